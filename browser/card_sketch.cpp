@@ -9,6 +9,13 @@
 
 namespace {
 
+// The points an 'x' or 'X' stroke stores (a tilted ellipse, device pixels),
+// kept for the 'y', 'Y' and 'V' strokes after it, which take them from an
+// entry on: entry 2j is point j.
+CheckedArray<POINT, 1500> SketchPoints{};
+// Point `entry` / 2 of SketchPoints on.
+const POINT* SketchPointsFrom(double entry) { return &SketchPoints[static_cast<int>(entry) / 2]; }
+
 struct SketchPen {
     const CardPens& pens;
     bool hovered;
@@ -92,9 +99,9 @@ struct SketchPen {
         case 'H': Hold(s); break;
         case 'X': {
             const int n = static_cast<int>(p[5]);
-            EllipseToPolyBuf(X(p[0]), Y(p[1]), p[2] * ScaleX, p[3] * ScaleY, p[4], n);
-            FillPolyBuf(2 * n, 0);
-            DrawPolyBuf(2 * n, 0);
+            EllipseToPoints(X(p[0]), Y(p[1]), p[2] * ScaleX, p[3] * ScaleY, p[4], n, SketchPoints.data());
+            FillPointPath(SketchPoints.data(), 2 * n + 1);
+            DrawPointPath(SketchPoints.data(), 2 * n + 1);
             break;
         }
         case 'R': Rectangle(ScreenDC, IX(p[0]), IY(p[1]), IX(p[2]), IY(p[3])); break;
@@ -119,13 +126,15 @@ struct SketchPen {
         }
         case 'S': SelectSlot(SlotOfPaletteCode(static_cast<int>(hovered && p[1] != 0 ? p[1] : p[0]))); break;
         // (Added for the shadow curves of chapter 16's cards.)
-        case 'x': EllipseToPolyBuf(X(p[0]), Y(p[1]), p[2] * ScaleX + p[3], p[4] * ScaleY, p[5], s.n); break;
-        case 'y': DrawPolyBuf(s.n, static_cast<int>(p[0])); break;
-        case 'Y': FillPolyBuf(s.n, static_cast<int>(p[0])); break;
+        case 'x':
+            EllipseToPoints(X(p[0]), Y(p[1]), p[2] * ScaleX + p[3], p[4] * ScaleY, p[5], s.n, SketchPoints.data());
+            break;
+        case 'y': DrawPointPath(SketchPointsFrom(p[0]), s.n + 1); break;
+        case 'Y': FillPointPath(SketchPointsFrom(p[0]), s.n + 1); break;
         case 'V':
             BeginPath(ScreenDC);
             Arc(ScreenDC, IX(p[0]), IY(p[1]), IX(p[2]), IY(p[3]), IX(p[4]), IY(p[5]), IX(p[6]), IY(p[7]));
-            DrawPolyBuf(s.n, static_cast<int>(p[8]));
+            DrawPointPath(SketchPointsFrom(p[8]), s.n + 1);
             EndPath(ScreenDC);
             SelectClipPath(ScreenDC, RGN_AND);
             Rectangle(ScreenDC, 0, 0, Trunc(900 * ScaleX), Trunc(700 * ScaleY));

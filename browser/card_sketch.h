@@ -65,19 +65,21 @@ constexpr CardPens RedVioletFilled = {ThinPen(9), ThinPen(15), ThickPen(9), Thic
 //       pen and brush in force;
 //   'X' the tilted ellipse about (p0, p1) of semi-axes p2 (x ScaleX) and p3
 //       (x ScaleY), its first axis of slope p4, as the 2 p5 + 1 points of
-//       EllipseToPolyBuf (p5 = n): filled in the brush in force, then
-//       outlined in the pen in force (PolyBuf is overwritten).
+//       EllipseToPoints (p5 = n): filled in the brush in force, then
+//       outlined in the pen in force (the sketch's stored points are
+//       overwritten).
 //   (Added for the shadow curves of chapter 16's cards:)
-//   'x' the same tilted ellipse put into PolyBuf from entry 0 in client
-//       pixels, drawing nothing: centre (p0, p1), semi-axes p2 (x ScaleX)
-//       plus p3 pixels and p4 (x ScaleY), first axis of slope p5, n = n;
-//   'y' polyline through the n + 1 PolyBuf points from entry p0;
+//   'x' the same tilted ellipse stored as the sketch's points (entry 2j
+//       point j) in client pixels, drawing nothing: centre (p0, p1),
+//       semi-axes p2 (x ScaleX) plus p3 pixels and p4 (x ScaleY), first
+//       axis of slope p5, n = n;
+//   'y' polyline through the n + 1 stored points from entry p0;
 //   'Y' the polygon of those points filled in the brush in force
-//       (FillPolyBuf, no outline);
+//       (FillPointPath, no outline);
 //   'V' the region inside exactly one of two figures, the arc of the
 //       ellipse in the box (p0, p1)-(p2, p3) counter-clockwise from the ray
 //       through (p4, p5) to the ray through (p6, p7) closed by its chord,
-//       and the n + 1 PolyBuf points from entry p8 closed: filled in the
+//       and the n + 1 stored points from entry p8 closed: filled in the
 //       brush in force through the clip (a crescent of own shadow).
 struct CardStroke {
     char pen;

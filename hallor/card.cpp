@@ -30,12 +30,13 @@ const CardField Fields[5] = {
      9, true},
 };
 
-CheckedArray<char, 160>& FieldText(int field) {
+// Field k of the card (1 surname .. 4 group).
+CheckedArray<char, 32>& FieldText(int field) {
     switch (field) {
-        case 1: return FormatBuf1;
-        case 2: return FormatBuf2;
-        case 3: return FormatBuf3;
-        default: return FormatBuf4;
+        case 1: return RegistrationFields.surname;
+        case 2: return RegistrationFields.name;
+        case 3: return RegistrationFields.patronymic;
+        default: return RegistrationFields.group;
     }
 }
 
@@ -73,6 +74,8 @@ bool Inside(double x1, double y1, double x2, double y2) {
 }
 
 }  // namespace
+
+CardFields RegistrationFields{};
 
 int FilterNameChar(int ch) {
     int c = ch & 0xFF;
@@ -299,7 +302,7 @@ void TypeRegistrationChar(int ch) {
     int k = ActiveField;
     if (k < 1 || k > 4) return;
     const CardField& f = Fields[k];
-    CheckedArray<char, 160>& text = FieldText(k);
+    CheckedArray<char, 32>& text = FieldText(k);
     Select(ThinPen(14));
     Select(ColorBrush(14));
     SetTextColor(ScreenDC, 0);

@@ -42,6 +42,12 @@ extern short PanelState, InfoPanelHit;
 extern short CardState, ActiveField, CardDragging;
 extern double CardLeft, CardTop, CardRight, CardBottom;
 extern double DragStartX, DragStartY;
+// The four fields of the registration card as typed, in Windows-1251 bytes:
+// the longest field (the surname) takes 25 letters and its terminator.
+struct CardFields {
+    CheckedArray<char, 32> surname, name, patronymic, group;
+};
+extern CardFields RegistrationFields;
 
 // Clock and time gauge.
 extern int TestStartSeconds;

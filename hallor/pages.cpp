@@ -352,18 +352,17 @@ int CountWrongItems(int type) {
 }
 
 void DrawScoreLine(int right, int wrong, double points) {
-    FormatText(FormatBuf1, "%i", right);
-    FormatText(FormatBuf2, "%i", wrong);
-    FormatText(FormatBuf3, "%2.1f", points);
+    const std::string rightText = FormatString("%i", right), wrongText = FormatString("%i", wrong),
+                      pointsText = FormatString("%2.1f", points);
     SetTextColor(ScreenDC, 13107200);
     SelectTestFont(0, DevY(18), 0, 0);
     DesignText(50, 65, "правильных ответов");
     DesignText(250, 65, "ошибок");
     DesignText(363, 65, "набрано баллов");
     SetTextColor(ScreenDC, 255);
-    DesignText(203, 65, FormatBuf1);
-    DesignText(317, 65, FormatBuf2);
-    DesignText(484, 65, FormatBuf3);
+    DesignText(203, 65, rightText.c_str());
+    DesignText(317, 65, wrongText.c_str());
+    DesignText(484, 65, pointsText.c_str());
     ReleaseTestFont();
     SetTextColor(ScreenDC, 0);
 }

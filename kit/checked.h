@@ -9,7 +9,7 @@
 // The arrays convert implicitly to a pointer to their first element, so they
 // can be handed to the drawing calls that take a pointer (Polygon, Polyline,
 // snprintf, TextAt ...).  Use .data() where an explicit cast is needed, e.g.
-// (const POINT*)PolyBuf.data().
+// (const POINT*)TableDevicePoints.data().
 #pragma once
 
 #include <cstddef>
@@ -63,16 +63,3 @@ struct CheckedArray {
     T* end() { return items + N; }
 };
 
-// A checked window onto part of a CheckedArray (used where two named buffers
-// share one storage, such as QuadPts and QuadPts2).
-template <class T>
-struct CheckedView {
-    T* base;
-    std::size_t count;
-
-    template <class I>
-    T& operator[](I index) const { return kitdetail::CheckedAt(base, count, index); }
-    operator T*() const { return base; }
-    T* data() const { return base; }
-    std::size_t size() const { return count; }
-};

@@ -35,24 +35,6 @@ Pt DrawCircleArcBetweenSlopes(double cx, double cy, double r, double k1, double 
     return u2;
 }
 
-int DrawPolyBuf(int n, int start) {
-    int last = start + 2 * n + 2;
-    DrawLine(PolyBuf[start], PolyBuf[start + 1], PolyBuf[start + 2], PolyBuf[start + 3]);
-    for (int i = start + 4; i < last; i += 2) LineTo(ScreenDC, PolyBuf[i], PolyBuf[i + 1]);
-    return last;
-}
-
-int DrawPolyBufScaled(int n, int start) {
-    const double sx = ScaleX;
-    const double sy = ScaleY;
-    int last = start + 2 * n + 2;
-    DrawLine(PolyBuf[start] * sx, PolyBuf[start + 1] * sy, PolyBuf[start + 2] * sx,
-             PolyBuf[start + 3] * sy);
-    for (int i = start + 4; i < last; i += 2)
-        LineTo(ScreenDC, Trunc(PolyBuf[i] * sx), Trunc(PolyBuf[i + 1] * sy));
-    return last;
-}
-
 // The path of the outline becomes the clip region; a full-screen rectangle
 // then paints the brush inside it only.
 static void FillClippedPath() {
@@ -88,35 +70,23 @@ void FillPointPathScaled(const POINT* points, int count) {
     FillClippedPath();
 }
 
-void FillPolyBuf(int n, int start) {
-    BeginPath(ScreenDC);
-    DrawPolyBuf(n, start);
-    FillClippedPath();
-}
-
-void FillPolyBufScaled(int n, int start) {
-    BeginPath(ScreenDC);
-    DrawPolyBufScaled(n, start);
-    FillClippedPath();
-}
+namespace {
+// The most points a branch of DrawParabola or DrawHyperbola takes: the
+// stepping ends there when x1 = x0 (a step of 0) would not end it.
+constexpr std::size_t MostBranchPoints = 1500;
+}  // namespace
 
 void DrawParabola(double x0, double y0, double x1, double k, int n) {
     double dx = (x1 - x0) / n;
-    int mirror = 2 * n + 10;   // start of the left branch
-    PolyBuf[0] = PolyBuf[mirror] = Trunc(x0);
-    PolyBuf[1] = PolyBuf[mirror + 1] = Trunc(y0);
-    int i = 2;
-    // The stretch ends where the buffer does (n = 0 or x1 = x0 would not end).
-    for (double x = x0 + dx; x <= x1 && i + mirror + 1 < int(PolyBuf.size()); x += dx) {
-        PolyBuf[i] = Trunc(x);
+    std::vector<POINT> right{{Trunc(x0), Trunc(y0)}};
+    std::vector<POINT> left = right;
+    for (double x = x0 + dx; x <= x1 && right.size() < MostBranchPoints; x += dx) {
         int y = Trunc(y0 - k * (x - x0) * (x - x0));
-        PolyBuf[i + 1] = y;
-        PolyBuf[i + mirror + 1] = y;
-        PolyBuf[i + mirror] = Trunc(2 * x0 - x);
-        i += 2;
+        right.push_back({Trunc(x), y});
+        left.push_back({Trunc(2 * x0 - x), y});
     }
-    DrawPolyBuf(i / 2 - 1, 0);
-    DrawPolyBuf(i / 2 - 1, mirror);
+    DrawPointPath(right);
+    DrawPointPath(left);
 }
 
 namespace {
@@ -146,22 +116,11 @@ std::vector<POINT> ParabolaByFocus(double vx, double vy, double fx, double fy, d
     return points;
 }
 
-// The points into PolyBuf from index 0, x at even, y at odd index.
-void StoreInPolyBuf(const std::vector<POINT>& points) {
-    for (std::size_t j = 0; j < points.size(); ++j) {
-        PolyBuf[2 * j] = points[j].x;
-        PolyBuf[2 * j + 1] = points[j].y;
-    }
-}
 }  // namespace
 
 std::vector<POINT> ParabolaByFocusPoints(double vx, double vy, double fx, double fy, double h, int m,
                                          int side) {
     return ParabolaByFocus(vx, vy, fx, fy, h, m, side);
-}
-
-void ParabolaByFocusToPolyBuf(double vx, double vy, double fx, double fy, double h, int m, int side) {
-    StoreInPolyBuf(ParabolaByFocus(vx, vy, fx, fy, h, m, side));
 }
 
 std::vector<POINT> ParabolaPoints(double x0, double y0, double w, double h, int n) {
@@ -180,27 +139,22 @@ std::vector<POINT> ParabolaPoints(double x0, double y0, double w, double h, int 
     return points;
 }
 
-void ParabolaToPolyBuf(double x0, double y0, double w, double h, int n) {
-    StoreInPolyBuf(ParabolaPoints(x0, y0, w, h, n));
-}
-
 void DrawHyperbola(double x0, double y0, double x1, double a, double b, int n) {
-    PolyBuf[0] = Trunc(x0);
-    PolyBuf[1] = Trunc(y0 - b);
+    std::vector<POINT> branch{{Trunc(x0), Trunc(y0 - b)}};
     double dx = (x1 - x0) / n;
-    int i = 2;
-    for (double x = x0 + dx; x <= x1 && i + 1 < int(PolyBuf.size()); x += dx) {
-        PolyBuf[i] = Trunc(x);
-        PolyBuf[i + 1] = Trunc(y0 - (b / a) * std::sqrt(a * a + (x - x0) * (x - x0)));
-        i += 2;
-    }
-    int segments = i / 2 - 1;
-    DrawPolyBuf(segments, 0);   // upper right
-    for (int j = 2; j < i; j += 2) PolyBuf[j] = Trunc(2 * x0 - PolyBuf[j]);
-    DrawPolyBuf(segments, 0);   // upper left
-    PolyBuf[1] = Trunc(y0 + b);
-    for (int j = 3; j < i; j += 2) PolyBuf[j] = Trunc(2 * y0 - PolyBuf[j]);
-    DrawPolyBuf(segments, 0);   // lower left
-    for (int j = 2; j < i; j += 2) PolyBuf[j] = Trunc(2 * x0 - PolyBuf[j]);
-    DrawPolyBuf(segments, 0);   // lower right
+    for (double x = x0 + dx; x <= x1 && branch.size() < MostBranchPoints; x += dx)
+        branch.push_back({Trunc(x), Trunc(y0 - (b / a) * std::sqrt(a * a + (x - x0) * (x - x0)))});
+    // The vertex keeps its x; every later point is mirrored, in whole pixels,
+    // across the axis x = x0 and then across y = y0.
+    auto mirrorX = [&] {
+        for (std::size_t j = 1; j < branch.size(); ++j) branch[j].x = Trunc(2 * x0 - branch[j].x);
+    };
+    DrawPointPath(branch);   // upper right
+    mirrorX();
+    DrawPointPath(branch);   // upper left
+    branch[0].y = Trunc(y0 + b);
+    for (std::size_t j = 1; j < branch.size(); ++j) branch[j].y = Trunc(2 * y0 - branch[j].y);
+    DrawPointPath(branch);   // lower left
+    mirrorX();
+    DrawPointPath(branch);   // lower right
 }

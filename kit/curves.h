@@ -1,4 +1,5 @@
-// Arcs, conic curves and the polyline buffer PolyBuf.  Device pixels.
+// Arcs, conic curves and paths through a drawing's own points.  Device
+// pixels.
 #pragma once
 
 #include <vector>
@@ -31,17 +32,11 @@ Crossings DrawEllipseArcBetweenSlopes(double cx, double cy, double rx, double ry
 // The same for the circle of radius r.  Returns the vector of length r along
 // k2 pointing right (SlopeVector).
 Pt DrawCircleArcBetweenSlopes(double cx, double cy, double r, double k1, double k2, int which);
-// Polyline of the n + 1 points from PolyBuf[start]; returns start + 2n + 2,
-// the index after the stretch.
-int DrawPolyBuf(int n, int start);
-int DrawPolyBufScaled(int n, int start);
-void FillPolyBuf(int n, int start);
-void FillPolyBufScaled(int n, int start);
-// The same over a drawing's own points: the path through count points (one
-// DrawLine, then LineTo, as DrawPolyBuf draws), and its inside filled in the
+// The path through a drawing's own count points (one DrawLine, then
+// LineTo; nothing for fewer than two points), and its inside filled in the
 // brush in force (the outline becomes the clip for one full-screen
 // rectangle).  The Scaled forms take the points in design units and scale
-// each as DrawPolyBufScaled does.
+// each by ScaleX and ScaleY, truncated when drawn.
 void DrawPointPath(const POINT* points, int count);
 void DrawPointPathScaled(const POINT* points, int count);
 void FillPointPath(const POINT* points, int count);
@@ -62,16 +57,18 @@ template <class Points, class = IfCornerContainer<Points>>
 inline void FillPointPathScaled(const Points& points) {
     FillPointPathScaled(std::data(points), static_cast<int>(std::size(points)));
 }
+// The parabola y = y0 - k (x - x0)^2 of vertex (x0, y0) out to x1 in n
+// steps of x, its two branches as whole-pixel polylines in the pen in force.
 void DrawParabola(double x0, double y0, double x1, double k, int n);
-// The parabola of vertex v and focus f (design units) as m / 2 points of
-// each branch into PolyBuf (device pixels), the radius h longer a point.
-void ParabolaByFocusToPolyBuf(double vx, double vy, double fx, double fy, double h, int m, int side);
-void ParabolaToPolyBuf(double x0, double y0, double w, double h, int n);
-// The points those two leave in PolyBuf, returned (point j is PolyBuf[2j],
-// PolyBuf[2j + 1]): m / 2 points of each branch for the parabola by its
-// focus (m even), 2n + 2 for the other (the left branch from the vertex,
-// then the right one).
+// The points of two parabolas, device pixels: the parabola of vertex v and
+// focus f (design units) as m / 2 points of each branch (m even), the
+// radius h longer a point; the parabola of vertex (x0, y0), half-width w
+// and height h as 2n + 2 points (the left branch from the vertex, then the
+// right one).
 std::vector<POINT> ParabolaByFocusPoints(double vx, double vy, double fx, double fy, double h, int m,
                                          int side);
 std::vector<POINT> ParabolaPoints(double x0, double y0, double w, double h, int n);
+// The hyperbola of centre (x0, y0) and semi-axes a (across) and b (along
+// the upright axis) out to x1 in n steps of x: its four quarter branches as
+// whole-pixel polylines in the pen in force.
 void DrawHyperbola(double x0, double y0, double x1, double a, double b, int n);

@@ -10,8 +10,8 @@ constexpr int DeviceFarOff = -DeviceLimit;
 
 // Truncates toward zero (-0.7 becomes 0), defined for every double: NaN gives
 // DeviceFarOff, values beyond +-DeviceLimit (infinities included) give
-// +-DeviceLimit.  Every double that reaches a device coordinate, a PolyBuf
-// entry or a QuadPts corner passes through here.
+// +-DeviceLimit.  Every double that reaches a device coordinate or a stored
+// corner passes through here.
 int Trunc(double value);
 
 // n / d as IEEE division gives it, d = 0 included (an infinity signed as n

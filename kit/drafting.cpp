@@ -80,10 +80,6 @@ double LineYAt(double px, double py, double k, double x) { return py + (x - px) 
 
 // ----------------------------------------------- faces with a temporary brush
 
-void FillFacesTemp(COLORREF colour, std::initializer_list<int> firsts, int n) {
-    FillFacesTemp(colour, QuadPts.data(), firsts, n);
-}
-
 void FillFacesTemp(COLORREF colour, const POINT* corners, std::initializer_list<int> firsts, int n) {
     GdiSlots[10] = CreateSolidBrush(colour);
     Select(TemporaryBrush);

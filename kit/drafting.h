@@ -1,6 +1,6 @@
 // Two-view drafting: pen and brush shorthands, polylines, the points of a
 // two-view drawing with their link lines, Monge's link, points given by the
-// axis, polygons of QuadPts, faces filled with a temporary brush, arcs
+// axis, faces filled with a temporary brush, arcs
 // between points, segments of the point table and white erasing rectangles.
 //
 // Conventions: positions named x, y are device pixels (doubles, truncated
@@ -55,7 +55,8 @@ void StoreAxisPoint(int k, double x, double above, double below);
 double LineYAt(double px, double py, double k, double x);
 
 // ----------------------------------------------- faces with a temporary brush
-// Fills the polygons of n corners QuadPts[first ..] for each first given, in
+// Fills the polygons of n corners TableDevicePoints[first ..] (the device
+// copy of the point table, kit/drawing.h) for each first given, in
 // the current pen, with a solid brush of the colour created into the free
 // slot 10; then selects the white brush (slot 85) in its place and frees it.
 void FillFacesTemp(COLORREF colour, std::initializer_list<int> firsts, int n);

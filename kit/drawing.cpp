@@ -335,13 +335,19 @@ void ShadowNames(double nameH, double indexH, std::initializer_list<ShadowName> 
 }
 
 // ------------------------------------------ the device copy of the point table
+CheckedArray<POINT, 200> TableDevicePoints{};
+
 void CopyTableToDevice(int first, int last) {
-    for (int n = first; n <= last; ++n) QuadPts[n] = {DevX(tx[n]), DevY(ty[n])};
+    for (int n = first; n <= last; ++n) TableDevicePoints[n] = {DevX(tx[n]), DevY(ty[n])};
 }
 
-Pt DevicePt(int i) { return {static_cast<double>(QuadPts[i].x), static_cast<double>(QuadPts[i].y)}; }
+Pt DevicePt(int i) { return PixelPt(TableDevicePoints[i]); }
 
-void MoveDevicePt(int i, Pt p) { QuadPts[i] = {Trunc(p.x), Trunc(p.y)}; }
+void MoveDevicePt(int i, Pt p) { TableDevicePoints[i] = {Trunc(p.x), Trunc(p.y)}; }
+
+void FillFacesTemp(COLORREF colour, std::initializer_list<int> firsts, int n) {
+    FillFacesTemp(colour, TableDevicePoints.data(), firsts, n);
+}
 
 Pt DevicePt(int i, double dx, double dy) {
     const Pt p = DevicePt(i);
@@ -436,14 +442,6 @@ Pt PointAlong(Pt c, double k, double r, bool largerX) {
 
 // ---- Bezier curves through stored corners
 void DrawBezier(const POINT* corners, int n) { PolyBezier(ScreenDC, corners, n); }
-
-// ---- free points at an x, and into PolyBuf
-void StorePolyPoint(int index, Pt p) {
-    PolyBuf[index] = Trunc(p.x);
-    PolyBuf[index + 1] = Trunc(p.y);
-}
-
-Pt PolyBufPoint(int index) { return PixelPt(PolyBuf[index], PolyBuf[index + 1]); }
 
 // ---- lines to the window's edges
 void LineAcross(double y) { Line({0, y}, {static_cast<double>(ScreenWidth), y}); }

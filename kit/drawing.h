@@ -77,8 +77,8 @@ void PathFrom(Pt p);
 void PathTo(Pt p);
 
 // ------------------------------------------ polygons, polylines, rectangles
-// Corners in whole device pixels (QuadPts entries: DrawPolygon(&QuadPts[3],
-// 4)).  A polygon is closed and filled, a rectangle (right and bottom as the
+// Corners in whole device pixels (a drawing's own POINT array:
+// DrawPolygon(&corners[3], 4)).  A polygon is closed and filled, a rectangle (right and bottom as the
 // drawing interface takes them) outlined and filled: in the pen and brush in
 // force, or after selecting the pen and brush given (NoBrush keeps the brush
 // in force).
@@ -346,8 +346,8 @@ inline Pt Midpoint(Pt a, Pt b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
 // The point a + t (b - a) for any t (0.5 the midpoint, 1.3 beyond b), each
 // coordinate a.x + t * (b.x - a.x).
 inline Pt PointAt(Pt a, Pt b, double t) { return {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)}; }
-// A point at whole device pixels: a corner of a box cut beforehand, a
-// QuadPts entry.
+// A point at whole device pixels: a corner of a box cut beforehand, an
+// entry of a drawing's own POINT array.
 inline Pt PixelPt(int x, int y) { return {static_cast<double>(x), static_cast<double>(y)}; }
 inline Pt PixelPt(POINT p) { return PixelPt(p.x, p.y); }
 // The distance between two points, in their units.
@@ -403,11 +403,12 @@ void ShadowNames(double nameH, double indexH, std::initializer_list<ShadowName> 
 
 // ------------------------------------------ the device copy of the point table
 // The drawings that compute their points once in design units (tx, ty) and
-// draw every later step from truncated device copies in QuadPts.
-// QuadPts[n] := (DevX(tx[n]), DevY(ty[n])) for n = first .. last; entries
-// from 100 on run on into QuadPts2, which follows QuadPts.  The conversion
-// saturates (see Trunc), so that an entry no step has set never makes an
-// undefined value.
+// draw every later step from truncated device copies: one entry for each
+// entry of the point table.
+extern CheckedArray<POINT, 200> TableDevicePoints;
+// TableDevicePoints[n] := (DevX(tx[n]), DevY(ty[n])) for n = first .. last.
+// The conversion saturates (see Trunc), so that an entry no step has set
+// never makes an undefined value.
 void CopyTableToDevice(int first, int last);
 // Entry i of the device copy, the same plus a design offset (dx times
 // ScaleX, dy times ScaleY), and the x of entry i with the y of entry j.
@@ -494,16 +495,11 @@ Pt PointAlong(Pt c, double k, double r, bool largerX);
 // in the pen in force, as DrawPolyline draws a polyline.
 void DrawBezier(const POINT* corners, int n);
 
-// ---- free points at an x, and into PolyBuf
+// ---- free points at an x, and whole-pixel corners
 // The point of the line through p of slope k whose x is x (any units).
 inline Pt PointAtX(Pt through, double k, double x) { return {x, through.y + k * (x - through.x)}; }
-// PolyBuf[index], PolyBuf[index + 1] := the point p, truncated to pixels;
-// and the point stored there (a polyline's vertex k from `start` is at
-// index start + 2 k).
-void StorePolyPoint(int index, Pt p);
-Pt PolyBufPoint(int index);
 // The point p truncated to whole device pixels, for a drawing's own array
-// of corners (what StorePolyPoint stores).
+// of corners.
 inline POINT PixelPoint(Pt p) { return {Trunc(p.x), Trunc(p.y)}; }
 
 // ---- lines to the window's edges

@@ -198,43 +198,43 @@ double ScoreTicks(int firstEntry, int count, int divisor, bool (*isRight)(int), 
     return (double)(*right - *wrong) / divisor;
 }
 
-void DrawExerciseScoreLine(int right, int wrong, double points, int buttonPosition) {
-    FormatText(FormatBuf1, "%i", right);
-    FormatText(FormatBuf2, "%i", wrong);
-    FormatText(FormatBuf3, "%2.1f", points);
+ScoreTexts ShownScore;
+
+ScoreTexts DrawExerciseScoreLine(int right, int wrong, double points, int buttonPosition) {
+    ShownScore = {FormatString("%i", right), FormatString("%i", wrong), FormatString("%2.1f", points), ""};
     SelectFont(0, Trunc(20 * SY()), 0, 0);
     const int y = DevY(65);
     SetTextColor(ScreenDC, 255);
-    TextAt(DevX(220), y, FormatBuf1.data());
-    TextAt(DevX(335), y, FormatBuf2.data());
-    TextAt(DevX(510), y, FormatBuf3.data());
+    TextAt(DevX(220), y, ShownScore.right.c_str());
+    TextAt(DevX(335), y, ShownScore.wrong.c_str());
+    TextAt(DevX(510), y, ShownScore.points.c_str());
     SetTextColor(ScreenDC, 13107200);
     TextAt(DevX(50), y, "правильных ответов");
     TextAt(DevX(260), y, "ошибок");
     TextAt(DevX(375), y, "набрано баллов");
     ReleaseFont();
     DrawDoneButton(buttonPosition);
+    return ShownScore;
 }
 
-void DrawExerciseSummary(Pen outlinePen, int right, int wrong, double points, int mark) {
+ScoreTexts DrawExerciseSummary(Pen outlinePen, int right, int wrong, double points, int mark) {
     Select(outlinePen);
     Select(AnswerBandBrush);
     Rectangle(ScreenDC, 0, 0, ScreenWidth, ScreenHeight);
-    FormatText(FormatBuf1, "%i", right);
-    FormatText(FormatBuf2, "%i", wrong);
-    FormatText(FormatBuf3, "%2.1f", points);
-    FormatText(FormatBuf4, "%i", mark);
+    ShownScore = {FormatString("%i", right), FormatString("%i", wrong), FormatString("%2.1f", points),
+                  FormatString("%i", mark)};
 
     static const char* const Labels[4] = {"всего правильных ответов", "всего ошибок", "набрано баллов",
                                           "общая оценка"};
-    const char* const values[4] = {FormatBuf1.data(), FormatBuf2.data(), FormatBuf3.data(),
-                                   FormatBuf4.data()};
+    const char* const values[4] = {ShownScore.right.c_str(), ShownScore.wrong.c_str(),
+                                   ShownScore.points.c_str(), ShownScore.mark.c_str()};
     SelectFont(0, Trunc(25 * SY()), 0, 0);
     SetTextColor(ScreenDC, 13120050);
     for (int i = 0; i < 4; ++i) TextAt(DevX(70), DevY(250 + 50 * i), Labels[i]);
     SetTextColor(ScreenDC, 3289855);
     for (int i = 0; i < 4; ++i) TextAt(DevX(335), DevY(250 + 50 * i), values[i]);
     ReleaseFont();
+    return ShownScore;
 }
 
 int MarkOf(double points, const MarkScale& scale) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 
 #include "platform/win.h"
 #include "kit/palette.h"
@@ -103,16 +104,26 @@ bool InAnswerKey(std::span<const int> key, int entry);
 double ScoreTicks(int firstEntry, int count, int divisor, bool (*isRight)(int), int* right,
                   int* wrong);
 
+// The numbers a score line or a summary prints, as it prints them: right
+// answers, errors, points ("%2.1f") and the mark (empty on a score line,
+// which has none).
+struct ScoreTexts {
+    std::string right, wrong, points, mark;
+};
+// What the last score line or summary printed.
+extern ScoreTexts ShownScore;
+
 // The line of a score panel at design y 65: right answers, errors and
-// points (formatted into FormatBuf1..3) in red, their labels in dark blue;
-// then the "готово" button at `buttonPosition` (DrawDoneButton: 0 bottom
-// right, 1 top right).  The text colour stays dark blue.
-void DrawExerciseScoreLine(int right, int wrong, double points, int buttonPosition = 0);
+// points in red, their labels in dark blue; then the "готово" button at
+// `buttonPosition` (DrawDoneButton: 0 bottom right, 1 top right).  The text
+// colour stays dark blue.  Returns what it printed (also kept in ShownScore).
+ScoreTexts DrawExerciseScoreLine(int right, int wrong, double points, int buttonPosition = 0);
 
 // The summary page: the whole screen in the band colour (outlined in
 // `outlinePen`, or in the pen in force when it is NoPen), the totals and the
-// mark (formatted into FormatBuf1..4) under their labels.
-void DrawExerciseSummary(Pen outlinePen, int right, int wrong, double points, int mark);
+// mark under their labels.  Returns what it printed (also kept in
+// ShownScore).
+ScoreTexts DrawExerciseSummary(Pen outlinePen, int right, int wrong, double points, int mark);
 
 // The points above which an exercise gives the marks 2, 3, 4 and 5; at or
 // below the first it gives 0.

@@ -21,9 +21,8 @@
 
 int FormatText(char* buffer, std::size_t size, const char* format, ...)
     __attribute__((format(printf, 3, 4)));
-// The whole result of FormatText as a string (UTF-8, never cut): for the
-// callers that keep a formatted number of their own instead of a shared
-// text buffer.
+// The whole result of FormatText as a string (UTF-8, never cut): how the
+// panels, summaries and captions format their numbers.
 std::string FormatString(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // How many results FormatText has cut since the program started.  The

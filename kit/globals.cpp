@@ -75,11 +75,6 @@ CheckedArray<double, 200> tx{}, ty{}, tz{};
 
 double OriginX, OriginY;
 
-CheckedArray<int, 3000> PolyBuf{};
-CheckedArray<POINT, 200> QuadPtsStorage{};
-CheckedView<POINT> QuadPts{QuadPtsStorage.items, 200};
-CheckedView<POINT> QuadPts2{QuadPtsStorage.items + 100, 100};
-CheckedArray<POINT, 300> QuadPts3{};
 
 short MoveCount;
 
@@ -87,4 +82,3 @@ short TextFontHeight;
 int TextShiftX;
 int TextShiftY;
 
-CheckedArray<char, 160> FormatBuf1{}, FormatBuf2{}, FormatBuf3{}, FormatBuf4{};

@@ -1,13 +1,14 @@
 // The shared globals of both programs.
 //
-// Which words live here: every word that a kit routine reads or writes, and
-// every word that the code of more than one chapter (or both programs) uses:
-// the scale factors and screen size, the palette, the font state, the solver
-// results, the point table and working families, the point buffers, the
-// exercise layout and answer words, the scratch counters and text buffers,
-// and the few words of the browser's state that kit routines and the
-// illustrations of every chapter read (StepIndex, TextHidden, CurrentChapter,
-// CurrentItem, HoverItem).  They are defined once, in kit/globals.cpp, so
+// Which words live here: the state that the kit and the code of more than
+// one chapter (or both programs) really share: the scale factors and screen
+// size, the palette, the font state, the random generator's state, the
+// exercise layout and answer words, the point table and the point buffers,
+// the corrections of a text page, and the few words of the browser's state
+// that kit routines and the illustrations of every chapter read (StepIndex,
+// TextHidden, CurrentChapter, CurrentItem, HoverItem).  Results are not kept
+// here: the solvers and drawing routines return what they find, and each
+// illustration names its own values.  They are defined once, in kit/globals.cpp, so
 // that Hallor, which links the kit without the browser, has them too; each
 // program has its own copy.  State that only the browser's own code uses
 // (screen level, chapter view, scrolling, mouse position, exercise mode
@@ -108,27 +109,12 @@ extern CheckedArray<double, 200> tx, ty, tz;   // the point table
 
 extern double OriginX, OriginY;
 
-// Integer point buffer: x at even, y at odd index, device pixels.
-extern CheckedArray<int, 3000> PolyBuf;
-// QuadPts and QuadPts2 are 100 points each and share one storage, QuadPts2
-// following QuadPts directly: QuadPts serves as one buffer of 200 points
-// (QuadPts[100] is QuadPts2[0]).
-extern CheckedArray<POINT, 200> QuadPtsStorage;
-extern CheckedView<POINT> QuadPts;    // [0..199]
-extern CheckedView<POINT> QuadPts2;   // [0..99]
-// A third corner buffer of 300 points, on its own.
-extern CheckedArray<POINT, 300> QuadPts3;
-
 extern short MoveCount;   // the moves of the game of 3.18
 
 // Text pages.
 extern short TextFontHeight;   // the body-text height a text page sets
 extern int TextShiftX;         // x correction of a text page, device pixels
 extern int TextShiftY;         // y correction of a text page, device pixels
-
-// Text buffers for formatted numbers and titles (see FormatText): 79 letters
-// of UTF-8 Cyrillic.
-extern CheckedArray<char, 160> FormatBuf1, FormatBuf2, FormatBuf3, FormatBuf4;
 
 // The palette's pens and brushes by name.
 #include "kit/palette.h"

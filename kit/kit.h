@@ -7,7 +7,7 @@
 //   surface.h        primitives, fonts, palette, clears, DrawPlaneQuad
 //   random_layout.h  the random generator and PrepareAnswerSlots
 //   solvers.h        line, circle and conic solvers
-//   curves.h         arcs, conic curves, PolyBuf drawing and filling
+//   curves.h         arcs, conic curves, paths through a drawing's own points
 //   shading.h        shaded disks and fans
 //   signs.h          signs, arrows and small figures
 //   widgets.h        exercise widgets and the answer band

@@ -64,7 +64,6 @@ ArrowCorners DrawArrowHead(double x, double y, double k, double l, int side, int
                                    {Trunc(m.x), Trunc(m.y)},
                                    {Trunc(barbs.b.x), Trunc(barbs.b.y)},
                                    {Trunc(x), Trunc(y)}}};
-    for (int i = 0; i < 5; ++i) QuadPts[i] = corners[i];
     if (form == 0) Polygon(ScreenDC, corners.data(), 3);
     else if (form == 1) Polygon(ScreenDC, corners.data() + 2, 3);
     else if (form == 2) Polygon(ScreenDC, corners.data(), 4);

@@ -18,8 +18,7 @@ void DrawCircleNeedle(double cx, double cy, double r, double k, int side);
 // towards the smaller x (side 0) or the larger (side 1): form 0 fills the
 // half tip - first barb - notch, form 1 the half notch - second barb - tip,
 // form 2 the whole notched head.
-// Returns its corners: tip, first barb, notch, second barb, tip; also left
-// in QuadPts[0..4], kept until the last caller reads the returned value.
+// Returns its corners: tip, first barb, notch, second barb, tip.
 using ArrowCorners = std::array<POINT, 5>;
 ArrowCorners DrawArrowHead(double x, double y, double k, double l, int side, int form);
 void DrawCircleWithDiameter(double cx, double cy, double k, double r);

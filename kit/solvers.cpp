@@ -319,28 +319,6 @@ std::vector<POINT> EllipsePoints(double cx, double cy, double a, double b, doubl
     return points;
 }
 
-void EllipseToPolyBuf(double cx, double cy, double a, double b, double k, int n) {
-    double c = 1 / std::sqrt(k * k + 1);
-    for (int i = 0; i <= 2 * n; ++i) {
-        double t = i * Pi / n;
-        double X = a * std::cos(t);
-        double Y = b * std::sin(t);
-        PolyBuf[2 * i] = Trunc((X - Y * k) * c + cx);
-        PolyBuf[2 * i + 1] = Trunc((X * k + Y) * c + cy);
-    }
-}
-
-void HalfEllipseToArrays(double cx, double cy, double a, double b, double k, int n) {
-    double c = 1 / std::sqrt(k * k + 1);
-    for (int i = 0; i <= n; ++i) {
-        double t = i * Pi / n;
-        double X = a * std::cos(t);
-        double Y = b * std::sin(t);
-        tx[i] = (X - Y * k) * c + cx;
-        ty[i] = (X * k + Y) * c + cy;
-    }
-}
-
 void ParabolaTangentsFromPoint(double a, double b, double c, double d, double e, double f,
                                double* x1, double* y1, double* x2, double* y2) {
     double m = d / (c * c);

@@ -17,10 +17,6 @@
 struct Crossings {
     int count;
     Pt a, b;
-    // The count, for the callers that test the number the solver returned
-    // (`if (IntersectLineCircle(...) == 0)`); kept until the last caller
-    // reads the returned value.
-    operator int() const { return count; }
 };
 
 // ---- lines and circles
@@ -74,14 +70,11 @@ Crossings EllipsePointPair(double cx, double cy, double a, double b, double k, d
 // its width, |y| of its rightmost point), b = (|x| of its highest point,
 // half its height).
 Crossings EllipseDiameterParams(double a, double b, double k);
-// 2n + 1 points of the tilted ellipse into PolyBuf[0 .. 4n + 1]; the form
-// with `into` writes them as points into the caller's array of at least
-// 2n + 1 entries instead, the other returns them.
-void EllipseToPolyBuf(double cx, double cy, double a, double b, double k, int n);
+// 2n + 1 points of the tilted ellipse: the form with `into` writes them
+// into the caller's array of at least 2n + 1 entries, the other returns
+// them.
 void EllipseToPoints(double cx, double cy, double a, double b, double k, int n, POINT* into);
 std::vector<POINT> EllipsePoints(double cx, double cy, double a, double b, double k, int n);
-// n + 1 points of half the outline into tx[0..n], ty[0..n].
-void HalfEllipseToArrays(double cx, double cy, double a, double b, double k, int n);
 // The parabola solvers, through pointers or returning both points (count 2,
 // a the pointers' first point, b the second).
 void ParabolaTangentsFromPoint(double a, double b, double c, double d, double e, double f,

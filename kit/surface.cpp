@@ -235,10 +235,10 @@ void ClearGridScreen() {
     Rectangle(ScreenDC, 0, 0, ScreenWidth, ScreenHeight);
 }
 
-void DrawPlaneQuad(int label) {
+void DrawPlaneQuad(const POINT* corners, int label) {
     Select(PlaneQuadPen);
     Select(PlaneQuadBrush);
-    Polygon(ScreenDC, QuadPts, 4);
+    Polygon(ScreenDC, corners, 4);
     if (label != 1) return;
     SetTextColor(ScreenDC, 0);
     SelectFont(0, DevY(32), 0, 0);

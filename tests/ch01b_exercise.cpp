@@ -214,8 +214,8 @@ TEST(Exercise1_14, KeysWhileAnsweringMoveOnToTheLastQuestion) {
     steps.push_back([] {
         EXPECT_EQ(StepIndex, 2);
         EXPECT_EQ(ExerciseMode1_14, 2);
-        EXPECT_EQ(Buf(FormatBuf1), "2");
-        EXPECT_EQ(Buf(FormatBuf3), "1.0");
+        EXPECT_EQ(ShownScore.right, "2");
+        EXPECT_EQ(ShownScore.points, "1.0");
         bt::Key(' ');
     });
     // The same after the last question's panel: the summary follows.
@@ -261,9 +261,9 @@ TEST(Exercise1_14, PicturesSwapByClicksAndTheirPanelCounts) {
         ClickDone();
     });
     steps.push_back([] {
-        EXPECT_EQ(Buf(FormatBuf1), "2");
-        EXPECT_EQ(Buf(FormatBuf2), "2");
-        EXPECT_EQ(Buf(FormatBuf3), "0.5");
+        EXPECT_EQ(ShownScore.right, "2");
+        EXPECT_EQ(ShownScore.wrong, "2");
+        EXPECT_EQ(ShownScore.points, "0.5");
         EXPECT_EQ(Quiz1_14Selected, 0);
         EXPECT_EQ(Quiz1_14Partner, 0);
         EXPECT_EQ(RedMarks(), 2);

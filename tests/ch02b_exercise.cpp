@@ -113,10 +113,10 @@ TEST(Exercise2_18, EveryBoxTicked) {
         steps.push_back([] { ClickDone(); });
     }
     steps.push_back([] {
-        EXPECT_EQ(Buf(FormatBuf1), "17");
-        EXPECT_EQ(Buf(FormatBuf2), "14");
-        EXPECT_EQ(Buf(FormatBuf4), "0");
-        EXPECT_NEAR(tx[0], 0.65, 1e-9);
+        EXPECT_EQ(ShownScore.right, "17");
+        EXPECT_EQ(ShownScore.wrong, "14");
+        EXPECT_EQ(ShownScore.mark, "0");
+        EXPECT_NEAR(tx[Quiz2_18PointsEntry], 0.65, 1e-9);
         bt::Key(27);
     });
     EXPECT_TRUE(bt::RunMorlin(steps));
@@ -140,7 +140,7 @@ TEST(Exercise2_18, TickSquaresTakeClicksAndTicksStayWithTheirQuestion) {
     steps.push_back([] { ClickDone(); });
     steps.push_back([] {
         EXPECT_EQ(ExerciseMode2_18, 2);
-        EXPECT_EQ(Buf(FormatBuf1), "1");
+        EXPECT_EQ(ShownScore.right, "1");
         ClickBox(1, 2);
     });
     steps.push_back([] {
@@ -150,7 +150,7 @@ TEST(Exercise2_18, TickSquaresTakeClicksAndTicksStayWithTheirQuestion) {
     steps.push_back([] { ClickDone(); });
     steps.push_back([] {
         EXPECT_EQ(ExerciseMode2_18, 2);
-        EXPECT_EQ(Buf(FormatBuf1), "0") << "question 1's tick is not question 2's";
+        EXPECT_EQ(ShownScore.right, "0") << "question 1's tick is not question 2's";
         ClickDone();
     });
     steps.push_back([] {
@@ -164,7 +164,7 @@ TEST(Exercise2_18, TickSquaresTakeClicksAndTicksStayWithTheirQuestion) {
         ClickDone();
     });
     steps.push_back([] {
-        EXPECT_EQ(Buf(FormatBuf3), "1.0");
+        EXPECT_EQ(ShownScore.points, "1.0");
         ClickDone();
     });
     steps.push_back([] { ClickTickSquare(4, 3); });
@@ -198,8 +198,8 @@ TEST(Exercise2_18, AKeyWhileAnsweringMovesOnWithoutAPanel) {
     steps.push_back([] {
         EXPECT_EQ(StepIndex, 2);
         EXPECT_EQ(ExerciseMode2_18, 2);
-        EXPECT_EQ(Buf(FormatBuf1), "4");
-        EXPECT_EQ(Buf(FormatBuf3), "1.0");
+        EXPECT_EQ(ShownScore.right, "4");
+        EXPECT_EQ(ShownScore.points, "1.0");
         bt::Key(' ');
     });
     // Question 3 answered, then a key moves on to question 4 unscored.
@@ -222,15 +222,15 @@ TEST(Exercise2_18, AKeyWhileAnsweringMovesOnWithoutAPanel) {
     steps.push_back([] { ClickDone(); });
     steps.push_back([] {
         EXPECT_EQ(ExerciseMode2_18, 2);
-        EXPECT_EQ(Buf(FormatBuf3), "1.0");
+        EXPECT_EQ(ShownScore.points, "1.0");
         ClickDone();
     });
     steps.push_back([] {
         EXPECT_EQ(StepIndex, 6);
         EXPECT_EQ(ExerciseMode2_18, 0);
-        EXPECT_EQ(Buf(FormatBuf1), "9");
-        EXPECT_EQ(Buf(FormatBuf3), "3.0");
-        EXPECT_EQ(Buf(FormatBuf4), "3");
+        EXPECT_EQ(ShownScore.right, "9");
+        EXPECT_EQ(ShownScore.points, "3.0");
+        EXPECT_EQ(ShownScore.mark, "3");
         bt::Key(27);
     });
     EXPECT_TRUE(bt::RunMorlin(steps));

@@ -79,7 +79,8 @@ namespace {
 // 3.1: the competing points decide the hidden parts.  On the linking line
 // through 1'' the point of AB lies farther from the axis than the point of m
 // below it (the plane hides m there); on the one through 2' the point of BC
-// lies higher than the point of m.
+// lies higher than the point of m.  The entries are 3.1's OnAB (10),
+// OnMBelowAB (11, its y), OnBC (13) and OnMBelowBC (14, its z).
 TEST(Competing3_1, ThePlaneHidesTheLineNearBothPoints) {
     const bool ran = bt::RunMorlin({[] { bt::Driver({"open 3.1", "press 7"}); },
                                     [] {
@@ -95,7 +96,8 @@ TEST(Competing3_1, ThePlaneHidesTheLineNearBothPoints) {
 
 // 3.6: the common segment blinks fifteen times within one step, and the
 // step ends with it drawn dark blue over the red line of intersection, whose
-// parts beyond N and M stay red.
+// parts beyond N and M stay red.  The entries are 3.6's N (12), M (18), P6
+// (17) and NMEnd (32), the end of the long line past 6.
 TEST(Blink3_6, FifteenCyclesEndWithTheSegmentDrawn) {
     const bool ran = bt::RunMorlin({[] { bt::Driver({"open 3.6", "press 11"}); },
                                     [] {

@@ -114,7 +114,7 @@ TEST(Exercise3_17, TickSquaresTakeClicksAndTicksStayWithTheirQuestion) {
     });
     steps.push_back([] {
         EXPECT_EQ(ExerciseMode3_17, 2);
-        EXPECT_EQ(Buf(FormatBuf1), "1");
+        EXPECT_EQ(ShownScore.right, "1");
         ClickBox(1, 5);
     });
     steps.push_back([] {
@@ -132,8 +132,8 @@ TEST(Exercise3_17, TickSquaresTakeClicksAndTicksStayWithTheirQuestion) {
         ClickDone();
     });
     steps.push_back([] {
-        EXPECT_EQ(Buf(FormatBuf1), "2") << "question 1's tick is not question 2's";
-        EXPECT_EQ(Buf(FormatBuf3), "0.7");
+        EXPECT_EQ(ShownScore.right, "2") << "question 1's tick is not question 2's";
+        EXPECT_EQ(ShownScore.points, "0.7");
         ClickDone();
     });
     steps.push_back([] { ClickDone(); });
@@ -172,8 +172,8 @@ TEST(Exercise3_17, AKeyWhileAnsweringMovesOnWithoutAPanel) {
     steps.push_back([] {
         EXPECT_EQ(StepIndex, 2);
         EXPECT_EQ(ExerciseMode3_17, 2);
-        EXPECT_EQ(Buf(FormatBuf1), "3");
-        EXPECT_EQ(Buf(FormatBuf3), "1.0");
+        EXPECT_EQ(ShownScore.right, "3");
+        EXPECT_EQ(ShownScore.points, "1.0");
         bt::Key(' ');
     });
     // Question 3 answered, then a key moves on to question 4 unscored.
@@ -201,9 +201,9 @@ TEST(Exercise3_17, AKeyWhileAnsweringMovesOnWithoutAPanel) {
     steps.push_back([] {
         EXPECT_EQ(StepIndex, 6);
         EXPECT_EQ(ExerciseMode3_17, 0);
-        EXPECT_EQ(Buf(FormatBuf1), "8");
-        EXPECT_EQ(Buf(FormatBuf3), "3.0");
-        EXPECT_EQ(Buf(FormatBuf4), "3");
+        EXPECT_EQ(ShownScore.right, "8");
+        EXPECT_EQ(ShownScore.points, "3.0");
+        EXPECT_EQ(ShownScore.mark, "3");
         bt::Key(27);
     });
     EXPECT_TRUE(bt::RunMorlin(steps));

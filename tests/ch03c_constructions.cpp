@@ -131,6 +131,7 @@ TEST(WideWindow3c, HorizontalViewsMatchTheFrontalOutlines) {
         {[] { bt::Driver({"open 3.14", "press 1"}); },
          [] {
              using namespace ill3_14;
+             // The cylinder's A (3) and B (4).
              const double a = Radius * ScaleX, b = Radius * ScaleY;
              EXPECT_NEAR(OnEllipse(tx[3], ty[3], CentreX, PlanCentreY, a, b), 1, 1e-9);
              EXPECT_NEAR(OnEllipse(tx[4], ty[4], CentreX, PlanCentreY, a, b), 1, 1e-9);
@@ -140,6 +141,7 @@ TEST(WideWindow3c, HorizontalViewsMatchTheFrontalOutlines) {
              using namespace ill3_14;
              EXPECT_EQ(StepIndex, 9);
              const double k = static_cast<double>(ScaleY) / ScaleX;
+             // The cone's Point1 (3) and A (4) lie on its section circle.
              EXPECT_LT(SectionRadius, Radius * ScaleX);
              EXPECT_LT(SectionRadius * k, Radius * ScaleY);
              EXPECT_NEAR(OnEllipse(tx[4], ty[4], CentreX, PlanCentreY, SectionRadius, SectionRadius * k), 1, 1e-9);
@@ -153,8 +155,9 @@ TEST(WideWindow3c, HorizontalViewsMatchTheFrontalOutlines) {
              using namespace ill3_15;
              EXPECT_EQ(StepIndex, 29);
              const double a = FigureRadius * ScaleX, b = FigureRadius * ScaleY;
-             // 4' and 5' lie on the parallel through C, and the ends of both
-             // axes of the section inside the base.
+             // 4' and 5' (the y of entries 4 and 5) lie on the parallel
+             // through C, and the ends of both axes of the section (1' and
+             // 2' at the x of entries 2 and 3, 4' and 5') inside the base.
              const double k = static_cast<double>(ScaleY) / ScaleX;
              EXPECT_NEAR(OnEllipse(CentreCX, ty[4], AxisX, PlanCentreY, ParallelRadius, ParallelRadius * k), 1, 1e-9);
              EXPECT_NEAR(OnEllipse(CentreCX, ty[5], AxisX, PlanCentreY, ParallelRadius, ParallelRadius * k), 1, 1e-9);

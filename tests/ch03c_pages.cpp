@@ -57,7 +57,8 @@ TEST(Colour3_12, LabelsAfterTheHiddenFirstPageAreBlack) {
                                         EXPECT_EQ(TextHidden, 1);
                                         // Nothing was printed for step 1's page.
                                         EXPECT_EQ(CountColour(495, 105, 795, 180, 0), 0);
-                                        // "1''" at 1'' + (-15, -14) and "2'" at 2' + (-17, -4).
+                                        // "1''" at 1'' + (-15, -14) and "2'" at 2' + (-17, -4): 3.12's
+                                        // P1 (6), and 2' at the x of A (1) and the y of P2 (10).
                                         const double x1 = tx[6] / ScaleX, y1 = tz[6] / ScaleY;
                                         EXPECT_GT(CountColour(x1 - 15, y1 - 14, x1 - 5, y1 - 4, 0), 0);
                                         EXPECT_EQ(CountColour(x1 - 15, y1 - 14, x1 - 5, y1 - 4, 16711680), 0);

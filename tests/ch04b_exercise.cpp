@@ -114,8 +114,8 @@ TEST(Exercise4_30, StatementTextsTakeNoTicksAndTickSquaresDo) {
     steps.push_back([] {
         EXPECT_EQ(StepIndex, 2);
         EXPECT_EQ(ExerciseMode4_30, 2);
-        EXPECT_EQ(Buf(FormatBuf1), "2");
-        EXPECT_EQ(Buf(FormatBuf3), "1.0");
+        EXPECT_EQ(ShownScore.right, "2");
+        EXPECT_EQ(ShownScore.points, "1.0");
         ClickBox(2, 3);   // a panel is shown: no tick
     });
     steps.push_back([] {

@@ -110,8 +110,8 @@ TEST(Exercise5_33, BordersTakeNoTicksAndTickSquaresDo) {
     steps.push_back([] {
         EXPECT_EQ(StepIndex, 2);
         EXPECT_EQ(ExerciseMode5_33, 2);
-        EXPECT_EQ(Buf(FormatBuf1), "2");
-        EXPECT_EQ(Buf(FormatBuf3), "1.0");
+        EXPECT_EQ(ShownScore.right, "2");
+        EXPECT_EQ(ShownScore.points, "1.0");
         bt::Key(' ');
     });
     steps.push_back([] {

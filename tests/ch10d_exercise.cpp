@@ -190,8 +190,8 @@ TEST(Exercise10_24, PanelsTakeNoTicksAndTickSquaresDo) {
     steps.push_back([] {
         EXPECT_EQ(StepIndex, 4);
         EXPECT_EQ(ExerciseMode10_24, 2);
-        EXPECT_EQ(Buf(FormatBuf1), "2");
-        EXPECT_EQ(Buf(FormatBuf3), "1.0");
+        EXPECT_EQ(ShownScore.right, "2");
+        EXPECT_EQ(ShownScore.points, "1.0");
         bt::Key(27);
     });
     EXPECT_TRUE(bt::RunMorlin(steps));

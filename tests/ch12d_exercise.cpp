@@ -183,7 +183,7 @@ TEST(Exercise12_18, KeyOverAPanelLeavesThePictureCellsLive) {
     });
     steps.push_back([] {
         EXPECT_EQ(ExerciseMode12_18, 2);
-        EXPECT_EQ(Buf(FormatBuf1), "1");
+        EXPECT_EQ(ShownScore.right, "1");
         bt::Key(' ');
     });
     steps.push_back([] {

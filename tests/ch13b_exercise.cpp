@@ -178,7 +178,7 @@ TEST(Exercise13_9, APanelTakesNoClicksButTheButton) {
                                     [] {
                                         EXPECT_EQ(ExerciseMode13_9, 2);
                                         EXPECT_EQ(StepIndex, 2);
-                                        EXPECT_EQ(Buf(FormatBuf2), "5");
+                                        EXPECT_EQ(ShownScore.wrong, "5");
                                         ClickStageBox(2, 4);
                                     },
                                     [] {

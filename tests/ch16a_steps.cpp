@@ -30,9 +30,7 @@ class ShadowTitle16_4 : public testing::TestWithParam<TitleCase> {};
 TEST_P(ShadowTitle16_4, IsFormattedWhole) {
     const TitleCase c = GetParam();
     const long cutsBefore = FormatTextCuts();
-    const int needed = FormatShadowTitle16_4(c.ex, c.ey, c.e1x, c.e1y);
-    EXPECT_EQ(needed, static_cast<int>(std::strlen(c.text)));
-    EXPECT_STREQ(FormatBuf1.data(), c.text);
+    EXPECT_EQ(FormatShadowTitle16_4(c.ex, c.ey, c.e1x, c.e1y), c.text);
     EXPECT_EQ(FormatTextCuts(), cutsBefore);
 }
 

@@ -20,7 +20,7 @@ TEST(Captions16_11, CoordinatesFollowTheTitleWhole) {
         int presses, toEnd;
         const char* title;
         const char* numbers;
-        int (*format)();
+        std::string (*format)();
     };
     const Case cases[] = {
         {"open 16.11", 6, 21, "    16.11   Тень  конуса  на  пирамиде",
@@ -37,8 +37,7 @@ TEST(Captions16_11, CoordinatesFollowTheTitleWhole) {
                                         [] { bt::Driver({"press 1"}); },
                                         [c, expected] {
                                             EXPECT_EQ(headless::WindowTitle(), expected);
-                                            EXPECT_EQ(c.format(), static_cast<int>(std::strlen(c.numbers)));
-                                            EXPECT_STREQ(FormatBuf1.data(), c.numbers);
+                                            EXPECT_EQ(c.format(), c.numbers);
                                             bt::Driver({"press " + std::to_string(c.toEnd)});
                                         },
                                         [expected] { EXPECT_EQ(headless::WindowTitle(), expected); }});

@@ -481,9 +481,10 @@ TEST(DriverInput, OpenReachesItsIllustrationOnEveryClientWithRoomToPoint) {
 
 namespace {
 
-// Illustrations that draw stretches of PolyBuf from a computed start, played
-// through on clients of shapes the window never gives (tall, wide, tiny):
-// nothing may read outside the buffer (the checked build stops on it).
+// Illustrations that draw runs of their own point arrays from a computed
+// start, played through on clients of shapes the window never gives (tall,
+// wide, tiny): nothing may read outside an array (the checked build stops
+// on it).
 TEST(DriverInput, ComputedStretchesStayInsideTheBufferOnEveryShape) {
     const char* const items[] = {"10.3", "10.4", "10.7", "10.15", "11.14", "11.17"};
     const char* const shapes[] = {"1217x2400", "800x1800", "3x4000", "4000x3", "40x30"};

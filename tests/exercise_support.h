@@ -49,8 +49,6 @@ inline void ClickDoneOf(DoneClicker clickDone, int question) {
     else ClickDone();
 }
 
-inline std::string Buf(const CheckedArray<char, 160>& b) { return b.data(); }
-
 // The red "?" marks printed since the texts were last taken.
 inline int RedMarks() {
     int marks = 0;
@@ -60,12 +58,12 @@ inline int RedMarks() {
     return marks;
 }
 
-// The four values of a summary: right answers, errors, points, mark.
+// The four values the summary printed: right answers, errors, points, mark.
 inline void ExpectSummary(const char* right, const char* wrong, const char* points, const char* mark) {
-    EXPECT_EQ(Buf(FormatBuf1), right);
-    EXPECT_EQ(Buf(FormatBuf2), wrong);
-    EXPECT_EQ(Buf(FormatBuf3), points);
-    EXPECT_EQ(Buf(FormatBuf4), mark);
+    EXPECT_EQ(ShownScore.right, right);
+    EXPECT_EQ(ShownScore.wrong, wrong);
+    EXPECT_EQ(ShownScore.points, points);
+    EXPECT_EQ(ShownScore.mark, mark);
 }
 
 // One score panel: the question, the boxes ticked on it and what the panel

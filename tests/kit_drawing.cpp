@@ -258,11 +258,8 @@ TEST_F(KitSurface, TextAtWritesInTheCurrentColour) {
 }
 
 TEST_F(KitSurface, PlaneQuadFillsWithoutTouchingTheRest) {
-    QuadPts[0] = {100, 100};
-    QuadPts[1] = {300, 100};
-    QuadPts[2] = {350, 250};
-    QuadPts[3] = {150, 250};
-    DrawPlaneQuad(1);
+    const POINT corners[4] = {{100, 100}, {300, 100}, {350, 250}, {150, 250}};
+    DrawPlaneQuad(corners, 1);
     EXPECT_EQ(Pixel(200, 170), 13819130u);
     EXPECT_EQ(Pixel(50, 50), 16777215u);
     int black = 0;
@@ -322,22 +319,25 @@ TEST_F(KitPictures, ArcsBetweenSlopes) {
     SavePicture("arcs");
 }
 
-TEST_F(KitPictures, EllipseAndCurvesFromPolyBuf) {
+TEST_F(KitPictures, EllipseAndCurvesThroughTheirPoints) {
     SelectSlot(201 + 4);
-    EllipseToPolyBuf(150, 150, 100, 50, 0.5, 36);
+    const std::vector<POINT> tilted = EllipsePoints(150, 150, 100, 50, 0.5, 36);
     SelectSlot(17);
-    FillPolyBuf(72, 0);
+    FillPointPath(tilted);
     EXPECT_EQ(Pixel(150, 150), 13168890u);   // the brush inside
     EXPECT_EQ(Pixel(20, 20), 16777215u);     // nothing outside
-    DrawPolyBuf(72, 0);
+    DrawPointPath(tilted);
     // The a-axis runs along slope 0.5: its end lies at 100 / sqrt(1.25) across.
     int endX = Trunc(150 + 100 / std::sqrt(1.25));
     int endY = Trunc(150 + 50 / std::sqrt(1.25));
     EXPECT_GT(Count(endX - 3, endY - 3, endX + 3, endY + 3, 12451840), 0);
 
-    EllipseToPolyBuf(400, 150, 100, 50, 0, 2);   // the four-segment outline
+    const std::vector<POINT> coarse = EllipsePoints(400, 150, 100, 50, 0, 2);   // the four-segment outline
+    ASSERT_EQ(coarse.size(), 5u);
+    EXPECT_EQ(coarse.front().x, coarse.back().x);
+    EXPECT_EQ(coarse.front().y, coarse.back().y);
     SelectSlot(181 + 9);
-    EXPECT_EQ(DrawPolyBuf(4, 0), 10);
+    DrawPointPath(coarse);
 
     SelectSlot(201 + 2);
     DrawParabola(150, 450, 250, 0.02, 20);       // both branches, opening upwards
@@ -346,10 +346,11 @@ TEST_F(KitPictures, EllipseAndCurvesFromPolyBuf) {
     DrawHyperbola(450, 400, 600, 60, 40, 30);    // four quarters
     EXPECT_GT(Count(445, 355, 456, 365, 16711680), 0);
     EXPECT_GT(Count(445, 435, 456, 445, 16711680), 0);
-    ParabolaToPolyBuf(650, 300, 100, 150, 20);
+    const std::vector<POINT> parabola = ParabolaPoints(650, 300, 100, 150, 20);
+    ASSERT_EQ(parabola.size(), 42u);
     SelectSlot(201 + 13);
-    DrawPolyBuf(20, 0);
-    DrawPolyBuf(20, 42);
+    DrawPointPath(&parabola[0], 21);    // the left branch from the vertex
+    DrawPointPath(&parabola[21], 21);   // the right one
     EXPECT_GT(Count(545, 445, 556, 455, 16711935), 0);
     EXPECT_GT(Count(745, 445, 756, 455, 16711935), 0);
     SavePicture("curves");
@@ -586,48 +587,41 @@ TEST_F(KitSurface, NegativeRadiusArcIsTheSameCircle) {
     EXPECT_GT(Count(390, 355, 410, 365, 12451840), 0);
 }
 
-TEST_F(KitPictures, PolyBufStretches) {
+TEST_F(KitPictures, PointPathsAndCurveBranches) {
     SelectSlot(181 + 0);
-    // n = 0 still draws the segment between the first two points.
-    PolyBuf[100] = 10;
-    PolyBuf[101] = 10;
-    PolyBuf[102] = 60;
-    PolyBuf[103] = 10;
-    EXPECT_EQ(DrawPolyBuf(0, 100), 102);
+    // Two points draw the segment between them; one draws nothing.
+    const POINT segment[2] = {{10, 10}, {60, 10}};
+    DrawPointPath(segment);
     EXPECT_EQ(Pixel(30, 10), 0u);
+    const POINT lone[1] = {{30, 40}};
+    DrawPointPath(lone);
+    EXPECT_EQ(Pixel(30, 40), 16777215u);
 
-    // The parabola's branches: right from index 0, mirrored from 2n + 10.
+    // The parabola's branches pass through their whole-pixel points, the
+    // right one and its mirror across x = 100.
     DrawParabola(100, 200, 130, 0.1, 3);
-    const int right[] = {100, 200, 110, 190, 120, 160, 130, 110};
-    const int left[] = {100, 200, 90, 190, 80, 160, 70, 110};
-    for (int i = 0; i < 8; ++i) {
-        EXPECT_EQ(PolyBuf[i], right[i]) << i;
-        EXPECT_EQ(PolyBuf[16 + i], left[i]) << i;
-    }
-    // The hyperbola leaves its lower right quarter, from the vertex (x0, y0 + b).
+    for (const POINT p : {POINT{110, 190}, POINT{120, 160}, POINT{90, 190}, POINT{80, 160}})
+        EXPECT_EQ(Pixel(p.x, p.y), 0u) << p.x << "," << p.y;
+    // The hyperbola's four quarters pass through the points of the upper
+    // right one mirrored across x = 300 and y = 100.
     DrawHyperbola(300, 100, 330, 10, 20, 3);
-    const int lowerRight[] = {300, 120, 310, 129, 320, 145, 330, 164};
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(PolyBuf[i], lowerRight[i]) << i;
-    EXPECT_EQ(Pixel(310, 71), 0u);   // the upper right quarter was drawn too
+    for (const POINT p : {POINT{310, 71}, POINT{320, 55}, POINT{290, 71}, POINT{280, 55}, POINT{290, 129},
+                          POINT{280, 145}, POINT{310, 129}, POINT{320, 145}})
+        EXPECT_EQ(Pixel(p.x, p.y), 0u) << p.x << "," << p.y;
 
     // Scaled stretches hold design units.
     ScaleX = 2.0f;
     ScaleY = 1.5f;
-    PolyBuf[0] = 200;
-    PolyBuf[1] = 200;
-    PolyBuf[2] = 300;
-    PolyBuf[3] = 200;
-    PolyBuf[4] = 250;
-    PolyBuf[5] = 300;
+    const POINT triangle[3] = {{200, 200}, {300, 200}, {250, 300}};
     SelectSlot(71 + 9);
-    FillPolyBufScaled(2, 0);
+    FillPointPathScaled(triangle);
     EXPECT_EQ(Pixel(500, 330), 255u);   // inside the scaled triangle (400..600, 300..450)
     EXPECT_EQ(Pixel(250, 250), 16777215u);
     SelectSlot(181 + 4);
-    EXPECT_EQ(DrawPolyBufScaled(2, 0), 6);
+    DrawPointPathScaled(triangle);
     EXPECT_EQ(Pixel(500, 300), 12451840u);
     ScaleX = ScaleY = 1.0f;
-    SavePicture("polybuf");
+    SavePicture("point-paths");
 }
 
 // A page's source box is drawn before its text and hands the marks that
@@ -1030,41 +1024,20 @@ TEST_F(KitSurface, TextExtentMeasuresWholeLetters) {
 }
 
 // ------------------------------------------ a drawing's own arrays of points
-// The forms over a caller's points draw exactly what the PolyBuf forms draw.
-TEST_F(KitSurface, OwnPointArraysDrawAsPolyBufDoes) {
+// The path and the filled outline through a caller's points, and polygons
+// over a caller's containers.
+TEST_F(KitSurface, OwnPointArrays) {
     const std::vector<POINT> points = {{100, 100}, {300, 120}, {260, 300}, {120, 260}};
-    auto picture = [this] {
-        std::vector<COLORREF> pixels;
-        for (int y = 80; y < 320; y += 2)
-            for (int x = 80; x < 320; x += 2) pixels.push_back(Pixel(x, y));
-        return pixels;
-    };
-    auto storePolyBuf = [&] {
-        for (std::size_t j = 0; j < points.size(); ++j) {
-            PolyBuf[2 * j] = points[j].x;
-            PolyBuf[2 * j + 1] = points[j].y;
-        }
-    };
     SelectSlot(201 + 4);   // a dashed-free 2-px pen
-    storePolyBuf();
-    DrawPolyBuf(3, 0);
-    const auto byPolyBuf = picture();
-    ClearScreen();
-    SelectSlot(201 + 4);
     DrawPointPath(points);
-    EXPECT_EQ(picture(), byPolyBuf);
-
-    ClearScreen();
-    SelectSlot(181 + 0);
-    SelectSlot(ColorBrushBase + 9);
-    storePolyBuf();
-    FillPolyBuf(3, 0);
-    const auto filled = picture();
+    EXPECT_EQ(Pixel(200, 110), 12451840u);   // on the first side
+    EXPECT_EQ(Pixel(110, 180), 16777215u);   // the path stays open: no side back to the start
     ClearScreen();
     SelectSlot(181 + 0);
     SelectSlot(ColorBrushBase + 9);
     FillPointPath(points);
-    EXPECT_EQ(picture(), filled);
+    EXPECT_EQ(Pixel(200, 200), 255u);        // the brush inside the closed outline
+    EXPECT_EQ(Pixel(90, 90), 16777215u);
 
     // Polygons over containers: a C array, std::array, std::vector.
     ClearScreen();

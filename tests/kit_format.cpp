@@ -7,19 +7,11 @@
 
 #include "kit/kit.h"
 
-TEST(KitChecked, QuadPtsAndQuadPts2ShareOneBuffer) {
-    QuadPts[150] = {7, 8};
-    EXPECT_EQ(QuadPts2[50].x, 7);
-    EXPECT_EQ(QuadPts2.data(), QuadPts.data() + 100);
-    const POINT* asPointer = QuadPts2;
-    EXPECT_EQ(asPointer[50].y, 8);
-}
-
 #ifdef MORLIN_CHECKED
 TEST(KitCheckedDeathTest, IndexPastTheEndStops) {
     EXPECT_DEATH(tx[200] = 1, "index 200 outside a shared array of 200");
     EXPECT_DEATH(AnswerFlags[-1] = 1, "index -1");
-    EXPECT_DEATH(QuadPts2[100].x = 1, "index 100");
+    EXPECT_DEATH(TableDevicePoints[200].x = 1, "index 200");
 }
 #else
 TEST(KitChecked, IndexPastTheEndChangesNothing) {
@@ -55,19 +47,22 @@ TEST(KitFormat, TiesRoundAwayFromZero) {
 }
 
 TEST(KitFormat, OtherConversionsAndTruncation) {
-    FormatText(FormatBuf1, "%d из %d: %4.1f%% %s %c %ld", 3, 4, 0.75, "баллов", 'x', 12L);
-    EXPECT_STREQ(FormatBuf1, "3 из 4:  0.8% баллов x 12");
-    FormatText(FormatBuf2, "%*.*f|%-4d|%05.1f", 6, 2, 1.005, 7, 2.25);
-    EXPECT_STREQ(FormatBuf2, "  1.00|7   |002.3");   // 1.005 is stored below the tie
+    CheckedArray<char, 160> first{}, second{};
+    FormatText(first, "%d из %d: %4.1f%% %s %c %ld", 3, 4, 0.75, "баллов", 'x', 12L);
+    EXPECT_STREQ(first, "3 из 4:  0.8% баллов x 12");
+    FormatText(second, "%*.*f|%-4d|%05.1f", 6, 2, 1.005, 7, 2.25);
+    EXPECT_STREQ(second, "  1.00|7   |002.3");   // 1.005 is stored below the tie
+    EXPECT_EQ(FormatString("%d из %d: %4.1f%%", 3, 4, 0.75), "3 из 4:  0.8%");
 }
 
 // A result that fits exactly is whole.
 TEST(KitFormat, UTF8HeadingsFitTheBuffers) {
-    // 79 Cyrillic letters take 158 bytes: the shared buffers hold them.
+    // 79 Cyrillic letters take 158 bytes: a buffer of 160 holds them.
     std::string letters;
     for (int i = 0; i < 79; ++i) letters += "ж";
-    EXPECT_EQ(FormatText(FormatBuf1, "%s", letters.c_str()), 158);
-    EXPECT_EQ(std::string(FormatBuf1.data()), letters);
+    CheckedArray<char, 160> heading{};
+    EXPECT_EQ(FormatText(heading, "%s", letters.c_str()), 158);
+    EXPECT_EQ(std::string(heading.data()), letters);
     char exact[4];
     EXPECT_EQ(FormatText(exact, sizeof exact, "%d", 123), 3);
     EXPECT_STREQ(exact, "123");

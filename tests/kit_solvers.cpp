@@ -407,22 +407,17 @@ TEST(KitConics, EllipsePointPairAndDiameters) {
     }
 }
 
-TEST(KitConics, EllipseToPolyBufTruncatesEachPoint) {
+TEST(KitConics, EllipsePointsTruncateEachPoint) {
     // cos(3 Pi / 2) is a hair below zero, so the fourth point's x truncates
     // to 99, not 100.
-    EllipseToPolyBuf(100, 100, 50, 20, 0, 2);
-    const int expected[] = {150, 100, 100, 120, 50, 100, 99, 80, 150, 100};
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(PolyBuf[i], expected[i]) << i;
-}
-
-TEST(KitConics, HalfEllipseToArrays) {
-    HalfEllipseToArrays(0, 0, 4, 2, 0, 2);
-    EXPECT_EQ(tx[0], 4);
-    EXPECT_EQ(ty[0], 0);
-    EXPECT_NEAR(tx[1], 0, 1e-12);
-    EXPECT_EQ(ty[1], 2);
-    EXPECT_EQ(tx[2], -4);
-    EXPECT_NEAR(ty[2], 0, 1e-12);
+    InitPi();
+    const std::vector<POINT> points = EllipsePoints(100, 100, 50, 20, 0, 2);
+    const POINT expected[] = {{150, 100}, {100, 120}, {50, 100}, {99, 80}, {150, 100}};
+    ASSERT_EQ(points.size(), 5u);
+    for (int j = 0; j < 5; ++j) {
+        EXPECT_EQ(points[j].x, expected[j].x) << j;
+        EXPECT_EQ(points[j].y, expected[j].y) << j;
+    }
 }
 
 TEST(KitConics, ParabolaSolvers) {
@@ -446,13 +441,15 @@ TEST(KitConics, ParabolaSolvers) {
     EXPECT_EQ(Trunc(y2), DeviceFarOff);
 }
 
-TEST(KitCurves, ParabolaToPolyBufBuildsFromTheTruncatedVertex) {
-    ParabolaToPolyBuf(100.7, 50.2, 40, 80, 4);
-    const int left[] = {100, 50, 90, 55, 80, 70, 70, 95, 60, 130};
-    const int right[] = {100, 50, 110, 55, 120, 70, 130, 95, 140, 130};
-    for (int i = 0; i < 10; ++i) {
-        EXPECT_EQ(PolyBuf[i], left[i]) << i;
-        EXPECT_EQ(PolyBuf[10 + i], right[i]) << i;
+TEST(KitCurves, ParabolaPointsBuildFromTheTruncatedVertex) {
+    const std::vector<POINT> points = ParabolaPoints(100.7, 50.2, 40, 80, 4);
+    // The left branch from the vertex, then the right one.
+    const POINT expected[] = {{100, 50}, {90, 55},  {80, 70},  {70, 95},  {60, 130},
+                              {100, 50}, {110, 55}, {120, 70}, {130, 95}, {140, 130}};
+    ASSERT_EQ(points.size(), 10u);
+    for (int j = 0; j < 10; ++j) {
+        EXPECT_EQ(points[j].x, expected[j].x) << j;
+        EXPECT_EQ(points[j].y, expected[j].y) << j;
     }
 }
 
@@ -494,7 +491,6 @@ namespace {
 
 void ExpectFoundAsCounted(const Crossings& found, int count) {
     EXPECT_EQ(found.count, count);
-    EXPECT_EQ(static_cast<int>(found), count);
     const bool any = count == 1 || count == 2;
     for (const Pt& p : {found.a, found.b}) {
         EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y)) << p.x << "," << p.y;
@@ -536,19 +532,6 @@ TEST(KitSolvers, CrossingsAreFoundWhereTheCountSaysSo) {
         SCOPED_TRACE(c.what);
         KeepKnownPoints();
         ExpectFoundAsCounted(c.solve(), c.count);
-    }
-}
-
-// The int a solver returned still reads as before: compared, switched on,
-// summed.
-TEST(KitSolvers, CrossingsReadAsTheirCount) {
-    EXPECT_TRUE(IntersectLineCircle(0, 0, 5, -10, 6, 0) == 0);
-    EXPECT_FALSE(IntersectLineCircle(0, 0, 5, -10, 3, 0) == 0);
-    int n = IntersectCircles(0, 0, 5, 6, 2, 5);
-    EXPECT_EQ(n, 2);
-    switch (IntersectEllipseCircle(0, 0, 5, 5, 0, 3)) {
-    case -1: break;
-    default: ADD_FAILURE() << "a circle for an ellipse gives -1";
     }
 }
 
@@ -615,36 +598,32 @@ TEST(KitSolvers, ReturningFormsGiveWhatThePointersGet) {
     EXPECT_EQ(found.b.y, y2);
 }
 
-// The points of an ellipse and of the parabolas, returned, are what the
-// PolyBuf forms store: point j at PolyBuf[2j], PolyBuf[2j + 1].
-TEST(KitSolvers, ReturnedPointsAreWhatPolyBufHolds) {
+// The points of an ellipse come the same returned or written into the
+// caller's array, the ellipse closing on its first point; the parabolas
+// give their stated counts.
+TEST(KitSolvers, CurvePointsReturnedAndIntoOwnArrays) {
     InitPi();
-    auto expectPolyBuf = [](const std::vector<POINT>& points) {
-        for (std::size_t j = 0; j < points.size(); ++j) {
-            EXPECT_EQ(points[j].x, PolyBuf[2 * j]) << j;
-            EXPECT_EQ(points[j].y, PolyBuf[2 * j + 1]) << j;
-        }
-    };
     for (double k : {0.0, 0.5, -3.0}) {
-        EllipseToPolyBuf(300.5, 200.25, 100, 40, k, 18);
         const std::vector<POINT> points = EllipsePoints(300.5, 200.25, 100, 40, k, 18);
         ASSERT_EQ(points.size(), 37u);
-        expectPolyBuf(points);
+        EXPECT_EQ(points.front().x, points.back().x);
+        EXPECT_EQ(points.front().y, points.back().y);
         POINT own[37];
         EllipseToPoints(300.5, 200.25, 100, 40, k, 18, own);
-        for (int j = 0; j < 37; ++j) EXPECT_EQ(own[j].x, points[j].x);
+        for (int j = 0; j < 37; ++j) {
+            EXPECT_EQ(own[j].x, points[j].x) << j;
+            EXPECT_EQ(own[j].y, points[j].y) << j;
+        }
     }
-    ParabolaToPolyBuf(400.7, 100.2, 120, 90, 12);
     const std::vector<POINT> parabola = ParabolaPoints(400.7, 100.2, 120, 90, 12);
     ASSERT_EQ(parabola.size(), 26u);
-    expectPolyBuf(parabola);
+    EXPECT_EQ(parabola[0].x, parabola[13].x);   // both branches start at the vertex
+    EXPECT_EQ(parabola[0].y, parabola[13].y);
     ScaleX = 1.28f;
     ScaleY = 1.5f;
     for (int side : {0, 1}) {
-        ParabolaByFocusToPolyBuf(200, 300, 230, 280, 3.0, 40, side);
         const std::vector<POINT> byFocus = ParabolaByFocusPoints(200, 300, 230, 280, 3.0, 40, side);
         ASSERT_EQ(byFocus.size(), 40u);
-        expectPolyBuf(byFocus);
     }
     ScaleX = ScaleY = 1.0f;
 }

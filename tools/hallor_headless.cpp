@@ -167,10 +167,10 @@ void Report(FILE* out) {
     std::fprintf(out, "\nmarks:");
     for (int p = 1; p <= 9; ++p) std::fprintf(out, " %d", ManualMarks[p]);
     char fields[4][256];
-    Cp1251StringToUtf8(FormatBuf1, fields[0], 256);
-    Cp1251StringToUtf8(FormatBuf2, fields[1], 256);
-    Cp1251StringToUtf8(FormatBuf3, fields[2], 256);
-    Cp1251StringToUtf8(FormatBuf4, fields[3], 256);
+    Cp1251StringToUtf8(RegistrationFields.surname, fields[0], 256);
+    Cp1251StringToUtf8(RegistrationFields.name, fields[1], 256);
+    Cp1251StringToUtf8(RegistrationFields.patronymic, fields[2], 256);
+    Cp1251StringToUtf8(RegistrationFields.group, fields[3], 256);
     std::fprintf(out, "\nfields: %s|%s|%s|%s\n", fields[0], fields[1], fields[2], fields[3]);
     std::fprintf(out, "grayed: 40005 %d 40006 %d 40013 %d 40016 %d\n",
                  headless::MenuItemGrayed(40005), headless::MenuItemGrayed(40006),

@@ -29,6 +29,21 @@ void DesignText(double x, double y, double h, int style, const char* text) {
     ReleaseFont();
 }
 
+// The point table.  Steps 0 and 1: the picture plane's corners; the origin
+// O with the ends of its axes z, y, x and the tips of their unit vectors,
+// and the same for its parallel projection O'; the centres of the figure Φ
+// and of its projection Φ'; the coordinate polylines from O and from O'
+// (three vertices each, the last the point A or A').
+namespace AxonometryScene {
+enum : int { PlaneCorner0 = 10, O = 14, ZEnd, YEnd, XEnd, UnitY, UnitX, OImage, YImageEnd, ZImageEnd, XImageEnd,
+             UnitYImage, UnitZImage, UnitXImage, UnitZ, Phi = 30, PhiImage, PathFromO = 40, A = 42, PathFromOImage,
+             AImage = 45 };
+}
+// The cube views: the origin and the ends of the axes x, y and z.
+namespace CubeScene {
+enum : int { Origin, XEnd, YEnd, ZEnd };
+}
+
 // The point of the circle of radius r (pixels) about entry o towards entry
 // end, into entry tip.
 void TowardsEnd(int o, int end, double r, int tip) {
@@ -67,33 +82,34 @@ void FillEllipse(int centre, double a, double b, double k) {
 }
 
 void Step0() {
+    using namespace AxonometryScene;
     SetCaption("   1.11  Аксонометрия");
     const double plane[4][2] = {{480, 260}, {410, 510}, {710, 530}, {780, 280}};
     POINT picturePlane[4];
     for (int k = 0; k < 4; ++k) {
-        d.Set(10 + k, Dev(plane[k][0], plane[k][1]));
-        picturePlane[k] = {Trunc(tx[10 + k]), Trunc(ty[10 + k])};
+        d.Set(PlaneCorner0 + k, Dev(plane[k][0], plane[k][1]));
+        picturePlane[k] = {Trunc(tx[PlaneCorner0 + k]), Trunc(ty[PlaneCorner0 + k])};
     }
-    d.Set(14, Dev(170, 150));
-    d.Set(15, Dev(70, 50));
-    d.Set(16, Dev(110, 230));
-    d.Set(17, Dev(300, 100));
-    d.Set(20, Dev(630, 380));
-    d.Set(21, Dev(520, 350));
-    d.Set(22, Dev(530, 490));
-    d.Set(23, Dev(750, 330));
+    d.Set(O, Dev(170, 150));
+    d.Set(ZEnd, Dev(70, 50));
+    d.Set(YEnd, Dev(110, 230));
+    d.Set(XEnd, Dev(300, 100));
+    d.Set(OImage, Dev(630, 380));
+    d.Set(YImageEnd, Dev(520, 350));
+    d.Set(ZImageEnd, Dev(530, 490));
+    d.Set(XImageEnd, Dev(750, 330));
     // Unit vectors: at O towards z, y, x; at O' towards y, z, x.
-    TowardsEnd(14, 15, 27 * Sy(), 27);
-    TowardsEnd(14, 16, 27 * Sy(), 18);
-    TowardsEnd(14, 17, 27 * Sy(), 19);
-    TowardsEnd(20, 21, 30 * Sy(), 24);
-    TowardsEnd(20, 22, 30 * Sy(), 25);
-    TowardsEnd(20, 23, 30 * Sy(), 26);
-    d.Set(30, Dev(80, 120));
-    d.Set(31, Dev(515, 430));
+    TowardsEnd(O, ZEnd, 27 * Sy(), UnitZ);
+    TowardsEnd(O, YEnd, 27 * Sy(), UnitY);
+    TowardsEnd(O, XEnd, 27 * Sy(), UnitX);
+    TowardsEnd(OImage, YImageEnd, 30 * Sy(), UnitYImage);
+    TowardsEnd(OImage, ZImageEnd, 30 * Sy(), UnitZImage);
+    TowardsEnd(OImage, XImageEnd, 30 * Sy(), UnitXImage);
+    d.Set(Phi, Dev(80, 120));
+    d.Set(PhiImage, Dev(515, 430));
     // The direction s from 0.7 O + 0.3 O', 70 long along OO'.
-    const double sx0 = 0.7 * tx[14] + 0.3 * tx[20], sy0 = 0.7 * ty[14] + 0.3 * ty[20];
-    const double slope = d.Slope(14, 20);
+    const double sx0 = 0.7 * tx[O] + 0.3 * tx[OImage], sy0 = 0.7 * ty[O] + 0.3 * ty[OImage];
+    const double slope = d.Slope(O, OImage);
     const Crossings cut = IntersectLineCircle(sx0, sy0, 70 * Sy(), sx0, sy0, slope);
     const double sx1 = cut.b.x, sy1 = cut.b.y;
 
@@ -105,23 +121,23 @@ void Step0() {
     Select(ColorBrush(0));
     DrawArrowHead(sx1, sy1, slope, 20 * Sy(), 0, 2);
     Select(ThinPen(12));
-    for (int end : {15, 16, 17}) d.Line(14, end);
-    for (int end : {21, 22, 23}) d.Line(20, end);
+    for (int end : {ZEnd, YEnd, XEnd}) d.Line(O, end);
+    for (int end : {YImageEnd, ZImageEnd, XImageEnd}) d.Line(OImage, end);
     Select(ColorBrush(12));
-    const int tips[6] = {27, 18, 19, 24, 25, 26};
-    const int ends[6] = {15, 16, 17, 21, 22, 23};
+    const int tips[6] = {UnitZ, UnitY, UnitX, UnitYImage, UnitZImage, UnitXImage};
+    const int ends[6] = {ZEnd, YEnd, XEnd, YImageEnd, ZImageEnd, XImageEnd};
     const int sides[6] = {1, 1, 0, 1, 1, 0};
     for (int k = 0; k < 6; ++k) {
-        const int o = k < 3 ? 14 : 20;
+        const int o = k < 3 ? O : OImage;
         DrawArrowHead(tx[tips[k]], ty[tips[k]], d.Slope(o, ends[k]), (k < 3 ? 12 : 14) * Sy(),
                       sides[k], 2);
     }
     Select(ThickPen(12));
-    for (int k = 0; k < 6; ++k) d.Line(k < 3 ? 14 : 20, tips[k]);
-    OriginMark(14);
-    OriginMark(20);
-    FillEllipse(30, 40 * Sx(), 30 * Sy(), 1.1);
-    FillEllipse(31, 45 * Sx(), 35 * Sy(), -0.95);
+    for (int k = 0; k < 6; ++k) d.Line(k < 3 ? O : OImage, tips[k]);
+    OriginMark(O);
+    OriginMark(OImage);
+    FillEllipse(Phi, 40 * Sx(), 30 * Sy(), 1.1);
+    FillEllipse(PhiImage, 45 * Sx(), 35 * Sy(), -0.95);
 
     SelectTextColour(BlackText);
     DesignText(758, 250, 28, 0, "П");
@@ -166,14 +182,15 @@ void CoordinatePolyline(int o, int tipX, int tipZ, int tipY, int first) {
 }
 
 void Step1() {
-    CoordinatePolyline(14, 19, 27, 18, 40);
-    CoordinatePolyline(20, 26, 25, 24, 43);
+    using namespace AxonometryScene;
+    CoordinatePolyline(O, UnitX, UnitZ, UnitY, PathFromO);
+    CoordinatePolyline(OImage, UnitXImage, UnitZImage, UnitYImage, PathFromOImage);
     Select(ThinPen(12));
     Select(ColorBrush(12));
-    Dot(tx[42], ty[42], 3);
-    Dot(tx[45], ty[45], 3);
-    OriginMark(14);
-    OriginMark(20);
+    Dot(tx[A], ty[A], 3);
+    Dot(tx[AImage], ty[AImage], 3);
+    OriginMark(O);
+    OriginMark(OImage);
     SelectFont(0, Trunc(20 * Sy()), 0, 3);
     TextAt(DevX(80), DevY(115), "A");
     TextAt(DevX(496), DevY(401), "A '");
@@ -233,31 +250,32 @@ void DrawCube(const CubeView& v) {
 }
 
 void DrawCubeView(int n) {
+    using namespace CubeScene;
     const CubeView& v = Views[n];
     ClearScreen();
     OriginX = v.ox * Sx();
     OriginY = 300 * Sy();
     // The axes' length before the view shortens them, design units.
     const double L = 250;
-    tx[0] = OriginX;
-    ty[0] = OriginY;
-    tx[1] = OriginX - L * std::cos(Radians(v.xDeg)) * Sx();
-    ty[1] = OriginY + L * std::sin(Radians(v.xDeg)) * Sy();
-    tx[2] = OriginX + L * v.yLength * std::cos(Radians(v.yDeg)) * Sx();
-    ty[2] = OriginY + L * v.yLength * std::sin(Radians(v.yDeg)) * Sy();
-    tx[3] = OriginX;
-    ty[3] = OriginY - L * Sy();
-    const double slopeX = v.axesFromEnds ? d.Slope(0, 1) : 0;
-    const double slopeY = v.axesFromEnds ? d.Slope(0, 2) : 1;
+    tx[Origin] = OriginX;
+    ty[Origin] = OriginY;
+    tx[XEnd] = OriginX - L * std::cos(Radians(v.xDeg)) * Sx();
+    ty[XEnd] = OriginY + L * std::sin(Radians(v.xDeg)) * Sy();
+    tx[YEnd] = OriginX + L * v.yLength * std::cos(Radians(v.yDeg)) * Sx();
+    ty[YEnd] = OriginY + L * v.yLength * std::sin(Radians(v.yDeg)) * Sy();
+    tx[ZEnd] = OriginX;
+    ty[ZEnd] = OriginY - L * Sy();
+    const double slopeX = v.axesFromEnds ? d.Slope(Origin, XEnd) : 0;
+    const double slopeY = v.axesFromEnds ? d.Slope(Origin, YEnd) : 1;
     Select(ThickPen(12));
-    for (int e = 1; e <= 3; ++e) d.Line(0, e);
+    for (int e = XEnd; e <= ZEnd; ++e) d.Line(Origin, e);
     DrawCube(v);
     Select(ThinPen(12));
     Select(ColorBrush(12));
-    DrawArrowHead(tx[1], ty[1], slopeX - 0.04, 15 * Sy(), 1, 2);
-    DrawArrowHead(tx[2], ty[2], slopeY + 0.04, 15 * Sy(), 0, 2);
-    DrawArrowHead(tx[3], ty[3], 200, 15 * Sy(), 1, 2);
-    OriginMark(0);
+    DrawArrowHead(tx[XEnd], ty[XEnd], slopeX - 0.04, 15 * Sy(), 1, 2);
+    DrawArrowHead(tx[YEnd], ty[YEnd], slopeY + 0.04, 15 * Sy(), 0, 2);
+    DrawArrowHead(tx[ZEnd], ty[ZEnd], 200, 15 * Sy(), 1, 2);
+    OriginMark(Origin);
 
     // Angle marks at the origin.
     const double ox = OriginX, oy = OriginY;

@@ -159,10 +159,9 @@ void Draw1_14Summary() {
         totalRight += right;
         totalWrong += wrong;
     }
-    tx[0] = points;
-    tx[1] = points * 0.1 * 5;
-    const short mark = (short)MarkOf(tx[1], {1.9, 2.9, 3.9, 4.75});
-    DrawExerciseSummary(ThickPen(0), totalRight, totalWrong, tx[1], mark);
+    const double score = points * 0.1 * 5;   // the points out of 10 on a scale of 5
+    const short mark = (short)MarkOf(score, {1.9, 2.9, 3.9, 4.75});
+    DrawExerciseSummary(ThickPen(0), totalRight, totalWrong, score, mark);
     ExerciseMode1_14 = 0;
 }
 

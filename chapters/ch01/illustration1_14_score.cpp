@@ -23,10 +23,11 @@ POINT QuestionMarkPosition(int question, int k) {
 void Quiz1_14Score() {
     const int question = StepIndex;
     int right = 0, wrong = 0;
+    double points = 0;
     SelectTextColour(RedText);
     if (question >= 1 && question <= 9) {
         SelectFont(0, Trunc(28 * Sy()), 0, 1);
-        tx[0] = Quiz1_14Points(question, &right, &wrong);
+        points = Quiz1_14Points(question, &right, &wrong);
         const Quiz1_14Question& q = Quiz1_14Questions[question];
         for (int k = 1; k <= q.count; ++k) {
             int entry = q.firstEntry + k - 1;
@@ -42,7 +43,7 @@ void Quiz1_14Score() {
         for (short p = 1; p <= 4; ++p) DrawAxesChoice(0, p);
         Quiz1_14Selected = 0;
         Quiz1_14Partner = 0;
-        tx[0] = Quiz1_14Points(10, &right, &wrong);
+        points = Quiz1_14Points(10, &right, &wrong);
         SelectTextColour(RedText);
         SelectFont(0, Trunc(28 * Sy()), 0, 0);
         for (int p = 1; p <= 4; ++p) {
@@ -52,6 +53,6 @@ void Quiz1_14Score() {
         }
         ReleaseFont();
     }
-    DrawExerciseScoreLine(right, wrong, tx[0]);
+    DrawExerciseScoreLine(right, wrong, points);
     ExerciseMode1_14 = 2;
 }

@@ -17,6 +17,56 @@ namespace {
 // The text colours of this illustration's pages that no other uses.
 constexpr COLORREF OrchidText = 13762770;   // (210, 0, 210)
 
+// The point table, section by section (each section sets its entries
+// afresh; the names say what an entry holds in that section).
+// Sections I, II and VIII: the ends of the line's views, its points A and B
+// and the x of their profile projections A''' and B''' (the heights those of
+// the front views).
+namespace LineAB {
+enum : int { LineStart = 1, LineEnd, A = 11, B, AProfile = 21, BProfile };
+}
+// Section II: the profile line AB, Monge's line from a point beside it (its
+// end is the entry A''' takes once it is found) and the profile projection's
+// ends.
+namespace ProfileLineScene {
+using namespace LineAB;
+enum : int { MongeStart = 20, MongeEnd = 21, ProfileStart = 23, ProfileEnd };
+}
+// Section III: the line a by its plan (its front view drawn between design
+// x 80 and 300 at the heights of the same entries) and its points A and B.
+namespace PointsOnLineScene {
+enum : int { PlanStart = 1, PlanEnd, A, B };
+}
+// Section IV: the undetermined profile line and the point A.
+namespace ProfilePointScene {
+enum : int { A, LineStart, LineEnd };
+}
+// Sections V and VI: the line's plan and front view, its traces G (G'' on
+// the axis) and F (F' on the axis), and the ends of the dashed runs past
+// them (section V: past G in each view; section VI: past G and past F, both
+// views).
+namespace TracesScene {
+enum : int { PlanStart = 1, PlanEnd, FrontStart, FrontEnd, G, FrontPastG, PlanPastG, F = 10 };
+}
+namespace HiddenPartsScene {
+enum : int { PlanStart = 1, PlanEnd, FrontStart, FrontEnd, G, PastG, PastF, F = 10 };
+}
+// Section VII: the line's ends and middle (for its name), its traces F, P
+// (on the profile axis) and G, Monge's line, the x of the profile
+// projections of P and G, the profile projection's ends and where its name
+// stands.
+namespace ThreeTracesScene {
+enum : int { LineStart = 1, LineEnd, F = 11, P, G, PProfile, GProfile, MongeEnd = 20, LineMiddle = 30, ProfileStart,
+             ProfileEnd, ProfileLabel = 35 };
+}
+// Section VIII: the profile line AB, the constant line of the drawing in
+// place of Monge's line, and the profile projections of its traces (G''' on
+// the axis, F''' on the line through the constant line's start).
+namespace ConstantLineScene {
+using namespace LineAB;
+enum : int { ConstantStart = 5, ConstantEnd, GProfile = 25, FProfile };
+}
+
 // Point i at design x with the horizontal projection h and the frontal
 // projection f below the axis (design offsets from it, negative above).
 void PlaceFromAxis(int i, double x, double h, double f) {
@@ -58,27 +108,30 @@ void LineName(double h, double x, double yFromAxis, const char* text) {
     ReleaseFont();
 }
 
-// Sections I, II and VIII: the two points A (11) and B (12) of the line.
+// Sections I, II and VIII: the two points A and B of the line.
 void PointsAB() {
-    WeightedEntry(11, 1, 0.9, 2, 0.1);
-    WeightedEntry(12, 1, 0.15, 2, 0.85);
+    using namespace LineAB;
+    WeightedEntry(A, LineStart, 0.9, LineEnd, 0.1);
+    WeightedEntry(B, LineStart, 0.15, LineEnd, 0.85);
 }
 
 void ProfileLineAB() {
+    using namespace LineAB;
     RolePen('p');
-    DrawLine(tx[1], ty[1], tx[2], ty[2]);
-    DrawLine(tx[1], tz[1], tx[2], tz[2]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[11], ty[11]}, {tx[12], ty[12]}, {tx[11], tz[11]}, {tx[12], tz[12]}});
-    PointNames(20, 3, {{tx[11], ty[11], -20, -12, "A'"}, {tx[11], tz[11], -25, -12, "A''"},
-                       {tx[12], ty[12], -20, -12, "B'"}, {tx[12], tz[12], -25, -12, "B''"}});
+    DrawLine(tx[LineStart], ty[LineStart], tx[LineEnd], ty[LineEnd]);
+    DrawLine(tx[LineStart], tz[LineStart], tx[LineEnd], tz[LineEnd]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[A], ty[A]}, {tx[B], ty[B]}, {tx[A], tz[A]}, {tx[B], tz[B]}});
+    PointNames(20, 3, {{tx[A], ty[A], -20, -12, "A'"}, {tx[A], tz[A], -25, -12, "A''"},
+                       {tx[B], ty[B], -20, -12, "B'"}, {tx[B], tz[B], -25, -12, "B''"}});
 }
 
-// The profile projections A''' (x in 21) and B''' (x in 22) with their
-// linking polylines and marks.
+// The profile projections A''' and B''' with their linking polylines and
+// marks.
 void ProfileProjectionsAB() {
+    using namespace LineAB;
     RolePen('l');
-    MongeLink(11, tx[21]);
-    MongeLink(12, tx[22]);
+    MongeLink(A, tx[AProfile]);
+    MongeLink(B, tx[BProfile]);
 }
 
 // The slopes of the line's front view and plan, set where the line is
@@ -96,17 +149,18 @@ double XAt(double x0, double y0, double k, double y) { return x0 + (y - y0) / k;
 
 // The black labels of section VII at the places their steps gave them.
 void SectionVII_Labels() {
+    using namespace ThreeTracesScene;
     const double s = Sx(), t = Sy();
     PointNames(20, 3,
-               {{tx[35] + 5 * s, tz[35] - 16 * t, 0, 0, "a'''"},
-                {tx[30], tz[30], 0, -23, "a''"},
-                {tx[30], ty[30], -15, 4, "a'"},
-                {tx[11], OriginY, -8, 5, "F'"},
-                {OriginX, tz[12], -26, 0, "P''"},
-                {OriginX, ty[12], -21, 0, "P'"},
-                {tx[13], OriginY, -27, 2, "G''"},
-                {tx[15], OriginY, 2, -22, "G'''"},
-                {OriginX, tz[11], 5, -24, "F'''"}});
+               {{tx[ProfileLabel] + 5 * s, tz[ProfileLabel] - 16 * t, 0, 0, "a'''"},
+                {tx[LineMiddle], tz[LineMiddle], 0, -23, "a''"},
+                {tx[LineMiddle], ty[LineMiddle], -15, 4, "a'"},
+                {tx[F], OriginY, -8, 5, "F'"},
+                {OriginX, tz[P], -26, 0, "P''"},
+                {OriginX, ty[P], -21, 0, "P'"},
+                {tx[G], OriginY, -27, 2, "G''"},
+                {tx[GProfile], OriginY, 2, -22, "G'''"},
+                {OriginX, tz[F], 5, -24, "F'''"}});
 }
 
 }  // namespace
@@ -115,140 +169,150 @@ namespace {
 
 // ------------------------------------------------------------ I
 void Step0() {
+    using namespace LineAB;
     const double t = Sy();
     SetCaption("   1.7  Прямые  на  эпюре");
     OriginY = 300 * t;
-    PlaceFromAxis(1, 40, 40, -90);
-    PlaceFromAxis(2, 300, 170, -140);
+    PlaceFromAxis(LineStart, 40, 40, -90);
+    PlaceFromAxis(LineEnd, 300, 170, -140);
     PointsAB();
     RolePen('l');
-    TwoViewLink(11);
-    TwoViewLink(12);
+    TwoViewLink(A);
+    TwoViewLink(B);
     RolePen('p');
-    DrawLine(tx[1], ty[1], tx[2], ty[2]);
-    DrawLine(tx[1], tz[1], tx[2], tz[2]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[11], ty[11]}, {tx[12], ty[12]}, {tx[11], tz[11]}, {tx[12], tz[12]}});
-    PointNames(20, 3, {{tx[11], ty[11], -10, 6, "A'"}, {tx[11], tz[11], -10, -24, "A''"},
-                       {tx[12], ty[12], -6, 5, "B'"}, {tx[12], tz[12], -10, -24, "B''"}});
+    DrawLine(tx[LineStart], ty[LineStart], tx[LineEnd], ty[LineEnd]);
+    DrawLine(tx[LineStart], tz[LineStart], tx[LineEnd], tz[LineEnd]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[A], ty[A]}, {tx[B], ty[B]}, {tx[A], tz[A]}, {tx[B], tz[B]}});
+    PointNames(20, 3, {{tx[A], ty[A], -10, 6, "A'"}, {tx[A], tz[A], -10, -24, "A''"},
+                       {tx[B], ty[B], -6, 5, "B'"}, {tx[B], tz[B], -10, -24, "B''"}});
     Text1_7Page1();
 }
 
 // ----------------------------------------------------------- II
 void Step1() {
+    using namespace ProfileLineScene;
     ClearArea();
-    PlaceFromAxis(1, 140, 40, -30);
-    PlaceFromAxis(2, 140, 170, -220);
+    PlaceFromAxis(LineStart, 140, 40, -30);
+    PlaceFromAxis(LineEnd, 140, 170, -220);
     PointsAB();
     ProfileLineAB();
 }
 
 void Step2() {
+    using namespace ProfileLineScene;
     const double s = Sx();
     const double t = Sy();
-    tx[20] = tx[1] + 30 * s;
-    ty[20] = ty[1] - 20 * t;
-    const Crossings cut = IntersectLineCircle(tx[20], ty[20], 200 * t, tx[20], ty[20], t / s);
-    tx[21] = cut.b.x;
-    ty[21] = cut.b.y;
+    tx[MongeStart] = tx[LineStart] + 30 * s;
+    ty[MongeStart] = ty[LineStart] - 20 * t;
+    const Crossings cut = IntersectLineCircle(tx[MongeStart], ty[MongeStart], 200 * t, tx[MongeStart], ty[MongeStart], t / s);
+    tx[MongeEnd] = cut.b.x;
+    ty[MongeEnd] = cut.b.y;
     RolePen(0);
-    DrawLine(tx[20], ty[20], tx[21], ty[21]);
+    DrawLine(tx[MongeStart], ty[MongeStart], tx[MongeEnd], ty[MongeEnd]);
 }
 
 void Step3() {
+    using namespace ProfileLineScene;
     const double s = Sx();
     const double t = Sy();
-    tx[21] = tx[20] + (ty[11] - ty[20]) * s / t;
-    tx[22] = tx[20] + (ty[12] - ty[20]) * s / t;
-    tx[23] = tx[21] + 0.1 * (tx[21] - tx[22]);
-    tz[23] = tz[11] + 0.1 * (tz[11] - tz[12]);
-    tx[24] = tx[22] + 0.1 * (tx[22] - tx[21]);
-    tz[24] = tz[12] + 0.1 * (tz[12] - tz[11]);
+    tx[AProfile] = tx[MongeStart] + (ty[A] - ty[MongeStart]) * s / t;
+    tx[BProfile] = tx[MongeStart] + (ty[B] - ty[MongeStart]) * s / t;
+    tx[ProfileStart] = tx[AProfile] + 0.1 * (tx[AProfile] - tx[BProfile]);
+    tz[ProfileStart] = tz[A] + 0.1 * (tz[A] - tz[B]);
+    tx[ProfileEnd] = tx[BProfile] + 0.1 * (tx[BProfile] - tx[AProfile]);
+    tz[ProfileEnd] = tz[B] + 0.1 * (tz[B] - tz[A]);
     ProfileProjectionsAB();
     RolePen('p');
-    DrawLine(tx[23], tz[23], tx[24], tz[24]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[21], tz[11]}, {tx[22], tz[12]}, {tx[11], ty[11]}, {tx[11], tz[11]},
-                   {tx[12], ty[12]}, {tx[12], tz[12]}});
-    PointNames(20, 3, {{tx[21], tz[11], 10, -12, "A'''"}, {tx[22], tz[12], 10, -12, "B'''"}});
+    DrawLine(tx[ProfileStart], tz[ProfileStart], tx[ProfileEnd], tz[ProfileEnd]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[AProfile], tz[A]}, {tx[BProfile], tz[B]}, {tx[A], ty[A]}, {tx[A], tz[A]},
+                   {tx[B], ty[B]}, {tx[B], tz[B]}});
+    PointNames(20, 3, {{tx[AProfile], tz[A], 10, -12, "A'''"}, {tx[BProfile], tz[B], 10, -12, "B'''"}});
 }
 
 // ---------------------------------------------------------- III
 void Step4() {
+    using namespace PointsOnLineScene;
     const double s = Sx();
     ClearArea();
-    PlaceFromAxis(1, 50, 70, -170);
-    PlaceFromAxis(2, 320, 150, -40);
+    PlaceFromAxis(PlanStart, 50, 70, -170);
+    PlaceFromAxis(PlanEnd, 320, 150, -40);
     RolePen('p');
-    DrawLine(tx[1], ty[1], tx[2], ty[2]);
-    DrawLine(80 * s, tz[1], 300 * s, tz[2]);
+    DrawLine(tx[PlanStart], ty[PlanStart], tx[PlanEnd], ty[PlanEnd]);
+    DrawLine(80 * s, tz[PlanStart], 300 * s, tz[PlanEnd]);
     LineName(22, 125, -165, "a''");
     LineName(22, 90, 90, "a'");
     Text1_7Page2();
 }
 
 void Step5() {
+    using namespace PointsOnLineScene;
     const double s = Sx();
-    const double frontSlope = (tz[2] - tz[1]) / (300 * s - 80 * s);
-    const double planSlope = (ty[2] - ty[1]) / (tx[2] - tx[1]);
-    for (int i = 3; i <= 4; ++i) {
-        tx[i] = tx[1] + (i == 3 ? 120 : 200) * s;
-        ty[i] = YOnLine(tx[1], ty[1], planSlope, tx[i]);
-        tz[i] = YOnLine(80 * s, tz[1], frontSlope, tx[i]);
+    const double frontSlope = (tz[PlanEnd] - tz[PlanStart]) / (300 * s - 80 * s);
+    const double planSlope = (ty[PlanEnd] - ty[PlanStart]) / (tx[PlanEnd] - tx[PlanStart]);
+    for (int i = A; i <= B; ++i) {
+        tx[i] = tx[PlanStart] + (i == A ? 120 : 200) * s;
+        ty[i] = YOnLine(tx[PlanStart], ty[PlanStart], planSlope, tx[i]);
+        tz[i] = YOnLine(80 * s, tz[PlanStart], frontSlope, tx[i]);
     }
-    Dots(ThinPen(4), ColorBrush(14), {{tx[3], tz[3]}, {tx[4], tz[4]}});
-    PointNames(20, 3, {{tx[3], tz[3], -2, -25, "A''"}, {tx[4], tz[4], -2, -25, "B''"}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[A], tz[A]}, {tx[B], tz[B]}});
+    PointNames(20, 3, {{tx[A], tz[A], -2, -25, "A''"}, {tx[B], tz[B], -2, -25, "B''"}});
 }
 
 void Step6() {
+    using namespace PointsOnLineScene;
     RolePen('l');
-    TwoViewLink(3);
-    TwoViewLink(4);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[3], tz[3]}, {tx[4], tz[4]}, {tx[3], ty[3]}, {tx[4], ty[4]}});
-    PointNames(20, 3, {{tx[3], ty[3], -6, 4, "A'"}, {tx[4], ty[4], -6, 4, "B'"}});
+    TwoViewLink(A);
+    TwoViewLink(B);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[A], tz[A]}, {tx[B], tz[B]}, {tx[A], ty[A]}, {tx[B], ty[B]}});
+    PointNames(20, 3, {{tx[A], ty[A], -6, 4, "A'"}, {tx[B], ty[B], -6, 4, "B'"}});
 }
 
 // ----------------------------------------------------------- IV
 void Step7() {
+    using namespace ProfilePointScene;
     ClearArea();
-    PlaceFromAxis(1, 150, 70, -170);
-    PlaceFromAxis(2, 150, 170, -40);
+    PlaceFromAxis(LineStart, 150, 70, -170);
+    PlaceFromAxis(LineEnd, 150, 170, -40);
     ProjectionAxis(Sx(380));
     RolePen('p');
-    DrawLine(tx[1], ty[1], tx[2], ty[2]);
-    DrawLine(tx[1], tz[1], tx[2], tz[2]);
+    DrawLine(tx[LineStart], ty[LineStart], tx[LineEnd], ty[LineEnd]);
+    DrawLine(tx[LineStart], tz[LineStart], tx[LineEnd], tz[LineEnd]);
     LineName(22, 155, -150, "a''");
     LineName(22, 155, 90, "a'");
     Text1_7Page3();
 }
 
 void Step8() {
-    PlaceFromAxis(0, 150, 140, -70);
+    using namespace ProfilePointScene;
+    PlaceFromAxis(A, 150, 140, -70);
     Select(ThinPen(0));
-    Dot(tx[0], ty[0], 3);
-    Dot(tx[0], tz[0], 3);
-    PointNames(20, 3, {{tx[0], ty[0], -22, -12, "A'"}, {tx[0], tz[0], -27, -12, "A''"}});
+    Dot(tx[A], ty[A], 3);
+    Dot(tx[A], tz[A], 3);
+    PointNames(20, 3, {{tx[A], ty[A], -22, -12, "A'"}, {tx[A], tz[A], -27, -12, "A''"}});
 }
 
-// The line of parts V and VI, its plan 1-2 and its front view 3-4 set by
-// Put: the slopes of both views (FrontSlope, PlanSlope), the X axis and
+// The line of parts V and VI, its plan and its front view set before: the slopes of both views (FrontSlope, PlanSlope), the X axis and
 // the two views in the line's pen.
 void DrawLineOfViews() {
-    FrontSlope = (tz[4] - tz[3]) / (tx[4] - tx[3]);
-    PlanSlope = (ty[2] - ty[1]) / (tx[2] - tx[1]);
+    using namespace TracesScene;
+    FrontSlope = (tz[FrontEnd] - tz[FrontStart]) / (tx[FrontEnd] - tx[FrontStart]);
+    PlanSlope = (ty[PlanEnd] - ty[PlanStart]) / (tx[PlanEnd] - tx[PlanStart]);
     ProjectionAxis(Sx(390));
     RolePen('p');
-    DrawLine(tx[1], ty[1], tx[2], ty[2]);
-    DrawLine(tx[3], tz[3], tx[4], tz[4]);
+    DrawLine(tx[PlanStart], ty[PlanStart], tx[PlanEnd], ty[PlanEnd]);
+    DrawLine(tx[FrontStart], tz[FrontStart], tx[FrontEnd], tz[FrontEnd]);
 }
 
 // ------------------------------------------------------------ V
 void Step9() {
+    using namespace TracesScene;
     const double s = Sx();
     const double t = Sy();
     ClearScreen();
-    PlaceFromAxis(1, 20, 150, 0);
-    PlaceFromAxis(2, 210, 70, 0);
-    PlaceFromAxis(3, 40, 0, -100);
-    PlaceFromAxis(4, 180, 0, -40);
+    PlaceFromAxis(PlanStart, 20, 150, 0);
+    PlaceFromAxis(PlanEnd, 210, 70, 0);
+    PlaceFromAxis(FrontStart, 40, 0, -100);
+    PlaceFromAxis(FrontEnd, 180, 0, -40);
     DrawLineOfViews();
     LineName(22, 70, -112, "a''");
     LineName(22, 50, 138, "a'");
@@ -259,274 +323,294 @@ void Step9() {
 }
 
 void Step10() {
-    tx[5] = XAt(tx[3], tz[3], FrontSlope, OriginY);
-    ty[5] = YOnLine(tx[1], ty[1], PlanSlope, tx[5]);
+    using namespace TracesScene;
+    tx[G] = XAt(tx[FrontStart], tz[FrontStart], FrontSlope, OriginY);
+    ty[G] = YOnLine(tx[PlanStart], ty[PlanStart], PlanSlope, tx[G]);
     RolePen('m');
-    DrawLine(tx[4], tz[4], tx[5], OriginY);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[5], OriginY}});
-    PointNames(20, 3, {{tx[5], OriginY, -5, -24, "G''"}});
+    DrawLine(tx[FrontEnd], tz[FrontEnd], tx[G], OriginY);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[G], OriginY}});
+    PointNames(20, 3, {{tx[G], OriginY, -5, -24, "G''"}});
     Text1_7Page5();
 }
 
 void Step11() {
+    using namespace TracesScene;
     RolePen('l');
-    DrawLine(tx[5], OriginY, tx[5], ty[5]);
+    DrawLine(tx[G], OriginY, tx[G], ty[G]);
     RolePen('m');
-    DrawLine(tx[2], ty[2], tx[5], ty[5]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[5], OriginY}, {tx[5], ty[5]}});
-    PointNames(20, 3, {{tx[5], ty[5], -6, 4, "G'"}});
+    DrawLine(tx[PlanEnd], ty[PlanEnd], tx[G], ty[G]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[G], OriginY}, {tx[G], ty[G]}});
+    PointNames(20, 3, {{tx[G], ty[G], -6, 4, "G'"}});
 }
 
 void Step12() {
-    tx[6] = tx[5] + 0.4 * (tx[5] - tx[4]);
-    tz[6] = OriginY + 0.4 * (OriginY - tz[4]);
-    tx[7] = tx[5] + 0.2 * (tx[5] - tx[1]);
-    ty[7] = ty[5] + 0.2 * (ty[5] - ty[1]);
+    using namespace TracesScene;
+    tx[FrontPastG] = tx[G] + 0.4 * (tx[G] - tx[FrontEnd]);
+    tz[FrontPastG] = OriginY + 0.4 * (OriginY - tz[FrontEnd]);
+    tx[PlanPastG] = tx[G] + 0.2 * (tx[G] - tx[PlanStart]);
+    ty[PlanPastG] = ty[G] + 0.2 * (ty[G] - ty[PlanStart]);
     RolePen('p');
-    DrawLine(tx[2], ty[2], tx[5], ty[5]);
-    DrawLine(tx[4], tz[4], tx[5], OriginY);
+    DrawLine(tx[PlanEnd], ty[PlanEnd], tx[G], ty[G]);
+    DrawLine(tx[FrontEnd], tz[FrontEnd], tx[G], OriginY);
     RolePen('d');
-    DrawLine(tx[5], ty[5], tx[7], ty[7]);
-    DrawLine(tx[5], OriginY, tx[6], tz[6]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[5], OriginY}, {tx[5], ty[5]}});
+    DrawLine(tx[G], ty[G], tx[PlanPastG], ty[PlanPastG]);
+    DrawLine(tx[G], OriginY, tx[FrontPastG], tz[FrontPastG]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[G], OriginY}, {tx[G], ty[G]}});
     Text1_7Page6();
 }
 
 void Step13() {
-    tx[10] = XAt(tx[1], ty[1], PlanSlope, OriginY);
-    tz[10] = YOnLine(tx[3], tz[3], FrontSlope, tx[10]);
+    using namespace TracesScene;
+    tx[F] = XAt(tx[PlanStart], ty[PlanStart], PlanSlope, OriginY);
+    tz[F] = YOnLine(tx[FrontStart], tz[FrontStart], FrontSlope, tx[F]);
     RolePen('w');
-    DrawLine(tx[5], ty[5], tx[7], ty[7]);
+    DrawLine(tx[G], ty[G], tx[PlanPastG], ty[PlanPastG]);
     RolePen('d');
-    DrawLine(tx[5], ty[5], tx[10], OriginY);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[5], ty[5]}, {tx[10], OriginY}});
-    PointNames(20, 3, {{tx[10], OriginY, -10, -22, "F'"}});
+    DrawLine(tx[G], ty[G], tx[F], OriginY);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[G], ty[G]}, {tx[F], OriginY}});
+    PointNames(20, 3, {{tx[F], OriginY, -10, -22, "F'"}});
 }
 
 void Step14() {
+    using namespace TracesScene;
     RolePen('w');
-    DrawLine(tx[5], OriginY, tx[6], tz[6]);
+    DrawLine(tx[G], OriginY, tx[FrontPastG], tz[FrontPastG]);
     RolePen('l');
-    DrawLine(tx[10], OriginY, tx[10], tz[10]);
+    DrawLine(tx[F], OriginY, tx[F], tz[F]);
     RolePen('d');
-    DrawLine(tx[5], OriginY, tx[10], tz[10]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[5], OriginY}, {tx[10], tz[10]}});
-    PointNames(20, 3, {{tx[10], tz[10], -15, 5, "F''"}});
+    DrawLine(tx[G], OriginY, tx[F], tz[F]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[G], OriginY}, {tx[F], tz[F]}});
+    PointNames(20, 3, {{tx[F], tz[F], -15, 5, "F''"}});
 }
 
 // ----------------------------------------------------------- VI
 void Step15() {
+    using namespace HiddenPartsScene;
     ClearArea();
-    PlaceFromAxis(1, 10, 190, 0);
-    PlaceFromAxis(2, 250, 40, 0);
-    PlaceFromAxis(3, 100, 0, -40);
-    PlaceFromAxis(4, 350, 0, -270);
+    PlaceFromAxis(PlanStart, 10, 190, 0);
+    PlaceFromAxis(PlanEnd, 250, 40, 0);
+    PlaceFromAxis(FrontStart, 100, 0, -40);
+    PlaceFromAxis(FrontEnd, 350, 0, -270);
     DrawLineOfViews();
     LineName(22, 200, -130, "b''");
     LineName(22, 160, 100, "b'");
 }
 
 void Step16() {
+    using namespace HiddenPartsScene;
     const double s = Sx();
-    tx[5] = XAt(tx[3], tz[3], FrontSlope, OriginY);
-    ty[5] = YOnLine(tx[1], ty[1], PlanSlope, tx[5]);
-    tx[6] = 5 * s;
-    ty[6] = YOnLine(tx[1], ty[1], PlanSlope, tx[6]);
-    tz[6] = YOnLine(tx[3], tz[3], FrontSlope, tx[6]);
+    tx[G] = XAt(tx[FrontStart], tz[FrontStart], FrontSlope, OriginY);
+    ty[G] = YOnLine(tx[PlanStart], ty[PlanStart], PlanSlope, tx[G]);
+    tx[PastG] = 5 * s;
+    ty[PastG] = YOnLine(tx[PlanStart], ty[PlanStart], PlanSlope, tx[PastG]);
+    tz[PastG] = YOnLine(tx[FrontStart], tz[FrontStart], FrontSlope, tx[PastG]);
     RolePen('m');
-    DrawLine(tx[3], tz[3], tx[5], OriginY);
+    DrawLine(tx[FrontStart], tz[FrontStart], tx[G], OriginY);
     RolePen('u');
-    DrawLine(tx[5], OriginY, tx[6], tz[6]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[5], OriginY}});
-    PointNames(20, 3, {{tx[5], OriginY, -15, -23, "G''"}});
+    DrawLine(tx[G], OriginY, tx[PastG], tz[PastG]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[G], OriginY}});
+    PointNames(20, 3, {{tx[G], OriginY, -15, -23, "G''"}});
 }
 
 void Step17() {
+    using namespace HiddenPartsScene;
     RolePen('l');
-    DrawLine(tx[5], OriginY, tx[5], ty[5]);
+    DrawLine(tx[G], OriginY, tx[G], ty[G]);
     RolePen('w');
-    DrawLine(tx[1], ty[1], tx[2], ty[2]);
+    DrawLine(tx[PlanStart], ty[PlanStart], tx[PlanEnd], ty[PlanEnd]);
     RolePen('p');
-    DrawLine(tx[5], ty[5], tx[2], ty[2]);
+    DrawLine(tx[G], ty[G], tx[PlanEnd], ty[PlanEnd]);
     RolePen('u');
-    DrawLine(tx[5], ty[5], tx[6], ty[6]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[5], OriginY}, {tx[5], ty[5]}});
-    PointNames(20, 3, {{tx[5], ty[5], -6, 4, "G'"}});
+    DrawLine(tx[G], ty[G], tx[PastG], ty[PastG]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[G], OriginY}, {tx[G], ty[G]}});
+    PointNames(20, 3, {{tx[G], ty[G], -6, 4, "G'"}});
 }
 
 void Step18() {
+    using namespace HiddenPartsScene;
     const double s = Sx();
-    tx[10] = XAt(tx[1], ty[1], PlanSlope, OriginY);
-    tz[10] = YOnLine(tx[3], tz[3], FrontSlope, tx[10]);
-    tx[7] = tx[10] + 50 * s;
-    ty[7] = YOnLine(tx[1], ty[1], PlanSlope, tx[7]);
-    tz[7] = YOnLine(tx[3], tz[3], FrontSlope, tx[7]);
+    tx[F] = XAt(tx[PlanStart], ty[PlanStart], PlanSlope, OriginY);
+    tz[F] = YOnLine(tx[FrontStart], tz[FrontStart], FrontSlope, tx[F]);
+    tx[PastF] = tx[F] + 50 * s;
+    ty[PastF] = YOnLine(tx[PlanStart], ty[PlanStart], PlanSlope, tx[PastF]);
+    tz[PastF] = YOnLine(tx[FrontStart], tz[FrontStart], FrontSlope, tx[PastF]);
     RolePen('m');
-    DrawLine(tx[2], ty[2], tx[10], OriginY);
+    DrawLine(tx[PlanEnd], ty[PlanEnd], tx[F], OriginY);
     RolePen('u');
-    DrawLine(tx[10], OriginY, tx[7], ty[7]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[10], OriginY}});
-    PointNames(20, 3, {{tx[10], OriginY, -5, 4, "F'"}});
+    DrawLine(tx[F], OriginY, tx[PastF], ty[PastF]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[F], OriginY}});
+    PointNames(20, 3, {{tx[F], OriginY, -5, 4, "F'"}});
 }
 
 void Step19() {
+    using namespace HiddenPartsScene;
     RolePen('w');
-    DrawLine(tx[3], tz[3], tx[4], tz[4]);
+    DrawLine(tx[FrontStart], tz[FrontStart], tx[FrontEnd], tz[FrontEnd]);
     RolePen('p');
-    DrawLine(tx[3], tz[3], tx[10], tz[10]);
+    DrawLine(tx[FrontStart], tz[FrontStart], tx[F], tz[F]);
     RolePen('u');
-    DrawLine(tx[10], tz[10], tx[7], tz[7]);
+    DrawLine(tx[F], tz[F], tx[PastF], tz[PastF]);
     RolePen('l');
-    DrawLine(tx[10], OriginY, tx[10], tz[10]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[5], OriginY}, {tx[10], tz[10]}});
-    PointNames(20, 3, {{tx[10], tz[10], -15, -20, "F''"}});
+    DrawLine(tx[F], OriginY, tx[F], tz[F]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[G], OriginY}, {tx[F], tz[F]}});
+    PointNames(20, 3, {{tx[F], tz[F], -15, -20, "F''"}});
 }
 
 void Step20() {
+    using namespace HiddenPartsScene;
     ClearArea();
     ProjectionAxis(Sx(390));
     RolePen('p');
-    DrawLine(tx[5], OriginY, tx[10], tz[10]);
-    DrawLine(tx[5], ty[5], tx[10], OriginY);
+    DrawLine(tx[G], OriginY, tx[F], tz[F]);
+    DrawLine(tx[G], ty[G], tx[F], OriginY);
     RolePen('d');
-    DrawLine(tx[5], OriginY, tx[6], tz[6]);
-    DrawLine(tx[5], ty[5], tx[6], ty[6]);
-    DrawLine(tx[10], OriginY, tx[7], ty[7]);
-    DrawLine(tx[10], tz[10], tx[7], tz[7]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[5], OriginY}, {tx[5], ty[5]}, {tx[10], OriginY}, {tx[10], tz[10]}});
-    PointNames(20, 3, {{tx[5], OriginY, -15, -23, "G''"}, {tx[5], ty[5], -6, 4, "G'"},
-                       {tx[10], OriginY, -5, 4, "F'"}, {tx[10], tz[10], -15, -20, "F''"}});
+    DrawLine(tx[G], OriginY, tx[PastG], tz[PastG]);
+    DrawLine(tx[G], ty[G], tx[PastG], ty[PastG]);
+    DrawLine(tx[F], OriginY, tx[PastF], ty[PastF]);
+    DrawLine(tx[F], tz[F], tx[PastF], tz[PastF]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[G], OriginY}, {tx[G], ty[G]}, {tx[F], OriginY}, {tx[F], tz[F]}});
+    PointNames(20, 3, {{tx[G], OriginY, -15, -23, "G''"}, {tx[G], ty[G], -6, 4, "G'"},
+                       {tx[F], OriginY, -5, 4, "F'"}, {tx[F], tz[F], -15, -20, "F''"}});
 }
 
 // ---------------------------------------------------------- VII
 void Step21() {
+    using namespace ThreeTracesScene;
     const double s = Sx();
     const double t = Sy();
     ClearScreen();
     OriginX = 220 * s;
-    PlaceFromAxis(1, 10, -15, -270);
-    PlaceFromAxis(2, 290, 130, 10);
-    WeightedEntry(30, 1, 0.5, 2, 0.5);
-    PlanSlope = (ty[2] - ty[1]) / (tx[2] - tx[1]);
-    FrontSlope = (tz[2] - tz[1]) / (tx[2] - tx[1]);
+    PlaceFromAxis(LineStart, 10, -15, -270);
+    PlaceFromAxis(LineEnd, 290, 130, 10);
+    WeightedEntry(LineMiddle, LineStart, 0.5, LineEnd, 0.5);
+    PlanSlope = (ty[LineEnd] - ty[LineStart]) / (tx[LineEnd] - tx[LineStart]);
+    FrontSlope = (tz[LineEnd] - tz[LineStart]) / (tx[LineEnd] - tx[LineStart]);
     ProjectionAxis(Sx(390));
     DrawLine(OriginX, OriginY - 280 * t, OriginX, OriginY + 250 * t);
     RolePen('p');
-    DrawLine(tx[1], ty[1], tx[2], ty[2]);
-    DrawLine(tx[1], tz[1], tx[2], tz[2]);
-    PointNames(20, 3, {{tx[30], tz[30], 0, -23, "a''"}, {tx[30], ty[30], -15, 4, "a'"}});
+    DrawLine(tx[LineStart], ty[LineStart], tx[LineEnd], ty[LineEnd]);
+    DrawLine(tx[LineStart], tz[LineStart], tx[LineEnd], tz[LineEnd]);
+    PointNames(20, 3, {{tx[LineMiddle], tz[LineMiddle], 0, -23, "a''"}, {tx[LineMiddle], ty[LineMiddle], -15, 4, "a'"}});
     Text1_7Page7();
 }
 
 void Step22() {
-    tx[11] = XAt(tx[1], ty[1], PlanSlope, OriginY);
-    tz[11] = YOnLine(tx[1], tz[1], FrontSlope, tx[11]);
+    using namespace ThreeTracesScene;
+    tx[F] = XAt(tx[LineStart], ty[LineStart], PlanSlope, OriginY);
+    tz[F] = YOnLine(tx[LineStart], tz[LineStart], FrontSlope, tx[F]);
     RolePen('l');
-    DrawLine(tx[11], OriginY, tx[11], tz[11]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[11], tz[11]}, {tx[11], OriginY}});
-    PointNames(20, 3, {{tx[11], tz[11], -3, -26, "F'' = F"}}, 255);
-    PointNames(20, 3, {{tx[11], OriginY, -8, 5, "F'"}});
+    DrawLine(tx[F], OriginY, tx[F], tz[F]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[F], tz[F]}, {tx[F], OriginY}});
+    PointNames(20, 3, {{tx[F], tz[F], -3, -26, "F'' = F"}}, 255);
+    PointNames(20, 3, {{tx[F], OriginY, -8, 5, "F'"}});
 }
 
 void Step23() {
-    tx[12] = OriginX;
-    ty[12] = YOnLine(tx[1], ty[1], PlanSlope, OriginX);
-    tz[12] = YOnLine(tx[1], tz[1], FrontSlope, OriginX);
-    Dots(ThinPen(4), ColorBrush(14), {{OriginX, tz[12]}, {OriginX, ty[12]}});
-    PointNames(20, 3, {{OriginX, tz[12], -26, 0, "P''"}, {OriginX, ty[12], -21, 0, "P'"}});
+    using namespace ThreeTracesScene;
+    tx[P] = OriginX;
+    ty[P] = YOnLine(tx[LineStart], ty[LineStart], PlanSlope, OriginX);
+    tz[P] = YOnLine(tx[LineStart], tz[LineStart], FrontSlope, OriginX);
+    Dots(ThinPen(4), ColorBrush(14), {{OriginX, tz[P]}, {OriginX, ty[P]}});
+    PointNames(20, 3, {{OriginX, tz[P], -26, 0, "P''"}, {OriginX, ty[P], -21, 0, "P'"}});
 }
 
 void Step24() {
-    tx[13] = XAt(tx[1], tz[1], FrontSlope, OriginY);
-    ty[13] = YOnLine(tx[1], ty[1], PlanSlope, tx[13]);
+    using namespace ThreeTracesScene;
+    tx[G] = XAt(tx[LineStart], tz[LineStart], FrontSlope, OriginY);
+    ty[G] = YOnLine(tx[LineStart], ty[LineStart], PlanSlope, tx[G]);
     RolePen('l');
-    DrawLine(tx[13], OriginY, tx[13], ty[13]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[13], OriginY}, {tx[13], ty[13]}});
-    PointNames(20, 3, {{tx[13], ty[13], -8, 7, "G' = G"}}, 255);
-    PointNames(20, 3, {{tx[13], OriginY, -27, 2, "G''"}});
+    DrawLine(tx[G], OriginY, tx[G], ty[G]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[G], OriginY}, {tx[G], ty[G]}});
+    PointNames(20, 3, {{tx[G], ty[G], -8, 7, "G' = G"}}, 255);
+    PointNames(20, 3, {{tx[G], OriginY, -27, 2, "G''"}});
 }
 
 void Step25() {
+    using namespace ThreeTracesScene;
     const double s = Sx();
     const double t = Sy();
-    tx[20] = 370 * s;
-    ty[20] = OriginY + 150 * t;
-    MongeLineSlope = (ty[20] - OriginY) / (tx[20] - OriginX);
-    const Pt meet = IntersectLines(OriginX, OriginY, MongeLineSlope, OriginX, ty[12], 0);
-    tx[14] = meet.x;
+    tx[MongeEnd] = 370 * s;
+    ty[MongeEnd] = OriginY + 150 * t;
+    MongeLineSlope = (ty[MongeEnd] - OriginY) / (tx[MongeEnd] - OriginX);
+    const Pt meet = IntersectLines(OriginX, OriginY, MongeLineSlope, OriginX, ty[P], 0);
+    tx[PProfile] = meet.x;
     RolePen(0);
-    DrawLine(OriginX, OriginY, tx[20], ty[20]);
+    DrawLine(OriginX, OriginY, tx[MongeEnd], ty[MongeEnd]);
     RolePen('k');
-    MongeLink(12, tx[14]);
-    Dots(ThinPen(4), ColorBrush(14), {{OriginX, tz[12]}, {OriginX, ty[12]}, {tx[14], tz[12]}});
-    PointNames(20, 3, {{tx[14], tz[12], -2, -25, "P''' = P"}}, 255);
+    MongeLink(P, tx[PProfile]);
+    Dots(ThinPen(4), ColorBrush(14), {{OriginX, tz[P]}, {OriginX, ty[P]}, {tx[PProfile], tz[P]}});
+    PointNames(20, 3, {{tx[PProfile], tz[P], -2, -25, "P''' = P"}}, 255);
 }
 
 void Step26() {
-    const Pt meet = IntersectLines(OriginX, OriginY, MongeLineSlope, tx[13], ty[13], 0);
-    tx[15] = meet.x;
+    using namespace ThreeTracesScene;
+    const Pt meet = IntersectLines(OriginX, OriginY, MongeLineSlope, tx[G], ty[G], 0);
+    tx[GProfile] = meet.x;
     RolePen('l');
-    const double path[6] = {tx[13], ty[13], tx[15], ty[13], tx[15], OriginY};
+    const double path[6] = {tx[G], ty[G], tx[GProfile], ty[G], tx[GProfile], OriginY};
     DrawPath(path, 3);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[13], ty[13]}, {tx[15], OriginY}});
-    PointNames(20, 3, {{tx[15], OriginY, 2, -22, "G'''"}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[G], ty[G]}, {tx[GProfile], OriginY}});
+    PointNames(20, 3, {{tx[GProfile], OriginY, 2, -22, "G'''"}});
 }
 
 void Step27() {
+    using namespace ThreeTracesScene;
     const double s = Sx();
     const double t = Sy();
-    tx[35] = 0.5 * (tx[14] + OriginX);
-    tz[35] = 0.5 * (tz[12] + tz[11]);
+    tx[ProfileLabel] = 0.5 * (tx[PProfile] + OriginX);
+    tz[ProfileLabel] = 0.5 * (tz[P] + tz[F]);
     RolePen('l');
-    DrawLine(tx[11], tz[11], OriginX, tz[11]);
+    DrawLine(tx[F], tz[F], OriginX, tz[F]);
     RolePen('p');
-    DrawLine(tx[15], OriginY, OriginX, tz[11]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[13], ty[13]}, {tx[15], OriginY}, {tx[14], tz[12]}, {OriginX, tz[11]}});
-    PointNames(20, 3, {{tx[35] + 5 * s, tz[35] - 16 * t, 0, 0, "a'''"},
-                       {OriginX, tz[11], 5, -24, "F'''"}});
+    DrawLine(tx[GProfile], OriginY, OriginX, tz[F]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[G], ty[G]}, {tx[GProfile], OriginY}, {tx[PProfile], tz[P]}, {OriginX, tz[F]}});
+    PointNames(20, 3, {{tx[ProfileLabel] + 5 * s, tz[ProfileLabel] - 16 * t, 0, 0, "a'''"},
+                       {OriginX, tz[F], 5, -24, "F'''"}});
 }
 
 void Step28() {
+    using namespace ThreeTracesScene;
     const double t = Sy();
     ClearArea();
-    const double profileSlope = (tz[12] - tz[11]) / (tx[14] - OriginX);
-    tx[31] = XAt(tx[14], tz[12], profileSlope, tz[1]);
-    tx[32] = XAt(tx[14], tz[12], profileSlope, tz[2]);
+    const double profileSlope = (tz[P] - tz[F]) / (tx[PProfile] - OriginX);
+    tx[ProfileStart] = XAt(tx[PProfile], tz[P], profileSlope, tz[LineStart]);
+    tx[ProfileEnd] = XAt(tx[PProfile], tz[P], profileSlope, tz[LineEnd]);
     ProjectionAxis(Sx(390));
     DrawLine(OriginX, OriginY - 280 * t, OriginX, OriginY + 250 * t);
-    DrawLine(OriginX, OriginY, tx[20], ty[20]);
+    DrawLine(OriginX, OriginY, tx[MongeEnd], ty[MongeEnd]);
     RolePen('p');
-    DrawLine(tx[11], OriginY, OriginX, ty[12]);
-    DrawLine(tx[11], tz[11], OriginX, tz[12]);
-    DrawLine(tx[14], tz[12], OriginX, tz[11]);
+    DrawLine(tx[F], OriginY, OriginX, ty[P]);
+    DrawLine(tx[F], tz[F], OriginX, tz[P]);
+    DrawLine(tx[PProfile], tz[P], OriginX, tz[F]);
     RolePen('d');
-    DrawLine(tx[1], ty[1], tx[11], OriginY);
-    DrawLine(OriginX, ty[12], tx[2], ty[2]);
-    DrawLine(tx[1], tz[1], tx[11], tz[11]);
-    DrawLine(OriginX, tz[12], tx[2], tz[2]);
-    DrawLine(tx[14], tz[12], tx[32], tz[2]);
-    DrawLine(OriginX, tz[11], tx[31], tz[1]);
+    DrawLine(tx[LineStart], ty[LineStart], tx[F], OriginY);
+    DrawLine(OriginX, ty[P], tx[LineEnd], ty[LineEnd]);
+    DrawLine(tx[LineStart], tz[LineStart], tx[F], tz[F]);
+    DrawLine(OriginX, tz[P], tx[LineEnd], tz[LineEnd]);
+    DrawLine(tx[PProfile], tz[P], tx[ProfileEnd], tz[LineEnd]);
+    DrawLine(OriginX, tz[F], tx[ProfileStart], tz[LineStart]);
     RolePen('k');
-    DrawLine(tx[11], tz[11], OriginX, tz[11]);
-    const double g[6] = {tx[13], ty[13], tx[15], ty[13], tx[15], OriginY};
+    DrawLine(tx[F], tz[F], OriginX, tz[F]);
+    const double g[6] = {tx[G], ty[G], tx[GProfile], ty[G], tx[GProfile], OriginY};
     DrawPath(g, 3);
-    MongeLink(12, tx[14]);
-    DrawLine(tx[13], OriginY, tx[13], ty[13]);
-    DrawLine(tx[11], OriginY, tx[11], tz[11]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[13], OriginY}, {tx[15], OriginY}, {OriginX, tz[11]}, {tx[11], OriginY}, {OriginX, tz[12]},
-                   {OriginX, ty[12]}});
-    Dots(ThinPen(9), ColorBrush(9), {{tx[13], ty[13]}, {tx[11], tz[11]}, {tx[14], tz[12]}});
+    MongeLink(P, tx[PProfile]);
+    DrawLine(tx[G], OriginY, tx[G], ty[G]);
+    DrawLine(tx[F], OriginY, tx[F], tz[F]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[G], OriginY}, {tx[GProfile], OriginY}, {OriginX, tz[F]}, {tx[F], OriginY}, {OriginX, tz[P]},
+                   {OriginX, ty[P]}});
+    Dots(ThinPen(9), ColorBrush(9), {{tx[G], ty[G]}, {tx[F], tz[F]}, {tx[PProfile], tz[P]}});
     PointNames(20, 3,
-               {{tx[11], tz[11], -3, -26, "F'' = F"}, {tx[13], ty[13], -8, 7, "G' = G"},
-                {tx[14], tz[12], -2, -25, "P''' = P"}},
+               {{tx[F], tz[F], -3, -26, "F'' = F"}, {tx[G], ty[G], -8, 7, "G' = G"},
+                {tx[PProfile], tz[P], -2, -25, "P''' = P"}},
                255);
     SectionVII_Labels();
 }
 
 void Step29() {
+    using namespace ConstantLineScene;
     ClearScreen();
-    PlaceFromAxis(1, 100, 170, -30);
-    PlaceFromAxis(2, 100, 40, -200);
+    PlaceFromAxis(LineStart, 100, 170, -30);
+    PlaceFromAxis(LineEnd, 100, 40, -200);
     PointsAB();
     ProjectionAxis(Sx(390));
     ProfileLineAB();
@@ -534,75 +618,81 @@ void Step29() {
 }
 
 void Step30() {
+    using namespace ConstantLineScene;
     const double s = Sx();
     const double t = Sy();
-    tx[5] = 160 * s;
-    ty[5] = OriginY;
-    tx[6] = 370 * s;
-    ty[6] = OriginY + 210 * t;
-    ConstantLineSlope = (ty[6] - ty[5]) / (tx[6] - tx[5]);
+    tx[ConstantStart] = 160 * s;
+    ty[ConstantStart] = OriginY;
+    tx[ConstantEnd] = 370 * s;
+    ty[ConstantEnd] = OriginY + 210 * t;
+    ConstantLineSlope = (ty[ConstantEnd] - ty[ConstantStart]) / (tx[ConstantEnd] - tx[ConstantStart]);
     RolePen(0);
-    DrawLine(tx[5], ty[5], tx[6], ty[6]);
+    DrawLine(tx[ConstantStart], ty[ConstantStart], tx[ConstantEnd], ty[ConstantEnd]);
 }
 
 void Step31() {
-    tx[21] = XAt(tx[5], ty[5], ConstantLineSlope, ty[11]);
-    tx[22] = XAt(tx[5], ty[5], ConstantLineSlope, ty[12]);
+    using namespace ConstantLineScene;
+    tx[AProfile] = XAt(tx[ConstantStart], ty[ConstantStart], ConstantLineSlope, ty[A]);
+    tx[BProfile] = XAt(tx[ConstantStart], ty[ConstantStart], ConstantLineSlope, ty[B]);
     ProfileProjectionsAB();
     RolePen('p');
-    DrawLine(tx[21], tz[11], tx[22], tz[12]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[21], tz[11]}, {tx[22], tz[12]}, {tx[11], ty[11]}, {tx[11], tz[11]},
-                   {tx[12], ty[12]}, {tx[12], tz[12]}});
-    PointNames(20, 3, {{tx[21], tz[11], 10, -12, "A'''"}, {tx[22], tz[12], 10, -12, "B'''"}});
+    DrawLine(tx[AProfile], tz[A], tx[BProfile], tz[B]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[AProfile], tz[A]}, {tx[BProfile], tz[B]}, {tx[A], ty[A]}, {tx[A], tz[A]},
+                   {tx[B], ty[B]}, {tx[B], tz[B]}});
+    PointNames(20, 3, {{tx[AProfile], tz[A], 10, -12, "A'''"}, {tx[BProfile], tz[B], 10, -12, "B'''"}});
 }
 
 void Step32() {
+    using namespace ConstantLineScene;
     const double t = Sy();
     RolePen(0);
-    DrawLine(tx[5], OriginY - 270 * t, tx[5], OriginY + 250 * t);
+    DrawLine(tx[ConstantStart], OriginY - 270 * t, tx[ConstantStart], OriginY + 250 * t);
 }
 
 void Step33() {
-    const double profileSlope = (tz[12] - tz[11]) / (tx[22] - tx[21]);
-    tx[25] = XAt(tx[21], tz[11], profileSlope, OriginY);
-    tz[26] = YOnLine(tx[21], tz[11], profileSlope, tx[5]);
+    using namespace ConstantLineScene;
+    const double profileSlope = (tz[B] - tz[A]) / (tx[BProfile] - tx[AProfile]);
+    tx[GProfile] = XAt(tx[AProfile], tz[A], profileSlope, OriginY);
+    tz[FProfile] = YOnLine(tx[AProfile], tz[A], profileSlope, tx[ConstantStart]);
     RolePen('p');
-    DrawLine(tx[25], OriginY, tx[5], tz[26]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[21], tz[11]}, {tx[22], tz[12]}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[5], tz[26]}, {tx[25], OriginY}});
-    PointNames(20, 3, {{tx[5], tz[26], 10, -12, "F'''"}, {tx[25], OriginY, -2, -22, "G'''"}});
+    DrawLine(tx[GProfile], OriginY, tx[ConstantStart], tz[FProfile]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[AProfile], tz[A]}, {tx[BProfile], tz[B]}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[ConstantStart], tz[FProfile]}, {tx[GProfile], OriginY}});
+    PointNames(20, 3, {{tx[ConstantStart], tz[FProfile], 10, -12, "F'''"}, {tx[GProfile], OriginY, -2, -22, "G'''"}});
 }
 
 void Step34() {
+    using namespace ConstantLineScene;
     const double t = Sy();
     RolePen('l');
-    DrawLine(tx[5], tz[26], tx[1], tz[26]);
+    DrawLine(tx[ConstantStart], tz[FProfile], tx[LineStart], tz[FProfile]);
     RolePen('p');
-    DrawLine(tx[2], tz[2], tx[1], tz[26]);
-    DrawLine(tx[2], ty[2], tx[1], OriginY);
+    DrawLine(tx[LineEnd], tz[LineEnd], tx[LineStart], tz[FProfile]);
+    DrawLine(tx[LineEnd], ty[LineEnd], tx[LineStart], OriginY);
     RolePen('d');
-    DrawLine(tx[1], tz[26], tx[1], tz[26] - 35 * t);
-    Dots(ThinPen(9), ColorBrush(14), {{tx[5], tz[26]}, {tx[1], OriginY}});
-    Dots(ThinPen(9), ColorBrush(9), {{tx[1], tz[26]}});
-    PointNames(20, 3, {{tx[1], tz[26], -60, -12, "F = F''"}}, 255);
-    PointNames(20, 3, {{tx[1], OriginY, -24, 4, "F'"}});
+    DrawLine(tx[LineStart], tz[FProfile], tx[LineStart], tz[FProfile] - 35 * t);
+    Dots(ThinPen(9), ColorBrush(14), {{tx[ConstantStart], tz[FProfile]}, {tx[LineStart], OriginY}});
+    Dots(ThinPen(9), ColorBrush(9), {{tx[LineStart], tz[FProfile]}});
+    PointNames(20, 3, {{tx[LineStart], tz[FProfile], -60, -12, "F = F''"}}, 255);
+    PointNames(20, 3, {{tx[LineStart], OriginY, -24, 4, "F'"}});
 }
 
 void Step35() {
+    using namespace ConstantLineScene;
     const double t = Sy();
-    ty[25] = OriginY + (tx[25] - tx[5]) * ConstantLineSlope;
+    ty[GProfile] = OriginY + (tx[GProfile] - tx[ConstantStart]) * ConstantLineSlope;
     RolePen('l');
-    const double path[6] = {tx[25], OriginY, tx[25], ty[25], tx[1], ty[25]};
+    const double path[6] = {tx[GProfile], OriginY, tx[GProfile], ty[GProfile], tx[LineStart], ty[GProfile]};
     DrawPath(path, 3);
     RolePen('p');
-    DrawLine(tx[1], ty[1], tx[1], ty[25]);
-    DrawLine(tx[1], tz[1], tx[1], OriginY);
+    DrawLine(tx[LineStart], ty[LineStart], tx[LineStart], ty[GProfile]);
+    DrawLine(tx[LineStart], tz[LineStart], tx[LineStart], OriginY);
     RolePen('d');
-    DrawLine(tx[1], ty[25], tx[1], ty[25] + 35 * t);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[1], ty[25]}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[25], OriginY}, {tx[1], OriginY}});
-    PointNames(20, 3, {{tx[1], ty[25], -60, -12, "G = G'"}}, 255);
-    PointNames(20, 3, {{tx[1], OriginY, -66, 4, "G'' ="}});
+    DrawLine(tx[LineStart], ty[GProfile], tx[LineStart], ty[GProfile] + 35 * t);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[LineStart], ty[GProfile]}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[GProfile], OriginY}, {tx[LineStart], OriginY}});
+    PointNames(20, 3, {{tx[LineStart], ty[GProfile], -60, -12, "G = G'"}}, 255);
+    PointNames(20, 3, {{tx[LineStart], OriginY, -66, 4, "G'' ="}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,

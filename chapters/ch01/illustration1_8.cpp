@@ -12,6 +12,11 @@
 
 namespace {
 
+// The segment's ends in the point table: x and the frontal projection's y
+// (tz) in device pixels, the depth (ty) in design units, as the three-view
+// helpers of the chapter take them.
+enum : int { SegmentStart = 1, SegmentEnd };
+
 struct Level {
     double p1[3], p2[3];   // the two points (x, y, z), design units
     double depth;          // depth factor of the sketch
@@ -37,18 +42,18 @@ void SetPlane(int step) {
     const double s = Sx(), t = Sy();
     double q[4][2];
     if (step == 0) {
-        const double y1 = SketchOriginY - 0.5 * tz[1], y2 = 210 * t - 0.5 * tz[1];
+        const double y1 = SketchOriginY - 0.5 * tz[SegmentStart], y2 = 210 * t - 0.5 * tz[SegmentStart];
         const double c[4][2] = {{SketchOriginX, y1}, {550 * s, y1}, {1290 * s - SketchOriginX, y2}, {740 * s, y2}};
         for (int i = 0; i < 4; ++i) q[i][0] = c[i][0], q[i][1] = c[i][1];
     } else if (step == 1) {
-        const double e = 0.7 * 1.41 * 0.25 * ty[1];
+        const double e = 0.7 * 1.41 * 0.25 * ty[SegmentStart];
         const double c[4][2] = {{SketchOriginX + e * s, SketchOriginY + e * t},
                                 {SketchOriginX + e * s, 20 * t + e * t},
                                 {570 * s, 20 * t + e * t},
                                 {570 * s, SketchOriginY + e * t}};
         for (int i = 0; i < 4; ++i) q[i][0] = c[i][0], q[i][1] = c[i][1];
     } else {
-        const double x1 = SketchOriginX - 0.5 * tx[1], x2 = 740 * s - 0.5 * tx[1];
+        const double x1 = SketchOriginX - 0.5 * tx[SegmentStart], x2 = 740 * s - 0.5 * tx[SegmentStart];
         const double c[4][2] = {{x1, SketchOriginY}, {x2, 210 * t}, {x2, 70 * t}, {x1, SketchOriginY - 140 * t}};
         for (int i = 0; i < 4; ++i) q[i][0] = c[i][0], q[i][1] = c[i][1];
     }
@@ -58,25 +63,25 @@ void SetPlane(int step) {
 void LineNames(int step) {
     const double s = Sx(), t = Sy();
     const double ox = OriginX, oy = OriginY;
-    const double mx = 0.5 * (tx[1] + tx[2]), my = 0.5 * (ty[1] + ty[2]), mz = 0.5 * (tz[1] + tz[2]);
+    const double mx = 0.5 * (tx[SegmentStart] + tx[SegmentEnd]), my = 0.5 * (ty[SegmentStart] + ty[SegmentEnd]), mz = 0.5 * (tz[SegmentStart] + tz[SegmentEnd]);
     struct {
         double x, y;
         const char* text;
     } l[4];
     if (step == 0) {
-        l[0] = {ox - mx, oy - tz[1] - 25 * t, "h''"};
-        l[1] = {ox + my * s, oy - tz[1] - 25 * t, "h'''"};
+        l[0] = {ox - mx, oy - tz[SegmentStart] - 25 * t, "h''"};
+        l[1] = {ox + my * s, oy - tz[SegmentStart] - 25 * t, "h'''"};
         l[2] = {ox - mx, oy + my * t - 27 * t, "h'"};
         l[3] = {SketchOriginX - 50 * s, SketchOriginY - 31 * t, "h"};
     } else if (step == 1) {
-        l[0] = {ox - mx + 10 * s, oy - tz[1] - 57 * t, "f  ' '"};
-        l[1] = {ox + my * s + 11 * s, oy - tz[1] - 50 * t, "f  ' ' '"};
+        l[0] = {ox - mx + 10 * s, oy - tz[SegmentStart] - 57 * t, "f  ' '"};
+        l[1] = {ox + my * s + 11 * s, oy - tz[SegmentStart] - 50 * t, "f  ' ' '"};
         l[2] = {ox - mx, oy + my * t - 27 * t, "f '"};
         l[3] = {SketchOriginX - 50 * s, SketchOriginY - 53 * t, "f"};
     } else {
-        l[0] = {ox - tx[1] + 10 * s, oy - mz - 10 * t, "w''"};
+        l[0] = {ox - tx[SegmentStart] + 10 * s, oy - mz - 10 * t, "w''"};
         l[1] = {ox + my * s + 10 * s, oy - mz - 14 * t, "w'''"};
-        l[2] = {ox - tx[1] + 10 * s, oy + my * t - 10 * t, "w'"};
+        l[2] = {ox - tx[SegmentStart] + 10 * s, oy + my * t - 10 * t, "w'"};
         l[3] = {SketchOriginX - 42 * s, SketchOriginY - 50 * t, "w"};
     }
     SelectTextColour(RedText);
@@ -100,22 +105,22 @@ void DrawLevelLine() {
         ClearScreen();
     }
     const Level& lv = Levels[step];
-    tx[1] = lv.p1[0] * s;
-    ty[1] = lv.p1[1];
-    tz[1] = lv.p1[2] * t;
-    tx[2] = lv.p2[0] * s;
-    ty[2] = lv.p2[1];
-    tz[2] = lv.p2[2] * t;
+    tx[SegmentStart] = lv.p1[0] * s;
+    ty[SegmentStart] = lv.p1[1];
+    tz[SegmentStart] = lv.p1[2] * t;
+    tx[SegmentEnd] = lv.p2[0] * s;
+    ty[SegmentEnd] = lv.p2[1];
+    tz[SegmentEnd] = lv.p2[2] * t;
     SetPlane(step);
 
     DrawThreeViewAxes();
-    DrawThreeViewLinks(1, 2);
+    DrawThreeViewLinks(SegmentStart, SegmentEnd);
     DrawPolygon(PlaneQuadPen, PlaneQuadBrush, LevelPlane);
     Select(ThickPen(9));
-    DrawThreeViewSegment(1, 2);
+    DrawThreeViewSegment(SegmentStart, SegmentEnd);
     double ax, ay, bx, by;
-    SketchPoint(1, lv.depth, &ax, &ay);
-    SketchPoint(2, lv.depth, &bx, &by);
+    SketchPoint(SegmentStart, lv.depth, &ax, &ay);
+    SketchPoint(SegmentEnd, lv.depth, &bx, &by);
     DrawLine(ax, ay, bx, by);
 
     // The sketch axes that the plane covers, dashed over it.

@@ -9,10 +9,24 @@
 
 namespace {
 
-// The front view's slope of the side BC (step 2), on which step 3 finds
-// 1''; the slope of the horizontal's plan h' (step 9), on which step 10
-// finds the point's plan.
-double SlopeOfBCFront, HorizontalPlanSlope;
+// The point table, problem by problem.  Problem 1: the line m, whose plan
+// is the point m' and whose front view runs from m'' down to the axis; the
+// line n from its start to its end; the point A; and the points 1 and 2
+// where the sought line a meets n and m.
+namespace ProjectingLineScene {
+enum : int { M = 1, NStart, NEnd, A, AOnN, AOnM };
+}
+// Problem 2: the point A, the lines m and n from start to end, the sought
+// horizontal h from start to end and the points 1 and 2 where it meets m
+// and n.
+namespace HorizontalScene {
+enum : int { A, MStart, MEnd, NStart, NEnd, HStart, HEnd, HOnM, HOnN };
+}
+
+// The front view's slope of the line n (step 2), on which step 3 finds
+// 1''; the slope of a' (step 2), and then of the horizontal's plan h'
+// (step 9), on which step 10 finds the point's plan.
+double SlopeOfNFront, HorizontalPlanSlope;
 
 // A red disc with the brush that is still selected.
 void FoundDiscKeepBrush(double x, double y) {
@@ -41,149 +55,160 @@ void Card2_1() {
 namespace {
 
 void Step0() {
+    using namespace ProjectingLineScene;
     SetCaption("    2.1  Задачи  о  трех  прямых");
     OriginY = 250 * ScaleY;
-    StoreDesignPoint(1, 70, 400, 40);
-    StoreDesignPoint(2, 160, 310, 205);
-    StoreDesignPoint(3, 340, 470, 105);
-    StoreDesignPoint(4, 410, 330, 190);
+    StoreDesignPoint(M, 70, 400, 40);
+    StoreDesignPoint(NStart, 160, 310, 205);
+    StoreDesignPoint(NEnd, 340, 470, 105);
+    StoreDesignPoint(A, 410, 330, 190);
     SelectTextColour(BlackText);
     ProjectionAxis(ScreenWidth, AxisPen);
     Select(LinePen);
-    DrawLine(tx[2], ty[2], tx[3], ty[3]);
-    DrawLine(tx[2], tz[2], tx[3], tz[3]);
-    DrawLine(tx[1], tz[1], tx[1], OriginY);
-    Dots(ThinPen(4), ColorBrush(4), {{tx[1], ty[1]}});
-    Dots(ThinPen(4), ColorBrush(4), {{tx[4], ty[4]}});
-    Dots(ThinPen(4), ColorBrush(4), {{tx[4], tz[4]}});
+    DrawLine(tx[NStart], ty[NStart], tx[NEnd], ty[NEnd]);
+    DrawLine(tx[NStart], tz[NStart], tx[NEnd], tz[NEnd]);
+    DrawLine(tx[M], tz[M], tx[M], OriginY);
+    Dots(ThinPen(4), ColorBrush(4), {{tx[M], ty[M]}});
+    Dots(ThinPen(4), ColorBrush(4), {{tx[A], ty[A]}});
+    Dots(ThinPen(4), ColorBrush(4), {{tx[A], tz[A]}});
     Labels(22, 3,
-             {{tx[1], tz[1], 10, 5, "m''"},
-              {tx[3], tz[3], -20, -20, "n''"},
-              {tx[4], tz[4], -5, -27, "A''"},
-              {tx[1], ty[1], -5, -27, "m'"},
-              {tx[3], ty[3], -10, -35, "n'"},
-              {tx[4], ty[4], -5, -27, "A'"}});
+             {{tx[M], tz[M], 10, 5, "m''"},
+              {tx[NEnd], tz[NEnd], -20, -20, "n''"},
+              {tx[A], tz[A], -5, -27, "A''"},
+              {tx[M], ty[M], -5, -27, "m'"},
+              {tx[NEnd], ty[NEnd], -10, -35, "n'"},
+              {tx[A], ty[A], -5, -27, "A'"}});
     Labels(20, 0, {{15 * ScaleX, OriginY, 0, -22, "X"}});
     Text2_1Page1();
 }
 
 void Step1() {
+    using namespace ProjectingLineScene;
     Select(LinePen);
-    DrawLine(tx[4], ty[4], tx[1], ty[1]);
-    Labels(22, 3, {{tx[1], ty[1], 80, -18, "a'"}});
+    DrawLine(tx[A], ty[A], tx[M], ty[M]);
+    Labels(22, 3, {{tx[M], ty[M], 80, -18, "a'"}});
     Text2_1Page2();
 }
 
 void Step2() {
-    const double bcPlan = (ty[3] - ty[2]) / (tx[3] - tx[2]);
-    SlopeOfBCFront = (tz[3] - tz[2]) / (tx[3] - tx[2]);
-    HorizontalPlanSlope = (ty[4] - ty[1]) / (tx[4] - tx[1]);
-    const Pt meet = IntersectLines(tx[1], ty[1], HorizontalPlanSlope, tx[2], ty[2], bcPlan);
-    tx[5] = meet.x;
-    ty[5] = meet.y;
-    RedDot({tx[5] + ScaleX, ty[5]});
-    Labels(16, 0, {{tx[5], ty[5], 8, -21, "1'"}});
+    using namespace ProjectingLineScene;
+    const double nPlan = (ty[NEnd] - ty[NStart]) / (tx[NEnd] - tx[NStart]);
+    SlopeOfNFront = (tz[NEnd] - tz[NStart]) / (tx[NEnd] - tx[NStart]);
+    HorizontalPlanSlope = (ty[A] - ty[M]) / (tx[A] - tx[M]);
+    const Pt meet = IntersectLines(tx[M], ty[M], HorizontalPlanSlope, tx[NStart], ty[NStart], nPlan);
+    tx[AOnN] = meet.x;
+    ty[AOnN] = meet.y;
+    RedDot({tx[AOnN] + ScaleX, ty[AOnN]});
+    Labels(16, 0, {{tx[AOnN], ty[AOnN], 8, -21, "1'"}});
 }
 
 void Step3() {
-    tz[5] = tz[2] + (tx[5] - tx[2]) * SlopeOfBCFront;
+    using namespace ProjectingLineScene;
+    tz[AOnN] = tz[NStart] + (tx[AOnN] - tx[NStart]) * SlopeOfNFront;
     Select(ThickLinkPen);
-    DrawLine(tx[5], ty[5], tx[5], tz[5]);
+    DrawLine(tx[AOnN], ty[AOnN], tx[AOnN], tz[AOnN]);
     // The red brush of step 2 is still selected.
-    FoundDiscKeepBrush(tx[5], tz[5] + ScaleY);
-    FoundDiscKeepBrush(tx[5] + ScaleX, ty[5]);
-    Labels(16, 0, {{tx[5], tz[5], -2, -21, "1''"}});
+    FoundDiscKeepBrush(tx[AOnN], tz[AOnN] + ScaleY);
+    FoundDiscKeepBrush(tx[AOnN] + ScaleX, ty[AOnN]);
+    Labels(16, 0, {{tx[AOnN], tz[AOnN], -2, -21, "1''"}});
 }
 
 void Step4() {
-    const double hFront = (tz[5] - tz[4]) / (tx[5] - tx[4]);
-    tx[6] = tx[1];
-    tz[6] = tz[4] + (tx[6] - tx[4]) * hFront;
+    using namespace ProjectingLineScene;
+    const double hFront = (tz[AOnN] - tz[A]) / (tx[AOnN] - tx[A]);
+    tx[AOnM] = tx[M];
+    tz[AOnM] = tz[A] + (tx[AOnM] - tx[A]) * hFront;
     Select(LinePen);
-    DrawLine(tx[4], tz[4], tx[6], tz[6]);
-    FoundDiscKeepBrush(tx[6], tz[6]);
-    FoundDiscKeepBrush(tx[5], tz[5] + ScaleY);
-    Labels(16, 0, {{tx[6], tz[6], 5, -20, "2''"}});
-    Labels(22, 3, {{tx[6], tz[6], 75, -15, "a''"}});
+    DrawLine(tx[A], tz[A], tx[AOnM], tz[AOnM]);
+    FoundDiscKeepBrush(tx[AOnM], tz[AOnM]);
+    FoundDiscKeepBrush(tx[AOnN], tz[AOnN] + ScaleY);
+    Labels(16, 0, {{tx[AOnM], tz[AOnM], 5, -20, "2''"}});
+    Labels(22, 3, {{tx[AOnM], tz[AOnM], 75, -15, "a''"}});
 }
 
 void Step5() {
-    StoreDesignPoint(0, 240, 0, 150);
-    StoreDesignPoint(1, 70, 350, 200);
-    StoreDesignPoint(2, 220, 500, 110);
-    StoreDesignPoint(3, 290, 320, 80);
-    StoreDesignPoint(4, 440, 420, 210);
+    using namespace HorizontalScene;
+    StoreDesignPoint(A, 240, 0, 150);
+    StoreDesignPoint(MStart, 70, 350, 200);
+    StoreDesignPoint(MEnd, 220, 500, 110);
+    StoreDesignPoint(NStart, 290, 320, 80);
+    StoreDesignPoint(NEnd, 440, 420, 210);
     ClearScreen();
     ProjectionAxis(ScreenWidth, AxisPen);
     Select(LinePen);
-    DrawLine(tx[1], ty[1], tx[2], ty[2]);
-    DrawLine(tx[3], ty[3], tx[4], ty[4]);
-    DrawLine(tx[1], tz[1], tx[2], tz[2]);
-    DrawLine(tx[3], tz[3], tx[4], tz[4]);
-    Dots(ThinPen(4), ColorBrush(4), {{tx[0], tz[0]}});
+    DrawLine(tx[MStart], ty[MStart], tx[MEnd], ty[MEnd]);
+    DrawLine(tx[NStart], ty[NStart], tx[NEnd], ty[NEnd]);
+    DrawLine(tx[MStart], tz[MStart], tx[MEnd], tz[MEnd]);
+    DrawLine(tx[NStart], tz[NStart], tx[NEnd], tz[NEnd]);
+    Dots(ThinPen(4), ColorBrush(4), {{tx[A], tz[A]}});
     Labels(20, 0, {{15 * ScaleX, OriginY, 0, -22, "X"}});
     Labels(22, 3,
-             {{tx[1], tz[1], 10, -8, "m''"},
-              {tx[3], tz[3], 15, -14, "n''"},
-              {tx[0], tz[0], -5, -27, "A''"},
-              {tx[1], ty[1], 15, -13, "m'"},
-              {tx[3], ty[3], 15, -14, "n'"}});
+             {{tx[MStart], tz[MStart], 10, -8, "m''"},
+              {tx[NStart], tz[NStart], 15, -14, "n''"},
+              {tx[A], tz[A], -5, -27, "A''"},
+              {tx[MStart], ty[MStart], 15, -13, "m'"},
+              {tx[NStart], ty[NStart], 15, -14, "n'"}});
     Text2_1Page3();
 }
 
 void Step6() {
-    tx[5] = 20 * ScaleX;
-    tx[6] = 450 * ScaleX;
+    using namespace HorizontalScene;
+    tx[HStart] = 20 * ScaleX;
+    tx[HEnd] = 450 * ScaleX;
     Select(LinePen);
-    DrawLine(tx[5], tz[0], tx[6], tz[0]);
-    Labels(22, 3, {{tx[5], tz[0], 25, -22, "h''"}});
+    DrawLine(tx[HStart], tz[A], tx[HEnd], tz[A]);
+    Labels(22, 3, {{tx[HStart], tz[A], 25, -22, "h''"}});
     Text2_1Page4();
 }
 
 void Step7() {
-    const double abFront = (tz[2] - tz[1]) / (tx[2] - tx[1]);
-    const double abPlan = (ty[2] - ty[1]) / (tx[2] - tx[1]);
-    const double cdFront = (tz[4] - tz[3]) / (tx[4] - tx[3]);
-    const double cdPlan = (ty[4] - ty[3]) / (tx[4] - tx[3]);
-    tx[7] = tx[1] + (tz[0] - tz[1]) / abFront;
-    tx[8] = tx[3] + (tz[0] - tz[3]) / cdFront;
-    ty[7] = ty[1] + (tx[7] - tx[1]) * abPlan;
-    ty[8] = ty[3] + (tx[8] - tx[3]) * cdPlan;
-    tz[7] = tz[0];
-    tz[8] = tz[0];
-    RedDot({tx[7], tz[7]});
-    RedDot({tx[8], tz[8]});
-    Labels(16, 0, {{tx[7], tz[7], -9, -18, "1''"}, {tx[8], tz[8], 4, -18, "2''"}});
+    using namespace HorizontalScene;
+    const double mFront = (tz[MEnd] - tz[MStart]) / (tx[MEnd] - tx[MStart]);
+    const double mPlan = (ty[MEnd] - ty[MStart]) / (tx[MEnd] - tx[MStart]);
+    const double nFront = (tz[NEnd] - tz[NStart]) / (tx[NEnd] - tx[NStart]);
+    const double nPlan = (ty[NEnd] - ty[NStart]) / (tx[NEnd] - tx[NStart]);
+    tx[HOnM] = tx[MStart] + (tz[A] - tz[MStart]) / mFront;
+    tx[HOnN] = tx[NStart] + (tz[A] - tz[NStart]) / nFront;
+    ty[HOnM] = ty[MStart] + (tx[HOnM] - tx[MStart]) * mPlan;
+    ty[HOnN] = ty[NStart] + (tx[HOnN] - tx[NStart]) * nPlan;
+    tz[HOnM] = tz[A];
+    tz[HOnN] = tz[A];
+    RedDot({tx[HOnM], tz[HOnM]});
+    RedDot({tx[HOnN], tz[HOnN]});
+    Labels(16, 0, {{tx[HOnM], tz[HOnM], -9, -18, "1''"}, {tx[HOnN], tz[HOnN], 4, -18, "2''"}});
 }
 
 void Step8() {
+    using namespace HorizontalScene;
     Select(ThickLinkPen);
-    DrawLine(tx[7], tz[7], tx[7], ty[7]);
-    DrawLine(tx[8], tz[8], tx[8], ty[8]);
-    FoundDiscKeepBrush(tx[7], ty[7]);
-    FoundDiscKeepBrush(tx[8], ty[8]);
-    FoundDiscKeepBrush(tx[7], tz[7]);
-    FoundDiscKeepBrush(tx[8], tz[8]);
-    Labels(16, 0, {{tx[7], ty[7], -12, 6, "1'"}, {tx[8], ty[8], -12, 6, "2'"}});
+    DrawLine(tx[HOnM], tz[HOnM], tx[HOnM], ty[HOnM]);
+    DrawLine(tx[HOnN], tz[HOnN], tx[HOnN], ty[HOnN]);
+    FoundDiscKeepBrush(tx[HOnM], ty[HOnM]);
+    FoundDiscKeepBrush(tx[HOnN], ty[HOnN]);
+    FoundDiscKeepBrush(tx[HOnM], tz[HOnM]);
+    FoundDiscKeepBrush(tx[HOnN], tz[HOnN]);
+    Labels(16, 0, {{tx[HOnM], ty[HOnM], -12, 6, "1'"}, {tx[HOnN], ty[HOnN], -12, 6, "2'"}});
 }
 
 void Step9() {
-    HorizontalPlanSlope = (ty[8] - ty[7]) / (tx[8] - tx[7]);
-    ty[5] = ty[7] + (tx[5] - tx[7]) * HorizontalPlanSlope;
-    ty[6] = ty[7] + (tx[6] - tx[7]) * HorizontalPlanSlope;
+    using namespace HorizontalScene;
+    HorizontalPlanSlope = (ty[HOnN] - ty[HOnM]) / (tx[HOnN] - tx[HOnM]);
+    ty[HStart] = ty[HOnM] + (tx[HStart] - tx[HOnM]) * HorizontalPlanSlope;
+    ty[HEnd] = ty[HOnM] + (tx[HEnd] - tx[HOnM]) * HorizontalPlanSlope;
     Select(LinePen);
-    DrawLine(tx[5], ty[5], tx[6], ty[6]);
-    FoundDiscKeepBrush(tx[7], ty[7]);
-    FoundDiscKeepBrush(tx[8], ty[8]);
-    Labels(22, 3, {{tx[5], ty[5], 25, -32, "h'"}});
+    DrawLine(tx[HStart], ty[HStart], tx[HEnd], ty[HEnd]);
+    FoundDiscKeepBrush(tx[HOnM], ty[HOnM]);
+    FoundDiscKeepBrush(tx[HOnN], ty[HOnN]);
+    Labels(22, 3, {{tx[HStart], ty[HStart], 25, -32, "h'"}});
 }
 
 void Step10() {
-    ty[0] = ty[7] + (tx[0] - tx[7]) * HorizontalPlanSlope;
+    using namespace HorizontalScene;
+    ty[A] = ty[HOnM] + (tx[A] - tx[HOnM]) * HorizontalPlanSlope;
     Select(LinkPen);
-    DrawLine(tx[0], tz[0], tx[0], ty[0]);
-    Dots(ThinPen(4), ColorBrush(4), {{tx[0], ty[0]}});
-    Labels(22, 3, {{tx[0], ty[0], -5, 5, "A'"}});
+    DrawLine(tx[A], tz[A], tx[A], ty[A]);
+    Dots(ThinPen(4), ColorBrush(4), {{tx[A], ty[A]}});
+    Labels(22, 3, {{tx[A], ty[A], -5, 5, "A'"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};

@@ -8,8 +8,14 @@
 
 namespace {
 
-// The views of the diagonal through vertices 1 and 2 (step 1), on which
-// its traces lie (steps 1 and 4).
+// The point table: the corners A and C of the rectangle (B has the x of C
+// and the ys of A, D the x of A and the ys of C) and the points 1 and 2
+// where the diagonal AC meets the horizontal and the frontal plane.
+enum : int { A = 1, C, HTracePoint, FTracePoint };
+
+
+// The views of the diagonal AC (step 1), on which its traces lie (steps 1
+// and 4).
 double DiagonalFrontSlope, DiagonalPlanSlope;
 
 constexpr Pen PlanePen = ThickPen(4);
@@ -19,14 +25,14 @@ constexpr Pen Diagonal2Pen = ThickPen(13);
 void DrawRectangles() {
     Select(PlanePen);
     Select(PlaneBrush);
-    DrawRectangle(Trunc(tx[1]), Trunc(ty[1]), Trunc(tx[2]), Trunc(ty[2]));
-    DrawRectangle(Trunc(tx[1]), Trunc(tz[1]), Trunc(tx[2]), Trunc(tz[2]));
+    DrawRectangle(Trunc(tx[A]), Trunc(ty[A]), Trunc(tx[C]), Trunc(ty[C]));
+    DrawRectangle(Trunc(tx[A]), Trunc(tz[A]), Trunc(tx[C]), Trunc(tz[C]));
 }
 
 void DrawVertexMarks() {
-    const double xs[4] = {tx[1], tx[2], tx[2], tx[1]};
-    const double hs[4] = {ty[1], ty[1], ty[2], ty[2]};
-    const double fs[4] = {tz[1], tz[1], tz[2], tz[2]};
+    const double xs[4] = {tx[A], tx[C], tx[C], tx[A]};
+    const double hs[4] = {ty[A], ty[A], ty[C], ty[C]};
+    const double fs[4] = {tz[A], tz[A], tz[C], tz[C]};
     for (int i = 0; i < 4; ++i) Dots(ThinPen(4), ColorBrush(14), {{xs[i], hs[i]}});
     for (int i = 0; i < 4; ++i) Dots(ThinPen(4), ColorBrush(14), {{xs[i], fs[i]}});
 }
@@ -34,26 +40,26 @@ void DrawVertexMarks() {
 void DrawVertexLabels() {
     SelectTextColour(BlackText);
     Labels(20, 3,
-           {{tx[1], ty[1], -2, 3, "A'"}, {tx[2], ty[1], -5, 3, "B'"}, {tx[2], ty[2], -17, -22, "C '"},
-            {tx[1], ty[2], 3, -22, "D'"}, {tx[1], tz[1], -3, 3, "A''"}, {tx[2], tz[1], -5, 3, "B''"},
-            {tx[2], tz[2], -19, -22, "C ''"}, {tx[1], tz[2], 3, -22, "D''"}});
+           {{tx[A], ty[A], -2, 3, "A'"}, {tx[C], ty[A], -5, 3, "B'"}, {tx[C], ty[C], -17, -22, "C '"},
+            {tx[A], ty[C], 3, -22, "D'"}, {tx[A], tz[A], -3, 3, "A''"}, {tx[C], tz[A], -5, 3, "B''"},
+            {tx[C], tz[C], -19, -22, "C ''"}, {tx[A], tz[C], 3, -22, "D''"}});
 }
 
 void DrawHorizontalTrace() {
     Select(PlanePen);
-    DrawLine(0, ty[3], OriginX, ty[3]);
+    DrawLine(0, ty[HTracePoint], OriginX, ty[HTracePoint]);
 }
 void DrawFrontalTrace() {
     Select(PlanePen);
-    DrawLine(0, tz[4], OriginX, tz[4]);
+    DrawLine(0, tz[FTracePoint], OriginX, tz[FTracePoint]);
 }
 void LabelHorizontalTrace() {
-    Labels(22, 3, {{23 * (double)ScaleX, ty[3], 0, 3, "h'"}});
-    Labels(15, 0, {{35 * (double)ScaleX, ty[3], 0, 13, "0"}});
+    Labels(22, 3, {{23 * (double)ScaleX, ty[HTracePoint], 0, 3, "h'"}});
+    Labels(15, 0, {{35 * (double)ScaleX, ty[HTracePoint], 0, 13, "0"}});
 }
 void LabelFrontalTrace() {
-    Labels(22, 3, {{23 * (double)ScaleX, tz[4], 0, -27, "f ''"}});
-    Labels(15, 0, {{30 * (double)ScaleX, tz[4], 0, -17, "0"}});
+    Labels(22, 3, {{23 * (double)ScaleX, tz[FTracePoint], 0, -27, "f ''"}});
+    Labels(15, 0, {{30 * (double)ScaleX, tz[FTracePoint], 0, -17, "0"}});
 }
 
 void NumberLabel(double x, double y, double dx, double dy, const char* text) {
@@ -139,8 +145,8 @@ void Step0() {
     SetCaption("    2.10  Задача:  построить  следы  плоскости");
     OriginY = 240 * (double)ScaleY;
     OriginX = 410 * (double)ScaleX;
-    StoreViewPoint(1, 120, 450, 210);
-    StoreViewPoint(2, 220, 300, 110);
+    StoreViewPoint(A, 120, 450, 210);
+    StoreViewPoint(C, 220, 300, 110);
     ProjectionAxis(OriginX, AxisPen);
     DrawRectangles();
     DrawVertexMarks();
@@ -149,64 +155,64 @@ void Step0() {
 }
 
 void Step1() {
-    DiagonalFrontSlope = (tz[2] - tz[1]) / (tx[2] - tx[1]);
-    DiagonalPlanSlope = (ty[2] - ty[1]) / (tx[2] - tx[1]);
-    tz[3] = OriginY;
-    tx[3] = tx[2] + (OriginY - tz[2]) / DiagonalFrontSlope;
-    ty[3] = ty[2] + (tx[3] - tx[2]) * DiagonalPlanSlope;
+    DiagonalFrontSlope = (tz[C] - tz[A]) / (tx[C] - tx[A]);
+    DiagonalPlanSlope = (ty[C] - ty[A]) / (tx[C] - tx[A]);
+    tz[HTracePoint] = OriginY;
+    tx[HTracePoint] = tx[C] + (OriginY - tz[C]) / DiagonalFrontSlope;
+    ty[HTracePoint] = ty[C] + (tx[HTracePoint] - tx[C]) * DiagonalPlanSlope;
     Select(Diagonal1Pen);
-    DrawLine(tx[2], tz[2], tx[3], tz[3]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[2], tz[2]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[1], tz[1]}});
-    Dots(ThinPen(9), ColorBrush(9), {{tx[3], tz[3]}});
-    NumberLabel(tx[3], tz[3], -4, -20, "1''");
+    DrawLine(tx[C], tz[C], tx[HTracePoint], tz[HTracePoint]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[C], tz[C]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[A], tz[A]}});
+    Dots(ThinPen(9), ColorBrush(9), {{tx[HTracePoint], tz[HTracePoint]}});
+    NumberLabel(tx[HTracePoint], tz[HTracePoint], -4, -20, "1''");
     Text2_10Page2();
 }
 
 void Step2() {
     Select(ThinPen(10));
-    TwoViewLink(3);
+    TwoViewLink(HTracePoint);
     Select(Diagonal1Pen);
-    DrawLine(tx[2], ty[2], tx[3], ty[3]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[2], ty[2]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[1], ty[1]}});
-    Dots(ThinPen(9), ColorBrush(9), {{tx[3], ty[3]}});
-    Dots(ThinPen(9), ColorBrush(9), {{tx[3], tz[3]}});
-    NumberLabel(tx[3], ty[3], -4, 4, "1'");
+    DrawLine(tx[C], ty[C], tx[HTracePoint], ty[HTracePoint]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[C], ty[C]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[A], ty[A]}});
+    Dots(ThinPen(9), ColorBrush(9), {{tx[HTracePoint], ty[HTracePoint]}});
+    Dots(ThinPen(9), ColorBrush(9), {{tx[HTracePoint], tz[HTracePoint]}});
+    NumberLabel(tx[HTracePoint], ty[HTracePoint], -4, 4, "1'");
 }
 
 void Step3() {
     DrawHorizontalTrace();
-    Dots(ThinPen(9), ColorBrush(9), {{tx[3], ty[3]}});
+    Dots(ThinPen(9), ColorBrush(9), {{tx[HTracePoint], ty[HTracePoint]}});
     SelectTextColour(BlackText);
     LabelHorizontalTrace();
 }
 
 void Step4() {
-    ty[4] = OriginY;
-    tx[4] = tx[1] + (OriginY - ty[1]) / DiagonalPlanSlope;
-    tz[4] = tz[1] + (tx[4] - tx[1]) * DiagonalFrontSlope;
+    ty[FTracePoint] = OriginY;
+    tx[FTracePoint] = tx[A] + (OriginY - ty[A]) / DiagonalPlanSlope;
+    tz[FTracePoint] = tz[A] + (tx[FTracePoint] - tx[A]) * DiagonalFrontSlope;
     Select(Diagonal2Pen);
-    DrawLine(tx[4], ty[4], tx[2], ty[2]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[2], ty[2]}});
-    Dots(ThinPen(9), ColorBrush(9), {{tx[4], ty[4]}});
-    NumberLabel(tx[4], ty[4], 0, 4, "2'");
+    DrawLine(tx[FTracePoint], ty[FTracePoint], tx[C], ty[C]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[C], ty[C]}});
+    Dots(ThinPen(9), ColorBrush(9), {{tx[FTracePoint], ty[FTracePoint]}});
+    NumberLabel(tx[FTracePoint], ty[FTracePoint], 0, 4, "2'");
 }
 
 void Step5() {
     Select(ThinPen(10));
-    TwoViewLink(4);
+    TwoViewLink(FTracePoint);
     Select(Diagonal2Pen);
-    DrawLine(tx[2], tz[2], tx[4], tz[4]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[2], tz[2]}});
-    Dots(ThinPen(9), ColorBrush(9), {{tx[4], tz[4]}});
-    Dots(ThinPen(9), ColorBrush(9), {{tx[4], ty[4]}});
-    NumberLabel(tx[4], tz[4], -4, -20, "2''");
+    DrawLine(tx[C], tz[C], tx[FTracePoint], tz[FTracePoint]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[C], tz[C]}});
+    Dots(ThinPen(9), ColorBrush(9), {{tx[FTracePoint], tz[FTracePoint]}});
+    Dots(ThinPen(9), ColorBrush(9), {{tx[FTracePoint], ty[FTracePoint]}});
+    NumberLabel(tx[FTracePoint], tz[FTracePoint], -4, -20, "2''");
 }
 
 void Step6() {
     DrawFrontalTrace();
-    Dots(ThinPen(9), ColorBrush(9), {{tx[4], tz[4]}});
+    Dots(ThinPen(9), ColorBrush(9), {{tx[FTracePoint], tz[FTracePoint]}});
     SelectTextColour(BlackText);
     LabelFrontalTrace();
 }

@@ -8,6 +8,28 @@
 
 namespace {
 
+// The point table, variant by variant: each variant sets its entries
+// afresh.  Variant 1: the triangle ABC, the point M and the ends K and L of
+// the sought lines MK and ML; where MK and KL, in each view, cross the side
+// BC, the ends of the hidden parts of the sought triangle.
+namespace TriangleScene {
+enum : int { A = 1, B, C, M, K, L, MKFrontOnBC, MKPlanOnBC, KLFrontOnBC, KLPlanOnBC };
+}
+// Variant 2: the parallels a and b from start to end, the point M, the
+// auxiliary line k (k' from KLineStart to KLineEnd, k'' from
+// KLineFrontStart to KLineFrontEnd) and the points 1 and 2 where it meets
+// a and b, and the ends L and K of the sought lines ML and MK.
+namespace ParallelsScene {
+enum : int { AStart = 1, AEnd, BStart, BEnd, M, KLineStart, KLineEnd, KLineOnA, KLineOnB, L, K, KLineFrontStart = 15,
+             KLineFrontEnd };
+}
+// Variant 3: the point of the axis where the traces meet (only its x is
+// kept), the traces' far ends, the point M and the ends of the horizontal
+// and the frontal through M.
+namespace TracesScene {
+enum : int { TracesMeet, FTraceEnd, HTraceEnd, M = 5, HEnd, FEnd };
+}
+
 // The text colours of this illustration's pages that no other uses.
 constexpr COLORREF MaroonText = 1310830;   // (110, 0, 20)
 
@@ -32,7 +54,7 @@ void WhiteMarks(int k) {
     TwoViewMarks(k, 3);
 }
 
-// Both projections of the segment between entries i and j.
+// Both projections of the segment between the points i and j.
 void SegmentBoth(int i, int j) {
     Line(LinePen, tx[i], tz[i], tx[j], tz[j]);
     Line(LinePen, tx[i], ty[i], tx[j], ty[j]);
@@ -53,246 +75,287 @@ void TriangleH(Brush brush, int a, int b, int c) {
 
 // ------------------------------------------------------------ variant 1
 void Step0() {
+    using namespace TriangleScene;
     SetCaption("    2.11  Параллельные  плоскости");
     OriginY = 270 * Sy();
-    StoreViewPoint(1, 70, 390, 70);
-    StoreViewPoint(2, 180, 340, 200);
-    StoreViewPoint(3, 320, 500, 110);
-    StoreViewPoint(4, 260, 360, 210);
-    TriangleH(GivenBrush, 1, 2, 3);
-    TriangleF(GivenBrush, 1, 2, 3);
-    for (int k = 1; k <= 3; ++k) WhiteMarks(k);
-    MarksM(4);
-    LabelsIn(BlackText, 20, 0, 3, {{tx[1], tz[1], -20, -14, "A''"}, {tx[2], tz[2], -8, 4, "B ''"}, {tx[3], tz[3], 8, -12, "C ''"},
-                 {tx[1], ty[1], -19, -10, "A'"}, {tx[2], ty[2], -7, -21, "B '"}, {tx[3], ty[3], 7, -7, "C '"},
-                 {tx[4], tz[4], -8, 4, "M ''"}, {tx[4], ty[4], -7, -22, "M '"}});
+    StoreViewPoint(A, 70, 390, 70);
+    StoreViewPoint(B, 180, 340, 200);
+    StoreViewPoint(C, 320, 500, 110);
+    StoreViewPoint(M, 260, 360, 210);
+    TriangleH(GivenBrush, A, B, C);
+    TriangleF(GivenBrush, A, B, C);
+    for (int k = A; k <= C; ++k) WhiteMarks(k);
+    MarksM(M);
+    LabelsIn(BlackText, 20, 0, 3,
+             {{tx[A], tz[A], -20, -14, "A''"},
+              {tx[B], tz[B], -8, 4, "B ''"},
+              {tx[C], tz[C], 8, -12, "C ''"},
+              {tx[A], ty[A], -19, -10, "A'"},
+              {tx[B], ty[B], -7, -21, "B '"},
+              {tx[C], ty[C], 7, -7, "C '"},
+              {tx[M], tz[M], -8, 4, "M ''"},
+              {tx[M], ty[M], -7, -22, "M '"}});
     Text2_11Page1();
 }
 
 void Step1() {
-    FirstLineFront = (tz[1] - tz[2]) / (tx[1] - tx[2]);
-    FirstLinePlan = (ty[1] - ty[2]) / (tx[1] - tx[2]);
+    using namespace TriangleScene;
+    FirstLineFront = (tz[A] - tz[B]) / (tx[A] - tx[B]);
+    FirstLinePlan = (ty[A] - ty[B]) / (tx[A] - tx[B]);
     const Pt step = SlopeVector(FirstLineFront, 150 * Sy());
-    tx[5] = tx[4] - step.x;
-    tz[5] = tz[4] - step.y;
-    ty[5] = ty[4] + (tx[5] - tx[4]) * FirstLinePlan;
-    SegmentBoth(4, 5);
-    WhiteMarks(5);
-    LabelsIn(BlackText, 20, 0, 3, {{tx[5], tz[5], -28, 0, "K ''"}, {tx[5], ty[5], -8, -24, "K '"}});
+    tx[K] = tx[M] - step.x;
+    tz[K] = tz[M] - step.y;
+    ty[K] = ty[M] + (tx[K] - tx[M]) * FirstLinePlan;
+    SegmentBoth(M, K);
+    WhiteMarks(K);
+    LabelsIn(BlackText, 20, 0, 3, {{tx[K], tz[K], -28, 0, "K ''"}, {tx[K], ty[K], -8, -24, "K '"}});
     Text2_11Page2();
 }
 
 void Step2() {
-    SecondLineFront = (tz[3] - tz[2]) / (tx[3] - tx[2]);
-    SecondLinePlan = (ty[3] - ty[2]) / (tx[3] - tx[2]);
+    using namespace TriangleScene;
+    SecondLineFront = (tz[C] - tz[B]) / (tx[C] - tx[B]);
+    SecondLinePlan = (ty[C] - ty[B]) / (tx[C] - tx[B]);
     const Pt step = SlopeVector(SecondLineFront, 100 * Sy());
-    tx[6] = tx[4] + step.x;
-    tz[6] = tz[4] + step.y;
-    ty[6] = ty[4] + (tx[6] - tx[4]) * SecondLinePlan;
-    SegmentBoth(4, 6);
-    WhiteMarks(6);
-    LabelsIn(BlackText, 20, 0, 3, {{tx[6], tz[6], -5, 4, "L''"}, {tx[6], ty[6], 0, -22, "L'"}});
+    tx[L] = tx[M] + step.x;
+    tz[L] = tz[M] + step.y;
+    ty[L] = ty[M] + (tx[L] - tx[M]) * SecondLinePlan;
+    SegmentBoth(M, L);
+    WhiteMarks(L);
+    LabelsIn(BlackText, 20, 0, 3, {{tx[L], tz[L], -5, 4, "L''"}, {tx[L], ty[L], 0, -22, "L'"}});
 }
 
 void Step3() {
-    Line(LinePen, tx[5], ty[5], tx[6], ty[6]);
-    Line(LinePen, tx[5], tz[5], tx[6], tz[6]);
-    WhiteMarks(6);
-    WhiteMarks(5);
+    using namespace TriangleScene;
+    Line(LinePen, tx[K], ty[K], tx[L], ty[L]);
+    Line(LinePen, tx[K], tz[K], tx[L], tz[L]);
+    WhiteMarks(L);
+    WhiteMarks(K);
 }
 
 void Step4() {
-    const double parallelFront = (tz[6] - tz[5]) / (tx[6] - tx[5]);
-    const double parallelPlan = (ty[6] - ty[5]) / (tx[6] - tx[5]);
-    const Pt meet = IntersectLines(tx[2], tz[2], SecondLineFront, tx[4], tz[4], FirstLineFront);
-    tx[7] = meet.x;
-    tz[7] = meet.y;
-    const Pt meet2 = IntersectLines(tx[2], tz[2], SecondLineFront, tx[5], tz[5], parallelFront);
-    tx[9] = meet2.x;
-    tz[9] = meet2.y;
-    const Pt meet3 = IntersectLines(tx[2], ty[2], SecondLinePlan, tx[4], ty[4], FirstLinePlan);
-    tx[8] = meet3.x;
-    ty[8] = meet3.y;
-    const Pt meet4 = IntersectLines(tx[2], ty[2], SecondLinePlan, tx[5], ty[5], parallelPlan);
-    tx[10] = meet4.x;
-    ty[10] = meet4.y;
+    using namespace TriangleScene;
+    const double parallelFront = (tz[L] - tz[K]) / (tx[L] - tx[K]);
+    const double parallelPlan = (ty[L] - ty[K]) / (tx[L] - tx[K]);
+    const Pt meet = IntersectLines(tx[B], tz[B], SecondLineFront, tx[M], tz[M], FirstLineFront);
+    tx[MKFrontOnBC] = meet.x;
+    tz[MKFrontOnBC] = meet.y;
+    const Pt meet2 = IntersectLines(tx[B], tz[B], SecondLineFront, tx[K], tz[K], parallelFront);
+    tx[KLFrontOnBC] = meet2.x;
+    tz[KLFrontOnBC] = meet2.y;
+    const Pt meet3 = IntersectLines(tx[B], ty[B], SecondLinePlan, tx[M], ty[M], FirstLinePlan);
+    tx[MKPlanOnBC] = meet3.x;
+    ty[MKPlanOnBC] = meet3.y;
+    const Pt meet4 = IntersectLines(tx[B], ty[B], SecondLinePlan, tx[K], ty[K], parallelPlan);
+    tx[KLPlanOnBC] = meet4.x;
+    ty[KLPlanOnBC] = meet4.y;
     // In the frontal view ABC lies in front of MKL, in the horizontal view
     // MKL lies above ABC.
-    TriangleF(SoughtBrush, 4, 5, 6);
-    TriangleH(SoughtBrush, 4, 5, 6);
-    TriangleF(GivenBrush, 1, 2, 3);
-    MarksM(4);
+    TriangleF(SoughtBrush, M, K, L);
+    TriangleH(SoughtBrush, M, K, L);
+    TriangleF(GivenBrush, A, B, C);
+    MarksM(M);
     Select(HiddenPen);
-    DrawLine(tx[8], ty[8], tx[10], ty[10]);
-    DrawLine(tx[5], tz[5], tx[7], tz[7]);
-    DrawLine(tx[5], tz[5], tx[9], tz[9]);
-    WhiteMarks(6);
-    WhiteMarks(5);
-    for (int k = 1; k <= 3; ++k) Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});
-    LabelsIn(BlackText, 20, 0, 3, {{tx[5], tz[5], -28, 0, "K ''"}});
+    DrawLine(tx[MKPlanOnBC], ty[MKPlanOnBC], tx[KLPlanOnBC], ty[KLPlanOnBC]);
+    DrawLine(tx[K], tz[K], tx[MKFrontOnBC], tz[MKFrontOnBC]);
+    DrawLine(tx[K], tz[K], tx[KLFrontOnBC], tz[KLFrontOnBC]);
+    WhiteMarks(L);
+    WhiteMarks(K);
+    for (int k = A; k <= C; ++k) Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});
+    LabelsIn(BlackText, 20, 0, 3, {{tx[K], tz[K], -28, 0, "K ''"}});
 }
 
 // ------------------------------------------------------------ variant 2
 void Step5() {
-    StoreViewPoint(1, 120, 320, 90);
-    StoreViewPoint(2, 320, 420, 240);
-    StoreViewPoint(3, 150, 400, 40);
-    FirstLineFront = (tz[2] - tz[1]) / (tx[2] - tx[1]);
-    FirstLinePlan = (ty[2] - ty[1]) / (tx[2] - tx[1]);
-    tx[4] = 350 * Sx();
-    tz[4] = tz[3] + (tx[4] - tx[3]) * FirstLineFront;
-    ty[4] = ty[3] + (tx[4] - tx[3]) * FirstLinePlan;
-    StoreViewPoint(5, 80, 440, 180);
+    using namespace ParallelsScene;
+    StoreViewPoint(AStart, 120, 320, 90);
+    StoreViewPoint(AEnd, 320, 420, 240);
+    StoreViewPoint(BStart, 150, 400, 40);
+    FirstLineFront = (tz[AEnd] - tz[AStart]) / (tx[AEnd] - tx[AStart]);
+    FirstLinePlan = (ty[AEnd] - ty[AStart]) / (tx[AEnd] - tx[AStart]);
+    tx[BEnd] = 350 * Sx();
+    tz[BEnd] = tz[BStart] + (tx[BEnd] - tx[BStart]) * FirstLineFront;
+    ty[BEnd] = ty[BStart] + (tx[BEnd] - tx[BStart]) * FirstLinePlan;
+    StoreViewPoint(M, 80, 440, 180);
 
     // The two parallelograms of the given plane.
     POINT f[4], h[4];
-    f[0] = {Trunc(tx[1] - 40 * Sx()), Trunc(tz[1] - 10 * Sy())};
-    f[1] = {Trunc(tx[2] + 3 * Sx()), Trunc(tz[1] + 3 * Sy() + (tx[2] - tx[1] + 28 * Sx()) * FirstLineFront)};
-    f[3] = {Trunc(tx[3]), Trunc(tz[3] - 20 * Sy())};
+    f[0] = {Trunc(tx[AStart] - 40 * Sx()), Trunc(tz[AStart] - 10 * Sy())};
+    f[1] = {Trunc(tx[AEnd] + 3 * Sx()),
+            Trunc(tz[AStart] + 3 * Sy() + (tx[AEnd] - tx[AStart] + 28 * Sx()) * FirstLineFront)};
+    f[3] = {Trunc(tx[BStart]), Trunc(tz[BStart] - 20 * Sy())};
     f[2] = {f[1].x + f[3].x - f[0].x, f[1].y + f[3].y - f[0].y};
-    h[0] = {Trunc(tx[1] - 40 * Sx()), Trunc(ty[1] - 35 * Sy())};
-    h[1] = {Trunc(tx[2] + 3 * Sx()), Trunc(ty[1] - 35 * Sy() + (tx[2] + 43 * Sx() - tx[1]) * FirstLinePlan)};
-    h[3] = {Trunc(tx[3]), Trunc(ty[3] + 10 * Sy())};
-    h[2] = {f[2].x, Trunc(ty[3] + 10 * Sy() + (f[2].x - tx[3]) * FirstLinePlan)};
+    h[0] = {Trunc(tx[AStart] - 40 * Sx()), Trunc(ty[AStart] - 35 * Sy())};
+    h[1] = {Trunc(tx[AEnd] + 3 * Sx()),
+            Trunc(ty[AStart] - 35 * Sy() + (tx[AEnd] + 43 * Sx() - tx[AStart]) * FirstLinePlan)};
+    h[3] = {Trunc(tx[BStart]), Trunc(ty[BStart] + 10 * Sy())};
+    h[2] = {f[2].x, Trunc(ty[BStart] + 10 * Sy() + (f[2].x - tx[BStart]) * FirstLinePlan)};
 
     ClearScreen();
     Select(ThinPen(14));
     Select(PlaneBrush);
     DrawPolygon(f, 4);
     DrawPolygon(h, 4);
-    SegmentBoth(1, 2);
-    SegmentBoth(3, 4);
-    MarksM(5);
-    LabelsIn(BlackText, 21, 0, 3, {{tx[5], ty[5], -12, -25, "M '"}, {tx[5], tz[5], -31, -17, "M ''"}, {tx[2], ty[2], -15, 2, "a'"},
-                 {tx[2], tz[2], -5, -27, "a''"}, {tx[4], ty[4], -15, -28, "b'"}, {tx[2], tz[4], -5, -10, "b''"}});
+    SegmentBoth(AStart, AEnd);
+    SegmentBoth(BStart, BEnd);
+    MarksM(M);
+    LabelsIn(BlackText, 21, 0, 3,
+             {{tx[M], ty[M], -12, -25, "M '"},
+              {tx[M], tz[M], -31, -17, "M ''"},
+              {tx[AEnd], ty[AEnd], -15, 2, "a'"},
+              {tx[AEnd], tz[AEnd], -5, -27, "a''"},
+              {tx[BEnd], ty[BEnd], -15, -28, "b'"},
+              {tx[AEnd], tz[BEnd], -5, -10, "b''"}});
     Text2_11Page1();
 }
 
 void Step6() {
-    tx[6] = 160 * Sx();
-    ty[6] = 460 * Sy();
-    tx[7] = 340 * Sx();
-    ty[7] = 330 * Sy();
-    SecondLinePlan = (ty[6] - ty[7]) / (tx[6] - tx[7]);
-    Line(LinePen, tx[6], ty[6], tx[7], ty[7]);
-    LabelsIn(BlackText, 21, 0, 3, {{tx[7], ty[7], -9, 11, "k '"}});
+    using namespace ParallelsScene;
+    tx[KLineStart] = 160 * Sx();
+    ty[KLineStart] = 460 * Sy();
+    tx[KLineEnd] = 340 * Sx();
+    ty[KLineEnd] = 330 * Sy();
+    SecondLinePlan = (ty[KLineStart] - ty[KLineEnd]) / (tx[KLineStart] - tx[KLineEnd]);
+    Line(LinePen, tx[KLineStart], ty[KLineStart], tx[KLineEnd], ty[KLineEnd]);
+    LabelsIn(BlackText, 21, 0, 3, {{tx[KLineEnd], ty[KLineEnd], -9, 11, "k '"}});
     Text2_11Page3();
 }
 
 void Step7() {
-    const Pt meet = IntersectLines(tx[1], ty[1], FirstLinePlan, tx[6], ty[6], SecondLinePlan);
-    tx[8] = meet.x;
-    ty[8] = meet.y;
-    tz[8] = tz[1] + (tx[8] - tx[1]) * FirstLineFront;
-    const Pt meet2 = IntersectLines(tx[3], ty[3], FirstLinePlan, tx[6], ty[6], SecondLinePlan);
-    tx[9] = meet2.x;
-    ty[9] = meet2.y;
-    tz[9] = tz[3] + (tx[9] - tx[3]) * FirstLineFront;
-    SecondLineFront = (tz[9] - tz[8]) / (tx[9] - tx[8]);
+    using namespace ParallelsScene;
+    const Pt meet =
+        IntersectLines(tx[AStart], ty[AStart], FirstLinePlan, tx[KLineStart], ty[KLineStart], SecondLinePlan);
+    tx[KLineOnA] = meet.x;
+    ty[KLineOnA] = meet.y;
+    tz[KLineOnA] = tz[AStart] + (tx[KLineOnA] - tx[AStart]) * FirstLineFront;
+    const Pt meet2 =
+        IntersectLines(tx[BStart], ty[BStart], FirstLinePlan, tx[KLineStart], ty[KLineStart], SecondLinePlan);
+    tx[KLineOnB] = meet2.x;
+    ty[KLineOnB] = meet2.y;
+    tz[KLineOnB] = tz[BStart] + (tx[KLineOnB] - tx[BStart]) * FirstLineFront;
+    SecondLineFront = (tz[KLineOnB] - tz[KLineOnA]) / (tx[KLineOnB] - tx[KLineOnA]);
     Select(LinkPen);
-    TwoViewLink(8);
-    TwoViewLink(9);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[8], ty[8]}, {tx[9], ty[9]}, {tx[8], tz[8]}, {tx[9], tz[9]}});
-    LabelsIn(BlackText, 16, 0, 0, {{tx[8], ty[8], -4, 5, "1'"}, {tx[9], ty[9], -3, 5, "2'"}, {tx[8], tz[8], 4, -15, "1''"},
-                 {tx[9], tz[9], 4, -15, "2''"}});
+    TwoViewLink(KLineOnA);
+    TwoViewLink(KLineOnB);
+    Dots(ThinPen(9), ColorBrush(9),
+         {{tx[KLineOnA], ty[KLineOnA]},
+          {tx[KLineOnB], ty[KLineOnB]},
+          {tx[KLineOnA], tz[KLineOnA]},
+          {tx[KLineOnB], tz[KLineOnB]}});
+    LabelsIn(BlackText, 16, 0, 0,
+             {{tx[KLineOnA], ty[KLineOnA], -4, 5, "1'"},
+              {tx[KLineOnB], ty[KLineOnB], -3, 5, "2'"},
+              {tx[KLineOnA], tz[KLineOnA], 4, -15, "1''"},
+              {tx[KLineOnB], tz[KLineOnB], 4, -15, "2''"}});
 }
 
 void Step8() {
+    using namespace ParallelsScene;
     const Pt step = SlopeVector(SecondLineFront, 65 * Sy());
-    tx[15] = tx[8] + step.x;
-    tz[15] = tz[8] + step.y;
-    tx[16] = tx[9] - step.x;
-    tz[16] = tz[9] - step.y;
-    Line(LinePen, tx[15], tz[15], tx[16], tz[16]);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[8], tz[8]}, {tx[9], tz[9]}});
-    LabelsIn(BlackText, 21, 0, 3, {{tx[16], tz[16], 16, 2, "k ''"}});
+    tx[KLineFrontStart] = tx[KLineOnA] + step.x;
+    tz[KLineFrontStart] = tz[KLineOnA] + step.y;
+    tx[KLineFrontEnd] = tx[KLineOnB] - step.x;
+    tz[KLineFrontEnd] = tz[KLineOnB] - step.y;
+    Line(LinePen, tx[KLineFrontStart], tz[KLineFrontStart], tx[KLineFrontEnd], tz[KLineFrontEnd]);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[KLineOnA], tz[KLineOnA]}, {tx[KLineOnB], tz[KLineOnB]}});
+    LabelsIn(BlackText, 21, 0, 3, {{tx[KLineFrontEnd], tz[KLineFrontEnd], 16, 2, "k ''"}});
 }
 
 void Step9() {
+    using namespace ParallelsScene;
     const Pt step = SlopeVector(FirstLinePlan, 100 * Sy());
-    tx[10] = tx[5] + step.x;
-    ty[10] = ty[5] + step.y;
-    tz[10] = tz[5] + (tx[10] - tx[5]) * FirstLineFront;
-    Line(LinePen, tx[5], ty[5], tx[10], ty[10]);
-    Line(LinePen, tx[5], tz[5], tx[10], tz[10]);
-    WhiteMarks(10);
-    LabelsIn(BlackText, 21, 0, 3, {{tx[10], ty[10], 6, -8, "L'"}, {tx[10], tz[10], 6, -8, "L''"}});
+    tx[L] = tx[M] + step.x;
+    ty[L] = ty[M] + step.y;
+    tz[L] = tz[M] + (tx[L] - tx[M]) * FirstLineFront;
+    Line(LinePen, tx[M], ty[M], tx[L], ty[L]);
+    Line(LinePen, tx[M], tz[M], tx[L], tz[L]);
+    WhiteMarks(L);
+    LabelsIn(BlackText, 21, 0, 3, {{tx[L], ty[L], 6, -8, "L'"}, {tx[L], tz[L], 6, -8, "L''"}});
 }
 
 void Step10() {
+    using namespace ParallelsScene;
     const Pt step = SlopeVector(SecondLineFront, 160 * Sy());
-    tx[11] = tx[10] - step.x;
-    tz[11] = tz[10] - step.y;
-    ty[11] = ty[10] + (tx[11] - tx[10]) * SecondLinePlan;
-    Line(LinePen, tx[10], tz[10], tx[11], tz[11]);
-    Line(LinePen, tx[10], ty[10], tx[11], ty[11]);
-    WhiteMarks(11);
-    WhiteMarks(10);
-    LabelsIn(BlackText, 21, 0, 3, {{tx[11], tz[11], -32, -10, "K ''"}, {tx[11], ty[11], 6, 0, "K '"}});
+    tx[K] = tx[L] - step.x;
+    tz[K] = tz[L] - step.y;
+    ty[K] = ty[L] + (tx[K] - tx[L]) * SecondLinePlan;
+    Line(LinePen, tx[L], tz[L], tx[K], tz[K]);
+    Line(LinePen, tx[L], ty[L], tx[K], ty[K]);
+    WhiteMarks(K);
+    WhiteMarks(L);
+    LabelsIn(BlackText, 21, 0, 3, {{tx[K], tz[K], -32, -10, "K ''"}, {tx[K], ty[K], 6, 0, "K '"}});
 }
 
 void Step11() {
-    Line(LinePen, tx[5], tz[5], tx[11], tz[11]);
-    Line(LinePen, tx[5], ty[5], tx[11], ty[11]);
-    WhiteMarks(11);
+    using namespace ParallelsScene;
+    Line(LinePen, tx[M], tz[M], tx[K], tz[K]);
+    Line(LinePen, tx[M], ty[M], tx[K], ty[K]);
+    WhiteMarks(K);
 }
 
 void Step12() {
-    TriangleH(SoughtBrush, 10, 11, 5);
-    TriangleF(SoughtBrush, 10, 11, 5);
-    MarksM(5);
-    WhiteMarks(11);
-    WhiteMarks(10);
+    using namespace ParallelsScene;
+    TriangleH(SoughtBrush, L, K, M);
+    TriangleF(SoughtBrush, L, K, M);
+    MarksM(M);
+    WhiteMarks(K);
+    WhiteMarks(L);
 }
 
 // ------------------------------------------------------------ variant 3
 void Step13() {
-    tx[1] = 350 * Sx();
-    tz[1] = OriginY - 230 * Sy();
-    tx[2] = 330 * Sx();
-    ty[2] = OriginY + 170 * Sy();
-    tx[0] = 150 * Sx();
-    StoreViewPoint(5, 100, 390, 170);
-    FirstLinePlan = (ty[2] - OriginY) / (tx[2] - tx[0]);
-    SecondLineFront = (tz[1] - OriginY) / (tx[1] - tx[0]);
+    using namespace TracesScene;
+    tx[FTraceEnd] = 350 * Sx();
+    tz[FTraceEnd] = OriginY - 230 * Sy();
+    tx[HTraceEnd] = 330 * Sx();
+    ty[HTraceEnd] = OriginY + 170 * Sy();
+    tx[TracesMeet] = 150 * Sx();
+    StoreViewPoint(M, 100, 390, 170);
+    FirstLinePlan = (ty[HTraceEnd] - OriginY) / (tx[HTraceEnd] - tx[TracesMeet]);
+    SecondLineFront = (tz[FTraceEnd] - OriginY) / (tx[FTraceEnd] - tx[TracesMeet]);
     ClearScreen();
     ProjectionAxis(400 * Sx(), AxisPen);
-    Path(LinePen, {{tx[1], tz[1]}, {tx[0], OriginY}, {tx[2], ty[2]}});
-    MarksM(5);
-    LabelsIn(BlackText, 22, 0, 3, {{tx[1], tz[1], -15, -27, "f '' (     )"}, {tx[2], ty[2], -10, 3, "h'  (     )"}});
-    Labels(30, 1, 0, {{tx[1], tz[1], 20, -32, "S"}, {tx[2], ty[2], 23, -2, "S"}});
-    Labels(14, 0, {{tx[1], tz[1], -5, -15, "0"}, {tx[2], ty[2], 4, 14, "0"}});
-    Labels(21, 3, {{tx[5], ty[5], -12, -25, "M '"}, {tx[5], tz[5], -31, -17, "M ''"}});
+    Path(LinePen, {{tx[FTraceEnd], tz[FTraceEnd]}, {tx[TracesMeet], OriginY}, {tx[HTraceEnd], ty[HTraceEnd]}});
+    MarksM(M);
+    LabelsIn(BlackText, 22, 0, 3,
+             {{tx[FTraceEnd], tz[FTraceEnd], -15, -27, "f '' (     )"},
+              {tx[HTraceEnd], ty[HTraceEnd], -10, 3, "h'  (     )"}});
+    Labels(30, 1, 0, {{tx[FTraceEnd], tz[FTraceEnd], 20, -32, "S"}, {tx[HTraceEnd], ty[HTraceEnd], 23, -2, "S"}});
+    Labels(14, 0, {{tx[FTraceEnd], tz[FTraceEnd], -5, -15, "0"}, {tx[HTraceEnd], ty[HTraceEnd], 4, 14, "0"}});
+    Labels(21, 3, {{tx[M], ty[M], -12, -25, "M '"}, {tx[M], tz[M], -31, -17, "M ''"}});
     Text2_11Page1();
 }
 
 void Step14() {
-    tx[6] = tx[5] + 90 * Sx();
-    tz[6] = tz[5];
-    ty[6] = ty[5] + 90 * Sx() * FirstLinePlan;
-    Line(LinePen, tx[5], tz[5], tx[6] + 30 * Sx(), tz[5]);
-    Line(LinePen, tx[5], ty[5], tx[6], ty[6]);
-    LabelsIn(BlackText, 21, 0, 3, {{tx[6], ty[6], -40, -20, "h'"}, {tx[6], tz[5], -40, 4, "h''"}});
+    using namespace TracesScene;
+    tx[HEnd] = tx[M] + 90 * Sx();
+    tz[HEnd] = tz[M];
+    ty[HEnd] = ty[M] + 90 * Sx() * FirstLinePlan;
+    Line(LinePen, tx[M], tz[M], tx[HEnd] + 30 * Sx(), tz[M]);
+    Line(LinePen, tx[M], ty[M], tx[HEnd], ty[HEnd]);
+    LabelsIn(BlackText, 21, 0, 3, {{tx[HEnd], ty[HEnd], -40, -20, "h'"}, {tx[HEnd], tz[M], -40, 4, "h''"}});
     Text2_11Page4();
 }
 
 void Step15() {
-    tx[7] = tx[5] + 120 * Sx();
-    ty[7] = ty[5];
-    tz[7] = tz[5] + 120 * Sx() * SecondLineFront;
-    DrawLine(tx[5], ty[5], tx[7] + 40 * Sx(), ty[5]);
-    DrawLine(tx[5], tz[5], tx[7], tz[7]);
-    LabelsIn(BlackText, 19, 0, 3, {{tx[6], ty[5], -12, -24, "f '"}, {tx[6], tz[7], -18, 20, "f ''"}});
+    using namespace TracesScene;
+    tx[FEnd] = tx[M] + 120 * Sx();
+    ty[FEnd] = ty[M];
+    tz[FEnd] = tz[M] + 120 * Sx() * SecondLineFront;
+    DrawLine(tx[M], ty[M], tx[FEnd] + 40 * Sx(), ty[M]);
+    DrawLine(tx[M], tz[M], tx[FEnd], tz[FEnd]);
+    LabelsIn(BlackText, 19, 0, 3, {{tx[HEnd], ty[M], -12, -24, "f '"}, {tx[HEnd], tz[FEnd], -18, 20, "f ''"}});
 }
 
 void Step16() {
-    FilledTriangle(ThinPen(14), SoughtBrush, {tx[5], ty[5]}, {tx[6], ty[6]}, {tx[7] + 40 * Sx(), ty[5]});
-    FilledTriangle(ThinPen(14), SoughtBrush, {tx[5], tz[5]}, {tx[6] + 30 * Sx(), tz[5]}, {tx[7], tz[7]});
-    Line(LinePen, tx[5], tz[5], tx[6] + 20 * Sx(), tz[5]);
-    Line(LinePen, tx[5], ty[5], tx[6], ty[6]);
-    Line(LinePen, tx[5], ty[5], tx[7] + 30 * Sx(), ty[5]);
-    Line(LinePen, tx[5], tz[5], tx[7], tz[7]);
-    MarksM(5);
+    using namespace TracesScene;
+    FilledTriangle(ThinPen(14), SoughtBrush, {tx[M], ty[M]}, {tx[HEnd], ty[HEnd]}, {tx[FEnd] + 40 * Sx(), ty[M]});
+    FilledTriangle(ThinPen(14), SoughtBrush, {tx[M], tz[M]}, {tx[HEnd] + 30 * Sx(), tz[M]}, {tx[FEnd], tz[FEnd]});
+    Line(LinePen, tx[M], tz[M], tx[HEnd] + 20 * Sx(), tz[M]);
+    Line(LinePen, tx[M], ty[M], tx[HEnd], ty[HEnd]);
+    Line(LinePen, tx[M], ty[M], tx[FEnd] + 30 * Sx(), ty[M]);
+    Line(LinePen, tx[M], tz[M], tx[FEnd], tz[FEnd]);
+    MarksM(M);
 }
 
 const StepRoutine Steps[] = {

@@ -9,6 +9,13 @@
 
 namespace {
 
+// The point table: the point of the axis where the plane's traces meet
+// (only its x), the segment AB and the far end of the trace drawn along a
+// projection of AB (f'' of the frontally projecting plane, h' of the
+// horizontally projecting one).
+enum : int { TracesMeet, A, B, TraceEnd };
+
+
 // The slope of AB's front view, the frontal trace of the frontally
 // projecting plane through it.
 double SlopeOfABFront;
@@ -20,29 +27,29 @@ enum TraceSet { NoTraces, FrontalSet, HorizontalSet, LevelSet };
 // force (the white one of the last clearing).
 void MarksF() {
     Select(ThinPen(4));
-    Dot(tx[1], tz[1], 3);
-    Dot(tx[2], tz[2], 3);
+    Dot(tx[A], tz[A], 3);
+    Dot(tx[B], tz[B], 3);
 }
 void MarksH() {
     Select(ThinPen(4));
-    Dot(tx[1], ty[1], 3);
-    Dot(tx[2], ty[2], 3);
+    Dot(tx[A], ty[A], 3);
+    Dot(tx[B], ty[B], 3);
 }
 
 void TraceLines(TraceSet set) {
     Select(ThickPen(9));
     switch (set) {
     case FrontalSet:
-        Path({{tx[1], tz[1]}, {tx[0], OriginY}, {tx[0], OriginY + 250 * Sy()}});
-        DrawLine(tx[2], tz[2], tx[3], tz[3]);
+        Path({{tx[A], tz[A]}, {tx[TracesMeet], OriginY}, {tx[TracesMeet], OriginY + 250 * Sy()}});
+        DrawLine(tx[B], tz[B], tx[TraceEnd], tz[TraceEnd]);
         break;
     case HorizontalSet:
-        Path({{tx[1], ty[1]}, {tx[0], OriginY}, PixelPt(Trunc(tx[0]), DevY(30))});
-        DrawLine(tx[2], ty[2], tx[3], ty[3]);
+        Path({{tx[A], ty[A]}, {tx[TracesMeet], OriginY}, PixelPt(Trunc(tx[TracesMeet]), DevY(30))});
+        DrawLine(tx[B], ty[B], tx[TraceEnd], ty[TraceEnd]);
         break;
     case LevelSet:
-        DrawLine(tx[1], tz[1], 0, tz[1]);
-        DrawLine(tx[2], tz[2], 400 * Sx(), tz[2]);
+        DrawLine(tx[A], tz[A], 0, tz[A]);
+        DrawLine(tx[B], tz[B], 400 * Sx(), tz[B]);
         break;
     case NoTraces: break;
     }
@@ -52,16 +59,16 @@ void LabelTraceSet(TraceSet set) {
     SelectTextColour(BlackText);
     switch (set) {
     case FrontalSet:
-        Labels(22, 3, {{tx[3], tz[3], 5, -2, "f ''"}});
-        Labels(15, 0, {{tx[3], tz[3], 12, 8, "0"}});
+        Labels(22, 3, {{tx[TraceEnd], tz[TraceEnd], 5, -2, "f ''"}});
+        Labels(15, 0, {{tx[TraceEnd], tz[TraceEnd], 12, 8, "0"}});
         break;
     case HorizontalSet:
-        Labels(22, 3, {{tx[3], ty[3], 11, -10, "h'"}});
-        Labels(15, 0, {{tx[3], ty[3], 23, 0, "0"}});
+        Labels(22, 3, {{tx[TraceEnd], ty[TraceEnd], 11, -10, "h'"}});
+        Labels(15, 0, {{tx[TraceEnd], ty[TraceEnd], 23, 0, "0"}});
         break;
     case LevelSet:
-        Labels(22, 3, {{355 * Sx(), tz[1], 0, -27, "f ''"}});
-        Labels(15, 0, {{362 * Sx(), tz[1], 0, -17, "0"}});
+        Labels(22, 3, {{355 * Sx(), tz[A], 0, -27, "f ''"}});
+        Labels(15, 0, {{362 * Sx(), tz[A], 0, -17, "0"}});
         break;
     case NoTraces: break;
     }
@@ -72,23 +79,23 @@ void LabelTraceSet(TraceSet set) {
 void BasePicture(TraceSet set, bool levelLabels) {
     ProjectionAxis(400 * Sx(), AxisPen);
     Select(SegmentPen);
-    DrawLine(tx[1], ty[1], tx[2], ty[2]);
-    DrawLine(tx[1], tz[1], tx[2], tz[2]);
+    DrawLine(tx[A], ty[A], tx[B], ty[B]);
+    DrawLine(tx[A], tz[A], tx[B], tz[B]);
     Select(LinkPen);
-    TwoViewLink(1);
-    TwoViewLink(2);
+    TwoViewLink(A);
+    TwoViewLink(B);
     TraceLines(set);
     MarksH();
     MarksF();
     SelectTextColour(BlackText);
     if (levelLabels) {
         Labels(21, 3,
-               {{tx[1], ty[1], 8, -20, "A'"}, {tx[2], ty[2], 8, -20, "B'"}, {tx[1], tz[1], -2, -23, "A''"},
-                {tx[2], tz[2], -2, -23, "B''"}});
+               {{tx[A], ty[A], 8, -20, "A'"}, {tx[B], ty[B], 8, -20, "B'"}, {tx[A], tz[A], -2, -23, "A''"},
+                {tx[B], tz[B], -2, -23, "B''"}});
     } else {
         Labels(21, 3,
-               {{tx[1], ty[1], 8, -20, "A'"}, {tx[2], ty[2], 8, -20, "B'"}, {tx[1], tz[1], 8, -7, "A''"},
-                {tx[2], tz[2], 7, -6, "B''"}});
+               {{tx[A], ty[A], 8, -20, "A'"}, {tx[B], ty[B], 8, -20, "B'"}, {tx[A], tz[A], 8, -7, "A''"},
+                {tx[B], tz[B], 7, -6, "B''"}});
     }
     LabelTraceSet(set);
 }
@@ -128,9 +135,9 @@ MORLIN_PAGE("2.12", Page2);
 void GivenSegment() {
     SetCaption("    2.12  Отрезок  в  проецирующей  плоскости");
     OriginY = 260 * Sy();
-    StoreViewPoint(1, 100, 360, 210);
-    StoreViewPoint(2, 200, 410, 80);
-    SlopeOfABFront = (tz[2] - tz[1]) / (tx[2] - tx[1]);
+    StoreViewPoint(A, 100, 360, 210);
+    StoreViewPoint(B, 200, 410, 80);
+    SlopeOfABFront = (tz[B] - tz[A]) / (tx[B] - tx[A]);
     SelectTextColour(BlackText);
     BasePicture(NoTraces, false);
     Text2_12Page1();
@@ -138,9 +145,9 @@ void GivenSegment() {
 
 // The frontally projecting plane through AB: its traces.
 void FrontalPlaneTraces() {
-    tx[0] = tx[1] + (OriginY - tz[1]) / SlopeOfABFront;
-    tx[3] = tx[2] + 50 * Sx();
-    tz[3] = tz[1] + (tx[3] - tx[1]) * SlopeOfABFront;
+    tx[TracesMeet] = tx[A] + (OriginY - tz[A]) / SlopeOfABFront;
+    tx[TraceEnd] = tx[B] + 50 * Sx();
+    tz[TraceEnd] = tz[A] + (tx[TraceEnd] - tx[A]) * SlopeOfABFront;
     TraceLines(FrontalSet);
     LabelTraceSet(FrontalSet);
     MarksF();
@@ -148,8 +155,8 @@ void FrontalPlaneTraces() {
 
 // Steps 2-6: AB turned within that plane, redrawn with its traces.
 void TurnInFrontalPlane() {
-    ty[1] -= 10 * Sy();
-    ty[2] += 10 * Sy();
+    ty[A] -= 10 * Sy();
+    ty[B] += 10 * Sy();
     DrawRectangle(ThinPen(14), ColorBrush(14), 0, 0, DevX(400), ScreenHeight);
     BasePicture(FrontalSet, false);
 }
@@ -163,10 +170,10 @@ void GivenSegmentAgain() {
 
 // The horizontally projecting plane through AB: its traces.
 void HorizontalPlaneTraces() {
-    const double abPlan = (ty[2] - ty[1]) / (tx[2] - tx[1]);
-    tx[0] = tx[1] + (OriginY - ty[1]) / abPlan;
-    tx[3] = tx[2] + 50 * Sx();
-    ty[3] = ty[1] + (tx[3] - tx[1]) * abPlan;
+    const double abPlan = (ty[B] - ty[A]) / (tx[B] - tx[A]);
+    tx[TracesMeet] = tx[A] + (OriginY - ty[A]) / abPlan;
+    tx[TraceEnd] = tx[B] + 50 * Sx();
+    ty[TraceEnd] = ty[A] + (tx[TraceEnd] - tx[A]) * abPlan;
     TraceLines(HorizontalSet);
     LabelTraceSet(HorizontalSet);
     MarksH();
@@ -175,16 +182,16 @@ void HorizontalPlaneTraces() {
 
 // Steps 9-13: AB turned within that plane, redrawn with its traces.
 void TurnInHorizontalPlane() {
-    tz[1] -= 10 * Sy();
-    tz[2] += 5 * Sy();
+    tz[A] -= 10 * Sy();
+    tz[B] += 5 * Sy();
     DrawRectangle(ThinPen(14), ColorBrush(14), 0, 0, DevX(400), ScreenHeight);
     BasePicture(HorizontalSet, false);
 }
 
 // A level segment (a horizontal line) in its plane of level.
 void LevelSegment() {
-    StoreViewPoint(1, 100, 330, 180);
-    StoreViewPoint(2, 280, 440, 180);
+    StoreViewPoint(A, 100, 330, 180);
+    StoreViewPoint(B, 280, 440, 180);
     DrawRectangle(ThinPen(14), ColorBrush(14), 0, 0, DevX(400), ScreenHeight);
     BasePicture(NoTraces, true);
     Text2_12Page2();
@@ -199,8 +206,8 @@ void LevelPlaneTraces() {
 
 // Steps 16-19: the level segment moved within its plane.
 void MoveInLevelPlane() {
-    tx[1] += 10 * Sx();
-    ty[1] -= 3 * Sy();
+    tx[A] += 10 * Sx();
+    ty[A] -= 3 * Sy();
     DrawRectangle(ThinPen(14), ColorBrush(14), 0, 0, DevX(400), ScreenHeight);
     BasePicture(LevelSet, true);
 }

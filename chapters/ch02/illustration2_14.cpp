@@ -13,6 +13,33 @@
 
 namespace {
 
+// The point table, problem by problem: each problem sets its entries
+// afresh over the line m, given from MStart to MEnd.  The sight arrow of
+// each problem keeps its tail (x and z) and only the z of its tip.
+namespace LineM {
+enum : int { MStart = 1, MEnd };
+}
+// Problem 1: the frontally projecting plane by its traces (f'' up to
+// FTraceEnd, h' down to HTraceEnd) and the point M.
+namespace FrontalPlaneScene {
+enum : int { HTraceEnd, MStart, MEnd, FTraceEnd, M, SightTail = 10, SightTip };
+}
+// Problem 2: the horizontally projecting plane by its traces and the
+// point M.
+namespace HorizontalPlaneScene {
+enum : int { FTraceEnd, MStart, MEnd, HTraceEnd, M, SightTail = 10, SightTip };
+}
+// Problem 3: the horizontal level plane and the point M, whose z is first
+// set as the height of the plane's frontal trace.
+namespace LevelPlaneScene {
+enum : int { MStart = 1, MEnd, M = 11, SightTail, SightTip };
+}
+// Problem 4: the frontally projecting triangle ABC, the point M and the
+// point where m' crosses B'C', which bounds the hidden part of m'.
+namespace TriangleScene {
+enum : int { MStart = 1, MEnd, A = 4, B, C, M, MOnBC, SightTail = 10, SightTip };
+}
+
 // The views of the line m, set where each problem gives it; the line of
 // the given plane that m meets in the view where the plane projects into
 // a line (the frontal or horizontal trace, or A''B'' in problem 4); and
@@ -24,8 +51,9 @@ constexpr COLORREF RegionColour = 16772075;   // of PaleLavenderBrush
 constexpr Pen ShaftPen = ThickPen(9);
 
 void DrawLineM() {
-    Line(LinePen, tx[1], ty[1], tx[2], ty[2]);
-    Line(LinePen, tx[1], tz[1], tx[2], tz[2]);
+    using namespace LineM;
+    Line(LinePen, tx[MStart], ty[MStart], tx[MEnd], ty[MEnd]);
+    Line(LinePen, tx[MStart], tz[MStart], tx[MEnd], tz[MEnd]);
 }
 void Region(double x1, double y1, double x2, double y2) {
     Select(ThinPen(14));
@@ -53,7 +81,7 @@ void EraseSightArrow(double x, double y0, double tip, int side) {
     Select(ColorBrush(14));
     DrawArrowHead(x, tip, 200, 12 * Sy(), side, 2);
 }
-// The link M''M' of entry k, and its erasure.  The link is erased by
+// The link M''M' of the point k, and its erasure.  The link is erased by
 // drawing it again in white; where it ran over the shaded plane that would
 // leave a white stripe across the shade, so the link first notes which of
 // its pixels showed the shade, and the erasure gives those back (the lines
@@ -90,230 +118,266 @@ const TextLine PageLines[] = {
 
 // ------------------------------------------------------------ problem 1
 void Step0() {
+    using namespace FrontalPlaneScene;
     SetCaption("    2.14  Простейшие позиционные задачи");
     OriginY = 260 * Sy();
-    StoreViewPoint(1, 80, 360, 210);
-    StoreViewPoint(2, 280, 410, 80);
-    tx[3] = 120 * Sx();
-    tz[3] = 40 * Sy();
-    tx[0] = 310 * Sx();
-    ty[0] = 540 * Sy();
-    SlopeOfMFront = (tz[2] - tz[1]) / (tx[2] - tx[1]);
-    SlopeOfMPlan = (ty[2] - ty[1]) / (tx[2] - tx[1]);
-    CuttingLineSlope = (tz[3] - OriginY) / (tx[3] - tx[0]);
-    Region(tx[0], OriginY, 0, ty[0]);
+    StoreViewPoint(MStart, 80, 360, 210);
+    StoreViewPoint(MEnd, 280, 410, 80);
+    tx[FTraceEnd] = 120 * Sx();
+    tz[FTraceEnd] = 40 * Sy();
+    tx[HTraceEnd] = 310 * Sx();
+    ty[HTraceEnd] = 540 * Sy();
+    SlopeOfMFront = (tz[MEnd] - tz[MStart]) / (tx[MEnd] - tx[MStart]);
+    SlopeOfMPlan = (ty[MEnd] - ty[MStart]) / (tx[MEnd] - tx[MStart]);
+    CuttingLineSlope = (tz[FTraceEnd] - OriginY) / (tx[FTraceEnd] - tx[HTraceEnd]);
+    Region(tx[HTraceEnd], OriginY, 0, ty[HTraceEnd]);
     ProjectionAxis(400 * Sx(), AxisPen);
     DrawLineM();
-    Path({{tx[3], tz[3]}, {tx[0], OriginY}, {tx[0], ty[0]}});
-    LabelsIn(BlackText, 21, 0, 3, {{tx[1], ty[1], -5, -24, "m '"}, {tx[1], tz[1], 8, -2, "m ''"}});
-    LabelsIn(BlackText, 22, 0, 3, {{tx[3], tz[3], 20, -17, "f ''"}, {tx[0], ty[0], 12, -25, "h'"}});
-    LabelsIn(BlackText, 14, 0, 0, {{tx[3], tz[3], 30, -5, "0"}, {tx[0], ty[0], 26, -14, "0"}});
+    Path({{tx[FTraceEnd], tz[FTraceEnd]}, {tx[HTraceEnd], OriginY}, {tx[HTraceEnd], ty[HTraceEnd]}});
+    LabelsIn(BlackText, 21, 0, 3, {{tx[MStart], ty[MStart], -5, -24, "m '"}, {tx[MStart], tz[MStart], 8, -2, "m ''"}});
+    LabelsIn(BlackText, 22, 0, 3,
+             {{tx[FTraceEnd], tz[FTraceEnd], 20, -17, "f ''"}, {tx[HTraceEnd], ty[HTraceEnd], 12, -25, "h'"}});
+    LabelsIn(BlackText, 14, 0, 0,
+             {{tx[FTraceEnd], tz[FTraceEnd], 30, -5, "0"}, {tx[HTraceEnd], ty[HTraceEnd], 26, -14, "0"}});
     Text2_14Page1();
 }
 
 void Step1() {
-    const Pt meet = IntersectLines(tx[1], tz[1], SlopeOfMFront, tx[3], tz[3], CuttingLineSlope);
-    tx[4] = meet.x;
-    tz[4] = meet.y;
-    ty[4] = ty[1] + (tx[4] - tx[1]) * SlopeOfMPlan;
-    Dots(ThinPen(9), ColorBrush(9), {{tx[4], tz[4]}});
-    Label20(tx[4], tz[4], 15, -7, "M ''");
+    using namespace FrontalPlaneScene;
+    const Pt meet =
+        IntersectLines(tx[MStart], tz[MStart], SlopeOfMFront, tx[FTraceEnd], tz[FTraceEnd], CuttingLineSlope);
+    tx[M] = meet.x;
+    tz[M] = meet.y;
+    ty[M] = ty[MStart] + (tx[M] - tx[MStart]) * SlopeOfMPlan;
+    Dots(ThinPen(9), ColorBrush(9), {{tx[M], tz[M]}});
+    Label20(tx[M], tz[M], 15, -7, "M ''");
 }
 
 void Step2() {
-    LinkKeepingShade(4);
-    MarksM(4);
-    Label20(tx[4], ty[4], 10, -18, "M '");
+    using namespace FrontalPlaneScene;
+    LinkKeepingShade(M);
+    MarksM(M);
+    Label20(tx[M], ty[M], 10, -18, "M '");
 }
 
 void Step3() {
-    tx[10] = 250 * Sx();
-    tz[10] = 20 * Sy();
-    tz[11] = 60 * Sy();
-    SightArrowWithShaft(tx[10], tz[10], tz[11], 0);
+    using namespace FrontalPlaneScene;
+    tx[SightTail] = 250 * Sx();
+    tz[SightTail] = 20 * Sy();
+    tz[SightTip] = 60 * Sy();
+    SightArrowWithShaft(tx[SightTail], tz[SightTail], tz[SightTip], 0);
 }
 
 void Step4() {
-    Line(ErasePen, tx[1], ty[1], tx[2], ty[2]);
-    Line(LinePen, tx[2], ty[2], tx[4], ty[4]);
-    Line(HiddenPen, tx[1], ty[1], tx[4], ty[4]);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[4], ty[4]}});
+    using namespace FrontalPlaneScene;
+    Line(ErasePen, tx[MStart], ty[MStart], tx[MEnd], ty[MEnd]);
+    Line(LinePen, tx[MEnd], ty[MEnd], tx[M], ty[M]);
+    Line(HiddenPen, tx[MStart], ty[MStart], tx[M], ty[M]);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[M], ty[M]}});
 }
 
 void Step5() {
-    EraseSightArrow(tx[10], tz[10], tz[11], 0);
-    EraseLink(4);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[4], ty[4]}, {tx[4], tz[4]}});
+    using namespace FrontalPlaneScene;
+    EraseSightArrow(tx[SightTail], tz[SightTail], tz[SightTip], 0);
+    EraseLink(M);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[M], ty[M]}, {tx[M], tz[M]}});
 }
 
 // ------------------------------------------------------------ problem 2
 void Step6() {
-    tx[3] = 270 * Sx();
-    ty[3] = 510 * Sy();
-    tx[0] = 50 * Sx();
-    tz[0] = 30 * Sy();
-    CuttingLineSlope = (ty[3] - OriginY) / (tx[3] - tx[0]);
+    using namespace HorizontalPlaneScene;
+    tx[HTraceEnd] = 270 * Sx();
+    ty[HTraceEnd] = 510 * Sy();
+    tx[FTraceEnd] = 50 * Sx();
+    tz[FTraceEnd] = 30 * Sy();
+    CuttingLineSlope = (ty[HTraceEnd] - OriginY) / (tx[HTraceEnd] - tx[FTraceEnd]);
     DrawRectangle(ThinPen(14), ColorBrush(14), 0, 0, DevX(400), ScreenHeight);
-    Region(tx[0], OriginY, 400 * Sx(), tz[0]);
+    Region(tx[FTraceEnd], OriginY, 400 * Sx(), tz[FTraceEnd]);
     ProjectionAxis(400 * Sx(), AxisPen);
     DrawLineM();
-    Path({{tx[3], ty[3]}, {tx[0], OriginY}, {tx[0], tz[0]}});
-    LabelsIn(BlackText, 20, 0, 3, {{tx[2], ty[2], -5, -24, "m '"}, {tx[2], tz[2], 8, -2, "m ''"}});
-    LabelsIn(BlackText, 22, 0, 3, {{tx[0], tz[0], 12, 3, "f ''"}, {tx[3], ty[3], 12, -15, "h'"}});
-    LabelsIn(BlackText, 14, 0, 0, {{tx[0], tz[0], 22, 15, "0"}, {tx[3], ty[3], 26, -4, "0"}});
+    Path({{tx[HTraceEnd], ty[HTraceEnd]}, {tx[FTraceEnd], OriginY}, {tx[FTraceEnd], tz[FTraceEnd]}});
+    LabelsIn(BlackText, 20, 0, 3, {{tx[MEnd], ty[MEnd], -5, -24, "m '"}, {tx[MEnd], tz[MEnd], 8, -2, "m ''"}});
+    LabelsIn(BlackText, 22, 0, 3,
+             {{tx[FTraceEnd], tz[FTraceEnd], 12, 3, "f ''"}, {tx[HTraceEnd], ty[HTraceEnd], 12, -15, "h'"}});
+    LabelsIn(BlackText, 14, 0, 0,
+             {{tx[FTraceEnd], tz[FTraceEnd], 22, 15, "0"}, {tx[HTraceEnd], ty[HTraceEnd], 26, -4, "0"}});
 }
 
 void Step7() {
-    const Pt meet = IntersectLines(tx[1], ty[1], SlopeOfMPlan, tx[3], ty[3], CuttingLineSlope);
-    tx[4] = meet.x;
-    ty[4] = meet.y;
-    tz[4] = tz[1] + (tx[4] - tx[1]) * SlopeOfMFront;
-    Dots(ThinPen(9), ColorBrush(9), {{tx[4], ty[4]}});
-    Label20(tx[4], ty[4], 9, -18, "M '");
+    using namespace HorizontalPlaneScene;
+    const Pt meet =
+        IntersectLines(tx[MStart], ty[MStart], SlopeOfMPlan, tx[HTraceEnd], ty[HTraceEnd], CuttingLineSlope);
+    tx[M] = meet.x;
+    ty[M] = meet.y;
+    tz[M] = tz[MStart] + (tx[M] - tx[MStart]) * SlopeOfMFront;
+    Dots(ThinPen(9), ColorBrush(9), {{tx[M], ty[M]}});
+    Label20(tx[M], ty[M], 9, -18, "M '");
 }
 
 void Step8() {
-    LinkKeepingShade(4);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[4], ty[4]}, {tx[4], tz[4]}});
-    Label20(tx[4], tz[4], 10, -5, "M ''");
+    using namespace HorizontalPlaneScene;
+    LinkKeepingShade(M);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[M], ty[M]}, {tx[M], tz[M]}});
+    Label20(tx[M], tz[M], 10, -5, "M ''");
 }
 
 void Step9() {
-    tx[10] = 100 * Sx();
-    tz[10] = 500 * Sy();
-    tz[11] = 460 * Sy();
-    SightArrowWithShaft(tx[10], tz[10], tz[11], 1);
+    using namespace HorizontalPlaneScene;
+    tx[SightTail] = 100 * Sx();
+    tz[SightTail] = 500 * Sy();
+    tz[SightTip] = 460 * Sy();
+    SightArrowWithShaft(tx[SightTail], tz[SightTail], tz[SightTip], 1);
 }
 
 void Step10() {
-    Line(ErasePen, tx[1], tz[1], tx[2], tz[2]);
-    Line(LinePen, tx[1], tz[1], tx[4], tz[4]);
-    Line(HiddenPen, tx[2], tz[2], tx[4], tz[4]);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[4], tz[4]}});
+    using namespace HorizontalPlaneScene;
+    Line(ErasePen, tx[MStart], tz[MStart], tx[MEnd], tz[MEnd]);
+    Line(LinePen, tx[MStart], tz[MStart], tx[M], tz[M]);
+    Line(HiddenPen, tx[MEnd], tz[MEnd], tx[M], tz[M]);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[M], tz[M]}});
 }
 
 void Step11() {
-    Line(ErasePen, tx[10], tz[10], tx[10], tz[11]);
+    using namespace HorizontalPlaneScene;
+    Line(ErasePen, tx[SightTail], tz[SightTail], tx[SightTail], tz[SightTip]);
     Select(ErasePen);
     Select(ColorBrush(14));
-    DrawRectangle(Trunc(tx[10] - 8 * Sx()), Trunc(tz[11] - 2 * Sy()), Trunc(tx[10] + 8 * Sx()), Trunc(tz[11] + 15 * Sy()));
-    EraseLink(4);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[4], tz[4]}, {tx[4], ty[4]}});
+    DrawRectangle(Trunc(tx[SightTail] - 8 * Sx()), Trunc(tz[SightTip] - 2 * Sy()), Trunc(tx[SightTail] + 8 * Sx()),
+                  Trunc(tz[SightTip] + 15 * Sy()));
+    EraseLink(M);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[M], tz[M]}, {tx[M], ty[M]}});
 }
 
 // ------------------------------------------------------------ problem 3
 void Step12() {
-    StoreViewPoint(1, 80, 310, 210);
-    StoreViewPoint(2, 310, 510, 50);
-    SlopeOfMFront = (tz[2] - tz[1]) / (tx[2] - tx[1]);
-    SlopeOfMPlan = (ty[2] - ty[1]) / (tx[2] - tx[1]);
-    tz[11] = OriginY - 120 * Sy();
+    using namespace LevelPlaneScene;
+    StoreViewPoint(MStart, 80, 310, 210);
+    StoreViewPoint(MEnd, 310, 510, 50);
+    SlopeOfMFront = (tz[MEnd] - tz[MStart]) / (tx[MEnd] - tx[MStart]);
+    SlopeOfMPlan = (ty[MEnd] - ty[MStart]) / (tx[MEnd] - tx[MStart]);
+    tz[M] = OriginY - 120 * Sy();
     DrawRectangle(ThinPen(14), ColorBrush(14), 0, 0, DevX(400), ScreenHeight);
     Region(0, OriginY, 400 * Sx(), ScreenHeight);
     ProjectionAxis(400 * Sx(), AxisPen);
-    Line(LinePen, 0, tz[11], 400 * Sx(), tz[11]);
+    Line(LinePen, 0, tz[M], 400 * Sx(), tz[M]);
     DrawLineM();
-    LabelsIn(BlackText, 20, 0, 3, {{tx[2], ty[2], -5, -27, "m '"}, {tx[2], tz[2], 4, -2, "m ''"}});
-    LabelsIn(BlackText, 22, 0, 3, {{362 * Sx(), tz[11], 0, -27, "f ''"}});
-    LabelsIn(BlackText, 14, 0, 0, {{372 * Sx(), tz[11], 0, -17, "0"}});
+    LabelsIn(BlackText, 20, 0, 3, {{tx[MEnd], ty[MEnd], -5, -27, "m '"}, {tx[MEnd], tz[MEnd], 4, -2, "m ''"}});
+    LabelsIn(BlackText, 22, 0, 3, {{362 * Sx(), tz[M], 0, -27, "f ''"}});
+    LabelsIn(BlackText, 14, 0, 0, {{372 * Sx(), tz[M], 0, -17, "0"}});
 }
 
 void Step13() {
-    tx[11] = tx[1] + (tz[11] - tz[1]) / SlopeOfMFront;
-    ty[11] = ty[1] + (tx[11] - tx[1]) * SlopeOfMPlan;
-    Dots(ThinPen(9), ColorBrush(9), {{tx[11], tz[11]}});
-    Label20(tx[11], tz[11], -20, -22, "M ''");
+    using namespace LevelPlaneScene;
+    tx[M] = tx[MStart] + (tz[M] - tz[MStart]) / SlopeOfMFront;
+    ty[M] = ty[MStart] + (tx[M] - tx[MStart]) * SlopeOfMPlan;
+    Dots(ThinPen(9), ColorBrush(9), {{tx[M], tz[M]}});
+    Label20(tx[M], tz[M], -20, -22, "M ''");
 }
 
 void Step14() {
-    LinkKeepingShade(11);
-    MarksM(11);
-    Label20(tx[11], ty[11], -20, 5, "M '");
+    using namespace LevelPlaneScene;
+    LinkKeepingShade(M);
+    MarksM(M);
+    Label20(tx[M], ty[M], -20, 5, "M '");
 }
 
 void Step15() {
-    tx[12] = 100 * Sx();
-    tz[12] = 20 * Sy();
-    tz[13] = 60 * Sy();
-    SightArrowWithShaft(tx[12], tz[12], tz[13], 0);
-    Line(ErasePen, tx[1], ty[1], tx[2], ty[2]);
-    Line(LinePen, tx[11], ty[11], tx[2], ty[2]);
-    Line(HiddenPen, tx[11], ty[11], tx[1], ty[1]);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[11], ty[11]}});
+    using namespace LevelPlaneScene;
+    tx[SightTail] = 100 * Sx();
+    tz[SightTail] = 20 * Sy();
+    tz[SightTip] = 60 * Sy();
+    SightArrowWithShaft(tx[SightTail], tz[SightTail], tz[SightTip], 0);
+    Line(ErasePen, tx[MStart], ty[MStart], tx[MEnd], ty[MEnd]);
+    Line(LinePen, tx[M], ty[M], tx[MEnd], ty[MEnd]);
+    Line(HiddenPen, tx[M], ty[M], tx[MStart], ty[MStart]);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[M], ty[M]}});
 }
 
 void Step16() {
-    EraseSightArrow(tx[12], tz[12], tz[13], 0);
-    EraseLink(11);
-    MarksM(11);
+    using namespace LevelPlaneScene;
+    EraseSightArrow(tx[SightTail], tz[SightTail], tz[SightTip], 0);
+    EraseLink(M);
+    MarksM(M);
 }
 
 // ------------------------------------------------------------ problem 4
 void Step17() {
-    StoreViewPoint(1, 80, 310, 80);
-    StoreViewPoint(2, 310, 510, 180);
-    SlopeOfMFront = (tz[2] - tz[1]) / (tx[2] - tx[1]);
-    SlopeOfMPlan = (ty[2] - ty[1]) / (tx[2] - tx[1]);
-    StoreViewPoint(4, 60, 380, 140);
-    StoreViewPoint(5, 250, 510, 110);
-    CuttingLineSlope = (tz[5] - tz[4]) / (tx[5] - tx[4]);
-    tx[6] = 340 * Sx();
-    tz[6] = tz[4] + (340 * Sx() - tx[4]) * CuttingLineSlope;
-    ty[6] = 340 * Sy();
-    SlopeOfBCPlan = (ty[5] - ty[6]) / (tx[5] - tx[6]);
+    using namespace TriangleScene;
+    StoreViewPoint(MStart, 80, 310, 80);
+    StoreViewPoint(MEnd, 310, 510, 180);
+    SlopeOfMFront = (tz[MEnd] - tz[MStart]) / (tx[MEnd] - tx[MStart]);
+    SlopeOfMPlan = (ty[MEnd] - ty[MStart]) / (tx[MEnd] - tx[MStart]);
+    StoreViewPoint(A, 60, 380, 140);
+    StoreViewPoint(B, 250, 510, 110);
+    CuttingLineSlope = (tz[B] - tz[A]) / (tx[B] - tx[A]);
+    tx[C] = 340 * Sx();
+    tz[C] = tz[A] + (340 * Sx() - tx[A]) * CuttingLineSlope;
+    ty[C] = 340 * Sy();
+    SlopeOfBCPlan = (ty[B] - ty[C]) / (tx[B] - tx[C]);
     POINT planABC[3];
-    for (int i = 0; i < 3; ++i) planABC[i] = {Trunc(tx[4 + i]), Trunc(ty[4 + i])};
+    for (int i = 0; i < 3; ++i) planABC[i] = {Trunc(tx[A + i]), Trunc(ty[A + i])};
     ClearScreen();
     Select(LinePen);
     Select(RegionBrush);
-    DrawLine(tx[4], tz[4], tx[6], tz[6]);
+    DrawLine(tx[A], tz[A], tx[C], tz[C]);
     DrawPolygon(planABC, 3);
     DrawLineM();
-    for (int k = 4; k <= 6; ++k) Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});
-    for (int k = 4; k <= 6; ++k) Dots(ThinPen(4), ColorBrush(14), {{tx[k], ty[k]}});
-    LabelsIn(BlackText, 20, 0, 3, {{tx[4], ty[4], -20, -12, "A'"}, {tx[5], ty[5], -5, 4, "B'"}, {tx[6], ty[6], 8, -14, "C '"},
-                 {tx[4], tz[4], -10, 4, "A''"}, {tx[5], tz[5], -8, -22, "B''"}, {tx[6], tz[6], 8, -14, "C ''"},
-                 {tx[1], ty[1], 5, -22, "m '"}, {tx[1], tz[1], 5, -22, "m ''"}});
+    for (int k = A; k <= C; ++k) Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});
+    for (int k = A; k <= C; ++k) Dots(ThinPen(4), ColorBrush(14), {{tx[k], ty[k]}});
+    LabelsIn(BlackText, 20, 0, 3,
+             {{tx[A], ty[A], -20, -12, "A'"},
+              {tx[B], ty[B], -5, 4, "B'"},
+              {tx[C], ty[C], 8, -14, "C '"},
+              {tx[A], tz[A], -10, 4, "A''"},
+              {tx[B], tz[B], -8, -22, "B''"},
+              {tx[C], tz[C], 8, -14, "C ''"},
+              {tx[MStart], ty[MStart], 5, -22, "m '"},
+              {tx[MStart], tz[MStart], 5, -22, "m ''"}});
     Text2_14Page1();
 }
 
 void Step18() {
-    const Pt meet = IntersectLines(tx[1], tz[1], SlopeOfMFront, tx[4], tz[4], CuttingLineSlope);
-    tx[7] = meet.x;
-    tz[7] = meet.y;
-    ty[7] = ty[1] + (tx[7] - tx[1]) * SlopeOfMPlan;
-    Dots(ThinPen(9), ColorBrush(9), {{tx[7], tz[7]}});
-    Label20(tx[7], tz[7], -2, -24, "M ''");
+    using namespace TriangleScene;
+    const Pt meet = IntersectLines(tx[MStart], tz[MStart], SlopeOfMFront, tx[A], tz[A], CuttingLineSlope);
+    tx[M] = meet.x;
+    tz[M] = meet.y;
+    ty[M] = ty[MStart] + (tx[M] - tx[MStart]) * SlopeOfMPlan;
+    Dots(ThinPen(9), ColorBrush(9), {{tx[M], tz[M]}});
+    Label20(tx[M], tz[M], -2, -24, "M ''");
 }
 
 void Step19() {
-    LinkKeepingShade(7);
-    MarksM(7);
-    Label20(tx[7], ty[7], 9, -18, "M '");
+    using namespace TriangleScene;
+    LinkKeepingShade(M);
+    MarksM(M);
+    Label20(tx[M], ty[M], 9, -18, "M '");
 }
 
 void Step20() {
-    tx[10] = 290 * Sx();
-    tz[10] = 20 * Sy();
-    tz[11] = 60 * Sy();
-    SightArrowWithShaft(tx[10], tz[10], tz[11], 0);
+    using namespace TriangleScene;
+    tx[SightTail] = 290 * Sx();
+    tz[SightTail] = 20 * Sy();
+    tz[SightTip] = 60 * Sy();
+    SightArrowWithShaft(tx[SightTail], tz[SightTail], tz[SightTip], 0);
 }
 
 void Step21() {
-    const Pt meet = IntersectLines(tx[5], ty[5], SlopeOfBCPlan, tx[1], ty[1], SlopeOfMPlan);
-    tx[8] = meet.x;
-    ty[8] = meet.y;
-    Line(ErasePen, tx[1], ty[1], tx[2], ty[2]);
-    Line(LinePen, tx[1], ty[1], tx[7], ty[7]);
-    Line(LinePen, tx[2], ty[2], tx[8], ty[8]);
-    Line(HiddenPen, tx[8], ty[8], tx[7], ty[7]);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[7], ty[7]}});
+    using namespace TriangleScene;
+    const Pt meet = IntersectLines(tx[B], ty[B], SlopeOfBCPlan, tx[MStart], ty[MStart], SlopeOfMPlan);
+    tx[MOnBC] = meet.x;
+    ty[MOnBC] = meet.y;
+    Line(ErasePen, tx[MStart], ty[MStart], tx[MEnd], ty[MEnd]);
+    Line(LinePen, tx[MStart], ty[MStart], tx[M], ty[M]);
+    Line(LinePen, tx[MEnd], ty[MEnd], tx[MOnBC], ty[MOnBC]);
+    Line(HiddenPen, tx[MOnBC], ty[MOnBC], tx[M], ty[M]);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[M], ty[M]}});
 }
 
 void Step22() {
-    EraseSightArrow(tx[10], tz[10], tz[11], 0);
-    EraseLink(7);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[7], ty[7]}, {tx[7], tz[7]}});
+    using namespace TriangleScene;
+    EraseSightArrow(tx[SightTail], tz[SightTail], tz[SightTip], 0);
+    EraseLink(M);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[M], ty[M]}, {tx[M], tz[M]}});
 }
 
 const PageDescription Page1 = {.height = PageBody2,

@@ -52,121 +52,142 @@ using namespace ill2_16;
 namespace {
 
 // ------------------------------------------------------------ step 0
+namespace {
+// The point table of step 0: the convex pyramid SABCDE and the non-convex
+// prism's top and bottom outlines.
+namespace SolidsScene {
+enum : int { S, A, B, C, D, E, PrismTop1 = 11, PrismTop2, PrismTop3, PrismTop4, PrismTop5, PrismBottom1 = 21,
+             PrismBottom2, PrismBottom3, PrismBottom4, PrismBottom5 };
+}
+// Steps 1-5: the pyramid SABCDE, its section A1B1C1D1E1 and then the prism
+// of base ABCDE and top A1B1C1D1E1.
+namespace PyramidScene {
+enum : int { S, A, B, C, D, E, A1 = 11, B1, C1, D1, E1 };
+}
+}  // namespace
+
 void Step0() {
+    using namespace SolidsScene;
     SetCaption("    2.16  Многогранники");
-    plan.Set(0, Dev(160, 35));
-    plan.Set(1, Dev(80, 160));
-    plan.Set(2, Dev(125, 190));
-    plan.Set(3, Dev(195, 190));
-    plan.Set(4, Dev(250, 150));
-    plan.Set(5, Dev(160, 130));
+    plan.Set(S, Dev(160, 35));
+    plan.Set(A, Dev(80, 160));
+    plan.Set(B, Dev(125, 190));
+    plan.Set(C, Dev(195, 190));
+    plan.Set(D, Dev(250, 150));
+    plan.Set(E, Dev(160, 130));
     const double upper[5][2] = {{80, 320}, {140, 350}, {230, 350}, {160, 330}, {190, 280}};
     for (int i = 0; i < 5; ++i) {
-        plan.Set(11 + i, Dev(upper[i][0], upper[i][1]));
-        plan.Set(21 + i, Dev(upper[i][0] + 30, upper[i][1] + 130));
+        plan.Set(PrismTop1 + i, Dev(upper[i][0], upper[i][1]));
+        plan.Set(PrismBottom1 + i, Dev(upper[i][0] + 30, upper[i][1] + 130));
     }
     Select(ThinPen(4));
     ShadeBrush(255, 245, 205, 0.8);
-    DrawFace(NoPen, NoBrush, Picture, {0, 3, 4});
-    DrawFace(NoPen, NoBrush, Picture, {14, 15, 25, 24});
+    DrawFace(NoPen, NoBrush, Picture, {S, C, D});
+    DrawFace(NoPen, NoBrush, Picture, {PrismTop4, PrismTop5, PrismBottom5, PrismBottom4});
     DropShadeBrush();
     ShadeBrush(255, 245, 205, 1.0);
-    DrawFace(ThinPen(4), NoBrush, Picture, {0, 1, 2});
-    DrawFace(NoPen, NoBrush, Picture, {11, 12, 22, 21});
+    DrawFace(ThinPen(4), NoBrush, Picture, {S, A, B});
+    DrawFace(NoPen, NoBrush, Picture, {PrismTop1, PrismTop2, PrismBottom2, PrismBottom1});
     DropShadeBrush();
-    plan.Path(EdgePen, {15, 25});
+    plan.Path(EdgePen, {PrismTop5, PrismBottom5});
     ShadeBrush(255, 245, 205, 0.9);
-    DrawFace(ThinPen(4), NoBrush, Picture, {0, 2, 3});
-    DrawFace(NoPen, NoBrush, Picture, {12, 13, 23, 22});
-    DrawFace(NoPen, NoBrush, Picture, {11, 12, 13, 14, 15});
+    DrawFace(ThinPen(4), NoBrush, Picture, {S, B, C});
+    DrawFace(NoPen, NoBrush, Picture, {PrismTop2, PrismTop3, PrismBottom3, PrismBottom2});
+    DrawFace(NoPen, NoBrush, Picture, {PrismTop1, PrismTop2, PrismTop3, PrismTop4, PrismTop5});
     DropShadeBrush();
-    plan.Path(EdgePen, {11, 21, 22, 23, 13, 14, 15, 11, 12, 13});
-    plan.Path(EdgePen, {0, 1});
-    plan.Path(EdgePen, {0, 4});
-    plan.Path(EdgePen, {1, 2, 3, 4});
+    plan.Path(EdgePen, {PrismTop1, PrismBottom1, PrismBottom2, PrismBottom3, PrismTop3, PrismTop4, PrismTop5, PrismTop1,
+                        PrismTop2, PrismTop3});
+    plan.Path(EdgePen, {S, A});
+    plan.Path(EdgePen, {S, D});
+    plan.Path(EdgePen, {A, B, C, D});
     Select(HiddenPen);
-    PathTo({tx[5], ty[5]});
-    PathTo({tx[1], ty[1]});
-    plan.Path(HiddenPen, {0, 5});
-    plan.Path(HiddenPen, {21, 25, 24, 23});
-    plan.Path(HiddenPen, {24, 14});
-    plan.Path(HiddenPen, {25, 15});
+    PathTo({tx[E], ty[E]});
+    PathTo({tx[A], ty[A]});
+    plan.Path(HiddenPen, {S, E});
+    plan.Path(HiddenPen, {PrismBottom1, PrismBottom5, PrismBottom4, PrismBottom3});
+    plan.Path(HiddenPen, {PrismBottom4, PrismTop4});
+    plan.Path(HiddenPen, {PrismBottom5, PrismTop5});
     Text2_16Page1(1);
 }
 
 // ------------------------------------------------------------ the pyramid
 void PyramidLabels() {
-    LabelsIn(BlackText, 20, 0, 3, {{tx[1], ty[1], -19, -11, "A"}, {tx[2], ty[2], -3, 4, "B"}, {tx[3], ty[3], -3, 4, "C"},
-               {tx[4], ty[4], 7, -11, "D"}, {tx[5], ty[5], -3, 4, "E"}});
+    using namespace PyramidScene;
+    LabelsIn(BlackText, 20, 0, 3, {{tx[A], ty[A], -19, -11, "A"}, {tx[B], ty[B], -3, 4, "B"}, {tx[C], ty[C], -3, 4, "C"},
+               {tx[D], ty[D], 7, -11, "D"}, {tx[E], ty[E], -3, 4, "E"}});
 }
 
 void Step1() {
+    using namespace PyramidScene;
     ClearScreen();
     OriginY = 260 * Sy();
     const double x[6] = {220, 100, 155, 240, 310, 200};
     const double h[6] = {230, 70, 40, 40, 90, 110};
     for (int k = 0; k < 6; ++k) {
-        tx[k] = x[k] * Sx();
-        ty[k] = OriginY - h[k] * Sy();
+        tx[S + k] = x[k] * Sx();
+        ty[S + k] = OriginY - h[k] * Sy();
     }
-    for (int k = 1; k <= 4; ++k) plan.Path(EdgePen, {0, k});
-    plan.Path(EdgePen, {1, 2, 3, 4});
-    plan.Path(HiddenPen, {4, 5, 1});
-    plan.Path(HiddenPen, {0, 5});
-    Markers(Picture, {0, 1, 2, 3, 4, 5});
+    for (int k = A; k <= D; ++k) plan.Path(EdgePen, {S, k});
+    plan.Path(EdgePen, {A, B, C, D});
+    plan.Path(HiddenPen, {D, E, A});
+    plan.Path(HiddenPen, {S, E});
+    Markers(Picture, {S, A, B, C, D, E});
     SelectTextColour(BlackText);
     PyramidLabels();
-    LabelsIn(BlackText, 20, 0, 3, {{tx[0], ty[0], -4, -24, "S"}});
+    LabelsIn(BlackText, 20, 0, 3, {{tx[S], ty[S], -4, -24, "S"}});
     Text2_16Page1(2);
     Text2_16Page2();
 }
 
 void Step2() {
-    DrawFace(ThinPen(4), BoxFrontBrush, Picture, {0, 1, 2});
-    DrawFace(ThinPen(4), MistBrush, Picture, {0, 2, 3});
-    DrawFace(ThinPen(4), LavenderGreyBrush, Picture, {0, 3, 4});
-    plan.Path(EdgePen, {0, 1});
-    plan.Path(EdgePen, {0, 4});
-    plan.Path(EdgePen, {1, 2, 3, 4});
-    plan.Path(HiddenPen, {4, 5, 1});
-    plan.Path(HiddenPen, {0, 5});
-    Markers(Picture, {0, 1, 2, 3, 4, 5});
-    LabelsIn(BlackText, 20, 0, 3, {{tx[5], ty[5], -3, 4, "E"}});
+    using namespace PyramidScene;
+    DrawFace(ThinPen(4), BoxFrontBrush, Picture, {S, A, B});
+    DrawFace(ThinPen(4), MistBrush, Picture, {S, B, C});
+    DrawFace(ThinPen(4), LavenderGreyBrush, Picture, {S, C, D});
+    plan.Path(EdgePen, {S, A});
+    plan.Path(EdgePen, {S, D});
+    plan.Path(EdgePen, {A, B, C, D});
+    plan.Path(HiddenPen, {D, E, A});
+    plan.Path(HiddenPen, {S, E});
+    Markers(Picture, {S, A, B, C, D, E});
+    LabelsIn(BlackText, 20, 0, 3, {{tx[E], ty[E], -3, 4, "E"}});
 }
 
 void Step3() {
+    using namespace PyramidScene;
     WhiteArea(390, 200);
     const double k[5] = {0.65, 0.55, 0.43, 0.40, 0.60};
     for (int i = 0; i < 5; ++i) {
-        tx[11 + i] = k[i] * tx[0] + (1 - k[i]) * tx[1 + i];
-        ty[11 + i] = k[i] * ty[0] + (1 - k[i]) * ty[1 + i];
+        tx[A1 + i] = k[i] * tx[S] + (1 - k[i]) * tx[A + i];
+        ty[A1 + i] = k[i] * ty[S] + (1 - k[i]) * ty[A + i];
     }
-    DrawFace(ThinPen(4), BoxFrontBrush, Picture, {11, 1, 2, 12});
-    DrawFace(ThinPen(4), MistBrush, Picture, {12, 2, 3, 13});
-    DrawFace(ThinPen(4), LavenderGreyBrush, Picture, {13, 3, 4, 14});
-    DrawFace(EdgePen, PlaneQuadBrush, Picture, {11, 12, 13, 14, 15});
-    plan.Path(EdgePen, {11, 1, 2, 3, 4, 14});
-    plan.Path(HiddenPen, {4, 5, 1});
-    plan.Path(HiddenPen, {15, 5});
-    Markers(Picture, {1, 2, 3, 4, 5, 11, 12, 13, 14, 15});
+    DrawFace(ThinPen(4), BoxFrontBrush, Picture, {A1, A, B, B1});
+    DrawFace(ThinPen(4), MistBrush, Picture, {B1, B, C, C1});
+    DrawFace(ThinPen(4), LavenderGreyBrush, Picture, {C1, C, D, D1});
+    DrawFace(EdgePen, PlaneQuadBrush, Picture, {A1, B1, C1, D1, E1});
+    plan.Path(EdgePen, {A1, A, B, C, D, D1});
+    plan.Path(HiddenPen, {D, E, A});
+    plan.Path(HiddenPen, {E1, E});
+    Markers(Picture, {A, B, C, D, E, A1, B1, C1, D1, E1});
     PyramidLabels();
-    LabelsIn(BlackText, 20, 0, 3, {{tx[11], ty[11], -25, -18, "A"}, {tx[12], ty[12], -22, -10, "B"}, {tx[13], ty[13], 7, -3, "C"},
-               {tx[14], ty[14], 7, -12, "D"}, {tx[15], ty[15], -3, -23, "E"}});
-    LabelsIn(BlackText, 15, 0, 0, {{tx[11], ty[11], -15, -8, "1"}, {tx[12], ty[12], -12, 0, "1"}, {tx[13], ty[13], 18, 7, "1"},
-                 {tx[14], ty[14], 18, -2, "1"}, {tx[15], ty[15], 7, -13, "1"}});
+    LabelsIn(BlackText, 20, 0, 3, {{tx[A1], ty[A1], -25, -18, "A"}, {tx[B1], ty[B1], -22, -10, "B"}, {tx[C1], ty[C1], 7, -3, "C"},
+               {tx[D1], ty[D1], 7, -12, "D"}, {tx[E1], ty[E1], -3, -23, "E"}});
+    LabelsIn(BlackText, 15, 0, 0, {{tx[A1], ty[A1], -15, -8, "1"}, {tx[B1], ty[B1], -12, 0, "1"}, {tx[C1], ty[C1], 18, 7, "1"},
+                 {tx[D1], ty[D1], 18, -2, "1"}, {tx[E1], ty[E1], 7, -13, "1"}});
 }
 
 // ------------------------------------------------------------ the prism
 void PrismMarkersAndLabels() {
-    for (int k = 1; k <= 5; ++k) {
-        Dots(ThinPen(4), ColorBrush(14), {{tx[k], ty[k]}});
-        Dots(ThinPen(4), ColorBrush(14), {{tx[10 + k], ty[10 + k]}});
+    using namespace PyramidScene;
+    for (int i = 0; i < 5; ++i) {
+        Dots(ThinPen(4), ColorBrush(14), {{tx[A + i], ty[A + i]}});
+        Dots(ThinPen(4), ColorBrush(14), {{tx[A1 + i], ty[A1 + i]}});
     }
     PyramidLabels();
-    LabelsIn(BlackText, 20, 0, 3, {{tx[11], ty[11], -23, -12, "A"}, {tx[12], ty[12], -26, -6, "B"}, {tx[13], ty[13], 2, 2, "C"},
-               {tx[14], ty[14], 7, -10, "D"}, {tx[15], ty[15], 0, 4, "E"}});
-    LabelsIn(BlackText, 15, 0, 0, {{tx[11], ty[11], -13, -2, "1"}, {tx[12], ty[12], -16, 4, "1"}, {tx[13], ty[13], 14, 12, "1"},
-                 {tx[14], ty[14], 20, 0, "1"}, {tx[15], ty[15], 10, 14, "1"}});
+    LabelsIn(BlackText, 20, 0, 3, {{tx[A1], ty[A1], -23, -12, "A"}, {tx[B1], ty[B1], -26, -6, "B"}, {tx[C1], ty[C1], 2, 2, "C"},
+               {tx[D1], ty[D1], 7, -10, "D"}, {tx[E1], ty[E1], 0, 4, "E"}});
+    LabelsIn(BlackText, 15, 0, 0, {{tx[A1], ty[A1], -13, -2, "1"}, {tx[B1], ty[B1], -16, 4, "1"}, {tx[C1], ty[C1], 14, 12, "1"},
+                 {tx[D1], ty[D1], 20, 0, "1"}, {tx[E1], ty[E1], 10, 14, "1"}});
 }
 
 // The prism's three side faces and its top in the pictorial view (step 4),
@@ -175,31 +196,34 @@ POINT SideFaces[3][4];
 POINT TopFace[5];
 
 void Step4() {
+    using namespace PyramidScene;
     // The prism from the pyramid's base: the shifts across are measured in
     // ScaleY, as the pyramid's heights are.
-    for (int k = 1; k <= 5; ++k) {
-        ty[k] += (k == 5 ? 46 : 40) * Sy();
+    for (int i = 0; i < 5; ++i) {
+        const int k = A + i, top = A1 + i;
+        ty[k] += (k == E ? 46 : 40) * Sy();
         tx[k] -= 30 * Sy();
-        tx[10 + k] = tx[k] + 60 * Sy();
-        ty[10 + k] = ty[k] - 170 * Sy();
+        tx[top] = tx[k] + 60 * Sy();
+        ty[top] = ty[k] - 170 * Sy();
     }
-    const int faces[3][4] = {{1, 2, 12, 11}, {2, 3, 13, 12}, {3, 4, 14, 13}};
+    const int faces[3][4] = {{A, B, B1, A1}, {B, C, C1, B1}, {C, D, D1, C1}};
     for (int f = 0; f < 3; ++f) {
         for (int i = 0; i < 4; ++i) SideFaces[f][i] = {Trunc(tx[faces[f][i]]), Trunc(ty[faces[f][i]])};
     }
-    for (int i = 0; i < 5; ++i) TopFace[i] = {Trunc(tx[11 + i]), Trunc(ty[11 + i])};
+    for (int i = 0; i < 5; ++i) TopFace[i] = {Trunc(tx[A1 + i]), Trunc(ty[A1 + i])};
     WhiteArea(390, -1);
-    plan.Path(EdgePen, {1, 2, 3, 4, 5, 1});
-    plan.Path(EdgePen, {11, 12, 13, 14, 15, 11});
-    for (int k = 1; k <= 4; ++k) plan.Path(EdgePen, {10 + k, k});
-    plan.Path(HiddenPen, {15, 5});
-    plan.Path(HiddenPen, {4, 5, 1});
+    plan.Path(EdgePen, {A, B, C, D, E, A});
+    plan.Path(EdgePen, {A1, B1, C1, D1, E1, A1});
+    for (int i = 0; i < 4; ++i) plan.Path(EdgePen, {A1 + i, A + i});
+    plan.Path(HiddenPen, {E1, E});
+    plan.Path(HiddenPen, {D, E, A});
     PrismMarkersAndLabels();
     Text2_16Page1(2);
     Text2_16Page3();
 }
 
 void Step5() {
+    using namespace PyramidScene;
     WhiteArea(390, 240);
     Select(ThinPen(4));
     const Brush fills[3] = {BoxFrontBrush, MistBrush, LavenderGreyBrush};
@@ -210,9 +234,9 @@ void Step5() {
     Select(EdgePen);
     Select(PlaneQuadBrush);
     DrawPolygon(TopFace, 5);
-    plan.Path(EdgePen, {11, 1, 2, 3, 4, 14});
-    plan.Path(HiddenPen, {15, 5});
-    plan.Path(HiddenPen, {4, 5, 1});
+    plan.Path(EdgePen, {A1, A, B, C, D, D1});
+    plan.Path(HiddenPen, {E1, E});
+    plan.Path(HiddenPen, {D, E, A});
     PrismMarkersAndLabels();
 }
 

@@ -9,6 +9,20 @@
 
 namespace ill2_16 {
 
+namespace {
+// The point table of the cut-out: the tetrahedron's apex S and base ABC;
+// K with its x and the z of K'' and N'', M with its x and the z of L'' and
+// M'' (the corners of the hole); the point 1 of SC on the level line of L;
+// the point 2 where SK meets the base; and the middle height of the hole
+// (only its z).  LOnSAC, KOnSBC, LOnSA and KOnSA keep only a y: that of
+// L' on the face SAC (L' on SBC has the y of the point 1), of K' on SBC
+// (K's own y is that of K' on SAC), and of the ends on S'A' of the lines
+// through L and K parallel to A'C'.
+namespace CutoutScene {
+enum : int { S, A, B, C, K, M, LevelOnSC, LOnSAC, SKOnBase = 9, KOnSBC, LOnSA, KOnSA, CutMiddle = 23 };
+}
+}  // namespace
+
 // The slope of A'C' (step 31), to which the cut's lines in the plan run
 // parallel.
 double AcPlanSlope;
@@ -18,193 +32,217 @@ void LeaderLine(double x, double y, double dx1, double dy1, double dx2) {
 }
 
 void Hole() {
+    using namespace CutoutScene;
     Select(EdgePen);
     Select(ColorBrush(14));
-    DrawRectangle(Trunc(tx[4]), Trunc(tz[4]), Trunc(tx[5]), Trunc(tz[5]));
+    DrawRectangle(Trunc(tx[K]), Trunc(tz[K]), Trunc(tx[M]), Trunc(tz[M]));
 }
 
 void Step29() {
+    using namespace CutoutScene;
     ClearScreen();
     OriginY += 45 * Sy();
     const double baseY = OriginY - 70 * Sy();
     const double cy = OriginY + 60 * Sy();
     const double c30 = std::cos(Radians(30)), s30 = std::sin(Radians(30));
-    tx[0] = 200 * Sx();
-    tz[0] = baseY - std::sqrt(2.0) * 160 * Sy();
-    ty[0] = cy;
-    tx[1] = 200 * Sx();
-    tz[1] = baseY;
-    ty[1] = cy + 160 * Sy() - 15 * Sy();
-    tx[2] = 200 * Sx() + 160 * c30 * Sx();
-    tz[2] = baseY;
-    ty[2] = cy - 160 * s30 * Sy();
-    tx[3] = 200 * Sx() - 160 * c30 * Sx();
-    tz[3] = baseY;
-    ty[3] = ty[2];
-    tz[23] = (2 * baseY + tz[0]) / 3;
-    tx[4] = 160 * Sx();
-    tx[5] = 240 * Sx();
-    tz[4] = tz[23] - 40 * Sy();
-    tz[5] = tz[23] + 40 * Sy();
+    tx[S] = 200 * Sx();
+    tz[S] = baseY - std::sqrt(2.0) * 160 * Sy();
+    ty[S] = cy;
+    tx[A] = 200 * Sx();
+    tz[A] = baseY;
+    ty[A] = cy + 160 * Sy() - 15 * Sy();
+    tx[B] = 200 * Sx() + 160 * c30 * Sx();
+    tz[B] = baseY;
+    ty[B] = cy - 160 * s30 * Sy();
+    tx[C] = 200 * Sx() - 160 * c30 * Sx();
+    tz[C] = baseY;
+    ty[C] = ty[B];
+    tz[CutMiddle] = (2 * baseY + tz[S]) / 3;
+    tx[K] = 160 * Sx();
+    tx[M] = 240 * Sx();
+    tz[K] = tz[CutMiddle] - 40 * Sy();
+    tz[M] = tz[CutMiddle] + 40 * Sy();
 
-    plan.Path(EdgePen, {1, 2, 3, 1});
-    for (int k = 1; k <= 3; ++k) plan.Path(EdgePen, {0, k});
-    front.Path(EdgePen, {2, 3, 0, 2});
-    front.Path(EdgePen, {0, 1});
+    plan.Path(EdgePen, {A, B, C, A});
+    for (int k = A; k <= C; ++k) plan.Path(EdgePen, {S, k});
+    front.Path(EdgePen, {B, C, S, B});
+    front.Path(EdgePen, {S, A});
     Hole();
-    for (int k = 0; k <= 3; ++k) {
+    for (int k = S; k <= C; ++k) {
         Select(ThinPen(4));
         Select(ColorBrush(14));
         TwoViewMarks(k, 3);
     }
-    Dots(ThinPen(4), ColorBrush(14), {{tx[4], tz[4]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[4], tz[5]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[5], tz[4]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[5], tz[5]}});
-    LabelsIn(BlackText, 19, 0, 3, {{tx[1], ty[1], -4, 3, "A'"}, {tx[2], ty[2], 7, -12, "B'"}, {tx[3], ty[3], -27, -12, "C '"},
-             {tx[0], ty[0], 7, -2, "S'"}, {tx[1], tz[1], -4, 4, "A''"}, {tx[2], tz[2], 7, -12, "B''"},
-             {tx[3], tz[3], -29, -12, "C ''"}, {tx[0], tz[0], -4, -23, "S''"}, {tx[4], tz[4], 4, 3, "K''"},
-             {tx[4], tz[5], 4, -20, "L''"}, {tx[5], tz[5], -26, -20, "M''"}, {tx[5], tz[4], -24, 3, "N''"}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[K], tz[K]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[K], tz[M]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[M], tz[K]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[M], tz[M]}});
+    LabelsIn(BlackText, 19, 0, 3,
+             {{tx[A], ty[A], -4, 3, "A'"},
+              {tx[B], ty[B], 7, -12, "B'"},
+              {tx[C], ty[C], -27, -12, "C '"},
+              {tx[S], ty[S], 7, -2, "S'"},
+              {tx[A], tz[A], -4, 4, "A''"},
+              {tx[B], tz[B], 7, -12, "B''"},
+              {tx[C], tz[C], -29, -12, "C ''"},
+              {tx[S], tz[S], -4, -23, "S''"},
+              {tx[K], tz[K], 4, 3, "K''"},
+              {tx[K], tz[M], 4, -20, "L''"},
+              {tx[M], tz[M], -26, -20, "M''"},
+              {tx[M], tz[K], -24, 3, "N''"}});
     Text2_16Page12();
 }
 
 
 void Step30() {
-    const double scFront = (tz[3] - tz[0]) / (tx[3] - tx[0]);
-    tx[6] = tx[0] + (tz[5] - tz[0]) / scFront;
-    const double scPlan = (ty[3] - ty[0]) / (tx[3] - tx[0]);
-    ty[6] = ty[0] + (tx[6] - tx[0]) * scPlan;
-    PathXY(AuxPen, {tx[4], tz[5], tx[6], tz[5]});
-    PathXY(ThickLinkPen, {tx[6], tz[5], tx[6], ty[6]});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[4], tz[5]}});
-    LeaderLine(tx[6], ty[6], -30, 40, -50);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[6], tz[5]}});
-    plan.Dots(ThinPen(9), ColorBrush(9), {6});
-    LabelsIn(BlackText, 16, 0, 0, {{tx[6], tz[5], -24, -12, "1''"}, {tx[6], ty[6], -42, 20, "1'"}});
+    using namespace CutoutScene;
+    const double scFront = (tz[C] - tz[S]) / (tx[C] - tx[S]);
+    tx[LevelOnSC] = tx[S] + (tz[M] - tz[S]) / scFront;
+    const double scPlan = (ty[C] - ty[S]) / (tx[C] - tx[S]);
+    ty[LevelOnSC] = ty[S] + (tx[LevelOnSC] - tx[S]) * scPlan;
+    PathXY(AuxPen, {tx[K], tz[M], tx[LevelOnSC], tz[M]});
+    PathXY(ThickLinkPen, {tx[LevelOnSC], tz[M], tx[LevelOnSC], ty[LevelOnSC]});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[K], tz[M]}});
+    LeaderLine(tx[LevelOnSC], ty[LevelOnSC], -30, 40, -50);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[LevelOnSC], tz[M]}});
+    plan.Dots(ThinPen(9), ColorBrush(9), {LevelOnSC});
+    LabelsIn(BlackText, 16, 0, 0,
+             {{tx[LevelOnSC], tz[M], -24, -12, "1''"}, {tx[LevelOnSC], ty[LevelOnSC], -42, 20, "1'"}});
 }
 
 void Step31() {
-    AcPlanSlope = (ty[3] - ty[1]) / (tx[3] - tx[1]);
-    ty[7] = ty[6] + (tx[4] - tx[6]) * AcPlanSlope;
-    PathXY(AuxPen, {tx[6], ty[6], tx[4], ty[6]});
-    PathXY(AuxPen, {tx[6], ty[6], tx[4], ty[7]});
-    PathXY(ThickLinkPen, {tx[4], tz[5], tx[4], ty[7]});
+    using namespace CutoutScene;
+    AcPlanSlope = (ty[C] - ty[A]) / (tx[C] - tx[A]);
+    ty[LOnSAC] = ty[LevelOnSC] + (tx[K] - tx[LevelOnSC]) * AcPlanSlope;
+    PathXY(AuxPen, {tx[LevelOnSC], ty[LevelOnSC], tx[K], ty[LevelOnSC]});
+    PathXY(AuxPen, {tx[LevelOnSC], ty[LevelOnSC], tx[K], ty[LOnSAC]});
+    PathXY(ThickLinkPen, {tx[K], tz[M], tx[K], ty[LOnSAC]});
     Select(ThinPen(9));
-    Dot(tx[6], ty[6], 3);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[4], tz[5]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[4], ty[6]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[4], ty[7]}});
-    LabelsIn(BlackText, 19, 0, 3, {{tx[4], ty[6], 4, 2, "L'"}, {tx[4], ty[7], 6, -12, "L'"}});
-    LabelsIn(BlackText, 14, 0, 0, {{tx[4], ty[6], 14, 12, "1"}});
+    Dot(tx[LevelOnSC], ty[LevelOnSC], 3);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[K], tz[M]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[K], ty[LevelOnSC]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[K], ty[LOnSAC]}});
+    LabelsIn(BlackText, 19, 0, 3, {{tx[K], ty[LevelOnSC], 4, 2, "L'"}, {tx[K], ty[LOnSAC], 6, -12, "L'"}});
+    LabelsIn(BlackText, 14, 0, 0, {{tx[K], ty[LevelOnSC], 14, 12, "1"}});
 }
 
 void Step32() {
-    const double skFront = (tz[4] - tz[0]) / (tx[4] - tx[0]);
-    tx[9] = tx[0] + (tz[1] - tz[0]) / skFront;
-    PathXY(AuxPen, {tx[0], tz[0], tx[9], tz[1]});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[0], tz[0]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[4], tz[4]}});
-    Dots(ThinPen(9), ColorBrush(9), {{tx[9], tz[1]}});
-    LabelsIn(BlackText, 16, 0, 0, {{tx[9], tz[1], 4, 4, "2''"}});
+    using namespace CutoutScene;
+    const double skFront = (tz[K] - tz[S]) / (tx[K] - tx[S]);
+    tx[SKOnBase] = tx[S] + (tz[A] - tz[S]) / skFront;
+    PathXY(AuxPen, {tx[S], tz[S], tx[SKOnBase], tz[A]});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[S], tz[S]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[K], tz[K]}});
+    Dots(ThinPen(9), ColorBrush(9), {{tx[SKOnBase], tz[A]}});
+    LabelsIn(BlackText, 16, 0, 0, {{tx[SKOnBase], tz[A], 4, 4, "2''"}});
 }
 
 void Step33() {
-    ty[9] = ty[1] + (tx[9] - tx[1]) * AcPlanSlope;
-    PathXY(ThickLinkPen, {tx[9], tz[1], tx[9], ty[9]});
-    Dots(ThinPen(9), ColorBrush(9), {{tx[9], ty[2]}});
-    plan.Dots(ThinPen(9), ColorBrush(9), {9});
-    Dots(ThinPen(9), ColorBrush(9), {{tx[9], tz[1]}});
-    LabelsIn(BlackText, 16, 0, 0, {{tx[9], ty[2], 4, -21, "2'"}, {tx[9], ty[9], -10, 2, "2'"}});
-    LabelsIn(BlackText, 13, 0, 0, {{tx[9], ty[2], 12, -14, "1"}});
+    using namespace CutoutScene;
+    ty[SKOnBase] = ty[A] + (tx[SKOnBase] - tx[A]) * AcPlanSlope;
+    PathXY(ThickLinkPen, {tx[SKOnBase], tz[A], tx[SKOnBase], ty[SKOnBase]});
+    Dots(ThinPen(9), ColorBrush(9), {{tx[SKOnBase], ty[B]}});
+    plan.Dots(ThinPen(9), ColorBrush(9), {SKOnBase});
+    Dots(ThinPen(9), ColorBrush(9), {{tx[SKOnBase], tz[A]}});
+    LabelsIn(BlackText, 16, 0, 0, {{tx[SKOnBase], ty[B], 4, -21, "2'"}, {tx[SKOnBase], ty[SKOnBase], -10, 2, "2'"}});
+    LabelsIn(BlackText, 13, 0, 0, {{tx[SKOnBase], ty[B], 12, -14, "1"}});
 }
 
 void Step34() {
-    PathXY(AuxPen, {tx[0], ty[0], tx[9], ty[2]});
-    PathXY(AuxPen, {tx[0], ty[0], tx[9], ty[9]});
-    Dots(ThinPen(9), ColorBrush(9), {{tx[9], ty[2]}});
-    plan.Dots(ThinPen(9), ColorBrush(9), {9});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[0], ty[0]}});
+    using namespace CutoutScene;
+    PathXY(AuxPen, {tx[S], ty[S], tx[SKOnBase], ty[B]});
+    PathXY(AuxPen, {tx[S], ty[S], tx[SKOnBase], ty[SKOnBase]});
+    Dots(ThinPen(9), ColorBrush(9), {{tx[SKOnBase], ty[B]}});
+    plan.Dots(ThinPen(9), ColorBrush(9), {SKOnBase});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[S], ty[S]}});
 }
 
 void Step35() {
-    const double toC = (ty[2] - ty[0]) / (tx[9] - tx[0]);
-    const double toNine = (ty[9] - ty[0]) / (tx[9] - tx[0]);
-    ty[10] = ty[0] + (tx[4] - tx[0]) * toC;
-    ty[4] = ty[0] + (tx[4] - tx[0]) * toNine;
-    LeaderLine(tx[4], ty[10], -100, 50, -125);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[4], ty[4]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[4], ty[10]}});
-    LabelsIn(BlackText, 19, 0, 3, {{tx[4], ty[10], -120, 28, "K'"}, {tx[4], ty[4], -20, -18, "K'"}});
-    LabelsIn(BlackText, 14, 0, 0, {{tx[4], ty[10], -107, 37, "1"}});
+    using namespace CutoutScene;
+    const double toC = (ty[B] - ty[S]) / (tx[SKOnBase] - tx[S]);
+    const double toNine = (ty[SKOnBase] - ty[S]) / (tx[SKOnBase] - tx[S]);
+    ty[KOnSBC] = ty[S] + (tx[K] - tx[S]) * toC;
+    ty[K] = ty[S] + (tx[K] - tx[S]) * toNine;
+    LeaderLine(tx[K], ty[KOnSBC], -100, 50, -125);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[K], ty[K]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[K], ty[KOnSBC]}});
+    LabelsIn(BlackText, 19, 0, 3, {{tx[K], ty[KOnSBC], -120, 28, "K'"}, {tx[K], ty[K], -20, -18, "K'"}});
+    LabelsIn(BlackText, 14, 0, 0, {{tx[K], ty[KOnSBC], -107, 37, "1"}});
 }
 
 void Step36() {
-    PathXY(EdgePen, {tx[4], ty[10], tx[4], ty[6]});
-    PathXY(EdgePen, {tx[4], ty[7], tx[4], ty[4]});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[4], ty[4]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[4], ty[10]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[4], ty[6]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[4], ty[7]}});
+    using namespace CutoutScene;
+    PathXY(EdgePen, {tx[K], ty[KOnSBC], tx[K], ty[LevelOnSC]});
+    PathXY(EdgePen, {tx[K], ty[LOnSAC], tx[K], ty[K]});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[K], ty[K]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[K], ty[KOnSBC]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[K], ty[LevelOnSC]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[K], ty[LOnSAC]}});
 }
 
 void Step37() {
-    PathXY(ErasePen, {tx[4], ty[4], tx[4], ty[10]});
-    PathXY(HiddenPen, {tx[4], ty[4], tx[4], ty[10]});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[4], ty[4]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[4], ty[10]}});
+    using namespace CutoutScene;
+    PathXY(ErasePen, {tx[K], ty[K], tx[K], ty[KOnSBC]});
+    PathXY(HiddenPen, {tx[K], ty[K], tx[K], ty[KOnSBC]});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[K], ty[K]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[K], ty[KOnSBC]}});
 }
 
 void Step38() {
-    PathXY(EdgePen, {tx[4], ty[6], tx[5], ty[6], tx[5], ty[10], tx[4], ty[10]});
-    PathXY(ThickLinkPen, {tx[5], tz[4], tx[5], ty[6]});
-    LeaderLine(tx[5], ty[10], 100, 50, 125);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[4], ty[6]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[4], ty[10]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[5], ty[6]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[5], ty[10]}});
-    LabelsIn(BlackText, 19, 0, 3, {{tx[5], ty[6], -25, 2, "M'"}, {tx[5], ty[10], 105, 28, "N '"}});
-    LabelsIn(BlackText, 14, 0, 0, {{tx[5], ty[6], -10, 12, "1"}, {tx[5], ty[10], 117, 37, "1"}});
+    using namespace CutoutScene;
+    PathXY(EdgePen, {tx[K], ty[LevelOnSC], tx[M], ty[LevelOnSC], tx[M], ty[KOnSBC], tx[K], ty[KOnSBC]});
+    PathXY(ThickLinkPen, {tx[M], tz[K], tx[M], ty[LevelOnSC]});
+    LeaderLine(tx[M], ty[KOnSBC], 100, 50, 125);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[K], ty[LevelOnSC]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[K], ty[KOnSBC]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[M], ty[LevelOnSC]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[M], ty[KOnSBC]}});
+    LabelsIn(BlackText, 19, 0, 3, {{tx[M], ty[LevelOnSC], -25, 2, "M'"}, {tx[M], ty[KOnSBC], 105, 28, "N '"}});
+    LabelsIn(BlackText, 14, 0, 0, {{tx[M], ty[LevelOnSC], -10, 12, "1"}, {tx[M], ty[KOnSBC], 117, 37, "1"}});
 }
 
 void Step39() {
+    using namespace CutoutScene;
     const double mid = 200 * Sx();
-    ty[11] = ty[6] + (mid - tx[6]) * AcPlanSlope;
-    ty[12] = ty[4] + (mid - tx[4]) * AcPlanSlope;
-    PathXY(ErasePen, {tx[0], ty[12], tx[0], ty[11]});
-    PathXY(EdgePen, {tx[4], ty[7], mid, ty[11]});
-    PathXY(EdgePen, {tx[4], ty[4], mid, ty[12]});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[4], ty[7]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[4], ty[4]}});
+    ty[LOnSA] = ty[LevelOnSC] + (mid - tx[LevelOnSC]) * AcPlanSlope;
+    ty[KOnSA] = ty[K] + (mid - tx[K]) * AcPlanSlope;
+    PathXY(ErasePen, {tx[S], ty[KOnSA], tx[S], ty[LOnSA]});
+    PathXY(EdgePen, {tx[K], ty[LOnSAC], mid, ty[LOnSA]});
+    PathXY(EdgePen, {tx[K], ty[K], mid, ty[KOnSA]});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[K], ty[LOnSAC]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[K], ty[K]}});
 }
 
 void Step40() {
+    using namespace CutoutScene;
     const double mid = 200 * Sx();
-    PathXY(EdgePen, {tx[5], ty[7], mid, ty[11]});
-    PathXY(EdgePen, {tx[5], ty[4], mid, ty[12]});
-    PathXY(EdgePen, {tx[5], ty[7], tx[5], ty[4]});
-    PathXY(HiddenPen, {tx[5], ty[4], tx[5], ty[10]});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[5], ty[7]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[5], ty[4]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[5], ty[10]}});
-    LabelsIn(BlackText, 19, 0, 3, {{tx[5], ty[4], 7, -15, "N '"}, {tx[5], ty[7], -23, -12, "M'"}});
+    PathXY(EdgePen, {tx[M], ty[LOnSAC], mid, ty[LOnSA]});
+    PathXY(EdgePen, {tx[M], ty[K], mid, ty[KOnSA]});
+    PathXY(EdgePen, {tx[M], ty[LOnSAC], tx[M], ty[K]});
+    PathXY(HiddenPen, {tx[M], ty[K], tx[M], ty[KOnSBC]});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[M], ty[LOnSAC]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[M], ty[K]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[M], ty[KOnSBC]}});
+    LabelsIn(BlackText, 19, 0, 3, {{tx[M], ty[K], 7, -15, "N '"}, {tx[M], ty[LOnSAC], -23, -12, "M'"}});
 }
 
 void Step41() {
+    using namespace CutoutScene;
     const double mid = 200 * Sx();
     ClearScreen();
-    plan.Path(EdgePen, {1, 2, 3, 1});
-    PathXY(EdgePen, {tx[0], ty[0], mid, ty[12]});
-    PathXY(EdgePen, {tx[1], ty[1], mid, ty[11]});
-    plan.Path(EdgePen, {0, 2});
-    plan.Path(EdgePen, {0, 3});
-    front.Path(EdgePen, {2, 3, 0, 2});
-    front.Path(EdgePen, {0, 1});
+    plan.Path(EdgePen, {A, B, C, A});
+    PathXY(EdgePen, {tx[S], ty[S], mid, ty[KOnSA]});
+    PathXY(EdgePen, {tx[A], ty[A], mid, ty[LOnSA]});
+    plan.Path(EdgePen, {S, B});
+    plan.Path(EdgePen, {S, C});
+    front.Path(EdgePen, {B, C, S, B});
+    front.Path(EdgePen, {S, A});
     Hole();
-    DrawRectangle(Trunc(tx[4]), Trunc(ty[6]), Trunc(tx[5]), Trunc(ty[10]));
-    PathXY(EdgePen, {tx[4], ty[4], tx[4], ty[7], mid, ty[11], tx[5], ty[7], tx[5], ty[4], mid, ty[12], tx[4],
-                     ty[4]});
-    PathXY(HiddenPen, {tx[4], ty[4], tx[4], ty[10]});
-    PathXY(HiddenPen, {tx[5], ty[4], tx[5], ty[10]});
+    DrawRectangle(Trunc(tx[K]), Trunc(ty[LevelOnSC]), Trunc(tx[M]), Trunc(ty[KOnSBC]));
+    PathXY(EdgePen, {tx[K], ty[K], tx[K], ty[LOnSAC], mid, ty[LOnSA], tx[M], ty[LOnSAC], tx[M], ty[K], mid, ty[KOnSA],
+                     tx[K], ty[K]});
+    PathXY(HiddenPen, {tx[K], ty[K], tx[K], ty[KOnSBC]});
+    PathXY(HiddenPen, {tx[M], ty[K], tx[M], ty[KOnSBC]});
 }
 
 }  // namespace ill2_16

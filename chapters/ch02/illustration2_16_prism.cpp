@@ -9,25 +9,62 @@
 
 namespace ill2_16 {
 
+namespace {
+// The point table of these stages.  The cube: its four corners, whose
+// plans are 1'-4' (their front views keep the z of the bottom and of the
+// top).
+namespace CubeScene {
+enum : int { Corner1 = 1, Corner2, Corner3, Corner4 };
+}
+// The prism ABCDA1B1C1D1 and the points that its stages construct in
+// entry 0: the meeting of the base's diagonals, the competing points 2
+// (its z on CC1) and 3 (its y on CD), then the point N of the face; the
+// second 2'' on A1D1 and 3' on AA1 keep only a z and a y; SecondOnCC1
+// keeps 2 on CC1 for step 15, and E and F end the segment through N.
+namespace PrismScene {
+enum : int { DiagonalsMeet, A, B, C, D, A1, B1, C1, D1, SecondOnA1D1 = 10, SecondOnCC1, F };
+enum : int { Second = DiagonalsMeet, Third = DiagonalsMeet, N = DiagonalsMeet, ThirdOnAA1 = SecondOnA1D1,
+             E = SecondOnCC1 };
+}
+}  // namespace
 
 // Every vertex of the prism, frontal and horizontal projection.
 void PrismMarkers() {
-    for (int k = 1; k <= 8; ++k) {
+    using namespace PrismScene;
+    for (int k = A; k <= D1; ++k) {
         Dots(ThinPen(4), ColorBrush(14), {{tx[k], ty[k]}});
         Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});
     }
 }
 
 void PrismLabels() {
-    LabelsIn(BlackText, 20, 0, 3, {{tx[1], tz[1], -24, -12, "A''"}, {tx[2], tz[2], -16, -20, "B''"}, {tx[3], tz[3], -3, -24, "C''"},
-               {tx[4], tz[4], 4, 1, "D''"}, {tx[5], tz[5], 9, -15, "A''"}, {tx[6], tz[6], -1, -23, "B''"},
-               {tx[7], tz[7], -3, -24, "C ''"}, {tx[8], tz[8], 4, 1, "D ''"}, {tx[1], ty[1], -20, -12, "A'"},
-               {tx[2], ty[2], -7, 5, "B'"}, {tx[3], ty[3], 8, -15, "C'"}, {tx[4], ty[4], 5, -20, "D'"},
-               {tx[5], ty[5], 10, -12, "A'"}, {tx[6], ty[6], -3, 3, "B'"}, {tx[7], ty[7], 8, -15, "C '"},
-               {tx[8], ty[8], 5, -20, "D '"}});
-    LabelsIn(BlackText, 15, 0, 0, {{tx[5], tz[5], 20, -5, "1"}, {tx[6], tz[6], 9, -13, "1"}, {tx[7], tz[7], 9, -14, "1"},
-                 {tx[8], tz[8], 17, 11, "1"}, {tx[5], ty[5], 21, -2, "1"}, {tx[6], ty[6], 7, 13, "1"},
-                 {tx[7], ty[7], 20, -5, "1"}, {tx[8], ty[8], 18, -10, "1"}});
+    using namespace PrismScene;
+    LabelsIn(BlackText, 20, 0, 3,
+             {{tx[A], tz[A], -24, -12, "A''"},
+              {tx[B], tz[B], -16, -20, "B''"},
+              {tx[C], tz[C], -3, -24, "C''"},
+              {tx[D], tz[D], 4, 1, "D''"},
+              {tx[A1], tz[A1], 9, -15, "A''"},
+              {tx[B1], tz[B1], -1, -23, "B''"},
+              {tx[C1], tz[C1], -3, -24, "C ''"},
+              {tx[D1], tz[D1], 4, 1, "D ''"},
+              {tx[A], ty[A], -20, -12, "A'"},
+              {tx[B], ty[B], -7, 5, "B'"},
+              {tx[C], ty[C], 8, -15, "C'"},
+              {tx[D], ty[D], 5, -20, "D'"},
+              {tx[A1], ty[A1], 10, -12, "A'"},
+              {tx[B1], ty[B1], -3, 3, "B'"},
+              {tx[C1], ty[C1], 8, -15, "C '"},
+              {tx[D1], ty[D1], 5, -20, "D '"}});
+    LabelsIn(BlackText, 15, 0, 0,
+             {{tx[A1], tz[A1], 20, -5, "1"},
+              {tx[B1], tz[B1], 9, -13, "1"},
+              {tx[C1], tz[C1], 9, -14, "1"},
+              {tx[D1], tz[D1], 17, 11, "1"},
+              {tx[A1], ty[A1], 21, -2, "1"},
+              {tx[B1], ty[B1], 7, 13, "1"},
+              {tx[C1], ty[C1], 20, -5, "1"},
+              {tx[D1], ty[D1], 18, -10, "1"}});
 }
 
 // Draws an edge in thick white and then dashed: it has become hidden.
@@ -37,66 +74,78 @@ void Hide(View v, int a, int b) {
 }
 
 void Step8() {
+    using namespace CubeScene;
     ClearScreen();
-    for (int k = 1; k <= 4; ++k) {
-        double a = Radians(-10.0 + (k - 1) * 90.0);
+    for (int k = Corner1; k <= Corner4; ++k) {
+        double a = Radians(-10.0 + (k - Corner1) * 90.0);
         tx[k] = 200 * Sx() + 90 * Sx() * std::cos(a);
         ty[k] = OriginY + 15 * Sy() + 90 * Sy() * std::sin(a);
     }
-    tz[1] = OriginY - 105 * Sy();
-    tz[2] = tz[1] - (90 * std::sqrt(2.0) - 3 * Sy()) * Sy();
-    const double bottom = tz[1], top = tz[2];
-    plan.Path(EdgePen, {1, 2, 3, 4, 1});
-    Path(EdgePen, {{tx[1], bottom}, {tx[3], bottom}, {tx[3], top}, {tx[1], top}, {tx[1], bottom}});
-    DrawLine(tx[2], bottom, tx[2], top);
+    tz[Corner1] = OriginY - 105 * Sy();
+    tz[Corner2] = tz[Corner1] - (90 * std::sqrt(2.0) - 3 * Sy()) * Sy();
+    const double bottom = tz[Corner1], top = tz[Corner2];
+    plan.Path(EdgePen, {Corner1, Corner2, Corner3, Corner4, Corner1});
+    Path(EdgePen,
+         {{tx[Corner1], bottom}, {tx[Corner3], bottom}, {tx[Corner3], top}, {tx[Corner1], top}, {tx[Corner1], bottom}});
+    DrawLine(tx[Corner2], bottom, tx[Corner2], top);
     Select(HiddenPen);
-    DrawLine(tx[4], bottom, tx[4], top);
-    for (int k = 1; k <= 4; ++k) {
+    DrawLine(tx[Corner4], bottom, tx[Corner4], top);
+    for (int k = Corner1; k <= Corner4; ++k) {
         Dots(ThinPen(4), ColorBrush(14), {{tx[k], ty[k]}});
         Dots(ThinPen(4), ColorBrush(14), {{tx[k], bottom}});
         Dots(ThinPen(4), ColorBrush(14), {{tx[k], top}});
     }
-    LabelsIn(BlackText, 16, 0, 0, {{tx[1], ty[1], 8, -8, "1'"}, {tx[2], ty[2], 9, -5, "2'"}, {tx[3], ty[3], -17, -8, "3'"},
-                 {tx[4], ty[4], -17, -8, "4'"}, {tx[1], top, -5, -20, "1''"}, {tx[2], top, -3, -20, "2''"},
-                 {tx[3], top, -3, -20, "3''"}, {tx[4], top, -5, -20, "4''"}, {tx[1], bottom, 7, -8, "5''"},
-                 {tx[2], bottom, 7, -18, "6 ''"}, {tx[3], bottom, -20, -8, "7''"}, {tx[4], bottom, -17, -18, "8''"}});
+    LabelsIn(BlackText, 16, 0, 0,
+             {{tx[Corner1], ty[Corner1], 8, -8, "1'"},
+              {tx[Corner2], ty[Corner2], 9, -5, "2'"},
+              {tx[Corner3], ty[Corner3], -17, -8, "3'"},
+              {tx[Corner4], ty[Corner4], -17, -8, "4'"},
+              {tx[Corner1], top, -5, -20, "1''"},
+              {tx[Corner2], top, -3, -20, "2''"},
+              {tx[Corner3], top, -3, -20, "3''"},
+              {tx[Corner4], top, -5, -20, "4''"},
+              {tx[Corner1], bottom, 7, -8, "5''"},
+              {tx[Corner2], bottom, 7, -18, "6 ''"},
+              {tx[Corner3], bottom, -20, -8, "7''"},
+              {tx[Corner4], bottom, -17, -18, "8''"}});
     Text2_16Page5();
     Text2_16Page6();
 }
 
 void Step9() {
+    using namespace PrismScene;
     ClearScreen();
     OriginY = 280 * Sy();
     const double x[4] = {60, 120, 190, 150};
     const double above[4] = {90, 180, 160, 40};
     const double below[4] = {90, 150, 0, 20};
     for (int i = 0; i < 4; ++i) {
-        tx[1 + i] = x[i] * Sx();
-        tz[1 + i] = OriginY - above[i] * Sy();
-        ty[1 + i] = OriginY + below[i] * Sy();
+        tx[A + i] = x[i] * Sx();
+        tz[A + i] = OriginY - above[i] * Sy();
+        ty[A + i] = OriginY + below[i] * Sy();
     }
     // C' such that the base ABCD is plane: its diagonals cross on one link.
-    const double diagonal13Front = front.Slope(1, 3);
-    const double diagonal24Front = front.Slope(2, 4);
-    const Pt meet = IntersectLines(tx[1], tz[1], diagonal13Front, tx[2], tz[2], diagonal24Front);
-    tx[0] = meet.x;
-    tz[0] = meet.y;
-    const double diagonal24Plan = plan.Slope(2, 4);
-    ty[0] = ty[2] + (tx[0] - tx[2]) * diagonal24Plan;
-    const double diagonal13Plan = plan.Slope(1, 0);
-    ty[3] = ty[1] + (tx[3] - tx[1]) * diagonal13Plan;
-    for (int i = 1; i <= 4; ++i) {
-        tx[4 + i] = tx[i] + 200 * Sx();
-        tz[4 + i] = tz[i] - 70 * Sy();
-        ty[4 + i] = ty[i] + 100 * Sy();
+    const double diagonalACFront = front.Slope(A, C);
+    const double diagonalBDFront = front.Slope(B, D);
+    const Pt meet = IntersectLines(tx[A], tz[A], diagonalACFront, tx[B], tz[B], diagonalBDFront);
+    tx[DiagonalsMeet] = meet.x;
+    tz[DiagonalsMeet] = meet.y;
+    const double diagonalBDPlan = plan.Slope(B, D);
+    ty[DiagonalsMeet] = ty[B] + (tx[DiagonalsMeet] - tx[B]) * diagonalBDPlan;
+    const double diagonalACPlan = plan.Slope(A, DiagonalsMeet);
+    ty[C] = ty[A] + (tx[C] - tx[A]) * diagonalACPlan;
+    for (int i = 0; i < 4; ++i) {
+        tx[A1 + i] = tx[A + i] + 200 * Sx();
+        tz[A1 + i] = tz[A + i] - 70 * Sy();
+        ty[A1 + i] = ty[A + i] + 100 * Sy();
     }
     for (View v : {Frontal, Horizontal}) {
-        InView(v).Path(EdgePen, {1, 2, 3, 4, 1});
-        InView(v).Path(EdgePen, {5, 6, 7, 8, 5});
-        for (int k = 1; k <= 4; ++k) InView(v).Path(EdgePen, {k, k + 4});
+        InView(v).Path(EdgePen, {A, B, C, D, A});
+        InView(v).Path(EdgePen, {A1, B1, C1, D1, A1});
+        for (int i = 0; i < 4; ++i) InView(v).Path(EdgePen, {A + i, A1 + i});
     }
     Select(ThickLinkPen);
-    for (int k = 1; k <= 8; ++k) {
+    for (int k = A; k <= D1; ++k) {
         DrawLine(tx[k], tz[k], tx[k], tz[k] + 20 * Sy());
         DrawLine(tx[k], ty[k], tx[k], ty[k] - 20 * Sy());
     }
@@ -106,110 +155,126 @@ void Step9() {
 }
 
 void Step10() {
+    using namespace PrismScene;
     for (View v : {Horizontal, Frontal}) {
-        InView(v).Path(AuxPen, {1, 3});
-        InView(v).Path(AuxPen, {2, 4});
+        InView(v).Path(AuxPen, {A, C});
+        InView(v).Path(AuxPen, {B, D});
     }
     Select(ThickLinkPen);
-    TwoViewLink(0);
-    Dots(ThinPen(9), ColorBrush(14), {{tx[0], ty[0]}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[0], tz[0]}});
+    TwoViewLink(DiagonalsMeet);
+    Dots(ThinPen(9), ColorBrush(14), {{tx[DiagonalsMeet], ty[DiagonalsMeet]}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[DiagonalsMeet], tz[DiagonalsMeet]}});
     PrismMarkers();
-    LabelsIn(BlackText, 16, 0, 0, {{tx[0], tz[0], 2, -22, "1''"}, {tx[0], ty[0], 3, 4, "1'"}});
+    LabelsIn(
+        BlackText, 16, 0, 0,
+        {{tx[DiagonalsMeet], tz[DiagonalsMeet], 2, -22, "1''"}, {tx[DiagonalsMeet], ty[DiagonalsMeet], 3, 4, "1'"}});
 }
 
 void Step11() {
+    using namespace PrismScene;
     for (View v : {Horizontal, Frontal}) {
-        InView(v).Path(ErasePen, {1, 3});
-        InView(v).Path(ErasePen, {2, 4});
+        InView(v).Path(ErasePen, {A, C});
+        InView(v).Path(ErasePen, {B, D});
     }
     Select(ErasePen);
-    TwoViewLink(0);
+    TwoViewLink(DiagonalsMeet);
     Select(ColorBrush(14));
-    for (double y : {ty[0], tz[0]}) {
-        DrawRectangle(Trunc(tx[0] - 10 * Sx()), Trunc(y - 30 * Sy()), Trunc(tx[0] + 20 * Sx()), Trunc(y + 20 * Sy()));
+    for (double y : {ty[DiagonalsMeet], tz[DiagonalsMeet]}) {
+        DrawRectangle(Trunc(tx[DiagonalsMeet] - 10 * Sx()), Trunc(y - 30 * Sy()), Trunc(tx[DiagonalsMeet] + 20 * Sx()),
+                      Trunc(y + 20 * Sy()));
     }
-    front.Path(EdgePen, {1, 4});
-    plan.Path(EdgePen, {1, 4});
-    front.Path(EdgePen, {1, 5});
-    plan.Path(EdgePen, {1, 5});
+    front.Path(EdgePen, {A, D});
+    plan.Path(EdgePen, {A, D});
+    front.Path(EdgePen, {A, A1});
+    plan.Path(EdgePen, {A, A1});
     PrismMarkers();
 }
 
 void Step12() {
-    const double line58Plan = plan.Slope(5, 8);
-    const double line37Plan = plan.Slope(3, 7);
-    const Pt meet = IntersectLines(tx[3], ty[3], line37Plan, tx[5], ty[5], line58Plan);
-    tx[0] = tx[11] = meet.x;
-    ty[0] = meet.y;
-    const double line58Front = front.Slope(5, 8);
-    const double line37Front = front.Slope(3, 7);
-    tz[0] = tz[11] = tz[3] + (tx[0] - tx[3]) * line37Front;
-    tz[10] = tz[5] + (tx[0] - tx[5]) * line58Front;
+    using namespace PrismScene;
+    const double a1d1Plan = plan.Slope(A1, D1);
+    const double cc1Plan = plan.Slope(C, C1);
+    const Pt meet = IntersectLines(tx[C], ty[C], cc1Plan, tx[A1], ty[A1], a1d1Plan);
+    tx[Second] = tx[SecondOnCC1] = meet.x;
+    ty[Second] = meet.y;
+    const double a1d1Front = front.Slope(A1, D1);
+    const double cc1Front = front.Slope(C, C1);
+    tz[Second] = tz[SecondOnCC1] = tz[C] + (tx[Second] - tx[C]) * cc1Front;
+    tz[SecondOnA1D1] = tz[A1] + (tx[Second] - tx[A1]) * a1d1Front;
     Select(ThickLinkPen);
-    TwoViewLink(0);
-    Dots(ThinPen(9), ColorBrush(14), {{tx[0], ty[0]}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[0], tz[0]}});
-    Dots(ThinPen(9), ColorBrush(9), {{tx[0], tz[10]}});
-    LabelsIn(BlackText, 16, 0, 0, {{tx[0], tz[0], 5, 1, "2''"}, {tx[0], tz[10], 5, -19, "2''"}, {tx[0], ty[0], -4, 5, "2'"}});
-    LabelsIn(BlackText, 12, 0, 0, {{tx[0], tz[10], 13, -10, "1"}});
+    TwoViewLink(Second);
+    Dots(ThinPen(9), ColorBrush(14), {{tx[Second], ty[Second]}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[Second], tz[Second]}});
+    Dots(ThinPen(9), ColorBrush(9), {{tx[Second], tz[SecondOnA1D1]}});
+    LabelsIn(BlackText, 16, 0, 0,
+             {{tx[Second], tz[Second], 5, 1, "2''"},
+              {tx[Second], tz[SecondOnA1D1], 5, -19, "2''"},
+              {tx[Second], ty[Second], -4, 5, "2'"}});
+    LabelsIn(BlackText, 12, 0, 0, {{tx[Second], tz[SecondOnA1D1], 13, -10, "1"}});
 }
 
 void Step13() {
-    Hide(Horizontal, 5, 8);
-    Hide(Horizontal, 5, 6);
-    Hide(Horizontal, 5, 1);
-    Markers(Horizontal, {1, 5, 6, 8});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[0], ty[0]}});
+    using namespace PrismScene;
+    Hide(Horizontal, A1, D1);
+    Hide(Horizontal, A1, B1);
+    Hide(Horizontal, A1, A);
+    Markers(Horizontal, {A, A1, B1, D1});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[Second], ty[Second]}});
 }
 
 void Step14() {
-    const double line34Front = front.Slope(3, 4);
-    const double line15Front = front.Slope(1, 5);
-    const Pt meet = IntersectLines(tx[3], tz[3], line34Front, tx[1], tz[1], line15Front);
-    tx[0] = meet.x;
-    tz[0] = meet.y;
-    const double line34Plan = plan.Slope(3, 4);
-    const double line15Plan = plan.Slope(1, 5);
-    ty[0] = ty[3] + (tx[0] - tx[3]) * line34Plan;
-    ty[10] = ty[1] + (tx[0] - tx[1]) * line15Plan;
+    using namespace PrismScene;
+    const double cdFront = front.Slope(C, D);
+    const double aa1Front = front.Slope(A, A1);
+    const Pt meet = IntersectLines(tx[C], tz[C], cdFront, tx[A], tz[A], aa1Front);
+    tx[Third] = meet.x;
+    tz[Third] = meet.y;
+    const double cdPlan = plan.Slope(C, D);
+    const double aa1Plan = plan.Slope(A, A1);
+    ty[Third] = ty[C] + (tx[Third] - tx[C]) * cdPlan;
+    ty[ThirdOnAA1] = ty[A] + (tx[Third] - tx[A]) * aa1Plan;
     Select(ThickLinkPen);
-    DrawLine(tx[0], tz[0], tx[0], ty[10]);
-    Dots(ThinPen(9), ColorBrush(14), {{tx[0], ty[10]}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[0], tz[0]}});
-    plan.Dots(ThinPen(9), ColorBrush(9), {0});
-    LabelsIn(BlackText, 16, 0, 0, {{tx[0], tz[0], 5, 1, "3''"}, {tx[0], ty[10], -4, 5, "3'"}, {tx[0], ty[0], -18, -10, "3'"}});
-    LabelsIn(BlackText, 12, 0, 0, {{tx[0], ty[0], -10, -1, "1"}});
+    DrawLine(tx[Third], tz[Third], tx[Third], ty[ThirdOnAA1]);
+    Dots(ThinPen(9), ColorBrush(14), {{tx[Third], ty[ThirdOnAA1]}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[Third], tz[Third]}});
+    plan.Dots(ThinPen(9), ColorBrush(9), {Third});
+    LabelsIn(BlackText, 16, 0, 0,
+             {{tx[Third], tz[Third], 5, 1, "3''"},
+              {tx[Third], ty[ThirdOnAA1], -4, 5, "3'"},
+              {tx[Third], ty[Third], -18, -10, "3'"}});
+    LabelsIn(BlackText, 12, 0, 0, {{tx[Third], ty[Third], -10, -1, "1"}});
 }
 
 void Step15() {
-    Hide(Frontal, 7, 3);
-    Hide(Frontal, 3, 4);
-    Hide(Frontal, 3, 2);
-    Markers(Frontal, {7, 3, 4, 2});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[0], tz[0]}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[11], tz[11]}});
+    using namespace PrismScene;
+    Hide(Frontal, C1, C);
+    Hide(Frontal, C, D);
+    Hide(Frontal, C, B);
+    Markers(Frontal, {C1, C, D, B});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[Third], tz[Third]}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[SecondOnCC1], tz[SecondOnCC1]}});
 }
 
 void Step16() {
+    using namespace PrismScene;
     ClearScreen();
-    front.Path(EdgePen, {1, 2});
-    front.Path(EdgePen, {1, 4});
-    front.Path(EdgePen, {5, 6, 7, 8, 5});
-    front.Path(EdgePen, {1, 5});
-    front.Path(EdgePen, {2, 6});
-    front.Path(EdgePen, {4, 8});
-    plan.Path(EdgePen, {1, 2, 3, 4, 1});
-    plan.Path(EdgePen, {6, 7, 8});
-    plan.Path(EdgePen, {2, 6});
-    plan.Path(EdgePen, {3, 7});
-    plan.Path(EdgePen, {4, 8});
-    front.Path(HiddenPen, {7, 3});
-    front.Path(HiddenPen, {3, 4});
-    front.Path(HiddenPen, {3, 2});
-    plan.Path(HiddenPen, {5, 8});
-    plan.Path(HiddenPen, {5, 6});
-    plan.Path(HiddenPen, {5, 1});
+    front.Path(EdgePen, {A, B});
+    front.Path(EdgePen, {A, D});
+    front.Path(EdgePen, {A1, B1, C1, D1, A1});
+    front.Path(EdgePen, {A, A1});
+    front.Path(EdgePen, {B, B1});
+    front.Path(EdgePen, {D, D1});
+    plan.Path(EdgePen, {A, B, C, D, A});
+    plan.Path(EdgePen, {B1, C1, D1});
+    plan.Path(EdgePen, {B, B1});
+    plan.Path(EdgePen, {C, C1});
+    plan.Path(EdgePen, {D, D1});
+    front.Path(HiddenPen, {C1, C});
+    front.Path(HiddenPen, {C, D});
+    front.Path(HiddenPen, {C, B});
+    plan.Path(HiddenPen, {A1, D1});
+    plan.Path(HiddenPen, {A1, B1});
+    plan.Path(HiddenPen, {A1, A});
     PrismMarkers();
     PrismLabels();
     Text2_16Page7(2);
@@ -224,40 +289,45 @@ void Mix3(int k, int a, int b, double ta) {
 
 
 void Step17() {
-    Mix3(11, 3, 7, 0.85);
-    Mix3(12, 8, 4, 0.75);
-    Mix3(0, 11, 12, 0.4);
-    plan.Dots(ThinPen(9), ColorBrush(9), {0});
-    LabelsIn(BlackText, 20, 0, 3, {{tx[0], ty[0], -4, 4, "N '"}});
+    using namespace PrismScene;
+    Mix3(E, C, C1, 0.85);
+    Mix3(F, D1, D, 0.75);
+    Mix3(N, E, F, 0.4);
+    plan.Dots(ThinPen(9), ColorBrush(9), {N});
+    LabelsIn(BlackText, 20, 0, 3, {{tx[N], ty[N], -4, 4, "N '"}});
 }
 
 void Step18() {
-    plan.Path(ThickPen(5), {11, 12});
-    Markers(Horizontal, {11, 12});
-    plan.Dots(ThinPen(9), ColorBrush(9), {0});
-    LabelsIn(BlackText, 20, 0, 3, {{tx[11], ty[11], -7, 6, "E'"}, {tx[12], ty[12], 5, -20, "F'"}});
+    using namespace PrismScene;
+    plan.Path(ThickPen(5), {E, F});
+    Markers(Horizontal, {E, F});
+    plan.Dots(ThinPen(9), ColorBrush(9), {N});
+    LabelsIn(BlackText, 20, 0, 3, {{tx[E], ty[E], -7, 6, "E'"}, {tx[F], ty[F], 5, -20, "F'"}});
 }
 
 void Step19() {
+    using namespace PrismScene;
     Select(ThickLinkPen);
-    TwoViewLink(11);
-    TwoViewLink(12);
-    Markers(Frontal, {11, 12});
-    Markers(Horizontal, {11, 12});
-    LabelsIn(BlackText, 20, 0, 3, {{tx[11], tz[11], 4, -24, "E''"}, {tx[12], tz[12], 5, 0, "F''"}});
+    TwoViewLink(E);
+    TwoViewLink(F);
+    Markers(Frontal, {E, F});
+    Markers(Horizontal, {E, F});
+    LabelsIn(BlackText, 20, 0, 3, {{tx[E], tz[E], 4, -24, "E''"}, {tx[F], tz[F], 5, 0, "F''"}});
 }
 
 void Step20() {
-    front.Path(ThickPen(5), {11, 12});
-    Markers(Frontal, {11, 12});
+    using namespace PrismScene;
+    front.Path(ThickPen(5), {E, F});
+    Markers(Frontal, {E, F});
 }
 
 void Step21() {
+    using namespace PrismScene;
     Select(ThickLinkPen);
-    TwoViewLink(0);
-    front.Dots(ThinPen(9), ColorBrush(9), {0});
-    plan.Dots(ThinPen(9), ColorBrush(9), {0});
-    LabelsIn(BlackText, 20, 0, 3, {{tx[0], tz[0], 5, -16, "N ''"}});
+    TwoViewLink(N);
+    front.Dots(ThinPen(9), ColorBrush(9), {N});
+    plan.Dots(ThinPen(9), ColorBrush(9), {N});
+    LabelsIn(BlackText, 20, 0, 3, {{tx[N], tz[N], 5, -16, "N ''"}});
 }
 
 }  // namespace ill2_16

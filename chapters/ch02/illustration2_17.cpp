@@ -17,6 +17,14 @@ namespace ill2_17 {
 // step, design units.
 double SphereRadius, ParallelRadius;
 
+// The point table of the sphere's steps: its centre O (device pixels);
+// the point B of steps 9-10 (device pixels); K and A as design values;
+// from step 17 on, B keeps only the design y of B', the point that
+// competes with A in the top view.
+namespace {
+enum : int { O, A, B, K };
+}
+
 void SegD(Pen pen, double x1, double y1, double x2, double y2) { Line(pen, Dev(x1, y1), Dev(x2, y2)); }
 
 }  // namespace ill2_17
@@ -85,9 +93,9 @@ void Step1() {
 }
 
 // ------------------------------------------------------------ the two views
-double OX() { return tx[0]; }
-double OF() { return tz[0]; }
-double OH() { return ty[0]; }
+double OX() { return tx[O]; }
+double OF() { return tz[O]; }
+double OH() { return ty[O]; }
 
 // Outlines, centre points and centre lines of the sphere's two views.
 void SphereViews() {
@@ -105,9 +113,9 @@ void LabelCentreO() { LabelsIn(BlackText, 20, 0, 3, {{OX(), OF(), 9, 4, "O ''"},
 
 void Step2() {
     ClearScreen();
-    tx[0] = Sx(170);
-    ty[0] = Sy(420);
-    tz[0] = Sy(140);
+    tx[O] = Sx(170);
+    ty[O] = Sy(420);
+    tz[O] = Sy(140);
     SphereRadius = 110;
     SphereViews();
     LabelsIn(BlackText, 20, 0, 3, {{OX(), OF(), 9, 4, "C ''"}, {OX(), OH(), 9, 4, "C '"}});
@@ -134,8 +142,8 @@ void Step8() {
 }
 
 void Step9() {
-    tx[2] = Sx(125);
-    tz[2] = Sy(80);
+    tx[B] = Sx(125);
+    tz[B] = Sy(80);
     Dots(ThinPen(9), ColorBrush(9), {{Sx(125), Sy(80)}, {Sx(125), Sy(440)}});
     LabelsIn(BlackText, 20, 0, 3, {{Sx(125), Sy(80), -8, -22, "B''"}, {Sx(125), Sy(440), 0, 3, "B'"}});
     Text2_17Page3(2);
@@ -144,7 +152,7 @@ void Step9() {
 void Step10() {
     ParallelRadius = std::sqrt(110.0 * 110.0 - 60.0 * 60.0);
     SegD(OutlinePen, 170 - ParallelRadius, 80, 170 + ParallelRadius, 80);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[2], tz[2]}});
+    Dots(ThinPen(9), ColorBrush(9), {{tx[B], tz[B]}});
 }
 
 void Step11() {
@@ -156,11 +164,11 @@ void Step11() {
 
 void Step12() {
     ParallelRadius = std::sqrt(110.0 * 110.0 - 90.0 * 90.0);
-    tx[3] = 210;
-    tz[3] = 50;
-    ty[3] = 420 + std::sqrt(ParallelRadius * ParallelRadius - 40.0 * 40.0);
-    Dots(ThinPen(9), ColorBrush(9), {{Sx(tx[3]), Sy(tz[3])}, {Sx(tx[3]), Sy(ty[3])}});
-    LabelsIn(BlackText, 20, 0, 3, {{Sx(tx[3]), Sy(tz[3]), -5, 3, "K''"}, {Sx(tx[3]), Sy(ty[3]), -5, 4, "K'"}});
+    tx[K] = 210;
+    tz[K] = 50;
+    ty[K] = 420 + std::sqrt(ParallelRadius * ParallelRadius - 40.0 * 40.0);
+    Dots(ThinPen(9), ColorBrush(9), {{Sx(tx[K]), Sy(tz[K])}, {Sx(tx[K]), Sy(ty[K])}});
+    LabelsIn(BlackText, 20, 0, 3, {{Sx(tx[K]), Sy(tz[K]), -5, 3, "K''"}, {Sx(tx[K]), Sy(ty[K]), -5, 4, "K'"}});
 }
 
 void Step13() {
@@ -168,19 +176,19 @@ void Step13() {
     Select(OutlinePen);
     EllipseOutline({OX(), OH()}, Sx(ParallelRadius), Sy(ParallelRadius));
     SegD(OutlinePen, 170 - ParallelRadius, 50, 170 + ParallelRadius, 50);
-    Dots(ThinPen(9), ColorBrush(9), {{Sx(tx[3]), Sy(tz[3])}, {Sx(tx[3]), Sy(ty[3])}});
+    Dots(ThinPen(9), ColorBrush(9), {{Sx(tx[K]), Sy(tz[K])}, {Sx(tx[K]), Sy(ty[K])}});
     Text2_17Page3(4);
 }
 
 // The picture of step 14: the views with A''.
 void MissingProjectionStart() {
     ClearScreen();
-    tx[1] = 130;
-    tz[1] = 65;
+    tx[A] = 130;
+    tz[A] = 65;
     SphereViews();
-    Dots(ThinPen(9), ColorBrush(9), {{Sx(tx[1]), Sy(tz[1])}});
+    Dots(ThinPen(9), ColorBrush(9), {{Sx(tx[A]), Sy(tz[A])}});
     LabelCentreO();
-    LabelsIn(BlackText, 20, 0, 3, {{Sx(tx[1]), Sy(tz[1]), -8, -22, "A''"}});
+    LabelsIn(BlackText, 20, 0, 3, {{Sx(tx[A]), Sy(tz[A]), -8, -22, "A''"}});
 }
 
 void Step14() {
@@ -189,7 +197,7 @@ void Step14() {
 }
 
 void Step15() {
-    const double ax = Sx(tx[1]), af = Sy(tz[1]);
+    const double ax = Sx(tx[A]), af = Sy(tz[A]);
     ParallelRadius = std::sqrt(110.0 * 110.0 - 75.0 * 75.0);
     SegD(OutlinePen, 170 - ParallelRadius, 65, 170 + ParallelRadius, 65);
     Dots(ThinPen(9), ColorBrush(9), {{ax, af}});
@@ -202,13 +210,13 @@ void Step16() {
 }
 
 void Step17() {
-    const double ax = Sx(tx[1]), af = Sy(tz[1]);
+    const double ax = Sx(tx[A]), af = Sy(tz[A]);
     const double d = std::sqrt(ParallelRadius * ParallelRadius - 40.0 * 40.0);
-    ty[1] = 420 + d;
-    ty[2] = 420 - d;
-    Line(ThickLinkPen, ax, af, ax, Sy(ty[1]));
-    Dots(ThinPen(9), ColorBrush(9), {{ax, af}, {ax, Sy(ty[1])}, {ax, Sy(ty[2])}});
-    LabelsIn(BlackText, 20, 0, 3, {{ax, Sy(ty[1]), 6, -19, "A'"}, {ax, Sy(ty[2]), 5, -2, "B'"}});
+    ty[A] = 420 + d;
+    ty[B] = 420 - d;
+    Line(ThickLinkPen, ax, af, ax, Sy(ty[A]));
+    Dots(ThinPen(9), ColorBrush(9), {{ax, af}, {ax, Sy(ty[A])}, {ax, Sy(ty[B])}});
+    LabelsIn(BlackText, 20, 0, 3, {{ax, Sy(ty[A]), 6, -19, "A'"}, {ax, Sy(ty[B]), 5, -2, "B'"}});
     Text2_17Page4(1);
     Text2_17Page4(2);
 }
@@ -220,23 +228,23 @@ void Step18() {
 }
 
 void Step19() {
-    const double ax = Sx(tx[1]), af = Sy(tz[1]);
+    const double ax = Sx(tx[A]), af = Sy(tz[A]);
     Select(OutlinePen);
     EllipseOutline({OX(), OF()}, Sx(85), Sy(85));
     Dots(ThinPen(9), ColorBrush(9), {{ax, af}});
 }
 
 void Step20() {
-    SegD(ThickLinkPen, 85, 140, 85, ty[1]);
-    SegD(OutlinePen, 85, ty[1], 255, ty[1]);
-    SegD(OutlinePen, 85, ty[2], 255, ty[2]);
+    SegD(ThickLinkPen, 85, 140, 85, ty[A]);
+    SegD(OutlinePen, 85, ty[A], 255, ty[A]);
+    SegD(OutlinePen, 85, ty[B], 255, ty[B]);
 }
 
 void Step21() {
-    const double ax = Sx(tx[1]), af = Sy(tz[1]);
-    Line(ThickLinkPen, ax, af, ax, Sy(ty[1]));
-    Dots(ThinPen(9), ColorBrush(9), {{ax, af}, {ax, Sy(ty[1])}, {ax, Sy(ty[2])}});
-    LabelsIn(BlackText, 20, 0, 3, {{ax, Sy(ty[1]), 6, -22, "A'"}, {ax, Sy(ty[2]), 6, 3, "B'"}});
+    const double ax = Sx(tx[A]), af = Sy(tz[A]);
+    Line(ThickLinkPen, ax, af, ax, Sy(ty[A]));
+    Dots(ThinPen(9), ColorBrush(9), {{ax, af}, {ax, Sy(ty[A])}, {ax, Sy(ty[B])}});
+    LabelsIn(BlackText, 20, 0, 3, {{ax, Sy(ty[A]), 6, -22, "A'"}, {ax, Sy(ty[B]), 6, 3, "B'"}});
     Text2_17Page4(5);
 }
 

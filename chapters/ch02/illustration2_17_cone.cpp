@@ -10,6 +10,21 @@ namespace ill2_17 {
 
 namespace {
 
+// The point table.  The first cone: its apex S (tx, tz the front view, ty
+// the centre S' of the top view), the ends of its base in the front view
+// (BaseLeft keeps the base's z, BaseRight only an x) and, in the profile
+// view, only the xs of the apex and of the base's ends.
+namespace FirstConeScene {
+enum : int { S, BaseLeft, BaseRight, ProfileS = 10, ProfileBaseLeft, ProfileBaseRight };
+}
+// The second cone: its apex S (S' still where the first cone left it), the
+// point 1 where the generator through A meets the base (its z first the
+// base's alone; its y the plan of 1 in front, A's y the plan of 1 behind),
+// the point A, and the ys of A' in front and behind.
+namespace SecondConeScene {
+enum : int { S, GeneratorFoot, A, APlanFront = 20, APlanBehind };
+}
+
 // The pictorial view: base centre (BaseCentreX, BaseCentreY), semi-axes
 // BaseAxisX, BaseAxisY, apex y ApexY (device pixels); TangentSlope the slope
 // from the base centre to the right-hand tangent point.
@@ -25,17 +40,18 @@ void PictorialArcs(double cy, double a, double b) {
 }
 
 void FirstCone() {
+    using namespace FirstConeScene;
     ClearScreen();
     OriginY = 270 * (double)ScaleY;
-    tx[0] = Sx(130);
-    tz[0] = Sy(60);
-    tx[1] = Sx(30);
-    tx[2] = Sx(230);
-    tz[1] = Sy(270);
-    ty[0] = Sy(410);
-    tx[10] = Sx(370);
-    tx[11] = Sx(270);
-    tx[12] = Sx(470);
+    tx[S] = Sx(130);
+    tz[S] = Sy(60);
+    tx[BaseLeft] = Sx(30);
+    tx[BaseRight] = Sx(230);
+    tz[BaseLeft] = Sy(270);
+    ty[S] = Sy(410);
+    tx[ProfileS] = Sx(370);
+    tx[ProfileBaseLeft] = Sx(270);
+    tx[ProfileBaseRight] = Sx(470);
     BaseCentreX = Sx(650);
     BaseCentreY = Sy(210);
     BaseAxisX = Sx(109.8);
@@ -49,9 +65,12 @@ void FirstCone() {
     }
     TangentSlope = (ry - BaseCentreY) / (rx - BaseCentreX);
 
-    Path(OutlinePen, {{tx[0], tz[0]}, {tx[1], tz[1]}, {tx[2], tz[1]}, {tx[0], tz[0]}});
-    Path({{tx[10], tz[0]}, {tx[11], tz[1]}, {tx[12], tz[1]}, {tx[10], tz[0]}});
-    EllipseOutline({tx[0], ty[0]}, Sx(100), Sy(100));
+    Path(OutlinePen, {{tx[S], tz[S]}, {tx[BaseLeft], tz[BaseLeft]}, {tx[BaseRight], tz[BaseLeft]}, {tx[S], tz[S]}});
+    Path({{tx[ProfileS], tz[S]},
+          {tx[ProfileBaseLeft], tz[BaseLeft]},
+          {tx[ProfileBaseRight], tz[BaseLeft]},
+          {tx[ProfileS], tz[S]}});
+    EllipseOutline({tx[S], ty[S]}, Sx(100), Sy(100));
     Line(OutlinePen, rx, ry, BaseCentreX, ApexY);
     Line(OutlinePen, lx, ly, BaseCentreX, ApexY);
     PictorialArcs(BaseCentreY, BaseAxisX, BaseAxisY);
@@ -59,24 +78,25 @@ void FirstCone() {
     SegD(CentrePen, 130, 300, 130, 520);
     SegD(CentrePen, 130, 50, 130, 280);
     SegD(CentrePen, 370, 50, 370, 280);
-    Dots(ThinPen(4), ColorBrush(4), {{tx[0], ty[0]}});
-    LabelsIn(BlackText, 19, 0, 3, {{BaseCentreX, ApexY, 5, -17, "S"}, {tx[0], tz[0], 5, -17, "S ''"}, {tx[0], ty[0], 5, 3, "S '"},
-                 {tx[10], tz[0], 5, -17, "S '''"}});
+    Dots(ThinPen(4), ColorBrush(4), {{tx[S], ty[S]}});
+    LabelsIn(BlackText, 19, 0, 3, {{BaseCentreX, ApexY, 5, -17, "S"}, {tx[S], tz[S], 5, -17, "S ''"}, {tx[S], ty[S], 5, 3, "S '"},
+                 {tx[ProfileS], tz[S], 5, -17, "S '''"}});
     Text2_17Page8();
 }
 
 void ConeGenerators() {
+    using namespace FirstConeScene;
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    DrawCircle(tx[0], ty[0], 3 * (double)ScaleY);
+    DrawCircle(tx[S], ty[S], 3 * (double)ScaleY);
     const double step = Radians(30);
     Select(OutlinePen);
     for (int j = 0; j < 12; ++j) {
-        DrawLine(Sx(130 + 100 * std::cos(-j * step)), Sy(410 + 100 * std::sin(-j * step)), tx[0], ty[0]);
+        DrawLine(Sx(130 + 100 * std::cos(-j * step)), Sy(410 + 100 * std::sin(-j * step)), tx[S], ty[S]);
     }
     for (int j = 1; j <= 5; ++j) {
-        DrawLine(Sx(130 + 100 * std::cos(-j * step)), Sy(270), tx[0], tz[0]);
-        DrawLine(Sx(370 + 100 * std::cos(-j * step)), Sy(270), tx[10], tz[0]);
+        DrawLine(Sx(130 + 100 * std::cos(-j * step)), Sy(270), tx[S], tz[S]);
+        DrawLine(Sx(370 + 100 * std::cos(-j * step)), Sy(270), tx[ProfileS], tz[S]);
     }
     for (int m = 0; m <= 10; ++m) {
         if (m == 6) continue;
@@ -106,7 +126,7 @@ void ConeGenerators() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
     DrawRectangle(DevX(135), DevY(414), DevX(153), DevY(429));
-    LabelsIn(BlackText, 19, 0, 3, {{tx[0], ty[0], 5, 3, "S '"}});
+    LabelsIn(BlackText, 19, 0, 3, {{tx[S], ty[S], 5, 3, "S '"}});
     const double y270 = Sy(270);
     LabelsIn(BlackText, 16, 0, 0, {{Sx(top[0][0]), Sy(top[0][1]), 3, 3, "1'"}, {Sx(230), y270, 2, -18, "1''"}, {Sx(370), y270, 4, -18, "1'''"},
               {Sx(top[1][0]), Sy(top[1][1]), -9, 6, "2'"}, {Sx(top[1][0]), y270, -16, 2, "2''"},
@@ -117,14 +137,15 @@ void ConeGenerators() {
 }
 
 void ConeParallels() {
+    using namespace FirstConeScene;
     const double r5 = 100.0 * 160 / 210, r6 = 100.0 * 110 / 210;
     SegD(OutlinePen, 130 - r5, 220, 130 + r5, 220);
     SegD(OutlinePen, 130 - r6, 170, 130 + r6, 170);
     SegD(OutlinePen, 370 - r5, 220, 370 + r5, 220);
     SegD(OutlinePen, 370 - r6, 170, 370 + r6, 170);
     Select(OutlinePen);
-    EllipseOutline({tx[0], ty[0]}, Sx(r5), Sy(r5));
-    EllipseOutline({tx[0], ty[0]}, Sx(r6), Sy(r6));
+    EllipseOutline({tx[S], ty[S]}, Sx(r5), Sy(r5));
+    EllipseOutline({tx[S], ty[S]}, Sx(r6), Sy(r6));
     // The pictorial parallels: the base scaled about the apex.
     for (double s : {0.75, 0.52}) {
         Select(OutlinePen);
@@ -149,27 +170,30 @@ void ConeParallels() {
 
 // ------------------------------------------------------------ second cone
 void SecondCone(double labelDx, double labelDy) {
+    using namespace SecondConeScene;
     ClearScreen();
-    tx[0] = Sx(190);
-    tz[0] = Sy(20);
-    tz[1] = Sy(260);
-    tx[2] = Sx(140);
-    tz[2] = Sy(180);
-    Path(OutlinePen, {{tx[0], tz[0]}, {Sx(70), tz[1]}, PixelPt(DevX(310), Trunc(tz[1])), {tx[0], tz[0]}});
-    EllipseOutline({tx[0], ty[0]}, Sx(120), Sy(120));
+    tx[S] = Sx(190);
+    tz[S] = Sy(20);
+    tz[GeneratorFoot] = Sy(260);
+    tx[A] = Sx(140);
+    tz[A] = Sy(180);
+    Path(OutlinePen,
+         {{tx[S], tz[S]}, {Sx(70), tz[GeneratorFoot]}, PixelPt(DevX(310), Trunc(tz[GeneratorFoot])), {tx[S], tz[S]}});
+    EllipseOutline({tx[S], ty[S]}, Sx(120), Sy(120));
     SegD(CentrePen, 60, 410, 320, 410);
     SegD(CentrePen, 190, 280, 190, 540);
     SegD(CentrePen, 190, 10, 190, 270);
-    Dots(ThinPen(4), ColorBrush(4), {{tx[0], ty[0]}});
-    Dots(ThinPen(9), ColorBrush(9), {{tx[2], tz[2]}});
-    LabelsIn(BlackText, 19, 0, 3, {{tx[2], tz[2], labelDx, labelDy, "A''"}, {tx[0], tz[0], 5, -12, "S ''"}, {tx[0], ty[0], 5, 3, "S '"}});
+    Dots(ThinPen(4), ColorBrush(4), {{tx[S], ty[S]}});
+    Dots(ThinPen(9), ColorBrush(9), {{tx[A], tz[A]}});
+    LabelsIn(BlackText, 19, 0, 3, {{tx[A], tz[A], labelDx, labelDy, "A''"}, {tx[S], tz[S], 5, -12, "S ''"}, {tx[S], ty[S], 5, 3, "S '"}});
     Text2_17Page8();
     Text2_17Page9();
 }
 
 void MarkA() {
-    Line(ThickLinkPen, tx[2], tz[2], tx[2], ty[20]);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[2], tz[2]}, {tx[2], ty[20]}, {tx[2], ty[21]}});
+    using namespace SecondConeScene;
+    Line(ThickLinkPen, tx[A], tz[A], tx[A], ty[APlanFront]);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[A], tz[A]}, {tx[A], ty[APlanFront]}, {tx[A], ty[APlanBehind]}});
 }
 
 void Step43() {
@@ -177,34 +201,40 @@ void Step43() {
 }
 
 void Step44() {
-    const double generatorSlope = (tz[2] - tz[0]) / (tx[2] - tx[0]);
-    tx[1] = tx[0] + (tz[1] - tz[0]) / generatorSlope;
-    Line(OutlinePen, tx[0], tz[0], tx[1], tz[1]);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[2], tz[2]}});
+    using namespace SecondConeScene;
+    const double generatorSlope = (tz[A] - tz[S]) / (tx[A] - tx[S]);
+    tx[GeneratorFoot] = tx[S] + (tz[GeneratorFoot] - tz[S]) / generatorSlope;
+    Line(OutlinePen, tx[S], tz[S], tx[GeneratorFoot], tz[GeneratorFoot]);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[A], tz[A]}});
 }
 
 void Step45() {
-    const double dx = (tx[1] - tx[0]) / (double)ScaleX;
+    using namespace SecondConeScene;
+    const double dx = (tx[GeneratorFoot] - tx[S]) / (double)ScaleX;
     const double d = std::sqrt(120.0 * 120.0 - dx * dx);
-    ty[1] = ty[0] + Sy(d);
-    ty[2] = ty[0] - Sy(d);
+    ty[GeneratorFoot] = ty[S] + Sy(d);
+    ty[A] = ty[S] - Sy(d);
     Select(ThickLinkPen);
-    TwoViewLink(1);
-    Line(OutlinePen, tx[1], ty[1], tx[0], ty[0]);
-    Line(OutlinePen, tx[1], ty[2], tx[0], ty[0]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[1], tz[1]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[1], ty[1]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[1], ty[2]}});
-    Line(BarPen, Sx(99), ty[2] - Sy(12), Sx(110), ty[2] - Sy(12));
-    LabelsIn(BlackText, 16, 0, 0, {{tx[1], tz[1], -13, -18, "1''"}, {tx[1], ty[2], -15, -11, "1'"}, {tx[1], ty[1], -14, 3, "1'"}});
+    TwoViewLink(GeneratorFoot);
+    Line(OutlinePen, tx[GeneratorFoot], ty[GeneratorFoot], tx[S], ty[S]);
+    Line(OutlinePen, tx[GeneratorFoot], ty[A], tx[S], ty[S]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[GeneratorFoot], tz[GeneratorFoot]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[GeneratorFoot], ty[GeneratorFoot]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[GeneratorFoot], ty[A]}});
+    Line(BarPen, Sx(99), ty[A] - Sy(12), Sx(110), ty[A] - Sy(12));
+    LabelsIn(BlackText, 16, 0, 0,
+             {{tx[GeneratorFoot], tz[GeneratorFoot], -13, -18, "1''"},
+              {tx[GeneratorFoot], ty[A], -15, -11, "1'"},
+              {tx[GeneratorFoot], ty[GeneratorFoot], -14, 3, "1'"}});
 }
 
 void Step46() {
-    ty[20] = ty[0] + (tx[2] - tx[0]) * (ty[1] - ty[0]) / (tx[1] - tx[0]);
-    ty[21] = ty[0] + (tx[2] - tx[0]) * (ty[2] - ty[0]) / (tx[1] - tx[0]);
+    using namespace SecondConeScene;
+    ty[APlanFront] = ty[S] + (tx[A] - tx[S]) * (ty[GeneratorFoot] - ty[S]) / (tx[GeneratorFoot] - tx[S]);
+    ty[APlanBehind] = ty[S] + (tx[A] - tx[S]) * (ty[A] - ty[S]) / (tx[GeneratorFoot] - tx[S]);
     MarkA();
-    Line(BarPen, Sx(150), ty[21] - Sy(11), Sx(163), ty[21] - Sy(11));
-    LabelsIn(BlackText, 19, 0, 3, {{tx[2], ty[21], 10, -11, "A'"}, {tx[2], ty[20], 4, -4, "A'"}});
+    Line(BarPen, Sx(150), ty[APlanBehind] - Sy(11), Sx(163), ty[APlanBehind] - Sy(11));
+    LabelsIn(BlackText, 19, 0, 3, {{tx[A], ty[APlanBehind], 10, -11, "A'"}, {tx[A], ty[APlanFront], 4, -4, "A'"}});
 }
 
 void Step47() {
@@ -212,24 +242,27 @@ void Step47() {
 }
 
 void Step48() {
+    using namespace SecondConeScene;
     const double parallelRadius = Sx((180.0 - 20) * 120 / (260 - 20));
-    Line(OutlinePen, tx[0] - parallelRadius, tz[2], tx[0] + parallelRadius, tz[2]);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[2], tz[2]}});
+    Line(OutlinePen, tx[S] - parallelRadius, tz[A], tx[S] + parallelRadius, tz[A]);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[A], tz[A]}});
 }
 
 void Step49() {
+    using namespace SecondConeScene;
     SegD(ThickLinkPen, 110, 180, 110, 410);
     Select(OutlinePen);
-    EllipseOutline({tx[0], ty[0]}, Sx(80), Sy(80));
+    EllipseOutline({tx[S], ty[S]}, Sx(80), Sy(80));
     Dots(ThinPen(4), ColorBrush(14), {{Sx(110), Sy(180)}});
     Dots(ThinPen(4), ColorBrush(14), {{Sx(110), Sy(410)}});
     LabelsIn(BlackText, 16, 0, 0, {{Sx(110), Sy(180), -17, -12, "1''"}, {Sx(110), Sy(410), 6, 2, "1'"}});
 }
 
 void Step50() {
+    using namespace SecondConeScene;
     MarkA();
-    Line(BarPen, Sx(147), ty[21], Sx(160), ty[21]);
-    LabelsIn(BlackText, 19, 0, 3, {{tx[2], ty[21], 7, 0, "A'"}, {tx[2], ty[20], 7, -17, "A'"}});
+    Line(BarPen, Sx(147), ty[APlanBehind], Sx(160), ty[APlanBehind]);
+    LabelsIn(BlackText, 19, 0, 3, {{tx[A], ty[APlanBehind], 7, 0, "A'"}, {tx[A], ty[APlanFront], 7, -17, "A'"}});
 }
 
 }  // namespace ill2_17

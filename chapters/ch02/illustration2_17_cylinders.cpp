@@ -12,6 +12,24 @@ namespace ill2_17 {
 // ------------------------------------------------------------ upright
 namespace {
 
+// The point table.  The upright cylinder keeps design values (not device
+// pixels) there: the base's centre in both views, the top's z with the x
+// of the profile view's axis, A'' with the y of A' in front, and the y of
+// A' behind.
+namespace UprightScene {
+enum : int { BaseCentre, Top, A, ABack };
+}
+// The inclined cylinder: the corners of its front view (the lower base
+// from Corner1 to Corner2, the upper from Corner3 to Corner4), the bases'
+// centres (tx, tz the front view, ty the top view), and A'' and B'' with
+// the lower and upper ends of their generators; the ends' ys are the plans
+// of the generator's lower end in front (OnLowerBase) and behind
+// (OnUpperBase).
+namespace InclinedScene {
+enum : int { Corner1 = 10, Corner2, Corner3, Corner4, LowerCentre, UpperCentre, A = 20, AOnLowerBase, AOnUpperBase,
+             B = 30, BOnLowerBase, BOnUpperBase };
+}
+
 // A on the upright cylinder, design values: x 65, front y 160, depth
 // ADepth in front of and behind the axis (step 24).
 double ADepth;
@@ -25,13 +43,14 @@ double AFront() { return 377 + ADepth; }
 double ABehind() { return 377 - ADepth; }
 
 void Step22() {
+    using namespace UprightScene;
     ClearScreen();
     OriginY = 280 * (double)ScaleY;
-    tx[0] = 110;
-    ty[0] = 377;
-    tz[0] = 250;
-    tz[1] = 50;
-    tx[1] = 304;
+    tx[BaseCentre] = 110;
+    ty[BaseCentre] = 377;
+    tz[BaseCentre] = 250;
+    tz[Top] = 50;
+    tx[Top] = 304;
     Select(OutlinePen);
     Select(ColorBrush(14));
     EllipseOutline({Sx(110), Sy(377)}, Sx(77), Sy(77));
@@ -46,20 +65,22 @@ void Step22() {
 }
 
 void Step23() {
+    using namespace UprightScene;
     Select(ThinPen(14));
     Select(ColorBrush(14));
     DrawRectangle(DevX(375), DevY(268), ScreenWidth, ScreenHeight);
-    tx[2] = 65;
-    tz[2] = 160;
+    tx[A] = 65;
+    tz[A] = 160;
     Dots(ThinPen(9), ColorBrush(9), {{Sx(65), Sy(160)}});
     LabelsIn(BlackText, 20, 0, 3, {{Sx(65), Sy(160), 6, -22, "A''"}});
     Text2_17Page6(0);
 }
 
 void Step24() {
+    using namespace UprightScene;
     ADepth = std::sqrt(77.0 * 77.0 - 45.0 * 45.0);
-    ty[2] = AFront();
-    ty[3] = ABehind();
+    ty[A] = AFront();
+    ty[ABack] = ABehind();
     SegD(OutlinePen, 65, 50, 65, 250);
     Dots(ThinPen(9), ColorBrush(9), {{Sx(65), Sy(160)}});
     Text2_17Page6(1);
@@ -96,138 +117,163 @@ void Step28() {
 }
 
 // ------------------------------------------------------------ inclined
-// Entries: 10-13 the corners of the front view, 14 and 15 the base centres
-// (tx, tz front; ty top view), 20 A'', 21/22 the ends of A's generator,
-// 30 B'', 31/32 the ends of B's generator.
 
 // The top view of the point of the lower base at device x: in front
 // (sign +1) or behind (-1).
 double LowerBaseY(double x, int sign) {
-    const double d = x - tx[14];
-    return ty[14] + sign * BaseAxisY * std::sqrt(BaseAxisX * BaseAxisX - d * d) / BaseAxisX;
+    using namespace InclinedScene;
+    const double d = x - tx[LowerCentre];
+    return ty[LowerCentre] + sign * BaseAxisY * std::sqrt(BaseAxisX * BaseAxisX - d * d) / BaseAxisX;
 }
 
 // The generator through entry p: its ends on the lower and upper base.
 void CylinderGenerator(int p, int lower, int upper) {
-    const Pt meet = IntersectLines(tx[p], tz[p], -1 / AxisSlope, tx[10], tz[10], AxisSlope);
+    using namespace InclinedScene;
+    const Pt meet = IntersectLines(tx[p], tz[p], -1 / AxisSlope, tx[Corner1], tz[Corner1], AxisSlope);
     tx[lower] = meet.x;
     tz[lower] = meet.y;
-    const Pt meet2 = IntersectLines(tx[p], tz[p], -1 / AxisSlope, tx[12], tz[12], AxisSlope);
+    const Pt meet2 = IntersectLines(tx[p], tz[p], -1 / AxisSlope, tx[Corner3], tz[Corner3], AxisSlope);
     tx[upper] = meet2.x;
     tz[upper] = meet2.y;
 }
 
 void InclinedSetUp() {
+    using namespace InclinedScene;
     ClearScreen();
     OriginY = 310 * (double)ScaleY;
-    tx[10] = Sx(60);
-    tz[10] = Sy(190);
-    tx[11] = Sx(160);
-    tz[11] = Sy(310);
-    AxisSlope = (tz[11] - tz[10]) / (tx[11] - tx[10]);
-    tx[12] = tx[11] + Sx(210);
-    tz[12] = tz[11] - Sx(210) / AxisSlope;
-    const Pt meet = IntersectLines(tx[10], tz[10], -1 / AxisSlope, tx[12], tz[12], AxisSlope);
-    tx[13] = meet.x;
-    tz[13] = meet.y;
-    tx[14] = (tx[10] + tx[11]) / 2;
-    tz[14] = (tz[10] + tz[11]) / 2;
-    tx[15] = (tx[12] + tx[13]) / 2;
-    tz[15] = (tz[12] + tz[13]) / 2;
-    BaseAxisX = tx[14] - tx[10];
+    tx[Corner1] = Sx(60);
+    tz[Corner1] = Sy(190);
+    tx[Corner2] = Sx(160);
+    tz[Corner2] = Sy(310);
+    AxisSlope = (tz[Corner2] - tz[Corner1]) / (tx[Corner2] - tx[Corner1]);
+    tx[Corner3] = tx[Corner2] + Sx(210);
+    tz[Corner3] = tz[Corner2] - Sx(210) / AxisSlope;
+    const Pt meet = IntersectLines(tx[Corner1], tz[Corner1], -1 / AxisSlope, tx[Corner3], tz[Corner3], AxisSlope);
+    tx[Corner4] = meet.x;
+    tz[Corner4] = meet.y;
+    tx[LowerCentre] = (tx[Corner1] + tx[Corner2]) / 2;
+    tz[LowerCentre] = (tz[Corner1] + tz[Corner2]) / 2;
+    tx[UpperCentre] = (tx[Corner3] + tx[Corner4]) / 2;
+    tz[UpperCentre] = (tz[Corner3] + tz[Corner4]) / 2;
+    BaseAxisX = tx[LowerCentre] - tx[Corner1];
     BaseAxisY = 0.5 * std::sqrt(100.0 * 100.0 + 120.0 * 120.0) * (double)ScaleY;
-    ty[14] = ty[15] = OriginY + BaseAxisY + Sy(70);
+    ty[LowerCentre] = ty[UpperCentre] = OriginY + BaseAxisY + Sy(70);
 
-    Path(OutlinePen,
-         {{tx[10], tz[10]}, {tx[11], tz[11]}, {tx[12], tz[12]}, {tx[13], tz[13]}, {tx[10], tz[10]}});
-    DrawEllipseArcBetweenSlopes(tx[14], ty[14], BaseAxisX, BaseAxisY, -UprightSlope, UprightSlope, FirstToSecond);
-    EllipseOutline({tx[15], ty[15]}, BaseAxisX, BaseAxisY);
-    DrawLine(tx[14], ty[14] - BaseAxisY, tx[15], ty[14] - BaseAxisY);
-    DrawLine(tx[14], ty[14] + BaseAxisY, tx[15], ty[14] + BaseAxisY);
+    Path(OutlinePen, {{tx[Corner1], tz[Corner1]},
+                      {tx[Corner2], tz[Corner2]},
+                      {tx[Corner3], tz[Corner3]},
+                      {tx[Corner4], tz[Corner4]},
+                      {tx[Corner1], tz[Corner1]}});
+    DrawEllipseArcBetweenSlopes(tx[LowerCentre], ty[LowerCentre], BaseAxisX, BaseAxisY, -UprightSlope, UprightSlope,
+                                FirstToSecond);
+    EllipseOutline({tx[UpperCentre], ty[UpperCentre]}, BaseAxisX, BaseAxisY);
+    DrawLine(tx[LowerCentre], ty[LowerCentre] - BaseAxisY, tx[UpperCentre], ty[LowerCentre] - BaseAxisY);
+    DrawLine(tx[LowerCentre], ty[LowerCentre] + BaseAxisY, tx[UpperCentre], ty[LowerCentre] + BaseAxisY);
     Select(HiddenPen);
-    DrawEllipseArcBetweenSlopes(tx[14], ty[14], BaseAxisX, BaseAxisY, -UprightSlope, UprightSlope, SecondToFirst);
-    Line(CentrePen, tx[10] - Sx(10), ty[14], tx[12] + Sx(10), ty[14]);
-    Line(CentrePen, tx[14] - Sx(10), tz[14] + Sx(10) / AxisSlope, tx[15] + Sx(10), tz[15] - Sx(10) / AxisSlope);
-    for (int k : {14, 15}) Line(CentrePen, tx[k], ty[k] - BaseAxisY - Sy(10), tx[k], ty[k] + BaseAxisY);
+    DrawEllipseArcBetweenSlopes(tx[LowerCentre], ty[LowerCentre], BaseAxisX, BaseAxisY, -UprightSlope, UprightSlope,
+                                SecondToFirst);
+    Line(CentrePen, tx[Corner1] - Sx(10), ty[LowerCentre], tx[Corner3] + Sx(10), ty[LowerCentre]);
+    Line(CentrePen, tx[LowerCentre] - Sx(10), tz[LowerCentre] + Sx(10) / AxisSlope, tx[UpperCentre] + Sx(10),
+         tz[UpperCentre] - Sx(10) / AxisSlope);
+    for (int k : {LowerCentre, UpperCentre})
+        Line(CentrePen, tx[k], ty[k] - BaseAxisY - Sy(10), tx[k], ty[k] + BaseAxisY);
     Text2_17Page7();
 }
 
 void Step30() {
-    tx[20] = Sx(180);
-    tz[20] = Sy(135);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[20], tz[20]}});
-    LabelsIn(BlackText, 20, 0, 3, {{tx[20], tz[20], -6, -25, "A''"}});
+    using namespace InclinedScene;
+    tx[A] = Sx(180);
+    tz[A] = Sy(135);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[A], tz[A]}});
+    LabelsIn(BlackText, 20, 0, 3, {{tx[A], tz[A], -6, -25, "A''"}});
 }
 
 void Step31() {
-    CylinderGenerator(20, 21, 22);
-    Line(OutlinePen, tx[21], tz[21], tx[22], tz[22]);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[20], tz[20]}});
+    using namespace InclinedScene;
+    CylinderGenerator(A, AOnLowerBase, AOnUpperBase);
+    Line(OutlinePen, tx[AOnLowerBase], tz[AOnLowerBase], tx[AOnUpperBase], tz[AOnUpperBase]);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[A], tz[A]}});
 }
 
 void Step32() {
-    ty[21] = LowerBaseY(tx[21], 1);
-    ty[22] = LowerBaseY(tx[21], -1);
+    using namespace InclinedScene;
+    ty[AOnLowerBase] = LowerBaseY(tx[AOnLowerBase], 1);
+    ty[AOnUpperBase] = LowerBaseY(tx[AOnLowerBase], -1);
     Select(ThickLinkPen);
-    TwoViewLink(21);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[21], tz[21]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[21], ty[21]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[21], ty[22]}});
-    Line(BarPen, tx[21] - Sx(17), ty[22] - Sy(18), tx[21] - Sx(5), ty[22] - Sy(18));
-    LabelsIn(BlackText, 16, 0, 0, {{tx[21], tz[21], -4, -22, "1''"}, {tx[21], ty[21], -5, 6, "1'"}, {tx[21], ty[22], -16, -17, "1'"}});
+    TwoViewLink(AOnLowerBase);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[AOnLowerBase], tz[AOnLowerBase]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[AOnLowerBase], ty[AOnLowerBase]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[AOnLowerBase], ty[AOnUpperBase]}});
+    Line(BarPen, tx[AOnLowerBase] - Sx(17), ty[AOnUpperBase] - Sy(18), tx[AOnLowerBase] - Sx(5),
+         ty[AOnUpperBase] - Sy(18));
+    LabelsIn(BlackText, 16, 0, 0,
+             {{tx[AOnLowerBase], tz[AOnLowerBase], -4, -22, "1''"},
+              {tx[AOnLowerBase], ty[AOnLowerBase], -5, 6, "1'"},
+              {tx[AOnLowerBase], ty[AOnUpperBase], -16, -17, "1'"}});
 }
 
 void Step33() {
-    Line(OutlinePen, tx[21], ty[21], tx[22], ty[21]);
-    Line(OutlinePen, tx[21], ty[22], tx[22], ty[22]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[21], ty[21]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[21], ty[22]}});
+    using namespace InclinedScene;
+    Line(OutlinePen, tx[AOnLowerBase], ty[AOnLowerBase], tx[AOnUpperBase], ty[AOnLowerBase]);
+    Line(OutlinePen, tx[AOnLowerBase], ty[AOnUpperBase], tx[AOnUpperBase], ty[AOnUpperBase]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[AOnLowerBase], ty[AOnLowerBase]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[AOnLowerBase], ty[AOnUpperBase]}});
 }
 
 void Step34() {
-    Line(ThickLinkPen, tx[20], tz[20], tx[20], ty[21]);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[20], tz[20]}, {tx[20], ty[21]}, {tx[20], ty[22]}});
-    Line(BarPen, Sx(185), ty[22] + Sy(5), Sx(202), ty[22] + Sy(5));
-    LabelsIn(BlackText, 20, 0, 3, {{tx[20], ty[21], 6, -21, "A'"}, {tx[20], ty[22], 6, 4, "A'"}});
+    using namespace InclinedScene;
+    Line(ThickLinkPen, tx[A], tz[A], tx[A], ty[AOnLowerBase]);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[A], tz[A]}, {tx[A], ty[AOnLowerBase]}, {tx[A], ty[AOnUpperBase]}});
+    Line(BarPen, Sx(185), ty[AOnUpperBase] + Sy(5), Sx(202), ty[AOnUpperBase] + Sy(5));
+    LabelsIn(BlackText, 20, 0, 3, {{tx[A], ty[AOnLowerBase], 6, -21, "A'"}, {tx[A], ty[AOnUpperBase], 6, 4, "A'"}});
 }
 
 void Step35() {
-    tx[30] = Sx(250);
-    tz[30] = Sy(220);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[30], tz[30]}});
-    LabelsIn(BlackText, 20, 0, 3, {{tx[30], tz[30], -6, -25, "B''"}});
+    using namespace InclinedScene;
+    tx[B] = Sx(250);
+    tz[B] = Sy(220);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[B], tz[B]}});
+    LabelsIn(BlackText, 20, 0, 3, {{tx[B], tz[B], -6, -25, "B''"}});
 }
 
 void Step36() {
-    CylinderGenerator(30, 31, 32);
-    ty[31] = LowerBaseY(tx[31], 1);
-    ty[32] = LowerBaseY(tx[31], -1);
-    Line(OutlinePen, tx[31], tz[31], tx[32], tz[32]);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[30], tz[30]}});
+    using namespace InclinedScene;
+    CylinderGenerator(B, BOnLowerBase, BOnUpperBase);
+    ty[BOnLowerBase] = LowerBaseY(tx[BOnLowerBase], 1);
+    ty[BOnUpperBase] = LowerBaseY(tx[BOnLowerBase], -1);
+    Line(OutlinePen, tx[BOnLowerBase], tz[BOnLowerBase], tx[BOnUpperBase], tz[BOnUpperBase]);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[B], tz[B]}});
 }
 
 void Step37() {
+    using namespace InclinedScene;
     Select(ThickLinkPen);
-    TwoViewLink(31);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[31], tz[31]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[31], ty[31]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[31], ty[32]}});
-    Line(BarPen, tx[31] - Sx(17), ty[32] - Sy(7), tx[31] - Sx(7), ty[32] - Sy(7));
-    LabelsIn(BlackText, 16, 0, 0, {{tx[31], tz[31], -4, -23, "2''"}, {tx[31], ty[31], -16, -11, "2'"}, {tx[31], ty[32], -17, -7, "2'"}});
+    TwoViewLink(BOnLowerBase);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[BOnLowerBase], tz[BOnLowerBase]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[BOnLowerBase], ty[BOnLowerBase]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[BOnLowerBase], ty[BOnUpperBase]}});
+    Line(BarPen, tx[BOnLowerBase] - Sx(17), ty[BOnUpperBase] - Sy(7), tx[BOnLowerBase] - Sx(7),
+         ty[BOnUpperBase] - Sy(7));
+    LabelsIn(BlackText, 16, 0, 0,
+             {{tx[BOnLowerBase], tz[BOnLowerBase], -4, -23, "2''"},
+              {tx[BOnLowerBase], ty[BOnLowerBase], -16, -11, "2'"},
+              {tx[BOnLowerBase], ty[BOnUpperBase], -17, -7, "2'"}});
 }
 
 void Step38() {
-    Line(HiddenPen, tx[31], ty[31], tx[32], ty[31]);
-    Line(HiddenPen, tx[31], ty[32], tx[32], ty[32]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[31], ty[31]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[31], ty[32]}});
+    using namespace InclinedScene;
+    Line(HiddenPen, tx[BOnLowerBase], ty[BOnLowerBase], tx[BOnUpperBase], ty[BOnLowerBase]);
+    Line(HiddenPen, tx[BOnLowerBase], ty[BOnUpperBase], tx[BOnUpperBase], ty[BOnUpperBase]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[BOnLowerBase], ty[BOnLowerBase]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[BOnLowerBase], ty[BOnUpperBase]}});
 }
 
 void Step39() {
-    Line(ThickLinkPen, tx[30], tz[30], tx[30], ty[31]);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[30], tz[30]}, {tx[30], ty[31]}, {tx[30], ty[32]}});
-    Line(BarPen, Sx(230), ty[32] + Sy(5), Sx(244), ty[32] + Sy(5));
-    LabelsIn(BlackText, 20, 0, 3, {{tx[30], ty[31], -19, -20, "B'"}, {tx[30], ty[32], -20, 4, "B'"}});
+    using namespace InclinedScene;
+    Line(ThickLinkPen, tx[B], tz[B], tx[B], ty[BOnLowerBase]);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[B], tz[B]}, {tx[B], ty[BOnLowerBase]}, {tx[B], ty[BOnUpperBase]}});
+    Line(BarPen, Sx(230), ty[BOnUpperBase] + Sy(5), Sx(244), ty[BOnUpperBase] + Sy(5));
+    LabelsIn(BlackText, 20, 0, 3, {{tx[B], ty[BOnLowerBase], -19, -20, "B'"}, {tx[B], ty[BOnUpperBase], -20, 4, "B'"}});
 }
 
 }  // namespace ill2_17

@@ -118,8 +118,8 @@ void Draw2_18Question2() {
 void Draw2_18Summary() {
     int totalRight = 0, totalWrong = 0;
     double points = SumQuizPoints(5, Quiz2_18Points, &totalRight, &totalWrong);
-    tx[0] = points;
-    tx[1] = points;
+    tx[Quiz2_18PointsEntry] = points;
+    tx[Quiz2_18PointsCopyEntry] = points;
     const short mark = (short)MarkOf(points, {1.9, 2.85, 3.85, 4.7});
     // The outline takes the pen in force (the black pen of the done button
     // after a press).

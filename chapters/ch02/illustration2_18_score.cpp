@@ -26,7 +26,7 @@ void Quiz2_18Score() {
     SelectTextColour(RedText);
     SelectFont(0, Trunc(28 * Sy()), 0, 1);
     int right = 0, wrong = 0;
-    tx[0] = Quiz2_18Points(question, &right, &wrong);
+    tx[Quiz2_18PointsEntry] = Quiz2_18Points(question, &right, &wrong);
     if (question >= 1 && question <= 5) {
         for (int k = 1; k <= Quiz2_18Count[question]; ++k) {
             int entry = Quiz2_18First[question] + k - 1;
@@ -37,6 +37,6 @@ void Quiz2_18Score() {
         }
     }
     ReleaseFont();
-    DrawExerciseScoreLine(right, wrong, tx[0]);
+    DrawExerciseScoreLine(right, wrong, tx[Quiz2_18PointsEntry]);
     ExerciseMode2_18 = 2;
 }

@@ -11,6 +11,48 @@
 
 namespace {
 
+// The point table, problem by problem: each problem sets its entries
+// afresh.  The triangle ABC (entries 1-3) serves problems 1, 2, 5, 6 and 7.
+namespace Triangle {
+enum : int { A = 1, B, C };
+}
+// Problem 1: the line m of ABC, given by its frontal projection from
+// MStart to MEnd, meets AB and AC at the points 1 and 2.
+namespace LineScene {
+enum : int { A = 1, B, C, MStart, MEnd, MOnAB, MOnAC };
+}
+// Problem 2: the point N of ABC, given by N', and the auxiliary line m
+// through it from MStart to MEnd, which meets AB at 2 and BC at 1.
+namespace PointScene {
+enum : int { A = 1, B, C, N, MStart, MEnd, MOnAB, MOnBC };
+}
+// Problem 3: the point N of the plane of the parallels a and b (each from
+// its start to its end) and the auxiliary line through N that meets a at
+// 1 and b at 2, drawn past N and 1 in the frontal view and past 2 and 1 in
+// the horizontal view.
+namespace ParallelsScene {
+enum : int { N = 30, AStart, AEnd, BStart, BEnd, AuxOnA, AuxOnB, AuxFrontPastN, AuxFrontPastA, AuxPlanPastB,
+             AuxPlanPastA };
+}
+// Problem 4: the projecting plane ABC and its point N'.  The triangle's
+// horizontal projection A'B'C' is a line: its points keep the xs of A, B, C
+// and the ys of entries 31-33 (those of A' and C' are the ys that problem 3
+// left there).
+namespace ProjectingScene {
+enum : int { A = 1, B, C, N = 30, APlanHeight, BPlanHeight, CPlanHeight };
+}
+// Problems 5 and 6: three lines of ABC with parallel frontal projections,
+// each from its point on one side to its point on another.
+namespace ParallelLinesScene {
+enum : int { A = 1, B, C, Line1OnAB = 10, Line1OnCB, Line2OnAB, Line2OnCB, Line3OnCA, Line3OnCB };
+}
+// Problem 7: the profile lines KL and MN of ABC (K on AB, L and M on CA,
+// N on CB), the end of the Monge line and the profile projections of
+// K, L, M, N.
+namespace ProfileScene {
+enum : int { A = 1, B, C, K = 10, L, M, N, MongeEnd = 19, KProfile, LProfile, MProfile, NProfile };
+}
+
 // The triangle's sides: AB, CB and CA in both views, set with the
 // triangle and read by the steps that put points and lines on it.
 double AbFront, AbPlan, AcPlan, BcFront, CbFront, CbPlan, CaFront, CaPlan;
@@ -36,13 +78,14 @@ void MixPoint(int k, double a, int p, double b, int q) {
 double SlopeH(int p, int q) { return (ty[q] - ty[p]) / (tx[q] - tx[p]); }
 double SlopeF(int p, int q) { return (tz[q] - tz[p]) / (tx[q] - tx[p]); }
 
-// The triangles A''B''C'' and A'B'C' from entries 1-3.
+// The triangles A''B''C'' and A'B'C' from the entries of A, B and C.
 void StoreTriangles() {
+    using namespace Triangle;
     for (int k = 0; k < 3; k++) {
-        TriangleFront[k].x = Trunc(tx[k + 1]);
-        TriangleFront[k].y = Trunc(tz[k + 1]);
-        TrianglePlan[k].x = Trunc(tx[k + 1]);
-        TrianglePlan[k].y = Trunc(ty[k + 1]);
+        TriangleFront[k].x = Trunc(tx[A + k]);
+        TriangleFront[k].y = Trunc(tz[A + k]);
+        TrianglePlan[k].x = Trunc(tx[A + k]);
+        TrianglePlan[k].y = Trunc(ty[A + k]);
     }
 }
 
@@ -61,13 +104,14 @@ struct TriangleLabels {
 };
 
 void LabelTriangle(const TriangleLabels& t) {
+    using namespace Triangle;
     Labels(22, 3,
-             {{tx[1], ty[1], t.offset[0][0], t.offset[0][1], t.text[0]},
-              {tx[2], ty[2], t.offset[1][0], t.offset[1][1], t.text[1]},
-              {tx[3], ty[3], t.offset[2][0], t.offset[2][1], t.text[2]},
-              {tx[1], tz[1], t.offset[3][0], t.offset[3][1], t.text[3]},
-              {tx[2], tz[2], t.offset[4][0], t.offset[4][1], t.text[4]},
-              {tx[3], tz[3], t.offset[5][0], t.offset[5][1], t.text[5]}});
+             {{tx[A], ty[A], t.offset[0][0], t.offset[0][1], t.text[0]},
+              {tx[B], ty[B], t.offset[1][0], t.offset[1][1], t.text[1]},
+              {tx[C], ty[C], t.offset[2][0], t.offset[2][1], t.text[2]},
+              {tx[A], tz[A], t.offset[3][0], t.offset[3][1], t.text[3]},
+              {tx[B], tz[B], t.offset[4][0], t.offset[4][1], t.text[4]},
+              {tx[C], tz[C], t.offset[5][0], t.offset[5][1], t.text[5]}});
 }
 
 const TriangleLabels FirstLabels = {{"A'", "B '", "C '", "A''", "B ''", "C ''"},
@@ -91,34 +135,35 @@ void DiscKeepBrush(double x, double y) {
     Dot(x, y, 3);
 }
 
-// Steps 17 and 23: points 10-15 of the three lines with parallel frontal
-// projections in the plane of entries 1-3, and the slopes of the sides.
+// Steps 17 and 23: the ends of the three lines with parallel frontal
+// projections in the plane ABC, and the slopes of the sides.
 void ComputeParallelLines() {
-    MixPoint(10, 0.45, 1, 0.55, 2);
-    MixPoint(11, 0.3, 3, 0.7, 2);
-    const double parallelFront = SlopeF(10, 11);
-    AbFront = SlopeF(1, 2);
-    AbPlan = SlopeH(1, 2);
-    CbFront = SlopeF(3, 2);
-    CbPlan = SlopeH(3, 2);
-    CaFront = SlopeF(3, 1);
-    CaPlan = SlopeH(3, 1);
-    const Pt meet = IntersectLines(tx[2], tz[2], AbFront, tx[10], tz[10] - 40 * ScaleY, parallelFront);
-    tx[12] = meet.x;
-    tz[12] = meet.y;
-    ty[12] = ty[2] + (tx[12] - tx[2]) * AbPlan;
-    const Pt meet2 = IntersectLines(tx[2], tz[2], CbFront, tx[10], tz[10] - 40 * ScaleY, parallelFront);
-    tx[13] = meet2.x;
-    tz[13] = meet2.y;
-    ty[13] = ty[2] + (tx[13] - tx[2]) * CbPlan;
-    const Pt meet3 = IntersectLines(tx[3], tz[3], CaFront, tx[10], tz[10] - 80 * ScaleY, parallelFront);
-    tx[14] = meet3.x;
-    tz[14] = meet3.y;
-    ty[14] = ty[3] + (tx[14] - tx[3]) * CaPlan;
-    const Pt meet4 = IntersectLines(tx[3], tz[3], CbFront, tx[10], tz[10] - 80 * ScaleY, parallelFront);
-    tx[15] = meet4.x;
-    tz[15] = meet4.y;
-    ty[15] = ty[3] + (tx[15] - tx[3]) * CbPlan;
+    using namespace ParallelLinesScene;
+    MixPoint(Line1OnAB, 0.45, A, 0.55, B);
+    MixPoint(Line1OnCB, 0.3, C, 0.7, B);
+    const double parallelFront = SlopeF(Line1OnAB, Line1OnCB);
+    AbFront = SlopeF(A, B);
+    AbPlan = SlopeH(A, B);
+    CbFront = SlopeF(C, B);
+    CbPlan = SlopeH(C, B);
+    CaFront = SlopeF(C, A);
+    CaPlan = SlopeH(C, A);
+    const Pt meet = IntersectLines(tx[B], tz[B], AbFront, tx[Line1OnAB], tz[Line1OnAB] - 40 * ScaleY, parallelFront);
+    tx[Line2OnAB] = meet.x;
+    tz[Line2OnAB] = meet.y;
+    ty[Line2OnAB] = ty[B] + (tx[Line2OnAB] - tx[B]) * AbPlan;
+    const Pt meet2 = IntersectLines(tx[B], tz[B], CbFront, tx[Line1OnAB], tz[Line1OnAB] - 40 * ScaleY, parallelFront);
+    tx[Line2OnCB] = meet2.x;
+    tz[Line2OnCB] = meet2.y;
+    ty[Line2OnCB] = ty[B] + (tx[Line2OnCB] - tx[B]) * CbPlan;
+    const Pt meet3 = IntersectLines(tx[C], tz[C], CaFront, tx[Line1OnAB], tz[Line1OnAB] - 80 * ScaleY, parallelFront);
+    tx[Line3OnCA] = meet3.x;
+    tz[Line3OnCA] = meet3.y;
+    ty[Line3OnCA] = ty[C] + (tx[Line3OnCA] - tx[C]) * CaPlan;
+    const Pt meet4 = IntersectLines(tx[C], tz[C], CbFront, tx[Line1OnAB], tz[Line1OnAB] - 80 * ScaleY, parallelFront);
+    tx[Line3OnCB] = meet4.x;
+    tz[Line3OnCB] = meet4.y;
+    ty[Line3OnCB] = ty[C] + (tx[Line3OnCB] - tx[C]) * CbPlan;
 }
 
 void FrontalLine(int p, int q) {
@@ -174,147 +219,158 @@ namespace {
 
 // ---------------------------------------------- problem 1: line m
 void Step0() {
+    using namespace LineScene;
     SetCaption("    2.2  Прямая  и  точка  в  плоскости");
     OriginY = 250 * ScaleY;
-    StoreDesignPoint(1, 50, 500, 60);
-    StoreDesignPoint(2, 150, 320, 210);
-    StoreDesignPoint(3, 370, 300, 140);
-    tx[4] = 70 * ScaleX;
-    tz[4] = 180 * ScaleY;
-    tx[5] = 320 * ScaleX;
-    tz[5] = 50 * ScaleY;
+    StoreDesignPoint(A, 50, 500, 60);
+    StoreDesignPoint(B, 150, 320, 210);
+    StoreDesignPoint(C, 370, 300, 140);
+    tx[MStart] = 70 * ScaleX;
+    tz[MStart] = 180 * ScaleY;
+    tx[MEnd] = 320 * ScaleX;
+    tz[MEnd] = 50 * ScaleY;
     StoreTriangles();
     ProjectionAxis(Sx(390), AxisPen);
     DrawTriangles(true);
-    FrontalLine(4, 5);
+    FrontalLine(MStart, MEnd);
     SelectTextColour(BlackText);
     LabelTriangle(FirstLabels);
-    Labels(22, 3, {{tx[5], tz[5], -30, -15, "m ''"}});
+    Labels(22, 3, {{tx[MEnd], tz[MEnd], -30, -15, "m ''"}});
     Labels(22, 0, {{10 * ScaleX, OriginY, 0, -25, "X"}});
     Text2_2Page1();
 }
 
 void Step1() {
-    AbFront = SlopeF(1, 2);
-    const double acFront = SlopeF(1, 3);
-    AbPlan = SlopeH(1, 2);
-    AcPlan = SlopeH(1, 3);
-    const double mFront = SlopeF(4, 5);
-    const Pt meet = IntersectLines(tx[1], tz[1], AbFront, tx[4], tz[4], mFront);
-    tx[6] = meet.x;
-    tz[6] = meet.y;
-    const Pt meet2 = IntersectLines(tx[1], tz[1], acFront, tx[4], tz[4], mFront);
-    tx[7] = meet2.x;
-    tz[7] = meet2.y;
-    RedDot({tx[6], tz[6]});
-    RedDot({tx[7], tz[7]});
-    Labels(18, 0, {{tx[6], tz[6], 0, -21, "1''"}, {tx[7], tz[7], -3, -21, "2''"}});
+    using namespace LineScene;
+    AbFront = SlopeF(A, B);
+    const double acFront = SlopeF(A, C);
+    AbPlan = SlopeH(A, B);
+    AcPlan = SlopeH(A, C);
+    const double mFront = SlopeF(MStart, MEnd);
+    const Pt meet = IntersectLines(tx[A], tz[A], AbFront, tx[MStart], tz[MStart], mFront);
+    tx[MOnAB] = meet.x;
+    tz[MOnAB] = meet.y;
+    const Pt meet2 = IntersectLines(tx[A], tz[A], acFront, tx[MStart], tz[MStart], mFront);
+    tx[MOnAC] = meet2.x;
+    tz[MOnAC] = meet2.y;
+    RedDot({tx[MOnAB], tz[MOnAB]});
+    RedDot({tx[MOnAC], tz[MOnAC]});
+    Labels(18, 0, {{tx[MOnAB], tz[MOnAB], 0, -21, "1''"}, {tx[MOnAC], tz[MOnAC], -3, -21, "2''"}});
     Text2_2Page2();
 }
 
 void Step2() {
-    ty[6] = ty[1] + (tx[6] - tx[1]) * AbPlan;
-    ty[7] = ty[1] + (tx[7] - tx[1]) * AcPlan;
-    Line(ThickLinkPen, {tx[6], tz[6]}, {tx[6], ty[6]});
-    Line(ThickLinkPen, {tx[7], tz[7]}, {tx[7], ty[7]});
-    FoundDiscKeepBrush(tx[6], ty[6]);
-    FoundDiscKeepBrush(tx[7], ty[7]);
-    FoundDiscKeepBrush(tx[6], tz[6]);
-    FoundDiscKeepBrush(tx[7], tz[7]);
-    Labels(18, 0, {{tx[6], ty[6], 0, 5, "1'"}, {tx[7], ty[7], -3, 5, "2'"}});
+    using namespace LineScene;
+    ty[MOnAB] = ty[A] + (tx[MOnAB] - tx[A]) * AbPlan;
+    ty[MOnAC] = ty[A] + (tx[MOnAC] - tx[A]) * AcPlan;
+    Line(ThickLinkPen, {tx[MOnAB], tz[MOnAB]}, {tx[MOnAB], ty[MOnAB]});
+    Line(ThickLinkPen, {tx[MOnAC], tz[MOnAC]}, {tx[MOnAC], ty[MOnAC]});
+    FoundDiscKeepBrush(tx[MOnAB], ty[MOnAB]);
+    FoundDiscKeepBrush(tx[MOnAC], ty[MOnAC]);
+    FoundDiscKeepBrush(tx[MOnAB], tz[MOnAB]);
+    FoundDiscKeepBrush(tx[MOnAC], tz[MOnAC]);
+    Labels(18, 0, {{tx[MOnAB], ty[MOnAB], 0, 5, "1'"}, {tx[MOnAC], ty[MOnAC], -3, 5, "2'"}});
 }
 
 void Step3() {
-    const double mPlan = SlopeH(6, 7);
-    ty[4] = ty[6] + (tx[4] - tx[6]) * mPlan;
-    ty[5] = ty[6] + (tx[5] - tx[6]) * mPlan;
-    HorizontalLine(4, 5);
-    FoundDiscKeepBrush(tx[6], ty[6]);
-    FoundDiscKeepBrush(tx[7], ty[7]);
-    Labels(22, 3, {{tx[5], ty[5], -30, 5, "m '"}});
+    using namespace LineScene;
+    const double mPlan = SlopeH(MOnAB, MOnAC);
+    ty[MStart] = ty[MOnAB] + (tx[MStart] - tx[MOnAB]) * mPlan;
+    ty[MEnd] = ty[MOnAB] + (tx[MEnd] - tx[MOnAB]) * mPlan;
+    HorizontalLine(MStart, MEnd);
+    FoundDiscKeepBrush(tx[MOnAB], ty[MOnAB]);
+    FoundDiscKeepBrush(tx[MOnAC], ty[MOnAC]);
+    Labels(22, 3, {{tx[MEnd], ty[MEnd], -30, 5, "m '"}});
 }
 
 // --------------------------------------------- problem 2: point N
 void Step4() {
-    tx[4] = 190 * ScaleX;
-    ty[4] = 350 * ScaleY;
+    using namespace PointScene;
+    tx[N] = 190 * ScaleX;
+    ty[N] = 350 * ScaleY;
     ClearScreen();
     ProjectionAxis(Sx(390), AxisPen);
     DrawTriangles(true);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[4], ty[4]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[N], ty[N]}});
     LabelTriangle(FirstLabels);
-    Labels(22, 3, {{tx[4], ty[4], -5, 5, "N '"}});
+    Labels(22, 3, {{tx[N], ty[N], -5, 5, "N '"}});
     Labels(22, 0, {{10 * ScaleX, OriginY, 0, -25, "X"}});
     Text2_2Page3();
 }
 
 void Step5() {
-    tx[5] = 60 * ScaleX;
-    ty[5] = 420 * ScaleY;
-    MPlan = SlopeH(5, 4);
-    tx[6] = 330 * ScaleX;
-    ty[6] = ty[5] + (tx[6] - tx[5]) * MPlan;
-    HorizontalLine(5, 6);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[4], ty[4]}});
-    Labels(22, 3, {{tx[5], ty[5], -30, 5, "m '"}});
+    using namespace PointScene;
+    tx[MStart] = 60 * ScaleX;
+    ty[MStart] = 420 * ScaleY;
+    MPlan = SlopeH(MStart, N);
+    tx[MEnd] = 330 * ScaleX;
+    ty[MEnd] = ty[MStart] + (tx[MEnd] - tx[MStart]) * MPlan;
+    HorizontalLine(MStart, MEnd);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[N], ty[N]}});
+    Labels(22, 3, {{tx[MStart], ty[MStart], -30, 5, "m '"}});
 }
 
 void Step6() {
-    const Pt meet = IntersectLines(tx[1], ty[1], AbPlan, tx[4], ty[4], MPlan);
-    tx[7] = meet.x;
-    ty[7] = meet.y;
-    const double bcPlan = SlopeH(2, 3);
-    BcFront = SlopeF(2, 3);
-    const Pt meet2 = IntersectLines(tx[2], ty[2], bcPlan, tx[4], ty[4], MPlan);
-    tx[8] = meet2.x;
-    ty[8] = meet2.y;
-    RedDot({tx[7], ty[7]});
-    RedDot({tx[8], ty[8]});
-    Labels(18, 0, {{tx[8], ty[8], -5, 5, "1'"}, {tx[7], ty[7], 5, 5, "2'"}});
+    using namespace PointScene;
+    const Pt meet = IntersectLines(tx[A], ty[A], AbPlan, tx[N], ty[N], MPlan);
+    tx[MOnAB] = meet.x;
+    ty[MOnAB] = meet.y;
+    const double bcPlan = SlopeH(B, C);
+    BcFront = SlopeF(B, C);
+    const Pt meet2 = IntersectLines(tx[B], ty[B], bcPlan, tx[N], ty[N], MPlan);
+    tx[MOnBC] = meet2.x;
+    ty[MOnBC] = meet2.y;
+    RedDot({tx[MOnAB], ty[MOnAB]});
+    RedDot({tx[MOnBC], ty[MOnBC]});
+    Labels(18, 0, {{tx[MOnBC], ty[MOnBC], -5, 5, "1'"}, {tx[MOnAB], ty[MOnAB], 5, 5, "2'"}});
 }
 
 void Step7() {
-    tz[7] = tz[1] + (tx[7] - tx[1]) * AbFront;
-    tz[8] = tz[2] + (tx[8] - tx[2]) * BcFront;
-    Line(ThickLinkPen, {tx[7], ty[7]}, {tx[7], tz[7]});
-    Line(ThickLinkPen, {tx[8], ty[8]}, {tx[8], tz[8]});
-    FoundDiscKeepBrush(tx[7], tz[7]);
-    FoundDiscKeepBrush(tx[8], tz[8]);
-    FoundDiscKeepBrush(tx[7], ty[7]);
-    FoundDiscKeepBrush(tx[8], ty[8]);
-    Labels(18, 0, {{tx[8], tz[8], -10, -21, "1''"}, {tx[7], tz[7], 5, -21, "2''"}});
+    using namespace PointScene;
+    tz[MOnAB] = tz[A] + (tx[MOnAB] - tx[A]) * AbFront;
+    tz[MOnBC] = tz[B] + (tx[MOnBC] - tx[B]) * BcFront;
+    Line(ThickLinkPen, {tx[MOnAB], ty[MOnAB]}, {tx[MOnAB], tz[MOnAB]});
+    Line(ThickLinkPen, {tx[MOnBC], ty[MOnBC]}, {tx[MOnBC], tz[MOnBC]});
+    FoundDiscKeepBrush(tx[MOnAB], tz[MOnAB]);
+    FoundDiscKeepBrush(tx[MOnBC], tz[MOnBC]);
+    FoundDiscKeepBrush(tx[MOnAB], ty[MOnAB]);
+    FoundDiscKeepBrush(tx[MOnBC], ty[MOnBC]);
+    Labels(18, 0, {{tx[MOnBC], tz[MOnBC], -10, -21, "1''"}, {tx[MOnAB], tz[MOnAB], 5, -21, "2''"}});
 }
 
 void Step8() {
-    const double mFront = SlopeF(7, 8);
-    tz[4] = tz[7] + (tx[4] - tx[7]) * mFront;
-    tz[5] = tz[7] + (tx[5] - tx[7]) * mFront;
-    tz[6] = tz[7] + (tx[6] - tx[7]) * mFront;
-    FrontalLine(5, 6);
-    FoundDiscKeepBrush(tx[7], tz[7]);
-    FoundDiscKeepBrush(tx[8], tz[8]);
-    Labels(22, 3, {{tx[5], tz[5], -25, -22, "m ''"}});
+    using namespace PointScene;
+    const double mFront = SlopeF(MOnAB, MOnBC);
+    tz[N] = tz[MOnAB] + (tx[N] - tx[MOnAB]) * mFront;
+    tz[MStart] = tz[MOnAB] + (tx[MStart] - tx[MOnAB]) * mFront;
+    tz[MEnd] = tz[MOnAB] + (tx[MEnd] - tx[MOnAB]) * mFront;
+    FrontalLine(MStart, MEnd);
+    FoundDiscKeepBrush(tx[MOnAB], tz[MOnAB]);
+    FoundDiscKeepBrush(tx[MOnBC], tz[MOnBC]);
+    Labels(22, 3, {{tx[MStart], tz[MStart], -25, -22, "m ''"}});
 }
 
 void Step9() {
-    Line(ThickLinkPen, {tx[4], ty[4]}, {tx[4], tz[4]});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[4], tz[4]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[4], ty[4]}});
-    Labels(22, 3, {{tx[4], tz[4], -10, -25, "N ''"}});
+    using namespace PointScene;
+    Line(ThickLinkPen, {tx[N], ty[N]}, {tx[N], tz[N]});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[N], tz[N]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[N], ty[N]}});
+    Labels(22, 3, {{tx[N], tz[N], -10, -25, "N ''"}});
 }
 
 // ------------------------------- problem 3: plane of two parallels
 void Step10() {
-    StoreDesignPoint(31, 50, 350, 180);
-    StoreDesignPoint(32, 210, 410, 50);
-    StoreDesignPoint(33, 90, 440, 230);
-    tx[30] = 230 * ScaleX;
-    tz[30] = 160 * ScaleY;
-    ParallelsFront = SlopeF(31, 32);
-    ParallelsPlan = SlopeH(31, 32);
-    tx[34] = 330 * ScaleX;
-    ty[34] = ty[33] + (tx[34] - tx[33]) * ParallelsPlan;
-    tz[34] = tz[33] + (tx[34] - tx[33]) * ParallelsFront;
+    using namespace ParallelsScene;
+    StoreDesignPoint(AStart, 50, 350, 180);
+    StoreDesignPoint(AEnd, 210, 410, 50);
+    StoreDesignPoint(BStart, 90, 440, 230);
+    tx[N] = 230 * ScaleX;
+    tz[N] = 160 * ScaleY;
+    ParallelsFront = SlopeF(AStart, AEnd);
+    ParallelsPlan = SlopeH(AStart, AEnd);
+    tx[BEnd] = 330 * ScaleX;
+    ty[BEnd] = ty[BStart] + (tx[BEnd] - tx[BStart]) * ParallelsPlan;
+    tz[BEnd] = tz[BStart] + (tx[BEnd] - tx[BStart]) * ParallelsFront;
     Select(ThinPen(14));
     Select(ColorBrush(14));
     // Blank the drawing of problem 2: up to x 405 above the lines of
@@ -323,267 +379,289 @@ void Step10() {
     DrawRectangle(0, 0, DevX(405), DevY(315));
     DrawRectangle(0, DevY(315), DevX(400), ScreenHeight);
     Select(FieldBrush);
-    DrawRectangle(Trunc(tx[31] - 20 * ScaleX), Trunc(tz[34] - 20 * ScaleY), Trunc(tx[34] + 30 * ScaleX), Trunc(tz[33] + 20 * ScaleY));
-    DrawRectangle(Trunc(tx[31] - 20 * ScaleX), Trunc(ty[31] - 20 * ScaleY), Trunc(tx[34] + 30 * ScaleX), Trunc(ty[34] + 25 * ScaleY));
-    HorizontalLine(31, 32);
-    FrontalLine(31, 32);
-    HorizontalLine(33, 34);
-    FrontalLine(33, 34);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[30], tz[30]}});
+    DrawRectangle(Trunc(tx[AStart] - 20 * ScaleX), Trunc(tz[BEnd] - 20 * ScaleY), Trunc(tx[BEnd] + 30 * ScaleX),
+                  Trunc(tz[BStart] + 20 * ScaleY));
+    DrawRectangle(Trunc(tx[AStart] - 20 * ScaleX), Trunc(ty[AStart] - 20 * ScaleY), Trunc(tx[BEnd] + 30 * ScaleX),
+                  Trunc(ty[BEnd] + 25 * ScaleY));
+    HorizontalLine(AStart, AEnd);
+    FrontalLine(AStart, AEnd);
+    HorizontalLine(BStart, BEnd);
+    FrontalLine(BStart, BEnd);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[N], tz[N]}});
     Labels(20, 3,
-             {{tx[31], tz[31], 0, -28, "a''"},
-              {tx[33], tz[33], 0, -28, "b''"},
-              {tx[31], ty[31], 0, 7, "a'"},
-              {tx[33], ty[33], 0, 7, "b'"},
-              {tx[30], tz[30], 8, -14, "N ''"}});
+             {{tx[AStart], tz[AStart], 0, -28, "a''"},
+              {tx[BStart], tz[BStart], 0, -28, "b''"},
+              {tx[AStart], ty[AStart], 0, 7, "a'"},
+              {tx[BStart], ty[BStart], 0, 7, "b'"},
+              {tx[N], tz[N], 8, -14, "N ''"}});
 }
 
 void Step11() {
-    MixPoint(35, 0.4, 31, 0.6, 32);
-    const double line3035Front = SlopeF(30, 35);
-    const Pt meet = IntersectLines(tx[33], tz[33], ParallelsFront, tx[30], tz[30], line3035Front);
-    tx[36] = meet.x;
-    tz[36] = meet.y;
-    ty[36] = ty[33] + (tx[36] - tx[33]) * ParallelsPlan;
-    tx[38] = 1.2 * tx[35] - 0.2 * tx[30];
-    tz[38] = 1.2 * tz[35] - 0.2 * tz[30];
-    tx[37] = 1.2 * tx[30] - 0.2 * tx[35];
-    tz[37] = 1.2 * tz[30] - 0.2 * tz[35];
-    FrontalLine(38, 37);
-    RedDot({tx[35], tz[35]});
-    RedDot({tx[36], tz[36]});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[30], tz[30]}});
-    Labels(17, 0, {{tx[35], tz[35], 0, -23, "1''"}, {tx[36], tz[36], 0, -23, "2''"}});
+    using namespace ParallelsScene;
+    MixPoint(AuxOnA, 0.4, AStart, 0.6, AEnd);
+    const double line3035Front = SlopeF(N, AuxOnA);
+    const Pt meet = IntersectLines(tx[BStart], tz[BStart], ParallelsFront, tx[N], tz[N], line3035Front);
+    tx[AuxOnB] = meet.x;
+    tz[AuxOnB] = meet.y;
+    ty[AuxOnB] = ty[BStart] + (tx[AuxOnB] - tx[BStart]) * ParallelsPlan;
+    tx[AuxFrontPastA] = 1.2 * tx[AuxOnA] - 0.2 * tx[N];
+    tz[AuxFrontPastA] = 1.2 * tz[AuxOnA] - 0.2 * tz[N];
+    tx[AuxFrontPastN] = 1.2 * tx[N] - 0.2 * tx[AuxOnA];
+    tz[AuxFrontPastN] = 1.2 * tz[N] - 0.2 * tz[AuxOnA];
+    FrontalLine(AuxFrontPastA, AuxFrontPastN);
+    RedDot({tx[AuxOnA], tz[AuxOnA]});
+    RedDot({tx[AuxOnB], tz[AuxOnB]});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[N], tz[N]}});
+    Labels(17, 0, {{tx[AuxOnA], tz[AuxOnA], 0, -23, "1''"}, {tx[AuxOnB], tz[AuxOnB], 0, -23, "2''"}});
 }
 
 void Step12() {
-    Line(ThickLinkPen, {tx[35], tz[35]}, {tx[35], ty[35]});
-    Line(ThickLinkPen, {tx[36], tz[36]}, {tx[36], ty[36]});
-    RedDot({tx[35], tz[35]});
-    RedDot({tx[36], tz[36]});
-    RedDot({tx[35], ty[35]});
-    RedDot({tx[36], ty[36]});
-    Labels(17, 0, {{tx[35], ty[35], 5, -17, "1'"}, {tx[36], ty[36], 5, -17, "2'"}});
+    using namespace ParallelsScene;
+    Line(ThickLinkPen, {tx[AuxOnA], tz[AuxOnA]}, {tx[AuxOnA], ty[AuxOnA]});
+    Line(ThickLinkPen, {tx[AuxOnB], tz[AuxOnB]}, {tx[AuxOnB], ty[AuxOnB]});
+    RedDot({tx[AuxOnA], tz[AuxOnA]});
+    RedDot({tx[AuxOnB], tz[AuxOnB]});
+    RedDot({tx[AuxOnA], ty[AuxOnA]});
+    RedDot({tx[AuxOnB], ty[AuxOnB]});
+    Labels(17, 0, {{tx[AuxOnA], ty[AuxOnA], 5, -17, "1'"}, {tx[AuxOnB], ty[AuxOnB], 5, -17, "2'"}});
 }
 
 void Step13() {
-    tx[39] = 1.65 * tx[36] - 0.65 * tx[35];
-    ty[39] = 1.65 * ty[36] - 0.65 * ty[35];
-    tx[40] = 1.3 * tx[35] - 0.3 * tx[36];
-    ty[40] = 1.3 * ty[35] - 0.3 * ty[36];
-    const double line3940Plan = SlopeH(39, 40);
-    ty[30] = ty[39] + (tx[30] - tx[39]) * line3940Plan;
-    HorizontalLine(39, 40);
-    RedDot({tx[35], ty[35]});
-    RedDot({tx[36], ty[36]});
+    using namespace ParallelsScene;
+    tx[AuxPlanPastB] = 1.65 * tx[AuxOnB] - 0.65 * tx[AuxOnA];
+    ty[AuxPlanPastB] = 1.65 * ty[AuxOnB] - 0.65 * ty[AuxOnA];
+    tx[AuxPlanPastA] = 1.3 * tx[AuxOnA] - 0.3 * tx[AuxOnB];
+    ty[AuxPlanPastA] = 1.3 * ty[AuxOnA] - 0.3 * ty[AuxOnB];
+    const double line3940Plan = SlopeH(AuxPlanPastB, AuxPlanPastA);
+    ty[N] = ty[AuxPlanPastB] + (tx[N] - tx[AuxPlanPastB]) * line3940Plan;
+    HorizontalLine(AuxPlanPastB, AuxPlanPastA);
+    RedDot({tx[AuxOnA], ty[AuxOnA]});
+    RedDot({tx[AuxOnB], ty[AuxOnB]});
 }
 
 void Step14() {
-    Line(ThickLinkPen, {tx[30], tz[30]}, {tx[30], ty[30]});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[30], tz[30]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[30], ty[30]}});
-    Labels(20, 3, {{tx[30], ty[30], 8, -14, "N '"}});
+    using namespace ParallelsScene;
+    Line(ThickLinkPen, {tx[N], tz[N]}, {tx[N], ty[N]});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[N], tz[N]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[N], ty[N]}});
+    Labels(20, 3, {{tx[N], ty[N], 8, -14, "N '"}});
 }
 
 // ---------------------------------- problem 4: a projecting plane
 void Step15() {
-    // A' and C' have the horizontal ys of entries 31 and 33 (step 10);
-    // B' (entry 32) and N' (entry 30) lie on A'C'.
-    const double planSlope = (ty[33] - ty[31]) / (tx[3] - tx[1]);
-    ty[32] = ty[31] + (tx[2] - tx[1]) * planSlope;
-    tx[30] = 220 * ScaleX;
-    ty[30] = ty[31] + (tx[30] - tx[1]) * planSlope;
+    using namespace ProjectingScene;
+    // A' and C' have the horizontal ys that step 10 left in APlanHeight
+    // and CPlanHeight; B' and N' lie on A'C'.
+    const double planSlope = (ty[CPlanHeight] - ty[APlanHeight]) / (tx[C] - tx[A]);
+    ty[BPlanHeight] = ty[APlanHeight] + (tx[B] - tx[A]) * planSlope;
+    tx[N] = 220 * ScaleX;
+    ty[N] = ty[APlanHeight] + (tx[N] - tx[A]) * planSlope;
     ClearScreen();
     DrawTriangles(false);
     Select(LinePen);
-    DrawLine(tx[1], ty[31], tx[3], ty[33]);
+    DrawLine(tx[A], ty[APlanHeight], tx[C], ty[CPlanHeight]);
     Select(ThickLinkPen);
-    for (int k = 1; k <= 3; k++) DrawLine(tx[k], ty[30 + k], tx[k], tz[k]);
-    for (int k = 1; k <= 3; k++) Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});
-    for (int k = 1; k <= 3; k++) Dots(ThinPen(4), ColorBrush(14), {{tx[k], ty[30 + k]}});
-    RedDot({tx[30], ty[30]});
+    for (int k = 0; k < 3; k++) DrawLine(tx[A + k], ty[APlanHeight + k], tx[A + k], tz[A + k]);
+    for (int k = 0; k < 3; k++) Dots(ThinPen(4), ColorBrush(14), {{tx[A + k], tz[A + k]}});
+    for (int k = 0; k < 3; k++) Dots(ThinPen(4), ColorBrush(14), {{tx[A + k], ty[APlanHeight + k]}});
+    RedDot({tx[N], ty[N]});
     Labels(22, 3,
-           {{tx[1], ty[31], -15, 3, "A'"},
-            {tx[2], ty[32], 5, -25, "B'"},
-            {tx[3], ty[33], -8, 5, "C '"},
-            {tx[1], tz[1], -23, -15, "A''"},
-            {tx[2], tz[2], 5, 5, "B''"},
-            {tx[3], tz[3], 8, -13, "C ''"},
-            {tx[30], ty[30], -5, 5, "N '"}});
+           {{tx[A], ty[APlanHeight], -15, 3, "A'"},
+            {tx[B], ty[BPlanHeight], 5, -25, "B'"},
+            {tx[C], ty[CPlanHeight], -8, 5, "C '"},
+            {tx[A], tz[A], -23, -15, "A''"},
+            {tx[B], tz[B], 5, 5, "B''"},
+            {tx[C], tz[C], 8, -13, "C ''"},
+            {tx[N], ty[N], -5, 5, "N '"}});
     Text2_2Page3();
     Text2_2Page4();
 }
 
 void Step16() {
+    using namespace ProjectingScene;
     Select(ThickLinkPen);
-    DrawLine(tx[30], ty[30], tx[30], 20 * ScaleY);
-    FoundDiscKeepBrush(tx[30], ty[30]);
+    DrawLine(tx[N], ty[N], tx[N], 20 * ScaleY);
+    FoundDiscKeepBrush(tx[N], ty[N]);
 }
 
 // ------------------------- problem 5: lines with parallel projections
 void Step17() {
+    using namespace ParallelLinesScene;
     // Only the xs change; B moves from x 150 to 120.
-    tx[1] = 50 * ScaleX;
-    tx[2] = 120 * ScaleX;
-    tx[3] = 370 * ScaleX;
+    tx[A] = 50 * ScaleX;
+    tx[B] = 120 * ScaleX;
+    tx[C] = 370 * ScaleX;
     StoreTriangles();
     ComputeParallelLines();
     ClearScreen();
     ProjectionAxis(Sx(430), AxisPen);
     DrawTriangles(true);
-    FrontalLine(10, 11);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[10], tz[10]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[11], tz[11]}});
+    FrontalLine(Line1OnAB, Line1OnCB);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[Line1OnAB], tz[Line1OnAB]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[Line1OnCB], tz[Line1OnCB]}});
     LabelTriangle(ParallelLabels5);
-    IndexedName({tx[10], tz[10]}, {45, 30}, "m''", {60, 40}, "1");
+    IndexedName({tx[Line1OnAB], tz[Line1OnAB]}, {45, 30}, "m''", {60, 40}, "1");
     Labels(22, 0, {{10 * ScaleX, OriginY, 0, -25, "X"}});
     Text2_2Page5();
 }
 
 void Step18() {
-    FrontalLine(12, 13);
-    DiscKeepBrush(tx[12], tz[12]);
-    DiscKeepBrush(tx[13], tz[13]);
-    IndexedName({tx[10], tz[12]}, {60, 47}, "m''", {75, 57}, "2");
+    using namespace ParallelLinesScene;
+    FrontalLine(Line2OnAB, Line2OnCB);
+    DiscKeepBrush(tx[Line2OnAB], tz[Line2OnAB]);
+    DiscKeepBrush(tx[Line2OnCB], tz[Line2OnCB]);
+    IndexedName({tx[Line1OnAB], tz[Line2OnAB]}, {60, 47}, "m''", {75, 57}, "2");
 }
 
 void Step19() {
-    FrontalLine(14, 15);
-    DiscKeepBrush(tx[14], tz[14]);
-    DiscKeepBrush(tx[15], tz[15]);
-    IndexedName({tx[10], tz[14]}, {120, 45}, "m''", {135, 55}, "3");
+    using namespace ParallelLinesScene;
+    FrontalLine(Line3OnCA, Line3OnCB);
+    DiscKeepBrush(tx[Line3OnCA], tz[Line3OnCA]);
+    DiscKeepBrush(tx[Line3OnCB], tz[Line3OnCB]);
+    IndexedName({tx[Line1OnAB], tz[Line3OnCA]}, {120, 45}, "m''", {135, 55}, "3");
 }
 
 void Step20() {
-    CarryDown(10, 11);
-    IndexedName({tx[10], ty[11]}, {44, 9}, "m'", {58, 19}, "1");
+    using namespace ParallelLinesScene;
+    CarryDown(Line1OnAB, Line1OnCB);
+    IndexedName({tx[Line1OnAB], ty[Line1OnCB]}, {44, 9}, "m'", {58, 19}, "1");
 }
 
 void Step21() {
-    CarryDown(12, 13);
-    IndexedName({tx[10], ty[13]}, {60, 42}, "m'", {75, 52}, "2");
+    using namespace ParallelLinesScene;
+    CarryDown(Line2OnAB, Line2OnCB);
+    IndexedName({tx[Line1OnAB], ty[Line2OnCB]}, {60, 42}, "m'", {75, 52}, "2");
 }
 
 void Step22() {
-    CarryDown(14, 15);
-    IndexedName({tx[14], ty[15]}, {63, 55}, "m'", {78, 65}, "3");
+    using namespace ParallelLinesScene;
+    CarryDown(Line3OnCA, Line3OnCB);
+    IndexedName({tx[Line3OnCA], ty[Line3OnCB]}, {63, 55}, "m'", {78, 65}, "3");
 }
 
 // ----------------------------- problem 6: the same in another plane
 void Step23() {
+    using namespace ParallelLinesScene;
     OriginY = 300 * ScaleY;
-    StoreDesignPoint(1, 50, 340, 150);
-    StoreDesignPoint(2, 210, 530, 240);
-    StoreDesignPoint(3, 370, 430, 30);
+    StoreDesignPoint(A, 50, 340, 150);
+    StoreDesignPoint(B, 210, 530, 240);
+    StoreDesignPoint(C, 370, 430, 30);
     StoreTriangles();
     ComputeParallelLines();
     ClearScreen();
     ProjectionAxis(Sx(430), AxisPen);
     DrawTriangles(true);
-    FrontalLine(10, 11);
-    FrontalLine(12, 13);
-    FrontalLine(14, 15);
-    for (int k = 10; k <= 15; k++) Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});
+    FrontalLine(Line1OnAB, Line1OnCB);
+    FrontalLine(Line2OnAB, Line2OnCB);
+    FrontalLine(Line3OnCA, Line3OnCB);
+    for (int k = Line1OnAB; k <= Line3OnCB; k++) Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});
     LabelTriangle(ParallelLabels6);
-    IndexedName({tx[10], tz[10]}, {45, -10}, "m''", {60, 0}, "1");
-    IndexedName({tx[10], tz[12]}, {60, -22}, "m''", {76, -12}, "2");
-    IndexedName({tx[10], tz[14]}, {100, -21}, "m''", {115, -11}, "3");
+    IndexedName({tx[Line1OnAB], tz[Line1OnAB]}, {45, -10}, "m''", {60, 0}, "1");
+    IndexedName({tx[Line1OnAB], tz[Line2OnAB]}, {60, -22}, "m''", {76, -12}, "2");
+    IndexedName({tx[Line1OnAB], tz[Line3OnCA]}, {100, -21}, "m''", {115, -11}, "3");
     Text2_2Page5();
 }
 
 void Step24() {
-    CarryDown(10, 11);
-    CarryDown(12, 13);
-    CarryDown(14, 15);
-    IndexedName({tx[10], ty[11]}, {50, -23}, "m'", {65, -13}, "1");
-    IndexedName({tx[10], ty[13]}, {60, -35}, "m'", {75, -25}, "2");
-    IndexedName({tx[14], ty[15]}, {65, -55}, "m'", {80, -45}, "3");
+    using namespace ParallelLinesScene;
+    CarryDown(Line1OnAB, Line1OnCB);
+    CarryDown(Line2OnAB, Line2OnCB);
+    CarryDown(Line3OnCA, Line3OnCB);
+    IndexedName({tx[Line1OnAB], ty[Line1OnCB]}, {50, -23}, "m'", {65, -13}, "1");
+    IndexedName({tx[Line1OnAB], ty[Line2OnCB]}, {60, -35}, "m'", {75, -25}, "2");
+    IndexedName({tx[Line3OnCA], ty[Line3OnCB]}, {65, -55}, "m'", {80, -45}, "3");
 }
 
 // --------------------------------------- problem 7: profile lines
 void Step25() {
-    tx[10] = tx[1] + 100 * ScaleX;
-    tz[10] = tz[1] + (tx[10] - tx[1]) * AbFront;
-    ty[10] = ty[1] + (tx[10] - tx[1]) * AbPlan;
-    tx[11] = tx[10];
-    tz[11] = tz[1] + (tx[11] - tx[1]) * CaFront;
-    ty[11] = ty[1] + (tx[11] - tx[1]) * CaPlan;
-    tx[12] = tx[1] + 180 * ScaleX;
-    tz[12] = tz[1] + (tx[12] - tx[1]) * CaFront;
-    ty[12] = ty[1] + (tx[12] - tx[1]) * CaPlan;
-    tx[13] = tx[12];
-    tz[13] = tz[2] + (tx[13] - tx[2]) * CbFront;
-    ty[13] = ty[2] + (tx[13] - tx[2]) * CbPlan;
+    using namespace ProfileScene;
+    tx[K] = tx[A] + 100 * ScaleX;
+    tz[K] = tz[A] + (tx[K] - tx[A]) * AbFront;
+    ty[K] = ty[A] + (tx[K] - tx[A]) * AbPlan;
+    tx[L] = tx[K];
+    tz[L] = tz[A] + (tx[L] - tx[A]) * CaFront;
+    ty[L] = ty[A] + (tx[L] - tx[A]) * CaPlan;
+    tx[M] = tx[A] + 180 * ScaleX;
+    tz[M] = tz[A] + (tx[M] - tx[A]) * CaFront;
+    ty[M] = ty[A] + (tx[M] - tx[A]) * CaPlan;
+    tx[N] = tx[M];
+    tz[N] = tz[B] + (tx[N] - tx[B]) * CbFront;
+    ty[N] = ty[B] + (tx[N] - tx[B]) * CbPlan;
     ClearScreen();
     ProjectionAxis(Sx(430), AxisPen);
     DrawTriangles(true);
-    FrontalLine(10, 11);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[10], tz[10]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[11], tz[11]}});
+    FrontalLine(K, L);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[K], tz[K]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[L], tz[L]}});
     LabelTriangle(ProfileLabels);
-    Labels(18, 3, {{tx[10], tz[10], 5, -18, "K''"}, {tx[11], tz[11], -6, -22, "L''"}});
+    Labels(18, 3, {{tx[K], tz[K], 5, -18, "K''"}, {tx[L], tz[L], -6, -22, "L''"}});
     Text2_2Page6();
 }
 
 void Step26() {
-    Line(ThickLinkPen, {tx[10], tz[10]}, {tx[10], ty[11]});
-    HorizontalLine(10, 11);
-    for (int k : {10, 11}) DiscKeepBrush(tx[k], ty[k]);
-    for (int k : {10, 11}) DiscKeepBrush(tx[k], tz[k]);
-    Labels(18, 3, {{tx[10], ty[10], -20, 2, "K'"}, {tx[11], ty[11], 6, -18, "L'"}});
+    using namespace ProfileScene;
+    Line(ThickLinkPen, {tx[K], tz[K]}, {tx[K], ty[L]});
+    HorizontalLine(K, L);
+    for (int k : {K, L}) DiscKeepBrush(tx[k], ty[k]);
+    for (int k : {K, L}) DiscKeepBrush(tx[k], tz[k]);
+    Labels(18, 3, {{tx[K], ty[K], -20, 2, "K'"}, {tx[L], ty[L], 6, -18, "L'"}});
 }
 
 void Step27() {
-    FrontalLine(12, 13);
-    DiscKeepBrush(tx[12], tz[12]);
-    DiscKeepBrush(tx[13], tz[13]);
-    Labels(18, 3, {{tx[12], tz[12], -10, -22, "M ''"}, {tx[13], tz[13], 6, 2, "N ''"}});
+    using namespace ProfileScene;
+    FrontalLine(M, N);
+    DiscKeepBrush(tx[M], tz[M]);
+    DiscKeepBrush(tx[N], tz[N]);
+    Labels(18, 3, {{tx[M], tz[M], -10, -22, "M ''"}, {tx[N], tz[N], 6, 2, "N ''"}});
 }
 
 void Step28() {
-    Line(ThickLinkPen, {tx[13], tz[13]}, {tx[13], ty[13]});
-    HorizontalLine(12, 13);
-    for (int k : {12, 13}) DiscKeepBrush(tx[k], ty[k]);
-    for (int k : {12, 13}) DiscKeepBrush(tx[k], tz[k]);
-    Labels(18, 3, {{tx[12], ty[12], 6, -20, "M '"}, {tx[13], ty[13], 2, 4, "N '"}});
+    using namespace ProfileScene;
+    Line(ThickLinkPen, {tx[N], tz[N]}, {tx[N], ty[N]});
+    HorizontalLine(M, N);
+    for (int k : {M, N}) DiscKeepBrush(tx[k], ty[k]);
+    for (int k : {M, N}) DiscKeepBrush(tx[k], tz[k]);
+    Labels(18, 3, {{tx[M], ty[M], 6, -20, "M '"}, {tx[N], ty[N], 2, 4, "N '"}});
 }
 
 void Step29() {
+    using namespace ProfileScene;
     OriginX = 260 * ScaleX;
-    tx[19] = 490 * ScaleX;
-    ty[19] = OriginY + 230 * ScaleY;
-    const double mongeSlope = (ty[19] - OriginY) / (tx[19] - OriginX);
+    tx[MongeEnd] = 490 * ScaleX;
+    ty[MongeEnd] = OriginY + 230 * ScaleY;
+    const double mongeSlope = (ty[MongeEnd] - OriginY) / (tx[MongeEnd] - OriginX);
     for (int k = 0; k < 4; k++) {
-        const Pt meet = IntersectLines(tx[10 + k], ty[10 + k], 0, OriginX, OriginY, mongeSlope);
-        tx[20 + k] = meet.x;
-        ty[20 + k] = meet.y;
-        tz[20 + k] = tz[10 + k];
+        const Pt meet = IntersectLines(tx[K + k], ty[K + k], 0, OriginX, OriginY, mongeSlope);
+        tx[KProfile + k] = meet.x;
+        ty[KProfile + k] = meet.y;
+        tz[KProfile + k] = tz[K + k];
     }
     Select(MongePen);
-    DrawLine(OriginX, OriginY, tx[19], ty[19]);
-    Labels(21, 3, {{tx[19], ty[19], 10, -20, "прямая Монжа"}});
+    DrawLine(OriginX, OriginY, tx[MongeEnd], ty[MongeEnd]);
+    Labels(21, 3, {{tx[MongeEnd], ty[MongeEnd], 10, -20, "прямая Монжа"}});
 }
 
 void Step30() {
+    using namespace ProfileScene;
     Select(ThickLinkPen);
     for (int k = 0; k < 4; k++) {
-        Path({{tx[10 + k], ty[10 + k]},
-              {tx[20 + k], ty[10 + k]},
-              {tx[20 + k], tz[10 + k]},
-              {tx[10 + k], tz[10 + k]}});
+        Path({{tx[K + k], ty[K + k]},
+              {tx[KProfile + k], ty[K + k]},
+              {tx[KProfile + k], tz[K + k]},
+              {tx[K + k], tz[K + k]}});
     }
-    FrontalLine(20, 21);
-    FrontalLine(22, 23);
-    for (int k : {20, 21, 22, 23}) Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});
-    for (int k : {12, 13}) Dots(ThinPen(4), ColorBrush(14), {{tx[k], ty[k]}});
-    for (int k : {12, 13}) Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});
-    for (int k : {10, 11}) Dots(ThinPen(4), ColorBrush(14), {{tx[k], ty[k]}});
-    for (int k : {10, 11}) Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});
+    FrontalLine(KProfile, LProfile);
+    FrontalLine(MProfile, NProfile);
+    for (int k : {KProfile, LProfile, MProfile, NProfile}) Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});
+    for (int k : {M, N}) Dots(ThinPen(4), ColorBrush(14), {{tx[k], ty[k]}});
+    for (int k : {M, N}) Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});
+    for (int k : {K, L}) Dots(ThinPen(4), ColorBrush(14), {{tx[k], ty[k]}});
+    for (int k : {K, L}) Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});
     Labels(18, 3,
-             {{tx[20], tz[20], 5, -18, "K'''"},
-              {tx[21], tz[21], -5, -21, "L'''"},
-              {tx[22], tz[22], -2, -22, "M '''"},
-              {tx[23], tz[23], -32, 3, "N '''"}});
+             {{tx[KProfile], tz[KProfile], 5, -18, "K'''"},
+              {tx[LProfile], tz[LProfile], -5, -21, "L'''"},
+              {tx[MProfile], tz[MProfile], -2, -22, "M '''"},
+              {tx[NProfile], tz[NProfile], -32, 3, "N '''"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,

@@ -9,6 +9,30 @@
 
 namespace {
 
+// The point table, problem by problem: each problem sets its entries
+// afresh.  Problem 1: the ends of the traces of Σ, the points A (on the
+// horizontal trace) and B (on the frontal trace) where m meets them, the
+// ends and middle of m' and of m'' past A and B; for the picture in space
+// (step 4) the ends of the traces, B and A on them, the foot A'' of A on
+// the axis (only its x is kept) and the middle of m, where m's leader starts.
+namespace SigmaScene {
+enum : int { FTraceEnd = 1, HTraceEnd, A, B, MPlanPastA, MPlanPastB, MPlanMiddle, MFrontPastA, MFrontPastB,
+             MFrontMiddle, SpaceFTraceEnd = 20, SpaceHTraceEnd, SpaceB = 25, SpaceA, SpaceAFront, SpaceMMiddle };
+}
+// Problem 2: the ends of the traces of Ω, A on the frontal trace, the given
+// m'' from MFrontPastA to MFrontEnd with its middle, the point B (B'' on
+// the axis; its tz keeps the y of B') and the hidden part of the horizontal
+// trace up to HTracePastB, and m' from MPlanPastA to MPlanEnd.
+namespace OmegaScene {
+enum : int { FTraceEnd = 1, HTraceEnd, A, MFrontEnd, MFrontPastA, MFrontMiddle, B = 10, HTracePastB, MPlanPastA = 15,
+             MPlanEnd };
+}
+// Problem 3: the point M, the ends of the traces and the points 1 and 2
+// where the auxiliary line through M meets the frontal and horizontal traces.
+namespace PointScene {
+enum : int { M, FTraceEnd, HTraceEnd, AuxOnFTrace, AuxOnHTrace };
+}
+
 constexpr Brush PlanesBrush = PaleLavenderBrush;
 constexpr Brush SigmaBrush = MistBrush;
 constexpr Pen SpaceLinePen = ThickPen(13);
@@ -32,10 +56,11 @@ const TraceName Sigma[] = {
 
 // Problem 3's final picture: axis, traces, M'' and M' with their labels.
 void DrawPointM(bool withM1) {
-    Dots(ThinPen(4), ColorBrush(14), {{tx[0], tz[0]}});
-    if (withM1) Dots(ThinPen(4), ColorBrush(14), {{tx[0], ty[0]}});
-    Labels(20, 3, {{tx[0], tz[0], 8, -5, "M ''"}});
-    if (withM1) Labels(20, 3, {{tx[0], ty[0], 8, -8, "M '"}});
+    using namespace PointScene;
+    Dots(ThinPen(4), ColorBrush(14), {{tx[M], tz[M]}});
+    if (withM1) Dots(ThinPen(4), ColorBrush(14), {{tx[M], ty[M]}});
+    Labels(20, 3, {{tx[M], tz[M], 8, -5, "M ''"}});
+    if (withM1) Labels(20, 3, {{tx[M], ty[M], 8, -8, "M '"}});
 }
 
 }  // namespace
@@ -59,28 +84,29 @@ namespace {
 
 // ------------------------------------------- problem 1: plane Σ
 void Step0() {
+    using namespace SigmaScene;
     SetCaption("    2.3  Точка  и  прямая  в  плоскости");
     SelectTextColour(BlackText);
     OriginX = 50 * ScaleX;
     OriginY = 300 * ScaleY;
-    tx[1] = 250 * ScaleX;
-    tz[1] = OriginY - 200 * ScaleY;
-    tx[2] = 300 * ScaleX;
-    ty[2] = OriginY + 190 * ScaleY;
-    tx[3] = 0.35 * tx[2] + 0.65 * OriginX;
-    ty[3] = 0.35 * ty[2] + 0.65 * OriginY;
-    tx[4] = 220 * ScaleX;
-    ty[4] = OriginY;
-    tx[5] = 1.5 * tx[3] - 0.5 * tx[4];
-    ty[5] = 1.5 * ty[3] - 0.5 * ty[4];
-    tx[6] = -0.4 * tx[3] + 1.4 * tx[4];
-    ty[6] = -0.4 * ty[3] + 1.4 * ty[4];
-    tx[7] = 0.5 * (tx[3] + tx[4]);
-    ty[7] = 0.5 * (ty[3] + ty[4]);
+    tx[FTraceEnd] = 250 * ScaleX;
+    tz[FTraceEnd] = OriginY - 200 * ScaleY;
+    tx[HTraceEnd] = 300 * ScaleX;
+    ty[HTraceEnd] = OriginY + 190 * ScaleY;
+    tx[A] = 0.35 * tx[HTraceEnd] + 0.65 * OriginX;
+    ty[A] = 0.35 * ty[HTraceEnd] + 0.65 * OriginY;
+    tx[B] = 220 * ScaleX;
+    ty[B] = OriginY;
+    tx[MPlanPastA] = 1.5 * tx[A] - 0.5 * tx[B];
+    ty[MPlanPastA] = 1.5 * ty[A] - 0.5 * ty[B];
+    tx[MPlanPastB] = -0.4 * tx[A] + 1.4 * tx[B];
+    ty[MPlanPastB] = -0.4 * ty[A] + 1.4 * ty[B];
+    tx[MPlanMiddle] = 0.5 * (tx[A] + tx[B]);
+    ty[MPlanMiddle] = 0.5 * (ty[A] + ty[B]);
     ProjectionAxis(Sx(380), AxisPen);
-    Path(LinePen, {{tx[1], tz[1]}, {OriginX, OriginY}, {tx[2], ty[2]}});
-    Line(LinePen, tx[5], ty[5], tx[6], ty[6]);
-    Labels(20, 3, {{tx[7], ty[7], -2, 4, "m'"}});
+    Path(LinePen, {{tx[FTraceEnd], tz[FTraceEnd]}, {OriginX, OriginY}, {tx[HTraceEnd], ty[HTraceEnd]}});
+    Line(LinePen, tx[MPlanPastA], ty[MPlanPastA], tx[MPlanPastB], ty[MPlanPastB]);
+    Labels(20, 3, {{tx[MPlanMiddle], ty[MPlanMiddle], -2, 4, "m'"}});
     for (const TraceName& t : Sigma)
         TraceLabel(0, 0, t.x, t.y, t.base, t.subDx, t.plane, t.planeDx, 20, 15, 20);
     Labels(20, 0, {{10 * ScaleX, 278 * ScaleY, 0, 0, "X"}});
@@ -88,230 +114,247 @@ void Step0() {
 }
 
 void Step1() {
-    Line(ErasePen, tx[5], ty[5], tx[6], ty[6]);
-    Line(LinePen, tx[3], ty[3], tx[4], ty[4]);
-    Line(HiddenPen, tx[3], ty[3], tx[5], ty[5]);
-    Line(HiddenPen, tx[6], ty[6], tx[4], ty[4]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[3], ty[3]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[4], ty[4]}});
-    Labels(20, 3, {{tx[3], ty[3], -10, 6, "A'"}, {tx[4], ty[4], -2, 5, "B'"}});
+    using namespace SigmaScene;
+    Line(ErasePen, tx[MPlanPastA], ty[MPlanPastA], tx[MPlanPastB], ty[MPlanPastB]);
+    Line(LinePen, tx[A], ty[A], tx[B], ty[B]);
+    Line(HiddenPen, tx[A], ty[A], tx[MPlanPastA], ty[MPlanPastA]);
+    Line(HiddenPen, tx[MPlanPastB], ty[MPlanPastB], tx[B], ty[B]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[A], ty[A]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[B], ty[B]}});
+    Labels(20, 3, {{tx[A], ty[A], -10, 6, "A'"}, {tx[B], ty[B], -2, 5, "B'"}});
 }
 
 void Step2() {
-    const double traceFront = (tz[1] - OriginY) / (tx[1] - OriginX);
-    tz[4] = tz[1] + (tx[4] - tx[1]) * traceFront;
-    tz[3] = OriginY;
-    tx[8] = 1.4 * tx[3] - 0.4 * tx[4];
-    tz[8] = 1.4 * tz[3] - 0.4 * tz[4];
-    tx[9] = -0.5 * tx[3] + 1.5 * tx[4];
-    tz[9] = -0.5 * tz[3] + 1.5 * tz[4];
-    tx[10] = 0.5 * (tx[3] + tx[4]);
-    tz[10] = 0.5 * (tz[3] + tz[4]);
-    Line(ThickLinkPen, tx[3], ty[3], tx[3], tz[3]);
-    Line(ThickLinkPen, tx[4], ty[4], tx[4], tz[4]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[3], ty[3]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[4], ty[4]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[3], tz[3]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[4], tz[4]}});
-    Labels(20, 3, {{tx[3], tz[3], -15, -22, "A''"}, {tx[4], tz[4], 6, 3, "B''"}});
+    using namespace SigmaScene;
+    const double traceFront = (tz[FTraceEnd] - OriginY) / (tx[FTraceEnd] - OriginX);
+    tz[B] = tz[FTraceEnd] + (tx[B] - tx[FTraceEnd]) * traceFront;
+    tz[A] = OriginY;
+    tx[MFrontPastA] = 1.4 * tx[A] - 0.4 * tx[B];
+    tz[MFrontPastA] = 1.4 * tz[A] - 0.4 * tz[B];
+    tx[MFrontPastB] = -0.5 * tx[A] + 1.5 * tx[B];
+    tz[MFrontPastB] = -0.5 * tz[A] + 1.5 * tz[B];
+    tx[MFrontMiddle] = 0.5 * (tx[A] + tx[B]);
+    tz[MFrontMiddle] = 0.5 * (tz[A] + tz[B]);
+    Line(ThickLinkPen, tx[A], ty[A], tx[A], tz[A]);
+    Line(ThickLinkPen, tx[B], ty[B], tx[B], tz[B]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[A], ty[A]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[B], ty[B]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[A], tz[A]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[B], tz[B]}});
+    Labels(20, 3, {{tx[A], tz[A], -15, -22, "A''"}, {tx[B], tz[B], 6, 3, "B''"}});
 }
 
 void Step3() {
-    Line(LinePen, tx[3], tz[3], tx[4], tz[4]);
-    Line(HiddenPen, tx[3], tz[3], tx[8], tz[8]);
-    Line(HiddenPen, tx[9], tz[9], tx[4], tz[4]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[3], tz[3]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[4], tz[4]}});
-    Labels(20, 3, {{tx[10], tz[10], 0, 4, "m''"}});
+    using namespace SigmaScene;
+    Line(LinePen, tx[A], tz[A], tx[B], tz[B]);
+    Line(HiddenPen, tx[A], tz[A], tx[MFrontPastA], tz[MFrontPastA]);
+    Line(HiddenPen, tx[MFrontPastB], tz[MFrontPastB], tx[B], tz[B]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[A], tz[A]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[B], tz[B]}});
+    Labels(20, 3, {{tx[MFrontMiddle], tz[MFrontMiddle], 0, 4, "m''"}});
 }
 
 void Step4() {
+    using namespace SigmaScene;
     // The same line m in space: the frontal and horizontal planes, the
     // plane Σ by its traces, and m with its two projections.
     const double axisLeft = 410 * ScaleX;
     const double axisY = 190 * ScaleY;
     const double depthSlope = ScaleY / static_cast<double>(ScaleX);
     const double sigmaX = axisLeft + 50 * ScaleX;
-    tx[20] = sigmaX + 150 * ScaleX;
-    tz[20] = axisY - 125 * ScaleY;
-    tx[21] = sigmaX + 200 * ScaleX;
-    ty[21] = axisY + 80 * ScaleY;
-    tx[25] = 0.85 * tx[20] + 0.15 * sigmaX;
-    tz[25] = 0.85 * tz[20] + 0.15 * axisY;
-    tx[26] = 0.4 * tx[21] + 0.6 * sigmaX;
-    ty[26] = 0.4 * ty[21] + 0.6 * axisY;
-    const Pt meet = IntersectLines(axisLeft, axisY, 0, tx[26], ty[26], depthSlope);
-    tx[27] = meet.x;
-    tx[28] = 0.5 * (tx[25] + tx[26]);
-    ty[28] = 0.5 * (tz[25] + ty[26]);
+    tx[SpaceFTraceEnd] = sigmaX + 150 * ScaleX;
+    tz[SpaceFTraceEnd] = axisY - 125 * ScaleY;
+    tx[SpaceHTraceEnd] = sigmaX + 200 * ScaleX;
+    ty[SpaceHTraceEnd] = axisY + 80 * ScaleY;
+    tx[SpaceB] = 0.85 * tx[SpaceFTraceEnd] + 0.15 * sigmaX;
+    tz[SpaceB] = 0.85 * tz[SpaceFTraceEnd] + 0.15 * axisY;
+    tx[SpaceA] = 0.4 * tx[SpaceHTraceEnd] + 0.6 * sigmaX;
+    ty[SpaceA] = 0.4 * ty[SpaceHTraceEnd] + 0.6 * axisY;
+    const Pt meet = IntersectLines(axisLeft, axisY, 0, tx[SpaceA], ty[SpaceA], depthSlope);
+    tx[SpaceAFront] = meet.x;
+    tx[SpaceMMiddle] = 0.5 * (tx[SpaceB] + tx[SpaceA]);
+    ty[SpaceMMiddle] = 0.5 * (tz[SpaceB] + ty[SpaceA]);
     Select(ThinPen(14));
     Select(PlanesBrush);
     DrawRectangle(DevX(410), DevY(190), DevX(690), DevY(30));
     const POINT horizontal[] = {{DevX(410), DevY(190)}, {DevX(500), DevY(280)}, {DevX(780), DevY(280)},
                                 {DevX(690), DevY(190)}};
     DrawPolygon(horizontal, 4);
-    const POINT sigma[] = {{Trunc(sigmaX), Trunc(axisY)}, {Trunc(tx[20]), Trunc(tz[20])},
-                           {Trunc(tx[21]), Trunc(ty[21])}};
+    const POINT sigma[] = {{Trunc(sigmaX), Trunc(axisY)}, {Trunc(tx[SpaceFTraceEnd]), Trunc(tz[SpaceFTraceEnd])},
+                           {Trunc(tx[SpaceHTraceEnd]), Trunc(ty[SpaceHTraceEnd])}};
     Select(SigmaBrush);
     DrawPolygon(sigma, 3);
     Line(AxisPen, axisLeft, axisY, DevX(690), axisY);
-    Path({{tx[28], ty[28]},
-          {tx[28] + 70 * ScaleX, ty[28] - 40 * ScaleY},
-          {tx[28] + 90 * ScaleX, ty[28] - 40 * ScaleY}});
-    Path(LinePen, {{tx[20], tz[20]}, {sigmaX, axisY}, {tx[21], ty[21]}});
-    DrawLine(tx[27], axisY, tx[25], tz[25]);
-    DrawLine(tx[25], axisY, tx[26], ty[26]);
-    Line(SpaceLinePen, tx[25], tz[25], tx[26], ty[26]);
-    Line(SpaceLinkPen, tx[25], tz[25], tx[25], axisY);
-    DrawLine(tx[26], ty[26], tx[27], axisY);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[25], tz[25]}}, 2);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[26], ty[26]}}, 2);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[27], axisY}}, 2);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[25], axisY}}, 2);
+    Path({{tx[SpaceMMiddle], ty[SpaceMMiddle]},
+          {tx[SpaceMMiddle] + 70 * ScaleX, ty[SpaceMMiddle] - 40 * ScaleY},
+          {tx[SpaceMMiddle] + 90 * ScaleX, ty[SpaceMMiddle] - 40 * ScaleY}});
+    Path(LinePen,
+         {{tx[SpaceFTraceEnd], tz[SpaceFTraceEnd]}, {sigmaX, axisY}, {tx[SpaceHTraceEnd], ty[SpaceHTraceEnd]}});
+    DrawLine(tx[SpaceAFront], axisY, tx[SpaceB], tz[SpaceB]);
+    DrawLine(tx[SpaceB], axisY, tx[SpaceA], ty[SpaceA]);
+    Line(SpaceLinePen, tx[SpaceB], tz[SpaceB], tx[SpaceA], ty[SpaceA]);
+    Line(SpaceLinkPen, tx[SpaceB], tz[SpaceB], tx[SpaceB], axisY);
+    DrawLine(tx[SpaceA], ty[SpaceA], tx[SpaceAFront], axisY);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[SpaceB], tz[SpaceB]}}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[SpaceA], ty[SpaceA]}}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[SpaceAFront], axisY}}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[SpaceB], axisY}}, 2);
     Labels(20, 3,
-           {{tx[28], ty[28], 75, -62, "m"},
-            {tx[26], ty[26], -39, 3, "A' = A"},
-            {tx[25], tz[25], -45, -22, "B'' = B"}});
+           {{tx[SpaceMMiddle], ty[SpaceMMiddle], 75, -62, "m"},
+            {tx[SpaceA], ty[SpaceA], -39, 3, "A' = A"},
+            {tx[SpaceB], tz[SpaceB], -45, -22, "B'' = B"}});
     Labels(20, 1, 0, {{sigmaX, axisY, 150, 25, "S"}});
 }
 
 void Step5() {
+    using namespace OmegaScene;
     OriginX = 170 * ScaleX;
-    tx[1] = 50 * ScaleX;
-    tz[1] = OriginY - 220 * ScaleY;
-    tx[2] = 370 * ScaleX;
-    ty[2] = OriginY + 150 * ScaleY;
-    tx[3] = 0.35 * tx[1] + 0.65 * OriginX;
-    tz[3] = 0.35 * tz[1] + 0.65 * OriginY;
-    tx[4] = 320 * ScaleX;
-    tz[4] = OriginY - 270 * ScaleY;
-    const double horizontalTrace = (ty[2] - OriginY) / (tx[2] - OriginX);
-    const double mFront = (tz[3] - tz[4]) / (tx[3] - tx[4]);
-    tx[10] = tx[4] + (OriginY - tz[4]) / mFront;
-    tz[10] = OriginY + (tx[10] - OriginX) * horizontalTrace;
-    tx[5] = 1.6 * tx[3] - 0.6 * tx[4];
-    tz[5] = 1.6 * tz[3] - 0.6 * tz[4];
-    tx[6] = 0.5 * (tx[3] + tx[4]);
-    tz[6] = 0.5 * (tz[3] + tz[4]);
+    tx[FTraceEnd] = 50 * ScaleX;
+    tz[FTraceEnd] = OriginY - 220 * ScaleY;
+    tx[HTraceEnd] = 370 * ScaleX;
+    ty[HTraceEnd] = OriginY + 150 * ScaleY;
+    tx[A] = 0.35 * tx[FTraceEnd] + 0.65 * OriginX;
+    tz[A] = 0.35 * tz[FTraceEnd] + 0.65 * OriginY;
+    tx[MFrontEnd] = 320 * ScaleX;
+    tz[MFrontEnd] = OriginY - 270 * ScaleY;
+    const double horizontalTrace = (ty[HTraceEnd] - OriginY) / (tx[HTraceEnd] - OriginX);
+    const double mFront = (tz[A] - tz[MFrontEnd]) / (tx[A] - tx[MFrontEnd]);
+    tx[B] = tx[MFrontEnd] + (OriginY - tz[MFrontEnd]) / mFront;
+    tz[B] = OriginY + (tx[B] - OriginX) * horizontalTrace;
+    tx[MFrontPastA] = 1.6 * tx[A] - 0.6 * tx[MFrontEnd];
+    tz[MFrontPastA] = 1.6 * tz[A] - 0.6 * tz[MFrontEnd];
+    tx[MFrontMiddle] = 0.5 * (tx[A] + tx[MFrontEnd]);
+    tz[MFrontMiddle] = 0.5 * (tz[A] + tz[MFrontEnd]);
     ClearScreen();
     ProjectionAxis(Sx(380), AxisPen);
-    Path(LinePen, {{tx[1], tz[1]}, {OriginX, OriginY}, {tx[2], ty[2]}});
-    Line(LinePen, tx[5], tz[5], tx[4], tz[4]);
-    Labels(20, 3, {{tx[6], tz[6], -15, -22, "m''"}});
-    TraceLabel(tx[1], tz[1], -15, -30, "f ''", 9, "(W)", 21, 20, 15, 20);
-    TraceLabel(tx[2], ty[2], -30, 5, "h'", 11, "(W)", 19, 20, 15, 20);
+    Path(LinePen, {{tx[FTraceEnd], tz[FTraceEnd]}, {OriginX, OriginY}, {tx[HTraceEnd], ty[HTraceEnd]}});
+    Line(LinePen, tx[MFrontPastA], tz[MFrontPastA], tx[MFrontEnd], tz[MFrontEnd]);
+    Labels(20, 3, {{tx[MFrontMiddle], tz[MFrontMiddle], -15, -22, "m''"}});
+    TraceLabel(tx[FTraceEnd], tz[FTraceEnd], -15, -30, "f ''", 9, "(W)", 21, 20, 15, 20);
+    TraceLabel(tx[HTraceEnd], ty[HTraceEnd], -30, 5, "h'", 11, "(W)", 19, 20, 15, 20);
     Text2_3Page2();
 }
 
 void Step6() {
-    Line(ErasePen, tx[5], tz[5], tx[4], tz[4]);
+    using namespace OmegaScene;
+    Line(ErasePen, tx[MFrontPastA], tz[MFrontPastA], tx[MFrontEnd], tz[MFrontEnd]);
     // The white line cut the axis where m'' crosses it (at B'', which is
     // not marked until step 8) and the frontal trace at A'': draw them
     // again before the two parts of m''.
     ProjectionAxis(Sx(380), AxisPen);
-    Path(LinePen, {{tx[1], tz[1]}, {OriginX, OriginY}, {tx[2], ty[2]}});
-    Line(LinePen, tx[3], tz[3], tx[4], tz[4]);
-    Line(HiddenPen, tx[3], tz[3], tx[5], tz[5]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[3], tz[3]}});
-    Labels(20, 3, {{tx[3], tz[3], -2, -32, "A''"}});
+    Path(LinePen, {{tx[FTraceEnd], tz[FTraceEnd]}, {OriginX, OriginY}, {tx[HTraceEnd], ty[HTraceEnd]}});
+    Line(LinePen, tx[A], tz[A], tx[MFrontEnd], tz[MFrontEnd]);
+    Line(HiddenPen, tx[A], tz[A], tx[MFrontPastA], tz[MFrontPastA]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[A], tz[A]}});
+    Labels(20, 3, {{tx[A], tz[A], -2, -32, "A''"}});
 }
 
 void Step7() {
-    Line(ThickLinkPen, tx[3], tz[3], tx[3], OriginY);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[3], tz[3]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[3], OriginY}});
-    Labels(20, 3, {{tx[3], OriginY, -10, 5, "A'"}});
+    using namespace OmegaScene;
+    Line(ThickLinkPen, tx[A], tz[A], tx[A], OriginY);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[A], tz[A]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[A], OriginY}});
+    Labels(20, 3, {{tx[A], OriginY, -10, 5, "A'"}});
 }
 
 void Step8() {
+    using namespace OmegaScene;
     // Drawn with the pen and brush that step 7 left selected.
-    Dot(tx[10], OriginY, 3);
-    Labels(20, 3, {{tx[10], OriginY, -5, 5, "B''"}});
+    Dot(tx[B], OriginY, 3);
+    Labels(20, 3, {{tx[B], OriginY, -5, 5, "B''"}});
 }
 
 void Step9() {
-    tx[11] = 1.2 * tx[10] - 0.2 * OriginX;
-    ty[11] = 1.2 * tz[10] - 0.2 * OriginY;
-    Line(ThickLinkPen, tx[10], OriginY, tx[10], tz[10]);
-    Line(HiddenPen, OriginX, OriginY, tx[11], ty[11]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[10], tz[10]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[10], OriginY}});
-    Labels(20, 3, {{tx[10], tz[10], -20, 2, "B'"}});
+    using namespace OmegaScene;
+    tx[HTracePastB] = 1.2 * tx[B] - 0.2 * OriginX;
+    ty[HTracePastB] = 1.2 * tz[B] - 0.2 * OriginY;
+    Line(ThickLinkPen, tx[B], OriginY, tx[B], tz[B]);
+    Line(HiddenPen, OriginX, OriginY, tx[HTracePastB], ty[HTracePastB]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[B], tz[B]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[B], OriginY}});
+    Labels(20, 3, {{tx[B], tz[B], -20, 2, "B'"}});
 }
 
 void Step10() {
-    const double mPlan = (OriginY - tz[10]) / (tx[3] - tx[10]);
-    tx[15] = tx[5];
-    ty[15] = OriginY + (tx[15] - tx[3]) * mPlan;
-    tx[16] = tx[4];
-    ty[16] = OriginY + (tx[16] - tx[3]) * mPlan;
-    Line(LinePen, tx[3], OriginY, tx[16], ty[16]);
-    Line(HiddenPen, tx[3], OriginY, tx[15], ty[15]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[10], tz[10]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[3], OriginY}});
-    Labels(20, 3, {{tx[6], ty[16], -5, -90, "m'"}});
+    using namespace OmegaScene;
+    const double mPlan = (OriginY - tz[B]) / (tx[A] - tx[B]);
+    tx[MPlanPastA] = tx[MFrontPastA];
+    ty[MPlanPastA] = OriginY + (tx[MPlanPastA] - tx[A]) * mPlan;
+    tx[MPlanEnd] = tx[MFrontEnd];
+    ty[MPlanEnd] = OriginY + (tx[MPlanEnd] - tx[A]) * mPlan;
+    Line(LinePen, tx[A], OriginY, tx[MPlanEnd], ty[MPlanEnd]);
+    Line(HiddenPen, tx[A], OriginY, tx[MPlanPastA], ty[MPlanPastA]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[B], tz[B]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[A], OriginY}});
+    Labels(20, 3, {{tx[MFrontMiddle], ty[MPlanEnd], -5, -90, "m'"}});
 }
 
 // -------------------------------- problem 3: point of a plane
 void Step11() {
+    using namespace PointScene;
     OriginX = 370 * ScaleX;
-    tx[1] = 100 * ScaleX;
-    tz[1] = OriginY - 200 * ScaleY;
-    tx[2] = 50 * ScaleX;
-    ty[2] = OriginY + 220 * ScaleY;
-    tx[3] = 0.5 * (tx[1] + OriginX);
-    tz[3] = 0.5 * (tz[1] + OriginY);
-    tx[0] = 170 * ScaleX;
-    tz[0] = OriginY - 60 * ScaleY;
-    const double horizontalTrace = (ty[2] - OriginY) / (tx[2] - OriginX);
-    const double frontOf30 = (tz[3] - tz[0]) / (tx[3] - tx[0]);
-    tx[4] = tx[0] + (OriginY - tz[0]) / frontOf30;
-    ty[4] = OriginY + (tx[4] - OriginX) * horizontalTrace;
-    const double planOf34 = (OriginY - ty[4]) / (tx[3] - tx[4]);
-    ty[0] = OriginY + (tx[0] - tx[3]) * planOf34;
+    tx[FTraceEnd] = 100 * ScaleX;
+    tz[FTraceEnd] = OriginY - 200 * ScaleY;
+    tx[HTraceEnd] = 50 * ScaleX;
+    ty[HTraceEnd] = OriginY + 220 * ScaleY;
+    tx[AuxOnFTrace] = 0.5 * (tx[FTraceEnd] + OriginX);
+    tz[AuxOnFTrace] = 0.5 * (tz[FTraceEnd] + OriginY);
+    tx[M] = 170 * ScaleX;
+    tz[M] = OriginY - 60 * ScaleY;
+    const double horizontalTrace = (ty[HTraceEnd] - OriginY) / (tx[HTraceEnd] - OriginX);
+    const double auxFront = (tz[AuxOnFTrace] - tz[M]) / (tx[AuxOnFTrace] - tx[M]);
+    tx[AuxOnHTrace] = tx[M] + (OriginY - tz[M]) / auxFront;
+    ty[AuxOnHTrace] = OriginY + (tx[AuxOnHTrace] - OriginX) * horizontalTrace;
+    const double auxPlan = (OriginY - ty[AuxOnHTrace]) / (tx[AuxOnFTrace] - tx[AuxOnHTrace]);
+    ty[M] = OriginY + (tx[M] - tx[AuxOnFTrace]) * auxPlan;
     ClearScreen();
     ProjectionAxis(Sx(400), AxisPen);
-    Path(LinePen, {{tx[1], tz[1]}, {OriginX, OriginY}, {tx[2], ty[2]}});
+    Path(LinePen, {{tx[FTraceEnd], tz[FTraceEnd]}, {OriginX, OriginY}, {tx[HTraceEnd], ty[HTraceEnd]}});
     DrawPointM(false);
     Text2_3Page3();
 }
 
 void Step12() {
-    Line(LinePen, tx[3], tz[3], tx[4], OriginY);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[0], tz[0]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[3], tz[3]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[4], OriginY}});
-    Labels(17, 0, {{tx[3], tz[3], 6, -17, "1''"}, {tx[4], OriginY, -12, -20, "2''"}});
+    using namespace PointScene;
+    Line(LinePen, tx[AuxOnFTrace], tz[AuxOnFTrace], tx[AuxOnHTrace], OriginY);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[M], tz[M]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[AuxOnFTrace], tz[AuxOnFTrace]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[AuxOnHTrace], OriginY}});
+    Labels(17, 0, {{tx[AuxOnFTrace], tz[AuxOnFTrace], 6, -17, "1''"}, {tx[AuxOnHTrace], OriginY, -12, -20, "2''"}});
 }
 
 void Step13() {
-    Line(ThickLinkPen, tx[3], tz[3], tx[3], OriginY);
-    Line(ThickLinkPen, tx[4], OriginY, tx[4], ty[4]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[3], tz[3]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[4], OriginY}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[3], OriginY}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[4], ty[4]}});
-    Labels(17, 0, {{tx[3], OriginY, 6, -20, "1'"}, {tx[4], ty[4], -5, 5, "2'"}});
+    using namespace PointScene;
+    Line(ThickLinkPen, tx[AuxOnFTrace], tz[AuxOnFTrace], tx[AuxOnFTrace], OriginY);
+    Line(ThickLinkPen, tx[AuxOnHTrace], OriginY, tx[AuxOnHTrace], ty[AuxOnHTrace]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[AuxOnFTrace], tz[AuxOnFTrace]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[AuxOnHTrace], OriginY}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[AuxOnFTrace], OriginY}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[AuxOnHTrace], ty[AuxOnHTrace]}});
+    Labels(17, 0, {{tx[AuxOnFTrace], OriginY, 6, -20, "1'"}, {tx[AuxOnHTrace], ty[AuxOnHTrace], -5, 5, "2'"}});
 }
 
 void Step14() {
-    Line(LinePen, tx[3], OriginY, tx[4], ty[4]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[3], OriginY}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[4], ty[4]}});
+    using namespace PointScene;
+    Line(LinePen, tx[AuxOnFTrace], OriginY, tx[AuxOnHTrace], ty[AuxOnHTrace]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[AuxOnFTrace], OriginY}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[AuxOnHTrace], ty[AuxOnHTrace]}});
 }
 
 void Step15() {
-    Line(ThickLinkPen, tx[0], tz[0], tx[0], ty[0]);
+    using namespace PointScene;
+    Line(ThickLinkPen, tx[M], tz[M], tx[M], ty[M]);
     DrawPointM(true);
 }
 
 void Step16() {
+    using namespace PointScene;
     // Blank the drawing half; the text of page 3 (x 400 on) stays.
     Select(ThinPen(14));
     Select(ColorBrush(14));
     DrawRectangle(0, 0, DevX(400), ScreenHeight);
     ProjectionAxis(Sx(400), AxisPen);
-    Path(LinePen, {{tx[1], tz[1]}, {OriginX, OriginY}, {tx[2], ty[2]}});
+    Path(LinePen, {{tx[FTraceEnd], tz[FTraceEnd]}, {OriginX, OriginY}, {tx[HTraceEnd], ty[HTraceEnd]}});
     DrawPointM(true);
 }
 

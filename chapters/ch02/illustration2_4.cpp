@@ -9,6 +9,12 @@
 
 namespace {
 
+// The point table: the hexagon ABCDEF and the auxiliary points 1-3 where
+// AC, AD and AE meet BF, each followed by the far end of the line from A''
+// through it.
+enum : int { A = 1, B, C, D, E, F, Aux1, Aux1End, Aux2, Aux2End, Aux3, Aux3End };
+
+
 constexpr Brush FillBrush = PlaneQuadBrush;
 constexpr Pen AuxLinePen = ThickPen(9);
 constexpr Pen ThroughAPen = ThickPen(6);
@@ -31,19 +37,19 @@ const Corner Corners[6] = {{50, 150, 90}, {200, 260, 200}, {330, 200, 0}, {370, 
 // The labels of the horizontal projections A'..F' and of A'', B'', F''.
 void LabelGiven() {
     Labels(22, 3,
-           {{tx[1], ty[1], -23, -12, "A'"},
-            {tx[2], ty[2], -5, 3, "B'"},
-            {tx[3], ty[3], 7, -4, "C '"},
-            {tx[4], ty[4], 7, -12, "D '"},
-            {tx[5], ty[5], 7, -20, "E'"},
-            {tx[6], ty[6], -15, -20, "F'"},
-            {tx[1], tz[1], -26, -14, "A''"},
-            {tx[2], tz[2], -5, -25, "B''"},
-            {tx[6], tz[6], -15, 5, "F''"}});
+           {{tx[A], ty[A], -23, -12, "A'"},
+            {tx[B], ty[B], -5, 3, "B'"},
+            {tx[C], ty[C], 7, -4, "C '"},
+            {tx[D], ty[D], 7, -12, "D '"},
+            {tx[E], ty[E], 7, -20, "E'"},
+            {tx[F], ty[F], -15, -20, "F'"},
+            {tx[A], tz[A], -26, -14, "A''"},
+            {tx[B], tz[B], -5, -25, "B''"},
+            {tx[F], tz[F], -15, 5, "F''"}});
 }
 
-// One run of the construction: the vertex P (entry p) through the
-// auxiliary point k (entry k, far end of A''k'' in entry k + 1).
+// One run of the construction: the vertex P (point p) through the
+// auxiliary point k (point k; the far end of A''k'' is the entry after it).
 struct Run {
     int p, k;
     const char* kH;
@@ -54,43 +60,43 @@ struct Run {
     double pFdx, pFdy;
 };
 const Run Runs[3] = {
-    {3, 7, "1'", -14, 5, "1''", -14, -15, "C ''", -10, -25},
-    {4, 9, "2'", -14, 4, "2''", -16, -13, "D ''", 0, -25},
-    {5, 11, "3'", -12, 4, "3''", -14, -16, "E ''", 7, 4},
+    {C, Aux1, "1'", -14, 5, "1''", -14, -15, "C ''", -10, -25},
+    {D, Aux2, "2'", -14, 4, "2''", -16, -13, "D ''", 0, -25},
+    {E, Aux3, "3'", -12, 4, "3''", -14, -16, "E ''", 7, 4},
 };
 
 void VertexRunStep(const Run& r, int part) {
     const int p = r.p, k = r.k, end = r.k + 1;
     switch (part) {
     case 0: {
-        const double throughAPlan = (ty[p] - ty[1]) / (tx[p] - tx[1]);
-        const Pt meet = IntersectLines(tx[1], ty[1], throughAPlan, tx[2], ty[2], BFPlan);
+        const double throughAPlan = (ty[p] - ty[A]) / (tx[p] - tx[A]);
+        const Pt meet = IntersectLines(tx[A], ty[A], throughAPlan, tx[B], ty[B], BFPlan);
         tx[k] = meet.x;
         ty[k] = meet.y;
-        Line(ThroughAPen, tx[1], ty[1], tx[p], ty[p]);
-        Dots(ThinPen(4), ColorBrush(14), {{tx[1], ty[1]}});
+        Line(ThroughAPen, tx[A], ty[A], tx[p], ty[p]);
+        Dots(ThinPen(4), ColorBrush(14), {{tx[A], ty[A]}});
         Dots(ThinPen(4), ColorBrush(14), {{tx[p], ty[p]}});
         RedDot({tx[k], ty[k]});
         Labels(16, 0, {{tx[k], ty[k], r.kHdx, r.kHdy, r.kH}});
         break;
     }
     case 1:
-        tz[k] = tz[2] + (tx[k] - tx[2]) * BFFront;
+        tz[k] = tz[B] + (tx[k] - tx[B]) * BFFront;
         Line(ThickLinkPen, tx[k], ty[k], tx[k], tz[k]);
         RedDot({tx[k], ty[k]});
         RedDot({tx[k], tz[k]});
         Labels(16, 0, {{tx[k], tz[k], r.kFdx, r.kFdy, r.kF}});
         break;
     case 2:
-        ThroughAFront = (tz[k] - tz[1]) / (tx[k] - tx[1]);
+        ThroughAFront = (tz[k] - tz[A]) / (tx[k] - tx[A]);
         tx[end] = 400 * ScaleX;
-        tz[end] = tz[1] + (tx[end] - tx[1]) * ThroughAFront;
-        Line(ThroughAPen, tx[1], tz[1], tx[end], tz[end]);
+        tz[end] = tz[A] + (tx[end] - tx[A]) * ThroughAFront;
+        Line(ThroughAPen, tx[A], tz[A], tx[end], tz[end]);
         RedDot({tx[k], tz[k]});
-        Dots(ThinPen(4), ColorBrush(14), {{tx[1], tz[1]}});
+        Dots(ThinPen(4), ColorBrush(14), {{tx[A], tz[A]}});
         break;
     case 3:
-        tz[p] = tz[1] + (tx[p] - tx[1]) * ThroughAFront;
+        tz[p] = tz[A] + (tx[p] - tx[A]) * ThroughAFront;
         Line(ThickLinkPen, tx[p], ty[p], tx[p], tz[p]);
         Dots(ThinPen(4), ColorBrush(14), {{tx[p], tz[p]}});
         Dots(ThinPen(4), ColorBrush(14), {{tx[p], ty[p]}});
@@ -126,37 +132,37 @@ namespace {
 void Step0() {
     SetCaption("    2.4  Многоугольник");
     OriginY = 250 * ScaleY;
-    for (int k = 1; k <= 6; k++) {
-        const Corner& c = Corners[k - 1];
+    for (int k = A; k <= F; k++) {
+        const Corner& c = Corners[k - A];
         tx[k] = c.x * ScaleX;
         ty[k] = OriginY + c.below * ScaleY;
         if (c.above > 0) tz[k] = OriginY - c.above * ScaleY;
-        FigurePlan[k - 1] = {Trunc(tx[k]), Trunc(ty[k])};
-        FigureFront[k - 1].x = Trunc(tx[k]);
+        FigurePlan[k - A] = {Trunc(tx[k]), Trunc(ty[k])};
+        FigureFront[k - A].x = Trunc(tx[k]);
     }
-    FigureFront[0].y = Trunc(tz[1]);
-    FigureFront[1].y = Trunc(tz[2]);
-    FigureFront[5].y = Trunc(tz[6]);
+    FigureFront[0].y = Trunc(tz[A]);
+    FigureFront[1].y = Trunc(tz[B]);
+    FigureFront[5].y = Trunc(tz[F]);
     SelectTextColour(BlackText);
     ProjectionAxis(410 * ScaleX, AxisPen);
     Select(OutlinePen);
     Select(FillBrush);
     DrawPolygon(FigurePlan, 6);
-    DrawLine(tx[1], tz[1], tx[2], tz[2]);
-    DrawLine(tx[1], tz[1], tx[6], tz[6]);
-    for (int k = 1; k <= 6; k++) Dots(ThinPen(4), ColorBrush(14), {{tx[k], ty[k]}});
-    for (int k : {1, 2, 6}) Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});
+    DrawLine(tx[A], tz[A], tx[B], tz[B]);
+    DrawLine(tx[A], tz[A], tx[F], tz[F]);
+    for (int k = A; k <= F; k++) Dots(ThinPen(4), ColorBrush(14), {{tx[k], ty[k]}});
+    for (int k : {A, B, F}) Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});
     LabelGiven();
     Text2_4Page1();
 }
 
 void Step1() {
-    BFFront = (tz[6] - tz[2]) / (tx[6] - tx[2]);
-    BFPlan = (ty[6] - ty[2]) / (tx[6] - tx[2]);
-    Line(AuxLinePen, tx[2], tz[2], tx[6], tz[6]);
-    Line(AuxLinePen, tx[2], ty[2], tx[6], ty[6]);
-    for (int k : {2, 6}) Dots(ThinPen(4), ColorBrush(14), {{tx[k], ty[k]}});
-    for (int k : {2, 6}) Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});
+    BFFront = (tz[F] - tz[B]) / (tx[F] - tx[B]);
+    BFPlan = (ty[F] - ty[B]) / (tx[F] - tx[B]);
+    Line(AuxLinePen, tx[B], tz[B], tx[F], tz[F]);
+    Line(AuxLinePen, tx[B], ty[B], tx[F], ty[F]);
+    for (int k : {B, F}) Dots(ThinPen(4), ColorBrush(14), {{tx[k], ty[k]}});
+    for (int k : {B, F}) Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});
     Text2_4Page2();
 }
 
@@ -166,35 +172,35 @@ void VertexRuns() {
 }
 
 void Step17() {
-    FigureFront[2].y = Trunc(tz[3]);
-    FigureFront[3].y = Trunc(tz[4]);
-    FigureFront[4].y = Trunc(tz[5]);
-    Line(OutlinePen, tx[6], tz[6], tx[5], tz[5]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[5], tz[5]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[6], tz[6]}});
+    FigureFront[2].y = Trunc(tz[C]);
+    FigureFront[3].y = Trunc(tz[D]);
+    FigureFront[4].y = Trunc(tz[E]);
+    Line(OutlinePen, tx[F], tz[F], tx[E], tz[E]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[E], tz[E]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[F], tz[F]}});
     // The completed frontal projection, filled over the lines inside it,
     // and those lines again on top.
     Select(OutlinePen);
     Select(FillBrush);
     DrawPolygon(FigureFront, 6);
-    Line(AuxLinePen, tx[2], tz[2], tx[6], tz[6]);
+    Line(AuxLinePen, tx[B], tz[B], tx[F], tz[F]);
     Select(ThickLinkPen);
-    for (int k : {7, 3, 9, 4, 11}) DrawLine(tx[k], ty[k], tx[k], tz[k]);
+    for (int k : {Aux1, C, Aux2, D, Aux3}) DrawLine(tx[k], ty[k], tx[k], tz[k]);
     Select(ThroughAPen);
     for (const Run& r : Runs) {
-        DrawLine(tx[1], ty[1], tx[r.p], ty[r.p]);
-        DrawLine(tx[1], tz[1], tx[r.k + 1], tz[r.k + 1]);
+        DrawLine(tx[A], ty[A], tx[r.p], ty[r.p]);
+        DrawLine(tx[A], tz[A], tx[r.k + 1], tz[r.k + 1]);
     }
-    for (int k : {7, 9, 11}) {
+    for (int k : {Aux1, Aux2, Aux3}) {
         RedDot({tx[k], ty[k]});
         RedDot({tx[k], tz[k]});
     }
-    for (int k = 1; k <= 6; k++) Dots(ThinPen(4), ColorBrush(14), {{tx[k], ty[k]}});
-    for (int k = 1; k <= 6; k++) Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});
+    for (int k = A; k <= F; k++) Dots(ThinPen(4), ColorBrush(14), {{tx[k], ty[k]}});
+    for (int k = A; k <= F; k++) Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});
     Labels(16, 0,
-           {{tx[7], tz[7], Runs[0].kFdx, Runs[0].kFdy, Runs[0].kF},
-            {tx[9], tz[9], Runs[1].kFdx, Runs[1].kFdy, Runs[1].kF},
-            {tx[11], tz[11], Runs[2].kFdx, Runs[2].kFdy, Runs[2].kF}});
+           {{tx[Aux1], tz[Aux1], Runs[0].kFdx, Runs[0].kFdy, Runs[0].kF},
+            {tx[Aux2], tz[Aux2], Runs[1].kFdx, Runs[1].kFdy, Runs[1].kF},
+            {tx[Aux3], tz[Aux3], Runs[2].kFdx, Runs[2].kFdy, Runs[2].kF}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, VertexRuns, VertexRuns, VertexRuns, VertexRuns, VertexRuns,

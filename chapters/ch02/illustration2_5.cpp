@@ -8,6 +8,15 @@
 
 namespace {
 
+// The point table: the plane ABC in general position, the point 1 where
+// its horizontal through C meets AB and the point 1 where its frontal
+// through A meets BC; the triangle of the horizontally projecting plane
+// (HProjA-HProjC, the frontal level plane in steps 16-17) and that of the
+// frontally projecting plane (FProjA-FProjC, the horizontal level plane in
+// steps 7-8).
+enum : int { HorizontalOnAB, A, B, C, FrontalOnBC = 10, HProjA = 21, HProjB, HProjC, FProjA = 31, FProjB, FProjC };
+
+
 // The sides AB and BC of the plane ABC in both views, the plan of its
 // horizontal through C and the front view of its frontal through A, set
 // with the plane (step 0, and the card) and read by the steps that hatch
@@ -36,7 +45,7 @@ void ClipToTriangles(std::initializer_list<int> starts) {
     Select(HatchPen);
 }
 
-// Stores a triangle's projection from entries p..p+2 into
+// Stores a triangle's projection from the points p..p+2 into
 // TriangleCorners[q..q+2].
 void StoreTriangle(int q, int p, bool frontal) {
     for (int k = 0; k < 3; k++) TriangleCorners[q + k] = {Trunc(tx[p + k]), Trunc(frontal ? tz[p + k] : ty[p + k])};
@@ -54,24 +63,24 @@ void DrawPlane1() {
     Select(PaleLavenderBrush);
     DrawPolygon(TriangleCorners, 3);
     DrawPolygon(TriangleCorners + 3, 3);
-    for (int k = 1; k <= 3; k++) {
+    for (int k = A; k <= C; k++) {
         Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});
         Dots(ThinPen(4), ColorBrush(14), {{tx[k], ty[k]}});
     }
     Labels(20, 3,
-           {{tx[1], tz[1], -26, -12, "A''"},
-            {tx[2], tz[2], -5, -22, "B''"},
-            {tx[3], tz[3], 8, -8, "C ''"},
-            {tx[1], ty[1], -23, -12, "A'"},
-            {tx[2], ty[2], 8, -2, "B'"},
-            {tx[3], ty[3], 8, -8, "C '"}});
+           {{tx[A], tz[A], -26, -12, "A''"},
+            {tx[B], tz[B], -5, -22, "B''"},
+            {tx[C], tz[C], 8, -8, "C ''"},
+            {tx[A], ty[A], -23, -12, "A'"},
+            {tx[B], ty[B], 8, -2, "B'"},
+            {tx[C], ty[C], 8, -8, "C '"}});
 }
 
-// Planes 2-6 on entries p..p+2: the filled projection (frontal for 21-23,
-// horizontal for 31-33), the degenerate one as the line AC, link stubs,
-// circles and labels.
+// Planes 2-6 on the points p..p+2: the filled projection (frontal from
+// HProjA, horizontal from FProjA), the degenerate one as the line AC, link
+// stubs, circles and labels.
 void DrawPlane(int p) {
-    const bool frontalFilled = p == 21;
+    const bool frontalFilled = p == HProjA;
     ProjectionAxis(380 * ScaleX, AxisPen);
     Select(PlanePen);
     Select(PaleLavenderBrush);
@@ -107,39 +116,39 @@ void BlankBelowParagraph() {
     WhiteRectPx(380 * ScaleX, 130 * ScaleY, ScreenWidth, ScreenHeight);
 }
 
-// The plane ABC of points 1 to 3 (steps 0 and the card): its two views as
-// triangles 0 and 3, and point 0 where the horizontal through 3 meets 1-2,
-// with the slopes of 1-2 in both views (AbFront, AbPlan) and of the
-// horizontal's plan (HorizontalPlan).
+// The plane ABC (steps 0 and the card): its two views as triangles 0 and
+// 3, and the point 1 where the horizontal through C meets AB, with the
+// slopes of AB in both views (AbFront, AbPlan) and of the horizontal's plan
+// (HorizontalPlan).
 void SetGeneralPlane() {
-    StoreTriangle(0, 1, false);
-    StoreTriangle(3, 1, true);
-    AbFront = (tz[1] - tz[2]) / (tx[1] - tx[2]);
-    AbPlan = (ty[1] - ty[2]) / (tx[1] - tx[2]);
-    tz[0] = tz[3];
-    tx[0] = tx[1] + (tz[3] - tz[1]) / AbFront;
-    ty[0] = ty[1] + (tx[0] - tx[1]) * AbPlan;
-    HorizontalPlan = (ty[3] - ty[0]) / (tx[3] - tx[0]);
+    StoreTriangle(0, A, false);
+    StoreTriangle(3, A, true);
+    AbFront = (tz[A] - tz[B]) / (tx[A] - tx[B]);
+    AbPlan = (ty[A] - ty[B]) / (tx[A] - tx[B]);
+    tz[HorizontalOnAB] = tz[C];
+    tx[HorizontalOnAB] = tx[A] + (tz[C] - tz[A]) / AbFront;
+    ty[HorizontalOnAB] = ty[A] + (tx[HorizontalOnAB] - tx[A]) * AbPlan;
+    HorizontalPlan = (ty[C] - ty[HorizontalOnAB]) / (tx[C] - tx[HorizontalOnAB]);
 }
 
 // Plane 3 (frontally projecting), steps 5 and 12: C'' on A''B''.
 void SetPlane3() {
-    SetPoint(31, 70, 220, 50);
-    SetPoint(32, 170, 40, 120);
-    SetPoint(33, 320, 170, 0);
-    const double abFront = (tz[32] - tz[31]) / (tx[32] - tx[31]);
-    tz[33] = tz[31] + (tx[33] - tx[31]) * abFront;
-    StoreTriangle(20, 31, false);
+    SetPoint(FProjA, 70, 220, 50);
+    SetPoint(FProjB, 170, 40, 120);
+    SetPoint(FProjC, 320, 170, 0);
+    const double abFront = (tz[FProjB] - tz[FProjA]) / (tx[FProjB] - tx[FProjA]);
+    tz[FProjC] = tz[FProjA] + (tx[FProjC] - tx[FProjA]) * abFront;
+    StoreTriangle(20, FProjA, false);
 }
 
 // Planes 2 and 5 (horizontally projecting): C' on A'B'.
 void SetHorizontallyProjecting(double aAbove, double bAbove, double cAbove) {
-    SetPoint(21, 70, 50, aAbove);
-    SetPoint(22, 170, 100, bAbove);
-    SetPoint(23, 320, 0, cAbove);
-    const double abPlan = (ty[22] - ty[21]) / (tx[22] - tx[21]);
-    ty[23] = ty[21] + (tx[23] - tx[21]) * abPlan;
-    StoreTriangle(10, 21, true);
+    SetPoint(HProjA, 70, 50, aAbove);
+    SetPoint(HProjB, 170, 100, bAbove);
+    SetPoint(HProjC, 320, 0, cAbove);
+    const double abPlan = (ty[HProjB] - ty[HProjA]) / (tx[HProjB] - tx[HProjA]);
+    ty[HProjC] = ty[HProjA] + (tx[HProjC] - tx[HProjA]) * abPlan;
+    StoreTriangle(10, HProjA, true);
 }
 
 }  // namespace
@@ -150,10 +159,10 @@ void Card2_5() {
     TextAt(DevX(275), Trunc(192 * ScaleY - ScrollPixels), "2.5  Линии уровня в плоскости");
     // The card's own plane, y shifted by the scroll.
     const double xs[3] = {313, 353, 380}, hs[3] = {291, 354, 282}, fs[3] = {264, 219, 251};
-    for (int k = 1; k <= 3; k++) {
-        tx[k] = xs[k - 1] * ScaleX;
-        ty[k] = CardY2(hs[k - 1]);
-        tz[k] = CardY2(fs[k - 1]);
+    for (int k = 0; k < 3; k++) {
+        tx[A + k] = xs[k] * ScaleX;
+        ty[A + k] = CardY2(hs[k]);
+        tz[A + k] = CardY2(fs[k]);
     }
     SetGeneralPlane();
     static const CardSegment Traces[] = {{417, 210, 417, 275}, {417, 275, 497, 335}};
@@ -175,8 +184,8 @@ void Card2_5() {
     ClipToTriangles({0});
     Select(thin);
     for (double y = CardY2(264); y > CardY2(219); y -= 4.5 * ScaleY) {
-        double x = tx[1] + (y - tz[1]) / AbFront;
-        double py = ty[1] + (x - tx[1]) * AbPlan;
+        double x = tx[A] + (y - tz[A]) / AbFront;
+        double py = ty[A] + (x - tx[A]) * AbPlan;
         DrawLine(x, py, 380 * ScaleX, py + (380 * ScaleX - x) * HorizontalPlan);
     }
     RemoveClip();
@@ -188,15 +197,15 @@ namespace {
 void Step0() {
     SetCaption("    2.5  Прямые  уровня  в  плоскости");
     OriginY = 300 * ScaleY;
-    SetPoint(1, 60, 80, 40);
-    SetPoint(2, 150, 240, 260);
-    SetPoint(3, 310, 30, 70);
+    SetPoint(A, 60, 80, 40);
+    SetPoint(B, 150, 240, 260);
+    SetPoint(C, 310, 30, 70);
     SetGeneralPlane();
-    BcPlan = (ty[3] - ty[2]) / (tx[3] - tx[2]);
-    BcFront = (tz[3] - tz[2]) / (tx[3] - tx[2]);
-    tx[10] = tx[2] + (ty[1] - ty[2]) / BcPlan;
-    tz[10] = tz[3] + (tx[10] - tx[3]) * BcFront;
-    FrontalFront = (tz[1] - tz[10]) / (tx[1] - tx[10]);
+    BcPlan = (ty[C] - ty[B]) / (tx[C] - tx[B]);
+    BcFront = (tz[C] - tz[B]) / (tx[C] - tx[B]);
+    tx[FrontalOnBC] = tx[B] + (ty[A] - ty[B]) / BcPlan;
+    tz[FrontalOnBC] = tz[C] + (tx[FrontalOnBC] - tx[C]) * BcFront;
+    FrontalFront = (tz[A] - tz[FrontalOnBC]) / (tx[A] - tx[FrontalOnBC]);
     SelectTextColour(BlackText);
     DrawPlane1();
     Text2_5Page1();
@@ -204,68 +213,70 @@ void Step0() {
 
 void Step1() {
     ClipToTriangles({3});
-    for (double y = tz[1] - 10 * ScaleY; y > tz[2]; y -= 10 * ScaleY) DrawLine(0, y, tx[3], y);
+    for (double y = tz[A] - 10 * ScaleY; y > tz[B]; y -= 10 * ScaleY) DrawLine(0, y, tx[C], y);
     RemoveClip();
 }
 
 void Step2() {
     ClipToTriangles({0});
-    for (double y = tz[1] - 10 * ScaleY; y > tz[2]; y -= 10 * ScaleY) {
-        double x = tx[1] + (y - tz[1]) / AbFront;
-        double py = ty[1] + (x - tx[1]) * AbPlan;
-        DrawLine(x, py, tx[3], py + (tx[3] - x) * HorizontalPlan);
+    for (double y = tz[A] - 10 * ScaleY; y > tz[B]; y -= 10 * ScaleY) {
+        double x = tx[A] + (y - tz[A]) / AbFront;
+        double py = ty[A] + (x - tx[A]) * AbPlan;
+        DrawLine(x, py, tx[C], py + (tx[C] - x) * HorizontalPlan);
     }
     RemoveClip();
-    Line(ThickLinkPen, tx[0], tz[0], tx[0], ty[0]);
-    DrawLine(tx[3], tz[3], tx[3], ty[3]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[3], tz[3]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[3], ty[3]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[0], tz[0]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[0], ty[0]}});
-    Labels(16, 0, {{tx[0], tz[0], -20, -12, "1''"}, {tx[0], ty[0], -17, -5, "1'"}});
+    Line(ThickLinkPen, tx[HorizontalOnAB], tz[HorizontalOnAB], tx[HorizontalOnAB], ty[HorizontalOnAB]);
+    DrawLine(tx[C], tz[C], tx[C], ty[C]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[C], tz[C]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[C], ty[C]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[HorizontalOnAB], tz[HorizontalOnAB]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[HorizontalOnAB], ty[HorizontalOnAB]}});
+    Labels(16, 0,
+           {{tx[HorizontalOnAB], tz[HorizontalOnAB], -20, -12, "1''"},
+            {tx[HorizontalOnAB], ty[HorizontalOnAB], -17, -5, "1'"}});
 }
 
 void Step3() {
     SetHorizontallyProjecting(200, 70, 150);
     BlankBelowParagraph();
-    DrawPlane(21);
+    DrawPlane(HProjA);
     Text2_5Page2();
 }
 
 void Step4() {
     ClipToTriangles({10});
-    for (double y = tz[22] - 10 * ScaleY; y > tz[21]; y -= 10 * ScaleY) DrawLine(0, y, tx[23], y);
+    for (double y = tz[HProjB] - 10 * ScaleY; y > tz[HProjA]; y -= 10 * ScaleY) DrawLine(0, y, tx[HProjC], y);
     RemoveClip();
 }
 
 void Step5() {
     SetPlane3();
     BlankBelowParagraph();
-    DrawPlane(31);
+    DrawPlane(FProjA);
     Text2_5Page3();
 }
 
 void Step6() {
     ClipToTriangles({20});
-    for (double x = tx[31] + 10 * ScaleX; x < tx[33]; x += 10 * ScaleX) DrawLine(x, OriginY, x, ScreenHeight);
+    for (double x = tx[FProjA] + 10 * ScaleX; x < tx[FProjC]; x += 10 * ScaleX) DrawLine(x, OriginY, x, ScreenHeight);
     RemoveClip();
 }
 
 void Step7() {
-    SetPoint(31, 70, 220, 70);
-    SetPoint(32, 170, 40, 70);
-    SetPoint(33, 320, 170, 70);
-    StoreTriangle(20, 31, false);
+    SetPoint(FProjA, 70, 220, 70);
+    SetPoint(FProjB, 170, 40, 70);
+    SetPoint(FProjC, 320, 170, 70);
+    StoreTriangle(20, FProjA, false);
     ClearScreen();
-    DrawPlane(31);
+    DrawPlane(FProjA);
     Text2_5Page4();
 }
 
 void Step8() {
     // Every line of a horizontal level plane is a horizontal.
     ClipToTriangles({20});
-    for (double x = tx[31] + 10 * ScaleX; x < tx[33]; x += 70 * ScaleX) DrawLine(x, OriginY, x, ScreenHeight);
-    for (double y = ty[32] + 20 * ScaleY; y < ty[31]; y += 70 * ScaleY) DrawLine(0, y, tx[33], y);
+    for (double x = tx[FProjA] + 10 * ScaleX; x < tx[FProjC]; x += 70 * ScaleX) DrawLine(x, OriginY, x, ScreenHeight);
+    for (double y = ty[FProjB] + 20 * ScaleY; y < ty[FProjA]; y += 70 * ScaleY) DrawLine(0, y, tx[FProjC], y);
     DrawLine(0, 370 * ScaleY, 380 * ScaleX, 500 * ScaleY);
     DrawLine(0, 600 * ScaleY, 380 * ScaleX, 320 * ScaleY);
     DrawLine(0, 400 * ScaleY, 380 * ScaleX, 600 * ScaleY);
@@ -281,66 +292,66 @@ void Step9() {
 
 void Step10() {
     ClipToTriangles({0});
-    for (double y = ty[3]; y < ty[2]; y += 10 * ScaleY) DrawLine(0, y, tx[3], y);
+    for (double y = ty[C]; y < ty[B]; y += 10 * ScaleY) DrawLine(0, y, tx[C], y);
     RemoveClip();
 }
 
 void Step11() {
     ClipToTriangles({3});
-    for (double y = ty[3]; y < ty[2]; y += 10 * ScaleY) {
-        double x = tx[2] + (y - ty[2]) / BcPlan;
-        double pz = tz[2] + (x - tx[2]) * BcFront;
-        DrawLine(x, pz, tx[1], pz + (tx[1] - x) * FrontalFront);
+    for (double y = ty[C]; y < ty[B]; y += 10 * ScaleY) {
+        double x = tx[B] + (y - ty[B]) / BcPlan;
+        double pz = tz[B] + (x - tx[B]) * BcFront;
+        DrawLine(x, pz, tx[A], pz + (tx[A] - x) * FrontalFront);
     }
     RemoveClip();
-    Line(ThickLinkPen, tx[10], tz[10], tx[10], ty[1]);
-    DrawLine(tx[1], tz[1], tx[1], ty[1]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[1], tz[1]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[1], ty[1]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[10], ty[1]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[10], tz[10]}});
-    Labels(16, 0, {{tx[10], tz[10], 5, -12, "1''"}, {tx[10], ty[1], 5, -5, "1'"}});
+    Line(ThickLinkPen, tx[FrontalOnBC], tz[FrontalOnBC], tx[FrontalOnBC], ty[A]);
+    DrawLine(tx[A], tz[A], tx[A], ty[A]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[A], tz[A]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[A], ty[A]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[FrontalOnBC], ty[A]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[FrontalOnBC], tz[FrontalOnBC]}});
+    Labels(16, 0, {{tx[FrontalOnBC], tz[FrontalOnBC], 5, -12, "1''"}, {tx[FrontalOnBC], ty[A], 5, -5, "1'"}});
 }
 
 void Step12() {
     SetPlane3();
     BlankBelowParagraph();
-    DrawPlane(31);
+    DrawPlane(FProjA);
     Text2_5Page6();
 }
 
 void Step13() {
     ClipToTriangles({20});
-    for (double y = ty[32] + 10 * ScaleY; y < ty[31]; y += 10 * ScaleY) DrawLine(0, y, 380 * ScaleX, y);
+    for (double y = ty[FProjB] + 10 * ScaleY; y < ty[FProjA]; y += 10 * ScaleY) DrawLine(0, y, 380 * ScaleX, y);
     RemoveClip();
 }
 
 void Step14() {
     SetHorizontallyProjecting(240, 60, 190);
     BlankBelowParagraph();
-    DrawPlane(21);
+    DrawPlane(HProjA);
     Text2_5Page7();
 }
 
 void Step15() {
     ClipToTriangles({10});
-    for (double x = tx[21] + 10 * ScaleX; x < tx[23]; x += 10 * ScaleX) DrawLine(x, 0, x, OriginY);
+    for (double x = tx[HProjA] + 10 * ScaleX; x < tx[HProjC]; x += 10 * ScaleX) DrawLine(x, 0, x, OriginY);
     RemoveClip();
-    Dots(ThinPen(4), ColorBrush(14), {{tx[22], tz[22]}}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[HProjB], tz[HProjB]}}, 2);
 }
 
 void Step16() {
-    for (int k = 21; k <= 23; k++) ty[k] = OriginY + 100 * ScaleY;
+    for (int k = HProjA; k <= HProjC; k++) ty[k] = OriginY + 100 * ScaleY;
     ClearScreen();
-    DrawPlane(21);
+    DrawPlane(HProjA);
     Text2_5Page8();
 }
 
 void Step17() {
     // Every line of a frontal level plane is a frontal.
     ClipToTriangles({10});
-    for (double x = tx[21] + 10 * ScaleX; x < tx[23]; x += 70 * ScaleX) DrawLine(x, 0, x, OriginY);
-    for (double y = tz[22] - 20 * ScaleY; y > tz[21]; y -= 70 * ScaleY) DrawLine(0, y, tx[23], y);
+    for (double x = tx[HProjA] + 10 * ScaleX; x < tx[HProjC]; x += 70 * ScaleX) DrawLine(x, 0, x, OriginY);
+    for (double y = tz[HProjB] - 20 * ScaleY; y > tz[HProjA]; y -= 70 * ScaleY) DrawLine(0, y, tx[HProjC], y);
     DrawLine(0, 230 * ScaleY, 380 * ScaleX, 100 * ScaleY);
     DrawLine(0, 0, 380 * ScaleX, 280 * ScaleY);
     DrawLine(0, 200 * ScaleY, 380 * ScaleX, 0);
@@ -356,7 +367,7 @@ void Step18() {
 
 void Step19() {
     ClipToTriangles({0, 3});
-    for (double x = tx[1]; x < tx[3]; x += 10 * ScaleX) DrawLine(x, 0, x, ScreenHeight);
+    for (double x = tx[A]; x < tx[C]; x += 10 * ScaleX) DrawLine(x, 0, x, ScreenHeight);
     RemoveClip();
 }
 

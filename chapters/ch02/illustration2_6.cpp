@@ -14,8 +14,34 @@
 
 namespace {
 
+// The point table.  Every plane: the point of the axis where its traces
+// meet (only its x), the traces' far ends, and the corners of its
+// pictorial view (plane 1 uses the first three).
+enum : int { TracesMeet, FTraceEnd, HTraceEnd };
+enum : int { Corner1 = 10, Corner2, Corner3, Corner4 };
+// Plane 1: the ends of a pictorial horizontal (step 1); the line of a
+// sweep (steps 4 and 8); the two-view level lines, each with its start,
+// its point on a trace (only its x) and its other end (of a horizontal only
+// the y of h''s end); and the profile line's points B and A of the
+// pictorial view, whose A keeps its picture y in tz (step 11).
+namespace Plane1Scene {
+enum : int { HatchStart = 15, HatchEnd, Level1 = 20, Level2, Level3, Level4, Level1OnTrace = 30, Level2OnTrace,
+             Level1End = 35, Level2End };
+enum : int { SweepPoint = Level1, PictureB = HatchStart, PictureA = HatchEnd };
+}
+// Planes 2-6: plane 5's line AB in the two-view drawing (only their xs),
+// the runs of pictorial level lines (each an entry for its start and one
+// for its end, from PictureLine1 on), the runs of two-view level lines
+// (Level1 on; a family that needs two entries a line takes them in
+// pairs), and plane 5's line AB in the pictorial view.
+namespace LaterPlanesScene {
+enum : int { B = 3, A, PictureLine1 = 21, Level1 = 31, Level2, Level3, Level4, Level5, Level6, Level7, Level8,
+             PictureB = 41, PictureA };
+}
+
+
 // The pictorial view: its origin and the ends of its axes X and Y, the
-// plane's corners 10-13 in whole pixels, set with the plane.
+// plane's pictorial corners in whole pixels, set with the plane.
 double PictureOriginX, PictureOriginY, AxisXEndX, AxisXEndY, AxisYEndX, AxisYEndY;
 POINT PlaneCorners[4];
 // The slopes of the plane's frontal and horizontal traces, set by the
@@ -23,7 +49,7 @@ POINT PlaneCorners[4];
 double FrontalTraceSlope, HorizontalTraceSlope;
 // The sides of plane 2 in the pictorial view (step 13 and 15), along
 // which its families of level lines run.
-double Side11To12, Side10To13, Side13To12;
+double Side2To3, Side1To4, Side4To3;
 // The steps along two sides of the pictorial plane between its level
 // lines, set before each family is drawn.
 double FirstStepX, FirstStepY, SecondStepX, SecondStepY;
@@ -40,9 +66,9 @@ const Drawing Pictorial(DevicePixels);
 // ------------------------------------------------------------ the planes
 
 // The two-view values and the pictorial corners of a plane: offsets of
-// points 10-13 from the origin O (design units).
+// its pictorial corners from the origin O (design units).
 struct Plane {
-    double meet;                 // tx[0]: x where both traces meet the axis
+    double meet;                 // x where both traces meet the axis (TracesMeet)
     double fx, fz;               // end of the frontal trace
     double hx, hy;               // end of the horizontal trace
     double corner[4][2];
@@ -53,11 +79,11 @@ struct Plane {
 const Plane Planes[7] = {
     {},
     {70, 300, 25, 410, 520, {}, {}, 0},
-    {190, 60, 30, 400, 440, {{-100, 0}, {50, 50}, {90, -100}, {-130, -120}}, {13, 10, 11, 12}, 4},
-    {100, 100, 30, 380, 490, {{-110, 0}, {50, 50}, {50, -90}, {-110, -140}}, {13, 10, 11, 12}, 4},
-    {100, 380, 30, 100, 540, {{-110, 0}, {0, -80}, {105, 25}, {-5, 105}}, {13, 10, 11, 12}, 4},
-    {0, 30, 130, 400, 470, {{-155, -70}, {0, -70}, {50, 50}, {-105, 50}}, {10, 11, 12, 13}, 4},
-    {0, 30, 130, 400, 540, {{-190, -70}, {0, -70}, {115, 45}, {-75, 45}}, {10, 11, 12}, 3},
+    {190, 60, 30, 400, 440, {{-100, 0}, {50, 50}, {90, -100}, {-130, -120}}, {Corner4, Corner1, Corner2, Corner3}, 4},
+    {100, 100, 30, 380, 490, {{-110, 0}, {50, 50}, {50, -90}, {-110, -140}}, {Corner4, Corner1, Corner2, Corner3}, 4},
+    {100, 380, 30, 100, 540, {{-110, 0}, {0, -80}, {105, 25}, {-5, 105}}, {Corner4, Corner1, Corner2, Corner3}, 4},
+    {0, 30, 130, 400, 470, {{-155, -70}, {0, -70}, {50, 50}, {-105, 50}}, {Corner1, Corner2, Corner3, Corner4}, 4},
+    {0, 30, 130, 400, 540, {{-190, -70}, {0, -70}, {115, 45}, {-75, 45}}, {Corner1, Corner2, Corner3}, 3},
 };
 
 // The labels of a base figure.  Trace names on the two-view drawing are
@@ -107,8 +133,8 @@ void LabelTraces(int plane) {
         NameWithZero(0, 0, b.h1, 22, 15);
         NameWithZero(0, 0, b.f2, 22, 15);
     } else {
-        NameWithZero(tx[2], ty[2], b.h1, 22, 15);
-        NameWithZero(tx[1], tz[1], b.f2, 22, 15);
+        NameWithZero(tx[HTraceEnd], ty[HTraceEnd], b.h1, 22, 15);
+        NameWithZero(tx[FTraceEnd], tz[FTraceEnd], b.f2, 22, 15);
     }
 }
 
@@ -125,25 +151,25 @@ void LabelBase(int plane) {
 
 void SetTraces(int plane) {
     const Plane& p = Planes[plane];
-    tx[0] = Sx(p.meet);
-    tx[1] = Sx(p.fx);
-    tz[1] = Sy(p.fz);
-    tx[2] = Sx(p.hx);
-    ty[2] = Sy(p.hy);
+    tx[TracesMeet] = Sx(p.meet);
+    tx[FTraceEnd] = Sx(p.fx);
+    tz[FTraceEnd] = Sy(p.fz);
+    tx[HTraceEnd] = Sx(p.hx);
+    ty[HTraceEnd] = Sy(p.hy);
 }
 
 // The traces of plane 1-4 as one polyline through the axis point.
 void PlaneTraces(int plane) {
     Select(TracePen);
     if (plane <= 4) {
-        Path({{tx[1], tz[1]}, {tx[0], OriginY}, {tx[2], ty[2]}});
+        Path({{tx[FTraceEnd], tz[FTraceEnd]}, {tx[TracesMeet], OriginY}, {tx[HTraceEnd], ty[HTraceEnd]}});
     } else {
-        DrawLine(tx[1], tz[1], tx[2], tz[1]);
-        if (plane == 5) DrawLine(tx[1], ty[2], tx[2], ty[2]);
+        DrawLine(tx[FTraceEnd], tz[FTraceEnd], tx[HTraceEnd], tz[FTraceEnd]);
+        if (plane == 5) DrawLine(tx[FTraceEnd], ty[HTraceEnd], tx[HTraceEnd], ty[HTraceEnd]);
     }
 }
 
-// Plane 1: the frame, the traces and the triangle 10-11-12.
+// Plane 1: the frame, the traces and the triangle of Corner1-Corner3.
 void SetPlane1() {
     OriginY = Sy(270);
     SetTraces(1);
@@ -155,13 +181,13 @@ void SetPlane1() {
     AxisXEndY = PictureOriginY + Sy(150 * s7);
     AxisYEndX = PictureOriginX + Sx(100 * c41);
     AxisYEndY = PictureOriginY + Sy(100 * s41);
-    tx[10] = PictureOriginX - Sx(100 * c7);
-    ty[10] = PictureOriginY + Sy(100 * s7);
-    tx[11] = PictureOriginX + Sx(55 * c41);
-    ty[11] = PictureOriginY + Sy(55 * s41);
-    tx[12] = PictureOriginX;
-    ty[12] = PictureOriginY - Sy(115);
-    for (int k = 0; k < 3; k++) PlaneCorners[k] = {Trunc(tx[10 + k]), Trunc(ty[10 + k])};
+    tx[Corner1] = PictureOriginX - Sx(100 * c7);
+    ty[Corner1] = PictureOriginY + Sy(100 * s7);
+    tx[Corner2] = PictureOriginX + Sx(55 * c41);
+    ty[Corner2] = PictureOriginY + Sy(55 * s41);
+    tx[Corner3] = PictureOriginX;
+    ty[Corner3] = PictureOriginY - Sy(115);
+    for (int k = 0; k < 3; k++) PlaneCorners[k] = {Trunc(tx[Corner1 + k]), Trunc(ty[Corner1 + k])};
 }
 
 void DrawBase1(bool labels) {
@@ -173,12 +199,12 @@ void DrawBase1(bool labels) {
     PlaneTraces(1);
     DrawPolygon(PlaneCorners, 3);
     Select(DashedPen(0));
-    for (int k = 10; k <= 12; k++) DrawLine(tx[k], ty[k], PictureOriginX, PictureOriginY);
+    for (int k = Corner1; k <= Corner3; k++) DrawLine(tx[k], ty[k], PictureOriginX, PictureOriginY);
     SelectTextColour(BlackText);
     if (labels) LabelBase(1);
 }
 
-// Planes 2-6: the frame, the traces and the corners 10-13.
+// Planes 2-6: the frame, the traces and the pictorial corners.
 void SetPlane(int plane) {
     CurrentPlane = plane;
     SetTraces(plane);
@@ -189,9 +215,9 @@ void SetPlane(int plane) {
     AxisYEndX = Sx(750);
     AxisYEndY = Sy(225);
     for (int k = 0; k < 4; k++) {
-        tx[10 + k] = PictureOriginX + Sx(Planes[plane].corner[k][0]);
-        ty[10 + k] = PictureOriginY + Sy(Planes[plane].corner[k][1]);
-        PlaneCorners[k] = {Trunc(tx[10 + k]), Trunc(ty[10 + k])};
+        tx[Corner1 + k] = PictureOriginX + Sx(Planes[plane].corner[k][0]);
+        ty[Corner1 + k] = PictureOriginY + Sy(Planes[plane].corner[k][1]);
+        PlaneCorners[k] = {Trunc(tx[Corner1 + k]), Trunc(ty[Corner1 + k])};
     }
 }
 
@@ -200,7 +226,7 @@ void DrawBase(int plane) {
     Select(ThinPen(14));
     Select(PaleGreenBrush);
     DrawPolygon(PlaneCorners, 4);
-    if (plane == 6) DrawRectangle(Trunc(tx[1]), Trunc(OriginY), Trunc(tx[2]), Trunc(ty[2]));
+    if (plane == 6) DrawRectangle(Trunc(tx[FTraceEnd]), Trunc(OriginY), Trunc(tx[HTraceEnd]), Trunc(ty[HTraceEnd]));
     ProjectionAxis(Sx(410), AxisPen);
     DrawLine(PictureOriginX, PictureOriginY, AxisXEndX, AxisXEndY);
     DrawLine(PictureOriginX, PictureOriginY, PictureOriginX, Sy(5));
@@ -219,17 +245,19 @@ void StartPlane(int plane) {
 }
 
 // x on plane 1's frontal or horizontal trace at height y.
-double OnFrontal1(double y) { return tx[0] + (y - OriginY) / FrontalTraceSlope; }
-double OnHorizontal1(double y) { return tx[0] + (y - OriginY) / HorizontalTraceSlope; }
+double OnFrontal1(double y) { return tx[TracesMeet] + (y - OriginY) / FrontalTraceSlope; }
+double OnHorizontal1(double y) { return tx[TracesMeet] + (y - OriginY) / HorizontalTraceSlope; }
 
 // The pictorial horizontals of step 1 and frontals of step 5 (lines only).
 void PictorialHorizontals() {
     for (int i = 1; i <= 6; i++)
-        DrawLine(tx[10] + i * FirstStepX, ty[10] + i * FirstStepY, tx[11] + i * SecondStepX, ty[11] + i * SecondStepY);
+        DrawLine(tx[Corner1] + i * FirstStepX, ty[Corner1] + i * FirstStepY, tx[Corner2] + i * SecondStepX,
+                 ty[Corner2] + i * SecondStepY);
 }
 void PictorialFrontals() {
     for (int i = 1; i <= 6; i++)
-        DrawLine(tx[11] + i * FirstStepX, ty[11] + i * FirstStepY, tx[11] + i * SecondStepX, ty[11] + i * SecondStepY);
+        DrawLine(tx[Corner2] + i * FirstStepX, ty[Corner2] + i * FirstStepY, tx[Corner2] + i * SecondStepX,
+                 ty[Corner2] + i * SecondStepY);
 }
 
 void StepVectors(int a, int b, int c, int d) {
@@ -256,12 +284,13 @@ void NumberLabels1to4(const double* xs, const double* ys, double dx, double dy) 
 }
 
 void LabelsStep1() {
-    Labels(16, 0, {{tx[10], ty[10], 0, -27, "1"}, {tx[10], ty[10], 13, -45, "2"}});
+    Labels(16, 0, {{tx[Corner1], ty[Corner1], 0, -27, "1"}, {tx[Corner1], ty[Corner1], 13, -45, "2"}});
 }
 
 // ------------------------------------------------------------ plane 1
 
 void Step1_Sweep(bool horizontals) {
+    using namespace Plane1Scene;
     RedrawTwoView1(horizontals ? 430 : 450);
     const double frameStep = 5 * ScaleY;
     for (int frame = 0; frame < 40; frame++) {
@@ -269,9 +298,9 @@ void Step1_Sweep(bool horizontals) {
             const double y = Sy(70) + frame * frameStep;
             const double xf = OnFrontal1(y);
             const double yh = OriginY + HorizontalTraceSlope * (Sx(390) - xf);
-            tx[20] = xf;
-            tz[20] = y;
-            ty[20] = yh;
+            tx[SweepPoint] = xf;
+            tz[SweepPoint] = y;
+            ty[SweepPoint] = yh;
             for (int pass = 0; pass < 2; pass++) {
                 Select(pass == 0 ? TracePen : EraseThickPen);
                 DrawLine(Sx(390), y, xf, y);
@@ -284,9 +313,9 @@ void Step1_Sweep(bool horizontals) {
             const double y = Sy(470) - frame * frameStep;
             const double xh = OnHorizontal1(y);
             const double z = OriginY + FrontalTraceSlope * (Sx(320) - xh);
-            tx[20] = xh;
-            ty[20] = y;
-            tz[20] = z;
+            tx[SweepPoint] = xh;
+            ty[SweepPoint] = y;
+            tz[SweepPoint] = z;
             Line(LinkPen, xh, y, xh, OriginY);
             Line(TracePen, xh, OriginY, Sx(320), z);
             DrawLine(Sx(390), y, xh, y);
@@ -308,80 +337,86 @@ void Step0() {
 }
 
 void Step1() {
-    StepVectors(10, 12, 11, 12);
+    using namespace Plane1Scene;
+    StepVectors(Corner1, Corner3, Corner2, Corner3);
     Select(MarkPen);
     Select(ColorBrush(14));
     for (int i = 1; i <= 6; i++) {
-        tx[15] = tx[10] + i * FirstStepX;
-        ty[15] = ty[10] + i * FirstStepY;
-        tx[16] = tx[11] + i * SecondStepX;
-        ty[16] = ty[11] + i * SecondStepY;
-        DrawLine(tx[15], ty[15], tx[16], ty[16]);
-        Dot(tx[15], ty[15], 2);
+        tx[HatchStart] = tx[Corner1] + i * FirstStepX;
+        ty[HatchStart] = ty[Corner1] + i * FirstStepY;
+        tx[HatchEnd] = tx[Corner2] + i * SecondStepX;
+        ty[HatchEnd] = ty[Corner2] + i * SecondStepY;
+        DrawLine(tx[HatchStart], ty[HatchStart], tx[HatchEnd], ty[HatchEnd]);
+        Dot(tx[HatchStart], ty[HatchStart], 2);
     }
     LabelsStep1();
 }
 
 void Step2() {
-    FrontalTraceSlope = (tz[1] - OriginY) / (tx[1] - tx[0]);
-    HorizontalTraceSlope = (ty[2] - OriginY) / (tx[2] - tx[0]);
-    for (int k = 20; k <= 23; k++) {
-        tx[k] = Sx(10 * k + 190);
-        tz[k] = OriginY - Sy(50 * (k - 19));
-        tx[k + 10] = OnFrontal1(tz[k]);
-        Line(TracePen, tx[k], tz[k], tx[k + 10], tz[k]);
-        Dots(MarkPen, NoBrush, {{tx[k + 10], tz[k]}});
+    using namespace Plane1Scene;
+    FrontalTraceSlope = (tz[FTraceEnd] - OriginY) / (tx[FTraceEnd] - tx[TracesMeet]);
+    HorizontalTraceSlope = (ty[HTraceEnd] - OriginY) / (tx[HTraceEnd] - tx[TracesMeet]);
+    for (int i = 0; i < 4; i++) {
+        const int k = Level1 + i, onTrace = Level1OnTrace + i;
+        tx[k] = Sx(390 + 10 * i);
+        tz[k] = OriginY - Sy(50 * (i + 1));
+        tx[onTrace] = OnFrontal1(tz[k]);
+        Line(TracePen, tx[k], tz[k], tx[onTrace], tz[k]);
+        Dots(MarkPen, NoBrush, {{tx[onTrace], tz[k]}});
         Labels(22, 3, {{tx[k], tz[k], -25, 4, "h''"}});
     }
-    NumberLabels1to4(&tx[20], &tz[20], -14, 14);
-    Labels(18, 0, {{tx[30], tz[20], -22, -12, "1''"}, {tx[31], tz[21], -22, -12, "2''"}});
+    NumberLabels1to4(&tx[Level1], &tz[Level1], -14, 14);
+    Labels(18, 0, {{tx[Level1OnTrace], tz[Level1], -22, -12, "1''"}, {tx[Level2OnTrace], tz[Level2], -22, -12, "2''"}});
 }
 
 void Step3() {
+    using namespace Plane1Scene;
     double xs[4], ys[4];
-    for (int k = 20; k <= 23; k++) {
-        ty[k + 15] = OriginY + HorizontalTraceSlope * (Sx(400) - tx[k + 10]);
-        Line(LinkPen, tx[k + 10], tz[k], tx[k + 10], OriginY);
-        Line(TracePen, tx[k + 10], OriginY, Sx(400), ty[k + 15]);
-        Dots(MarkPen, NoBrush, {{tx[k + 10], tz[k]}});
-        Dot(tx[k + 10], OriginY, 3);
-        Labels(22, 3, {{Sx(405), ty[k + 15], 0, -6, "h'"}});
-        xs[k - 20] = Sx(416);
-        ys[k - 20] = ty[k + 15];
+    for (int i = 0; i < 4; i++) {
+        const int k = Level1 + i, onTrace = Level1OnTrace + i, end = Level1End + i;
+        ty[end] = OriginY + HorizontalTraceSlope * (Sx(400) - tx[onTrace]);
+        Line(LinkPen, tx[onTrace], tz[k], tx[onTrace], OriginY);
+        Line(TracePen, tx[onTrace], OriginY, Sx(400), ty[end]);
+        Dots(MarkPen, NoBrush, {{tx[onTrace], tz[k]}});
+        Dot(tx[onTrace], OriginY, 3);
+        Labels(22, 3, {{Sx(405), ty[end], 0, -6, "h'"}});
+        xs[i] = Sx(416);
+        ys[i] = ty[end];
     }
     NumberLabels1to4(xs, ys, 0, 4);
-    Labels(18, 0, {{tx[30], Sy(250), 5, 0, "1'"}, {tx[31], Sy(250), 5, 0, "2'"}});
+    Labels(18, 0, {{tx[Level1OnTrace], Sy(250), 5, 0, "1'"}, {tx[Level2OnTrace], Sy(250), 5, 0, "2'"}});
 }
 
 void Step4() {
+    using namespace Plane1Scene;
     Step1_Sweep(true);
-    tx[21] = Sx(400);
-    tz[21] = Sy(170);
-    tx[31] = OnFrontal1(tz[21]);
-    ty[36] = OriginY + HorizontalTraceSlope * (Sx(400) - tx[31]);
+    tx[Level2] = Sx(400);
+    tz[Level2] = Sy(170);
+    tx[Level2OnTrace] = OnFrontal1(tz[Level2]);
+    ty[Level2End] = OriginY + HorizontalTraceSlope * (Sx(400) - tx[Level2OnTrace]);
     Select(ThinPen(9));
     PictorialHorizontals();
-    Line(ThickPen(9), Sx(400), tz[21], tx[31], tz[21]);
-    DrawLine(tx[31], OriginY, Sx(400), ty[36]);
-    Line(LinkPen, tx[31], tz[21], tx[31], OriginY);
-    Dots(ThinPen(9), NoBrush, {{tx[31], tz[21]}});
-    Dot(tx[31], OriginY, 3);
+    Line(ThickPen(9), Sx(400), tz[Level2], tx[Level2OnTrace], tz[Level2]);
+    DrawLine(tx[Level2OnTrace], OriginY, Sx(400), ty[Level2End]);
+    Line(LinkPen, tx[Level2OnTrace], tz[Level2], tx[Level2OnTrace], OriginY);
+    Dots(ThinPen(9), NoBrush, {{tx[Level2OnTrace], tz[Level2]}});
+    Dot(tx[Level2OnTrace], OriginY, 3);
     // "1" and "2" of step 1 printed again in white erase them.
     SelectTextColour(WhiteText);
     LabelsStep1();
     SelectTextColour(BlackText);
-    Labels(22, 3, {{Sx(375), Sy(174), 0, 0, "h''"}, {Sx(405), ty[36], 0, -6, "h'"}});
+    Labels(22, 3, {{Sx(375), Sy(174), 0, 0, "h''"}, {Sx(405), ty[Level2End], 0, -6, "h'"}});
     Text2_6Page2();
 }
 
 void Step5() {
     ClearScreen();
     DrawBase1(false);
-    StepVectors(11, 10, 11, 12);
+    StepVectors(Corner2, Corner1, Corner2, Corner3);
     Select(MarkPen);
     for (int i = 1; i <= 6; i++) {
-        const double px = tx[11] + i * FirstStepX, py = ty[11] + i * FirstStepY;
-        DrawLine(px, py, tx[11] + i * SecondStepX, ty[11] + i * SecondStepY);
+        const double px = tx[Corner2] + i * FirstStepX, py = ty[Corner2] + i * FirstStepY;
+        DrawLine(px, py, tx[Corner2] + i * SecondStepX, ty[Corner2] + i * SecondStepY);
         Dot(px, py, 2);
     }
     LabelBase(1);
@@ -389,62 +424,67 @@ void Step5() {
 }
 
 void Step6() {
+    using namespace Plane1Scene;
     double xs[4], ys[4];
-    for (int k = 20; k <= 23; k++) {
-        tx[k] = Sx(15 * k + 100);
-        ty[k] = OriginY + Sy(50 * (k - 19));
-        tx[k + 10] = OnHorizontal1(ty[k]);
-        Line(TracePen, tx[k], ty[k], tx[k + 10], ty[k]);
-        Dots(MarkPen, NoBrush, {{tx[k + 10], ty[k]}});
+    for (int i = 0; i < 4; i++) {
+        const int k = Level1 + i, onTrace = Level1OnTrace + i;
+        tx[k] = Sx(400 + 15 * i);
+        ty[k] = OriginY + Sy(50 * (i + 1));
+        tx[onTrace] = OnHorizontal1(ty[k]);
+        Line(TracePen, tx[k], ty[k], tx[onTrace], ty[k]);
+        Dots(MarkPen, NoBrush, {{tx[onTrace], ty[k]}});
         Labels(22, 3, {{tx[k], ty[k], -25, 4, "f '"}});
-        xs[k - 20] = tx[k] - Sx(k == 20 ? 16 : 17);
-        ys[k - 20] = ty[k];
+        xs[i] = tx[k] - Sx(i == 0 ? 16 : 17);
+        ys[i] = ty[k];
     }
     NumberLabels1to4(xs, ys, 0, 14);
 }
 
 void Step7() {
+    using namespace Plane1Scene;
     double xs[4], ys[4];
-    for (int k = 20; k <= 23; k++) {
-        tx[k + 15] = Sx(10 * k + 160);
-        tz[k + 15] = OriginY + FrontalTraceSlope * (tx[k + 15] - tx[k + 10]);
-        Line(LinkPen, tx[k + 10], ty[k], tx[k + 10], OriginY);
-        Line(TracePen, tx[k + 10], OriginY, tx[k + 15], tz[k + 15]);
-        Dots(MarkPen, NoBrush, {{tx[k + 10], ty[k]}});
-        Dot(tx[k + 10], OriginY, 3);
-        Labels(22, 3, {{tx[k + 15], tz[k + 15], 7, -12, "f ''"}});
-        xs[k - 20] = tx[k + 15];
-        ys[k - 20] = tz[k + 15];
+    for (int i = 0; i < 4; i++) {
+        const int k = Level1 + i, onTrace = Level1OnTrace + i, end = Level1End + i;
+        tx[end] = Sx(360 + 10 * i);
+        tz[end] = OriginY + FrontalTraceSlope * (tx[end] - tx[onTrace]);
+        Line(LinkPen, tx[onTrace], ty[k], tx[onTrace], OriginY);
+        Line(TracePen, tx[onTrace], OriginY, tx[end], tz[end]);
+        Dots(MarkPen, NoBrush, {{tx[onTrace], ty[k]}});
+        Dot(tx[onTrace], OriginY, 3);
+        Labels(22, 3, {{tx[end], tz[end], 7, -12, "f ''"}});
+        xs[i] = tx[end];
+        ys[i] = tz[end];
     }
     NumberLabels1to4(xs, ys, 15, -2);
 }
 
 void Step8() {
+    using namespace Plane1Scene;
     Step1_Sweep(false);
-    tx[20] = Sx(400);
-    ty[20] = Sy(370);
-    tx[30] = OnHorizontal1(ty[20]);
-    tx[35] = Sx(360);
-    tz[35] = OriginY + FrontalTraceSlope * (tx[35] - tx[30]);
+    tx[Level1] = Sx(400);
+    ty[Level1] = Sy(370);
+    tx[Level1OnTrace] = OnHorizontal1(ty[Level1]);
+    tx[Level1End] = Sx(360);
+    tz[Level1End] = OriginY + FrontalTraceSlope * (tx[Level1End] - tx[Level1OnTrace]);
     Select(ThinPen(9));
     PictorialFrontals();
-    Line(ThickPen(9), Sx(400), ty[20], tx[30], ty[20]);
-    DrawLine(tx[30], OriginY, tx[35], tz[35]);
-    Line(LinkPen, tx[30], ty[20], tx[30], OriginY);
-    Dots(ThinPen(9), NoBrush, {{tx[30], ty[20]}});
-    Dot(tx[30], OriginY, 3);
-    Labels(22, 3, {{Sx(375), Sy(374), 0, 0, "f '"}, {Sx(367), tz[35], 0, -12, "f ''"}});
+    Line(ThickPen(9), Sx(400), ty[Level1], tx[Level1OnTrace], ty[Level1]);
+    DrawLine(tx[Level1OnTrace], OriginY, tx[Level1End], tz[Level1End]);
+    Line(LinkPen, tx[Level1OnTrace], ty[Level1], tx[Level1OnTrace], OriginY);
+    Dots(ThinPen(9), NoBrush, {{tx[Level1OnTrace], ty[Level1]}});
+    Dot(tx[Level1OnTrace], OriginY, 3);
+    Labels(22, 3, {{Sx(375), Sy(374), 0, 0, "f '"}, {Sx(367), tz[Level1End], 0, -12, "f ''"}});
     Text2_6Page4();
 }
 
 void Step9() {
     ClearScreen();
     DrawBase1(false);
-    StepVectors(11, 10, 10, 12);
+    StepVectors(Corner2, Corner1, Corner1, Corner3);
     Select(ColorBrush(14));
     for (int i = 1; i <= 6; i++) {
-        const double px = tx[11] + i * FirstStepX, py = ty[11] + i * FirstStepY;
-        const double qx = tx[10] + (7 - i) * SecondStepX, qy = ty[10] + (7 - i) * SecondStepY;
+        const double px = tx[Corner2] + i * FirstStepX, py = ty[Corner2] + i * FirstStepY;
+        const double qx = tx[Corner1] + (7 - i) * SecondStepX, qy = ty[Corner1] + (7 - i) * SecondStepY;
         Line(ThinPen(9), px, py, qx, qy);
         Dots(MarkPen, NoBrush, {{px, py}}, 2);
         Dot(qx, qy, 2);
@@ -454,13 +494,14 @@ void Step9() {
 }
 
 void Step10() {
-    const double spacing = (tx[2] - tx[0]) / 6 - Sx(5);
+    using namespace Plane1Scene;
+    const double spacing = (tx[HTraceEnd] - tx[TracesMeet]) / 6 - Sx(5);
     double xs[4], zs[4], ys[4];
     for (int i = 1; i <= 4; i++) {
-        const int k = 19 + i;
-        tx[k] = tx[0] + i * spacing;
-        tz[k] = tz[1] + FrontalTraceSlope * (tx[k] - tx[1]);
-        ty[k] = ty[2] + HorizontalTraceSlope * (tx[k] - tx[2]);
+        const int k = Level1 + i - 1;
+        tx[k] = tx[TracesMeet] + i * spacing;
+        tz[k] = tz[FTraceEnd] + FrontalTraceSlope * (tx[k] - tx[FTraceEnd]);
+        ty[k] = ty[HTraceEnd] + HorizontalTraceSlope * (tx[k] - tx[HTraceEnd]);
         Line(ThickPen(9), tx[k], tz[k], tx[k], ty[k]);
         Dots(MarkPen, NoBrush, {{tx[k], ty[k]}});
         Dot(tx[k], tz[k], 3);
@@ -475,22 +516,23 @@ void Step10() {
 }
 
 void Step11() {
+    using namespace Plane1Scene;
     // B on h0 (the second profile line of step 9), A its end on f0.
-    Lerp(Pictorial, 15, 11, 10, 2 * 0.141);
-    tx[16] = tx[10] + 5 * 0.141 * (tx[12] - tx[10]);
-    tz[16] = ty[10] + 5 * 0.141 * (ty[12] - ty[10]);
-    const double toOrigin = (PictureOriginY - ty[10]) / (PictureOriginX - tx[10]);
-    const double footY = PictureOriginY + toOrigin * (tx[16] - PictureOriginX);
-    Path(ThickPen(9), {{tx[16], tz[16]}, {tx[16], footY}, {tx[15], ty[15]}});
-    Dots(ThinPen(9), NoBrush, {{tx[15], ty[15]}}, 2);
-    Dot(tx[16], tz[16], 2);
-    Dot(tx[16], footY, 2);
+    Lerp(Pictorial, PictureB, Corner2, Corner1, 2 * 0.141);
+    tx[PictureA] = tx[Corner1] + 5 * 0.141 * (tx[Corner3] - tx[Corner1]);
+    tz[PictureA] = ty[Corner1] + 5 * 0.141 * (ty[Corner3] - ty[Corner1]);
+    const double toOrigin = (PictureOriginY - ty[Corner1]) / (PictureOriginX - tx[Corner1]);
+    const double footY = PictureOriginY + toOrigin * (tx[PictureA] - PictureOriginX);
+    Path(ThickPen(9), {{tx[PictureA], tz[PictureA]}, {tx[PictureA], footY}, {tx[PictureB], ty[PictureB]}});
+    Dots(ThinPen(9), NoBrush, {{tx[PictureB], ty[PictureB]}}, 2);
+    Dot(tx[PictureA], tz[PictureA], 2);
+    Dot(tx[PictureA], footY, 2);
     SelectTextColour(RedText);
     Labels(20, 3,
-           {{tx[22], tz[22], -10, -25, "A''"},
-            {tx[22], ty[22], -10, 5, "B'"},
-            {tx[22], Sy(248), -25, 0, "A' = B''"}});
-    Labels(18, 3, {{tx[16], tz[16], -10, -25, "A"}, {tx[15], ty[15], 0, 5, "B"}});
+           {{tx[Level3], tz[Level3], -10, -25, "A''"},
+            {tx[Level3], ty[Level3], -10, 5, "B'"},
+            {tx[Level3], Sy(248), -25, 0, "A' = B''"}});
+    Labels(18, 3, {{tx[PictureA], tz[PictureA], -10, -25, "A"}, {tx[PictureB], ty[PictureB], 0, 5, "B"}});
 }
 
 // ----------------------------------------------------------- planes 2-6
@@ -504,11 +546,12 @@ struct Through {
 // meeting of the line of slope k through P with the side; the last
 // (f = 1.1) starts on the line `last`.
 void PictorialFamily(int a, int b, double k, Through side, Through last) {
+    using namespace LaterPlanesScene;
     Select(ThinPen(9));
     Select(ColorBrush(14));
     for (int i = 0; i < 5; i++) {
         const double f = 0.22 * (i + 1);
-        const int p = 21 + 2 * i;
+        const int p = PictureLine1 + 2 * i;
         Lerp(Pictorial, p, a, b, f);
         const Pt meet = IntersectLines(tx[p], ty[p], k, tx[side.point], ty[side.point], side.slope);
         tx[p + 1] = meet.x;
@@ -520,7 +563,7 @@ void PictorialFamily(int a, int b, double k, Through side, Through last) {
         }
         DrawLine(tx[p], ty[p], tx[p + 1], ty[p + 1]);
     }
-    for (int i = 0; i < 4; i++) Dot(tx[21 + 2 * i], ty[21 + 2 * i], 3);
+    for (int i = 0; i < 4; i++) Dot(tx[PictureLine1 + 2 * i], ty[PictureLine1 + 2 * i], 3);
 }
 
 // "h'", "h''" and the like with their index "j" (22 and 16 italic).
@@ -531,21 +574,22 @@ void LevelName(Pt at, Pt nameOffset, const char* name, Pt indexOffset) {
 
 void Step12() {
     StartPlane(2);
-    FrontalTraceSlope = (tz[1] - OriginY) / (tx[1] - tx[0]);
-    HorizontalTraceSlope = (ty[2] - OriginY) / (tx[2] - tx[0]);
+    FrontalTraceSlope = (tz[FTraceEnd] - OriginY) / (tx[FTraceEnd] - tx[TracesMeet]);
+    HorizontalTraceSlope = (ty[HTraceEnd] - OriginY) / (tx[HTraceEnd] - tx[TracesMeet]);
     Text2_6Page6(1);
 }
 
 void Step13() {
-    const double side1011 = Pictorial.Slope(10, 11);
-    Side11To12 = Pictorial.Slope(11, 12);
-    Side10To13 = Pictorial.Slope(10, 13);
+    using namespace LaterPlanesScene;
+    const double side1To2 = Pictorial.Slope(Corner1, Corner2);
+    Side2To3 = Pictorial.Slope(Corner2, Corner3);
+    Side1To4 = Pictorial.Slope(Corner1, Corner4);
     Select(ThinPen(9));
     Select(ColorBrush(14));
     for (int i = 0; i < 4; i++) {
-        const int p = 21 + 2 * i;
-        Lerp(Pictorial, p, 10, 13, 0.2 * (i + 1));
-        const Pt meet = IntersectLines(tx[p], ty[p], side1011, tx[11], ty[11], Side11To12);
+        const int p = PictureLine1 + 2 * i;
+        Lerp(Pictorial, p, Corner1, Corner4, 0.2 * (i + 1));
+        const Pt meet = IntersectLines(tx[p], ty[p], side1To2, tx[Corner2], ty[Corner2], Side2To3);
         tx[p + 1] = meet.x;
         ty[p + 1] = meet.y;
         DrawLine(tx[p], ty[p], tx[p + 1], ty[p + 1]);
@@ -554,75 +598,78 @@ void Step13() {
 }
 
 void Step14() {
+    using namespace LaterPlanesScene;
     for (int i = 0; i < 4; i++) {
         const double f = 0.2 * (i + 1);
-        const int k = 31 + i;
-        tx[k] = tx[0] + f * (tx[1] - tx[0]);
-        tz[k] = OriginY + f * (tz[1] - OriginY);
-        ty[k] = OriginY + HorizontalTraceSlope * (tx[2] - tx[k]);
+        const int k = Level1 + i;
+        tx[k] = tx[TracesMeet] + f * (tx[FTraceEnd] - tx[TracesMeet]);
+        tz[k] = OriginY + f * (tz[FTraceEnd] - OriginY);
+        ty[k] = OriginY + HorizontalTraceSlope * (tx[HTraceEnd] - tx[k]);
         Select(ThickPen(9));
-        DrawLine(tx[k], tz[k], tx[2], tz[k]);
-        DrawLine(tx[k], OriginY, tx[2], ty[k]);
+        DrawLine(tx[k], tz[k], tx[HTraceEnd], tz[k]);
+        DrawLine(tx[k], OriginY, tx[HTraceEnd], ty[k]);
         Line(LinkPen, tx[k], tz[k], tx[k], OriginY);
         Dots(ThinPen(9), NoBrush, {{tx[k], tz[k]}});
         Dot(tx[k], OriginY, 3);
     }
-    LevelName({tx[34], Sy(400)}, {140, 0}, "h'", {152, 10});
-    LevelName({tx[34], tz[34]}, {140, -28}, "h''", {152, -18});
+    LevelName({tx[Level4], Sy(400)}, {140, 0}, "h'", {152, 10});
+    LevelName({tx[Level4], tz[Level4]}, {140, -28}, "h''", {152, -18});
 }
 
 void Step15() {
     StartPlane(2);
-    Side13To12 = Pictorial.Slope(13, 12);
-    PictorialFamily(10, 11, Side10To13, {13, Side13To12}, {11, Side11To12});
+    Side4To3 = Pictorial.Slope(Corner4, Corner3);
+    PictorialFamily(Corner1, Corner2, Side1To4, {Corner4, Side4To3}, {Corner2, Side2To3});
     Text2_6Page6(2);
 }
 
 void Step16() {
+    using namespace LaterPlanesScene;
     for (int i = 0; i < 4; i++) {
         const double f = 0.2 * (i + 1);
-        const int k = 31 + 2 * i;
-        tx[k] = tx[0] + f * (tx[2] - tx[0]);
-        ty[k] = OriginY + f * (ty[2] - OriginY);
-        const Pt meet = IntersectLines(tx[k], OriginY, FrontalTraceSlope, 0, tz[1], 0);
+        const int k = Level1 + 2 * i;
+        tx[k] = tx[TracesMeet] + f * (tx[HTraceEnd] - tx[TracesMeet]);
+        ty[k] = OriginY + f * (ty[HTraceEnd] - OriginY);
+        const Pt meet = IntersectLines(tx[k], OriginY, FrontalTraceSlope, 0, tz[FTraceEnd], 0);
         tx[k + 1] = meet.x;
         Select(ThickPen(9));
-        DrawLine(tx[k], ty[k], tx[1], ty[k]);
-        DrawLine(tx[k], OriginY, tx[k + 1], tz[1]);
+        DrawLine(tx[k], ty[k], tx[FTraceEnd], ty[k]);
+        DrawLine(tx[k], OriginY, tx[k + 1], tz[FTraceEnd]);
         Line(LinkPen, tx[k], ty[k], tx[k], OriginY);
         Dots(ThinPen(9), NoBrush, {{tx[k], ty[k]}});
         Dot(tx[k], OriginY, 3);
     }
-    LevelName({tx[0], ty[37]}, {40, 5}, "f '", {48, 15});
-    LevelName({tx[37], Sy(155)}, {-40, 0}, "f ''", {-32, 10});
+    LevelName({tx[TracesMeet], ty[Level7]}, {40, 5}, "f '", {48, 15});
+    LevelName({tx[Level7], Sy(155)}, {-40, 0}, "f ''", {-32, 10});
 }
 
 void Step17() {
     StartPlane(2);
-    PictorialFamily(11, 10, Side11To12, {13, Side13To12}, {10, Side10To13});
+    PictorialFamily(Corner2, Corner1, Side2To3, {Corner4, Side4To3}, {Corner1, Side1To4});
     Text2_6Page6(3);
 }
 
 void Step18() {
+    using namespace LaterPlanesScene;
     for (int i = 0; i < 4; i++) {
-        const int k = 31 + i;
-        tx[k] = tx[1] + 0.22 * (i + 1) * (tx[2] - tx[1]);
-        if (tx[k] < tx[0]) {
+        const int k = Level1 + i;
+        tx[k] = tx[FTraceEnd] + 0.22 * (i + 1) * (tx[HTraceEnd] - tx[FTraceEnd]);
+        if (tx[k] < tx[TracesMeet]) {
             ty[k] = OriginY;
-            tz[k] = tz[1] + FrontalTraceSlope * (tx[k] - tx[1]);
+            tz[k] = tz[FTraceEnd] + FrontalTraceSlope * (tx[k] - tx[FTraceEnd]);
         } else {
-            ty[k] = ty[2] + HorizontalTraceSlope * (tx[k] - tx[2]);
+            ty[k] = ty[HTraceEnd] + HorizontalTraceSlope * (tx[k] - tx[HTraceEnd]);
             tz[k] = OriginY;
         }
         Select(ThickPen(9));
-        DrawLine(tx[k], ty[k], tx[k], ty[2] + Sy(50));
-        DrawLine(tx[k], tz[k], tx[k], tz[1] - Sy(20));
+        DrawLine(tx[k], ty[k], tx[k], ty[HTraceEnd] + Sy(50));
+        DrawLine(tx[k], tz[k], tx[k], tz[FTraceEnd] - Sy(20));
         Line(LinkPen, tx[k], ty[k], tx[k], tz[k]);
         Dots(ThinPen(9), NoBrush, {{tx[k], ty[k]}});
         Dot(tx[k], tz[k], 3);
     }
-    LevelName({tx[33], tz[33]}, {8, -140}, "w''", {19, -130});
-    LevelName({tx[33], ty[33]}, {8, 70}, "w'", {19, 80});
+    LevelName({tx[Level3], tz[Level3]}, {8, -140}, "w''", {19, -130});
+    LevelName({tx[Level3], ty[Level3]}, {8, 70}, "w'", {19, 80});
 }
 
 // ----------------------------------- plane 3, horizontally projecting
@@ -635,8 +682,8 @@ void Step20() {
     Select(MarkPen);
     Select(ColorBrush(14));
     for (int k = 1; k <= 6; k++) {
-        DrawLine(tx[10], ty[10] - Sy(20 * k), tx[11], ty[11] - Sy(20 * k));
-        Dot(tx[10], ty[10] - Sy(20 * k), 2);
+        DrawLine(tx[Corner1], ty[Corner1] - Sy(20 * k), tx[Corner2], ty[Corner2] - Sy(20 * k));
+        Dot(tx[Corner1], ty[Corner1] - Sy(20 * k), 2);
     }
 }
 
@@ -655,24 +702,25 @@ void Step22() {
 }
 
 void Step23() {
+    using namespace LaterPlanesScene;
     Select(MarkPen);
     Select(ColorBrush(14));
     for (int i = 1; i <= 5; i++) {
-        const int p = 20 + i;
-        tx[p] = (i * tx[10] + (6 - i) * tx[11]) / 6;
-        ty[p] = (i * ty[10] + (6 - i) * ty[11]) / 6;
+        const int p = PictureLine1 + i - 1;
+        tx[p] = (i * tx[Corner1] + (6 - i) * tx[Corner2]) / 6;
+        ty[p] = (i * ty[Corner1] + (6 - i) * ty[Corner2]) / 6;
         DrawLine(tx[p], ty[p], tx[p] + Sx(105), ty[p] + Sy(105));
         Dot(tx[p], ty[p], 2);
     }
     for (int i = 1; i <= 5; i++) {
-        const int k = 30 + i;
-        tx[k] = (i * tx[0] + (6 - i) * tx[1]) / 6;
-        tz[k] = (i * OriginY + (6 - i) * tz[1]) / 6;
+        const int k = Level1 + i - 1;
+        tx[k] = (i * tx[TracesMeet] + (6 - i) * tx[FTraceEnd]) / 6;
+        tz[k] = (i * OriginY + (6 - i) * tz[FTraceEnd]) / 6;
         Line(TracePen, tx[k], Sy(540), tx[k], OriginY);
         Dots(MarkPen, NoBrush, {{tx[k], OriginY}});
         Dot(tx[k], tz[k], 3);
     }
-    const double x2 = tx[32], z2 = tz[32];
+    const double x2 = tx[Level2], z2 = tz[Level2];
     Path(AxisPen, {{x2, z2}, {x2 - Sx(30), z2 - Sy(30)}, {x2 - Sx(60), z2 - Sy(30)}});
     Dots(MarkPen, NoBrush, {{x2, z2}});
     LevelName({x2, z2}, {-55, -60}, "h''", {-43, -50});
@@ -686,67 +734,73 @@ void Step24() {
 }
 
 void Step25() {
+    using namespace LaterPlanesScene;
     // B on h0 and A on f0: the line AB of the plane.
-    tx[41] = 0.75 * tx[13] + 0.25 * tx[12];
-    ty[41] = 0.75 * ty[13] + 0.25 * ty[12];
-    tx[42] = 0.25 * tx[10] + 0.75 * tx[11];
-    ty[42] = 0.25 * ty[10] + 0.75 * ty[11];
+    tx[PictureB] = 0.75 * tx[Corner4] + 0.25 * tx[Corner3];
+    ty[PictureB] = 0.75 * ty[Corner4] + 0.25 * ty[Corner3];
+    tx[PictureA] = 0.25 * tx[Corner1] + 0.75 * tx[Corner2];
+    ty[PictureA] = 0.25 * ty[Corner1] + 0.75 * ty[Corner2];
     Select(MarkPen);
     Select(ColorBrush(14));
     for (int i = 1; i <= 5; i++) {
-        const int p = 20 + i;
-        tx[p] = (i * tx[11] + (6 - i) * tx[12]) / 6;
-        ty[p] = (i * ty[11] + (6 - i) * ty[12]) / 6;
+        const int p = PictureLine1 + i - 1;
+        tx[p] = (i * tx[Corner2] + (6 - i) * tx[Corner3]) / 6;
+        ty[p] = (i * ty[Corner2] + (6 - i) * ty[Corner3]) / 6;
         DrawLine(tx[p], ty[p], tx[p] - Sx(155), ty[p]);
         Dot(tx[p], ty[p], 2);
-        tx[30 + i] = (i * tx[41] + (6 - i) * tx[42]) / 6;
-        ty[30 + i] = (i * ty[41] + (6 - i) * ty[42]) / 6;
+        tx[Level1 + i - 1] = (i * tx[PictureB] + (6 - i) * tx[PictureA]) / 6;
+        ty[Level1 + i - 1] = (i * ty[PictureB] + (6 - i) * ty[PictureA]) / 6;
     }
 }
 
 void Step26() {
-    tx[3] = 0.7 * tx[1] + 0.3 * tx[2];
-    tx[4] = 0.4 * tx[1] + 0.6 * tx[2];
+    using namespace LaterPlanesScene;
+    tx[B] = 0.7 * tx[FTraceEnd] + 0.3 * tx[HTraceEnd];
+    tx[A] = 0.4 * tx[FTraceEnd] + 0.6 * tx[HTraceEnd];
     Select(ThickPen(5));
-    DrawLine(tx[3], OriginY, tx[4], tz[1]);
-    DrawLine(tx[42], ty[42], tx[41], ty[41]);
-    Dots(MarkPen, NoBrush, {{tx[4], tz[1]}});
-    Dot(tx[3], OriginY, 3);
-    for (int i = 1; i <= 5; i++) Dot(tx[30 + i], ty[30 + i], 2);
-    Dot(tx[41], ty[41], 2);
-    Dot(tx[42], ty[42], 2);
-    Labels(20, 3, {{tx[4], Sy(108), -5, 0, "A''"}, {tx[3], Sy(250), -15, 0, "B''"}});
-    Labels(17, 3, {{tx[42], ty[42], -2, -20, "A"}, {tx[41], ty[41], -5, 3, "B"}});
+    DrawLine(tx[B], OriginY, tx[A], tz[FTraceEnd]);
+    DrawLine(tx[PictureA], ty[PictureA], tx[PictureB], ty[PictureB]);
+    Dots(MarkPen, NoBrush, {{tx[A], tz[FTraceEnd]}});
+    Dot(tx[B], OriginY, 3);
+    for (int i = 1; i <= 5; i++) Dot(tx[Level1 + i - 1], ty[Level1 + i - 1], 2);
+    Dot(tx[PictureB], ty[PictureB], 2);
+    Dot(tx[PictureA], ty[PictureA], 2);
+    Labels(20, 3, {{tx[A], Sy(108), -5, 0, "A''"}, {tx[B], Sy(250), -15, 0, "B''"}});
+    Labels(17, 3, {{tx[PictureA], ty[PictureA], -2, -20, "A"}, {tx[PictureB], ty[PictureB], -5, 3, "B"}});
 }
 
 void Step27() {
-    Line(LinkPen, tx[3], ty[2], tx[3], OriginY);
-    DrawLine(tx[4], OriginY, tx[4], tz[1]);
-    Dots(MarkPen, NoBrush, {{tx[4], tz[1]}});
-    Dot(tx[3], OriginY, 3);
-    Dot(tx[4], OriginY, 3);
-    Dot(tx[3], ty[2], 3);
-    Labels(20, 3, {{tx[4], Sy(250), 5, 0, "A'"}, {tx[3], Sy(474), -5, 0, "B'"}});
+    using namespace LaterPlanesScene;
+    Line(LinkPen, tx[B], ty[HTraceEnd], tx[B], OriginY);
+    DrawLine(tx[A], OriginY, tx[A], tz[FTraceEnd]);
+    Dots(MarkPen, NoBrush, {{tx[A], tz[FTraceEnd]}});
+    Dot(tx[B], OriginY, 3);
+    Dot(tx[A], OriginY, 3);
+    Dot(tx[B], ty[HTraceEnd], 3);
+    Labels(20, 3, {{tx[A], Sy(250), 5, 0, "A'"}, {tx[B], Sy(474), -5, 0, "B'"}});
 }
 
 void Step28() {
-    Line(ThickPen(5), tx[3], ty[2], tx[4], OriginY);
-    Dots(MarkPen, NoBrush, {{tx[4], OriginY}});
-    Dot(tx[3], ty[2], 3);
+    using namespace LaterPlanesScene;
+    Line(ThickPen(5), tx[B], ty[HTraceEnd], tx[A], OriginY);
+    Dots(MarkPen, NoBrush, {{tx[A], OriginY}});
+    Dot(tx[B], ty[HTraceEnd], 3);
     RepeatJ = 1;
 }
 
 void Step29() {
-    const int k = 30 + RepeatJ;
-    tx[k] = (RepeatJ * tx[3] + (6 - RepeatJ) * tx[4]) / 6;
-    tz[k] = (RepeatJ * OriginY + (6 - RepeatJ) * tz[1]) / 6;
-    ty[k] = (RepeatJ * ty[2] + (6 - RepeatJ) * OriginY) / 6;
+    using namespace LaterPlanesScene;
+    const int k = Level1 + RepeatJ - 1;
+    tx[k] = (RepeatJ * tx[B] + (6 - RepeatJ) * tx[A]) / 6;
+    tz[k] = (RepeatJ * OriginY + (6 - RepeatJ) * tz[FTraceEnd]) / 6;
+    ty[k] = (RepeatJ * ty[HTraceEnd] + (6 - RepeatJ) * OriginY) / 6;
     Line(TracePen, Sx(30), tz[k], Sx(400), tz[k]);
     Dots(MarkPen, NoBrush, {{tx[k], tz[k]}});
 }
 
 void Step30() {
-    const int k = 30 + RepeatJ;
+    using namespace LaterPlanesScene;
+    const int k = Level1 + RepeatJ - 1;
     Line(TracePen, Sx(30), ty[k], Sx(400), ty[k]);
     Line(LinkPen, tx[k], ty[k], tx[k], tz[k]);
     Dots(MarkPen, NoBrush, {{tx[k], tz[k]}});
@@ -771,8 +825,8 @@ void Step32() {
     Select(MarkPen);
     for (const auto& e : Ends) {
         DrawLine(Sx(30), OriginY + Sy(270 * e[0]), Sx(400), OriginY + Sy(270 * e[1]));
-        DrawLine(tx[10] + e[0] * (tx[13] - tx[10]), ty[10] + e[0] * (ty[13] - ty[10]),
-                 tx[11] + e[1] * (tx[12] - tx[11]), ty[11] + e[1] * (ty[12] - ty[11]));
+        DrawLine(tx[Corner1] + e[0] * (tx[Corner4] - tx[Corner1]), ty[Corner1] + e[0] * (ty[Corner4] - ty[Corner1]),
+                 tx[Corner2] + e[1] * (tx[Corner3] - tx[Corner2]), ty[Corner2] + e[1] * (ty[Corner3] - ty[Corner2]));
     }
 }
 

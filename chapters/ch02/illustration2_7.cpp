@@ -12,11 +12,24 @@
 
 namespace {
 
+// The point table, over the three problems: the point of the axis where
+// the traces meet (only its x) and the traces' far ends; the triangle ABC
+// and the auxiliary points 1-3 where the level lines through its vertices
+// meet a trace (only their xs: on the frontal trace in problem 1, on the
+// horizontal one for C in problem 2); and, for the circle, its centre, the
+// plan y of the point being carried over (whose x is that of the point's
+// own entry), the x where the frontal through it meets the horizontal
+// trace, the end of that frontal's f'' and the plotted points, from
+// FirstCirclePoint on.
+enum : int { TracesMeet, FTraceEnd, HTraceEnd, CircleCentre, PointPlanY = 5, FrontalFoot, FrontalEnd, A = 10, B, C,
+             Aux1 = 15, Aux2, Aux3, FirstCirclePoint = 20 };
+
+
 constexpr Pen LevelPen = ThickPen(9);
 constexpr Brush FigureBrush = PlaneQuadBrush;
 
 // The latest plotted point of the circle (problem 3).
-int PointK = 20;
+int PointK = FirstCirclePoint;
 
 // The slopes of the plane's frontal and horizontal traces, set with them.
 double FrontalTraceSlope, HorizontalTraceSlope;
@@ -27,22 +40,24 @@ double CircleRadius, AngleStep;
 POINT Triangles[7];
 
 void SetTraces(double fx, double fz, double hx, double hy) {
-    tx[0] = 70 * ScaleX;
-    tx[1] = fx * ScaleX;
-    tz[1] = fz * ScaleY;
-    tx[2] = hx * ScaleX;
-    ty[2] = hy * ScaleY;
-    FrontalTraceSlope = (tz[1] - OriginY) / (tx[1] - tx[0]);
-    HorizontalTraceSlope = (ty[2] - OriginY) / (tx[2] - tx[0]);
+    tx[TracesMeet] = 70 * ScaleX;
+    tx[FTraceEnd] = fx * ScaleX;
+    tz[FTraceEnd] = fz * ScaleY;
+    tx[HTraceEnd] = hx * ScaleX;
+    ty[HTraceEnd] = hy * ScaleY;
+    FrontalTraceSlope = (tz[FTraceEnd] - OriginY) / (tx[FTraceEnd] - tx[TracesMeet]);
+    HorizontalTraceSlope = (ty[HTraceEnd] - OriginY) / (tx[HTraceEnd] - tx[TracesMeet]);
 }
 
 void TracesOverFigure() {
     Select(TracePen);
     Select(FigureBrush);
-    Path({{tx[1], tz[1]}, {tx[0], OriginY}, {tx[2], ty[2]}});
+    Path({{tx[FTraceEnd], tz[FTraceEnd]}, {tx[TracesMeet], OriginY}, {tx[HTraceEnd], ty[HTraceEnd]}});
 }
 
-void LabelFrontalTrace(double dx) { TraceLabel(tx[1], tz[1], dx, -5, "f ''", 7, nullptr, 0, 22, 15, 0); }
+void LabelFrontalTrace(double dx) {
+    TraceLabel(tx[FTraceEnd], tz[FTraceEnd], dx, -5, "f ''", 7, nullptr, 0, 22, 15, 0);
+}
 
 // The axis and the traces; then, after the figure, the labels "X", "h'"
 // and "f ''".
@@ -52,12 +67,12 @@ void DrawPlane() {
 }
 void LabelPlane(double fDx) {
     Labels(21, 0, {{15 * ScaleX, OriginY, 0, -22, "X"}});
-    TraceLabel(tx[2], ty[2], -40, -15, "h'", 12, nullptr, 0, 22, 15, 0);
+    TraceLabel(tx[HTraceEnd], ty[HTraceEnd], -40, -15, "h'", 12, nullptr, 0, 22, 15, 0);
     LabelFrontalTrace(fDx);
 }
 
 void StoreTriangle(int q, bool frontal) {
-    for (int k = 0; k < 3; k++) Triangles[q + k] = {Trunc(tx[10 + k]), Trunc(frontal ? tz[10 + k] : ty[10 + k])};
+    for (int k = 0; k < 3; k++) Triangles[q + k] = {Trunc(tx[A + k]), Trunc(frontal ? tz[A + k] : ty[A + k])};
 }
 
 void FillTriangle(int q) {
@@ -75,10 +90,10 @@ const OffsetLabel HorizontalNames[3] = {{0, 0, -12, 3, "A'"}, {0, 0, 7, -14, "B'
 // Problem 3: one point of the circle's frontal projection, through the
 // frontal line of the plane that passes through it.
 void DrawCirclePoint(int k, Pen linePen, Pen linkPen) {
-    Line(linePen, tx[k], ty[5], tx[6], ty[5]);
-    DrawLine(tx[6], OriginY, tx[7], tz[7]);
-    Line(linkPen, tx[6], ty[5], tx[6], OriginY);
-    DrawLine(tx[k], ty[5], tx[k], tz[k]);
+    Line(linePen, tx[k], ty[PointPlanY], tx[FrontalFoot], ty[PointPlanY]);
+    DrawLine(tx[FrontalFoot], OriginY, tx[FrontalEnd], tz[FrontalEnd]);
+    Line(linkPen, tx[FrontalFoot], ty[PointPlanY], tx[FrontalFoot], OriginY);
+    DrawLine(tx[k], ty[PointPlanY], tx[k], tz[k]);
 }
 
 // Paints the previous point's construction over in white and redraws the
@@ -87,13 +102,13 @@ void ErasePreviousPoint() {
     Select(ErasePen);
     Select(ColorBrush(14));
     DrawCirclePoint(PointK, ErasePen, ErasePen);
-    DrawCircle(tx[PointK], ty[5], 3 * ScaleY);
-    DrawCircle(tx[6], ty[5], 3 * ScaleY);
-    DrawCircle(tx[6], OriginY, 3 * ScaleY);
+    DrawCircle(tx[PointK], ty[PointPlanY], 3 * ScaleY);
+    DrawCircle(tx[FrontalFoot], ty[PointPlanY], 3 * ScaleY);
+    DrawCircle(tx[FrontalFoot], OriginY, 3 * ScaleY);
     Select(MarkPen);
-    for (int i = 20; i <= PointK; i++) DrawCircle(tx[i], tz[i], 3 * ScaleY);
+    for (int i = FirstCirclePoint; i <= PointK; i++) DrawCircle(tx[i], tz[i], 3 * ScaleY);
     TracesOverFigure();
-    DrawCircle(tx[3], ty[3], CircleRadius);
+    DrawCircle(tx[CircleCentre], ty[CircleCentre], CircleRadius);
     ProjectionAxis(ScreenWidth, AxisPen);
 }
 
@@ -102,7 +117,7 @@ void ErasePreviousPoint() {
 int VertexOfStep() { return (StepIndex - 1) / 3; }
 
 void HorizontalThroughVertex() {
-    const int i = VertexOfStep(), v = 10 + i, a = 15 + i;
+    const int i = VertexOfStep(), v = A + i, a = Aux1 + i;
     Line(LevelPen, tx[v], tz[v], tx[a], tz[v]);
     Dots(ThinPen(4), ColorBrush(14), {{tx[v], tz[v]}});
     Dots(ThinPen(4), ColorBrush(14), {{tx[a], tz[v]}});
@@ -110,7 +125,7 @@ void HorizontalThroughVertex() {
 }
 
 void LinkOfTracePoint() {
-    const int i = VertexOfStep(), v = 10 + i, a = 15 + i;
+    const int i = VertexOfStep(), v = A + i, a = Aux1 + i;
     Line(LinkPen, tx[a], OriginY, tx[a], tz[v]);
     Dots(ThinPen(4), ColorBrush(14), {{tx[a], tz[v]}});
     Dots(ThinPen(4), ColorBrush(14), {{tx[a], OriginY}});
@@ -118,7 +133,7 @@ void LinkOfTracePoint() {
 }
 
 void VertexOnHorizontal() {
-    const int i = VertexOfStep(), v = 10 + i, a = 15 + i;
+    const int i = VertexOfStep(), v = A + i, a = Aux1 + i;
     Line(LinkPen, tx[v], ty[v], tx[v], tz[v]);
     Line(LevelPen, tx[a], OriginY, tx[v], ty[v]);
     Dots(ThinPen(4), ColorBrush(14), {{tx[v], ty[v]}});
@@ -137,17 +152,18 @@ void PointOfCircle() {
     }
     const int k = PointK;
     const double theta = (StepIndex - 19) * AngleStep;
-    tx[k] = tx[3] + CircleRadius * std::cos(theta);
-    ty[5] = ty[3] + CircleRadius * std::sin(theta);
-    tx[6] = tx[0] + (ty[5] - OriginY) / HorizontalTraceSlope;
-    const Pt meet = IntersectLines(tx[1], tz[1], -1 / FrontalTraceSlope, tx[6], OriginY, FrontalTraceSlope);
-    tx[7] = meet.x;
-    tz[7] = meet.y;
-    tz[k] = OriginY + (tx[k] - tx[6]) * FrontalTraceSlope;
+    tx[k] = tx[CircleCentre] + CircleRadius * std::cos(theta);
+    ty[PointPlanY] = ty[CircleCentre] + CircleRadius * std::sin(theta);
+    tx[FrontalFoot] = tx[TracesMeet] + (ty[PointPlanY] - OriginY) / HorizontalTraceSlope;
+    const Pt meet = IntersectLines(tx[FTraceEnd], tz[FTraceEnd], -1 / FrontalTraceSlope, tx[FrontalFoot], OriginY,
+                                   FrontalTraceSlope);
+    tx[FrontalEnd] = meet.x;
+    tz[FrontalEnd] = meet.y;
+    tz[k] = OriginY + (tx[k] - tx[FrontalFoot]) * FrontalTraceSlope;
     DrawCirclePoint(k, LevelPen, LinkPen);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[k], ty[5]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[6], ty[5]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[6], OriginY}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[k], ty[PointPlanY]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[FrontalFoot], ty[PointPlanY]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[FrontalFoot], OriginY}});
     Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});
 }
 
@@ -156,102 +172,102 @@ void Step0() {
     SetCaption("    2.7  Фигура  в  плоскости");
     OriginY = 250 * ScaleY;
     SetTraces(410, 60, 290, 540);
-    tx[10] = 220 * ScaleX;
-    tz[10] = 230 * ScaleY;
-    tx[11] = 300 * ScaleX;
-    tz[11] = 150 * ScaleY;
-    tx[12] = 350 * ScaleX;
-    tz[12] = 190 * ScaleY;
+    tx[A] = 220 * ScaleX;
+    tz[A] = 230 * ScaleY;
+    tx[B] = 300 * ScaleX;
+    tz[B] = 150 * ScaleY;
+    tx[C] = 350 * ScaleX;
+    tz[C] = 190 * ScaleY;
     for (int i = 0; i < 3; i++) {
-        tx[15 + i] = tx[0] + (tz[10 + i] - OriginY) / FrontalTraceSlope;
-        ty[10 + i] = OriginY + (tx[10 + i] - tx[15 + i]) * HorizontalTraceSlope;
+        tx[Aux1 + i] = tx[TracesMeet] + (tz[A + i] - OriginY) / FrontalTraceSlope;
+        ty[A + i] = OriginY + (tx[A + i] - tx[Aux1 + i]) * HorizontalTraceSlope;
     }
     StoreTriangle(0, true);
     StoreTriangle(4, false);
     SelectTextColour(BlackText);
     DrawPlane();
     DrawPolygon(Triangles, 3);
-    for (int i = 0; i < 3; i++) Dots(ThinPen(4), ColorBrush(14), {{tx[10 + i], tz[10 + i]}});
+    for (int i = 0; i < 3; i++) Dots(ThinPen(4), ColorBrush(14), {{tx[A + i], tz[A + i]}});
     Labels(21, 3,
-           {{tx[10], tz[10], -18, -20, "A''"}, {tx[11], tz[11], 2, -20, "B''"}, {tx[12], tz[12], 8, -10, "C ''"}});
+           {{tx[A], tz[A], -18, -20, "A''"}, {tx[B], tz[B], 2, -20, "B''"}, {tx[C], tz[C], 8, -10, "C ''"}});
     LabelPlane(-50);
     Text2_7Page1();
 }
 
 void Step10() {
     FillTriangle(4);
-    Line(LevelPen, tx[17], OriginY, tx[12], ty[12]);
-    for (int i = 0; i < 3; i++) Dots(ThinPen(4), ColorBrush(14), {{tx[10 + i], ty[10 + i]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[17], OriginY}});
+    Line(LevelPen, tx[Aux3], OriginY, tx[C], ty[C]);
+    for (int i = 0; i < 3; i++) Dots(ThinPen(4), ColorBrush(14), {{tx[A + i], ty[A + i]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[Aux3], OriginY}});
 }
 
 // --------------------------------------------------- problem 2
 void Step11() {
     ClearScreen();
     SetTraces(290, 30, 320, 520);
-    tx[10] = 170 * ScaleX;
-    ty[10] = OriginY;
-    tx[11] = 270 * ScaleX;
-    ty[11] = OriginY + (tx[11] - tx[0]) * HorizontalTraceSlope;
-    tx[12] = 350 * ScaleX;
-    ty[12] = 320 * ScaleY;
-    tz[10] = OriginY + (tx[10] - tx[0]) * FrontalTraceSlope;
-    tz[11] = OriginY;
-    tx[15] = tx[0] + (ty[12] - OriginY) / HorizontalTraceSlope;
-    tz[12] = OriginY + (tx[12] - tx[15]) * FrontalTraceSlope;
+    tx[A] = 170 * ScaleX;
+    ty[A] = OriginY;
+    tx[B] = 270 * ScaleX;
+    ty[B] = OriginY + (tx[B] - tx[TracesMeet]) * HorizontalTraceSlope;
+    tx[C] = 350 * ScaleX;
+    ty[C] = 320 * ScaleY;
+    tz[A] = OriginY + (tx[A] - tx[TracesMeet]) * FrontalTraceSlope;
+    tz[B] = OriginY;
+    tx[Aux1] = tx[TracesMeet] + (ty[C] - OriginY) / HorizontalTraceSlope;
+    tz[C] = OriginY + (tx[C] - tx[Aux1]) * FrontalTraceSlope;
     StoreTriangle(0, false);
     StoreTriangle(4, true);
     DrawPlane();
     DrawPolygon(Triangles, 3);
-    for (int i = 0; i < 3; i++) Dots(ThinPen(4), ColorBrush(14), {{tx[10 + i], ty[10 + i]}});
+    for (int i = 0; i < 3; i++) Dots(ThinPen(4), ColorBrush(14), {{tx[A + i], ty[A + i]}});
     Labels(21, 3,
-           {{tx[10], ty[10], -17, 3, "A'"}, {tx[11], ty[11], -15, 5, "B'"}, {tx[12], ty[12], 8, -10, "C '"}});
+           {{tx[A], ty[A], -17, 3, "A'"}, {tx[B], ty[B], -15, 5, "B'"}, {tx[C], ty[C], 8, -10, "C '"}});
     LabelPlane(-40);
     Text2_7Page1();
 }
 
 void Step12() {
-    Line(LinkPen, tx[10], ty[10], tx[10], tz[10]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[10], ty[10]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[10], tz[10]}});
-    Labels(21, 3, {{tx[10], tz[10], -15, -20, "A''"}});
+    Line(LinkPen, tx[A], ty[A], tx[A], tz[A]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[A], ty[A]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[A], tz[A]}});
+    Labels(21, 3, {{tx[A], tz[A], -15, -20, "A''"}});
 }
 
 void Step13() {
-    Line(LinkPen, tx[11], tz[11], tx[11], ty[11]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[11], ty[11]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[11], tz[11]}});
-    Labels(21, 3, {{tx[11], tz[11], 12, -22, "B''"}});
+    Line(LinkPen, tx[B], tz[B], tx[B], ty[B]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[B], ty[B]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[B], tz[B]}});
+    Labels(21, 3, {{tx[B], tz[B], 12, -22, "B''"}});
 }
 
 void Step14() {
-    Line(LevelPen, tx[12], ty[12], tx[15], ty[12]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[12], ty[12]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[15], ty[12]}});
-    Labels(17, 0, {{tx[15], ty[12], -15, 3, "1'"}});
+    Line(LevelPen, tx[C], ty[C], tx[Aux1], ty[C]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[C], ty[C]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[Aux1], ty[C]}});
+    Labels(17, 0, {{tx[Aux1], ty[C], -15, 3, "1'"}});
 }
 
 void Step15() {
-    Line(LinkPen, tx[15], ty[12], tx[15], OriginY);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[15], ty[12]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[15], OriginY}});
-    Labels(17, 0, {{tx[15], OriginY, -10, -20, "1''"}});
+    Line(LinkPen, tx[Aux1], ty[C], tx[Aux1], OriginY);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[Aux1], ty[C]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[Aux1], OriginY}});
+    Labels(17, 0, {{tx[Aux1], OriginY, -10, -20, "1''"}});
 }
 
 void Step16() {
-    Line(LinkPen, tx[12], ty[12], tx[12], tz[12]);
-    Line(LevelPen, tx[15], OriginY, tx[12], tz[12]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[12], tz[12]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[15], OriginY}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[12], ty[12]}});
-    Labels(21, 3, {{tx[12], tz[12], 8, -10, "C ''"}});
+    Line(LinkPen, tx[C], ty[C], tx[C], tz[C]);
+    Line(LevelPen, tx[Aux1], OriginY, tx[C], tz[C]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[C], tz[C]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[Aux1], OriginY}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[C], ty[C]}});
+    Labels(21, 3, {{tx[C], tz[C], 8, -10, "C ''"}});
 }
 
 void Step17() {
     FillTriangle(4);
-    Line(LevelPen, tx[15], OriginY, tx[12], tz[12]);
-    for (int i = 2; i >= 0; i--) Dots(ThinPen(4), ColorBrush(14), {{tx[10 + i], tz[10 + i]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[15], OriginY}});
+    Line(LevelPen, tx[Aux1], OriginY, tx[C], tz[C]);
+    for (int i = 2; i >= 0; i--) Dots(ThinPen(4), ColorBrush(14), {{tx[A + i], tz[A + i]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[Aux1], OriginY}});
 }
 
 // --------------------------------------------------- problem 3
@@ -260,28 +276,28 @@ void Step18() {
     SetTraces(410, 60, 290, 540);
     AngleStep = Radians(20);
     CircleRadius = 80 * ScaleY;
-    tx[3] = 270 * ScaleX;
-    ty[3] = OriginY + 100 * ScaleY;
+    tx[CircleCentre] = 270 * ScaleX;
+    ty[CircleCentre] = OriginY + 100 * ScaleY;
     DrawPlane();
-    DrawCircle(tx[3], ty[3], CircleRadius);
+    DrawCircle(tx[CircleCentre], ty[CircleCentre], CircleRadius);
     LabelPlane(-50);
     Text2_7Page1();
-    PointK = 20;
+    PointK = FirstCirclePoint;
 }
 
 void Step38() {
     const double angleStep = Radians(10);
     POINT outline[36];
     for (int i = 0; i < 36; i++) {
-        const double x = tx[3] + CircleRadius * std::cos(i * angleStep);
-        const double y = ty[3] + CircleRadius * std::sin(i * angleStep);
-        const double traceX = tx[0] + (y - OriginY) / HorizontalTraceSlope;
+        const double x = tx[CircleCentre] + CircleRadius * std::cos(i * angleStep);
+        const double y = ty[CircleCentre] + CircleRadius * std::sin(i * angleStep);
+        const double traceX = tx[TracesMeet] + (y - OriginY) / HorizontalTraceSlope;
         outline[i] = {Trunc(x), Trunc(OriginY + (x - traceX) * FrontalTraceSlope)};
     }
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    DrawRectangle(Trunc(tx[3] - CircleRadius - 10 * ScaleX), Trunc(OriginY - 5 * ScaleY), Trunc(tx[3] + CircleRadius + 10 * ScaleX), 0);
-    Line(TracePen, tx[0], OriginY, tx[1], tz[1]);
+    DrawRectangle(Trunc(tx[CircleCentre] - CircleRadius - 10 * ScaleX), Trunc(OriginY - 5 * ScaleY), Trunc(tx[CircleCentre] + CircleRadius + 10 * ScaleX), 0);
+    Line(TracePen, tx[TracesMeet], OriginY, tx[FTraceEnd], tz[FTraceEnd]);
     Select(FigureBrush);
     DrawPolygon(outline, 36);
     LabelFrontalTrace(-50);

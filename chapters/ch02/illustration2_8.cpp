@@ -10,12 +10,26 @@
 
 namespace {
 
+// The point table, part by part.  Part one: the point of the axis where
+// the traces meet (only its x), the traces' far ends, the square ABCD and
+// the points 1 and 2 where the horizontals of D and C meet the frontal
+// trace (only their xs).
+namespace SquareScene {
+enum : int { TracesMeet, FTraceEnd, HTraceEnd, A = 10, B, C, D, DLevelOnTrace, CLevelOnTrace };
+}
+// Part two: the point A with the ends of its frontal f and horizontal h in
+// both views, the triangle KLN, the point 1 where the line through K
+// parallel to f meets h, and LPlanY, which keeps only the y of L'.
+namespace TriangleScene {
+enum : int { A = 1, FFrontEnd, HFrontEnd, FPlanEnd, HPlanEnd, K = 11, L, N, KNOnH = 21, LPlanY };
+}
+
 // The square A''B''C''D'' in whole pixels (step 0).
 POINT SquareFront[4];
 // The slopes of the plane's frontal and horizontal traces (part one);
-// in part two, the plan of the line through 1 and 5 and the front view
-// of the line through 1 and 2 (step 11), read by step 12.
-double FrontalTraceSlope, HorizontalTraceSlope, SlopeOf15Plan, SlopeOf12Front;
+// in part two, the plan of h and the front view of f (step 11), read by
+// step 12.
+double FrontalTraceSlope, HorizontalTraceSlope, SlopeOfHPlan, SlopeOfFFront;
 
 constexpr Pen FigurePen = ThickPen(5);
 constexpr Pen LevelPen = ThickPen(9);
@@ -26,22 +40,23 @@ const double FrontalNameOffset[5][2] = {{25, -13}, {20, -13}, {8, 10}, {0, 10}, 
 
 // Part one's base drawing: axis, traces, the square A''B''C''D'' and labels.
 void DrawBase(int caseIndex) {
+    using namespace SquareScene;
     ProjectionAxis(ScreenWidth, AxisPen);
-    Path(TracePen, {{tx[1], tz[1]}, {tx[0], OriginY}, {tx[2], ty[2]}});
+    Path(TracePen, {{tx[FTraceEnd], tz[FTraceEnd]}, {tx[TracesMeet], OriginY}, {tx[HTraceEnd], ty[HTraceEnd]}});
     Select(FigurePen);
     Select(FigureBrush);
     DrawPolygon(SquareFront, 4);
-    for (int k = 10; k <= 13; k++) Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});
+    for (int k = A; k <= D; k++) Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});
     if (caseIndex == 0) SelectTextColour(BlackText);
     Labels(21, 0, {{15 * ScaleX, OriginY, 0, -22, "X"}});
-    TraceLabel(tx[2], ty[2], -10, 5, "h'", 12, nullptr, 0, 22, 15, 0);
-    TraceLabel(tx[1], tz[1], FrontalNameOffset[caseIndex][0], FrontalNameOffset[caseIndex][1], "f ''", 7, nullptr, 0,
+    TraceLabel(tx[HTraceEnd], ty[HTraceEnd], -10, 5, "h'", 12, nullptr, 0, 22, 15, 0);
+    TraceLabel(tx[FTraceEnd], tz[FTraceEnd], FrontalNameOffset[caseIndex][0], FrontalNameOffset[caseIndex][1], "f ''", 7, nullptr, 0,
                22, 15, 0);
     Labels(19, 3,
-           {{tx[10], tz[10], -25, -12, "A''"},
-            {tx[11], tz[11], -25, -12, "B''"},
-            {tx[12], tz[12], 2, -19, "C ''"},
-            {tx[13], tz[13], 5, -19, "D''"}});
+           {{tx[A], tz[A], -25, -12, "A''"},
+            {tx[B], tz[B], -25, -12, "B''"},
+            {tx[C], tz[C], 2, -19, "C ''"},
+            {tx[D], tz[D], 5, -19, "D''"}});
 }
 
 void NewCase(int caseIndex) {
@@ -65,62 +80,64 @@ const Offsets ConstructionLabels[4] = {
 // The horizontal projection A'B'C'D' through the horizontals of D (point 1)
 // and, unless C lies on the frontal trace (step 1), of C (point 2).
 void Construct(int which) {
+    using namespace SquareScene;
     const bool throughC = which == 0;
-    const double x1 = tx[0] + (tz[13] - OriginY) / FrontalTraceSlope;
-    const double x2 = throughC ? tx[12] : tx[0] + (tz[12] - OriginY) / FrontalTraceSlope;
-    tx[14] = x1;
-    tx[15] = x2;
-    ty[10] = OriginY + (tx[10] - x1) * HorizontalTraceSlope;
-    ty[13] = OriginY + (tx[13] - x1) * HorizontalTraceSlope;
-    ty[11] = OriginY + (tx[11] - x2) * HorizontalTraceSlope;
-    ty[12] = OriginY + (tx[12] - x2) * HorizontalTraceSlope;
+    const double x1 = tx[TracesMeet] + (tz[D] - OriginY) / FrontalTraceSlope;
+    const double x2 = throughC ? tx[C] : tx[TracesMeet] + (tz[C] - OriginY) / FrontalTraceSlope;
+    tx[DLevelOnTrace] = x1;
+    tx[CLevelOnTrace] = x2;
+    ty[A] = OriginY + (tx[A] - x1) * HorizontalTraceSlope;
+    ty[D] = OriginY + (tx[D] - x1) * HorizontalTraceSlope;
+    ty[B] = OriginY + (tx[B] - x2) * HorizontalTraceSlope;
+    ty[C] = OriginY + (tx[C] - x2) * HorizontalTraceSlope;
     Select(LevelPen);
-    DrawLine(tx[13], tz[13], x1, tz[13]);
-    DrawLine(x1, OriginY, tx[13], ty[13]);
+    DrawLine(tx[D], tz[D], x1, tz[D]);
+    DrawLine(x1, OriginY, tx[D], ty[D]);
     if (!throughC) {
-        DrawLine(tx[12], tz[12], x2, tz[12]);
-        DrawLine(x2, OriginY, tx[12], ty[12]);
+        DrawLine(tx[C], tz[C], x2, tz[C]);
+        DrawLine(x2, OriginY, tx[C], ty[C]);
     }
     POINT squarePlan[4];
-    for (int k = 0; k < 4; k++) squarePlan[k] = {Trunc(tx[10 + k]), Trunc(ty[10 + k])};
+    for (int k = 0; k < 4; k++) squarePlan[k] = {Trunc(tx[A + k]), Trunc(ty[A + k])};
     Select(FigurePen);
     Select(FigureBrush);
     DrawPolygon(squarePlan, 4);
     Select(LinkPen);
-    DrawLine(x1, tz[13], x1, OriginY);
-    if (!throughC) DrawLine(x2, tz[12], x2, OriginY);
+    DrawLine(x1, tz[D], x1, OriginY);
+    if (!throughC) DrawLine(x2, tz[C], x2, OriginY);
     // Vertex links down to the nearer horizontal projection on each vertical.
     if (which <= 1) {
-        DrawLine(tx[10], tz[10], tx[10], ty[11]);
-        DrawLine(tx[13], tz[13], tx[13], ty[12]);
+        DrawLine(tx[A], tz[A], tx[A], ty[B]);
+        DrawLine(tx[D], tz[D], tx[D], ty[C]);
     } else {
-        DrawLine(tx[10], tz[10], tx[10], ty[10]);
-        DrawLine(tx[13], tz[13], tx[13], ty[13]);
+        DrawLine(tx[A], tz[A], tx[A], ty[A]);
+        DrawLine(tx[D], tz[D], tx[D], ty[D]);
     }
-    Dots(ThinPen(4), ColorBrush(14), {{tx[10], ty[10]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[10], tz[10]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[13], ty[13]}});
-    Dots(ThinPen(4), ColorBrush(14), {{x1, tz[13]}});
-    if (!throughC) Dots(ThinPen(4), ColorBrush(14), {{x2, tz[12]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[13], tz[13]}});
-    if (!throughC) Dots(ThinPen(4), ColorBrush(14), {{tx[12], tz[12]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[A], ty[A]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[A], tz[A]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[D], ty[D]}});
+    Dots(ThinPen(4), ColorBrush(14), {{x1, tz[D]}});
+    if (!throughC) Dots(ThinPen(4), ColorBrush(14), {{x2, tz[C]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[D], tz[D]}});
+    if (!throughC) Dots(ThinPen(4), ColorBrush(14), {{tx[C], tz[C]}});
     Dots(ThinPen(4), ColorBrush(14), {{x1, OriginY}});
     if (!throughC) Dots(ThinPen(4), ColorBrush(14), {{x2, OriginY}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[12], ty[12]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[11], ty[11]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[C], ty[C]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[B], ty[B]}});
     const Offsets& o = ConstructionLabels[which];
     Labels(19, 3,
-           {{tx[10], ty[10], o.d[0][0], o.d[0][1], "A'"},
-            {tx[11], ty[11], o.d[1][0], o.d[1][1], "B'"},
-            {tx[12], ty[12], o.d[2][0], o.d[2][1], "C '"},
-            {tx[13], ty[13], o.d[3][0], o.d[3][1], "D'"}});
-    Labels(16, 0, {{x1, tz[13], o.d[4][0], o.d[4][1], "1''"}, {x1, OriginY, o.d[5][0], o.d[5][1], "1'"}});
+           {{tx[A], ty[A], o.d[0][0], o.d[0][1], "A'"},
+            {tx[B], ty[B], o.d[1][0], o.d[1][1], "B'"},
+            {tx[C], ty[C], o.d[2][0], o.d[2][1], "C '"},
+            {tx[D], ty[D], o.d[3][0], o.d[3][1], "D'"}});
+    Labels(16, 0, {{x1, tz[D], o.d[4][0], o.d[4][1], "1''"}, {x1, OriginY, o.d[5][0], o.d[5][1], "1'"}});
     if (!throughC)
         Labels(16, 0,
-               {{x2, tz[12], o.d[6][0], o.d[6][1], "2''"}, {x2, OriginY, o.d[7][0], o.d[7][1], "2'"}});
+               {{x2, tz[C], o.d[6][0], o.d[6][1], "2''"}, {x2, OriginY, o.d[7][0], o.d[7][1], "2'"}});
 }
 
-void SetFrontalSlope() { FrontalTraceSlope = (tz[1] - OriginY) / (tx[1] - tx[0]); }
+void SetFrontalSlope() {
+    using namespace SquareScene; FrontalTraceSlope = (tz[FTraceEnd] - OriginY) / (tx[FTraceEnd] - tx[TracesMeet]); }
 
 // A triangle of three (x, y) corners, filled with the selected brush.
 void TriangleOfCorners(double x1, double y1, double x2, double y2, double x3, double y3) {
@@ -149,21 +166,22 @@ void Card2_8() {
 namespace {
 
 void Step0() {
+    using namespace SquareScene;
     SetCaption("    2.8  Фигуры  в  плоскости");
     OriginY = 250 * ScaleY;
-    tx[0] = 330 * ScaleX;
-    tx[2] = 50 * ScaleX;
-    ty[2] = 530 * ScaleY;
-    HorizontalTraceSlope = (ty[2] - OriginY) / (tx[2] - tx[0]);
+    tx[TracesMeet] = 330 * ScaleX;
+    tx[HTraceEnd] = 50 * ScaleX;
+    ty[HTraceEnd] = 530 * ScaleY;
+    HorizontalTraceSlope = (ty[HTraceEnd] - OriginY) / (tx[HTraceEnd] - tx[TracesMeet]);
     const double square[4][2] = {{120, 230}, {120, 160}, {190, 160}, {190, 230}};
     for (int k = 0; k < 4; k++) {
-        tx[10 + k] = square[k][0] * ScaleX;
-        tz[10 + k] = square[k][1] * ScaleY;
-        SquareFront[k] = {Trunc(tx[10 + k]), Trunc(tz[10 + k])};
+        tx[A + k] = square[k][0] * ScaleX;
+        tz[A + k] = square[k][1] * ScaleY;
+        SquareFront[k] = {Trunc(tx[A + k]), Trunc(tz[A + k])};
     }
-    FrontalTraceSlope = (tz[12] - OriginY) / (tx[12] - tx[0]);
-    tx[1] = tx[0] - 300 * ScaleX;
-    tz[1] = OriginY + (tx[1] - tx[0]) * FrontalTraceSlope;
+    FrontalTraceSlope = (tz[C] - OriginY) / (tx[C] - tx[TracesMeet]);
+    tx[FTraceEnd] = tx[TracesMeet] - 300 * ScaleX;
+    tz[FTraceEnd] = OriginY + (tx[FTraceEnd] - tx[TracesMeet]) * FrontalTraceSlope;
     DrawBase(0);
     Text2_8Page1();
 }
@@ -173,8 +191,9 @@ void Step1() {
 }
 
 void Step2() {
-    tx[1] += 120 * ScaleX;
-    tz[1] -= 30 * ScaleY;
+    using namespace SquareScene;
+    tx[FTraceEnd] += 120 * ScaleX;
+    tz[FTraceEnd] -= 30 * ScaleY;
     SetFrontalSlope();
     NewCase(1);
 }
@@ -184,28 +203,31 @@ void Step3() {
 }
 
 void Step4() {
+    using namespace SquareScene;
     // The frontal trace perpendicular to the axis.
-    tx[1] = tx[0];
-    tz[1] -= 20 * ScaleY;
+    tx[FTraceEnd] = tx[TracesMeet];
+    tz[FTraceEnd] -= 20 * ScaleY;
     NewCase(2);
 }
 
 void Step5() {
-    ty[10] = OriginY + (tx[10] - tx[0]) * HorizontalTraceSlope;
-    ty[13] = OriginY + (tx[13] - tx[0]) * HorizontalTraceSlope;
-    Line(LinkPen, tx[10], tz[10], tx[10], ty[10]);
-    DrawLine(tx[13], tz[13], tx[13], ty[13]);
-    Line(FigurePen, tx[10], ty[10], tx[13], ty[13]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[10], tz[10]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[13], tz[13]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[10], ty[10]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[13], ty[13]}});
-    Labels(19, 3, {{tx[10], ty[10], 5, -1, "A' = B'"}, {tx[13], ty[13], 5, -1, "C ' = D'"}});
+    using namespace SquareScene;
+    ty[A] = OriginY + (tx[A] - tx[TracesMeet]) * HorizontalTraceSlope;
+    ty[D] = OriginY + (tx[D] - tx[TracesMeet]) * HorizontalTraceSlope;
+    Line(LinkPen, tx[A], tz[A], tx[A], ty[A]);
+    DrawLine(tx[D], tz[D], tx[D], ty[D]);
+    Line(FigurePen, tx[A], ty[A], tx[D], ty[D]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[A], tz[A]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[D], tz[D]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[A], ty[A]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[D], ty[D]}});
+    Labels(19, 3, {{tx[A], ty[A], 5, -1, "A' = B'"}, {tx[D], ty[D], 5, -1, "C ' = D'"}});
 }
 
 void Step6() {
-    tz[1] += 5 * ScaleY;
-    tx[1] = tx[0] + 125 * ScaleX;
+    using namespace SquareScene;
+    tz[FTraceEnd] += 5 * ScaleY;
+    tx[FTraceEnd] = tx[TracesMeet] + 125 * ScaleX;
     SetFrontalSlope();
     NewCase(3);
 }
@@ -215,10 +237,11 @@ void Step7() {
 }
 
 void Step8() {
+    using namespace SquareScene;
     // The two traces on one straight line.
-    tz[1] += 5 * ScaleY;
+    tz[FTraceEnd] += 5 * ScaleY;
     FrontalTraceSlope = HorizontalTraceSlope;
-    tx[1] = tx[0] + (tz[1] - OriginY) / HorizontalTraceSlope;
+    tx[FTraceEnd] = tx[TracesMeet] + (tz[FTraceEnd] - OriginY) / HorizontalTraceSlope;
     NewCase(4);
 }
 
@@ -228,80 +251,83 @@ void Step9() {
 
 // ------------------------------- part two: a plane by h and f
 void Step10() {
+    using namespace TriangleScene;
     ClearScreen();
-    tx[1] = 70 * ScaleX;
-    ty[1] = 330 * ScaleY;
-    tz[1] = 220 * ScaleY;
-    tx[2] = 295 * ScaleX;
-    tz[2] = 15 * ScaleY;
-    tx[3] = 390 * ScaleX;
-    tz[3] = 220 * ScaleY;
-    tx[4] = 315 * ScaleX;
-    ty[4] = 330 * ScaleY;
-    tx[5] = 360 * ScaleX;
-    ty[5] = 510 * ScaleY;
+    tx[A] = 70 * ScaleX;
+    ty[A] = 330 * ScaleY;
+    tz[A] = 220 * ScaleY;
+    tx[FFrontEnd] = 295 * ScaleX;
+    tz[FFrontEnd] = 15 * ScaleY;
+    tx[HFrontEnd] = 390 * ScaleX;
+    tz[HFrontEnd] = 220 * ScaleY;
+    tx[FPlanEnd] = 315 * ScaleX;
+    ty[FPlanEnd] = 330 * ScaleY;
+    tx[HPlanEnd] = 360 * ScaleX;
+    ty[HPlanEnd] = 510 * ScaleY;
     Select(ThinPen(14));
     Select(FigureBrush);
-    TriangleOfCorners(tx[1], ty[1], tx[4], ty[4], tx[5], ty[5]);
-    TriangleOfCorners(tx[1], tz[1], tx[2], tz[2], tx[3], tz[3]);
+    TriangleOfCorners(tx[A], ty[A], tx[FPlanEnd], ty[FPlanEnd], tx[HPlanEnd], ty[HPlanEnd]);
+    TriangleOfCorners(tx[A], tz[A], tx[FFrontEnd], tz[FFrontEnd], tx[HFrontEnd], tz[HFrontEnd]);
     Select(TracePen);
-    DrawLine(tx[1], tz[1], tx[2], tz[2]);
-    DrawLine(tx[1], tz[1], tx[3], tz[3]);
-    DrawLine(tx[1], ty[1], tx[4], ty[4]);
-    DrawLine(tx[1], ty[1], tx[5], ty[5]);
-    Line(LinkPen, tx[1], tz[1], tx[1], ty[1]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[1], tz[1]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[1], ty[1]}});
+    DrawLine(tx[A], tz[A], tx[FFrontEnd], tz[FFrontEnd]);
+    DrawLine(tx[A], tz[A], tx[HFrontEnd], tz[HFrontEnd]);
+    DrawLine(tx[A], ty[A], tx[FPlanEnd], ty[FPlanEnd]);
+    DrawLine(tx[A], ty[A], tx[HPlanEnd], ty[HPlanEnd]);
+    Line(LinkPen, tx[A], tz[A], tx[A], ty[A]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[A], tz[A]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[A], ty[A]}});
     Labels(22, 3,
-           {{tx[1], ty[1], 60, 50, "h'"},
-            {tx[1], tz[1], 60, 4, "h''"},
-            {tx[1], ty[1], 60, -25, "f '"},
-            {tx[1], tz[1], 60, -90, "f ''"}});
-    Labels(20, 3, {{tx[1], ty[1], -25, -12, "A'"}, {tx[1], tz[1], -25, -12, "A''"}});
+           {{tx[A], ty[A], 60, 50, "h'"},
+            {tx[A], tz[A], 60, 4, "h''"},
+            {tx[A], ty[A], 60, -25, "f '"},
+            {tx[A], tz[A], 60, -90, "f ''"}});
+    Labels(20, 3, {{tx[A], ty[A], -25, -12, "A'"}, {tx[A], tz[A], -25, -12, "A''"}});
     Text2_8Page2();
 }
 
 void Step11() {
-    SlopeOf15Plan = (ty[5] - ty[1]) / (tx[5] - tx[1]);
-    SlopeOf12Front = (tz[2] - tz[1]) / (tx[2] - tx[1]);
-    tx[11] = tx[2] - 60 * ScaleX;
-    tz[11] = tz[1] - 30 * ScaleY;
-    tx[12] = tx[11];
-    tz[12] = tz[1] - 110 * ScaleY;
-    tx[13] = tx[11] + (tz[12] - tz[11]) / SlopeOf12Front;
-    tz[13] = tz[12];
+    using namespace TriangleScene;
+    SlopeOfHPlan = (ty[HPlanEnd] - ty[A]) / (tx[HPlanEnd] - tx[A]);
+    SlopeOfFFront = (tz[FFrontEnd] - tz[A]) / (tx[FFrontEnd] - tx[A]);
+    tx[K] = tx[FFrontEnd] - 60 * ScaleX;
+    tz[K] = tz[A] - 30 * ScaleY;
+    tx[L] = tx[K];
+    tz[L] = tz[A] - 110 * ScaleY;
+    tx[N] = tx[K] + (tz[L] - tz[K]) / SlopeOfFFront;
+    tz[N] = tz[L];
     Select(TracePen);
     Select(ColorBrush(14));
-    TriangleOfCorners(tx[11], tz[11], tx[12], tz[12], tx[13], tz[13]);
-    for (int k = 11; k <= 13; k++) Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});
+    TriangleOfCorners(tx[K], tz[K], tx[L], tz[L], tx[N], tz[N]);
+    for (int k = K; k <= N; k++) Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});
     Labels(17, 3,
-           {{tx[11], tz[11], 5, -2, "K ''"}, {tx[12], tz[12], -5, -20, "L''"}, {tx[13], tz[13], -12, -20, "N ''"}});
+           {{tx[K], tz[K], 5, -2, "K ''"}, {tx[L], tz[L], -5, -20, "L''"}, {tx[N], tz[N], -12, -20, "N ''"}});
 }
 
 void Step12() {
-    const Pt meet = IntersectLines(tx[11], tz[11], SlopeOf12Front, tx[1], tz[1], 0);
-    tx[21] = meet.x;
-    tz[21] = meet.y;
-    ty[21] = ty[1] + (tx[21] - tx[1]) * SlopeOf15Plan;
-    ty[11] = ty[21];
-    ty[13] = ty[21];
-    ty[22] = ty[21] + (tx[12] - tx[13]) * SlopeOf15Plan;
-    ty[12] = ty[22];
-    Line(LevelPen, tx[11], tz[11], tx[21], tz[21]);
-    DrawLine(tx[21], ty[21], tx[11], ty[11]);
+    using namespace TriangleScene;
+    const Pt meet = IntersectLines(tx[K], tz[K], SlopeOfFFront, tx[A], tz[A], 0);
+    tx[KNOnH] = meet.x;
+    tz[KNOnH] = meet.y;
+    ty[KNOnH] = ty[A] + (tx[KNOnH] - tx[A]) * SlopeOfHPlan;
+    ty[K] = ty[KNOnH];
+    ty[N] = ty[KNOnH];
+    ty[LPlanY] = ty[KNOnH] + (tx[L] - tx[N]) * SlopeOfHPlan;
+    ty[L] = ty[LPlanY];
+    Line(LevelPen, tx[K], tz[K], tx[KNOnH], tz[KNOnH]);
+    DrawLine(tx[KNOnH], ty[KNOnH], tx[K], ty[K]);
     Select(LinkPen);
-    DrawLine(tx[21], tz[21], tx[21], ty[21]);
-    DrawLine(tx[11], tz[11], tx[11], ty[12]);
-    DrawLine(tx[13], tz[13], tx[13], ty[13]);
+    DrawLine(tx[KNOnH], tz[KNOnH], tx[KNOnH], ty[KNOnH]);
+    DrawLine(tx[K], tz[K], tx[K], ty[L]);
+    DrawLine(tx[N], tz[N], tx[N], ty[N]);
     Select(TracePen);
-    TriangleOfCorners(tx[11], ty[11], tx[12], ty[12], tx[13], ty[13]);
-    for (int k = 11; k <= 13; k++) Dots(ThinPen(4), ColorBrush(14), {{tx[k], ty[k]}});
-    for (int k = 11; k <= 13; k++) Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[21], tz[21]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[21], ty[21]}});
+    TriangleOfCorners(tx[K], ty[K], tx[L], ty[L], tx[N], ty[N]);
+    for (int k = K; k <= N; k++) Dots(ThinPen(4), ColorBrush(14), {{tx[k], ty[k]}});
+    for (int k = K; k <= N; k++) Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[KNOnH], tz[KNOnH]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[KNOnH], ty[KNOnH]}});
     Labels(17, 3,
-           {{tx[11], ty[11], -2, 3, "K '"}, {tx[12], ty[12], 5, -17, "L'"}, {tx[13], ty[13], -12, 3, "N '"}});
-    Labels(16, 0, {{tx[21], tz[21], -20, 3, "1''"}, {tx[21], ty[21], -17, 2, "1'"}});
+           {{tx[K], ty[K], -2, 3, "K '"}, {tx[L], ty[L], 5, -17, "L'"}, {tx[N], ty[N], -12, 3, "N '"}});
+    Labels(16, 0, {{tx[KNOnH], tz[KNOnH], -20, 3, "1''"}, {tx[KNOnH], ty[KNOnH], -17, 2, "1'"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,

@@ -8,6 +8,30 @@
 
 namespace {
 
+// The point table, example by example: each example sets its entries
+// afresh over the triangle ABC (entries 1-3) that DrawExample stores.
+namespace Triangle {
+enum : int { A = 1, B, C };
+}
+// Example 1: the point 1 where BC meets the horizontal plane, the point K
+// of the axis where the horizontal trace h' ends, and the far ends of h'
+// and of the frontal trace f''.
+namespace FirstExample {
+enum : int { A = 1, B, C, BCTrace, K, HTraceEnd, FTraceEnd };
+}
+// Example 2: the points 1 and 2 where AC and BC meet the horizontal plane,
+// the point K, the point 3 where the frontal through C meets AB, and the
+// ends of the traces; HLeaderStart is where the leader of h''s label
+// leaves h', and FrontalEnd keeps only the z of the frontal's left end.
+namespace SecondExample {
+enum : int { HLeaderStart, A, B, C, ACTrace, BCTrace, K, FrontalOnAB, FTraceEnd, HTraceEnd, FrontalEnd };
+}
+// Example 3: the points 1, 2 and 3 where AC, BC and AB meet the frontal
+// plane, the point K and the ends of the traces.
+namespace ThirdExample {
+enum : int { A = 1, B, C, ACTrace, BCTrace, K, ABTrace, FTraceEnd = 9, HTraceEnd };
+}
+
 // The slope of B''C'' (example 1, step 1), which step 5 takes again for
 // the frontal trace; the front view of the frontal through C (example 2,
 // step 13), to which the frontal trace drawn by step 16 is parallel.
@@ -35,31 +59,32 @@ const Example Examples[3] = {
 };
 
 void DrawExample(int e) {
+    using namespace Triangle;
     const Example& ex = Examples[e];
     POINT plan[3], front[3];
-    for (int k = 1; k <= 3; k++) {
-        tx[k] = ex.v[k - 1][0] * ScaleX;
-        ty[k] = OriginY + ex.v[k - 1][1] * ScaleY;
-        tz[k] = OriginY - ex.v[k - 1][2] * ScaleY;
-        plan[k - 1] = {Trunc(tx[k]), Trunc(ty[k])};
-        front[k - 1] = {Trunc(tx[k]), Trunc(tz[k])};
+    for (int k = 0; k < 3; k++) {
+        tx[A + k] = ex.v[k][0] * ScaleX;
+        ty[A + k] = OriginY + ex.v[k][1] * ScaleY;
+        tz[A + k] = OriginY - ex.v[k][2] * ScaleY;
+        plan[k] = {Trunc(tx[A + k]), Trunc(ty[A + k])};
+        front[k] = {Trunc(tx[A + k]), Trunc(tz[A + k])};
     }
     ProjectionAxis(ex.axisEnd * ScaleX, AxisPen);
     Select(OutlinePen);
     Select(ex.brush);
     DrawPolygon(plan, 3);
     DrawPolygon(front, 3);
-    for (int k = 1; k <= 3; k++) Dots(ThinPen(4), ColorBrush(14), {{tx[k], ty[k]}});
-    for (int k = 1; k <= 3; k++) Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});
+    for (int k = A; k <= C; k++) Dots(ThinPen(4), ColorBrush(14), {{tx[k], ty[k]}});
+    for (int k = A; k <= C; k++) Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});
     if (e == 0) SelectTextColour(BlackText);
     const auto& o = ex.labels;
     Labels(ex.labelHeight, 3,
-           {{tx[1], tz[1], o[0][0], o[0][1], "A''"},
-            {tx[2], tz[2], o[1][0], o[1][1], "B''"},
-            {tx[3], tz[3], o[2][0], o[2][1], "C ''"},
-            {tx[1], ty[1], o[3][0], o[3][1], "A'"},
-            {tx[2], ty[2], o[4][0], o[4][1], "B'"},
-            {tx[3], ty[3], o[5][0], o[5][1], "C '"}});
+           {{tx[A], tz[A], o[0][0], o[0][1], "A''"},
+            {tx[B], tz[B], o[1][0], o[1][1], "B''"},
+            {tx[C], tz[C], o[2][0], o[2][1], "C ''"},
+            {tx[A], ty[A], o[3][0], o[3][1], "A'"},
+            {tx[B], ty[B], o[4][0], o[4][1], "B'"},
+            {tx[C], ty[C], o[5][0], o[5][1], "C '"}});
 }
 
 // Two short strokes beside each of two parallel lines: the stroke vector
@@ -107,57 +132,64 @@ void Step0() {
 }
 
 void Step1() {
-    SlopeOfBCFront = (tz[3] - tz[2]) / (tx[3] - tx[2]);
-    tx[4] = tx[3] + (OriginY - tz[3]) / SlopeOfBCFront;
-    tz[4] = OriginY;
-    Line(ProlongPen, tx[3], tz[3], tx[4], tz[4]);
-    RedDot({tx[4], tz[4]});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[3], tz[3]}});
-    Labels(16, 0, {{tx[4], tz[4], -3, -22, "1''"}});
+    using namespace FirstExample;
+    SlopeOfBCFront = (tz[C] - tz[B]) / (tx[C] - tx[B]);
+    tx[BCTrace] = tx[C] + (OriginY - tz[C]) / SlopeOfBCFront;
+    tz[BCTrace] = OriginY;
+    Line(ProlongPen, tx[C], tz[C], tx[BCTrace], tz[BCTrace]);
+    RedDot({tx[BCTrace], tz[BCTrace]});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[C], tz[C]}});
+    Labels(16, 0, {{tx[BCTrace], tz[BCTrace], -3, -22, "1''"}});
     Text2_9Page2(1);
 }
 
 void Step2() {
-    ty[4] = ty[3];
-    Line(ProlongPen, tx[3], ty[3], tx[4], ty[4]);
-    Line(LinkPen, tx[4], tz[4], tx[4], ty[4]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[3], ty[3]}});
-    RedDot({tx[4], ty[4]});
-    RedDot({tx[4], tz[4]});
-    Labels(16, 0, {{tx[4], ty[4], -3, 5, "1'"}});
+    using namespace FirstExample;
+    ty[BCTrace] = ty[C];
+    Line(ProlongPen, tx[C], ty[C], tx[BCTrace], ty[BCTrace]);
+    Line(LinkPen, tx[BCTrace], tz[BCTrace], tx[BCTrace], ty[BCTrace]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[C], ty[C]}});
+    RedDot({tx[BCTrace], ty[BCTrace]});
+    RedDot({tx[BCTrace], tz[BCTrace]});
+    Labels(16, 0, {{tx[BCTrace], ty[BCTrace], -3, 5, "1'"}});
 }
 
 void Step3() {
-    const double acPlan = (ty[3] - ty[1]) / (tx[3] - tx[1]);
-    tx[5] = tx[4] + (OriginY - ty[4]) / acPlan;
-    tx[6] = 70 * ScaleX;
-    ty[6] = ty[4] + (tx[6] - tx[4]) * acPlan;
-    Line(OutlinePen, tx[6], ty[6], tx[5], OriginY);
+    using namespace FirstExample;
+    const double acPlan = (ty[C] - ty[A]) / (tx[C] - tx[A]);
+    tx[K] = tx[BCTrace] + (OriginY - ty[BCTrace]) / acPlan;
+    tx[HTraceEnd] = 70 * ScaleX;
+    ty[HTraceEnd] = ty[BCTrace] + (tx[HTraceEnd] - tx[BCTrace]) * acPlan;
+    Line(OutlinePen, tx[HTraceEnd], ty[HTraceEnd], tx[K], OriginY);
     static const double Offsets[4][2] = {{-11, 0}, {-3, 10}, {-11, -1}, {-3, 9}};
-    ParallelMarks(0.7 * tx[6] + 0.3 * tx[5], 0.7 * ty[6] + 0.3 * OriginY, 0.74 * tx[6] + 0.26 * tx[5],
-                  0.74 * ty[6] + 0.26 * OriginY, 0.5 * (tx[1] + tx[3]), 0.5 * (ty[1] + ty[3]), Offsets);
-    RedDot({tx[5], OriginY});
-    RedDot({tx[4], ty[4]});
-    TraceLabel(tx[6], ty[6], 30, -17, "h'", 12, nullptr, 0, 22, 15, 0);
+    ParallelMarks(0.7 * tx[HTraceEnd] + 0.3 * tx[K], 0.7 * ty[HTraceEnd] + 0.3 * OriginY,
+                  0.74 * tx[HTraceEnd] + 0.26 * tx[K], 0.74 * ty[HTraceEnd] + 0.26 * OriginY, 0.5 * (tx[A] + tx[C]),
+                  0.5 * (ty[A] + ty[C]), Offsets);
+    RedDot({tx[K], OriginY});
+    RedDot({tx[BCTrace], ty[BCTrace]});
+    TraceLabel(tx[HTraceEnd], ty[HTraceEnd], 30, -17, "h'", 12, nullptr, 0, 22, 15, 0);
     Text2_9Page1();
     Text2_9Page2(2);
 }
 
 void Step4() {
-    Labels(20, 3, {{tx[5], OriginY, -3, -22, "K"}});
+    using namespace FirstExample;
+    Labels(20, 3, {{tx[K], OriginY, -3, -22, "K"}});
     Text2_9Page1();
     Text2_9Page2(3);
 }
 
 void Step5() {
-    tx[7] = 160 * ScaleX;
-    tz[7] = OriginY + (tx[7] - tx[5]) * SlopeOfBCFront;
-    Line(OutlinePen, tx[5], OriginY, tx[7], tz[7]);
+    using namespace FirstExample;
+    tx[FTraceEnd] = 160 * ScaleX;
+    tz[FTraceEnd] = OriginY + (tx[FTraceEnd] - tx[K]) * SlopeOfBCFront;
+    Line(OutlinePen, tx[K], OriginY, tx[FTraceEnd], tz[FTraceEnd]);
     static const double Offsets[4][2] = {{-11, 0}, {-3, -9}, {-11, -1}, {-4, -9}};
-    ParallelMarks(0.6 * tx[5] + 0.4 * tx[7], 0.6 * OriginY + 0.4 * tz[7], 0.55 * tx[5] + 0.45 * tx[7],
-                  0.55 * OriginY + 0.45 * tz[7], 0.5 * (tx[2] + tx[3]), 0.5 * (tz[2] + tz[3]), Offsets);
-    RedDot({tx[5], OriginY});
-    TraceLabel(tx[7], tz[7], 48, 0, "f ''", 7, nullptr, 0, 22, 15, 0);
+    ParallelMarks(0.6 * tx[K] + 0.4 * tx[FTraceEnd], 0.6 * OriginY + 0.4 * tz[FTraceEnd],
+                  0.55 * tx[K] + 0.45 * tx[FTraceEnd], 0.55 * OriginY + 0.45 * tz[FTraceEnd], 0.5 * (tx[B] + tx[C]),
+                  0.5 * (tz[B] + tz[C]), Offsets);
+    RedDot({tx[K], OriginY});
+    TraceLabel(tx[FTraceEnd], tz[FTraceEnd], 48, 0, "f ''", 7, nullptr, 0, 22, 15, 0);
     Text2_9Page1();
     Text2_9Page2(4);
 }
@@ -169,113 +201,124 @@ void Step6() {
 }
 
 void Step7() {
-    const double acFront = (tz[3] - tz[1]) / (tx[3] - tx[1]);
-    const double acPlan = (ty[3] - ty[1]) / (tx[3] - tx[1]);
-    tx[4] = tx[3] + (OriginY - tz[3]) / acFront;
-    tz[4] = OriginY;
-    ty[4] = ty[3] + (tx[4] - tx[3]) * acPlan;
-    Line(ProlongPen, tx[3], tz[3], tx[4], tz[4]);
-    RedDot({tx[4], tz[4]});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[3], tz[3]}});
-    Labels(16, 0, {{tx[4], tz[4], -5, -21, "1''"}});
+    using namespace SecondExample;
+    const double acFront = (tz[C] - tz[A]) / (tx[C] - tx[A]);
+    const double acPlan = (ty[C] - ty[A]) / (tx[C] - tx[A]);
+    tx[ACTrace] = tx[C] + (OriginY - tz[C]) / acFront;
+    tz[ACTrace] = OriginY;
+    ty[ACTrace] = ty[C] + (tx[ACTrace] - tx[C]) * acPlan;
+    Line(ProlongPen, tx[C], tz[C], tx[ACTrace], tz[ACTrace]);
+    RedDot({tx[ACTrace], tz[ACTrace]});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[C], tz[C]}});
+    Labels(16, 0, {{tx[ACTrace], tz[ACTrace], -5, -21, "1''"}});
     Text2_9Page4(1);
 }
 
 void Step8() {
-    Line(ProlongPen, tx[3], ty[3], tx[4], ty[4]);
-    Line(LinkPen, tx[4], tz[4], tx[4], ty[4]);
-    RedDot({tx[4], ty[4]});
-    RedDot({tx[4], tz[4]});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[3], ty[3]}});
-    Labels(16, 0, {{tx[4], ty[4], 8, -15, "1'"}});
+    using namespace SecondExample;
+    Line(ProlongPen, tx[C], ty[C], tx[ACTrace], ty[ACTrace]);
+    Line(LinkPen, tx[ACTrace], tz[ACTrace], tx[ACTrace], ty[ACTrace]);
+    RedDot({tx[ACTrace], ty[ACTrace]});
+    RedDot({tx[ACTrace], tz[ACTrace]});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[C], ty[C]}});
+    Labels(16, 0, {{tx[ACTrace], ty[ACTrace], 8, -15, "1'"}});
 }
 
 void Step9() {
-    const double bcFront = (tz[3] - tz[2]) / (tx[3] - tx[2]);
-    const double bcPlan = (ty[3] - ty[2]) / (tx[3] - tx[2]);
-    tx[5] = tx[3] + (OriginY - tz[3]) / bcFront;
-    tz[5] = OriginY;
-    ty[5] = ty[3] + (tx[5] - tx[3]) * bcPlan;
-    Line(ProlongPen, tx[3], tz[3], tx[5], tz[5]);
-    RedDot({tx[5], tz[5]});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[3], tz[3]}});
-    Labels(16, 0, {{tx[5], tz[5], 2, -21, "2''"}});
+    using namespace SecondExample;
+    const double bcFront = (tz[C] - tz[B]) / (tx[C] - tx[B]);
+    const double bcPlan = (ty[C] - ty[B]) / (tx[C] - tx[B]);
+    tx[BCTrace] = tx[C] + (OriginY - tz[C]) / bcFront;
+    tz[BCTrace] = OriginY;
+    ty[BCTrace] = ty[C] + (tx[BCTrace] - tx[C]) * bcPlan;
+    Line(ProlongPen, tx[C], tz[C], tx[BCTrace], tz[BCTrace]);
+    RedDot({tx[BCTrace], tz[BCTrace]});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[C], tz[C]}});
+    Labels(16, 0, {{tx[BCTrace], tz[BCTrace], 2, -21, "2''"}});
 }
 
 void Step10() {
-    Line(ProlongPen, tx[3], ty[3], tx[5], ty[5]);
-    Line(LinkPen, tx[5], tz[5], tx[5], ty[5]);
-    RedDot({tx[5], ty[5]});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[3], ty[3]}});
-    Labels(16, 0, {{tx[5], ty[5], 8, -15, "2'"}});
+    using namespace SecondExample;
+    Line(ProlongPen, tx[C], ty[C], tx[BCTrace], ty[BCTrace]);
+    Line(LinkPen, tx[BCTrace], tz[BCTrace], tx[BCTrace], ty[BCTrace]);
+    RedDot({tx[BCTrace], ty[BCTrace]});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[C], ty[C]}});
+    Labels(16, 0, {{tx[BCTrace], ty[BCTrace], 8, -15, "2'"}});
 }
 
 void Step11() {
-    const double tracePlan = (ty[5] - ty[4]) / (tx[5] - tx[4]);
-    tx[6] = tx[4] + (OriginY - ty[4]) / tracePlan;
+    using namespace SecondExample;
+    const double tracePlan = (ty[BCTrace] - ty[ACTrace]) / (tx[BCTrace] - tx[ACTrace]);
+    tx[K] = tx[ACTrace] + (OriginY - ty[ACTrace]) / tracePlan;
     const Pt step = SlopeVector(tracePlan, 40 * ScaleY);
-    tx[9] = tx[4] + step.x;
-    ty[9] = ty[4] + step.y;
-    tx[0] = 0.95 * tx[9] + 0.05 * tx[6];
-    ty[0] = 0.95 * ty[9] + 0.05 * OriginY;
-    Line(OutlinePen, tx[9], ty[9], tx[6], OriginY);
-    RedDot({tx[6], OriginY});
-    RedDot({tx[5], ty[5]});
-    RedDot({tx[4], ty[4]});
-    Path(AxisPen, {{tx[0], ty[0]},
-                   {tx[0] - 50 * ScaleX, ty[0] + 40 * ScaleY},
-                   {tx[0] - 80 * ScaleX, ty[0] + 40 * ScaleY}});
-    TraceLabel(tx[0], ty[0], -75, 15, "h'", 12, nullptr, 0, 22, 15, 0);
+    tx[HTraceEnd] = tx[ACTrace] + step.x;
+    ty[HTraceEnd] = ty[ACTrace] + step.y;
+    tx[HLeaderStart] = 0.95 * tx[HTraceEnd] + 0.05 * tx[K];
+    ty[HLeaderStart] = 0.95 * ty[HTraceEnd] + 0.05 * OriginY;
+    Line(OutlinePen, tx[HTraceEnd], ty[HTraceEnd], tx[K], OriginY);
+    RedDot({tx[K], OriginY});
+    RedDot({tx[BCTrace], ty[BCTrace]});
+    RedDot({tx[ACTrace], ty[ACTrace]});
+    Path(AxisPen, {{tx[HLeaderStart], ty[HLeaderStart]},
+                   {tx[HLeaderStart] - 50 * ScaleX, ty[HLeaderStart] + 40 * ScaleY},
+                   {tx[HLeaderStart] - 80 * ScaleX, ty[HLeaderStart] + 40 * ScaleY}});
+    TraceLabel(tx[HLeaderStart], ty[HLeaderStart], -75, 15, "h'", 12, nullptr, 0, 22, 15, 0);
     Text2_9Page3();
     Text2_9Page4(2);
 }
 
 void Step12() {
-    Labels(20, 3, {{tx[6], OriginY, -12, 4, "K"}});
+    using namespace SecondExample;
+    Labels(20, 3, {{tx[K], OriginY, -12, 4, "K"}});
 }
 
 void Step13() {
-    const double abPlan = (ty[2] - ty[1]) / (tx[2] - tx[1]);
-    const double abFront = (tz[2] - tz[1]) / (tx[2] - tx[1]);
-    tx[7] = tx[1] + (ty[3] - ty[1]) / abPlan;
-    ty[7] = ty[3];
-    tz[7] = tz[1] + (tx[7] - tx[1]) * abFront;
-    FrontalSlope = (tz[7] - tz[3]) / (tx[7] - tx[3]);
-    tz[10] = tz[3] + (tx[1] - 20 * ScaleX - tx[3]) * FrontalSlope;
-    Line(FrontalPen, tx[3], ty[3], tx[1] - 20 * ScaleX, ty[3]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[3], ty[3]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[7], ty[7]}});
-    Labels(19, 3, {{tx[1], ty[3], 75, 4, "f '"}});
-    Labels(16, 0, {{tx[7], ty[7], -10, 4, "3'"}});
+    using namespace SecondExample;
+    const double abPlan = (ty[B] - ty[A]) / (tx[B] - tx[A]);
+    const double abFront = (tz[B] - tz[A]) / (tx[B] - tx[A]);
+    tx[FrontalOnAB] = tx[A] + (ty[C] - ty[A]) / abPlan;
+    ty[FrontalOnAB] = ty[C];
+    tz[FrontalOnAB] = tz[A] + (tx[FrontalOnAB] - tx[A]) * abFront;
+    FrontalSlope = (tz[FrontalOnAB] - tz[C]) / (tx[FrontalOnAB] - tx[C]);
+    tz[FrontalEnd] = tz[C] + (tx[A] - 20 * ScaleX - tx[C]) * FrontalSlope;
+    Line(FrontalPen, tx[C], ty[C], tx[A] - 20 * ScaleX, ty[C]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[C], ty[C]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[FrontalOnAB], ty[FrontalOnAB]}});
+    Labels(19, 3, {{tx[A], ty[C], 75, 4, "f '"}});
+    Labels(16, 0, {{tx[FrontalOnAB], ty[FrontalOnAB], -10, 4, "3'"}});
     Text2_9Page3();
     Text2_9Page4(3);
 }
 
 void Step14() {
-    Line(LinkPen, tx[7], ty[7], tx[7], tz[7]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[7], tz[7]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[7], ty[7]}});
-    Labels(16, 0, {{tx[7], tz[7], -2, -20, "3''"}});
+    using namespace SecondExample;
+    Line(LinkPen, tx[FrontalOnAB], ty[FrontalOnAB], tx[FrontalOnAB], tz[FrontalOnAB]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[FrontalOnAB], tz[FrontalOnAB]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[FrontalOnAB], ty[FrontalOnAB]}});
+    Labels(16, 0, {{tx[FrontalOnAB], tz[FrontalOnAB], -2, -20, "3''"}});
 }
 
 void Step15() {
-    Line(FrontalPen, tx[3], tz[3], tx[1] - 20 * ScaleX, tz[10]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[7], tz[7]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[3], tz[3]}});
-    Labels(19, 3, {{tx[7], tz[7], 60, 10, "f ''"}});
+    using namespace SecondExample;
+    Line(FrontalPen, tx[C], tz[C], tx[A] - 20 * ScaleX, tz[FrontalEnd]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[FrontalOnAB], tz[FrontalOnAB]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[C], tz[C]}});
+    Labels(19, 3, {{tx[FrontalOnAB], tz[FrontalOnAB], 60, 10, "f ''"}});
 }
 
 void Step16() {
-    const Crossings cut = IntersectLineCircle(tx[6], OriginY, 260 * ScaleY, tx[6], OriginY, FrontalSlope);
-    tx[8] = cut.a.x;
-    tz[8] = cut.a.y;
-    const double gx = tx[1] - 20 * ScaleX, gz = tz[10];
+    using namespace SecondExample;
+    const Crossings cut = IntersectLineCircle(tx[K], OriginY, 260 * ScaleY, tx[K], OriginY, FrontalSlope);
+    tx[FTraceEnd] = cut.a.x;
+    tz[FTraceEnd] = cut.a.y;
+    const double gx = tx[A] - 20 * ScaleX, gz = tz[FrontalEnd];
     static const double Offsets[4][2] = {{-11, 0}, {-3, -9}, {-11, -1}, {-4, -9}};
-    ParallelMarks(0.5 * tx[6] + 0.5 * tx[8], 0.5 * OriginY + 0.5 * tz[8], 0.42 * tx[6] + 0.58 * tx[8],
-                  0.42 * OriginY + 0.58 * tz[8], 0.45 * tx[3] + 0.55 * gx, 0.45 * tz[3] + 0.55 * gz, Offsets);
-    Line(OutlinePen, tx[6], OriginY, tx[8], tz[8]);
-    RedDot({tx[6], OriginY});
-    TraceLabel(tx[8], tz[8], 18, 25, "f ''", 7, nullptr, 0, 22, 15, 0);
+    ParallelMarks(0.5 * tx[K] + 0.5 * tx[FTraceEnd], 0.5 * OriginY + 0.5 * tz[FTraceEnd],
+                  0.42 * tx[K] + 0.58 * tx[FTraceEnd], 0.42 * OriginY + 0.58 * tz[FTraceEnd], 0.45 * tx[C] + 0.55 * gx,
+                  0.45 * tz[C] + 0.55 * gz, Offsets);
+    Line(OutlinePen, tx[K], OriginY, tx[FTraceEnd], tz[FTraceEnd]);
+    RedDot({tx[K], OriginY});
+    TraceLabel(tx[FTraceEnd], tz[FTraceEnd], 18, 25, "f ''", 7, nullptr, 0, 22, 15, 0);
 }
 
 void Step17() {
@@ -285,95 +328,104 @@ void Step17() {
 }
 
 void Step18() {
-    const double acPlan = (ty[3] - ty[1]) / (tx[3] - tx[1]);
-    const double acFront = (tz[3] - tz[1]) / (tx[3] - tx[1]);
-    tx[4] = tx[3] + (OriginY - ty[3]) / acPlan;
-    ty[4] = OriginY;
-    tz[4] = tz[3] + (tx[4] - tx[3]) * acFront;
-    Line(ProlongPen, tx[3], ty[3], tx[4], ty[4]);
-    RedDot({tx[4], ty[4]});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[3], ty[3]}});
-    Labels(16, 0, {{tx[4], ty[4], -5, 5, "1'"}});
+    using namespace ThirdExample;
+    const double acPlan = (ty[C] - ty[A]) / (tx[C] - tx[A]);
+    const double acFront = (tz[C] - tz[A]) / (tx[C] - tx[A]);
+    tx[ACTrace] = tx[C] + (OriginY - ty[C]) / acPlan;
+    ty[ACTrace] = OriginY;
+    tz[ACTrace] = tz[C] + (tx[ACTrace] - tx[C]) * acFront;
+    Line(ProlongPen, tx[C], ty[C], tx[ACTrace], ty[ACTrace]);
+    RedDot({tx[ACTrace], ty[ACTrace]});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[C], ty[C]}});
+    Labels(16, 0, {{tx[ACTrace], ty[ACTrace], -5, 5, "1'"}});
     Text2_9Page6(1);
 }
 
 void Step19() {
-    Line(ProlongPen, tx[3], tz[3], tx[4], tz[4]);
-    Line(LinkPen, tx[4], ty[4], tx[4], tz[4]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[3], tz[3]}});
-    RedDot({tx[4], tz[4]});
-    RedDot({tx[4], ty[4]});
-    Labels(16, 0, {{tx[4], tz[4], 9, -5, "1''"}});
+    using namespace ThirdExample;
+    Line(ProlongPen, tx[C], tz[C], tx[ACTrace], tz[ACTrace]);
+    Line(LinkPen, tx[ACTrace], ty[ACTrace], tx[ACTrace], tz[ACTrace]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[C], tz[C]}});
+    RedDot({tx[ACTrace], tz[ACTrace]});
+    RedDot({tx[ACTrace], ty[ACTrace]});
+    Labels(16, 0, {{tx[ACTrace], tz[ACTrace], 9, -5, "1''"}});
 }
 
 void Step20() {
-    const double bcPlan = (ty[3] - ty[2]) / (tx[3] - tx[2]);
-    const double bcFront = (tz[3] - tz[2]) / (tx[3] - tx[2]);
-    tx[5] = tx[3] + (OriginY - ty[3]) / bcPlan;
-    ty[5] = OriginY;
-    tz[5] = tz[3] + (tx[5] - tx[3]) * bcFront;
-    Line(ProlongPen, tx[3], ty[3], tx[5], ty[5]);
-    RedDot({tx[5], ty[5]});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[3], ty[3]}});
-    Labels(16, 0, {{tx[5], ty[5], 2, 4, "2'"}});
+    using namespace ThirdExample;
+    const double bcPlan = (ty[C] - ty[B]) / (tx[C] - tx[B]);
+    const double bcFront = (tz[C] - tz[B]) / (tx[C] - tx[B]);
+    tx[BCTrace] = tx[C] + (OriginY - ty[C]) / bcPlan;
+    ty[BCTrace] = OriginY;
+    tz[BCTrace] = tz[C] + (tx[BCTrace] - tx[C]) * bcFront;
+    Line(ProlongPen, tx[C], ty[C], tx[BCTrace], ty[BCTrace]);
+    RedDot({tx[BCTrace], ty[BCTrace]});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[C], ty[C]}});
+    Labels(16, 0, {{tx[BCTrace], ty[BCTrace], 2, 4, "2'"}});
 }
 
 void Step21() {
-    Line(ProlongPen, tx[3], tz[3], tx[5], tz[5]);
-    Line(LinkPen, tx[5], ty[5], tx[5], tz[5]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[3], tz[3]}});
-    RedDot({tx[5], tz[5]});
-    Labels(16, 0, {{tx[5], tz[5], 9, -4, "2''"}});
+    using namespace ThirdExample;
+    Line(ProlongPen, tx[C], tz[C], tx[BCTrace], tz[BCTrace]);
+    Line(LinkPen, tx[BCTrace], ty[BCTrace], tx[BCTrace], tz[BCTrace]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[C], tz[C]}});
+    RedDot({tx[BCTrace], tz[BCTrace]});
+    Labels(16, 0, {{tx[BCTrace], tz[BCTrace], 9, -4, "2''"}});
 }
 
 void Step22() {
-    const double abFront = (tz[2] - tz[1]) / (tx[2] - tx[1]);
-    const double abPlan = (ty[2] - ty[1]) / (tx[2] - tx[1]);
-    tx[7] = tx[1] + (OriginY - tz[1]) / abFront;
-    tz[7] = OriginY;
-    ty[7] = ty[1] + (tx[7] - tx[1]) * abPlan;
-    Line(ProlongPen, tx[1], tz[1], tx[7], tz[7]);
-    RedDot({tx[7], tz[7]});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[1], tz[1]}});
-    Labels(16, 0, {{tx[7], tz[7], 12, -18, "3''"}});
+    using namespace ThirdExample;
+    const double abFront = (tz[B] - tz[A]) / (tx[B] - tx[A]);
+    const double abPlan = (ty[B] - ty[A]) / (tx[B] - tx[A]);
+    tx[ABTrace] = tx[A] + (OriginY - tz[A]) / abFront;
+    tz[ABTrace] = OriginY;
+    ty[ABTrace] = ty[A] + (tx[ABTrace] - tx[A]) * abPlan;
+    Line(ProlongPen, tx[A], tz[A], tx[ABTrace], tz[ABTrace]);
+    RedDot({tx[ABTrace], tz[ABTrace]});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[A], tz[A]}});
+    Labels(16, 0, {{tx[ABTrace], tz[ABTrace], 12, -18, "3''"}});
 }
 
 void Step23() {
-    Line(ProlongPen, tx[1], ty[1], tx[7], ty[7]);
-    Line(LinkPen, tx[7], tz[7], tx[7], ty[7]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[1], ty[1]}});
-    RedDot({tx[7], tz[7]});
-    RedDot({tx[7], ty[7]});
-    Labels(16, 0, {{tx[7], ty[7], -20, -12, "3'"}});
+    using namespace ThirdExample;
+    Line(ProlongPen, tx[A], ty[A], tx[ABTrace], ty[ABTrace]);
+    Line(LinkPen, tx[ABTrace], tz[ABTrace], tx[ABTrace], ty[ABTrace]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[A], ty[A]}});
+    RedDot({tx[ABTrace], tz[ABTrace]});
+    RedDot({tx[ABTrace], ty[ABTrace]});
+    Labels(16, 0, {{tx[ABTrace], ty[ABTrace], -20, -12, "3'"}});
 }
 
 void Step24() {
-    const double traceFront = (tz[5] - tz[4]) / (tx[5] - tx[4]);
-    tx[6] = tx[4] + (OriginY - tz[4]) / traceFront;
+    using namespace ThirdExample;
+    const double traceFront = (tz[BCTrace] - tz[ACTrace]) / (tx[BCTrace] - tx[ACTrace]);
+    tx[K] = tx[ACTrace] + (OriginY - tz[ACTrace]) / traceFront;
     const Pt step = SlopeVector(traceFront, 75 * ScaleY);
-    tx[9] = tx[4] + step.x;
-    tz[9] = tz[4] + step.y;
-    Line(OutlinePen, tx[9], tz[9], tx[6], OriginY);
-    RedDot({tx[6], OriginY});
-    RedDot({tx[5], tz[5]});
-    RedDot({tx[4], tz[4]});
-    TraceLabel(tx[9], tz[9], -2, 5, "f ''", 7, nullptr, 0, 22, 15, 0);
+    tx[FTraceEnd] = tx[ACTrace] + step.x;
+    tz[FTraceEnd] = tz[ACTrace] + step.y;
+    Line(OutlinePen, tx[FTraceEnd], tz[FTraceEnd], tx[K], OriginY);
+    RedDot({tx[K], OriginY});
+    RedDot({tx[BCTrace], tz[BCTrace]});
+    RedDot({tx[ACTrace], tz[ACTrace]});
+    TraceLabel(tx[FTraceEnd], tz[FTraceEnd], -2, 5, "f ''", 7, nullptr, 0, 22, 15, 0);
     Text2_9Page5();
     Text2_9Page6(2);
 }
 
 void Step25() {
-    Labels(20, 3, {{tx[6], OriginY, -8, 4, "K"}});
+    using namespace ThirdExample;
+    Labels(20, 3, {{tx[K], OriginY, -8, 4, "K"}});
 }
 
 void Step26() {
-    const double tracePlan = (ty[7] - OriginY) / (tx[7] - tx[6]);
-    tx[10] = tx[7] - 50 * ScaleX;
-    ty[10] = OriginY + (tx[10] - tx[6]) * tracePlan;
-    Line(OutlinePen, tx[6], OriginY, tx[10], ty[10]);
-    RedDot({tx[7], ty[7]});
-    RedDot({tx[6], OriginY});
-    TraceLabel(tx[10], ty[10], 3, 3, "h'", 12, nullptr, 0, 22, 15, 0);
+    using namespace ThirdExample;
+    const double tracePlan = (ty[ABTrace] - OriginY) / (tx[ABTrace] - tx[K]);
+    tx[HTraceEnd] = tx[ABTrace] - 50 * ScaleX;
+    ty[HTraceEnd] = OriginY + (tx[HTraceEnd] - tx[K]) * tracePlan;
+    Line(OutlinePen, tx[K], OriginY, tx[HTraceEnd], ty[HTraceEnd]);
+    RedDot({tx[ABTrace], ty[ABTrace]});
+    RedDot({tx[K], OriginY});
+    TraceLabel(tx[HTraceEnd], ty[HTraceEnd], 3, 3, "h'", 12, nullptr, 0, 22, 15, 0);
     Text2_9Page5();
     Text2_9Page6(3);
 }

@@ -9,6 +9,30 @@
 
 namespace {
 
+// The point table, problem by problem (each problem sets its entries afresh).
+// Problem 1: the triangle ABC and the line m from MStart to MEnd; TraceEnd
+// keeps at its x where the front trace of the frontally projecting plane
+// through m meets the axis and at its y the end of its plan trace; OnAB and
+// OnAC are the points 1 and 2 where that plane cuts AB and AC; N is the point
+// sought; OnBC and OnMBelowBC (whose z alone is set) are the competing
+// points on the linking line through 2', and OnMBelowAB (whose y alone is set)
+// is the point of m on the linking line through 1''.
+namespace TriangleScene {
+enum : int { A = 1, B, C, MStart, MEnd, TraceEnd, OnAB = 10, OnAC, N, OnBC, OnMBelowBC };
+constexpr int OnMBelowAB = OnAC;
+}
+// Problem 2: the parallels a and b and the line m, each from its start to
+// its end; TraceEnd keeps at its x where the plan trace of the horizontally
+// projecting plane through m meets the axis; OnA and OnB are the points 2
+// and 1 where that plane cuts a and b; N is the point sought; MPlanStart
+// starts m' a little before MStart; the hidden parts of m start at y
+// HiddenPlanStart (its y alone is set) and at z HiddenFrontStart (its z
+// alone), this one past x MMeetsBFront (its x alone) where m'' meets b''.
+namespace ParallelsScene {
+enum : int { TraceEnd, AStart, AEnd, BStart, BEnd, MStart, MEnd, OnA = 10, OnB, N, HiddenPlanStart, MMeetsBFront,
+             HiddenFrontStart, MPlanStart = 20 };
+}
+
 // The views of the line m, set where each problem gives it; the line a of
 // problem 2 in both views (step 13).
 double MFront, MPlan, AFront, APlan;
@@ -36,40 +60,42 @@ void DrawTriangles() {
 }
 
 void LabelsOfTriangle(bool withN) {
+    using namespace TriangleScene;
     Labels(20, 0, 3,
-           {{tx[1], ty[1], -20, -15, "A'"},
-            {tx[2], ty[2], 0, 0, "B'"},
-            {tx[3], ty[3], 8, -12, "C '"},
-            {tx[1], tz[1], -22, -15, "A''"},
-            {tx[2], tz[2], 0, -23, "B''"},
-            {tx[3], tz[3], 8, -12, "C ''"}});
-    if (withN) Labels(20, 0, 3, {{tx[12], tz[12], 5, -23, "N ''"}, {tx[12], ty[12], -5, 5, "N '"}});
-    Labels(22, 0, 3, {{tx[4], ty[4], 15, -3, "m'"}, {tx[4], tz[4], 15, -15, "m''"}});
+           {{tx[A], ty[A], -20, -15, "A'"},
+            {tx[B], ty[B], 0, 0, "B'"},
+            {tx[C], ty[C], 8, -12, "C '"},
+            {tx[A], tz[A], -22, -15, "A''"},
+            {tx[B], tz[B], 0, -23, "B''"},
+            {tx[C], tz[C], 8, -12, "C ''"}});
+    if (withN) Labels(20, 0, 3, {{tx[N], tz[N], 5, -23, "N ''"}, {tx[N], ty[N], -5, 5, "N '"}});
+    Labels(22, 0, 3, {{tx[MStart], ty[MStart], 15, -3, "m'"}, {tx[MStart], tz[MStart], 15, -15, "m''"}});
 }
 
 // The redrawn picture of problem 1 after a clear: axis, triangles, the
 // visible parts of m (as far as settled), hidden parts dashed, N and labels.
 void RedrawProblem1(int settled) {
+    using namespace TriangleScene;
     ClearDrawingAndAxis();
     DrawTriangles();
     Select(GivenPen);
     if (settled == 0) {
-        DrawLine(tx[4], tz[4], tx[5], tz[5]);
-        DrawLine(tx[4], ty[4], tx[5], ty[5]);
+        DrawLine(tx[MStart], tz[MStart], tx[MEnd], tz[MEnd]);
+        DrawLine(tx[MStart], ty[MStart], tx[MEnd], ty[MEnd]);
     } else {
-        DrawLine(tx[4], tz[4], tx[10], tz[10]);
-        DrawLine(tx[12], tz[12], tx[5], tz[5]);
+        DrawLine(tx[MStart], tz[MStart], tx[OnAB], tz[OnAB]);
+        DrawLine(tx[N], tz[N], tx[MEnd], tz[MEnd]);
         if (settled == 1) {
-            DrawLine(tx[4], ty[4], tx[5], ty[5]);
+            DrawLine(tx[MStart], ty[MStart], tx[MEnd], ty[MEnd]);
         } else {
-            DrawLine(tx[4], ty[4], tx[12], ty[12]);
-            DrawLine(tx[5], ty[5], tx[13], ty[13]);
+            DrawLine(tx[MStart], ty[MStart], tx[N], ty[N]);
+            DrawLine(tx[MEnd], ty[MEnd], tx[OnBC], ty[OnBC]);
         }
-        Line(HiddenPen, tx[10], tz[10], tx[12], tz[12]);
-        if (settled == 2) DrawLine(tx[13], ty[13], tx[12], ty[12]);
+        Line(HiddenPen, tx[OnAB], tz[OnAB], tx[N], tz[N]);
+        if (settled == 2) DrawLine(tx[OnBC], ty[OnBC], tx[N], ty[N]);
     }
-    Dots(ThinPen(4), ColorBrush(14), {{tx[12], tz[12]}});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[12], ty[12]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[N], tz[N]}});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[N], ty[N]}});
     LabelsOfTriangle(true);
 }
 
@@ -81,21 +107,23 @@ void DrawPatches() {
 }
 
 void DrawParallels() {
+    using namespace ParallelsScene;
     Select(GivenPen);
-    DrawLine(tx[1], tz[1], tx[2], tz[2]);
-    DrawLine(tx[1], ty[1], tx[2], ty[2]);
-    DrawLine(tx[3], tz[3], tx[4], tz[4]);
-    DrawLine(tx[3], ty[3], tx[4], ty[4]);
+    DrawLine(tx[AStart], tz[AStart], tx[AEnd], tz[AEnd]);
+    DrawLine(tx[AStart], ty[AStart], tx[AEnd], ty[AEnd]);
+    DrawLine(tx[BStart], tz[BStart], tx[BEnd], tz[BEnd]);
+    DrawLine(tx[BStart], ty[BStart], tx[BEnd], ty[BEnd]);
 }
 
 void LabelsOfParallels() {
+    using namespace ParallelsScene;
     Labels(22, 0, 3,
-           {{tx[5], ty[5], 5, -3, "m'"},
-            {tx[5], tz[5], 4, 0, "m''"},
-            {tx[2], ty[2], -15, 2, "a'"},
-            {tx[2], tz[2], -5, -27, "a''"},
-            {tx[4], ty[4], -15, -28, "b'"},
-            {tx[2], tz[4], -5, -10, "b''"}});
+           {{tx[MStart], ty[MStart], 5, -3, "m'"},
+            {tx[MStart], tz[MStart], 4, 0, "m''"},
+            {tx[AEnd], ty[AEnd], -15, 2, "a'"},
+            {tx[AEnd], tz[AEnd], -5, -27, "a''"},
+            {tx[BEnd], ty[BEnd], -15, -28, "b'"},
+            {tx[AEnd], tz[BEnd], -5, -10, "b''"}});
 }
 
 const TextLine Page1Lines[] = {
@@ -155,269 +183,291 @@ namespace {
 
 // ------------------------------------------- problem 1: triangle ABC
 void Step0() {
+    using namespace TriangleScene;
     SetCaption("    3.1  Прямая  и  плоскость");
     OriginY = 260 * ScaleY;
-    StoreAxisPoint(1, 55, 50, 80);
-    StoreAxisPoint(2, 245, 210, 250);
-    StoreAxisPoint(3, 345, 90, 45);
-    StoreAxisPoint(4, 60, 180, 160);
-    StoreAxisPoint(5, 375, 20, 80);
+    StoreAxisPoint(A, 55, 50, 80);
+    StoreAxisPoint(B, 245, 210, 250);
+    StoreAxisPoint(C, 345, 90, 45);
+    StoreAxisPoint(MStart, 60, 180, 160);
+    StoreAxisPoint(MEnd, 375, 20, 80);
     for (int k = 0; k < 3; ++k) {
-        FrontOutline[k] = {Trunc(tx[k + 1]), Trunc(tz[k + 1])};
-        PlanOutline[k] = {Trunc(tx[k + 1]), Trunc(ty[k + 1])};
+        FrontOutline[k] = {Trunc(tx[A + k]), Trunc(tz[A + k])};
+        PlanOutline[k] = {Trunc(tx[A + k]), Trunc(ty[A + k])};
     }
     ProjectionAxis(425 * ScaleX, AxisPen);
     DrawTriangles();
-    DrawLine(tx[4], tz[4], tx[5], tz[5]);
-    DrawLine(tx[4], ty[4], tx[5], ty[5]);
+    DrawLine(tx[MStart], tz[MStart], tx[MEnd], tz[MEnd]);
+    DrawLine(tx[MStart], ty[MStart], tx[MEnd], ty[MEnd]);
     SelectTextColour(BlackText);
     LabelsOfTriangle(false);
     Text3_1Page1();
 }
 
 void Step1() {
-    MFront = Slope(tx[4], tz[4], tx[5], tz[5]);
-    MPlan = Slope(tx[4], ty[4], tx[5], ty[5]);
-    tx[6] = tx[5] + (OriginY - tz[5]) / MFront;
-    ty[6] = OriginY + 270 * ScaleY;
-    tx[10] = tx[4] - 50 * ScaleX;
-    tz[10] = LineYAt(tx[4], tz[4], MFront, tx[10]);
-    Path(AuxPen, {{tx[5], tz[5]}, {tx[6], OriginY}, {tx[6], ty[6]}});
-    DrawLine(tx[4], tz[4], tx[10], tz[10]);
+    using namespace TriangleScene;
+    MFront = Slope(tx[MStart], tz[MStart], tx[MEnd], tz[MEnd]);
+    MPlan = Slope(tx[MStart], ty[MStart], tx[MEnd], ty[MEnd]);
+    tx[TraceEnd] = tx[MEnd] + (OriginY - tz[MEnd]) / MFront;
+    ty[TraceEnd] = OriginY + 270 * ScaleY;
+    tx[OnAB] = tx[MStart] - 50 * ScaleX;
+    tz[OnAB] = LineYAt(tx[MStart], tz[MStart], MFront, tx[OnAB]);
+    Path(AuxPen, {{tx[MEnd], tz[MEnd]}, {tx[TraceEnd], OriginY}, {tx[TraceEnd], ty[TraceEnd]}});
+    DrawLine(tx[MStart], tz[MStart], tx[OnAB], tz[OnAB]);
 }
 
 void Step2() {
-    const double abFront = Slope(tx[1], tz[1], tx[2], tz[2]);
-    const double abPlan = Slope(tx[1], ty[1], tx[2], ty[2]);
-    const double acFront = Slope(tx[1], tz[1], tx[3], tz[3]);
-    const double acPlan = Slope(tx[1], ty[1], tx[3], ty[3]);
-    const Pt meet = IntersectLines(tx[4], tz[4], MFront, tx[1], tz[1], abFront);
-    tx[10] = meet.x;
-    tz[10] = meet.y;
-    ty[10] = LineYAt(tx[1], ty[1], abPlan, tx[10]);
-    const Pt meet2 = IntersectLines(tx[4], tz[4], MFront, tx[1], tz[1], acFront);
-    tx[11] = meet2.x;
-    tz[11] = meet2.y;
-    ty[11] = LineYAt(tx[1], ty[1], acPlan, tx[11]);
-    RedDot({tx[10], tz[10]});
-    RedDot({tx[11], tz[11]});
-    Labels(16, 0, 0, {{tx[10], tz[10], -10, -20, "1''"}, {tx[11], tz[11], -5, -20, "2''"}});
+    using namespace TriangleScene;
+    const double abFront = Slope(tx[A], tz[A], tx[B], tz[B]);
+    const double abPlan = Slope(tx[A], ty[A], tx[B], ty[B]);
+    const double acFront = Slope(tx[A], tz[A], tx[C], tz[C]);
+    const double acPlan = Slope(tx[A], ty[A], tx[C], ty[C]);
+    const Pt meet = IntersectLines(tx[MStart], tz[MStart], MFront, tx[A], tz[A], abFront);
+    tx[OnAB] = meet.x;
+    tz[OnAB] = meet.y;
+    ty[OnAB] = LineYAt(tx[A], ty[A], abPlan, tx[OnAB]);
+    const Pt meet2 = IntersectLines(tx[MStart], tz[MStart], MFront, tx[A], tz[A], acFront);
+    tx[OnAC] = meet2.x;
+    tz[OnAC] = meet2.y;
+    ty[OnAC] = LineYAt(tx[A], ty[A], acPlan, tx[OnAC]);
+    RedDot({tx[OnAB], tz[OnAB]});
+    RedDot({tx[OnAC], tz[OnAC]});
+    Labels(16, 0, 0, {{tx[OnAB], tz[OnAB], -10, -20, "1''"}, {tx[OnAC], tz[OnAC], -5, -20, "2''"}});
     Text3_1Page2();
 }
 
 void Step3() {
+    using namespace TriangleScene;
     Select(LinkPen);
-    DrawLine(tx[10], tz[10], tx[10], ty[10]);
-    DrawLine(tx[11], tz[11], tx[11], ty[11]);
+    DrawLine(tx[OnAB], tz[OnAB], tx[OnAB], ty[OnAB]);
+    DrawLine(tx[OnAC], tz[OnAC], tx[OnAC], ty[OnAC]);
     Select(PointPen);
-    Dot(tx[10], ty[10], 3);
-    Dot(tx[11], ty[11], 3);
-    Dot(tx[10], tz[10], 3);
-    Dot(tx[11], tz[11], 3);
-    Labels(16, 0, 0, {{tx[10], ty[10], -11, 6, "1'"}, {tx[11], ty[11], 10, -20, "2'"}});
+    Dot(tx[OnAB], ty[OnAB], 3);
+    Dot(tx[OnAC], ty[OnAC], 3);
+    Dot(tx[OnAB], tz[OnAB], 3);
+    Dot(tx[OnAC], tz[OnAC], 3);
+    Labels(16, 0, 0, {{tx[OnAB], ty[OnAB], -11, 6, "1'"}, {tx[OnAC], ty[OnAC], 10, -20, "2'"}});
 }
 
 void Step4() {
-    const double line1011Plan = Slope(tx[10], ty[10], tx[11], ty[11]);
-    const Pt meet = IntersectLines(tx[4], ty[4], MPlan, tx[10], ty[10], line1011Plan);
-    tx[12] = meet.x;
-    ty[12] = meet.y;
-    tz[12] = LineYAt(tx[4], tz[4], MFront, tx[12]);
-    Line(AuxPen, tx[10], ty[10], tx[11], ty[11]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[12], ty[12]}});
-    Labels(20, 0, 3, {{tx[12], ty[12], -5, 5, "N '"}});
+    using namespace TriangleScene;
+    const double line12Plan = Slope(tx[OnAB], ty[OnAB], tx[OnAC], ty[OnAC]);
+    const Pt meet = IntersectLines(tx[MStart], ty[MStart], MPlan, tx[OnAB], ty[OnAB], line12Plan);
+    tx[N] = meet.x;
+    ty[N] = meet.y;
+    tz[N] = LineYAt(tx[MStart], tz[MStart], MFront, tx[N]);
+    Line(AuxPen, tx[OnAB], ty[OnAB], tx[OnAC], ty[OnAC]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[N], ty[N]}});
+    Labels(20, 0, 3, {{tx[N], ty[N], -5, 5, "N '"}});
     Text3_1Page3();
 }
 
 void Step5() {
-    Line(LinkPen, tx[12], ty[12], tx[12], tz[12]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[12], tz[12]}});
-    Dot(tx[12], ty[12], 3);
-    Labels(20, 0, 3, {{tx[12], tz[12], 5, -23, "N ''"}});
+    using namespace TriangleScene;
+    Line(LinkPen, tx[N], ty[N], tx[N], tz[N]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[N], tz[N]}});
+    Dot(tx[N], ty[N], 3);
+    Labels(20, 0, 3, {{tx[N], tz[N], 5, -23, "N ''"}});
 }
 
 void Step6() {
+    using namespace TriangleScene;
     RedrawProblem1(0);
     Text3_1Page4();
 }
 
 void Step7() {
+    using namespace TriangleScene;
     // Competing points on the linking line through 1'': the point of AB
     // and the point of m below it.
-    ty[11] = LineYAt(tx[4], ty[4], MPlan, tx[10]);
-    Line(LinkPen, tx[10], tz[10], tx[10], ty[10]);
-    RedDot({tx[10], tz[10]});
-    Dot(tx[10], ty[10], 3);
-    Dots(ThinPen(9), ColorBrush(14), {{tx[10], ty[11]}});
+    ty[OnMBelowAB] = LineYAt(tx[MStart], ty[MStart], MPlan, tx[OnAB]);
+    Line(LinkPen, tx[OnAB], tz[OnAB], tx[OnAB], ty[OnAB]);
+    RedDot({tx[OnAB], tz[OnAB]});
+    Dot(tx[OnAB], ty[OnAB], 3);
+    Dots(ThinPen(9), ColorBrush(14), {{tx[OnAB], ty[OnMBelowAB]}});
     Select(PointPen);
-    SightArrow(tx[10], ty[10], 45, 70, 55, 4, false);
+    SightArrow(tx[OnAB], ty[OnAB], 45, 70, 55, 4, false);
     Labels(16, 0, 0,
-           {{tx[10], tz[10], -5, -22, "1''"},
-            {tx[10], ty[11], -15, -24, "1'"},
-            {tx[10], ty[10], -5, 5, "1'"}});
-    Labels(13, 0, 0, {{tx[10], ty[11], -8, -16, "2"}, {tx[10], ty[10], 2, 13, "1"}});
+           {{tx[OnAB], tz[OnAB], -5, -22, "1''"},
+            {tx[OnAB], ty[OnMBelowAB], -15, -24, "1'"},
+            {tx[OnAB], ty[OnAB], -5, 5, "1'"}});
+    Labels(13, 0, 0, {{tx[OnAB], ty[OnMBelowAB], -8, -16, "2"}, {tx[OnAB], ty[OnAB], 2, 13, "1"}});
 }
 
 void Step8() {
+    using namespace TriangleScene;
     Use(GivenPen, PlaneBrush);
     DrawPolygon(FrontOutline, 3);
-    DrawLine(tx[12], tz[12], tx[5], tz[5]);
-    Line(HiddenPen, tx[10], tz[10], tx[12], tz[12]);
-    Line(LinkPen, tx[10], tz[10], tx[10], ty[10]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[12], tz[12]}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[10], ty[11]}});
-    RedDot({tx[10], tz[10]});
-    Dot(tx[10], ty[10], 3);
-    Labels(20, 0, 3, {{tx[12], tz[12], 5, -23, "N ''"}});
+    DrawLine(tx[N], tz[N], tx[MEnd], tz[MEnd]);
+    Line(HiddenPen, tx[OnAB], tz[OnAB], tx[N], tz[N]);
+    Line(LinkPen, tx[OnAB], tz[OnAB], tx[OnAB], ty[OnAB]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[N], tz[N]}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[OnAB], ty[OnMBelowAB]}});
+    RedDot({tx[OnAB], tz[OnAB]});
+    Dot(tx[OnAB], ty[OnAB], 3);
+    Labels(20, 0, 3, {{tx[N], tz[N], 5, -23, "N ''"}});
 }
 
 void Step9() {
+    using namespace TriangleScene;
     RedrawProblem1(1);
 }
 
 void Step10() {
+    using namespace TriangleScene;
     // Competing points on the linking line through 2': the point of m
     // and the point of BC above it.
-    const double bcPlan = Slope(tx[2], ty[2], tx[3], ty[3]);
-    const double bcFront = Slope(tx[2], tz[2], tx[3], tz[3]);
-    const Pt meet = IntersectLines(tx[4], ty[4], MPlan, tx[2], ty[2], bcPlan);
-    tx[13] = meet.x;
-    ty[13] = meet.y;
-    tz[13] = LineYAt(tx[2], tz[2], bcFront, tx[13]);
-    tz[14] = LineYAt(tx[4], tz[4], MFront, tx[13]);
-    Line(LinkPen, tx[13], ty[13], tx[13], tz[13]);
+    const double bcPlan = Slope(tx[B], ty[B], tx[C], ty[C]);
+    const double bcFront = Slope(tx[B], tz[B], tx[C], tz[C]);
+    const Pt meet = IntersectLines(tx[MStart], ty[MStart], MPlan, tx[B], ty[B], bcPlan);
+    tx[OnBC] = meet.x;
+    ty[OnBC] = meet.y;
+    tz[OnBC] = LineYAt(tx[B], tz[B], bcFront, tx[OnBC]);
+    tz[OnMBelowBC] = LineYAt(tx[MStart], tz[MStart], MFront, tx[OnBC]);
+    Line(LinkPen, tx[OnBC], ty[OnBC], tx[OnBC], tz[OnBC]);
     Select(PointPen);
-    SightArrow(tx[13], tz[13], -45, -70, -55, 4, true);
-    Dots(ThinPen(9), ColorBrush(14), {{tx[13], tz[14]}});
-    RedDot({tx[13], ty[13]});
-    Dot(tx[13], tz[13], 3);
-    Labels(
-        16, 0, 0,
-        {{tx[13], ty[13], 0, 3, "2'"}, {tx[13], tz[14], 5, -19, "2''"}, {tx[13], tz[13], 5, -20, "2''"}});
-    Labels(13, 0, 0, {{tx[13], tz[14], 14, -11, "1"}, {tx[13], tz[13], 14, -12, "2"}});
+    SightArrow(tx[OnBC], tz[OnBC], -45, -70, -55, 4, true);
+    Dots(ThinPen(9), ColorBrush(14), {{tx[OnBC], tz[OnMBelowBC]}});
+    RedDot({tx[OnBC], ty[OnBC]});
+    Dot(tx[OnBC], tz[OnBC], 3);
+    Labels(16, 0, 0,
+           {{tx[OnBC], ty[OnBC], 0, 3, "2'"},
+            {tx[OnBC], tz[OnMBelowBC], 5, -19, "2''"},
+            {tx[OnBC], tz[OnBC], 5, -20, "2''"}});
+    Labels(13, 0, 0, {{tx[OnBC], tz[OnMBelowBC], 14, -11, "1"}, {tx[OnBC], tz[OnBC], 14, -12, "2"}});
 }
 
 void Step11() {
+    using namespace TriangleScene;
     Use(GivenPen, PlaneBrush);
     DrawPolygon(PlanOutline, 3);
-    DrawLine(tx[4], ty[4], tx[12], ty[12]);
-    Line(LinkPen, tx[13], ty[13], tx[13], tz[13]);
-    Line(HiddenPen, tx[13], ty[13], tx[12], ty[12]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[12], ty[12]}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[13], tz[14]}});
-    RedDot({tx[13], ty[13]});
-    Dot(tx[13], tz[13], 3);
-    Labels(20, 0, 3, {{tx[12], ty[12], -5, 5, "N '"}});
+    DrawLine(tx[MStart], ty[MStart], tx[N], ty[N]);
+    Line(LinkPen, tx[OnBC], ty[OnBC], tx[OnBC], tz[OnBC]);
+    Line(HiddenPen, tx[OnBC], ty[OnBC], tx[N], ty[N]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[N], ty[N]}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[OnBC], tz[OnMBelowBC]}});
+    RedDot({tx[OnBC], ty[OnBC]});
+    Dot(tx[OnBC], tz[OnBC], 3);
+    Labels(20, 0, 3, {{tx[N], ty[N], -5, 5, "N '"}});
 }
 
 void Step12() {
+    using namespace TriangleScene;
     RedrawProblem1(2);
 }
 
 // -------------------------------- problem 2: parallel lines a and b
 void Step13() {
-    StoreAxisPoint(1, 100, 180, 50);
-    StoreAxisPoint(2, 300, 30, 150);
-    StoreAxisPoint(3, 130, 230, 160);
-    StoreAxisPoint(5, 90, 80, 250);
-    StoreAxisPoint(6, 340, 130, 40);
-    AFront = Slope(tx[1], tz[1], tx[2], tz[2]);
-    APlan = Slope(tx[1], ty[1], tx[2], ty[2]);
-    tx[4] = 330 * ScaleX;
-    tz[4] = tz[3] + (tx[4] - tx[3]) * AFront;
-    ty[4] = ty[3] + (tx[4] - tx[3]) * APlan;
-    MFront = Slope(tx[5], tz[5], tx[6], tz[6]);
-    MPlan = Slope(tx[5], ty[5], tx[6], ty[6]);
-    FrontOutline[0] = {Trunc(tx[1] - 40 * ScaleX), Trunc(tz[1] - 10 * ScaleY)};
-    FrontOutline[1] = {Trunc(tx[2] + 3 * ScaleX),
-                  Trunc(tz[1] + 3 * ScaleY + (tx[2] - tx[1] + 28 * ScaleX) * AFront)};
-    FrontOutline[3] = {Trunc(tx[3]), Trunc(tz[3] - 20 * ScaleY)};
+    using namespace ParallelsScene;
+    StoreAxisPoint(AStart, 100, 180, 50);
+    StoreAxisPoint(AEnd, 300, 30, 150);
+    StoreAxisPoint(BStart, 130, 230, 160);
+    StoreAxisPoint(MStart, 90, 80, 250);
+    StoreAxisPoint(MEnd, 340, 130, 40);
+    AFront = Slope(tx[AStart], tz[AStart], tx[AEnd], tz[AEnd]);
+    APlan = Slope(tx[AStart], ty[AStart], tx[AEnd], ty[AEnd]);
+    tx[BEnd] = 330 * ScaleX;
+    tz[BEnd] = tz[BStart] + (tx[BEnd] - tx[BStart]) * AFront;
+    ty[BEnd] = ty[BStart] + (tx[BEnd] - tx[BStart]) * APlan;
+    MFront = Slope(tx[MStart], tz[MStart], tx[MEnd], tz[MEnd]);
+    MPlan = Slope(tx[MStart], ty[MStart], tx[MEnd], ty[MEnd]);
+    FrontOutline[0] = {Trunc(tx[AStart] - 40 * ScaleX), Trunc(tz[AStart] - 10 * ScaleY)};
+    FrontOutline[1] = {Trunc(tx[AEnd] + 3 * ScaleX),
+                  Trunc(tz[AStart] + 3 * ScaleY + (tx[AEnd] - tx[AStart] + 28 * ScaleX) * AFront)};
+    FrontOutline[3] = {Trunc(tx[BStart]), Trunc(tz[BStart] - 20 * ScaleY)};
     FrontOutline[2] = {FrontOutline[1].x + FrontOutline[3].x - FrontOutline[0].x, FrontOutline[1].y + FrontOutline[3].y - FrontOutline[0].y};
-    PlanOutline[0] = {FrontOutline[0].x, Trunc(ty[1] - 35 * ScaleY)};
-    PlanOutline[1] = {FrontOutline[1].x, Trunc(ty[1] - 35 * ScaleY + (tx[2] + 43 * ScaleX - tx[1]) * APlan)};
-    PlanOutline[3] = {Trunc(tx[3]), Trunc(ty[3] + 10 * ScaleY)};
-    PlanOutline[2] = {FrontOutline[2].x, Trunc(ty[3] + 10 * ScaleY + (FrontOutline[2].x - tx[3]) * APlan)};
+    PlanOutline[0] = {FrontOutline[0].x, Trunc(ty[AStart] - 35 * ScaleY)};
+    PlanOutline[1] = {FrontOutline[1].x,
+                      Trunc(ty[AStart] - 35 * ScaleY + (tx[AEnd] + 43 * ScaleX - tx[AStart]) * APlan)};
+    PlanOutline[3] = {Trunc(tx[BStart]), Trunc(ty[BStart] + 10 * ScaleY)};
+    PlanOutline[2] = {FrontOutline[2].x, Trunc(ty[BStart] + 10 * ScaleY + (FrontOutline[2].x - tx[BStart]) * APlan)};
     ClearDrawingAndAxis();
     DrawPatches();
     DrawParallels();
-    DrawLine(tx[5], tz[5], tx[6], tz[6]);
-    DrawLine(tx[5], ty[5], tx[6], ty[6]);
+    DrawLine(tx[MStart], tz[MStart], tx[MEnd], tz[MEnd]);
+    DrawLine(tx[MStart], ty[MStart], tx[MEnd], ty[MEnd]);
     SelectTextColour(BlackText);
     LabelsOfParallels();
 }
 
 void Step14() {
-    tx[0] = tx[5] + (OriginY - ty[5]) / MPlan;
-    tx[20] = 1.2 * tx[5] - 0.2 * tx[6];
-    ty[20] = 1.2 * ty[5] - 0.2 * ty[6];
-    Path(AuxPen, {{tx[6], ty[6]}, {tx[0], OriginY}, {tx[0], OriginY - 160 * ScaleY}});
-    DrawLine(tx[5], ty[5], tx[20], ty[20]);
+    using namespace ParallelsScene;
+    tx[TraceEnd] = tx[MStart] + (OriginY - ty[MStart]) / MPlan;
+    tx[MPlanStart] = 1.2 * tx[MStart] - 0.2 * tx[MEnd];
+    ty[MPlanStart] = 1.2 * ty[MStart] - 0.2 * ty[MEnd];
+    Path(AuxPen, {{tx[MEnd], ty[MEnd]}, {tx[TraceEnd], OriginY}, {tx[TraceEnd], OriginY - 160 * ScaleY}});
+    DrawLine(tx[MStart], ty[MStart], tx[MPlanStart], ty[MPlanStart]);
 }
 
 void Step15() {
-    const Pt meet = IntersectLines(tx[5], ty[5], MPlan, tx[1], ty[1], APlan);
-    tx[10] = meet.x;
-    ty[10] = meet.y;
-    tz[10] = LineYAt(tx[1], tz[1], AFront, tx[10]);
-    const Pt meet2 = IntersectLines(tx[5], ty[5], MPlan, tx[3], ty[3], APlan);
-    tx[11] = meet2.x;
-    ty[11] = meet2.y;
-    tz[11] = LineYAt(tx[3], tz[3], AFront, tx[11]);
-    RedDot({tx[10], ty[10]});
-    Dot(tx[11], ty[11], 3);
-    Labels(16, 0, 0, {{tx[10], ty[10], -5, 6, "2'"}, {tx[11], ty[11], -5, 5, "1'"}});
+    using namespace ParallelsScene;
+    const Pt meet = IntersectLines(tx[MStart], ty[MStart], MPlan, tx[AStart], ty[AStart], APlan);
+    tx[OnA] = meet.x;
+    ty[OnA] = meet.y;
+    tz[OnA] = LineYAt(tx[AStart], tz[AStart], AFront, tx[OnA]);
+    const Pt meet2 = IntersectLines(tx[MStart], ty[MStart], MPlan, tx[BStart], ty[BStart], APlan);
+    tx[OnB] = meet2.x;
+    ty[OnB] = meet2.y;
+    tz[OnB] = LineYAt(tx[BStart], tz[BStart], AFront, tx[OnB]);
+    RedDot({tx[OnA], ty[OnA]});
+    Dot(tx[OnB], ty[OnB], 3);
+    Labels(16, 0, 0, {{tx[OnA], ty[OnA], -5, 6, "2'"}, {tx[OnB], ty[OnB], -5, 5, "1'"}});
 }
 
 void Step16() {
+    using namespace ParallelsScene;
     Select(LinkPen);
-    DrawLine(tx[10] + ScaleX, ty[10], tx[10] + ScaleX, tz[10]);
-    DrawLine(tx[11], ty[11], tx[11], tz[11]);
-    RedDot({tx[10], tz[10]});
-    Dot(tx[11], tz[11], 3);
-    Dot(tx[10], ty[10], 3);
-    Dot(tx[11], ty[11], 3);
-    Labels(16, 0, 0, {{tx[10], tz[10], 0, -20, "2''"}, {tx[11], tz[11], -3, -22, "1''"}});
+    DrawLine(tx[OnA] + ScaleX, ty[OnA], tx[OnA] + ScaleX, tz[OnA]);
+    DrawLine(tx[OnB], ty[OnB], tx[OnB], tz[OnB]);
+    RedDot({tx[OnA], tz[OnA]});
+    Dot(tx[OnB], tz[OnB], 3);
+    Dot(tx[OnA], ty[OnA], 3);
+    Dot(tx[OnB], ty[OnB], 3);
+    Labels(16, 0, 0, {{tx[OnA], tz[OnA], 0, -20, "2''"}, {tx[OnB], tz[OnB], -3, -22, "1''"}});
 }
 
 void Step17() {
-    const double line1011Front = Slope(tx[10], tz[10], tx[11], tz[11]);
-    const Pt meet = IntersectLines(tx[10], tz[10], line1011Front, tx[5], tz[5], MFront);
-    tx[12] = meet.x;
-    tz[12] = meet.y;
-    ty[12] = LineYAt(tx[5], ty[5], MPlan, tx[12]);
-    Line(AuxPen, tx[11], tz[11], tx[10], tz[10]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[12], tz[12]}});
-    Labels(20, 0, 3, {{tx[12], tz[12], 2, -23, "N ''"}});
+    using namespace ParallelsScene;
+    const double line12Front = Slope(tx[OnA], tz[OnA], tx[OnB], tz[OnB]);
+    const Pt meet = IntersectLines(tx[OnA], tz[OnA], line12Front, tx[MStart], tz[MStart], MFront);
+    tx[N] = meet.x;
+    tz[N] = meet.y;
+    ty[N] = LineYAt(tx[MStart], ty[MStart], MPlan, tx[N]);
+    Line(AuxPen, tx[OnB], tz[OnB], tx[OnA], tz[OnA]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[N], tz[N]}});
+    Labels(20, 0, 3, {{tx[N], tz[N], 2, -23, "N ''"}});
 }
 
 void Step18() {
-    Line(LinkPen, tx[12], tz[12], tx[12], ty[12]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[12], tz[12]}});
-    Dot(tx[12], ty[12], 3);
-    Labels(20, 0, 3, {{tx[12], ty[12], -10, 8, "N '"}});
+    using namespace ParallelsScene;
+    Line(LinkPen, tx[N], tz[N], tx[N], ty[N]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[N], tz[N]}});
+    Dot(tx[N], ty[N], 3);
+    Labels(20, 0, 3, {{tx[N], ty[N], -10, 8, "N '"}});
 }
 
 void Step19() {
-    ty[13] = LineYAt(tx[5], ty[5], MPlan, tx[11] - 6 * ScaleX);
-    const Pt meet = IntersectLines(tx[5], tz[5], MFront, tx[3], tz[3], AFront);
-    tx[14] = meet.x;
-    tz[15] = LineYAt(tx[5], tz[5], MFront, tx[14] + 17 * ScaleX);
+    using namespace ParallelsScene;
+    ty[HiddenPlanStart] = LineYAt(tx[MStart], ty[MStart], MPlan, tx[OnB] - 6 * ScaleX);
+    const Pt meet = IntersectLines(tx[MStart], tz[MStart], MFront, tx[BStart], tz[BStart], AFront);
+    tx[MMeetsBFront] = meet.x;
+    tz[HiddenFrontStart] = LineYAt(tx[MStart], tz[MStart], MFront, tx[MMeetsBFront] + 17 * ScaleX);
     ClearDrawingAndAxis();
     Select(GivenPen);
-    DrawLine(tx[5], ty[5], tx[12], ty[12]);
-    DrawLine(tx[12], tz[12], tx[6], tz[6]);
+    DrawLine(tx[MStart], ty[MStart], tx[N], ty[N]);
+    DrawLine(tx[N], tz[N], tx[MEnd], tz[MEnd]);
     DrawPatches();
     DrawParallels();
-    DrawLine(tx[5], tz[5], tx[12], tz[12]);
-    DrawLine(tx[6], ty[6], tx[12], ty[12]);
+    DrawLine(tx[MStart], tz[MStart], tx[N], tz[N]);
+    DrawLine(tx[MEnd], ty[MEnd], tx[N], ty[N]);
     Select(HiddenPen);
-    DrawLine(tx[11] - 6 * ScaleX, ty[13], tx[12], ty[12]);
-    DrawLine(tx[14] + 17 * ScaleX, tz[15], tx[12], tz[12]);
+    DrawLine(tx[OnB] - 6 * ScaleX, ty[HiddenPlanStart], tx[N], ty[N]);
+    DrawLine(tx[MMeetsBFront] + 17 * ScaleX, tz[HiddenFrontStart], tx[N], tz[N]);
     Select(SoughtPen);
-    Dot(tx[12], tz[12], 3);
-    Dot(tx[12], ty[12], 3);
+    Dot(tx[N], tz[N], 3);
+    Dot(tx[N], ty[N], 3);
     LabelsOfParallels();
-    Labels(20, 0, 3, {{tx[12], tz[12], 2, -23, "N ''"}, {tx[12], ty[12], -10, 8, "N '"}});
+    Labels(20, 0, 3, {{tx[N], tz[N], 2, -23, "N ''"}, {tx[N], ty[N], -10, 8, "N '"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,

@@ -30,7 +30,12 @@ void StoreFace(int first, int s, int a, int b, bool frontal) {
 
 // ================================================================ 3.10
 
-enum { S10 = 6, F0End = 7 };
+// The point table: the base corners A to E, the apex S10, the traces' ends
+// (H0End keeps at its x where the traces meet the axis, F0End ends f0'')
+// and Section1 to Section5 where the plane cuts the edges SA to SE.
+namespace PentagonScene {
+enum : int { H0End, A, B, C, D, E, S10, F0End, Section1 = 11, Section2, Section3, Section4, Section5 };
+}
 
 const TextLine Page3_10[] = {
     {480, 280, "Найдем сечение пирамиды проециру-"},
@@ -47,7 +52,8 @@ const PageDescription Page3_10Page1 = {.height = PageBody3,
                                        .setsTextFontHeight = true};
 MORLIN_PAGE("3.10", Page3_10Page1);
 
-// The lower end of h0 is kept in ty[0] below the vanishing point (tx[0]).
+// The lower end of h0 is kept in H0End, below the point where the traces
+// meet the axis.
 void FillPentagonalFaces() {
     Select(ContourPen);
     FillFacesTemp(LightFace, FaceCorners, {0, 9, 12}, 3);
@@ -60,20 +66,21 @@ const TracePieces TraceH3_10 = {"h", 12, -17, "(S)", 31, -21, 23, -9};
 
 // The base labels, the trace names and, at the start, the apex labels.
 void PentagonalPyramidLabels(bool apex) {
+    using namespace PentagonScene;
     if (apex) Labels(19, 0, 3, {{tx[S10], tz[S10], 7, -17, "S''"}, {tx[S10], ty[S10], -17, -20, "S'"}});
     Labels(19, 0, 3,
-           {{tx[1], ty[1], -15, -10, "A'"},
-            {tx[2], ty[2], -3, 3, "B'"},
-            {tx[3], ty[3], -11, -18, "C'"},
-            {tx[4], ty[4], 6, -7, "D'"},
-            {tx[5], ty[5], 5, -10, "E'"},
-            {tx[1], OriginY, -5, 3, "A''"},
-            {tx[2], OriginY, -6, 3, "B''"},
-            {tx[3], OriginY, -12, 3, "C''"},
-            {tx[4], OriginY, -7, 3, "D''"},
-            {tx[5], OriginY, -7, 3, "E''"}});
+           {{tx[A], ty[A], -15, -10, "A'"},
+            {tx[B], ty[B], -3, 3, "B'"},
+            {tx[C], ty[C], -11, -18, "C'"},
+            {tx[D], ty[D], 6, -7, "D'"},
+            {tx[E], ty[E], 5, -10, "E'"},
+            {tx[A], OriginY, -5, 3, "A''"},
+            {tx[B], OriginY, -6, 3, "B''"},
+            {tx[C], OriginY, -12, 3, "C''"},
+            {tx[D], OriginY, -7, 3, "D''"},
+            {tx[E], OriginY, -7, 3, "E''"}});
     DrawTracePieces(tx[F0End], tz[F0End], TraceF3_10, 19, 24, 14);
-    DrawTracePieces(tx[0], ty[0], TraceH3_10, 19, 24, 14);
+    DrawTracePieces(tx[H0End], ty[H0End], TraceH3_10, 19, 24, 14);
 }
 
 // Labels of the horizontal projections of the section points.
@@ -81,48 +88,51 @@ const PointLabel SectionOffsets3_10[] = {{-6, 3, "1'"}, {5, 1, "2'"}, {-13, -15,
 
 // Labels of the horizontal projections of section points first..last.
 void PentagonSectionLabels(int first, int last) {
+    using namespace PentagonScene;
     LabelFont(16, 0, 0);
     for (int k = first; k <= last; ++k) {
         const PointLabel& l = SectionOffsets3_10[k - 1];
-        Label(tx[10 + k], ty[10 + k], l.dx, l.dy, l.text);
+        Label(tx[Section1 + k - 1], ty[Section1 + k - 1], l.dx, l.dy, l.text);
     }
     ReleaseFont();
 }
 
 void StartPentagonalPyramid() {
+    using namespace PentagonScene;
     SetCaption("    3.10  Сечение  многогранника  проецирующей  плоскостью");
     OriginY = 245 * ScaleY;
-    StoreAxisPoint(1, 90, 0, 170);
-    StoreAxisPoint(2, 175, 0, 290);
-    StoreAxisPoint(3, 250, 0, 50);
-    StoreAxisPoint(4, 325, 0, 240);
-    StoreAxisPoint(5, 375, 0, 130);
+    StoreAxisPoint(A, 90, 0, 170);
+    StoreAxisPoint(B, 175, 0, 290);
+    StoreAxisPoint(C, 250, 0, 50);
+    StoreAxisPoint(D, 325, 0, 240);
+    StoreAxisPoint(E, 375, 0, 130);
     StoreAxisPoint(S10, 225, 220, 195);
-    StoreAxisPoint(0, 60, 0, 300);
-    tx[F0End] = tx[5];
+    StoreAxisPoint(H0End, 60, 0, 300);
+    tx[F0End] = tx[E];
     tz[F0End] = OriginY - 230 * ScaleY;
-    const double frontalTrace = (tz[F0End] - OriginY) / (tx[F0End] - tx[0]);
-    for (int i = 1; i <= 5; ++i) {
-        const double edgePlan = (ty[S10] - ty[i]) / (tx[S10] - tx[i]);
-        const double edgeFront = (tz[S10] - OriginY) / (tx[S10] - tx[i]);
-        const Pt meet = IntersectLines(tx[S10], tz[S10], edgeFront, tx[0], OriginY, frontalTrace);
-        tx[10 + i] = meet.x;
-        tz[10 + i] = meet.y;
-        ty[10 + i] = ty[S10] + (tx[10 + i] - tx[S10]) * edgePlan;
+    const double frontalTrace = (tz[F0End] - OriginY) / (tx[F0End] - tx[H0End]);
+    for (int i = 0; i < 5; ++i) {
+        const double edgePlan = (ty[S10] - ty[A + i]) / (tx[S10] - tx[A + i]);
+        const double edgeFront = (tz[S10] - OriginY) / (tx[S10] - tx[A + i]);
+        const Pt meet = IntersectLines(tx[S10], tz[S10], edgeFront, tx[H0End], OriginY, frontalTrace);
+        tx[Section1 + i] = meet.x;
+        tz[Section1 + i] = meet.y;
+        ty[Section1 + i] = ty[S10] + (tx[Section1 + i] - tx[S10]) * edgePlan;
     }
-    StoreFace(0, S10, 1, 2, true);
-    StoreFace(3, S10, 2, 4, true);
-    StoreFace(6, S10, 4, 5, true);
-    StoreFace(9, S10, 1, 2, false);
-    StoreFace(12, S10, 1, 3, false);
-    StoreFace(15, S10, 2, 4, false);
-    StoreFace(18, S10, 3, 5, false);
-    StoreFace(21, S10, 4, 5, false);
+    StoreFace(0, S10, A, B, true);
+    StoreFace(3, S10, B, D, true);
+    StoreFace(6, S10, D, E, true);
+    StoreFace(9, S10, A, B, false);
+    StoreFace(12, S10, A, C, false);
+    StoreFace(15, S10, B, D, false);
+    StoreFace(18, S10, C, E, false);
+    StoreFace(21, S10, D, E, false);
 }
 
 void DrawF0Whole() {
+    using namespace PentagonScene;
     Select(ContourPen);
-    DrawLine(tx[F0End], tz[F0End], tx[0], OriginY);
+    DrawLine(tx[F0End], tz[F0End], tx[H0End], OriginY);
 }
 
 }  // namespace
@@ -133,34 +143,37 @@ namespace ill3_10 {
 namespace {
 
 void Step0() {
+    using namespace PentagonScene;
     StartPentagonalPyramid();
     FillPentagonalFaces();
     ProjectionAxis(410 * ScaleX, AxisPen);
-    Path(ContourPen, {{tx[11], tz[11]}, {tx[0], OriginY}, {tx[0], ty[0]}});
-    DrawLine(tx[F0End], tz[F0End], tx[15], tz[15]);
+    Path(ContourPen, {{tx[Section1], tz[Section1]}, {tx[H0End], OriginY}, {tx[H0End], ty[H0End]}});
+    DrawLine(tx[F0End], tz[F0End], tx[Section5], tz[Section5]);
     Select(HiddenPen);
-    DrawLine(tx[S10], tz[S10], tx[3], OriginY);
-    DrawLine(tx[11], tz[11], tx[15], tz[15]);
+    DrawLine(tx[S10], tz[S10], tx[C], OriginY);
+    DrawLine(tx[Section1], tz[Section1], tx[Section5], tz[Section5]);
     SelectTextColour(BlackText);
     PentagonalPyramidLabels(true);
     Text3_10Page1();
 }
 
 void Step1() {
+    using namespace PentagonScene;
     DrawF0Whole();
     Select(PointPen);
     Select(ColorBrush(9));
-    for (int k = 11; k <= 15; ++k) MarkRight(tx[k], tz[k]);
+    for (int k = Section1; k <= Section5; ++k) MarkRight(tx[k], tz[k]);
     Labels(16, 0, 0,
-           {{tx[11], tz[11], 6, 1, "1''"},
-            {tx[12], tz[12], 6, 1, "2''"},
-            {tx[13], tz[13], 6, 1, "3''"},
-            {tx[14], tz[14], -20, -10, "4''"},
-            {tx[15], tz[15], 11, -5, "5''"}});
+           {{tx[Section1], tz[Section1], 6, 1, "1''"},
+            {tx[Section2], tz[Section2], 6, 1, "2''"},
+            {tx[Section3], tz[Section3], 6, 1, "3''"},
+            {tx[Section4], tz[Section4], -20, -10, "4''"},
+            {tx[Section5], tz[Section5], 11, -5, "5''"}});
 }
 
 void Step2() {
-    const int k = 10 + StepIndex - 1;
+    using namespace PentagonScene;
+    const int k = Section1 + StepIndex - 2;
     Line(LinkPen, tx[k] + 1, tz[k], tx[k] + 1, ty[k]);
     Select(PointPen);
     MarkRight(tx[k], ty[k]);
@@ -169,45 +182,49 @@ void Step2() {
 }
 
 void Step7() {
+    using namespace PentagonScene;
     Select(ContourPen);
-    HorizontalSegment(11, 12);
-    HorizontalSegment(11, 13);
-    HorizontalSegment(12, 14);
-    HorizontalSegment(15, 14);
-    HorizontalSegment(15, 13);
+    HorizontalSegment(Section1, Section2);
+    HorizontalSegment(Section1, Section3);
+    HorizontalSegment(Section2, Section4);
+    HorizontalSegment(Section5, Section4);
+    HorizontalSegment(Section5, Section3);
     Select(PointPen);
-    for (int k = 11; k <= 15; ++k) MarkRight(tx[k], ty[k]);
+    for (int k = Section1; k <= Section5; ++k) MarkRight(tx[k], ty[k]);
 }
 
 void Step8() {
+    using namespace PentagonScene;
     ClearScreen();
     FillPentagonalFaces();
-    const POINT above[4] = {{0, 0}, {Trunc(tx[11]), Trunc(tz[11])}, {Trunc(tx[15]), Trunc(tz[15])},
-                            {Trunc(tx[15]), 0}};
+    const POINT above[4] = {{0, 0},
+                            {Trunc(tx[Section1]), Trunc(tz[Section1])},
+                            {Trunc(tx[Section5]), Trunc(tz[Section5])},
+                            {Trunc(tx[Section5]), 0}};
     Select(ThinErasePen);
     Select(ColorBrush(14));
     DrawPolygon(above, 4);
-    static const int order[] = {11, 12, 14, 15, 13};
+    static const int order[] = {Section1, Section2, Section4, Section5, Section3};
     POINT section[5];
     for (int i = 0; i < 5; ++i) section[i] = {Trunc(tx[order[i]]), Trunc(ty[order[i]])};
     Select(ContourPen);
     Select(SectionBrush);
     DrawPolygon(section, 5);
     DrawF0Whole();
-    PathTo({tx[0], ty[0]});
+    PathTo({tx[H0End], ty[H0End]});
     ProjectionAxis(410 * ScaleX, AxisPen);
-    Line(HiddenPen, tx[13], tz[13], tx[3], OriginY);
+    Line(HiddenPen, tx[Section3], tz[Section3], tx[C], OriginY);
     Select(SoughtPen);
     Select(ColorBrush(14));
-    for (int k = 11; k <= 15; ++k) MarkRight(tx[k], tz[k]);
-    for (int k = 11; k <= 15; ++k) MarkRight(tx[k], ty[k]);
+    for (int k = Section1; k <= Section5; ++k) MarkRight(tx[k], tz[k]);
+    for (int k = Section1; k <= Section5; ++k) MarkRight(tx[k], ty[k]);
     PentagonalPyramidLabels(false);
     Labels(16, 0, 0,
-           {{tx[11], tz[11], 6, 0, "1''"},
-            {tx[12], tz[12], 6, 1, "2''"},
-            {tx[13], tz[13], 6, 1, "3''"},
-            {tx[14], tz[14], -11, -16, "4''"},
-            {tx[15], tz[15], 11, -5, "5''"}});
+           {{tx[Section1], tz[Section1], 6, 0, "1''"},
+            {tx[Section2], tz[Section2], 6, 1, "2''"},
+            {tx[Section3], tz[Section3], 6, 1, "3''"},
+            {tx[Section4], tz[Section4], -11, -16, "4''"},
+            {tx[Section5], tz[Section5], 11, -5, "5''"}});
     PentagonSectionLabels(1, 5);
     Text3_10Page1();
 }
@@ -228,7 +245,14 @@ namespace {
 // points with the pyramid's faces lie.
 double MFront, MPlan;
 
-enum { S11 = 0, M1 = 4, M2 = 5, TraceX = 6, PM = 14, PN = 15 };
+// The point table: the apex S11, the base corners A to C, the ends M1 and
+// M2 of the line m, TraceX (its x alone) where the frontal trace of the
+// plane through m meets the axis, Section1 to Section3 where that plane
+// cuts the edges SA to SC, and PM, PN the points M and N where m meets the
+// faces.
+namespace TriangleScene {
+enum : int { S11, A, B, C, M1, M2, TraceX, Section1 = 11, Section2, Section3, PM, PN };
+}
 
 const TextLine Page3_11[] = {
     {485, 280, "Чтобы найти точки встречи прямой с"},
@@ -254,32 +278,39 @@ void FillTriangularFaces() {
 }
 
 void TriangularPyramidLabels() {
+    using namespace TriangleScene;
     Labels(19, 0, 3,
            {{tx[M1], ty[M1], 5, -3, "m'"},
-            {tx[1], ty[1], -15, -10, "A'"},
-            {tx[2], ty[2], -3, 3, "B'"},
-            {tx[3], ty[3], -11, -18, "C'"},
+            {tx[A], ty[A], -15, -10, "A'"},
+            {tx[B], ty[B], -3, 3, "B'"},
+            {tx[C], ty[C], -11, -18, "C'"},
             {tx[S11], ty[S11], 7, -7, "S'"},
             {tx[M1], tz[M1], 5, -17, "m''"},
-            {tx[1], OriginY, -5, 3, "A''"},
-            {tx[2], OriginY, -6, 3, "B''"},
-            {tx[3], OriginY, -12, 3, "C''"},
+            {tx[A], OriginY, -5, 3, "A''"},
+            {tx[B], OriginY, -6, 3, "B''"},
+            {tx[C], OriginY, -12, 3, "C''"},
             {tx[S11], tz[S11], -7, -18, "S''"}});
 }
 
 void HorizontalMeetLabels() {
+    using namespace TriangleScene;
     Labels(18, 0, 3, {{tx[PM], ty[PM], -17, 8, "M '"}, {tx[PN], ty[PN], 0, 3, "N '"}});
 }
 void FrontalMeetLabels() {
+    using namespace TriangleScene;
     Labels(18, 0, 3, {{tx[PM], tz[PM], -30, 0, "M ''"}, {tx[PN], tz[PN], -27, 0, "N ''"}});
 }
 void TriangleSectionLabels() {
+    using namespace TriangleScene;
     Labels(16, 0, 0,
-           {{tx[11], ty[11], -8, 3, "1'"}, {tx[12], ty[12], 7, -6, "2'"}, {tx[13], ty[13], 5, 1, "3'"}});
+           {{tx[Section1], ty[Section1], -8, 3, "1'"},
+            {tx[Section2], ty[Section2], 7, -6, "2'"},
+            {tx[Section3], ty[Section3], 5, 1, "3'"}});
 }
 
 // The four marks of M and N, dark blue on white.
 void MeetMarks() {
+    using namespace TriangleScene;
     Select(SoughtPen);
     Select(ColorBrush(14));
     Dot(tx[PM], tz[PM], 3);
@@ -289,40 +320,43 @@ void MeetMarks() {
 }
 
 void StartTriangularPyramid() {
+    using namespace TriangleScene;
     SetCaption("    3.11  Многогранник  и  прямая");
     OriginY = 250 * ScaleY;
-    StoreAxisPoint(1, 70, 0, 100);
-    StoreAxisPoint(2, 260, 0, 270);
-    StoreAxisPoint(3, 360, 0, 50);
+    StoreAxisPoint(A, 70, 0, 100);
+    StoreAxisPoint(B, 260, 0, 270);
+    StoreAxisPoint(C, 360, 0, 50);
     StoreAxisPoint(S11, 210, 210, 150);
     StoreAxisPoint(M1, 80, 180, 240);
     StoreAxisPoint(M2, 360, 30, 110);
     MPlan = (ty[M1] - ty[M2]) / (tx[M1] - tx[M2]);
     MFront = (tz[M1] - tz[M2]) / (tx[M1] - tx[M2]);
-    for (int i = 1; i <= 3; ++i) {
-        const double edgeFront = (tz[S11] - OriginY) / (tx[S11] - tx[i]);
-        const double edgePlan = (ty[S11] - ty[i]) / (tx[S11] - tx[i]);
+    for (int i = 0; i < 3; ++i) {
+        const double edgeFront = (tz[S11] - OriginY) / (tx[S11] - tx[A + i]);
+        const double edgePlan = (ty[S11] - ty[A + i]) / (tx[S11] - tx[A + i]);
         const Pt meet = IntersectLines(tx[S11], tz[S11], edgeFront, tx[M1], tz[M1], MFront);
-        tx[10 + i] = meet.x;
-        tz[10 + i] = meet.y;
-        ty[10 + i] = ty[S11] + (tx[10 + i] - tx[S11]) * edgePlan;
+        tx[Section1 + i] = meet.x;
+        tz[Section1 + i] = meet.y;
+        ty[Section1 + i] = ty[S11] + (tx[Section1 + i] - tx[S11]) * edgePlan;
     }
-    StoreFace(0, S11, 1, 2, true);
-    StoreFace(3, S11, 2, 3, true);
-    StoreFace(6, S11, 1, 2, false);
-    StoreFace(9, S11, 2, 3, false);
-    StoreFace(12, S11, 3, 1, false);
+    StoreFace(0, S11, A, B, true);
+    StoreFace(3, S11, B, C, true);
+    StoreFace(6, S11, A, B, false);
+    StoreFace(9, S11, B, C, false);
+    StoreFace(12, S11, C, A, false);
 }
 
 void SectionTriangle() {
+    using namespace TriangleScene;
     Select(AuxPen);
-    HorizontalSegment(11, 12);
-    PathTo({tx[13], ty[13]});
-    PathTo({tx[11], ty[11]});
+    HorizontalSegment(Section1, Section2);
+    PathTo({tx[Section3], ty[Section3]});
+    PathTo({tx[Section1], ty[Section1]});
 }
 
 // The pieces of m outside the pyramid, frontal first when frontalFirst.
 void OuterPieces(bool frontalFirst) {
+    using namespace TriangleScene;
     Select(ContourPen);
     auto frontal = [] {
         FrontalSegment(M1, PM);
@@ -349,6 +383,7 @@ namespace ill3_11 {
 namespace {
 
 void Step0() {
+    using namespace TriangleScene;
     StartTriangularPyramid();
     FillTriangularFaces();
     ProjectionAxis(450 * ScaleX, AxisPen);
@@ -361,22 +396,25 @@ void Step0() {
 }
 
 void Step1() {
+    using namespace TriangleScene;
     tx[TraceX] = tx[M1] + (OriginY - tz[M1]) / MFront;
     Path(AuxPen, {{tx[M2], tz[M2]}, {tx[TraceX], OriginY}, {tx[TraceX], 550 * ScaleY}});
 }
 
 void Step2() {
+    using namespace TriangleScene;
     Select(PointPen);
     Select(ColorBrush(9));
-    for (int k = 11; k <= 13; ++k) Dot(tx[k], tz[k], 3);
+    for (int k = Section1; k <= Section3; ++k) Dot(tx[k], tz[k], 3);
     Labels(16, 0, 0,
-           {{tx[11], tz[11], -6, -20, "1''"},
-            {tx[12], tz[12], 5, -16, "2''"},
-            {tx[13], tz[13], -1, -20, "3''"}});
+           {{tx[Section1], tz[Section1], -6, -20, "1''"},
+            {tx[Section2], tz[Section2], 5, -16, "2''"},
+            {tx[Section3], tz[Section3], -1, -20, "3''"}});
 }
 
 void Step3() {
-    for (int k = 11; k <= 13; ++k) {
+    using namespace TriangleScene;
+    for (int k = Section1; k <= Section3; ++k) {
         Select(LinkPen);
         TwoViewLink(k);
         Select(PointPen);
@@ -386,12 +424,13 @@ void Step3() {
 }
 
 void Step5() {
-    const double side12Plan = Slope(tx[11], ty[11], tx[12], ty[12]);
-    const double side23Plan = Slope(tx[12], ty[12], tx[13], ty[13]);
-    const Pt meet = IntersectLines(tx[M1], ty[M1], MPlan, tx[12], ty[12], side12Plan);
+    using namespace TriangleScene;
+    const double side12Plan = Slope(tx[Section1], ty[Section1], tx[Section2], ty[Section2]);
+    const double side23Plan = Slope(tx[Section2], ty[Section2], tx[Section3], ty[Section3]);
+    const Pt meet = IntersectLines(tx[M1], ty[M1], MPlan, tx[Section2], ty[Section2], side12Plan);
     tx[PM] = meet.x;
     ty[PM] = meet.y;
-    const Pt meet2 = IntersectLines(tx[M1], ty[M1], MPlan, tx[12], ty[12], side23Plan);
+    const Pt meet2 = IntersectLines(tx[M1], ty[M1], MPlan, tx[Section2], ty[Section2], side23Plan);
     tx[PN] = meet2.x;
     ty[PN] = meet2.y;
     tz[PM] = tz[M1] + (tx[PM] - tx[M1]) * MFront;
@@ -404,6 +443,7 @@ void Step5() {
 }
 
 void Step6() {
+    using namespace TriangleScene;
     Select(LinkPen);
     DrawLine(tx[PM], ty[PM], tx[PM], tz[PM]);
     DrawLine(tx[PN], ty[PN], tx[PN], tz[PN]);
@@ -412,10 +452,11 @@ void Step6() {
 }
 
 void Step7() {
+    using namespace TriangleScene;
     FillTriangularFaces();
     OuterPieces(false);
     Select(LinkPen);
-    for (int k = 11; k <= 13; ++k) TwoViewLink(k);
+    for (int k = Section1; k <= Section3; ++k) TwoViewLink(k);
     DrawLine(tx[PM], ty[PM], tx[PM], tz[PM]);
     DrawLine(tx[PN], ty[PN], tx[PN], tz[PN]);
     Select(HiddenPen);
@@ -424,16 +465,17 @@ void Step7() {
     SectionTriangle();
     Select(PointPen);
     Select(ColorBrush(9));
-    for (int k = 11; k <= 13; ++k) TwoViewMarks(k, 3);
+    for (int k = Section1; k <= Section3; ++k) TwoViewMarks(k, 3);
     MeetMarks();
     FrontalMeetLabels();
     HorizontalMeetLabels();
     TriangleSectionLabels();
-    Labels(16, 0, 0, {{tx[12], tz[12], 5, -16, "2''"}});
+    Labels(16, 0, 0, {{tx[Section2], tz[Section2], 5, -16, "2''"}});
     Labels(19, 0, 3, {{tx[S11], ty[S11], 7, -7, "S'"}});
 }
 
 void Step8() {
+    using namespace TriangleScene;
     ClearScreen();
     FillTriangularFaces();
     OuterPieces(true);

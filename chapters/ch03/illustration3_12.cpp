@@ -23,8 +23,9 @@ constexpr COLORREF DarkFace = 14342877;
 constexpr COLORREF Blue = 16711680;
 
 // Table entries: the apex and base, the free ends of the traces, then the
-// constructed points.  2' keeps A's x with its y in ty[10]; 1'' is 6, the
-// crossing of f0 with S''C'' is 7; 4' and 3' share tx[8] (3' in tz[8]).
+// constructed points.  2' keeps A's x with its y in P2; 1'' is P1, the
+// crossing of f0 with S''C'' is FC; 4' and 3' share the x of P34 (3' in
+// its z).
 enum { S = 0, A = 1, B = 2, C = 3, HEnd = 4, FEnd = 5, P1 = 6, FC = 7, P34 = 8, P2 = 10, K = 11, L = 12, M = 13, P6 = 15, P7 = 16, P8 = 17 };
 
 // Marks of radius 3: as given, one design unit lower, one right and lower.

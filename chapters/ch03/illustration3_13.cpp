@@ -21,9 +21,14 @@ constexpr Pen EdgePen = ThickPen(4);      // ThickPen 4
 constexpr Pen VertexPen = ThinPen(4);    // ThinPen 4
 
 // The oblique prism: A, B, C and A1, B1, C1; the points of the broken line
-// 1 (7), 4 (8), 2 (9), 3 (10), 5 (15) and 6 (x in tx[15], frontal y in
-// tz[16]); the auxiliary points L (11), N1 (12), N (13), L1 (14).
-enum { A = 1, B, C, A1, B1, C1, P1 = 7, P4 = 8, P2 = 9, P3 = 10, L = 11, N1 = 12, N = 13, L1 = 14, P5 = 15, P6 = 16 };
+// P1 to P5, and P6 (its x is that of P5, its frontal y alone in P6); the
+// auxiliary points L, N1, N, L1; BBAtD, CCAtD, BBAtF and CCAtF keep (in z
+// alone) where the front views of the edges BB1 and CC1 cross the edges
+// D and F of the right prism.
+enum : int {
+    A = 1, B, C, A1, B1, C1, P1 = 7, P4 = 8, P2 = 9, P3 = 10, L = 11, N1 = 12, N = 13, L1 = 14, P5 = 15, P6 = 16,
+    BBAtD = 20, CCAtD, BBAtF, CCAtF,
+};
 
 // Design x of the right prism's vertical edges.
 constexpr double XD = 120, XE = 220, XF = 300;
@@ -218,24 +223,24 @@ void Step4() {
     HorizontalMeet(P2, B, EdgePlan, EPlanX, EPlanY, FaceEFPlan);
     HorizontalMeet(P3, C, EdgePlan, EPlanX, EPlanY, FaceEFPlan);
     HorizontalMeet(P4, C, EdgePlan, DPlanX, DPlanY, FaceDEPlan);
-    tz[20] = LineYAt(tx[B], tz[B], EdgeFront, Sx(XD));
-    tz[21] = LineYAt(tx[C], tz[C], EdgeFront, Sx(XD));
-    tz[22] = LineYAt(tx[B], tz[B], EdgeFront, Sx(XF));
-    tz[23] = LineYAt(tx[C], tz[C], EdgeFront, Sx(XF));
+    tz[BBAtD] = LineYAt(tx[B], tz[B], EdgeFront, Sx(XD));
+    tz[CCAtD] = LineYAt(tx[C], tz[C], EdgeFront, Sx(XD));
+    tz[BBAtF] = LineYAt(tx[B], tz[B], EdgeFront, Sx(XF));
+    tz[CCAtF] = LineYAt(tx[C], tz[C], EdgeFront, Sx(XF));
     Select(ErasePen);
     Vertical(XD, AnswerTop, OriginY);
     Vertical(XF, AnswerTop, OriginY);
     HorizontalSegment(B, B1);
     Select(EdgePen);
-    Vertical(XD, AnswerTop, tz[20]);
-    Vertical(XD, OriginY, tz[21]);
-    Vertical(XF, AnswerTop, tz[22]);
-    Vertical(XF, OriginY, tz[23]);
+    Vertical(XD, AnswerTop, tz[BBAtD]);
+    Vertical(XD, OriginY, tz[CCAtD]);
+    Vertical(XF, AnswerTop, tz[BBAtF]);
+    Vertical(XF, OriginY, tz[CCAtF]);
     HorizontalSegment(B, P1);
     HorizontalSegment(P2, B1);
     Select(HiddenPen);
-    Vertical(XD, tz[21], tz[20]);
-    Vertical(XF, tz[22], tz[23]);
+    Vertical(XD, tz[CCAtD], tz[BBAtD]);
+    Vertical(XF, tz[BBAtF], tz[CCAtF]);
     HorizontalSegment(P1, P2);
     Select(VertexPen);
     Dot(Sx(XD), OriginY, 2);

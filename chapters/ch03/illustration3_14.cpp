@@ -19,11 +19,21 @@ namespace {
 // plan and front view of the line a.
 double SphereFrontY, TopRadius, BaseLeftX, BaseRightX, TopRightX, TopLeftX, APlanSlope, AFrontSlope;
 
-// The ends P and Q of the line a; the constructed points: 1 (3), A (4 on
-// the cone and the sphere, 3 on the cylinder), B (5, or 4), the contour
-// point of the cylinder (5), and where a' crosses the sphere's equator
-// (6 and 7).
-enum { P = 1, Q = 2 };
+// The point table: the ends P and Q of the line a, kept by all three
+// problems, then the constructed points of each problem.
+enum : int { P = 1, Q = 2 };
+// The cylinder: A and B where a meets it, and ContourPoint where a''
+// passes behind the left contour generator.
+namespace CylinderScene {
+enum : int { A = 3, B, ContourPoint };
+}
+// The cone and the sphere: the point 1 where the horizontal plane through
+// a cuts the left outline (1'') and the axis plane (1'), A and B where a
+// meets the surface, and Equator1, Equator2 where a' crosses the sphere's
+// equator.
+namespace SolidScene {
+enum : int { Point1 = 3, A, B, Equator1, Equator2 };
+}
 
 void SurfaceAxis() {
     Select(CentrePen);
@@ -99,11 +109,12 @@ void SphereOutline() {
 }
 
 // The visible pieces of a'' on the cone and the sphere: from P'' to 1'' and
-// from Q'' to B'' (point 5).
+// from Q'' to B''.
 void VisibleFrontalPieces() {
+    using namespace SolidScene;
     Select(OutlinePen);
-    FrontalSegment(P, 3);
-    FrontalSegment(Q, 5);
+    FrontalSegment(P, Point1);
+    FrontalSegment(Q, B);
 }
 
 const TextLine Page1Lines[] = {
@@ -177,6 +188,7 @@ namespace {
 
 // ------------------------------------------------------- the cylinder
 void Step0() {
+    using namespace CylinderScene;
     SetCaption("    3.14  Пересечение  прямой  с  цилиндром,  конусом,  сферой");
     OriginX = 450 * ScaleX;
     OriginY = 290 * ScaleY;
@@ -208,55 +220,60 @@ void Step0() {
 }
 
 void Step1() {
+    using namespace CylinderScene;
     APlanSlope = Slope(tx[P], ty[P], tx[Q], ty[Q]);
     AFrontSlope = Slope(tx[P], tz[P], tx[Q], tz[Q]);
-    CutLineWithEllipse(3, Radius * ScaleX, Radius * ScaleY);
+    CutLineWithEllipse(A, Radius * ScaleX, Radius * ScaleY);
     Select(PointPen);
     Select(ColorBrush(9));
-    Dot(tx[3], ty[3]);
-    Dot(tx[4], ty[4]);
-    Labels(19, 0, 3, {{tx[3], ty[3], -24, -4, "A'"}, {tx[4], ty[4], -7, 8, "B'"}});
+    Dot(tx[A], ty[A]);
+    Dot(tx[B], ty[B]);
+    Labels(19, 0, 3, {{tx[A], ty[A], -24, -4, "A'"}, {tx[B], ty[B], -7, 8, "B'"}});
 }
 
 void Step2() {
+    using namespace CylinderScene;
     Select(EmeraldPen);
-    DrawLine(tx[3], ty[3], tx[3], tz[3]);
-    DrawLine(tx[4], ty[4], tx[4], tz[4]);
+    DrawLine(tx[A], ty[A], tx[A], tz[A]);
+    DrawLine(tx[B], ty[B], tx[B], tz[B]);
     Select(PointPen);
-    FourMarks(3, 4);
-    Labels(19, 0, 3, {{tx[3], tz[3], -4, -22, "A''"}, {tx[4], tz[4], -4, -22, "B''"}});
+    FourMarks(A, B);
+    Labels(19, 0, 3, {{tx[A], tz[A], -4, -22, "A''"}, {tx[B], tz[B], -4, -22, "B''"}});
 }
 
 void Step3() {
-    tx[5] = CentreX - Radius * ScaleX;
-    tz[5] = tz[P] + (tx[5] - tx[P]) * AFrontSlope;
+    using namespace CylinderScene;
+    tx[ContourPoint] = CentreX - Radius * ScaleX;
+    tz[ContourPoint] = tz[P] + (tx[ContourPoint] - tx[P]) * AFrontSlope;
     Select(ErasePen);
     FrontalSegment(P, Q);
     Select(OutlinePen);
-    FrontalSegment(P, 5);
-    FrontalSegment(4, Q);
+    FrontalSegment(P, ContourPoint);
+    FrontalSegment(B, Q);
     Select(HiddenPen);
-    FrontalSegment(5, 4);
+    FrontalSegment(ContourPoint, B);
     Select(PointPen);
-    Dot(tx[3], tz[3]);
-    Dot(tx[4], tz[4]);
+    Dot(tx[A], tz[A]);
+    Dot(tx[B], tz[B]);
 }
 
 void Step4() {
+    using namespace CylinderScene;
     Select(ErasePen);
     HorizontalSegment(P, Q);
     Select(OutlinePen);
-    HorizontalSegment(P, 3);
-    HorizontalSegment(4, Q);
+    HorizontalSegment(P, A);
+    HorizontalSegment(B, Q);
     Select(HiddenPen);
-    HorizontalSegment(3, 4);
+    HorizontalSegment(A, B);
     Select(PointPen);
-    Dot(tx[3], ty[3]);
-    Dot(tx[4], ty[4]);
+    Dot(tx[A], ty[A]);
+    Dot(tx[B], ty[B]);
 }
 
 // ------------------------------------------------------------ the cone
 void Step5() {
+    using namespace SolidScene;
     Radius += 15;
     TopRadius = 30;
     BaseLeftX = CentreX - Radius * ScaleX;
@@ -278,89 +295,98 @@ void Step5() {
 }
 
 void Step6() {
+    using namespace SolidScene;
     const double generatorSlope = (AnswerTop - OriginY) / (TopLeftX - BaseLeftX);
-    tx[3] = BaseLeftX + (tz[P] - OriginY) / generatorSlope;
-    tz[3] = tz[P];
-    ty[3] = PlanCentreY;
+    tx[Point1] = BaseLeftX + (tz[P] - OriginY) / generatorSlope;
+    tz[Point1] = tz[P];
+    ty[Point1] = PlanCentreY;
     Select(PointPen);
-    Dot(tx[3], tz[3]);
-    Labels(16, 0, 0, {{tx[3], tz[3], -15, -18, "1''"}});
+    Dot(tx[Point1], tz[Point1]);
+    Labels(16, 0, 0, {{tx[Point1], tz[Point1], -15, -18, "1''"}});
 }
 
 void Step7() {
-    SectionRadius = CentreX - tx[3];
+    using namespace SolidScene;
+    SectionRadius = CentreX - tx[Point1];
     Select(EmeraldPen);
-    DrawLine(tx[3], tz[3], tx[3], ty[3]);
+    DrawLine(tx[Point1], tz[Point1], tx[Point1], ty[Point1]);
     Select(OutlinePen);
     ConeSection();
     Select(PointPen);
-    Dot(tx[3], tz[3]);
-    Dot(tx[3], ty[3]);
-    Labels(16, 0, 0, {{tx[3], ty[3], -14, -17, "1'"}});
+    Dot(tx[Point1], tz[Point1]);
+    Dot(tx[Point1], ty[Point1]);
+    Labels(16, 0, 0, {{tx[Point1], ty[Point1], -14, -17, "1'"}});
 }
 
 void Step8() {
-    CutLineWithEllipse(4, SectionRadius, SectionRadius * DepthFactor());
+    using namespace SolidScene;
+    CutLineWithEllipse(A, SectionRadius, SectionRadius * DepthFactor());
     Select(PointPen);
     Select(ColorBrush(9));
-    Dot(tx[4], ty[4]);
-    Dot(tx[5], ty[5]);
-    Labels(19, 0, 3, {{tx[4], ty[4], 10, -14, "A'"}, {tx[5], ty[5], 10, -13, "B'"}});
+    Dot(tx[A], ty[A]);
+    Dot(tx[B], ty[B]);
+    Labels(19, 0, 3, {{tx[A], ty[A], 10, -14, "A'"}, {tx[B], ty[B], 10, -13, "B'"}});
 }
 
 void Step9() {
+    using namespace SolidScene;
     Select(EmeraldPen);
-    DrawLine(tx[4], ty[4], tx[4], tz[4]);
-    DrawLine(tx[5], ty[5], tx[5], tz[5]);
+    DrawLine(tx[A], ty[A], tx[A], tz[A]);
+    DrawLine(tx[B], ty[B], tx[B], tz[B]);
     Select(PointPen);
-    FourMarks(4, 5);
-    Labels(19, 0, 3, {{tx[4], tz[4], -2, -20, "A''"}, {tx[5], tz[5], -10, -20, "B''"}});
+    FourMarks(A, B);
+    Labels(19, 0, 3, {{tx[A], tz[A], -2, -20, "A''"}, {tx[B], tz[B], -10, -20, "B''"}});
 }
 
 // The line drawn again through the solid it enters at a and leaves at b:
 // its visible frontal pieces, its plan up to a and from b, the plan between
-// them and the frontal piece 3-5 hidden (HiddenPen stays selected).
+// them and the frontal piece from 1'' to B'' hidden (HiddenPen stays
+// selected).
 void LineThroughSolid(int a, int b) {
+    using namespace SolidScene;
     VisibleFrontalPieces();
     HorizontalSegment(P, a);
     HorizontalSegment(Q, b);
     Select(HiddenPen);
     HorizontalSegment(a, b);
-    FrontalSegment(3, 5);
+    FrontalSegment(Point1, B);
 }
 
 void Step10() {
+    using namespace SolidScene;
     Select(ErasePen);
     HorizontalSegment(P, Q);
     FrontalSegment(P, Q);
-    LineThroughSolid(4, 5);
+    LineThroughSolid(A, B);
     Select(PointPen);
-    FourMarks(4, 5);
+    FourMarks(A, B);
     Select(ColorBrush(14));
-    Dot(tx[3], tz[3]);
+    Dot(tx[Point1], tz[Point1]);
 }
 
 void Step11() {
+    using namespace SolidScene;
     ClearScreen();
     ProjectionAxis(OriginX, AxisPen);
     ConeOutline();
-    LineThroughSolid(4, 5);
+    LineThroughSolid(A, B);
     Select(PointPen);
     Select(ColorBrush(9));
-    FourMarks(4, 5);
+    FourMarks(A, B);
     SurfaceAxis();
     CentreLinesAt(PlanCentreY);
     LineNameLabels(-22);
     Labels(19, 0, 3,
-           {{tx[4], tz[4], -2, -20, "A''"},
-            {tx[5], tz[5], -10, -20, "B''"},
-            {tx[4], ty[4], 10, -14, "A'"},
-            {tx[5], ty[5], 10, -13, "B'"}});
+           {{tx[A], tz[A], -2, -20, "A''"},
+            {tx[B], tz[B], -10, -20, "B''"},
+            {tx[A], ty[A], 10, -14, "A'"},
+            {tx[B], ty[B], 10, -13, "B'"}});
     Text3_14Page2();
 }
 
 // ---------------------------------------------------------- the sphere
 void Step12() {
+    using namespace SolidScene;
     SphereFrontY = 2 * OriginY - PlanCentreY;
     ClearScreen();
     ProjectionAxis(OriginX, AxisPen);
@@ -374,67 +400,72 @@ void Step12() {
 }
 
 void Step13() {
+    using namespace SolidScene;
     const Crossings cut = IntersectLineCircle(CentreX, SphereFrontY, Radius * ScaleY, 0, tz[P], 0);
-    tx[3] = cut.a.x;
-    tz[3] = tz[P];
-    ty[3] = PlanCentreY;
-    SectionRadius = CentreX - tx[3];
+    tx[Point1] = cut.a.x;
+    tz[Point1] = tz[P];
+    ty[Point1] = PlanCentreY;
+    SectionRadius = CentreX - tx[Point1];
     Select(EmeraldPen);
-    DrawLine(tx[3], tz[3], tx[3], ty[3]);
+    DrawLine(tx[Point1], tz[Point1], tx[Point1], ty[Point1]);
     Select(OutlinePen);
     EllipseOutline({CentreX, PlanCentreY}, SectionRadius);
     Select(PointPen);
-    Dot(tx[3], tz[3]);
-    Dot(tx[3], ty[3]);
-    Labels(16, 0, 0, {{tx[3], tz[3], -18, 2, "1''"}, {tx[3], ty[3], 5, 2, "1'"}});
+    Dot(tx[Point1], tz[Point1]);
+    Dot(tx[Point1], ty[Point1]);
+    Labels(16, 0, 0, {{tx[Point1], tz[Point1], -18, 2, "1''"}, {tx[Point1], ty[Point1], 5, 2, "1'"}});
 }
 
 void Step14() {
-    CutLineWithCircle(4, SectionRadius);
+    using namespace SolidScene;
+    CutLineWithCircle(A, SectionRadius);
     Select(PointPen);
     Select(ColorBrush(9));
-    Dot(tx[4], ty[4]);
-    Dot(tx[5], ty[5]);
-    Labels(19, 0, 3, {{tx[4], ty[4], 10, -14, "A'"}, {tx[5], ty[5], -23, -4, "B'"}});
+    Dot(tx[A], ty[A]);
+    Dot(tx[B], ty[B]);
+    Labels(19, 0, 3, {{tx[A], ty[A], 10, -14, "A'"}, {tx[B], ty[B], -23, -4, "B'"}});
 }
 
 void Step15() {
+    using namespace SolidScene;
     Select(EmeraldPen);
-    DrawLine(tx[4], tz[4], tx[4], ty[4]);
-    DrawLine(tx[5], tz[5], tx[5], ty[5]);
+    DrawLine(tx[A], tz[A], tx[A], ty[A]);
+    DrawLine(tx[B], tz[B], tx[B], ty[B]);
     Select(PointPen);
-    FourMarks(4, 5);
-    Labels(19, 0, 3, {{tx[4], tz[4], -5, -22, "A''"}, {tx[5], tz[5], -5, -22, "B''"}});
+    FourMarks(A, B);
+    Labels(19, 0, 3, {{tx[A], tz[A], -5, -22, "A''"}, {tx[B], tz[B], -5, -22, "B''"}});
 }
 
 void Step16() {
-    CutLineWithCircle(6, Radius * ScaleY);
+    using namespace SolidScene;
+    CutLineWithCircle(Equator1, Radius * ScaleY);
     Select(ErasePen);
     HorizontalSegment(P, Q);
     FrontalSegment(P, Q);
-    LineThroughSolid(6, 7);
+    LineThroughSolid(Equator1, Equator2);
     Select(PointPen);
-    FourMarks(4, 5);
+    FourMarks(A, B);
     Select(ColorBrush(14));
-    Dot(tx[3], tz[3]);
+    Dot(tx[Point1], tz[Point1]);
 }
 
 void Step17() {
+    using namespace SolidScene;
     ClearScreen();
     ProjectionAxis(OriginX, AxisPen);
     SphereOutline();
-    LineThroughSolid(6, 7);
+    LineThroughSolid(Equator1, Equator2);
     CentreLinesAt(SphereFrontY);
     CentreLinesAt(PlanCentreY);
     Select(PointPen);
     Select(ColorBrush(9));
-    FourMarks(4, 5);
+    FourMarks(A, B);
     LineNameLabels(-22);
     Labels(19, 0, 3,
-           {{tx[4], ty[4], 10, -14, "A'"},
-            {tx[5], ty[5], -23, -4, "B'"},
-            {tx[4], tz[4], -5, -22, "A''"},
-            {tx[5], tz[5], -5, -22, "B''"}});
+           {{tx[A], ty[A], 10, -14, "A'"},
+            {tx[B], ty[B], -23, -4, "B'"},
+            {tx[A], tz[A], -5, -22, "A''"},
+            {tx[B], tz[B], -5, -22, "B''"}});
     Text3_14Page3();
 }
 

@@ -34,9 +34,11 @@ namespace {
 
 constexpr Pen TickPen = ThickPen(0);
 
-// 1'' (2), 2'' (3), C'' (4), the quarter points (14, 15); 1', 2' and C'
-// lie below them on the horizontal centre line.
-enum { P1 = 2, P2 = 3, C = 4, Q1 = 14, Q2 = 15 };
+// The cutting plane's traces meet the axis at the x of TracesMeet (off the
+// left of the screen) and f0'' ends at FTraceEnd; 1'', 2'', C'' and the
+// quarter points Q1, Q2 between them; 1', 2' and C' lie below them on the
+// horizontal centre line.
+enum : int { TracesMeet, FTraceEnd, P1, P2, C, Q1 = 14, Q2 };
 
 void SphereOutlines() {
     Select(OutlinePen);
@@ -97,11 +99,12 @@ void Step0() {
     PlanCentreY = (FigureRadius + 10) * ScaleY + OriginY;
     FrontCentreY = OriginY - (FigureRadius + 10) * ScaleY;
     AxisX = 220 * ScaleX;
-    tx[0] = -230 * ScaleX;
-    tx[1] = 230 * ScaleX;
-    tz[1] = 25 * ScaleY;
-    const double planeTrace = (tz[1] - OriginY) / (tx[1] - tx[0]);
-    const Crossings cut = IntersectLineCircle(AxisX, FrontCentreY, FigureRadius * ScaleY, tx[0], OriginY, planeTrace);
+    tx[TracesMeet] = -230 * ScaleX;
+    tx[FTraceEnd] = 230 * ScaleX;
+    tz[FTraceEnd] = 25 * ScaleY;
+    const double planeTrace = (tz[FTraceEnd] - OriginY) / (tx[FTraceEnd] - tx[TracesMeet]);
+    const Crossings cut =
+        IntersectLineCircle(AxisX, FrontCentreY, FigureRadius * ScaleY, tx[TracesMeet], OriginY, planeTrace);
     tx[P1] = cut.a.x;
     tz[P1] = cut.a.y;
     tx[P2] = cut.b.x;

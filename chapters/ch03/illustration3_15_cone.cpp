@@ -22,6 +22,23 @@ constexpr Pen SmallMarkPen = ThinPen(6);
 double TraceSlope, LeftGeneratorSlope, RightGeneratorSlope;
 
 
+// The point table.  Both planes: the traces meet at the x of TracesMeet,
+// f0'' ends at FTraceEnd.
+enum : int { TracesMeet, FTraceEnd };
+// The plane through the apex cuts the base in 1' and 2', which stand at
+// the x of TracesMeet: 1' at its y, 2' at the y of FTraceEnd.
+namespace ApexPlaneScene {
+constexpr int Point1 = TracesMeet, Point2 = FTraceEnd;
+}
+// The plane cutting an ellipse: Point1 and Point2 (1'' and 2'') end the
+// major axis; the parallel through C runs from the x of ParallelLeft to
+// that of Point3 (3''), at the height kept in the z of C; the ends 4' and
+// 5' of the minor axis keep their y in Point4 and Point5.
+namespace EllipseScene {
+enum : int { Point1 = 2, Point2, ParallelLeft, Point3 };
+constexpr int C = ParallelLeft, Point4 = ParallelLeft, Point5 = Point3;
+}
+
 double ConeRx() { return FigureRadius * ScaleX; }
 double ConeRy() { return FigureRadius * ScaleY; }
 
@@ -38,17 +55,17 @@ void FrontalOutline() {
 }
 
 void ConeTraces() {
-    Path(OutlinePen, {{tx[1], tz[1]}, {tx[0], OriginY}, {tx[0], 550 * ScaleY}});
+    Path(OutlinePen, {{tx[FTraceEnd], tz[FTraceEnd]}, {tx[TracesMeet], OriginY}, {tx[TracesMeet], 550 * ScaleY}});
 }
 
 void TraceAndApexLabels() {
     LabelFont(23, 0, 3);
-    Label(tx[1], tz[1], 8, -9, "f ''");
-    TextAt(Trunc(tx[0] - 27 * ScaleX), Trunc(530 * ScaleY), "h '");
+    Label(tx[FTraceEnd], tz[FTraceEnd], 8, -9, "f ''");
+    TextAt(Trunc(tx[TracesMeet] - 27 * ScaleX), Trunc(530 * ScaleY), "h '");
     ReleaseFont();
     LabelFont(14, 0, 0);
-    Label(tx[1], tz[1], 15, 6, "0");
-    TextAt(Trunc(tx[0] - 15 * ScaleX), Trunc(540 * ScaleY + 3 * ScaleY), "0");
+    Label(tx[FTraceEnd], tz[FTraceEnd], 15, 6, "0");
+    TextAt(Trunc(tx[TracesMeet] - 15 * ScaleX), Trunc(540 * ScaleY + 3 * ScaleY), "0");
     ReleaseFont();
     Labels(19, 0, 3, {{AxisX, PlanCentreY, 6, 3, "S'"}, {AxisX, AnswerTop, 7, -11, "S''"}});
 }
@@ -73,18 +90,20 @@ void ConeFrame() {
     TraceAndApexLabels();
 }
 
-// 1'' (2) and 2'' (3) of the second plane, with 1', 2' below them; C'' at
-// (CentreCX, tz[4]); the parallel through C from tx[4] to tx[5].
+// 1'' and 2'' of the second plane, with 1', 2' below them; C'' at
+// (CentreCX, tz[C]); the parallel through C from ParallelLeft to Point3.
 void MarksOfAxisEnds() {
-    Dots(ThinPen(9), NoBrush, {{tx[2], tz[2]}});
-    Dots(ThinPen(9), NoBrush, {{tx[3], tz[3]}});
-    Dots(ThinPen(9), NoBrush, {{tx[2], PlanCentreY}});
-    Dots(ThinPen(9), NoBrush, {{tx[3], PlanCentreY}});
+    using namespace EllipseScene;
+    Dots(ThinPen(9), NoBrush, {{tx[Point1], tz[Point1]}});
+    Dots(ThinPen(9), NoBrush, {{tx[Point2], tz[Point2]}});
+    Dots(ThinPen(9), NoBrush, {{tx[Point1], PlanCentreY}});
+    Dots(ThinPen(9), NoBrush, {{tx[Point2], PlanCentreY}});
 }
 
 void ConeParallel() {
+    using namespace EllipseScene;
     Select(ParallelPen);
-    DrawLine(tx[4], tz[4], tx[5], tz[4]);
+    DrawLine(tx[ParallelLeft], tz[C], tx[Point3], tz[C]);
 }
 
 // Lines that pages 4 and 5 print again in grey: the first case (page 3)
@@ -135,61 +154,69 @@ MORLIN_PAGE("3.15", Page5);
 // ---------------------------------------------- a plane through the apex
 void Step20() {
     FigureRadius = 120;
-    tx[0] = AxisX - 85 * ScaleX;
-    const double planeTrace = (AnswerTop - OriginY) / (AxisX - tx[0]);
-    tx[1] = AxisX + 15 * ScaleX;
-    tz[1] = (tx[1] - tx[0]) * planeTrace + OriginY;
+    tx[TracesMeet] = AxisX - 85 * ScaleX;
+    const double planeTrace = (AnswerTop - OriginY) / (AxisX - tx[TracesMeet]);
+    tx[FTraceEnd] = AxisX + 15 * ScaleX;
+    tz[FTraceEnd] = (tx[FTraceEnd] - tx[TracesMeet]) * planeTrace + OriginY;
     ConeFrame();
     Text3_15Page3();
 }
 
 void Step21() {
-    const double halfChord = std::sqrt(FigureRadius * FigureRadius - (tx[0] - AxisX) * (tx[0] - AxisX) / (ScaleX * ScaleX)) * ScaleY;
-    ty[0] = PlanCentreY + halfChord;
-    ty[1] = PlanCentreY - halfChord;
+    using namespace ApexPlaneScene;
+    const double halfChord =
+        std::sqrt(FigureRadius * FigureRadius - (tx[Point1] - AxisX) * (tx[Point1] - AxisX) / (ScaleX * ScaleX)) *
+        ScaleY;
+    ty[Point1] = PlanCentreY + halfChord;
+    ty[Point2] = PlanCentreY - halfChord;
     Select(OutlinePen);
-    DrawLine(AxisX, PlanCentreY, tx[0], ty[0]);
-    DrawLine(AxisX, PlanCentreY, tx[0], ty[1]);
+    DrawLine(AxisX, PlanCentreY, tx[Point1], ty[Point1]);
+    DrawLine(AxisX, PlanCentreY, tx[Point1], ty[Point2]);
     Dots(ThinPen(9), NoBrush, {{AxisX, PlanCentreY}});
-    Dots(ThinPen(9), NoBrush, {{tx[0], ty[0]}});
-    Dots(ThinPen(9), NoBrush, {{tx[0], ty[1]}});
-    Dots(ThinPen(9), NoBrush, {{tx[0], OriginY}});
+    Dots(ThinPen(9), NoBrush, {{tx[Point1], ty[Point1]}});
+    Dots(ThinPen(9), NoBrush, {{tx[Point1], ty[Point2]}});
+    Dots(ThinPen(9), NoBrush, {{tx[Point1], OriginY}});
     Dots(ThinPen(9), NoBrush, {{AxisX, AnswerTop}});
     Labels(16, 0, 0,
-                   {{tx[0], ty[1], 11, -9, "2'"}, {tx[0], ty[0], 11, -9, "1'"}, {tx[0], OriginY, 7, 3, "1''"}});
+           {{tx[Point1], ty[Point2], 11, -9, "2'"},
+            {tx[Point1], ty[Point1], 11, -9, "1'"},
+            {tx[Point1], OriginY, 7, 3, "1''"}});
 }
 
 void Step22() {
-    const POINT section[3] = {
-        {Trunc(AxisX), Trunc(PlanCentreY)}, {Trunc(tx[0]), Trunc(ty[0])}, {Trunc(tx[0]), Trunc(ty[1])}};
+    using namespace ApexPlaneScene;
+    const POINT section[3] = {{Trunc(AxisX), Trunc(PlanCentreY)},
+                              {Trunc(tx[Point1]), Trunc(ty[Point1])},
+                              {Trunc(tx[Point1]), Trunc(ty[Point2])}};
     Select(ErasePen);
     Select(ColorBrush(14));
-    DrawRectangle(Trunc(AxisX - ConeRx()), Trunc(ty[1]), Trunc(tx[0]), Trunc(ty[0]));
+    DrawRectangle(Trunc(AxisX - ConeRx()), Trunc(ty[Point2]), Trunc(tx[Point1]), Trunc(ty[Point1]));
     DrawLine(AxisX - ConeRx(), OriginY, AxisX, AnswerTop);
     DrawLine(AxisX - ConeRx(), OriginY, AxisX + ConeRx(), OriginY);
     Select(OutlinePen);
     Select(LavenderGreyBrush);
     DrawPolygon(section, 3);
-    DrawLine(tx[0], OriginY, AxisX + ConeRx(), OriginY);
+    DrawLine(tx[Point1], OriginY, AxisX + ConeRx(), OriginY);
     HorizontalCentreLine(PlanCentreY);
     Select(CutPen);
     Select(ColorBrush(14));
     EllipseOutline({AxisX, PlanCentreY}, ConeRx(), ConeRy());
-    Path({{tx[0], OriginY}, {AxisX - ConeRx(), OriginY}, {AxisX, AnswerTop}});
+    Path({{tx[Point1], OriginY}, {AxisX - ConeRx(), OriginY}, {AxisX, AnswerTop}});
     Dots(ThinPen(9), NoBrush, {{AxisX, PlanCentreY}});
-    Dots(ThinPen(9), NoBrush, {{tx[0], ty[0]}});
-    Dots(ThinPen(9), NoBrush, {{tx[0], ty[1]}});
-    Dots(ThinPen(9), NoBrush, {{tx[0], OriginY}});
+    Dots(ThinPen(9), NoBrush, {{tx[Point1], ty[Point1]}});
+    Dots(ThinPen(9), NoBrush, {{tx[Point1], ty[Point2]}});
+    Dots(ThinPen(9), NoBrush, {{tx[Point1], OriginY}});
     Dots(ThinPen(9), NoBrush, {{AxisX, AnswerTop}});
 }
 
 // ------------------------------------------ a plane cutting an ellipse
 void Step23() {
+    using namespace EllipseScene;
     AnswerTop = 30 * ScaleY;
-    tx[0] = 110 * ScaleX;
-    tx[1] = 350 * ScaleX;
-    tz[1] = 40 * ScaleY;
-    TraceSlope = (40 * ScaleY - OriginY) / (tx[1] - tx[0]);
+    tx[TracesMeet] = 110 * ScaleX;
+    tx[FTraceEnd] = 350 * ScaleX;
+    tz[FTraceEnd] = 40 * ScaleY;
+    TraceSlope = (40 * ScaleY - OriginY) / (tx[FTraceEnd] - tx[TracesMeet]);
     LeftGeneratorSlope = (AnswerTop - OriginY) / ConeRx();
     RightGeneratorSlope = -(AnswerTop - OriginY) / ConeRx();
     ConeFrame();
@@ -197,79 +224,86 @@ void Step23() {
 }
 
 void Step24() {
-    const Pt meet = IntersectLines(AxisX, AnswerTop, LeftGeneratorSlope, tx[0], OriginY, TraceSlope);
-    tx[2] = meet.x;
-    tz[2] = meet.y;
-    const Pt meet2 = IntersectLines(AxisX, AnswerTop, RightGeneratorSlope, tx[0], OriginY, TraceSlope);
-    tx[3] = meet2.x;
-    tz[3] = meet2.y;
-    Dots(ThinPen(9), NoBrush, {{tx[2], tz[2]}});
-    Dots(ThinPen(9), NoBrush, {{tx[3], tz[3]}});
-    Labels(16, 0, 0, {{tx[2], tz[2], -15, -16, "1''"}, {tx[3], tz[3], 9, -8, "2''"}});
+    using namespace EllipseScene;
+    const Pt meet = IntersectLines(AxisX, AnswerTop, LeftGeneratorSlope, tx[TracesMeet], OriginY, TraceSlope);
+    tx[Point1] = meet.x;
+    tz[Point1] = meet.y;
+    const Pt meet2 = IntersectLines(AxisX, AnswerTop, RightGeneratorSlope, tx[TracesMeet], OriginY, TraceSlope);
+    tx[Point2] = meet2.x;
+    tz[Point2] = meet2.y;
+    Dots(ThinPen(9), NoBrush, {{tx[Point1], tz[Point1]}});
+    Dots(ThinPen(9), NoBrush, {{tx[Point2], tz[Point2]}});
+    Labels(16, 0, 0, {{tx[Point1], tz[Point1], -15, -16, "1''"}, {tx[Point2], tz[Point2], 9, -8, "2''"}});
 }
 
 void Step25() {
-    SectionAxisA = (tx[3] - tx[2]) / 2;
-    CentreCX = (tx[2] + tx[3]) / 2;
-    tz[4] = (tz[2] + tz[3]) / 2;
+    using namespace EllipseScene;
+    SectionAxisA = (tx[Point2] - tx[Point1]) / 2;
+    CentreCX = (tx[Point1] + tx[Point2]) / 2;
+    tz[C] = (tz[Point1] + tz[Point2]) / 2;
     Select(EmeraldPen);
-    DrawLine(tx[2], tz[2], tx[2], PlanCentreY);
-    DrawLine(tx[3], tz[3], tx[3], PlanCentreY);
+    DrawLine(tx[Point1], tz[Point1], tx[Point1], PlanCentreY);
+    DrawLine(tx[Point2], tz[Point2], tx[Point2], PlanCentreY);
     Select(AxisLinePen);
-    DrawLine(tx[2], PlanCentreY, tx[3], PlanCentreY);
+    DrawLine(tx[Point1], PlanCentreY, tx[Point2], PlanCentreY);
     MarksOfAxisEnds();
-    Labels(16, 0, 0, {{tx[2], PlanCentreY, 5, -17, "1'"}, {tx[3], PlanCentreY, 5, -17, "2'"}});
+    Labels(16, 0, 0, {{tx[Point1], PlanCentreY, 5, -17, "1'"}, {tx[Point2], PlanCentreY, 5, -17, "2'"}});
 }
 
 void Step26() {
-    const Pt meet = IntersectLines(AxisX, AnswerTop, LeftGeneratorSlope, 0, tz[4], 0);
-    tx[4] = meet.x;
-    tx[5] = 2 * AxisX - tx[4];
-    ParallelRadius = AxisX - tx[4];
+    using namespace EllipseScene;
+    const Pt meet = IntersectLines(AxisX, AnswerTop, LeftGeneratorSlope, 0, tz[C], 0);
+    tx[ParallelLeft] = meet.x;
+    tx[Point3] = 2 * AxisX - tx[ParallelLeft];
+    ParallelRadius = AxisX - tx[ParallelLeft];
     ConeParallel();
-    Dots(ThinPen(9), NoBrush, {{CentreCX, tz[4]}});
-    Labels(19, 0, 3, {{CentreCX, tz[4], 5, 3, "C''"}});
+    Dots(ThinPen(9), NoBrush, {{CentreCX, tz[C]}});
+    Labels(19, 0, 3, {{CentreCX, tz[C], 5, 3, "C''"}});
 }
 
 void Step27() {
+    using namespace EllipseScene;
     Select(EmeraldPen);
-    DrawLine(tx[5], tz[4], tx[5], PlanCentreY);
+    DrawLine(tx[Point3], tz[C], tx[Point3], PlanCentreY);
     ConeParallel();
     EllipseOutline({AxisX, PlanCentreY}, ParallelRadius, ParallelRadius * DepthFactor());
     Select(SmallMarkPen);
-    Dot(tx[5], tz[4], 2);
-    Dot(tx[5], PlanCentreY, 2);
-    Dots(ThinPen(9), NoBrush, {{CentreCX, tz[4]}});
-    Labels(16, 0, 0, {{tx[5], tz[4], 4, -16, "3''"}, {tx[5], PlanCentreY, 5, -16, "3'"}});
+    Dot(tx[Point3], tz[C], 2);
+    Dot(tx[Point3], PlanCentreY, 2);
+    Dots(ThinPen(9), NoBrush, {{CentreCX, tz[C]}});
+    Labels(16, 0, 0, {{tx[Point3], tz[C], 4, -16, "3''"}, {tx[Point3], PlanCentreY, 5, -16, "3'"}});
 }
 
 void Step28() {
+    using namespace EllipseScene;
     SectionAxisB = std::sqrt(ParallelRadius * ParallelRadius - (AxisX - CentreCX) * (AxisX - CentreCX)) * DepthFactor();
-    ty[4] = PlanCentreY - SectionAxisB;
-    ty[5] = PlanCentreY + SectionAxisB;
+    ty[Point4] = PlanCentreY - SectionAxisB;
+    ty[Point5] = PlanCentreY + SectionAxisB;
     Select(EmeraldPen);
-    DrawLine(CentreCX, tz[4], CentreCX, ty[4]);
+    DrawLine(CentreCX, tz[C], CentreCX, ty[Point4]);
     Select(AxisLinePen);
-    DrawLine(CentreCX, ty[4], CentreCX, ty[5]);
-    Dots(ThinPen(9), NoBrush, {{CentreCX, ty[4]}});
-    Dots(ThinPen(9), NoBrush, {{CentreCX, ty[5]}});
-    Dots(ThinPen(9), NoBrush, {{CentreCX, tz[4]}});
+    DrawLine(CentreCX, ty[Point4], CentreCX, ty[Point5]);
+    Dots(ThinPen(9), NoBrush, {{CentreCX, ty[Point4]}});
+    Dots(ThinPen(9), NoBrush, {{CentreCX, ty[Point5]}});
+    Dots(ThinPen(9), NoBrush, {{CentreCX, tz[C]}});
     Dots(ThinPen(9), NoBrush, {{CentreCX, PlanCentreY}});
     Labels(19, 0, 3, {{CentreCX, PlanCentreY, 5, -21, "C'"}});
-    Labels(16, 0, 0, {{CentreCX, ty[4], -14, -16, "4'"}, {CentreCX, ty[5], -14, 3, "5'"}});
+    Labels(16, 0, 0, {{CentreCX, ty[Point4], -14, -16, "4'"}, {CentreCX, ty[Point5], -14, 3, "5'"}});
 }
 
 void Step29() {
+    using namespace EllipseScene;
     Select(OutlinePen);
     EllipseOutline({CentreCX, PlanCentreY}, SectionAxisA, SectionAxisB);
-    Dots(ThinPen(9), NoBrush, {{CentreCX, ty[4]}});
-    Dots(ThinPen(9), NoBrush, {{CentreCX, ty[5]}});
-    Dots(ThinPen(9), NoBrush, {{tx[2], PlanCentreY}});
-    Dots(ThinPen(9), NoBrush, {{tx[3], PlanCentreY}});
-    Dots(ThinPen(9), NoBrush, {{CentreCX, tz[4]}});
+    Dots(ThinPen(9), NoBrush, {{CentreCX, ty[Point4]}});
+    Dots(ThinPen(9), NoBrush, {{CentreCX, ty[Point5]}});
+    Dots(ThinPen(9), NoBrush, {{tx[Point1], PlanCentreY}});
+    Dots(ThinPen(9), NoBrush, {{tx[Point2], PlanCentreY}});
+    Dots(ThinPen(9), NoBrush, {{CentreCX, tz[C]}});
 }
 
 void Step30() {
+    using namespace EllipseScene;
     ClearScreen();
     ProjectionAxis(OriginX);
     Select(OutlinePen);
@@ -277,8 +311,9 @@ void Step30() {
     FilledEllipse(CentreCX, PlanCentreY, SectionAxisA, SectionAxisB);
     ConeBase();
     ConeTraces();
-    Path({{tx[2], tz[2]}, {AxisX - ConeRx(), OriginY}, {AxisX + ConeRx(), OriginY}, {tx[3], tz[3]}});
-    Path(CutPen, {{tx[2], tz[2]}, {AxisX, AnswerTop}, {tx[3], tz[3]}});
+    Path(
+        {{tx[Point1], tz[Point1]}, {AxisX - ConeRx(), OriginY}, {AxisX + ConeRx(), OriginY}, {tx[Point2], tz[Point2]}});
+    Path(CutPen, {{tx[Point1], tz[Point1]}, {AxisX, AnswerTop}, {tx[Point2], tz[Point2]}});
     ConeCentreLines();
     Text3_15Page5();
 }

@@ -19,6 +19,28 @@ double FirstTraceSlope, HorizontalTraceSlope, FrontalTraceSlope;
 POINT SectionFrontHalf[17], SectionRearHalf[33];
 
 
+// The point table of the horizontally projecting plane (steps 7-10): its
+// traces meet at the x of TracesMeet and h0' ends at HTraceEnd; it cuts the
+// base circle in 1' and 2', the feet of the two generators of the section.
+namespace ProjectingPlaneScene {
+enum : int { TracesMeet, HTraceEnd, Generator1, Generator2 };
+}
+// The point table of the plane in general position (steps 11-19): its
+// traces meet at the x of TracesMeet, h0' ends at HTraceEnd and f0'' at
+// FTraceEnd; FTraceAtLeftContour and FTraceAtRightContour keep (in z alone)
+// the heights of f0'' over the cylinder's contour generators.  Point1 to
+// Point7 are the points of the ellipse: 1 and 2 on h0' (on the axis in the
+// front view), 3 on the right contour, 4 at the front (its x is AxisX, its
+// z alone in Point4Front), 5 and 6 at 45 degrees (6 shares the y of 5, its
+// z alone in Point6Front) and 7.  FrontalOnH3, FrontalOnH4, FrontalOnH56
+// and FrontalOnH7 keep (in x) where the frontal lines through those points
+// meet h0'.
+namespace SectionScene {
+enum : int { TracesMeet, HTraceEnd, FTraceEnd, FTraceAtLeftContour, FTraceAtRightContour, Point1, Point2, Point3,
+             FrontalOnH3, FrontalOnH4, Point5 = 11, FrontalOnH56, Point6, Point7, FrontalOnH7 };
+constexpr int Point4Front = FrontalOnH4, Point6Front = FrontalOnH56;
+}
+
 double CylinderRx() { return FigureRadius * ScaleX; }
 double CylinderRy() { return FigureRadius * ScaleY; }
 
@@ -41,38 +63,46 @@ void CylinderCentreLines() {
 // ------------------------------------------------------------ first plane
 
 void FirstTraces() {
-    Path(OutlinePen, {{tx[1], ty[1]}, {tx[0], OriginY}, {tx[0], AnswerTop - 25 * ScaleY}});
+    using namespace ProjectingPlaneScene;
+    Path(OutlinePen,
+         {{tx[HTraceEnd], ty[HTraceEnd]}, {tx[TracesMeet], OriginY}, {tx[TracesMeet], AnswerTop - 25 * ScaleY}});
 }
 
 void FirstTraceLabels() {
-    Labels(23, 0, 3, {{tx[0], AnswerTop, -30, 0, "f ''"}, {tx[1], ty[1], 5, -10, "h '"}});
-    Labels(14, 0, 0, {{tx[0], AnswerTop, -20, 15, "0"}, {tx[1], ty[1], 17, 3, "0"}});
+    using namespace ProjectingPlaneScene;
+    Labels(23, 0, 3, {{tx[TracesMeet], AnswerTop, -30, 0, "f ''"}, {tx[HTraceEnd], ty[HTraceEnd], 5, -10, "h '"}});
+    Labels(14, 0, 0, {{tx[TracesMeet], AnswerTop, -20, 15, "0"}, {tx[HTraceEnd], ty[HTraceEnd], 17, 3, "0"}});
 }
 
 // ----------------------------------------------------------- second plane
 
 // The x of h' at the device height y.
-double HAt(double y) { return (y - ty[1]) / HorizontalTraceSlope + tx[1]; }
+double HAt(double y) {
+    using namespace SectionScene;
+    return (y - ty[HTraceEnd]) / HorizontalTraceSlope + tx[HTraceEnd];
+}
 
 // The frame of the second plane: the cylinder, h' and f'' with its hidden
 // piece behind the cylinder; the section polylines follow the visible and
 // the hidden pieces when withSection.
 void SecondFrame(bool withSection) {
+    using namespace SectionScene;
     ClearScreen();
     ProjectionAxis(OriginX);
     FrontAndPlanOfCylinder();
-    DrawLine(tx[1], ty[1], tx[0], OriginY);
-    DrawLine(tx[2], tz[2], AxisX + CylinderRx(), tz[4]);
-    DrawLine(tx[0], OriginY, AxisX - CylinderRx(), tz[3]);
+    DrawLine(tx[HTraceEnd], ty[HTraceEnd], tx[TracesMeet], OriginY);
+    DrawLine(tx[FTraceEnd], tz[FTraceEnd], AxisX + CylinderRx(), tz[FTraceAtRightContour]);
+    DrawLine(tx[TracesMeet], OriginY, AxisX - CylinderRx(), tz[FTraceAtLeftContour]);
     if (withSection) DrawPointPath(SectionFrontHalf);
     Select(HiddenPen);
-    DrawLine(AxisX - CylinderRx(), tz[3], AxisX + CylinderRx(), tz[4]);
+    DrawLine(AxisX - CylinderRx(), tz[FTraceAtLeftContour], AxisX + CylinderRx(), tz[FTraceAtRightContour]);
     if (withSection) DrawPointPath(SectionRearHalf);
 }
 
 void SecondTraceLabels() {
-    Labels(23, 0, 3, {{tx[2], tz[2], -20, -24, "f ''"}, {tx[1], ty[1], 5, -10, "h '"}});
-    Labels(14, 0, 0, {{tx[2], tz[2], -13, -9, "0"}, {tx[1], ty[1], 17, 3, "0"}});
+    using namespace SectionScene;
+    Labels(23, 0, 3, {{tx[FTraceEnd], tz[FTraceEnd], -20, -24, "f ''"}, {tx[HTraceEnd], ty[HTraceEnd], 5, -10, "h '"}});
+    Labels(14, 0, 0, {{tx[FTraceEnd], tz[FTraceEnd], -13, -9, "0"}, {tx[HTraceEnd], ty[HTraceEnd], 17, 3, "0"}});
 }
 
 // Points 1 to 7 of the ellipse in both views.
@@ -80,14 +110,15 @@ struct TwoViews {
     double hx, hy, fx, fy;
 };
 TwoViews CylinderPoint(int n) {
+    using namespace SectionScene;
     switch (n) {
-    case 1: return {tx[5], ty[5], tx[5], OriginY};
-    case 2: return {tx[6], ty[6], tx[6], OriginY};
-    case 3: return {tx[7], PlanCentreY, tx[7], tz[7]};
-    case 4: return {AxisX, PlanCentreY - CylinderRy(), AxisX, tz[9]};
-    case 5: return {tx[11], ty[11], tx[11], tz[11]};
-    case 6: return {tx[13], ty[11], tx[13], tz[12]};
-    default: return {tx[14], ty[14], tx[14], tz[14]};
+    case 1: return {tx[Point1], ty[Point1], tx[Point1], OriginY};
+    case 2: return {tx[Point2], ty[Point2], tx[Point2], OriginY};
+    case 3: return {tx[Point3], PlanCentreY, tx[Point3], tz[Point3]};
+    case 4: return {AxisX, PlanCentreY - CylinderRy(), AxisX, tz[Point4Front]};
+    case 5: return {tx[Point5], ty[Point5], tx[Point5], tz[Point5]};
+    case 6: return {tx[Point6], ty[Point5], tx[Point6], tz[Point6Front]};
+    default: return {tx[Point7], ty[Point7], tx[Point7], tz[Point7]};
     }
 }
 
@@ -152,12 +183,13 @@ void RedrawFoundPoints(std::initializer_list<int> points) {
 // front half from 3'' to 80 degrees into SectionFrontHalf, the rear half
 // from 3'' to 160 degrees into SectionRearHalf.
 void SectionPolylines() {
+    using namespace SectionScene;
     constexpr double angleStep = 5;
     auto store = [](int i, double sign, POINT& at) {
         const double a = Radians(i * angleStep);
         const double planX = std::cos(a) * CylinderRx() + AxisX;
         const double planY = PlanCentreY + sign * std::sin(a) * CylinderRy();
-        const double traceX = (planY - OriginY) / HorizontalTraceSlope + tx[0];
+        const double traceX = (planY - OriginY) / HorizontalTraceSlope + tx[TracesMeet];
         const double frontY = (planX - traceX) * FrontalTraceSlope + OriginY;
         at = {Trunc(planX), Trunc(frontY)};
     };
@@ -182,13 +214,14 @@ MORLIN_PAGE("3.15", Page2);
 
 // ------------------------------------ a horizontally projecting plane
 void Step7() {
+    using namespace ProjectingPlaneScene;
     AxisX = 250 * ScaleX;
     FigureRadius = 90;
     AnswerTop = 50 * ScaleY;
-    tx[1] = 350 * ScaleX;
-    ty[1] = OriginY + 250 * ScaleY;
-    tx[0] = 70 * ScaleX;
-    FirstTraceSlope = (ty[1] - OriginY) / (tx[1] - tx[0]);
+    tx[HTraceEnd] = 350 * ScaleX;
+    ty[HTraceEnd] = OriginY + 250 * ScaleY;
+    tx[TracesMeet] = 70 * ScaleX;
+    FirstTraceSlope = (ty[HTraceEnd] - OriginY) / (tx[HTraceEnd] - tx[TracesMeet]);
     ClearScreen();
     ProjectionAxis(OriginX);
     Select(OutlinePen);
@@ -201,48 +234,52 @@ void Step7() {
 }
 
 void Step8() {
-    const Crossings cut = IntersectLineCircle(AxisX, PlanCentreY, CylinderRy(), tx[1], ty[1], FirstTraceSlope);
-    tx[2] = cut.a.x;
-    ty[2] = cut.a.y;
-    tx[3] = cut.b.x;
-    ty[3] = cut.b.y;
-    Dots(ThinPen(9), NoBrush, {{tx[2], ty[2]}});
-    Dots(ThinPen(9), NoBrush, {{tx[3], ty[3]}});
-    Labels(16, 0, 0, {{tx[2], ty[2], -16, -5, "1'"}, {tx[3], ty[3], -6, 5, "2'"}});
+    using namespace ProjectingPlaneScene;
+    const Crossings cut =
+        IntersectLineCircle(AxisX, PlanCentreY, CylinderRy(), tx[HTraceEnd], ty[HTraceEnd], FirstTraceSlope);
+    tx[Generator1] = cut.a.x;
+    ty[Generator1] = cut.a.y;
+    tx[Generator2] = cut.b.x;
+    ty[Generator2] = cut.b.y;
+    Dots(ThinPen(9), NoBrush, {{tx[Generator1], ty[Generator1]}});
+    Dots(ThinPen(9), NoBrush, {{tx[Generator2], ty[Generator2]}});
+    Labels(16, 0, 0, {{tx[Generator1], ty[Generator1], -16, -5, "1'"}, {tx[Generator2], ty[Generator2], -6, 5, "2'"}});
 }
 
 void Step9() {
+    using namespace ProjectingPlaneScene;
     Select(EmeraldPen);
-    DrawLine(tx[2], ty[2], tx[2], OriginY);
-    DrawLine(tx[3], ty[3], tx[3], OriginY);
+    DrawLine(tx[Generator1], ty[Generator1], tx[Generator1], OriginY);
+    DrawLine(tx[Generator2], ty[Generator2], tx[Generator2], OriginY);
     Select(OutlinePen);
-    DrawLine(tx[3], OriginY, tx[3], AnswerTop);
+    DrawLine(tx[Generator2], OriginY, tx[Generator2], AnswerTop);
     Select(HiddenPen);
-    DrawLine(tx[2], OriginY, tx[2], AnswerTop);
-    for (int k : {2, 3}) {
+    DrawLine(tx[Generator1], OriginY, tx[Generator1], AnswerTop);
+    for (int k : {Generator1, Generator2}) {
         Dots(ThinPen(9), NoBrush, {{tx[k], ty[k]}});
         Dots(ThinPen(9), NoBrush, {{tx[k], OriginY}});
         Dots(ThinPen(9), NoBrush, {{tx[k], AnswerTop}});
     }
     Labels(16, 0, 0,
-                   {{tx[2], OriginY, 5, 3, "1''"}, {tx[3], OriginY, 5, 3, "2''"},
-                    {tx[2], AnswerTop, -3, -23, "1''"}, {tx[3], AnswerTop, -3, -23, "2''"}});
+                   {{tx[Generator1], OriginY, 5, 3, "1''"}, {tx[Generator2], OriginY, 5, 3, "2''"},
+                    {tx[Generator1], AnswerTop, -3, -23, "1''"}, {tx[Generator2], AnswerTop, -3, -23, "2''"}});
     Labels(14, 0, 0,
-                   {{tx[2], OriginY, 12, 11, "1"}, {tx[3], OriginY, 12, 11, "1"},
-                    {tx[2], AnswerTop, 4, -15, "2"}, {tx[3], AnswerTop, 5, -15, "2"}});
+                   {{tx[Generator1], OriginY, 12, 11, "1"}, {tx[Generator2], OriginY, 12, 11, "1"},
+                    {tx[Generator1], AnswerTop, 4, -15, "2"}, {tx[Generator2], AnswerTop, 5, -15, "2"}});
 }
 
 void Step10() {
-    const double toPoint2 = Slope(AxisX, PlanCentreY, tx[2], ty[2]);
-    const double toPoint3 = Slope(AxisX, PlanCentreY, tx[3], ty[3]);
+    using namespace ProjectingPlaneScene;
+    const double toGenerator1 = Slope(AxisX, PlanCentreY, tx[Generator1], ty[Generator1]);
+    const double toGenerator2 = Slope(AxisX, PlanCentreY, tx[Generator2], ty[Generator2]);
     ClearScreen();
     ProjectionAxis(OriginX);
     Select(OutlinePen);
     Select(MistBrush);
-    DrawRectangle(Trunc(tx[2]), Trunc(OriginY), Trunc(tx[3]), Trunc(AnswerTop));
+    DrawRectangle(Trunc(tx[Generator1]), Trunc(OriginY), Trunc(tx[Generator2]), Trunc(AnswerTop));
     Select(ColorBrush(14));
-    DrawRectangle(Trunc(tx[3]), Trunc(OriginY), Trunc(AxisX + CylinderRx()), Trunc(AnswerTop));
-    DrawCircleArcBetweenSlopes(AxisX, PlanCentreY, CylinderRy(), toPoint3, toPoint2, FirstToSecond);
+    DrawRectangle(Trunc(tx[Generator2]), Trunc(OriginY), Trunc(AxisX + CylinderRx()), Trunc(AnswerTop));
+    DrawCircleArcBetweenSlopes(AxisX, PlanCentreY, CylinderRy(), toGenerator2, toGenerator1, FirstToSecond);
     FirstTraces();
     CylinderCentreLines();
     FirstTraceLabels();
@@ -251,107 +288,117 @@ void Step10() {
 
 // ------------------------------------------ a plane in general position
 void Step11() {
-    tx[2] = 380 * ScaleX;
-    tz[2] = 70 * ScaleY;
-    tx[1] = 280 * ScaleX;
-    ty[1] = 535 * ScaleY;
-    HorizontalTraceSlope = (ty[1] - OriginY) / (tx[1] - tx[0]);
-    FrontalTraceSlope = (tz[2] - OriginY) / (tx[2] - tx[0]);
-    tz[3] = tz[2] + (AxisX - CylinderRx() - tx[2]) * FrontalTraceSlope;
-    tz[4] = tz[2] + (AxisX + CylinderRx() - tx[2]) * FrontalTraceSlope;
+    using namespace SectionScene;
+    tx[FTraceEnd] = 380 * ScaleX;
+    tz[FTraceEnd] = 70 * ScaleY;
+    tx[HTraceEnd] = 280 * ScaleX;
+    ty[HTraceEnd] = 535 * ScaleY;
+    HorizontalTraceSlope = (ty[HTraceEnd] - OriginY) / (tx[HTraceEnd] - tx[TracesMeet]);
+    FrontalTraceSlope = (tz[FTraceEnd] - OriginY) / (tx[FTraceEnd] - tx[TracesMeet]);
+    tz[FTraceAtLeftContour] = tz[FTraceEnd] + (AxisX - CylinderRx() - tx[FTraceEnd]) * FrontalTraceSlope;
+    tz[FTraceAtRightContour] = tz[FTraceEnd] + (AxisX + CylinderRx() - tx[FTraceEnd]) * FrontalTraceSlope;
     ClearScreen();
     ProjectionAxis(OriginX);
     FrontAndPlanOfCylinder();
-    Path({{tx[1], ty[1]}, {tx[0], OriginY}, {tx[2], tz[2]}});
+    Path({{tx[HTraceEnd], ty[HTraceEnd]}, {tx[TracesMeet], OriginY}, {tx[FTraceEnd], tz[FTraceEnd]}});
     CylinderCentreLines();
     SecondTraceLabels();
     Text3_15Page2();
 }
 
 void Step12() {
+    using namespace SectionScene;
     Select(ErasePen);
-    DrawLine(tx[2], tz[2], tx[0], OriginY);
+    DrawLine(tx[FTraceEnd], tz[FTraceEnd], tx[TracesMeet], OriginY);
     Select(OutlinePen);
-    DrawLine(tx[2], tz[2], AxisX + CylinderRx(), tz[4]);
-    DrawLine(tx[0], OriginY, AxisX - CylinderRx(), tz[3]);
+    DrawLine(tx[FTraceEnd], tz[FTraceEnd], AxisX + CylinderRx(), tz[FTraceAtRightContour]);
+    DrawLine(tx[TracesMeet], OriginY, AxisX - CylinderRx(), tz[FTraceAtLeftContour]);
     Select(HiddenPen);
-    DrawLine(AxisX - CylinderRx(), tz[3], AxisX + CylinderRx(), tz[4]);
+    DrawLine(AxisX - CylinderRx(), tz[FTraceAtLeftContour], AxisX + CylinderRx(), tz[FTraceAtRightContour]);
 }
 
 void Step13() {
-    const Crossings cut = IntersectLineEllipse(AxisX, PlanCentreY, CylinderRx(), CylinderRy(), tx[1], ty[1], HorizontalTraceSlope);
-    tx[5] = cut.a.x;
-    ty[5] = cut.a.y;
-    tx[6] = cut.b.x;
-    ty[6] = cut.b.y;
+    using namespace SectionScene;
+    const Crossings cut = IntersectLineEllipse(AxisX, PlanCentreY, CylinderRx(), CylinderRy(), tx[HTraceEnd],
+                                               ty[HTraceEnd], HorizontalTraceSlope);
+    tx[Point1] = cut.a.x;
+    ty[Point1] = cut.a.y;
+    tx[Point2] = cut.b.x;
+    ty[Point2] = cut.b.y;
     MarkPoints({1, 2}, PlanView);
     LabelPoints({1, 2}, PlanView);
 }
 
 void Step14() {
+    using namespace SectionScene;
     Select(EmeraldPen);
-    DrawLine(tx[5], ty[5], tx[5], OriginY);
-    DrawLine(tx[6], ty[6], tx[6], OriginY);
+    DrawLine(tx[Point1], ty[Point1], tx[Point1], OriginY);
+    DrawLine(tx[Point2], ty[Point2], tx[Point2], OriginY);
     MarkPoints({1, 2}, BothViews);
     LabelPoints({1, 2}, FrontView);
 }
 
 void Step15() {
-    tx[7] = AxisX + CylinderRx();
-    tx[8] = HAt(PlanCentreY);
-    tz[7] = (tx[7] - tx[8]) * FrontalTraceSlope + OriginY;
+    using namespace SectionScene;
+    tx[Point3] = AxisX + CylinderRx();
+    tx[FrontalOnH3] = HAt(PlanCentreY);
+    tz[Point3] = (tx[Point3] - tx[FrontalOnH3]) * FrontalTraceSlope + OriginY;
     // The frontal line and its linking line as one path.
     Select(ThickPen(6));
-    DrawLine(tx[7], PlanCentreY, tx[8], PlanCentreY);
+    DrawLine(tx[Point3], PlanCentreY, tx[FrontalOnH3], PlanCentreY);
     Select(EmeraldPen);
-    PathTo({tx[8], OriginY});
+    PathTo({tx[FrontalOnH3], OriginY});
     Select(ThickPen(6));
-    PathTo({tx[7], tz[7]});
+    PathTo({tx[Point3], tz[Point3]});
     MarkPoints({3}, BothViews);
     LabelPoints({3}, BothViews);
 }
 
 void Step16() {
-    tx[9] = HAt(PlanCentreY - CylinderRy());
-    tz[9] = (AxisX - tx[9]) * FrontalTraceSlope + OriginY;
+    using namespace SectionScene;
+    tx[FrontalOnH4] = HAt(PlanCentreY - CylinderRy());
+    tz[Point4Front] = (AxisX - tx[FrontalOnH4]) * FrontalTraceSlope + OriginY;
     SecondFrame(false);
-    FrontalLine(4, tx[9], PlanCentreY - CylinderRy());
+    FrontalLine(4, tx[FrontalOnH4], PlanCentreY - CylinderRy());
     RedrawFoundPoints({4, 1, 2, 3});
 }
 
 void Step17() {
-    tx[11] = std::cos(Radians(-45)) * CylinderRx() + AxisX;
-    ty[11] = std::sin(Radians(-45)) * CylinderRy() + PlanCentreY;
-    tx[12] = HAt(ty[11]);
-    tz[11] = (tx[11] - tx[12]) * FrontalTraceSlope + OriginY;
-    tx[13] = 2 * AxisX - tx[11];
-    tz[12] = (tx[13] - tx[12]) * FrontalTraceSlope + OriginY;
+    using namespace SectionScene;
+    tx[Point5] = std::cos(Radians(-45)) * CylinderRx() + AxisX;
+    ty[Point5] = std::sin(Radians(-45)) * CylinderRy() + PlanCentreY;
+    tx[FrontalOnH56] = HAt(ty[Point5]);
+    tz[Point5] = (tx[Point5] - tx[FrontalOnH56]) * FrontalTraceSlope + OriginY;
+    tx[Point6] = 2 * AxisX - tx[Point5];
+    tz[Point6Front] = (tx[Point6] - tx[FrontalOnH56]) * FrontalTraceSlope + OriginY;
     SecondFrame(false);
-    Path(ThickPen(6), {{tx[11], ty[11]}, {tx[13], ty[11]}, {tx[12], ty[11]}});
-    DrawLine(tx[12], OriginY, tx[11], tz[11]);
+    Path(ThickPen(6), {{tx[Point5], ty[Point5]}, {tx[Point6], ty[Point5]}, {tx[FrontalOnH56], ty[Point5]}});
+    DrawLine(tx[FrontalOnH56], OriginY, tx[Point5], tz[Point5]);
     Select(EmeraldPen);
-    DrawLine(tx[12], ty[11], tx[12], OriginY);
+    DrawLine(tx[FrontalOnH56], ty[Point5], tx[FrontalOnH56], OriginY);
     LinkPoint(5);
     LinkPoint(6);
     RedrawFoundPoints({5, 6, 4, 1, 2, 3});
 }
 
 void Step18() {
-    tx[14] = std::cos(Radians(45)) * CylinderRx() + AxisX;
-    ty[14] = std::sin(Radians(45)) * CylinderRy() + PlanCentreY;
-    tx[15] = HAt(ty[14]);
-    tz[14] = (tx[14] - tx[15]) * FrontalTraceSlope + OriginY;
+    using namespace SectionScene;
+    tx[Point7] = std::cos(Radians(45)) * CylinderRx() + AxisX;
+    ty[Point7] = std::sin(Radians(45)) * CylinderRy() + PlanCentreY;
+    tx[FrontalOnH7] = HAt(ty[Point7]);
+    tz[Point7] = (tx[Point7] - tx[FrontalOnH7]) * FrontalTraceSlope + OriginY;
     SecondFrame(false);
     Select(ThickPen(6));
-    DrawLine(tx[14], ty[14], tx[15], ty[14]);
-    DrawLine(tx[15], OriginY, tx[14], tz[14]);
+    DrawLine(tx[Point7], ty[Point7], tx[FrontalOnH7], ty[Point7]);
+    DrawLine(tx[FrontalOnH7], OriginY, tx[Point7], tz[Point7]);
     Select(EmeraldPen);
-    DrawLine(tx[15], ty[14], tx[15], OriginY);
+    DrawLine(tx[FrontalOnH7], ty[Point7], tx[FrontalOnH7], OriginY);
     LinkPoint(7);
     RedrawFoundPoints({7, 5, 6, 4, 1, 2, 3});
 }
 
 void Step19() {
+    using namespace SectionScene;
     SectionPolylines();
     SecondFrame(true);
     RedrawFoundPoints({7, 5, 6, 4, 1, 2, 3});

@@ -56,9 +56,16 @@ void CrossLines(double x, double y, double across, double along) {
 // ---------------------------------------------------------------- scene 1
 // Sphere 1: frontal centre (FirstX, SphereFrontY), horizontal centre (FirstX,
 // PlanY), radius Sphere1Radius.  Sphere 2: (Sphere2X, Sphere2FrontY) and (Sphere2X, PlanY),
-// radius Sphere2Radius.  1'' and 2'' in tx/tz 1 and 2, the horizontal crossings A
-// (lower) and B in tx/ty 10 and 11, C at CircleX with C'' at tz[3], 3' and
-// 4' at ty 1 and 2, the semi-axes in CircleA and CircleB.
+// radius Sphere2Radius.  The point table: 1'' and 2'' where the outlines
+// cross in the front view, A (the lower) and B where they cross in the plan,
+// C'' (its z alone; C' is at CircleX) the centre of the common circle, 3'
+// and 4' (their y alone, sharing the entries of 1 and 2) the ends of its
+// plan's minor axis, and OnEquator (its x alone) where the circle's front
+// view meets the sphere's equator.  The semi-axes are in CircleA and CircleB.
+namespace SpheresScene {
+enum : int { Point1 = 1, Point2, C, A = 10, B, OnEquator };
+constexpr int Point3 = Point1, Point4 = Point2;
+}
 double R1() { return Sphere1Radius * Sy(); }
 double R2() { return Sphere2Radius * Sy(); }
 
@@ -70,6 +77,7 @@ void VisibleEllipseHalf() {
 }
 
 void Scene1Step0() {
+    using namespace SpheresScene;
     SetCaption("    3.16  Пересечение  поверхностей");
     Sphere1Radius = 130;
     Sphere2Radius = 100;
@@ -97,145 +105,164 @@ void Scene1Step0() {
 }
 
 void Scene1Step1() {
+    using namespace SpheresScene;
     const Crossings cut = IntersectCircles(FirstX, SphereFrontY, R1(), Sphere2X, Sphere2FrontY, R2());
-    tx[1] = cut.a.x;
-    tz[1] = cut.a.y;
-    tx[2] = cut.b.x;
-    tz[2] = cut.b.y;
+    tx[Point1] = cut.a.x;
+    tz[Point1] = cut.a.y;
+    tx[Point2] = cut.b.x;
+    tz[Point2] = cut.b.y;
     Select(OutlinePen);
-    DrawLine(tx[1], tz[1], tx[2], tz[2]);
-    Dots(ThinPen(9), ColorBrush(14), {{tx[1], tz[1]}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[2], tz[2]}});
-    Labels(16, 0, {{tx[1], tz[1], -3, -18, "1''"}, {tx[2], tz[2], 7, -3, "2''"}});
+    DrawLine(tx[Point1], tz[Point1], tx[Point2], tz[Point2]);
+    Dots(ThinPen(9), ColorBrush(14), {{tx[Point1], tz[Point1]}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[Point2], tz[Point2]}});
+    Labels(16, 0, {{tx[Point1], tz[Point1], -3, -18, "1''"}, {tx[Point2], tz[Point2], 7, -3, "2''"}});
 }
 
 void Scene1Step2() {
+    using namespace SpheresScene;
     const Crossings cut = IntersectCircles(FirstX, PlanY, R1(), Sphere2X, PlanY, R2());
-    tx[10] = cut.a.x;
-    ty[10] = cut.a.y;
-    tx[11] = cut.b.x;
-    ty[11] = cut.b.y;
+    tx[A] = cut.a.x;
+    ty[A] = cut.a.y;
+    tx[B] = cut.b.x;
+    ty[B] = cut.b.y;
     Select(ErasePen);
     EllipseOutline({FirstX, SphereFrontY}, R1());
     EllipseOutline({Sphere2X, Sphere2FrontY}, R2());
     EllipseOutline({FirstX, PlanY}, R1());
     Select(OutlinePen);
-    CircleArcFromTo(FirstX, SphereFrontY, R1(), tx[1], tz[1], tx[2], tz[2]);
-    CircleArcFromTo(Sphere2X, Sphere2FrontY, R2(), tx[2], tz[2], tx[1], tz[1]);
-    CircleArcFromTo(FirstX, PlanY, R1(), tx[11], ty[11], tx[10], ty[10]);
+    CircleArcFromTo(FirstX, SphereFrontY, R1(), tx[Point1], tz[Point1], tx[Point2], tz[Point2]);
+    CircleArcFromTo(Sphere2X, Sphere2FrontY, R2(), tx[Point2], tz[Point2], tx[Point1], tz[Point1]);
+    CircleArcFromTo(FirstX, PlanY, R1(), tx[B], ty[B], tx[A], ty[A]);
     Select(HiddenPen);
-    CircleArcFromTo(FirstX, SphereFrontY, R1(), tx[2], tz[2], tx[1], tz[1]);
-    CircleArcFromTo(Sphere2X, Sphere2FrontY, R2(), tx[1], tz[1], tx[2], tz[2]);
-    CircleArcFromTo(FirstX, PlanY, R1(), tx[10], ty[10], tx[11], ty[11]);
-    Dots(ThinPen(9), ColorBrush(14), {{tx[1], tz[1]}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[2], tz[2]}});
+    CircleArcFromTo(FirstX, SphereFrontY, R1(), tx[Point2], tz[Point2], tx[Point1], tz[Point1]);
+    CircleArcFromTo(Sphere2X, Sphere2FrontY, R2(), tx[Point1], tz[Point1], tx[Point2], tz[Point2]);
+    CircleArcFromTo(FirstX, PlanY, R1(), tx[A], ty[A], tx[B], ty[B]);
+    Dots(ThinPen(9), ColorBrush(14), {{tx[Point1], tz[Point1]}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[Point2], tz[Point2]}});
 }
 
 void Scene1Step3() {
-    CircleA = (tx[2] - tx[1]) / 2;
-    CircleX = (tx[1] + tx[2]) / 2;
+    using namespace SpheresScene;
+    CircleA = (tx[Point2] - tx[Point1]) / 2;
+    CircleX = (tx[Point1] + tx[Point2]) / 2;
     Select(Link);
-    DrawLine(tx[1], tz[1], tx[1], PlanY);
-    DrawLine(tx[2], tz[2], tx[2], PlanY);
+    DrawLine(tx[Point1], tz[Point1], tx[Point1], PlanY);
+    DrawLine(tx[Point2], tz[Point2], tx[Point2], PlanY);
     Select(PointPen);
-    DrawLine(tx[1], PlanY, tx[2], PlanY);
-    Dots(ThinPen(9), ColorBrush(14), {{tx[1], tz[1]}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[2], tz[2]}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[1], PlanY}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[2], PlanY}});
-    Labels(16, 0, {{tx[1], PlanY, 4, 3, "1'"}, {tx[2], PlanY, -14, 3, "2'"}});
+    DrawLine(tx[Point1], PlanY, tx[Point2], PlanY);
+    Dots(ThinPen(9), ColorBrush(14), {{tx[Point1], tz[Point1]}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[Point2], tz[Point2]}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[Point1], PlanY}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[Point2], PlanY}});
+    Labels(16, 0, {{tx[Point1], PlanY, 4, 3, "1'"}, {tx[Point2], PlanY, -14, 3, "2'"}});
 }
 
 void Scene1Step4() {
-    const double dx = tx[2] - tx[1], dy = tz[2] - tz[1];
+    using namespace SpheresScene;
+    const double dx = tx[Point2] - tx[Point1], dy = tz[Point2] - tz[Point1];
     CircleB = std::sqrt(dx * dx + dy * dy) / 2;
-    tz[3] = (tz[1] + tz[2]) / 2;
-    ty[1] = PlanY + CircleB;
-    ty[2] = PlanY - CircleB;
+    tz[C] = (tz[Point1] + tz[Point2]) / 2;
+    ty[Point3] = PlanY + CircleB;
+    ty[Point4] = PlanY - CircleB;
     Select(Link);
-    DrawLine(CircleX, tz[3], CircleX, PlanY);
-    Dots(ThinPen(9), ColorBrush(14), {{CircleX, tz[3]}});
+    DrawLine(CircleX, tz[C], CircleX, PlanY);
+    Dots(ThinPen(9), ColorBrush(14), {{CircleX, tz[C]}});
     Dots(ThinPen(9), ColorBrush(14), {{CircleX, PlanY}});
-    Labels(18, 0, 3, {{CircleX, tz[3], 4, -17, "C''"}, {CircleX, PlanY, 5, -18, "C'"}});
+    Labels(18, 0, 3, {{CircleX, tz[C], 4, -17, "C''"}, {CircleX, PlanY, 5, -18, "C'"}});
 }
 
 void Scene1Step5() {
+    using namespace SpheresScene;
     Select(Leader);
-    Path({{CircleX, ty[2]}, {CircleX + 20 * Sx(), ty[2] - 30 * Sy()}, {CircleX + 40 * Sx(), ty[2] - 30 * Sy()}});
-    Path({{CircleX, ty[1]}, {CircleX + 20 * Sx(), ty[1] + 30 * Sy()}, {CircleX + 40 * Sx(), ty[1] + 30 * Sy()}});
+    Path({{CircleX, ty[Point4]},
+          {CircleX + 20 * Sx(), ty[Point4] - 30 * Sy()},
+          {CircleX + 40 * Sx(), ty[Point4] - 30 * Sy()}});
+    Path({{CircleX, ty[Point3]},
+          {CircleX + 20 * Sx(), ty[Point3] + 30 * Sy()},
+          {CircleX + 40 * Sx(), ty[Point3] + 30 * Sy()}});
     Select(OutlinePen);
     EllipseOutline({CircleX, PlanY}, CircleA, CircleB);
     Select(PointPen);
-    DrawLine(CircleX, ty[1], CircleX, ty[2]);
-    Dots(ThinPen(9), ColorBrush(14), {{tx[1], PlanY}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[2], PlanY}});
-    Dots(ThinPen(9), ColorBrush(14), {{CircleX, ty[1]}});
-    Dots(ThinPen(9), ColorBrush(14), {{CircleX, ty[2]}});
+    DrawLine(CircleX, ty[Point3], CircleX, ty[Point4]);
+    Dots(ThinPen(9), ColorBrush(14), {{tx[Point1], PlanY}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[Point2], PlanY}});
+    Dots(ThinPen(9), ColorBrush(14), {{CircleX, ty[Point3]}});
+    Dots(ThinPen(9), ColorBrush(14), {{CircleX, ty[Point4]}});
     Dots(ThinPen(9), ColorBrush(14), {{CircleX, PlanY}});
-    Labels(16, 0, {{CircleX, ty[1], 25, 12, "3'"}, {CircleX, ty[2], 25, -48, "4'"}});
+    Labels(16, 0, {{CircleX, ty[Point3], 25, 12, "3'"}, {CircleX, ty[Point4], 25, -48, "4'"}});
 }
 
 void Scene1Step6() {
+    using namespace SpheresScene;
     Select(ErasePen);
     EllipseOutline({CircleX, PlanY}, CircleA, CircleB);
     VisibleEllipseHalf();
     Select(HiddenPen);
     DrawEllipseArcBetweenSlopes(CircleX, PlanY, CircleA, CircleB, -UprightSlope, UprightSlope, SecondToFirst);
-    Dots(ThinPen(9), ColorBrush(14), {{CircleX, ty[1]}});
-    Dots(ThinPen(9), ColorBrush(14), {{CircleX, ty[2]}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[1], PlanY}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[2], PlanY}});
+    Dots(ThinPen(9), ColorBrush(14), {{CircleX, ty[Point3]}});
+    Dots(ThinPen(9), ColorBrush(14), {{CircleX, ty[Point4]}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[Point1], PlanY}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[Point2], PlanY}});
 }
 
 void Scene1Step7() {
+    using namespace SpheresScene;
     Select(ErasePen);
     EllipseOutline({Sphere2X, PlanY}, R2());
     Select(OutlinePen);
-    CircleArcFromTo(Sphere2X, PlanY, R2(), CircleX, ty[1], CircleX, ty[2]);
+    CircleArcFromTo(Sphere2X, PlanY, R2(), CircleX, ty[Point3], CircleX, ty[Point4]);
     VisibleEllipseHalf();
     Select(HiddenPen);
-    CircleArcFromTo(Sphere2X, PlanY, R2(), CircleX, ty[2], CircleX, ty[1]);
-    Dots(ThinPen(9), ColorBrush(14), {{CircleX, ty[1]}});
-    Dots(ThinPen(9), ColorBrush(14), {{CircleX, ty[2]}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[1], PlanY}});
+    CircleArcFromTo(Sphere2X, PlanY, R2(), CircleX, ty[Point4], CircleX, ty[Point3]);
+    Dots(ThinPen(9), ColorBrush(14), {{CircleX, ty[Point3]}});
+    Dots(ThinPen(9), ColorBrush(14), {{CircleX, ty[Point4]}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[Point1], PlanY}});
 }
 
 void Scene1Step8() {
-    tx[12] = tx[1] + Quotient(SphereFrontY - tz[1], Slope(tx[1], tz[1], tx[2], tz[2]));
-    const double dx = tx[12] - FirstX;
+    using namespace SpheresScene;
+    tx[OnEquator] =
+        tx[Point1] + Quotient(SphereFrontY - tz[Point1], Slope(tx[Point1], tz[Point1], tx[Point2], tz[Point2]));
+    const double dx = tx[OnEquator] - FirstX;
     const double halfChord = std::sqrt(R1() * R1() - dx * dx);
     const double upper = PlanY - halfChord, lower = PlanY + halfChord;
     Select(Link);
-    DrawLine(tx[12], SphereFrontY, tx[12], SphereFrontY + 25 * Sy());
-    DrawLine(tx[12], upper, tx[12], upper - 25 * Sy());
-    DrawLine(tx[12], lower, tx[12], lower - 25 * Sy());
-    Dots(ThinPen(9), ColorBrush(14), {{tx[12], SphereFrontY}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[12], upper}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[12], lower}});
+    DrawLine(tx[OnEquator], SphereFrontY, tx[OnEquator], SphereFrontY + 25 * Sy());
+    DrawLine(tx[OnEquator], upper, tx[OnEquator], upper - 25 * Sy());
+    DrawLine(tx[OnEquator], lower, tx[OnEquator], lower - 25 * Sy());
+    Dots(ThinPen(9), ColorBrush(14), {{tx[OnEquator], SphereFrontY}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[OnEquator], upper}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[OnEquator], lower}});
 }
 
 // ---------------------------------------------------------------- scene 2
 // The axis at FirstX, the sphere's frontal centre at SphereFrontY and its
 // horizontal centre at PlanY; the cone's apex at AnswerTop, its base line
-// at OriginY and its base corners at tx 1 and 2.  The left contour
-// generator meets the sphere's outline in tx/tz 3 (lower) and 4 (upper);
-// their mirror images in the axis are tx 5 and 6.
+// at OriginY and its base corners at the x of BaseLeft and BaseRight.  The
+// left contour generator meets the sphere's outline in LowerCircleLeft and
+// UpperCircleLeft, the ends of the two common circles' front views; their
+// mirror images in the axis (x alone) are LowerCircleRight (2'') and
+// UpperCircleRight (1'').
+namespace ConeSphereScene {
+enum : int { BaseLeft = 1, BaseRight, LowerCircleLeft, UpperCircleLeft, LowerCircleRight, UpperCircleRight };
+}
 double ConeR() { return ConeRadius * Sy(); }
 double SphereR() { return SphereRadius * Sy(); }
 
 void Scene2Step9() {
+    using namespace ConeSphereScene;
     FirstX += 40 * Sx();
     SphereFrontY += 30 * Sy();
     ConeRadius = 120;
     SphereRadius = 90;
     AnswerTop = 25 * Sy();
     OriginY = 280 * Sy();
-    tx[1] = FirstX - 120 * Sx();
-    tx[2] = FirstX + 120 * Sx();
+    tx[BaseLeft] = FirstX - 120 * Sx();
+    tx[BaseRight] = FirstX + 120 * Sx();
     ClearScreen();
     Select(OutlinePen);
     EllipseOutline({FirstX, PlanY}, ConeR());
-    Path({{tx[1], OriginY}, {FirstX, AnswerTop}, {tx[2], OriginY}, {tx[1], OriginY}});
+    Path({{tx[BaseLeft], OriginY}, {FirstX, AnswerTop}, {tx[BaseRight], OriginY}, {tx[BaseLeft], OriginY}});
     EllipseOutline({FirstX, SphereFrontY}, SphereR());
     EllipseOutline({FirstX, PlanY}, SphereR());
     Select(CentrePen);
@@ -246,36 +273,42 @@ void Scene2Step9() {
 }
 
 void Scene2Step10() {
-    const double generatorSlope = (AnswerTop - OriginY) / (FirstX - tx[1]);
+    using namespace ConeSphereScene;
+    const double generatorSlope = (AnswerTop - OriginY) / (FirstX - tx[BaseLeft]);
     const Crossings cut = IntersectLineCircle(FirstX, SphereFrontY, SphereR(), FirstX, AnswerTop, generatorSlope);
-    tx[3] = cut.a.x;
-    tz[3] = cut.a.y;
-    tx[4] = cut.b.x;
-    tz[4] = cut.b.y;
-    tx[5] = 2 * FirstX - tx[3];
-    tx[6] = 2 * FirstX - tx[4];
+    tx[LowerCircleLeft] = cut.a.x;
+    tz[LowerCircleLeft] = cut.a.y;
+    tx[UpperCircleLeft] = cut.b.x;
+    tz[UpperCircleLeft] = cut.b.y;
+    tx[LowerCircleRight] = 2 * FirstX - tx[LowerCircleLeft];
+    tx[UpperCircleRight] = 2 * FirstX - tx[UpperCircleLeft];
     Select(OutlinePen);
-    DrawLine(tx[3], tz[3], tx[5], tz[3]);
-    DrawLine(tx[4], tz[4], tx[6], tz[4]);
+    DrawLine(tx[LowerCircleLeft], tz[LowerCircleLeft], tx[LowerCircleRight], tz[LowerCircleLeft]);
+    DrawLine(tx[UpperCircleLeft], tz[UpperCircleLeft], tx[UpperCircleRight], tz[UpperCircleLeft]);
 }
 
 void Scene2Step11() {
+    using namespace ConeSphereScene;
     Select(ErasePen);
-    DrawLine(tx[1], OriginY, FirstX, AnswerTop);
-    DrawLine(tx[2], OriginY, FirstX, AnswerTop);
+    DrawLine(tx[BaseLeft], OriginY, FirstX, AnswerTop);
+    DrawLine(tx[BaseRight], OriginY, FirstX, AnswerTop);
     EllipseOutline({FirstX, SphereFrontY}, SphereR());
     Select(OutlinePen);
-    DrawLine(tx[1], OriginY, tx[3], tz[3]);
-    DrawLine(FirstX, AnswerTop, tx[4], tz[4]);
-    DrawLine(tx[2], OriginY, tx[5], tz[3]);
-    DrawLine(FirstX, AnswerTop, tx[6], tz[4]);
-    CircleArcFromTo(FirstX, SphereFrontY, SphereR(), tx[4], tz[4], tx[3], tz[3]);
-    CircleArcFromTo(FirstX, SphereFrontY, SphereR(), tx[5], tz[3], tx[6], tz[4]);
+    DrawLine(tx[BaseLeft], OriginY, tx[LowerCircleLeft], tz[LowerCircleLeft]);
+    DrawLine(FirstX, AnswerTop, tx[UpperCircleLeft], tz[UpperCircleLeft]);
+    DrawLine(tx[BaseRight], OriginY, tx[LowerCircleRight], tz[LowerCircleLeft]);
+    DrawLine(FirstX, AnswerTop, tx[UpperCircleRight], tz[UpperCircleLeft]);
+    CircleArcFromTo(FirstX, SphereFrontY, SphereR(), tx[UpperCircleLeft], tz[UpperCircleLeft], tx[LowerCircleLeft],
+                    tz[LowerCircleLeft]);
+    CircleArcFromTo(FirstX, SphereFrontY, SphereR(), tx[LowerCircleRight], tz[LowerCircleLeft], tx[UpperCircleRight],
+                    tz[UpperCircleLeft]);
     Select(HiddenPen);
-    DrawLine(tx[3], tz[3], tx[4], tz[4]);
-    DrawLine(tx[5], tz[3], tx[6], tz[4]);
-    CircleArcFromTo(FirstX, SphereFrontY, SphereR(), tx[6], tz[4], tx[4], tz[4]);
-    CircleArcFromTo(FirstX, SphereFrontY, SphereR(), tx[3], tz[3], tx[5], tz[3]);
+    DrawLine(tx[LowerCircleLeft], tz[LowerCircleLeft], tx[UpperCircleLeft], tz[UpperCircleLeft]);
+    DrawLine(tx[LowerCircleRight], tz[LowerCircleLeft], tx[UpperCircleRight], tz[UpperCircleLeft]);
+    CircleArcFromTo(FirstX, SphereFrontY, SphereR(), tx[UpperCircleRight], tz[UpperCircleLeft], tx[UpperCircleLeft],
+                    tz[UpperCircleLeft]);
+    CircleArcFromTo(FirstX, SphereFrontY, SphereR(), tx[LowerCircleLeft], tz[LowerCircleLeft], tx[LowerCircleRight],
+                    tz[LowerCircleLeft]);
     // The white lines above also took pixels of the axis, the sphere's centre
     // line and the ends of the two circles where the lines now drawn dashed
     // cross them: draw those again, in the order of steps 9 and 10.
@@ -283,29 +316,30 @@ void Scene2Step11() {
     DrawLine(FirstX, 15 * Sy(), FirstX, 290 * Sy());
     CrossLines(FirstX, SphereFrontY, 100, 0);
     Select(OutlinePen);
-    DrawLine(tx[3], tz[3], tx[5], tz[3]);
-    DrawLine(tx[4], tz[4], tx[6], tz[4]);
+    DrawLine(tx[LowerCircleLeft], tz[LowerCircleLeft], tx[LowerCircleRight], tz[LowerCircleLeft]);
+    DrawLine(tx[UpperCircleLeft], tz[UpperCircleLeft], tx[UpperCircleRight], tz[UpperCircleLeft]);
 }
 
 void Scene2Step12() {
-    const double visibleRadius = FirstX - tx[4];
-    const double hiddenRadius = FirstX - tx[3];
+    using namespace ConeSphereScene;
+    const double visibleRadius = FirstX - tx[UpperCircleLeft];
+    const double hiddenRadius = FirstX - tx[LowerCircleLeft];
     Select(OutlinePen);
     EllipseOutline({FirstX, PlanY}, visibleRadius);
     Select(HiddenPen);
     EllipseOutline({FirstX, PlanY}, hiddenRadius);
     Select(Link);
-    DrawLine(tx[6], tz[4], tx[6], PlanY);
-    DrawLine(tx[5], tz[3], tx[5], PlanY);
-    Dots(ThinPen(9), ColorBrush(14), {{tx[6], tz[4]}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[5], tz[3]}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[6], PlanY}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[5], PlanY}});
+    DrawLine(tx[UpperCircleRight], tz[UpperCircleLeft], tx[UpperCircleRight], PlanY);
+    DrawLine(tx[LowerCircleRight], tz[LowerCircleLeft], tx[LowerCircleRight], PlanY);
+    Dots(ThinPen(9), ColorBrush(14), {{tx[UpperCircleRight], tz[UpperCircleLeft]}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[LowerCircleRight], tz[LowerCircleLeft]}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[UpperCircleRight], PlanY}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[LowerCircleRight], PlanY}});
     Labels(16, 0,
-           {{tx[6], tz[4], 5, -16, "1''"},
-            {tx[5], tz[3], 7, -10, "2''"},
-            {tx[6], PlanY, 4, 2, "1'"},
-            {tx[5], PlanY, -15, 2, "2'"}});
+           {{tx[UpperCircleRight], tz[UpperCircleLeft], 5, -16, "1''"},
+            {tx[LowerCircleRight], tz[LowerCircleLeft], 7, -10, "2''"},
+            {tx[UpperCircleRight], PlanY, 4, 2, "1'"},
+            {tx[LowerCircleRight], PlanY, -15, 2, "2'"}});
 }
 
 // ---------------------------------------------------------------- scene 3
@@ -313,8 +347,12 @@ void Scene2Step12() {
 // cylinder 2: (Cylinder2X, Cylinder2Y), radius Cylinder2Radius.  The frontal view runs from
 // OriginY (bottom) to AnswerTop (top); its contour generators stand at
 // Cylinder1Left and Cylinder1Right (cylinder 1) and Cylinder2Left and Cylinder2Right (cylinder 2).
-// The base circles cross in 1' and 2' (tx/ty 1 and 2).
+// The base circles cross in 1' and 2', Point1 and Point2 of the table.
+namespace CylindersScene {
+enum : int { Point1 = 1, Point2 };
+}
 void Scene3Step13() {
+    using namespace CylindersScene;
     OriginY = 250 * Sy();
     AnswerTop = 20 * Sy();
     FirstX = 200 * Sx();
@@ -344,29 +382,31 @@ void Scene3Step13() {
 }
 
 void Scene3Step14() {
+    using namespace CylindersScene;
     const Crossings cut = IntersectCircles(FirstX, PlanY, Cylinder1Radius * Sy(), Cylinder2X, Cylinder2Y, Cylinder2Radius * Sy());
-    tx[1] = cut.a.x;
-    ty[1] = cut.a.y;
-    tx[2] = cut.b.x;
-    ty[2] = cut.b.y;
-    Dots(ThinPen(9), ColorBrush(14), {{tx[1], ty[1]}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[2], ty[2]}});
-    Labels(16, 0, {{tx[1], ty[1], -4, 3, "1'"}, {tx[2], ty[2], 6, -15, "2'"}});
+    tx[Point1] = cut.a.x;
+    ty[Point1] = cut.a.y;
+    tx[Point2] = cut.b.x;
+    ty[Point2] = cut.b.y;
+    Dots(ThinPen(9), ColorBrush(14), {{tx[Point1], ty[Point1]}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[Point2], ty[Point2]}});
+    Labels(16, 0, {{tx[Point1], ty[Point1], -4, 3, "1'"}, {tx[Point2], ty[Point2], 6, -15, "2'"}});
 }
 
 void Scene3Step15() {
+    using namespace CylindersScene;
     Select(Link);
-    DrawLine(tx[1], ty[1], tx[1], OriginY);
-    DrawLine(tx[2], ty[2], tx[2], OriginY);
+    DrawLine(tx[Point1], ty[Point1], tx[Point1], OriginY);
+    DrawLine(tx[Point2], ty[Point2], tx[Point2], OriginY);
     Select(Common);
-    DrawLine(tx[1], OriginY, tx[1], AnswerTop);
+    DrawLine(tx[Point1], OriginY, tx[Point1], AnswerTop);
     Select(CommonHidden);
-    DrawLine(tx[2], OriginY, tx[2], AnswerTop);
-    Dots(ThinPen(9), ColorBrush(14), {{tx[1], ty[1]}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[2], ty[2]}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[1], OriginY}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[2], OriginY}});
-    Labels(16, 0, {{tx[1], OriginY, 6, 3, "1''"}, {tx[2], OriginY, 6, 3, "2''"}});
+    DrawLine(tx[Point2], OriginY, tx[Point2], AnswerTop);
+    Dots(ThinPen(9), ColorBrush(14), {{tx[Point1], ty[Point1]}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[Point2], ty[Point2]}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[Point1], OriginY}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[Point2], OriginY}});
+    Labels(16, 0, {{tx[Point1], OriginY, 6, 3, "1''"}, {tx[Point2], OriginY, 6, 3, "2''"}});
 }
 
 // ---------------------------------------------------------------- scene 4
@@ -375,12 +415,16 @@ void Scene3Step15() {
 // radius Cone1Radius; cone 2: centre (Cone2X, Cone2Y), radius Cone2Radius (both
 // design units times ScaleX).  Frontal base ends: Cone1Left and Cone1Right
 // (cone 1), Cone2Left and Cone2Right (cone 2).  The contour generators of cone 2
-// touch its base circle in T1, T2 (tx/ty 10 and 11); the base circles
-// cross in 1' (tx/ty 3, the lower point) and 2' (tx/ty 4).
+// touch its base circle in T1, T2; the base circles cross in 1' (Point1,
+// the lower point) and 2' (Point2).
+namespace ConesScene {
+enum : int { Point1 = 3, Point2, T1 = 10, T2 };
+}
 double Cone1R() { return Cone1Radius * Sx(); }
 double Cone2R() { return Cone2Radius * Sx(); }
 
 void Scene4Step16() {
+    using namespace ConesScene;
     FirstX = 290 * Sx();
     AnswerTop = 20 * Sy();
     OriginY = 250 * Sy();
@@ -393,10 +437,10 @@ void Scene4Step16() {
     Cone2Left = Cone2X - Cone2R();
     Cone2Right = Cone2X + Cone2R();
     const Crossings cut = EllipseTangentsFromPoint(Cone2X, Cone2Y, Cone2R(), Cone2R(), FirstX, PlanY);
-    tx[10] = cut.a.x;
-    ty[10] = cut.a.y;
-    tx[11] = cut.b.x;
-    ty[11] = cut.b.y;
+    tx[T1] = cut.a.x;
+    ty[T1] = cut.a.y;
+    tx[T2] = cut.b.x;
+    ty[T2] = cut.b.y;
     ClearScreen();
     Select(OutlinePen);
     EllipseOutline({FirstX, PlanY}, Cone1R());
@@ -404,83 +448,89 @@ void Scene4Step16() {
     Path({{Cone1Left, OriginY}, {FirstX, AnswerTop}, {Cone1Right, OriginY}});
     Path({{Cone2Left, OriginY}, {FirstX, AnswerTop}, {Cone2Right, OriginY}});
     DrawLine(Cone2Left, OriginY, Cone1Right, OriginY);
-    DrawLine(FirstX, PlanY, tx[10], ty[10]);
-    DrawLine(FirstX, PlanY, tx[11], ty[11]);
+    DrawLine(FirstX, PlanY, tx[T1], ty[T1]);
+    DrawLine(FirstX, PlanY, tx[T2], ty[T2]);
     Labels(19, 0, 3, {{FirstX, AnswerTop, 8, -12, "S''"}, {FirstX, PlanY, 8, -10, "S'"}});
     Text3_16Page4();
 }
 
 void Scene4Step17() {
+    using namespace ConesScene;
     const Crossings cut = IntersectCircles(FirstX, PlanY, Cone1R(), Cone2X, Cone2Y, Cone2R());
-    tx[4] = cut.a.x;
-    ty[4] = cut.a.y;
-    tx[3] = cut.b.x;
-    ty[3] = cut.b.y;
-    Dots(ThinPen(9), ColorBrush(14), {{tx[3], ty[3]}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[4], ty[4]}});
-    Labels(16, 0, {{tx[4], ty[4], -4, 6, "2'"}, {tx[3], ty[3], -3, 4, "1'"}});
+    tx[Point2] = cut.a.x;
+    ty[Point2] = cut.a.y;
+    tx[Point1] = cut.b.x;
+    ty[Point1] = cut.b.y;
+    Dots(ThinPen(9), ColorBrush(14), {{tx[Point1], ty[Point1]}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[Point2], ty[Point2]}});
+    Labels(16, 0, {{tx[Point2], ty[Point2], -4, 6, "2'"}, {tx[Point1], ty[Point1], -3, 4, "1'"}});
 }
 
 void Scene4Step18() {
+    using namespace ConesScene;
     Select(Link);
-    DrawLine(tx[3], ty[3], tx[3], OriginY);
-    DrawLine(tx[4], ty[4], tx[4], OriginY);
-    Dots(ThinPen(9), ColorBrush(14), {{tx[3], OriginY}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[4], OriginY}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[3], ty[3]}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[4], ty[4]}});
-    Labels(16, 0, {{tx[3], OriginY, 6, 3, "1''"}, {tx[4], OriginY, 6, 3, "2''"}});
+    DrawLine(tx[Point1], ty[Point1], tx[Point1], OriginY);
+    DrawLine(tx[Point2], ty[Point2], tx[Point2], OriginY);
+    Dots(ThinPen(9), ColorBrush(14), {{tx[Point1], OriginY}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[Point2], OriginY}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[Point1], ty[Point1]}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[Point2], ty[Point2]}});
+    Labels(16, 0, {{tx[Point1], OriginY, 6, 3, "1''"}, {tx[Point2], OriginY, 6, 3, "2''"}});
 }
 
 void CommonGenerators() {
-    DrawLine(FirstX, AnswerTop, tx[3], OriginY);
-    DrawLine(FirstX, AnswerTop, tx[4], OriginY);
-    DrawLine(FirstX, PlanY, tx[3], ty[3]);
-    DrawLine(FirstX, PlanY, tx[4], ty[4]);
+    using namespace ConesScene;
+    DrawLine(FirstX, AnswerTop, tx[Point1], OriginY);
+    DrawLine(FirstX, AnswerTop, tx[Point2], OriginY);
+    DrawLine(FirstX, PlanY, tx[Point1], ty[Point1]);
+    DrawLine(FirstX, PlanY, tx[Point2], ty[Point2]);
 }
 
 void Scene4Step19() {
+    using namespace ConesScene;
     Select(Common);
     CommonGenerators();
-    Dots(ThinPen(9), ColorBrush(14), {{tx[3], OriginY}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[4], OriginY}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[3], ty[3]}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[4], ty[4]}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[Point1], OriginY}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[Point2], OriginY}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[Point1], ty[Point1]}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[Point2], ty[Point2]}});
 }
 
 void Scene4Step20() {
+    using namespace ConesScene;
     Select(ErasePen);
     EllipseOutline({FirstX, PlanY}, Cone1R());
     EllipseOutline({Cone2X, Cone2Y}, Cone2R());
-    DrawLine(FirstX, PlanY, tx[10], ty[10]);
-    DrawLine(FirstX, PlanY, tx[11], ty[11]);
+    DrawLine(FirstX, PlanY, tx[T1], ty[T1]);
+    DrawLine(FirstX, PlanY, tx[T2], ty[T2]);
     Select(OutlinePen);
-    CircleArcFromTo(Cone2X, Cone2Y, Cone2R(), tx[4], ty[4], tx[3], ty[3]);
-    CircleArcFromTo(FirstX, PlanY, Cone1R(), tx[3], ty[3], tx[4], ty[4]);
+    CircleArcFromTo(Cone2X, Cone2Y, Cone2R(), tx[Point2], ty[Point2], tx[Point1], ty[Point1]);
+    CircleArcFromTo(FirstX, PlanY, Cone1R(), tx[Point1], ty[Point1], tx[Point2], ty[Point2]);
     Select(HiddenPen);
-    CircleArcFromTo(FirstX, PlanY, Cone1R(), tx[4], ty[4], tx[3], ty[3]);
-    CircleArcFromTo(Cone2X, Cone2Y, Cone2R(), tx[3], ty[3], tx[4], ty[4]);
-    DrawLine(FirstX, PlanY, tx[10], ty[10]);
-    DrawLine(FirstX, PlanY, tx[11], ty[11]);
+    CircleArcFromTo(FirstX, PlanY, Cone1R(), tx[Point2], ty[Point2], tx[Point1], ty[Point1]);
+    CircleArcFromTo(Cone2X, Cone2Y, Cone2R(), tx[Point1], ty[Point1], tx[Point2], ty[Point2]);
+    DrawLine(FirstX, PlanY, tx[T1], ty[T1]);
+    DrawLine(FirstX, PlanY, tx[T2], ty[T2]);
     // The white lines also took pixels of the linking lines where they
     // cross them: draw those again, as step 18 did, under the generators.
     Select(Link);
-    DrawLine(tx[3], ty[3], tx[3], OriginY);
-    DrawLine(tx[4], ty[4], tx[4], OriginY);
+    DrawLine(tx[Point1], ty[Point1], tx[Point1], OriginY);
+    DrawLine(tx[Point2], ty[Point2], tx[Point2], OriginY);
     Select(Common);
-    DrawLine(FirstX, PlanY, tx[3], ty[3]);
-    DrawLine(FirstX, PlanY, tx[4], ty[4]);
-    Dots(ThinPen(9), ColorBrush(14), {{tx[3], ty[3]}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[4], ty[4]}});
+    DrawLine(FirstX, PlanY, tx[Point1], ty[Point1]);
+    DrawLine(FirstX, PlanY, tx[Point2], ty[Point2]);
+    Dots(ThinPen(9), ColorBrush(14), {{tx[Point1], ty[Point1]}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[Point2], ty[Point2]}});
 }
 
 void Scene4Step21() {
+    using namespace ConesScene;
     Select(ErasePen);
-    DrawLine(FirstX, AnswerTop, tx[4], OriginY);
+    DrawLine(FirstX, AnswerTop, tx[Point2], OriginY);
     DrawLine(Cone1Left, OriginY, FirstX, AnswerTop);
     DrawLine(Cone2Right, OriginY, FirstX, AnswerTop);
     Select(CommonHidden);
-    DrawLine(FirstX, AnswerTop, tx[4], OriginY);
+    DrawLine(FirstX, AnswerTop, tx[Point2], OriginY);
     Select(HiddenPen);
     DrawLine(Cone1Left, OriginY, FirstX, AnswerTop);
     DrawLine(Cone2Right, OriginY, FirstX, AnswerTop);
@@ -491,9 +541,9 @@ void Scene4Step21() {
     DrawLine(FirstX, AnswerTop, Cone1Right, OriginY);
     DrawLine(Cone2Left, OriginY, Cone1Right, OriginY);
     Select(Common);
-    DrawLine(FirstX, AnswerTop, tx[3], OriginY);
-    Dots(ThinPen(9), ColorBrush(14), {{tx[4], OriginY}});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[3], OriginY}});
+    DrawLine(FirstX, AnswerTop, tx[Point1], OriginY);
+    Dots(ThinPen(9), ColorBrush(14), {{tx[Point2], OriginY}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[Point1], OriginY}});
 }
 
 const StepRoutine Steps[] = {

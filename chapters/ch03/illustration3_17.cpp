@@ -51,7 +51,7 @@ const StatementRow Question1[7] = {
     {nullptr, 0},           MakeStatementRow(Row1), MakeStatementRow(Row2), MakeStatementRow(Row3),
     MakeStatementRow(Row4), MakeStatementRow(Row5), MakeStatementRow(Row6)};
 
-void Draw3_17Question1() {
+void DrawQuestion1() {
     SetCaption("    3.17  Вопросы  и  упражнения");
     PrepareAnswerSlots();
     ExerciseMode3_17 = 1;
@@ -64,11 +64,9 @@ void Draw3_17Question1() {
     for (int k = 1; k <= 6; ++k) DrawStatementRow(Question1[k], AnswerRowTop6[k]);
 }
 
-void Draw3_17Summary() {
+void DrawSummary() {
     int totalRight = 0, totalWrong = 0;
-    double points = SumQuizPoints(5, Quiz3_17Points, &totalRight, &totalWrong);
-    tx[0] = points;
-    tx[1] = points;
+    const double points = SumQuizPoints(5, Quiz3_17Points, &totalRight, &totalWrong);
     const short mark = (short)Quiz3_17Mark(points);
     // The outline is the black 2-pixel pen that a press of the done button
     // leaves; a key press that reaches the summary gets the same outline.
@@ -98,7 +96,7 @@ void Illustration3_17() {
     if (StepIndex >= 1 && StepIndex <= 4 && ExerciseMode3_17 > 0) ExerciseMode3_17 = 1;
     // An exercise keeps its own switch: what a step draws depends on the answering mode the clicks left.
     switch (StepIndex) {
-    case 0: Draw3_17Question1(); break;
+    case 0: DrawQuestion1(); break;
     case 1:
         ClearScreen();
         DrawAnswerSlots6();
@@ -119,7 +117,7 @@ void Illustration3_17() {
         DrawAnswerSlots4();
         DrawQuiz3_17Question5();
         break;
-    case 5: Draw3_17Summary(); break;
+    case 5: DrawSummary(); break;
     }
     AdvanceStep();
 }

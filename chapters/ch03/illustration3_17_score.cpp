@@ -24,7 +24,7 @@ void Quiz3_17Score() {
     SelectTextColour(RedText);
     SelectFont(0, Trunc(28 * Sy()), 0, 1);
     int right = 0, wrong = 0;
-    tx[0] = Quiz3_17Points(question, &right, &wrong);
+    const double points = Quiz3_17Points(question, &right, &wrong);
     if (question >= 1 && question <= 5) {
         for (int k = 1; k <= Quiz3_17Count[question]; ++k) {
             const int entry = Quiz3_17First[question] + k - 1;
@@ -35,6 +35,6 @@ void Quiz3_17Score() {
         }
     }
     ReleaseFont();
-    DrawExerciseScoreLine(right, wrong, tx[0]);
+    DrawExerciseScoreLine(right, wrong, points);
     ExerciseMode3_17 = 2;
 }

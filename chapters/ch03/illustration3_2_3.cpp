@@ -12,6 +12,27 @@
 
 namespace {
 
+// The point table of 3.2, the same entries for each of its three planes:
+// the traces meet the axis at TracesMeet and end at FrontalTraceEnd (on
+// f0'') and HorizontalTraceEnd (on h0'); the line m runs from MStart to
+// MEnd, and MPastEnd carries it a fifth further on (its hidden part in
+// problem 1).  The frontally projecting plane through m cuts the plane
+// along the line from Point1 (1'' on f0'', 1' on the axis) to Point2 (2''
+// on the axis, 2' on h0'); N is the point sought.  The plane of problem 3
+// has its traces parallel to the axis, at the heights of ParallelTraces,
+// which also keeps the x where they start.
+namespace TracedPlaneScene {
+enum : int { TracesMeet, FrontalTraceEnd, HorizontalTraceEnd, MStart, MEnd, Point2, Point1, N, MPastEnd = 10 };
+constexpr int ParallelTraces = FrontalTraceEnd;
+}
+// The point table of 3.3: the traces as in 3.2, the horizontal line m from
+// MStart to MEnd, Point1 where the level plane through m meets f0'' (1''),
+// CutLineEnd the far end of the cut line, parallel to h0', from 1', and A
+// the point sought.
+namespace LevelPlaneScene {
+enum : int { TracesMeet, FrontalTraceEnd, HorizontalTraceEnd, MStart, MEnd, Point1 = 6, CutLineEnd, A };
+}
+
 // The views of the line m and the slope of the plane's frontal trace, set
 // with the figure of each plane of 3.2.
 double MFront, MPlan, FrontalTraceSlope;
@@ -27,73 +48,81 @@ void ClearDrawing(double w) {
     ProjectionAxis(400 * ScaleX, AxisPen);
 }
 
-// The traces of problem 3: parallel to the axis from point 1 to x 0.
+// The traces of problem 3: parallel to the axis from their start to x 0.
 void DrawParallelTraces() {
+    using namespace TracedPlaneScene;
     Select(GivenPen);
-    DrawLine(tx[1], tz[1], 0, tz[1]);
-    DrawLine(tx[1], ty[1], 0, ty[1]);
+    DrawLine(tx[ParallelTraces], tz[ParallelTraces], 0, tz[ParallelTraces]);
+    DrawLine(tx[ParallelTraces], ty[ParallelTraces], 0, ty[ParallelTraces]);
 }
 void DrawLineM() {
+    using namespace TracedPlaneScene;
     Select(GivenPen);
-    DrawLine(tx[3], tz[3], tx[4], tz[4]);
-    DrawLine(tx[3], ty[3], tx[4], ty[4]);
+    DrawLine(tx[MStart], tz[MStart], tx[MEnd], tz[MEnd]);
+    DrawLine(tx[MStart], ty[MStart], tx[MEnd], ty[MEnd]);
 }
 
 const TracePieces FrontalTrace = {"f '' (     )", -15, -27, "S", 20, -32, -5, -15};
 const TracePieces HorizontalTrace = {"h'  (     )", 0, 3, "S", 33, -2, 14, 14};
-// Problem 3: at absolute design x, from the heights of point 1.
+// Problem 3: at absolute design x, from the heights of ParallelTraces.
 const TracePieces FrontalTrace3 = {"f '' (     )", 20, -27, "S", 55, -32, 30, -15};
 const TracePieces HorizontalTrace3 = {"h'  (     )", 20, 5, "S", 53, 0, 34, 16};
 
 void TraceLabels() {
-    DrawTracePieces(tx[1], tz[1], FrontalTrace, 22, 30, 14);
-    DrawTracePieces(tx[2], ty[2], HorizontalTrace, 22, 30, 14);
+    using namespace TracedPlaneScene;
+    DrawTracePieces(tx[FrontalTraceEnd], tz[FrontalTraceEnd], FrontalTrace, 22, 30, 14);
+    DrawTracePieces(tx[HorizontalTraceEnd], ty[HorizontalTraceEnd], HorizontalTrace, 22, 30, 14);
 }
 
 void LabelsOfProblem(int problem) {
+    using namespace TracedPlaneScene;
     switch (problem) {
     case 1:
         TraceLabels();
-        Labels(22, 0, 3, {{tx[3], ty[3], 15, 5, "m'"}, {tx[3], tz[3], 15, -17, "m''"}});
+        Labels(22, 0, 3, {{tx[MStart], ty[MStart], 15, 5, "m'"}, {tx[MStart], tz[MStart], 15, -17, "m''"}});
         break;
     case 2:
         TraceLabels();
-        Labels(22, 0, 3, {{tx[3], ty[3], -15, 5, "m'"}, {tx[3], tz[3], -15, 7, "m''"}});
+        Labels(22, 0, 3, {{tx[MStart], ty[MStart], -15, 5, "m'"}, {tx[MStart], tz[MStart], -15, 7, "m''"}});
         break;
     default:
-        DrawTracePieces(0, tz[1], FrontalTrace3, 22, 30, 14);
-        DrawTracePieces(0, ty[1], HorizontalTrace3, 22, 30, 14);
-        Labels(22, 0, 3, {{tx[4], tz[4], 15, -12, "m''"}, {tx[4], ty[4], 15, -8, "m'"}});
+        DrawTracePieces(0, tz[ParallelTraces], FrontalTrace3, 22, 30, 14);
+        DrawTracePieces(0, ty[ParallelTraces], HorizontalTrace3, 22, 30, 14);
+        Labels(22, 0, 3, {{tx[MEnd], tz[MEnd], 15, -12, "m''"}, {tx[MEnd], ty[MEnd], 15, -8, "m'"}});
         break;
     }
 }
 
-// Slopes of m and of the traces, and point 5 where m'' meets the axis,
+// Slopes of m and of the traces, and the point 2 where m'' meets the axis,
 // with its horizontal projection on h0'.
-void SlopesAndPoint5() {
-    MFront = Slope(tx[3], tz[3], tx[4], tz[4]);
-    MPlan = Slope(tx[3], ty[3], tx[4], ty[4]);
-    FrontalTraceSlope = Slope(tx[0], OriginY, tx[1], tz[1]);
-    const double horizontalTrace = Slope(tx[0], OriginY, tx[2], ty[2]);
-    tx[5] = tx[3] + (OriginY - tz[3]) / MFront;
-    ty[5] = LineYAt(tx[0], OriginY, horizontalTrace, tx[5]);
+void SlopesAndPoint2() {
+    using namespace TracedPlaneScene;
+    MFront = Slope(tx[MStart], tz[MStart], tx[MEnd], tz[MEnd]);
+    MPlan = Slope(tx[MStart], ty[MStart], tx[MEnd], ty[MEnd]);
+    FrontalTraceSlope = Slope(tx[TracesMeet], OriginY, tx[FrontalTraceEnd], tz[FrontalTraceEnd]);
+    const double horizontalTrace = Slope(tx[TracesMeet], OriginY, tx[HorizontalTraceEnd], ty[HorizontalTraceEnd]);
+    tx[Point2] = tx[MStart] + (OriginY - tz[MStart]) / MFront;
+    ty[Point2] = LineYAt(tx[TracesMeet], OriginY, horizontalTrace, tx[Point2]);
 }
-// Point 6: 1'' where m'' crosses f0''; its horizontal projection is on the axis.
-void Point6() {
-    const Pt meet = IntersectLines(tx[0], OriginY, FrontalTraceSlope, tx[3], tz[3], MFront);
-    tx[6] = meet.x;
-    tz[6] = meet.y;
+// The point 1: 1'' where m'' crosses f0''; its horizontal projection is on the axis.
+void FindPoint1() {
+    using namespace TracedPlaneScene;
+    const Pt meet = IntersectLines(tx[TracesMeet], OriginY, FrontalTraceSlope, tx[MStart], tz[MStart], MFront);
+    tx[Point1] = meet.x;
+    tz[Point1] = meet.y;
 }
-// N (point 7) on m' and 1'2', and on m''.
-void PointN() {
-    const double line12Plan = Slope(tx[6], OriginY, tx[5], ty[5]);
-    const Pt meet = IntersectLines(tx[3], ty[3], MPlan, tx[5], ty[5], line12Plan);
-    tx[7] = meet.x;
-    ty[7] = meet.y;
-    tz[7] = LineYAt(tx[3], tz[3], MFront, tx[7]);
+// N on m' and 1'2', and on m''.
+void FindN() {
+    using namespace TracedPlaneScene;
+    const double line12Plan = Slope(tx[Point1], OriginY, tx[Point2], ty[Point2]);
+    const Pt meet = IntersectLines(tx[MStart], ty[MStart], MPlan, tx[Point2], ty[Point2], line12Plan);
+    tx[N] = meet.x;
+    ty[N] = meet.y;
+    tz[N] = LineYAt(tx[MStart], tz[MStart], MFront, tx[N]);
 }
 void Auxiliary(double down) {
-    Path(AuxPen, {{tx[4], tz[4]}, {tx[5], OriginY}, {tx[5], OriginY + down * ScaleY}});
+    using namespace TracedPlaneScene;
+    Path(AuxPen, {{tx[MEnd], tz[MEnd]}, {tx[Point2], OriginY}, {tx[Point2], OriginY + down * ScaleY}});
 }
 
 const TextLine Page3_2[] = {
@@ -127,11 +156,15 @@ const TracePieces FrontalTrace3_3 = {"f '' (     )", 30, -27, "S", 65, -32, 40, 
 const TracePieces HorizontalTrace3_3 = {"h'  (     )", 15, -7, "S", 48, -12, 29, 4};
 
 void TraceAndLineLabels() {
-    DrawTracePieces(0, tz[1], FrontalTrace3_3, 22, 30, 14);
-    DrawTracePieces(tx[2], ty[2], HorizontalTrace3_3, 22, 30, 14);
-    Labels(22, 0, 3, {{tx[3], tz[3], 5, -23, "m''"}, {tx[3], ty[3], 5, -28, "m'"}});
+    using namespace LevelPlaneScene;
+    DrawTracePieces(0, tz[FrontalTraceEnd], FrontalTrace3_3, 22, 30, 14);
+    DrawTracePieces(tx[HorizontalTraceEnd], ty[HorizontalTraceEnd], HorizontalTrace3_3, 22, 30, 14);
+    Labels(22, 0, 3, {{tx[MStart], tz[MStart], 5, -23, "m''"}, {tx[MStart], ty[MStart], 5, -28, "m'"}});
 }
-void LabelsOfA() { Labels(19, 0, 3, {{tx[8], ty[8], -11, 5, "A'"}, {tx[8], tz[8], -8, -24, "A''"}}); }
+void LabelsOfA() {
+    using namespace LevelPlaneScene;
+    Labels(19, 0, 3, {{tx[A], ty[A], -11, 5, "A'"}, {tx[A], tz[A], -8, -24, "A''"}});
+}
 
 // The lines of the page in pieces, each with the x where its line starts:
 // the letters m, A', A'' and the plane's Σ go into the gaps between them.
@@ -202,15 +235,18 @@ namespace {
 
 // ---------------------------------- problem 1: plane in general position
 void Step0() {
+    using namespace TracedPlaneScene;
     SetCaption("    3.2  Пересечение  прямой  с  плоскостью,  заданная следами");
     OriginY = 259 * ScaleY;
-    StoreAxisPoint(0, 80, 0, 0);
-    StoreAxisPoint(1, 300, 150, 0);
-    StoreAxisPoint(2, 380, 0, 200);
-    StoreAxisPoint(3, 60, 120, 80);
-    StoreAxisPoint(4, 280, 10, 100);
+    StoreAxisPoint(TracesMeet, 80, 0, 0);
+    StoreAxisPoint(FrontalTraceEnd, 300, 150, 0);
+    StoreAxisPoint(HorizontalTraceEnd, 380, 0, 200);
+    StoreAxisPoint(MStart, 60, 120, 80);
+    StoreAxisPoint(MEnd, 280, 10, 100);
     ProjectionAxis(400 * ScaleX, AxisPen);
-    Path(GivenPen, {{tx[1], tz[1]}, {tx[0], OriginY}, {tx[2], ty[2]}});
+    Path(GivenPen, {{tx[FrontalTraceEnd], tz[FrontalTraceEnd]},
+                    {tx[TracesMeet], OriginY},
+                    {tx[HorizontalTraceEnd], ty[HorizontalTraceEnd]}});
     DrawLineM();
     SelectTextColour(BlackText);
     LabelsOfProblem(1);
@@ -218,119 +254,139 @@ void Step0() {
 }
 
 void Step1() {
-    SlopesAndPoint5();
+    using namespace TracedPlaneScene;
+    SlopesAndPoint2();
     Auxiliary(220);
 }
 
 void Step2() {
-    Point6();
-    RedDot({tx[6], tz[6]});
-    Dot(tx[5], ty[5], 3);
-    Labels(16, 0, 0, {{tx[6], tz[6], -5, -20, "1''"}, {tx[5], ty[5], 10, -12, "2'"}});
+    using namespace TracedPlaneScene;
+    FindPoint1();
+    RedDot({tx[Point1], tz[Point1]});
+    Dot(tx[Point2], ty[Point2], 3);
+    Labels(16, 0, 0, {{tx[Point1], tz[Point1], -5, -20, "1''"}, {tx[Point2], ty[Point2], 10, -12, "2'"}});
 }
 
 void Step3() {
-    Line(LinkPen, tx[6], tz[6], tx[6], OriginY);
-    RedDot({tx[6], OriginY});
-    Dot(tx[6], tz[6], 3);
-    Labels(16, 0, 0, {{tx[6], OriginY, -12, 5, "1'"}});
+    using namespace TracedPlaneScene;
+    Line(LinkPen, tx[Point1], tz[Point1], tx[Point1], OriginY);
+    RedDot({tx[Point1], OriginY});
+    Dot(tx[Point1], tz[Point1], 3);
+    Labels(16, 0, 0, {{tx[Point1], OriginY, -12, 5, "1'"}});
 }
 
 void Step4() {
-    PointN();
-    Line(AuxPen, tx[6], OriginY, tx[5], ty[5]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[7], ty[7]}});
-    Labels(20, 0, 3, {{tx[7], ty[7], 10, -19, "N '"}});
+    using namespace TracedPlaneScene;
+    FindN();
+    Line(AuxPen, tx[Point1], OriginY, tx[Point2], ty[Point2]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[N], ty[N]}});
+    Labels(20, 0, 3, {{tx[N], ty[N], 10, -19, "N '"}});
 }
 
 void Step5() {
-    Line(LinkPen, tx[7], ty[7], tx[7], tz[7]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[7], tz[7]}});
-    Dot(tx[7], ty[7], 3);
-    Labels(20, 0, 3, {{tx[7], tz[7], -2, -25, "N ''"}});
+    using namespace TracedPlaneScene;
+    Line(LinkPen, tx[N], ty[N], tx[N], tz[N]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[N], tz[N]}});
+    Dot(tx[N], ty[N], 3);
+    Labels(20, 0, 3, {{tx[N], tz[N], -2, -25, "N ''"}});
 }
 
 void Step6() {
-    tx[10] = 1.2 * tx[4] - 0.2 * tx[3];
-    ty[10] = 1.2 * ty[4] - 0.2 * ty[3];
-    tz[10] = 1.2 * tz[4] - 0.2 * tz[3];
+    using namespace TracedPlaneScene;
+    tx[MPastEnd] = 1.2 * tx[MEnd] - 0.2 * tx[MStart];
+    ty[MPastEnd] = 1.2 * ty[MEnd] - 0.2 * ty[MStart];
+    tz[MPastEnd] = 1.2 * tz[MEnd] - 0.2 * tz[MStart];
     ClearDrawing(430);
-    Path(GivenPen, {{tx[1], tz[1]}, {tx[0], OriginY}, {tx[2], ty[2]}});
-    DrawLine(tx[3], tz[3], tx[7], tz[7]);
-    DrawLine(tx[3], ty[3], tx[7], ty[7]);
+    Path(GivenPen, {{tx[FrontalTraceEnd], tz[FrontalTraceEnd]},
+                    {tx[TracesMeet], OriginY},
+                    {tx[HorizontalTraceEnd], ty[HorizontalTraceEnd]}});
+    DrawLine(tx[MStart], tz[MStart], tx[N], tz[N]);
+    DrawLine(tx[MStart], ty[MStart], tx[N], ty[N]);
     Select(HiddenPen);
-    DrawLine(tx[10], tz[10], tx[7], tz[7]);
-    DrawLine(tx[10], ty[10], tx[7], ty[7]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[7], ty[7]}});
-    Dot(tx[7], tz[7], 3);
+    DrawLine(tx[MPastEnd], tz[MPastEnd], tx[N], tz[N]);
+    DrawLine(tx[MPastEnd], ty[MPastEnd], tx[N], ty[N]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[N], ty[N]}});
+    Dot(tx[N], tz[N], 3);
     LabelsOfProblem(1);
-    Labels(20, 0, 3, {{tx[7], ty[7], 10, -19, "N '"}, {tx[7], tz[7], -2, -25, "N ''"}});
+    Labels(20, 0, 3, {{tx[N], ty[N], 10, -19, "N '"}, {tx[N], tz[N], -2, -25, "N ''"}});
 }
 
 // ------------------------ problem 2: horizontal trace to the left
 void Step7() {
-    StoreAxisPoint(0, 230, 0, 0);
-    StoreAxisPoint(1, 310, 200, 0);
-    StoreAxisPoint(2, 20, 0, 210);
-    StoreAxisPoint(3, 370, 180, 120);
-    StoreAxisPoint(4, 100, 30, 80);
+    using namespace TracedPlaneScene;
+    StoreAxisPoint(TracesMeet, 230, 0, 0);
+    StoreAxisPoint(FrontalTraceEnd, 310, 200, 0);
+    StoreAxisPoint(HorizontalTraceEnd, 20, 0, 210);
+    StoreAxisPoint(MStart, 370, 180, 120);
+    StoreAxisPoint(MEnd, 100, 30, 80);
     ClearDrawing(450);
-    Path(GivenPen, {{tx[1], tz[1]}, {tx[0], OriginY}, {tx[2], ty[2]}});
+    Path(GivenPen, {{tx[FrontalTraceEnd], tz[FrontalTraceEnd]},
+                    {tx[TracesMeet], OriginY},
+                    {tx[HorizontalTraceEnd], ty[HorizontalTraceEnd]}});
     DrawLineM();
     LabelsOfProblem(2);
 }
 
 void Step8() {
-    SlopesAndPoint5();
+    using namespace TracedPlaneScene;
+    SlopesAndPoint2();
     Auxiliary(200);
 }
 
 void Step9() {
-    Point6();
-    RedDot({tx[6], tz[6]});
-    Dot(tx[5], ty[5], 3);
-    Labels(16, 0, 0, {{tx[6], tz[6], 7, -2, "1''"}, {tx[5], ty[5], 7, -5, "2'"}});
+    using namespace TracedPlaneScene;
+    FindPoint1();
+    RedDot({tx[Point1], tz[Point1]});
+    Dot(tx[Point2], ty[Point2], 3);
+    Labels(16, 0, 0, {{tx[Point1], tz[Point1], 7, -2, "1''"}, {tx[Point2], ty[Point2], 7, -5, "2'"}});
 }
 
 void Step10() {
-    Line(LinkPen, tx[6], tz[6], tx[6], OriginY);
-    RedDot({tx[6], OriginY});
-    Labels(16, 0, 0, {{tx[6], OriginY, -5, 5, "1'"}});
+    using namespace TracedPlaneScene;
+    Line(LinkPen, tx[Point1], tz[Point1], tx[Point1], OriginY);
+    RedDot({tx[Point1], OriginY});
+    Labels(16, 0, 0, {{tx[Point1], OriginY, -5, 5, "1'"}});
 }
 
 void Step11() {
-    PointN();
-    Line(AuxPen, tx[6], OriginY, tx[5], ty[5]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[7], ty[7]}});
-    Labels(20, 0, 3, {{tx[7], ty[7], -3, 6, "N '"}});
+    using namespace TracedPlaneScene;
+    FindN();
+    Line(AuxPen, tx[Point1], OriginY, tx[Point2], ty[Point2]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[N], ty[N]}});
+    Labels(20, 0, 3, {{tx[N], ty[N], -3, 6, "N '"}});
 }
 
 void Step12() {
-    Line(LinkPen, tx[7], ty[7], tx[7], tz[7]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[7], tz[7]}});
-    Dot(tx[7], ty[7], 3);
-    Labels(20, 0, 3, {{tx[7], tz[7], -5, -25, "N ''"}});
+    using namespace TracedPlaneScene;
+    Line(LinkPen, tx[N], ty[N], tx[N], tz[N]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[N], tz[N]}});
+    Dot(tx[N], ty[N], 3);
+    Labels(20, 0, 3, {{tx[N], tz[N], -5, -25, "N ''"}});
 }
 
 void Step13() {
+    using namespace TracedPlaneScene;
     ClearDrawing(450);
-    Path(GivenPen, {{tx[1], tz[1]}, {tx[0], OriginY}, {tx[2], ty[2]}});
-    DrawLine(tx[3], tz[3], tx[7], tz[7]);
-    DrawLine(tx[3], ty[3], tx[7], ty[7]);
+    Path(GivenPen, {{tx[FrontalTraceEnd], tz[FrontalTraceEnd]},
+                    {tx[TracesMeet], OriginY},
+                    {tx[HorizontalTraceEnd], ty[HorizontalTraceEnd]}});
+    DrawLine(tx[MStart], tz[MStart], tx[N], tz[N]);
+    DrawLine(tx[MStart], ty[MStart], tx[N], ty[N]);
     Select(HiddenPen);
-    DrawLine(tx[7], tz[7], tx[4], tz[4]);
-    DrawLine(tx[7], ty[7], tx[4], ty[4]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[7], tz[7]}});
-    Dot(tx[7], ty[7], 3);
+    DrawLine(tx[N], tz[N], tx[MEnd], tz[MEnd]);
+    DrawLine(tx[N], ty[N], tx[MEnd], ty[MEnd]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[N], tz[N]}});
+    Dot(tx[N], ty[N], 3);
     LabelsOfProblem(2);
-    Labels(20, 0, 3, {{tx[7], ty[7], -3, 6, "N '"}, {tx[7], tz[7], -5, -25, "N ''"}});
+    Labels(20, 0, 3, {{tx[N], ty[N], -3, 6, "N '"}, {tx[N], tz[N], -5, -25, "N ''"}});
 }
 
 // ------------------------- problem 3: traces parallel to the axis
 void Step14() {
-    StoreAxisPoint(1, 390, 160, 100);
-    StoreAxisPoint(3, 320, 30, 40);
-    StoreAxisPoint(4, 120, 220, 140);
+    using namespace TracedPlaneScene;
+    StoreAxisPoint(ParallelTraces, 390, 160, 100);
+    StoreAxisPoint(MStart, 320, 30, 40);
+    StoreAxisPoint(MEnd, 120, 220, 140);
     ClearDrawing(450);
     DrawParallelTraces();
     DrawLineM();
@@ -338,71 +394,79 @@ void Step14() {
 }
 
 void Step15() {
-    MFront = Slope(tx[3], tz[3], tx[4], tz[4]);
-    MPlan = Slope(tx[3], ty[3], tx[4], ty[4]);
-    tx[5] = tx[3] + (OriginY - tz[3]) / MFront;
-    tx[6] = tx[3] + (tz[1] - tz[3]) / MFront;
-    Path(AuxPen, {{tx[3], tz[3]}, {tx[5], OriginY}, {tx[5], OriginY + 140 * ScaleY}});
+    using namespace TracedPlaneScene;
+    MFront = Slope(tx[MStart], tz[MStart], tx[MEnd], tz[MEnd]);
+    MPlan = Slope(tx[MStart], ty[MStart], tx[MEnd], ty[MEnd]);
+    tx[Point2] = tx[MStart] + (OriginY - tz[MStart]) / MFront;
+    tx[Point1] = tx[MStart] + (tz[ParallelTraces] - tz[MStart]) / MFront;
+    Path(AuxPen, {{tx[MStart], tz[MStart]}, {tx[Point2], OriginY}, {tx[Point2], OriginY + 140 * ScaleY}});
 }
 
 void Step16() {
-    RedDot({tx[6], tz[1]});
-    Dot(tx[5], OriginY, 3);
-    Labels(16, 0, 0, {{tx[6], tz[1], 0, -20, "1''"}, {tx[5], OriginY, 0, -20, "2''"}});
+    using namespace TracedPlaneScene;
+    RedDot({tx[Point1], tz[ParallelTraces]});
+    Dot(tx[Point2], OriginY, 3);
+    Labels(16, 0, 0, {{tx[Point1], tz[ParallelTraces], 0, -20, "1''"}, {tx[Point2], OriginY, 0, -20, "2''"}});
 }
 
 void Step17() {
-    Line(LinkPen, tx[6], tz[1], tx[6], OriginY);
-    RedDot({tx[6], OriginY});
-    Dot(tx[5], ty[1], 3);
-    Dot(tx[6], tz[1], 3);
-    Dot(tx[5], OriginY, 3);
-    Labels(16, 0, 0, {{tx[6], OriginY, -15, 5, "1'"}, {tx[5], ty[1], 5, 5, "2'"}});
+    using namespace TracedPlaneScene;
+    Line(LinkPen, tx[Point1], tz[ParallelTraces], tx[Point1], OriginY);
+    RedDot({tx[Point1], OriginY});
+    Dot(tx[Point2], ty[ParallelTraces], 3);
+    Dot(tx[Point1], tz[ParallelTraces], 3);
+    Dot(tx[Point2], OriginY, 3);
+    Labels(16, 0, 0, {{tx[Point1], OriginY, -15, 5, "1'"}, {tx[Point2], ty[ParallelTraces], 5, 5, "2'"}});
 }
 
 void Step18() {
-    Line(AuxPen, tx[5], ty[1], tx[6], OriginY);
+    using namespace TracedPlaneScene;
+    Line(AuxPen, tx[Point2], ty[ParallelTraces], tx[Point1], OriginY);
 }
 
 void Step19() {
-    const double line12Plan = Slope(tx[6], OriginY, tx[5], ty[1]);
-    const Pt meet = IntersectLines(tx[3], ty[3], MPlan, tx[6], OriginY, line12Plan);
-    tx[7] = meet.x;
-    ty[7] = meet.y;
-    tz[7] = LineYAt(tx[3], tz[3], MFront, tx[7]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[7], ty[7]}});
-    Labels(20, 0, 3, {{tx[7], ty[7], -10, 8, "N '"}});
+    using namespace TracedPlaneScene;
+    const double line12Plan = Slope(tx[Point1], OriginY, tx[Point2], ty[ParallelTraces]);
+    const Pt meet = IntersectLines(tx[MStart], ty[MStart], MPlan, tx[Point1], OriginY, line12Plan);
+    tx[N] = meet.x;
+    ty[N] = meet.y;
+    tz[N] = LineYAt(tx[MStart], tz[MStart], MFront, tx[N]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[N], ty[N]}});
+    Labels(20, 0, 3, {{tx[N], ty[N], -10, 8, "N '"}});
 }
 
 void Step20() {
-    Line(LinkPen, tx[7], ty[7], tx[7], tz[7]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[7], tz[7]}});
-    Dot(tx[7], ty[7], 3);
-    Labels(20, 0, 3, {{tx[7], tz[7], 0, -22, "N ''"}});
+    using namespace TracedPlaneScene;
+    Line(LinkPen, tx[N], ty[N], tx[N], tz[N]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[N], tz[N]}});
+    Dot(tx[N], ty[N], 3);
+    Labels(20, 0, 3, {{tx[N], tz[N], 0, -22, "N ''"}});
 }
 
 void Step21() {
+    using namespace TracedPlaneScene;
     ClearDrawing(450);
     DrawParallelTraces();
     DrawLineM();
-    Dots(ThinPen(4), ColorBrush(14), {{tx[7], tz[7]}});
-    Dot(tx[7], ty[7], 3);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[N], tz[N]}});
+    Dot(tx[N], ty[N], 3);
     LabelsOfProblem(3);
-    Labels(20, 0, 3, {{tx[7], tz[7], 0, -22, "N ''"}, {tx[7], ty[7], -10, 8, "N '"}});
+    Labels(20, 0, 3, {{tx[N], tz[N], 0, -22, "N ''"}, {tx[N], ty[N], -10, 8, "N '"}});
 }
 
 void Step22() {
+    using namespace TracedPlaneScene;
     Select(ErasePen);
-    DrawLine(tx[4], ty[4], tx[3], ty[3]);
-    DrawLine(tx[4], tz[4], tx[3], tz[3]);
+    DrawLine(tx[MEnd], ty[MEnd], tx[MStart], ty[MStart]);
+    DrawLine(tx[MEnd], tz[MEnd], tx[MStart], tz[MStart]);
     Select(GivenPen);
-    DrawLine(tx[7], ty[7], tx[4], ty[4]);
-    DrawLine(tx[7], tz[7], tx[4], tz[4]);
+    DrawLine(tx[N], ty[N], tx[MEnd], ty[MEnd]);
+    DrawLine(tx[N], tz[N], tx[MEnd], tz[MEnd]);
     Select(HiddenPen);
-    DrawLine(tx[7], ty[7], tx[3], ty[3]);
-    DrawLine(tx[7], tz[7], tx[3], tz[3]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[7], tz[7]}});
-    Dot(tx[7], ty[7], 3);
+    DrawLine(tx[N], ty[N], tx[MStart], ty[MStart]);
+    DrawLine(tx[N], tz[N], tx[MStart], tz[MStart]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[N], tz[N]}});
+    Dot(tx[N], ty[N], 3);
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
@@ -422,19 +486,22 @@ namespace {
 double FrontalTraceSlope, HorizontalTraceSlope, MPlan;
 
 void Step0() {
+    using namespace LevelPlaneScene;
     SetCaption("    3.3  Пересечение  прямой  с  плоскостью,  заданной  следами");
     OriginY = 320 * ScaleY;
     OriginX = 700 * ScaleX;
-    StoreAxisPoint(0, 250, 0, 0);
-    StoreAxisPoint(1, 80, 200, 0);
-    StoreAxisPoint(2, 550, 0, 200);
-    StoreAxisPoint(3, 70, 100, 200);
-    tx[3] = tx[1] - 10 * ScaleX;
-    tx[4] = OriginX - 70 * ScaleX;
-    tz[4] = tz[3];
-    ty[4] = OriginY + 20 * ScaleY;
+    StoreAxisPoint(TracesMeet, 250, 0, 0);
+    StoreAxisPoint(FrontalTraceEnd, 80, 200, 0);
+    StoreAxisPoint(HorizontalTraceEnd, 550, 0, 200);
+    StoreAxisPoint(MStart, 70, 100, 200);
+    tx[MStart] = tx[FrontalTraceEnd] - 10 * ScaleX;
+    tx[MEnd] = OriginX - 70 * ScaleX;
+    tz[MEnd] = tz[MStart];
+    ty[MEnd] = OriginY + 20 * ScaleY;
     ProjectionAxis(ScreenWidth, AxisPen);
-    Path(GivenPen, {{tx[1], tz[1]}, {tx[0], OriginY}, {tx[2], ty[2]}});
+    Path(GivenPen, {{tx[FrontalTraceEnd], tz[FrontalTraceEnd]},
+                    {tx[TracesMeet], OriginY},
+                    {tx[HorizontalTraceEnd], ty[HorizontalTraceEnd]}});
     DrawLineM();
     SelectTextColour(BlackText);
     TraceAndLineLabels();
@@ -442,73 +509,82 @@ void Step0() {
 }
 
 void Step1() {
-    FrontalTraceSlope = Slope(tx[0], OriginY, tx[1], tz[1]);
-    HorizontalTraceSlope = Slope(tx[0], OriginY, tx[2], ty[2]);
-    MPlan = Slope(tx[3], ty[3], tx[4], ty[4]);
-    const Pt meet = IntersectLines(0, tz[3], 0, tx[0], OriginY, FrontalTraceSlope);
-    tx[6] = meet.x;
-    tz[6] = tz[3];
+    using namespace LevelPlaneScene;
+    FrontalTraceSlope = Slope(tx[TracesMeet], OriginY, tx[FrontalTraceEnd], tz[FrontalTraceEnd]);
+    HorizontalTraceSlope = Slope(tx[TracesMeet], OriginY, tx[HorizontalTraceEnd], ty[HorizontalTraceEnd]);
+    MPlan = Slope(tx[MStart], ty[MStart], tx[MEnd], ty[MEnd]);
+    const Pt meet = IntersectLines(0, tz[MStart], 0, tx[TracesMeet], OriginY, FrontalTraceSlope);
+    tx[Point1] = meet.x;
+    tz[Point1] = tz[MStart];
     Select(PointPen);
-    Dot(tx[6], tz[6], 3);
-    Labels(16, 0, 0, {{tx[6], tz[6], 2, -20, "1''"}});
+    Dot(tx[Point1], tz[Point1], 3);
+    Labels(16, 0, 0, {{tx[Point1], tz[Point1], 2, -20, "1''"}});
 }
 
 void Step2() {
-    Line(LevelLinkPen, tx[6], tz[6], tx[6], OriginY);
-    Dots(ThinPen(9), ColorBrush(14), {{tx[6], tz[6]}});
-    Dot(tx[6], OriginY, 3);
-    Labels(16, 0, 0, {{tx[6], OriginY, -11, 4, "1'"}});
+    using namespace LevelPlaneScene;
+    Line(LevelLinkPen, tx[Point1], tz[Point1], tx[Point1], OriginY);
+    Dots(ThinPen(9), ColorBrush(14), {{tx[Point1], tz[Point1]}});
+    Dot(tx[Point1], OriginY, 3);
+    Labels(16, 0, 0, {{tx[Point1], OriginY, -11, 4, "1'"}});
 }
 
 void Step3() {
-    tx[7] = tx[0] + 200 * ScaleX;
-    ty[7] = LineYAt(tx[6], OriginY, HorizontalTraceSlope, tx[7]);
-    Line(ParallelPen, tx[6], OriginY, tx[7], ty[7]);
-    Dots(ThinPen(9), ColorBrush(14), {{tx[6], OriginY}});
+    using namespace LevelPlaneScene;
+    tx[CutLineEnd] = tx[TracesMeet] + 200 * ScaleX;
+    ty[CutLineEnd] = LineYAt(tx[Point1], OriginY, HorizontalTraceSlope, tx[CutLineEnd]);
+    Line(ParallelPen, tx[Point1], OriginY, tx[CutLineEnd], ty[CutLineEnd]);
+    Dots(ThinPen(9), ColorBrush(14), {{tx[Point1], OriginY}});
 }
 
 void Step4() {
-    const Pt meet = IntersectLines(tx[6], OriginY, HorizontalTraceSlope, tx[3], ty[3], MPlan);
-    tx[8] = meet.x;
-    ty[8] = meet.y;
-    tz[8] = tz[3];
+    using namespace LevelPlaneScene;
+    const Pt meet = IntersectLines(tx[Point1], OriginY, HorizontalTraceSlope, tx[MStart], ty[MStart], MPlan);
+    tx[A] = meet.x;
+    ty[A] = meet.y;
+    tz[A] = tz[MStart];
     Select(ColorBrush(9));
-    Dot(tx[8], ty[8], 3);
-    Labels(19, 0, 3, {{tx[8], ty[8], -11, 5, "A'"}});
+    Dot(tx[A], ty[A], 3);
+    Labels(19, 0, 3, {{tx[A], ty[A], -11, 5, "A'"}});
 }
 
 void Step5() {
-    Line(LevelLinkPen, tx[8], ty[8], tx[8], tz[8]);
-    RedDot({tx[8], ty[8]});
-    Dot(tx[8], tz[8], 3);
-    Labels(19, 0, 3, {{tx[8], tz[8], -8, -24, "A''"}});
+    using namespace LevelPlaneScene;
+    Line(LevelLinkPen, tx[A], ty[A], tx[A], tz[A]);
+    RedDot({tx[A], ty[A]});
+    Dot(tx[A], tz[A], 3);
+    Labels(19, 0, 3, {{tx[A], tz[A], -8, -24, "A''"}});
 }
 
 void Step6() {
+    using namespace LevelPlaneScene;
     Select(ErasePen);
-    DrawLine(tx[3], tz[3], tx[4], tz[3]);
-    DrawLine(tx[3], ty[3], tx[4], ty[4]);
+    DrawLine(tx[MStart], tz[MStart], tx[MEnd], tz[MStart]);
+    DrawLine(tx[MStart], ty[MStart], tx[MEnd], ty[MEnd]);
     Select(GivenPen);
-    DrawLine(tx[3], tz[3], tx[8], tz[8]);
-    DrawLine(tx[3], ty[3], tx[8], ty[8]);
+    DrawLine(tx[MStart], tz[MStart], tx[A], tz[A]);
+    DrawLine(tx[MStart], ty[MStart], tx[A], ty[A]);
     Select(HiddenPen);
-    DrawLine(tx[4], tz[4], tx[8], tz[8]);
-    DrawLine(tx[4], ty[4], tx[8], ty[8]);
-    RedDot({tx[8], ty[8]});
-    Dot(tx[8], tz[8], 3);
+    DrawLine(tx[MEnd], tz[MEnd], tx[A], tz[A]);
+    DrawLine(tx[MEnd], ty[MEnd], tx[A], ty[A]);
+    RedDot({tx[A], ty[A]});
+    Dot(tx[A], tz[A], 3);
 }
 
 void Step7() {
+    using namespace LevelPlaneScene;
     ClearScreen();
     ProjectionAxis(ScreenWidth, AxisPen);
-    Path(GivenPen, {{tx[1], tz[1]}, {tx[0], OriginY}, {tx[2], ty[2]}});
-    DrawLine(tx[3], tz[3], tx[8], tz[8]);
-    DrawLine(tx[3], ty[3], tx[8], ty[8]);
+    Path(GivenPen, {{tx[FrontalTraceEnd], tz[FrontalTraceEnd]},
+                    {tx[TracesMeet], OriginY},
+                    {tx[HorizontalTraceEnd], ty[HorizontalTraceEnd]}});
+    DrawLine(tx[MStart], tz[MStart], tx[A], tz[A]);
+    DrawLine(tx[MStart], ty[MStart], tx[A], ty[A]);
     Select(HiddenPen);
-    DrawLine(tx[4], tz[4], tx[8], tz[8]);
-    DrawLine(tx[4], ty[4], tx[8], ty[8]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[8], ty[8]}});
-    Dot(tx[8], tz[8], 3);
+    DrawLine(tx[MEnd], tz[MEnd], tx[A], tz[A]);
+    DrawLine(tx[MEnd], ty[MEnd], tx[A], ty[A]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[A], ty[A]}});
+    Dot(tx[A], tz[A], 3);
     TraceAndLineLabels();
     LabelsOfA();
     Text3_3Page1();

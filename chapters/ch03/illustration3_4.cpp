@@ -23,6 +23,11 @@ constexpr Brush SecondBrush = CreamBrush;
 
 enum { A = 1, B, C, D, E, F };
 constexpr int P1 = 10, P2 = 11, L = 12, P3 = 13, P4 = 14, N = 15, P6 = 21;
+// The visibility steps: P5OnAB (in y alone) is the competing point 5' of AB
+// under 5'', P6OnAC (in z alone) the competing point 6'' of AC over 6';
+// ABMeetsDF, ABMeetsDE and ACMeetsDE are where the plans of those sides
+// cross.
+enum : int { P5OnAB = 20, P6OnAC = 22, ABMeetsDF, ABMeetsDE, ACMeetsDE };
 
 void TriangleLabels() {
     Labels(20, 0, 3,
@@ -247,8 +252,8 @@ void Step12() {
     // Competing points 5 on AB and DF: one frontal projection, point 1''.
     const double abPlan = Slope(tx[A], ty[A], tx[B], ty[B]);
     const double x1 = tx[P1];
-    ty[20] = LineYAt(tx[A], ty[A], abPlan, x1);
-    Line(LinkPen, x1, tz[P1], x1, ty[20]);
+    ty[P5OnAB] = LineYAt(tx[A], ty[A], abPlan, x1);
+    Line(LinkPen, x1, tz[P1], x1, ty[P5OnAB]);
     Select(PointPen);
     DrawLine(x1, ty[P1] + 120 * ScaleY, x1, ty[P1] + 95 * ScaleY);
     Path({{x1 - 4 * ScaleX, ty[P1] + 107 * ScaleY},
@@ -256,10 +261,10 @@ void Step12() {
           {x1 + 4 * ScaleX, ty[P1] + 108 * ScaleY}});
     Dots(ThinPen(9), ColorBrush(14), {{x1, ty[P1]}});
     RedDot({x1, tz[P1]});
-    Dot(x1, ty[20], 3);
+    Dot(x1, ty[P5OnAB], 3);
     Labels(16, 0, 0,
-           {{x1, tz[P1], -7, -20, "5''"}, {x1, ty[P1], 7, -16, "5'"}, {x1, ty[20], -20, -16, "5'"}});
-    Labels(13, 0, 0, {{x1, ty[P1], 15, -9, "2"}, {x1, ty[20], -12, -9, "1"}});
+           {{x1, tz[P1], -7, -20, "5''"}, {x1, ty[P1], 7, -16, "5'"}, {x1, ty[P5OnAB], -20, -16, "5'"}});
+    Labels(13, 0, 0, {{x1, ty[P1], 15, -9, "2"}, {x1, ty[P5OnAB], -12, -9, "1"}});
 }
 
 void Step13() {
@@ -297,58 +302,58 @@ void Step15() {
     const double acFront = Slope(tx[A], tz[A], tx[C], tz[C]);
     const double dfFront = Slope(tx[D], tz[D], tx[F], tz[F]);
     HorizontalMeet(P6, {A, AcPlan}, {D, DfPlan}, {D, dfFront});
-    tz[22] = LineYAt(tx[A], tz[A], acFront, tx[P6]);
+    tz[P6OnAC] = LineYAt(tx[A], tz[A], acFront, tx[P6]);
     const double x1 = tx[P1];
     const double x6 = tx[P6];
     Select(ThinPen(14));
     Select(ColorBrush(14));
     DrawRectangle(Trunc(x1 + 5 * ScaleX), Trunc(ty[P1] + 94 * ScaleY), Trunc(x1 - 5 * ScaleX), Trunc(ty[P1] + 121 * ScaleY));
-    Line(LinkPen, x6, ty[P6], x6, tz[22]);
+    Line(LinkPen, x6, ty[P6], x6, tz[P6OnAC]);
     Select(PointPen);
-    DrawLine(x6, tz[22] - 70 * ScaleY, x6, tz[22] - 45 * ScaleY);
-    Path({{x6 - 4 * ScaleX, tz[22] - 57 * ScaleY},
-          {x6, tz[22] - 45 * ScaleY},
-          {x6 + 4 * ScaleX, tz[22] - 58 * ScaleY}});
+    DrawLine(x6, tz[P6OnAC] - 70 * ScaleY, x6, tz[P6OnAC] - 45 * ScaleY);
+    Path({{x6 - 4 * ScaleX, tz[P6OnAC] - 57 * ScaleY},
+          {x6, tz[P6OnAC] - 45 * ScaleY},
+          {x6 + 4 * ScaleX, tz[P6OnAC] - 58 * ScaleY}});
     Dots(ThinPen(9), ColorBrush(14), {{x6, tz[P6]}});
     RedDot({x6, ty[P6]});
-    Dot(x6, tz[22], 3);
+    Dot(x6, tz[P6OnAC], 3);
     Labels(16, 0, 0,
-           {{x6, tz[P6], -28, 1, "6 ''"}, {x6, tz[22], -20, -20, "6 ''"}, {x6, ty[P6], -10, 5, "6 '"}});
-    Labels(13, 0, 0, {{x6, tz[P6], -19, 8, "2"}, {x6, tz[22], -12, -12, "1"}});
+           {{x6, tz[P6], -28, 1, "6 ''"}, {x6, tz[P6OnAC], -20, -20, "6 ''"}, {x6, ty[P6], -10, 5, "6 '"}});
+    Labels(13, 0, 0, {{x6, tz[P6], -19, 8, "2"}, {x6, tz[P6OnAC], -12, -12, "1"}});
 }
 
 void Step16() {
     AbPlan = Slope(tx[A], ty[A], tx[B], ty[B]);
     const Pt meet = IntersectLines(tx[A], ty[A], AbPlan, tx[D], ty[D], DfPlan);
-    tx[23] = meet.x;
-    ty[23] = meet.y;
+    tx[ABMeetsDF] = meet.x;
+    ty[ABMeetsDF] = meet.y;
     Line(ErasePen, tx[D], ty[D], tx[F], ty[F]);
     Select(GivenPen);
     HorizontalSegment(F, P6);
-    HorizontalSegment(D, 23);
-    Line(HiddenPen, tx[P6], ty[P6], tx[23], ty[23]);
+    HorizontalSegment(D, ABMeetsDF);
+    Line(HiddenPen, tx[P6], ty[P6], tx[ABMeetsDF], ty[ABMeetsDF]);
     RedDot({tx[P6], ty[P6]});
 }
 
 void Step17() {
     const double dePlan = Slope(tx[D], ty[D], tx[E], ty[E]);
     const Pt meet = IntersectLines(tx[A], ty[A], AbPlan, tx[D], ty[D], dePlan);
-    tx[24] = meet.x;
-    ty[24] = meet.y;
+    tx[ABMeetsDE] = meet.x;
+    ty[ABMeetsDE] = meet.y;
     const Pt meet2 = IntersectLines(tx[A], ty[A], AcPlan, tx[D], ty[D], dePlan);
-    tx[25] = meet2.x;
-    ty[25] = meet2.y;
+    tx[ACMeetsDE] = meet2.x;
+    ty[ACMeetsDE] = meet2.y;
     Select(ErasePen);
     HorizontalSegment(A, B);
     HorizontalSegment(A, C);
     Select(GivenPen);
-    HorizontalSegment(A, 24);
-    HorizontalSegment(A, 25);
+    HorizontalSegment(A, ABMeetsDE);
+    HorizontalSegment(A, ACMeetsDE);
     HorizontalSegment(B, L);
     HorizontalSegment(C, N);
     Select(HiddenPen);
-    HorizontalSegment(L, 24);
-    HorizontalSegment(N, 25);
+    HorizontalSegment(L, ABMeetsDE);
+    HorizontalSegment(N, ACMeetsDE);
     Dots(ThinPen(4), ColorBrush(14), {{tx[L], ty[L]}});
     Dot(tx[N], ty[N], 3);
 }

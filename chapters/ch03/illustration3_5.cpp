@@ -13,7 +13,18 @@ double AFront, APlan, BFront, BPlan, MFront, MPlan;
 
 constexpr Pen LevelPen = ThickPen(9);
 
-constexpr int N = 14, M = 19;
+// The point table: the intersecting lines a (from AEnd) and b (to BEnd)
+// through ABMeet, the parallels n (NStart to NEnd) and m (MStart to MEnd);
+// the level lines run from the x of LevelLeft to that of LevelRight, at the
+// heights kept in the z of Level1 (LevelLeft) and Level2 (LevelRight).
+// Point1 to Point4 are where the first level cuts a, b, n and m, N where
+// their section lines meet; Point5 to Point8 and M the same at the second
+// level; PastM and PastN end the line MN beyond M and N.
+enum : int {
+    AEnd = 1, ABMeet, BEnd, NStart, NEnd, MStart, MEnd, LevelLeft, LevelRight, Point1, Point2, Point3, Point4, N,
+    Point5, Point6, Point7, Point8, M, PastM, PastN,
+    Level1 = LevelLeft, Level2 = LevelRight,
+};
 
 // The point table in device pixels: x with y for the horizontal
 // projection, with z for the frontal one.
@@ -28,10 +39,10 @@ void AtLevel(int k, int p, double kf, double kh, double z) {
 }
 // The four section points k..k+3 of a, b, n and m at the level z.
 void SectionPointsAtLevel(int k, double z) {
-    AtLevel(k, 2, AFront, APlan, z);
-    AtLevel(k + 1, 2, BFront, BPlan, z);
-    AtLevel(k + 2, 4, MFront, MPlan, z);
-    AtLevel(k + 3, 6, MFront, MPlan, z);
+    AtLevel(k, ABMeet, AFront, APlan, z);
+    AtLevel(k + 1, ABMeet, BFront, BPlan, z);
+    AtLevel(k + 2, NStart, MFront, MPlan, z);
+    AtLevel(k + 3, MStart, MFront, MPlan, z);
 }
 void LinksOfFour(int k) {
     Select(LinkPen);
@@ -78,76 +89,76 @@ namespace {
 void Step0() {
     SetCaption("    3.5  Пересечение  плоскостей,  алгоритм  II");
     OriginY = 230 * ScaleY;
-    StoreAxisPoint(1, 70, 30, 55);
-    StoreAxisPoint(2, 180, 200, 175);
-    StoreAxisPoint(3, 350, 50, 115);
-    StoreAxisPoint(4, 520, 200, 135);
-    StoreAxisPoint(5, 670, 10, 95);
-    StoreAxisPoint(6, 620, 210, 55);
-    MFront = Slope(tx[4], tz[4], tx[5], tz[5]);
-    MPlan = Slope(tx[4], ty[4], tx[5], ty[5]);
-    tx[7] = 770 * ScaleX;
-    tz[7] = LineYAt(tx[6], tz[6], MFront, tx[7]);
-    ty[7] = LineYAt(tx[6], ty[6], MPlan, tx[7]);
+    StoreAxisPoint(AEnd, 70, 30, 55);
+    StoreAxisPoint(ABMeet, 180, 200, 175);
+    StoreAxisPoint(BEnd, 350, 50, 115);
+    StoreAxisPoint(NStart, 520, 200, 135);
+    StoreAxisPoint(NEnd, 670, 10, 95);
+    StoreAxisPoint(MStart, 620, 210, 55);
+    MFront = Slope(tx[NStart], tz[NStart], tx[NEnd], tz[NEnd]);
+    MPlan = Slope(tx[NStart], ty[NStart], tx[NEnd], ty[NEnd]);
+    tx[MEnd] = 770 * ScaleX;
+    tz[MEnd] = LineYAt(tx[MStart], tz[MStart], MFront, tx[MEnd]);
+    ty[MEnd] = LineYAt(tx[MStart], ty[MStart], MPlan, tx[MEnd]);
     ProjectionAxis(ScreenWidth, AxisPen);
-    Path(GivenPen, {{tx[1], tz[1]}, {tx[2], tz[2]}, {tx[3], tz[3]}});
-    Path({{tx[1], ty[1]}, {tx[2], ty[2]}, {tx[3], ty[3]}});
-    DrawLine(tx[4], tz[4], tx[5], tz[5]);
-    DrawLine(tx[4], ty[4], tx[5], ty[5]);
-    DrawLine(tx[6], tz[6], tx[7], tz[7]);
-    DrawLine(tx[6], ty[6], tx[7], ty[7]);
-    front.Dots(SoughtPen, NoBrush, {2});
-    plan.Dots(SoughtPen, NoBrush, {2});
+    Path(GivenPen, {{tx[AEnd], tz[AEnd]}, {tx[ABMeet], tz[ABMeet]}, {tx[BEnd], tz[BEnd]}});
+    Path({{tx[AEnd], ty[AEnd]}, {tx[ABMeet], ty[ABMeet]}, {tx[BEnd], ty[BEnd]}});
+    DrawLine(tx[NStart], tz[NStart], tx[NEnd], tz[NEnd]);
+    DrawLine(tx[NStart], ty[NStart], tx[NEnd], ty[NEnd]);
+    DrawLine(tx[MStart], tz[MStart], tx[MEnd], tz[MEnd]);
+    DrawLine(tx[MStart], ty[MStart], tx[MEnd], ty[MEnd]);
+    front.Dots(SoughtPen, NoBrush, {ABMeet});
+    plan.Dots(SoughtPen, NoBrush, {ABMeet});
     SelectTextColour(BlackText);
     Labels(22, 0, 3,
-           {{tx[1], ty[1], -20, -15, "a'"},
-            {tx[3], ty[3], 8, -12, "b '"},
-            {tx[1], tz[1], -25, -15, "a''"},
-            {tx[3], tz[3], 8, -12, "b ''"},
-            {tx[5], ty[5], 2, 2, "n'"},
-            {tx[7], ty[7], -10, 5, "m'"},
-            {tx[4], tz[4], -24, -15, "n''"},
-            {tx[6], tz[6], 12, -10, "m''"}});
+           {{tx[AEnd], ty[AEnd], -20, -15, "a'"},
+            {tx[BEnd], ty[BEnd], 8, -12, "b '"},
+            {tx[AEnd], tz[AEnd], -25, -15, "a''"},
+            {tx[BEnd], tz[BEnd], 8, -12, "b ''"},
+            {tx[NEnd], ty[NEnd], 2, 2, "n'"},
+            {tx[MEnd], ty[MEnd], -10, 5, "m'"},
+            {tx[NStart], tz[NStart], -24, -15, "n''"},
+            {tx[MStart], tz[MStart], 12, -10, "m''"}});
     Text3_5Page1();
 }
 
 void Step1() {
-    tx[8] = 30 * ScaleX;
-    tx[9] = 780 * ScaleX;
-    tz[8] = OriginY - 165 * ScaleY;
-    tz[9] = OriginY - 80 * ScaleY;
-    Line(LevelPen, tx[8], tz[8], tx[9], tz[8]);
+    tx[LevelLeft] = 30 * ScaleX;
+    tx[LevelRight] = 780 * ScaleX;
+    tz[Level1] = OriginY - 165 * ScaleY;
+    tz[Level2] = OriginY - 80 * ScaleY;
+    Line(LevelPen, tx[LevelLeft], tz[Level1], tx[LevelRight], tz[Level1]);
 }
 
 void Step2() {
-    AFront = Slope(tx[2], tz[2], tx[1], tz[1]);
-    APlan = Slope(tx[2], ty[2], tx[1], ty[1]);
-    BFront = Slope(tx[2], tz[2], tx[3], tz[3]);
-    BPlan = Slope(tx[2], ty[2], tx[3], ty[3]);
-    SectionPointsAtLevel(10, tz[8]);
+    AFront = Slope(tx[ABMeet], tz[ABMeet], tx[AEnd], tz[AEnd]);
+    APlan = Slope(tx[ABMeet], ty[ABMeet], tx[AEnd], ty[AEnd]);
+    BFront = Slope(tx[ABMeet], tz[ABMeet], tx[BEnd], tz[BEnd]);
+    BPlan = Slope(tx[ABMeet], ty[ABMeet], tx[BEnd], ty[BEnd]);
+    SectionPointsAtLevel(Point1, tz[Level1]);
     Select(ColorBrush(14));
-    front.Dots(SoughtPen, NoBrush, {10, 11, 12, 13});
+    front.Dots(SoughtPen, NoBrush, {Point1, Point2, Point3, Point4});
     Labels(16, 0, 0,
-           {{tx[10], tz[10], -16, -18, "1''"},
-            {tx[11], tz[11], 5, -18, "2''"},
-            {tx[12], tz[12], 5, -18, "3''"},
-            {tx[13], tz[13], 5, -18, "4''"}});
+           {{tx[Point1], tz[Point1], -16, -18, "1''"},
+            {tx[Point2], tz[Point2], 5, -18, "2''"},
+            {tx[Point3], tz[Point3], 5, -18, "3''"},
+            {tx[Point4], tz[Point4], 5, -18, "4''"}});
 }
 
 void Step3() {
-    LinksOfFour(10);
-    plan.Dots(SoughtPen, NoBrush, {10, 11, 12, 13});
-    front.Dots(SoughtPen, NoBrush, {10, 11, 12, 13});
+    LinksOfFour(Point1);
+    plan.Dots(SoughtPen, NoBrush, {Point1, Point2, Point3, Point4});
+    front.Dots(SoughtPen, NoBrush, {Point1, Point2, Point3, Point4});
     Labels(16, 0, 0,
-           {{tx[10], ty[10], -14, 5, "1'"},
-            {tx[11], ty[11], 2, 5, "2 '"},
-            {tx[12], ty[12], 3, 3, "3 '"},
-            {tx[13], ty[13], 3, 3, "4 '"}});
+           {{tx[Point1], ty[Point1], -14, 5, "1'"},
+            {tx[Point2], ty[Point2], 2, 5, "2 '"},
+            {tx[Point3], ty[Point3], 3, 3, "3 '"},
+            {tx[Point4], ty[Point4], 3, 3, "4 '"}});
 }
 
 void Step4() {
-    SectionMeet(N, 10);
-    plan.Dots(SoughtPen, NoBrush, {N, 10, 11, 12, 13});
+    SectionMeet(N, Point1);
+    plan.Dots(SoughtPen, NoBrush, {N, Point1, Point2, Point3, Point4});
     Labels(20, 0, 3, {{tx[N], ty[N], 3, 5, "N '"}});
 }
 
@@ -159,33 +170,33 @@ void Step5() {
 }
 
 void Step6() {
-    Line(LevelPen, tx[8], tz[9], tx[9], tz[9]);
+    Line(LevelPen, tx[LevelLeft], tz[Level2], tx[LevelRight], tz[Level2]);
 }
 
 void Step7() {
-    SectionPointsAtLevel(15, tz[9]);
-    front.Dots(SoughtPen, NoBrush, {15, 16, 17, 18});
+    SectionPointsAtLevel(Point5, tz[Level2]);
+    front.Dots(SoughtPen, NoBrush, {Point5, Point6, Point7, Point8});
     Labels(16, 0, 0,
-           {{tx[15], tz[15], -20, -18, "5''"},
-            {tx[16], tz[16], 5, -18, "6 ''"},
-            {tx[17], tz[17], 5, -18, "7''"},
-            {tx[18], tz[18], 5, -18, "8''"}});
+           {{tx[Point5], tz[Point5], -20, -18, "5''"},
+            {tx[Point6], tz[Point6], 5, -18, "6 ''"},
+            {tx[Point7], tz[Point7], 5, -18, "7''"},
+            {tx[Point8], tz[Point8], 5, -18, "8''"}});
 }
 
 void Step8() {
-    LinksOfFour(15);
-    plan.Dots(SoughtPen, NoBrush, {15, 16, 17, 18});
-    front.Dots(SoughtPen, NoBrush, {15, 16, 17, 18});
+    LinksOfFour(Point5);
+    plan.Dots(SoughtPen, NoBrush, {Point5, Point6, Point7, Point8});
+    front.Dots(SoughtPen, NoBrush, {Point5, Point6, Point7, Point8});
     Labels(16, 0, 0,
-           {{tx[15], ty[15], -15, 5, "5'"},
-            {tx[16], ty[16], 2, 5, "6 '"},
-            {tx[17], ty[17], 3, 3, "7'"},
-            {tx[18], ty[18], 3, 3, "8'"}});
+           {{tx[Point5], ty[Point5], -15, 5, "5'"},
+            {tx[Point6], ty[Point6], 2, 5, "6 '"},
+            {tx[Point7], ty[Point7], 3, 3, "7'"},
+            {tx[Point8], ty[Point8], 3, 3, "8'"}});
 }
 
 void Step9() {
-    SectionMeet(M, 15);
-    plan.Dots(SoughtPen, NoBrush, {M, 15, 16, 17, 18});
+    SectionMeet(M, Point5);
+    plan.Dots(SoughtPen, NoBrush, {M, Point5, Point6, Point7, Point8});
     Labels(20, 0, 3, {{tx[M], ty[M], 3, 5, "M '"}});
 }
 
@@ -198,20 +209,20 @@ void Step10() {
 
 void Step11() {
     // The line MN, drawn 80 pixels past M and N along the frontal line.
-    const double mnFront = (tz[9] - tz[8]) / (tx[M] - tx[N]);
+    const double mnFront = (tz[Level2] - tz[Level1]) / (tx[M] - tx[N]);
     const double mnPlan = (ty[M] - ty[N]) / (tx[M] - tx[N]);
     const Pt step = SlopeVector(mnFront, 80);
     const double u = step.x;
     const double v = step.y;
-    tx[20] = tx[M] + u;
-    tz[20] = tz[M] + v;
-    ty[20] = LineYAt(tx[M], ty[M], mnPlan, tx[20]);
-    tx[21] = tx[N] - u;
-    tz[21] = tz[N] - v;
-    ty[21] = LineYAt(tx[M], ty[M], mnPlan, tx[21]);
+    tx[PastM] = tx[M] + u;
+    tz[PastM] = tz[M] + v;
+    ty[PastM] = LineYAt(tx[M], ty[M], mnPlan, tx[PastM]);
+    tx[PastN] = tx[N] - u;
+    tz[PastN] = tz[N] - v;
+    ty[PastN] = LineYAt(tx[M], ty[M], mnPlan, tx[PastN]);
     Select(ResultPen);
-    DrawLine(tx[20], tz[20], tx[21], tz[21]);
-    DrawLine(tx[20], ty[20], tx[21], ty[21]);
+    DrawLine(tx[PastM], tz[PastM], tx[PastN], tz[PastN]);
+    DrawLine(tx[PastM], ty[PastM], tx[PastN], ty[PastN]);
     front.Dots(SoughtPen, NoBrush, {M, N});
     plan.Dots(SoughtPen, NoBrush, {M, N});
 }

@@ -25,6 +25,11 @@ constexpr Pen SecondAuxMarkPen = ThinPen(6);
 
 enum { A = 1, B, C, D, E, F };
 constexpr int P1 = 10, P2 = 11, N = 12, P5 = 15, P4 = 16, P6 = 17, M = 18;
+// The visibility steps: ABFrontAtD, ACFrontAtD (in z alone) and ACPlanAtD,
+// ABPlanAtD (in y alone) keep where the views of AB and AC cross the
+// linking line through D; ACMeetsEF and BCMeetsEF are where A'C' and B'C'
+// cross E'F'; NMStart and NMEnd end the long line through N and M.
+enum : int { ABFrontAtD = 20, ACFrontAtD, ACPlanAtD, ACMeetsEF, BCMeetsEF, ABPlanAtD, NMStart = 31, NMEnd };
 
 // The point table in device pixels: x with y for the horizontal
 // projection, with z for the frontal one.
@@ -254,13 +259,13 @@ void Step10() {
     tz[M] = LineYAt(tx[P6], tz[P6], nmFront, tx[M]);
     const double ends[2] = {tx[A] - 30 * ScaleX, tx[P6] + 40 * ScaleX};
     for (int k = 0; k < 2; ++k) {
-        tx[31 + k] = ends[k];
-        ty[31 + k] = LineYAt(tx[P6], ty[P6], nmPlan, ends[k]);
-        tz[31 + k] = LineYAt(tx[P6], tz[P6], nmFront, ends[k]);
+        tx[NMStart + k] = ends[k];
+        ty[NMStart + k] = LineYAt(tx[P6], ty[P6], nmPlan, ends[k]);
+        tz[NMStart + k] = LineYAt(tx[P6], tz[P6], nmFront, ends[k]);
     }
     Select(ThickPen(9));
-    HorizontalSegment(31, 32);
-    FrontalSegment(31, 32);
+    HorizontalSegment(NMStart, NMEnd);
+    FrontalSegment(NMStart, NMEnd);
     Text3_6Page2();
 }
 
@@ -300,81 +305,82 @@ void Step13() {
 
 void Step14() {
     const double abFront = Slope(tx[A], tz[A], tx[B], tz[B]);
-    tz[20] = AtD(A, abFront, true);
+    tz[ABFrontAtD] = AtD(A, abFront, true);
     Select(ErasePen);
     FrontalSegment(C, B);
     FrontalSegment(A, B);
     Select(GivenPen);
     FrontalSegment(C, N);
-    DrawLine(tx[A], tz[A], tx[D], tz[20]);
+    DrawLine(tx[A], tz[A], tx[D], tz[ABFrontAtD]);
     Select(HiddenPen);
     FrontalSegment(N, B);
-    DrawLine(tx[D], tz[20], tx[B], tz[B]);
+    DrawLine(tx[D], tz[ABFrontAtD], tx[B], tz[B]);
     front.Dots(SoughtPen, NoBrush, {N});
 }
 
 void Step15() {
-    tz[21] = AtD(A, AcFront, true);
+    tz[ACFrontAtD] = AtD(A, AcFront, true);
     Line(ErasePen, tx[D], tz[D], tx[E], tz[E]);
     Select(GivenPen);
-    DrawLine(tx[D], tz[D], tx[D], tz[21]);
+    DrawLine(tx[D], tz[D], tx[D], tz[ACFrontAtD]);
     FrontalSegment(E, M);
-    Line(HiddenPen, tx[D], tz[21], tx[D], tz[20]);
+    Line(HiddenPen, tx[D], tz[ACFrontAtD], tx[D], tz[ABFrontAtD]);
     front.Dots(SoughtPen, NoBrush, {M});
 }
 
 void Step16() {
-    ty[22] = AtD(A, AcPlan, false);
+    ty[ACPlanAtD] = AtD(A, AcPlan, false);
     const Pt meet = IntersectLines(tx[A], ty[A], AcPlan, tx[E], ty[E], EfPlan);
-    tx[23] = meet.x;
-    ty[23] = meet.y;
+    tx[ACMeetsEF] = meet.x;
+    ty[ACMeetsEF] = meet.y;
     const Pt meet2 = IntersectLines(tx[C], ty[C], BcPlan, tx[E], ty[E], EfPlan);
-    tx[24] = meet2.x;
-    ty[24] = meet2.y;
+    tx[BCMeetsEF] = meet2.x;
+    ty[BCMeetsEF] = meet2.y;
     Select(ErasePen);
     HorizontalSegment(B, C);
     HorizontalSegment(A, C);
     Select(GivenPen);
     HorizontalSegment(B, N);
-    DrawLine(tx[A], ty[A], tx[D], ty[22]);
-    HorizontalSegment(C, 23);
-    HorizontalSegment(C, 24);
+    DrawLine(tx[A], ty[A], tx[D], ty[ACPlanAtD]);
+    HorizontalSegment(C, ACMeetsEF);
+    HorizontalSegment(C, BCMeetsEF);
     Select(HiddenPen);
-    DrawLine(tx[D], ty[22], tx[23], ty[23]);
-    HorizontalSegment(24, N);
+    DrawLine(tx[D], ty[ACPlanAtD], tx[ACMeetsEF], ty[ACMeetsEF]);
+    HorizontalSegment(BCMeetsEF, N);
     plan.Dots(SoughtPen, NoBrush, {N});
 }
 
 void Step17() {
     const double abPlan = Slope(tx[A], ty[A], tx[B], ty[B]);
-    ty[25] = AtD(A, abPlan, false);
+    ty[ABPlanAtD] = AtD(A, abPlan, false);
     Line(ErasePen, tx[D], ty[D], tx[E], ty[E]);
     Select(GivenPen);
     HorizontalSegment(E, M);
-    DrawLine(tx[D], ty[D], tx[D], ty[25]);
-    Line(HiddenPen, tx[M], ty[M], tx[D], ty[25]);
+    DrawLine(tx[D], ty[D], tx[D], ty[ABPlanAtD]);
+    Line(HiddenPen, tx[M], ty[M], tx[D], ty[ABPlanAtD]);
     plan.Dots(SoughtPen, NoBrush, {M});
 }
 
 void Step18() {
     ClearScreen();
-    const POINT d20 = {Trunc(tx[D]), Trunc(tz[20])};
-    const POINT d25 = {Trunc(tx[D]), Trunc(ty[25])};
+    const POINT abFrontAtD = {Trunc(tx[D]), Trunc(tz[ABFrontAtD])};
+    const POINT abPlanAtD = {Trunc(tx[D]), Trunc(ty[ABPlanAtD])};
     Select(GivenPen);
     Select(LavenderGreyBrush);
     PolygonOfCorners({F2(D), F2(E), F2(F)});
     Select(BoxFrontBrush);
-    PolygonOfCorners({F2(A), F2(C), F2(N), F2(M), d20});
+    PolygonOfCorners({F2(A), F2(C), F2(N), F2(M), abFrontAtD});
     PolygonOfCorners({PlanCorner(A), PlanCorner(B), PlanCorner(C)});
     Select(LavenderGreyBrush);
-    PolygonOfCorners({PlanCorner(D), PlanCorner(F), PlanCorner(E), PlanCorner(M), PlanCorner(N), PlanCorner(B), d25});
+    PolygonOfCorners(
+        {PlanCorner(D), PlanCorner(F), PlanCorner(E), PlanCorner(M), PlanCorner(N), PlanCorner(B), abPlanAtD});
     Select(HiddenPen);
-    DrawLine(tx[M], ty[M], tx[D], ty[25]);
-    DrawLine(tx[D], ty[22], tx[23], ty[23]);
-    HorizontalSegment(24, N);
-    DrawLine(tx[D], tz[21], tx[D], tz[20]);
+    DrawLine(tx[M], ty[M], tx[D], ty[ABPlanAtD]);
+    DrawLine(tx[D], ty[ACPlanAtD], tx[ACMeetsEF], ty[ACMeetsEF]);
+    HorizontalSegment(BCMeetsEF, N);
+    DrawLine(tx[D], tz[ACFrontAtD], tx[D], tz[ABFrontAtD]);
     FrontalSegment(N, B);
-    DrawLine(tx[D], tz[20], tx[B], tz[B]);
+    DrawLine(tx[D], tz[ABFrontAtD], tx[B], tz[B]);
     FrontalSegment(P5, P4);
     SegmentMarks();
     TriangleNames();

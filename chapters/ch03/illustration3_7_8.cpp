@@ -10,6 +10,24 @@
 
 namespace {
 
+// The point table of 3.7: the traces of the plane Sigma meet the axis at
+// SigmaMeet and end at SigmaFrontalEnd (f'') and SigmaHorizontalEnd (h'),
+// those of Omega likewise; M'' is where the frontal traces meet, N' where
+// the horizontal ones do (M' and N'' lie on the axis).
+namespace TracesScene3_7 {
+enum : int { SigmaMeet, SigmaFrontalEnd, SigmaHorizontalEnd, OmegaMeet, OmegaFrontalEnd, OmegaHorizontalEnd, M, N };
+}
+// The point table of 3.8, in x and y alone: the traces of Sigma and Omega
+// (SigmaMeet and OmegaMeet keep the x where they meet the axis), Point1 (1')
+// where the horizontal traces meet, Point2 (2'') where the frontal traces
+// meet below the axis, and the ends of the found line a: APlanEnd and
+// APlanHiddenEnd of a', AFrontEnd and AFrontHiddenEnd of a'', the hidden
+// ones on the side of its dashed part.
+namespace TracesScene3_8 {
+enum : int { SigmaFrontalEnd = 3, SigmaMeet, OmegaFrontalEnd, OmegaMeet, SigmaHorizontalEnd, OmegaHorizontalEnd, Point2,
+             Point1, APlanHiddenEnd, APlanEnd, AFrontHiddenEnd, AFrontEnd };
+}
+
 constexpr Pen TracePen = ThickPen(4);
 constexpr Pen LinkPen3_7 = ThinPen(2);
 constexpr Pen LinkPen3_8 = EmeraldPen;
@@ -22,12 +40,13 @@ const TracePieces Horizontal3_7S = {"h'", -20, 5, "(S)", -1, 2, -9, 16};
 const TracePieces Frontal3_7W = {"f ''", 0, -27, "(W)", 21, -30, 8, -15};
 const TracePieces Horizontal3_7W = {"h'", -20, 5, "(W)", -1, 2, -9, 16};
 
-// M'' (6) and N' (7); M' and N'' lie on the axis.
+// M'' and N'; M' and N'' lie on the axis.
 void MarksMN() {
-    RedDot({tx[7], OriginY});
-    Dot(tx[7], ty[7], 3);
-    Dot(tx[6], OriginY, 3);
-    Dot(tx[6], tz[6], 3);
+    using namespace TracesScene3_7;
+    RedDot({tx[N], OriginY});
+    Dot(tx[N], ty[N], 3);
+    Dot(tx[M], OriginY, 3);
+    Dot(tx[M], tz[M], 3);
 }
 
 // ---------------------------------------------------------------- 3.8
@@ -76,74 +95,85 @@ namespace ill3_7 {
 namespace {
 
 void Step0() {
+    using namespace TracesScene3_7;
     SetCaption("    3.7  Пересечение  плоскостей,  заданных  следами");
     OriginY = 259 * ScaleY;
-    StoreAxisPoint(0, 70, 0, 0);
-    StoreAxisPoint(1, 290, 150, 0);
-    StoreAxisPoint(2, 370, 0, 200);
-    StoreAxisPoint(3, 310, 0, 0);
-    StoreAxisPoint(4, 170, 200, 0);
-    StoreAxisPoint(5, 70, 0, 120);
+    StoreAxisPoint(SigmaMeet, 70, 0, 0);
+    StoreAxisPoint(SigmaFrontalEnd, 290, 150, 0);
+    StoreAxisPoint(SigmaHorizontalEnd, 370, 0, 200);
+    StoreAxisPoint(OmegaMeet, 310, 0, 0);
+    StoreAxisPoint(OmegaFrontalEnd, 170, 200, 0);
+    StoreAxisPoint(OmegaHorizontalEnd, 70, 0, 120);
     ProjectionAxis(ScreenWidth, AxisPen);
-    Path(TracePen, {{tx[1], tz[1]}, {tx[0], OriginY}, {tx[2], ty[2]}});
-    Path({{tx[4], tz[4]}, {tx[3], OriginY}, {tx[5], ty[5]}});
+    Path(TracePen, {{tx[SigmaFrontalEnd], tz[SigmaFrontalEnd]},
+                    {tx[SigmaMeet], OriginY},
+                    {tx[SigmaHorizontalEnd], ty[SigmaHorizontalEnd]}});
+    Path({{tx[OmegaFrontalEnd], tz[OmegaFrontalEnd]},
+          {tx[OmegaMeet], OriginY},
+          {tx[OmegaHorizontalEnd], ty[OmegaHorizontalEnd]}});
     SelectTextColour(BlackText);
-    DrawTracePieces(tx[1], tz[1], Frontal3_7S, 20, 25, 14);
-    DrawTracePieces(tx[2], ty[2], Horizontal3_7S, 20, 25, 14);
-    DrawTracePieces(tx[4], tz[4], Frontal3_7W, 20, 25, 14);
-    DrawTracePieces(tx[5], ty[5], Horizontal3_7W, 20, 25, 14);
+    DrawTracePieces(tx[SigmaFrontalEnd], tz[SigmaFrontalEnd], Frontal3_7S, 20, 25, 14);
+    DrawTracePieces(tx[SigmaHorizontalEnd], ty[SigmaHorizontalEnd], Horizontal3_7S, 20, 25, 14);
+    DrawTracePieces(tx[OmegaFrontalEnd], tz[OmegaFrontalEnd], Frontal3_7W, 20, 25, 14);
+    DrawTracePieces(tx[OmegaHorizontalEnd], ty[OmegaHorizontalEnd], Horizontal3_7W, 20, 25, 14);
     Text3_7Page1();
 }
 
 void Step1() {
-    const double frontalTraceP = (tz[1] - OriginY) / (tx[1] - tx[0]);
-    const double horizontalTraceP = (ty[2] - OriginY) / (tx[2] - tx[0]);
-    const double frontalTraceQ = (tz[4] - OriginY) / (tx[4] - tx[3]);
-    const double horizontalTraceQ = (ty[5] - OriginY) / (tx[5] - tx[3]);
-    const Pt meet = IntersectLines(tx[0], OriginY, frontalTraceP, tx[3], OriginY, frontalTraceQ);
-    tx[6] = meet.x;
-    tz[6] = meet.y;
-    const Pt meet2 = IntersectLines(tx[0], OriginY, horizontalTraceP, tx[3], OriginY, horizontalTraceQ);
-    tx[7] = meet2.x;
-    ty[7] = meet2.y;
-    RedDot({tx[6], tz[6]});
-    Labels(20, 0, 3, {{tx[6], tz[6], 14, -8, "M ''"}});
+    using namespace TracesScene3_7;
+    const double frontalTraceP = (tz[SigmaFrontalEnd] - OriginY) / (tx[SigmaFrontalEnd] - tx[SigmaMeet]);
+    const double horizontalTraceP = (ty[SigmaHorizontalEnd] - OriginY) / (tx[SigmaHorizontalEnd] - tx[SigmaMeet]);
+    const double frontalTraceQ = (tz[OmegaFrontalEnd] - OriginY) / (tx[OmegaFrontalEnd] - tx[OmegaMeet]);
+    const double horizontalTraceQ = (ty[OmegaHorizontalEnd] - OriginY) / (tx[OmegaHorizontalEnd] - tx[OmegaMeet]);
+    const Pt meet = IntersectLines(tx[SigmaMeet], OriginY, frontalTraceP, tx[OmegaMeet], OriginY, frontalTraceQ);
+    tx[M] = meet.x;
+    tz[M] = meet.y;
+    const Pt meet2 = IntersectLines(tx[SigmaMeet], OriginY, horizontalTraceP, tx[OmegaMeet], OriginY, horizontalTraceQ);
+    tx[N] = meet2.x;
+    ty[N] = meet2.y;
+    RedDot({tx[M], tz[M]});
+    Labels(20, 0, 3, {{tx[M], tz[M], 14, -8, "M ''"}});
 }
 
 void Step2() {
-    Line(LinkPen3_7, tx[6], tz[6], tx[6], OriginY);
-    RedDot({tx[6], OriginY});
-    Dot(tx[6], tz[6], 3);
-    Labels(20, 0, 3, {{tx[6], OriginY, -2, 4, "M '"}});
+    using namespace TracesScene3_7;
+    Line(LinkPen3_7, tx[M], tz[M], tx[M], OriginY);
+    RedDot({tx[M], OriginY});
+    Dot(tx[M], tz[M], 3);
+    Labels(20, 0, 3, {{tx[M], OriginY, -2, 4, "M '"}});
 }
 
 void Step3() {
-    RedDot({tx[7], ty[7]});
-    Labels(20, 0, 3, {{tx[7], ty[7], -11, 8, "N '"}});
+    using namespace TracesScene3_7;
+    RedDot({tx[N], ty[N]});
+    Labels(20, 0, 3, {{tx[N], ty[N], -11, 8, "N '"}});
 }
 
 void Step4() {
-    Line(LinkPen3_7, tx[7], ty[7], tx[7], OriginY);
-    RedDot({tx[7], OriginY});
-    Dot(tx[7], ty[7], 3);
-    Labels(20, 0, 3, {{tx[7], OriginY, -25, -20, "N ''"}});
+    using namespace TracesScene3_7;
+    Line(LinkPen3_7, tx[N], ty[N], tx[N], OriginY);
+    RedDot({tx[N], OriginY});
+    Dot(tx[N], ty[N], 3);
+    Labels(20, 0, 3, {{tx[N], OriginY, -25, -20, "N ''"}});
 }
 
 void Step5() {
+    using namespace TracesScene3_7;
     Select(ResultPen);
-    DrawLine(tx[6], OriginY, tx[7], ty[7]);
-    DrawLine(tx[7], OriginY, tx[6], tz[6]);
+    DrawLine(tx[M], OriginY, tx[N], ty[N]);
+    DrawLine(tx[N], OriginY, tx[M], tz[M]);
     MarksMN();
 }
 
 void Step6() {
+    using namespace TracesScene3_7;
     Select(ThinErasePen);
-    DrawLine(tx[6], tz[6], tx[6], OriginY);
-    DrawLine(tx[7], ty[7], tx[7], OriginY);
-    RedDot({tx[7], ty[7]});
-    Dot(tx[6], OriginY, 3);
-    Dot(tx[7], OriginY, 3);
-    Dot(tx[6], tz[6], 3);
+    DrawLine(tx[M], tz[M], tx[M], OriginY);
+    DrawLine(tx[N], ty[N], tx[N], OriginY);
+    RedDot({tx[N], ty[N]});
+    Dot(tx[M], OriginY, 3);
+    Dot(tx[N], OriginY, 3);
+    Dot(tx[M], tz[M], 3);
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, nullptr};
@@ -157,107 +187,121 @@ namespace ill3_8 {
 namespace {
 
 void Step0() {
+    using namespace TracesScene3_8;
     SetCaption("    3.8  Пересечение  плоскостей,  заданных  следами");
     OriginY = 290 * ScaleY;
-    tx[3] = 30 * ScaleX;
-    ty[3] = 80 * ScaleY;
-    tx[4] = 240 * ScaleX;
-    tx[7] = 608 * ScaleX;
-    ty[7] = 518 * ScaleY;
-    tx[5] = 520 * ScaleX;
-    ty[5] = 115 * ScaleY;
-    tx[6] = 345 * ScaleX;
-    tx[8] = 485 * ScaleX;
-    ty[8] = 518 * ScaleY;
-    const double firstTrace3 = (ty[3] - OriginY) / (tx[3] - tx[4]);
-    const double firstTrace7 = (ty[7] - OriginY) / (tx[7] - tx[4]);
-    const double secondTrace5 = (ty[5] - OriginY) / (tx[5] - tx[6]);
-    const double secondTrace8 = (ty[8] - OriginY) / (tx[8] - tx[6]);
-    const Pt meet = IntersectLines(tx[3], ty[3], firstTrace3, tx[5], ty[5], secondTrace5);
-    tx[9] = meet.x;
-    ty[9] = meet.y;
-    const Pt meet2 = IntersectLines(tx[7], ty[7], firstTrace7, tx[8], ty[8], secondTrace8);
-    tx[10] = meet2.x;
-    ty[10] = meet2.y;
-    const double resultPlan = (ty[10] - OriginY) / (tx[10] - tx[9]);
-    const double resultBack = (ty[9] - OriginY) / (tx[9] - tx[10]);
-    EndAlongLine(11, tx[10], ty[10], resultPlan, 430 * ScaleY, true);
-    EndAlongLine(12, tx[10], ty[10], resultPlan, 230 * ScaleY, false);
-    EndAlongLine(13, tx[10], OriginY, resultBack, 400 * ScaleY, true);
-    EndAlongLine(14, tx[10], OriginY, resultBack, 210 * ScaleY, false);
+    tx[SigmaFrontalEnd] = 30 * ScaleX;
+    ty[SigmaFrontalEnd] = 80 * ScaleY;
+    tx[SigmaMeet] = 240 * ScaleX;
+    tx[SigmaHorizontalEnd] = 608 * ScaleX;
+    ty[SigmaHorizontalEnd] = 518 * ScaleY;
+    tx[OmegaFrontalEnd] = 520 * ScaleX;
+    ty[OmegaFrontalEnd] = 115 * ScaleY;
+    tx[OmegaMeet] = 345 * ScaleX;
+    tx[OmegaHorizontalEnd] = 485 * ScaleX;
+    ty[OmegaHorizontalEnd] = 518 * ScaleY;
+    const double sigmaFrontal = (ty[SigmaFrontalEnd] - OriginY) / (tx[SigmaFrontalEnd] - tx[SigmaMeet]);
+    const double sigmaHorizontal = (ty[SigmaHorizontalEnd] - OriginY) / (tx[SigmaHorizontalEnd] - tx[SigmaMeet]);
+    const double omegaFrontal = (ty[OmegaFrontalEnd] - OriginY) / (tx[OmegaFrontalEnd] - tx[OmegaMeet]);
+    const double omegaHorizontal = (ty[OmegaHorizontalEnd] - OriginY) / (tx[OmegaHorizontalEnd] - tx[OmegaMeet]);
+    const Pt meet = IntersectLines(tx[SigmaFrontalEnd], ty[SigmaFrontalEnd], sigmaFrontal, tx[OmegaFrontalEnd],
+                                   ty[OmegaFrontalEnd], omegaFrontal);
+    tx[Point2] = meet.x;
+    ty[Point2] = meet.y;
+    const Pt meet2 = IntersectLines(tx[SigmaHorizontalEnd], ty[SigmaHorizontalEnd], sigmaHorizontal,
+                                    tx[OmegaHorizontalEnd], ty[OmegaHorizontalEnd], omegaHorizontal);
+    tx[Point1] = meet2.x;
+    ty[Point1] = meet2.y;
+    const double resultPlan = (ty[Point1] - OriginY) / (tx[Point1] - tx[Point2]);
+    const double resultBack = (ty[Point2] - OriginY) / (tx[Point2] - tx[Point1]);
+    EndAlongLine(APlanHiddenEnd, tx[Point1], ty[Point1], resultPlan, 430 * ScaleY, true);
+    EndAlongLine(APlanEnd, tx[Point1], ty[Point1], resultPlan, 230 * ScaleY, false);
+    EndAlongLine(AFrontHiddenEnd, tx[Point1], OriginY, resultBack, 400 * ScaleY, true);
+    EndAlongLine(AFrontEnd, tx[Point1], OriginY, resultBack, 210 * ScaleY, false);
     ProjectionAxis(ScreenWidth, AxisPen);
-    Path(TracePen, {{tx[3], ty[3]}, {tx[4], OriginY}, {tx[7], ty[7]}});
-    Path({{tx[5], ty[5]}, {tx[6], OriginY}, {tx[8], ty[8]}});
+    Path(TracePen, {{tx[SigmaFrontalEnd], ty[SigmaFrontalEnd]},
+                    {tx[SigmaMeet], OriginY},
+                    {tx[SigmaHorizontalEnd], ty[SigmaHorizontalEnd]}});
+    Path({{tx[OmegaFrontalEnd], ty[OmegaFrontalEnd]},
+          {tx[OmegaMeet], OriginY},
+          {tx[OmegaHorizontalEnd], ty[OmegaHorizontalEnd]}});
     SelectTextColour(BlackText);
-    DrawTracePieces(0, ty[3], Frontal3_8S, 22, 30, 14);
-    DrawTracePieces(tx[7], ty[7], Horizontal3_8S, 22, 30, 14);
-    DrawTracePieces(tx[5], ty[5], Frontal3_8W, 22, 30, 14);
-    DrawTracePieces(tx[8], ty[8], Horizontal3_8W, 22, 30, 14);
+    DrawTracePieces(0, ty[SigmaFrontalEnd], Frontal3_8S, 22, 30, 14);
+    DrawTracePieces(tx[SigmaHorizontalEnd], ty[SigmaHorizontalEnd], Horizontal3_8S, 22, 30, 14);
+    DrawTracePieces(tx[OmegaFrontalEnd], ty[OmegaFrontalEnd], Frontal3_8W, 22, 30, 14);
+    DrawTracePieces(tx[OmegaHorizontalEnd], ty[OmegaHorizontalEnd], Horizontal3_8W, 22, 30, 14);
     Text3_8Page1();
 }
 
 void Step1() {
-    RedDot({tx[10], ty[10]});
-    Labels(16, 0, 0, {{tx[10], ty[10], -16, 0, "1'"}});
+    using namespace TracesScene3_8;
+    RedDot({tx[Point1], ty[Point1]});
+    Labels(16, 0, 0, {{tx[Point1], ty[Point1], -16, 0, "1'"}});
 }
 
 void Step2() {
-    Line(LinkPen3_8, tx[10], ty[10], tx[10], OriginY);
-    RedDot({tx[10], ty[10]});
-    Dot(tx[10], OriginY, 3);
-    Labels(16, 0, 0, {{tx[10], OriginY, -9, -19, "1''"}});
+    using namespace TracesScene3_8;
+    Line(LinkPen3_8, tx[Point1], ty[Point1], tx[Point1], OriginY);
+    RedDot({tx[Point1], ty[Point1]});
+    Dot(tx[Point1], OriginY, 3);
+    Labels(16, 0, 0, {{tx[Point1], OriginY, -9, -19, "1''"}});
 }
 
 void Step3() {
+    using namespace TracesScene3_8;
     Select(InvisiblePen);
-    DrawLine(tx[6], OriginY, tx[9], ty[9]);
-    DrawLine(tx[4], OriginY, tx[9], ty[9]);
-    Dots(ThinPen(9), ColorBrush(14), {{tx[9], ty[9]}});
-    Labels(16, 0, 0, {{tx[9], ty[9], -6, 6, "2''"}});
+    DrawLine(tx[OmegaMeet], OriginY, tx[Point2], ty[Point2]);
+    DrawLine(tx[SigmaMeet], OriginY, tx[Point2], ty[Point2]);
+    Dots(ThinPen(9), ColorBrush(14), {{tx[Point2], ty[Point2]}});
+    Labels(16, 0, 0, {{tx[Point2], ty[Point2], -6, 6, "2''"}});
 }
 
 void Step4() {
-    Line(LinkPen3_8, tx[9], ty[9], tx[9], OriginY);
-    Dots(ThinPen(9), ColorBrush(14), {{tx[9], ty[9]}});
-    Dot(tx[9], OriginY, 3);
-    Labels(16, 0, 0, {{tx[9], OriginY, 0, -19, "2'"}});
+    using namespace TracesScene3_8;
+    Line(LinkPen3_8, tx[Point2], ty[Point2], tx[Point2], OriginY);
+    Dots(ThinPen(9), ColorBrush(14), {{tx[Point2], ty[Point2]}});
+    Dot(tx[Point2], OriginY, 3);
+    Labels(16, 0, 0, {{tx[Point2], OriginY, 0, -19, "2'"}});
 }
 
 void Step5() {
+    using namespace TracesScene3_8;
     Select(ResultPen);
-    DrawLine(tx[11], ty[11], tx[12], ty[12]);
-    DrawLine(tx[13], ty[13], tx[14], ty[14]);
-    Dots(ThinPen(9), ColorBrush(14), {{tx[9], ty[9]}});
-    Dot(tx[9], OriginY, 3);
-    RedDot({tx[10], ty[10]});
-    Dot(tx[10], OriginY, 3);
-    Labels(22, 0, 3, {{tx[12], ty[12], -42, -20, "a'"}, {tx[14], ty[14], -10, -22, "a''"}});
+    DrawLine(tx[APlanHiddenEnd], ty[APlanHiddenEnd], tx[APlanEnd], ty[APlanEnd]);
+    DrawLine(tx[AFrontHiddenEnd], ty[AFrontHiddenEnd], tx[AFrontEnd], ty[AFrontEnd]);
+    Dots(ThinPen(9), ColorBrush(14), {{tx[Point2], ty[Point2]}});
+    Dot(tx[Point2], OriginY, 3);
+    RedDot({tx[Point1], ty[Point1]});
+    Dot(tx[Point1], OriginY, 3);
+    Labels(22, 0, 3, {{tx[APlanEnd], ty[APlanEnd], -42, -20, "a'"}, {tx[AFrontEnd], ty[AFrontEnd], -10, -22, "a''"}});
 }
 
 void Step6() {
+    using namespace TracesScene3_8;
     Select(ErasePen);
-    DrawLine(tx[11], ty[11], tx[12], ty[12]);
-    DrawLine(tx[13], ty[13], tx[14], ty[14]);
+    DrawLine(tx[APlanHiddenEnd], ty[APlanHiddenEnd], tx[APlanEnd], ty[APlanEnd]);
+    DrawLine(tx[AFrontHiddenEnd], ty[AFrontHiddenEnd], tx[AFrontEnd], ty[AFrontEnd]);
     Select(ResultPen);
-    DrawLine(tx[12], ty[12], tx[10], ty[10]);
-    DrawLine(tx[10], OriginY, tx[14], ty[14]);
+    DrawLine(tx[APlanEnd], ty[APlanEnd], tx[Point1], ty[Point1]);
+    DrawLine(tx[Point1], OriginY, tx[AFrontEnd], ty[AFrontEnd]);
     Select(DashedPen(3));
-    DrawLine(tx[11], ty[11], tx[10], ty[10]);
-    DrawLine(tx[10], OriginY, tx[13], ty[13]);
-    RedDot({tx[10], ty[10]});
-    Dot(tx[10], OriginY, 3);
-    Dots(ThinPen(9), ColorBrush(14), {{tx[9], ty[9]}});
-    Dot(tx[9], OriginY, 3);
+    DrawLine(tx[APlanHiddenEnd], ty[APlanHiddenEnd], tx[Point1], ty[Point1]);
+    DrawLine(tx[Point1], OriginY, tx[AFrontHiddenEnd], ty[AFrontHiddenEnd]);
+    RedDot({tx[Point1], ty[Point1]});
+    Dot(tx[Point1], OriginY, 3);
+    Dots(ThinPen(9), ColorBrush(14), {{tx[Point2], ty[Point2]}});
+    Dot(tx[Point2], OriginY, 3);
 }
 
 void Step7() {
+    using namespace TracesScene3_8;
     Select(ErasePen);
-    DrawLine(tx[10], ty[10], tx[10], OriginY);
-    DrawLine(tx[9], ty[9], tx[9], OriginY);
-    Dots(FinalMarkPen, ColorBrush(14), {{tx[10], ty[10]}});
-    Dot(tx[10], OriginY, 3);
-    Dot(tx[9], ty[9], 3);
-    Dot(tx[9], OriginY, 3);
+    DrawLine(tx[Point1], ty[Point1], tx[Point1], OriginY);
+    DrawLine(tx[Point2], ty[Point2], tx[Point2], OriginY);
+    Dots(FinalMarkPen, ColorBrush(14), {{tx[Point1], ty[Point1]}});
+    Dot(tx[Point1], OriginY, 3);
+    Dot(tx[Point2], ty[Point2], 3);
+    Dot(tx[Point2], OriginY, 3);
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, nullptr, nullptr,

@@ -14,9 +14,19 @@ double PrismTopY;
 constexpr Pen FrontalLinePen = ThickPen(13);
 constexpr Pen CirclePen = ThinPen(4);
 
-// The table entries of the vertices 1 to 5 of the base, in the order
-// 1, 2, 3, 4, 5 around the pentagon.
-constexpr int Vertex[5] = {1, 2, 4, 5, 3};
+// The point table: the traces meet the axis at the x of TracesMeet, f0''
+// ends at F0End and h0' at H0End; the base vertices 1 to 5 are kept in
+// entries 1 to 5 in the order 1, 2, 5, 3, 4 (each with its section vertex
+// in z); FrontalOnH1 to FrontalOnH4 keep, in the same order, the x where the
+// frontal line through each vertex meets h0'; F0AtVertex1 and F0AtVertex4
+// keep (in z alone) the height of f0'' over the vertices 1 and 4.
+enum : int {
+    TracesMeet, Vertex1, Vertex2, Vertex5, Vertex3, Vertex4, F0End, H0End,
+    FrontalOnH1 = 11, FrontalOnH2, FrontalOnH5, FrontalOnH3, FrontalOnH4,
+    F0AtVertex1 = 21, F0AtVertex4,
+};
+// The vertices 1 to 5 around the pentagon.
+constexpr int Vertex[5] = {Vertex1, Vertex2, Vertex3, Vertex4, Vertex5};
 // The grey brushes of the visible faces 1-2, 2-3 and 3-4.
 constexpr COLORREF FaceGrey[3] = {16119285, 15461355, 14737632};
 
@@ -29,8 +39,8 @@ struct SectionVertex {
     double dx, dy;
 };
 const SectionVertex Section[5] = {
-    {1, "1'", "1''", -17, -11}, {2, "2'", "2''", -19, -6}, {4, "3'", "3''", -19, -1},
-    {5, "4'", "4''", -20, -8},  {3, "5'", "5''", -19, -2},
+    {Vertex1, "1'", "1''", -17, -11}, {Vertex2, "2'", "2''", -19, -6}, {Vertex3, "3'", "3''", -19, -1},
+    {Vertex4, "4'", "4''", -20, -8},  {Vertex5, "5'", "5''", -19, -2},
 };
 
 POINT TruncatedPoint(double x, double y) { return {Trunc(x), Trunc(y)}; }
@@ -56,17 +66,17 @@ void FillFaces(bool toSection) {
 }
 
 void LabelTracesFH() {
-    Labels(19, 0, 3, {{0, 0, 10, 5, "f"}, {tx[7], ty[7], 17, -17, "h"}});
-    Labels(24, 1, 0, {{0, 0, 25, 2, "(S)"}, {tx[7], ty[7], 36, -21, "(S)"}});
-    Labels(14, 0, 0, {{0, 0, 15, 14, "0"}, {tx[7], ty[7], 27, -9, "0"}});
+    Labels(19, 0, 3, {{0, 0, 10, 5, "f"}, {tx[H0End], ty[H0End], 17, -17, "h"}});
+    Labels(24, 1, 0, {{0, 0, 25, 2, "(S)"}, {tx[H0End], ty[H0End], 36, -21, "(S)"}});
+    Labels(14, 0, 0, {{0, 0, 15, 14, "0"}, {tx[H0End], ty[H0End], 27, -9, "0"}});
 }
 void PointNumberLabels() {
     Labels(16, 0, 0,
-           {{tx[1], ty[1], -15, -10, "1'"},
-            {tx[2], ty[2], -4, 4, "2'"},
-            {tx[3], ty[3], -4, -20, "5'"},
-            {tx[4], ty[4], -6, 4, "3'"},
-            {tx[5], ty[5], 0, 3, "4'"}});
+           {{tx[Vertex1], ty[Vertex1], -15, -10, "1'"},
+            {tx[Vertex2], ty[Vertex2], -4, 4, "2'"},
+            {tx[Vertex5], ty[Vertex5], -4, -20, "5'"},
+            {tx[Vertex3], ty[Vertex3], -6, 4, "3'"},
+            {tx[Vertex4], ty[Vertex4], 0, 3, "4'"}});
 }
 void SectionLabel(const SectionVertex& s) {
     Labels(16, 0, 0, {{tx[s.entry], tz[s.entry], s.dx, s.dy, s.second}});
@@ -100,23 +110,23 @@ void Step0() {
     SetCaption("    3.9  Сечение  прямой  призмы  плоскостью");
     OriginY = 260 * ScaleY;
     PrismTopY = OriginY - 230 * ScaleY;
-    StoreAxisPoint(1, 40, 0, 150);
-    StoreAxisPoint(2, 115, 0, 250);
-    StoreAxisPoint(3, 160, 0, 50);
-    StoreAxisPoint(4, 220, 0, 185);
-    StoreAxisPoint(5, 255, 0, 100);
-    tx[0] = 430 * ScaleX;
-    tx[6] = tx[1] - 30 * ScaleX;
-    tz[6] = OriginY - 230 * ScaleY;
-    tx[7] = 200 * ScaleX;
-    ty[7] = OriginY + 295 * ScaleY;
-    const double horizontalTrace = (ty[7] - OriginY) / (tx[7] - tx[0]);
-    const double frontalTrace = (tz[6] - OriginY) / (tx[6] - tx[0]);
-    tz[21] = OriginY + frontalTrace * (tx[1] - tx[0]);
-    tz[22] = OriginY + frontalTrace * (tx[5] - tx[0]);
-    for (int i = 1; i <= 5; ++i) {
-        tx[10 + i] = tx[0] + (ty[i] - OriginY) / horizontalTrace;
-        tz[i] = OriginY + frontalTrace * (tx[i] - tx[10 + i]);
+    StoreAxisPoint(Vertex1, 40, 0, 150);
+    StoreAxisPoint(Vertex2, 115, 0, 250);
+    StoreAxisPoint(Vertex5, 160, 0, 50);
+    StoreAxisPoint(Vertex3, 220, 0, 185);
+    StoreAxisPoint(Vertex4, 255, 0, 100);
+    tx[TracesMeet] = 430 * ScaleX;
+    tx[F0End] = tx[Vertex1] - 30 * ScaleX;
+    tz[F0End] = OriginY - 230 * ScaleY;
+    tx[H0End] = 200 * ScaleX;
+    ty[H0End] = OriginY + 295 * ScaleY;
+    const double horizontalTrace = (ty[H0End] - OriginY) / (tx[H0End] - tx[TracesMeet]);
+    const double frontalTrace = (tz[F0End] - OriginY) / (tx[F0End] - tx[TracesMeet]);
+    tz[F0AtVertex1] = OriginY + frontalTrace * (tx[Vertex1] - tx[TracesMeet]);
+    tz[F0AtVertex4] = OriginY + frontalTrace * (tx[Vertex4] - tx[TracesMeet]);
+    for (int i = 0; i < 5; ++i) {
+        tx[FrontalOnH1 + i] = tx[TracesMeet] + (ty[Vertex1 + i] - OriginY) / horizontalTrace;
+        tz[Vertex1 + i] = OriginY + frontalTrace * (tx[Vertex1 + i] - tx[FrontalOnH1 + i]);
     }
     for (int k = 0; k < 5; ++k) {
         Corners[k] = TruncatedPoint(tx[Vertex[k]], ty[Vertex[k]]);
@@ -127,11 +137,11 @@ void Step0() {
     Select(ContourPen);
     Select(PlaneQuadBrush);
     DrawPolygon(&Corners[0], 5);
-    DrawLine(tx[6], tz[6], tx[1], tz[21]);
-    Path({{tx[5], tz[22]}, {tx[0], OriginY}, {tx[7], ty[7]}});
+    DrawLine(tx[F0End], tz[F0End], tx[Vertex1], tz[F0AtVertex1]);
+    Path({{tx[Vertex4], tz[F0AtVertex4]}, {tx[TracesMeet], OriginY}, {tx[H0End], ty[H0End]}});
     Select(HiddenPen);
-    DrawLine(tx[3], OriginY, tx[3], PrismTopY);
-    DrawLine(tx[5], tz[22], tx[1], tz[21]);
+    DrawLine(tx[Vertex5], OriginY, tx[Vertex5], PrismTopY);
+    DrawLine(tx[Vertex4], tz[F0AtVertex4], tx[Vertex1], tz[F0AtVertex1]);
     SelectTextColour(BlackText);
     LabelTracesFH();
     Text3_9Page1();
@@ -140,7 +150,7 @@ void Step0() {
 void Step1() {
     Select(CirclePen);
     Select(ColorBrush(14));
-    for (int i = 1; i <= 5; ++i) Dot(tx[i], ty[i], 3);
+    for (int i = Vertex1; i <= Vertex4; ++i) Dot(tx[i], ty[i], 3);  // the five, in table order
     PointNumberLabels();
 }
 
@@ -148,7 +158,7 @@ void Step2() {
     // The frontal line of the plane through one vertex of the section.
     const SectionVertex& s = Section[StepIndex - 2];
     const int e = s.entry;
-    const double hx = tx[10 + e];
+    const double hx = tx[FrontalOnH1 + e - Vertex1];
     Select(FrontalLinePen);
     DrawLine(tx[e], ty[e], hx, ty[e]);
     DrawLine(hx, OriginY, tx[e], tz[e]);
@@ -169,17 +179,20 @@ void Step7() {
     Select(PlaneQuadPen);
     Select(PlaneQuadBrush);
     DrawPolygon(&Corners[6], 5);
-    Line(FrontalLinePen, tx[11], OriginY, tx[1], tz[1]);
+    Line(FrontalLinePen, tx[FrontalOnH1], OriginY, tx[Vertex1], tz[Vertex1]);
     Select(ContourPen);
-    DrawLine(tx[2], OriginY, tx[2], PrismTopY);
-    DrawLine(tx[4], OriginY, tx[4], PrismTopY);
-    Path({{tx[1], tz[1]}, {tx[2], tz[2]}, {tx[4], tz[4]}, {tx[5], tz[5]}});
-    Path(HiddenPen, {{tx[5], tz[5]}, {tx[3], tz[3]}, {tx[1], tz[1]}});
-    DrawLine(tx[3], OriginY, tx[3], PrismTopY);
+    DrawLine(tx[Vertex2], OriginY, tx[Vertex2], PrismTopY);
+    DrawLine(tx[Vertex3], OriginY, tx[Vertex3], PrismTopY);
+    Path({{tx[Vertex1], tz[Vertex1]},
+          {tx[Vertex2], tz[Vertex2]},
+          {tx[Vertex3], tz[Vertex3]},
+          {tx[Vertex4], tz[Vertex4]}});
+    Path(HiddenPen, {{tx[Vertex4], tz[Vertex4]}, {tx[Vertex5], tz[Vertex5]}, {tx[Vertex1], tz[Vertex1]}});
+    DrawLine(tx[Vertex5], OriginY, tx[Vertex5], PrismTopY);
     Select(CirclePen);
     Select(ColorBrush(14));
-    for (int i = 1; i <= 5; ++i) Dot(tx[i], tz[i], 3);
-    Dot(tx[11], OriginY, 3);
+    for (int i = Vertex1; i <= Vertex4; ++i) Dot(tx[i], tz[i], 3);  // the five, in table order
+    Dot(tx[FrontalOnH1], OriginY, 3);
     SectionLabel(Section[3]);
     SectionLabel(Section[4]);
 }
@@ -194,8 +207,8 @@ void Step8() {
     Select(PlaneQuadBrush);
     DrawPolygon(&Corners[0], 5);
     DrawPolygon(&Corners[6], 5);
-    Path({{tx[6], tz[6]}, {tx[0], OriginY}, {tx[7], ty[7]}});
-    Line(HiddenPen, tx[3], OriginY, tx[3], tz[3]);
+    Path({{tx[F0End], tz[F0End]}, {tx[TracesMeet], OriginY}, {tx[H0End], ty[H0End]}});
+    Line(HiddenPen, tx[Vertex5], OriginY, tx[Vertex5], tz[Vertex5]);
     PointNumberLabels();
     for (const SectionVertex& s : Section) SectionLabel(s);
     LabelTracesFH();

@@ -160,15 +160,17 @@ void Card5_28() { DrawCard(28, 15, 1632, "5.28  Угол  между  прямы
 void Card5_29() { DrawCard(29, 275, 1632, "5.29  Наклон  плоскости", 0, 0, nullptr, Sketch29); }
 void Card5_30() {
     if (!DrawCard(30, 534, 1632, "5.30  Провести  наклонённую", 700, 1646, "прямую", Sketch30)) return;
-    // The card's points, as it leaves them in the point table (unscaled).
-    tx[0] = 570;
-    tz[0] = 1710;
-    ty[0] = 1740;
-    tx[1] = 710;
-    ty[1] = 1790;
-    tx[2] = 670;
-    tz[2] = 1660;
-    ty[2] = 1730;
+    // The card's points, as it leaves them in the point table (unscaled):
+    // the ends of the horizontal h (its height in the first) and A.
+    enum : int { HStart, HEnd, A };
+    tx[HStart] = 570;
+    tz[HStart] = 1710;
+    ty[HStart] = 1740;
+    tx[HEnd] = 710;
+    ty[HEnd] = 1790;
+    tx[A] = 670;
+    tz[A] = 1660;
+    ty[A] = 1730;
 }
 void Card5_31() { DrawCard(31, 15, 1812, "5.31  Построить  направленную", 170, 1826, "плоскость", Sketch31); }
 void Card5_32() {

@@ -13,6 +13,27 @@ namespace {
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
+// The point table, problem by problem: plans and the new views drawn over
+// the plan in tx/ty, front views in tx/tz.
+// The segment AB (steps 0-4): the ends of the first new axis X1, the feet
+// of A' and B' on it, the new front views A1 and B1; a point of the second
+// new axis X2 and its two ends, the foot of B1 on X2 and the point view A2
+// (= B2) of the segment.
+namespace Segment {
+enum : int { A = 1, B, X1Start, X1End, AOnX1, BOnX1, A1, B1, X2Centre, X2Start, X2End, B1OnX2, A2 };
+}
+// The triangle ABC (steps 5-12): where its horizontal h meets AB and the
+// end of h; the foot of C' on the first new axis X1 (square to h') and the
+// ends of X1, the feet of A' and B' on it; the new front views A1, B1, C1
+// (the edge view); their feet on the second new axis X2, the ends of X2,
+// and the true shape A2B2C2.
+namespace Triangle {
+enum : int {
+    A = 1, B, C, HOnAB, HEnd, COnX1, X1Start, X1End, AOnX1, BOnX1, A1, B1, C1, A1OnX2, B1OnX2, C1OnX2, X2Start, X2End,
+    A2 = 20, B2, C2,
+};
+}
+
 constexpr Pen GivenPen = ThickPen(4);
 constexpr Pen NewLinkPen = ThinPen(9);
 constexpr Brush FaceBrush = PlaneQuadBrush;
@@ -21,8 +42,8 @@ constexpr Brush FaceBrush = PlaneQuadBrush;
 // of A1''B1'' (the axis X2 runs perpendicular to it).
 double SlopeSegmentH, SlopeSegmentNew;
 // The triangle ABC: the slopes of A''B'' and A'B', of the horizontal h'
-// (the axis X3 runs perpendicular to it) and of the triangle's edge view on
-// the new frontal plane (the axis X4 runs parallel to it); its two views in
+// (its axis X1 runs perpendicular to it) and of the triangle's edge view on
+// the new frontal plane (its axis X2 runs parallel to it); its two views in
 // whole pixels.
 double SlopeTriangleABf, SlopeTriangleABh, SlopeH, SlopeEdge;
 POINT TriangleFront[3], TrianglePlan[3];
@@ -107,48 +128,50 @@ void Text5_1Page2() {
 namespace {
 
 void ComputeProblem1() {
+    using namespace Segment;
     OriginY = 200 * ScaleY;
-    tx[1] = 60 * ScaleX;
-    ty[1] = OriginY + 190 * ScaleY;
-    tz[1] = OriginY - 170 * ScaleY;
-    tx[2] = 150 * ScaleX;
-    ty[2] = OriginY + 60 * ScaleY;
-    tz[2] = OriginY - 85 * ScaleY;
-    SlopeSegmentH = Slope(tx[1], ty[1], tx[2], ty[2]);
-    tx[3] = tx[1] + 25 * ScaleX;
-    ty[3] = OriginY + 260 * ScaleY;
-    ty[4] = OriginY + 60 * ScaleY;
-    tx[4] = tx[3] + (ty[4] - ty[3]) / SlopeSegmentH;
-    TableFoot5(5, tx[1], ty[1], tx[3], ty[3], SlopeSegmentH);
-    TableFoot5(6, tx[2], ty[2], tx[3], ty[3], SlopeSegmentH);
-    TablePointAlong5(7, 5, -1 / SlopeSegmentH, OriginY - tz[1], true);
-    TablePointAlong5(8, 6, -1 / SlopeSegmentH, OriginY - tz[2], true);
-    SlopeSegmentNew = Slope(tx[7], ty[7], tx[8], ty[8]);
-    tx[9] = 300 * ScaleX;
-    ty[9] = OriginY + 40 * ScaleY;
-    TablePointAlong5(10, 9, -1 / SlopeSegmentNew, 80 * ScaleY, false);
-    TablePointAlong5(11, 9, -1 / SlopeSegmentNew, 80 * ScaleY, true);
-    plan.Meet(12, 10, -1 / SlopeSegmentNew, 8, SlopeSegmentNew);
-    const double lengthA1 = TableDistance5(1, 5);
-    TablePointAlong5(13, 12, SlopeSegmentNew, lengthA1, true);
+    tx[A] = 60 * ScaleX;
+    ty[A] = OriginY + 190 * ScaleY;
+    tz[A] = OriginY - 170 * ScaleY;
+    tx[B] = 150 * ScaleX;
+    ty[B] = OriginY + 60 * ScaleY;
+    tz[B] = OriginY - 85 * ScaleY;
+    SlopeSegmentH = Slope(tx[A], ty[A], tx[B], ty[B]);
+    tx[X1Start] = tx[A] + 25 * ScaleX;
+    ty[X1Start] = OriginY + 260 * ScaleY;
+    ty[X1End] = OriginY + 60 * ScaleY;
+    tx[X1End] = tx[X1Start] + (ty[X1End] - ty[X1Start]) / SlopeSegmentH;
+    TableFoot5(AOnX1, tx[A], ty[A], tx[X1Start], ty[X1Start], SlopeSegmentH);
+    TableFoot5(BOnX1, tx[B], ty[B], tx[X1Start], ty[X1Start], SlopeSegmentH);
+    TablePointAlong5(A1, AOnX1, -1 / SlopeSegmentH, OriginY - tz[A], true);
+    TablePointAlong5(B1, BOnX1, -1 / SlopeSegmentH, OriginY - tz[B], true);
+    SlopeSegmentNew = Slope(tx[A1], ty[A1], tx[B1], ty[B1]);
+    tx[X2Centre] = 300 * ScaleX;
+    ty[X2Centre] = OriginY + 40 * ScaleY;
+    TablePointAlong5(X2Start, X2Centre, -1 / SlopeSegmentNew, 80 * ScaleY, false);
+    TablePointAlong5(X2End, X2Centre, -1 / SlopeSegmentNew, 80 * ScaleY, true);
+    plan.Meet(B1OnX2, X2Start, -1 / SlopeSegmentNew, B1, SlopeSegmentNew);
+    const double lengthA1 = TableDistance5(A, AOnX1);
+    TablePointAlong5(A2, B1OnX2, SlopeSegmentNew, lengthA1, true);
 }
 
 void ComputeProblem2() {
+    using namespace Triangle;
     OriginY = 220 * ScaleY;
-    tx[1] = 60 * ScaleX;
-    tz[1] = OriginY;
-    ty[1] = OriginY + 95 * ScaleY;
-    tx[2] = 160 * ScaleX;
-    tz[2] = OriginY - 135 * ScaleY;
-    ty[2] = OriginY + 65 * ScaleY;
-    tx[3] = 210 * ScaleX;
-    tz[3] = OriginY - 40 * ScaleY;
-    ty[3] = OriginY + 175 * ScaleY;
-    StoreTriangle(1, 2, 3, true, TriangleFront);
-    StoreTriangle(1, 2, 3, false, TrianglePlan);
-    SlopeTriangleABf = Slope(tx[1], tz[1], tx[2], tz[2]);
-    SlopeTriangleABh = Slope(tx[1], ty[1], tx[2], ty[2]);
-    tx[5] = 40 * ScaleX;
+    tx[A] = 60 * ScaleX;
+    tz[A] = OriginY;
+    ty[A] = OriginY + 95 * ScaleY;
+    tx[B] = 160 * ScaleX;
+    tz[B] = OriginY - 135 * ScaleY;
+    ty[B] = OriginY + 65 * ScaleY;
+    tx[C] = 210 * ScaleX;
+    tz[C] = OriginY - 40 * ScaleY;
+    ty[C] = OriginY + 175 * ScaleY;
+    StoreTriangle(A, B, C, true, TriangleFront);
+    StoreTriangle(A, B, C, false, TrianglePlan);
+    SlopeTriangleABf = Slope(tx[A], tz[A], tx[B], tz[B]);
+    SlopeTriangleABh = Slope(tx[A], ty[A], tx[B], ty[B]);
+    tx[HEnd] = 40 * ScaleX;
 }
 
 // (tx[i], ty[i]) = (tx[j], ty[j]) + SlopeVector(k, r).
@@ -163,74 +186,80 @@ void Offset(int i, int j, double k, double r) {
 namespace {
 
 void Step0() {
+    using namespace Segment;
     SetCaption("   5.1  Замена  плоскостей  проекций");
     ComputeProblem1();
     SelectTextColour(BlackText);
     Line(AxisPen, 10 * ScaleX, OriginY, 220 * ScaleX, OriginY);
     Select(GivenPen);
-    front.Line(1, 2);
-    plan.Line(1, 2);
+    front.Line(A, B);
+    plan.Line(A, B);
     Select(LinkPen);
-    DrawLine(tx[1], tz[1], tx[1], ty[1]);
-    DrawLine(tx[2], tz[2], tx[2], ty[2]);
-    front.Dots(ThinPen(4), ColorBrush(14), {1, 2}, FloatScaled{3});
-    plan.Dots(ThinPen(4), ColorBrush(14), {1, 2}, FloatScaled{3});
-    Labels(22, 0, 3, {{tx[1], ty[1], -25, -8, "A'"}, {tx[1], tz[1], -23, -15, "A''"},
-                      {tx[2], ty[2], 9, -18, "B'"}, {tx[2], tz[2], 9, -12, "B''"}});
+    DrawLine(tx[A], tz[A], tx[A], ty[A]);
+    DrawLine(tx[B], tz[B], tx[B], ty[B]);
+    front.Dots(ThinPen(4), ColorBrush(14), {A, B}, FloatScaled{3});
+    plan.Dots(ThinPen(4), ColorBrush(14), {A, B}, FloatScaled{3});
+    Labels(22, 0, 3, {{tx[A], ty[A], -25, -8, "A'"}, {tx[A], tz[A], -23, -15, "A''"},
+                      {tx[B], ty[B], 9, -18, "B'"}, {tx[B], tz[B], 9, -12, "B''"}});
     Labels(20, 0, 0, {{15 * ScaleX, OriginY, 0, -22, "X"}});
     Text5_1Page1();
 }
 
 void Step1() {
-    TableLine(AxisPen, 3, 4);
-    plan.Labels(20, 0, 0, {{3, -11, 6, "X"}});
-    plan.Labels(14, 0, 0, {{3, 3, 16, "1"}});
+    using namespace Segment;
+    TableLine(AxisPen, X1Start, X1End);
+    plan.Labels(20, 0, 0, {{X1Start, -11, 6, "X"}});
+    plan.Labels(14, 0, 0, {{X1Start, 3, 16, "1"}});
 }
 
 void Step2() {
+    using namespace Segment;
     Select(LinkPen);
-    plan.Line(1, 5);
-    plan.Line(2, 6);
+    plan.Line(A, AOnX1);
+    plan.Line(B, BOnX1);
     Select(NewLinkPen);
-    plan.Line(5, 7);
-    plan.Line(6, 8);
-    DrawLine(tx[1], tz[1], tx[1], OriginY);
-    DrawLine(tx[2], tz[2], tx[2], OriginY);
-    Ticks5(tx[1], tz[1], tx[1], OriginY, 2, true, false);
-    Ticks5(tx[5], ty[5], tx[7], ty[7], 2, false, false);
-    Ticks5(tx[2], tz[2], tx[2], OriginY, 1, true, false);
-    Ticks5(tx[6], ty[6], tx[8], ty[8], 1, false, false);
-    TableLine(GivenPen, 7, 8);
-    front.Dots(ThinPen(4), ColorBrush(14), {1, 2}, FloatScaled{3});
-    plan.Dots(ThinPen(4), ColorBrush(14), {1, 2}, FloatScaled{3});
-    plan.Dots(ThinPen(4), ColorBrush(14), {7, 8}, FloatScaled{3});
-    RightAngleSign(CornersAtFoot5(tx[6], ty[6], SlopeSegmentH, false, 0), Sy(2));
-    plan.Labels(22, 0, 3, {{7, 10, -12, "A''"}, {8, 10, -12, "B''"}});
-    plan.Labels(15, 0, 0, {{7, 23, -2, "1"}, {8, 23, -2, "1"}});
+    plan.Line(AOnX1, A1);
+    plan.Line(BOnX1, B1);
+    DrawLine(tx[A], tz[A], tx[A], OriginY);
+    DrawLine(tx[B], tz[B], tx[B], OriginY);
+    Ticks5(tx[A], tz[A], tx[A], OriginY, 2, true, false);
+    Ticks5(tx[AOnX1], ty[AOnX1], tx[A1], ty[A1], 2, false, false);
+    Ticks5(tx[B], tz[B], tx[B], OriginY, 1, true, false);
+    Ticks5(tx[BOnX1], ty[BOnX1], tx[B1], ty[B1], 1, false, false);
+    TableLine(GivenPen, A1, B1);
+    front.Dots(ThinPen(4), ColorBrush(14), {A, B}, FloatScaled{3});
+    plan.Dots(ThinPen(4), ColorBrush(14), {A, B}, FloatScaled{3});
+    plan.Dots(ThinPen(4), ColorBrush(14), {A1, B1}, FloatScaled{3});
+    RightAngleSign(CornersAtFoot5(tx[BOnX1], ty[BOnX1], SlopeSegmentH, false, 0), Sy(2));
+    plan.Labels(22, 0, 3, {{A1, 10, -12, "A''"}, {B1, 10, -12, "B''"}});
+    plan.Labels(15, 0, 0, {{A1, 23, -2, "1"}, {B1, 23, -2, "1"}});
 }
 
 void Step3() {
-    TableLine(AxisPen, 10, 11);
-    plan.Labels(20, 0, 0, {{11, -11, -29, "X"}});
-    plan.Labels(14, 0, 0, {{11, 3, -19, "2"}});
+    using namespace Segment;
+    TableLine(AxisPen, X2Start, X2End);
+    plan.Labels(20, 0, 0, {{X2End, -11, -29, "X"}});
+    plan.Labels(14, 0, 0, {{X2End, 3, -19, "2"}});
 }
 
 void Step4() {
-    TableLine(LinkPen, 8, 12);
+    using namespace Segment;
+    TableLine(LinkPen, B1, B1OnX2);
     Select(ThinPen(6));
-    Ticks5(tx[1], ty[1], tx[5], ty[5], 3, false, false);
-    Ticks5(tx[2], ty[2], tx[6], ty[6], 3, false, false);
-    Ticks5(tx[12], ty[12], tx[13], ty[13], 3, false, true);
-    plan.Line(1, 5);
-    plan.Line(2, 6);
-    plan.Line(12, 13);
-    PointMark5(tx[13], ty[13], ColorBrush(4));
-    RightAngleSign(CornersAtFoot5(tx[12], ty[12], SlopeSegmentNew, false, 0), Sy(2));
-    plan.Labels(22, 0, 3, {{13, 14, -12, "A'  =  B'"}});
-    plan.Labels(15, 0, 0, {{13, 27, -2, "2"}, {13, 73, -2, "2"}});
+    Ticks5(tx[A], ty[A], tx[AOnX1], ty[AOnX1], 3, false, false);
+    Ticks5(tx[B], ty[B], tx[BOnX1], ty[BOnX1], 3, false, false);
+    Ticks5(tx[B1OnX2], ty[B1OnX2], tx[A2], ty[A2], 3, false, true);
+    plan.Line(A, AOnX1);
+    plan.Line(B, BOnX1);
+    plan.Line(B1OnX2, A2);
+    PointMark5(tx[A2], ty[A2], ColorBrush(4));
+    RightAngleSign(CornersAtFoot5(tx[B1OnX2], ty[B1OnX2], SlopeSegmentNew, false, 0), Sy(2));
+    plan.Labels(22, 0, 3, {{A2, 14, -12, "A'  =  B'"}});
+    plan.Labels(15, 0, 0, {{A2, 27, -2, "2"}, {A2, 73, -2, "2"}});
 }
 
 void Step5() {
+    using namespace Triangle;
     ComputeProblem2();
     ClearScreen();
     Line(AxisPen, 10 * ScaleX, OriginY, 250 * ScaleX, OriginY);
@@ -239,124 +268,131 @@ void Step5() {
     DrawPolygon(TriangleFront, 3);
     DrawPolygon(TrianglePlan, 3);
     Select(ThinPen(2));
-    for (int i = 1; i <= 3; ++i) DrawLine(tx[i], tz[i], tx[i], ty[i]);
-    front.Dots(ThinPen(4), ColorBrush(14), {1, 2, 3}, FloatScaled{3});
-    plan.Dots(ThinPen(4), ColorBrush(14), {1, 2, 3}, FloatScaled{3});
+    for (int i = A; i <= C; ++i) DrawLine(tx[i], tz[i], tx[i], ty[i]);
+    front.Dots(ThinPen(4), ColorBrush(14), {A, B, C}, FloatScaled{3});
+    plan.Dots(ThinPen(4), ColorBrush(14), {A, B, C}, FloatScaled{3});
     Labels(20, 0, 0, {{10 * ScaleX, OriginY, 0, 4, "X"}});
-    Labels(21, 0, 3, {{tx[1], ty[1], -23, -12, "A'"}, {tx[2], ty[2], 5, -17, "B'"},
-                      {tx[3], ty[3], 5, -17, "C '"}, {tx[1], tz[1], -20, -22, "A''"},
-                      {tx[2], tz[2], 5, -18, "B''"}, {tx[3], tz[3], 6, -17, "C ''"}});
+    Labels(21, 0, 3, {{tx[A], ty[A], -23, -12, "A'"}, {tx[B], ty[B], 5, -17, "B'"},
+                      {tx[C], ty[C], 5, -17, "C '"}, {tx[A], tz[A], -20, -22, "A''"},
+                      {tx[B], tz[B], 5, -18, "B''"}, {tx[C], tz[C], 6, -17, "C ''"}});
     Text5_1Page2();
 }
 
 void Step6() {
-    tx[4] = tx[1] + (tz[3] - tz[1]) / SlopeTriangleABf + ScaleX;
-    ty[4] = ty[1] + SlopeTriangleABh * (tx[4] - tx[1]) + ScaleX;
-    SlopeH = Slope(tx[4], ty[4], tx[3], ty[3]);
-    ty[5] = LineYAt(tx[3], ty[3], SlopeH, tx[5]);
-    Line(LinkPen, tx[4], tz[3], tx[4], ty[4]);
+    using namespace Triangle;
+    tx[HOnAB] = tx[A] + (tz[C] - tz[A]) / SlopeTriangleABf + ScaleX;
+    ty[HOnAB] = ty[A] + SlopeTriangleABh * (tx[HOnAB] - tx[A]) + ScaleX;
+    SlopeH = Slope(tx[HOnAB], ty[HOnAB], tx[C], ty[C]);
+    ty[HEnd] = LineYAt(tx[C], ty[C], SlopeH, tx[HEnd]);
+    Line(LinkPen, tx[HOnAB], tz[C], tx[HOnAB], ty[HOnAB]);
     Select(ThickPen(6));
-    DrawLine(tx[3], tz[3], tx[5], tz[3]);
-    plan.Line(3, 5);
-    front.Dots(ThinPen(4), ColorBrush(14), {3}, FloatScaled{3});
-    plan.Dots(ThinPen(4), ColorBrush(14), {3}, FloatScaled{3});
-    PointMark5(tx[4], tz[3], ColorBrush(14));
-    PointMark5(tx[4], ty[4], ColorBrush(14));
-    Labels(20, 0, 3, {{tx[5], tz[3], 1, -22, "h''"}, {tx[5], ty[5], -17, -12, "h'"}});
+    DrawLine(tx[C], tz[C], tx[HEnd], tz[C]);
+    plan.Line(C, HEnd);
+    front.Dots(ThinPen(4), ColorBrush(14), {C}, FloatScaled{3});
+    plan.Dots(ThinPen(4), ColorBrush(14), {C}, FloatScaled{3});
+    PointMark5(tx[HOnAB], tz[C], ColorBrush(14));
+    PointMark5(tx[HOnAB], ty[HOnAB], ColorBrush(14));
+    Labels(20, 0, 3, {{tx[HEnd], tz[C], 1, -22, "h''"}, {tx[HEnd], ty[HEnd], -17, -12, "h'"}});
 }
 
 void Step7() {
-    Offset(6, 3, SlopeH, 65 * ScaleY);
+    using namespace Triangle;
+    Offset(COnX1, C, SlopeH, 65 * ScaleY);
     const Pt normal = SlopeVector(-1 / SlopeH, 90 * ScaleY);
-    tx[7] = tx[6] + normal.x;
-    ty[7] = ty[6] + normal.y;
-    tx[8] = tx[6] - normal.x;
-    ty[8] = ty[6] - normal.y;
-    TableLine(AxisPen, 7, 8);
-    RightAngleSign(CornersAtFoot5(tx[6], ty[6], SlopeH, false, 0), Sy(2));
-    TableLine(ThickPen(6), 3, 6);
-    plan.Dots(ThinPen(4), ColorBrush(14), {3}, FloatScaled{3});
-    plan.Labels(20, 0, 0, {{8, -25, -5, "X"}});
-    plan.Labels(14, 0, 0, {{8, -12, 5, "1"}});
+    tx[X1Start] = tx[COnX1] + normal.x;
+    ty[X1Start] = ty[COnX1] + normal.y;
+    tx[X1End] = tx[COnX1] - normal.x;
+    ty[X1End] = ty[COnX1] - normal.y;
+    TableLine(AxisPen, X1Start, X1End);
+    RightAngleSign(CornersAtFoot5(tx[COnX1], ty[COnX1], SlopeH, false, 0), Sy(2));
+    TableLine(ThickPen(6), C, COnX1);
+    plan.Dots(ThinPen(4), ColorBrush(14), {C}, FloatScaled{3});
+    plan.Labels(20, 0, 0, {{X1End, -25, -5, "X"}});
+    plan.Labels(14, 0, 0, {{X1End, -12, 5, "1"}});
 }
 
 void Step8() {
-    plan.Meet(9, 1, SlopeH, 7, -1 / SlopeH);
-    plan.Meet(10, 2, SlopeH, 7, -1 / SlopeH);
-    TableLine(LinkPen, 1, 9);
-    TableLine(LinkPen, 2, 10);
-    plan.Dots(ThinPen(4), ColorBrush(14), {1, 2}, FloatScaled{3});
+    using namespace Triangle;
+    plan.Meet(AOnX1, A, SlopeH, X1Start, -1 / SlopeH);
+    plan.Meet(BOnX1, B, SlopeH, X1Start, -1 / SlopeH);
+    TableLine(LinkPen, A, AOnX1);
+    TableLine(LinkPen, B, BOnX1);
+    plan.Dots(ThinPen(4), ColorBrush(14), {A, B}, FloatScaled{3});
 }
 
 void Step9() {
-    Offset(11, 9, SlopeH, OriginY - tz[1]);
-    Offset(12, 10, SlopeH, OriginY - tz[2]);
-    Offset(13, 6, SlopeH, OriginY - tz[3]);
+    using namespace Triangle;
+    Offset(A1, AOnX1, SlopeH, OriginY - tz[A]);
+    Offset(B1, BOnX1, SlopeH, OriginY - tz[B]);
+    Offset(C1, COnX1, SlopeH, OriginY - tz[C]);
     Select(ThickPen(9));
-    plan.Line(9, 11);
-    plan.Line(10, 12);
-    plan.Line(6, 13);
-    for (int i = 1; i <= 3; ++i) DrawLine(tx[i], tz[i], tx[i], OriginY);
-    TableLine(GivenPen, 11, 12);
-    plan.Dots(ThinPen(4), ColorBrush(14), {11, 12, 13}, FloatScaled{3});
-    front.Dots(ThinPen(4), ColorBrush(14), {2, 3}, FloatScaled{3});
-    plan.Labels(21, 0, 3, {{11, -3, 5, "A''"}, {12, -3, 5, "B''"}, {13, -3, 5, "C ''"}});
-    plan.Labels(14, 0, 0, {{11, 10, 15, "1"}, {12, 10, 15, "1"}, {13, 10, 15, "1"}});
+    plan.Line(AOnX1, A1);
+    plan.Line(BOnX1, B1);
+    plan.Line(COnX1, C1);
+    for (int i = A; i <= C; ++i) DrawLine(tx[i], tz[i], tx[i], OriginY);
+    TableLine(GivenPen, A1, B1);
+    plan.Dots(ThinPen(4), ColorBrush(14), {A1, B1, C1}, FloatScaled{3});
+    front.Dots(ThinPen(4), ColorBrush(14), {B, C}, FloatScaled{3});
+    plan.Labels(21, 0, 3, {{A1, -3, 5, "A''"}, {B1, -3, 5, "B''"}, {C1, -3, 5, "C ''"}});
+    plan.Labels(14, 0, 0, {{A1, 10, 15, "1"}, {B1, 10, 15, "1"}, {C1, 10, 15, "1"}});
 }
 
 void Step10() {
-    SlopeEdge = Slope(tx[11], ty[11], tx[12], ty[12]);
+    using namespace Triangle;
+    SlopeEdge = Slope(tx[A1], ty[A1], tx[B1], ty[B1]);
     double vx, vy;
     UpNormal5(SlopeEdge, 180 * ScaleY, &vx, &vy);
     for (int i = 0; i < 3; ++i) {
-        tx[14 + i] = tx[11 + i] + vx;
-        ty[14 + i] = ty[11 + i] + vy;
+        tx[A1OnX2 + i] = tx[A1 + i] + vx;
+        ty[A1OnX2 + i] = ty[A1 + i] + vy;
     }
     const Pt step = SlopeVector(SlopeEdge, 13 * ScaleY);
-    tx[17] = tx[14] - step.x;
-    ty[17] = ty[14] - step.y;
-    tx[18] = tx[15] + 2 * step.x;
-    ty[18] = ty[15] + 2 * step.y;
-    TableLine(AxisPen, 17, 18);
-    plan.Labels(20, 0, 0, {{18, -15, -27, "X"}});
-    plan.Labels(14, 0, 0, {{18, 0, -17, "2"}});
+    tx[X2Start] = tx[A1OnX2] - step.x;
+    ty[X2Start] = ty[A1OnX2] - step.y;
+    tx[X2End] = tx[B1OnX2] + 2 * step.x;
+    ty[X2End] = ty[B1OnX2] + 2 * step.y;
+    TableLine(AxisPen, X2Start, X2End);
+    plan.Labels(20, 0, 0, {{X2End, -15, -27, "X"}});
+    plan.Labels(14, 0, 0, {{X2End, 0, -17, "2"}});
 }
 
 void Step11() {
+    using namespace Triangle;
     Select(LinkPen);
-    for (int i = 0; i < 3; ++i) plan.Line(11 + i, 14 + i);
+    for (int i = 0; i < 3; ++i) plan.Line(A1 + i, A1OnX2 + i);
     // The normal points up; the mark stands on the side away from it.
     double vx, vy;
     UpNormal5(SlopeEdge, 1, &vx, &vy);
     const Pt normal2 = SlopeVector(-1 / SlopeEdge, 1);
-    RightAngleSign(CornersAtFoot5(tx[15], ty[15], SlopeEdge, (normal2.y > 0) == (vy > 0), 1), Sy(2));
+    RightAngleSign(CornersAtFoot5(tx[B1OnX2], ty[B1OnX2], SlopeEdge, (normal2.y > 0) == (vy > 0), 1), Sy(2));
 }
 
 void Step12() {
-    const double lengthA = TableDistance5(1, 9);
-    const double lengthB = TableDistance5(2, 10);
-    const double lengthC = TableDistance5(3, 6);
+    using namespace Triangle;
+    const double lengthA = TableDistance5(A, AOnX1);
+    const double lengthB = TableDistance5(B, BOnX1);
+    const double lengthC = TableDistance5(C, COnX1);
     const double lengths[3] = {lengthA, lengthB, lengthC};
     POINT trueShape[3];
     for (int i = 0; i < 3; ++i) {
         double vx, vy;
         UpNormal5(SlopeEdge, lengths[i], &vx, &vy);
-        tx[20 + i] = tx[14 + i] + vx;
-        ty[20 + i] = ty[14 + i] + vy;
-        trueShape[i].x = Trunc(tx[20 + i]);
-        trueShape[i].y = Trunc(ty[20 + i]);
+        tx[A2 + i] = tx[A1OnX2 + i] + vx;
+        ty[A2 + i] = ty[A1OnX2 + i] + vy;
+        trueShape[i].x = Trunc(tx[A2 + i]);
+        trueShape[i].y = Trunc(ty[A2 + i]);
     }
     Select(ThickPen(5));
-    for (int i = 0; i < 3; ++i) plan.Line(14 + i, 20 + i);
-    plan.Line(1, 9);
-    plan.Line(2, 10);
-    plan.Line(3, 6);
+    for (int i = 0; i < 3; ++i) plan.Line(A1OnX2 + i, A2 + i);
+    plan.Line(A, AOnX1);
+    plan.Line(B, BOnX1);
+    plan.Line(C, COnX1);
     Select(GivenPen);
     Select(FaceBrush);
     DrawPolygon(trueShape, 3);
-    plan.Dots(ThinPen(4), ColorBrush(14), {20, 21, 22, 1, 2, 3, 11, 12, 13}, FloatScaled{3});
-    plan.Labels(21, 0, 3, {{20, -2, -24, "A'"}, {21, -3, -24, "B'"}, {22, 7, 0, "C '"}});
-    plan.Labels(15, 0, 0, {{20, 11, -14, "2"}, {21, 10, -14, "2"}, {22, 20, 10, "2"}});
+    plan.Dots(ThinPen(4), ColorBrush(14), {A2, B2, C2, A, B, C, A1, B1, C1}, FloatScaled{3});
+    plan.Labels(21, 0, 3, {{A2, -2, -24, "A'"}, {B2, -3, -24, "B'"}, {C2, 7, 0, "C '"}});
+    plan.Labels(15, 0, 0, {{A2, 11, -14, "2"}, {B2, 10, -14, "2"}, {C2, 20, 10, "2"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,

@@ -21,7 +21,24 @@ constexpr Pen TransferPen = EmeraldPen;
 constexpr Pen ThinLinkPen = ThinPen(2);
 constexpr Pen CarryPen = ThinPen(9);
 
-constexpr int S = 0, A = 1, B = 2, C = 3;
+// The point table: plans in tx/ty, front views in tx/tz.  The pyramid's
+// apex S and base ABC; K, where the horizontal h through C meets AB (tz[K]
+// keeps the plan y of h' at A's x, where h' ends); P, the point of X where
+// the first new axis X1 starts, and the end of X1; the feet of S, A, B, C
+// on X1 (the points 4, 1, 2, 3) and, turned with X1 onto X, their new
+// views, of which only the x is kept (S1'' = (tx[S1], tz[S]) and so on; the
+// turned foot is on X at that x); the foot L1 of the height in that view.
+// The second new view over X2: A2, C2, B2 and S2, whose ty keeps the height
+// of the strokes on their links (S2 stands over the foot of the height, so
+// its x, set first, is where L2 lies on X2); the middles of the links of A, B, C and S
+// to X1 for their strokes (step 11 keeps the middle of the link of L there,
+// its z the height of the arrow on L1's link); the point 5, L1's foot
+// turned back onto X1; the foot L of the height; where the arrows on the
+// arc and on the links of L sit.
+enum : int {
+    S, A, B, C, K, P, X1End, SOnX1 = 10, AOnX1, BOnX1, COnX1, S1 = 15, A1, B1, C1, L1 = 20, A2 = 25, C2, B2, S2 = 30,
+    MidLinkA, MidLinkB, MidLinkC, MidLinkS, Five, L, ArrowOnArc, ArrowsOfL, MidLinkL = MidLinkS,
+};
 // The slope of the base's horizontal h' (the first new axis runs
 // perpendicular to it).
 double SlopeH;
@@ -213,213 +230,213 @@ void Step0() {
 void Step1() {
     const double slopeABf = front.Slope(B, A);
     const double slopeABh = plan.Slope(B, A);
-    tx[4] = tx[A] + (tz[C] - tz[A]) / slopeABf;
-    ty[4] = ty[A] + (tx[4] - tx[A]) * slopeABh;
-    SlopeH = plan.Slope(4, C);
-    tz[4] = ty[C] + (tx[A] - tx[C]) * SlopeH;
+    tx[K] = tx[A] + (tz[C] - tz[A]) / slopeABf;
+    ty[K] = ty[A] + (tx[K] - tx[A]) * slopeABh;
+    SlopeH = plan.Slope(K, C);
+    tz[K] = ty[C] + (tx[A] - tx[C]) * SlopeH;
     Select(ThickPen(6));
     DrawLine(tx[C], tz[C], tx[A], tz[C]);
-    DrawLine(tx[C], ty[C], tx[A], tz[4]);
-    Line(TransferPen, tx[4], ty[4], tx[4], tz[C]);
+    DrawLine(tx[C], ty[C], tx[A], tz[K]);
+    Line(TransferPen, tx[K], ty[K], tx[K], tz[C]);
     Select(EdgePen);
     plan.Line(S, C);
     plan.Line(A, C);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[4], tz[C]}}, 2);
-    plan.Dots(ThinPen(9), ColorBrush(9), {4}, 2);
-    Labels(20, 0, 3, {{tx[A], tz[C], -4, -22, "h''"}, {tx[A], tz[4], -18, -14, "h'"}});
-    Labels(16, 0, 0, {{tx[4], tz[C], -4, -21, "K''"}, {tx[4], ty[4], -6, 3, "K'"}});
+    Dots(ThinPen(9), ColorBrush(9), {{tx[K], tz[C]}}, 2);
+    plan.Dots(ThinPen(9), ColorBrush(9), {K}, 2);
+    Labels(20, 0, 3, {{tx[A], tz[C], -4, -22, "h''"}, {tx[A], tz[K], -18, -14, "h'"}});
+    Labels(16, 0, 0, {{tx[K], tz[C], -4, -21, "K''"}, {tx[K], ty[K], -6, 3, "K'"}});
     Text5_10Page2();
 }
 
 void Step2() {
-    tx[5] = tx[C];
-    tx[6] = tx[5] + 110 * ScaleX;
-    ty[6] = OriginY - (tx[6] - tx[5]) / SlopeH;
+    tx[P] = tx[C];
+    tx[X1End] = tx[P] + 110 * ScaleX;
+    ty[X1End] = OriginY - (tx[X1End] - tx[P]) / SlopeH;
     Select(ThickAxisPen);
-    DrawLine(tx[6], ty[6], tx[5], OriginY);
-    PathTo({tx[5], OriginY - 20 * ScaleY});
-    plan.Labels(20, 0, 0, {{6, 4, -8, "X"}});
-    plan.Labels(15, 0, 0, {{6, 20, 2, "1"}});
+    DrawLine(tx[X1End], ty[X1End], tx[P], OriginY);
+    PathTo({tx[P], OriginY - 20 * ScaleY});
+    plan.Labels(20, 0, 0, {{X1End, 4, -8, "X"}});
+    plan.Labels(15, 0, 0, {{X1End, 20, 2, "1"}});
 }
 
 void Step3() {
     const char* names[4] = {"4", "1", "2", "3"};
     for (int i = 0; i < 4; ++i) {
-        plan.Set(10 + i, Meet({tx[i], ty[i]}, SlopeH, {tx[5], OriginY}, -1 / SlopeH));
-        plan.Line(ThinLinkPen, i, 10 + i);
-        Dots(ThinPen(9), ColorBrush(9), {{tx[10 + i], ty[10 + i]}}, 2);
+        plan.Set(SOnX1 + i, Meet({tx[S + i], ty[S + i]}, SlopeH, {tx[P], OriginY}, -1 / SlopeH));
+        plan.Line(ThinLinkPen, S + i, SOnX1 + i);
+        Dots(ThinPen(9), ColorBrush(9), {{tx[SOnX1 + i], ty[SOnX1 + i]}}, 2);
     }
-    for (int i = 0; i < 4; ++i) plan.Labels(16, 0, 0, {{10 + i, 5, -4, names[i]}});
+    for (int i = 0; i < 4; ++i) plan.Labels(16, 0, 0, {{SOnX1 + i, 5, -4, names[i]}});
 }
 
 void Step4() {
     for (int i = 0; i < 4; ++i) {
-        const double radius = std::hypot(tx[10 + i] - tx[5], ty[10 + i] - OriginY);
-        tx[15 + i] = tx[5] + radius;
+        const double radius = std::hypot(tx[SOnX1 + i] - tx[P], ty[SOnX1 + i] - OriginY);
+        tx[S1 + i] = tx[P] + radius;
         Select(ThinLinkPen);
-        DrawCircleArcBetweenSlopes(tx[5], OriginY, radius, -1 / SlopeH, 0, FirstToFirst);
-        Dots(ThinPen(9), ColorBrush(9), {{tx[15 + i], OriginY}}, 2);
-        Dots(ThinPen(9), ColorBrush(9), {{tx[10 + i], ty[10 + i]}}, 2);
+        DrawCircleArcBetweenSlopes(tx[P], OriginY, radius, -1 / SlopeH, 0, FirstToFirst);
+        Dots(ThinPen(9), ColorBrush(9), {{tx[S1 + i], OriginY}}, 2);
+        Dots(ThinPen(9), ColorBrush(9), {{tx[SOnX1 + i], ty[SOnX1 + i]}}, 2);
     }
     const char* names[4] = {"4", "1", "2", "3"};
     for (int i : {1, 2, 3, 0}) {
-        Labels(16, 0, 0, {{tx[15 + i], OriginY, 7, -18, names[i]}});
-        LabelBar({tx[15 + i], OriginY}, 7, 7 + 9, -18);
+        Labels(16, 0, 0, {{tx[S1 + i], OriginY, 7, -18, names[i]}});
+        LabelBar({tx[S1 + i], OriginY}, 7, 7 + 9, -18);
     }
 }
 
 void Step5() {
     Select(EdgePen);
-    DrawLine(tx[16], tz[A], tx[15], tz[S]);
-    PathTo({tx[17], tz[B]});
-    PathTo({tx[16], tz[A]});
-    Line(HiddenPen, tx[18], tz[C], tx[15], tz[S]);
+    DrawLine(tx[A1], tz[A], tx[S1], tz[S]);
+    PathTo({tx[B1], tz[B]});
+    PathTo({tx[A1], tz[A]});
+    Line(HiddenPen, tx[C1], tz[C], tx[S1], tz[S]);
     for (int i = 0; i < 4; ++i) {
-        Line(ThinLinkPen, tx[15 + i], OriginY, tx[15 + i], tz[i]);
-        Line(TransferPen, tx[i], tz[i], tx[15 + i], tz[i]);
-        Dots(ThinPen(9), ColorBrush(9), {{tx[15 + i], tz[i]}}, 2);
-        Dots(ThinPen(9), ColorBrush(9), {{tx[15 + i], OriginY}}, 2);
+        Line(ThinLinkPen, tx[S1 + i], OriginY, tx[S1 + i], tz[S + i]);
+        Line(TransferPen, tx[S + i], tz[S + i], tx[S1 + i], tz[S + i]);
+        Dots(ThinPen(9), ColorBrush(9), {{tx[S1 + i], tz[S + i]}}, 2);
+        Dots(ThinPen(9), ColorBrush(9), {{tx[S1 + i], OriginY}}, 2);
     }
-    SubLabel(tx[16], tz[A], -26, -24, "A''", "1");
-    SubLabel(tx[17], tz[B], 6, -6, "B''", "1");
-    SubLabel(tx[18], tz[C], 6, -14, "C ''", "1");
-    SubLabel(tx[15], tz[S], 6, -18, "S ''", "1");
+    SubLabel(tx[A1], tz[A], -26, -24, "A''", "1");
+    SubLabel(tx[B1], tz[B], 6, -6, "B''", "1");
+    SubLabel(tx[C1], tz[C], 6, -14, "C ''", "1");
+    SubLabel(tx[S1], tz[S], 6, -18, "S ''", "1");
 }
 
 void Step6() {
-    const double slopeBaseEdge = (tz[A] - tz[B]) / (tx[16] - tx[17]);
-    front.Set(20, Meet({tx[15], tz[S]}, -1 / slopeBaseEdge, {tx[16], tz[A]}, slopeBaseEdge));
-    Line(EdgePen, tx[15], tz[S], tx[20], tz[20]);
-    front.Dots(ThickPen(9), ColorBrush(9), {20}, 2);
-    SubLabel(tx[20], tz[20], -22, 2, "L''", "1");
+    const double slopeBaseEdge = (tz[A] - tz[B]) / (tx[A1] - tx[B1]);
+    front.Set(L1, Meet({tx[S1], tz[S]}, -1 / slopeBaseEdge, {tx[A1], tz[A]}, slopeBaseEdge));
+    Line(EdgePen, tx[S1], tz[S], tx[L1], tz[L1]);
+    front.Dots(ThickPen(9), ColorBrush(9), {L1}, 2);
+    SubLabel(tx[L1], tz[L1], -22, 2, "L''", "1");
 }
 
 void Step7() {
     AnswerTop = OriginY - 15 * ScaleY;
-    const double lengthAC = std::hypot(tx[18] - tx[16], tz[C] - tz[A]);
-    const double lengthAB = std::hypot(tx[17] - tx[16], tz[B] - tz[A]);
-    const double lengthL = std::hypot(tx[20] - tx[16], tz[20] - tz[A]);
-    tx[25] = 520 * ScaleX;
-    tx[26] = tx[25] + lengthAC;
-    tx[27] = tx[25] + lengthAB;
-    tx[30] = tx[25] + lengthL;
-    Line(ThickAxisPen, tx[25] - 30 * ScaleX, AnswerTop, tx[27] + 80 * ScaleX, AnswerTop);
-    for (int i : {25, 26, 27, 30}) Dots(ThinPen(9), ColorBrush(9), {{tx[i], AnswerTop}}, 2);
+    const double lengthAC = std::hypot(tx[C1] - tx[A1], tz[C] - tz[A]);
+    const double lengthAB = std::hypot(tx[B1] - tx[A1], tz[B] - tz[A]);
+    const double lengthL = std::hypot(tx[L1] - tx[A1], tz[L1] - tz[A]);
+    tx[A2] = 520 * ScaleX;
+    tx[C2] = tx[A2] + lengthAC;
+    tx[B2] = tx[A2] + lengthAB;
+    tx[S2] = tx[A2] + lengthL;
+    Line(ThickAxisPen, tx[A2] - 30 * ScaleX, AnswerTop, tx[B2] + 80 * ScaleX, AnswerTop);
+    for (int i : {A2, C2, B2, S2}) Dots(ThinPen(9), ColorBrush(9), {{tx[i], AnswerTop}}, 2);
     struct Named {
         int i;
         double dx;
         const char* text;
     };
-    const Named names[] = {{25, -22, "A''"}, {26, 2, "C ''"}, {27, 2, "B ''"}, {30, -20, "L''"}};
+    const Named names[] = {{A2, -22, "A''"}, {C2, 2, "C ''"}, {B2, 2, "B ''"}, {S2, -20, "L''"}};
     for (const Named& n : names) {
         SubLabel(tx[n.i], AnswerTop, n.dx, -25, n.text, "1");
         LabelBar({tx[n.i], AnswerTop}, n.dx + 1, n.dx + 1 + 20, -25);
     }
-    Labels(20, 0, 0, {{tx[27], AnswerTop, 85, -22, "X"}});
-    Labels(15, 0, 0, {{tx[27], AnswerTop, 101, -12, "2"}});
+    Labels(20, 0, 0, {{tx[B2], AnswerTop, 85, -22, "X"}});
+    Labels(15, 0, 0, {{tx[B2], AnswerTop, 101, -12, "2"}});
     Text5_10Page3();
 }
 
 void Step8() {
-    const double depthA = std::hypot(tx[A] - tx[11], ty[A] - ty[11]);
-    const double depthB = std::hypot(tx[B] - tx[12], ty[B] - ty[12]);
-    const double depthC = std::hypot(tx[C] - tx[13], ty[C] - ty[13]);
-    const double depthS = std::hypot(tx[S] - tx[10], ty[S] - ty[10]);
-    tz[25] = AnswerTop - depthA;
-    tz[26] = AnswerTop - depthC;
-    tz[27] = AnswerTop - depthB;
-    tz[30] = AnswerTop - depthS;
-    ty[25] = 0.5 * tz[25] + 0.5 * AnswerTop;
-    ty[26] = 0.62 * tz[26] + 0.38 * AnswerTop;
-    ty[27] = 0.5 * tz[27] + 0.5 * AnswerTop;
-    ty[30] = 0.45 * tz[30] + 0.55 * AnswerTop;
-    tx[31] = 0.4 * tx[A] + 0.6 * tx[11];
-    ty[31] = 0.4 * ty[A] + 0.6 * ty[11];
-    tx[32] = 0.3 * tx[B] + 0.7 * tx[12];
-    ty[32] = 0.3 * ty[B] + 0.7 * ty[12];
-    tx[33] = 0.5 * tx[C] + 0.5 * tx[13];
-    ty[33] = 0.5 * ty[C] + 0.5 * ty[13];
-    tx[34] = 0.5 * tx[S] + 0.5 * tx[10];
-    ty[34] = 0.5 * ty[S] + 0.5 * ty[10];
+    const double depthA = std::hypot(tx[A] - tx[AOnX1], ty[A] - ty[AOnX1]);
+    const double depthB = std::hypot(tx[B] - tx[BOnX1], ty[B] - ty[BOnX1]);
+    const double depthC = std::hypot(tx[C] - tx[COnX1], ty[C] - ty[COnX1]);
+    const double depthS = std::hypot(tx[S] - tx[SOnX1], ty[S] - ty[SOnX1]);
+    tz[A2] = AnswerTop - depthA;
+    tz[C2] = AnswerTop - depthC;
+    tz[B2] = AnswerTop - depthB;
+    tz[S2] = AnswerTop - depthS;
+    ty[A2] = 0.5 * tz[A2] + 0.5 * AnswerTop;
+    ty[C2] = 0.62 * tz[C2] + 0.38 * AnswerTop;
+    ty[B2] = 0.5 * tz[B2] + 0.5 * AnswerTop;
+    ty[S2] = 0.45 * tz[S2] + 0.55 * AnswerTop;
+    tx[MidLinkA] = 0.4 * tx[A] + 0.6 * tx[AOnX1];
+    ty[MidLinkA] = 0.4 * ty[A] + 0.6 * ty[AOnX1];
+    tx[MidLinkB] = 0.3 * tx[B] + 0.7 * tx[BOnX1];
+    ty[MidLinkB] = 0.3 * ty[B] + 0.7 * ty[BOnX1];
+    tx[MidLinkC] = 0.5 * tx[C] + 0.5 * tx[COnX1];
+    ty[MidLinkC] = 0.5 * ty[C] + 0.5 * ty[COnX1];
+    tx[MidLinkS] = 0.5 * tx[S] + 0.5 * tx[SOnX1];
+    ty[MidLinkS] = 0.5 * ty[S] + 0.5 * ty[SOnX1];
     Select(CarryPen);
-    for (int i : {25, 26, 27}) DrawLine(tx[i], AnswerTop, tx[i], tz[i]);
-    plan.Line(A, 11);
-    plan.Line(B, 12);
-    plan.Line(C, 13);
-    Strokes(tx[33], ty[33], 1, false);
-    Strokes(tx[32], ty[32], 2, false);
-    Strokes(tx[31], ty[31], 3, false);
-    Strokes(tx[25], ty[25], 3, true);
-    Strokes(tx[26], ty[26], 1, true);
-    Strokes(tx[27], ty[27], 2, true);
+    for (int i : {A2, C2, B2}) DrawLine(tx[i], AnswerTop, tx[i], tz[i]);
+    plan.Line(A, AOnX1);
+    plan.Line(B, BOnX1);
+    plan.Line(C, COnX1);
+    Strokes(tx[MidLinkC], ty[MidLinkC], 1, false);
+    Strokes(tx[MidLinkB], ty[MidLinkB], 2, false);
+    Strokes(tx[MidLinkA], ty[MidLinkA], 3, false);
+    Strokes(tx[A2], ty[A2], 3, true);
+    Strokes(tx[C2], ty[C2], 1, true);
+    Strokes(tx[B2], ty[B2], 2, true);
     Select(EdgePen);
-    front.Path({25, 26, 27, 25});
-    SubLabel(tx[25], tz[25], -22, -14, "A'", "2");
-    SubLabel(tx[26], tz[26], 4, -20, "C '", "2");
-    SubLabel(tx[27], tz[27], 6, -8, "B '", "2");
+    front.Path({A2, C2, B2, A2});
+    SubLabel(tx[A2], tz[A2], -22, -14, "A'", "2");
+    SubLabel(tx[C2], tz[C2], 4, -20, "C '", "2");
+    SubLabel(tx[B2], tz[B2], 6, -8, "B '", "2");
 }
 
 void Step9() {
     Select(CarryPen);
-    DrawLine(tx[30], AnswerTop, tx[30], tz[30]);
-    plan.Line(S, 10);
-    Strokes(tx[30], ty[30], 4, true);
-    Strokes(tx[34], ty[34], 4, false, -4);
-    front.Dots(ThinPen(4), ColorBrush(4), {30});
-    SubLabel(tx[30], tz[30], 4, -22, "S '", "2");
+    DrawLine(tx[S2], AnswerTop, tx[S2], tz[S2]);
+    plan.Line(S, SOnX1);
+    Strokes(tx[S2], ty[S2], 4, true);
+    Strokes(tx[MidLinkS], ty[MidLinkS], 4, false, -4);
+    front.Dots(ThinPen(4), ColorBrush(4), {S2});
+    SubLabel(tx[S2], tz[S2], 4, -22, "S '", "2");
 }
 
 void Step10() {
     Select(EdgePen);
-    for (int i : {25, 26, 27}) front.Line(30, i);
+    for (int i : {A2, C2, B2}) front.Line(S2, i);
 }
 
 void Step11() {
-    const double radius = tx[20] - tx[5];
-    const Crossings ends = IntersectLineCircle(tx[5], OriginY, radius, tx[5], OriginY, -1 / SlopeH);
-    plan.Set(35, ends.b);
-    plan.Meet(36, S, -1 / SlopeH, 35, SlopeH);
-    tx[34] = 0.52 * tx[36] + 0.48 * tx[35];
-    ty[34] = 0.52 * ty[36] + 0.48 * ty[35];
-    tz[34] = 0.7 * OriginY + 0.3 * tz[20];
-    tx[37] = 0.4 * tx[35] + 0.6 * tx[20] + ScaleX;
-    ty[37] = 0.4 * ty[35] + 0.6 * OriginY + 14 * ScaleY;
+    const double radius = tx[L1] - tx[P];
+    const Crossings ends = IntersectLineCircle(tx[P], OriginY, radius, tx[P], OriginY, -1 / SlopeH);
+    plan.Set(Five, ends.b);
+    plan.Meet(L, S, -1 / SlopeH, Five, SlopeH);
+    tx[MidLinkL] = 0.52 * tx[L] + 0.48 * tx[Five];
+    ty[MidLinkL] = 0.52 * ty[L] + 0.48 * ty[Five];
+    tz[MidLinkL] = 0.7 * OriginY + 0.3 * tz[L1];
+    tx[ArrowOnArc] = 0.4 * tx[Five] + 0.6 * tx[L1] + ScaleX;
+    ty[ArrowOnArc] = 0.4 * ty[Five] + 0.6 * OriginY + 14 * ScaleY;
     Select(ThinLinkPen);
-    DrawLine(tx[20], tz[20], tx[20], OriginY);
-    DrawCircleArcBetweenSlopes(tx[5], OriginY, radius, -1 / SlopeH, 0, FirstToFirst);
-    Arrow(tx[20], tz[34], -4, -15, 4, -16);
-    Arrow(tx[37], ty[37], 4, -14, 4, -14);
-    DrawLine(tx[37] + 2 * ScaleX, ty[37], tx[37] + 12 * ScaleX, ty[37] - 11 * ScaleY);
-    plan.Line(CarryPen, 35, 36);
-    Strokes(tx[34], ty[34], 4, false, -4);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[20], OriginY}}, 2);
-    plan.Dots(ThinPen(9), ColorBrush(9), {35}, 2);
-    plan.Dots(ThinPen(4), ColorBrush(4), {36}, 2);
-    plan.Labels(20, 0, 3, {{36, -20, -6, "L'"}});
-    Labels(16, 0, 0, {{tx[20], OriginY, -13, -18, "5"}, {tx[35], ty[35], 0, -21, "5"}});
-    LabelBar({tx[20], OriginY}, -13, -13 + 9, -18);
+    DrawLine(tx[L1], tz[L1], tx[L1], OriginY);
+    DrawCircleArcBetweenSlopes(tx[P], OriginY, radius, -1 / SlopeH, 0, FirstToFirst);
+    Arrow(tx[L1], tz[MidLinkL], -4, -15, 4, -16);
+    Arrow(tx[ArrowOnArc], ty[ArrowOnArc], 4, -14, 4, -14);
+    DrawLine(tx[ArrowOnArc] + 2 * ScaleX, ty[ArrowOnArc], tx[ArrowOnArc] + 12 * ScaleX, ty[ArrowOnArc] - 11 * ScaleY);
+    plan.Line(CarryPen, Five, L);
+    Strokes(tx[MidLinkL], ty[MidLinkL], 4, false, -4);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[L1], OriginY}}, 2);
+    plan.Dots(ThinPen(9), ColorBrush(9), {Five}, 2);
+    plan.Dots(ThinPen(4), ColorBrush(4), {L}, 2);
+    plan.Labels(20, 0, 3, {{L, -20, -6, "L'"}});
+    Labels(16, 0, 0, {{tx[L1], OriginY, -13, -18, "5"}, {tx[Five], ty[Five], 0, -21, "5"}});
+    LabelBar({tx[L1], OriginY}, -13, -13 + 9, -18);
     Text5_10Page4();
 }
 
 void Step12() {
-    plan.Line(EdgePen, 36, S);
+    plan.Line(EdgePen, L, S);
 }
 
 void Step13() {
-    tz[36] = tz[20];
-    tx[38] = 0.3 * tx[36] + 0.7 * tx[20];
-    ty[38] = 0.55 * ty[36] + 0.45 * tz[20];
+    tz[L] = tz[L1];
+    tx[ArrowsOfL] = 0.3 * tx[L] + 0.7 * tx[L1];
+    ty[ArrowsOfL] = 0.55 * ty[L] + 0.45 * tz[L1];
     Select(ThinLinkPen);
-    DrawLine(tx[20], tz[20], tx[36], tz[20]);
-    DrawLine(tx[36], ty[36], tx[36], tz[20]);
-    Arrow(tx[36], ty[38], -4, 15, 4, 16);
-    Arrow(tx[38], tz[20], 14, -4, 14, 4);
-    Dots(ThinPen(4), ColorBrush(4), {{tx[36], tz[20]}}, 2);
-    Labels(20, 0, 3, {{tx[36], tz[20], -24, -6, "L''"}});
+    DrawLine(tx[L1], tz[L1], tx[L], tz[L1]);
+    DrawLine(tx[L], ty[L], tx[L], tz[L1]);
+    Arrow(tx[L], ty[ArrowsOfL], -4, 15, 4, 16);
+    Arrow(tx[ArrowsOfL], tz[L1], 14, -4, 14, 4);
+    Dots(ThinPen(4), ColorBrush(4), {{tx[L], tz[L1]}}, 2);
+    Labels(20, 0, 3, {{tx[L], tz[L1], -24, -6, "L''"}});
 }
 
 void Step14() {
-    Line(EdgePen, tx[36], tz[20], tx[S], tz[S]);
+    Line(EdgePen, tx[L], tz[L1], tx[S], tz[S]);
 }
 
 void Step15() {
@@ -427,9 +444,9 @@ void Step15() {
     // middle B''S''C'', C'2S'2B'2; dark A'S'C', A'2S'2C'2.
     const double faces[8][6] = {
         {tx[A], tz[A], tx[S], tz[S], tx[B], tz[B]},     {tx[A], ty[A], tx[S], ty[S], tx[B], ty[B]},
-        {tx[16], tz[A], tx[15], tz[S], tx[17], tz[B]},  {tx[25], tz[25], tx[30], tz[30], tx[27], tz[27]},
-        {tx[B], tz[B], tx[S], tz[S], tx[C], tz[C]},     {tx[26], tz[26], tx[30], tz[30], tx[27], tz[27]},
-        {tx[A], ty[A], tx[S], ty[S], tx[C], ty[C]},     {tx[25], tz[25], tx[30], tz[30], tx[26], tz[26]},
+        {tx[A1], tz[A], tx[S1], tz[S], tx[B1], tz[B]},  {tx[A2], tz[A2], tx[S2], tz[S2], tx[B2], tz[B2]},
+        {tx[B], tz[B], tx[S], tz[S], tx[C], tz[C]},     {tx[C2], tz[C2], tx[S2], tz[S2], tx[B2], tz[B2]},
+        {tx[A], ty[A], tx[S], ty[S], tx[C], ty[C]},     {tx[A2], tz[A2], tx[S2], tz[S2], tx[C2], tz[C2]},
     };
     POINT corners[24];
     for (int f = 0; f < 8; ++f)
@@ -439,32 +456,32 @@ void Step15() {
     FillFacesTemp(15198187, corners, {12, 15}, 3);
     FillFacesTemp(14277084, corners, {18, 21}, 3);
     Select(EdgePen);
-    DrawLine(tx[36], tz[20], tx[S], tz[S]);
-    plan.Line(36, S);
-    DrawLine(tx[15], tz[S], tx[20], tz[20]);
+    DrawLine(tx[L], tz[L1], tx[S], tz[S]);
+    plan.Line(L, S);
+    DrawLine(tx[S1], tz[S], tx[L1], tz[L1]);
     Select(HiddenPen);
     plan.Line(C, B);
     front.Line(A, C);
-    DrawLine(tx[18], tz[C], tx[15], tz[S]);
+    DrawLine(tx[C1], tz[C], tx[S1], tz[S]);
     Select(CarryPen);
-    DrawLine(tx[30], AnswerTop, tx[30], tz[30]);
-    plan.Line(36, 35);
+    DrawLine(tx[S2], AnswerTop, tx[S2], tz[S2]);
+    plan.Line(L, Five);
     Select(ThinLinkPen);
-    DrawLine(tx[36], ty[36], tx[36], tz[20]);
-    DrawLine(tx[36], tz[20], tx[20], tz[20]);
-    plan.Line(B, 12);
-    DrawLine(tx[A], tz[A], tx[16], tz[A]);
-    DrawLine(tx[4], ty[4], tx[4], tz[C]);
+    DrawLine(tx[L], ty[L], tx[L], tz[L1]);
+    DrawLine(tx[L], tz[L1], tx[L1], tz[L1]);
+    plan.Line(B, BOnX1);
+    DrawLine(tx[A], tz[A], tx[A1], tz[A]);
+    DrawLine(tx[K], ty[K], tx[K], tz[C]);
     Select(ThickPen(6));
     DrawLine(tx[C], tz[C], tx[A], tz[C]);
-    DrawLine(tx[C], ty[C], tx[A], tz[4]);
-    front.Dots(ThinPen(4), ColorBrush(4), {30}, 2);
-    Dots(ThinPen(4), ColorBrush(4), {{tx[36], tz[20]}}, 2);
-    plan.Dots(ThinPen(4), ColorBrush(4), {36}, 2);
-    Labels(20, 0, 3, {{tx[36], tz[20], -24, -6, "L''"}, {tx[36], ty[36], -20, -6, "L'"}});
-    SubLabel(tx[30], tz[30], 4, -22, "S '", "2");
-    SubLabel(tx[18], tz[C], 6, -14, "C ''", "1");
-    SubLabel(tx[20], tz[20], -22, 2, "L''", "1");
+    DrawLine(tx[C], ty[C], tx[A], tz[K]);
+    front.Dots(ThinPen(4), ColorBrush(4), {S2}, 2);
+    Dots(ThinPen(4), ColorBrush(4), {{tx[L], tz[L1]}}, 2);
+    plan.Dots(ThinPen(4), ColorBrush(4), {L}, 2);
+    Labels(20, 0, 3, {{tx[L], tz[L1], -24, -6, "L''"}, {tx[L], ty[L], -20, -6, "L'"}});
+    SubLabel(tx[S2], tz[S2], 4, -22, "S '", "2");
+    SubLabel(tx[C1], tz[C], 6, -14, "C ''", "1");
+    SubLabel(tx[L1], tz[L1], -22, 2, "L''", "1");
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,

@@ -11,6 +11,21 @@ namespace {
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
+// The point table: plans in tx/ty, front views in tx/tz; the first new
+// view, drawn above, keeps its points in tx/tz, the second in tx/ty.  The
+// points 1, 2 of a and 3, 4 of b; a point of the first new axis X1
+// (parallel to a') and its ends; the feet of 1-4 on X1 and their new
+// views; where a''1 crosses the second new axis X2 and the ends of X2; the
+// feet of the new views of 3 and 4 on X2; the point view of a, and 3 and 4,
+// in the second new view; the ends of the common perpendicular d: B2 on
+// b'2, B1 and A1 in the first new view, B and A in the given views; the
+// corners of a right-angle sign (two side ends, corner, dot).
+enum : int {
+    Point1 = 1, Point2, Point3, Point4, X1Through, X1Start, X1End, Point1OnX1 = 11, Point2OnX1, Point3OnX1, Point4OnX1,
+    Point1View1 = 16, Point2View1, Point3View1, Point4View1, X2OnA, X2Start, X2End, Point3OnX2 = 28, Point4OnX2, AView2,
+    Point3View2, Point4View2, B2 = 35, B1, A1, B, A, SignSide, SignOtherSide, SignCorner, SignDot,
+};
+
 // The slopes of a' (the axis X1 runs parallel to it) and of a''1 (the axis
 // X2 runs perpendicular to it).
 double SlopeAh, SlopeA1;
@@ -23,15 +38,16 @@ void AlongInto(int i, double* y, double cx, double cy, double k, double r, bool 
 }
 
 // The right-angle mark at the corner (tx[c], ty[c]) with sides of slopes k
-// and -1/k, its first corner on the larger-x side or the smaller.
-RightAngleCorners CornersInto40(int c, double k, bool largerX) {
-    AlongInto(40, &ty[40], tx[c], ty[c], k, 13 * ScaleY, largerX);
-    AlongInto(41, &ty[41], tx[c], ty[c], -1 / k, 13 * ScaleY, true);
-    tx[42] = tx[40] + tx[41] - tx[c];
-    ty[42] = ty[40] + ty[41] - ty[c];
-    tx[43] = (tx[40] + tx[41]) / 2;
-    ty[43] = (ty[40] + ty[41]) / 2;
-    return {plan.At(40), plan.At(42), plan.At(41), plan.At(43)};
+// and -1/k, its first corner on the larger-x side or the smaller; its
+// corners go to the sign's entries.
+RightAngleCorners SignCornersAt(int c, double k, bool largerX) {
+    AlongInto(SignSide, &ty[SignSide], tx[c], ty[c], k, 13 * ScaleY, largerX);
+    AlongInto(SignOtherSide, &ty[SignOtherSide], tx[c], ty[c], -1 / k, 13 * ScaleY, true);
+    tx[SignCorner] = tx[SignSide] + tx[SignOtherSide] - tx[c];
+    ty[SignCorner] = ty[SignSide] + ty[SignOtherSide] - ty[c];
+    tx[SignDot] = (tx[SignSide] + tx[SignOtherSide]) / 2;
+    ty[SignDot] = (ty[SignSide] + ty[SignOtherSide]) / 2;
+    return {plan.At(SignSide), plan.At(SignCorner), plan.At(SignOtherSide), plan.At(SignDot)};
 }
 
 const TextLine PageLines[] = {
@@ -64,160 +80,167 @@ void Step0() {
     StoreAxisPoint(4, 270, 30, 130);
     ProjectionAxis(330 * ScaleX, ThickPen(0));
     Select(ThickPen(4));
-    front.Line(1, 2);
-    front.Line(3, 4);
-    plan.Line(1, 2);
-    plan.Line(3, 4);
+    front.Line(Point1, Point2);
+    front.Line(Point3, Point4);
+    plan.Line(Point1, Point2);
+    plan.Line(Point3, Point4);
     SelectTextColour(BlackText);
-    Labels(22, 0, 3, {{tx[1], tz[1], 5, -35, "a''"}, {tx[3], tz[3], 20, -10, "b''"},
-                      {tx[1], ty[1], 5, -35, "a'"}, {tx[3], ty[3], 15, -30, "b'"}});
+    Labels(22, 0, 3, {{tx[Point1], tz[Point1], 5, -35, "a''"}, {tx[Point3], tz[Point3], 20, -10, "b''"},
+                      {tx[Point1], ty[Point1], 5, -35, "a'"}, {tx[Point3], ty[Point3], 15, -30, "b'"}});
     Labels(21, 0, 0, {{7 * ScaleX, OriginY, 0, -22, "X"}});
     Text5_13Page1();
 }
 
 void Step1() {
-    SlopeAh = plan.Slope(1, 2);
-    TablePointAlong5(5, 1, -1 / SlopeAh, 140 * ScaleY, true);
-    tx[6] = tx[5] - 50 * ScaleX;
-    tx[7] = tx[5] + 170 * ScaleX;
-    ty[6] = ty[5] + (tx[6] - tx[5]) * SlopeAh;
-    ty[7] = ty[5] + (tx[7] - tx[5]) * SlopeAh;
-    plan.Line(ThickPen(0), 6, 7);
-    plan.Labels(21, 0, 0, {{6, -20, -5, "X"}});
-    plan.Labels(15, 0, 0, {{6, -6, 4, "1"}});
+    SlopeAh = plan.Slope(Point1, Point2);
+    TablePointAlong5(X1Through, Point1, -1 / SlopeAh, 140 * ScaleY, true);
+    tx[X1Start] = tx[X1Through] - 50 * ScaleX;
+    tx[X1End] = tx[X1Through] + 170 * ScaleX;
+    ty[X1Start] = ty[X1Through] + (tx[X1Start] - tx[X1Through]) * SlopeAh;
+    ty[X1End] = ty[X1Through] + (tx[X1End] - tx[X1Through]) * SlopeAh;
+    plan.Line(ThickPen(0), X1Start, X1End);
+    plan.Labels(21, 0, 0, {{X1Start, -20, -5, "X"}});
+    plan.Labels(15, 0, 0, {{X1Start, -6, 4, "1"}});
 }
 
 void Step2() {
-    for (int i = 1; i <= 4; ++i) {
-        front.Set(10 + i, Meet({tx[i], ty[i]}, -1 / SlopeAh, {tx[6], ty[6]}, SlopeAh));
-        AlongInto(15 + i, &tz[15 + i], tx[10 + i], tz[10 + i], -1 / SlopeAh, OriginY - tz[i], true);
+    for (int i = 0; i < 4; ++i) {
+        const int p = Point1 + i, foot = Point1OnX1 + i, view = Point1View1 + i;
+        front.Set(foot, Meet({tx[p], ty[p]}, -1 / SlopeAh, {tx[X1Start], ty[X1Start]}, SlopeAh));
+        AlongInto(view, &tz[view], tx[foot], tz[foot], -1 / SlopeAh, OriginY - tz[p], true);
         Select(ThinPen(10));
-        DrawLine(tx[i], ty[i], tx[10 + i], tz[10 + i]);
-        DrawLine(tx[i], ty[i], tx[i], OriginY);
+        DrawLine(tx[p], ty[p], tx[foot], tz[foot]);
+        DrawLine(tx[p], ty[p], tx[p], OriginY);
         Select(ThickPen(2));
-        front.Line(15 + i, 10 + i);
-        DrawLine(tx[i], tz[i], tx[i], OriginY);
+        front.Line(view, foot);
+        DrawLine(tx[p], tz[p], tx[p], OriginY);
     }
     Select(ThickPen(4));
-    front.Line(16, 17);
-    front.Line(18, 19);
-    front.Dots(ThinPen(9), ColorBrush(9), {1, 2}, 2);
-    plan.Dots(ThinPen(9), ColorBrush(9), {1, 2}, 2);
-    front.Dots(ThinPen(9), ColorBrush(9), {3, 4}, 2);
-    plan.Dots(ThinPen(9), ColorBrush(9), {3, 4}, 2);
-    front.Dots(ThinPen(9), ColorBrush(9), {16, 17, 18, 19}, 2);
-    front.Labels(22, 0, 3, {{16, 55, -5, "a''"}, {18, 15, -30, "b''"}});
-    front.Labels(14, 0, 0, {{16, 66, 5, "1"}, {18, 26, -20, "1"}});
-    Labels(16, 0, 0, {{tx[1], tz[1], 5, 3, "1''"},      {tx[2], tz[2], 6, -10, "2''"},
-                      {tx[3], tz[3], -17, -10, "3''"},  {tx[4], tz[4], 6, -10, "4''"},
-                      {tx[1], ty[1], -15, -10, "1'"},   {tx[2], ty[2], 7, -10, "2'"},
-                      {tx[3], ty[3], -16, -10, "3'"},   {tx[4], ty[4], 6, -10, "4'"},
-                      {tx[16], tz[16], 2, 3, "1''"},    {tx[17], tz[17], -2, 3, "2''"},
-                      {tx[18], tz[18], -4, 3, "3''"},   {tx[19], tz[19], -20, -7, "4''"}});
-    front.Labels(14, 0, 0, {{16, 10, 12, "1"}, {17, 6, 12, "1"}, {18, 4, 12, "1"}, {19, -12, 2, "1"}});
+    front.Line(Point1View1, Point2View1);
+    front.Line(Point3View1, Point4View1);
+    front.Dots(ThinPen(9), ColorBrush(9), {Point1, Point2}, 2);
+    plan.Dots(ThinPen(9), ColorBrush(9), {Point1, Point2}, 2);
+    front.Dots(ThinPen(9), ColorBrush(9), {Point3, Point4}, 2);
+    plan.Dots(ThinPen(9), ColorBrush(9), {Point3, Point4}, 2);
+    front.Dots(ThinPen(9), ColorBrush(9), {Point1View1, Point2View1, Point3View1, Point4View1}, 2);
+    front.Labels(22, 0, 3, {{Point1View1, 55, -5, "a''"}, {Point3View1, 15, -30, "b''"}});
+    front.Labels(14, 0, 0, {{Point1View1, 66, 5, "1"}, {Point3View1, 26, -20, "1"}});
+    Labels(16, 0, 0, {{tx[Point1], tz[Point1], 5, 3, "1''"},      {tx[Point2], tz[Point2], 6, -10, "2''"},
+                      {tx[Point3], tz[Point3], -17, -10, "3''"},  {tx[Point4], tz[Point4], 6, -10, "4''"},
+                      {tx[Point1], ty[Point1], -15, -10, "1'"},   {tx[Point2], ty[Point2], 7, -10, "2'"},
+                      {tx[Point3], ty[Point3], -16, -10, "3'"},   {tx[Point4], ty[Point4], 6, -10, "4'"},
+                      {tx[Point1View1], tz[Point1View1], 2, 3, "1''"},
+                      {tx[Point2View1], tz[Point2View1], -2, 3, "2''"},
+                      {tx[Point3View1], tz[Point3View1], -4, 3, "3''"},
+                      {tx[Point4View1], tz[Point4View1], -20, -7, "4''"}});
+    front.Labels(14, 0, 0,
+                 {{Point1View1, 10, 12, "1"}, {Point2View1, 6, 12, "1"}, {Point3View1, 4, 12, "1"},
+                  {Point4View1, -12, 2, "1"}});
 }
 
 void Step3() {
-    SlopeA1 = front.Slope(16, 17);
-    tx[20] = tx[17] + 40 * ScaleX;
-    ty[20] = tz[17] + (tx[20] - tx[17]) * SlopeA1;
-    tx[21] = tx[20] - 10 * ScaleX;
-    tx[22] = tx[20] + 15 * ScaleX;
-    ty[21] = ty[20] - (tx[21] - tx[20]) / SlopeA1;
-    ty[22] = ty[20] - (tx[22] - tx[20]) / SlopeA1;
-    plan.Line(ThickPen(0), 21, 22);
-    plan.Labels(21, 0, 0, {{21, -10, -27, "X"}});
-    plan.Labels(15, 0, 0, {{21, 4, -18, "2"}});
+    SlopeA1 = front.Slope(Point1View1, Point2View1);
+    tx[X2OnA] = tx[Point2View1] + 40 * ScaleX;
+    ty[X2OnA] = tz[Point2View1] + (tx[X2OnA] - tx[Point2View1]) * SlopeA1;
+    tx[X2Start] = tx[X2OnA] - 10 * ScaleX;
+    tx[X2End] = tx[X2OnA] + 15 * ScaleX;
+    ty[X2Start] = ty[X2OnA] - (tx[X2Start] - tx[X2OnA]) / SlopeA1;
+    ty[X2End] = ty[X2OnA] - (tx[X2End] - tx[X2OnA]) / SlopeA1;
+    plan.Line(ThickPen(0), X2Start, X2End);
+    plan.Labels(21, 0, 0, {{X2Start, -10, -27, "X"}});
+    plan.Labels(15, 0, 0, {{X2Start, 4, -18, "2"}});
 }
 
 void Step4() {
-    const double depthA = std::hypot(tx[1] - tx[11], ty[1] - tz[11]);
-    const double depthB1 = std::hypot(tx[3] - tx[13], ty[3] - tz[13]);
-    const double depthB2 = std::hypot(tx[4] - tx[14], ty[4] - tz[14]);
-    plan.Set(28, Meet({tx[18], tz[18]}, SlopeA1, {tx[21], ty[21]}, -1 / SlopeA1));
-    plan.Set(29, Meet({tx[19], tz[19]}, SlopeA1, {tx[21], ty[21]}, -1 / SlopeA1));
-    TablePointAlong5(30, 20, SlopeA1, depthA, true);
-    TablePointAlong5(31, 28, SlopeA1, depthB1, true);
-    TablePointAlong5(32, 29, SlopeA1, depthB2, true);
+    const double depthA = std::hypot(tx[Point1] - tx[Point1OnX1], ty[Point1] - tz[Point1OnX1]);
+    const double depthB1 = std::hypot(tx[Point3] - tx[Point3OnX1], ty[Point3] - tz[Point3OnX1]);
+    const double depthB2 = std::hypot(tx[Point4] - tx[Point4OnX1], ty[Point4] - tz[Point4OnX1]);
+    plan.Set(Point3OnX2, Meet({tx[Point3View1], tz[Point3View1]}, SlopeA1, {tx[X2Start], ty[X2Start]}, -1 / SlopeA1));
+    plan.Set(Point4OnX2, Meet({tx[Point4View1], tz[Point4View1]}, SlopeA1, {tx[X2Start], ty[X2Start]}, -1 / SlopeA1));
+    TablePointAlong5(AView2, X2OnA, SlopeA1, depthA, true);
+    TablePointAlong5(Point3View2, Point3OnX2, SlopeA1, depthB1, true);
+    TablePointAlong5(Point4View2, Point4OnX2, SlopeA1, depthB2, true);
     Select(ThinPen(10));
-    DrawLine(tx[18], tz[18], tx[28], ty[28]);
-    DrawLine(tx[19], tz[19], tx[29], ty[29]);
-    DrawLine(tx[17], tz[17], tx[20], ty[20]);
+    DrawLine(tx[Point3View1], tz[Point3View1], tx[Point3OnX2], ty[Point3OnX2]);
+    DrawLine(tx[Point4View1], tz[Point4View1], tx[Point4OnX2], ty[Point4OnX2]);
+    DrawLine(tx[Point2View1], tz[Point2View1], tx[X2OnA], ty[X2OnA]);
     Select(ThickPen(6));
-    plan.Line(20, 30);
-    plan.Line(28, 31);
-    plan.Line(29, 32);
-    for (int i = 1; i <= 4; ++i) DrawLine(tx[i], ty[i], tx[10 + i], tz[10 + i]);
-    plan.Line(ThickPen(4), 32, 31);
-    plan.Dots(ThinPen(4), ColorBrush(4), {30});
-    plan.Dots(ThinPen(9), ColorBrush(9), {1, 2, 3, 4}, 2);
-    front.Dots(ThinPen(9), ColorBrush(9), {16, 17, 18, 19}, 2);
-    plan.Dots(ThinPen(9), ColorBrush(9), {32, 31}, 2);
-    plan.Labels(22, 0, 3, {{30, 5, -25, "a'"}, {31, 3, -35, "b'"}});
-    plan.Labels(16, 0, 0, {{31, -4, 4, "3'"}, {32, -2, -21, "4'"}});
-    plan.Labels(14, 0, 0, {{31, 14, -25, "2"}, {30, 16, -15, "2"}, {31, 4, 13, "2"}, {32, 6, -12, "2"}});
+    plan.Line(X2OnA, AView2);
+    plan.Line(Point3OnX2, Point3View2);
+    plan.Line(Point4OnX2, Point4View2);
+    for (int i = 0; i < 4; ++i) DrawLine(tx[Point1 + i], ty[Point1 + i], tx[Point1OnX1 + i], tz[Point1OnX1 + i]);
+    plan.Line(ThickPen(4), Point4View2, Point3View2);
+    plan.Dots(ThinPen(4), ColorBrush(4), {AView2});
+    plan.Dots(ThinPen(9), ColorBrush(9), {Point1, Point2, Point3, Point4}, 2);
+    front.Dots(ThinPen(9), ColorBrush(9), {Point1View1, Point2View1, Point3View1, Point4View1}, 2);
+    plan.Dots(ThinPen(9), ColorBrush(9), {Point4View2, Point3View2}, 2);
+    plan.Labels(22, 0, 3, {{AView2, 5, -25, "a'"}, {Point3View2, 3, -35, "b'"}});
+    plan.Labels(16, 0, 0, {{Point3View2, -4, 4, "3'"}, {Point4View2, -2, -21, "4'"}});
+    plan.Labels(14, 0, 0,
+                {{Point3View2, 14, -25, "2"}, {AView2, 16, -15, "2"}, {Point3View2, 4, 13, "2"},
+                 {Point4View2, 6, -12, "2"}});
 }
 
 void Step5() {
-    const double slopeB2 = plan.Slope(31, 32);
-    plan.Meet(35, 31, slopeB2, 30, -1 / slopeB2);
-    plan.Line(ThickPen(9), 30, 35);
-    plan.Dots(ThinPen(4), ColorBrush(4), {30});
-    Ring(tx[35], ty[35]);
-    RightAngleSign(CornersInto40(35, slopeB2, true), Sy(2));
-    plan.Labels(23, 0, 3, {{30, -40, 17, "d"}});
+    const double slopeB2 = plan.Slope(Point3View2, Point4View2);
+    plan.Meet(B2, Point3View2, slopeB2, AView2, -1 / slopeB2);
+    plan.Line(ThickPen(9), AView2, B2);
+    plan.Dots(ThinPen(4), ColorBrush(4), {AView2});
+    Ring(tx[B2], ty[B2]);
+    RightAngleSign(SignCornersAt(B2, slopeB2, true), Sy(2));
+    plan.Labels(23, 0, 3, {{AView2, -40, 17, "d"}});
 }
 
 void Step6() {
-    plan.Labels(21, 0, 3, {{35, -20, 3, "B'"}});
-    plan.Labels(15, 0, 0, {{35, -8, 13, "2"}});
+    plan.Labels(21, 0, 3, {{B2, -20, 3, "B'"}});
+    plan.Labels(15, 0, 0, {{B2, -8, 13, "2"}});
 }
 
 void Step7() {
-    const double slopeB1 = front.Slope(19, 18);
-    plan.Set(36, Meet({tx[35], ty[35]}, SlopeA1, {tx[18], tz[18]}, slopeB1));
-    plan.Line(ThinPen(10), 35, 36);
-    Ring(tx[36], ty[36]);
-    Ring(tx[35], ty[35]);
-    plan.Labels(21, 0, 3, {{36, 4, 2, "B''"}});
-    plan.Labels(14, 0, 0, {{36, 16, 12, "1"}});
+    const double slopeB1 = front.Slope(Point4View1, Point3View1);
+    plan.Set(B1, Meet({tx[B2], ty[B2]}, SlopeA1, {tx[Point3View1], tz[Point3View1]}, slopeB1));
+    plan.Line(ThinPen(10), B2, B1);
+    Ring(tx[B1], ty[B1]);
+    Ring(tx[B2], ty[B2]);
+    plan.Labels(21, 0, 3, {{B1, 4, 2, "B''"}});
+    plan.Labels(14, 0, 0, {{B1, 16, 12, "1"}});
 }
 
 void Step8() {
-    plan.Set(37, Meet({tx[36], ty[36]}, -1 / SlopeA1, {tx[16], tz[16]}, SlopeA1));
-    RightAngleSign(CornersInto40(37, SlopeA1, false), Sy(2));
-    plan.Line(ThickPen(9), 36, 37);
-    Ring(tx[36], ty[36]);
-    Ring(tx[37], ty[37]);
-    plan.Labels(21, 0, 3, {{37, -10, -27, "A''"}});
-    plan.Labels(14, 0, 0, {{37, 2, -17, "1"}});
+    plan.Set(A1, Meet({tx[B1], ty[B1]}, -1 / SlopeA1, {tx[Point1View1], tz[Point1View1]}, SlopeA1));
+    RightAngleSign(SignCornersAt(A1, SlopeA1, false), Sy(2));
+    plan.Line(ThickPen(9), B1, A1);
+    Ring(tx[B1], ty[B1]);
+    Ring(tx[A1], ty[A1]);
+    plan.Labels(21, 0, 3, {{A1, -10, -27, "A''"}});
+    plan.Labels(14, 0, 0, {{A1, 2, -17, "1"}});
 }
 
 void Step9() {
-    const double slopeBh = plan.Slope(4, 3);
-    plan.Meet(38, 36, -1 / SlopeAh, 3, slopeBh);
-    plan.Meet(39, 37, -1 / SlopeAh, 1, SlopeAh);
+    const double slopeBh = plan.Slope(Point4, Point3);
+    plan.Meet(B, B1, -1 / SlopeAh, Point3, slopeBh);
+    plan.Meet(A, A1, -1 / SlopeAh, Point1, SlopeAh);
     Select(ThinPen(10));
-    plan.Line(36, 38);
-    plan.Line(37, 39);
-    plan.Line(ThickPen(9), 38, 39);
+    plan.Line(B1, B);
+    plan.Line(A1, A);
+    plan.Line(ThickPen(9), B, A);
     Select(ThinPen(9));
-    for (int i : {38, 39, 36, 37}) Dot(plan.At(i), FloatScaled{3});
-    plan.Labels(21, 0, 3, {{39, -20, -15, "A'"}, {38, -15, 5, "B'"}});
+    for (int i : {B, A, B1, A1}) Dot(plan.At(i), FloatScaled{3});
+    plan.Labels(21, 0, 3, {{A, -20, -15, "A'"}, {B, -15, 5, "B'"}});
 }
 
 void Step10() {
-    const double slopeAf = front.Slope(2, 1);
-    const double slopeBf = front.Slope(4, 3);
-    tz[39] = tz[1] + (tx[39] - tx[1]) * slopeAf;
-    tz[38] = tz[3] + (tx[38] - tx[3]) * slopeBf;
+    const double slopeAf = front.Slope(Point2, Point1);
+    const double slopeBf = front.Slope(Point4, Point3);
+    tz[A] = tz[Point1] + (tx[A] - tx[Point1]) * slopeAf;
+    tz[B] = tz[Point3] + (tx[B] - tx[Point3]) * slopeBf;
     Select(ThinPen(10));
-    DrawLine(tx[39], ty[39], tx[39], tz[39]);
-    DrawLine(tx[38], ty[38], tx[38], tz[38]);
-    front.Line(ThickPen(9), 38, 39);
-    Dots(ThinPen(9), ColorBrush(14), {front.At(38), front.At(39)}, FloatScaled{3});
-    for (int i : {38, 39}) Dot(plan.At(i), FloatScaled{3});
-    front.Labels(21, 0, 3, {{39, -20, -15, "A''"}, {38, -13, 7, "B''"}});
+    DrawLine(tx[A], ty[A], tx[A], tz[A]);
+    DrawLine(tx[B], ty[B], tx[B], tz[B]);
+    front.Line(ThickPen(9), B, A);
+    Dots(ThinPen(9), ColorBrush(14), {front.At(B), front.At(A)}, FloatScaled{3});
+    for (int i : {B, A}) Dot(plan.At(i), FloatScaled{3});
+    front.Labels(21, 0, 3, {{A, -20, -15, "A''"}, {B, -13, 7, "B''"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};

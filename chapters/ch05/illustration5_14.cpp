@@ -12,6 +12,21 @@ namespace {
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
+// The point table: plans and the new view over X1 in tx/ty, front views in
+// tx/tz.  The point L and the triangle's corners C, B, A; the point 1
+// where the horizontal h through A meets CB; the point where X1 crosses h'
+// (A's foot on X1) and the ends of X1; B's foot on X1, the new views A1
+// and B1, L's foot on X1 and its new view L1; the ends of the plane's edge
+// view; the foot N1 of the perpendicular d from L1 and its right-angle
+// sign (side ends, corner, dot); N (N' on the perpendicular from L' to h',
+// N'' at the height of N1), the end of N's link past N', the right-angle
+// sign at N'; the foot of N1 on X1.
+enum : int {
+    L, C, B, A, One, X1OnH, X1Start, X1End, BOnX1, A1, B1, LOnX1, L1, EdgeStart, EdgeEnd, N1, N1SignSide,
+    N1SignOtherSide, N1SignCorner, N1SignDot, N = 21, NLinkEnd, NSignSide, NSignOtherSide, NSignCorner, NSignDot,
+    N1OnX1,
+};
+
 // The slopes of the horizontal h' (the axis X1 runs perpendicular to it)
 // and of the plane's edge view in the new frontal view.
 double SlopeH, SlopeEdge;
@@ -45,143 +60,143 @@ namespace {
 void Step0() {
     SetCaption("   5.14  Расстояние  от  точки  до  плоскости");
     OriginY = 225 * ScaleY;
-    StoreAxisPoint(0, 110, 200, 45);
-    StoreAxisPoint(1, 60, 170, 155);
-    StoreAxisPoint(2, 180, 40, 55);
-    StoreAxisPoint(3, 350, 90, 185);
+    StoreAxisPoint(L, 110, 200, 45);
+    StoreAxisPoint(C, 60, 170, 155);
+    StoreAxisPoint(B, 180, 40, 55);
+    StoreAxisPoint(A, 350, 90, 185);
     POINT planCorners[3], frontCorners[3];
     for (int i = 0; i < 3; ++i) {
-        planCorners[i] = {Trunc(tx[i + 1]), Trunc(ty[i + 1])};
-        frontCorners[i] = {Trunc(tx[i + 1]), Trunc(tz[i + 1])};
+        planCorners[i] = {Trunc(tx[C + i]), Trunc(ty[C + i])};
+        frontCorners[i] = {Trunc(tx[C + i]), Trunc(tz[C + i])};
     }
     ProjectionAxis(400 * ScaleX, ThickPen(0));
     Select(ThickPen(4));
     Select(BoxFrontBrush);
     DrawPolygon(planCorners, 3);
     DrawPolygon(frontCorners, 3);
-    Dots(ThinPen(4), ColorBrush(4), {{tx[0], ty[0]}});
-    Dots(ThinPen(4), ColorBrush(4), {{tx[0], tz[0]}});
+    Dots(ThinPen(4), ColorBrush(4), {{tx[L], ty[L]}});
+    Dots(ThinPen(4), ColorBrush(4), {{tx[L], tz[L]}});
     Select(ColorBrush(14));
-    for (int i = 1; i <= 3; ++i) Dot(plan.At(i), FloatScaled{3});
-    for (int i = 1; i <= 3; ++i) Dot(front.At(i), FloatScaled{3});
+    for (int i = C; i <= A; ++i) Dot(plan.At(i), FloatScaled{3});
+    for (int i = C; i <= A; ++i) Dot(front.At(i), FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(21, 0, 3, {{tx[1], ty[1], -14, 3, "C '"},   {tx[2], ty[2], 8, -16, "B'"},
-                      {tx[3], ty[3], -7, 5, "A'"},     {tx[1], tz[1], -25, -18, "C ''"},
-                      {tx[2], tz[2], 8, 1, "B''"},     {tx[3], tz[3], 10, -8, "A''"},
-                      {tx[0], ty[0], -20, -18, "L'"},  {tx[0], tz[0], 8, -8, "L''"}});
+    Labels(21, 0, 3, {{tx[C], ty[C], -14, 3, "C '"},   {tx[B], ty[B], 8, -16, "B'"},
+                      {tx[A], ty[A], -7, 5, "A'"},     {tx[C], tz[C], -25, -18, "C ''"},
+                      {tx[B], tz[B], 8, 1, "B''"},     {tx[A], tz[A], 10, -8, "A''"},
+                      {tx[L], ty[L], -20, -18, "L'"},  {tx[L], tz[L], 8, -8, "L''"}});
     Labels(21, 0, 0, {{10 * ScaleX, OriginY, 0, -22, "X"}});
     Text5_14Page1();
 }
 
 void Step1() {
-    const double slopeABh = plan.Slope(1, 2);
-    const double slopeABf = front.Slope(1, 2);
-    tx[4] = tx[1] + (tz[3] - tz[1]) / slopeABf;
-    ty[4] = ty[1] + (tx[4] - tx[1]) * slopeABh;
-    Line(EmeraldPen, tx[4], tz[3], tx[4], ty[4]);
+    const double slopeABh = plan.Slope(C, B);
+    const double slopeABf = front.Slope(C, B);
+    tx[One] = tx[C] + (tz[A] - tz[C]) / slopeABf;
+    ty[One] = ty[C] + (tx[One] - tx[C]) * slopeABh;
+    Line(EmeraldPen, tx[One], tz[A], tx[One], ty[One]);
     Select(ThickPen(6));
-    DrawLine(tx[3], tz[3], tx[4], tz[3]);
-    plan.Line(3, 4);
-    BlueRing(tx[3], ty[3]);
-    BlueRing(tx[3], tz[3]);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[4], tz[3]}}, 2);
-    plan.Dots(ThinPen(9), ColorBrush(9), {4}, 2);
-    Labels(21, 0, 3, {{tx[4], tz[3], 50, -22, "h''"}, {tx[4], ty[2], 50, 68, "h'"}});
-    Labels(16, 0, 0, {{tx[4], tz[3], -20, -5, "1''"}, {tx[4], ty[4], -19, -12, "1'"}});
+    DrawLine(tx[A], tz[A], tx[One], tz[A]);
+    plan.Line(A, One);
+    BlueRing(tx[A], ty[A]);
+    BlueRing(tx[A], tz[A]);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[One], tz[A]}}, 2);
+    plan.Dots(ThinPen(9), ColorBrush(9), {One}, 2);
+    Labels(21, 0, 3, {{tx[One], tz[A], 50, -22, "h''"}, {tx[One], ty[B], 50, 68, "h'"}});
+    Labels(16, 0, 0, {{tx[One], tz[A], -20, -5, "1''"}, {tx[One], ty[One], -19, -12, "1'"}});
 }
 
 void Step2() {
-    SlopeH = plan.Slope(3, 4);
-    tx[5] = tx[3] + 60 * ScaleX;
-    ty[5] = ty[3] + (tx[5] - tx[3]) * SlopeH;
-    TablePointAlong5(7, 5, -1 / SlopeH, 130 * ScaleY, true);
-    TablePointAlong5(6, 5, -1 / SlopeH, 100 * ScaleY, false);
-    plan.Line(ThickPen(0), 6, 7);
-    plan.Labels(21, 0, 0, {{6, -13, 4, "X"}});
-    plan.Labels(15, 0, 0, {{6, 3, 14, "1"}});
+    SlopeH = plan.Slope(A, One);
+    tx[X1OnH] = tx[A] + 60 * ScaleX;
+    ty[X1OnH] = ty[A] + (tx[X1OnH] - tx[A]) * SlopeH;
+    TablePointAlong5(X1End, X1OnH, -1 / SlopeH, 130 * ScaleY, true);
+    TablePointAlong5(X1Start, X1OnH, -1 / SlopeH, 100 * ScaleY, false);
+    plan.Line(ThickPen(0), X1Start, X1End);
+    plan.Labels(21, 0, 0, {{X1Start, -13, 4, "X"}});
+    plan.Labels(15, 0, 0, {{X1Start, 3, 14, "1"}});
 }
 
 void Step3() {
-    plan.Meet(8, 5, -1 / SlopeH, 2, SlopeH);
-    plan.Meet(11, 5, -1 / SlopeH, 0, SlopeH);
-    TablePointAlong5(9, 5, SlopeH, OriginY - tz[3], true);
-    TablePointAlong5(10, 8, SlopeH, OriginY - tz[2], true);
-    TablePointAlong5(12, 11, SlopeH, OriginY - tz[0], true);
-    SlopeEdge = plan.Slope(9, 10);
-    plan.Meet(13, 5, -1 / SlopeH, 10, SlopeEdge);
-    tx[14] = tx[9] + 30 * ScaleX;
-    ty[14] = ty[9] + (tx[14] - tx[9]) * SlopeEdge;
+    plan.Meet(BOnX1, X1OnH, -1 / SlopeH, B, SlopeH);
+    plan.Meet(LOnX1, X1OnH, -1 / SlopeH, L, SlopeH);
+    TablePointAlong5(A1, X1OnH, SlopeH, OriginY - tz[A], true);
+    TablePointAlong5(B1, BOnX1, SlopeH, OriginY - tz[B], true);
+    TablePointAlong5(L1, LOnX1, SlopeH, OriginY - tz[L], true);
+    SlopeEdge = plan.Slope(A1, B1);
+    plan.Meet(EdgeStart, X1OnH, -1 / SlopeH, B1, SlopeEdge);
+    tx[EdgeEnd] = tx[A1] + 30 * ScaleX;
+    ty[EdgeEnd] = ty[A1] + (tx[EdgeEnd] - tx[A1]) * SlopeEdge;
     Select(EmeraldPen);
-    const int links[3][2] = {{2, 8}, {3, 5}, {0, 11}};
+    const int links[3][2] = {{B, BOnX1}, {A, X1OnH}, {L, LOnX1}};
     for (const auto& l : links) {
         DrawLine(tx[l[0]], OriginY, tx[l[0]], ty[l[0]]);
         PathTo({tx[l[1]], ty[l[1]]});
     }
     Select(ThickPen(2));
-    plan.Line(8, 10);
-    plan.Line(5, 9);
-    plan.Line(11, 12);
-    for (int i : {2, 3, 0}) DrawLine(tx[i], OriginY, tx[i], tz[i]);
-    plan.Line(ThickPen(4), 13, 14);
-    Dots(ThinPen(4), ColorBrush(4), {{tx[0], ty[0]}});
-    Dots(ThinPen(4), ColorBrush(4), {{tx[0], tz[0]}});
+    plan.Line(BOnX1, B1);
+    plan.Line(X1OnH, A1);
+    plan.Line(LOnX1, L1);
+    for (int i : {B, A, L}) DrawLine(tx[i], OriginY, tx[i], tz[i]);
+    plan.Line(ThickPen(4), EdgeStart, EdgeEnd);
+    Dots(ThinPen(4), ColorBrush(4), {{tx[L], ty[L]}});
+    Dots(ThinPen(4), ColorBrush(4), {{tx[L], tz[L]}});
     Select(ColorBrush(14));
-    for (int i : {2, 3}) Dot(front.At(i), FloatScaled{3});
-    for (int i : {2, 3}) Dot(plan.At(i), FloatScaled{3});
-    for (int i : {9, 10, 12}) Dot(plan.At(i), FloatScaled{3});
-    plan.Labels(21, 0, 3, {{10, 10, -8, "B''"}, {9, 10, -8, "A''"}, {12, 10, -8, "L''"}});
-    plan.Labels(14, 0, 0, {{10, 22, 3, "1"}, {9, 22, 3, "1"}, {12, 22, 3, "1"}});
+    for (int i : {B, A}) Dot(front.At(i), FloatScaled{3});
+    for (int i : {B, A}) Dot(plan.At(i), FloatScaled{3});
+    for (int i : {A1, B1, L1}) Dot(plan.At(i), FloatScaled{3});
+    plan.Labels(21, 0, 3, {{B1, 10, -8, "B''"}, {A1, 10, -8, "A''"}, {L1, 10, -8, "L''"}});
+    plan.Labels(14, 0, 0, {{B1, 22, 3, "1"}, {A1, 22, 3, "1"}, {L1, 22, 3, "1"}});
 }
 
 void Step4() {
-    plan.Meet(15, 12, -1 / SlopeEdge, 10, SlopeEdge);
-    plan.Line(ThickPen(9), 12, 15);
-    RedRing(tx[15], ty[15]);
+    plan.Meet(N1, L1, -1 / SlopeEdge, B1, SlopeEdge);
+    plan.Line(ThickPen(9), L1, N1);
+    RedRing(tx[N1], ty[N1]);
     Select(ThinPen(4));
-    Dot(plan.At(12), FloatScaled{3});
-    TablePointAlong5(16, 15, -1 / SlopeEdge, 13 * ScaleY, true);
-    TablePointAlong5(17, 15, SlopeEdge, 13 * ScaleY, true);
-    TablePointAlong5(18, 16, SlopeEdge, 13 * ScaleY, true);
-    tx[19] = (tx[15] + tx[18]) / 2;
-    ty[19] = (ty[15] + ty[18]) / 2;
-    RightAngleSign({plan.At(16), plan.At(18), plan.At(17), plan.At(19)}, Sy(2));
-    plan.Labels(23, 0, 3, {{12, -40, 16, "d"}});
-    plan.Labels(21, 0, 3, {{15, -28, 0, "N ''"}});
-    plan.Labels(14, 0, 0, {{15, -15, 11, "1"}});
+    Dot(plan.At(L1), FloatScaled{3});
+    TablePointAlong5(N1SignSide, N1, -1 / SlopeEdge, 13 * ScaleY, true);
+    TablePointAlong5(N1SignOtherSide, N1, SlopeEdge, 13 * ScaleY, true);
+    TablePointAlong5(N1SignCorner, N1SignSide, SlopeEdge, 13 * ScaleY, true);
+    tx[N1SignDot] = (tx[N1] + tx[N1SignCorner]) / 2;
+    ty[N1SignDot] = (ty[N1] + ty[N1SignCorner]) / 2;
+    RightAngleSign({plan.At(N1SignSide), plan.At(N1SignCorner), plan.At(N1SignOtherSide), plan.At(N1SignDot)}, Sy(2));
+    plan.Labels(23, 0, 3, {{L1, -40, 16, "d"}});
+    plan.Labels(21, 0, 3, {{N1, -28, 0, "N ''"}});
+    plan.Labels(14, 0, 0, {{N1, -15, 11, "1"}});
 }
 
 void Step5() {
-    plan.Meet(21, 0, -1 / SlopeH, 15, SlopeH);
-    tx[22] = 1.1 * tx[21] - 0.1 * tx[15];
-    ty[22] = 1.1 * ty[21] - 0.1 * ty[15];
-    plan.Line(ThinPen(10), 22, 15);
-    plan.Line(ThickPen(9), 21, 0);
-    RedRing(tx[21], ty[21]);
-    RedRing(tx[15], ty[15]);
-    Dots(ThinPen(4), ColorBrush(4), {{tx[0], ty[0]}});
-    TablePointAlong5(23, 21, SlopeH, 13 * ScaleY, true);
-    TablePointAlong5(24, 21, -1 / SlopeH, 13 * ScaleY, true);
-    TablePointAlong5(25, 24, SlopeH, 13 * ScaleY, true);
-    tx[26] = (tx[21] + tx[25]) / 2 + ScaleX;
-    ty[26] = (ty[21] + ty[25]) / 2;
-    RightAngleSign({plan.At(23), plan.At(25), plan.At(24), plan.At(26)}, Sy(2));
-    plan.Labels(21, 0, 3, {{21, -17, 3, "N '"}});
+    plan.Meet(N, L, -1 / SlopeH, N1, SlopeH);
+    tx[NLinkEnd] = 1.1 * tx[N] - 0.1 * tx[N1];
+    ty[NLinkEnd] = 1.1 * ty[N] - 0.1 * ty[N1];
+    plan.Line(ThinPen(10), NLinkEnd, N1);
+    plan.Line(ThickPen(9), N, L);
+    RedRing(tx[N], ty[N]);
+    RedRing(tx[N1], ty[N1]);
+    Dots(ThinPen(4), ColorBrush(4), {{tx[L], ty[L]}});
+    TablePointAlong5(NSignSide, N, SlopeH, 13 * ScaleY, true);
+    TablePointAlong5(NSignOtherSide, N, -1 / SlopeH, 13 * ScaleY, true);
+    TablePointAlong5(NSignCorner, NSignOtherSide, SlopeH, 13 * ScaleY, true);
+    tx[NSignDot] = (tx[N] + tx[NSignCorner]) / 2 + ScaleX;
+    ty[NSignDot] = (ty[N] + ty[NSignCorner]) / 2;
+    RightAngleSign({plan.At(NSignSide), plan.At(NSignCorner), plan.At(NSignOtherSide), plan.At(NSignDot)}, Sy(2));
+    plan.Labels(21, 0, 3, {{N, -17, 3, "N '"}});
 }
 
 void Step6() {
-    plan.Meet(27, 15, SlopeH, 6, -1 / SlopeH);
-    const double distance = std::hypot(tx[15] - tx[27], ty[15] - ty[27]);
-    tz[21] = OriginY - distance;
-    Line(ThinPen(10), tx[21], ty[21], tx[21], OriginY);
+    plan.Meet(N1OnX1, N1, SlopeH, X1Start, -1 / SlopeH);
+    const double distance = std::hypot(tx[N1] - tx[N1OnX1], ty[N1] - ty[N1OnX1]);
+    tz[N] = OriginY - distance;
+    Line(ThinPen(10), tx[N], ty[N], tx[N], OriginY);
     Select(ThickPen(3));
-    plan.Line(27, 15);
-    DrawLine(tx[21], OriginY, tx[21], tz[21]);
-    front.Line(ThickPen(9), 0, 21);
-    RedRing(tx[21], ty[21]);
-    RedRing(tx[21], tz[21]);
-    RedRing(tx[15], ty[15]);
-    Dots(ThinPen(4), ColorBrush(4), {{tx[0], tz[0]}});
-    front.Labels(21, 0, 3, {{21, -25, -15, "N ''"}});
+    plan.Line(N1OnX1, N1);
+    DrawLine(tx[N], OriginY, tx[N], tz[N]);
+    front.Line(ThickPen(9), L, N);
+    RedRing(tx[N], ty[N]);
+    RedRing(tx[N], tz[N]);
+    RedRing(tx[N1], ty[N1]);
+    Dots(ThinPen(4), ColorBrush(4), {{tx[L], tz[L]}});
+    front.Labels(21, 0, 3, {{N, -25, -15, "N ''"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6};

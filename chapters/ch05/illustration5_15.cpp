@@ -16,6 +16,20 @@ namespace {
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
+// The point table: plans and the new view over X1 in tx/ty, front views in
+// tx/tz.  The plane S: the point of X where its traces meet, the top of f0
+// (only x and z), the end of h0, through which X1 runs; the given segment d
+// (its left end at its height, of its right end only the x); a point L of
+// f0 (L' on X), the ends of X1, L's foot on X1 and its new view; the end of
+// S's edge view, the foot of d on it, the tip of d, the end of W's edge
+// view and the point D where it meets X1; the point of X where W's traces
+// meet and the top of W's f0; the middle of L''L' (only z) for its tick;
+// the ends and corner of a right-angle sign.
+enum : int {
+    STracesMeet, SFTraceTop, SHTraceEnd, DStart, DEnd, L, X1Start, X1End, LOnX1, L1, SEdgeEnd, EdgeFoot, DTip,
+    WEdgeEnd, D, WTracesMeet, WFTraceTop, MidLHeight = 21, SignSide = 30, SignOtherSide, SignCorner,
+};
+
 // The slopes of S's frontal trace f0'' and horizontal trace h0' (the axis
 // X1 runs perpendicular to it) and of S's edge view in the new frontal view.
 double SlopeF0, SlopeH0, SlopeEdge;
@@ -33,25 +47,27 @@ void HorizontalName(double x, double y, const char* plane) {
 void DrawGiven() {
     ProjectionAxis(410 * ScaleX);
     Select(ThickPen(4));
-    DrawLine(tx[1], tz[1], tx[0], OriginY);
-    PathTo({tx[2], ty[2]});
+    DrawLine(tx[SFTraceTop], tz[SFTraceTop], tx[STracesMeet], OriginY);
+    PathTo({tx[SHTraceEnd], ty[SHTraceEnd]});
     Select(ThickPen(6));
-    DrawLine(tx[3], tz[3], tx[4], tz[3]);
-    DrawLine(tx[3], 25 * ScaleY, tx[3], 36 * ScaleY);
-    DrawLine(tx[4], 25 * ScaleY, tx[4], 36 * ScaleY);
-    FrontalName(tx[1], tz[1], "(S)");
-    HorizontalName(tx[2], ty[2], "(S)");
+    DrawLine(tx[DStart], tz[DStart], tx[DEnd], tz[DStart]);
+    DrawLine(tx[DStart], 25 * ScaleY, tx[DStart], 36 * ScaleY);
+    DrawLine(tx[DEnd], 25 * ScaleY, tx[DEnd], 36 * ScaleY);
+    FrontalName(tx[SFTraceTop], tz[SFTraceTop], "(S)");
+    HorizontalName(tx[SHTraceEnd], ty[SHTraceEnd], "(S)");
     Labels(21, 0, 0, {{7 * ScaleX, 208 * ScaleY, 0, 0, "X"}});
     Labels(22, 0, 3, {{90 * ScaleX, 37 * ScaleY, 0, 0, "d"}});
 }
 
 // The right-angle mark at (x, y) between the slopes k and -1/k, all three
-// points on the smaller-x side; ThinPen 0 and a black dot.
-RightAngleCorners CornersInto30(double x, double y, double k) {
-    PointAlong5(x, y, k, 13 * ScaleY, false, &tx[30], &ty[30]);
-    PointAlong5(x, y, -1 / k, 13 * ScaleY, false, &tx[31], &ty[31]);
-    PointAlong5(tx[31], ty[31], k, 13 * ScaleY, false, &tx[32], &ty[32]);
-    return {plan.At(30), plan.At(32), plan.At(31), {(x + tx[32]) / 2, (y + ty[32]) / 2}};
+// points on the smaller-x side, into the sign's entries; ThinPen 0 and a
+// black dot.
+RightAngleCorners SignCornersAt(double x, double y, double k) {
+    PointAlong5(x, y, k, 13 * ScaleY, false, &tx[SignSide], &ty[SignSide]);
+    PointAlong5(x, y, -1 / k, 13 * ScaleY, false, &tx[SignOtherSide], &ty[SignOtherSide]);
+    PointAlong5(tx[SignOtherSide], ty[SignOtherSide], k, 13 * ScaleY, false, &tx[SignCorner], &ty[SignCorner]);
+    return {plan.At(SignSide), plan.At(SignCorner), plan.At(SignOtherSide),
+            {(x + tx[SignCorner]) / 2, (y + ty[SignCorner]) / 2}};
 }
 
 const TextLine Page1Lines[] = {
@@ -100,107 +116,107 @@ namespace {
 void Step0() {
     SetCaption("   5.15  Плоскость,  удаленная  от  заданной  на  расстояние  d");
     OriginY = 230 * ScaleY;
-    tx[0] = 160 * ScaleX;
-    tx[1] = 390 * ScaleX;
-    tz[1] = 50 * ScaleY;
-    tx[2] = 300 * ScaleX;
-    ty[2] = 410 * ScaleY;
+    tx[STracesMeet] = 160 * ScaleX;
+    tx[SFTraceTop] = 390 * ScaleX;
+    tz[SFTraceTop] = 50 * ScaleY;
+    tx[SHTraceEnd] = 300 * ScaleX;
+    ty[SHTraceEnd] = 410 * ScaleY;
     DistanceD = 70 * ScaleX;
-    tx[3] = 60 * ScaleX;
-    tx[4] = tx[3] + DistanceD;
-    tz[3] = 30 * ScaleY;
-    SlopeF0 = (tz[1] - OriginY) / (tx[1] - tx[0]);
-    SlopeH0 = (ty[2] - OriginY) / (tx[2] - tx[0]);
+    tx[DStart] = 60 * ScaleX;
+    tx[DEnd] = tx[DStart] + DistanceD;
+    tz[DStart] = 30 * ScaleY;
+    SlopeF0 = (tz[SFTraceTop] - OriginY) / (tx[SFTraceTop] - tx[STracesMeet]);
+    SlopeH0 = (ty[SHTraceEnd] - OriginY) / (tx[SHTraceEnd] - tx[STracesMeet]);
     SelectTextColour(BlackText);
     DrawGiven();
     Text5_15Page1();
 }
 
 void Step1() {
-    tx[5] = tx[0] + 100 * ScaleX;
-    tz[5] = LineYAt(tx[0], OriginY, SlopeF0, tx[5]);
-    tx[6] = tx[2] + 120 * ScaleX;
-    ty[6] = LineYAt(tx[2], ty[2], -1 / SlopeH0, tx[6]);
-    tx[7] = tx[2] - 120 * ScaleX;
-    ty[7] = LineYAt(tx[2], ty[2], -1 / SlopeH0, tx[7]);
+    tx[L] = tx[STracesMeet] + 100 * ScaleX;
+    tz[L] = LineYAt(tx[STracesMeet], OriginY, SlopeF0, tx[L]);
+    tx[X1Start] = tx[SHTraceEnd] + 120 * ScaleX;
+    ty[X1Start] = LineYAt(tx[SHTraceEnd], ty[SHTraceEnd], -1 / SlopeH0, tx[X1Start]);
+    tx[X1End] = tx[SHTraceEnd] - 120 * ScaleX;
+    ty[X1End] = LineYAt(tx[SHTraceEnd], ty[SHTraceEnd], -1 / SlopeH0, tx[X1End]);
     Select(ThinPen(0));
     Select(ColorBrush(0));
-    plan.Line(6, 7);
-    RightAngleSign(CornersInto30(tx[2], ty[2], SlopeH0), Sy(2));
-    plan.Labels(21, 0, 0, {{7, -25, -3, "X"}});
-    plan.Labels(15, 0, 0, {{7, -9, 6, "1"}});
+    plan.Line(X1Start, X1End);
+    RightAngleSign(SignCornersAt(tx[SHTraceEnd], ty[SHTraceEnd], SlopeH0), Sy(2));
+    plan.Labels(21, 0, 0, {{X1End, -25, -3, "X"}});
+    plan.Labels(15, 0, 0, {{X1End, -9, 6, "1"}});
     Text5_15Page2();
 }
 
 void Step2() {
-    Line(ThinPen(10), tx[5], tz[5], tx[5], OriginY);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[5], tz[5] + 1}}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {{tx[5], OriginY}}, FloatScaled{3});
-    Labels(20, 0, 3, {{tx[5], tz[5], -10, -24, "L''"}, {tx[5], OriginY, 8, -22, "L'"}});
+    Line(ThinPen(10), tx[L], tz[L], tx[L], OriginY);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[L], tz[L] + 1}}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {{tx[L], OriginY}}, FloatScaled{3});
+    Labels(20, 0, 3, {{tx[L], tz[L], -10, -24, "L''"}, {tx[L], OriginY, 8, -22, "L'"}});
 }
 
 void Step3() {
-    plan.Set(8, Meet({tx[2], ty[2]}, -1 / SlopeH0, {tx[5], OriginY}, SlopeH0));
-    PointAlong5(tx[8], ty[8], SlopeH0, OriginY - tz[5], true, &tx[9], &ty[9]);
-    Line(ThinPen(10), tx[5], OriginY, tx[8], ty[8]);
+    plan.Set(LOnX1, Meet({tx[SHTraceEnd], ty[SHTraceEnd]}, -1 / SlopeH0, {tx[L], OriginY}, SlopeH0));
+    PointAlong5(tx[LOnX1], ty[LOnX1], SlopeH0, OriginY - tz[L], true, &tx[L1], &ty[L1]);
+    Line(ThinPen(10), tx[L], OriginY, tx[LOnX1], ty[LOnX1]);
     Select(ThickPen(2));
-    DrawLine(tx[5], OriginY, tx[5], tz[5]);
-    plan.Line(8, 9);
+    DrawLine(tx[L], OriginY, tx[L], tz[L]);
+    plan.Line(LOnX1, L1);
     Select(ThinPen(0));
-    const double mx = (tx[8] + tx[9]) / 2, my = (ty[8] + ty[9]) / 2;
+    const double mx = (tx[LOnX1] + tx[L1]) / 2, my = (ty[LOnX1] + ty[L1]) / 2;
     DrawLine(mx - 8 * ScaleX, my + 4 * ScaleY, mx + 8 * ScaleX, my - 4 * ScaleY);
-    tz[21] = (OriginY + tz[5]) / 2;
-    DrawLine(tx[5] - 8 * ScaleX, tz[21] + 3 * ScaleY, tx[5] + 8 * ScaleX, tz[21] - 3 * ScaleY);
-    Dots(ThinPen(9), ColorBrush(9), {front.At(5)}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {{tx[5], OriginY}}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {plan.At(9)}, FloatScaled{3});
-    plan.Labels(20, 0, 3, {{9, -10, 5, "L''"}});
-    plan.Labels(16, 0, 0, {{9, 2, 14, "1"}});
+    tz[MidLHeight] = (OriginY + tz[L]) / 2;
+    DrawLine(tx[L] - 8 * ScaleX, tz[MidLHeight] + 3 * ScaleY, tx[L] + 8 * ScaleX, tz[MidLHeight] - 3 * ScaleY);
+    Dots(ThinPen(9), ColorBrush(9), {front.At(L)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {{tx[L], OriginY}}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {plan.At(L1)}, FloatScaled{3});
+    plan.Labels(20, 0, 3, {{L1, -10, 5, "L''"}});
+    plan.Labels(16, 0, 0, {{L1, 2, 14, "1"}});
 }
 
 void Step4() {
-    SlopeEdge = plan.Slope(2, 9);
-    tx[10] = tx[2] + 230 * ScaleX;
-    ty[10] = LineYAt(tx[2], ty[2], SlopeEdge, tx[10]);
-    plan.Line(ThickPen(4), 2, 10);
-    Dots(ThinPen(9), ColorBrush(9), {plan.At(9)}, FloatScaled{3});
-    Line(ThinPen(0), tx[10] - 20 * ScaleX, ty[10] + 10 * ScaleY, tx[10], ty[10] + 10 * ScaleY);
-    DrawTracePieces(tx[10], ty[10], {"f ''", -20, 10, "(S)", 5, 7, -12, 22}, 22, 24, 15);
+    SlopeEdge = plan.Slope(SHTraceEnd, L1);
+    tx[SEdgeEnd] = tx[SHTraceEnd] + 230 * ScaleX;
+    ty[SEdgeEnd] = LineYAt(tx[SHTraceEnd], ty[SHTraceEnd], SlopeEdge, tx[SEdgeEnd]);
+    plan.Line(ThickPen(4), SHTraceEnd, SEdgeEnd);
+    Dots(ThinPen(9), ColorBrush(9), {plan.At(L1)}, FloatScaled{3});
+    Line(ThinPen(0), tx[SEdgeEnd] - 20 * ScaleX, ty[SEdgeEnd] + 10 * ScaleY, tx[SEdgeEnd], ty[SEdgeEnd] + 10 * ScaleY);
+    DrawTracePieces(tx[SEdgeEnd], ty[SEdgeEnd], {"f ''", -20, 10, "(S)", 5, 7, -12, 22}, 22, 24, 15);
 }
 
 void Step5() {
-    tx[11] = 0.8 * tx[2] + 0.2 * tx[10];
-    ty[11] = 0.8 * ty[2] + 0.2 * ty[10];
-    PointAlong5(tx[11], ty[11], -1 / SlopeEdge, DistanceD, false, &tx[12], &ty[12]);
-    tx[13] = tx[10] + tx[12] - tx[11];
-    ty[13] = ty[10] + ty[12] - ty[11];
-    plan.Meet(14, 2, -1 / SlopeH0, 13, SlopeEdge);
-    RightAngleSign(CornersInto30(tx[11], ty[11], SlopeEdge), Sy(2));
-    plan.Line(ThickPen(4), 13, 14);
-    plan.Line(ThickPen(6), 11, 12);
-    Line(ThinPen(0), tx[13] - 20 * ScaleX, ty[13] + 8 * ScaleY, tx[13], ty[13] + 8 * ScaleY);
-    plan.Labels(22, 0, 3, {{11, 5, 25, "d"}});
-    DrawTracePieces(tx[13], ty[13], {"f ''", -20, 8, "(W)", 5, 5, -12, 20}, 22, 24, 15);
+    tx[EdgeFoot] = 0.8 * tx[SHTraceEnd] + 0.2 * tx[SEdgeEnd];
+    ty[EdgeFoot] = 0.8 * ty[SHTraceEnd] + 0.2 * ty[SEdgeEnd];
+    PointAlong5(tx[EdgeFoot], ty[EdgeFoot], -1 / SlopeEdge, DistanceD, false, &tx[DTip], &ty[DTip]);
+    tx[WEdgeEnd] = tx[SEdgeEnd] + tx[DTip] - tx[EdgeFoot];
+    ty[WEdgeEnd] = ty[SEdgeEnd] + ty[DTip] - ty[EdgeFoot];
+    plan.Meet(D, SHTraceEnd, -1 / SlopeH0, WEdgeEnd, SlopeEdge);
+    RightAngleSign(SignCornersAt(tx[EdgeFoot], ty[EdgeFoot], SlopeEdge), Sy(2));
+    plan.Line(ThickPen(4), WEdgeEnd, D);
+    plan.Line(ThickPen(6), EdgeFoot, DTip);
+    Line(ThinPen(0), tx[WEdgeEnd] - 20 * ScaleX, ty[WEdgeEnd] + 8 * ScaleY, tx[WEdgeEnd], ty[WEdgeEnd] + 8 * ScaleY);
+    plan.Labels(22, 0, 3, {{EdgeFoot, 5, 25, "d"}});
+    DrawTracePieces(tx[WEdgeEnd], ty[WEdgeEnd], {"f ''", -20, 8, "(W)", 5, 5, -12, 20}, 22, 24, 15);
 }
 
 void Step6() {
-    Dots(ThinPen(9), ColorBrush(9), {plan.At(14)}, FloatScaled{3});
-    plan.Labels(21, 0, 3, {{14, -2, 3, "D"}});
+    Dots(ThinPen(9), ColorBrush(9), {plan.At(D)}, FloatScaled{3});
+    plan.Labels(21, 0, 3, {{D, -2, 3, "D"}});
 }
 
 void Step7() {
-    tx[15] = tx[14] + (OriginY - ty[14]) / SlopeH0;
-    ty[15] = OriginY;
-    plan.Line(ThickPen(4), 14, 15);
-    Dots(ThinPen(9), ColorBrush(9), {plan.At(14)}, FloatScaled{3});
-    HorizontalName(tx[14], ty[14], "(W)");
+    tx[WTracesMeet] = tx[D] + (OriginY - ty[D]) / SlopeH0;
+    ty[WTracesMeet] = OriginY;
+    plan.Line(ThickPen(4), D, WTracesMeet);
+    Dots(ThinPen(9), ColorBrush(9), {plan.At(D)}, FloatScaled{3});
+    HorizontalName(tx[D], ty[D], "(W)");
 }
 
 void Step8() {
-    tx[16] = tx[15] + 250 * ScaleX;
-    tz[16] = LineYAt(tx[15], OriginY, SlopeF0, tx[16]);
-    Line(ThickPen(4), tx[15], OriginY, tx[16], tz[16]);
-    FrontalName(tx[16], tz[16], "(W)");
+    tx[WFTraceTop] = tx[WTracesMeet] + 250 * ScaleX;
+    tz[WFTraceTop] = LineYAt(tx[WTracesMeet], OriginY, SlopeF0, tx[WFTraceTop]);
+    Line(ThickPen(4), tx[WTracesMeet], OriginY, tx[WFTraceTop], tz[WFTraceTop]);
+    FrontalName(tx[WFTraceTop], tz[WFTraceTop], "(W)");
 }
 
 void Step9() {
@@ -208,10 +224,10 @@ void Step9() {
     WhiteRectPx(0, 300 * ScaleY, ScreenWidth, ScreenHeight);
     DrawGiven();
     Select(ThickPen(4));
-    DrawLine(tx[15], OriginY, tx[16], tz[16]);
-    DrawLine(tx[14], ty[14], tx[15], OriginY);
-    HorizontalName(tx[14], ty[14], "(W)");
-    FrontalName(tx[16], tz[16], "(W)");
+    DrawLine(tx[WTracesMeet], OriginY, tx[WFTraceTop], tz[WFTraceTop]);
+    DrawLine(tx[D], ty[D], tx[WTracesMeet], OriginY);
+    HorizontalName(tx[D], ty[D], "(W)");
+    FrontalName(tx[WFTraceTop], tz[WFTraceTop], "(W)");
     Text5_15Page1();
     Text5_15Page2();
 }

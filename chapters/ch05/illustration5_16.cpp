@@ -10,6 +10,19 @@ namespace {
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
+// The point table: plans and the new view over X1 in tx/ty, front views in
+// tx/tz.  The point D and the triangle ABC; the point 1 where the
+// horizontal h through A meets BC; the ends of X1; the feet of D, B and C
+// on X1 and the end of h' where X1 crosses it (A's foot); where the image
+// of S meets X1 (the end of S's horizontal trace) and the far end of that
+// image; the point of X where S's traces meet (only x) and the top of its
+// frontal trace; the new views D1, A1, B1, C1 (ABC's edge view); the ends
+// and corner of the right-angle sign at the end of h'.
+enum : int {
+    D, A, B, C, One, X1Start, X1End, DOnX1 = 10, HOnX1, BOnX1, COnX1, HTraceEnd = 16, SEdgeEnd, TracesMeet, FTraceTop,
+    D1, A1, B1, C1, SignSide = 31, SignOtherSide, SignCorner,
+};
+
 // The slope of ABC's horizontal h' (the axis X1 runs perpendicular to it);
 // the triangle's views in whole pixels, set by the first step.
 double SlopeH;
@@ -27,20 +40,20 @@ void DrawGiven() {
     Select(PlaneQuadBrush);
     DrawPolygon(TriangleFront, 3);
     DrawPolygon(TrianglePlan, 3);
-    Dots(ThinPen(4), ColorBrush(4), {{tx[0], ty[0]}});
-    Dots(ThinPen(4), ColorBrush(4), {{tx[0], tz[0]}});
-    for (int i = 1; i <= 3; ++i) WhiteDot(tx[i], ty[i]);
-    for (int i = 1; i <= 3; ++i) WhiteDot(tx[i], tz[i]);
-    Labels(20, 0, 3, {{tx[1], tz[1], -18, -18, "A''"}, {tx[2], tz[2], 5, -17, "B''"},
-                      {tx[3], tz[3], 5, -18, "C''"},   {tx[1], ty[1], -8, -20, "A'"},
-                      {tx[2], ty[2], 5, -20, "B'"},    {tx[3], ty[3], 7, -11, "C'"},
-                      {tx[0], tz[0], -26, -13, "D''"}, {tx[0], ty[0], -26, -13, "D'"}});
+    Dots(ThinPen(4), ColorBrush(4), {{tx[D], ty[D]}});
+    Dots(ThinPen(4), ColorBrush(4), {{tx[D], tz[D]}});
+    for (int i = A; i <= C; ++i) WhiteDot(tx[i], ty[i]);
+    for (int i = A; i <= C; ++i) WhiteDot(tx[i], tz[i]);
+    Labels(20, 0, 3, {{tx[A], tz[A], -18, -18, "A''"}, {tx[B], tz[B], 5, -17, "B''"},
+                      {tx[C], tz[C], 5, -18, "C''"},   {tx[A], ty[A], -8, -20, "A'"},
+                      {tx[B], ty[B], 5, -20, "B'"},    {tx[C], ty[C], 7, -11, "C'"},
+                      {tx[D], tz[D], -26, -13, "D''"}, {tx[D], ty[D], -26, -13, "D'"}});
 }
 void HorizontalName() {
-    DrawTracePieces(tx[16], ty[16], {"h'", -165, -85, "(S)", -142, -88, -153, -75}, 22, 24, 15);
+    DrawTracePieces(tx[HTraceEnd], ty[HTraceEnd], {"h'", -165, -85, "(S)", -142, -88, -153, -75}, 22, 24, 15);
 }
 void FrontalName() {
-    DrawTracePieces(tx[19], tz[19], {"f ''", -70, -5, "(S)", -45, -8, -62, 7}, 22, 24, 15);
+    DrawTracePieces(tx[FTraceTop], tz[FTraceTop], {"f ''", -70, -5, "(S)", -45, -8, -62, 7}, 22, 24, 15);
 }
 
 const TextLine Page1Heading[] = {{440, 20, "Задача:"}};
@@ -90,13 +103,13 @@ void Step0() {
     OriginY = 240 * ScaleY;
     const double data[4][3] = {{150, 160, 290}, {200, 140, 280}, {290, 30, 280}, {360, 190, 430}};
     for (int i = 0; i < 4; ++i) {
-        tx[i] = data[i][0] * ScaleX;
-        tz[i] = data[i][1] * ScaleY;
-        ty[i] = data[i][2] * ScaleY;
+        tx[D + i] = data[i][0] * ScaleX;
+        tz[D + i] = data[i][1] * ScaleY;
+        ty[D + i] = data[i][2] * ScaleY;
     }
     for (int i = 0; i < 3; ++i) {
-        TriangleFront[i] = {Trunc(tx[i + 1]), Trunc(tz[i + 1])};
-        TrianglePlan[i] = {Trunc(tx[i + 1]), Trunc(ty[i + 1])};
+        TriangleFront[i] = {Trunc(tx[A + i]), Trunc(tz[A + i])};
+        TrianglePlan[i] = {Trunc(tx[A + i]), Trunc(ty[A + i])};
     }
     SelectTextColour(BlackText);
     DrawGiven();
@@ -104,101 +117,101 @@ void Step0() {
 }
 
 void Step1() {
-    const double slopeBCf = front.Slope(2, 3);
-    const double slopeBCh = plan.Slope(2, 3);
-    tx[4] = tx[2] + (tz[1] - tz[2]) / slopeBCf;
-    ty[4] = LineYAt(tx[2], ty[2], slopeBCh, tx[4]);
-    SlopeH = plan.Slope(1, 4);
-    tx[11] = tx[3] + 50 * ScaleX;
-    ty[11] = LineYAt(tx[1], ty[1], SlopeH, tx[11]);
-    Line(ThickPen(3), tx[1], tz[1], tx[3] + 10 * ScaleX, tz[1]);
-    WhiteDot(tx[1], tz[1]);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[4], tz[1]}}, 2);
-    Labels(21, 0, 3, {{tx[3] + 20 * ScaleX, tz[1], 0, -10, "h''"}});
-    Labels(16, 0, 0, {{tx[4], tz[1], 2, -18, "1''"}});
+    const double slopeBCf = front.Slope(B, C);
+    const double slopeBCh = plan.Slope(B, C);
+    tx[One] = tx[B] + (tz[A] - tz[B]) / slopeBCf;
+    ty[One] = LineYAt(tx[B], ty[B], slopeBCh, tx[One]);
+    SlopeH = plan.Slope(A, One);
+    tx[HOnX1] = tx[C] + 50 * ScaleX;
+    ty[HOnX1] = LineYAt(tx[A], ty[A], SlopeH, tx[HOnX1]);
+    Line(ThickPen(3), tx[A], tz[A], tx[C] + 10 * ScaleX, tz[A]);
+    WhiteDot(tx[A], tz[A]);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[One], tz[A]}}, 2);
+    Labels(21, 0, 3, {{tx[C] + 20 * ScaleX, tz[A], 0, -10, "h''"}});
+    Labels(16, 0, 0, {{tx[One], tz[A], 2, -18, "1''"}});
     Text5_16Page2();
 }
 
 void Step2() {
-    plan.Line(ThickPen(3), 1, 11);
-    Line(ThinPen(10), tx[4], tz[1], tx[4], ty[4]);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[4], tz[1]}}, 2);
-    plan.Dots(ThinPen(9), ColorBrush(9), {4}, 2);
-    WhiteDot(tx[1], ty[1]);
-    plan.Labels(16, 0, 0, {{4, 5, -16, "1'"}});
-    plan.Labels(21, 0, 3, {{11, -40, -50, "h'"}});
+    plan.Line(ThickPen(3), A, HOnX1);
+    Line(ThinPen(10), tx[One], tz[A], tx[One], ty[One]);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[One], tz[A]}}, 2);
+    plan.Dots(ThinPen(9), ColorBrush(9), {One}, 2);
+    WhiteDot(tx[A], ty[A]);
+    plan.Labels(16, 0, 0, {{One, 5, -16, "1'"}});
+    plan.Labels(21, 0, 3, {{HOnX1, -40, -50, "h'"}});
 }
 
 void Step3() {
-    PointAlong5(tx[11], ty[11], SlopeH, 13 * ScaleY, false, &tx[31], &ty[31]);
-    PointAlong5(tx[11], ty[11], -1 / SlopeH, 13 * ScaleY, true, &tx[32], &ty[32]);
-    tx[33] = tx[31] + tx[32] - tx[11];
-    ty[33] = ty[31] + ty[32] - ty[11];
-    tx[5] = tx[11] - 70 * ScaleX;
-    ty[5] = LineYAt(tx[11], ty[11], -1 / SlopeH, tx[5]);
-    tx[6] = tx[11] + 70 * ScaleX;
-    ty[6] = LineYAt(tx[11], ty[11], -1 / SlopeH, tx[6]);
+    PointAlong5(tx[HOnX1], ty[HOnX1], SlopeH, 13 * ScaleY, false, &tx[SignSide], &ty[SignSide]);
+    PointAlong5(tx[HOnX1], ty[HOnX1], -1 / SlopeH, 13 * ScaleY, true, &tx[SignOtherSide], &ty[SignOtherSide]);
+    tx[SignCorner] = tx[SignSide] + tx[SignOtherSide] - tx[HOnX1];
+    ty[SignCorner] = ty[SignSide] + ty[SignOtherSide] - ty[HOnX1];
+    tx[X1Start] = tx[HOnX1] - 70 * ScaleX;
+    ty[X1Start] = LineYAt(tx[HOnX1], ty[HOnX1], -1 / SlopeH, tx[X1Start]);
+    tx[X1End] = tx[HOnX1] + 70 * ScaleX;
+    ty[X1End] = LineYAt(tx[HOnX1], ty[HOnX1], -1 / SlopeH, tx[X1End]);
     Select(ThinPen(0));
     Select(ColorBrush(0));
-    plan.Path({31, 33, 32});
-    Dot((tx[33] + tx[11]) / 2 + ScaleX, (ty[33] + ty[11]) / 2, 2);
-    plan.Line(5, 6);
-    plan.Labels(21, 0, 0, {{5, 10, -3, "X"}});
-    plan.Labels(15, 0, 3, {{5, 24, 7, "1"}});
+    plan.Path({SignSide, SignCorner, SignOtherSide});
+    Dot((tx[SignCorner] + tx[HOnX1]) / 2 + ScaleX, (ty[SignCorner] + ty[HOnX1]) / 2, 2);
+    plan.Line(X1Start, X1End);
+    plan.Labels(21, 0, 0, {{X1Start, 10, -3, "X"}});
+    plan.Labels(15, 0, 3, {{X1Start, 24, 7, "1"}});
 }
 
 void Step4() {
-    plan.Meet(10, 0, SlopeH, 11, -1 / SlopeH);
-    plan.Meet(12, 2, SlopeH, 11, -1 / SlopeH);
-    plan.Meet(13, 3, SlopeH, 11, -1 / SlopeH);
+    plan.Meet(DOnX1, D, SlopeH, HOnX1, -1 / SlopeH);
+    plan.Meet(BOnX1, B, SlopeH, HOnX1, -1 / SlopeH);
+    plan.Meet(COnX1, C, SlopeH, HOnX1, -1 / SlopeH);
     Select(ThinPen(10));
-    plan.Line(0, 10);
-    plan.Line(2, 12);
-    plan.Line(3, 13);
-    Dots(ThinPen(4), ColorBrush(4), {{tx[0], ty[0]}});
-    WhiteDot(tx[2], ty[2]);
-    WhiteDot(tx[3], ty[3]);
+    plan.Line(D, DOnX1);
+    plan.Line(B, BOnX1);
+    plan.Line(C, COnX1);
+    Dots(ThinPen(4), ColorBrush(4), {{tx[D], ty[D]}});
+    WhiteDot(tx[B], ty[B]);
+    WhiteDot(tx[C], ty[C]);
 }
 
 void Step5() {
-    Carry(20, 10, OriginY - tz[0]);
-    Carry(21, 11, OriginY - tz[1]);
-    Carry(22, 12, OriginY - tz[2]);
-    Carry(23, 13, OriginY - tz[3]);
+    Carry(D1, DOnX1, OriginY - tz[D]);
+    Carry(A1, HOnX1, OriginY - tz[A]);
+    Carry(B1, BOnX1, OriginY - tz[B]);
+    Carry(C1, COnX1, OriginY - tz[C]);
     Select(ThickPen(13));
-    plan.Line(10, 20);
-    plan.Line(12, 22);
-    plan.Line(13, 23);
-    plan.Line(11, 21);
-    for (int i : {0, 2, 3, 1}) DrawLine(tx[i], tz[i], tx[i], OriginY);
-    plan.Line(ThickPen(4), 22, 23);
-    for (int i = 21; i <= 23; ++i) WhiteDot(tx[i], ty[i]);
-    for (int i = 1; i <= 3; ++i) WhiteDot(tx[i], tz[i]);
-    Dots(ThinPen(4), ColorBrush(4), {{tx[20], ty[20]}});
-    plan.Labels(20, 0, 3, {{21, 4, -22, "A''"}, {22, 6, -18, "B''"}, {23, -8, -22, "C''"}, {20, -5, 4, "D''"}});
-    plan.Labels(15, 0, 0, {{21, 16, -12, "1"}, {22, 18, -8, "1"}, {20, 9, 14, "1"}, {23, 5, -13, "1"}});
+    plan.Line(DOnX1, D1);
+    plan.Line(BOnX1, B1);
+    plan.Line(COnX1, C1);
+    plan.Line(HOnX1, A1);
+    for (int i : {D, B, C, A}) DrawLine(tx[i], tz[i], tx[i], OriginY);
+    plan.Line(ThickPen(4), B1, C1);
+    for (int i = A1; i <= C1; ++i) WhiteDot(tx[i], ty[i]);
+    for (int i = A; i <= C; ++i) WhiteDot(tx[i], tz[i]);
+    Dots(ThinPen(4), ColorBrush(4), {{tx[D1], ty[D1]}});
+    plan.Labels(20, 0, 3, {{A1, 4, -22, "A''"}, {B1, 6, -18, "B''"}, {C1, -8, -22, "C''"}, {D1, -5, 4, "D''"}});
+    plan.Labels(15, 0, 0, {{A1, 16, -12, "1"}, {B1, 18, -8, "1"}, {D1, 9, 14, "1"}, {C1, 5, -13, "1"}});
 }
 
 void Step6() {
-    const double slopeEdge = plan.Slope(22, 23);
-    plan.Meet(16, 20, slopeEdge, 11, -1 / SlopeH);
-    tx[17] = tx[22];
-    ty[17] = LineYAt(tx[20], ty[20], slopeEdge, tx[17]);
-    plan.Line(ThickPen(4), 17, 16);
+    const double slopeEdge = plan.Slope(B1, C1);
+    plan.Meet(HTraceEnd, D1, slopeEdge, HOnX1, -1 / SlopeH);
+    tx[SEdgeEnd] = tx[B1];
+    ty[SEdgeEnd] = LineYAt(tx[D1], ty[D1], slopeEdge, tx[SEdgeEnd]);
+    plan.Line(ThickPen(4), SEdgeEnd, HTraceEnd);
 }
 
 void Step7() {
-    tx[18] = tx[16] + (OriginY - ty[16]) / SlopeH;
-    DrawLine(tx[16], ty[16], tx[18], OriginY);
+    tx[TracesMeet] = tx[HTraceEnd] + (OriginY - ty[HTraceEnd]) / SlopeH;
+    DrawLine(tx[HTraceEnd], ty[HTraceEnd], tx[TracesMeet], OriginY);
     HorizontalName();
 }
 
 void Step8() {
-    const double slopeABf = front.Slope(2, 1);
-    tx[19] = 200 * ScaleX;
-    tz[19] = LineYAt(tx[18], OriginY, slopeABf, tx[19]);
+    const double slopeABf = front.Slope(B, A);
+    tx[FTraceTop] = 200 * ScaleX;
+    tz[FTraceTop] = LineYAt(tx[TracesMeet], OriginY, slopeABf, tx[FTraceTop]);
     Select(ThickPen(4));
-    DrawLine(tx[18], OriginY, tx[19], tz[19]);
+    DrawLine(tx[TracesMeet], OriginY, tx[FTraceTop], tz[FTraceTop]);
     FrontalName();
 }
 
@@ -206,10 +219,10 @@ void Step9() {
     ClearScreen();
     DrawGiven();
     Select(ThickPen(4));
-    DrawLine(tx[16], ty[16], tx[18], OriginY);
-    PathTo({tx[19], tz[19]});
-    Dots(ThinPen(4), ColorBrush(4), {{tx[0], ty[0]}});
-    Dots(ThinPen(4), ColorBrush(4), {{tx[0], tz[0]}});
+    DrawLine(tx[HTraceEnd], ty[HTraceEnd], tx[TracesMeet], OriginY);
+    PathTo({tx[FTraceTop], tz[FTraceTop]});
+    Dots(ThinPen(4), ColorBrush(4), {{tx[D], ty[D]}});
+    Dots(ThinPen(4), ColorBrush(4), {{tx[D], tz[D]}});
     HorizontalName();
     FrontalName();
     Text5_16Page1();

@@ -10,6 +10,20 @@ namespace {
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
+// The point table: plans and the new view over X1 in tx/ty, front views in
+// tx/tz.  The triangle ABC; the point 1 where the horizontal h through C
+// meets AB; the end of h' (step 1), then the point where X1 crosses h'
+// (C's foot on X1); A's foot on X1, the new views C1 and A1, the ends of
+// ABC's edge view S'' and where its label's leader starts; the triangle
+// DEF, the feet of D, E, F on X1 and their new views; where DEF's edge view
+// W'' meets X1, its far end and where its label's leader starts; the ends
+// of the common perpendicular d on W'' and on S'', the ends and corner of
+// its right-angle sign.
+enum : int {
+    A, B, C, One = 10, COnX1, AOnX1, C1, A1, SStart, SEnd, SLabelAt, D = 20, E, F, DOnX1 = 30, EOnX1, FOnX1, D1 = 34,
+    E1, F1, WOnX1, WEnd, WLabelAt, PerpOnW, PerpOnS, SignSide, SignOtherSide, SignCorner, HEnd = COnX1,
+};
+
 // The slopes of A''B'' and A'B', of ABC's horizontal h' (the axis X1 runs
 // perpendicular to it) and of ABC's edge view S'' in the new frontal view.
 double SlopeABf, SlopeABh, SlopeH, SlopeEdge;
@@ -18,9 +32,8 @@ void WeighPoints(int i, int a, double wa, int b, double wb) {
     tx[i] = wa * tx[a] + wb * tx[b];
     ty[i] = wa * ty[a] + wb * ty[b];
 }
-// A 1-pixel black bar from (x + dx1, y + dy) to (x + dx2, y + dy).
 // The leader from G through G + (a, b) to G + (c, b), in ThinPen 0.
-void LeaderOfG(int g, double a, double b, double c) {
+void LeaderFrom(int g, double a, double b, double c) {
     Select(ThinPen(0));
     DrawLine(tx[g], ty[g], tx[g] + a * ScaleX, ty[g] + b * ScaleY);
     PathTo({tx[g] + c * ScaleX, ty[g] + b * ScaleY});
@@ -28,7 +41,7 @@ void LeaderOfG(int g, double a, double b, double c) {
 // The point on the new frontal plane of a point with horizontal view
 // (x, y) and height h: its foot on X1 into `foot`, itself into `image`.
 void Carry(int foot, int image, double x, double y, double h) {
-    plan.Set(foot, Meet({x, y}, SlopeH, {tx[11], ty[11]}, -1 / SlopeH));
+    plan.Set(foot, Meet({x, y}, SlopeH, {tx[COnX1], ty[COnX1]}, -1 / SlopeH));
     PointAlong5(tx[foot], ty[foot], SlopeH, h, true, &tx[image], &ty[image]);
 }
 
@@ -80,13 +93,13 @@ void Step0() {
     OriginY = 260 * ScaleY;
     const double data[3][3] = {{70, 60, 310}, {200, 210, 510}, {270, 100, 410}};
     for (int i = 0; i < 3; ++i) {
-        tx[i] = data[i][0] * ScaleX;
-        tz[i] = data[i][1] * ScaleY;
-        ty[i] = data[i][2] * ScaleY;
+        tx[A + i] = data[i][0] * ScaleX;
+        tz[A + i] = data[i][1] * ScaleY;
+        ty[A + i] = data[i][2] * ScaleY;
     }
     // D, E, F: points of the sides of ABC scaled by 1.9 in space and
     // shifted, so that DEF is parallel to ABC.
-    const int ends[3][2] = {{0, 1}, {0, 2}, {1, 2}};
+    const int ends[3][2] = {{A, B}, {A, C}, {B, C}};
     const double weights[3] = {0.65, 0.4, 0.5};
     for (int i = 0; i < 3; ++i) {
         const double w = weights[i];
@@ -94,19 +107,19 @@ void Step0() {
         const double x = w * tx[a] + (1 - w) * tx[b];
         const double fy = w * tz[a] + (1 - w) * tz[b];
         const double hy = w * ty[a] + (1 - w) * ty[b];
-        tx[20 + i] = 1.9 * x - 120 * ScaleX;
-        tz[20 + i] = OriginY + 1.9 * (fy - OriginY) + 180 * ScaleY;
-        ty[20 + i] = OriginY + 1.9 * (hy - OriginY) - 200 * ScaleY;
+        tx[D + i] = 1.9 * x - 120 * ScaleX;
+        tz[D + i] = OriginY + 1.9 * (fy - OriginY) + 180 * ScaleY;
+        ty[D + i] = OriginY + 1.9 * (hy - OriginY) - 200 * ScaleY;
     }
     POINT abcFront[3], abcPlan[3], defFront[3], defPlan[3];
     for (int i = 0; i < 3; ++i) {
-        abcFront[i] = {Trunc(tx[i]), Trunc(tz[i])};
-        abcPlan[i] = {Trunc(tx[i]), Trunc(ty[i])};
-        defFront[i] = {Trunc(tx[20 + i]), Trunc(tz[20 + i])};
-        defPlan[i] = {Trunc(tx[20 + i]), Trunc(ty[20 + i])};
+        abcFront[i] = {Trunc(tx[A + i]), Trunc(tz[A + i])};
+        abcPlan[i] = {Trunc(tx[A + i]), Trunc(ty[A + i])};
+        defFront[i] = {Trunc(tx[D + i]), Trunc(tz[D + i])};
+        defPlan[i] = {Trunc(tx[D + i]), Trunc(ty[D + i])};
     }
-    SlopeABf = front.Slope(0, 1);
-    SlopeABh = plan.Slope(0, 1);
+    SlopeABf = front.Slope(A, B);
+    SlopeABh = plan.Slope(A, B);
     ProjectionAxis(380 * ScaleX);
     Select(ThickPen(4));
     Select(MistBrush);
@@ -116,127 +129,127 @@ void Step0() {
     DrawPolygon(abcFront, 3);
     DrawPolygon(abcPlan, 3);
     Select(DashedPen(12));
-    front.Line(20, 21);
+    front.Line(D, E);
     PathTo(PixelPt(defFront[2].x, defFront[2].y));
     PathTo(PixelPt(defFront[0].x, defFront[0].y));
     SelectTextColour(BlackText);
-    Labels(20, 0, 3, {{tx[0], tz[0], -18, -15, "A''"},   {tx[1], tz[1], -5, 2, "B''"},
-                      {tx[2], tz[2], 8, -12, "C ''"},    {tx[0], ty[0], -20, -12, "A'"},
-                      {tx[1], ty[1], -5, 2, "B'"},       {tx[2], ty[2], -4, 7, "C '"},
-                      {tx[20], tz[20], -23, -12, "D''"}, {tx[21], tz[21], -22, 7, "E''"},
-                      {tx[22], tz[22], 8, -12, "F''"},   {tx[20], ty[20], -22, -12, "D'"},
-                      {tx[21], ty[21], -17, 5, "E'"},    {tx[22], ty[22], -8, 5, "F '"}});
+    Labels(20, 0, 3, {{tx[A], tz[A], -18, -15, "A''"},   {tx[B], tz[B], -5, 2, "B''"},
+                      {tx[C], tz[C], 8, -12, "C ''"},    {tx[A], ty[A], -20, -12, "A'"},
+                      {tx[B], ty[B], -5, 2, "B'"},       {tx[C], ty[C], -4, 7, "C '"},
+                      {tx[D], tz[D], -23, -12, "D''"}, {tx[E], tz[E], -22, 7, "E''"},
+                      {tx[F], tz[F], 8, -12, "F''"},   {tx[D], ty[D], -22, -12, "D'"},
+                      {tx[E], ty[E], -17, 5, "E'"},    {tx[F], ty[F], -8, 5, "F '"}});
     Labels(21, 0, 0, {{10 * ScaleX, 264 * ScaleY, 0, 0, "X"}});
     Text5_17Page1();
 }
 
 void Step1() {
-    tx[10] = tx[0] + (tz[2] - tz[0]) / SlopeABf;
-    tz[10] = tz[2];
-    ty[10] = LineYAt(tx[0], ty[0], SlopeABh, tx[10]);
-    SlopeH = plan.Slope(2, 10);
-    tx[11] = tx[10] - 80 * ScaleX;
-    ty[11] = LineYAt(tx[2], ty[2], SlopeH, tx[11]);
-    Line(EmeraldPen, tx[10], ty[10], tx[10], tz[10]);
+    tx[One] = tx[A] + (tz[C] - tz[A]) / SlopeABf;
+    tz[One] = tz[C];
+    ty[One] = LineYAt(tx[A], ty[A], SlopeABh, tx[One]);
+    SlopeH = plan.Slope(C, One);
+    tx[HEnd] = tx[One] - 80 * ScaleX;
+    ty[HEnd] = LineYAt(tx[C], ty[C], SlopeH, tx[HEnd]);
+    Line(EmeraldPen, tx[One], ty[One], tx[One], tz[One]);
     Select(ThickPen(6));
-    DrawLine(tx[11], tz[2], tx[2], tz[2]);
-    plan.Line(11, 2);
-    front.Dots(ThinPen(9), ColorBrush(9), {10}, 2);
-    plan.Dots(ThinPen(9), ColorBrush(9), {10}, 2);
-    Labels(20, 0, 3, {{tx[10] - 75 * ScaleX, tz[2] - 22 * ScaleY, 0, 0, "h''"}, {tx[11], ty[11], 5, 6, "h'"}});
-    Labels(18, 0, 0, {{tx[10], tz[10], -2, -20, "1''"}, {tx[10], ty[10], -8, 4, "1'"}});
+    DrawLine(tx[HEnd], tz[C], tx[C], tz[C]);
+    plan.Line(HEnd, C);
+    front.Dots(ThinPen(9), ColorBrush(9), {One}, 2);
+    plan.Dots(ThinPen(9), ColorBrush(9), {One}, 2);
+    Labels(20, 0, 3, {{tx[One] - 75 * ScaleX, tz[C] - 22 * ScaleY, 0, 0, "h''"}, {tx[HEnd], ty[HEnd], 5, 6, "h'"}});
+    Labels(18, 0, 0, {{tx[One], tz[One], -2, -20, "1''"}, {tx[One], ty[One], -8, 4, "1'"}});
 }
 
 void Step2() {
-    tx[11] = tx[2] + 100 * ScaleX;
-    ty[11] = LineYAt(tx[2], ty[2], SlopeH, tx[11]);
+    tx[COnX1] = tx[C] + 100 * ScaleX;
+    ty[COnX1] = LineYAt(tx[C], ty[C], SlopeH, tx[COnX1]);
     double ex, ey, fx, fy;
-    PointAlong5(tx[11], ty[11], -1 / SlopeH, 100 * ScaleY, false, &ex, &ey);
-    PointAlong5(tx[11], ty[11], -1 / SlopeH, 165 * ScaleY, true, &fx, &fy);
+    PointAlong5(tx[COnX1], ty[COnX1], -1 / SlopeH, 100 * ScaleY, false, &ex, &ey);
+    PointAlong5(tx[COnX1], ty[COnX1], -1 / SlopeH, 165 * ScaleY, true, &fx, &fy);
     Line(ThinPen(0), ex, ey, fx, fy);
     Labels(21, 0, 0, {{ex, ey, -26, -10, "X"}});
     Labels(15, 0, 0, {{ex, ey, -10, -1, "1"}});
 }
 
 void Step3() {
-    PointAlong5(tx[11], ty[11], SlopeH, OriginY - tz[2], true, &tx[13], &ty[13]);
-    Carry(12, 14, tx[0], ty[0], OriginY - tz[0]);
+    PointAlong5(tx[COnX1], ty[COnX1], SlopeH, OriginY - tz[C], true, &tx[C1], &ty[C1]);
+    Carry(AOnX1, A1, tx[A], ty[A], OriginY - tz[A]);
     Select(EmeraldPen);
-    DrawLine(tx[2], OriginY, tx[2], ty[2]);
-    PathTo({tx[11], ty[11]});
-    DrawLine(tx[0], OriginY, tx[0], ty[0]);
-    PathTo({tx[12], ty[12]});
+    DrawLine(tx[C], OriginY, tx[C], ty[C]);
+    PathTo({tx[COnX1], ty[COnX1]});
+    DrawLine(tx[A], OriginY, tx[A], ty[A]);
+    PathTo({tx[AOnX1], ty[AOnX1]});
     Select(ThickPen(3));
-    DrawLine(tx[2], OriginY, tx[2], tz[2]);
-    DrawLine(tx[0], OriginY, tx[0], tz[0]);
-    plan.Line(11, 13);
-    plan.Line(12, 14);
-    plan.Dots(ThinPen(4), ColorBrush(14), {13, 14});
-    plan.Labels(20, 0, 3, {{13, -2, 5, "C ''"}, {14, -2, 5, "A''"}});
-    LabelBar({tx[13], ty[13]}, 0, 23, 6);
-    LabelBar({tx[14], ty[14]}, -2, 16, 6);
+    DrawLine(tx[C], OriginY, tx[C], tz[C]);
+    DrawLine(tx[A], OriginY, tx[A], tz[A]);
+    plan.Line(COnX1, C1);
+    plan.Line(AOnX1, A1);
+    plan.Dots(ThinPen(4), ColorBrush(14), {C1, A1});
+    plan.Labels(20, 0, 3, {{C1, -2, 5, "C ''"}, {A1, -2, 5, "A''"}});
+    LabelBar({tx[C1], ty[C1]}, 0, 23, 6);
+    LabelBar({tx[A1], ty[A1]}, -2, 16, 6);
 }
 
 void Step4() {
-    SlopeEdge = plan.Slope(14, 13);
-    tx[15] = tx[13] - 100 * ScaleX;
-    ty[15] = LineYAt(tx[13], ty[13], SlopeEdge, tx[15]);
-    tx[16] = tx[14] + 120 * ScaleX;
-    ty[16] = LineYAt(tx[13], ty[13], SlopeEdge, tx[16]);
-    WeighPoints(17, 15, 0.1, 16, 0.9);
-    LeaderOfG(17, 50, 45, 80);
-    LabelBar({tx[17], ty[17]}, 55, 75, 22);
-    plan.Line(ThickPen(4), 15, 16);
-    plan.Dots(ThinPen(4), ColorBrush(14), {13, 14});
-    plan.Labels(23, 1, 0, {{17, 55, 21, "S"}});
-    plan.Labels(21, 0, 3, {{17, 69, 22, "''"}});
+    SlopeEdge = plan.Slope(A1, C1);
+    tx[SStart] = tx[C1] - 100 * ScaleX;
+    ty[SStart] = LineYAt(tx[C1], ty[C1], SlopeEdge, tx[SStart]);
+    tx[SEnd] = tx[A1] + 120 * ScaleX;
+    ty[SEnd] = LineYAt(tx[C1], ty[C1], SlopeEdge, tx[SEnd]);
+    WeighPoints(SLabelAt, SStart, 0.1, SEnd, 0.9);
+    LeaderFrom(SLabelAt, 50, 45, 80);
+    LabelBar({tx[SLabelAt], ty[SLabelAt]}, 55, 75, 22);
+    plan.Line(ThickPen(4), SStart, SEnd);
+    plan.Dots(ThinPen(4), ColorBrush(14), {C1, A1});
+    plan.Labels(23, 1, 0, {{SLabelAt, 55, 21, "S"}});
+    plan.Labels(21, 0, 3, {{SLabelAt, 69, 22, "''"}});
 }
 
 void Step5() {
     const char* names[3] = {"D ''", "E ''", "F ''"};
     for (int i = 0; i < 3; ++i) {
-        Carry(30 + i, 34 + i, tx[20 + i], ty[20 + i], OriginY - tz[20 + i]);
+        Carry(DOnX1 + i, D1 + i, tx[D + i], ty[D + i], OriginY - tz[D + i]);
         Select(EmeraldPen);
-        DrawLine(tx[20 + i], OriginY, tx[20 + i], ty[20 + i]);
-        PathTo({tx[30 + i], ty[30 + i]});
+        DrawLine(tx[D + i], OriginY, tx[D + i], ty[D + i]);
+        PathTo({tx[DOnX1 + i], ty[DOnX1 + i]});
     }
     Select(ThickPen(2));
     for (int i = 0; i < 3; ++i) {
-        DrawLine(tx[20 + i], OriginY, tx[20 + i], tz[20 + i]);
-        plan.Line(30 + i, 34 + i);
+        DrawLine(tx[D + i], OriginY, tx[D + i], tz[D + i]);
+        plan.Line(DOnX1 + i, D1 + i);
     }
-    for (int i = 0; i < 3; ++i) Dots(ThinPen(4), ColorBrush(14), {{tx[34 + i], ty[34 + i]}});
+    for (int i = 0; i < 3; ++i) Dots(ThinPen(4), ColorBrush(14), {{tx[D1 + i], ty[D1 + i]}});
     for (int i = 0; i < 3; ++i) {
-        LabelBar({tx[34 + i], ty[34 + i]}, -2, 18, 5);
-        plan.Labels(20, 0, 3, {{34 + i, -2, 5, names[i]}});
+        LabelBar({tx[D1 + i], ty[D1 + i]}, -2, 18, 5);
+        plan.Labels(20, 0, 3, {{D1 + i, -2, 5, names[i]}});
     }
 }
 
 void Step6() {
-    plan.Meet(37, 34, SlopeEdge, 11, -1 / SlopeH);
-    tx[38] = tx[35] + 70 * ScaleX;
-    ty[38] = LineYAt(tx[35], ty[35], SlopeEdge, tx[38]);
-    WeighPoints(39, 38, 0.95, 37, 0.05);
-    LeaderOfG(39, 50, 30, 80);
-    LabelBar({tx[39], ty[39]}, 55, 80, 9);
-    plan.Line(ThickPen(4), 38, 37);
-    plan.Dots(ThinPen(4), ColorBrush(14), {34, 35, 36});
-    plan.Labels(23, 1, 0, {{39, 55, 7, "W"}});
-    plan.Labels(21, 0, 3, {{39, 72, 9, "''"}});
+    plan.Meet(WOnX1, D1, SlopeEdge, COnX1, -1 / SlopeH);
+    tx[WEnd] = tx[E1] + 70 * ScaleX;
+    ty[WEnd] = LineYAt(tx[E1], ty[E1], SlopeEdge, tx[WEnd]);
+    WeighPoints(WLabelAt, WEnd, 0.95, WOnX1, 0.05);
+    LeaderFrom(WLabelAt, 50, 30, 80);
+    LabelBar({tx[WLabelAt], ty[WLabelAt]}, 55, 80, 9);
+    plan.Line(ThickPen(4), WEnd, WOnX1);
+    plan.Dots(ThinPen(4), ColorBrush(14), {D1, E1, F1});
+    plan.Labels(23, 1, 0, {{WLabelAt, 55, 7, "W"}});
+    plan.Labels(21, 0, 3, {{WLabelAt, 72, 9, "''"}});
 }
 
 void Step7() {
-    WeighPoints(40, 38, 0.85, 37, 0.15);
-    plan.Meet(41, 40, -1 / SlopeEdge, 15, SlopeEdge);
-    PointAlong5(tx[41], ty[41], SlopeEdge, 13 * ScaleY, false, &tx[42], &ty[42]);
-    PointAlong5(tx[41], ty[41], -1 / SlopeEdge, 13 * ScaleY, false, &tx[43], &ty[43]);
-    PointAlong5(tx[43], ty[43], SlopeEdge, 13 * ScaleY, false, &tx[44], &ty[44]);
+    WeighPoints(PerpOnW, WEnd, 0.85, WOnX1, 0.15);
+    plan.Meet(PerpOnS, PerpOnW, -1 / SlopeEdge, SStart, SlopeEdge);
+    PointAlong5(tx[PerpOnS], ty[PerpOnS], SlopeEdge, 13 * ScaleY, false, &tx[SignSide], &ty[SignSide]);
+    PointAlong5(tx[PerpOnS], ty[PerpOnS], -1 / SlopeEdge, 13 * ScaleY, false, &tx[SignOtherSide], &ty[SignOtherSide]);
+    PointAlong5(tx[SignOtherSide], ty[SignOtherSide], SlopeEdge, 13 * ScaleY, false, &tx[SignCorner], &ty[SignCorner]);
     Select(ThinPen(0));
     Select(ColorBrush(0));
-    plan.Path({43, 44, 42});
-    Dot((tx[41] + tx[44]) / 2, (ty[41] + ty[44]) / 2, 2);
-    plan.Line(ThickPen(9), 40, 41);
-    plan.Labels(22, 0, 3, {{40, 32, 25, "d"}});
+    plan.Path({SignOtherSide, SignCorner, SignSide});
+    Dot((tx[PerpOnS] + tx[SignCorner]) / 2, (ty[PerpOnS] + ty[SignCorner]) / 2, 2);
+    plan.Line(ThickPen(9), PerpOnW, PerpOnS);
+    plan.Labels(22, 0, 3, {{PerpOnW, 32, 25, "d"}});
     Text5_17Page2();
 }
 

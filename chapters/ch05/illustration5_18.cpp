@@ -19,17 +19,27 @@ namespace {
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
+// The point table: plans in tx/ty, front views in tx/tz.  A and B (only
+// B' is given; B'' takes the height of the turned B); B turned into the
+// frontal through A (its plan at A's y); the left end of the given length
+// |AB| drawn apart; the middle of the turned A''B'' for its label and the
+// two points about the turned B'' between which its arc is drawn; the
+// middles of A'B' and of its turned position (only x) for their ticks.
+enum : int {
+    A, B, BTurned = 3, GivenStart = 10, MidTurned, ArcEndMark, ArcStartMark, MidPlan = 30, MidTurnedPlan,
+};
+
 // The given length |AB| as drawn (device pixels), set by the first step.
 double GivenLengthAB;
 
 // The given length with its end ticks and label, right of x 400.
 void GivenLength() {
-    const double y = ty[10];
-    Line(ThickPen(6), tx[10], y, tx[10] + GivenLengthAB, y);
+    const double y = ty[GivenStart];
+    Line(ThickPen(6), tx[GivenStart], y, tx[GivenStart] + GivenLengthAB, y);
     Select(ThinPen(4));
-    DrawLine(tx[10], y - Sy(5), tx[10], y + Sy(6));
-    DrawLine(tx[10] + GivenLengthAB, y - Sy(5), tx[10] + GivenLengthAB, y + Sy(6));
-    Labels(21, 3, {{tx[10], y, 155, -25, "| AB |"}});
+    DrawLine(tx[GivenStart], y - Sy(5), tx[GivenStart], y + Sy(6));
+    DrawLine(tx[GivenStart] + GivenLengthAB, y - Sy(5), tx[GivenStart] + GivenLengthAB, y + Sy(6));
+    Labels(21, 3, {{tx[GivenStart], y, 155, -25, "| AB |"}});
 }
 
 // ------------------------------------------------------------- text pages
@@ -91,100 +101,101 @@ namespace {
 void Step0() {
     SetCaption("   5.18  Достроить  проекцию  отрезка");
     OriginY = Sy(285);
-    tx[0] = Sx(100);
-    tz[0] = OriginY - Sy(30);
-    ty[0] = OriginY + Sy(40);
-    tx[1] = Sx(270);
-    ty[1] = OriginY + Sy(240);
-    tx[10] = Sx(420);
-    ty[10] = Sy(500);
+    tx[A] = Sx(100);
+    tz[A] = OriginY - Sy(30);
+    ty[A] = OriginY + Sy(40);
+    tx[B] = Sx(270);
+    ty[B] = OriginY + Sy(240);
+    tx[GivenStart] = Sx(420);
+    ty[GivenStart] = Sy(500);
     GivenLengthAB = 340 * ScaleX;
     ProjectionAxis(Sx(400));
-    plan.Line(ThickPen(4), 0, 1);
+    plan.Line(ThickPen(4), A, B);
     GivenLength();
-    Dots(ThinPen(4), ColorBrush(14), {front.At(0)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {plan.At(0), plan.At(1)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {front.At(A)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {plan.At(A), plan.At(B)}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(21, 3, {{tx[0], tz[0], -28, -15, "A''"}, {tx[0], ty[0], -25, -15, "A'"}, {tx[1], ty[1], -5, 3, "B'"}});
+    Labels(21, 3, {{tx[A], tz[A], -28, -15, "A''"}, {tx[A], ty[A], -25, -15, "A'"}, {tx[B], ty[B], -5, 3, "B'"}});
     Text5_18Page1();
 }
 
 void Step1() {
-    PlanLengthAB = std::hypot(ty[1] - ty[0], tx[1] - tx[0]);
-    const double slopeABh = plan.Slope(0, 1);
-    tx[3] = tx[0] + PlanLengthAB;
-    tx[30] = (tx[0] + tx[1]) / 2;
-    ty[30] = (ty[0] + ty[1]) / 2;
-    tx[31] = (tx[0] + tx[3]) / 2;
-    Line(ThickPen(4), tx[0], ty[0], tx[3], ty[0]);
+    PlanLengthAB = std::hypot(ty[B] - ty[A], tx[B] - tx[A]);
+    const double slopeABh = plan.Slope(A, B);
+    tx[BTurned] = tx[A] + PlanLengthAB;
+    tx[MidPlan] = (tx[A] + tx[B]) / 2;
+    ty[MidPlan] = (ty[A] + ty[B]) / 2;
+    tx[MidTurnedPlan] = (tx[A] + tx[BTurned]) / 2;
+    Line(ThickPen(4), tx[A], ty[A], tx[BTurned], ty[A]);
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    DrawCircleArcBetweenSlopes(tx[0], ty[0], PlanLengthAB, slopeABh, 0, FirstToFirst);
-    Dots(ThinPen(9), ColorBrush(9), {plan.At(0)}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {front.At(0)}, FloatScaled{3});
-    Line(DashDotPen(9), tx[0], Sy(50), tx[0], OriginY);
-    Dots(ThinPen(4), ColorBrush(14), {plan.At(1)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[3], ty[0]}}, FloatScaled{3});
+    DrawCircleArcBetweenSlopes(tx[A], ty[A], PlanLengthAB, slopeABh, 0, FirstToFirst);
+    Dots(ThinPen(9), ColorBrush(9), {plan.At(A)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {front.At(A)}, FloatScaled{3});
+    Line(DashDotPen(9), tx[A], Sy(50), tx[A], OriginY);
+    Dots(ThinPen(4), ColorBrush(14), {plan.At(B)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[BTurned], ty[A]}}, FloatScaled{3});
     Select(ThinPen(0));
-    DrawLine(tx[30] - Sx(9), ty[30] + Sy(2), tx[30] + Sx(9), ty[30] - Sy(2));
-    DrawLine(tx[31] - Sx(7), ty[0] + Sy(6), tx[31] + Sx(7), ty[0] - Sy(6));
-    LabelBar({tx[3], ty[0]}, 8, 23, -10);
-    Labels(21, 3, {{tx[3], ty[0], 8, -10, "B'"}});
+    DrawLine(tx[MidPlan] - Sx(9), ty[MidPlan] + Sy(2), tx[MidPlan] + Sx(9), ty[MidPlan] - Sy(2));
+    DrawLine(tx[MidTurnedPlan] - Sx(7), ty[A] + Sy(6), tx[MidTurnedPlan] + Sx(7), ty[A] - Sy(6));
+    LabelBar({tx[BTurned], ty[A]}, 8, 23, -10);
+    Labels(21, 3, {{tx[BTurned], ty[A], 8, -10, "B'"}});
     Text5_18Page2();
 }
 
 void Step2() {
-    Line(EmeraldPen, tx[3], ty[0], tx[3], Sy(5));
-    Dots(ThinPen(4), ColorBrush(14), {{tx[3], ty[0]}}, FloatScaled{3});
+    Line(EmeraldPen, tx[BTurned], ty[A], tx[BTurned], Sy(5));
+    Dots(ThinPen(4), ColorBrush(14), {{tx[BTurned], ty[A]}}, FloatScaled{3});
 }
 
 void Step3() {
     // A window much narrower than 4:3 makes A'B' longer than the given
     // length: the root then counts as zero.
-    tz[3] = tz[0] - ClampedRoot(GivenLengthAB * GivenLengthAB - PlanLengthAB * PlanLengthAB);
-    const double slopeABf = front.Slope(0, 3);
-    tx[11] = (tx[0] + tx[3]) / 2;
-    tz[11] = (tz[0] + tz[3]) / 2;
-    const Crossings cut = IntersectLineCircle(tx[3], tz[3], 40 * ScaleY, tx[3], tz[3], Quotient(-1, slopeABf));
-    front.Set(12, cut.a);
-    front.Set(13, cut.b);
-    const double slopeArcEnd = front.Slope(0, 12);
-    const double slopeArcStart = front.Slope(0, 13);
-    front.Line(ThickPen(6), 0, 3);
+    tz[BTurned] = tz[A] - ClampedRoot(GivenLengthAB * GivenLengthAB - PlanLengthAB * PlanLengthAB);
+    const double slopeABf = front.Slope(A, BTurned);
+    tx[MidTurned] = (tx[A] + tx[BTurned]) / 2;
+    tz[MidTurned] = (tz[A] + tz[BTurned]) / 2;
+    const Crossings cut = IntersectLineCircle(tx[BTurned], tz[BTurned], 40 * ScaleY, tx[BTurned], tz[BTurned],
+                                              Quotient(-1, slopeABf));
+    front.Set(ArcEndMark, cut.a);
+    front.Set(ArcStartMark, cut.b);
+    const double slopeArcEnd = front.Slope(A, ArcEndMark);
+    const double slopeArcStart = front.Slope(A, ArcStartMark);
+    front.Line(ThickPen(6), A, BTurned);
     Select(ThinPen(4));
-    DrawCircleArcBetweenSlopes(tx[0], tz[0], GivenLengthAB + ScaleY, slopeArcStart, slopeArcEnd, FirstToFirst);
-    Dots(ThinPen(4), ColorBrush(14), {front.At(3)}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {front.At(0)}, FloatScaled{3});
-    LabelBar({tx[3], tz[3]}, 10, 28, -10);
-    TurnedLabel(21, 0, 3, 380, {tx[11], tz[11]}, -35, 30, "| AB |");
-    front.Labels(21, 0, 3, {{3, 10, -10, "B''"}});
+    DrawCircleArcBetweenSlopes(tx[A], tz[A], GivenLengthAB + ScaleY, slopeArcStart, slopeArcEnd, FirstToFirst);
+    Dots(ThinPen(4), ColorBrush(14), {front.At(BTurned)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {front.At(A)}, FloatScaled{3});
+    LabelBar({tx[BTurned], tz[BTurned]}, 10, 28, -10);
+    TurnedLabel(21, 0, 3, 380, {tx[MidTurned], tz[MidTurned]}, -35, 30, "| AB |");
+    front.Labels(21, 0, 3, {{BTurned, 10, -10, "B''"}});
 }
 
 void Step4() {
-    Line(ThinPen(9), tx[3], tz[3], tx[1], tz[3]);
-    Line(EmeraldPen, tx[1], ty[1], tx[1], tz[3]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[1], tz[3]}}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {plan.At(1)}, FloatScaled{3});
-    Labels(21, 3, {{tx[1], tz[3], -8, -22, "B''"}});
+    Line(ThinPen(9), tx[BTurned], tz[BTurned], tx[B], tz[BTurned]);
+    Line(EmeraldPen, tx[B], ty[B], tx[B], tz[BTurned]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[B], tz[BTurned]}}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {plan.At(B)}, FloatScaled{3});
+    Labels(21, 3, {{tx[B], tz[BTurned], -8, -22, "B''"}});
 }
 
 void Step5() {
-    Line(ThickPen(4), tx[0], tz[0], tx[1], tz[3]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[1], tz[3]}}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {front.At(0)}, FloatScaled{3});
+    Line(ThickPen(4), tx[A], tz[A], tx[B], tz[BTurned]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[B], tz[BTurned]}}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {front.At(A)}, FloatScaled{3});
 }
 
 void Step6() {
     WhiteRectPx(0, 0, Sx(400), ScreenHeight);
     ProjectionAxis(Sx(400));
-    Line(ThickPen(4), tx[0], tz[0], tx[1], tz[3]);
-    plan.Line(ThickPen(4), 0, 1);
-    Dots(ThinPen(4), ColorBrush(14), {front.At(0)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {plan.At(0), plan.At(1)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[1], tz[3]}}, FloatScaled{3});
+    Line(ThickPen(4), tx[A], tz[A], tx[B], tz[BTurned]);
+    plan.Line(ThickPen(4), A, B);
+    Dots(ThinPen(4), ColorBrush(14), {front.At(A)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {plan.At(A), plan.At(B)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[B], tz[BTurned]}}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(21, 3, {{tx[0], tz[0], -18, -25, "A''"}, {tx[0], ty[0], -12, -24, "A'"}, {tx[1], ty[1], -5, 3, "B'"},
-                   {tx[1], tz[3], -8, -22, "B''"}});
+    Labels(21, 3, {{tx[A], tz[A], -18, -25, "A''"}, {tx[A], ty[A], -12, -24, "A'"}, {tx[B], ty[B], -5, 3, "B'"},
+                   {tx[B], tz[BTurned], -8, -22, "B''"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6};

@@ -17,32 +17,40 @@ namespace {
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
+// The point table: plans in tx/ty, front views in tx/tz.  A and B; the
+// plane: the top of its frontal trace (upright from X; only x and z) and
+// the end of its horizontal trace; the point P where A'B' meets that
+// trace; A and B turned about the projecting line through P onto the trace
+// (their front views keep the heights of A and B).
+enum : int { A = 1, B, FTraceTop, HTraceEnd, P, ATurned, BTurned };
+
 // The slopes of the plane's horizontal trace and of A'B'.
 double SlopeTrace, SlopeAB;
 
 void Plane() {
     Select(ThickPen(6));
-    DrawLine(tx[3], tz[3], tx[3], OriginY);
-    PathTo({tx[4], ty[4]});
+    DrawLine(tx[FTraceTop], tz[FTraceTop], tx[FTraceTop], OriginY);
+    PathTo({tx[HTraceEnd], ty[HTraceEnd]});
 }
-void LabelsOfABFS() {
+void GivenLabels() {
     SelectTextColour(BlackText);
-    Labels(21, 3, {{tx[1], tz[1], -5, -25, "A''"}, {tx[2], tz[2], -10, 5, "B''"}, {tx[1], ty[1], -10, -22, "A'"},
-                   {tx[2], ty[2], -10, -22, "B'"}, {tx[4], ty[4], 25, -20, "'"}, {tx[3], tz[3], -55, 5, "f"}});
+    Labels(21, 3, {{tx[A], tz[A], -5, -25, "A''"}, {tx[B], tz[B], -10, 5, "B''"}, {tx[A], ty[A], -10, -22, "A'"},
+                   {tx[B], ty[B], -10, -22, "B'"}, {tx[HTraceEnd], ty[HTraceEnd], 25, -20, "'"},
+                   {tx[FTraceTop], tz[FTraceTop], -55, 5, "f"}});
     Labels(22, 0, 0, {{0, OriginY, 10, -22, "X"}});
-    front.Labels(17, 0, 0, {{3, -47, 15, "0"}});
-    Labels(24, 1, 0, {{tx[4], ty[4], 10, -20, "S"}, {tx[3], tz[3], -35, 2, "(S)"}});
+    front.Labels(17, 0, 0, {{FTraceTop, -47, 15, "0"}});
+    Labels(24, 1, 0, {{tx[HTraceEnd], ty[HTraceEnd], 10, -20, "S"}, {tx[FTraceTop], tz[FTraceTop], -35, 2, "(S)"}});
 }
 // The turned points Ā', B̄' and their frontal projections: bars and labels.
 void TurnedLabels(bool frontal) {
     if (!frontal) {
-        LabelBar({tx[6], ty[6]}, 11, 26, -12);
-        LabelBar({tx[7], ty[7]}, 10, 25, -12);
-        plan.Labels(21, 0, 3, {{6, 11, -12, "A'"}, {7, 10, -12, "B'"}});
+        LabelBar({tx[ATurned], ty[ATurned]}, 11, 26, -12);
+        LabelBar({tx[BTurned], ty[BTurned]}, 10, 25, -12);
+        plan.Labels(21, 0, 3, {{ATurned, 11, -12, "A'"}, {BTurned, 10, -12, "B'"}});
     } else {
-        LabelBar({tx[6], tz[1]}, -5, 13, -25);
-        LabelBar({tx[7], tz[2]}, 8, 26, 5);
-        Labels(21, 3, {{tx[6], tz[1], -5, -25, "A''"}, {tx[7], tz[2], 8, 5, "B''"}});
+        LabelBar({tx[ATurned], tz[A]}, -5, 13, -25);
+        LabelBar({tx[BTurned], tz[B]}, 8, 26, 5);
+        Labels(21, 3, {{tx[ATurned], tz[A], -5, -25, "A''"}, {tx[BTurned], tz[B], 8, 5, "B''"}});
     }
 }
 
@@ -102,91 +110,91 @@ namespace {
 void Step0() {
     SetCaption("   5.19  Совместить  отрезок  с  плоскостью");
     OriginY = Sy(228);
-    StoreViewPoint(1, 40, 338, 48);
-    StoreViewPoint(2, 230, 288, 188);
-    tx[3] = Sx(290);
-    tz[3] = Sy(10);
-    tx[4] = Sx(520);
-    ty[4] = Sy(538);
+    StoreViewPoint(A, 40, 338, 48);
+    StoreViewPoint(B, 230, 288, 188);
+    tx[FTraceTop] = Sx(290);
+    tz[FTraceTop] = Sy(10);
+    tx[HTraceEnd] = Sx(520);
+    ty[HTraceEnd] = Sy(538);
     ProjectionAxis(Sx(500));
     Select(ThickPen(4));
-    plan.Line(1, 2);
-    front.Line(1, 2);
+    plan.Line(A, B);
+    front.Line(A, B);
     Plane();
-    Dots(ThinPen(4), ColorBrush(14), {plan.At(1), plan.At(2)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {front.At(1), front.At(2)}, FloatScaled{3});
-    LabelsOfABFS();
+    Dots(ThinPen(4), ColorBrush(14), {plan.At(A), plan.At(B)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {front.At(A), front.At(B)}, FloatScaled{3});
+    GivenLabels();
     Text5_19Page1();
 }
 
 void Step1() {
-    SlopeTrace = (ty[4] - OriginY) / (tx[4] - tx[3]);
-    SlopeAB = plan.Slope(1, 2);
-    plan.Meet(5, 1, SlopeAB, 4, SlopeTrace);
-    plan.Line(ThinPen(9), 2, 5);
-    Dots(ThinPen(4), ColorBrush(14), {plan.At(2)}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {plan.At(5)}, FloatScaled{3});
-    plan.Labels(21, 0, 3, {{5, 10, -12, "P '"}});
+    SlopeTrace = (ty[HTraceEnd] - OriginY) / (tx[HTraceEnd] - tx[FTraceTop]);
+    SlopeAB = plan.Slope(A, B);
+    plan.Meet(P, A, SlopeAB, HTraceEnd, SlopeTrace);
+    plan.Line(ThinPen(9), B, P);
+    Dots(ThinPen(4), ColorBrush(14), {plan.At(B)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {plan.At(P)}, FloatScaled{3});
+    plan.Labels(21, 0, 3, {{P, 10, -12, "P '"}});
     Text5_19Page2();
 }
 
 void Step2() {
-    Line(DashDotPen(9), tx[5], Sy(10), tx[5], OriginY);
-    Labels(21, 3, {{tx[5], tz[3], 10, 2, "p''"}});
+    Line(DashDotPen(9), tx[P], Sy(10), tx[P], OriginY);
+    Labels(21, 3, {{tx[P], tz[FTraceTop], 10, 2, "p''"}});
 }
 
 void Step3() {
-    RadiusA = std::hypot(tx[1] - tx[5], ty[1] - ty[5]);
-    RadiusB = std::hypot(tx[2] - tx[5], ty[2] - ty[5]);
-    const Crossings ends = IntersectLineCircle(tx[5], ty[5], RadiusA, tx[5], ty[5], SlopeTrace);
-    plan.Set(6, ends.b);
-    const Crossings ends2 = IntersectLineCircle(tx[5], ty[5], RadiusB, tx[5], ty[5], SlopeTrace);
-    plan.Set(7, ends2.b);
+    RadiusA = std::hypot(tx[A] - tx[P], ty[A] - ty[P]);
+    RadiusB = std::hypot(tx[B] - tx[P], ty[B] - ty[P]);
+    const Crossings ends = IntersectLineCircle(tx[P], ty[P], RadiusA, tx[P], ty[P], SlopeTrace);
+    plan.Set(ATurned, ends.b);
+    const Crossings ends2 = IntersectLineCircle(tx[P], ty[P], RadiusB, tx[P], ty[P], SlopeTrace);
+    plan.Set(BTurned, ends2.b);
     Select(ThinPen(9));
-    DrawCircleArcBetweenSlopes(tx[5], ty[5], RadiusA, SlopeAB, SlopeTrace, SecondToFirst);
-    DrawCircleArcBetweenSlopes(tx[5], ty[5], RadiusB, SlopeAB, SlopeTrace, SecondToFirst);
-    plan.Line(ThickPen(4), 6, 7);
-    Dots(ThinPen(4), ColorBrush(14), {plan.At(1), plan.At(2), plan.At(6), plan.At(7)}, FloatScaled{3});
+    DrawCircleArcBetweenSlopes(tx[P], ty[P], RadiusA, SlopeAB, SlopeTrace, SecondToFirst);
+    DrawCircleArcBetweenSlopes(tx[P], ty[P], RadiusB, SlopeAB, SlopeTrace, SecondToFirst);
+    plan.Line(ThickPen(4), ATurned, BTurned);
+    Dots(ThinPen(4), ColorBrush(14), {plan.At(A), plan.At(B), plan.At(ATurned), plan.At(BTurned)}, FloatScaled{3});
     TurnedLabels(false);
 }
 
 void Step4() {
     Select(ThinPen(9));
-    DrawLine(tx[1], tz[1], tx[6], tz[1]);
-    DrawLine(tx[2], tz[2], tx[7], tz[2]);
+    DrawLine(tx[A], tz[A], tx[ATurned], tz[A]);
+    DrawLine(tx[B], tz[B], tx[BTurned], tz[B]);
     Select(ThickPen(10));
-    DrawLine(tx[6], ty[6], tx[6], tz[1]);
-    DrawLine(tx[7], ty[7], tx[7], tz[2]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[6], tz[1]}}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[7], tz[2]}}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {plan.At(6), plan.At(7)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {front.At(1), front.At(2)}, FloatScaled{3});
+    DrawLine(tx[ATurned], ty[ATurned], tx[ATurned], tz[A]);
+    DrawLine(tx[BTurned], ty[BTurned], tx[BTurned], tz[B]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[ATurned], tz[A]}}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[BTurned], tz[B]}}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {plan.At(ATurned), plan.At(BTurned)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {front.At(A), front.At(B)}, FloatScaled{3});
     TurnedLabels(true);
 }
 
 void Step5() {
-    Line(ThickPen(4), tx[6], tz[1], tx[7], tz[2]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[6], tz[1]}}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[7], tz[2]}}, FloatScaled{3});
+    Line(ThickPen(4), tx[ATurned], tz[A], tx[BTurned], tz[B]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[ATurned], tz[A]}}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[BTurned], tz[B]}}, FloatScaled{3});
 }
 
 void Step6() {
-    WhiteRectPx(0, 0, tx[6] + Sx(10), ScreenHeight);
+    WhiteRectPx(0, 0, tx[ATurned] + Sx(10), ScreenHeight);
     Plane();
     Select(ThickPen(4));
-    plan.Line(1, 2);
-    front.Line(1, 2);
-    plan.Line(6, 7);
-    DrawLine(tx[6], tz[1], tx[7], tz[2]);
-    for (int i = 1; i <= 2; ++i) {
+    plan.Line(A, B);
+    front.Line(A, B);
+    plan.Line(ATurned, BTurned);
+    DrawLine(tx[ATurned], tz[A], tx[BTurned], tz[B]);
+    for (int i = A; i <= B; ++i) {
         Dots(ThinPen(4), ColorBrush(14), {plan.At(i)}, FloatScaled{3});
         Dots(ThinPen(4), ColorBrush(14), {front.At(i)}, FloatScaled{3});
     }
-    Dots(ThinPen(4), ColorBrush(14), {{tx[6], tz[1]}}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[7], tz[2]}}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {plan.At(6), plan.At(7)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[ATurned], tz[A]}}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[BTurned], tz[B]}}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {plan.At(ATurned), plan.At(BTurned)}, FloatScaled{3});
     ProjectionAxis(Sx(500));
-    LabelsOfABFS();
+    GivenLabels();
     TurnedLabels(false);
     TurnedLabels(true);
 }

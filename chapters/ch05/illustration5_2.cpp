@@ -12,6 +12,21 @@ namespace {
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
+// The point table, scene by scene: plans in tx/ty, front views in tx/tz.
+// The spatial picture (steps 0-2), in tx/ty: AB and its second position
+// A1B1, where each passes behind the middle plane (the second keeps only its
+// x, its y is the first's), the middles of AB and A1B1 for the leaders of
+// their lengths.
+namespace Pictorial {
+enum : int { A = 1, B, A1, B1, AVisibleEnd, A1VisibleEnd, MidAB = 10, MidA1B1 };
+}
+// The two-view drawing (steps 5-9): AB, moved into the frontal A1B1, then
+// into the horizontally projecting A2B2 (B2 keeps only its height: its x is
+// A2's, and both plans are one point).
+namespace TwoViews {
+enum : int { A, B, A1, B1, A2, B2 };
+}
+
 constexpr Pen SegmentPen = ThickPen(4);
 constexpr Pen DotPen = ThinPen(9);
 constexpr Brush DotBrush = ColorBrush(9);
@@ -135,169 +150,177 @@ void Text5_2Page4() { PrintPage(Page4); }
 namespace {
 
 void Step0() {
+    using namespace Pictorial;
     SetCaption("   5.2  Плоскопараллельное  перемещение");
     OriginX = 370 * ScaleX;
     OriginY = 400 * ScaleY;
     // The level (design units below the origin, less 200) to which both
-    // horizontal projections are extended, at the points 5 and 6.
+    // horizontal projections are extended, where they pass behind.
     const double extensionLevel = 140;
     const double pts[4][2] = {{125, 385}, {225, 245}, {380, 450}, {300, 310}};
     for (int i = 0; i < 4; ++i) {
-        tx[i + 1] = pts[i][0] * ScaleX;
-        ty[i + 1] = pts[i][1] * ScaleY;
+        tx[A + i] = pts[i][0] * ScaleX;
+        ty[A + i] = pts[i][1] * ScaleY;
     }
-    SlopeFirstH = plan.Slope(1, 2);
-    SlopeSecondH = plan.Slope(4, 3);
-    tx[10] = (tx[1] + tx[2]) / 2;
-    ty[10] = (ty[1] + ty[2]) / 2;
-    tx[11] = (tx[3] + tx[4]) / 2;
-    ty[11] = (ty[3] + ty[4]) / 2;
-    ty[5] = OriginY + extensionLevel * ScaleY - 200 * ScaleY;
-    tx[5] = tx[1] + (ty[5] - ty[1]) / SlopeFirstH;
-    tx[6] = tx[3] + (ty[5] - ty[3]) / SlopeSecondH;
+    SlopeFirstH = plan.Slope(A, B);
+    SlopeSecondH = plan.Slope(B1, A1);
+    tx[MidAB] = (tx[A] + tx[B]) / 2;
+    ty[MidAB] = (ty[A] + ty[B]) / 2;
+    tx[MidA1B1] = (tx[A1] + tx[B1]) / 2;
+    ty[MidA1B1] = (ty[A1] + ty[B1]) / 2;
+    ty[AVisibleEnd] = OriginY + extensionLevel * ScaleY - 200 * ScaleY;
+    tx[AVisibleEnd] = tx[A] + (ty[AVisibleEnd] - ty[A]) / SlopeFirstH;
+    tx[A1VisibleEnd] = tx[A1] + (ty[AVisibleEnd] - ty[A1]) / SlopeSecondH;
     DrawPlanes();
     Select(ThinPen(4));
     DrawLine(370 * ScaleX, 200 * ScaleY, 20 * ScaleX, 200 * ScaleY);
     DrawLine(370 * ScaleX, 350 * ScaleY, 20 * ScaleX, 350 * ScaleY);
     DrawLine(20 * ScaleX, 400 * ScaleY, 70 * ScaleX, 400 * ScaleY);
     Select(SegmentPen);
-    plan.Line(1, 5);
-    DrawLine(tx[3], ty[3], tx[6], ty[5]);
+    plan.Line(A, AVisibleEnd);
+    DrawLine(tx[A1], ty[A1], tx[A1VisibleEnd], ty[AVisibleEnd]);
     Select(HiddenPen);
-    plan.Line(5, 2);
-    DrawLine(tx[6], ty[5], tx[4], ty[4]);
+    plan.Line(AVisibleEnd, B);
+    DrawLine(tx[A1VisibleEnd], ty[AVisibleEnd], tx[B1], ty[B1]);
     DrawLine(70 * ScaleX, 400 * ScaleY, 370 * ScaleX, 400 * ScaleY);
     Select(LeaderPen);
-    DrawLine(tx[10], ty[10], tx[10] - 50 * ScaleX, ty[10] - 50 * ScaleY);
-    PathTo({tx[10], ty[10] - 50 * ScaleY});
-    DrawLine(tx[11], ty[11], tx[11] + 40 * ScaleX, ty[11] - 65 * ScaleY);
-    PathTo({tx[11] + 90 * ScaleX, ty[11] - 65 * ScaleY});
-    plan.Dots(DotPen, DotBrush, {1, 2, 3, 4}, 2);
+    DrawLine(tx[MidAB], ty[MidAB], tx[MidAB] - 50 * ScaleX, ty[MidAB] - 50 * ScaleY);
+    PathTo({tx[MidAB], ty[MidAB] - 50 * ScaleY});
+    DrawLine(tx[MidA1B1], ty[MidA1B1], tx[MidA1B1] + 40 * ScaleX, ty[MidA1B1] - 65 * ScaleY);
+    PathTo({tx[MidA1B1] + 90 * ScaleX, ty[MidA1B1] - 65 * ScaleY});
+    plan.Dots(DotPen, DotBrush, {A, B, A1, B1}, 2);
     SelectTextColour(BlackText);
-    plan.Labels(21, 0, 3, {{1, -22, -15, "A"}, {2, 1, -25, "B"}, {3, 12, -10, "A"}, {4, 10, -20, "B"},
-                           {10, -45, -74, "| AB |"}, {11, 45, -89, "| AB |"}});
-    plan.Labels(16, 0, 0, {{3, 25, 0, "1"}, {4, 23, -10, "1"}});
+    plan.Labels(21, 0, 3, {{A, -22, -15, "A"}, {B, 1, -25, "B"}, {A1, 12, -10, "A"}, {B1, 10, -20, "B"},
+                           {MidAB, -45, -74, "| AB |"}, {MidA1B1, 45, -89, "| AB |"}});
+    plan.Labels(16, 0, 0, {{A1, 25, 0, "1"}, {B1, 23, -10, "1"}});
     Text5_2Page1();
 }
 
 void Step1() {
+    using namespace Pictorial;
     // The horizontal projections lie these design units below A, B, A1, B1.
     const double drop[4] = {50, 230, 50, 215};
     double px[5], py[5];
-    for (int i = 1; i <= 4; ++i) {
+    for (int i = A; i <= B1; ++i) {
         px[i] = tx[i];
-        py[i] = ty[i] + drop[i - 1] * ScaleY;
+        py[i] = ty[i] + drop[i - A] * ScaleY;
     }
     Select(LinkPen);
-    for (int i = 1; i <= 4; ++i) DrawLine(tx[i], ty[i], px[i], py[i]);
+    for (int i = A; i <= B1; ++i) DrawLine(tx[i], ty[i], px[i], py[i]);
     Line(SegmentPen, px[3], py[3], px[4], py[4]);
     Line(HiddenPen, px[1], py[1], px[2], py[2]);
     Select(ThinPen(4));
-    DrawLine(tx[3], ty[3], tx[4], ty[4] + 165 * ScaleY);
-    DrawLine(tx[1], ty[1], tx[2], ty[2] + 180 * ScaleY);
+    DrawLine(tx[A1], ty[A1], tx[B1], ty[B1] + 165 * ScaleY);
+    DrawLine(tx[A], ty[A], tx[B], ty[B] + 180 * ScaleY);
     Select(DotPen);
     Select(DotBrush);
-    for (int i : {1, 3, 2, 4}) Dot(px[i], py[i], 2);
-    plan.Dots({1, 3, 2, 4}, 2);
-    plan.Labels(21, 0, 3, {{1, -25, 35, "A'"}, {2, 10, 223, "B'"}, {3, 12, 41, "A'"}, {4, -30, 200, "B'"}});
-    plan.Labels(16, 0, 0, {{3, 25, 51, "1"}, {4, -17, 210, "1"}});
+    for (int i : {A, A1, B, B1}) Dot(px[i], py[i], 2);
+    plan.Dots({A, A1, B, B1}, 2);
+    plan.Labels(21, 0, 3, {{A, -25, 35, "A'"}, {B, 10, 223, "B'"}, {A1, 12, 41, "A'"}, {B1, -30, 200, "B'"}});
+    plan.Labels(16, 0, 0, {{A1, 25, 51, "1"}, {B1, -17, 210, "1"}});
 }
 
 void Step2() {
-    const double slopeFirst = (ty[2] + 180 * ScaleY - ty[1]) / (tx[2] - tx[1]);
-    const double slopeSecond = (ty[4] + 165 * ScaleY - ty[3]) / (tx[4] - tx[3]);
+    using namespace Pictorial;
+    const double slopeFirst = (ty[B] + 180 * ScaleY - ty[A]) / (tx[B] - tx[A]);
+    const double slopeSecond = (ty[B1] + 165 * ScaleY - ty[A1]) / (tx[B1] - tx[A1]);
     Select(LeaderPen);
-    DrawCircleArcBetweenSlopes(tx[1], ty[1], 20 * ScaleY, slopeFirst, SlopeFirstH, FirstToFirst);
-    DrawCircleArcBetweenSlopes(tx[3], ty[3], 20 * ScaleY, SlopeSecondH, slopeSecond, SecondToSecond);
-    plan.Labels(20, 1, 0, {{1, 25, -15, "a"}, {3, -35, -20, "a"}});
+    DrawCircleArcBetweenSlopes(tx[A], ty[A], 20 * ScaleY, slopeFirst, SlopeFirstH, FirstToFirst);
+    DrawCircleArcBetweenSlopes(tx[A1], ty[A1], 20 * ScaleY, SlopeSecondH, slopeSecond, SecondToSecond);
+    plan.Labels(20, 1, 0, {{A, 25, -15, "a"}, {A1, -35, -20, "a"}});
 }
 
 void Step5() {
+    using namespace TwoViews;
     OriginY = 335 * ScaleY;
-    tx[0] = 60 * ScaleX;
-    ty[0] = 365 * ScaleY;
-    tz[0] = 285 * ScaleY;
-    tx[1] = 200 * ScaleX;
-    ty[1] = 535 * ScaleY;
-    tz[1] = 185 * ScaleY;
+    tx[A] = 60 * ScaleX;
+    ty[A] = 365 * ScaleY;
+    tz[A] = 285 * ScaleY;
+    tx[B] = 200 * ScaleX;
+    ty[B] = 535 * ScaleY;
+    tz[B] = 185 * ScaleY;
     ClearScreen();
     ProjectionAxis(ScreenWidth, LeaderPen);
     Select(SegmentPen);
-    plan.Line(0, 1);
-    front.Line(0, 1);
-    for (int i = 0; i < 2; ++i) {
+    plan.Line(A, B);
+    front.Line(A, B);
+    for (int i = A; i <= B; ++i) {
         PointMark5(tx[i], ty[i], ColorBrush(14));
         PointMark5(tx[i], tz[i], ColorBrush(14));
     }
-    Labels(20, 0, 3, {{tx[0], tz[0], -22, -15, "A''"}, {tx[0], ty[0], -20, -15, "A'"},
-                      {tx[1], tz[1], -4, -23, "B''"}, {tx[1], ty[1], -4, 3, "B'"}});
+    Labels(20, 0, 3, {{tx[A], tz[A], -22, -15, "A''"}, {tx[A], ty[A], -20, -15, "A'"},
+                      {tx[B], tz[B], -4, -23, "B''"}, {tx[B], ty[B], -4, 3, "B'"}});
     Text5_2Page4();
 }
 
 void Step6() {
-    const double lengthAB = 1.2 * std::hypot(tx[1] - tx[0], ty[1] - ty[0]);
-    tx[2] = tx[1] + 40 * ScaleX;
-    ty[2] = ty[3] = OriginY + 50 * ScaleY;
-    tx[3] = tx[2] + lengthAB;
-    plan.Line(SegmentPen, 2, 3);
-    PointMark5(tx[2], ty[2], ColorBrush(14));
-    PointMark5(tx[3], ty[3], ColorBrush(14));
-    plan.Labels(20, 0, 3, {{2, -4, 3, "A'"}, {3, -4, 3, "B'"}});
+    using namespace TwoViews;
+    const double lengthAB = 1.2 * std::hypot(tx[B] - tx[A], ty[B] - ty[A]);
+    tx[A1] = tx[B] + 40 * ScaleX;
+    ty[A1] = ty[B1] = OriginY + 50 * ScaleY;
+    tx[B1] = tx[A1] + lengthAB;
+    plan.Line(SegmentPen, A1, B1);
+    PointMark5(tx[A1], ty[A1], ColorBrush(14));
+    PointMark5(tx[B1], ty[B1], ColorBrush(14));
+    plan.Labels(20, 0, 3, {{A1, -4, 3, "A'"}, {B1, -4, 3, "B'"}});
     LabelFont(14, 0, 0);
-    TextAt(Trunc(tx[2] + 7 * ScaleY), Trunc(ty[2] + 13 * ScaleY), "1");
-    TextAt(Trunc(tx[3] + 7 * ScaleY), Trunc(ty[3] + 13 * ScaleY), "1");
+    TextAt(Trunc(tx[A1] + 7 * ScaleY), Trunc(ty[A1] + 13 * ScaleY), "1");
+    TextAt(Trunc(tx[B1] + 7 * ScaleY), Trunc(ty[B1] + 13 * ScaleY), "1");
     ReleaseFont();
 }
 
 void Step7() {
-    tz[2] = tz[0];
-    tz[3] = tz[1];
-    front.Line(SegmentPen, 2, 3);
+    using namespace TwoViews;
+    tz[A1] = tz[A];
+    tz[B1] = tz[B];
+    front.Line(SegmentPen, A1, B1);
     Select(LinkPen);
-    DrawLine(tx[2], ty[2], tx[2], tz[2]);
-    DrawLine(tx[3], ty[3], tx[3], tz[3]);
+    DrawLine(tx[A1], ty[A1], tx[A1], tz[A1]);
+    DrawLine(tx[B1], ty[B1], tx[B1], tz[B1]);
     Select(DotPen);
-    front.Line(0, 2);
-    front.Line(1, 3);
-    PointMark5(tx[0], tz[0], ColorBrush(14));
-    PointMark5(tx[1], tz[1], ColorBrush(14));
-    PointMark5(tx[2], ty[2], ColorBrush(14));
-    PointMark5(tx[3], ty[3], ColorBrush(14));
-    PointMark5(tx[2], tz[2], ColorBrush(14));
-    PointMark5(tx[3], tz[3], ColorBrush(14));
-    front.Labels(20, 0, 3, {{2, 7, 1, "A''"}, {3, 8, -12, "B''"}});
+    front.Line(A, A1);
+    front.Line(B, B1);
+    PointMark5(tx[A], tz[A], ColorBrush(14));
+    PointMark5(tx[B], tz[B], ColorBrush(14));
+    PointMark5(tx[A1], ty[A1], ColorBrush(14));
+    PointMark5(tx[B1], ty[B1], ColorBrush(14));
+    PointMark5(tx[A1], tz[A1], ColorBrush(14));
+    PointMark5(tx[B1], tz[B1], ColorBrush(14));
+    front.Labels(20, 0, 3, {{A1, 7, 1, "A''"}, {B1, 8, -12, "B''"}});
     LabelFont(14, 0, 0);
-    TextAt(Trunc(tx[2] + 18 * ScaleY), Trunc(tz[2] + 10 * ScaleY), "1");
-    TextAt(Trunc(tx[3] + 19 * ScaleY), Trunc(tz[3] - 2 * ScaleY), "1");
+    TextAt(Trunc(tx[A1] + 18 * ScaleY), Trunc(tz[A1] + 10 * ScaleY), "1");
+    TextAt(Trunc(tx[B1] + 19 * ScaleY), Trunc(tz[B1] - 2 * ScaleY), "1");
     ReleaseFont();
 }
 
 void Step8() {
-    const double trueLength = std::hypot(tx[3] - tx[2], tz[3] - tz[2]);
-    tx[4] = tx[3] + 140 * ScaleX;
-    tz[4] = OriginY - 20 * ScaleY;
-    tz[5] = tz[4] - trueLength;
-    Line(SegmentPen, tx[4], tz[4], tx[4], tz[5]);
-    PointMark5(tx[4], tz[4], ColorBrush(14));
-    PointMark5(tx[4], tz[5], ColorBrush(14));
-    Labels(20, 0, 3, {{tx[4], tz[4], 8, -12, "A''"}, {tx[4], tz[5], 8, -12, "B''"}});
+    using namespace TwoViews;
+    const double trueLength = std::hypot(tx[B1] - tx[A1], tz[B1] - tz[A1]);
+    tx[A2] = tx[B1] + 140 * ScaleX;
+    tz[A2] = OriginY - 20 * ScaleY;
+    tz[B2] = tz[A2] - trueLength;
+    Line(SegmentPen, tx[A2], tz[A2], tx[A2], tz[B2]);
+    PointMark5(tx[A2], tz[A2], ColorBrush(14));
+    PointMark5(tx[A2], tz[B2], ColorBrush(14));
+    Labels(20, 0, 3, {{tx[A2], tz[A2], 8, -12, "A''"}, {tx[A2], tz[B2], 8, -12, "B''"}});
     LabelFont(14, 0, 0);
-    TextAt(Trunc(tx[4] + 19 * ScaleY), Trunc(tz[4] - 2 * ScaleY), "2");
-    TextAt(Trunc(tx[4] + 19 * ScaleY), Trunc(tz[5] - 2 * ScaleY), "2");
+    TextAt(Trunc(tx[A2] + 19 * ScaleY), Trunc(tz[A2] - 2 * ScaleY), "2");
+    TextAt(Trunc(tx[A2] + 19 * ScaleY), Trunc(tz[B2] - 2 * ScaleY), "2");
     ReleaseFont();
 }
 
 void Step9() {
-    ty[4] = ty[2];
-    Line(LinkPen, tx[4], tz[4], tx[4], ty[4]);
-    plan.Line(DotPen, 3, 4);
-    PointMark5(tx[4], tz[4], ColorBrush(14));
-    PointMark5(tx[3], ty[3], ColorBrush(14));
-    PointMark5(tx[4], ty[4], ColorBrush(4));
-    plan.Labels(20, 0, 3, {{4, -20, 4, "A'"}, {4, 0, 4, "= B'"}});
+    using namespace TwoViews;
+    ty[A2] = ty[A1];
+    Line(LinkPen, tx[A2], tz[A2], tx[A2], ty[A2]);
+    plan.Line(DotPen, B1, A2);
+    PointMark5(tx[A2], tz[A2], ColorBrush(14));
+    PointMark5(tx[B1], ty[B1], ColorBrush(14));
+    PointMark5(tx[A2], ty[A2], ColorBrush(4));
+    plan.Labels(20, 0, 3, {{A2, -20, 4, "A'"}, {A2, 0, 4, "= B'"}});
     LabelFont(14, 0, 0);
-    TextAt(Trunc(tx[4] - 9 * ScaleY), Trunc(ty[4] + 14 * ScaleY), "2");
-    TextAt(Trunc(tx[4] + 27 * ScaleY), Trunc(ty[4] + 14 * ScaleY), "2");
+    TextAt(Trunc(tx[A2] - 9 * ScaleY), Trunc(ty[A2] + 14 * ScaleY), "2");
+    TextAt(Trunc(tx[A2] + 27 * ScaleY), Trunc(ty[A2] + 14 * ScaleY), "2");
     ReleaseFont();
 }
 

@@ -19,6 +19,22 @@ namespace {
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
+// The point table: plans in tx/ty, front views in tx/tz.  The triangle
+// ABC, the line a from M to L; the point 1 where the horizontal h through C
+// meets AB, the end of the perpendicular m in the plan, the point 2 where
+// the frontal f through A meets BC, the end of m in the front view; N on m
+// at L's height, the foot O of the perpendicular from M' on L'N', the end
+// of the leg z laid off from M' along L'N' (the hypotenuse is the radius
+// R), M turned into the level through LN, the end of a side of the angle
+// there, the corners of the right-angle sign at the turned M; the foot of
+// a perpendicular for its right-angle sign, whose corners follow it, and
+// the end of f''.  Step 13 keeps the middles of the radius before and after
+// the turn in the foot's entries.
+enum : int {
+    A, B, C, M, L, One, PerpPlanEnd, Two, PerpFrontEnd, N, O, ZLegEnd, MTurned, AngleSideEnd, SignAtMTurned,
+    Foot = 30, SignAtFoot, FEnd = 35, MidR = Foot, MidRTurned = SignAtFoot,
+};
+
 // The point of the line through (cx, cy) of slope k at distance r from it,
 // on the side of the smaller x (A) or the larger x (B).
 void CutInto(int i, double cx, double cy, double r, double k, bool b, bool frontal = false) {
@@ -35,7 +51,7 @@ void CutInto(int i, double cx, double cy, double r, double k, bool b, bool front
 enum DotPlace { NoDot, DotAtMiddle, DotLower };
 RightAngleCorners CornersInto(double fx, double fy, double k, bool pB, bool qB, bool sB, DotPlace dot, int first,
                               bool frontal) {
-    double* ys = frontal ? &tz[0] : &ty[0];
+    double* ys = frontal ? tz.data() : ty.data();
     const double r = 13 * ScaleY;
     const Crossings ends2 = IntersectLineCircle(fx, fy, r, fx, fy, -1 / k);
     tx[first] = pB ? ends2.b.x : ends2.a.x;
@@ -57,8 +73,8 @@ RightAngleCorners CornersInto(double fx, double fy, double k, bool pB, bool qB, 
 // The slopes of the plane's horizontal h' and frontal f'' and of the
 // horizontal L'N' (the axis of the turn).
 double SlopeH, SlopeF, SlopeLN;
-// The corners of the triangles ABC (0, 3) and LMN (10, 13) in both views,
-// whole pixels, kept for the redraws.
+// The corners of the triangles ABC (from 0 and 3) and LMN (from 10 and 13)
+// in both views, whole pixels, kept for the redraws.
 POINT PictureCorners[16];
 
 void StoreCorners(int first, std::initializer_list<int> points, bool frontal) {
@@ -73,11 +89,11 @@ void BoxTriangles() {
 }
 void GivenLine() {
     Select(ThickPen(4));
-    front.Line(3, 4);
-    plan.Line(3, 4);
+    front.Line(M, L);
+    plan.Line(M, L);
 }
 void TriangleCircles() {
-    for (int i = 0; i < 3; ++i) {
+    for (int i = A; i <= C; ++i) {
         OpenPoint5(tx[i], ty[i]);
         OpenPoint5(tx[i], tz[i]);
     }
@@ -85,13 +101,13 @@ void TriangleCircles() {
 // The labels of the triangle's vertices; cy and cx nudge those of C.
 void TriangleLabels(double cDy, double cDx) {
     Labels(21, 3,
-           {{tx[0], tz[0], -24, -10, "A''"}, {tx[1], tz[1], -8, -21, "B''"}, {tx[2], tz[2], -20, cDy, "C ''"},
-            {tx[0], ty[0], -10, -22, "A'"}, {tx[1], ty[1], -8, -21, "B'"}, {tx[2], ty[2], cDx, -4, "C '"}});
+           {{tx[A], tz[A], -24, -10, "A''"}, {tx[B], tz[B], -8, -21, "B''"}, {tx[C], tz[C], -20, cDy, "C ''"},
+            {tx[A], ty[A], -10, -22, "A'"}, {tx[B], ty[B], -8, -21, "B'"}, {tx[C], ty[C], cDx, -4, "C '"}});
 }
 void Perpendiculars() {
     Select(ThickPen(9));
-    front.Line(3, 8);
-    plan.Line(3, 6);
+    front.Line(M, PerpFrontEnd);
+    plan.Line(M, PerpPlanEnd);
 }
 
 // ------------------------------------------------------------- text pages
@@ -205,121 +221,125 @@ void Step0() {
     StoreViewPoint(2, 310, 485, 170);
     StoreViewPoint(3, 350, 270, 180);
     StoreViewPoint(4, 515, 430, 85);
-    StoreCorners(0, {0, 1, 2}, false);
-    StoreCorners(3, {0, 1, 2}, true);
+    StoreCorners(0, {A, B, C}, false);
+    StoreCorners(3, {A, B, C}, true);
     BoxTriangles();
     GivenLine();
     TriangleCircles();
     SelectTextColour(BlackText);
     TriangleLabels(7, 6);
-    Labels(21, 3, {{tx[3], tz[3], 80, -45, "a''"}, {tx[3], ty[3], 80, 52, "a'"}});
+    Labels(21, 3, {{tx[M], tz[M], 80, -45, "a''"}, {tx[M], ty[M], 80, 52, "a'"}});
     Text5_20Page1();
 }
 
 void Step1() {
-    const double slopeABf = front.Slope(0, 1);
-    const double slopeABh = plan.Slope(0, 1);
-    tz[5] = tz[2];
-    tx[5] = tx[0] + (tz[2] - tz[0]) / slopeABf;
-    ty[5] = ty[0] + (tx[5] - tx[0]) * slopeABh;
+    const double slopeABf = front.Slope(A, B);
+    const double slopeABh = plan.Slope(A, B);
+    tz[One] = tz[C];
+    tx[One] = tx[A] + (tz[C] - tz[A]) / slopeABf;
+    ty[One] = ty[A] + (tx[One] - tx[A]) * slopeABh;
     Select(ThickPen(6));
-    DrawLine(tx[2], tz[2], tx[5] - Sx(50), tz[2]);
-    plan.Line(2, 5);
-    Line(ThinPen(10), tx[5], ty[5], tx[5], tz[5]);
-    front.Dots(ThinPen(9), ColorBrush(9), {5}, 2);
-    plan.Dots(ThinPen(9), ColorBrush(9), {5}, 2);
-    OpenPoint5(tx[2], tz[2]);
-    OpenPoint5(tx[2], ty[2]);
-    Labels(21, 3, {{tx[5], tz[5], -44, -22, "h''"}, {tx[5], ty[5], 100, 47, "h'"}});
-    Labels(16, 0, {{tx[5], tz[5], -13, -18, "1''"}, {tx[5], ty[5], -13, -16, "1'"}});
+    DrawLine(tx[C], tz[C], tx[One] - Sx(50), tz[C]);
+    plan.Line(C, One);
+    Line(ThinPen(10), tx[One], ty[One], tx[One], tz[One]);
+    front.Dots(ThinPen(9), ColorBrush(9), {One}, 2);
+    plan.Dots(ThinPen(9), ColorBrush(9), {One}, 2);
+    OpenPoint5(tx[C], tz[C]);
+    OpenPoint5(tx[C], ty[C]);
+    Labels(21, 3, {{tx[One], tz[One], -44, -22, "h''"}, {tx[One], ty[One], 100, 47, "h'"}});
+    Labels(16, 0, {{tx[One], tz[One], -13, -18, "1''"}, {tx[One], ty[One], -13, -16, "1'"}});
     Text5_20Page2();
 }
 
 void Step2() {
-    SlopeH = plan.Slope(2, 5);
-    CutInto(6, tx[3], ty[3], 260 * ScaleY, -1 / SlopeH, false);
-    plan.Meet(30, 2, SlopeH, 3, -1 / SlopeH);
-    plan.Line(ThickPen(9), 3, 6);
-    OpenPoint5(tx[3], ty[3]);
-    OpenPoint5(tx[3], tz[3]);
-    RightAngleSign(CornersInto(tx[30], ty[30], SlopeH, true, false, false, DotLower, 31, false), Sy(2));
-    Labels(21, 3, {{tx[6], ty[6], -22, -17, "m'"}, {tx[3], ty[3], -5, -22, "M '"}, {tx[3], tz[3], -5, 3, "M ''"}});
+    SlopeH = plan.Slope(C, One);
+    CutInto(PerpPlanEnd, tx[M], ty[M], 260 * ScaleY, -1 / SlopeH, false);
+    plan.Meet(Foot, C, SlopeH, M, -1 / SlopeH);
+    plan.Line(ThickPen(9), M, PerpPlanEnd);
+    OpenPoint5(tx[M], ty[M]);
+    OpenPoint5(tx[M], tz[M]);
+    RightAngleSign(CornersInto(tx[Foot], ty[Foot], SlopeH, true, false, false, DotLower, SignAtFoot, false), Sy(2));
+    Labels(21, 3,
+           {{tx[PerpPlanEnd], ty[PerpPlanEnd], -22, -17, "m'"}, {tx[M], ty[M], -5, -22, "M '"},
+            {tx[M], tz[M], -5, 3, "M ''"}});
 }
 
 void Step3() {
-    const double slopeBAh = plan.Slope(2, 1);
-    const double slopeBAf = front.Slope(2, 1);
-    ty[7] = ty[0];
-    tx[7] = tx[1] + (ty[0] - ty[1]) / slopeBAh;
-    tz[7] = tz[1] + (tx[7] - tx[1]) * slopeBAf;
-    SlopeF = front.Slope(0, 7);
-    tx[35] = tx[7] + Sx(60);
-    tz[35] = tz[0] + (tx[35] - tx[0]) * SlopeF;
+    const double slopeBAh = plan.Slope(C, B);
+    const double slopeBAf = front.Slope(C, B);
+    ty[Two] = ty[A];
+    tx[Two] = tx[B] + (ty[A] - ty[B]) / slopeBAh;
+    tz[Two] = tz[B] + (tx[Two] - tx[B]) * slopeBAf;
+    SlopeF = front.Slope(A, Two);
+    tx[FEnd] = tx[Two] + Sx(60);
+    tz[FEnd] = tz[A] + (tx[FEnd] - tx[A]) * SlopeF;
     Select(ThickPen(3));
-    front.Line(0, 35);
-    DrawLine(tx[0], ty[0], tx[7] + Sx(40), ty[0]);
-    Line(ThinPen(10), tx[7], ty[7], tx[7], tz[7]);
-    front.Dots(ThinPen(9), ColorBrush(9), {7}, 2);
-    plan.Dots(ThinPen(9), ColorBrush(9), {7}, 2);
-    OpenPoint5(tx[0], tz[0]);
-    OpenPoint5(tx[0], ty[0]);
-    Labels(20, 3, {{tx[7], tz[7], -60, 48, "f ''"}, {tx[7], ty[0], -60, -25, "f '"}});
-    Labels(16, 0, {{tx[7], tz[7], -3, -20, "2''"}, {tx[7], ty[7], 4, -18, "2'"}});
+    front.Line(A, FEnd);
+    DrawLine(tx[A], ty[A], tx[Two] + Sx(40), ty[A]);
+    Line(ThinPen(10), tx[Two], ty[Two], tx[Two], tz[Two]);
+    front.Dots(ThinPen(9), ColorBrush(9), {Two}, 2);
+    plan.Dots(ThinPen(9), ColorBrush(9), {Two}, 2);
+    OpenPoint5(tx[A], tz[A]);
+    OpenPoint5(tx[A], ty[A]);
+    Labels(20, 3, {{tx[Two], tz[Two], -60, 48, "f ''"}, {tx[Two], ty[A], -60, -25, "f '"}});
+    Labels(16, 0, {{tx[Two], tz[Two], -3, -20, "2''"}, {tx[Two], ty[Two], 4, -18, "2'"}});
 }
 
 void Step4() {
-    CutInto(8, tx[3], tz[3], 185 * ScaleY, -1 / SlopeF, false, true);
-    front.Meet(30, 0, SlopeF, 3, -1 / SlopeF);
-    front.Line(ThickPen(9), 3, 8);
-    OpenPoint5(tx[3], tz[3]);
-    RightAngleSign(CornersInto(tx[30], tz[30], SlopeF, true, true, true, DotAtMiddle, 31, true), Sy(2));
-    front.Labels(21, 0, 3, {{8, 3, -20, "m''"}});
+    CutInto(PerpFrontEnd, tx[M], tz[M], 185 * ScaleY, -1 / SlopeF, false, true);
+    front.Meet(Foot, A, SlopeF, M, -1 / SlopeF);
+    front.Line(ThickPen(9), M, PerpFrontEnd);
+    OpenPoint5(tx[M], tz[M]);
+    RightAngleSign(CornersInto(tx[Foot], tz[Foot], SlopeF, true, true, true, DotAtMiddle, SignAtFoot, true), Sy(2));
+    front.Labels(21, 0, 3, {{PerpFrontEnd, 3, -20, "m''"}});
 }
 
 void Step5() {
-    WhiteRectPx(0, 0, tx[3] - Sx(5), ScreenHeight);
+    WhiteRectPx(0, 0, tx[M] - Sx(5), ScreenHeight);
     BoxTriangles();
     GivenLine();
     Perpendiculars();
     TriangleCircles();
-    OpenPoint5(tx[3], ty[3]);
-    OpenPoint5(tx[3], tz[3]);
+    OpenPoint5(tx[M], ty[M]);
+    OpenPoint5(tx[M], tz[M]);
     SelectTextColour(BlackText);
     TriangleLabels(5, 4);
     Labels(21, 3,
-           {{tx[6], ty[6], -22, -17, "m'"}, {tx[8], tz[8], 3, -20, "m''"}, {tx[3], ty[3], -5, -22, "M '"},
-            {tx[3], tz[3], -5, 3, "M ''"}});
+           {{tx[PerpPlanEnd], ty[PerpPlanEnd], -22, -17, "m'"}, {tx[PerpFrontEnd], tz[PerpFrontEnd], 3, -20, "m''"},
+            {tx[M], ty[M], -5, -22, "M '"},
+            {tx[M], tz[M], -5, 3, "M ''"}});
 }
 
 void Step6() {
-    tz[9] = tz[4];
-    tx[9] = tx[3] - (tz[4] - tz[3]) * SlopeF;
-    ty[9] = ty[3] - (tx[9] - tx[3]) / SlopeH;
+    tz[N] = tz[L];
+    tx[N] = tx[M] - (tz[L] - tz[M]) * SlopeF;
+    ty[N] = ty[M] - (tx[N] - tx[M]) / SlopeH;
     Select(DashDotPen(9));
-    front.Line(4, 9);
-    plan.Line(4, 9);
-    Line(ThinPen(10), tx[9], ty[9], tx[9], tz[9]);
-    OpenPoint5(tx[3], ty[3]);
-    OpenPoint5(tx[3], tz[3]);
-    OpenPoint5(tx[4], ty[4]);
-    OpenPoint5(tx[4], tz[4]);
-    OpenPoint5(tx[9], ty[9], ThinPen(9));
-    OpenPoint5(tx[9], tz[9], ThinPen(9));
+    front.Line(L, N);
+    plan.Line(L, N);
+    Line(ThinPen(10), tx[N], ty[N], tx[N], tz[N]);
+    OpenPoint5(tx[M], ty[M]);
+    OpenPoint5(tx[M], tz[M]);
+    OpenPoint5(tx[L], ty[L]);
+    OpenPoint5(tx[L], tz[L]);
+    OpenPoint5(tx[N], ty[N], ThinPen(9));
+    OpenPoint5(tx[N], tz[N], ThinPen(9));
     Labels(20, 3,
-           {{tx[4], tz[4], -16, -22, "L''"}, {tx[9], tz[9], 3, -22, "N ''"}, {tx[4], ty[4], -3, -25, "L'"},
-            {tx[9], ty[9], -24, -22, "N '"}});
+           {{tx[L], tz[L], -16, -22, "L''"}, {tx[N], tz[N], 3, -22, "N ''"}, {tx[L], ty[L], -3, -25, "L'"},
+            {tx[N], ty[N], -24, -22, "N '"}});
     Text5_20Page3();
 }
 
 void Step7() {
-    StoreCorners(10, {3, 4, 9}, false);
-    StoreCorners(13, {3, 4, 9}, true);
+    StoreCorners(10, {M, L, N}, false);
+    StoreCorners(13, {M, L, N}, true);
     Select(ThickPen(14));
-    front.Line(3, 8);
-    plan.Line(3, 6);
-    WhiteRectPx(tx[6] - Sx(22), ty[6] - Sy(17), tx[6] + Sx(8), ty[6] + Sy(13));
-    WhiteRectPx(tx[8] + Sx(3), tz[8] - Sy(20), tx[8] + Sx(33), tz[8] + Sy(10));
-    DrawLine(tx[9], ty[9], tx[9], tz[9]);
+    front.Line(M, PerpFrontEnd);
+    plan.Line(M, PerpPlanEnd);
+    WhiteRectPx(tx[PerpPlanEnd] - Sx(22), ty[PerpPlanEnd] - Sy(17), tx[PerpPlanEnd] + Sx(8), ty[PerpPlanEnd] + Sy(13));
+    WhiteRectPx(tx[PerpFrontEnd] + Sx(3), tz[PerpFrontEnd] - Sy(20), tx[PerpFrontEnd] + Sx(33),
+                tz[PerpFrontEnd] + Sy(10));
+    DrawLine(tx[N], ty[N], tx[N], tz[N]);
     // The erased perpendiculars and link crossed the triangles ABC:
     // they are drawn again, the triangle LMN over them.
     BoxTriangles();
@@ -329,107 +349,107 @@ void Step7() {
     DrawPolygon(&PictureCorners[10], 3);
     DrawPolygon(&PictureCorners[13], 3);
     Select(DashDotPen(9));
-    front.Line(4, 9);
-    plan.Line(4, 9);
+    front.Line(L, N);
+    plan.Line(L, N);
     Select(ThickPen(9));
-    front.Line(3, 9);
-    plan.Line(3, 9);
+    front.Line(M, N);
+    plan.Line(M, N);
     GivenLine();
-    OpenPoint5(tx[9], ty[9], ThinPen(9));
-    OpenPoint5(tx[9], tz[9], ThinPen(9));
-    OpenPoint5(tx[3], ty[3]);
-    OpenPoint5(tx[3], tz[3]);
-    OpenPoint5(tx[4], ty[4]);
-    OpenPoint5(tx[4], tz[4]);
+    OpenPoint5(tx[N], ty[N], ThinPen(9));
+    OpenPoint5(tx[N], tz[N], ThinPen(9));
+    OpenPoint5(tx[M], ty[M]);
+    OpenPoint5(tx[M], tz[M]);
+    OpenPoint5(tx[L], ty[L]);
+    OpenPoint5(tx[L], tz[L]);
     SelectTextColour(BlackText);
     TriangleLabels(5, 4);
 }
 
 void Step8() {
-    SlopeLN = plan.Slope(4, 9);
-    plan.Meet(10, 3, -1 / SlopeLN, 4, SlopeLN);
-    tz[10] = tz[4];
-    RightAngleSign(CornersInto(tx[10], ty[10], SlopeLN, true, false, false, DotLower, 31, false), Sy(2));
+    SlopeLN = plan.Slope(L, N);
+    plan.Meet(O, M, -1 / SlopeLN, L, SlopeLN);
+    tz[O] = tz[L];
+    RightAngleSign(CornersInto(tx[O], ty[O], SlopeLN, true, false, false, DotLower, SignAtFoot, false), Sy(2));
     Select(ThinPen(9));
-    plan.Line(3, 10);
-    plan.Dots(ThinPen(9), ColorBrush(9), {10});
-    OpenPoint5(tx[3], ty[3]);
+    plan.Line(M, O);
+    plan.Dots(ThinPen(9), ColorBrush(9), {O});
+    OpenPoint5(tx[M], ty[M]);
     SelectTextColour(BlackText);
-    plan.Labels(19, 0, 3, {{10, 2, 5, "O '"}});
+    plan.Labels(19, 0, 3, {{O, 2, 5, "O '"}});
 }
 
 void Step9() {
-    Line(ThinPen(10), tx[10], tz[4], tx[10], ty[10]);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[10], tz[4]}});
-    plan.Dots(ThinPen(9), ColorBrush(9), {10});
-    Labels(19, 3, {{tx[10], tz[4], -2, -20, "O ''"}});
+    Line(ThinPen(10), tx[O], tz[L], tx[O], ty[O]);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[O], tz[L]}});
+    plan.Dots(ThinPen(9), ColorBrush(9), {O});
+    Labels(19, 3, {{tx[O], tz[L], -2, -20, "O ''"}});
 }
 
 void Step10() {
-    front.Line(3, 10);
-    OpenPoint5(tx[3], tz[3]);
+    front.Line(M, O);
+    OpenPoint5(tx[M], tz[M]);
 }
 
 void Step11() {
-    Line(ThinPen(10), tx[3], tz[3], tx[4] - Sx(30), tz[3]);
-    OpenPoint5(tx[3], tz[3]);
-    Line(ThickPen(13), tx[4] - Sx(35), tz[3], tx[4] - Sx(35), tz[4]);
+    Line(ThinPen(10), tx[M], tz[M], tx[L] - Sx(30), tz[M]);
+    OpenPoint5(tx[M], tz[M]);
+    Line(ThickPen(13), tx[L] - Sx(35), tz[M], tx[L] - Sx(35), tz[L]);
     Select(ThinPen(0));
-    DrawTriangleSign(Trunc(tx[4] - Sx(27)), Trunc(tz[3] - Sy(40)), Trunc(11 * ScaleY));
-    Labels(21, 3, {{tx[4], tz[3], -9, -55, "z"}});
+    DrawTriangleSign(Trunc(tx[L] - Sx(27)), Trunc(tz[M] - Sy(40)), Trunc(11 * ScaleY));
+    Labels(21, 3, {{tx[L], tz[M], -9, -55, "z"}});
 }
 
 void Step12() {
-    CutInto(11, tx[3], ty[3], tz[3] - tz[10], SlopeLN, true);
-    RadiusM = std::hypot(tx[11] - tx[10], ty[11] - ty[10]);
-    plan.Line(ThickPen(13), 11, 3);
+    CutInto(ZLegEnd, tx[M], ty[M], tz[M] - tz[O], SlopeLN, true);
+    RadiusM = std::hypot(tx[ZLegEnd] - tx[O], ty[ZLegEnd] - ty[O]);
+    plan.Line(ThickPen(13), ZLegEnd, M);
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    plan.Line(10, 11);
-    Dot(plan.At(10), FloatScaled{3});
-    OpenPoint5(tx[3], ty[3]);
-    plan.Labels(21, 0, 3, {{11, -70, 58, "R"}});
+    plan.Line(O, ZLegEnd);
+    Dot(plan.At(O), FloatScaled{3});
+    OpenPoint5(tx[M], ty[M]);
+    plan.Labels(21, 0, 3, {{ZLegEnd, -70, 58, "R"}});
 }
 
 void Step13() {
-    CutInto(12, tx[10], ty[10], RadiusM, -1 / SlopeLN, false);
-    const double slopeTurned = plan.Slope(10, 11);
-    tx[30] = (tx[10] + tx[11]) / 2;
-    ty[30] = (ty[10] + ty[11]) / 2;
-    tx[31] = 0.6 * tx[10] + 0.4 * tx[12];
-    ty[31] = 0.6 * ty[10] + 0.4 * ty[12];
+    CutInto(MTurned, tx[O], ty[O], RadiusM, -1 / SlopeLN, false);
+    const double slopeTurned = plan.Slope(O, ZLegEnd);
+    tx[MidR] = (tx[O] + tx[ZLegEnd]) / 2;
+    ty[MidR] = (ty[O] + ty[ZLegEnd]) / 2;
+    tx[MidRTurned] = 0.6 * tx[O] + 0.4 * tx[MTurned];
+    ty[MidRTurned] = 0.6 * ty[O] + 0.4 * ty[MTurned];
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    plan.Line(10, 12);
-    DrawCircleArcBetweenSlopes(tx[10], ty[10], RadiusM, -1 / SlopeLN, slopeTurned, SecondToFirst);
-    Dot(plan.At(10), FloatScaled{3});
-    OpenPoint5(tx[12], ty[12]);
+    plan.Line(O, MTurned);
+    DrawCircleArcBetweenSlopes(tx[O], ty[O], RadiusM, -1 / SlopeLN, slopeTurned, SecondToFirst);
+    Dot(plan.At(O), FloatScaled{3});
+    OpenPoint5(tx[MTurned], ty[MTurned]);
     Select(ThinPen(0));
-    for (int p : {30, 31}) DrawLine(tx[p] - Sx(8), ty[p] - Sy(4), tx[p] + Sx(8), ty[p] + Sy(4));
-    DrawLine(tx[12] - Sx(27), ty[12] + Sy(3), tx[12] - Sx(7), ty[12] + Sy(3));
-    plan.Labels(20, 0, 3, {{12, -27, 3, "M '"}});
+    for (int p : {MidR, MidRTurned}) DrawLine(tx[p] - Sx(8), ty[p] - Sy(4), tx[p] + Sx(8), ty[p] + Sy(4));
+    DrawLine(tx[MTurned] - Sx(27), ty[MTurned] + Sy(3), tx[MTurned] - Sx(7), ty[MTurned] + Sy(3));
+    plan.Labels(20, 0, 3, {{MTurned, -27, 3, "M '"}});
 }
 
 void Step14() {
-    plan.Line(ThickPen(9), 9, 12);
+    plan.Line(ThickPen(9), N, MTurned);
     Select(ThickPen(4));
-    PathTo({tx[4], ty[4]});
-    OpenPoint5(tx[12], ty[12]);
-    OpenPoint5(tx[4], ty[4]);
-    OpenPoint5(tx[9], ty[9]);
+    PathTo({tx[L], ty[L]});
+    OpenPoint5(tx[MTurned], ty[MTurned]);
+    OpenPoint5(tx[L], ty[L]);
+    OpenPoint5(tx[N], ty[N]);
 }
 
 void Step15() {
-    const double slopeToL = plan.Slope(12, 4);
-    const double slopeToN = plan.Slope(12, 9);
-    CutInto(13, tx[12], ty[12], 67 * ScaleY, -1 / slopeToL, false);
+    const double slopeToL = plan.Slope(MTurned, L);
+    const double slopeToN = plan.Slope(MTurned, N);
+    CutInto(AngleSideEnd, tx[MTurned], ty[MTurned], 67 * ScaleY, -1 / slopeToL, false);
     Select(ThinPen(0));
-    plan.Line(12, 13);
-    DrawCircleArcBetweenSlopes(tx[12], ty[12], 50 * ScaleY, slopeToN, -1 / slopeToL, SecondToSecond);
-    RightAngleSign(CornersInto(tx[12], ty[12], slopeToL, false, true, true, NoDot, 14, false), 0);
+    plan.Line(MTurned, AngleSideEnd);
+    DrawCircleArcBetweenSlopes(tx[MTurned], ty[MTurned], 50 * ScaleY, slopeToN, -1 / slopeToL, SecondToSecond);
+    RightAngleSign(CornersInto(tx[MTurned], ty[MTurned], slopeToL, false, true, true, NoDot, SignAtMTurned, false), 0);
     Select(ThinPen(4));
-    plan.Dot(12, 2);
-    plan.Labels(20, 1, 0, {{13, 7, -9, "a"}});
+    plan.Dot(MTurned, 2);
+    plan.Labels(20, 1, 0, {{AngleSideEnd, 7, -9, "a"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,

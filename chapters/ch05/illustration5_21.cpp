@@ -17,6 +17,21 @@ namespace {
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
+// The point table: plans in tx/ty, front views in tx/tz.  The top of the
+// frontal trace f0 (only x and z), the point of X where the traces meet,
+// the end of the horizontal trace h0; A on f0 and B on h0 (A' and B'' on
+// X); the rabatted B, end of h0 and C; the point 1 where the rabatted
+// frontal through C meets the rabatted h0, and 1 itself on h0 (1'' on X);
+// the end of the frontal through C and 1 (f'', f' at 1's y); C'', kept in
+// tx/ty (C' is at 1's y).  Then the marks: the middles of the segments from
+// the traces' meeting point to B' and to the rabatted B (equal lengths),
+// the middles of the rabatted BC and AB, and the right-angle sign at the
+// rabatted B (its side ends, corner and dot).
+enum : int {
+    FTraceEnd, TracesMeet, HTraceEnd, A, B, BRabatted, HTraceRabattedEnd, CRabatted, OneRabatted, One, FEnd, CFront,
+    MidToB = 20, MidToBRabatted, MidBC, MidAB, SignOnBC = 25, SignOnAB, SignCorner, SignDot,
+};
+
 // The slopes of the horizontal trace h0 and of its rabatted position; the
 // small quadrilateral at the rabatted B, wiped by one step and filled by the
 // next; the triangle's projections, stored by the step that finds C.
@@ -34,39 +49,39 @@ void CutLineInto(int i, double cx, double cy, double r, double px, double py, do
 
 // B̄ lies left of X on 4:3 windows; on a window much wider, right of it.
 // The rabatted trace and the arcs that end on it take B̄'s side.
-bool RabattedLeft() { return tx[5] < tx[1]; }
+bool RabattedLeft() { return tx[BRabatted] < tx[TracesMeet]; }
 
 void TracesInPen(Pen pen) {
     Select(pen);
-    DrawLine(tx[0], tz[0], tx[1], ty[1]);
-    PathTo({tx[2], ty[2]});
+    DrawLine(tx[FTraceEnd], tz[FTraceEnd], tx[TracesMeet], ty[TracesMeet]);
+    PathTo({tx[HTraceEnd], ty[HTraceEnd]});
 }
 void TraceLabelsS() {
-    Labels(21, 0, 3, {{tx[0], tz[0], -40, -27, "f"}, {tx[2], ty[2], -1, -26, "h"}});
-    Labels(15, 0, 0, {{tx[0], tz[0], -32, -17, "0"}, {tx[2], ty[2], 11, -15, "0"}});
-    Labels(24, 1, 0, {{tx[0], tz[0], -22, -30, "(S)"}, {tx[2], ty[2], 20, -29, "(S)"}});
+    Labels(21, 0, 3, {{tx[FTraceEnd], tz[FTraceEnd], -40, -27, "f"}, {tx[HTraceEnd], ty[HTraceEnd], -1, -26, "h"}});
+    Labels(15, 0, 0, {{tx[FTraceEnd], tz[FTraceEnd], -32, -17, "0"}, {tx[HTraceEnd], ty[HTraceEnd], 11, -15, "0"}});
+    Labels(24, 1, 0, {{tx[FTraceEnd], tz[FTraceEnd], -22, -30, "(S)"}, {tx[HTraceEnd], ty[HTraceEnd], 20, -29, "(S)"}});
 }
 void LabelsOfTracesAB() {
     SelectTextColour(BlackText);
     TraceLabelsS();
     Labels(21, 0, 3,
-           {{tx[3], ty[1], -20, -22, "A'"}, {tx[3], tz[3], -28, -11, "A''"}, {tx[4], ty[4], -20, 4, "B'"},
-            {tx[4], ty[1], 7, 4, "B''"}});
+           {{tx[A], ty[TracesMeet], -20, -22, "A'"}, {tx[A], tz[A], -28, -11, "A''"}, {tx[B], ty[B], -20, 4, "B'"},
+            {tx[B], ty[TracesMeet], 7, 4, "B''"}});
 }
 // The rotation arc of B about X from B' to B̄ (and that of 1 at step 9).
 void RabatmentArc(double r) {
     Select(ThinPen(9));
-    DrawCircleArcBetweenSlopes(tx[1], ty[1], r, SlopeH0, SlopeH0Rabatted, RabattedLeft() ? 1 : 0);
+    DrawCircleArcBetweenSlopes(tx[TracesMeet], ty[TracesMeet], r, SlopeH0, SlopeH0Rabatted, RabattedLeft() ? 1 : 0);
 }
 void TicksAndMark() {
     Select(ThinPen(0));
     Select(ColorBrush(0));
-    DrawLine(tx[22] - Sx(11), ty[22] - Sy(2), tx[22] + Sx(5), ty[22] + Sy(6));
-    DrawLine(tx[22] - Sx(5), ty[22] - Sy(6), tx[22] + Sx(11), ty[22] + Sy(2));
-    DrawLine(tx[23] - Sx(8), ty[23] + Sy(2), tx[23] + Sx(8), ty[23] - Sy(2));
-    DrawLine(tx[23] - Sx(5), ty[23] + Sy(8), tx[23] + Sx(11), ty[23] + Sy(4));
-    plan.Path({25, 27, 26});
-    plan.Dot(28, 2);
+    DrawLine(tx[MidBC] - Sx(11), ty[MidBC] - Sy(2), tx[MidBC] + Sx(5), ty[MidBC] + Sy(6));
+    DrawLine(tx[MidBC] - Sx(5), ty[MidBC] - Sy(6), tx[MidBC] + Sx(11), ty[MidBC] + Sy(2));
+    DrawLine(tx[MidAB] - Sx(8), ty[MidAB] + Sy(2), tx[MidAB] + Sx(8), ty[MidAB] - Sy(2));
+    DrawLine(tx[MidAB] - Sx(5), ty[MidAB] + Sy(8), tx[MidAB] + Sx(11), ty[MidAB] + Sy(4));
+    plan.Path({SignOnBC, SignCorner, SignOnAB});
+    plan.Dot(SignDot, 2);
 }
 void Projections(Pen pen) {
     Select(pen);
@@ -143,233 +158,237 @@ namespace {
 void Step0() {
     SetCaption("   5.21  Построить  равнобедренный  треугольник  в  плоскости");
     OriginY = Sy(357);
-    tx[0] = Sx(450);
-    tz[0] = OriginY - Sy(280);
-    tx[1] = Sx(150);
-    ty[1] = OriginY;
-    tx[2] = Sx(400);
-    ty[2] = OriginY + Sy(190);
-    tx[3] = 0.2 * tx[0] + 0.8 * tx[1];
-    tz[3] = 0.2 * tz[0] + 0.8 * ty[1];
-    tx[4] = 0.78 * tx[2] + 0.22 * tx[1];
-    ty[4] = 0.78 * ty[2] + 0.22 * ty[1];
+    tx[FTraceEnd] = Sx(450);
+    tz[FTraceEnd] = OriginY - Sy(280);
+    tx[TracesMeet] = Sx(150);
+    ty[TracesMeet] = OriginY;
+    tx[HTraceEnd] = Sx(400);
+    ty[HTraceEnd] = OriginY + Sy(190);
+    tx[A] = 0.2 * tx[FTraceEnd] + 0.8 * tx[TracesMeet];
+    tz[A] = 0.2 * tz[FTraceEnd] + 0.8 * ty[TracesMeet];
+    tx[B] = 0.78 * tx[HTraceEnd] + 0.22 * tx[TracesMeet];
+    ty[B] = 0.78 * ty[HTraceEnd] + 0.22 * ty[TracesMeet];
     ProjectionAxis(Sx(460));
     Select(EmeraldPen);
-    DrawLine(tx[3], tz[3], tx[3], ty[1]);
-    DrawLine(tx[4], ty[4], tx[4], ty[1]);
+    DrawLine(tx[A], tz[A], tx[A], ty[TracesMeet]);
+    DrawLine(tx[B], ty[B], tx[B], ty[TracesMeet]);
     TracesInPen(ThickPen(4));
-    Dots(ThinPen(4), ColorBrush(14), {front.At(3)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {plan.At(4)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[3], ty[1]}}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[4], ty[1]}}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {front.At(A)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {plan.At(B)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[A], ty[TracesMeet]}}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[B], ty[TracesMeet]}}, FloatScaled{3});
     LabelsOfTracesAB();
     Text5_21Page1();
 }
 
 void Step1() {
-    RadiusB = std::hypot(tx[4] - tx[1], ty[4] - ty[1]);
-    SlopeF0 = (tz[0] - ty[1]) / (tx[0] - tx[1]);
-    SlopeH0 = plan.Slope(1, 2);
+    RadiusB = std::hypot(tx[B] - tx[TracesMeet], ty[B] - ty[TracesMeet]);
+    SlopeF0 = (tz[FTraceEnd] - ty[TracesMeet]) / (tx[FTraceEnd] - tx[TracesMeet]);
+    SlopeH0 = plan.Slope(TracesMeet, HTraceEnd);
     // B̄: on the perpendicular from B'' to the frontal trace, at the
     // distance XB' from X, on the far side of the trace.
-    CutLineInto(5, tx[1], ty[1], RadiusB, tx[4], ty[1], -1 / SlopeF0, false);
-    SlopeH0Rabatted = plan.Slope(1, 5);
-    tx[20] = (tx[1] + tx[4]) / 2;
-    ty[20] = (ty[1] + ty[4]) / 2;
-    tx[21] = (tx[1] + tx[5]) / 2;
-    ty[21] = (ty[1] + ty[5]) / 2;
-    Line(ThinPen(9), tx[4], ty[1], tx[5], ty[5]);
+    CutLineInto(BRabatted, tx[TracesMeet], ty[TracesMeet], RadiusB, tx[B], ty[TracesMeet], -1 / SlopeF0, false);
+    SlopeH0Rabatted = plan.Slope(TracesMeet, BRabatted);
+    tx[MidToB] = (tx[TracesMeet] + tx[B]) / 2;
+    ty[MidToB] = (ty[TracesMeet] + ty[B]) / 2;
+    tx[MidToBRabatted] = (tx[TracesMeet] + tx[BRabatted]) / 2;
+    ty[MidToBRabatted] = (ty[TracesMeet] + ty[BRabatted]) / 2;
+    Line(ThinPen(9), tx[B], ty[TracesMeet], tx[BRabatted], ty[BRabatted]);
     RabatmentArc(RadiusB);
-    Dots(ThinPen(4), ColorBrush(14), {plan.At(5)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[4], ty[1]}}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {plan.At(4)}, FloatScaled{3});
-    LabelBar({tx[5], ty[5]}, -23, -10, -13);
-    plan.Labels(21, 0, 3, {{5, -23, -12, "B"}});
+    Dots(ThinPen(4), ColorBrush(14), {plan.At(BRabatted)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[B], ty[TracesMeet]}}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {plan.At(B)}, FloatScaled{3});
+    LabelBar({tx[BRabatted], ty[BRabatted]}, -23, -10, -13);
+    plan.Labels(21, 0, 3, {{BRabatted, -23, -12, "B"}});
     Text5_21Page2();
 }
 
 void Step2() {
-    CutLineInto(6, tx[1], ty[1], RadiusB + 60 * ScaleY, tx[1], ty[1], SlopeH0Rabatted, !RabattedLeft());
-    plan.Line(ThickPen(6), 1, 6);
-    Dots(ThinPen(4), ColorBrush(14), {plan.At(5)}, FloatScaled{3});
+    CutLineInto(HTraceRabattedEnd, tx[TracesMeet], ty[TracesMeet], RadiusB + 60 * ScaleY, tx[TracesMeet],
+                ty[TracesMeet], SlopeH0Rabatted, !RabattedLeft());
+    plan.Line(ThickPen(6), TracesMeet, HTraceRabattedEnd);
+    Dots(ThinPen(4), ColorBrush(14), {plan.At(BRabatted)}, FloatScaled{3});
     Select(ThinPen(0));
-    DrawLine(tx[20] - Sx(8), ty[20] + Sy(4), tx[20] + Sx(8), ty[20] - Sy(4));
-    DrawLine(tx[21] - Sx(8), ty[21] + Sy(2), tx[21] + Sx(8), ty[21] - Sy(2));
-    LabelBar({tx[6], ty[6]}, -15, -3, -30);
-    plan.Labels(21, 0, 3, {{6, -15, -29, "h"}});
-    plan.Labels(15, 0, 0, {{6, -4, -18, "0"}});
-    plan.Labels(24, 1, 0, {{6, 5, -32, "(S)"}});
+    DrawLine(tx[MidToB] - Sx(8), ty[MidToB] + Sy(4), tx[MidToB] + Sx(8), ty[MidToB] - Sy(4));
+    DrawLine(tx[MidToBRabatted] - Sx(8), ty[MidToBRabatted] + Sy(2), tx[MidToBRabatted] + Sx(8),
+             ty[MidToBRabatted] - Sy(2));
+    LabelBar({tx[HTraceRabattedEnd], ty[HTraceRabattedEnd]}, -15, -3, -30);
+    plan.Labels(21, 0, 3, {{HTraceRabattedEnd, -15, -29, "h"}});
+    plan.Labels(15, 0, 0, {{HTraceRabattedEnd, -4, -18, "0"}});
+    plan.Labels(24, 1, 0, {{HTraceRabattedEnd, 5, -32, "(S)"}});
 }
 
 void Step3() {
-    LabelBar({tx[3], tz[3]}, -58, -46, -11);
-    front.Labels(21, 0, 3, {{3, -60, -11, "A ="}});
+    LabelBar({tx[A], tz[A]}, -58, -46, -11);
+    front.Labels(21, 0, 3, {{A, -60, -11, "A ="}});
 }
 
 void Step4() {
-    Line(ThickPen(4), tx[5], ty[5], tx[3], tz[3]);
-    Dots(ThinPen(4), ColorBrush(14), {plan.At(5)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {front.At(3)}, FloatScaled{3});
+    Line(ThickPen(4), tx[BRabatted], ty[BRabatted], tx[A], tz[A]);
+    Dots(ThinPen(4), ColorBrush(14), {plan.At(BRabatted)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {front.At(A)}, FloatScaled{3});
 }
 
 void Step5() {
-    const double slopeLeg = (tz[3] - ty[5]) / (tx[3] - tx[5]);
+    const double slopeLeg = (tz[A] - ty[BRabatted]) / (tx[A] - tx[BRabatted]);
     // The leg BC is laid off 5 longer than AB, as the figure has it.
-    const double legLength = std::hypot(tx[3] - tx[5], tz[3] - ty[5]) + 5 * ScaleY;
-    CutLineInto(7, tx[5], ty[5], legLength, tx[5], ty[5], -1 / slopeLeg, true);
-    tx[22] = (tx[7] + tx[5]) / 2;
-    ty[22] = (ty[7] + ty[5]) / 2;
-    tx[23] = (tx[5] + tx[3]) / 2;
-    ty[23] = (ty[5] + tz[3]) / 2;
+    const double legLength = std::hypot(tx[A] - tx[BRabatted], tz[A] - ty[BRabatted]) + 5 * ScaleY;
+    CutLineInto(CRabatted, tx[BRabatted], ty[BRabatted], legLength, tx[BRabatted], ty[BRabatted], -1 / slopeLeg, true);
+    tx[MidBC] = (tx[CRabatted] + tx[BRabatted]) / 2;
+    ty[MidBC] = (ty[CRabatted] + ty[BRabatted]) / 2;
+    tx[MidAB] = (tx[BRabatted] + tx[A]) / 2;
+    ty[MidAB] = (ty[BRabatted] + tz[A]) / 2;
     const double r = 13 * ScaleY;
-    CutLineInto(25, tx[5], ty[5], r, tx[5], ty[5], -1 / slopeLeg, true);
-    CutLineInto(26, tx[5], ty[5], r, tx[5], ty[5], slopeLeg, true);
-    CutLineInto(27, tx[25], ty[25], r, tx[25], ty[25], slopeLeg, true);
-    tx[28] = (tx[5] + tx[27]) / 2;
-    ty[28] = (ty[5] + ty[27]) / 2;
-    const double c2x = 0.92 * tx[5] + 0.08 * tx[7], c2y = 0.92 * ty[5] + 0.08 * ty[7];
-    CornerPatch[0] = {Trunc(tx[5]), Trunc(ty[5])};
+    CutLineInto(SignOnBC, tx[BRabatted], ty[BRabatted], r, tx[BRabatted], ty[BRabatted], -1 / slopeLeg, true);
+    CutLineInto(SignOnAB, tx[BRabatted], ty[BRabatted], r, tx[BRabatted], ty[BRabatted], slopeLeg, true);
+    CutLineInto(SignCorner, tx[SignOnBC], ty[SignOnBC], r, tx[SignOnBC], ty[SignOnBC], slopeLeg, true);
+    tx[SignDot] = (tx[BRabatted] + tx[SignCorner]) / 2;
+    ty[SignDot] = (ty[BRabatted] + ty[SignCorner]) / 2;
+    const double c2x = 0.92 * tx[BRabatted] + 0.08 * tx[CRabatted], c2y = 0.92 * ty[BRabatted] + 0.08 * ty[CRabatted];
+    CornerPatch[0] = {Trunc(tx[BRabatted]), Trunc(ty[BRabatted])};
     CornerPatch[1] = {Trunc(c2x), Trunc(c2y)};
     CornerPatch[2] = {Trunc(c2x + Sx(5)), Trunc(c2y + Sy(20))};
-    CornerPatch[3] = {Trunc(0.94 * tx[5] + 0.06 * tx[3]), Trunc(0.94 * ty[5] + 0.06 * tz[3])};
+    CornerPatch[3] = {Trunc(0.94 * tx[BRabatted] + 0.06 * tx[A]), Trunc(0.94 * ty[BRabatted] + 0.06 * tz[A])};
     Select(ThinPen(14));
     Select(ColorBrush(14));
     DrawPolygon(CornerPatch, 4);
     Select(ThickPen(4));
-    DrawLine(tx[5], ty[5], tx[3], tz[3]);
-    plan.Line(5, 7);
-    Dots(ThinPen(4), ColorBrush(14), {plan.At(7), plan.At(5)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {front.At(3)}, FloatScaled{3});
+    DrawLine(tx[BRabatted], ty[BRabatted], tx[A], tz[A]);
+    plan.Line(BRabatted, CRabatted);
+    Dots(ThinPen(4), ColorBrush(14), {plan.At(CRabatted), plan.At(BRabatted)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {front.At(A)}, FloatScaled{3});
     TicksAndMark();
-    LabelBar({tx[7], ty[7]}, -23, -11, -14);
-    plan.Labels(21, 0, 3, {{7, -23, -14, "C"}});
+    LabelBar({tx[CRabatted], ty[CRabatted]}, -23, -11, -14);
+    plan.Labels(21, 0, 3, {{CRabatted, -23, -14, "C"}});
 }
 
 void Step6() {
-    Line(ThickPen(4), tx[7], ty[7], tx[3], tz[3]);
-    Dots(ThinPen(4), ColorBrush(14), {plan.At(7)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {front.At(3)}, FloatScaled{3});
+    Line(ThickPen(4), tx[CRabatted], ty[CRabatted], tx[A], tz[A]);
+    Dots(ThinPen(4), ColorBrush(14), {plan.At(CRabatted)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {front.At(A)}, FloatScaled{3});
 }
 
 void Step7() {
-    const POINT trueShape[3] = {{Trunc(tx[5]), Trunc(ty[5])}, {Trunc(tx[3]), Trunc(tz[3])}, {Trunc(tx[7]), Trunc(ty[7])}};
+    const POINT trueShape[3] = {{Trunc(tx[BRabatted]), Trunc(ty[BRabatted])}, {Trunc(tx[A]), Trunc(tz[A])},
+                                {Trunc(tx[CRabatted]), Trunc(ty[CRabatted])}};
     Select(ThickPen(4));
     Select(MistBrush);
     DrawPolygon(trueShape, 3);
-    Line(ThinPen(9), tx[4], ty[1], tx[5], ty[5]);
+    Line(ThinPen(9), tx[B], ty[TracesMeet], tx[BRabatted], ty[BRabatted]);
     RabatmentArc(RadiusB);
     Select(FaintCyanPen);
     Select(MistBrush);
     DrawPolygon(CornerPatch, 4);
     Select(ThinPen(4));
     Select(ColorBrush(14));
-    DrawLine(tx[5], ty[5], tx[3], tz[3]);
-    plan.Line(5, 7);
-    Dots(ThinPen(4), ColorBrush(14), {plan.At(7), plan.At(4)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {front.At(3)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {plan.At(5)}, FloatScaled{3});
+    DrawLine(tx[BRabatted], ty[BRabatted], tx[A], tz[A]);
+    plan.Line(BRabatted, CRabatted);
+    Dots(ThinPen(4), ColorBrush(14), {plan.At(CRabatted), plan.At(B)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {front.At(A)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {plan.At(BRabatted)}, FloatScaled{3});
     TicksAndMark();
 }
 
 void Step8() {
-    plan.Meet(8, 7, SlopeF0, 1, SlopeH0Rabatted);
-    plan.Line(ThickPen(3), 7, 8);
-    Dots(ThinPen(4), ColorBrush(14), {plan.At(8), plan.At(7)}, FloatScaled{3});
-    LabelBar({tx[7], ty[7]}, -68, -51, 69);
-    LabelBar({tx[8], ty[8]}, -16, -8, -15);
-    plan.Labels(21, 0, 3, {{7, -65, 70, "f"}});
-    plan.Labels(16, 0, 0, {{8, -15, -15, "1"}});
+    plan.Meet(OneRabatted, CRabatted, SlopeF0, TracesMeet, SlopeH0Rabatted);
+    plan.Line(ThickPen(3), CRabatted, OneRabatted);
+    Dots(ThinPen(4), ColorBrush(14), {plan.At(OneRabatted), plan.At(CRabatted)}, FloatScaled{3});
+    LabelBar({tx[CRabatted], ty[CRabatted]}, -68, -51, 69);
+    LabelBar({tx[OneRabatted], ty[OneRabatted]}, -16, -8, -15);
+    plan.Labels(21, 0, 3, {{CRabatted, -65, 70, "f"}});
+    plan.Labels(16, 0, 0, {{OneRabatted, -15, -15, "1"}});
 }
 
 void Step9() {
-    const double radius1 = std::hypot(tx[1] - tx[8], ty[1] - ty[8]);
-    CutLineInto(9, tx[1], ty[1], radius1, tx[1], ty[1], SlopeH0, true);
+    const double radius1 = std::hypot(tx[TracesMeet] - tx[OneRabatted], ty[TracesMeet] - ty[OneRabatted]);
+    CutLineInto(One, tx[TracesMeet], ty[TracesMeet], radius1, tx[TracesMeet], ty[TracesMeet], SlopeH0, true);
     RabatmentArc(radius1);
-    Dots(ThinPen(4), ColorBrush(14), {plan.At(9), plan.At(8)}, FloatScaled{3});
-    plan.Labels(16, 0, 0, {{9, -4, 8, "1'"}});
+    Dots(ThinPen(4), ColorBrush(14), {plan.At(One), plan.At(OneRabatted)}, FloatScaled{3});
+    plan.Labels(16, 0, 0, {{One, -4, 8, "1'"}});
 }
 
 void Step10() {
-    Line(EmeraldPen, tx[9], ty[9], tx[9], ty[1]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[9], ty[1]}}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {plan.At(9)}, FloatScaled{3});
-    Labels(16, 0, 0, {{tx[9], ty[1], 7, 4, "1''"}});
+    Line(EmeraldPen, tx[One], ty[One], tx[One], ty[TracesMeet]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[One], ty[TracesMeet]}}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {plan.At(One)}, FloatScaled{3});
+    Labels(16, 0, 0, {{tx[One], ty[TracesMeet], 7, 4, "1''"}});
 }
 
 void Step11() {
-    tx[10] = tx[0] + Sx(50);
-    tz[10] = ty[1] + (tx[10] - tx[9]) * SlopeF0;
-    Line(ThickPen(3), tx[9], ty[1], tx[10], tz[10]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[9], ty[1]}}, FloatScaled{3});
-    front.Labels(21, 0, 3, {{10, -13, -20, "f ''"}});
+    tx[FEnd] = tx[FTraceEnd] + Sx(50);
+    tz[FEnd] = ty[TracesMeet] + (tx[FEnd] - tx[One]) * SlopeF0;
+    Line(ThickPen(3), tx[One], ty[TracesMeet], tx[FEnd], tz[FEnd]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[One], ty[TracesMeet]}}, FloatScaled{3});
+    front.Labels(21, 0, 3, {{FEnd, -13, -20, "f ''"}});
 }
 
 void Step12() {
-    Line(ThickPen(3), tx[9], ty[9], tx[10], ty[9]);
-    Dots(ThinPen(4), ColorBrush(14), {plan.At(9)}, FloatScaled{3});
-    Labels(21, 0, 3, {{tx[10], ty[9], -10, 5, "f '"}});
+    Line(ThickPen(3), tx[One], ty[One], tx[FEnd], ty[One]);
+    Dots(ThinPen(4), ColorBrush(14), {plan.At(One)}, FloatScaled{3});
+    Labels(21, 0, 3, {{tx[FEnd], ty[One], -10, 5, "f '"}});
 }
 
 void Step13() {
-    plan.Set(11, Meet({tx[7], ty[7]}, -1 / SlopeF0, {tx[9], ty[1]}, SlopeF0));
-    plan.Line(ThinPen(9), 7, 11);
-    Dots(ThinPen(4), ColorBrush(14), {plan.At(11), plan.At(7)}, FloatScaled{3});
-    plan.Labels(21, 0, 3, {{11, 6, 5, "C ''"}});
+    plan.Set(CFront, Meet({tx[CRabatted], ty[CRabatted]}, -1 / SlopeF0, {tx[One], ty[TracesMeet]}, SlopeF0));
+    plan.Line(ThinPen(9), CRabatted, CFront);
+    Dots(ThinPen(4), ColorBrush(14), {plan.At(CFront), plan.At(CRabatted)}, FloatScaled{3});
+    plan.Labels(21, 0, 3, {{CFront, 6, 5, "C ''"}});
 }
 
 void Step14() {
-    Line(EmeraldPen, tx[11], ty[11], tx[11], ty[9]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[11], ty[9]}}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {plan.At(11)}, FloatScaled{3});
-    Labels(21, 0, 3, {{tx[11], ty[9], -12, 6, "C '"}});
+    Line(EmeraldPen, tx[CFront], ty[CFront], tx[CFront], ty[One]);
+    Dots(ThinPen(4), ColorBrush(14), {{tx[CFront], ty[One]}}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {plan.At(CFront)}, FloatScaled{3});
+    Labels(21, 0, 3, {{tx[CFront], ty[One], -12, 6, "C '"}});
 }
 
-// The marks of the triangle's corners 3, 4 and C (11), each in both views.
+// The marks of the triangle's corners A, B and C, each in both views.
 void TriangleDots() {
-    Dots(ThinPen(4), ColorBrush(14), {front.At(3)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {plan.At(4)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[3], ty[1]}}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[4], ty[1]}}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {plan.At(11)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[11], ty[9]}}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {front.At(A)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {plan.At(B)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[A], ty[TracesMeet]}}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[B], ty[TracesMeet]}}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {plan.At(CFront)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[CFront], ty[One]}}, FloatScaled{3});
 }
 
 void Step15() {
     Select(ThickPen(4));
-    DrawLine(tx[3], tz[3], tx[4], ty[1]);
-    PathTo({tx[11], ty[11]});
-    PathTo({tx[3], tz[3]});
-    DrawLine(tx[3], ty[1], tx[4], ty[4]);
-    PathTo({tx[11], ty[9]});
-    PathTo({tx[3], ty[1]});
-    Dots(ThinPen(4), ColorBrush(14), {front.At(3)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[4], ty[1]}}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {plan.At(11)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[3], ty[1]}}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {plan.At(4)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[11], ty[9]}}, FloatScaled{3});
+    DrawLine(tx[A], tz[A], tx[B], ty[TracesMeet]);
+    PathTo({tx[CFront], ty[CFront]});
+    PathTo({tx[A], tz[A]});
+    DrawLine(tx[A], ty[TracesMeet], tx[B], ty[B]);
+    PathTo({tx[CFront], ty[One]});
+    PathTo({tx[A], ty[TracesMeet]});
+    Dots(ThinPen(4), ColorBrush(14), {front.At(A)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[B], ty[TracesMeet]}}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {plan.At(CFront)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[A], ty[TracesMeet]}}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {plan.At(B)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[CFront], ty[One]}}, FloatScaled{3});
 }
 
 void Step16() {
-    TriangleFront[0] = {Trunc(tx[3]), Trunc(tz[3])};
-    TriangleFront[1] = {Trunc(tx[4]), Trunc(ty[1])};
-    TriangleFront[2] = {Trunc(tx[11]), Trunc(ty[11])};
-    TrianglePlan[0] = {Trunc(tx[3]), Trunc(ty[1])};
-    TrianglePlan[1] = {Trunc(tx[4]), Trunc(ty[4])};
-    TrianglePlan[2] = {Trunc(tx[11]), Trunc(ty[9])};
+    TriangleFront[0] = {Trunc(tx[A]), Trunc(tz[A])};
+    TriangleFront[1] = {Trunc(tx[B]), Trunc(ty[TracesMeet])};
+    TriangleFront[2] = {Trunc(tx[CFront]), Trunc(ty[CFront])};
+    TrianglePlan[0] = {Trunc(tx[A]), Trunc(ty[TracesMeet])};
+    TrianglePlan[1] = {Trunc(tx[B]), Trunc(ty[B])};
+    TrianglePlan[2] = {Trunc(tx[CFront]), Trunc(ty[One])};
     Projections(ThinPen(4));
     TracesInPen(ThinPen(4));
     Select(EmeraldPen);
-    DrawLine(tx[3], tz[3], tx[3], ty[1]);
-    DrawLine(tx[4], ty[4], tx[4], ty[1]);
-    DrawLine(tx[9], ty[9], tx[9], ty[1]);
-    Line(ThinPen(9), tx[4], ty[1], 0.8 * tx[5] + 0.2 * tx[4], 0.8 * ty[5] + 0.2 * ty[1]);
-    DrawCircleArcBetweenSlopes(tx[1], ty[1], RadiusB, SlopeH0, SlopeF0, FirstToFirst);
+    DrawLine(tx[A], tz[A], tx[A], ty[TracesMeet]);
+    DrawLine(tx[B], ty[B], tx[B], ty[TracesMeet]);
+    DrawLine(tx[One], ty[One], tx[One], ty[TracesMeet]);
+    Line(ThinPen(9), tx[B], ty[TracesMeet], 0.8 * tx[BRabatted] + 0.2 * tx[B],
+         0.8 * ty[BRabatted] + 0.2 * ty[TracesMeet]);
+    DrawCircleArcBetweenSlopes(tx[TracesMeet], ty[TracesMeet], RadiusB, SlopeH0, SlopeF0, FirstToFirst);
     Select(ThickPen(3));
-    DrawLine(tx[9], ty[1], tx[10], tz[10]);
-    DrawLine(tx[9], ty[9], tx[10], ty[9]);
-    Dots(ThinPen(4), ColorBrush(14), {plan.At(9)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[9], ty[1]}}, FloatScaled{3});
+    DrawLine(tx[One], ty[TracesMeet], tx[FEnd], tz[FEnd]);
+    DrawLine(tx[One], ty[One], tx[FEnd], ty[One]);
+    Dots(ThinPen(4), ColorBrush(14), {plan.At(One)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[One], ty[TracesMeet]}}, FloatScaled{3});
     TriangleDots();
 }
 
@@ -380,7 +399,7 @@ void Step17() {
     TracesInPen(ThickPen(4));
     TriangleDots();
     LabelsOfTracesAB();
-    Labels(21, 0, 3, {{tx[11], ty[11], 6, 5, "C ''"}, {tx[11], ty[9], -12, 6, "C '"}});
+    Labels(21, 0, 3, {{tx[CFront], ty[CFront], 6, 5, "C ''"}, {tx[CFront], ty[One], -12, 6, "C '"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,

@@ -14,6 +14,22 @@ namespace {
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
+// The point table: plans in tx/ty, front views in tx/tz.  For each plane,
+// S then W: the top of its frontal trace (only x and z), the point of X
+// where its traces meet, the end of its horizontal trace.  The point L and
+// the far ends of the perpendiculars n (to S) and m (to W) in each view;
+// N on m and M on n, whose plans share N's y (M' is at N's y), and the foot
+// O on MN of the perpendicular from L'' (O' at N's y); the end of the leg y
+// laid off from L'' along M''N'', L turned into the frontal through MN, the
+// end of a side of the angle at it.  Then the marks: the foot of each
+// perpendicular on a trace, in the front view and in the plan, for its
+// right-angle sign; the middle of the leg y (step 10); the middles of the
+// radius of the turn before and after it.
+enum : int {
+    SFTraceTop, SOnX, SHTraceEnd, WFTraceTop, WOnX, WHTraceEnd, L, PerpNFront, PerpNPlan, PerpMFront, PerpMPlan, N, M,
+    O, YLegEnd, LTurned, AngleSideEnd, Foot = 30, MidRadius, MidTurnedRadius, PlanFoot = 35, MidY = Foot,
+};
+
 // The slopes of the traces of the planes S and W, of the frontal M''N'' (the
 // axis of the turn) and of the line from the foot on it to L''; the radius
 // of L's turn.
@@ -56,33 +72,36 @@ void FootOf(double px, double py, double qx, double qy, double k, double* x, dou
 
 void TracesOfTwoPlanes() {
     Select(ThickPen(4));
-    DrawLine(tx[0], tz[0], tx[1], ty[1]);
-    PathTo({tx[2], ty[2]});
-    DrawLine(tx[3], tz[3], tx[4], ty[4]);
-    PathTo({tx[5], ty[5]});
+    DrawLine(tx[SFTraceTop], tz[SFTraceTop], tx[SOnX], ty[SOnX]);
+    PathTo({tx[SHTraceEnd], ty[SHTraceEnd]});
+    DrawLine(tx[WFTraceTop], tz[WFTraceTop], tx[WOnX], ty[WOnX]);
+    PathTo({tx[WHTraceEnd], ty[WHTraceEnd]});
 }
 void TraceLabelsOfTwo() {
     Labels(21, 0, 3,
-           {{tx[0], tz[0], -40, -27, "f"}, {tx[2], ty[2], -30, 4, "h"}, {tx[3], tz[3], 0, -27, "f"},
-            {tx[5], ty[5], 15, -21, "h"}});
+           {{tx[SFTraceTop], tz[SFTraceTop], -40, -27, "f"}, {tx[SHTraceEnd], ty[SHTraceEnd], -30, 4, "h"},
+            {tx[WFTraceTop], tz[WFTraceTop], 0, -27, "f"},
+            {tx[WHTraceEnd], ty[WHTraceEnd], 15, -21, "h"}});
     Labels(15, 0, 0,
-           {{tx[0], tz[0], -32, -17, "0"}, {tx[2], ty[2], -18, 15, "0"}, {tx[3], tz[3], 8, -17, "0"},
-            {tx[5], ty[5], 27, -10, "0"}});
+           {{tx[SFTraceTop], tz[SFTraceTop], -32, -17, "0"}, {tx[SHTraceEnd], ty[SHTraceEnd], -18, 15, "0"},
+            {tx[WFTraceTop], tz[WFTraceTop], 8, -17, "0"},
+            {tx[WHTraceEnd], ty[WHTraceEnd], 27, -10, "0"}});
     Labels(24, 1, 0,
-           {{tx[0], tz[0], -22, -30, "(S)"}, {tx[2], ty[2], -9, 1, "(S)"}, {tx[3], tz[3], 18, -30, "(W)"},
-            {tx[5], ty[5], 36, -24, "(W)"}});
+           {{tx[SFTraceTop], tz[SFTraceTop], -22, -30, "(S)"}, {tx[SHTraceEnd], ty[SHTraceEnd], -9, 1, "(S)"},
+            {tx[WFTraceTop], tz[WFTraceTop], 18, -30, "(W)"},
+            {tx[WHTraceEnd], ty[WHTraceEnd], 36, -24, "(W)"}});
 }
-void LLabels() { Labels(21, 0, 3, {{tx[6], tz[6], -8, 5, "L''"}, {tx[6], ty[6], -8, -24, "L'"}}); }
+void LLabels() { Labels(21, 0, 3, {{tx[L], tz[L], -8, 5, "L''"}, {tx[L], ty[L], -8, -24, "L'"}}); }
 void NMLabels(bool frontal) {
     if (!frontal)
-        Labels(21, 0, 3, {{tx[11], ty[11], -20, 4, "N '"}, {tx[12], ty[11], -3, 4, "M '"}});
+        Labels(21, 0, 3, {{tx[N], ty[N], -20, 4, "N '"}, {tx[M], ty[N], -3, 4, "M '"}});
     else
-        front.Labels(21, 0, 3, {{11, 6, -3, "N ''"}, {12, -19, 5, "M ''"}});
+        front.Labels(21, 0, 3, {{N, 6, -3, "N ''"}, {M, -19, 5, "M ''"}});
 }
 void StoreTriangleLMN(POINT* corners, double ly, double ny, double my) {
-    corners[0] = {Trunc(tx[6]), Trunc(ly)};
-    corners[1] = {Trunc(tx[12]), Trunc(my)};
-    corners[2] = {Trunc(tx[11]), Trunc(ny)};
+    corners[0] = {Trunc(tx[L]), Trunc(ly)};
+    corners[1] = {Trunc(tx[M]), Trunc(my)};
+    corners[2] = {Trunc(tx[N]), Trunc(ny)};
 }
 
 // ------------------------------------------------------------- text pages
@@ -158,23 +177,23 @@ namespace {
 void Step0() {
     SetCaption("   5.22  Определить  угол  между  плоскостями");
     OriginY = Sy(295);
-    tx[0] = Sx(150);
-    tz[0] = OriginY - Sy(260);
-    tx[1] = Sx(50);
-    ty[1] = OriginY;
-    tx[2] = Sx(210);
-    ty[2] = OriginY + Sy(220);
-    tx[3] = Sx(290);
-    tz[3] = OriginY - Sy(240);
-    tx[4] = Sx(480);
-    ty[4] = OriginY;
-    tx[5] = Sx(380);
-    ty[5] = OriginY + Sy(250);
-    StoreViewPoint(6, 220, 375, 255);
-    SlopeF0S = (tz[0] - ty[1]) / (tx[0] - tx[1]);
-    SlopeH0S = plan.Slope(1, 2);
-    SlopeF0W = (tz[3] - ty[4]) / (tx[3] - tx[4]);
-    SlopeH0W = plan.Slope(4, 5);
+    tx[SFTraceTop] = Sx(150);
+    tz[SFTraceTop] = OriginY - Sy(260);
+    tx[SOnX] = Sx(50);
+    ty[SOnX] = OriginY;
+    tx[SHTraceEnd] = Sx(210);
+    ty[SHTraceEnd] = OriginY + Sy(220);
+    tx[WFTraceTop] = Sx(290);
+    tz[WFTraceTop] = OriginY - Sy(240);
+    tx[WOnX] = Sx(480);
+    ty[WOnX] = OriginY;
+    tx[WHTraceEnd] = Sx(380);
+    ty[WHTraceEnd] = OriginY + Sy(250);
+    StoreViewPoint(L, 220, 375, 255);
+    SlopeF0S = (tz[SFTraceTop] - ty[SOnX]) / (tx[SFTraceTop] - tx[SOnX]);
+    SlopeH0S = plan.Slope(SOnX, SHTraceEnd);
+    SlopeF0W = (tz[WFTraceTop] - ty[WOnX]) / (tx[WFTraceTop] - tx[WOnX]);
+    SlopeH0W = plan.Slope(WOnX, WHTraceEnd);
     ProjectionAxis(Sx(492));
     TracesOfTwoPlanes();
     SelectTextColour(BlackText);
@@ -183,62 +202,62 @@ void Step0() {
 }
 
 void Step1() {
-    Dots(ThinPen(4), ColorBrush(14), {plan.At(6)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {front.At(6)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {plan.At(L)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {front.At(L)}, FloatScaled{3});
     LLabels();
     Text5_22Page2();
 }
 
 void Step2() {
-    Cut(tx[6], tz[6], 200 * ScaleY, tx[6], tz[6], -1 / SlopeF0S, false, &tx[7], &tz[7]);
-    Cut(tx[6], ty[6], 180 * ScaleY, tx[6], ty[6], -1 / SlopeH0S, false, &tx[8], &ty[8]);
+    Cut(tx[L], tz[L], 200 * ScaleY, tx[L], tz[L], -1 / SlopeF0S, false, &tx[PerpNFront], &tz[PerpNFront]);
+    Cut(tx[L], ty[L], 180 * ScaleY, tx[L], ty[L], -1 / SlopeH0S, false, &tx[PerpNPlan], &ty[PerpNPlan]);
     Select(ThickPen(9));
-    front.Line(6, 7);
-    plan.Line(6, 8);
-    Dots(ThinPen(4), ColorBrush(14), {plan.At(6)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {front.At(6)}, FloatScaled{3});
-    FootOf(tx[6], tz[6], tx[1], ty[1], SlopeF0S, &tx[30], &tz[30]);
-    RightAngleSign(CornersOfSides(tx[30], tz[30], SlopeF0S, {false, true, true, 0, -1, 0, 0}), Sy(2));
-    FootOf(tx[6], ty[6], tx[1], ty[1], SlopeH0S, &tx[35], &ty[35]);
-    RightAngleSign(CornersOfSides(tx[35], ty[35], SlopeH0S, {false, true, true, 0, 0, 1, 1}), Sy(2));
-    Labels(21, 0, 3, {{tx[7], tz[7], 5, -19, "n''"}, {tx[8], ty[8], 5, -3, "n'"}});
+    front.Line(L, PerpNFront);
+    plan.Line(L, PerpNPlan);
+    Dots(ThinPen(4), ColorBrush(14), {plan.At(L)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {front.At(L)}, FloatScaled{3});
+    FootOf(tx[L], tz[L], tx[SOnX], ty[SOnX], SlopeF0S, &tx[Foot], &tz[Foot]);
+    RightAngleSign(CornersOfSides(tx[Foot], tz[Foot], SlopeF0S, {false, true, true, 0, -1, 0, 0}), Sy(2));
+    FootOf(tx[L], ty[L], tx[SOnX], ty[SOnX], SlopeH0S, &tx[PlanFoot], &ty[PlanFoot]);
+    RightAngleSign(CornersOfSides(tx[PlanFoot], ty[PlanFoot], SlopeH0S, {false, true, true, 0, 0, 1, 1}), Sy(2));
+    Labels(21, 0, 3, {{tx[PerpNFront], tz[PerpNFront], 5, -19, "n''"}, {tx[PerpNPlan], ty[PerpNPlan], 5, -3, "n'"}});
 }
 
 void Step3() {
-    Cut(tx[6], tz[6], 295 * ScaleY, tx[6], tz[6], -1 / SlopeF0W, true, &tx[9], &tz[9]);
-    Cut(tx[6], ty[6], 290 * ScaleY, tx[6], ty[6], -1 / SlopeH0W, true, &tx[10], &ty[10]);
+    Cut(tx[L], tz[L], 295 * ScaleY, tx[L], tz[L], -1 / SlopeF0W, true, &tx[PerpMFront], &tz[PerpMFront]);
+    Cut(tx[L], ty[L], 290 * ScaleY, tx[L], ty[L], -1 / SlopeH0W, true, &tx[PerpMPlan], &ty[PerpMPlan]);
     Select(ThickPen(9));
-    front.Line(6, 9);
-    plan.Line(6, 10);
-    Dots(ThinPen(4), ColorBrush(14), {plan.At(6)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {front.At(6)}, FloatScaled{3});
-    FootOf(tx[6], tz[6], tx[4], ty[4], SlopeF0W, &tx[30], &tz[30]);
-    RightAngleSign(CornersOfSides(tx[30], tz[30], SlopeF0W, {true, true, true, 1, 0, 0, 0}), Sy(2));
-    FootOf(tx[6], ty[6], tx[4], ty[4], SlopeH0W, &tx[35], &ty[35]);
-    RightAngleSign(CornersOfSides(tx[35], ty[35], SlopeH0W, {true, false, false, 0, 1, 1, 0}), Sy(2));
-    Labels(21, 0, 3, {{tx[9], tz[9], -20, -18, "m''"}, {tx[10], ty[10], -20, 2, "m'"}});
+    front.Line(L, PerpMFront);
+    plan.Line(L, PerpMPlan);
+    Dots(ThinPen(4), ColorBrush(14), {plan.At(L)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {front.At(L)}, FloatScaled{3});
+    FootOf(tx[L], tz[L], tx[WOnX], ty[WOnX], SlopeF0W, &tx[Foot], &tz[Foot]);
+    RightAngleSign(CornersOfSides(tx[Foot], tz[Foot], SlopeF0W, {true, true, true, 1, 0, 0, 0}), Sy(2));
+    FootOf(tx[L], ty[L], tx[WOnX], ty[WOnX], SlopeH0W, &tx[PlanFoot], &ty[PlanFoot]);
+    RightAngleSign(CornersOfSides(tx[PlanFoot], ty[PlanFoot], SlopeH0W, {true, false, false, 0, 1, 1, 0}), Sy(2));
+    Labels(21, 0, 3, {{tx[PerpMFront], tz[PerpMFront], -20, -18, "m''"}, {tx[PerpMPlan], ty[PerpMPlan], -20, 2, "m'"}});
 }
 
 void Step4() {
-    tx[11] = 0.3 * tx[6] + 0.7 * tx[10];
-    ty[11] = 0.3 * ty[6] + 0.7 * ty[10];
-    tx[12] = tx[6] - (ty[11] - ty[6]) * SlopeH0S;
-    Line(DashDotPen(9), tx[11], ty[11], tx[12], ty[11]);
-    Dots(ThinPen(4), ColorBrush(14), {plan.At(11)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[12], ty[11]}}, FloatScaled{3});
+    tx[N] = 0.3 * tx[L] + 0.7 * tx[PerpMPlan];
+    ty[N] = 0.3 * ty[L] + 0.7 * ty[PerpMPlan];
+    tx[M] = tx[L] - (ty[N] - ty[L]) * SlopeH0S;
+    Line(DashDotPen(9), tx[N], ty[N], tx[M], ty[N]);
+    Dots(ThinPen(4), ColorBrush(14), {plan.At(N)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[M], ty[N]}}, FloatScaled{3});
     NMLabels(false);
 }
 
 void Step5() {
-    tz[11] = tz[6] - (tx[11] - tx[6]) / SlopeF0W;
-    tz[12] = tz[6] - (tx[12] - tx[6]) / SlopeF0S;
+    tz[N] = tz[L] - (tx[N] - tx[L]) / SlopeF0W;
+    tz[M] = tz[L] - (tx[M] - tx[L]) / SlopeF0S;
     Select(EmeraldPen);
-    DrawLine(tx[11], ty[11], tx[11], tz[11]);
-    DrawLine(tx[12], ty[11], tx[12], tz[12]);
-    front.Line(DashDotPen(9), 11, 12);
-    Dots(ThinPen(4), ColorBrush(14), {front.At(11), front.At(12)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {plan.At(11)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[12], ty[11]}}, FloatScaled{3});
+    DrawLine(tx[N], ty[N], tx[N], tz[N]);
+    DrawLine(tx[M], ty[N], tx[M], tz[M]);
+    front.Line(DashDotPen(9), N, M);
+    Dots(ThinPen(4), ColorBrush(14), {front.At(N), front.At(M)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {plan.At(N)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[M], ty[N]}}, FloatScaled{3});
     NMLabels(true);
 }
 
@@ -246,26 +265,26 @@ void Step6() {
     ClearScreen();
     ProjectionAxis(Sx(492));
     POINT lmnPlan[3], lmnFront[3];
-    StoreTriangleLMN(lmnPlan, ty[6], ty[11], ty[11]);
-    StoreTriangleLMN(lmnFront, tz[6], tz[11], tz[12]);
+    StoreTriangleLMN(lmnPlan, ty[L], ty[N], ty[N]);
+    StoreTriangleLMN(lmnFront, tz[L], tz[N], tz[M]);
     Select(ThinPen(14));
     Select(MistBrush);
     DrawPolygon(lmnPlan, 3);
     DrawPolygon(lmnFront, 3);
     TracesOfTwoPlanes();
     Select(DashDotPen(9));
-    DrawLine(tx[11], ty[11], tx[12], ty[11]);
-    front.Line(11, 12);
+    DrawLine(tx[N], ty[N], tx[M], ty[N]);
+    front.Line(N, M);
     Select(ThickPen(9));
-    DrawLine(tx[6], ty[6], tx[12], ty[11]);
-    plan.Line(11, 6);
-    front.Line(6, 12);
-    front.Line(11, 6);
-    Dots(ThinPen(4), ColorBrush(14), {front.At(11), front.At(12)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {plan.At(11)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[12], ty[11]}}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {plan.At(6)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {front.At(6)}, FloatScaled{3});
+    DrawLine(tx[L], ty[L], tx[M], ty[N]);
+    plan.Line(N, L);
+    front.Line(L, M);
+    front.Line(N, L);
+    Dots(ThinPen(4), ColorBrush(14), {front.At(N), front.At(M)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {plan.At(N)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[M], ty[N]}}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {plan.At(L)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {front.At(L)}, FloatScaled{3});
     SelectTextColour(BlackText);
     TraceLabelsOfTwo();
     LLabels();
@@ -276,86 +295,88 @@ void Step6() {
 }
 
 void Step7() {
-    SlopeMN = front.Slope(11, 12);
-    front.Meet(13, 6, -1 / SlopeMN, 11, SlopeMN);
-    front.Line(ThinPen(9), 6, 13);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[13], tz[13]}}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {front.At(6)}, FloatScaled{3});
-    RightAngleSign(CornersOfSides(tx[13], tz[13], SlopeMN, {true, false, false, 0, 0, 0, 0}), Sy(2));
-    front.Labels(20, 0, 3, {{13, 2, -24, "O ''"}});
+    SlopeMN = front.Slope(N, M);
+    front.Meet(O, L, -1 / SlopeMN, N, SlopeMN);
+    front.Line(ThinPen(9), L, O);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[O], tz[O]}}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {front.At(L)}, FloatScaled{3});
+    RightAngleSign(CornersOfSides(tx[O], tz[O], SlopeMN, {true, false, false, 0, 0, 0, 0}), Sy(2));
+    front.Labels(20, 0, 3, {{O, 2, -24, "O ''"}});
 }
 
 void Step8() {
-    Line(EmeraldPen, tx[13], tz[13] + Sy(20), tx[13], ty[11]);
-    Line(ThinPen(9), tx[6], ty[6], tx[13], ty[11]);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[13], ty[11]}}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {plan.At(6)}, FloatScaled{3});
-    Labels(20, 0, 3, {{tx[13], ty[11], -2, 3, "O '"}});
+    Line(EmeraldPen, tx[O], tz[O] + Sy(20), tx[O], ty[N]);
+    Line(ThinPen(9), tx[L], ty[L], tx[O], ty[N]);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[O], ty[N]}}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {plan.At(L)}, FloatScaled{3});
+    Labels(20, 0, 3, {{tx[O], ty[N], -2, 3, "O '"}});
 }
 
 void Step9() {
     Select(ThinPen(2));
-    DrawLine(tx[6], ty[6], tx[11] + Sx(70), ty[6]);
-    DrawLine(tx[11], ty[11], tx[11] + Sx(70), ty[11]);
-    Line(ThickPen(13), tx[11] + Sx(65), ty[11], tx[11] + Sx(65), ty[6]);
-    Dots(ThinPen(4), ColorBrush(14), {plan.At(6), plan.At(11)}, FloatScaled{3});
+    DrawLine(tx[L], ty[L], tx[N] + Sx(70), ty[L]);
+    DrawLine(tx[N], ty[N], tx[N] + Sx(70), ty[N]);
+    Line(ThickPen(13), tx[N] + Sx(65), ty[N], tx[N] + Sx(65), ty[L]);
+    Dots(ThinPen(4), ColorBrush(14), {plan.At(L), plan.At(N)}, FloatScaled{3});
     Select(ThinPen(0));
-    DrawTriangleSign(Trunc(tx[11] + Sx(75)), Trunc(ty[11] - Sy(35)), Trunc(11 * ScaleY));
-    plan.Labels(22, 0, 3, {{11, 92, -50, "y"}});
+    DrawTriangleSign(Trunc(tx[N] + Sx(75)), Trunc(ty[N] - Sy(35)), Trunc(11 * ScaleY));
+    plan.Labels(22, 0, 3, {{N, 92, -50, "y"}});
 }
 
 void Step10() {
-    Cut(tx[6], tz[6], ty[11] - ty[6], tx[6], tz[6], SlopeMN, true, &tx[14], &tz[14]);
-    tx[30] = (tx[6] + tx[14]) / 2;
-    tz[30] = (tz[6] + tz[14]) / 2;
-    front.Line(ThickPen(13), 6, 14);
-    Dots(ThinPen(4), ColorBrush(14), {front.At(6)}, FloatScaled{3});
+    Cut(tx[L], tz[L], ty[N] - ty[L], tx[L], tz[L], SlopeMN, true, &tx[YLegEnd], &tz[YLegEnd]);
+    tx[MidY] = (tx[L] + tx[YLegEnd]) / 2;
+    tz[MidY] = (tz[L] + tz[YLegEnd]) / 2;
+    front.Line(ThickPen(13), L, YLegEnd);
+    Dots(ThinPen(4), ColorBrush(14), {front.At(L)}, FloatScaled{3});
     Select(ThinPen(0));
-    DrawLine(tx[30], tz[30], tx[30] + Sx(30), tz[30] + Sy(30));
-    PathTo({tx[30] + Sx(60), tz[30] + Sy(30)});
-    DrawTriangleSign(Trunc(tx[30] + Sx(35)), Trunc(tz[30] + Sy(23)), Trunc(11 * ScaleY));
-    front.Labels(22, 0, 3, {{30, 52, 8, "y"}});
+    DrawLine(tx[MidY], tz[MidY], tx[MidY] + Sx(30), tz[MidY] + Sy(30));
+    PathTo({tx[MidY] + Sx(60), tz[MidY] + Sy(30)});
+    DrawTriangleSign(Trunc(tx[MidY] + Sx(35)), Trunc(tz[MidY] + Sy(23)), Trunc(11 * ScaleY));
+    front.Labels(22, 0, 3, {{MidY, 52, 8, "y"}});
 }
 
 void Step11() {
-    RadiusL = std::hypot(tx[13] - tx[14], tz[13] - tz[14]);
-    SlopeLTurn = front.Slope(13, 14);
-    front.Line(ThinPen(9), 13, 14);
-    front.Labels(21, 0, 3, {{14, -40, -40, "R"}});
+    RadiusL = std::hypot(tx[O] - tx[YLegEnd], tz[O] - tz[YLegEnd]);
+    SlopeLTurn = front.Slope(O, YLegEnd);
+    front.Line(ThinPen(9), O, YLegEnd);
+    front.Labels(21, 0, 3, {{YLegEnd, -40, -40, "R"}});
 }
 
 void Step12() {
-    Cut(tx[13], tz[13], RadiusL, tx[13], tz[13], -1 / SlopeMN, false, &tx[15], &tz[15]);
-    tx[31] = 0.55 * tx[13] + 0.45 * tx[14];
-    tz[31] = 0.55 * tz[13] + 0.45 * tz[14];
-    tx[32] = (tx[13] + tx[15]) / 2;
-    tz[32] = (tz[13] + tz[15]) / 2;
+    Cut(tx[O], tz[O], RadiusL, tx[O], tz[O], -1 / SlopeMN, false, &tx[LTurned], &tz[LTurned]);
+    tx[MidRadius] = 0.55 * tx[O] + 0.45 * tx[YLegEnd];
+    tz[MidRadius] = 0.55 * tz[O] + 0.45 * tz[YLegEnd];
+    tx[MidTurnedRadius] = (tx[O] + tx[LTurned]) / 2;
+    tz[MidTurnedRadius] = (tz[O] + tz[LTurned]) / 2;
     Select(ThinPen(9));
-    DrawCircleArcBetweenSlopes(tx[13], tz[13], RadiusL, SlopeLTurn, -1 / SlopeMN, FirstToSecond);
-    front.Line(13, 15);
-    Dots(ThinPen(4), ColorBrush(14), {front.At(15)}, FloatScaled{3});
+    DrawCircleArcBetweenSlopes(tx[O], tz[O], RadiusL, SlopeLTurn, -1 / SlopeMN, FirstToSecond);
+    front.Line(O, LTurned);
+    Dots(ThinPen(4), ColorBrush(14), {front.At(LTurned)}, FloatScaled{3});
     Select(ThinPen(0));
-    DrawLine(tx[15] - Sx(3), tz[15] - Sy(23), tx[15] + Sx(9), tz[15] - Sy(23));
-    DrawLine(tx[31] + Sx(3), tz[31] - Sy(6), tx[31] - Sx(3), tz[31] + Sy(6));
-    DrawLine(tx[32] - Sx(6), tz[32] + Sy(3), tx[32] + Sx(6), tz[32] - Sy(3));
-    front.Labels(21, 0, 3, {{15, -3, -23, "L"}});
+    DrawLine(tx[LTurned] - Sx(3), tz[LTurned] - Sy(23), tx[LTurned] + Sx(9), tz[LTurned] - Sy(23));
+    DrawLine(tx[MidRadius] + Sx(3), tz[MidRadius] - Sy(6), tx[MidRadius] - Sx(3), tz[MidRadius] + Sy(6));
+    DrawLine(tx[MidTurnedRadius] - Sx(6), tz[MidTurnedRadius] + Sy(3), tx[MidTurnedRadius] + Sx(6),
+             tz[MidTurnedRadius] - Sy(3));
+    front.Labels(21, 0, 3, {{LTurned, -3, -23, "L"}});
 }
 
 void Step13() {
     Select(ThickPen(9));
-    front.Path({12, 15, 11});
-    Dots(ThinPen(4), ColorBrush(14), {front.At(15), front.At(11), front.At(12)}, FloatScaled{3});
+    front.Path({M, LTurned, N});
+    Dots(ThinPen(4), ColorBrush(14), {front.At(LTurned), front.At(N), front.At(M)}, FloatScaled{3});
 }
 
 void Step14() {
-    const double slopeToN = front.Slope(15, 11);
-    Cut(tx[15], tz[15], 80 * ScaleY, tx[15], tz[15], slopeToN, false, &tx[16], &tz[16]);
-    const double slopeToM = front.Slope(15, 12);
+    const double slopeToN = front.Slope(LTurned, N);
+    Cut(tx[LTurned], tz[LTurned], 80 * ScaleY, tx[LTurned], tz[LTurned], slopeToN, false, &tx[AngleSideEnd],
+        &tz[AngleSideEnd]);
+    const double slopeToM = front.Slope(LTurned, M);
     Select(ThinPen(0));
-    front.Line(15, 16);
-    DrawCircleArcBetweenSlopes(tx[15], tz[15], 60 * ScaleY, slopeToN, slopeToM, SecondToSecond);
-    Dots(ThinPen(4), ColorBrush(14), {front.At(15)}, FloatScaled{3});
-    front.Labels(21, 1, 0, {{15, -70, 15, "a"}});
+    front.Line(LTurned, AngleSideEnd);
+    DrawCircleArcBetweenSlopes(tx[LTurned], tz[LTurned], 60 * ScaleY, slopeToN, slopeToM, SecondToSecond);
+    Dots(ThinPen(4), ColorBrush(14), {front.At(LTurned)}, FloatScaled{3});
+    front.Labels(21, 1, 0, {{LTurned, -70, 15, "a"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,

@@ -10,6 +10,21 @@ namespace {
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
+// The point table: plans (and the new views over X1) in tx/ty, front views
+// in tx/tz.  The pyramid's apex S and base ABC (on the horizontal plane,
+// their front views on X); the plane's traces: the top of f0 (only x and
+// z), the point of X where the traces meet, the end of h0; the ends of the
+// new axis X1, square to h0 at its end; the foot of S on X1 and the new
+// views of A, B, C and S; a point K of f0 (K' on X), its foot on X1 and
+// its new view; the section points 1, 2, 3 in the new view and in both
+// given views.  Step 0 keeps where f0'' crosses S''A'' and S''C'', step 1
+// the right-angle sign at the end of h0 (its side ends, corner and dot).
+enum : int {
+    S, A, B, C, FTraceTop, TracesMeet, HTraceEnd, X1Start, X1End, SOnX1 = 10, ANew, BNew, CNew, SNew, K, KOnX1, KNew,
+    Section1New = 21, Section2New, Section3New, Section1 = 25, Section2, Section3,
+    FTraceOnSA = 30, FTraceOnSC, SignOnH = 30, SignOnX1, SignCorner, SignDot,
+};
+
 constexpr COLORREF FaceSAB = 16119288, FaceSAC = 15198187, FaceSBC = 14277084;
 
 // The slopes of the plane's horizontal trace h0' (the new axis runs
@@ -27,24 +42,24 @@ void AlongA(double cx, double cy, double r, double k, double* x, double* y) {
 
 void BaseLabels() {
     Labels(19, 0, 3,
-           {{tx[1], OriginY, -15, -19, "A''"}, {tx[2], OriginY, -5, 3, "B''"}, {tx[3], OriginY, 4, -19, "C ''"},
-            {tx[1], ty[1], -17, -12, "A'"}, {tx[2], ty[2], 0, 0, "B'"}, {tx[3], ty[3], 5, -12, "C '"}});
+           {{tx[A], OriginY, -15, -19, "A''"}, {tx[B], OriginY, -5, 3, "B''"}, {tx[C], OriginY, 4, -19, "C ''"},
+            {tx[A], ty[A], -17, -12, "A'"}, {tx[B], ty[B], 0, 0, "B'"}, {tx[C], ty[C], 5, -12, "C '"}});
 }
-void TraceLabels456() {
-    Labels(21, 0, 3, {{tx[4], tz[4], -50, -2, "f"}, {tx[6], ty[6], 40, -66, "h"}});
-    Labels(15, 0, 0, {{tx[4], tz[4], -42, 8, "0"}, {tx[6], ty[6], 52, -55, "0"}});
-    Labels(24, 1, 0, {{tx[4], tz[4], -32, -5, "(S)"}, {tx[6], ty[6], 61, -69, "(S)"}});
+void TraceLabels() {
+    Labels(21, 0, 3, {{tx[FTraceTop], tz[FTraceTop], -50, -2, "f"}, {tx[HTraceEnd], ty[HTraceEnd], 40, -66, "h"}});
+    Labels(15, 0, 0, {{tx[FTraceTop], tz[FTraceTop], -42, 8, "0"}, {tx[HTraceEnd], ty[HTraceEnd], 52, -55, "0"}});
+    Labels(24, 1, 0, {{tx[FTraceTop], tz[FTraceTop], -32, -5, "(S)"}, {tx[HTraceEnd], ty[HTraceEnd], 61, -69, "(S)"}});
 }
 void SectionLabels(bool horizontal, bool frontal) {
     if (horizontal)
-        plan.Labels(16, 0, 0, {{25, 3, -18, "1'"}, {26, -15, 0, "2'"}, {27, -13, -13, "3'"}});
+        plan.Labels(16, 0, 0, {{Section1, 3, -18, "1'"}, {Section2, -15, 0, "2'"}, {Section3, -13, -13, "3'"}});
     if (frontal)
-        front.Labels(16, 0, 0, {{25, 8, -12, "1''"}, {26, -17, 0, "2''"}, {27, -18, 0, "3''"}});
+        front.Labels(16, 0, 0, {{Section1, 8, -12, "1''"}, {Section2, -17, 0, "2''"}, {Section3, -18, 0, "3''"}});
 }
-void TracesOf456() {
+void PlaneTraces() {
     Select(ThickPen(4));
-    DrawLine(tx[4], tz[4], tx[5], OriginY);
-    PathTo({tx[6], ty[6]});
+    DrawLine(tx[FTraceTop], tz[FTraceTop], tx[TracesMeet], OriginY);
+    PathTo({tx[HTraceEnd], ty[HTraceEnd]});
 }
 
 // ------------------------------------------------------------- text pages
@@ -90,160 +105,166 @@ namespace {
 void Step0() {
     SetCaption("   5.23  Сечение  пирамиды");
     OriginY = Sy(180);
-    StoreViewPoint(0, 235, 290, 20);
-    StoreViewPoint(1, 135, 240, 180);
-    StoreViewPoint(2, 200, 385, 180);
-    StoreViewPoint(3, 340, 210, 180);
-    tx[4] = Sx(125);
-    tz[4] = OriginY - Sy(170);
-    tx[5] = Sx(410);
-    ty[5] = OriginY;
-    tx[6] = Sx(260);
-    ty[6] = OriginY + Sy(270);
-    SlopeF0 = (tz[4] - OriginY) / (tx[4] - tx[5]);
-    front.Set(30, Meet({tx[5], OriginY}, SlopeF0, {tx[0], tz[0]}, Slope(tx[1], OriginY, tx[0], tz[0])));
-    front.Set(31, Meet({tx[5], OriginY}, SlopeF0, {tx[0], tz[0]}, Slope(tx[3], OriginY, tx[0], tz[0])));
+    StoreViewPoint(S, 235, 290, 20);
+    StoreViewPoint(A, 135, 240, 180);
+    StoreViewPoint(B, 200, 385, 180);
+    StoreViewPoint(C, 340, 210, 180);
+    tx[FTraceTop] = Sx(125);
+    tz[FTraceTop] = OriginY - Sy(170);
+    tx[TracesMeet] = Sx(410);
+    ty[TracesMeet] = OriginY;
+    tx[HTraceEnd] = Sx(260);
+    ty[HTraceEnd] = OriginY + Sy(270);
+    SlopeF0 = (tz[FTraceTop] - OriginY) / (tx[FTraceTop] - tx[TracesMeet]);
+    front.Set(FTraceOnSA,
+              Meet({tx[TracesMeet], OriginY}, SlopeF0, {tx[S], tz[S]}, Slope(tx[A], OriginY, tx[S], tz[S])));
+    front.Set(FTraceOnSC,
+              Meet({tx[TracesMeet], OriginY}, SlopeF0, {tx[S], tz[S]}, Slope(tx[C], OriginY, tx[S], tz[S])));
     // Faces: SAB in both views, SAC seen from above, SBC in both.
     POINT corners[28];
     auto corner = [&corners](int i, double x, double y) { corners[i] = {Trunc(x), Trunc(y)}; };
-    corner(0, tx[1], ty[1]), corner(1, tx[2], ty[2]), corner(2, tx[0], ty[0]);
-    corner(12, tx[1], OriginY), corner(13, tx[2], OriginY), corner(14, tx[0], tz[0]);
-    corner(8, tx[1], ty[1]), corner(9, tx[3], ty[3]), corner(10, tx[0], ty[0]);
-    corner(4, tx[2], ty[2]), corner(5, tx[3], ty[3]), corner(6, tx[0], ty[0]);
-    corner(16, tx[2], OriginY), corner(17, tx[3], OriginY), corner(18, tx[0], tz[0]);
+    corner(0, tx[A], ty[A]), corner(1, tx[B], ty[B]), corner(2, tx[S], ty[S]);
+    corner(12, tx[A], OriginY), corner(13, tx[B], OriginY), corner(14, tx[S], tz[S]);
+    corner(8, tx[A], ty[A]), corner(9, tx[C], ty[C]), corner(10, tx[S], ty[S]);
+    corner(4, tx[B], ty[B]), corner(5, tx[C], ty[C]), corner(6, tx[S], ty[S]);
+    corner(16, tx[B], OriginY), corner(17, tx[C], OriginY), corner(18, tx[S], tz[S]);
     Select(ThickPen(4));
     FillFacesTemp(FaceSAB, corners, {0, 12}, 3);
     FillFacesTemp(FaceSAC, corners, {8}, 3);
     FillFacesTemp(FaceSBC, corners, {4, 16}, 3);
     ProjectionAxis(Sx(430));
     Select(ThickPen(4));
-    front.Line(4, 30);
-    DrawLine(tx[31], tz[31], tx[5], OriginY);
-    PathTo({tx[6], ty[6]});
-    front.Line(DashedPen(12), 31, 30);
-    plan.Dots(ThinPen(4), ColorBrush(14), {0, 1, 2, 3}, 2);
-    front.Dots(ThinPen(4), ColorBrush(14), {0}, 2);
-    for (int i = 1; i <= 3; ++i) Dots(ThinPen(4), ColorBrush(14), {{tx[i], OriginY}}, 2);
+    front.Line(FTraceTop, FTraceOnSA);
+    DrawLine(tx[FTraceOnSC], tz[FTraceOnSC], tx[TracesMeet], OriginY);
+    PathTo({tx[HTraceEnd], ty[HTraceEnd]});
+    front.Line(DashedPen(12), FTraceOnSC, FTraceOnSA);
+    plan.Dots(ThinPen(4), ColorBrush(14), {S, A, B, C}, 2);
+    front.Dots(ThinPen(4), ColorBrush(14), {S}, 2);
+    for (int i = A; i <= C; ++i) Dots(ThinPen(4), ColorBrush(14), {{tx[i], OriginY}}, 2);
     SelectTextColour(BlackText);
     BaseLabels();
-    Labels(19, 0, 3, {{tx[0], tz[0], 5, -15, "S ''"}, {tx[0], ty[0], -6, -23, "S '"}});
-    TraceLabels456();
+    Labels(19, 0, 3, {{tx[S], tz[S], 5, -15, "S ''"}, {tx[S], ty[S], -6, -23, "S '"}});
+    TraceLabels();
     Text5_23Page1();
 }
 
 void Step1() {
-    SlopeH0 = (ty[6] - OriginY) / (tx[6] - tx[5]);
-    tx[7] = tx[6] - Sx(240);
-    tx[8] = tx[6] + Sx(30);
-    ty[7] = ty[6] - (tx[7] - tx[6]) / SlopeH0;
-    ty[8] = ty[6] - (tx[8] - tx[6]) / SlopeH0;
+    SlopeH0 = (ty[HTraceEnd] - OriginY) / (tx[HTraceEnd] - tx[TracesMeet]);
+    tx[X1Start] = tx[HTraceEnd] - Sx(240);
+    tx[X1End] = tx[HTraceEnd] + Sx(30);
+    ty[X1Start] = ty[HTraceEnd] - (tx[X1Start] - tx[HTraceEnd]) / SlopeH0;
+    ty[X1End] = ty[HTraceEnd] - (tx[X1End] - tx[HTraceEnd]) / SlopeH0;
     Select(ThinPen(0));
     Select(ColorBrush(0));
-    plan.Line(7, 8);
+    plan.Line(X1Start, X1End);
     const double r = 13 * ScaleY;
-    const Crossings ends = IntersectLineCircle(tx[6], ty[6], r, tx[6], ty[6], SlopeH0);
-    tx[30] = ends.b.x, ty[30] = ends.b.y;
-    const Crossings ends2 = IntersectLineCircle(tx[6], ty[6], r, tx[6], ty[6], -1 / SlopeH0);
-    tx[31] = ends2.b.x, ty[31] = ends2.b.y;
-    const Crossings ends3 = IntersectLineCircle(tx[31], ty[31], r, tx[31], ty[31], SlopeH0);
-    tx[32] = ends3.b.x, ty[32] = ends3.b.y;
-    tx[33] = (tx[6] + tx[32]) / 2, ty[33] = (ty[6] + ty[32]) / 2;
-    plan.Path({30, 32, 31});
-    plan.Dot(33, 2);
+    const Crossings ends = IntersectLineCircle(tx[HTraceEnd], ty[HTraceEnd], r, tx[HTraceEnd], ty[HTraceEnd], SlopeH0);
+    tx[SignOnH] = ends.b.x, ty[SignOnH] = ends.b.y;
+    const Crossings ends2 = IntersectLineCircle(tx[HTraceEnd], ty[HTraceEnd], r, tx[HTraceEnd], ty[HTraceEnd],
+                                                -1 / SlopeH0);
+    tx[SignOnX1] = ends2.b.x, ty[SignOnX1] = ends2.b.y;
+    const Crossings ends3 = IntersectLineCircle(tx[SignOnX1], ty[SignOnX1], r, tx[SignOnX1], ty[SignOnX1], SlopeH0);
+    tx[SignCorner] = ends3.b.x, ty[SignCorner] = ends3.b.y;
+    tx[SignDot] = (tx[HTraceEnd] + tx[SignCorner]) / 2, ty[SignDot] = (ty[HTraceEnd] + ty[SignCorner]) / 2;
+    plan.Path({SignOnH, SignCorner, SignOnX1});
+    plan.Dot(SignDot, 2);
     SelectFont(-300, Trunc(20 * ScaleY), 0, 0);
-    TextAt(Trunc(tx[7]), Trunc(ty[7] + Sy(3)), "X");
+    TextAt(Trunc(tx[X1Start]), Trunc(ty[X1Start] + Sy(3)), "X");
     ReleaseFont();
     SelectFont(-300, Trunc(15 * ScaleY), 0, 0);
-    TextAt(Trunc(tx[7] + Sx(8)), Trunc(ty[7] + Sy(19)), "1");
+    TextAt(Trunc(tx[X1Start] + Sx(8)), Trunc(ty[X1Start] + Sy(19)), "1");
     ReleaseFont();
     Text5_23Page2();
 }
 
 void Step2() {
-    for (int i = 0; i <= 3; ++i) plan.Set(10 + i, Meet({tx[i], ty[i]}, SlopeH0, {tx[6], ty[6]}, -1 / SlopeH0));
-    AlongA(tx[10], ty[10], OriginY - tz[0], SlopeH0, &tx[14], &tz[14]);
+    for (int i = 0; i <= 3; ++i)
+        plan.Set(SOnX1 + i, Meet({tx[S + i], ty[S + i]}, SlopeH0, {tx[HTraceEnd], ty[HTraceEnd]}, -1 / SlopeH0));
+    AlongA(tx[SOnX1], ty[SOnX1], OriginY - tz[S], SlopeH0, &tx[SNew], &tz[SNew]);
     Select(ThinPen(2));
-    for (int i = 0; i <= 3; ++i) plan.Line(i, 10 + i);
+    for (int i = 0; i <= 3; ++i) plan.Line(S + i, SOnX1 + i);
     POINT corners[28];
     auto corner = [&corners](int i, double x, double y) { corners[i] = {Trunc(x), Trunc(y)}; };
-    corner(20, tx[11], ty[11]), corner(21, tx[13], ty[13]), corner(22, tx[14], tz[14]);
+    corner(20, tx[ANew], ty[ANew]), corner(21, tx[CNew], ty[CNew]), corner(22, tx[SNew], tz[SNew]);
     Select(ThickPen(4));
     FillFacesTemp(FaceSAC, corners, {20}, 3);
-    Line(DashedPen(12), tx[14], tz[14], tx[12], ty[12]);
+    Line(DashedPen(12), tx[SNew], tz[SNew], tx[BNew], ty[BNew]);
     Select(ThickPen(9));
-    DrawLine(tx[10], ty[10], tx[14], tz[14]);
-    DrawLine(tx[0], OriginY, tx[0], tz[0]);
-    plan.Dots(ThinPen(4), ColorBrush(14), {0, 1, 2, 3}, 2);
-    front.Dots(ThinPen(4), ColorBrush(14), {0, 14}, 2);
-    plan.Dots(ThinPen(4), ColorBrush(14), {11, 12, 13}, 2);
+    DrawLine(tx[SOnX1], ty[SOnX1], tx[SNew], tz[SNew]);
+    DrawLine(tx[S], OriginY, tx[S], tz[S]);
+    plan.Dots(ThinPen(4), ColorBrush(14), {S, A, B, C}, 2);
+    front.Dots(ThinPen(4), ColorBrush(14), {S, SNew}, 2);
+    plan.Dots(ThinPen(4), ColorBrush(14), {ANew, BNew, CNew}, 2);
     Labels(19, 0, 3,
-           {{tx[11], ty[11], -14, -28, "A''"}, {tx[12], ty[12], -5, 7, "B''"}, {tx[13], ty[13], 10, -13, "C ''"},
-            {tx[14], tz[14], 10, -8, "S ''"}});
+           {{tx[ANew], ty[ANew], -14, -28, "A''"}, {tx[BNew], ty[BNew], -5, 7, "B''"},
+            {tx[CNew], ty[CNew], 10, -13, "C ''"},
+            {tx[SNew], tz[SNew], 10, -8, "S ''"}});
     Labels(14, 0, 0,
-           {{tx[11], ty[11], -3, -19, "1"}, {tx[12], ty[12], 6, 16, "1"}, {tx[13], ty[13], 21, -4, "1"},
-            {tx[14], tz[14], 21, 1, "1"}});
+           {{tx[ANew], ty[ANew], -3, -19, "1"}, {tx[BNew], ty[BNew], 6, 16, "1"}, {tx[CNew], ty[CNew], 21, -4, "1"},
+            {tx[SNew], tz[SNew], 21, 1, "1"}});
 }
 
 void Step3() {
-    tx[15] = tx[1] + Sx(50);
-    tz[15] = (tx[15] - tx[5]) * SlopeF0 + OriginY;
-    Line(ThinPen(2), tx[15], tz[15], tx[15], OriginY);
-    front.Dots(ThinPen(4), ColorBrush(14), {15});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[15], OriginY}});
-    Labels(18, 0, 3, {{tx[15], tz[15], -4, -20, "K''"}, {tx[15], OriginY, -19, -18, "K'"}});
+    tx[K] = tx[A] + Sx(50);
+    tz[K] = (tx[K] - tx[TracesMeet]) * SlopeF0 + OriginY;
+    Line(ThinPen(2), tx[K], tz[K], tx[K], OriginY);
+    front.Dots(ThinPen(4), ColorBrush(14), {K});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[K], OriginY}});
+    Labels(18, 0, 3, {{tx[K], tz[K], -4, -20, "K''"}, {tx[K], OriginY, -19, -18, "K'"}});
 }
 
 void Step4() {
-    plan.Set(16, Meet({tx[15], OriginY}, SlopeH0, {tx[6], ty[6]}, -1 / SlopeH0));
-    AlongA(tx[16], ty[16], OriginY - tz[15], SlopeH0, &tx[17], &tz[17]);
-    Line(ThinPen(2), tx[15], OriginY, tx[16], ty[16]);
+    plan.Set(KOnX1, Meet({tx[K], OriginY}, SlopeH0, {tx[HTraceEnd], ty[HTraceEnd]}, -1 / SlopeH0));
+    AlongA(tx[KOnX1], ty[KOnX1], OriginY - tz[K], SlopeH0, &tx[KNew], &tz[KNew]);
+    Line(ThinPen(2), tx[K], OriginY, tx[KOnX1], ty[KOnX1]);
     Select(ThickPen(9));
-    DrawLine(tx[15], OriginY, tx[15], tz[15]);
-    DrawLine(tx[17], tz[17], tx[16], ty[16]);
-    front.Dots(ThinPen(4), ColorBrush(14), {17, 15});
-    Dots(ThinPen(4), ColorBrush(14), {{tx[15], OriginY}});
-    front.Labels(18, 0, 3, {{17, -5, 5, "K''"}});
-    front.Labels(14, 0, 0, {{17, 7, 14, "1"}});
+    DrawLine(tx[K], OriginY, tx[K], tz[K]);
+    DrawLine(tx[KNew], tz[KNew], tx[KOnX1], ty[KOnX1]);
+    front.Dots(ThinPen(4), ColorBrush(14), {KNew, K});
+    Dots(ThinPen(4), ColorBrush(14), {{tx[K], OriginY}});
+    front.Labels(18, 0, 3, {{KNew, -5, 5, "K''"}});
+    front.Labels(14, 0, 0, {{KNew, 7, 14, "1"}});
 }
 
 void Step5() {
-    const double slopeNewTrace = (tz[17] - ty[6]) / (tx[17] - tx[6]);
+    const double slopeNewTrace = (tz[KNew] - ty[HTraceEnd]) / (tx[KNew] - tx[HTraceEnd]);
     for (int i = 0; i < 3; ++i) {
-        const double slopeEdge = Slope(tx[14], tz[14], tx[11 + i], ty[11 + i]);
-        front.Set(21 + i, Meet({tx[14], tz[14]}, slopeEdge, {tx[6], ty[6]}, slopeNewTrace));
+        const double slopeEdge = Slope(tx[SNew], tz[SNew], tx[ANew + i], ty[ANew + i]);
+        front.Set(Section1New + i,
+                  Meet({tx[SNew], tz[SNew]}, slopeEdge, {tx[HTraceEnd], ty[HTraceEnd]}, slopeNewTrace));
     }
-    Line(ThickPen(4), tx[17], tz[17], tx[6], ty[6]);
-    front.Dots(ThinPen(4), ColorBrush(14), {21, 22, 23, 17});
-    front.Labels(16, 0, 0, {{21, 4, 2, "1''"}, {22, 1, 0, "2''"}, {23, 3, 2, "3''"}});
-    front.Labels(13, 0, 0, {{21, 12, 10, "1"}, {22, 8, 7, "1"}, {23, 11, 10, "1"}});
+    Line(ThickPen(4), tx[KNew], tz[KNew], tx[HTraceEnd], ty[HTraceEnd]);
+    front.Dots(ThinPen(4), ColorBrush(14), {Section1New, Section2New, Section3New, KNew});
+    front.Labels(16, 0, 0, {{Section1New, 4, 2, "1''"}, {Section2New, 1, 0, "2''"}, {Section3New, 3, 2, "3''"}});
+    front.Labels(13, 0, 0, {{Section1New, 12, 10, "1"}, {Section2New, 8, 7, "1"}, {Section3New, 11, 10, "1"}});
 }
 
 void Step6() {
     for (int i = 0; i < 3; ++i) {
-        const double slopeEdge = plan.Slope(0, 1 + i);
-        plan.Set(25 + i, Meet({tx[0], ty[0]}, slopeEdge, {tx[21 + i], tz[21 + i]}, SlopeH0));
+        const double slopeEdge = plan.Slope(S, A + i);
+        plan.Set(Section1 + i, Meet({tx[S], ty[S]}, slopeEdge, {tx[Section1New + i], tz[Section1New + i]}, SlopeH0));
     }
-    tx[26] += Sx(1);
+    tx[Section2] += Sx(1);
     Select(ThinPen(2));
-    for (int i = 0; i < 3; ++i) DrawLine(tx[21 + i], tz[21 + i], tx[25 + i], ty[25 + i]);
+    for (int i = 0; i < 3; ++i) DrawLine(tx[Section1New + i], tz[Section1New + i], tx[Section1 + i], ty[Section1 + i]);
     Select(ThickPen(4));
-    plan.Path({25, 26, 27, 25});
+    plan.Path({Section1, Section2, Section3, Section1});
     for (int i = 0; i < 3; ++i) {
-        front.Dots(ThinPen(4), ColorBrush(14), {21 + i});
-        plan.Dots(ThinPen(4), ColorBrush(14), {25 + i});
+        front.Dots(ThinPen(4), ColorBrush(14), {Section1New + i});
+        plan.Dots(ThinPen(4), ColorBrush(14), {Section1 + i});
     }
     SectionLabels(true, false);
 }
 
 void Step7() {
     for (int i = 0; i < 3; ++i)
-        tz[25 + i] = (tx[25 + i] - tx[0]) * (tz[0] - OriginY) / (tx[0] - tx[1 + i]) + tz[0];
+        tz[Section1 + i] = (tx[Section1 + i] - tx[S]) * (tz[S] - OriginY) / (tx[S] - tx[A + i]) + tz[S];
     Select(ThinPen(2));
-    for (int i = 25; i <= 27; ++i) DrawLine(tx[i], tz[i], tx[i], ty[i]);
+    for (int i = Section1; i <= Section3; ++i) DrawLine(tx[i], tz[i], tx[i], ty[i]);
     Select(ThickPen(4));
-    front.Path({25, 26, 27});
-    front.Line(DashedPen(12), 27, 25);
-    for (int i = 25; i <= 27; ++i) {
+    front.Path({Section1, Section2, Section3});
+    front.Line(DashedPen(12), Section3, Section1);
+    for (int i = Section1; i <= Section3; ++i) {
         front.Dots(ThinPen(4), ColorBrush(14), {i});
         plan.Dots(ThinPen(4), ColorBrush(14), {i});
     }
@@ -256,14 +277,19 @@ void Step8() {
     // from above; then the section in both views.
     POINT corners[28];
     auto corner = [&corners](int i, double x, double y) { corners[i] = {Trunc(x), Trunc(y)}; };
-    corner(0, tx[1], OriginY), corner(1, tx[2], OriginY), corner(2, tx[26], tz[26]), corner(3, tx[25], tz[25]);
-    corner(8, tx[1], ty[1]), corner(9, tx[2], ty[2]), corner(10, tx[26], ty[26]), corner(11, tx[25], ty[25]);
-    corner(16, tx[1], ty[1]), corner(17, tx[3], ty[3]), corner(18, tx[27], ty[27]), corner(19, tx[25], ty[25]);
-    corner(4, tx[2], OriginY), corner(5, tx[3], OriginY), corner(6, tx[27], tz[27]), corner(7, tx[26], tz[26]);
-    corner(12, tx[2], ty[2]), corner(13, tx[3], ty[3]), corner(14, tx[27], ty[27]), corner(15, tx[26], ty[26]);
+    corner(0, tx[A], OriginY), corner(1, tx[B], OriginY), corner(2, tx[Section2], tz[Section2]),
+    corner(3, tx[Section1], tz[Section1]);
+    corner(8, tx[A], ty[A]), corner(9, tx[B], ty[B]), corner(10, tx[Section2], ty[Section2]),
+    corner(11, tx[Section1], ty[Section1]);
+    corner(16, tx[A], ty[A]), corner(17, tx[C], ty[C]), corner(18, tx[Section3], ty[Section3]),
+    corner(19, tx[Section1], ty[Section1]);
+    corner(4, tx[B], OriginY), corner(5, tx[C], OriginY), corner(6, tx[Section3], tz[Section3]),
+    corner(7, tx[Section2], tz[Section2]);
+    corner(12, tx[B], ty[B]), corner(13, tx[C], ty[C]), corner(14, tx[Section3], ty[Section3]),
+    corner(15, tx[Section2], ty[Section2]);
     for (int i = 0; i < 3; ++i) {
-        corner(20 + i, tx[25 + i], ty[25 + i]);
-        corner(24 + i, tx[25 + i], tz[25 + i]);
+        corner(20 + i, tx[Section1 + i], ty[Section1 + i]);
+        corner(24 + i, tx[Section1 + i], tz[Section1 + i]);
     }
     Select(ThickPen(4));
     FillFacesTemp(FaceSAB, corners, {0, 8}, 4);
@@ -273,10 +299,10 @@ void Step8() {
     DrawPolygon(&corners[20], 3);
     DrawPolygon(&corners[24], 3);
     ProjectionAxis(Sx(430));
-    TracesOf456();
+    PlaneTraces();
     SelectTextColour(BlackText);
     BaseLabels();
-    TraceLabels456();
+    TraceLabels();
     SectionLabels(true, true);
 }
 

@@ -12,6 +12,22 @@ namespace {
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
+// The point table: plans and the new views drawn over the plan in tx/ty,
+// front views in tx/tz.  The corners A, B, C, D (step 0 keeps where B''C''
+// crosses A''D'' in the first entry after them, steps 1-8 the start of the
+// first new axis X1 there); the end of X1; the feet of A-D on X1 and their
+// new views A1-D1; where X2 crosses the line A1B1 (step 4 keeps there
+// where B1C1 meets A1D1); the ends of X2; the feet of C1 and D1 on X2; the
+// second new views A2 (= B2), C2, D2; the corners of the right-angle signs
+// on X1 and on X2 (four entries each); the middles of the equal distances
+// for their "~" marks (step 3 keeps the middles of the heights of A-D,
+// with their strokes' positions in the new view, in the first four).
+enum : int {
+    A = 1, B, C, D, X1Start, X1End, AOnX1 = 11, BOnX1, COnX1, DOnX1, A1, B1, C1, D1, X2OnAB = 20, X2Start, X2End,
+    COnX2, DOnX2, A2, C2, D2, SignOnX1 = 30, SignOnX2 = 34, TildesOfD2 = 40, TildesOfC2, TildesOfA2, TildesOfD,
+    TildesOfC, TildesOfA, CrossBCAD = X1Start, CrossB1C1A1D1 = X2OnAB, StrokesOfA = TildesOfD2,
+};
+
 // Point i = (x, y) + the vector of length r along the slope k (to +x).
 // The slopes of A'B' (the first new axis runs parallel to it) and of AB in
 // the first new view (the second new axis runs perpendicular to it).
@@ -48,7 +64,8 @@ void RightSign(double px, double py, double k, bool q1B, bool q2B, bool q3B, int
     plan.Dot(first + 3, 2);
 }
 
-// Equal-length strokes on the heights: in the frontal view from
+// Equal-length strokes on the heights of A, B, C, D (i = 0..3): in the
+// frontal view from
 // (x - 8, y + a) to (x + 8, y + b), on the transferred height from
 // (x + c, y + d) to (x + e, y + f).
 struct FrontStroke {
@@ -73,16 +90,16 @@ struct HeightStrokes {
 };
 const HeightStrokes Strokes[] = {{FrontA, 4, NewA, 4}, {FrontB, 1, NewB, 1}, {FrontC, 3, NewC, 3}, {FrontD, 2, NewD, 2}};
 
-void FrontStrokes(int k) {
-    const HeightStrokes& s = Strokes[k - 1];
-    const double x = tx[k], y = tz[39 + k];
+void FrontStrokes(int i) {
+    const HeightStrokes& s = Strokes[i];
+    const double x = tx[A + i], y = tz[StrokesOfA + i];
     Select(ThinPen(9));
     for (int i = 0; i < s.frontCount; ++i)
         DrawLine(x - Sx(8), y + Sy(s.front[i].a), x + Sx(8), y + Sy(s.front[i].b));
 }
-void NewStrokes(int k) {
-    const HeightStrokes& s = Strokes[k - 1];
-    const double x = tx[39 + k], y = ty[39 + k];
+void NewStrokes(int i) {
+    const HeightStrokes& s = Strokes[i];
+    const double x = tx[StrokesOfA + i], y = ty[StrokesOfA + i];
     Select(ThinPen(9));
     for (int i = 0; i < s.newCount; ++i)
         DrawLine(x + Sx(s.fresh[i].c), y + Sy(s.fresh[i].d), x + Sx(s.fresh[i].e), y + Sy(s.fresh[i].f));
@@ -125,158 +142,159 @@ namespace {
 void Step0() {
     SetCaption("   5.24  Угол  между  плоскостями");
     OriginY = Sy(180);
-    StoreAxisPoint(1, 40, 105, 180);
-    StoreAxisPoint(2, 215, 30, 25);
-    StoreAxisPoint(3, 180, 155, 105);
-    StoreAxisPoint(4, 294, 65, 80);
-    const double slopeBCf = front.Slope(2, 3);
-    const double slopeADf = front.Slope(1, 4);
-    front.Meet(5, 2, slopeBCf, 1, slopeADf);
+    StoreAxisPoint(A, 40, 105, 180);
+    StoreAxisPoint(B, 215, 30, 25);
+    StoreAxisPoint(C, 180, 155, 105);
+    StoreAxisPoint(D, 294, 65, 80);
+    const double slopeBCf = front.Slope(B, C);
+    const double slopeADf = front.Slope(A, D);
+    front.Meet(CrossBCAD, B, slopeBCf, A, slopeADf);
     Line(ThinPen(0), Sx(5), OriginY, Sx(330), OriginY);
     Select(ThickPen(4));
     Select(PlaneQuadBrush);
-    PolygonOf({{tx[1], tz[1]}, {tx[2], tz[2]}, {tx[3], tz[3]}});
-    PolygonOf({{tx[1], ty[1]}, {tx[2], ty[2]}, {tx[3], ty[3]}});
+    PolygonOf({{tx[A], tz[A]}, {tx[B], tz[B]}, {tx[C], tz[C]}});
+    PolygonOf({{tx[A], ty[A]}, {tx[B], ty[B]}, {tx[C], ty[C]}});
     Select(CreamBrush);
-    PolygonOf({{tx[1], ty[1]}, {tx[3], ty[3]}, {tx[2], ty[2]}, {tx[4], ty[4]}});
-    PolygonOf({{tx[1], tz[1]}, {tx[2], tz[2]}, {tx[4], tz[4]}});
-    front.Line(DashedPen(12), 5, 2);
-    for (int k = 1; k <= 4; ++k) {
-        plan.Dots(ThinPen(4), ColorBrush(14), {k}, 2);
-        front.Dots(ThinPen(4), ColorBrush(14), {k}, 2);
+    PolygonOf({{tx[A], ty[A]}, {tx[C], ty[C]}, {tx[B], ty[B]}, {tx[D], ty[D]}});
+    PolygonOf({{tx[A], tz[A]}, {tx[B], tz[B]}, {tx[D], tz[D]}});
+    front.Line(DashedPen(12), CrossBCAD, B);
+    for (int i = 0; i < 4; ++i) {
+        plan.Dots(ThinPen(4), ColorBrush(14), {A + i}, 2);
+        front.Dots(ThinPen(4), ColorBrush(14), {A + i}, 2);
     }
     SelectTextColour(BlackText);
     Labels(20, 0, 3,
-           {{tx[1], ty[1], -10, -24, "A'"}, {tx[2], ty[2], 7, -17, "B'"}, {tx[3], ty[3], -23, -16, "C '"},
-            {tx[4], ty[4], 8, -18, "D '"}, {tx[1], tz[1], -12, -24, "A''"}, {tx[2], tz[2], 10, -3, "B''"},
-            {tx[3], tz[3], 10, -14, "C ''"}, {tx[4], tz[4], 9, -16, "D ''"}});
+           {{tx[A], ty[A], -10, -24, "A'"}, {tx[B], ty[B], 7, -17, "B'"}, {tx[C], ty[C], -23, -16, "C '"},
+            {tx[D], ty[D], 8, -18, "D '"}, {tx[A], tz[A], -12, -24, "A''"}, {tx[B], tz[B], 10, -3, "B''"},
+            {tx[C], tz[C], 10, -14, "C ''"}, {tx[D], tz[D], 9, -16, "D ''"}});
     Labels(21, 0, 0, {{0, OriginY, 12, 5, "X"}});
     Text5_24Page1();
 }
 
 void Step1() {
-    SlopeABh = plan.Slope(1, 2);
-    tx[5] = tx[1] + Sx(25);
-    ty[5] = ty[1] + Sy(140);
-    ty[6] = ty[2] + Sy(55);
-    tx[6] = tx[5] + (ty[6] - ty[5]) / SlopeABh;
-    plan.Line(ThinPen(0), 5, 6);
-    plan.Labels(21, 0, 0, {{5, -10, 5, "X"}});
-    plan.Labels(15, 0, 0, {{5, 6, 14, "1"}});
+    SlopeABh = plan.Slope(A, B);
+    tx[X1Start] = tx[A] + Sx(25);
+    ty[X1Start] = ty[A] + Sy(140);
+    ty[X1End] = ty[B] + Sy(55);
+    tx[X1End] = tx[X1Start] + (ty[X1End] - ty[X1Start]) / SlopeABh;
+    plan.Line(ThinPen(0), X1Start, X1End);
+    plan.Labels(21, 0, 0, {{X1Start, -10, 5, "X"}});
+    plan.Labels(15, 0, 0, {{X1Start, 6, 14, "1"}});
 }
 
 void Step2() {
-    for (int k = 1; k <= 4; ++k) plan.Meet(k + 10, k, -1 / SlopeABh, 5, SlopeABh);
+    for (int i = 0; i < 4; ++i) plan.Meet(AOnX1 + i, A + i, -1 / SlopeABh, X1Start, SlopeABh);
     Select(ThinPen(2));
-    for (int k = 1; k <= 4; ++k) plan.Line(k, k + 10);
-    RightSign(tx[11], ty[11], SlopeABh, true, false, false, 30);
-    for (int k = 1; k <= 4; ++k) plan.Dots(ThinPen(4), ColorBrush(14), {k}, 2);
+    for (int i = 0; i < 4; ++i) plan.Line(A + i, AOnX1 + i);
+    RightSign(tx[AOnX1], ty[AOnX1], SlopeABh, true, false, false, SignOnX1);
+    for (int i = 0; i < 4; ++i) plan.Dots(ThinPen(4), ColorBrush(14), {A + i}, 2);
 }
 
 void Step3() {
-    for (int k = 1; k <= 4; ++k) {
-        const Crossings ends = IntersectLineCircle(tx[k + 10], ty[k + 10], OriginY - tz[k], tx[k + 10], ty[k + 10], -1 / SlopeABh);
-        plan.Set(k + 14, ends.b);
-        tz[39 + k] = (tz[k] + OriginY) / 2;
-        SetMidpoint(39 + k, k + 14, k + 10);
+    for (int i = 0; i < 4; ++i) {
+        const Crossings ends = IntersectLineCircle(tx[AOnX1 + i], ty[AOnX1 + i], OriginY - tz[A + i], tx[AOnX1 + i],
+                                                   ty[AOnX1 + i], -1 / SlopeABh);
+        plan.Set(A1 + i, ends.b);
+        tz[StrokesOfA + i] = (tz[A + i] + OriginY) / 2;
+        SetMidpoint(StrokesOfA + i, A1 + i, AOnX1 + i);
     }
     Select(ThickPen(9));
-    for (int k = 1; k <= 4; ++k) {
-        DrawLine(tx[k], tz[k], tx[k], OriginY);
-        plan.Line(k + 14, k + 10);
+    for (int i = 0; i < 4; ++i) {
+        DrawLine(tx[A + i], tz[A + i], tx[A + i], OriginY);
+        plan.Line(A1 + i, AOnX1 + i);
     }
-    for (int k = 1; k <= 4; ++k) {
-        FrontStrokes(k);
-        NewStrokes(k);
+    for (int i = 0; i < 4; ++i) {
+        FrontStrokes(i);
+        NewStrokes(i);
     }
-    for (int k = 1; k <= 4; ++k) {
-        front.Dots(ThinPen(4), ColorBrush(14), {k}, 2);
-        plan.Dots(ThinPen(4), ColorBrush(14), {k + 14}, 2);
+    for (int i = 0; i < 4; ++i) {
+        front.Dots(ThinPen(4), ColorBrush(14), {A + i}, 2);
+        plan.Dots(ThinPen(4), ColorBrush(14), {A1 + i}, 2);
     }
-    plan.Labels(20, 0, 3, {{15, 10, -5, "A''"}, {16, -32, -6, "B''"}, {17, 7, -7, "C ''"}, {18, 7, -7, "D ''"}});
-    plan.Labels(15, 0, 0, {{15, 22, 5, "1"}, {16, -20, 4, "1"}, {17, 21, 3, "1"}, {18, 21, 3, "1"}});
+    plan.Labels(20, 0, 3, {{A1, 10, -5, "A''"}, {B1, -32, -6, "B''"}, {C1, 7, -7, "C ''"}, {D1, 7, -7, "D ''"}});
+    plan.Labels(15, 0, 0, {{A1, 22, 5, "1"}, {B1, -20, 4, "1"}, {C1, 21, 3, "1"}, {D1, 21, 3, "1"}});
 }
 
 void Step4() {
-    const double slopeFirst = plan.Slope(16, 17);
-    const double slopeSecond = plan.Slope(15, 18);
-    plan.Meet(20, 16, slopeFirst, 15, slopeSecond);
+    const double slopeFirst = plan.Slope(B1, C1);
+    const double slopeSecond = plan.Slope(A1, D1);
+    plan.Meet(CrossB1C1A1D1, B1, slopeFirst, A1, slopeSecond);
     Select(ThickPen(4));
     Select(PlaneQuadBrush);
-    PolygonOf({{tx[15], ty[15]}, {tx[16], ty[16]}, {tx[17], ty[17]}});
+    PolygonOf({{tx[A1], ty[A1]}, {tx[B1], ty[B1]}, {tx[C1], ty[C1]}});
     Select(CreamBrush);
-    PolygonOf({{tx[16], ty[16]}, {tx[18], ty[18]}, {tx[20], ty[20]}});
-    plan.Line(DashedPen(12), 15, 20);
-    plan.Line(ThickPen(9), 17, 13);
-    NewStrokes(3);
+    PolygonOf({{tx[B1], ty[B1]}, {tx[D1], ty[D1]}, {tx[CrossB1C1A1D1], ty[CrossB1C1A1D1]}});
+    plan.Line(DashedPen(12), A1, CrossB1C1A1D1);
+    plan.Line(ThickPen(9), C1, COnX1);
+    NewStrokes(C - A);
 }
 
 void Step5() {
-    SlopeAB1 = plan.Slope(15, 16);
+    SlopeAB1 = plan.Slope(A1, B1);
     // The vectors are in pixels already: they are added as they are, so
     // that X2 stays perpendicular to A1''B1'' on every window.
-    Offset(20, tx[16], ty[16], SlopeAB1, 190 * ScaleY);
-    Offset(22, tx[20], ty[20], -1 / SlopeAB1, 150 * ScaleY);
-    Offset(21, tx[20], ty[20], -1 / SlopeAB1, 40 * ScaleY, -1);
-    plan.Line(ThinPen(0), 21, 22);
-    plan.Labels(21, 0, 0, {{21, -5, -23, "X"}});
-    plan.Labels(15, 0, 0, {{21, 11, -14, "2"}});
+    Offset(X2OnAB, tx[B1], ty[B1], SlopeAB1, 190 * ScaleY);
+    Offset(X2End, tx[X2OnAB], ty[X2OnAB], -1 / SlopeAB1, 150 * ScaleY);
+    Offset(X2Start, tx[X2OnAB], ty[X2OnAB], -1 / SlopeAB1, 40 * ScaleY, -1);
+    plan.Line(ThinPen(0), X2Start, X2End);
+    plan.Labels(21, 0, 0, {{X2Start, -5, -23, "X"}});
+    plan.Labels(15, 0, 0, {{X2Start, 11, -14, "2"}});
 }
 
 void Step6() {
-    plan.Meet(23, 20, -1 / SlopeAB1, 17, SlopeAB1);
-    plan.Meet(24, 20, -1 / SlopeAB1, 18, SlopeAB1);
+    plan.Meet(COnX2, X2OnAB, -1 / SlopeAB1, C1, SlopeAB1);
+    plan.Meet(DOnX2, X2OnAB, -1 / SlopeAB1, D1, SlopeAB1);
     Select(ThinPen(10));
-    plan.Line(17, 23);
-    plan.Line(18, 24);
-    plan.Line(16, 20);
-    RightSign(tx[20], ty[20], SlopeAB1, false, false, false, 34);
-    plan.Dots(ThinPen(4), ColorBrush(14), {16, 17, 18}, 2);
+    plan.Line(C1, COnX2);
+    plan.Line(D1, DOnX2);
+    plan.Line(B1, X2OnAB);
+    RightSign(tx[X2OnAB], ty[X2OnAB], SlopeAB1, false, false, false, SignOnX2);
+    plan.Dots(ThinPen(4), ColorBrush(14), {B1, C1, D1}, 2);
 }
 
 void Step7() {
-    const double depthA = std::hypot(tx[1] - tx[11], ty[1] - ty[11]);
-    const double depthC = std::hypot(tx[3] - tx[13], ty[3] - ty[13]);
-    const double depthD = std::hypot(tx[4] - tx[14], ty[4] - ty[14]);
-    Offset(25, tx[20], ty[20], SlopeAB1, depthA);
-    Offset(26, tx[23], ty[23], SlopeAB1, depthC);
-    Offset(27, tx[24], ty[24], SlopeAB1, depthD);
-    SetMidpoint(40, 27, 24);
-    SetMidpoint(41, 26, 23);
-    SetMidpoint(42, 25, 20);
-    SetMidpoint(43, 4, 14);
-    SetMidpoint(44, 3, 13);
-    SetMidpoint(45, 1, 11);
+    const double depthA = std::hypot(tx[A] - tx[AOnX1], ty[A] - ty[AOnX1]);
+    const double depthC = std::hypot(tx[C] - tx[COnX1], ty[C] - ty[COnX1]);
+    const double depthD = std::hypot(tx[D] - tx[DOnX1], ty[D] - ty[DOnX1]);
+    Offset(A2, tx[X2OnAB], ty[X2OnAB], SlopeAB1, depthA);
+    Offset(C2, tx[COnX2], ty[COnX2], SlopeAB1, depthC);
+    Offset(D2, tx[DOnX2], ty[DOnX2], SlopeAB1, depthD);
+    SetMidpoint(TildesOfD2, D2, DOnX2);
+    SetMidpoint(TildesOfC2, C2, COnX2);
+    SetMidpoint(TildesOfA2, A2, X2OnAB);
+    SetMidpoint(TildesOfD, D, DOnX1);
+    SetMidpoint(TildesOfC, C, COnX1);
+    SetMidpoint(TildesOfA, A, AOnX1);
     Select(ThickPen(2));
-    plan.Line(26, 23);
-    plan.Line(27, 24);
-    plan.Line(25, 20);
-    plan.Line(1, 11);
-    plan.Line(3, 13);
-    plan.Line(4, 14);
+    plan.Line(C2, COnX2);
+    plan.Line(D2, DOnX2);
+    plan.Line(A2, X2OnAB);
+    plan.Line(A, AOnX1);
+    plan.Line(C, COnX1);
+    plan.Line(D, DOnX1);
     Select(ThickPen(4));
-    plan.Line(26, 25);
-    plan.Line(27, 25);
-    for (int k = 1; k <= 4; ++k) plan.Dots(ThinPen(4), ColorBrush(14), {k}, 2);
-    plan.Dots(ThinPen(4), ColorBrush(14), {25, 26, 27}, 2);
+    plan.Line(C2, A2);
+    plan.Line(D2, A2);
+    for (int i = 0; i < 4; ++i) plan.Dots(ThinPen(4), ColorBrush(14), {A + i}, 2);
+    plan.Dots(ThinPen(4), ColorBrush(14), {A2, C2, D2}, 2);
     // The equal distances: one, two and three marks for D, C and A.
-    Tildes(tx[40], ty[40], 0, {{0, 0, -7, -17, ""}});
-    Tildes(tx[41], ty[41], 0, {{0, 0, -7, -17, ""}, {-4, 7, -7, -17, ""}});
-    Tildes(tx[42], ty[42], 0, {{0, 0, -7, -17, ""}, {-4, 7, -7, -17, ""}, {-8, 14, -7, -17, ""}});
-    Tildes(tx[43], ty[43], 600, {{0, 0, -23, -4, ""}});
-    Tildes(tx[44], ty[44], 600, {{0, 0, -20, 0, ""}, {0, 0, -25, -7, ""}});
-    Tildes(tx[45], ty[45], 600, {{0, 0, -20, 0, ""}, {0, 0, -25, -7, ""}, {0, 0, -15, 7, ""}});
+    Tildes(tx[TildesOfD2], ty[TildesOfD2], 0, {{0, 0, -7, -17, ""}});
+    Tildes(tx[TildesOfC2], ty[TildesOfC2], 0, {{0, 0, -7, -17, ""}, {-4, 7, -7, -17, ""}});
+    Tildes(tx[TildesOfA2], ty[TildesOfA2], 0, {{0, 0, -7, -17, ""}, {-4, 7, -7, -17, ""}, {-8, 14, -7, -17, ""}});
+    Tildes(tx[TildesOfD], ty[TildesOfD], 600, {{0, 0, -23, -4, ""}});
+    Tildes(tx[TildesOfC], ty[TildesOfC], 600, {{0, 0, -20, 0, ""}, {0, 0, -25, -7, ""}});
+    Tildes(tx[TildesOfA], ty[TildesOfA], 600, {{0, 0, -20, 0, ""}, {0, 0, -25, -7, ""}, {0, 0, -15, 7, ""}});
     SelectTextColour(BlackText);
-    plan.Labels(20, 0, 3, {{25, -12, -25, "A'  = B'"}, {27, 7, -7, "D '"}, {26, 7, -7, "C '"}});
-    plan.Labels(15, 0, 0, {{25, -1, -16, "2"}, {25, 41, -16, "2"}, {27, 21, 3, "2"}, {26, 21, 3, "2"}});
+    plan.Labels(20, 0, 3, {{A2, -12, -25, "A'  = B'"}, {D2, 7, -7, "D '"}, {C2, 7, -7, "C '"}});
+    plan.Labels(15, 0, 0, {{A2, -1, -16, "2"}, {A2, 41, -16, "2"}, {D2, 21, 3, "2"}, {C2, 21, 3, "2"}});
 }
 
 void Step8() {
-    const double slopeFaceD = plan.Slope(25, 27);
-    const double slopeFaceC = plan.Slope(25, 26);
+    const double slopeFaceD = plan.Slope(A2, D2);
+    const double slopeFaceC = plan.Slope(A2, C2);
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(tx[25], ty[25], 25 * ScaleY, slopeFaceD, slopeFaceC, SecondToFirst);
-    plan.Labels(22, 1, 0, {{25, 3, 17, "a"}});
+    DrawCircleArcBetweenSlopes(tx[A2], ty[A2], 25 * ScaleY, slopeFaceD, slopeFaceC, SecondToFirst);
+    plan.Labels(22, 1, 0, {{A2, 3, 17, "a"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8};

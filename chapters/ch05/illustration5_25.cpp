@@ -13,6 +13,16 @@ namespace {
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
+// The point table: plans in tx/ty, front views in tx/tz.  The given data
+// drawn apart: the vertex A of the given angles, the end of their sides
+// (x and z on the side of alpha; its ty keeps the height of beta's side),
+// the end B of the given length.  Then A, B1 (the horizontal AB1 at angle
+// beta, B1'' at A's height) and B2 (the frontal AB2 at angle alpha, B2' at
+// A's y); of the end points 2 and 1, where the paths of B1 and B2 meet,
+// only the x is kept (their y is B1's, their z B2's); the last entry keeps
+// the y and z of the end points mirrored about A.
+enum : int { GivenA, GivenAngleEnd, GivenB, A = 10, B1, B2, EndTwo, EndOne, MirroredEnds };
+
 // The given length (device pixels); the slopes of the given angles: alpha
 // to the horizontal plane, shown by the frontal in the front view, and beta
 // to the frontal plane, shown by the horizontal in the plan; the radius of
@@ -34,18 +44,20 @@ void RotatedLabel(int esc, double x, double y, const char* text) {
 // about A.
 void LinesM() {
     Select(ThickPen(6));
-    DrawLine(tx[13], ty[11], tx[14], ty[15]);
-    DrawLine(tx[14], tz[12], tx[13], tz[15]);
-    DrawLine(tx[13], ty[15], tx[14], ty[11]);
-    DrawLine(tx[14], tz[15], tx[13], tz[12]);
+    DrawLine(tx[EndTwo], ty[B1], tx[EndOne], ty[MirroredEnds]);
+    DrawLine(tx[EndOne], tz[B2], tx[EndTwo], tz[MirroredEnds]);
+    DrawLine(tx[EndTwo], ty[MirroredEnds], tx[EndOne], ty[B1]);
+    DrawLine(tx[EndOne], tz[MirroredEnds], tx[EndTwo], tz[B2]);
 }
 void LineLabels() {
     Labels(22, 0, 3,
-           {{tx[13], ty[15], -5, -50, "m'"}, {tx[14], ty[15], -19, -50, "m'"}, {tx[13], tz[15], -5, 19, "m''"},
-            {tx[14], tz[15], -27, 19, "m''"}});
+           {{tx[EndTwo], ty[MirroredEnds], -5, -50, "m'"}, {tx[EndOne], ty[MirroredEnds], -19, -50, "m'"},
+            {tx[EndTwo], tz[MirroredEnds], -5, 19, "m''"},
+            {tx[EndOne], tz[MirroredEnds], -27, 19, "m''"}});
     Labels(15, 0, 0,
-           {{tx[13], ty[15], 11, -40, "1"}, {tx[14], ty[15], -3, -40, "2"}, {tx[13], tz[15], 11, 29, "1"},
-            {tx[14], tz[15], -11, 29, "2"}});
+           {{tx[EndTwo], ty[MirroredEnds], 11, -40, "1"}, {tx[EndOne], ty[MirroredEnds], -3, -40, "2"},
+            {tx[EndTwo], tz[MirroredEnds], 11, 29, "1"},
+            {tx[EndOne], tz[MirroredEnds], -11, 29, "2"}});
 }
 
 // ------------------------------------------------------------- text pages
@@ -181,114 +193,116 @@ void Step0() {
     SetCaption("   5.25  Построить  направленный  отрезок");
     OriginY = Sy(260);
     GivenLength = 160 * ScaleX;
-    tx[0] = Sx(500);
-    tz[0] = OriginY - Sy(225);
-    tx[1] = Sx(550);
-    tz[1] = tz[0] - Sy(25);
-    ty[1] = tz[0] + Sy(50);
-    tx[2] = tx[0] + GivenLength;
-    tz[2] = tz[0];
-    StoreViewPoint(10, 190, 410, 130);
-    SlopeBeta = (ty[1] - tz[0]) / (tx[1] - tx[0]);
-    SlopeAlpha = front.Slope(0, 1);
-    Dots(ThinPen(9), ColorBrush(9), {plan.At(10)}, FloatScaled{3});
-    Dot(front.At(10), FloatScaled{3});
-    Line(ThickPen(4), tx[0], tz[0], tx[2], tz[0]);
+    tx[GivenA] = Sx(500);
+    tz[GivenA] = OriginY - Sy(225);
+    tx[GivenAngleEnd] = Sx(550);
+    tz[GivenAngleEnd] = tz[GivenA] - Sy(25);
+    ty[GivenAngleEnd] = tz[GivenA] + Sy(50);
+    tx[GivenB] = tx[GivenA] + GivenLength;
+    tz[GivenB] = tz[GivenA];
+    StoreViewPoint(A, 190, 410, 130);
+    SlopeBeta = (ty[GivenAngleEnd] - tz[GivenA]) / (tx[GivenAngleEnd] - tx[GivenA]);
+    SlopeAlpha = front.Slope(GivenA, GivenAngleEnd);
+    Dots(ThinPen(9), ColorBrush(9), {plan.At(A)}, FloatScaled{3});
+    Dot(front.At(A), FloatScaled{3});
+    Line(ThickPen(4), tx[GivenA], tz[GivenA], tx[GivenB], tz[GivenA]);
     Select(ThinPen(4));
-    front.Line(0, 1);
-    DrawLine(tx[0], tz[0], tx[1], ty[1]);
+    front.Line(GivenA, GivenAngleEnd);
+    DrawLine(tx[GivenA], tz[GivenA], tx[GivenAngleEnd], ty[GivenAngleEnd]);
     ProjectionAxis(Sx(400));
-    DrawCircleArcBetweenSlopes(tx[0], tz[0], 30 * ScaleY, 0, SlopeAlpha, FirstToFirst);
-    DrawCircleArcBetweenSlopes(tx[0], tz[0], 37 * ScaleY, SlopeBeta, 0, FirstToFirst);
-    DrawCircleArcBetweenSlopes(tx[0], tz[0], 42 * ScaleY, SlopeBeta, 0, FirstToFirst);
+    DrawCircleArcBetweenSlopes(tx[GivenA], tz[GivenA], 30 * ScaleY, 0, SlopeAlpha, FirstToFirst);
+    DrawCircleArcBetweenSlopes(tx[GivenA], tz[GivenA], 37 * ScaleY, SlopeBeta, 0, FirstToFirst);
+    DrawCircleArcBetweenSlopes(tx[GivenA], tz[GivenA], 42 * ScaleY, SlopeBeta, 0, FirstToFirst);
     SelectTextColour(BlackText);
-    front.Labels(22, 1, 0, {{0, 37, -25, "a"}, {0, 45, 8, "b"}});
+    front.Labels(22, 1, 0, {{GivenA, 37, -25, "a"}, {GivenA, 45, 8, "b"}});
     Labels(21, 0, 3,
-           {{tx[0], tz[0], -18, -10, "A"}, {tx[2], tz[0], 8, -10, "B"}, {tx[10], tz[10], -5, -27, "A''"},
-            {tx[10], ty[10], -24, -10, "A'"}});
+           {{tx[GivenA], tz[GivenA], -18, -10, "A"}, {tx[GivenB], tz[GivenA], 8, -10, "B"},
+            {tx[A], tz[A], -5, -27, "A''"},
+            {tx[A], ty[A], -24, -10, "A'"}});
     Text5_25Page1();
 }
 
 void Step1() {
-    const Crossings ends = IntersectLineCircle(tx[10], ty[10], GivenLength, tx[10], ty[10], SlopeBeta);
-    tx[11] = ends.b.x;
-    ty[11] = ends.a.y;
-    const Crossings ends2 = IntersectLineCircle(tx[10], tz[10], GivenLength, tx[10], tz[10], SlopeAlpha);
-    tx[12] = ends2.b.x;
-    tz[12] = ends2.a.y;
+    const Crossings ends = IntersectLineCircle(tx[A], ty[A], GivenLength, tx[A], ty[A], SlopeBeta);
+    tx[B1] = ends.b.x;
+    ty[B1] = ends.a.y;
+    const Crossings ends2 = IntersectLineCircle(tx[A], tz[A], GivenLength, tx[A], tz[A], SlopeAlpha);
+    tx[B2] = ends2.b.x;
+    tz[B2] = ends2.a.y;
     Select(ThickPen(4));
-    plan.Line(10, 11);
-    DrawLine(tx[10], tz[10], tx[11], tz[10]);
+    plan.Line(A, B1);
+    DrawLine(tx[A], tz[A], tx[B1], tz[A]);
     Select(ThickPen(9));
-    front.Line(10, 12);
-    DrawLine(tx[10], ty[10], tx[12], ty[10]);
+    front.Line(A, B2);
+    DrawLine(tx[A], ty[A], tx[B2], ty[A]);
     // The brush in force: white after the first page's degree sign,
     // the red one of step 0 while the text is hidden.
-    PenPoint(tx[10], ty[10], ThinPen(9));
-    PenPoint(tx[10], tz[10], ThinPen(9));
+    PenPoint(tx[A], ty[A], ThinPen(9));
+    PenPoint(tx[A], tz[A], ThinPen(9));
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(tx[10], tz[10], 25 * ScaleY, -SlopeAlpha, 0, FirstToFirst);
-    DrawCircleArcBetweenSlopes(tx[10], ty[10], 25 * ScaleY, 0, -SlopeBeta, FirstToFirst);
-    DrawCircleArcBetweenSlopes(tx[10], ty[10], 20 * ScaleY, 0, -SlopeBeta, FirstToFirst);
+    DrawCircleArcBetweenSlopes(tx[A], tz[A], 25 * ScaleY, -SlopeAlpha, 0, FirstToFirst);
+    DrawCircleArcBetweenSlopes(tx[A], ty[A], 25 * ScaleY, 0, -SlopeBeta, FirstToFirst);
+    DrawCircleArcBetweenSlopes(tx[A], ty[A], 20 * ScaleY, 0, -SlopeBeta, FirstToFirst);
     SelectTextColour(BlueText);
-    RotatedLabel(450, tx[10] + Sx(40) + 10, ty[10] - Sy(40) - 10, "| AB |");
+    RotatedLabel(450, tx[A] + Sx(40) + 10, ty[A] - Sy(40) - 10, "| AB |");
     SelectTextColour(RedText);
-    RotatedLabel(-270, tx[10] + Sx(65), tz[10] + Sy(7), "| AB |");
+    RotatedLabel(-270, tx[A] + Sx(65), tz[A] + Sy(7), "| AB |");
     SelectTextColour(BlackText);
     Labels(21, 0, 3,
-           {{tx[11], tz[10], 7, -12, "B''"}, {tx[11], ty[11], 10, -11, "B'"}, {tx[12], tz[12], 7, -10, "B''"},
-            {tx[12], ty[10], 7, -10, "B'"}});
+           {{tx[B1], tz[A], 7, -12, "B''"}, {tx[B1], ty[B1], 10, -11, "B'"}, {tx[B2], tz[B2], 7, -10, "B''"},
+            {tx[B2], ty[A], 7, -10, "B'"}});
     Labels(16, 0, 0,
-           {{tx[11], tz[10], 19, -2, "1"}, {tx[11], ty[11], 22, 0, "1"}, {tx[12], tz[12], 19, 0, "2"},
-            {tx[12], ty[10], 19, 0, "2"}});
-    Labels(22, 1, 0, {{tx[10], tz[10], 28, -6, "a"}, {tx[10], ty[10], 28, -25, "b"}});
+           {{tx[B1], tz[A], 19, -2, "1"}, {tx[B1], ty[B1], 22, 0, "1"}, {tx[B2], tz[B2], 19, 0, "2"},
+            {tx[B2], ty[A], 19, 0, "2"}});
+    Labels(22, 1, 0, {{tx[A], tz[A], 28, -6, "a"}, {tx[A], ty[A], 28, -25, "b"}});
     Text5_25Page2();
 }
 
 void Step2() {
-    const double radiusB1 = tx[10] - tx[11];
+    const double radiusB1 = tx[A] - tx[B1];
     Select(ThinPen(4));
-    EllipseOutline({tx[10], tz[10]}, std::fabs(radiusB1));
-    DrawLine(tx[11], ty[11], tx[11] + 2 * radiusB1, ty[11]);
+    EllipseOutline({tx[A], tz[A]}, std::fabs(radiusB1));
+    DrawLine(tx[B1], ty[B1], tx[B1] + 2 * radiusB1, ty[B1]);
     Text5_25Page3();
 }
 
 void Step3() {
-    RadiusB2 = tx[10] - tx[12];
+    RadiusB2 = tx[A] - tx[B2];
     Select(ThinPen(9));
-    EllipseOutline({tx[10], ty[10]}, std::fabs(RadiusB2));
-    DrawLine(tx[12], tz[12], tx[10] + RadiusB2, tz[12]);
+    EllipseOutline({tx[A], ty[A]}, std::fabs(RadiusB2));
+    DrawLine(tx[B2], tz[B2], tx[A] + RadiusB2, tz[B2]);
 }
 
 void Step4() {
-    const Crossings cut = IntersectLineCircle(tx[10], ty[10], RadiusB2, tx[11], ty[11], 0);
-    tx[13] = cut.a.x;
-    tx[14] = cut.b.x;
-    tz[15] = 2 * tz[10] - tz[12];
-    ty[15] = 2 * ty[10] - ty[11];
+    const Crossings cut = IntersectLineCircle(tx[A], ty[A], RadiusB2, tx[B1], ty[B1], 0);
+    tx[EndTwo] = cut.a.x;
+    tx[EndOne] = cut.b.x;
+    tz[MirroredEnds] = 2 * tz[A] - tz[B2];
+    ty[MirroredEnds] = 2 * ty[A] - ty[B1];
     Select(EmeraldPen);
-    DrawLine(tx[13], ty[11], tx[13], tz[12]);
-    DrawLine(tx[14], ty[11], tx[14], tz[12]);
+    DrawLine(tx[EndTwo], ty[B1], tx[EndTwo], tz[B2]);
+    DrawLine(tx[EndOne], ty[B1], tx[EndOne], tz[B2]);
     Select(ColorBrush(14));
-    for (int i = 13; i <= 14; ++i) {
-        PenPoint(tx[i], ty[11], ThinPen(9));
-        PenPoint(tx[i], tz[12], ThinPen(9));
+    for (int i = EndTwo; i <= EndOne; ++i) {
+        PenPoint(tx[i], ty[B1], ThinPen(9));
+        PenPoint(tx[i], tz[B2], ThinPen(9));
     }
     Labels(16, 0, 0,
-           {{tx[13], ty[11], -20, -18, "2'"}, {tx[14], ty[11], 6, -18, "1'"}, {tx[13], tz[12], -20, 3, "2''"},
-            {tx[14], tz[12], 6, 3, "1''"}});
+           {{tx[EndTwo], ty[B1], -20, -18, "2'"}, {tx[EndOne], ty[B1], 6, -18, "1'"},
+            {tx[EndTwo], tz[B2], -20, 3, "2''"},
+            {tx[EndOne], tz[B2], 6, 3, "1''"}});
     Text5_25Page4();
 }
 
 void Step5() {
     LinesM();
     Select(ColorBrush(14));
-    for (int i = 13; i <= 14; ++i) {
-        PenPoint(tx[i], ty[11], ThinPen(9));
-        PenPoint(tx[i], tz[12], ThinPen(9));
+    for (int i = EndTwo; i <= EndOne; ++i) {
+        PenPoint(tx[i], ty[B1], ThinPen(9));
+        PenPoint(tx[i], tz[B2], ThinPen(9));
     }
-    PenPoint(tx[10], ty[10], ThinPen(9));
-    PenPoint(tx[10], tz[10], ThinPen(9));
+    PenPoint(tx[A], ty[A], ThinPen(9));
+    PenPoint(tx[A], tz[A], ThinPen(9));
     LineLabels();
 }
 
@@ -297,21 +311,21 @@ void Step6() {
     ProjectionAxis(Sx(400));
     LinesM();
     Select(ColorBrush(14));
-    PenPoint(tx[10], ty[10], ThinPen(9));
-    PenPoint(tx[10], tz[10], ThinPen(9));
-    for (int i = 14; i >= 13; --i) {
-        PenPoint(tx[i], ty[11], ThinPen(6));
-        PenPoint(tx[i], tz[12], ThinPen(6));
+    PenPoint(tx[A], ty[A], ThinPen(9));
+    PenPoint(tx[A], tz[A], ThinPen(9));
+    for (int i = EndOne; i >= EndTwo; --i) {
+        PenPoint(tx[i], ty[B1], ThinPen(6));
+        PenPoint(tx[i], tz[B2], ThinPen(6));
     }
-    for (int i = 14; i >= 13; --i) {
-        PenPoint(tx[i], ty[15], ThinPen(6));
-        PenPoint(tx[i], tz[15], ThinPen(6));
+    for (int i = EndOne; i >= EndTwo; --i) {
+        PenPoint(tx[i], ty[MirroredEnds], ThinPen(6));
+        PenPoint(tx[i], tz[MirroredEnds], ThinPen(6));
     }
     SelectTextColour(BlackText);
     LineLabels();
     Labels(21, 0, 3,
-           {{tx[10], tz[10], -5, -27, "A''"}, {tx[10], ty[10], -24, -10, "A'"}, {tx[14], tz[12], -5, -27, "B''"},
-            {tx[14], ty[11], -24, -10, "B'"}});
+           {{tx[A], tz[A], -5, -27, "A''"}, {tx[A], ty[A], -24, -10, "A'"}, {tx[EndOne], tz[B2], -5, -27, "B''"},
+            {tx[EndOne], ty[B1], -24, -10, "B'"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6};

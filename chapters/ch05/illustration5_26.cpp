@@ -20,6 +20,10 @@ namespace {
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
+// The point table: plans in tx/ty, front views in tx/tz.  The triangle
+// ABC; ty[A] is also the y of D', the foot of the altitude AD.
+enum : int { A = 1, B, C };
+
 // The x of O, the centre of the circle through B and C; the y of B'' and C''
 // in the turned position; the triangle's views in whole pixels, kept for
 // the redraws.
@@ -27,15 +31,15 @@ double CentreX, BfY, CfY;
 POINT TriangleFront[3], TrianglePlan[3];
 
 // Point marks: ThinPen 4 over the brush in force.
-void Mark26(double x, double y) {
+void MarkAt(double x, double y) {
     Select(ThinPen(4));
     Dot(x, y, FloatScaled{3});
 }
 
-double Ax() { return tx[1]; }
-double Ay() { return tz[1]; }
-double Bx() { return tx[2]; }
-double Dy() { return ty[1]; }   // y of A' and D'
+double Ax() { return tx[A]; }
+double Ay() { return tz[A]; }
+double Bx() { return tx[B]; }
+double Dy() { return ty[A]; }   // y of A' and D'
 
 const TextLine Page1Heading[] = {{435, 61, "Задача:"}};
 const TextLine Page1Lines[] = {
@@ -75,7 +79,7 @@ const TextPiece Page3Formula[] = {{435, 657, 369, "y   - y"}};
 const TextPiece Page3FormulaSubs[] = {{435, 664, 379, "A"}, {435, 698, 379, "C"}};
 
 void DrawFrontalLabels(int style) {
-    front.Labels(21, 0, style, {{1, -35, -15, "A''"}, {2, 9, -7, "B''"}, {3, 9, -10, "C ''"}});
+    front.Labels(21, 0, style, {{A, -35, -15, "A''"}, {B, 9, -7, "B''"}, {C, 9, -10, "C ''"}});
 }
 
 // The task: the heading in blue, the lines in black.  The solution's
@@ -148,31 +152,31 @@ void Step0() {
     SetCaption("  5.26  Построить  вторую  проекцию  равностороннего  треугольника");
     OriginY = 295 * ScaleY;
     const double halfBC = 62 * ScaleY;
-    tx[1] = 105 * ScaleX;
-    tz[1] = OriginY / 2;
-    tx[2] = 305 * ScaleX;
-    tz[2] = tz[1] - halfBC;
-    tx[3] = tx[2];
-    tz[3] = tz[1] + halfBC;
-    ty[3] = OriginY + 45 * ScaleY;
+    tx[A] = 105 * ScaleX;
+    tz[A] = OriginY / 2;
+    tx[B] = 305 * ScaleX;
+    tz[B] = tz[A] - halfBC;
+    tx[C] = tx[B];
+    tz[C] = tz[A] + halfBC;
+    ty[C] = OriginY + 45 * ScaleY;
     for (int i = 0; i < 3; ++i) TriangleFront[i] = {Trunc(tx[i + 1]), Trunc(tz[i + 1])};
     ProjectionAxis(400 * ScaleX);
     Select(ThickPen(4));
     Select(PaleGreenBrush);
     DrawPolygon(TriangleFront, 3);
     Select(ColorBrush(14));
-    for (int i = 1; i <= 3; ++i) Mark26(tx[i], tz[i]);
-    Mark26(tx[3], ty[3]);
+    for (int i = 1; i <= 3; ++i) MarkAt(tx[i], tz[i]);
+    MarkAt(tx[C], ty[C]);
     SelectTextColour(BlackText);
     DrawFrontalLabels(3);
-    plan.Labels(21, 0, 3, {{3, 9, -10, "C '"}});
+    plan.Labels(21, 0, 3, {{C, 9, -10, "C '"}});
     Text5_26Page1();
 }
 
 void Step1() {
     Line(DashDotPen(0), Ax(), Ay(), Bx(), Ay());
-    Mark26(Ax(), Ay());
-    Mark26(Bx(), Ay());
+    MarkAt(Ax(), Ay());
+    MarkAt(Bx(), Ay());
     Labels(21, 0, 3, {{Bx(), Ay(), 9, -10, "D ''"}});
     Text5_26Page2();
 }
@@ -197,19 +201,19 @@ void Step3() {
     DrawLine(CentreX - 50 * ScaleX, Ay(), CentreX - 70 * ScaleX, Ay() - 60 * ScaleY);
     PathTo({CentreX - 90 * ScaleX, Ay() - 60 * ScaleY});
     Select(ColorBrush(14));
-    Mark26(Ax(), Ay());
+    MarkAt(Ax(), Ay());
     SelectTextColour(RedText);
     Labels(20, 0, 3, {{CentreX - 85 * ScaleX, Ay() - 80 * ScaleY, 0, 0, "R"}});
 }
 
 void Step4() {
     Select(ThickPen(6));
-    DrawLine(Bx(), tz[2], Bx(), BfY);
-    DrawLine(Bx(), tz[3], Bx(), CfY);
-    Mark26(Bx(), BfY);
-    Mark26(Bx(), CfY);
-    Mark26(Bx(), tz[2]);
-    Mark26(Bx(), tz[3]);
+    DrawLine(Bx(), tz[B], Bx(), BfY);
+    DrawLine(Bx(), tz[C], Bx(), CfY);
+    MarkAt(Bx(), BfY);
+    MarkAt(Bx(), CfY);
+    MarkAt(Bx(), tz[B]);
+    MarkAt(Bx(), tz[C]);
     Select(ThinPen(0));
     DrawLine(Bx() + 8 * ScaleX, BfY - 18 * ScaleY, Bx() + 29 * ScaleX, BfY - 18 * ScaleY);
     DrawLine(Bx() + 10 * ScaleX, CfY + 3 * ScaleY, Bx() + 33 * ScaleX, CfY + 3 * ScaleY);
@@ -221,9 +225,9 @@ void Step5() {
     Select(ThickPen(6));
     DrawLine(Ax(), Ay(), Bx(), BfY);
     DrawLine(Ax(), Ay(), Bx(), CfY);
-    Mark26(Bx(), BfY);
-    Mark26(Bx(), CfY);
-    Mark26(Ax(), Ay());
+    MarkAt(Bx(), BfY);
+    MarkAt(Bx(), CfY);
+    MarkAt(Ax(), Ay());
 }
 
 void Step6() {
@@ -232,19 +236,19 @@ void Step6() {
 
 void Step7() {
     const double lengthBC = CfY - BfY;
-    const double slopeAC = (tz[3] - Ay()) / (tx[3] - Ax());
-    const Crossings cutK = IntersectLineCircle(tx[3], tz[3], lengthBC, Ax(), Ay(), -1 / slopeAC);
+    const double slopeAC = (tz[C] - Ay()) / (tx[C] - Ax());
+    const Crossings cutK = IntersectLineCircle(tx[C], tz[C], lengthBC, Ax(), Ay(), -1 / slopeAC);
     KX = cutK.a.x;
     KY = cutK.a.y;
-    Line(ThickPen(6), tx[3], tz[3], KX, KY);
+    Line(ThickPen(6), tx[C], tz[C], KX, KY);
     Line(ThickPen(4), Ax(), Ay(), KX, KY);
-    Mark26(Ax(), Ay());
-    Mark26(tx[3], tz[3]);
+    MarkAt(Ax(), Ay());
+    MarkAt(tx[C], tz[C]);
     Select(ThickPen(0));
     double mx = (Ax() + Bx()) / 2, my = (Ay() + BfY) / 2;
     DrawLine(mx - 4 * ScaleX, my - 6 * ScaleY, mx + 5 * ScaleX, my + 6 * ScaleY);
-    mx = (tx[3] + KX) / 2;
-    my = (tz[3] + KY) / 2;
+    mx = (tx[C] + KX) / 2;
+    my = (tz[C] + KY) / 2;
     DrawLine(mx - 5 * ScaleX, my - 6 * ScaleY, mx + 5 * ScaleX, my + 6 * ScaleY);
     Select(ThinPen(0));
     DrawTriangleSign(Trunc(KX - 21 * ScaleX), Trunc(KY - 36 * ScaleY), Trunc(9 * ScaleY));
@@ -254,11 +258,11 @@ void Step7() {
 
 void Step8() {
     DepthDifference = std::hypot(KX - Ax(), KY - Ay());
-    ty[1] = ty[3] + DepthDifference;
-    ty[2] = ty[3] + 2 * DepthDifference;
-    Line(ThickPen(4), tx[3], ty[3], Bx(), Dy());
-    Mark26(Bx(), Dy());
-    Mark26(tx[3], ty[3]);
+    ty[A] = ty[C] + DepthDifference;
+    ty[B] = ty[C] + 2 * DepthDifference;
+    Line(ThickPen(4), tx[C], ty[C], Bx(), Dy());
+    MarkAt(Bx(), Dy());
+    MarkAt(tx[C], ty[C]);
     Select(ThinPen(0));
     DrawTriangleSign(Trunc(Bx() + 8 * ScaleX), Trunc(Dy() - 50 * ScaleY), Trunc(9 * ScaleY));
     Labels(21, 0, 3, {{Bx(), Dy(), 24, -64, "y"}, {Bx(), Dy(), 8, -10, "D '"}});
@@ -267,39 +271,39 @@ void Step8() {
 void Step9() {
     Line(ThinPen(2), Ax(), Ay(), Ax(), Dy());
     Line(DashDotPen(0), Bx(), Dy(), Ax(), Dy());
-    Mark26(Ax(), Dy());
-    Mark26(Bx(), Dy());
-    Mark26(Ax(), Ay());
+    MarkAt(Ax(), Dy());
+    MarkAt(Bx(), Dy());
+    MarkAt(Ax(), Ay());
     Labels(21, 0, 0, {{Ax(), Dy(), -27, -8, "A'"}});
 }
 
 void Step10() {
     Select(ThickPen(4));
-    DrawLine(Ax(), Dy(), Bx(), ty[2]);
-    PathTo({tx[3], ty[3]});
+    DrawLine(Ax(), Dy(), Bx(), ty[B]);
+    PathTo({tx[C], ty[C]});
     PathTo({Ax(), Dy()});
-    Mark26(Bx(), ty[2]);
-    Mark26(tx[3], ty[3]);
-    Mark26(Ax(), Dy());
-    Mark26(Bx(), Dy());
+    MarkAt(Bx(), ty[B]);
+    MarkAt(tx[C], ty[C]);
+    MarkAt(Ax(), Dy());
+    MarkAt(Bx(), Dy());
     Select(ThinPen(0));
     DrawTriangleSign(Trunc(Bx() + 8 * ScaleX), Trunc(Dy() + 50 * ScaleY), Trunc(9 * ScaleY));
-    Labels(21, 0, 0, {{Bx(), ty[2], 10, -5, "B'"}, {Bx(), Dy(), 24, 36, "y"}});
+    Labels(21, 0, 0, {{Bx(), ty[B], 10, -5, "B'"}, {Bx(), Dy(), 24, 36, "y"}});
 }
 
 void Step11() {
     TrianglePlan[0] = {Trunc(Ax()), Trunc(Dy())};
-    TrianglePlan[1] = {Trunc(Bx()), Trunc(ty[2])};
-    TrianglePlan[2] = {Trunc(tx[3]), Trunc(ty[3])};
+    TrianglePlan[1] = {Trunc(Bx()), Trunc(ty[B])};
+    TrianglePlan[2] = {Trunc(tx[C]), Trunc(ty[C])};
     Select(ThickPen(4));
     Select(PaleGreenBrush);
     DrawPolygon(TrianglePlan, 3);
     Line(DashDotPen(0), Bx(), Dy(), Ax(), Dy());
     Select(ColorBrush(14));
-    Mark26(Bx(), ty[2]);
-    Mark26(tx[3], ty[3]);
-    Mark26(Ax(), Dy());
-    Mark26(Bx(), Dy());
+    MarkAt(Bx(), ty[B]);
+    MarkAt(tx[C], ty[C]);
+    MarkAt(Ax(), Dy());
+    MarkAt(Bx(), Dy());
 }
 
 void Step12() {
@@ -309,13 +313,13 @@ void Step12() {
     DrawPolygon(TrianglePlan, 3);
     DrawPolygon(TriangleFront, 3);
     Select(ColorBrush(14));
-    Mark26(Bx(), ty[2]);
-    Mark26(tx[3], ty[3]);
-    Mark26(Ax(), Dy());
-    for (int i = 2; i <= 3; ++i) Mark26(tx[i], tz[i]);
-    Mark26(Ax(), Ay());
-    Labels(21, 0, 0, {{Ax(), Dy(), -27, -8, "A'"}, {Bx(), ty[2], 10, -5, "B'"},
-                      {tx[3], ty[3], 9, -10, "C '"}});
+    MarkAt(Bx(), ty[B]);
+    MarkAt(tx[C], ty[C]);
+    MarkAt(Ax(), Dy());
+    for (int i = 2; i <= 3; ++i) MarkAt(tx[i], tz[i]);
+    MarkAt(Ax(), Ay());
+    Labels(21, 0, 0, {{Ax(), Dy(), -27, -8, "A'"}, {Bx(), ty[B], 10, -5, "B'"},
+                      {tx[C], ty[C], 9, -10, "C '"}});
     DrawFrontalLabels(0);
     Text5_26Page1();
     Text5_26Page2();

@@ -18,11 +18,20 @@ namespace {
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-// Edges: 1 c (C), 2 b (B), 3 d (D), 4 a (A); tx the x, ty the horizontal y.
-double BoxTop() { return tz[4]; }
-double Ox() { return tx[5]; }
-double OyF() { return tz[5]; }
-double OyH() { return ty[5]; }
+// The point table: plans in tx/ty, front views in tx/tz.  The lateral
+// edges c, b, d, a (entries C, B, D, A: x and plan y; tz[A] keeps the top
+// of the box, tz[B] and tz[D] the heights of B'' and D''; A'' and C'' are at
+// AfY and CfY), the midpoint O of AC, the ends of the frontal f2 through
+// the point 2; the ticks on A'C' either side of O' (step 11 keeps the
+// right-angle sign at O' from the first tick's entry on, step 12 the one at
+// O'' from SignAtOFront on).
+enum : int {
+    C = 1, B, D, A, O, F2Start = 20, F2End, TickOnOC = 30, TickOnOA, SignAtOFront = 40, SignAtOPlan = TickOnOC,
+};
+double BoxTop() { return tz[A]; }
+double Ox() { return tx[O]; }
+double OyF() { return tz[O]; }
+double OyH() { return ty[O]; }
 
 // The x where the frontal f through A meets the axis; the slope of A'C'; the
 // ends of f1' and f1''; the base rectangle in whole pixels, set by the first
@@ -31,17 +40,17 @@ double FrontalFootX, SlopeACh, F1EndX, F1EndY;
 POINT BaseCorners[4];
 
 // Point marks: ThinPen 9 over the brush in force.
-void Mark27(double x, double y) {
+void MarkAt(double x, double y) {
     Select(ThinPen(9));
     Dot(x, y, FloatScaled{3});
 }
-void RedMark27(double x, double y) {
+void RedMarkAt(double x, double y) {
     Select(ColorBrush(9));
-    Mark27(x, y);
+    MarkAt(x, y);
 }
 void WhiteMark(double x, double y) {
     Select(ColorBrush(14));
-    Mark27(x, y);
+    MarkAt(x, y);
 }
 
 // A rectangle between two device corners filled with a solid brush made for
@@ -112,7 +121,7 @@ const TextPiece Page5Lines[] = {
 
 // A degree ring of radius 3 at design (x, y), moved right where the number
 // before it, a piece of a page, would touch it; a ring, so the white brush.
-void DegreeAfter27(const TextPiece& number, double x, double y) {
+void DegreeRingAfter(const TextPiece& number, double x, double y) {
     Select(ColorBrush(14));
     const PageFont body = {PageBody.Pixels(), 0, 0};
     const double at = RingAfterNumber(body, Trunc(PageX(number.lineX, number.x)), number.text, 3 * ScaleY, 1);
@@ -188,21 +197,21 @@ MORLIN_PAGE("5.27", Page5);
 
 void Illustration5_27Parallelepiped() {
     Select(ThinPen(14));
-    TempFilledRect(14145497, tx[1], OriginY, tx[2], BoxTop());
-    TempFilledRect(15461358, tx[2], OriginY, tx[4], BoxTop());
+    TempFilledRect(14145497, tx[C], OriginY, tx[B], BoxTop());
+    TempFilledRect(15461358, tx[B], OriginY, tx[A], BoxTop());
     Select(ThickPen(4));
     Select(ColorBrush(8));
-    for (int i : {1, 2, 4}) DrawLine(tx[i], OriginY, tx[i], BoxTop());
-    DrawLine(tx[1], BoxTop(), tx[4], BoxTop());
-    DrawLine(tx[1], OriginY, tx[4], OriginY);
+    for (int i : {C, B, A}) DrawLine(tx[i], OriginY, tx[i], BoxTop());
+    DrawLine(tx[C], BoxTop(), tx[A], BoxTop());
+    DrawLine(tx[C], OriginY, tx[A], OriginY);
     DrawPolygon(BaseCorners, 4);
-    Line(DashedPen(12), tx[3], OriginY, tx[3], BoxTop());
+    Line(DashedPen(12), tx[D], OriginY, tx[D], BoxTop());
     ProjectionAxis(370 * ScaleX);
     SelectTextColour(BlackText);
-    Labels(21, 0, 3, {{tx[1], ty[1], -19, -17, "C '"}, {tx[2], ty[2], -3, 3, "B'"},
-                      {tx[4], ty[4], 10, -10, "A'"},  {tx[3], ty[3], 7, -17, "D '"},
-                      {tx[1], BoxTop(), 0, -20, "c''"},  {tx[2], BoxTop(), 0, -20, "b''"},
-                      {tx[4], BoxTop(), 0, -20, "а''"},  {tx[3], BoxTop(), 0, -20, "d''"}});
+    Labels(21, 0, 3, {{tx[C], ty[C], -19, -17, "C '"}, {tx[B], ty[B], -3, 3, "B'"},
+                      {tx[A], ty[A], 10, -10, "A'"},  {tx[D], ty[D], 7, -17, "D '"},
+                      {tx[C], BoxTop(), 0, -20, "c''"},  {tx[B], BoxTop(), 0, -20, "b''"},
+                      {tx[A], BoxTop(), 0, -20, "а''"},  {tx[D], BoxTop(), 0, -20, "d''"}});
 }
 
 void Text5_27Page1() {
@@ -212,7 +221,7 @@ void Text5_27Page1() {
     PrintPiece(pi, x, DevY(72), "Х");
     PieceAfterText(pi, x, "Х", "Х", {ScaledFontHeight(16), 0, 0}, "1", DevY(83), 1);
     Select(ThinPen(0));
-    DegreeAfter27(Page1Lines[3], 740, 81);
+    DegreeRingAfter(Page1Lines[3], 740, 81);
 }
 
 void Text5_27Page2(int grey) {
@@ -230,7 +239,7 @@ void Text5_27Page3(int grey) {
     PieceAfterText(pi, x, "Х", "Х", {ScaledFontHeight(16), 0, 0}, "1", DevY(301), 1);
     PrintPieces(Page3Letters, ScaledFontHeight(22), 0, 3, 0);
     Select(grey == 1 ? ThinPen(8) : ThinPen(0));
-    DegreeAfter27(Page3Lines[3], 674, 295);
+    DegreeRingAfter(Page3Lines[3], 674, 295);
     if (grey == 1) SelectTextColour(BlackText);
 }
 
@@ -244,17 +253,17 @@ void Step0() {
     SetCaption("   5.27  Построить  ромбическое  сечение  параллелепипеда");
     OriginY = 268 * ScaleY;
     const double xs[5] = {0, 110, 160, 240, 290};
-    for (int i = 1; i <= 4; ++i) {
+    for (int i = C; i <= A; ++i) {
         tx[i] = xs[i] * ScaleX;
         tz[i] = OriginY;
     }
-    tz[4] = OriginY - 240 * ScaleY;
-    ty[1] = OriginY + 170 * ScaleY;
-    ty[3] = OriginY + 30 * ScaleY;
-    const double slopeAC = plan.Slope(1, 3);
-    ty[2] = ty[1] - (tx[2] - tx[1]) / slopeAC;
-    ty[4] = ty[2] + (tx[4] - tx[2]) * slopeAC;
-    const int order[4] = {1, 3, 4, 2};
+    tz[A] = OriginY - 240 * ScaleY;
+    ty[C] = OriginY + 170 * ScaleY;
+    ty[D] = OriginY + 30 * ScaleY;
+    const double slopeAC = plan.Slope(C, D);
+    ty[B] = ty[C] - (tx[B] - tx[C]) / slopeAC;
+    ty[A] = ty[B] + (tx[A] - tx[B]) * slopeAC;
+    const int order[4] = {C, D, A, B};
     for (int i = 0; i < 4; ++i) BaseCorners[i] = {Trunc(tx[order[i]]), Trunc(ty[order[i]])};
     Illustration5_27Parallelepiped();
     Text5_27Page1();
@@ -262,20 +271,20 @@ void Step0() {
 
 void Step1() {
     Select(ColorBrush(9));
-    for (int i : {1, 2, 3, 4}) Mark27(tx[i], ty[i]);
+    for (int i : {C, B, D, A}) MarkAt(tx[i], ty[i]);
     Text5_27Page2(0);
 }
 
 void Step2() {
     FrontalFootX = 60 * ScaleX;
-    AfY = OriginY - (tx[4] - FrontalFootX);
-    RedMark27(tx[4], AfY);
-    Labels(21, 0, 3, {{tx[4], AfY, 10, -5, "A''"}});
+    AfY = OriginY - (tx[A] - FrontalFootX);
+    RedMarkAt(tx[A], AfY);
+    Labels(21, 0, 3, {{tx[A], AfY, 10, -5, "A''"}});
 }
 
 void Step3() {
-    Line(ThickPen(13), FrontalFootX, OriginY, tx[4], AfY);
-    Mark27(tx[4], ty[4]);
+    Line(ThickPen(13), FrontalFootX, OriginY, tx[A], AfY);
+    MarkAt(tx[A], ty[A]);
     WhiteMark(FrontalFootX, OriginY);
     Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(FrontalFootX, OriginY, 20 * ScaleY, 0, -1, FirstToFirst);
@@ -284,33 +293,33 @@ void Step3() {
     Select(ColorBrush(14));
     Dot(FrontalFootX + 26 * ScaleX, OriginY - 57 * ScaleY, FloatScaled{3});
     Labels(17, 0, 0, {{FrontalFootX, OriginY, 5, -62, "45"}, });
-    Labels(21, 0, 3, {{tx[1], OriginY, 25, -105, "f ''"}});
+    Labels(21, 0, 3, {{tx[C], OriginY, 25, -105, "f ''"}});
     Labels(16, 0, 0, {{FrontalFootX, OriginY, -11, -18, "1''"}});
     Text5_27Page2(1);
     Text5_27Page3(0);
 }
 
 void Step4() {
-    Line(ThickPen(13), tx[4], ty[4], FrontalFootX, ty[4]);
-    Line(ThinPen(2), FrontalFootX, ty[4], FrontalFootX, OriginY);
-    Mark27(FrontalFootX, ty[4]);
-    Mark27(FrontalFootX, OriginY);
-    Labels(21, 0, 3, {{FrontalFootX, ty[4], 50, -24, "f '"}});
-    Labels(16, 0, 0, {{FrontalFootX, ty[4], -15, 3, "1'"}});
+    Line(ThickPen(13), tx[A], ty[A], FrontalFootX, ty[A]);
+    Line(ThinPen(2), FrontalFootX, ty[A], FrontalFootX, OriginY);
+    MarkAt(FrontalFootX, ty[A]);
+    MarkAt(FrontalFootX, OriginY);
+    Labels(21, 0, 3, {{FrontalFootX, ty[A], 50, -24, "f '"}});
+    Labels(16, 0, 0, {{FrontalFootX, ty[A], -15, 3, "1'"}});
 }
 
 void Step5() {
-    SlopeACh = plan.Slope(1, 4);
-    const Crossings cutTurned1 = IntersectLineCircle(tx[4], ty[4], tx[4] - FrontalFootX, tx[4], ty[4], SlopeACh);
+    SlopeACh = plan.Slope(C, A);
+    const Crossings cutTurned1 = IntersectLineCircle(tx[A], ty[A], tx[A] - FrontalFootX, tx[A], ty[A], SlopeACh);
     Turned1X = cutTurned1.a.x;
     Turned1Y = cutTurned1.a.y;
     Select(ThinPen(2));
-    DrawCircleArcBetweenSlopes(tx[4], ty[4], tx[4] - FrontalFootX, 0, SlopeACh, SecondToSecond);
-    Line(ThickPen(9), tx[4], ty[4], Turned1X, Turned1Y);
-    RedMark27(tx[4], ty[4]);
-    Mark27(tx[1], ty[1]);
+    DrawCircleArcBetweenSlopes(tx[A], ty[A], tx[A] - FrontalFootX, 0, SlopeACh, SecondToSecond);
+    Line(ThickPen(9), tx[A], ty[A], Turned1X, Turned1Y);
+    RedMarkAt(tx[A], ty[A]);
+    MarkAt(tx[C], ty[C]);
     WhiteMark(Turned1X, Turned1Y);
-    Mark27(FrontalFootX, ty[4]);
+    MarkAt(FrontalFootX, ty[A]);
     Line(ThinPen(0), Turned1X - 3 * ScaleX, Turned1Y + 9 * ScaleY, Turned1X + 10 * ScaleX, Turned1Y + 9 * ScaleY);
     Labels(16, 0, 0, {{Turned1X, Turned1Y, -3, 10, "1'"}});
 }
@@ -318,42 +327,42 @@ void Step5() {
 void Step6() {
     Line(ThinPen(2), Turned1X, Turned1Y, Turned1X, OriginY);
     WhiteMark(Turned1X, OriginY);
-    Mark27(Turned1X, Turned1Y);
+    MarkAt(Turned1X, Turned1Y);
     Line(ThinPen(0), Turned1X + 4 * ScaleX, OriginY + 6 * ScaleY, Turned1X + 20 * ScaleX, OriginY + 6 * ScaleY);
     Labels(16, 0, 0, {{Turned1X, OriginY, 4, 7, "1''"}});
 }
 
 void Step7() {
-    SlopeACf = (AfY - OriginY) / (tx[4] - Turned1X);
-    CfY = OriginY + (tx[1] - Turned1X) * SlopeACf;
-    Line(ThickPen(9), Turned1X, OriginY, tx[4], AfY);
+    SlopeACf = (AfY - OriginY) / (tx[A] - Turned1X);
+    CfY = OriginY + (tx[C] - Turned1X) * SlopeACf;
+    Line(ThickPen(9), Turned1X, OriginY, tx[A], AfY);
     WhiteMark(Turned1X, OriginY);
-    Mark27(Turned1X, Turned1Y);
-    Line(ThinPen(0), tx[1] + 68 * ScaleX, OriginY - 95 * ScaleY, tx[1] + 83 * ScaleX, OriginY - 95 * ScaleY);
-    Labels(21, 0, 3, {{tx[1], OriginY, 66, -95, "f ''"}});
+    MarkAt(Turned1X, Turned1Y);
+    Line(ThinPen(0), tx[C] + 68 * ScaleX, OriginY - 95 * ScaleY, tx[C] + 83 * ScaleX, OriginY - 95 * ScaleY);
+    Labels(21, 0, 3, {{tx[C], OriginY, 66, -95, "f ''"}});
 }
 
 void Step8() {
-    RedMark27(tx[1], CfY);
-    Labels(21, 0, 3, {{tx[1], CfY, 5, -2, "C ''"}});
+    RedMarkAt(tx[C], CfY);
+    Labels(21, 0, 3, {{tx[C], CfY, 5, -2, "C ''"}});
 }
 
 void Step9() {
-    tx[5] = (tx[1] + tx[4]) / 2;
-    tz[5] = (CfY + AfY) / 2;
-    ty[5] = (ty[4] + ty[1]) / 2;
-    tx[30] = 0.75 * tx[1] + 0.25 * tx[4];
-    ty[30] = 0.75 * ty[1] + 0.25 * ty[4];
-    tx[31] = 0.25 * tx[1] + 0.75 * tx[4];
-    ty[31] = 0.25 * ty[1] + 0.75 * ty[4];
+    tx[O] = (tx[C] + tx[A]) / 2;
+    tz[O] = (CfY + AfY) / 2;
+    ty[O] = (ty[A] + ty[C]) / 2;
+    tx[TickOnOC] = 0.75 * tx[C] + 0.25 * tx[A];
+    ty[TickOnOC] = 0.75 * ty[C] + 0.25 * ty[A];
+    tx[TickOnOA] = 0.25 * tx[C] + 0.75 * tx[A];
+    ty[TickOnOA] = 0.25 * ty[C] + 0.75 * ty[A];
     Line(ThinPen(2), Ox(), OyF(), Ox(), OyH());
     Select(ThinPen(0));
     DrawLine(Ox(), OyF(), Ox() - 10 * ScaleX, OyF() - 20 * ScaleY);
     PathTo({Ox() - 33 * ScaleX, OyF() - 20 * ScaleY});
-    for (int i : {30, 31})
+    for (int i : {TickOnOC, TickOnOA})
         DrawLine(tx[i] - 5 * ScaleX, ty[i] - 5 * ScaleY, tx[i] + 5 * ScaleX, ty[i] + 5 * ScaleY);
-    RedMark27(Ox(), OyF());
-    Mark27(Ox(), OyH());
+    RedMarkAt(Ox(), OyF());
+    MarkAt(Ox(), OyH());
     Labels(20, 0, 3, {{Ox(), OyF(), -32, -40, "O ''"}, {Ox(), OyH(), -28, -12, "O '"}});
     Text5_27Page3(1);
     Text5_27Page4(0);
@@ -365,108 +374,108 @@ void Step10() {
     DrawLine(Ox(), OyF(), Ox(), OriginY);
     // The erased link took the axis pixel under it: the axis is whole again.
     Line(ThinPen(0), Ox(), OriginY, Ox() + 1, OriginY);
-    RedMark27(Ox(), OyF());
-    Mark27(Ox(), OyH());
+    RedMarkAt(Ox(), OyF());
+    MarkAt(Ox(), OyH());
 }
 
 void Step11() {
-    const double h1EndX = tx[4] - 10 * ScaleX;
+    const double h1EndX = tx[A] - 10 * ScaleX;
     const double h1EndY = OyH() - (h1EndX - Ox()) / SlopeACh;
-    RightAngleSign(CornersInto5(Ox(), OyH(), SlopeACh, 13 * ScaleY, ty, 30, 1), Sy(2));
+    RightAngleSign(CornersInto5(Ox(), OyH(), SlopeACh, 13 * ScaleY, ty, SignAtOPlan, 1), Sy(2));
     Select(ThickPen(3));
-    DrawLine(Ox(), OyF(), tx[4] + 40 * ScaleX, OyF());
+    DrawLine(Ox(), OyF(), tx[A] + 40 * ScaleX, OyF());
     DrawLine(Ox(), OyH(), h1EndX, h1EndY);
-    RedMark27(Ox(), OyF());
-    Mark27(Ox(), OyH());
-    Labels(21, 0, 3, {{tx[4], OyF(), 25, -25, "h''"}, {h1EndX, h1EndY, 5, -25, "h'"}});
-    Labels(15, 0, 0, {{tx[4], OyF(), 36, -15, "1"}, {h1EndX, h1EndY, 15, -15, "1"}});
+    RedMarkAt(Ox(), OyF());
+    MarkAt(Ox(), OyH());
+    Labels(21, 0, 3, {{tx[A], OyF(), 25, -25, "h''"}, {h1EndX, h1EndY, 5, -25, "h'"}});
+    Labels(15, 0, 0, {{tx[A], OyF(), 36, -15, "1"}, {h1EndX, h1EndY, 15, -15, "1"}});
 }
 
 void Step12() {
-    F1EndX = tx[4] + 30 * ScaleX;
+    F1EndX = tx[A] + 30 * ScaleX;
     F1EndY = OyF() - (F1EndX - Ox()) / SlopeACf;
-    RightAngleSign(CornersInto5(Ox(), OyF(), SlopeACf, 13 * ScaleY, tz, 40, 1), Sy(2));
+    RightAngleSign(CornersInto5(Ox(), OyF(), SlopeACf, 13 * ScaleY, tz, SignAtOFront, 1), Sy(2));
     Select(ThickPen(6));
     DrawLine(Ox(), OyH(), F1EndX, OyH());
     DrawLine(Ox(), OyF(), F1EndX, F1EndY);
-    RedMark27(Ox(), OyF());
-    Mark27(Ox(), OyH());
+    RedMarkAt(Ox(), OyF());
+    MarkAt(Ox(), OyH());
     Labels(21, 0, 3, {{F1EndX, F1EndY, -7, -32, "f ''"}, {F1EndX, OyH(), -7, 2, "f '"}});
     Labels(15, 0, 0, {{F1EndX, F1EndY, -1, -22, "1"}, {F1EndX, OyH(), -1, 12, "1"}});
 }
 
 void Step13() {
-    const Pt meetPoint2 = IntersectLines(Ox(), OyH(), -1 / SlopeACh, 0, ty[2], 0);
+    const Pt meetPoint2 = IntersectLines(Ox(), OyH(), -1 / SlopeACh, 0, ty[B], 0);
     Point2X = meetPoint2.x;
-    Line(ThickPen(6), tx[2], ty[2], F1EndX, ty[2]);
-    Mark27(tx[2], ty[2]);
-    Labels(21, 0, 3, {{F1EndX, ty[2], -20, -25, "f '"}});
-    Labels(15, 0, 0, {{F1EndX, ty[2], -14, -15, "2"}});
+    Line(ThickPen(6), tx[B], ty[B], F1EndX, ty[B]);
+    MarkAt(tx[B], ty[B]);
+    Labels(21, 0, 3, {{F1EndX, ty[B], -20, -25, "f '"}});
+    Labels(15, 0, 0, {{F1EndX, ty[B], -14, -15, "2"}});
 }
 
 void Step14() {
-    Mark27(Point2X, ty[2]);
-    Labels(16, 0, 0, {{Point2X, ty[2], 7, -17, "2'"}});
+    MarkAt(Point2X, ty[B]);
+    Labels(16, 0, 0, {{Point2X, ty[B], 7, -17, "2'"}});
 }
 
 void Step15() {
-    Line(ThinPen(2), Point2X, ty[2], Point2X, OyF());
-    Mark27(Point2X, OyF());
-    Mark27(Point2X, ty[2]);
+    Line(ThinPen(2), Point2X, ty[B], Point2X, OyF());
+    MarkAt(Point2X, OyF());
+    MarkAt(Point2X, ty[B]);
     Labels(16, 0, 0, {{Point2X, OyF(), -2, -20, "2''"}});
 }
 
 void Step16() {
     const Crossings ends = IntersectLineCircle(Point2X, OyF(), 130 * ScaleY, Point2X, OyF(), -1 / SlopeACf);
-    plan.Set(20, ends.a);
-    plan.Set(21, ends.b);
-    plan.Line(ThickPen(6), 20, 21);
-    Mark27(Point2X, OyF());
+    plan.Set(F2Start, ends.a);
+    plan.Set(F2End, ends.b);
+    plan.Line(ThickPen(6), F2Start, F2End);
+    MarkAt(Point2X, OyF());
     Labels(21, 0, 3, {{F1EndX, F1EndY, 8, -62, "f ''"}});
     Labels(15, 0, 0, {{F1EndX, F1EndY, 15, -52, "2"}});
 }
 
 void Step17() {
-    tz[2] = OyF() - (tx[2] - Point2X) / SlopeACf;
-    Mark27(tx[2], tz[2]);
-    front.Labels(21, 0, 3, {{2, 6, -22, "B''"}});
+    tz[B] = OyF() - (tx[B] - Point2X) / SlopeACf;
+    MarkAt(tx[B], tz[B]);
+    front.Labels(21, 0, 3, {{B, 6, -22, "B''"}});
 }
 
 void Step18() {
-    Line(ThinPen(14), Point2X, ty[2], Point2X, OyF());
+    Line(ThinPen(14), Point2X, ty[B], Point2X, OyF());
     Line(ThinPen(8), Point2X, OyF(), Point2X, OriginY);
     DrawLine(Point2X, OriginY + 30 * ScaleY, Point2X, OyH());
     // What the erased link crossed: the axis pixel, the pixel of f1' at
     // its end, the red dot at 2' and the label of D' beside it.
     Line(ThinPen(0), Point2X, OriginY, Point2X + 1, OriginY);
     Line(ThickPen(6), Point2X - 1, OyH(), Point2X + 2, OyH());
-    Mark27(Point2X, ty[2]);
-    plan.Labels(21, 0, 3, {{3, 7, -17, "D '"}});
+    MarkAt(Point2X, ty[B]);
+    plan.Labels(21, 0, 3, {{D, 7, -17, "D '"}});
 }
 
 void Step19() {
     Select(ThickPen(4));
-    DrawLine(tx[1], CfY, tx[2], tz[2]);
-    PathTo({tx[4], AfY});
-    Mark27(tx[2], tz[2]);
-    Mark27(tx[4], AfY);
-    Mark27(tx[1], CfY);
+    DrawLine(tx[C], CfY, tx[B], tz[B]);
+    PathTo({tx[A], AfY});
+    MarkAt(tx[B], tz[B]);
+    MarkAt(tx[A], AfY);
+    MarkAt(tx[C], CfY);
 }
 
 void Step20() {
-    const double slopeBA = (AfY - tz[2]) / (tx[4] - tx[2]);
-    tz[3] = CfY + (tx[3] - tx[1]) * slopeBA;
-    Line(DashedPen(12), tx[1], CfY, tx[3], tz[3]);
-    Mark27(tx[3], tz[3]);
-    Mark27(tx[1], CfY);
-    Mark27(tx[3], ty[3]);
-    front.Labels(21, 0, 3, {{3, 6, 3, "D ''"}});
+    const double slopeBA = (AfY - tz[B]) / (tx[A] - tx[B]);
+    tz[D] = CfY + (tx[D] - tx[C]) * slopeBA;
+    Line(DashedPen(12), tx[C], CfY, tx[D], tz[D]);
+    MarkAt(tx[D], tz[D]);
+    MarkAt(tx[C], CfY);
+    MarkAt(tx[D], ty[D]);
+    front.Labels(21, 0, 3, {{D, 6, 3, "D ''"}});
 }
 
 void Step21() {
-    Line(DashedPen(12), tx[3], tz[3], tx[4], AfY);
-    Mark27(tx[3], tz[3]);
-    Mark27(tx[4], AfY);
+    Line(DashedPen(12), tx[D], tz[D], tx[A], AfY);
+    MarkAt(tx[D], tz[D]);
+    MarkAt(tx[A], AfY);
     Text5_27Page4(0);
     Text5_27Page5();
 }
@@ -475,18 +484,18 @@ void Step22() {
     WhiteRectPx(0, 0, 400 * ScaleX, ScreenHeight);
     Illustration5_27Parallelepiped();
     Select(DashedPen(12));
-    DrawLine(tx[1], CfY, tx[3], tz[3]);
-    DrawLine(tx[3], tz[3], tx[4], AfY);
+    DrawLine(tx[C], CfY, tx[D], tz[D]);
+    DrawLine(tx[D], tz[D], tx[A], AfY);
     Select(ThickPen(4));
-    DrawLine(tx[2], tz[2], tx[1], CfY);
-    DrawLine(tx[2], tz[2], tx[4], AfY);
-    Dots(ThinPen(4), ColorBrush(14), {plan.At(1), plan.At(2), plan.At(3), plan.At(4)}, FloatScaled{3});
-    Dot(tx[1], CfY, FloatScaled{3});
-    Dot(front.At(2), FloatScaled{3});
-    Dot(front.At(3), FloatScaled{3});
-    Dot(tx[4], AfY, FloatScaled{3});
-    Labels(21, 0, 3, {{tx[4], AfY, 10, -5, "A''"}, {tx[2], tz[2], 5, -23, "B''"},
-                      {tx[1], CfY, 8, 0, "C ''"},  {tx[3], tz[3], 6, 3, "D ''"}});
+    DrawLine(tx[B], tz[B], tx[C], CfY);
+    DrawLine(tx[B], tz[B], tx[A], AfY);
+    Dots(ThinPen(4), ColorBrush(14), {plan.At(C), plan.At(B), plan.At(D), plan.At(A)}, FloatScaled{3});
+    Dot(tx[C], CfY, FloatScaled{3});
+    Dot(front.At(B), FloatScaled{3});
+    Dot(front.At(D), FloatScaled{3});
+    Dot(tx[A], AfY, FloatScaled{3});
+    Labels(21, 0, 3, {{tx[A], AfY, 10, -5, "A''"}, {tx[B], tz[B], 5, -23, "B''"},
+                      {tx[C], CfY, 8, 0, "C ''"},  {tx[D], tz[D], 6, 3, "D ''"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,

@@ -13,10 +13,19 @@ namespace {
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
+// The point table: plans in tx/ty, front views in tx/tz.  The far end of a
+// and the common point A; the point 1 of b (b's far end) and the point 2
+// of a at its height, through which h runs; the foot O of the
+// perpendicular from A' on h'; the end of the leg z laid off from A' along
+// h' (the hypotenuse from O' is R); A turned; the copy of the angle beside
+// the drawing (its vertex, the ends of its sides on a and b); the end of
+// h; the corners of the right-angle sign at O'.
+enum : int { AEnd, A, One, Two, O, ZLegEnd, ATurned, AngleVertex, AngleSideA, AngleSideB, HEnd, SignAtO };
+
 // The slope of the horizontal h' (the axis of the turn).
 double SlopeH;
 
-void Circle28(Pen pen, double x, double y) {
+void PointRing(Pen pen, double x, double y) {
     Select(pen);
     Dot(x, y, FloatScaled{3});
 }
@@ -42,136 +51,140 @@ namespace {
 void Step0() {
     SetCaption("   5.28  Найти  угол  междк  прямыми");
     OriginY = 260 * ScaleY;
-    StoreAxisPoint(0, 60, 30, 40);
-    StoreAxisPoint(1, 270, 180, 230);
-    StoreAxisPoint(2, 400, 80, 40);
+    StoreAxisPoint(AEnd, 60, 30, 40);
+    StoreAxisPoint(A, 270, 180, 230);
+    StoreAxisPoint(One, 400, 80, 40);
     ProjectionAxis(450 * ScaleX);
     Select(ThickPen(4));
-    front.Line(0, 1);
-    PathTo({tx[2], tz[2]});
-    plan.Line(0, 1);
-    PathTo({tx[2], ty[2]});
-    Circle28(ThinPen(4), tx[1], ty[1]);
-    Circle28(ThinPen(4), tx[1], tz[1]);
+    front.Line(AEnd, A);
+    PathTo({tx[One], tz[One]});
+    plan.Line(AEnd, A);
+    PathTo({tx[One], ty[One]});
+    PointRing(ThinPen(4), tx[A], ty[A]);
+    PointRing(ThinPen(4), tx[A], tz[A]);
     SelectTextColour(BlackText);
-    Labels(21, 0, 3, {{tx[0], tz[0], 10, -7, "a''"}, {tx[0], ty[0], 15, -12, "a'"},
-                      {tx[2], tz[2], -50, -63, "b''"}, {tx[2], ty[2], -60, 42, "b'"}});
-    Labels(19, 0, 3, {{tx[1], tz[1], -3, -21, "A''"}, {tx[1], ty[1], -25, -5, "A'"}});
+    Labels(21, 0, 3, {{tx[AEnd], tz[AEnd], 10, -7, "a''"}, {tx[AEnd], ty[AEnd], 15, -12, "a'"},
+                      {tx[One], tz[One], -50, -63, "b''"}, {tx[One], ty[One], -60, 42, "b'"}});
+    Labels(19, 0, 3, {{tx[A], tz[A], -3, -21, "A''"}, {tx[A], ty[A], -25, -5, "A'"}});
     Text5_28Page1();
 }
 
 void Step1() {
-    const double slopeAf = front.Slope(0, 1);
-    const double slopeAh = plan.Slope(0, 1);
-    tz[3] = tz[2];
-    tx[3] = tx[1] + (tz[3] - tz[1]) / slopeAf;
-    ty[3] = ty[1] + (tx[3] - tx[1]) * slopeAh;
-    tx[10] = tx[3] - 70 * ScaleX;
-    Line(ThickPen(6), tx[2], tz[2], tx[10], tz[3]);
-    Circle28(ThinPen(9), tx[2], tz[2]);
-    Circle28(ThinPen(9), tx[3], tz[3]);
-    front.Labels(16, 0, 0, {{2, 8, -8, "1''"}, {3, 6, 3, "2''"}});
-    Labels(21, 0, 3, {{tx[10], tz[2], 8, -22, "h''"}});
+    const double slopeAf = front.Slope(AEnd, A);
+    const double slopeAh = plan.Slope(AEnd, A);
+    tz[Two] = tz[One];
+    tx[Two] = tx[A] + (tz[Two] - tz[A]) / slopeAf;
+    ty[Two] = ty[A] + (tx[Two] - tx[A]) * slopeAh;
+    tx[HEnd] = tx[Two] - 70 * ScaleX;
+    Line(ThickPen(6), tx[One], tz[One], tx[HEnd], tz[Two]);
+    PointRing(ThinPen(9), tx[One], tz[One]);
+    PointRing(ThinPen(9), tx[Two], tz[Two]);
+    front.Labels(16, 0, 0, {{One, 8, -8, "1''"}, {Two, 6, 3, "2''"}});
+    Labels(21, 0, 3, {{tx[HEnd], tz[One], 8, -22, "h''"}});
 }
 
 void Step2() {
-    SlopeH = plan.Slope(3, 2);
-    ty[10] = ty[2] + (tx[10] - tx[2]) * SlopeH;
-    Line(EmeraldPen, tx[3], tz[3], tx[3], ty[3]);
-    plan.Line(ThickPen(6), 2, 10);
-    Circle28(ThinPen(9), tx[3], tz[3]);
-    Circle28(ThinPen(9), tx[3], ty[3]);
-    Circle28(ThinPen(9), tx[2], ty[2]);
-    plan.Labels(16, 0, 0, {{2, 8, -8, "1'"}, {3, 6, -19, "2'"}});
-    plan.Labels(21, 0, 3, {{10, 8, -25, "h'"}});
+    SlopeH = plan.Slope(Two, One);
+    ty[HEnd] = ty[One] + (tx[HEnd] - tx[One]) * SlopeH;
+    Line(EmeraldPen, tx[Two], tz[Two], tx[Two], ty[Two]);
+    plan.Line(ThickPen(6), One, HEnd);
+    PointRing(ThinPen(9), tx[Two], tz[Two]);
+    PointRing(ThinPen(9), tx[Two], ty[Two]);
+    PointRing(ThinPen(9), tx[One], ty[One]);
+    plan.Labels(16, 0, 0, {{One, 8, -8, "1'"}, {Two, 6, -19, "2'"}});
+    plan.Labels(21, 0, 3, {{HEnd, 8, -25, "h'"}});
 }
 
 void Step3() {
-    plan.Meet(4, 1, -1 / SlopeH, 2, SlopeH);
-    plan.Line(ThickPen(5), 1, 4);
-    Circle28(ThinPen(9), tx[4], ty[4]);
-    Circle28(ThinPen(4), tx[1], ty[1]);
-    RightAngleSign(CornersInto5(tx[4], ty[4], SlopeH, 13 * ScaleY, ty, 11, 0), Sy(2));
-    plan.Labels(18, 0, 3, {{4, -20, -17, "O'"}});
+    plan.Meet(O, A, -1 / SlopeH, One, SlopeH);
+    plan.Line(ThickPen(5), A, O);
+    PointRing(ThinPen(9), tx[O], ty[O]);
+    PointRing(ThinPen(4), tx[A], ty[A]);
+    RightAngleSign(CornersInto5(tx[O], ty[O], SlopeH, 13 * ScaleY, ty, SignAtO, 0), Sy(2));
+    plan.Labels(18, 0, 3, {{O, -20, -17, "O'"}});
 }
 
 void Step4() {
-    Line(EmeraldPen, tx[4], ty[4], tx[4], tz[3]);
-    Line(ThickPen(5), tx[1], tz[1], tx[4], tz[3]);
+    Line(EmeraldPen, tx[O], ty[O], tx[O], tz[Two]);
+    Line(ThickPen(5), tx[A], tz[A], tx[O], tz[Two]);
     Select(ColorBrush(14));
-    Circle28(ThinPen(9), tx[4], tz[3]);
-    Circle28(ThinPen(9), tx[4], ty[4]);
-    Circle28(ThinPen(4), tx[1], tz[1]);
-    Labels(18, 0, 3, {{tx[4], tz[3], -25, 3, "O''"}});
+    PointRing(ThinPen(9), tx[O], tz[Two]);
+    PointRing(ThinPen(9), tx[O], ty[O]);
+    PointRing(ThinPen(4), tx[A], tz[A]);
+    Labels(18, 0, 3, {{tx[O], tz[Two], -25, 3, "O''"}});
 }
 
 void Step5() {
-    Line(ThickPen(2), tx[1], tz[1], tx[1], tz[3]);
-    Circle28(ThinPen(4), tx[1], tz[1]);
-    DeltaLabel(tx[1] + 8 * ScaleX, tz[3] - 30 * ScaleY, "z");
+    Line(ThickPen(2), tx[A], tz[A], tx[A], tz[Two]);
+    PointRing(ThinPen(4), tx[A], tz[A]);
+    DeltaLabel(tx[A] + 8 * ScaleX, tz[Two] - 30 * ScaleY, "z");
 }
 
 void Step6() {
-    const double heightDifference = tz[3] - tz[1];
-    const Crossings ends = IntersectLineCircle(tx[1], ty[1], heightDifference, tx[1], ty[1], SlopeH);
-    plan.Set(5, ends.b);
-    plan.Line(ThickPen(2), 1, 5);
-    Circle28(ThinPen(4), tx[1], ty[1]);
-    DeltaLabel(tx[1] + 45 * ScaleX, ty[1] - 21 * ScaleY, "z");
+    const double heightDifference = tz[Two] - tz[A];
+    const Crossings ends = IntersectLineCircle(tx[A], ty[A], heightDifference, tx[A], ty[A], SlopeH);
+    plan.Set(ZLegEnd, ends.b);
+    plan.Line(ThickPen(2), A, ZLegEnd);
+    PointRing(ThinPen(4), tx[A], ty[A]);
+    DeltaLabel(tx[A] + 45 * ScaleX, ty[A] - 21 * ScaleY, "z");
 }
 
 void Step7() {
-    plan.Line(ThickPen(9), 4, 5);
-    Circle28(ThinPen(9), tx[4], ty[4]);
+    plan.Line(ThickPen(9), O, ZLegEnd);
+    PointRing(ThinPen(9), tx[O], ty[O]);
     SelectTextColour(RedText);
-    plan.Labels(21, 0, 3, {{4, 60, 35, "R"}});
+    plan.Labels(21, 0, 3, {{O, 60, 35, "R"}});
 }
 
 void Step8() {
-    const double radiusR = std::hypot(tx[5] - tx[4], ty[5] - ty[4]);
-    const double slopeOA = plan.Slope(4, 5);
-    const Crossings ends = IntersectLineCircle(tx[4], ty[4], radiusR, tx[4], ty[4], -1 / SlopeH);
-    plan.Set(6, ends.b);
+    const double radiusR = std::hypot(tx[ZLegEnd] - tx[O], ty[ZLegEnd] - ty[O]);
+    const double slopeOA = plan.Slope(O, ZLegEnd);
+    const Crossings ends = IntersectLineCircle(tx[O], ty[O], radiusR, tx[O], ty[O], -1 / SlopeH);
+    plan.Set(ATurned, ends.b);
     Select(ThinPen(9));
-    DrawCircleArcBetweenSlopes(tx[4], ty[4], radiusR, -1 / SlopeH, slopeOA, FirstToFirst);
-    plan.Line(ThickPen(5), 1, 6);
-    Circle28(ThinPen(4), tx[6], ty[6]);
-    Circle28(ThinPen(4), tx[1], ty[1]);
-    Line(ThinPen(0), tx[6] - 3 * ScaleX, ty[6] + 7 * ScaleY, tx[6] + 12 * ScaleX, ty[6] + 7 * ScaleY);
+    DrawCircleArcBetweenSlopes(tx[O], ty[O], radiusR, -1 / SlopeH, slopeOA, FirstToFirst);
+    plan.Line(ThickPen(5), A, ATurned);
+    PointRing(ThinPen(4), tx[ATurned], ty[ATurned]);
+    PointRing(ThinPen(4), tx[A], ty[A]);
+    Line(ThinPen(0), tx[ATurned] - 3 * ScaleX, ty[ATurned] + 7 * ScaleY, tx[ATurned] + 12 * ScaleX,
+         ty[ATurned] + 7 * ScaleY);
     SelectTextColour(BlackText);
-    plan.Labels(19, 0, 3, {{6, -3, 7, "A'"}});
+    plan.Labels(19, 0, 3, {{ATurned, -3, 7, "A'"}});
 }
 
 void Step9() {
-    WhiteRectPx(tx[1] - 30 * ScaleX, ty[1] - 5 * ScaleY, tx[1] - 10 * ScaleX, ty[1] + 10 * ScaleY);
+    WhiteRectPx(tx[A] - 30 * ScaleX, ty[A] - 5 * ScaleY, tx[A] - 10 * ScaleX, ty[A] + 10 * ScaleY);
     Select(ThinPen(0));
-    DrawLine(tx[1], ty[1], tx[1] - 30 * ScaleX, ty[1] + 30 * ScaleY);
-    PathTo({tx[1] - 50 * ScaleX, ty[1] + 30 * ScaleY});
+    DrawLine(tx[A], ty[A], tx[A] - 30 * ScaleX, ty[A] + 30 * ScaleY);
+    PathTo({tx[A] - 50 * ScaleX, ty[A] + 30 * ScaleY});
     Select(ThickPen(4));
-    plan.Line(6, 3);
-    plan.Line(6, 2);
-    Circle28(ThinPen(4), tx[6], ty[6]);
-    Circle28(ThinPen(4), tx[1], ty[1]);
-    Circle28(ThinPen(9), tx[3], ty[3]);
-    Circle28(ThinPen(9), tx[2], ty[2]);
-    plan.Labels(19, 0, 3, {{1, -45, 12, "A'"}});
+    plan.Line(ATurned, Two);
+    plan.Line(ATurned, One);
+    PointRing(ThinPen(4), tx[ATurned], ty[ATurned]);
+    PointRing(ThinPen(4), tx[A], ty[A]);
+    PointRing(ThinPen(9), tx[Two], ty[Two]);
+    PointRing(ThinPen(9), tx[One], ty[One]);
+    plan.Labels(19, 0, 3, {{A, -45, 12, "A'"}});
 }
 
 void Step10() {
-    const double slopeTurnedA = plan.Slope(3, 6);
-    const double slopeTurnedB = plan.Slope(2, 6);
-    tx[7] = tx[6] + 200 * ScaleX;
-    ty[7] = ty[6] - 20 * ScaleY;
-    const Crossings ends = IntersectLineCircle(tx[7], ty[7], 60 * ScaleY, tx[7], ty[7], slopeTurnedA);
-    plan.Set(8, ends.a);
-    const Crossings ends2 = IntersectLineCircle(tx[7], ty[7], 60 * ScaleY, tx[7], ty[7], slopeTurnedB);
-    plan.Set(9, ends2.b);
+    const double slopeTurnedA = plan.Slope(Two, ATurned);
+    const double slopeTurnedB = plan.Slope(One, ATurned);
+    tx[AngleVertex] = tx[ATurned] + 200 * ScaleX;
+    ty[AngleVertex] = ty[ATurned] - 20 * ScaleY;
+    const Crossings ends = IntersectLineCircle(tx[AngleVertex], ty[AngleVertex], 60 * ScaleY, tx[AngleVertex],
+                                               ty[AngleVertex], slopeTurnedA);
+    plan.Set(AngleSideA, ends.a);
+    const Crossings ends2 = IntersectLineCircle(tx[AngleVertex], ty[AngleVertex], 60 * ScaleY, tx[AngleVertex],
+                                                ty[AngleVertex], slopeTurnedB);
+    plan.Set(AngleSideB, ends2.b);
     Select(ThickPen(4));
-    plan.Line(8, 7);
-    PathTo({tx[9], ty[9]});
+    plan.Line(AngleSideA, AngleVertex);
+    PathTo({tx[AngleSideB], ty[AngleSideB]});
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(tx[7], ty[7], 30 * ScaleY, slopeTurnedB, slopeTurnedA, FirstToSecond);
-    plan.Labels(21, 1, 3, {{7, -10, -50, "a"}});
+    DrawCircleArcBetweenSlopes(tx[AngleVertex], ty[AngleVertex], 30 * ScaleY, slopeTurnedB, slopeTurnedA,
+                               FirstToSecond);
+    plan.Labels(21, 1, 3, {{AngleVertex, -10, -50, "a"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};

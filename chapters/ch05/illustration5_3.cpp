@@ -13,6 +13,45 @@ namespace {
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
+// The point table, scene by scene: plan views in tx/ty, front views in
+// tx/tz; each scene sets its entries afresh.
+// A point A turning about an upright axis i, pictorially (steps 0-3): A,
+// the circle's centre on i (y: where i meets the horizontal plane), the
+// axis's front view i'' from the frontal trace down to X; of A'' on the
+// frontal trace only its x is kept.
+namespace UprightAxis {
+enum : int { A, AxisFront, Centre, AFront };
+}
+// The two-view drawings of the two turns (steps 4-5 and 10-11): the ends
+// of the axis X (the start at its height) and the centre of the turn.
+namespace TwoViews {
+enum : int { XStart = 10, XEnd, Centre };
+}
+// A point A turning about an axis perpendicular to the frontal plane,
+// pictorially (steps 6-9): the circle's centre, where the axis meets the
+// frontal plane, the x of the circle's left end with the height of its
+// lowest point, and A, the right end of its horizontal diameter, of which
+// only the x is kept (its height is the centre's).
+namespace FrontalAxis {
+enum : int { Centre, AxisFront, DiscCorner, A };
+}
+// The true length of AB (steps 12-17): B, A and B1, where the first turn
+// about the axis through A takes B; of B1 only the x is kept (B1' =
+// (tx[B1], ty[A]), B1'' = (tx[B1], tz[B])).  The second turn, about the axis
+// through B1, takes A to A2 on that axis's line: its height is kept in the
+// same entry.
+namespace TrueLength {
+enum : int { B = 1, A, B1, A2 = B1 };
+}
+// The true shape of ABC (steps 18-27): the triangle, the end of its
+// horizontal h on the upright through C and the point L where h meets BC;
+// the first turn, about the axis through A, takes L to L1 (only its y is
+// kept, its x is A's), C to C1 and B to B1; the second, about the axis
+// through B1, takes A to A2 and C1 to C2.
+namespace TrueShape {
+enum : int { A = 1, B, C, HEnd, L, L1, C1, B1, A2, C2 };
+}
+
 // Pens and brushes of the scenes.
 constexpr Pen Pi1Pen = PlaneQuadPen;
 constexpr Brush Pi1Brush = PlaneQuadBrush;       // horizontal plane, pale pink
@@ -217,7 +256,7 @@ void Scene2PointLabels(const Scene2Point& a) {
 }
 
 // ------------------------------------------------- two-view drawings 1, 2
-double X2End() { return tx[11]; }
+double X2End() { using namespace TwoViews; return tx[XEnd]; }
 void TwoViewX(Pen pen) { Line(pen, Sx(500), Sy(340), X2End(), Sy(340)); }
 void LabelsOfA(bool second, double ax, double ay, double bx, double by) {
     // (ax, ay) the point of the true-size circle, (bx, by) its other view.
@@ -271,27 +310,31 @@ void TwoViewAnimation(bool second, double cx, double cy, double r, double oy, do
 }
 
 // ------------------------------------------------------ scene 3 pictures
-// B: 1, A: 2; B1' = (tx[3], ty[2]), B1'' = (tx[3], tz[1]); A2'' = (tx[3], tz[3]).
 void Scene3Given() {
+    using namespace TrueLength;
     Select(ThickPen(4));
-    plan.Line(1, 2);
-    front.Line(1, 2);
+    plan.Line(B, A);
+    front.Line(B, A);
 }
 void Scene3FirstAxis() {
-    Line(DashDotAxisPen, tx[2], tz[2], tx[2], OriginY);
-    Line(ThinPen(0), Sx(170), tz[2] + Sy(90), Sx(90), tz[2] + Sy(30));
+    using namespace TrueLength;
+    Line(DashDotAxisPen, tx[A], tz[A], tx[A], OriginY);
+    Line(ThinPen(0), Sx(170), tz[A] + Sy(90), Sx(90), tz[A] + Sy(30));
 }
 void Scene3GivenLabels() {
-    Labels(21, 0, 3, {{tx[1], ty[1], -26, -10, "B'"}, {tx[2], ty[2], -24, -2, "A'"}, {tx[1], tz[1], -30, -12, "B''"},
-                      {tx[2], tz[2], -30, -14, "A''"}});
+    using namespace TrueLength;
+    Labels(21, 0, 3, {{tx[B], ty[B], -26, -10, "B'"}, {tx[A], ty[A], -24, -2, "A'"}, {tx[B], tz[B], -30, -12, "B''"},
+                      {tx[A], tz[A], -30, -14, "A''"}});
 }
 void Scene3FirstArc() {
+    using namespace TrueLength;
     Select(ThickPen(13));
-    DrawArc(CurveBox::AboutDevice({tx[2], ty[2]}, PlanTurnRadius, PlanTurnRadius), {tx[3], ty[2]}, {tx[1], ty[1]});
+    DrawArc(CurveBox::AboutDevice({tx[A], ty[A]}, PlanTurnRadius, PlanTurnRadius), {tx[B1], ty[A]}, {tx[B], ty[B]});
 }
 void Scene3FirstLabels() {
-    IndexedLabel(tx[3], ty[2], 8, -4, "B'", "1", 21, 16);
-    IndexedLabel(tx[3], tz[1], 8, -4, "B''", "1", 21, 16);
+    using namespace TrueLength;
+    IndexedLabel(tx[B1], ty[A], 8, -4, "B'", "1", 21, 16);
+    IndexedLabel(tx[B1], tz[B], 8, -4, "B''", "1", 21, 16);
 }
 
 // A square root that rounding may push below zero counts as zero.
@@ -303,15 +346,17 @@ void Scene4Triangles() {
     Fill(ThickPen(4), Pi1Brush, 4, 3);
 }
 void Scene4FirstArcs() {
+    using namespace TrueShape;
     Select(ThinPen(13));
-    DrawArc(CurveBox::AboutDevice({tx[1], ty[1]}, RadiusL, RadiusL), {tx[1], ty[6]}, {tx[5], ty[5]});
-    DrawArc(CurveBox::AboutDevice({tx[1], ty[1]}, RadiusB, RadiusB), {tx[8], ty[8]}, {tx[2], ty[2]});
-    DrawArc(CurveBox::AboutDevice({tx[1], ty[1]}, RadiusC, RadiusC), {tx[7], ty[7]}, {tx[3], ty[3]});
+    DrawArc(CurveBox::AboutDevice({tx[A], ty[A]}, RadiusL, RadiusL), {tx[A], ty[L1]}, {tx[L], ty[L]});
+    DrawArc(CurveBox::AboutDevice({tx[A], ty[A]}, RadiusB, RadiusB), {tx[B1], ty[B1]}, {tx[B], ty[B]});
+    DrawArc(CurveBox::AboutDevice({tx[A], ty[A]}, RadiusC, RadiusC), {tx[C1], ty[C1]}, {tx[C], ty[C]});
 }
 void Scene4SecondArcs() {
+    using namespace TrueShape;
     Select(ThinPen(13));
-    DrawArc(CurveBox::AboutDevice({tx[8], tz[2]}, RadiusC2, RadiusC2), {tx[7], tz[3]}, {tx[10], tz[10]});
-    DrawArc(CurveBox::AboutDevice({tx[8], tz[2]}, RadiusA2, RadiusA2), {tx[1], tz[1]}, {tx[9], tz[9]});
+    DrawArc(CurveBox::AboutDevice({tx[B1], tz[B]}, RadiusC2, RadiusC2), {tx[C1], tz[C]}, {tx[C2], tz[C2]});
+    DrawArc(CurveBox::AboutDevice({tx[B1], tz[B]}, RadiusA2, RadiusA2), {tx[A], tz[A]}, {tx[A2], tz[A2]});
 }
 
 // ------------------------------------------------------------- text pages
@@ -402,6 +447,7 @@ void Text5_3Page5() { PrintPage(Page5); }
 namespace {
 
 void Step0() {
+    using namespace UprightAxis;
     SetCaption("   5.3  Поворот  вокруг  проецирующей  прямой");
     OriginX = Sx(370);
     OriginY = Sy(400);
@@ -409,10 +455,10 @@ void Step0() {
     StoreQuad(4, {{20, 400}, {370, 400}, {370, 183}, {20, 183}});
     StoreQuad(12, {{370, 230}, {370, 370}, {140, 370}, {20, 230}});
     StoreQuad(16, {{370, 230}, {370, 370}, {510, 370}});
-    StoreViewPoint(1, 190, 400, 230);
-    StoreViewPoint(2, 260, 470, 300);
-    StoreViewPoint(0, 170, 470, 300);
-    tx[3] = Sx(100);
+    StoreViewPoint(AxisFront, 190, 400, 230);
+    StoreViewPoint(Centre, 260, 470, 300);
+    StoreViewPoint(A, 170, 470, 300);
+    tx[AFront] = Sx(100);
     CircleSemiX = 90 * ScaleX;
     CircleSemiY = 90 * ScaleY * 0.33 / 1.07;
     Fill(Pi1Pen, Pi1Brush, 0, 4);
@@ -423,8 +469,8 @@ void Step0() {
     Line(ThinPen(4), Dev(20, 400), Dev(370, 400));
     Scene1RotationCircle();
     Select(ColorBrush(9));
-    Dot(front.At(0), FloatScaled{3});
-    Line(DashDotAxisPen, tx[2], tz[2], tx[2], ty[2]);
+    Dot(front.At(A), FloatScaled{3});
+    Line(DashDotAxisPen, tx[Centre], tz[Centre], tx[Centre], ty[Centre]);
     Text5_3Page1();
     SelectTextColour(BlackText);
     PiLabels();
@@ -434,6 +480,7 @@ void Step0() {
 }
 
 void Step1() {
+    using namespace UprightAxis;
     Line(ThinPen(2), Dev(260, 300), Dev(190, 230));
     Line(ThinPen(2), Dev(260, 470), Dev(190, 400));
     Line(DashDotAxisPen, Dev(190, 230), Dev(190, 400));
@@ -442,13 +489,13 @@ void Step1() {
     Line(ThinPen(0), Dev(260, 470), Dev(310, 430));
     PathTo({Sx(330), Sy(430)});
     Labels(22, 0, 3, {{0, 0, 250, 190, "i''"}, {0, 0, 320, 408, "i'"}});
-    front.Labels(20, 0, 3, {{0, -20, -12, "A"}});
+    front.Labels(20, 0, 3, {{A, -20, -12, "A"}});
     Sleep(600);
     Line(OverPi2Pen, Dev(260, 300), Dev(190, 230));
     Scene1RotationCircle();
     Select(ColorBrush(9));
-    Dot(front.At(0), FloatScaled{3});
-    Line(DashDotAxisPen, tx[2], tz[2], tx[2], ty[2]);
+    Dot(front.At(A), FloatScaled{3});
+    Line(DashDotAxisPen, tx[Centre], tz[Centre], tx[Centre], ty[Centre]);
     Line(DashDotAxisPen, Dev(190, 230), Dev(190, 400));
     Line(Pi1Pen, Dev(260, 470), Dev(190, 400));
     Line(ThinPen(4), Dev(20, 400), Dev(370, 400));
@@ -458,8 +505,9 @@ void Step1() {
 }
 
 void Step2() {
+    using namespace UprightAxis;
     Scene1HorizontalCircle();
-    Line(DashDotAxisPen, tx[2], tz[2], tx[2], ty[2]);
+    Line(DashDotAxisPen, tx[Centre], tz[Centre], tx[Centre], ty[Centre]);
     Line(ThinPen(0), Dev(260, 470), Dev(310, 430));
     Dots(ThinPen(0), ColorBrush(0), {Dev(260, 470)}, 2);
     Line(ThinPen(2), Dev(170, 300), Dev(170, 470));
@@ -472,6 +520,7 @@ void Step2() {
 }
 
 void Step3() {
+    using namespace UprightAxis;
     const double delta = Radians(AngleStepDeg);
     Scene1Point p{Sx(170), Sy(300)};
     ClearBox(p.x, p.hy(), -24, -10, -4, 14, Pi1Pen, Pi1Brush);
@@ -485,7 +534,7 @@ void Step3() {
         Dots(Pi1Pen, Pi1Brush, {{p.x, p.hy()}});
         Scene1HorizontalCircle();
         Line(DashDotAxisPen, Dev(190, 230), Dev(190, 400));
-        Line(DashDotAxisPen, tx[2], tz[2], tx[2], ty[2]);
+        Line(DashDotAxisPen, tx[Centre], tz[Centre], tx[Centre], ty[Centre]);
         p = {Sx(260) - CircleSemiX * std::cos(a), Sy(300) - CircleSemiY * std::sin(a)};
         Line(ThinPen(2), p.x, p.y, p.x, p.hy());
         Line(ThinPen(2), p.x, p.y, p.fx(), Sy(230));
@@ -503,10 +552,11 @@ void Step3() {
 }
 
 void Step4() {
-    tx[10] = Sx(500);
-    tx[11] = ScreenWidth - 20 * ScaleX;
-    ty[10] = Sy(340);
-    StoreViewPoint(12, 640, 440, 260);
+    using namespace TwoViews;
+    tx[XStart] = Sx(500);
+    tx[XEnd] = ScreenWidth - 20 * ScaleX;
+    ty[XStart] = Sy(340);
+    StoreViewPoint(Centre, 640, 440, 260);
     TurnRadius = 70 * ScaleY;
     Line(DashDotAxisPen, Dev(640, 210), Dev(640, 340));
     TwoViewX(ThinPen(0));
@@ -528,18 +578,19 @@ void Step5() {
 }
 
 void Step6() {
+    using namespace FrontalAxis;
     WhiteRectPx(Sx(500), Sy(180), ScreenWidth, ScreenHeight);
     StoreQuad(24, {{460, 490}, {460, 273}, {370, 273}, {370, 400}});
     StoreQuad(28, {{370, 273}, {370, 400}, {95, 400}, {95, 273}});
     StoreQuad(32, {{460, 490}, {370, 400}, {95, 400}, {95, 490}});
-    tx[0] = Sx(270);
-    tz[0] = Sy(380);
-    tx[1] = Sx(180);
-    tz[1] = Sy(290);
+    tx[Centre] = Sx(270);
+    tz[Centre] = Sy(380);
+    tx[AxisFront] = Sx(180);
+    tz[AxisFront] = Sy(290);
     TurnRadius = 60 * ScaleY;
-    tx[2] = tx[0] - TurnRadius;
-    tx[3] = tx[0] + TurnRadius;
-    tz[2] = tz[0] + TurnRadius;
+    tx[DiscCorner] = tx[Centre] - TurnRadius;
+    tx[A] = tx[Centre] + TurnRadius;
+    tz[DiscCorner] = tz[Centre] + TurnRadius;
     // The old plane of rotation on the white ground goes first, with a
     // pen wide enough to take its border, then the two planes again.
     Fill(ThickPen(14), ColorBrush(14), 16, 3);
@@ -551,55 +602,58 @@ void Step6() {
     Line(ThinPen(4), Dev(95, 490), Dev(460, 490));
     Scene2Disc();
     Scene2X();
-    Dots(ThinPen(9), ColorBrush(9), {{tx[3], tz[0]}}, 2);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[A], tz[Centre]}}, 2);
     Scene2Circles(false);
-    front.Line(DashDotAxisPen, 0, 1);
+    front.Line(DashDotAxisPen, Centre, AxisFront);
     SelectTextColour(BlackText);
     PiLabels();
     Labels(22, 0, 3, {{0, 0, 340, 298, "i"}});
-    Labels(20, 0, 3, {{tx[3], tz[0], 6, -8, "A"}});
+    Labels(20, 0, 3, {{tx[A], tz[Centre], 6, -8, "A"}});
     Line(ThinPen(0), Dev(255, 365), Dev(330, 320));
     PathTo({Sx(350), Sy(320)});
 }
 
 void Step7() {
+    using namespace FrontalAxis;
     Select(ThinPen(0));
-    DrawLine(tx[1], tz[1], Sx(240), Sy(230));
+    DrawLine(tx[AxisFront], tz[AxisFront], Sx(240), Sy(230));
     PathTo({Sx(260), Sy(230)});
     Line(ThinPen(0), Dev(250, 470), Dev(210, 525));
     PathTo({Sx(190), Sy(525)});
     Line(DashDotAxisPen, Dev(180, 400), Dev(270, 490));
-    Dots(ThickPen(0), ColorBrush(0), {{tx[1], tz[1]}}, 2);
+    Dots(ThickPen(0), ColorBrush(0), {{tx[AxisFront], tz[AxisFront]}}, 2);
     Line(ThinPen(2), Dev(270, 380), Dev(270, 490));
     Line(ThinPen(2), Dev(180, 400), Dev(180, 290));
     Labels(22, 0, 3, {{0, 0, 200, 503, "i'"}, {0, 0, 250, 208, "i''"}});
     Sleep(600);
     Line(Pi2Pen, Dev(270, 380), Dev(270, 400));
-    Line(Pi1Pen, Sx(270), Sy(400), Sx(270), tz[2]);
-    Line(OverPi1Pen, Sx(270), tz[2], Sx(270), Sy(490));
+    Line(Pi1Pen, Sx(270), Sy(400), Sx(270), tz[DiscCorner]);
+    Line(OverPi1Pen, Sx(270), tz[DiscCorner], Sx(270), Sy(490));
     Line(OverPi2Pen, Dev(180, 400), Dev(180, 290));
     // What the paint took of the lines it crossed is drawn again.
     Scene2Circles(false);
     Scene2X();
     Line(ThinPen(4), Dev(95, 490), Dev(460, 490));
-    front.Line(DashDotAxisPen, 0, 1);
+    front.Line(DashDotAxisPen, Centre, AxisFront);
     Line(DashDotAxisPen, Dev(180, 400), Dev(270, 490));
-    Dots(ThickPen(0), ColorBrush(0), {{tx[1], tz[1]}}, 2);
+    Dots(ThickPen(0), ColorBrush(0), {{tx[AxisFront], tz[AxisFront]}}, 2);
 }
 
 void Step8() {
+    using namespace FrontalAxis;
     Scene2Circles(true);
-    Line(ThinPen(2), tx[3], tz[0], tx[3], Sy(490));
-    Line(ThinPen(2), tx[3] - Sx(90), tz[0] - Sy(90), tx[3], tz[0]);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[3] - Sx(90), tz[0] - Sy(90)}}, 2);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[3], Sy(490)}}, 2);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[3], tz[0]}}, 2);
-    Labels(20, 0, 3, {{tx[3], Sy(490), -6, 4, "A'"}, {tx[3] - Sx(90), tz[0] - Sy(90), 6, -10, "A''"}});
+    Line(ThinPen(2), tx[A], tz[Centre], tx[A], Sy(490));
+    Line(ThinPen(2), tx[A] - Sx(90), tz[Centre] - Sy(90), tx[A], tz[Centre]);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[A] - Sx(90), tz[Centre] - Sy(90)}}, 2);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[A], Sy(490)}}, 2);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[A], tz[Centre]}}, 2);
+    Labels(20, 0, 3, {{tx[A], Sy(490), -6, 4, "A'"}, {tx[A] - Sx(90), tz[Centre] - Sy(90), 6, -10, "A''"}});
 }
 
 void Step9() {
+    using namespace FrontalAxis;
     const double delta = Radians(AngleStepDeg);
-    Scene2Point p{tx[3], tz[0]};
+    Scene2Point p{tx[A], tz[Centre]};
     ClearBox(p.x, p.y, 4, -10, 20, 14, OverPi2Pen, OverPi2Brush);
     ClearBox(p.fx(), p.fy(), 4, -12, 30, 12, OverPi2Pen, OverPi2Brush);
     ClearBox(p.x, p.hy(), -8, 4, 14, 26, Pi1Pen, Pi1Brush);
@@ -619,10 +673,10 @@ void Step9() {
         Dots(ThinPen(9), ColorBrush(9), {{p.x, p.y}}, 2);
         Dots(ThinPen(9), ColorBrush(9), {{p.x, p.hy()}}, 2);
         Dots(ThinPen(9), ColorBrush(9), {{p.fx(), p.fy()}}, 2);
-        front.Line(DashDotAxisPen, 0, 1);
+        front.Line(DashDotAxisPen, Centre, AxisFront);
         Line(DashDotAxisPen, Dev(180, 400), Dev(270, 490));
         Scene2Leaders();
-        Dots(ThickPen(0), ColorBrush(0), {{tx[1], tz[1]}}, 2);
+        Dots(ThickPen(0), ColorBrush(0), {{tx[AxisFront], tz[AxisFront]}}, 2);
         Scene2AxisLabels();
         Sleep(55);
     }
@@ -652,13 +706,14 @@ void Step11() {
 
 // ------------------------------------ scene 3: the true length of AB
 void Step12() {
+    using namespace TrueLength;
     OriginY = ScreenHeight * 0.5;
-    tx[1] = Sx(70);
-    tz[1] = OriginY - Sy(40);
-    ty[1] = OriginY + Sy(60);
-    tx[2] = Sx(170);
-    tz[2] = OriginY - Sy(190);
-    ty[2] = OriginY + Sy(180);
+    tx[B] = Sx(70);
+    tz[B] = OriginY - Sy(40);
+    ty[B] = OriginY + Sy(60);
+    tx[A] = Sx(170);
+    tz[A] = OriginY - Sy(190);
+    ty[A] = OriginY + Sy(180);
     ClearScreen();
     ProjectionAxis(Sx(400));
     Scene3Given();
@@ -668,105 +723,109 @@ void Step12() {
 }
 
 void Step13() {
+    using namespace TrueLength;
     Scene3FirstAxis();
-    PathTo({Sx(60), tz[2] + Sy(30)});
-    IndexedLabel(Sx(70), tz[2], 0, 4, "i''", "1", 22, 15);
+    PathTo({Sx(60), tz[A] + Sy(30)});
+    IndexedLabel(Sx(70), tz[A], 0, 4, "i''", "1", 22, 15);
     Text5_3Page3();
 }
 
 void Step14() {
-    PlanTurnRadius = std::hypot(tx[1] - tx[2], ty[1] - ty[2]);
-    tx[3] = tx[2] + PlanTurnRadius;
-    const double d = (tx[3] - tx[1]) * 0.02;
+    using namespace TrueLength;
+    PlanTurnRadius = std::hypot(tx[B] - tx[A], ty[B] - ty[A]);
+    tx[B1] = tx[A] + PlanTurnRadius;
+    const double d = (tx[B1] - tx[B]) * 0.02;
     for (int k = 1; k <= 50; ++k) {
-        const double px = tx[1] + k * d;
-        const double py = ty[2] - ClampedRoot(PlanTurnRadius * PlanTurnRadius - (px - tx[2]) * (px - tx[2]));
+        const double px = tx[B] + k * d;
+        const double py = ty[A] - ClampedRoot(PlanTurnRadius * PlanTurnRadius - (px - tx[A]) * (px - tx[A]));
         Select(ThickPen(6));
-        DrawLine(tx[2], ty[2], px, py);
-        DrawLine(tx[2], tz[2], px, tz[1]);
+        DrawLine(tx[A], ty[A], px, py);
+        DrawLine(tx[A], tz[A], px, tz[B]);
         Scene3Given();
         Select(ThickPen(13));
-        DrawLine(tx[1], tz[1], px, tz[1]);
-        DrawArc(CurveBox::AboutDevice({tx[2], ty[2]}, PlanTurnRadius, PlanTurnRadius), {px, py}, {tx[1], ty[1]});
-        Line(ThickPen(10), px, py, px, tz[1]);
+        DrawLine(tx[B], tz[B], px, tz[B]);
+        DrawArc(CurveBox::AboutDevice({tx[A], ty[A]}, PlanTurnRadius, PlanTurnRadius), {px, py}, {tx[B], ty[B]});
+        Line(ThickPen(10), px, py, px, tz[B]);
         ProjectionAxis(Sx(400), ThickPen(0));
         Scene3FirstAxis();
         Sleep(30);
         Select(ThickPen(14));
-        DrawLine(tx[2], ty[2], px, py);
-        DrawLine(tx[2], tz[2], px, tz[1]);
-        DrawLine(px, py, px, tz[1]);
-        DrawArc(CurveBox::AboutDevice({tx[2], ty[2]}, PlanTurnRadius, PlanTurnRadius), {px, py}, {tx[1], ty[1]});
+        DrawLine(tx[A], ty[A], px, py);
+        DrawLine(tx[A], tz[A], px, tz[B]);
+        DrawLine(px, py, px, tz[B]);
+        DrawArc(CurveBox::AboutDevice({tx[A], ty[A]}, PlanTurnRadius, PlanTurnRadius), {px, py}, {tx[B], ty[B]});
     }
     // The last erase took pixels of the lines it crossed: draw the
     // picture's lines again.
     Scene3Given();
     Select(ThickPen(6));
-    DrawLine(tx[2], ty[2], tx[3], ty[2]);
-    DrawLine(tx[2], tz[2], tx[3], tz[1]);
-    Line(ThickPen(13), tx[1], tz[1], tx[3], tz[1]);
+    DrawLine(tx[A], ty[A], tx[B1], ty[A]);
+    DrawLine(tx[A], tz[A], tx[B1], tz[B]);
+    Line(ThickPen(13), tx[B], tz[B], tx[B1], tz[B]);
     Scene3FirstArc();
     ProjectionAxis(Sx(400), ThickPen(0));
     Scene3FirstAxis();
-    PathTo({Sx(60), tz[2] + Sy(30)});
+    PathTo({Sx(60), tz[A] + Sy(30)});
     Scene3GivenLabels();
-    IndexedLabel(Sx(70), tz[2], 0, 4, "i''", "1", 22, 15);
+    IndexedLabel(Sx(70), tz[A], 0, 4, "i''", "1", 22, 15);
     Scene3FirstLabels();
 }
 
 void Step15() {
-    Line(DashDotAxisPen, tx[3], ty[2], tx[3], OriginY);
-    IndexedLabel(tx[3], ty[2], 12, -105, "i'", "2", 22, 15);
+    using namespace TrueLength;
+    Line(DashDotAxisPen, tx[B1], ty[A], tx[B1], OriginY);
+    IndexedLabel(tx[B1], ty[A], 12, -105, "i'", "2", 22, 15);
 }
 
 void Step16() {
-    FrontTurnRadius = std::hypot(tx[2] - tx[3], tz[2] - tz[1]);
-    tz[3] = tz[1] - FrontTurnRadius;
-    const double d = (tx[3] - tx[2]) * 0.02;
+    using namespace TrueLength;
+    FrontTurnRadius = std::hypot(tx[A] - tx[B1], tz[A] - tz[B]);
+    tz[A2] = tz[B] - FrontTurnRadius;
+    const double d = (tx[B1] - tx[A]) * 0.02;
     for (int k = 1; k <= 50; ++k) {
-        const double px = tx[2] + k * d;
-        const double py = tz[1] - ClampedRoot(FrontTurnRadius * FrontTurnRadius - (px - tx[3]) * (px - tx[3]));
+        const double px = tx[A] + k * d;
+        const double py = tz[B] - ClampedRoot(FrontTurnRadius * FrontTurnRadius - (px - tx[B1]) * (px - tx[B1]));
         Select(ThickPen(9));
-        DrawLine(tx[3], tz[1], px, py);
-        DrawLine(tx[3], ty[2], px, ty[2]);
+        DrawLine(tx[B1], tz[B], px, py);
+        DrawLine(tx[B1], ty[A], px, ty[A]);
         Select(ThickPen(6));
-        DrawLine(tx[3], tz[1], tx[2], tz[2]);
-        DrawLine(tx[3], ty[2], tx[2], ty[2]);
-        Line(ThickPen(10), px, py, px, ty[2]);
+        DrawLine(tx[B1], tz[B], tx[A], tz[A]);
+        DrawLine(tx[B1], ty[A], tx[A], ty[A]);
+        Line(ThickPen(10), px, py, px, ty[A]);
         ProjectionAxis(Sx(400), ThickPen(0));
         Select(ThickPen(13));
-        DrawArc(CurveBox::AboutDevice({tx[3], tz[1]}, FrontTurnRadius, FrontTurnRadius), {px, py}, {tx[2], tz[2]});
+        DrawArc(CurveBox::AboutDevice({tx[B1], tz[B]}, FrontTurnRadius, FrontTurnRadius), {px, py}, {tx[A], tz[A]});
         Scene3FirstArc();
-        Line(ThickPen(13), tx[1], tz[1], tx[3], tz[1]);
+        Line(ThickPen(13), tx[B], tz[B], tx[B1], tz[B]);
         Sleep(30);
         Select(ThickPen(14));
-        DrawLine(tx[3], tz[1], px, py);
-        DrawLine(tx[3], ty[2], px, ty[2]);
-        DrawLine(px, py, px, ty[2]);
-        DrawArc(CurveBox::AboutDevice({tx[3], tz[1]}, FrontTurnRadius, FrontTurnRadius), {px, py}, {tx[2], tz[2]});
+        DrawLine(tx[B1], tz[B], px, py);
+        DrawLine(tx[B1], ty[A], px, ty[A]);
+        DrawLine(px, py, px, ty[A]);
+        DrawArc(CurveBox::AboutDevice({tx[B1], tz[B]}, FrontTurnRadius, FrontTurnRadius), {px, py}, {tx[A], tz[A]});
     }
     Scene3Given();
     Select(ThickPen(6));
-    DrawLine(tx[3], tz[1], tx[2], tz[2]);
-    DrawLine(tx[3], ty[2], tx[2], ty[2]);
-    Line(ThickPen(13), tx[1], tz[1], tx[3], tz[1]);
+    DrawLine(tx[B1], tz[B], tx[A], tz[A]);
+    DrawLine(tx[B1], ty[A], tx[A], ty[A]);
+    Line(ThickPen(13), tx[B], tz[B], tx[B1], tz[B]);
     Scene3FirstArc();
     Select(ThickPen(13));
-    DrawArc(CurveBox::AboutDevice({tx[3], tz[1]}, FrontTurnRadius, FrontTurnRadius), {tx[3], tz[3]}, {tx[2], tz[2]});
-    Line(ThickPen(9), tx[3], tz[1], tx[3], tz[3]);
+    DrawArc(CurveBox::AboutDevice({tx[B1], tz[B]}, FrontTurnRadius, FrontTurnRadius), {tx[A2], tz[A2]}, {tx[A], tz[A]});
+    Line(ThickPen(9), tx[B1], tz[B], tx[B1], tz[A2]);
     ProjectionAxis(Sx(400), ThickPen(0));
     Scene3FirstAxis();
-    PathTo({Sx(60), tz[2] + Sy(30)});
-    Line(DashDotAxisPen, tx[3], ty[2], tx[3], OriginY);
+    PathTo({Sx(60), tz[A] + Sy(30)});
+    Line(DashDotAxisPen, tx[B1], ty[A], tx[B1], OriginY);
     Select(ColorBrush(9));
-    Dot(tx[3], ty[2], FloatScaled{3});
+    Dot(tx[B1], ty[A], FloatScaled{3});
     Scene3GivenLabels();
-    IndexedLabel(Sx(70), tz[2], 0, 4, "i''", "1", 22, 15);
-    IndexedLabel(tx[3], ty[2], 12, -105, "i'", "2", 22, 15);
+    IndexedLabel(Sx(70), tz[A], 0, 4, "i''", "1", 22, 15);
+    IndexedLabel(tx[B1], ty[A], 12, -105, "i'", "2", 22, 15);
     LabelFont(21, 0, 3);
     {
         // "B'1" then "= A'2" after it.
-        const int lx = Trunc(tx[3] + 8 * ScaleX), ly = Trunc(ty[2] - 4 * ScaleY);
+        const int lx = Trunc(tx[B1] + 8 * ScaleX), ly = Trunc(ty[A] - 4 * ScaleY);
         SIZE b{}, e{};
         TextAt(lx, ly, "B'");
         b = TextExtent("B'");
@@ -784,178 +843,189 @@ void Step16() {
         TextAt(ex + e.cx, Trunc(ly + 9 * ScaleY), "2");
         ReleaseFont();
     }
-    IndexedLabel(tx[3], tz[1], 8, -4, "B''", "1", 21, 16);
-    IndexedLabel(tx[3], tz[3], 8, -10, "A''", "2", 21, 16);
+    IndexedLabel(tx[B1], tz[B], 8, -4, "B''", "1", 21, 16);
+    IndexedLabel(tx[A2], tz[A2], 8, -10, "A''", "2", 21, 16);
 }
 
 void Step17() {
-    const double slopeTrue = (tz[2] - tz[1]) / (tx[2] - tx[3]);
+    using namespace TrueLength;
+    const double slopeTrue = (tz[A] - tz[B]) / (tx[A] - tx[B1]);
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(tx[3], tz[1], 30 * ScaleY, slopeTrue, 0, SecondToSecond);
-    Labels(21, 0, 3, {{tx[3], tz[1], -80, -100, "| AB |"}});
-    Labels(21, 1, 0, {{tx[3], tz[1], -46, -27, "a"}});
+    DrawCircleArcBetweenSlopes(tx[B1], tz[B], 30 * ScaleY, slopeTrue, 0, SecondToSecond);
+    Labels(21, 0, 3, {{tx[B1], tz[B], -80, -100, "| AB |"}});
+    Labels(21, 1, 0, {{tx[B1], tz[B], -46, -27, "a"}});
 }
 
 // ------------------------------------ scene 4: the true shape of ABC
 void Step18() {
+    using namespace TrueShape;
     OriginY = Sy(240);
-    StoreViewPoint(1, 240, 510, 115);
-    StoreViewPoint(2, 120, 420, 50);
-    StoreViewPoint(3, 30, 460, 180);
+    StoreViewPoint(A, 240, 510, 115);
+    StoreViewPoint(B, 120, 420, 50);
+    StoreViewPoint(C, 30, 460, 180);
     for (int i = 0; i < 3; ++i) {
-        SceneCorners[i] = {Trunc(tx[i + 1]), Trunc(tz[i + 1])};
-        SceneCorners[4 + i] = {Trunc(tx[i + 1]), Trunc(ty[i + 1])};
+        SceneCorners[i] = {Trunc(tx[A + i]), Trunc(tz[A + i])};
+        SceneCorners[4 + i] = {Trunc(tx[A + i]), Trunc(ty[A + i])};
     }
-    const double slopeCBf = front.Slope(3, 2);
-    const double slopeCBh = plan.Slope(3, 2);
-    tx[5] = (tz[1] - tz[2]) / slopeCBf + tx[2];
-    ty[5] = (tx[5] - tx[2]) * slopeCBh + ty[2];
-    const double slopeAL = plan.Slope(1, 5);
-    tx[4] = tx[3];
-    ty[4] = (tx[4] - tx[1]) * slopeAL + ty[1];
+    const double slopeCBf = front.Slope(C, B);
+    const double slopeCBh = plan.Slope(C, B);
+    tx[L] = (tz[A] - tz[B]) / slopeCBf + tx[B];
+    ty[L] = (tx[L] - tx[B]) * slopeCBh + ty[B];
+    const double slopeAL = plan.Slope(A, L);
+    tx[HEnd] = tx[C];
+    ty[HEnd] = (tx[HEnd] - tx[A]) * slopeAL + ty[A];
     ClearScreen();
     Scene4X();
     Scene4Triangles();
     Text5_3Page4();
     SelectTextColour(BlackText);
-    Labels(21, 0, 3, {{tx[1], ty[1], 6, -4, "A'"}, {tx[2], ty[2], -8, 4, "B'"}, {tx[3], ty[3], -26, -6, "C '"},
-                      {tx[1], tz[1], 6, -10, "A''"}, {tx[2], tz[2], -8, -26, "B''"},
-                      {tx[3], tz[3], -30, -6, "C ''"}});
+    Labels(21, 0, 3, {{tx[A], ty[A], 6, -4, "A'"}, {tx[B], ty[B], -8, 4, "B'"}, {tx[C], ty[C], -26, -6, "C '"},
+                      {tx[A], tz[A], 6, -10, "A''"}, {tx[B], tz[B], -8, -26, "B''"},
+                      {tx[C], tz[C], -30, -6, "C ''"}});
 }
 
 void Step19() {
-    Line(ThinPen(4), tx[1], tz[1], tx[4], tz[1]);
-    plan.Line(ThinPen(4), 1, 4);
-    Line(ThinPen(10), tx[5], tz[1], tx[5], ty[5]);
-    Labels(21, 0, 3, {{tx[4], ty[4], -20, -24, "h'"}, {tx[4], tz[1], -24, -24, "h''"}});
-    Labels(18, 0, 3, {{tx[5], ty[5], 3, 3, "L'"}, {tx[5], tz[1], 3, 3, "L''"}});
+    using namespace TrueShape;
+    Line(ThinPen(4), tx[A], tz[A], tx[HEnd], tz[A]);
+    plan.Line(ThinPen(4), A, HEnd);
+    Line(ThinPen(10), tx[L], tz[A], tx[L], ty[L]);
+    Labels(21, 0, 3, {{tx[HEnd], ty[HEnd], -20, -24, "h'"}, {tx[HEnd], tz[A], -24, -24, "h''"}});
+    Labels(18, 0, 3, {{tx[L], ty[L], 3, 3, "L'"}, {tx[L], tz[A], 3, 3, "L''"}});
     Text5_3Page5();
     Sleep(800);
-    Line(ThinPen(14), tx[5], tz[1], tx[5], ty[5]);
-    Line(Pi1Pen, tx[5], tz[1], tx[5], tz[1] + Sy(53));
+    Line(ThinPen(14), tx[L], tz[A], tx[L], ty[L]);
+    Line(Pi1Pen, tx[L], tz[A], tx[L], tz[A] + Sy(53));
     Select(ThickPen(4));
-    front.Line(3, 2);
-    front.Line(3, 1);
+    front.Line(C, B);
+    front.Line(C, A);
     // The erased link crossed X and h'': both are drawn again.
     Scene4X();
-    Line(ThinPen(4), tx[1], tz[1], tx[4], tz[1]);
-    plan.Line(ThinPen(4), 1, 4);
-    plan.Line(ThickPen(4), 3, 2);
-    Labels(18, 0, 3, {{tx[5], tz[1], 3, 3, "L''"}});
+    Line(ThinPen(4), tx[A], tz[A], tx[HEnd], tz[A]);
+    plan.Line(ThinPen(4), A, HEnd);
+    plan.Line(ThickPen(4), C, B);
+    Labels(18, 0, 3, {{tx[L], tz[A], 3, 3, "L''"}});
 }
 
 void Step20() {
-    Line(DashDotAxisPen, tx[1], tz[2] - Sy(30), tx[1], OriginY);
-    IndexedLabel(Sx(215), tz[2], 0, -30, "i''", "1", 22, 15);
+    using namespace TrueShape;
+    Line(DashDotAxisPen, tx[A], tz[B] - Sy(30), tx[A], OriginY);
+    IndexedLabel(Sx(215), tz[B], 0, -30, "i''", "1", 22, 15);
 }
 
 void Step21() {
-    RadiusL = std::hypot(tx[5] - tx[1], ty[5] - ty[1]);
-    ty[6] = ty[1] - RadiusL;
-    Line(ThinPen(4), tx[1], ty[1], tx[1], ty[6]);
+    using namespace TrueShape;
+    RadiusL = std::hypot(tx[L] - tx[A], ty[L] - ty[A]);
+    ty[L1] = ty[A] - RadiusL;
+    Line(ThinPen(4), tx[A], ty[A], tx[A], ty[L1]);
     Select(ThinPen(13));
-    DrawArc(CurveBox::AboutDevice({tx[1], ty[1]}, RadiusL, RadiusL), {tx[1], ty[6]}, {tx[5], ty[5]});
-    IndexedLabel(tx[1], ty[6], 4, -22, "L'", "1", 18, 13);
+    DrawArc(CurveBox::AboutDevice({tx[A], ty[A]}, RadiusL, RadiusL), {tx[A], ty[L1]}, {tx[L], ty[L]});
+    IndexedLabel(tx[A], ty[L1], 4, -22, "L'", "1", 18, 13);
 }
 
 void Step22() {
-    RadiusB = std::hypot(tx[2] - tx[1], ty[2] - ty[1]);
-    RadiusC = std::hypot(tx[3] - tx[1], ty[3] - ty[1]);
-    const double lengthCL = std::hypot(tx[3] - tx[5], ty[3] - ty[5]);
-    const Crossings cut = IntersectCircles(tx[1], ty[1], RadiusC, tx[1], ty[6], lengthCL);
-    plan.Set(7, cut.b);
-    const double slopeL1C1 = (ty[7] - ty[6]) / (tx[7] - tx[1]);
-    const Crossings cut2 = IntersectLineCircle(tx[1], ty[1], RadiusB, tx[7], ty[7], slopeL1C1);
-    plan.Set(8, cut2.a);
-    SceneCorners[8] = {Trunc(tx[1]), Trunc(ty[1])};
-    SceneCorners[9] = {Trunc(tx[7]), Trunc(ty[7])};
-    SceneCorners[10] = {Trunc(tx[8]), Trunc(ty[8])};
+    using namespace TrueShape;
+    RadiusB = std::hypot(tx[B] - tx[A], ty[B] - ty[A]);
+    RadiusC = std::hypot(tx[C] - tx[A], ty[C] - ty[A]);
+    const double lengthCL = std::hypot(tx[C] - tx[L], ty[C] - ty[L]);
+    const Crossings cut = IntersectCircles(tx[A], ty[A], RadiusC, tx[A], ty[L1], lengthCL);
+    plan.Set(C1, cut.b);
+    const double slopeL1C1 = (ty[C1] - ty[L1]) / (tx[C1] - tx[A]);
+    const Crossings cut2 = IntersectLineCircle(tx[A], ty[A], RadiusB, tx[C1], ty[C1], slopeL1C1);
+    plan.Set(B1, cut2.a);
+    SceneCorners[8] = {Trunc(tx[A]), Trunc(ty[A])};
+    SceneCorners[9] = {Trunc(tx[C1]), Trunc(ty[C1])};
+    SceneCorners[10] = {Trunc(tx[B1]), Trunc(ty[B1])};
     Fill(ThickPen(4), Pi1Brush, 8, 3);
-    Line(ThinPen(4), tx[1], ty[1], tx[1], ty[6]);
+    Line(ThinPen(4), tx[A], ty[A], tx[A], ty[L1]);
     Scene4FirstArcs();
-    IndexedLabel(tx[7], ty[7], -32, -20, "C '", "1");
-    IndexedLabel(tx[8], ty[8], 6, -22, "B'", "1");
+    IndexedLabel(tx[C1], ty[C1], -32, -20, "C '", "1");
+    IndexedLabel(tx[B1], ty[B1], 6, -22, "B'", "1");
 }
 
 void Step23() {
-    Line(ThinPen(10), tx[7], ty[7], tx[7], tz[3]);
-    Line(ThinPen(10), tx[8], ty[8], tx[8], tz[2]);
+    using namespace TrueShape;
+    Line(ThinPen(10), tx[C1], ty[C1], tx[C1], tz[C]);
+    Line(ThinPen(10), tx[B1], ty[B1], tx[B1], tz[B]);
     Select(ThinPen(13));
-    DrawLine(tx[3], tz[3], tx[7], tz[3]);
-    DrawLine(tx[2], tz[2], tx[8], tz[2]);
-    Line(ThickPen(4), tx[7], tz[3], tx[8], tz[2]);
-    IndexedLabel(tx[7], tz[3], -34, 2, "C ''", "1");
-    IndexedLabel(tx[8], tz[2], 4, -24, "B''", "1");
+    DrawLine(tx[C], tz[C], tx[C1], tz[C]);
+    DrawLine(tx[B], tz[B], tx[B1], tz[B]);
+    Line(ThickPen(4), tx[C1], tz[C], tx[B1], tz[B]);
+    IndexedLabel(tx[C1], tz[C], -34, 2, "C ''", "1");
+    IndexedLabel(tx[B1], tz[B], 4, -24, "B''", "1");
     Sleep(600);
-    Line(ThinPen(14), tx[7], ty[7], tx[7], tz[3]);
-    Line(ThinPen(14), tx[8], ty[8], tx[8], tz[2]);
+    Line(ThinPen(14), tx[C1], ty[C1], tx[C1], tz[C]);
+    Line(ThinPen(14), tx[B1], ty[B1], tx[B1], tz[B]);
     // The erased links crossed X, the paths and the arcs.
     Scene4X();
     Select(ThinPen(13));
-    DrawLine(tx[3], tz[3], tx[7], tz[3]);
-    DrawLine(tx[2], tz[2], tx[8], tz[2]);
-    Line(ThickPen(4), tx[7], tz[3], tx[8], tz[2]);
+    DrawLine(tx[C], tz[C], tx[C1], tz[C]);
+    DrawLine(tx[B], tz[B], tx[B1], tz[B]);
+    Line(ThickPen(4), tx[C1], tz[C], tx[B1], tz[B]);
     Fill(ThickPen(4), Pi1Brush, 8, 3);
-    Line(ThinPen(4), tx[1], ty[1], tx[1], ty[6]);
+    Line(ThinPen(4), tx[A], ty[A], tx[A], ty[L1]);
     Scene4FirstArcs();
 }
 
 void Step24() {
-    Line(DashDotAxisPen, tx[8], ty[1] + Sy(30), tx[8], OriginY);
-    IndexedLabel(tx[8], ty[1], 6, 8, "i'", "2", 22, 15);
+    using namespace TrueShape;
+    Line(DashDotAxisPen, tx[B1], ty[A] + Sy(30), tx[B1], OriginY);
+    IndexedLabel(tx[B1], ty[A], 6, 8, "i'", "2", 22, 15);
 }
 
 void Step25() {
-    RadiusC2 = std::hypot(tx[8] - tx[7], tz[2] - tz[3]);
-    RadiusA2 = std::hypot(tx[8] - tx[1], tz[2] - tz[1]);
-    tx[9] = tx[8] + RadiusA2;
-    tz[9] = tz[2];
-    tx[10] = tx[8] + RadiusC2;
-    tz[10] = tz[2];
-    Line(ThickPen(4), tx[8], tz[2], tx[10], tz[2]);
+    using namespace TrueShape;
+    RadiusC2 = std::hypot(tx[B1] - tx[C1], tz[B] - tz[C]);
+    RadiusA2 = std::hypot(tx[B1] - tx[A], tz[B] - tz[A]);
+    tx[A2] = tx[B1] + RadiusA2;
+    tz[A2] = tz[B];
+    tx[C2] = tx[B1] + RadiusC2;
+    tz[C2] = tz[B];
+    Line(ThickPen(4), tx[B1], tz[B], tx[C2], tz[B]);
     Scene4SecondArcs();
-    IndexedLabel(tx[9], tz[9], -14, -24, "A''", "2");
-    IndexedLabel(tx[10], tz[10], -8, -24, "C ''", "2");
+    IndexedLabel(tx[A2], tz[A2], -14, -24, "A''", "2");
+    IndexedLabel(tx[C2], tz[C2], -8, -24, "C ''", "2");
 }
 
 void Step26() {
-    SceneCorners[12] = {Trunc(tx[9]), Trunc(ty[1])};
-    SceneCorners[13] = {Trunc(tx[10]), Trunc(ty[7])};
-    SceneCorners[14] = {Trunc(tx[8]), Trunc(ty[8])};
+    using namespace TrueShape;
+    SceneCorners[12] = {Trunc(tx[A2]), Trunc(ty[A])};
+    SceneCorners[13] = {Trunc(tx[C2]), Trunc(ty[C1])};
+    SceneCorners[14] = {Trunc(tx[B1]), Trunc(ty[B1])};
     Fill(ThickPen(4), Pi1Brush, 12, 3);
-    Line(ThinPen(10), tx[9], tz[9], tx[9], ty[1]);
-    Line(ThinPen(10), tx[10], tz[10], tx[10], ty[7]);
+    Line(ThinPen(10), tx[A2], tz[A2], tx[A2], ty[A]);
+    Line(ThinPen(10), tx[C2], tz[C2], tx[C2], ty[C1]);
     Select(ThinPen(13));
-    DrawLine(tx[1], ty[1], tx[9], ty[1]);
-    DrawLine(tx[7], ty[7], tx[10], ty[7]);
-    DrawArc(CurveBox::AboutDevice({tx[8], tz[2]}, RadiusC2, RadiusC2), {tx[7], tz[3]}, {tx[10], tz[10]});
-    IndexedLabel(tx[9], ty[1], -6, 4, "A'", "2");
+    DrawLine(tx[A], ty[A], tx[A2], ty[A]);
+    DrawLine(tx[C1], ty[C1], tx[C2], ty[C1]);
+    DrawArc(CurveBox::AboutDevice({tx[B1], tz[B]}, RadiusC2, RadiusC2), {tx[C1], tz[C]}, {tx[C2], tz[C2]});
+    IndexedLabel(tx[A2], ty[A], -6, 4, "A'", "2");
     // B'1 is a corner of the true shape, whose fill went over its name.
-    IndexedLabel(tx[8], ty[8], 6, -22, "B'", "1");
-    IndexedLabel(tx[10], ty[7], 6, -22, "C '", "2");
+    IndexedLabel(tx[B1], ty[B1], 6, -22, "B'", "1");
+    IndexedLabel(tx[C2], ty[C1], 6, -22, "C '", "2");
 }
 
 void Step27() {
-    const double slopeB1C1 = (tz[2] - tz[3]) / (tx[8] - tx[7]);
-    Line(ThinPen(14), tx[9], tz[9], tx[9], ty[1]);
-    Line(ThinPen(14), tx[10], tz[10], tx[10], ty[7]);
-    Line(Pi1Pen, tx[9], ty[6], tx[9], ty[1]);
-    Line(ThickPen(4), tx[8], ty[8], tx[10], ty[7]);
+    using namespace TrueShape;
+    const double slopeB1C1 = (tz[B] - tz[C]) / (tx[B1] - tx[C1]);
+    Line(ThinPen(14), tx[A2], tz[A2], tx[A2], ty[A]);
+    Line(ThinPen(14), tx[C2], tz[C2], tx[C2], ty[C1]);
+    Line(Pi1Pen, tx[A2], ty[L1], tx[A2], ty[A]);
+    Line(ThickPen(4), tx[B1], ty[B1], tx[C2], ty[C1]);
     // The erased links crossed X, the paths and the arcs of the second
     // rotation and the edges of the true shape: all are drawn again.
     Scene4X();
     Select(ThinPen(13));
-    DrawLine(tx[1], ty[1], tx[9], ty[1]);
-    DrawLine(tx[7], ty[7], tx[10], ty[7]);
+    DrawLine(tx[A], ty[A], tx[A2], ty[A]);
+    DrawLine(tx[C1], ty[C1], tx[C2], ty[C1]);
     Scene4SecondArcs();
     Select(ThickPen(4));
-    DrawLine(tx[9], ty[1], tx[10], ty[7]);
-    DrawLine(tx[9], ty[1], tx[8], ty[8]);
-    Line(ThickPen(4), tx[8], tz[2], tx[10], tz[2]);
+    DrawLine(tx[A2], ty[A], tx[C2], ty[C1]);
+    DrawLine(tx[A2], ty[A], tx[B1], ty[B1]);
+    Line(ThickPen(4), tx[B1], tz[B], tx[C2], tz[B]);
     Select(ThinPen(0));
-    DrawLine(tx[7], tz[3], tx[7] + Sx(28), tz[3]);
-    DrawCircleArcBetweenSlopes(tx[7], tz[3], 17 * ScaleY, 0, slopeB1C1, FirstToFirst);
-    Labels(20, 1, 0, {{tx[7], tz[3], 19, -24, "a"}});
+    DrawLine(tx[C1], tz[C], tx[C1] + Sx(28), tz[C]);
+    DrawCircleArcBetweenSlopes(tx[C1], tz[C], 17 * ScaleY, 0, slopeB1C1, FirstToFirst);
+    Labels(20, 1, 0, {{tx[C1], tz[C], 19, -24, "a"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,

@@ -12,6 +12,13 @@ namespace {
 
 const Drawing plan(DevicePixels);
 
+// The point table: plans in tx/ty, front views in tx/tz.  The ends of the
+// horizontal h (its height kept in the first), the point A, the point 1
+// where the frontal segment from A at 30 degrees meets h's height (only
+// x: 1'' on h'', 1' at A's y); B and C where the cone's base circle meets
+// h' (B'' and C'' on h''), and the end of the base circle's drawn arc.
+enum : int { HStart, HEnd, A, One, B, ArcEnd, C };
+
 void BluePoint(double x, double y) { Dots(ThinPen(4), ColorBrush(4), {{x, y}}); }
 
 const TextLine Page1Lines[] = {
@@ -35,48 +42,48 @@ const TextLine Page3Lines[] = {
 
 // The pages and the angle's alpha in the Symbol face, all moved by one
 // correction of the band.
-constexpr ShiftRule Shift30 = WholeShift(-15, -5, 0, 0, 0);
+constexpr ShiftRule PageShift = WholeShift(-15, -5, 0, 0, 0);
 const TextPiece Page1Alpha[] = {{490, 567, 78, "a ."}};
 const TextPiece Page2Alpha[] = {{473, 635, 148, "a ,"}};
 const PageBlock Page1Rows[] = {
-    {.height = FixedHeight(22), .colour = BlackText, .face = 1, .shift = Shift30, .pieces = Page1Alpha}};
+    {.height = FixedHeight(22), .colour = BlackText, .face = 1, .shift = PageShift, .pieces = Page1Alpha}};
 const PageBlock Page2Rows[] = {
-    {.height = FixedHeight(22), .colour = BlackText, .face = 1, .shift = Shift30, .pieces = Page2Alpha}};
+    {.height = FixedHeight(22), .colour = BlackText, .face = 1, .shift = PageShift, .pieces = Page2Alpha}};
 const PageDescription Page1 = {.height = Body5_28,
                                .colour = BlackText,
                                .lines = Page1Lines,
-                               .shift = Shift30,
+                               .shift = PageShift,
                                .runs = Page1Rows,
                                .setsTextFontHeight = true};
 const PageDescription Page2 = {.height = Body5_28,
                                .colour = BlackText,
                                .lines = Page2Lines,
-                               .shift = Shift30,
+                               .shift = PageShift,
                                .runs = Page2Rows,
                                .setsTextFontHeight = true};
 const PageDescription Page3 = {
-    .height = Body5_28, .colour = BlackText, .lines = Page3Lines, .shift = Shift30, .setsTextFontHeight = true};
+    .height = Body5_28, .colour = BlackText, .lines = Page3Lines, .shift = PageShift, .setsTextFontHeight = true};
 MORLIN_PAGE("5.30", Page1);
 MORLIN_PAGE("5.30", Page2);
 MORLIN_PAGE("5.30", Page3);
 
 // The final picture of step 8: h, the two solutions, their points and labels.
-void DrawFinal30() {
+void DrawFinalPicture() {
     Select(ThickPen(4));
-    DrawLine(tx[0], tz[0], tx[1], tz[0]);
-    plan.Line(0, 1);
+    DrawLine(tx[HStart], tz[HStart], tx[HEnd], tz[HStart]);
+    plan.Line(HStart, HEnd);
     Select(ThickPen(9));
-    DrawLine(tx[2], tz[2], tx[4], tz[0]);
-    plan.Line(2, 4);
-    plan.Line(2, 6);
-    DrawLine(tx[2], tz[2], tx[6], tz[0]);
+    DrawLine(tx[A], tz[A], tx[B], tz[HStart]);
+    plan.Line(A, B);
+    plan.Line(A, C);
+    DrawLine(tx[A], tz[A], tx[C], tz[HStart]);
     Select(ColorBrush(14));
-    plan.Dots(ThinPen(9), ColorBrush(14), {4});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[4], tz[0]}});
-    plan.Dots(ThinPen(9), ColorBrush(14), {6});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[6], tz[0]}});
-    BluePoint(tx[2], tz[2]);
-    BluePoint(tx[2], ty[2]);
+    plan.Dots(ThinPen(9), ColorBrush(14), {B});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[B], tz[HStart]}});
+    plan.Dots(ThinPen(9), ColorBrush(14), {C});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[C], tz[HStart]}});
+    BluePoint(tx[A], tz[A]);
+    BluePoint(tx[A], ty[A]);
 }
 
 }  // namespace
@@ -92,100 +99,100 @@ namespace {
 void Step0() {
     SetCaption("   5.30  В  плоскости  провести  прямую,  наклонённую  к ...");
     OriginY = 230 * ScaleY;
-    StoreAxisPoint(0, 30, 30, 130);
-    tx[1] = 450 * ScaleX;
-    ty[1] = OriginY + 280 * ScaleY;
-    StoreAxisPoint(2, 330, 180, 10);
+    StoreAxisPoint(HStart, 30, 30, 130);
+    tx[HEnd] = 450 * ScaleX;
+    ty[HEnd] = OriginY + 280 * ScaleY;
+    StoreAxisPoint(A, 330, 180, 10);
     Select(ThickPen(4));
-    DrawLine(tx[0], tz[0], tx[1], tz[0]);
-    plan.Line(0, 1);
-    Line(EmeraldPen, tx[2], ty[2], tx[2], tz[2]);
-    BluePoint(tx[2], tz[2]);
-    BluePoint(tx[2], ty[2]);
+    DrawLine(tx[HStart], tz[HStart], tx[HEnd], tz[HStart]);
+    plan.Line(HStart, HEnd);
+    Line(EmeraldPen, tx[A], ty[A], tx[A], tz[A]);
+    BluePoint(tx[A], tz[A]);
+    BluePoint(tx[A], ty[A]);
     SelectTextColour(BlackText);
-    Labels(19, 0, 3, {{tx[2], ty[2], 10, -12, "A'"}, {tx[2], tz[2], -3, -20, "A''"},
-                      {tx[1], ty[1], -200, -90, "h'"}, {tx[1], tz[0], -200, -20, "h''"}});
+    Labels(19, 0, 3, {{tx[A], ty[A], 10, -12, "A'"}, {tx[A], tz[A], -3, -20, "A''"},
+                      {tx[HEnd], ty[HEnd], -200, -90, "h'"}, {tx[HEnd], tz[HStart], -200, -20, "h''"}});
     Text5_30Page1();
 }
 
 void Step1() {
     const double slope30 = -std::tan(Radians(30));
-    const Pt meet = IntersectLines(tx[2], tz[2], slope30, tx[0], tz[0], 0);
-    tx[3] = meet.x;
+    const Pt meet = IntersectLines(tx[A], tz[A], slope30, tx[HStart], tz[HStart], 0);
+    tx[One] = meet.x;
     Select(ThickPen(6));
-    DrawLine(tx[2], tz[2], tx[3], tz[0]);
-    DrawLine(tx[2], ty[2], tx[3], ty[2]);
+    DrawLine(tx[A], tz[A], tx[One], tz[HStart]);
+    DrawLine(tx[A], ty[A], tx[One], ty[A]);
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(tx[3], tz[0], 25 * ScaleY, 0, slope30, FirstToFirst);
-    BluePoint(tx[2], tz[2]);
-    BluePoint(tx[2], ty[2]);
-    Line(EmeraldPen, tx[3], ty[2], tx[3], tz[0]);
-    Dots(ThinPen(6), ColorBrush(14), {{tx[3], tz[0]}});
-    Dots(ThinPen(6), ColorBrush(14), {{tx[3], ty[2]}});
-    Labels(16, 0, 0, {{tx[3], ty[2], 5, 3, "1'"}, {tx[3], tz[0], 5, 3, "1''"}});
-    Labels(21, 1, 0, {{tx[3], tz[0], 28, -20, "a"}});
+    DrawCircleArcBetweenSlopes(tx[One], tz[HStart], 25 * ScaleY, 0, slope30, FirstToFirst);
+    BluePoint(tx[A], tz[A]);
+    BluePoint(tx[A], ty[A]);
+    Line(EmeraldPen, tx[One], ty[A], tx[One], tz[HStart]);
+    Dots(ThinPen(6), ColorBrush(14), {{tx[One], tz[HStart]}});
+    Dots(ThinPen(6), ColorBrush(14), {{tx[One], ty[A]}});
+    Labels(16, 0, 0, {{tx[One], ty[A], 5, 3, "1'"}, {tx[One], tz[HStart], 5, 3, "1''"}});
+    Labels(21, 1, 0, {{tx[One], tz[HStart], 28, -20, "a"}});
     Text5_30Page2();
 }
 
 void Step2() {
-    const double slopeH = plan.Slope(0, 1);
-    const double baseRadius = tx[2] - tx[3];
-    const Crossings cut = IntersectLineCircle(tx[2], ty[2], baseRadius, tx[0], ty[0], slopeH);
-    plan.Set(4, cut.a);
-    plan.Set(6, cut.b);
-    const Crossings cut2 = IntersectLineCircle(tx[2], ty[2], baseRadius, tx[0], ty[0] - 25 * ScaleY, slopeH);
-    plan.Set(5, cut2.b);
-    const double slopeToC = plan.Slope(2, 5);
+    const double slopeH = plan.Slope(HStart, HEnd);
+    const double baseRadius = tx[A] - tx[One];
+    const Crossings cut = IntersectLineCircle(tx[A], ty[A], baseRadius, tx[HStart], ty[HStart], slopeH);
+    plan.Set(B, cut.a);
+    plan.Set(C, cut.b);
+    const Crossings cut2 = IntersectLineCircle(tx[A], ty[A], baseRadius, tx[HStart], ty[HStart] - 25 * ScaleY, slopeH);
+    plan.Set(ArcEnd, cut2.b);
+    const double slopeToC = plan.Slope(A, ArcEnd);
     Select(ThickPen(5));
-    DrawCircleArcBetweenSlopes(tx[2], ty[2], baseRadius, 0, slopeToC, SecondToFirst);
-    Dots(ThinPen(6), ColorBrush(14), {{tx[3], tz[0]}});
-    Dots(ThinPen(6), ColorBrush(14), {{tx[3], ty[2]}});
-    plan.Dots(ThinPen(9), ColorBrush(14), {4, 6});
-    plan.Labels(19, 0, 3, {{4, -22, -1, "B'"}, {6, -9, 4, "С'"}});
+    DrawCircleArcBetweenSlopes(tx[A], ty[A], baseRadius, 0, slopeToC, SecondToFirst);
+    Dots(ThinPen(6), ColorBrush(14), {{tx[One], tz[HStart]}});
+    Dots(ThinPen(6), ColorBrush(14), {{tx[One], ty[A]}});
+    plan.Dots(ThinPen(9), ColorBrush(14), {B, C});
+    plan.Labels(19, 0, 3, {{B, -22, -1, "B'"}, {C, -9, 4, "С'"}});
 }
 
 void Step3() {
     Select(ThickPen(9));
-    plan.Line(2, 4);
-    plan.Line(2, 6);
-    plan.Dots(ThinPen(9), ColorBrush(14), {4, 6});
-    BluePoint(tx[2], ty[2]);
+    plan.Line(A, B);
+    plan.Line(A, C);
+    plan.Dots(ThinPen(9), ColorBrush(14), {B, C});
+    BluePoint(tx[A], ty[A]);
 }
 
 void Step4() {
-    Line(EmeraldPen, tx[4], ty[4], tx[4], tz[0]);
-    plan.Dots(ThinPen(9), ColorBrush(14), {4});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[4], tz[0]}});
-    Labels(19, 0, 3, {{tx[4], tz[0], 6, 3, "B''"}});
+    Line(EmeraldPen, tx[B], ty[B], tx[B], tz[HStart]);
+    plan.Dots(ThinPen(9), ColorBrush(14), {B});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[B], tz[HStart]}});
+    Labels(19, 0, 3, {{tx[B], tz[HStart], 6, 3, "B''"}});
     Text5_30Page3();
 }
 
 void Step5() {
-    Line(ThickPen(9), tx[2], tz[2], tx[4], tz[0]);
-    Dots(ThinPen(9), ColorBrush(14), {{tx[4], tz[0]}});
-    BluePoint(tx[2], tz[2]);
+    Line(ThickPen(9), tx[A], tz[A], tx[B], tz[HStart]);
+    Dots(ThinPen(9), ColorBrush(14), {{tx[B], tz[HStart]}});
+    BluePoint(tx[A], tz[A]);
 }
 
 void Step6() {
-    Line(EmeraldPen, tx[6], ty[6], tx[6], tz[0]);
-    plan.Dots(ThinPen(9), ColorBrush(14), {6});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[6], tz[0]}});
-    Labels(19, 0, 3, {{tx[6], tz[0], 6, 3, "C''"}});
+    Line(EmeraldPen, tx[C], ty[C], tx[C], tz[HStart]);
+    plan.Dots(ThinPen(9), ColorBrush(14), {C});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[C], tz[HStart]}});
+    Labels(19, 0, 3, {{tx[C], tz[HStart], 6, 3, "C''"}});
 }
 
 void Step7() {
-    Line(ThickPen(9), tx[2], tz[2], tx[6], tz[0]);
-    Dots(ThinPen(9), ColorBrush(14), {{tx[6], tz[0]}});
-    BluePoint(tx[2], tz[2]);
+    Line(ThickPen(9), tx[A], tz[A], tx[C], tz[HStart]);
+    Dots(ThinPen(9), ColorBrush(14), {{tx[C], tz[HStart]}});
+    BluePoint(tx[A], tz[A]);
 }
 
 void Step8() {
-    WhiteRectPx(0, 0, tx[1] + 5 * ScaleX, ScreenHeight);
-    DrawFinal30();
-    Labels(19, 0, 3, {{tx[2], ty[2], 10, -12, "A'"},   {tx[2], tz[2], -3, -20, "A''"},
-                      {tx[1], ty[1], -200, -90, "h'"}, {tx[1], tz[0], -200, -20, "h''"},
-                      {tx[4], ty[4], -22, -1, "B'"},   {tx[4], tz[0], 6, 3, "B''"},
-                      {tx[6], ty[6], -9, 4, "С'"},     {tx[6], tz[0], 6, 3, "C''"}});
+    WhiteRectPx(0, 0, tx[HEnd] + 5 * ScaleX, ScreenHeight);
+    DrawFinalPicture();
+    Labels(19, 0, 3, {{tx[A], ty[A], 10, -12, "A'"},   {tx[A], tz[A], -3, -20, "A''"},
+                      {tx[HEnd], ty[HEnd], -200, -90, "h'"}, {tx[HEnd], tz[HStart], -200, -20, "h''"},
+                      {tx[B], ty[B], -22, -1, "B'"},   {tx[B], tz[HStart], 6, 3, "B''"},
+                      {tx[C], ty[C], -9, 4, "С'"},     {tx[C], tz[HStart], 6, 3, "C''"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8};

@@ -14,6 +14,17 @@ namespace {
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
+// The point table: plans in tx/ty, front views in tx/tz.  The point A; the
+// end of the frontal segment of length d at alpha1 (its height is that of
+// n's end) and of the horizontal one at beta1 (its y is that of n's end);
+// the end 1 of the segment of n; B on the frontal f and C on the
+// horizontal h through A (B' at A's y, C'' at A's height); where the
+// leaders of n'' and n' start; the corners of the right-angle signs at A''
+// and at A'.
+enum : int {
+    A, FrontalEnd, HorizontalEnd, One, B = 5, C, NLeaderFront = 10, NLeaderPlan, SignAtAFront = 20, SignAtAPlan = 25,
+};
+
 // The length of the frontal projection of the segment of n; the slope of n'.
 double FrontLength, SlopeNh;
 
@@ -50,10 +61,10 @@ const char* const Page2After3 = "возможны  четыре";
 
 // The device x of a piece at its own x, or just clear (one design unit) of
 // the ink that ends at `after` where the piece would touch it.
-double Clear31(const PageFont& font, const char* text, double x, double after) {
+double ClearOfInk(const PageFont& font, const char* text, double x, double after) {
     return FitPieceInto(font, text, x, after + ScaleX, ScreenWidth + 1000 * ScaleX);
 }
-double InkEnd31(const PageFont& font, double x, const char* text) { return TextInk(font, x, text).right; }
+double InkRight(const PageFont& font, double x, const char* text) { return TextInk(font, x, text).right; }
 
 // The task: the heading in blue, the lines in black; the angles follow,
 // each clear of the one before (Text5_31Page1).
@@ -85,11 +96,11 @@ void Text5_31Page1() {
     // clear of the one before; the Π stands in the blanks of its bracket.
     const double a = DevX(500);
     PrintPiece(sign, a, DevY(88), "a = Р");
-    const double p1 = Clear31(text, Page1Angle1, DevX(550), InkEnd31(sign, a, "a = Р"));
+    const double p1 = ClearOfInk(text, Page1Angle1, DevX(550), InkRight(sign, a, "a = Р"));
     PrintPiece(text, p1, DevY(90), Page1Angle1);
-    const double b = Clear31(sign, "b = Р", DevX(650), InkEnd31(text, p1, Page1Angle1));
+    const double b = ClearOfInk(sign, "b = Р", DevX(650), InkRight(text, p1, Page1Angle1));
     PrintPiece(sign, b, DevY(88), "b = Р");
-    const double p2 = Clear31(text, Page1Angle2, DevX(700), InkEnd31(sign, b, "b = Р"));
+    const double p2 = ClearOfInk(text, Page1Angle2, DevX(700), InkRight(sign, b, "b = Р"));
     PrintPiece(text, p2, DevY(90), Page1Angle2);
     const double pi1 = Trunc(p1 + 40 * ScaleX), pi2 = Trunc(p2 + 40 * ScaleX);
     PrintPiece(sign, pi1, DevY(85), "Х");
@@ -110,34 +121,35 @@ void Text5_31Page2() {
     // ( α1 = 90° - α, β1 = 90° - β ). : each piece at its own x, or just
     // clear of the one before; each degree ring after its 90.
     const double open = Trunc(PageX(418, 418) + shift);
-    const double alpha = Clear31(sign, "a", PageX(418, 465) + shift, InkEnd31(body, open, "("));
+    const double alpha = ClearOfInk(sign, "a", PageX(418, 465) + shift, InkRight(body, open, "("));
     PrintPiece(sign, alpha, DevY(170), "a");
-    const double sub1 = Clear31(sub, "1", PageX(418, 477) + shift, InkEnd31(sign, alpha, "a"));
+    const double sub1 = ClearOfInk(sub, "1", PageX(418, 477) + shift, InkRight(sign, alpha, "a"));
     PrintPiece(sub, sub1, DevY(180), "1");
-    const double f1 = Clear31(sign, Page2Formula1, PageX(418, 488) + shift, InkEnd31(sub, sub1, "1"));
+    const double f1 = ClearOfInk(sign, Page2Formula1, PageX(418, 488) + shift, InkRight(sub, sub1, "1"));
     PrintPiece(sign, f1, DevY(170), Page2Formula1);
     const double ringShift = TallScreenShift(5);
     double ring = PageX(418, 525) + shift + ringShift;
     if (ring < RingAfterNumber(sign, f1, "=  90", r, 1)) ring = RingAfterNumber(sign, f1, "=  90", r, 1);
     DrawCircle(Trunc(ring), DevY(176), r);
-    const double sub2 = Clear31(sub, "1", PageX(418, 580) + shift + Trunc(BandShift(5, -1, 5, 5, 4)),
-                                InkEnd31(sign, f1, Page2Formula1));
+    const double sub2 = ClearOfInk(sub, "1", PageX(418, 580) + shift + Trunc(BandShift(5, -1, 5, 5, 4)),
+                                InkRight(sign, f1, Page2Formula1));
     PrintPiece(sub, sub2, DevY(180), "1");
-    const double f2 = Clear31(sign, Page2Formula2, PageX(418, 591) + shift, InkEnd31(sub, sub2, "1"));
+    const double f2 = ClearOfInk(sign, Page2Formula2, PageX(418, 591) + shift, InkRight(sub, sub2, "1"));
     PrintPiece(sign, f2, DevY(170), Page2Formula2);
     ring = PageX(418, 628) + shift + ringShift;
     if (ring < RingAfterNumber(sign, f2, "=  90", r, 1)) ring = RingAfterNumber(sign, f2, "=  90", r, 1);
     DrawCircle(Trunc(ring), DevY(176), r);
-    const double close = Clear31(body, Page2Close, PageX(418, 667) + shift, InkEnd31(sign, f2, Page2Formula2));
+    const double close = ClearOfInk(body, Page2Close, PageX(418, 667) + shift, InkRight(sign, f2, Page2Formula2));
     PrintPiece(body, close, DevY(170), Page2Close);
     // When α + β > 90° ...
-    const double f3 = Clear31(sign, Page2Formula3, PageX(432, 478) + shift,
-                              InkEnd31(body, Trunc(PageX(432, 432) + shift), "При"));
+    const double f3 = ClearOfInk(sign, Page2Formula3, PageX(432, 478) + shift,
+                              InkRight(body, Trunc(PageX(432, 432) + shift), "При"));
     PrintPiece(sign, f3, DevY(340), Page2Formula3);
     ring = PageX(432, 565) + shift + Trunc(BandShift(7, -1, 5, 5, 8));
     if (ring < RingAfterNumber(sign, f3, Page2Formula3, r, 1)) ring = RingAfterNumber(sign, f3, Page2Formula3, r, 1);
     DrawCircle(Trunc(ring), DevY(346), r);
-    PrintPiece(body, Clear31(body, Page2After3, PageX(432, 575) + shift, ring + r + 4 * ScaleX), DevY(340), Page2After3);
+    PrintPiece(body, ClearOfInk(body, Page2After3, PageX(432, 575) + shift, ring + r + 4 * ScaleX), DevY(340),
+               Page2After3);
 }
 
 namespace {
@@ -145,11 +157,11 @@ namespace {
 void Step0() {
     SetCaption("   5.31  Построить  направленную  плоскость");
     OriginY = 280 * ScaleY;
-    StoreAxisPoint(0, 150, 160, 170);
-    BluePoint(tx[0], tz[0]);
-    BluePoint(tx[0], ty[0]);
+    StoreAxisPoint(A, 150, 160, 170);
+    BluePoint(tx[A], tz[A]);
+    BluePoint(tx[A], ty[A]);
     SelectTextColour(BlackText);
-    Labels(21, 0, 3, {{tx[0], tz[0], -5, -26, "A''"}, {tx[0], ty[0], -5, 3, "A'"}});
+    Labels(21, 0, 3, {{tx[A], tz[A], -5, -26, "A''"}, {tx[A], ty[A], -5, 3, "A'"}});
     Text5_31Page1();
 }
 
@@ -157,109 +169,112 @@ void Step1() {
     const double slopeAlpha1 = -std::tan(Radians(45));
     const double slopeBeta1 = std::tan(Radians(30));
     const double lengthD = 110 * ScaleY;
-    const Crossings ends = IntersectLineCircle(tx[0], tz[0], lengthD, tx[0], tz[0], slopeAlpha1);
-    front.Set(1, ends.a);
-    const Crossings ends2 = IntersectLineCircle(tx[0], ty[0], lengthD, tx[0], ty[0], slopeBeta1);
-    plan.Set(2, ends2.a);
+    const Crossings ends = IntersectLineCircle(tx[A], tz[A], lengthD, tx[A], tz[A], slopeAlpha1);
+    front.Set(FrontalEnd, ends.a);
+    const Crossings ends2 = IntersectLineCircle(tx[A], ty[A], lengthD, tx[A], ty[A], slopeBeta1);
+    plan.Set(HorizontalEnd, ends2.a);
     Select(ThickPen(9));
-    front.Line(0, 1);
-    plan.Line(0, 2);
+    front.Line(A, FrontalEnd);
+    plan.Line(A, HorizontalEnd);
     Select(ThinPen(9));
-    DrawLine(tx[1], tz[1], 2 * tx[0] - tx[1], tz[1]);
-    DrawLine(tx[2], ty[2], 2 * tx[0] - tx[2], ty[2]);
+    DrawLine(tx[FrontalEnd], tz[FrontalEnd], 2 * tx[A] - tx[FrontalEnd], tz[FrontalEnd]);
+    DrawLine(tx[HorizontalEnd], ty[HorizontalEnd], 2 * tx[A] - tx[HorizontalEnd], ty[HorizontalEnd]);
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(tx[1], tz[1], 60 * ScaleY, 0, slopeAlpha1, FirstToFirst);
-    DrawCircleArcBetweenSlopes(tx[2], ty[2], 65 * ScaleY, slopeBeta1, 0, FirstToFirst);
-    BluePoint(tx[0], tz[0]);
-    BluePoint(tx[0], ty[0]);
-    Labels(21, 0, 3, {{tx[0], tz[0], -45, 12, "d"}, {tx[0], ty[0], -53, -20, "d"}});
-    Labels(20, 1, 0, {{tx[1], tz[1], 58, -40, "a"}, {tx[2], ty[2], 68, 3, "b"}});
-    Labels(14, 0, 0, {{tx[1], tz[1], 69, -30, "1"}, {tx[2], ty[2], 78, 13, "1"}});
+    DrawCircleArcBetweenSlopes(tx[FrontalEnd], tz[FrontalEnd], 60 * ScaleY, 0, slopeAlpha1, FirstToFirst);
+    DrawCircleArcBetweenSlopes(tx[HorizontalEnd], ty[HorizontalEnd], 65 * ScaleY, slopeBeta1, 0, FirstToFirst);
+    BluePoint(tx[A], tz[A]);
+    BluePoint(tx[A], ty[A]);
+    Labels(21, 0, 3, {{tx[A], tz[A], -45, 12, "d"}, {tx[A], ty[A], -53, -20, "d"}});
+    Labels(20, 1, 0,
+           {{tx[FrontalEnd], tz[FrontalEnd], 58, -40, "a"}, {tx[HorizontalEnd], ty[HorizontalEnd], 68, 3, "b"}});
+    Labels(14, 0, 0,
+           {{tx[FrontalEnd], tz[FrontalEnd], 69, -30, "1"}, {tx[HorizontalEnd], ty[HorizontalEnd], 78, 13, "1"}});
     Text5_31Page2();
 }
 
 void Step2() {
-    FrontLength = tx[0] - tx[2];
-    Line(EmeraldPen, tx[2], ty[2], tx[2], tz[0]);
+    FrontLength = tx[A] - tx[HorizontalEnd];
+    Line(EmeraldPen, tx[HorizontalEnd], ty[HorizontalEnd], tx[HorizontalEnd], tz[A]);
     Select(ThinPen(9));
-    EllipseOutline({tx[0], tz[0]}, FrontLength);
+    EllipseOutline({tx[A], tz[A]}, FrontLength);
 }
 
 void Step3() {
-    const Crossings cut = IntersectLineCircle(tx[0], tz[0], FrontLength, tx[1], tz[1], 0);
-    tx[3] = cut.a.x;
-    tz[3] = tz[1];
-    ty[3] = ty[2];
-    front.Dots(ThinPen(9), ColorBrush(14), {3});
-    front.Labels(16, 0, 0, {{3, -17, 3, "1''"}});
+    const Crossings cut = IntersectLineCircle(tx[A], tz[A], FrontLength, tx[FrontalEnd], tz[FrontalEnd], 0);
+    tx[One] = cut.a.x;
+    tz[One] = tz[FrontalEnd];
+    ty[One] = ty[HorizontalEnd];
+    front.Dots(ThinPen(9), ColorBrush(14), {One});
+    front.Labels(16, 0, 0, {{One, -17, 3, "1''"}});
 }
 
 void Step4() {
-    Line(EmeraldPen, tx[3], ty[3], tx[3], tz[3]);
-    front.Dots(ThinPen(9), ColorBrush(14), {3});
-    plan.Dots(ThinPen(9), ColorBrush(14), {3});
-    plan.Labels(16, 0, 0, {{3, -15, -17, "1'"}});
+    Line(EmeraldPen, tx[One], ty[One], tx[One], tz[One]);
+    front.Dots(ThinPen(9), ColorBrush(14), {One});
+    plan.Dots(ThinPen(9), ColorBrush(14), {One});
+    plan.Labels(16, 0, 0, {{One, -15, -17, "1'"}});
 }
 
 void Step5() {
-    tx[10] = 0.3 * tx[0] + 0.7 * tx[3];
-    tz[10] = 0.3 * tz[0] + 0.7 * tz[3];
-    tx[11] = 0.25 * tx[0] + 0.75 * tx[3];
-    ty[11] = 0.25 * ty[0] + 0.75 * ty[3];
+    tx[NLeaderFront] = 0.3 * tx[A] + 0.7 * tx[One];
+    tz[NLeaderFront] = 0.3 * tz[A] + 0.7 * tz[One];
+    tx[NLeaderPlan] = 0.25 * tx[A] + 0.75 * tx[One];
+    ty[NLeaderPlan] = 0.25 * ty[A] + 0.75 * ty[One];
     Select(ThickPen(4));
-    front.Line(0, 3);
-    plan.Line(0, 3);
-    front.Dots(ThinPen(9), ColorBrush(14), {3});
-    plan.Dots(ThinPen(9), ColorBrush(14), {3});
+    front.Line(A, One);
+    plan.Line(A, One);
+    front.Dots(ThinPen(9), ColorBrush(14), {One});
+    plan.Dots(ThinPen(9), ColorBrush(14), {One});
     Select(ThinPen(0));
-    DrawLine(tx[10], tz[10], tx[10] - 50 * ScaleX, tz[10] - 50 * ScaleY);
-    PathTo({tx[10] - 25 * ScaleX, tz[10] - 50 * ScaleY});
-    DrawLine(tx[11], ty[11], tx[11] - 50 * ScaleX, ty[11] + 50 * ScaleY);
-    PathTo({tx[11] - 75 * ScaleX, ty[11] + 50 * ScaleY});
-    Labels(20, 0, 3, {{tx[10], tz[10], -45, -70, "n''"}, {tx[11], ty[11], -68, 30, "n'"}});
+    DrawLine(tx[NLeaderFront], tz[NLeaderFront], tx[NLeaderFront] - 50 * ScaleX, tz[NLeaderFront] - 50 * ScaleY);
+    PathTo({tx[NLeaderFront] - 25 * ScaleX, tz[NLeaderFront] - 50 * ScaleY});
+    DrawLine(tx[NLeaderPlan], ty[NLeaderPlan], tx[NLeaderPlan] - 50 * ScaleX, ty[NLeaderPlan] + 50 * ScaleY);
+    PathTo({tx[NLeaderPlan] - 75 * ScaleX, ty[NLeaderPlan] + 50 * ScaleY});
+    Labels(20, 0, 3,
+           {{tx[NLeaderFront], tz[NLeaderFront], -45, -70, "n''"}, {tx[NLeaderPlan], ty[NLeaderPlan], -68, 30, "n'"}});
 }
 
 void Step6() {
-    const double slopeNf = front.Slope(0, 3);
-    SlopeNh = plan.Slope(0, 3);
-    tx[5] = tx[0] + 140 * ScaleX;
-    tz[5] = tz[0] - (tx[5] - tx[0]) / slopeNf;
-    tx[6] = tx[0] + 200 * ScaleX;
-    ty[6] = ty[0] - (tx[6] - tx[0]) / SlopeNh;
+    const double slopeNf = front.Slope(A, One);
+    SlopeNh = plan.Slope(A, One);
+    tx[B] = tx[A] + 140 * ScaleX;
+    tz[B] = tz[A] - (tx[B] - tx[A]) / slopeNf;
+    tx[C] = tx[A] + 200 * ScaleX;
+    ty[C] = ty[A] - (tx[C] - tx[A]) / SlopeNh;
     Select(ThickPen(4));
-    front.Line(0, 5);
-    DrawLine(tx[0], ty[0], tx[5], ty[0]);
-    RightAngleSign(CornersInto5(tx[0], tz[0], slopeNf, 14 * ScaleY, tz, 20, 0), Sy(2));
-    Labels(20, 0, 3, {{tx[5], tz[5], -40, -57, "f ''"}, {tx[5], ty[0], -50, 3, "f '"}});
+    front.Line(A, B);
+    DrawLine(tx[A], ty[A], tx[B], ty[A]);
+    RightAngleSign(CornersInto5(tx[A], tz[A], slopeNf, 14 * ScaleY, tz, SignAtAFront, 0), Sy(2));
+    Labels(20, 0, 3, {{tx[B], tz[B], -40, -57, "f ''"}, {tx[B], ty[A], -50, 3, "f '"}});
 }
 
 void Step7() {
-    RightAngleSign(CornersInto5(tx[0], ty[0], SlopeNh, 14 * ScaleY, ty, 25, 0), Sy(2));
+    RightAngleSign(CornersInto5(tx[A], ty[A], SlopeNh, 14 * ScaleY, ty, SignAtAPlan, 0), Sy(2));
     Select(ThickPen(4));
-    plan.Line(0, 6);
-    DrawLine(tx[0], tz[0], tx[6], tz[0]);
-    Labels(20, 0, 3, {{tx[6], ty[6], -70, 35, "h'"}, {tx[6], tz[0], -50, -22, "h''"}});
+    plan.Line(A, C);
+    DrawLine(tx[A], tz[A], tx[C], tz[A]);
+    Labels(20, 0, 3, {{tx[C], ty[C], -70, 35, "h'"}, {tx[C], tz[A], -50, -22, "h''"}});
 }
 
 void Step8() {
     // The plane's triangle A, B, C in the front view, then in the plan.
-    const POINT corners[6] = {{Trunc(tx[0]), Trunc(tz[0])}, {Trunc(tx[5]), Trunc(tz[5])}, {Trunc(tx[6]), Trunc(tz[0])},
-                              {Trunc(tx[0]), Trunc(ty[0])}, {Trunc(tx[6]), Trunc(ty[6])}, {Trunc(tx[5]), Trunc(ty[0])}};
+    const POINT corners[6] = {{Trunc(tx[A]), Trunc(tz[A])}, {Trunc(tx[B]), Trunc(tz[B])}, {Trunc(tx[C]), Trunc(tz[A])},
+                              {Trunc(tx[A]), Trunc(ty[A])}, {Trunc(tx[C]), Trunc(ty[C])}, {Trunc(tx[B]), Trunc(ty[A])}};
     ClearScreen();
     Select(ThickPen(4));
     Select(TanBrush);
     DrawPolygon(corners, 3);
     DrawPolygon(corners + 3, 3);
-    front.Line(0, 3);
-    plan.Line(0, 3);
+    front.Line(A, One);
+    plan.Line(A, One);
     Select(ThinPen(4));
     Select(ColorBrush(14));
     for (const POINT& c : corners) Dot(c.x, c.y, FloatScaled{3});
     Line(ThinPen(0), 0, OriginY - 40 * ScaleY, 400 * ScaleX, OriginY - 40 * ScaleY);
-    Labels(21, 0, 3, {{tx[0], tz[0], -5, -26, "A''"}, {tx[0], ty[0], -5, 3, "A'"},
-                      {tx[5], tz[5], 6, -3, "B''"},   {tx[5], ty[0], -5, 3, "B'"},
-                      {tx[6], tz[0], -5, -26, "C ''"}, {tx[6], ty[6], 6, -3, "C '"}});
-    Labels(20, 0, 3, {{tx[0], tz[0], -45, 20, "n''"}, {tx[0], ty[0], -47, -30, "n'"}});
+    Labels(21, 0, 3, {{tx[A], tz[A], -5, -26, "A''"}, {tx[A], ty[A], -5, 3, "A'"},
+                      {tx[B], tz[B], 6, -3, "B''"},   {tx[B], ty[A], -5, 3, "B'"},
+                      {tx[C], tz[A], -5, -26, "C ''"}, {tx[C], ty[C], 6, -3, "C '"}});
+    Labels(20, 0, 3, {{tx[A], tz[A], -45, 20, "n''"}, {tx[A], ty[A], -47, -30, "n'"}});
     Text5_31Page1();
     Text5_31Page2();
 }

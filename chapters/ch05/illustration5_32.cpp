@@ -19,6 +19,20 @@ namespace {
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
+// The point table: plans in tx/ty, front views and the new views drawn
+// over them in tx/tz.  The ends of m and the point A; the point 1 where
+// the frontal f through A meets m; the foot of A'' on the first new axis
+// X1 and the ends of X1; the feet of m's ends on X1, their new views and
+// A's (the plane's edge view); the foot of A1 on the second new axis X2
+// and the ends of X2; the feet of m's ends on X2; in the second new view
+// m's ends, A, the foot of the perpendicular from A to m, and the ends B
+// and C of the two segments; B and C carried back to the first new view
+// and then to both given views.
+enum : int {
+    MStart, MEnd, A, One, AOnX1, X1Start, X1End, MStartOnX1, MEndOnX1, MStart1, MEnd1, A1, A1OnX2 = 13, X2Start, X2End,
+    MStart1OnX2 = 19, MEnd1OnX2, MStart2 = 30, MEnd2, A2, AFootOnM2, B2, C2, B1, C1, B, C,
+};
+
 // The slopes of m'' and m', of the frontal f'' through A (the axis X1 runs
 // perpendicular to it) and of the plane's edge view in the first new view
 // (the axis X2 runs parallel to it).
@@ -39,7 +53,7 @@ void AlongAt(int i, int c, double r, double k, bool larger) {
 void FrontLine(int i, int j) { front.Line(i, j); }
 
 // The x correction of both pages: -15 pixels up to ScaleY 1.15.
-double PageShift32() { return ScaleY <= 1.15 ? -15.0 : 0.0; }
+double NarrowPageShift() { return ScaleY <= 1.15 ? -15.0 : 0.0; }
 
 const TextLine Page1Heading[] = {{385, 20, "Задача:"}};
 const TextLine Page1Lines[] = {
@@ -56,25 +70,26 @@ const TextPiece Page2First[] = {{400, 400, 80, "Плоскость"}};
 const TextPiece Page2Name[] = {{400, 574, 78, "(A, m)"}};
 const TextPiece Page2Sigma[] = {{400, 560, 78, "S"}};
 
-// Both pages stand 15 pixels left up to ScaleY 1.15 (PageShift32).
-constexpr ShiftRule Shift32 = {-15};
+// Both pages stand 15 pixels left up to ScaleY 1.15 (NarrowPageShift).
+constexpr ShiftRule NarrowShift = {-15};
 // The task: the heading in blue, the lines in black, the angle in the
 // Symbol face at its own correction of the band; its degree ring follows
 // (Text5_32Page1).
 const TextPiece Page1Angle[] = {{450, 697, 40, Page1Formula}};
 const PageBlock Page1Rows[] = {
-    {.height = Body5_28, .colour = BlackText, .lines = Page1Lines, .shift = Shift32},
+    {.height = Body5_28, .colour = BlackText, .lines = Page1Lines, .shift = NarrowShift},
     {.height = Body5_28, .colour = BlackText, .face = 1, .shift = WholeShift(-5, -2, -2, -7, 0), .pieces = Page1Angle}};
 const PageDescription Page1 = {.height = Body5_28,
                                .colour = BlueText,
                                .lines = Page1Heading,
-                               .shift = Shift32,
+                               .shift = NarrowShift,
                                .runs = Page1Rows,
                                .setsTextFontHeight = true};
 // The first word 5 pixels further left, the rest as page 1.
-const PageBlock Page2Rows[] = {{.height = Body5_28, .colour = BlackText, .shift = Shift32, .pieces = Page2Name},
-                               {.height = Body5_28, .colour = BlackText, .shift = Shift32, .pieces = Page2Lines},
-                               {.height = FixedHeight(23), .colour = BlackText, .face = 1, .shift = Shift32, .pieces = Page2Sigma}};
+const PageBlock Page2Rows[] = {{.height = Body5_28, .colour = BlackText, .shift = NarrowShift, .pieces = Page2Name},
+                               {.height = Body5_28, .colour = BlackText, .shift = NarrowShift, .pieces = Page2Lines},
+                               {.height = FixedHeight(23), .colour = BlackText, .face = 1, .shift = NarrowShift,
+                                .pieces = Page2Sigma}};
 const PageDescription Page2 = {.height = Body5_28,
                                .colour = BlackText,
                                .lines = {},
@@ -86,31 +101,31 @@ MORLIN_PAGE("5.32", Page1);
 MORLIN_PAGE("5.32", Page2);
 
 // The final picture: m'' and m', the two solutions, the points and labels.
-void DrawFinal32() {
+void DrawFinalPicture() {
     Select(ThickPen(4));
-    front.Line(0, 1);
-    plan.Line(0, 1);
+    front.Line(MStart, MEnd);
+    plan.Line(MStart, MEnd);
     Select(ThickPen(9));
-    plan.Line(2, 38);
-    plan.Line(2, 39);
-    front.Line(2, 38);
-    front.Line(2, 39);
-    White(tx[39], tz[39]);
-    White(tx[38], tz[38]);
-    White(tx[38], ty[38]);
-    White(tx[39], ty[39]);
-    Blue(tx[2], tz[2]);
-    Blue(tx[2], ty[2]);
-    Labels(19, 0, 3, {{tx[2], tz[2], -2, 1, "A''"},    {tx[2], ty[2], 8, -10, "A'"},
-                      {tx[1], tz[1], -30, -5, "m''"},  {tx[1], ty[1], -30, -7, "m'"},
-                      {tx[38], tz[38], -19, -15, "B''"}, {tx[39], tz[39], -22, -12, "C''"},
-                      {tx[38], ty[38], -22, -5, "B'"},  {tx[39], ty[39], -22, -5, "C'"}});
+    plan.Line(A, B);
+    plan.Line(A, C);
+    front.Line(A, B);
+    front.Line(A, C);
+    White(tx[C], tz[C]);
+    White(tx[B], tz[B]);
+    White(tx[B], ty[B]);
+    White(tx[C], ty[C]);
+    Blue(tx[A], tz[A]);
+    Blue(tx[A], ty[A]);
+    Labels(19, 0, 3, {{tx[A], tz[A], -2, 1, "A''"},    {tx[A], ty[A], 8, -10, "A'"},
+                      {tx[MEnd], tz[MEnd], -30, -5, "m''"},  {tx[MEnd], ty[MEnd], -30, -7, "m'"},
+                      {tx[B], tz[B], -19, -15, "B''"}, {tx[C], tz[C], -22, -12, "C''"},
+                      {tx[B], ty[B], -22, -5, "B'"},  {tx[C], ty[C], -22, -5, "C'"}});
 }
 
 }  // namespace
 
 void Text5_32Page1() {
-    const double shift = PageShift32();
+    const double shift = NarrowPageShift();
     if (!PrintPage(Page1)) return;
     const PageFont sign = {TextFontHeight, 1, 0};
     const double x = Trunc(PageX(450, 697) + shift + Trunc(BandShift(10, -2, -2, -7, 0)));
@@ -126,7 +141,7 @@ void Text5_32Page1() {
 // Takes its x correction itself, so that it stands right even when the first
 // page was hidden and printed nothing.
 void Text5_32Page2() {
-    const double shift = PageShift32();
+    const double shift = NarrowPageShift();
     if (!PrintPage(Page2)) return;
     Line(ThinPen(4), Trunc(385 * ScaleX + shift), DevY(70), ScreenWidth, DevY(70));
 }
@@ -140,171 +155,171 @@ void Step0() {
     StoreAxisPoint(1, 160, 150, 190);
     StoreAxisPoint(2, 180, 80, 80);
     Select(ThickPen(4));
-    front.Line(0, 1);
-    plan.Line(0, 1);
-    Blue(tx[2], tz[2]);
-    Blue(tx[2], ty[2]);
+    front.Line(MStart, MEnd);
+    plan.Line(MStart, MEnd);
+    Blue(tx[A], tz[A]);
+    Blue(tx[A], ty[A]);
     ProjectionAxis(250 * ScaleX);
     SelectTextColour(BlackText);
-    Labels(19, 0, 3, {{tx[2], tz[2], -2, 1, "A''"},   {tx[2], ty[2], 8, -10, "A'"},
-                      {tx[1], tz[1], -30, -5, "m''"}, {tx[1], ty[1], -30, -7, "m'"}});
+    Labels(19, 0, 3, {{tx[A], tz[A], -2, 1, "A''"},   {tx[A], ty[A], 8, -10, "A'"},
+                      {tx[MEnd], tz[MEnd], -30, -5, "m''"}, {tx[MEnd], ty[MEnd], -30, -7, "m'"}});
     Text5_32Page1();
 }
 
 void Step1() {
-    SlopeMf = front.Slope(0, 1);
-    SlopeMh = plan.Slope(0, 1);
-    ty[3] = ty[2];
-    tx[3] = tx[0] + (ty[2] - ty[0]) / SlopeMh;
-    tz[3] = tz[0] + (tx[3] - tx[0]) * SlopeMf;
+    SlopeMf = front.Slope(MStart, MEnd);
+    SlopeMh = plan.Slope(MStart, MEnd);
+    ty[One] = ty[A];
+    tx[One] = tx[MStart] + (ty[A] - ty[MStart]) / SlopeMh;
+    tz[One] = tz[MStart] + (tx[One] - tx[MStart]) * SlopeMf;
     Select(ThickPen(5));
-    front.Line(2, 3);
-    plan.Line(2, 3);
-    Line(EmeraldPen, tx[3], ty[3], tx[3], tz[3]);
-    Blue(tx[2], ty[2]);
-    Blue(tx[2], tz[2]);
-    White(tx[3], ty[3]);
-    White(tx[3], tz[3]);
-    Labels(16, 0, 0, {{tx[3], tz[3], -18, -10, "1''"}, {tx[3], ty[3], -18, -8, "1'"}});
+    front.Line(A, One);
+    plan.Line(A, One);
+    Line(EmeraldPen, tx[One], ty[One], tx[One], tz[One]);
+    Blue(tx[A], ty[A]);
+    Blue(tx[A], tz[A]);
+    White(tx[One], ty[One]);
+    White(tx[One], tz[One]);
+    Labels(16, 0, 0, {{tx[One], tz[One], -18, -10, "1''"}, {tx[One], ty[One], -18, -8, "1'"}});
     Text5_32Page2();
 }
 
 void Step2() {
-    SlopeF = front.Slope(3, 2);
-    AlongAt(4, 2, 50 * ScaleY, SlopeF, true);
-    AlongAt(5, 4, 110 * ScaleY, -1 / SlopeF, false);
-    AlongAt(6, 4, 60 * ScaleY, -1 / SlopeF, true);
+    SlopeF = front.Slope(One, A);
+    AlongAt(AOnX1, A, 50 * ScaleY, SlopeF, true);
+    AlongAt(X1Start, AOnX1, 110 * ScaleY, -1 / SlopeF, false);
+    AlongAt(X1End, AOnX1, 60 * ScaleY, -1 / SlopeF, true);
     Select(ThinPen(0));
-    FrontLine(5, 6);
+    FrontLine(X1Start, X1End);
 }
 
 void Step3() {
-    MeetAt(7, tx[0], tz[0], SlopeF, tx[4], tz[4], -1 / SlopeF);
-    MeetAt(8, tx[1], tz[1], SlopeF, tx[4], tz[4], -1 / SlopeF);
-    AlongAt(9, 7, ty[0] - OriginY, SlopeF, true);
-    AlongAt(10, 8, ty[1] - OriginY, SlopeF, true);
-    AlongAt(11, 4, ty[2] - OriginY, SlopeF, true);
+    MeetAt(MStartOnX1, tx[MStart], tz[MStart], SlopeF, tx[AOnX1], tz[AOnX1], -1 / SlopeF);
+    MeetAt(MEndOnX1, tx[MEnd], tz[MEnd], SlopeF, tx[AOnX1], tz[AOnX1], -1 / SlopeF);
+    AlongAt(MStart1, MStartOnX1, ty[MStart] - OriginY, SlopeF, true);
+    AlongAt(MEnd1, MEndOnX1, ty[MEnd] - OriginY, SlopeF, true);
+    AlongAt(A1, AOnX1, ty[A] - OriginY, SlopeF, true);
     Select(EmeraldPen);
-    DrawLine(tx[0], ty[0], tx[0], tz[0]);
-    PathTo({tx[7], tz[7]});
-    PathTo({tx[9], tz[9]});
-    DrawLine(tx[1], ty[1], tx[1], tz[1]);
-    PathTo({tx[8], tz[8]});
-    PathTo({tx[10], tz[10]});
-    FrontLine(2, 11);
-    Blue(tx[2], tz[2]);
-    Blue(tx[11], tz[11]);
+    DrawLine(tx[MStart], ty[MStart], tx[MStart], tz[MStart]);
+    PathTo({tx[MStartOnX1], tz[MStartOnX1]});
+    PathTo({tx[MStart1], tz[MStart1]});
+    DrawLine(tx[MEnd], ty[MEnd], tx[MEnd], tz[MEnd]);
+    PathTo({tx[MEndOnX1], tz[MEndOnX1]});
+    PathTo({tx[MEnd1], tz[MEnd1]});
+    FrontLine(A, A1);
+    Blue(tx[A], tz[A]);
+    Blue(tx[A1], tz[A1]);
     Select(ThickPen(4));
-    FrontLine(9, 10);
-    WhiteRectPx(tx[10] - 40 * ScaleX, tz[10] - 12 * ScaleY, tx[10] - 12 * ScaleX, tz[10] + 10 * ScaleY);
-    front.Labels(19, 0, 3, {{11, 10, -10, "A'"}, {10, -35, -12, "m'"}});
-    front.Labels(14, 0, 0, {{11, 20, 0, "1"}, {10, -23, -2, "1"}});
+    FrontLine(MStart1, MEnd1);
+    WhiteRectPx(tx[MEnd1] - 40 * ScaleX, tz[MEnd1] - 12 * ScaleY, tx[MEnd1] - 12 * ScaleX, tz[MEnd1] + 10 * ScaleY);
+    front.Labels(19, 0, 3, {{A1, 10, -10, "A'"}, {MEnd1, -35, -12, "m'"}});
+    front.Labels(14, 0, 0, {{A1, 20, 0, "1"}, {MEnd1, -23, -2, "1"}});
 }
 
 void Step4() {
-    SlopeEdge = front.Slope(10, 9);
-    AlongAt(13, 11, 60 * ScaleY, -1 / SlopeEdge, true);
-    AlongAt(14, 13, 80 * ScaleY, SlopeEdge, false);
-    AlongAt(15, 13, 160 * ScaleY, SlopeEdge, true);
+    SlopeEdge = front.Slope(MEnd1, MStart1);
+    AlongAt(A1OnX2, A1, 60 * ScaleY, -1 / SlopeEdge, true);
+    AlongAt(X2Start, A1OnX2, 80 * ScaleY, SlopeEdge, false);
+    AlongAt(X2End, A1OnX2, 160 * ScaleY, SlopeEdge, true);
     Select(ThinPen(0));
-    FrontLine(14, 15);
+    FrontLine(X2Start, X2End);
 }
 
 void Step5() {
-    MeetAt(19, tx[9], tz[9], -1 / SlopeEdge, tx[14], tz[14], SlopeEdge);
-    MeetAt(20, tx[10], tz[10], -1 / SlopeEdge, tx[14], tz[14], SlopeEdge);
-    const double depthM1 = std::hypot(tx[0] - tx[7], tz[0] - tz[7]);
-    const double depthM2 = std::hypot(tx[1] - tx[8], tz[1] - tz[8]);
-    const double depthA = std::hypot(tx[2] - tx[4], tz[2] - tz[4]);
-    AlongAt(30, 19, depthM1, -1 / SlopeEdge, true);
-    AlongAt(31, 20, depthM2, -1 / SlopeEdge, true);
-    AlongAt(32, 13, depthA, -1 / SlopeEdge, true);
+    MeetAt(MStart1OnX2, tx[MStart1], tz[MStart1], -1 / SlopeEdge, tx[X2Start], tz[X2Start], SlopeEdge);
+    MeetAt(MEnd1OnX2, tx[MEnd1], tz[MEnd1], -1 / SlopeEdge, tx[X2Start], tz[X2Start], SlopeEdge);
+    const double depthM1 = std::hypot(tx[MStart] - tx[MStartOnX1], tz[MStart] - tz[MStartOnX1]);
+    const double depthM2 = std::hypot(tx[MEnd] - tx[MEndOnX1], tz[MEnd] - tz[MEndOnX1]);
+    const double depthA = std::hypot(tx[A] - tx[AOnX1], tz[A] - tz[AOnX1]);
+    AlongAt(MStart2, MStart1OnX2, depthM1, -1 / SlopeEdge, true);
+    AlongAt(MEnd2, MEnd1OnX2, depthM2, -1 / SlopeEdge, true);
+    AlongAt(A2, A1OnX2, depthA, -1 / SlopeEdge, true);
     Select(EmeraldPen);
-    FrontLine(9, 19);
-    FrontLine(10, 20);
-    FrontLine(11, 13);
-    FrontLine(19, 30);
-    FrontLine(20, 31);
-    FrontLine(13, 32);
+    FrontLine(MStart1, MStart1OnX2);
+    FrontLine(MEnd1, MEnd1OnX2);
+    FrontLine(A1, A1OnX2);
+    FrontLine(MStart1OnX2, MStart2);
+    FrontLine(MEnd1OnX2, MEnd2);
+    FrontLine(A1OnX2, A2);
     Select(ThickPen(4));
-    FrontLine(30, 31);
-    Blue(tx[32], tz[32]);
-    front.Labels(19, 0, 3, {{32, -15, 3, "A''"}, {31, 8, 5, "m''"}});
-    front.Labels(14, 0, 0, {{32, -5, 13, "2"}, {31, 22, 15, "2"}});
+    FrontLine(MStart2, MEnd2);
+    Blue(tx[A2], tz[A2]);
+    front.Labels(19, 0, 3, {{A2, -15, 3, "A''"}, {MEnd2, 8, 5, "m''"}});
+    front.Labels(14, 0, 0, {{A2, -5, 13, "2"}, {MEnd2, 22, 15, "2"}});
 }
 
 void Step6() {
-    SlopeM2 = front.Slope(30, 31);
-    MeetAt(33, tx[32], tz[32], -1 / SlopeM2, tx[31], tz[31], SlopeM2);
+    SlopeM2 = front.Slope(MStart2, MEnd2);
+    MeetAt(AFootOnM2, tx[A2], tz[A2], -1 / SlopeM2, tx[MEnd2], tz[MEnd2], SlopeM2);
     const double tan65 = std::tan(Radians(65));
-    const double heightA = std::hypot(tx[32] - tx[33], tz[32] - tz[33]);
+    const double heightA = std::hypot(tx[A2] - tx[AFootOnM2], tz[A2] - tz[AFootOnM2]);
     const double offset = heightA / tan65;
-    AlongAt(34, 33, offset, SlopeM2, false);
-    AlongAt(35, 33, offset, SlopeM2, true);
-    SlopeAB2 = front.Slope(34, 32);
-    SlopeAC2 = front.Slope(35, 32);
+    AlongAt(B2, AFootOnM2, offset, SlopeM2, false);
+    AlongAt(C2, AFootOnM2, offset, SlopeM2, true);
+    SlopeAB2 = front.Slope(B2, A2);
+    SlopeAC2 = front.Slope(C2, A2);
     Select(ThickPen(9));
-    FrontLine(32, 34);
-    FrontLine(32, 35);
+    FrontLine(A2, B2);
+    FrontLine(A2, C2);
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(tx[34], tz[34], 20 * ScaleY, SlopeM2, SlopeAB2, FirstToSecond);
-    DrawCircleArcBetweenSlopes(tx[35], tz[35], 20 * ScaleY, SlopeAC2, SlopeM2, SecondToSecond);
-    Blue(tx[32], tz[32]);
-    White(tx[34], tz[34]);
-    White(tx[35], tz[35]);
-    front.Labels(19, 1, 0, {{34, -15, -38, "a"}, {35, -21, 10, "a"}});
-    front.Labels(19, 0, 3, {{34, 7, -5, "B''"}, {35, 7, -5, "C''"}});
-    front.Labels(14, 0, 0, {{34, 17, 5, "2"}, {35, 18, 5, "2"}});
+    DrawCircleArcBetweenSlopes(tx[B2], tz[B2], 20 * ScaleY, SlopeM2, SlopeAB2, FirstToSecond);
+    DrawCircleArcBetweenSlopes(tx[C2], tz[C2], 20 * ScaleY, SlopeAC2, SlopeM2, SecondToSecond);
+    Blue(tx[A2], tz[A2]);
+    White(tx[B2], tz[B2]);
+    White(tx[C2], tz[C2]);
+    front.Labels(19, 1, 0, {{B2, -15, -38, "a"}, {C2, -21, 10, "a"}});
+    front.Labels(19, 0, 3, {{B2, 7, -5, "B''"}, {C2, 7, -5, "C''"}});
+    front.Labels(14, 0, 0, {{B2, 17, 5, "2"}, {C2, 18, 5, "2"}});
 }
 
 void Step7() {
-    MeetAt(36, tx[34], tz[34], -1 / SlopeEdge, tx[9], tz[9], SlopeEdge);
-    MeetAt(37, tx[35], tz[35], -1 / SlopeEdge, tx[9], tz[9], SlopeEdge);
+    MeetAt(B1, tx[B2], tz[B2], -1 / SlopeEdge, tx[MStart1], tz[MStart1], SlopeEdge);
+    MeetAt(C1, tx[C2], tz[C2], -1 / SlopeEdge, tx[MStart1], tz[MStart1], SlopeEdge);
     Select(EmeraldPen);
-    FrontLine(34, 36);
-    FrontLine(35, 37);
-    for (int i = 34; i <= 37; ++i) White(tx[i], tz[i]);
-    front.Labels(19, 0, 3, {{36, 9, -10, "B'"}, {37, 9, -10, "C'"}});
-    front.Labels(14, 0, 0, {{36, 19, 0, "1"}, {37, 20, 0, "1"}});
+    FrontLine(B2, B1);
+    FrontLine(C2, C1);
+    for (int i = B2; i <= C1; ++i) White(tx[i], tz[i]);
+    front.Labels(19, 0, 3, {{B1, 9, -10, "B'"}, {C1, 9, -10, "C'"}});
+    front.Labels(14, 0, 0, {{B1, 19, 0, "1"}, {C1, 20, 0, "1"}});
 }
 
 void Step8() {
-    for (int i = 38; i <= 39; ++i) {
-        MeetAt(i, tx[i - 2], tz[i - 2], SlopeF, tx[0], tz[0], SlopeMf);
-        ty[i] = ty[0] + (tx[i] - tx[0]) * SlopeMh;
+    for (int k = 0; k < 2; ++k) {
+        MeetAt(B + k, tx[B1 + k], tz[B1 + k], SlopeF, tx[MStart], tz[MStart], SlopeMf);
+        ty[B + k] = ty[MStart] + (tx[B + k] - tx[MStart]) * SlopeMh;
     }
     Select(EmeraldPen);
-    FrontLine(36, 38);
-    FrontLine(37, 39);
+    FrontLine(B1, B);
+    FrontLine(C1, C);
     Select(ThickPen(9));
-    FrontLine(2, 38);
-    FrontLine(2, 39);
-    Blue(tx[2], tz[2]);
-    White(tx[39], tz[39]);
-    White(tx[38], tz[38]);
-    White(tx[36], tz[36]);
-    White(tx[37], tz[37]);
-    front.Labels(19, 0, 3, {{38, -19, -15, "B''"}, {39, -22, -12, "C''"}});
+    FrontLine(A, B);
+    FrontLine(A, C);
+    Blue(tx[A], tz[A]);
+    White(tx[C], tz[C]);
+    White(tx[B], tz[B]);
+    White(tx[B1], tz[B1]);
+    White(tx[C1], tz[C1]);
+    front.Labels(19, 0, 3, {{B, -19, -15, "B''"}, {C, -22, -12, "C''"}});
 }
 
 void Step9() {
     Select(EmeraldPen);
-    DrawLine(tx[38], tz[38], tx[38], ty[38]);
-    DrawLine(tx[39], tz[39], tx[39], ty[39]);
+    DrawLine(tx[B], tz[B], tx[B], ty[B]);
+    DrawLine(tx[C], tz[C], tx[C], ty[C]);
     Select(ThickPen(9));
-    plan.Line(2, 38);
-    plan.Line(2, 39);
-    Blue(tx[2], ty[2]);
-    White(tx[39], tz[39]);
-    White(tx[38], tz[38]);
-    White(tx[38], ty[38]);
-    White(tx[39], ty[39]);
-    plan.Labels(19, 0, 3, {{38, -22, -5, "B'"}, {39, -22, -5, "C'"}});
+    plan.Line(A, B);
+    plan.Line(A, C);
+    Blue(tx[A], ty[A]);
+    White(tx[C], tz[C]);
+    White(tx[B], tz[B]);
+    White(tx[B], ty[B]);
+    White(tx[C], ty[C]);
+    plan.Labels(19, 0, 3, {{B, -22, -5, "B'"}, {C, -22, -5, "C'"}});
 }
 
 void Step10() {
     ClearScreen();
-    DrawFinal32();
+    DrawFinalPicture();
     Text5_32Page1();
     Text5_32Page2();
 }

@@ -58,7 +58,7 @@ void ShuffleRows(int n) {
             }
 }
 
-void DrawQuestion1Of5_33() {
+void DrawQuestion1() {
     for (int k = 1; k <= 8; ++k) AnswerRowTop[k] = AnswerTop + 50 * (k - 1) * ScaleY;
     ShuffleRows(8);
     ClearScreen();
@@ -71,10 +71,32 @@ void DrawQuestion1Of5_33() {
 }
 
 // Question 2: the slopes of the new axis and of the plane's edge view in the
-// new view; the radii from 7 of the points 20, 21 and 22; the section's true
-// shape and its plan in whole pixels.
-double SlopeNewAxis, SlopeEdge, Radius20, Radius21, Radius22;
+// new view; the radii of the turns of the section points about the plane's
+// horizontal trace; the section's true shape and its plan in whole pixels.
+double SlopeNewAxis, SlopeEdge, RadiusOf1, RadiusOf2, RadiusOf3;
 POINT SectionTrueShape[3], SectionPlan[3];
+
+// The point table of question 2: the frontal view in tx/tz, the plan and
+// the new view in tx/ty.  The point of X where the traces meet (its z is
+// X's height), the top of f0, the end of h0; the base ABC and the apex S;
+// the point where X1 crosses h0' and the ends of X1; the feet of A, B, C, S
+// on X1 and the new view S1; a point 1 of f0 (1' on X), its foot on X1 and
+// its new view; the section points 1-3 in the new view and in the plan;
+// where their turns about h0 meet the line of X1, and the corners of the
+// section's true shape; the middle of the link of 1 (z: of 1''1') for its
+// ticks.
+namespace Question2 {
+enum : int {
+    TracesMeet, FTraceTop, HTraceEnd, A, B, C, S, X1OnH, X1End, X1Start, AOnX1, BOnX1, COnX1, SOnX1, S1, One, OneOnX1,
+    One1, Section1New = 20, Section2New, Section3New, Section1 = 25, Section2, Section3, Arc1OnX1, Arc2OnX1, Arc3OnX1,
+    Section1True, Section2True, Section3True, MidOneLink,
+};
+}
+// The summary keeps the total of the points and that total scaled to 5 in
+// the table's first two x entries.
+namespace Summary {
+enum : int { PointsTotal, PointsOutOfFive };
+}
 
 // The pyramid cut by a plane given by its traces: the change of the frontal
 // plane that shows the plane edge-on, and the turn of the plane about its
@@ -82,110 +104,113 @@ POINT SectionTrueShape[3], SectionPlan[3];
 // section.  tx the x, tz the y of the frontal view, ty that of the
 // horizontal and of the new view.
 void ComputeQuestion2() {
-    tx[0] = 45 * ScaleX;
-    tz[0] = AnswerTop + 170 * ScaleY;
-    tx[1] = 350 * ScaleX;
-    tz[1] = tz[0] - 150 * ScaleY;
-    tx[2] = 300 * ScaleX;
-    ty[2] = tz[0] + 200 * ScaleY;
+    using namespace Question2;
+    tx[TracesMeet] = 45 * ScaleX;
+    tz[TracesMeet] = AnswerTop + 170 * ScaleY;
+    tx[FTraceTop] = 350 * ScaleX;
+    tz[FTraceTop] = tz[TracesMeet] - 150 * ScaleY;
+    tx[HTraceEnd] = 300 * ScaleX;
+    ty[HTraceEnd] = tz[TracesMeet] + 200 * ScaleY;
     const double baseX[3] = {132, 187, 262}, baseY[3] = {20, 85, 32};
     for (int i = 0; i < 3; ++i) {
-        tx[3 + i] = baseX[i] * ScaleX;
-        ty[3 + i] = tz[0] + baseY[i] * ScaleY;
+        tx[A + i] = baseX[i] * ScaleX;
+        ty[A + i] = tz[TracesMeet] + baseY[i] * ScaleY;
     }
-    tx[6] = 210 * ScaleX;
-    tz[6] = tz[1] + 40 * ScaleY;
-    ty[6] = tz[0] + 50 * ScaleY;
+    tx[S] = 210 * ScaleX;
+    tz[S] = tz[FTraceTop] + 40 * ScaleY;
+    ty[S] = tz[TracesMeet] + 50 * ScaleY;
     auto set = [](int i, Pt p) {
         tx[i] = p.x;
         ty[i] = p.y;
     };
     auto h = [](int i) { return Pt{tx[i], ty[i]}; };
-    tx[7] = 0.35 * tx[0] + 0.65 * tx[2];
-    ty[7] = 0.35 * tz[0] + 0.65 * ty[2];
-    SlopeNewAxis = (ty[2] - tz[0]) / (tx[2] - tx[0]);
-    set(8, AlongFrom(h(7), -1 / SlopeNewAxis, 150 * ScaleY, true));
-    set(9, AlongFrom(h(7), -1 / SlopeNewAxis, 120 * ScaleY, false));
-    for (int i = 0; i < 4; ++i) set(10 + i, Meet(h(3 + i), SlopeNewAxis, h(7), -1 / SlopeNewAxis));
-    set(14, AlongFrom(h(13), SlopeNewAxis, tz[0] - tz[6], true));
-    tx[15] = 0.35 * tx[0] + 0.65 * tx[1];
-    tz[15] = 0.35 * tz[0] + 0.65 * tz[1];
-    set(16, Meet({tx[15], tz[0]}, SlopeNewAxis, h(7), -1 / SlopeNewAxis));
-    set(17, AlongFrom(h(16), SlopeNewAxis, tz[0] - tz[15], true));
-    SlopeEdge = Slope(h(7), h(17));
-    const double newEdge10 = Slope(h(14), h(10));
-    const double newEdge11 = Slope(h(14), h(11));
-    const double newEdge12 = Slope(h(14), h(12));
-    set(20, Meet(h(7), SlopeEdge, h(14), newEdge10));
-    set(21, Meet(h(7), SlopeEdge, h(14), newEdge11));
-    set(22, Meet(h(7), SlopeEdge, h(14), newEdge12));
-    const double planEdge3 = Slope(h(6), h(3));
-    const double planEdge4 = Slope(h(6), h(4));
-    const double planEdge5 = Slope(h(6), h(5));
-    set(25, Meet(h(20), SlopeNewAxis, h(6), planEdge3));
-    set(26, Meet(h(21), SlopeNewAxis, h(6), planEdge4));
-    set(27, Meet(h(22), SlopeNewAxis, h(6), planEdge5));
-    Radius20 = Distance(h(7), h(20));
-    Radius21 = Distance(h(7), h(21));
-    Radius22 = Distance(h(7), h(22));
-    set(28, AlongFrom(h(7), -1 / SlopeNewAxis, Radius20, false));
-    set(29, AlongFrom(h(7), -1 / SlopeNewAxis, Radius21, false));
-    set(30, AlongFrom(h(7), -1 / SlopeNewAxis, Radius22, false));
-    for (int i = 0; i < 3; ++i) set(31 + i, Meet(h(28 + i), SlopeNewAxis, h(25 + i), -1 / SlopeNewAxis));
+    tx[X1OnH] = 0.35 * tx[TracesMeet] + 0.65 * tx[HTraceEnd];
+    ty[X1OnH] = 0.35 * tz[TracesMeet] + 0.65 * ty[HTraceEnd];
+    SlopeNewAxis = (ty[HTraceEnd] - tz[TracesMeet]) / (tx[HTraceEnd] - tx[TracesMeet]);
+    set(X1End, AlongFrom(h(X1OnH), -1 / SlopeNewAxis, 150 * ScaleY, true));
+    set(X1Start, AlongFrom(h(X1OnH), -1 / SlopeNewAxis, 120 * ScaleY, false));
+    for (int i = 0; i < 4; ++i) set(AOnX1 + i, Meet(h(A + i), SlopeNewAxis, h(X1OnH), -1 / SlopeNewAxis));
+    set(S1, AlongFrom(h(SOnX1), SlopeNewAxis, tz[TracesMeet] - tz[S], true));
+    tx[One] = 0.35 * tx[TracesMeet] + 0.65 * tx[FTraceTop];
+    tz[One] = 0.35 * tz[TracesMeet] + 0.65 * tz[FTraceTop];
+    set(OneOnX1, Meet({tx[One], tz[TracesMeet]}, SlopeNewAxis, h(X1OnH), -1 / SlopeNewAxis));
+    set(One1, AlongFrom(h(OneOnX1), SlopeNewAxis, tz[TracesMeet] - tz[One], true));
+    SlopeEdge = Slope(h(X1OnH), h(One1));
+    const double newEdgeA = Slope(h(S1), h(AOnX1));
+    const double newEdgeB = Slope(h(S1), h(BOnX1));
+    const double newEdgeC = Slope(h(S1), h(COnX1));
+    set(Section1New, Meet(h(X1OnH), SlopeEdge, h(S1), newEdgeA));
+    set(Section2New, Meet(h(X1OnH), SlopeEdge, h(S1), newEdgeB));
+    set(Section3New, Meet(h(X1OnH), SlopeEdge, h(S1), newEdgeC));
+    const double planEdgeA = Slope(h(S), h(A));
+    const double planEdgeB = Slope(h(S), h(B));
+    const double planEdgeC = Slope(h(S), h(C));
+    set(Section1, Meet(h(Section1New), SlopeNewAxis, h(S), planEdgeA));
+    set(Section2, Meet(h(Section2New), SlopeNewAxis, h(S), planEdgeB));
+    set(Section3, Meet(h(Section3New), SlopeNewAxis, h(S), planEdgeC));
+    RadiusOf1 = Distance(h(X1OnH), h(Section1New));
+    RadiusOf2 = Distance(h(X1OnH), h(Section2New));
+    RadiusOf3 = Distance(h(X1OnH), h(Section3New));
+    set(Arc1OnX1, AlongFrom(h(X1OnH), -1 / SlopeNewAxis, RadiusOf1, false));
+    set(Arc2OnX1, AlongFrom(h(X1OnH), -1 / SlopeNewAxis, RadiusOf2, false));
+    set(Arc3OnX1, AlongFrom(h(X1OnH), -1 / SlopeNewAxis, RadiusOf3, false));
+    for (int i = 0; i < 3; ++i)
+        set(Section1True + i, Meet(h(Arc1OnX1 + i), SlopeNewAxis, h(Section1 + i), -1 / SlopeNewAxis));
     for (int i = 0; i < 3; ++i) {
-        SectionTrueShape[i] = {Trunc(tx[31 + i]), Trunc(ty[31 + i])};
-        SectionPlan[i] = {Trunc(tx[25 + i]), Trunc(ty[25 + i])};
+        SectionTrueShape[i] = {Trunc(tx[Section1True + i]), Trunc(ty[Section1True + i])};
+        SectionPlan[i] = {Trunc(tx[Section1 + i]), Trunc(ty[Section1 + i])};
     }
-    tx[34] = (tx[16] + tx[17]) / 2;
-    ty[34] = (ty[16] + ty[17]) / 2;
-    tz[34] = (tz[15] + tz[0]) / 2;
+    tx[MidOneLink] = (tx[OneOnX1] + tx[One1]) / 2;
+    ty[MidOneLink] = (ty[OneOnX1] + ty[One1]) / 2;
+    tz[MidOneLink] = (tz[One] + tz[TracesMeet]) / 2;
 }
 
 void DrawQuestion2Picture() {
+    using namespace Question2;
     auto h = [](int i) { return Pt{tx[i], ty[i]}; };
     auto f = [](int i) { return Pt{tx[i], tz[i]}; };
-    auto onAxis = [](int i) { return Pt{tx[i], tz[0]}; };
+    auto onAxis = [](int i) { return Pt{tx[i], tz[TracesMeet]}; };
     Select(ThickPen(4));
     Select(ButtonBrush);
     DrawPolygon(SectionTrueShape, 3);
     Select(PaleLavenderBrush);
     DrawPolygon(SectionPlan, 3);
     Select(ThickPen(0));
-    Path({f(1), f(0), h(7)});
-    for (int i = 3; i <= 5; ++i) Line(f(6), onAxis(i));
-    Line(onAxis(3), onAxis(5));
-    Path({h(3), h(4), h(5), h(3)});
-    for (int i = 3; i <= 5; ++i) Line(h(6), h(i));
-    for (int i = 10; i <= 12; ++i) Line(h(14), h(i));
-    Line(h(12), h(11));
-    Line(h(7), h(21));
-    Line(h(17), h(22));
+    Path({f(FTraceTop), f(TracesMeet), h(X1OnH)});
+    for (int i = A; i <= C; ++i) Line(f(S), onAxis(i));
+    Line(onAxis(A), onAxis(C));
+    Path({h(A), h(B), h(C), h(A)});
+    for (int i = A; i <= C; ++i) Line(h(S), h(i));
+    for (int i = AOnX1; i <= COnX1; ++i) Line(h(S1), h(i));
+    Line(h(COnX1), h(BOnX1));
+    Line(h(X1OnH), h(Section2New));
+    Line(h(One1), h(Section3New));
     Select(ThickPen(4));
-    Line(h(21), h(22));
+    Line(h(Section2New), h(Section3New));
     Select(ThinPen(0));
     Select(ColorBrush(14));
-    Line({tx[0] - 10 * ScaleX, tz[0]}, {tx[1] + 20 * ScaleX, tz[0]});
-    Line(h(9), h(8));
-    Path({f(15), onAxis(15), h(17)});
-    for (int i = 0; i < 3; ++i) Line(h(20 + i), h(25 + i));
-    Arc(h(7), Radius20, -1 / SlopeNewAxis, SlopeEdge, 2);
-    Arc(h(7), Radius21, -1 / SlopeNewAxis, SlopeEdge, 2);
-    Arc(h(7), Radius22, -1 / SlopeNewAxis, SlopeEdge, 2);
-    for (int i = 0; i < 3; ++i) Path({h(28 + i), h(31 + i), h(25 + i)});
-    Dot(front.At(15), FloatScaled{3});
-    for (int i = 31; i <= 33; ++i) Dot(plan.At(i), FloatScaled{3});
-    plan.Dots({17, 20, 21, 22, 25, 26, 27}, 2);
-    Line(OffOf5_33(h(34), -6, 2), OffOf5_33(h(34), 6, -2));
+    Line({tx[TracesMeet] - 10 * ScaleX, tz[TracesMeet]}, {tx[FTraceTop] + 20 * ScaleX, tz[TracesMeet]});
+    Line(h(X1Start), h(X1End));
+    Path({f(One), onAxis(One), h(One1)});
+    for (int i = 0; i < 3; ++i) Line(h(Section1New + i), h(Section1 + i));
+    Arc(h(X1OnH), RadiusOf1, -1 / SlopeNewAxis, SlopeEdge, 2);
+    Arc(h(X1OnH), RadiusOf2, -1 / SlopeNewAxis, SlopeEdge, 2);
+    Arc(h(X1OnH), RadiusOf3, -1 / SlopeNewAxis, SlopeEdge, 2);
+    for (int i = 0; i < 3; ++i) Path({h(Arc1OnX1 + i), h(Section1True + i), h(Section1 + i)});
+    Dot(front.At(One), FloatScaled{3});
+    for (int i = Section1True; i <= Section3True; ++i) Dot(plan.At(i), FloatScaled{3});
+    plan.Dots({One1, Section1New, Section2New, Section3New, Section1, Section2, Section3}, 2);
+    Line(OffOf5_33(h(MidOneLink), -6, 2), OffOf5_33(h(MidOneLink), 6, -2));
     SelectTextColour(BlackText);
-    TagsOf5_33(19, 0, 3, {{f(6), -5, -20, "S''"}, {f(1), -5, 5, "f"}, {h(14), -2, 7, "S''"}});
-    LabelBar(h(14), -2, 13, 7);
-    Line(OffOf5_33({tx[15], tz[34]}, -6, 7), OffOf5_33({tx[15], tz[34]}, 6, 13));
-    TagsOf5_33(15, 0, 0, {{f(1), 2, 15, "0"}});
-    TagsOf5_33(16, 0, 0, {{f(15), -5, -20, "1''"}, {h(17), -10, 10, "1''"}});
-    LabelBar(h(17), -10, 3, 10);
+    TagsOf5_33(19, 0, 3, {{f(S), -5, -20, "S''"}, {f(FTraceTop), -5, 5, "f"}, {h(S1), -2, 7, "S''"}});
+    LabelBar(h(S1), -2, 13, 7);
+    Line(OffOf5_33({tx[One], tz[MidOneLink]}, -6, 7), OffOf5_33({tx[One], tz[MidOneLink]}, 6, 13));
+    TagsOf5_33(15, 0, 0, {{f(FTraceTop), 2, 15, "0"}});
+    TagsOf5_33(16, 0, 0, {{f(One), -5, -20, "1''"}, {h(One1), -10, 10, "1''"}});
+    LabelBar(h(One1), -10, 3, 10);
 }
 
-void DrawQuestion2Of5_33() {
+void DrawQuestion2() {
     const double tops[5] = {0, 140, 200, 260, 320};
     for (int k = 1; k <= 4; ++k) AnswerRowTop[k] = tops[k] * ScaleY;
     ShuffleRows(4);
@@ -210,16 +235,17 @@ void DrawQuestion2Of5_33() {
 // the grade.
 void DrawQuizSummary() {
     short totalRight = 0, totalWrong = 0;
-    tx[0] = 0;
+    using namespace Summary;
+    tx[PointsTotal] = 0;
     for (int q = 1; q <= 6; ++q) {
         int right = 0, wrong = 0;
-        tx[0] += Quiz5_33Points(q, &right, &wrong);
+        tx[PointsTotal] += Quiz5_33Points(q, &right, &wrong);
         totalRight = (short)(totalRight + (short)right);
         totalWrong = (short)(totalWrong + (short)wrong);
     }
-    tx[1] = tx[0] * 5 / 6;
-    const short grade = (short)Quiz5_33Grade(tx[1]);
-    DrawExerciseSummary(NoPen, totalRight, totalWrong, tx[1], grade);
+    tx[PointsOutOfFive] = tx[PointsTotal] * 5 / 6;
+    const short grade = (short)Quiz5_33Grade(tx[PointsOutOfFive]);
+    DrawExerciseSummary(NoPen, totalRight, totalWrong, tx[PointsOutOfFive], grade);
     ExerciseMode5_33 = 0;
 }
 
@@ -262,9 +288,9 @@ void Illustration5_33() {
         ClearScreen();
         PrepareAnswerSlots();
         ExerciseMode5_33 = 1;
-        DrawQuestion1Of5_33();
+        DrawQuestion1();
         break;
-    case 1: DrawQuestion2Of5_33(); break;
+    case 1: DrawQuestion2(); break;
     case 2: DrawQuiz5_33Question3(); break;
     case 3: DrawQuiz5_33Question4(); break;
     case 4: DrawQuiz5_33Question5(); break;

@@ -12,6 +12,28 @@ namespace {
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
+// The point table, example by example: plans in tx/ty, front views in
+// tx/tz.
+// Example 1 (steps 0-13): the triangle ABC, the end of its horizontal h,
+// the fixed point 1 where h meets BC, the centre O of the turn of C, the
+// end of the leg z laid off from C' along h' (the hypotenuse is the radius
+// R), the turned C1 and B1, the foot of the perpendicular from B' on h' and
+// the ends of B's path and of the line through C1 and 1 past B1; the
+// corners of three right-angle signs (four entries each); where AC meets
+// B1C1.
+namespace LevelLineTurn {
+enum : int {
+    BFootOnH, A, B, C, HEnd, Fixed1, O, ZLegEnd, C1, B1, BPathEnd, LineThrough1End,
+    SignAtO = 20, SignAtC = 25, SignAtFoot = 30, ACMeetsB1C1 = 40,
+};
+}
+// Example 2 (steps 14-19): the parallelogram ABCD, the turned B1 and C1
+// and the ends of the paths of B and C, the foot of the perpendicular from
+// B'' on the axis A''D'' and the corners of the right-angle sign there.
+namespace FrontalTurn {
+enum : int { A = 1, B, C, D, B1, BPathEnd, C1, CPathEnd, BFootOnAxis, SignAtFoot = 20 };
+}
+
 constexpr Pen FacePen = ThickPen(4);
 constexpr Pen AxisLinePen = ThickPen(9);
 
@@ -61,9 +83,10 @@ RightAngleCorners CornersTowards(int first, double px, double py, double q1x, do
 // Labels of the given projections of example 1 (step 0 and the final
 // picture).
 void Example1Labels() {
-    Labels(21, 0, 3, {{tx[1], ty[1], -23, -13, "A'"}, {tx[2], ty[2], -25, -4, "B'"},
-                      {tx[3], ty[3], 12, -17, "С '"}, {tx[1], tz[1], -25, -15, "A''"},
-                      {tx[2], tz[2], -25, -22, "B''"}, {tx[3], tz[3], 0, 5, "С ''"}});
+    using namespace LevelLineTurn;
+    Labels(21, 0, 3, {{tx[A], ty[A], -23, -13, "A'"}, {tx[B], ty[B], -25, -4, "B'"},
+                      {tx[C], ty[C], 12, -17, "С '"}, {tx[A], tz[A], -25, -15, "A''"},
+                      {tx[B], tz[B], -25, -22, "B''"}, {tx[C], tz[C], 0, 5, "С ''"}});
 }
 
 // The arrowhead on the rotation line from (x1, y1) to its far end (x2, y2)
@@ -86,9 +109,10 @@ void MidTick(double x1, double y1, double x2, double y2, double dy) {
     DrawLine(mx - 10 * ScaleX, my + dy * ScaleY, mx + 10 * ScaleX, my - dy * ScaleY);
 }
 void Example2Ticks() {
+    using namespace FrontalTurn;
     Select(ThinPen(0));
-    MidTick(tx[1], tz[1], tx[5], tz[5], 2);
-    MidTick(tx[4], tz[4], tx[7], tz[7], 2);
+    MidTick(tx[A], tz[A], tx[B1], tz[B1], 2);
+    MidTick(tx[D], tz[D], tx[C1], tz[C1], 2);
 }
 void Parallelograms() {
     Fill(FacePen, PlaneQuadBrush, 0, 4);
@@ -230,164 +254,178 @@ void Text5_4Page5() {
 namespace {
 
 void Step0() {
+    using namespace LevelLineTurn;
     SetCaption("   5.4  Поворот  вокруг  прямой  уровня");
     OriginY = 250 * ScaleY;
     StoreAxisPoint(1, 50, 140, 100);
     StoreAxisPoint(2, 180, 200, 180);
     StoreAxisPoint(3, 340, 40, 130);
-    tx[4] = 360 * ScaleX;
-    Polygon3(0, tx[1], ty[1], tx[2], ty[2], tx[3], ty[3]);
-    Polygon3(4, tx[1], tz[1], tx[2], tz[2], tx[3], tz[3]);
+    tx[HEnd] = 360 * ScaleX;
+    Polygon3(0, tx[A], ty[A], tx[B], ty[B], tx[C], ty[C]);
+    Polygon3(4, tx[A], tz[A], tx[B], tz[B], tx[C], tz[C]);
     ProjectionAxis(395 * ScaleX, AxisPen);
     Fill(FacePen, CreamBrush, 0, 3);
     Fill(FacePen, CreamBrush, 4, 3);
-    for (int i = 1; i <= 3; ++i) OpenPoint5(tx[i], ty[i]);
-    for (int i = 1; i <= 3; ++i) OpenPoint5(tx[i], tz[i]);
+    for (int i = A; i <= C; ++i) OpenPoint5(tx[i], ty[i]);
+    for (int i = A; i <= C; ++i) OpenPoint5(tx[i], tz[i]);
     SelectTextColour(BlackText);
     Example1Labels();
     Text5_4Page1();
 }
 
 void Step1() {
-    const double slopeBCf = front.Slope(2, 3);
-    tx[5] = tx[2] + (tz[1] - tz[2]) / slopeBCf;
-    Line(AxisLinePen, tx[1], tz[1], tx[4], tz[1]);
-    OpenPoint5(tx[5], tz[1]);
-    OpenPoint5(tx[1], tz[1]);
-    Labels(21, 0, 3, {{tx[4], tz[1], -15, -25, "h''"}});
-    Labels(16, 0, 0, {{tx[5], tz[1], 0, -21, "1''"}});
+    using namespace LevelLineTurn;
+    const double slopeBCf = front.Slope(B, C);
+    tx[Fixed1] = tx[B] + (tz[A] - tz[B]) / slopeBCf;
+    Line(AxisLinePen, tx[A], tz[A], tx[HEnd], tz[A]);
+    OpenPoint5(tx[Fixed1], tz[A]);
+    OpenPoint5(tx[A], tz[A]);
+    Labels(21, 0, 3, {{tx[HEnd], tz[A], -15, -25, "h''"}});
+    Labels(16, 0, 0, {{tx[Fixed1], tz[A], 0, -21, "1''"}});
 }
 
 void Step2() {
-    const double slopeBCh = plan.Slope(2, 3);
-    ty[5] = ty[2] + (tx[5] - tx[2]) * slopeBCh;
-    SlopeH = plan.Slope(1, 5);
-    ty[4] = ty[1] + (tx[4] - tx[1]) * SlopeH;
-    Line(LinkPen, tx[5], tz[1], tx[5], ty[5]);
-    plan.Line(AxisLinePen, 1, 4);
-    OpenPoint5(tx[5], ty[5]);
-    OpenPoint5(tx[5], tz[1]);
-    OpenPoint5(tx[1], ty[1]);
-    plan.Labels(21, 0, 3, {{4, -15, 5, "h'"}});
-    plan.Labels(16, 0, 0, {{5, -3, 5, "1'"}});
+    using namespace LevelLineTurn;
+    const double slopeBCh = plan.Slope(B, C);
+    ty[Fixed1] = ty[B] + (tx[Fixed1] - tx[B]) * slopeBCh;
+    SlopeH = plan.Slope(A, Fixed1);
+    ty[HEnd] = ty[A] + (tx[HEnd] - tx[A]) * SlopeH;
+    Line(LinkPen, tx[Fixed1], tz[A], tx[Fixed1], ty[Fixed1]);
+    plan.Line(AxisLinePen, A, HEnd);
+    OpenPoint5(tx[Fixed1], ty[Fixed1]);
+    OpenPoint5(tx[Fixed1], tz[A]);
+    OpenPoint5(tx[A], ty[A]);
+    plan.Labels(21, 0, 3, {{HEnd, -15, 5, "h'"}});
+    plan.Labels(16, 0, 0, {{Fixed1, -3, 5, "1'"}});
     Text5_4Page2();
 }
 
 void Step3() {
-    plan.Meet(6, 3, -1 / SlopeH, 1, SlopeH);
-    RightAngleSign(CornersTowards(20, tx[6], ty[6], tx[3], ty[3], tx[1], ty[1], false, 0), Sy(2));
-    plan.Line(AxisLinePen, 3, 6);
-    OpenPoint5(tx[6], ty[6], ThinPen(9));
-    OpenPoint5(tx[3], ty[3]);
-    plan.Labels(20, 0, 3, {{6, -15, 5, "O '"}});
+    using namespace LevelLineTurn;
+    plan.Meet(O, C, -1 / SlopeH, A, SlopeH);
+    RightAngleSign(CornersTowards(SignAtO, tx[O], ty[O], tx[C], ty[C], tx[A], ty[A], false, 0), Sy(2));
+    plan.Line(AxisLinePen, C, O);
+    OpenPoint5(tx[O], ty[O], ThinPen(9));
+    OpenPoint5(tx[C], ty[C]);
+    plan.Labels(20, 0, 3, {{O, -15, 5, "O '"}});
 }
 
 void Step4() {
-    Line(LinkPen, tx[6], ty[6] - 20 * ScaleY, tx[6], tz[1]);
-    OpenPoint5(tx[6], tz[1], ThinPen(9));
-    Labels(20, 0, 3, {{tx[6], tz[1], -32, 3, "O ''"}});
+    using namespace LevelLineTurn;
+    Line(LinkPen, tx[O], ty[O] - 20 * ScaleY, tx[O], tz[A]);
+    OpenPoint5(tx[O], tz[A], ThinPen(9));
+    Labels(20, 0, 3, {{tx[O], tz[A], -32, 3, "O ''"}});
     Text5_4Page3();
 }
 
 void Step5() {
-    Line(AxisLinePen, tx[3], tz[3], tx[6], tz[1]);
-    OpenPoint5(tx[6], tz[1], ThinPen(9));
-    OpenPoint5(tx[3], tz[3]);
+    using namespace LevelLineTurn;
+    Line(AxisLinePen, tx[C], tz[C], tx[O], tz[A]);
+    OpenPoint5(tx[O], tz[A], ThinPen(9));
+    OpenPoint5(tx[C], tz[C]);
 }
 
 void Step6() {
+    using namespace LevelLineTurn;
     Select(LinkPen);
-    DrawLine(tx[3], tz[3], tx[4] + 20 * ScaleX, tz[3]);
-    DrawLine(tx[4], tz[1], tx[4] + 20 * ScaleX, tz[1]);
-    Line(ThickPen(2), tx[4] + 20 * ScaleX, tz[3], tx[4] + 20 * ScaleX, tz[1]);
-    OpenPoint5(tx[3], tz[3]);
+    DrawLine(tx[C], tz[C], tx[HEnd] + 20 * ScaleX, tz[C]);
+    DrawLine(tx[HEnd], tz[A], tx[HEnd] + 20 * ScaleX, tz[A]);
+    Line(ThickPen(2), tx[HEnd] + 20 * ScaleX, tz[C], tx[HEnd] + 20 * ScaleX, tz[A]);
+    OpenPoint5(tx[C], tz[C]);
     Select(ThinPen(0));
-    DrawTriangleSign(Trunc(tx[4] + 29 * ScaleX), Trunc(tz[1] + 55 * ScaleY), Trunc(10 * ScaleY));
-    Labels(22, 0, 3, {{tx[4], tz[1], 45, 40, "z"}});
+    DrawTriangleSign(Trunc(tx[HEnd] + 29 * ScaleX), Trunc(tz[A] + 55 * ScaleY), Trunc(10 * ScaleY));
+    Labels(22, 0, 3, {{tx[HEnd], tz[A], 45, 40, "z"}});
 }
 
 void Step7() {
-    const Pt step = SlopeVector(SlopeH, tz[3] - tz[1]);
-    tx[7] = tx[3] + step.x;
-    ty[7] = ty[3] + step.y;
-    plan.Line(ThickPen(2), 3, 7);
-    OpenPoint5(tx[3], ty[3]);
-    RightAngleSign(CornersTowards(25, tx[3], ty[3], tx[6], ty[6], tx[7], ty[7], false, 0), Sy(2));
+    using namespace LevelLineTurn;
+    const Pt step = SlopeVector(SlopeH, tz[C] - tz[A]);
+    tx[ZLegEnd] = tx[C] + step.x;
+    ty[ZLegEnd] = ty[C] + step.y;
+    plan.Line(ThickPen(2), C, ZLegEnd);
+    OpenPoint5(tx[C], ty[C]);
+    RightAngleSign(CornersTowards(SignAtC, tx[C], ty[C], tx[O], ty[O], tx[ZLegEnd], ty[ZLegEnd], false, 0), Sy(2));
     Select(ThinPen(0));
-    DrawTriangleSign(Trunc(tx[7] - 36 * ScaleX), Trunc(ty[7] - 17 * ScaleY), Trunc(10 * ScaleY));
-    plan.Labels(22, 0, 3, {{7, -20, -32, "z"}});
+    DrawTriangleSign(Trunc(tx[ZLegEnd] - 36 * ScaleX), Trunc(ty[ZLegEnd] - 17 * ScaleY), Trunc(10 * ScaleY));
+    plan.Labels(22, 0, 3, {{ZLegEnd, -20, -32, "z"}});
 }
 
 void Step8() {
-    plan.Line(AxisLinePen, 6, 7);
-    OpenPoint5(tx[6], ty[6], ThinPen(9));
-    plan.Labels(21, 0, 3, {{7, -45, 15, "R"}});
+    using namespace LevelLineTurn;
+    plan.Line(AxisLinePen, O, ZLegEnd);
+    OpenPoint5(tx[O], ty[O], ThinPen(9));
+    plan.Labels(21, 0, 3, {{ZLegEnd, -45, 15, "R"}});
 }
 
 void Step9() {
-    const double radiusC = std::hypot(tx[7] - tx[6], ty[7] - ty[6]);
+    using namespace LevelLineTurn;
+    const double radiusC = std::hypot(tx[ZLegEnd] - tx[O], ty[ZLegEnd] - ty[O]);
     const Pt normal = SlopeVector(-1 / SlopeH, radiusC);
-    tx[8] = tx[6] + normal.x;
-    ty[8] = ty[6] + normal.y;
-    const double slopeOC = plan.Slope(6, 7);
-    const double slopeOC1 = plan.Slope(6, 8);
-    plan.Line(AxisLinePen, 6, 8);
-    OpenPoint5(tx[6], ty[6], ThinPen(9));
+    tx[C1] = tx[O] + normal.x;
+    ty[C1] = ty[O] + normal.y;
+    const double slopeOC = plan.Slope(O, ZLegEnd);
+    const double slopeOC1 = plan.Slope(O, C1);
+    plan.Line(AxisLinePen, O, C1);
+    OpenPoint5(tx[O], ty[O], ThinPen(9));
     Select(ThinPen(9));
-    DrawCircleArcBetweenSlopes(tx[6], ty[6], radiusC, slopeOC, slopeOC1, FirstToFirst);
-    OpenPoint5(tx[8], ty[8]);
-    OpenPoint5(tx[3], ty[3]);
-    LabelBar({tx[8], ty[8]}, -5, 17, -27);
-    plan.Labels(21, 0, 3, {{8, -5, -25, "C '"}});
+    DrawCircleArcBetweenSlopes(tx[O], ty[O], radiusC, slopeOC, slopeOC1, FirstToFirst);
+    OpenPoint5(tx[C1], ty[C1]);
+    OpenPoint5(tx[C], ty[C]);
+    LabelBar({tx[C1], ty[C1]}, -5, 17, -27);
+    plan.Labels(21, 0, 3, {{C1, -5, -25, "C '"}});
 }
 
 void Step10() {
-    SlopeC1Through1 = plan.Slope(5, 8);
-    plan.Meet(9, 8, SlopeC1Through1, 2, -1 / SlopeH);
-    plan.Meet(0, 1, SlopeH, 2, -1 / SlopeH);
+    using namespace LevelLineTurn;
+    SlopeC1Through1 = plan.Slope(Fixed1, C1);
+    plan.Meet(B1, C1, SlopeC1Through1, B, -1 / SlopeH);
+    plan.Meet(BFootOnH, A, SlopeH, B, -1 / SlopeH);
     const Pt normal = SlopeVector(-1 / SlopeH, 30 * ScaleY);
-    tx[10] = tx[9] - normal.x;
-    ty[10] = ty[9] - normal.y;
+    tx[BPathEnd] = tx[B1] - normal.x;
+    ty[BPathEnd] = ty[B1] - normal.y;
     Select(AxisLinePen);
-    plan.Path({0, 2, 9, 10});
-    OpenPoint5(tx[2], ty[2]);
-    RightAngleSign(CornersTowards(30, tx[0], ty[0], tx[2], ty[2], tx[1], ty[1], false, 1), Sy(2));
+    plan.Path({BFootOnH, B, B1, BPathEnd});
+    OpenPoint5(tx[B], ty[B]);
+    RightAngleSign(CornersTowards(SignAtFoot, tx[BFootOnH], ty[BFootOnH], tx[B], ty[B], tx[A], ty[A], false, 1), Sy(2));
 }
 
 void Step11() {
+    using namespace LevelLineTurn;
     const Pt step = SlopeVector(SlopeC1Through1, 30);
-    tx[11] = tx[9] - step.x * ScaleX;
-    ty[11] = ty[9] - step.y * ScaleY;
+    tx[LineThrough1End] = tx[B1] - step.x * ScaleX;
+    ty[LineThrough1End] = ty[B1] - step.y * ScaleY;
     Select(ThickPen(6));
-    plan.Path({8, 5, 9, 11});
-    OpenPoint5(tx[8], ty[8], ThinPen(6));
-    OpenPoint5(tx[9], ty[9], ThinPen(6));
-    OpenPoint5(tx[5], ty[5]);
-    LabelBar({tx[9], ty[9]}, 8, 24, 5);
-    plan.Labels(21, 0, 3, {{9, 5, 6, "B'"}});
+    plan.Path({C1, Fixed1, B1, LineThrough1End});
+    OpenPoint5(tx[C1], ty[C1], ThinPen(6));
+    OpenPoint5(tx[B1], ty[B1], ThinPen(6));
+    OpenPoint5(tx[Fixed1], ty[Fixed1]);
+    LabelBar({tx[B1], ty[B1]}, 8, 24, 5);
+    plan.Labels(21, 0, 3, {{B1, 5, 6, "B'"}});
 }
 
 void Step12() {
+    using namespace LevelLineTurn;
     Select(ThickPen(6));
-    plan.Line(8, 1);
-    plan.Line(9, 1);
-    OpenPoint5(tx[8], ty[8], ThinPen(6));
-    OpenPoint5(tx[9], ty[9], ThinPen(6));
-    OpenPoint5(tx[1], ty[1]);
+    plan.Line(C1, A);
+    plan.Line(B1, A);
+    OpenPoint5(tx[C1], ty[C1], ThinPen(6));
+    OpenPoint5(tx[B1], ty[B1], ThinPen(6));
+    OpenPoint5(tx[A], ty[A]);
 }
 
 void Step13() {
-    const double slopeAC = plan.Slope(1, 3);
-    const double slopeB1C1 = plan.Slope(9, 8);
-    plan.Meet(40, 1, slopeAC, 8, slopeB1C1);
-    PictureCorners[10] = {Trunc(tx[1]), Trunc(ty[1])};
-    PictureCorners[11] = {Trunc(tx[2]), Trunc(ty[2])};
-    PictureCorners[12] = {Trunc(tx[5]), Trunc(ty[5])};
-    PictureCorners[13] = {Trunc(tx[9]), Trunc(ty[9])};
-    Polygon3(14, tx[1], ty[1], tx[8], ty[8], tx[40], ty[40]);
-    Polygon3(18, tx[1], ty[1], tx[2], ty[2], tx[5], ty[5]);
-    Polygon3(22, tx[1], ty[1], tx[40], ty[40], tx[5], ty[5]);
-    Polygon3(26, tx[40], ty[40], tx[3], ty[3], tx[5], ty[5]);
+    using namespace LevelLineTurn;
+    const double slopeAC = plan.Slope(A, C);
+    const double slopeB1C1 = plan.Slope(B1, C1);
+    plan.Meet(ACMeetsB1C1, A, slopeAC, C1, slopeB1C1);
+    PictureCorners[10] = {Trunc(tx[A]), Trunc(ty[A])};
+    PictureCorners[11] = {Trunc(tx[B]), Trunc(ty[B])};
+    PictureCorners[12] = {Trunc(tx[Fixed1]), Trunc(ty[Fixed1])};
+    PictureCorners[13] = {Trunc(tx[B1]), Trunc(ty[B1])};
+    Polygon3(14, tx[A], ty[A], tx[C1], ty[C1], tx[ACMeetsB1C1], ty[ACMeetsB1C1]);
+    Polygon3(18, tx[A], ty[A], tx[B], ty[B], tx[Fixed1], ty[Fixed1]);
+    Polygon3(22, tx[A], ty[A], tx[ACMeetsB1C1], ty[ACMeetsB1C1], tx[Fixed1], ty[Fixed1]);
+    Polygon3(26, tx[ACMeetsB1C1], ty[ACMeetsB1C1], tx[C], ty[C], tx[Fixed1], ty[Fixed1]);
     WhiteRectPx(0, 0, 440 * ScaleX, ScreenHeight);
     ProjectionAxis(395 * ScaleX, AxisPen);
     Fill(FacePen, CreamBrush, 26, 3);
@@ -396,144 +434,152 @@ void Step13() {
     Fill(KhakiPen, KhakiBrush, 14, 3);
     Fill(FacePen, SecondCreamBrush, 18, 3);
     Fill(PaleCreamPen, BoxTopBrush, 22, 3);
-    plan.Line(ThinPen(4), 1, 4);
+    plan.Line(ThinPen(4), A, HEnd);
     Select(ThickPen(6));
-    DrawLine(tx[1], tz[1], tx[8], tz[1]);
-    plan.Line(8, 9);
-    plan.Line(8, 1);
-    plan.Line(9, 1);
-    plan.Line(DashedPen(12), 1, 40);
-    for (int i = 1; i <= 3; ++i) OpenPoint5(tx[i], ty[i]);
-    for (int i = 1; i <= 3; ++i) OpenPoint5(tx[i], tz[i]);
-    OpenPoint5(tx[8], ty[8]);
-    OpenPoint5(tx[9], ty[9]);
-    OpenPoint5(tx[8], tz[1]);
-    OpenPoint5(tx[9], tz[1]);
-    OpenPoint5(tx[5], ty[5]);
-    OpenPoint5(tx[5], tz[1]);
-    LabelBar({tx[9], ty[9]}, 8, 24, 5);
-    LabelBar({tx[8], ty[8]}, -5, 17, -27);
-    LabelBar({tx[8], tz[1]}, -10, 15, -27);
-    LabelBar({tx[9], tz[1]}, -3, 15, -26);
+    DrawLine(tx[A], tz[A], tx[C1], tz[A]);
+    plan.Line(C1, B1);
+    plan.Line(C1, A);
+    plan.Line(B1, A);
+    plan.Line(DashedPen(12), A, ACMeetsB1C1);
+    for (int i = A; i <= C; ++i) OpenPoint5(tx[i], ty[i]);
+    for (int i = A; i <= C; ++i) OpenPoint5(tx[i], tz[i]);
+    OpenPoint5(tx[C1], ty[C1]);
+    OpenPoint5(tx[B1], ty[B1]);
+    OpenPoint5(tx[C1], tz[A]);
+    OpenPoint5(tx[B1], tz[A]);
+    OpenPoint5(tx[Fixed1], ty[Fixed1]);
+    OpenPoint5(tx[Fixed1], tz[A]);
+    LabelBar({tx[B1], ty[B1]}, 8, 24, 5);
+    LabelBar({tx[C1], ty[C1]}, -5, 17, -27);
+    LabelBar({tx[C1], tz[A]}, -10, 15, -27);
+    LabelBar({tx[B1], tz[A]}, -3, 15, -26);
     Example1Labels();
-    Labels(21, 0, 3, {{tx[4], ty[4], -15, 5, "h'"}, {tx[9], ty[9], 5, 6, "B'"}, {tx[8], ty[8], -5, -25, "C '"},
-                      {tx[9], tz[1], -5, -25, "B''"}, {tx[8], tz[1], -10, -25, "C ''"}});
-    Labels(16, 0, 0, {{tx[5], tz[1], 0, -21, "1''"}, {tx[5], ty[5], -3, 5, "1'"}});
+    Labels(21, 0, 3,
+           {{tx[HEnd], ty[HEnd], -15, 5, "h'"}, {tx[B1], ty[B1], 5, 6, "B'"}, {tx[C1], ty[C1], -5, -25, "C '"},
+                      {tx[B1], tz[A], -5, -25, "B''"}, {tx[C1], tz[A], -10, -25, "C ''"}});
+    Labels(16, 0, 0, {{tx[Fixed1], tz[A], 0, -21, "1''"}, {tx[Fixed1], ty[Fixed1], -3, 5, "1'"}});
 }
 
 void Step14() {
+    using namespace FrontalTurn;
     ClearScreen();
     OriginY = 340 * ScaleY;
     const double top = OriginY - 180 * ScaleY;
     const double sideShift = 150 * ScaleX;
-    tx[1] = 120 * ScaleX;
-    tx[2] = 220 * ScaleX;
-    tx[3] = tx[2] + sideShift;
-    tx[4] = tx[1] + sideShift;
-    ty[1] = ty[4] = OriginY + 50 * ScaleY;
-    ty[2] = ty[3] = OriginY + 140 * ScaleY;
-    tz[1] = tz[2] = OriginY;
-    tz[3] = tz[4] = top;
-    for (int k = 0; k < 4; ++k) PictureCorners[k] = {Trunc(tx[k + 1]), Trunc(tz[k + 1])};
-    const int horizontal[4] = {1, 4, 3, 2};
+    tx[A] = 120 * ScaleX;
+    tx[B] = 220 * ScaleX;
+    tx[C] = tx[B] + sideShift;
+    tx[D] = tx[A] + sideShift;
+    ty[A] = ty[D] = OriginY + 50 * ScaleY;
+    ty[B] = ty[C] = OriginY + 140 * ScaleY;
+    tz[A] = tz[B] = OriginY;
+    tz[C] = tz[D] = top;
+    for (int k = 0; k < 4; ++k) PictureCorners[k] = {Trunc(tx[A + k]), Trunc(tz[A + k])};
+    const int horizontal[4] = {A, D, C, B};
     for (int k = 0; k < 4; ++k) PictureCorners[6 + k] = {Trunc(tx[horizontal[k]]), Trunc(ty[horizontal[k]])};
     Parallelograms();
-    for (int i = 1; i <= 4; ++i) OpenPoint5(tx[i], tz[i]);
-    for (int i : {1, 4, 3, 2}) OpenPoint5(tx[i], ty[i]);
-    Labels(20, 0, 3, {{tx[1], tz[1], 15, -22, "A''"}, {tx[2], tz[2], 12, -15, "B''"},
-                      {tx[3], tz[3], 5, -22, "С ''"}, {tx[4], tz[4], 5, -22, "D ''"},
-                      {tx[1], ty[1], 5, -22, "A'"},   {tx[2], ty[2], 5, 5, "B'"},
-                      {tx[3], ty[3], 4, 4, "С '"},    {tx[4], ty[4], -5, -22, "D '"}});
+    for (int i = A; i <= D; ++i) OpenPoint5(tx[i], tz[i]);
+    for (int i : {A, D, C, B}) OpenPoint5(tx[i], ty[i]);
+    Labels(20, 0, 3, {{tx[A], tz[A], 15, -22, "A''"}, {tx[B], tz[B], 12, -15, "B''"},
+                      {tx[C], tz[C], 5, -22, "С ''"}, {tx[D], tz[D], 5, -22, "D ''"},
+                      {tx[A], ty[A], 5, -22, "A'"},   {tx[B], ty[B], 5, 5, "B'"},
+                      {tx[C], ty[C], 4, 4, "С '"},    {tx[D], ty[D], -5, -22, "D '"}});
     Text5_4Page4();
 }
 
 void Step15() {
-    SlopeAxisF = (tz[4] - OriginY) / (tx[4] - tx[1]);
-    TurnRadius = std::hypot(tx[1] - tx[2], ty[1] - ty[3]);
-    const Crossings cut = IntersectLineCircle(tx[1], tz[1], TurnRadius, tx[2], tz[2], -1 / SlopeAxisF);
-    front.Set(5, cut.a);
-    const Crossings cut2 = IntersectLineCircle(tx[4], tz[4], TurnRadius, tx[3], tz[3], -1 / SlopeAxisF);
-    front.Set(7, cut2.a);
+    using namespace FrontalTurn;
+    SlopeAxisF = (tz[D] - OriginY) / (tx[D] - tx[A]);
+    TurnRadius = std::hypot(tx[A] - tx[B], ty[A] - ty[C]);
+    const Crossings cut = IntersectLineCircle(tx[A], tz[A], TurnRadius, tx[B], tz[B], -1 / SlopeAxisF);
+    front.Set(B1, cut.a);
+    const Crossings cut2 = IntersectLineCircle(tx[D], tz[D], TurnRadius, tx[C], tz[C], -1 / SlopeAxisF);
+    front.Set(C1, cut2.a);
     const Pt normal = SlopeVector(-1 / SlopeAxisF, 40 * ScaleY);
-    tx[6] = tx[5] - normal.x;
-    tz[6] = tz[5] - normal.y;
-    tx[8] = tx[7] - normal.x;
-    tz[8] = tz[7] - normal.y;
-    front.Meet(9, 1, SlopeAxisF, 2, -1 / SlopeAxisF);
+    tx[BPathEnd] = tx[B1] - normal.x;
+    tz[BPathEnd] = tz[B1] - normal.y;
+    tx[CPathEnd] = tx[C1] - normal.x;
+    tz[CPathEnd] = tz[C1] - normal.y;
+    front.Meet(BFootOnAxis, A, SlopeAxisF, B, -1 / SlopeAxisF);
     Select(AxisLinePen);
-    front.Line(2, 6);
-    front.Line(3, 8);
-    RotationArrow(tx[2], tz[2], tx[6], tz[6]);
-    RotationArrow(tx[3], tz[3], tx[8], tz[8]);
-    OpenPoint5(tx[2], tz[2]);
-    OpenPoint5(tx[3], tz[3]);
-    RightAngleSign(CornersTowards(20, tx[9], tz[9], tx[2], tz[2], tx[4], tz[4], true, 0), Sy(2));
+    front.Line(B, BPathEnd);
+    front.Line(C, CPathEnd);
+    RotationArrow(tx[B], tz[B], tx[BPathEnd], tz[BPathEnd]);
+    RotationArrow(tx[C], tz[C], tx[CPathEnd], tz[CPathEnd]);
+    OpenPoint5(tx[B], tz[B]);
+    OpenPoint5(tx[C], tz[C]);
+    RightAngleSign(CornersTowards(SignAtFoot, tx[BFootOnAxis], tz[BFootOnAxis], tx[B], tz[B], tx[D], tz[D], true, 0),
+                   Sy(2));
     Text5_4Page5();
 }
 
 void Step16() {
-    ArcEndSlope = (tz[5] + 60 - OriginY) / (tx[5] - tx[1]);
+    using namespace FrontalTurn;
+    ArcEndSlope = (tz[B1] + 60 - OriginY) / (tx[B1] - tx[A]);
     ArcStartSlope = 1000;
     Select(ThinPen(0));
-    MidTick(tx[1], ty[1], tx[2], ty[2], 3);
-    MidTick(tx[4], ty[4], tx[3], ty[3], 3);
+    MidTick(tx[A], ty[A], tx[B], ty[B], 3);
+    MidTick(tx[D], ty[D], tx[C], ty[C], 3);
     Example2Ticks();
-    const double lx = 0.7 * tx[1] + 0.3 * tx[2], ly = 0.7 * ty[1] + 0.3 * ty[2];
-    DrawLine(lx, ly, 110 * ScaleX, ty[2]);
-    PathTo({85 * ScaleX, ty[2]});
-    const double mx = 0.7 * tx[5] + 0.3 * tx[1], my = 0.7 * tz[5] + 0.3 * tz[1];
+    const double lx = 0.7 * tx[A] + 0.3 * tx[B], ly = 0.7 * ty[A] + 0.3 * ty[B];
+    DrawLine(lx, ly, 110 * ScaleX, ty[B]);
+    PathTo({85 * ScaleX, ty[B]});
+    const double mx = 0.7 * tx[B1] + 0.3 * tx[A], my = 0.7 * tz[B1] + 0.3 * tz[A];
     DrawLine(mx, my, 50 * ScaleX, OriginY - 20 * ScaleY);
     PathTo({25 * ScaleX, OriginY - 20 * ScaleY});
     Select(ThinPen(9));
-    DrawCircleArcBetweenSlopes(tx[1], tz[1], TurnRadius, ArcStartSlope, ArcEndSlope, SecondToSecond);
-    DrawCircleArcBetweenSlopes(tx[4], tz[4], TurnRadius, ArcStartSlope, ArcEndSlope, SecondToSecond);
+    DrawCircleArcBetweenSlopes(tx[A], tz[A], TurnRadius, ArcStartSlope, ArcEndSlope, SecondToSecond);
+    DrawCircleArcBetweenSlopes(tx[D], tz[D], TurnRadius, ArcStartSlope, ArcEndSlope, SecondToSecond);
     Select(FacePen);
-    front.Line(1, 5);
-    front.Line(4, 7);
-    OpenPoint5(tx[1], tz[1]);
-    OpenPoint5(tx[4], tz[4]);
-    OpenPoint5(tx[5], tz[5]);
-    OpenPoint5(tx[7], tz[7]);
-    Labels(20, 0, 3, {{tx[5], tz[5], -13, -28, "B''"}, {tx[7], tz[7], -8, -27, "С ''"},
-                      {94 * ScaleX, ty[2] - 22 * ScaleY, 0, 0, "R"},
+    front.Line(A, B1);
+    front.Line(D, C1);
+    OpenPoint5(tx[A], tz[A]);
+    OpenPoint5(tx[D], tz[D]);
+    OpenPoint5(tx[B1], tz[B1]);
+    OpenPoint5(tx[C1], tz[C1]);
+    Labels(20, 0, 3, {{tx[B1], tz[B1], -13, -28, "B''"}, {tx[C1], tz[C1], -8, -27, "С ''"},
+                      {94 * ScaleX, ty[B] - 22 * ScaleY, 0, 0, "R"},
                       {34 * ScaleX, OriginY - 42 * ScaleY, 0, 0, "R"}});
-    front.Labels(14, 0, 0, {{5, -1, -19, "1"}, {7, 6, -18, "1"}});
+    front.Labels(14, 0, 0, {{B1, -1, -19, "1"}, {C1, 6, -18, "1"}});
 }
 
 void Step17() {
-    front.Line(FacePen, 5, 7);
-    OpenPoint5(tx[5], tz[5]);
-    OpenPoint5(tx[7], tz[7]);
+    using namespace FrontalTurn;
+    front.Line(FacePen, B1, C1);
+    OpenPoint5(tx[B1], tz[B1]);
+    OpenPoint5(tx[C1], tz[C1]);
 }
 
 void Step18() {
-    PictureCorners[10] = {Trunc(tx[1]), Trunc(tz[1])};
-    PictureCorners[11] = {Trunc(tx[4]), Trunc(tz[4])};
-    PictureCorners[12] = {Trunc(tx[7]), Trunc(tz[7])};
-    PictureCorners[13] = {Trunc(tx[5]), Trunc(tz[5])};
+    using namespace FrontalTurn;
+    PictureCorners[10] = {Trunc(tx[A]), Trunc(tz[A])};
+    PictureCorners[11] = {Trunc(tx[D]), Trunc(tz[D])};
+    PictureCorners[12] = {Trunc(tx[C1]), Trunc(tz[C1])};
+    PictureCorners[13] = {Trunc(tx[B1]), Trunc(tz[B1])};
     Fill(FacePen, BoxSideBrush, 10, 4);
-    front.Line(AxisLinePen, 2, 6);
+    front.Line(AxisLinePen, B, BPathEnd);
     Select(ThinPen(9));
-    DrawCircleArcBetweenSlopes(tx[1], tz[1], TurnRadius, ArcStartSlope, ArcEndSlope, SecondToSecond);
-    RotationArrow(tx[2], tz[2], tx[6], tz[6]);
-    OpenPoint5(tx[1], tz[1]);
-    OpenPoint5(tx[4], tz[4]);
-    OpenPoint5(tx[5], tz[5]);
-    OpenPoint5(tx[7], tz[7]);
+    DrawCircleArcBetweenSlopes(tx[A], tz[A], TurnRadius, ArcStartSlope, ArcEndSlope, SecondToSecond);
+    RotationArrow(tx[B], tz[B], tx[BPathEnd], tz[BPathEnd]);
+    OpenPoint5(tx[A], tz[A]);
+    OpenPoint5(tx[D], tz[D]);
+    OpenPoint5(tx[B1], tz[B1]);
+    OpenPoint5(tx[C1], tz[C1]);
     Example2Ticks();
 }
 
 void Step19() {
+    using namespace FrontalTurn;
     WhiteRectPx(0, 0, 400 * ScaleX, ScreenHeight);
     Parallelograms();
     Fill(FacePen, BoxSideBrush, 10, 4);
     SelectTextColour(BlackText);
-    Labels(20, 0, 3, {{tx[1], tz[1], 17, -22, "A''"}, {tx[2], tz[2], 15, -15, "B''"},
-                      {tx[3], tz[3], 5, -20, "С ''"}, {tx[4], tz[4], 5, -22, "D ''"},
-                      {tx[1], ty[1], 5, -22, "A'"},   {tx[2], ty[2], 5, 5, "B'"},
-                      {tx[3], ty[3], 4, 4, "С '"},    {tx[4], ty[4], -5, -22, "D '"},
-                      {tx[5], tz[5], -17, -28, "B''"}, {tx[7], tz[7], -8, -25, "С ''"}});
-    front.Labels(14, 0, 0, {{5, -5, -18, "1"}, {7, 6, -15, "1"}});
+    Labels(20, 0, 3, {{tx[A], tz[A], 17, -22, "A''"}, {tx[B], tz[B], 15, -15, "B''"},
+                      {tx[C], tz[C], 5, -20, "С ''"}, {tx[D], tz[D], 5, -22, "D ''"},
+                      {tx[A], ty[A], 5, -22, "A'"},   {tx[B], ty[B], 5, 5, "B'"},
+                      {tx[C], ty[C], 4, 4, "С '"},    {tx[D], ty[D], -5, -22, "D '"},
+                      {tx[B1], tz[B1], -17, -28, "B''"}, {tx[C1], tz[C1], -8, -25, "С ''"}});
+    front.Labels(14, 0, 0, {{B1, -5, -18, "1"}, {C1, 6, -15, "1"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,

@@ -16,6 +16,37 @@ constexpr COLORREF DarkBlueText = 10485760;   // (0, 0, 160)
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
+// The point table: plans (and what lies in the horizontal plane) in tx/ty,
+// front views in tx/tz.  Both parts keep the plane's traces: the point of
+// X where they meet, the top of the frontal trace f0 (only x and z), the
+// end of the horizontal trace h0.
+enum : int { TracesMeet, FTraceTop, HTraceEnd };
+// The first construction (steps 0-9): A on f0 (A' on X), the end of its path
+// (the perpendicular from A' to h0'), the centre OA of its turn on h0', the
+// end of the leg A'A'' laid off from A' along h0', A coincided and the end
+// of the coincided f0; in one entry the middle of that leg (x, y) and of
+// A''A' (z) for their ticks; the corners of the right-angle signs at A' and
+// at OA (four entries each); the middles of the radius R and of OA to the
+// coincided A; where the red "~" signs over XA'' and XA stand.
+namespace FromPointOfTrace {
+enum : int {
+    A = 3, PathEnd, OA, HeightLegEnd, ACoincided, FTraceCoincidedEnd, MidHeight = 10, SignAtA, SignAtO = 15,
+    MidR = 20, MidRCoincided, EqualSignPlan = 25, EqualSignFront,
+};
+}
+// The second (steps 10-14): A of the plane (A' on the horizontal h through
+// it), the point 1 where h meets f0 (1'' at A's height, 1' on X), the end
+// of h, the end of 1's path, 1 coincided, the end of the coincided f0 and
+// of the coincided h, A coincided; the centre of 1's turn on h0' with the
+// corners of its right-angle sign; the middles of X to 1'' and of X to the
+// coincided 1 for their ticks.
+namespace ByHorizontal {
+enum : int {
+    A = 3, One, HEnd, OnePathEnd, OneCoincided, FTraceCoincidedEnd, HCoincidedEnd, ACoincided, CentreOfOne = 40,
+    SignAtCentre, MidXOne = 45, MidXOneCoincided,
+};
+}
+
 // The slopes of the plane's frontal trace f0'' and horizontal trace h0', and
 // of the turned frontal trace; the radius of the arc about X that turns it.
 double SlopeF0, SlopeH0, SlopeF0Turned, ArcRadius;
@@ -38,19 +69,20 @@ RightAngleCorners CornersOnH0(double vx, double vy, bool p1Larger, bool p2Larger
 void DrawTraces(double subDx) {
     ProjectionAxis(410 * ScaleX);
     Select(ThickPen(4));
-    DrawLine(tx[1], tz[1], tx[0], OriginY);
-    PathTo({tx[2], ty[2]});
-    Labels(21, 0, 3, {{tx[1], tz[1], -40, -7, "f ''"}, {tx[2], ty[2], -35, -12, "h'"}});
-    Labels(15, 0, 0, {{tx[1], tz[1], subDx, 3, "0"}, {tx[2], ty[2], -22, -1, "0"}});
+    DrawLine(tx[FTraceTop], tz[FTraceTop], tx[TracesMeet], OriginY);
+    PathTo({tx[HTraceEnd], ty[HTraceEnd]});
+    Labels(21, 0, 3, {{tx[FTraceTop], tz[FTraceTop], -40, -7, "f ''"}, {tx[HTraceEnd], ty[HTraceEnd], -35, -12, "h'"}});
+    Labels(15, 0, 0, {{tx[FTraceTop], tz[FTraceTop], subDx, 3, "0"}, {tx[HTraceEnd], ty[HTraceEnd], -22, -1, "0"}});
     Labels(21, 0, 0, {{10 * ScaleX, OriginY, 0, -22, "X"}});
 }
 
 // The red signs "~" over the equal segments XA'' and XA.
 void EqualSigns() {
+    using namespace FromPointOfTrace;
     SelectTextColour(RedText);
     SelectFont(-300, Trunc(40 * ScaleY), 0, 0);
-    TextAt(Trunc(tx[26]), Trunc(tz[26]), "~");
-    TextAt(Trunc(tx[25]), Trunc(ty[25]), "~");
+    TextAt(Trunc(tx[EqualSignFront]), Trunc(tz[EqualSignFront]), "~");
+    TextAt(Trunc(tx[EqualSignPlan]), Trunc(ty[EqualSignPlan]), "~");
     ReleaseFont();
 }
 
@@ -112,207 +144,223 @@ namespace {
 void Step0() {
     SetCaption("   5.6  Способ совмещения");
     OriginY = 260 * ScaleY;
-    tx[0] = 187 * ScaleX;
-    tx[1] = 407 * ScaleX;
-    tz[1] = OriginY - 200 * ScaleY;
-    tx[2] = 367 * ScaleX;
-    ty[2] = OriginY + 200 * ScaleY;
-    SlopeF0 = (tz[1] - OriginY) / (tx[1] - tx[0]);
-    SlopeH0 = (ty[2] - OriginY) / (tx[2] - tx[0]);
+    tx[TracesMeet] = 187 * ScaleX;
+    tx[FTraceTop] = 407 * ScaleX;
+    tz[FTraceTop] = OriginY - 200 * ScaleY;
+    tx[HTraceEnd] = 367 * ScaleX;
+    ty[HTraceEnd] = OriginY + 200 * ScaleY;
+    SlopeF0 = (tz[FTraceTop] - OriginY) / (tx[FTraceTop] - tx[TracesMeet]);
+    SlopeH0 = (ty[HTraceEnd] - OriginY) / (tx[HTraceEnd] - tx[TracesMeet]);
     SelectTextColour(BlackText);
     DrawTraces(-32);
     Text5_6Page1();
 }
 
 void Step1() {
-    tx[3] = tx[0] + 115 * ScaleX;
-    tz[3] = (tx[3] - tx[1]) * SlopeF0 + tz[1];
-    Line(ThickPen(10), tx[3], tz[3], tx[3], OriginY);
-    OpenPoint5(tx[3], tz[3], ThinPen(9));
-    OpenPoint5(tx[3], OriginY, ThinPen(9));
-    Labels(21, 0, 3, {{tx[3], tz[3], -6, -27, "A''"}, {tx[3], OriginY, 10, -22, "A'"}});
+    using namespace FromPointOfTrace;
+    tx[A] = tx[TracesMeet] + 115 * ScaleX;
+    tz[A] = (tx[A] - tx[FTraceTop]) * SlopeF0 + tz[FTraceTop];
+    Line(ThickPen(10), tx[A], tz[A], tx[A], OriginY);
+    OpenPoint5(tx[A], tz[A], ThinPen(9));
+    OpenPoint5(tx[A], OriginY, ThinPen(9));
+    Labels(21, 0, 3, {{tx[A], tz[A], -6, -27, "A''"}, {tx[A], OriginY, 10, -22, "A'"}});
 }
 
 void Step2() {
-    tx[4] = tx[0] - 90 * ScaleX;
-    ty[4] = OriginY - (tx[4] - tx[3]) / SlopeH0 - ScaleY;
-    plan.Set(5, Meet({tx[0], OriginY}, SlopeH0, {tx[3], OriginY}, -1 / SlopeH0));
-    Line(ThickPen(10), tx[3], OriginY, tx[5], ty[5]);
-    PathTo({tx[4], ty[4]});
-    OpenPoint5(tx[5], ty[5], ThinPen(9));
-    OpenPoint5(tx[3], OriginY, ThinPen(9));
-    RightAngleSign(CornersOnH0(tx[5], ty[5], false, false, 15), Sy(2));
-    plan.Labels(19, 0, 3, {{5, -10, 7, "O"}});
-    plan.Labels(15, 0, 0, {{5, 0, 16, "A"}});
+    using namespace FromPointOfTrace;
+    tx[PathEnd] = tx[TracesMeet] - 90 * ScaleX;
+    ty[PathEnd] = OriginY - (tx[PathEnd] - tx[A]) / SlopeH0 - ScaleY;
+    plan.Set(OA, Meet({tx[TracesMeet], OriginY}, SlopeH0, {tx[A], OriginY}, -1 / SlopeH0));
+    Line(ThickPen(10), tx[A], OriginY, tx[OA], ty[OA]);
+    PathTo({tx[PathEnd], ty[PathEnd]});
+    OpenPoint5(tx[OA], ty[OA], ThinPen(9));
+    OpenPoint5(tx[A], OriginY, ThinPen(9));
+    RightAngleSign(CornersOnH0(tx[OA], ty[OA], false, false, SignAtO), Sy(2));
+    plan.Labels(19, 0, 3, {{OA, -10, 7, "O"}});
+    plan.Labels(15, 0, 0, {{OA, 0, 16, "A"}});
 }
 
 void Step3() {
-    PointAlong5(tx[3], OriginY, SlopeH0, OriginY - tz[3], true, &tx[6], &ty[6]);
-    tx[10] = (tx[3] + tx[6]) / 2;
-    ty[10] = (OriginY + ty[6]) / 2;
-    tz[10] = (OriginY + tz[3]) / 2;
-    Line(ThickPen(10), tx[3], OriginY, tx[6], ty[6]);
-    DrawCircleArcBetweenSlopes(tx[3], OriginY, OriginY - tz[3], SlopeH0, -20, FirstToFirst);
-    OpenPoint5(tx[3], OriginY, ThinPen(9));
+    using namespace FromPointOfTrace;
+    PointAlong5(tx[A], OriginY, SlopeH0, OriginY - tz[A], true, &tx[HeightLegEnd], &ty[HeightLegEnd]);
+    tx[MidHeight] = (tx[A] + tx[HeightLegEnd]) / 2;
+    ty[MidHeight] = (OriginY + ty[HeightLegEnd]) / 2;
+    tz[MidHeight] = (OriginY + tz[A]) / 2;
+    Line(ThickPen(10), tx[A], OriginY, tx[HeightLegEnd], ty[HeightLegEnd]);
+    DrawCircleArcBetweenSlopes(tx[A], OriginY, OriginY - tz[A], SlopeH0, -20, FirstToFirst);
+    OpenPoint5(tx[A], OriginY, ThinPen(9));
     Select(ThickPen(0));
-    Tick({tx[3], tz[10]}, -9, 4, 9, -4);
-    Tick({tx[10], ty[10]}, -9, 4, 9, -4);
-    RightAngleSign(CornersOnH0(tx[3], OriginY, true, false, 11), Sy(2));
+    Tick({tx[A], tz[MidHeight]}, -9, 4, 9, -4);
+    Tick({tx[MidHeight], ty[MidHeight]}, -9, 4, 9, -4);
+    RightAngleSign(CornersOnH0(tx[A], OriginY, true, false, SignAtA), Sy(2));
 }
 
 void Step4() {
-    plan.Line(ThickPen(13), 5, 6);
-    OpenPoint5(tx[5], ty[5], ThinPen(9));
-    plan.Labels(20, 0, 3, {{5, 65, 14, "R"}});
-    plan.Labels(15, 0, 0, {{5, 76, 24, "A"}});
+    using namespace FromPointOfTrace;
+    plan.Line(ThickPen(13), OA, HeightLegEnd);
+    OpenPoint5(tx[OA], ty[OA], ThinPen(9));
+    plan.Labels(20, 0, 3, {{OA, 65, 14, "R"}});
+    plan.Labels(15, 0, 0, {{OA, 76, 24, "A"}});
 }
 
 void Step5() {
-    const double radiusA = std::hypot(tx[6] - tx[5], ty[6] - ty[5]);
-    PointAlong5(tx[5], ty[5], -1 / SlopeH0, radiusA, false, &tx[7], &ty[7]);
-    const double slopeRadius = plan.Slope(5, 6);
-    tx[20] = 0.3 * tx[5] + 0.7 * tx[6];
-    ty[20] = 0.3 * ty[5] + 0.7 * ty[6];
-    tx[21] = 0.3 * tx[5] + 0.7 * tx[7];
-    ty[21] = 0.3 * ty[5] + 0.7 * ty[7];
+    using namespace FromPointOfTrace;
+    const double radiusA = std::hypot(tx[HeightLegEnd] - tx[OA], ty[HeightLegEnd] - ty[OA]);
+    PointAlong5(tx[OA], ty[OA], -1 / SlopeH0, radiusA, false, &tx[ACoincided], &ty[ACoincided]);
+    const double slopeRadius = plan.Slope(OA, HeightLegEnd);
+    tx[MidR] = 0.3 * tx[OA] + 0.7 * tx[HeightLegEnd];
+    ty[MidR] = 0.3 * ty[OA] + 0.7 * ty[HeightLegEnd];
+    tx[MidRCoincided] = 0.3 * tx[OA] + 0.7 * tx[ACoincided];
+    ty[MidRCoincided] = 0.3 * ty[OA] + 0.7 * ty[ACoincided];
     Select(ThickPen(13));
-    DrawCircleArcBetweenSlopes(tx[5], ty[5], radiusA, -1 / SlopeH0, slopeRadius, SecondToFirst);
-    OpenPoint5(tx[7] + ScaleX, ty[7], ThinPen(9));
+    DrawCircleArcBetweenSlopes(tx[OA], ty[OA], radiusA, -1 / SlopeH0, slopeRadius, SecondToFirst);
+    OpenPoint5(tx[ACoincided] + ScaleX, ty[ACoincided], ThinPen(9));
     Select(ThickPen(0));
-    Tick({tx[20], ty[20]}, 6, -7, -6, 7);
-    Tick({tx[20], ty[20]}, 14, -5, 2, 9);
-    Tick({tx[21], ty[21]}, 7, 6, -7, -6);
-    Tick({tx[21], ty[21]}, 12, 1, -2, -11);
-    Tick({tx[7], ty[7]}, -9, -25, 3, -25);
-    plan.Labels(21, 0, 3, {{7, -10, -25, "A"}});
+    Tick({tx[MidR], ty[MidR]}, 6, -7, -6, 7);
+    Tick({tx[MidR], ty[MidR]}, 14, -5, 2, 9);
+    Tick({tx[MidRCoincided], ty[MidRCoincided]}, 7, 6, -7, -6);
+    Tick({tx[MidRCoincided], ty[MidRCoincided]}, 12, 1, -2, -11);
+    Tick({tx[ACoincided], ty[ACoincided]}, -9, -25, 3, -25);
+    plan.Labels(21, 0, 3, {{ACoincided, -10, -25, "A"}});
 }
 
 void Step6() {
-    SlopeF0Turned = (ty[7] - OriginY) / (tx[7] - tx[0]);
-    tx[8] = tx[7] - 35 * ScaleX;
-    ty[8] = (tx[8] - tx[0]) * SlopeF0Turned + OriginY;
-    Line(ThickPen(6), tx[0], OriginY, tx[8], ty[8]);
-    OpenPoint5(tx[7], ty[7], ThinPen(9));
+    using namespace FromPointOfTrace;
+    SlopeF0Turned = (ty[ACoincided] - OriginY) / (tx[ACoincided] - tx[TracesMeet]);
+    tx[FTraceCoincidedEnd] = tx[ACoincided] - 35 * ScaleX;
+    ty[FTraceCoincidedEnd] = (tx[FTraceCoincidedEnd] - tx[TracesMeet]) * SlopeF0Turned + OriginY;
+    Line(ThickPen(6), tx[TracesMeet], OriginY, tx[FTraceCoincidedEnd], ty[FTraceCoincidedEnd]);
+    OpenPoint5(tx[ACoincided], ty[ACoincided], ThinPen(9));
     Select(ThinPen(0));
-    Tick({tx[8], ty[8]}, 10, -7, 24, -7);
-    plan.Labels(21, 0, 3, {{8, 10, -7, "f"}});
-    plan.Labels(15, 0, 0, {{8, 18, 3, "0"}});
+    Tick({tx[FTraceCoincidedEnd], ty[FTraceCoincidedEnd]}, 10, -7, 24, -7);
+    plan.Labels(21, 0, 3, {{FTraceCoincidedEnd, 10, -7, "f"}});
+    plan.Labels(15, 0, 0, {{FTraceCoincidedEnd, 18, 3, "0"}});
 }
 
 void Step7() {
-    ArcRadius = std::hypot(tx[0] - tx[3], OriginY - tz[3]);
-    tx[25] = (tx[0] + tx[7]) / 2 + 5 * ScaleX;
-    ty[25] = (OriginY + ty[7]) / 2 - 29 * ScaleY;
-    tx[26] = (tx[0] + tx[3]) / 2 + ScaleX;
-    tz[26] = (OriginY + tz[3]) / 2 - 25 * ScaleY;
+    using namespace FromPointOfTrace;
+    ArcRadius = std::hypot(tx[TracesMeet] - tx[A], OriginY - tz[A]);
+    tx[EqualSignPlan] = (tx[TracesMeet] + tx[ACoincided]) / 2 + 5 * ScaleX;
+    ty[EqualSignPlan] = (OriginY + ty[ACoincided]) / 2 - 29 * ScaleY;
+    tx[EqualSignFront] = (tx[TracesMeet] + tx[A]) / 2 + ScaleX;
+    tz[EqualSignFront] = (OriginY + tz[A]) / 2 - 25 * ScaleY;
     EqualSigns();
     Text5_6Page2();
 }
 
 void Step8() {
+    using namespace FromPointOfTrace;
     Select(ThickPen(9));
-    DrawCircleArcBetweenSlopes(tx[0], OriginY, ArcRadius, SlopeF0, SlopeF0Turned, FirstToSecond);
-    OpenPoint5(tx[7], ty[7], ThinPen(9));
-    OpenPoint5(tx[3], tz[3], ThinPen(9));
+    DrawCircleArcBetweenSlopes(tx[TracesMeet], OriginY, ArcRadius, SlopeF0, SlopeF0Turned, FirstToSecond);
+    OpenPoint5(tx[ACoincided], ty[ACoincided], ThinPen(9));
+    OpenPoint5(tx[A], tz[A], ThinPen(9));
 }
 
 void Step9() {
+    using namespace FromPointOfTrace;
     WhiteRectPx(0, 0, 430 * ScaleX, ScreenHeight);
     SelectTextColour(BlackText);
     DrawTraces(-31);
-    Line(ThickPen(6), tx[0], OriginY, tx[8], ty[8]);
-    Line(ThickPen(10), tx[3], tz[3], tx[3], OriginY);
-    DrawLine(tx[4], ty[4], tx[3], OriginY);
+    Line(ThickPen(6), tx[TracesMeet], OriginY, tx[FTraceCoincidedEnd], ty[FTraceCoincidedEnd]);
+    Line(ThickPen(10), tx[A], tz[A], tx[A], OriginY);
+    DrawLine(tx[PathEnd], ty[PathEnd], tx[A], OriginY);
     Select(ThickPen(9));
-    DrawCircleArcBetweenSlopes(tx[0], OriginY, ArcRadius, SlopeF0, SlopeF0Turned, FirstToSecond);
-    OpenPoint5(tx[3], tz[3], ThinPen(9));
-    OpenPoint5(tx[3], OriginY, ThinPen(9));
-    OpenPoint5(tx[7], ty[7], ThinPen(9));
+    DrawCircleArcBetweenSlopes(tx[TracesMeet], OriginY, ArcRadius, SlopeF0, SlopeF0Turned, FirstToSecond);
+    OpenPoint5(tx[A], tz[A], ThinPen(9));
+    OpenPoint5(tx[A], OriginY, ThinPen(9));
+    OpenPoint5(tx[ACoincided], ty[ACoincided], ThinPen(9));
     EqualSigns();
     SelectTextColour(BlackText);
-    Labels(21, 0, 3, {{tx[3], tz[3], -6, -27, "A''"}, {tx[3], OriginY, 10, -22, "A'"},
-                      {tx[7], ty[7], -10, -25, "A"}, {tx[8], ty[8], 10, -7, "f"}});
-    plan.Labels(15, 0, 0, {{8, 19, 3, "0"}});
+    Labels(21, 0, 3, {{tx[A], tz[A], -6, -27, "A''"}, {tx[A], OriginY, 10, -22, "A'"},
+                      {tx[ACoincided], ty[ACoincided], -10, -25, "A"},
+                      {tx[FTraceCoincidedEnd], ty[FTraceCoincidedEnd], 10, -7, "f"}});
+    plan.Labels(15, 0, 0, {{FTraceCoincidedEnd, 19, 3, "0"}});
     Text5_6Page3();
 }
 
 void Step10() {
+    using namespace ByHorizontal;
     WhiteRectPx(0, 0, 410 * ScaleX, ScreenHeight);
-    tx[3] = tx[0] + 155 * ScaleX;
-    tz[3] = OriginY - 90 * ScaleY;
+    tx[A] = tx[TracesMeet] + 155 * ScaleX;
+    tz[A] = OriginY - 90 * ScaleY;
     SelectTextColour(BlackText);
     DrawTraces(-31);
-    OpenPoint5(tx[3], tz[3]);
-    front.Labels(21, 0, 3, {{3, -6, -23, "A''"}});
+    OpenPoint5(tx[A], tz[A]);
+    front.Labels(21, 0, 3, {{A, -6, -23, "A''"}});
 }
 
 void Step11() {
-    tx[4] = (tz[3] - OriginY) / SlopeF0 + tx[0];
-    tx[5] = tx[3] + 40 * ScaleX;
-    ty[3] = (tx[3] - tx[4]) * SlopeH0 + OriginY;
-    ty[5] = (tx[5] - tx[4]) * SlopeH0 + OriginY;
+    using namespace ByHorizontal;
+    tx[One] = (tz[A] - OriginY) / SlopeF0 + tx[TracesMeet];
+    tx[HEnd] = tx[A] + 40 * ScaleX;
+    ty[A] = (tx[A] - tx[One]) * SlopeH0 + OriginY;
+    ty[HEnd] = (tx[HEnd] - tx[One]) * SlopeH0 + OriginY;
     Select(ThickPen(13));
-    DrawLine(tx[5] + 30 * ScaleX, tz[3], tx[4], tz[3]);
-    DrawLine(tx[4], OriginY, tx[5], ty[5]);
+    DrawLine(tx[HEnd] + 30 * ScaleX, tz[A], tx[One], tz[A]);
+    DrawLine(tx[One], OriginY, tx[HEnd], ty[HEnd]);
     Select(ThickPen(10));
-    DrawLine(tx[4], tz[3], tx[4], OriginY);
-    DrawLine(tx[3], tz[3], tx[3], ty[3]);
-    OpenPoint5(tx[3], tz[3]);
-    OpenPoint5(tx[3], ty[3]);
-    OpenPoint5(tx[4], tz[3], ThinPen(9));
-    OpenPoint5(tx[4], OriginY, ThinPen(9));
-    Labels(21, 0, 3, {{tx[3], ty[3], 10, -20, "A'"}, {tx[5], tz[3], 10, 3, "h''"}, {tx[5], ty[5], 5, -8, "h'"}});
-    Labels(16, 0, 0, {{tx[4], tz[3], 7, 3, "1''"}, {tx[4], OriginY, 7, -18, "1'"}});
+    DrawLine(tx[One], tz[A], tx[One], OriginY);
+    DrawLine(tx[A], tz[A], tx[A], ty[A]);
+    OpenPoint5(tx[A], tz[A]);
+    OpenPoint5(tx[A], ty[A]);
+    OpenPoint5(tx[One], tz[A], ThinPen(9));
+    OpenPoint5(tx[One], OriginY, ThinPen(9));
+    Labels(21, 0, 3,
+           {{tx[A], ty[A], 10, -20, "A'"}, {tx[HEnd], tz[A], 10, 3, "h''"}, {tx[HEnd], ty[HEnd], 5, -8, "h'"}});
+    Labels(16, 0, 0, {{tx[One], tz[A], 7, 3, "1''"}, {tx[One], OriginY, 7, -18, "1'"}});
 }
 
 void Step12() {
-    const double radiusA = std::hypot(tx[4] - tx[0], tz[3] - OriginY);
-    tx[6] = tx[0] - 80 * ScaleX;
-    ty[6] = OriginY - ((tx[6] - tx[4]) - ScaleX) / SlopeH0 - 2 * ScaleY;
-    const Crossings cut = IntersectLineCircle(tx[0], OriginY, radiusA, tx[4], OriginY, -1 / SlopeH0);
-    plan.Set(7, cut.a);
-    const double slopeF0Turned = (ty[7] - OriginY) / (tx[7] - tx[0]);
-    tx[8] = tx[7] - 30 * ScaleX;
-    ty[8] = (tx[8] - tx[0]) * slopeF0Turned + OriginY;
-    plan.Set(40, Meet({tx[4], OriginY}, -1 / SlopeH0, {tx[0], OriginY}, SlopeH0));
-    tx[45] = (tx[0] + tx[4]) / 2;
-    tz[45] = (OriginY + tz[3]) / 2;
-    tx[46] = (tx[0] + tx[7]) / 2;
-    ty[46] = (OriginY + ty[7]) / 2;
-    RightAngleSign(CornersOnH0(tx[40], ty[40], true, false, 41), Sy(2));
-    Line(ThickPen(6), tx[0], OriginY, tx[8], ty[8]);
-    Line(ThickPen(10), tx[4], OriginY, tx[6], ty[6]);
+    using namespace ByHorizontal;
+    const double radiusA = std::hypot(tx[One] - tx[TracesMeet], tz[A] - OriginY);
+    tx[OnePathEnd] = tx[TracesMeet] - 80 * ScaleX;
+    ty[OnePathEnd] = OriginY - ((tx[OnePathEnd] - tx[One]) - ScaleX) / SlopeH0 - 2 * ScaleY;
+    const Crossings cut = IntersectLineCircle(tx[TracesMeet], OriginY, radiusA, tx[One], OriginY, -1 / SlopeH0);
+    plan.Set(OneCoincided, cut.a);
+    const double slopeF0Turned = (ty[OneCoincided] - OriginY) / (tx[OneCoincided] - tx[TracesMeet]);
+    tx[FTraceCoincidedEnd] = tx[OneCoincided] - 30 * ScaleX;
+    ty[FTraceCoincidedEnd] = (tx[FTraceCoincidedEnd] - tx[TracesMeet]) * slopeF0Turned + OriginY;
+    plan.Set(CentreOfOne, Meet({tx[One], OriginY}, -1 / SlopeH0, {tx[TracesMeet], OriginY}, SlopeH0));
+    tx[MidXOne] = (tx[TracesMeet] + tx[One]) / 2;
+    tz[MidXOne] = (OriginY + tz[A]) / 2;
+    tx[MidXOneCoincided] = (tx[TracesMeet] + tx[OneCoincided]) / 2;
+    ty[MidXOneCoincided] = (OriginY + ty[OneCoincided]) / 2;
+    RightAngleSign(CornersOnH0(tx[CentreOfOne], ty[CentreOfOne], true, false, SignAtCentre), Sy(2));
+    Line(ThickPen(6), tx[TracesMeet], OriginY, tx[FTraceCoincidedEnd], ty[FTraceCoincidedEnd]);
+    Line(ThickPen(10), tx[One], OriginY, tx[OnePathEnd], ty[OnePathEnd]);
     Select(ThickPen(9));
-    DrawCircleArcBetweenSlopes(tx[0], OriginY, radiusA + ScaleY, SlopeF0, slopeF0Turned, FirstToSecond);
+    DrawCircleArcBetweenSlopes(tx[TracesMeet], OriginY, radiusA + ScaleY, SlopeF0, slopeF0Turned, FirstToSecond);
     Select(ThickPen(0));
-    Tick({tx[45], tz[45]}, -8, -4, 8, 4);
-    Tick({tx[46], ty[46]}, -8, -3, 9, 3);
-    OpenPoint5(tx[7], ty[7], ThinPen(9));
-    OpenPoint5(tx[4], tz[3], ThinPen(9));
-    OpenPoint5(tx[4], OriginY, ThinPen(9));
-    plan.Labels(17, 0, 0, {{7, -8, -20, "1"}});
-    plan.Labels(21, 0, 3, {{8, 10, -7, "f"}});
-    plan.Labels(15, 0, 0, {{8, 19, 3, "0"}});
+    Tick({tx[MidXOne], tz[MidXOne]}, -8, -4, 8, 4);
+    Tick({tx[MidXOneCoincided], ty[MidXOneCoincided]}, -8, -3, 9, 3);
+    OpenPoint5(tx[OneCoincided], ty[OneCoincided], ThinPen(9));
+    OpenPoint5(tx[One], tz[A], ThinPen(9));
+    OpenPoint5(tx[One], OriginY, ThinPen(9));
+    plan.Labels(17, 0, 0, {{OneCoincided, -8, -20, "1"}});
+    plan.Labels(21, 0, 3, {{FTraceCoincidedEnd, 10, -7, "f"}});
+    plan.Labels(15, 0, 0, {{FTraceCoincidedEnd, 19, 3, "0"}});
 }
 
 void Step13() {
-    tx[9] = tx[7] + 130 * ScaleX;
-    ty[9] = ty[7] + (tx[9] - tx[7]) * SlopeH0;
-    plan.Meet(10, 3, -1 / SlopeH0, 7, SlopeH0);
-    plan.Line(ThickPen(13), 7, 9);
-    OpenPoint5(tx[7], ty[7], ThinPen(9));
+    using namespace ByHorizontal;
+    tx[HCoincidedEnd] = tx[OneCoincided] + 130 * ScaleX;
+    ty[HCoincidedEnd] = ty[OneCoincided] + (tx[HCoincidedEnd] - tx[OneCoincided]) * SlopeH0;
+    plan.Meet(ACoincided, A, -1 / SlopeH0, OneCoincided, SlopeH0);
+    plan.Line(ThickPen(13), OneCoincided, HCoincidedEnd);
+    OpenPoint5(tx[OneCoincided], ty[OneCoincided], ThinPen(9));
     Select(ThinPen(0));
-    Tick({tx[9], ty[9]}, 7, -5, 17, -5);
-    plan.Labels(21, 0, 3, {{9, 7, -5, "h"}});
+    Tick({tx[HCoincidedEnd], ty[HCoincidedEnd]}, 7, -5, 17, -5);
+    plan.Labels(21, 0, 3, {{HCoincidedEnd, 7, -5, "h"}});
 }
 
 void Step14() {
-    plan.Line(ThickPen(10), 3, 10);
-    OpenPoint5(tx[10], ty[10]);
-    OpenPoint5(tx[3], ty[3]);
+    using namespace ByHorizontal;
+    plan.Line(ThickPen(10), A, ACoincided);
+    OpenPoint5(tx[ACoincided], ty[ACoincided]);
+    OpenPoint5(tx[A], ty[A]);
     Select(ThinPen(0));
-    Tick({tx[10], ty[10]}, -19, 3, -6, 3);
-    plan.Labels(21, 0, 3, {{10, -20, 2, "A"}});
+    Tick({tx[ACoincided], ty[ACoincided]}, -19, 3, -6, 3);
+    plan.Labels(21, 0, 3, {{ACoincided, -20, 2, "A"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,

@@ -13,6 +13,17 @@ namespace {
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
+// The point table: plans and the turned plane in tx/ty, front views in
+// tx/tz.  The point of X where the traces meet, the top of f0 (only x and
+// z), the end of h0; the triangle ABC; the points 1, 2, 3 where the level
+// lines through A, B, C meet X (only x: 1' on X, 1'' at A's height); the
+// turned 3, the end of the turned f0, the end of the turned level line
+// through 3, then the same for 2 and 1; the turned C, B, A.
+enum : int {
+    TracesMeet, FTraceTop, HTraceEnd, A, B, C, One, Two, Three, ThreeTurned = 10, FTraceTurnedEnd, LevelThreeEnd,
+    TwoTurned, LevelTwoEnd, OneTurned, LevelOneEnd, CTurned = 21, BTurned, ATurned,
+};
+
 constexpr Pen LevelPen = ThickPen(3);
 constexpr Brush FaceBrush = CreamBrush;
 
@@ -43,11 +54,11 @@ void BarLabel(double x, double y, double dx, double dy, const char* text, bool d
 }
 // The x of the end of a turned level line through point p.
 void LevelEnd(int end, int p, double dx) {
-    tx[end] = tx[0] + dx * ScaleX;
+    tx[end] = tx[TracesMeet] + dx * ScaleX;
     ty[end] = ty[p] + (tx[end] - tx[p]) * SlopeH0;
 }
 // The perpendiculars to h0' and the turned level lines of the final picture.
-const int Perpendiculars[][2] = {{3, 23}, {4, 22}, {5, 21}};
+const int Perpendiculars[][2] = {{A, ATurned}, {B, BTurned}, {C, CTurned}};
 
 const TextLine PageLines[] = {
     {450, 40, "Для  определения  натуральной  вели-"},
@@ -70,149 +81,149 @@ namespace {
 void Step0() {
     SetCaption("   5.7  Способ  совмещения");
     OriginY = 210 * ScaleY;
-    tx[0] = 320 * ScaleX;
-    StoreAxisPoint(1, 60, 195, 0);
-    StoreAxisPoint(2, 115, 0, 285);
-    StoreAxisPoint(3, 45, 0, 95);
-    StoreAxisPoint(4, 80, 0, 175);
-    StoreAxisPoint(5, 230, 0, 45);
+    tx[TracesMeet] = 320 * ScaleX;
+    StoreAxisPoint(FTraceTop, 60, 195, 0);
+    StoreAxisPoint(HTraceEnd, 115, 0, 285);
+    StoreAxisPoint(A, 45, 0, 95);
+    StoreAxisPoint(B, 80, 0, 175);
+    StoreAxisPoint(C, 230, 0, 45);
     ProjectionAxis(400 * ScaleX);
     Select(ThickPen(4));
-    DrawLine(tx[1], tz[1], tx[0], OriginY);
-    PathTo({tx[2], ty[2]});
-    FaceTriangle(3, 4, 5, false);
-    for (int i = 3; i <= 5; ++i) VertexDot(tx[i], ty[i]);
+    DrawLine(tx[FTraceTop], tz[FTraceTop], tx[TracesMeet], OriginY);
+    PathTo({tx[HTraceEnd], ty[HTraceEnd]});
+    FaceTriangle(A, B, C, false);
+    for (int i = A; i <= C; ++i) VertexDot(tx[i], ty[i]);
     SelectTextColour(BlackText);
-    plan.Labels(19, 0, 3, {{3, -20, -4, "A'"}, {4, -20, 0, "B'"}, {5, 5, 2, "C '"}});
-    Labels(20, 0, 3, {{tx[1], tz[1], -30, -8, "f ''"}, {tx[2], ty[2], -28, -18, "h'"}});
-    Labels(15, 0, 0, {{tx[1], tz[1], -22, 2, "0"}, {tx[2], ty[2], -20, -8, "0"}});
+    plan.Labels(19, 0, 3, {{A, -20, -4, "A'"}, {B, -20, 0, "B'"}, {C, 5, 2, "C '"}});
+    Labels(20, 0, 3, {{tx[FTraceTop], tz[FTraceTop], -30, -8, "f ''"}, {tx[HTraceEnd], ty[HTraceEnd], -28, -18, "h'"}});
+    Labels(15, 0, 0, {{tx[FTraceTop], tz[FTraceTop], -22, 2, "0"}, {tx[HTraceEnd], ty[HTraceEnd], -20, -8, "0"}});
     Text5_7Page1();
 }
 
 void Step1() {
-    SlopeH0 = (ty[2] - OriginY) / (tx[2] - tx[0]);
-    SlopeF0 = (tz[1] - OriginY) / (tx[1] - tx[0]);
-    for (int v = 3; v <= 5; ++v) {
-        tx[v + 3] = tx[v] + (OriginY - ty[v]) / SlopeH0;
-        tz[v] = OriginY + (tx[v + 3] - tx[0]) * SlopeF0;
+    SlopeH0 = (ty[HTraceEnd] - OriginY) / (tx[HTraceEnd] - tx[TracesMeet]);
+    SlopeF0 = (tz[FTraceTop] - OriginY) / (tx[FTraceTop] - tx[TracesMeet]);
+    for (int i = 0; i < 3; ++i) {
+        tx[One + i] = tx[A + i] + (OriginY - ty[A + i]) / SlopeH0;
+        tz[A + i] = OriginY + (tx[One + i] - tx[TracesMeet]) * SlopeF0;
     }
-    FaceTriangle(3, 4, 5, true);
+    FaceTriangle(A, B, C, true);
     Select(LevelPen);
-    for (int v = 3; v <= 5; ++v) {
-        DrawLine(tx[v], ty[v], tx[v + 3], OriginY);
-        DrawLine(tx[v], tz[v], tx[v + 3], tz[v]);
+    for (int i = 0; i < 3; ++i) {
+        DrawLine(tx[A + i], ty[A + i], tx[One + i], OriginY);
+        DrawLine(tx[A + i], tz[A + i], tx[One + i], tz[A + i]);
     }
     Select(LinkPen);
-    for (int v = 3; v <= 5; ++v) DrawLine(tx[v + 3], tz[v], tx[v + 3], OriginY);
-    for (int v = 3; v <= 5; ++v) AuxDot(tx[v + 3], OriginY);
-    for (int v = 3; v <= 5; ++v) AuxDot(tx[v + 3], tz[v]);
-    for (int v = 3; v <= 5; ++v) VertexDot(tx[v], tz[v]);
-    for (int v = 3; v <= 5; ++v) VertexDot(tx[v], ty[v]);
-    front.Labels(19, 0, 3, {{3, -22, -14, "A''"}, {4, -22, -12, "B''"}, {5, -12, 3, "C ''"}});
-    Labels(16, 0, 0, {{tx[6], OriginY, 3, -18, "1'"}, {tx[7], OriginY, 3, -18, "2'"},
-                      {tx[8], OriginY, 3, -18, "3'"}, {tx[6], tz[3], 5, -18, "1''"},
-                      {tx[7], tz[4], 5, -18, "2''"}, {tx[8], tz[5], 5, -18, "3''"}});
+    for (int i = 0; i < 3; ++i) DrawLine(tx[One + i], tz[A + i], tx[One + i], OriginY);
+    for (int i = 0; i < 3; ++i) AuxDot(tx[One + i], OriginY);
+    for (int i = 0; i < 3; ++i) AuxDot(tx[One + i], tz[A + i]);
+    for (int i = 0; i < 3; ++i) VertexDot(tx[A + i], tz[A + i]);
+    for (int i = 0; i < 3; ++i) VertexDot(tx[A + i], ty[A + i]);
+    front.Labels(19, 0, 3, {{A, -22, -14, "A''"}, {B, -22, -12, "B''"}, {C, -12, 3, "C ''"}});
+    Labels(16, 0, 0, {{tx[One], OriginY, 3, -18, "1'"}, {tx[Two], OriginY, 3, -18, "2'"},
+                      {tx[Three], OriginY, 3, -18, "3'"}, {tx[One], tz[A], 5, -18, "1''"},
+                      {tx[Two], tz[B], 5, -18, "2''"}, {tx[Three], tz[C], 5, -18, "3''"}});
 }
 
 void Step2() {
-    const double radius = std::hypot(tx[8] - tx[0], OriginY - tz[5]);
-    const Crossings cut = IntersectLineCircle(tx[0], OriginY, radius, tx[8], OriginY, -1 / SlopeH0);
-    plan.Set(10, cut.b);
-    SlopeF0Turned = (ty[10] - OriginY) / (tx[10] - tx[0]);
-    Line(LinkPen, tx[8], OriginY, tx[10], ty[10]);
+    const double radius = std::hypot(tx[Three] - tx[TracesMeet], OriginY - tz[C]);
+    const Crossings cut = IntersectLineCircle(tx[TracesMeet], OriginY, radius, tx[Three], OriginY, -1 / SlopeH0);
+    plan.Set(ThreeTurned, cut.b);
+    SlopeF0Turned = (ty[ThreeTurned] - OriginY) / (tx[ThreeTurned] - tx[TracesMeet]);
+    Line(LinkPen, tx[Three], OriginY, tx[ThreeTurned], ty[ThreeTurned]);
     Select(ThinPen(13));
-    DrawCircleArcBetweenSlopes(tx[0], OriginY, radius, SlopeF0Turned, SlopeF0, FirstToSecond);
-    AuxDot(tx[10], ty[10]);
-    AuxDot(tx[8], OriginY);
-    BarLabel(tx[10], ty[10], 6, -4, "3", true, 7);
+    DrawCircleArcBetweenSlopes(tx[TracesMeet], OriginY, radius, SlopeF0Turned, SlopeF0, FirstToSecond);
+    AuxDot(tx[ThreeTurned], ty[ThreeTurned]);
+    AuxDot(tx[Three], OriginY);
+    BarLabel(tx[ThreeTurned], ty[ThreeTurned], 6, -4, "3", true, 7);
 }
 
 void Step3() {
-    tx[11] = tx[0] + 140 * ScaleX;
-    ty[11] = OriginY + (tx[11] - tx[0]) * SlopeF0Turned;
-    Line(ThickPen(6), tx[0], OriginY, tx[11], ty[11]);
-    AuxDot(tx[10], ty[10]);
-    BarLabel(tx[11], ty[11], -18, 2, "f", false, 12);
-    plan.Labels(15, 0, 0, {{11, -9, 12, "0"}});
+    tx[FTraceTurnedEnd] = tx[TracesMeet] + 140 * ScaleX;
+    ty[FTraceTurnedEnd] = OriginY + (tx[FTraceTurnedEnd] - tx[TracesMeet]) * SlopeF0Turned;
+    Line(ThickPen(6), tx[TracesMeet], OriginY, tx[FTraceTurnedEnd], ty[FTraceTurnedEnd]);
+    AuxDot(tx[ThreeTurned], ty[ThreeTurned]);
+    BarLabel(tx[FTraceTurnedEnd], ty[FTraceTurnedEnd], -18, 2, "f", false, 12);
+    plan.Labels(15, 0, 0, {{FTraceTurnedEnd, -9, 12, "0"}});
 }
 
 void Step4() {
-    LevelEnd(12, 10, -130);
-    plan.Line(LevelPen, 10, 12);
-    AuxDot(tx[10], ty[10]);
+    LevelEnd(LevelThreeEnd, ThreeTurned, -130);
+    plan.Line(LevelPen, ThreeTurned, LevelThreeEnd);
+    AuxDot(tx[ThreeTurned], ty[ThreeTurned]);
 }
 
 void Step5() {
-    plan.Meet(21, 10, SlopeH0, 5, -1 / SlopeH0);
-    plan.Line(LinkPen, 5, 21);
-    VertexDot(tx[21], ty[21]);
-    VertexDot(tx[5], ty[5]);
-    BarLabel(tx[21], ty[21], 6, 2, "C", false, 13);
+    plan.Meet(CTurned, ThreeTurned, SlopeH0, C, -1 / SlopeH0);
+    plan.Line(LinkPen, C, CTurned);
+    VertexDot(tx[CTurned], ty[CTurned]);
+    VertexDot(tx[C], ty[C]);
+    BarLabel(tx[CTurned], ty[CTurned], 6, 2, "C", false, 13);
 }
 
 void Step6() {
-    plan.Set(13, Meet({tx[0], OriginY}, SlopeF0Turned, {tx[7], OriginY}, -1 / SlopeH0));
-    Line(LinkPen, tx[7], OriginY, tx[13], ty[13]);
-    AuxDot(tx[13], ty[13]);
-    AuxDot(tx[7], OriginY);
-    BarLabel(tx[13], ty[13], 6, -4, "2", true, 7);
+    plan.Set(TwoTurned, Meet({tx[TracesMeet], OriginY}, SlopeF0Turned, {tx[Two], OriginY}, -1 / SlopeH0));
+    Line(LinkPen, tx[Two], OriginY, tx[TwoTurned], ty[TwoTurned]);
+    AuxDot(tx[TwoTurned], ty[TwoTurned]);
+    AuxDot(tx[Two], OriginY);
+    BarLabel(tx[TwoTurned], ty[TwoTurned], 6, -4, "2", true, 7);
 }
 
 void Step7() {
-    LevelEnd(14, 13, -80);
-    plan.Line(LevelPen, 13, 14);
-    AuxDot(tx[13], ty[13]);
+    LevelEnd(LevelTwoEnd, TwoTurned, -80);
+    plan.Line(LevelPen, TwoTurned, LevelTwoEnd);
+    AuxDot(tx[TwoTurned], ty[TwoTurned]);
 }
 
 void Step8() {
-    plan.Meet(22, 13, SlopeH0, 4, -1 / SlopeH0);
-    plan.Line(LinkPen, 4, 22);
-    VertexDot(tx[22], ty[22]);
-    VertexDot(tx[4], ty[4]);
-    BarLabel(tx[22], ty[22], -6, 4, "B", false, 13);
+    plan.Meet(BTurned, TwoTurned, SlopeH0, B, -1 / SlopeH0);
+    plan.Line(LinkPen, B, BTurned);
+    VertexDot(tx[BTurned], ty[BTurned]);
+    VertexDot(tx[B], ty[B]);
+    BarLabel(tx[BTurned], ty[BTurned], -6, 4, "B", false, 13);
 }
 
 void Step9() {
-    plan.Set(15, Meet({tx[0], OriginY}, SlopeF0Turned, {tx[6], OriginY}, -1 / SlopeH0));
-    Line(LinkPen, tx[6], OriginY, tx[15], ty[15]);
-    AuxDot(tx[15], ty[15]);
-    AuxDot(tx[6], OriginY);
-    BarLabel(tx[15], ty[15], 6, -4, "1", true, 7);
+    plan.Set(OneTurned, Meet({tx[TracesMeet], OriginY}, SlopeF0Turned, {tx[One], OriginY}, -1 / SlopeH0));
+    Line(LinkPen, tx[One], OriginY, tx[OneTurned], ty[OneTurned]);
+    AuxDot(tx[OneTurned], ty[OneTurned]);
+    AuxDot(tx[One], OriginY);
+    BarLabel(tx[OneTurned], ty[OneTurned], 6, -4, "1", true, 7);
 }
 
 void Step10() {
-    LevelEnd(16, 15, 40);
-    plan.Line(LevelPen, 15, 16);
-    AuxDot(tx[15], ty[15]);
+    LevelEnd(LevelOneEnd, OneTurned, 40);
+    plan.Line(LevelPen, OneTurned, LevelOneEnd);
+    AuxDot(tx[OneTurned], ty[OneTurned]);
 }
 
 void Step11() {
-    plan.Meet(23, 15, SlopeH0, 3, -1 / SlopeH0);
-    plan.Line(LinkPen, 3, 23);
-    VertexDot(tx[23], ty[23]);
-    VertexDot(tx[3], ty[3]);
-    BarLabel(tx[23], ty[23], 6, 2, "A", false, 13);
+    plan.Meet(ATurned, OneTurned, SlopeH0, A, -1 / SlopeH0);
+    plan.Line(LinkPen, A, ATurned);
+    VertexDot(tx[ATurned], ty[ATurned]);
+    VertexDot(tx[A], ty[A]);
+    BarLabel(tx[ATurned], ty[ATurned], 6, 2, "A", false, 13);
 }
 
 void Step12() {
-    FaceTriangle(21, 22, 23, false);
+    FaceTriangle(CTurned, BTurned, ATurned, false);
     Select(LinkPen);
     for (const auto& p : Perpendiculars) DrawLine(tx[p[0]], ty[p[0]], tx[p[1]], ty[p[1]]);
-    DrawLine(tx[6], OriginY, tx[15], ty[15]);
+    DrawLine(tx[One], OriginY, tx[OneTurned], ty[OneTurned]);
     Select(LevelPen);
-    plan.Line(10, 12);
-    plan.Line(13, 14);
-    plan.Line(15, 16);
+    plan.Line(ThreeTurned, LevelThreeEnd);
+    plan.Line(TwoTurned, LevelTwoEnd);
+    plan.Line(OneTurned, LevelOneEnd);
     for (const auto& p : Perpendiculars) {
         VertexDot(tx[p[1]], ty[p[1]]);
         VertexDot(tx[p[0]], ty[p[0]]);
     }
-    AuxDot(tx[15], ty[15]);
-    AuxDot(tx[6], OriginY);
-    AuxDot(tx[13], ty[13]);
-    AuxDot(tx[7], OriginY);
-    AuxDot(tx[10], ty[10]);
-    AuxDot(tx[8], OriginY);
+    AuxDot(tx[OneTurned], ty[OneTurned]);
+    AuxDot(tx[One], OriginY);
+    AuxDot(tx[TwoTurned], ty[TwoTurned]);
+    AuxDot(tx[Two], OriginY);
+    AuxDot(tx[ThreeTurned], ty[ThreeTurned]);
+    AuxDot(tx[Three], OriginY);
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,

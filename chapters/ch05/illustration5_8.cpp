@@ -13,6 +13,20 @@ namespace {
 
 const Drawing plan(DevicePixels);
 
+// The point table: plans and the coincided plane in tx/ty, front views in
+// tx/tz.  The point of X where the traces meet, the end of h0, the top of
+// f0 (only x and z); A on f0 (A' on X), A coincided and the end of the
+// coincided f0.  For each restored point K of the circle: K coincided, the
+// coincided N where its horizontal meets the coincided f0, N (only x: N'
+// is on X, N'' at K's height), a point of the line square to h0' on which
+// the horizontals' plans end, that end, and K itself (K', K''); a cycle
+// that carries a pair keeps its other point's K, restored first, in Mate
+// and its coincided point in MateCoincided.
+enum : int {
+    TracesMeet, HTraceEnd, FTraceTop, A, ACoincided, FTraceCoincidedEnd, KCoincided = 10, NCoincided, N, HEndsLine,
+    HEnd, K, Mate, MateCoincided = 20,
+};
+
 constexpr Pen HorizontalPen = ThickPen(13);
 constexpr Pen PathPen = ThickPen(10);
 constexpr Pen CirclePen = ThickPen(4);
@@ -37,17 +51,17 @@ void BlueMark(double x, double y) {
     Dots(ThinPen(4), ColorBrush(14), {{x, y}}, FloatScaled{3});
 }
 
-void FrontalBarTrace() { Line(ThickPen(6), tx[0], OriginY, tx[5], ty[5]); }
+void FrontalBarTrace() { Line(ThickPen(6), tx[TracesMeet], OriginY, tx[FTraceCoincidedEnd], ty[FTraceCoincidedEnd]); }
 void FrontalBarLabel() {
-    LabelBar({tx[5], ty[5]}, -40, -27, -27);
-    plan.Labels(21, 0, 3, {{5, -40, -27, "f"}});
-    plan.Labels(15, 0, 0, {{5, -32, -17, "0"}});
+    LabelBar({tx[FTraceCoincidedEnd], ty[FTraceCoincidedEnd]}, -40, -27, -27);
+    plan.Labels(21, 0, 3, {{FTraceCoincidedEnd, -40, -27, "f"}});
+    plan.Labels(15, 0, 0, {{FTraceCoincidedEnd, -32, -17, "0"}});
 }
 void TraceLines() {
     ProjectionAxis(420 * ScaleX);
     Select(ThickPen(4));
-    DrawLine(tx[2], tz[2], tx[0], OriginY);
-    PathTo({tx[1], ty[1]});
+    DrawLine(tx[FTraceTop], tz[FTraceTop], tx[TracesMeet], OriginY);
+    PathTo({tx[HTraceEnd], ty[HTraceEnd]});
 }
 void FilledCircle() {
     Select(CirclePen);
@@ -55,14 +69,15 @@ void FilledCircle() {
     DrawCircle(CircleX, CircleY, CircleRadius);
 }
 
-// Carries the rabatted point (kx, ky) back: N-bar, N', N'', the end E of h'
-// and K' into the point table (11, 12, tz[15], 14, 15).
+// Carries the rabatted point (kx, ky) back: the coincided N, N' (its
+// height N'' = K'' goes to tz[K]), the end of h' and K' into the point
+// table.
 void Restore(double kx, double ky) {
-    plan.Set(11, Meet({tx[0], OriginY}, SlopeF0Turned, {kx, ky}, SlopeH0));
-    tx[12] = tx[11] - (OriginY - ty[11]) * SlopeH0;
-    tz[15] = OriginY + (tx[12] - tx[0]) * SlopeF0;
-    plan.Set(14, Meet({tx[12], OriginY}, SlopeH0, {tx[13], ty[13]}, -1 / SlopeH0));
-    plan.Set(15, Meet({kx, ky}, -1 / SlopeH0, {tx[14], ty[14]}, SlopeH0));
+    plan.Set(NCoincided, Meet({tx[TracesMeet], OriginY}, SlopeF0Turned, {kx, ky}, SlopeH0));
+    tx[N] = tx[NCoincided] - (OriginY - ty[NCoincided]) * SlopeH0;
+    tz[K] = OriginY + (tx[N] - tx[TracesMeet]) * SlopeF0;
+    plan.Set(HEnd, Meet({tx[N], OriginY}, SlopeH0, {tx[HEndsLine], ty[HEndsLine]}, -1 / SlopeH0));
+    plan.Set(K, Meet({kx, ky}, -1 / SlopeH0, {tx[HEnd], ty[HEnd]}, SlopeH0));
 }
 
 // The cycles: the index of their first triple of RestoredPoints, whether they carry a
@@ -87,34 +102,35 @@ void ComputeCycle(int c) {
     const Cycle& cy = Cycles[c];
     if (c < 2) {
         const Crossings ends = IntersectLineCircle(CircleX, CircleY, CircleRadius, CircleX, CircleY, -1 / SlopeH0);
-        tx[10] = c == 0 ? ends.b.x : ends.a.x;
-        ty[10] = c == 0 ? ends.b.y : ends.a.y;
+        tx[KCoincided] = c == 0 ? ends.b.x : ends.a.x;
+        ty[KCoincided] = c == 0 ? ends.b.y : ends.a.y;
     } else if (c == 2) {
         const Crossings ends2 = IntersectLineCircle(CircleX, CircleY, CircleRadius, CircleX, CircleY, SlopeH0);
-        plan.Set(10, ends2.a);
-        plan.Set(20, ends2.b);
+        plan.Set(KCoincided, ends2.a);
+        plan.Set(MateCoincided, ends2.b);
     } else {
-        tx[10] = CircleX + CircleRadius * std::cos(cy.angle * Pi);
-        ty[10] = CircleY + CircleRadius * std::sin(cy.angle * Pi);
-        const Crossings cut3 = IntersectLineCircle(CircleX, CircleY, CircleRadius, tx[10], ty[10], SlopeH0);
-        plan.Set(20, cut3.b);
+        tx[KCoincided] = CircleX + CircleRadius * std::cos(cy.angle * Pi);
+        ty[KCoincided] = CircleY + CircleRadius * std::sin(cy.angle * Pi);
+        const Crossings cut3 = IntersectLineCircle(CircleX, CircleY, CircleRadius, tx[KCoincided], ty[KCoincided],
+                                                   SlopeH0);
+        plan.Set(MateCoincided, cut3.b);
     }
     if (cy.pair) {
-        Restore(tx[20], ty[20]);
-        tx[16] = tx[15];
-        ty[16] = ty[15];
-        tz[16] = tz[15];
+        Restore(tx[MateCoincided], ty[MateCoincided]);
+        tx[Mate] = tx[K];
+        ty[Mate] = ty[K];
+        tz[Mate] = tz[K];
     }
-    Restore(tx[10], ty[10]);
-    StoreTriple(cy.j, tx[10], ty[10], tx[15], ty[15], tz[15]);
-    if (cy.pair) StoreTriple(cy.j + 1, tx[20], ty[20], tx[16], ty[16], tz[16]);
+    Restore(tx[KCoincided], ty[KCoincided]);
+    StoreTriple(cy.j, tx[KCoincided], ty[KCoincided], tx[K], ty[K], tz[K]);
+    if (cy.pair) StoreTriple(cy.j + 1, tx[MateCoincided], ty[MateCoincided], tx[Mate], ty[Mate], tz[Mate]);
 }
 
 void DrawHorizontalBar(int c) {
-    plan.Line(HorizontalPen, 10, 11);
-    RedPoint3(tx[10], ty[10]);
-    if (Cycles[c].pair) RedPoint3(tx[20], ty[20]);
-    BlueMark(tx[11], ty[11]);
+    plan.Line(HorizontalPen, KCoincided, NCoincided);
+    RedPoint3(tx[KCoincided], ty[KCoincided]);
+    if (Cycles[c].pair) RedPoint3(tx[MateCoincided], ty[MateCoincided]);
+    BlueMark(tx[NCoincided], ty[NCoincided]);
 }
 
 // Phase 1-5 of cycle c: the rabatted horizontal, N's path, h' and h'', K's
@@ -125,35 +141,35 @@ void CyclePhase(int c, int phase) {
     case 1: DrawHorizontalBar(c); break;
     case 2:
         Select(PathPen);
-        DrawLine(tx[11], ty[11], tx[12], OriginY);
-        DrawLine(tx[12], OriginY, tx[12], tz[15]);
-        BlueMark(tx[12], OriginY);
-        BlueMark(tx[12], tz[15]);
-        BlueMark(tx[11], ty[11]);
+        DrawLine(tx[NCoincided], ty[NCoincided], tx[N], OriginY);
+        DrawLine(tx[N], OriginY, tx[N], tz[K]);
+        BlueMark(tx[N], OriginY);
+        BlueMark(tx[N], tz[K]);
+        BlueMark(tx[NCoincided], ty[NCoincided]);
         break;
     case 3:
         Select(HorizontalPen);
-        DrawLine(tx[12], OriginY, tx[14], ty[14]);
-        DrawLine(tx[12], tz[15], tx[14], tz[15]);
-        BlueMark(tx[12], OriginY);
-        BlueMark(tx[12], tz[15]);
+        DrawLine(tx[N], OriginY, tx[HEnd], ty[HEnd]);
+        DrawLine(tx[N], tz[K], tx[HEnd], tz[K]);
+        BlueMark(tx[N], OriginY);
+        BlueMark(tx[N], tz[K]);
         break;
     case 4:
         Select(PathPen);
-        plan.Line(10, 15);
-        DrawLine(tx[15], ty[15], tx[15], tz[15]);
+        plan.Line(KCoincided, K);
+        DrawLine(tx[K], ty[K], tx[K], tz[K]);
         if (pair) {
-            plan.Line(20, 16);
-            DrawLine(tx[16], ty[16], tx[16], tz[16]);
+            plan.Line(MateCoincided, Mate);
+            DrawLine(tx[Mate], ty[Mate], tx[Mate], tz[Mate]);
         }
-        RedPoint3(tx[15], ty[15]);
-        RedPoint3(tx[15], tz[15]);
+        RedPoint3(tx[K], ty[K]);
+        RedPoint3(tx[K], tz[K]);
         if (pair) {
-            RedPoint3(tx[16], ty[16]);
-            RedPoint3(tx[16], tz[16]);
+            RedPoint3(tx[Mate], ty[Mate]);
+            RedPoint3(tx[Mate], tz[Mate]);
         }
-        RedPoint3(tx[10], ty[10]);
-        if (pair) RedPoint3(tx[20], ty[20]);
+        RedPoint3(tx[KCoincided], ty[KCoincided]);
+        if (pair) RedPoint3(tx[MateCoincided], ty[MateCoincided]);
         break;
     case 5: {
         WhiteRectPx(0, 0, 440 * ScaleX, ScreenHeight);
@@ -240,8 +256,8 @@ void Text5_8Page3() { PrintPage(Page3); }
 void DrawPlaneTraces() {
     TraceLines();
     SelectTextColour(BlackText);
-    Labels(21, 0, 3, {{tx[2], tz[2], -40, -27, "f ''"}, {tx[1], ty[1], -35, 6, "h'"}});
-    Labels(15, 0, 0, {{tx[2], tz[2], -32, -17, "0"}, {tx[1], ty[1], -23, 17, "0"}});
+    Labels(21, 0, 3, {{tx[FTraceTop], tz[FTraceTop], -40, -27, "f ''"}, {tx[HTraceEnd], ty[HTraceEnd], -35, 6, "h'"}});
+    Labels(15, 0, 0, {{tx[FTraceTop], tz[FTraceTop], -32, -17, "0"}, {tx[HTraceEnd], ty[HTraceEnd], -23, 17, "0"}});
 }
 
 namespace {
@@ -249,62 +265,62 @@ namespace {
 void Step0() {
     SetCaption("   5.8  Способ  совмещения");
     OriginY = 210 * ScaleY;
-    tx[0] = 320 * ScaleX;
-    tx[1] = 110 * ScaleX;
-    ty[1] = OriginY + 308 * ScaleY;
-    tx[2] = 100 * ScaleX;
-    tz[2] = OriginY - 165 * ScaleY;
-    SlopeH0 = (ty[1] - OriginY) / (tx[1] - tx[0]);
-    SlopeF0 = (tz[2] - OriginY) / (tx[2] - tx[0]);
+    tx[TracesMeet] = 320 * ScaleX;
+    tx[HTraceEnd] = 110 * ScaleX;
+    ty[HTraceEnd] = OriginY + 308 * ScaleY;
+    tx[FTraceTop] = 100 * ScaleX;
+    tz[FTraceTop] = OriginY - 165 * ScaleY;
+    SlopeH0 = (ty[HTraceEnd] - OriginY) / (tx[HTraceEnd] - tx[TracesMeet]);
+    SlopeF0 = (tz[FTraceTop] - OriginY) / (tx[FTraceTop] - tx[TracesMeet]);
     DrawPlaneTraces();
     Text5_8Page1();
 }
 
 void Step1() {
-    tx[3] = tx[0] - 66 * ScaleX;
-    tz[3] = OriginY + (tx[3] - tx[0]) * SlopeF0;
-    Line(PathPen, tx[3], tz[3], tx[3], OriginY);
-    RedPoint3(tx[3], tz[3]);
-    RedPoint3(tx[3], OriginY);
-    Labels(21, 0, 3, {{tx[3], tz[3], -6, -27, "A''"}, {tx[3], OriginY, 10, -22, "A'"}});
+    tx[A] = tx[TracesMeet] - 66 * ScaleX;
+    tz[A] = OriginY + (tx[A] - tx[TracesMeet]) * SlopeF0;
+    Line(PathPen, tx[A], tz[A], tx[A], OriginY);
+    RedPoint3(tx[A], tz[A]);
+    RedPoint3(tx[A], OriginY);
+    Labels(21, 0, 3, {{tx[A], tz[A], -6, -27, "A''"}, {tx[A], OriginY, 10, -22, "A'"}});
     Text5_8Page2();
 }
 
 void Step2() {
-    const double radius = std::hypot(tx[3] - tx[0], tz[3] - OriginY);
-    const Crossings cut = IntersectLineCircle(tx[0], OriginY, radius, tx[3], OriginY, -1 / SlopeH0);
-    plan.Set(4, cut.b);
-    SlopeF0Turned = (ty[4] - OriginY) / (tx[4] - tx[0]);
-    tx[5] = tx[4] + 140 * ScaleX;
-    ty[5] = OriginY + (tx[5] - tx[0]) * SlopeF0Turned;
+    const double radius = std::hypot(tx[A] - tx[TracesMeet], tz[A] - OriginY);
+    const Crossings cut = IntersectLineCircle(tx[TracesMeet], OriginY, radius, tx[A], OriginY, -1 / SlopeH0);
+    plan.Set(ACoincided, cut.b);
+    SlopeF0Turned = (ty[ACoincided] - OriginY) / (tx[ACoincided] - tx[TracesMeet]);
+    tx[FTraceCoincidedEnd] = tx[ACoincided] + 140 * ScaleX;
+    ty[FTraceCoincidedEnd] = OriginY + (tx[FTraceCoincidedEnd] - tx[TracesMeet]) * SlopeF0Turned;
     Select(PathPen);
-    DrawCircleArcBetweenSlopes(tx[0], OriginY, radius, SlopeF0Turned, SlopeF0, FirstToSecond);
-    DrawLine(tx[3], OriginY, tx[4], ty[4]);
-    RedPoint3(tx[4], ty[4]);
-    RedPoint3(tx[3], tz[3]);
-    RedPoint3(tx[3], OriginY);
-    LabelBar({tx[4], ty[4]}, 14, 25, -7);
-    plan.Labels(21, 0, 3, {{4, 13, -8, "A"}});
+    DrawCircleArcBetweenSlopes(tx[TracesMeet], OriginY, radius, SlopeF0Turned, SlopeF0, FirstToSecond);
+    DrawLine(tx[A], OriginY, tx[ACoincided], ty[ACoincided]);
+    RedPoint3(tx[ACoincided], ty[ACoincided]);
+    RedPoint3(tx[A], tz[A]);
+    RedPoint3(tx[A], OriginY);
+    LabelBar({tx[ACoincided], ty[ACoincided]}, 14, 25, -7);
+    plan.Labels(21, 0, 3, {{ACoincided, 13, -8, "A"}});
 }
 
 void Step3() {
     FrontalBarTrace();
-    RedPoint3(tx[4], ty[4]);
+    RedPoint3(tx[ACoincided], ty[ACoincided]);
     FrontalBarLabel();
 }
 
 void Step4() {
-    WhiteRectPx(tx[3] - 20 * ScaleX, tz[3] - 40 * ScaleY, tx[4] + 50 * ScaleX, ty[4] + 20 * ScaleY);
+    WhiteRectPx(tx[A] - 20 * ScaleX, tz[A] - 40 * ScaleY, tx[ACoincided] + 50 * ScaleX, ty[ACoincided] + 20 * ScaleY);
     TraceLines();
     FrontalBarTrace();
 }
 
 void Step5() {
-    CircleX = tx[0];
+    CircleX = tx[TracesMeet];
     CircleY = OriginY + 200 * ScaleY;
     CircleRadius = 66 * ScaleY;
-    tx[13] = tx[0];
-    ty[13] = OriginY + 385 * ScaleY;
+    tx[HEndsLine] = tx[TracesMeet];
+    ty[HEndsLine] = OriginY + 385 * ScaleY;
     FilledCircle();
     Text5_8Page3();
 }
@@ -316,7 +332,7 @@ void CycleStep() {
     const int c = s < 12 ? 0 : 1 + (s - 12) / 5;
     const int phase = s < 12 ? s - 6 : (s - 12) % 5 + 1;
     if (s == 6 || (s >= 12 && phase == 1)) ComputeCycle(c);
-    if (s == 6) RedPoint3(tx[10], ty[10]);
+    if (s == 6) RedPoint3(tx[KCoincided], ty[KCoincided]);
     else CyclePhase(c, phase);
 }
 
@@ -325,8 +341,8 @@ void Step42() {
     for (int i = 0; i <= 250; ++i) {
         const double t = i * angleStep;
         Restore(CircleX + CircleRadius * std::cos(t), CircleY + CircleRadius * std::sin(t));
-        PlanEllipse[i] = {Trunc(tx[15]), Trunc(ty[15])};
-        FrontEllipse[i] = {Trunc(tx[15]), Trunc(tz[15])};
+        PlanEllipse[i] = {Trunc(tx[K]), Trunc(ty[K])};
+        FrontEllipse[i] = {Trunc(tx[K]), Trunc(tz[K])};
     }
     DrawEllipses();
     for (int k = 0; k < 36; ++k) RedPoint3(RestoredPoints[k].x, RestoredPoints[k].y);

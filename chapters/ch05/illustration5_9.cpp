@@ -12,8 +12,37 @@ namespace {
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-// Part 1: the slope of the frontal f''.  Part 2: the slopes of the first new
-// axis X1 and of n in the first new view (the second new axis runs
+// The point table, problem by problem: plan views (and the new views drawn
+// over the plan) in tx/ty, front views in tx/tz.
+// Problem 1 (steps 0-6): A turns about the frontal f.  The new axis X1
+// crosses f'' at right angles; in the new view f is the point j about which
+// A turns to A1, whose link meets X1 and whose front view lies on the
+// normal from A1'' to f''; the path of A'' runs along that normal.
+namespace AboutFrontal {
+enum : int { A, FStart, FEnd, X1OnF, X1Start, X1End, FNew, AOnX1, ANew, A1New, A1, A1OnX1, A1FootOnF = 40, PathEnd };
+}
+// Problem 2 (steps 8-17): AB turns about the line n.  The first new view
+// (over X1) shows n, A and B from their feet on X1; the second (over X2,
+// at right angles to n there) shows n as a point, about which A and B turn
+// to A1 and B1; those go back to the first view and then to the plan and
+// the front view.  Steps 13-14 keep marks in entries 33-37 and 41: the
+// middles of AB and of A1B1 in the second view, points on the links of A1
+// and B1 where their arrows sit, and the feet of A and B on n; steps 15-17
+// reuse 33-37 for the feet of the links of A1 and B1 on X2 and on X1 and for
+// A1 itself, and 39-40 for points on the links where arrows sit.
+namespace AboutGeneralLine {
+enum : int {
+    NStart = 1, NEnd, A, B, X1Start = 6, X1End, NStartOnX1 = 11, NEndOnX1, AOnX1, BOnX1,
+    NStartView1 = 16, NEndView1, AView1, BView1, X2OnN = 21, X2Start, X2End, AOnX2, BOnX2, AView2, BView2, NView2,
+    A1View2, B1View2, A1View1, B1View1, MidAB, MidA1B1, A1ArrowOnLink, B1ArrowOnLink, AFootOnN, B1, A1Arrow,
+    B1Arrow, BFootOnN,
+    // steps 15-17
+    A1OnX2 = MidAB, B1OnX2 = MidA1B1, A1OnX1 = A1ArrowOnLink, A1 = B1ArrowOnLink, B1OnX1 = AFootOnN,
+};
+}
+
+// Problem 1: the slope of the frontal f''.  Problem 2: the slopes of the
+// first new axis X1 and of n in the first new view (the second new axis runs
 // perpendicular to it).
 double SlopeF, SlopeX1, SlopeN1;
 
@@ -149,24 +178,26 @@ void TaskRule(double ruleX) {
 
 // Problem 2's given data and labels (steps 8 and 17).
 void DrawGiven2(double axisEnd) {
+    using namespace AboutGeneralLine;
     ProjectionAxis(axisEnd * ScaleX);
     Select(ThickPen(4));
-    plan.Line(1, 2);
-    front.Line(1, 2);
-    plan.Line(3, 4);
-    front.Line(3, 4);
-    for (int i : {3, 4}) GivenCircle(tx[i], ty[i]);
-    for (int i : {3, 4}) GivenCircle(tx[i], tz[i]);
+    plan.Line(NStart, NEnd);
+    front.Line(NStart, NEnd);
+    plan.Line(A, B);
+    front.Line(A, B);
+    for (int i : {A, B}) GivenCircle(tx[i], ty[i]);
+    for (int i : {A, B}) GivenCircle(tx[i], tz[i]);
     SelectTextColour(BlackText);
-    Labels(20, 3, {{tx[1], ty[1], 8, -30, "n'"}, {tx[1], tz[1], 8, 21, "n''"}});
+    Labels(20, 3, {{tx[NStart], ty[NStart], 8, -30, "n'"}, {tx[NStart], tz[NStart], 8, 21, "n''"}});
 }
 void TurnedLabels() {
+    using namespace AboutGeneralLine;
     Labels(19, 3,
-           {{tx[36], tz[36], -22, -9, "A''"}, {tx[38], tz[38], 5, 4, "B''"},
-            {tx[36], ty[36], -18, -9, "A'"}, {tx[38], ty[38], 6, -12, "B'"}});
+           {{tx[A1], tz[A1], -22, -9, "A''"}, {tx[B1], tz[B1], 5, 4, "B''"},
+            {tx[A1], ty[A1], -18, -9, "A'"}, {tx[B1], ty[B1], 6, -12, "B'"}});
     Labels(14, 0,
-           {{tx[36], tz[36], -11, 1, "1"}, {tx[38], tz[38], 15, 14, "1"},
-            {tx[36], ty[36], -7, 1, "1"}, {tx[38], ty[38], 16, -2, "1"}});
+           {{tx[A1], tz[A1], -11, 1, "1"}, {tx[B1], tz[B1], 15, 14, "1"},
+            {tx[A1], ty[A1], -7, 1, "1"}, {tx[B1], ty[B1], 16, -2, "1"}});
 }
 
 }  // namespace
@@ -188,374 +219,393 @@ void Text5_9Page5() { PrintPage(Page5); }
 namespace {
 
 void Step0() {
+    using namespace AboutFrontal;
     SetCaption("   5.9  Сложные  перемещения");
     OriginY = 360 * ScaleY;
-    tx[0] = 200 * ScaleX;
-    ty[0] = 420 * ScaleY;
-    tz[0] = 260 * ScaleY;
-    tx[1] = 80 * ScaleX;
-    ty[1] = 470 * ScaleY;
-    tz[1] = 300 * ScaleY;
-    tx[2] = 250 * ScaleX;
-    ty[2] = 470 * ScaleY;
-    tz[2] = 160 * ScaleY;
+    tx[A] = 200 * ScaleX;
+    ty[A] = 420 * ScaleY;
+    tz[A] = 260 * ScaleY;
+    tx[FStart] = 80 * ScaleX;
+    ty[FStart] = 470 * ScaleY;
+    tz[FStart] = 300 * ScaleY;
+    tx[FEnd] = 250 * ScaleX;
+    ty[FEnd] = 470 * ScaleY;
+    tz[FEnd] = 160 * ScaleY;
     ProjectionAxis(350 * ScaleX);
     Select(ThickPen(4));
-    plan.Line(1, 2);
-    front.Line(1, 2);
-    RedCircle(tx[0], ty[0]);
-    RedCircle(tx[0], tz[0]);
+    plan.Line(FStart, FEnd);
+    front.Line(FStart, FEnd);
+    RedCircle(tx[A], ty[A]);
+    RedCircle(tx[A], tz[A]);
     Text5_9Page1();
     SelectTextColour(BlackText);
     Labels(20, 0, {{7 * ScaleX, 340 * ScaleY, 0, 0, "X"}});
     Labels(20, 3,
-           {{tx[0], ty[0], 8, -6, "A'"}, {tx[0], tz[0], 8, -6, "A''"},
-            {tx[1], ty[1], 20, 5, "f '"}, {tx[1], tz[1], 20, -12, "f ''"}});
+           {{tx[A], ty[A], 8, -6, "A'"}, {tx[A], tz[A], 8, -6, "A''"},
+            {tx[FStart], ty[FStart], 20, 5, "f '"}, {tx[FStart], tz[FStart], 20, -12, "f ''"}});
 }
 
 void Step1() {
-    SlopeF = front.Slope(1, 2);
-    tx[3] = tx[2] + 40 * ScaleX;
-    tz[3] = tz[2] + 40 * ScaleX * SlopeF;
-    tx[4] = tx[3] - 70 * ScaleX;
-    tz[4] = tz[3] - (tx[4] - tx[3]) / SlopeF;
-    tx[5] = tx[3] + 70 * ScaleX;
-    tz[5] = tz[3] - (tx[5] - tx[3]) / SlopeF;
-    front.Line(ThinPen(0), 4, 5);
-    LabelBar({tx[4], tz[4]}, 14, 30, -7);
-    front.Labels(20, 0, 0, {{4, 15, -7, "X"}});
+    using namespace AboutFrontal;
+    SlopeF = front.Slope(FStart, FEnd);
+    tx[X1OnF] = tx[FEnd] + 40 * ScaleX;
+    tz[X1OnF] = tz[FEnd] + 40 * ScaleX * SlopeF;
+    tx[X1Start] = tx[X1OnF] - 70 * ScaleX;
+    tz[X1Start] = tz[X1OnF] - (tx[X1Start] - tx[X1OnF]) / SlopeF;
+    tx[X1End] = tx[X1OnF] + 70 * ScaleX;
+    tz[X1End] = tz[X1OnF] - (tx[X1End] - tx[X1OnF]) / SlopeF;
+    front.Line(ThinPen(0), X1Start, X1End);
+    LabelBar({tx[X1Start], tz[X1Start]}, 14, 30, -7);
+    front.Labels(20, 0, 0, {{X1Start, 15, -7, "X"}});
     Text5_9Page2();
 }
 
 void Step2() {
-    AlongSlopeInto(6, tx[3], tz[3], SlopeF, ty[1] - OriginY, true);
-    const double tickY = (ty[1] + OriginY) / 2;
-    const double m2x = (tx[3] + tx[6]) / 2, m2y = (tz[3] + ty[6]) / 2;
+    using namespace AboutFrontal;
+    AlongSlopeInto(FNew, tx[X1OnF], tz[X1OnF], SlopeF, ty[FStart] - OriginY, true);
+    const double tickY = (ty[FStart] + OriginY) / 2;
+    const double m2x = (tx[X1OnF] + tx[FNew]) / 2, m2y = (tz[X1OnF] + ty[FNew]) / 2;
     Select(ThickPen(10));
-    front.Line(2, 3);
-    DrawLine(tx[1], tz[1], tx[1], OriginY);
+    front.Line(FEnd, X1OnF);
+    DrawLine(tx[FStart], tz[FStart], tx[FStart], OriginY);
     Select(ThickPen(13));
-    DrawLine(tx[1], OriginY, tx[1], ty[1]);
-    DrawLine(tx[3], tz[3], tx[6], ty[6]);
-    Tick({tx[1], tickY}, -9, -2, 9, 2);
+    DrawLine(tx[FStart], OriginY, tx[FStart], ty[FStart]);
+    DrawLine(tx[X1OnF], tz[X1OnF], tx[FNew], ty[FNew]);
+    Tick({tx[FStart], tickY}, -9, -2, 9, 2);
     Tick({m2x, m2y}, -9, -4, 9, 4);
-    Dots(ThinPen(4), ColorBrush(4), {plan.At(6)}, FloatScaled{3});
-    SignAtNormal({tx[3], tz[3]}, SlopeF, false, 13, SignDot::BetweenEnds, 0, 1);
-    LabelBar({tx[6], ty[6]}, -8, 10, -30);
-    plan.Labels(20, 0, 3, {{6, -7, -29, "f '"}});
+    Dots(ThinPen(4), ColorBrush(4), {plan.At(FNew)}, FloatScaled{3});
+    SignAtNormal({tx[X1OnF], tz[X1OnF]}, SlopeF, false, 13, SignDot::BetweenEnds, 0, 1);
+    LabelBar({tx[FNew], ty[FNew]}, -8, 10, -30);
+    plan.Labels(20, 0, 3, {{FNew, -7, -29, "f '"}});
 }
 
 void Step3() {
-    front.Meet(7, 0, SlopeF, 3, -1 / SlopeF);
-    AlongSlopeInto(8, tx[7], tz[7], SlopeF, ty[0] - OriginY, true);
-    const double tx30 = 0.4 * tx[0] + 0.6 * tx[7], tz30 = 0.4 * tz[0] + 0.6 * tz[7];
-    const double tickY = (ty[0] + OriginY) / 2;
-    const double m3x = (tx[7] + tx[8]) / 2, m3y = (tz[7] + ty[8]) / 2;
+    using namespace AboutFrontal;
+    front.Meet(AOnX1, A, SlopeF, X1OnF, -1 / SlopeF);
+    AlongSlopeInto(ANew, tx[AOnX1], tz[AOnX1], SlopeF, ty[A] - OriginY, true);
+    const double tx30 = 0.4 * tx[A] + 0.6 * tx[AOnX1], tz30 = 0.4 * tz[A] + 0.6 * tz[AOnX1];
+    const double tickY = (ty[A] + OriginY) / 2;
+    const double m3x = (tx[AOnX1] + tx[ANew]) / 2, m3y = (tz[AOnX1] + ty[ANew]) / 2;
     Select(ThickPen(10));
-    front.Line(0, 7);
-    DrawLine(tx[0], tz[0], tx[0], OriginY);
+    front.Line(A, AOnX1);
+    DrawLine(tx[A], tz[A], tx[A], OriginY);
     Arrow(tx30, tz30, SlopeF, false, 1);
     Select(ThickPen(13));
-    DrawLine(tx[0], OriginY, tx[0], ty[0]);
-    DrawLine(tx[7], tz[7], tx[8], ty[8]);
-    Tick({tx[0], tickY}, -9, 1, 9, 5);
-    Tick({tx[0], tickY}, -9, -5, 9, -1);
+    DrawLine(tx[A], OriginY, tx[A], ty[A]);
+    DrawLine(tx[AOnX1], tz[AOnX1], tx[ANew], ty[ANew]);
+    Tick({tx[A], tickY}, -9, 1, 9, 5);
+    Tick({tx[A], tickY}, -9, -5, 9, -1);
     Tick({m3x, m3y}, -6, -6, 12, 2);
     Tick({m3x, m3y}, -12, -2, 6, 6);
-    RedCircle(tx[8], ty[8]);
-    RedCircle(tx[0], ty[0]);
-    RedCircle(tx[0], tz[0]);
-    LabelBar({tx[8], ty[8]}, 0, 15, 6);
-    plan.Labels(20, 0, 3, {{8, -2, 5, "A'"}});
+    RedCircle(tx[ANew], ty[ANew]);
+    RedCircle(tx[A], ty[A]);
+    RedCircle(tx[A], tz[A]);
+    LabelBar({tx[ANew], ty[ANew]}, 0, 15, 6);
+    plan.Labels(20, 0, 3, {{ANew, -2, 5, "A'"}});
 }
 
 void Step4() {
-    const double slopeToA = plan.Slope(6, 8);
-    const double radius = Distance({tx[6], ty[6]}, {tx[8], ty[8]});
+    using namespace AboutFrontal;
+    const double slopeToA = plan.Slope(FNew, ANew);
+    const double radius = Distance({tx[FNew], ty[FNew]}, {tx[ANew], ty[ANew]});
     const double angle = -Pi / 9;
-    tx[9] = tx[6] + radius * std::cos(angle);
-    ty[9] = ty[6] + radius * std::sin(angle);
-    const double slopeTurned = plan.Slope(6, 9);
-    front.Set(10, Meet({tx[0], tz[0]}, -1 / SlopeF, {tx[9], ty[9]}, SlopeF));
-    front.Set(11, Meet({tx[9], ty[9]}, SlopeF, {tx[3], tz[3]}, -1 / SlopeF));
-    front.Meet(40, 10, -1 / SlopeF, 1, SlopeF);
-    PointAlong5(tx[40], tz[40], -1 / SlopeF, radius, false, &tx[41], &tz[41]);
+    tx[A1New] = tx[FNew] + radius * std::cos(angle);
+    ty[A1New] = ty[FNew] + radius * std::sin(angle);
+    const double slopeTurned = plan.Slope(FNew, A1New);
+    front.Set(A1, Meet({tx[A], tz[A]}, -1 / SlopeF, {tx[A1New], ty[A1New]}, SlopeF));
+    front.Set(A1OnX1, Meet({tx[A1New], ty[A1New]}, SlopeF, {tx[X1OnF], tz[X1OnF]}, -1 / SlopeF));
+    front.Meet(A1FootOnF, A1, -1 / SlopeF, FStart, SlopeF);
+    PointAlong5(tx[A1FootOnF], tz[A1FootOnF], -1 / SlopeF, radius, false, &tx[PathEnd], &tz[PathEnd]);
     Select(ThickPen(6));
-    DrawCircleArcBetweenSlopes(tx[6], ty[6], radius, slopeToA, slopeTurned, SecondToFirst);
+    DrawCircleArcBetweenSlopes(tx[FNew], ty[FNew], radius, slopeToA, slopeTurned, SecondToFirst);
     Select(ThinPen(9));
-    DrawCircleArcBetweenSlopes(tx[6], ty[6], 20 * ScaleY, slopeToA, slopeTurned, SecondToFirst);
-    plan.Line(6, 8);
-    plan.Line(6, 9);
-    RedCircle(tx[9], ty[9]);
-    RedCircle(tx[8], ty[8]);
-    Dots(ThinPen(4), ColorBrush(4), {plan.At(6)}, FloatScaled{3});
-    LabelBar({tx[9], ty[9]}, 11, 26, -10);
-    plan.Labels(20, 0, 3, {{9, 9, -11, "A'"}});
-    plan.Labels(14, 0, 0, {{9, 21, -1, "1"}});
+    DrawCircleArcBetweenSlopes(tx[FNew], ty[FNew], 20 * ScaleY, slopeToA, slopeTurned, SecondToFirst);
+    plan.Line(FNew, ANew);
+    plan.Line(FNew, A1New);
+    RedCircle(tx[A1New], ty[A1New]);
+    RedCircle(tx[ANew], ty[ANew]);
+    Dots(ThinPen(4), ColorBrush(4), {plan.At(FNew)}, FloatScaled{3});
+    LabelBar({tx[A1New], ty[A1New]}, 11, 26, -10);
+    plan.Labels(20, 0, 3, {{A1New, 9, -11, "A'"}});
+    plan.Labels(14, 0, 0, {{A1New, 21, -1, "1"}});
     SelectTextColour(RedText);
-    plan.Labels(23, 1, 0, {{6, 17, 10, "j"}});
+    plan.Labels(23, 1, 0, {{FNew, 17, 10, "j"}});
 }
 
 void Step5() {
-    SignAtNormal({tx[40], tz[40]}, SlopeF, true, 13, SignDot::OnDiagonal, 0, 0);
-    Line(ThickPen(10), tx[10], tz[10], tx[9], ty[9]);
-    front.Line(ThickPen(6), 41, 0);
-    RedCircle(tx[9], ty[9]);
-    RedCircle(tx[10], tz[10]);
-    RedCircle(tx[0], tz[0]);
-    Arrow(0.4 * tx[10] + 0.6 * tx[11], 0.4 * tz[10] + 0.6 * tz[11], SlopeF, true, 0);
+    using namespace AboutFrontal;
+    SignAtNormal({tx[A1FootOnF], tz[A1FootOnF]}, SlopeF, true, 13, SignDot::OnDiagonal, 0, 0);
+    Line(ThickPen(10), tx[A1], tz[A1], tx[A1New], ty[A1New]);
+    front.Line(ThickPen(6), PathEnd, A);
+    RedCircle(tx[A1New], ty[A1New]);
+    RedCircle(tx[A1], tz[A1]);
+    RedCircle(tx[A], tz[A]);
+    Arrow(0.4 * tx[A1] + 0.6 * tx[A1OnX1], 0.4 * tz[A1] + 0.6 * tz[A1OnX1], SlopeF, true, 0);
     SelectTextColour(BlackText);
-    front.Labels(20, 0, 3, {{10, -26, -8, "A''"}});
-    front.Labels(14, 0, 0, {{10, -14, 2, "1"}});
+    front.Labels(20, 0, 3, {{A1, -26, -8, "A''"}});
+    front.Labels(14, 0, 0, {{A1, -14, 2, "1"}});
 }
 
 void Step6() {
-    const double depth = Distance({tx[9], ty[9]}, {tx[11], tz[11]});
-    ty[10] = OriginY + depth;
-    const double tickY = (ty[10] + OriginY) / 2;
-    const double m6x = 0.25 * tx[9] + 0.75 * tx[11], m6y = 0.25 * ty[9] + 0.75 * tz[11];
-    Line(EmeraldPen, tx[10], tz[10], tx[10], OriginY);
-    Line(ThickPen(14), tx[9], ty[9], tx[11], tz[11]);
+    using namespace AboutFrontal;
+    const double depth = Distance({tx[A1New], ty[A1New]}, {tx[A1OnX1], tz[A1OnX1]});
+    ty[A1] = OriginY + depth;
+    const double tickY = (ty[A1] + OriginY) / 2;
+    const double m6x = 0.25 * tx[A1New] + 0.75 * tx[A1OnX1], m6y = 0.25 * ty[A1New] + 0.75 * tz[A1OnX1];
+    Line(EmeraldPen, tx[A1], tz[A1], tx[A1], OriginY);
+    Line(ThickPen(14), tx[A1New], ty[A1New], tx[A1OnX1], tz[A1OnX1]);
     Select(ThickPen(13));
-    DrawLine(tx[10], OriginY, tx[10], ty[10]);
-    DrawLine(tx[9], ty[9], tx[11], tz[11]);
-    for (double d : {3.0, -2.0, -7.0}) Tick({tx[10], tickY}, -9, d, 9, d + 4);
+    DrawLine(tx[A1], OriginY, tx[A1], ty[A1]);
+    DrawLine(tx[A1New], ty[A1New], tx[A1OnX1], tz[A1OnX1]);
+    for (double d : {3.0, -2.0, -7.0}) Tick({tx[A1], tickY}, -9, d, 9, d + 4);
     Tick({m6x, m6y}, -6, -6, 12, 2);
     Tick({m6x, m6y}, -12, -2, 6, 6);
     Tick({m6x, m6y}, -18, 2, 0, 10);
-    RedCircle(tx[10], ty[10]);
-    RedCircle(tx[10], tz[10]);
-    RedCircle(tx[9], ty[9]);
-    plan.Labels(20, 0, 3, {{10, 9, -11, "A'"}});
-    plan.Labels(14, 0, 0, {{10, 21, -1, "1"}});
+    RedCircle(tx[A1], ty[A1]);
+    RedCircle(tx[A1], tz[A1]);
+    RedCircle(tx[A1New], ty[A1New]);
+    plan.Labels(20, 0, 3, {{A1, 9, -11, "A'"}});
+    plan.Labels(14, 0, 0, {{A1, 21, -1, "1"}});
 }
 
 void Step8() {
+    using namespace AboutGeneralLine;
     OriginY = 190 * ScaleY;
     const double data[4][3] = {{65, 345, 20}, {210, 275, 130}, {80, 255, 94}, {140, 275, 165}};
     for (int i = 0; i < 4; ++i) {
-        tx[1 + i] = data[i][0] * ScaleX;
-        ty[1 + i] = data[i][1] * ScaleY;
-        tz[1 + i] = data[i][2] * ScaleY;
+        tx[NStart + i] = data[i][0] * ScaleX;
+        ty[NStart + i] = data[i][1] * ScaleY;
+        tz[NStart + i] = data[i][2] * ScaleY;
     }
     ClearScreen();
     DrawGiven2(250);
     Labels(19, 3,
-           {{tx[3], ty[3], 6, -18, "A'"}, {tx[4], ty[4], -14, 2, "B'"},
-            {tx[3], tz[3], -5, -20, "A''"}, {tx[4], tz[4], 0, -22, "B''"}});
+           {{tx[A], ty[A], 6, -18, "A'"}, {tx[B], ty[B], -14, 2, "B'"},
+            {tx[A], tz[A], -5, -20, "A''"}, {tx[B], tz[B], 0, -22, "B''"}});
     Labels(20, 0, {{7 * ScaleX, 168 * ScaleY, 0, 0, "X"}});
     Text5_9Page4();
 }
 
 void Step9() {
-    SlopeX1 = plan.Slope(1, 2);
-    tx[6] = tx[1] - 20 * ScaleY;
-    ty[6] = ty[1] + 60 * ScaleY;
-    tx[7] = tx[2] + 30 * ScaleX;
-    ty[7] = ty[6] + (tx[7] - tx[6]) * SlopeX1;
-    plan.Line(ThinPen(0), 6, 7);
-    LabelBar({tx[6], ty[6]}, -5, 8, -26);
-    plan.Labels(20, 0, 0, {{6, -5, -26, "X"}});
+    using namespace AboutGeneralLine;
+    SlopeX1 = plan.Slope(NStart, NEnd);
+    tx[X1Start] = tx[NStart] - 20 * ScaleY;
+    ty[X1Start] = ty[NStart] + 60 * ScaleY;
+    tx[X1End] = tx[NEnd] + 30 * ScaleX;
+    ty[X1End] = ty[X1Start] + (tx[X1End] - tx[X1Start]) * SlopeX1;
+    plan.Line(ThinPen(0), X1Start, X1End);
+    LabelBar({tx[X1Start], ty[X1Start]}, -5, 8, -26);
+    plan.Labels(20, 0, 0, {{X1Start, -5, -26, "X"}});
 }
 
 void Step10() {
-    for (int i = 1; i <= 4; ++i) {
-        plan.Meet(10 + i, i, -1 / SlopeX1, 6, SlopeX1);
-        AlongSlopeInto(15 + i, tx[10 + i], ty[10 + i], -1 / SlopeX1, OriginY - tz[i], true);
+    using namespace AboutGeneralLine;
+    for (int i = 0; i < 4; ++i) {
+        plan.Meet(NStartOnX1 + i, NStart + i, -1 / SlopeX1, X1Start, SlopeX1);
+        AlongSlopeInto(NStartView1 + i, tx[NStartOnX1 + i], ty[NStartOnX1 + i], -1 / SlopeX1, OriginY - tz[NStart + i],
+                       true);
         Select(ThinPen(2));
-        DrawLine(tx[i], ty[i], tx[i], OriginY);
-        plan.Line(i, 10 + i);
+        DrawLine(tx[NStart + i], ty[NStart + i], tx[NStart + i], OriginY);
+        plan.Line(NStart + i, NStartOnX1 + i);
         Select(ThinPen(13));
-        plan.Line(10 + i, 15 + i);
-        DrawLine(tx[i], OriginY, tx[i], tz[i]);
+        plan.Line(NStartOnX1 + i, NStartView1 + i);
+        DrawLine(tx[NStart + i], OriginY, tx[NStart + i], tz[NStart + i]);
     }
     Select(ThickPen(4));
-    plan.Line(16, 17);
-    plan.Line(18, 19);
-    for (int i : {3, 4}) GivenCircle(tx[i], ty[i]);
-    for (int i : {3, 4}) GivenCircle(tx[i], tz[i]);
-    for (int i : {18, 19}) GivenCircle(tx[i], ty[i]);
-    LabelBar({tx[16], ty[16]}, 12, 30, -6);
-    LabelBar({tx[19], ty[19]}, -26, -10, -6);
-    LabelBar({tx[18], ty[18]}, -13, 3, 6);
-    plan.Labels(20, 0, 3, {{16, 12, -6, "n''"}});
-    plan.Labels(19, 0, 3, {{18, -15, 6, "A''"}, {19, -26, -6, "B''"}});
+    plan.Line(NStartView1, NEndView1);
+    plan.Line(AView1, BView1);
+    for (int i : {A, B}) GivenCircle(tx[i], ty[i]);
+    for (int i : {A, B}) GivenCircle(tx[i], tz[i]);
+    for (int i : {AView1, BView1}) GivenCircle(tx[i], ty[i]);
+    LabelBar({tx[NStartView1], ty[NStartView1]}, 12, 30, -6);
+    LabelBar({tx[BView1], ty[BView1]}, -26, -10, -6);
+    LabelBar({tx[AView1], ty[AView1]}, -13, 3, 6);
+    plan.Labels(20, 0, 3, {{NStartView1, 12, -6, "n''"}});
+    plan.Labels(19, 0, 3, {{AView1, -15, 6, "A''"}, {BView1, -26, -6, "B''"}});
 }
 
 void Step11() {
-    SlopeN1 = plan.Slope(16, 17);
-    tx[21] = tx[17] + 60 * ScaleX;
-    ty[21] = ty[16] + (tx[21] - tx[16]) * SlopeN1;
-    AlongSlopeInto(22, tx[21], ty[21], -1 / SlopeN1, 90 * ScaleY, false);
-    AlongSlopeInto(23, tx[21], ty[21], -1 / SlopeN1, 90 * ScaleY, true);
-    plan.Line(ThinPen(0), 22, 23);
-    LabelBar({tx[23], ty[23]}, -2, 11, -25);
-    LabelBar({tx[23], ty[23]}, -2, 11, -28);
-    plan.Labels(20, 0, 0, {{23, -2, -25, "X"}});
+    using namespace AboutGeneralLine;
+    SlopeN1 = plan.Slope(NStartView1, NEndView1);
+    tx[X2OnN] = tx[NEndView1] + 60 * ScaleX;
+    ty[X2OnN] = ty[NStartView1] + (tx[X2OnN] - tx[NStartView1]) * SlopeN1;
+    AlongSlopeInto(X2Start, tx[X2OnN], ty[X2OnN], -1 / SlopeN1, 90 * ScaleY, false);
+    AlongSlopeInto(X2End, tx[X2OnN], ty[X2OnN], -1 / SlopeN1, 90 * ScaleY, true);
+    plan.Line(ThinPen(0), X2Start, X2End);
+    LabelBar({tx[X2End], ty[X2End]}, -2, 11, -25);
+    LabelBar({tx[X2End], ty[X2End]}, -2, 11, -28);
+    plan.Labels(20, 0, 0, {{X2End, -2, -25, "X"}});
 }
 
 void Step12() {
-    plan.Meet(24, 18, SlopeN1, 22, -1 / SlopeN1);
-    plan.Meet(25, 19, SlopeN1, 22, -1 / SlopeN1);
-    AlongSlopeInto(26, tx[24], ty[24], SlopeN1, Distance({tx[3], ty[3]}, {tx[13], ty[13]}), true);
-    AlongSlopeInto(27, tx[25], ty[25], SlopeN1, Distance({tx[4], ty[4]}, {tx[14], ty[14]}), true);
-    AlongSlopeInto(28, tx[21], ty[21], SlopeN1, Distance({tx[1], ty[1]}, {tx[11], ty[11]}), true);
+    using namespace AboutGeneralLine;
+    plan.Meet(AOnX2, AView1, SlopeN1, X2Start, -1 / SlopeN1);
+    plan.Meet(BOnX2, BView1, SlopeN1, X2Start, -1 / SlopeN1);
+    AlongSlopeInto(AView2, tx[AOnX2], ty[AOnX2], SlopeN1, Distance({tx[A], ty[A]}, {tx[AOnX1], ty[AOnX1]}), true);
+    AlongSlopeInto(BView2, tx[BOnX2], ty[BOnX2], SlopeN1, Distance({tx[B], ty[B]}, {tx[BOnX1], ty[BOnX1]}), true);
+    AlongSlopeInto(NView2, tx[X2OnN], ty[X2OnN], SlopeN1,
+                   Distance({tx[NStart], ty[NStart]}, {tx[NStartOnX1], ty[NStartOnX1]}), true);
     Select(EmeraldPen);
-    plan.Line(18, 24);
-    plan.Line(19, 25);
-    plan.Line(17, 21);
+    plan.Line(AView1, AOnX2);
+    plan.Line(BView1, BOnX2);
+    plan.Line(NEndView1, X2OnN);
     Select(ThinPen(9));
-    plan.Line(24, 26);
-    plan.Line(25, 27);
-    plan.Line(21, 28);
-    for (int i = 1; i <= 4; ++i) plan.Line(i, 10 + i);
-    Dots(ThinPen(4), ColorBrush(4), {{tx[28] + ScaleX, ty[28]}}, FloatScaled{3});
-    plan.Line(ThickPen(4), 26, 27);
-    for (int i : {26, 27, 18, 19}) GivenCircle(tx[i], ty[i]);
-    for (double dy : {-5.0, -8.0}) LabelBar({tx[28], ty[28]}, -21, -10, dy);
-    for (double dy : {-19.0, -22.0}) LabelBar({tx[26], ty[26]}, -1, 11, dy);
-    for (double dy : {-21.0, -24.0}) LabelBar({tx[27], ty[27]}, -1, 11, dy);
-    plan.Labels(20, 0, 3, {{28, -21, -6, "n'"}});
-    plan.Labels(19, 0, 3, {{26, -3, -20, "A'"}, {27, -3, -22, "B'"}});
+    plan.Line(AOnX2, AView2);
+    plan.Line(BOnX2, BView2);
+    plan.Line(X2OnN, NView2);
+    for (int i = 0; i < 4; ++i) plan.Line(NStart + i, NStartOnX1 + i);
+    Dots(ThinPen(4), ColorBrush(4), {{tx[NView2] + ScaleX, ty[NView2]}}, FloatScaled{3});
+    plan.Line(ThickPen(4), AView2, BView2);
+    for (int i : {AView2, BView2, AView1, BView1}) GivenCircle(tx[i], ty[i]);
+    for (double dy : {-5.0, -8.0}) LabelBar({tx[NView2], ty[NView2]}, -21, -10, dy);
+    for (double dy : {-19.0, -22.0}) LabelBar({tx[AView2], ty[AView2]}, -1, 11, dy);
+    for (double dy : {-21.0, -24.0}) LabelBar({tx[BView2], ty[BView2]}, -1, 11, dy);
+    plan.Labels(20, 0, 3, {{NView2, -21, -6, "n'"}});
+    plan.Labels(19, 0, 3, {{AView2, -3, -20, "A'"}, {BView2, -3, -22, "B'"}});
 }
 
 void Step13() {
+    using namespace AboutGeneralLine;
     const double angle = Radians(-71);
     const double c = std::cos(angle), s = std::sin(angle);
     for (int k = 0; k < 2; ++k) {
-        const double dx = tx[26 + k] - tx[28], dy = ty[26 + k] - ty[28];
-        tx[29 + k] = tx[28] + dx * c + dy * s;
-        ty[29 + k] = ty[28] - dx * s + dy * c;
+        const double dx = tx[AView2 + k] - tx[NView2], dy = ty[AView2 + k] - ty[NView2];
+        tx[A1View2 + k] = tx[NView2] + dx * c + dy * s;
+        ty[A1View2 + k] = ty[NView2] - dx * s + dy * c;
     }
-    const double slopeA = plan.Slope(28, 26);
-    const double slopeB = plan.Slope(28, 27);
-    const double slopeATurned = plan.Slope(28, 29);
-    const double slopeBTurned = plan.Slope(28, 30);
-    plan.Meet(31, 18, -1 / SlopeN1, 29, SlopeN1);
-    plan.Meet(32, 19, -1 / SlopeN1, 30, SlopeN1);
-    tx[33] = (tx[26] + tx[27]) / 2;
-    ty[33] = (ty[26] + ty[27]) / 2;
-    tx[34] = (tx[29] + tx[30]) / 2;
-    ty[34] = (ty[29] + ty[30]) / 2;
-    tx[35] = 0.5 * tx[31] + 0.5 * tx[29];
-    ty[35] = 0.5 * ty[31] + 0.5 * ty[29];
-    tx[36] = 0.65 * tx[32] + 0.35 * tx[30];
-    ty[36] = 0.65 * ty[32] + 0.35 * ty[30];
-    plan.Meet(37, 18, -1 / SlopeN1, 16, SlopeN1);
-    plan.Meet(41, 19, -1 / SlopeN1, 16, SlopeN1);
-    plan.Line(ThickPen(6), 29, 30);
+    const double slopeA = plan.Slope(NView2, AView2);
+    const double slopeB = plan.Slope(NView2, BView2);
+    const double slopeATurned = plan.Slope(NView2, A1View2);
+    const double slopeBTurned = plan.Slope(NView2, B1View2);
+    plan.Meet(A1View1, AView1, -1 / SlopeN1, A1View2, SlopeN1);
+    plan.Meet(B1View1, BView1, -1 / SlopeN1, B1View2, SlopeN1);
+    tx[MidAB] = (tx[AView2] + tx[BView2]) / 2;
+    ty[MidAB] = (ty[AView2] + ty[BView2]) / 2;
+    tx[MidA1B1] = (tx[A1View2] + tx[B1View2]) / 2;
+    ty[MidA1B1] = (ty[A1View2] + ty[B1View2]) / 2;
+    tx[A1ArrowOnLink] = 0.5 * tx[A1View1] + 0.5 * tx[A1View2];
+    ty[A1ArrowOnLink] = 0.5 * ty[A1View1] + 0.5 * ty[A1View2];
+    tx[B1ArrowOnLink] = 0.65 * tx[B1View1] + 0.35 * tx[B1View2];
+    ty[B1ArrowOnLink] = 0.65 * ty[B1View1] + 0.35 * ty[B1View2];
+    plan.Meet(AFootOnN, AView1, -1 / SlopeN1, NStartView1, SlopeN1);
+    plan.Meet(BFootOnN, BView1, -1 / SlopeN1, NStartView1, SlopeN1);
+    plan.Line(ThickPen(6), A1View2, B1View2);
     Select(ThinPen(9));
-    DrawCircleArcBetweenSlopes(tx[28], ty[28], 20 * ScaleY, slopeATurned, slopeA, FirstToFirst);
-    DrawCircleArcBetweenSlopes(tx[28], ty[28], 26 * ScaleY, slopeBTurned, slopeB, FirstToSecond);
-    for (int i : {26, 27, 29, 30}) plan.Line(28, i);
-    Tick({tx[28], ty[28]}, -5, -26, -5, -110);
-    PathTo({tx[28] - 25 * ScaleX, ty[28] - 110 * ScaleY});
-    TurnedCircle(tx[29], ty[29]);
-    TurnedCircle(tx[30], ty[30]);
-    GivenCircle(tx[26], ty[26]);
-    GivenCircle(tx[27], ty[27]);
-    Dots(ThinPen(4), ColorBrush(4), {{tx[28] + ScaleX, ty[28]}}, FloatScaled{3});
+    DrawCircleArcBetweenSlopes(tx[NView2], ty[NView2], 20 * ScaleY, slopeATurned, slopeA, FirstToFirst);
+    DrawCircleArcBetweenSlopes(tx[NView2], ty[NView2], 26 * ScaleY, slopeBTurned, slopeB, FirstToSecond);
+    for (int i : {AView2, BView2, A1View2, B1View2}) plan.Line(NView2, i);
+    Tick({tx[NView2], ty[NView2]}, -5, -26, -5, -110);
+    PathTo({tx[NView2] - 25 * ScaleX, ty[NView2] - 110 * ScaleY});
+    TurnedCircle(tx[A1View2], ty[A1View2]);
+    TurnedCircle(tx[B1View2], ty[B1View2]);
+    GivenCircle(tx[AView2], ty[AView2]);
+    GivenCircle(tx[BView2], ty[BView2]);
+    Dots(ThinPen(4), ColorBrush(4), {{tx[NView2] + ScaleX, ty[NView2]}}, FloatScaled{3});
     Select(ThinPen(0));
-    Tick({tx[33], ty[33]}, -7, -4, 7, 4);
-    Tick({tx[34], ty[34]}, -8, 2, 9, -2);
-    for (double dy : {-19.0, -22.0}) LabelBar({tx[29], ty[29]}, 4, 17, dy);
-    for (double dy : {-20.0, -23.0}) LabelBar({tx[30], ty[30]}, 1, 15, dy);
-    plan.Labels(19, 0, 3, {{29, 2, -19, "A'"}, {30, -1, -20, "B'"}});
-    plan.Labels(14, 0, 0, {{29, 13, -9, "1"}, {30, 9, -10, "1"}});
+    Tick({tx[MidAB], ty[MidAB]}, -7, -4, 7, 4);
+    Tick({tx[MidA1B1], ty[MidA1B1]}, -8, 2, 9, -2);
+    for (double dy : {-19.0, -22.0}) LabelBar({tx[A1View2], ty[A1View2]}, 4, 17, dy);
+    for (double dy : {-20.0, -23.0}) LabelBar({tx[B1View2], ty[B1View2]}, 1, 15, dy);
+    plan.Labels(19, 0, 3, {{A1View2, 2, -19, "A'"}, {B1View2, -1, -20, "B'"}});
+    plan.Labels(14, 0, 0, {{A1View2, 13, -9, "1"}, {B1View2, 9, -10, "1"}});
     SelectTextColour(RedText);
-    plan.Labels(21, 1, 3, {{28, -20, -135, "j"}});
+    plan.Labels(21, 1, 3, {{NView2, -20, -135, "j"}});
 }
 
 void Step14() {
-    plan.Line(ThickPen(6), 31, 32);
+    using namespace AboutGeneralLine;
+    plan.Line(ThickPen(6), A1View1, B1View1);
     Select(EmeraldPen);
-    plan.Line(29, 31);
-    plan.Line(30, 32);
-    FixedArrow(tx[35], ty[35], 3, -13, 1, 10, -9);
-    FixedArrow(tx[36], ty[36], 3, -13, 1, 10, -9);
-    plan.Line(29, 30);
+    plan.Line(A1View2, A1View1);
+    plan.Line(B1View2, B1View1);
+    FixedArrow(tx[A1ArrowOnLink], ty[A1ArrowOnLink], 3, -13, 1, 10, -9);
+    FixedArrow(tx[B1ArrowOnLink], ty[B1ArrowOnLink], 3, -13, 1, 10, -9);
+    plan.Line(A1View2, B1View2);
     Select(ThinPen(9));
-    plan.Line(31, 18);
-    plan.Line(32, 19);
-    for (int i : {31, 32, 29, 30}) TurnedCircle(tx[i], ty[i]);
-    SignAtNormal({tx[37], ty[37]}, SlopeN1, false, 11, SignDot::BetweenEnds, 1, 0);
-    SignAtNormal({tx[41], ty[41]}, SlopeN1, false, 11, SignDot::BetweenEnds, 0, 0);
-    LabelBar({tx[31], ty[31]}, 14, 30, -8);
-    LabelBar({tx[32], ty[32]}, 11, 28, -7);
+    plan.Line(A1View1, AView1);
+    plan.Line(B1View1, BView1);
+    for (int i : {A1View1, B1View1, A1View2, B1View2}) TurnedCircle(tx[i], ty[i]);
+    SignAtNormal({tx[AFootOnN], ty[AFootOnN]}, SlopeN1, false, 11, SignDot::BetweenEnds, 1, 0);
+    SignAtNormal({tx[BFootOnN], ty[BFootOnN]}, SlopeN1, false, 11, SignDot::BetweenEnds, 0, 0);
+    LabelBar({tx[A1View1], ty[A1View1]}, 14, 30, -8);
+    LabelBar({tx[B1View1], ty[B1View1]}, 11, 28, -7);
     SelectTextColour(BlackText);
-    plan.Labels(19, 0, 3, {{31, 12, -8, "A''"}, {32, 10, -7, "B''"}});
-    plan.Labels(14, 0, 0, {{31, 23, 2, "1"}, {32, 20, 3, "1"}});
+    plan.Labels(19, 0, 3, {{A1View1, 12, -8, "A''"}, {B1View1, 10, -7, "B''"}});
+    plan.Labels(14, 0, 0, {{A1View1, 23, 2, "1"}, {B1View1, 20, 3, "1"}});
 }
 
 void Step15() {
-    plan.Meet(33, 29, SlopeN1, 22, -1 / SlopeN1);
-    const double lengthA1 = Distance({tx[29], ty[29]}, {tx[33], ty[33]});
-    plan.Meet(35, 31, -1 / SlopeX1, 6, SlopeX1);
-    const double heightA = Distance({tx[31], ty[31]}, {tx[35], ty[35]});
-    AlongSlopeInto(36, tx[35], ty[35], -1 / SlopeX1, lengthA1, false);
-    tz[36] = OriginY - heightA;
-    plan.Meet(34, 30, SlopeN1, 22, -1 / SlopeN1);
-    const double lengthB1 = Distance({tx[30], ty[30]}, {tx[34], ty[34]});
-    plan.Meet(37, 32, -1 / SlopeX1, 6, SlopeX1);
-    const double heightB = Distance({tx[32], ty[32]}, {tx[37], ty[37]});
-    AlongSlopeInto(38, tx[37], ty[37], -1 / SlopeX1, lengthB1, false);
-    tz[38] = OriginY - heightB;
-    tx[39] = 0.43 * tx[31] + 0.57 * tx[35];
-    ty[39] = 0.43 * ty[31] + 0.57 * ty[35];
-    tx[40] = 0.5 * tx[32] + 0.5 * tx[37];
-    ty[40] = 0.5 * ty[32] + 0.5 * ty[37];
+    using namespace AboutGeneralLine;
+    plan.Meet(A1OnX2, A1View2, SlopeN1, X2Start, -1 / SlopeN1);
+    const double lengthA1 = Distance({tx[A1View2], ty[A1View2]}, {tx[A1OnX2], ty[A1OnX2]});
+    plan.Meet(A1OnX1, A1View1, -1 / SlopeX1, X1Start, SlopeX1);
+    const double heightA = Distance({tx[A1View1], ty[A1View1]}, {tx[A1OnX1], ty[A1OnX1]});
+    AlongSlopeInto(A1, tx[A1OnX1], ty[A1OnX1], -1 / SlopeX1, lengthA1, false);
+    tz[A1] = OriginY - heightA;
+    plan.Meet(B1OnX2, B1View2, SlopeN1, X2Start, -1 / SlopeN1);
+    const double lengthB1 = Distance({tx[B1View2], ty[B1View2]}, {tx[B1OnX2], ty[B1OnX2]});
+    plan.Meet(B1OnX1, B1View1, -1 / SlopeX1, X1Start, SlopeX1);
+    const double heightB = Distance({tx[B1View1], ty[B1View1]}, {tx[B1OnX1], ty[B1OnX1]});
+    AlongSlopeInto(B1, tx[B1OnX1], ty[B1OnX1], -1 / SlopeX1, lengthB1, false);
+    tz[B1] = OriginY - heightB;
+    tx[A1Arrow] = 0.43 * tx[A1View1] + 0.57 * tx[A1OnX1];
+    ty[A1Arrow] = 0.43 * ty[A1View1] + 0.57 * ty[A1OnX1];
+    tx[B1Arrow] = 0.5 * tx[B1View1] + 0.5 * tx[B1OnX1];
+    ty[B1Arrow] = 0.5 * ty[B1View1] + 0.5 * ty[B1OnX1];
     Select(ThinPen(2));
-    plan.Line(35, 31);
-    plan.Line(37, 32);
-    ArrowDown(tx[39], ty[39]);
-    ArrowDown(tx[40], ty[40]);
+    plan.Line(A1OnX1, A1View1);
+    plan.Line(B1OnX1, B1View1);
+    ArrowDown(tx[A1Arrow], ty[A1Arrow]);
+    ArrowDown(tx[B1Arrow], ty[B1Arrow]);
     Select(ThinPen(1));
-    plan.Line(30, 34);
-    plan.Line(29, 33);
-    plan.Line(35, 36);
-    plan.Line(37, 38);
-    plan.Line(ThickPen(6), 36, 38);
-    for (int i : {36, 38, 31, 32}) TurnedCircle(tx[i], ty[i]);
-    plan.Labels(19, 0, 3, {{36, -18, -9, "A'"}, {38, 6, -12, "B'"}});
-    plan.Labels(14, 0, 0, {{36, -7, 1, "1"}, {38, 16, -2, "1"}});
+    plan.Line(B1View2, B1OnX2);
+    plan.Line(A1View2, A1OnX2);
+    plan.Line(A1OnX1, A1);
+    plan.Line(B1OnX1, B1);
+    plan.Line(ThickPen(6), A1, B1);
+    for (int i : {A1, B1, A1View1, B1View1}) TurnedCircle(tx[i], ty[i]);
+    plan.Labels(19, 0, 3, {{A1, -18, -9, "A'"}, {B1, 6, -12, "B'"}});
+    plan.Labels(14, 0, 0, {{A1, -7, 1, "1"}, {B1, 16, -2, "1"}});
 }
 
 void Step16() {
-    tz[39] = 0.5 * OriginY + 0.5 * tz[36];
-    tz[40] = 0.6 * OriginY + 0.4 * tz[38];
+    using namespace AboutGeneralLine;
+    tz[A1Arrow] = 0.5 * OriginY + 0.5 * tz[A1];
+    tz[B1Arrow] = 0.6 * OriginY + 0.4 * tz[B1];
     Select(EmeraldPen);
-    DrawLine(tx[36], ty[36], tx[36], OriginY);
-    DrawLine(tx[38], ty[38], tx[38], OriginY);
+    DrawLine(tx[A1], ty[A1], tx[A1], OriginY);
+    DrawLine(tx[B1], ty[B1], tx[B1], OriginY);
     Select(ThinPen(13));
-    DrawLine(tx[36], OriginY, tx[36], tz[36]);
-    DrawLine(tx[38], OriginY, tx[38], tz[38]);
-    plan.Line(35, 31);
-    plan.Line(37, 32);
-    ArrowDown(tx[39], ty[39]);
-    ArrowDown(tx[40], ty[40]);
-    ArrowUp(tx[36], tz[39]);
-    ArrowUp(tx[38], tz[40]);
-    front.Line(ThickPen(6), 36, 38);
-    for (int i : {36, 38}) TurnedCircle(tx[i], ty[i]);
-    for (int i : {36, 38}) TurnedCircle(tx[i], tz[i]);
-    front.Labels(19, 0, 3, {{36, -22, -9, "A''"}, {38, 5, 4, "B''"}});
-    front.Labels(14, 0, 0, {{36, -11, 1, "1"}, {38, 15, 14, "1"}});
+    DrawLine(tx[A1], OriginY, tx[A1], tz[A1]);
+    DrawLine(tx[B1], OriginY, tx[B1], tz[B1]);
+    plan.Line(A1OnX1, A1View1);
+    plan.Line(B1OnX1, B1View1);
+    ArrowDown(tx[A1Arrow], ty[A1Arrow]);
+    ArrowDown(tx[B1Arrow], ty[B1Arrow]);
+    ArrowUp(tx[A1], tz[A1Arrow]);
+    ArrowUp(tx[B1], tz[B1Arrow]);
+    front.Line(ThickPen(6), A1, B1);
+    for (int i : {A1, B1}) TurnedCircle(tx[i], ty[i]);
+    for (int i : {A1, B1}) TurnedCircle(tx[i], tz[i]);
+    front.Labels(19, 0, 3, {{A1, -22, -9, "A''"}, {B1, 5, 4, "B''"}});
+    front.Labels(14, 0, 0, {{A1, -11, 1, "1"}, {B1, 15, 14, "1"}});
 }
 
 void Step17() {
+    using namespace AboutGeneralLine;
     // The area of the construction, left of design x 440 (the right
     // part keeps the text of step 8).
     WhiteRectPx(0, 0, 440 * ScaleX, ScreenHeight);
     DrawGiven2(300);
     Select(ThickPen(6));
-    front.Line(36, 38);
-    plan.Line(36, 38);
-    for (int i : {36, 38}) TurnedCircle(tx[i], ty[i]);
-    for (int i : {36, 38}) TurnedCircle(tx[i], tz[i]);
+    front.Line(A1, B1);
+    plan.Line(A1, B1);
+    for (int i : {A1, B1}) TurnedCircle(tx[i], ty[i]);
+    for (int i : {A1, B1}) TurnedCircle(tx[i], tz[i]);
     TurnedLabels();
     Labels(19, 3,
-           {{tx[3], ty[3], 6, -18, "A'"}, {tx[4], ty[4], -14, 1, "B'"},
-            {tx[3], tz[3], -5, -20, "A''"}, {tx[4], tz[4], 0, -22, "B''"}});
+           {{tx[A], ty[A], 6, -18, "A'"}, {tx[B], ty[B], -14, 1, "B'"},
+            {tx[A], tz[A], -5, -20, "A''"}, {tx[B], tz[B], 0, -22, "B''"}});
     Text5_9Page5();
 }
 

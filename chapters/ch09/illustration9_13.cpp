@@ -49,6 +49,42 @@ void Poly3(double x1, double y1, double x2, double y2, double x3, double y3) {
 }
 
 // ------------------------------------------------------------------ cone
+// The cut cone (steps 0-19) in three views: an entry's tx is its x in the
+// frontal and horizontal views (or, for the Profile entries, in the profile
+// view), its tz its height in the frontal and profile views and its ty its
+// y in the horizontal view.  Apex to BaseRight are the corners of the
+// frontal outline: the apex, the notch's upper plane from NotchTop on the
+// left generator to NotchCorner, its lower plane from there to NotchBottom,
+// the base's left end, the slot's profile wall from WallFoot on the base up
+// to WallTop, its floor to FloorAtAxis and the axis plane down to
+// BaseAtAxis, and the base's right end.  Apex's ty is the horizontal view's
+// centre.  ProfileAxis and the base's ends in the profile view; the floor's
+// height on the outline generators and in the profile view; the profile
+// view's ends of the wall's top and foot (the hyperbola's ends); the
+// parallel through NotchCorner and its points in the profile view; where
+// the upper and the lower plane of the notch cross the profile outline
+// generators (their ty, for the upper plane, in the horizontal view), the
+// lower plane's end on the right generator, the centre of its ellipse and
+// the parallel through that centre.
+namespace ConeCut {
+enum : int {
+    Apex, NotchTop, NotchCorner, NotchBottom, BaseLeft, WallFoot, WallTop, FloorAtAxis, BaseAtAxis, BaseRight,
+    ProfileAxis, ProfileBaseLeft, ProfileBaseRight,
+    FloorOnLeftGenerator = 20, FloorOnRightGenerator, ProfileFloorLeft, ProfileFloorRight, ProfileWallTopLeft,
+    ProfileWallTopRight, ProfileWallFootLeft, ProfileWallFootRight, CornerParallelRight, ProfileCornerParallelLeft,
+    ProfileCornerParallelRight, ProfileCornerLeft, ProfileCornerRight, UpperCutOnOutlineLeft, UpperCutOnOutlineRight,
+    LowerCutOnOutlineLeft, LowerCutOnOutlineRight, LowerCutOnRightGenerator,
+    NotchEllipseCentre = 40, CentreParallelLeft, CentreParallelRight,
+    // The ty of the corners that are not points of the horizontal view hold
+    // horizontal-view y's of other points: the ends of the parabola at
+    // NotchCorner's x, nearer and farther than the centre; the wall's ends
+    // on the base circle and on the floor's circle, farther and nearer; the
+    // ends of the line that carries y's from the horizontal view to the
+    // profile one.
+    CornerPlanNear = NotchCorner, CornerPlanFar = NotchBottom, WallBaseFar = WallFoot, WallFloorFar = WallTop,
+    WallBaseNear = FloorAtAxis, WallFloorNear = BaseAtAxis, MitreStart = ProfileBaseLeft, MitreEnd = ProfileBaseRight,
+};
+}
 // The frontal view's outline of the cut cone, whole device pixels.
 POINT ConeOutline[10];
 // The curves of the cuts, whole device pixels: the hyperbola of the slot's profile wall
@@ -65,56 +101,62 @@ void FrontalPolygon() {
 }
 // The removed parts of the outline, the base circle and the profile triangle.
 void RemovedOutline() {
+    using namespace ConeCut;
     Select(ThinPen(6));
-    DrawLine(tx[1], tz[1], tx[3], tz[3]);
-    DrawLine(tx[5], tz[5], tx[8], tz[8]);
-    EllipseOutline({tx[0], ty[0]}, BaseRadius);
-    Path({{tx[10], tz[0]}, {tx[11], tz[4]}, {tx[12], tz[4]}, {tx[10], tz[0]}});
+    DrawLine(tx[NotchTop], tz[NotchTop], tx[NotchBottom], tz[NotchBottom]);
+    DrawLine(tx[WallFoot], tz[WallFoot], tx[BaseAtAxis], tz[BaseAtAxis]);
+    EllipseOutline({tx[Apex], ty[Apex]}, BaseRadius);
+    Path({{tx[ProfileAxis], tz[Apex]}, {tx[ProfileBaseLeft], tz[BaseLeft]}, {tx[ProfileBaseRight], tz[BaseLeft]}, {tx[ProfileAxis], tz[Apex]}});
 }
 void SolidAxes(bool vertical) {
+    using namespace ConeCut;
     Select(DashDotPen(0));
-    DrawLine(tx[0], tz[0] - 5 * ScaleY, tx[0], tz[4] + 5 * ScaleY);
-    DrawLine(tx[10], tz[0] - 5 * ScaleY, tx[10], tz[4] + 5 * ScaleY);
-    if (vertical) DrawLine(tx[0], ty[0] - BaseRadius - 5 * ScaleY, tx[0], ty[0] + BaseRadius + 5 * ScaleY);
-    DrawLine(tx[0] - BaseRadius - 5 * ScaleX, ty[0], tx[0] + BaseRadius + 5 * ScaleX, ty[0]);
+    DrawLine(tx[Apex], tz[Apex] - 5 * ScaleY, tx[Apex], tz[BaseLeft] + 5 * ScaleY);
+    DrawLine(tx[ProfileAxis], tz[Apex] - 5 * ScaleY, tx[ProfileAxis], tz[BaseLeft] + 5 * ScaleY);
+    if (vertical) DrawLine(tx[Apex], ty[Apex] - BaseRadius - 5 * ScaleY, tx[Apex], ty[Apex] + BaseRadius + 5 * ScaleY);
+    DrawLine(tx[Apex] - BaseRadius - 5 * ScaleX, ty[Apex], tx[Apex] + BaseRadius + 5 * ScaleX, ty[Apex]);
 }
 // The horizontal view of the slot: solid arcs and walls with the current
 // pen, the wall parts inside the floor's circle dashed.
 void SlotSolid() {
-    DrawCircleArcBetweenSlopes(tx[0], ty[0], BaseRadius, -UprightSlope, UprightSlope, SecondToSecond);
-    DrawCircleArcBetweenSlopes(tx[0], ty[0], BaseRadius, SlotBaseSlope, -SlotBaseSlope, SecondToSecond);
-    DrawCircleArcBetweenSlopes(tx[0], ty[0], FloorRadius, UprightSlope, SlotFloorSlope, SecondToSecond);
-    DrawCircleArcBetweenSlopes(tx[0], ty[0], FloorRadius, -SlotFloorSlope, -UprightSlope, SecondToSecond);
-    DrawLine(tx[0], ty[0] - FloorRadius, tx[0], ty[0] - BaseRadius);
-    DrawLine(tx[0], ty[0] + FloorRadius, tx[0], ty[0] + BaseRadius);
-    DrawLine(tx[5], ty[6], tx[5], ty[5]);
-    DrawLine(tx[5], ty[8], tx[5], ty[7]);
+    using namespace ConeCut;
+    DrawCircleArcBetweenSlopes(tx[Apex], ty[Apex], BaseRadius, -UprightSlope, UprightSlope, SecondToSecond);
+    DrawCircleArcBetweenSlopes(tx[Apex], ty[Apex], BaseRadius, SlotBaseSlope, -SlotBaseSlope, SecondToSecond);
+    DrawCircleArcBetweenSlopes(tx[Apex], ty[Apex], FloorRadius, UprightSlope, SlotFloorSlope, SecondToSecond);
+    DrawCircleArcBetweenSlopes(tx[Apex], ty[Apex], FloorRadius, -SlotFloorSlope, -UprightSlope, SecondToSecond);
+    DrawLine(tx[Apex], ty[Apex] - FloorRadius, tx[Apex], ty[Apex] - BaseRadius);
+    DrawLine(tx[Apex], ty[Apex] + FloorRadius, tx[Apex], ty[Apex] + BaseRadius);
+    DrawLine(tx[WallFoot], ty[WallFloorFar], tx[WallFoot], ty[WallBaseFar]);
+    DrawLine(tx[WallFoot], ty[WallFloorNear], tx[WallFoot], ty[WallBaseNear]);
 }
 void SlotDashed() {
+    using namespace ConeCut;
     Select(DashedPen(12));
-    DrawLine(tx[0], ty[0] - FloorRadius, tx[0], ty[0] + FloorRadius);
-    DrawLine(tx[5], ty[6], tx[5], ty[8]);
+    DrawLine(tx[Apex], ty[Apex] - FloorRadius, tx[Apex], ty[Apex] + FloorRadius);
+    DrawLine(tx[WallFoot], ty[WallFloorFar], tx[WallFoot], ty[WallFloorNear]);
 }
 void Hyperbola() {
     DrawPointPath(HyperbolaLeft);
     DrawPointPath(HyperbolaRight);
 }
 void ProfileBelowFloor() {
-    DrawLine(tx[22], tz[7], tx[11], tz[4]);
-    DrawLine(tx[23], tz[7], tx[12], tz[4]);
-    DrawLine(tx[22], tz[7], tx[24], tz[7]);
-    DrawLine(tx[23], tz[7], tx[25], tz[7]);
+    using namespace ConeCut;
+    DrawLine(tx[ProfileFloorLeft], tz[FloorAtAxis], tx[ProfileBaseLeft], tz[BaseLeft]);
+    DrawLine(tx[ProfileFloorRight], tz[FloorAtAxis], tx[ProfileBaseRight], tz[BaseLeft]);
+    DrawLine(tx[ProfileFloorLeft], tz[FloorAtAxis], tx[ProfileWallTopLeft], tz[FloorAtAxis]);
+    DrawLine(tx[ProfileFloorRight], tz[FloorAtAxis], tx[ProfileWallTopRight], tz[FloorAtAxis]);
 }
 // The state of step 6 in its finished pens (without its link lines).
 void SlotFinished(bool removed) {
+    using namespace ConeCut;
     FrontalPolygon();
     Hyperbola();
     SlotSolid();
-    DrawLine(tx[11], tz[4], tx[12], tz[4]);
+    DrawLine(tx[ProfileBaseLeft], tz[BaseLeft], tx[ProfileBaseRight], tz[BaseLeft]);
     ProfileBelowFloor();
     SlotDashed();
     Select(DashedPen(12));
-    DrawLine(tx[24], tz[7], tx[25], tz[7]);
+    DrawLine(tx[ProfileWallTopLeft], tz[FloorAtAxis], tx[ProfileWallTopRight], tz[FloorAtAxis]);
     if (removed) RemovedOutline();
     SolidAxes(false);
 }
@@ -124,42 +166,46 @@ void Parabola() {
 }
 // The notch's upper plane in its finished pens, on top of SlotFinished.
 void ParabolaFinished() {
+    using namespace ConeCut;
     Select(ThickPen(4));
     Parabola();
-    DrawLine(tx[31], tz[2], tx[32], tz[2]);
-    DrawLine(tx[10], tz[0], tx[33], tz[33]);
-    DrawLine(tx[10], tz[0], tx[34], tz[33]);
+    DrawLine(tx[ProfileCornerLeft], tz[NotchCorner], tx[ProfileCornerRight], tz[NotchCorner]);
+    DrawLine(tx[ProfileAxis], tz[Apex], tx[UpperCutOnOutlineLeft], tz[UpperCutOnOutlineLeft]);
+    DrawLine(tx[ProfileAxis], tz[Apex], tx[UpperCutOnOutlineRight], tz[UpperCutOnOutlineLeft]);
     Select(DashedPen(12));
-    DrawLine(tx[2], ty[2], tx[2], ty[3]);
+    DrawLine(tx[NotchCorner], ty[CornerPlanNear], tx[NotchCorner], ty[CornerPlanFar]);
 }
 void EllipseHorizontal() {
-    DrawArc(CurveBox::AboutDevice({tx[40], ty[0]}, NotchSemiX, NotchSemiY), {tx[2], ty[3]}, {tx[2], ty[2]});
+    using namespace ConeCut;
+    DrawArc(CurveBox::AboutDevice({tx[NotchEllipseCentre], ty[Apex]}, NotchSemiX, NotchSemiY), {tx[NotchCorner], ty[CornerPlanFar]}, {tx[NotchCorner], ty[CornerPlanNear]});
 }
 void EllipseProfile() {
-    DrawArc(CurveBox::Pixels(Trunc(tx[10] - NotchSemiY + ScaleX), Trunc(tz[40] - NotchProfileSemi),
-                             Trunc(tx[10] + NotchSemiY - ScaleX), Trunc(tz[40] + NotchProfileSemi)),
-            {tx[31], tz[2]}, {tx[32], tz[2]});
+    using namespace ConeCut;
+    DrawArc(CurveBox::Pixels(Trunc(tx[ProfileAxis] - NotchSemiY + ScaleX), Trunc(tz[NotchEllipseCentre] - NotchProfileSemi),
+                             Trunc(tx[ProfileAxis] + NotchSemiY - ScaleX), Trunc(tz[NotchEllipseCentre] + NotchProfileSemi)),
+            {tx[ProfileCornerLeft], tz[NotchCorner]}, {tx[ProfileCornerRight], tz[NotchCorner]});
 }
 
 void ConeGiven() {
+    using namespace ConeCut;
     static const double Design[10][2] = {{176, 22},  {158, 57},  {198, 143}, {92, 191},  {55, 264},
                                          {110, 264}, {110, 220}, {176, 220}, {176, 264}, {297, 264}};
-    for (int i = 0; i < 10; ++i) {
+    for (int i = Apex; i <= BaseRight; ++i) {
         tx[i] = Design[i][0] * ScaleX;
         tz[i] = Design[i][1] * ScaleY;
         ConeOutline[i].x = Trunc(tx[i]);
         ConeOutline[i].y = Trunc(tz[i]);
     }
-    BaseRadius = tx[0] - tx[4];
+    BaseRadius = tx[Apex] - tx[BaseLeft];
     const double gapX = 40 * ScaleX;
     const double gapY = 35 * ScaleY;
-    ty[0] = tz[4] + BaseRadius + gapY;
-    tx[10] = tx[0] + 2 * BaseRadius + gapX;
-    tx[11] = tx[10] - BaseRadius;
-    tx[12] = tx[10] + BaseRadius;
-    ty[11] = ty[0] - BaseRadius;
-    ty[12] = ty[0] + BaseRadius;
-    GeneratorSlope = (tz[4] - tz[0]) / (tx[4] - tx[0]);
+    ty[Apex] = tz[BaseLeft] + BaseRadius + gapY;
+    tx[ProfileAxis] = tx[Apex] + 2 * BaseRadius + gapX;
+    tx[ProfileBaseLeft] = tx[ProfileAxis] - BaseRadius;
+    tx[ProfileBaseRight] = tx[ProfileAxis] + BaseRadius;
+    ty[MitreStart] = ty[Apex] - BaseRadius;
+    ty[MitreEnd] = ty[Apex] + BaseRadius;
+    GeneratorSlope = (tz[BaseLeft] - tz[Apex]) / (tx[BaseLeft] - tx[Apex]);
 }
 
 void Step0() {
@@ -173,299 +219,318 @@ void Step0() {
 }
 
 void Step1() {
-    tx[20] = (tz[6] - tz[4]) / GeneratorSlope + tx[4];
-    tx[21] = 2 * tx[0] - tx[20];
-    tx[22] = tx[20] - tx[0] + tx[10];
-    tx[23] = 2 * tx[10] - tx[22];
-    FloorRadius = tx[0] - tx[20];
+    using namespace ConeCut;
+    tx[FloorOnLeftGenerator] = (tz[WallTop] - tz[BaseLeft]) / GeneratorSlope + tx[BaseLeft];
+    tx[FloorOnRightGenerator] = 2 * tx[Apex] - tx[FloorOnLeftGenerator];
+    tx[ProfileFloorLeft] = tx[FloorOnLeftGenerator] - tx[Apex] + tx[ProfileAxis];
+    tx[ProfileFloorRight] = 2 * tx[ProfileAxis] - tx[ProfileFloorLeft];
+    FloorRadius = tx[Apex] - tx[FloorOnLeftGenerator];
     Select(ThinPen(2));
-    DrawLine(tx[21], tz[7], tx[21], ty[0]);
-    DrawLine(tx[21], tz[7], tx[22], tz[7]);
+    DrawLine(tx[FloorOnRightGenerator], tz[FloorAtAxis], tx[FloorOnRightGenerator], ty[Apex]);
+    DrawLine(tx[FloorOnRightGenerator], tz[FloorAtAxis], tx[ProfileFloorLeft], tz[FloorAtAxis]);
     Select(ThickPen(9));
-    DrawLine(tx[20], tz[6], tx[6], tz[6]);
-    DrawLine(tx[21], tz[7], tx[7], tz[7]);
-    DrawLine(tx[22], tz[7], tx[23], tz[7]);
-    EllipseOutline({tx[0], ty[0]}, FloorRadius);
+    DrawLine(tx[FloorOnLeftGenerator], tz[WallTop], tx[WallTop], tz[WallTop]);
+    DrawLine(tx[FloorOnRightGenerator], tz[FloorAtAxis], tx[FloorAtAxis], tz[FloorAtAxis]);
+    DrawLine(tx[ProfileFloorLeft], tz[FloorAtAxis], tx[ProfileFloorRight], tz[FloorAtAxis]);
+    EllipseOutline({tx[Apex], ty[Apex]}, FloorRadius);
 }
 
 void Step2() {
-    ty[5] = ty[0] - HalfChordAt(BaseRadius, tx[5] - tx[0]);
-    ty[6] = ty[0] - HalfChordAt(FloorRadius, tx[5] - tx[0]);
-    ty[7] = 2 * ty[0] - ty[5];
-    ty[8] = 2 * ty[0] - ty[6];
-    SlotFloorSlope = (ty[6] - ty[0]) / (tx[5] - tx[0]);
-    SlotBaseSlope = (ty[5] - ty[0]) / (tx[5] - tx[0]);
+    using namespace ConeCut;
+    ty[WallBaseFar] = ty[Apex] - HalfChordAt(BaseRadius, tx[WallFoot] - tx[Apex]);
+    ty[WallFloorFar] = ty[Apex] - HalfChordAt(FloorRadius, tx[WallFoot] - tx[Apex]);
+    ty[WallBaseNear] = 2 * ty[Apex] - ty[WallBaseFar];
+    ty[WallFloorNear] = 2 * ty[Apex] - ty[WallFloorFar];
+    SlotFloorSlope = (ty[WallFloorFar] - ty[Apex]) / (tx[WallFoot] - tx[Apex]);
+    SlotBaseSlope = (ty[WallBaseFar] - ty[Apex]) / (tx[WallFoot] - tx[Apex]);
     // The slot removes the horizontal view's vertical centre line.
     Select(ThickPen(14));
-    DrawLine(tx[0], ty[0] - BaseRadius - 5 * ScaleY, tx[0], ty[0] + BaseRadius + 5 * ScaleY);
+    DrawLine(tx[Apex], ty[Apex] - BaseRadius - 5 * ScaleY, tx[Apex], ty[Apex] + BaseRadius + 5 * ScaleY);
     Select(ThickPen(4));
     SlotSolid();
     SlotDashed();
     Select(ThinPen(4));
-    Dot(tx[0], ty[0] - FloorRadius, FloatScaled{3});
-    Dot(tx[0], ty[0] + FloorRadius, FloatScaled{3});
-    Dot(tx[5], ty[6], FloatScaled{3});
-    Dot(tx[5], ty[8], FloatScaled{3});
-    Dot(tx[6], tz[6], FloatScaled{3});
-    Dot(tx[7], tz[7], FloatScaled{3});
+    Dot(tx[Apex], ty[Apex] - FloorRadius, FloatScaled{3});
+    Dot(tx[Apex], ty[Apex] + FloorRadius, FloatScaled{3});
+    Dot(tx[WallFoot], ty[WallFloorFar], FloatScaled{3});
+    Dot(tx[WallFoot], ty[WallFloorNear], FloatScaled{3});
+    Dot(tx[WallTop], tz[WallTop], FloatScaled{3});
+    Dot(tx[FloorAtAxis], tz[FloorAtAxis], FloatScaled{3});
 }
 
 void Step3() {
-    tx[24] = tx[10] - (ty[0] - ty[6]);
-    tx[25] = tx[10] + (ty[8] - ty[0]);
+    using namespace ConeCut;
+    tx[ProfileWallTopLeft] = tx[ProfileAxis] - (ty[Apex] - ty[WallFloorFar]);
+    tx[ProfileWallTopRight] = tx[ProfileAxis] + (ty[WallFloorNear] - ty[Apex]);
     Select(ThinPen(0));
-    DrawLine(tx[11], ty[11], tx[12], ty[12]);
+    DrawLine(tx[ProfileBaseLeft], ty[MitreStart], tx[ProfileBaseRight], ty[MitreEnd]);
     Select(EmeraldPen);
-    Poly3(tx[5], ty[6], tx[24], ty[6], tx[24], tz[7]);
-    Poly3(tx[5], ty[8], tx[25], ty[8], tx[25], tz[7]);
+    Poly3(tx[WallFoot], ty[WallFloorFar], tx[ProfileWallTopLeft], ty[WallFloorFar], tx[ProfileWallTopLeft], tz[FloorAtAxis]);
+    Poly3(tx[WallFoot], ty[WallFloorNear], tx[ProfileWallTopRight], ty[WallFloorNear], tx[ProfileWallTopRight], tz[FloorAtAxis]);
     Select(ThickPen(4));
     ProfileBelowFloor();
     Select(ThinPen(4));
-    for (int i = 22; i <= 25; ++i) Dot(tx[i], tz[7], FloatScaled{3});
+    for (int i = ProfileFloorLeft; i <= ProfileWallTopRight; ++i) Dot(tx[i], tz[FloorAtAxis], FloatScaled{3});
 }
 
 void Step4() {
-    tx[26] = tx[10] - (ty[0] - ty[5]);
-    tx[27] = tx[10] + (ty[7] - ty[0]);
+    using namespace ConeCut;
+    tx[ProfileWallFootLeft] = tx[ProfileAxis] - (ty[Apex] - ty[WallBaseFar]);
+    tx[ProfileWallFootRight] = tx[ProfileAxis] + (ty[WallBaseNear] - ty[Apex]);
     Select(EmeraldPen);
-    Poly3(tx[5], ty[5], tx[26], ty[5], tx[26], tz[4]);
-    Poly3(tx[5], ty[7], tx[27], ty[7], tx[27], tz[4]);
+    Poly3(tx[WallFoot], ty[WallBaseFar], tx[ProfileWallFootLeft], ty[WallBaseFar], tx[ProfileWallFootLeft], tz[BaseLeft]);
+    Poly3(tx[WallFoot], ty[WallBaseNear], tx[ProfileWallFootRight], ty[WallBaseNear], tx[ProfileWallFootRight], tz[BaseLeft]);
     Select(ThickPen(4));
-    DrawLine(tx[11], tz[4], tx[12], tz[4]);
+    DrawLine(tx[ProfileBaseLeft], tz[BaseLeft], tx[ProfileBaseRight], tz[BaseLeft]);
     Select(ThinPen(4));
-    Dot(tx[26], tz[4], FloatScaled{3});
-    Dot(tx[27], tz[4], FloatScaled{3});
-    Dot(tx[5], ty[5], FloatScaled{3});
-    Dot(tx[5], ty[6], FloatScaled{3});
-    Dot(tx[5], tz[5], FloatScaled{3});
+    Dot(tx[ProfileWallFootLeft], tz[BaseLeft], FloatScaled{3});
+    Dot(tx[ProfileWallFootRight], tz[BaseLeft], FloatScaled{3});
+    Dot(tx[WallFoot], ty[WallBaseFar], FloatScaled{3});
+    Dot(tx[WallFoot], ty[WallFloorFar], FloatScaled{3});
+    Dot(tx[WallFoot], tz[WallFoot], FloatScaled{3});
 }
 
 void Step5() {
-    const double levelStep = (tz[4] - tz[7]) * 0.025;
-    HyperbolaLeft[0] = PixelPoint({tx[26], tz[4]});
-    HyperbolaRight[0] = PixelPoint({tx[27], tz[4]});
+    using namespace ConeCut;
+    const double levelStep = (tz[BaseLeft] - tz[FloorAtAxis]) * 0.025;
+    HyperbolaLeft[0] = PixelPoint({tx[ProfileWallFootLeft], tz[BaseLeft]});
+    HyperbolaRight[0] = PixelPoint({tx[ProfileWallFootRight], tz[BaseLeft]});
     for (int k = 1; k <= 19; ++k) {
-        const double y = tz[4] - 2 * k * levelStep;
-        const double rho = tx[0] - ((y - tz[4]) / GeneratorSlope + tx[4]);
-        const double w = HalfChordAt(rho, tx[5] - tx[0]);
-        HyperbolaLeft[k] = PixelPoint({tx[10] - w, y});
-        HyperbolaRight[k] = PixelPoint({tx[10] + w, y});
+        const double y = tz[BaseLeft] - 2 * k * levelStep;
+        const double rho = tx[Apex] - ((y - tz[BaseLeft]) / GeneratorSlope + tx[BaseLeft]);
+        const double w = HalfChordAt(rho, tx[WallFoot] - tx[Apex]);
+        HyperbolaLeft[k] = PixelPoint({tx[ProfileAxis] - w, y});
+        HyperbolaRight[k] = PixelPoint({tx[ProfileAxis] + w, y});
     }
-    HyperbolaLeft[20] = PixelPoint({tx[24], tz[7]});
-    HyperbolaRight[20] = PixelPoint({tx[25], tz[7]});
+    HyperbolaLeft[20] = PixelPoint({tx[ProfileWallTopLeft], tz[FloorAtAxis]});
+    HyperbolaRight[20] = PixelPoint({tx[ProfileWallTopRight], tz[FloorAtAxis]});
     Select(ThickPen(4));
     Hyperbola();
     Select(ThinPen(4));
-    Dot(tx[26], tz[4], FloatScaled{3});
-    Dot(tx[27], tz[4], FloatScaled{3});
-    Dot(tx[24], tz[7], FloatScaled{3});
-    Dot(tx[25], tz[7], FloatScaled{3});
+    Dot(tx[ProfileWallFootLeft], tz[BaseLeft], FloatScaled{3});
+    Dot(tx[ProfileWallFootRight], tz[BaseLeft], FloatScaled{3});
+    Dot(tx[ProfileWallTopLeft], tz[FloorAtAxis], FloatScaled{3});
+    Dot(tx[ProfileWallTopRight], tz[FloorAtAxis], FloatScaled{3});
 }
 
 void Step6() {
+    using namespace ConeCut;
     ClearScreen();
     SlotFinished(true);
     Select(EmeraldPen);
-    DrawLine(tx[1], tz[1], tx[1], ty[0]);
-    DrawLine(tx[1], tz[1], tx[10], tz[1]);
+    DrawLine(tx[NotchTop], tz[NotchTop], tx[NotchTop], ty[Apex]);
+    DrawLine(tx[NotchTop], tz[NotchTop], tx[ProfileAxis], tz[NotchTop]);
     Select(ThinPen(4));
-    Dot(tx[1], tz[1], FloatScaled{3});
-    Dot(tx[1], ty[0], FloatScaled{3});
-    Dot(tx[10], tz[1], FloatScaled{3});
+    Dot(tx[NotchTop], tz[NotchTop], FloatScaled{3});
+    Dot(tx[NotchTop], ty[Apex], FloatScaled{3});
+    Dot(tx[ProfileAxis], tz[NotchTop], FloatScaled{3});
     Text9_13Page1();
 }
 
 void Step7() {
-    tx[28] = (tz[0] - tz[2]) / GeneratorSlope + tx[0];
-    ParallelRadius = tx[28] - tx[0];
-    tx[29] = tx[10] - ParallelRadius;
-    tx[30] = tx[10] + ParallelRadius;
+    using namespace ConeCut;
+    tx[CornerParallelRight] = (tz[Apex] - tz[NotchCorner]) / GeneratorSlope + tx[Apex];
+    ParallelRadius = tx[CornerParallelRight] - tx[Apex];
+    tx[ProfileCornerParallelLeft] = tx[ProfileAxis] - ParallelRadius;
+    tx[ProfileCornerParallelRight] = tx[ProfileAxis] + ParallelRadius;
     Select(ThickPen(9));
-    DrawLine(tx[2], tz[2], tx[28], tz[2]);
-    DrawLine(tx[29], tz[2], tx[30], tz[2]);
-    EllipseOutline({tx[0], ty[0]}, ParallelRadius);
+    DrawLine(tx[NotchCorner], tz[NotchCorner], tx[CornerParallelRight], tz[NotchCorner]);
+    DrawLine(tx[ProfileCornerParallelLeft], tz[NotchCorner], tx[ProfileCornerParallelRight], tz[NotchCorner]);
+    EllipseOutline({tx[Apex], ty[Apex]}, ParallelRadius);
     Select(ThinPen(9));
-    DrawLine(tx[2], tz[2], 2 * tx[0] - tx[28], tz[2]);
+    DrawLine(tx[NotchCorner], tz[NotchCorner], 2 * tx[Apex] - tx[CornerParallelRight], tz[NotchCorner]);
     Select(EmeraldPen);
-    DrawLine(tx[28], tz[2], tx[28], ty[0]);
-    DrawLine(tx[28], tz[2], tx[29], tz[2]);
+    DrawLine(tx[CornerParallelRight], tz[NotchCorner], tx[CornerParallelRight], ty[Apex]);
+    DrawLine(tx[CornerParallelRight], tz[NotchCorner], tx[ProfileCornerParallelLeft], tz[NotchCorner]);
 }
 
 void Step8() {
-    ty[2] = ty[0] + HalfChordAt(ParallelRadius, tx[2] - tx[0]);
-    ty[3] = 2 * ty[0] - ty[2];
+    using namespace ConeCut;
+    ty[CornerPlanNear] = ty[Apex] + HalfChordAt(ParallelRadius, tx[NotchCorner] - tx[Apex]);
+    ty[CornerPlanFar] = 2 * ty[Apex] - ty[CornerPlanNear];
     Select(EmeraldPen);
-    DrawLine(tx[2], tz[2], tx[2], ty[2]);
+    DrawLine(tx[NotchCorner], tz[NotchCorner], tx[NotchCorner], ty[CornerPlanNear]);
     Select(ThinPen(4));
-    Dot(tx[2], tz[2], FloatScaled{3});
-    Dot(tx[2], ty[2], FloatScaled{3});
-    Dot(tx[2], ty[3], FloatScaled{3});
+    Dot(tx[NotchCorner], tz[NotchCorner], FloatScaled{3});
+    Dot(tx[NotchCorner], ty[CornerPlanNear], FloatScaled{3});
+    Dot(tx[NotchCorner], ty[CornerPlanFar], FloatScaled{3});
 }
 
 void Step9() {
-    tx[31] = tx[10] - (ty[0] - ty[3]);
-    tx[32] = tx[10] + (ty[2] - ty[0]);
+    using namespace ConeCut;
+    tx[ProfileCornerLeft] = tx[ProfileAxis] - (ty[Apex] - ty[CornerPlanFar]);
+    tx[ProfileCornerRight] = tx[ProfileAxis] + (ty[CornerPlanNear] - ty[Apex]);
     Select(ThinPen(0));
-    DrawLine(tx[11], ty[11], tx[12], ty[12]);
+    DrawLine(tx[ProfileBaseLeft], ty[MitreStart], tx[ProfileBaseRight], ty[MitreEnd]);
     Select(EmeraldPen);
-    Poly3(tx[2], ty[3], tx[31], ty[3], tx[31], tz[2]);
-    Poly3(tx[2], ty[2], tx[32], ty[2], tx[32], tz[2]);
+    Poly3(tx[NotchCorner], ty[CornerPlanFar], tx[ProfileCornerLeft], ty[CornerPlanFar], tx[ProfileCornerLeft], tz[NotchCorner]);
+    Poly3(tx[NotchCorner], ty[CornerPlanNear], tx[ProfileCornerRight], ty[CornerPlanNear], tx[ProfileCornerRight], tz[NotchCorner]);
     Select(ThinPen(4));
-    Dot(tx[2], ty[2], FloatScaled{3});
-    Dot(tx[2], ty[3], FloatScaled{3});
-    Dot(tx[31] + ScaleX, tz[2], FloatScaled{3});
-    Dot(tx[32] - ScaleX, tz[2], FloatScaled{3});
+    Dot(tx[NotchCorner], ty[CornerPlanNear], FloatScaled{3});
+    Dot(tx[NotchCorner], ty[CornerPlanFar], FloatScaled{3});
+    Dot(tx[ProfileCornerLeft] + ScaleX, tz[NotchCorner], FloatScaled{3});
+    Dot(tx[ProfileCornerRight] - ScaleX, tz[NotchCorner], FloatScaled{3});
 }
 
 void Step10() {
-    tz[33] = tz[1] - (tx[0] - tx[1]) * GeneratorSlope;
-    tx[33] = (tz[33] - tz[0]) / GeneratorSlope + tx[10];
-    tx[34] = 2 * tx[10] - tx[33];
+    using namespace ConeCut;
+    tz[UpperCutOnOutlineLeft] = tz[NotchTop] - (tx[Apex] - tx[NotchTop]) * GeneratorSlope;
+    tx[UpperCutOnOutlineLeft] = (tz[UpperCutOnOutlineLeft] - tz[Apex]) / GeneratorSlope + tx[ProfileAxis];
+    tx[UpperCutOnOutlineRight] = 2 * tx[ProfileAxis] - tx[UpperCutOnOutlineLeft];
     Select(EmeraldPen);
-    DrawLine(tx[0], tz[33], tx[34], tz[33]);
+    DrawLine(tx[Apex], tz[UpperCutOnOutlineLeft], tx[UpperCutOnOutlineRight], tz[UpperCutOnOutlineLeft]);
     Select(ThinPen(4));
-    Dot(tx[0], tz[33], FloatScaled{3});
-    Dot(tx[33], tz[33], FloatScaled{3});
-    Dot(tx[34], tz[33], FloatScaled{3});
+    Dot(tx[Apex], tz[UpperCutOnOutlineLeft], FloatScaled{3});
+    Dot(tx[UpperCutOnOutlineLeft], tz[UpperCutOnOutlineLeft], FloatScaled{3});
+    Dot(tx[UpperCutOnOutlineRight], tz[UpperCutOnOutlineLeft], FloatScaled{3});
 }
 
 void Step11() {
-    ty[33] = ty[0] - (tx[10] - tx[33]);
-    ty[34] = 2 * ty[0] - ty[33];
+    using namespace ConeCut;
+    ty[UpperCutOnOutlineLeft] = ty[Apex] - (tx[ProfileAxis] - tx[UpperCutOnOutlineLeft]);
+    ty[UpperCutOnOutlineRight] = 2 * ty[Apex] - ty[UpperCutOnOutlineLeft];
     Select(EmeraldPen);
-    Poly3(tx[33], tz[33], tx[33], ty[33], tx[0], ty[33]);
-    Poly3(tx[34], tz[33], tx[34], ty[34], tx[0], ty[34]);
+    Poly3(tx[UpperCutOnOutlineLeft], tz[UpperCutOnOutlineLeft], tx[UpperCutOnOutlineLeft], ty[UpperCutOnOutlineLeft], tx[Apex], ty[UpperCutOnOutlineLeft]);
+    Poly3(tx[UpperCutOnOutlineRight], tz[UpperCutOnOutlineLeft], tx[UpperCutOnOutlineRight], ty[UpperCutOnOutlineRight], tx[Apex], ty[UpperCutOnOutlineRight]);
     Select(ThinPen(4));
-    Dot(tx[33], ty[33], FloatScaled{3});
-    Dot(tx[0], ty[33], FloatScaled{3});
-    Dot(tx[34], ty[34], FloatScaled{3});
-    Dot(tx[0], ty[34], FloatScaled{3});
+    Dot(tx[UpperCutOnOutlineLeft], ty[UpperCutOnOutlineLeft], FloatScaled{3});
+    Dot(tx[Apex], ty[UpperCutOnOutlineLeft], FloatScaled{3});
+    Dot(tx[UpperCutOnOutlineRight], ty[UpperCutOnOutlineRight], FloatScaled{3});
+    Dot(tx[Apex], ty[UpperCutOnOutlineRight], FloatScaled{3});
 }
 
 void Step12() {
-    const double levelStep = (tz[2] - tz[1]) * 0.0125;
-    ParabolaPlanAbove[0] = PixelPoint({tx[1], ty[0]});
-    ParabolaPlanBelow[0] = PixelPoint({tx[1], ty[0]});
-    ParabolaProfileLeft[0] = PixelPoint({tx[10], tz[1]});
-    ParabolaProfileRight[0] = PixelPoint({tx[10], tz[1]});
+    using namespace ConeCut;
+    const double levelStep = (tz[NotchCorner] - tz[NotchTop]) * 0.0125;
+    ParabolaPlanAbove[0] = PixelPoint({tx[NotchTop], ty[Apex]});
+    ParabolaPlanBelow[0] = PixelPoint({tx[NotchTop], ty[Apex]});
+    ParabolaProfileLeft[0] = PixelPoint({tx[ProfileAxis], tz[NotchTop]});
+    ParabolaProfileRight[0] = PixelPoint({tx[ProfileAxis], tz[NotchTop]});
     for (int k = 1; k <= 39; ++k) {
-        const double y = tz[1] + 2 * k * levelStep;
-        const double g = (y - tz[0]) / GeneratorSlope + tx[0];
-        const double u = tx[1] - (y - tz[1]) / GeneratorSlope;
-        const double w = HalfChordAt(tx[0] - g, u - tx[0]);
-        ParabolaPlanAbove[k] = PixelPoint({u, ty[0] - w});
-        ParabolaPlanBelow[k] = PixelPoint({u, ty[0] + w});
-        ParabolaProfileLeft[k] = PixelPoint({tx[10] - w, y});
-        ParabolaProfileRight[k] = PixelPoint({tx[10] + w, y});
+        const double y = tz[NotchTop] + 2 * k * levelStep;
+        const double g = (y - tz[Apex]) / GeneratorSlope + tx[Apex];
+        const double u = tx[NotchTop] - (y - tz[NotchTop]) / GeneratorSlope;
+        const double w = HalfChordAt(tx[Apex] - g, u - tx[Apex]);
+        ParabolaPlanAbove[k] = PixelPoint({u, ty[Apex] - w});
+        ParabolaPlanBelow[k] = PixelPoint({u, ty[Apex] + w});
+        ParabolaProfileLeft[k] = PixelPoint({tx[ProfileAxis] - w, y});
+        ParabolaProfileRight[k] = PixelPoint({tx[ProfileAxis] + w, y});
     }
-    ParabolaPlanAbove[40] = PixelPoint({tx[2], ty[3]});
-    ParabolaPlanBelow[40] = PixelPoint({tx[2], ty[2]});
-    ParabolaProfileLeft[40] = PixelPoint({tx[31] + ScaleX, tz[2]});
-    ParabolaProfileRight[40] = PixelPoint({tx[32] - ScaleX, tz[2]});
+    ParabolaPlanAbove[40] = PixelPoint({tx[NotchCorner], ty[CornerPlanFar]});
+    ParabolaPlanBelow[40] = PixelPoint({tx[NotchCorner], ty[CornerPlanNear]});
+    ParabolaProfileLeft[40] = PixelPoint({tx[ProfileCornerLeft] + ScaleX, tz[NotchCorner]});
+    ParabolaProfileRight[40] = PixelPoint({tx[ProfileCornerRight] - ScaleX, tz[NotchCorner]});
     Select(ThickPen(4));
     Parabola();
     Select(ThinPen(4));
-    Dot(tx[33], tz[33], FloatScaled{3});
-    Dot(tx[34], tz[33], FloatScaled{3});
-    Dot(tx[0], ty[33], FloatScaled{3});
-    Dot(tx[0], ty[34], FloatScaled{3});
-    Dot(tx[2], ty[2], FloatScaled{3});
-    Dot(tx[2], ty[3], FloatScaled{3});
-    Dot(tx[31] + ScaleX, tz[2], FloatScaled{3});
-    Dot(tx[32] - ScaleX, tz[2], FloatScaled{3});
-    Dot(tx[1], ty[0], FloatScaled{3});
-    Dot(tx[10], tz[1], FloatScaled{3});
+    Dot(tx[UpperCutOnOutlineLeft], tz[UpperCutOnOutlineLeft], FloatScaled{3});
+    Dot(tx[UpperCutOnOutlineRight], tz[UpperCutOnOutlineLeft], FloatScaled{3});
+    Dot(tx[Apex], ty[UpperCutOnOutlineLeft], FloatScaled{3});
+    Dot(tx[Apex], ty[UpperCutOnOutlineRight], FloatScaled{3});
+    Dot(tx[NotchCorner], ty[CornerPlanNear], FloatScaled{3});
+    Dot(tx[NotchCorner], ty[CornerPlanFar], FloatScaled{3});
+    Dot(tx[ProfileCornerLeft] + ScaleX, tz[NotchCorner], FloatScaled{3});
+    Dot(tx[ProfileCornerRight] - ScaleX, tz[NotchCorner], FloatScaled{3});
+    Dot(tx[NotchTop], ty[Apex], FloatScaled{3});
+    Dot(tx[ProfileAxis], tz[NotchTop], FloatScaled{3});
 }
 
 void Step13() {
-    NotchSlope = (tz[2] - tz[3]) / (tx[2] - tx[3]);
-    tz[35] = (tx[0] - tx[3]) * NotchSlope + tz[3];
-    tx[35] = (tz[35] - tz[0]) / GeneratorSlope + tx[10];
-    tx[36] = 2 * tx[10] - tx[35];
+    using namespace ConeCut;
+    NotchSlope = (tz[NotchCorner] - tz[NotchBottom]) / (tx[NotchCorner] - tx[NotchBottom]);
+    tz[LowerCutOnOutlineLeft] = (tx[Apex] - tx[NotchBottom]) * NotchSlope + tz[NotchBottom];
+    tx[LowerCutOnOutlineLeft] = (tz[LowerCutOnOutlineLeft] - tz[Apex]) / GeneratorSlope + tx[ProfileAxis];
+    tx[LowerCutOnOutlineRight] = 2 * tx[ProfileAxis] - tx[LowerCutOnOutlineLeft];
     ClearScreen();
     SlotFinished(true);
     ParabolaFinished();
     Select(EmeraldPen);
-    DrawLine(tx[3], tz[3], tx[3], ty[0]);
-    DrawLine(tx[3], tz[3], tx[10], tz[3]);
-    DrawLine(tx[0], tz[35], tx[36], tz[35]);
+    DrawLine(tx[NotchBottom], tz[NotchBottom], tx[NotchBottom], ty[Apex]);
+    DrawLine(tx[NotchBottom], tz[NotchBottom], tx[ProfileAxis], tz[NotchBottom]);
+    DrawLine(tx[Apex], tz[LowerCutOnOutlineLeft], tx[LowerCutOnOutlineRight], tz[LowerCutOnOutlineLeft]);
     Select(ThinPen(4));
-    Dot(tx[3], tz[3], FloatScaled{3});
-    Dot(tx[3], ty[0], FloatScaled{3});
-    Dot(tx[10], tz[3], FloatScaled{3});
-    Dot(tx[35], tz[35], FloatScaled{3});
-    Dot(tx[36], tz[35], FloatScaled{3});
-    Dot(tx[0], tz[35], FloatScaled{3});
+    Dot(tx[NotchBottom], tz[NotchBottom], FloatScaled{3});
+    Dot(tx[NotchBottom], ty[Apex], FloatScaled{3});
+    Dot(tx[ProfileAxis], tz[NotchBottom], FloatScaled{3});
+    Dot(tx[LowerCutOnOutlineLeft], tz[LowerCutOnOutlineLeft], FloatScaled{3});
+    Dot(tx[LowerCutOnOutlineRight], tz[LowerCutOnOutlineLeft], FloatScaled{3});
+    Dot(tx[Apex], tz[LowerCutOnOutlineLeft], FloatScaled{3});
     Text9_13Page1();
 }
 
 void Step14() {
-    const Pt meet = IntersectLines(tx[0], tz[0], -GeneratorSlope, tx[3], tz[3], NotchSlope);
-    tx[37] = meet.x;
-    tz[37] = meet.y;
-    tx[40] = (tx[3] + tx[37]) / 2;
-    tz[40] = (tz[3] + tz[37]) / 2;
-    tx[41] = (tz[40] - tz[0]) / GeneratorSlope + tx[0];
-    tx[42] = 2 * tx[0] - tx[41];
-    ParallelRadius = tx[0] - tx[41];
-    NotchSemiX = tx[40] - tx[3];
-    NotchSemiY = HalfChordAt(ParallelRadius, tx[40] - tx[0]);
+    using namespace ConeCut;
+    const Pt meet = IntersectLines(tx[Apex], tz[Apex], -GeneratorSlope, tx[NotchBottom], tz[NotchBottom], NotchSlope);
+    tx[LowerCutOnRightGenerator] = meet.x;
+    tz[LowerCutOnRightGenerator] = meet.y;
+    tx[NotchEllipseCentre] = (tx[NotchBottom] + tx[LowerCutOnRightGenerator]) / 2;
+    tz[NotchEllipseCentre] = (tz[NotchBottom] + tz[LowerCutOnRightGenerator]) / 2;
+    tx[CentreParallelLeft] = (tz[NotchEllipseCentre] - tz[Apex]) / GeneratorSlope + tx[Apex];
+    tx[CentreParallelRight] = 2 * tx[Apex] - tx[CentreParallelLeft];
+    ParallelRadius = tx[Apex] - tx[CentreParallelLeft];
+    NotchSemiX = tx[NotchEllipseCentre] - tx[NotchBottom];
+    NotchSemiY = HalfChordAt(ParallelRadius, tx[NotchEllipseCentre] - tx[Apex]);
     Select(ThinPen(9));
-    DrawLine(tx[2], tz[2], tx[37], tz[37]);
-    Dot(tx[40], tz[40], FloatScaled{3});
+    DrawLine(tx[NotchCorner], tz[NotchCorner], tx[LowerCutOnRightGenerator], tz[LowerCutOnRightGenerator]);
+    Dot(tx[NotchEllipseCentre], tz[NotchEllipseCentre], FloatScaled{3});
 }
 
 void Step15() {
+    using namespace ConeCut;
     Select(EmeraldPen);
-    DrawLine(tx[40], tz[40], tx[40], ty[0]);
-    DrawLine(tx[42], tz[40], tx[10], tz[40]);
-    DrawLine(tx[42], tz[40], tx[42], ty[0]);
+    DrawLine(tx[NotchEllipseCentre], tz[NotchEllipseCentre], tx[NotchEllipseCentre], ty[Apex]);
+    DrawLine(tx[CentreParallelRight], tz[NotchEllipseCentre], tx[ProfileAxis], tz[NotchEllipseCentre]);
+    DrawLine(tx[CentreParallelRight], tz[NotchEllipseCentre], tx[CentreParallelRight], ty[Apex]);
     Select(ThickPen(9));
-    DrawLine(tx[40], ty[0], tx[40], ty[0] - NotchSemiY);
-    DrawLine(tx[40], ty[0], tx[40] - NotchSemiX, ty[0]);
+    DrawLine(tx[NotchEllipseCentre], ty[Apex], tx[NotchEllipseCentre], ty[Apex] - NotchSemiY);
+    DrawLine(tx[NotchEllipseCentre], ty[Apex], tx[NotchEllipseCentre] - NotchSemiX, ty[Apex]);
     Select(ThinPen(9));
-    DrawLine(tx[41], tz[40], tx[42], tz[40]);
-    EllipseOutline({tx[0], ty[0]}, ParallelRadius);
-    Dot(tx[40], ty[0], FloatScaled{3});
-    Dot(tx[40], tz[40], FloatScaled{3});
-    Dot(tx[10], tz[40], FloatScaled{3});
+    DrawLine(tx[CentreParallelLeft], tz[NotchEllipseCentre], tx[CentreParallelRight], tz[NotchEllipseCentre]);
+    EllipseOutline({tx[Apex], ty[Apex]}, ParallelRadius);
+    Dot(tx[NotchEllipseCentre], ty[Apex], FloatScaled{3});
+    Dot(tx[NotchEllipseCentre], tz[NotchEllipseCentre], FloatScaled{3});
+    Dot(tx[ProfileAxis], tz[NotchEllipseCentre], FloatScaled{3});
     Select(ThinPen(4));
-    Dot(tx[3], ty[0], FloatScaled{3});
+    Dot(tx[NotchBottom], ty[Apex], FloatScaled{3});
 }
 
 void Step16() {
+    using namespace ConeCut;
     Select(ThickPen(4));
     EllipseHorizontal();
     Select(ThinPen(4));
-    Dot(tx[3], ty[0], FloatScaled{3});
+    Dot(tx[NotchBottom], ty[Apex], FloatScaled{3});
 }
 
 void Step17() {
-    NotchProfileSemi = tz[3] - tz[40];
+    using namespace ConeCut;
+    NotchProfileSemi = tz[NotchBottom] - tz[NotchEllipseCentre];
     Select(ThickPen(4));
     EllipseProfile();
     Select(ThinPen(4));
-    Dot(tx[10], tz[3], FloatScaled{3});
-    Dot(tx[35], tz[35], FloatScaled{3});
-    Dot(tx[36], tz[35], FloatScaled{3});
+    Dot(tx[ProfileAxis], tz[NotchBottom], FloatScaled{3});
+    Dot(tx[LowerCutOnOutlineLeft], tz[LowerCutOnOutlineLeft], FloatScaled{3});
+    Dot(tx[LowerCutOnOutlineRight], tz[LowerCutOnOutlineLeft], FloatScaled{3});
 }
 
 void Step18() {
+    using namespace ConeCut;
     Select(ThickPen(4));
-    DrawLine(tx[11], tz[4], tx[35], tz[35]);
-    DrawLine(tx[12], tz[4], tx[36], tz[35]);
+    DrawLine(tx[ProfileBaseLeft], tz[BaseLeft], tx[LowerCutOnOutlineLeft], tz[LowerCutOnOutlineLeft]);
+    DrawLine(tx[ProfileBaseRight], tz[BaseLeft], tx[LowerCutOnOutlineRight], tz[LowerCutOnOutlineLeft]);
     Select(ThinPen(4));
-    Dot(tx[35], tz[35], FloatScaled{3});
-    Dot(tx[36], tz[35], FloatScaled{3});
+    Dot(tx[LowerCutOnOutlineLeft], tz[LowerCutOnOutlineLeft], FloatScaled{3});
+    Dot(tx[LowerCutOnOutlineRight], tz[LowerCutOnOutlineLeft], FloatScaled{3});
 }
 
 void Step19() {
+    using namespace ConeCut;
     ClearScreen();
     SlotFinished(false);
     ParabolaFinished();
     Select(ThickPen(4));
-    DrawLine(tx[11], tz[4], tx[35], tz[35]);
-    DrawLine(tx[12], tz[4], tx[36], tz[35]);
+    DrawLine(tx[ProfileBaseLeft], tz[BaseLeft], tx[LowerCutOnOutlineLeft], tz[LowerCutOnOutlineLeft]);
+    DrawLine(tx[ProfileBaseRight], tz[BaseLeft], tx[LowerCutOnOutlineRight], tz[LowerCutOnOutlineLeft]);
     EllipseHorizontal();
     EllipseProfile();
     Text9_13Page1();
@@ -473,6 +538,24 @@ void Step19() {
 
 
 // ---------------------------------------------------------------- sphere
+
+// The sphere's entries (steps 20-32), in device pixels: the ends of the
+// horizontal plane's chord in the profile view (tx), and in the horizontal
+// view the y's (ty) of the horizontal circle below K2 and below K4; the y
+// where the profile plane meets the sphere's outline in the horizontal view;
+// the inclined plane's point on the equator in the horizontal view; in the
+// frontal view its second point on the outline and the centre of its
+// circle; the profile view's x of the profile plane's arc at the horizontal
+// plane (step 27), then of K2 (from step 28); the inclined plane's point
+// above the mirror of K3 in the frontal view and the end of the visible
+// profile arc at its height in the profile view.
+namespace SphereCut {
+enum : int {
+    ProfileLevelLeft, ProfileLevelRight, WallOnOutline, InclinedOnEquator = 4, InclinedOnOutline, InclinedCentre,
+    ProfileWallArcAtLevel, VisibleArcEnd, ProfileVisibleArcEnd,
+    K2OnLevel = ProfileLevelLeft, K4OnLevel = ProfileLevelRight, ProfileK2 = ProfileWallArcAtLevel,
+};
+}
 
 // The sphere, device pixels: its radius, its centre x in the frontal and
 // horizontal views, their centre heights and the profile view's centre x;
@@ -510,25 +593,35 @@ void HorizontalCircleArcs() {
     DrawCircleArcBetweenSlopes(SphereX, PlanY, LevelRadius, -LevelArcK2Slope, -LevelArcK4Slope, SecondToFirst);
 }
 void HorizontalEdges() {
-    DrawLine(K2X, ty[0], K2X, 2 * PlanY - ty[0]);
-    DrawLine(K4X, ty[1], K4X, 2 * PlanY - ty[1]);
+    using namespace SphereCut;
+    DrawLine(K2X, ty[K2OnLevel], K2X, 2 * PlanY - ty[K2OnLevel]);
+    DrawLine(K4X, ty[K4OnLevel], K4X, 2 * PlanY - ty[K4OnLevel]);
 }
 void ProfilePlaneSegments() {
-    DrawLine(K4X, ty[1], K4X, ty[2]);
-    DrawLine(K4X, 2 * PlanY - ty[1], K4X, 2 * PlanY - ty[2]);
+    using namespace SphereCut;
+    DrawLine(K4X, ty[K4OnLevel], K4X, ty[WallOnOutline]);
+    DrawLine(K4X, 2 * PlanY - ty[K4OnLevel], K4X, 2 * PlanY - ty[WallOnOutline]);
 }
 void EllipseSolid() {
-    DrawEllipseArcBetweenSlopes(tx[6], PlanY, InclinedSemiX, InclinedRadius, InclinedArcFrom, InclinedArcTo, FirstToFirst);
-    DrawEllipseArcBetweenSlopes(tx[6], PlanY, InclinedSemiX, InclinedRadius, -InclinedArcTo, -InclinedArcFrom, SecondToSecond);
+    using namespace SphereCut;
+    DrawEllipseArcBetweenSlopes(tx[InclinedCentre], PlanY, InclinedSemiX, InclinedRadius, InclinedArcFrom, InclinedArcTo, FirstToFirst);
+    DrawEllipseArcBetweenSlopes(tx[InclinedCentre], PlanY, InclinedSemiX, InclinedRadius, -InclinedArcTo, -InclinedArcFrom, SecondToSecond);
 }
-void EllipseDashed() { DrawEllipseArcBetweenSlopes(tx[6], PlanY, InclinedSemiX, InclinedRadius, InclinedArcTo, -InclinedArcTo, FirstToSecond); }
+void EllipseDashed() {
+    using namespace SphereCut;
+    DrawEllipseArcBetweenSlopes(tx[InclinedCentre], PlanY, InclinedSemiX, InclinedRadius, InclinedArcTo, -InclinedArcTo, FirstToSecond);
+}
 void ProfileArcUnder() { DrawCircleArcBetweenSlopes(ProfileX, FrontY, ProfileRadius, ProfileArcUnderSlope, -ProfileArcUnderSlope, SecondToFirst); }
 void ProfileArcVisible() { DrawCircleArcBetweenSlopes(ProfileX, FrontY, ProfileRadius, ProfileArcVisibleSlope, -ProfileArcVisibleSlope, SecondToFirst); }
 void TraceSolid() {
-    DrawLine(tx[0], K3Y, tx[7], K3Y);
-    DrawLine(2 * ProfileX - tx[0], K3Y, 2 * ProfileX - tx[7], K3Y);
+    using namespace SphereCut;
+    DrawLine(tx[ProfileLevelLeft], K3Y, tx[ProfileK2], K3Y);
+    DrawLine(2 * ProfileX - tx[ProfileLevelLeft], K3Y, 2 * ProfileX - tx[ProfileK2], K3Y);
 }
-void TraceMiddle() { DrawLine(tx[7], K3Y, 2 * ProfileX - tx[7], K3Y); }
+void TraceMiddle() {
+    using namespace SphereCut;
+    DrawLine(tx[ProfileK2], K3Y, 2 * ProfileX - tx[ProfileK2], K3Y);
+}
 
 void SphereGiven() {
     OriginY = 280 * ScaleY;
@@ -587,30 +680,32 @@ void Step20() {
 }
 
 void Step21() {
-    tx[0] = ProfileX - HalfChordAt(SphereRadius, FrontY - K3Y);
-    tx[1] = 2 * ProfileX - tx[0];
-    LevelRadius = ProfileX - tx[0];
-    LevelProfileSlope = (K3Y - FrontY) / (tx[0] - ProfileX);
+    using namespace SphereCut;
+    tx[ProfileLevelLeft] = ProfileX - HalfChordAt(SphereRadius, FrontY - K3Y);
+    tx[ProfileLevelRight] = 2 * ProfileX - tx[ProfileLevelLeft];
+    LevelRadius = ProfileX - tx[ProfileLevelLeft];
+    LevelProfileSlope = (K3Y - FrontY) / (tx[ProfileLevelLeft] - ProfileX);
     Select(EmeraldPen);
     DrawLine(SphereX + LevelRadius, K3Y, SphereX + LevelRadius, PlanY);
-    DrawLine(SphereX + LevelRadius, K3Y, tx[0], K3Y);
+    DrawLine(SphereX + LevelRadius, K3Y, tx[ProfileLevelLeft], K3Y);
     Select(ThickPen(9));
     DrawLine(SphereX - LevelRadius, K2Y, K2X, K2Y);
     DrawLine(SphereX + LevelRadius, K3Y, K3X, K3Y);
-    DrawLine(tx[0], K3Y, tx[1], K3Y);
+    DrawLine(tx[ProfileLevelLeft], K3Y, tx[ProfileLevelRight], K3Y);
     EllipseOutline({SphereX, PlanY}, LevelRadius);
     DrawCircleArcBetweenSlopes(ProfileX, FrontY, SphereRadius, -LevelProfileSlope, LevelProfileSlope, FirstToSecond);
 }
 
 void Step22() {
-    ty[0] = PlanY - HalfChordAt(LevelRadius, K2X - SphereX);
-    ty[1] = PlanY - HalfChordAt(LevelRadius, K4X - SphereX);
-    LevelArcK2Slope = (ty[0] - PlanY) / (K2X - SphereX);
-    LevelArcK4Slope = (ty[1] - PlanY) / (K4X - SphereX);
+    using namespace SphereCut;
+    ty[K2OnLevel] = PlanY - HalfChordAt(LevelRadius, K2X - SphereX);
+    ty[K4OnLevel] = PlanY - HalfChordAt(LevelRadius, K4X - SphereX);
+    LevelArcK2Slope = (ty[K2OnLevel] - PlanY) / (K2X - SphereX);
+    LevelArcK4Slope = (ty[K4OnLevel] - PlanY) / (K4X - SphereX);
     Select(EmeraldPen);
     DrawLine(K1X, K1Y, K1X, PlanY);
-    DrawLine(K2X, K2Y, K2X, ty[0]);
-    DrawLine(K4X, K4Y, K4X, ty[1]);
+    DrawLine(K2X, K2Y, K2X, ty[K2OnLevel]);
+    DrawLine(K4X, K4Y, K4X, ty[K4OnLevel]);
     Select(ThickPen(14));
     EllipseOutline({SphereX, PlanY}, LevelRadius);
     Select(ThinPen(14));
@@ -623,41 +718,45 @@ void Step22() {
 }
 
 void Step23() {
-    ty[2] = PlanY - HalfChordAt(SphereRadius, K4X - SphereX);
-    ProfileWallSlope = (ty[2] - PlanY) / (K4X - SphereX);
+    using namespace SphereCut;
+    ty[WallOnOutline] = PlanY - HalfChordAt(SphereRadius, K4X - SphereX);
+    ProfileWallSlope = (ty[WallOnOutline] - PlanY) / (K4X - SphereX);
     Select(ThickPen(9));
     ProfilePlaneSegments();
     DrawCircleArcBetweenSlopes(SphereX, PlanY, SphereRadius, -ProfileWallSlope, ProfileWallSlope, FirstToFirst);
 }
 
 void Step24() {
+    using namespace SphereCut;
     InclinedSlope = (K2Y - K1Y) / (K2X - K1X);
-    tx[4] = (FrontY - K1Y) / InclinedSlope + K1X;
-    ty[4] = PlanY + HalfChordAt(SphereRadius, tx[4] - SphereX);
+    tx[InclinedOnEquator] = (FrontY - K1Y) / InclinedSlope + K1X;
+    ty[InclinedOnEquator] = PlanY + HalfChordAt(SphereRadius, tx[InclinedOnEquator] - SphereX);
     Select(EmeraldPen);
-    DrawLine(tx[4], FrontY, tx[4], ty[4]);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[4], ty[4]}}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {{tx[4], 2 * PlanY - ty[4]}}, FloatScaled{3});
+    DrawLine(tx[InclinedOnEquator], FrontY, tx[InclinedOnEquator], ty[InclinedOnEquator]);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[InclinedOnEquator], ty[InclinedOnEquator]}}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {{tx[InclinedOnEquator], 2 * PlanY - ty[InclinedOnEquator]}}, FloatScaled{3});
 }
 
 void Step25() {
-    InclinedArcSlope = (ty[4] - PlanY) / (tx[4] - SphereX);
+    using namespace SphereCut;
+    InclinedArcSlope = (ty[InclinedOnEquator] - PlanY) / (tx[InclinedOnEquator] - SphereX);
     Select(ThickPen(9));
     DrawCircleArcBetweenSlopes(SphereX, PlanY, SphereRadius, -InclinedArcSlope, InclinedArcSlope, SecondToSecond);
 }
 
 void Step26() {
+    using namespace SphereCut;
     const Crossings onCircle = IntersectLineCircle(SphereX, FrontY, SphereRadius, K1X, K1Y, InclinedSlope);
-    tx[5] = onCircle.b.x;
-    ty[5] = onCircle.b.y;
-    tx[6] = (K1X + tx[5]) / 2;
-    ty[6] = (K1Y + ty[5]) / 2;
-    InclinedRadius = std::hypot(tx[6] - K1X, ty[6] - K1Y);
-    InclinedSemiX = tx[6] - K1X;
-    InclinedArcFrom = (ty[0] - PlanY) / (K2X - tx[6]);
-    InclinedArcTo = ((2 * PlanY - ty[4]) - PlanY) / (tx[4] - tx[6]);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[6], ty[6]}}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {{tx[6], PlanY}}, FloatScaled{3});
+    tx[InclinedOnOutline] = onCircle.b.x;
+    ty[InclinedOnOutline] = onCircle.b.y;
+    tx[InclinedCentre] = (K1X + tx[InclinedOnOutline]) / 2;
+    ty[InclinedCentre] = (K1Y + ty[InclinedOnOutline]) / 2;
+    InclinedRadius = std::hypot(tx[InclinedCentre] - K1X, ty[InclinedCentre] - K1Y);
+    InclinedSemiX = tx[InclinedCentre] - K1X;
+    InclinedArcFrom = (ty[K2OnLevel] - PlanY) / (K2X - tx[InclinedCentre]);
+    InclinedArcTo = ((2 * PlanY - ty[InclinedOnEquator]) - PlanY) / (tx[InclinedOnEquator] - tx[InclinedCentre]);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[InclinedCentre], ty[InclinedCentre]}}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {{tx[InclinedCentre], PlanY}}, FloatScaled{3});
     Select(ThickPen(9));
     EllipseSolid();
     Select(DashedPen(9));
@@ -665,9 +764,10 @@ void Step26() {
 }
 
 void Step27() {
+    using namespace SphereCut;
     ProfileRadius = K4Y - FrontY;
-    tx[7] = ProfileX - HalfChordAt(ProfileRadius, FrontY - K3Y);
-    ProfileArcUnderSlope = (K3Y - FrontY) / (tx[7] - ProfileX);
+    tx[ProfileWallArcAtLevel] = ProfileX - HalfChordAt(ProfileRadius, FrontY - K3Y);
+    ProfileArcUnderSlope = (K3Y - FrontY) / (tx[ProfileWallArcAtLevel] - ProfileX);
     Select(EmeraldPen);
     DrawLine(K4X, K4Y, ProfileX, K4Y);
     Dots(ThinPen(9), ColorBrush(9), {{ProfileX, K4Y}}, FloatScaled{3});
@@ -676,23 +776,26 @@ void Step27() {
 }
 
 void Step28() {
-    tx[7] = ProfileX - (PlanY - ty[0]);
+    using namespace SphereCut;
+    tx[ProfileK2] = ProfileX - (PlanY - ty[K2OnLevel]);
     Dots(ThinPen(9), ColorBrush(14), {{ProfileX, K1Y}}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[7], K2Y}}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(14), {{2 * ProfileX - tx[7], K2Y}}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(14), {{ProfileX, ty[6]}}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[ProfileK2], K2Y}}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(14), {{2 * ProfileX - tx[ProfileK2], K2Y}}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(14), {{ProfileX, ty[InclinedCentre]}}, FloatScaled{3});
 }
 
 void Step29() {
-    ProfileSemiY = K1Y - ty[6];
-    const double arcSlope = (K3Y - ty[6]) / (tx[0] - ProfileX);
+    using namespace SphereCut;
+    ProfileSemiY = K1Y - ty[InclinedCentre];
+    const double arcSlope = (K3Y - ty[InclinedCentre]) / (tx[ProfileLevelLeft] - ProfileX);
     Select(ThickPen(9));
-    DrawEllipseArcBetweenSlopes(ProfileX, ty[6], InclinedRadius, ProfileSemiY, arcSlope, -arcSlope, FirstToFirst);
+    DrawEllipseArcBetweenSlopes(ProfileX, ty[InclinedCentre], InclinedRadius, ProfileSemiY, arcSlope, -arcSlope, FirstToFirst);
 }
 
 void Step30() {
+    using namespace SphereCut;
     Select(ThickPen(14));
-    DrawLine(tx[0], K3Y, 2 * ProfileX - tx[0], K3Y);
+    DrawLine(tx[ProfileLevelLeft], K3Y, 2 * ProfileX - tx[ProfileLevelLeft], K3Y);
     Select(ThickPen(9));
     TraceSolid();
     Select(DashedPen(9));
@@ -700,10 +803,11 @@ void Step30() {
 }
 
 void Step31() {
-    tx[8] = 2 * SphereX - K3X;
-    ty[8] = (tx[8] - K1X) * InclinedSlope + K1Y;
-    tx[9] = ProfileX - HalfChordAt(ProfileRadius, ty[8] - FrontY);
-    ProfileArcVisibleSlope = (ty[8] - FrontY) / (tx[9] - ProfileX);
+    using namespace SphereCut;
+    tx[VisibleArcEnd] = 2 * SphereX - K3X;
+    ty[VisibleArcEnd] = (tx[VisibleArcEnd] - K1X) * InclinedSlope + K1Y;
+    tx[ProfileVisibleArcEnd] = ProfileX - HalfChordAt(ProfileRadius, ty[VisibleArcEnd] - FrontY);
+    ProfileArcVisibleSlope = (ty[VisibleArcEnd] - FrontY) / (tx[ProfileVisibleArcEnd] - ProfileX);
     Select(ThickPen(14));
     ProfileArcUnder();
     Select(ThickPen(9));
@@ -713,6 +817,7 @@ void Step31() {
 }
 
 void Step32() {
+    using namespace SphereCut;
     ClearScreen();
     Select(ThickPen(4));
     SphereFrontal();
@@ -723,8 +828,8 @@ void Step32() {
     EllipseSolid();
     DrawCircleArcBetweenSlopes(ProfileX, FrontY, SphereRadius, -LevelProfileSlope, LevelProfileSlope, FirstToSecond);
     ProfileArcVisible();
-    DrawArc(CurveBox::AboutDevice({ProfileX, ty[6]}, InclinedRadius, ProfileSemiY), {tx[7], K3Y},
-            {2 * ProfileX - tx[7], K3Y});
+    DrawArc(CurveBox::AboutDevice({ProfileX, ty[InclinedCentre]}, InclinedRadius, ProfileSemiY), {tx[ProfileK2], K3Y},
+            {2 * ProfileX - tx[ProfileK2], K3Y});
     TraceSolid();
     Select(DashedPen(12));
     HorizontalEdges();

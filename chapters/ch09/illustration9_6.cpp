@@ -12,6 +12,31 @@
 
 namespace {
 
+// The point table, device pixels.  Where f'' crosses the cone's outline
+// generators (tx, tz); in the horizontal view (tx, ty): the new view of the
+// base centre on the new axis X1, X1's crossing with h' and its ends; the
+// point 1 of f'' (tz its frontal y, its horizontal view on the axis X), its
+// foot on X1 and its new view, and the new trace's end; the base diameter
+// along X1 and its new view, the apex's new view and the section's ends 2
+// and 3 there; the ends of the centre lines turned square to and along h';
+// the section's ends 2' and 3', its centre O'' and O', the parallel
+// through O'' (new view and foot); the minor axis' ends; the right-angle
+// sign at X1OnPlanTrace; the anchors of the labels b and a.
+enum : int {
+    TraceOnLeftGenerator, TraceOnRightGenerator, BaseCentreOnX1, X1OnPlanTrace, X1Start, X1End, Point1, Point1Foot,
+    Point1New, NewTraceEnd, BaseDiameterStart, BaseDiameterEnd, BaseStartNew, BaseEndNew, ApexNew, Point2New, Point3New,
+    TurnedLine1Start, TurnedLine1End, TurnedLine2Start, TurnedLine2End, Point2, Point3, CentreNew, Centre,
+    ParallelStartNew, ParallelEndNew, ParallelStart, ParallelEnd, MinorAxisStart, SignOnX1, SignOnTrace, SignCorner,
+    SignDot, SemiMinorLabel = 40, SemiMajorLabel,
+    // From step 12 the sign's corner on X1 gives way to the minor axis' end.
+    MinorAxisEnd = SignOnX1,
+    // From step 16: the contour points on the outline generators (tx their
+    // x, tz their frontal y), then six frontal lines of the plane, two
+    // entries each: N' (tx, ty) and M (tx, with tz its frontal y).
+    ContourRight = Point2, ContourLeft = Point3, FrontalN1 = CentreNew, FrontalN2 = ParallelStartNew,
+    FrontalN3 = ParallelStart, FrontalN4 = MinorAxisStart, FrontalN5 = SignOnTrace, FrontalN6 = SignDot,
+};
+
 // The cone, device pixels: its axis x, the base's centre y in the
 // horizontal view and radius, the apex's y in the frontal view and the
 // slope of the outline generators there.
@@ -21,7 +46,8 @@ double ConeAxisX, BasePlanY, BaseRadius, ApexFrontY, GeneratorSlope;
 double TracesMeetX, FrontTraceEndX, FrontTraceEndY, PlanTraceEndX, PlanTraceEndY;
 double FrontTraceSlope, PlanTraceSlope;
 // In the new frontal plane: the slope of the plane's trace (a line through
-// 3 and 8) and of the outline generators from the apex 14 to 12 and 13.
+// X1OnPlanTrace and Point1New) and of the outline generators from ApexNew
+// to BaseStartNew and BaseEndNew.
 double NewTraceSlope, NewGenerator12Slope, NewGenerator13Slope;
 // The section's horizontal projection: the ellipse's semi-axes.
 double SectionSemiMajor, SectionSemiMinor;
@@ -56,15 +82,15 @@ MORLIN_PAGE("9.6", Page1);
 // ------------------------------------------------------- the given views
 void FrontalTrace() {
     Select(DashedPen(12));
-    DrawLine(tx[0], tz[0], tx[1], tz[1]);
+    DrawLine(tx[TraceOnLeftGenerator], tz[TraceOnLeftGenerator], tx[TraceOnRightGenerator], tz[TraceOnRightGenerator]);
     Select(ThickPen(4));
-    DrawLine(TracesMeetX, OriginY, tx[0], tz[0]);
-    DrawLine(tx[1], tz[1], FrontTraceEndX, FrontTraceEndY);
+    DrawLine(TracesMeetX, OriginY, tx[TraceOnLeftGenerator], tz[TraceOnLeftGenerator]);
+    DrawLine(tx[TraceOnRightGenerator], tz[TraceOnRightGenerator], FrontTraceEndX, FrontTraceEndY);
 }
 void HorizontalTrace(bool shortened) {
     Select(ThickPen(4));
     if (shortened)
-        DrawLine(TracesMeetX, OriginY, tx[3], ty[3]);
+        DrawLine(TracesMeetX, OriginY, tx[X1OnPlanTrace], ty[X1OnPlanTrace]);
     else
         DrawLine(TracesMeetX, OriginY, PlanTraceEndX, PlanTraceEndY);
 }
@@ -79,8 +105,8 @@ void GivenCentreLines() {
     DrawLine(ConeAxisX, BasePlanY - BaseRadius - 5 * ScaleY, ConeAxisX, BasePlanY + BaseRadius + 5 * ScaleY);
 }
 void TurnedCentreLines() {
-    plan.Line(17, 18);
-    plan.Line(19, 20);
+    plan.Line(TurnedLine1Start, TurnedLine1End);
+    plan.Line(TurnedLine2Start, TurnedLine2End);
 }
 void FrontalAxisLine() { DrawLine(ConeAxisX, 3 * ScaleY, ConeAxisX, 200 * ScaleY); }
 
@@ -102,15 +128,15 @@ void RedrawFigure(int s) {
     if (s >= 1 && s <= 13) {
         Select(ThinPen(0));
         Select(ColorBrush(0));
-        plan.Line(4, 5);
-        Path({{tx[30], ty[30]}, {tx[32], ty[32]}, {tx[31], ty[31]}});
+        plan.Line(X1Start, X1End);
+        Path({{tx[SignOnX1], ty[SignOnX1]}, {tx[SignCorner], ty[SignCorner]}, {tx[SignOnTrace], ty[SignOnTrace]}});
     }
-    if (s >= 5 && s <= 13) Line(ThickPen(4), tx[3], ty[3], tx[9], ty[9]);
+    if (s >= 5 && s <= 13) Line(ThickPen(4), tx[X1OnPlanTrace], ty[X1OnPlanTrace], tx[NewTraceEnd], ty[NewTraceEnd]);
     if (s >= 7 && s <= 13) {
         Select(ThickPen(4));
-        plan.Line(12, 14);
-        PathTo({tx[13], ty[13]});
-        PathTo({tx[12], ty[12]});
+        plan.Line(BaseStartNew, ApexNew);
+        PathTo({tx[BaseEndNew], ty[BaseEndNew]});
+        PathTo({tx[BaseStartNew], ty[BaseStartNew]});
     }
     Select(DashDotPen(0));
     if (s < 7 || s >= 8) FrontalAxisLine();
@@ -119,8 +145,8 @@ void RedrawFigure(int s) {
         Select(DashDotPen(0));
         TurnedCentreLines();
     }
-    if (s >= 8 && s <= 13) Line(DashDotPen(0), tx[2], ty[2], tx[14], ty[14]);
-    if (s >= 9 && s <= 13) Line(ThickPen(9), tx[15], ty[15], tx[16], ty[16]);
+    if (s >= 8 && s <= 13) Line(DashDotPen(0), tx[BaseCentreOnX1], ty[BaseCentreOnX1], tx[ApexNew], ty[ApexNew]);
+    if (s >= 9 && s <= 13) Line(ThickPen(9), tx[Point2New], ty[Point2New], tx[Point3New], ty[Point3New]);
     Select(ThickPen(9));
     if (s >= 13) DrawPointPath(SectionPlan);
     if (s >= 24) DrawPointPath(SectionFront);
@@ -169,12 +195,12 @@ void Rings(int s) {
     if (s >= 16) {
         Dots(ThinPen(9), ColorBrush(14), {PixelPt(SectionPlan[10])});
         Dots(ThinPen(9), ColorBrush(14), {PixelPt(SectionPlan[121])});
-        Dots(ThinPen(9), ColorBrush(14), {{tx[21], tz[21]}});
-        Dots(ThinPen(9), ColorBrush(14), {{tx[22], tz[22]}});
+        Dots(ThinPen(9), ColorBrush(14), {{tx[ContourRight], tz[ContourRight]}});
+        Dots(ThinPen(9), ColorBrush(14), {{tx[ContourLeft], tz[ContourLeft]}});
     }
-    if (s >= 18) FrontalLineRings(23), FrontalLineRings(25);
-    if (s >= 20) FrontalLineRings(27), FrontalLineRings(29);
-    if (s >= 22) FrontalLineRings(31), FrontalLineRings(33);
+    if (s >= 18) FrontalLineRings(FrontalN1), FrontalLineRings(FrontalN2);
+    if (s >= 20) FrontalLineRings(FrontalN3), FrontalLineRings(FrontalN4);
+    if (s >= 22) FrontalLineRings(FrontalN5), FrontalLineRings(FrontalN6);
 }
 
 // The frontal lines of step s (18, 20, 22) with the entries k, k + 2.
@@ -229,8 +255,8 @@ void Step0() {
     FrontTraceSlope = (FrontTraceEndY - OriginY) / (FrontTraceEndX - TracesMeetX);
     PlanTraceSlope = (PlanTraceEndY - OriginY) / (PlanTraceEndX - TracesMeetX);
     GeneratorSlope = (ApexFrontY - OriginY) / BaseRadius;
-    for (int i = 0; i < 2; ++i) {
-        const Pt meet = IntersectLines(TracesMeetX, OriginY, FrontTraceSlope, ConeAxisX, ApexFrontY, i == 0 ? GeneratorSlope : -GeneratorSlope);
+    for (int i = TraceOnLeftGenerator; i <= TraceOnRightGenerator; ++i) {
+        const Pt meet = IntersectLines(TracesMeetX, OriginY, FrontTraceSlope, ConeAxisX, ApexFrontY, i == TraceOnLeftGenerator ? GeneratorSlope : -GeneratorSlope);
         tx[i] = meet.x;
         tz[i] = meet.y;
     }
@@ -249,232 +275,233 @@ void Step0() {
 
 void Step1() {
     const Crossings onCircle = IntersectLineCircle(ConeAxisX, BasePlanY, BaseRadius + 20 * ScaleY, ConeAxisX, BasePlanY, PlanTraceSlope);
-    tx[2] = onCircle.b.x;
-    ty[2] = onCircle.b.y;
-    const Pt meet = IntersectLines(tx[2], ty[2], -1 / PlanTraceSlope, TracesMeetX, OriginY, PlanTraceSlope);
-    tx[3] = meet.x;
-    ty[3] = meet.y;
-    tx[4] = tx[3] - 80 * ScaleX;
-    ty[4] = ty[3] - (tx[4] - tx[3]) / PlanTraceSlope;
-    const Crossings onCircle2 = IntersectLineCircle(tx[2], ty[2], BaseRadius + 70 * ScaleY, tx[2], ty[2], -1 / PlanTraceSlope);
-    tx[5] = onCircle2.b.x;
-    ty[5] = onCircle2.b.y;
+    tx[BaseCentreOnX1] = onCircle.b.x;
+    ty[BaseCentreOnX1] = onCircle.b.y;
+    const Pt meet = IntersectLines(tx[BaseCentreOnX1], ty[BaseCentreOnX1], -1 / PlanTraceSlope, TracesMeetX, OriginY, PlanTraceSlope);
+    tx[X1OnPlanTrace] = meet.x;
+    ty[X1OnPlanTrace] = meet.y;
+    tx[X1Start] = tx[X1OnPlanTrace] - 80 * ScaleX;
+    ty[X1Start] = ty[X1OnPlanTrace] - (tx[X1Start] - tx[X1OnPlanTrace]) / PlanTraceSlope;
+    const Crossings onCircle2 = IntersectLineCircle(tx[BaseCentreOnX1], ty[BaseCentreOnX1], BaseRadius + 70 * ScaleY, tx[BaseCentreOnX1], ty[BaseCentreOnX1], -1 / PlanTraceSlope);
+    tx[X1End] = onCircle2.b.x;
+    ty[X1End] = onCircle2.b.y;
     const Pt along = SlopeVector(-1 / PlanTraceSlope, 13 * ScaleY);
     const double e1x = along.x, e1y = along.y;
     const Pt along2 = SlopeVector(PlanTraceSlope, 13 * ScaleY);
     const double e2x = along2.x, e2y = along2.y;
-    tx[30] = tx[3] - e1x;
-    ty[30] = ty[3] - e1y;
-    tx[31] = tx[3] - e2x;
-    ty[31] = ty[3] - e2y;
-    tx[32] = tx[30] - e2x;
-    ty[32] = ty[30] - e2y;
-    tx[33] = (tx[3] + tx[32]) / 2;
-    ty[33] = (ty[3] + ty[32]) / 2;
+    tx[SignOnX1] = tx[X1OnPlanTrace] - e1x;
+    ty[SignOnX1] = ty[X1OnPlanTrace] - e1y;
+    tx[SignOnTrace] = tx[X1OnPlanTrace] - e2x;
+    ty[SignOnTrace] = ty[X1OnPlanTrace] - e2y;
+    tx[SignCorner] = tx[SignOnX1] - e2x;
+    ty[SignCorner] = ty[SignOnX1] - e2y;
+    tx[SignDot] = (tx[X1OnPlanTrace] + tx[SignCorner]) / 2;
+    ty[SignDot] = (ty[X1OnPlanTrace] + ty[SignCorner]) / 2;
     Select(ThinPen(0));
     Select(ColorBrush(0));
-    plan.Line(4, 5);
-    Path({{tx[30], ty[30]}, {tx[32], ty[32]}, {tx[31], ty[31]}});
-    Dot(tx[33], ty[33], 2);
-    Labels(21, 0, 0, {{tx[4], ty[4], 10, 0, "X"}});
-    Labels(15, 0, 0, {{tx[4], ty[4], 24, 9, "1"}});
+    plan.Line(X1Start, X1End);
+    Path({{tx[SignOnX1], ty[SignOnX1]}, {tx[SignCorner], ty[SignCorner]}, {tx[SignOnTrace], ty[SignOnTrace]}});
+    Dot(tx[SignDot], ty[SignDot], 2);
+    Labels(21, 0, 0, {{tx[X1Start], ty[X1Start], 10, 0, "X"}});
+    Labels(15, 0, 0, {{tx[X1Start], ty[X1Start], 24, 9, "1"}});
 }
 
 void Step2() {
-    tx[6] = ConeAxisX - BaseRadius - 10 * ScaleX;
-    tz[6] = tz[0] + (tx[6] - tx[0]) * FrontTraceSlope;
+    tx[Point1] = ConeAxisX - BaseRadius - 10 * ScaleX;
+    tz[Point1] = tz[TraceOnLeftGenerator] + (tx[Point1] - tx[TraceOnLeftGenerator]) * FrontTraceSlope;
     Line(ThickPen(14), TracesMeetX, OriginY, PlanTraceEndX, PlanTraceEndY);
     HorizontalTrace(true);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[6], tz[6]}});
-    LabelsIn(BlackText, 17, 0, 0, {{tx[6], tz[6], -12, -15, "1''"}});
+    Dots(ThinPen(9), ColorBrush(9), {{tx[Point1], tz[Point1]}});
+    LabelsIn(BlackText, 17, 0, 0, {{tx[Point1], tz[Point1], -12, -15, "1''"}});
 }
 
 void Step3() {
-    const Pt meet = IntersectLines(tx[6], OriginY, PlanTraceSlope, tx[5], ty[5], -1 / PlanTraceSlope);
-    tx[7] = meet.x;
-    ty[7] = meet.y;
-    const Crossings onCircle = IntersectLineCircle(tx[7], ty[7], OriginY - tz[6], tx[7], ty[7], PlanTraceSlope);
-    tx[8] = onCircle.b.x;
-    ty[8] = onCircle.b.y;
-    Line(ThinPen(2), tx[6], tz[6], tx[6], OriginY);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[6], OriginY}});
-    LabelsIn(BlackText, 17, 0, 0, {{tx[6] - 12 * ScaleX, OriginY - 18 * ScaleY, 0, 0, "1'"}});
+    const Pt meet = IntersectLines(tx[Point1], OriginY, PlanTraceSlope, tx[X1End], ty[X1End], -1 / PlanTraceSlope);
+    tx[Point1Foot] = meet.x;
+    ty[Point1Foot] = meet.y;
+    const Crossings onCircle = IntersectLineCircle(tx[Point1Foot], ty[Point1Foot], OriginY - tz[Point1], tx[Point1Foot], ty[Point1Foot], PlanTraceSlope);
+    tx[Point1New] = onCircle.b.x;
+    ty[Point1New] = onCircle.b.y;
+    Line(ThinPen(2), tx[Point1], tz[Point1], tx[Point1], OriginY);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[Point1], OriginY}});
+    LabelsIn(BlackText, 17, 0, 0, {{tx[Point1] - 12 * ScaleX, OriginY - 18 * ScaleY, 0, 0, "1'"}});
 }
 
 void Step4() {
-    Line(ThinPen(2), tx[6], OriginY, tx[7], ty[7]);
+    Line(ThinPen(2), tx[Point1], OriginY, tx[Point1Foot], ty[Point1Foot]);
     Select(ThinPen(13));
-    DrawLine(tx[6], tz[6], tx[6], OriginY);
-    plan.Line(7, 8);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[8], ty[8]}, {tx[6], OriginY}});
-    BarLabel9(tx[8], ty[8], -10, 7, "1''", 17, 0);
+    DrawLine(tx[Point1], tz[Point1], tx[Point1], OriginY);
+    plan.Line(Point1Foot, Point1New);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[Point1New], ty[Point1New]}, {tx[Point1], OriginY}});
+    BarLabel9(tx[Point1New], ty[Point1New], -10, 7, "1''", 17, 0);
 }
 
 void Step5() {
-    NewTraceSlope = Slope(tx[3], ty[3], tx[8], ty[8]);
-    tx[9] = OriginX;
-    ty[9] = ty[3] + (OriginX - tx[3]) * NewTraceSlope;
-    Line(ThickPen(4), tx[3], ty[3], tx[9], ty[9]);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[8], ty[8]}});
+    NewTraceSlope = Slope(tx[X1OnPlanTrace], ty[X1OnPlanTrace], tx[Point1New], ty[Point1New]);
+    tx[NewTraceEnd] = OriginX;
+    ty[NewTraceEnd] = ty[X1OnPlanTrace] + (OriginX - tx[X1OnPlanTrace]) * NewTraceSlope;
+    Line(ThickPen(4), tx[X1OnPlanTrace], ty[X1OnPlanTrace], tx[NewTraceEnd], ty[NewTraceEnd]);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[Point1New], ty[Point1New]}});
 }
 
 void Step6() {
     const int s = StepIndex;
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Dot(tx[6], tz[6], 3);
-    Dot(tx[8], ty[8], 3);
-    Dot(tx[6], OriginY, 3);
-    DrawLine(tx[6], OriginY, tx[7], ty[7]);
-    DrawLine(tx[6], tz[6], tx[6], OriginY);
-    plan.Line(7, 8);
+    Dot(tx[Point1], tz[Point1], 3);
+    Dot(tx[Point1New], ty[Point1New], 3);
+    Dot(tx[Point1], OriginY, 3);
+    DrawLine(tx[Point1], OriginY, tx[Point1Foot], ty[Point1Foot]);
+    DrawLine(tx[Point1], tz[Point1], tx[Point1], OriginY);
+    plan.Line(Point1Foot, Point1New);
     RedrawFigure(s);
     // The labels go in white, written over themselves.
     SelectTextColour(WhiteText);
     LabelFont(17, 0, 0);
-    Label(tx[6], tz[6], -12, -15, "1''");
-    Label(tx[6] - 12 * ScaleX, OriginY - 18 * ScaleY, 0, 0, "1'");
-    Label(tx[8], ty[8], -10, 7, "1''");
+    Label(tx[Point1], tz[Point1], -12, -15, "1''");
+    Label(tx[Point1] - 12 * ScaleX, OriginY - 18 * ScaleY, 0, 0, "1'");
+    Label(tx[Point1New], ty[Point1New], -10, 7, "1''");
     const SIZE size = TextExtent("1''");
     ReleaseFont();
-    const double bx = Trunc(tx[8] - 10 * ScaleX), by = Trunc(ty[8] + 7 * ScaleY);
+    const double bx = Trunc(tx[Point1New] - 10 * ScaleX), by = Trunc(ty[Point1New] + 7 * ScaleY);
     Line(ThinPen(14), bx, by, bx + size.cx, by);
 }
 
 void Step7() {
     const Crossings onCircle = IntersectLineCircle(ConeAxisX, BasePlanY, BaseRadius, ConeAxisX, BasePlanY, -1 / PlanTraceSlope);
-    tx[10] = onCircle.a.x;
-    ty[10] = onCircle.a.y;
-    tx[11] = onCircle.b.x;
-    ty[11] = onCircle.b.y;
-    for (int i : {10, 11}) {
-        const Pt meet = IntersectLines(tx[i], ty[i], PlanTraceSlope, tx[5], ty[5], -1 / PlanTraceSlope);
-        tx[i + 2] = meet.x;
-        ty[i + 2] = meet.y;
+    tx[BaseDiameterStart] = onCircle.a.x;
+    ty[BaseDiameterStart] = onCircle.a.y;
+    tx[BaseDiameterEnd] = onCircle.b.x;
+    ty[BaseDiameterEnd] = onCircle.b.y;
+    for (int k = 0; k < 2; ++k) {
+        const Pt meet = IntersectLines(tx[BaseDiameterStart + k], ty[BaseDiameterStart + k], PlanTraceSlope, tx[X1End], ty[X1End], -1 / PlanTraceSlope);
+        tx[BaseStartNew + k] = meet.x;
+        ty[BaseStartNew + k] = meet.y;
     }
-    const Crossings onCircle2 = IntersectLineCircle(tx[2], ty[2], OriginY - ApexFrontY, tx[2], ty[2], PlanTraceSlope);
-    tx[14] = onCircle2.b.x;
-    ty[14] = onCircle2.b.y;
-    NewGenerator12Slope = Slope(tx[12], ty[12], tx[14], ty[14]);
-    NewGenerator13Slope = Slope(tx[13], ty[13], tx[14], ty[14]);
-    for (int i : {15, 16}) {
-        const Pt meet2 = IntersectLines(tx[14], ty[14], i == 15 ? NewGenerator12Slope : NewGenerator13Slope, tx[3], ty[3], NewTraceSlope);
+    const Crossings onCircle2 = IntersectLineCircle(tx[BaseCentreOnX1], ty[BaseCentreOnX1], OriginY - ApexFrontY, tx[BaseCentreOnX1], ty[BaseCentreOnX1], PlanTraceSlope);
+    tx[ApexNew] = onCircle2.b.x;
+    ty[ApexNew] = onCircle2.b.y;
+    NewGenerator12Slope = Slope(tx[BaseStartNew], ty[BaseStartNew], tx[ApexNew], ty[ApexNew]);
+    NewGenerator13Slope = Slope(tx[BaseEndNew], ty[BaseEndNew], tx[ApexNew], ty[ApexNew]);
+    for (int i : {Point2New, Point3New}) {
+        const Pt meet2 = IntersectLines(tx[ApexNew], ty[ApexNew], i == Point2New ? NewGenerator12Slope : NewGenerator13Slope, tx[X1OnPlanTrace], ty[X1OnPlanTrace], NewTraceSlope);
         tx[i] = meet2.x;
         ty[i] = meet2.y;
     }
     const Crossings onCircle3 = IntersectLineCircle(ConeAxisX, BasePlanY, BaseRadius + 10 * ScaleY, ConeAxisX, BasePlanY, -1 / PlanTraceSlope);
-    tx[17] = onCircle3.a.x;
-    ty[17] = onCircle3.a.y;
-    tx[18] = onCircle3.b.x;
-    ty[18] = onCircle3.b.y;
+    tx[TurnedLine1Start] = onCircle3.a.x;
+    ty[TurnedLine1Start] = onCircle3.a.y;
+    tx[TurnedLine1End] = onCircle3.b.x;
+    ty[TurnedLine1End] = onCircle3.b.y;
     const Crossings onCircle4 = IntersectLineCircle(ConeAxisX, BasePlanY, BaseRadius + 10 * ScaleY, ConeAxisX, BasePlanY, PlanTraceSlope);
-    tx[19] = onCircle4.a.x;
-    ty[19] = onCircle4.a.y;
-    tx[20] = onCircle4.b.x;
-    ty[20] = onCircle4.b.y;
+    tx[TurnedLine2Start] = onCircle4.a.x;
+    ty[TurnedLine2Start] = onCircle4.a.y;
+    tx[TurnedLine2End] = onCircle4.b.x;
+    ty[TurnedLine2End] = onCircle4.b.y;
     Line(ThinPen(14), ConeAxisX, 0, ConeAxisX, 200 * ScaleY);
     Select(ThinPen(2));
-    plan.Line(10, 12);
-    plan.Line(11, 13);
-    DrawLine(tx[2], ty[2], ConeAxisX, BasePlanY);
+    plan.Line(BaseDiameterStart, BaseStartNew);
+    plan.Line(BaseDiameterEnd, BaseEndNew);
+    DrawLine(tx[BaseCentreOnX1], ty[BaseCentreOnX1], ConeAxisX, BasePlanY);
     DrawLine(ConeAxisX, OriginY, ConeAxisX, BasePlanY);
     Select(ThinPen(9));
-    plan.Line(2, 14);
+    plan.Line(BaseCentreOnX1, ApexNew);
     DrawLine(ConeAxisX, ApexFrontY, ConeAxisX, OriginY);
     Select(ThickPen(4));
-    plan.Line(12, 14);
-    PathTo({tx[13], ty[13]});
-    PathTo({tx[12], ty[12]});
+    plan.Line(BaseStartNew, ApexNew);
+    PathTo({tx[BaseEndNew], ty[BaseEndNew]});
+    PathTo({tx[BaseStartNew], ty[BaseStartNew]});
 }
 
 void Step8() {
     const int s = StepIndex;
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    plan.Line(10, 12);
-    plan.Line(11, 13);
+    plan.Line(BaseDiameterStart, BaseStartNew);
+    plan.Line(BaseDiameterEnd, BaseEndNew);
     DrawLine(ConeAxisX - BaseRadius - 5 * ScaleX, BasePlanY, ConeAxisX + BaseRadius + 5 * ScaleX, BasePlanY);
     DrawLine(ConeAxisX, BasePlanY - BaseRadius - 5 * ScaleY, ConeAxisX, BasePlanY + BaseRadius + 5 * ScaleY);
-    DrawLine(tx[2], ty[2], ConeAxisX, BasePlanY);
+    DrawLine(tx[BaseCentreOnX1], ty[BaseCentreOnX1], ConeAxisX, BasePlanY);
     DrawLine(ConeAxisX, OriginY, ConeAxisX, BasePlanY);
-    plan.Line(2, 14);
+    plan.Line(BaseCentreOnX1, ApexNew);
     DrawLine(ConeAxisX, ApexFrontY, ConeAxisX, OriginY);
     RedrawFigure(s);
 }
 
 void Step9() {
-    Line(ThickPen(9), tx[15], ty[15], tx[16], ty[16]);
+    Line(ThickPen(9), tx[Point2New], ty[Point2New], tx[Point3New], ty[Point3New]);
 }
 
 void Step10() {
-    for (int i : {15, 16}) {
-        const Pt meet = IntersectLines(tx[i], ty[i], PlanTraceSlope, ConeAxisX, BasePlanY, -1 / PlanTraceSlope);
-        tx[i + 6] = meet.x;
-        ty[i + 6] = meet.y;
+    for (int k = 0; k < 2; ++k) {
+        const Pt meet = IntersectLines(tx[Point2New + k], ty[Point2New + k], PlanTraceSlope, ConeAxisX, BasePlanY, -1 / PlanTraceSlope);
+        tx[Point2 + k] = meet.x;
+        ty[Point2 + k] = meet.y;
     }
-    tx[23] = (tx[15] + tx[16]) / 2;
-    ty[23] = (ty[15] + ty[16]) / 2;
-    tx[24] = (tx[21] + tx[22]) / 2;
-    ty[24] = (ty[21] + ty[22]) / 2;
+    tx[CentreNew] = (tx[Point2New] + tx[Point3New]) / 2;
+    ty[CentreNew] = (ty[Point2New] + ty[Point3New]) / 2;
+    tx[Centre] = (tx[Point2] + tx[Point3]) / 2;
+    ty[Centre] = (ty[Point2] + ty[Point3]) / 2;
     Select(ThinPen(2));
-    plan.Line(15, 21);
-    plan.Line(16, 22);
-    plan.Line(23, 24);
-    for (int i : {15, 16, 22, 21, 23, 24}) Dots(ThinPen(9), ColorBrush(14), {{tx[i], ty[i]}});
-    BarLabel9(tx[15], ty[15], -12, 6, "2''", 17, 0);
-    BarLabel9(tx[16], ty[16], 8, -15, "3''", 17, 0);
-    BarLabel9(tx[23], ty[23], -7, 7, "O''", 17, 0);
-    LabelsIn(BlackText, 17, 0, 0, {{tx[21], ty[21], 2, -19, "2'"}, {tx[22], ty[22], 2, -18, "3'"}, {tx[24], ty[24], -13, 6, "O'"}});
+    plan.Line(Point2New, Point2);
+    plan.Line(Point3New, Point3);
+    plan.Line(CentreNew, Centre);
+    for (int i : {Point2New, Point3New, Point3, Point2, CentreNew, Centre}) Dots(ThinPen(9), ColorBrush(14), {{tx[i], ty[i]}});
+    BarLabel9(tx[Point2New], ty[Point2New], -12, 6, "2''", 17, 0);
+    BarLabel9(tx[Point3New], ty[Point3New], 8, -15, "3''", 17, 0);
+    BarLabel9(tx[CentreNew], ty[CentreNew], -7, 7, "O''", 17, 0);
+    LabelsIn(BlackText, 17, 0, 0, {{tx[Point2], ty[Point2], 2, -19, "2'"}, {tx[Point3], ty[Point3], 2, -18, "3'"}, {tx[Centre], ty[Centre], -13, 6, "O'"}});
 }
 
 void Step11() {
-    for (int i : {25, 26}) {
-        const Pt meet = IntersectLines(tx[23], ty[23], -1 / PlanTraceSlope, tx[14], ty[14], i == 25 ? NewGenerator12Slope : NewGenerator13Slope);
+    for (int k = 0; k < 2; ++k) {
+        const int i = ParallelStartNew + k;
+        const Pt meet = IntersectLines(tx[CentreNew], ty[CentreNew], -1 / PlanTraceSlope, tx[ApexNew], ty[ApexNew], k == 0 ? NewGenerator12Slope : NewGenerator13Slope);
         tx[i] = meet.x;
         ty[i] = meet.y;
         const Pt meet2 = IntersectLines(tx[i], ty[i], PlanTraceSlope, ConeAxisX, BasePlanY, -1 / PlanTraceSlope);
-        tx[i + 2] = meet2.x;
-        ty[i + 2] = meet2.y;
+        tx[ParallelStart + k] = meet2.x;
+        ty[ParallelStart + k] = meet2.y;
     }
-    SectionSemiMajor = std::hypot(tx[26] - tx[25], ty[26] - ty[25]) / 2;
+    SectionSemiMajor = std::hypot(tx[ParallelEndNew] - tx[ParallelStartNew], ty[ParallelEndNew] - ty[ParallelStartNew]) / 2;
     Select(ThinPen(2));
-    plan.Line(25, 27);
-    plan.Line(26, 28);
+    plan.Line(ParallelStartNew, ParallelStart);
+    plan.Line(ParallelEndNew, ParallelEnd);
     Select(ThickPen(1));
-    plan.Line(25, 26);
+    plan.Line(ParallelStartNew, ParallelEndNew);
     EllipseOutline({ConeAxisX, BasePlanY}, SectionSemiMajor);
-    Dots(ThinPen(9), ColorBrush(14), {{tx[23], ty[23]}});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[CentreNew], ty[CentreNew]}});
 }
 
 void Step12() {
-    const Crossings onCircle = IntersectLineCircle(ConeAxisX, BasePlanY, SectionSemiMajor, tx[23], ty[23], PlanTraceSlope);
-    tx[29] = onCircle.a.x;
-    ty[29] = onCircle.a.y;
-    tx[30] = onCircle.b.x;
-    ty[30] = onCircle.b.y;
-    SectionSemiMinor = std::hypot(tx[30] - tx[29], ty[30] - ty[29]) / 2;
+    const Crossings onCircle = IntersectLineCircle(ConeAxisX, BasePlanY, SectionSemiMajor, tx[CentreNew], ty[CentreNew], PlanTraceSlope);
+    tx[MinorAxisStart] = onCircle.a.x;
+    ty[MinorAxisStart] = onCircle.a.y;
+    tx[MinorAxisEnd] = onCircle.b.x;
+    ty[MinorAxisEnd] = onCircle.b.y;
+    SectionSemiMinor = std::hypot(tx[MinorAxisEnd] - tx[MinorAxisStart], ty[MinorAxisEnd] - ty[MinorAxisStart]) / 2;
     Select(ThickPen(9));
-    plan.Line(21, 22);
-    plan.Line(29, 30);
-    for (int i : {29, 30, 15, 16, 22, 21, 23, 24}) Dots(ThinPen(9), ColorBrush(14), {{tx[i], ty[i]}});
+    plan.Line(Point2, Point3);
+    plan.Line(MinorAxisStart, MinorAxisEnd);
+    for (int i : {MinorAxisStart, MinorAxisEnd, Point2New, Point3New, Point3, Point2, CentreNew, Centre}) Dots(ThinPen(9), ColorBrush(14), {{tx[i], ty[i]}});
 }
 
 void Step13() {
-    EllipseToPoints(tx[24], ty[24], SectionSemiMajor, SectionSemiMinor, -1 / PlanTraceSlope, 100,
+    EllipseToPoints(tx[Centre], ty[Centre], SectionSemiMajor, SectionSemiMinor, -1 / PlanTraceSlope, 100,
                     SectionPlan.data());
-    tx[40] = (tx[24] + tx[29]) / 2;
-    ty[40] = (ty[24] + ty[29]) / 2;
-    tx[41] = 0.3 * tx[24] + 0.7 * tx[22];
-    ty[41] = 0.3 * ty[24] + 0.7 * ty[22];
+    tx[SemiMinorLabel] = (tx[Centre] + tx[MinorAxisStart]) / 2;
+    ty[SemiMinorLabel] = (ty[Centre] + ty[MinorAxisStart]) / 2;
+    tx[SemiMajorLabel] = 0.3 * tx[Centre] + 0.7 * tx[Point3];
+    ty[SemiMajorLabel] = 0.3 * ty[Centre] + 0.7 * ty[Point3];
     Select(ThickPen(9));
     DrawPointPath(SectionPlan);
-    for (int i : {29, 30, 22, 21}) Dots(ThinPen(9), ColorBrush(14), {{tx[i], ty[i]}});
+    for (int i : {MinorAxisStart, MinorAxisEnd, Point3, Point2}) Dots(ThinPen(9), ColorBrush(14), {{tx[i], ty[i]}});
     Select(ThinPen(0));
-    Path({{tx[40], ty[40]}, {tx[40] + 100 * ScaleX, ty[40] - 60 * ScaleY},
-          {tx[40] + 115 * ScaleX, ty[40] - 60 * ScaleY}});
-    Path({{tx[41], ty[41]}, {tx[41] + 90 * ScaleX, ty[41] + 25 * ScaleY},
-          {tx[41] + 105 * ScaleX, ty[41] + 25 * ScaleY}});
-    LabelsIn(BlackText, 21, 0, 3, {{tx[40], ty[40], 105, -80, "b"}, {tx[41], ty[41], 95, 5, "a"}});
+    Path({{tx[SemiMinorLabel], ty[SemiMinorLabel]}, {tx[SemiMinorLabel] + 100 * ScaleX, ty[SemiMinorLabel] - 60 * ScaleY},
+          {tx[SemiMinorLabel] + 115 * ScaleX, ty[SemiMinorLabel] - 60 * ScaleY}});
+    Path({{tx[SemiMajorLabel], ty[SemiMajorLabel]}, {tx[SemiMajorLabel] + 90 * ScaleX, ty[SemiMajorLabel] + 25 * ScaleY},
+          {tx[SemiMajorLabel] + 105 * ScaleX, ty[SemiMajorLabel] + 25 * ScaleY}});
+    LabelsIn(BlackText, 21, 0, 3, {{tx[SemiMinorLabel], ty[SemiMinorLabel], 105, -80, "b"}, {tx[SemiMajorLabel], ty[SemiMajorLabel], 95, 5, "a"}});
 }
 
 void Step14() {
@@ -501,56 +528,56 @@ void Step15() {
 
 void Step16() {
     const int s = StepIndex;
-    tx[21] = SectionPlan[10].x;
-    tz[21] = ApexFrontY - (tx[21] - ConeAxisX) * GeneratorSlope;
-    tx[22] = SectionPlan[121].x;
-    tz[22] = ApexFrontY + (tx[22] - ConeAxisX) * GeneratorSlope;
+    tx[ContourRight] = SectionPlan[10].x;
+    tz[ContourRight] = ApexFrontY - (tx[ContourRight] - ConeAxisX) * GeneratorSlope;
+    tx[ContourLeft] = SectionPlan[121].x;
+    tz[ContourLeft] = ApexFrontY + (tx[ContourLeft] - ConeAxisX) * GeneratorSlope;
     Select(ThinPen(2));
-    DrawLine(SectionPlan[10].x, SectionPlan[10].y, tx[21], tz[21]);
-    DrawLine(SectionPlan[121].x, SectionPlan[121].y, tx[22], tz[22]);
+    DrawLine(SectionPlan[10].x, SectionPlan[10].y, tx[ContourRight], tz[ContourRight]);
+    DrawLine(SectionPlan[121].x, SectionPlan[121].y, tx[ContourLeft], tz[ContourLeft]);
     Rings(s);
 }
 
 void Step17() {
     const int s = StepIndex;
     Select(ThinPen(14));
-    DrawLine(SectionPlan[10].x, SectionPlan[10].y, tx[21], tz[21]);
-    DrawLine(SectionPlan[121].x, SectionPlan[121].y, tx[22], tz[22]);
+    DrawLine(SectionPlan[10].x, SectionPlan[10].y, tx[ContourRight], tz[ContourRight]);
+    DrawLine(SectionPlan[121].x, SectionPlan[121].y, tx[ContourLeft], tz[ContourLeft]);
     RedrawFigure(s);
     Rings(s);
 }
 
 void Step18() {
-    StoreFrontalLine(65, 23);
-    StoreFrontalLine(165, 25);
-    ShowFrontalLines(23, true);
+    StoreFrontalLine(65, FrontalN1);
+    StoreFrontalLine(165, FrontalN2);
+    ShowFrontalLines(FrontalN1, true);
 }
 
 void Step19() {
     const int s = StepIndex;
-    EraseFrontalLines(23, true, s);
+    EraseFrontalLines(FrontalN1, true, s);
 }
 
 void Step20() {
-    StoreFrontalLine(138, 27);
-    StoreFrontalLine(190, 29);
-    ShowFrontalLines(27, false);
+    StoreFrontalLine(138, FrontalN3);
+    StoreFrontalLine(190, FrontalN4);
+    ShowFrontalLines(FrontalN3, false);
 }
 
 void Step21() {
     const int s = StepIndex;
-    EraseFrontalLines(27, false, s);
+    EraseFrontalLines(FrontalN3, false, s);
 }
 
 void Step22() {
-    StoreFrontalLine(93, 31);
-    StoreFrontalLine(35, 33);
-    ShowFrontalLines(31, false);
+    StoreFrontalLine(93, FrontalN5);
+    StoreFrontalLine(35, FrontalN6);
+    ShowFrontalLines(FrontalN5, false);
 }
 
 void Step23() {
     const int s = StepIndex;
-    EraseFrontalLines(31, false, s);
+    EraseFrontalLines(FrontalN5, false, s);
 }
 
 void Step24() {
@@ -578,7 +605,7 @@ void Step25() {
     FillPointPath(SectionFront);
     DrawPointPath(SectionFront);
     Select(DashDotPen(0));
-    plan.Line(17, 18);
+    plan.Line(TurnedLine1Start, TurnedLine1End);
     GivenCentreLines();
     LabelsOfTraces();
 }

@@ -17,6 +17,34 @@ std::array<POINT, 21> SectionPlanOutline, SectionFrontOutline;
 
 namespace {
 
+// The point table, device pixels.  Generator0 to Generator7 are the
+// generators at the quarters of the ellipse's major axis (Generator7 at its
+// right end): tx their x, ty and tz the y's of their far and near ends on
+// the ellipse in the horizontal view.  In the horizontal view: a point of
+// the new axis X1 and the feet on it of the traces' meeting point; X1's
+// ends; the ellipse's points where h' touches it (ContourLeft,
+// ContourRight: tz the near one, ty the far one) and in the new view their
+// generators (the feet on X1 of both ends, the point on the directrix
+// segment) and the crossings of the end links; the run of the inner
+// generators in the new view, three entries each (far foot, directrix
+// point, near foot), ContourRight's three following as the eighth; the new
+// trace's crossings with them (SectionVisible0, SectionHidden0 ... two
+// each); then the section points carried back, left to right, in the
+// horizontal view (ty far, tz near) and in the frontal one (ty and tz the
+// heights of the two halves).
+enum : int {
+    Generator0, Generator7 = 7, X1Point, TracesMeetOnX1, X1End, X1Start, ContourLeft, NewTraceReach,
+    ContourLeftFarFoot, ContourLeftOnDirectrix, ContourLeftNearFoot, ContourRight,
+    LeftOnX1 = 21, LeftOnDirectrix, ContourLeftCrossing, RightOnX1, RightOnDirectrix, ContourRightCrossing,
+    GeneratorFar0 = 30, GeneratorOnDirectrix0, GeneratorNear0,
+    ContourRightFarFoot = 51, ContourRightOnDirectrix, ContourRightNearFoot,
+    SectionOnContourLeftNear = 60, SectionLeft, SectionOnContourLeftFar, SectionVisible0, SectionHidden0,
+    SectionVisibleRight = 77, SectionHiddenRight, SectionRight,
+    PlanSectionLeft = 90, PlanSectionContourLeft, PlanSectionGenerator0, PlanSectionContourRight = 99, PlanSectionRight,
+    FrontSectionLeft = 140, FrontSectionContourLeft, FrontSectionGenerator0, FrontSectionContourRight = 149,
+    FrontSectionRight,
+};
+
 // The conoid, device pixels: the axis X at AxisY (drawn to AxisEndX); the
 // ellipse directrix ConoidDirectrix in the horizontal view, the segment
 // directrix at DirectrixFrontY in the frontal one.
@@ -30,13 +58,13 @@ double PlanTraceSlope, FrontTraceSlope, FrontTraceLeftY, FrontTraceTopX;
 // The foot on X1 of the section point last carried back.
 double FootX, FootY;
 // Point 1 of f'' in the frontal view and in the new one; the plane's trace
-// in the new view from point 9 through it, to (NewTraceEndX, NewTraceEndY).
+// in the new view from TracesMeetOnX1 through it, to (NewTraceEndX, NewTraceEndY).
 double Point1X, Point1Y, NewPoint1X, NewPoint1Y, NewTraceSlope, NewTraceEndX, NewTraceEndY;
 
 // The counters of the generator cycle (i, b) and of the back-projection
 // cycle (J, I, K, L), kept from press to press.
-int GenI = 0, GenB = 30;
-int BackJ = 0, BackI = 92, BackK = 63, BackL = 142;
+int GenI = 0, GenB = GeneratorFar0;
+int BackJ = 0, BackI = PlanSectionGenerator0, BackK = SectionVisible0, BackL = FrontSectionGenerator0;
 
 const TextLine PageLines[] = {
     {460, 20, "Коноид  (прямой  клин)  имеет  одной"},
@@ -58,20 +86,21 @@ const Drawing plan(DevicePixels);
 double LeftX() { return ConoidDirectrix.x - ConoidDirectrix.a; }
 double RightX() { return ConoidDirectrix.x + ConoidDirectrix.a; }
 
-// Linking lines: through (x, y) with slope PlanTraceSlope onto X1 (through point 8)
-// or onto the directrix line (through point 15), the foot into point m.
+// Linking lines: through (x, y) with slope PlanTraceSlope onto X1 (through
+// X1Point) or onto the directrix line (through ContourLeftOnDirectrix), the
+// foot into entry m.
 void OnAxis1(int m, double x, double y) {
-    plan.Set(m, Meet({x, y}, PlanTraceSlope, plan.Stored(8), -1 / PlanTraceSlope));
+    plan.Set(m, Meet({x, y}, PlanTraceSlope, plan.Stored(X1Point), -1 / PlanTraceSlope));
 }
 void OnDirectrix(int m, double x, double y) {
-    plan.Set(m, Meet({x, y}, PlanTraceSlope, plan.Stored(15), -1 / PlanTraceSlope));
+    plan.Set(m, Meet({x, y}, PlanTraceSlope, plan.Stored(ContourLeftOnDirectrix), -1 / PlanTraceSlope));
 }
 
 // A section point P of the new view carried back to the vertical x: its
 // horizontal y, and its height over the axis (the distance from P to X1).
 double BackY(int p, double x) { return ty[p] + (x - tx[p]) * PlanTraceSlope; }
 double BackHeight(int p) {
-    const Pt meet = IntersectLines(tx[p], ty[p], PlanTraceSlope, tx[8], ty[8], -1 / PlanTraceSlope);
+    const Pt meet = IntersectLines(tx[p], ty[p], PlanTraceSlope, tx[X1Point], ty[X1Point], -1 / PlanTraceSlope);
     FootX = meet.x;
     FootY = meet.y;
     return AxisY - std::hypot(tx[p] - FootX, ty[p] - FootY);
@@ -90,13 +119,13 @@ void CarryBack(int h, int f, double x, int p, int q) {
 // ------------------------------------------------------- the figure
 // The traces' oblique lines from the axis and from the far end of f''
 // in the pen in force, the hidden piece between them dashed, and the
-// generators of the points 0 to 7 in both views (ThinPen 4, left selected).
+// generators Generator0 to Generator7 in both views (ThinPen 4, left selected).
 void ObliquesAndGenerators() {
     DrawLine(TracesMeetX, AxisY, LeftX(), FrontTraceLeftY);
     DrawLine(FrontTraceEndX, FrontTraceEndY, FrontTraceTopX, DirectrixFrontY);
     Line(DashedPen(12), LeftX(), FrontTraceLeftY, FrontTraceTopX, DirectrixFrontY);
     Select(ThinPen(4));
-    for (int i = 0; i <= 7; ++i) {
+    for (int i = Generator0; i <= Generator7; ++i) {
         DrawLine(tx[i], ty[i], tx[i], tz[i]);
         DrawLine(tx[i], AxisY, tx[i], DirectrixFrontY);
     }
@@ -108,7 +137,7 @@ void RestoreFigure(int s) {
     Line(ThinPen(0), 0, AxisY, AxisEndX, AxisY);
     Select(ThickPen(4));
     if (s >= 1)
-        DrawLine(TracesMeetX, AxisY, tx[9], ty[9]);
+        DrawLine(TracesMeetX, AxisY, tx[TracesMeetOnX1], ty[TracesMeetOnX1]);
     else
         DrawLine(TracesMeetX, AxisY, PlanTraceEndX, PlanTraceEndY);
     EllipseOutline({ConoidDirectrix.x, ConoidDirectrix.y}, ConoidDirectrix.a, ConoidDirectrix.b);
@@ -118,35 +147,35 @@ void RestoreFigure(int s) {
     DrawLine(LeftX(), DirectrixFrontY, LeftX(), AxisY);
     DrawLine(RightX(), DirectrixFrontY, RightX(), AxisY);
     ObliquesAndGenerators();
-    if (s >= 1) Line(ThinPen(0), tx[10], ty[10], tx[11], ty[11]);
-    if (s >= 2) Line(ThickPen(4), tx[16], ty[16], tx[51], ty[51]);
+    if (s >= 1) Line(ThinPen(0), tx[X1End], ty[X1End], tx[X1Start], ty[X1Start]);
+    if (s >= 2) Line(ThickPen(4), tx[ContourLeftNearFoot], ty[ContourLeftNearFoot], tx[ContourRightFarFoot], ty[ContourRightFarFoot]);
     Select(ThinPen(4));
-    if (s >= 3) DrawLine(tx[12], ty[12], tx[12], tz[12]);
+    if (s >= 3) DrawLine(tx[ContourLeft], ty[ContourLeft], tx[ContourLeft], tz[ContourLeft]);
     if (s >= 4) {
-        plan.Line(14, 15);
-        if (s < 7) PathTo({tx[16], ty[16]});
+        plan.Line(ContourLeftFarFoot, ContourLeftOnDirectrix);
+        if (s < 7) PathTo({tx[ContourLeftNearFoot], ty[ContourLeftNearFoot]});
     }
-    if (s >= 6) plan.Line(21, 22);
+    if (s >= 6) plan.Line(LeftOnX1, LeftOnDirectrix);
     if (s >= 7) {
-        plan.Line(16, 23);
-        Line(DashedPen(12), tx[23], ty[23], tx[15], ty[15]);
+        plan.Line(ContourLeftNearFoot, ContourLeftCrossing);
+        Line(DashedPen(12), tx[ContourLeftCrossing], ty[ContourLeftCrossing], tx[ContourLeftOnDirectrix], ty[ContourLeftOnDirectrix]);
     }
     Select(ThinPen(4));
-    if (s >= 9) DrawLine(tx[17], ty[17], tx[17], tz[17]);
+    if (s >= 9) DrawLine(tx[ContourRight], ty[ContourRight], tx[ContourRight], tz[ContourRight]);
     if (s >= 10) {
-        if (s < 13) plan.Line(51, 52);
-        plan.Line(52, 53);
+        if (s < 13) plan.Line(ContourRightFarFoot, ContourRightOnDirectrix);
+        plan.Line(ContourRightOnDirectrix, ContourRightNearFoot);
     }
-    if (s >= 12) plan.Line(24, 25);
+    if (s >= 12) plan.Line(RightOnX1, RightOnDirectrix);
     if (s >= 13) {
-        plan.Line(51, 26);
-        Line(DashedPen(12), tx[26], ty[26], tx[52], ty[52]);
+        plan.Line(ContourRightFarFoot, ContourRightCrossing);
+        Line(DashedPen(12), tx[ContourRightCrossing], ty[ContourRightCrossing], tx[ContourRightOnDirectrix], ty[ContourRightOnDirectrix]);
     }
-    if (s >= 15) Line(ThickPen(4), tx[22], ty[22], tx[25], ty[25]);
+    if (s >= 15) Line(ThickPen(4), tx[LeftOnDirectrix], ty[LeftOnDirectrix], tx[RightOnDirectrix], ty[RightOnDirectrix]);
     // The inner generators built so far (all seven once the cycle is over).
     const int last = s < 16 ? -1 : (s <= 17 ? GenI : 6);
     for (int i = 0; i <= last; ++i) {
-        const int b = 30 + 3 * i;
+        const int b = GeneratorFar0 + 3 * i;
         Line(ThinPen(4), tx[b], ty[b], tx[b + 1], ty[b + 1]);
         Line(DashedPen(12), tx[b + 1], ty[b + 1], tx[b + 2], ty[b + 2]);
         if (s > 17 || i < GenI) {
@@ -156,16 +185,16 @@ void RestoreFigure(int s) {
         }
     }
     Select(ThickPen(4));
-    if (s >= 20 && s < 22) DrawLine(tx[9], ty[9], NewTraceEndX, NewTraceEndY);
+    if (s >= 20 && s < 22) DrawLine(tx[TracesMeetOnX1], ty[TracesMeetOnX1], NewTraceEndX, NewTraceEndY);
     if (s >= 22) {
-        DrawLine(tx[9], ty[9], tx[60], ty[60]);
-        DrawLine(tx[79], ty[79], NewTraceEndX, NewTraceEndY);
-        Line(DashedPen(12), tx[60], ty[60], tx[79], ty[79]);
+        DrawLine(tx[TracesMeetOnX1], ty[TracesMeetOnX1], tx[SectionOnContourLeftNear], ty[SectionOnContourLeftNear]);
+        DrawLine(tx[SectionRight], ty[SectionRight], NewTraceEndX, NewTraceEndY);
+        Line(DashedPen(12), tx[SectionOnContourLeftNear], ty[SectionOnContourLeftNear], tx[SectionRight], ty[SectionRight]);
     }
     if (s >= 23) {
         Select(ThinPen(9));
         Select(ColorBrush(9));
-        for (int n = 60; n <= 79; ++n) Dot(tx[n], ty[n], 2);
+        for (int n = SectionOnContourLeftNear; n <= SectionRight; ++n) Dot(tx[n], ty[n], 2);
     }
     // The circles of the points carried back so far.
     Select(ThinPen(4));
@@ -177,33 +206,33 @@ void RestoreFigure(int s) {
         Dot(tx[f], tz[f]);
     };
     if (s >= 24) {
-        plan.Dot(60);
-        plan.Dot(62);
-        slotCircles(91, 141);
+        plan.Dot(SectionOnContourLeftNear);
+        plan.Dot(SectionOnContourLeftFar);
+        slotCircles(PlanSectionContourLeft, FrontSectionContourLeft);
     }
     if (s >= 25) {
-        plan.Dot(61);
-        Dot(tx[90], ty[90]);
-        Dot(tx[140], tz[140]);
+        plan.Dot(SectionLeft);
+        Dot(tx[PlanSectionLeft], ty[PlanSectionLeft]);
+        Dot(tx[FrontSectionLeft], tz[FrontSectionLeft]);
     }
     if (s >= 27) {
         const int lastJ = s <= 28 ? BackJ : 6;
         for (int j = 0; j <= lastJ; ++j) {
-            plan.Dot(63 + 2 * j);
-            plan.Dot(64 + 2 * j);
-            slotCircles(92 + j, 142 + j);
+            plan.Dot(SectionVisible0 + 2 * j);
+            plan.Dot(SectionHidden0 + 2 * j);
+            slotCircles(PlanSectionGenerator0 + j, FrontSectionGenerator0 + j);
         }
     }
     if (s >= 29) {
-        plan.Dot(77);
-        plan.Dot(78);
-        slotCircles(99, 149);
+        plan.Dot(SectionVisibleRight);
+        plan.Dot(SectionHiddenRight);
+        slotCircles(PlanSectionContourRight, FrontSectionContourRight);
     }
     SelectTextColour(BlackText);
     Labels(20, 0, 0, {{7 * ScaleX, AxisY - 20 * ScaleY, 0, 0, "X"}});
     if (s >= 1) {
-        Labels(20, 0, 0, {{tx[11], ty[11], 5, 3, "X"}});
-        Labels(15, 0, 0, {{tx[11], ty[11], 17, 12, "1"}});
+        Labels(20, 0, 0, {{tx[X1Start], ty[X1Start], 5, 3, "X"}});
+        Labels(15, 0, 0, {{tx[X1Start], ty[X1Start], 17, 12, "1"}});
     }
 }
 
@@ -237,7 +266,7 @@ void Step0() {
     FrontTraceSlope = (FrontTraceEndY - AxisY) / (FrontTraceEndX - TracesMeetX);
     FrontTraceLeftY = (ConoidDirectrix.x - ConoidDirectrix.a - FrontTraceEndX) * FrontTraceSlope + FrontTraceEndY;
     FrontTraceTopX = (DirectrixFrontY - FrontTraceEndY) / FrontTraceSlope + FrontTraceEndX;
-    for (int i = 0; i <= 7; ++i) {
+    for (int i = Generator0; i <= Generator7; ++i) {
         tx[i] = ConoidDirectrix.x - ConoidDirectrix.a + (i + 1) * ConoidDirectrix.a / 4;
         const double u = (tx[i] - ConoidDirectrix.x) / ConoidDirectrix.a;
         // The last position is the vertex: its half-chord is nought,
@@ -263,162 +292,162 @@ void Step1() {
     const int s = StepIndex;
     const Crossings onEllipse = IntersectLineEllipse(ConoidDirectrix.x, ConoidDirectrix.y, ConoidDirectrix.a, ConoidDirectrix.b, ConoidDirectrix.x, ConoidDirectrix.y, PlanTraceSlope);
     const Crossings onCircle = IntersectLineCircle(onEllipse.b.x, onEllipse.b.y, 15 * ScaleY, onEllipse.b.x, onEllipse.b.y, PlanTraceSlope);
-    tx[8] = onCircle.b.x;
-    ty[8] = onCircle.b.y;
-    OnAxis1(9, TracesMeetX, AxisY);
-    const Crossings onCircle2 = IntersectLineCircle(tx[9], ty[9], 300 * ScaleY, tx[9], ty[9], -1 / PlanTraceSlope);
-    tx[10] = onCircle2.b.x;
-    ty[10] = onCircle2.b.y;
-    const Crossings onCircle3 = IntersectLineCircle(tx[9], ty[9], 80 * ScaleY, tx[9], ty[9], -1 / PlanTraceSlope);
-    tx[11] = onCircle3.a.x;
-    ty[11] = onCircle3.a.y;
+    tx[X1Point] = onCircle.b.x;
+    ty[X1Point] = onCircle.b.y;
+    OnAxis1(TracesMeetOnX1, TracesMeetX, AxisY);
+    const Crossings onCircle2 = IntersectLineCircle(tx[TracesMeetOnX1], ty[TracesMeetOnX1], 300 * ScaleY, tx[TracesMeetOnX1], ty[TracesMeetOnX1], -1 / PlanTraceSlope);
+    tx[X1End] = onCircle2.b.x;
+    ty[X1End] = onCircle2.b.y;
+    const Crossings onCircle3 = IntersectLineCircle(tx[TracesMeetOnX1], ty[TracesMeetOnX1], 80 * ScaleY, tx[TracesMeetOnX1], ty[TracesMeetOnX1], -1 / PlanTraceSlope);
+    tx[X1Start] = onCircle3.a.x;
+    ty[X1Start] = onCircle3.a.y;
     Line(ThickPen(14), TracesMeetX, AxisY, PlanTraceEndX, PlanTraceEndY);
     RestoreFigure(s);
 }
 
 void Step2() {
     const Crossings touching = EllipsePointsWithSlope(ConoidDirectrix.x, ConoidDirectrix.y, ConoidDirectrix.a, ConoidDirectrix.b, PlanTraceSlope);
-    tx[12] = touching.b.x;
-    tz[12] = touching.b.y;
-    tx[17] = touching.a.x;
-    ty[17] = touching.a.y;
-    ty[12] = 2 * ConoidDirectrix.y - tz[12];
-    tz[17] = 2 * ConoidDirectrix.y - ty[17];
-    OnAxis1(14, tx[12], ty[12]);
-    OnAxis1(16, tx[12], tz[12]);
-    OnAxis1(51, tx[17], ty[17]);
-    OnAxis1(53, tx[17], tz[17]);
-    const Pt meet = IntersectLines(tx[12], ConoidDirectrix.y, PlanTraceSlope, tx[8], ty[8], -1 / PlanTraceSlope);
+    tx[ContourLeft] = touching.b.x;
+    tz[ContourLeft] = touching.b.y;
+    tx[ContourRight] = touching.a.x;
+    ty[ContourRight] = touching.a.y;
+    ty[ContourLeft] = 2 * ConoidDirectrix.y - tz[ContourLeft];
+    tz[ContourRight] = 2 * ConoidDirectrix.y - ty[ContourRight];
+    OnAxis1(ContourLeftFarFoot, tx[ContourLeft], ty[ContourLeft]);
+    OnAxis1(ContourLeftNearFoot, tx[ContourLeft], tz[ContourLeft]);
+    OnAxis1(ContourRightFarFoot, tx[ContourRight], ty[ContourRight]);
+    OnAxis1(ContourRightNearFoot, tx[ContourRight], tz[ContourRight]);
+    const Pt meet = IntersectLines(tx[ContourLeft], ConoidDirectrix.y, PlanTraceSlope, tx[X1Point], ty[X1Point], -1 / PlanTraceSlope);
     const double footX = meet.x;
     const double footY = meet.y;
     const Crossings onCircle = IntersectLineCircle(footX, footY, AxisY - DirectrixFrontY, footX, footY, PlanTraceSlope);
-    tx[15] = onCircle.b.x;
-    ty[15] = onCircle.b.y;
-    OnDirectrix(52, tx[17], ConoidDirectrix.y);
+    tx[ContourLeftOnDirectrix] = onCircle.b.x;
+    ty[ContourLeftOnDirectrix] = onCircle.b.y;
+    OnDirectrix(ContourRightOnDirectrix, tx[ContourRight], ConoidDirectrix.y);
     Select(ThinPen(2));
-    DrawLine(tx[12], tz[12], tx[16], ty[16]);
-    DrawLine(tx[17], ty[17], tx[51], ty[51]);
-    Line(ThickPen(4), tx[16], ty[16], tx[51], ty[51]);
+    DrawLine(tx[ContourLeft], tz[ContourLeft], tx[ContourLeftNearFoot], ty[ContourLeftNearFoot]);
+    DrawLine(tx[ContourRight], ty[ContourRight], tx[ContourRightFarFoot], ty[ContourRightFarFoot]);
+    Line(ThickPen(4), tx[ContourLeftNearFoot], ty[ContourLeftNearFoot], tx[ContourRightFarFoot], ty[ContourRightFarFoot]);
     Select(ThinPen(4));
     Select(ColorBrush(14));
-    Dot(tx[12], tz[12]);
-    Dot(tx[17], ty[17]);
-    plan.Dot(16);
-    plan.Dot(51);
+    Dot(tx[ContourLeft], tz[ContourLeft]);
+    Dot(tx[ContourRight], ty[ContourRight]);
+    plan.Dot(ContourLeftNearFoot);
+    plan.Dot(ContourRightFarFoot);
 }
 
 void Step3() {
     Select(ThinPen(4));
-    DrawLine(tx[12], ty[12], tx[12], tz[12]);
-    Dot(tx[12], ConoidDirectrix.y);
-    Dot(tx[12], ty[12]);
+    DrawLine(tx[ContourLeft], ty[ContourLeft], tx[ContourLeft], tz[ContourLeft]);
+    Dot(tx[ContourLeft], ConoidDirectrix.y);
+    Dot(tx[ContourLeft], ty[ContourLeft]);
 }
 
 void Step4() {
     Select(ThinPen(2));
-    DrawLine(tx[12], ConoidDirectrix.y, tx[15], ty[15]);
-    DrawLine(tx[12], ty[12], tx[14], ty[14]);
+    DrawLine(tx[ContourLeft], ConoidDirectrix.y, tx[ContourLeftOnDirectrix], ty[ContourLeftOnDirectrix]);
+    DrawLine(tx[ContourLeft], ty[ContourLeft], tx[ContourLeftFarFoot], ty[ContourLeftFarFoot]);
     Select(ThinPen(4));
-    plan.Line(14, 15);
-    PathTo({tx[16], ty[16]});
-    Dot(tx[12], ConoidDirectrix.y);
-    Dot(tx[12], ty[12]);
-    plan.Dot(14);
-    plan.Dot(15);
+    plan.Line(ContourLeftFarFoot, ContourLeftOnDirectrix);
+    PathTo({tx[ContourLeftNearFoot], ty[ContourLeftNearFoot]});
+    Dot(tx[ContourLeft], ConoidDirectrix.y);
+    Dot(tx[ContourLeft], ty[ContourLeft]);
+    plan.Dot(ContourLeftFarFoot);
+    plan.Dot(ContourLeftOnDirectrix);
 }
 
 void Step5() {
     const int s = StepIndex;
     Select(ThinPen(14));
-    DrawLine(tx[12], tz[12], tx[16], ty[16]);
-    DrawLine(tx[12], ConoidDirectrix.y, tx[15], ty[15]);
-    DrawLine(tx[12], ty[12], tx[14], ty[14]);
-    Dot(tx[12], tz[12]);
-    Dot(tx[12], ConoidDirectrix.y);
-    Dot(tx[12], ty[12]);
-    plan.Dot(14);
-    plan.Dot(15);
+    DrawLine(tx[ContourLeft], tz[ContourLeft], tx[ContourLeftNearFoot], ty[ContourLeftNearFoot]);
+    DrawLine(tx[ContourLeft], ConoidDirectrix.y, tx[ContourLeftOnDirectrix], ty[ContourLeftOnDirectrix]);
+    DrawLine(tx[ContourLeft], ty[ContourLeft], tx[ContourLeftFarFoot], ty[ContourLeftFarFoot]);
+    Dot(tx[ContourLeft], tz[ContourLeft]);
+    Dot(tx[ContourLeft], ConoidDirectrix.y);
+    Dot(tx[ContourLeft], ty[ContourLeft]);
+    plan.Dot(ContourLeftFarFoot);
+    plan.Dot(ContourLeftOnDirectrix);
     RestoreFigure(s);
 }
 
 void Step6() {
-    OnAxis1(21, LeftX(), ConoidDirectrix.y);
-    OnDirectrix(22, LeftX(), ConoidDirectrix.y);
-    Line(ThinPen(10), LeftX(), ConoidDirectrix.y, tx[21], ty[21]);
-    Line(ThinPen(4), tx[21], ty[21], tx[22], ty[22]);
+    OnAxis1(LeftOnX1, LeftX(), ConoidDirectrix.y);
+    OnDirectrix(LeftOnDirectrix, LeftX(), ConoidDirectrix.y);
+    Line(ThinPen(10), LeftX(), ConoidDirectrix.y, tx[LeftOnX1], ty[LeftOnX1]);
+    Line(ThinPen(4), tx[LeftOnX1], ty[LeftOnX1], tx[LeftOnDirectrix], ty[LeftOnDirectrix]);
 }
 
 void Step7() {
-    plan.Meet(23, 15, Slope(tx[15], ty[15], tx[16], ty[16]), 21, PlanTraceSlope);
-    Line(ThinPen(14), tx[15], ty[15], tx[16], ty[16]);
-    Line(ThinPen(4), tx[16], ty[16], tx[23], ty[23]);
-    Line(DashedPen(12), tx[23], ty[23], tx[15], ty[15]);
+    plan.Meet(ContourLeftCrossing, ContourLeftOnDirectrix, Slope(tx[ContourLeftOnDirectrix], ty[ContourLeftOnDirectrix], tx[ContourLeftNearFoot], ty[ContourLeftNearFoot]), LeftOnX1, PlanTraceSlope);
+    Line(ThinPen(14), tx[ContourLeftOnDirectrix], ty[ContourLeftOnDirectrix], tx[ContourLeftNearFoot], ty[ContourLeftNearFoot]);
+    Line(ThinPen(4), tx[ContourLeftNearFoot], ty[ContourLeftNearFoot], tx[ContourLeftCrossing], ty[ContourLeftCrossing]);
+    Line(DashedPen(12), tx[ContourLeftCrossing], ty[ContourLeftCrossing], tx[ContourLeftOnDirectrix], ty[ContourLeftOnDirectrix]);
 }
 
 void Step8() {
     const int s = StepIndex;
-    Line(ThinPen(14), LeftX(), ConoidDirectrix.y, tx[21], ty[21]);
+    Line(ThinPen(14), LeftX(), ConoidDirectrix.y, tx[LeftOnX1], ty[LeftOnX1]);
     RestoreFigure(s);
 }
 
 void Step9() {
     Select(ThinPen(4));
-    DrawLine(tx[17], ty[17], tx[17], tz[17]);
-    Dot(tx[17], ConoidDirectrix.y);
-    Dot(tx[17], tz[17]);
+    DrawLine(tx[ContourRight], ty[ContourRight], tx[ContourRight], tz[ContourRight]);
+    Dot(tx[ContourRight], ConoidDirectrix.y);
+    Dot(tx[ContourRight], tz[ContourRight]);
 }
 
 void Step10() {
     Select(ThinPen(10));
-    DrawLine(tx[17], ConoidDirectrix.y, tx[52], ty[52]);
-    DrawLine(tx[17], tz[17], tx[53], ty[53]);
+    DrawLine(tx[ContourRight], ConoidDirectrix.y, tx[ContourRightOnDirectrix], ty[ContourRightOnDirectrix]);
+    DrawLine(tx[ContourRight], tz[ContourRight], tx[ContourRightNearFoot], ty[ContourRightNearFoot]);
     Select(ThinPen(4));
-    plan.Line(51, 52);
-    PathTo({tx[53], ty[53]});
-    Dot(tx[17], ConoidDirectrix.y);
-    Dot(tx[17], tz[17]);
-    plan.Dot(51);
-    plan.Dot(52);
+    plan.Line(ContourRightFarFoot, ContourRightOnDirectrix);
+    PathTo({tx[ContourRightNearFoot], ty[ContourRightNearFoot]});
+    Dot(tx[ContourRight], ConoidDirectrix.y);
+    Dot(tx[ContourRight], tz[ContourRight]);
+    plan.Dot(ContourRightFarFoot);
+    plan.Dot(ContourRightOnDirectrix);
 }
 
 void Step11() {
     const int s = StepIndex;
     Select(ThinPen(14));
-    DrawLine(tx[17], tz[17], tx[53], ty[53]);
-    DrawLine(tx[17], ConoidDirectrix.y, tx[52], ty[52]);
-    DrawLine(tx[17], ty[17], tx[51], ty[51]);
-    Dot(tx[17], tz[17]);
-    Dot(tx[17], ConoidDirectrix.y);
-    Dot(tx[17], ty[17]);
-    plan.Dot(53);
-    plan.Dot(52);
+    DrawLine(tx[ContourRight], tz[ContourRight], tx[ContourRightNearFoot], ty[ContourRightNearFoot]);
+    DrawLine(tx[ContourRight], ConoidDirectrix.y, tx[ContourRightOnDirectrix], ty[ContourRightOnDirectrix]);
+    DrawLine(tx[ContourRight], ty[ContourRight], tx[ContourRightFarFoot], ty[ContourRightFarFoot]);
+    Dot(tx[ContourRight], tz[ContourRight]);
+    Dot(tx[ContourRight], ConoidDirectrix.y);
+    Dot(tx[ContourRight], ty[ContourRight]);
+    plan.Dot(ContourRightNearFoot);
+    plan.Dot(ContourRightOnDirectrix);
     RestoreFigure(s);
 }
 
 void Step12() {
-    OnAxis1(24, RightX(), ConoidDirectrix.y);
-    OnDirectrix(25, RightX(), ConoidDirectrix.y);
-    Line(ThinPen(10), RightX(), ConoidDirectrix.y, tx[24], ty[24]);
-    Line(ThinPen(4), tx[24], ty[24], tx[25], ty[25]);
+    OnAxis1(RightOnX1, RightX(), ConoidDirectrix.y);
+    OnDirectrix(RightOnDirectrix, RightX(), ConoidDirectrix.y);
+    Line(ThinPen(10), RightX(), ConoidDirectrix.y, tx[RightOnX1], ty[RightOnX1]);
+    Line(ThinPen(4), tx[RightOnX1], ty[RightOnX1], tx[RightOnDirectrix], ty[RightOnDirectrix]);
 }
 
 void Step13() {
-    plan.Meet(26, 52, Slope(tx[51], ty[51], tx[52], ty[52]), 24, PlanTraceSlope);
-    Line(ThinPen(14), tx[52], ty[52], tx[51], ty[51]);
-    Line(ThinPen(4), tx[51], ty[51], tx[26], ty[26]);
-    Line(DashedPen(12), tx[26], ty[26], tx[52], ty[52]);
+    plan.Meet(ContourRightCrossing, ContourRightOnDirectrix, Slope(tx[ContourRightFarFoot], ty[ContourRightFarFoot], tx[ContourRightOnDirectrix], ty[ContourRightOnDirectrix]), RightOnX1, PlanTraceSlope);
+    Line(ThinPen(14), tx[ContourRightOnDirectrix], ty[ContourRightOnDirectrix], tx[ContourRightFarFoot], ty[ContourRightFarFoot]);
+    Line(ThinPen(4), tx[ContourRightFarFoot], ty[ContourRightFarFoot], tx[ContourRightCrossing], ty[ContourRightCrossing]);
+    Line(DashedPen(12), tx[ContourRightCrossing], ty[ContourRightCrossing], tx[ContourRightOnDirectrix], ty[ContourRightOnDirectrix]);
 }
 
 void Step14() {
     const int s = StepIndex;
-    Line(ThinPen(14), RightX(), ConoidDirectrix.y, tx[24], ty[24]);
+    Line(ThinPen(14), RightX(), ConoidDirectrix.y, tx[RightOnX1], ty[RightOnX1]);
     RestoreFigure(s);
 }
 
 void Step15() {
-    Line(ThickPen(4), tx[22], ty[22], tx[25], ty[25]);
+    Line(ThickPen(4), tx[LeftOnDirectrix], ty[LeftOnDirectrix], tx[RightOnDirectrix], ty[RightOnDirectrix]);
     GenI = 0;
-    GenB = 30;
+    GenB = GeneratorFar0;
 }
 
 void Step16() {
@@ -462,7 +491,7 @@ void Step18() {
 }
 
 void Step19() {
-    const Pt meet = IntersectLines(Point1X, AxisY, PlanTraceSlope, tx[8], ty[8], -1 / PlanTraceSlope);
+    const Pt meet = IntersectLines(Point1X, AxisY, PlanTraceSlope, tx[X1Point], ty[X1Point], -1 / PlanTraceSlope);
     const double footX = meet.x;
     const double footY = meet.y;
     const Crossings onCircle = IntersectLineCircle(footX, footY, AxisY - Point1Y, footX, footY, PlanTraceSlope);
@@ -480,13 +509,13 @@ void Step19() {
 }
 
 void Step20() {
-    NewTraceSlope = Slope(tx[9], ty[9], NewPoint1X, NewPoint1Y);
-    plan.Meet(13, 9, NewTraceSlope, 10, PlanTraceSlope);
-    const double reach = std::fabs(tx[13] - tx[9]) + std::fabs(ty[13] - ty[9]) + 20 * ScaleY * NewTraceSlope;
-    const Crossings onCircle = IntersectLineCircle(tx[9], ty[9], reach, tx[9], ty[9], NewTraceSlope);
+    NewTraceSlope = Slope(tx[TracesMeetOnX1], ty[TracesMeetOnX1], NewPoint1X, NewPoint1Y);
+    plan.Meet(NewTraceReach, TracesMeetOnX1, NewTraceSlope, X1End, PlanTraceSlope);
+    const double reach = std::fabs(tx[NewTraceReach] - tx[TracesMeetOnX1]) + std::fabs(ty[NewTraceReach] - ty[TracesMeetOnX1]) + 20 * ScaleY * NewTraceSlope;
+    const Crossings onCircle = IntersectLineCircle(tx[TracesMeetOnX1], ty[TracesMeetOnX1], reach, tx[TracesMeetOnX1], ty[TracesMeetOnX1], NewTraceSlope);
     NewTraceEndX = onCircle.b.x;
     NewTraceEndY = onCircle.b.y;
-    Line(ThickPen(4), tx[9], ty[9], NewTraceEndX, NewTraceEndY);
+    Line(ThickPen(4), tx[TracesMeetOnX1], ty[TracesMeetOnX1], NewTraceEndX, NewTraceEndY);
     Select(ThinPen(9));
     Dot(NewPoint1X, NewPoint1Y);
 }
@@ -511,62 +540,62 @@ void Step21() {
 
 void Step22() {
     const int s = StepIndex;
-    plan.Meet(60, 9, NewTraceSlope, 15, Slope(tx[15], ty[15], tx[16], ty[16]));
-    plan.Meet(62, 9, NewTraceSlope, 15, Slope(tx[15], ty[15], tx[14], ty[14]));
-    plan.Meet(61, 9, NewTraceSlope, 23, PlanTraceSlope);
-    plan.Meet(79, 9, NewTraceSlope, 26, PlanTraceSlope);
-    Line(ThickPen(14), tx[9], ty[9], NewTraceEndX, NewTraceEndY);
+    plan.Meet(SectionOnContourLeftNear, TracesMeetOnX1, NewTraceSlope, ContourLeftOnDirectrix, Slope(tx[ContourLeftOnDirectrix], ty[ContourLeftOnDirectrix], tx[ContourLeftNearFoot], ty[ContourLeftNearFoot]));
+    plan.Meet(SectionOnContourLeftFar, TracesMeetOnX1, NewTraceSlope, ContourLeftOnDirectrix, Slope(tx[ContourLeftOnDirectrix], ty[ContourLeftOnDirectrix], tx[ContourLeftFarFoot], ty[ContourLeftFarFoot]));
+    plan.Meet(SectionLeft, TracesMeetOnX1, NewTraceSlope, ContourLeftCrossing, PlanTraceSlope);
+    plan.Meet(SectionRight, TracesMeetOnX1, NewTraceSlope, ContourRightCrossing, PlanTraceSlope);
+    Line(ThickPen(14), tx[TracesMeetOnX1], ty[TracesMeetOnX1], NewTraceEndX, NewTraceEndY);
     RestoreFigure(s);
 }
 
 void Step23() {
     for (int m = 0; m <= 7; ++m) {
-        const int b = 30 + 3 * m;
+        const int b = GeneratorFar0 + 3 * m;
         const double visiblePart = Slope(tx[b], ty[b], tx[b + 1], ty[b + 1]);
         const double hiddenPart = Slope(tx[b + 2], ty[b + 2], tx[b + 1], ty[b + 1]);
-        plan.Meet(63 + 2 * m, 9, NewTraceSlope, b + 1, visiblePart);
-        plan.Meet(64 + 2 * m, 9, NewTraceSlope, b + 1, hiddenPart);
+        plan.Meet(SectionVisible0 + 2 * m, TracesMeetOnX1, NewTraceSlope, b + 1, visiblePart);
+        plan.Meet(SectionHidden0 + 2 * m, TracesMeetOnX1, NewTraceSlope, b + 1, hiddenPart);
     }
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    for (int n = 60; n <= 79; ++n) Dot(tx[n], ty[n], 2);
+    for (int n = SectionOnContourLeftNear; n <= SectionRight; ++n) Dot(tx[n], ty[n], 2);
 }
 
 void Step24() {
     const int s = StepIndex;
-    CarryBack(91, 141, tx[12], 60, 62);
+    CarryBack(PlanSectionContourLeft, FrontSectionContourLeft, tx[ContourLeft], SectionOnContourLeftNear, SectionOnContourLeftFar);
     Select(ThinPen(10));
-    DrawLine(tx[60], ty[60], tx[91], ty[91]);
-    DrawLine(tx[62], ty[62], tx[91], tz[91]);
-    DrawLine(tx[91], ty[91], tx[141], tz[141]);
+    DrawLine(tx[SectionOnContourLeftNear], ty[SectionOnContourLeftNear], tx[PlanSectionContourLeft], ty[PlanSectionContourLeft]);
+    DrawLine(tx[SectionOnContourLeftFar], ty[SectionOnContourLeftFar], tx[PlanSectionContourLeft], tz[PlanSectionContourLeft]);
+    DrawLine(tx[PlanSectionContourLeft], ty[PlanSectionContourLeft], tx[FrontSectionContourLeft], tz[FrontSectionContourLeft]);
     RestoreFigure(s);
 }
 
 void Step25() {
     const int s = StepIndex;
-    const double h = BackHeight(61);
-    tx[90] = tx[140] = LeftX();
-    ty[90] = tz[90] = ConoidDirectrix.y;
-    ty[140] = tz[140] = h;
+    const double h = BackHeight(SectionLeft);
+    tx[PlanSectionLeft] = tx[FrontSectionLeft] = LeftX();
+    ty[PlanSectionLeft] = tz[PlanSectionLeft] = ConoidDirectrix.y;
+    ty[FrontSectionLeft] = tz[FrontSectionLeft] = h;
     Select(ThinPen(10));
-    DrawLine(FootX, FootY, tx[90], tz[90]);
-    DrawLine(tx[90], ty[90], tx[140], ty[140]);
+    DrawLine(FootX, FootY, tx[PlanSectionLeft], tz[PlanSectionLeft]);
+    DrawLine(tx[PlanSectionLeft], ty[PlanSectionLeft], tx[FrontSectionLeft], ty[FrontSectionLeft]);
     RestoreFigure(s);
 }
 
 void Step26() {
     const int s = StepIndex;
     Select(ThinPen(14));
-    DrawLine(tx[60], ty[60], tx[91], ty[91]);
-    DrawLine(tx[62], ty[62], tx[91], tz[91]);
-    DrawLine(tx[91], ty[91], tx[141], tz[141]);
-    BackHeight(61);
-    DrawLine(FootX, FootY, tx[90], tz[90]);
-    DrawLine(tx[90], ty[90], tx[140], ty[140]);
+    DrawLine(tx[SectionOnContourLeftNear], ty[SectionOnContourLeftNear], tx[PlanSectionContourLeft], ty[PlanSectionContourLeft]);
+    DrawLine(tx[SectionOnContourLeftFar], ty[SectionOnContourLeftFar], tx[PlanSectionContourLeft], tz[PlanSectionContourLeft]);
+    DrawLine(tx[PlanSectionContourLeft], ty[PlanSectionContourLeft], tx[FrontSectionContourLeft], tz[FrontSectionContourLeft]);
+    BackHeight(SectionLeft);
+    DrawLine(FootX, FootY, tx[PlanSectionLeft], tz[PlanSectionLeft]);
+    DrawLine(tx[PlanSectionLeft], ty[PlanSectionLeft], tx[FrontSectionLeft], ty[FrontSectionLeft]);
     BackJ = 0;
-    BackI = 92;
-    BackK = 63;
-    BackL = 142;
+    BackI = PlanSectionGenerator0;
+    BackK = SectionVisible0;
+    BackL = FrontSectionGenerator0;
     RestoreFigure(s);
 }
 
@@ -596,41 +625,41 @@ void Step28() {
 
 void Step29() {
     const int s = StepIndex;
-    CarryBack(99, 149, tx[17], 78, 77);
+    CarryBack(PlanSectionContourRight, FrontSectionContourRight, tx[ContourRight], SectionHiddenRight, SectionVisibleRight);
     Select(ThinPen(10));
-    DrawLine(tx[77], ty[77], tx[99], tz[99]);
-    DrawLine(tx[78], ty[78], tx[99], ty[99]);
-    DrawLine(tx[99], ty[99], tx[149], tz[149]);
+    DrawLine(tx[SectionVisibleRight], ty[SectionVisibleRight], tx[PlanSectionContourRight], tz[PlanSectionContourRight]);
+    DrawLine(tx[SectionHiddenRight], ty[SectionHiddenRight], tx[PlanSectionContourRight], ty[PlanSectionContourRight]);
+    DrawLine(tx[PlanSectionContourRight], ty[PlanSectionContourRight], tx[FrontSectionContourRight], tz[FrontSectionContourRight]);
     RestoreFigure(s);
 }
 
 void Step30() {
     const int s = StepIndex;
     Select(ThinPen(14));
-    DrawLine(tx[77], ty[77], tx[99], tz[99]);
-    DrawLine(tx[78], ty[78], tx[99], ty[99]);
-    DrawLine(tx[99], ty[99], tx[149], tz[149]);
+    DrawLine(tx[SectionVisibleRight], ty[SectionVisibleRight], tx[PlanSectionContourRight], tz[PlanSectionContourRight]);
+    DrawLine(tx[SectionHiddenRight], ty[SectionHiddenRight], tx[PlanSectionContourRight], ty[PlanSectionContourRight]);
+    DrawLine(tx[PlanSectionContourRight], ty[PlanSectionContourRight], tx[FrontSectionContourRight], tz[FrontSectionContourRight]);
     RestoreFigure(s);
 }
 
 void Step31() {
-    tx[100] = tx[150] = RightX();
-    ty[100] = tz[100] = ConoidDirectrix.y;
-    ty[150] = tz[150] = AxisY - std::hypot(tx[79] - tx[24], ty[79] - ty[24]);
-    Line(ThinPen(10), tx[24], ty[24], RightX(), ConoidDirectrix.y);
+    tx[PlanSectionRight] = tx[FrontSectionRight] = RightX();
+    ty[PlanSectionRight] = tz[PlanSectionRight] = ConoidDirectrix.y;
+    ty[FrontSectionRight] = tz[FrontSectionRight] = AxisY - std::hypot(tx[SectionRight] - tx[RightOnX1], ty[SectionRight] - ty[RightOnX1]);
+    Line(ThinPen(10), tx[RightOnX1], ty[RightOnX1], RightX(), ConoidDirectrix.y);
     Select(ThinPen(4));
     Select(ColorBrush(14));
-    plan.Dot(79);
+    plan.Dot(SectionRight);
     Dot(RightX(), ConoidDirectrix.y);
-    Dot(tx[150], tz[150]);
+    Dot(tx[FrontSectionRight], tz[FrontSectionRight]);
 }
 
 void Step32() {
     for (int n = 0; n <= 10; ++n) {
-        SectionPlanOutline[n] = {Trunc(tx[90 + n]), Trunc(ty[90 + n])};
-        SectionPlanOutline[10 + n] = {Trunc(tx[100 - n]), Trunc(tz[100 - n])};
-        SectionFrontOutline[n] = {Trunc(tx[140 + n]), Trunc(ty[140 + n])};
-        SectionFrontOutline[10 + n] = {Trunc(tx[150 - n]), Trunc(tz[150 - n])};
+        SectionPlanOutline[n] = {Trunc(tx[PlanSectionLeft + n]), Trunc(ty[PlanSectionLeft + n])};
+        SectionPlanOutline[10 + n] = {Trunc(tx[PlanSectionRight - n]), Trunc(tz[PlanSectionRight - n])};
+        SectionFrontOutline[n] = {Trunc(tx[FrontSectionLeft + n]), Trunc(ty[FrontSectionLeft + n])};
+        SectionFrontOutline[10 + n] = {Trunc(tx[FrontSectionRight - n]), Trunc(tz[FrontSectionRight - n])};
     }
     Select(ThinPen(9));
     DrawPointPath(SectionPlanOutline);

@@ -110,6 +110,26 @@ double Shift(double k) { return BandShift(0, 0, k, 0, 0); }
 
 // The point table holds device pixels: the horizontal view (tx, ty) and the
 // frontal one (tx, tz).
+// The given lines f (F1 to F2), h1 and h2; in the first new view the
+// points h4 and h3 where the cylinders of h1 and h2 meet; the ends of the
+// horizontals h4 and h3 (Start near X1, End on the axis X; their tz the
+// heights read in the first new view); in the second new view f as a
+// point, the new views of h4 and h3 (their Ends on X2, their Starts and
+// the feet on X2 of the Starts' link lines), and the four centres where h4
+// and h3 cut f's circle, then the centres themselves; the anchors of the
+// labels R, h' and h'' and the point of f'' whose link line carries f to
+// the second new view.
+enum : int {
+    F1 = 1, F2, H1Start, H1End, H2Start, H2End, H4New = 11, H3New, H4Start, H3Start, H4End, H3End,
+    FNew = 20, H4EndNew, H3EndNew, H4StartFoot, H3StartFoot, H4StartNew, H3StartNew,
+    Centre1New, Centre3New, Centre2New, Centre4New, Centre1, Centre3, Centre2, Centre4,
+    RMarkOnH1 = 50, RMarkOnH2, H4LabelPoint = 60, H3LabelPoint, H3FrontLabelPoint, FLinkPoint, RMarkOnF,
+    // Before the centres are found (step 8), the feet on X1 of h4 and h3
+    // in the first new view.
+    H4NewFoot = Centre1, H3NewFoot = Centre3,
+};
+// From a centre's entry in the second new view to its entry in the views.
+constexpr int NewToCentre = Centre1 - Centre1New;
 const Drawing plan(DevicePixels), front(DevicePixels, tx, tz);
 // Points of the table in the new views keep their y in ty.
 void MeetP(int m, double x1, double y1, double k1, double x2, double y2, double k2) {
@@ -125,16 +145,16 @@ void LabelLeader(double x, double y, double dx, double dy, double dx2) {
 }
 
 void LabelsOfLines(bool axisName) {
-    LabelsIn(BlackText, 20, 0, 3, {{tx[1], tz[1], 11, -50, "f ''"},
-            {tx[4], tz[4], 5, -12, "h''"},
-            {tx[6], tz[6], 5, 3, "h''"},
-            {tx[1], ty[1], 2, 3, "f '"},
-            {tx[4], ty[4], -15, -36, "h'"},
-            {tx[6], ty[6], -55, -30, "h'"}});
-    LabelsIn(BlackText, 14, 0, 0, {{tx[4], tz[4], 15, -2, "1"},
-         {tx[6], tz[6], 15, 13, "2"},
-         {tx[4], ty[4], -5, -26, "1"},
-         {tx[6], ty[6], -45, -20, "2"}});
+    LabelsIn(BlackText, 20, 0, 3, {{tx[F1], tz[F1], 11, -50, "f ''"},
+            {tx[H1End], tz[H1End], 5, -12, "h''"},
+            {tx[H2End], tz[H2End], 5, 3, "h''"},
+            {tx[F1], ty[F1], 2, 3, "f '"},
+            {tx[H1End], ty[H1End], -15, -36, "h'"},
+            {tx[H2End], ty[H2End], -55, -30, "h'"}});
+    LabelsIn(BlackText, 14, 0, 0, {{tx[H1End], tz[H1End], 15, -2, "1"},
+         {tx[H2End], tz[H2End], 15, 13, "2"},
+         {tx[H1End], ty[H1End], -5, -26, "1"},
+         {tx[H2End], ty[H2End], -45, -20, "2"}});
     if (axisName) Labels(20, 0, 0, {{8 * ScaleX, OriginY - 20 * ScaleY, 0, 0, "X"}});
 }
 
@@ -146,46 +166,46 @@ void FirstViewMarks() {
     ShelfStroke(H2NewX, H2NewY, 5, 3, 22);
     LabelsIn(BlackText, 20, 0, 3, {{H1NewX, H1NewY, 8, -12, "h''"}, {H2NewX, H2NewY, 5, 3, "h''"}});
     LabelsIn(BlackText, 14, 0, 0, {{H1NewX, H1NewY, 18, -2, "1"}, {H2NewX, H2NewY, 15, 13, "2"}});
-    LabelLeader(tx[50], ty[50], 30, 30, 50);
-    LabelLeader(tx[51], ty[51], 30, 20, 50);
-    LabelsIn(BlackText, 20, 0, 3, {{tx[50], ty[50], 35, 10, "R"}, {tx[51], ty[51], 35, 0, "R"}});
-    LabelLeader(tx[11], ty[11], 60, -60, 85);
-    ShelfStroke(tx[11], ty[11], 65, -84, 82);
-    ShelfStroke(tx[12], ty[12], 3, 5, 20);
-    LabelsIn(BlackText, 20, 0, 3, {{tx[11], ty[11], 65, -84, "h''"}, {tx[12], ty[12], 3, 5, "h''"}});
-    LabelsIn(BlackText, 14, 0, 0, {{tx[11], ty[11], 76, -74, "4"}, {tx[12], ty[12], 13, 15, "3"}});
+    LabelLeader(tx[RMarkOnH1], ty[RMarkOnH1], 30, 30, 50);
+    LabelLeader(tx[RMarkOnH2], ty[RMarkOnH2], 30, 20, 50);
+    LabelsIn(BlackText, 20, 0, 3, {{tx[RMarkOnH1], ty[RMarkOnH1], 35, 10, "R"}, {tx[RMarkOnH2], ty[RMarkOnH2], 35, 0, "R"}});
+    LabelLeader(tx[H4New], ty[H4New], 60, -60, 85);
+    ShelfStroke(tx[H4New], ty[H4New], 65, -84, 82);
+    ShelfStroke(tx[H3New], ty[H3New], 3, 5, 20);
+    LabelsIn(BlackText, 20, 0, 3, {{tx[H4New], ty[H4New], 65, -84, "h''"}, {tx[H3New], ty[H3New], 3, 5, "h''"}});
+    LabelsIn(BlackText, 14, 0, 0, {{tx[H4New], ty[H4New], 76, -74, "4"}, {tx[H3New], ty[H3New], 13, 15, "3"}});
 }
 void H34Marks() {
-    LabelLeader(tx[60], ty[60], 70, -40, 98);
-    LabelLeader(tx[61], ty[61], -50, 40, -80);
-    LabelsIn(BlackText, 20, 0, 3, {{tx[60], ty[60], 77, -63, "h'"}, {tx[61], ty[61], -72, 17, "h'"}});
-    LabelsIn(BlackText, 14, 0, 0, {{tx[60], ty[60], 87, -53, "4"}, {tx[61], ty[61], -62, 27, "3"}});
-    LabelLeader(tx[62], tz[14], -50, -40, -80);
-    LabelsIn(BlackText, 20, 0, 3, {{tx[13], tz[13], -40, 4, "h''"}, {tx[62], tz[14], -72, -63, "h''"}});
-    LabelsIn(BlackText, 14, 0, 0, {{tx[13], tz[13], -30, 14, "4"}, {tx[62], tz[14], -62, -53, "3"}});
+    LabelLeader(tx[H4LabelPoint], ty[H4LabelPoint], 70, -40, 98);
+    LabelLeader(tx[H3LabelPoint], ty[H3LabelPoint], -50, 40, -80);
+    LabelsIn(BlackText, 20, 0, 3, {{tx[H4LabelPoint], ty[H4LabelPoint], 77, -63, "h'"}, {tx[H3LabelPoint], ty[H3LabelPoint], -72, 17, "h'"}});
+    LabelsIn(BlackText, 14, 0, 0, {{tx[H4LabelPoint], ty[H4LabelPoint], 87, -53, "4"}, {tx[H3LabelPoint], ty[H3LabelPoint], -62, 27, "3"}});
+    LabelLeader(tx[H3FrontLabelPoint], tz[H3Start], -50, -40, -80);
+    LabelsIn(BlackText, 20, 0, 3, {{tx[H4Start], tz[H4Start], -40, 4, "h''"}, {tx[H3FrontLabelPoint], tz[H3Start], -72, -63, "h''"}});
+    LabelsIn(BlackText, 14, 0, 0, {{tx[H4Start], tz[H4Start], -30, 14, "4"}, {tx[H3FrontLabelPoint], tz[H3Start], -62, -53, "3"}});
 }
 void H34Lines() {
     Select(ThickPen(9));
-    DrawLine(tx[13], ty[13], tx[15], OriginY);
-    DrawLine(tx[14], ty[14], tx[16], OriginY);
-    DrawLine(tx[13], tz[13], tx[15], tz[13]);
-    DrawLine(tx[14], tz[14], tx[16], tz[14]);
+    DrawLine(tx[H4Start], ty[H4Start], tx[H4End], OriginY);
+    DrawLine(tx[H3Start], ty[H3Start], tx[H3End], OriginY);
+    DrawLine(tx[H4Start], tz[H4Start], tx[H4End], tz[H4Start]);
+    DrawLine(tx[H3Start], tz[H3Start], tx[H3End], tz[H3Start]);
 }
 void SphereCentreLabels() {
-    LabelsIn(BlackText, 16, 0, 0, {{tx[31], tz[31], 4, 2, "1''"},
-           {tx[33], tz[33], 4, 2, "2''"},
-           {tx[32], tz[32], -17, 2, "3''"},
-           {tx[34], tz[34], -9, -17, "4''"},
-           {tx[31], ty[31], -5, 2, "1'"},
-           {tx[33], ty[33], 6, -12, "2'"},
-           {tx[32], ty[32], -7, 3, "3'"},
-           {tx[34], ty[34], -7, 3, "4'"}});
+    LabelsIn(BlackText, 16, 0, 0, {{tx[Centre1], tz[Centre1], 4, 2, "1''"},
+           {tx[Centre2], tz[Centre2], 4, 2, "2''"},
+           {tx[Centre3], tz[Centre3], -17, 2, "3''"},
+           {tx[Centre4], tz[Centre4], -9, -17, "4''"},
+           {tx[Centre1], ty[Centre1], -5, 2, "1'"},
+           {tx[Centre2], ty[Centre2], 6, -12, "2'"},
+           {tx[Centre3], ty[Centre3], -7, 3, "3'"},
+           {tx[Centre4], ty[Centre4], -7, 3, "4'"}});
 }
 
 // Step 13's construction for h4 (k = 0) or h3 (k = 1), in the given pens.
 void SecondViewLinks(int k, Pen linkPen, Pen depthPen) {
-    const int end = 15 + k, mid = 13 + k, a = 21 + k, b = 23 + k, c = 25 + k;
-    const double z = tz[13 + k];
+    const int end = H4End + k, mid = H4Start + k, a = H4EndNew + k, b = H4StartFoot + k, c = H4StartNew + k;
+    const double z = tz[H4Start + k];
     Select(linkPen);
     Path({{tx[end], OriginY}, {tx[end], z}, {tx[a], ty[a]}});
     Path({{tx[mid], OriginY}, {tx[mid], z}, {tx[b], ty[b]}});
@@ -197,7 +217,7 @@ void SecondViewLinks(int k, Pen linkPen, Pen depthPen) {
 void DrawGivenLines() {
     ProjectionAxis(OriginX);
     Select(ThickPen(4));
-    for (int i : {1, 3, 5}) {
+    for (int i : {F1, H1Start, H2Start}) {
         DrawLine(tx[i], tz[i], tx[i + 1], tz[i + 1]);
         DrawLine(tx[i], ty[i], tx[i + 1], ty[i + 1]);
     }
@@ -260,14 +280,14 @@ void Step0() {
     SphereRadius = 44 * ScaleY;
     const double pts[6][3] = {{60, 248, 323}, {185, 98, 323}, {134, 200, 287},
                               {260, 200, 389}, {104, 218, 347}, {248, 218, 0}};
-    for (int i = 0; i < 6; ++i) StoreViewPoint(i + 1, pts[i][0], pts[i][2], pts[i][1]);
-    HPlanSlope = (ty[4] - ty[3]) / (tx[4] - tx[3]);
-    ty[6] = ty[5] + (tx[6] - tx[5]) * HPlanSlope;
-    FFrontSlope = (tz[2] - tz[1]) / (tx[2] - tx[1]);
-    X1ThroughX = tx[6];
-    X1ThroughY = ty[6];
-    X2ThroughX = tx[2];
-    X2ThroughY = tz[2];
+    for (int i = 0; i < 6; ++i) StoreViewPoint(F1 + i, pts[i][0], pts[i][2], pts[i][1]);
+    HPlanSlope = (ty[H1End] - ty[H1Start]) / (tx[H1End] - tx[H1Start]);
+    ty[H2End] = ty[H2Start] + (tx[H2End] - tx[H2Start]) * HPlanSlope;
+    FFrontSlope = (tz[F2] - tz[F1]) / (tx[F2] - tx[F1]);
+    X1ThroughX = tx[H2End];
+    X1ThroughY = ty[H2End];
+    X2ThroughX = tx[F2];
+    X2ThroughY = tz[F2];
     LabelsOfLines(true);
     DrawGivenLines();
     Text9_9Page1();
@@ -292,36 +312,36 @@ void Step2() {
 }
 
 void Step3() {
-    const Pt p15 = Meet(plan.Stored(4), HPlanSlope, {X1ThroughX, X1ThroughY}, -1 / HPlanSlope);
+    const Pt p15 = Meet(plan.Stored(H1End), HPlanSlope, {X1ThroughX, X1ThroughY}, -1 / HPlanSlope);
     H1FootX = p15.x;
     H1FootY = p15.y;
-    const Pt p17 = Meet(plan.Stored(6), HPlanSlope, {X1ThroughX, X1ThroughY}, -1 / HPlanSlope);
+    const Pt p17 = Meet(plan.Stored(H2End), HPlanSlope, {X1ThroughX, X1ThroughY}, -1 / HPlanSlope);
     H2FootX = p17.x;
     H2FootY = p17.y;
-    const Crossings onCircle = IntersectLineCircle(H1FootX, H1FootY, OriginY - tz[4], H1FootX, H1FootY, HPlanSlope);
+    const Crossings onCircle = IntersectLineCircle(H1FootX, H1FootY, OriginY - tz[H1End], H1FootX, H1FootY, HPlanSlope);
     H1NewX = onCircle.b.x;
     H1NewY = onCircle.b.y;
-    const Crossings onCircle2 = IntersectLineCircle(H2FootX, H2FootY, OriginY - tz[6], H2FootX, H2FootY, HPlanSlope);
+    const Crossings onCircle2 = IntersectLineCircle(H2FootX, H2FootY, OriginY - tz[H2End], H2FootX, H2FootY, HPlanSlope);
     H2NewX = onCircle2.b.x;
     H2NewY = onCircle2.b.y;
     Select(ThickPen(2));
-    DrawLine(tx[3], tz[3], tx[3], OriginY);
-    DrawLine(tx[5], tz[5], tx[5], OriginY);
+    DrawLine(tx[H1Start], tz[H1Start], tx[H1Start], OriginY);
+    DrawLine(tx[H2Start], tz[H2Start], tx[H2Start], OriginY);
     DrawLine(H1NewX, H1NewY, H1FootX, H1FootY);
     DrawLine(H2NewX, H2NewY, H2FootX, H2FootY);
     Select(ThinPen(10));
-    DrawLine(tx[3], ty[3], tx[3], OriginY);
-    DrawLine(tx[5], ty[5], tx[5], OriginY);
-    DrawLine(H1FootX, H1FootY, tx[4], ty[4]);
+    DrawLine(tx[H1Start], ty[H1Start], tx[H1Start], OriginY);
+    DrawLine(tx[H2Start], ty[H2Start], tx[H2Start], OriginY);
+    DrawLine(H1FootX, H1FootY, tx[H1End], ty[H1End]);
     Select(ThinPen(4));
     Select(ColorBrush(4));
     Dot(H1NewX, H1NewY);
     Dot(H2NewX, H2NewY);
     Select(ColorBrush(14));
-    front.Dot(3, 2);
-    front.Dot(5, 2);
-    plan.Dot(3, 2);
-    plan.Dot(5, 2);
+    front.Dot(H1Start, 2);
+    front.Dot(H2Start, 2);
+    plan.Dot(H1Start, 2);
+    plan.Dot(H2Start, 2);
     ShelfStroke(H1NewX, H1NewY, 8, -12, 25);
     ShelfStroke(H2NewX, H2NewY, 5, 3, 22);
     LabelsIn(BlackText, 20, 0, 3, {{H1NewX, H1NewY, 8, -12, "h''"}, {H2NewX, H2NewY, 5, 3, "h''"}});
@@ -330,40 +350,40 @@ void Step3() {
 
 void Step4() {
     const double c = std::cos(Pi / 4);
-    tx[50] = H1NewX + SphereRadius * c;
-    ty[50] = H1NewY + SphereRadius * c;
-    tx[51] = H2NewX + SphereRadius * c;
-    ty[51] = H2NewY + SphereRadius * c;
+    tx[RMarkOnH1] = H1NewX + SphereRadius * c;
+    ty[RMarkOnH1] = H1NewY + SphereRadius * c;
+    tx[RMarkOnH2] = H2NewX + SphereRadius * c;
+    ty[RMarkOnH2] = H2NewY + SphereRadius * c;
     Select(ThickPen(6));
     EllipseOutline({H1NewX, H1NewY}, SphereRadius);
     EllipseOutline({H2NewX, H2NewY}, SphereRadius);
-    LabelLeader(tx[50], ty[50], 30, 30, 50);
-    LabelLeader(tx[51], ty[51], 30, 20, 50);
-    LabelsIn(BlackText, 20, 0, 3, {{tx[50], ty[50], 35, 10, "R"}, {tx[51], ty[51], 35, 0, "R"}});
+    LabelLeader(tx[RMarkOnH1], ty[RMarkOnH1], 30, 30, 50);
+    LabelLeader(tx[RMarkOnH2], ty[RMarkOnH2], 30, 20, 50);
+    LabelsIn(BlackText, 20, 0, 3, {{tx[RMarkOnH1], ty[RMarkOnH1], 35, 10, "R"}, {tx[RMarkOnH2], ty[RMarkOnH2], 35, 0, "R"}});
 }
 
 void Step5() {
     const Crossings meet = IntersectCircles(H1NewX, H1NewY, SphereRadius, H2NewX, H2NewY, SphereRadius);
-    tx[11] = meet.a.x;
-    ty[11] = meet.a.y;
-    tx[12] = meet.b.x;
-    ty[12] = meet.b.y;
-    LabelLeader(tx[11], ty[11], 60, -60, 85);
-    ShelfStroke(tx[11], ty[11], 65, -84, 82);
-    ShelfStroke(tx[12], ty[12], 3, 5, 20);
+    tx[H4New] = meet.a.x;
+    ty[H4New] = meet.a.y;
+    tx[H3New] = meet.b.x;
+    ty[H3New] = meet.b.y;
+    LabelLeader(tx[H4New], ty[H4New], 60, -60, 85);
+    ShelfStroke(tx[H4New], ty[H4New], 65, -84, 82);
+    ShelfStroke(tx[H3New], ty[H3New], 3, 5, 20);
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    plan.Dot(11);
-    plan.Dot(12);
-    LabelsIn(BlackText, 20, 0, 3, {{tx[11], ty[11], 65, -84, "h''"}, {tx[12], ty[12], 3, 5, "h''"}});
-    LabelsIn(BlackText, 14, 0, 0, {{tx[11], ty[11], 76, -74, "4"}, {tx[12], ty[12], 13, 15, "3"}});
+    plan.Dot(H4New);
+    plan.Dot(H3New);
+    LabelsIn(BlackText, 20, 0, 3, {{tx[H4New], ty[H4New], 65, -84, "h''"}, {tx[H3New], ty[H3New], 3, 5, "h''"}});
+    LabelsIn(BlackText, 14, 0, 0, {{tx[H4New], ty[H4New], 76, -74, "4"}, {tx[H3New], ty[H3New], 13, 15, "3"}});
 }
 
 void Step6() {
     Select(ThinPen(14));
-    DrawLine(tx[3], ty[3], tx[3], OriginY);
-    DrawLine(tx[5], ty[5], tx[5], OriginY);
-    DrawLine(H1FootX, H1FootY, tx[4], ty[4]);
+    DrawLine(tx[H1Start], ty[H1Start], tx[H1Start], OriginY);
+    DrawLine(tx[H2Start], ty[H2Start], tx[H2Start], OriginY);
+    DrawLine(H1FootX, H1FootY, tx[H1End], ty[H1End]);
     // The white lines cut the axis, h1' and X1: they are drawn again.
     DrawGivenLines();
     Line(ThinPen(0), X1StartX, X1StartY, X1EndX, X1EndY);
@@ -372,71 +392,71 @@ void Step6() {
     Dot(H1NewX, H1NewY);
     Dot(H2NewX, H2NewY);
     Select(ColorBrush(14));
-    plan.Dot(3, 2);
-    plan.Dot(5, 2);
+    plan.Dot(H1Start, 2);
+    plan.Dot(H2Start, 2);
     LabelsOfLines(true);
 }
 
-// The points 11 and 12 (red) and the ends 13 to 16 of the horizontals h3
-// and h4 (white) in the plan.
+// The new views of h4 and h3 (red) and the ends of the horizontals h3 and
+// h4 (white) in the plan.
 void HorizontalsDots() {
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    plan.Dot(11);
-    plan.Dot(12);
+    plan.Dot(H4New);
+    plan.Dot(H3New);
     Select(ColorBrush(14));
-    plan.Dots({13, 14, 15, 16}, 2);
+    plan.Dots({H4Start, H3Start, H4End, H3End}, 2);
 }
 
 void Step7() {
-    MeetP(13, tx[11], ty[11], HPlanSlope, X1ThroughX - 80 * ScaleX, X1ThroughY, -1 / HPlanSlope);
-    MeetP(14, tx[12], ty[12], HPlanSlope, X1ThroughX - 85 * ScaleX, X1ThroughY, -1 / HPlanSlope);
-    MeetP(15, tx[11], ty[11], HPlanSlope, 0, OriginY, 0);
-    MeetP(16, tx[12], ty[12], HPlanSlope, 0, OriginY, 0);
+    MeetP(H4Start, tx[H4New], ty[H4New], HPlanSlope, X1ThroughX - 80 * ScaleX, X1ThroughY, -1 / HPlanSlope);
+    MeetP(H3Start, tx[H3New], ty[H3New], HPlanSlope, X1ThroughX - 85 * ScaleX, X1ThroughY, -1 / HPlanSlope);
+    MeetP(H4End, tx[H4New], ty[H4New], HPlanSlope, 0, OriginY, 0);
+    MeetP(H3End, tx[H3New], ty[H3New], HPlanSlope, 0, OriginY, 0);
     for (int i : {15, 16}) ty[i] = OriginY;
-    tx[60] = 0.7 * tx[13] + 0.3 * tx[15];
-    ty[60] = 0.7 * ty[13] + 0.3 * ty[15];
-    tx[61] = 0.8 * tx[14] + 0.2 * tx[16];
-    ty[61] = 0.8 * ty[14] + 0.2 * ty[16];
+    tx[H4LabelPoint] = 0.7 * tx[H4Start] + 0.3 * tx[H4End];
+    ty[H4LabelPoint] = 0.7 * ty[H4Start] + 0.3 * ty[H4End];
+    tx[H3LabelPoint] = 0.8 * tx[H3Start] + 0.2 * tx[H3End];
+    ty[H3LabelPoint] = 0.8 * ty[H3Start] + 0.2 * ty[H3End];
     Select(ThinPen(10));
-    plan.Line(13, 11);
-    plan.Line(14, 12);
+    plan.Line(H4Start, H4New);
+    plan.Line(H3Start, H3New);
     Select(ThickPen(9));
-    plan.Line(13, 15);
-    plan.Line(14, 16);
+    plan.Line(H4Start, H4End);
+    plan.Line(H3Start, H3End);
     HorizontalsDots();
-    LabelLeader(tx[60], ty[60], 70, -40, 98);
-    LabelLeader(tx[61], ty[61], -50, 40, -80);
-    LabelsIn(BlackText, 20, 0, 3, {{tx[60], ty[60], 77, -63, "h'"}, {tx[61], ty[61], -72, 17, "h'"}});
-    LabelsIn(BlackText, 14, 0, 0, {{tx[60], ty[60], 87, -53, "4"}, {tx[61], ty[61], -62, 27, "3"}});
+    LabelLeader(tx[H4LabelPoint], ty[H4LabelPoint], 70, -40, 98);
+    LabelLeader(tx[H3LabelPoint], ty[H3LabelPoint], -50, 40, -80);
+    LabelsIn(BlackText, 20, 0, 3, {{tx[H4LabelPoint], ty[H4LabelPoint], 77, -63, "h'"}, {tx[H3LabelPoint], ty[H3LabelPoint], -72, 17, "h'"}});
+    LabelsIn(BlackText, 14, 0, 0, {{tx[H4LabelPoint], ty[H4LabelPoint], 87, -53, "4"}, {tx[H3LabelPoint], ty[H3LabelPoint], -62, 27, "3"}});
 }
 
 void Step8() {
-    MeetP(31, tx[11], ty[11], HPlanSlope, X1ThroughX, X1ThroughY, -1 / HPlanSlope);
-    MeetP(32, tx[12], ty[12], HPlanSlope, X1ThroughX, X1ThroughY, -1 / HPlanSlope);
+    MeetP(H4NewFoot, tx[H4New], ty[H4New], HPlanSlope, X1ThroughX, X1ThroughY, -1 / HPlanSlope);
+    MeetP(H3NewFoot, tx[H3New], ty[H3New], HPlanSlope, X1ThroughX, X1ThroughY, -1 / HPlanSlope);
     // The heights of h4 and h3: their distances from X1 in the new view.
-    const double height4 = std::hypot(tx[11] - tx[31], ty[11] - ty[31]);
-    const double height3 = std::hypot(tx[12] - tx[32], ty[12] - ty[32]);
-    tz[13] = tz[15] = OriginY - height4;
-    tz[14] = tz[16] = OriginY - height3;
-    tx[62] = 0.2 * tx[14] + 0.8 * tx[16];
+    const double height4 = std::hypot(tx[H4New] - tx[H4NewFoot], ty[H4New] - ty[H4NewFoot]);
+    const double height3 = std::hypot(tx[H3New] - tx[H3NewFoot], ty[H3New] - ty[H3NewFoot]);
+    tz[H4Start] = tz[H4End] = OriginY - height4;
+    tz[H3Start] = tz[H3End] = OriginY - height3;
+    tx[H3FrontLabelPoint] = 0.2 * tx[H3Start] + 0.8 * tx[H3End];
     Select(ThinPen(10));
-    DrawLine(tx[13], OriginY, tx[13], ty[13]);
-    DrawLine(tx[14], OriginY, tx[14], ty[14]);
+    DrawLine(tx[H4Start], OriginY, tx[H4Start], ty[H4Start]);
+    DrawLine(tx[H3Start], OriginY, tx[H3Start], ty[H3Start]);
     Select(ThickPen(2));
-    plan.Line(11, 31);
-    plan.Line(12, 32);
-    DrawLine(tx[13], OriginY, tx[13], tz[13]);
-    DrawLine(tx[14], OriginY, tx[14], tz[14]);
+    plan.Line(H4New, H4NewFoot);
+    plan.Line(H3New, H3NewFoot);
+    DrawLine(tx[H4Start], OriginY, tx[H4Start], tz[H4Start]);
+    DrawLine(tx[H3Start], OriginY, tx[H3Start], tz[H3Start]);
     Select(ThickPen(9));
-    DrawLine(tx[13], tz[13], tx[15], tz[13]);
-    DrawLine(tx[14], tz[14], tx[16], tz[14]);
+    DrawLine(tx[H4Start], tz[H4Start], tx[H4End], tz[H4Start]);
+    DrawLine(tx[H3Start], tz[H3Start], tx[H3End], tz[H3Start]);
     HorizontalsDots();
-    front.Dot(13, 2);
-    front.Dot(14, 2);
-    LabelLeader(tx[62], tz[14], -50, -40, -80);
-    LabelsIn(BlackText, 20, 0, 3, {{tx[13], tz[13], -40, 4, "h''"}, {tx[62], tz[14], -72, -63, "h''"}});
-    LabelsIn(BlackText, 14, 0, 0, {{tx[13], tz[13], -30, 14, "4"}, {tx[62], tz[14], -62, -53, "3"}});
+    front.Dot(H4Start, 2);
+    front.Dot(H3Start, 2);
+    LabelLeader(tx[H3FrontLabelPoint], tz[H3Start], -50, -40, -80);
+    LabelsIn(BlackText, 20, 0, 3, {{tx[H4Start], tz[H4Start], -40, 4, "h''"}, {tx[H3FrontLabelPoint], tz[H3Start], -72, -63, "h''"}});
+    LabelsIn(BlackText, 14, 0, 0, {{tx[H4Start], tz[H4Start], -30, 14, "4"}, {tx[H3FrontLabelPoint], tz[H3Start], -62, -53, "3"}});
 }
 
 void Step9() {
@@ -451,8 +471,8 @@ void Step9() {
     EllipseOutline({H2NewX, H2NewY}, SphereRadius);
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    plan.Dot(11);
-    plan.Dot(12);
+    plan.Dot(H4New);
+    plan.Dot(H3New);
     H34Lines();
     Line(ThinPen(0), X1StartX, X1StartY, X1EndX, X1EndY);
     FirstViewMarks();
@@ -477,78 +497,78 @@ void Step10() {
 }
 
 void Step11() {
-    const Crossings onCircle = IntersectLineCircle(X2ThroughX, X2ThroughY, ty[1] - OriginY, X2ThroughX, X2ThroughY, FFrontSlope);
-    tx[20] = onCircle.b.x;
-    ty[20] = onCircle.b.y;
-    tx[63] = 0.91 * tx[1] + 0.09 * tx[2];
-    tz[63] = 0.91 * tz[1] + 0.09 * tz[2];
-    Line(ThinPen(10), tx[63], ty[1], tx[63], tz[63]);
+    const Crossings onCircle = IntersectLineCircle(X2ThroughX, X2ThroughY, ty[F1] - OriginY, X2ThroughX, X2ThroughY, FFrontSlope);
+    tx[FNew] = onCircle.b.x;
+    ty[FNew] = onCircle.b.y;
+    tx[FLinkPoint] = 0.91 * tx[F1] + 0.09 * tx[F2];
+    tz[FLinkPoint] = 0.91 * tz[F1] + 0.09 * tz[F2];
+    Line(ThinPen(10), tx[FLinkPoint], ty[F1], tx[FLinkPoint], tz[FLinkPoint]);
     Select(ThickPen(3));
-    DrawLine(tx[63], ty[1], tx[63], OriginY);
-    DrawLine(X2ThroughX, X2ThroughY, tx[20], ty[20]);
+    DrawLine(tx[FLinkPoint], ty[F1], tx[FLinkPoint], OriginY);
+    DrawLine(X2ThroughX, X2ThroughY, tx[FNew], ty[FNew]);
     Select(ThinPen(4));
     Select(ColorBrush(4));
-    plan.Dot(20);
+    plan.Dot(FNew);
     Select(ColorBrush(14));
-    Dot(tx[63], ty[1], 2);
-    Dot(tx[63] + 0.5 * ScaleX, tz[63], 2);
-    ShelfStroke(tx[20], ty[20], -4, -25, 11);
-    LabelsIn(BlackText, 20, 0, 3, {{tx[20], ty[20], -4, -25, "f '"}});
+    Dot(tx[FLinkPoint], ty[F1], 2);
+    Dot(tx[FLinkPoint] + 0.5 * ScaleX, tz[FLinkPoint], 2);
+    ShelfStroke(tx[FNew], ty[FNew], -4, -25, 11);
+    LabelsIn(BlackText, 20, 0, 3, {{tx[FNew], ty[FNew], -4, -25, "f '"}});
 }
 
 void Step12() {
-    tx[64] = tx[20] + SphereRadius * std::cos(3 * Pi / 4);
-    ty[64] = ty[20] + SphereRadius * std::cos(3 * Pi / 4);
+    tx[RMarkOnF] = tx[FNew] + SphereRadius * std::cos(3 * Pi / 4);
+    ty[RMarkOnF] = ty[FNew] + SphereRadius * std::cos(3 * Pi / 4);
     Select(ThickPen(6));
-    EllipseOutline({tx[20], ty[20]}, SphereRadius);
-    Line(ThinPen(0), tx[64], ty[64], tx[64] - 60 * ScaleX, ty[64]);
-    LabelsIn(BlackText, 20, 0, 3, {{tx[64], ty[64], -55, -23, "R"}});
+    EllipseOutline({tx[FNew], ty[FNew]}, SphereRadius);
+    Line(ThinPen(0), tx[RMarkOnF], ty[RMarkOnF], tx[RMarkOnF] - 60 * ScaleX, ty[RMarkOnF]);
+    LabelsIn(BlackText, 20, 0, 3, {{tx[RMarkOnF], ty[RMarkOnF], -55, -23, "R"}});
 }
 
 void Step13() {
     for (int k = 0; k < 2; ++k) {
-        const double z = tz[13 + k];
-        MeetP(21 + k, tx[15 + k], z, FFrontSlope, X2ThroughX, X2ThroughY, -1 / FFrontSlope);
-        MeetP(23 + k, tx[13 + k], z, FFrontSlope, X2ThroughX, X2ThroughY, -1 / FFrontSlope);
-        const Crossings onCircle = IntersectLineCircle(tx[23 + k], ty[23 + k], ty[13 + k] - OriginY, tx[23 + k], ty[23 + k], FFrontSlope);
-        tx[25 + k] = onCircle.b.x;
-        ty[25 + k] = onCircle.b.y;
+        const double z = tz[H4Start + k];
+        MeetP(H4EndNew + k, tx[H4End + k], z, FFrontSlope, X2ThroughX, X2ThroughY, -1 / FFrontSlope);
+        MeetP(H4StartFoot + k, tx[H4Start + k], z, FFrontSlope, X2ThroughX, X2ThroughY, -1 / FFrontSlope);
+        const Crossings onCircle = IntersectLineCircle(tx[H4StartFoot + k], ty[H4StartFoot + k], ty[H4Start + k] - OriginY, tx[H4StartFoot + k], ty[H4StartFoot + k], FFrontSlope);
+        tx[H4StartNew + k] = onCircle.b.x;
+        ty[H4StartNew + k] = onCircle.b.y;
         SecondViewLinks(k, ThinPen(10), ThickPen(3));
-        Line(ThickPen(9), tx[21 + k], ty[21 + k], tx[25 + k], ty[25 + k]);
+        Line(ThickPen(9), tx[H4EndNew + k], ty[H4EndNew + k], tx[H4StartNew + k], ty[H4StartNew + k]);
     }
     Select(ThinPen(9));
-    plan.Dots({13, 14, 15, 16}, 2);
-    front.Dot(13, 2);
-    front.Dot(14, 2);
-    plan.Dots({25, 26, 21, 22}, 2);
-    ShelfStroke(tx[26], ty[26], 7, -12, 19);
-    ShelfStroke(tx[25], ty[25], 7, -12, 19);
-    LabelsIn(BlackText, 20, 0, 3, {{tx[26], ty[26], 7, -12, "h'"}, {tx[25], ty[25], 7, -12, "h'"}});
-    LabelsIn(BlackText, 14, 0, 0, {{tx[26], ty[26], 17, -2, "3"}, {tx[25], ty[25], 17, -2, "4"}});
+    plan.Dots({H4Start, H3Start, H4End, H3End}, 2);
+    front.Dot(H4Start, 2);
+    front.Dot(H3Start, 2);
+    plan.Dots({H4StartNew, H3StartNew, H4EndNew, H3EndNew}, 2);
+    ShelfStroke(tx[H3StartNew], ty[H3StartNew], 7, -12, 19);
+    ShelfStroke(tx[H4StartNew], ty[H4StartNew], 7, -12, 19);
+    LabelsIn(BlackText, 20, 0, 3, {{tx[H3StartNew], ty[H3StartNew], 7, -12, "h'"}, {tx[H4StartNew], ty[H4StartNew], 7, -12, "h'"}});
+    LabelsIn(BlackText, 14, 0, 0, {{tx[H3StartNew], ty[H3StartNew], 17, -2, "3"}, {tx[H4StartNew], ty[H4StartNew], 17, -2, "4"}});
 }
 
 void Step14() {
     for (int k = 0; k < 2; ++k) SecondViewLinks(k, ThickPen(14), ThickPen(14));
     Select(ThickPen(14));
-    DrawLine(tx[63], ty[1], tx[63], tz[63]);
-    DrawLine(tx[63], ty[1], tx[63], OriginY);
-    DrawLine(X2ThroughX, X2ThroughY, tx[20], ty[20]);
+    DrawLine(tx[FLinkPoint], ty[F1], tx[FLinkPoint], tz[FLinkPoint]);
+    DrawLine(tx[FLinkPoint], ty[F1], tx[FLinkPoint], OriginY);
+    DrawLine(X2ThroughX, X2ThroughY, tx[FNew], ty[FNew]);
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Dot(tx[63], ty[1], 2);
-    Dot(tx[63] + 0.5 * ScaleX, tz[63], 2);
-    plan.Dots({13, 14, 15, 16}, 2);
-    front.Dot(13, 2);
-    front.Dot(14, 2);
-    plan.Dots({25, 26, 21, 22}, 2);
+    Dot(tx[FLinkPoint], ty[F1], 2);
+    Dot(tx[FLinkPoint] + 0.5 * ScaleX, tz[FLinkPoint], 2);
+    plan.Dots({H4Start, H3Start, H4End, H3End}, 2);
+    front.Dot(H4Start, 2);
+    front.Dot(H3Start, 2);
+    plan.Dots({H4StartNew, H3StartNew, H4EndNew, H3EndNew}, 2);
     Select(ThinPen(4));
     Select(ColorBrush(4));
-    plan.Dot(20);
+    plan.Dot(FNew);
     Select(ThickPen(6));
-    EllipseOutline({tx[20], ty[20]}, SphereRadius);
+    EllipseOutline({tx[FNew], ty[FNew]}, SphereRadius);
     H34Lines();
-    plan.Line(21, 25);
-    plan.Line(22, 26);
+    plan.Line(H4EndNew, H4StartNew);
+    plan.Line(H3EndNew, H3StartNew);
     Line(ThinPen(0), X2StartX, X2StartY, X2EndX, X2EndY);
     DrawGivenLines();
     // What the white lines crossed: the first new view and the labels.
@@ -558,49 +578,49 @@ void Step14() {
     LabelsOfLines(true);
     Labels(20, 0, 0, {{X2EndX - 5 * ScaleX, X2EndY, 0, 0, "X"}});
     LabelsIn(BlackText, 14, 0, 0, {{X2EndX, X2EndY, 10, 10, "2"}});
-    ShelfStroke(tx[20], ty[20], -4, -25, 11);
-    LabelsIn(BlackText, 20, 0, 3, {{tx[20], ty[20], -4, -25, "f '"}, {tx[64], ty[64], -55, -23, "R"}});
-    ShelfStroke(tx[26], ty[26], 7, -12, 19);
-    ShelfStroke(tx[25], ty[25], 7, -12, 19);
-    LabelsIn(BlackText, 20, 0, 3, {{tx[26], ty[26], 7, -12, "h'"}, {tx[25], ty[25], 7, -12, "h'"}});
-    LabelsIn(BlackText, 14, 0, 0, {{tx[26], ty[26], 17, -2, "3"}, {tx[25], ty[25], 17, -2, "4"}});
+    ShelfStroke(tx[FNew], ty[FNew], -4, -25, 11);
+    LabelsIn(BlackText, 20, 0, 3, {{tx[FNew], ty[FNew], -4, -25, "f '"}, {tx[RMarkOnF], ty[RMarkOnF], -55, -23, "R"}});
+    ShelfStroke(tx[H3StartNew], ty[H3StartNew], 7, -12, 19);
+    ShelfStroke(tx[H4StartNew], ty[H4StartNew], 7, -12, 19);
+    LabelsIn(BlackText, 20, 0, 3, {{tx[H3StartNew], ty[H3StartNew], 7, -12, "h'"}, {tx[H4StartNew], ty[H4StartNew], 7, -12, "h'"}});
+    LabelsIn(BlackText, 14, 0, 0, {{tx[H3StartNew], ty[H3StartNew], 17, -2, "3"}, {tx[H4StartNew], ty[H4StartNew], 17, -2, "4"}});
 }
 
 void Step15() {
-    const double hSlope = Slope(tx[21], ty[21], tx[25], ty[25]);
+    const double hSlope = Slope(tx[H4EndNew], ty[H4EndNew], tx[H4StartNew], ty[H4StartNew]);
     for (int k = 0; k < 2; ++k) {
-        const Crossings onCircle = IntersectLineCircle(tx[20], ty[20], SphereRadius, tx[21 + k], ty[21 + k], hSlope);
-        tx[27 + k] = onCircle.a.x + (k == 0 ? 2 * ScaleX : 0);
-        ty[27 + k] = onCircle.a.y;
-        tx[29 + k] = onCircle.b.x;
-        ty[29 + k] = onCircle.b.y;
+        const Crossings onCircle = IntersectLineCircle(tx[FNew], ty[FNew], SphereRadius, tx[H4EndNew + k], ty[H4EndNew + k], hSlope);
+        tx[Centre1New + k] = onCircle.a.x + (k == 0 ? 2 * ScaleX : 0);
+        ty[Centre1New + k] = onCircle.a.y;
+        tx[Centre2New + k] = onCircle.b.x;
+        ty[Centre2New + k] = onCircle.b.y;
     }
     Select(ThinPen(9));
     Select(ColorBrush(14));
-    plan.Dots({27, 28, 29, 30});
-    ShelfStroke(tx[27], ty[27], -2, -19, 10);
-    ShelfStroke(tx[29], ty[29], 3, 5, 15);
-    ShelfStroke(tx[28], ty[28], -14, -16, -2);
-    ShelfStroke(tx[30], ty[30], 2, -17, 12);
-    LabelsIn(BlackText, 16, 0, 0, {{tx[27], ty[27], -2, -19, "1'"},
-           {tx[29], ty[29], 3, 5, "2'"},
-           {tx[28], ty[28], -14, -16, "3'"},
-           {tx[30], ty[30], 2, -17, "4'"}});
+    plan.Dots({Centre1New, Centre3New, Centre2New, Centre4New});
+    ShelfStroke(tx[Centre1New], ty[Centre1New], -2, -19, 10);
+    ShelfStroke(tx[Centre2New], ty[Centre2New], 3, 5, 15);
+    ShelfStroke(tx[Centre3New], ty[Centre3New], -14, -16, -2);
+    ShelfStroke(tx[Centre4New], ty[Centre4New], 2, -17, 12);
+    LabelsIn(BlackText, 16, 0, 0, {{tx[Centre1New], ty[Centre1New], -2, -19, "1'"},
+           {tx[Centre2New], ty[Centre2New], 3, 5, "2'"},
+           {tx[Centre3New], ty[Centre3New], -14, -16, "3'"},
+           {tx[Centre4New], ty[Centre4New], 2, -17, "4'"}});
     Text9_9Page5(0);
 }
 
 void Step16() {
-    for (int j : {27, 29, 28, 30}) {
-        const int h = (j == 27 || j == 29) ? 13 : 14;
-        front.Set(j + 4, Meet(plan.Stored(j), FFrontSlope, {0, tz[h]}, 0));
-        ty[j + 4] = ty[h] + (tx[j + 4] - tx[h]) * HPlanSlope;
+    for (int j : {Centre1New, Centre2New, Centre3New, Centre4New}) {
+        const int h = (j == Centre1New || j == Centre2New) ? H4Start : H3Start;
+        front.Set(j + NewToCentre, Meet(plan.Stored(j), FFrontSlope, {0, tz[h]}, 0));
+        ty[j + NewToCentre] = ty[h] + (tx[j + NewToCentre] - tx[h]) * HPlanSlope;
         Select(ThinPen(2));
-        Path({{tx[j], ty[j]}, {tx[j + 4], tz[j + 4]}, {tx[j + 4], ty[j + 4]}});
+        Path({{tx[j], ty[j]}, {tx[j + NewToCentre], tz[j + NewToCentre]}, {tx[j + NewToCentre], ty[j + NewToCentre]}});
         Select(ThinPen(9));
-        front.Dot(j + 4);
-        plan.Dot(j + 4);
+        front.Dot(j + NewToCentre);
+        plan.Dot(j + NewToCentre);
     }
-    plan.Dots({27, 28, 29, 30});
+    plan.Dots({Centre1New, Centre3New, Centre2New, Centre4New});
     SphereCentreLabels();
 }
 
@@ -609,7 +629,7 @@ void Step17() {
     DrawGivenLines();
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    for (int i : {31, 32, 33, 34}) {
+    for (int i : {Centre1, Centre3, Centre2, Centre4}) {
         front.Dot(i);
         plan.Dot(i);
     }

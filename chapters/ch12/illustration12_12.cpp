@@ -48,13 +48,17 @@ double FootLength, CradleHeight, NearFlankSlope, FarFlankSlope, SlotDepth, Groov
 double FaceMidX, FaceMidY, TunnelHalfWidth;
 
 double HousingCentreX() { return HousingLeft + HousingWidth / 2; }
-double G1() { return tx[0]; }
-double G2() { return tx[1]; }
-double YB() { return ty[0]; }
-double YG() { return ty[1]; }
-double YS() { return tz[0]; }
-double YF() { return ty[2]; }
-double Q() { return tx[2]; }
+// The front view's levels and edges: the groove's left and right x, the
+// base's top, the groove's floor, the cradle's top and the slot's floor
+// (y's), and the x where the slot's floor meets the right flank.
+double GrooveLeftX, GrooveRightX, BaseTopY, GrooveFloorY, CradleTopY, SlotFloorY, SlotEndX;
+double G1() { return GrooveLeftX; }
+double G2() { return GrooveRightX; }
+double YB() { return BaseTopY; }
+double YG() { return GrooveFloorY; }
+double YS() { return CradleTopY; }
+double YF() { return SlotFloorY; }
+double Q() { return SlotEndX; }
 double Qm() { return 2 * HousingLeft + HousingWidth - Q(); }
 double Ee() { return WallThickness * ScaleY; }
 
@@ -63,6 +67,28 @@ void Rect(double x1, double y1, double x2, double y2) {
 }
 // The point table's two sets of points, device pixels: Tn and Un.
 const Drawing T(DevicePixels, tx, ty), U(DevicePixels, tx, tz);
+// The entries, named by their model X and Y (Z is the pair's two levels):
+// the groove in the face Y = 140 (its middle, its edges at X 130 and 70 on
+// the face and across the wall, the corner of its floor); the origin and
+// the base's corners; the walls' inner edges (Y 20 and 120) at the ends;
+// the cradle's feet (X 160 and 40) and the slot's sides (Y 50 and 90)
+// there; the notches' centres and the ends of their arcs at X 140 and 60;
+// on the near flank the slot's sides at the flank's foot and its floor;
+// the end of the floor's back edge and of the far flank's edge; the
+// tunnel's sides in the face X = 200 (Y 35 and 105), the end of its floor
+// and the floor's end at the cut.
+enum : int {
+    GrooveCentre = 3, GrooveAtX130, GrooveAtX70, GrooveInnerAtX130, GrooveInnerAtX70, GrooveFloorCorner,
+    Origin, CornerX, CornerY, CornerXY, X200Y20, X0Y20, X0Y120, X200Y120, X160Y20, X40Y20, X40Y120, X160Y120,
+    X160Y50, X160Y90, X40Y50, X40Y90, NotchCentreY20, NotchCentreY50, NotchCentreY90, NotchCentreY120,
+    NotchY20At140, NotchY20At60, NotchY50At140, NotchY50At60, NotchY90At140, NotchY90At60, NotchY120At140,
+    NotchY120At60, FlankFootY50, FlankFootY90, SlotFloorY90, SlotFloorY50, FloorEdgeEnd, FarFlankEdgeEnd,
+    TunnelY35, TunnelY105, TunnelFloorEnd, TunnelFloorAtCut,
+    // From step 16 the flank's feet give way to where the floor's back
+    // edge comes out from behind the slot's side and where it goes behind
+    // the near one.
+    FloorEdgeReappears = FlankFootY50, FloorEdgeHidden = FlankFootY90,
+};
 // The segment Tn-Um.
 void TU(int n, int m) { Line(T.At(n), U.At(m)); }
 
@@ -96,14 +122,14 @@ void NotchArc(int n, int end140, int end60) {
     DrawPointPath(&notch[30], 129);
 }
 void FourNotchArcs() {
-    NotchArc(25, 29, 30);
-    NotchArc(26, 31, 32);
-    NotchArc(27, 33, 34);
-    NotchArc(28, 35, 36);
+    NotchArc(NotchCentreY20, NotchY20At140, NotchY20At60);
+    NotchArc(NotchCentreY50, NotchY50At140, NotchY50At60);
+    NotchArc(NotchCentreY90, NotchY90At140, NotchY90At60);
+    NotchArc(NotchCentreY120, NotchY120At140, NotchY120At60);
 }
 // The part of the far edge of a wall's notch that the wall hides.
 void HiddenNotchParts() {
-    for (int n : {25, 27}) DrawPointPath(&NotchEllipse(n)[106], 129);
+    for (int n : {NotchCentreY20, NotchCentreY90}) DrawPointPath(&NotchEllipse(n)[106], 129);
 }
 
 // ------------------------------------------------------------ the views
@@ -205,14 +231,14 @@ void Step0() {
     HousingDepth = 140 * sy;
     NotchRadius = 40 * sy;
     WallThickness = 20;
-    tx[0] = HousingLeft + 70 * sx;
-    tx[1] = HousingLeft + 130 * sx;
-    ty[0] = FrontBase - 90 * sy;
-    ty[1] = FrontBase - 72 * sy;
-    tz[0] = FrontBase - 175 * sy;
-    ty[2] = YB() - 20 * sy;
+    GrooveLeftX = HousingLeft + 70 * sx;
+    GrooveRightX = HousingLeft + 130 * sx;
+    BaseTopY = FrontBase - 90 * sy;
+    GrooveFloorY = FrontBase - 72 * sy;
+    CradleTopY = FrontBase - 175 * sy;
+    SlotFloorY = YB() - 20 * sy;
     FlankSlope = Slope(HousingLeft + HousingWidth, YB(), HousingCentreX() + NotchRadius + 20 * sx, YS());   // upright on a client 3 times as wide
-    tx[2] = HousingLeft + HousingWidth + Quotient(YF() - YB(), FlankSlope);
+    SlotEndX = HousingLeft + HousingWidth + Quotient(YF() - YB(), FlankSlope);
     Ox = 575 * sx;
     Oy = 260 * sy;
     const double cos30 = std::cos(Pi / 6);
@@ -234,39 +260,39 @@ void Step0() {
 }
 
 void Step1() {
-    LayT(10, Ox, Oy, HousingWidth, XAxisSlope, false);
-    LayT(11, Ox, Oy, HousingDepth, YAxisSlope, true);
-    LayT(12, tx[10], ty[10], HousingDepth, YAxisSlope, true);
+    LayT(CornerX, Ox, Oy, HousingWidth, XAxisSlope, false);
+    LayT(CornerY, Ox, Oy, HousingDepth, YAxisSlope, true);
+    LayT(CornerXY, tx[CornerX], ty[CornerX], HousingDepth, YAxisSlope, true);
     Select(ThickPen(9));
-    Path({{Ox, Oy}, {tx[10], ty[10]}, {tx[12], ty[12]}, {tx[11], ty[11]}, {Ox, Oy}});
+    Path({{Ox, Oy}, {tx[CornerX], ty[CornerX]}, {tx[CornerXY], ty[CornerXY]}, {tx[CornerY], ty[CornerY]}, {Ox, Oy}});
     Path({{HousingLeft, PlanTop}, {HousingLeft + HousingWidth, PlanTop}, {HousingLeft + HousingWidth, PlanTop + HousingDepth}, {HousingLeft, PlanTop + HousingDepth}, {HousingLeft, PlanTop}});
     Line({HousingLeft, FrontBase}, {HousingLeft + HousingWidth, FrontBase});
 }
 
 void Step2() {
     const double up = 90 * ScaleY;
-    tx[9] = Ox;
-    tz[9] = Oy - up;
-    for (int n : {10, 11, 12}) tz[n] = ty[n] - up;
-    Line({Ox, Oy}, {Ox, tz[9]});
-    for (int n : {10, 11, 12}) TU(n, n);
+    tx[Origin] = Ox;
+    tz[Origin] = Oy - up;
+    for (int n : {CornerX, CornerY, CornerXY}) tz[n] = ty[n] - up;
+    Line({Ox, Oy}, {Ox, tz[Origin]});
+    for (int n : {CornerX, CornerY, CornerXY}) TU(n, n);
     Line({HousingLeft + HousingWidth, FrontBase}, {HousingLeft + HousingWidth, YB()});
     Line({HousingLeft, FrontBase}, {HousingLeft, YB()});
 }
 
 void Step3() {
-    Path({{tx[9], tz[9]}, {tx[10], tz[10]}, {tx[12], tz[12]}, {tx[11], tz[11]}, {tx[9], tz[9]}});
+    Path({{tx[Origin], tz[Origin]}, {tx[CornerX], tz[CornerX]}, {tx[CornerXY], tz[CornerXY]}, {tx[CornerY], tz[CornerY]}, {tx[Origin], tz[Origin]}});
     Line({HousingLeft, YB()}, {HousingCentreX(), YB()});
 }
 
 void Step4() {
     const double e = Ee();
-    LayT(13, tx[10], tz[10], e, YAxisSlope, true);
-    LayT(14, tx[9], tz[9], e, YAxisSlope, true);
-    LayT(15, tx[11], tz[11], e, YAxisSlope, false);
-    LayT(16, tx[12], tz[12], e, YAxisSlope, false);
-    T.Line(13, 14);
-    T.Line(15, 16);
+    LayT(X200Y20, tx[CornerX], tz[CornerX], e, YAxisSlope, true);
+    LayT(X0Y20, tx[Origin], tz[Origin], e, YAxisSlope, true);
+    LayT(X0Y120, tx[CornerY], tz[CornerY], e, YAxisSlope, false);
+    LayT(X200Y120, tx[CornerXY], tz[CornerXY], e, YAxisSlope, false);
+    T.Line(X200Y20, X0Y20);
+    T.Line(X0Y120, X200Y120);
     Line({HousingLeft, PlanTop + e}, {HousingLeft + HousingWidth, PlanTop + e});
     Line({HousingLeft, PlanTop + HousingDepth - e}, {HousingLeft + HousingWidth, PlanTop + HousingDepth - e});
 }
@@ -275,27 +301,27 @@ void Step5() {
     const double sx = ScaleX;
     FootLength = HousingWidth / 2 - NotchRadius - 20 * sx;
     CradleHeight = YB() - YS();
-    LayT(17, tx[13], ty[13], FootLength, XAxisSlope, true);
-    LayT(18, tx[14], ty[14], FootLength, XAxisSlope, false);
-    LayT(19, tx[15], ty[15], FootLength, XAxisSlope, false);
-    LayT(20, tx[16], ty[16], FootLength, XAxisSlope, true);
-    for (int n = 17; n <= 20; ++n) tz[n] = ty[n] - CradleHeight;
+    LayT(X160Y20, tx[X200Y20], ty[X200Y20], FootLength, XAxisSlope, true);
+    LayT(X40Y20, tx[X0Y20], ty[X0Y20], FootLength, XAxisSlope, false);
+    LayT(X40Y120, tx[X0Y120], ty[X0Y120], FootLength, XAxisSlope, false);
+    LayT(X160Y120, tx[X200Y120], ty[X200Y120], FootLength, XAxisSlope, true);
+    for (int n = X160Y20; n <= X160Y120; ++n) tz[n] = ty[n] - CradleHeight;
     Select(ThickPen(6));
-    for (int n = 17; n <= 20; ++n) TU(n, n);
+    for (int n = X160Y20; n <= X160Y120; ++n) TU(n, n);
     Line({HousingCentreX() - NotchRadius - 20 * sx, YB()}, {HousingCentreX() - NotchRadius - 20 * sx, YS()});
     Select(ThinPen(9));
     Select(ColorBrush(14));
-    for (int n = 17; n <= 20; ++n) Dot(tx[n], ty[n], FloatScaled{3});
+    for (int n = X160Y20; n <= X160Y120; ++n) Dot(tx[n], ty[n], FloatScaled{3});
     Dot(HousingCentreX() - NotchRadius - 20 * sx, YB(), FloatScaled{3});
 }
 
 void Step6() {
     const double sx = ScaleX, sy = ScaleY, c = HousingCentreX(), e = Ee();
     Select(ThickPen(9));
-    Path({{tx[13], ty[13]}, {tx[17], tz[17]}, {tx[18], tz[18]}, {tx[14], ty[14]}});
-    Path({{tx[15], ty[15]}, {tx[19], tz[19]}, {tx[20], tz[20]}, {tx[16], ty[16]}});
-    U.Line(17, 20);
-    U.Line(18, 19);
+    Path({{tx[X200Y20], ty[X200Y20]}, {tx[X160Y20], tz[X160Y20]}, {tx[X40Y20], tz[X40Y20]}, {tx[X0Y20], ty[X0Y20]}});
+    Path({{tx[X0Y120], ty[X0Y120]}, {tx[X40Y120], tz[X40Y120]}, {tx[X160Y120], tz[X160Y120]}, {tx[X200Y120], ty[X200Y120]}});
+    U.Line(X160Y20, X160Y120);
+    U.Line(X40Y20, X40Y120);
     Path({{HousingLeft, YB()}, {c - NotchRadius - 20 * sx, YS()}, {c - NotchRadius, YS()}});
     Path({{HousingLeft + HousingWidth, YB()}, {c + NotchRadius + 20 * sx, YS()}, {c + NotchRadius, YS()}});
     for (double x : {c - NotchRadius - 20 * sx, c + NotchRadius + 20 * sx}) {
@@ -306,57 +332,57 @@ void Step6() {
 
 void Step7() {
     const double sx = ScaleX;
-    CornerT(0, 13);
-    CornerU(1, 17);
-    CornerU(2, 18);
-    CornerU(3, 19);
-    CornerT(4, 15);
-    CornerT(5, 16);
+    CornerT(0, X200Y20);
+    CornerU(1, X160Y20);
+    CornerU(2, X40Y20);
+    CornerU(3, X40Y120);
+    CornerT(4, X0Y120);
+    CornerT(5, X200Y120);
     Select(ThickPen(14));
     Select(ColorBrush(14));
-    Path({{tx[10], ty[10]}, {Ox, Oy}, {tx[11], ty[11]}});
+    Path({{tx[CornerX], ty[CornerX]}, {Ox, Oy}, {tx[CornerY], ty[CornerY]}});
     AxonometricAxes();
-    for (int n = 17; n <= 20; ++n) Dot(tx[n], ty[n], FloatScaled{3});
+    for (int n = X160Y20; n <= X160Y120; ++n) Dot(tx[n], ty[n], FloatScaled{3});
     Dot(HousingCentreX() - NotchRadius - 20 * sx, YB(), FloatScaled{3});
     Line({HousingCentreX() - NotchRadius - 20 * sx, YB()}, {HousingCentreX() - NotchRadius - 20 * sx, YS()});
     DrawPolygon(&Faces[0], 6);
     Select(ThickPen(9));
-    U.Line(20, 17);
-    U.Line(20, 19);
-    TU(16, 20);
-    Path({{tx[13], ty[13]}, {tx[17], tz[17]}, {tx[18], tz[18]}, {tx[19], tz[19]}, {tx[15], ty[15]},
-          {tx[16], ty[16]}});
-    U.Line(10, 12);
-    U.Line(12, 11);
+    U.Line(X160Y120, X160Y20);
+    U.Line(X160Y120, X40Y120);
+    TU(X200Y120, X160Y120);
+    Path({{tx[X200Y20], ty[X200Y20]}, {tx[X160Y20], tz[X160Y20]}, {tx[X40Y20], tz[X40Y20]}, {tx[X40Y120], tz[X40Y120]}, {tx[X0Y120], ty[X0Y120]},
+          {tx[X200Y120], ty[X200Y120]}});
+    U.Line(CornerX, CornerXY);
+    U.Line(CornerXY, CornerY);
     Line({HousingLeft, YB()}, {HousingCentreX(), YB()});
     Line({HousingLeft, YB()}, {HousingCentreX() - NotchRadius - 20 * sx, YS()});
 }
 
 void Step8() {
     const double e = Ee();
-    LayU(21, (tx[17] + tx[20]) / 2, (tz[17] + tz[20]) / 2, e, YAxisSlope, false);
-    LayU(22, (tx[17] + tx[20]) / 2, (tz[17] + tz[20]) / 2, e, YAxisSlope, true);
-    LayU(23, (tx[18] + tx[19]) / 2, (tz[18] + tz[19]) / 2, e, YAxisSlope, false);
-    LayU(24, (tx[18] + tx[19]) / 2, (tz[18] + tz[19]) / 2, e, YAxisSlope, true);
+    LayU(X160Y50, (tx[X160Y20] + tx[X160Y120]) / 2, (tz[X160Y20] + tz[X160Y120]) / 2, e, YAxisSlope, false);
+    LayU(X160Y90, (tx[X160Y20] + tx[X160Y120]) / 2, (tz[X160Y20] + tz[X160Y120]) / 2, e, YAxisSlope, true);
+    LayU(X40Y50, (tx[X40Y20] + tx[X40Y120]) / 2, (tz[X40Y20] + tz[X40Y120]) / 2, e, YAxisSlope, false);
+    LayU(X40Y90, (tx[X40Y20] + tx[X40Y120]) / 2, (tz[X40Y20] + tz[X40Y120]) / 2, e, YAxisSlope, true);
     Select(ThickPen(9));
-    U.Line(21, 23);
-    U.Line(22, 24);
+    U.Line(X160Y50, X40Y50);
+    U.Line(X160Y90, X40Y90);
     SlotPlanLines();
 }
 
 // The nine centre markers of step 9, in the pen and brush in force.
 void NineMarkers() {
     const double sy = ScaleY, c = HousingCentreX(), e = Ee();
-    for (int n = 25; n <= 28; ++n) Dot(tx[n], tz[n], FloatScaled{3});
+    for (int n = NotchCentreY20; n <= NotchCentreY120; ++n) Dot(tx[n], tz[n], FloatScaled{3});
     for (double y : {PlanTop + HousingDepth / 2 - 20 * sy, PlanTop + HousingDepth / 2 + 20 * sy, PlanTop + e, PlanTop + HousingDepth - e}) Dot(c, y, FloatScaled{3});
     Dot(c, YS(), FloatScaled{3});
 }
 
 void Step9() {
-    static const int Ends[4][2] = {{17, 18}, {21, 23}, {22, 24}, {19, 20}};
+    static const int Ends[4][2] = {{X160Y20, X40Y20}, {X160Y50, X40Y50}, {X160Y90, X40Y90}, {X40Y120, X160Y120}};
     for (int i = 0; i < 4; ++i) {
-        tx[25 + i] = (tx[Ends[i][0]] + tx[Ends[i][1]]) / 2;
-        tz[25 + i] = (tz[Ends[i][0]] + tz[Ends[i][1]]) / 2;
+        tx[NotchCentreY20 + i] = (tx[Ends[i][0]] + tx[Ends[i][1]]) / 2;
+        tz[NotchCentreY20 + i] = (tz[Ends[i][0]] + tz[Ends[i][1]]) / 2;
     }
     Select(ThinPen(2));
     Select(ColorBrush(2));
@@ -371,10 +397,10 @@ void Step10() {
 
 // The shoulder tops Q1-Q4 in Faces 10-25.
 void ShoulderCorners() {
-    CornerT(10, 29), CornerT(11, 31), CornerU(12, 21), CornerU(13, 17);
-    CornerT(14, 33), CornerT(15, 35), CornerU(16, 20), CornerU(17, 22);
-    CornerT(18, 30), CornerU(19, 18), CornerU(20, 23), CornerT(21, 32);
-    CornerT(22, 34), CornerU(23, 24), CornerU(24, 19), CornerT(25, 36);
+    CornerT(10, NotchY20At140), CornerT(11, NotchY50At140), CornerU(12, X160Y50), CornerU(13, X160Y20);
+    CornerT(14, NotchY90At140), CornerT(15, NotchY120At140), CornerU(16, X160Y120), CornerU(17, X160Y90);
+    CornerT(18, NotchY20At60), CornerU(19, X40Y20), CornerU(20, X40Y50), CornerT(21, NotchY50At60);
+    CornerT(22, NotchY90At60), CornerU(23, X40Y90), CornerU(24, X40Y120), CornerT(25, NotchY120At60);
 }
 void ShoulderTops() {
     Select(ColorBrush(14));
@@ -386,12 +412,12 @@ void Step11() {
     ShoulderCorners();
     Select(ThickPen(14));
     Select(ColorBrush(14));
-    U.Line(17, 18);
-    PathTo({tx[19], tz[19]});
-    PathTo({tx[20], tz[20]});
-    PathTo({tx[17], tz[17]});
-    U.Line(21, 23);
-    U.Line(22, 24);
+    U.Line(X160Y20, X40Y20);
+    PathTo({tx[X40Y120], tz[X40Y120]});
+    PathTo({tx[X160Y120], tz[X160Y120]});
+    PathTo({tx[X160Y20], tz[X160Y20]});
+    U.Line(X160Y50, X40Y50);
+    U.Line(X160Y90, X40Y90);
     Select(ThinPen(14));
     NineMarkers();
     Select(ThickPen(9));
@@ -399,8 +425,8 @@ void Step11() {
     Select(ThickPen(14));
     HiddenNotchParts();
     Select(ThickPen(9));
-    T.Line(30, 32);
-    T.Line(34, 36);
+    T.Line(NotchY20At60, NotchY50At60);
+    T.Line(NotchY90At60, NotchY120At60);
     ShoulderTops();
     for (double x : {c - NotchRadius, c + NotchRadius}) {
         Line({x, PlanTop + HousingDepth / 2 + 20 * sy}, {x, PlanTop + HousingDepth - e});
@@ -416,53 +442,53 @@ void Step11() {
 
 // ----------------------------------------------------------- steps 12-22
 void Step12() {
-    NearFlankSlope = Slope(tx[17], tz[17], tx[13], ty[13]);
-    MeetU(37, tx[21], tz[21], NearFlankSlope, tx[13], ty[13], YAxisSlope);
-    MeetU(38, tx[22], tz[22], NearFlankSlope, tx[13], ty[13], YAxisSlope);
+    NearFlankSlope = Slope(tx[X160Y20], tz[X160Y20], tx[X200Y20], ty[X200Y20]);
+    MeetU(FlankFootY50, tx[X160Y50], tz[X160Y50], NearFlankSlope, tx[X200Y20], ty[X200Y20], YAxisSlope);
+    MeetU(FlankFootY90, tx[X160Y90], tz[X160Y90], NearFlankSlope, tx[X200Y20], ty[X200Y20], YAxisSlope);
     Select(ThickPen(9));
-    U.Line(21, 37);
-    U.Line(22, 38);
+    U.Line(X160Y50, FlankFootY50);
+    U.Line(X160Y90, FlankFootY90);
 }
 
 void Step13() {
     const double x = HousingCentreX() + NotchRadius + 20 * ScaleX;
     SlotDepth = YF() - YS();
-    MeetU(39, tx[22], tz[22] + SlotDepth, XAxisSlope, tx[22], tz[22], NearFlankSlope);
+    MeetU(SlotFloorY90, tx[X160Y90], tz[X160Y90] + SlotDepth, XAxisSlope, tx[X160Y90], tz[X160Y90], NearFlankSlope);
     Select(ThickPen(6));
-    Path({{tx[22], tz[22]}, {tx[22], tz[22] + SlotDepth}, {tx[39], tz[39]}});
+    Path({{tx[X160Y90], tz[X160Y90]}, {tx[X160Y90], tz[X160Y90] + SlotDepth}, {tx[SlotFloorY90], tz[SlotFloorY90]}});
     Line({x, YS()}, {x, YF()});
     Select(ThinPen(9));
     Select(ColorBrush(14));
-    Dot(tx[39], tz[39], FloatScaled{3});
+    Dot(tx[SlotFloorY90], tz[SlotFloorY90], FloatScaled{3});
     Dot(Q(), YF(), FloatScaled{3});
 }
 
 void Step14() {
-    MeetU(40, tx[39], tz[39], YAxisSlope, tx[21], tz[21], NearFlankSlope);
+    MeetU(SlotFloorY50, tx[SlotFloorY90], tz[SlotFloorY90], YAxisSlope, tx[X160Y50], tz[X160Y50], NearFlankSlope);
     Select(ThickPen(9));
-    U.Line(39, 40);
+    U.Line(SlotFloorY90, SlotFloorY50);
     Select(ThinPen(9));
-    Dot(tx[39], tz[39], FloatScaled{3});
+    Dot(tx[SlotFloorY90], tz[SlotFloorY90], FloatScaled{3});
 }
 
 // The slot's outline on the near slanted face.
 void SlotOnSlantedFace() {
-    U.Line(40, 21);
-    U.Line(39, 22);
-    U.Line(39, 40);
+    U.Line(SlotFloorY50, X160Y50);
+    U.Line(SlotFloorY90, X160Y90);
+    U.Line(SlotFloorY90, SlotFloorY50);
 }
 
 void Step15() {
     const double sx = ScaleX, sy = ScaleY, x = HousingCentreX() + NotchRadius + 20 * sx;
     Select(ThickPen(14));
-    Path({{tx[22], tz[22]}, {tx[22], tz[22] + SlotDepth}, {tx[39], tz[39]}});
-    U.Line(21, 37);
-    U.Line(22, 38);
+    Path({{tx[X160Y90], tz[X160Y90]}, {tx[X160Y90], tz[X160Y90] + SlotDepth}, {tx[SlotFloorY90], tz[SlotFloorY90]}});
+    U.Line(X160Y50, FlankFootY50);
+    U.Line(X160Y90, FlankFootY90);
     Line({x, YS()}, {x, YF()});
     Select(ThinPen(14));
     Select(ColorBrush(14));
     Dot(Q(), YF(), FloatScaled{3});
-    Dot(tx[39], tz[39], FloatScaled{3});
+    Dot(tx[SlotFloorY90], tz[SlotFloorY90], FloatScaled{3});
     Select(ThickPen(9));
     SlotOnSlantedFace();
     const double x0 = HousingCentreX() - NotchRadius - 20 * sx;
@@ -473,20 +499,20 @@ void Step15() {
 // The visible pieces of the slot floor's back edge and of the far face's
 // edge.
 void SlotBackEdges() {
-    U.Line(40, 38);
-    U.Line(37, 41);
-    U.Line(23, 42);
+    U.Line(SlotFloorY50, FloorEdgeHidden);
+    U.Line(FloorEdgeReappears, FloorEdgeEnd);
+    U.Line(X40Y50, FarFlankEdgeEnd);
 }
 
 void Step16() {
     const double sx = ScaleX, sy = ScaleY;
-    FarFlankSlope = Slope(tx[18], tz[18], tx[14], ty[14]);
-    MeetU(38, tx[40], tz[40], XAxisSlope, tx[22], tz[22], NearFlankSlope);
-    MeetU(37, tx[40], tz[40], XAxisSlope, tx[33], ty[33], YAxisSlope);
-    tx[41] = tx[23] + 13 * sx;
-    tz[41] = tz[40] + (tx[41] - tx[40]) * XAxisSlope;
-    tx[42] = tx[23] + 19 * sx;
-    tz[42] = tz[23] + (tx[42] - tx[23]) * FarFlankSlope;
+    FarFlankSlope = Slope(tx[X40Y20], tz[X40Y20], tx[X0Y20], ty[X0Y20]);
+    MeetU(FloorEdgeHidden, tx[SlotFloorY50], tz[SlotFloorY50], XAxisSlope, tx[X160Y90], tz[X160Y90], NearFlankSlope);
+    MeetU(FloorEdgeReappears, tx[SlotFloorY50], tz[SlotFloorY50], XAxisSlope, tx[NotchY90At140], ty[NotchY90At140], YAxisSlope);
+    tx[FloorEdgeEnd] = tx[X40Y50] + 13 * sx;
+    tz[FloorEdgeEnd] = tz[SlotFloorY50] + (tx[FloorEdgeEnd] - tx[SlotFloorY50]) * XAxisSlope;
+    tx[FarFlankEdgeEnd] = tx[X40Y50] + 19 * sx;
+    tz[FarFlankEdgeEnd] = tz[X40Y50] + (tx[FarFlankEdgeEnd] - tx[X40Y50]) * FarFlankSlope;
     Select(ThickPen(9));
     SlotBackEdges();
     const double x0 = HousingCentreX() + NotchRadius + 20 * sx;
@@ -498,14 +524,14 @@ void Step16() {
 void Step17() {
     const double sx = ScaleX, c = HousingCentreX(), e = Ee();
     GrooveDepth = YG() - YB();
-    tx[3] = (tx[11] + tx[12]) / 2;
-    tz[3] = (tz[11] + tz[12]) / 2;
-    LayU(4, tx[3], tz[3], 30 * sx, XAxisSlope, false);
-    LayU(5, tx[3], tz[3], 30 * sx, XAxisSlope, true);
-    ty[4] = tz[4] + GrooveDepth;
-    ty[5] = tz[5] + GrooveDepth;
+    tx[GrooveCentre] = (tx[CornerY] + tx[CornerXY]) / 2;
+    tz[GrooveCentre] = (tz[CornerY] + tz[CornerXY]) / 2;
+    LayU(GrooveAtX130, tx[GrooveCentre], tz[GrooveCentre], 30 * sx, XAxisSlope, false);
+    LayU(GrooveAtX70, tx[GrooveCentre], tz[GrooveCentre], 30 * sx, XAxisSlope, true);
+    ty[GrooveAtX130] = tz[GrooveAtX130] + GrooveDepth;
+    ty[GrooveAtX70] = tz[GrooveAtX70] + GrooveDepth;
     Select(ThickPen(9));
-    Path({{tx[4], tz[4]}, {tx[4], ty[4]}, {tx[5], ty[5]}, {tx[5], tz[5]}});
+    Path({{tx[GrooveAtX130], tz[GrooveAtX130]}, {tx[GrooveAtX130], ty[GrooveAtX130]}, {tx[GrooveAtX70], ty[GrooveAtX70]}, {tx[GrooveAtX70], tz[GrooveAtX70]}});
     for (double x : {c - 30 * sx, c + 30 * sx}) {
         Line({x, PlanTop}, {x, PlanTop + e});
         Line({x, PlanTop + HousingDepth - e}, {x, PlanTop + HousingDepth});
@@ -516,43 +542,43 @@ void Step17() {
 }
 
 void Step18() {
-    const double dx = tx[16] - tx[12], dy = ty[16] - tz[12];
-    for (int n : {4, 5}) {
-        tx[n + 2] = tx[n] + dx;
-        tz[n + 2] = tz[n] + dy;
+    const double dx = tx[X200Y120] - tx[CornerXY], dy = ty[X200Y120] - tz[CornerXY];
+    for (int k = 0; k < 2; ++k) {
+        tx[GrooveInnerAtX130 + k] = tx[GrooveAtX130 + k] + dx;
+        tz[GrooveInnerAtX130 + k] = tz[GrooveAtX130 + k] + dy;
     }
     Select(ThickPen(9));
-    U.Line(4, 6);
-    U.Line(5, 7);
+    U.Line(GrooveAtX130, GrooveInnerAtX130);
+    U.Line(GrooveAtX70, GrooveInnerAtX70);
 }
 
 void Step19() {
-    const Pt meet = IntersectLines(tx[16], ty[16], XAxisSlope, tx[5], ty[5], YAxisSlope);
-    tx[8] = meet.x;
-    ty[8] = meet.y;
+    const Pt meet = IntersectLines(tx[X200Y120], ty[X200Y120], XAxisSlope, tx[GrooveAtX70], ty[GrooveAtX70], YAxisSlope);
+    tx[GrooveFloorCorner] = meet.x;
+    ty[GrooveFloorCorner] = meet.y;
     Select(ThickPen(14));
-    U.Line(12, 11);
+    U.Line(CornerXY, CornerY);
     Select(ThickPen(9));
-    U.Line(4, 12);
-    U.Line(5, 11);
-    T.Line(5, 8);
+    U.Line(GrooveAtX130, CornerXY);
+    U.Line(GrooveAtX70, CornerY);
+    T.Line(GrooveAtX70, GrooveFloorCorner);
 }
 
 // The tunnel's opening in the face X = 200.
 void TunnelOpening() {
-    Path({{tx[43], ty[43]}, {tx[43], tz[43]}, {tx[44], tz[44]}, {tx[44], ty[44]}});
+    Path({{tx[TunnelY35], ty[TunnelY35]}, {tx[TunnelY35], tz[TunnelY35]}, {tx[TunnelY105], tz[TunnelY105]}, {tx[TunnelY105], ty[TunnelY105]}});
 }
 
 void Step20() {
     const double sy = ScaleY;
-    FaceMidX = (tx[10] + tx[12]) / 2;
-    FaceMidY = (ty[10] + ty[12]) / 2;
+    FaceMidX = (tx[CornerX] + tx[CornerXY]) / 2;
+    FaceMidY = (ty[CornerX] + ty[CornerXY]) / 2;
     TunnelHalfWidth = WallThickness * sy + 15 * sy;
-    LayT(43, FaceMidX, FaceMidY, TunnelHalfWidth, YAxisSlope, false);
-    LayT(44, FaceMidX, FaceMidY, TunnelHalfWidth, YAxisSlope, true);
+    LayT(TunnelY35, FaceMidX, FaceMidY, TunnelHalfWidth, YAxisSlope, false);
+    LayT(TunnelY105, FaceMidX, FaceMidY, TunnelHalfWidth, YAxisSlope, true);
     const double up = (FrontBase - YG()) - 30 * sy;
-    tz[43] = ty[43] - up;
-    tz[44] = ty[44] - up;
+    tz[TunnelY35] = ty[TunnelY35] - up;
+    tz[TunnelY105] = ty[TunnelY105] - up;
     Select(ThickPen(9));
     TunnelOpening();
     Line({HousingLeft + HousingWidth, YG() + 30 * sy}, {HousingCentreX(), YG() + 30 * sy});
@@ -560,18 +586,18 @@ void Step20() {
 
 void Step21() {
     Select(ThickPen(14));
-    T.Line(10, 12);
+    T.Line(CornerX, CornerXY);
     Select(ThickPen(9));
-    T.Line(43, 10);
-    T.Line(44, 12);
+    T.Line(TunnelY35, CornerX);
+    T.Line(TunnelY105, CornerXY);
 }
 
 void Step22() {
-    const Pt meet = IntersectLines(tx[43], tz[43], YAxisSlope, tx[43], ty[43], XAxisSlope);
-    tx[45] = meet.x;
-    ty[45] = meet.y;
+    const Pt meet = IntersectLines(tx[TunnelY35], tz[TunnelY35], YAxisSlope, tx[TunnelY35], ty[TunnelY35], XAxisSlope);
+    tx[TunnelFloorEnd] = meet.x;
+    ty[TunnelFloorEnd] = meet.y;
     Select(ThickPen(9));
-    T.Line(43, 45);
+    T.Line(TunnelY35, TunnelFloorEnd);
 }
 
 // ----------------------------------------------------------- steps 23-29
@@ -581,34 +607,34 @@ void Step23() {
     PlanOfHousing();
     FrontOfHousing();
     Select(ThickPen(0));
-    T.Line(12, 11);
-    for (int n : {10, 11, 12}) TU(n, n);
-    Path({{tx[12], tz[12]}, {tx[4], tz[4]}, {tx[4], ty[4]}, {tx[5], ty[5]}, {tx[5], tz[5]}, {tx[11], tz[11]},
-          {tx[15], ty[15]}});
-    T.Line(5, 8);
-    U.Line(4, 6);
-    U.Line(5, 7);
-    U.Line(9, 10);
+    T.Line(CornerXY, CornerY);
+    for (int n : {CornerX, CornerY, CornerXY}) TU(n, n);
+    Path({{tx[CornerXY], tz[CornerXY]}, {tx[GrooveAtX130], tz[GrooveAtX130]}, {tx[GrooveAtX130], ty[GrooveAtX130]}, {tx[GrooveAtX70], ty[GrooveAtX70]}, {tx[GrooveAtX70], tz[GrooveAtX70]}, {tx[CornerY], tz[CornerY]},
+          {tx[X0Y120], ty[X0Y120]}});
+    T.Line(GrooveAtX70, GrooveFloorCorner);
+    U.Line(GrooveAtX130, GrooveInnerAtX130);
+    U.Line(GrooveAtX70, GrooveInnerAtX70);
+    U.Line(Origin, CornerX);
     TunnelOpening();
-    T.Line(43, 45);
-    T.Line(43, 10);
-    T.Line(44, 12);
+    T.Line(TunnelY35, TunnelFloorEnd);
+    T.Line(TunnelY35, CornerX);
+    T.Line(TunnelY105, CornerXY);
     Select(ColorBrush(14));
     DrawPolygon(&Faces[0], 6);
-    U.Line(17, 20);
-    PathTo({tx[19], tz[19]});
-    TU(16, 20);
-    U.Line(10, 12);
+    U.Line(X160Y20, X160Y120);
+    PathTo({tx[X40Y120], tz[X40Y120]});
+    TU(X200Y120, X160Y120);
+    U.Line(CornerX, CornerXY);
     FourNotchArcs();
     Select(ThickPen(14));
-    U.Line(17, 18);
-    U.Line(18, 19);
-    U.Line(19, 20);
-    U.Line(20, 17);
+    U.Line(X160Y20, X40Y20);
+    U.Line(X40Y20, X40Y120);
+    U.Line(X40Y120, X160Y120);
+    U.Line(X160Y120, X160Y20);
     HiddenNotchParts();
     Select(ThickPen(0));
-    T.Line(30, 32);
-    T.Line(34, 36);
+    T.Line(NotchY20At60, NotchY50At60);
+    T.Line(NotchY90At60, NotchY120At60);
     ShoulderTops();
     SlotOnSlantedFace();
     SlotBackEdges();
@@ -641,18 +667,18 @@ void CutOutlineRun(int first, int last) {
 }
 
 void Step24() {
-    StoreC(1, (tx[12] + tx[11]) / 2, (ty[12] + ty[11]) / 2);
-    StoreC(2, Cxn(1), tz[3] + GrooveDepth);
-    StoreC(3, Cxn(1) + tx[44] - tx[12], Cyn(1) + ty[44] - ty[12]);
-    StoreC(4, Cxn(3), Cyn(3) - (ty[44] - tz[44]));
-    StoreC(13, FaceMidX, (tz[43] + tz[44]) / 2);
-    StoreC(14, FaceMidX, (tz[10] + tz[12]) / 2);
+    StoreC(1, (tx[CornerXY] + tx[CornerY]) / 2, (ty[CornerXY] + ty[CornerY]) / 2);
+    StoreC(2, Cxn(1), tz[GrooveCentre] + GrooveDepth);
+    StoreC(3, Cxn(1) + tx[TunnelY105] - tx[CornerXY], Cyn(1) + ty[TunnelY105] - ty[CornerXY]);
+    StoreC(4, Cxn(3), Cyn(3) - (ty[TunnelY105] - tz[TunnelY105]));
+    StoreC(13, FaceMidX, (tz[TunnelY35] + tz[TunnelY105]) / 2);
+    StoreC(14, FaceMidX, (tz[CornerX] + tz[CornerXY]) / 2);
     const Pt crossing = IntersectLines(Cxn(13), Cyn(13), XAxisSlope, Cxn(4), Cyn(4), YAxisSlope);
     StoreC(5, crossing.x, crossing.y);
-    StoreC(6, (tx[15] + tx[16]) / 2, (ty[15] + ty[16]) / 2);
-    StoreC(7, Cxn(6), tz[28] + NotchRadius);
-    StoreC(8, tx[27], tz[27] + NotchRadius);
-    StoreC(15, (tx[39] + tx[40]) / 2, (tz[39] + tz[40]) / 2);
+    StoreC(6, (tx[X0Y120] + tx[X200Y120]) / 2, (ty[X0Y120] + ty[X200Y120]) / 2);
+    StoreC(7, Cxn(6), tz[NotchCentreY120] + NotchRadius);
+    StoreC(8, tx[NotchCentreY90], tz[NotchCentreY90] + NotchRadius);
+    StoreC(15, (tx[SlotFloorY90] + tx[SlotFloorY50]) / 2, (tz[SlotFloorY90] + tz[SlotFloorY50]) / 2);
     Select(ThickPen(9));
     CutOutlineRun(0, 5);
 }
@@ -660,7 +686,7 @@ void Step24() {
 void Step26() {
     const double x9 = Cxn(5);
     StoreC(9, x9, Cyn(2) + (x9 - Cxn(2)) * YAxisSlope);
-    StoreC(10, Cxn(9) + tx[4] - Cxn(2), Cyn(9) + ty[4] - Cyn(2));
+    StoreC(10, Cxn(9) + tx[GrooveAtX130] - Cxn(2), Cyn(9) + ty[GrooveAtX130] - Cyn(2));
     StoreC(11, Cxn(10), Cyn(10) - GrooveDepth);
     const double x12 = Cxn(9);
     StoreC(12, x12, Cyn(11) + (x12 - Cxn(11)) * XAxisSlope);
@@ -671,50 +697,50 @@ void Step27() {
     const double x16 = Cxn(12);
     StoreC(16, x16, Cyn(15) + (x16 - Cxn(15)) * XAxisSlope);
     const double x17 = Cxn(8);
-    StoreC(17, x17, tz[39] + (x17 - tx[39]) * XAxisSlope);
+    StoreC(17, x17, tz[SlotFloorY90] + (x17 - tx[SlotFloorY90]) * XAxisSlope);
     CutOutlineRun(14, 19);
 }
 
 void Step28() {
-    const Pt meet = IntersectLines(tx[43], ty[43], XAxisSlope, Cxn(4), Cyn(4), YAxisSlope);
-    tx[46] = meet.x;
-    ty[46] = meet.y;
+    const Pt meet = IntersectLines(tx[TunnelY35], ty[TunnelY35], XAxisSlope, Cxn(4), Cyn(4), YAxisSlope);
+    tx[TunnelFloorAtCut] = meet.x;
+    ty[TunnelFloorAtCut] = meet.y;
     Select(ThickPen(14));
     Select(ColorBrush(14));
     DrawPolygon(&Faces[14], 4);
-    TU(12, 12);
-    TU(16, 20);
-    U.Line(22, 39);
-    U.Line(4, 6);
-    TU(4, 4);
-    TU(44, 44);
-    T.Line(44, 12);
-    U.Line(12, 4);
-    U.Line(10, 12);
-    T.Line(16, 15);
-    T.Line(4, 5);
-    T.Line(12, 11);
-    U.Line(40, 39);
-    U.Line(44, 43);
-    U.Line(40, 37);
-    U.Line(41, 38);
-    T.Line(43, 45);
+    TU(CornerXY, CornerXY);
+    TU(X200Y120, X160Y120);
+    U.Line(X160Y90, SlotFloorY90);
+    U.Line(GrooveAtX130, GrooveInnerAtX130);
+    TU(GrooveAtX130, GrooveAtX130);
+    TU(TunnelY105, TunnelY105);
+    T.Line(TunnelY105, CornerXY);
+    U.Line(CornerXY, GrooveAtX130);
+    U.Line(CornerX, CornerXY);
+    T.Line(X200Y120, X0Y120);
+    T.Line(GrooveAtX130, GrooveAtX70);
+    T.Line(CornerXY, CornerY);
+    U.Line(SlotFloorY50, SlotFloorY90);
+    U.Line(TunnelY105, TunnelY35);
+    U.Line(SlotFloorY50, FlankFootY50);
+    U.Line(FloorEdgeEnd, FlankFootY90);
+    T.Line(TunnelY35, TunnelFloorEnd);
     // The top edge of the face X = 200 also stands there as the closing
     // edge T16-T13 of the envelope's polygon, between other ends: it goes
     // too, or its pixels would stay beside the erased U10-U12.
-    T.Line(16, 13);
-    for (int n : {27, 28}) DrawPointPath(&NotchEllipse(n)[30], 129);
+    T.Line(X200Y120, X200Y20);
+    for (int n : {NotchCentreY90, NotchCentreY120}) DrawPointPath(&NotchEllipse(n)[30], 129);
     Select(ThickPen(0));
-    U.Line(11, 5);
-    Line({tx[10], tz[10]}, {Cxn(14), Cyn(14)});
-    Line({tx[15], ty[15]}, {Cxn(6), Cyn(6)});
-    Line({tx[5], ty[5]}, {Cxn(2), Cyn(2)});
-    Line({tx[11], ty[11]}, {Cxn(1), Cyn(1)});
-    Line({tx[40], tz[40]}, {Cxn(15), Cyn(15)});
-    Line({tx[43], tz[43]}, {Cxn(13), Cyn(13)});
-    U.Line(40, 41);
-    T.Line(43, 46);
-    for (int n : {28, 27}) DrawPointPath(&NotchEllipse(n)[30], 67);
+    U.Line(CornerY, GrooveAtX70);
+    Line({tx[CornerX], tz[CornerX]}, {Cxn(14), Cyn(14)});
+    Line({tx[X0Y120], ty[X0Y120]}, {Cxn(6), Cyn(6)});
+    Line({tx[GrooveAtX70], ty[GrooveAtX70]}, {Cxn(2), Cyn(2)});
+    Line({tx[CornerY], ty[CornerY]}, {Cxn(1), Cyn(1)});
+    Line({tx[SlotFloorY50], tz[SlotFloorY50]}, {Cxn(15), Cyn(15)});
+    Line({tx[TunnelY35], tz[TunnelY35]}, {Cxn(13), Cyn(13)});
+    U.Line(SlotFloorY50, FloorEdgeEnd);
+    T.Line(TunnelY35, TunnelFloorAtCut);
+    for (int n : {NotchCentreY120, NotchCentreY90}) DrawPointPath(&NotchEllipse(n)[30], 67);
     CutOutlineRun(0, 19);
 }
 

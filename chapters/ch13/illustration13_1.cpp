@@ -26,7 +26,7 @@ POINT CornerOffset(const POINT& from, double dx, double dy) {
 
 // The head of an arrow on a segment of slope k, its tip at (tipX, tipY):
 // the base centre 5 units back towards the smaller x, the barbs across it;
-// the tip, base and barbs are kept in tx/ty from index `at`.
+// the tip, base and barbs are kept in tx/ty from entry `at`.
 void ArrowHeadAt(double tipX, double tipY, double k, int at) {
     tx[at] = tipX;
     ty[at] = tipY;
@@ -43,11 +43,31 @@ void ArrowHeadAt(double tipX, double tipY, double k, int at) {
 // The points in device pixels.
 const Drawing d(DevicePixels);
 
+// Figure 1 (steps 0-8): the start of the axis m, the point A of the plane P
+// and its projection A' on S, the point B and B', and the point L where
+// the line AB meets m (A and B keep their y in tz, A', B' and L in ty); the
+// arrows of s on AA' and on BB', four entries each (tip, base, barbs).
+namespace Planes {
+enum : int { MStart, A, AImage, B, BImage, L, ArrowOnAA, ArrowOnBB = 10 };
+}
+// The ends of the axis m in figures 2 and 3.
+enum : int { AxisStart = 20, AxisEnd };
+// Figure 2 (step 9): the affinity inside one plane, the point L of m and
+// the pairs A, A'; B, B'; C, C' on lines through it.
+namespace OnePlane {
+enum : int { L = 22, AImage, A, BImage, B, CImage, C };
+}
+// Figure 3 (steps 11-15): the pair A, A', the point B, the point M where
+// the line AB meets m, the point B' and the end of the line MA' past it.
+namespace Construction {
+enum : int { A = 30, AImage, B, M, BImage, ImageLineEnd };
+}
+
 // The plane rectangle of figures 2 and 3, from the x of figure 2's axis.
 void PlaneRectangle() {
     Select(ThinPen(0));
     Select(BoxFrontBrush);
-    DrawRectangle(Trunc(tx[20]), Trunc(160 * ScaleY), Trunc(tx[21]), Trunc(ScreenHeight - 20 * ScaleY));
+    DrawRectangle(Trunc(tx[AxisStart]), Trunc(160 * ScaleY), Trunc(tx[AxisEnd]), Trunc(ScreenHeight - 20 * ScaleY));
 }
 
 void WhiteFrom(double designY) {
@@ -57,6 +77,7 @@ void WhiteFrom(double designY) {
 }
 
 void Step0() {
+    using namespace Planes;
     SetCaption("    13.1   Понятие  родства");
     Figure1[0] = {Trunc(25 * ScaleX), Trunc(400 * ScaleY)};
     Figure1[1] = CornerOffset(Figure1[0], 350 * std::cos(Radians(10)), -350 * std::sin(Radians(10)));
@@ -66,22 +87,22 @@ void Step0() {
     Figure1[5] = CornerOffset(Figure1[4], 350 * std::cos(Radians(10)), -350 * std::sin(Radians(10)));
     Figure1[6] = Figure1[1];
     Figure1[7] = Figure1[0];
-    tx[0] = 25 * ScaleX;
-    ty[0] = 400 * ScaleY;
-    tx[1] = 400 * ScaleX;
-    tz[1] = 230 * ScaleY;
-    tx[2] = 490 * ScaleX;
-    ty[2] = 450 * ScaleY;
-    tx[3] = 300 * ScaleX;
-    tz[3] = 290 * ScaleY;
-    DirectionSlope = (ty[2] - tz[1]) / (tx[2] - tx[1]);
-    AxisSlope = (Figure1[1].y - ty[0]) / (Figure1[1].x - tx[0]);
-    const double lineSlope = (tz[3] - tz[1]) / (tx[3] - tx[1]);
-    d.Set(5, Meet({tx[1], tz[1]}, lineSlope, {tx[0], ty[0]}, AxisSlope));
-    const double imageSlope = (ty[5] - ty[2]) / (tx[5] - tx[2]);
-    d.Set(4, Meet({tx[3], tz[3]}, DirectionSlope, {tx[5], ty[5]}, imageSlope));
+    tx[MStart] = 25 * ScaleX;
+    ty[MStart] = 400 * ScaleY;
+    tx[A] = 400 * ScaleX;
+    tz[A] = 230 * ScaleY;
+    tx[AImage] = 490 * ScaleX;
+    ty[AImage] = 450 * ScaleY;
+    tx[B] = 300 * ScaleX;
+    tz[B] = 290 * ScaleY;
+    DirectionSlope = (ty[AImage] - tz[A]) / (tx[AImage] - tx[A]);
+    AxisSlope = (Figure1[1].y - ty[MStart]) / (Figure1[1].x - tx[MStart]);
+    const double lineSlope = (tz[B] - tz[A]) / (tx[B] - tx[A]);
+    d.Set(L, Meet({tx[A], tz[A]}, lineSlope, {tx[MStart], ty[MStart]}, AxisSlope));
+    const double imageSlope = (ty[L] - ty[AImage]) / (tx[L] - tx[AImage]);
+    d.Set(BImage, Meet({tx[B], tz[B]}, DirectionSlope, {tx[L], ty[L]}, imageSlope));
     // The arrow of the direction s.
-    Figure1[8] = {Trunc(tx[1] - 335 * ScaleX), Trunc(tz[1] - 30 * ScaleY)};
+    Figure1[8] = {Trunc(tx[A] - 335 * ScaleX), Trunc(tz[A] - 30 * ScaleY)};
     Figure1[9].x = Trunc(Figure1[8].x + 30 * ScaleX);
     Figure1[9].y = Trunc(Figure1[8].y + (Figure1[9].x - Figure1[8].x) * DirectionSlope);
     Figure1[10] = {Trunc(0.2 * Figure1[8].x + 0.8 * Figure1[9].x), Trunc(0.2 * Figure1[8].y + 0.8 * Figure1[9].y)};
@@ -114,48 +135,49 @@ void Step0() {
 
 // Figure 2: the affinity inside one plane, then the thumbnail of figure 1.
 void Step9() {
+    using namespace OnePlane;
     WhiteFrom(160);
-    tx[20] = Figure1[0].x;
-    ty[20] = Figure1[0].y - 20 * ScaleY;
-    tx[21] = Figure1[1].x + 120 * ScaleX;
-    ty[21] = ty[20] + AxisSlope * (tx[21] - tx[20]);
-    tx[22] = tx[20] + 115 * ScaleX;
-    ty[22] = ty[20] + AxisSlope * (tx[22] - tx[20]);
-    const double lx = tx[22], ly = ty[22];
-    tx[23] = lx + 260 * ScaleX;
-    ty[23] = ly + 140 * ScaleY;
-    tx[24] = lx + 320 * ScaleX;
-    ty[24] = ly - 175 * ScaleY;
-    tx[25] = 0.4 * lx + 0.6 * tx[23];
-    ty[25] = 0.4 * ly + 0.6 * ty[23];
-    tx[26] = 0.4 * lx + 0.6 * tx[24];
-    ty[26] = 0.4 * ly + 0.6 * ty[24];
-    tx[27] = 1.2 * lx - 0.2 * tx[23];
-    ty[27] = 1.2 * ly - 0.2 * ty[23];
-    tx[28] = 1.2 * lx - 0.2 * tx[24];
-    ty[28] = 1.2 * ly - 0.2 * ty[24];
+    tx[AxisStart] = Figure1[0].x;
+    ty[AxisStart] = Figure1[0].y - 20 * ScaleY;
+    tx[AxisEnd] = Figure1[1].x + 120 * ScaleX;
+    ty[AxisEnd] = ty[AxisStart] + AxisSlope * (tx[AxisEnd] - tx[AxisStart]);
+    tx[L] = tx[AxisStart] + 115 * ScaleX;
+    ty[L] = ty[AxisStart] + AxisSlope * (tx[L] - tx[AxisStart]);
+    const double lx = tx[L], ly = ty[L];
+    tx[AImage] = lx + 260 * ScaleX;
+    ty[AImage] = ly + 140 * ScaleY;
+    tx[A] = lx + 320 * ScaleX;
+    ty[A] = ly - 175 * ScaleY;
+    tx[BImage] = 0.4 * lx + 0.6 * tx[AImage];
+    ty[BImage] = 0.4 * ly + 0.6 * ty[AImage];
+    tx[B] = 0.4 * lx + 0.6 * tx[A];
+    ty[B] = 0.4 * ly + 0.6 * ty[A];
+    tx[CImage] = 1.2 * lx - 0.2 * tx[AImage];
+    ty[CImage] = 1.2 * ly - 0.2 * ty[AImage];
+    tx[C] = 1.2 * lx - 0.2 * tx[A];
+    ty[C] = 1.2 * ly - 0.2 * ty[A];
     PlaneRectangle();
-    Line(ThickPen(9), tx[20], ty[20], tx[21], ty[21]);
-    Line(ThickPen(4), tx[27], ty[27], tx[23], ty[23]);
-    DrawLine(tx[28], ty[28], tx[24], ty[24]);
-    Line(ThickPen(2), tx[23], ty[23], tx[24], ty[24]);
-    DrawLine(tx[25], ty[25], tx[26], ty[26]);
-    DrawLine(tx[27], ty[27], tx[28], ty[28]);
+    Line(ThickPen(9), tx[AxisStart], ty[AxisStart], tx[AxisEnd], ty[AxisEnd]);
+    Line(ThickPen(4), tx[CImage], ty[CImage], tx[AImage], ty[AImage]);
+    DrawLine(tx[C], ty[C], tx[A], ty[A]);
+    Line(ThickPen(2), tx[AImage], ty[AImage], tx[A], ty[A]);
+    DrawLine(tx[BImage], ty[BImage], tx[B], ty[B]);
+    DrawLine(tx[CImage], ty[CImage], tx[C], ty[C]);
     Select(ThinPen(9));
-    d.Dots({22, 23, 24, 25, 26, 27, 28}, FloatScaled{3});
+    d.Dots({L, AImage, A, BImage, B, CImage, C}, FloatScaled{3});
     SelectTextColour(RedText);
-    Labels(21, 0, 3, {{tx[20], ty[20], 10, -25, "m"}});
+    Labels(21, 0, 3, {{tx[AxisStart], ty[AxisStart], 10, -25, "m"}});
     SelectTextColour(BlackText);
     Labels(21, 0, 3,
-           {{tx[24], ty[24], 5, 5, "A"},
-            {tx[23], ty[23], -15, 5, "A'"},
-            {tx[26], ty[26], 5, 5, "B"},
-            {tx[25], ty[25], -15, 5, "B'"},
-            {tx[28], ty[28], 5, 5, "C"},
-            {tx[27], ty[27], -10, -24, "C '"},
+           {{tx[A], ty[A], 5, 5, "A"},
+            {tx[AImage], ty[AImage], -15, 5, "A'"},
+            {tx[B], ty[B], 5, 5, "B"},
+            {tx[BImage], ty[BImage], -15, 5, "B'"},
+            {tx[C], ty[C], 5, 5, "C"},
+            {tx[CImage], ty[CImage], -10, -24, "C '"},
             {lx, ly, -5, 6, "L"}});
     SelectFont(0, Trunc(26 * ScaleY), 1, 0);
-    TextAt(Trunc(tx[20] + 20 * ScaleX), Trunc(174 * ScaleY), "S(P)");
+    TextAt(Trunc(tx[AxisStart] + 20 * ScaleX), Trunc(174 * ScaleY), "S(P)");
     ReleaseFont();
 
     // The thumbnail: figure 1 mapped by p -> 0.4 p + (545, 290).
@@ -170,31 +192,31 @@ void Step9() {
         x = thumbScale * x + thumbX;
         y = thumbScale * y + thumbY;
     };
-    map(tx[1], tz[1]);
-    map(tx[2], ty[2]);
-    map(tx[3], tz[3]);
-    map(tx[4], ty[4]);
-    map(tx[5], ty[5]);
+    map(tx[Planes::A], tz[Planes::A]);
+    map(tx[Planes::AImage], ty[Planes::AImage]);
+    map(tx[Planes::B], tz[Planes::B]);
+    map(tx[Planes::BImage], ty[Planes::BImage]);
+    map(tx[Planes::L], ty[Planes::L]);
     Select(ThinPen(0));
     Select(BoxFrontBrush);
     DrawPolygon(&Figure1[0], 4);
     Select(DoneButtonBrush);
     DrawPolygon(&Figure1[4], 4);
     Line(ThickPen(9), Figure1[0].x, Figure1[0].y, Figure1[1].x, Figure1[1].y);
-    Line(ThickPen(4), tx[1], tz[1], tx[5], ty[5]);
-    DrawLine(tx[2], ty[2], tx[5], ty[5]);
-    Line(ThickPen(2), tx[1], tz[1], tx[2], ty[2]);
-    DrawLine(tx[3], tz[3], tx[4], ty[4]);
-    Dots(ThinPen(9), NoBrush, {{tx[1], tz[1]}, {tx[2], ty[2]}, {tx[3], tz[3]}, {tx[4], ty[4]}, {tx[5] + 2 * ScaleX, ty[5]}}, FloatScaled{3});
+    Line(ThickPen(4), tx[Planes::A], tz[Planes::A], tx[Planes::L], ty[Planes::L]);
+    DrawLine(tx[Planes::AImage], ty[Planes::AImage], tx[Planes::L], ty[Planes::L]);
+    Line(ThickPen(2), tx[Planes::A], tz[Planes::A], tx[Planes::AImage], ty[Planes::AImage]);
+    DrawLine(tx[Planes::B], tz[Planes::B], tx[Planes::BImage], ty[Planes::BImage]);
+    Dots(ThinPen(9), NoBrush, {{tx[Planes::A], tz[Planes::A]}, {tx[Planes::AImage], ty[Planes::AImage]}, {tx[Planes::B], tz[Planes::B]}, {tx[Planes::BImage], ty[Planes::BImage]}, {tx[Planes::L] + 2 * ScaleX, ty[Planes::L]}}, FloatScaled{3});
     SelectTextColour(RedText);
     Labels(17, 0, 3,
-           {{double(Figure1[0].x), double(Figure1[0].y), 20, -21, "m"}, {tx[5], ty[5], -2, 4, "L"}});
+           {{double(Figure1[0].x), double(Figure1[0].y), 20, -21, "m"}, {tx[Planes::L], ty[Planes::L], -2, 4, "L"}});
     SelectTextColour(BlackText);
     Labels(17, 0, 3,
-           {{tx[1], tz[1], 7, -15, "A"},
-            {tx[2], ty[2], -18, -1, "A'"},
-            {tx[3], tz[3], -8, -20, "B"},
-            {tx[4], ty[4], -8, 4, "B'"}});
+           {{tx[Planes::A], tz[Planes::A], 7, -15, "A"},
+            {tx[Planes::AImage], ty[Planes::AImage], -18, -1, "A'"},
+            {tx[Planes::B], tz[Planes::B], -8, -20, "B"},
+            {tx[Planes::BImage], ty[Planes::BImage], -8, 4, "B'"}});
     Labels(21, 1, 0,
            {{double(Figure1[4].x), double(Figure1[4].y), 10, -26, "S"},
             {double(Figure1[3].x), double(Figure1[3].y), 20, -5, "P"}});
@@ -202,28 +224,29 @@ void Step9() {
 
 // Figure 3: the axis moved up, the pair A, A' and the point B.
 void Step11() {
+    using namespace Construction;
     WhiteFrom(155);
-    ty[20] -= 40 * ScaleY;
-    ty[21] += 10 * ScaleY;
-    AxisSlope = (ty[21] - ty[20]) / (tx[21] - tx[20]);
-    tx[30] = tx[20] + 240 * ScaleX;
-    ty[30] = ty[20] + 80 * ScaleY;
-    tx[31] = tx[30] - 40 * ScaleX;
-    ty[31] = ty[30] - 50 * ScaleY;
-    tx[32] = tx[30] - 120 * ScaleX;
-    ty[32] = ty[30] + 85 * ScaleY;
+    ty[AxisStart] -= 40 * ScaleY;
+    ty[AxisEnd] += 10 * ScaleY;
+    AxisSlope = (ty[AxisEnd] - ty[AxisStart]) / (tx[AxisEnd] - tx[AxisStart]);
+    tx[A] = tx[AxisStart] + 240 * ScaleX;
+    ty[A] = ty[AxisStart] + 80 * ScaleY;
+    tx[AImage] = tx[A] - 40 * ScaleX;
+    ty[AImage] = ty[A] - 50 * ScaleY;
+    tx[B] = tx[A] - 120 * ScaleX;
+    ty[B] = ty[A] + 85 * ScaleY;
     PlaneRectangle();
-    Line(ThickPen(0), tx[20], ty[20], tx[21], ty[21]);
+    Line(ThickPen(0), tx[AxisStart], ty[AxisStart], tx[AxisEnd], ty[AxisEnd]);
     Select(ColorBrush(9));
-    d.Dots(ThinPen(9), NoBrush, {31, 30, 32}, FloatScaled{3});
+    d.Dots(ThinPen(9), NoBrush, {AImage, A, B}, FloatScaled{3});
     SelectTextColour(BlackText);
     Labels(21, 0, 3,
-           {{tx[20], ty[20], 15, -27, "m"},
-            {tx[30], ty[30], 5, 5, "A"},
-            {tx[31], ty[31], -15, 5, "A'"},
-            {tx[32], ty[32], 5, 5, "B"}});
+           {{tx[AxisStart], ty[AxisStart], 15, -27, "m"},
+            {tx[A], ty[A], 5, 5, "A"},
+            {tx[AImage], ty[AImage], -15, 5, "A'"},
+            {tx[B], ty[B], 5, 5, "B"}});
     SelectFont(0, Trunc(26 * ScaleY), 1, 0);
-    TextAt(Trunc(tx[20] + 20 * ScaleX), Trunc(160 * ScaleY), "S(P)");
+    TextAt(Trunc(tx[AxisStart] + 20 * ScaleX), Trunc(160 * ScaleY), "S(P)");
     ReleaseFont();
     Text13_1Page7();
 }
@@ -233,51 +256,57 @@ void Step11() {
 namespace {
 
 void Step1() {
+    using namespace Planes;
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    Dot(tx[1], tz[1], FloatScaled{3});
+    Dot(tx[A], tz[A], FloatScaled{3});
     // The label font stays selected for the labels of steps 2 to 4.
     SelectFont(0, Trunc(21 * ScaleY), 0, 3);
-    TextAt(Trunc(tx[1] - 6 * ScaleX), Trunc(tz[1] - 26 * ScaleY), "A");
+    TextAt(Trunc(tx[A] - 6 * ScaleX), Trunc(tz[A] - 26 * ScaleY), "A");
 }
 
 void Step2() {
+    using namespace Planes;
     Select(ThickPen(2));
-    DrawLine(tx[1], tz[1], tx[2], ty[2]);
-    ArrowHeadAt((tx[1] + tx[2]) / 2, (tz[1] + ty[2]) / 2, DirectionSlope, 6);
-    Dots(ThinPen(9), NoBrush, {{tx[2], ty[2]}, {tx[1], tz[1]}}, FloatScaled{3});
-    TextAt(Trunc(tx[2] - 5 * ScaleX), Trunc(ty[2] + 6 * ScaleY), "A'");
+    DrawLine(tx[A], tz[A], tx[AImage], ty[AImage]);
+    ArrowHeadAt((tx[A] + tx[AImage]) / 2, (tz[A] + ty[AImage]) / 2, DirectionSlope, ArrowOnAA);
+    Dots(ThinPen(9), NoBrush, {{tx[AImage], ty[AImage]}, {tx[A], tz[A]}}, FloatScaled{3});
+    TextAt(Trunc(tx[AImage] - 5 * ScaleX), Trunc(ty[AImage] + 6 * ScaleY), "A'");
 }
 
 void Step3() {
+    using namespace Planes;
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    Dot(tx[3], tz[3], FloatScaled{3});
-    TextAt(Trunc(tx[3] - 7 * ScaleX), Trunc(tz[3] - 27 * ScaleY), "B");
+    Dot(tx[B], tz[B], FloatScaled{3});
+    TextAt(Trunc(tx[B] - 7 * ScaleX), Trunc(tz[B] - 27 * ScaleY), "B");
 }
 
 void Step4() {
+    using namespace Planes;
     Select(ThickPen(2));
-    DrawLine(tx[3], tz[3], tx[4], ty[4]);
-    ArrowHeadAt(0.4 * tx[3] + 0.6 * tx[4], 0.4 * tz[3] + 0.6 * ty[4], DirectionSlope, 10);
-    Dots(ThinPen(9), NoBrush, {{tx[4], ty[4]}, {tx[3], tz[3]}}, FloatScaled{3});
-    TextAt(Trunc(tx[4] - 7 * ScaleX), Trunc(ty[4] + 6 * ScaleY), "B'");
+    DrawLine(tx[B], tz[B], tx[BImage], ty[BImage]);
+    ArrowHeadAt(0.4 * tx[B] + 0.6 * tx[BImage], 0.4 * tz[B] + 0.6 * ty[BImage], DirectionSlope, ArrowOnBB);
+    Dots(ThinPen(9), NoBrush, {{tx[BImage], ty[BImage]}, {tx[B], tz[B]}}, FloatScaled{3});
+    TextAt(Trunc(tx[BImage] - 7 * ScaleX), Trunc(ty[BImage] + 6 * ScaleY), "B'");
     ReleaseFont();
 }
 
 void Step5() {
-    Line(ThickPen(4), tx[3], tz[3], tx[1], tz[1]);
-    DrawLine(tx[2], ty[2], tx[4], ty[4]);
-    Dots(ThinPen(9), NoBrush, {{tx[1], tz[1]}, {tx[2], ty[2]}, {tx[3], tz[3]}, {tx[4], ty[4]}}, FloatScaled{3});
+    using namespace Planes;
+    Line(ThickPen(4), tx[B], tz[B], tx[A], tz[A]);
+    DrawLine(tx[AImage], ty[AImage], tx[BImage], ty[BImage]);
+    Dots(ThinPen(9), NoBrush, {{tx[A], tz[A]}, {tx[AImage], ty[AImage]}, {tx[B], tz[B]}, {tx[BImage], ty[BImage]}}, FloatScaled{3});
     Text13_1Page2();
 }
 
 void Step6() {
-    Line(ThickPen(4), tx[1], tz[1], tx[5], ty[5]);
-    DrawLine(tx[2], ty[2], tx[5], ty[5]);
-    Dots(ThinPen(9), NoBrush, {{tx[1], tz[1]}, {tx[2], ty[2]}, {tx[3], tz[3]}, {tx[4], ty[4]}, {tx[5] + 2 * ScaleX, ty[5]}}, FloatScaled{3});
+    using namespace Planes;
+    Line(ThickPen(4), tx[A], tz[A], tx[L], ty[L]);
+    DrawLine(tx[AImage], ty[AImage], tx[L], ty[L]);
+    Dots(ThinPen(9), NoBrush, {{tx[A], tz[A]}, {tx[AImage], ty[AImage]}, {tx[B], tz[B]}, {tx[BImage], ty[BImage]}, {tx[L] + 2 * ScaleX, ty[L]}}, FloatScaled{3});
     SelectTextColour(RedText);
-    Labels(21, 0, 3, {{tx[5], ty[5], -25, 10, "L = L'"}});
+    Labels(21, 0, 3, {{tx[L], ty[L], -25, 10, "L = L'"}});
     Text13_1Page3();
 }
 
@@ -294,33 +323,37 @@ void Step10() {
 }
 
 void Step12() {
-    const double lineSlope = (ty[32] - ty[30]) / (tx[32] - tx[30]);
-    d.Meet(33, 32, lineSlope, 20, AxisSlope);
-    Line(ThickPen(4), tx[32], ty[32], tx[33], ty[33]);
+    using namespace Construction;
+    const double lineSlope = (ty[B] - ty[A]) / (tx[B] - tx[A]);
+    d.Meet(M, B, lineSlope, AxisStart, AxisSlope);
+    Line(ThickPen(4), tx[B], ty[B], tx[M], ty[M]);
     Select(ColorBrush(9));
-    d.Dots(ThinPen(9), NoBrush, {33, 30, 32}, FloatScaled{3});
-    Labels(20, 0, 3, {{tx[33], ty[33], -20, -23, "M = M '"}});
+    d.Dots(ThinPen(9), NoBrush, {M, A, B}, FloatScaled{3});
+    Labels(20, 0, 3, {{tx[M], ty[M], -20, -23, "M = M '"}});
 }
 
 void Step13() {
-    const double imageSlope = (ty[31] - ty[33]) / (tx[31] - tx[33]);
-    DirectionSlope = (ty[31] - ty[30]) / (tx[31] - tx[30]);
-    d.Meet(34, 32, DirectionSlope, 33, imageSlope);
-    tx[35] = tx[34] - 20 * ScaleX;
-    ty[35] = ty[33] + imageSlope * (tx[35] - tx[33]);
-    Line(ThickPen(4), tx[35], ty[35], tx[33], ty[33]);
-    d.Dots(ThinPen(9), NoBrush, {31, 33}, FloatScaled{3});
+    using namespace Construction;
+    const double imageSlope = (ty[AImage] - ty[M]) / (tx[AImage] - tx[M]);
+    DirectionSlope = (ty[AImage] - ty[A]) / (tx[AImage] - tx[A]);
+    d.Meet(BImage, B, DirectionSlope, M, imageSlope);
+    tx[ImageLineEnd] = tx[BImage] - 20 * ScaleX;
+    ty[ImageLineEnd] = ty[M] + imageSlope * (tx[ImageLineEnd] - tx[M]);
+    Line(ThickPen(4), tx[ImageLineEnd], ty[ImageLineEnd], tx[M], ty[M]);
+    d.Dots(ThinPen(9), NoBrush, {AImage, M}, FloatScaled{3});
 }
 
 void Step14() {
-    Line(ThickPen(10), tx[30], ty[30], tx[31], ty[31]);
-    d.Dots(ThinPen(9), NoBrush, {30, 31}, FloatScaled{3});
+    using namespace Construction;
+    Line(ThickPen(10), tx[A], ty[A], tx[AImage], ty[AImage]);
+    d.Dots(ThinPen(9), NoBrush, {A, AImage}, FloatScaled{3});
 }
 
 void Step15() {
-    Line(ThickPen(10), tx[32], ty[32], tx[34], ty[34]);
-    d.Dots(ThinPen(9), NoBrush, {34, 32}, FloatScaled{3});
-    Labels(21, 0, 3, {{tx[34], ty[34], -15, 5, "B'"}});
+    using namespace Construction;
+    Line(ThickPen(10), tx[B], ty[B], tx[BImage], ty[BImage]);
+    d.Dots(ThinPen(9), NoBrush, {BImage, B}, FloatScaled{3});
+    Labels(21, 0, 3, {{tx[BImage], ty[BImage], -15, 5, "B'"}});
 }
 
 const StepRoutine Steps[] = {

@@ -24,7 +24,7 @@ double LineAFrontSlope, LineAPlanSlope, AffinityAxisSlope, GeneratorFrontSlope;
 bool BaseRedrawn;
 
 // The given cone, its base and lines a and b; the section point of entry k
-// on the generator through entry 21; the axis of affinity with its rays and
+// on the generator through GeneratorFoot; the axis of affinity with its rays and
 // the construction of K; the construction's names.
 void DrawConeBase();
 void FindSectionPoint(int k);
@@ -95,10 +95,24 @@ const PageDescription Page3 = {.height = Body13C,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("13.6", Page3);
 
+// The point table, design units (tx, ty the plan, tx, tz the front view):
+// the apex S; the ends on the base's outline of the contour generators; the
+// ends of the lines a and b; the points 1 and 2 where a' meets a'' and b'
+// meets b'', the ends of the axis m through them and its middle; the point
+// 3 of a (S''3'' passes through m's middle); K, whose y is kept in ty (its
+// x is S's); the crossing with m of the generator through BaseRight; the
+// first section point, on that generator; the foot of the generator in
+// work and its crossing with m (tz holding the y); the section points
+// Section1 to Section11 of the cycles.
+enum : int {
+    S, BaseLeft, BaseRight, AStart, AEnd, BStart, BEnd, Point1, Point2, AxisStart, AxisEnd, AxisMiddle, Point3,
+    K = 15, FirstGeneratorOnAxis, SectionAtBaseRight = 20, GeneratorFoot, GeneratorOnAxis, Section1, Section11 = 33,
+};
+
 // The horizontal and the frontal projection of a table point, in device
-// pixels; K is (tx[0], ty[15]).
+// pixels; K is (tx[S], ty[K]).
 const Drawing plan(DesignUnits), front(DesignUnits, tx, tz);
-Pt Kp() { return Dev(tx[0], ty[15]); }
+Pt Kp() { return Dev(tx[S], ty[K]); }
 
 struct Name {
     Pt at;
@@ -113,8 +127,8 @@ void LabelGroup(double h, int style, std::initializer_list<Name> names) {
 // The labels of the given figure, at step 0 (21) and at the end (20).
 void GivenNames(double h) {
     LabelGroup(h, 3,
-          {{front.At(0), -27, -14, "S''"}, {plan.At(0), 10, -10, "S '"}, {front.At(4), -30, 0, "a''"}, {front.At(6), -30, 0, "b''"},
-           {plan.At(4), -30, -15, "a'"}, {plan.At(6), -30, -15, "b'"}});
+          {{front.At(S), -27, -14, "S''"}, {plan.At(S), 10, -10, "S '"}, {front.At(AEnd), -30, 0, "a''"}, {front.At(BEnd), -30, 0, "b''"},
+           {plan.At(AEnd), -30, -15, "a'"}, {plan.At(BEnd), -30, -15, "b'"}});
 }
 // The y of the upper half of the horizontal base ellipse at x.
 double UpperBaseY(double x) {
@@ -128,14 +142,14 @@ void AllPages() {
 }
 void LeaderOfS() {
     Select(ThinPen(0));
-    Path({plan.At(0), Dev(tx[0] + 40, ty[0] + 35), Dev(tx[0] + 65, ty[0] + 35)});
+    Path({plan.At(S), Dev(tx[S] + 40, ty[S] + 35), Dev(tx[S] + 65, ty[S] + 35)});
 }
 void SectionPolylines() {
     Select(ThickPen(4));
-    Line(plan.At(20), plan.At(23));
-    for (int k = 24; k <= 33; ++k) PathTo(plan.At(k));
-    Line(front.At(20), front.At(23));
-    for (int k = 24; k <= 33; ++k) PathTo(front.At(k));
+    Line(plan.At(SectionAtBaseRight), plan.At(Section1));
+    for (int k = Section1 + 1; k <= Section11; ++k) PathTo(plan.At(k));
+    Line(front.At(SectionAtBaseRight), front.At(Section1));
+    for (int k = Section1 + 1; k <= Section11; ++k) PathTo(front.At(k));
 }
 
 void Step0() {
@@ -150,27 +164,27 @@ void Step0() {
     PlanBaseY = OriginY + 175 * Scale;
     PlanBaseA = 120 * Scale;
     PlanBaseB = 90 * Scale;
-    tx[0] = FrontBaseX + 115 * Scale;
-    tz[0] = OriginY - 200 * Scale;
-    ty[0] = OriginY + 190 * Scale;
+    tx[S] = FrontBaseX + 115 * Scale;
+    tz[S] = OriginY - 200 * Scale;
+    ty[S] = OriginY + 190 * Scale;
     double angle = Radians(150);
-    tx[1] = FrontBaseX + FrontBaseA * std::cos(angle);
-    tz[1] = FrontBaseY + FrontBaseB * std::sin(angle);
+    tx[BaseLeft] = FrontBaseX + FrontBaseA * std::cos(angle);
+    tz[BaseLeft] = FrontBaseY + FrontBaseB * std::sin(angle);
     angle = Radians(310);
-    tx[2] = FrontBaseX + FrontBaseA * std::cos(angle);
-    tz[2] = FrontBaseY - FrontBaseB * std::sin(angle);
-    ty[1] = UpperBaseY(tx[1]);
-    ty[2] = UpperBaseY(tx[2]);
-    tx[3] = tx[0] + 90 * Scale;
-    tz[3] = OriginY - 70 * Scale;
-    ty[3] = OriginY + 50 * Scale;
-    tx[4] = tx[3] + 60 * Scale;
-    tz[4] = tz[3] - 70 * Scale;
-    ty[4] = ty[3] + 70 * Scale;
-    for (int k : {5, 6}) {
-        tx[k] = tx[k - 2] + 40 * Scale;
-        tz[k] = tz[k - 2] + 10 * Scale;
-        ty[k] = ty[k - 2] - 25 * Scale;
+    tx[BaseRight] = FrontBaseX + FrontBaseA * std::cos(angle);
+    tz[BaseRight] = FrontBaseY - FrontBaseB * std::sin(angle);
+    ty[BaseLeft] = UpperBaseY(tx[BaseLeft]);
+    ty[BaseRight] = UpperBaseY(tx[BaseRight]);
+    tx[AStart] = tx[S] + 90 * Scale;
+    tz[AStart] = OriginY - 70 * Scale;
+    ty[AStart] = OriginY + 50 * Scale;
+    tx[AEnd] = tx[AStart] + 60 * Scale;
+    tz[AEnd] = tz[AStart] - 70 * Scale;
+    ty[AEnd] = ty[AStart] + 70 * Scale;
+    for (int k = 0; k < 2; ++k) {
+        tx[BStart + k] = tx[AStart + k] + 40 * Scale;
+        tz[BStart + k] = tz[AStart + k] + 10 * Scale;
+        ty[BStart + k] = ty[AStart + k] - 25 * Scale;
     }
     BaseRedrawn = false;
     DrawConeBase();
@@ -180,20 +194,21 @@ void Step0() {
 }
 
 // The first step of a generator cycle: the section point of entry k on the
-// generator through the chord point at w of the way from front.At(2) to front.At(1).
-void CycleStart(double w, double rest, int k, bool markEntry20) {
-    tx[21] = w * tx[1] + rest * tx[2];
-    tz[21] = w * tz[1] + rest * tz[2];
+// generator through the chord point at w of the way from front.At(BaseRight)
+// to front.At(BaseLeft).
+void CycleStart(double w, double rest, int k, bool markFirst) {
+    tx[GeneratorFoot] = w * tx[BaseLeft] + rest * tx[BaseRight];
+    tz[GeneratorFoot] = w * tz[BaseLeft] + rest * tz[BaseRight];
     FindSectionPoint(k);
     ClearScreen();
     DrawConstructionLabels();
     DrawConeBase();
     DrawAffinity();
-    if (markEntry20) {
-        Dot(plan.At(20));
-        Dot(front.At(20));
+    if (markFirst) {
+        Dot(plan.At(SectionAtBaseRight));
+        Dot(front.At(SectionAtBaseRight));
     }
-    for (int j = 23; j < k; ++j) {
+    for (int j = Section1; j < k; ++j) {
         Dot(plan.At(j));
         Dot(front.At(j));
     }
@@ -205,17 +220,17 @@ void CycleStep(int offset, int k) {
     switch (offset) {
     case 1:
         Select(ThickPen(5));
-        Path({front.At(0), front.At(22), Kp()});
-        Dots(ThinPen(4), NoBrush, {front.At(0)});
+        Path({front.At(S), front.At(GeneratorOnAxis), Kp()});
+        Dots(ThinPen(4), NoBrush, {front.At(S)});
         Dots(ThinPen(9), NoBrush, {Kp()});
         break;
     case 2:
-        Line(ThickPen(10), front.At(21), plan.At(21));
-        Line(ThickPen(4), plan.At(0), plan.At(21));
+        Line(ThickPen(10), front.At(GeneratorFoot), plan.At(GeneratorFoot));
+        Line(ThickPen(4), plan.At(S), plan.At(GeneratorFoot));
         Select(ThinPen(4));
-        Dot(front.At(21), 2.5);
-        Dot(plan.At(21), 2.5);
-        Dot(plan.At(0));
+        Dot(front.At(GeneratorFoot), 2.5);
+        Dot(plan.At(GeneratorFoot), 2.5);
+        Dot(plan.At(S));
         break;
     case 3: Dot(plan.At(k)); break;
     case 4:
@@ -238,70 +253,71 @@ void Step62() {
 void DrawConeBase() {
     Line(ThinPen(0), Dev(0, OriginY), Dev(500, OriginY));
     Select(ThickPen(4));
-    DrawArc(CurveBox::AboutDesign({FrontBaseX, FrontBaseY}, FrontBaseA, FrontBaseB), Dev(tx[1], tz[1]), Dev(tx[2], tz[2]));
-    DrawArc(CurveBox::AboutDesign({PlanBaseX, PlanBaseY}, PlanBaseA, PlanBaseB), Dev(tx[2], ty[2]), Dev(tx[1], ty[1]));
-    Line(front.At(0), front.At(1));
-    Line(front.At(0), front.At(2));
-    Line(plan.At(0), plan.At(1));
-    Line(plan.At(0), plan.At(2));
-    Line(plan.At(3), plan.At(4));
-    Line(front.At(3), front.At(4));
-    Line(plan.At(5), plan.At(6));
-    Line(front.At(5), front.At(6));
+    DrawArc(CurveBox::AboutDesign({FrontBaseX, FrontBaseY}, FrontBaseA, FrontBaseB), Dev(tx[BaseLeft], tz[BaseLeft]), Dev(tx[BaseRight], tz[BaseRight]));
+    DrawArc(CurveBox::AboutDesign({PlanBaseX, PlanBaseY}, PlanBaseA, PlanBaseB), Dev(tx[BaseRight], ty[BaseRight]), Dev(tx[BaseLeft], ty[BaseLeft]));
+    Line(front.At(S), front.At(BaseLeft));
+    Line(front.At(S), front.At(BaseRight));
+    Line(plan.At(S), plan.At(BaseLeft));
+    Line(plan.At(S), plan.At(BaseRight));
+    Line(plan.At(AStart), plan.At(AEnd));
+    Line(front.At(AStart), front.At(AEnd));
+    Line(plan.At(BStart), plan.At(BEnd));
+    Line(front.At(BStart), front.At(BEnd));
     Select(ThinPen(4));
     Select(ColorBrush(14));
     if (!BaseRedrawn) {
-        Dot(front.At(0));
-        Dot(plan.At(0));
+        Dot(front.At(S));
+        Dot(plan.At(S));
     }
 }
 
 void FindSectionPoint(int k) {
-    GeneratorFrontSlope = (tz[0] - tz[21]) / (tx[0] - tx[21]);
-    const Crossings hits = IntersectLineEllipse(FrontBaseX, FrontBaseY, FrontBaseA, FrontBaseB, tx[0], tz[0], GeneratorFrontSlope);
-    tx[21] = hits.b.x;
-    tz[21] = hits.b.y;
-    ty[21] = UpperBaseY(tx[21]);
-    const Pt meet = IntersectLines(tx[0], tz[0], GeneratorFrontSlope, tx[7], ty[7], AffinityAxisSlope);
-    tx[22] = meet.x;
-    tz[22] = meet.y;
-    const double imageRaySlope = (ty[15] - tz[22]) / (tx[0] - tx[22]);
-    const double generatorPlanSlope = (ty[0] - ty[21]) / (tx[0] - tx[21]);
-    const Pt meet2 = IntersectLines(tx[0], ty[0], generatorPlanSlope, tx[0], ty[15], imageRaySlope);
+    GeneratorFrontSlope = (tz[S] - tz[GeneratorFoot]) / (tx[S] - tx[GeneratorFoot]);
+    const Crossings hits = IntersectLineEllipse(FrontBaseX, FrontBaseY, FrontBaseA, FrontBaseB, tx[S], tz[S], GeneratorFrontSlope);
+    tx[GeneratorFoot] = hits.b.x;
+    tz[GeneratorFoot] = hits.b.y;
+    ty[GeneratorFoot] = UpperBaseY(tx[GeneratorFoot]);
+    const Pt meet = IntersectLines(tx[S], tz[S], GeneratorFrontSlope, tx[Point1], ty[Point1], AffinityAxisSlope);
+    tx[GeneratorOnAxis] = meet.x;
+    tz[GeneratorOnAxis] = meet.y;
+    const double imageRaySlope = (ty[K] - tz[GeneratorOnAxis]) / (tx[S] - tx[GeneratorOnAxis]);
+    const double generatorPlanSlope = (ty[S] - ty[GeneratorFoot]) / (tx[S] - tx[GeneratorFoot]);
+    const Pt meet2 = IntersectLines(tx[S], ty[S], generatorPlanSlope, tx[S], ty[K], imageRaySlope);
     tx[k] = meet2.x;
     ty[k] = meet2.y;
-    tz[k] = tz[0] + (tx[k] - tx[0]) * GeneratorFrontSlope;
+    tz[k] = tz[S] + (tx[k] - tx[S]) * GeneratorFrontSlope;
 }
 
-// The rays of the affinity through 3 and 5 to their images 7 and 8 and on
-// to the plans 3' and 5', with 7 and 8 marked (ThinPen 9, left selected).
+// The rays of the affinity from the front views of AStart and BStart to the
+// points 1 and 2 of the axis and on to their plans, with 1 and 2 marked
+// (ThinPen 9, left selected).
 void AffinityRays() {
     Select(ThinPen(9));
-    Path({front.At(3), plan.At(7), plan.At(3)});
-    Path({front.At(5), plan.At(8), plan.At(5)});
-    Dot(plan.At(7));
-    Dot(plan.At(8));
+    Path({front.At(AStart), plan.At(Point1), plan.At(AStart)});
+    Path({front.At(BStart), plan.At(Point2), plan.At(BStart)});
+    Dot(plan.At(Point1));
+    Dot(plan.At(Point2));
 }
 
 void DrawAffinity() {
-    Line(ThickPen(5), plan.At(9), plan.At(10));
+    Line(ThickPen(5), plan.At(AxisStart), plan.At(AxisEnd));
     AffinityRays();
     Select(ThinPen(4));
-    Path({front.At(0), plan.At(11), Kp()});
+    Path({front.At(S), plan.At(AxisMiddle), Kp()});
     Select(ThinPen(2));
-    Line(front.At(12), plan.At(12));
-    Line(front.At(0), Kp());
-    Dots(ThinPen(9), NoBrush, {front.At(12), plan.At(12), Kp()});
-    Dots(ThinPen(4), NoBrush, {plan.At(0), front.At(0)});
+    Line(front.At(Point3), plan.At(Point3));
+    Line(front.At(S), Kp());
+    Dots(ThinPen(9), NoBrush, {front.At(Point3), plan.At(Point3), Kp()});
+    Dots(ThinPen(4), NoBrush, {plan.At(S), front.At(S)});
 }
 
 void DrawConstructionLabels() {
     LeaderOfS();
     LabelGroup(20, 3,
-          {{front.At(0), -27, -14, "S''"}, {front.At(4), -30, 0, "a''"}, {front.At(6), -30, 0, "b''"}, {plan.At(4), -30, -15, "a'"},
-           {plan.At(6), -30, -15, "b'"}, {plan.At(8), 45, -28, "m"}, {Kp(), 10, -10, "K"}, {plan.At(0), 48, 15, "S '"}});
+          {{front.At(S), -27, -14, "S''"}, {front.At(AEnd), -30, 0, "a''"}, {front.At(BEnd), -30, 0, "b''"}, {plan.At(AEnd), -30, -15, "a'"},
+           {plan.At(BEnd), -30, -15, "b'"}, {plan.At(Point2), 45, -28, "m"}, {Kp(), 10, -10, "K"}, {plan.At(S), 48, 15, "S '"}});
     LabelGroup(16, 0,
-          {{plan.At(7), -12, -16, "1"}, {plan.At(8), -12, -16, "2"}, {front.At(12), -20, -8, "3''"}, {plan.At(12), -18, -5, "3'"}});
+          {{plan.At(Point1), -12, -16, "1"}, {plan.At(Point2), -12, -16, "2"}, {front.At(Point3), -20, -8, "3''"}, {plan.At(Point3), -18, -5, "3'"}});
 }
 
 }  // namespace
@@ -315,108 +331,108 @@ void Text13_6Page3() { PrintPage(Page3); }
 namespace {
 
 void Step1() {
-    LineAFrontSlope = (tz[4] - tz[3]) / (tx[4] - tx[3]);
-    LineAPlanSlope = (ty[4] - ty[3]) / (tx[4] - tx[3]);
-    const Pt meet = IntersectLines(tx[3], tz[3], LineAFrontSlope, tx[3], ty[3], LineAPlanSlope);
-    tx[7] = meet.x;
-    ty[7] = meet.y;
-    const Pt meet2 = IntersectLines(tx[5], tz[5], LineAFrontSlope, tx[5], ty[5], LineAPlanSlope);
-    tx[8] = meet2.x;
-    ty[8] = meet2.y;
-    AffinityAxisSlope = (ty[8] - ty[7]) / (tx[8] - tx[7]);
-    tx[9] = 0;
-    tx[10] = tx[6] - 10 * Scale;
-    ty[9] = ty[8] + (tx[9] - tx[8]) * AffinityAxisSlope;
-    ty[10] = ty[8] + (tx[10] - tx[8]) * AffinityAxisSlope;
+    LineAFrontSlope = (tz[AEnd] - tz[AStart]) / (tx[AEnd] - tx[AStart]);
+    LineAPlanSlope = (ty[AEnd] - ty[AStart]) / (tx[AEnd] - tx[AStart]);
+    const Pt meet = IntersectLines(tx[AStart], tz[AStart], LineAFrontSlope, tx[AStart], ty[AStart], LineAPlanSlope);
+    tx[Point1] = meet.x;
+    ty[Point1] = meet.y;
+    const Pt meet2 = IntersectLines(tx[BStart], tz[BStart], LineAFrontSlope, tx[BStart], ty[BStart], LineAPlanSlope);
+    tx[Point2] = meet2.x;
+    ty[Point2] = meet2.y;
+    AffinityAxisSlope = (ty[Point2] - ty[Point1]) / (tx[Point2] - tx[Point1]);
+    tx[AxisStart] = 0;
+    tx[AxisEnd] = tx[BEnd] - 10 * Scale;
+    ty[AxisStart] = ty[Point2] + (tx[AxisStart] - tx[Point2]) * AffinityAxisSlope;
+    ty[AxisEnd] = ty[Point2] + (tx[AxisEnd] - tx[Point2]) * AffinityAxisSlope;
     AffinityRays();
-    LabelGroup(16, 0, {{plan.At(7), -12, -16, "1"}, {plan.At(8), -12, -16, "2"}});
+    LabelGroup(16, 0, {{plan.At(Point1), -12, -16, "1"}, {plan.At(Point2), -12, -16, "2"}});
 }
 
 void Step2() {
-    Line(ThickPen(5), plan.At(9), plan.At(10));
-    Dots(ThinPen(9), NoBrush, {plan.At(7), plan.At(8)});
-    LabelGroup(21, 3, {{plan.At(8), 45, -28, "m"}});
+    Line(ThickPen(5), plan.At(AxisStart), plan.At(AxisEnd));
+    Dots(ThinPen(9), NoBrush, {plan.At(Point1), plan.At(Point2)});
+    LabelGroup(21, 3, {{plan.At(Point2), 45, -28, "m"}});
 }
 
 void Step3() {
-    tx[11] = 0.5 * tx[7] + 0.5 * tx[8];
-    ty[11] = 0.5 * ty[7] + 0.5 * ty[8];
-    const double apexToMidSlope = (tz[0] - ty[11]) / (tx[0] - tx[11]);
-    const Pt meet = IntersectLines(tx[0], tz[0], apexToMidSlope, tx[7], ty[7], LineAFrontSlope);
-    tx[12] = meet.x;
-    tz[12] = meet.y;
-    ty[12] = ty[7] + (tx[12] - tx[7]) * LineAPlanSlope;
-    Line(ThickPen(6), front.At(0), plan.At(11));
-    Dots(ThinPen(9), NoBrush, {front.At(12)});
-    LabelGroup(16, 0, {{front.At(12), -20, -8, "3''"}});
+    tx[AxisMiddle] = 0.5 * tx[Point1] + 0.5 * tx[Point2];
+    ty[AxisMiddle] = 0.5 * ty[Point1] + 0.5 * ty[Point2];
+    const double apexToMidSlope = (tz[S] - ty[AxisMiddle]) / (tx[S] - tx[AxisMiddle]);
+    const Pt meet = IntersectLines(tx[S], tz[S], apexToMidSlope, tx[Point1], ty[Point1], LineAFrontSlope);
+    tx[Point3] = meet.x;
+    tz[Point3] = meet.y;
+    ty[Point3] = ty[Point1] + (tx[Point3] - tx[Point1]) * LineAPlanSlope;
+    Line(ThickPen(6), front.At(S), plan.At(AxisMiddle));
+    Dots(ThinPen(9), NoBrush, {front.At(Point3)});
+    LabelGroup(16, 0, {{front.At(Point3), -20, -8, "3''"}});
     Text13_6Page2();
 }
 
 void Step4() {
-    Line(ThickPen(10), front.At(12), plan.At(12));
-    Dots(ThinPen(9), NoBrush, {front.At(12), plan.At(12)});
-    LabelGroup(16, 0, {{plan.At(12), -18, -5, "3'"}});
+    Line(ThickPen(10), front.At(Point3), plan.At(Point3));
+    Dots(ThinPen(9), NoBrush, {front.At(Point3), plan.At(Point3)});
+    LabelGroup(16, 0, {{plan.At(Point3), -18, -5, "3'"}});
 }
 
 void Step5() {
-    const double kSlope = (ty[12] - ty[11]) / (tx[12] - tx[11]);
-    ty[15] = ty[11] + (tx[0] - tx[11]) * kSlope;
+    const double kSlope = (ty[Point3] - ty[AxisMiddle]) / (tx[Point3] - tx[AxisMiddle]);
+    ty[K] = ty[AxisMiddle] + (tx[S] - tx[AxisMiddle]) * kSlope;
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    DrawRectangle(Trunc(Sx(tx[0]) + 9 * ScaleX), Trunc(Sy(ty[0]) - 11 * ScaleY), Trunc(Sx(tx[0]) + 30 * ScaleX), Trunc(Sy(ty[0]) + 10 * ScaleY));
-    Line(ThickPen(10), front.At(0), Kp());
-    Line(ThickPen(6), plan.At(11), Kp());
+    DrawRectangle(Trunc(Sx(tx[S]) + 9 * ScaleX), Trunc(Sy(ty[S]) - 11 * ScaleY), Trunc(Sx(tx[S]) + 30 * ScaleX), Trunc(Sy(ty[S]) + 10 * ScaleY));
+    Line(ThickPen(10), front.At(S), Kp());
+    Line(ThickPen(6), plan.At(AxisMiddle), Kp());
     LeaderOfS();
-    Dots(ThinPen(4), NoBrush, {plan.At(0), front.At(0)});
-    Dots(ThinPen(9), NoBrush, {Kp(), plan.At(12)});
-    LabelGroup(20, 3, {{Kp(), 10, -10, "K"}, {plan.At(0), 48, 15, "S '"}});
+    Dots(ThinPen(4), NoBrush, {plan.At(S), front.At(S)});
+    Dots(ThinPen(9), NoBrush, {Kp(), plan.At(Point3)});
+    LabelGroup(20, 3, {{Kp(), 10, -10, "K"}, {plan.At(S), 48, 15, "S '"}});
     Text13_6Page3();
 }
 
 void Step6() {
-    GeneratorFrontSlope = (tz[0] - tz[2]) / (tx[0] - tx[2]);
-    const Pt meet = IntersectLines(tx[0], tz[0], GeneratorFrontSlope, tx[7], ty[7], AffinityAxisSlope);
-    tx[16] = meet.x;
-    ty[16] = meet.y;
+    GeneratorFrontSlope = (tz[S] - tz[BaseRight]) / (tx[S] - tx[BaseRight]);
+    const Pt meet = IntersectLines(tx[S], tz[S], GeneratorFrontSlope, tx[Point1], ty[Point1], AffinityAxisSlope);
+    tx[FirstGeneratorOnAxis] = meet.x;
+    ty[FirstGeneratorOnAxis] = meet.y;
     Select(ThickPen(5));
-    Path({front.At(2), plan.At(16), Kp()});
+    Path({front.At(BaseRight), plan.At(FirstGeneratorOnAxis), Kp()});
     Dots(ThinPen(9), NoBrush, {Kp()});
 }
 
 void Step7() {
-    const double generatorPlanSlope = (ty[0] - ty[2]) / (tx[0] - tx[2]);
-    const double imageRaySlope = (ty[15] - ty[16]) / (tx[0] - tx[16]);
-    const Pt meet = IntersectLines(tx[0], ty[0], generatorPlanSlope, tx[0], ty[15], imageRaySlope);
-    tx[20] = meet.x;
-    ty[20] = meet.y;
-    tz[20] = tz[0] + (tx[20] - tx[0]) * GeneratorFrontSlope;
-    Dots(ThinPen(4), NoBrush, {plan.At(20)});
+    const double generatorPlanSlope = (ty[S] - ty[BaseRight]) / (tx[S] - tx[BaseRight]);
+    const double imageRaySlope = (ty[K] - ty[FirstGeneratorOnAxis]) / (tx[S] - tx[FirstGeneratorOnAxis]);
+    const Pt meet = IntersectLines(tx[S], ty[S], generatorPlanSlope, tx[S], ty[K], imageRaySlope);
+    tx[SectionAtBaseRight] = meet.x;
+    ty[SectionAtBaseRight] = meet.y;
+    tz[SectionAtBaseRight] = tz[S] + (tx[SectionAtBaseRight] - tx[S]) * GeneratorFrontSlope;
+    Dots(ThinPen(4), NoBrush, {plan.At(SectionAtBaseRight)});
 }
 
 void Step8() {
-    Line(ThickPen(10), plan.At(20), front.At(20));
-    Dots(ThinPen(4), NoBrush, {plan.At(20), front.At(20)});
+    Line(ThickPen(10), plan.At(SectionAtBaseRight), front.At(SectionAtBaseRight));
+    Dots(ThinPen(4), NoBrush, {plan.At(SectionAtBaseRight), front.At(SectionAtBaseRight)});
 }
 
 void Step59() {
-    CycleStart(0.55, 0.45, 33, false);
+    CycleStart(0.55, 0.45, Section11, false);
 }
 
 void Step60() {
-    Line(ThickPen(10), front.At(33), plan.At(33));
+    Line(ThickPen(10), front.At(Section11), plan.At(Section11));
     Select(ThickPen(5));
-    Path({front.At(0), front.At(22), Kp()});
-    Line(ThickPen(4), plan.At(0), plan.At(21));
-    Dots(ThinPen(4), NoBrush, {plan.At(0), front.At(0), plan.At(33), front.At(33)});
+    Path({front.At(S), front.At(GeneratorOnAxis), Kp()});
+    Line(ThickPen(4), plan.At(S), plan.At(GeneratorFoot));
+    Dots(ThinPen(4), NoBrush, {plan.At(S), front.At(S), plan.At(Section11), front.At(Section11)});
     Dots(ThinPen(9), NoBrush, {Kp()});
 }
 
 void Step61() {
     SectionPolylines();
     Select(ThinPen(4));
-    Dot(plan.At(20));
-    Dot(front.At(20));
-    for (int k = 23; k <= 33; ++k) {
+    Dot(plan.At(SectionAtBaseRight));
+    Dot(front.At(SectionAtBaseRight));
+    for (int k = Section1; k <= Section11; ++k) {
         Dot(plan.At(k));
         Dot(front.At(k));
     }
@@ -429,9 +445,9 @@ void AffinityCycleStep() {
                                           {0.27, 0.73}, {0.32, 0.68}, {0.37, 0.63}, {0.42, 0.58},
                                           {0.47, 0.53}, {0.52, 0.48}};
     if (offset == 0)
-        CycleStart(weights[c][0], weights[c][1], 23 + c, true);
+        CycleStart(weights[c][0], weights[c][1], Section1 + c, true);
     else
-        CycleStep(offset, 23 + c);
+        CycleStep(offset, Section1 + c);
 }
 
 const StepRoutine Steps[] = {

@@ -6,7 +6,7 @@
 // and the new projection of a in true size, the two solutions C1 and C2
 // carried back into both views, and the two triangles.  The pages stand in
 // the left column; the drawing lies right of x 425.  Points are kept in
-// device pixels: H(k) = (tx, ty), F(k) = (tx, tz).
+// device pixels: a point's plan is (tx, ty), its frontal view (tx, tz).
 #include "chapters/ch14/ch14_1.h"
 #include "kit/drawing.h"
 
@@ -21,7 +21,7 @@ double SphereRadius;   // the sphere on the diameter AB, half |A'B*|
 double SectionRadius;  // the circle the projecting plane of a cuts
 double FrontA;         // a''
 double PlanA;          // a', to which X1 is parallel
-double NewA;           // a's new projection 7-8
+double NewA;           // a's new projection
 
 constexpr int StepCount = 15;
 
@@ -109,6 +109,13 @@ MORLIN_PAGE("14.1", Page4);
 const Drawing h(DevicePixels);
 const Drawing f(DevicePixels, tx, tz);
 
+// The given line a by two points, A and B, the sphere's centre O; in the new
+// view Ō and the new projections of a's points, the ends of the circle cut
+// by the projecting plane of a (in the plan and in the new view), C̄2 and
+// C̄1 where ā meets it; the solutions C1 and C2.
+enum : int { LineAStart, LineAEnd, A, B, O, ONew = 6, LineAStartNew, LineAEndNew, SectionEndNew, SectionStartNew,
+             SectionStart, SectionEnd, C2New, C1New, C1, C2 };
+
 // Where the line through the device point p of slope k meets X1.
 Pt FootOnX1(Pt p) {
     return IntersectLines(p.x, p.y, -1 / PlanA, AxisStart.x, AxisStart.y, PlanA);
@@ -120,97 +127,97 @@ void NewView(int into, Pt foot, double z) {
 }
 
 void LineA() {
-    f.Line(ThickPen(4), 0, 1);
-    h.Line(0, 1);
+    f.Line(ThickPen(4), LineAStart, LineAEnd);
+    h.Line(LineAStart, LineAEnd);
 }
 void LabelsOfLineA() {
-    Labels(FloatScaled{21}, 3, {{tx[0], ty[0], 6, 10, "a'"}, {tx[0], tz[0], -2, -28, "a''"}});
+    Labels(FloatScaled{21}, 3, {{tx[LineAStart], ty[LineAStart], 6, 10, "a'"}, {tx[LineAStart], tz[LineAStart], -2, -28, "a''"}});
 }
 // The polylines of the two triangles, in the pen in force.
 void TrianglesAtC1C2() {
-    h.Path({2, 15, 3});
-    f.Path({2, 15, 3});
-    h.Path({2, 16, 3});
-    f.Path({2, 16, 3});
+    h.Path({A, C1, B});
+    f.Path({A, C1, B});
+    h.Path({A, C2, B});
+    f.Path({A, C2, B});
 }
 void TriangleMarks() {
-    h.Dots(ThinPen(4), ColorBrush(14), {15}, FloatScaled{3});
-    f.Dots({15}, FloatScaled{3});
-    h.Dots({16}, FloatScaled{3});
-    f.Dots({16}, FloatScaled{3});
-    h.Dots({2}, FloatScaled{3});
-    f.Dots({2}, FloatScaled{3});
-    h.Dots({3}, FloatScaled{3});
-    f.Dots({3}, FloatScaled{3});
+    h.Dots(ThinPen(4), ColorBrush(14), {C1}, FloatScaled{3});
+    f.Dots({C1}, FloatScaled{3});
+    h.Dots({C2}, FloatScaled{3});
+    f.Dots({C2}, FloatScaled{3});
+    h.Dots({A}, FloatScaled{3});
+    f.Dots({A}, FloatScaled{3});
+    h.Dots({B}, FloatScaled{3});
+    f.Dots({B}, FloatScaled{3});
 }
 void LabelsOfC1C2() {
-    Labels(FloatScaled{20}, 3, {{tx[15], tz[15], -14, -26, "C ''"},
-                 {tx[16], tz[16], -12, -27, "C ''"},
-                 {tx[15], ty[15], -29, -3, "C '"},
-                 {tx[16], ty[16], -27, -3, "C '"}});
-    Labels(FloatScaled{14}, 0, {{tx[15], tz[15], -2, -17, "1"},
-                 {tx[16], tz[16], 0, -18, "2"},
-                 {tx[15], ty[15], -17, 6, "1"},
-                 {tx[16], ty[16], -15, 6, "2"}});
+    Labels(FloatScaled{20}, 3, {{tx[C1], tz[C1], -14, -26, "C ''"},
+                 {tx[C2], tz[C2], -12, -27, "C ''"},
+                 {tx[C1], ty[C1], -29, -3, "C '"},
+                 {tx[C2], ty[C2], -27, -3, "C '"}});
+    Labels(FloatScaled{14}, 0, {{tx[C1], tz[C1], -2, -17, "1"},
+                 {tx[C2], tz[C2], 0, -18, "2"},
+                 {tx[C1], ty[C1], -17, 6, "1"},
+                 {tx[C2], ty[C2], -15, 6, "2"}});
 }
 
 void Step0() {
     SetCaption("    14.1  Прямоугольный  треугольник  с  вершиной  на  прямой");
     OriginY = Sy(185);
-    StoreAxisPoint(0, 543, 100, 5);
-    StoreAxisPoint(1, 710, 170, 65);
-    StoreAxisPoint(2, 599, 39, 152);
-    StoreAxisPoint(3, 700, 129, 40);
+    StoreAxisPoint(LineAStart, 543, 100, 5);
+    StoreAxisPoint(LineAEnd, 710, 170, 65);
+    StoreAxisPoint(A, 599, 39, 152);
+    StoreAxisPoint(B, 700, 129, 40);
     Line(ThinPen(0), {Sx(470), OriginY}, {double(ScreenWidth), OriginY});
     LineA();
-    f.Line(2, 3);
-    h.Line(2, 3);
-    h.Dots(ThinPen(4), ColorBrush(14), {2}, FloatScaled{3});
-    f.Dots({2}, FloatScaled{3});
-    h.Dots({3}, FloatScaled{3});
-    f.Dots({3}, FloatScaled{3});
+    f.Line(A, B);
+    h.Line(A, B);
+    h.Dots(ThinPen(4), ColorBrush(14), {A}, FloatScaled{3});
+    f.Dots({A}, FloatScaled{3});
+    h.Dots({B}, FloatScaled{3});
+    f.Dots({B}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(FloatScaled{20}, 3, {{tx[2], ty[2], 4, -2, "A'"},
-                 {tx[2], tz[2], -7, 2, "A''"},
-                 {tx[3], ty[3], -19, -20, "B'"},
-                 {tx[3], tz[3], -2, 4, "B''"}});
+    Labels(FloatScaled{20}, 3, {{tx[A], ty[A], 4, -2, "A'"},
+                 {tx[A], tz[A], -7, 2, "A''"},
+                 {tx[B], ty[B], -19, -20, "B'"},
+                 {tx[B], tz[B], -2, 4, "B''"}});
     LabelsOfLineA();
     Text14_1Page1();
 }
 
 void Step1() {
-    tx[4] = (tx[2] + tx[3]) / 2;
-    ty[4] = (ty[2] + ty[3]) / 2;
-    tz[4] = (tz[2] + tz[3]) / 2;
-    f.Dots(ThinPen(9), ColorBrush(14), {4}, FloatScaled{3});
-    h.Dots({4}, FloatScaled{3});
-    Labels(FloatScaled{20}, 3, {{tx[4], ty[4], 4, 0, "O'"}, {tx[4], tz[4], 3, 0, "O''"}});
+    tx[O] = (tx[A] + tx[B]) / 2;
+    ty[O] = (ty[A] + ty[B]) / 2;
+    tz[O] = (tz[A] + tz[B]) / 2;
+    f.Dots(ThinPen(9), ColorBrush(14), {O}, FloatScaled{3});
+    h.Dots({O}, FloatScaled{3});
+    Labels(FloatScaled{20}, 3, {{tx[O], ty[O], 4, 0, "O'"}, {tx[O], tz[O], 3, 0, "O''"}});
     Text14_1Page2();
 }
 
 // The height difference of A and B, carried to the right at x 770.
 void Step2() {
-    Line(ThinPen(2), f.At(2), {Sx(770), tz[2]});
-    Line(f.At(3), {Sx(770), tz[3]});
-    f.Dots(ThinPen(4), ColorBrush(14), {2, 3}, FloatScaled{3});
-    Line(ThickPen(13), {Sx(770), tz[2]}, {Sx(770), tz[3]});
+    Line(ThinPen(2), f.At(A), {Sx(770), tz[A]});
+    Line(f.At(B), {Sx(770), tz[B]});
+    f.Dots(ThinPen(4), ColorBrush(14), {A, B}, FloatScaled{3});
+    Line(ThickPen(13), {Sx(770), tz[A]}, {Sx(770), tz[B]});
     Text14_1Page3();
 }
 
 // The true length of AB: the height difference laid off from B' across A'B'
 // gives B*, and A'B* is |AB|; the sphere's radius is half of it.
 void Step3() {
-    const double k = h.Slope(2, 3);
-    const Pt bStar = IntersectLineCircle(tx[3], ty[3], tz[2] - tz[3], tx[3], ty[3], -1 / k).b;
-    SphereRadius = std::hypot(bStar.x - tx[2], bStar.y - ty[2]) / 2;
-    const double t = (tz[2] + tz[3]) / 2;
-    const Pt q = {0.35 * tx[3] + 0.65 * bStar.x, 0.35 * ty[3] + 0.65 * bStar.y};
-    const Pt p1 = IntersectLineCircle(tx[3], ty[3], Sy(11), tx[3], ty[3], -1 / k).b;
-    const Pt p2 = IntersectLineCircle(tx[3], ty[3], Sy(13), tx[3], ty[3], k).a;
+    const double k = h.Slope(A, B);
+    const Pt bStar = IntersectLineCircle(tx[B], ty[B], tz[A] - tz[B], tx[B], ty[B], -1 / k).b;
+    SphereRadius = std::hypot(bStar.x - tx[A], bStar.y - ty[A]) / 2;
+    const double t = (tz[A] + tz[B]) / 2;
+    const Pt q = {0.35 * tx[B] + 0.65 * bStar.x, 0.35 * ty[B] + 0.65 * bStar.y};
+    const Pt p1 = IntersectLineCircle(tx[B], ty[B], Sy(11), tx[B], ty[B], -1 / k).b;
+    const Pt p2 = IntersectLineCircle(tx[B], ty[B], Sy(13), tx[B], ty[B], k).a;
     const Pt p3 = IntersectLineCircle(p1.x, p1.y, Sy(13), p1.x, p1.y, k).a;
     const Pt p4 = {(p1.x + p2.x) / 2, (p1.y + p2.y) / 2};
-    const Pt m = {(tx[2] + bStar.x) / 2, (ty[2] + bStar.y) / 2};
-    Line(ThickPen(13), h.At(3), bStar);
+    const Pt m = {(tx[A] + bStar.x) / 2, (ty[A] + bStar.y) / 2};
+    Line(ThickPen(13), h.At(B), bStar);
     Select(ThinPen(0));
     Select(ColorBrush(0));
     Tick({Sx(770), t}, -8, -3, 8, 3);
@@ -218,15 +225,15 @@ void Step3() {
     Path({p1, p3, p2});
     Dot(p4.x + Sx(1), p4.y + Sy(1), 2);
     Path({m, {m.x + Sx(50), m.y + Sy(50)}, {m.x + Sx(90), m.y + Sy(50)}});
-    Line(ThickPen(6), h.At(2), bStar);
-    h.Dots(ThinPen(4), ColorBrush(14), {2, 3}, FloatScaled{3});
+    Line(ThickPen(6), h.At(A), bStar);
+    h.Dots(ThinPen(4), ColorBrush(14), {A, B}, FloatScaled{3});
     Labels(FloatScaled{20}, 3, {{m.x, m.y, 55, 30, "|AB|"}});
 }
 
 void Step4() {
     Select(ThickPen(6));
-    f.Circle(4, SphereRadius);
-    h.Circle(4, SphereRadius);
+    f.Circle(O, SphereRadius);
+    h.Circle(O, SphereRadius);
     Select(ThinPen(14));
     Select(ColorBrush(14));
     DrawRectangle(Trunc(Sx(590)), Trunc(OriginY), Trunc(Sx(700)), Trunc(OriginY + Sy(5)));
@@ -235,7 +242,7 @@ void Step4() {
 
 // The new axis X1 parallel to a', its name turned with it.
 void Step5() {
-    PlanA = h.Slope(0, 1);
+    PlanA = h.Slope(LineAStart, LineAEnd);
     AxisStart = {Sx(460), OriginY + Sy(140)};
     AxisEnd.y = Sy(480);
     AxisEnd.x = (Sy(480) - AxisStart.y) / PlanA + AxisStart.x;
@@ -251,27 +258,27 @@ void Step5() {
 
 // The links of O to X and to X1, drawn at step 6 and wiped at step 8.
 void LinksOfO() {
-    Line(h.At(4), Pt{tx[4], OriginY});
-    Line(h.At(4), FootO);
-    Line(f.At(4), Pt{tx[4], OriginY});
-    Line(FootO, h.At(6));
+    Line(h.At(O), Pt{tx[O], OriginY});
+    Line(h.At(O), FootO);
+    Line(f.At(O), Pt{tx[O], OriginY});
+    Line(FootO, h.At(ONew));
 }
 void NewLabelO(const char* name) {
-    Labels(FloatScaled{20}, 3, {{tx[6], ty[6], -27, -18, name}});
-    LabelBar(h.At(6), -28, -3, -19);
+    Labels(FloatScaled{20}, 3, {{tx[ONew], ty[ONew], -27, -18, name}});
+    LabelBar(h.At(ONew), -28, -3, -19);
 }
 
 void Step6() {
-    const Pt foot = FootOnX1(h.At(4));
+    const Pt foot = FootOnX1(h.At(O));
     FootO = foot;
-    NewView(6, foot, tz[4]);
-    Line(ThinPen(10), h.At(4), Pt{tx[4], OriginY});
-    Line(h.At(4), foot);
-    Line(ThinPen(9), f.At(4), Pt{tx[4], OriginY});
-    Line(foot, h.At(6));
-    h.Dots({6}, FloatScaled{3});
-    f.Dots({4}, FloatScaled{3});
-    h.Dots({4}, FloatScaled{3});
+    NewView(ONew, foot, tz[O]);
+    Line(ThinPen(10), h.At(O), Pt{tx[O], OriginY});
+    Line(h.At(O), foot);
+    Line(ThinPen(9), f.At(O), Pt{tx[O], OriginY});
+    Line(foot, h.At(ONew));
+    h.Dots({ONew}, FloatScaled{3});
+    f.Dots({O}, FloatScaled{3});
+    h.Dots({O}, FloatScaled{3});
     NewLabelO("O''");
 }
 
@@ -285,12 +292,12 @@ void Step7() {
     band[2] = {Trunc(AxisEnd.x), Trunc(AxisEnd.y - Sy(10))};
     band[3] = {Trunc(AxisStart.x), Trunc(AxisStart.y - Sy(10))};
     Select(ThickPen(6));
-    h.Circle(6, SphereRadius);
+    h.Circle(ONew, SphereRadius);
     Select(ThinPen(14));
     Select(ColorBrush(14));
     DrawPolygon(band, 4);
-    Line(ThinPen(10), h.At(4), FootO);
-    h.Dots(ThinPen(9), ColorBrush(14), {4}, FloatScaled{3});
+    Line(ThinPen(10), h.At(O), FootO);
+    h.Dots(ThinPen(9), ColorBrush(14), {O}, FloatScaled{3});
     Line(ThinPen(0), AxisStart, AxisEnd);
 }
 
@@ -301,74 +308,74 @@ void Step8() {
 
 // The new projection of a from the new projections of its two ends.
 void Step9() {
-    const Pt foot0 = FootOnX1(h.At(0));
-    NewView(7, foot0, tz[0]);
-    const Pt foot1 = FootOnX1(h.At(1));
-    NewView(8, foot1, tz[1]);
-    Line(ThinPen(10), h.At(1), Pt{tx[1], OriginY});
-    Line(h.At(1), foot1);
-    Line(h.At(0), Pt{tx[0], OriginY});
-    Line(h.At(0), foot0);
-    Line(ThinPen(9), f.At(1), Pt{tx[1], OriginY});
-    Line(foot1, h.At(8));
-    Line(f.At(0), Pt{tx[0], OriginY});
-    Line(foot0, h.At(7));
-    h.Line(ThickPen(4), 7, 8);
-    f.Dots(ThinPen(4), ColorBrush(14), {0, 1}, FloatScaled{2});
-    h.Dots({0, 1, 7, 8}, FloatScaled{2});
-    Labels(FloatScaled{21}, 3, {{tx[7], ty[7], -7, 17, "a''"}});
-    LabelBar(h.At(7), -8, 9, 17);
+    const Pt foot0 = FootOnX1(h.At(LineAStart));
+    NewView(LineAStartNew, foot0, tz[LineAStart]);
+    const Pt foot1 = FootOnX1(h.At(LineAEnd));
+    NewView(LineAEndNew, foot1, tz[LineAEnd]);
+    Line(ThinPen(10), h.At(LineAEnd), Pt{tx[LineAEnd], OriginY});
+    Line(h.At(LineAEnd), foot1);
+    Line(h.At(LineAStart), Pt{tx[LineAStart], OriginY});
+    Line(h.At(LineAStart), foot0);
+    Line(ThinPen(9), f.At(LineAEnd), Pt{tx[LineAEnd], OriginY});
+    Line(foot1, h.At(LineAEndNew));
+    Line(f.At(LineAStart), Pt{tx[LineAStart], OriginY});
+    Line(foot0, h.At(LineAStartNew));
+    h.Line(ThickPen(4), LineAStartNew, LineAEndNew);
+    f.Dots(ThinPen(4), ColorBrush(14), {LineAStart, LineAEnd}, FloatScaled{2});
+    h.Dots({LineAStart, LineAEnd, LineAStartNew, LineAEndNew}, FloatScaled{2});
+    Labels(FloatScaled{21}, 3, {{tx[LineAStartNew], ty[LineAStartNew], -7, 17, "a''"}});
+    LabelBar(h.At(LineAStartNew), -8, 9, 17);
 }
 
 // The circle cut by the projecting plane of a, in true size in the new view.
 void Step10() {
-    const Crossings onCircle = IntersectLineCircle(tx[4], ty[4], SphereRadius, tx[0], ty[0], PlanA);
-    h.Set(11, onCircle.a);
-    h.Set(12, onCircle.b);
-    NewA = h.Slope(7, 8);
-    SectionRadius = std::hypot(tx[12] - tx[11], ty[12] - ty[11]) / 2;
-    const Crossings onCircle2 = IntersectLineCircle(tx[6], ty[6], SectionRadius, tx[6], ty[6], PlanA);
-    h.Set(10, onCircle2.a);
-    h.Set(9, onCircle2.b);
-    h.Line(EmeraldPen, 12, 9);
-    h.Line(11, 10);
+    const Crossings onCircle = IntersectLineCircle(tx[O], ty[O], SphereRadius, tx[LineAStart], ty[LineAStart], PlanA);
+    h.Set(SectionStart, onCircle.a);
+    h.Set(SectionEnd, onCircle.b);
+    NewA = h.Slope(LineAStartNew, LineAEndNew);
+    SectionRadius = std::hypot(tx[SectionEnd] - tx[SectionStart], ty[SectionEnd] - ty[SectionStart]) / 2;
+    const Crossings onCircle2 = IntersectLineCircle(tx[ONew], ty[ONew], SectionRadius, tx[ONew], ty[ONew], PlanA);
+    h.Set(SectionStartNew, onCircle2.a);
+    h.Set(SectionEndNew, onCircle2.b);
+    h.Line(EmeraldPen, SectionEnd, SectionEndNew);
+    h.Line(SectionStart, SectionStartNew);
     Select(ThickPen(6));
-    h.Circle(6, SectionRadius);
-    h.Line(ThickPen(4), 1, 12);
-    h.Line(7, 8);
-    h.Dots(ThinPen(4), ColorBrush(14), {7, 8, 1}, FloatScaled{2});
+    h.Circle(ONew, SectionRadius);
+    h.Line(ThickPen(4), LineAEnd, SectionEnd);
+    h.Line(LineAStartNew, LineAEndNew);
+    h.Dots(ThinPen(4), ColorBrush(14), {LineAStartNew, LineAEndNew, LineAEnd}, FloatScaled{2});
     NewLabelO("O ''");
 }
 
 void Step11() {
-    const Crossings onCircle = IntersectLineCircle(tx[6], ty[6], SectionRadius, tx[7], ty[7], NewA);
-    h.Set(14, onCircle.b);
-    h.Set(13, onCircle.a);
+    const Crossings onCircle = IntersectLineCircle(tx[ONew], ty[ONew], SectionRadius, tx[LineAStartNew], ty[LineAStartNew], NewA);
+    h.Set(C1New, onCircle.b);
+    h.Set(C2New, onCircle.a);
     Select(ThinPen(4));
-    Dot(tx[14] - Sx(1), ty[14] - Sy(1), FloatScaled{3});
-    Dot(tx[13] + Sx(1), ty[13] + Sy(1), FloatScaled{3});
-    Labels(FloatScaled{20}, 3, {{tx[14], ty[14], 6, -20, "C ''"}, {tx[13], ty[13], 9, -17, "C ''"}});
-    Labels(FloatScaled{14}, 0, {{tx[14], ty[14], 17, -12, "1"}, {tx[13], ty[13], 21, -8, "2"}});
-    LabelBar(h.At(14), 8, 25, -20);
-    LabelBar(h.At(13), 11, 28, -17);
+    Dot(tx[C1New] - Sx(1), ty[C1New] - Sy(1), FloatScaled{3});
+    Dot(tx[C2New] + Sx(1), ty[C2New] + Sy(1), FloatScaled{3});
+    Labels(FloatScaled{20}, 3, {{tx[C1New], ty[C1New], 6, -20, "C ''"}, {tx[C2New], ty[C2New], 9, -17, "C ''"}});
+    Labels(FloatScaled{14}, 0, {{tx[C1New], ty[C1New], 17, -12, "1"}, {tx[C2New], ty[C2New], 21, -8, "2"}});
+    LabelBar(h.At(C1New), 8, 25, -20);
+    LabelBar(h.At(C2New), 11, 28, -17);
 }
 
 // C1 and C2 carried back: on a' along the link perpendicular to X1, then up
 // to a''.
 void Step12() {
-    FrontA = f.Slope(0, 1);
-    for (const int c : {14, 13}) {
-        const int into = c == 14 ? 15 : 16;
-        h.Meet(into, c, -1 / PlanA, 0, PlanA);
-        tz[into] = (tx[into] - tx[0]) * FrontA + tz[0];
+    FrontA = f.Slope(LineAStart, LineAEnd);
+    for (const int c : {C1New, C2New}) {
+        const int into = c == C1New ? C1 : C2;
+        h.Meet(into, c, -1 / PlanA, LineAStart, PlanA);
+        tz[into] = (tx[into] - tx[LineAStart]) * FrontA + tz[LineAStart];
     }
     Select(EmeraldPen);
-    Path({h.At(14), h.At(15), f.At(15)});
-    Path({h.At(13), h.At(16), f.At(16)});
-    h.Dots(ThinPen(4), ColorBrush(14), {15}, FloatScaled{3});
-    f.Dots({15}, FloatScaled{3});
-    h.Dots({16}, FloatScaled{3});
-    f.Dots({16}, FloatScaled{3});
+    Path({h.At(C1New), h.At(C1), f.At(C1)});
+    Path({h.At(C2New), h.At(C2), f.At(C2)});
+    h.Dots(ThinPen(4), ColorBrush(14), {C1}, FloatScaled{3});
+    f.Dots({C1}, FloatScaled{3});
+    h.Dots({C2}, FloatScaled{3});
+    f.Dots({C2}, FloatScaled{3});
     LabelsOfC1C2();
 }
 
@@ -387,13 +394,13 @@ void Step14() {
     LineA();
     Select(ThickPen(6));
     TrianglesAtC1C2();
-    f.Line(2, 3);
-    h.Line(2, 3);
+    f.Line(A, B);
+    h.Line(A, B);
     TriangleMarks();
-    Labels(FloatScaled{20}, 3, {{tx[2], ty[2], 4, -2, "A'"},
-                 {tx[2], tz[2], -7, 2, "A''"},
-                 {tx[3], ty[3], 5, -10, "B'"},
-                 {tx[3], tz[3], -2, 4, "B''"}});
+    Labels(FloatScaled{20}, 3, {{tx[A], ty[A], 4, -2, "A'"},
+                 {tx[A], tz[A], -7, 2, "A''"},
+                 {tx[B], ty[B], 5, -10, "B'"},
+                 {tx[B], tz[B], -2, 4, "B''"}});
     LabelsOfC1C2();
     LabelsOfLineA();
 }

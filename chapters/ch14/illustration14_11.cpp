@@ -3,9 +3,9 @@
 // on the vertical through M and in the bisector plane of the dihedral angle
 // of Σ and Γ.  A new frontal plane (X1 perpendicular to h') makes Σ
 // projecting: Σ and Γ show as lines meeting in k, the bisector as a line,
-// and O where it meets the perpendicular to Γ at M.  Device pixels: entry k
-// keeps x in tx, the horizontal view's y in ty, the frontal view's in tz;
-// the auxiliary view's points are (tx, ty).
+// and O where it meets the perpendicular to Γ at M.  Device pixels: an
+// entry keeps x in tx, the horizontal view's y in ty, the frontal view's in
+// tz; the auxiliary view's points are (tx, ty).
 #include "chapters/ch14/ch14_1.h"
 #include "kit/drawing.h"
 
@@ -13,13 +13,11 @@
 
 namespace {
 
-// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
-double Span25To11;
-double Span26To25;
-double PlanSlope2To1;
-double PlanSlope7To13;
-double PlanSlope20To23;
+double SphereRadius;      // |ŌM̄|, the sphere's radius
+double HeightO;           // Ō from X1: O's height above h
+double PlanSlopeA;        // a' (h' is perpendicular to it, X1 parallel)
+double NewSlopeSigma;     // Σ̄, projecting in the new view
+double NewSlopeBisector;  // the bisector of Σ̄ and Γ̄
 
 constexpr int StepCount = 11;
 
@@ -124,11 +122,21 @@ MORLIN_PAGE("14.11", Page5);
 const Drawing h(DevicePixels);           // horizontal and auxiliary views
 const Drawing f(DevicePixels, tx, tz);   // frontal view
 
-double HPrimeY(double x) { return ty[2] - (x - tx[2]) / PlanSlope2To1; }
+// a (LineAStart-Two in front, LineAPlanStart-Two in plan) with its points 1
+// and 2 (h passes through 1, h'' at its height), the ends of h', M; in the
+// new view 1̄ (X1 runs through it) and the ends of X1, the feet and new
+// views of M and 2, the ends of Σ̄ and Γ̄, k̄'' where they meet, the points
+// that build the bisector and its end, the sphere's point of contact with
+// Σ̄, Ō and its foot; the anchors of the planes' leaders, the tick on Ō's height.
+enum : int { LineAStart, Two, One, LineAPlanStart, HStart, HEnd, M, OneNew, X1Start, X1End, MFoot, MNew, TwoFoot,
+             TwoNew, SigmaStart, SigmaEnd, GammaEnd, GammaStart, K = 20, OnGamma, OnSigma, BisectorEnd, Touch, O,
+             OFoot, SigmaLeader = 30, GammaLeader, TickHeightO = 35 };
+
+double HPrimeY(double x) { return ty[One] - (x - tx[One]) / PlanSlopeA; }
 // The foot on X1 of the link from p, and the point beyond it at distance d.
 void ToAuxiliary(int foot, int into, Pt p, double d) {
-    h.Set(foot, Meet(p, -1 / PlanSlope2To1, h.At(7), PlanSlope2To1));
-    h.Set(into, PointAlong(h.At(foot), -1 / PlanSlope2To1, d, LargerX));
+    h.Set(foot, Meet(p, -1 / PlanSlopeA, h.At(OneNew), PlanSlopeA));
+    h.Set(into, PointAlong(h.At(foot), -1 / PlanSlopeA, d, LargerX));
 }
 // A plane's name with its primes and bar, led from the point c.
 void NameOfPlaneWithLeader(Pt c, double leadDy, double nameDy, const char* letter) {
@@ -143,173 +151,173 @@ void NameOfPlaneWithLeader(Pt c, double leadDy, double nameDy, const char* lette
 void Step0() {
     SetCaption("    14.11  Сфера,  касательная  заданной  плоскости");
     OriginY = Sy(215);
-    tx[0] = Sx(100);
-    tz[0] = OriginY - Sy(10);
-    tx[1] = tx[0] + Sx(110);
-    ty[1] = OriginY + Sy(10);
-    tz[1] = tz[0] - Sy(100);
-    tx[2] = 0.7 * tx[0] + 0.3 * tx[1];
-    ty[2] = OriginY + Sy(70);
-    tz[2] = 0.7 * tz[0] + 0.3 * tz[1];
-    tx[3] = -0.2 * tx[1] + 1.2 * tx[2];
-    ty[3] = -0.2 * ty[1] + 1.2 * ty[2];
-    PlanSlope2To1 = h.Slope(2, 1);
-    tx[4] = tx[3] - Sx(15);
-    ty[4] = HPrimeY(tx[4]);
-    tx[5] = tx[1] - Sx(50);
-    ty[5] = HPrimeY(tx[5]);
-    tx[6] = tx[0] + Sx(20);
-    ty[6] = ty[5] - Sy(5);
-    tz[6] = tz[1] - Sy(65);
+    tx[LineAStart] = Sx(100);
+    tz[LineAStart] = OriginY - Sy(10);
+    tx[Two] = tx[LineAStart] + Sx(110);
+    ty[Two] = OriginY + Sy(10);
+    tz[Two] = tz[LineAStart] - Sy(100);
+    tx[One] = 0.7 * tx[LineAStart] + 0.3 * tx[Two];
+    ty[One] = OriginY + Sy(70);
+    tz[One] = 0.7 * tz[LineAStart] + 0.3 * tz[Two];
+    tx[LineAPlanStart] = -0.2 * tx[Two] + 1.2 * tx[One];
+    ty[LineAPlanStart] = -0.2 * ty[Two] + 1.2 * ty[One];
+    PlanSlopeA = h.Slope(One, Two);
+    tx[HStart] = tx[LineAPlanStart] - Sx(15);
+    ty[HStart] = HPrimeY(tx[HStart]);
+    tx[HEnd] = tx[Two] - Sx(50);
+    ty[HEnd] = HPrimeY(tx[HEnd]);
+    tx[M] = tx[LineAStart] + Sx(20);
+    ty[M] = ty[HEnd] - Sy(5);
+    tz[M] = tz[Two] - Sy(65);
     Select(ThickPen(4));
-    f.Line(0, 1);
-    Line({tx[0], tz[2]}, {tx[1], tz[2]});
-    h.Line(3, 1);
-    h.Line(4, 5);
+    f.Line(LineAStart, Two);
+    Line({tx[LineAStart], tz[One]}, {tx[Two], tz[One]});
+    h.Line(LineAPlanStart, Two);
+    h.Line(HStart, HEnd);
     Select(ThinPen(2));
-    Line(f.At(6), h.At(6));
-    Line(f.At(2), h.At(2));
-    Dots(ThinPen(4), ColorBrush(14), {f.At(2), h.At(2), f.At(6), h.At(6)}, FloatScaled{3});
+    Line(f.At(M), h.At(M));
+    Line(f.At(One), h.At(One));
+    Dots(ThinPen(4), ColorBrush(14), {f.At(One), h.At(One), f.At(M), h.At(M)}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(FloatScaled{20}, 3, {LabelNear(f.At(2), 20, -50, "a''"),
-            LabelNear(h.At(1), -31, -7, "a'"),
-            {tx[1] - Sx(30), tz[2] - Sy(20), 0, 0, "h''"},
-            LabelNear(h.At(5), 0, -25, "h'"),
-            LabelNear(f.At(6), -10, -25, "M ''"),
-            LabelNear(h.At(6), -25, 4, "M '")});
-    Labels(FloatScaled{16}, 0, {LabelNear(f.At(2), -6, -21, "1''"), LabelNear(h.At(2), -6, 6, "1'")});
+    Labels(FloatScaled{20}, 3, {LabelNear(f.At(One), 20, -50, "a''"),
+            LabelNear(h.At(Two), -31, -7, "a'"),
+            {tx[Two] - Sx(30), tz[One] - Sy(20), 0, 0, "h''"},
+            LabelNear(h.At(HEnd), 0, -25, "h'"),
+            LabelNear(f.At(M), -10, -25, "M ''"),
+            LabelNear(h.At(M), -25, 4, "M '")});
+    Labels(FloatScaled{16}, 0, {LabelNear(f.At(One), -6, -21, "1''"), LabelNear(h.At(One), -6, 6, "1'")});
     Text14_11Page1();
 }
 
 // X1 perpendicular to h', through 1̄ on h' extended.
 void Step1() {
-    h.Set(7, -2.2 * tx[2] + 3.2 * tx[5], -2.2 * ty[2] + 3.2 * ty[5]);
-    const Crossings onCircle = IntersectLineCircle(tx[7], ty[7], Sy(130), tx[7], ty[7], PlanSlope2To1);
-    h.Set(8, onCircle.a);
-    h.Set(9, onCircle.b);
-    h.Line(ThinPen(2), 5, 7);
+    h.Set(OneNew, -2.2 * tx[One] + 3.2 * tx[HEnd], -2.2 * ty[One] + 3.2 * ty[HEnd]);
+    const Crossings onCircle = IntersectLineCircle(tx[OneNew], ty[OneNew], Sy(130), tx[OneNew], ty[OneNew], PlanSlopeA);
+    h.Set(X1Start, onCircle.a);
+    h.Set(X1End, onCircle.b);
+    h.Line(ThinPen(2), HEnd, OneNew);
     Select(ThinPen(0));
-    Line({tx[0] - Sx(80), tz[2]}, {tx[0], tz[2]});
-    Line({tx[1], tz[2]}, {tx[1] + Sx(80), tz[2]});
-    h.Line(8, 9);
-    Dots(ThinPen(4), ColorBrush(14), {h.At(7)}, FloatScaled{3});
-    Labels(FloatScaled{20}, 0, {{tx[0] - Sx(70), tz[2] - Sy(21), 0, 0, "X"}});
+    Line({tx[LineAStart] - Sx(80), tz[One]}, {tx[LineAStart], tz[One]});
+    Line({tx[Two], tz[One]}, {tx[Two] + Sx(80), tz[One]});
+    h.Line(X1Start, X1End);
+    Dots(ThinPen(4), ColorBrush(14), {h.At(OneNew)}, FloatScaled{3});
+    Labels(FloatScaled{20}, 0, {{tx[LineAStart] - Sx(70), tz[One] - Sy(21), 0, 0, "X"}});
     SelectFont(400, Trunc(20 * ScaleY), 0, 0);
-    Label(tx[8], ty[8], -10, -30, "X");
+    Label(tx[X1Start], ty[X1Start], -10, -30, "X");
     ReleaseFont();
     SelectFont(450, Trunc(14 * ScaleY), 0, 0);
-    Label(tx[8], ty[8], 8, -28, "1");
+    Label(tx[X1Start], ty[X1Start], 8, -28, "1");
     ReleaseFont();
-    Labels(FloatScaled{16}, 0, {LabelNear(h.At(7), -3, -23, "1''")});
-    LabelBar(h.At(7), -3, 9, -23);
+    Labels(FloatScaled{16}, 0, {LabelNear(h.At(OneNew), -3, -23, "1''")});
+    LabelBar(h.At(OneNew), -3, 9, -23);
     Text14_11Page2();
 }
 
 // M and 2 carried to the auxiliary view at their heights above h.
 void Step2() {
-    ToAuxiliary(10, 11, h.At(6), tz[2] - tz[6]);
-    ToAuxiliary(12, 13, h.At(1), tz[2] - tz[1]);
+    ToAuxiliary(MFoot, MNew, h.At(M), tz[One] - tz[M]);
+    ToAuxiliary(TwoFoot, TwoNew, h.At(Two), tz[One] - tz[Two]);
     Select(ThinPen(2));
-    Line(h.At(6), h.At(11));
-    Line(f.At(1), h.At(1));
-    Line(h.At(1), h.At(13));
-    Dots(ThinPen(4), ColorBrush(14), {h.At(6), h.At(11), f.At(1), h.At(1), h.At(13)}, FloatScaled{3});
-    Labels(FloatScaled{16}, 0, {LabelNear(f.At(1), -3, -21, "2''"), LabelNear(h.At(1), 6, -15, "2'"), LabelNear(h.At(13), -3, -23, "2''")});
-    Labels(FloatScaled{20}, 3, {LabelNear(h.At(11), -3, 8, "M ''")});
-    LabelBar(h.At(13), -3, 9, -23);
-    LabelBar(h.At(11), -2, 23, 8);
+    Line(h.At(M), h.At(MNew));
+    Line(f.At(Two), h.At(Two));
+    Line(h.At(Two), h.At(TwoNew));
+    Dots(ThinPen(4), ColorBrush(14), {h.At(M), h.At(MNew), f.At(Two), h.At(Two), h.At(TwoNew)}, FloatScaled{3});
+    Labels(FloatScaled{16}, 0, {LabelNear(f.At(Two), -3, -21, "2''"), LabelNear(h.At(Two), 6, -15, "2'"), LabelNear(h.At(TwoNew), -3, -23, "2''")});
+    Labels(FloatScaled{20}, 3, {LabelNear(h.At(MNew), -3, 8, "M ''")});
+    LabelBar(h.At(TwoNew), -3, 9, -23);
+    LabelBar(h.At(MNew), -2, 23, 8);
     Text14_11Page3();
 }
 
 // Σ projecting: the line through 1̄ and 2̄.
 void Step3() {
-    PlanSlope7To13 = h.Slope(7, 13);
-    tx[14] = tx[7] - Sx(40);
-    ty[14] = LineYAt(tx[7], ty[7], PlanSlope7To13, tx[14]);
-    tx[15] = tx[13] + Sx(20);
-    ty[15] = LineYAt(tx[7], ty[7], PlanSlope7To13, tx[15]);
-    h.Line(ThickPen(4), 14, 15);
-    Dots(ThinPen(4), ColorBrush(14), {h.At(7), h.At(13)}, FloatScaled{3});
-    h.Set(30, Midpoint(h.At(14), h.At(15)));
-    NameOfPlaneWithLeader(h.At(30), -90, -110, "S");
+    NewSlopeSigma = h.Slope(OneNew, TwoNew);
+    tx[SigmaStart] = tx[OneNew] - Sx(40);
+    ty[SigmaStart] = LineYAt(tx[OneNew], ty[OneNew], NewSlopeSigma, tx[SigmaStart]);
+    tx[SigmaEnd] = tx[TwoNew] + Sx(20);
+    ty[SigmaEnd] = LineYAt(tx[OneNew], ty[OneNew], NewSlopeSigma, tx[SigmaEnd]);
+    h.Line(ThickPen(4), SigmaStart, SigmaEnd);
+    Dots(ThinPen(4), ColorBrush(14), {h.At(OneNew), h.At(TwoNew)}, FloatScaled{3});
+    h.Set(SigmaLeader, Midpoint(h.At(SigmaStart), h.At(SigmaEnd)));
+    NameOfPlaneWithLeader(h.At(SigmaLeader), -90, -110, "S");
 }
 
 // Γ, the level plane through M, parallel to X1.
 void Step4() {
-    tx[17] = tx[11] - Sx(30);
-    ty[17] = LineYAt(tx[11], ty[11], PlanSlope2To1, tx[17]);
-    tx[16] = tx[11] + Sx(150);
-    ty[16] = LineYAt(tx[11], ty[11], PlanSlope2To1, tx[16]);
-    h.Line(ThickPen(4), 17, 16);
-    Dots(ThinPen(4), ColorBrush(14), {h.At(11)}, FloatScaled{3});
-    h.Set(31, Midpoint(h.At(16), h.At(17)));
-    NameOfPlaneWithLeader(h.At(31), 60, 40, "G");
+    tx[GammaStart] = tx[MNew] - Sx(30);
+    ty[GammaStart] = LineYAt(tx[MNew], ty[MNew], PlanSlopeA, tx[GammaStart]);
+    tx[GammaEnd] = tx[MNew] + Sx(150);
+    ty[GammaEnd] = LineYAt(tx[MNew], ty[MNew], PlanSlopeA, tx[GammaEnd]);
+    h.Line(ThickPen(4), GammaStart, GammaEnd);
+    Dots(ThinPen(4), ColorBrush(14), {h.At(MNew)}, FloatScaled{3});
+    h.Set(GammaLeader, Midpoint(h.At(GammaEnd), h.At(GammaStart)));
+    NameOfPlaneWithLeader(h.At(GammaLeader), 60, 40, "G");
 }
 
 void Step5() {
-    h.Set(20, Meet(h.At(11), PlanSlope2To1, h.At(7), PlanSlope7To13));
+    h.Set(K, Meet(h.At(MNew), PlanSlopeA, h.At(OneNew), NewSlopeSigma));
     Select(ThickPen(4));
-    h.Line(15, 20);
-    h.Line(16, 20);
-    Dots(ThinPen(4), ColorBrush(14), {h.At(20)}, FloatScaled{3});
-    Labels(FloatScaled{20}, 3, {LabelNear(h.At(20), 6, -8, "k ''")});
-    LabelBar(h.At(20), 8, 29, -8);
+    h.Line(SigmaEnd, K);
+    h.Line(GammaEnd, K);
+    Dots(ThinPen(4), ColorBrush(14), {h.At(K)}, FloatScaled{3});
+    Labels(FloatScaled{20}, 3, {LabelNear(h.At(K), 6, -8, "k ''")});
+    LabelBar(h.At(K), 8, 29, -8);
     Text14_11Page4();
 }
 
 // The bisector of the angle that opens towards smaller x.
 void Step6() {
-    h.Set(21, PointAlong(h.At(20), PlanSlope2To1, Sy(280), SmallerX));
-    h.Set(22, PointAlong(h.At(20), PlanSlope7To13, Sy(280), SmallerX));
-    h.Set(23, Midpoint(h.At(21), h.At(22)));
-    h.Line(ThickPen(4), 20, 23);
+    h.Set(OnGamma, PointAlong(h.At(K), PlanSlopeA, Sy(280), SmallerX));
+    h.Set(OnSigma, PointAlong(h.At(K), NewSlopeSigma, Sy(280), SmallerX));
+    h.Set(BisectorEnd, Midpoint(h.At(OnGamma), h.At(OnSigma)));
+    h.Line(ThickPen(4), K, BisectorEnd);
 }
 
 // O on the bisector and on the perpendicular to Γ at M.
 void Step7() {
-    PlanSlope20To23 = h.Slope(20, 23);
-    h.Set(25, Meet(h.At(20), PlanSlope20To23, h.At(11), -1 / PlanSlope2To1));
-    h.Set(24, Meet(h.At(20), PlanSlope7To13, h.At(25), -1 / PlanSlope7To13));
-    Span25To11 = std::hypot(tx[25] - tx[11], ty[25] - ty[11]);
-    h.Line(ThickPen(9), 11, 25);
-    Dots(ThinPen(4), ColorBrush(14), {h.At(11), h.At(25)}, FloatScaled{3});
-    RightAngleSign(CornersOnRoots(h.At(11), -1 / PlanSlope2To1, PlanSlope2To1, 13, SmallerX, LargerX, LargerX), Sy(2));
-    Labels(FloatScaled{20}, 3, {LabelNear(h.At(25), -17, 10, "O''")});
-    LabelBar(h.At(25), -16, 4, 10);
+    NewSlopeBisector = h.Slope(K, BisectorEnd);
+    h.Set(O, Meet(h.At(K), NewSlopeBisector, h.At(MNew), -1 / PlanSlopeA));
+    h.Set(Touch, Meet(h.At(K), NewSlopeSigma, h.At(O), -1 / NewSlopeSigma));
+    SphereRadius = std::hypot(tx[O] - tx[MNew], ty[O] - ty[MNew]);
+    h.Line(ThickPen(9), MNew, O);
+    Dots(ThinPen(4), ColorBrush(14), {h.At(MNew), h.At(O)}, FloatScaled{3});
+    RightAngleSign(CornersOnRoots(h.At(MNew), -1 / PlanSlopeA, PlanSlopeA, 13, SmallerX, LargerX, LargerX), Sy(2));
+    Labels(FloatScaled{20}, 3, {LabelNear(h.At(O), -17, 10, "O''")});
+    LabelBar(h.At(O), -16, 4, 10);
     Text14_11Page5();
 }
 
 void Step8() {
     Select(ThickPen(9));
-    EllipseOutline({tx[25], ty[25]}, Span25To11);
-    h.Line(25, 24);
-    Dots(ThinPen(4), ColorBrush(14), {h.At(11), h.At(24), h.At(25)}, FloatScaled{3});
+    EllipseOutline({tx[O], ty[O]}, SphereRadius);
+    h.Line(O, Touch);
+    Dots(ThinPen(4), ColorBrush(14), {h.At(MNew), h.At(Touch), h.At(O)}, FloatScaled{3});
     SelectTextColour(RedText);
-    Labels(FloatScaled{20}, 3, {LabelNear(h.At(25), 27, 10, "R")});
+    Labels(FloatScaled{20}, 3, {LabelNear(h.At(O), 27, 10, "R")});
 }
 
 // O' = M'.
 void Step9() {
     Select(ThickPen(9));
-    EllipseOutline({tx[6], ty[6]}, Span25To11);
+    EllipseOutline({tx[M], ty[M]}, SphereRadius);
     SelectTextColour(BlackText);
-    Labels(FloatScaled{20}, 3, {LabelNear(h.At(6), -61, 4, "O' =")});
+    Labels(FloatScaled{20}, 3, {LabelNear(h.At(M), -61, 4, "O' =")});
 }
 
 // O'' at O's height above h, carried from the auxiliary view.
 void Step10() {
-    h.Set(26, Meet(h.At(25), -1 / PlanSlope2To1, h.At(7), PlanSlope2To1));
-    Span26To25 = std::hypot(tx[26] - tx[25], ty[26] - ty[25]);
-    tz[25] = tz[2] - Span26To25;
-    const Pt o = {tx[6], tz[25]};
-    h.Set(35, Midpoint(h.At(10), h.At(25)));
-    tz[35] = tz[2] - Span26To25 / 2;
+    h.Set(OFoot, Meet(h.At(O), -1 / PlanSlopeA, h.At(OneNew), PlanSlopeA));
+    HeightO = std::hypot(tx[OFoot] - tx[O], ty[OFoot] - ty[O]);
+    tz[O] = tz[One] - HeightO;
+    const Pt o = {tx[M], tz[O]};
+    h.Set(TickHeightO, Midpoint(h.At(MFoot), h.At(O)));
+    tz[TickHeightO] = tz[One] - HeightO / 2;
     Select(ThickPen(9));
-    EllipseOutline({o.x, o.y}, Span25To11);
-    Dots(ThinPen(4), ColorBrush(14), {o, f.At(6)}, FloatScaled{3});
+    EllipseOutline({o.x, o.y}, SphereRadius);
+    Dots(ThinPen(4), ColorBrush(14), {o, f.At(M)}, FloatScaled{3});
     Select(ThinPen(0));
-    Line(MovedBy(h.At(35), -8, 0), MovedBy(h.At(35), 8, 0));
-    Line({tx[6] - Sx(8), tz[35] + Sy(2)}, {tx[6] + Sx(8), tz[35] - Sy(2)});
+    Line(MovedBy(h.At(TickHeightO), -8, 0), MovedBy(h.At(TickHeightO), 8, 0));
+    Line({tx[M] - Sx(8), tz[TickHeightO] + Sy(2)}, {tx[M] + Sx(8), tz[TickHeightO] - Sy(2)});
     Labels(FloatScaled{20}, 3, {LabelNear(o, -28, -11, "O''")});
 }
 

@@ -14,14 +14,12 @@
 
 namespace {
 
-// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
 double R;               // R, the sphere and the cylinders about the three lines
-double Span11To20;
-double Span12To21;
-double PlanSlope2To3;
-double FrontSlope0To1;
-double PlanSlope42To43;
+double DistanceB;       // b from the horizontal plane, read off the first new view
+double DistanceA;       // a from the horizontal plane
+double PlanSlopeH;      // h1' and h2'
+double FrontSlopeF;     // f''
+double SecondSlopeA;    // a in the second new view
 double Unit;
 
 constexpr int StepCount = 15;
@@ -103,6 +101,18 @@ MORLIN_PAGE("14.12", Page5);
 const Drawing h(DesignUnits);           // horizontal and auxiliary views
 const Drawing f(DesignUnits, tx, tz);   // frontal view
 
+// The given f, h1 and h2 by their ends; in the first new view h̄2 and h̄1 with
+// the ends of X1 and h1's foot on it, b̄ and ā where the circles meet, and
+// their feet on the line through h̄2 along X1; the ends of b and a in plan
+// and front; in the second new view the point of f'' through which X2 runs,
+// the ends of X2 and f̄', the ends of b'' and a'' carried to X2 and the ends
+// of b and a there, O1 and O2 and the ends drawn of a and b; the leader of
+// R; O1 and O2 in plan and front.
+enum : int { FStart, FEnd, H1Start, H1End, H2Start, H2End, H2New, X1Start, X1End, H1OnX1, H1New, BNew, ANew, BStart,
+             BEnd, AStart, AEnd, BFoot = 20, AFoot, FOnX2 = 30, X2Start, X2End, FNew = 35, BStartOnX2, BEndOnX2,
+             AStartOnX2, AEndOnX2, BStartNew, BEndNew, AStartNew, AEndNew, RArrowTip = 50, RLeaderBend,
+             O1New = 60, O2New, ANewEnd = 63, BNewEnd, O1, O2 };
+
 void EndMarks(std::initializer_list<Pt> design) {
     Select(ThinPen(6));
     Select(ColorBrush(14));
@@ -120,241 +130,241 @@ void Step0() {
     Unit = 1.4;
     const double k = Unit;
     R = 40 * k;
-    tx[0] = 95;
-    ty[0] = OriginY + 70 * k;
-    tz[0] = OriginY - 45 * k;
-    tx[1] = tx[0] + 40 * k;
-    tz[1] = OriginY - 80 * k;
-    tx[2] = tx[0] + 30 * k;
-    ty[2] = OriginY + 30 * k;
-    tz[2] = OriginY - 30 * k;
-    tx[3] = tx[2] + 70 * k;
-    ty[3] = OriginY + 55 * k;
-    PlanSlope2To3 = h.Slope(2, 3);
-    tx[4] = tx[0] + 55 * k;
-    ty[4] = OriginY + 90 * k;
-    tz[4] = OriginY;
-    tx[5] = tx[4] + 80 * k;
-    ty[5] = ty[4] + (tx[5] - tx[4]) * PlanSlope2To3;
+    tx[FStart] = 95;
+    ty[FStart] = OriginY + 70 * k;
+    tz[FStart] = OriginY - 45 * k;
+    tx[FEnd] = tx[FStart] + 40 * k;
+    tz[FEnd] = OriginY - 80 * k;
+    tx[H1Start] = tx[FStart] + 30 * k;
+    ty[H1Start] = OriginY + 30 * k;
+    tz[H1Start] = OriginY - 30 * k;
+    tx[H1End] = tx[H1Start] + 70 * k;
+    ty[H1End] = OriginY + 55 * k;
+    PlanSlopeH = h.Slope(H1Start, H1End);
+    tx[H2Start] = tx[FStart] + 55 * k;
+    ty[H2Start] = OriginY + 90 * k;
+    tz[H2Start] = OriginY;
+    tx[H2End] = tx[H2Start] + 80 * k;
+    ty[H2End] = ty[H2Start] + (tx[H2End] - tx[H2Start]) * PlanSlopeH;
     Select(ColorBrush(14));
     Select(ThickPen(4));
-    f.Line(0, 1);
-    Line(Dev(tx[0], ty[0]), Dev(tx[1], ty[0]));
-    Line(Dev(tx[2], tz[2]), Dev(tx[3], tz[2]));
-    h.Line(2, 3);
-    Line(Dev(tx[4], tz[4]), Dev(tx[5], tz[4]));
-    h.Line(4, 5);
+    f.Line(FStart, FEnd);
+    Line(Dev(tx[FStart], ty[FStart]), Dev(tx[FEnd], ty[FStart]));
+    Line(Dev(tx[H1Start], tz[H1Start]), Dev(tx[H1End], tz[H1Start]));
+    h.Line(H1Start, H1End);
+    Line(Dev(tx[H2Start], tz[H2Start]), Dev(tx[H2End], tz[H2Start]));
+    h.Line(H2Start, H2End);
     Select(ThinPen(2));
-    for (const int i : {0, 2, 4}) Line(f.At(i), h.At(i));
-    Dots(ThinPen(4), ColorBrush(14), {f.At(0), h.At(0), f.At(2), h.At(2), f.At(4), h.At(4)}, FloatScaled{3});
+    for (const int i : {FStart, H1Start, H2Start}) Line(f.At(i), h.At(i));
+    Dots(ThinPen(4), ColorBrush(14), {f.At(FStart), h.At(FStart), f.At(H1Start), h.At(H1Start), f.At(H2Start), h.At(H2Start)}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(FloatScaled{20}, 3, {LabelNear(Dev(f.Stored(2)), 8, 3, "h''"), LabelNear(Dev(f.Stored(4)), 15, -24, "h''"),
-            LabelNear(Dev(h.Stored(2)), 8, 8, "h'"), LabelNear(Dev(h.Stored(4)), 15, 10, "h'"),
-            LabelNear(Dev(f.Stored(0)), 13, -50, "f ''"), LabelNear(Dev(h.Stored(0)), 15, 4, "f '")});
-    Labels(FloatScaled{14}, 0, {LabelNear(Dev(f.Stored(2)), 18, 13, "1"), LabelNear(Dev(h.Stored(2)), 18, 18, "1"),
-           LabelNear(Dev(f.Stored(4)), 25, -14, "2"), LabelNear(Dev(h.Stored(4)), 25, 20, "2")});
+    Labels(FloatScaled{20}, 3, {LabelNear(Dev(f.Stored(H1Start)), 8, 3, "h''"), LabelNear(Dev(f.Stored(H2Start)), 15, -24, "h''"),
+            LabelNear(Dev(h.Stored(H1Start)), 8, 8, "h'"), LabelNear(Dev(h.Stored(H2Start)), 15, 10, "h'"),
+            LabelNear(Dev(f.Stored(FStart)), 13, -50, "f ''"), LabelNear(Dev(h.Stored(FStart)), 15, 4, "f '")});
+    Labels(FloatScaled{14}, 0, {LabelNear(Dev(f.Stored(H1Start)), 18, 13, "1"), LabelNear(Dev(h.Stored(H1Start)), 18, 18, "1"),
+           LabelNear(Dev(f.Stored(H2Start)), 25, -14, "2"), LabelNear(Dev(h.Stored(H2Start)), 25, 20, "2")});
     Text14_12Page1();
 }
 
 // The axis X along h2''.
 void Step1() {
     Select(ThinPen(0));
-    Line(Dev(10, OriginY), f.At(4));
-    Line(Dev(tx[5], OriginY), Dev(320, OriginY));
-    Dots(ThinPen(4), ColorBrush(14), {f.At(4)}, FloatScaled{3});
+    Line(Dev(10, OriginY), f.At(H2Start));
+    Line(Dev(tx[H2End], OriginY), Dev(320, OriginY));
+    Dots(ThinPen(4), ColorBrush(14), {f.At(H2Start)}, FloatScaled{3});
     Labels(FloatScaled{19}, 0, {LabelNear(Dev({10, OriginY}), 0, -18, "X")});
     Text14_12Page2();
 }
 
 // X1 perpendicular to h1' and h2': both become points.
 void Step2() {
-    tx[6] = tx[5] + 80 * Unit;
-    ty[6] = ty[5] + (tx[6] - tx[5]) * PlanSlope2To3;
-    const Crossings onCircle = IntersectLineCircle(tx[6], ty[6], 140, tx[6], ty[6], -1 / PlanSlope2To3);
-    h.Set(7, onCircle.a);
-    h.Set(8, onCircle.b);
-    h.Set(9, Meet(h.Stored(3), PlanSlope2To3, h.Stored(6), -1 / PlanSlope2To3));
-    h.Set(10, PointAlong(h.Stored(9), PlanSlope2To3, tz[4] - tz[2], LargerX));
+    tx[H2New] = tx[H2End] + 80 * Unit;
+    ty[H2New] = ty[H2End] + (tx[H2New] - tx[H2End]) * PlanSlopeH;
+    const Crossings onCircle = IntersectLineCircle(tx[H2New], ty[H2New], 140, tx[H2New], ty[H2New], -1 / PlanSlopeH);
+    h.Set(X1Start, onCircle.a);
+    h.Set(X1End, onCircle.b);
+    h.Set(H1OnX1, Meet(h.Stored(H1End), PlanSlopeH, h.Stored(H2New), -1 / PlanSlopeH));
+    h.Set(H1New, PointAlong(h.Stored(H1OnX1), PlanSlopeH, tz[H2Start] - tz[H1Start], LargerX));
     Select(ThinPen(2));
-    h.Line(5, 6);
-    h.Line(3, 10);
-    h.Line(ThinPen(0), 7, 8);
-    Dots(ThinPen(4), ColorBrush(4), {h.At(6), h.At(10)}, FloatScaled{3});
-    Labels(FloatScaled{20}, 3, {LabelNear(Dev(h.Stored(6)), 8, 3, "h''"), LabelNear(Dev(h.Stored(10)), 12, -20, "h''")});
-    LabelBar(Dev(h.Stored(6)), 8, 28, 3);
-    LabelBar(Dev(h.Stored(10)), 12, 32, -20);
-    Labels(FloatScaled{14}, 0, {LabelNear(Dev(h.Stored(6)), 18, 13, "2"), LabelNear(Dev(h.Stored(10)), 22, -10, "1"),
-           LabelNear(Dev(h.Stored(8)), -12, 4, "1")});
-    Labels(FloatScaled{19}, 0, {LabelNear(Dev(h.Stored(8)), -25, -5, "X")});
+    h.Line(H2End, H2New);
+    h.Line(H1End, H1New);
+    h.Line(ThinPen(0), X1Start, X1End);
+    Dots(ThinPen(4), ColorBrush(4), {h.At(H2New), h.At(H1New)}, FloatScaled{3});
+    Labels(FloatScaled{20}, 3, {LabelNear(Dev(h.Stored(H2New)), 8, 3, "h''"), LabelNear(Dev(h.Stored(H1New)), 12, -20, "h''")});
+    LabelBar(Dev(h.Stored(H2New)), 8, 28, 3);
+    LabelBar(Dev(h.Stored(H1New)), 12, 32, -20);
+    Labels(FloatScaled{14}, 0, {LabelNear(Dev(h.Stored(H2New)), 18, 13, "2"), LabelNear(Dev(h.Stored(H1New)), 22, -10, "1"),
+           LabelNear(Dev(h.Stored(X1End)), -12, 4, "1")});
+    Labels(FloatScaled{19}, 0, {LabelNear(Dev(h.Stored(X1End)), -25, -5, "X")});
     Text14_12Page3();
 }
 
 // The two cylinders as circles; a and b where they meet.
 void Step3() {
-    const Crossings common2 = IntersectCircles(tx[6], ty[6], R, tx[10], ty[10], R);
-    h.Set(11, common2.a);
-    h.Set(12, common2.b);
+    const Crossings common2 = IntersectCircles(tx[H2New], ty[H2New], R, tx[H1New], ty[H1New], R);
+    h.Set(BNew, common2.a);
+    h.Set(ANew, common2.b);
     const double c = std::cos(Radians(50)), s = std::sin(Radians(50));
-    h.Set(50, tx[10] + R * c, ty[10] + R * s);
-    h.Set(51, tx[10] + (R + 20) * c, ty[10] + (R + 20) * s);
+    h.Set(RArrowTip, tx[H1New] + R * c, ty[H1New] + R * s);
+    h.Set(RLeaderBend, tx[H1New] + (R + 20) * c, ty[H1New] + (R + 20) * s);
     Select(ThinPen(0));
     Select(ColorBrush(0));
-    Path({h.At(10), h.At(51), Dev(tx[51] + 25, ty[51])});
-    DrawArrowHead(h.X(50), h.Y(50), std::tan(Radians(50)), 9 * ScaleY, 0, 2);
-    LabelBar(Dev(h.Stored(12)), 5, 21, 4);
-    LabelBar(Dev(h.Stored(11)), -19, -5, 7);
+    Path({h.At(H1New), h.At(RLeaderBend), Dev(tx[RLeaderBend] + 25, ty[RLeaderBend])});
+    DrawArrowHead(h.X(RArrowTip), h.Y(RArrowTip), std::tan(Radians(50)), 9 * ScaleY, 0, 2);
+    LabelBar(Dev(h.Stored(ANew)), 5, 21, 4);
+    LabelBar(Dev(h.Stored(BNew)), -19, -5, 7);
     Select(ThickPen(6));
-    EllipseOutline({h.X(6), h.Y(6)}, R * ScaleY);
-    EllipseOutline({h.X(10), h.Y(10)}, R * ScaleY);
-    Dots(ThinPen(6), ColorBrush(14), {h.At(11), h.At(12)}, FloatScaled{3});
-    Labels(FloatScaled{20}, 3, {LabelNear(Dev(h.Stored(51)), 4, -18, "R"), LabelNear(Dev(h.Stored(11)), -21, 7, "b''"),
-            LabelNear(Dev(h.Stored(12)), 4, 3, "a''")});
+    EllipseOutline({h.X(H2New), h.Y(H2New)}, R * ScaleY);
+    EllipseOutline({h.X(H1New), h.Y(H1New)}, R * ScaleY);
+    Dots(ThinPen(6), ColorBrush(14), {h.At(BNew), h.At(ANew)}, FloatScaled{3});
+    Labels(FloatScaled{20}, 3, {LabelNear(Dev(h.Stored(RLeaderBend)), 4, -18, "R"), LabelNear(Dev(h.Stored(BNew)), -21, 7, "b''"),
+            LabelNear(Dev(h.Stored(ANew)), 4, 3, "a''")});
 }
 
 // a' and b', parallel to the horizontals, at their distances from X1.
 void Step4() {
-    h.Set(20, Meet(h.Stored(11), PlanSlope2To3, h.Stored(6), -1 / PlanSlope2To3));
-    Span11To20 = std::hypot(tx[11] - tx[20], ty[11] - ty[20]);
-    h.Set(21, Meet(h.Stored(12), PlanSlope2To3, h.Stored(6), -1 / PlanSlope2To3));
-    Span12To21 = std::hypot(tx[12] - tx[21], ty[12] - ty[21]);
-    tx[13] = tx[4] + 15;
-    tx[14] = tx[5] - 5;
-    ty[13] = LineYAt(tx[11], ty[11], PlanSlope2To3, tx[13]);
-    ty[14] = LineYAt(tx[11], ty[11], PlanSlope2To3, tx[14]);
-    tx[15] = tx[4] + 40;
-    tx[16] = tx[5] - 15;
-    ty[15] = LineYAt(tx[12], ty[12], PlanSlope2To3, tx[15]);
-    ty[16] = LineYAt(tx[12], ty[12], PlanSlope2To3, tx[16]);
-    tz[13] = tz[14] = OriginY + Span11To20;
-    tz[15] = tz[16] = OriginY - Span12To21;
+    h.Set(BFoot, Meet(h.Stored(BNew), PlanSlopeH, h.Stored(H2New), -1 / PlanSlopeH));
+    DistanceB = std::hypot(tx[BNew] - tx[BFoot], ty[BNew] - ty[BFoot]);
+    h.Set(AFoot, Meet(h.Stored(ANew), PlanSlopeH, h.Stored(H2New), -1 / PlanSlopeH));
+    DistanceA = std::hypot(tx[ANew] - tx[AFoot], ty[ANew] - ty[AFoot]);
+    tx[BStart] = tx[H2Start] + 15;
+    tx[BEnd] = tx[H2End] - 5;
+    ty[BStart] = LineYAt(tx[BNew], ty[BNew], PlanSlopeH, tx[BStart]);
+    ty[BEnd] = LineYAt(tx[BNew], ty[BNew], PlanSlopeH, tx[BEnd]);
+    tx[AStart] = tx[H2Start] + 40;
+    tx[AEnd] = tx[H2End] - 15;
+    ty[AStart] = LineYAt(tx[ANew], ty[ANew], PlanSlopeH, tx[AStart]);
+    ty[AEnd] = LineYAt(tx[ANew], ty[ANew], PlanSlopeH, tx[AEnd]);
+    tz[BStart] = tz[BEnd] = OriginY + DistanceB;
+    tz[AStart] = tz[AEnd] = OriginY - DistanceA;
     Select(ThinPen(2));
-    h.Line(11, 14);
-    h.Line(12, 16);
+    h.Line(BNew, BEnd);
+    h.Line(ANew, AEnd);
     Select(ThickPen(6));
-    h.Line(13, 14);
-    h.Line(15, 16);
-    Dots(ThinPen(6), ColorBrush(14), {h.At(11), h.At(12)}, FloatScaled{3});
-    EndMarks({h.Stored(13), h.Stored(14), h.Stored(15), h.Stored(16)});
-    Labels(FloatScaled{20}, 3, {LabelNear(Dev({tx[15] + 15, ty[13] + 20}), 0, 0, "b'"), LabelNear(Dev(h.Stored(15)), 25, -13, "a'")});
+    h.Line(BStart, BEnd);
+    h.Line(AStart, AEnd);
+    Dots(ThinPen(6), ColorBrush(14), {h.At(BNew), h.At(ANew)}, FloatScaled{3});
+    EndMarks({h.Stored(BStart), h.Stored(BEnd), h.Stored(AStart), h.Stored(AEnd)});
+    Labels(FloatScaled{20}, 3, {LabelNear(Dev({tx[AStart] + 15, ty[BStart] + 20}), 0, 0, "b'"), LabelNear(Dev(h.Stored(AStart)), 25, -13, "a'")});
 }
 
 void Step5() {
     Select(ThinPen(2));
-    Line(h.At(13), f.At(13));
-    Line(h.At(14), f.At(14));
-    f.Line(ThickPen(6), 13, 14);
-    EndMarks({h.Stored(13), h.Stored(14), f.Stored(13), f.Stored(14)});
-    Labels(FloatScaled{20}, 3, {LabelNear(Dev({tx[15] + 15, tz[13] + 4}), 0, 0, "b''")});
+    Line(h.At(BStart), f.At(BStart));
+    Line(h.At(BEnd), f.At(BEnd));
+    f.Line(ThickPen(6), BStart, BEnd);
+    EndMarks({h.Stored(BStart), h.Stored(BEnd), f.Stored(BStart), f.Stored(BEnd)});
+    Labels(FloatScaled{20}, 3, {LabelNear(Dev({tx[AStart] + 15, tz[BStart] + 4}), 0, 0, "b''")});
 }
 
 void Step6() {
     Select(ThinPen(2));
-    Line(h.At(15), f.At(15));
-    Line(h.At(16), f.At(16));
-    f.Line(ThickPen(6), 15, 16);
-    EndMarks({h.Stored(15), h.Stored(16), f.Stored(15), f.Stored(16)});
-    Labels(FloatScaled{20}, 3, {LabelNear(Dev({tx[15] + 30, tz[15] - 20}), 0, 0, "a''")});
+    Line(h.At(AStart), f.At(AStart));
+    Line(h.At(AEnd), f.At(AEnd));
+    f.Line(ThickPen(6), AStart, AEnd);
+    EndMarks({h.Stored(AStart), h.Stored(AEnd), f.Stored(AStart), f.Stored(AEnd)});
+    Labels(FloatScaled{20}, 3, {LabelNear(Dev({tx[AStart] + 30, tz[AStart] - 20}), 0, 0, "a''")});
 }
 
 // X2 perpendicular to f'', beyond its end.
 void Step7() {
-    FrontSlope0To1 = f.Slope(0, 1);
-    h.Set(30, PointAlong(f.Stored(1), FrontSlope0To1, 60, LargerX));
-    h.Set(31, IntersectLineCircle(tx[30], ty[30], 120, tx[30], ty[30], -1 / FrontSlope0To1).a);
-    h.Set(32, IntersectLineCircle(tx[30], ty[30], 185, tx[30], ty[30], -1 / FrontSlope0To1).b);
-    h.Line(ThinPen(0), 31, 32);
-    Labels(FloatScaled{19}, 0, {LabelNear(Dev(h.Stored(31)), -25, -5, "X")});
-    Labels(FloatScaled{14}, 0, {LabelNear(Dev(h.Stored(31)), -12, 4, "2")});
+    FrontSlopeF = f.Slope(FStart, FEnd);
+    h.Set(FOnX2, PointAlong(f.Stored(FEnd), FrontSlopeF, 60, LargerX));
+    h.Set(X2Start, IntersectLineCircle(tx[FOnX2], ty[FOnX2], 120, tx[FOnX2], ty[FOnX2], -1 / FrontSlopeF).a);
+    h.Set(X2End, IntersectLineCircle(tx[FOnX2], ty[FOnX2], 185, tx[FOnX2], ty[FOnX2], -1 / FrontSlopeF).b);
+    h.Line(ThinPen(0), X2Start, X2End);
+    Labels(FloatScaled{19}, 0, {LabelNear(Dev(h.Stored(X2Start)), -25, -5, "X")});
+    Labels(FloatScaled{14}, 0, {LabelNear(Dev(h.Stored(X2Start)), -12, 4, "2")});
     Text14_12Page4();
 }
 
 void Step8() {
-    h.Set(35, PointAlong(h.Stored(30), FrontSlope0To1, ty[0] - OriginY, LargerX));
-    Line(ThinPen(2), f.At(1), h.At(35));
-    Dots(ThinPen(4), ColorBrush(4), {h.At(35)}, FloatScaled{3});
-    Labels(FloatScaled{20}, 3, {LabelNear(Dev(h.Stored(35)), -5, -25, "f '")});
-    DoubleLabelBar(h.Stored(35), -5, 10, -25, -25 - 3);
+    h.Set(FNew, PointAlong(h.Stored(FOnX2), FrontSlopeF, ty[FStart] - OriginY, LargerX));
+    Line(ThinPen(2), f.At(FEnd), h.At(FNew));
+    Dots(ThinPen(4), ColorBrush(4), {h.At(FNew)}, FloatScaled{3});
+    Labels(FloatScaled{20}, 3, {LabelNear(Dev(h.Stored(FNew)), -5, -25, "f '")});
+    DoubleLabelBar(h.Stored(FNew), -5, 10, -25, -25 - 3);
 }
 
 void Step9() {
     Select(ThickPen(6));
-    EllipseOutline({h.X(35), h.Y(35)}, R * ScaleY);
+    EllipseOutline({h.X(FNew), h.Y(FNew)}, R * ScaleY);
 }
 
 // The ends of b'' and a'' carried to X2.
 void Step10() {
-    const Pt ends[] = {{tx[13], tz[13]}, {tx[14], tz[13]}, {tx[15], tz[15]}, {tx[16], tz[15]}};
+    const Pt ends[] = {{tx[BStart], tz[BStart]}, {tx[BEnd], tz[BStart]}, {tx[AStart], tz[AStart]}, {tx[AEnd], tz[AStart]}};
     Select(ThinPen(2));
     for (int k = 0; k < 4; ++k) {
-        h.Set(36 + k, Meet(ends[k], FrontSlope0To1, h.Stored(30), -1 / FrontSlope0To1));
-        Line(Dev(ends[k]), h.At(36 + k));
+        h.Set(BStartOnX2 + k, Meet(ends[k], FrontSlopeF, h.Stored(FOnX2), -1 / FrontSlopeF));
+        Line(Dev(ends[k]), h.At(BStartOnX2 + k));
     }
     EndMarks({ends[0], ends[1], ends[2], ends[3]});
 }
 
 // b and a in the second auxiliary view, at their ends' distances from X.
 void Step11() {
-    const double ys[] = {ty[13], ty[14], ty[15], ty[16]};
+    const double ys[] = {ty[BStart], ty[BEnd], ty[AStart], ty[AEnd]};
     Select(ThinPen(2));
     for (int k = 0; k < 4; ++k) {
-        h.Set(40 + k, PointAlong(h.Stored(36 + k), FrontSlope0To1, ys[k] - OriginY, LargerX));
-        h.Line(36 + k, 40 + k);
+        h.Set(BStartNew + k, PointAlong(h.Stored(BStartOnX2 + k), FrontSlopeF, ys[k] - OriginY, LargerX));
+        h.Line(BStartOnX2 + k, BStartNew + k);
     }
     Select(ThickPen(6));
-    h.Line(40, 41);
-    h.Line(42, 43);
-    EndMarks({h.Stored(40), h.Stored(41), h.Stored(42), h.Stored(43)});
-    Labels(FloatScaled{20}, 3, {LabelNear(Dev(h.Stored(40)), 10, 20, "b'"), LabelNear(Dev(h.Stored(42)), 15, -15, "a'")});
-    DoubleLabelBar(h.Stored(40), 10, 23, 19, 19 - 3);
-    DoubleLabelBar(h.Stored(42), 15, 28, -15, -15 - 3);
+    h.Line(BStartNew, BEndNew);
+    h.Line(AStartNew, AEndNew);
+    EndMarks({h.Stored(BStartNew), h.Stored(BEndNew), h.Stored(AStartNew), h.Stored(AEndNew)});
+    Labels(FloatScaled{20}, 3, {LabelNear(Dev(h.Stored(BStartNew)), 10, 20, "b'"), LabelNear(Dev(h.Stored(AStartNew)), 15, -15, "a'")});
+    DoubleLabelBar(h.Stored(BStartNew), 10, 23, 19, 19 - 3);
+    DoubleLabelBar(h.Stored(AStartNew), 15, 28, -15, -15 - 3);
     Text14_12Page5();
 }
 
 // The centres: a meets the cylinder of f; b misses it.
 void Step12() {
-    PlanSlope42To43 = h.Slope(42, 43);
-    const Crossings onCircle = IntersectLineCircle(tx[35], ty[35], R, tx[42], ty[42], PlanSlope42To43);
-    h.Set(60, onCircle.a);
-    h.Set(61, onCircle.b);
-    h.Set(63, 1.2 * tx[60] - 0.2 * tx[43], 1.2 * ty[60] - 0.2 * ty[43]);
-    h.Set(64, 2.5 * tx[40] - 1.5 * tx[41], 2.5 * ty[40] - 1.5 * ty[41]);
+    SecondSlopeA = h.Slope(AStartNew, AEndNew);
+    const Crossings onCircle = IntersectLineCircle(tx[FNew], ty[FNew], R, tx[AStartNew], ty[AStartNew], SecondSlopeA);
+    h.Set(O1New, onCircle.a);
+    h.Set(O2New, onCircle.b);
+    h.Set(ANewEnd, 1.2 * tx[O1New] - 0.2 * tx[AEndNew], 1.2 * ty[O1New] - 0.2 * ty[AEndNew]);
+    h.Set(BNewEnd, 2.5 * tx[BStartNew] - 1.5 * tx[BEndNew], 2.5 * ty[BStartNew] - 1.5 * ty[BEndNew]);
     Select(ThickPen(6));
-    h.Line(42, 63);
-    h.Line(40, 64);
-    EndMarks({h.Stored(42), h.Stored(40)});
-    RedMarks({h.Stored(60), h.Stored(61)});
+    h.Line(AStartNew, ANewEnd);
+    h.Line(BStartNew, BNewEnd);
+    EndMarks({h.Stored(AStartNew), h.Stored(BStartNew)});
+    RedMarks({h.Stored(O1New), h.Stored(O2New)});
     SelectTextColour(BlackText);
-    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(60)), 7, -17, "O'"), LabelNear(Dev(h.Stored(61)), 9, -17, "O'")});
-    DoubleLabelBar(h.Stored(60), 9, 25, -17, -17 - 3);
-    DoubleLabelBar(h.Stored(61), 11, 28, -17, -17 - 3);
-    Labels(FloatScaled{14}, 0, {LabelNear(Dev(h.Stored(60)), 20, -8, "1"), LabelNear(Dev(h.Stored(61)), 22, -8, "2")});
+    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(O1New)), 7, -17, "O'"), LabelNear(Dev(h.Stored(O2New)), 9, -17, "O'")});
+    DoubleLabelBar(h.Stored(O1New), 9, 25, -17, -17 - 3);
+    DoubleLabelBar(h.Stored(O2New), 11, 28, -17, -17 - 3);
+    Labels(FloatScaled{14}, 0, {LabelNear(Dev(h.Stored(O1New)), 20, -8, "1"), LabelNear(Dev(h.Stored(O2New)), 22, -8, "2")});
 }
 
 void Step13() {
     for (const int k : {0, 1}) {
-        tx[65 + k] = Meet(h.Stored(60 + k), FrontSlope0To1, {0, tz[15]}, 0).x;
-        tz[65 + k] = tz[15];
+        tx[O1 + k] = Meet(h.Stored(O1New + k), FrontSlopeF, {0, tz[AStart]}, 0).x;
+        tz[O1 + k] = tz[AStart];
     }
-    Line(ThickPen(6), Dev(tx[65] - 15, tz[15]), f.At(15));
+    Line(ThickPen(6), Dev(tx[O1] - 15, tz[AStart]), f.At(AStart));
     Select(ThinPen(2));
-    Line(h.At(60), f.At(65));
-    Line(h.At(61), f.At(66));
-    RedMarks({h.Stored(60), h.Stored(61), f.Stored(65), f.Stored(66)});
-    EndMarks({f.Stored(15)});
-    Labels(FloatScaled{19}, 3, {LabelNear(Dev(f.Stored(65)), 7, 3, "O''"), LabelNear(Dev(f.Stored(66)), -16, -25, "O''")});
-    Labels(FloatScaled{14}, 0, {LabelNear(Dev(f.Stored(65)), 20, 12, "1"), LabelNear(Dev(f.Stored(66)), -3, -16, "2")});
+    Line(h.At(O1New), f.At(O1));
+    Line(h.At(O2New), f.At(O2));
+    RedMarks({h.Stored(O1New), h.Stored(O2New), f.Stored(O1), f.Stored(O2)});
+    EndMarks({f.Stored(AStart)});
+    Labels(FloatScaled{19}, 3, {LabelNear(Dev(f.Stored(O1)), 7, 3, "O''"), LabelNear(Dev(f.Stored(O2)), -16, -25, "O''")});
+    Labels(FloatScaled{14}, 0, {LabelNear(Dev(f.Stored(O1)), 20, 12, "1"), LabelNear(Dev(f.Stored(O2)), -3, -16, "2")});
 }
 
 void Step14() {
-    for (const int k : {0, 1}) ty[65 + k] = ty[15] + (tx[65 + k] - tx[15]) * PlanSlope2To3;
+    for (const int k : {0, 1}) ty[O1 + k] = ty[AStart] + (tx[O1 + k] - tx[AStart]) * PlanSlopeH;
     Select(ThinPen(2));
-    Line(f.At(65), h.At(65));
-    Line(f.At(66), h.At(66));
-    h.Line(ThickPen(6), 65, 15);
-    RedMarks({h.Stored(65), f.Stored(65), h.Stored(66), f.Stored(66)});
-    EndMarks({h.Stored(15)});
-    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(65)), 7, -20, "O'"), LabelNear(Dev(h.Stored(66)), 6, -18, "O'")});
-    Labels(FloatScaled{14}, 0, {LabelNear(Dev(h.Stored(65)), 20, -11, "1"), LabelNear(Dev(h.Stored(66)), 19, -9, "2")});
+    Line(f.At(O1), h.At(O1));
+    Line(f.At(O2), h.At(O2));
+    h.Line(ThickPen(6), O1, AStart);
+    RedMarks({h.Stored(O1), f.Stored(O1), h.Stored(O2), f.Stored(O2)});
+    EndMarks({h.Stored(AStart)});
+    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(O1)), 7, -20, "O'"), LabelNear(Dev(h.Stored(O2)), 6, -18, "O'")});
+    Labels(FloatScaled{14}, 0, {LabelNear(Dev(h.Stored(O1)), 20, -11, "1"), LabelNear(Dev(h.Stored(O2)), 19, -9, "2")});
 }
 
 const StepRoutine Steps[] = {Step0, Step1,  Step2,  Step3,  Step4,  Step5,  Step6, Step7,

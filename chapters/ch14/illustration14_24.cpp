@@ -11,16 +11,22 @@
 
 namespace {
 
-// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
-double DepthDifference;  // the depth difference of 3 and 4, a leg of the right triangle
+double DepthDifference;  // the depth difference of A and B, a leg of the right triangle
 double HalfAB;           // |AB| / 2, the other leg
 double TrueCD;           // |CD|
-double FrontSlope3To4;
-double PlanSlope3To4;
+double FrontSlopeAB;     // A''B''
+double PlanSlopeAB;      // A'B'
 
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
+
+// The x of the ends of h'' (on it D'', and C'' at the x of C'), D, A, B; E,
+// the end of the leg turned from B'', the midpoint O of A''E and K on the
+// circle about it, the ends of the arc about E; the corners of the
+// right-angle signs at B'' and at D' (.. + 3), the tick on B''E, and the two
+// pairs of ticks on C'D' and on the true |CD|.
+enum : int { HStart, HEnd, D, A, B, E = 6, O, K, C, ArcStart = 12, ArcEnd, SignAtB = 20, TickE = 25,
+             TicksPlanCD = 30, TicksTrueCD = 32, SignAtD = 34 };
 
 constexpr Brush FaceBrush = PaleLavenderBrush;
 constexpr Pen AltitudePen = ThickPen(6);  // h'' and the lines |CD|
@@ -95,11 +101,11 @@ void DoubleTick(const Drawing& v, int a, int b, int into) {
     }
 }
 
-void LabelCD() { h.Labels(20, 0, 3, {{2, -40, -88, "|CD|"}}); }
+void LabelCD() { h.Labels(20, 0, 3, {{D, -40, -88, "|CD|"}}); }
 
 void MarkAtD() {
-    h.Path(ThinPen(0), {34, 36, 35});
-    h.Dots(ThinPen(0), ColorBrush(0), {37}, FloatScaled{2});
+    h.Path(ThinPen(0), {SignAtD, SignAtD + 2, SignAtD + 1});
+    h.Dots(ThinPen(0), ColorBrush(0), {SignAtD + 3}, FloatScaled{2});
 }
 
 void Step0() {
@@ -107,138 +113,138 @@ void Step0() {
     OriginX = 120;
     OriginY = 75;
     const double q = 2.4;    // design units per unit of the construction
-    tx[3] = OriginX;
-    tz[3] = OriginY + 30 * q;
-    ty[3] = tz[3] + 155 * q;
-    tx[4] = OriginX + 90 * q;
-    tz[4] = OriginY - 15 * q;
-    ty[4] = tz[4] + 140 * q;
-    tx[2] = (tx[3] + tx[4]) / 2;
-    tz[2] = (tz[3] + tz[4]) / 2;
-    ty[2] = (ty[3] + ty[4]) / 2;
+    tx[A] = OriginX;
+    tz[A] = OriginY + 30 * q;
+    ty[A] = tz[A] + 155 * q;
+    tx[B] = OriginX + 90 * q;
+    tz[B] = OriginY - 15 * q;
+    ty[B] = tz[B] + 140 * q;
+    tx[D] = (tx[A] + tx[B]) / 2;
+    tz[D] = (tz[A] + tz[B]) / 2;
+    ty[D] = (ty[A] + ty[B]) / 2;
     // The start of h'' is 5 times ScaleX further right: a design x plus a
     // device length, so it moves with the window's width.
-    tx[0] = tx[3] + 5 * Sx();
-    tx[1] = tx[4] - 5 * q;
-    FrontSlope3To4 = f.Slope(3, 4);
-    PlanSlope3To4 = h.Slope(3, 4);
-    Line(AltitudePen, Dev(tx[0], tz[2]), Dev(tx[1], tz[2]));
-    f.Line(SidePen, 3, 4);
-    h.Line(3, 4);
-    Dots(PointPen, ColorBrush(14), {f.At(2), h.At(2), h.At(3), h.At(4), f.At(3), f.At(4)}, FloatScaled{3});
+    tx[HStart] = tx[A] + 5 * Sx();
+    tx[HEnd] = tx[B] - 5 * q;
+    FrontSlopeAB = f.Slope(A, B);
+    PlanSlopeAB = h.Slope(A, B);
+    Line(AltitudePen, Dev(tx[HStart], tz[D]), Dev(tx[HEnd], tz[D]));
+    f.Line(SidePen, A, B);
+    h.Line(A, B);
+    Dots(PointPen, ColorBrush(14), {f.At(D), h.At(D), h.At(A), h.At(B), f.At(A), f.At(B)}, FloatScaled{3});
     SelectTextColour(BlackText);
-    f.Labels(20, 0, 3, {{3, 2, -27, "A''"}, {4, 10, -12, "B''"}, {2, 2, 3, "D''"}});
-    h.Labels(20, 0, 3, {{3, -8, 4, "A'"}, {4, 10, -20, "B'"}, {2, 2, 3, "D'"}});
-    Labels(20, 0, 3, {{Sx(tx[1]), f.Y(2), -10, 3, "h''"}});
+    f.Labels(20, 0, 3, {{A, 2, -27, "A''"}, {B, 10, -12, "B''"}, {D, 2, 3, "D''"}});
+    h.Labels(20, 0, 3, {{A, -8, 4, "A'"}, {B, 10, -20, "B'"}, {D, 2, 3, "D'"}});
+    Labels(20, 0, 3, {{Sx(tx[HEnd]), f.Y(D), -10, 3, "h''"}});
     Text14_24Page1();
 }
 
 void Step1() {
-    DepthDifference = ty[3] - ty[4];
-    const double x = tx[4] + 35;
-    Line(ExtensionPen, h.At(3), Dev(tx[4] + 40, ty[3]));
-    Line(h.At(4), Dev(tx[4] + 40, ty[4]));
-    Line(DimensionPen, Dev(x, ty[3]), Dev(x, ty[4]));
-    h.Dots(PointPen, ColorBrush(14), {3, 4}, FloatScaled{3});
+    DepthDifference = ty[A] - ty[B];
+    const double x = tx[B] + 35;
+    Line(ExtensionPen, h.At(A), Dev(tx[B] + 40, ty[A]));
+    Line(h.At(B), Dev(tx[B] + 40, ty[B]));
+    Line(DimensionPen, Dev(x, ty[A]), Dev(x, ty[B]));
+    h.Dots(PointPen, ColorBrush(14), {A, B}, FloatScaled{3});
     Select(ThinPen(0));
     Select(ColorBrush(0));
-    DrawArrowHead(Sx(x), Sy(ty[3]), 200, 12 * Sy(), 0, 2);
-    DrawArrowHead(Sx(x), Sy(ty[4]), 200, 12 * Sy(), 1, 2);
-    const Pt at = Dev(tx[4] - 30, ty[2] + 4);
+    DrawArrowHead(Sx(x), Sy(ty[A]), 200, 12 * Sy(), 0, 2);
+    DrawArrowHead(Sx(x), Sy(ty[B]), 200, 12 * Sy(), 1, 2);
+    const Pt at = Dev(tx[B] - 30, ty[D] + 4);
     Labels(20, 0, 3, {{at.x, at.y, 0, 0, "y   -  y"}});
     Labels(15, 0, 3, {{at.x, at.y, 7, 10, "A"}, {at.x, at.y, 45, 10, "B"}});
     Text14_24Page2();
 }
 
 void Step2() {
-    f.Set(6, IntersectLineCircle(tx[4], tz[4], DepthDifference, tx[4], tz[4], -1 / FrontSlope3To4).b);   // E
-    f.Set(25, (tx[4] + tx[6]) / 2, (tz[4] + tz[6]) / 2);
-    f.Line(DimensionPen, 4, 6);
-    f.Dots(PointPen, ColorBrush(14), {4}, FloatScaled{3});
+    f.Set(E, IntersectLineCircle(tx[B], tz[B], DepthDifference, tx[B], tz[B], -1 / FrontSlopeAB).b);   // E
+    f.Set(TickE, (tx[B] + tx[E]) / 2, (tz[B] + tz[E]) / 2);
+    f.Line(DimensionPen, B, E);
+    f.Dots(PointPen, ColorBrush(14), {B}, FloatScaled{3});
     Select(TickPen);
-    Tick(f.At(25), -7, 0, 7, 0);
-    const double x = tx[4] + 35;
-    Line(Dev(x - 7, ty[2] - 2), Dev(x + 7, ty[2] + 2));
-    RightAngleSign(CornersIntoTable(f, 4, FrontSlope3To4, true, -1 / FrontSlope3To4, false, 20, 13), 2 * ScaleY);
+    Tick(f.At(TickE), -7, 0, 7, 0);
+    const double x = tx[B] + 35;
+    Line(Dev(x - 7, ty[D] - 2), Dev(x + 7, ty[D] + 2));
+    RightAngleSign(CornersIntoTable(f, B, FrontSlopeAB, true, -1 / FrontSlopeAB, false, SignAtB, 13), 2 * ScaleY);
 }
 
 void Step3() {
-    HalfAB = 0.5 * std::sqrt(DepthDifference * DepthDifference + std::pow(tx[3] - tx[4], 2) + std::pow(tz[3] - tz[4], 2));
-    f.Line(ThickPen(9), 3, 6);
-    f.Dots(PointPen, ColorBrush(14), {3}, FloatScaled{3});
-    f.Labels(20, 0, 3, {{3, 120, -15, "| AB|"}});
+    HalfAB = 0.5 * std::sqrt(DepthDifference * DepthDifference + std::pow(tx[A] - tx[B], 2) + std::pow(tz[A] - tz[B], 2));
+    f.Line(ThickPen(9), A, E);
+    f.Dots(PointPen, ColorBrush(14), {A}, FloatScaled{3});
+    f.Labels(20, 0, 3, {{A, 120, -15, "| AB|"}});
 }
 
 void Step4() {
-    f.Set(7, (tx[3] + tx[6]) / 2, (tz[3] + tz[6]) / 2);   // O
-    f.Set(8, IntersectCircles(tx[7], tz[7], HalfAB, tx[6], tz[6], HalfAB).a);   // K
-    const Crossings common = IntersectCircles(tx[8], tz[8], 40, tx[6], tz[6], HalfAB);
-    f.Set(12, common.a);
-    f.Set(13, common.b);
+    f.Set(O, (tx[A] + tx[E]) / 2, (tz[A] + tz[E]) / 2);   // O
+    f.Set(K, IntersectCircles(tx[O], tz[O], HalfAB, tx[E], tz[E], HalfAB).a);   // K
+    const Crossings common = IntersectCircles(tx[K], tz[K], 40, tx[E], tz[E], HalfAB);
+    f.Set(ArcStart, common.a);
+    f.Set(ArcEnd, common.b);
     Select(ThinPen(9));
-    DrawArc(CurveBox::AboutDesign({tx[7], tz[7]}, HalfAB, HalfAB), Dev(tx[3], tz[3]), Dev(tx[6], tz[6]));
-    DrawArc(CurveBox::AboutDesign({tx[6], tz[6]}, HalfAB, HalfAB), Dev(tx[12], tz[12]), Dev(tx[13], tz[13]));
-    f.Dots(ThinPen(9), ColorBrush(14), {7}, FloatScaled{2});
-    f.Line(ThickPen(9), 6, 8);
-    Labels(20, 0, 3, {{Sx(tx[3] + 160), Sy(tz[8] - 70), 0, 0, "0.5 | AB|"}});
+    DrawArc(CurveBox::AboutDesign({tx[O], tz[O]}, HalfAB, HalfAB), Dev(tx[A], tz[A]), Dev(tx[E], tz[E]));
+    DrawArc(CurveBox::AboutDesign({tx[E], tz[E]}, HalfAB, HalfAB), Dev(tx[ArcStart], tz[ArcStart]), Dev(tx[ArcEnd], tz[ArcEnd]));
+    f.Dots(ThinPen(9), ColorBrush(14), {O}, FloatScaled{2});
+    f.Line(ThickPen(9), E, K);
+    Labels(20, 0, 3, {{Sx(tx[A] + 160), Sy(tz[K] - 70), 0, 0, "0.5 | AB|"}});
     Text14_24Page3();
 }
 
 void Step5() {
-    TrueCD = std::hypot(tx[3] - tx[8], tz[3] - tz[8]);   // |CD|
-    f.Line(AltitudePen, 3, 8);
-    f.Dots(PointPen, ColorBrush(14), {3}, FloatScaled{3});
+    TrueCD = std::hypot(tx[A] - tx[K], tz[A] - tz[K]);   // |CD|
+    f.Line(AltitudePen, A, K);
+    f.Dots(PointPen, ColorBrush(14), {A}, FloatScaled{3});
 }
 
 void Step6() {
-    h.Set(9, IntersectLineCircle(tx[2], ty[2], TrueCD, tx[2], ty[2], -1 / PlanSlope3To4).a);   // C'
-    h.Line(AltitudePen, 2, 9);
-    DoubleTick(h, 2, 9, 30);
-    DoubleTick(f, 3, 8, 32);
-    RightAngleSign(CornersIntoTable(h, 2, PlanSlope3To4, true, -1 / PlanSlope3To4, true, 34, 13), 2 * ScaleY);
-    h.Dots(PointPen, ColorBrush(14), {2, 9}, FloatScaled{3});
-    h.Labels(20, 0, 3, {{9, -23, -12, "C'"}});
+    h.Set(C, IntersectLineCircle(tx[D], ty[D], TrueCD, tx[D], ty[D], -1 / PlanSlopeAB).a);   // C'
+    h.Line(AltitudePen, D, C);
+    DoubleTick(h, D, C, TicksPlanCD);
+    DoubleTick(f, A, K, TicksTrueCD);
+    RightAngleSign(CornersIntoTable(h, D, PlanSlopeAB, true, -1 / PlanSlopeAB, true, SignAtD, 13), 2 * ScaleY);
+    h.Dots(PointPen, ColorBrush(14), {D, C}, FloatScaled{3});
+    h.Labels(20, 0, 3, {{C, -23, -12, "C'"}});
     LabelCD();
     Text14_24Page4();
 }
 
 void Step7() {
-    h.Path(SidePen, {3, 9, 4});
-    h.Dots(PointPen, ColorBrush(14), {3, 9, 4}, FloatScaled{3});
+    h.Path(SidePen, {A, C, B});
+    h.Dots(PointPen, ColorBrush(14), {A, C, B}, FloatScaled{3});
 }
 
 void Step8() {
-    Line(ThickLinkPen, h.At(9), Dev(tx[9], tz[2]));
-    Line(AltitudePen, Dev(tx[0], tz[2]), Dev(tx[9], tz[2]));
-    Dots(PointPen, ColorBrush(14), {Dev(tx[9], tz[2]), h.At(9)}, FloatScaled{3});
-    Labels(20, 0, 3, {{Dev(tx[9], tz[2]).x, Dev(tx[9], tz[2]).y, -23, -12, "C''"}});
+    Line(ThickLinkPen, h.At(C), Dev(tx[C], tz[D]));
+    Line(AltitudePen, Dev(tx[HStart], tz[D]), Dev(tx[C], tz[D]));
+    Dots(PointPen, ColorBrush(14), {Dev(tx[C], tz[D]), h.At(C)}, FloatScaled{3});
+    Labels(20, 0, 3, {{Dev(tx[C], tz[D]).x, Dev(tx[C], tz[D]).y, -23, -12, "C''"}});
 }
 
 void Step9() {
-    Path(SidePen, {f.At(3), Dev(tx[9], tz[2]), f.At(4)});
-    Dots(PointPen, ColorBrush(14), {Dev(tx[9], tz[2]), f.At(3), f.At(4)}, FloatScaled{3});
+    Path(SidePen, {f.At(A), Dev(tx[C], tz[D]), f.At(B)});
+    Dots(PointPen, ColorBrush(14), {Dev(tx[C], tz[D]), f.At(A), f.At(B)}, FloatScaled{3});
 }
 
 void Step10() {
     // The triangle's frontal view (0-2) and plan (3-5).
     POINT faces[6];
-    const Pt corners[] = {f.At(3), f.At(4), Dev(tx[9], tz[2]), h.At(3), h.At(4), h.At(9)};
+    const Pt corners[] = {f.At(A), f.At(B), Dev(tx[C], tz[D]), h.At(A), h.At(B), h.At(C)};
     for (int k = 0; k < 6; ++k) faces[k] = {Trunc(corners[k].x), Trunc(corners[k].y)};
     Select(SidePen);
     Select(FaceBrush);
     DrawPolygon(&faces[0], 3);
     DrawPolygon(&faces[3], 3);
-    Line(AltitudePen, f.At(2), Dev(tx[9], tz[2]));
-    h.Line(2, 9);
+    Line(AltitudePen, f.At(D), Dev(tx[C], tz[D]));
+    h.Line(D, C);
     Select(TickPen);
-    Tick(h.At(30), -4, 7, 4, -7);
-    Tick(h.At(31), -4, 7, 4, -7);
+    Tick(h.At(TicksPlanCD), -4, 7, 4, -7);
+    Tick(h.At(TicksPlanCD + 1), -4, 7, 4, -7);
     MarkAtD();
-    Dots(PointPen, ColorBrush(14), {Dev(tx[9], tz[2]), f.At(3), f.At(4), f.At(2), h.At(9), h.At(3), h.At(4), h.At(2)}, FloatScaled{3});
+    Dots(PointPen, ColorBrush(14), {Dev(tx[C], tz[D]), f.At(A), f.At(B), f.At(D), h.At(C), h.At(A), h.At(B), h.At(D)}, FloatScaled{3});
     LabelCD();
     // The label of A'' stands inside the frontal triangle: the fill would
     // leave the vertex unnamed.
-    f.Labels(20, 0, 3, {{3, 2, -27, "A''"}});
+    f.Labels(20, 0, 3, {{A, 2, -27, "A''"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};

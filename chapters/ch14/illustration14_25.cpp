@@ -11,15 +11,13 @@
 
 namespace {
 
-// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
-double Span3To50;
+double TrueAB;         // |AB|, the hypotenuse of the right triangle on A'B'
 double FrontB;         // b''
 double PlanB;          // b'
-double PlanSlope3To5;   // the line 3'5' (over the x of 4)
-double PlanSlope3To8;
-double FrontSlope3To8;
-double PlanSlope3To51;
+double PlanSlope23;    // the line 2'3' (2' lies at the x of 2'')
+double PlanSlopeAL;    // A'L'
+double FrontSlopeAL;   // A''L''
+double PlanSlopeTrueAL;  // the hypotenuse of the right triangle on A'L'
 double BX;             // the x of B
 
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view
@@ -32,8 +30,20 @@ constexpr double KTop = 217 + 58 * Unit;
 constexpr Pen OlivePen = ThickPen(3);     // ThickPen 3: 2'3'
 constexpr Pen WhiteThick = ThickPen(14);   // ThickPen 14
 
-// Entries of the table besides the given points: B and K.
-constexpr int B = 11, K = 12;
+// The far end of h' and f'' (through K), the end of b (through B), the x at
+// which h'' and f' end; A; 2 and 3 (2' at the x of 2'' and the y of A', 3''
+// at the x of 3' and the z of A''); the point of h' on h1' and the ends
+// drawn of h1 and f1 (F1PlanStart keeps only 3's x); L and the ends drawn
+// of AL; B and K; the right triangles on A'B' and A'L' (the legs' ends, the
+// ticks on the legs, |AB| on the hypotenuse, the right-angle signs at B' and
+// L'); D and C (C'' and C' in entries of their own).
+enum : int { SigmaEnd, BEnd, GivenEnd, A, Two, Three, H1OnH, F1PlanStart, L, ALFrontEnd, ALPlanEnd, B, K,
+             F1End = 24, H1FrontEnd, H1End, F1PlanEnd, ABLegEnd = 50, ALLegEnd, ABOnHypotenuse, D, CFront, CPlan,
+             LegTickAB = 60, ABLabelAnchor, SignBOnLeg, SignBOnAB, SignBCorner, SignLOnLeg = 70, SignLOnAL,
+             SignLCorner };
+// The ty of GivenEnd keeps the plan y of 1' (step 1); the tick on the leg
+// of the triangle on A'L' takes SignBCorner's entry (step 15).
+enum : int { One = GivenEnd, LegTickAL = SignBCorner };
 
 const RunLine Page1Runs[] = {
     {455, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Построить квадрат", BlackText},
@@ -114,20 +124,20 @@ const PageDescription Page5 = {.height = Ch14Body,
 MORLIN_PAGE("14.25", Page5);
 
 // Projections of table points that have no entry of their own.
-Pt Two1() { return Dev(tx[4], ty[3]); }   // 2'
-Pt Three2() { return Dev(tx[5], tz[3]); } // 3''
-Pt Three1() { return h.At(5); }           // 3'
+Pt TwoPlan() { return Dev(tx[Two], ty[A]); }   // 2'
+Pt ThreeFront() { return Dev(tx[Three], tz[A]); } // 3''
+Pt ThreePlan() { return h.At(Three); }           // 3'
 
 // The given lines h'', f', f'', h', b'' (from B) and b' (from B at step 0,
 // from A after it).
 void GivenLinesFHB(int bFrom) {
     Select(GivenPen);
-    Line(f.At(K), Dev(tx[2], OriginY));
-    Line(h.At(K), Dev(tx[2], KTop));
-    f.Line(K, 0);
-    h.Line(K, 0);
-    f.Line(bFrom, 1);
-    h.Line(bFrom, 1);
+    Line(f.At(K), Dev(tx[GivenEnd], OriginY));
+    Line(h.At(K), Dev(tx[GivenEnd], KTop));
+    f.Line(K, SigmaEnd);
+    h.Line(K, SigmaEnd);
+    f.Line(bFrom, BEnd);
+    h.Line(bFrom, BEnd);
 }
 
 void LabelsOfPlaneAndB(bool again) {
@@ -135,14 +145,14 @@ void LabelsOfPlaneAndB(bool again) {
     Labels(20, 0, 3, {{Sx(BX - 23), Sy(OriginY + 3), 0, 0, "B''"}});
     Labels(20, 0, 3, {{Sx(BX - (again ? 18 : 16)), Sy(KTop + 3), 0, 0, "B'"}});
     if (again)
-        Labels(20, 0, 3, {{Sx(tx[0] - 128), Sy(ty[0] - 102), 0, 0, "h'"}});
+        Labels(20, 0, 3, {{Sx(tx[SigmaEnd] - 128), Sy(ty[SigmaEnd] - 102), 0, 0, "h'"}});
     else
-        Labels(20, 0, 3, {{Sx(tx[0] - 133), Sy(ty[0] - 100), 0, 0, "h'"}});
-    Labels(20, 0, 3, {{Sx(tx[0] - 133), Sy(tz[0] + 70), 0, 0, "f ''"}});
-    Labels(20, 0, 3, {{Sx(tx[1] + 8), Sy(ty[1] - 10), 0, 0, "b'"}});
-    Labels(20, 0, 3, {{Sx(tx[1] + 8), Sy(tz[1] - 10), 0, 0, "b''"}});
-    Labels(20, 0, 3, {{Sx(tx[2] - 15), Sy(OriginY - 22), 0, 0, "h''"}});
-    Labels(20, 0, 3, {{Sx(tx[2] - 15), Sy(KTop + 3), 0, 0, "f '"}});
+        Labels(20, 0, 3, {{Sx(tx[SigmaEnd] - 133), Sy(ty[SigmaEnd] - 100), 0, 0, "h'"}});
+    Labels(20, 0, 3, {{Sx(tx[SigmaEnd] - 133), Sy(tz[SigmaEnd] + 70), 0, 0, "f ''"}});
+    Labels(20, 0, 3, {{Sx(tx[BEnd] + 8), Sy(ty[BEnd] - 10), 0, 0, "b'"}});
+    Labels(20, 0, 3, {{Sx(tx[BEnd] + 8), Sy(tz[BEnd] - 10), 0, 0, "b''"}});
+    Labels(20, 0, 3, {{Sx(tx[GivenEnd] - 15), Sy(OriginY - 22), 0, 0, "h''"}});
+    Labels(20, 0, 3, {{Sx(tx[GivenEnd] - 15), Sy(KTop + 3), 0, 0, "f '"}});
 }
 
 void BlueRingsK() { Dots(ThinPen(4), ColorBrush(14), {f.At(K), h.At(K)}, FloatScaled{3}); }
@@ -156,15 +166,15 @@ void Step0() {
     BX = OriginX + 70 * Unit;
     h.Set(B, BX, KTop);
     tz[B] = OriginY;
-    tx[0] = OriginX + 120 * Unit;
-    tz[0] = OriginY - 90 * Unit;
-    ty[0] = KTop + 110 * Unit;
-    FrontB = (tz[0] - OriginY) / (tx[0] - OriginX);
-    PlanB = (ty[0] - KTop) / (tx[0] - OriginX);
-    tx[1] = BX + 90 * Unit;
-    tz[1] = OriginY + (tx[1] - BX) * FrontB;
-    ty[1] = KTop + (tx[1] - BX) * PlanB;
-    tx[2] = BX + 100 * Unit;
+    tx[SigmaEnd] = OriginX + 120 * Unit;
+    tz[SigmaEnd] = OriginY - 90 * Unit;
+    ty[SigmaEnd] = KTop + 110 * Unit;
+    FrontB = (tz[SigmaEnd] - OriginY) / (tx[SigmaEnd] - OriginX);
+    PlanB = (ty[SigmaEnd] - KTop) / (tx[SigmaEnd] - OriginX);
+    tx[BEnd] = BX + 90 * Unit;
+    tz[BEnd] = OriginY + (tx[BEnd] - BX) * FrontB;
+    ty[BEnd] = KTop + (tx[BEnd] - BX) * PlanB;
+    tx[GivenEnd] = BX + 100 * Unit;
     GivenLinesFHB(B);
     BlueRingsK();
     Dots(ThinPen(9), ColorBrush(9), {f.At(B), h.At(B)}, FloatScaled{3});
@@ -173,154 +183,154 @@ void Step0() {
 }
 
 void Step1() {
-    ty[2] = KTop + (BX - OriginX) * PlanB;
-    f.Line(GammaPen, B, 1);
-    Line(Dev(OriginX, ty[2]), Dev(tx[2], ty[2]));
-    Line(ThickLinkPen, f.At(B), Dev(BX, ty[2]));
+    ty[One] = KTop + (BX - OriginX) * PlanB;
+    f.Line(GammaPen, B, BEnd);
+    Line(Dev(OriginX, ty[One]), Dev(tx[One], ty[One]));
+    Line(ThickLinkPen, f.At(B), Dev(BX, ty[One]));
     Dots(ThinPen(9), ColorBrush(9), {f.At(B), h.At(B)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {Dev(BX, ty[2])}, FloatScaled{3});
-    Labels(16, 0, 0, {{Sx(BX - 9), Sy(ty[2] + 4), 0, 0, "1'"}});
+    Dots(ThinPen(4), ColorBrush(14), {Dev(BX, ty[One])}, FloatScaled{3});
+    Labels(16, 0, 0, {{Sx(BX - 9), Sy(ty[One] + 4), 0, 0, "1'"}});
     Text14_25Page2();
 }
 
 void Step2() {
-    tx[3] = BX + (ty[2] - KTop) / PlanB;
-    ty[3] = ty[2];
-    Dots(ThinPen(9), ColorBrush(9), {h.At(3)}, FloatScaled{3});
-    Labels(20, 0, 3, {{Sx(tx[3] + 9), Sy(ty[3] - 22), 0, 0, "A'"}});
+    tx[A] = BX + (ty[GivenEnd] - KTop) / PlanB;
+    ty[A] = ty[GivenEnd];
+    Dots(ThinPen(9), ColorBrush(9), {h.At(A)}, FloatScaled{3});
+    Labels(20, 0, 3, {{Sx(tx[A] + 9), Sy(ty[A] - 22), 0, 0, "A'"}});
 }
 
 void Step3() {
-    tz[3] = OriginY + (tx[3] - BX) * FrontB;
-    Line(ThickLinkPen, f.At(3), h.At(3));
-    Dots(ThinPen(9), ColorBrush(9), {h.At(3), f.At(3)}, FloatScaled{3});
-    Labels(20, 0, 3, {{Sx(tx[3] + 9), Sy(tz[3] - 8), 0, 0, "A''"}});
+    tz[A] = OriginY + (tx[A] - BX) * FrontB;
+    Line(ThickLinkPen, f.At(A), h.At(A));
+    Dots(ThinPen(9), ColorBrush(9), {h.At(A), f.At(A)}, FloatScaled{3});
+    Labels(20, 0, 3, {{Sx(tx[A] + 9), Sy(tz[A] - 8), 0, 0, "A''"}});
 }
 
 // AB in both views, red.
 void SideAB() {
-    h.Line(ThickPen(9), B, 3);
-    f.Line(B, 3);
+    h.Line(ThickPen(9), B, A);
+    f.Line(B, A);
 }
 
 void Step4() {
     ClearScreen();
-    GivenLinesFHB(3);
+    GivenLinesFHB(A);
     SideAB();
     BlueRingsK();
-    Dots(ThinPen(9), ColorBrush(9), {f.At(B), h.At(B), h.At(3), f.At(3)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {f.At(B), h.At(B), h.At(A), f.At(A)}, FloatScaled{3});
     LabelsOfPlaneAndB(true);
-    Labels(20, 0, 3, {{Sx(tx[3] + 9), Sy(ty[3] - 22), 0, 0, "A'"}});
-    Labels(20, 0, 3, {{Sx(tx[3] + 9), Sy(tz[3] - 8), 0, 0, "A''"}});
+    Labels(20, 0, 3, {{Sx(tx[A] + 9), Sy(ty[A] - 22), 0, 0, "A'"}});
+    Labels(20, 0, 3, {{Sx(tx[A] + 9), Sy(tz[A] - 8), 0, 0, "A''"}});
     Text14_25Page1();
     Text14_25Page2();
 }
 
 void Step5() {
-    f.Meet(4, K, FrontB, 3, -1 / FrontB);   // 2''
-    tx[5] = tx[3] - BX + OriginX;
-    f.Set(24, 2.2 * tx[4] - 1.2 * tx[3], 2.2 * tz[4] - 1.2 * tz[3]);
-    tx[25] = tx[5] - 70;
-    h.Meet(6, K, PlanB, 3, -1 / PlanB);
-    h.Set(26, 2.5 * tx[6] - 1.5 * tx[3], 2.5 * ty[6] - 1.5 * ty[3]);
-    tx[7] = tx[5];
-    tx[27] = tx[7] - 70;
-    f.Line(GammaPen, 3, 24);
-    Line(h.At(3), Dev(tx[27], ty[3]));
-    Dots(ThinPen(9), ColorBrush(9), {h.At(3), f.At(3)}, FloatScaled{3});
-    Labels(20, 0, 3, {{Sx(tx[24] - 25), Sy(tz[24] - 10), 0, 0, "f ''"}});
-    Labels(16, 0, 0, {{Sx(tx[24] - 17), Sy(tz[24]), 0, 0, "1"}});
-    Labels(20, 0, 3, {{Sx(tx[27] - 20), Sy(ty[3] - 10), 0, 0, "f '"}});
-    Labels(16, 0, 0, {{Sx(tx[27] - 12), Sy(ty[3]), 0, 0, "1"}});
+    f.Meet(Two, K, FrontB, A, -1 / FrontB);   // 2''
+    tx[Three] = tx[A] - BX + OriginX;
+    f.Set(F1End, 2.2 * tx[Two] - 1.2 * tx[A], 2.2 * tz[Two] - 1.2 * tz[A]);
+    tx[H1FrontEnd] = tx[Three] - 70;
+    h.Meet(H1OnH, K, PlanB, A, -1 / PlanB);
+    h.Set(H1End, 2.5 * tx[H1OnH] - 1.5 * tx[A], 2.5 * ty[H1OnH] - 1.5 * ty[A]);
+    tx[F1PlanStart] = tx[Three];
+    tx[F1PlanEnd] = tx[F1PlanStart] - 70;
+    f.Line(GammaPen, A, F1End);
+    Line(h.At(A), Dev(tx[F1PlanEnd], ty[A]));
+    Dots(ThinPen(9), ColorBrush(9), {h.At(A), f.At(A)}, FloatScaled{3});
+    Labels(20, 0, 3, {{Sx(tx[F1End] - 25), Sy(tz[F1End] - 10), 0, 0, "f ''"}});
+    Labels(16, 0, 0, {{Sx(tx[F1End] - 17), Sy(tz[F1End]), 0, 0, "1"}});
+    Labels(20, 0, 3, {{Sx(tx[F1PlanEnd] - 20), Sy(ty[A] - 10), 0, 0, "f '"}});
+    Labels(16, 0, 0, {{Sx(tx[F1PlanEnd] - 12), Sy(ty[A]), 0, 0, "1"}});
     Text14_25Page3();
 }
 
-void H1Frontal() { Line(PurpleLevelPen, f.At(3), Dev(tx[25], tz[3])); }
+void H1Frontal() { Line(PurpleLevelPen, f.At(A), Dev(tx[H1FrontEnd], tz[A])); }
 
 void Step6() {
     H1Frontal();
-    h.Line(3, 26);
-    Dots(ThinPen(9), ColorBrush(9), {h.At(3), f.At(3)}, FloatScaled{3});
-    Labels(20, 0, 3, {{Sx(tx[26] - 25), Sy(ty[26] - 10), 0, 0, "h'"}});
-    Labels(15, 0, 0, {{Sx(tx[26] - 15), Sy(ty[26]), 0, 0, "1"}});
-    Labels(20, 0, 3, {{Sx(tx[25] - 25), Sy(tz[3] - 10), 0, 0, "h''"}});
-    Labels(15, 0, 0, {{Sx(tx[25] - 15), Sy(tz[3]), 0, 0, "1"}});
+    h.Line(A, H1End);
+    Dots(ThinPen(9), ColorBrush(9), {h.At(A), f.At(A)}, FloatScaled{3});
+    Labels(20, 0, 3, {{Sx(tx[H1End] - 25), Sy(ty[H1End] - 10), 0, 0, "h'"}});
+    Labels(15, 0, 0, {{Sx(tx[H1End] - 15), Sy(ty[H1End]), 0, 0, "1"}});
+    Labels(20, 0, 3, {{Sx(tx[H1FrontEnd] - 25), Sy(tz[A] - 10), 0, 0, "h''"}});
+    Labels(15, 0, 0, {{Sx(tx[H1FrontEnd] - 15), Sy(tz[A]), 0, 0, "1"}});
 }
 
 void Step7() {
-    ty[5] = ty[3] - (tx[5] - tx[3]) / PlanB;
-    Dots(ThinPen(9), ColorBrush(14), {f.At(4), Three2()}, FloatScaled{3});
-    Labels(16, 0, 0, {{Sx(tx[4] - 2), Sy(tz[4] - 22), 0, 0, "2''"}});
-    Labels(16, 0, 0, {{Sx(tx[5] - 9), Sy(tz[3] - 20), 0, 0, "3''"}});
+    ty[Three] = ty[A] - (tx[Three] - tx[A]) / PlanB;
+    Dots(ThinPen(9), ColorBrush(14), {f.At(Two), ThreeFront()}, FloatScaled{3});
+    Labels(16, 0, 0, {{Sx(tx[Two] - 2), Sy(tz[Two] - 22), 0, 0, "2''"}});
+    Labels(16, 0, 0, {{Sx(tx[Three] - 9), Sy(tz[A] - 20), 0, 0, "3''"}});
 }
 
 void Step8() {
-    Line(ThickLinkPen, f.At(4), Two1());
-    Line(Three2(), Three1());
-    Dots(ThinPen(9), ColorBrush(14), {f.At(4), Three2(), Two1(), Three1()}, FloatScaled{3});
+    Line(ThickLinkPen, f.At(Two), TwoPlan());
+    Line(ThreeFront(), ThreePlan());
+    Dots(ThinPen(9), ColorBrush(14), {f.At(Two), ThreeFront(), TwoPlan(), ThreePlan()}, FloatScaled{3});
     Dots(ThinPen(9), ColorBrush(9), {f.At(B), h.At(B)}, FloatScaled{3});
-    Labels(16, 0, 0, {{Sx(tx[4] - 13), Sy(ty[3] - 19), 0, 0, "2'"}});
-    Labels(16, 0, 0, {{Sx(tx[5] + 8), Sy(ty[5] - 5), 0, 0, "3'"}});
+    Labels(16, 0, 0, {{Sx(tx[Two] - 13), Sy(ty[A] - 19), 0, 0, "2'"}});
+    Labels(16, 0, 0, {{Sx(tx[Three] + 8), Sy(ty[Three] - 5), 0, 0, "3'"}});
 }
 
 void Step9() {
-    PlanSlope3To5 = (ty[5] - ty[3]) / (tx[5] - tx[4]);
-    h.Meet(8, K, PlanB, 5, PlanSlope3To5);   // L', on h'
+    PlanSlope23 = (ty[Three] - ty[A]) / (tx[Three] - tx[Two]);
+    h.Meet(L, K, PlanB, Three, PlanSlope23);   // L', on h'
     // L'' is taken on f'' at the x of L'.
-    tz[8] = tz[0] + (tx[8] - tx[0]) * FrontB;
-    Line(OlivePen, Two1(), Three1());
-    Dots(ThinPen(9), ColorBrush(9), {h.At(8)}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(14), {Two1(), Three1()}, FloatScaled{3});
-    Labels(20, 0, 3, {{Sx(tx[8] - 26), Sy(ty[8] - 9), 0, 0, "L'"}});
+    tz[L] = tz[SigmaEnd] + (tx[L] - tx[SigmaEnd]) * FrontB;
+    Line(OlivePen, TwoPlan(), ThreePlan());
+    Dots(ThinPen(9), ColorBrush(9), {h.At(L)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(14), {TwoPlan(), ThreePlan()}, FloatScaled{3});
+    Labels(20, 0, 3, {{Sx(tx[L] - 26), Sy(ty[L] - 9), 0, 0, "L'"}});
 }
 
 void Step10() {
-    Line(ThickLinkPen, h.At(8), f.At(8));
-    Dots(ThinPen(9), ColorBrush(9), {f.At(8), h.At(8)}, FloatScaled{3});
-    Labels(20, 0, 3, {{Sx(tx[8] - 9), Sy(tz[8] - 25), 0, 0, "L''"}});
+    Line(ThickLinkPen, h.At(L), f.At(L));
+    Dots(ThinPen(9), ColorBrush(9), {f.At(L), h.At(L)}, FloatScaled{3});
+    Labels(20, 0, 3, {{Sx(tx[L] - 9), Sy(tz[L] - 25), 0, 0, "L''"}});
 }
 
 void LinesAlongAL() {
-    h.Line(ThickPen(9), 3, 10);
-    Line(f.At(3), Dev(tx[9], tz[9]));
+    h.Line(ThickPen(9), A, ALPlanEnd);
+    Line(f.At(A), Dev(tx[ALFrontEnd], tz[ALFrontEnd]));
 }
 
 void Step11() {
-    PlanSlope3To8 = h.Slope(3, 8);
-    FrontSlope3To8 = f.Slope(3, 8);
-    const Crossings onCircle = IntersectLineCircle(tx[3], tz[3], 200, tx[3], tz[3], FrontSlope3To8);
-    tx[9] = onCircle.a.x;
-    tz[9] = onCircle.a.y;
-    h.Set(10, IntersectLineCircle(tx[3], ty[3], 200, tx[3], ty[3], PlanSlope3To8).a);
+    PlanSlopeAL = h.Slope(A, L);
+    FrontSlopeAL = f.Slope(A, L);
+    const Crossings onCircle = IntersectLineCircle(tx[A], tz[A], 200, tx[A], tz[A], FrontSlopeAL);
+    tx[ALFrontEnd] = onCircle.a.x;
+    tz[ALFrontEnd] = onCircle.a.y;
+    h.Set(ALPlanEnd, IntersectLineCircle(tx[A], ty[A], 200, tx[A], ty[A], PlanSlopeAL).a);
     LinesAlongAL();
     Text14_25Page4();
 }
 
 void Step12() {
     Select(WhiteThick);
-    Line(h.At(8), f.At(8));
-    Line(f.At(4), Two1());
-    Line(Three2(), Three1());
+    Line(h.At(L), f.At(L));
+    Line(f.At(Two), TwoPlan());
+    Line(ThreeFront(), ThreePlan());
     // f'' and h', which the links crossed, and h1' and 2'3' over h'.
-    f.Line(GivenPen, K, 0);
-    h.Line(K, 0);
-    h.Line(PurpleLevelPen, 3, 26);
-    Line(OlivePen, Two1(), Three1());
+    f.Line(GivenPen, K, SigmaEnd);
+    h.Line(K, SigmaEnd);
+    h.Line(PurpleLevelPen, A, H1End);
+    Line(OlivePen, TwoPlan(), ThreePlan());
     SideAB();
     LinesAlongAL();
     H1Frontal();
     Select(GivenPen);
-    Line(f.At(K), Dev(tx[2], OriginY));
-    Line(h.At(K), Dev(tx[2], KTop));
-    Line(GammaPen, h.At(3), Dev(tx[27], ty[3]));
-    Line(LegPen, f.At(3), Dev(tx[3], OriginY));
-    Dots(ThinPen(9), ColorBrush(9), {f.At(8), h.At(8), f.At(B), h.At(B), h.At(3), f.At(3)}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(14), {f.At(4), Three2(), Two1(), Three1()}, FloatScaled{3});
+    Line(f.At(K), Dev(tx[GivenEnd], OriginY));
+    Line(h.At(K), Dev(tx[GivenEnd], KTop));
+    Line(GammaPen, h.At(A), Dev(tx[F1PlanEnd], ty[A]));
+    Line(LegPen, f.At(A), Dev(tx[A], OriginY));
+    Dots(ThinPen(9), ColorBrush(9), {f.At(L), h.At(L), f.At(B), h.At(B), h.At(A), f.At(A)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(14), {f.At(Two), ThreeFront(), TwoPlan(), ThreePlan()}, FloatScaled{3});
     BlueRingsK();
-    Labels(21, 0, 3, {{Sx(tx[3] + 10), Sy(OriginY - 55), 0, 0, "z"}});
-    Labels(21, 0, 3, {{Sx(tx[3] + 30), Sy(OriginY - 55), 0, 0, "- z"}});
-    Labels(15, 0, 3, {{Sx(tx[3] + 19), Sy(OriginY - 44), 0, 0, "A"}});
-    Labels(15, 0, 3, {{Sx(tx[3] + 49), Sy(OriginY - 44), 0, 0, "B"}});
+    Labels(21, 0, 3, {{Sx(tx[A] + 10), Sy(OriginY - 55), 0, 0, "z"}});
+    Labels(21, 0, 3, {{Sx(tx[A] + 30), Sy(OriginY - 55), 0, 0, "- z"}});
+    Labels(15, 0, 3, {{Sx(tx[A] + 19), Sy(OriginY - 44), 0, 0, "A"}});
+    Labels(15, 0, 3, {{Sx(tx[A] + 49), Sy(OriginY - 44), 0, 0, "B"}});
 }
 
 // The point at distance d from entry p of the horizontal view along k.
@@ -330,83 +340,83 @@ void PlanPointAlong(int into, int p, double d, double k, bool a) {
 }
 
 void Step13() {
-    PlanPointAlong(50, B, OriginY - tz[3], -1 / PlanB, false);
-    h.Set(60, (tx[B] + tx[50]) / 2, (ty[B] + ty[50]) / 2);
-    tz[60] = 0.7 * OriginY + 0.3 * tz[3];
-    h.Set(61, (tx[3] + tx[50]) / 2, (ty[3] + ty[50]) / 2);
-    PlanPointAlong(62, B, 11, -1 / PlanB, false);
-    PlanPointAlong(63, B, 15, PlanB, false);
-    PlanPointAlong(64, 62, 14, PlanB, false);
-    h.Line(LegPen, B, 50);
-    h.Line(ThickPen(9), 3, 50);
+    PlanPointAlong(ABLegEnd, B, OriginY - tz[A], -1 / PlanB, false);
+    h.Set(LegTickAB, (tx[B] + tx[ABLegEnd]) / 2, (ty[B] + ty[ABLegEnd]) / 2);
+    tz[LegTickAB] = 0.7 * OriginY + 0.3 * tz[A];
+    h.Set(ABLabelAnchor, (tx[A] + tx[ABLegEnd]) / 2, (ty[A] + ty[ABLegEnd]) / 2);
+    PlanPointAlong(SignBOnLeg, B, 11, -1 / PlanB, false);
+    PlanPointAlong(SignBOnAB, B, 15, PlanB, false);
+    PlanPointAlong(SignBCorner, SignBOnLeg, 14, PlanB, false);
+    h.Line(LegPen, B, ABLegEnd);
+    h.Line(ThickPen(9), A, ABLegEnd);
     Select(ThinPen(0));
-    Line(Dev(tx[60] - 7, ty[60] - 2), Dev(tx[60] + 7, ty[60] + 2));
-    Line(Dev(tx[3] - 7, tz[60] - 3), Dev(tx[3] + 7, tz[60] + 3));
-    h.Path({62, 64, 63});
-    Path({h.At(61), Dev(tx[61] + 40, ty[61] - 50), Dev(tx[61] + 85, ty[61] - 50)});
+    Line(Dev(tx[LegTickAB] - 7, ty[LegTickAB] - 2), Dev(tx[LegTickAB] + 7, ty[LegTickAB] + 2));
+    Line(Dev(tx[A] - 7, tz[LegTickAB] - 3), Dev(tx[A] + 7, tz[LegTickAB] + 3));
+    h.Path({SignBOnLeg, SignBCorner, SignBOnAB});
+    Path({h.At(ABLabelAnchor), Dev(tx[ABLabelAnchor] + 40, ty[ABLabelAnchor] - 50), Dev(tx[ABLabelAnchor] + 85, ty[ABLabelAnchor] - 50)});
     Dots(ThinPen(9), ColorBrush(9), {h.At(B)}, FloatScaled{3});
-    Labels(20, 0, 3, {{Sx(tx[61] + 45), Sy(ty[61] - 72), 0, 0, "| AB |"}});
+    Labels(20, 0, 3, {{Sx(tx[ABLabelAnchor] + 45), Sy(ty[ABLabelAnchor] - 72), 0, 0, "| AB |"}});
 }
 
 void Step14() {
-    PlanPointAlong(51, 8, tz[3] - tz[8], -1 / PlanSlope3To8, true);
-    PlanSlope3To51 = (ty[3] - ty[51]) / (tx[3] - tx[51]);
-    PlanPointAlong(70, 8, 10, -1 / PlanSlope3To8, true);
-    PlanPointAlong(71, 8, 10, PlanSlope3To8, false);
-    PlanPointAlong(72, 70, 10, PlanSlope3To8, false);
-    Line(LegPen, f.At(8), Dev(tx[8], tz[3]));
-    Dots(ThinPen(9), ColorBrush(9), {f.At(8)}, FloatScaled{3});
-    Labels(20, 1, 0, {{Sx(tx[8] + 6), Sy(tz[8] + 9), 0, 0, "D"}});
+    PlanPointAlong(ALLegEnd, L, tz[A] - tz[L], -1 / PlanSlopeAL, true);
+    PlanSlopeTrueAL = (ty[A] - ty[ALLegEnd]) / (tx[A] - tx[ALLegEnd]);
+    PlanPointAlong(SignLOnLeg, L, 10, -1 / PlanSlopeAL, true);
+    PlanPointAlong(SignLOnAL, L, 10, PlanSlopeAL, false);
+    PlanPointAlong(SignLCorner, SignLOnLeg, 10, PlanSlopeAL, false);
+    Line(LegPen, f.At(L), Dev(tx[L], tz[A]));
+    Dots(ThinPen(9), ColorBrush(9), {f.At(L)}, FloatScaled{3});
+    Labels(20, 1, 0, {{Sx(tx[L] + 6), Sy(tz[L] + 9), 0, 0, "D"}});
 }
 
 void Step15() {
-    h.Set(64, 0.4 * tx[8] + 0.6 * tx[51], 0.4 * ty[8] + 0.6 * ty[51]);
-    tz[64] = (tz[3] + tz[8]) / 2;
-    h.Line(LegPen, 8, 51);
-    h.Line(ThickPen(9), 3, 51);
-    Dots(ThinPen(9), ColorBrush(9), {h.At(8)}, FloatScaled{3});
+    h.Set(LegTickAL, 0.4 * tx[L] + 0.6 * tx[ALLegEnd], 0.4 * ty[L] + 0.6 * ty[ALLegEnd]);
+    tz[LegTickAL] = (tz[A] + tz[L]) / 2;
+    h.Line(LegPen, L, ALLegEnd);
+    h.Line(ThickPen(9), A, ALLegEnd);
+    Dots(ThinPen(9), ColorBrush(9), {h.At(L)}, FloatScaled{3});
     Select(ThinPen(0));
-    Line(Dev(tx[64] - 4, ty[64]), Dev(tx[64] + 5, ty[64]));
-    Line(Dev(tx[64] - 6, ty[64] - 3), Dev(tx[64] + 3, ty[64] - 3));
-    Line(Dev(tx[8] - 4, tz[64] - 2), Dev(tx[8] + 4, tz[64] + 2));
-    Line(Dev(tx[8] - 4, tz[64] - 6), Dev(tx[8] + 4, tz[64] - 2));
-    h.Path({70, 72, 71});
+    Line(Dev(tx[LegTickAL] - 4, ty[LegTickAL]), Dev(tx[LegTickAL] + 5, ty[LegTickAL]));
+    Line(Dev(tx[LegTickAL] - 6, ty[LegTickAL] - 3), Dev(tx[LegTickAL] + 3, ty[LegTickAL] - 3));
+    Line(Dev(tx[L] - 4, tz[LegTickAL] - 2), Dev(tx[L] + 4, tz[LegTickAL] + 2));
+    Line(Dev(tx[L] - 4, tz[LegTickAL] - 6), Dev(tx[L] + 4, tz[LegTickAL] - 2));
+    h.Path({SignLOnLeg, SignLCorner, SignLOnAL});
 }
 
 void Step16() {
-    Span3To50 = std::hypot(tx[3] - tx[50], ty[3] - ty[50]);
-    PlanPointAlong(52, 3, Span3To50, PlanSlope3To51, true);
-    h.Line(ThickPen(9), 3, 52);
+    TrueAB = std::hypot(tx[A] - tx[ABLegEnd], ty[A] - ty[ABLegEnd]);
+    PlanPointAlong(ABOnHypotenuse, A, TrueAB, PlanSlopeTrueAL, true);
+    h.Line(ThickPen(9), A, ABOnHypotenuse);
     Select(ThinPen(9));
-    DrawArc(CurveBox::AboutDesign({tx[3], ty[3]}, Span3To50, Span3To50), Dev(tx[50], ty[50]), Dev(tx[52], ty[52]));
+    DrawArc(CurveBox::AboutDesign({tx[A], ty[A]}, TrueAB, TrueAB), Dev(tx[ABLegEnd], ty[ABLegEnd]), Dev(tx[ABOnHypotenuse], ty[ABOnHypotenuse]));
 }
 
 void Step17() {
-    h.Meet(53, 3, PlanSlope3To8, 52, -1 / PlanSlope3To8);   // D'
-    tz[53] = tz[3] + (tx[53] - tx[3]) * FrontSlope3To8;
-    h.Line(LegPen, 52, 53);
-    Dots(ThinPen(9), ColorBrush(9), {h.At(53)}, FloatScaled{3});
+    h.Meet(D, A, PlanSlopeAL, ABOnHypotenuse, -1 / PlanSlopeAL);   // D'
+    tz[D] = tz[A] + (tx[D] - tx[A]) * FrontSlopeAL;
+    h.Line(LegPen, ABOnHypotenuse, D);
+    Dots(ThinPen(9), ColorBrush(9), {h.At(D)}, FloatScaled{3});
     WhiteRect(BX - 25, OriginY + 3, BX - 3, OriginY + 23);
     WhiteRect(BX - 20, KTop + 3, BX + 2, KTop + 23);
-    Labels(20, 0, 3, {{Sx(tx[53] + 1), Sy(ty[53] + 3), 0, 0, "D'"}});
+    Labels(20, 0, 3, {{Sx(tx[D] + 1), Sy(ty[D] + 3), 0, 0, "D'"}});
     Labels(20, 0, 3, {{Sx(BX - 15), Sy(OriginY + 5), 0, 0, "B''"}});
     Labels(20, 0, 3, {{Sx(BX - 12), Sy(KTop + 8), 0, 0, "B'"}});
 }
 
 void Step18() {
-    Line(ThickLinkPen, h.At(53), f.At(53));
-    Dots(ThinPen(9), ColorBrush(14), {h.At(53), f.At(53)}, FloatScaled{3});
-    Labels(20, 0, 3, {{Sx(tx[53] + 1), Sy(tz[53] - 22), 0, 0, "D''"}});
+    Line(ThickLinkPen, h.At(D), f.At(D));
+    Dots(ThinPen(9), ColorBrush(14), {h.At(D), f.At(D)}, FloatScaled{3});
+    Labels(20, 0, 3, {{Sx(tx[D] + 1), Sy(tz[D] - 22), 0, 0, "D''"}});
 }
 
 void Step19() {
-    f.Meet(54, 53, FrontB, B, FrontSlope3To8);   // C''
-    h.Meet(55, 53, PlanB, B, PlanSlope3To8);   // C'
-    f.Path(ThickPen(9), {53, 54, B});
-    h.Path({53, 55, B});
-    Dots(ThinPen(9), ColorBrush(14), {f.At(54), h.At(55), h.At(53), f.At(53)}, FloatScaled{3});
-    Labels(20, 0, 3, {{Sx(tx[55] - 22), Sy(ty[55] - 12), 0, 0, "C'"}});
-    Labels(20, 0, 3, {{Sx(tx[54] - 25), Sy(tz[54] - 12), 0, 0, "C''"}});
+    f.Meet(CFront, D, FrontB, B, FrontSlopeAL);   // C''
+    h.Meet(CPlan, D, PlanB, B, PlanSlopeAL);   // C'
+    f.Path(ThickPen(9), {D, CFront, B});
+    h.Path({D, CPlan, B});
+    Dots(ThinPen(9), ColorBrush(14), {f.At(CFront), h.At(CPlan), h.At(D), f.At(D)}, FloatScaled{3});
+    Labels(20, 0, 3, {{Sx(tx[CPlan] - 22), Sy(ty[CPlan] - 12), 0, 0, "C'"}});
+    Labels(20, 0, 3, {{Sx(tx[CFront] - 25), Sy(tz[CFront] - 12), 0, 0, "C''"}});
     Text14_25Page5();
 }
 

@@ -13,19 +13,32 @@
 
 namespace {
 
-// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
-double Span8To0;
-double R;               // R, the circle's radius
-double Span14To17;
-double PlanSlope0To1;
-double PlanSlope10To11;
-double PlanSlope25To29;
-double PlanSlope17To18;
-double FrontSlope0To2;   // the line 0''2'' (over the run of 18-17)
+double SpanAToX1;      // A' from the axis X1: A's height above the new plane
+double R;              // R, the circle's radius
+double SpanTwoToX2;    // 2 on the first new plane from 2': its distance from X2 on the second
+double PlanSlopeAC;    // A'C' (and h', X1)
+double NewSlopeAC;     // AC on the first new plane
+double SecondSlopeM;   // m on the second new plane
+double PlanSlopeM;     // m' = 2'3'
+double FrontSlopeM;    // m'' = 3''2''
 
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view and the new views
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
+
+// The given A, C and h (through 1, to HEnd), the midpoint O; the axis X1
+// and the first new plane's points (...New, with the feet AOnX1, COnX1),
+// the end of Γ there; 2 and 3 where h and h1 meet Γ, found on the new plane
+// and carried back to the plan; the axis X2 (with the foot COnX2) and the
+// second new plane's points (...Second, with their feet ...OnX2), the level
+// line through O there and the end of m; B and D in both views.  Above 100:
+// the ticks on A''O'' and O''C'', the right-angle sign's corners
+// (SignCorners .. + 3), and the anchors of leaders.
+enum : int { A, C, One, HEnd, X1Start, X1End, OneNew, HNewEnd, AOnX1, COnX1, ANew, CNew, O, ONew, TwoNew, GammaEnd,
+             ThreeNew, Two, Three, COnX2 = 20, X2Start, X2End, OSecond, TwoOnX2, TwoSecond, LevelStart, LevelEnd,
+             ThreeOnX2, ThreeSecond, MEnd, BSecond, BOnX2, B, D, TickAO = 100, TickOC, SignCorners,
+             HOneLeader = 110, RArrowTip = 120, RLeaderBend, MLeader = 125 };
+// h'' lies on the axis X: the z of 1 is the axis's.
+enum : int { AxisX = One };
 
 constexpr double Unit = 1.25;
 
@@ -130,150 +143,150 @@ void TextAtDesign(double height, int style, double x, double y, const char* text
     if (bar1 > 0) Line(ThinPen(0), Dev(x + bar0, y), Dev(x + bar1, y));
 }
 
-Pt AxisAt(int i) { return Dev(tx[i], tz[2]); }   // the foot on the axis X
-Pt Three2() { return Dev(tx[18], tz[0]); }
+Pt AxisAt(int i) { return Dev(tx[i], tz[AxisX]); }   // the foot on the axis X
+Pt ThreeFront() { return Dev(tx[Three], tz[A]); }     // 3'', at the height of A
 
 void GivenLinesACH() {
     Select(GivenPen);
-    f.Line(0, 1);
-    h.Line(0, 1);
-    Line(f.At(2), Dev(tx[3], tz[2]));
-    h.Line(2, 3);
+    f.Line(A, C);
+    h.Line(A, C);
+    Line(f.At(One), Dev(tx[HEnd], tz[AxisX]));
+    h.Line(One, HEnd);
 }
 
 void TicksOnFrontAB() {
     Select(TickPen);
-    Tick(f.At(100), 0, -6, 0, 6);
-    Tick(f.At(101), 0, -6, 0, 6);
+    Tick(f.At(TickAO), 0, -6, 0, 6);
+    Tick(f.At(TickOC), 0, -6, 0, 6);
 }
 
 void AxesX12() {
     Select(ThinPen(0));
-    Line(Dev(tx[0] - 60, tz[2]), Dev(tx[3] + 30, tz[2]));
-    h.Line(4, 5);
+    Line(Dev(tx[A] - 60, tz[AxisX]), Dev(tx[HEnd] + 30, tz[AxisX]));
+    h.Line(X1Start, X1End);
 }
 
 void NamesOfX12() {
-    TextAtDesign(19, 0, tx[0] - 60, tz[2] + 3, "X");
-    TextAtDesign(19, 0, tx[4] - 18, ty[4] - 15, "X", 0, 0, -200);
-    TextAtDesign(15, 0, tx[4] - 9, ty[4] - 3, "1", 0, 0, -200);
+    TextAtDesign(19, 0, tx[A] - 60, tz[AxisX] + 3, "X");
+    TextAtDesign(19, 0, tx[X1Start] - 18, ty[X1Start] - 15, "X", 0, 0, -200);
+    TextAtDesign(15, 0, tx[X1Start] - 9, ty[X1Start] - 3, "1", 0, 0, -200);
 }
 
 void LabelsOfACH() {
-    TextAtDesign(20, 3, tx[0] - 22, ty[0] - 12, "A'");
-    TextAtDesign(20, 3, tx[1] + 10, ty[1] - 8, "C'");
-    TextAtDesign(20, 3, tx[0] - 22, tz[0] - 12, "A''");
-    TextAtDesign(20, 3, tx[1] + 8, tz[1] - 10, "C''");
-    TextAtDesign(20, 3, tx[3] + 5, ty[3] - 10, "h'");
-    TextAtDesign(20, 3, tx[3] + 5, tz[3] - 20, "h''");
+    TextAtDesign(20, 3, tx[A] - 22, ty[A] - 12, "A'");
+    TextAtDesign(20, 3, tx[C] + 10, ty[C] - 8, "C'");
+    TextAtDesign(20, 3, tx[A] - 22, tz[A] - 12, "A''");
+    TextAtDesign(20, 3, tx[C] + 8, tz[C] - 10, "C''");
+    TextAtDesign(20, 3, tx[HEnd] + 5, ty[HEnd] - 10, "h'");
+    TextAtDesign(20, 3, tx[HEnd] + 5, tz[HEnd] - 20, "h''");
 }
 
 void LabelsOfO() {
-    TextAtDesign(19, 3, tx[12] - 3, tz[12] - 23, "O''");
-    TextAtDesign(19, 3, tx[12] - 8, ty[12] - 22, "O'");
+    TextAtDesign(19, 3, tx[O] - 3, tz[O] - 23, "O''");
+    TextAtDesign(19, 3, tx[O] - 8, ty[O] - 22, "O'");
 }
 
 // The labels of the first new plane with their bars.
 void NewPlaneLabels() {
-    TextAtDesign(20, 3, tx[10] - 25, ty[10] - 12, "A''", 0, 18);
-    TextAtDesign(20, 3, tx[11] - 15, ty[11] + 8, "C''", 0, 18);
-    TextAtDesign(20, 3, tx[7] + 5, ty[7] - 20, "h''", 0, 18);
-    TextAtDesign(19, 3, tx[13] - 30, ty[13] - 2, "O''", 0, 18);
+    TextAtDesign(20, 3, tx[ANew] - 25, ty[ANew] - 12, "A''", 0, 18);
+    TextAtDesign(20, 3, tx[CNew] - 15, ty[CNew] + 8, "C''", 0, 18);
+    TextAtDesign(20, 3, tx[HNewEnd] + 5, ty[HNewEnd] - 20, "h''", 0, 18);
+    TextAtDesign(19, 3, tx[ONew] - 30, ty[ONew] - 2, "O''", 0, 18);
 }
 
 void NewPlaneLines() {
     Select(GivenPen);
-    h.Line(10, 11);
-    h.Line(6, 7);
+    h.Line(ANew, CNew);
+    h.Line(OneNew, HNewEnd);
 }
 
 void Step0() {
     SetCaption("    14.26  Построить  квадрат");
     OriginX = 100;
     OriginY = 93;
-    tx[0] = OriginX;
-    tz[0] = OriginY;
-    ty[0] = tz[0] + 100 * Unit;
-    tx[1] = tx[0] + 100 * Unit;
-    tz[1] = tz[0] - 50 * Unit;
-    ty[1] = ty[0] + 30 * Unit;
-    PlanSlope0To1 = (ty[0] - ty[1]) / (tx[0] - tx[1]);
-    tx[2] = tx[1] - 20 * Unit;
-    tz[2] = tz[0] + 20 * Unit;
-    ty[2] = tz[2] + 20 * Unit;
-    tx[3] = tx[1] + 40 * Unit;
-    tz[3] = tz[2];
-    ty[3] = ty[2] + (tx[3] - tx[2]) * PlanSlope0To1;
+    tx[A] = OriginX;
+    tz[A] = OriginY;
+    ty[A] = tz[A] + 100 * Unit;
+    tx[C] = tx[A] + 100 * Unit;
+    tz[C] = tz[A] - 50 * Unit;
+    ty[C] = ty[A] + 30 * Unit;
+    PlanSlopeAC = (ty[A] - ty[C]) / (tx[A] - tx[C]);
+    tx[One] = tx[C] - 20 * Unit;
+    tz[One] = tz[A] + 20 * Unit;
+    ty[One] = tz[One] + 20 * Unit;
+    tx[HEnd] = tx[C] + 40 * Unit;
+    tz[HEnd] = tz[One];
+    ty[HEnd] = ty[One] + (tx[HEnd] - tx[One]) * PlanSlopeAC;
     GivenLinesACH();
-    Line(LinkPen, h.At(2), f.At(2));
-    Dots(ThinPen(4), ColorBrush(14), {f.At(0), f.At(1), h.At(0), h.At(1), f.At(2), h.At(2)}, FloatScaled{3});
+    Line(LinkPen, h.At(One), f.At(One));
+    Dots(ThinPen(4), ColorBrush(14), {f.At(A), f.At(C), h.At(A), h.At(C), f.At(One), h.At(One)}, FloatScaled{3});
     LabelsOfACH();
-    TextAtDesign(15, 0, tx[2] + 5, ty[2] - 15, "1'");
-    TextAtDesign(15, 0, tx[2] + 5, tz[2] - 20, "1''");
+    TextAtDesign(15, 0, tx[One] + 5, ty[One] - 15, "1'");
+    TextAtDesign(15, 0, tx[One] + 5, tz[One] - 20, "1''");
     Text14_26Page1();
 }
 
 void Step1() {
-    tx[12] = (tx[0] + tx[1]) / 2;
-    tz[12] = (tz[0] + tz[1]) / 2;
-    ty[12] = (ty[0] + ty[1]) / 2;
-    f.Set(100, (tx[0] + tx[12]) / 2, (tz[0] + tz[12]) / 2);
-    f.Set(101, (tx[12] + tx[1]) / 2, (tz[12] + tz[1]) / 2);
+    tx[O] = (tx[A] + tx[C]) / 2;
+    tz[O] = (tz[A] + tz[C]) / 2;
+    ty[O] = (ty[A] + ty[C]) / 2;
+    f.Set(TickAO, (tx[A] + tx[O]) / 2, (tz[A] + tz[O]) / 2);
+    f.Set(TickOC, (tx[O] + tx[C]) / 2, (tz[O] + tz[C]) / 2);
     TicksOnFrontAB();
-    Line(ThickLinkPen, f.At(12), Dev(tx[12], ty[12] - 25));
-    Dots(ThinPen(9), ColorBrush(9), {f.At(12), h.At(12)}, FloatScaled{3});
+    Line(ThickLinkPen, f.At(O), Dev(tx[O], ty[O] - 25));
+    Dots(ThinPen(9), ColorBrush(9), {f.At(O), h.At(O)}, FloatScaled{3});
     LabelsOfO();
     Text14_26Page2();
 }
 
 void Step2() {
-    h.Set(4, tx[0] - 50, ty[1] + 28);
-    tx[5] = tx[1] + 20;
-    ty[5] = ty[4] + (tx[5] - tx[4]) * PlanSlope0To1;
+    h.Set(X1Start, tx[A] - 50, ty[C] + 28);
+    tx[X1End] = tx[C] + 20;
+    ty[X1End] = ty[X1Start] + (tx[X1End] - tx[X1Start]) * PlanSlopeAC;
     AxesX12();
-    Line(GivenPen, f.At(2), Dev(tx[3], tz[2]));
-    Dots(ThinPen(4), ColorBrush(14), {f.At(2)}, FloatScaled{3});
+    Line(GivenPen, f.At(One), Dev(tx[HEnd], tz[AxisX]));
+    Dots(ThinPen(4), ColorBrush(14), {f.At(One)}, FloatScaled{3});
     NamesOfX12();
     Text14_26Page3();
 }
 
 void Step3() {
-    h.Meet(6, 2, -1 / PlanSlope0To1, 4, PlanSlope0To1);   // 1 on the new plane
-    tx[7] = tx[6] + 60 * Unit;
-    ty[7] = ty[6] + (tx[7] - tx[6]) * PlanSlope0To1;
-    h.Meet(8, 0, -1 / PlanSlope0To1, 4, PlanSlope0To1);
-    h.Meet(9, 1, -1 / PlanSlope0To1, 4, PlanSlope0To1);
-    PointAlong(h, 10, 8, -1 / PlanSlope0To1, tz[2] - tz[0], SmallerX);
-    PointAlong(h, 11, 9, -1 / PlanSlope0To1, tz[2] - tz[1], SmallerX);
-    h.Set(13, (tx[10] + tx[11]) / 2, (ty[10] + ty[11]) / 2);
+    h.Meet(OneNew, One, -1 / PlanSlopeAC, X1Start, PlanSlopeAC);   // 1 on the new plane
+    tx[HNewEnd] = tx[OneNew] + 60 * Unit;
+    ty[HNewEnd] = ty[OneNew] + (tx[HNewEnd] - tx[OneNew]) * PlanSlopeAC;
+    h.Meet(AOnX1, A, -1 / PlanSlopeAC, X1Start, PlanSlopeAC);
+    h.Meet(COnX1, C, -1 / PlanSlopeAC, X1Start, PlanSlopeAC);
+    PointAlong(h, ANew, AOnX1, -1 / PlanSlopeAC, tz[AxisX] - tz[A], SmallerX);
+    PointAlong(h, CNew, COnX1, -1 / PlanSlopeAC, tz[AxisX] - tz[C], SmallerX);
+    h.Set(ONew, (tx[ANew] + tx[CNew]) / 2, (ty[ANew] + ty[CNew]) / 2);
     Select(ThickLinkPen);
-    Line(f.At(0), AxisAt(0));
-    h.Line(8, 10);
-    Line(f.At(1), AxisAt(1));
-    h.Line(9, 11);
-    h.Line(12, 13);
-    Path(LinkPen, {AxisAt(0), h.At(0), h.At(8)});
-    Path({AxisAt(1), h.At(1), h.At(9)});
-    h.Line(2, 6);
+    Line(f.At(A), AxisAt(A));
+    h.Line(AOnX1, ANew);
+    Line(f.At(C), AxisAt(C));
+    h.Line(COnX1, CNew);
+    h.Line(O, ONew);
+    Path(LinkPen, {AxisAt(A), h.At(A), h.At(AOnX1)});
+    Path({AxisAt(C), h.At(C), h.At(COnX1)});
+    h.Line(One, OneNew);
     NewPlaneLines();
-    Dots(ThinPen(4), ColorBrush(14), {f.At(0), f.At(1), h.At(0), h.At(1), f.At(2), h.At(2), h.At(6), h.At(10), h.At(11)}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {h.At(12), h.At(13)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {f.At(A), f.At(C), h.At(A), h.At(C), f.At(One), h.At(One), h.At(OneNew), h.At(ANew), h.At(CNew)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {h.At(O), h.At(ONew)}, FloatScaled{3});
     NewPlaneLabels();
-    TextAtDesign(15, 0, tx[6] + 9, ty[6] - 15, "1''", 0, 10);
+    TextAtDesign(15, 0, tx[OneNew] + 9, ty[OneNew] - 15, "1''", 0, 10);
 }
 
 void Step4() {
     ClearScreen();
     AxesX12();
     NewPlaneLabels();
-    Path(LinkPen, {f.At(2), h.At(2), h.At(6)});
+    Path(LinkPen, {f.At(One), h.At(One), h.At(OneNew)});
     NewPlaneLines();
     GivenLinesACH();
     NewPlaneLines();
     TicksOnFrontAB();
-    Line(LinkPen, h.At(2), f.At(2));
-    Dots(ThinPen(4), ColorBrush(14), {f.At(0), f.At(1), h.At(0), h.At(1), h.At(10), h.At(11)}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {f.At(12), h.At(12), h.At(13)}, FloatScaled{3});
+    Line(LinkPen, h.At(One), f.At(One));
+    Dots(ThinPen(4), ColorBrush(14), {f.At(A), f.At(C), h.At(A), h.At(C), h.At(ANew), h.At(CNew)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {f.At(O), h.At(O), h.At(ONew)}, FloatScaled{3});
     LabelsOfACH();
     LabelsOfO();
     NamesOfX12();
@@ -283,175 +296,175 @@ void Step4() {
 }
 
 void Step5() {
-    PlanSlope10To11 = h.Slope(10, 11);
-    h.Meet(14, 13, -1 / PlanSlope10To11, 8, PlanSlope0To1);   // 2 on the new plane
-    h.Set(15, 2.5 * tx[13] - 1.5 * tx[14], 2.5 * ty[13] - 1.5 * ty[14]);
-    RightAngleSign(CornersIntoTable(h, 13, -1 / PlanSlope10To11, true, PlanSlope10To11, false, 102, 13), 2 * ScaleY);
-    TextAtDesign(16, 0, tx[14] + 10, ty[14] - 15, "2''", 0, 15);
-    h.Line(GammaPen, 14, 15);
-    Dots(ThinPen(9), ColorBrush(9), {h.At(13)}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(14), {h.At(14)}, FloatScaled{3});
+    NewSlopeAC = h.Slope(ANew, CNew);
+    h.Meet(TwoNew, ONew, -1 / NewSlopeAC, AOnX1, PlanSlopeAC);   // 2 on the new plane
+    h.Set(GammaEnd, 2.5 * tx[ONew] - 1.5 * tx[TwoNew], 2.5 * ty[ONew] - 1.5 * ty[TwoNew]);
+    RightAngleSign(CornersIntoTable(h, ONew, -1 / NewSlopeAC, true, NewSlopeAC, false, SignCorners, 13), 2 * ScaleY);
+    TextAtDesign(16, 0, tx[TwoNew] + 10, ty[TwoNew] - 15, "2''", 0, 15);
+    h.Line(GammaPen, TwoNew, GammaEnd);
+    Dots(ThinPen(9), ColorBrush(9), {h.At(ONew)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(14), {h.At(TwoNew)}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(19, 1, 0, {{Sx(tx[15] - 18), Sy(ty[15] - 5), 0, 0, "G"}});
+    Labels(19, 1, 0, {{Sx(tx[GammaEnd] - 18), Sy(ty[GammaEnd] - 5), 0, 0, "G"}});
 }
 
 void Step6() {
-    h.Meet(16, 10, PlanSlope0To1, 13, -1 / PlanSlope10To11);   // 3 on the new plane
-    h.Set(110, (tx[10] + tx[16]) / 2, (ty[10] + ty[16]) / 2);
-    Path(ThinPen(0), {h.At(110), Dev(tx[110] - 40, ty[110] + 50), Dev(tx[110] - 67, ty[110] + 50)});
-    TextAtDesign(20, 3, tx[110] - 60, ty[110] + 25, "h''", 0, 18);
-    TextAtDesign(15, 0, tx[110] - 50, ty[110] + 35, "1");
-    TextAtDesign(16, 0, tx[16] - 3, ty[16] + 12, "3''", 0, 13);
-    h.Line(H1Pen, 10, 16);
-    Dots(ThinPen(9), ColorBrush(14), {h.At(16)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {h.At(10)}, FloatScaled{3});
+    h.Meet(ThreeNew, ANew, PlanSlopeAC, ONew, -1 / NewSlopeAC);   // 3 on the new plane
+    h.Set(HOneLeader, (tx[ANew] + tx[ThreeNew]) / 2, (ty[ANew] + ty[ThreeNew]) / 2);
+    Path(ThinPen(0), {h.At(HOneLeader), Dev(tx[HOneLeader] - 40, ty[HOneLeader] + 50), Dev(tx[HOneLeader] - 67, ty[HOneLeader] + 50)});
+    TextAtDesign(20, 3, tx[HOneLeader] - 60, ty[HOneLeader] + 25, "h''", 0, 18);
+    TextAtDesign(15, 0, tx[HOneLeader] - 50, ty[HOneLeader] + 35, "1");
+    TextAtDesign(16, 0, tx[ThreeNew] - 3, ty[ThreeNew] + 12, "3''", 0, 13);
+    h.Line(H1Pen, ANew, ThreeNew);
+    Dots(ThinPen(9), ColorBrush(14), {h.At(ThreeNew)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {h.At(ANew)}, FloatScaled{3});
 }
 
 void Step7() {
-    h.Meet(17, 14, -1 / PlanSlope0To1, 2, PlanSlope0To1);   // 2'
-    Path(ThickLinkPen, {h.At(14), h.At(17), Dev(tx[17], tz[2])});
-    Dots(ThinPen(9), ColorBrush(14), {h.At(14), h.At(17), Dev(tx[17], tz[2])}, FloatScaled{3});
-    TextAtDesign(16, 0, tx[17] + 3, ty[17] + 5, "2'");
-    TextAtDesign(16, 0, tx[17] + 6, tz[2] - 19, "2''");
+    h.Meet(Two, TwoNew, -1 / PlanSlopeAC, One, PlanSlopeAC);   // 2'
+    Path(ThickLinkPen, {h.At(TwoNew), h.At(Two), Dev(tx[Two], tz[AxisX])});
+    Dots(ThinPen(9), ColorBrush(14), {h.At(TwoNew), h.At(Two), Dev(tx[Two], tz[AxisX])}, FloatScaled{3});
+    TextAtDesign(16, 0, tx[Two] + 3, ty[Two] + 5, "2'");
+    TextAtDesign(16, 0, tx[Two] + 6, tz[AxisX] - 19, "2''");
 }
 
 void Step8() {
-    h.Meet(18, 16, -1 / PlanSlope0To1, 0, PlanSlope0To1);   // 3'
-    Path(ThinPen(0), {h.At(18), Dev(tx[18] + 50, ty[18] - 40), Dev(tx[18] + 68, ty[18] - 40)});
-    h.Line(ThickLinkPen, 16, 18);
-    Dots(ThinPen(9), ColorBrush(14), {h.At(16), h.At(18)}, FloatScaled{3});
-    TextAtDesign(16, 0, tx[18] + 55, ty[18] - 57, "3'");
+    h.Meet(Three, ThreeNew, -1 / PlanSlopeAC, A, PlanSlopeAC);   // 3'
+    Path(ThinPen(0), {h.At(Three), Dev(tx[Three] + 50, ty[Three] - 40), Dev(tx[Three] + 68, ty[Three] - 40)});
+    h.Line(ThickLinkPen, ThreeNew, Three);
+    Dots(ThinPen(9), ColorBrush(14), {h.At(ThreeNew), h.At(Three)}, FloatScaled{3});
+    TextAtDesign(16, 0, tx[Three] + 55, ty[Three] - 57, "3'");
 }
 
 void Step9() {
-    Path(ThinPen(0), {Three2(), Dev(tx[18] + 50, tz[0] - 25), Dev(tx[18] + 68, tz[0] - 25)});
-    Line(ThickLinkPen, h.At(18), Three2());
-    Line(H1Pen, f.At(0), Three2());
-    Dots(ThinPen(4), ColorBrush(14), {f.At(0)}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(14), {Three2(), h.At(18)}, FloatScaled{3});
-    TextAtDesign(16, 0, tx[18] + 55, tz[0] - 42, "3''");
+    Path(ThinPen(0), {ThreeFront(), Dev(tx[Three] + 50, tz[A] - 25), Dev(tx[Three] + 68, tz[A] - 25)});
+    Line(ThickLinkPen, h.At(Three), ThreeFront());
+    Line(H1Pen, f.At(A), ThreeFront());
+    Dots(ThinPen(4), ColorBrush(14), {f.At(A)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(14), {ThreeFront(), h.At(Three)}, FloatScaled{3});
+    TextAtDesign(16, 0, tx[Three] + 55, tz[A] - 42, "3''");
 }
 
 void Step10() {
-    h.Line(MPen, 17, 18);
-    Line(Dev(tx[17], tz[2]), Three2());
-    Dots(ThinPen(9), ColorBrush(14), {h.At(17), h.At(18), Dev(tx[17], tz[2]), Three2()}, FloatScaled{3});
+    h.Line(MPen, Two, Three);
+    Line(Dev(tx[Two], tz[AxisX]), ThreeFront());
+    Dots(ThinPen(9), ColorBrush(14), {h.At(Two), h.At(Three), Dev(tx[Two], tz[AxisX]), ThreeFront()}, FloatScaled{3});
 }
 
 void Step11() {
-    PointAlong(h, 20, 11, PlanSlope10To11, 30, LargerX);
-    PointAlong(h, 21, 20, -1 / PlanSlope10To11, 100, SmallerX);
-    PointAlong(h, 22, 20, -1 / PlanSlope10To11, 100, LargerX);
-    Span8To0 = std::hypot(tx[8] - tx[0], ty[8] - ty[0]);
-    PointAlong(h, 23, 20, PlanSlope10To11, Span8To0, LargerX);   // O on the second new plane
-    h.Line(ThinPen(0), 21, 22);
-    TextAtDesign(19, 3, tx[23] - 5, ty[23] + 8, "O'", 2, 18);
-    h.Line(ThickLinkPen, 20, 23);
-    Dots(ThinPen(9), ColorBrush(9), {h.At(23)}, FloatScaled{3});
-    TextAtDesign(19, 0, tx[21] - 20, ty[21] + 5, "X", 0, 0, 410);
-    TextAtDesign(14, 0, tx[21] - 2, ty[21] + 5, "2", 0, 0, 410);
+    PointAlong(h, COnX2, CNew, NewSlopeAC, 30, LargerX);
+    PointAlong(h, X2Start, COnX2, -1 / NewSlopeAC, 100, SmallerX);
+    PointAlong(h, X2End, COnX2, -1 / NewSlopeAC, 100, LargerX);
+    SpanAToX1 = std::hypot(tx[AOnX1] - tx[A], ty[AOnX1] - ty[A]);
+    PointAlong(h, OSecond, COnX2, NewSlopeAC, SpanAToX1, LargerX);   // O on the second new plane
+    h.Line(ThinPen(0), X2Start, X2End);
+    TextAtDesign(19, 3, tx[OSecond] - 5, ty[OSecond] + 8, "O'", 2, 18);
+    h.Line(ThickLinkPen, COnX2, OSecond);
+    Dots(ThinPen(9), ColorBrush(9), {h.At(OSecond)}, FloatScaled{3});
+    TextAtDesign(19, 0, tx[X2Start] - 20, ty[X2Start] + 5, "X", 0, 0, 410);
+    TextAtDesign(14, 0, tx[X2Start] - 2, ty[X2Start] + 5, "2", 0, 0, 410);
     Text14_26Page4();
 }
 
 void Step12() {
-    R = std::hypot(tx[11] - tx[10], ty[11] - ty[10]) / 2;   // R
+    R = std::hypot(tx[CNew] - tx[ANew], ty[CNew] - ty[ANew]) / 2;   // R
     const double a = Radians(70);
-    h.Set(120, tx[23] + R * std::cos(a), ty[23] - R * std::sin(a));
-    h.Set(121, tx[23] + (R + 30) * std::cos(a), ty[23] - (R + 30) * std::sin(a));
-    Path(ThinPen(0), {h.At(120), h.At(121), Dev(tx[121] + 136, ty[121])});
+    h.Set(RArrowTip, tx[OSecond] + R * std::cos(a), ty[OSecond] - R * std::sin(a));
+    h.Set(RLeaderBend, tx[OSecond] + (R + 30) * std::cos(a), ty[OSecond] - (R + 30) * std::sin(a));
+    Path(ThinPen(0), {h.At(RArrowTip), h.At(RLeaderBend), Dev(tx[RLeaderBend] + 136, ty[RLeaderBend])});
     Select(ColorBrush(0));
-    DrawArrowHead(h.X(120), h.Y(120), -std::tan(a), 12 * Sy(), 1, 2);
-    const double y = ty[121] - 22;
-    Line(Dev(tx[121] + 88, y), Dev(tx[121] + 105, y));
-    Line(Dev(tx[121] + 110, y), Dev(tx[121] + 127, y));
+    DrawArrowHead(h.X(RArrowTip), h.Y(RArrowTip), -std::tan(a), 12 * Sy(), 1, 2);
+    const double y = ty[RLeaderBend] - 22;
+    Line(Dev(tx[RLeaderBend] + 88, y), Dev(tx[RLeaderBend] + 105, y));
+    Line(Dev(tx[RLeaderBend] + 110, y), Dev(tx[RLeaderBend] + 127, y));
     Select(ThinRedCirclePen);
-    EllipseOutline({h.X(23), h.Y(23)}, R * Sy());
-    TextAtDesign(19, 3, tx[121] + 3, y, "R = |OA| = |O'' A''|");
+    EllipseOutline({h.X(OSecond), h.Y(OSecond)}, R * Sy());
+    TextAtDesign(19, 3, tx[RLeaderBend] + 3, y, "R = |OA| = |O'' A''|");
 }
 
 void Step13() {
-    Span14To17 = std::hypot(tx[14] - tx[17], ty[14] - ty[17]);
-    h.Meet(24, 14, PlanSlope10To11, 22, -1 / PlanSlope10To11);
-    PointAlong(h, 25, 24, PlanSlope10To11, Span14To17, LargerX);   // 2 on the second new plane
-    h.Line(SecondLink, 14, 24);
-    h.Line(ThickLinkPen, 24, 25);
-    Dots(ThinPen(9), ColorBrush(14), {h.At(25), h.At(14)}, FloatScaled{3});
-    TextAtDesign(16, 0, tx[25] + 9, ty[25] - 8, "2'", 0, 11);
+    SpanTwoToX2 = std::hypot(tx[TwoNew] - tx[Two], ty[TwoNew] - ty[Two]);
+    h.Meet(TwoOnX2, TwoNew, NewSlopeAC, X2End, -1 / NewSlopeAC);
+    PointAlong(h, TwoSecond, TwoOnX2, NewSlopeAC, SpanTwoToX2, LargerX);   // 2 on the second new plane
+    h.Line(SecondLink, TwoNew, TwoOnX2);
+    h.Line(ThickLinkPen, TwoOnX2, TwoSecond);
+    Dots(ThinPen(9), ColorBrush(14), {h.At(TwoSecond), h.At(TwoNew)}, FloatScaled{3});
+    TextAtDesign(16, 0, tx[TwoSecond] + 9, ty[TwoSecond] - 8, "2'", 0, 11);
 }
 
 void Step14() {
-    PointAlong(h, 26, 23, -1 / PlanSlope10To11, 80, SmallerX);
-    PointAlong(h, 27, 23, -1 / PlanSlope10To11, 80, LargerX);
-    h.Meet(28, 16, PlanSlope10To11, 22, -1 / PlanSlope10To11);
-    h.Meet(29, 16, PlanSlope10To11, 27, -1 / PlanSlope10To11);   // 3 on the second new plane
-    h.Line(LevelLine, 26, 27);
-    h.Line(SecondLink, 16, 28);
-    h.Line(ThickLinkPen, 28, 29);
-    Dots(ThinPen(9), ColorBrush(14), {h.At(29), h.At(16)}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {h.At(23)}, FloatScaled{3});
-    TextAtDesign(16, 0, tx[29] - 5, ty[29] + 10, "3'", 0, 11);
+    PointAlong(h, LevelStart, OSecond, -1 / NewSlopeAC, 80, SmallerX);
+    PointAlong(h, LevelEnd, OSecond, -1 / NewSlopeAC, 80, LargerX);
+    h.Meet(ThreeOnX2, ThreeNew, NewSlopeAC, X2End, -1 / NewSlopeAC);
+    h.Meet(ThreeSecond, ThreeNew, NewSlopeAC, LevelEnd, -1 / NewSlopeAC);   // 3 on the second new plane
+    h.Line(LevelLine, LevelStart, LevelEnd);
+    h.Line(SecondLink, ThreeNew, ThreeOnX2);
+    h.Line(ThickLinkPen, ThreeOnX2, ThreeSecond);
+    Dots(ThinPen(9), ColorBrush(14), {h.At(ThreeSecond), h.At(ThreeNew)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {h.At(OSecond)}, FloatScaled{3});
+    TextAtDesign(16, 0, tx[ThreeSecond] - 5, ty[ThreeSecond] + 10, "3'", 0, 11);
 }
 
 void Step15() {
-    PlanSlope25To29 = h.Slope(25, 29);
-    h.Meet(30, 25, PlanSlope25To29, 28, -1 / PlanSlope10To11);
-    h.Set(125, 0.7 * tx[29] + 0.3 * tx[25], 0.7 * ty[29] + 0.3 * ty[25]);
-    h.Line(MPen, 25, 30);
-    Dots(ThinPen(9), ColorBrush(14), {h.At(29), h.At(25)}, FloatScaled{3});
-    Path(ThinPen(0), {h.At(125), Dev(tx[125] + 20, ty[125] - 30), Dev(tx[125] + 40, ty[125] - 30)});
-    TextAtDesign(20, 3, tx[125] + 25, ty[125] - 51, "m'", 0, 16);
+    SecondSlopeM = h.Slope(TwoSecond, ThreeSecond);
+    h.Meet(MEnd, TwoSecond, SecondSlopeM, ThreeOnX2, -1 / NewSlopeAC);
+    h.Set(MLeader, 0.7 * tx[ThreeSecond] + 0.3 * tx[TwoSecond], 0.7 * ty[ThreeSecond] + 0.3 * ty[TwoSecond]);
+    h.Line(MPen, TwoSecond, MEnd);
+    Dots(ThinPen(9), ColorBrush(14), {h.At(ThreeSecond), h.At(TwoSecond)}, FloatScaled{3});
+    Path(ThinPen(0), {h.At(MLeader), Dev(tx[MLeader] + 20, ty[MLeader] - 30), Dev(tx[MLeader] + 40, ty[MLeader] - 30)});
+    TextAtDesign(20, 3, tx[MLeader] + 25, ty[MLeader] - 51, "m'", 0, 16);
 }
 
 void Step16() {
-    h.Set(31, IntersectLineCircle(tx[23], ty[23], R, tx[25], ty[25], PlanSlope25To29).b);   // B on the second new plane: the vertex below A
-    Dots(ThinPen(9), ColorBrush(9), {h.At(31)}, FloatScaled{3});
-    TextAtDesign(20, 3, tx[31] - 25, ty[31], "B'", 0, 17);
+    h.Set(BSecond, IntersectLineCircle(tx[OSecond], ty[OSecond], R, tx[TwoSecond], ty[TwoSecond], SecondSlopeM).b);   // B on the second new plane: the vertex below A
+    Dots(ThinPen(9), ColorBrush(9), {h.At(BSecond)}, FloatScaled{3});
+    TextAtDesign(20, 3, tx[BSecond] - 25, ty[BSecond], "B'", 0, 17);
 }
 
 void Step17() {
-    h.Meet(32, 31, PlanSlope10To11, 13, -1 / PlanSlope10To11);
-    h.Line(ThickLinkPen, 31, 32);
-    Dots(ThinPen(9), ColorBrush(9), {h.At(31), h.At(32)}, FloatScaled{3});
+    h.Meet(BOnX2, BSecond, NewSlopeAC, ONew, -1 / NewSlopeAC);
+    h.Line(ThickLinkPen, BSecond, BOnX2);
+    Dots(ThinPen(9), ColorBrush(9), {h.At(BSecond), h.At(BOnX2)}, FloatScaled{3});
 }
 
 void Step18() {
-    PlanSlope17To18 = (ty[17] - ty[18]) / (tx[17] - tx[18]);
-    FrontSlope0To2 = (tz[2] - tz[0]) / (tx[17] - tx[18]);
-    h.Meet(33, 32, -1 / PlanSlope0To1, 18, PlanSlope17To18);   // B'
-    h.Line(ThickLinkPen, 32, 33);
-    Dots(ThinPen(9), ColorBrush(9), {h.At(33), h.At(32)}, FloatScaled{3});
-    TextAtDesign(20, 3, tx[33] + 8, ty[33] - 10, "B'");
+    PlanSlopeM = (ty[Two] - ty[Three]) / (tx[Two] - tx[Three]);
+    FrontSlopeM = (tz[AxisX] - tz[A]) / (tx[Two] - tx[Three]);
+    h.Meet(B, BOnX2, -1 / PlanSlopeAC, Three, PlanSlopeM);   // B'
+    h.Line(ThickLinkPen, BOnX2, B);
+    Dots(ThinPen(9), ColorBrush(9), {h.At(B), h.At(BOnX2)}, FloatScaled{3});
+    TextAtDesign(20, 3, tx[B] + 8, ty[B] - 10, "B'");
 }
 
 void Step19() {
-    tz[33] = tz[0] + (tx[33] - tx[18]) * FrontSlope0To2;   // B''
-    Line(ThickLinkPen, h.At(33), f.At(33));
-    Dots(ThinPen(9), ColorBrush(9), {h.At(33), f.At(33)}, FloatScaled{3});
-    TextAtDesign(20, 3, tx[33] + 8, tz[33] - 19, "B''");
+    tz[B] = tz[A] + (tx[B] - tx[Three]) * FrontSlopeM;   // B''
+    Line(ThickLinkPen, h.At(B), f.At(B));
+    Dots(ThinPen(9), ColorBrush(9), {h.At(B), f.At(B)}, FloatScaled{3});
+    TextAtDesign(20, 3, tx[B] + 8, tz[B] - 19, "B''");
 }
 
 void Step20() {
-    tx[34] = 2 * tx[12] - tx[33];
-    tz[34] = 2 * tz[12] - tz[33];
-    ty[34] = 2 * ty[12] - ty[33];
-    f.Line(GivenPen, 33, 34);
-    Dots(ThinPen(9), ColorBrush(9), {f.At(33), f.At(34), f.At(12)}, FloatScaled{3});
-    TextAtDesign(20, 3, tx[34] - 25, tz[34] - 12, "D''");
+    tx[D] = 2 * tx[O] - tx[B];
+    tz[D] = 2 * tz[O] - tz[B];
+    ty[D] = 2 * ty[O] - ty[B];
+    f.Line(GivenPen, B, D);
+    Dots(ThinPen(9), ColorBrush(9), {f.At(B), f.At(D), f.At(O)}, FloatScaled{3});
+    TextAtDesign(20, 3, tx[D] - 25, tz[D] - 12, "D''");
 }
 
 void Step21() {
     Select(ThickLinkPen);
-    Tick(f.At(34), 0, 0, 0, 30);
-    Tick(h.At(34), 0, -30, 0, 0);
-    h.Line(GivenPen, 33, 34);
-    Dots(ThinPen(9), ColorBrush(9), {f.At(34), h.At(33), h.At(34), h.At(12)}, FloatScaled{3});
-    TextAtDesign(20, 3, tx[34] - 25, ty[34] - 5, "D'");
+    Tick(f.At(D), 0, 0, 0, 30);
+    Tick(h.At(D), 0, -30, 0, 0);
+    h.Line(GivenPen, B, D);
+    Dots(ThinPen(9), ColorBrush(9), {f.At(D), h.At(B), h.At(D), h.At(O)}, FloatScaled{3});
+    TextAtDesign(20, 3, tx[D] - 25, ty[D] - 5, "D'");
 }
 
 void Step22() {
-    f.Path(SquarePen, {33, 1, 34, 0, 33});
-    h.Path({33, 1, 34, 0, 33});
-    Dots(ThinPen(4), ColorBrush(14), {f.At(0), f.At(1), h.At(0), h.At(1)}, FloatScaled{3});
+    f.Path(SquarePen, {B, C, D, A, B});
+    h.Path({B, C, D, A, B});
+    Dots(ThinPen(4), ColorBrush(14), {f.At(A), f.At(C), h.At(A), h.At(C)}, FloatScaled{3});
 }
 
 const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,

@@ -11,16 +11,22 @@
 
 namespace {
 
-// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
 double DeltaZ;         // Δz
 double TrueAO;         // |AO|
-double FrontSlope0To1;
-double PlanSlope0To2;
-double PlanSlope5To7;
+double FrontSlopeF;    // f'', to which a'' is parallel
+double PlanSlopeH;     // h', to which a' is perpendicular
+double PlanSlopeA;     // a'
 
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
+
+// The common point of h and f with the ends of f and h (h'' and f' end at
+// the x kept in HFrontEnd and FPlanEnd); a by its start and its ends in the
+// two views; A, O (its ty, set first, is also that of 1'), the end T of the
+// right triangle on A'O', B, D, C; the foot between a' and h' and the
+// corners of the right-angle sign there (SignCorners .. + 3).
+enum : int { HFMeet, FEnd, HEnd, HFrontEnd, FPlanEnd, LineAStart, LineAFrontEnd, LineAPlanEnd, A = 10, O, T, B, D, C,
+             SignCorner = 100, SignCorners };
 
 
 const RunLine Page1Runs[] = {
@@ -97,150 +103,150 @@ const PageDescription Page5 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.27", Page5);
 
-Pt One1() { return Dev(tx[10], ty[11]); }      // 1'
-Pt Above() { return Dev(tx[11], tz[10]); }     // O's link at the level of A
+Pt OnePlan() { return Dev(tx[A], ty[O]); }      // 1'
+Pt Above() { return Dev(tx[O], tz[A]); }     // O's link at the level of A
 
 void Step0() {
     SetCaption("    14.27  Построить  квадрат");
     OriginX = 80;
     OriginY = 190;
     const double s = 0.97;    // design units per unit of the construction
-    tx[0] = OriginX;
-    tz[0] = OriginY;
-    ty[0] = OriginY + 110 * s;
-    tx[1] = tx[0] + 170 * s;
-    tz[1] = tz[0] - 145 * s;
-    tx[2] = tx[0] + 110 * s;
-    ty[2] = ty[0] + 175 * s;
-    tx[3] = tx[0] + 200 * s;
-    tx[4] = tx[0] + 210 * s;
-    tx[5] = tx[0] + 40 * s;
-    tz[5] = tz[0] + 20 * s;
-    ty[5] = ty[2] + 5 * s;
-    FrontSlope0To1 = (tz[0] - tz[1]) / (tx[0] - tx[1]);
-    PlanSlope0To2 = (ty[0] - ty[2]) / (tx[0] - tx[2]);
-    tx[6] = tx[1] + 20 * s;
-    tz[6] = tz[5] + (tx[6] - tx[5]) * FrontSlope0To1;
-    tx[7] = tx[3] + 20 * s;
-    ty[7] = ty[5] - (tx[7] - tx[5]) / PlanSlope0To2;
-    PlanSlope5To7 = (ty[5] - ty[7]) / (tx[5] - tx[7]);
-    tx[10] = tx[5] + (tz[0] - tz[5]) / FrontSlope0To1;
-    tz[10] = tz[0];
-    ty[10] = ty[5] + (tx[10] - tx[5]) * PlanSlope5To7;
+    tx[HFMeet] = OriginX;
+    tz[HFMeet] = OriginY;
+    ty[HFMeet] = OriginY + 110 * s;
+    tx[FEnd] = tx[HFMeet] + 170 * s;
+    tz[FEnd] = tz[HFMeet] - 145 * s;
+    tx[HEnd] = tx[HFMeet] + 110 * s;
+    ty[HEnd] = ty[HFMeet] + 175 * s;
+    tx[HFrontEnd] = tx[HFMeet] + 200 * s;
+    tx[FPlanEnd] = tx[HFMeet] + 210 * s;
+    tx[LineAStart] = tx[HFMeet] + 40 * s;
+    tz[LineAStart] = tz[HFMeet] + 20 * s;
+    ty[LineAStart] = ty[HEnd] + 5 * s;
+    FrontSlopeF = (tz[HFMeet] - tz[FEnd]) / (tx[HFMeet] - tx[FEnd]);
+    PlanSlopeH = (ty[HFMeet] - ty[HEnd]) / (tx[HFMeet] - tx[HEnd]);
+    tx[LineAFrontEnd] = tx[FEnd] + 20 * s;
+    tz[LineAFrontEnd] = tz[LineAStart] + (tx[LineAFrontEnd] - tx[LineAStart]) * FrontSlopeF;
+    tx[LineAPlanEnd] = tx[HFrontEnd] + 20 * s;
+    ty[LineAPlanEnd] = ty[LineAStart] - (tx[LineAPlanEnd] - tx[LineAStart]) / PlanSlopeH;
+    PlanSlopeA = (ty[LineAStart] - ty[LineAPlanEnd]) / (tx[LineAStart] - tx[LineAPlanEnd]);
+    tx[A] = tx[LineAStart] + (tz[HFMeet] - tz[LineAStart]) / FrontSlopeF;
+    tz[A] = tz[HFMeet];
+    ty[A] = ty[LineAStart] + (tx[A] - tx[LineAStart]) * PlanSlopeA;
     Select(GivenPen);
-    Path({f.At(1), f.At(0), Dev(tx[3], tz[0])});
-    Path({h.At(2), h.At(0), Dev(tx[4], ty[0])});
-    f.Line(5, 6);
-    h.Line(5, 7);
-    Line(ThickLinkPen, h.At(0), f.At(0));
-    Line(h.At(10), f.At(10));
-    Dots(ThinPen(4), ColorBrush(14), {h.At(0), f.At(0), f.At(10), h.At(10)}, FloatScaled{3});
+    Path({f.At(FEnd), f.At(HFMeet), Dev(tx[HFrontEnd], tz[HFMeet])});
+    Path({h.At(HEnd), h.At(HFMeet), Dev(tx[FPlanEnd], ty[HFMeet])});
+    f.Line(LineAStart, LineAFrontEnd);
+    h.Line(LineAStart, LineAPlanEnd);
+    Line(ThickLinkPen, h.At(HFMeet), f.At(HFMeet));
+    Line(h.At(A), f.At(A));
+    Dots(ThinPen(4), ColorBrush(14), {h.At(HFMeet), f.At(HFMeet), f.At(A), h.At(A)}, FloatScaled{3});
     // The right-angle sign between a' and h'.
-    h.Meet(100, 0, PlanSlope0To2, 5, -1 / PlanSlope0To2);
-    RightAngleSign(CornersIntoTable(h, 100, PlanSlope0To2, true, -1 / PlanSlope0To2, false, 101, 13), 2 * ScaleY);
+    h.Meet(SignCorner, HFMeet, PlanSlopeH, LineAStart, -1 / PlanSlopeH);
+    RightAngleSign(CornersIntoTable(h, SignCorner, PlanSlopeH, true, -1 / PlanSlopeH, false, SignCorners, 13), 2 * ScaleY);
     SelectTextColour(BlackText);
-    f.Labels(20, 0, 3, {{1, -20, -15, "f ''"}, {6, -70, 28, "a''"}, {10, 9, 4, "A''"}});
-    Labels(20, 0, 3, {{Sx(tx[4]), h.Y(0), -10, -25, "f '"}, {Sx(tx[3]), f.Y(0), -5, -22, "h''"}});
-    h.Labels(20, 0, 3, {{2, 7, -18, "h'"}, {7, -100, 60, "a'"}, {10, -23, -14, "A'"}});
+    f.Labels(20, 0, 3, {{FEnd, -20, -15, "f ''"}, {LineAFrontEnd, -70, 28, "a''"}, {A, 9, 4, "A''"}});
+    Labels(20, 0, 3, {{Sx(tx[FPlanEnd]), h.Y(HFMeet), -10, -25, "f '"}, {Sx(tx[HFrontEnd]), f.Y(HFMeet), -5, -22, "h''"}});
+    h.Labels(20, 0, 3, {{HEnd, 7, -18, "h'"}, {LineAPlanEnd, -100, 60, "a'"}, {A, -23, -14, "A'"}});
     Text14_27Page1();
 }
 
 void Step1() {
-    ty[11] = ty[0] + (tx[10] - tx[0]) * PlanSlope0To2;   // 1', on h' below A''
+    ty[O] = ty[HFMeet] + (tx[A] - tx[HFMeet]) * PlanSlopeH;   // 1', on h' below A''
     Select(ThickPen(6));
-    Line(One1(), Dev(tx[4], ty[11]));
-    f.Line(5, 6);
-    Dots(ThinPen(4), ColorBrush(14), {One1(), f.At(10)}, FloatScaled{3});
-    Labels(16, 0, 0, {{One1().x, One1().y, -20, -8, "1'"}});
+    Line(OnePlan(), Dev(tx[FPlanEnd], ty[O]));
+    f.Line(LineAStart, LineAFrontEnd);
+    Dots(ThinPen(4), ColorBrush(14), {OnePlan(), f.At(A)}, FloatScaled{3});
+    Labels(16, 0, 0, {{OnePlan().x, OnePlan().y, -20, -8, "1'"}});
     Text14_27Page2();
 }
 
 void Step2() {
-    tx[11] = tx[5] - (ty[11] - ty[5]) * PlanSlope0To2;   // O'
-    Dots(ThinPen(9), ColorBrush(9), {h.At(11)}, FloatScaled{3});
-    h.Labels(19, 0, 3, {{11, 3, -24, "O'"}});
+    tx[O] = tx[LineAStart] - (ty[O] - ty[LineAStart]) * PlanSlopeH;   // O'
+    Dots(ThinPen(9), ColorBrush(9), {h.At(O)}, FloatScaled{3});
+    h.Labels(19, 0, 3, {{O, 3, -24, "O'"}});
 }
 
 void Step3() {
-    tz[11] = tz[5] + (tx[11] - tx[5]) * FrontSlope0To1;   // O''
-    Line(ThickLinkPen, h.At(11), f.At(11));
-    Dots(ThinPen(9), ColorBrush(9), {f.At(11), h.At(11)}, FloatScaled{3});
-    f.Labels(19, 0, 3, {{11, 5, 2, "O''"}});
+    tz[O] = tz[LineAStart] + (tx[O] - tx[LineAStart]) * FrontSlopeF;   // O''
+    Line(ThickLinkPen, h.At(O), f.At(O));
+    Dots(ThinPen(9), ColorBrush(9), {f.At(O), h.At(O)}, FloatScaled{3});
+    f.Labels(19, 0, 3, {{O, 5, 2, "O''"}});
     Text14_27Page3();
 }
 
 void Step4() {
-    DeltaZ = tz[10] - tz[11];   // Δz
-    h.Set(12, IntersectLineCircle(tx[10], ty[10], DeltaZ, tx[10], ty[10], PlanSlope0To2).b);   // T
-    Line(ThickPen(14), Above(), f.At(11));
-    Line(ThickPen(3), Above(), f.At(11));
-    Dots(ThinPen(9), ColorBrush(9), {f.At(11)}, FloatScaled{3});
-    f.Labels(19, 1, 0, {{11, 5, 40, "D"}});
-    f.Labels(20, 0, 3, {{11, 20, 40, "z"}});
+    DeltaZ = tz[A] - tz[O];   // Δz
+    h.Set(T, IntersectLineCircle(tx[A], ty[A], DeltaZ, tx[A], ty[A], PlanSlopeH).b);   // T
+    Line(ThickPen(14), Above(), f.At(O));
+    Line(ThickPen(3), Above(), f.At(O));
+    Dots(ThinPen(9), ColorBrush(9), {f.At(O)}, FloatScaled{3});
+    f.Labels(19, 1, 0, {{O, 5, 40, "D"}});
+    f.Labels(20, 0, 3, {{O, 20, 40, "z"}});
 }
 
 void Step5() {
-    h.Line(ThickPen(3), 10, 12);
-    h.Line(ThickPen(5), 11, 12);
-    Dots(ThinPen(9), ColorBrush(9), {h.At(11)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {h.At(10)}, FloatScaled{3});
-    h.Labels(19, 0, 3, {{12, 15, -25, "| AO |"}});
+    h.Line(ThickPen(3), A, T);
+    h.Line(ThickPen(5), O, T);
+    Dots(ThinPen(9), ColorBrush(9), {h.At(O)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {h.At(A)}, FloatScaled{3});
+    h.Labels(19, 0, 3, {{T, 15, -25, "| AO |"}});
 }
 
 void Step6() {
-    TrueAO = std::hypot(ty[12] - ty[11], tx[12] - tx[11]);   // |AO|
-    const Crossings onCircle = IntersectLineCircle(tx[11], ty[11], TrueAO, tx[11], ty[11], PlanSlope0To2);
-    h.Set(13, onCircle.b);
-    h.Set(14, onCircle.a);
+    TrueAO = std::hypot(ty[T] - ty[O], tx[T] - tx[O]);   // |AO|
+    const Crossings onCircle = IntersectLineCircle(tx[O], ty[O], TrueAO, tx[O], ty[O], PlanSlopeH);
+    h.Set(B, onCircle.b);
+    h.Set(D, onCircle.a);
     Select(ThinPen(5));
-    DrawArc(CurveBox::AboutDesign({tx[11], ty[11]}, TrueAO, TrueAO), Dev(tx[12], ty[12]), Dev(tx[13], ty[13]));
-    h.Line(GivenPen, 11, 13);
-    Dots(ThinPen(4), ColorBrush(14), {h.At(13)}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {h.At(11)}, FloatScaled{3});
-    h.Labels(19, 0, 3, {{13, 8, -10, "B'"}});
+    DrawArc(CurveBox::AboutDesign({tx[O], ty[O]}, TrueAO, TrueAO), Dev(tx[T], ty[T]), Dev(tx[B], ty[B]));
+    h.Line(GivenPen, O, B);
+    Dots(ThinPen(4), ColorBrush(14), {h.At(B)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {h.At(O)}, FloatScaled{3});
+    h.Labels(19, 0, 3, {{B, 8, -10, "B'"}});
     Text14_27Page4();
 }
 
 void Step7() {
-    tz[13] = tz[11];
-    tz[14] = tz[11];
-    Line(ThickLinkPen, h.At(13), f.At(13));
-    f.Line(GivenPen, 11, 13);
-    Dots(ThinPen(9), ColorBrush(9), {f.At(11)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {h.At(13), f.At(13)}, FloatScaled{3});
-    f.Labels(19, 0, 3, {{13, 8, -10, "B''"}});
+    tz[B] = tz[O];
+    tz[D] = tz[O];
+    Line(ThickLinkPen, h.At(B), f.At(B));
+    f.Line(GivenPen, O, B);
+    Dots(ThinPen(9), ColorBrush(9), {f.At(O)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {h.At(B), f.At(B)}, FloatScaled{3});
+    f.Labels(19, 0, 3, {{B, 8, -10, "B''"}});
     Text14_27Page5();
 }
 
 void Step8() {
-    f.Line(GivenPen, 11, 14);
-    h.Line(11, 14);
-    Dots(ThinPen(4), ColorBrush(14), {h.At(14), f.At(14)}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {f.At(11), h.At(11)}, FloatScaled{3});
-    f.Labels(20, 0, 3, {{14, -28, -12, "D''"}});
-    h.Labels(20, 0, 3, {{14, -11, -22, "D'"}});
+    f.Line(GivenPen, O, D);
+    h.Line(O, D);
+    Dots(ThinPen(4), ColorBrush(14), {h.At(D), f.At(D)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {f.At(O), h.At(O)}, FloatScaled{3});
+    f.Labels(20, 0, 3, {{D, -28, -12, "D''"}});
+    h.Labels(20, 0, 3, {{D, -11, -22, "D'"}});
 }
 
 void Step9() {
-    tx[15] = 2 * tx[11] - tx[10];
-    tz[15] = 2 * tz[11] - tz[10];
-    ty[15] = 2 * ty[11] - ty[10];
+    tx[C] = 2 * tx[O] - tx[A];
+    tz[C] = 2 * tz[O] - tz[A];
+    ty[C] = 2 * ty[O] - ty[A];
     Select(ThickPen(14));
-    f.Line(5, 6);
-    h.Line(5, 7);
+    f.Line(LineAStart, LineAFrontEnd);
+    h.Line(LineAStart, LineAPlanEnd);
     Select(GivenPen);
-    f.Line(5, 15);
-    h.Line(5, 15);
-    Dots(ThinPen(4), ColorBrush(14), {h.At(10), f.At(10), h.At(15), f.At(15)}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {f.At(11), h.At(11)}, FloatScaled{3});
-    f.Labels(20, 0, 3, {{15, 8, -12, "C''"}});
-    h.Labels(20, 0, 3, {{15, 8, -12, "C'"}});
+    f.Line(LineAStart, C);
+    h.Line(LineAStart, C);
+    Dots(ThinPen(4), ColorBrush(14), {h.At(A), f.At(A), h.At(C), f.At(C)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {f.At(O), h.At(O)}, FloatScaled{3});
+    f.Labels(20, 0, 3, {{C, 8, -12, "C''"}});
+    h.Labels(20, 0, 3, {{C, 8, -12, "C'"}});
 }
 
 void Step10() {
-    f.Path(SquarePen, {10, 13, 15, 14, 10});
-    h.Path({10, 13, 15, 14, 10});
-    Dots(ThinPen(4), ColorBrush(14), {h.At(10), f.At(10), h.At(15), f.At(15), h.At(13), f.At(13), h.At(14), f.At(14)}, FloatScaled{3});
+    f.Path(SquarePen, {A, B, C, D, A});
+    h.Path({A, B, C, D, A});
+    Dots(ThinPen(4), ColorBrush(14), {h.At(A), f.At(A), h.At(C), f.At(C), h.At(B), f.At(B), h.At(D), f.At(D)}, FloatScaled{3});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};

@@ -4,8 +4,8 @@
 // the axis above O is the centre of a sphere through the circle; the sphere
 // cuts the cone in two circles, seen in the frontal view as segments
 // perpendicular to the axis; where they cross the circle's plane lie the
-// points 1 to 4.  Device pixels: F(k) = (tx, tz) in the frontal view, the
-// horizontal view's y in ty (and, for the upper contact point, tz[2]).
+// points 1 to 4.  Device pixels: a point's frontal view is (tx, tz), its
+// horizontal view's y is in ty (see the enum for the entries that differ).
 #include "chapters/ch14/ch14_1.h"
 #include "kit/drawing.h"
 
@@ -78,46 +78,58 @@ MORLIN_PAGE("14.3", Page2);
 const Drawing f(DevicePixels, tx, tz);   // the frontal view
 const Drawing h(DevicePixels);           // the horizontal view
 
-Pt ApexPlan() { return {tx[0], ty[0]}; }     // S'
-Pt T1() { return {tx[2], tz[2]}; }
-Pt T2() { return {tx[2], ty[2]}; }
-Pt OPrime() { return {tx[6], ty[0]}; }
-Pt OSecond() { return {tx[6], tz[1]}; }
-Pt CSecond() { return f.At(6); }
-// The points of the horizontal view: 1' and 3' share the x of F(11), 2' and
-// 4' that of F(12).
-Pt Plan1() { return {tx[11], ty[15]}; }
-Pt Plan3() { return {tx[11], ty[16]}; }
-Pt Plan2() { return {tx[12], ty[17]}; }
-Pt Plan4() { return {tx[12], ty[18]}; }
+// The apex S and the ends of the base's frontal view, the contact points of
+// the plan's contour generators with the base (their plan y: the upper one
+// in the tz of Contact, the lower in its ty), the ends drawn of the axis, C
+// (its tx is O's); where the sphere meets the contour generators S-BaseUpper
+// and S-BaseLower; 1'' and 2''; the half-chords of the circle's plan at the
+// x of 1 and of 2 (lengths, in ty), and the plan y of 1', 3', 2', 4'.
+enum : int { S, BaseUpper, Contact, BaseLower, AxisStart, AxisEnd, C, UpperNear, UpperFar, LowerNear, LowerFar, One,
+             Two, HalfChordOne, HalfChordTwo, OnePlan, ThreePlan, TwoPlan, FourPlan };
+// The ty of S holds the plan's centre line, through S', O' and the base's
+// centre; the circle lies at the height of the base's upper end.
+enum : int { PlanAxis = S, CircleLevel = BaseUpper };
+
+Pt ApexPlan() { return {tx[S], ty[S]}; }     // S'
+Pt T1() { return {tx[Contact], tz[Contact]}; }
+Pt T2() { return {tx[Contact], ty[Contact]}; }
+Pt OPrime() { return {tx[C], ty[PlanAxis]}; }
+Pt OSecond() { return {tx[C], tz[CircleLevel]}; }
+Pt CSecond() { return f.At(C); }
+// The points of the horizontal view: 1' and 3' share the x of 1'', 2' and
+// 4' that of 2''.
+Pt Plan1() { return {tx[One], ty[OnePlan]}; }
+Pt Plan3() { return {tx[One], ty[ThreePlan]}; }
+Pt Plan2() { return {tx[Two], ty[TwoPlan]}; }
+Pt Plan4() { return {tx[Two], ty[FourPlan]}; }
 
 // The base's horizontal view: B1 from T1 round the side away from the apex
 // to T2, B2 the rest.
 void BaseArc(int which) {
-    DrawEllipseArcBetweenSlopes(BaseCentreX, ty[0], BaseSemiA, BaseSemiB, ToT1, ToT2, which);
+    DrawEllipseArcBetweenSlopes(BaseCentreX, ty[PlanAxis], BaseSemiA, BaseSemiB, ToT1, ToT2, which);
 }
-void CircleFrontal() { Line({tx[6] - CircleRadius, tz[1]}, {tx[6] + CircleRadius, tz[1]}); }
-void CircleWhole() { EllipseOutline({tx[6], ty[0]}, CircleRadius); }
+void CircleFrontal() { Line({tx[C] - CircleRadius, tz[CircleLevel]}, {tx[C] + CircleRadius, tz[CircleLevel]}); }
+void CircleWhole() { EllipseOutline({tx[C], ty[PlanAxis]}, CircleRadius); }
 void ConeCentreLines() {
     Select(DashDotPen(0));
-    Line({BaseCentreX, tz[2] - Sy(15)}, {BaseCentreX, ty[2] + Sy(15)});
-    Line({tx[1] - Sx(15), ty[0]}, {tx[0] + Sx(15), ty[0]});
-    f.Line(5, 4);
+    Line({BaseCentreX, tz[Contact] - Sy(15)}, {BaseCentreX, ty[Contact] + Sy(15)});
+    Line({tx[BaseUpper] - Sx(15), ty[PlanAxis]}, {tx[S] + Sx(15), ty[PlanAxis]});
+    f.Line(AxisEnd, AxisStart);
 }
 void ConeOutline() {
     Line(T1(), ApexPlan());
     Line(T2(), ApexPlan());
-    f.Path({0, 1, 3, 0});
+    f.Path({S, BaseUpper, BaseLower, S});
 }
 void VisibleArcs() {
-    Line({tx[11], tz[1]}, {tx[12], tz[1]});
-    DrawCircleArcBetweenSlopes(tx[6], ty[0], CircleRadius, To1, To2, SecondToFirst);
-    DrawCircleArcBetweenSlopes(tx[6], ty[0], CircleRadius, To4, To3, FirstToSecond);
+    Line({tx[One], tz[CircleLevel]}, {tx[Two], tz[CircleLevel]});
+    DrawCircleArcBetweenSlopes(tx[C], ty[PlanAxis], CircleRadius, To1, To2, SecondToFirst);
+    DrawCircleArcBetweenSlopes(tx[C], ty[PlanAxis], CircleRadius, To4, To3, FirstToSecond);
 }
 void PointMarks() {
     Dots(ThinPen(9), ColorBrush(14), {MovedBy(Plan1(), 0, -1), MovedBy(Plan3(), 0, 1), MovedBy(Plan2(), 0, -1), MovedBy(Plan4(), 0, 1)}, FloatScaled{3});
 }
-void FrontalPointMarks() { Dots({f.At(11), MovedBy(f.At(12), 1, 1)}, FloatScaled{3}); }
+void FrontalPointMarks() { Dots({f.At(One), MovedBy(f.At(Two), 1, 1)}, FloatScaled{3}); }
 void LabelsOf1234(double dy2) {
     Labels(FloatScaled{16}, 0, {{Plan3().x, Plan3().y, 6, -1, "3'"},
                  {Plan4().x, Plan4().y, -16, -1, "4'"},
@@ -125,7 +137,7 @@ void LabelsOf1234(double dy2) {
                  {Plan2().x, Plan2().y, -15, dy2, "2'"}});
 }
 void FrontalPointLabels() {
-    Labels(FloatScaled{16}, 0, {{tx[11], tz[11], 8, 1, "1''"}, {tx[12], tz[12], -19, 1, "2''"}});
+    Labels(FloatScaled{16}, 0, {{tx[One], tz[One], 8, 1, "1''"}, {tx[Two], tz[Two], -19, 1, "2''"}});
 }
 
 void Step0() {
@@ -134,25 +146,25 @@ void Step0() {
     BaseSemiB = Sy(101);
     BaseSemiA = Sy(54);
     CircleRadius = Sy(63);
-    tx[0] = Sx(368);
-    tz[0] = OriginY - Sy(274);
-    ty[0] = OriginY + BaseSemiB + Sy(30);
-    f.Set(1, Sx(57), OriginY - Sy(220));
-    BaseCentreX = tx[1] + BaseSemiA;
-    const Crossings contact2 = EllipseTangentsFromPoint(BaseCentreX, ty[0], BaseSemiA, BaseSemiB, tx[0], ty[0]);
-    tx[2] = contact2.a.x;
-    tz[2] = contact2.a.y;
-    ty[2] = contact2.b.y;
-    ToT1 = Slope({BaseCentreX, ty[0]}, T1());
-    ToT2 = Slope({BaseCentreX, ty[0]}, T2());
-    Generator = std::hypot(tx[0] - tx[1], tz[0] - tz[1]);
-    tx[3] = tx[1] + BaseSemiB;
-    tz[3] = tz[0] + ClampedRoot(Generator * Generator - (tx[0] - tx[3]) * (tx[0] - tx[3]));
-    BaseCentreY = (tz[1] + tz[3]) / 2;
-    AxisSlope = (tz[0] - BaseCentreY) / (tx[0] - BaseCentreX);
-    tx[6] = BaseCentreX + CircleRadius + Sx(4);
-    f.Set(4, IntersectLineCircle(BaseCentreX, BaseCentreY, Sy(20), BaseCentreX, BaseCentreY, AxisSlope).a);
-    f.Set(5, IntersectLineCircle(tx[0], tz[0], Sy(20), tx[0], tz[0], AxisSlope).b);
+    tx[S] = Sx(368);
+    tz[S] = OriginY - Sy(274);
+    ty[PlanAxis] = OriginY + BaseSemiB + Sy(30);
+    f.Set(BaseUpper, Sx(57), OriginY - Sy(220));
+    BaseCentreX = tx[BaseUpper] + BaseSemiA;
+    const Crossings contact2 = EllipseTangentsFromPoint(BaseCentreX, ty[PlanAxis], BaseSemiA, BaseSemiB, tx[S], ty[PlanAxis]);
+    tx[Contact] = contact2.a.x;
+    tz[Contact] = contact2.a.y;
+    ty[Contact] = contact2.b.y;
+    ToT1 = Slope({BaseCentreX, ty[PlanAxis]}, T1());
+    ToT2 = Slope({BaseCentreX, ty[PlanAxis]}, T2());
+    Generator = std::hypot(tx[S] - tx[BaseUpper], tz[S] - tz[BaseUpper]);
+    tx[BaseLower] = tx[BaseUpper] + BaseSemiB;
+    tz[BaseLower] = tz[S] + ClampedRoot(Generator * Generator - (tx[S] - tx[BaseLower]) * (tx[S] - tx[BaseLower]));
+    BaseCentreY = (tz[BaseUpper] + tz[BaseLower]) / 2;
+    AxisSlope = (tz[S] - BaseCentreY) / (tx[S] - BaseCentreX);
+    tx[C] = BaseCentreX + CircleRadius + Sx(4);
+    f.Set(AxisStart, IntersectLineCircle(BaseCentreX, BaseCentreY, Sy(20), BaseCentreX, BaseCentreY, AxisSlope).a);
+    f.Set(AxisEnd, IntersectLineCircle(tx[S], tz[S], Sy(20), tx[S], tz[S], AxisSlope).b);
 
     ConeCentreLines();
     Select(ThickPen(4));
@@ -164,51 +176,51 @@ void Step0() {
     Select(DashedPen(12));
     BaseArc(2);
     SelectTextColour(BlackText);
-    Labels(FloatScaled{19}, 3, {{tx[6], ty[0], -10, 5, "O'"}, {tx[6], tz[1], -5, -20, "O''"}});
+    Labels(FloatScaled{19}, 3, {{tx[C], ty[PlanAxis], -10, 5, "O'"}, {tx[C], tz[CircleLevel], -5, -20, "O''"}});
     Text14_3Page1();
 }
 
 // C'' on the axis above O''; C' coincides with O'.
 void Step1() {
-    tz[6] = (tx[6] - tx[0]) * AxisSlope + tz[0];
+    tz[C] = (tx[C] - tx[S]) * AxisSlope + tz[S];
     Line(ThinPen(10), OPrime(), CSecond());
     Dots(ThinPen(4), ColorBrush(14), {CSecond(), OPrime()}, FloatScaled{3});
-    Labels(FloatScaled{19}, 3, {{tx[6], ty[0], -10, 5, "O' = C '"}, {tx[6], tz[6], 5, -1, "C ''"}});
+    Labels(FloatScaled{19}, 3, {{tx[C], ty[PlanAxis], -10, 5, "O' = C '"}, {tx[C], tz[C], 5, -1, "C ''"}});
     Text14_3Page2();
 }
 
 // The sphere's radius, from C'' to the circle's frontal view; its letter
 // is red, and the text colour stays red until the points are named.
 void Step2() {
-    SphereRadius = std::sqrt(CircleRadius * CircleRadius + (tz[6] - tz[1]) * (tz[6] - tz[1]));
-    Line(ThickPen(9), CSecond(), {tx[6] - CircleRadius, tz[1]});
+    SphereRadius = std::sqrt(CircleRadius * CircleRadius + (tz[C] - tz[CircleLevel]) * (tz[C] - tz[CircleLevel]));
+    Line(ThickPen(9), CSecond(), {tx[C] - CircleRadius, tz[CircleLevel]});
     Dots(ThinPen(4), ColorBrush(14), {CSecond()}, FloatScaled{3});
     SelectTextColour(RedText);
-    Labels(FloatScaled{19}, 3, {{tx[6], tz[6], -20, -35, "R"}});
+    Labels(FloatScaled{19}, 3, {{tx[C], tz[C], -20, -35, "R"}});
 }
 
 void Step3() {
     Select(ThickPen(9));
-    f.Circle(6, SphereRadius);
-    EllipseOutline({tx[6], ty[0]}, SphereRadius);
+    f.Circle(C, SphereRadius);
+    EllipseOutline({tx[C], ty[PlanAxis]}, SphereRadius);
 }
 
 // The sphere's circles on the cone: chords across the contour generators.
 void Step4() {
-    const double generator1 = f.Slope(0, 1), generator3 = f.Slope(0, 3);
-    const Crossings onCircle = IntersectLineCircle(tx[6], tz[6], SphereRadius, tx[0], tz[0], generator1);
-    f.Set(7, onCircle.a);
-    f.Set(8, onCircle.b);
-    const Crossings onCircle2 = IntersectLineCircle(tx[6], tz[6], SphereRadius, tx[0], tz[0], generator3);
-    f.Set(9, onCircle2.a);
-    f.Set(10, onCircle2.b);
-    f.Line(ThickPen(9), 7, 9);
-    f.Line(8, 10);
+    const double generator1 = f.Slope(S, BaseUpper), generator3 = f.Slope(S, BaseLower);
+    const Crossings onCircle = IntersectLineCircle(tx[C], tz[C], SphereRadius, tx[S], tz[S], generator1);
+    f.Set(UpperNear, onCircle.a);
+    f.Set(UpperFar, onCircle.b);
+    const Crossings onCircle2 = IntersectLineCircle(tx[C], tz[C], SphereRadius, tx[S], tz[S], generator3);
+    f.Set(LowerNear, onCircle2.a);
+    f.Set(LowerFar, onCircle2.b);
+    f.Line(ThickPen(9), UpperNear, LowerNear);
+    f.Line(UpperFar, LowerFar);
 }
 
 void Step5() {
-    f.Meet(11, 7, -1 / AxisSlope, 1, 0);
-    f.Meet(12, 8, -1 / AxisSlope, 1, 0);
+    f.Meet(One, UpperNear, -1 / AxisSlope, CircleLevel, 0);
+    f.Meet(Two, UpperFar, -1 / AxisSlope, CircleLevel, 0);
     Select(ThinPen(9));
     Select(ColorBrush(14));
     FrontalPointMarks();
@@ -219,14 +231,14 @@ void Step5() {
 // The points on the circle's horizontal view, on the links from 1'' and 2''.
 void Step6() {
     const double r2 = CircleRadius * CircleRadius;
-    ty[13] = ClampedRoot(r2 - (tx[11] - tx[6]) * (tx[11] - tx[6]));
-    ty[14] = ClampedRoot(r2 - (tx[12] - tx[6]) * (tx[12] - tx[6]));
-    ty[15] = ty[0] + ty[13];
-    ty[16] = ty[0] - ty[13];
-    ty[17] = ty[0] + ty[14];
-    ty[18] = ty[0] - ty[14];
-    Line(ThinPen(10), f.At(11), Plan1());
-    Line(f.At(12), Plan2());
+    ty[HalfChordOne] = ClampedRoot(r2 - (tx[One] - tx[C]) * (tx[One] - tx[C]));
+    ty[HalfChordTwo] = ClampedRoot(r2 - (tx[Two] - tx[C]) * (tx[Two] - tx[C]));
+    ty[OnePlan] = ty[PlanAxis] + ty[HalfChordOne];
+    ty[ThreePlan] = ty[PlanAxis] - ty[HalfChordOne];
+    ty[TwoPlan] = ty[PlanAxis] + ty[HalfChordTwo];
+    ty[FourPlan] = ty[PlanAxis] - ty[HalfChordTwo];
+    Line(ThinPen(10), f.At(One), Plan1());
+    Line(f.At(Two), Plan2());
     PointMarks();
     LabelsOf1234(-15);
 }
@@ -252,7 +264,7 @@ void Step7() {
 
 // The result alone, without the sphere.
 void Step8() {
-    WhiteRectPx(0, 0, Trunc(tx[5]), ScreenHeight);
+    WhiteRectPx(0, 0, Trunc(tx[AxisEnd]), ScreenHeight);
     ConeCentreLines();
     Select(ThickPen(4));
     ConeOutline();
@@ -262,12 +274,12 @@ void Step8() {
     BaseArc(2);
     CircleFrontal();
     CircleWhole();
-    Dots(ThinPen(9), ColorBrush(14), {Plan1(), MovedBy(Plan3(), 0, 1), Plan2(), Plan4(), f.At(11)}, FloatScaled{3});
-    Dots({MovedBy(f.At(12), 0, 1)}, FloatScaled{2});
+    Dots(ThinPen(9), ColorBrush(14), {Plan1(), MovedBy(Plan3(), 0, 1), Plan2(), Plan4(), f.At(One)}, FloatScaled{3});
+    Dots({MovedBy(f.At(Two), 0, 1)}, FloatScaled{2});
     Dots(ThinPen(4), ColorBrush(14), {OPrime(), OSecond()}, FloatScaled{3});
     LabelsOf1234(-14);
     FrontalPointLabels();
-    Labels(FloatScaled{19}, 3, {{tx[6], ty[0], -5, 3, "O'"}, {tx[6], tz[1], -5, -20, "O''"}});
+    Labels(FloatScaled{19}, 3, {{tx[C], ty[PlanAxis], -5, 3, "O'"}, {tx[C], tz[CircleLevel], -5, -20, "O''"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8};

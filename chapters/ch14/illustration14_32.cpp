@@ -12,19 +12,28 @@
 
 namespace {
 
-// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
-double Depth1;          // the depth of 1 over 0
-double Depth2;          // the depth of 2 over 0
-double Depth3;          // the depth of 3 over 0
-double Span25To6;
-double FrontSlope0To4;
-double PlanSlope6To10;
-double PlanSlope12To14;
-double PlanSlope20To21;
+double DepthAEnd;       // the depth of a's end below X (1' lies on X)
+double DepthTwo;        // the depth of 2
+double DepthBEnd;       // the depth of b's end
+double DistanceF;       // f̄' from X1: the depth of f
+double FrontSlopeF;     // f''
+double NewSlopeA;       // a on П4
+double NewSlopeB;       // b on П4
+double NewSlopeK1;      // the bisector k1 on П4
 
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view and П4
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
+
+// Point 1 of a and a's end, point 2
+// of b and b's end, the ends of f'' (the ty of FEnd, found last, is f''s
+// plan y); on П4: the point of f'' on X1 and the ends of X1, the feet on X1
+// and new projections of 1, 2 and b's end, K where ā' and b̄' meet, the ends
+// of the arc about K on them and the point of the bisector built from them,
+// the ends of the bisectors k1 and k2, and f̄'.
+enum : int { One, AEnd, Two, BEnd, FStart, FEnd, FOnX1, X1Start, X1End, OneOnX1, OneNew, TwoOnX1, TwoNew, BEndOnX1,
+             BEndNew, K, ArcOnA, ArcOnB, OnBisector, K1End = 20, K1Start, K2End, K2Start, FNew = 25 };
+// 1' lies on the axis X: the plan y of One is the axis's.
+enum : int { AxisX = One };
 
 
 const RunLine Page1Runs[] = {
@@ -83,12 +92,12 @@ void BarredLabelAt(Pt p, double dx, double dy, double b0, double b1, int style, 
 }
 
 // The new projection of the point i: the foot on X1 of the link line from
-// its frontal projection into entry foot, the projection (its depth below
-// X laid off from X1) into entry into.
+// its frontal projection into the entry foot, the projection (its depth
+// below X laid off from X1) into the entry into.
 void NewProjection(int i, int foot, int into) {
-    h.Set(foot, IntersectLines(tx[7], ty[7], -1 / FrontSlope0To4, tx[i], tz[i], FrontSlope0To4));
-    const double d = ty[i] - ty[0];
-    h.Set(into, IntersectLineCircle(tx[foot], ty[foot], d, tx[foot], ty[foot], FrontSlope0To4).a);
+    h.Set(foot, IntersectLines(tx[X1Start], ty[X1Start], -1 / FrontSlopeF, tx[i], tz[i], FrontSlopeF));
+    const double d = ty[i] - ty[AxisX];
+    h.Set(into, IntersectLineCircle(tx[foot], ty[foot], d, tx[foot], ty[foot], FrontSlopeF).a);
 }
 
 void Step0() {
@@ -96,159 +105,159 @@ void Step0() {
     OriginX = 160;
     OriginY = 340;
     const double s = 2.4;    // design units per unit of the construction
-    tx[0] = OriginX;
-    tz[0] = OriginY - 30 * s;
-    ty[0] = OriginY + 40 * s;
-    tx[1] = tx[0] + 45 * s;
-    tz[1] = tz[0] - 45 * s;
-    ty[1] = ty[0] + 10 * s;
-    tx[2] = tx[0] + 30 * s;
-    tz[2] = tz[0] - 15 * s;
-    ty[2] = ty[0] + 40 * s;
-    tx[3] = tx[2] + 60 * s;
-    tz[3] = tz[2] - 15 * s;
-    ty[3] = ty[2] - 35 * s;
-    tx[4] = tx[1] - 5 * s;
-    tz[4] = OriginY;
-    FrontSlope0To4 = f.Slope(0, 4);
-    tx[5] = tx[0] - 10 * s;
-    tz[5] = tz[4] + (tx[5] - tx[4]) * FrontSlope0To4;
+    tx[One] = OriginX;
+    tz[One] = OriginY - 30 * s;
+    ty[One] = OriginY + 40 * s;
+    tx[AEnd] = tx[One] + 45 * s;
+    tz[AEnd] = tz[One] - 45 * s;
+    ty[AEnd] = ty[One] + 10 * s;
+    tx[Two] = tx[One] + 30 * s;
+    tz[Two] = tz[One] - 15 * s;
+    ty[Two] = ty[One] + 40 * s;
+    tx[BEnd] = tx[Two] + 60 * s;
+    tz[BEnd] = tz[Two] - 15 * s;
+    ty[BEnd] = ty[Two] - 35 * s;
+    tx[FStart] = tx[AEnd] - 5 * s;
+    tz[FStart] = OriginY;
+    FrontSlopeF = f.Slope(One, FStart);
+    tx[FEnd] = tx[One] - 10 * s;
+    tz[FEnd] = tz[FStart] + (tx[FEnd] - tx[FStart]) * FrontSlopeF;
     Select(GivenPen);
-    f.Line(0, 1);
-    h.Line(0, 1);
-    f.Line(2, 3);
-    h.Line(2, 3);
-    f.Line(4, 5);
+    f.Line(One, AEnd);
+    h.Line(One, AEnd);
+    f.Line(Two, BEnd);
+    h.Line(Two, BEnd);
+    f.Line(FStart, FEnd);
     Select(ThinLink);
-    Line(f.At(0), h.At(0));
-    Line(f.At(2), h.At(2));
-    Dots(ThinPen(4), ColorBrush(14), {f.At(0), h.At(0), f.At(2), h.At(2)}, FloatScaled{3});
+    Line(f.At(One), h.At(One));
+    Line(f.At(Two), h.At(Two));
+    Dots(ThinPen(4), ColorBrush(14), {f.At(One), h.At(One), f.At(Two), h.At(Two)}, FloatScaled{3});
     SelectTextColour(BlackText);
-    f.Labels(20, 0, 3, {{1, -45, 10, "a''"}, {3, -50, -12, "b''"}, {4, -60, -25, "f ''"}});
-    h.Labels(20, 0, 3, {{1, -65, -8, "a'"}, {3, -50, 2, "b'"}});
-    f.Labels(17, 0, 0, {{0, -20, -2, "1''"}, {2, -20, -2, "2''"}});
-    h.Labels(17, 0, 0, {{0, -19, 2, "1'"}, {2, -19, -4, "2'"}});
+    f.Labels(20, 0, 3, {{AEnd, -45, 10, "a''"}, {BEnd, -50, -12, "b''"}, {FStart, -60, -25, "f ''"}});
+    h.Labels(20, 0, 3, {{AEnd, -65, -8, "a'"}, {BEnd, -50, 2, "b'"}});
+    f.Labels(17, 0, 0, {{One, -20, -2, "1''"}, {Two, -20, -2, "2''"}});
+    h.Labels(17, 0, 0, {{One, -19, 2, "1'"}, {Two, -19, -4, "2'"}});
     Text14_32Page1();
 }
 
 void Step1() {
-    Line(ThinPen(0), Dev(tx[5] - 30, ty[0]), Dev(tx[3] + 20, ty[0]));
+    Line(ThinPen(0), Dev(tx[FEnd] - 30, ty[AxisX]), Dev(tx[BEnd] + 20, ty[AxisX]));
     Select(ThinPen(4));
-    h.Dots({0}, FloatScaled{3});
-    Labels(20, 0, 0, {{Sx(tx[5] - 25), Sy(ty[0] + 3), 0, 0, "X"}});
+    h.Dots({One}, FloatScaled{3});
+    Labels(20, 0, 0, {{Sx(tx[FEnd] - 25), Sy(ty[AxisX] + 3), 0, 0, "X"}});
     Text14_32Page2();
 }
 
 void Step2() {
-    tx[6] = tx[5] - 15;
-    ty[6] = tz[4] + (tx[6] - tx[4]) * FrontSlope0To4;   // Q
-    h.Set(7, IntersectLineCircle(tx[6], ty[6], 90, tx[6], ty[6], -1 / FrontSlope0To4).a);
-    h.Set(8, IntersectLineCircle(tx[6], ty[6], 220, tx[6], ty[6], -1 / FrontSlope0To4).b);
-    h.Line(ThinPen(0), 7, 8);
-    TurnedLabel(20, 0, 0, 600, h.At(7), -25, -15, "X");
-    TurnedLabel(15, 0, 0, 600, h.At(7), -8, -22, "1");
+    tx[FOnX1] = tx[FEnd] - 15;
+    ty[FOnX1] = tz[FStart] + (tx[FOnX1] - tx[FStart]) * FrontSlopeF;   // Q
+    h.Set(X1Start, IntersectLineCircle(tx[FOnX1], ty[FOnX1], 90, tx[FOnX1], ty[FOnX1], -1 / FrontSlopeF).a);
+    h.Set(X1End, IntersectLineCircle(tx[FOnX1], ty[FOnX1], 220, tx[FOnX1], ty[FOnX1], -1 / FrontSlopeF).b);
+    h.Line(ThinPen(0), X1Start, X1End);
+    TurnedLabel(20, 0, 0, 600, h.At(X1Start), -25, -15, "X");
+    TurnedLabel(15, 0, 0, 600, h.At(X1Start), -8, -22, "1");
     Text14_32Page3();
 }
 
 void Step3() {
-    NewProjection(1, 9, 10);
-    Depth1 = ty[1] - ty[0];
+    NewProjection(AEnd, OneOnX1, OneNew);
+    DepthAEnd = ty[AEnd] - ty[AxisX];
     Select(ThinLink);
-    Path({Dev(tx[1], ty[0]), f.At(1), h.At(9)});
-    Line(f.At(5), h.At(6));
+    Path({Dev(tx[AEnd], ty[AxisX]), f.At(AEnd), h.At(OneOnX1)});
+    Line(f.At(FEnd), h.At(FOnX1));
     Select(ThickLinkPen);
-    h.Line(9, 10);
-    Line(h.At(1), Dev(tx[1], ty[0]));
-    h.Line(GivenPen, 6, 10);
-    Dots(ThinPen(4), ColorBrush(14), {h.At(6)}, FloatScaled{3});
-    BarredLabelAt(h.At(6), -3, -45, -3, 14, 3, 20, "a'");
-    BarredLabelAt(h.At(6), -20, 0, -21, -8, 0, 17, "1'");
+    h.Line(OneOnX1, OneNew);
+    Line(h.At(AEnd), Dev(tx[AEnd], ty[AxisX]));
+    h.Line(GivenPen, FOnX1, OneNew);
+    Dots(ThinPen(4), ColorBrush(14), {h.At(FOnX1)}, FloatScaled{3});
+    BarredLabelAt(h.At(FOnX1), -3, -45, -3, 14, 3, 20, "a'");
+    BarredLabelAt(h.At(FOnX1), -20, 0, -21, -8, 0, 17, "1'");
 }
 
 void Step4() {
-    NewProjection(2, 11, 12);
-    NewProjection(3, 13, 14);
-    Depth2 = ty[2] - ty[0];
-    Depth3 = ty[3] - ty[0];
+    NewProjection(Two, TwoOnX1, TwoNew);
+    NewProjection(BEnd, BEndOnX1, BEndNew);
+    DepthTwo = ty[Two] - ty[AxisX];
+    DepthBEnd = ty[BEnd] - ty[AxisX];
     Select(ThinLink);
-    Path({Dev(tx[2], ty[0]), f.At(2), h.At(11)});
-    Path({Dev(tx[3], ty[0]), f.At(3), h.At(13)});
+    Path({Dev(tx[Two], ty[AxisX]), f.At(Two), h.At(TwoOnX1)});
+    Path({Dev(tx[BEnd], ty[AxisX]), f.At(BEnd), h.At(BEndOnX1)});
     Select(ThickLinkPen);
-    h.Line(11, 12);
-    Line(h.At(2), Dev(tx[2], ty[0]));
-    h.Line(13, 14);
-    Line(h.At(3), Dev(tx[3], ty[0]));
-    h.Line(GivenPen, 12, 14);
-    Dots(ThinPen(4), ColorBrush(14), {f.At(2), h.At(2), h.At(12)}, FloatScaled{3});
-    BarredLabelAt(h.At(12), 20, -30, 20, 37, 3, 20, "b'");
-    Line(ThinPen(0), Dev(tx[12] - 20, ty[12] - 4), Dev(tx[12] - 7, ty[12] - 4));
-    h.Labels(17, 0, 0, {{12, -19, -4, "2'"}});
+    h.Line(TwoOnX1, TwoNew);
+    Line(h.At(Two), Dev(tx[Two], ty[AxisX]));
+    h.Line(BEndOnX1, BEndNew);
+    Line(h.At(BEnd), Dev(tx[BEnd], ty[AxisX]));
+    h.Line(GivenPen, TwoNew, BEndNew);
+    Dots(ThinPen(4), ColorBrush(14), {f.At(Two), h.At(Two), h.At(TwoNew)}, FloatScaled{3});
+    BarredLabelAt(h.At(TwoNew), 20, -30, 20, 37, 3, 20, "b'");
+    Line(ThinPen(0), Dev(tx[TwoNew] - 20, ty[TwoNew] - 4), Dev(tx[TwoNew] - 7, ty[TwoNew] - 4));
+    h.Labels(17, 0, 0, {{TwoNew, -19, -4, "2'"}});
 }
 
 void Step5() {
-    PlanSlope6To10 = h.Slope(6, 10);
-    PlanSlope12To14 = h.Slope(12, 14);
-    h.Meet(15, 6, PlanSlope6To10, 12, PlanSlope12To14);   // K4
-    h.Line(GivenPen, 10, 15);
+    NewSlopeA = h.Slope(FOnX1, OneNew);
+    NewSlopeB = h.Slope(TwoNew, BEndNew);
+    h.Meet(K, FOnX1, NewSlopeA, TwoNew, NewSlopeB);   // K4
+    h.Line(GivenPen, OneNew, K);
     Select(ThinPen(9));
-    h.Dots({15}, FloatScaled{3});
-    BarredLabelAt(h.At(15), -5, -28, -5, 13, 3, 20, "K'");
+    h.Dots({K}, FloatScaled{3});
+    BarredLabelAt(h.At(K), -5, -28, -5, 13, 3, 20, "K'");
 }
 
 void Step6() {
-    h.Set(16, IntersectLineCircle(tx[15], ty[15], 30, tx[15], ty[15], PlanSlope6To10).a);   // U
-    h.Set(17, IntersectLineCircle(tx[15], ty[15], 30, tx[15], ty[15], PlanSlope12To14).a);   // V
-    h.Meet(18, 16, -1 / PlanSlope6To10, 17, -1 / PlanSlope12To14);   // W, on the bisector
-    h.Set(20, 7 * tx[18] - 6 * tx[15], 7 * ty[18] - 6 * ty[15]);   // E
-    h.Set(21, 2 * tx[15] - tx[18], 2 * ty[15] - ty[18]);
-    PlanSlope20To21 = (ty[20] - ty[21]) / (tx[20] - tx[21]);
-    h.Set(22, IntersectLineCircle(tx[15], ty[15], 100, tx[15], ty[15], -1 / PlanSlope20To21).a);   // G
-    h.Set(23, IntersectLineCircle(tx[15], ty[15], 40, tx[15], ty[15], -1 / PlanSlope20To21).b);
+    h.Set(ArcOnA, IntersectLineCircle(tx[K], ty[K], 30, tx[K], ty[K], NewSlopeA).a);   // U
+    h.Set(ArcOnB, IntersectLineCircle(tx[K], ty[K], 30, tx[K], ty[K], NewSlopeB).a);   // V
+    h.Meet(OnBisector, ArcOnA, -1 / NewSlopeA, ArcOnB, -1 / NewSlopeB);   // W, on the bisector
+    h.Set(K1End, 7 * tx[OnBisector] - 6 * tx[K], 7 * ty[OnBisector] - 6 * ty[K]);   // E
+    h.Set(K1Start, 2 * tx[K] - tx[OnBisector], 2 * ty[K] - ty[OnBisector]);
+    NewSlopeK1 = (ty[K1End] - ty[K1Start]) / (tx[K1End] - tx[K1Start]);
+    h.Set(K2End, IntersectLineCircle(tx[K], ty[K], 100, tx[K], ty[K], -1 / NewSlopeK1).a);   // G
+    h.Set(K2Start, IntersectLineCircle(tx[K], ty[K], 40, tx[K], ty[K], -1 / NewSlopeK1).b);
     Select(ThinPen(0));
-    DrawArc(CurveBox::AboutDesign({tx[15], ty[15]}, 30, 30), Dev(tx[17], ty[17]), Dev(tx[16], ty[16]));
-    Line(Dev(tx[20] + 5, ty[20] + 2), Dev(tx[20] + 22, ty[20] + 2));
-    Line(Dev(tx[22] + 25, ty[22] + 4), Dev(tx[22] + 41, ty[22] + 4));
-    h.Line(ThickPen(9), 21, 20);
-    h.Line(22, 23);
+    DrawArc(CurveBox::AboutDesign({tx[K], ty[K]}, 30, 30), Dev(tx[ArcOnB], ty[ArcOnB]), Dev(tx[ArcOnA], ty[ArcOnA]));
+    Line(Dev(tx[K1End] + 5, ty[K1End] + 2), Dev(tx[K1End] + 22, ty[K1End] + 2));
+    Line(Dev(tx[K2End] + 25, ty[K2End] + 4), Dev(tx[K2End] + 41, ty[K2End] + 4));
+    h.Line(ThickPen(9), K1Start, K1End);
+    h.Line(K2End, K2Start);
     Select(ThinPen(9));
-    h.Dots({15}, FloatScaled{3});
-    h.Labels(20, 0, 3, {{20, 5, 3, "k'"}, {22, 25, 5, "k'"}});
-    h.Labels(14, 0, 0, {{20, 15, 13, "1"}, {22, 35, 15, "2"}});
+    h.Dots({K}, FloatScaled{3});
+    h.Labels(20, 0, 3, {{K1End, 5, 3, "k'"}, {K2End, 25, 5, "k'"}});
+    h.Labels(14, 0, 0, {{K1End, 15, 13, "1"}, {K2End, 35, 15, "2"}});
 }
 
 void Step7() {
-    h.Meet(25, 6, FrontSlope0To4, 20, PlanSlope20To21);   // f on П4
-    Line(ThinLink, f.At(5), h.At(6));
-    h.Line(ThickLinkPen, 6, 25);
-    Dots(ThinPen(4), ColorBrush(4), {h.At(25)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {h.At(6)}, FloatScaled{3});
-    BarredLabelAt(h.At(25), -20, -12, -20, -3, 3, 20, "f '");
+    h.Meet(FNew, FOnX1, FrontSlopeF, K1End, NewSlopeK1);   // f on П4
+    Line(ThinLink, f.At(FEnd), h.At(FOnX1));
+    h.Line(ThickLinkPen, FOnX1, FNew);
+    Dots(ThinPen(4), ColorBrush(4), {h.At(FNew)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {h.At(FOnX1)}, FloatScaled{3});
+    BarredLabelAt(h.At(FNew), -20, -12, -20, -3, 3, 20, "f '");
 }
 
 void Step8() {
-    Span25To6 = std::hypot(tx[25] - tx[6], ty[25] - ty[6]);
-    ty[5] = ty[0] + Span25To6;   // 1₁'
-    const Pt p = Dev(tx[0], ty[5]);
-    Line(ThickLinkPen, h.At(0), p);
-    Dots(ThinPen(4), ColorBrush(14), {p, h.At(0)}, FloatScaled{3});
-    Line(ThinPen(0), Dev(tx[25] - 53, ty[25] - 11), Dev(tx[25] - 38, ty[25] - 11));
+    DistanceF = std::hypot(tx[FNew] - tx[FOnX1], ty[FNew] - ty[FOnX1]);
+    ty[FEnd] = ty[AxisX] + DistanceF;   // 1₁'
+    const Pt p = Dev(tx[One], ty[FEnd]);
+    Line(ThickLinkPen, h.At(One), p);
+    Dots(ThinPen(4), ColorBrush(14), {p, h.At(One)}, FloatScaled{3});
+    Line(ThinPen(0), Dev(tx[FNew] - 53, ty[FNew] - 11), Dev(tx[FNew] - 38, ty[FNew] - 11));
     Labels(17, 0, 0, {{p.x, p.y, -5, 5, "1'"}});
-    h.Labels(17, 0, 0, {{25, -52, -11, "1'  ="}});
+    h.Labels(17, 0, 0, {{FNew, -52, -11, "1'  ="}});
     Labels(14, 0, 0, {{p.x, p.y, 2, 14, "1"}});
-    h.Labels(14, 0, 0, {{25, -45, -2, "1"}});
+    h.Labels(14, 0, 0, {{FNew, -45, -2, "1"}});
 }
 
 void Step9() {
-    Line(GivenPen, Dev(tx[0] - 30, ty[5]), Dev(tx[3] - 20, ty[5]));
-    Dots(ThinPen(4), ColorBrush(14), {Dev(tx[0], ty[5])}, FloatScaled{3});
-    Labels(20, 0, 3, {{Sx(tx[0]), Sy(ty[5]), 30, 4, "f '"}});
+    Line(GivenPen, Dev(tx[One] - 30, ty[FEnd]), Dev(tx[BEnd] - 20, ty[FEnd]));
+    Dots(ThinPen(4), ColorBrush(14), {Dev(tx[One], ty[FEnd])}, FloatScaled{3});
+    Labels(20, 0, 3, {{Sx(tx[One]), Sy(ty[FEnd]), 30, 4, "f '"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};
 
 }  // namespace
 
-const double& FrontF14_32 = FrontSlope0To4;
+const double& FrontF14_32 = FrontSlopeF;
 
 void Text14_32Page1() { PrintPage(Page1); }
 void Text14_32Page2() { PrintPage(Page2); }

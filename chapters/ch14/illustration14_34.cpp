@@ -12,23 +12,32 @@
 
 namespace {
 
-// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
 double D;                // d
-double PlanSlope2To3;
-double PlanSlope12To16;
-double PlanSlope18To20;
-double PlanSlope10To32;
-double FrontSlope4To5;
-double PlanSlope0To1;
-double FrontSlope0To1;
-double PlanSlope40To41;
-double FrontSlope40To41;
+double PlanSlopeH;       // h' (X1 is perpendicular to it)
+double NewSlopeK;        // k̄''
+double NewSlopeF;        // f̄''
+double NewSlopeN;        // n̄'' = B̄''C̄''
+double FrontSlopeF;      // f''
+double PlanSlopeK;       // k'
+double FrontSlopeK;      // k''
+double PlanSlopeN;       // n'
+double FrontSlopeN;      // n''
 
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view and П4
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 
 constexpr Pen BackLink = EmeraldPen;
+
+// The given k, h and f by their ends (f'' starts on the axis X: its tz is
+// the axis's); on П4 the point through which X1 runs and its ends, B̄'' = h̄'',
+// the feet and new views of k's end and of a second point of k, the end
+// drawn of k̄'', the feet of f's ends and the new view of its end; the foot
+// of the perpendicular d on k̄'', M0, C̄'', the ends of m0 and of f̄'', Ā''
+// and the start drawn of k̄''; C, A, B (B'' at the x kept in BFront).
+enum : int { KStart, KEnd, HStart, HEnd, FStart, FEnd, X1Through, X1Start, X1End, BNew = 10, KEndFoot, KEndNew,
+             KPointFoot, KPointNew, KPoint, KNewEnd, FStartFoot = 18, FEndFoot, FEndNew, KFoot = 30, M0, CNew, M0End,
+             M0Start, FNewEnd, ANew, KNewStart, C = 40, A, B, BFront };
+enum : int { AxisX = FStart };
 
 // The statement asks for |BC| = 3|AB|: the parallel m0 is laid three
 // times as far from B̄'' as k̄'' is, and the answer keeps that ratio.
@@ -125,12 +134,12 @@ void BarredLabelNear(Pt p, double dx, double dy, double b0, double b1, const cha
 
 // Entry into := the foot on X1 of the link line from the horizontal
 // projection of i.
-void FootOnX1Of(int into, int i) { h.Meet(into, i, PlanSlope2To3, 7, -1 / PlanSlope2To3); }
+void FootOnX1Of(int into, int i) { h.Meet(into, i, PlanSlopeH, X1Start, -1 / PlanSlopeH); }
 
 // Entry into := the point at the height of i (above the axis X) from the
 // foot, along the link line.
 void Raise(int into, int foot, int i) {
-    h.Set(into, IntersectLineCircle(tx[foot], ty[foot], tz[4] - tz[i], tx[foot], ty[foot], PlanSlope2To3).b);
+    h.Set(into, IntersectLineCircle(tx[foot], ty[foot], tz[AxisX] - tz[i], tx[foot], ty[foot], PlanSlopeH).b);
 }
 
 void Step0() {
@@ -146,200 +155,200 @@ void Step0() {
         tz[i] = OriginY - s * model[i][2];
     }
     Select(GivenPen);
-    for (int k : {0, 2, 4}) {
+    for (int k : {KStart, HStart, FStart}) {
         f.Line(k, k + 1);
         h.Line(k, k + 1);
     }
     SelectTextColour(BlackText);
-    Labels(20, 0, 3, {{Sx(tx[0] + 60), Sy(tz[0] + 45), 0, 0, "k''"},
-                      {Sx(tx[1] - 35), Sy(ty[1] + 2), 0, 0, "k'"},
-                      {Sx(tx[3] - 30), Sy(tz[3] + 3), 0, 0, "h''"},
-                      {Sx(tx[3] - 30), Sy(ty[3] - 50), 0, 0, "h'"},
-                      {Sx(tx[5] - 60), Sy(tz[5]), 0, 0, "f ''"},
-                      {Sx(tx[5] - 40), Sy(ty[5] - 25), 0, 0, "f '"}});
+    Labels(20, 0, 3, {{Sx(tx[KStart] + 60), Sy(tz[KStart] + 45), 0, 0, "k''"},
+                      {Sx(tx[KEnd] - 35), Sy(ty[KEnd] + 2), 0, 0, "k'"},
+                      {Sx(tx[HEnd] - 30), Sy(tz[HEnd] + 3), 0, 0, "h''"},
+                      {Sx(tx[HEnd] - 30), Sy(ty[HEnd] - 50), 0, 0, "h'"},
+                      {Sx(tx[FEnd] - 60), Sy(tz[FEnd]), 0, 0, "f ''"},
+                      {Sx(tx[FEnd] - 40), Sy(ty[FEnd] - 25), 0, 0, "f '"}});
     Text14_34Page1();
 }
 
 void Step1() {
-    Line(ThinPen(0), Dev(tx[0] - 30, tz[4]), Dev(tx[5] + 80, tz[4]));
-    Labels(20, 0, 0, {{Sx(tx[0] - 30), Sy(tz[4] - 22), 0, 0, "X"}});
+    Line(ThinPen(0), Dev(tx[KStart] - 30, tz[AxisX]), Dev(tx[FEnd] + 80, tz[AxisX]));
+    Labels(20, 0, 0, {{Sx(tx[KStart] - 30), Sy(tz[AxisX] - 22), 0, 0, "X"}});
     Text14_34Page2();
 }
 
 void Step2() {
-    PlanSlope2To3 = h.Slope(2, 3);
-    h.Set(6, IntersectLineCircle(tx[3], ty[3], 40, tx[3], ty[3], PlanSlope2To3).b);
-    h.Set(7, IntersectLineCircle(tx[6], ty[6], 120, tx[6], ty[6], -1 / PlanSlope2To3).a);
-    h.Set(8, IntersectLineCircle(tx[6], ty[6], 240, tx[6], ty[6], -1 / PlanSlope2To3).b);
-    h.Line(ThinPen(0), 7, 8);
-    TurnedLabel(20, 0, 0, 600, h.At(7), -22, -15, "X");
-    TurnedLabel(15, 0, 0, 600, h.At(7), -7, -22, "1");
+    PlanSlopeH = h.Slope(HStart, HEnd);
+    h.Set(X1Through, IntersectLineCircle(tx[HEnd], ty[HEnd], 40, tx[HEnd], ty[HEnd], PlanSlopeH).b);
+    h.Set(X1Start, IntersectLineCircle(tx[X1Through], ty[X1Through], 120, tx[X1Through], ty[X1Through], -1 / PlanSlopeH).a);
+    h.Set(X1End, IntersectLineCircle(tx[X1Through], ty[X1Through], 240, tx[X1Through], ty[X1Through], -1 / PlanSlopeH).b);
+    h.Line(ThinPen(0), X1Start, X1End);
+    TurnedLabel(20, 0, 0, 600, h.At(X1Start), -22, -15, "X");
+    TurnedLabel(15, 0, 0, 600, h.At(X1Start), -7, -22, "1");
     Text14_34Page3();
 }
 
 void Step3() {
-    Raise(10, 6, 3);   // B̄'' = h̄''
-    Line(ThinLink, Dev(tx[3], tz[4]), h.At(3));
-    PathTo(h.At(6));
+    Raise(BNew, X1Through, HEnd);   // B̄'' = h̄''
+    Line(ThinLink, Dev(tx[HEnd], tz[AxisX]), h.At(HEnd));
+    PathTo(h.At(X1Through));
     Select(ThickLinkPen);
-    PathTo(h.At(10));
-    Line(f.At(3), Dev(tx[3], tz[4]));
-    Dots(ThinPen(4), ColorBrush(4), {h.At(10)}, FloatScaled{3});
-    Line(ThinPen(0), Dev(tx[10] + 28, ty[10] + 6), Dev(tx[10] + 46, ty[10] + 6));
-    BarredLabelNear(h.At(10), -10, 6, -10, 8, "h'' = B''");
+    PathTo(h.At(BNew));
+    Line(f.At(HEnd), Dev(tx[HEnd], tz[AxisX]));
+    Dots(ThinPen(4), ColorBrush(4), {h.At(BNew)}, FloatScaled{3});
+    Line(ThinPen(0), Dev(tx[BNew] + 28, ty[BNew] + 6), Dev(tx[BNew] + 46, ty[BNew] + 6));
+    BarredLabelNear(h.At(BNew), -10, 6, -10, 8, "h'' = B''");
 }
 
 void Step4() {
-    FootOnX1Of(11, 1);
-    Raise(12, 11, 1);
-    tx[15] = 0.76 * tx[0] + 0.24 * tx[1];
-    tz[15] = 0.76 * tz[0] + 0.24 * tz[1];
-    ty[15] = 0.76 * ty[0] + 0.24 * ty[1];
-    FootOnX1Of(13, 15);
-    Raise(14, 13, 15);
-    h.Set(16, 1.15 * tx[14] - 0.15 * tx[12], 1.15 * ty[14] - 0.15 * ty[12]);
-    for (int i : {1, 15}) {
-        Line(ThinLink, Dev(tx[i], tz[4]), h.At(i));
-        PathTo(h.At(i == 1 ? 11 : 13));
+    FootOnX1Of(KEndFoot, KEnd);
+    Raise(KEndNew, KEndFoot, KEnd);
+    tx[KPoint] = 0.76 * tx[KStart] + 0.24 * tx[KEnd];
+    tz[KPoint] = 0.76 * tz[KStart] + 0.24 * tz[KEnd];
+    ty[KPoint] = 0.76 * ty[KStart] + 0.24 * ty[KEnd];
+    FootOnX1Of(KPointFoot, KPoint);
+    Raise(KPointNew, KPointFoot, KPoint);
+    h.Set(KNewEnd, 1.15 * tx[KPointNew] - 0.15 * tx[KEndNew], 1.15 * ty[KPointNew] - 0.15 * ty[KEndNew]);
+    for (int i : {KEnd, KPoint}) {
+        Line(ThinLink, Dev(tx[i], tz[AxisX]), h.At(i));
+        PathTo(h.At(i == KEnd ? KEndFoot : KPointFoot));
     }
     Select(ThickLinkPen);
-    h.Line(11, 12);
-    Line(f.At(1), Dev(tx[1], tz[4]));
-    h.Line(13, 14);
-    Line(f.At(15), Dev(tx[15], tz[4]));
-    h.Line(GivenPen, 12, 16);
-    BarredLabelNear(h.At(14), 10, -30, 10, 26, "k''");
+    h.Line(KEndFoot, KEndNew);
+    Line(f.At(KEnd), Dev(tx[KEnd], tz[AxisX]));
+    h.Line(KPointFoot, KPointNew);
+    Line(f.At(KPoint), Dev(tx[KPoint], tz[AxisX]));
+    h.Line(GivenPen, KEndNew, KNewEnd);
+    BarredLabelNear(h.At(KPointNew), 10, -30, 10, 26, "k''");
 }
 
 void Step5() {
-    FootOnX1Of(18, 4);
-    FootOnX1Of(19, 5);
-    Raise(20, 19, 5);
-    for (int i : {4, 5}) {
-        Line(ThinLink, Dev(tx[i], tz[4]), h.At(i));
-        PathTo(h.At(i == 4 ? 18 : 19));
+    FootOnX1Of(FStartFoot, FStart);
+    FootOnX1Of(FEndFoot, FEnd);
+    Raise(FEndNew, FEndFoot, FEnd);
+    for (int i : {FStart, FEnd}) {
+        Line(ThinLink, Dev(tx[i], tz[AxisX]), h.At(i));
+        PathTo(h.At(i == FStart ? FStartFoot : FEndFoot));
     }
     Select(ThickLinkPen);
-    Line(f.At(5), Dev(tx[5], tz[4]));
-    h.Line(19, 20);
-    h.Line(GivenPen, 18, 20);
-    BarredLabelNear(h.At(20), -40, 18, -40, -20, "f ''");
+    Line(f.At(FEnd), Dev(tx[FEnd], tz[AxisX]));
+    h.Line(FEndFoot, FEndNew);
+    h.Line(GivenPen, FStartFoot, FEndNew);
+    BarredLabelNear(h.At(FEndNew), -40, 18, -40, -20, "f ''");
 }
 
 void Step6() {
-    PlanSlope12To16 = h.Slope(12, 16);
-    PlanSlope18To20 = h.Slope(18, 20);
-    h.Meet(30, 10, -1 / PlanSlope12To16, 12, PlanSlope12To16);
-    h.Line(ThinPen(9), 10, 30);
-    Dots(ThinPen(4), ColorBrush(4), {h.At(10)}, FloatScaled{3});
+    NewSlopeK = h.Slope(KEndNew, KNewEnd);
+    NewSlopeF = h.Slope(FStartFoot, FEndNew);
+    h.Meet(KFoot, BNew, -1 / NewSlopeK, KEndNew, NewSlopeK);
+    h.Line(ThinPen(9), BNew, KFoot);
+    Dots(ThinPen(4), ColorBrush(4), {h.At(BNew)}, FloatScaled{3});
     // k̄'' runs nearly vertically: the sign stands square to the screen.
     Select(ThinPen(0));
-    Path({Dev(tx[30], ty[30] - 12), Dev(tx[30] - 12, ty[30] - 12), Dev(tx[30] - 12, ty[30])});
-    Dots(ThinPen(0), ColorBrush(0), {Dev(tx[30] - 6, ty[30] - 6)}, FloatScaled{2});
-    LabelsIn(RedText, 19, 0, 3, {{h.X(10), h.Y(10), 23, -19, "d"}});
+    Path({Dev(tx[KFoot], ty[KFoot] - 12), Dev(tx[KFoot] - 12, ty[KFoot] - 12), Dev(tx[KFoot] - 12, ty[KFoot])});
+    Dots(ThinPen(0), ColorBrush(0), {Dev(tx[KFoot] - 6, ty[KFoot] - 6)}, FloatScaled{2});
+    LabelsIn(RedText, 19, 0, 3, {{h.X(BNew), h.Y(BNew), 23, -19, "d"}});
     Text14_34Page4();
 }
 
 void Step7() {
-    D = std::hypot(tx[30] - tx[10], ty[30] - ty[10]);   // d
-    h.Set(31, IntersectLineCircle(tx[30], ty[30], 2 * D, tx[30], ty[30], -1 / PlanSlope12To16).b);   // M0, 3d from B̄''
-    h.Line(ThinPen(9), 30, 31);
+    D = std::hypot(tx[KFoot] - tx[BNew], ty[KFoot] - ty[BNew]);   // d
+    h.Set(M0, IntersectLineCircle(tx[KFoot], ty[KFoot], 2 * D, tx[KFoot], ty[KFoot], -1 / NewSlopeK).b);   // M0, 3d from B̄''
+    h.Line(ThinPen(9), KFoot, M0);
     Select(ColorBrush(14));
-    h.Dots({31}, FloatScaled{3});
-    LabelsIn(RedText, 19, 0, 3, {{h.X(30), h.Y(30), 45, -19, "2 d"}});
+    h.Dots({M0}, FloatScaled{3});
+    LabelsIn(RedText, 19, 0, 3, {{h.X(KFoot), h.Y(KFoot), 45, -19, "2 d"}});
     SelectTextColour(BlackText);
-    h.Labels(20, 0, 3, {{31, 8, -12, "M"}});
-    h.Labels(15, 0, 0, {{31, 23, -2, "0"}});
+    h.Labels(20, 0, 3, {{M0, 8, -12, "M"}});
+    h.Labels(15, 0, 0, {{M0, 23, -2, "0"}});
 }
 
 void Step8() {
-    h.Meet(32, 31, PlanSlope12To16, 20, PlanSlope18To20);   // C̄''
-    h.Set(33, 1.1 * tx[32] - 0.1 * tx[31], 1.1 * ty[32] - 0.1 * ty[31]);
-    h.Set(34, 1.6 * tx[31] - 0.6 * tx[32], 1.6 * ty[31] - 0.6 * ty[32]);
-    h.Line(ThickPen(9), 33, 34);
-    Dots(ThinPen(9), ColorBrush(14), {h.At(31)}, FloatScaled{3});
-    h.Labels(20, 0, 3, {{31, 8, 40, "m"}});
-    h.Labels(15, 0, 0, {{31, 21, 50, "0"}});
+    h.Meet(CNew, M0, NewSlopeK, FEndNew, NewSlopeF);   // C̄''
+    h.Set(M0End, 1.1 * tx[CNew] - 0.1 * tx[M0], 1.1 * ty[CNew] - 0.1 * ty[M0]);
+    h.Set(M0Start, 1.6 * tx[M0] - 0.6 * tx[CNew], 1.6 * ty[M0] - 0.6 * ty[CNew]);
+    h.Line(ThickPen(9), M0End, M0Start);
+    Dots(ThinPen(9), ColorBrush(14), {h.At(M0)}, FloatScaled{3});
+    h.Labels(20, 0, 3, {{M0, 8, 40, "m"}});
+    h.Labels(15, 0, 0, {{M0, 21, 50, "0"}});
 }
 
 void Step9() {
-    h.Set(35, 1.4 * tx[32] - 0.4 * tx[20], 1.4 * ty[32] - 0.4 * ty[20]);
-    h.Line(GivenPen, 20, 35);
-    Dots(ThinPen(9), ColorBrush(14), {h.At(32)}, FloatScaled{3});
-    BarredLabelNear(h.At(32), -25, -18, -25, -7, "C''");
+    h.Set(FNewEnd, 1.4 * tx[CNew] - 0.4 * tx[FEndNew], 1.4 * ty[CNew] - 0.4 * ty[FEndNew]);
+    h.Line(GivenPen, FEndNew, FNewEnd);
+    Dots(ThinPen(9), ColorBrush(14), {h.At(CNew)}, FloatScaled{3});
+    BarredLabelNear(h.At(CNew), -25, -18, -25, -7, "C''");
     Text14_34Page5();
 }
 
 void Step10() {
-    PlanSlope10To32 = h.Slope(10, 32);
-    h.Meet(36, 32, PlanSlope10To32, 16, PlanSlope12To16);   // Ā''
-    h.Line(ThickPen(6), 10, 32);
-    Dots(ThinPen(9), ColorBrush(14), {h.At(32)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(4), {h.At(10)}, FloatScaled{3});
-    Line(ThinPen(0), Dev(tx[32] - 68, ty[32] + 69), Dev(tx[32] - 51, ty[32] + 69));
-    h.Labels(20, 0, 3, {{32, -68, 68, "n''"}});
+    NewSlopeN = h.Slope(BNew, CNew);
+    h.Meet(ANew, CNew, NewSlopeN, KNewEnd, NewSlopeK);   // Ā''
+    h.Line(ThickPen(6), BNew, CNew);
+    Dots(ThinPen(9), ColorBrush(14), {h.At(CNew)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(4), {h.At(BNew)}, FloatScaled{3});
+    Line(ThinPen(0), Dev(tx[CNew] - 68, ty[CNew] + 69), Dev(tx[CNew] - 51, ty[CNew] + 69));
+    h.Labels(20, 0, 3, {{CNew, -68, 68, "n''"}});
     Text14_34Page6();
 }
 
 void Step11() {
-    h.Set(37, 1.3 * tx[12] - 0.3 * tx[14], 1.3 * ty[12] - 0.3 * ty[14]);
-    h.Line(GivenPen, 12, 37);
-    Dots(ThinPen(4), ColorBrush(14), {h.At(36)}, FloatScaled{3});
-    BarredLabelNear(h.At(36), 9, -5, 9, 27, "A''");
+    h.Set(KNewStart, 1.3 * tx[KEndNew] - 0.3 * tx[KPointNew], 1.3 * ty[KEndNew] - 0.3 * ty[KPointNew]);
+    h.Line(GivenPen, KEndNew, KNewStart);
+    Dots(ThinPen(4), ColorBrush(14), {h.At(ANew)}, FloatScaled{3});
+    BarredLabelNear(h.At(ANew), 9, -5, 9, 27, "A''");
 }
 
 void Step12() {
-    h.Meet(40, 32, PlanSlope2To3, 4, 0);   // C'
-    FrontSlope4To5 = f.Slope(4, 5);
-    tz[40] = tz[5] + FrontSlope4To5 * (tx[40] - tx[5]);   // C''
+    h.Meet(C, CNew, PlanSlopeH, FStart, 0);   // C'
+    FrontSlopeF = f.Slope(FStart, FEnd);
+    tz[C] = tz[FEnd] + FrontSlopeF * (tx[C] - tx[FEnd]);   // C''
     Select(GivenPen);
-    h.Line(5, 40);
-    f.Line(5, 40);
-    Path(BackLink, {h.At(32), h.At(40), f.At(40)});
-    Dots(ThinPen(9), ColorBrush(14), {h.At(32), h.At(40), f.At(40)}, FloatScaled{3});
-    f.Labels(20, 0, 3, {{40, -5, -23, "C''"}});
-    h.Labels(20, 0, 3, {{40, 8, -18, "C'"}});
+    h.Line(FEnd, C);
+    f.Line(FEnd, C);
+    Path(BackLink, {h.At(CNew), h.At(C), f.At(C)});
+    Dots(ThinPen(9), ColorBrush(14), {h.At(CNew), h.At(C), f.At(C)}, FloatScaled{3});
+    f.Labels(20, 0, 3, {{C, -5, -23, "C''"}});
+    h.Labels(20, 0, 3, {{C, 8, -18, "C'"}});
 }
 
 void Step13() {
-    PlanSlope0To1 = h.Slope(0, 1);
-    FrontSlope0To1 = f.Slope(0, 1);
-    h.Meet(41, 36, PlanSlope2To3, 0, PlanSlope0To1);   // A'
-    tz[41] = tz[0] + FrontSlope0To1 * (tx[41] - tx[0]);   // A''
+    PlanSlopeK = h.Slope(KStart, KEnd);
+    FrontSlopeK = f.Slope(KStart, KEnd);
+    h.Meet(A, ANew, PlanSlopeH, KStart, PlanSlopeK);   // A'
+    tz[A] = tz[KStart] + FrontSlopeK * (tx[A] - tx[KStart]);   // A''
     Select(GivenPen);
-    h.Line(1, 41);
-    f.Line(1, 41);
-    Path(BackLink, {h.At(36), h.At(41), f.At(41)});
-    Dots(ThinPen(4), ColorBrush(14), {h.At(41), f.At(41)}, FloatScaled{3});
-    f.Labels(20, 0, 3, {{41, 5, -23, "A''"}});
-    h.Labels(20, 0, 3, {{41, 8, -24, "A'"}});
+    h.Line(KEnd, A);
+    f.Line(KEnd, A);
+    Path(BackLink, {h.At(ANew), h.At(A), f.At(A)});
+    Dots(ThinPen(4), ColorBrush(14), {h.At(A), f.At(A)}, FloatScaled{3});
+    f.Labels(20, 0, 3, {{A, 5, -23, "A''"}});
+    h.Labels(20, 0, 3, {{A, 8, -24, "A'"}});
 }
 
 void Step14() {
-    h.Line(ThickPen(6), 40, 41);
-    f.Line(40, 41);
-    Dots(ThinPen(4), ColorBrush(14), {h.At(41), f.At(41)}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(14), {h.At(40), f.At(40)}, FloatScaled{3});
-    f.Labels(20, 0, 3, {{41, 60, -25, "n''"}});
-    h.Labels(20, 0, 3, {{41, 60, -14, "n'"}});
+    h.Line(ThickPen(6), C, A);
+    f.Line(C, A);
+    Dots(ThinPen(4), ColorBrush(14), {h.At(A), f.At(A)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(14), {h.At(C), f.At(C)}, FloatScaled{3});
+    f.Labels(20, 0, 3, {{A, 60, -25, "n''"}});
+    h.Labels(20, 0, 3, {{A, 60, -14, "n'"}});
 }
 
 void Step15() {
-    PlanSlope40To41 = h.Slope(40, 41);
-    FrontSlope40To41 = f.Slope(40, 41);
-    h.Meet(42, 2, PlanSlope2To3, 40, PlanSlope40To41);   // B'
-    const Pt meet = IntersectLines(tx[2], tz[2], 0, tx[40], tz[40], FrontSlope40To41);
-    tx[43] = meet.x;
-    tz[42] = meet.y;   // B''
-    const Pt b1 = h.At(42), b2 = Dev(tx[43], tz[42]);
+    PlanSlopeN = h.Slope(C, A);
+    FrontSlopeN = f.Slope(C, A);
+    h.Meet(B, HStart, PlanSlopeH, C, PlanSlopeN);   // B'
+    const Pt meet = IntersectLines(tx[HStart], tz[HStart], 0, tx[C], tz[C], FrontSlopeN);
+    tx[BFront] = meet.x;
+    tz[B] = meet.y;   // B''
+    const Pt b1 = h.At(B), b2 = Dev(tx[BFront], tz[B]);
     Select(ThickPen(6));
-    Line(b1, h.At(41));
-    Line(b2, f.At(41));
+    Line(b1, h.At(A));
+    Line(b2, f.At(A));
     Select(GivenPen);
-    Line(b1, h.At(2));
-    Line(b2, f.At(2));
+    Line(b1, h.At(HStart));
+    Line(b2, f.At(HStart));
     Line(BackLink, b1, b2);
-    Dots(ThinPen(4), ColorBrush(14), {b1, b2, h.At(41), f.At(41)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {b1, b2, h.At(A), f.At(A)}, FloatScaled{3});
     Labels(20, 0, 3, {{b2.x, b2.y, -22, -15, "B''"}, {b1.x, b1.y, -21, -12, "B'"}});
 }
 

@@ -12,16 +12,20 @@
 
 namespace {
 
-// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
 double MarkRadius;    // the arc 20 units about B
-double PlanSlope0To1;
+double PlanBA;        // B'A'
 double Bisector;      // the bisector of the plan's angle at B
-double FrontBA;       // B''A'' (over the x of 6)
-double FrontBC;       // B''C'' (over the x of 7)
+double FrontBA;       // B''A'' (over the x of 1)
+double FrontBC;       // B''C'' (over the x of 2)
 
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
+
+// The vertex B, A and C (their frontal views found last; A', C' and D' share
+// an x), D on the bisector and E on BD, points 1 and 2 of h, the corners of
+// the right-angle sign at E' (SignAtE .. + 3), the ends of the arc that marks
+// the equal halves of the angle at B'.
+enum : int { B, A, C, D, E = 5, One, Two, SignAtE = 10, ArcOnBA = 20, ArcOnBC };
 
 
 const RunLine Page1Runs[] = {
@@ -82,103 +86,103 @@ const PageDescription Page4 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.35", Page4);
 
-Pt D2() { return Dev(tx[1], tz[3]); }         // D''
+Pt DFront() { return Dev(tx[A], tz[D]); }         // D''
 
 void Step0() {
     SetCaption("    14.35  Достроить  вторую  проекцию  угла");
     OriginX = 100;
     OriginY = 200;
     const double s = 2.55;    // design units per unit of the construction
-    tx[0] = OriginX;
-    tz[0] = OriginY;
-    ty[0] = OriginY + 130 * s;
-    tx[3] = tx[0] + 90 * s;
-    tx[2] = tx[3];
-    tx[1] = tx[3];
-    ty[1] = ty[0] - 130 * s;
-    ty[2] = ty[0];
-    tz[3] = OriginY - 50 * s;
-    PlanSlope0To1 = h.Slope(0, 1);
-    Bisector = std::tan(0.5 * std::atan(PlanSlope0To1));
-    ty[3] = ty[0] + Bisector * (tx[3] - tx[0]);
+    tx[B] = OriginX;
+    tz[B] = OriginY;
+    ty[B] = OriginY + 130 * s;
+    tx[D] = tx[B] + 90 * s;
+    tx[C] = tx[D];
+    tx[A] = tx[D];
+    ty[A] = ty[B] - 130 * s;
+    ty[C] = ty[B];
+    tz[D] = OriginY - 50 * s;
+    PlanBA = h.Slope(B, A);
+    Bisector = std::tan(0.5 * std::atan(PlanBA));
+    ty[D] = ty[B] + Bisector * (tx[D] - tx[B]);
     MarkRadius = 20 * s;
-    h.Set(20, IntersectLineCircle(tx[0], ty[0], MarkRadius, tx[0], ty[0], PlanSlope0To1).b);
-    h.Set(21, tx[0] + MarkRadius, ty[0]);
+    h.Set(ArcOnBA, IntersectLineCircle(tx[B], ty[B], MarkRadius, tx[B], ty[B], PlanBA).b);
+    h.Set(ArcOnBC, tx[B] + MarkRadius, ty[B]);
     Select(ThinPen(0));
-    DrawArc(CurveBox::AboutDesign({tx[0], ty[0]}, MarkRadius, MarkRadius), Dev(tx[21], ty[21]), Dev(tx[20], ty[20]));
-    Line(Dev(tx[20] + 4, ty[20] + 10), Dev(tx[20] + 18, ty[20] + 10));
-    Line(Dev(tx[21] - 9, ty[21] - 10), Dev(tx[21] + 5, ty[21] - 10));
+    DrawArc(CurveBox::AboutDesign({tx[B], ty[B]}, MarkRadius, MarkRadius), Dev(tx[ArcOnBC], ty[ArcOnBC]), Dev(tx[ArcOnBA], ty[ArcOnBA]));
+    Line(Dev(tx[ArcOnBA] + 4, ty[ArcOnBA] + 10), Dev(tx[ArcOnBA] + 18, ty[ArcOnBA] + 10));
+    Line(Dev(tx[ArcOnBC] - 9, ty[ArcOnBC] - 10), Dev(tx[ArcOnBC] + 5, ty[ArcOnBC] - 10));
     Select(GivenPen);
-    h.Line(0, 1);
-    h.Line(0, 3);
-    Line(h.At(0), Dev(tx[1], ty[2]));
-    Line(f.At(0), D2());
+    h.Line(B, A);
+    h.Line(B, D);
+    Line(h.At(B), Dev(tx[A], ty[C]));
+    Line(f.At(B), DFront());
     Select(LinkPen);
-    Line(h.At(0), f.At(0));
-    Line(Dev(tx[1], ty[0]), D2());
-    Dots(ThinPen(4), ColorBrush(14), {f.At(0), h.At(0), Dev(tx[1], ty[2]), h.At(1), h.At(3), D2()}, FloatScaled{3});
+    Line(h.At(B), f.At(B));
+    Line(Dev(tx[A], ty[B]), DFront());
+    Dots(ThinPen(4), ColorBrush(14), {f.At(B), h.At(B), Dev(tx[A], ty[C]), h.At(A), h.At(D), DFront()}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(20, 0, 3, {{Sx(tx[0] - 25), Sy(tz[0] - 12), 0, 0, "B''"},
-                      {Sx(tx[1] + 9), Sy(tz[3] - 12), 0, 0, "D''"},
-                      {Sx(tx[0] - 22), Sy(ty[0] - 12), 0, 0, "B'"},
-                      {Sx(tx[1] + 9), Sy(ty[3] - 12), 0, 0, "D'"},
-                      {Sx(tx[1] + 9), Sy(ty[1] - 12), 0, 0, "A'"},
-                      {Sx(tx[1] + 9), Sy(ty[2] - 12), 0, 0, "C'"}});
+    Labels(20, 0, 3, {{Sx(tx[B] - 25), Sy(tz[B] - 12), 0, 0, "B''"},
+                      {Sx(tx[A] + 9), Sy(tz[D] - 12), 0, 0, "D''"},
+                      {Sx(tx[B] - 22), Sy(ty[B] - 12), 0, 0, "B'"},
+                      {Sx(tx[A] + 9), Sy(ty[D] - 12), 0, 0, "D'"},
+                      {Sx(tx[A] + 9), Sy(ty[A] - 12), 0, 0, "A'"},
+                      {Sx(tx[A] + 9), Sy(ty[C] - 12), 0, 0, "C'"}});
     Text14_35Page1();
 }
 
 void Step1() {
-    tx[5] = 0.3 * tx[0] + 0.7 * tx[3];
-    ty[5] = 0.3 * ty[0] + 0.7 * ty[3];
-    tz[5] = 0.3 * tz[0] + 0.7 * tz[3];
-    Line(ThickLinkPen, h.At(5), f.At(5));
-    Dots(ThinPen(9), ColorBrush(9), {f.At(5), h.At(5)}, FloatScaled{3});
-    Labels(20, 0, 3, {{Sx(tx[5] - 13), Sy(tz[5] - 22), 0, 0, "E''"}, {Sx(tx[5] + 10), Sy(ty[5] - 6), 0, 0, "E'"}});
+    tx[E] = 0.3 * tx[B] + 0.7 * tx[D];
+    ty[E] = 0.3 * ty[B] + 0.7 * ty[D];
+    tz[E] = 0.3 * tz[B] + 0.7 * tz[D];
+    Line(ThickLinkPen, h.At(E), f.At(E));
+    Dots(ThinPen(9), ColorBrush(9), {f.At(E), h.At(E)}, FloatScaled{3});
+    Labels(20, 0, 3, {{Sx(tx[E] - 13), Sy(tz[E] - 22), 0, 0, "E''"}, {Sx(tx[E] + 10), Sy(ty[E] - 6), 0, 0, "E'"}});
     Text14_35Page2();
 }
 
 void Step2() {
-    h.Meet(6, 5, -1 / Bisector, 0, PlanSlope0To1);   // 1'
-    tz[7] = tz[5];
-    tz[6] = tz[7];
-    tx[7] = tx[5] - (ty[0] - ty[5]) * Bisector;
-    ty[7] = ty[0];   // 2'
-    h.Line(LevelPen, 6, 7);
-    RightAngleSign(CornersIntoTable(h, 5, -1 / Bisector, true, Bisector, true, 10, 13), 2 * ScaleY);
-    Dots(ThinPen(9), ColorBrush(9), {h.At(5)}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(14), {h.At(6), h.At(7)}, FloatScaled{3});
-    Labels(20, 0, 3, {{Sx(tx[5] + 2), Sy(ty[5] + 35), 0, 0, "h'"}});
-    Labels(17, 0, 0, {{Sx(tx[6] - 16), Sy(ty[6] - 12), 0, 0, "1'"}, {Sx(tx[7] - 3), Sy(ty[7] + 4), 0, 0, "2'"}});
+    h.Meet(One, E, -1 / Bisector, B, PlanBA);   // 1'
+    tz[Two] = tz[E];
+    tz[One] = tz[Two];
+    tx[Two] = tx[E] - (ty[B] - ty[E]) * Bisector;
+    ty[Two] = ty[B];   // 2'
+    h.Line(LevelPen, One, Two);
+    RightAngleSign(CornersIntoTable(h, E, -1 / Bisector, true, Bisector, true, SignAtE, 13), 2 * ScaleY);
+    Dots(ThinPen(9), ColorBrush(9), {h.At(E)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(14), {h.At(One), h.At(Two)}, FloatScaled{3});
+    Labels(20, 0, 3, {{Sx(tx[E] + 2), Sy(ty[E] + 35), 0, 0, "h'"}});
+    Labels(17, 0, 0, {{Sx(tx[One] - 16), Sy(ty[One] - 12), 0, 0, "1'"}, {Sx(tx[Two] - 3), Sy(ty[Two] + 4), 0, 0, "2'"}});
     Text14_35Page3();
 }
 
 void Step3() {
-    Line(LevelPen, Dev(tx[0] + 10, tz[5]), Dev(tx[1] + 20, tz[5]));
-    Dots(ThinPen(9), ColorBrush(9), {f.At(5)}, FloatScaled{3});
-    Labels(20, 0, 3, {{Sx(tx[0] + 30), Sy(tz[5] - 22), 0, 0, "h''"}});
+    Line(LevelPen, Dev(tx[B] + 10, tz[E]), Dev(tx[A] + 20, tz[E]));
+    Dots(ThinPen(9), ColorBrush(9), {f.At(E)}, FloatScaled{3});
+    Labels(20, 0, 3, {{Sx(tx[B] + 30), Sy(tz[E] - 22), 0, 0, "h''"}});
     Text14_35Page4();
 }
 
 void Step4() {
     Select(ThickLinkPen);
-    Line(h.At(6), Dev(tx[6], tz[5]));
-    Line(h.At(7), Dev(tx[7], tz[5]));
-    Dots(ThinPen(9), ColorBrush(14), {h.At(6), h.At(7), Dev(tx[6], tz[5]), Dev(tx[7], tz[5])}, FloatScaled{3});
-    Labels(17, 0, 0, {{Sx(tx[6] - 10), Sy(tz[5] - 18), 0, 0, "1''"}, {Sx(tx[7] + 5), Sy(tz[5] + 3), 0, 0, "2''"}});
+    Line(h.At(One), Dev(tx[One], tz[E]));
+    Line(h.At(Two), Dev(tx[Two], tz[E]));
+    Dots(ThinPen(9), ColorBrush(14), {h.At(One), h.At(Two), Dev(tx[One], tz[E]), Dev(tx[Two], tz[E])}, FloatScaled{3});
+    Labels(17, 0, 0, {{Sx(tx[One] - 10), Sy(tz[E] - 18), 0, 0, "1''"}, {Sx(tx[Two] + 5), Sy(tz[E] + 3), 0, 0, "2''"}});
 }
 
 void Step5() {
-    FrontBA = (tz[5] - tz[0]) / (tx[6] - tx[0]);
-    FrontBC = (tz[5] - tz[0]) / (tx[7] - tx[0]);
-    tz[1] = tz[0] + FrontBA * (tx[1] - tx[0]);   // A''
-    tz[2] = tz[0] + FrontBC * (tx[1] - tx[0]);   // C''
-    const Pt a2 = Dev(tx[1], tz[1]), c2 = Dev(tx[1], tz[2]);
-    Line(LinkPen, D2(), a2);
+    FrontBA = (tz[E] - tz[B]) / (tx[One] - tx[B]);
+    FrontBC = (tz[E] - tz[B]) / (tx[Two] - tx[B]);
+    tz[A] = tz[B] + FrontBA * (tx[A] - tx[B]);   // A''
+    tz[C] = tz[B] + FrontBC * (tx[A] - tx[B]);   // C''
+    const Pt a2 = Dev(tx[A], tz[A]), c2 = Dev(tx[A], tz[C]);
+    Line(LinkPen, DFront(), a2);
     Select(GivenPen);
-    Line(f.At(0), a2);
-    Line(f.At(0), c2);
-    Dots(ThinPen(9), ColorBrush(14), {Dev(tx[6], tz[5]), Dev(tx[7], tz[5])}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {a2, c2, f.At(0), D2()}, FloatScaled{3});
+    Line(f.At(B), a2);
+    Line(f.At(B), c2);
+    Dots(ThinPen(9), ColorBrush(14), {Dev(tx[One], tz[E]), Dev(tx[Two], tz[E])}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {a2, c2, f.At(B), DFront()}, FloatScaled{3});
 }
 
 // Step 6 is an idle press.

@@ -13,21 +13,27 @@
 
 namespace {
 
-// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
-double Span17To20;
-double Span18To21;
-double FrontSlope0To1;
-double PlanSlope0To1;
-double FrontSlope0To3;
-double FrontSlope2To7;
-double PlanSlope10To14;
-double PlanSlope0To7;
+double DepthL;          // L̄' from X1: the depth of L' below the axis X
+double DepthA;          // Ā' from X1: the depth of A'
+double FrontSlopeA;     // the bisector a''
+double PlanSlopeA;      // a'
+double FrontSlopeBC;    // B''C''
+double FrontSlopeAL;    // A''L''
+double NewSlopeA;       // a on П4
+double PlanSlopeBC;     // B'L', on which C' lies
 
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view and П4
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 
 constexpr Pen DarkGreenDepthPen = ThickPen(2);
+
+// The vertex B, the end of the bisector a, A and C (A' and C' found last);
+// N0 and M0 on the perpendicular from A'' to a'', L and D; on П4: B̄', the
+// ends of X1, D's foot on X1 and D̄', the ends of the perpendicular to a
+// at D̄', L̄' and Ā', and the feet of L and A on X1; the right-angle signs
+// at N0 (SignAtN .. + 3) and at D̄' (SignAtD .. + 3), the leader of n0.
+enum : int { B, BisectorEnd, A, C, N0 = 5, M0, L, D, BNew = 10, X1Start, X1End, DOnX1, DNew, PerpendicularStart,
+             PerpendicularEnd, LNew, ANew, LOnX1 = 20, AOnX1, SignAtN = 30, NLeader = 34, SignAtD = 40 };
 
 const RunLine Page1Runs[] = {
     {448, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Найти горизонтальную проекцию", BlackText}}},
@@ -136,176 +142,176 @@ void Step0() {
     OriginX = 100;
     OriginY = 318;
     const double s = 1.4;    // design units per unit of the construction
-    tx[0] = OriginX;
-    ty[0] = OriginY + 20 * s;
-    tz[0] = OriginY - 90 * s;
-    tx[1] = tx[0] + 145 * s;
-    ty[1] = ty[0] + 113 * s;
-    tz[1] = tz[0] + 75 * s;
-    tx[2] = tx[0] + 110 * s;
-    tz[2] = tz[0] + 90 * s;
-    tx[3] = tx[2];
-    tz[3] = tz[0] + 15 * s;
+    tx[B] = OriginX;
+    ty[B] = OriginY + 20 * s;
+    tz[B] = OriginY - 90 * s;
+    tx[BisectorEnd] = tx[B] + 145 * s;
+    ty[BisectorEnd] = ty[B] + 113 * s;
+    tz[BisectorEnd] = tz[B] + 75 * s;
+    tx[A] = tx[B] + 110 * s;
+    tz[A] = tz[B] + 90 * s;
+    tx[C] = tx[A];
+    tz[C] = tz[B] + 15 * s;
     Select(GivenPen);
-    f.Line(0, 1);
-    h.Line(0, 1);
-    f.Line(0, 2);
-    f.Line(0, 3);
-    Line(ThinLink, f.At(0), h.At(0));
-    Dots(ThinPen(4), ColorBrush(14), {f.At(0), f.At(2), f.At(3), h.At(0)}, FloatScaled{3});
+    f.Line(B, BisectorEnd);
+    h.Line(B, BisectorEnd);
+    f.Line(B, A);
+    f.Line(B, C);
+    Line(ThinLink, f.At(B), h.At(B));
+    Dots(ThinPen(4), ColorBrush(14), {f.At(B), f.At(A), f.At(C), h.At(B)}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(19, 0, 3, {{Sx(tx[0] - 25), Sy(tz[0] - 12), 0, 0, "B''"},
-                      {Sx(tx[2] + 7), Sy(tz[2]), 0, 0, "A''"},
-                      {Sx(tx[3] - 12), Sy(tz[3] - 22), 0, 0, "C''"},
-                      {Sx(tx[1] + 9), Sy(tz[1] - 12), 0, 0, "a''"},
-                      {Sx(tx[1] + 9), Sy(ty[1] - 12), 0, 0, "a'"},
-                      {Sx(tx[0] - 18), Sy(ty[0] + 4), 0, 0, "B'"}});
+    Labels(19, 0, 3, {{Sx(tx[B] - 25), Sy(tz[B] - 12), 0, 0, "B''"},
+                      {Sx(tx[A] + 7), Sy(tz[A]), 0, 0, "A''"},
+                      {Sx(tx[C] - 12), Sy(tz[C] - 22), 0, 0, "C''"},
+                      {Sx(tx[BisectorEnd] + 9), Sy(tz[BisectorEnd] - 12), 0, 0, "a''"},
+                      {Sx(tx[BisectorEnd] + 9), Sy(ty[BisectorEnd] - 12), 0, 0, "a'"},
+                      {Sx(tx[B] - 18), Sy(ty[B] + 4), 0, 0, "B'"}});
     Text14_36Page1();
 }
 
 void Step1() { Text14_36Page2(); }
 
 void Step2() {
-    FrontSlope0To1 = f.Slope(0, 1);
-    PlanSlope0To1 = h.Slope(0, 1);
-    f.Meet(5, 2, -1 / FrontSlope0To1, 0, FrontSlope0To1);   // N0
-    f.Set(34, 0.6 * tx[2] + 0.4 * tx[5], 0.6 * tz[2] + 0.4 * tz[5]);
-    RightAngleSign(CornersIntoTable(f, 5, FrontSlope0To1, true, -1 / FrontSlope0To1, true, 30, 11), 2 * ScaleY);
-    Path(ThinPen(0), {f.At(34), Dev(tx[34] + 30, tz[34] + 18), Dev(tx[34] + 50, tz[34] + 18)});
-    f.Line(ThickPen(9), 2, 5);
-    Dots(ThinPen(4), ColorBrush(14), {f.At(2)}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(14), {f.At(5)}, FloatScaled{3});
-    WithZero(tx[5] + 10, tz[5] - 17, "N", tx[5] + 21, tz[5] - 7);
-    WithZero(tx[34] + 35, tz[34] - 5, "n", tx[34] + 45, tz[34] + 4);
+    FrontSlopeA = f.Slope(B, BisectorEnd);
+    PlanSlopeA = h.Slope(B, BisectorEnd);
+    f.Meet(N0, A, -1 / FrontSlopeA, B, FrontSlopeA);   // N0
+    f.Set(NLeader, 0.6 * tx[A] + 0.4 * tx[N0], 0.6 * tz[A] + 0.4 * tz[N0]);
+    RightAngleSign(CornersIntoTable(f, N0, FrontSlopeA, true, -1 / FrontSlopeA, true, SignAtN, 11), 2 * ScaleY);
+    Path(ThinPen(0), {f.At(NLeader), Dev(tx[NLeader] + 30, tz[NLeader] + 18), Dev(tx[NLeader] + 50, tz[NLeader] + 18)});
+    f.Line(ThickPen(9), A, N0);
+    Dots(ThinPen(4), ColorBrush(14), {f.At(A)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(14), {f.At(N0)}, FloatScaled{3});
+    WithZero(tx[N0] + 10, tz[N0] - 17, "N", tx[N0] + 21, tz[N0] - 7);
+    WithZero(tx[NLeader] + 35, tz[NLeader] - 5, "n", tx[NLeader] + 45, tz[NLeader] + 4);
     Text14_36Page3();
 }
 
 void Step3() {
-    f.Set(6, 2 * tx[5] - tx[2], 2 * tz[5] - tz[2]);   // M0
-    f.Line(ThickPen(9), 5, 6);
-    Dots(ThinPen(9), ColorBrush(14), {f.At(5), f.At(6)}, FloatScaled{3});
-    WithZero(tx[6] + 11, tz[6] - 12, "M", tx[6] + 26, tz[6] - 2);
+    f.Set(M0, 2 * tx[N0] - tx[A], 2 * tz[N0] - tz[A]);   // M0
+    f.Line(ThickPen(9), N0, M0);
+    Dots(ThinPen(9), ColorBrush(14), {f.At(N0), f.At(M0)}, FloatScaled{3});
+    WithZero(tx[M0] + 11, tz[M0] - 12, "M", tx[M0] + 26, tz[M0] - 2);
     Text14_36Page4();
 }
 
 void Step4() {
-    FrontSlope0To3 = f.Slope(0, 3);
-    f.Meet(7, 0, FrontSlope0To3, 6, FrontSlope0To1);   // L''
-    f.Line(ThickPen(9), 6, 7);
-    Dots(ThinPen(9), ColorBrush(14), {f.At(7), f.At(6)}, FloatScaled{3});
-    WithZero(tx[7] + 46, tz[7] + 5, "m", tx[7] + 59, tz[7] + 15);
-    f.Labels(19, 0, 3, {{7, -20, -21, "L''"}});
+    FrontSlopeBC = f.Slope(B, C);
+    f.Meet(L, B, FrontSlopeBC, M0, FrontSlopeA);   // L''
+    f.Line(ThickPen(9), M0, L);
+    Dots(ThinPen(9), ColorBrush(14), {f.At(L), f.At(M0)}, FloatScaled{3});
+    WithZero(tx[L] + 46, tz[L] + 5, "m", tx[L] + 59, tz[L] + 15);
+    f.Labels(19, 0, 3, {{L, -20, -21, "L''"}});
     Text14_36Page5();
 }
 
 void Step5() {
-    FrontSlope2To7 = f.Slope(2, 7);
-    f.Meet(8, 2, FrontSlope2To7, 0, FrontSlope0To1);   // D''
-    f.Line(ThickPen(6), 7, 2);
-    Dots(ThinPen(4), ColorBrush(14), {f.At(7), f.At(8), f.At(2)}, FloatScaled{3});
-    f.Labels(19, 0, 3, {{8, 7, -16, "D''"}});
+    FrontSlopeAL = f.Slope(A, L);
+    f.Meet(D, A, FrontSlopeAL, B, FrontSlopeA);   // D''
+    f.Line(ThickPen(6), L, A);
+    Dots(ThinPen(4), ColorBrush(14), {f.At(L), f.At(D), f.At(A)}, FloatScaled{3});
+    f.Labels(19, 0, 3, {{D, 7, -16, "D''"}});
 }
 
 void Step6() {
-    ty[8] = ty[0] + PlanSlope0To1 * (tx[8] - tx[0]);   // D'
-    Line(ThinLink, f.At(8), h.At(8));
-    Dots(ThinPen(4), ColorBrush(14), {f.At(8), h.At(8)}, FloatScaled{3});
-    h.Labels(19, 0, 3, {{8, 7, -18, "D'"}});
+    ty[D] = ty[B] + PlanSlopeA * (tx[D] - tx[B]);   // D'
+    Line(ThinLink, f.At(D), h.At(D));
+    Dots(ThinPen(4), ColorBrush(14), {f.At(D), h.At(D)}, FloatScaled{3});
+    h.Labels(19, 0, 3, {{D, 7, -18, "D'"}});
 }
 
 void Step7() {
-    h.Set(10, IntersectLineCircle(tx[0], tz[0], 80, tx[0], tz[0], -1 / FrontSlope0To1).b);   // B̄'
-    h.Set(11, IntersectLineCircle(tx[10], ty[10], 50, tx[10], ty[10], FrontSlope0To1).a);
-    h.Set(12, IntersectLineCircle(tx[10], ty[10], 260, tx[10], ty[10], FrontSlope0To1).b);
+    h.Set(BNew, IntersectLineCircle(tx[B], tz[B], 80, tx[B], tz[B], -1 / FrontSlopeA).b);   // B̄'
+    h.Set(X1Start, IntersectLineCircle(tx[BNew], ty[BNew], 50, tx[BNew], ty[BNew], FrontSlopeA).a);
+    h.Set(X1End, IntersectLineCircle(tx[BNew], ty[BNew], 260, tx[BNew], ty[BNew], FrontSlopeA).b);
     Select(ThinPen(0));
-    Line(Dev(tx[0] - 40, ty[0]), Dev(tx[1] + 50, ty[0]));
-    h.Line(11, 12);
-    Dots(ThinPen(4), ColorBrush(14), {h.At(0)}, FloatScaled{3});
-    Labels(19, 0, 0, {{Sx(tx[0] - 35), Sy(ty[0] - 20), 0, 0, "X"}});
-    h.Labels(19, 0, 0, {{11, 5, -17, "X"}});
-    h.Labels(14, 0, 0, {{11, 18, -7, "1"}});
+    Line(Dev(tx[B] - 40, ty[B]), Dev(tx[BisectorEnd] + 50, ty[B]));
+    h.Line(X1Start, X1End);
+    Dots(ThinPen(4), ColorBrush(14), {h.At(B)}, FloatScaled{3});
+    Labels(19, 0, 0, {{Sx(tx[B] - 35), Sy(ty[B] - 20), 0, 0, "X"}});
+    h.Labels(19, 0, 0, {{X1Start, 5, -17, "X"}});
+    h.Labels(14, 0, 0, {{X1Start, 18, -7, "1"}});
     Text14_36Page6();
 }
 
 void Step8() {
-    h.Set(13, IntersectLines(tx[8], tz[8], -1 / FrontSlope0To1, tx[11], ty[11], FrontSlope0To1));
-    h.Set(14, IntersectLineCircle(tx[13], ty[13], ty[8] - ty[0], tx[13], ty[13], -1 / FrontSlope0To1).b);   // D̄'
+    h.Set(DOnX1, IntersectLines(tx[D], tz[D], -1 / FrontSlopeA, tx[X1Start], ty[X1Start], FrontSlopeA));
+    h.Set(DNew, IntersectLineCircle(tx[DOnX1], ty[DOnX1], ty[D] - ty[B], tx[DOnX1], ty[DOnX1], -1 / FrontSlopeA).b);   // D̄'
     Select(ThinLink);
-    Line(f.At(0), h.At(10));
-    Line(f.At(8), h.At(13));
+    Line(f.At(B), h.At(BNew));
+    Line(f.At(D), h.At(DOnX1));
     Select(DarkGreenDepthPen);
-    Line(Dev(tx[8], ty[0]), h.At(8));
-    h.Line(13, 14);
-    Dots(ThinPen(4), ColorBrush(14), {h.At(10), h.At(14), h.At(8), f.At(8), f.At(0)}, FloatScaled{3});
-    BarredShortLabel(10, -26, 3, "B'");
-    BarredShortLabel(14, 7, -18, "D'");
+    Line(Dev(tx[D], ty[B]), h.At(D));
+    h.Line(DOnX1, DNew);
+    Dots(ThinPen(4), ColorBrush(14), {h.At(BNew), h.At(DNew), h.At(D), f.At(D), f.At(B)}, FloatScaled{3});
+    BarredShortLabel(BNew, -26, 3, "B'");
+    BarredShortLabel(DNew, 7, -18, "D'");
 }
 
 void Step9() {
-    h.Line(GivenPen, 10, 14);
-    Dots(ThinPen(4), ColorBrush(14), {h.At(10), h.At(14)}, FloatScaled{3});
+    h.Line(GivenPen, BNew, DNew);
+    Dots(ThinPen(4), ColorBrush(14), {h.At(BNew), h.At(DNew)}, FloatScaled{3});
 }
 
 void Step10() {
-    PlanSlope10To14 = h.Slope(10, 14);
-    const Crossings onCircle = IntersectLineCircle(tx[14], ty[14], 85, tx[14], ty[14], -1 / PlanSlope10To14);
-    h.Set(15, onCircle.a);
-    h.Set(16, onCircle.b);
-    h.Line(ThickPen(6), 15, 16);
-    RightAngleSign(CornersIntoTable(h, 14, -1 / PlanSlope10To14, true, PlanSlope10To14, true, 40, 13), 2 * ScaleY);
-    Dots(ThinPen(4), ColorBrush(14), {h.At(14)}, FloatScaled{3});
+    NewSlopeA = h.Slope(BNew, DNew);
+    const Crossings onCircle = IntersectLineCircle(tx[DNew], ty[DNew], 85, tx[DNew], ty[DNew], -1 / NewSlopeA);
+    h.Set(PerpendicularStart, onCircle.a);
+    h.Set(PerpendicularEnd, onCircle.b);
+    h.Line(ThickPen(6), PerpendicularStart, PerpendicularEnd);
+    RightAngleSign(CornersIntoTable(h, DNew, -1 / NewSlopeA, true, NewSlopeA, true, SignAtD, 13), 2 * ScaleY);
+    Dots(ThinPen(4), ColorBrush(14), {h.At(DNew)}, FloatScaled{3});
 }
 
 void Step11() {
-    h.Set(17, IntersectLines(tx[7], tz[7], -1 / FrontSlope0To1, tx[14], ty[14], -1 / PlanSlope10To14));                        // L̄'
-    h.Set(18, 2 * tx[14] - tx[17], 2 * ty[14] - ty[17]);      // Ā'
+    h.Set(LNew, IntersectLines(tx[L], tz[L], -1 / FrontSlopeA, tx[DNew], ty[DNew], -1 / NewSlopeA));                        // L̄'
+    h.Set(ANew, 2 * tx[DNew] - tx[LNew], 2 * ty[DNew] - ty[LNew]);      // Ā'
     Select(ThinLink);
-    Line(f.At(7), h.At(17));
-    Line(f.At(6), h.At(18));
-    Dots(ThinPen(9), ColorBrush(14), {f.At(6)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {f.At(7), h.At(17), h.At(18)}, FloatScaled{3});
-    BarredShortLabel(18, 7, -12, "A'");
-    BarredShortLabel(17, 7, -18, "L'");
+    Line(f.At(L), h.At(LNew));
+    Line(f.At(M0), h.At(ANew));
+    Dots(ThinPen(9), ColorBrush(14), {f.At(M0)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {f.At(L), h.At(LNew), h.At(ANew)}, FloatScaled{3});
+    BarredShortLabel(ANew, 7, -12, "A'");
+    BarredShortLabel(LNew, 7, -18, "L'");
 }
 
 void Step12() {
     Select(GivenPen);
-    h.Line(10, 17);
-    h.Line(10, 18);
-    Dots(ThinPen(4), ColorBrush(14), {h.At(17), h.At(18), h.At(10)}, FloatScaled{3});
+    h.Line(BNew, LNew);
+    h.Line(BNew, ANew);
+    Dots(ThinPen(4), ColorBrush(14), {h.At(LNew), h.At(ANew), h.At(BNew)}, FloatScaled{3});
 }
 
 void Step13() {
-    h.Set(20, IntersectLines(tx[7], tz[7], -1 / FrontSlope0To1, tx[10], ty[10], FrontSlope0To1));
-    h.Set(21, IntersectLines(tx[2], tz[2], -1 / FrontSlope0To1, tx[10], ty[10], FrontSlope0To1));
-    Span17To20 = std::hypot(tx[17] - tx[20], ty[17] - ty[20]);
-    Span18To21 = std::hypot(tx[18] - tx[21], ty[18] - ty[21]);
-    ty[7] = ty[0] + Span17To20;   // L'
-    ty[2] = ty[0] + Span18To21;   // A'
+    h.Set(LOnX1, IntersectLines(tx[L], tz[L], -1 / FrontSlopeA, tx[BNew], ty[BNew], FrontSlopeA));
+    h.Set(AOnX1, IntersectLines(tx[A], tz[A], -1 / FrontSlopeA, tx[BNew], ty[BNew], FrontSlopeA));
+    DepthL = std::hypot(tx[LNew] - tx[LOnX1], ty[LNew] - ty[LOnX1]);
+    DepthA = std::hypot(tx[ANew] - tx[AOnX1], ty[ANew] - ty[AOnX1]);
+    ty[L] = ty[B] + DepthL;   // L'
+    ty[A] = ty[B] + DepthA;   // A'
     Select(ThinLink);
-    Line(f.At(7), Dev(tx[7], ty[0]));
-    Line(f.At(2), Dev(tx[2], ty[0]));
+    Line(f.At(L), Dev(tx[L], ty[B]));
+    Line(f.At(A), Dev(tx[A], ty[B]));
     Select(DarkGreenDepthPen);
-    Line(Dev(tx[7], ty[0]), h.At(7));
-    h.Line(20, 17);
-    Line(Dev(tx[2], ty[0]), h.At(2));
-    h.Line(21, 18);
+    Line(Dev(tx[L], ty[B]), h.At(L));
+    h.Line(LOnX1, LNew);
+    Line(Dev(tx[A], ty[B]), h.At(A));
+    h.Line(AOnX1, ANew);
     Select(GivenPen);
-    h.Line(0, 7);
-    h.Line(0, 2);
-    Dots(ThinPen(4), ColorBrush(14), {f.At(7), h.At(17), h.At(18), f.At(2), h.At(7), h.At(2), h.At(0)}, FloatScaled{3});
-    h.Labels(19, 0, 3, {{2, 10, -10, "A'"}, {7, -24, -8, "L'"}});
+    h.Line(B, L);
+    h.Line(B, A);
+    Dots(ThinPen(4), ColorBrush(14), {f.At(L), h.At(LNew), h.At(ANew), f.At(A), h.At(L), h.At(A), h.At(B)}, FloatScaled{3});
+    h.Labels(19, 0, 3, {{A, 10, -10, "A'"}, {L, -24, -8, "L'"}});
 }
 
 void Step14() {
-    PlanSlope0To7 = h.Slope(0, 7);
-    ty[3] = ty[0] + PlanSlope0To7 * (tx[3] - tx[0]);   // C'
+    PlanSlopeBC = h.Slope(B, L);
+    ty[C] = ty[B] + PlanSlopeBC * (tx[C] - tx[B]);   // C'
     Select(ThinLink);
-    Line(f.At(3), Dev(tx[3], tz[3] + 10));
-    Line(h.At(3), Dev(tx[3], ty[3] - 10));
-    h.Line(GivenPen, 7, 3);
-    Dots(ThinPen(4), ColorBrush(14), {h.At(7), h.At(3)}, FloatScaled{3});
-    h.Labels(19, 0, 3, {{3, 10, -12, "C'"}});
+    Line(f.At(C), Dev(tx[C], tz[C] + 10));
+    Line(h.At(C), Dev(tx[C], ty[C] - 10));
+    h.Line(GivenPen, L, C);
+    Dots(ThinPen(4), ColorBrush(14), {h.At(L), h.At(C)}, FloatScaled{3});
+    h.Labels(19, 0, 3, {{C, 10, -12, "C'"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6, Step7,

@@ -10,16 +10,20 @@
 
 namespace {
 
-// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
-double MarkRadius;     // the arc 25 units about 5
-double PlanSlope5To3;
-double FrontSlope0To1;
-double PlanSlope0To2;
-double PlanSlope6To7;
+double MarkRadius;     // the arc 25 units about V
+double PlanSlopeQ;     // q' = V'A' (q'' is its mirror in the axis)
+double FrontSlopeA;    // a''
+double PlanSlopeA;     // a'
+double PlanSlopeOneTwo;  // 1'2'
 
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
+
+// a by its start and its ends in the two views, A; V where q meets the axis
+// (its ty is the axis's), points 1 and 2 of the line 12, B and the ends of
+// b; the ends of the arcs that mark the equal angles of q' and q'' with the
+// axis (ArcOnQ keeps the point of q' in ty, that of q'' in tz).
+enum : int { LineAStart, LineAFrontEnd, LineAPlanEnd, A, V = 5, One, Two, B, BEnd, BStart, ArcOnQ = 20, ArcOnAxis };
 
 
 const RunLine Page1Runs[] = {
@@ -69,132 +73,132 @@ void Step0() {
     OriginX = 100;
     OriginY = 200;
     const double s = 1.7;    // design units per unit of the construction
-    tx[0] = OriginX;
-    tz[0] = OriginY - 30 * s;
-    ty[0] = OriginY + 100 * s;
-    tx[1] = tx[0] + 120 * s;
-    tz[1] = tz[0] - 70 * s;
-    tx[2] = tx[0] + 70 * s;
-    ty[2] = ty[0] + 90 * s;
-    tx[3] = tx[1] + 5 * s;
-    tz[3] = tz[0] - 5 * s;
-    ty[3] = ty[0] + 45 * s;
+    tx[LineAStart] = OriginX;
+    tz[LineAStart] = OriginY - 30 * s;
+    ty[LineAStart] = OriginY + 100 * s;
+    tx[LineAFrontEnd] = tx[LineAStart] + 120 * s;
+    tz[LineAFrontEnd] = tz[LineAStart] - 70 * s;
+    tx[LineAPlanEnd] = tx[LineAStart] + 70 * s;
+    ty[LineAPlanEnd] = ty[LineAStart] + 90 * s;
+    tx[A] = tx[LineAFrontEnd] + 5 * s;
+    tz[A] = tz[LineAStart] - 5 * s;
+    ty[A] = ty[LineAStart] + 45 * s;
     Select(GivenPen);
-    f.Line(0, 1);
-    h.Line(0, 2);
+    f.Line(LineAStart, LineAFrontEnd);
+    h.Line(LineAStart, LineAPlanEnd);
     Select(ThinLink);
-    Line(f.At(0), h.At(0));
-    Line(f.At(3), h.At(3));
-    Dots(ThinPen(4), ColorBrush(14), {f.At(0), h.At(0), f.At(3), h.At(3)}, FloatScaled{3});
+    Line(f.At(LineAStart), h.At(LineAStart));
+    Line(f.At(A), h.At(A));
+    Dots(ThinPen(4), ColorBrush(14), {f.At(LineAStart), h.At(LineAStart), f.At(A), h.At(A)}, FloatScaled{3});
     SelectTextColour(BlackText);
-    h.Labels(20, 0, 3, {{3, 6, 3, "A'"}, {2, -20, -2, "a'"}});
-    f.Labels(20, 0, 3, {{3, 8, -22, "A''"}, {1, 10, -15, "a''"}});
+    h.Labels(20, 0, 3, {{A, 6, 3, "A'"}, {LineAPlanEnd, -20, -2, "a'"}});
+    f.Labels(20, 0, 3, {{A, 8, -22, "A''"}, {LineAFrontEnd, 10, -15, "a''"}});
     Text14_37Page1();
 }
 
 void Step1() {
-    h.Set(5, tx[3] + 50, (tz[3] + ty[3]) / 2);   // V: q meets the axis
-    Line(ThinPen(0), Dev(tx[0] - 55, ty[5]), Dev(tx[5] + 30, ty[5]));
-    Labels(22, 1, 0, {{Sx(tx[0] - 50), Sy(ty[5] + 3), 0, 0, "P"}, {Sx(tx[0] - 50), Sy(ty[5] - 25), 0, 0, "P"}});
-    Labels(15, 0, 0, {{Sx(tx[0] - 35), Sy(ty[5] + 13), 0, 0, "1"}, {Sx(tx[0] - 35), Sy(ty[5] - 15), 0, 0, "2"}});
+    h.Set(V, tx[A] + 50, (tz[A] + ty[A]) / 2);   // V: q meets the axis
+    Line(ThinPen(0), Dev(tx[LineAStart] - 55, ty[V]), Dev(tx[V] + 30, ty[V]));
+    Labels(22, 1, 0, {{Sx(tx[LineAStart] - 50), Sy(ty[V] + 3), 0, 0, "P"}, {Sx(tx[LineAStart] - 50), Sy(ty[V] - 25), 0, 0, "P"}});
+    Labels(15, 0, 0, {{Sx(tx[LineAStart] - 35), Sy(ty[V] + 13), 0, 0, "1"}, {Sx(tx[LineAStart] - 35), Sy(ty[V] - 15), 0, 0, "2"}});
     Text14_37Page2();
 }
 
 void Step2() {
-    PlanSlope5To3 = h.Slope(5, 3);
+    PlanSlopeQ = h.Slope(V, A);
     MarkRadius = 25;
-    h.Set(20, IntersectLineCircle(tx[5], ty[5], MarkRadius, tx[5], ty[5], PlanSlope5To3).a);
-    tz[20] = 2 * ty[5] - ty[20];
-    h.Set(21, tx[5] - MarkRadius, ty[5]);
-    Line(ThickPen(6), h.At(5), h.At(3));
-    Dots(ThinPen(4), NoBrush, {h.At(3), h.At(5)}, FloatScaled{3});
+    h.Set(ArcOnQ, IntersectLineCircle(tx[V], ty[V], MarkRadius, tx[V], ty[V], PlanSlopeQ).a);
+    tz[ArcOnQ] = 2 * ty[V] - ty[ArcOnQ];
+    h.Set(ArcOnAxis, tx[V] - MarkRadius, ty[V]);
+    Line(ThickPen(6), h.At(V), h.At(A));
+    Dots(ThinPen(4), NoBrush, {h.At(A), h.At(V)}, FloatScaled{3});
     Select(ThinPen(0));
-    DrawArc(CurveBox::AboutDesign({tx[5], ty[5]}, MarkRadius, MarkRadius), Dev(tx[21], ty[21]), Dev(tx[20], ty[20]));
-    Labels(22, 1, 0, {{Sx(tx[5] - 36), Sy(ty[5] + 7), 0, 0, "a"}});
-    Labels(20, 0, 3, {{Sx(tx[5] - 22), Sy(ty[5] + 80), 0, 0, "q'"}});
+    DrawArc(CurveBox::AboutDesign({tx[V], ty[V]}, MarkRadius, MarkRadius), Dev(tx[ArcOnAxis], ty[ArcOnAxis]), Dev(tx[ArcOnQ], ty[ArcOnQ]));
+    Labels(22, 1, 0, {{Sx(tx[V] - 36), Sy(ty[V] + 7), 0, 0, "a"}});
+    Labels(20, 0, 3, {{Sx(tx[V] - 22), Sy(ty[V] + 80), 0, 0, "q'"}});
 }
 
 void Step3() {
-    Line(ThickPen(6), f.At(3), h.At(5));
-    Dots(ThinPen(4), NoBrush, {f.At(3), h.At(5)}, FloatScaled{3});
+    Line(ThickPen(6), f.At(A), h.At(V));
+    Dots(ThinPen(4), NoBrush, {f.At(A), h.At(V)}, FloatScaled{3});
     Select(ThinPen(0));
-    DrawArc(CurveBox::AboutDesign({tx[5], ty[5]}, MarkRadius, MarkRadius), Dev(tx[20], tz[20]), Dev(tx[21], ty[21]));
-    Labels(22, 1, 0, {{Sx(tx[5] - 36), Sy(ty[5] - 33), 0, 0, "a"}});
-    Labels(20, 0, 3, {{Sx(tx[5] - 17), Sy(ty[5] - 90), 0, 0, "q''"}});
+    DrawArc(CurveBox::AboutDesign({tx[V], ty[V]}, MarkRadius, MarkRadius), Dev(tx[ArcOnQ], tz[ArcOnQ]), Dev(tx[ArcOnAxis], ty[ArcOnAxis]));
+    Labels(22, 1, 0, {{Sx(tx[V] - 36), Sy(ty[V] - 33), 0, 0, "a"}});
+    Labels(20, 0, 3, {{Sx(tx[V] - 17), Sy(ty[V] - 90), 0, 0, "q''"}});
 }
 
 void Step4() {
     Select(ThickPen(6));
-    Line(Dev(tx[3] - 50, tz[3]), Dev(tx[5] + 30, tz[3]));
-    Line(Dev(tx[3] - 50, ty[3]), Dev(tx[5] + 30, ty[3]));
-    Dots(ThinPen(4), NoBrush, {f.At(3), h.At(3)}, FloatScaled{3});
-    Labels(20, 0, 3, {{Sx(tx[5] + 15), Sy(tz[3] - 25), 0, 0, "p''"}, {Sx(tx[5] + 13), Sy(ty[3] + 2), 0, 0, "p'"}});
+    Line(Dev(tx[A] - 50, tz[A]), Dev(tx[V] + 30, tz[A]));
+    Line(Dev(tx[A] - 50, ty[A]), Dev(tx[V] + 30, ty[A]));
+    Dots(ThinPen(4), NoBrush, {f.At(A), h.At(A)}, FloatScaled{3});
+    Labels(20, 0, 3, {{Sx(tx[V] + 15), Sy(tz[A] - 25), 0, 0, "p''"}, {Sx(tx[V] + 13), Sy(ty[A] + 2), 0, 0, "p'"}});
 }
 
 void Step5() {
-    FrontSlope0To1 = f.Slope(0, 1);
-    const Pt meet = IntersectLines(tx[0], tz[0], FrontSlope0To1, 0, tz[3], 0);
-    tx[6] = meet.x;
-    tz[6] = meet.y;   // 1''
-    ty[6] = ty[3];        // 1'
-    const Pt meet2 = IntersectLines(tx[0], tz[0], FrontSlope0To1, tx[3], tz[3], -PlanSlope5To3);
-    tx[7] = meet2.x;
-    tz[7] = meet2.y;                           // 2''
-    ty[7] = ty[3] + PlanSlope5To3 * (tx[7] - tx[3]);     // 2'
+    FrontSlopeA = f.Slope(LineAStart, LineAFrontEnd);
+    const Pt meet = IntersectLines(tx[LineAStart], tz[LineAStart], FrontSlopeA, 0, tz[A], 0);
+    tx[One] = meet.x;
+    tz[One] = meet.y;   // 1''
+    ty[One] = ty[A];        // 1'
+    const Pt meet2 = IntersectLines(tx[LineAStart], tz[LineAStart], FrontSlopeA, tx[A], tz[A], -PlanSlopeQ);
+    tx[Two] = meet2.x;
+    tz[Two] = meet2.y;                           // 2''
+    ty[Two] = ty[A] + PlanSlopeQ * (tx[Two] - tx[A]);     // 2'
     Select(ThickPen(6));
-    f.Line(3, 6);
-    f.Line(3, 7);
-    Dots(ThinPen(4), NoBrush, {f.At(3), f.At(6), f.At(7)}, FloatScaled{3});
-    f.Labels(18, 0, 0, {{6, -10, -20, "1''"}, {7, -13, -18, "2''"}});
+    f.Line(A, One);
+    f.Line(A, Two);
+    Dots(ThinPen(4), NoBrush, {f.At(A), f.At(One), f.At(Two)}, FloatScaled{3});
+    f.Labels(18, 0, 0, {{One, -10, -20, "1''"}, {Two, -13, -18, "2''"}});
 }
 
 void Step6() {
     Select(ThickPen(6));
-    h.Line(3, 6);
-    h.Line(3, 7);
+    h.Line(A, One);
+    h.Line(A, Two);
     Select(ThickLinkPen);
-    Line(h.At(6), f.At(6));
-    Line(h.At(7), f.At(7));
-    Dots(ThinPen(4), NoBrush, {h.At(3), f.At(6), f.At(7), h.At(6), h.At(7)}, FloatScaled{3});
-    h.Labels(18, 0, 0, {{6, -18, -10, "1'"}, {7, 10, -10, "2'"}});
+    Line(h.At(One), f.At(One));
+    Line(h.At(Two), f.At(Two));
+    Dots(ThinPen(4), NoBrush, {h.At(A), f.At(One), f.At(Two), h.At(One), h.At(Two)}, FloatScaled{3});
+    h.Labels(18, 0, 0, {{One, -18, -10, "1'"}, {Two, 10, -10, "2'"}});
 }
 
 void Step7() {
-    PlanSlope0To2 = h.Slope(0, 2);
-    PlanSlope6To7 = h.Slope(6, 7);
-    h.Meet(8, 0, PlanSlope0To2, 6, PlanSlope6To7);                // B'
-    tz[8] = tz[0] + FrontSlope0To1 * (tx[8] - tx[0]);       // B''
-    h.Line(ThickPen(9), 6, 7);
-    Dots(ThinPen(4), NoBrush, {h.At(6), h.At(7), h.At(8)}, FloatScaled{3});
-    h.Labels(20, 0, 3, {{8, 6, -24, "B'"}});
+    PlanSlopeA = h.Slope(LineAStart, LineAPlanEnd);
+    PlanSlopeOneTwo = h.Slope(One, Two);
+    h.Meet(B, LineAStart, PlanSlopeA, One, PlanSlopeOneTwo);                // B'
+    tz[B] = tz[LineAStart] + FrontSlopeA * (tx[B] - tx[LineAStart]);       // B''
+    h.Line(ThickPen(9), One, Two);
+    Dots(ThinPen(4), NoBrush, {h.At(One), h.At(Two), h.At(B)}, FloatScaled{3});
+    h.Labels(20, 0, 3, {{B, 6, -24, "B'"}});
 }
 
 void Step8() {
-    Line(ThickLinkPen, h.At(8), f.At(8));
-    Dots(ThinPen(4), NoBrush, {f.At(8), h.At(8)}, FloatScaled{3});
-    f.Labels(20, 0, 3, {{8, -3, -25, "B''"}});
+    Line(ThickLinkPen, h.At(B), f.At(B));
+    Dots(ThinPen(4), NoBrush, {f.At(B), h.At(B)}, FloatScaled{3});
+    f.Labels(20, 0, 3, {{B, -3, -25, "B''"}});
 }
 
 void Step9() {
-    tx[9] = 1.8 * tx[8] - 0.8 * tx[3];
-    ty[9] = 1.8 * ty[8] - 0.8 * ty[3];
-    tz[9] = 1.8 * tz[8] - 0.8 * tz[3];
-    tx[10] = 1.2 * tx[3] - 0.2 * tx[8];
-    ty[10] = 1.2 * ty[3] - 0.2 * ty[8];
-    tz[10] = 1.2 * tz[3] - 0.2 * tz[8];
+    tx[BEnd] = 1.8 * tx[B] - 0.8 * tx[A];
+    ty[BEnd] = 1.8 * ty[B] - 0.8 * ty[A];
+    tz[BEnd] = 1.8 * tz[B] - 0.8 * tz[A];
+    tx[BStart] = 1.2 * tx[A] - 0.2 * tx[B];
+    ty[BStart] = 1.2 * ty[A] - 0.2 * ty[B];
+    tz[BStart] = 1.2 * tz[A] - 0.2 * tz[B];
     Select(GivenPen);
-    f.Line(10, 9);
-    h.Line(10, 9);
-    Dots(ThinPen(4), NoBrush, {f.At(8), h.At(8), f.At(3), h.At(3)}, FloatScaled{3});
-    f.Labels(20, 0, 3, {{9, 12, -19, "b''"}});
-    h.Labels(20, 0, 3, {{9, 10, -28, "b'"}});
+    f.Line(BStart, BEnd);
+    h.Line(BStart, BEnd);
+    Dots(ThinPen(4), NoBrush, {f.At(B), h.At(B), f.At(A), h.At(A)}, FloatScaled{3});
+    f.Labels(20, 0, 3, {{BEnd, 12, -19, "b''"}});
+    h.Labels(20, 0, 3, {{BEnd, 10, -28, "b'"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};
 
 }  // namespace
 
-const double& PlanA14_37 = PlanSlope0To2;
+const double& PlanA14_37 = PlanSlopeA;
 
 void Text14_37Page1() { PrintPage(Page1); }
 void Text14_37Page2() { PrintPage(Page2); }

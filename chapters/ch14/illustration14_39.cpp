@@ -12,8 +12,8 @@
 
 namespace {
 
-double CircleRadius;  // the circle through Ā' and B̄' about the centre 18
-double OffsetF;       // |10-18|, f' carried back from the new view
+double CircleRadius;  // the circle through Ā' and B̄' about f̄'
+double OffsetF;       // f̄' from X1, f' carried back from the new view
 double FrontF;        // f''
 double NewAB;         // Ā'B̄'
 
@@ -21,6 +21,17 @@ constexpr int StepCount = 9;
 
 const Drawing h(DesignUnits);
 const Drawing f(DesignUnits, tx, tz);
+
+// The given A, C, B (C given in the plan only) and the ends of f''; the tz
+// of AxisX holds the axis X, X1Through a point of X1; where f'' meets X1,
+// the ends of X1, the feet of A and B on X1 and Ā', B̄'; the midpoint of
+// Ā'B̄' and f̄', the centre of the circle; the line of C's points in the
+// new view (its point on the parallel to f'' through FOnX1, its ends) and
+// the two C̄' (their tz the two C''); the right-angle sign at the midpoint, the ticks on its two
+// halves, and the ticks of C's distance from X1.
+enum : int { A, C, B, FStart, FEnd, AxisX, X1Through, FOnX1 = 10, X1Start, X1End, AOnX1, ANew, BOnX1, BNew, MidAB,
+             FNew, CLineOnF, CLineStart, CLineEnd, CFirst, CSecond, SignOnAB = 30, SignOnRadius, SignCorner,
+             SignDot, TickA, TickB, DistanceStart = 40, DistanceOnX1, DistanceTick };
 
 
 const RunLine Page1[] = {
@@ -74,10 +85,10 @@ MORLIN_PAGE("14.39", Page4Text);
 // The label "X" and its index "1" turned along the new axis (77 degrees).
 void TurnedAxisName() {
     SelectFont(770, Trunc(20 * Sy()), 0, 0);
-    TextAt(Trunc(Sx(tx[12] - 30)), Trunc(Sy(ty[12] + 5)), "X");
+    TextAt(Trunc(Sx(tx[X1End] - 30)), Trunc(Sy(ty[X1End] + 5)), "X");
     ReleaseFont();
     SelectFont(770, Trunc(16 * Sy()), 0, 0);
-    TextAt(Trunc(Sx(tx[12] - 18)), Trunc(Sy(ty[12] - 5)), "1");
+    TextAt(Trunc(Sx(tx[X1End] - 18)), Trunc(Sy(ty[X1End] - 5)), "1");
     ReleaseFont();
 }
 
@@ -86,153 +97,153 @@ void Step0() {
     OriginX = 45;
     OriginY = 405;
     const double s = 2.2;    // design units per unit of the construction
-    tx[0] = OriginX;
-    ty[0] = OriginY + 20 * s;
-    tz[0] = OriginY - 75 * s;
-    tx[1] = OriginX + 50 * s;
-    ty[1] = OriginY + 65 * s;
-    tx[2] = OriginX + 80 * s;
-    ty[2] = OriginY + 55 * s;
-    tz[2] = OriginY - 45 * s;
-    tx[3] = tx[0] - 5 * s;
-    tz[3] = tz[0] - 20 * s;
-    tx[4] = tx[2] + 5 * s;
-    tz[4] = tz[0];
-    FrontF = f.Slope(3, 4);
-    f.Line(ThickPen(4), 3, 4);
+    tx[A] = OriginX;
+    ty[A] = OriginY + 20 * s;
+    tz[A] = OriginY - 75 * s;
+    tx[C] = OriginX + 50 * s;
+    ty[C] = OriginY + 65 * s;
+    tx[B] = OriginX + 80 * s;
+    ty[B] = OriginY + 55 * s;
+    tz[B] = OriginY - 45 * s;
+    tx[FStart] = tx[A] - 5 * s;
+    tz[FStart] = tz[A] - 20 * s;
+    tx[FEnd] = tx[B] + 5 * s;
+    tz[FEnd] = tz[A];
+    FrontF = f.Slope(FStart, FEnd);
+    f.Line(ThickPen(4), FStart, FEnd);
     Select(ThinPen(10));
-    Line(f.At(0), h.At(0));
-    Line(h.At(1), Dev(tx[1], ty[1] - 70));
-    Line(f.At(2), h.At(2));
+    Line(f.At(A), h.At(A));
+    Line(h.At(C), Dev(tx[C], ty[C] - 70));
+    Line(f.At(B), h.At(B));
     Select(ColorBrush(14));
-    Dots(ThinPen(4), NoBrush, {f.At(0), h.At(0), h.At(1), f.At(2), h.At(2)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {f.At(A), h.At(A), h.At(C), f.At(B), h.At(B)}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(20, 0, 3, {{f.X(3), f.Y(3), 20, -22, "f ''"}, {f.X(0), f.Y(0), -24, -12, "A''"},
-                      {h.X(0), h.Y(0), -24, -12, "A'"}, {f.X(2), f.Y(2), -24, -12, "B''"},
-                      {h.X(2), h.Y(2), -24, -12, "B'"}, {h.X(1), h.Y(1), -24, -12, "C'"}});
+    Labels(20, 0, 3, {{f.X(FStart), f.Y(FStart), 20, -22, "f ''"}, {f.X(A), f.Y(A), -24, -12, "A''"},
+                      {h.X(A), h.Y(A), -24, -12, "A'"}, {f.X(B), f.Y(B), -24, -12, "B''"},
+                      {h.X(B), h.Y(B), -24, -12, "B'"}, {h.X(C), h.Y(C), -24, -12, "C'"}});
     Text14_39Page1();
 }
 
 void Step1() {
-    tz[5] = tz[2] + 85;
-    Line(ThinPen(0), Dev(tx[3] - 30, tz[5]), Dev(tx[4] + 20, tz[5]));
-    Labels(20, 0, 0, {{Sx(tx[3]), Sy(tz[5]), -25, -20, "X"}});
+    tz[AxisX] = tz[B] + 85;
+    Line(ThinPen(0), Dev(tx[FStart] - 30, tz[AxisX]), Dev(tx[FEnd] + 20, tz[AxisX]));
+    Labels(20, 0, 0, {{Sx(tx[FStart]), Sy(tz[AxisX]), -25, -20, "X"}});
     Text14_39Page2();
 }
 
 void Step2() {
     const double kn = -1 / FrontF;
-    h.Set(6, tx[2] + 20, tz[5] - 10);
-    h.Set(10, IntersectLines(tx[4], tz[4], FrontF, tx[6], ty[6], kn));
-    h.Set(11, IntersectLineCircle(tx[10], ty[10], 100, tx[10], ty[10], kn).a);
-    h.Set(12, IntersectLineCircle(tx[10], ty[10], 120, tx[10], ty[10], kn).b);
-    h.Line(ThinPen(0), 11, 12);
+    h.Set(X1Through, tx[B] + 20, tz[AxisX] - 10);
+    h.Set(FOnX1, IntersectLines(tx[FEnd], tz[FEnd], FrontF, tx[X1Through], ty[X1Through], kn));
+    h.Set(X1Start, IntersectLineCircle(tx[FOnX1], ty[FOnX1], 100, tx[FOnX1], ty[FOnX1], kn).a);
+    h.Set(X1End, IntersectLineCircle(tx[FOnX1], ty[FOnX1], 120, tx[FOnX1], ty[FOnX1], kn).b);
+    h.Line(ThinPen(0), X1Start, X1End);
     TurnedAxisName();
     Text14_39Page3();
 }
 
 void Step3() {
     const double kn = -1 / FrontF;
-    h.Set(13, IntersectLines(tx[10], ty[10], kn, tx[0], tz[0], FrontF));
-    h.Set(14, IntersectLineCircle(tx[13], ty[13], ty[0] - tz[5], tx[13], ty[13], FrontF).b);
-    h.Set(15, IntersectLines(tx[10], ty[10], kn, tx[2], tz[2], FrontF));
-    h.Set(16, IntersectLineCircle(tx[15], ty[15], ty[2] - tz[5], tx[15], ty[15], FrontF).b);
+    h.Set(AOnX1, IntersectLines(tx[FOnX1], ty[FOnX1], kn, tx[A], tz[A], FrontF));
+    h.Set(ANew, IntersectLineCircle(tx[AOnX1], ty[AOnX1], ty[A] - tz[AxisX], tx[AOnX1], ty[AOnX1], FrontF).b);
+    h.Set(BOnX1, IntersectLines(tx[FOnX1], ty[FOnX1], kn, tx[B], tz[B], FrontF));
+    h.Set(BNew, IntersectLineCircle(tx[BOnX1], ty[BOnX1], ty[B] - tz[AxisX], tx[BOnX1], ty[BOnX1], FrontF).b);
     Select(ThickPen(10));
-    Line(h.At(13), f.At(0));
-    Line(h.At(15), f.At(2));
+    Line(h.At(AOnX1), f.At(A));
+    Line(h.At(BOnX1), f.At(B));
     Select(ThickPen(2));
-    h.Line(13, 14);
-    h.Line(15, 16);
-    Line(h.At(0), Dev(tx[0], tz[5]));
-    Line(h.At(2), Dev(tx[2], tz[5]));
-    Dots(ThinPen(4), NoBrush, {f.At(0), h.At(0), f.At(2), h.At(2), h.At(14), h.At(16)}, FloatScaled{3});
-    LabelBar(h.At(14), 6, 21, -20);
-    LabelBar(h.At(16), -4, 11, 7);
-    h.Labels(20, 0, 3, {{14, 6, -21, "A'"}, {16, -4, 7, "B'"}});
+    h.Line(AOnX1, ANew);
+    h.Line(BOnX1, BNew);
+    Line(h.At(A), Dev(tx[A], tz[AxisX]));
+    Line(h.At(B), Dev(tx[B], tz[AxisX]));
+    Dots(ThinPen(4), NoBrush, {f.At(A), h.At(A), f.At(B), h.At(B), h.At(ANew), h.At(BNew)}, FloatScaled{3});
+    LabelBar(h.At(ANew), 6, 21, -20);
+    LabelBar(h.At(BNew), -4, 11, 7);
+    h.Labels(20, 0, 3, {{ANew, 6, -21, "A'"}, {BNew, -4, 7, "B'"}});
 }
 
 void Step4() {
-    NewAB = h.Slope(14, 16);
-    Lerp(h, 17, 14, 16, 0.5);
-    h.Set(18, IntersectLines(tx[10], ty[10], FrontF, tx[17], ty[17], -1 / NewAB));
-    h.Set(30, IntersectLineCircle(tx[17], ty[17], 9, tx[17], ty[17], NewAB).a);
-    h.Set(31, IntersectLineCircle(tx[17], ty[17], 9, tx[17], ty[17], -1 / NewAB).b);
-    h.Set(32, IntersectLineCircle(tx[30], ty[30], 9, tx[30], ty[30], -1 / NewAB).b);
-    Lerp(h, 33, 30, 31, 0.5);
-    Lerp(h, 34, 17, 14, 0.5);
-    Lerp(h, 35, 17, 16, 0.4);
-    h.Line(ThickPen(9), 14, 16);
-    h.Line(ThinPen(9), 17, 18);
-    Line(EmeraldPen, f.At(4), h.At(18));
-    Dots(ThinPen(4), NoBrush, {h.At(18), h.At(14), h.At(16)}, FloatScaled{3});
+    NewAB = h.Slope(ANew, BNew);
+    Lerp(h, MidAB, ANew, BNew, 0.5);
+    h.Set(FNew, IntersectLines(tx[FOnX1], ty[FOnX1], FrontF, tx[MidAB], ty[MidAB], -1 / NewAB));
+    h.Set(SignOnAB, IntersectLineCircle(tx[MidAB], ty[MidAB], 9, tx[MidAB], ty[MidAB], NewAB).a);
+    h.Set(SignOnRadius, IntersectLineCircle(tx[MidAB], ty[MidAB], 9, tx[MidAB], ty[MidAB], -1 / NewAB).b);
+    h.Set(SignCorner, IntersectLineCircle(tx[SignOnAB], ty[SignOnAB], 9, tx[SignOnAB], ty[SignOnAB], -1 / NewAB).b);
+    Lerp(h, SignDot, SignOnAB, SignOnRadius, 0.5);
+    Lerp(h, TickA, MidAB, ANew, 0.5);
+    Lerp(h, TickB, MidAB, BNew, 0.4);
+    h.Line(ThickPen(9), ANew, BNew);
+    h.Line(ThinPen(9), MidAB, FNew);
+    Line(EmeraldPen, f.At(FEnd), h.At(FNew));
+    Dots(ThinPen(4), NoBrush, {h.At(FNew), h.At(ANew), h.At(BNew)}, FloatScaled{3});
     Select(ThinPen(0));
     Select(ColorBrush(0));
-    Tick(h.At(34), FloatScaled{-3}, FloatScaled{4}, FloatScaled{3}, FloatScaled{-4});
-    Tick(h.At(35), FloatScaled{-3}, FloatScaled{4}, FloatScaled{3}, FloatScaled{-4});
-    LabelBar(h.At(18), -10, 5, -26);
-    h.Path({30, 32, 31});
-    Dot(h.At(33), 1.5);
-    h.Labels(20, 0, 3, {{18, -10, -26, "f '"}});
+    Tick(h.At(TickA), FloatScaled{-3}, FloatScaled{4}, FloatScaled{3}, FloatScaled{-4});
+    Tick(h.At(TickB), FloatScaled{-3}, FloatScaled{4}, FloatScaled{3}, FloatScaled{-4});
+    LabelBar(h.At(FNew), -10, 5, -26);
+    h.Path({SignOnAB, SignCorner, SignOnRadius});
+    Dot(h.At(SignDot), 1.5);
+    h.Labels(20, 0, 3, {{FNew, -10, -26, "f '"}});
 }
 
 void Step5() {
-    CircleRadius = std::hypot(tx[14] - tx[18], ty[14] - ty[18]);
+    CircleRadius = std::hypot(tx[ANew] - tx[FNew], ty[ANew] - ty[FNew]);
     Select(ThickPen(9));
-    const double cx = tx[18], cy = ty[18];
-    DrawArc(CurveBox::AboutDesign({cx, cy}, CircleRadius, CircleRadius), h.At(14), h.At(14));
-    h.Line(ThickPen(2), 15, 16);
+    const double cx = tx[FNew], cy = ty[FNew];
+    DrawArc(CurveBox::AboutDesign({cx, cy}, CircleRadius, CircleRadius), h.At(ANew), h.At(ANew));
+    h.Line(ThickPen(2), BOnX1, BNew);
     Select(ColorBrush(14));
-    Dots(ThinPen(4), NoBrush, {h.At(14), h.At(16)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {h.At(ANew), h.At(BNew)}, FloatScaled{3});
     Text14_39Page4();
 }
 
 void Step6() {
     const double kn = -1 / FrontF;
-    h.Set(19, IntersectLineCircle(tx[10], ty[10], ty[1] - tz[5], tx[10], ty[10], FrontF).b);
-    const Crossings onCircle = IntersectLineCircle(tx[19], ty[19], 90, tx[19], ty[19], kn);
-    h.Set(20, onCircle.a);
-    h.Set(21, onCircle.b);
-    const Crossings onCircle2 = IntersectLineCircle(tx[18], ty[18], CircleRadius, tx[19], ty[19], kn);
-    h.Set(22, onCircle2.a);
-    h.Set(23, onCircle2.b);
-    Lerp(h, 40, 21, 20, 0.05);
-    h.Set(41, IntersectLines(tx[10], ty[10], kn, tx[40], ty[40], FrontF));
-    Lerp(h, 42, 40, 41, 0.5);
+    h.Set(CLineOnF, IntersectLineCircle(tx[FOnX1], ty[FOnX1], ty[C] - tz[AxisX], tx[FOnX1], ty[FOnX1], FrontF).b);
+    const Crossings onCircle = IntersectLineCircle(tx[CLineOnF], ty[CLineOnF], 90, tx[CLineOnF], ty[CLineOnF], kn);
+    h.Set(CLineStart, onCircle.a);
+    h.Set(CLineEnd, onCircle.b);
+    const Crossings onCircle2 = IntersectLineCircle(tx[FNew], ty[FNew], CircleRadius, tx[CLineOnF], ty[CLineOnF], kn);
+    h.Set(CFirst, onCircle2.a);
+    h.Set(CSecond, onCircle2.b);
+    Lerp(h, DistanceStart, CLineEnd, CLineStart, 0.05);
+    h.Set(DistanceOnX1, IntersectLines(tx[FOnX1], ty[FOnX1], kn, tx[DistanceStart], ty[DistanceStart], FrontF));
+    Lerp(h, DistanceTick, DistanceStart, DistanceOnX1, 0.5);
     Select(ThickPen(2));
-    h.Line(40, 41);
-    Line(h.At(1), Dev(tx[1], tz[5]));
+    h.Line(DistanceStart, DistanceOnX1);
+    Line(h.At(C), Dev(tx[C], tz[AxisX]));
     Select(ThinPen(0));
-    h.Line(20, 21);
-    Tick(h.At(42), 7, -5, -7, 5);
-    Tick(h.At(42), 15, -3, 1, 7);
-    Tick(h.At(1), -7, -67, 7, -63);
-    Tick(h.At(1), -7, -75, 7, -71);
-    LabelBar(h.At(22), -17, -2, -23);
-    LabelBar(h.At(23), -23, -8, 3);
-    Dots(ThinPen(4), NoBrush, {h.At(22), h.At(23), h.At(1)}, FloatScaled{3});
-    h.Labels(20, 0, 3, {{22, -17, -23, "C'"}, {23, -23, 3, "C'"}});
-    h.Labels(14, 0, 0, {{23, -13, 13, "1"}});
+    h.Line(CLineStart, CLineEnd);
+    Tick(h.At(DistanceTick), 7, -5, -7, 5);
+    Tick(h.At(DistanceTick), 15, -3, 1, 7);
+    Tick(h.At(C), -7, -67, 7, -63);
+    Tick(h.At(C), -7, -75, 7, -71);
+    LabelBar(h.At(CFirst), -17, -2, -23);
+    LabelBar(h.At(CSecond), -23, -8, 3);
+    Dots(ThinPen(4), NoBrush, {h.At(CFirst), h.At(CSecond), h.At(C)}, FloatScaled{3});
+    h.Labels(20, 0, 3, {{CFirst, -17, -23, "C'"}, {CSecond, -23, 3, "C'"}});
+    h.Labels(14, 0, 0, {{CSecond, -13, 13, "1"}});
 }
 
 void Step7() {
-    tz[22] = ty[22] + FrontF * (tx[1] - tx[22]);
-    tz[23] = ty[23] + FrontF * (tx[1] - tx[23]);
+    tz[CFirst] = ty[CFirst] + FrontF * (tx[C] - tx[CFirst]);
+    tz[CSecond] = ty[CSecond] + FrontF * (tx[C] - tx[CSecond]);
     Select(ThinPen(10));
-    Path({h.At(23), Dev(tx[1], tz[23]), h.At(1)});
-    Line(h.At(22), Dev(tx[1], tz[22]));
-    Dots(ThinPen(4), NoBrush, {h.At(22), h.At(23), Dev(tx[1], tz[22]), Dev(tx[1], tz[23])}, FloatScaled{3});
-    const Pt c1 = Dev(tx[1], tz[22]), c2 = Dev(tx[1], tz[23]);
+    Path({h.At(CSecond), Dev(tx[C], tz[CSecond]), h.At(C)});
+    Line(h.At(CFirst), Dev(tx[C], tz[CFirst]));
+    Dots(ThinPen(4), NoBrush, {h.At(CFirst), h.At(CSecond), Dev(tx[C], tz[CFirst]), Dev(tx[C], tz[CSecond])}, FloatScaled{3});
+    const Pt c1 = Dev(tx[C], tz[CFirst]), c2 = Dev(tx[C], tz[CSecond]);
     Labels(20, 0, 3, {{c1.x, c1.y, -27, -12, "C''"}, {c2.x, c2.y, -26, -12, "C''"}});
     Labels(14, 0, 0, {{c2.x, c2.y, -15, 1, "1"}});
 }
 
 void Step8() {
-    OffsetF = std::hypot(tx[10] - tx[18], ty[10] - ty[18]);
-    ty[3] = tz[5] + OffsetF;
-    Line(ThickPen(4), Dev(tx[3], ty[3]), Dev(tx[4], ty[3]));
-    h.Line(ThickPen(2), 18, 10);
-    Dots(ThinPen(4), NoBrush, {h.At(18)}, FloatScaled{3});
-    Labels(20, 0, 3, {{Sx(tx[3]), Sy(ty[3]), 20, 3, "f '"}});
+    OffsetF = std::hypot(tx[FOnX1] - tx[FNew], ty[FOnX1] - ty[FNew]);
+    ty[FStart] = tz[AxisX] + OffsetF;
+    Line(ThickPen(4), Dev(tx[FStart], ty[FStart]), Dev(tx[FEnd], ty[FStart]));
+    h.Line(ThickPen(2), FNew, FOnX1);
+    Dots(ThinPen(4), NoBrush, {h.At(FNew)}, FloatScaled{3});
+    Labels(20, 0, 3, {{Sx(tx[FStart]), Sy(ty[FStart]), 20, 3, "f '"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8};

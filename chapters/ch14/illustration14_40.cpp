@@ -31,6 +31,19 @@ constexpr int StepCount = 16;
 const Drawing h(DesignUnits);
 const Drawing f(DesignUnits, tx, tz);
 
+// The given lines b (LineB0-LineB1), a and c, their lower ends stubbed; K
+// and the ends of the lines a1, b1, c1 through it (a1 ends in entries of
+// its own in the two views); the points of c1 and b1 at the depth
+// difference from K, and the point of a1 there (its x in OnA1, its z in
+// OnA1Front, its y that of OnB1); the ends of the right triangles'
+// hypotenuses, the equal segments on them, their feet A'', C'', B'' (the
+// level plane ABC), the midpoints of A'B' and A'C' and the circumcentre;
+// the points where the perpendicular through a' meets b' and c', their
+// midpoint, and p'.
+enum : int { LineB0, LineB1, LineA0, LineA1, LineC0, LineC1, K, B1End = 10, A1FrontEnd, C1End, A1PlanEnd, OnA1,
+             OnC1, OnB1, OnA1Front, TurnedA1 = 20, TurnedC1, TurnedB1, SegmentA, SegmentC, SegmentB, A, C, B, MidAB,
+             MidAC, Circumcentre = 35, OnBPlan = 40, OnCPlan, MidBC, P = 45 };
+
 const RunLine Page1[] = {
     {420, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
     {488, 10, BlackText, {{RunFont::Body, "Найти  прямую,  равнонаклонённую"}}},
@@ -107,17 +120,17 @@ MORLIN_PAGE("14.40", Page6Text);
 // ------------------------------------------------- what the stages redraw
 void GivenLinesABC(Pen pen) {
     Select(pen);
-    f.Line(0, 1);
-    h.Line(0, 1);
-    f.Line(2, 3);
-    h.Line(2, 3);
-    f.Line(4, 5);
-    h.Line(4, 5);
+    f.Line(LineB0, LineB1);
+    h.Line(LineB0, LineB1);
+    f.Line(LineA0, LineA1);
+    h.Line(LineA0, LineA1);
+    f.Line(LineC0, LineC1);
+    h.Line(LineC0, LineC1);
 }
 
 void GivenStubs() {
     Select(ThinPen(10));
-    for (int i : {0, 2, 4}) {
+    for (int i : {LineB0, LineA0, LineC0}) {
         Line(f.At(i), Dev(tx[i], tz[i] + 35));
         Line(h.At(i), Dev(tx[i], ty[i] - 35));
     }
@@ -125,42 +138,42 @@ void GivenStubs() {
 
 void GivenMarkers(Pen pen) {
     Select(pen);
-    Dots({f.At(0), h.At(0), f.At(2), h.At(2), f.At(4), h.At(4)}, FloatScaled{3});
+    Dots({f.At(LineB0), h.At(LineB0), f.At(LineA0), h.At(LineA0), f.At(LineC0), h.At(LineC0)}, FloatScaled{3});
 }
 
 void LabelsOfLinesABC(COLORREF colour) {
     LabelsIn(colour, 20, 0, 3,
-             {{f.X(3), f.Y(3), -20, 3, "a''"}, {f.X(1), f.Y(1), 7, -12, "b''"}, {f.X(4), f.Y(4), -15, -43, "c''"},
-              {h.X(3), h.Y(3), 8, -15, "a'"}, {h.X(1), h.Y(1), -10, -20, "b'"}, {h.X(4), h.Y(4), -20, 8, "c'"}});
+             {{f.X(LineA1), f.Y(LineA1), -20, 3, "a''"}, {f.X(LineB1), f.Y(LineB1), 7, -12, "b''"}, {f.X(LineC0), f.Y(LineC0), -15, -43, "c''"},
+              {h.X(LineA1), h.Y(LineA1), 8, -15, "a'"}, {h.X(LineB1), h.Y(LineB1), -10, -20, "b'"}, {h.X(LineC0), h.Y(LineC0), -20, 8, "c'"}});
 }
 
 void KLines() {
     Select(ThickPen(6));
-    f.Line(6, 10);
-    f.Line(6, 11);
-    f.Line(6, 12);
-    h.Line(6, 10);
-    h.Line(6, 12);
-    h.Line(6, 13);
+    f.Line(K, B1End);
+    f.Line(K, A1FrontEnd);
+    f.Line(K, C1End);
+    h.Line(K, B1End);
+    h.Line(K, C1End);
+    h.Line(K, A1PlanEnd);
 }
 
 void RedK() {
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    Dots({f.At(6), h.At(6)}, FloatScaled{3});
+    Dots({f.At(K), h.At(K)}, FloatScaled{3});
 }
 
 void KLetters() {
     Labels(20, 0, 3,
-           {{f.X(6), f.Y(6), -5, -25, "K''"}, {h.X(6), h.Y(6), -26, -15, "K'"}, {f.X(10), f.Y(10), 10, -8, "b''"},
-            {f.X(11), f.Y(11), -25, -8, "a''"}, {f.X(12), f.Y(12), 5, -18, "c''"}, {h.X(12), h.Y(12), -10, -25, "c'"},
-            {h.X(10), h.Y(10), 3, 0, "b'"}, {h.X(13), h.Y(13), 6, -15, "a'"}});
+           {{f.X(K), f.Y(K), -5, -25, "K''"}, {h.X(K), h.Y(K), -26, -15, "K'"}, {f.X(B1End), f.Y(B1End), 10, -8, "b''"},
+            {f.X(A1FrontEnd), f.Y(A1FrontEnd), -25, -8, "a''"}, {f.X(C1End), f.Y(C1End), 5, -18, "c''"}, {h.X(C1End), h.Y(C1End), -10, -25, "c'"},
+            {h.X(B1End), h.Y(B1End), 3, 0, "b'"}, {h.X(A1PlanEnd), h.Y(A1PlanEnd), 6, -15, "a'"}});
 }
 
 void KIndices() {
     Labels(15, 0, 0,
-           {{f.X(10), f.Y(10), 19, 2, "1"}, {f.X(11), f.Y(11), -15, 2, "1"}, {f.X(12), f.Y(12), 14, -8, "1"},
-            {h.X(12), h.Y(12), -1, -16, "1"}, {h.X(10), h.Y(10), 13, 10, "1"}, {h.X(13), h.Y(13), 16, -5, "1"}});
+           {{f.X(B1End), f.Y(B1End), 19, 2, "1"}, {f.X(A1FrontEnd), f.Y(A1FrontEnd), -15, 2, "1"}, {f.X(C1End), f.Y(C1End), 14, -8, "1"},
+            {h.X(C1End), h.Y(C1End), -1, -16, "1"}, {h.X(B1End), h.Y(B1End), 13, 10, "1"}, {h.X(A1PlanEnd), h.Y(A1PlanEnd), 16, -5, "1"}});
 }
 
 // The names of K and of the lines a1, b1 and c1 through it, with their
@@ -175,22 +188,22 @@ void KNames() {
 void DepthDimensions() {
     Select(ThinPen(0));
     Select(ColorBrush(0));
-    const double xe = tx[4] + 60, xd = tx[4] + 55;
-    Line(h.At(15), Dev(xe, ty[15]));
-    Line(h.At(6), Dev(xe, ty[6]));
-    Line(h.At(16), Dev(xe, ty[16]));
-    Line(Dev(xd, ty[16]), Dev(xd, ty[15]));
-    DrawArrowHead(Sx(xd), Sy(ty[6]), 200, 10 * Sy(), 0, 2);
-    DrawArrowHead(Sx(xd), Sy(ty[15]), 200, 10 * Sy(), 1, 2);
-    DrawArrowHead(Sx(xd), Sy(ty[6]), 200, 10 * Sy(), 1, 2);
-    DrawArrowHead(Sx(xd), Sy(ty[16]), 200, 10 * Sy(), 0, 2);
+    const double xe = tx[LineC0] + 60, xd = tx[LineC0] + 55;
+    Line(h.At(OnC1), Dev(xe, ty[OnC1]));
+    Line(h.At(K), Dev(xe, ty[K]));
+    Line(h.At(OnB1), Dev(xe, ty[OnB1]));
+    Line(Dev(xd, ty[OnB1]), Dev(xd, ty[OnC1]));
+    DrawArrowHead(Sx(xd), Sy(ty[K]), 200, 10 * Sy(), 0, 2);
+    DrawArrowHead(Sx(xd), Sy(ty[OnC1]), 200, 10 * Sy(), 1, 2);
+    DrawArrowHead(Sx(xd), Sy(ty[K]), 200, 10 * Sy(), 1, 2);
+    DrawArrowHead(Sx(xd), Sy(ty[OnB1]), 200, 10 * Sy(), 0, 2);
 }
 
 void DeltaLetters() {
-    Labels(22, 1, 0, {{Sx(tx[4]), Sy(ty[6]), 22, -29, "D"}, {Sx(tx[4]), Sy(ty[16]), 22, -29, "D"}});
+    Labels(22, 1, 0, {{Sx(tx[LineC0]), Sy(ty[K]), 22, -29, "D"}, {Sx(tx[LineC0]), Sy(ty[OnB1]), 22, -29, "D"}});
 }
 void DeltaY() {
-    Labels(20, 0, 3, {{Sx(tx[4]), Sy(ty[6]), 37, -29, "y"}, {Sx(tx[4]), Sy(ty[16]), 37, -29, "y"}});
+    Labels(20, 0, 3, {{Sx(tx[LineC0]), Sy(ty[K]), 37, -29, "y"}, {Sx(tx[LineC0]), Sy(ty[OnB1]), 37, -29, "y"}});
 }
 
 // --------------------------------------------------------------- the steps
@@ -200,26 +213,26 @@ void Step0() {
     OriginY = 215;
     Unit = 1.75;
     const double s = Unit;
-    tx[0] = OriginX;
-    tz[0] = OriginY;
-    ty[0] = OriginY + 100 * s;
-    tx[1] = tx[0] + 100 * s;
-    tz[1] = tz[0] - 109.75 * s;
-    ty[1] = ty[0] - 50 * s;
-    PlanABC = (ty[1] - ty[0]) / (tx[1] - tx[0]);
-    FrontA = (tz[1] - tz[0]) / (tx[1] - tx[0]);
-    tx[2] = tx[0] + 70 * s;
-    tz[2] = tz[0];
-    ty[2] = ty[0] + 70 * s;
-    tx[3] = tx[2] - 51 * s;
-    tz[3] = tz[2] - 110 * s;
-    ty[3] = ty[2] - (tx[3] - tx[2]) / PlanABC;
-    tx[4] = tx[0] + 110 * s;
-    tz[4] = tz[0] - 10 * s;
-    ty[4] = ty[0] - 10 * s;
-    tx[5] = tx[4] - 70 * s;
-    tz[5] = tz[4] - 75 * s;
-    ty[5] = ty[4] + PlanABC * (tx[5] - tx[4]);
+    tx[LineB0] = OriginX;
+    tz[LineB0] = OriginY;
+    ty[LineB0] = OriginY + 100 * s;
+    tx[LineB1] = tx[LineB0] + 100 * s;
+    tz[LineB1] = tz[LineB0] - 109.75 * s;
+    ty[LineB1] = ty[LineB0] - 50 * s;
+    PlanABC = (ty[LineB1] - ty[LineB0]) / (tx[LineB1] - tx[LineB0]);
+    FrontA = (tz[LineB1] - tz[LineB0]) / (tx[LineB1] - tx[LineB0]);
+    tx[LineA0] = tx[LineB0] + 70 * s;
+    tz[LineA0] = tz[LineB0];
+    ty[LineA0] = ty[LineB0] + 70 * s;
+    tx[LineA1] = tx[LineA0] - 51 * s;
+    tz[LineA1] = tz[LineA0] - 110 * s;
+    ty[LineA1] = ty[LineA0] - (tx[LineA1] - tx[LineA0]) / PlanABC;
+    tx[LineC0] = tx[LineB0] + 110 * s;
+    tz[LineC0] = tz[LineB0] - 10 * s;
+    ty[LineC0] = ty[LineB0] - 10 * s;
+    tx[LineC1] = tx[LineC0] - 70 * s;
+    tz[LineC1] = tz[LineC0] - 75 * s;
+    ty[LineC1] = ty[LineC0] + PlanABC * (tx[LineC1] - tx[LineC0]);
     GivenLinesABC(ThickPen(4));
     GivenStubs();
     Select(ColorBrush(14));
@@ -231,18 +244,18 @@ void Step0() {
 void Step1() {
     const double s = Unit;
     AnswerTop = OriginY + 50;
-    tx[6] = OriginX + 75 * s;
-    tz[6] = OriginY - 105 * s;
-    ty[6] = OriginY + 120 * s;
-    FrontB = (tz[3] - tz[2]) / (tx[3] - tx[2]);
-    FrontC = (tz[4] - tz[5]) / (tx[4] - tx[5]);
-    PointAlong(f, 10, 6, FrontA, 190, SmallerX);
-    PointAlong(f, 11, 6, FrontB, 190, LargerX);
-    PointAlong(f, 12, 6, FrontC, 190, LargerX);
-    ty[12] = ty[6] + PlanABC * (tx[12] - tx[6]);
-    ty[10] = ty[6] + PlanABC * (tx[10] - tx[6]);
-    h.Set(13, IntersectLineCircle(tx[6], ty[6], 140, tx[6], ty[6], -1 / PlanABC).b);
-    Line(ThinPen(0), Dev(OriginX - 50, AnswerTop), Dev(tx[4] + 80, AnswerTop));
+    tx[K] = OriginX + 75 * s;
+    tz[K] = OriginY - 105 * s;
+    ty[K] = OriginY + 120 * s;
+    FrontB = (tz[LineA1] - tz[LineA0]) / (tx[LineA1] - tx[LineA0]);
+    FrontC = (tz[LineC0] - tz[LineC1]) / (tx[LineC0] - tx[LineC1]);
+    PointAlong(f, B1End, K, FrontA, 190, SmallerX);
+    PointAlong(f, A1FrontEnd, K, FrontB, 190, LargerX);
+    PointAlong(f, C1End, K, FrontC, 190, LargerX);
+    ty[C1End] = ty[K] + PlanABC * (tx[C1End] - tx[K]);
+    ty[B1End] = ty[K] + PlanABC * (tx[B1End] - tx[K]);
+    h.Set(A1PlanEnd, IntersectLineCircle(tx[K], ty[K], 140, tx[K], ty[K], -1 / PlanABC).b);
+    Line(ThinPen(0), Dev(OriginX - 50, AnswerTop), Dev(tx[LineC0] + 80, AnswerTop));
     KLines();
     RedK();
     KNames();
@@ -253,37 +266,37 @@ void Step1() {
 }
 
 void Step2() {
-    ty[15] = ty[6] - 45;
-    ty[16] = ty[6] + 45;
-    tx[15] = tx[6] + (ty[15] - ty[6]) / PlanABC;
-    tx[16] = tx[6] + (ty[16] - ty[6]) / PlanABC;
-    tx[14] = tx[6] - (ty[16] - ty[6]) * PlanABC;
+    ty[OnC1] = ty[K] - 45;
+    ty[OnB1] = ty[K] + 45;
+    tx[OnC1] = tx[K] + (ty[OnC1] - ty[K]) / PlanABC;
+    tx[OnB1] = tx[K] + (ty[OnB1] - ty[K]) / PlanABC;
+    tx[OnA1] = tx[K] - (ty[OnB1] - ty[K]) * PlanABC;
     DepthDimensions();
     RedK();
     Select(ColorBrush(14));
-    Dots({h.At(15), h.At(16), Dev(tx[14], ty[16])}, FloatScaled{3});
+    Dots({h.At(OnC1), h.At(OnB1), Dev(tx[OnA1], ty[OnB1])}, FloatScaled{3});
     DeltaLetters();
     DeltaY();
 }
 
 void Step3() {
-    tz[15] = tz[6] + FrontC * (tx[15] - tx[6]);
-    tz[17] = tz[6] + FrontB * (tx[14] - tx[6]);
-    tz[16] = tz[6] + FrontA * (tx[16] - tx[6]);
+    tz[OnC1] = tz[K] + FrontC * (tx[OnC1] - tx[K]);
+    tz[OnA1Front] = tz[K] + FrontB * (tx[OnA1] - tx[K]);
+    tz[OnB1] = tz[K] + FrontA * (tx[OnB1] - tx[K]);
     ClearScreen();
     GivenLinesABC(ThickPen(8));
     GivenStubs();
     GivenMarkers(ThinPen(8));
     LabelsOfLinesABC(PaleGreyText);
     KLines();
-    Line(ThinPen(0), Dev(OriginX - 50, AnswerTop), Dev(tx[4] + 80, AnswerTop));
+    Line(ThinPen(0), Dev(OriginX - 50, AnswerTop), Dev(tx[LineC0] + 80, AnswerTop));
     DepthDimensions();
     Select(ThinPen(10));
-    Line(h.At(15), f.At(15));
-    Line(h.At(16), f.At(16));
-    Line(Dev(tx[14], ty[16]), Dev(tx[14], tz[17]));
+    Line(h.At(OnC1), f.At(OnC1));
+    Line(h.At(OnB1), f.At(OnB1));
+    Line(Dev(tx[OnA1], ty[OnB1]), Dev(tx[OnA1], tz[OnA1Front]));
     RedK();
-    Dots(ThinPen(9), ColorBrush(14), {h.At(15), h.At(16), Dev(tx[14], ty[16]), f.At(15), Dev(tx[14], tz[17]), f.At(16)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(14), {h.At(OnC1), h.At(OnB1), Dev(tx[OnA1], ty[OnB1]), f.At(OnC1), Dev(tx[OnA1], tz[OnA1Front]), f.At(OnB1)}, FloatScaled{3});
     SelectTextColour(BlackText);
     KLetters();
     DeltaY();
@@ -296,63 +309,63 @@ void Step3() {
 }
 
 void Step4() {
-    f.Set(20, IntersectLineCircle(tx[14], tz[17], ty[16] - ty[6], tx[14], tz[17], -1 / FrontB).a);
-    f.Set(21, IntersectLineCircle(tx[15], tz[15], ty[6] - ty[15], tx[15], tz[15], -1 / FrontC).b);
-    f.Set(22, IntersectLineCircle(tx[16], tz[16], ty[16] - ty[6], tx[16], tz[16], -1 / FrontA).a);
+    f.Set(TurnedA1, IntersectLineCircle(tx[OnA1], tz[OnA1Front], ty[OnB1] - ty[K], tx[OnA1], tz[OnA1Front], -1 / FrontB).a);
+    f.Set(TurnedC1, IntersectLineCircle(tx[OnC1], tz[OnC1], ty[K] - ty[OnC1], tx[OnC1], tz[OnC1], -1 / FrontC).b);
+    f.Set(TurnedB1, IntersectLineCircle(tx[OnB1], tz[OnB1], ty[OnB1] - ty[K], tx[OnB1], tz[OnB1], -1 / FrontA).a);
     Select(ThickPen(3));
-    Line(Dev(tx[14], tz[17]), f.At(20));
-    f.Line(15, 21);
-    f.Line(16, 22);
+    Line(Dev(tx[OnA1], tz[OnA1Front]), f.At(TurnedA1));
+    f.Line(OnC1, TurnedC1);
+    f.Line(OnB1, TurnedB1);
     Select(ThickPen(9));
-    f.Line(6, 20);
-    f.Line(6, 21);
-    f.Line(6, 22);
-    Dots(ThinPen(9), ColorBrush(14), {f.At(15), Dev(tx[14], tz[17]), f.At(16)}, FloatScaled{3});
+    f.Line(K, TurnedA1);
+    f.Line(K, TurnedC1);
+    f.Line(K, TurnedB1);
+    Dots(ThinPen(9), ColorBrush(14), {f.At(OnC1), Dev(tx[OnA1], tz[OnA1Front]), f.At(OnB1)}, FloatScaled{3});
 }
 
 void Step5() {
     SegmentK = 150;
-    GeneratorA = f.Slope(6, 20);
-    GeneratorB = f.Slope(6, 21);
-    GeneratorC = f.Slope(6, 22);
-    PointAlong(f, 23, 6, GeneratorA, SegmentK, SmallerX);
-    PointAlong(f, 24, 6, GeneratorB, SegmentK, LargerX);
-    PointAlong(f, 25, 6, GeneratorC, SegmentK, SmallerX);
+    GeneratorA = f.Slope(K, TurnedA1);
+    GeneratorB = f.Slope(K, TurnedC1);
+    GeneratorC = f.Slope(K, TurnedB1);
+    PointAlong(f, SegmentA, K, GeneratorA, SegmentK, SmallerX);
+    PointAlong(f, SegmentC, K, GeneratorB, SegmentK, LargerX);
+    PointAlong(f, SegmentB, K, GeneratorC, SegmentK, SmallerX);
     Select(ThinPen(9));
-    DrawArc(CurveBox::AboutDevice(Dev(f.Stored(6)), Sx(SegmentK), Sy(SegmentK)), Dev(f.Stored(25)), Dev(f.Stored(24)));
+    DrawArc(CurveBox::AboutDevice(Dev(f.Stored(K)), Sx(SegmentK), Sy(SegmentK)), Dev(f.Stored(SegmentB)), Dev(f.Stored(SegmentC)));
     Select(ThickPen(9));
-    f.Line(20, 23);
-    f.Line(21, 24);
-    f.Line(22, 25);
+    f.Line(TurnedA1, SegmentA);
+    f.Line(TurnedC1, SegmentC);
+    f.Line(TurnedB1, SegmentB);
 }
 
 void FrontFootOn(int into, int from, double k) {
-    f.Set(into, IntersectLines(tx[from], tz[from], -1 / k, tx[6], tz[6], k));
+    f.Set(into, IntersectLines(tx[from], tz[from], -1 / k, tx[K], tz[K], k));
 }
 
 void Step6() {
-    FrontFootOn(26, 23, FrontB);
-    FrontFootOn(27, 24, FrontC);
-    FrontFootOn(28, 25, FrontA);
+    FrontFootOn(A, SegmentA, FrontB);
+    FrontFootOn(C, SegmentC, FrontC);
+    FrontFootOn(B, SegmentB, FrontA);
     Select(ThickPen(3));
-    f.Line(23, 26);
-    f.Line(24, 27);
-    f.Line(25, 28);
-    Dots(ThinPen(9), ColorBrush(14), {f.At(26), f.At(27), f.At(28)}, FloatScaled{3});
-    Labels(20, 0, 3, {{f.X(26), f.Y(26), 10, -9, "A''"}, {f.X(28), f.Y(26), -32, -3, "B''"},
-                      {f.X(27), f.Y(26), 15, -5, "C''"}});
+    f.Line(SegmentA, A);
+    f.Line(SegmentC, C);
+    f.Line(SegmentB, B);
+    Dots(ThinPen(9), ColorBrush(14), {f.At(A), f.At(C), f.At(B)}, FloatScaled{3});
+    Labels(20, 0, 3, {{f.X(A), f.Y(A), 10, -9, "A''"}, {f.X(B), f.Y(A), -32, -3, "B''"},
+                      {f.X(C), f.Y(A), 15, -5, "C''"}});
 }
 
 void Step7() {
     ClearScreen();
     GivenLinesABC(ThickPen(8));
-    Line(ThinPen(0), Dev(OriginX - 20, AnswerTop), Dev(tx[4] + 80, AnswerTop));
+    Line(ThinPen(0), Dev(OriginX - 20, AnswerTop), Dev(tx[LineC0] + 80, AnswerTop));
     KLines();
     RedK();
-    Dots(ThinPen(9), ColorBrush(14), {f.At(26), f.At(27), f.At(28)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(14), {f.At(A), f.At(C), f.At(B)}, FloatScaled{3});
     LabelsOfLinesABC(PaleGreyText);
-    LabelsIn(BlackText, 20, 0, 3, {{f.X(26), f.Y(26), 7, -22, "A''"}, {f.X(28), f.Y(26), -22, -12, "B''"},
-                           {f.X(27), f.Y(26), 11, -12, "C''"}});
+    LabelsIn(BlackText, 20, 0, 3, {{f.X(A), f.Y(A), 7, -22, "A''"}, {f.X(B), f.Y(A), -22, -12, "B''"},
+                           {f.X(C), f.Y(A), 11, -12, "C''"}});
     KNames();
     Labels(20, 0, 0, {{Sx(OriginX), Sy(AnswerTop), -45, -22, "X"}});
     Text14_40Page1();
@@ -362,46 +375,46 @@ void Step7() {
 }
 
 void Step8() {
-    f.Line(ThickPen(6), 28, 27);
-    Dots(ThinPen(9), ColorBrush(14), {f.At(26), f.At(27), f.At(28)}, FloatScaled{3});
+    f.Line(ThickPen(6), B, C);
+    Dots(ThinPen(9), ColorBrush(14), {f.At(A), f.At(C), f.At(B)}, FloatScaled{3});
 }
 
 void Step9() {
-    ty[26] = ty[6] - (tx[26] - tx[6]) / PlanABC;
-    ty[27] = ty[6] + PlanABC * (tx[27] - tx[6]);
-    ty[28] = ty[6] + PlanABC * (tx[28] - tx[6]);
+    ty[A] = ty[K] - (tx[A] - tx[K]) / PlanABC;
+    ty[C] = ty[K] + PlanABC * (tx[C] - tx[K]);
+    ty[B] = ty[K] + PlanABC * (tx[B] - tx[K]);
     Select(ThickPen(10));
-    for (int i : {26, 27, 28}) Line(f.At(i), h.At(i));
-    h.Path(ThickPen(6), {27, 26, 28});
-    Dots(ThinPen(9), ColorBrush(14), {f.At(26), f.At(27), f.At(28), h.At(26), h.At(27), h.At(28)}, FloatScaled{3});
-    h.Labels(20, 0, 3, {{26, 10, -12, "A'"}, {28, -22, -15, "B'"}, {27, 7, -4, "C'"}});
+    for (int i : {A, C, B}) Line(f.At(i), h.At(i));
+    h.Path(ThickPen(6), {C, A, B});
+    Dots(ThinPen(9), ColorBrush(14), {f.At(A), f.At(C), f.At(B), h.At(A), h.At(C), h.At(B)}, FloatScaled{3});
+    h.Labels(20, 0, 3, {{A, 10, -12, "A'"}, {B, -22, -15, "B'"}, {C, 7, -4, "C'"}});
 }
 
 void Step10() {
-    PlanAB = h.Slope(26, 28);
-    PlanAC = h.Slope(26, 27);
-    h.Set(29, (tx[26] + tx[28]) / 2, (ty[26] + ty[28]) / 2);
-    h.Set(30, (tx[26] + tx[27]) / 2, (ty[26] + ty[27]) / 2);
-    h.Meet(35, 29, -1 / PlanAB, 30, -1 / PlanAC);
-    RightAngleSign(CornersOnRoots(h.At(29), PlanAB, -1 / PlanAB, 11, SmallerX, LargerX, LargerX), Sy(2));
-    RightAngleSign(CornersOnRoots(h.At(30), PlanAC, -1 / PlanAC, 11, LargerX, SmallerX, SmallerX), Sy(2));
+    PlanAB = h.Slope(A, B);
+    PlanAC = h.Slope(A, C);
+    h.Set(MidAB, (tx[A] + tx[B]) / 2, (ty[A] + ty[B]) / 2);
+    h.Set(MidAC, (tx[A] + tx[C]) / 2, (ty[A] + ty[C]) / 2);
+    h.Meet(Circumcentre, MidAB, -1 / PlanAB, MidAC, -1 / PlanAC);
+    RightAngleSign(CornersOnRoots(h.At(MidAB), PlanAB, -1 / PlanAB, 11, SmallerX, LargerX, LargerX), Sy(2));
+    RightAngleSign(CornersOnRoots(h.At(MidAC), PlanAC, -1 / PlanAC, 11, LargerX, SmallerX, SmallerX), Sy(2));
     Select(ThinPen(9));
-    h.Line(29, 35);
-    h.Line(30, 35);
+    h.Line(MidAB, Circumcentre);
+    h.Line(MidAC, Circumcentre);
 }
 
-void KAxis(double x) { Line(ThickPen(9), Dev(x, tz[6]), Dev(x, tz[6] + 200)); }
+void KAxis(double x) { Line(ThickPen(9), Dev(x, tz[K]), Dev(x, tz[K] + 200)); }
 
 void Step11() {
-    KAxis(tx[6]);
-    Labels(20, 0, 3, {{f.X(6), f.Y(6), 10, 50, "k''"}});
+    KAxis(tx[K]);
+    Labels(20, 0, 3, {{f.X(K), f.Y(K), 10, 50, "k''"}});
     Text14_40Page5();
 }
 
 void Step12() {
     ClearScreen();
     GivenLinesABC(ThickPen(4));
-    KAxis(tx[6]);
+    KAxis(tx[K]);
     RedK();
     LabelsOfLinesABC(0);
     Text14_40Page1();
@@ -412,33 +425,33 @@ void Step12() {
 }
 
 void Step13() {
-    h.Meet(40, 0, PlanABC, 2, -1 / PlanABC);
-    h.Meet(41, 4, PlanABC, 2, -1 / PlanABC);
-    h.Set(42, (tx[40] + tx[41]) / 2, (ty[40] + ty[41]) / 2);
-    TangentRadius = std::hypot(tx[42] - tx[40], ty[42] - ty[40]);
-    h.Set(45, IntersectLineCircle(tx[42], ty[42], TangentRadius, tx[42], ty[42], PlanABC).b);
+    h.Meet(OnBPlan, LineB0, PlanABC, LineA0, -1 / PlanABC);
+    h.Meet(OnCPlan, LineC0, PlanABC, LineA0, -1 / PlanABC);
+    h.Set(MidBC, (tx[OnBPlan] + tx[OnCPlan]) / 2, (ty[OnBPlan] + ty[OnCPlan]) / 2);
+    TangentRadius = std::hypot(tx[MidBC] - tx[OnBPlan], ty[MidBC] - ty[OnBPlan]);
+    h.Set(P, IntersectLineCircle(tx[MidBC], ty[MidBC], TangentRadius, tx[MidBC], ty[MidBC], PlanABC).b);
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    Dots({h.At(45)}, FloatScaled{3});
+    Dots({h.At(P)}, FloatScaled{3});
     Select(ThinPen(9));
-    const Pt bottom = {tx[45], ty[45] + TangentRadius};
-    DrawArc(CurveBox::AboutDevice(Dev(h.Stored(45)), Sx(TangentRadius), Sy(TangentRadius)), Dev(bottom), Dev(bottom));
+    const Pt bottom = {tx[P], ty[P] + TangentRadius};
+    DrawArc(CurveBox::AboutDevice(Dev(h.Stored(P)), Sx(TangentRadius), Sy(TangentRadius)), Dev(bottom), Dev(bottom));
 }
 
 void Step14() {
-    KAxis(tx[45]);
-    Labels(20, 0, 3, {{h.X(45), Sy(tz[6]), 10, 50, "p''"}});
+    KAxis(tx[P]);
+    Labels(20, 0, 3, {{h.X(P), Sy(tz[K]), 10, 50, "p''"}});
 }
 
 void Step15() {
     ClearScreen();
     GivenLinesABC(ThickPen(4));
-    KAxis(tx[45]);
+    KAxis(tx[P]);
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    Dots({h.At(45)}, FloatScaled{3});
+    Dots({h.At(P)}, FloatScaled{3});
     LabelsOfLinesABC(0);
-    Labels(20, 0, 3, {{h.X(45), Sy(tz[6]), 8, 15, "p''"}, {h.X(45), h.Y(45), 8, -12, "p'"}});
+    Labels(20, 0, 3, {{h.X(P), Sy(tz[K]), 8, 15, "p''"}, {h.X(P), h.Y(P), 8, -12, "p'"}});
     Text14_40Page1();
     Text14_40Page2();
     Text14_40Page3();

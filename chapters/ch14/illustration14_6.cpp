@@ -17,26 +17,24 @@
 namespace {
 
 // The drawn ends of f'' and h' of Ω (design units), the end of the link
-// from 7 on h, and the x of the point 3.
+// from 1 on h, and the x of the point 3.
 Pt FrontalEnd, HorizontalEnd;
-// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
-double Link7End, Point3X;
-double Side;        // the cube's side, |68-67| in the second view
-double PlanSlope9To8;
-double PlanSlope2To3;
-double FrontSlope2To3;
-double PlanSlope0To1;
-double PlanSlope32To33;
-double PlanSlope34To35;
-double PlanSlope4To5;
-double PlanSlope3To2;
-double FrontSlope5To4;
-double FrontSlope3To2;
-double PlanSlope72To71;
-double FrontSlope72To71;
-double PlanSlope62To63;
-double PlanSlope64To65;
+double LinkOneEnd, ThreeX;
+double Side;            // the square's side, |B̄''Ā''| in the first new view
+double PlanSlopeK;      // k'
+double PlanSlopeB;      // b'
+double FrontSlopeB;     // b''
+double PlanSlopeM;      // m'
+double View1SlopeB;     // b in the first new view (X2 is parallel to it)
+double View1SlopeA;     // a in the first new view
+double PlanSlopeA;      // a'
+double PlanSlopeBC;     // b' again, on which B' and C' lie
+double FrontSlopeA;     // a''
+double FrontSlopeBC;    // b'' again, on which B'' and C'' lie
+double PlanSlopeAB;     // A'B'
+double FrontSlopeAB;    // A''B''
+double View2SlopeB;     // b in the second new view
+double View2SlopeA;     // a in the second new view
 
 constexpr int StepCount = 29;
 
@@ -167,7 +165,20 @@ MORLIN_PAGE("14.6", Page7);
 const Drawing h(DesignUnits);           // horizontal view, and the auxiliary views
 const Drawing f(DesignUnits, tx, tz);   // frontal view
 
-constexpr int N = 100;
+// The given m, b and a by their ends, and M; points 1, 2 and 4 (2 and 4
+// become the ends of k when it is drawn on, step 14); the point through
+// which X1 runs and its ends; the runs FeetOnX1 + i, View1 + i, FeetOnX2 +
+// i and View2 + i for the given point i of b or a: its foot on X1, its
+// first new view, its foot on X2 and its second new view; the point
+// through which X2 runs and its ends; the ticks on AB and BC; A and B as
+// one point in the second new view, B̄'' and Ā'' in the first, C̄ in both;
+// A, B, C, D; N on b, and the end drawn of Σ's horizontal through M.
+enum : int { MStart, MEnd, BStart, BEnd, AStart, AEnd, M, One, Two, Four, X1Through, X1Start, X1End, FeetOnX1 = 20,
+             View1 = 30, X2Through = 40, X2Start, X2End, FeetOnX2 = 50, TickAB = 56, TickBC, View2 = 60,
+             ABNew2 = 66, BNew1, ANew1, CNew2, CNew1, A, B, C, D, N = 100, SigmaHorizontalEnd = 109 };
+enum : int { KEnd = Two, KStart = Four };
+enum : int { BStartNew1 = View1 + BStart, BEndNew1, AStartNew1, AEndNew1 };
+enum : int { BStartNew2 = View2 + BStart, BEndNew2, AStartNew2, AEndNew2 };
 
 // Entry into := where the line through the design point p of slope kp meets
 // the line through q of slope kq.
@@ -184,54 +195,54 @@ void TwoNameBars(Pt design, double w) {
     NameBar({design.x, design.y - 3}, w);
 }
 
-void DotsOfM() { Dots(ThinPen(4), ColorBrush(4), {f.At(6), h.At(6)}, FloatScaled{3}); }
+void DotsOfM() { Dots(ThinPen(4), ColorBrush(4), {f.At(M), h.At(M)}, FloatScaled{3}); }
 void GivenLinesMAB() {
     Select(ThickPen(4));
-    for (const int i : {0, 2, 4}) {
+    for (const int i : {MStart, BStart, AStart}) {
         h.Line(i, i + 1);
         f.Line(i, i + 1);
     }
 }
 void LineK() {
-    f.Line(ThickPen(9), 9, 8);
-    h.Line(9, 8);
+    f.Line(ThickPen(9), KStart, KEnd);
+    h.Line(KStart, KEnd);
 }
 void LabelsOfLinesABM() {
-    h.Labels(18, 0, 3, {{6, -5, -23, "M '"}});
-    f.Labels(18, 0, 3, {{6, -5, -23, "M ''"}});
-    f.Labels(20, 0, 3, {{2, 10, -16, "b''"}, {0, 0, 3, "m''"}, {4, -19, 0, "a''"}});
-    h.Labels(20, 0, 3, {{2, 10, -16, "b'"}, {0, 0, 6, "m'"}, {5, -17, -12, "a'"}});
+    h.Labels(18, 0, 3, {{M, -5, -23, "M '"}});
+    f.Labels(18, 0, 3, {{M, -5, -23, "M ''"}});
+    f.Labels(20, 0, 3, {{BStart, 10, -16, "b''"}, {MStart, 0, 3, "m''"}, {AStart, -19, 0, "a''"}});
+    h.Labels(20, 0, 3, {{BStart, 10, -16, "b'"}, {MStart, 0, 6, "m'"}, {AEnd, -17, -12, "a'"}});
 }
 void LabelsK() {
-    f.Labels(20, 0, 3, {{8, 8, -10, "k''"}});
-    h.Labels(20, 0, 3, {{8, 8, -10, "k'"}});
+    f.Labels(20, 0, 3, {{KEnd, 8, -10, "k''"}});
+    h.Labels(20, 0, 3, {{KEnd, 8, -10, "k'"}});
 }
 // The first auxiliary view: X1 and its name, a and b with their labels.
 void NameX1() {
-    h.Labels(20, 0, 0, {{11, -10, 5, "X"}});
-    h.Labels(15, 0, 0, {{11, 5, 14, "1"}});
+    h.Labels(20, 0, 0, {{X1Start, -10, 5, "X"}});
+    h.Labels(15, 0, 0, {{X1Start, 5, 14, "1"}});
 }
 void LabelsView1() {
-    NameBar(Pt{tx[32] - 10, ty[32] + 5}, 18);
-    NameBar(Pt{tx[35] - 25, ty[35] + 2}, 18);
+    NameBar(Pt{tx[BStartNew1] - 10, ty[BStartNew1] + 5}, 18);
+    NameBar(Pt{tx[AEndNew1] - 25, ty[AEndNew1] + 2}, 18);
 }
-void AxisX2() { h.Line(ThinPen(0), 41, 42); }
+void AxisX2() { h.Line(ThinPen(0), X2Start, X2End); }
 void NameX2() {
-    h.Labels(20, 0, 0, {{41, 5, -18, "X"}});
-    h.Labels(15, 0, 0, {{41, 20, -7, "2"}});
+    h.Labels(20, 0, 0, {{X2Start, 5, -18, "X"}});
+    h.Labels(15, 0, 0, {{X2Start, 20, -7, "2"}});
 }
 void BarsView2() {
-    TwoNameBars(Pt{tx[62] - 10, ty[62] + 10}, 16);
-    TwoNameBars(Pt{tx[65] - 15, ty[65] + 10}, 16);
+    TwoNameBars(Pt{tx[BStartNew2] - 10, ty[BStartNew2] + 10}, 16);
+    TwoNameBars(Pt{tx[AEndNew2] - 15, ty[AEndNew2] + 10}, 16);
 }
 void LeaderAB() {
-    Path(ThinPen(0), {h.At(66), Dev(tx[66] - 20, ty[66] - 65), Dev(tx[66] - 75, ty[66] - 65)});
-    TwoNameBars(Pt{tx[66] - 70, ty[66] - 85}, 16);
-    TwoNameBars(Pt{tx[66] - 33, ty[66] - 85}, 16);
+    Path(ThinPen(0), {h.At(ABNew2), Dev(tx[ABNew2] - 20, ty[ABNew2] - 65), Dev(tx[ABNew2] - 75, ty[ABNew2] - 65)});
+    TwoNameBars(Pt{tx[ABNew2] - 70, ty[ABNew2] - 85}, 16);
+    TwoNameBars(Pt{tx[ABNew2] - 33, ty[ABNew2] - 85}, 16);
 }
-void LabelAB() { h.Labels(19, 0, 3, {{66, -70, -85, "A'  = B'"}}); }
+void LabelAB() { h.Labels(19, 0, 3, {{ABNew2, -70, -85, "A'  = B'"}}); }
 void LabelsAuxLines() {
-    h.Labels(20, 0, 3, {{32, -10, 5, "b''"}, {35, -25, 2, "a''"}, {62, -10, 10, "b'"}, {65, -15, 10, "a'"}});
+    h.Labels(20, 0, 3, {{BStartNew1, -10, 5, "b''"}, {AEndNew1, -25, 2, "a''"}, {BStartNew2, -10, 10, "b'"}, {AEndNew2, -15, 10, "a'"}});
 }
 
 void Step0() {
@@ -239,20 +250,20 @@ void Step0() {
     OriginX = 18;
     OriginY = 228;
     const double s = 1.1;    // design units per unit of the construction
-    h.Set(0, OriginX, OriginY + 100 * s);
-    tz[0] = OriginY - 70 * s;
-    h.Set(1, OriginX + 85 * s, OriginY + 120 * s);
-    tz[1] = tz[0];
-    h.Set(2, OriginX + 15 * s, OriginY + 50 * s);
-    tz[2] = OriginY - 140 * s;
-    h.Set(3, OriginX + 125 * s, OriginY + 100 * s);
-    tz[3] = OriginY - 60 * s;
-    h.Set(4, tx[1], OriginY + 60 * s);
-    tz[4] = OriginY - 25 * s;
-    h.Set(5, OriginX + 50 * s, OriginY + 140 * s);
-    tz[5] = OriginY - 80 * s;
-    h.Set(6, OriginX + 65 * s, ty[2]);
-    tz[6] = OriginY - 120 * s;
+    h.Set(MStart, OriginX, OriginY + 100 * s);
+    tz[MStart] = OriginY - 70 * s;
+    h.Set(MEnd, OriginX + 85 * s, OriginY + 120 * s);
+    tz[MEnd] = tz[MStart];
+    h.Set(BStart, OriginX + 15 * s, OriginY + 50 * s);
+    tz[BStart] = OriginY - 140 * s;
+    h.Set(BEnd, OriginX + 125 * s, OriginY + 100 * s);
+    tz[BEnd] = OriginY - 60 * s;
+    h.Set(AStart, tx[MEnd], OriginY + 60 * s);
+    tz[AStart] = OriginY - 25 * s;
+    h.Set(AEnd, OriginX + 50 * s, OriginY + 140 * s);
+    tz[AEnd] = OriginY - 80 * s;
+    h.Set(M, OriginX + 65 * s, ty[BStart]);
+    tz[M] = OriginY - 120 * s;
     Line(ThinPen(0), Dev(0, OriginY), Dev(300, OriginY));
     DotsOfM();
     GivenLinesMAB();
@@ -265,11 +276,11 @@ void Step1() { Text14_6Page2(); }
 
 // N on b beyond its second point.
 void Step2() {
-    tx[N] = 1.15 * tx[3] - 0.15 * tx[2];
-    ty[N] = 1.15 * ty[3] - 0.15 * ty[2];
-    tz[N] = 1.15 * tz[3] - 0.15 * tz[2];
-    h.Line(ThickPen(4), 3, N);
-    f.Line(3, N);
+    tx[N] = 1.15 * tx[BEnd] - 0.15 * tx[BStart];
+    ty[N] = 1.15 * ty[BEnd] - 0.15 * ty[BStart];
+    tz[N] = 1.15 * tz[BEnd] - 0.15 * tz[BStart];
+    h.Line(ThickPen(4), BEnd, N);
+    f.Line(BEnd, N);
     Dots(ThinPen(4), ColorBrush(14), {h.At(N), f.At(N)}, FloatScaled{3});
     f.Labels(18, 0, 3, {{N, -17, 4, "N''"}});
     h.Labels(18, 0, 3, {{N, -17, 3, "N'"}});
@@ -278,11 +289,11 @@ void Step2() {
 
 // The frontal f of Ω: f'' perpendicular to b'', f' parallel to the axis.
 void Step3() {
-    PlanSlope2To3 = h.Slope(2, 3);
-    FrontSlope2To3 = f.Slope(2, 3);
-    FrontalEnd = {IntersectLines(tx[N], tz[N], -1 / FrontSlope2To3, 0, OriginY - 140, 0).x, OriginY - 140};
-    HorizontalEnd = {IntersectLines(tx[N], ty[N], -1 / PlanSlope2To3, 0, OriginY + 30, 0).x, OriginY + 30};
-    RightAngleSign(CornersOnRoots(f.At(N), -1 / FrontSlope2To3, FrontSlope2To3, 11, LargerX, SmallerX, SmallerX), Sy(2));
+    PlanSlopeB = h.Slope(BStart, BEnd);
+    FrontSlopeB = f.Slope(BStart, BEnd);
+    FrontalEnd = {IntersectLines(tx[N], tz[N], -1 / FrontSlopeB, 0, OriginY - 140, 0).x, OriginY - 140};
+    HorizontalEnd = {IntersectLines(tx[N], ty[N], -1 / PlanSlopeB, 0, OriginY + 30, 0).x, OriginY + 30};
+    RightAngleSign(CornersOnRoots(f.At(N), -1 / FrontSlopeB, FrontSlopeB, 11, LargerX, SmallerX, SmallerX), Sy(2));
     Line(ThickPen(6), h.At(N), Dev(tx[N] + 85, ty[N]));
     Line(f.At(N), Dev(FrontalEnd.x, FrontalEnd.y));
     Dots(ThinPen(4), ColorBrush(14), {h.At(N), f.At(N)}, FloatScaled{3});
@@ -292,7 +303,7 @@ void Step3() {
 
 // The horizontal h of Ω: h' perpendicular to b', h'' parallel to the axis.
 void Step4() {
-    RightAngleSign(CornersOnRoots(h.At(N), -1 / PlanSlope2To3, PlanSlope2To3, 11, LargerX, SmallerX, SmallerX), Sy(2));
+    RightAngleSign(CornersOnRoots(h.At(N), -1 / PlanSlopeB, PlanSlopeB, 11, LargerX, SmallerX, SmallerX), Sy(2));
     Line(ThickPen(6), f.At(N), Dev(tx[N] + 85, tz[N]));
     Line(h.At(N), Dev(HorizontalEnd.x, HorizontalEnd.y));
     Dots(ThinPen(4), ColorBrush(14), {h.At(N), f.At(N)}, FloatScaled{3});
@@ -305,99 +316,99 @@ void Step5() { Text14_6Page4(); }
 // Г1 through M: point 1 on f, point 2 where the horizontals of Σ and Ω
 // through it meet.
 void Step6() {
-    const Pt meet2 = IntersectLines(tx[N], tz[N], -1 / FrontSlope2To3, 0, tz[6], 0);
-    tx[7] = meet2.x;
-    tz[7] = meet2.y;
-    ty[7] = ty[N];
-    PlanSlope0To1 = h.Slope(0, 1);
-    Link7End = IntersectLines(tx[7], ty[7], -1 / PlanSlope2To3, 0, OriginY + 30, 0).x;
-    MeetAt(8, h.Stored(6), PlanSlope0To1, h.Stored(7), -1 / PlanSlope2To3);
-    tz[8] = tz[6];
-    Line(ThickPen(5), Dev(320, tz[6]), f.At(6));
-    f.Dots(ThinPen(4), ColorBrush(14), {7}, FloatScaled{3});
-    f.Dots(ThinPen(4), ColorBrush(4), {6}, FloatScaled{3});
-    Labels(20, 0, {{Sx(310), Sy(tz[6] + 3), 0, 0, "Г''"}});
-    Labels(14, 0, {{Sx(320), Sy(tz[6] + 13), 0, 0, "1"}});
-    f.Labels(16, 0, 0, {{7, -12, -18, "1''"}});
+    const Pt meet2 = IntersectLines(tx[N], tz[N], -1 / FrontSlopeB, 0, tz[M], 0);
+    tx[One] = meet2.x;
+    tz[One] = meet2.y;
+    ty[One] = ty[N];
+    PlanSlopeM = h.Slope(MStart, MEnd);
+    LinkOneEnd = IntersectLines(tx[One], ty[One], -1 / PlanSlopeB, 0, OriginY + 30, 0).x;
+    MeetAt(Two, h.Stored(M), PlanSlopeM, h.Stored(One), -1 / PlanSlopeB);
+    tz[Two] = tz[M];
+    Line(ThickPen(5), Dev(320, tz[M]), f.At(M));
+    f.Dots(ThinPen(4), ColorBrush(14), {One}, FloatScaled{3});
+    f.Dots(ThinPen(4), ColorBrush(4), {M}, FloatScaled{3});
+    Labels(20, 0, {{Sx(310), Sy(tz[M] + 3), 0, 0, "Г''"}});
+    Labels(14, 0, {{Sx(320), Sy(tz[M] + 13), 0, 0, "1"}});
+    f.Labels(16, 0, 0, {{One, -12, -18, "1''"}});
 }
 
 void Step7() {
-    Line(EmeraldPen, f.At(7), h.At(7));
-    Dots(ThinPen(4), ColorBrush(14), {h.At(7), f.At(7)}, FloatScaled{3});
-    h.Labels(16, 0, 0, {{7, -5, 5, "1'"}});
+    Line(EmeraldPen, f.At(One), h.At(One));
+    Dots(ThinPen(4), ColorBrush(14), {h.At(One), f.At(One)}, FloatScaled{3});
+    h.Labels(16, 0, 0, {{One, -5, 5, "1'"}});
 }
 
 void Step8() {
-    tx[109] = 1.15 * tx[8] - 0.15 * tx[6];
-    ty[109] = 1.15 * ty[8] - 0.15 * ty[6];
-    h.Line(ThickPen(5), 6, 109);
-    Line(ThickPen(6), h.At(7), Dev(Link7End, OriginY + 30));
-    h.Dots(ThinPen(4), ColorBrush(14), {7}, FloatScaled{3});
-    h.Dots(ThinPen(9), ColorBrush(14), {8}, FloatScaled{3});
-    h.Dots(ThinPen(4), ColorBrush(4), {6}, FloatScaled{3});
-    h.Labels(16, 0, 0, {{8, 0, 5, "2'"}});
+    tx[SigmaHorizontalEnd] = 1.15 * tx[Two] - 0.15 * tx[M];
+    ty[SigmaHorizontalEnd] = 1.15 * ty[Two] - 0.15 * ty[M];
+    h.Line(ThickPen(5), M, SigmaHorizontalEnd);
+    Line(ThickPen(6), h.At(One), Dev(LinkOneEnd, OriginY + 30));
+    h.Dots(ThinPen(4), ColorBrush(14), {One}, FloatScaled{3});
+    h.Dots(ThinPen(9), ColorBrush(14), {Two}, FloatScaled{3});
+    h.Dots(ThinPen(4), ColorBrush(4), {M}, FloatScaled{3});
+    h.Labels(16, 0, 0, {{Two, 0, 5, "2'"}});
 }
 
 void Step9() {
-    Line(EmeraldPen, h.At(8), f.At(8));
-    Dots(ThinPen(9), ColorBrush(14), {f.At(8), h.At(8)}, FloatScaled{3});
-    f.Labels(16, 0, 0, {{8, 5, 3, "2''"}});
+    Line(EmeraldPen, h.At(Two), f.At(Two));
+    Dots(ThinPen(9), ColorBrush(14), {f.At(Two), h.At(Two)}, FloatScaled{3});
+    f.Labels(16, 0, 0, {{Two, 5, 3, "2''"}});
 }
 
 // Г2 through m: point 3 on f.
 void Step10() {
-    Point3X = IntersectLines(0, tz[1], 0, tx[N], tz[N], -1 / FrontSlope2To3).x;
-    Line(ThickPen(5), Dev(320, tz[1]), f.At(1));
-    Dots(ThinPen(4), ColorBrush(14), {Dev(Point3X, tz[1])}, FloatScaled{3});
-    Labels(20, 0, {{Sx(310), Sy(tz[1] + 3), 0, 0, "Г''"}});
-    Labels(14, 0, {{Sx(320), Sy(tz[1] + 13), 0, 0, "2"}});
-    Labels(16, 0, {{Sx(Point3X + 12), Sy(tz[1] - 16), 0, 0, "3''"}});
+    ThreeX = IntersectLines(0, tz[MEnd], 0, tx[N], tz[N], -1 / FrontSlopeB).x;
+    Line(ThickPen(5), Dev(320, tz[MEnd]), f.At(MEnd));
+    Dots(ThinPen(4), ColorBrush(14), {Dev(ThreeX, tz[MEnd])}, FloatScaled{3});
+    Labels(20, 0, {{Sx(310), Sy(tz[MEnd] + 3), 0, 0, "Г''"}});
+    Labels(14, 0, {{Sx(320), Sy(tz[MEnd] + 13), 0, 0, "2"}});
+    Labels(16, 0, {{Sx(ThreeX + 12), Sy(tz[MEnd] - 16), 0, 0, "3''"}});
 }
 
 void Step11() {
-    Line(EmeraldPen, Dev(Point3X, tz[1]), Dev(Point3X, ty[N]));
-    Dots(ThinPen(4), ColorBrush(14), {Dev(Point3X, tz[1]), Dev(Point3X, ty[N])}, FloatScaled{3});
-    Labels(16, 0, {{Sx(Point3X + 9), Sy(ty[N] - 18), 0, 0, "3'"}});
+    Line(EmeraldPen, Dev(ThreeX, tz[MEnd]), Dev(ThreeX, ty[N]));
+    Dots(ThinPen(4), ColorBrush(14), {Dev(ThreeX, tz[MEnd]), Dev(ThreeX, ty[N])}, FloatScaled{3});
+    Labels(16, 0, {{Sx(ThreeX + 9), Sy(ty[N] - 18), 0, 0, "3'"}});
 }
 
 // Point 4: m met by the horizontal of Ω through 3.
 void Step12() {
-    const Crossings onCircle = IntersectLineCircle(Point3X, ty[N], 50, Point3X, ty[N], -1 / PlanSlope2To3);
+    const Crossings onCircle = IntersectLineCircle(ThreeX, ty[N], 50, ThreeX, ty[N], -1 / PlanSlopeB);
     const Pt end1 = {onCircle.a.x, onCircle.a.y}, end2 = {onCircle.b.x, onCircle.b.y};
-    const double endY = ty[1] + (220 - tx[1]) * PlanSlope0To1;
-    MeetAt(9, end1, -1 / PlanSlope2To3, h.Stored(1), PlanSlope0To1);
-    tz[9] = tz[1];
+    const double endY = ty[MEnd] + (220 - tx[MEnd]) * PlanSlopeM;
+    MeetAt(Four, end1, -1 / PlanSlopeB, h.Stored(MEnd), PlanSlopeM);
+    tz[Four] = tz[MEnd];
     Line(ThickPen(6), Dev(end1.x, end1.y), Dev(end2.x, end2.y));
-    Line(ThickPen(5), h.At(1), Dev(220, endY));
+    Line(ThickPen(5), h.At(MEnd), Dev(220, endY));
     Select(ColorBrush(14));
-    h.Dots(ThinPen(9), NoBrush, {9}, FloatScaled{3});
-    Dots(ThinPen(4), NoBrush, {Dev(Point3X, ty[N])}, FloatScaled{3});
-    h.Labels(16, 0, 0, {{9, 1, 3, "4'"}});
+    h.Dots(ThinPen(9), NoBrush, {Four}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {Dev(ThreeX, ty[N])}, FloatScaled{3});
+    h.Labels(16, 0, 0, {{Four, 1, 3, "4'"}});
 }
 
 void Step13() {
-    Line(EmeraldPen, h.At(9), f.At(9));
-    Dots(ThinPen(9), ColorBrush(14), {f.At(9), h.At(9)}, FloatScaled{3});
-    f.Labels(16, 0, 0, {{9, -5, -20, "4''"}});
+    Line(EmeraldPen, h.At(Four), f.At(Four));
+    Dots(ThinPen(9), ColorBrush(14), {f.At(Four), h.At(Four)}, FloatScaled{3});
+    f.Labels(16, 0, 0, {{Four, -5, -20, "4''"}});
 }
 
 // k through 2 and 4, drawn on beyond 2.
 void Step14() {
-    PlanSlope9To8 = h.Slope(9, 8);
-    const double x2 = tx[8], y2 = ty[8], z2 = tz[8];    // 2 before k is drawn on beyond it
-    tx[8] = 1.5 * tx[8] - 0.5 * tx[9];
-    ty[8] = 1.5 * ty[8] - 0.5 * ty[9];
-    tz[8] = 1.5 * tz[8] - 0.5 * tz[9];
+    PlanSlopeK = h.Slope(Four, Two);
+    const double x2 = tx[Two], y2 = ty[Two], z2 = tz[Two];    // 2 before k is drawn on beyond it
+    tx[KEnd] = 1.5 * tx[Two] - 0.5 * tx[Four];
+    ty[KEnd] = 1.5 * ty[Two] - 0.5 * ty[Four];
+    tz[KEnd] = 1.5 * tz[Two] - 0.5 * tz[Four];
     LineK();
-    Dots(ThinPen(9), ColorBrush(14), {f.At(9), h.At(9), Dev(x2, y2), Dev(x2, z2)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(14), {f.At(Four), h.At(Four), Dev(x2, y2), Dev(x2, z2)}, FloatScaled{3});
     LabelsK();
 }
 
 // A clean drawing of the given data and k, and the pages so far.
 void Step15() {
-    tx[9] = 0.9 * tx[9] + 0.1 * tx[8];
-    ty[9] = 0.9 * ty[9] + 0.1 * ty[8];
-    tz[9] = 0.9 * tz[9] + 0.1 * tz[8];
+    tx[KStart] = 0.9 * tx[KStart] + 0.1 * tx[KEnd];
+    ty[KStart] = 0.9 * ty[KStart] + 0.1 * ty[KEnd];
+    tz[KStart] = 0.9 * tz[KStart] + 0.1 * tz[KEnd];
     ClearScreen();
     Line(ThinPen(0), Dev(0, OriginY), Dev(300, OriginY));
     DotsOfM();
@@ -413,36 +424,36 @@ void Step15() {
 
 // X1 parallel to k', 15 units from the near end of k.
 void Step16() {
-    FarPointAlong(10, 9, 15, -1 / PlanSlope9To8);
-    h.Set(11, IntersectLineCircle(tx[10], ty[10], 130, tx[10], ty[10], PlanSlope9To8).a);
-    h.Set(12, IntersectLineCircle(tx[10], ty[10], 110, tx[10], ty[10], PlanSlope9To8).b);
-    h.Line(ThinPen(0), 11, 12);
+    FarPointAlong(X1Through, KStart, 15, -1 / PlanSlopeK);
+    h.Set(X1Start, IntersectLineCircle(tx[X1Through], ty[X1Through], 130, tx[X1Through], ty[X1Through], PlanSlopeK).a);
+    h.Set(X1End, IntersectLineCircle(tx[X1Through], ty[X1Through], 110, tx[X1Through], ty[X1Through], PlanSlopeK).b);
+    h.Line(ThinPen(0), X1Start, X1End);
     NameX1();
     Text14_6Page5();
 }
 
 // a and b in the first auxiliary view: each point keeps its height.
 void Step17() {
-    for (int i = 2; i <= 5; ++i) {
-        MeetAt(20 + i, h.Stored(i), -1 / PlanSlope9To8, h.Stored(10), PlanSlope9To8);
-        FarPointAlong(30 + i, 20 + i, OriginY - tz[i], -1 / PlanSlope9To8);
+    for (int i = BStart; i <= AEnd; ++i) {
+        MeetAt(FeetOnX1 + i, h.Stored(i), -1 / PlanSlopeK, h.Stored(X1Through), PlanSlopeK);
+        FarPointAlong(View1 + i, FeetOnX1 + i, OriginY - tz[i], -1 / PlanSlopeK);
     }
     Select(EmeraldPen);
-    for (int i = 2; i <= 5; ++i) h.Line(i, 20 + i);
+    for (int i = BStart; i <= AEnd; ++i) h.Line(i, FeetOnX1 + i);
     Select(ThickPen(10));
-    for (int i = 2; i <= 5; ++i) h.Line(20 + i, 30 + i);
-    h.Line(ThickPen(4), 32, 33);
-    h.Line(34, 35);
+    for (int i = BStart; i <= AEnd; ++i) h.Line(FeetOnX1 + i, View1 + i);
+    h.Line(ThickPen(4), BStartNew1, BEndNew1);
+    h.Line(AStartNew1, AEndNew1);
     LabelsView1();
-    h.Labels(20, 0, 3, {{32, -10, 5, "b''"}, {35, -25, 2, "a''"}});
+    h.Labels(20, 0, 3, {{BStartNew1, -10, 5, "b''"}, {AEndNew1, -25, 2, "a''"}});
 }
 
 // X2 parallel to b in the first auxiliary view.
 void Step18() {
-    PlanSlope32To33 = h.Slope(32, 33);
-    FarPointAlong(40, 33, 40, -1 / PlanSlope32To33);
-    h.Set(41, IntersectLineCircle(tx[40], ty[40], 77, tx[40], ty[40], PlanSlope32To33).a);
-    h.Set(42, IntersectLineCircle(tx[40], ty[40], 120, tx[40], ty[40], PlanSlope32To33).b);
+    View1SlopeB = h.Slope(BStartNew1, BEndNew1);
+    FarPointAlong(X2Through, BEndNew1, 40, -1 / View1SlopeB);
+    h.Set(X2Start, IntersectLineCircle(tx[X2Through], ty[X2Through], 77, tx[X2Through], ty[X2Through], View1SlopeB).a);
+    h.Set(X2End, IntersectLineCircle(tx[X2Through], ty[X2Through], 120, tx[X2Through], ty[X2Through], View1SlopeB).b);
     AxisX2();
     NameX2();
     Text14_6Page6();
@@ -451,29 +462,29 @@ void Step18() {
 // a and b in the second auxiliary view: each point keeps its distance from
 // the first auxiliary plane.
 void Step19() {
-    for (int i = 2; i <= 5; ++i) {
-        MeetAt(50 + i, h.Stored(30 + i), -1 / PlanSlope32To33, h.Stored(40), PlanSlope32To33);
-        const double dx = tx[i] - tx[20 + i], dy = ty[i] - ty[20 + i];
-        FarPointAlong(60 + i, 50 + i, std::hypot(dx, dy), -1 / PlanSlope32To33);
+    for (int i = BStart; i <= AEnd; ++i) {
+        MeetAt(FeetOnX2 + i, h.Stored(View1 + i), -1 / View1SlopeB, h.Stored(X2Through), View1SlopeB);
+        const double dx = tx[i] - tx[FeetOnX1 + i], dy = ty[i] - ty[FeetOnX1 + i];
+        FarPointAlong(View2 + i, FeetOnX2 + i, std::hypot(dx, dy), -1 / View1SlopeB);
     }
     Select(EmeraldPen);
-    for (int i = 2; i <= 5; ++i) h.Line(30 + i, 50 + i);
+    for (int i = BStart; i <= AEnd; ++i) h.Line(View1 + i, FeetOnX2 + i);
     Select(ThickPen(2));
-    for (int i = 2; i <= 5; ++i) h.Line(60 + i, 50 + i);
-    for (int i = 2; i <= 5; ++i) h.Line(i, 20 + i);
-    h.Line(ThickPen(4), 64, 65);
-    h.Line(62, 63);
+    for (int i = BStart; i <= AEnd; ++i) h.Line(View2 + i, FeetOnX2 + i);
+    for (int i = BStart; i <= AEnd; ++i) h.Line(i, FeetOnX1 + i);
+    h.Line(ThickPen(4), AStartNew2, AEndNew2);
+    h.Line(BStartNew2, BEndNew2);
     BarsView2();
-    h.Labels(20, 0, 3, {{62, -10, 10, "b'"}, {65, -15, 10, "a'"}});
+    h.Labels(20, 0, 3, {{BStartNew2, -10, 10, "b'"}, {AEndNew2, -15, 10, "a'"}});
 }
 
 // A and B as one point where a and b cross in the second auxiliary view.
 void Step20() {
-    PlanSlope62To63 = h.Slope(62, 63);
-    PlanSlope64To65 = h.Slope(64, 65);
-    MeetAt(66, h.Stored(62), PlanSlope62To63, h.Stored(64), PlanSlope64To65);
+    View2SlopeB = h.Slope(BStartNew2, BEndNew2);
+    View2SlopeA = h.Slope(AStartNew2, AEndNew2);
+    MeetAt(ABNew2, h.Stored(BStartNew2), View2SlopeB, h.Stored(AStartNew2), View2SlopeA);
     LeaderAB();
-    h.Dots(ThinPen(9), ColorBrush(9), {66}, FloatScaled{3});
+    h.Dots(ThinPen(9), ColorBrush(9), {ABNew2}, FloatScaled{3});
     LabelAB();
 }
 
@@ -483,13 +494,13 @@ void Step21() {
     Line(ThinPen(0), Dev(0, OriginY), Dev(300, OriginY));
     DotsOfM();
     GivenLinesMAB();
-    h.Line(32, 33);
-    h.Line(34, 35);
-    h.Line(64, 65);
-    h.Line(62, 63);
+    h.Line(BStartNew1, BEndNew1);
+    h.Line(AStartNew1, AEndNew1);
+    h.Line(AStartNew2, AEndNew2);
+    h.Line(BStartNew2, BEndNew2);
     LineK();
-    h.Dots(ThinPen(9), ColorBrush(9), {66}, FloatScaled{3});
-    h.Line(ThinPen(0), 11, 12);
+    h.Dots(ThinPen(9), ColorBrush(9), {ABNew2}, FloatScaled{3});
+    h.Line(ThinPen(0), X1Start, X1End);
     LabelsView1();
     AxisX2();
     BarsView2();
@@ -510,91 +521,91 @@ void Step21() {
 
 // B and A in the first auxiliary view: AB in true length.
 void Step22() {
-    MeetAt(67, h.Stored(66), -1 / PlanSlope32To33, h.Stored(32), PlanSlope32To33);
-    PlanSlope34To35 = h.Slope(34, 35);
-    MeetAt(68, h.Stored(66), -1 / PlanSlope32To33, h.Stored(34), PlanSlope34To35);
-    h.Line(EmeraldPen, 66, 67);
-    h.Line(ThickPen(9), 67, 68);
-    h.Dots(ThinPen(9), ColorBrush(9), {66, 67, 68}, FloatScaled{3});
-    NameBar(Pt{tx[67] + 3, ty[67] - 23}, 18);
-    NameBar(Pt{tx[68] - 25, ty[68] - 5}, 18);
-    h.Labels(19, 0, 3, {{67, 3, -23, "B''"}, {68, -25, -5, "A''"}});
+    MeetAt(BNew1, h.Stored(ABNew2), -1 / View1SlopeB, h.Stored(BStartNew1), View1SlopeB);
+    View1SlopeA = h.Slope(AStartNew1, AEndNew1);
+    MeetAt(ANew1, h.Stored(ABNew2), -1 / View1SlopeB, h.Stored(AStartNew1), View1SlopeA);
+    h.Line(EmeraldPen, ABNew2, BNew1);
+    h.Line(ThickPen(9), BNew1, ANew1);
+    h.Dots(ThinPen(9), ColorBrush(9), {ABNew2, BNew1, ANew1}, FloatScaled{3});
+    NameBar(Pt{tx[BNew1] + 3, ty[BNew1] - 23}, 18);
+    NameBar(Pt{tx[ANew1] - 25, ty[ANew1] - 5}, 18);
+    h.Labels(19, 0, 3, {{BNew1, 3, -23, "B''"}, {ANew1, -25, -5, "A''"}});
 }
 
 // C on b at |AB| from B in the second auxiliary view.
 void Step23() {
-    Side = std::hypot(tx[68] - tx[67], ty[68] - ty[67]);
-    FarPointAlong(69, 66, Side, PlanSlope62To63);
-    h.Set(56, (tx[67] + tx[68]) / 2, (ty[67] + ty[68]) / 2);
-    h.Set(57, (tx[66] + tx[69]) / 2, (ty[66] + ty[69]) / 2);
-    h.Line(ThickPen(9), 66, 69);
-    h.Dots(ThinPen(9), NoBrush, {69}, FloatScaled{3});
+    Side = std::hypot(tx[ANew1] - tx[BNew1], ty[ANew1] - ty[BNew1]);
+    FarPointAlong(CNew2, ABNew2, Side, View2SlopeB);
+    h.Set(TickAB, (tx[BNew1] + tx[ANew1]) / 2, (ty[BNew1] + ty[ANew1]) / 2);
+    h.Set(TickBC, (tx[ABNew2] + tx[CNew2]) / 2, (ty[ABNew2] + ty[CNew2]) / 2);
+    h.Line(ThickPen(9), ABNew2, CNew2);
+    h.Dots(ThinPen(9), NoBrush, {CNew2}, FloatScaled{3});
     Select(ThinPen(0));
-    for (const int i : {56, 57}) Line(Dev(tx[i] + 3, ty[i] - 5), Dev(tx[i] - 3, ty[i] + 5));
-    TwoNameBars(Pt{tx[69] + 10, ty[69] - 10}, 18);
-    h.Labels(19, 0, 3, {{66, 18, -15, "| BC |"}, {69, 10, -10, "C'"}});
+    for (const int i : {TickAB, TickBC}) Line(Dev(tx[i] + 3, ty[i] - 5), Dev(tx[i] - 3, ty[i] + 5));
+    TwoNameBars(Pt{tx[CNew2] + 10, ty[CNew2] - 10}, 18);
+    h.Labels(19, 0, 3, {{ABNew2, 18, -15, "| BC |"}, {CNew2, 10, -10, "C'"}});
 }
 
 void Step24() {
-    MeetAt(70, h.Stored(69), -1 / PlanSlope32To33, h.Stored(67), PlanSlope32To33);
-    h.Line(ThickPen(9), 67, 70);
-    h.Line(EmeraldPen, 69, 70);
-    h.Dots(ThinPen(9), NoBrush, {69, 70}, FloatScaled{3});
-    NameBar(Pt{tx[70] + 4, ty[70] - 20}, 18);
-    h.Labels(19, 0, 3, {{70, 4, -20, "C''"}});
+    MeetAt(CNew1, h.Stored(CNew2), -1 / View1SlopeB, h.Stored(BNew1), View1SlopeB);
+    h.Line(ThickPen(9), BNew1, CNew1);
+    h.Line(EmeraldPen, CNew2, CNew1);
+    h.Dots(ThinPen(9), NoBrush, {CNew2, CNew1}, FloatScaled{3});
+    NameBar(Pt{tx[CNew1] + 4, ty[CNew1] - 20}, 18);
+    h.Labels(19, 0, 3, {{CNew1, 4, -20, "C''"}});
 }
 
 // A' and B' back in the horizontal view.
 void Step25() {
-    PlanSlope4To5 = h.Slope(4, 5);
-    PlanSlope3To2 = h.Slope(3, 2);
-    MeetAt(71, h.Stored(4), PlanSlope4To5, h.Stored(68), -1 / PlanSlope9To8);
-    MeetAt(72, h.Stored(2), PlanSlope3To2, h.Stored(67), -1 / PlanSlope9To8);
-    h.Line(EmeraldPen, 68, 71);
-    h.Line(67, 72);
-    h.Dots(ThinPen(9), NoBrush, {71, 72}, FloatScaled{3});
-    h.Line(ThickPen(9), 71, 72);
-    h.Labels(19, 0, 3, {{71, -5, 8, "A'"}, {72, 6, -18, "B'"}});
+    PlanSlopeA = h.Slope(AStart, AEnd);
+    PlanSlopeBC = h.Slope(BEnd, BStart);
+    MeetAt(A, h.Stored(AStart), PlanSlopeA, h.Stored(ANew1), -1 / PlanSlopeK);
+    MeetAt(B, h.Stored(BStart), PlanSlopeBC, h.Stored(BNew1), -1 / PlanSlopeK);
+    h.Line(EmeraldPen, ANew1, A);
+    h.Line(BNew1, B);
+    h.Dots(ThinPen(9), NoBrush, {A, B}, FloatScaled{3});
+    h.Line(ThickPen(9), A, B);
+    h.Labels(19, 0, 3, {{A, -5, 8, "A'"}, {B, 6, -18, "B'"}});
 }
 
 void Step26() {
-    MeetAt(73, h.Stored(2), PlanSlope3To2, h.Stored(70), -1 / PlanSlope9To8);
-    h.Line(EmeraldPen, 70, 73);
-    h.Line(ThickPen(9), 72, 73);
-    h.Dots(ThinPen(9), NoBrush, {73}, FloatScaled{3});
-    h.Labels(19, 0, 3, {{73, 8, -15, "C'"}});
+    MeetAt(C, h.Stored(BStart), PlanSlopeBC, h.Stored(CNew1), -1 / PlanSlopeK);
+    h.Line(EmeraldPen, CNew1, C);
+    h.Line(ThickPen(9), B, C);
+    h.Dots(ThinPen(9), NoBrush, {C}, FloatScaled{3});
+    h.Labels(19, 0, 3, {{C, 8, -15, "C'"}});
 }
 
 // The frontal projections straight above, on a'' and b''.
 void Step27() {
-    FrontSlope5To4 = f.Slope(5, 4);
-    FrontSlope3To2 = f.Slope(3, 2);
-    tz[71] = tz[4] + (tx[71] - tx[4]) * FrontSlope5To4;
-    tz[72] = tz[2] + (tx[72] - tx[2]) * FrontSlope3To2;
-    tz[73] = tz[2] + (tx[73] - tx[2]) * FrontSlope3To2;
+    FrontSlopeA = f.Slope(AEnd, AStart);
+    FrontSlopeBC = f.Slope(BEnd, BStart);
+    tz[A] = tz[AStart] + (tx[A] - tx[AStart]) * FrontSlopeA;
+    tz[B] = tz[BStart] + (tx[B] - tx[BStart]) * FrontSlopeBC;
+    tz[C] = tz[BStart] + (tx[C] - tx[BStart]) * FrontSlopeBC;
     Select(EmeraldPen);
-    for (const int i : {71, 72, 73}) Line(h.At(i), f.At(i));
-    f.Path(ThickPen(9), {71, 72, 73});
+    for (const int i : {A, B, C}) Line(h.At(i), f.At(i));
+    f.Path(ThickPen(9), {A, B, C});
     Select(ThinPen(9));
-    h.Dots({71, 72, 73}, FloatScaled{3});
-    f.Dots({71, 72, 73}, FloatScaled{3});
-    f.Labels(19, 0, 3, {{71, 5, -6, "A''"}, {72, 3, -19, "B''"}, {73, -27, -7, "C''"}});
+    h.Dots({A, B, C}, FloatScaled{3});
+    f.Dots({A, B, C}, FloatScaled{3});
+    f.Labels(19, 0, 3, {{A, 5, -6, "A''"}, {B, 3, -19, "B''"}, {C, -27, -7, "C''"}});
     Text14_6Page7();
 }
 
 // D by the parallels to the sides.
 void Step28() {
-    PlanSlope72To71 = h.Slope(72, 71);
-    FrontSlope72To71 = f.Slope(72, 71);
-    MeetAt(74, h.Stored(71), PlanSlope3To2, h.Stored(73), PlanSlope72To71);
-    tz[74] = tz[73] + (tx[74] - tx[73]) * FrontSlope72To71;
-    h.Path(ThickPen(9), {71, 74, 73});
-    f.Path({71, 74, 73});
+    PlanSlopeAB = h.Slope(B, A);
+    FrontSlopeAB = f.Slope(B, A);
+    MeetAt(D, h.Stored(A), PlanSlopeBC, h.Stored(C), PlanSlopeAB);
+    tz[D] = tz[C] + (tx[D] - tx[C]) * FrontSlopeAB;
+    h.Path(ThickPen(9), {A, D, C});
+    f.Path({A, D, C});
     Select(ThinPen(9));
-    h.Dots({74}, FloatScaled{3});
-    f.Dots({74}, FloatScaled{3});
-    h.Labels(19, 0, 3, {{74, -18, -13, "D'"}});
-    f.Labels(19, 0, 3, {{74, -21, -13, "D''"}});
+    h.Dots({D}, FloatScaled{3});
+    f.Dots({D}, FloatScaled{3});
+    h.Labels(19, 0, 3, {{D, -18, -13, "D'"}});
+    f.Labels(19, 0, 3, {{D, -21, -13, "D''"}});
 }
 
 const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,

@@ -3,8 +3,8 @@
 // midpoint L lies on the mid-plane Ω, spanned by the horizontal h3 through L
 // and the perpendicular b through L to the plane Σ of h1 and h2; the
 // frontally projecting plane through the line cuts Ω along 1-2, and M' lies
-// where 1'2' meets the line's horizontal view.  Device pixels: H(k) =
-// (tx, ty), F(k) = (tx, tz).
+// where 1'2' meets the line's horizontal view.  Device pixels: a point's
+// plan is (tx, ty), its frontal view (tx, tz).
 #include "chapters/ch14/ch14_1.h"
 #include "kit/drawing.h"
 
@@ -12,12 +12,10 @@
 
 namespace {
 
-// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
-double FrontSlope2To6;
-double FrontSlope4To5;
-double PlanSlope4To5;
-double PlanSlope11To12;
+double FrontSlopeF;     // f''
+double FrontSlopeA;     // a''
+double PlanSlopeA;      // a'
+double PlanSlopeOneTwo; // 1'2'
 double PlanH1;          // h1' and h2', parallel in the plan
 
 constexpr int StepCount = 14;
@@ -141,42 +139,48 @@ MORLIN_PAGE("14.7", Page5);
 const Drawing h(DevicePixels);
 const Drawing f(DevicePixels, tx, tz);
 
+// The given h1, h2 and a by their ends (each line's second end follows its
+// first), the end of f on h1, L and the end of h3, the ends drawn of b' and
+// b'' (step 9 draws a'' on to the end kept in BFrontEnd), points 1 and 2, M.
+enum : int { H1Start, H1End, H2Start, H2End, LineAStart, LineAEnd, FEnd, L, H3End, BPlanEnd, BFrontEnd, One, Two, M };
+enum : int { LineAFrontEnd = BFrontEnd };
+
 void GivenThreeLines() {
     Select(ThickPen(4));
-    for (int i = 0; i <= 4; i += 2) {
+    for (const int i : {H1Start, H2Start, LineAStart}) {
         h.Line(i, i + 1);
         f.Line(i, i + 1);
     }
 }
 void LabelsH(double dxH2) {
-    Labels(FloatScaled{21}, 3, {{tx[0], tz[0], 3, 0, "h''"},
-                 {tx[2], tz[2], 7, -30, "h''"},
-                 {tx[0], ty[0], 0, 2, "h'"},
-                 {tx[2], ty[2], dxH2, -36, "h'"}});
+    Labels(FloatScaled{21}, 3, {{tx[H1Start], tz[H1Start], 3, 0, "h''"},
+                 {tx[H2Start], tz[H2Start], 7, -30, "h''"},
+                 {tx[H1Start], ty[H1Start], 0, 2, "h'"},
+                 {tx[H2Start], ty[H2Start], dxH2, -36, "h'"}});
 }
 void SubscriptsH(double dxH2) {
-    Labels(FloatScaled{14}, 0, {{tx[0], tz[0], 13, 10, "1"},
-                 {tx[2], tz[2], 17, -20, "2"},
-                 {tx[0], ty[0], 10, 12, "1"},
-                 {tx[2], ty[2], dxH2, -26, "2"}});
+    Labels(FloatScaled{14}, 0, {{tx[H1Start], tz[H1Start], 13, 10, "1"},
+                 {tx[H2Start], tz[H2Start], 17, -20, "2"},
+                 {tx[H1Start], ty[H1Start], 10, 12, "1"},
+                 {tx[H2Start], ty[H2Start], dxH2, -26, "2"}});
 }
 
 void Step0() {
     SetCaption("    14.7  Эквидистантная  точка  прямой");
     OriginY = Sy(250);
-    StoreAxisPoint(0, 70, 25, 230);
-    StoreAxisPoint(1, 220, 25, 130);
-    StoreAxisPoint(2, 40, 85, 180);
-    PlanH1 = ((OriginY + Sy(130)) - ty[0]) / (tx[1] - tx[0]);
-    StoreAxisPoint(3, 200, 85, 0);
-    ty[3] = (tx[3] - tx[2]) * PlanH1 + ty[2];
-    StoreAxisPoint(4, 230, 140, 55);
-    StoreAxisPoint(5, 350, 35, 200);
+    StoreAxisPoint(H1Start, 70, 25, 230);
+    StoreAxisPoint(H1End, 220, 25, 130);
+    StoreAxisPoint(H2Start, 40, 85, 180);
+    PlanH1 = ((OriginY + Sy(130)) - ty[H1Start]) / (tx[H1End] - tx[H1Start]);
+    StoreAxisPoint(H2End, 200, 85, 0);
+    ty[H2End] = (tx[H2End] - tx[H2Start]) * PlanH1 + ty[H2Start];
+    StoreAxisPoint(LineAStart, 230, 140, 55);
+    StoreAxisPoint(LineAEnd, 350, 35, 200);
     ProjectionAxis(Sy(400));  // the axis X, 400 units scaled by ScaleY
     GivenThreeLines();
     SelectTextColour(BlackText);
     LabelsH(4);
-    Labels(FloatScaled{21}, 3, {{tx[4], tz[4], 14, -12, "a''"}, {tx[4], ty[4], 14, -10, "a'"}});
+    Labels(FloatScaled{21}, 3, {{tx[LineAStart], tz[LineAStart], 14, -12, "a''"}, {tx[LineAStart], ty[LineAStart], 14, -10, "a'"}});
     SubscriptsH(14);
     Text14_7Page1();
 }
@@ -187,119 +191,119 @@ void Step2() { Text14_7Page3(); }
 // f: from the first end of h2 across to h1, parallel to the axis in the
 // horizontal view.
 void Step3() {
-    tx[6] = (ty[2] - ty[1]) / PlanH1 + tx[1];
-    ty[6] = ty[2];
-    tz[6] = tz[0];
-    h.Line(ThickPen(6), 2, 6);
-    h.Dots(ThinPen(4), ColorBrush(14), {2, 6}, FloatScaled{3});
-    Labels(FloatScaled{20}, 3, {{tx[2], ty[2], 3, 3, "f '"}});
+    tx[FEnd] = (ty[H2Start] - ty[H1End]) / PlanH1 + tx[H1End];
+    ty[FEnd] = ty[H2Start];
+    tz[FEnd] = tz[H1Start];
+    h.Line(ThickPen(6), H2Start, FEnd);
+    h.Dots(ThinPen(4), ColorBrush(14), {H2Start, FEnd}, FloatScaled{3});
+    Labels(FloatScaled{20}, 3, {{tx[H2Start], ty[H2Start], 3, 3, "f '"}});
 }
 
 void Step4() {
     Select(EmeraldPen);
-    Line(h.At(6), f.At(6));
-    Line(h.At(2), f.At(2));
-    f.Line(ThickPen(6), 2, 6);
-    h.Dots(ThinPen(4), ColorBrush(14), {2, 6}, FloatScaled{3});
-    f.Dots({2, 6}, FloatScaled{3});
-    Labels(FloatScaled{20}, 3, {{tx[2], tz[2], 7, 15, "f ''"}});
+    Line(h.At(FEnd), f.At(FEnd));
+    Line(h.At(H2Start), f.At(H2Start));
+    f.Line(ThickPen(6), H2Start, FEnd);
+    h.Dots(ThinPen(4), ColorBrush(14), {H2Start, FEnd}, FloatScaled{3});
+    f.Dots({H2Start, FEnd}, FloatScaled{3});
+    Labels(FloatScaled{20}, 3, {{tx[H2Start], tz[H2Start], 7, 15, "f ''"}});
 }
 
 // L, the midpoint of f.
 void Step5() {
-    tx[7] = (tx[2] + tx[6]) / 2;
-    ty[7] = (ty[2] + ty[6]) / 2;
-    tz[7] = (tz[2] + tz[6]) / 2;
-    f.Dots(ThinPen(9), ColorBrush(14), {7}, FloatScaled{3});
-    h.Dots({7}, FloatScaled{3});
-    Labels(FloatScaled{19}, 3, {{tx[7], ty[7], -14, 4, "L'"}, {tx[7], tz[7], -12, 4, "L''"}});
+    tx[L] = (tx[H2Start] + tx[FEnd]) / 2;
+    ty[L] = (ty[H2Start] + ty[FEnd]) / 2;
+    tz[L] = (tz[H2Start] + tz[FEnd]) / 2;
+    f.Dots(ThinPen(9), ColorBrush(14), {L}, FloatScaled{3});
+    h.Dots({L}, FloatScaled{3});
+    Labels(FloatScaled{19}, 3, {{tx[L], ty[L], -14, 4, "L'"}, {tx[L], tz[L], -12, 4, "L''"}});
 }
 
 // h3 through L, parallel to the horizontals.
 void Step6() {
-    tx[8] = Sx(350);
-    ty[8] = (Sx(350) - tx[7]) * PlanH1 + ty[7];
-    tz[8] = tz[7];
-    h.Set(9, Meet(h.At(7), -1 / PlanH1, {0, Sy(560)}, 0));
-    tx[10] = tx[9];
-    h.Line(ThickPen(9), 7, 8);
-    f.Line(7, 8);
-    f.Dots(ThinPen(9), ColorBrush(14), {7}, FloatScaled{3});
-    h.Dots({7}, FloatScaled{3});
-    Labels(FloatScaled{21}, 3, {{tx[7], tz[7], 95, -25, "h''"}, {tx[7], ty[7], 95, -65, "h'"}});
-    Labels(FloatScaled{14}, 3, {{tx[7], tz[7], 105, -15, "3"}, {tx[7], ty[7], 105, -55, "3"}});
+    tx[H3End] = Sx(350);
+    ty[H3End] = (Sx(350) - tx[L]) * PlanH1 + ty[L];
+    tz[H3End] = tz[L];
+    h.Set(BPlanEnd, Meet(h.At(L), -1 / PlanH1, {0, Sy(560)}, 0));
+    tx[BFrontEnd] = tx[BPlanEnd];
+    h.Line(ThickPen(9), L, H3End);
+    f.Line(L, H3End);
+    f.Dots(ThinPen(9), ColorBrush(14), {L}, FloatScaled{3});
+    h.Dots({L}, FloatScaled{3});
+    Labels(FloatScaled{21}, 3, {{tx[L], tz[L], 95, -25, "h''"}, {tx[L], ty[L], 95, -65, "h'"}});
+    Labels(FloatScaled{14}, 3, {{tx[L], tz[L], 105, -15, "3"}, {tx[L], ty[L], 105, -55, "3"}});
     Text14_7Page4();
 }
 
 // b' perpendicular to the horizontals' projections.
 void Step7() {
-    const Pt q = Meet(h.At(0), PlanH1, h.At(7), -1 / PlanH1);
-    h.Line(ThickPen(13), 9, 7);
-    h.Dots(ThinPen(9), ColorBrush(14), {7}, FloatScaled{3});
+    const Pt q = Meet(h.At(H1Start), PlanH1, h.At(L), -1 / PlanH1);
+    h.Line(ThickPen(13), BPlanEnd, L);
+    h.Dots(ThinPen(9), ColorBrush(14), {L}, FloatScaled{3});
     RightAngleSign(CornersOnRoots(q, -1 / PlanH1, PlanH1, 13, LargerX, LargerX, LargerX), Sy(2));
-    Labels(FloatScaled{21}, 3, {{tx[7], ty[7], 30, 70, "b'"}});
+    Labels(FloatScaled{21}, 3, {{tx[L], ty[L], 30, 70, "b'"}});
 }
 
 // b'' perpendicular to f''; its sign's dot stands one unit right of the
 // square's middle.
 void Step8() {
-    FrontSlope2To6 = f.Slope(2, 6);
-    tz[10] = tz[7] - (tx[10] - tx[7]) / FrontSlope2To6;
-    const Pt l = f.At(7);
-    const Pt r1 = IntersectLineCircle(l.x, l.y, Sy(13), l.x, l.y, -1 / FrontSlope2To6).b;
-    const Pt r2 = IntersectLineCircle(r1.x, r1.y, Sy(13), r1.x, r1.y, FrontSlope2To6).a;
-    const Pt r3 = IntersectLineCircle(l.x, l.y, Sy(13), l.x, l.y, FrontSlope2To6).a;
-    f.Line(ThickPen(13), 7, 10);
-    f.Dots(ThinPen(9), ColorBrush(14), {7}, FloatScaled{3});
+    FrontSlopeF = f.Slope(H2Start, FEnd);
+    tz[BFrontEnd] = tz[L] - (tx[BFrontEnd] - tx[L]) / FrontSlopeF;
+    const Pt l = f.At(L);
+    const Pt r1 = IntersectLineCircle(l.x, l.y, Sy(13), l.x, l.y, -1 / FrontSlopeF).b;
+    const Pt r2 = IntersectLineCircle(r1.x, r1.y, Sy(13), r1.x, r1.y, FrontSlopeF).a;
+    const Pt r3 = IntersectLineCircle(l.x, l.y, Sy(13), l.x, l.y, FrontSlopeF).a;
+    f.Line(ThickPen(13), L, BFrontEnd);
+    f.Dots(ThinPen(9), ColorBrush(14), {L}, FloatScaled{3});
     Select(ThinPen(0));
     Select(ColorBrush(0));
     Path({r1, r2, r3});
     Dot((r1.x + r3.x) / 2 + Sx(1), (r1.y + r3.y) / 2, FloatScaled{2});
-    Labels(FloatScaled{21}, 3, {{tx[7], tz[7], 25, -90, "b''"}});
+    Labels(FloatScaled{21}, 3, {{tx[L], tz[L], 25, -90, "b''"}});
     Text14_7Page5();
 }
 
 // 1'' where b'' meets a'', 2'' where h3'' meets it.
 void Step9() {
-    FrontSlope4To5 = f.Slope(4, 5);
-    f.Set(11, Meet(f.At(7), -1 / FrontSlope2To6, f.At(4), FrontSlope4To5));
-    tx[10] = tx[11] - Sx(20);
-    tz[10] = (tx[10] - tx[11]) * FrontSlope4To5 + tz[11];
-    tx[12] = (tz[7] - tz[4]) / FrontSlope4To5 + tx[4];
-    tz[12] = tz[7];
-    f.Line(ThickPen(4), 4, 10);
-    f.Dots(ThinPen(9), ColorBrush(14), {11, 12}, FloatScaled{3});
-    Labels(FloatScaled{16}, 0, {{tx[11], tz[11], 11, -11, "1''"}, {tx[12], tz[12], 5, -18, "2''"}});
+    FrontSlopeA = f.Slope(LineAStart, LineAEnd);
+    f.Set(One, Meet(f.At(L), -1 / FrontSlopeF, f.At(LineAStart), FrontSlopeA));
+    tx[LineAFrontEnd] = tx[One] - Sx(20);
+    tz[LineAFrontEnd] = (tx[LineAFrontEnd] - tx[One]) * FrontSlopeA + tz[One];
+    tx[Two] = (tz[L] - tz[LineAStart]) / FrontSlopeA + tx[LineAStart];
+    tz[Two] = tz[L];
+    f.Line(ThickPen(4), LineAStart, LineAFrontEnd);
+    f.Dots(ThinPen(9), ColorBrush(14), {One, Two}, FloatScaled{3});
+    Labels(FloatScaled{16}, 0, {{tx[One], tz[One], 11, -11, "1''"}, {tx[Two], tz[Two], 5, -18, "2''"}});
 }
 
 void Step10() {
-    ty[11] = (tx[11] - tx[7]) * (-1 / PlanH1) + ty[7];
-    ty[12] = (tx[12] - tx[7]) * PlanH1 + ty[7];
+    ty[One] = (tx[One] - tx[L]) * (-1 / PlanH1) + ty[L];
+    ty[Two] = (tx[Two] - tx[L]) * PlanH1 + ty[L];
     Select(ThinPen(10));
-    Line(f.At(11), h.At(11));
-    Line(f.At(12), h.At(12));
-    h.Dots(ThinPen(9), ColorBrush(14), {11, 12}, FloatScaled{3});
-    f.Dots({11, 12}, FloatScaled{3});
-    Labels(FloatScaled{16}, 0, {{tx[11], ty[11], 10, -5, "1'"}, {tx[12], ty[12], 8, -2, "2'"}});
+    Line(f.At(One), h.At(One));
+    Line(f.At(Two), h.At(Two));
+    h.Dots(ThinPen(9), ColorBrush(14), {One, Two}, FloatScaled{3});
+    f.Dots({One, Two}, FloatScaled{3});
+    Labels(FloatScaled{16}, 0, {{tx[One], ty[One], 10, -5, "1'"}, {tx[Two], ty[Two], 8, -2, "2'"}});
 }
 
 // M' where 1'2' meets a'.
 void Step11() {
-    PlanSlope4To5 = h.Slope(4, 5);
-    PlanSlope11To12 = h.Slope(11, 12);
-    h.Set(13, Meet(h.At(11), PlanSlope11To12, h.At(4), PlanSlope4To5));
-    h.Line(ThickPen(9), 11, 12);
-    h.Dots(ThinPen(9), ColorBrush(14), {11, 12}, FloatScaled{3});
-    h.Dots(ThinPen(4), ColorBrush(14), {13}, FloatScaled{3});
-    Labels(FloatScaled{20}, 3, {{tx[13], ty[13], 12, -10, "M '"}});
+    PlanSlopeA = h.Slope(LineAStart, LineAEnd);
+    PlanSlopeOneTwo = h.Slope(One, Two);
+    h.Set(M, Meet(h.At(One), PlanSlopeOneTwo, h.At(LineAStart), PlanSlopeA));
+    h.Line(ThickPen(9), One, Two);
+    h.Dots(ThinPen(9), ColorBrush(14), {One, Two}, FloatScaled{3});
+    h.Dots(ThinPen(4), ColorBrush(14), {M}, FloatScaled{3});
+    Labels(FloatScaled{20}, 3, {{tx[M], ty[M], 12, -10, "M '"}});
 }
 
 void Step12() {
-    tz[13] = (tx[13] - tx[4]) * FrontSlope4To5 + tz[4];
-    Line(EmeraldPen, h.At(13), f.At(13));
-    h.Dots(ThinPen(4), ColorBrush(14), {13}, FloatScaled{3});
-    f.Dots({13}, FloatScaled{3});
-    Labels(FloatScaled{20}, 3, {{tx[13], tz[13], 7, -17, "M ''"}});
+    tz[M] = (tx[M] - tx[LineAStart]) * FrontSlopeA + tz[LineAStart];
+    Line(EmeraldPen, h.At(M), f.At(M));
+    h.Dots(ThinPen(4), ColorBrush(14), {M}, FloatScaled{3});
+    f.Dots({M}, FloatScaled{3});
+    Labels(FloatScaled{20}, 3, {{tx[M], tz[M], 7, -17, "M ''"}});
 }
 
 // The result alone, with the statement and the idea.
@@ -307,13 +311,13 @@ void Step13() {
     ClearScreen();
     ProjectionAxis(Sy(400));  // the axis X, 400 units scaled by ScaleY
     GivenThreeLines();
-    h.Dots(ThinPen(4), ColorBrush(14), {13}, FloatScaled{3});
-    f.Dots({13}, FloatScaled{3});
+    h.Dots(ThinPen(4), ColorBrush(14), {M}, FloatScaled{3});
+    f.Dots({M}, FloatScaled{3});
     LabelsH(2);
-    Labels(FloatScaled{21}, 3, {{tx[4], tz[4], 14, -10, "m''"},
-                 {tx[4], ty[4], 14, -10, "m'"},
-                 {tx[13], ty[13], 12, -10, "M '"},
-                 {tx[13], tz[13], 7, -17, "M ''"}});
+    Labels(FloatScaled{21}, 3, {{tx[LineAStart], tz[LineAStart], 14, -10, "m''"},
+                 {tx[LineAStart], ty[LineAStart], 14, -10, "m'"},
+                 {tx[M], ty[M], 12, -10, "M '"},
+                 {tx[M], tz[M], 7, -17, "M ''"}});
     SubscriptsH(12);
     Text14_7Page1();
     Text14_7Page2(2);

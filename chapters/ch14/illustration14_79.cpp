@@ -4,16 +4,8 @@
 // laid off in true size by right triangles, the square is closed by BC, AD
 // parallel to OM, and the apex lies on the perpendicular n to the base at O.
 //
-// Point j of the construction: tx[j] its x, ty[j] the y of its plan,
-// tz[j] that of its frontal view, all in design units.
-//   0 O   1 L   2 the second point of a   3 point 1 (h meets the plane of a)
-//   4 end of h'   5 foot of the perpendicular from O'' to a''   6 end of f''
-//   7 point 2 (f meets the plane of a)   10 M   11, 12 the ends of the legs
-//   of the right triangles on O'M' and L'M'   13 |OM| on the true size of a
-//   14 A  15 B  16 D  17 C   20, 21 points 2 and 1 of f1   22, 23 points 4
-//   and 3 of h1   25 N   26 the end of the leg on O'N'   27 the height on
-//   the hypotenuse   28 S   30, 31 the ends of the height bar
-//   100, 101 the ends of f1'' and h1'   135 the anchor of the callout
+// Each point of the table: tx its x, ty the y of its plan, tz that of its
+// frontal view, all in design units.
 #include "chapters/ch14/ch14_79.h"
 #include "chapters/ch14/frame.h"
 #include "kit/drawing.h"
@@ -38,6 +30,18 @@ double HeightHypotenuse;  // the hypotenuse the height is laid off on
 
 const Drawing plan(DesignUnits);            // P' = (tx, ty)
 const Drawing front(DesignUnits, tx, tz);   // P'' = (tx, tz)
+
+// O and the given line a through L (to LineAEnd); the plane through O
+// perpendicular to a by its horizontal h and frontal f (to HEnd, FEnd, with
+// the foot of f on a), meeting the plane Γ of a in 1 and 2; M, the ends of
+// the right triangles' legs on O'M' and L'M' and |OM| laid off on the true
+// size of a; the base ABCD; points 2, 1 of the frontal f1 and 4, 3 of the
+// horizontal h1 of the base plane, N on the perpendicular n, the end of the
+// leg on O'N' and of the height laid off on the hypotenuse, the apex S; the
+// ends of the height bar; the ends drawn of f1'' and h1'.
+enum : int { O, L, LineAEnd, One, HEnd, FootOnA, FEnd, Two, M = 10, OMLegEnd, LMLegEnd, OMOnA, A, B, D, C,
+             F1Two = 20, F1One, H1Four, H1Three, N = 25, ONLegEnd, HeightEnd, S, BarLeft = 30, BarRight,
+             F1End = 100, H1End };
 
 constexpr int StepCount = 31;
 
@@ -89,10 +93,10 @@ MORLIN_PAGE("14.79", Page2);
 // ------------------------------------------------------------- figures
 
 // The height bar |OS| = 190 at y 500 with its ends and legend.
-void HeightBarLine() { plan.Line(ThickPen(9), 30, 31); }
+void HeightBarLine() { plan.Line(ThickPen(9), BarLeft, BarRight); }
 void HeightBarEnds() {
     Select(ThinPen(9));
-    for (int i : {30, 31}) Line(Dev(tx[i], 495), Dev(tx[i], 505));
+    for (int i : {BarLeft, BarRight}) Line(Dev(tx[i], 495), Dev(tx[i], 505));
 }
 void HeightBarLegend() {
     Labels(20, 3, {{Sx(602), Sy(505), 0, 0, "| OS | ="}});
@@ -101,36 +105,36 @@ void HeightBarLegend() {
 
 // The given line a in both views.
 void GivenLine() {
-    front.Line(ThickPen(4), 1, 2);
-    plan.Line(ThickPen(4), 1, 2);
+    front.Line(ThickPen(4), L, LineAEnd);
+    plan.Line(ThickPen(4), L, LineAEnd);
 }
 
 // The base ABCD in both views, AB lying on a.
 void BaseABCD() {
     GivenLine();
-    plan.Path(ThickPen(4), {14, 16, 17, 15});
-    front.Path({14, 16, 17, 15});
+    plan.Path(ThickPen(4), {A, D, C, B});
+    front.Path({A, D, C, B});
 }
 void BaseMarks() {
-    front.Dots(MarkPen, ColorBrush(14), {0});
-    plan.Dots(MarkPen, ColorBrush(14), {0, 14});
-    front.Dots(MarkPen, ColorBrush(14), {14});
-    plan.Dots(MarkPen, ColorBrush(14), {15});
-    front.Dots(MarkPen, ColorBrush(14), {15});
-    plan.Dots(MarkPen, ColorBrush(14), {17, 16});
-    front.Dots(MarkPen, ColorBrush(14), {17, 16});
+    front.Dots(MarkPen, ColorBrush(14), {O});
+    plan.Dots(MarkPen, ColorBrush(14), {O, A});
+    front.Dots(MarkPen, ColorBrush(14), {A});
+    plan.Dots(MarkPen, ColorBrush(14), {B});
+    front.Dots(MarkPen, ColorBrush(14), {B});
+    plan.Dots(MarkPen, ColorBrush(14), {C, D});
+    front.Dots(MarkPen, ColorBrush(14), {C, D});
 }
 // The labels of a and of the base that stay in place from step 17 on.
 void LabelsOfBase() {
     plan.Labels(20, 0, 3,
-                {{0, -9, -23, "O'"},
-                 {2, -18, -11, "a'"},
-                 {14, 6, -20, "A'"},
-                 {15, 4, -23, "B'"},
-                 {17, -20, -12, "C'"},
-                 {16, -8, 3, "D'"}});
+                {{O, -9, -23, "O'"},
+                 {LineAEnd, -18, -11, "a'"},
+                 {A, 6, -20, "A'"},
+                 {B, 4, -23, "B'"},
+                 {C, -20, -12, "C'"},
+                 {D, -8, 3, "D'"}});
     front.Labels(20, 0, 3,
-                 {{2, -23, -11, "a''"}, {15, -15, 6, "B''"}, {17, -23, -12, "C''"}, {16, -12, 3, "D''"}});
+                 {{LineAEnd, -23, -11, "a''"}, {B, -15, 6, "B''"}, {C, -23, -12, "C''"}, {D, -12, 3, "D''"}});
 }
 
 void PrintPages1And2() {
@@ -144,248 +148,248 @@ void Step0() {
     OriginX = 200;
     OriginY = 155;
     const double k = 3.15;    // design units per unit of the construction
-    tx[0] = OriginX;
-    ty[0] = OriginY + 80 * k;
-    tz[0] = OriginY;
-    tx[1] = OriginX + 55 * k;
-    ty[1] = OriginY + 85 * k;
-    tz[1] = OriginY + 30 * k;
-    tx[2] = tx[1] - 60 * k;
-    ty[2] = ty[1] - 45 * k;
-    tz[2] = tz[1] - 65 * k;
+    tx[O] = OriginX;
+    ty[O] = OriginY + 80 * k;
+    tz[O] = OriginY;
+    tx[L] = OriginX + 55 * k;
+    ty[L] = OriginY + 85 * k;
+    tz[L] = OriginY + 30 * k;
+    tx[LineAEnd] = tx[L] - 60 * k;
+    ty[LineAEnd] = ty[L] - 45 * k;
+    tz[LineAEnd] = tz[L] - 65 * k;
     Height = 190;
-    tx[30] = 540;
-    tx[31] = tx[30] + Height;
-    ty[30] = ty[31] = 500;
+    tx[BarLeft] = 540;
+    tx[BarRight] = tx[BarLeft] + Height;
+    ty[BarLeft] = ty[BarRight] = 500;
     GivenLine();
     HeightBarLine();
     HeightBarEnds();
-    Line(LinkPen, plan.At(1), front.At(1));
-    Line(LinkPen, plan.At(0), front.At(0));
-    front.Dots(MarkPen, ColorBrush(14), {0});
-    plan.Dots(MarkPen, ColorBrush(14), {0});
-    front.Dots(MarkPen, ColorBrush(14), {1});
-    plan.Dots(MarkPen, ColorBrush(14), {1});
+    Line(LinkPen, plan.At(L), front.At(L));
+    Line(LinkPen, plan.At(O), front.At(O));
+    front.Dots(MarkPen, ColorBrush(14), {O});
+    plan.Dots(MarkPen, ColorBrush(14), {O});
+    front.Dots(MarkPen, ColorBrush(14), {L});
+    plan.Dots(MarkPen, ColorBrush(14), {L});
     SelectTextColour(BlackText);
-    front.Labels(20, 0, 3, {{0, -28, -12, "O''"}, {2, -23, -11, "a''"}, {1, 10, -10, "L''"}});
-    plan.Labels(20, 0, 3, {{0, -23, -12, "O'"}, {2, -18, -11, "a'"}, {1, 10, -8, "L'"}});
+    front.Labels(20, 0, 3, {{O, -28, -12, "O''"}, {LineAEnd, -23, -11, "a''"}, {L, 10, -10, "L''"}});
+    plan.Labels(20, 0, 3, {{O, -23, -12, "O'"}, {LineAEnd, -18, -11, "a'"}, {L, 10, -8, "L'"}});
     HeightBarLegend();
     Text14_79Page1();
 }
 
 // The plane through O perpendicular to a, by its horizontal h and frontal f.
 void Step1() {
-    FrontA = (tz[1] - tz[2]) / (tx[1] - tx[2]);
-    PlanA = (ty[1] - ty[2]) / (tx[1] - tx[2]);
-    plan.Meet(3, 0, -1 / PlanA, 1, PlanA);
-    tz[3] = tz[0];
-    tx[4] = 1.4 * tx[3] - 0.4 * tx[0];
-    ty[4] = 1.4 * ty[3] - 0.4 * ty[0];
-    front.Meet(5, 0, -1 / FrontA, 1, FrontA);
-    ty[5] = ty[0];
-    tx[6] = 1.8 * tx[5] - 0.8 * tx[0];
-    tz[6] = 1.8 * tz[5] - 0.8 * tz[0];
-    RightAngleSign(CornersOnRoots(plan.At(3), -1 / PlanA, PlanA, 11, SmallerX, SmallerX, SmallerX), Sy(2));
-    RightAngleSign(CornersOnRoots(front.At(5), -1 / FrontA, FrontA, 11, SmallerX, SmallerX, SmallerX), Sy(2));
-    Line(ThickPen(6), front.At(0), Dev(tx[1] - 5, tz[0]));
-    plan.Line(4, 0);
-    Line(ThickPen(5), plan.At(0), Dev(tx[1] + 15, ty[0]));
-    front.Line(0, 6);
-    front.Dots(MarkPen, ColorBrush(14), {0});
-    plan.Dots(MarkPen, ColorBrush(14), {0});
+    FrontA = (tz[L] - tz[LineAEnd]) / (tx[L] - tx[LineAEnd]);
+    PlanA = (ty[L] - ty[LineAEnd]) / (tx[L] - tx[LineAEnd]);
+    plan.Meet(One, O, -1 / PlanA, L, PlanA);
+    tz[One] = tz[O];
+    tx[HEnd] = 1.4 * tx[One] - 0.4 * tx[O];
+    ty[HEnd] = 1.4 * ty[One] - 0.4 * ty[O];
+    front.Meet(FootOnA, O, -1 / FrontA, L, FrontA);
+    ty[FootOnA] = ty[O];
+    tx[FEnd] = 1.8 * tx[FootOnA] - 0.8 * tx[O];
+    tz[FEnd] = 1.8 * tz[FootOnA] - 0.8 * tz[O];
+    RightAngleSign(CornersOnRoots(plan.At(One), -1 / PlanA, PlanA, 11, SmallerX, SmallerX, SmallerX), Sy(2));
+    RightAngleSign(CornersOnRoots(front.At(FootOnA), -1 / FrontA, FrontA, 11, SmallerX, SmallerX, SmallerX), Sy(2));
+    Line(ThickPen(6), front.At(O), Dev(tx[L] - 5, tz[O]));
+    plan.Line(HEnd, O);
+    Line(ThickPen(5), plan.At(O), Dev(tx[L] + 15, ty[O]));
+    front.Line(O, FEnd);
+    front.Dots(MarkPen, ColorBrush(14), {O});
+    plan.Dots(MarkPen, ColorBrush(14), {O});
     Labels(20, 3,
-           {{Sx(tx[1] + 5), Sy(tz[0] - 12), 0, 0, "h''"},
-            {plan.X(4), plan.Y(4), 10, -12, "h'"},
-            {front.X(6), front.Y(6), -7, -25, "f ''"},
-            {Sx(tx[1] - 80), Sy(ty[0] + 3), 0, 0, "f '"}});
+           {{Sx(tx[L] + 5), Sy(tz[O] - 12), 0, 0, "h''"},
+            {plan.X(HEnd), plan.Y(HEnd), 10, -12, "h'"},
+            {front.X(FEnd), front.Y(FEnd), -7, -25, "f ''"},
+            {Sx(tx[L] - 80), Sy(ty[O] + 3), 0, 0, "f '"}});
     Text14_79Page2();
 }
 
 // The horizontally projecting plane Γ through a meets h in 1 and f in 2.
 void Step2() {
-    plan.Meet(7, 1, PlanA, 0, 0);
-    tz[7] = tz[0] - (tx[7] - tx[0]) / FrontA;
-    front.Line(ThickPen(5), 7, 6);
+    plan.Meet(Two, L, PlanA, O, 0);
+    tz[Two] = tz[O] - (tx[Two] - tx[O]) / FrontA;
+    front.Line(ThickPen(5), Two, FEnd);
     // The link of point 1 leaves room for its label "1'".
-    Line(LinkPen, plan.At(3), Dev(tx[3], ty[3] - 13));
-    Line(Dev(tx[3], ty[3] - 25), front.At(3));
-    Line(LinkPen, plan.At(7), front.At(7));
-    plan.Dots(MarkPen, ColorBrush(14), {3});
-    front.Dots(MarkPen, ColorBrush(14), {3});
-    plan.Dots(MarkPen, ColorBrush(14), {7});
-    front.Dots(MarkPen, ColorBrush(14), {7});
-    front.Labels(16, 0, 0, {{3, -15, 2, "1''"}, {7, 8, -10, "2''"}});
-    plan.Labels(16, 0, 0, {{3, -11, -24, "1'"}, {7, -8, 3, "2'"}});
-    plan.Labels(20, 1, 0, {{2, -55, -11, "G"}});
-    plan.Labels(20, 0, 3, {{2, -44, -11, "' ="}});
+    Line(LinkPen, plan.At(One), Dev(tx[One], ty[One] - 13));
+    Line(Dev(tx[One], ty[One] - 25), front.At(One));
+    Line(LinkPen, plan.At(Two), front.At(Two));
+    plan.Dots(MarkPen, ColorBrush(14), {One});
+    front.Dots(MarkPen, ColorBrush(14), {One});
+    plan.Dots(MarkPen, ColorBrush(14), {Two});
+    front.Dots(MarkPen, ColorBrush(14), {Two});
+    front.Labels(16, 0, 0, {{One, -15, 2, "1''"}, {Two, 8, -10, "2''"}});
+    plan.Labels(16, 0, 0, {{One, -11, -24, "1'"}, {Two, -8, 3, "2'"}});
+    plan.Labels(20, 1, 0, {{LineAEnd, -55, -11, "G"}});
+    plan.Labels(20, 0, 3, {{LineAEnd, -44, -11, "' ="}});
 }
 
 // The line 1-2 of both planes meets a in M.
 void Step3() {
-    FrontLine12 = (tz[7] - tz[3]) / (tx[7] - tx[3]);
-    front.Meet(10, 7, FrontLine12, 1, FrontA);
-    ty[10] = ty[1] + (tx[10] - tx[1]) * PlanA;
-    front.Line(ThickPen(9), 7, 3);
-    front.Dots(MarkPen, ColorBrush(14), {3, 10, 7});
-    front.Labels(20, 0, 3, {{10, 10, -13, "M''"}});
+    FrontLine12 = (tz[Two] - tz[One]) / (tx[Two] - tx[One]);
+    front.Meet(M, Two, FrontLine12, L, FrontA);
+    ty[M] = ty[L] + (tx[M] - tx[L]) * PlanA;
+    front.Line(ThickPen(9), Two, One);
+    front.Dots(MarkPen, ColorBrush(14), {One, M, Two});
+    front.Labels(20, 0, 3, {{M, 10, -13, "M''"}});
 }
 
 void Step4() {
-    Line(LinkPen, plan.At(10), front.At(10));
-    plan.Dots(MarkPen, ColorBrush(14), {10});
-    front.Dots(MarkPen, ColorBrush(14), {10});
-    plan.Labels(20, 0, 3, {{10, 10, -16, "M'"}});
+    Line(LinkPen, plan.At(M), front.At(M));
+    plan.Dots(MarkPen, ColorBrush(14), {M});
+    front.Dots(MarkPen, ColorBrush(14), {M});
+    plan.Labels(20, 0, 3, {{M, 10, -16, "M'"}});
 }
 
 void Step5() {
-    front.Line(ThickPen(9), 0, 10);
-    plan.Line(0, 10);
-    plan.Dots(MarkPen, ColorBrush(14), {10});
-    front.Dots(MarkPen, ColorBrush(14), {10});
-    plan.Dots(MarkPen, ColorBrush(14), {0});
-    front.Dots(MarkPen, ColorBrush(14), {0});
+    front.Line(ThickPen(9), O, M);
+    plan.Line(O, M);
+    plan.Dots(MarkPen, ColorBrush(14), {M});
+    front.Dots(MarkPen, ColorBrush(14), {M});
+    plan.Dots(MarkPen, ColorBrush(14), {O});
+    front.Dots(MarkPen, ColorBrush(14), {O});
 }
 
 // ----------------------------------------------------------- stage 2
 void Step6() {
     ClearScreen();
     GivenLine();
-    Line(LinkPen, plan.At(1), front.At(1));
-    Line(LinkPen, plan.At(0), front.At(0));
-    front.Line(ThickPen(6), 0, 10);
-    plan.Line(0, 10);
+    Line(LinkPen, plan.At(L), front.At(L));
+    Line(LinkPen, plan.At(O), front.At(O));
+    front.Line(ThickPen(6), O, M);
+    plan.Line(O, M);
     HeightBarLine();
     HeightBarEnds();
-    front.Dots(MarkPen, ColorBrush(14), {0});
-    plan.Dots(MarkPen, ColorBrush(14), {0, 1});
-    front.Dots(MarkPen, ColorBrush(14), {1});
-    plan.Dots(MarkPen, ColorBrush(14), {10});
-    front.Dots(MarkPen, ColorBrush(14), {10});
-    front.Labels(20, 0, 3, {{0, -28, -12, "O''"}, {2, -23, -11, "a''"}, {10, 9, -20, "M''"}, {1, 10, -10, "L''"}});
-    plan.Labels(20, 0, 3, {{0, -23, -12, "O'"}, {2, -18, -11, "a'"}, {10, 10, -16, "M'"}, {1, 10, -8, "L'"}});
+    front.Dots(MarkPen, ColorBrush(14), {O});
+    plan.Dots(MarkPen, ColorBrush(14), {O, L});
+    front.Dots(MarkPen, ColorBrush(14), {L});
+    plan.Dots(MarkPen, ColorBrush(14), {M});
+    front.Dots(MarkPen, ColorBrush(14), {M});
+    front.Labels(20, 0, 3, {{O, -28, -12, "O''"}, {LineAEnd, -23, -11, "a''"}, {M, 9, -20, "M''"}, {L, 10, -10, "L''"}});
+    plan.Labels(20, 0, 3, {{O, -23, -12, "O'"}, {LineAEnd, -18, -11, "a'"}, {M, 10, -16, "M'"}, {L, 10, -8, "L'"}});
     HeightBarLegend();
     PrintPages1And2();
 }
 
 // The difference of the heights of O and M.
 void Step7() {
-    Line(ThickPen(5), front.At(10), Dev(tx[10], tz[0]));
-    Line(LinkPen, Dev(tx[10], tz[0]), front.At(0));
-    front.Dots(MarkPen, ColorBrush(14), {10, 0});
+    Line(ThickPen(5), front.At(M), Dev(tx[M], tz[O]));
+    Line(LinkPen, Dev(tx[M], tz[O]), front.At(O));
+    front.Dots(MarkPen, ColorBrush(14), {M, O});
 }
 
 // The true length of OM by the right triangle on O'M'.
 void Step8() {
-    FrontOM = (tz[10] - tz[0]) / (tx[10] - tx[0]);
-    PlanOM = (ty[10] - ty[0]) / (tx[10] - tx[0]);
-    plan.Set(11, PointAlong({tx[0], ty[0]}, -1 / PlanOM, tz[0] - tz[10], LargerX));
-    const Pt tick1 = Dev(tx[10], (tz[0] + tz[10]) / 2);
-    const Pt tick2 = Dev(0.6 * tx[11] + 0.4 * tx[0], 0.6 * ty[11] + 0.4 * ty[0]);
-    plan.Line(ThickPen(5), 0, 11);
-    plan.Line(ThickPen(9), 11, 10);
+    FrontOM = (tz[M] - tz[O]) / (tx[M] - tx[O]);
+    PlanOM = (ty[M] - ty[O]) / (tx[M] - tx[O]);
+    plan.Set(OMLegEnd, PointAlong({tx[O], ty[O]}, -1 / PlanOM, tz[O] - tz[M], LargerX));
+    const Pt tick1 = Dev(tx[M], (tz[O] + tz[M]) / 2);
+    const Pt tick2 = Dev(0.6 * tx[OMLegEnd] + 0.4 * tx[O], 0.6 * ty[OMLegEnd] + 0.4 * ty[O]);
+    plan.Line(ThickPen(5), O, OMLegEnd);
+    plan.Line(ThickPen(9), OMLegEnd, M);
     Select(SignPen);
     Tick(tick1, -5, -2, 5, 2);
     Tick(tick2, -5, 2, 5, -2);
     // A smaller sign, its dot white and one unit to the right.
     const Pt u = Dev(SlopeVector(-1 / PlanOM, 7));
     const Pt w = Dev(SlopeVector(PlanOM, 7));
-    RightAngleSign(CornersOfVectors(plan.At(0), u, w, 1, 0), Sy(1), ThinPen(0), ColorBrush(14));
-    plan.Dots(MarkPen, ColorBrush(14), {10, 0});
+    RightAngleSign(CornersOfVectors(plan.At(O), u, w, 1, 0), Sy(1), ThinPen(0), ColorBrush(14));
+    plan.Dots(MarkPen, ColorBrush(14), {M, O});
     SelectFont(565, Trunc(19 * Sy()), 0, 3);
-    Label(plan.X(0), plan.Y(0), 27, -5, "| OM |");
+    Label(plan.X(O), plan.Y(O), 27, -5, "| OM |");
     ReleaseFont();
 }
 
 // The difference of the heights of L and M.
 void Step9() {
-    Line(ThickPen(5), front.At(1), Dev(tx[1], tz[10]));
-    Line(LinkPen, Dev(tx[1], tz[10]), front.At(10));
-    front.Dots(MarkPen, ColorBrush(14), {10, 1});
-    front.Labels(20, 1, 0, {{1, 8, -80, "D"}});
-    front.Labels(20, 0, 3, {{1, 23, -80, "z"}});
+    Line(ThickPen(5), front.At(L), Dev(tx[L], tz[M]));
+    Line(LinkPen, Dev(tx[L], tz[M]), front.At(M));
+    front.Dots(MarkPen, ColorBrush(14), {M, L});
+    front.Labels(20, 1, 0, {{L, 8, -80, "D"}});
+    front.Labels(20, 0, 3, {{L, 23, -80, "z"}});
 }
 
 // The true size of LM by the right triangle on L'M'.
 void Step10() {
-    plan.Set(12, PointAlong({tx[1], ty[1]}, -1 / PlanA, tz[1] - tz[10], SmallerX));
-    const Pt tick1 = Dev(tx[1], tz[1] - 55);
-    const Pt tick2 = Dev((tx[1] + tx[12]) / 2, (ty[1] + ty[12]) / 2);
+    plan.Set(LMLegEnd, PointAlong({tx[L], ty[L]}, -1 / PlanA, tz[L] - tz[M], SmallerX));
+    const Pt tick1 = Dev(tx[L], tz[L] - 55);
+    const Pt tick2 = Dev((tx[L] + tx[LMLegEnd]) / 2, (ty[L] + ty[LMLegEnd]) / 2);
     Select(SignPen);
     Select(ColorBrush(0));
     Tick(tick1, -5, -2, 5, 2);
     Tick(tick1, -5, 3, 5, 7);
     Tick(tick2, -5, -2, 5, 2);
     Tick(tick2, -7, 2, 3, 6);
-    RightAngleSign(CornersOnRoots(plan.At(1), -1 / PlanA, PlanA, 11, SmallerX, SmallerX, SmallerX), Sy(2));
-    plan.Line(ThickPen(5), 1, 12);
-    plan.Line(ThickPen(6), 12, 10);
-    plan.Dots(MarkPen, ColorBrush(14), {10, 1});
+    RightAngleSign(CornersOnRoots(plan.At(L), -1 / PlanA, PlanA, 11, SmallerX, SmallerX, SmallerX), Sy(2));
+    plan.Line(ThickPen(5), L, LMLegEnd);
+    plan.Line(ThickPen(6), LMLegEnd, M);
+    plan.Dots(MarkPen, ColorBrush(14), {M, L});
 }
 
 // |OM| turned onto the true size of a.
 void Step11() {
-    TrueOM = std::hypot(tx[10] - tx[11], ty[10] - ty[11]);
-    TurnedOM = (ty[10] - ty[12]) / (tx[10] - tx[12]);
-    plan.Set(13, PointAlong({tx[10], ty[10]}, TurnedOM, TrueOM, LargerX));
-    plan.Line(ThickPen(14), 10, 12);
-    plan.Line(ThickPen(6), 12, 13);
-    plan.Line(ThickPen(9), 10, 13);
+    TrueOM = std::hypot(tx[M] - tx[OMLegEnd], ty[M] - ty[OMLegEnd]);
+    TurnedOM = (ty[M] - ty[LMLegEnd]) / (tx[M] - tx[LMLegEnd]);
+    plan.Set(OMOnA, PointAlong({tx[M], ty[M]}, TurnedOM, TrueOM, LargerX));
+    plan.Line(ThickPen(14), M, LMLegEnd);
+    plan.Line(ThickPen(6), LMLegEnd, OMOnA);
+    plan.Line(ThickPen(9), M, OMOnA);
     Select(ThinPen(9));
-    DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(10)), Sx(TrueOM), Sy(TrueOM)), Dev(plan.Stored(11)), Dev(plan.Stored(13)));
-    plan.Dots(ThinPen(9), ColorBrush(14), {13, 11}, 2);
-    plan.Dots(MarkPen, ColorBrush(14), {10});
+    DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(M)), Sx(TrueOM), Sy(TrueOM)), Dev(plan.Stored(OMLegEnd)), Dev(plan.Stored(OMOnA)));
+    plan.Dots(ThinPen(9), ColorBrush(14), {OMOnA, OMLegEnd}, 2);
+    plan.Dots(MarkPen, ColorBrush(14), {M});
 }
 
 void Step12() {
-    plan.Meet(14, 13, -1 / PlanA, 10, PlanA);
-    RightAngleSign(CornersOnRoots(plan.At(14), -1 / PlanA, PlanA, 11, SmallerX, SmallerX, SmallerX), Sy(2));
-    plan.Line(ThickPen(5), 13, 14);
-    plan.Dots(MarkPen, ColorBrush(14), {14});
-    plan.Dots(ThinPen(9), ColorBrush(14), {13}, 2);
-    plan.Labels(20, 0, 3, {{14, 6, -20, "A'"}});
+    plan.Meet(A, OMOnA, -1 / PlanA, M, PlanA);
+    RightAngleSign(CornersOnRoots(plan.At(A), -1 / PlanA, PlanA, 11, SmallerX, SmallerX, SmallerX), Sy(2));
+    plan.Line(ThickPen(5), OMOnA, A);
+    plan.Dots(MarkPen, ColorBrush(14), {A});
+    plan.Dots(ThinPen(9), ColorBrush(14), {OMOnA}, 2);
+    plan.Labels(20, 0, 3, {{A, 6, -20, "A'"}});
 }
 
 void Step13() {
-    plan.Set(15, 2 * tx[10] - tx[14], 2 * ty[10] - ty[14]);
-    plan.Dots(MarkPen, ColorBrush(14), {15});
-    plan.Labels(20, 0, 3, {{15, 4, -23, "B'"}});
+    plan.Set(B, 2 * tx[M] - tx[A], 2 * ty[M] - ty[A]);
+    plan.Dots(MarkPen, ColorBrush(14), {B});
+    plan.Labels(20, 0, 3, {{B, 4, -23, "B'"}});
 }
 
 void Step14() {
-    tz[14] = tz[10] + (tx[14] - tx[10]) * FrontA;
-    tz[15] = tz[10] + (tx[15] - tx[10]) * FrontA;
-    Line(LinkPen, plan.At(14), front.At(14));
-    Line(LinkPen, plan.At(15), front.At(15));
-    plan.Dots(MarkPen, ColorBrush(14), {15, 14});
-    front.Dots(MarkPen, ColorBrush(14), {15, 14});
-    front.Labels(20, 0, 3, {{14, 2, -23, "A''"}, {15, 2, -23, "B''"}});
+    tz[A] = tz[M] + (tx[A] - tx[M]) * FrontA;
+    tz[B] = tz[M] + (tx[B] - tx[M]) * FrontA;
+    Line(LinkPen, plan.At(A), front.At(A));
+    Line(LinkPen, plan.At(B), front.At(B));
+    plan.Dots(MarkPen, ColorBrush(14), {B, A});
+    front.Dots(MarkPen, ColorBrush(14), {B, A});
+    front.Labels(20, 0, 3, {{A, 2, -23, "A''"}, {B, 2, -23, "B''"}});
 }
 
 // AD and BC parallel to MO and twice as long.
 void Step15() {
-    PlanAD = 2 * std::hypot(tx[10] - tx[0], ty[10] - ty[0]);
-    FrontAD = 2 * std::hypot(tx[10] - tx[0], tz[10] - tz[0]);
-    plan.Set(16, PointAlong({tx[14], ty[14]}, PlanOM, PlanAD, SmallerX));
-    plan.Set(17, PointAlong({tx[15], ty[15]}, PlanOM, PlanAD, SmallerX));
-    tz[16] = PointAlong({tx[14], tz[14]}, FrontOM, FrontAD, SmallerX).y;
-    tz[17] = PointAlong({tx[15], tz[15]}, FrontOM, FrontAD, SmallerX).y;
-    plan.Line(ThickPen(4), 14, 16);
-    plan.Line(15, 17);
-    front.Line(14, 16);
-    front.Line(15, 17);
-    plan.Dots(MarkPen, ColorBrush(14), {15, 14});
-    front.Dots(MarkPen, ColorBrush(14), {15, 14});
-    plan.Dots(MarkPen, ColorBrush(14), {17, 16});
-    front.Dots(MarkPen, ColorBrush(14), {17, 16});
-    plan.Labels(20, 0, 3, {{17, -20, -12, "C'"}, {16, -8, 3, "D'"}});
-    front.Labels(20, 0, 3, {{17, -23, -12, "C''"}, {16, -12, 3, "D''"}});
+    PlanAD = 2 * std::hypot(tx[M] - tx[O], ty[M] - ty[O]);
+    FrontAD = 2 * std::hypot(tx[M] - tx[O], tz[M] - tz[O]);
+    plan.Set(D, PointAlong({tx[A], ty[A]}, PlanOM, PlanAD, SmallerX));
+    plan.Set(C, PointAlong({tx[B], ty[B]}, PlanOM, PlanAD, SmallerX));
+    tz[D] = PointAlong({tx[A], tz[A]}, FrontOM, FrontAD, SmallerX).y;
+    tz[C] = PointAlong({tx[B], tz[B]}, FrontOM, FrontAD, SmallerX).y;
+    plan.Line(ThickPen(4), A, D);
+    plan.Line(B, C);
+    front.Line(A, D);
+    front.Line(B, C);
+    plan.Dots(MarkPen, ColorBrush(14), {B, A});
+    front.Dots(MarkPen, ColorBrush(14), {B, A});
+    plan.Dots(MarkPen, ColorBrush(14), {C, D});
+    front.Dots(MarkPen, ColorBrush(14), {C, D});
+    plan.Labels(20, 0, 3, {{C, -20, -12, "C'"}, {D, -8, 3, "D'"}});
+    front.Labels(20, 0, 3, {{C, -23, -12, "C''"}, {D, -12, 3, "D''"}});
 }
 
 void Step16() {
-    plan.Line(ThickPen(4), 16, 17);
-    front.Line(16, 17);
-    plan.Dots(MarkPen, ColorBrush(14), {17, 16});
-    front.Dots(MarkPen, ColorBrush(14), {17, 16});
+    plan.Line(ThickPen(4), D, C);
+    front.Line(D, C);
+    plan.Dots(MarkPen, ColorBrush(14), {C, D});
+    front.Dots(MarkPen, ColorBrush(14), {C, D});
 }
 
 // ----------------------------------------------------------- stage 3
@@ -396,125 +400,125 @@ void Step17() {
     HeightBarEnds();
     BaseMarks();
     LabelsOfBase();
-    front.Labels(20, 0, 3, {{0, -12, 3, "O''"}, {14, 2, -23, "A''"}});
+    front.Labels(20, 0, 3, {{O, -12, 3, "O''"}, {A, 2, -23, "A''"}});
     HeightBarLegend();
     PrintPages1And2();
 }
 
 // The frontal f1 of the base plane through O, in the plan.
 void Step18() {
-    tx[20] = tx[14] + (ty[0] - ty[14]) / PlanOM;
-    tx[21] = 2 * tx[0] - tx[20];
-    ty[20] = ty[21] = ty[0];
-    Line(ThickPen(6), Dev(tx[21] - 45, ty[0]), Dev(tx[20] + 20, ty[0]));
-    plan.Dots(MarkPen, ColorBrush(14), {20, 21, 0});
-    plan.Labels(20, 0, 3, {{21, -38, -27, "f '"}});
-    plan.Labels(15, 0, 0, {{21, -29, -16, "1"}});
-    plan.Labels(16, 0, 0, {{21, 0, 3, "1'"}, {20, 0, 3, "2'"}});
+    tx[F1Two] = tx[A] + (ty[O] - ty[A]) / PlanOM;
+    tx[F1One] = 2 * tx[O] - tx[F1Two];
+    ty[F1Two] = ty[F1One] = ty[O];
+    Line(ThickPen(6), Dev(tx[F1One] - 45, ty[O]), Dev(tx[F1Two] + 20, ty[O]));
+    plan.Dots(MarkPen, ColorBrush(14), {F1Two, F1One, O});
+    plan.Labels(20, 0, 3, {{F1One, -38, -27, "f '"}});
+    plan.Labels(15, 0, 0, {{F1One, -29, -16, "1"}});
+    plan.Labels(16, 0, 0, {{F1One, 0, 3, "1'"}, {F1Two, 0, 3, "2'"}});
 }
 
 void Step19() {
-    tz[20] = tz[14] + (tx[20] - tx[14]) * FrontOM;
-    tz[21] = tz[15] + (tx[21] - tx[15]) * FrontOM;
-    tx[100] = 1.2 * tx[21] - 0.2 * tx[20];
-    tz[100] = 1.2 * tz[21] - 0.2 * tz[20];
-    Line(LinkPen, plan.At(20), front.At(20));
-    Line(LinkPen, plan.At(21), front.At(21));
-    front.Line(ThickPen(6), 20, 100);
-    plan.Dots(MarkPen, ColorBrush(14), {20, 21});
-    front.Dots(MarkPen, ColorBrush(14), {20, 21, 0});
-    front.Labels(20, 0, 3, {{100, 5, -26, "f ''"}});
-    front.Labels(15, 0, 0, {{100, 14, -14, "1"}});
-    front.Labels(16, 0, 0, {{21, -2, -20, "1''"}, {20, 4, 3, "2''"}});
+    tz[F1Two] = tz[A] + (tx[F1Two] - tx[A]) * FrontOM;
+    tz[F1One] = tz[B] + (tx[F1One] - tx[B]) * FrontOM;
+    tx[F1End] = 1.2 * tx[F1One] - 0.2 * tx[F1Two];
+    tz[F1End] = 1.2 * tz[F1One] - 0.2 * tz[F1Two];
+    Line(LinkPen, plan.At(F1Two), front.At(F1Two));
+    Line(LinkPen, plan.At(F1One), front.At(F1One));
+    front.Line(ThickPen(6), F1Two, F1End);
+    plan.Dots(MarkPen, ColorBrush(14), {F1Two, F1One});
+    front.Dots(MarkPen, ColorBrush(14), {F1Two, F1One, O});
+    front.Labels(20, 0, 3, {{F1End, 5, -26, "f ''"}});
+    front.Labels(15, 0, 0, {{F1End, 14, -14, "1"}});
+    front.Labels(16, 0, 0, {{F1One, -2, -20, "1''"}, {F1Two, 4, 3, "2''"}});
 }
 
 // The horizontal h1 of the base plane through O, in the frontal view.
 void Step20() {
-    tx[22] = tx[14] + (tz[0] - tz[14]) / FrontA;
-    tx[23] = 2 * tx[0] - tx[22];
-    tz[22] = tz[23] = tz[0];
-    Line(ThickPen(5), Dev(tx[23] - 60, tz[0]), Dev(tx[22] + 25, tz[0]));
-    front.Dots(MarkPen, ColorBrush(14), {22, 23, 0});
-    front.Labels(16, 0, 0, {{23, 0, -19, "3''"}, {22, 0, -19, "4''"}});
-    front.Labels(20, 0, 3, {{23, -55, 4, "h''"}});
-    front.Labels(15, 0, 0, {{23, -45, 14, "1"}});
+    tx[H1Four] = tx[A] + (tz[O] - tz[A]) / FrontA;
+    tx[H1Three] = 2 * tx[O] - tx[H1Four];
+    tz[H1Four] = tz[H1Three] = tz[O];
+    Line(ThickPen(5), Dev(tx[H1Three] - 60, tz[O]), Dev(tx[H1Four] + 25, tz[O]));
+    front.Dots(MarkPen, ColorBrush(14), {H1Four, H1Three, O});
+    front.Labels(16, 0, 0, {{H1Three, 0, -19, "3''"}, {H1Four, 0, -19, "4''"}});
+    front.Labels(20, 0, 3, {{H1Three, -55, 4, "h''"}});
+    front.Labels(15, 0, 0, {{H1Three, -45, 14, "1"}});
 }
 
 void Step21() {
-    ty[22] = ty[14] + (tx[22] - tx[14]) * PlanA;
-    ty[23] = ty[16] + (tx[23] - tx[16]) * PlanA;
-    tx[101] = 1.4 * tx[22] - 0.4 * tx[23];
-    ty[101] = 1.4 * ty[22] - 0.4 * ty[23];
-    Line(LinkPen, plan.At(22), front.At(22));
-    Line(LinkPen, plan.At(23), front.At(23));
-    plan.Line(ThickPen(5), 23, 101);
-    front.Dots(MarkPen, ColorBrush(14), {22, 23});
-    plan.Dots(MarkPen, ColorBrush(14), {0, 22, 23});
-    plan.Labels(16, 0, 0, {{23, -8, 3, "3'"}, {22, -5, 3, "4'"}});
-    plan.Labels(20, 0, 3, {{101, -5, 3, "h'"}});
-    plan.Labels(15, 0, 0, {{101, 5, 13, "1"}});
+    ty[H1Four] = ty[A] + (tx[H1Four] - tx[A]) * PlanA;
+    ty[H1Three] = ty[D] + (tx[H1Three] - tx[D]) * PlanA;
+    tx[H1End] = 1.4 * tx[H1Four] - 0.4 * tx[H1Three];
+    ty[H1End] = 1.4 * ty[H1Four] - 0.4 * ty[H1Three];
+    Line(LinkPen, plan.At(H1Four), front.At(H1Four));
+    Line(LinkPen, plan.At(H1Three), front.At(H1Three));
+    plan.Line(ThickPen(5), H1Three, H1End);
+    front.Dots(MarkPen, ColorBrush(14), {H1Four, H1Three});
+    plan.Dots(MarkPen, ColorBrush(14), {O, H1Four, H1Three});
+    plan.Labels(16, 0, 0, {{H1Three, -8, 3, "3'"}, {H1Four, -5, 3, "4'"}});
+    plan.Labels(20, 0, 3, {{H1End, -5, 3, "h'"}});
+    plan.Labels(15, 0, 0, {{H1End, 5, 13, "1"}});
 }
 
 // The perpendicular n to the base plane at O.
 void Step22() {
-    FrontN = (tz[20] - tz[21]) / (tx[20] - tx[21]);
-    PlanN = (ty[22] - ty[23]) / (tx[22] - tx[23]);
-    front.Set(25, PointAlong({tx[0], tz[0]}, -1 / FrontN, 115, LargerX));
-    ty[25] = ty[0] - (tx[25] - tx[0]) / PlanN;
-    RightAngleSign(CornersOnRoots(plan.At(0), -1 / PlanN, PlanN, 11, LargerX, SmallerX, SmallerX), Sy(2));
-    RightAngleSign(CornersOnRoots(front.At(0), -1 / FrontN, FrontN, 11, LargerX, SmallerX, SmallerX), Sy(2));
-    Line(LinkPen, plan.At(25), front.At(25));
-    front.Line(ThickPen(4), 0, 25);
-    plan.Line(0, 25);
-    front.Dots(MarkPen, ColorBrush(14), {0});
-    plan.Dots(MarkPen, ColorBrush(14), {0});
-    front.Dots(MarkPen, ColorBrush(14), {25});
-    plan.Dots(MarkPen, ColorBrush(14), {25});
-    front.Labels(20, 0, 3, {{25, -21, -19, "N''"}});
-    plan.Labels(20, 0, 3, {{25, -24, -6, "N'"}});
+    FrontN = (tz[F1Two] - tz[F1One]) / (tx[F1Two] - tx[F1One]);
+    PlanN = (ty[H1Four] - ty[H1Three]) / (tx[H1Four] - tx[H1Three]);
+    front.Set(N, PointAlong({tx[O], tz[O]}, -1 / FrontN, 115, LargerX));
+    ty[N] = ty[O] - (tx[N] - tx[O]) / PlanN;
+    RightAngleSign(CornersOnRoots(plan.At(O), -1 / PlanN, PlanN, 11, LargerX, SmallerX, SmallerX), Sy(2));
+    RightAngleSign(CornersOnRoots(front.At(O), -1 / FrontN, FrontN, 11, LargerX, SmallerX, SmallerX), Sy(2));
+    Line(LinkPen, plan.At(N), front.At(N));
+    front.Line(ThickPen(4), O, N);
+    plan.Line(O, N);
+    front.Dots(MarkPen, ColorBrush(14), {O});
+    plan.Dots(MarkPen, ColorBrush(14), {O});
+    front.Dots(MarkPen, ColorBrush(14), {N});
+    plan.Dots(MarkPen, ColorBrush(14), {N});
+    front.Labels(20, 0, 3, {{N, -21, -19, "N''"}});
+    plan.Labels(20, 0, 3, {{N, -24, -6, "N'"}});
 }
 
 // The true length of ON by the right triangle on O'N'.
 void Step23() {
-    plan.Set(26, PointAlong({tx[25], ty[25]}, PlanN, tz[0] - tz[25], LargerX));
-    RightAngleSign(CornersOnRoots(plan.At(25), -1 / PlanN, PlanN, 11, SmallerX, LargerX, LargerX), Sy(2));
-    plan.Line(ThickPen(3), 0, 26);
-    plan.Line(ThickPen(5), 26, 25);
-    Line(front.At(25), Dev(tx[25], tz[0]));
-    front.Dots(MarkPen, ColorBrush(14), {25});
-    plan.Dots(MarkPen, ColorBrush(14), {25, 0});
+    plan.Set(ONLegEnd, PointAlong({tx[N], ty[N]}, PlanN, tz[O] - tz[N], LargerX));
+    RightAngleSign(CornersOnRoots(plan.At(N), -1 / PlanN, PlanN, 11, SmallerX, LargerX, LargerX), Sy(2));
+    plan.Line(ThickPen(3), O, ONLegEnd);
+    plan.Line(ThickPen(5), ONLegEnd, N);
+    Line(front.At(N), Dev(tx[N], tz[O]));
+    front.Dots(MarkPen, ColorBrush(14), {N});
+    plan.Dots(MarkPen, ColorBrush(14), {N, O});
 }
 
 // The height 190 laid off on the hypotenuse.
 void Step24() {
-    HeightHypotenuse = (ty[0] - ty[26]) / (tx[0] - tx[26]);
-    plan.Set(27, PointAlong({tx[0], ty[0]}, HeightHypotenuse, Height, LargerX));
-    const Pt c = Dev(0.4 * tx[0] + 0.6 * tx[27], 0.4 * ty[0] + 0.6 * ty[27]);
+    HeightHypotenuse = (ty[O] - ty[ONLegEnd]) / (tx[O] - tx[ONLegEnd]);
+    plan.Set(HeightEnd, PointAlong({tx[O], ty[O]}, HeightHypotenuse, Height, LargerX));
+    const Pt c = Dev(0.4 * tx[O] + 0.6 * tx[HeightEnd], 0.4 * ty[O] + 0.6 * ty[HeightEnd]);
     Path(SignPen, {c, {c.x + Sx(60), c.y - Sy(30)}, {c.x + Sx(100), c.y - Sy(30)}});
-    plan.Line(ThickPen(9), 0, 27);
-    plan.Dots(ThinPen(9), ColorBrush(14), {27}, 2);
-    plan.Dots(MarkPen, ColorBrush(14), {0});
+    plan.Line(ThickPen(9), O, HeightEnd);
+    plan.Dots(ThinPen(9), ColorBrush(14), {HeightEnd}, 2);
+    plan.Dots(MarkPen, ColorBrush(14), {O});
     Labels(20, 3, {{c.x, c.y, 65, -52, "| OS |"}});
 }
 
 // S' where the line through the height's end parallel to the leg meets n'.
 void Step25() {
-    plan.Meet(28, 27, PlanN, 0, -1 / PlanN);
-    tz[28] = tz[0] - (tx[28] - tx[0]) / FrontN;
-    RightAngleSign(CornersOnRoots(plan.At(28), -1 / PlanN, PlanN, 11, SmallerX, LargerX, LargerX), Sy(2));
-    plan.Line(ThickPen(5), 27, 28);
-    plan.Line(ThickPen(4), 25, 28);
-    plan.Dots(ThinPen(9), ColorBrush(14), {27, 26}, 2);
-    plan.Dots(MarkPen, ColorBrush(14), {28, 25});
-    plan.Labels(20, 0, 3, {{28, -8, 3, "S'"}});
+    plan.Meet(S, HeightEnd, PlanN, O, -1 / PlanN);
+    tz[S] = tz[O] - (tx[S] - tx[O]) / FrontN;
+    RightAngleSign(CornersOnRoots(plan.At(S), -1 / PlanN, PlanN, 11, SmallerX, LargerX, LargerX), Sy(2));
+    plan.Line(ThickPen(5), HeightEnd, S);
+    plan.Line(ThickPen(4), N, S);
+    plan.Dots(ThinPen(9), ColorBrush(14), {HeightEnd, ONLegEnd}, 2);
+    plan.Dots(MarkPen, ColorBrush(14), {S, N});
+    plan.Labels(20, 0, 3, {{S, -8, 3, "S'"}});
 }
 
 void Step26() {
-    Line(LinkPen, plan.At(28), front.At(28));
-    front.Line(ThickPen(4), 25, 28);
-    plan.Dots(MarkPen, ColorBrush(14), {28});
-    front.Dots(MarkPen, ColorBrush(14), {28, 25});
-    front.Labels(20, 0, 3, {{28, 10, -11, "S''"}});
+    Line(LinkPen, plan.At(S), front.At(S));
+    front.Line(ThickPen(4), N, S);
+    plan.Dots(MarkPen, ColorBrush(14), {S});
+    front.Dots(MarkPen, ColorBrush(14), {S, N});
+    front.Labels(20, 0, 3, {{S, 10, -11, "S''"}});
 }
 
 // ----------------------------------------------------------- stage 4
@@ -522,15 +526,15 @@ void Step27() {
     ClearScreen();
     BaseABCD();
     HeightBarLine();
-    front.Line(ThinPen(9), 0, 28);
-    plan.Line(0, 28);
+    front.Line(ThinPen(9), O, S);
+    plan.Line(O, S);
     HeightBarEnds();
     BaseMarks();
-    plan.Dots(MarkPen, ColorBrush(14), {28});
-    front.Dots(MarkPen, ColorBrush(14), {28});
+    plan.Dots(MarkPen, ColorBrush(14), {S});
+    front.Dots(MarkPen, ColorBrush(14), {S});
     LabelsOfBase();
-    front.Labels(20, 0, 3, {{0, -15, 3, "O''"}, {14, 3, -23, "A''"}, {28, 10, -11, "S''"}});
-    plan.Labels(20, 0, 3, {{28, -8, 3, "S'"}});
+    front.Labels(20, 0, 3, {{O, -15, 3, "O''"}, {A, 3, -23, "A''"}, {S, 10, -11, "S''"}});
+    plan.Labels(20, 0, 3, {{S, -8, 3, "S'"}});
     HeightBarLegend();
     PrintPages1And2();
 }
@@ -538,27 +542,27 @@ void Step27() {
 // The lateral edges.
 void Step28() {
     Select(ThickPen(4));
-    for (int i : {14, 15, 16, 17}) front.Line(28, i);
-    for (int i : {14, 15, 16, 17}) plan.Line(28, i);
+    for (int i : {A, B, D, C}) front.Line(S, i);
+    for (int i : {A, B, D, C}) plan.Line(S, i);
     BaseMarks();
-    plan.Dots(MarkPen, ColorBrush(14), {28});
-    front.Dots(MarkPen, ColorBrush(14), {28});
+    plan.Dots(MarkPen, ColorBrush(14), {S});
+    front.Dots(MarkPen, ColorBrush(14), {S});
 }
 
 // The three edges at B'' are hidden in the frontal view: wiped, then dashed.
 void Step29() {
     for (Pen pen : {ThickPen(14), DashedPen(12)}) {
-        front.Path(pen, {28, 15, 17});
-        front.Line(14, 15);
+        front.Path(pen, {S, B, C});
+        front.Line(A, B);
     }
-    front.Dots(MarkPen, ColorBrush(14), {14, 15, 17, 28});
+    front.Dots(MarkPen, ColorBrush(14), {A, B, C, S});
 }
 
 // A'D' is hidden in the plan.
 void Step30() {
-    plan.Line(ThickPen(14), 14, 16);
-    plan.Line(DashedPen(12), 14, 16);
-    plan.Dots(MarkPen, ColorBrush(14), {14, 16});
+    plan.Line(ThickPen(14), A, D);
+    plan.Line(DashedPen(12), A, D);
+    plan.Dots(MarkPen, ColorBrush(14), {A, D});
 }
 
 const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,

@@ -6,8 +6,8 @@
 // new horizontal plane parallel to ABC (axis X2) shows ABC in true shape and
 // the cone's base as a circle about M; the level line of ABC at M's height
 // meets that circle in the two solutions, carried back to the main views.
-// Device pixels: H(k) = (tx, ty), F(k) = (tx, tz); the auxiliary views are
-// plain points P(k) = (tx, ty).
+// Device pixels: a point's plan is (tx, ty), its frontal view (tx, tz); the
+// auxiliary views are plain points (tx, ty).
 #include "chapters/ch14/ch14_1.h"
 #include "kit/drawing.h"
 
@@ -16,24 +16,22 @@
 namespace {
 
 // The shaded triangles, three corners each: the plan (0-2) and frontal view
-// (3-5) of the given one, then the plan of 21-23 (6-8).
+// (3-5) of the given one, then its true shape in the second new view (6-8).
 POINT TriangleCorners[9];
 
 // The axis X1 through X1Through from E1 to X1End; X2 from X2Start to X2End;
-// the points BasePoint and BaseOther on the circle about 20 (device pixels);
+// the points BasePoint and BaseOther on the circle about MFoot (device pixels);
 // LevelPoint on the horizontal through M.
 Pt X1Through, X1End, X2Start, X2End, BasePoint, BaseOther, LevelPoint;
-// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
-double DistanceM;       // M's distance from the plane, |14-20|
-double PlanSlope1To2;
-double PlanSlope13To12;
-double PlanSlope24To40;
-double PlanSlope24To41;
-double PlanSlope4To44;
-double PlanSlope4To45;
-double PlanToBase;      // from 14 to BasePoint
-double PlanSlope3To2;
+double DistanceM;       // M's distance from the plane, from M̄''1 to MFoot
+double PlanSlopeAB;     // A'B', the horizontal of ABC (X1 is perpendicular to it)
+double View1SlopeABC;   // ABC as an edge line in the first new view
+double SlopeToFirst;    // from M̄'2 to the first solution
+double SlopeToSecond;   // ... to the second
+double PlanSlopeSecond; // the second solution's h'
+double PlanSlopeFirst;  // the first solution's h'
+double PlanToBase;      // from M̄''1 to BasePoint
+double PlanSlopeCB;     // C'B', on which M' lies
 
 constexpr int StepCount = 14;
 
@@ -135,6 +133,19 @@ MORLIN_PAGE("14.8", Page6);
 const Drawing h(DevicePixels);
 const Drawing f(DevicePixels, tx, tz);
 
+// The given A, B, C and M; the runs FeetOnX1 + i, View1 + i, FeetOnX2 + i
+// and View2 + i for the given point i: its foot on X1, its first new view
+// (Ā''1 takes B̄''1's place: AB projects to a point), its foot on X2 and its
+// second new view; the foot of the perpendicular from M̄''1 to ABC; the
+// ends of the base circle's diameter and of h'1, the ends drawn of the two
+// solutions h̄'2 and their points on the circle, the level point's feet on
+// X2 and X1, the solutions' points in the plan and the ends of their h'.
+enum : int { A = 1, B, C, M, FeetOnX1, View1 = 10, FeetOnX2 = 15, MFoot = 20, View2 = 20, BaseEnd = 35, BaseOtherEnd,
+             H1End, FirstNewEnd, SecondNewEnd, FirstNew, SecondNew, LevelOnX2, LevelOnX1, SecondInPlan, FirstInPlan,
+             FirstPlanEnd, SecondPlanEnd };
+enum : int { AOnX1 = FeetOnX1 + A, BOnX1, COnX1, MOnX1, ANew1 = View1 + A, BNew1, CNew1, MNew1 };
+enum : int { AOnX2 = FeetOnX2 + A, BOnX2, COnX2, MOnX2, ANew2 = View2 + A, BNew2, CNew2, MNew2 };
+
 // One end of the axis X1 (the other is X1End).
 Pt E1;
 
@@ -145,13 +156,13 @@ void ShadedTriangles(int count) {
     for (int k = 0; k < count; ++k) DrawPolygon(&TriangleCorners[3 * k], 3);
 }
 // Hollow marks of the edge line's ends, full marks of M.
-void EdgeLine() { h.Line(ThickPen(4), 12, 13); }
+void EdgeLine() { h.Line(ThickPen(4), BNew1, CNew1); }
 void ConeAboutEdge() {
     Select(ThickPen(9));
-    Path({h.At(14), BasePoint});
-    Path({h.At(14), BaseOther, h.At(11)});
+    Path({h.At(MNew1), BasePoint});
+    Path({h.At(MNew1), BaseOther, h.At(ANew1)});
     Select(ThinPen(9));
-    DrawCircleArcBetweenSlopes(BasePoint.x, BasePoint.y, Sy(12), PlanToBase, PlanSlope13To12, FirstToFirst);
+    DrawCircleArcBetweenSlopes(BasePoint.x, BasePoint.y, Sy(12), PlanToBase, View1SlopeABC, FirstToFirst);
 }
 void LabelAlpha() {
     SelectTextColour(RedText);
@@ -159,25 +170,25 @@ void LabelAlpha() {
     SelectTextColour(BlackText);
 }
 void LabelsOfABCM() {
-    Labels(FloatScaled{19}, 3, {{tx[1], tz[1], -5, -20, "A ''"},
-                 {tx[1], ty[1], -16, -12, "A '"},
-                 {tx[2], tz[2], 0, -20, "B ''"},
-                 {tx[2], ty[2], -5, 4, "B '"},
-                 {tx[3], tz[3], -31, -3, "C ''"},
-                 {tx[3], ty[3], -12, 2, "C '"},
-                 {tx[4], tz[4], -5, -22, "M ''"},
-                 {tx[4], ty[4], -8, 3, "M '"}});
+    Labels(FloatScaled{19}, 3, {{tx[A], tz[A], -5, -20, "A ''"},
+                 {tx[A], ty[A], -16, -12, "A '"},
+                 {tx[B], tz[B], 0, -20, "B ''"},
+                 {tx[B], ty[B], -5, 4, "B '"},
+                 {tx[C], tz[C], -31, -3, "C ''"},
+                 {tx[C], ty[C], -12, 2, "C '"},
+                 {tx[M], tz[M], -5, -22, "M ''"},
+                 {tx[M], ty[M], -8, 3, "M '"}});
 }
 void LabelsOfViewX1() {
-    h.Labels(19, 0, 3, {{12, 6, -2, "A ''"}, {13, 4, -1, "C ''"}, {14, -5, 3, "M ''"}});
-    Labels(FloatScaled{15}, 0, {{tx[13], ty[13], 15, 7, "1"}, {tx[12], ty[12], 17, 6, "1"}, {tx[14], ty[14], 9, 11, "1"}});
+    h.Labels(19, 0, 3, {{BNew1, 6, -2, "A ''"}, {CNew1, 4, -1, "C ''"}, {MNew1, -5, 3, "M ''"}});
+    Labels(FloatScaled{15}, 0, {{tx[CNew1], ty[CNew1], 15, 7, "1"}, {tx[BNew1], ty[BNew1], 17, 6, "1"}, {tx[MNew1], ty[MNew1], 9, 11, "1"}});
 }
 void LabelsOfViewX2() {
-    h.Labels(19, 0, 3, {{21, 9, -11, "A'"}, {22, -23, -19, "B '"}, {23, -26, -10, "C '"}, {24, -13, 4, "M '"}});
-    Labels(FloatScaled{15}, 0, {{tx[21], ty[21], 20, -2, "2"},
-                 {tx[22], ty[22], -12, -12, "2"},
-                 {tx[23], ty[23], -14, -2, "2"},
-                 {tx[24], ty[24], 1, 12, "2"}});
+    h.Labels(19, 0, 3, {{ANew2, 9, -11, "A'"}, {BNew2, -23, -19, "B '"}, {CNew2, -26, -10, "C '"}, {MNew2, -13, 4, "M '"}});
+    Labels(FloatScaled{15}, 0, {{tx[ANew2], ty[ANew2], 20, -2, "2"},
+                 {tx[BNew2], ty[BNew2], -12, -12, "2"},
+                 {tx[CNew2], ty[CNew2], -14, -2, "2"},
+                 {tx[MNew2], ty[MNew2], 1, 12, "2"}});
 }
 void NameOfX2AtItsStart() {
     Labels(FloatScaled{21}, 0, {{X2Start.x, X2Start.y, -26, -9, "X"}});
@@ -187,21 +198,21 @@ void NameOfX2AtItsStart() {
 void Step0() {
     SetCaption("    14.8  Горизонталь  под  углом  к  плоскости");
     OriginY = Sy(180);
-    StoreAxisPoint(1, 30, 110, 30);
-    StoreAxisPoint(2, 140, 110, 70);
-    StoreAxisPoint(3, 75, 30, 100);
-    PlanSlope3To2 = h.Slope(3, 2);
-    StoreAxisPoint(4, 105, 150, 0);
-    ty[4] = (tx[4] - tx[2]) * PlanSlope3To2 + ty[2];
+    StoreAxisPoint(A, 30, 110, 30);
+    StoreAxisPoint(B, 140, 110, 70);
+    StoreAxisPoint(C, 75, 30, 100);
+    PlanSlopeCB = h.Slope(C, B);
+    StoreAxisPoint(M, 105, 150, 0);
+    ty[M] = (tx[M] - tx[B]) * PlanSlopeCB + ty[B];
     for (int k = 0; k < 3; ++k) {
-        TriangleCorners[k] = {Trunc(tx[k + 1]), Trunc(ty[k + 1])};
-        TriangleCorners[k + 3] = {Trunc(tx[k + 1]), Trunc(tz[k + 1])};
+        TriangleCorners[k] = {Trunc(tx[A + k]), Trunc(ty[A + k])};
+        TriangleCorners[k + 3] = {Trunc(tx[A + k]), Trunc(tz[A + k])};
     }
     ProjectionAxis(Sx(300));
     ShadedTriangles(2);
     Select(ColorBrush(4));
-    f.Dots({4}, FloatScaled{3});
-    h.Dots({4}, FloatScaled{3});
+    f.Dots({M}, FloatScaled{3});
+    h.Dots({M}, FloatScaled{3});
     SelectTextColour(BlackText);
     LabelsOfABCM();
     Text14_8Page1();
@@ -211,9 +222,9 @@ void Step1() { Text14_8Page2(); }
 
 // X1 perpendicular to A'B', through the point 50 units right of B'.
 void Step2() {
-    PlanSlope1To2 = h.Slope(1, 2);
-    X1Through = {tx[2] + Sx(50), ty[2] + Sx(50) * PlanSlope1To2};
-    const Crossings onCircle = IntersectLineCircle(X1Through.x, X1Through.y, Sy(110), X1Through.x, X1Through.y, -1 / PlanSlope1To2);
+    PlanSlopeAB = h.Slope(A, B);
+    X1Through = {tx[B] + Sx(50), ty[B] + Sx(50) * PlanSlopeAB};
+    const Crossings onCircle = IntersectLineCircle(X1Through.x, X1Through.y, Sy(110), X1Through.x, X1Through.y, -1 / PlanSlopeAB);
     E1 = onCircle.a;
     X1End = {onCircle.b.x, onCircle.b.y};
     Line(ThinPen(0), E1, X1End);
@@ -225,27 +236,27 @@ void Step2() {
 
 // The first auxiliary view: each point keeps its height; ABC an edge line.
 void Step3() {
-    for (int i = 2; i <= 4; ++i) {
-        h.Set(i + 5, Meet(h.At(i), PlanSlope1To2, X1Through, -1 / PlanSlope1To2));
-        h.Set(i + 10, IntersectLineCircle(tx[i + 5], ty[i + 5], OriginY - tz[i], tx[i], ty[i], PlanSlope1To2).b);
+    for (int i = B; i <= M; ++i) {
+        h.Set(FeetOnX1 + i, Meet(h.At(i), PlanSlopeAB, X1Through, -1 / PlanSlopeAB));
+        h.Set(View1 + i, IntersectLineCircle(tx[FeetOnX1 + i], ty[FeetOnX1 + i], OriginY - tz[i], tx[i], ty[i], PlanSlopeAB).b);
         Select(DottedPen(9));
-        h.Line(i, i + 5);
+        h.Line(i, FeetOnX1 + i);
         Line(h.At(i), Pt{tx[i], OriginY});
         Select(ThinPen(2));
-        h.Line(i + 10, i + 5);
+        h.Line(View1 + i, FeetOnX1 + i);
         Line(f.At(i), Pt{tx[i], OriginY});
     }
-    h.Set(11, h.Stored(12));
-    h.Set(6, h.Stored(7));
-    PlanSlope13To12 = h.Slope(13, 12);
-    const Crossings onCircle = IntersectLineCircle(tx[12], ty[12], Sy(75), tx[12], ty[12], -1 / PlanSlope13To12);
+    h.Set(ANew1, h.Stored(BNew1));
+    h.Set(AOnX1, h.Stored(BOnX1));
+    View1SlopeABC = h.Slope(CNew1, BNew1);
+    const Crossings onCircle = IntersectLineCircle(tx[BNew1], ty[BNew1], Sy(75), tx[BNew1], ty[BNew1], -1 / View1SlopeABC);
     const Pt x2Through = {onCircle.b.x, onCircle.b.y};
-    const Crossings onCircle2 = IntersectLineCircle(x2Through.x, x2Through.y, Sy(100), x2Through.x, x2Through.y, PlanSlope13To12);
+    const Crossings onCircle2 = IntersectLineCircle(x2Through.x, x2Through.y, Sy(100), x2Through.x, x2Through.y, View1SlopeABC);
     X2Start = {onCircle2.a.x, onCircle2.a.y};
     X2End = {onCircle2.b.x, onCircle2.b.y};
     EdgeLine();
-    h.Dots(ThinPen(4), ColorBrush(14), {12, 13}, FloatScaled{2});
-    Dots(ThinPen(4), ColorBrush(4), {h.At(14)}, FloatScaled{3});
+    h.Dots(ThinPen(4), ColorBrush(14), {BNew1, CNew1}, FloatScaled{2});
+    Dots(ThinPen(4), ColorBrush(4), {h.At(MNew1)}, FloatScaled{3});
     SelectTextColour(BlackText);
     LabelsOfViewX1();
 }
@@ -253,15 +264,15 @@ void Step3() {
 // The cone in the first auxiliary view: its base points on the edge line
 // at M's distance from the plane, from the foot of the perpendicular.
 void Step4() {
-    h.Set(20, Meet(h.At(14), -1 / PlanSlope13To12, h.At(11), PlanSlope13To12));
-    DistanceM = Distance(h.At(14), h.At(20));
-    const Crossings onCircle = IntersectLineCircle(tx[20], ty[20], DistanceM, tx[20], ty[20], PlanSlope13To12);
+    h.Set(MFoot, Meet(h.At(MNew1), -1 / View1SlopeABC, h.At(ANew1), View1SlopeABC));
+    DistanceM = Distance(h.At(MNew1), h.At(MFoot));
+    const Crossings onCircle = IntersectLineCircle(tx[MFoot], ty[MFoot], DistanceM, tx[MFoot], ty[MFoot], View1SlopeABC);
     BasePoint = {onCircle.a.x, onCircle.a.y};
     BaseOther = {onCircle.b.x, onCircle.b.y};
-    PlanToBase = Slope(h.At(14), BasePoint);
+    PlanToBase = Slope(h.At(MNew1), BasePoint);
     ConeAboutEdge();
-    h.Dots(ThinPen(4), ColorBrush(14), {12}, FloatScaled{2});
-    Dots(ThinPen(4), ColorBrush(4), {h.At(14)}, FloatScaled{3});
+    h.Dots(ThinPen(4), ColorBrush(14), {BNew1}, FloatScaled{2});
+    Dots(ThinPen(4), ColorBrush(4), {h.At(MNew1)}, FloatScaled{3});
     LabelAlpha();
 }
 
@@ -274,27 +285,27 @@ void Step5() {
 // The second auxiliary view: ABC in true shape.
 void Step6() {
     Select(ThinPen(14));
-    h.Line(12, 7);
-    h.Line(13, 8);
-    h.Line(14, 9);
-    for (int i = 1; i <= 4; ++i) {
-        h.Set(i + 15, Meet(h.At(i + 10), -1 / PlanSlope13To12, X2End, PlanSlope13To12));
-        const double height = Distance(h.At(i), h.At(i + 5));
-        h.Set(i + 20, IntersectLineCircle(tx[i + 15], ty[i + 15], height, tx[i + 15], ty[i + 15], -1 / PlanSlope13To12).b);
+    h.Line(BNew1, BOnX1);
+    h.Line(CNew1, COnX1);
+    h.Line(MNew1, MOnX1);
+    for (int i = A; i <= M; ++i) {
+        h.Set(FeetOnX2 + i, Meet(h.At(View1 + i), -1 / View1SlopeABC, X2End, View1SlopeABC));
+        const double height = Distance(h.At(i), h.At(FeetOnX1 + i));
+        h.Set(View2 + i, IntersectLineCircle(tx[FeetOnX2 + i], ty[FeetOnX2 + i], height, tx[FeetOnX2 + i], ty[FeetOnX2 + i], -1 / View1SlopeABC).b);
         Select(DottedPen(9));
-        h.Line(i + 10, i + 5);
-        h.Line(i + 10, i + 15);
+        h.Line(View1 + i, FeetOnX1 + i);
+        h.Line(View1 + i, FeetOnX2 + i);
         Select(ThinPen(2));
-        h.Line(i, i + 5);
-        h.Line(i + 20, i + 15);
+        h.Line(i, FeetOnX1 + i);
+        h.Line(View2 + i, FeetOnX2 + i);
     }
-    for (int k = 0; k < 3; ++k) TriangleCorners[6 + k] = {Trunc(tx[21 + k]), Trunc(ty[21 + k])};
+    for (int k = 0; k < 3; ++k) TriangleCorners[6 + k] = {Trunc(tx[ANew2 + k]), Trunc(ty[ANew2 + k])};
     Select(ThinPen(4));
     Select(PaleLavenderBrush);
-    h.Path({1, 2, 3, 1});
+    h.Path({A, B, C, A});
     DrawPolygon(&TriangleCorners[6], 3);
-    h.Dots(ThinPen(4), ColorBrush(14), {12, 13}, FloatScaled{2});
-    Dots(ThinPen(4), ColorBrush(4), {h.At(24), h.At(14)}, FloatScaled{3});
+    h.Dots(ThinPen(4), ColorBrush(14), {BNew1, CNew1}, FloatScaled{2});
+    Dots(ThinPen(4), ColorBrush(4), {h.At(MNew2), h.At(MNew1)}, FloatScaled{3});
     SelectTextColour(BlackText);
     LabelsOfViewX2();
 }
@@ -313,115 +324,115 @@ void Step7() {
     ShadedTriangles(3);
     EdgeLine();
     ConeAboutEdge();
-    h.Dots(ThinPen(4), ColorBrush(14), {12, 13}, FloatScaled{2});
-    Dots(ThinPen(4), ColorBrush(4), {h.At(4), f.At(4), h.At(24), h.At(14)}, FloatScaled{3});
+    h.Dots(ThinPen(4), ColorBrush(14), {BNew1, CNew1}, FloatScaled{2});
+    Dots(ThinPen(4), ColorBrush(4), {h.At(M), f.At(M), h.At(MNew2), h.At(MNew1)}, FloatScaled{3});
     LabelAlpha();
     SelectTextColour(BlackText);
     LabelsOfABCM();
-    h.Labels(19, 0, 3, {{21, 9, -11, "A'"}, {22, -23, -19, "B '"}, {23, -26, -10, "C '"}, {24, -13, 4, "M '"}});
-    h.Labels(19, 0, 3, {{12, 6, -2, "A ''"}, {13, 4, -1, "C ''"}, {14, -5, 3, "M ''"}});
-    Labels(FloatScaled{15}, 0, {{tx[21], ty[21], 20, -2, "2"},
-                 {tx[22], ty[22], -12, -12, "2"},
-                 {tx[23], ty[23], -14, -2, "2"},
-                 {tx[24], ty[24], 1, 12, "2"},
-                 {tx[13], ty[13], 15, 7, "1"},
-                 {tx[12], ty[12], 17, 6, "1"},
-                 {tx[14], ty[14], 9, 11, "1"}});
+    h.Labels(19, 0, 3, {{ANew2, 9, -11, "A'"}, {BNew2, -23, -19, "B '"}, {CNew2, -26, -10, "C '"}, {MNew2, -13, 4, "M '"}});
+    h.Labels(19, 0, 3, {{BNew1, 6, -2, "A ''"}, {CNew1, 4, -1, "C ''"}, {MNew1, -5, 3, "M ''"}});
+    Labels(FloatScaled{15}, 0, {{tx[ANew2], ty[ANew2], 20, -2, "2"},
+                 {tx[BNew2], ty[BNew2], -12, -12, "2"},
+                 {tx[CNew2], ty[CNew2], -14, -2, "2"},
+                 {tx[MNew2], ty[MNew2], 1, 12, "2"},
+                 {tx[CNew1], ty[CNew1], 15, 7, "1"},
+                 {tx[BNew1], ty[BNew1], 17, 6, "1"},
+                 {tx[MNew1], ty[MNew1], 9, 11, "1"}});
     Labels(FloatScaled{21}, 0, {{X2Start.x, X2Start.y, -26, -9, "X"}, {E1.x, E1.y, -15, 1, "X"}});
     Labels(FloatScaled{16}, 0, {{X2Start.x, X2Start.y, -12, -1, "2"}, {E1.x, E1.y, 0, 9, "1"}});
 }
 
 // The cone's base circle about M in the true-shape view.
 void Step8() {
-    const Crossings onCircle = IntersectLineCircle(tx[24], ty[24], DistanceM, tx[24], ty[24], PlanSlope13To12);
-    h.Set(35, onCircle.a);
-    h.Set(36, onCircle.b);
+    const Crossings onCircle = IntersectLineCircle(tx[MNew2], ty[MNew2], DistanceM, tx[MNew2], ty[MNew2], View1SlopeABC);
+    h.Set(BaseEnd, onCircle.a);
+    h.Set(BaseOtherEnd, onCircle.b);
     Select(ThinPen(2));
-    Line(BasePoint, h.At(35));
-    Line(BaseOther, h.At(36));
+    Line(BasePoint, h.At(BaseEnd));
+    Line(BaseOther, h.At(BaseOtherEnd));
     Select(ThickPen(9));
-    EllipseOutline({tx[24], ty[24]}, DistanceM);
+    EllipseOutline({tx[MNew2], ty[MNew2]}, DistanceM);
 }
 
 void Step9() {
     Select(ThinPen(14));
-    Line(BasePoint, h.At(35));
-    Line(BaseOther, h.At(36));
+    Line(BasePoint, h.At(BaseEnd));
+    Line(BaseOther, h.At(BaseOtherEnd));
     Select(ThinPen(9));
-    EllipseOutline({tx[24], ty[24]}, DistanceM);
+    EllipseOutline({tx[MNew2], ty[MNew2]}, DistanceM);
 }
 
 // The horizontal through M: h'' parallel to X, h''1 parallel to X1.
 void Step10() {
-    const Pt w = Meet(h.At(14), -1 / PlanSlope1To2, BasePoint, PlanSlope13To12);
+    const Pt w = Meet(h.At(MNew1), -1 / PlanSlopeAB, BasePoint, View1SlopeABC);
     LevelPoint = w;
-    h.Set(37, IntersectLineCircle(tx[14], ty[14], Sy(120), tx[14], ty[14], -1 / PlanSlope1To2).b);
+    h.Set(H1End, IntersectLineCircle(tx[MNew1], ty[MNew1], Sy(120), tx[MNew1], ty[MNew1], -1 / PlanSlopeAB).b);
     Select(ThickPen(9));
-    Line({tx[1] - Sx(5), tz[4]}, {tx[2] + Sx(10), tz[4]});
-    h.Line(14, 37);
+    Line({tx[A] - Sx(5), tz[M]}, {tx[B] + Sx(10), tz[M]});
+    h.Line(MNew1, H1End);
     Dots(ThinPen(9), ColorBrush(14), {LevelPoint}, FloatScaled{2});
-    Dots(ThinPen(4), ColorBrush(4), {h.At(14)}, FloatScaled{3});
-    Labels(FloatScaled{19}, 3, {{tx[37], ty[37], 5, -20, "h'"}});
-    Labels(FloatScaled{15}, 0, {{tx[37], ty[37], 15, -10, "1"}});
+    Dots(ThinPen(4), ColorBrush(4), {h.At(MNew1)}, FloatScaled{3});
+    Labels(FloatScaled{19}, 3, {{tx[H1End], ty[H1End], 5, -20, "h'"}});
+    Labels(FloatScaled{15}, 0, {{tx[H1End], ty[H1End], 15, -10, "1"}});
     Text14_8Page5();
 }
 
 // The two solutions where the level line meets the base circle.
 void Step11() {
-    const Crossings onCircle = IntersectLineCircle(tx[24], ty[24], DistanceM, LevelPoint.x, LevelPoint.y, -1 / PlanSlope13To12);
-    h.Set(40, onCircle.a);
-    h.Set(41, onCircle.b);
-    PlanSlope24To40 = h.Slope(24, 40);
-    PlanSlope24To41 = h.Slope(24, 41);
-    h.Set(38, IntersectLineCircle(tx[24], ty[24], DistanceM + Sy(30), tx[24], ty[24], PlanSlope24To40).b);
-    h.Set(39, IntersectLineCircle(tx[24], ty[24], DistanceM + Sy(30), tx[24], ty[24], PlanSlope24To41).b);
+    const Crossings onCircle = IntersectLineCircle(tx[MNew2], ty[MNew2], DistanceM, LevelPoint.x, LevelPoint.y, -1 / View1SlopeABC);
+    h.Set(FirstNew, onCircle.a);
+    h.Set(SecondNew, onCircle.b);
+    SlopeToFirst = h.Slope(MNew2, FirstNew);
+    SlopeToSecond = h.Slope(MNew2, SecondNew);
+    h.Set(FirstNewEnd, IntersectLineCircle(tx[MNew2], ty[MNew2], DistanceM + Sy(30), tx[MNew2], ty[MNew2], SlopeToFirst).b);
+    h.Set(SecondNewEnd, IntersectLineCircle(tx[MNew2], ty[MNew2], DistanceM + Sy(30), tx[MNew2], ty[MNew2], SlopeToSecond).b);
     Select(ThickPen(9));
-    h.Line(24, 38);
-    h.Line(24, 39);
-    Line(ThinPen(2), LevelPoint, h.At(41));
-    Dots(ThinPen(9), ColorBrush(14), {LevelPoint, h.At(40), h.At(41)}, FloatScaled{2});
-    Dots(ThinPen(4), ColorBrush(4), {h.At(24)}, FloatScaled{3});
-    LabelBar(h.At(40), 20, 34, -25);
-    Labels(FloatScaled{19}, 3, {{tx[40], ty[40], 19, -25, "h''"}, {tx[41], ty[41], 15, -10, "h''"}});
-    Labels(FloatScaled{15}, 0, {{tx[40], ty[40], 29, -15, "2"}, {tx[41], ty[41], 25, 0, "2"}});
+    h.Line(MNew2, FirstNewEnd);
+    h.Line(MNew2, SecondNewEnd);
+    Line(ThinPen(2), LevelPoint, h.At(SecondNew));
+    Dots(ThinPen(9), ColorBrush(14), {LevelPoint, h.At(FirstNew), h.At(SecondNew)}, FloatScaled{2});
+    Dots(ThinPen(4), ColorBrush(4), {h.At(MNew2)}, FloatScaled{3});
+    LabelBar(h.At(FirstNew), 20, 34, -25);
+    Labels(FloatScaled{19}, 3, {{tx[FirstNew], ty[FirstNew], 19, -25, "h''"}, {tx[SecondNew], ty[SecondNew], 15, -10, "h''"}});
+    Labels(FloatScaled{15}, 0, {{tx[FirstNew], ty[FirstNew], 29, -15, "2"}, {tx[SecondNew], ty[SecondNew], 25, 0, "2"}});
     Text14_8Page6();
 }
 
-void Step12() { Line(ThinPen(14), LevelPoint, h.At(41)); }
+void Step12() { Line(ThinPen(14), LevelPoint, h.At(SecondNew)); }
 
 // The solutions in the main views.
 void Step13() {
-    h.Set(42, Meet(LevelPoint, -1 / PlanSlope13To12, X2Start, PlanSlope13To12));
-    h.Set(43, Meet(LevelPoint, PlanSlope1To2, E1, -1 / PlanSlope1To2));
-    const double to41 = Distance(h.At(42), h.At(41));
-    h.Set(44, IntersectLineCircle(tx[43], ty[43], to41, tx[43], ty[43], PlanSlope1To2).a);
-    const double to40 = Distance(h.At(42), h.At(40));
-    h.Set(45, IntersectLineCircle(tx[43], ty[43], to40, tx[43], ty[43], PlanSlope1To2).a);
-    PlanSlope4To44 = h.Slope(4, 44);
-    PlanSlope4To45 = h.Slope(4, 45);
-    h.Set(46, IntersectLineCircle(tx[4], ty[4], Sy(80), tx[4], ty[4], PlanSlope4To44).a);
-    h.Set(47, IntersectLineCircle(tx[4], ty[4], Sy(100), tx[4], ty[4], PlanSlope4To45).b);
+    h.Set(LevelOnX2, Meet(LevelPoint, -1 / View1SlopeABC, X2Start, View1SlopeABC));
+    h.Set(LevelOnX1, Meet(LevelPoint, PlanSlopeAB, E1, -1 / PlanSlopeAB));
+    const double to41 = Distance(h.At(LevelOnX2), h.At(SecondNew));
+    h.Set(SecondInPlan, IntersectLineCircle(tx[LevelOnX1], ty[LevelOnX1], to41, tx[LevelOnX1], ty[LevelOnX1], PlanSlopeAB).a);
+    const double to40 = Distance(h.At(LevelOnX2), h.At(FirstNew));
+    h.Set(FirstInPlan, IntersectLineCircle(tx[LevelOnX1], ty[LevelOnX1], to40, tx[LevelOnX1], ty[LevelOnX1], PlanSlopeAB).a);
+    PlanSlopeSecond = h.Slope(M, SecondInPlan);
+    PlanSlopeFirst = h.Slope(M, FirstInPlan);
+    h.Set(FirstPlanEnd, IntersectLineCircle(tx[M], ty[M], Sy(80), tx[M], ty[M], PlanSlopeSecond).a);
+    h.Set(SecondPlanEnd, IntersectLineCircle(tx[M], ty[M], Sy(100), tx[M], ty[M], PlanSlopeFirst).b);
     Select(DottedPen(9));
-    Line(h.At(43), LevelPoint);
-    Line(h.At(42), LevelPoint);
+    Line(h.At(LevelOnX1), LevelPoint);
+    Line(h.At(LevelOnX2), LevelPoint);
     Select(ThinPen(2));
-    h.Line(43, 44);
-    h.Line(42, 41);
-    h.Line(43, 45);
-    h.Line(42, 40);
+    h.Line(LevelOnX1, SecondInPlan);
+    h.Line(LevelOnX2, SecondNew);
+    h.Line(LevelOnX1, FirstInPlan);
+    h.Line(LevelOnX2, FirstNew);
     Select(ThickPen(9));
-    h.Line(4, 46);
-    h.Line(4, 47);
-    Line(f.At(4), {tx[47], tz[4]});
-    Dots(ThinPen(9), ColorBrush(14), {LevelPoint, h.At(40), h.At(41), h.At(44), h.At(45)}, FloatScaled{2});
-    Dots(ThinPen(4), ColorBrush(4), {h.At(4), f.At(4)}, FloatScaled{3});
+    h.Line(M, FirstPlanEnd);
+    h.Line(M, SecondPlanEnd);
+    Line(f.At(M), {tx[SecondPlanEnd], tz[M]});
+    Dots(ThinPen(9), ColorBrush(14), {LevelPoint, h.At(FirstNew), h.At(SecondNew), h.At(SecondInPlan), h.At(FirstInPlan)}, FloatScaled{2});
+    Dots(ThinPen(4), ColorBrush(4), {h.At(M), f.At(M)}, FloatScaled{3});
     Select(ThinPen(0));
-    Line({tx[47] - Sx(5), ty[47] - Sy(17)}, {tx[47] + Sx(8), ty[47] - Sy(17)});
-    Line({tx[47] - Sx(15), tz[4] - Sy(20)}, {tx[47], tz[4] - Sy(20)});
-    Labels(FloatScaled{19}, 3, {{tx[47], ty[47], -5, -17, "h'"},
-                 {tx[46], ty[46], 9, -4, "h'"},
-                 {tx[46], tz[4], -45, -20, "h''"},
-                 {tx[47], tz[4], -15, -20, "h''"}});
+    Line({tx[SecondPlanEnd] - Sx(5), ty[SecondPlanEnd] - Sy(17)}, {tx[SecondPlanEnd] + Sx(8), ty[SecondPlanEnd] - Sy(17)});
+    Line({tx[SecondPlanEnd] - Sx(15), tz[M] - Sy(20)}, {tx[SecondPlanEnd], tz[M] - Sy(20)});
+    Labels(FloatScaled{19}, 3, {{tx[SecondPlanEnd], ty[SecondPlanEnd], -5, -17, "h'"},
+                 {tx[FirstPlanEnd], ty[FirstPlanEnd], 9, -4, "h'"},
+                 {tx[FirstPlanEnd], tz[M], -45, -20, "h''"},
+                 {tx[SecondPlanEnd], tz[M], -15, -20, "h''"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6,

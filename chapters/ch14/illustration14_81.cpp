@@ -4,14 +4,9 @@
 // seen in a new view on a plane parallel to the edge (axis X1), where the
 // plane through the edge parallel to that plane cuts Φ in a circle.
 //
-// Point j: tx[j] its x, ty[j] the y of its plan, tz[j] that of its frontal
-// view, in design units.  Points of X1, of the new view and of the copy of
-// X1 (drawn at y 300 to the right of the plan) use tx and ty only.
-//   0, 1, 2 the base   3 S   4 A   5 B   6 the end of the leg Δz
-//   7 point 1   8, 9 the ends of X1   10 point 4   11 point 2
-//   15 the sphere's plan on S'1'   16 point 3   31 B̄   32 S̄
-//   33 point 3 at B̄'s height   34 the copy of point 4   35, 36 the two C̄
-//   37 point 5   40 C
+// Each point of the table: tx its x, ty the y of its plan, tz that of its
+// frontal view, in design units.  Points of X1, of the new view and of the
+// copy of X1 (drawn at y 300 to the right of the plan) use tx and ty only.
 #include "chapters/ch14/ch14_79.h"
 #include "chapters/ch14/frame.h"
 
@@ -20,10 +15,10 @@
 namespace {
 
 double TrueAB;        // R = |AB|, the sphere Φ about B
-double Foot7;         // the feet carried to the copy of X1: 7
-double Foot11;        // ... 11
-double Foot16;        // ... 16
-double Foot10;        // ... 10
+double FootOne;       // the feet carried to the copy of X1: 1
+double FootTwo;       // ... 2
+double FootThree;     // ... 3
+double FootFour;      // ... 4
 double SectionRadius; // the circle in which the plane cuts the sphere
 double SolutionOffset;  // the first solution carried back to X1
 double FrontEdge;     // the edge S''1''
@@ -33,6 +28,15 @@ double NewEdge;       // the edge's new view
 
 const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
+
+// The base (the third edge runs from S to BaseRight), the apex S, A and B on
+// two edges, the end of the leg Δz of the right triangle on A'B'; point 1
+// and the ends of X1, points 4 and 2 (the feet of BaseRight and S), the
+// sphere's plan on S'BaseRight' and point 3; on the copy of X1: its start,
+// B̄ and S̄ (their feet 1 and 2 below them), point 3 at B̄'s height, the copy
+// of point 4, the two C̄; point 5 and C.
+enum : int { BaseLeft, BaseRight, BaseFront, S, A, B, LegEnd, One, X1Start, X1End, Four, Two, SphereOnEdge = 15,
+             Three, CopyStart = 30, BNew, SNew, ThreeNew, FourCopy, CNew, CNewSecond, Five, C = 40 };
 
 constexpr Pen TealSectionPen = ThickPen(6);
 constexpr Pen CentrePen = DashDotPen(0);
@@ -78,151 +82,151 @@ void Step0() {
     OriginX = 140;
     OriginY = 200;
     const double k = 2.88;    // design units per unit of the construction
-    tx[0] = OriginX;
-    ty[0] = OriginY + 25 * k;
-    tz[0] = OriginY;
-    tx[1] = tx[0] + 80 * k;
-    ty[1] = ty[0] + 20 * k;
-    tz[1] = tz[0] - 5 * k;
-    tx[2] = tx[0] + 30 * k;
-    ty[2] = ty[0] + 70 * k;
-    tz[2] = tz[0] + 20 * k;
-    tx[3] = tx[0] + 45 * k;
-    ty[3] = ty[1] + 4 * k;
-    tz[3] = tz[0] - 60 * k;
-    tx[4] = 0.35 * tx[0] + 0.65 * tx[3];
-    ty[4] = 0.35 * ty[0] + 0.65 * ty[3];
-    tz[4] = 0.35 * tz[0] + 0.65 * tz[3];
-    tx[5] = 0.55 * tx[2] + 0.45 * tx[3];
-    ty[5] = 0.55 * ty[2] + 0.45 * ty[3];
-    tz[5] = 0.55 * tz[2] + 0.45 * tz[3];
-    front.Path(EdgePen, {0, 2, 1, 3, 0});
-    front.Line(3, 2);
-    plan.Path({0, 2, 1, 0});
-    for (int i : {0, 1, 2}) plan.Line(3, i);
-    front.Line(DashedPen(12), 0, 1);
-    Line(LinkPen, plan.At(3), front.At(3));
-    front.Dots(MarkPen, NoBrush, {3});
-    plan.Dots(MarkPen, NoBrush, {3});
-    front.Dots(MarkPen, NoBrush, {4, 5});
+    tx[BaseLeft] = OriginX;
+    ty[BaseLeft] = OriginY + 25 * k;
+    tz[BaseLeft] = OriginY;
+    tx[BaseRight] = tx[BaseLeft] + 80 * k;
+    ty[BaseRight] = ty[BaseLeft] + 20 * k;
+    tz[BaseRight] = tz[BaseLeft] - 5 * k;
+    tx[BaseFront] = tx[BaseLeft] + 30 * k;
+    ty[BaseFront] = ty[BaseLeft] + 70 * k;
+    tz[BaseFront] = tz[BaseLeft] + 20 * k;
+    tx[S] = tx[BaseLeft] + 45 * k;
+    ty[S] = ty[BaseRight] + 4 * k;
+    tz[S] = tz[BaseLeft] - 60 * k;
+    tx[A] = 0.35 * tx[BaseLeft] + 0.65 * tx[S];
+    ty[A] = 0.35 * ty[BaseLeft] + 0.65 * ty[S];
+    tz[A] = 0.35 * tz[BaseLeft] + 0.65 * tz[S];
+    tx[B] = 0.55 * tx[BaseFront] + 0.45 * tx[S];
+    ty[B] = 0.55 * ty[BaseFront] + 0.45 * ty[S];
+    tz[B] = 0.55 * tz[BaseFront] + 0.45 * tz[S];
+    front.Path(EdgePen, {BaseLeft, BaseFront, BaseRight, S, BaseLeft});
+    front.Line(S, BaseFront);
+    plan.Path({BaseLeft, BaseFront, BaseRight, BaseLeft});
+    for (int i : {BaseLeft, BaseRight, BaseFront}) plan.Line(S, i);
+    front.Line(DashedPen(12), BaseLeft, BaseRight);
+    Line(LinkPen, plan.At(S), front.At(S));
+    front.Dots(MarkPen, NoBrush, {S});
+    plan.Dots(MarkPen, NoBrush, {S});
+    front.Dots(MarkPen, NoBrush, {A, B});
     SelectTextColour(BlackText);
-    front.Labels(20, 0, 3, {{3, -5, -24, "S''"}, {4, -20, -15, "A''"}, {5, 3, -3, "B''"}});
-    plan.Labels(20, 0, 3, {{3, -20, -2, "S'"}});
+    front.Labels(20, 0, 3, {{S, -5, -24, "S''"}, {A, -20, -15, "A''"}, {B, 3, -3, "B''"}});
+    plan.Labels(20, 0, 3, {{S, -20, -2, "S'"}});
     Text14_81Page1();
 }
 
 void Step1() {
-    Line(LinkPen, plan.At(4), front.At(4));
-    Line(LinkPen, plan.At(5), front.At(5));
-    front.Line(TealSectionPen, 4, 5);
-    plan.Line(4, 5);
-    front.Dots(MarkPen, NoBrush, {4, 5});
-    plan.Dots(MarkPen, NoBrush, {4, 5});
-    plan.Labels(20, 0, 3, {{4, 6, -18, "A'"}, {5, 6, -4, "B'"}});
+    Line(LinkPen, plan.At(A), front.At(A));
+    Line(LinkPen, plan.At(B), front.At(B));
+    front.Line(TealSectionPen, A, B);
+    plan.Line(A, B);
+    front.Dots(MarkPen, NoBrush, {A, B});
+    plan.Dots(MarkPen, NoBrush, {A, B});
+    plan.Labels(20, 0, 3, {{A, 6, -18, "A'"}, {B, 6, -4, "B'"}});
     Text14_81Page2();
 }
 
 // The difference of the heights of A and B in the frontal view.
 void Step2() {
-    Line(ThickPen(3), front.At(5), Dev(tx[4], tz[5]));
-    Line(ThickPen(5), Dev(tx[4], tz[5]), front.At(4));
-    front.Dots(MarkPen, NoBrush, {4, 5});
+    Line(ThickPen(3), front.At(B), Dev(tx[A], tz[B]));
+    Line(ThickPen(5), Dev(tx[A], tz[B]), front.At(A));
+    front.Dots(MarkPen, NoBrush, {A, B});
 }
 
 // The true length R of AB by the right triangle on A'B'.
 void Step3() {
-    PlanAB = (ty[5] - ty[4]) / (tx[5] - tx[4]);
-    plan.Set(6, IntersectLineCircle(tx[4], ty[4], tz[5] - tz[4], tx[4], ty[4], -1 / PlanAB).a);
-    const Pt leader = Dev((tx[6] + tx[5]) / 2, (ty[6] + ty[5]) / 2);
-    plan.Line(ThickPen(5), 4, 6);
-    plan.Line(ThickPen(9), 6, 5);
+    PlanAB = (ty[B] - ty[A]) / (tx[B] - tx[A]);
+    plan.Set(LegEnd, IntersectLineCircle(tx[A], ty[A], tz[B] - tz[A], tx[A], ty[A], -1 / PlanAB).a);
+    const Pt leader = Dev((tx[LegEnd] + tx[B]) / 2, (ty[LegEnd] + ty[B]) / 2);
+    plan.Line(ThickPen(5), A, LegEnd);
+    plan.Line(ThickPen(9), LegEnd, B);
     Select(SignPen);
     Select(ColorBrush(0));
-    Tick(Dev(tx[4], (tz[4] + tz[5]) / 2), -5, -2, 5, 2);
-    Tick(Dev((tx[4] + tx[6]) / 2, (ty[4] + ty[6]) / 2), -3, -5, 3, 5);
-    RightAngleSign(CornersOnRoots(plan.At(4), -1 / PlanAB, PlanAB, 11, SmallerX, LargerX, LargerX), Sy(2));
+    Tick(Dev(tx[A], (tz[A] + tz[B]) / 2), -5, -2, 5, 2);
+    Tick(Dev((tx[A] + tx[LegEnd]) / 2, (ty[A] + ty[LegEnd]) / 2), -3, -5, 3, 5);
+    RightAngleSign(CornersOnRoots(plan.At(A), -1 / PlanAB, PlanAB, 11, SmallerX, LargerX, LargerX), Sy(2));
     Path(SignPen, {leader, {leader.x - Sx(30), leader.y + Sy(30)}, {leader.x - Sx(50), leader.y + Sy(30)}});
-    plan.Dots(MarkPen, ColorBrush(14), {4, 5});
+    plan.Dots(MarkPen, ColorBrush(14), {A, B});
     Labels(20, 3, {{leader.x, leader.y, -45, 11, "R"}});
 }
 
 // The sphere Φ about B, in the plan and in the frontal view.
 void Step4() {
-    TrueAB = std::hypot(tx[5] - tx[6], ty[5] - ty[6]);
+    TrueAB = std::hypot(tx[B] - tx[LegEnd], ty[B] - ty[LegEnd]);
     Select(ThickPen(9));
-    plan.Circle(5, TrueAB);
-    plan.Labels(20, 0, 0, {{5, -TrueAB - 5, TrueAB - 52, "Ф'"}});
+    plan.Circle(B, TrueAB);
+    plan.Labels(20, 0, 0, {{B, -TrueAB - 5, TrueAB - 52, "Ф'"}});
 }
 
 void Step5() {
     Select(ThickPen(9));
-    front.Circle(5, TrueAB);
-    front.Labels(20, 0, 0, {{5, -TrueAB - 5, TrueAB - 52, "Ф''"}});
+    front.Circle(B, TrueAB);
+    front.Labels(20, 0, 0, {{B, -TrueAB - 5, TrueAB - 52, "Ф''"}});
 }
 
 // The axis X and the new axis X1 parallel to the edge's plan S'1'.
 void Step6() {
-    PlanEdge = (ty[1] - ty[3]) / (tx[1] - tx[3]);
-    plan.Set(7, IntersectLineCircle(tx[5], ty[5], 125, tx[5], ty[5], -1 / PlanEdge).b);
-    const Crossings onCircle = IntersectLineCircle(tx[7], ty[7], 150, tx[7], ty[7], PlanEdge);
-    plan.Set(8, onCircle.a);
-    plan.Set(9, onCircle.b);
-    Line(SignPen, Dev(10, tz[1]), Dev(tx[1] + 50, tz[1]));
-    plan.Line(8, 9);
-    Labels(20, 0, {{Sx(15), Sy(tz[1] - 21), 0, 0, "X"}, {plan.X(8), plan.Y(8), 0, -26, "X"}});
-    plan.Labels(15, 0, 0, {{8, 13, -17, "1"}});
+    PlanEdge = (ty[BaseRight] - ty[S]) / (tx[BaseRight] - tx[S]);
+    plan.Set(One, IntersectLineCircle(tx[B], ty[B], 125, tx[B], ty[B], -1 / PlanEdge).b);
+    const Crossings onCircle = IntersectLineCircle(tx[One], ty[One], 150, tx[One], ty[One], PlanEdge);
+    plan.Set(X1Start, onCircle.a);
+    plan.Set(X1End, onCircle.b);
+    Line(SignPen, Dev(10, tz[BaseRight]), Dev(tx[BaseRight] + 50, tz[BaseRight]));
+    plan.Line(X1Start, X1End);
+    Labels(20, 0, {{Sx(15), Sy(tz[BaseRight] - 21), 0, 0, "X"}, {plan.X(X1Start), plan.Y(X1Start), 0, -26, "X"}});
+    plan.Labels(15, 0, 0, {{X1Start, 13, -17, "1"}});
 }
 
 // The feet on X1 of B, of the edge's ends and of the sphere's point on it.
 void Step7() {
-    plan.Meet(10, 1, -1 / PlanEdge, 7, PlanEdge);
-    plan.Meet(11, 3, -1 / PlanEdge, 7, PlanEdge);
-    plan.Set(15, IntersectLineCircle(tx[5], ty[5], TrueAB, tx[1], ty[1], PlanEdge).b);
-    plan.Meet(16, 15, -1 / PlanEdge, 7, PlanEdge);
+    plan.Meet(Four, BaseRight, -1 / PlanEdge, One, PlanEdge);
+    plan.Meet(Two, S, -1 / PlanEdge, One, PlanEdge);
+    plan.Set(SphereOnEdge, IntersectLineCircle(tx[B], ty[B], TrueAB, tx[BaseRight], ty[BaseRight], PlanEdge).b);
+    plan.Meet(Three, SphereOnEdge, -1 / PlanEdge, One, PlanEdge);
     Select(LinkPen);
-    plan.Line(5, 7);
-    plan.Line(1, 10);
-    plan.Line(3, 11);
-    plan.Line(15, 16);
-    plan.Dots(ThinPen(9), ColorBrush(9), {7, 10, 11, 16}, 2);
-    plan.Labels(16, 0, 0, {{7, -3, 4, "1"}, {11, -3, 4, "2"}, {16, -3, 4, "3"}, {10, -3, 4, "4"}});
+    plan.Line(B, One);
+    plan.Line(BaseRight, Four);
+    plan.Line(S, Two);
+    plan.Line(SphereOnEdge, Three);
+    plan.Dots(ThinPen(9), ColorBrush(9), {One, Four, Two, Three}, 2);
+    plan.Labels(16, 0, 0, {{One, -3, 4, "1"}, {Two, -3, 4, "2"}, {Three, -3, 4, "3"}, {Four, -3, 4, "4"}});
 }
 
 // The four feet carried to the copy of X1; point 3 lands one unit further.
 void Step8() {
-    plan.Set(30, 500, CopyY);
-    Foot7 = std::hypot(tx[7] - tx[8], ty[7] - ty[8]);
-    Foot11 = std::hypot(tx[11] - tx[8], ty[11] - ty[8]);
-    Foot16 = std::hypot(tx[16] - tx[8], ty[16] - ty[8]);
-    Foot10 = std::hypot(tx[10] - tx[8], ty[10] - ty[8]);
-    tx[31] = tx[30] + Foot7 - 20;
-    tx[32] = tx[30] + Foot11 - 20;
-    tx[33] = tx[30] + Foot16 - 20 + 1;
-    tx[34] = tx[30] + Foot10 - 20;
+    plan.Set(CopyStart, 500, CopyY);
+    FootOne = std::hypot(tx[One] - tx[X1Start], ty[One] - ty[X1Start]);
+    FootTwo = std::hypot(tx[Two] - tx[X1Start], ty[Two] - ty[X1Start]);
+    FootThree = std::hypot(tx[Three] - tx[X1Start], ty[Three] - ty[X1Start]);
+    FootFour = std::hypot(tx[Four] - tx[X1Start], ty[Four] - ty[X1Start]);
+    tx[BNew] = tx[CopyStart] + FootOne - 20;
+    tx[SNew] = tx[CopyStart] + FootTwo - 20;
+    tx[ThreeNew] = tx[CopyStart] + FootThree - 20 + 1;
+    tx[FourCopy] = tx[CopyStart] + FootFour - 20;
     Line(SignPen, Dev(460, CopyY), {static_cast<double>(ScreenWidth), Sy(CopyY)});
-    Dots(ThinPen(9), ColorBrush(9), {OnCopy(31), OnCopy(32), OnCopy(33), OnCopy(34)}, 2);
+    Dots(ThinPen(9), ColorBrush(9), {OnCopy(BNew), OnCopy(SNew), OnCopy(ThreeNew), OnCopy(FourCopy)}, 2);
     Labels(16, 0,
-           {{Sx(tx[31] - 3), Sy(282), 0, 0, "1"},
-            {Sx(tx[32] - 3), Sy(282), 0, 0, "2"},
-            {Sx(tx[33] - 3), Sy(282), 0, 0, "3"},
-            {Sx(tx[34] - 3), Sy(282), 0, 0, "4"}});
+           {{Sx(tx[BNew] - 3), Sy(282), 0, 0, "1"},
+            {Sx(tx[SNew] - 3), Sy(282), 0, 0, "2"},
+            {Sx(tx[ThreeNew] - 3), Sy(282), 0, 0, "3"},
+            {Sx(tx[FourCopy] - 3), Sy(282), 0, 0, "4"}});
     Labels(20, 0, {{Sx(470), Sy(278), 0, 0, "X"}});
     Labels(15, 0, {{Sx(483), Sy(287), 0, 0, "1"}});
 }
 
 // B̄ at B's height above X, and the sphere in the new view.
 void Step9() {
-    ty[31] = ty[33] = CopyY + (tz[1] - tz[5]);
-    Line(HeightPen, OnCopy(31), plan.At(31));
-    Line(Dev(tx[5], tz[1]), front.At(5));
+    ty[BNew] = ty[ThreeNew] = CopyY + (tz[BaseRight] - tz[B]);
+    Line(HeightPen, OnCopy(BNew), plan.At(BNew));
+    Line(Dev(tx[B], tz[BaseRight]), front.At(B));
     Select(ThickPen(9));
-    plan.Circle(31, TrueAB);
-    Dots(ThinPen(9), ColorBrush(9), {OnCopy(31)}, 2);
-    front.Dots(MarkPen, ColorBrush(14), {5});
-    plan.Dots(MarkPen, NoBrush, {31});
-    plan.Labels(20, 0, 3, {{31, -5, 6, "B''"}});
-    plan.Labels(20, 0, 0, {{31, -TrueAB - 5, TrueAB - 52, "Ф''"}});
-    const Pt b = plan.At(31);
+    plan.Circle(BNew, TrueAB);
+    Dots(ThinPen(9), ColorBrush(9), {OnCopy(BNew)}, 2);
+    front.Dots(MarkPen, ColorBrush(14), {B});
+    plan.Dots(MarkPen, NoBrush, {BNew});
+    plan.Labels(20, 0, 3, {{BNew, -5, 6, "B''"}});
+    plan.Labels(20, 0, 0, {{BNew, -TrueAB - 5, TrueAB - 52, "Ф''"}});
+    const Pt b = plan.At(BNew);
     LabelBar(b, -5, 14, 6);
     LabelBar(b, -TrueAB - 5, -TrueAB + 14, TrueAB - 52);
 }
@@ -230,78 +234,78 @@ void Step9() {
 // The circle in which the plane through the edge parallel to the new plane
 // cuts the sphere.
 void Step10() {
-    SectionRadius = (tx[33] - tx[31]) + 1;
+    SectionRadius = (tx[ThreeNew] - tx[BNew]) + 1;
     Select(ThickPen(9));
-    plan.Circle(31, SectionRadius);
-    Line(CentrePen, Dev(tx[31] - TrueAB - 10, ty[31]), Dev(tx[31] + TrueAB + 10, ty[31]));
-    Line(LinkPen, OnCopy(33), plan.At(33));
-    Dots(ThinPen(9), ColorBrush(9), {OnCopy(33)}, 2);
+    plan.Circle(BNew, SectionRadius);
+    Line(CentrePen, Dev(tx[BNew] - TrueAB - 10, ty[BNew]), Dev(tx[BNew] + TrueAB + 10, ty[BNew]));
+    Line(LinkPen, OnCopy(ThreeNew), plan.At(ThreeNew));
+    Dots(ThinPen(9), ColorBrush(9), {OnCopy(ThreeNew)}, 2);
 }
 
 // S̄ and the edge's new view.
 void Step11() {
-    ty[32] = CopyY + (tz[1] - tz[3]);
-    Line(HeightPen, OnCopy(32), plan.At(32));
-    Line(front.At(3), Dev(tx[3], tz[1]));
-    Line(EdgePen, OnCopy(34), plan.At(32));
-    Dots(ThinPen(9), ColorBrush(9), {OnCopy(32), OnCopy(34)}, 2);
-    plan.Dots(MarkPen, ColorBrush(14), {32});
-    front.Dots(MarkPen, NoBrush, {3});
-    plan.Labels(20, 0, 3, {{32, -5, 6, "S''"}});
-    LabelBar(plan.At(32), -5, 14, 6);
+    ty[SNew] = CopyY + (tz[BaseRight] - tz[S]);
+    Line(HeightPen, OnCopy(SNew), plan.At(SNew));
+    Line(front.At(S), Dev(tx[S], tz[BaseRight]));
+    Line(EdgePen, OnCopy(FourCopy), plan.At(SNew));
+    Dots(ThinPen(9), ColorBrush(9), {OnCopy(SNew), OnCopy(FourCopy)}, 2);
+    plan.Dots(MarkPen, ColorBrush(14), {SNew});
+    front.Dots(MarkPen, NoBrush, {S});
+    plan.Labels(20, 0, 3, {{SNew, -5, 6, "S''"}});
+    LabelBar(plan.At(SNew), -5, 14, 6);
 }
 
 // C̄ where the edge's new view meets the circle: two solutions.
 void Step12() {
-    NewEdge = (ty[32] - CopyY) / (tx[32] - tx[34]);
-    const Crossings onCircle = IntersectLineCircle(tx[31], ty[31], SectionRadius, tx[34], CopyY, NewEdge);
-    plan.Set(35, onCircle.a);
-    plan.Set(36, onCircle.b);
-    const Pt c = plan.At(35);
+    NewEdge = (ty[SNew] - CopyY) / (tx[SNew] - tx[FourCopy]);
+    const Crossings onCircle = IntersectLineCircle(tx[BNew], ty[BNew], SectionRadius, tx[FourCopy], CopyY, NewEdge);
+    plan.Set(CNew, onCircle.a);
+    plan.Set(CNewSecond, onCircle.b);
+    const Pt c = plan.At(CNew);
     Path(SignPen, {c, {c.x + Sx(30), c.y + Sy(30)}, {c.x + Sx(55), c.y + Sy(30)}});
     LabelBar(c, 35, 54, 10);
-    plan.Dots(ThinPen(9), ColorBrush(14), {35, 36});
-    plan.Labels(20, 0, 3, {{35, 35, 10, "C''"}});
+    plan.Dots(ThinPen(9), ColorBrush(14), {CNew, CNewSecond});
+    plan.Labels(20, 0, 3, {{CNew, 35, 10, "C''"}});
 }
 
 // The first solution carried back to X1 (point 5) ...
 void Step13() {
-    SolutionOffset = (tx[35] - 500) + 20;
-    Line(LinkPen, plan.At(35), OnCopy(35));
-    plan.Dots(ThinPen(9), NoBrush, {35});
-    Dots(ThinPen(9), NoBrush, {OnCopy(35)});
-    Labels(16, 0, {{Sx(tx[35] - 3), Sy(282), 0, 0, "5"}});
+    SolutionOffset = (tx[CNew] - 500) + 20;
+    Line(LinkPen, plan.At(CNew), OnCopy(CNew));
+    plan.Dots(ThinPen(9), NoBrush, {CNew});
+    Dots(ThinPen(9), NoBrush, {OnCopy(CNew)});
+    Labels(16, 0, {{Sx(tx[CNew] - 3), Sy(282), 0, 0, "5"}});
 }
 
 void Step14() {
-    plan.Set(37, IntersectLineCircle(tx[8], ty[8], SolutionOffset, tx[7], ty[7], PlanEdge).b);
-    plan.Dots(ThinPen(9), NoBrush, {37});
-    plan.Labels(16, 0, 0, {{37, -3, 4, "5"}});
+    plan.Set(Five, IntersectLineCircle(tx[X1Start], ty[X1Start], SolutionOffset, tx[One], ty[One], PlanEdge).b);
+    plan.Dots(ThinPen(9), NoBrush, {Five});
+    plan.Labels(16, 0, 0, {{Five, -3, 4, "5"}});
 }
 
 // ... to the plan and to the frontal view of the edge.
 void Step15() {
-    plan.Meet(40, 1, PlanEdge, 37, -1 / PlanEdge);
-    plan.Line(LinkPen, 37, 40);
-    plan.Dots(ThinPen(9), NoBrush, {37});
-    plan.Dots(MarkPen, NoBrush, {40});
-    plan.Labels(20, 0, 3, {{40, 7, 1, "C'"}});
+    plan.Meet(C, BaseRight, PlanEdge, Five, -1 / PlanEdge);
+    plan.Line(LinkPen, Five, C);
+    plan.Dots(ThinPen(9), NoBrush, {Five});
+    plan.Dots(MarkPen, NoBrush, {C});
+    plan.Labels(20, 0, 3, {{C, 7, 1, "C'"}});
 }
 
 void Step16() {
-    FrontEdge = (tz[1] - tz[3]) / (tx[1] - tx[3]);
-    tz[40] = tz[3] + (tx[40] - tx[3]) * FrontEdge;
-    Line(LinkPen, plan.At(40), front.At(40));
-    plan.Dots(MarkPen, NoBrush, {40});
-    front.Dots(MarkPen, NoBrush, {40});
-    front.Labels(20, 0, 3, {{40, 6, -11, "C''"}});
+    FrontEdge = (tz[BaseRight] - tz[S]) / (tx[BaseRight] - tx[S]);
+    tz[C] = tz[S] + (tx[C] - tx[S]) * FrontEdge;
+    Line(LinkPen, plan.At(C), front.At(C));
+    plan.Dots(MarkPen, NoBrush, {C});
+    front.Dots(MarkPen, NoBrush, {C});
+    front.Labels(20, 0, 3, {{C, 6, -11, "C''"}});
 }
 
 // The section ABC.
 void Step17() {
-    front.Path(TealSectionPen, {4, 40, 5});
-    plan.Path({4, 40, 5});
-    for (int i : {40, 4, 5}) {
+    front.Path(TealSectionPen, {A, C, B});
+    plan.Path({A, C, B});
+    for (int i : {C, A, B}) {
         plan.Dots(MarkPen, NoBrush, {i});
         front.Dots(MarkPen, NoBrush, {i});
     }

@@ -6,14 +6,9 @@
 // redraw shows both surfaces with their hidden parts and the sphere about
 // which both are described (Monge's theorem on three quadrics).
 //
-// Point j of the frontal view: (tx[j], tz[j]), in design units; the plan
-// lies on the centre line Y0 = ty[0] unless said otherwise.
-//   0 A  1 the right end of the base  2 S  3 B  5 O  6, 7 the ends of k''
-//   6, 7 (ty) the plan y of D' and C'   12, 15 the points of contact of the
-//   cylinder's generators   13, 14 and 16, 17 their ends   18, 19 the ends
-//   of n''   20 the centre of n   21 the end of the section through it
-//   22, 23 (ty) the ends of n's minor axis   25, 26, 27 (tz) the cylinder's
-//   axis at x 13, x 14 and x of S   30 the anchor of k's leader
+// The point table holds the frontal view (tx, tz) in design units; the plan
+// lies on the centre line kept in ty[PlanAxis], and a few entries keep only a
+// plan y or a frontal z (see the enum).
 #include "chapters/ch14/ch14_79.h"
 #include "chapters/ch14/frame.h"
 
@@ -35,6 +30,21 @@ double FrontN;    // n''
 double Generator; // the cone's left generator
 
 const Drawing front(DesignUnits, tx, tz);
+
+// The cone's base A''-BaseRight and apex S, the ends A, B of m'' and its
+// centre O, the ends of k'' (steps 3-4); the points of contact of the
+// cylinder's generators through A'' and B'' with the sphere and the ends
+// drawn of those generators; the ends of n'' on the cone's right and left
+// generators, its centre and the end of the cone's section through it.
+enum : int { A, BaseRight, S, B, O = 5, KLeft, KRight, ContactA = 12, GenAStart, GenAEnd, ContactB, GenBEnd, GenBStart,
+             NRight, NLeft, NCentre, NSectionEnd };
+// Entries that keep one coordinate only: ty of A holds the plan's centre
+// line; ty of KLeft/KRight the plan y of D' and C' (from step 5 on); the ty
+// of NMinorUpper/NMinorLower the plan y of the ends of n's minor axis; the
+// tz of CylinderAxisLeft/Right the cylinder's axis at the x of GenAStart and
+// GenAEnd, the tz of SphereCentre the sphere's centre on the cone's axis.
+enum : int { PlanAxis = A, DPlan = KLeft, CPlan = KRight, NMinorUpper = 22, NMinorLower, CylinderAxisLeft = 25,
+             CylinderAxisRight, SphereCentre };
 
 
 // --------------------------------------------------------------- pages
@@ -90,8 +100,8 @@ void HalfEllipseArc(double x, double y, double a, double b, Pt p, Pt q) {
 
 // The labels of the cone: "Σ''" by its frontal view, "Σ'" by its plan.
 void ConeNames() {
-    Labels(20, 3, {{Sx(tx[2] - 25), Sy(tz[2] + 20), 0, 0, "''"}, {Sx(tx[1] + 8), Sy(ty[0] + 30), 0, 0, "'"}});
-    Labels(20, 1, 0, {{Sx(tx[2] - 35), Sy(tz[2] + 20), 0, 0, "S"}, {Sx(tx[1] - 2), Sy(ty[0] + 30), 0, 0, "S"}});
+    Labels(20, 3, {{Sx(tx[S] - 25), Sy(tz[S] + 20), 0, 0, "''"}, {Sx(tx[BaseRight] + 8), Sy(ty[PlanAxis] + 30), 0, 0, "'"}});
+    Labels(20, 1, 0, {{Sx(tx[S] - 35), Sy(tz[S] + 20), 0, 0, "S"}, {Sx(tx[BaseRight] - 2), Sy(ty[PlanAxis] + 30), 0, 0, "S"}});
 }
 
 void Step0() {
@@ -100,239 +110,239 @@ void Step0() {
     OriginY = 300;
     const double k = 5.5;    // design units per unit of the construction
     Radius = 20 * k;
-    ty[0] = OriginY + Radius + 5 * k;
-    front.Set(0, OriginX, OriginY);
-    front.Set(1, tx[0] + 2 * Radius, OriginY);
-    front.Set(2, tx[0] + Radius, OriginY - 2.4 * Radius);
-    front.Set(3, 0.4 * tx[1] + 0.6 * tx[2], 0.4 * tz[1] + 0.6 * tz[2]);
-    front.Path(EdgePen, {0, 1, 2, 0});
-    front.Line(0, 3);
-    EllipseOutline(Dev(tx[2], ty[0]), Sx(Radius), Sy(Radius));
-    Line(AxisPen, Dev(tx[2], tz[2] - 3), Dev(tx[2], ty[0] + Radius + 10));
-    Line(Dev(tx[0] - 10, ty[0]), Dev(tx[1] + 5, ty[0]));
-    Dots(MarkPen, ColorBrush(4), {Dev(tx[2], ty[0])});
+    ty[PlanAxis] = OriginY + Radius + 5 * k;
+    front.Set(A, OriginX, OriginY);
+    front.Set(BaseRight, tx[A] + 2 * Radius, OriginY);
+    front.Set(S, tx[A] + Radius, OriginY - 2.4 * Radius);
+    front.Set(B, 0.4 * tx[BaseRight] + 0.6 * tx[S], 0.4 * tz[BaseRight] + 0.6 * tz[S]);
+    front.Path(EdgePen, {A, BaseRight, S, A});
+    front.Line(A, B);
+    EllipseOutline(Dev(tx[S], ty[PlanAxis]), Sx(Radius), Sy(Radius));
+    Line(AxisPen, Dev(tx[S], tz[S] - 3), Dev(tx[S], ty[PlanAxis] + Radius + 10));
+    Line(Dev(tx[A] - 10, ty[PlanAxis]), Dev(tx[BaseRight] + 5, ty[PlanAxis]));
+    Dots(MarkPen, ColorBrush(4), {Dev(tx[S], ty[PlanAxis])});
     SelectTextColour(BlackText);
     Labels(20, 3,
-           {{front.X(2), front.Y(2), -7, -23, "S''"},
-            {Dev(tx[2], ty[0]).x, Dev(tx[2], ty[0]).y, 7, -22, "S'"},
-            {front.X(3), front.Y(3), -35, 2, "m''"}});
+           {{front.X(S), front.Y(S), -7, -23, "S''"},
+            {Dev(tx[S], ty[PlanAxis]).x, Dev(tx[S], ty[PlanAxis]).y, 7, -22, "S'"},
+            {front.X(B), front.Y(B), -35, 2, "m''"}});
     ConeNames();
     Text14_85Page1();
 }
 
 void Step1() {
-    FrontM = front.Slope(1, 2);
+    FrontM = front.Slope(BaseRight, S);
     Select(LinkPen);
-    Line(front.At(3), Dev(tx[3], ty[0]));
-    Line(front.At(0), Dev(tx[0], ty[0]));
-    Dots(MarkPen, ColorBrush(14), {Dev(tx[0], ty[0])});
-    front.Dots(MarkPen, NoBrush, {0});
-    Dots(MarkPen, NoBrush, {Dev(tx[3], ty[0])});
-    front.Dots(MarkPen, NoBrush, {3});
-    front.Labels(20, 0, 3, {{0, -19, -20, "A''"}, {3, 6, -22, "B''"}});
-    Labels(20, 3, {{Dev(tx[0], ty[0]).x, Dev(tx[0], ty[0]).y, -20, 3, "A'"}, {Dev(tx[3], ty[0]).x, Dev(tx[3], ty[0]).y, 5, 3, "B'"}});
+    Line(front.At(B), Dev(tx[B], ty[PlanAxis]));
+    Line(front.At(A), Dev(tx[A], ty[PlanAxis]));
+    Dots(MarkPen, ColorBrush(14), {Dev(tx[A], ty[PlanAxis])});
+    front.Dots(MarkPen, NoBrush, {A});
+    Dots(MarkPen, NoBrush, {Dev(tx[B], ty[PlanAxis])});
+    front.Dots(MarkPen, NoBrush, {B});
+    front.Labels(20, 0, 3, {{A, -19, -20, "A''"}, {B, 6, -22, "B''"}});
+    Labels(20, 3, {{Dev(tx[A], ty[PlanAxis]).x, Dev(tx[A], ty[PlanAxis]).y, -20, 3, "A'"}, {Dev(tx[B], ty[PlanAxis]).x, Dev(tx[B], ty[PlanAxis]).y, 5, 3, "B'"}});
     Text14_85Page2();
 }
 
 // The centre O of m.
 void Step2() {
-    front.Set(5, (tx[0] + tx[3]) / 2, (tz[0] + tz[3]) / 2);
-    Line(LinkPen, front.At(5), Dev(tx[5], ty[0]));
-    Dots(MarkPen, NoBrush, {Dev(tx[5], ty[0])});
-    front.Dots(MarkPen, NoBrush, {5});
-    front.Labels(19, 0, 3, {{5, 7, 2, "O''"}});
-    Labels(19, 3, {{Dev(tx[5], ty[0]).x, Dev(tx[5], ty[0]).y, 7, 2, "O'"}});
+    front.Set(O, (tx[A] + tx[B]) / 2, (tz[A] + tz[B]) / 2);
+    Line(LinkPen, front.At(O), Dev(tx[O], ty[PlanAxis]));
+    Dots(MarkPen, NoBrush, {Dev(tx[O], ty[PlanAxis])});
+    front.Dots(MarkPen, NoBrush, {O});
+    front.Labels(19, 0, 3, {{O, 7, 2, "O''"}});
+    Labels(19, 3, {{Dev(tx[O], ty[PlanAxis]).x, Dev(tx[O], ty[PlanAxis]).y, 7, 2, "O'"}});
 }
 
 // The horizontal circle k of the cone through O.
 void Step3() {
-    tx[6] = (tz[5] - tz[2]) / FrontM + tx[2];
-    tx[7] = 2 * tx[2] - tx[6];
-    const double x6 = tx[6], y = tz[5];
-    Path(SignPen, {Dev(x6 - 15, y), Dev(x6 + 20, y - 20), Dev(x6 + 40, y - 20)});
-    Line(CirclePen, Dev(x6, y), Dev(tx[7], y));
-    front.Dots(MarkPen, NoBrush, {5});
-    Labels(20, 3, {{Sx(x6 + 25), Sy(y - 40), 0, 0, "k''"}});
+    tx[KLeft] = (tz[O] - tz[S]) / FrontM + tx[S];
+    tx[KRight] = 2 * tx[S] - tx[KLeft];
+    const double kLeft = tx[KLeft], y = tz[O];
+    Path(SignPen, {Dev(kLeft - 15, y), Dev(kLeft + 20, y - 20), Dev(kLeft + 40, y - 20)});
+    Line(CirclePen, Dev(kLeft, y), Dev(tx[KRight], y));
+    front.Dots(MarkPen, NoBrush, {O});
+    Labels(20, 3, {{Sx(kLeft + 25), Sy(y - 40), 0, 0, "k''"}});
 }
 
 void Step4() {
-    CircleK = tx[6] - tx[2];
+    CircleK = tx[KLeft] - tx[S];
     const double a = Radians(10);
-    const Pt p30 = {tx[2] + CircleK * std::cos(a), ty[0] + CircleK * std::sin(a)};
+    const Pt p30 = {tx[S] + CircleK * std::cos(a), ty[PlanAxis] + CircleK * std::sin(a)};
     Line(SignPen, Dev(p30), Dev(p30.x + 70, p30.y));
-    Line(LinkPen, Dev(tx[6], tz[5]), Dev(tx[6], ty[0]));
+    Line(LinkPen, Dev(tx[KLeft], tz[O]), Dev(tx[KLeft], ty[PlanAxis]));
     Select(CirclePen);
-    EllipseOutline(Dev(tx[2], ty[0]), Sx(CircleK), Sy(CircleK));
+    EllipseOutline(Dev(tx[S], ty[PlanAxis]), Sx(CircleK), Sy(CircleK));
     Labels(20, 3, {{Sx(p30.x + 55), Sy(p30.y - 20), 0, 0, "k'"}});
 }
 
 // The minor axis C'D' of m' on k'.
 void Step5() {
-    MinorM = ClampedRoot(CircleK * CircleK - (tx[2] - tx[5]) * (tx[2] - tx[5]));
-    ty[6] = ty[0] - MinorM;
-    ty[7] = ty[0] + MinorM;
-    const Pt d = Dev(tx[5], ty[6]), c = Dev(tx[5], ty[7]);
-    Line(ThickPen(14), d, Dev(tx[5], ty[0]));
+    MinorM = ClampedRoot(CircleK * CircleK - (tx[S] - tx[O]) * (tx[S] - tx[O]));
+    ty[DPlan] = ty[PlanAxis] - MinorM;
+    ty[CPlan] = ty[PlanAxis] + MinorM;
+    const Pt d = Dev(tx[O], ty[DPlan]), c = Dev(tx[O], ty[CPlan]);
+    Line(ThickPen(14), d, Dev(tx[O], ty[PlanAxis]));
     Line(AxisPen, d, c);
-    Dots(MarkPen, NoBrush, {d, c, Dev(tx[5], ty[0])});
+    Dots(MarkPen, NoBrush, {d, c, Dev(tx[O], ty[PlanAxis])});
     Labels(19, 3, {{d.x, d.y, 5, -22, "D'"}, {c.x, c.y, -8, 4, "C'"}});
 }
 
 void Step6() {
-    BaseOffset = tx[5] - tx[0];
+    BaseOffset = tx[O] - tx[A];
     Select(EdgePen);
-    EllipseOutline(Dev(tx[5], ty[0]), Sx(BaseOffset), Sy(MinorM));
-    Dots(MarkPen, NoBrush, {Dev(tx[5], ty[6]), Dev(tx[5], ty[7]), Dev(tx[0], ty[0]), Dev(tx[3], ty[0])});
-    Labels(20, 3, {{Sx(tx[5] - 60), Sy(ty[6] + 24), 0, 0, "m'"}});
+    EllipseOutline(Dev(tx[O], ty[PlanAxis]), Sx(BaseOffset), Sy(MinorM));
+    Dots(MarkPen, NoBrush, {Dev(tx[O], ty[DPlan]), Dev(tx[O], ty[CPlan]), Dev(tx[A], ty[PlanAxis]), Dev(tx[B], ty[PlanAxis])});
+    Labels(20, 3, {{Sx(tx[O] - 60), Sy(ty[DPlan] + 24), 0, 0, "m'"}});
 }
 
 // The sphere of radius R about O.
 void Step7() {
     Select(ThickPen(9));
-    front.Circle(5, MinorM);
-    Line(Dev(tx[5], ty[0]), Dev(tx[5], ty[6]));
-    Dots(MarkPen, NoBrush, {Dev(tx[5], ty[0]), Dev(tx[5], ty[6])});
-    Labels(20, 3, {{Sx(tx[5] + 7), Sy(ty[0] - 40), 0, 0, "R"}});
+    front.Circle(O, MinorM);
+    Line(Dev(tx[O], ty[PlanAxis]), Dev(tx[O], ty[DPlan]));
+    Dots(MarkPen, NoBrush, {Dev(tx[O], ty[PlanAxis]), Dev(tx[O], ty[DPlan])});
+    Labels(20, 3, {{Sx(tx[O] + 7), Sy(ty[PlanAxis] - 40), 0, 0, "R"}});
 }
 
 // The cylinder's frontal outline: the tangents to the sphere from A'' and B''.
 void Step8() {
-    front.Set(12, EllipseTangentsFromPoint(tx[5], tz[5], MinorM, MinorM, tx[0], tz[0]).a);
-    front.Set(15, EllipseTangentsFromPoint(tx[5], tz[5], MinorM, MinorM, tx[3], tz[3]).b);
-    front.Set(13, 1.75 * tx[0] - 0.75 * tx[12], 1.75 * tz[0] - 0.75 * tz[12]);
-    front.Set(14, 2.95 * tx[12] - 1.95 * tx[0], 2.95 * tz[12] - 1.95 * tz[0]);
-    front.Set(16, 2.5 * tx[15] - 1.5 * tx[3], 2.5 * tz[15] - 1.5 * tz[3]);
-    front.Set(17, 2 * tx[3] - tx[15], 2 * tz[3] - tz[15]);
-    front.Line(EdgePen, 13, 14);
-    front.Line(17, 16);
-    front.Dots(MarkPen, NoBrush, {0, 3});
-    front.Dots(ThinPen(9), NoBrush, {12, 15}, 2);
-    front.Labels(20, 0, 0, {{16, 25, -25, "Ф''"}});
+    front.Set(ContactA, EllipseTangentsFromPoint(tx[O], tz[O], MinorM, MinorM, tx[A], tz[A]).a);
+    front.Set(ContactB, EllipseTangentsFromPoint(tx[O], tz[O], MinorM, MinorM, tx[B], tz[B]).b);
+    front.Set(GenAStart, 1.75 * tx[A] - 0.75 * tx[ContactA], 1.75 * tz[A] - 0.75 * tz[ContactA]);
+    front.Set(GenAEnd, 2.95 * tx[ContactA] - 1.95 * tx[A], 2.95 * tz[ContactA] - 1.95 * tz[A]);
+    front.Set(GenBEnd, 2.5 * tx[ContactB] - 1.5 * tx[B], 2.5 * tz[ContactB] - 1.5 * tz[B]);
+    front.Set(GenBStart, 2 * tx[B] - tx[ContactB], 2 * tz[B] - tz[ContactB]);
+    front.Line(EdgePen, GenAStart, GenAEnd);
+    front.Line(GenBStart, GenBEnd);
+    front.Dots(MarkPen, NoBrush, {A, B});
+    front.Dots(ThinPen(9), NoBrush, {ContactA, ContactB}, 2);
+    front.Labels(20, 0, 0, {{GenBEnd, 25, -25, "Ф''"}});
 }
 
 // n'': where the cylinder's generators meet the cone's.
 void Step9() {
-    Generator = front.Slope(0, 2);
-    FrontN = front.Slope(13, 14);
-    front.Meet(18, 2, FrontM, 13, FrontN);
-    front.Meet(19, 2, Generator, 16, FrontN);
-    front.Line(EdgePen, 18, 19);
-    front.Dots(MarkPen, NoBrush, {18, 19});
-    front.Labels(20, 0, 3, {{19, 7, 23, "n''"}});
+    Generator = front.Slope(A, S);
+    FrontN = front.Slope(GenAStart, GenAEnd);
+    front.Meet(NRight, S, FrontM, GenAStart, FrontN);
+    front.Meet(NLeft, S, Generator, GenBEnd, FrontN);
+    front.Line(EdgePen, NRight, NLeft);
+    front.Dots(MarkPen, NoBrush, {NRight, NLeft});
+    front.Labels(20, 0, 3, {{NLeft, 7, 23, "n''"}});
 }
 
 void Step10() {
     Select(LinkPen);
-    Line(front.At(18), Dev(tx[18], ty[0]));
-    Line(front.At(19), Dev(tx[19], ty[0]));
-    front.Dots(MarkPen, NoBrush, {18, 19});
-    Dots(MarkPen, NoBrush, {Dev(tx[18], ty[0]), Dev(tx[19], ty[0])});
+    Line(front.At(NRight), Dev(tx[NRight], ty[PlanAxis]));
+    Line(front.At(NLeft), Dev(tx[NLeft], ty[PlanAxis]));
+    front.Dots(MarkPen, NoBrush, {NRight, NLeft});
+    Dots(MarkPen, NoBrush, {Dev(tx[NRight], ty[PlanAxis]), Dev(tx[NLeft], ty[PlanAxis])});
 }
 
 // The horizontal section of the cone through the centre of n.
 void Step11() {
-    front.Set(20, (tx[18] + tx[19]) / 2, (tz[18] + tz[19]) / 2);
-    tx[21] = (tz[20] - tz[2]) / FrontM + tx[2];
-    CircleN = tx[21] - tx[2];
-    Line(SectionPen, Dev(tx[21], tz[20]), Dev(2 * tx[2] - tx[21], tz[20]));
-    Line(LinkPen, front.At(20), Dev(tx[20], ty[0]));
-    front.Dots(MarkPen, NoBrush, {20});
-    Dots(MarkPen, NoBrush, {Dev(tx[20], ty[0])});
+    front.Set(NCentre, (tx[NRight] + tx[NLeft]) / 2, (tz[NRight] + tz[NLeft]) / 2);
+    tx[NSectionEnd] = (tz[NCentre] - tz[S]) / FrontM + tx[S];
+    CircleN = tx[NSectionEnd] - tx[S];
+    Line(SectionPen, Dev(tx[NSectionEnd], tz[NCentre]), Dev(2 * tx[S] - tx[NSectionEnd], tz[NCentre]));
+    Line(LinkPen, front.At(NCentre), Dev(tx[NCentre], ty[PlanAxis]));
+    front.Dots(MarkPen, NoBrush, {NCentre});
+    Dots(MarkPen, NoBrush, {Dev(tx[NCentre], ty[PlanAxis])});
 }
 
 void Step12() {
-    Line(LinkPen, Dev(tx[21], tz[20]), Dev(tx[21], ty[0]));
+    Line(LinkPen, Dev(tx[NSectionEnd], tz[NCentre]), Dev(tx[NSectionEnd], ty[PlanAxis]));
     Select(SectionPen);
-    EllipseOutline(Dev(tx[2], ty[0]), Sx(CircleN), Sy(CircleN));
+    EllipseOutline(Dev(tx[S], ty[PlanAxis]), Sx(CircleN), Sy(CircleN));
 }
 
 // The minor axis of n'.
 void Step13() {
-    MinorN = ClampedRoot(CircleN * CircleN - (tx[2] - tx[20]) * (tx[2] - tx[20]));
-    ty[22] = ty[0] - MinorN;
-    ty[23] = ty[0] + MinorN;
-    Line(ThickPen(14), Dev(tx[20], ty[22]), Dev(tx[20], ty[0]));
-    Line(AxisPen, Dev(tx[20], ty[22]), Dev(tx[20], ty[23]));
-    Dots(MarkPen, NoBrush, {Dev(tx[20], ty[22]), Dev(tx[20], ty[23] - 1), Dev(tx[20], ty[0])});
+    MinorN = ClampedRoot(CircleN * CircleN - (tx[S] - tx[NCentre]) * (tx[S] - tx[NCentre]));
+    ty[NMinorUpper] = ty[PlanAxis] - MinorN;
+    ty[NMinorLower] = ty[PlanAxis] + MinorN;
+    Line(ThickPen(14), Dev(tx[NCentre], ty[NMinorUpper]), Dev(tx[NCentre], ty[PlanAxis]));
+    Line(AxisPen, Dev(tx[NCentre], ty[NMinorUpper]), Dev(tx[NCentre], ty[NMinorLower]));
+    Dots(MarkPen, NoBrush, {Dev(tx[NCentre], ty[NMinorUpper]), Dev(tx[NCentre], ty[NMinorLower] - 1), Dev(tx[NCentre], ty[PlanAxis])});
 }
 
 void Step14() {
-    MajorN = tx[19] - tx[20];
+    MajorN = tx[NLeft] - tx[NCentre];
     Select(EdgePen);
-    EllipseOutline(Dev(tx[20], ty[0]), Sx(std::fabs(MajorN)), Sy(MinorN));
-    Dots(MarkPen, NoBrush, {Dev(tx[20], ty[22]), Dev(tx[20], ty[23] - 1), Dev(tx[18], ty[0]), Dev(tx[19], ty[0])});
-    Labels(20, 3, {{Sx(tx[5] + 7), Sy(ty[0] + 27), 0, 0, "n'"}});
+    EllipseOutline(Dev(tx[NCentre], ty[PlanAxis]), Sx(std::fabs(MajorN)), Sy(MinorN));
+    Dots(MarkPen, NoBrush, {Dev(tx[NCentre], ty[NMinorUpper]), Dev(tx[NCentre], ty[NMinorLower] - 1), Dev(tx[NRight], ty[PlanAxis]), Dev(tx[NLeft], ty[PlanAxis])});
+    Labels(20, 3, {{Sx(tx[O] + 7), Sy(ty[PlanAxis] + 27), 0, 0, "n'"}});
 }
 
 // The cylinder's plan outline.
 void Step15() {
     Select(EdgePen);
-    Line(Dev(tx[14], ty[22]), Dev(tx[13], ty[22]));
-    Line(Dev(tx[14], ty[23]), Dev(tx[13], ty[23]));
-    Dots(MarkPen, NoBrush, {Dev(tx[20], ty[22]), Dev(tx[20], ty[23] - 1), Dev(tx[5], ty[6]), Dev(tx[5], ty[7])});
-    Labels(20, 0, {{Sx(tx[13] + 15), Sy(ty[22] - 23), 0, 0, "Ф'"}});
+    Line(Dev(tx[GenAEnd], ty[NMinorUpper]), Dev(tx[GenAStart], ty[NMinorUpper]));
+    Line(Dev(tx[GenAEnd], ty[NMinorLower]), Dev(tx[GenAStart], ty[NMinorLower]));
+    Dots(MarkPen, NoBrush, {Dev(tx[NCentre], ty[NMinorUpper]), Dev(tx[NCentre], ty[NMinorLower] - 1), Dev(tx[O], ty[DPlan]), Dev(tx[O], ty[CPlan])});
+    Labels(20, 0, {{Sx(tx[GenAStart] + 15), Sy(ty[NMinorUpper] - 23), 0, 0, "Ф'"}});
 }
 
 // The finished drawing: both surfaces, their hidden parts dashed.
 void Step16() {
-    const double y22 = ty[22], y23 = ty[23], y0 = ty[0];
-    const Pt p13 = front.Stored(13), p14 = front.Stored(14), p16 = front.Stored(16), p17 = front.Stored(17);
+    const double y22 = ty[NMinorUpper], y23 = ty[NMinorLower], y0 = ty[PlanAxis];
+    const Pt aStart = front.Stored(GenAStart), aEnd = front.Stored(GenAEnd), bEnd = front.Stored(GenBEnd), bStart = front.Stored(GenBStart);
     // The four break curves, seven corners each.
     std::array<POINT, 28> curves;
-    StoreDevicePoints(&curves[0], {{p13.x, y22}, {p13.x - 10, y22 + 20}, {p13.x - 20, y22 + 40}, {p13.x - 5, y22 + 70},
-                          {p13.x + 10, y23 - 30}, {p13.x + 5, y23 - 10}, {p13.x, y23}});
-    StoreDevicePoints(&curves[7], {{p14.x, y22}, {p14.x + 15, y22 + 20}, {p14.x + 10, y22 + 40}, {p14.x - 5, y22 + 70},
-                          {p14.x - 10, y23 - 30}, {p14.x - 5, y23 - 15}, {p14.x, y23}});
-    StoreDevicePoints(&curves[14], {p16, {p16.x + 10, p16.y + 20}, {p16.x + 25, p16.y + 40}, {p16.x + 20, p16.y + 70},
-                           {p13.x + 10, p13.y - 40}, {p13.x + 5, p13.y - 20}, p13});
-    StoreDevicePoints(&curves[21], {p17, {p17.x - 10, p17.y + 20}, {p17.x - 25, p17.y + 40}, {p17.x - 20, p17.y + 70},
-                           {p14.x - 10, p14.y - 35}, {p14.x - 5, p14.y - 15}, p14});
-    tz[25] = tz[5] + (tx[13] - tx[5]) * FrontN;
-    tz[26] = tz[5] + (tx[14] - tx[5]) * FrontN;
+    StoreDevicePoints(&curves[0], {{aStart.x, y22}, {aStart.x - 10, y22 + 20}, {aStart.x - 20, y22 + 40}, {aStart.x - 5, y22 + 70},
+                          {aStart.x + 10, y23 - 30}, {aStart.x + 5, y23 - 10}, {aStart.x, y23}});
+    StoreDevicePoints(&curves[7], {{aEnd.x, y22}, {aEnd.x + 15, y22 + 20}, {aEnd.x + 10, y22 + 40}, {aEnd.x - 5, y22 + 70},
+                          {aEnd.x - 10, y23 - 30}, {aEnd.x - 5, y23 - 15}, {aEnd.x, y23}});
+    StoreDevicePoints(&curves[14], {bEnd, {bEnd.x + 10, bEnd.y + 20}, {bEnd.x + 25, bEnd.y + 40}, {bEnd.x + 20, bEnd.y + 70},
+                           {aStart.x + 10, aStart.y - 40}, {aStart.x + 5, aStart.y - 20}, aStart});
+    StoreDevicePoints(&curves[21], {bStart, {bStart.x - 10, bStart.y + 20}, {bStart.x - 25, bStart.y + 40}, {bStart.x - 20, bStart.y + 70},
+                           {aEnd.x - 10, aEnd.y - 35}, {aEnd.x - 5, aEnd.y - 15}, aEnd});
+    tz[CylinderAxisLeft] = tz[O] + (tx[GenAStart] - tx[O]) * FrontN;
+    tz[CylinderAxisRight] = tz[O] + (tx[GenAEnd] - tx[O]) * FrontN;
     ClearScreen();
-    const double ox = tx[5], nx = tx[20];
-    const Pt nTop = {nx, y22}, nBottom = {nx, y23}, mTop = {ox, ty[6]}, mBottom = {ox, ty[7]};
+    const double ox = tx[O], nx = tx[NCentre];
+    const Pt nTop = {nx, y22}, nBottom = {nx, y23}, mTop = {ox, ty[DPlan]}, mBottom = {ox, ty[CPlan]};
     // The visible lines.
-    front.Path(EdgePen, {0, 1, 18});
-    front.Path({3, 2, 19});
-    front.Line(0, 3);
-    front.Line(18, 19);
-    Line(Dev(p13.x, y22), Dev(ox, y22));
-    Line(Dev(p14.x, y22), Dev(nx, y22));
-    Line(Dev(p13.x, y23), Dev(ox, y23));
-    Line(Dev(p14.x, y23), Dev(nx, y23));
-    front.Line(13, 0);
-    front.Line(18, 14);
-    front.Line(17, 3);
-    front.Line(19, 16);
-    EllipseOutline(Dev(tx[2], y0), Sx(Radius), Sy(Radius));
+    front.Path(EdgePen, {A, BaseRight, NRight});
+    front.Path({B, S, NLeft});
+    front.Line(A, B);
+    front.Line(NRight, NLeft);
+    Line(Dev(aStart.x, y22), Dev(ox, y22));
+    Line(Dev(aEnd.x, y22), Dev(nx, y22));
+    Line(Dev(aStart.x, y23), Dev(ox, y23));
+    Line(Dev(aEnd.x, y23), Dev(nx, y23));
+    front.Line(GenAStart, A);
+    front.Line(NRight, GenAEnd);
+    front.Line(GenBStart, B);
+    front.Line(NLeft, GenBEnd);
+    EllipseOutline(Dev(tx[S], y0), Sx(Radius), Sy(Radius));
     HalfEllipseArc(nx, y0, std::fabs(MajorN), MinorN, nTop, nBottom);
     HalfEllipseArc(ox, y0, BaseOffset, MinorM, mBottom, mTop);
     // The axes and centre lines.
-    Line(AxisPen, front.At(2), Dev(tx[2], y0 + Radius + 10));
-    Line(Dev(p13.x - 10, y0), Dev(p14.x + 10, y0));
-    Line(Dev(p13.x, tz[25]), Dev(p14.x, tz[26]));
-    Dots(MarkPen, ColorBrush(4), {Dev(tx[2], ty[0])});
+    Line(AxisPen, front.At(S), Dev(tx[S], y0 + Radius + 10));
+    Line(Dev(aStart.x - 10, y0), Dev(aEnd.x + 10, y0));
+    Line(Dev(aStart.x, tz[CylinderAxisLeft]), Dev(aEnd.x, tz[CylinderAxisRight]));
+    Dots(MarkPen, ColorBrush(4), {Dev(tx[S], ty[PlanAxis])});
     // The hidden lines.
     Select(DashedPen(12));
     HalfEllipseArc(nx, y0, std::fabs(MajorN), MinorN, nBottom, nTop);
     HalfEllipseArc(ox, y0, BaseOffset, MinorM, mTop, mBottom);
-    front.Line(18, 0);
-    front.Line(19, 3);
-    front.Line(0, 19);
-    front.Line(3, 18);
+    front.Line(NRight, A);
+    front.Line(NLeft, B);
+    front.Line(A, NLeft);
+    front.Line(B, NRight);
     Line(Dev(ox, y22), Dev(nx, y22));
     Line(Dev(ox, y23), Dev(nx, y23));
     Select(MarkPen);
     for (int first : {0, 7, 14, 21}) DrawBezier(&curves[first], 7);
     Labels(20, 3,
-           {{front.X(2), front.Y(2), -7, -22, "S''"},
-            {Dev(tx[2], ty[0]).x, Dev(tx[2], ty[0]).y, 7, -22, "S'"},
-            {Sx(tx[18] - 35), Sy(ty[6] + 24), 0, 0, "n'"},
-            {front.X(19), front.Y(19), 7, 23, "n''"},
-            {Sx(ox - 60), Sy(ty[6] + 24), 0, 0, "m'"},
-            {front.X(3), front.Y(3), -25, 25, "m''"}});
-    Labels(20, 0, {{Sx(p13.x + 15), Sy(y22 - 23), 0, 0, "Ф'"}, {front.X(16), front.Y(16), 25, -25, "Ф''"}});
+           {{front.X(S), front.Y(S), -7, -22, "S''"},
+            {Dev(tx[S], ty[PlanAxis]).x, Dev(tx[S], ty[PlanAxis]).y, 7, -22, "S'"},
+            {Sx(tx[NRight] - 35), Sy(ty[DPlan] + 24), 0, 0, "n'"},
+            {front.X(NLeft), front.Y(NLeft), 7, 23, "n''"},
+            {Sx(ox - 60), Sy(ty[DPlan] + 24), 0, 0, "m'"},
+            {front.X(B), front.Y(B), -25, 25, "m''"}});
+    Labels(20, 0, {{Sx(aStart.x + 15), Sy(y22 - 23), 0, 0, "Ф'"}, {front.X(GenBEnd), front.Y(GenBEnd), 25, -25, "Ф''"}});
     ConeNames();
     Text14_85Page1();
     Text14_85Page2();
@@ -341,8 +351,8 @@ void Step16() {
 
 // The sphere of radius R on the cone's axis about which both are described.
 void Step17() {
-    tz[27] = tz[5] + (tx[2] - tx[5]) * FrontN;
-    const Pt c = {tx[2], tz[27]};
+    tz[SphereCentre] = tz[O] + (tx[S] - tx[O]) * FrontN;
+    const Pt c = {tx[S], tz[SphereCentre]};
     Select(ThinPen(9));
     EllipseOutline(Dev(c.x, c.y), Sx(MinorM), Sy(MinorM));
     for (double k : {FrontM, -FrontM}) {

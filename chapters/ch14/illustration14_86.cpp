@@ -5,12 +5,9 @@
 // point bisecting one segment between two parallel lines bisects every
 // segment through it between them (2'' with |1''O''| = |O''2''|, l'' || k'').
 //
-// Point j of the frontal view: (tx[j], tz[j]), in design units; the plan
-// lies on the centre line Y0 = ty[0] unless said otherwise.
-//   0, 1 the ends of the base   2 S   5 O (tz: the height of m'')
-//   6, 7 the ends of m'' (6: point 1)   6, 7 (ty) the plan y of B' and A'
-//   8 point 2   9 C   10 the foot of l''   11 D   20, 21 the ticks
-//   30, 31 the ends of the trace Σ''
+// The point table holds the frontal view (tx, tz) in design units; the plan
+// lies on the centre line kept in ty[PlanAxis], and a few entries keep only
+// an x or a plan y (see the enum).
 #include "chapters/ch14/ch14_79.h"
 #include "chapters/ch14/frame.h"
 
@@ -24,11 +21,21 @@ double SectionHeight;  // the section at height 15
 double SectionRadius;  // the cone's circle at that height
 double MajorHalf;    // C'D' in the plan
 double MinorHalf;    // A'B' in the plan
-double Generator;    // the cone's generator 0-2
+double Generator;    // the cone's left generator
 double FrontSigma;   // C''D'', Σ''
 double Unit;         // design units per unit of the construction
 
 const Drawing front(DesignUnits, tx, tz);
+
+// The ends of the base and the apex S; O (its tz the height of m'', its tx
+// set in step 3), the ends of m'' (the left one is point 1); point 2, C,
+// the foot of l'' on the base and D (Two, LFoot keep only an x); the ticks
+// on 1''O'' and O''2'' (x only); the ends of the trace Σ''.
+enum : int { BaseLeft, BaseRight, S, O = 5, One, MRight, Two, C, LFoot, D, TickLeft = 20, TickRight,
+             TraceStart = 30, TraceEnd };
+// Entries that keep a plan y only: ty of BaseLeft holds the plan's centre
+// line, ty of One and MRight the plan y of B' and A'.
+enum : int { PlanAxis = BaseLeft, BPlan = One, APlan = MRight };
 
 constexpr Brush SectionBrush = PaleLavenderBrush;
 
@@ -80,10 +87,10 @@ MORLIN_PAGE("14.86", Page3);
 // ------------------------------------------------------------- figures
 
 void ConeInBothViews() {
-    front.Path(EdgePen, {0, 1, 2, 0});
-    EllipseOutline(Dev(tx[2], ty[0]), Sx(Radius), Sy(Radius));
-    Line(AxisPen, Dev(tx[2], tz[2] - 2), Dev(tx[2], ty[0] + Radius + 2));
-    Line(Dev(tx[0] - 10, ty[0]), Dev(tx[1] + 10, ty[0]));
+    front.Path(EdgePen, {BaseLeft, BaseRight, S, BaseLeft});
+    EllipseOutline(Dev(tx[S], ty[PlanAxis]), Sx(Radius), Sy(Radius));
+    Line(AxisPen, Dev(tx[S], tz[S] - 2), Dev(tx[S], ty[PlanAxis] + Radius + 2));
+    Line(Dev(tx[BaseLeft] - 10, ty[PlanAxis]), Dev(tx[BaseRight] + 10, ty[PlanAxis]));
 }
 
 void Step0() {
@@ -93,175 +100,175 @@ void Step0() {
     Unit = 6.6;
     const double k = Unit;
     Radius = 18.5 * k;
-    ty[0] = OriginY + Radius + 4 * k;
-    front.Set(0, OriginX, OriginY);
-    front.Set(1, tx[0] + 2 * Radius, OriginY);
-    front.Set(2, tx[0] + Radius, OriginY - 2 * Radius);
+    ty[PlanAxis] = OriginY + Radius + 4 * k;
+    front.Set(BaseLeft, OriginX, OriginY);
+    front.Set(BaseRight, tx[BaseLeft] + 2 * Radius, OriginY);
+    front.Set(S, tx[BaseLeft] + Radius, OriginY - 2 * Radius);
     ConeInBothViews();
-    Dots(MarkPen, ColorBrush(4), {Dev(tx[2], ty[0])});
+    Dots(MarkPen, ColorBrush(4), {Dev(tx[S], ty[PlanAxis])});
     SelectTextColour(BlackText);
     Labels(20, 3,
-           {{front.X(2), front.Y(2), -7, -21, "S''"},
-            {Sx(tx[2] + 7), Sy(ty[0] - 22), 0, 0, "S'"},
-            {Sx(tx[1] - 30), Sy(tz[0] + 3), 0, 0, "n''"},
-            {Sx(tx[1] - 50), Sy(ty[0] + Radius - 24), 0, 0, "n'"}});
+           {{front.X(S), front.Y(S), -7, -21, "S''"},
+            {Sx(tx[S] + 7), Sy(ty[PlanAxis] - 22), 0, 0, "S'"},
+            {Sx(tx[BaseRight] - 30), Sy(tz[BaseLeft] + 3), 0, 0, "n''"},
+            {Sx(tx[BaseRight] - 50), Sy(ty[PlanAxis] + Radius - 24), 0, 0, "n'"}});
     Text14_86Page1();
 }
 
 // The section m'' at height 15, with its dimension.
 void Step1() {
     SectionHeight = 15 * Unit;
-    tz[5] = tz[0] - SectionHeight;
-    Generator = front.Slope(0, 2);
-    tx[6] = IntersectLines(0, tz[5], 0, tx[0], tz[0], Generator).x;
-    tx[7] = 2 * tx[2] - tx[6];
-    SectionRadius = tx[2] - tx[6];
-    const double z = tz[5], x1 = tx[1], y0 = tz[0];
-    Line(AuxPen, Dev(tx[6], z), Dev(tx[7], z));
+    tz[O] = tz[BaseLeft] - SectionHeight;
+    Generator = front.Slope(BaseLeft, S);
+    tx[One] = IntersectLines(0, tz[O], 0, tx[BaseLeft], tz[BaseLeft], Generator).x;
+    tx[MRight] = 2 * tx[S] - tx[One];
+    SectionRadius = tx[S] - tx[One];
+    const double z = tz[O], x1 = tx[BaseRight], y0 = tz[BaseLeft];
+    Line(AuxPen, Dev(tx[One], z), Dev(tx[MRight], z));
     Select(SignPen);
     Select(ColorBrush(0));
-    Line(Dev(tx[7], z), Dev(x1 + 40, z));
-    Line(front.At(1), Dev(x1 + 40, y0));
+    Line(Dev(tx[MRight], z), Dev(x1 + 40, z));
+    Line(front.At(BaseRight), Dev(x1 + 40, y0));
     Line(Dev(x1 + 35, y0), Dev(x1 + 35, z));
     DrawArrowHead(Sx(x1 + 35), Sy(y0), 200.0, 11 * Sy(), 0, 2);
     DrawArrowHead(Sx(x1 + 35), Sy(z), 200.0, 11 * Sy(), 1, 2);
-    Path({Dev(tx[7] - 20, z), Dev(tx[7] + 30, z - 40), Dev(tx[7] + 50, z - 40)});
+    Path({Dev(tx[MRight] - 20, z), Dev(tx[MRight] + 30, z - 40), Dev(tx[MRight] + 50, z - 40)});
     SelectFont(900, Trunc(18 * Sy()), 0, 0);
     Label(Sx(x1 + 15), Sy(y0 - 40), 0, 0, "15");
     ReleaseFont();
-    Labels(20, 3, {{Sx(tx[7] + 35), Sy(z - 60), 0, 0, "m''"}});
+    Labels(20, 3, {{Sx(tx[MRight] + 35), Sy(z - 60), 0, 0, "m''"}});
     Text14_86Page2();
 }
 
 // The plan m' of the section circle.
 void Step2() {
-    const Pt one = Dev(tx[6], tz[5]);
-    Line(LinkPen, one, Dev(tx[6], ty[0]));
+    const Pt one = Dev(tx[One], tz[O]);
+    Line(LinkPen, one, Dev(tx[One], ty[PlanAxis]));
     Select(AuxPen);
-    EllipseOutline(Dev(tx[2], ty[0]), Sx(SectionRadius), Sy(SectionRadius));
-    Dots(MarkPen, ColorBrush(14), {one, Dev(tx[6], ty[0])});
-    Labels(20, 3, {{Sx(tx[2] + 35), Sy(ty[0] + SectionRadius - 13), 0, 0, "m'"}});
-    Labels(16, 0, {{one.x, one.y, -16, -16, "1''"}, {Sx(tx[6] - 16), Sy(ty[0] - 18), 0, 0, "1'"}});
+    EllipseOutline(Dev(tx[S], ty[PlanAxis]), Sx(SectionRadius), Sy(SectionRadius));
+    Dots(MarkPen, ColorBrush(14), {one, Dev(tx[One], ty[PlanAxis])});
+    Labels(20, 3, {{Sx(tx[S] + 35), Sy(ty[PlanAxis] + SectionRadius - 13), 0, 0, "m'"}});
+    Labels(16, 0, {{one.x, one.y, -16, -16, "1''"}, {Sx(tx[One] - 16), Sy(ty[PlanAxis] - 18), 0, 0, "1'"}});
 }
 
 // The minor axis A'B': the chord of m' of length R.
 void Step3() {
-    tx[5] = tx[2] - ClampedRoot(SectionRadius * SectionRadius - 0.25 * Radius * Radius);
-    ty[6] = ty[0] - Radius / 2;
-    ty[7] = ty[0] + Radius / 2;
-    const double ox = tx[5];
-    const Pt b = Dev(ox, ty[6]), a = Dev(ox, ty[7]);
+    tx[O] = tx[S] - ClampedRoot(SectionRadius * SectionRadius - 0.25 * Radius * Radius);
+    ty[BPlan] = ty[PlanAxis] - Radius / 2;
+    ty[APlan] = ty[PlanAxis] + Radius / 2;
+    const double ox = tx[O];
+    const Pt b = Dev(ox, ty[BPlan]), a = Dev(ox, ty[APlan]);
     Line(ThickPen(9), b, a);
     Select(SignPen);
     Select(ColorBrush(0));
-    Line(b, Dev(ox - 120, ty[6]));
-    Line(a, Dev(ox - 120, ty[7]));
-    Line(Dev(ox - 115, ty[6]), Dev(ox - 115, ty[7]));
-    DrawArrowHead(Sx(ox - 115), Sy(ty[6]), 200.0, 11 * Sy(), 1, 2);
-    DrawArrowHead(Sx(ox - 115), Sy(ty[7]), 200.0, 11 * Sy(), 0, 2);
-    Dots(MarkPen, ColorBrush(14), {Dev(ox, ty[0]), b, a});
+    Line(b, Dev(ox - 120, ty[BPlan]));
+    Line(a, Dev(ox - 120, ty[APlan]));
+    Line(Dev(ox - 115, ty[BPlan]), Dev(ox - 115, ty[APlan]));
+    DrawArrowHead(Sx(ox - 115), Sy(ty[BPlan]), 200.0, 11 * Sy(), 1, 2);
+    DrawArrowHead(Sx(ox - 115), Sy(ty[APlan]), 200.0, 11 * Sy(), 0, 2);
+    Dots(MarkPen, ColorBrush(14), {Dev(ox, ty[PlanAxis]), b, a});
     SelectFont(900, Trunc(20 * Sy()), 0, 3);
-    Label(Sx(ox - 138), Sy(ty[7] - 55), 0, 0, "R");
+    Label(Sx(ox - 138), Sy(ty[APlan] - 55), 0, 0, "R");
     ReleaseFont();
     Labels(19, 3,
-           {{a.x, a.y, 7, -21, "A'"}, {b.x, b.y, 6, 3, "B'"}, {Dev(ox, ty[0]).x, Dev(ox, ty[0]).y, 6, 2, "O'"}});
+           {{a.x, a.y, 7, -21, "A'"}, {b.x, b.y, 6, 3, "B'"}, {Dev(ox, ty[PlanAxis]).x, Dev(ox, ty[PlanAxis]).y, 6, 2, "O'"}});
 }
 
 void Step4() {
-    Line(LinkPen, Dev(tx[5], ty[6]), front.At(5));
-    Dots(MarkPen, NoBrush, {front.At(5), Dev(tx[5], ty[6])});
-    front.Labels(19, 0, 3, {{5, -10, -21, "O''"}});
+    Line(LinkPen, Dev(tx[O], ty[BPlan]), front.At(O));
+    Dots(MarkPen, NoBrush, {front.At(O), Dev(tx[O], ty[BPlan])});
+    front.Labels(19, 0, 3, {{O, -10, -21, "O''"}});
     Text14_86Page3();
 }
 
 // Point 2'' with |1''O''| = |O''2''|.
 void Step5() {
-    const double z = tz[5];
-    tx[8] = 2 * tx[5] - tx[6];
-    front.Set(9, IntersectLines(tx[8], z, Generator, tx[2], tz[2], -Generator));
-    tx[10] = (tz[0] - tz[9]) / Generator + tx[9];
-    tx[20] = (tx[6] + tx[5]) / 2;
-    tx[21] = (tx[8] + tx[5]) / 2;
-    const Pt two = Dev(tx[8], z);
+    const double z = tz[O];
+    tx[Two] = 2 * tx[O] - tx[One];
+    front.Set(C, IntersectLines(tx[Two], z, Generator, tx[S], tz[S], -Generator));
+    tx[LFoot] = (tz[BaseLeft] - tz[C]) / Generator + tx[C];
+    tx[TickLeft] = (tx[One] + tx[O]) / 2;
+    tx[TickRight] = (tx[Two] + tx[O]) / 2;
+    const Pt two = Dev(tx[Two], z);
     Dots(MarkPen, NoBrush, {two});
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    DrawRectangle(Trunc(Sx(tx[8] + 2)), Trunc(Sy(z + 2)), Trunc(Sx(tx[8] + 21)), Trunc(Sy(z + 19)));
+    DrawRectangle(Trunc(Sx(tx[Two] + 2)), Trunc(Sy(z + 2)), Trunc(Sx(tx[Two] + 21)), Trunc(Sy(z + 19)));
     Select(SignPen);
-    for (int i : {20, 21}) Line(Dev(tx[i] + 1, z + 5), Dev(tx[i] - 1, z - 5));
+    for (int i : {TickLeft, TickRight}) Line(Dev(tx[i] + 1, z + 5), Dev(tx[i] - 1, z - 5));
     Labels(16, 0, {{two.x, two.y, 3, 3, "2''"}});
 }
 
 // l'' through 2'' parallel to k'' meets the right generator in C''.
 void Step6() {
-    Line(AuxPen, front.At(9), Dev(tx[10], tz[0]));
-    Dots(MarkPen, NoBrush, {Dev(tx[8], tz[5]), front.At(9)});
-    front.Labels(19, 0, 3, {{9, 3, -19, "C''"}});
+    Line(AuxPen, front.At(C), Dev(tx[LFoot], tz[BaseLeft]));
+    Dots(MarkPen, NoBrush, {Dev(tx[Two], tz[O]), front.At(C)});
+    front.Labels(19, 0, 3, {{C, 3, -19, "C''"}});
     Labels(20, 3,
-           {{front.X(2), front.Y(2), -50, 45, "k''"}, {front.X(9), front.Y(9), -20, 45, "l''"}});
+           {{front.X(S), front.Y(S), -50, 45, "k''"}, {front.X(C), front.Y(C), -20, 45, "l''"}});
 }
 
 // The major axis C''D'' through O''.
 void Step7() {
-    FrontSigma = (tz[9] - tz[5]) / (tx[9] - tx[5]);
-    front.Meet(11, 0, Generator, 9, FrontSigma);
-    front.Line(ThickPen(9), 9, 11);
-    Dots(MarkPen, NoBrush, {front.At(5), front.At(9), front.At(11)});
-    front.Labels(19, 0, 3, {{11, -20, -18, "D''"}});
+    FrontSigma = (tz[C] - tz[O]) / (tx[C] - tx[O]);
+    front.Meet(D, BaseLeft, Generator, C, FrontSigma);
+    front.Line(ThickPen(9), C, D);
+    Dots(MarkPen, NoBrush, {front.At(O), front.At(C), front.At(D)});
+    front.Labels(19, 0, 3, {{D, -20, -18, "D''"}});
 }
 
 void Step8() {
-    const Pt d = Dev(tx[11], ty[0]), c = Dev(tx[9], ty[0]);
+    const Pt d = Dev(tx[D], ty[PlanAxis]), c = Dev(tx[C], ty[PlanAxis]);
     Select(LinkPen);
-    Line(front.At(11), d);
-    Line(front.At(9), c);
+    Line(front.At(D), d);
+    Line(front.At(C), c);
     Line(ThickPen(9), c, d);
-    Path(SignPen, {d, Dev(tx[11] - 30, ty[6] - 15), Dev(tx[11] - 50, ty[6] - 15)});
-    Dots(MarkPen, NoBrush, {front.At(9), front.At(11), c, d, Dev(tx[5], ty[0]), Dev(tx[6], ty[0])});
-    Dots(MarkPen, ColorBrush(4), {Dev(tx[2], ty[0])});
-    Labels(19, 3, {{c.x, c.y, 8, -19, "C'"}, {Sx(tx[11] - 45), Sy(ty[6] - 34), 0, 0, "D'"}});
+    Path(SignPen, {d, Dev(tx[D] - 30, ty[BPlan] - 15), Dev(tx[D] - 50, ty[BPlan] - 15)});
+    Dots(MarkPen, NoBrush, {front.At(C), front.At(D), c, d, Dev(tx[O], ty[PlanAxis]), Dev(tx[One], ty[PlanAxis])});
+    Dots(MarkPen, ColorBrush(4), {Dev(tx[S], ty[PlanAxis])});
+    Labels(19, 3, {{c.x, c.y, 8, -19, "C'"}, {Sx(tx[D] - 45), Sy(ty[BPlan] - 34), 0, 0, "D'"}});
 }
 
 // The plan of the section: the ellipse on the axes C'D' and A'B'.
 void Step9() {
-    MajorHalf = tx[9] - tx[5];
-    MinorHalf = ty[0] - ty[6];
+    MajorHalf = tx[C] - tx[O];
+    MinorHalf = ty[PlanAxis] - ty[BPlan];
     Select(ThickPen(9));
-    EllipseOutline(Dev(tx[5], ty[0]), Sx(MajorHalf), Sy(MinorHalf));
-    Dots(MarkPen, ColorBrush(14), {Dev(tx[9], ty[0]), Dev(tx[11], ty[0]), Dev(tx[5], ty[6]), Dev(tx[5], ty[7])});
+    EllipseOutline(Dev(tx[O], ty[PlanAxis]), Sx(MajorHalf), Sy(MinorHalf));
+    Dots(MarkPen, ColorBrush(14), {Dev(tx[C], ty[PlanAxis]), Dev(tx[D], ty[PlanAxis]), Dev(tx[O], ty[BPlan]), Dev(tx[O], ty[APlan])});
 }
 
 // The finished drawing: the cone, the trace Σ'' and the section in plan.
 void Step10() {
-    front.Set(31, 1.4 * tx[9] - 0.4 * tx[11], 1.4 * tz[9] - 0.4 * tz[11]);
-    front.Set(30, 1.2 * tx[11] - 0.2 * tx[9], 1.2 * tz[11] - 0.2 * tz[9]);
+    front.Set(TraceEnd, 1.4 * tx[C] - 0.4 * tx[D], 1.4 * tz[C] - 0.4 * tz[D]);
+    front.Set(TraceStart, 1.2 * tx[D] - 0.2 * tx[C], 1.2 * tz[D] - 0.2 * tz[C]);
     ClearScreen();
-    const double ox = tx[5];
-    front.Path(EdgePen, {0, 1, 2, 0});
-    front.Line(30, 31);
-    EllipseOutline(Dev(tx[2], ty[0]), Sx(Radius), Sy(Radius));
+    const double ox = tx[O];
+    front.Path(EdgePen, {BaseLeft, BaseRight, S, BaseLeft});
+    front.Line(TraceStart, TraceEnd);
+    EllipseOutline(Dev(tx[S], ty[PlanAxis]), Sx(Radius), Sy(Radius));
     Select(SectionBrush);
-    DrawEllipse(CurveBox::AboutDesign({ox, ty[0]}, MajorHalf, MinorHalf));
-    Line(AxisPen, Dev(tx[2], tz[2] - 2), Dev(tx[2], ty[0] + Radius + 2));
-    Line(Dev(tx[0] - 10, ty[0]), Dev(tx[1] + 10, ty[0]));
-    Line(Dev(ox, ty[6]), Dev(ox, ty[7]));
+    DrawEllipse(CurveBox::AboutDesign({ox, ty[PlanAxis]}, MajorHalf, MinorHalf));
+    Line(AxisPen, Dev(tx[S], tz[S] - 2), Dev(tx[S], ty[PlanAxis] + Radius + 2));
+    Line(Dev(tx[BaseLeft] - 10, ty[PlanAxis]), Dev(tx[BaseRight] + 10, ty[PlanAxis]));
+    Line(Dev(ox, ty[BPlan]), Dev(ox, ty[APlan]));
     Dots(MarkPen, ColorBrush(14),
-         {Dev(tx[9], ty[0]), Dev(tx[11], ty[0]), Dev(ox, ty[6]), Dev(ox, ty[7]), Dev(ox, ty[0]), front.At(9), front.At(11),
-          front.At(5)});
-    Dots(MarkPen, ColorBrush(4), {Dev(tx[2], ty[0])}, 1);
+         {Dev(tx[C], ty[PlanAxis]), Dev(tx[D], ty[PlanAxis]), Dev(ox, ty[BPlan]), Dev(ox, ty[APlan]), Dev(ox, ty[PlanAxis]), front.At(C), front.At(D),
+          front.At(O)});
+    Dots(MarkPen, ColorBrush(4), {Dev(tx[S], ty[PlanAxis])}, 1);
     Labels(19, 3,
-           {{front.X(2), front.Y(2), -7, -21, "S''"},
-            {Sx(tx[2] + 7), Sy(ty[0] - 22), 0, 0, "S'"},
-            {Sx(tx[9] + 8), Sy(ty[0] - 19), 0, 0, "C'"},
-            {Sx(tx[11] + 8), Sy(ty[0] - 19), 0, 0, "D'"},
-            {front.X(11), front.Y(11), -21, -15, "D''"},
-            {front.X(9), front.Y(9), 10, -10, "C''"},
-            {front.X(5), front.Y(5), -10, -21, "O''"},
-            {Sx(ox + 7), Sy(ty[7] - 21), 0, 0, "A'"},
-            {Sx(ox + 6), Sy(ty[6] + 3), 0, 0, "B'"},
-            {Sx(ox + 6), Sy(ty[0] + 2), 0, 0, "O'"},
-            {front.X(31), front.Y(31), 20, -12, "''"}});
-    front.Labels(20, 1, 0, {{31, 10, -12, "S"}});
+           {{front.X(S), front.Y(S), -7, -21, "S''"},
+            {Sx(tx[S] + 7), Sy(ty[PlanAxis] - 22), 0, 0, "S'"},
+            {Sx(tx[C] + 8), Sy(ty[PlanAxis] - 19), 0, 0, "C'"},
+            {Sx(tx[D] + 8), Sy(ty[PlanAxis] - 19), 0, 0, "D'"},
+            {front.X(D), front.Y(D), -21, -15, "D''"},
+            {front.X(C), front.Y(C), 10, -10, "C''"},
+            {front.X(O), front.Y(O), -10, -21, "O''"},
+            {Sx(ox + 7), Sy(ty[APlan] - 21), 0, 0, "A'"},
+            {Sx(ox + 6), Sy(ty[BPlan] + 3), 0, 0, "B'"},
+            {Sx(ox + 6), Sy(ty[PlanAxis] + 2), 0, 0, "O'"},
+            {front.X(TraceEnd), front.Y(TraceEnd), 20, -12, "''"}});
+    front.Labels(20, 1, 0, {{TraceEnd, 10, -12, "S"}});
     Text14_86Page1();
     Text14_86Page2();
     Text14_86Page3();

@@ -5,14 +5,8 @@
 // the plane Σ(h, f) through A perpendicular to k and is found by turning a
 // frontal line at 30 degrees about the vertical j through A into Σ.
 //
-// Point j: tx[j] its x, ty[j] the y of its plan, tz[j] that of its frontal
-// view, in design units.
-//   0 S  1 K  2, 3 the points of a   4 E, the base of Ф on k   5, 6 the
-//   ends of Ф's contour at the base   7 50 inside the left contour   10 S1
-//   11, 12 the ends of Ф1's contour   13 point 1   14 point 2   15 point 3
-//   16 A   17, 18 the ends of h' and f   20 the end of b̄''   21 point 4
-//   22 the end of h1'   23 point 5̄   25 point 5   26, 27, 28 the ends of b
-//   40, 50 the feet of the right angles   55, 56, 60 ends of short lines
+// Each point of the table: tx its x, ty the y of its plan, tz that of its
+// frontal view, in design units.
 #include "chapters/ch14/ch14_79.h"
 #include "chapters/ch14/frame.h"
 
@@ -34,10 +28,23 @@ double PlanTrace;    // the trace of the plane (S1, a)
 double Generator3;   // the generator S1-3
 double FrontK;       // k''
 double PlanK;        // k'
-double FrontB;       // b̄ through 16 and 20
+double FrontB;       // b̄ through A and BBarEnd
 
 const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
+
+// The apex S and K of k, the ends of a, E (k meets Ф's base) and the ends of
+// Ф's contour at the base; the point 50 inside the left contour, the apex
+// S1 of Ф1 and the ends of its contour (InnerRight keeps only an x); points
+// 1, 2, 3 and A; the ends of h' and f of Σ, of the turned b̄, point 4 and the
+// end of h1', 5̄ and 5, the ends of b; the feet of the right angles on k,
+// the ends of the dimension 10 (step 4) and of the short lines at the plan's
+// foot, the end of the 30 degree arc.
+enum : int { S, K, LineAStart, LineAEnd, E, ContourRight, ContourLeft, InsideLeft, S1 = 10, InnerLeft, InnerRight,
+             One, Two, Three, A, HEnd, FEnd, BBarEnd = 20, Four, H1End, FiveBar, Five = 25, BFrontEnd, BPlanEnd,
+             BStart, FootFront = 40, FootPlan = 50, PerpendicularEnd = 55, KExtension, ArcEnd30 = 60 };
+// The dimension 10 of step 4 uses the plan foot's entries.
+enum : int { DimStart = FootPlan, DimEnd };
 
 
 // --------------------------------------------------------------- pages
@@ -118,16 +125,16 @@ void SignArrowHead(Pt tip, double k, double l, int side) {
 // The given k and a, the axis i'' and the short centre line through S'.
 void GivenLinesIKA() {
     Select(EdgePen);
-    front.Line(0, 1);
-    plan.Line(0, 1);
-    front.Line(2, 3);
-    plan.Line(2, 3);
-    Line(AxisPen, Dev(tx[0], tz[0] - 5), Dev(tx[0], ty[3] - 5));
-    Line(Dev(tx[0] - 20, ty[0]), Dev(tx[0] + 20, ty[0]));
+    front.Line(S, K);
+    plan.Line(S, K);
+    front.Line(LineAStart, LineAEnd);
+    plan.Line(LineAStart, LineAEnd);
+    Line(AxisPen, Dev(tx[S], tz[S] - 5), Dev(tx[S], ty[LineAEnd] - 5));
+    Line(Dev(tx[S] - 20, ty[S]), Dev(tx[S] + 20, ty[S]));
 }
 void LabelsOfLinesIKA(double aDx, double aDy) {
-    front.Labels(20, 0, 3, {{0, -21, -12, "i''"}, {1, 0, -27, "k''"}, {3, aDx, aDy, "a''"}});
-    plan.Labels(20, 0, 3, {{0, -17, -22, "i'"}, {1, -2, 7, "k'"}, {3, 10, -12, "a'"}});
+    front.Labels(20, 0, 3, {{S, -21, -12, "i''"}, {K, 0, -27, "k''"}, {LineAEnd, aDx, aDy, "a''"}});
+    plan.Labels(20, 0, 3, {{S, -17, -22, "i'"}, {K, -2, 7, "k'"}, {LineAEnd, 10, -12, "a'"}});
 }
 
 void Step0() {
@@ -135,18 +142,18 @@ void Step0() {
     OriginX = 190;
     OriginY = 220;
     const double u = 3.7;    // design units per unit of the construction
-    tx[0] = OriginX;
-    ty[0] = OriginY + 45 * u;
-    tz[0] = OriginY - 50 * u;
-    tx[1] = tx[0] + 40 * u;
-    ty[1] = ty[0] - 40 * u;
-    tz[1] = tz[0] + 50 * u;
-    tx[2] = tx[0] - 10 * u;
-    ty[2] = ty[0] + 5 * u;
-    tz[2] = tz[0] + 35 * u;
-    tx[3] = tx[1] + 5 * u;
-    ty[3] = ty[2] + 30 * u;
-    tz[3] = tz[2] - 25 * u;
+    tx[S] = OriginX;
+    ty[S] = OriginY + 45 * u;
+    tz[S] = OriginY - 50 * u;
+    tx[K] = tx[S] + 40 * u;
+    ty[K] = ty[S] - 40 * u;
+    tz[K] = tz[S] + 50 * u;
+    tx[LineAStart] = tx[S] - 10 * u;
+    ty[LineAStart] = ty[S] + 5 * u;
+    tz[LineAStart] = tz[S] + 35 * u;
+    tx[LineAEnd] = tx[K] + 5 * u;
+    ty[LineAEnd] = ty[LineAStart] + 30 * u;
+    tz[LineAEnd] = tz[LineAStart] - 25 * u;
     GivenLinesIKA();
     SelectTextColour(BlackText);
     LabelsOfLinesIKA(10, -12);
@@ -155,129 +162,129 @@ void Step0() {
 
 // The point E of k in the base plane of Ф.
 void Step1() {
-    for (auto* t : {&tx, &ty, &tz}) (*t)[4] = 0.2 * (*t)[0] + 0.8 * (*t)[1];
-    Line(LinkPen, plan.At(4), front.At(4));
-    plan.Dots(MarkPen, ColorBrush(14), {4});
-    front.Dots(MarkPen, ColorBrush(14), {4});
+    for (auto* t : {&tx, &ty, &tz}) (*t)[E] = 0.2 * (*t)[S] + 0.8 * (*t)[K];
+    Line(LinkPen, plan.At(E), front.At(E));
+    plan.Dots(MarkPen, ColorBrush(14), {E});
+    front.Dots(MarkPen, ColorBrush(14), {E});
     Text14_87Page2();
 }
 
 // The outline of Ф: E turned about i into the frontal position.
 void Step2() {
-    BaseRadius = std::hypot(tx[4] - tx[0], ty[4] - ty[0]);
-    tx[5] = tx[0] + BaseRadius;
-    const Pt s = plan.Stored(0), right = {tx[5], ty[0]};
+    BaseRadius = std::hypot(tx[E] - tx[S], ty[E] - ty[S]);
+    tx[ContourRight] = tx[S] + BaseRadius;
+    const Pt s = plan.Stored(S), right = {tx[ContourRight], ty[S]};
     Line(ThinPen(14), Dev(s.x - 20, s.y), Dev(s.x + 20, s.y));
     Line(AxisPen, Dev(s.x - BaseRadius - 5, s.y), Dev(s.x + BaseRadius + 5, s.y));
-    Line(SignPen, Dev(10, tz[4]), Dev(tx[5] + 30, tz[4]));
-    Line(LinkPen, Dev(right), Dev(tx[5], tz[4]));
+    Line(SignPen, Dev(10, tz[E]), Dev(tx[ContourRight] + 30, tz[E]));
+    Line(LinkPen, Dev(right), Dev(tx[ContourRight], tz[E]));
     Select(AuxPen);
-    DrawArc(CurveBox::AboutDevice(Dev(s), Sx(BaseRadius), Sy(BaseRadius)), Dev(right), Dev(plan.Stored(4)));
-    Line(front.At(0), Dev(tx[5], tz[4]));
-    plan.Dots(MarkPen, ColorBrush(14), {4});
-    front.Dots(MarkPen, ColorBrush(14), {4});
+    DrawArc(CurveBox::AboutDevice(Dev(s), Sx(BaseRadius), Sy(BaseRadius)), Dev(right), Dev(plan.Stored(E)));
+    Line(front.At(S), Dev(tx[ContourRight], tz[E]));
+    plan.Dots(MarkPen, ColorBrush(14), {E});
+    front.Dots(MarkPen, ColorBrush(14), {E});
 }
 
 void Step3() {
-    tx[6] = tx[0] - BaseRadius;
+    tx[ContourLeft] = tx[S] - BaseRadius;
     Select(AuxPen);
-    DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(0)), Sx(BaseRadius), Sy(BaseRadius)), Dev(plan.Stored(4)), Dev({tx[5], ty[0]}));
-    Line(front.At(0), Dev(tx[6], tz[4]));
-    plan.Dots(MarkPen, ColorBrush(14), {4});
-    Labels(20, 0, {{Sx(tx[6] + 28), Sy(tz[4] - 60), 0, 0, "Ф''"}, {plan.X(0), plan.Y(0), -110, 142, "Ф'"}});
+    DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(S)), Sx(BaseRadius), Sy(BaseRadius)), Dev(plan.Stored(E)), Dev({tx[ContourRight], ty[S]}));
+    Line(front.At(S), Dev(tx[ContourLeft], tz[E]));
+    plan.Dots(MarkPen, ColorBrush(14), {E});
+    Labels(20, 0, {{Sx(tx[ContourLeft] + 28), Sy(tz[E] - 60), 0, 0, "Ф''"}, {plan.X(S), plan.Y(S), -110, 142, "Ф'"}});
 }
 
 // The auxiliary cone Ф1, its generators 10 inside those of Ф.
 void Step4() {
-    Generator = (tz[0] - tz[4]) / (tx[0] - tx[6]);
+    Generator = (tz[S] - tz[E]) / (tx[S] - tx[ContourLeft]);
     InnerDistance = 50;
-    front.Set(7, PointAlong(front.Stored(0), -1 / Generator, InnerDistance, LargerX));
-    tx[10] = tx[0];
-    ty[10] = ty[0];
-    tz[10] = tz[7] + Generator * (tx[0] - tx[7]);
-    tz[11] = tz[4];
-    tx[11] = tx[10] + (tz[11] - tz[10]) / Generator;
-    InnerRadius = tx[10] - tx[11];
-    tx[12] = tx[10] + InnerRadius;
-    front.Line(AuxPen, 10, 11);
-    Line(front.At(10), Dev(tx[12], tz[11]));
-    plan.Circle(10, InnerRadius);
-    front.Set(50, (tx[10] + tx[11]) / 2, (tz[10] + tz[11]) / 2);
-    front.Meet(51, 50, -1 / Generator, 0, Generator);
-    front.Line(SignPen, 50, 51);
-    SignArrowHead(front.Stored(50), -1 / Generator, 9, 0);
-    SignArrowHead(front.Stored(51), -1 / Generator, 9, 1);
-    front.Labels(18, 0, 0, {{50, -10, -35, "10"}});
-    front.Labels(20, 0, 0, {{11, -18, -30, "Ф''"}});
-    Labels(20, 0, {{Sx(tx[11] + 15), Sy(ty[0] + 70), 0, 0, "Ф'"}});
-    front.Labels(14, 0, 0, {{11, -4, -20, "1"}});
-    Labels(14, 0, {{Sx(tx[11] + 29), Sy(ty[0] + 80), 0, 0, "1"}});
+    front.Set(InsideLeft, PointAlong(front.Stored(S), -1 / Generator, InnerDistance, LargerX));
+    tx[S1] = tx[S];
+    ty[S1] = ty[S];
+    tz[S1] = tz[InsideLeft] + Generator * (tx[S] - tx[InsideLeft]);
+    tz[InnerLeft] = tz[E];
+    tx[InnerLeft] = tx[S1] + (tz[InnerLeft] - tz[S1]) / Generator;
+    InnerRadius = tx[S1] - tx[InnerLeft];
+    tx[InnerRight] = tx[S1] + InnerRadius;
+    front.Line(AuxPen, S1, InnerLeft);
+    Line(front.At(S1), Dev(tx[InnerRight], tz[InnerLeft]));
+    plan.Circle(S1, InnerRadius);
+    front.Set(DimStart, (tx[S1] + tx[InnerLeft]) / 2, (tz[S1] + tz[InnerLeft]) / 2);
+    front.Meet(DimEnd, DimStart, -1 / Generator, S, Generator);
+    front.Line(SignPen, DimStart, DimEnd);
+    SignArrowHead(front.Stored(DimStart), -1 / Generator, 9, 0);
+    SignArrowHead(front.Stored(DimEnd), -1 / Generator, 9, 1);
+    front.Labels(18, 0, 0, {{DimStart, -10, -35, "10"}});
+    front.Labels(20, 0, 0, {{InnerLeft, -18, -30, "Ф''"}});
+    Labels(20, 0, {{Sx(tx[InnerLeft] + 15), Sy(ty[S] + 70), 0, 0, "Ф'"}});
+    front.Labels(14, 0, 0, {{InnerLeft, -4, -20, "1"}});
+    Labels(14, 0, {{Sx(tx[InnerLeft] + 29), Sy(ty[S] + 80), 0, 0, "1"}});
 }
 
 // Point 1, where a meets the base plane of Ф1.
 void Step5() {
-    FrontA = front.Slope(2, 3);
-    tz[13] = tz[11];
-    tx[13] = tx[3] + (tz[13] - tz[3]) / FrontA;
-    front.Line(ThinPen(9), 2, 13);
-    front.Dots(MarkPen, ColorBrush(14), {13});
-    front.Labels(16, 0, 0, {{13, 5, 2, "1''"}});
+    FrontA = front.Slope(LineAStart, LineAEnd);
+    tz[One] = tz[InnerLeft];
+    tx[One] = tx[LineAEnd] + (tz[One] - tz[LineAEnd]) / FrontA;
+    front.Line(ThinPen(9), LineAStart, One);
+    front.Dots(MarkPen, ColorBrush(14), {One});
+    front.Labels(16, 0, 0, {{One, 5, 2, "1''"}});
 }
 
 void Step6() {
-    PlanA = plan.Slope(2, 3);
-    ty[13] = ty[2] + PlanA * (tx[13] - tx[2]);
-    Line(LinkPen, plan.At(13), front.At(13));
-    plan.Line(ThinPen(9), 2, 13);
-    front.Dots(MarkPen, ColorBrush(14), {13});
-    plan.Dots(MarkPen, ColorBrush(14), {13});
-    plan.Labels(16, 0, 0, {{13, 5, -16, "1'"}});
+    PlanA = plan.Slope(LineAStart, LineAEnd);
+    ty[One] = ty[LineAStart] + PlanA * (tx[One] - tx[LineAStart]);
+    Line(LinkPen, plan.At(One), front.At(One));
+    plan.Line(ThinPen(9), LineAStart, One);
+    front.Dots(MarkPen, ColorBrush(14), {One});
+    plan.Dots(MarkPen, ColorBrush(14), {One});
+    plan.Labels(16, 0, 0, {{One, 5, -16, "1'"}});
 }
 
 // Point 2, where a meets the horizontal plane through S1.
 void Step7() {
-    tz[14] = tz[10];
-    tx[14] = tx[3] + (tz[14] - tz[3]) / FrontA;
-    front.Line(ThinPen(9), 10, 14);
-    front.Dots(MarkPen, ColorBrush(14), {14});
-    front.Labels(16, 0, 0, {{14, 5, 2, "2''"}});
+    tz[Two] = tz[S1];
+    tx[Two] = tx[LineAEnd] + (tz[Two] - tz[LineAEnd]) / FrontA;
+    front.Line(ThinPen(9), S1, Two);
+    front.Dots(MarkPen, ColorBrush(14), {Two});
+    front.Labels(16, 0, 0, {{Two, 5, 2, "2''"}});
 }
 
 void Step8() {
-    ty[14] = ty[2] + PlanA * (tx[14] - tx[2]);
-    Line(LinkPen, plan.At(14), front.At(14));
-    plan.Line(ThinPen(9), 10, 14);
-    front.Dots(MarkPen, ColorBrush(14), {14});
-    plan.Dots(MarkPen, ColorBrush(14), {14});
-    plan.Labels(16, 0, 0, {{14, -9, 3, "2'"}});
+    ty[Two] = ty[LineAStart] + PlanA * (tx[Two] - tx[LineAStart]);
+    Line(LinkPen, plan.At(Two), front.At(Two));
+    plan.Line(ThinPen(9), S1, Two);
+    front.Dots(MarkPen, ColorBrush(14), {Two});
+    plan.Dots(MarkPen, ColorBrush(14), {Two});
+    plan.Labels(16, 0, 0, {{Two, -9, 3, "2'"}});
 }
 
 // Point 3: the trace of the plane (S1, a) meets the base circle of Ф1.
 void Step9() {
-    PlanTrace = plan.Slope(10, 14);
-    plan.Set(15, IntersectLineCircle(tx[10], ty[10], InnerRadius, tx[13], ty[13], PlanTrace).b);
-    plan.Line(ThickPen(9), 13, 15);
-    plan.Dots(MarkPen, ColorBrush(14), {13});
-    plan.Dots(ThinPen(6), ColorBrush(14), {15});
-    plan.Labels(16, 0, 0, {{15, -7, 3, "3'"}});
+    PlanTrace = plan.Slope(S1, Two);
+    plan.Set(Three, IntersectLineCircle(tx[S1], ty[S1], InnerRadius, tx[One], ty[One], PlanTrace).b);
+    plan.Line(ThickPen(9), One, Three);
+    plan.Dots(MarkPen, ColorBrush(14), {One});
+    plan.Dots(ThinPen(6), ColorBrush(14), {Three});
+    plan.Labels(16, 0, 0, {{Three, -7, 3, "3'"}});
 }
 
 // A: the generator S1-3 meets a.
 void Step10() {
-    Generator3 = plan.Slope(10, 15);
-    plan.Meet(16, 10, Generator3, 3, PlanA);
-    tz[16] = tz[3] + FrontA * (tx[16] - tx[3]);
-    plan.Line(AuxPen, 15, 10);
-    plan.Dots(ThinPen(6), ColorBrush(14), {15});
-    plan.Dots(MarkPen, ColorBrush(14), {16});
-    plan.Labels(19, 0, 3, {{16, -14, 1, "A'"}});
+    Generator3 = plan.Slope(S1, Three);
+    plan.Meet(A, S1, Generator3, LineAEnd, PlanA);
+    tz[A] = tz[LineAEnd] + FrontA * (tx[A] - tx[LineAEnd]);
+    plan.Line(AuxPen, Three, S1);
+    plan.Dots(ThinPen(6), ColorBrush(14), {Three});
+    plan.Dots(MarkPen, ColorBrush(14), {A});
+    plan.Labels(19, 0, 3, {{A, -14, 1, "A'"}});
 }
 
 void Step11() {
-    Line(LinkPen, plan.At(16), front.At(16));
-    plan.Dots(MarkPen, ColorBrush(14), {16});
-    front.Dots(MarkPen, ColorBrush(14), {16});
-    front.Labels(20, 0, 3, {{16, 6, 2, "A''"}});
+    Line(LinkPen, plan.At(A), front.At(A));
+    plan.Dots(MarkPen, ColorBrush(14), {A});
+    front.Dots(MarkPen, ColorBrush(14), {A});
+    front.Labels(20, 0, 3, {{A, 6, 2, "A''"}});
 }
 
 void PrintPages1To3() {
@@ -289,41 +296,41 @@ void PrintPages1To3() {
 void Step12() {
     ClearScreen();
     GivenLinesIKA();
-    plan.Dots(MarkPen, ColorBrush(14), {16});
-    front.Dots(MarkPen, ColorBrush(14), {16});
+    plan.Dots(MarkPen, ColorBrush(14), {A});
+    front.Dots(MarkPen, ColorBrush(14), {A});
     LabelsOfLinesIKA(-15, 5);
-    front.Labels(20, 0, 3, {{16, 6, 2, "A''"}});
-    plan.Labels(20, 0, 3, {{16, 5, -22, "A'"}});
+    front.Labels(20, 0, 3, {{A, 6, 2, "A''"}});
+    plan.Labels(20, 0, 3, {{A, 5, -22, "A'"}});
     PrintPages1To3();
 }
 
 // The plane Σ(h, f) through A perpendicular to k.
 void Step13() {
-    FrontK = front.Slope(0, 1);
-    PlanK = plan.Slope(0, 1);
-    tx[17] = tx[0] + 140;
-    ty[17] = ty[16] - (tx[17] - tx[16]) / PlanK;
-    tx[18] = tx[0] + 150;
-    tz[18] = tz[16] - (tx[18] - tx[16]) / FrontK;
-    front.Meet(40, 16, -1 / FrontK, 0, FrontK);
-    plan.Meet(50, 16, -1 / PlanK, 0, PlanK);
-    plan.Set(55, PointAlong(plan.Stored(50), -1 / PlanK, 25, SmallerX));
-    plan.Set(56, PointAlong(plan.Stored(50), PlanK, 25, SmallerX));
-    RightAngleSign(CornersOnRoots(front.At(40), -1 / FrontK, FrontK, 11, LargerX, SmallerX, SmallerX), Sy(2));
-    RightAngleSign(CornersOnRoots(plan.At(50), -1 / PlanK, PlanK, 11, SmallerX, SmallerX, SmallerX), Sy(2));
-    Line(AuxPen, front.At(16), Dev(tx[17] + 70, tz[16]));
-    plan.Line(16, 17);
-    Line(FrontalPen, plan.At(16), Dev(tx[18], ty[16]));
-    front.Line(16, 18);
-    plan.Line(ThinPen(6), 16, 55);
-    plan.Line(MarkPen, 0, 56);
-    plan.Dots(MarkPen, ColorBrush(14), {16});
-    front.Dots(MarkPen, ColorBrush(14), {16});
+    FrontK = front.Slope(S, K);
+    PlanK = plan.Slope(S, K);
+    tx[HEnd] = tx[S] + 140;
+    ty[HEnd] = ty[A] - (tx[HEnd] - tx[A]) / PlanK;
+    tx[FEnd] = tx[S] + 150;
+    tz[FEnd] = tz[A] - (tx[FEnd] - tx[A]) / FrontK;
+    front.Meet(FootFront, A, -1 / FrontK, S, FrontK);
+    plan.Meet(FootPlan, A, -1 / PlanK, S, PlanK);
+    plan.Set(PerpendicularEnd, PointAlong(plan.Stored(FootPlan), -1 / PlanK, 25, SmallerX));
+    plan.Set(KExtension, PointAlong(plan.Stored(FootPlan), PlanK, 25, SmallerX));
+    RightAngleSign(CornersOnRoots(front.At(FootFront), -1 / FrontK, FrontK, 11, LargerX, SmallerX, SmallerX), Sy(2));
+    RightAngleSign(CornersOnRoots(plan.At(FootPlan), -1 / PlanK, PlanK, 11, SmallerX, SmallerX, SmallerX), Sy(2));
+    Line(AuxPen, front.At(A), Dev(tx[HEnd] + 70, tz[A]));
+    plan.Line(A, HEnd);
+    Line(FrontalPen, plan.At(A), Dev(tx[FEnd], ty[A]));
+    front.Line(A, FEnd);
+    plan.Line(ThinPen(6), A, PerpendicularEnd);
+    plan.Line(MarkPen, S, KExtension);
+    plan.Dots(MarkPen, ColorBrush(14), {A});
+    front.Dots(MarkPen, ColorBrush(14), {A});
     Labels(20, 3,
-           {{Sx(tx[17] + 80), Sy(tz[16] - 12), 0, 0, "h''"},
-            {plan.X(17), plan.Y(17), -5, -30, "h'"},
-            {Sx(tx[16] + 73), Sy(tz[18] + 20), 0, 0, "f ''"},
-            {plan.X(16), plan.Y(16), 60, -25, "f '"}});
+           {{Sx(tx[HEnd] + 80), Sy(tz[A] - 12), 0, 0, "h''"},
+            {plan.X(HEnd), plan.Y(HEnd), -5, -30, "h'"},
+            {Sx(tx[A] + 73), Sy(tz[FEnd] + 20), 0, 0, "f ''"},
+            {plan.X(A), plan.Y(A), 60, -25, "f '"}});
 }
 
 // The frontal b̄ through A at 30 degrees to the horizontal plane.
@@ -331,113 +338,113 @@ void Step14() {
     Reach30 = 220;
     Offset30 = 95;
     const double a = Radians(30);
-    front.Set(20, tx[16] + Reach30 * std::cos(a), tz[16] - Reach30 * std::sin(a));
-    front.Set(60, tx[16] + Offset30 * std::cos(a), tz[16] - Offset30 * std::sin(a));
+    front.Set(BBarEnd, tx[A] + Reach30 * std::cos(a), tz[A] - Reach30 * std::sin(a));
+    front.Set(ArcEnd30, tx[A] + Offset30 * std::cos(a), tz[A] - Offset30 * std::sin(a));
     Frontal30 = -std::tan(a);
     Offset30 = Offset30 + 1;
-    const Pt A = front.Stored(16);
-    front.Line(ThickPen(9), 16, 20);
-    Line(Dev(tx[18], ty[16]), Dev(tx[20], ty[16]));
-    front.Dots(MarkPen, ColorBrush(14), {16});
+    const Pt aFront = front.Stored(A);
+    front.Line(ThickPen(9), A, BBarEnd);
+    Line(Dev(tx[FEnd], ty[A]), Dev(tx[BBarEnd], ty[A]));
+    front.Dots(MarkPen, ColorBrush(14), {A});
     Select(SignPen);
     Select(ColorBrush(0));
-    DrawArc(CurveBox::AboutDevice(Dev(A), Sx(Offset30), Sy(Offset30)), Dev({A.x + Offset30, A.y}), Dev(front.Stored(60)));
-    SignArrowHead(front.Stored(60), -1 / Frontal30, 7, 1);
-    SignArrowHead({A.x + 95, A.y}, 200, 7, 0);
-    DegreeSign(A.x + 119, A.y - 24, 2.5);
-    const Pt b1 = front.At(20), b2 = Dev(tx[20], ty[16]);
+    DrawArc(CurveBox::AboutDevice(Dev(aFront), Sx(Offset30), Sy(Offset30)), Dev({aFront.x + Offset30, aFront.y}), Dev(front.Stored(ArcEnd30)));
+    SignArrowHead(front.Stored(ArcEnd30), -1 / Frontal30, 7, 1);
+    SignArrowHead({aFront.x + 95, aFront.y}, 200, 7, 0);
+    DegreeSign(aFront.x + 119, aFront.y - 24, 2.5);
+    const Pt b1 = front.At(BBarEnd), b2 = Dev(tx[BBarEnd], ty[A]);
     LabelBar(b1, 10, 28, -15);
     LabelBar(b2, 8, 26, -22);
-    Labels(16, 0, {{Sx(A.x + 101), Sy(A.y - 28), 0, 0, "30"}});
+    Labels(16, 0, {{Sx(aFront.x + 101), Sy(aFront.y - 28), 0, 0, "30"}});
     Labels(20, 3, {{b1.x, b1.y, 10, -15, "b''"}, {b2.x, b2.y, 8, -22, "b'"}});
 }
 
 // The second horizontal h1 of Σ through point 4 of f, and the axis j.
 void Step15() {
-    tx[21] = tx[16] + 0.9 * (tx[18] - tx[16]);
-    tz[21] = tz[16] + 0.9 * (tz[18] - tz[16]);
-    ty[21] = ty[16];
-    tx[22] = tx[21] + 90;
-    ty[22] = ty[21] - 90 / PlanK;
-    Line(LinkPen, plan.At(21), front.At(21));
-    Line(AuxPen, front.At(21), Dev(tx[22], tz[21]));
-    plan.Line(21, 22);
-    Line(AxisPen, Dev(tx[16], tz[0] - 5), Dev(tx[16], tz[4]));
-    plan.Dots(MarkPen, ColorBrush(14), {21});
-    front.Dots(MarkPen, ColorBrush(14), {21, 16});
+    tx[Four] = tx[A] + 0.9 * (tx[FEnd] - tx[A]);
+    tz[Four] = tz[A] + 0.9 * (tz[FEnd] - tz[A]);
+    ty[Four] = ty[A];
+    tx[H1End] = tx[Four] + 90;
+    ty[H1End] = ty[Four] - 90 / PlanK;
+    Line(LinkPen, plan.At(Four), front.At(Four));
+    Line(AuxPen, front.At(Four), Dev(tx[H1End], tz[Four]));
+    plan.Line(Four, H1End);
+    Line(AxisPen, Dev(tx[A], tz[S] - 5), Dev(tx[A], tz[E]));
+    plan.Dots(MarkPen, ColorBrush(14), {Four});
+    front.Dots(MarkPen, ColorBrush(14), {Four, A});
     Labels(20, 3,
-           {{Sx(tx[22] - 10), Sy(tz[21] + 3), 0, 0, "h''"},
-            {plan.X(22), plan.Y(22), -10, 1, "h'"},
-            {Sx(tx[16] + 8), Sy(tz[0] - 5), 0, 0, "j''"}});
-    Labels(14, 0, {{Sx(tx[22]), Sy(tz[21] + 14), 0, 0, "1"}, {plan.X(22), plan.Y(22), 0, 12, "1"}});
-    front.Labels(16, 0, 0, {{21, -5, -19, "4''"}});
-    plan.Labels(16, 0, 0, {{21, 5, -19, "4'"}});
+           {{Sx(tx[H1End] - 10), Sy(tz[Four] + 3), 0, 0, "h''"},
+            {plan.X(H1End), plan.Y(H1End), -10, 1, "h'"},
+            {Sx(tx[A] + 8), Sy(tz[S] - 5), 0, 0, "j''"}});
+    Labels(14, 0, {{Sx(tx[H1End]), Sy(tz[Four] + 14), 0, 0, "1"}, {plan.X(H1End), plan.Y(H1End), 0, 12, "1"}});
+    front.Labels(16, 0, 0, {{Four, -5, -19, "4''"}});
+    plan.Labels(16, 0, 0, {{Four, 5, -19, "4'"}});
 }
 
 // The point 5̄ of b̄ at the height of h1.
 void Step16() {
-    FrontB = front.Slope(16, 20);
-    tz[23] = tz[21];
-    tx[23] = tx[16] + (tz[23] - tz[16]) / FrontB;
-    ty[23] = ty[16];
-    front.Dots(MarkPen, ColorBrush(14), {23});
-    LabelBar(front.At(23), 5, 18, 5);
-    front.Labels(16, 0, 0, {{23, 5, 5, "5''"}});
+    FrontB = front.Slope(A, BBarEnd);
+    tz[FiveBar] = tz[Four];
+    tx[FiveBar] = tx[A] + (tz[FiveBar] - tz[A]) / FrontB;
+    ty[FiveBar] = ty[A];
+    front.Dots(MarkPen, ColorBrush(14), {FiveBar});
+    LabelBar(front.At(FiveBar), 5, 18, 5);
+    front.Labels(16, 0, 0, {{FiveBar, 5, 5, "5''"}});
 }
 
 void Step17() {
-    Line(LinkPen, plan.At(23), front.At(23));
-    front.Dots(MarkPen, ColorBrush(14), {23});
-    plan.Dots(MarkPen, ColorBrush(14), {23});
-    const Pt p = Dev(tx[23], ty[21]);
+    Line(LinkPen, plan.At(FiveBar), front.At(FiveBar));
+    front.Dots(MarkPen, ColorBrush(14), {FiveBar});
+    plan.Dots(MarkPen, ColorBrush(14), {FiveBar});
+    const Pt p = Dev(tx[FiveBar], ty[Four]);
     LabelBar(p, 5, 17, -19);
     Labels(16, 0, {{p.x, p.y, 5, -19, "5'"}});
 }
 
 // 5̄ turned about j on its horizontal circle onto h1' at 5.
 void Step18() {
-    CircleJ = tx[23] - tx[16];
-    plan.Set(25, IntersectLineCircle(tx[16], ty[16], CircleJ, tx[21], ty[21], -1 / PlanK).b);
+    CircleJ = tx[FiveBar] - tx[A];
+    plan.Set(Five, IntersectLineCircle(tx[A], ty[A], CircleJ, tx[Four], ty[Four], -1 / PlanK).b);
     Select(ThinPen(9));
-    DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(16)), Sx(CircleJ), Sy(CircleJ)), Dev(plan.Stored(25)), Dev(plan.Stored(23)));
-    plan.Dots(MarkPen, ColorBrush(14), {25, 23});
-    plan.Labels(16, 0, 0, {{25, 6, -15, "5'"}});
+    DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(A)), Sx(CircleJ), Sy(CircleJ)), Dev(plan.Stored(Five)), Dev(plan.Stored(FiveBar)));
+    plan.Dots(MarkPen, ColorBrush(14), {Five, FiveBar});
+    plan.Labels(16, 0, 0, {{Five, 6, -15, "5'"}});
 }
 
 void Step19() {
-    tz[25] = tz[21];
-    Line(LinkPen, plan.At(25), front.At(25));
-    plan.Dots(MarkPen, ColorBrush(14), {25});
-    front.Dots(MarkPen, ColorBrush(14), {25});
-    front.Labels(16, 0, 0, {{25, -13, -17, "5''"}});
+    tz[Five] = tz[Four];
+    Line(LinkPen, plan.At(Five), front.At(Five));
+    plan.Dots(MarkPen, ColorBrush(14), {Five});
+    front.Dots(MarkPen, ColorBrush(14), {Five});
+    front.Labels(16, 0, 0, {{Five, -13, -17, "5''"}});
 }
 
 // b = A5.
 void Step20() {
-    front.Set(26, tx[16] + 1.15 * (tx[25] - tx[16]), tz[16] + 1.15 * (tz[25] - tz[16]));
-    plan.Set(27, tx[16] + 1.3 * (tx[25] - tx[16]), ty[16] + 1.3 * (ty[25] - ty[16]));
-    plan.Line(EdgePen, 16, 27);
-    front.Line(16, 26);
-    plan.Dots(MarkPen, ColorBrush(14), {25});
-    front.Dots(MarkPen, ColorBrush(14), {25});
-    plan.Dots(MarkPen, ColorBrush(14), {16});
-    front.Dots(MarkPen, ColorBrush(14), {16});
-    front.Labels(20, 0, 3, {{26, -17, -15, "b''"}});
-    plan.Labels(20, 0, 3, {{27, -15, -25, "b'"}});
+    front.Set(BFrontEnd, tx[A] + 1.15 * (tx[Five] - tx[A]), tz[A] + 1.15 * (tz[Five] - tz[A]));
+    plan.Set(BPlanEnd, tx[A] + 1.3 * (tx[Five] - tx[A]), ty[A] + 1.3 * (ty[Five] - ty[A]));
+    plan.Line(EdgePen, A, BPlanEnd);
+    front.Line(A, BFrontEnd);
+    plan.Dots(MarkPen, ColorBrush(14), {Five});
+    front.Dots(MarkPen, ColorBrush(14), {Five});
+    plan.Dots(MarkPen, ColorBrush(14), {A});
+    front.Dots(MarkPen, ColorBrush(14), {A});
+    front.Labels(20, 0, 3, {{BFrontEnd, -17, -15, "b''"}});
+    plan.Labels(20, 0, 3, {{BPlanEnd, -15, -25, "b'"}});
 }
 
 void Step21() {
-    for (auto* t : {&tx, &ty, &tz}) (*t)[28] = (*t)[16] - 0.3 * ((*t)[25] - (*t)[16]);
+    for (auto* t : {&tx, &ty, &tz}) (*t)[BStart] = (*t)[A] - 0.3 * ((*t)[Five] - (*t)[A]);
     ClearScreen();
     GivenLinesIKA();
     Select(EdgePen);
-    plan.Line(28, 27);
-    front.Line(28, 26);
-    plan.Dots(MarkPen, ColorBrush(14), {16});
-    front.Dots(MarkPen, ColorBrush(14), {16});
+    plan.Line(BStart, BPlanEnd);
+    front.Line(BStart, BFrontEnd);
+    plan.Dots(MarkPen, ColorBrush(14), {A});
+    front.Dots(MarkPen, ColorBrush(14), {A});
     LabelsOfLinesIKA(-15, 5);
-    front.Labels(20, 0, 3, {{16, 5, -1, "A''"}, {26, -17, -15, "b''"}});
-    plan.Labels(20, 0, 3, {{16, 5, -22, "A'"}, {27, -15, -25, "b'"}});
+    front.Labels(20, 0, 3, {{A, 5, -1, "A''"}, {BFrontEnd, -17, -15, "b''"}});
+    plan.Labels(20, 0, 3, {{A, 5, -22, "A'"}, {BPlanEnd, -15, -25, "b'"}});
     PrintPages1To3();
 }
 

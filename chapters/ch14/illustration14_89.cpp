@@ -5,14 +5,8 @@
 // from the equal segments that the parallels KS and a cut on a ray from A,
 // and B, D come back on the horizontal section m through the middle of AC.
 //
-// Point j: tx[j] its x, ty[j] the y of its plan, tz[j] that of its frontal
-// view, in design units; points of the new view use tx and ty.
-//   0, 1 the ends of the base in front (ty[0] the plan's centre line)
-//   2 S and K (ty: K')   3 A   5 Ā   6, 7 the ends of X1   8 the base point
-//   opposite A   10 the foot of the axis in the new view   11 the opposite
-//   base point there   12 S̄   13 K̄   14 the mirror of Ā in K̄   15 C̄
-//   16 B̄ = D̄   17, 18 the ends of m̄   20 m' on S'A'   24 the foot of C̄
-//   25 C   26 D   27 B   30, 31 the ticks
+// Each point of the table: tx its x, ty the y of its plan, tz that of its
+// frontal view, in design units; points of the new view use tx and ty.
 #include "chapters/ch14/ch14_79.h"
 #include "chapters/ch14/frame.h"
 
@@ -25,8 +19,8 @@ double CircleM;   // the section m through B and D
 double HeightC;   // C'' at C̄'s height above X1
 double PlanSA;    // S'A', to which X1 is parallel
 double NewA;      // a through 1 parallel to K̄S̄
-double NewOutline;  // the outline through 11 and S̄
-double NewBD;     // the line 5-12 of B and D
+double NewOutline;  // the outline through the opposite base point and S̄
+double NewOutlineA;  // the outline ĀS̄
 double Generator; // the cone's generator in the frontal view
 double Unit;      // design units per unit of the construction
 
@@ -34,6 +28,17 @@ const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
 
 constexpr Pen RhombusPen = ThickPen(5);
+
+// The ends of the base in front, the apex S, A; in the new view Ā and the
+// ends of X1, the base point opposite A (and its new view), the foot of the
+// axis, S̄, K̄, point 1 (Ā mirrored in K̄), C̄ and B̄ = D̄, the ends of m̄;
+// m''s point on S'A' (its tz the level of m''), the foot of C̄ on X1, C, D
+// and B; the ticks on ĀK̄ and K̄1.
+enum : int { BaseLeft, BaseRight, S, A, ANew = 5, X1Start, X1End, Opposite, AxisFootNew = 10, OppositeNew, SNew, KNew,
+             One, CNew, BDNew, MNewStart, MNewEnd, MOnSA = 20, CFoot = 24, C, D, B, TickAK = 30, TickKOne };
+// The ty of BaseLeft holds the plan's centre line; S's entry keeps K' in
+// its ty (K lies below S in the plan, K'' on the axis).
+enum : int { PlanAxis = BaseLeft, K = S };
 
 constexpr double AxisY = 207;
 
@@ -82,20 +87,20 @@ const PageDescription Page2 = {
 MORLIN_PAGE("14.89", Page2);
 
 // ------------------------------------------------------------- figures
-Pt K() { return Dev(tx[2], ty[2]); }
-Pt SPlan() { return Dev(tx[2], ty[0]); }
+Pt KPlan() { return Dev(tx[K], ty[K]); }
+Pt SPlan() { return Dev(tx[S], ty[PlanAxis]); }
 void ConeFrontAndBase() {
-    front.Path(EdgePen, {0, 1, 2, 0});
-    const Pt k = K();
-    DrawArc(CurveBox::Pixels(Trunc(Sx(tx[0])), Trunc(Sy(ty[0] - Radius)), Trunc(Sx(tx[1])), Trunc(Sy(ty[2]))),
+    front.Path(EdgePen, {BaseLeft, BaseRight, S, BaseLeft});
+    const Pt k = KPlan();
+    DrawArc(CurveBox::Pixels(Trunc(Sx(tx[BaseLeft])), Trunc(Sy(ty[PlanAxis] - Radius)), Trunc(Sx(tx[BaseRight])), Trunc(Sy(ty[K]))),
             k, k);
 }
 void ConeNames() {
-    front.Labels(20, 0, 0, {{0, 0, -50, "Ф''"}});
-    Labels(20, 0, {{Sx(tx[0] - 17), Sy(ty[0] - 50), 0, 0, "Ф'"}});
+    front.Labels(20, 0, 0, {{BaseLeft, 0, -50, "Ф''"}});
+    Labels(20, 0, {{Sx(tx[BaseLeft] - 17), Sy(ty[PlanAxis] - 50), 0, 0, "Ф'"}});
 }
-Pt BFront() { return Dev(tx[27], tz[20]); }
-Pt DFront() { return Dev(tx[26], tz[20]); }
+Pt BFront() { return Dev(tx[B], tz[MOnSA]); }
+Pt DFront() { return Dev(tx[D], tz[MOnSA]); }
 
 void Step0() {
     SetCaption("    14.89  Ромб  с  вершинами  на  конусе");
@@ -104,204 +109,204 @@ void Step0() {
     Unit = 7.7;
     Radius = 15 * Unit;
     const double r = Radius;
-    tx[0] = OriginX;
-    ty[0] = OriginY + r + 4 * Unit;
-    tz[0] = OriginY;
-    tx[1] = tx[0] + 2 * r;
-    tz[1] = tz[0];
-    tx[2] = tx[0] + r;
-    ty[2] = ty[0] + r;
-    tz[2] = tz[0] - 1.61 * r;
-    tx[3] = tx[2] + r * std::cos(Radians(120));
-    ty[3] = ty[0] + r * std::sin(Radians(120));
-    tz[3] = AxisY;
+    tx[BaseLeft] = OriginX;
+    ty[PlanAxis] = OriginY + r + 4 * Unit;
+    tz[BaseLeft] = OriginY;
+    tx[BaseRight] = tx[BaseLeft] + 2 * r;
+    tz[BaseRight] = tz[BaseLeft];
+    tx[S] = tx[BaseLeft] + r;
+    ty[K] = ty[PlanAxis] + r;
+    tz[S] = tz[BaseLeft] - 1.61 * r;
+    tx[A] = tx[S] + r * std::cos(Radians(120));
+    ty[A] = ty[PlanAxis] + r * std::sin(Radians(120));
+    tz[A] = AxisY;
     ConeFrontAndBase();
-    Line(SPlan(), K());
-    Line(front.At(2), Dev(tx[2], AxisY));
-    Line(AxisPen, Dev(tx[2], ty[0] - r - 2), SPlan());
-    Line(Dev(tx[0] - 10, ty[0]), Dev(tx[1] + 10, ty[0]));
-    Dots(MarkPen, ColorBrush(14), {plan.At(3), K(), Dev(tx[2], AxisY)});
+    Line(SPlan(), KPlan());
+    Line(front.At(S), Dev(tx[S], AxisY));
+    Line(AxisPen, Dev(tx[S], ty[PlanAxis] - r - 2), SPlan());
+    Line(Dev(tx[BaseLeft] - 10, ty[PlanAxis]), Dev(tx[BaseRight] + 10, ty[PlanAxis]));
+    Dots(MarkPen, ColorBrush(14), {plan.At(A), KPlan(), Dev(tx[S], AxisY)});
     SelectTextColour(BlackText);
     Labels(20, 3,
-           {{front.X(2), front.Y(2), -15, -15, "S''"},
+           {{front.X(S), front.Y(S), -15, -15, "S''"},
             {SPlan().x, SPlan().y, -20, -21, "S'"},
-            {plan.X(3), plan.Y(3), -8, 5, "A'"},
-            {tx[2] * Sx(), Sy(AxisY), 7, 3, "K''"},
-            {K().x, K().y, 7, -22, "K'"}});
+            {plan.X(A), plan.Y(A), -8, 5, "A'"},
+            {tx[S] * Sx(), Sy(AxisY), 7, 3, "K''"},
+            {KPlan().x, KPlan().y, 7, -22, "K'"}});
     ConeNames();
     Text14_89Page1();
 }
 
 // A'' on the axis and the generator AS.
 void Step1() {
-    Line(LinkPen, plan.At(3), front.At(3));
-    Line(AuxPen, SPlan(), plan.At(3));
-    Line(front.At(3), front.At(2));
-    Dots(MarkPen, ColorBrush(14), {plan.At(3), front.At(3)});
-    front.Labels(20, 0, 3, {{3, -25, 2, "A''"}});
+    Line(LinkPen, plan.At(A), front.At(A));
+    Line(AuxPen, SPlan(), plan.At(A));
+    Line(front.At(A), front.At(S));
+    Dots(MarkPen, ColorBrush(14), {plan.At(A), front.At(A)});
+    front.Labels(20, 0, 3, {{A, -25, 2, "A''"}});
     Text14_89Page2();
 }
 
 // The new axis X1 parallel to S'A'.
 void Step2() {
-    PlanSA = (ty[3] - ty[0]) / (tx[3] - tx[2]);
-    plan.Set(5, PointAlong(plan.Stored(3), -1 / PlanSA, 130, LargerX));
-    plan.Set(6, PointAlong(plan.Stored(5), PlanSA, 30, SmallerX));
-    plan.Set(7, PointAlong(plan.Stored(5), PlanSA, 290, LargerX));
+    PlanSA = (ty[A] - ty[PlanAxis]) / (tx[A] - tx[S]);
+    plan.Set(ANew, PointAlong(plan.Stored(A), -1 / PlanSA, 130, LargerX));
+    plan.Set(X1Start, PointAlong(plan.Stored(ANew), PlanSA, 30, SmallerX));
+    plan.Set(X1End, PointAlong(plan.Stored(ANew), PlanSA, 290, LargerX));
     Select(SignPen);
-    Line(Dev(10, AxisY), front.At(0));
-    Line(front.At(1), Dev(tx[1] + 50, AxisY));
-    plan.Line(6, 7);
-    Labels(20, 0, {{Sx(15), Sy(AxisY - 22), 0, 0, "X"}, {plan.X(7), plan.Y(7), -5, -22, "X"}});
-    plan.Labels(15, 0, 0, {{7, 9, -10, "1"}});
+    Line(Dev(10, AxisY), front.At(BaseLeft));
+    Line(front.At(BaseRight), Dev(tx[BaseRight] + 50, AxisY));
+    plan.Line(X1Start, X1End);
+    Labels(20, 0, {{Sx(15), Sy(AxisY - 22), 0, 0, "X"}, {plan.X(X1End), plan.Y(X1End), -5, -22, "X"}});
+    plan.Labels(15, 0, 0, {{X1End, 9, -10, "1"}});
 }
 
 // The base in the new view: a segment on X1.
 void Step3() {
-    plan.Set(10, Meet({tx[2], ty[0]}, -1 / PlanSA, plan.Stored(5), PlanSA));
-    plan.Set(8, 2 * tx[2] - tx[3], 2 * ty[0] - ty[3]);
-    plan.Set(11, 2 * tx[10] - tx[5], 2 * ty[10] - ty[5]);
+    plan.Set(AxisFootNew, Meet({tx[S], ty[PlanAxis]}, -1 / PlanSA, plan.Stored(ANew), PlanSA));
+    plan.Set(Opposite, 2 * tx[S] - tx[A], 2 * ty[PlanAxis] - ty[A]);
+    plan.Set(OppositeNew, 2 * tx[AxisFootNew] - tx[ANew], 2 * ty[AxisFootNew] - ty[ANew]);
     Select(LinkPen);
-    plan.Line(3, 5);
-    plan.Line(8, 11);
-    Line(SPlan(), plan.At(10));
-    plan.Line(EdgePen, 5, 11);
-    Dots(MarkPen, ColorBrush(14), {plan.At(3), plan.At(5)});
-    LabelBar(plan.At(5), 2, 19, 7);
-    plan.Labels(20, 0, 3, {{5, 1, 6, "A''"}});
+    plan.Line(A, ANew);
+    plan.Line(Opposite, OppositeNew);
+    Line(SPlan(), plan.At(AxisFootNew));
+    plan.Line(EdgePen, ANew, OppositeNew);
+    Dots(MarkPen, ColorBrush(14), {plan.At(A), plan.At(ANew)});
+    LabelBar(plan.At(ANew), 2, 19, 7);
+    plan.Labels(20, 0, 3, {{ANew, 1, 6, "A''"}});
 }
 
 // The outline of the cone in the new view.
 void Step4() {
-    plan.Set(12, PointAlong(plan.Stored(10), -1 / PlanSA, tz[0] - tz[2], LargerX));
-    plan.Path(EdgePen, {5, 12, 11});
-    plan.Line(AxisPen, 10, 12);
-    Dots(MarkPen, ColorBrush(14), {plan.At(5)});
-    LabelBar(plan.At(12), 11, 29, -8);
-    plan.Labels(20, 0, 3, {{12, 11, -8, "S''"}});
+    plan.Set(SNew, PointAlong(plan.Stored(AxisFootNew), -1 / PlanSA, tz[BaseLeft] - tz[S], LargerX));
+    plan.Path(EdgePen, {ANew, SNew, OppositeNew});
+    plan.Line(AxisPen, AxisFootNew, SNew);
+    Dots(MarkPen, ColorBrush(14), {plan.At(ANew)});
+    LabelBar(plan.At(SNew), 11, 29, -8);
+    plan.Labels(20, 0, 3, {{SNew, 11, -8, "S''"}});
 }
 
 void Step5() {
-    plan.Set(13, Meet({tx[2], ty[2]}, -1 / PlanSA, plan.Stored(5), PlanSA));
-    Line(LinkPen, K(), plan.At(13));
-    const Pt k = plan.At(13);
+    plan.Set(KNew, Meet({tx[S], ty[K]}, -1 / PlanSA, plan.Stored(ANew), PlanSA));
+    Line(LinkPen, KPlan(), plan.At(KNew));
+    const Pt k = plan.At(KNew);
     Path(SignPen, {k, {k.x + Sx(55), k.y + Sy(45)}, {k.x + Sx(80), k.y + Sy(45)}});
     LabelBar(k, 61, 80, 25);
-    Dots(MarkPen, ColorBrush(14), {K(), k});
-    plan.Labels(20, 0, 3, {{13, 60, 25, "K''"}});
+    Dots(MarkPen, ColorBrush(14), {KPlan(), k});
+    plan.Labels(20, 0, 3, {{KNew, 60, 25, "K''"}});
 }
 
 void Step6() {
-    plan.Line(EdgePen, 13, 12);
-    Dots(MarkPen, ColorBrush(14), {plan.At(13)});
+    plan.Line(EdgePen, KNew, SNew);
+    Dots(MarkPen, ColorBrush(14), {plan.At(KNew)});
 }
 
 // Equal segments ĀK̄ and K̄1 on X1.
 void Step7() {
-    plan.Set(14, 2 * tx[13] - tx[5], 2 * ty[13] - ty[5]);
-    plan.Set(30, (tx[13] + tx[5]) / 2, (ty[13] + ty[5]) / 2);
-    plan.Set(31, (tx[14] + tx[13]) / 2, (ty[14] + ty[13]) / 2);
-    Dots(MarkPen, ColorBrush(14), {plan.At(14)});
+    plan.Set(One, 2 * tx[KNew] - tx[ANew], 2 * ty[KNew] - ty[ANew]);
+    plan.Set(TickAK, (tx[KNew] + tx[ANew]) / 2, (ty[KNew] + ty[ANew]) / 2);
+    plan.Set(TickKOne, (tx[One] + tx[KNew]) / 2, (ty[One] + ty[KNew]) / 2);
+    Dots(MarkPen, ColorBrush(14), {plan.At(One)});
     Select(SignPen);
-    for (int i : {30, 31}) Tick(plan.At(i), -6, 0, 6, 0);
-    plan.Labels(16, 0, 0, {{14, -10, -18, "1"}});
+    for (int i : {TickAK, TickKOne}) Tick(plan.At(i), -6, 0, 6, 0);
+    plan.Labels(16, 0, 0, {{One, -10, -18, "1"}});
 }
 
 // C̄: the line a through 1 parallel to K̄S̄ meets the outline [11]S̄.
 void Step8() {
-    NewA = plan.Slope(13, 12);
-    NewOutline = plan.Slope(11, 12);
-    plan.Meet(15, 14, NewA, 11, NewOutline);
-    plan.Line(ThickPen(9), 14, 15);
-    Dots(MarkPen, ColorBrush(14), {plan.At(14), plan.At(15)});
-    LabelBar(plan.At(15), 5, 24, -22);
-    plan.Labels(20, 0, 3, {{15, -75, -23, "a"}, {15, 5, -22, "C''"}});
+    NewA = plan.Slope(KNew, SNew);
+    NewOutline = plan.Slope(OppositeNew, SNew);
+    plan.Meet(CNew, One, NewA, OppositeNew, NewOutline);
+    plan.Line(ThickPen(9), One, CNew);
+    Dots(MarkPen, ColorBrush(14), {plan.At(One), plan.At(CNew)});
+    LabelBar(plan.At(CNew), 5, 24, -22);
+    plan.Labels(20, 0, 3, {{CNew, -75, -23, "a"}, {CNew, 5, -22, "C''"}});
 }
 
 // The rhombus in the new view: the diagonal ĀC̄, B̄ = D̄ in its middle.
 void Step9() {
-    plan.Set(16, 0.5 * tx[5] + 0.5 * tx[15], 0.5 * ty[5] + 0.5 * ty[15]);
-    plan.Line(AuxPen, 5, 15);
-    const Pt m = plan.At(16);
+    plan.Set(BDNew, 0.5 * tx[ANew] + 0.5 * tx[CNew], 0.5 * ty[ANew] + 0.5 * ty[CNew]);
+    plan.Line(AuxPen, ANew, CNew);
+    const Pt m = plan.At(BDNew);
     Path(SignPen, {m, {m.x + Sx(50), m.y + Sy(40)}, {m.x + Sx(110), m.y + Sy(40)}});
     LabelBar(m, 56, 74, 20);
     LabelBar(m, 96, 115, 20);
-    Dots(MarkPen, ColorBrush(14), {plan.At(5), plan.At(15), m});
-    plan.Labels(20, 0, 3, {{16, 55, 20, "B'' = D''"}});
+    Dots(MarkPen, ColorBrush(14), {plan.At(ANew), plan.At(CNew), m});
+    plan.Labels(20, 0, 3, {{BDNew, 55, 20, "B'' = D''"}});
 }
 
 // The horizontal section m through B and D.
 void Step10() {
-    NewBD = plan.Slope(5, 12);
-    plan.Meet(17, 16, PlanSA, 12, NewOutline);
-    plan.Meet(18, 16, PlanSA, 12, NewBD);
-    CircleM = std::hypot(tx[17] - tx[18], ty[17] - ty[18]) / 2;
-    plan.Line(ThickPen(9), 17, 18);
-    Dots(MarkPen, ColorBrush(14), {plan.At(16)});
-    LabelBar(plan.At(17), -38, -19, 10);
-    plan.Labels(20, 0, 3, {{17, -38, 10, "m''"}});
+    NewOutlineA = plan.Slope(ANew, SNew);
+    plan.Meet(MNewStart, BDNew, PlanSA, SNew, NewOutline);
+    plan.Meet(MNewEnd, BDNew, PlanSA, SNew, NewOutlineA);
+    CircleM = std::hypot(tx[MNewStart] - tx[MNewEnd], ty[MNewStart] - ty[MNewEnd]) / 2;
+    plan.Line(ThickPen(9), MNewStart, MNewEnd);
+    Dots(MarkPen, ColorBrush(14), {plan.At(BDNew)});
+    LabelBar(plan.At(MNewStart), -38, -19, 10);
+    plan.Labels(20, 0, 3, {{MNewStart, -38, 10, "m''"}});
 }
 
 void Step11() {
-    plan.Set(20, PointAlong({tx[2], ty[0]}, PlanSA, CircleM, LargerX));
-    plan.Line(LinkPen, 17, 20);
+    plan.Set(MOnSA, PointAlong({tx[S], ty[PlanAxis]}, PlanSA, CircleM, LargerX));
+    plan.Line(LinkPen, MNewStart, MOnSA);
     Select(ThickPen(9));
     EllipseOutline(SPlan(), Sx(CircleM), Sy(CircleM));
-    Line(AuxPen, SPlan(), plan.At(20));
-    plan.Labels(20, 0, 3, {{20, -63, -27, "m'"}});
+    Line(AuxPen, SPlan(), plan.At(MOnSA));
+    plan.Labels(20, 0, 3, {{MOnSA, -63, -27, "m'"}});
 }
 
 void Step12() {
-    // C' on the line through S' of slope PlanSA (ty[0] is S'.y).
-    plan.Set(25, Meet(plan.Stored(15), -1 / PlanSA, {tx[2], ty[0]}, PlanSA));
-    plan.Line(LinkPen, 15, 25);
-    Line(AuxPen, SPlan(), plan.At(25));
-    Dots(MarkPen, ColorBrush(14), {plan.At(15), plan.At(25)});
-    plan.Labels(20, 0, 3, {{25, 10, -15, "C'"}});
+    // C' on the line through S' of slope PlanSA (ty[PlanAxis] is S'.y).
+    plan.Set(C, Meet(plan.Stored(CNew), -1 / PlanSA, {tx[S], ty[PlanAxis]}, PlanSA));
+    plan.Line(LinkPen, CNew, C);
+    Line(AuxPen, SPlan(), plan.At(C));
+    Dots(MarkPen, ColorBrush(14), {plan.At(CNew), plan.At(C)});
+    plan.Labels(20, 0, 3, {{C, 10, -15, "C'"}});
 }
 
 // B' and D' on m'.
 void Step13() {
-    const Crossings onCircle = IntersectLineCircle(tx[2], ty[0], CircleM, tx[16], ty[16], -1 / PlanSA);
-    plan.Set(26, onCircle.a);
-    plan.Set(27, onCircle.b);
-    plan.Line(LinkPen, 16, 26);
-    Dots(MarkPen, ColorBrush(14), {plan.At(16), plan.At(26), plan.At(27)});
-    plan.Labels(20, 0, 3, {{27, 8, -21, "B'"}, {26, -26, -12, "D'"}});
+    const Crossings onCircle = IntersectLineCircle(tx[S], ty[PlanAxis], CircleM, tx[BDNew], ty[BDNew], -1 / PlanSA);
+    plan.Set(D, onCircle.a);
+    plan.Set(B, onCircle.b);
+    plan.Line(LinkPen, BDNew, D);
+    Dots(MarkPen, ColorBrush(14), {plan.At(BDNew), plan.At(D), plan.At(B)});
+    plan.Labels(20, 0, 3, {{B, 8, -21, "B'"}, {D, -26, -12, "D'"}});
 }
 
 void Step14() {
-    plan.Path(RhombusPen, {3, 27, 25, 26, 3});
-    Dots(MarkPen, ColorBrush(14), {plan.At(25), plan.At(26), plan.At(27), plan.At(3)});
+    plan.Path(RhombusPen, {A, B, C, D, A});
+    Dots(MarkPen, ColorBrush(14), {plan.At(C), plan.At(D), plan.At(B), plan.At(A)});
 }
 
 // m'' at the level where the outline lies CircleM from the axis.
 void Step15() {
-    Generator = (tz[2] - tz[0]) / (tx[2] - tx[1]);
-    tz[20] = tz[2] + CircleM * Generator;
-    Line(LinkPen, Dev(tx[2] + CircleM, ty[0]), Dev(tx[2] + CircleM, tz[20]));
-    Line(ThickPen(9), Dev(tx[2] - CircleM, tz[20]), Dev(tx[2] + CircleM, tz[20]));
-    Labels(20, 3, {{Sx(tx[2] + 18), Sy(tz[20] + 2), 0, 0, "m''"}});
+    Generator = (tz[S] - tz[BaseLeft]) / (tx[S] - tx[BaseRight]);
+    tz[MOnSA] = tz[S] + CircleM * Generator;
+    Line(LinkPen, Dev(tx[S] + CircleM, ty[PlanAxis]), Dev(tx[S] + CircleM, tz[MOnSA]));
+    Line(ThickPen(9), Dev(tx[S] - CircleM, tz[MOnSA]), Dev(tx[S] + CircleM, tz[MOnSA]));
+    Labels(20, 3, {{Sx(tx[S] + 18), Sy(tz[MOnSA] + 2), 0, 0, "m''"}});
 }
 
 // C'' at the height of C̄ above X1.
 void Step16() {
-    plan.Set(24, Meet(plan.Stored(15), -1 / PlanSA, plan.Stored(5), PlanSA));
-    HeightC = std::hypot(tx[15] - tx[24], ty[15] - ty[24]);
-    tz[25] = AxisY - HeightC;
-    Line(LinkPen, plan.At(25), Dev(tx[25], AxisY));
-    plan.Line(ThickPen(10), 15, 24);
-    Line(Dev(tx[25], AxisY), front.At(25));
-    Dots(MarkPen, ColorBrush(14), {front.At(25), plan.At(25), plan.At(26), plan.At(27), plan.At(15)});
-    front.Labels(20, 0, 3, {{25, 8, -20, "C''"}});
+    plan.Set(CFoot, Meet(plan.Stored(CNew), -1 / PlanSA, plan.Stored(ANew), PlanSA));
+    HeightC = std::hypot(tx[CNew] - tx[CFoot], ty[CNew] - ty[CFoot]);
+    tz[C] = AxisY - HeightC;
+    Line(LinkPen, plan.At(C), Dev(tx[C], AxisY));
+    plan.Line(ThickPen(10), CNew, CFoot);
+    Line(Dev(tx[C], AxisY), front.At(C));
+    Dots(MarkPen, ColorBrush(14), {front.At(C), plan.At(C), plan.At(D), plan.At(B), plan.At(CNew)});
+    front.Labels(20, 0, 3, {{C, 8, -20, "C''"}});
 }
 
-void RhombusFront() { Path(RhombusPen, {front.At(3), BFront(), front.At(25), DFront(), front.At(3)}); }
+void RhombusFront() { Path(RhombusPen, {front.At(A), BFront(), front.At(C), DFront(), front.At(A)}); }
 
 void Step17() {
-    Line(LinkPen, plan.At(26), DFront());
+    Line(LinkPen, plan.At(D), DFront());
     RhombusFront();
-    Dots(MarkPen, ColorBrush(14), {Dev(tx[2], tz[20]), DFront(), front.At(25), BFront(), front.At(3), plan.At(26)});
+    Dots(MarkPen, ColorBrush(14), {Dev(tx[S], tz[MOnSA]), DFront(), front.At(C), BFront(), front.At(A), plan.At(D)});
     Labels(20, 3, {{BFront().x, BFront().y, 8, -20, "B''"}, {DFront().x, DFront().y, -25, -20, "D''"}});
 }
 
@@ -309,23 +314,23 @@ void Step17() {
 void Step18() {
     ClearScreen();
     ConeFrontAndBase();
-    Line(AxisPen, Dev(tx[2], tz[2] - 2), Dev(tx[2], ty[2] + 10));
-    Line(Dev(tx[0] - 10, ty[0]), Dev(tx[1] + 10, ty[0]));
+    Line(AxisPen, Dev(tx[S], tz[S] - 2), Dev(tx[S], ty[K] + 10));
+    Line(Dev(tx[BaseLeft] - 10, ty[PlanAxis]), Dev(tx[BaseRight] + 10, ty[PlanAxis]));
     RhombusFront();
-    plan.Path({3, 27, 25, 26, 3});
-    Dots(MarkPen, ColorBrush(14), {plan.At(3), plan.At(26), plan.At(27), plan.At(25), front.At(3), Dev(tx[2], tz[20]), DFront(),
-          front.At(25)});
+    plan.Path({A, B, C, D, A});
+    Dots(MarkPen, ColorBrush(14), {plan.At(A), plan.At(D), plan.At(B), plan.At(C), front.At(A), Dev(tx[S], tz[MOnSA]), DFront(),
+          front.At(C)});
     SelectTextColour(BlackText);
     Labels(20, 3,
-           {{front.X(2), front.Y(2), -15, -15, "S''"},
+           {{front.X(S), front.Y(S), -15, -15, "S''"},
             {BFront().x, BFront().y, 8, -20, "B''"},
             {DFront().x, DFront().y, -25, -20, "D''"},
-            {front.X(25), front.Y(25), 8, -20, "C''"},
+            {front.X(C), front.Y(C), 8, -20, "C''"},
             {SPlan().x, SPlan().y, -20, -21, "S'"},
-            {plan.X(3), plan.Y(3), -8, 5, "A'"},
-            {plan.X(27), plan.Y(27), 8, -21, "B'"},
-            {plan.X(26), plan.Y(26), -26, -12, "D'"},
-            {plan.X(25), plan.Y(25), 10, -15, "C'"}});
+            {plan.X(A), plan.Y(A), -8, 5, "A'"},
+            {plan.X(B), plan.Y(B), 8, -21, "B'"},
+            {plan.X(D), plan.Y(D), -26, -12, "D'"},
+            {plan.X(C), plan.Y(C), 10, -15, "C'"}});
     ConeNames();
     Text14_89Page1();
     Text14_89Page2();

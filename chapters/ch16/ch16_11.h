@@ -15,10 +15,10 @@ void Illustration16_11();
 void Illustration16_12();
 void Illustration16_13();
 // The coordinates of the construction that 16.11 (at its step 6) and 16.12
-// (at its step 15) show in the caption after the title, formatted into
-// FormatBuf1 from the point table; the length the text needed.
-int FormatCaption16_11();
-int FormatCaption16_12();
+// (at its step 15) show in the caption after the title, formatted whole
+// from the point table.
+std::string FormatCaption16_11();
+std::string FormatCaption16_12();
 
 // ------------------------------------------------------------ text pages
 void Text16_11Page1();

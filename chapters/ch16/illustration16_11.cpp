@@ -331,9 +331,7 @@ void Step6() {
     Dots(BuildPen, ColorBrush(14), {DevicePt(DImag), Ax(DImag), D2(), D2Star()}, 2.5);
     LabelsIn(BlackText, 17, 0, 3, {LabelNear(DevicePt(DImag), -2, -23, "(D*)"), LabelNear(D2Star(), -3, -22, "D*")});
     LabelsIn(BlackText, 12, 0, 0, {LabelNear(DevicePt(DImag), 14.5, -13, "1"), LabelNear(D2Star(), 10, -13, "2")});
-    FormatCaption16_11();
-    FormatText(FormatBuf2, "%s   %s", Title, FormatBuf1.data());
-    SetCaption(FormatBuf2.data());
+    SetCaption(FormatString("%s   %s", Title, FormatCaption16_11().c_str()).c_str());
 }
 
 // Steps 7 and 8: the shadows of C and B on the horizontal plane.
@@ -604,8 +602,8 @@ const StepRoutine Steps[] = {
 
 }  // namespace
 
-int FormatCaption16_11() {
-    return FormatText(FormatBuf1, "x24=%f y24=%f x17=%f y0=%f", tx[DImag], ty[DImag], tx[DStar2], ty[AxisStart]);
+std::string FormatCaption16_11() {
+    return FormatString("x24=%f y24=%f x17=%f y0=%f", tx[DImag], ty[DImag], tx[DStar2], ty[AxisStart]);
 }
 
 void Illustration16_11() { RunStep(Steps); }

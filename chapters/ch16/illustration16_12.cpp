@@ -272,9 +272,7 @@ void Sphere15() {
     SphereAxes();
     Dots(BuildPen, ColorBrush(14), {DevicePt(Top)}, 2.5);
     Text16_12Page3();
-    FormatCaption16_12();
-    FormatText(FormatBuf2, "%s   %s", Title, FormatBuf1.data());
-    SetCaption(FormatBuf2.data());
+    SetCaption(FormatString("%s   %s", Title, FormatCaption16_12().c_str()).c_str());
 }
 
 // Step 16: the diameters of slope -1 and +1.
@@ -355,8 +353,8 @@ const StepRoutine Steps[] = {
 
 }  // namespace
 
-int FormatCaption16_12() {
-    return FormatText(FormatBuf1, "tx11=%f  ty11=%f  tx12=%f  ty12=%f", tx[Low], ty[Low], tx[Right], ty[Right]);
+std::string FormatCaption16_12() {
+    return FormatString("tx11=%f  ty11=%f  tx12=%f  ty12=%f", tx[Low], ty[Low], tx[Right], ty[Right]);
 }
 
 void Illustration16_12() { RunStep(Steps); }

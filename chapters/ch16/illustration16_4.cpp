@@ -148,17 +148,16 @@ void Step8() {
 void Step9() {
     Line(ShadowLinePen, DevicePt(Es), DevicePt(P1));
     Dots(ThinPen(4), NoBrush, {DevicePt(Es), DevicePt(P1)}, 2.5);
-    FormatShadowTitle16_4(tx[Es], ty[Es], tx[E1], ty[E1]);
-    FormatText(FormatBuf2, "%s   %s", Title, FormatBuf1.data());
-    SetCaption(FormatBuf2.data());
+    const std::string numbers = FormatShadowTitle16_4(tx[Es], ty[Es], tx[E1], ty[E1]);
+    SetCaption(FormatString("%s   %s", Title, numbers.c_str()).c_str());
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};
 
 }  // namespace
 
-int FormatShadowTitle16_4(double ex, double ey, double e1x, double e1y) {
-    return FormatText(FormatBuf1, "tx[18]=%f   ty[18]=%f  tx[7]=%f   ty[7]=%f", ex, ey, e1x, e1y);
+std::string FormatShadowTitle16_4(double ex, double ey, double e1x, double e1y) {
+    return FormatString("tx[18]=%f   ty[18]=%f  tx[7]=%f   ty[7]=%f", ex, ey, e1x, e1y);
 }
 
 void Illustration16_4() { RunStep(Steps); }

@@ -371,18 +371,23 @@ void StrokeSegment(const Stroke& s, int64_t ax, int64_t ay, int64_t bx, int64_t 
             return;
         }
         // A 1-pixel line, written as the runs of pixels it keeps along a
-        // row (the line is traced with its major coordinate ascending).
+        // row (the line is traced with its major coordinate ascending); a
+        // run of one pixel, every run of a steep line, as that pixel.
         int64_t runY = 0, runL = 1, runR = 0;
+        auto writeRun = [&] {
+            if (runL == runR) PutPixel(s.dc, runL, runY, s.colour);
+            else if (runL < runR) PutSpan(s.dc, runY, runL, runR, s.colour);
+        };
         ForLine(ax, ay, bx, by, box, &rev, [&](int64_t, int64_t x, int64_t y) {
             if (y == runY && x == runR + 1 && runL <= runR) {
                 runR = x;
                 return;
             }
-            if (runL <= runR) PutSpan(s.dc, runY, runL, runR, s.colour);
+            writeRun();
             runY = y;
             runL = runR = x;
         });
-        if (runL <= runR) PutSpan(s.dc, runY, runL, runR, s.colour);
+        writeRun();
         return;
     }
     // Pixels are counted in drawing order for the pattern.
