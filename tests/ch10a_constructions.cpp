@@ -180,9 +180,11 @@ TEST_P(Shapes10, ConeAndCylinderLastPlaneHasFourRealPoints) {
     const bool ran = bt::RunMorlin(
         {[] { bt::Driver({"open 10.2", "press 32"}); },
          [] {
+             // The planes' traces reach CutHalfLength either side of the
+             // axis.
              for (int i = 18; i < 22; ++i) {
-                 EXPECT_GE(ill10_2::SectionPoints[i].y, Trunc(ty[0] - AnswerTop)) << i;
-                 EXPECT_LE(ill10_2::SectionPoints[i].y, Trunc(ty[0] + AnswerTop)) << i;
+                 EXPECT_GE(ill10_2::SectionPoints[i].y, Trunc(ty[0] - ill10_2::CutHalfLength)) << i;
+                 EXPECT_LE(ill10_2::SectionPoints[i].y, Trunc(ty[0] + ill10_2::CutHalfLength)) << i;
                  EXPECT_GE(ill10_2::SectionPoints[i].x, Trunc(tx[3] - ch10::SurfaceRadius)) << i;
              }
              EXPECT_NE(ill10_2::SectionPoints[20].y, ill10_2::SectionPoints[21].y);

@@ -135,6 +135,9 @@ namespace ill10_2 {
 // The points of the shown planes, device pixels (two per plane: the plan
 // point and its mirror image; the right branch's pair at 20, 21).
 extern CheckedArray<POINT, 22> SectionPoints;
+// The half length of the cutting planes' traces about their middle (device
+// pixels), set at step 0.
+extern double CutHalfLength;
 }  // namespace ill10_2
 
 // Illustration 10.10: the points of the line's two branches, device pixels,

@@ -16,6 +16,7 @@ namespace ill10_2 {
 // The points of the shown planes, device pixels (two per plane: the plan
 // point and its mirror image; the right branch's pair at 20, 21).
 CheckedArray<POINT, 22> SectionPoints;
+double CutHalfLength = 0;
 }  // namespace ill10_2
 
 using namespace ill10_2;
@@ -51,9 +52,6 @@ double Level = 0;
 double PlaneSpacing = 0;
 double ConeParallelRadius = 0;
 double CylinderHalfWidth = 0;
-// The half length of the cutting planes' traces about their middle (device
-// pixels), set at step 0.
-double CutHalfLength = 0;
 
 // How many of SectionPoints the shown planes have filled.
 int StoredPoints = 0;

@@ -18,6 +18,9 @@ void Ratio(std::initializer_list<OffsetLabel> labels) {
     SelectTextColour(BlackText);
 }
 
+// The horizon h of every scene.
+enum { HorizonLeft = 0, HorizonRight = 1 };
+
 // ------------------------------------------------------------ scene 1
 enum { A1s = 2, B1s = 3, E1s = 4, D1s = 5, K1s = 6, N1s = 7, Two1 = 8, One1 = 9, C1s = 10, Four1 = 11,
        Three1 = 12, F1s = 13, Six1 = 14, Five1 = 15, L1s = 16, M1s = 17 };
@@ -25,9 +28,9 @@ enum { A1s = 2, B1s = 3, E1s = 4, D1s = 5, K1s = 6, N1s = 7, Two1 = 8, One1 = 9,
 void Step0() {
     OriginX = 20;
     OriginY = 210;
-    d.Set(0, OriginX, OriginY);
-    d.Set(1, tx[0] + 750, ty[0]);
-    d.Set(A1s, tx[0] + 30, ty[0] + 70);
+    d.Set(HorizonLeft, OriginX, OriginY);
+    d.Set(HorizonRight, tx[HorizonLeft] + 750, ty[HorizonLeft]);
+    d.Set(A1s, tx[HorizonLeft] + 30, ty[HorizonLeft] + 70);
     d.Set(B1s, tx[A1s] + 170, ty[A1s]);
     d.Set(E1s, tx[B1s] + 130, OriginY + 60);
     d.Set(D1s, tx[E1s], ty[E1s] + 220);
@@ -47,14 +50,14 @@ void Step0() {
     const double segmentSlope = d.Slope(N1s, K1s);
     d.Meet(M1s, L1s, slopeFrom5, K1s, segmentSlope);
     CopyTableToDevice(0, 29);
-    Line(ThickPen(0), DevicePt(0), DevicePt(1));
+    Line(ThickPen(0), DevicePt(HorizonLeft), DevicePt(HorizonRight));
     Select(ThickPen(4));
     Line(DevicePt(A1s), DevicePt(B1s));
     Line(DevicePt(E1s), DevicePt(D1s));
     Line(DevicePt(K1s), DevicePt(N1s));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(A1s), DevicePt(B1s), DevicePt(E1s), DevicePt(D1s), DevicePt(K1s), DevicePt(N1s)});
     SelectTextColour(BlackText);
-    Labels(19, 3, {LabelNear(DevicePt(0), 10, -22, "h"), LabelNear(DevicePt(A1s), -2, -23, "A'"), LabelNear(DevicePt(B1s), -2, -23, "B'"), LabelNear(DevicePt(E1s), -2, -23, "E'"),
+    Labels(19, 3, {LabelNear(DevicePt(HorizonLeft), 10, -22, "h"), LabelNear(DevicePt(A1s), -2, -23, "A'"), LabelNear(DevicePt(B1s), -2, -23, "B'"), LabelNear(DevicePt(E1s), -2, -23, "E'"),
              LabelNear(DevicePt(D1s), -12, 4, "D'"), LabelNear(DevicePt(K1s), -22, -8, "K'"), LabelNear(DevicePt(N1s), 4, -23, "N'")});
     Text15_9Page1();
 }
@@ -121,7 +124,7 @@ void Step9() {
 enum { A1 = 2, B1 = 3, A2 = 4, B2 = 5, Two2 = 6, One2 = 7, L2 = 8, C1 = 9, C2 = 10 };
 
 void Step10() {
-    d.Set(1, tx[0] + 400, ty[0]);
+    d.Set(HorizonRight, tx[HorizonLeft] + 400, ty[HorizonLeft]);
     d.Set(A1, OriginX + 140, OriginY + 90);
     d.Set(B1, tx[A1] + 190, OriginY + 200);
     d.Set(A2, tx[A1], ty[A1] - 160);
@@ -137,7 +140,7 @@ void Step10() {
     d.Set(C2, tx[C1], ty[A2] + (tx[C1] - tx[A2]) * segmentSlope);
     CopyTableToDevice(0, 29);
     ClearScreen();
-    Line(ThickPen(0), DevicePt(0), DevicePt(1));
+    Line(ThickPen(0), DevicePt(HorizonLeft), DevicePt(HorizonRight));
     Select(ThickPen(4));
     Line(DevicePt(A1), DevicePt(B1));
     Line(DevicePt(A2), DevicePt(B2));
@@ -146,7 +149,7 @@ void Step10() {
     Line(DevicePt(B1), DevicePt(B2));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(A1), DevicePt(B1), DevicePt(A2), DevicePt(B2)});
     SelectTextColour(BlackText);
-    Labels(19, 3, {LabelNear(DevicePt(0), 3, 8, "h"), LabelNear(DevicePt(A1), -25, -15, "A'"), LabelNear(DevicePt(B1), 7, -8, "B'"), LabelNear(DevicePt(A2), -20, -14, "A'"),
+    Labels(19, 3, {LabelNear(DevicePt(HorizonLeft), 3, 8, "h"), LabelNear(DevicePt(A1), -25, -15, "A'"), LabelNear(DevicePt(B1), 7, -8, "B'"), LabelNear(DevicePt(A2), -20, -14, "A'"),
              LabelNear(DevicePt(B2), 7, -8, "B'")});
     Labels(13, 0, {LabelNear(DevicePt(A1), -15, -5, "1"), LabelNear(DevicePt(B1), 17, 2, "1")});
     Text15_9Page2();
@@ -185,7 +188,7 @@ enum { B3 = 2, A3 = 3, L3 = 4, One3 = 5, A13 = 6, Two3 = 7, Four3 = 8, Five3 = 9
 POINT ShadedFaces[8];
 
 void Step15() {
-    d.Set(B3, tx[1] - 100, OriginY + 220);
+    d.Set(B3, tx[HorizonRight] - 100, OriginY + 220);
     d.Set(A3, tx[B3] - 150, ty[B3] - 280);
     d.Set(L3, tx[A3] - 100, OriginY);
     PointAtX(d, One3, L3, d.Slope(L3, A3), tx[B3]);
@@ -207,14 +210,14 @@ void Step15() {
     const int shaded[] = {A3, Six3, Two3, Three3, Two3, Four3, B3, Five3};
     for (int k = 0; k < 8; ++k) ShadedFaces[k] = PixelPoint(DevicePt(shaded[k]));
     ClearScreen();
-    Line(ThickPen(0), DevicePt(0), DevicePt(1));
+    Line(ThickPen(0), DevicePt(HorizonLeft), DevicePt(HorizonRight));
     Select(ThickPen(4));
     Line(DevicePt(B3), DevicePt(A3));
     Line(DevicePt(B3), DevicePt(A13));
     Line(EmeraldPen, DevicePt(A3), DevicePt(A13));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(B3), DevicePt(A3), DevicePt(A13)});
     SelectTextColour(BlackText);
-    Labels(19, 3, {LabelNear(DevicePt(0), -3, 8, "h"), LabelNear(DevicePt(A3), -3, -25, "A'"), LabelNear(DevicePt(A13), -13, 6, "A'"), LabelNear(DevicePt(B3), -10, 4, "B' = B'")});
+    Labels(19, 3, {LabelNear(DevicePt(HorizonLeft), -3, 8, "h"), LabelNear(DevicePt(A3), -3, -25, "A'"), LabelNear(DevicePt(A13), -13, 6, "A'"), LabelNear(DevicePt(B3), -10, 4, "B' = B'")});
     Labels(13, 0, {LabelNear(DevicePt(A13), -3, 16, "1"), LabelNear(DevicePt(B3), 33, 16, "1")});
     Text15_9Page3();
 }
