@@ -52,6 +52,10 @@ void Step20(), Step21(), Step22(), Step23(), Step24(), Step25(), Step26(), Step2
 // front-view centre (device pixels), and the figure's radius (design
 // units).
 extern double AxisX, PlanCentreY, FrontCentreY, FigureRadius;
+// The height of the figure's top in the front view (device pixels): the
+// cylinder's top, set by step 7, which the cone's apex keeps through steps
+// 20-22; step 23 lowers the apex.
+extern double FigureTopY;
 // The section's plan, an ellipse of semi-axes SectionAxisA (across) and
 // SectionAxisB (sphere, cone); the cone's parallel through C: its radius
 // and the x of C (device pixels).

@@ -17,6 +17,10 @@ namespace {
 double DPlanX, DPlanY, EPlanX, EPlanY, FPlanX, FPlanY;
 double EdgeFront, EdgePlan, FaceDEPlan, FaceEFPlan, AcFront;
 
+// The height of the right prism's upper base D''E''F'' in the frontal view
+// (its lower base stands on the axis at OriginY), set with the figure.
+double RightPrismTopY;
+
 constexpr Pen EdgePen = ThickPen(4);      // ThickPen 4
 constexpr Pen VertexPen = ThinPen(4);    // ThinPen 4
 
@@ -67,7 +71,7 @@ void FrontalPointMarks() {
 
 // Vertex labels: letters in italic 19, then the subscripts "1".
 void LabelsOfBothPolyhedra() {
-    const double top = AnswerTop, bottom = OriginY;
+    const double top = RightPrismTopY, bottom = OriginY;
     const OffsetLabel letters[] = {
         {tx[A], ty[A], -6, 3, "A'"},
         {tx[B], ty[B], -3, -20, "B'"},
@@ -123,7 +127,7 @@ void StartIntersection() {
     EPlanY = 480 * ScaleY;
     FPlanX = Sx(XF);
     FPlanY = 380 * ScaleY;
-    AnswerTop = 60 * ScaleY;
+    RightPrismTopY = 60 * ScaleY;
     OriginY = 270 * ScaleY;
     const double base[3][3] = {{30, 180, 462}, {70, 130, 362}, {105, 230, 422}};
     for (int k = 0; k < 3; ++k) {
@@ -166,11 +170,11 @@ namespace {
 void Step0() {
     StartIntersection();
     Select(EdgePen);
-    Vertical(XD, OriginY, AnswerTop);
-    Vertical(XE, OriginY, AnswerTop);
-    Vertical(XF, OriginY, AnswerTop);
+    Vertical(XD, OriginY, RightPrismTopY);
+    Vertical(XE, OriginY, RightPrismTopY);
+    Vertical(XF, OriginY, RightPrismTopY);
     DrawLine(Sx(XD), OriginY, Sx(XF), OriginY);
-    DrawLine(Sx(XD), AnswerTop, Sx(XF), AnswerTop);
+    DrawLine(Sx(XD), RightPrismTopY, Sx(XF), RightPrismTopY);
     Path({{DPlanX, DPlanY}, {EPlanX, EPlanY}, {FPlanX, FPlanY}, {DPlanX, DPlanY}});
     ViewTriangleOutline(A, B, C, true);
     ViewTriangleOutline(A, B, C, false);
@@ -182,7 +186,7 @@ void Step0() {
     Dot(DPlanX, DPlanY, 2);
     Dot(EPlanX, EPlanY, 2);
     Dot(FPlanX, FPlanY, 2);
-    for (double y : {OriginY, AnswerTop})
+    for (double y : {OriginY, RightPrismTopY})
         for (double x : {XD, XE, XF}) Dot(Sx(x), y, 2);
     SelectTextColour(BlackText);
     LabelsOfBothPolyhedra();
@@ -228,13 +232,13 @@ void Step4() {
     tz[BBAtF] = LineYAt(tx[B], tz[B], EdgeFront, Sx(XF));
     tz[CCAtF] = LineYAt(tx[C], tz[C], EdgeFront, Sx(XF));
     Select(ErasePen);
-    Vertical(XD, AnswerTop, OriginY);
-    Vertical(XF, AnswerTop, OriginY);
+    Vertical(XD, RightPrismTopY, OriginY);
+    Vertical(XF, RightPrismTopY, OriginY);
     HorizontalSegment(B, B1);
     Select(EdgePen);
-    Vertical(XD, AnswerTop, tz[BBAtD]);
+    Vertical(XD, RightPrismTopY, tz[BBAtD]);
     Vertical(XD, OriginY, tz[CCAtD]);
-    Vertical(XF, AnswerTop, tz[BBAtF]);
+    Vertical(XF, RightPrismTopY, tz[BBAtF]);
     Vertical(XF, OriginY, tz[CCAtF]);
     HorizontalSegment(B, P1);
     HorizontalSegment(P2, B1);
@@ -245,8 +249,8 @@ void Step4() {
     Select(VertexPen);
     Dot(Sx(XD), OriginY, 2);
     Dot(Sx(XF), OriginY, 2);
-    Dot(Sx(XD), AnswerTop, 2);
-    Dot(Sx(XF), AnswerTop, 2);
+    Dot(Sx(XD), RightPrismTopY, 2);
+    Dot(Sx(XF), RightPrismTopY, 2);
 }
 
 void Step5() {
@@ -441,13 +445,13 @@ void Step18() {
     Select(ErasePen);
     FrontalSegment(B, B1);
     FrontalSegment(C, C1);
-    Vertical(XE, OriginY, AnswerTop);
+    Vertical(XE, OriginY, RightPrismTopY);
     Select(EdgePen);
     FrontalSegment(B, P1);
     FrontalSegment(B1, P2);
     FrontalSegment(C, P4);
     FrontalSegment(C1, P3);
-    DrawLine(Sx(XE), AnswerTop, tx[P5], tz[P5]);
+    DrawLine(Sx(XE), RightPrismTopY, tx[P5], tz[P5]);
     DrawLine(Sx(XE), OriginY, tx[P5], tz[P6]);
     Select(HiddenPen);
     FrontalSegment(P2, P1);
@@ -457,7 +461,7 @@ void Step18() {
     FrontalPointMarks();
     Select(VertexPen);
     Select(ColorBrush(14));
-    Dot(Sx(XE), AnswerTop, 2);
+    Dot(Sx(XE), RightPrismTopY, 2);
     Dot(Sx(XE), OriginY, 2);
 }
 
@@ -469,7 +473,7 @@ void Step19() {
     HorizontalSegment(P2, P1);
     HorizontalIn(ErasePen, P4, P3);
     Select(EdgePen);
-    DrawLine(Sx(XE), AnswerTop, tx[P5], tz[P5]);
+    DrawLine(Sx(XE), RightPrismTopY, tx[P5], tz[P5]);
     DrawLine(Sx(XE), OriginY, tx[P5], tz[P6]);
     Select(VertexPen);
     for (int k : {P1, P2, P4, P3}) Dot(tx[k], tz[k]);
@@ -477,7 +481,7 @@ void Step19() {
     Dot(tx[P5], tz[P5]);
     Dot(tx[P5], tz[P6]);
     Dot(EPlanX, EPlanY);
-    Dot(Sx(XE), AnswerTop, 2);
+    Dot(Sx(XE), RightPrismTopY, 2);
     Dot(Sx(XE), OriginY, 2);
 }
 

@@ -18,6 +18,9 @@ namespace {
 // units) and its outline's corners on the axis and the top (step 5); the
 // plan and front view of the line a.
 double SphereFrontY, TopRadius, BaseLeftX, BaseRightX, TopRightX, TopLeftX, APlanSlope, AFrontSlope;
+// The height of the top of the cylinder and of the truncated cone in the
+// frontal view (their bases stand on the axis at OriginY), set at step 0.
+double SolidTopY;
 
 // The point table: the ends P and Q of the line a, kept by all three
 // problems, then the constructed points of each problem.
@@ -37,7 +40,7 @@ enum : int { Point1 = 3, A, B, Equator1, Equator2 };
 
 void SurfaceAxis() {
     Select(CentrePen);
-    DrawLine(CentreX, OriginY + 10 * ScaleY, CentreX, AnswerTop - 10 * ScaleY);
+    DrawLine(CentreX, OriginY + 10 * ScaleY, CentreX, SolidTopY - 10 * ScaleY);
 }
 // Centre lines reaching 10 units beyond the circle of radius Radius.
 void CentreLinesAt(double cy) {
@@ -98,8 +101,8 @@ void ConeOutline() {
     EllipseOutline({CentreX, PlanCentreY}, TopRadius * ScaleX, TopRadius * ScaleY);
     Path({{BaseLeftX, OriginY},
           {BaseRightX, OriginY},
-          {TopRightX, AnswerTop},
-          {TopLeftX, AnswerTop},
+          {TopRightX, SolidTopY},
+          {TopLeftX, SolidTopY},
           {BaseLeftX, OriginY}});
 }
 void SphereOutline() {
@@ -192,7 +195,7 @@ void Step0() {
     SetCaption("    3.14  Пересечение  прямой  с  цилиндром,  конусом,  сферой");
     OriginX = 450 * ScaleX;
     OriginY = 290 * ScaleY;
-    AnswerTop = 40 * ScaleY;
+    SolidTopY = 40 * ScaleY;
     CentreX = 220 * ScaleX;
     PlanCentreY = OriginY + 140 * ScaleY;
     Radius = 105;
@@ -208,8 +211,8 @@ void Step0() {
     Select(OutlinePen);
     CylinderBase();
     Path({{CentreX - Radius * ScaleX, OriginY},
-          {CentreX - Radius * ScaleX, AnswerTop},
-          {CentreX + Radius * ScaleX, AnswerTop},
+          {CentreX - Radius * ScaleX, SolidTopY},
+          {CentreX + Radius * ScaleX, SolidTopY},
           {CentreX + Radius * ScaleX, OriginY},
           {CentreX - Radius * ScaleX, OriginY}});
     FrontalSegment(P, Q);
@@ -296,7 +299,7 @@ void Step5() {
 
 void Step6() {
     using namespace SolidScene;
-    const double generatorSlope = (AnswerTop - OriginY) / (TopLeftX - BaseLeftX);
+    const double generatorSlope = (SolidTopY - OriginY) / (TopLeftX - BaseLeftX);
     tx[Point1] = BaseLeftX + (tz[P] - OriginY) / generatorSlope;
     tz[Point1] = tz[P];
     ty[Point1] = PlanCentreY;

@@ -13,7 +13,7 @@
 
 namespace ill3_15 {
 
-double AxisX = 0, PlanCentreY = 0, FrontCentreY = 0, FigureRadius = 0;
+double AxisX = 0, PlanCentreY = 0, FrontCentreY = 0, FigureRadius = 0, FigureTopY = 0;
 double SectionAxisA = 0, SectionAxisB = 0, ParallelRadius = 0, CentreCX = 0;
 
 void VerticalCentreLine() {

@@ -49,7 +49,7 @@ void ConeCentreLines() {
 
 void FrontalOutline() {
     Path({{AxisX - ConeRx(), OriginY},
-          {AxisX, AnswerTop},
+          {AxisX, FigureTopY},
           {AxisX + ConeRx(), OriginY},
           {AxisX - ConeRx(), OriginY}});
 }
@@ -67,7 +67,7 @@ void TraceAndApexLabels() {
     Label(tx[FTraceEnd], tz[FTraceEnd], 15, 6, "0");
     TextAt(Trunc(tx[TracesMeet] - 15 * ScaleX), Trunc(540 * ScaleY + 3 * ScaleY), "0");
     ReleaseFont();
-    Labels(19, 0, 3, {{AxisX, PlanCentreY, 6, 3, "S'"}, {AxisX, AnswerTop, 7, -11, "S''"}});
+    Labels(19, 0, 3, {{AxisX, PlanCentreY, 6, 3, "S'"}, {AxisX, FigureTopY, 7, -11, "S''"}});
 }
 
 // Horizontal views are drawn with their widths in ScaleX, like the frontal
@@ -155,7 +155,7 @@ MORLIN_PAGE("3.15", Page5);
 void Step20() {
     FigureRadius = 120;
     tx[TracesMeet] = AxisX - 85 * ScaleX;
-    const double planeTrace = (AnswerTop - OriginY) / (AxisX - tx[TracesMeet]);
+    const double planeTrace = (FigureTopY - OriginY) / (AxisX - tx[TracesMeet]);
     tx[FTraceEnd] = AxisX + 15 * ScaleX;
     tz[FTraceEnd] = (tx[FTraceEnd] - tx[TracesMeet]) * planeTrace + OriginY;
     ConeFrame();
@@ -176,7 +176,7 @@ void Step21() {
     Dots(ThinPen(9), NoBrush, {{tx[Point1], ty[Point1]}});
     Dots(ThinPen(9), NoBrush, {{tx[Point1], ty[Point2]}});
     Dots(ThinPen(9), NoBrush, {{tx[Point1], OriginY}});
-    Dots(ThinPen(9), NoBrush, {{AxisX, AnswerTop}});
+    Dots(ThinPen(9), NoBrush, {{AxisX, FigureTopY}});
     Labels(16, 0, 0,
            {{tx[Point1], ty[Point2], 11, -9, "2'"},
             {tx[Point1], ty[Point1], 11, -9, "1'"},
@@ -191,7 +191,7 @@ void Step22() {
     Select(ErasePen);
     Select(ColorBrush(14));
     DrawRectangle(Trunc(AxisX - ConeRx()), Trunc(ty[Point2]), Trunc(tx[Point1]), Trunc(ty[Point1]));
-    DrawLine(AxisX - ConeRx(), OriginY, AxisX, AnswerTop);
+    DrawLine(AxisX - ConeRx(), OriginY, AxisX, FigureTopY);
     DrawLine(AxisX - ConeRx(), OriginY, AxisX + ConeRx(), OriginY);
     Select(OutlinePen);
     Select(LavenderGreyBrush);
@@ -201,34 +201,34 @@ void Step22() {
     Select(CutPen);
     Select(ColorBrush(14));
     EllipseOutline({AxisX, PlanCentreY}, ConeRx(), ConeRy());
-    Path({{tx[Point1], OriginY}, {AxisX - ConeRx(), OriginY}, {AxisX, AnswerTop}});
+    Path({{tx[Point1], OriginY}, {AxisX - ConeRx(), OriginY}, {AxisX, FigureTopY}});
     Dots(ThinPen(9), NoBrush, {{AxisX, PlanCentreY}});
     Dots(ThinPen(9), NoBrush, {{tx[Point1], ty[Point1]}});
     Dots(ThinPen(9), NoBrush, {{tx[Point1], ty[Point2]}});
     Dots(ThinPen(9), NoBrush, {{tx[Point1], OriginY}});
-    Dots(ThinPen(9), NoBrush, {{AxisX, AnswerTop}});
+    Dots(ThinPen(9), NoBrush, {{AxisX, FigureTopY}});
 }
 
 // ------------------------------------------ a plane cutting an ellipse
 void Step23() {
     using namespace EllipseScene;
-    AnswerTop = 30 * ScaleY;
+    FigureTopY = 30 * ScaleY;
     tx[TracesMeet] = 110 * ScaleX;
     tx[FTraceEnd] = 350 * ScaleX;
     tz[FTraceEnd] = 40 * ScaleY;
     TraceSlope = (40 * ScaleY - OriginY) / (tx[FTraceEnd] - tx[TracesMeet]);
-    LeftGeneratorSlope = (AnswerTop - OriginY) / ConeRx();
-    RightGeneratorSlope = -(AnswerTop - OriginY) / ConeRx();
+    LeftGeneratorSlope = (FigureTopY - OriginY) / ConeRx();
+    RightGeneratorSlope = -(FigureTopY - OriginY) / ConeRx();
     ConeFrame();
     Text3_15Page4();
 }
 
 void Step24() {
     using namespace EllipseScene;
-    const Pt meet = IntersectLines(AxisX, AnswerTop, LeftGeneratorSlope, tx[TracesMeet], OriginY, TraceSlope);
+    const Pt meet = IntersectLines(AxisX, FigureTopY, LeftGeneratorSlope, tx[TracesMeet], OriginY, TraceSlope);
     tx[Point1] = meet.x;
     tz[Point1] = meet.y;
-    const Pt meet2 = IntersectLines(AxisX, AnswerTop, RightGeneratorSlope, tx[TracesMeet], OriginY, TraceSlope);
+    const Pt meet2 = IntersectLines(AxisX, FigureTopY, RightGeneratorSlope, tx[TracesMeet], OriginY, TraceSlope);
     tx[Point2] = meet2.x;
     tz[Point2] = meet2.y;
     Dots(ThinPen(9), NoBrush, {{tx[Point1], tz[Point1]}});
@@ -252,7 +252,7 @@ void Step25() {
 
 void Step26() {
     using namespace EllipseScene;
-    const Pt meet = IntersectLines(AxisX, AnswerTop, LeftGeneratorSlope, 0, tz[C], 0);
+    const Pt meet = IntersectLines(AxisX, FigureTopY, LeftGeneratorSlope, 0, tz[C], 0);
     tx[ParallelLeft] = meet.x;
     tx[Point3] = 2 * AxisX - tx[ParallelLeft];
     ParallelRadius = AxisX - tx[ParallelLeft];
@@ -313,7 +313,7 @@ void Step30() {
     ConeTraces();
     Path(
         {{tx[Point1], tz[Point1]}, {AxisX - ConeRx(), OriginY}, {AxisX + ConeRx(), OriginY}, {tx[Point2], tz[Point2]}});
-    Path(CutPen, {{tx[Point1], tz[Point1]}, {AxisX, AnswerTop}, {tx[Point2], tz[Point2]}});
+    Path(CutPen, {{tx[Point1], tz[Point1]}, {AxisX, FigureTopY}, {tx[Point2], tz[Point2]}});
     ConeCentreLines();
     Text3_15Page5();
 }

@@ -48,8 +48,8 @@ double CylinderRy() { return FigureRadius * ScaleY; }
 // plan, the circle about (AxisX, PlanCentreY).
 void FrontAndPlanOfCylinder() {
     Path(OutlinePen, {{AxisX - CylinderRx(), OriginY},
-                      {AxisX - CylinderRx(), AnswerTop},
-                      {AxisX + CylinderRx(), AnswerTop},
+                      {AxisX - CylinderRx(), FigureTopY},
+                      {AxisX + CylinderRx(), FigureTopY},
                       {AxisX + CylinderRx(), OriginY},
                       {AxisX - CylinderRx(), OriginY}});
     EllipseOutline({AxisX, PlanCentreY}, CylinderRx(), CylinderRy());
@@ -65,13 +65,13 @@ void CylinderCentreLines() {
 void FirstTraces() {
     using namespace ProjectingPlaneScene;
     Path(OutlinePen,
-         {{tx[HTraceEnd], ty[HTraceEnd]}, {tx[TracesMeet], OriginY}, {tx[TracesMeet], AnswerTop - 25 * ScaleY}});
+         {{tx[HTraceEnd], ty[HTraceEnd]}, {tx[TracesMeet], OriginY}, {tx[TracesMeet], FigureTopY - 25 * ScaleY}});
 }
 
 void FirstTraceLabels() {
     using namespace ProjectingPlaneScene;
-    Labels(23, 0, 3, {{tx[TracesMeet], AnswerTop, -30, 0, "f ''"}, {tx[HTraceEnd], ty[HTraceEnd], 5, -10, "h '"}});
-    Labels(14, 0, 0, {{tx[TracesMeet], AnswerTop, -20, 15, "0"}, {tx[HTraceEnd], ty[HTraceEnd], 17, 3, "0"}});
+    Labels(23, 0, 3, {{tx[TracesMeet], FigureTopY, -30, 0, "f ''"}, {tx[HTraceEnd], ty[HTraceEnd], 5, -10, "h '"}});
+    Labels(14, 0, 0, {{tx[TracesMeet], FigureTopY, -20, 15, "0"}, {tx[HTraceEnd], ty[HTraceEnd], 17, 3, "0"}});
 }
 
 // ----------------------------------------------------------- second plane
@@ -217,7 +217,7 @@ void Step7() {
     using namespace ProjectingPlaneScene;
     AxisX = 250 * ScaleX;
     FigureRadius = 90;
-    AnswerTop = 50 * ScaleY;
+    FigureTopY = 50 * ScaleY;
     tx[HTraceEnd] = 350 * ScaleX;
     ty[HTraceEnd] = OriginY + 250 * ScaleY;
     tx[TracesMeet] = 70 * ScaleX;
@@ -225,7 +225,7 @@ void Step7() {
     ClearScreen();
     ProjectionAxis(OriginX);
     Select(OutlinePen);
-    DrawRectangle(Trunc(AxisX - CylinderRx()), Trunc(AnswerTop), Trunc(AxisX + CylinderRx()), Trunc(OriginY));
+    DrawRectangle(Trunc(AxisX - CylinderRx()), Trunc(FigureTopY), Trunc(AxisX + CylinderRx()), Trunc(OriginY));
     EllipseOutline({AxisX, PlanCentreY}, CylinderRy());
     FirstTraces();
     CylinderCentreLines();
@@ -252,20 +252,20 @@ void Step9() {
     DrawLine(tx[Generator1], ty[Generator1], tx[Generator1], OriginY);
     DrawLine(tx[Generator2], ty[Generator2], tx[Generator2], OriginY);
     Select(OutlinePen);
-    DrawLine(tx[Generator2], OriginY, tx[Generator2], AnswerTop);
+    DrawLine(tx[Generator2], OriginY, tx[Generator2], FigureTopY);
     Select(HiddenPen);
-    DrawLine(tx[Generator1], OriginY, tx[Generator1], AnswerTop);
+    DrawLine(tx[Generator1], OriginY, tx[Generator1], FigureTopY);
     for (int k : {Generator1, Generator2}) {
         Dots(ThinPen(9), NoBrush, {{tx[k], ty[k]}});
         Dots(ThinPen(9), NoBrush, {{tx[k], OriginY}});
-        Dots(ThinPen(9), NoBrush, {{tx[k], AnswerTop}});
+        Dots(ThinPen(9), NoBrush, {{tx[k], FigureTopY}});
     }
     Labels(16, 0, 0,
                    {{tx[Generator1], OriginY, 5, 3, "1''"}, {tx[Generator2], OriginY, 5, 3, "2''"},
-                    {tx[Generator1], AnswerTop, -3, -23, "1''"}, {tx[Generator2], AnswerTop, -3, -23, "2''"}});
+                    {tx[Generator1], FigureTopY, -3, -23, "1''"}, {tx[Generator2], FigureTopY, -3, -23, "2''"}});
     Labels(14, 0, 0,
                    {{tx[Generator1], OriginY, 12, 11, "1"}, {tx[Generator2], OriginY, 12, 11, "1"},
-                    {tx[Generator1], AnswerTop, 4, -15, "2"}, {tx[Generator2], AnswerTop, 5, -15, "2"}});
+                    {tx[Generator1], FigureTopY, 4, -15, "2"}, {tx[Generator2], FigureTopY, 5, -15, "2"}});
 }
 
 void Step10() {
@@ -276,9 +276,9 @@ void Step10() {
     ProjectionAxis(OriginX);
     Select(OutlinePen);
     Select(MistBrush);
-    DrawRectangle(Trunc(tx[Generator1]), Trunc(OriginY), Trunc(tx[Generator2]), Trunc(AnswerTop));
+    DrawRectangle(Trunc(tx[Generator1]), Trunc(OriginY), Trunc(tx[Generator2]), Trunc(FigureTopY));
     Select(ColorBrush(14));
-    DrawRectangle(Trunc(tx[Generator2]), Trunc(OriginY), Trunc(AxisX + CylinderRx()), Trunc(AnswerTop));
+    DrawRectangle(Trunc(tx[Generator2]), Trunc(OriginY), Trunc(AxisX + CylinderRx()), Trunc(FigureTopY));
     DrawCircleArcBetweenSlopes(AxisX, PlanCentreY, CylinderRy(), toGenerator2, toGenerator1, FirstToSecond);
     FirstTraces();
     CylinderCentreLines();

@@ -43,6 +43,11 @@ double Cylinder1Left, Cylinder1Right, Cylinder2Left, Cylinder2Right;
 // Scene 4: cone 2's base centre, both radii (design units) and the base
 // ends of both in the front view.
 double Cone2X, Cone2Y, Cone1Radius, Cone2Radius, Cone1Left, Cone1Right, Cone2Left, Cone2Right;
+// The height of the apex in the front view: scene 2's cone, and both cones
+// of scene 4 (their common apex S); each scene sets it.
+double ApexY;
+// Scene 3: the height of both cylinders' top in the front view.
+double CylindersTopY;
 
 // CentrePen lines through (x, y): a horizontal one `across` design units to
 // either side and a vertical one `along` design units up and down (0 leaves
@@ -237,7 +242,7 @@ void Scene1Step8() {
 
 // ---------------------------------------------------------------- scene 2
 // The axis at FirstX, the sphere's frontal centre at SphereFrontY and its
-// horizontal centre at PlanY; the cone's apex at AnswerTop, its base line
+// horizontal centre at PlanY; the cone's apex at ApexY, its base line
 // at OriginY and its base corners at the x of BaseLeft and BaseRight.  The
 // left contour generator meets the sphere's outline in LowerCircleLeft and
 // UpperCircleLeft, the ends of the two common circles' front views; their
@@ -255,14 +260,14 @@ void Scene2Step9() {
     SphereFrontY += 30 * Sy();
     ConeRadius = 120;
     SphereRadius = 90;
-    AnswerTop = 25 * Sy();
+    ApexY = 25 * Sy();
     OriginY = 280 * Sy();
     tx[BaseLeft] = FirstX - 120 * Sx();
     tx[BaseRight] = FirstX + 120 * Sx();
     ClearScreen();
     Select(OutlinePen);
     EllipseOutline({FirstX, PlanY}, ConeR());
-    Path({{tx[BaseLeft], OriginY}, {FirstX, AnswerTop}, {tx[BaseRight], OriginY}, {tx[BaseLeft], OriginY}});
+    Path({{tx[BaseLeft], OriginY}, {FirstX, ApexY}, {tx[BaseRight], OriginY}, {tx[BaseLeft], OriginY}});
     EllipseOutline({FirstX, SphereFrontY}, SphereR());
     EllipseOutline({FirstX, PlanY}, SphereR());
     Select(CentrePen);
@@ -274,8 +279,8 @@ void Scene2Step9() {
 
 void Scene2Step10() {
     using namespace ConeSphereScene;
-    const double generatorSlope = (AnswerTop - OriginY) / (FirstX - tx[BaseLeft]);
-    const Crossings cut = IntersectLineCircle(FirstX, SphereFrontY, SphereR(), FirstX, AnswerTop, generatorSlope);
+    const double generatorSlope = (ApexY - OriginY) / (FirstX - tx[BaseLeft]);
+    const Crossings cut = IntersectLineCircle(FirstX, SphereFrontY, SphereR(), FirstX, ApexY, generatorSlope);
     tx[LowerCircleLeft] = cut.a.x;
     tz[LowerCircleLeft] = cut.a.y;
     tx[UpperCircleLeft] = cut.b.x;
@@ -290,14 +295,14 @@ void Scene2Step10() {
 void Scene2Step11() {
     using namespace ConeSphereScene;
     Select(ErasePen);
-    DrawLine(tx[BaseLeft], OriginY, FirstX, AnswerTop);
-    DrawLine(tx[BaseRight], OriginY, FirstX, AnswerTop);
+    DrawLine(tx[BaseLeft], OriginY, FirstX, ApexY);
+    DrawLine(tx[BaseRight], OriginY, FirstX, ApexY);
     EllipseOutline({FirstX, SphereFrontY}, SphereR());
     Select(OutlinePen);
     DrawLine(tx[BaseLeft], OriginY, tx[LowerCircleLeft], tz[LowerCircleLeft]);
-    DrawLine(FirstX, AnswerTop, tx[UpperCircleLeft], tz[UpperCircleLeft]);
+    DrawLine(FirstX, ApexY, tx[UpperCircleLeft], tz[UpperCircleLeft]);
     DrawLine(tx[BaseRight], OriginY, tx[LowerCircleRight], tz[LowerCircleLeft]);
-    DrawLine(FirstX, AnswerTop, tx[UpperCircleRight], tz[UpperCircleLeft]);
+    DrawLine(FirstX, ApexY, tx[UpperCircleRight], tz[UpperCircleLeft]);
     CircleArcFromTo(FirstX, SphereFrontY, SphereR(), tx[UpperCircleLeft], tz[UpperCircleLeft], tx[LowerCircleLeft],
                     tz[LowerCircleLeft]);
     CircleArcFromTo(FirstX, SphereFrontY, SphereR(), tx[LowerCircleRight], tz[LowerCircleLeft], tx[UpperCircleRight],
@@ -345,7 +350,7 @@ void Scene2Step12() {
 // ---------------------------------------------------------------- scene 3
 // Cylinder 1: base circle centre (FirstX, PlanY), radius Cylinder1Radius;
 // cylinder 2: (Cylinder2X, Cylinder2Y), radius Cylinder2Radius.  The frontal view runs from
-// OriginY (bottom) to AnswerTop (top); its contour generators stand at
+// OriginY (bottom) to CylindersTopY (top); its contour generators stand at
 // Cylinder1Left and Cylinder1Right (cylinder 1) and Cylinder2Left and Cylinder2Right (cylinder 2).
 // The base circles cross in 1' and 2', Point1 and Point2 of the table.
 namespace CylindersScene {
@@ -354,7 +359,7 @@ enum : int { Point1 = 1, Point2 };
 void Scene3Step13() {
     using namespace CylindersScene;
     OriginY = 250 * Sy();
-    AnswerTop = 20 * Sy();
+    CylindersTopY = 20 * Sy();
     FirstX = 200 * Sx();
     PlanY = 400 * Sy();
     Cylinder2X = 280 * Sx();
@@ -369,10 +374,10 @@ void Scene3Step13() {
     Select(OutlinePen);
     EllipseOutline({FirstX, PlanY}, Cylinder1Radius * Sy());
     EllipseOutline({Cylinder2X, Cylinder2Y}, Cylinder2Radius * Sy());
-    DrawRectangle(Trunc(Cylinder1Left), Trunc(OriginY), Trunc(Cylinder2Right), Trunc(AnswerTop));
+    DrawRectangle(Trunc(Cylinder1Left), Trunc(OriginY), Trunc(Cylinder2Right), Trunc(CylindersTopY));
     Select(HiddenPen);
-    DrawLine(Cylinder1Right, OriginY, Cylinder1Right, AnswerTop);
-    DrawLine(Cylinder2Left, OriginY, Cylinder2Left, AnswerTop);
+    DrawLine(Cylinder1Right, OriginY, Cylinder1Right, CylindersTopY);
+    DrawLine(Cylinder2Left, OriginY, Cylinder2Left, CylindersTopY);
     Select(CentrePen);
     DrawLine(FirstX, 260 * Sy(), FirstX, 10 * Sy());
     DrawLine(Cylinder2X, 260 * Sy(), Cylinder2X, 10 * Sy());
@@ -399,9 +404,9 @@ void Scene3Step15() {
     DrawLine(tx[Point1], ty[Point1], tx[Point1], OriginY);
     DrawLine(tx[Point2], ty[Point2], tx[Point2], OriginY);
     Select(Common);
-    DrawLine(tx[Point1], OriginY, tx[Point1], AnswerTop);
+    DrawLine(tx[Point1], OriginY, tx[Point1], CylindersTopY);
     Select(CommonHidden);
-    DrawLine(tx[Point2], OriginY, tx[Point2], AnswerTop);
+    DrawLine(tx[Point2], OriginY, tx[Point2], CylindersTopY);
     Dots(ThinPen(9), ColorBrush(14), {{tx[Point1], ty[Point1]}});
     Dots(ThinPen(9), ColorBrush(14), {{tx[Point2], ty[Point2]}});
     Dots(ThinPen(9), ColorBrush(14), {{tx[Point1], OriginY}});
@@ -410,7 +415,7 @@ void Scene3Step15() {
 }
 
 // ---------------------------------------------------------------- scene 4
-// The apex S at FirstX, frontal y AnswerTop, horizontal y PlanY (kept from
+// The apex S at FirstX, frontal y ApexY, horizontal y PlanY (kept from
 // scene 3); the base line at OriginY.  Cone 1: base circle centre S',
 // radius Cone1Radius; cone 2: centre (Cone2X, Cone2Y), radius Cone2Radius (both
 // design units times ScaleX).  Frontal base ends: Cone1Left and Cone1Right
@@ -426,7 +431,7 @@ double Cone2R() { return Cone2Radius * Sx(); }
 void Scene4Step16() {
     using namespace ConesScene;
     FirstX = 290 * Sx();
-    AnswerTop = 20 * Sy();
+    ApexY = 20 * Sy();
     OriginY = 250 * Sy();
     Cone1Radius = 130;
     Cone2Radius = 120;
@@ -445,12 +450,12 @@ void Scene4Step16() {
     Select(OutlinePen);
     EllipseOutline({FirstX, PlanY}, Cone1R());
     EllipseOutline({Cone2X, Cone2Y}, Cone2R());
-    Path({{Cone1Left, OriginY}, {FirstX, AnswerTop}, {Cone1Right, OriginY}});
-    Path({{Cone2Left, OriginY}, {FirstX, AnswerTop}, {Cone2Right, OriginY}});
+    Path({{Cone1Left, OriginY}, {FirstX, ApexY}, {Cone1Right, OriginY}});
+    Path({{Cone2Left, OriginY}, {FirstX, ApexY}, {Cone2Right, OriginY}});
     DrawLine(Cone2Left, OriginY, Cone1Right, OriginY);
     DrawLine(FirstX, PlanY, tx[T1], ty[T1]);
     DrawLine(FirstX, PlanY, tx[T2], ty[T2]);
-    Labels(19, 0, 3, {{FirstX, AnswerTop, 8, -12, "S''"}, {FirstX, PlanY, 8, -10, "S'"}});
+    Labels(19, 0, 3, {{FirstX, ApexY, 8, -12, "S''"}, {FirstX, PlanY, 8, -10, "S'"}});
     Text3_16Page4();
 }
 
@@ -480,8 +485,8 @@ void Scene4Step18() {
 
 void CommonGenerators() {
     using namespace ConesScene;
-    DrawLine(FirstX, AnswerTop, tx[Point1], OriginY);
-    DrawLine(FirstX, AnswerTop, tx[Point2], OriginY);
+    DrawLine(FirstX, ApexY, tx[Point1], OriginY);
+    DrawLine(FirstX, ApexY, tx[Point2], OriginY);
     DrawLine(FirstX, PlanY, tx[Point1], ty[Point1]);
     DrawLine(FirstX, PlanY, tx[Point2], ty[Point2]);
 }
@@ -526,22 +531,22 @@ void Scene4Step20() {
 void Scene4Step21() {
     using namespace ConesScene;
     Select(ErasePen);
-    DrawLine(FirstX, AnswerTop, tx[Point2], OriginY);
-    DrawLine(Cone1Left, OriginY, FirstX, AnswerTop);
-    DrawLine(Cone2Right, OriginY, FirstX, AnswerTop);
+    DrawLine(FirstX, ApexY, tx[Point2], OriginY);
+    DrawLine(Cone1Left, OriginY, FirstX, ApexY);
+    DrawLine(Cone2Right, OriginY, FirstX, ApexY);
     Select(CommonHidden);
-    DrawLine(FirstX, AnswerTop, tx[Point2], OriginY);
+    DrawLine(FirstX, ApexY, tx[Point2], OriginY);
     Select(HiddenPen);
-    DrawLine(Cone1Left, OriginY, FirstX, AnswerTop);
-    DrawLine(Cone2Right, OriginY, FirstX, AnswerTop);
+    DrawLine(Cone1Left, OriginY, FirstX, ApexY);
+    DrawLine(Cone2Right, OriginY, FirstX, ApexY);
     // The white lines above also took pixels of the base line at their feet
     // and of the visible contours and S''1'' near the apex: draw those again.
     Select(OutlinePen);
-    DrawLine(Cone2Left, OriginY, FirstX, AnswerTop);
-    DrawLine(FirstX, AnswerTop, Cone1Right, OriginY);
+    DrawLine(Cone2Left, OriginY, FirstX, ApexY);
+    DrawLine(FirstX, ApexY, Cone1Right, OriginY);
     DrawLine(Cone2Left, OriginY, Cone1Right, OriginY);
     Select(Common);
-    DrawLine(FirstX, AnswerTop, tx[Point1], OriginY);
+    DrawLine(FirstX, ApexY, tx[Point1], OriginY);
     Dots(ThinPen(9), ColorBrush(14), {{tx[Point2], OriginY}});
     Dots(ThinPen(9), ColorBrush(14), {{tx[Point1], OriginY}});
 }

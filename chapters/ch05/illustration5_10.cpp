@@ -42,6 +42,10 @@ enum : int {
 // The slope of the base's horizontal h' (the first new axis runs
 // perpendicular to it).
 double SlopeH;
+// The height of the second new axis X2 (15 above X), set at step 7: the
+// second new view's projections stand on it and measure their depths from
+// it.
+double SecondAxisY;
 
 // A letter label (italic 20) with its subscript (normal 15) 11 right, 9 down.
 void SubLabel(double x, double y, double dx, double dy, const char* text, const char* sub) {
@@ -312,7 +316,7 @@ void Step6() {
 }
 
 void Step7() {
-    AnswerTop = OriginY - 15 * ScaleY;
+    SecondAxisY = OriginY - 15 * ScaleY;
     const double lengthAC = std::hypot(tx[C1] - tx[A1], tz[C] - tz[A]);
     const double lengthAB = std::hypot(tx[B1] - tx[A1], tz[B] - tz[A]);
     const double lengthL = std::hypot(tx[L1] - tx[A1], tz[L1] - tz[A]);
@@ -320,8 +324,8 @@ void Step7() {
     tx[C2] = tx[A2] + lengthAC;
     tx[B2] = tx[A2] + lengthAB;
     tx[S2] = tx[A2] + lengthL;
-    Line(ThickAxisPen, tx[A2] - 30 * ScaleX, AnswerTop, tx[B2] + 80 * ScaleX, AnswerTop);
-    for (int i : {A2, C2, B2, S2}) Dots(ThinPen(9), ColorBrush(9), {{tx[i], AnswerTop}}, 2);
+    Line(ThickAxisPen, tx[A2] - 30 * ScaleX, SecondAxisY, tx[B2] + 80 * ScaleX, SecondAxisY);
+    for (int i : {A2, C2, B2, S2}) Dots(ThinPen(9), ColorBrush(9), {{tx[i], SecondAxisY}}, 2);
     struct Named {
         int i;
         double dx;
@@ -329,11 +333,11 @@ void Step7() {
     };
     const Named names[] = {{A2, -22, "A''"}, {C2, 2, "C ''"}, {B2, 2, "B ''"}, {S2, -20, "L''"}};
     for (const Named& n : names) {
-        SubLabel(tx[n.i], AnswerTop, n.dx, -25, n.text, "1");
-        LabelBar({tx[n.i], AnswerTop}, n.dx + 1, n.dx + 1 + 20, -25);
+        SubLabel(tx[n.i], SecondAxisY, n.dx, -25, n.text, "1");
+        LabelBar({tx[n.i], SecondAxisY}, n.dx + 1, n.dx + 1 + 20, -25);
     }
-    Labels(20, 0, 0, {{tx[B2], AnswerTop, 85, -22, "X"}});
-    Labels(15, 0, 0, {{tx[B2], AnswerTop, 101, -12, "2"}});
+    Labels(20, 0, 0, {{tx[B2], SecondAxisY, 85, -22, "X"}});
+    Labels(15, 0, 0, {{tx[B2], SecondAxisY, 101, -12, "2"}});
     Text5_10Page3();
 }
 
@@ -342,14 +346,14 @@ void Step8() {
     const double depthB = std::hypot(tx[B] - tx[BOnX1], ty[B] - ty[BOnX1]);
     const double depthC = std::hypot(tx[C] - tx[COnX1], ty[C] - ty[COnX1]);
     const double depthS = std::hypot(tx[S] - tx[SOnX1], ty[S] - ty[SOnX1]);
-    tz[A2] = AnswerTop - depthA;
-    tz[C2] = AnswerTop - depthC;
-    tz[B2] = AnswerTop - depthB;
-    tz[S2] = AnswerTop - depthS;
-    ty[A2] = 0.5 * tz[A2] + 0.5 * AnswerTop;
-    ty[C2] = 0.62 * tz[C2] + 0.38 * AnswerTop;
-    ty[B2] = 0.5 * tz[B2] + 0.5 * AnswerTop;
-    ty[S2] = 0.45 * tz[S2] + 0.55 * AnswerTop;
+    tz[A2] = SecondAxisY - depthA;
+    tz[C2] = SecondAxisY - depthC;
+    tz[B2] = SecondAxisY - depthB;
+    tz[S2] = SecondAxisY - depthS;
+    ty[A2] = 0.5 * tz[A2] + 0.5 * SecondAxisY;
+    ty[C2] = 0.62 * tz[C2] + 0.38 * SecondAxisY;
+    ty[B2] = 0.5 * tz[B2] + 0.5 * SecondAxisY;
+    ty[S2] = 0.45 * tz[S2] + 0.55 * SecondAxisY;
     tx[MidLinkA] = 0.4 * tx[A] + 0.6 * tx[AOnX1];
     ty[MidLinkA] = 0.4 * ty[A] + 0.6 * ty[AOnX1];
     tx[MidLinkB] = 0.3 * tx[B] + 0.7 * tx[BOnX1];
@@ -359,7 +363,7 @@ void Step8() {
     tx[MidLinkS] = 0.5 * tx[S] + 0.5 * tx[SOnX1];
     ty[MidLinkS] = 0.5 * ty[S] + 0.5 * ty[SOnX1];
     Select(CarryPen);
-    for (int i : {A2, C2, B2}) DrawLine(tx[i], AnswerTop, tx[i], tz[i]);
+    for (int i : {A2, C2, B2}) DrawLine(tx[i], SecondAxisY, tx[i], tz[i]);
     plan.Line(A, AOnX1);
     plan.Line(B, BOnX1);
     plan.Line(C, COnX1);
@@ -378,7 +382,7 @@ void Step8() {
 
 void Step9() {
     Select(CarryPen);
-    DrawLine(tx[S2], AnswerTop, tx[S2], tz[S2]);
+    DrawLine(tx[S2], SecondAxisY, tx[S2], tz[S2]);
     plan.Line(S, SOnX1);
     Strokes(tx[S2], ty[S2], 4, true);
     Strokes(tx[MidLinkS], ty[MidLinkS], 4, false, -4);
@@ -464,7 +468,7 @@ void Step15() {
     front.Line(A, C);
     DrawLine(tx[C1], tz[C], tx[S1], tz[S]);
     Select(CarryPen);
-    DrawLine(tx[S2], AnswerTop, tx[S2], tz[S2]);
+    DrawLine(tx[S2], SecondAxisY, tx[S2], tz[S2]);
     plan.Line(L, Five);
     Select(ThinLinkPen);
     DrawLine(tx[L], ty[L], tx[L], tz[L1]);

@@ -129,9 +129,13 @@ void Step2() {
                       {tx[Point3], tz[Point3], -17, -10, "3''"},  {tx[Point4], tz[Point4], 6, -10, "4''"},
                       {tx[Point1], ty[Point1], -15, -10, "1'"},   {tx[Point2], ty[Point2], 7, -10, "2'"},
                       {tx[Point3], ty[Point3], -16, -10, "3'"},   {tx[Point4], ty[Point4], 6, -10, "4'"},
-                      {tx[Point1View1], tz[Point1View1], 2, 3, "1''"},    {tx[Point2View1], tz[Point2View1], -2, 3, "2''"},
-                      {tx[Point3View1], tz[Point3View1], -4, 3, "3''"},   {tx[Point4View1], tz[Point4View1], -20, -7, "4''"}});
-    front.Labels(14, 0, 0, {{Point1View1, 10, 12, "1"}, {Point2View1, 6, 12, "1"}, {Point3View1, 4, 12, "1"}, {Point4View1, -12, 2, "1"}});
+                      {tx[Point1View1], tz[Point1View1], 2, 3, "1''"},
+                      {tx[Point2View1], tz[Point2View1], -2, 3, "2''"},
+                      {tx[Point3View1], tz[Point3View1], -4, 3, "3''"},
+                      {tx[Point4View1], tz[Point4View1], -20, -7, "4''"}});
+    front.Labels(14, 0, 0,
+                 {{Point1View1, 10, 12, "1"}, {Point2View1, 6, 12, "1"}, {Point3View1, 4, 12, "1"},
+                  {Point4View1, -12, 2, "1"}});
 }
 
 void Step3() {
@@ -172,7 +176,9 @@ void Step4() {
     plan.Dots(ThinPen(9), ColorBrush(9), {Point4View2, Point3View2}, 2);
     plan.Labels(22, 0, 3, {{AView2, 5, -25, "a'"}, {Point3View2, 3, -35, "b'"}});
     plan.Labels(16, 0, 0, {{Point3View2, -4, 4, "3'"}, {Point4View2, -2, -21, "4'"}});
-    plan.Labels(14, 0, 0, {{Point3View2, 14, -25, "2"}, {AView2, 16, -15, "2"}, {Point3View2, 4, 13, "2"}, {Point4View2, 6, -12, "2"}});
+    plan.Labels(14, 0, 0,
+                {{Point3View2, 14, -25, "2"}, {AView2, 16, -15, "2"}, {Point3View2, 4, 13, "2"},
+                 {Point4View2, 6, -12, "2"}});
 }
 
 void Step5() {

@@ -23,7 +23,8 @@ const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 // sign at N'; the foot of N1 on X1.
 enum : int {
     L, C, B, A, One, X1OnH, X1Start, X1End, BOnX1, A1, B1, LOnX1, L1, EdgeStart, EdgeEnd, N1, N1SignSide,
-    N1SignOtherSide, N1SignCorner, N1SignDot, N = 21, NLinkEnd, NSignSide, NSignOtherSide, NSignCorner, NSignDot, N1OnX1,
+    N1SignOtherSide, N1SignCorner, N1SignDot, N = 21, NLinkEnd, NSignSide, NSignOtherSide, NSignCorner, NSignDot,
+    N1OnX1,
 };
 
 // The slopes of the horizontal h' (the axis X1 runs perpendicular to it)

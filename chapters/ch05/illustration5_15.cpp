@@ -66,7 +66,8 @@ RightAngleCorners SignCornersAt(double x, double y, double k) {
     PointAlong5(x, y, k, 13 * ScaleY, false, &tx[SignSide], &ty[SignSide]);
     PointAlong5(x, y, -1 / k, 13 * ScaleY, false, &tx[SignOtherSide], &ty[SignOtherSide]);
     PointAlong5(tx[SignOtherSide], ty[SignOtherSide], k, 13 * ScaleY, false, &tx[SignCorner], &ty[SignCorner]);
-    return {plan.At(SignSide), plan.At(SignCorner), plan.At(SignOtherSide), {(x + tx[SignCorner]) / 2, (y + ty[SignCorner]) / 2}};
+    return {plan.At(SignSide), plan.At(SignCorner), plan.At(SignOtherSide),
+            {(x + tx[SignCorner]) / 2, (y + ty[SignCorner]) / 2}};
 }
 
 const TextLine Page1Lines[] = {

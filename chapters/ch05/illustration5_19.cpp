@@ -35,7 +35,8 @@ void Plane() {
 void GivenLabels() {
     SelectTextColour(BlackText);
     Labels(21, 3, {{tx[A], tz[A], -5, -25, "A''"}, {tx[B], tz[B], -10, 5, "B''"}, {tx[A], ty[A], -10, -22, "A'"},
-                   {tx[B], ty[B], -10, -22, "B'"}, {tx[HTraceEnd], ty[HTraceEnd], 25, -20, "'"}, {tx[FTraceTop], tz[FTraceTop], -55, 5, "f"}});
+                   {tx[B], ty[B], -10, -22, "B'"}, {tx[HTraceEnd], ty[HTraceEnd], 25, -20, "'"},
+                   {tx[FTraceTop], tz[FTraceTop], -55, 5, "f"}});
     Labels(22, 0, 0, {{0, OriginY, 10, -22, "X"}});
     front.Labels(17, 0, 0, {{FTraceTop, -47, 15, "0"}});
     Labels(24, 1, 0, {{tx[HTraceEnd], ty[HTraceEnd], 10, -20, "S"}, {tx[FTraceTop], tz[FTraceTop], -35, 2, "(S)"}});

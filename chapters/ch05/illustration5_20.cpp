@@ -259,7 +259,9 @@ void Step2() {
     OpenPoint5(tx[M], ty[M]);
     OpenPoint5(tx[M], tz[M]);
     RightAngleSign(CornersInto(tx[Foot], ty[Foot], SlopeH, true, false, false, DotLower, SignAtFoot, false), Sy(2));
-    Labels(21, 3, {{tx[PerpPlanEnd], ty[PerpPlanEnd], -22, -17, "m'"}, {tx[M], ty[M], -5, -22, "M '"}, {tx[M], tz[M], -5, 3, "M ''"}});
+    Labels(21, 3,
+           {{tx[PerpPlanEnd], ty[PerpPlanEnd], -22, -17, "m'"}, {tx[M], ty[M], -5, -22, "M '"},
+            {tx[M], tz[M], -5, 3, "M ''"}});
 }
 
 void Step3() {
@@ -303,7 +305,8 @@ void Step5() {
     SelectTextColour(BlackText);
     TriangleLabels(5, 4);
     Labels(21, 3,
-           {{tx[PerpPlanEnd], ty[PerpPlanEnd], -22, -17, "m'"}, {tx[PerpFrontEnd], tz[PerpFrontEnd], 3, -20, "m''"}, {tx[M], ty[M], -5, -22, "M '"},
+           {{tx[PerpPlanEnd], ty[PerpPlanEnd], -22, -17, "m'"}, {tx[PerpFrontEnd], tz[PerpFrontEnd], 3, -20, "m''"},
+            {tx[M], ty[M], -5, -22, "M '"},
             {tx[M], tz[M], -5, 3, "M ''"}});
 }
 
@@ -334,7 +337,8 @@ void Step7() {
     front.Line(M, PerpFrontEnd);
     plan.Line(M, PerpPlanEnd);
     WhiteRectPx(tx[PerpPlanEnd] - Sx(22), ty[PerpPlanEnd] - Sy(17), tx[PerpPlanEnd] + Sx(8), ty[PerpPlanEnd] + Sy(13));
-    WhiteRectPx(tx[PerpFrontEnd] + Sx(3), tz[PerpFrontEnd] - Sy(20), tx[PerpFrontEnd] + Sx(33), tz[PerpFrontEnd] + Sy(10));
+    WhiteRectPx(tx[PerpFrontEnd] + Sx(3), tz[PerpFrontEnd] - Sy(20), tx[PerpFrontEnd] + Sx(33),
+                tz[PerpFrontEnd] + Sy(10));
     DrawLine(tx[N], ty[N], tx[N], tz[N]);
     // The erased perpendiculars and link crossed the triangles ABC:
     // they are drawn again, the triangle LMN over them.

@@ -204,12 +204,14 @@ void Step1() {
 }
 
 void Step2() {
-    CutLineInto(HTraceRabattedEnd, tx[TracesMeet], ty[TracesMeet], RadiusB + 60 * ScaleY, tx[TracesMeet], ty[TracesMeet], SlopeH0Rabatted, !RabattedLeft());
+    CutLineInto(HTraceRabattedEnd, tx[TracesMeet], ty[TracesMeet], RadiusB + 60 * ScaleY, tx[TracesMeet],
+                ty[TracesMeet], SlopeH0Rabatted, !RabattedLeft());
     plan.Line(ThickPen(6), TracesMeet, HTraceRabattedEnd);
     Dots(ThinPen(4), ColorBrush(14), {plan.At(BRabatted)}, FloatScaled{3});
     Select(ThinPen(0));
     DrawLine(tx[MidToB] - Sx(8), ty[MidToB] + Sy(4), tx[MidToB] + Sx(8), ty[MidToB] - Sy(4));
-    DrawLine(tx[MidToBRabatted] - Sx(8), ty[MidToBRabatted] + Sy(2), tx[MidToBRabatted] + Sx(8), ty[MidToBRabatted] - Sy(2));
+    DrawLine(tx[MidToBRabatted] - Sx(8), ty[MidToBRabatted] + Sy(2), tx[MidToBRabatted] + Sx(8),
+             ty[MidToBRabatted] - Sy(2));
     LabelBar({tx[HTraceRabattedEnd], ty[HTraceRabattedEnd]}, -15, -3, -30);
     plan.Labels(21, 0, 3, {{HTraceRabattedEnd, -15, -29, "h"}});
     plan.Labels(15, 0, 0, {{HTraceRabattedEnd, -4, -18, "0"}});
@@ -267,7 +269,8 @@ void Step6() {
 }
 
 void Step7() {
-    const POINT trueShape[3] = {{Trunc(tx[BRabatted]), Trunc(ty[BRabatted])}, {Trunc(tx[A]), Trunc(tz[A])}, {Trunc(tx[CRabatted]), Trunc(ty[CRabatted])}};
+    const POINT trueShape[3] = {{Trunc(tx[BRabatted]), Trunc(ty[BRabatted])}, {Trunc(tx[A]), Trunc(tz[A])},
+                                {Trunc(tx[CRabatted]), Trunc(ty[CRabatted])}};
     Select(ThickPen(4));
     Select(MistBrush);
     DrawPolygon(trueShape, 3);
@@ -378,7 +381,8 @@ void Step16() {
     DrawLine(tx[A], tz[A], tx[A], ty[TracesMeet]);
     DrawLine(tx[B], ty[B], tx[B], ty[TracesMeet]);
     DrawLine(tx[One], ty[One], tx[One], ty[TracesMeet]);
-    Line(ThinPen(9), tx[B], ty[TracesMeet], 0.8 * tx[BRabatted] + 0.2 * tx[B], 0.8 * ty[BRabatted] + 0.2 * ty[TracesMeet]);
+    Line(ThinPen(9), tx[B], ty[TracesMeet], 0.8 * tx[BRabatted] + 0.2 * tx[B],
+         0.8 * ty[BRabatted] + 0.2 * ty[TracesMeet]);
     DrawCircleArcBetweenSlopes(tx[TracesMeet], ty[TracesMeet], RadiusB, SlopeH0, SlopeF0, FirstToFirst);
     Select(ThickPen(3));
     DrawLine(tx[One], ty[TracesMeet], tx[FEnd], tz[FEnd]);

@@ -79,13 +79,16 @@ void TracesOfTwoPlanes() {
 }
 void TraceLabelsOfTwo() {
     Labels(21, 0, 3,
-           {{tx[SFTraceTop], tz[SFTraceTop], -40, -27, "f"}, {tx[SHTraceEnd], ty[SHTraceEnd], -30, 4, "h"}, {tx[WFTraceTop], tz[WFTraceTop], 0, -27, "f"},
+           {{tx[SFTraceTop], tz[SFTraceTop], -40, -27, "f"}, {tx[SHTraceEnd], ty[SHTraceEnd], -30, 4, "h"},
+            {tx[WFTraceTop], tz[WFTraceTop], 0, -27, "f"},
             {tx[WHTraceEnd], ty[WHTraceEnd], 15, -21, "h"}});
     Labels(15, 0, 0,
-           {{tx[SFTraceTop], tz[SFTraceTop], -32, -17, "0"}, {tx[SHTraceEnd], ty[SHTraceEnd], -18, 15, "0"}, {tx[WFTraceTop], tz[WFTraceTop], 8, -17, "0"},
+           {{tx[SFTraceTop], tz[SFTraceTop], -32, -17, "0"}, {tx[SHTraceEnd], ty[SHTraceEnd], -18, 15, "0"},
+            {tx[WFTraceTop], tz[WFTraceTop], 8, -17, "0"},
             {tx[WHTraceEnd], ty[WHTraceEnd], 27, -10, "0"}});
     Labels(24, 1, 0,
-           {{tx[SFTraceTop], tz[SFTraceTop], -22, -30, "(S)"}, {tx[SHTraceEnd], ty[SHTraceEnd], -9, 1, "(S)"}, {tx[WFTraceTop], tz[WFTraceTop], 18, -30, "(W)"},
+           {{tx[SFTraceTop], tz[SFTraceTop], -22, -30, "(S)"}, {tx[SHTraceEnd], ty[SHTraceEnd], -9, 1, "(S)"},
+            {tx[WFTraceTop], tz[WFTraceTop], 18, -30, "(W)"},
             {tx[WHTraceEnd], ty[WHTraceEnd], 36, -24, "(W)"}});
 }
 void LLabels() { Labels(21, 0, 3, {{tx[L], tz[L], -8, 5, "L''"}, {tx[L], ty[L], -8, -24, "L'"}}); }
@@ -353,7 +356,8 @@ void Step12() {
     Select(ThinPen(0));
     DrawLine(tx[LTurned] - Sx(3), tz[LTurned] - Sy(23), tx[LTurned] + Sx(9), tz[LTurned] - Sy(23));
     DrawLine(tx[MidRadius] + Sx(3), tz[MidRadius] - Sy(6), tx[MidRadius] - Sx(3), tz[MidRadius] + Sy(6));
-    DrawLine(tx[MidTurnedRadius] - Sx(6), tz[MidTurnedRadius] + Sy(3), tx[MidTurnedRadius] + Sx(6), tz[MidTurnedRadius] - Sy(3));
+    DrawLine(tx[MidTurnedRadius] - Sx(6), tz[MidTurnedRadius] + Sy(3), tx[MidTurnedRadius] + Sx(6),
+             tz[MidTurnedRadius] - Sy(3));
     front.Labels(21, 0, 3, {{LTurned, -3, -23, "L"}});
 }
 
@@ -365,7 +369,8 @@ void Step13() {
 
 void Step14() {
     const double slopeToN = front.Slope(LTurned, N);
-    Cut(tx[LTurned], tz[LTurned], 80 * ScaleY, tx[LTurned], tz[LTurned], slopeToN, false, &tx[AngleSideEnd], &tz[AngleSideEnd]);
+    Cut(tx[LTurned], tz[LTurned], 80 * ScaleY, tx[LTurned], tz[LTurned], slopeToN, false, &tx[AngleSideEnd],
+        &tz[AngleSideEnd]);
     const double slopeToM = front.Slope(LTurned, M);
     Select(ThinPen(0));
     front.Line(LTurned, AngleSideEnd);

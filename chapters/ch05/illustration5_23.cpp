@@ -116,8 +116,10 @@ void Step0() {
     tx[HTraceEnd] = Sx(260);
     ty[HTraceEnd] = OriginY + Sy(270);
     SlopeF0 = (tz[FTraceTop] - OriginY) / (tx[FTraceTop] - tx[TracesMeet]);
-    front.Set(FTraceOnSA, Meet({tx[TracesMeet], OriginY}, SlopeF0, {tx[S], tz[S]}, Slope(tx[A], OriginY, tx[S], tz[S])));
-    front.Set(FTraceOnSC, Meet({tx[TracesMeet], OriginY}, SlopeF0, {tx[S], tz[S]}, Slope(tx[C], OriginY, tx[S], tz[S])));
+    front.Set(FTraceOnSA,
+              Meet({tx[TracesMeet], OriginY}, SlopeF0, {tx[S], tz[S]}, Slope(tx[A], OriginY, tx[S], tz[S])));
+    front.Set(FTraceOnSC,
+              Meet({tx[TracesMeet], OriginY}, SlopeF0, {tx[S], tz[S]}, Slope(tx[C], OriginY, tx[S], tz[S])));
     // Faces: SAB in both views, SAC seen from above, SBC in both.
     POINT corners[28];
     auto corner = [&corners](int i, double x, double y) { corners[i] = {Trunc(x), Trunc(y)}; };
@@ -158,7 +160,8 @@ void Step1() {
     const double r = 13 * ScaleY;
     const Crossings ends = IntersectLineCircle(tx[HTraceEnd], ty[HTraceEnd], r, tx[HTraceEnd], ty[HTraceEnd], SlopeH0);
     tx[SignOnH] = ends.b.x, ty[SignOnH] = ends.b.y;
-    const Crossings ends2 = IntersectLineCircle(tx[HTraceEnd], ty[HTraceEnd], r, tx[HTraceEnd], ty[HTraceEnd], -1 / SlopeH0);
+    const Crossings ends2 = IntersectLineCircle(tx[HTraceEnd], ty[HTraceEnd], r, tx[HTraceEnd], ty[HTraceEnd],
+                                                -1 / SlopeH0);
     tx[SignOnX1] = ends2.b.x, ty[SignOnX1] = ends2.b.y;
     const Crossings ends3 = IntersectLineCircle(tx[SignOnX1], ty[SignOnX1], r, tx[SignOnX1], ty[SignOnX1], SlopeH0);
     tx[SignCorner] = ends3.b.x, ty[SignCorner] = ends3.b.y;
@@ -175,7 +178,8 @@ void Step1() {
 }
 
 void Step2() {
-    for (int i = 0; i <= 3; ++i) plan.Set(SOnX1 + i, Meet({tx[S + i], ty[S + i]}, SlopeH0, {tx[HTraceEnd], ty[HTraceEnd]}, -1 / SlopeH0));
+    for (int i = 0; i <= 3; ++i)
+        plan.Set(SOnX1 + i, Meet({tx[S + i], ty[S + i]}, SlopeH0, {tx[HTraceEnd], ty[HTraceEnd]}, -1 / SlopeH0));
     AlongA(tx[SOnX1], ty[SOnX1], OriginY - tz[S], SlopeH0, &tx[SNew], &tz[SNew]);
     Select(ThinPen(2));
     for (int i = 0; i <= 3; ++i) plan.Line(S + i, SOnX1 + i);
@@ -192,7 +196,8 @@ void Step2() {
     front.Dots(ThinPen(4), ColorBrush(14), {S, SNew}, 2);
     plan.Dots(ThinPen(4), ColorBrush(14), {ANew, BNew, CNew}, 2);
     Labels(19, 0, 3,
-           {{tx[ANew], ty[ANew], -14, -28, "A''"}, {tx[BNew], ty[BNew], -5, 7, "B''"}, {tx[CNew], ty[CNew], 10, -13, "C ''"},
+           {{tx[ANew], ty[ANew], -14, -28, "A''"}, {tx[BNew], ty[BNew], -5, 7, "B''"},
+            {tx[CNew], ty[CNew], 10, -13, "C ''"},
             {tx[SNew], tz[SNew], 10, -8, "S ''"}});
     Labels(14, 0, 0,
            {{tx[ANew], ty[ANew], -3, -19, "1"}, {tx[BNew], ty[BNew], 6, 16, "1"}, {tx[CNew], ty[CNew], 21, -4, "1"},
@@ -225,7 +230,8 @@ void Step5() {
     const double slopeNewTrace = (tz[KNew] - ty[HTraceEnd]) / (tx[KNew] - tx[HTraceEnd]);
     for (int i = 0; i < 3; ++i) {
         const double slopeEdge = Slope(tx[SNew], tz[SNew], tx[ANew + i], ty[ANew + i]);
-        front.Set(Section1New + i, Meet({tx[SNew], tz[SNew]}, slopeEdge, {tx[HTraceEnd], ty[HTraceEnd]}, slopeNewTrace));
+        front.Set(Section1New + i,
+                  Meet({tx[SNew], tz[SNew]}, slopeEdge, {tx[HTraceEnd], ty[HTraceEnd]}, slopeNewTrace));
     }
     Line(ThickPen(4), tx[KNew], tz[KNew], tx[HTraceEnd], ty[HTraceEnd]);
     front.Dots(ThinPen(4), ColorBrush(14), {Section1New, Section2New, Section3New, KNew});
@@ -271,11 +277,16 @@ void Step8() {
     // from above; then the section in both views.
     POINT corners[28];
     auto corner = [&corners](int i, double x, double y) { corners[i] = {Trunc(x), Trunc(y)}; };
-    corner(0, tx[A], OriginY), corner(1, tx[B], OriginY), corner(2, tx[Section2], tz[Section2]), corner(3, tx[Section1], tz[Section1]);
-    corner(8, tx[A], ty[A]), corner(9, tx[B], ty[B]), corner(10, tx[Section2], ty[Section2]), corner(11, tx[Section1], ty[Section1]);
-    corner(16, tx[A], ty[A]), corner(17, tx[C], ty[C]), corner(18, tx[Section3], ty[Section3]), corner(19, tx[Section1], ty[Section1]);
-    corner(4, tx[B], OriginY), corner(5, tx[C], OriginY), corner(6, tx[Section3], tz[Section3]), corner(7, tx[Section2], tz[Section2]);
-    corner(12, tx[B], ty[B]), corner(13, tx[C], ty[C]), corner(14, tx[Section3], ty[Section3]), corner(15, tx[Section2], ty[Section2]);
+    corner(0, tx[A], OriginY), corner(1, tx[B], OriginY), corner(2, tx[Section2], tz[Section2]),
+    corner(3, tx[Section1], tz[Section1]);
+    corner(8, tx[A], ty[A]), corner(9, tx[B], ty[B]), corner(10, tx[Section2], ty[Section2]),
+    corner(11, tx[Section1], ty[Section1]);
+    corner(16, tx[A], ty[A]), corner(17, tx[C], ty[C]), corner(18, tx[Section3], ty[Section3]),
+    corner(19, tx[Section1], ty[Section1]);
+    corner(4, tx[B], OriginY), corner(5, tx[C], OriginY), corner(6, tx[Section3], tz[Section3]),
+    corner(7, tx[Section2], tz[Section2]);
+    corner(12, tx[B], ty[B]), corner(13, tx[C], ty[C]), corner(14, tx[Section3], ty[Section3]),
+    corner(15, tx[Section2], ty[Section2]);
     for (int i = 0; i < 3; ++i) {
         corner(20 + i, tx[Section1 + i], ty[Section1 + i]);
         corner(24 + i, tx[Section1 + i], tz[Section1 + i]);

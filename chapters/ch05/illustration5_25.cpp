@@ -51,10 +51,12 @@ void LinesM() {
 }
 void LineLabels() {
     Labels(22, 0, 3,
-           {{tx[EndTwo], ty[MirroredEnds], -5, -50, "m'"}, {tx[EndOne], ty[MirroredEnds], -19, -50, "m'"}, {tx[EndTwo], tz[MirroredEnds], -5, 19, "m''"},
+           {{tx[EndTwo], ty[MirroredEnds], -5, -50, "m'"}, {tx[EndOne], ty[MirroredEnds], -19, -50, "m'"},
+            {tx[EndTwo], tz[MirroredEnds], -5, 19, "m''"},
             {tx[EndOne], tz[MirroredEnds], -27, 19, "m''"}});
     Labels(15, 0, 0,
-           {{tx[EndTwo], ty[MirroredEnds], 11, -40, "1"}, {tx[EndOne], ty[MirroredEnds], -3, -40, "2"}, {tx[EndTwo], tz[MirroredEnds], 11, 29, "1"},
+           {{tx[EndTwo], ty[MirroredEnds], 11, -40, "1"}, {tx[EndOne], ty[MirroredEnds], -3, -40, "2"},
+            {tx[EndTwo], tz[MirroredEnds], 11, 29, "1"},
             {tx[EndOne], tz[MirroredEnds], -11, 29, "2"}});
 }
 
@@ -214,7 +216,8 @@ void Step0() {
     SelectTextColour(BlackText);
     front.Labels(22, 1, 0, {{GivenA, 37, -25, "a"}, {GivenA, 45, 8, "b"}});
     Labels(21, 0, 3,
-           {{tx[GivenA], tz[GivenA], -18, -10, "A"}, {tx[GivenB], tz[GivenA], 8, -10, "B"}, {tx[A], tz[A], -5, -27, "A''"},
+           {{tx[GivenA], tz[GivenA], -18, -10, "A"}, {tx[GivenB], tz[GivenA], 8, -10, "B"},
+            {tx[A], tz[A], -5, -27, "A''"},
             {tx[A], ty[A], -24, -10, "A'"}});
     Text5_25Page1();
 }
@@ -285,7 +288,8 @@ void Step4() {
         PenPoint(tx[i], tz[B2], ThinPen(9));
     }
     Labels(16, 0, 0,
-           {{tx[EndTwo], ty[B1], -20, -18, "2'"}, {tx[EndOne], ty[B1], 6, -18, "1'"}, {tx[EndTwo], tz[B2], -20, 3, "2''"},
+           {{tx[EndTwo], ty[B1], -20, -18, "2'"}, {tx[EndOne], ty[B1], 6, -18, "1'"},
+            {tx[EndTwo], tz[B2], -20, 3, "2''"},
             {tx[EndOne], tz[B2], 6, 3, "1''"}});
     Text5_25Page4();
 }

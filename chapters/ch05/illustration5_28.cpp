@@ -146,7 +146,8 @@ void Step8() {
     plan.Line(ThickPen(5), A, ATurned);
     PointRing(ThinPen(4), tx[ATurned], ty[ATurned]);
     PointRing(ThinPen(4), tx[A], ty[A]);
-    Line(ThinPen(0), tx[ATurned] - 3 * ScaleX, ty[ATurned] + 7 * ScaleY, tx[ATurned] + 12 * ScaleX, ty[ATurned] + 7 * ScaleY);
+    Line(ThinPen(0), tx[ATurned] - 3 * ScaleX, ty[ATurned] + 7 * ScaleY, tx[ATurned] + 12 * ScaleX,
+         ty[ATurned] + 7 * ScaleY);
     SelectTextColour(BlackText);
     plan.Labels(19, 0, 3, {{ATurned, -3, 7, "A'"}});
 }
@@ -171,15 +172,18 @@ void Step10() {
     const double slopeTurnedB = plan.Slope(One, ATurned);
     tx[AngleVertex] = tx[ATurned] + 200 * ScaleX;
     ty[AngleVertex] = ty[ATurned] - 20 * ScaleY;
-    const Crossings ends = IntersectLineCircle(tx[AngleVertex], ty[AngleVertex], 60 * ScaleY, tx[AngleVertex], ty[AngleVertex], slopeTurnedA);
+    const Crossings ends = IntersectLineCircle(tx[AngleVertex], ty[AngleVertex], 60 * ScaleY, tx[AngleVertex],
+                                               ty[AngleVertex], slopeTurnedA);
     plan.Set(AngleSideA, ends.a);
-    const Crossings ends2 = IntersectLineCircle(tx[AngleVertex], ty[AngleVertex], 60 * ScaleY, tx[AngleVertex], ty[AngleVertex], slopeTurnedB);
+    const Crossings ends2 = IntersectLineCircle(tx[AngleVertex], ty[AngleVertex], 60 * ScaleY, tx[AngleVertex],
+                                                ty[AngleVertex], slopeTurnedB);
     plan.Set(AngleSideB, ends2.b);
     Select(ThickPen(4));
     plan.Line(AngleSideA, AngleVertex);
     PathTo({tx[AngleSideB], ty[AngleSideB]});
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(tx[AngleVertex], ty[AngleVertex], 30 * ScaleY, slopeTurnedB, slopeTurnedA, FirstToSecond);
+    DrawCircleArcBetweenSlopes(tx[AngleVertex], ty[AngleVertex], 30 * ScaleY, slopeTurnedB, slopeTurnedA,
+                               FirstToSecond);
     plan.Labels(21, 1, 3, {{AngleVertex, -10, -50, "a"}});
 }
 

@@ -342,7 +342,6 @@ void Scene3FirstLabels() {
 // ------------------------------------------------------ scene 4 pictures
 void Scene4X() { ProjectionAxis(Sx(440)); }
 void Scene4Triangles() {
-    using namespace TrueShape;
     Fill(ThickPen(4), Pi1Brush, 0, 3);
     Fill(ThickPen(4), Pi1Brush, 4, 3);
 }
@@ -573,7 +572,6 @@ void Step4() {
 }
 
 void Step5() {
-    using namespace TwoViews;
     ClearBox(Sx(640) - TurnRadius, Sy(440), -26, -6, -4, 18, ThinPen(14), ColorBrush(14));
     ClearBox(Sx(640) - TurnRadius, Sy(260), -14, -26, 12, -5, ThinPen(14), ColorBrush(14));
     TwoViewAnimation(false, Sx(640), Sy(440), TurnRadius, Sy(260), 11.7);
@@ -686,7 +684,6 @@ void Step9() {
 }
 
 void Step10() {
-    using namespace TwoViews;
     TurnRadius = 60 * ScaleY;
     TwoViewX(ThickPen(0));
     Line(DashDotAxisPen, Dev(640, 480), Dev(640, 340));
@@ -702,7 +699,6 @@ void Step10() {
 }
 
 void Step11() {
-    using namespace TwoViews;
     ClearBox(Sx(640) - TurnRadius, Sy(260), -28, -22, -4, 2, ThinPen(14), ColorBrush(14));
     ClearBox(Sx(640) - TurnRadius, Sy(440), -24, 0, -2, 24, ThinPen(14), ColorBrush(14));
     TwoViewAnimation(true, Sx(640), Sy(260), TurnRadius, Sy(440), 11.7);

@@ -148,7 +148,8 @@ void Text5_31Page2() {
     ring = PageX(432, 565) + shift + Trunc(BandShift(7, -1, 5, 5, 8));
     if (ring < RingAfterNumber(sign, f3, Page2Formula3, r, 1)) ring = RingAfterNumber(sign, f3, Page2Formula3, r, 1);
     DrawCircle(Trunc(ring), DevY(346), r);
-    PrintPiece(body, ClearOfInk(body, Page2After3, PageX(432, 575) + shift, ring + r + 4 * ScaleX), DevY(340), Page2After3);
+    PrintPiece(body, ClearOfInk(body, Page2After3, PageX(432, 575) + shift, ring + r + 4 * ScaleX), DevY(340),
+               Page2After3);
 }
 
 namespace {
@@ -184,8 +185,10 @@ void Step1() {
     BluePoint(tx[A], tz[A]);
     BluePoint(tx[A], ty[A]);
     Labels(21, 0, 3, {{tx[A], tz[A], -45, 12, "d"}, {tx[A], ty[A], -53, -20, "d"}});
-    Labels(20, 1, 0, {{tx[FrontalEnd], tz[FrontalEnd], 58, -40, "a"}, {tx[HorizontalEnd], ty[HorizontalEnd], 68, 3, "b"}});
-    Labels(14, 0, 0, {{tx[FrontalEnd], tz[FrontalEnd], 69, -30, "1"}, {tx[HorizontalEnd], ty[HorizontalEnd], 78, 13, "1"}});
+    Labels(20, 1, 0,
+           {{tx[FrontalEnd], tz[FrontalEnd], 58, -40, "a"}, {tx[HorizontalEnd], ty[HorizontalEnd], 68, 3, "b"}});
+    Labels(14, 0, 0,
+           {{tx[FrontalEnd], tz[FrontalEnd], 69, -30, "1"}, {tx[HorizontalEnd], ty[HorizontalEnd], 78, 13, "1"}});
     Text5_31Page2();
 }
 
@@ -227,7 +230,8 @@ void Step5() {
     PathTo({tx[NLeaderFront] - 25 * ScaleX, tz[NLeaderFront] - 50 * ScaleY});
     DrawLine(tx[NLeaderPlan], ty[NLeaderPlan], tx[NLeaderPlan] - 50 * ScaleX, ty[NLeaderPlan] + 50 * ScaleY);
     PathTo({tx[NLeaderPlan] - 75 * ScaleX, ty[NLeaderPlan] + 50 * ScaleY});
-    Labels(20, 0, 3, {{tx[NLeaderFront], tz[NLeaderFront], -45, -70, "n''"}, {tx[NLeaderPlan], ty[NLeaderPlan], -68, 30, "n'"}});
+    Labels(20, 0, 3,
+           {{tx[NLeaderFront], tz[NLeaderFront], -45, -70, "n''"}, {tx[NLeaderPlan], ty[NLeaderPlan], -68, 30, "n'"}});
 }
 
 void Step6() {

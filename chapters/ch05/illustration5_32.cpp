@@ -88,7 +88,8 @@ const PageDescription Page1 = {.height = Body5_28,
 // The first word 5 pixels further left, the rest as page 1.
 const PageBlock Page2Rows[] = {{.height = Body5_28, .colour = BlackText, .shift = NarrowShift, .pieces = Page2Name},
                                {.height = Body5_28, .colour = BlackText, .shift = NarrowShift, .pieces = Page2Lines},
-                               {.height = FixedHeight(23), .colour = BlackText, .face = 1, .shift = NarrowShift, .pieces = Page2Sigma}};
+                               {.height = FixedHeight(23), .colour = BlackText, .face = 1, .shift = NarrowShift,
+                                .pieces = Page2Sigma}};
 const PageDescription Page2 = {.height = Body5_28,
                                .colour = BlackText,
                                .lines = {},

@@ -58,7 +58,7 @@ void ShuffleRows(int n) {
             }
 }
 
-void DrawQuestion1Of5_33() {
+void DrawQuestion1() {
     for (int k = 1; k <= 8; ++k) AnswerRowTop[k] = AnswerTop + 50 * (k - 1) * ScaleY;
     ShuffleRows(8);
     ClearScreen();
@@ -154,7 +154,8 @@ void ComputeQuestion2() {
     set(Arc1OnX1, AlongFrom(h(X1OnH), -1 / SlopeNewAxis, RadiusOf1, false));
     set(Arc2OnX1, AlongFrom(h(X1OnH), -1 / SlopeNewAxis, RadiusOf2, false));
     set(Arc3OnX1, AlongFrom(h(X1OnH), -1 / SlopeNewAxis, RadiusOf3, false));
-    for (int i = 0; i < 3; ++i) set(Section1True + i, Meet(h(Arc1OnX1 + i), SlopeNewAxis, h(Section1 + i), -1 / SlopeNewAxis));
+    for (int i = 0; i < 3; ++i)
+        set(Section1True + i, Meet(h(Arc1OnX1 + i), SlopeNewAxis, h(Section1 + i), -1 / SlopeNewAxis));
     for (int i = 0; i < 3; ++i) {
         SectionTrueShape[i] = {Trunc(tx[Section1True + i]), Trunc(ty[Section1True + i])};
         SectionPlan[i] = {Trunc(tx[Section1 + i]), Trunc(ty[Section1 + i])};
@@ -209,7 +210,7 @@ void DrawQuestion2Picture() {
     LabelBar(h(One1), -10, 3, 10);
 }
 
-void DrawQuestion2Of5_33() {
+void DrawQuestion2() {
     const double tops[5] = {0, 140, 200, 260, 320};
     for (int k = 1; k <= 4; ++k) AnswerRowTop[k] = tops[k] * ScaleY;
     ShuffleRows(4);
@@ -287,9 +288,9 @@ void Illustration5_33() {
         ClearScreen();
         PrepareAnswerSlots();
         ExerciseMode5_33 = 1;
-        DrawQuestion1Of5_33();
+        DrawQuestion1();
         break;
-    case 1: DrawQuestion2Of5_33(); break;
+    case 1: DrawQuestion2(); break;
     case 2: DrawQuiz5_33Question3(); break;
     case 3: DrawQuiz5_33Question4(); break;
     case 4: DrawQuiz5_33Question5(); break;

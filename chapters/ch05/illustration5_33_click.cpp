@@ -49,7 +49,9 @@ void Quiz5_33Score() {
     SelectTextColour(RedText);
     SelectFont(0, Trunc(28 * ScaleY), 0, 1);
     int right = 0, wrong = 0;
-    tx[0] = Quiz5_33Points(question, &right, &wrong);
+    // The question's points are kept in the table's first x entry.
+    enum : int { QuestionPoints };
+    tx[QuestionPoints] = Quiz5_33Points(question, &right, &wrong);
     if (question >= 1 && question <= 6) {
         const int first = Quiz5_33First(question);
         for (int k = 1; k <= Quiz5_33Count(question); ++k) {
@@ -63,6 +65,6 @@ void Quiz5_33Score() {
         }
     }
     ReleaseFont();
-    DrawExerciseScoreLine(right, wrong, tx[0], 0);
+    DrawExerciseScoreLine(right, wrong, tx[QuestionPoints], 0);
     ExerciseMode5_33 = 2;
 }

@@ -454,7 +454,8 @@ void Step13() {
     LabelBar({tx[C1], tz[A]}, -10, 15, -27);
     LabelBar({tx[B1], tz[A]}, -3, 15, -26);
     Example1Labels();
-    Labels(21, 0, 3, {{tx[HEnd], ty[HEnd], -15, 5, "h'"}, {tx[B1], ty[B1], 5, 6, "B'"}, {tx[C1], ty[C1], -5, -25, "C '"},
+    Labels(21, 0, 3,
+           {{tx[HEnd], ty[HEnd], -15, 5, "h'"}, {tx[B1], ty[B1], 5, 6, "B'"}, {tx[C1], ty[C1], -5, -25, "C '"},
                       {tx[B1], tz[A], -5, -25, "B''"}, {tx[C1], tz[A], -10, -25, "C ''"}});
     Labels(16, 0, 0, {{tx[Fixed1], tz[A], 0, -21, "1''"}, {tx[Fixed1], ty[Fixed1], -3, 5, "1'"}});
 }
@@ -507,7 +508,8 @@ void Step15() {
     RotationArrow(tx[C], tz[C], tx[CPathEnd], tz[CPathEnd]);
     OpenPoint5(tx[B], tz[B]);
     OpenPoint5(tx[C], tz[C]);
-    RightAngleSign(CornersTowards(SignAtFoot, tx[BFootOnAxis], tz[BFootOnAxis], tx[B], tz[B], tx[D], tz[D], true, 0), Sy(2));
+    RightAngleSign(CornersTowards(SignAtFoot, tx[BFootOnAxis], tz[BFootOnAxis], tx[B], tz[B], tx[D], tz[D], true, 0),
+                   Sy(2));
     Text5_4Page5();
 }
 

@@ -20,6 +20,22 @@ namespace {
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
+// The point table, scene by scene: plans in tx/ty, front views in tx/tz.
+// The pyramid (steps 0-11): its apex S and base ABCDE (on the horizontal
+// plane), the section points 1-5 on the edges SA-SE, and their turned
+// positions, of which only the x is kept (their y is the section point's).
+namespace Pyramid {
+enum : int { S, A, B, C, D, E, Section1 = 11, Turned1 = 21 };
+}
+// The cylinder (steps 12-25): the section points 1 (where the trace meets
+// the top; 2 is its mirror), 3 (on the left generator; only z), 5 (on the
+// axis' generator; only z), 7 and 9; for 1, 7 and 9 ty keeps half the
+// chord of the base circle through them, so that their plans lie that far
+// either side of the centre's y.
+namespace Cylinder {
+enum : int { One, Three, Five, Seven, Nine };
+}
+
 constexpr Brush SectionBrush = PlaneQuadBrush;
 
 // The cutting plane of either scene: O'', where its frontal trace meets the
@@ -75,54 +91,57 @@ void RotationArc(double r, double k) {
 }
 
 // ------------------------------------------------------------ scene 1
-// Section point k (1..5): frontal (tx[10+k], tz[10+k]), horizontal
-// (tx[10+k], ty[10+k]); rotated: x tx[20+k].
-double SecX(int k) { return tx[10 + k]; }
-double SecF(int k) { return tz[10 + k]; }
-double SecH(int k) { return ty[10 + k]; }
-double RotX(int k) { return tx[20 + k]; }
+// Section point k (1..5): its front view, its plan and the x of its
+// turned position.
+double SecX(int k) { return tx[Pyramid::Section1 + k - 1]; }
+double SecF(int k) { return tz[Pyramid::Section1 + k - 1]; }
+double SecH(int k) { return ty[Pyramid::Section1 + k - 1]; }
+double RotX(int k) { return tx[Pyramid::Turned1 + k - 1]; }
 
 }  // namespace
 
-void DrawPyramid5_5() {
-    ProjectionAxis(tx[5] + Sx(25));
+void DrawCutPyramid() {
+    using namespace Pyramid;
+    ProjectionAxis(tx[E] + Sx(25));
     Select(ThickPen(4));
     FillFacesTemp(16119288, Corners, {0, 20}, 3);
     FillFacesTemp(15461358, Corners, {2, 8, 22}, 3);
     FillFacesTemp(14342877, Corners, {4, 24}, 3);
     FillFacesTemp(14145497, Corners, {6, 26}, 3);
     Select(ThickPen(4));
-    plan.Line(5, 1);
-    plan.Line(5, 0);
+    plan.Line(E, A);
+    plan.Line(E, S);
     DrawLine(TraceEndX, TraceEndY, PivotX, OriginY);
     PathTo({PivotX, Sy(540)});
     SelectTextColour(BlackText);
-    Labels(21, 0, 3, {{tx[1], OriginY, -6, 2, "A''"}, {tx[1], ty[1], -6, -20, "A'"},
-                      {tx[2], OriginY, -10, 2, "B''"}, {tx[2], ty[2], -12, 5, "B'"},
-                      {tx[3], OriginY, -3, 2, "C ''"}, {tx[3], ty[3], 0, -2, "C '"},
-                      {tx[4], OriginY, -10, 2, "D ''"}, {tx[4], ty[4], 0, -3, "D '"},
-                      {tx[5], OriginY, -5, 2, "E ''"}, {tx[5], ty[5], 2, -3, "E '"},
-                      {tx[0], tz[0], 2, -20, "S ''"}, {tx[0], ty[0], -3, -22, "S '"}});
+    Labels(21, 0, 3, {{tx[A], OriginY, -6, 2, "A''"}, {tx[A], ty[A], -6, -20, "A'"},
+                      {tx[B], OriginY, -10, 2, "B''"}, {tx[B], ty[B], -12, 5, "B'"},
+                      {tx[C], OriginY, -3, 2, "C ''"}, {tx[C], ty[C], 0, -2, "C '"},
+                      {tx[D], OriginY, -10, 2, "D ''"}, {tx[D], ty[D], 0, -3, "D '"},
+                      {tx[E], OriginY, -5, 2, "E ''"}, {tx[E], ty[E], 2, -3, "E '"},
+                      {tx[S], tz[S], 2, -20, "S ''"}, {tx[S], ty[S], -3, -22, "S '"}});
 }
 
-void LabelFrontalSection5_5() {
+void LabelFrontalSection() {
+    using namespace Pyramid;
     LeaderAt(SecX(3), SecF(3), 52, 27, 70, 27);
     LeaderAt(SecX(4), SecF(4), 36, 18, 54, 18);
     LeaderAt(SecX(5), SecF(5), 28, -8, 46, -8);
     LabelFont(16, 0, 0);
     Label(SecX(1), SecF(1), 5, -2, "1''");
-    TextAt(Trunc(tx[2] + 26 * ScaleX), Trunc(SecF(2)), "2''");
+    TextAt(Trunc(tx[B] + 26 * ScaleX), Trunc(SecF(2)), "2''");
     Label(SecX(3), SecF(3), 54, 11, "3''");
     Label(SecX(4), SecF(4), 38, 2, "4''");
     Label(SecX(5), SecF(5), 31, -24, "5''");
     ReleaseFont();
 }
 
-void LabelHorizontalSection5_5() {
+void LabelHorizontalSection() {
+    using namespace Pyramid;
     LeaderAt(SecX(1), SecH(1), 30, -20, 45, -20);
     LabelFont(16, 0, 0);
     Label(SecX(1), SecH(1), 32, -36, "1'");
-    TextAt(Trunc(tx[2] + 22 * ScaleX), Trunc(SecH(2) + 3 * ScaleY), "2'");
+    TextAt(Trunc(tx[B] + 22 * ScaleX), Trunc(SecH(2) + 3 * ScaleY), "2'");
     Label(SecX(3), SecH(3), 6, -4, "3'");
     Label(SecX(4), SecH(4), 7, -10, "4'");
     Label(SecX(5), SecH(5), 6, -2, "5'");
@@ -158,6 +177,7 @@ const Scene1Rotation Rotations1[] = {
 // ------------------------------------------------------------ scene 2
 // Band shading of the cylinder's frontal view.
 void ShadeCylinder() {
+    using namespace Cylinder;
     const double step = Pi * 0.0091;
     double left = CylinderX - CylinderRadius, right = CylinderX + CylinderRadius;
     int c = 128;
@@ -169,8 +189,8 @@ void ShadeCylinder() {
         TemporaryPen.Handle() = CreatePen(PS_SOLID, 1, colour);
         Select(TemporaryBrush);
         Select(TemporaryPen);
-        DrawRectangle(Trunc(left), Trunc(OriginY), Trunc(xl), Trunc(tz[0]));
-        DrawRectangle(Trunc(right), Trunc(OriginY), Trunc(xr), Trunc(tz[0]));
+        DrawRectangle(Trunc(left), Trunc(OriginY), Trunc(xl), Trunc(tz[One]));
+        DrawRectangle(Trunc(right), Trunc(OriginY), Trunc(xr), Trunc(tz[One]));
         Select(ColorBrush(14));
         Select(ThinPen(14));
         DeleteSlot(TemporaryBrush);
@@ -181,29 +201,31 @@ void ShadeCylinder() {
     }
 }
 
-// Points of scene 2: x and the horizontal view's y.
-double P1x() { return tx[0]; }
-double H1Of5_5() { return CylinderPlanY + ty[0]; }
-double H2Of5_5() { return CylinderPlanY - ty[0]; }
+// The x of the section point 1 of scene 2 and the plan y of 1 and 2.
+double OneX() { using namespace Cylinder; return tx[One]; }
+double OnePlanY() { using namespace Cylinder; return CylinderPlanY + ty[One]; }
+double TwoPlanY() { using namespace Cylinder; return CylinderPlanY - ty[One]; }
 
 // The true shape's ellipse and its outline from 1-bar to 2-bar.
 void TrueShapeArc() {
     const double cx = PivotX - Radius5, rx = Radius5 - Radius3, ry = CylinderRadius;
-    DrawArc(CurveBox::AboutDevice({cx, CylinderPlanY}, rx, ry), {PivotX - Radius1, H1Of5_5()}, {PivotX - Radius1, H2Of5_5()});
+    DrawArc(CurveBox::AboutDevice({cx, CylinderPlanY}, rx, ry), {PivotX - Radius1, OnePlanY()},
+            {PivotX - Radius1, TwoPlanY()});
 }
 
 // The marks of the points of the section's true shape, on the arc and on
 // the chord at PivotX - Radius1.
 void TrueShapeMarks() {
-    PointMark(PivotX - Radius9, CylinderPlanY - ty[4]);
-    PointMark(PivotX - Radius9, CylinderPlanY + ty[4], 1);
-    PointMark(PivotX - Radius7, CylinderPlanY - ty[3]);
-    PointMark(PivotX - Radius7, CylinderPlanY + ty[3], 1);
+    using namespace Cylinder;
+    PointMark(PivotX - Radius9, CylinderPlanY - ty[Nine]);
+    PointMark(PivotX - Radius9, CylinderPlanY + ty[Nine], 1);
+    PointMark(PivotX - Radius7, CylinderPlanY - ty[Seven]);
+    PointMark(PivotX - Radius7, CylinderPlanY + ty[Seven], 1);
     PointMark(PivotX - Radius5, CylinderPlanY - CylinderRadius);
     PointMark(PivotX - Radius5, CylinderPlanY + CylinderRadius, 1);
     PointMark(PivotX - Radius3, CylinderPlanY);
-    PointMark(PivotX - Radius1, H2Of5_5());
-    PointMark(PivotX - Radius1, H1Of5_5());
+    PointMark(PivotX - Radius1, TwoPlanY());
+    PointMark(PivotX - Radius1, OnePlanY());
 }
 
 // Ends the path the caller began and fills its inside with SectionBrush,
@@ -230,10 +252,11 @@ void RotatePair(double l, double x, double half, bool pair, double lift, double 
 
 // The lines of the rotated points of scene 2 parallel to the axis, again.
 void Scene2RotationLines() {
+    using namespace Cylinder;
     Select(ThinPen(2));
     // x, half chord, distance from O'' and the lift of the front line.
     const double rows[][4] = {
-        {tx[4], ty[4], Radius9, 0}, {tx[3], ty[3], Radius7, 1}, {P1x(), ty[0], Radius1, 0}};
+        {tx[Nine], ty[Nine], Radius9, 0}, {tx[Seven], ty[Seven], Radius7, 1}, {OneX(), ty[One], Radius1, 0}};
     for (const auto& r : rows) {
         DrawLine(r[0], CylinderPlanY - r[1], PivotX - r[2], CylinderPlanY - r[1]);
         const double y = CylinderPlanY + r[1] - r[3] * ScaleY;
@@ -269,40 +292,43 @@ void Text5_5Page1() { PrintPage(Page1); }
 namespace {
 
 void Step0() {
+    using namespace Pyramid;
     SetCaption("   5.5  Поворот  вокруг  следа  проецирующей  плоскости");
     OriginY = Sy(285);
-    tx[0] = Sx(425);
-    ty[0] = OriginY + Sy(160);
-    tz[0] = OriginY - Sy(255);
+    tx[S] = Sx(425);
+    ty[S] = OriginY + Sy(160);
+    tz[S] = OriginY - Sy(255);
     const double base[5][2] = {{300, 60}, {380, 210}, {460, 255}, {505, 205}, {535, 105}};
-    for (int k = 1; k <= 5; ++k) {
-        tx[k] = Sx(base[k - 1][0]);
-        ty[k] = OriginY + Sy(base[k - 1][1]);
+    for (int k = A; k <= E; ++k) {
+        tx[k] = Sx(base[k - A][0]);
+        ty[k] = OriginY + Sy(base[k - A][1]);
         tz[k] = OriginY;
     }
-    PivotX = tx[1] - Sx(20);
-    TraceEndX = tx[4] - Sx(15);
+    PivotX = tx[A] - Sx(20);
+    TraceEndX = tx[D] - Sx(15);
     TraceEndY = OriginY - Sy(220);
-    const int order[] = {1, 0, 2, 0, 3, 0, 4, 0, 5, 0, 1};
+    const int order[] = {A, S, B, S, C, S, D, S, E, S, A};
     for (int i = 0; i < 11; ++i) StoreCorner(i, tx[order[i]], ty[order[i]]);
     for (int i = 0; i < 9; ++i) StoreCorner(20 + i, tx[order[i]], tz[order[i]]);
-    DrawPyramid5_5();
+    DrawCutPyramid();
     Text5_5Page1();
 }
 
 void Step1() {
+    using namespace Pyramid;
     TraceSlope = (TraceEndY - OriginY) / (TraceEndX - PivotX);
     for (int k = 1; k <= 5; ++k) {
-        const double slopeEdgeF = (tz[0] - OriginY) / (tx[0] - tx[k]);
-        const double slopeEdgeH = plan.Slope(k, 0);
-        front.Set(10 + k, Meet({PivotX, OriginY}, TraceSlope, {tx[0], tz[0]}, slopeEdgeF));
-        ty[10 + k] = ty[0] + (tx[10 + k] - tx[0]) * slopeEdgeH;
+        const int corner = A + k - 1, section = Section1 + k - 1;
+        const double slopeEdgeF = (tz[S] - OriginY) / (tx[S] - tx[corner]);
+        const double slopeEdgeH = plan.Slope(corner, S);
+        front.Set(section, Meet({PivotX, OriginY}, TraceSlope, {tx[S], tz[S]}, slopeEdgeF));
+        ty[section] = ty[S] + (tx[section] - tx[S]) * slopeEdgeH;
     }
     Line(ThickPen(14), TraceEndX, TraceEndY, PivotX, OriginY);
     Line(ThickPen(4), SecX(1), SecF(1), PivotX, OriginY);
     Line(ThickPen(4), TraceEndX, TraceEndY, SecX(5), SecF(5));
     Line(ThickPen(9), SecX(1), SecF(1), SecX(5), SecF(5));
-    LabelFrontalSection5_5();
+    LabelFrontalSection();
     for (int k = 1; k <= 5; ++k) PointMark(SecX(k), SecF(k));
     OMark(-20, -22);
 }
@@ -314,14 +340,15 @@ void Step2() {
     DrawLine(SecX(1), SecH(1), SecX(2), SecH(2));
     for (int k = 3; k <= 5; ++k) PathTo({SecX(k), SecH(k)});
     PathTo({SecX(1), SecH(1)});
-    LabelHorizontalSection5_5();
+    LabelHorizontalSection();
     Scene1SectionMarks();
 }
 
 void Step3() {
+    using namespace Pyramid;
     const int ring[] = {1, 2, 3, 4, 4, 5};
     for (int i = 0; i < 6; ++i) SectionCorners[i] = {Trunc(SecX(ring[i])), Trunc(SecH(ring[i]))};
-    SectionCorners[10] = {Trunc(tx[0]), 0};
+    SectionCorners[10] = {Trunc(tx[S]), 0};
     SectionCorners[11] = {Trunc(SecX(1)), Trunc(SecF(1) - ScaleY)};
     SectionCorners[12] = {Trunc(SecX(5)), Trunc(SecF(5))};
     SectionCorners[13] = {Trunc(SecX(5)), 0};
@@ -333,19 +360,21 @@ void Step3() {
 }
 
 void Step4() {
-    WhiteRectPx(0, 0, tx[5] + Sx(5), ScreenHeight);
-    DrawPyramid5_5();
-    LabelFrontalSection5_5();
-    LabelHorizontalSection5_5();
+    using namespace Pyramid;
+    WhiteRectPx(0, 0, tx[E] + Sx(5), ScreenHeight);
+    DrawCutPyramid();
+    LabelFrontalSection();
+    LabelHorizontalSection();
     Scene1CutAndSection();
     Scene1SectionMarks();
     OMark(-20, -22);
 }
 
 void Step5() {
+    using namespace Pyramid;
     const int k = StepIndex - 4;
     const double radius = std::hypot(SecF(k) - OriginY, SecX(k) - PivotX);
-    tx[20 + k] = PivotX - radius;
+    tx[Turned1 + k - 1] = PivotX - radius;
     RotationArc(radius, TraceSlope);
     DrawLine(SecX(k), SecH(k), RotX(k), SecH(k));
     Line(ThinPen(10), RotX(k), OriginY, RotX(k), SecH(k));
@@ -384,8 +413,9 @@ void Step11() {
 }
 
 void Step12() {
+    using namespace Cylinder;
     CylinderRadius = 90 * ScaleY;
-    tz[0] = OriginY - Sy(220);
+    tz[One] = OriginY - Sy(220);
     CylinderX = Sx(410);
     CylinderPlanY = OriginY + Sy(150);
     PivotX = CylinderX - CylinderRadius - Sx(20);
@@ -410,149 +440,162 @@ void Step12() {
 }
 
 void Step13() {
-    tx[0] = (tz[0] - OriginY) / TraceSlope + PivotX;
-    tz[1] = (CylinderX - CylinderRadius - PivotX) * TraceSlope + OriginY;
+    using namespace Cylinder;
+    tx[One] = (tz[One] - OriginY) / TraceSlope + PivotX;
+    tz[Three] = (CylinderX - CylinderRadius - PivotX) * TraceSlope + OriginY;
     Line(ThickPen(14), TraceEndX, TraceEndY, PivotX, OriginY);
-    Line(ThickPen(4), TraceEndX, TraceEndY, tx[0], tz[0]);
-    Line(ThickPen(4), CylinderX - CylinderRadius, tz[1], PivotX, OriginY);
-    Line(ThickPen(9), CylinderX - CylinderRadius, tz[1], tx[0], tz[0]);
+    Line(ThickPen(4), TraceEndX, TraceEndY, tx[One], tz[One]);
+    Line(ThickPen(4), CylinderX - CylinderRadius, tz[Three], PivotX, OriginY);
+    Line(ThickPen(9), CylinderX - CylinderRadius, tz[Three], tx[One], tz[One]);
     Select(ThinPen(4));
     Dot(PivotX, OriginY, FloatScaled{3});
 }
 
 void Step14() {
-    ty[0] = ClampedRoot(CylinderRadius * CylinderRadius - (CylinderX - tx[0]) * (CylinderX - tx[0]));
-    const double slopeChordEnd = ty[0] / (CylinderX - tx[0]);
-    StoreCorner(0, CylinderX - CylinderRadius, tz[1]);
-    StoreCorner(1, tx[0], tz[0]);
-    StoreCorner(2, CylinderX - CylinderRadius, tz[0]);
+    using namespace Cylinder;
+    ty[One] = ClampedRoot(CylinderRadius * CylinderRadius - (CylinderX - tx[One]) * (CylinderX - tx[One]));
+    const double slopeChordEnd = ty[One] / (CylinderX - tx[One]);
+    StoreCorner(0, CylinderX - CylinderRadius, tz[Three]);
+    StoreCorner(1, tx[One], tz[One]);
+    StoreCorner(2, CylinderX - CylinderRadius, tz[One]);
     Select(ThinPen(14));
     Select(ColorBrush(14));
     DrawPolygon(Corners, 3);
-    Line(ThickPen(9), CylinderX - CylinderRadius, tz[1], tx[0], tz[0]);
-    Line(LinkPen, tx[0], tz[0], tx[0], H2Of5_5());
+    Line(ThickPen(9), CylinderX - CylinderRadius, tz[Three], tx[One], tz[One]);
+    Line(LinkPen, tx[One], tz[One], tx[One], TwoPlanY());
     BeginClipPath();
-    DrawLine(tx[0], H1Of5_5(), tx[0], H2Of5_5());
+    DrawLine(tx[One], OnePlanY(), tx[One], TwoPlanY());
     DrawCircleArcBetweenSlopes(CylinderX, CylinderPlanY, CylinderRadius, slopeChordEnd, -slopeChordEnd, FirstToFirst);
     FillSectionPath();
     Select(ThickPen(9));
-    DrawLine(tx[0], H1Of5_5(), tx[0], H2Of5_5());
+    DrawLine(tx[One], OnePlanY(), tx[One], TwoPlanY());
     DrawCircleArcBetweenSlopes(CylinderX, CylinderPlanY, CylinderRadius, slopeChordEnd, -slopeChordEnd, FirstToFirst);
-    PointMark(tx[0], tz[0]);
-    PointMark(tx[0], H1Of5_5(), 1);
-    PointMark(tx[0], H2Of5_5());
-    PointNumbers({{tx[0], H1Of5_5(), 5, 0, "1'"}, {tx[0], H2Of5_5(), 5, -17, "2'"}, {tx[0], tz[0], 14, -16, "1''"}});
+    PointMark(tx[One], tz[One]);
+    PointMark(tx[One], OnePlanY(), 1);
+    PointMark(tx[One], TwoPlanY());
+    PointNumbers({{tx[One], OnePlanY(), 5, 0, "1'"}, {tx[One], TwoPlanY(), 5, -17, "2'"},
+                  {tx[One], tz[One], 14, -16, "1''"}});
 }
 
 void Step15() {
-    Radius1 = std::hypot(PivotX - tx[0], OriginY - tz[0]);
+    using namespace Cylinder;
+    Radius1 = std::hypot(PivotX - tx[One], OriginY - tz[One]);
     const double rx = PivotX - Radius1;
-    RotatePair(Radius1, tx[0], ty[0], true, 0, 2);
-    PointMark(rx, H2Of5_5());
-    PointMark(rx, H1Of5_5());
-    PointMark(tx[0], tz[0]);
-    PointMark(tx[0], H1Of5_5(), 1);
-    PointMark(tx[0], H2Of5_5());
-    BarredLabels({{rx, H1Of5_5(), 4, -19, 4, 16, "1'"}, {rx, H2Of5_5(), 4, 5, 4, 16, "2'"},
+    RotatePair(Radius1, tx[One], ty[One], true, 0, 2);
+    PointMark(rx, TwoPlanY());
+    PointMark(rx, OnePlanY());
+    PointMark(tx[One], tz[One]);
+    PointMark(tx[One], OnePlanY(), 1);
+    PointMark(tx[One], TwoPlanY());
+    BarredLabels({{rx, OnePlanY(), 4, -19, 4, 16, "1'"}, {rx, TwoPlanY(), 4, 5, 4, 16, "2'"},
                   {rx, OriginY, 7, -18, 7, 20, "1''"}});
 }
 
 void Step16() {
-    Line(LinkPen, CylinderX - CylinderRadius, tz[1], CylinderX - CylinderRadius, CylinderPlanY);
+    using namespace Cylinder;
+    Line(LinkPen, CylinderX - CylinderRadius, tz[Three], CylinderX - CylinderRadius, CylinderPlanY);
     PointMark(CylinderX - CylinderRadius, CylinderPlanY);
-    PointMark(CylinderX - CylinderRadius, tz[1]);
-    PointNumbers({{CylinderX - CylinderRadius, CylinderPlanY, 5, -7, "3'"}, {CylinderX - CylinderRadius, tz[1], -8, -21, "3''"}});
+    PointMark(CylinderX - CylinderRadius, tz[Three]);
+    PointNumbers({{CylinderX - CylinderRadius, CylinderPlanY, 5, -7, "3'"},
+                  {CylinderX - CylinderRadius, tz[Three], -8, -21, "3''"}});
 }
 
 void Step17() {
-    Radius3 = std::hypot(PivotX - CylinderX + CylinderRadius, OriginY - tz[1]);
+    using namespace Cylinder;
+    Radius3 = std::hypot(PivotX - CylinderX + CylinderRadius, OriginY - tz[Three]);
     const double rx = PivotX - Radius3;
     RotatePair(Radius3, CylinderX - CylinderRadius, 0, false, 0, 2);
     PointMark(rx, CylinderPlanY);
     PointMark(CylinderX - CylinderRadius, CylinderPlanY);
-    PointMark(CylinderX - CylinderRadius, tz[1]);
+    PointMark(CylinderX - CylinderRadius, tz[Three]);
     BarredLabels({{rx, CylinderPlanY, 4, -18, 4, 16, "3'"}, {rx, OriginY, -15, -18, -15, -2, "3''"}});
 }
 
 void Step18() {
-    tz[2] = (CylinderX - tx[0]) * TraceSlope + tz[0];
-    Radius5 = std::hypot(PivotX - CylinderX, OriginY - tz[2]);
-    Line(LinkPen, CylinderX, CylinderPlanY + CylinderRadius, CylinderX, tz[2]);
+    using namespace Cylinder;
+    tz[Five] = (CylinderX - tx[One]) * TraceSlope + tz[One];
+    Radius5 = std::hypot(PivotX - CylinderX, OriginY - tz[Five]);
+    Line(LinkPen, CylinderX, CylinderPlanY + CylinderRadius, CylinderX, tz[Five]);
     PointMark(CylinderX, CylinderPlanY - CylinderRadius);
     PointMark(CylinderX, CylinderPlanY + CylinderRadius, 1);
-    PointMark(CylinderX, tz[2]);
+    PointMark(CylinderX, tz[Five]);
     PointNumbers({{CylinderX, CylinderPlanY + CylinderRadius, 1, 2, "5'"}, {CylinderX, CylinderPlanY - CylinderRadius, 4, -17, "6'"},
-            {CylinderX, tz[2], -8, -21, "5''"}});
+            {CylinderX, tz[Five], -8, -21, "5''"}});
 }
 
 void Step19() {
+    using namespace Cylinder;
     const double rx = PivotX - Radius5;
     RotatePair(Radius5, CylinderX, CylinderRadius, true, 1, 3);
     PointMark(rx, CylinderPlanY - CylinderRadius);
     PointMark(rx, CylinderPlanY + CylinderRadius, 1);
     PointMark(CylinderX, CylinderPlanY - CylinderRadius);
     PointMark(CylinderX, CylinderPlanY + CylinderRadius, 1);
-    PointMark(CylinderX, tz[2]);
+    PointMark(CylinderX, tz[Five]);
     BarredLabels({{rx, CylinderPlanY + CylinderRadius, 1, 4, 1, 13, "5'"},
                   {rx, CylinderPlanY - CylinderRadius, 4, -17, 4, 16, "6'"},
                   {rx, OriginY, -17, -18, -17, -4, "5''"}});
 }
 
 void Step20() {
-    tx[3] = (CylinderX + tx[0]) / 2;
-    tz[3] = (tz[2] + tz[0]) / 2;
-    ty[3] = ClampedRoot(CylinderRadius * CylinderRadius - (CylinderX - tx[3]) * (CylinderX - tx[3]));
-    Radius7 = std::hypot(PivotX - tx[3], OriginY - tz[3]);
-    Line(ThinPen(10), tx[3], CylinderPlanY + ty[3], tx[3], tz[3]);
-    PointMark(tx[3], CylinderPlanY - ty[3]);
-    PointMark(tx[3], CylinderPlanY + ty[3], 1);
-    PointMark(tx[3], tz[3]);
-    PointNumbers({{tx[3], CylinderPlanY + ty[3], 1, 2, "7'"},
-                  {tx[3], CylinderPlanY - ty[3], 4, -16, "8'"},
-                  {tx[3], tz[3], -8, -21, "7''"}});
+    using namespace Cylinder;
+    tx[Seven] = (CylinderX + tx[One]) / 2;
+    tz[Seven] = (tz[Five] + tz[One]) / 2;
+    ty[Seven] = ClampedRoot(CylinderRadius * CylinderRadius - (CylinderX - tx[Seven]) * (CylinderX - tx[Seven]));
+    Radius7 = std::hypot(PivotX - tx[Seven], OriginY - tz[Seven]);
+    Line(ThinPen(10), tx[Seven], CylinderPlanY + ty[Seven], tx[Seven], tz[Seven]);
+    PointMark(tx[Seven], CylinderPlanY - ty[Seven]);
+    PointMark(tx[Seven], CylinderPlanY + ty[Seven], 1);
+    PointMark(tx[Seven], tz[Seven]);
+    PointNumbers({{tx[Seven], CylinderPlanY + ty[Seven], 1, 2, "7'"},
+                  {tx[Seven], CylinderPlanY - ty[Seven], 4, -16, "8'"},
+                  {tx[Seven], tz[Seven], -8, -21, "7''"}});
 }
 
 void Step21() {
+    using namespace Cylinder;
     const double rx = PivotX - Radius7;
-    RotatePair(Radius7, tx[3], ty[3], true, 1, 2);
-    PointMark(rx, CylinderPlanY - ty[3]);
-    PointMark(rx, CylinderPlanY + ty[3], 1);
-    PointMark(tx[3], CylinderPlanY - ty[3]);
-    PointMark(tx[3], CylinderPlanY + ty[3], 1);
-    PointMark(tx[3], tz[3]);
-    BarredLabels({{rx, CylinderPlanY + ty[3], 0, 6, 0, 12, "7'"},
-                  {rx, CylinderPlanY - ty[3], 4, -16, 4, 16, "8'"},
+    RotatePair(Radius7, tx[Seven], ty[Seven], true, 1, 2);
+    PointMark(rx, CylinderPlanY - ty[Seven]);
+    PointMark(rx, CylinderPlanY + ty[Seven], 1);
+    PointMark(tx[Seven], CylinderPlanY - ty[Seven]);
+    PointMark(tx[Seven], CylinderPlanY + ty[Seven], 1);
+    PointMark(tx[Seven], tz[Seven]);
+    BarredLabels({{rx, CylinderPlanY + ty[Seven], 0, 6, 0, 12, "7'"},
+                  {rx, CylinderPlanY - ty[Seven], 4, -16, 4, 16, "8'"},
                   {rx, OriginY, -16, -18, -16, -3, "7''"}});
 }
 
 void Step22() {
-    tx[4] = CylinderX - CylinderRadius / 2;
-    tz[4] = (tz[2] + tz[1]) / 2;
-    ty[4] = ClampedRoot(CylinderRadius * CylinderRadius - (CylinderX - tx[4]) * (CylinderX - tx[4]));
-    Radius9 = std::hypot(PivotX - tx[4], OriginY - tz[4]);
+    using namespace Cylinder;
+    tx[Nine] = CylinderX - CylinderRadius / 2;
+    tz[Nine] = (tz[Five] + tz[Three]) / 2;
+    ty[Nine] = ClampedRoot(CylinderRadius * CylinderRadius - (CylinderX - tx[Nine]) * (CylinderX - tx[Nine]));
+    Radius9 = std::hypot(PivotX - tx[Nine], OriginY - tz[Nine]);
     if (StepIndex == 22) {
-        Line(ThinPen(10), tx[4], CylinderPlanY + ty[4], tx[4], tz[4]);
-        PointMark(tx[4], CylinderPlanY - ty[4]);
-        PointMark(tx[4], CylinderPlanY + ty[4], 1);
-        PointMark(tx[4], tz[4]);
-        PointNumbers({{tx[4], CylinderPlanY + ty[4], 5, -13, "9'"}, {tx[4], CylinderPlanY - ty[4], 4, -3, "10'"},
-                {tx[4], tz[4], -8, -22, "9''"}});
+        Line(ThinPen(10), tx[Nine], CylinderPlanY + ty[Nine], tx[Nine], tz[Nine]);
+        PointMark(tx[Nine], CylinderPlanY - ty[Nine]);
+        PointMark(tx[Nine], CylinderPlanY + ty[Nine], 1);
+        PointMark(tx[Nine], tz[Nine]);
+        PointNumbers({{tx[Nine], CylinderPlanY + ty[Nine], 5, -13, "9'"},
+                      {tx[Nine], CylinderPlanY - ty[Nine], 4, -3, "10'"},
+                {tx[Nine], tz[Nine], -8, -22, "9''"}});
         return;
     }
     const double rx = PivotX - Radius9;
-    RotatePair(Radius9, tx[4], ty[4], true, 0, 2);
-    LeaderAt(rx, CylinderPlanY + ty[4], 25, 35, 40, 35);
-    LeaderAt(rx, CylinderPlanY - ty[4], 25, -25, 44, -25);
-    LabelBar({rx, CylinderPlanY + ty[4]}, 27, 38, 19);
-    LabelBar({rx, CylinderPlanY - ty[4]}, 27, 45, -41);
+    RotatePair(Radius9, tx[Nine], ty[Nine], true, 0, 2);
+    LeaderAt(rx, CylinderPlanY + ty[Nine], 25, 35, 40, 35);
+    LeaderAt(rx, CylinderPlanY - ty[Nine], 25, -25, 44, -25);
+    LabelBar({rx, CylinderPlanY + ty[Nine]}, 27, 38, 19);
+    LabelBar({rx, CylinderPlanY - ty[Nine]}, 27, 45, -41);
     LabelBar({rx, OriginY}, -16, -3, -18);
-    PointMark(rx, CylinderPlanY - ty[4]);
-    PointMark(rx, CylinderPlanY + ty[4], 1);
-    PointMark(tx[4], CylinderPlanY - ty[4]);
-    PointMark(tx[4], CylinderPlanY + ty[4], 1);
-    PointMark(tx[4], tz[4]);
-    PointNumbers({{rx, CylinderPlanY + ty[4], 27, 19, "9'"},
-                  {rx, CylinderPlanY - ty[4], 27, -41, "10'"},
+    PointMark(rx, CylinderPlanY - ty[Nine]);
+    PointMark(rx, CylinderPlanY + ty[Nine], 1);
+    PointMark(tx[Nine], CylinderPlanY - ty[Nine]);
+    PointMark(tx[Nine], CylinderPlanY + ty[Nine], 1);
+    PointMark(tx[Nine], tz[Nine]);
+    PointNumbers({{rx, CylinderPlanY + ty[Nine], 27, 19, "9'"},
+                  {rx, CylinderPlanY - ty[Nine], 27, -41, "10'"},
                   {rx, OriginY, -16, -18, "9''"}});
 }
 
@@ -563,27 +606,28 @@ void Step24() {
 }
 
 void Step25() {
+    using namespace Cylinder;
     const double rx = PivotX - Radius1;
     BeginClipPath();
     TrueShapeArc();
-    DrawLine(rx, H2Of5_5(), rx, H1Of5_5());
+    DrawLine(rx, TwoPlanY(), rx, OnePlanY());
     FillSectionPath();
     Select(ThickPen(9));
     TrueShapeArc();
-    DrawLine(rx, H2Of5_5(), rx, H1Of5_5());
+    DrawLine(rx, TwoPlanY(), rx, OnePlanY());
     Scene2RotationLines();
     Select(ThinPen(10));
-    DrawLine(PivotX - Radius9, OriginY, PivotX - Radius9, CylinderPlanY + ty[4]);
-    DrawLine(PivotX - Radius7, OriginY, PivotX - Radius7, CylinderPlanY + ty[3]);
+    DrawLine(PivotX - Radius9, OriginY, PivotX - Radius9, CylinderPlanY + ty[Nine]);
+    DrawLine(PivotX - Radius7, OriginY, PivotX - Radius7, CylinderPlanY + ty[Seven]);
     DrawLine(PivotX - Radius5, OriginY, PivotX - Radius5, CylinderPlanY + CylinderRadius);
     TrueShapeMarks();
-    PointMark(tx[4], CylinderPlanY - ty[4]);
-    PointMark(tx[4], CylinderPlanY + ty[4], 1);
-    PointMark(tx[3], CylinderPlanY - ty[3]);
-    PointMark(tx[3], CylinderPlanY + ty[3], 1);
-    PointMark(tx[0], H1Of5_5(), 1);
-    PointMark(tx[0], H2Of5_5());
-    BarredLabels({{rx, H1Of5_5(), 4, -19, 4, 16, "1'"}, {rx, H2Of5_5(), 4, 5, 4, 16, "2'"}});
+    PointMark(tx[Nine], CylinderPlanY - ty[Nine]);
+    PointMark(tx[Nine], CylinderPlanY + ty[Nine], 1);
+    PointMark(tx[Seven], CylinderPlanY - ty[Seven]);
+    PointMark(tx[Seven], CylinderPlanY + ty[Seven], 1);
+    PointMark(tx[One], OnePlanY(), 1);
+    PointMark(tx[One], TwoPlanY());
+    BarredLabels({{rx, OnePlanY(), 4, -19, 4, 16, "1'"}, {rx, TwoPlanY(), 4, 5, 4, 16, "2'"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step5, Step5, Step5, Step5, Step10,

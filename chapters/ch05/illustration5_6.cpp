@@ -21,12 +21,12 @@ const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 // X where they meet, the top of the frontal trace f0 (only x and z), the
 // end of the horizontal trace h0.
 enum : int { TracesMeet, FTraceTop, HTraceEnd };
-// Part 1 (steps 0-9): A on f0 (A' on X), the end of its path (the
-// perpendicular from A' to h0'), the centre OA of its turn on h0', the end
-// of the leg A'A'' laid off from A' along h0', A coincided and the end of
-// the coincided f0; in one entry the middle of that leg (x, y) and of A''A'
-// (z) for their ticks; the corners of the right-angle signs at A' and at OA
-// (four entries each); the middles of the radius R and of OA to the
+// The first construction (steps 0-9): A on f0 (A' on X), the end of its path
+// (the perpendicular from A' to h0'), the centre OA of its turn on h0', the
+// end of the leg A'A'' laid off from A' along h0', A coincided and the end
+// of the coincided f0; in one entry the middle of that leg (x, y) and of
+// A''A' (z) for their ticks; the corners of the right-angle signs at A' and
+// at OA (four entries each); the middles of the radius R and of OA to the
 // coincided A; where the red "~" signs over XA'' and XA stand.
 namespace FromPointOfTrace {
 enum : int {
@@ -34,7 +34,7 @@ enum : int {
     MidR = 20, MidRCoincided, EqualSignPlan = 25, EqualSignFront,
 };
 }
-// Part 2 (steps 10-14): A of the plane (A' on the horizontal h through
+// The second (steps 10-14): A of the plane (A' on the horizontal h through
 // it), the point 1 where h meets f0 (1'' at A's height, 1' on X), the end
 // of h, the end of 1's path, 1 coincided, the end of the coincided f0 and
 // of the coincided h, A coincided; the centre of 1's turn on h0' with the
@@ -142,7 +142,6 @@ void Text5_6Page3() { PrintPage(Page3); }
 namespace {
 
 void Step0() {
-    using namespace FromPointOfTrace;
     SetCaption("   5.6  Способ совмещения");
     OriginY = 260 * ScaleY;
     tx[TracesMeet] = 187 * ScaleX;
@@ -273,7 +272,8 @@ void Step9() {
     EqualSigns();
     SelectTextColour(BlackText);
     Labels(21, 0, 3, {{tx[A], tz[A], -6, -27, "A''"}, {tx[A], OriginY, 10, -22, "A'"},
-                      {tx[ACoincided], ty[ACoincided], -10, -25, "A"}, {tx[FTraceCoincidedEnd], ty[FTraceCoincidedEnd], 10, -7, "f"}});
+                      {tx[ACoincided], ty[ACoincided], -10, -25, "A"},
+                      {tx[FTraceCoincidedEnd], ty[FTraceCoincidedEnd], 10, -7, "f"}});
     plan.Labels(15, 0, 0, {{FTraceCoincidedEnd, 19, 3, "0"}});
     Text5_6Page3();
 }
@@ -305,7 +305,8 @@ void Step11() {
     OpenPoint5(tx[A], ty[A]);
     OpenPoint5(tx[One], tz[A], ThinPen(9));
     OpenPoint5(tx[One], OriginY, ThinPen(9));
-    Labels(21, 0, 3, {{tx[A], ty[A], 10, -20, "A'"}, {tx[HEnd], tz[A], 10, 3, "h''"}, {tx[HEnd], ty[HEnd], 5, -8, "h'"}});
+    Labels(21, 0, 3,
+           {{tx[A], ty[A], 10, -20, "A'"}, {tx[HEnd], tz[A], 10, 3, "h''"}, {tx[HEnd], ty[HEnd], 5, -8, "h'"}});
     Labels(16, 0, 0, {{tx[One], tz[A], 7, 3, "1''"}, {tx[One], OriginY, 7, -18, "1'"}});
 }
 

@@ -111,7 +111,8 @@ void ComputeCycle(int c) {
     } else {
         tx[KCoincided] = CircleX + CircleRadius * std::cos(cy.angle * Pi);
         ty[KCoincided] = CircleY + CircleRadius * std::sin(cy.angle * Pi);
-        const Crossings cut3 = IntersectLineCircle(CircleX, CircleY, CircleRadius, tx[KCoincided], ty[KCoincided], SlopeH0);
+        const Crossings cut3 = IntersectLineCircle(CircleX, CircleY, CircleRadius, tx[KCoincided], ty[KCoincided],
+                                                   SlopeH0);
         plan.Set(MateCoincided, cut3.b);
     }
     if (cy.pair) {

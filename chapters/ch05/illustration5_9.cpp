@@ -41,8 +41,8 @@ enum : int {
 };
 }
 
-// Part 1: the slope of the frontal f''.  Part 2: the slopes of the first new
-// axis X1 and of n in the first new view (the second new axis runs
+// Problem 1: the slope of the frontal f''.  Problem 2: the slopes of the
+// first new axis X1 and of n in the first new view (the second new axis runs
 // perpendicular to it).
 double SlopeF, SlopeX1, SlopeN1;
 
@@ -443,7 +443,8 @@ void Step12() {
     plan.Meet(BOnX2, BView1, SlopeN1, X2Start, -1 / SlopeN1);
     AlongSlopeInto(AView2, tx[AOnX2], ty[AOnX2], SlopeN1, Distance({tx[A], ty[A]}, {tx[AOnX1], ty[AOnX1]}), true);
     AlongSlopeInto(BView2, tx[BOnX2], ty[BOnX2], SlopeN1, Distance({tx[B], ty[B]}, {tx[BOnX1], ty[BOnX1]}), true);
-    AlongSlopeInto(NView2, tx[X2OnN], ty[X2OnN], SlopeN1, Distance({tx[NStart], ty[NStart]}, {tx[NStartOnX1], ty[NStartOnX1]}), true);
+    AlongSlopeInto(NView2, tx[X2OnN], ty[X2OnN], SlopeN1,
+                   Distance({tx[NStart], ty[NStart]}, {tx[NStartOnX1], ty[NStartOnX1]}), true);
     Select(EmeraldPen);
     plan.Line(AView1, AOnX2);
     plan.Line(BView1, BOnX2);

@@ -143,22 +143,28 @@ void CircleLabels(bool bothD) {
     ReleaseFont();
 }
 
+// The point table of the conchoid of a circle: the circle points P_i from
+// P0 on, the conchoid points Q_j from Q0 on (design units); from step 29
+// the circle points half a division on from HalfStep0 and their conchoid
+// points (first points, then second points) from HalfStepQ0.
+enum : int { P0 = 0, HalfStep0 = 11, Q0 = 50, HalfStepQ0 = 71 };
+
 // The closed curve through the first points of the n circle points and
 // then their second points, back to the first point of P_0; with marks at
 // the circle points and the conchoid points when `marks`.
 void ClosedConchoid(int n, bool marks, Pen pen) {
     for (int i = 0; i < n; ++i) {
         CirclePoint(i, n, 0, &tx[i], &ty[i]);
-        ConchoidPoints(tx[i], ty[i], &tx[50 + i], &ty[50 + i], &tx[50 + n + i], &ty[50 + n + i]);
+        ConchoidPoints(tx[i], ty[i], &tx[Q0 + i], &ty[Q0 + i], &tx[Q0 + n + i], &ty[Q0 + n + i]);
     }
     if (marks) {
         Select(ThinPen(9));
         Select(ColorBrush(9));
         for (int i = 0; i < n; ++i) Dot(Dev(tx[i], ty[i]));
-        for (int i = 0; i < 2 * n; ++i) Dot(Dev(tx[50 + i], ty[50 + i]));
+        for (int i = 0; i < 2 * n; ++i) Dot(Dev(tx[Q0 + i], ty[Q0 + i]));
     }
     Select(pen);
-    DesignLine(tx[50], ty[50], tx[51], ty[51]);
+    DesignLine(tx[Q0], ty[Q0], tx[Q0 + 1], ty[Q0 + 1]);
     for (int i = 2; i <= 2 * n; ++i) {
         const int k = 50 + (i % (2 * n));
         PathTo({tx[k] * Sx(), ty[k] * Sy()});
@@ -166,7 +172,7 @@ void ClosedConchoid(int n, bool marks, Pen pen) {
 }
 
 // ------------------------------------- steps 9-28: the curve chord by chord
-// Q_j at tx/ty 50 + j, the circle points P_i at i.  What the previous step
+// Q_j at tx/ty Q0 + j, the circle points P_i at P0 + i.  What the previous step
 // drew and the next one erases: its thin ray (when it drew one) and its
 // thick segment.
 struct Drawn {
@@ -182,20 +188,20 @@ void ChordStep(int step) {
     // Q_j: first points for j 1..9, the second point of P_0 for j 10, the
     // second points for j 11..19, Q_0 again for j 20.
     if (closing) {
-        tx[70] = tx[50];
-        ty[70] = ty[50];
+        tx[Q0 + 20] = tx[Q0];
+        ty[Q0 + 20] = ty[Q0];
     } else {
         double x1, y1, x2, y2;
         ConchoidPoints(tx[i], ty[i], &x1, &y1, &x2, &y2);
         if (j < 10) {
-            tx[50 + j] = x1;
-            ty[50 + j] = y1;
+            tx[Q0 + j] = x1;
+            ty[Q0 + j] = y1;
         } else {
-            tx[50 + j] = x2;
-            ty[50 + j] = y2;
+            tx[Q0 + j] = x2;
+            ty[Q0 + j] = y2;
         }
     }
-    const double qx = tx[50 + j], qy = ty[50 + j];
+    const double qx = tx[Q0 + j], qy = ty[Q0 + j];
 
     // 1. The previous ray and segment in white.
     Select(ThickPen(14));
@@ -204,9 +210,9 @@ void ChordStep(int step) {
     // What the erasing took from lines that stay.
     Select(ThinPen(0));
     if (step == 9) DesignLine(0, PoleY, 420, PoleY);
-    if (step == 14) DesignLine(PoleX, PoleY, tx[55], ty[55]);
-    if (step == 19) DesignLine(tx[0], ty[0], tx[60], ty[60]);
-    if (step == 24) DesignLine(PoleX, PoleY, tx[65], ty[65]);
+    if (step == 14) DesignLine(PoleX, PoleY, tx[Q0 + 5], ty[Q0 + 5]);
+    if (step == 19) DesignLine(tx[P0], ty[P0], tx[Q0 + 10], ty[Q0 + 10]);
+    if (step == 24) DesignLine(PoleX, PoleY, tx[Q0 + 15], ty[Q0 + 15]);
 
     Drawn now = {};
     if (!closing) {
@@ -229,15 +235,15 @@ void ChordStep(int step) {
     }
     // 4. The chord, and the chords the erasing crossed.
     Select(ThickPen(9));
-    DesignLine(tx[49 + j], ty[49 + j], qx, qy);
-    auto chord = [](int a) { DesignLine(tx[50 + a], ty[50 + a], tx[51 + a], ty[51 + a]); };
+    DesignLine(tx[Q0 + j - 1], ty[Q0 + j - 1], qx, qy);
+    auto chord = [](int a) { DesignLine(tx[Q0 + a], ty[Q0 + a], tx[Q0 + 1 + a], ty[Q0 + 1 + a]); };
     if (step >= 16 && step != 24 && step != 25) chord(6);
     if (step == 24) {
         chord(13);
         chord(14);
     }
     if (step >= 25) chord(13);
-    if (closing) DesignLine(tx[69], ty[69], tx[50], ty[50]);
+    if (closing) DesignLine(tx[Q0 + 19], ty[Q0 + 19], tx[Q0], ty[Q0]);
     // 5. Marks at O, this step's points and the previous step's.
     Select(ThinPen(9));
     Select(ColorBrush(9));
@@ -246,15 +252,15 @@ void ChordStep(int step) {
     Dot(Dev(qx, qy));
     const int previousCircle = (j - 1) % 10;
     Dot(Dev(tx[previousCircle], ty[previousCircle]));
-    Dot(Dev(tx[49 + j], ty[49 + j]));
-    if (step == 25) Dot(Dev(tx[57], ty[57]));
+    Dot(Dev(tx[Q0 + j - 1], ty[Q0 + j - 1]));
+    if (step == 25) Dot(Dev(tx[Q0 + 7], ty[Q0 + 7]));
     if (step == 26) {
-        Dot(Dev(tx[57], ty[57]));
-        Dot(Dev(tx[58], ty[58]));
+        Dot(Dev(tx[Q0 + 7], ty[Q0 + 7]));
+        Dot(Dev(tx[Q0 + 8], ty[Q0 + 8]));
     }
     // Q_9 lies on the ray O P_9 that step 28 erases.
-    if (step == 27 || step == 28) Dot(Dev(tx[59], ty[59]));
-    if (step == 27) Dot(Dev(tx[58], ty[58]));
+    if (step == 27 || step == 28) Dot(Dev(tx[Q0 + 9], ty[Q0 + 9]));
+    if (step == 27) Dot(Dev(tx[Q0 + 8], ty[Q0 + 8]));
     Previous = now;
 }
 
@@ -473,34 +479,34 @@ void Step7() {
 }
 
 void Step8() {
-    tx[50] = tx[0] + Segment;
-    ty[50] = ty[0];
+    tx[Q0] = tx[P0] + Segment;
+    ty[Q0] = ty[P0];
     Select(ThickPen(6));
-    DesignLine(tx[0], ty[0], tx[50], ty[50]);
+    DesignLine(tx[P0], ty[P0], tx[Q0], ty[Q0]);
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    Dot(Dev(tx[0], ty[0]));
-    Dot(Dev(tx[50], ty[50]));
+    Dot(Dev(tx[P0], ty[P0]));
+    Dot(Dev(tx[Q0], ty[Q0]));
     SelectTextColour(BlackText);
     Labels(21, 0, 3, {{400 * Sx(), PoleY * Sy(), -55, 4, "d"}});
-    Previous = {false, 0, 0, tx[0], ty[0], tx[50], ty[50]};
+    Previous = {false, 0, 0, tx[P0], ty[P0], tx[Q0], ty[Q0]};
 }
 
 void Step29() {
     Select(ThinPen(9));
     Select(ColorBrush(9));
     for (int i = 0; i < 10; ++i) {
-        CirclePoint(i, ConchoidDivisions, 360 / ConchoidDivisions / 2.0, &tx[11 + i], &ty[11 + i]);
-        Dot(Dev(tx[11 + i], ty[11 + i]));
+        CirclePoint(i, ConchoidDivisions, 360 / ConchoidDivisions / 2.0, &tx[HalfStep0 + i], &ty[HalfStep0 + i]);
+        Dot(Dev(tx[HalfStep0 + i], ty[HalfStep0 + i]));
     }
 }
 
 void Step30() {
     for (int i = 0; i < 10; ++i)
-        ConchoidPoints(tx[11 + i], ty[11 + i], &tx[71 + i], &ty[71 + i], &tx[81 + i], &ty[81 + i]);
+        ConchoidPoints(tx[HalfStep0 + i], ty[HalfStep0 + i], &tx[HalfStepQ0 + i], &ty[HalfStepQ0 + i], &tx[HalfStepQ0 + 10 + i], &ty[HalfStepQ0 + 10 + i]);
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    for (int i = 0; i < 20; ++i) Dot(Dev(tx[71 + i], ty[71 + i]));
+    for (int i = 0; i < 20; ++i) Dot(Dev(tx[HalfStepQ0 + i], ty[HalfStepQ0 + i]));
 }
 
 void Step31() {

@@ -17,12 +17,13 @@ namespace {
 // curtate and prolate figures.
 double R, Cx, Cy, D;
 
-// A_i in tx/ty[i], B_i.x in tz[i] (i = 0..20), A'_i in tx/ty[50 + i],
-// the leader's anchor L in tx/ty[100].
-double CurveX(int j) { return tx[20 - j] + tz[j] - Cx; }
-double CurveY(int j) { return ty[20 - j]; }
-double SecondCurveX(int j) { return tx[70 - j] - Cx + tz[j]; }
-double SecondCurveY(int j) { return ty[70 - j]; }
+// A_i in tx/ty[A0 + i], B_i.x in tz[A0 + i] (i = 0..20), A'_i in
+// tx/ty[SecondA0 + i], the leader's anchor L in tx/ty[LeaderAnchor].
+enum : int { A0 = 0, Ninth = 9, A20 = 20, SecondA0 = 50, SecondA20 = 70, LeaderAnchor = 100 };
+double CurveX(int j) { return tx[A20 - j] + tz[j] - Cx; }
+double CurveY(int j) { return ty[A20 - j]; }
+double SecondCurveX(int j) { return tx[SecondA20 - j] - Cx + tz[j]; }
+double SecondCurveY(int j) { return ty[SecondA20 - j]; }
 
 void BaseLine() {
     Select(ThinPen(0));
@@ -37,23 +38,23 @@ void ComputeDivisions() {
         tz[i] = Cx + 1.05 * R * phi;
         phi += Pi / 10;
     }
-    tx[100] = Cx - R * std::sin(Radians(153));
-    ty[100] = Cy + R * std::cos(Radians(153));
+    tx[LeaderAnchor] = Cx - R * std::sin(Radians(153));
+    ty[LeaderAnchor] = Cy + R * std::cos(Radians(153));
 }
 
 void ComputeSecondCircle() {
     double phi = 0;
     for (int i = 0; i <= 20; ++i) {
-        tx[50 + i] = Cx + D * std::sin(phi);
-        ty[50 + i] = Cy + D * std::cos(phi);
+        tx[SecondA0 + i] = Cx + D * std::sin(phi);
+        ty[SecondA0 + i] = Cy + D * std::cos(phi);
         phi += Pi / 10;
     }
 }
 
 void ShelfLeader() {
     Select(ThinPen(0));
-    Path({{tx[100], ty[100]}, {tx[100] - 15 * ScaleX, ty[100] - 30 * ScaleY},
-          {tx[100] - 95 * ScaleX, ty[100] - 30 * ScaleY}});
+    Path({{tx[LeaderAnchor], ty[LeaderAnchor]}, {tx[LeaderAnchor] - 15 * ScaleX, ty[LeaderAnchor] - 30 * ScaleY},
+          {tx[LeaderAnchor] - 95 * ScaleX, ty[LeaderAnchor] - 30 * ScaleY}});
 }
 
 // "R / n" and "D = 2p" on the leader's shelf, and, with withDelta, the "D"
@@ -61,14 +62,14 @@ void ShelfLeader() {
 void ShelfLabels(bool withDelta) {
     SelectTextColour(CrimsonText);
     LabelFont(20, 1, 0);
-    Label(tx[100], ty[100], -92, -50, "D = 2p");
-    if (withDelta) Label(tz[9], OriginY, 10, 3, "D");
+    Label(tx[LeaderAnchor], ty[LeaderAnchor], -92, -50, "D = 2p");
+    if (withDelta) Label(tz[Ninth], OriginY, 10, 3, "D");
     ReleaseFont();
     // "R / n" follows the measured pi, which is wider in the Symbol face
     // than the shelf's fixed place for it allows.
-    const double x = Trunc(tx[100] - 92 * ScaleX);
+    const double x = Trunc(tx[LeaderAnchor] - 92 * ScaleX);
     PieceAfterText({Trunc(20 * ScaleY), 1, 0}, x, "D = 2p", "p", {Trunc(19 * ScaleY), 0, 3}, "R / n",
-                   Trunc(ty[100] - 49 * ScaleY), 1);
+                   Trunc(ty[LeaderAnchor] - 49 * ScaleY), 1);
 }
 
 void DivisionDots(int from) {
@@ -103,7 +104,7 @@ void RollingPosition(int k) {
         Select(ColorBrush(14));
         EllipseOutline({tz[k - 1], Cy}, R);
         DrawCircle(tz[k - 1], Cy, 3 * ScaleY);
-        DrawLine(tx[21 - k], ty[21 - k], CurveX(k - 1), CurveY(k - 1));
+        DrawLine(tx[A20 + 1 - k], ty[A20 + 1 - k], CurveX(k - 1), CurveY(k - 1));
         DrawLine(tz[k - 1], Cy, tz[k - 1], OriginY);
         // The white pen notched the base line where the circle touched it.
         BaseLine();
@@ -113,7 +114,7 @@ void RollingPosition(int k) {
     Select(ThinPen(4));
     EllipseOutline({tz[k], Cy}, R);
     Select(ThickPen(10));
-    if (k < 20) DrawLine(tx[20 - k], ty[20 - k], CurveX(k), CurveY(k));
+    if (k < 20) DrawLine(tx[A20 - k], ty[A20 - k], CurveX(k), CurveY(k));
     DrawLine(tz[k], Cy, tz[k], OriginY);
     DivisionDots(1);
     Select(ThinPen(4));
@@ -121,7 +122,7 @@ void RollingPosition(int k) {
     for (int j = 0; j <= k; ++j) DrawCircle(CurveX(j), CurveY(j), 3 * ScaleY);
     DrawCircle(Cx, Cy, 3 * ScaleY);
     DrawCircle(tz[k], Cy, 3 * ScaleY);
-    DrawCircle(tx[0], ty[0], 3 * ScaleY);
+    DrawCircle(tx[A0], ty[A0], 3 * ScaleY);
     if (k == 20) {
         Select(ThickPen(4));
         DrawLine(CurveX(20), CurveY(20), CurveX(19), CurveY(19));
@@ -134,8 +135,8 @@ void SecondFigure(bool curtate) {
     ComputeDivisions();
     ComputeSecondCircle();
     DivisionDots(0);
-    DrawLine(Cx, Cy, Cx, curtate ? OriginY : ty[50]);
-    DrawCircle(tx[50], ty[50], 3 * ScaleY);
+    DrawLine(Cx, Cy, Cx, curtate ? OriginY : ty[SecondA0]);
+    DrawCircle(tx[SecondA0], ty[SecondA0], 3 * ScaleY);
     ShelfLabels(true);
     CycloidFrame = 0;
 }
@@ -149,16 +150,16 @@ void KeyFrame(bool curtate) {
     DivisionDots(0);
     if (curtate) ShelfLabels(true);
     Select(ThickPen(10));
-    DrawLine(tx[70 - m], ty[70 - m], SecondCurveX(m), SecondCurveY(m));
+    DrawLine(tx[SecondA20 - m], ty[SecondA20 - m], SecondCurveX(m), SecondCurveY(m));
     DrawLine(tz[m], Cy, tz[m], OriginY);
     Select(ThinPen(9));
     Select(ColorBrush(9));
     if (curtate) {
-        DrawLine(Cx, Cy, tx[20 - m], ty[20 - m]);
+        DrawLine(Cx, Cy, tx[A20 - m], ty[A20 - m]);
     } else {
-        DrawLine(Cx, Cy, tx[70 - m], ty[70 - m]);
+        DrawLine(Cx, Cy, tx[SecondA20 - m], ty[SecondA20 - m]);
     }
-    DrawCircle(tx[70 - m], ty[70 - m], 3 * ScaleY);
+    DrawCircle(tx[SecondA20 - m], ty[SecondA20 - m], 3 * ScaleY);
     DrawCircle(tz[m], OriginY, 3 * ScaleY);
     Select(ThinPen(6));
     EllipseOutline({tz[m], Cy}, D);
@@ -310,7 +311,7 @@ void DivisionsLaidOff() {
     for (int i = 1; i <= 20; ++i) DrawCircle(tz[i], OriginY, 3 * ScaleY);
     SelectTextColour(CrimsonText);
     LabelFont(20, 1, 0);
-    Label(tz[9], OriginY, 10, 3, "D");
+    Label(tz[Ninth], OriginY, 10, 3, "D");
     ReleaseFont();
 }
 

@@ -67,8 +67,32 @@ MORLIN_PAGE("9.11", Page3);
 const PageDescription Page4 = {.height = SurfaceBody, .colour = BlackText, .lines = Page4Lines, .setsTextFontHeight = true};
 MORLIN_PAGE("9.11", Page4);
 
-double XA() { return tx[0]; }
-double ZA() { return tz[0]; }
+// The auxiliary fourth view (step 2): its centre O; the ends of the plan's
+// diameter whose tangents are square to the new axis, their feet on that
+// axis and the ends of the view's major axis above them; the ends of its
+// minor axis.
+namespace AuxiliaryView {
+enum : int { O, ExtentLeft, ExtentRight, ExtentLeftOnAxis, ExtentRightOnAxis, MajorAxisStart, MajorAxisEnd,
+             MinorAxisStart, MinorAxisEnd };
+}
+// The point A and its tangent plane (steps 3-12): A (tx, tz its front
+// view, ty its plan's y); the ends of the parallel through A in the
+// frontal and in the profile view (tx; the profile ones' ty carried into
+// the plan) and the line that carries them; the x of the profile view of
+// A; the plan's ends of the meridian through A; the foci of the parallel's
+// plan and of the meridian's front view, each with the marks of its normal
+// at A (see FocalNormal); the ends of the tangent n and of the meridian's
+// tangent; the ends of m.
+namespace PointA {
+enum : int {
+    A, ParallelLeft, ParallelRight, ProfileParallelLeft, ProfileParallelRight, CarryLineStart, CarryLineEnd, AProfile,
+    MeridianLeft = 10, MeridianRight, ParallelFocus1, ParallelFocus2, ParallelRadius1Mark, ParallelRadius2Mark,
+    ParallelNormalMark, TangentNStart, TangentNEnd, MeridianFocus1 = 20, MeridianFocus2, MeridianRadius1Mark,
+    MeridianRadius2Mark, MeridianNormalMark, MeridianTangentStart, MeridianTangentEnd, TangentMStart, TangentMEnd,
+};
+}
+double XA() { return tx[PointA::A]; }
+double ZA() { return tz[PointA::A]; }
 
 void OpenDot(double x, double y) {
     Select(ThinPen(9));
@@ -98,19 +122,21 @@ void EllipsoidViews(bool profile) {
 
 // The parallel through A: the ends of its frontal and profile traces.
 void ParallelEnds() {
+    using namespace PointA;
     const Crossings onEllipse = IntersectLineEllipse(CentreX, FrontCentreY, SemiAxisA, SemiAxisC, XA(), ZA(), 0);
-    tx[1] = onEllipse.a.x;
-    tx[2] = onEllipse.b.x;
+    tx[ParallelLeft] = onEllipse.a.x;
+    tx[ParallelRight] = onEllipse.b.x;
     const Crossings onEllipse2 = IntersectLineEllipse(ProfileCentreX, FrontCentreY, SemiAxisB, SemiAxisC, XA(), ZA(), 0);
-    tx[3] = onEllipse2.a.x;
-    tx[4] = onEllipse2.b.x;
+    tx[ProfileParallelLeft] = onEllipse2.a.x;
+    tx[ProfileParallelRight] = onEllipse2.b.x;
 }
 void ParallelEllipse() { EllipseOutline({CentreX, PlanCentreY}, std::fabs(ParallelSemiX), std::fabs(ParallelSemiY)); }
 double PointOnParallel() { return PlanCentreY + std::fabs(ParallelSemiY) * ClampedRoot(1 - (XA() - CentreX) * (XA() - CentreX) / (ParallelSemiX * ParallelSemiX)); }
 
 // The normal of an ellipse with foci (f1, y0), (f2, y0) at the point
 // (px, py), as the bisector of the focal radii: slope returned, the
-// construction points in tx/y[p .. p + 2] (y in ys).
+// construction points (a mark on each focal radius, their middle on the
+// normal) in the entries p to p + 2 (y in ys).
 double FocalNormal(double f1, double f2, double y0, double px, double py, int p, double* ys, double* k1, double* k2) {
     *k1 = Slope(f1, y0, px, py);
     *k2 = Slope(f2, y0, px, py);
@@ -207,6 +233,7 @@ void Step1() {
 }
 
 void Step2() {
+    using namespace AuxiliaryView;
     // The auxiliary view's axis, from (startX, startY) to (endX, endY).
     const double startX = CentreX;
     const double startY = OriginY + 230 * ScaleY;
@@ -215,45 +242,47 @@ void Step2() {
     const double k = (endY - startY) / (endX - startX);
     const Crossings extents = EllipseDiameterParams(SemiAxisA, SemiAxisB, k);
     const double p = extents.a.x, q = extents.a.y;
-    tx[1] = CentreX - p;
-    ty[1] = PlanCentreY + q;
-    tx[2] = CentreX + p;
-    ty[2] = PlanCentreY - q;
-    for (int i : {1, 2}) {
-        const Pt meet = IntersectLines(startX, startY, k, tx[i], ty[i], -1 / k);
-        tx[i + 2] = meet.x;
-        ty[i + 2] = meet.y;
-        const Crossings onCircle = IntersectLineCircle(tx[i + 2], ty[i + 2], SemiAxisC + 30 * ScaleY, tx[i + 2], ty[i + 2], -1 / k);
-        tx[i + 4] = onCircle.b.x;
-        ty[i + 4] = onCircle.b.y;
+    tx[ExtentLeft] = CentreX - p;
+    ty[ExtentLeft] = PlanCentreY + q;
+    tx[ExtentRight] = CentreX + p;
+    ty[ExtentRight] = PlanCentreY - q;
+    for (int j = 0; j < 2; ++j) {
+        const int end = ExtentLeft + j, onAxis = ExtentLeftOnAxis + j, axisEnd = MajorAxisStart + j;
+        const Pt meet = IntersectLines(startX, startY, k, tx[end], ty[end], -1 / k);
+        tx[onAxis] = meet.x;
+        ty[onAxis] = meet.y;
+        const Crossings onCircle = IntersectLineCircle(tx[onAxis], ty[onAxis], SemiAxisC + 30 * ScaleY, tx[onAxis], ty[onAxis], -1 / k);
+        tx[axisEnd] = onCircle.b.x;
+        ty[axisEnd] = onCircle.b.y;
     }
-    tx[0] = (tx[5] + tx[6]) / 2;
-    ty[0] = (ty[5] + ty[6]) / 2;
-    const double semiMajor = std::hypot(tx[5] - tx[0], ty[5] - ty[0]);
-    const Crossings onCircle2 = IntersectLineCircle(tx[0], ty[0], SemiAxisC, tx[0], ty[0], -1 / k);
-    tx[7] = onCircle2.a.x;
-    ty[7] = onCircle2.a.y;
-    tx[8] = onCircle2.b.x;
-    ty[8] = onCircle2.b.y;
-    const std::vector<POINT> auxiliaryView = EllipsePoints(tx[0], ty[0], semiMajor, SemiAxisC, k, 100);
+    tx[O] = (tx[MajorAxisStart] + tx[MajorAxisEnd]) / 2;
+    ty[O] = (ty[MajorAxisStart] + ty[MajorAxisEnd]) / 2;
+    const double semiMajor = std::hypot(tx[MajorAxisStart] - tx[O], ty[MajorAxisStart] - ty[O]);
+    const Crossings onCircle2 = IntersectLineCircle(tx[O], ty[O], SemiAxisC, tx[O], ty[O], -1 / k);
+    tx[MinorAxisStart] = onCircle2.a.x;
+    ty[MinorAxisStart] = onCircle2.a.y;
+    tx[MinorAxisEnd] = onCircle2.b.x;
+    ty[MinorAxisEnd] = onCircle2.b.y;
+    const std::vector<POINT> auxiliaryView = EllipsePoints(tx[O], ty[O], semiMajor, SemiAxisC, k, 100);
     Line(ThinPen(0), startX, startY, endX, endY);
     Select(ThinPen(2));
-    DrawLine(tx[1], ty[1], tx[5], ty[5]);
-    DrawLine(tx[2], ty[2], tx[6], ty[6]);
+    DrawLine(tx[ExtentLeft], ty[ExtentLeft], tx[MajorAxisStart], ty[MajorAxisStart]);
+    DrawLine(tx[ExtentRight], ty[ExtentRight], tx[MajorAxisEnd], ty[MajorAxisEnd]);
     Select(ThickPen(9));
-    DrawLine(tx[5], ty[5], tx[6], ty[6]);
-    DrawLine(tx[7], ty[7], tx[8], ty[8]);
+    DrawLine(tx[MajorAxisStart], ty[MajorAxisStart], tx[MajorAxisEnd], ty[MajorAxisEnd]);
+    DrawLine(tx[MinorAxisStart], ty[MinorAxisStart], tx[MinorAxisEnd], ty[MinorAxisEnd]);
     Select(ThickPen(4));
     DrawPointPath(auxiliaryView);
-    OpenDot(tx[0], ty[0]);
-    LabelsIn(BlackText, 20, 0, 3, {{tx[0] + 0.3 * SemiAxisA, ty[0] - 30 * ScaleY, 0, 0, "p"}, {tx[0] - 10 * ScaleX, ty[0] - 0.8 * SemiAxisC, 0, 0, "c"}});
-    LabelsIn(BlackText, 18, 0, 3, {{tx[0], ty[0], -14, 15, "O"}});
-    Labels(12, 0, 0, {{tx[0], ty[0], 1, 13, "IV"}});
+    OpenDot(tx[O], ty[O]);
+    LabelsIn(BlackText, 20, 0, 3, {{tx[O] + 0.3 * SemiAxisA, ty[O] - 30 * ScaleY, 0, 0, "p"}, {tx[O] - 10 * ScaleX, ty[O] - 0.8 * SemiAxisC, 0, 0, "c"}});
+    LabelsIn(BlackText, 18, 0, 3, {{tx[O], ty[O], -14, 15, "O"}});
+    Labels(12, 0, 0, {{tx[O], ty[O], 1, 13, "IV"}});
 }
 
 void Step3() {
-    tx[0] = CentreX + 50 * ScaleX;
-    tz[0] = FrontCentreY - 25 * ScaleX;
+    using namespace PointA;
+    tx[A] = CentreX + 50 * ScaleX;
+    tz[A] = FrontCentreY - 25 * ScaleX;
     ClearScreen();
     Text9_11Page1();
     Text9_11Page3();
@@ -264,90 +293,96 @@ void Step3() {
 }
 
 void Step4() {
+    using namespace PointA;
     ParallelEnds();
-    ty[3] = PlanCentreY - (ProfileCentreX - tx[3]);
-    ty[4] = PlanCentreY - (ProfileCentreX - tx[4]);
-    CarrySlope = (ty[4] - ty[3]) / (tx[4] - tx[3]);
-    tx[5] = tx[4] - 10 * ScaleX;
-    ty[5] = ty[4] + (tx[5] - tx[4]) * CarrySlope;
-    tx[6] = tx[3] + 10 * ScaleX;
-    ty[6] = ty[3] + (tx[6] - tx[3]) * CarrySlope;
-    ParallelSemiX = tx[1] - CentreX;
-    ParallelSemiY = tx[4] - ProfileCentreX;
-    Line(ThinPen(0), tx[5], ty[5], tx[6], ty[6]);
+    ty[ProfileParallelLeft] = PlanCentreY - (ProfileCentreX - tx[ProfileParallelLeft]);
+    ty[ProfileParallelRight] = PlanCentreY - (ProfileCentreX - tx[ProfileParallelRight]);
+    CarrySlope = (ty[ProfileParallelRight] - ty[ProfileParallelLeft]) / (tx[ProfileParallelRight] - tx[ProfileParallelLeft]);
+    tx[CarryLineStart] = tx[ProfileParallelRight] - 10 * ScaleX;
+    ty[CarryLineStart] = ty[ProfileParallelRight] + (tx[CarryLineStart] - tx[ProfileParallelRight]) * CarrySlope;
+    tx[CarryLineEnd] = tx[ProfileParallelLeft] + 10 * ScaleX;
+    ty[CarryLineEnd] = ty[ProfileParallelLeft] + (tx[CarryLineEnd] - tx[ProfileParallelLeft]) * CarrySlope;
+    ParallelSemiX = tx[ParallelLeft] - CentreX;
+    ParallelSemiY = tx[ProfileParallelRight] - ProfileCentreX;
+    Line(ThinPen(0), tx[CarryLineStart], ty[CarryLineStart], tx[CarryLineEnd], ty[CarryLineEnd]);
     Select(EmeraldPen);
-    DrawLine(tx[1], ZA(), tx[1], PlanCentreY);
-    DrawLine(tx[2], ZA(), tx[2], PlanCentreY);
-    DrawLine(tx[1], ZA(), tx[4], ZA());
-    for (int i : {4, 3}) {
+    DrawLine(tx[ParallelLeft], ZA(), tx[ParallelLeft], PlanCentreY);
+    DrawLine(tx[ParallelRight], ZA(), tx[ParallelRight], PlanCentreY);
+    DrawLine(tx[ParallelLeft], ZA(), tx[ProfileParallelRight], ZA());
+    for (int i : {ProfileParallelRight, ProfileParallelLeft}) {
         Path({{tx[i], ZA()}, {tx[i], ty[i]}, {CentreX, ty[i]}});
     }
     Select(ThickPen(9));
-    DrawLine(tx[1], ZA(), tx[2], ZA());
-    DrawLine(tx[3], ZA(), tx[4], ZA());
+    DrawLine(tx[ParallelLeft], ZA(), tx[ParallelRight], ZA());
+    DrawLine(tx[ProfileParallelLeft], ZA(), tx[ProfileParallelRight], ZA());
     ParallelEllipse();
     Dots(ThinPen(4), ColorBrush(4), {{XA(), ZA()}}, FloatScaled{3});
 }
 
 void Step5() {
-    ty[0] = PointOnParallel();
-    Line(EmeraldPen, XA(), ZA(), XA(), ty[0]);
-    Dots(ThinPen(4), ColorBrush(4), {{XA(), ZA()}, {XA(), ty[0]}}, FloatScaled{3});
-    PointLeader(XA(), ty[0], 20, 40, 40);
+    using namespace PointA;
+    ty[A] = PointOnParallel();
+    Line(EmeraldPen, XA(), ZA(), XA(), ty[A]);
+    Dots(ThinPen(4), ColorBrush(4), {{XA(), ZA()}, {XA(), ty[A]}}, FloatScaled{3});
+    PointLeader(XA(), ty[A], 20, 40, 40);
     Dots(ThinPen(4), ColorBrush(4), {{XA(), ZA()}}, FloatScaled{3});
-    LabelsIn(BlackText, 18, 0, 3, {{XA() + 23 * ScaleX, ty[0] + 20 * ScaleY, 0, 0, "A'"}});
+    LabelsIn(BlackText, 18, 0, 3, {{XA() + 23 * ScaleX, ty[A] + 20 * ScaleY, 0, 0, "A'"}});
 }
 
 void Step6() {
-    tx[7] = (ty[0] - ty[5]) / CarrySlope + tx[5];
+    using namespace PointA;
+    tx[AProfile] = (ty[A] - ty[CarryLineStart]) / CarrySlope + tx[CarryLineStart];
     Select(EmeraldPen);
-    Path({{XA(), ty[0]}, {tx[7], ty[0]}, {tx[7], ZA()}});
-    PointLeader(tx[7], ZA(), -20, -40, -40);
-    Dots(ThinPen(4), ColorBrush(4), {{tx[7], ZA()}, {XA(), ty[0]}}, FloatScaled{3});
-    LabelsIn(BlackText, 18, 0, 3, {{tx[7] - 37 * ScaleX, ZA() - 60 * ScaleY, 0, 0, "A'''"}});
+    Path({{XA(), ty[A]}, {tx[AProfile], ty[A]}, {tx[AProfile], ZA()}});
+    PointLeader(tx[AProfile], ZA(), -20, -40, -40);
+    Dots(ThinPen(4), ColorBrush(4), {{tx[AProfile], ZA()}, {XA(), ty[A]}}, FloatScaled{3});
+    LabelsIn(BlackText, 18, 0, 3, {{tx[AProfile] - 37 * ScaleX, ZA() - 60 * ScaleY, 0, 0, "A'''"}});
 }
 
 void Step7() {
+    using namespace PointA;
     CentreX += 85 * ScaleX;
     PlanCentreY += 50 * ScaleY;
     FrontCentreY -= 20 * ScaleY;
     SemiAxisA *= 1.7;
     SemiAxisB *= 1.7;
     SemiAxisC *= 1.7;
-    tx[0] = CentreX + 1.7 * 50 * ScaleX;
-    tz[0] = FrontCentreY - 1.7 * 25 * ScaleX;
+    tx[A] = CentreX + 1.7 * 50 * ScaleX;
+    tz[A] = FrontCentreY - 1.7 * 25 * ScaleX;
     ParallelEnds();
-    ParallelSemiX = tx[2] - CentreX;
-    ParallelSemiY = tx[3] - ProfileCentreX;
-    ty[0] = PointOnParallel();
+    ParallelSemiX = tx[ParallelRight] - CentreX;
+    ParallelSemiY = tx[ProfileParallelLeft] - ProfileCentreX;
+    ty[A] = PointOnParallel();
     ClearScreen();
     Text9_11Page1();
     Text9_11Page3();
     EllipsoidViews(false);
     Select(ThickPen(9));
-    DrawLine(tx[1], ZA(), tx[2], ZA());
+    DrawLine(tx[ParallelLeft], ZA(), tx[ParallelRight], ZA());
     ParallelEllipse();
-    Dots(ThinPen(4), ColorBrush(4), {{XA(), ZA()}, {XA(), ty[0]}}, FloatScaled{3});
-    LabelsIn(BlackText, 18, 0, 3, {{XA(), ZA(), -20, 3, "A''"}, {XA(), ty[0], -10, -27, "A'"}});
+    Dots(ThinPen(4), ColorBrush(4), {{XA(), ZA()}, {XA(), ty[A]}}, FloatScaled{3});
+    LabelsIn(BlackText, 18, 0, 3, {{XA(), ZA(), -20, 3, "A''"}, {XA(), ty[A], -10, -27, "A'"}});
     Text9_11Page4();
 }
 
 void Step8() {
-    const double diameterSlope = (ty[0] - PlanCentreY) / (XA() - CentreX);
-    const Crossings onEllipse = IntersectLineEllipse(CentreX, PlanCentreY, SemiAxisA, SemiAxisB, XA(), ty[0], diameterSlope);
-    tx[10] = onEllipse.a.x;
-    ty[10] = onEllipse.a.y;
-    tx[11] = onEllipse.b.x;
-    ty[11] = onEllipse.b.y;
-    MeridianSemiA = (tx[11] - tx[10]) / 2;
-    Line(ThickPen(9), tx[10], ty[10], tx[11], ty[11]);
-    Dots(ThinPen(4), ColorBrush(4), {{XA(), ty[0]}}, FloatScaled{3});
+    using namespace PointA;
+    const double diameterSlope = (ty[A] - PlanCentreY) / (XA() - CentreX);
+    const Crossings onEllipse = IntersectLineEllipse(CentreX, PlanCentreY, SemiAxisA, SemiAxisB, XA(), ty[A], diameterSlope);
+    tx[MeridianLeft] = onEllipse.a.x;
+    ty[MeridianLeft] = onEllipse.a.y;
+    tx[MeridianRight] = onEllipse.b.x;
+    ty[MeridianRight] = onEllipse.b.y;
+    MeridianSemiA = (tx[MeridianRight] - tx[MeridianLeft]) / 2;
+    Line(ThickPen(9), tx[MeridianLeft], ty[MeridianLeft], tx[MeridianRight], ty[MeridianRight]);
+    Dots(ThinPen(4), ColorBrush(4), {{XA(), ty[A]}}, FloatScaled{3});
 }
 
 void Step9() {
+    using namespace PointA;
     Select(EmeraldPen);
-    DrawLine(tx[10], ty[10], tx[10], FrontCentreY);
-    DrawLine(tx[11], ty[11], tx[11], FrontCentreY);
+    DrawLine(tx[MeridianLeft], ty[MeridianLeft], tx[MeridianLeft], FrontCentreY);
+    DrawLine(tx[MeridianRight], ty[MeridianRight], tx[MeridianRight], FrontCentreY);
     Select(ThickPen(9));
     DrawEllipseArcBetweenSlopes(CentreX, FrontCentreY, MeridianSemiA, SemiAxisC, -UprightSlope, UprightSlope, SecondToFirst);
     Select(DashedPen(9));
@@ -356,69 +391,72 @@ void Step9() {
 }
 
 void Step10() {
-    tx[12] = CentreX + ClampedRoot(ParallelSemiX * ParallelSemiX - ParallelSemiY * ParallelSemiY);
-    tx[13] = 2 * CentreX - tx[12];
+    using namespace PointA;
+    tx[ParallelFocus1] = CentreX + ClampedRoot(ParallelSemiX * ParallelSemiX - ParallelSemiY * ParallelSemiY);
+    tx[ParallelFocus2] = 2 * CentreX - tx[ParallelFocus1];
     double k1 = 0, k2 = 0;
-    const double normal = FocalNormal(tx[12], tx[13], PlanCentreY, XA(), ty[0], 14, ty.data(), &k1, &k2);
-    const Crossings onCircle = IntersectLineCircle(XA(), ty[0], 120 * ScaleY, XA(), ty[0], Quotient(-1, normal));
-    tx[17] = onCircle.a.x;
-    ty[17] = onCircle.a.y;
-    tx[18] = onCircle.b.x;
-    ty[18] = onCircle.b.y;
+    const double normal = FocalNormal(tx[ParallelFocus1], tx[ParallelFocus2], PlanCentreY, XA(), ty[A], ParallelRadius1Mark, ty.data(), &k1, &k2);
+    const Crossings onCircle = IntersectLineCircle(XA(), ty[A], 120 * ScaleY, XA(), ty[A], Quotient(-1, normal));
+    tx[TangentNStart] = onCircle.a.x;
+    ty[TangentNStart] = onCircle.a.y;
+    tx[TangentNEnd] = onCircle.b.x;
+    ty[TangentNEnd] = onCircle.b.y;
     Select(ThinPen(0));
-    for (int i : {12, 13}) DrawLine(tx[i], PlanCentreY - 5 * ScaleY, tx[i], PlanCentreY + 5 * ScaleY);
+    for (int i : {ParallelFocus1, ParallelFocus2}) DrawLine(tx[i], PlanCentreY - 5 * ScaleY, tx[i], PlanCentreY + 5 * ScaleY);
     Select(ThinPen(9));
-    DrawLine(tx[12], PlanCentreY, tx[14], ty[14]);
-    DrawLine(tx[13], PlanCentreY, tx[15], ty[15]);
-    DrawLine(XA(), ty[0], tx[16], ty[16]);
-    Line(ThickPen(9), tx[17], ty[17], tx[18], ty[18]);
-    Dots(ThinPen(4), ColorBrush(4), {{XA(), ty[0]}}, FloatScaled{3});
+    DrawLine(tx[ParallelFocus1], PlanCentreY, tx[ParallelRadius1Mark], ty[ParallelRadius1Mark]);
+    DrawLine(tx[ParallelFocus2], PlanCentreY, tx[ParallelRadius2Mark], ty[ParallelRadius2Mark]);
+    DrawLine(XA(), ty[A], tx[ParallelNormalMark], ty[ParallelNormalMark]);
+    Line(ThickPen(9), tx[TangentNStart], ty[TangentNStart], tx[TangentNEnd], ty[TangentNEnd]);
+    Dots(ThinPen(4), ColorBrush(4), {{XA(), ty[A]}}, FloatScaled{3});
 }
 
 void Step11() {
-    tx[20] = CentreX + ClampedRoot(MeridianSemiA * MeridianSemiA - SemiAxisC * SemiAxisC);
-    tx[21] = 2 * CentreX - tx[20];
+    using namespace PointA;
+    tx[MeridianFocus1] = CentreX + ClampedRoot(MeridianSemiA * MeridianSemiA - SemiAxisC * SemiAxisC);
+    tx[MeridianFocus2] = 2 * CentreX - tx[MeridianFocus1];
     double k1 = 0, k2 = 0;
-    MeridianNormal = FocalNormal(tx[20], tx[21], FrontCentreY, XA(), ZA(), 22, tz.data(), &k1, &k2);
+    MeridianNormal = FocalNormal(tx[MeridianFocus1], tx[MeridianFocus2], FrontCentreY, XA(), ZA(), MeridianRadius1Mark, tz.data(), &k1, &k2);
     const Crossings onCircle = IntersectLineCircle(XA(), ZA(), 110 * ScaleY, XA(), ZA(), Quotient(-1, MeridianNormal));
-    tx[25] = onCircle.a.x;
-    tz[25] = onCircle.a.y;
-    tx[26] = onCircle.b.x;
-    tz[26] = onCircle.b.y;
+    tx[MeridianTangentStart] = onCircle.a.x;
+    tz[MeridianTangentStart] = onCircle.a.y;
+    tx[MeridianTangentEnd] = onCircle.b.x;
+    tz[MeridianTangentEnd] = onCircle.b.y;
     Select(ThinPen(0));
-    for (int i : {20, 21}) DrawLine(tx[i], FrontCentreY - 5 * ScaleY, tx[i], FrontCentreY + 5 * ScaleY);
+    for (int i : {MeridianFocus1, MeridianFocus2}) DrawLine(tx[i], FrontCentreY - 5 * ScaleY, tx[i], FrontCentreY + 5 * ScaleY);
     Select(ThinPen(9));
-    DrawLine(tx[20], FrontCentreY, tx[22], tz[22]);
-    DrawLine(tx[21], FrontCentreY, tx[23], tz[23]);
-    DrawLine(XA(), ZA(), tx[24], tz[24]);
-    Line(ThickPen(9), tx[25], tz[25], tx[26], tz[26]);
+    DrawLine(tx[MeridianFocus1], FrontCentreY, tx[MeridianRadius1Mark], tz[MeridianRadius1Mark]);
+    DrawLine(tx[MeridianFocus2], FrontCentreY, tx[MeridianRadius2Mark], tz[MeridianRadius2Mark]);
+    DrawLine(XA(), ZA(), tx[MeridianNormalMark], tz[MeridianNormalMark]);
+    Line(ThickPen(9), tx[MeridianTangentStart], tz[MeridianTangentStart], tx[MeridianTangentEnd], tz[MeridianTangentEnd]);
     Dots(ThinPen(4), ColorBrush(4), {{XA(), ZA()}}, FloatScaled{3});
 }
 
 void Step12() {
-    tx[27] = 0.7 * tx[10] + 0.3 * tx[11];
-    ty[27] = 0.7 * ty[10] + 0.3 * ty[11];
-    tx[28] = -0.3 * tx[10] + 1.3 * tx[11];
-    ty[28] = -0.3 * ty[10] + 1.3 * ty[11];
-    tz[27] = ZA() - (tx[27] - XA()) / MeridianNormal;
-    tz[28] = ZA() - (tx[28] - XA()) / MeridianNormal;
+    using namespace PointA;
+    tx[TangentMStart] = 0.7 * tx[MeridianLeft] + 0.3 * tx[MeridianRight];
+    ty[TangentMStart] = 0.7 * ty[MeridianLeft] + 0.3 * ty[MeridianRight];
+    tx[TangentMEnd] = -0.3 * tx[MeridianLeft] + 1.3 * tx[MeridianRight];
+    ty[TangentMEnd] = -0.3 * ty[MeridianLeft] + 1.3 * ty[MeridianRight];
+    tz[TangentMStart] = ZA() - (tx[TangentMStart] - XA()) / MeridianNormal;
+    tz[TangentMEnd] = ZA() - (tx[TangentMEnd] - XA()) / MeridianNormal;
     ClearScreen();
     Text9_11Page1();
     Text9_11Page3();
     Text9_11Page4();
     EllipsoidViews(false);
     Select(ThickPen(9));
-    DrawLine(tx[17], ZA(), tx[18], ZA());
-    DrawLine(tx[17], ty[17], tx[18], ty[18]);
-    DrawLine(tx[27], tz[27], tx[28], tz[28]);
-    DrawLine(tx[27], ty[27], tx[28], ty[28]);
-    Dots(ThinPen(4), ColorBrush(4), {{XA(), ZA()}, {XA(), ty[0]}}, FloatScaled{3});
+    DrawLine(tx[TangentNStart], ZA(), tx[TangentNEnd], ZA());
+    DrawLine(tx[TangentNStart], ty[TangentNStart], tx[TangentNEnd], ty[TangentNEnd]);
+    DrawLine(tx[TangentMStart], tz[TangentMStart], tx[TangentMEnd], tz[TangentMEnd]);
+    DrawLine(tx[TangentMStart], ty[TangentMStart], tx[TangentMEnd], ty[TangentMEnd]);
+    Dots(ThinPen(4), ColorBrush(4), {{XA(), ZA()}, {XA(), ty[A]}}, FloatScaled{3});
     PointALabel();
-    LabelsIn(BlackText, 18, 0, 3, {{XA(), ty[0], -5, -21, "A'"},
-                {tx[27], tz[27], -20, 4, "m''"},
-                {tx[27], ty[27], -20, 3, "m'"},
-                {tx[18], ZA(), -20, -20, "n''"},
-                {XA(), ty[0], 52, -51, "n'"}});
+    LabelsIn(BlackText, 18, 0, 3, {{XA(), ty[A], -5, -21, "A'"},
+                {tx[TangentMStart], tz[TangentMStart], -20, 4, "m''"},
+                {tx[TangentMStart], ty[TangentMStart], -20, 3, "m'"},
+                {tx[TangentNEnd], ZA(), -20, -20, "n''"},
+                {XA(), ty[A], 52, -51, "n'"}});
 }
 
 const StepRoutine Steps[] = {

@@ -46,6 +46,20 @@ const TextLine Page2Lines[] = {
     {540, 160, "лельным  перемещением."},
 };
 
+// The point table, device pixels: the points 1 and 2 (tx, tz their front
+// view); 3 (tz its front view's y; tx, tx of Point3Back the ends of its
+// parallel in the front view; ty, ty of Point3Back its two horizontal
+// views, near and far) and its two profile views (tx); 4 (tx; ty, ty of
+// Point4Back its horizontal views, near and far; tx of Point4Back, as
+// Point4HalfChord, the half chord of its parallel there) and its profile
+// views; the general points 5 and 6, four entries each (see
+// GeneralPoint); the x's of the points on the true shape's axis.
+enum : int {
+    Point1, Point2, Point3, Point3Back, Point3ProfileLeft, Point3ProfileRight, Point4, Point4Back, Point4ProfileLeft,
+    Point4ProfileRight, Point5, Parallel5Left, Point5Back, Point5Front, Point6, Parallel6Left, Point6Back, Point6Front,
+    TruePoint1 = 20, TruePoint4, TruePoint6, TruePoint3, TruePoint5, TruePoint2,
+    Parallel3Left = Point3, Parallel3Right = Point3Back, Point4HalfChord = Point4Back,
+};
 double SigmaY(double x) { return TraceLowY + TraceSlope * (x - TraceLowX); }
 void Labels16(std::initializer_list<OffsetLabel> labels) {
     SelectTextColour(BlackText);
@@ -95,8 +109,9 @@ void PlaneLabel() {
 }
 
 // A general point at the fraction t along the trace from its lower end:
-// the point (p), its parallel's left end, the horizontal pair (back, front)
-// in ty[q], ty[q + 1] and the profile pair (back, front) in tx[q], tx[q + 1].
+// the point (entry p), its parallel's left end (tx of p + 1), the
+// horizontal pair (back, front) in ty of p + 2 and p + 3 and the profile
+// pair (back, front) in their tx.
 void GeneralPoint(int p, double t) {
     tx[p] = TraceLowX + t * (TraceHighX - TraceLowX);
     tz[p] = TraceLowY + t * (TraceHighY - TraceLowY);
@@ -127,7 +142,7 @@ void GeneralChordsAndDots(int p) {
     Dot(tx[p + 3], tz[p], FloatScaled{3});
 }
 
-double TrueX(double x) { return TrueStartX + (x - tx[0]) * TrueLength / (tx[1] - tx[0]); }
+double TrueX(double x) { return TrueStartX + (x - tx[Point1]) * TrueLength / (tx[Point2] - tx[Point1]); }
 
 // The link lines of a horizontal pair to the true shape's axis point.
 void TrueLinks(double x, double tX, double yFront, double yBack, double right, double left) {
@@ -194,170 +209,170 @@ void Step0() {
 void Step1() {
     TraceSlope = (TraceLowY - TraceHighY) / (TraceLowX - TraceHighX);
     const Crossings onCircle = IntersectLineCircle(LeftArcX, FrontCentreY, ArcRadius, TraceLowX, TraceLowY, TraceSlope);
-    tx[0] = onCircle.a.x;
-    tz[0] = onCircle.a.y;
+    tx[Point1] = onCircle.a.x;
+    tz[Point1] = onCircle.a.y;
     const Crossings onCircle2 = IntersectLineCircle(RightArcX, FrontCentreY, ArcRadius, TraceLowX, TraceLowY, TraceSlope);
-    tx[1] = onCircle2.b.x;
-    tz[1] = onCircle2.b.y;
-    Dots(ThinPen(9), ColorBrush(9), {{tx[0], tz[0]}, {tx[1], tz[1]}}, FloatScaled{3});
-    Labels16({{tx[0], tz[0], -18, -14, "1''"}, {tx[1], tz[1], -3, -22, "2''"}});
+    tx[Point2] = onCircle2.b.x;
+    tz[Point2] = onCircle2.b.y;
+    Dots(ThinPen(9), ColorBrush(9), {{tx[Point1], tz[Point1]}, {tx[Point2], tz[Point2]}}, FloatScaled{3});
+    Labels16({{tx[Point1], tz[Point1], -18, -14, "1''"}, {tx[Point2], tz[Point2], -3, -22, "2''"}});
 }
 
 void Step2() {
     Select(EmeraldPen);
-    for (int i = 0; i < 2; ++i) {
+    for (int i = Point1; i <= Point2; ++i) {
         Path({{OriginX, tz[i]}, {tx[i], tz[i]}, {tx[i], PlanCentreY}});
     }
-    for (int i = 0; i < 2; ++i) {
+    for (int i = Point1; i <= Point2; ++i) {
         Dots(ThinPen(9), ColorBrush(9), {{tx[i], tz[i]}, {tx[i], PlanCentreY}, {OriginX, tz[i]}}, FloatScaled{3});
     }
-    Labels16({{tx[0], PlanCentreY, -15, 3, "1'"},
-              {tx[1], PlanCentreY, -15, 3, "2'"},
-              {OriginX, tz[0], 5, 3, "1'''"},
-              {OriginX, tz[1], 6, -18, "2'''"}});
+    Labels16({{tx[Point1], PlanCentreY, -15, 3, "1'"},
+              {tx[Point2], PlanCentreY, -15, 3, "2'"},
+              {OriginX, tz[Point1], 5, 3, "1'''"},
+              {OriginX, tz[Point2], 6, -18, "2'''"}});
 }
 
 void Step3() {
-    tz[2] = SigmaY(AxisX);
-    Dots(ThinPen(9), ColorBrush(9), {{AxisX, tz[2]}}, FloatScaled{3});
-    Labels16({{AxisX, tz[2], -18, -17, "3''"}});
+    tz[Point3] = SigmaY(AxisX);
+    Dots(ThinPen(9), ColorBrush(9), {{AxisX, tz[Point3]}}, FloatScaled{3});
+    Labels16({{AxisX, tz[Point3], -18, -17, "3''"}});
 }
 
 void Step4() {
-    const Crossings onCircle = IntersectLineCircle(LeftArcX, FrontCentreY, ArcRadius, AxisX, tz[2], 0);
-    tx[2] = onCircle.a.x;
-    tx[3] = 2 * AxisX - tx[2];
-    tx[4] = tx[2] + ProfileShift;
-    tx[5] = tx[3] + ProfileShift;
-    Line(EmeraldPen, AxisX, tz[2], tx[5], tz[2]);
-    Dots(ThinPen(9), ColorBrush(9), {{AxisX, tz[2]}, {tx[4], tz[2]}, {tx[5], tz[2]}}, FloatScaled{3});
-    Labels16({{tx[4], tz[2], 5, 3, "3'''"}, {tx[5], tz[2], -19, 3, "3'''"}});
-    Subs14({{tx[4], tz[2], 12, 11, "1"}});
+    const Crossings onCircle = IntersectLineCircle(LeftArcX, FrontCentreY, ArcRadius, AxisX, tz[Point3], 0);
+    tx[Parallel3Left] = onCircle.a.x;
+    tx[Parallel3Right] = 2 * AxisX - tx[Parallel3Left];
+    tx[Point3ProfileLeft] = tx[Parallel3Left] + ProfileShift;
+    tx[Point3ProfileRight] = tx[Parallel3Right] + ProfileShift;
+    Line(EmeraldPen, AxisX, tz[Point3], tx[Point3ProfileRight], tz[Point3]);
+    Dots(ThinPen(9), ColorBrush(9), {{AxisX, tz[Point3]}, {tx[Point3ProfileLeft], tz[Point3]}, {tx[Point3ProfileRight], tz[Point3]}}, FloatScaled{3});
+    Labels16({{tx[Point3ProfileLeft], tz[Point3], 5, 3, "3'''"}, {tx[Point3ProfileRight], tz[Point3], -19, 3, "3'''"}});
+    Subs14({{tx[Point3ProfileLeft], tz[Point3], 12, 11, "1"}});
 }
 
 void Step5() {
-    const double radius = AxisX - tx[2];
-    ty[2] = PlanCentreY + radius;
-    ty[3] = PlanCentreY - radius;
-    Line(EmeraldPen, tx[3], tz[2], tx[3], PlanCentreY);
+    const double radius = AxisX - tx[Parallel3Left];
+    ty[Point3] = PlanCentreY + radius;
+    ty[Point3Back] = PlanCentreY - radius;
+    Line(EmeraldPen, tx[Parallel3Right], tz[Point3], tx[Parallel3Right], PlanCentreY);
     Select(ThickPen(5));
-    DrawLine(tx[2], tz[2], tx[3], tz[2]);
+    DrawLine(tx[Parallel3Left], tz[Point3], tx[Parallel3Right], tz[Point3]);
     EllipseOutline({AxisX, PlanCentreY}, radius);
     Select(ThinPen(5));
     Select(ColorBrush(14));
-    Dot(tx[3], PlanCentreY, FloatScaled{3});
-    Dot(tx[3], tz[2], FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {{AxisX, tz[2]}, {AxisX, ty[2]}, {AxisX, ty[3]}}, FloatScaled{3});
-    Labels16({{AxisX, ty[2], -14, -18, "3'"}, {AxisX, ty[3], -15, 3, "3'"}});
-    Subs14({{AxisX, ty[3], -8, 11, "1"}});
+    Dot(tx[Parallel3Right], PlanCentreY, FloatScaled{3});
+    Dot(tx[Parallel3Right], tz[Point3], FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {{AxisX, tz[Point3]}, {AxisX, ty[Point3]}, {AxisX, ty[Point3Back]}}, FloatScaled{3});
+    Labels16({{AxisX, ty[Point3], -14, -18, "3'"}, {AxisX, ty[Point3Back], -15, 3, "3'"}});
+    Subs14({{AxisX, ty[Point3Back], -8, 11, "1"}});
 }
 
 void Step6() {
-    tx[6] = TraceLowX + (FrontCentreY - TraceLowY) / TraceSlope;
-    Dots(ThinPen(9), ColorBrush(9), {{tx[6], FrontCentreY}}, FloatScaled{3});
-    Labels16({{tx[6], FrontCentreY, -14, -17, "4''"}});
+    tx[Point4] = TraceLowX + (FrontCentreY - TraceLowY) / TraceSlope;
+    Dots(ThinPen(9), ColorBrush(9), {{tx[Point4], FrontCentreY}}, FloatScaled{3});
+    Labels16({{tx[Point4], FrontCentreY, -14, -17, "4''"}});
 }
 
 void Step7() {
-    tx[7] = HalfChordAt(OuterRadius, AxisX - tx[6]);
-    ty[6] = PlanCentreY + tx[7];
-    ty[7] = PlanCentreY - tx[7];
-    tx[8] = OriginX - tx[7];
-    tx[9] = OriginX + tx[7];
-    Line(EmeraldPen, tx[6], FrontCentreY, tx[6], ty[6]);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[6], ty[6]}, {tx[6], ty[7]}}, FloatScaled{3});
-    Labels16({{tx[6], ty[7], -16, -22, "4'"}, {tx[6], ty[6], -11, 4, "4'"}});
-    Subs14({{tx[6], ty[7], -8, -14, "1"}});
+    tx[Point4HalfChord] = HalfChordAt(OuterRadius, AxisX - tx[Point4]);
+    ty[Point4] = PlanCentreY + tx[Point4HalfChord];
+    ty[Point4Back] = PlanCentreY - tx[Point4HalfChord];
+    tx[Point4ProfileLeft] = OriginX - tx[Point4HalfChord];
+    tx[Point4ProfileRight] = OriginX + tx[Point4HalfChord];
+    Line(EmeraldPen, tx[Point4], FrontCentreY, tx[Point4], ty[Point4]);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[Point4], ty[Point4]}, {tx[Point4], ty[Point4Back]}}, FloatScaled{3});
+    Labels16({{tx[Point4], ty[Point4Back], -16, -22, "4'"}, {tx[Point4], ty[Point4], -11, 4, "4'"}});
+    Subs14({{tx[Point4], ty[Point4Back], -8, -14, "1"}});
 }
 
 void Step8() {
     Select(ThinPen(9));
-    DrawLine(tx[8], FrontCentreY, tx[9], FrontCentreY);
-    DrawLine(tx[6], ty[6], tx[6], ty[7]);
-    Dot(tx[8], FrontCentreY, FloatScaled{3});
-    Dot(tx[9], FrontCentreY, FloatScaled{3});
-    Labels16({{tx[8], FrontCentreY, 0, -22, "4'''"}, {tx[9], FrontCentreY, -11, -17, "4'''"}});
-    Subs14({{tx[8], FrontCentreY, 8, -14, "1"}});
+    DrawLine(tx[Point4ProfileLeft], FrontCentreY, tx[Point4ProfileRight], FrontCentreY);
+    DrawLine(tx[Point4], ty[Point4], tx[Point4], ty[Point4Back]);
+    Dot(tx[Point4ProfileLeft], FrontCentreY, FloatScaled{3});
+    Dot(tx[Point4ProfileRight], FrontCentreY, FloatScaled{3});
+    Labels16({{tx[Point4ProfileLeft], FrontCentreY, 0, -22, "4'''"}, {tx[Point4ProfileRight], FrontCentreY, -11, -17, "4'''"}});
+    Subs14({{tx[Point4ProfileLeft], FrontCentreY, 8, -14, "1"}});
 }
 
 void Step9() {
-    GeneralPoint(10, 0.7);
-    const double right = 2 * AxisX - tx[11];
+    GeneralPoint(Point5, 0.7);
+    const double right = 2 * AxisX - tx[Parallel5Left];
     Select(ThickPen(5));
-    DrawLine(tx[11], tz[10], right, tz[10]);
+    DrawLine(tx[Parallel5Left], tz[Point5], right, tz[Point5]);
     PartialParallel();
     Select(EmeraldPen);
-    DrawLine(right, tz[10], right, PlanCentreY);
-    DrawLine(tx[10], tz[10], tx[10], ty[12]);
-    DrawLine(right, tz[10], tx[12], tz[10]);
+    DrawLine(right, tz[Point5], right, PlanCentreY);
+    DrawLine(tx[Point5], tz[Point5], tx[Point5], ty[Point5Back]);
+    DrawLine(right, tz[Point5], tx[Point5Back], tz[Point5]);
     Select(ThinPen(5));
     Select(ColorBrush(14));
-    Dot(right, tz[10], FloatScaled{3});
+    Dot(right, tz[Point5], FloatScaled{3});
     Dot(right, PlanCentreY, FloatScaled{3});
-    GeneralChordsAndDots(10);
-    Labels16({{tx[10], tz[10], -10, -17, "5''"},
-              {tx[10], ty[12], -16, 0, "5'"},
-              {tx[10], ty[13], -14, -14, "5'"},
-              {tx[12], tz[10], -2, 3, "5'''"},
-              {tx[13], tz[10], -14, 3, "5'''"}});
-    Subs14({{tx[10], ty[12], -9, 8, "1"}, {tx[12], tz[10], 5, 11, "1"}});
+    GeneralChordsAndDots(Point5);
+    Labels16({{tx[Point5], tz[Point5], -10, -17, "5''"},
+              {tx[Point5], ty[Point5Back], -16, 0, "5'"},
+              {tx[Point5], ty[Point5Front], -14, -14, "5'"},
+              {tx[Point5Back], tz[Point5], -2, 3, "5'''"},
+              {tx[Point5Front], tz[Point5], -14, 3, "5'''"}});
+    Subs14({{tx[Point5], ty[Point5Back], -9, 8, "1"}, {tx[Point5Back], tz[Point5], 5, 11, "1"}});
 }
 
 void Step10() {
-    GeneralPoint(14, 0.35);
-    const double right = 2 * AxisX - tx[15];
-    Line(ThickPen(5), tx[15], tz[14], right, tz[14]);
+    GeneralPoint(Point6, 0.35);
+    const double right = 2 * AxisX - tx[Parallel6Left];
+    Line(ThickPen(5), tx[Parallel6Left], tz[Point6], right, tz[Point6]);
     Select(EmeraldPen);
-    DrawLine(tx[14], tz[14], tx[14], ty[16]);
-    DrawLine(right, tz[14], tx[16], tz[14]);
+    DrawLine(tx[Point6], tz[Point6], tx[Point6], ty[Point6Back]);
+    DrawLine(right, tz[Point6], tx[Point6Back], tz[Point6]);
     Select(ThinPen(5));
     Select(ColorBrush(14));
     PartialParallel();
-    GeneralChordsAndDots(14);
-    Labels16({{tx[14], tz[14], -10, -17, "6''"},
-              {tx[14], ty[16], -14, -24, "6'"},
-              {tx[14], ty[17], -10, 4, "6'"},
-              {tx[16], tz[14], 9, 2, "6'''"},
-              {tx[17], tz[14], -25, 2, "6'''"}});
-    Subs14({{tx[14], ty[16], -7, -16, "1"}, {tx[16], tz[14], 16, 10, "1"}});
+    GeneralChordsAndDots(Point6);
+    Labels16({{tx[Point6], tz[Point6], -10, -17, "6''"},
+              {tx[Point6], ty[Point6Back], -14, -24, "6'"},
+              {tx[Point6], ty[Point6Front], -10, 4, "6'"},
+              {tx[Point6Back], tz[Point6], 9, 2, "6'''"},
+              {tx[Point6Front], tz[Point6], -25, 2, "6'''"}});
+    Subs14({{tx[Point6], ty[Point6Back], -7, -16, "1"}, {tx[Point6Back], tz[Point6], 16, 10, "1"}});
 }
 
 void Step11() {
-    TrueLength = std::hypot(tx[1] - tx[0], tz[1] - tz[0]);
+    TrueLength = std::hypot(tx[Point2] - tx[Point1], tz[Point2] - tz[Point1]);
     TrueStartX = 300 * ScaleX;
     TrueEndX = TrueStartX + TrueLength;
-    tx[20] = TrueStartX;
-    tx[25] = TrueEndX;
-    tx[21] = TrueX(tx[6]);
-    tx[22] = TrueX(tx[14]);
-    tx[23] = TrueX(AxisX);
-    tx[24] = TrueX(tx[10]);
+    tx[TruePoint1] = TrueStartX;
+    tx[TruePoint2] = TrueEndX;
+    tx[TruePoint4] = TrueX(tx[Point4]);
+    tx[TruePoint6] = TrueX(tx[Point6]);
+    tx[TruePoint3] = TrueX(AxisX);
+    tx[TruePoint5] = TrueX(tx[Point5]);
     Line(ThickPen(4), TrueStartX, PlanCentreY, TrueEndX, PlanCentreY);
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    for (int i = 20; i <= 25; ++i) Dot(tx[i], PlanCentreY, FloatScaled{3});
+    for (int i = TruePoint1; i <= TruePoint2; ++i) Dot(tx[i], PlanCentreY, FloatScaled{3});
     {
         const double y = PlanCentreY - 17 * ScaleY;
-        BarredIndex(tx[20], y, 5, 0, 18, "1''");
-        BarredIndex(tx[21], y, 6, 0, 19, "4''");
-        BarredIndex(tx[22], y, -16, 0, -3, "6''");
-        BarredIndex(tx[23], y, -16, 0, -3, "3''");
-        BarredIndex(tx[24], y, -16, 0, -3, "5''");
-        BarredIndex(tx[25], y, -17, 0, -5, "2''");
+        BarredIndex(tx[TruePoint1], y, 5, 0, 18, "1''");
+        BarredIndex(tx[TruePoint4], y, 6, 0, 19, "4''");
+        BarredIndex(tx[TruePoint6], y, -16, 0, -3, "6''");
+        BarredIndex(tx[TruePoint3], y, -16, 0, -3, "3''");
+        BarredIndex(tx[TruePoint5], y, -16, 0, -3, "5''");
+        BarredIndex(tx[TruePoint2], y, -17, 0, -5, "2''");
     }
 }
 
 void Step12() {
     Select(ThinPen(2));
-    TrueLinks(tx[6], tx[21], ty[6], ty[7], 40, 40);
-    TrueLinks(tx[14], tx[22], ty[17], ty[16], 22, 40);
-    TrueLinks(AxisX, tx[23], ty[2], ty[3], 60, 30);
-    TrueLinks(tx[10], tx[24], ty[13], ty[12], 15, 40);
+    TrueLinks(tx[Point4], tx[TruePoint4], ty[Point4], ty[Point4Back], 40, 40);
+    TrueLinks(tx[Point6], tx[TruePoint6], ty[Point6Front], ty[Point6Back], 22, 40);
+    TrueLinks(AxisX, tx[TruePoint3], ty[Point3], ty[Point3Back], 60, 30);
+    TrueLinks(tx[Point5], tx[TruePoint5], ty[Point5Front], ty[Point5Back], 15, 40);
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    const int chordX[4] = {21, 22, 23, 24};
-    const double front[4] = {ty[6], ty[17], ty[2], ty[13]};
-    const double back[4] = {ty[7], ty[16], ty[3], ty[12]};
+    const int chordX[4] = {TruePoint4, TruePoint6, TruePoint3, TruePoint5};
+    const double front[4] = {ty[Point4], ty[Point6Front], ty[Point3], ty[Point5Front]};
+    const double back[4] = {ty[Point4Back], ty[Point6Back], ty[Point3Back], ty[Point5Back]};
     for (int k = 0; k < 4; ++k) {
         Select(ThinPen(9));
         DrawLine(tx[chordX[k]], front[k], tx[chordX[k]], back[k]);
@@ -377,12 +392,12 @@ void Step12() {
 }
 
 void Step13() {
-    const double dx = 0.0125 * (tx[1] - tx[0]);
-    double x = tx[0];
-    const double firstX[6] = {tx[0], tx[0], OriginX, OriginX, TrueStartX, TrueStartX};
-    const double firstY[6] = {PlanCentreY, PlanCentreY, tz[0], tz[0], PlanCentreY, PlanCentreY};
-    const double lastX[6] = {tx[1], tx[1], OriginX, OriginX, TrueEndX, TrueEndX};
-    const double lastY[6] = {PlanCentreY, PlanCentreY, tz[1], tz[1], PlanCentreY, PlanCentreY};
+    const double dx = 0.0125 * (tx[Point2] - tx[Point1]);
+    double x = tx[Point1];
+    const double firstX[6] = {tx[Point1], tx[Point1], OriginX, OriginX, TrueStartX, TrueStartX};
+    const double firstY[6] = {PlanCentreY, PlanCentreY, tz[Point1], tz[Point1], PlanCentreY, PlanCentreY};
+    const double lastX[6] = {tx[Point2], tx[Point2], OriginX, OriginX, TrueEndX, TrueEndX};
+    const double lastY[6] = {PlanCentreY, PlanCentreY, tz[Point2], tz[Point2], PlanCentreY, PlanCentreY};
     for (int k = 0; k < 6; ++k) {
         SectionCurves[k][0] = {Trunc(firstX[k]), Trunc(firstY[k])};
         SectionCurves[k][80] = {Trunc(lastX[k]), Trunc(lastY[k])};

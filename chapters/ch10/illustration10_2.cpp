@@ -51,6 +51,9 @@ double Level = 0;
 double PlaneSpacing = 0;
 double ConeParallelRadius = 0;
 double CylinderHalfWidth = 0;
+// The half length of the cutting planes' traces about their middle (device
+// pixels), set at step 0.
+double CutHalfLength = 0;
 
 // How many of SectionPoints the shown planes have filled.
 int StoredPoints = 0;
@@ -201,10 +204,10 @@ void DrawFigure(int mode) {
     DrawLine(tx[BaseLeft] - 8 * ScaleX, ty[Apex], tx[BaseRight] + 10 * ScaleX, ty[Apex]);
     DrawLine(tx[SurfaceCentre], tz[SurfaceCentre] - SurfaceRadius - 8 * ScaleX, tx[SurfaceCentre],
              tz[SurfaceCentre] + SurfaceRadius + 8 * ScaleX);
-    DrawLine(tx[SurfaceCentre], ty[SurfaceCentre] - AnswerTop - 5 * ScaleX, tx[SurfaceCentre],
-             ty[SurfaceCentre] + AnswerTop + 5 * ScaleX);
+    DrawLine(tx[SurfaceCentre], ty[SurfaceCentre] - CutHalfLength - 5 * ScaleX, tx[SurfaceCentre],
+             ty[SurfaceCentre] + CutHalfLength + 5 * ScaleX);
     const double left = tx[SurfaceCentre] - SurfaceRadius, right = tx[SurfaceCentre] + SurfaceRadius;
-    const double top = ty[SurfaceCentre] - AnswerTop, bottom = ty[SurfaceCentre] + AnswerTop;
+    const double top = ty[SurfaceCentre] - CutHalfLength, bottom = ty[SurfaceCentre] + CutHalfLength;
     Select(ThickPen(4));
     if (mode == 0) {
         DrawLine(tx[Apex], tz[Apex], tx[BaseLeft], OriginY);
@@ -244,7 +247,7 @@ void Step0() {
     SetCaption("10.2  Конус  и  цилиндр");
     OriginY = 260 * ScaleY;
     PlaceConeAndContourPoints();
-    AnswerTop = ConeRadius + 10 * ScaleY;
+    CutHalfLength = ConeRadius + 10 * ScaleY;
     StoredPoints = 0;
     DrawFigure(0);
     SelectTextColour(BlackText);
@@ -302,7 +305,7 @@ void Steps4To33() {
             SectionPoints[21] = {Trunc(tx[RightCut]), Trunc(ty[RightCutLower])};
             StoredPoints = 20;
         }
-        const double top = ty[Apex] - AnswerTop, bottom = ty[Apex] + AnswerTop;
+        const double top = ty[Apex] - CutHalfLength, bottom = ty[Apex] + CutHalfLength;
         Select(EmeraldPen);
         DrawLine(tx[ParallelLeft], level, tx[ParallelLeft], ty[Apex]);
         DrawLine(tx[RightCut], level, tx[RightCut], top);
@@ -343,11 +346,11 @@ void Steps4To33() {
     default:
         Select(ThickPen(14));
         Select(ColorBrush(14));
-        DrawRectangle(Trunc(tx[SurfaceCentre] - SurfaceRadius), Trunc(ty[Apex] - AnswerTop),
-                      Trunc(tx[SurfaceCentre] + SurfaceRadius), Trunc(ty[Apex] + AnswerTop));
+        DrawRectangle(Trunc(tx[SurfaceCentre] - SurfaceRadius), Trunc(ty[Apex] - CutHalfLength),
+                      Trunc(tx[SurfaceCentre] + SurfaceRadius), Trunc(ty[Apex] + CutHalfLength));
         DrawCircle(tx[ParallelCentre], ty[Apex], ConeParallelRadius);
         DrawLine(tx[ParallelLeft], h, tx[ParallelLeft], ty[Apex]);
-        DrawLine(tx[RightCut], h, tx[RightCut], ty[Apex] - AnswerTop);
+        DrawLine(tx[RightCut], h, tx[RightCut], ty[Apex] - CutHalfLength);
         DrawLine(tx[BaseLeft], h, tx[SurfaceCentre] + SurfaceRadius + 20 * ScaleX, h);
         Select(ThinPen(14));
         Dot(tx[ParallelLeft], h, FloatScaled{3});

@@ -57,6 +57,8 @@ enum : int {
 void DrawFigure();
 void SolveIncircle();
 
+// The device y of the level plane drawn last.
+double ShownLevel = 0;
 // The radius of the cylinder inscribed in the base; the slopes of the base's
 // sides (12, 13, 23), of the lateral edges from the apex to the base's
 // corners 1, 2, 3 in the plan and in the front view; the spacing of the
@@ -373,8 +375,8 @@ void Step5() {
 }
 
 void Step6() {
-    AnswerTop = FirstLevel();
-    PlaneSpacing = (OriginY - AnswerTop) / 12;
+    ShownLevel = FirstLevel();
+    PlaneSpacing = (OriginY - ShownLevel) / 12;
     ResetStretches();
     const int starts[6] = {8, 9, 10, 8, 10, 9};
     for (int s = 0; s < 6; ++s) {
@@ -458,32 +460,32 @@ void Step11() {
 }
 
 void Step12() {
-    AnswerTop = FirstLevel() + (PlanesShown + 1) * PlaneSpacing;
-    SectionTriangle(AnswerTop);
+    ShownLevel = FirstLevel() + (PlanesShown + 1) * PlaneSpacing;
+    SectionTriangle(ShownLevel);
     Select(ThickPen(6));
-    Line({5 * ScaleX, AnswerTop}, {OriginX - 5 * ScaleX, AnswerTop});
+    Line({5 * ScaleX, ShownLevel}, {OriginX - 5 * ScaleX, ShownLevel});
 }
 
 void Step13() {
     Select(ThinPen(9));
     Select(ColorBrush(14));
-    for (int k = 11; k <= 13; ++k) Dot(tx[k], AnswerTop, 2);
+    for (int k = 11; k <= 13; ++k) Dot(tx[k], ShownLevel, 2);
 }
 
 void Step14() {
     Select(ThinPen(2));
-    Line({tx[Level2], AnswerTop}, {tx[Level2], ty[Level2]});
-    Line({tx[Level3], AnswerTop}, {tx[Level3], ty[Level3]});
+    Line({tx[Level2], ShownLevel}, {tx[Level2], ty[Level2]});
+    Line({tx[Level3], ShownLevel}, {tx[Level3], ty[Level3]});
     Select(ThickPen(6));
     Path({{tx[Level1], ty[Level1]}, {tx[Level2], ty[Level2]}, {tx[Level3], ty[Level3]}, {tx[Level1], ty[Level1]}});
     Select(ThinPen(9));
-    Dot(tx[Level2], AnswerTop, 2);
-    Dot(tx[Level3], AnswerTop, 2);
+    Dot(tx[Level2], ShownLevel, 2);
+    Dot(tx[Level3], ShownLevel, 2);
     for (int k = 11; k <= 13; ++k) Dot(tx[k], ty[k], 2);
 }
 
 void Step15() {
-    LevelCirclePoints(AnswerTop);
+    LevelCirclePoints(ShownLevel);
     Select(ThinPen(9));
     Select(ColorBrush(9));
     for (int s = 0; s < 6; ++s)
@@ -493,12 +495,12 @@ void Step15() {
 void Step16() {
     Select(ThinPen(2));
     for (int s = 0; s < 6; ++s)
-        if (FoundNow[s]) Line({tx[Stretches[s].slot], ty[Stretches[s].slot]}, {tx[Stretches[s].slot], AnswerTop});
+        if (FoundNow[s]) Line({tx[Stretches[s].slot], ty[Stretches[s].slot]}, {tx[Stretches[s].slot], ShownLevel});
     Select(ThinPen(9));
     for (int s = 0; s < 6; ++s)
         if (FoundNow[s]) {
             Dot(tx[Stretches[s].slot], ty[Stretches[s].slot], 3);
-            Dot(tx[Stretches[s].slot], AnswerTop, 3);
+            Dot(tx[Stretches[s].slot], ShownLevel, 3);
         }
 }
 

@@ -175,22 +175,28 @@ void FrontFaceMarks() {
 }
 
 
+// The entries of the point table kept here: D of the development (tz the
+// back corner's y); the middles its ticks mark: of the right face's altitude
+// in the front view and developed (tx only), of the rectangle's half side
+// and of the developed one (ty only).
+enum : int { DevelopedD = 0, AltitudeMiddle = 40, DevelopedAltitudeMiddle, SideMiddle, DevelopedSideMiddle };
+
 void DrawFormViews() { ViewsOfPart(true); }
 
 void DrawRightFaceSize() {
     DrawLine(X1 + R, Y1, X4, Y1);
     DrawLine(X4, Y12, X1 + R, Y13);
     DrawLine(OX, OY, OX + A, OY);
-    Tick({tx[40], ty[40]}, -6, 5, 6, -5);
-    Tick({tx[41], OY}, -6, 5, 6, -5);
+    Tick({tx[AltitudeMiddle], ty[AltitudeMiddle]}, -6, 5, 6, -5);
+    Tick({tx[DevelopedAltitudeMiddle], OY}, -6, 5, 6, -5);
     DrawLine(X4, Y3, X4, Y4);
     DrawLine(OX + A, OY - Y1 + Y3, OX + A, OY + Y1 - Y3);
-    DoubleTick({X4, ty[42]});
-    DoubleTick({OX + A, ty[43]});
+    DoubleTick({X4, ty[SideMiddle]});
+    DoubleTick({OX + A, ty[DevelopedSideMiddle]});
 }
 
 void DrawRightFace() {
-    Closed({{OX, OY}, {OX + A, tz[0]}, {OX + A, ty[0]}});
+    Closed({{OX, OY}, {OX + A, tz[DevelopedD]}, {OX + A, ty[DevelopedD]}});
     Closed({{X4, Y4}, {X1 + R, Y1}, {X4, Y3}});
     DrawLine(X4, Y12, X1 + R, Y13);
 }
@@ -220,17 +226,17 @@ void Step1() {
     OY = Sy(255);
     H2 = (Y13 - Y12) * (Y13 - Y12);
     A = std::sqrt((X1 + R - X4) * (X1 + R - X4) + H2);
-    tz[0] = OY - Y1 + Y3;
-    P[0] = {OX + A, 2 * OY - tz[0]};
-    tx[0] = P[0].x;
-    ty[0] = P[0].y;
-    BackCorner = {P[0].x, tz[0]};
+    tz[DevelopedD] = OY - Y1 + Y3;
+    P[0] = {OX + A, 2 * OY - tz[DevelopedD]};
+    tx[DevelopedD] = P[0].x;
+    ty[DevelopedD] = P[0].y;
+    BackCorner = {P[0].x, tz[DevelopedD]};
     P[1] = {OX, OY};
-    tx[40] = (X1 + R + X4) / 2;
-    ty[40] = (Y12 + Y13) / 2;
-    tx[41] = OX + A / 2;
-    ty[42] = (Y1 + Y3) / 2;
-    ty[43] = (OY + tz[0]) / 2;
+    tx[AltitudeMiddle] = (X1 + R + X4) / 2;
+    ty[AltitudeMiddle] = (Y12 + Y13) / 2;
+    tx[DevelopedAltitudeMiddle] = OX + A / 2;
+    ty[SideMiddle] = (Y1 + Y3) / 2;
+    ty[DevelopedSideMiddle] = (OY + tz[DevelopedD]) / 2;
     Select(ThickPen(9));
     DrawRightFaceSize();
 }

@@ -13,6 +13,15 @@ namespace {
 
 // The point table holds device pixels.
 const Drawing d(DevicePixels);
+// Steps 0 and 1: the corners of the plane П; the frame's origin O and the
+// ends of its axes, their images on П; the unit vectors' tips at O and at
+// O'; the figure Ф and its image; the coordinate polylines of A and of A'
+// (three entries each, the last the point).
+enum : int {
+    PlaneCorner0 = 10, PlaneCorner1, PlaneCorner2, PlaneCorner3, O, ZEnd, YEnd, XEnd, UnitY, UnitX, OImage, YImageEnd,
+    ZImageEnd, XImageEnd, UnitYImage, UnitZImage, UnitXImage, UnitZ, Phi = 30, PhiImage, PathFromO = 40, A = 42,
+    PathFromOImage, AImage = 45,
+};
 
 void PlaceDesign(int i, double x, double y) {
     tx[i] = Sx(x);
@@ -20,7 +29,7 @@ void PlaceDesign(int i, double x, double y) {
 }
 void LineToPt(int i) { PathTo({tx[i], ty[i]}); }
 
-// The point at device distance r from point c along slope k into slot i:
+// The point at device distance r from entry c along slope k into entry i:
 // the solution of smaller x, or of larger x when right is set.
 void StoreAlongLine(int i, int c, double r, double k, bool right) {
     const Crossings hits = IntersectLineCircle(tx[c], ty[c], r, tx[c], ty[c], k);
@@ -435,44 +444,44 @@ namespace {
 // ----------------------------------------------------------- steps 0 - 4
 void Step0() {
     SetCaption("   12.1  Основные  понятия");
-    PlaceDesign(10, 480, 260);
-    PlaceDesign(11, 410, 510);
-    PlaceDesign(12, 710, 530);
-    PlaceDesign(13, 780, 280);
+    PlaceDesign(PlaneCorner0, 480, 260);
+    PlaceDesign(PlaneCorner1, 410, 510);
+    PlaceDesign(PlaneCorner2, 710, 530);
+    PlaceDesign(PlaneCorner3, 780, 280);
     POINT plane[4];   // the plane П, in whole pixels
-    for (int i = 0; i < 4; ++i) plane[i] = POINT{Trunc(tx[10 + i]), Trunc(ty[10 + i])};
-    PlaceDesign(14, 170, 150);
-    PlaceDesign(15, 70, 50);
-    PlaceDesign(16, 110, 230);
-    PlaceDesign(17, 300, 100);
-    PlaceDesign(20, 630, 380);
-    PlaceDesign(21, 520, 350);
-    PlaceDesign(22, 530, 490);
-    PlaceDesign(23, 750, 330);
+    for (int i = 0; i < 4; ++i) plane[i] = POINT{Trunc(tx[PlaneCorner0 + i]), Trunc(ty[PlaneCorner0 + i])};
+    PlaceDesign(O, 170, 150);
+    PlaceDesign(ZEnd, 70, 50);
+    PlaceDesign(YEnd, 110, 230);
+    PlaceDesign(XEnd, 300, 100);
+    PlaceDesign(OImage, 630, 380);
+    PlaceDesign(YImageEnd, 520, 350);
+    PlaceDesign(ZImageEnd, 530, 490);
+    PlaceDesign(XImageEnd, 750, 330);
     // The slopes of the axes z, y, x of the frame at O and of their
     // projections y', z', x' at O'.
-    const double zSlope = Slope(tx[14], ty[14], tx[15], ty[15]);
-    const double ySlope = Slope(tx[14], ty[14], tx[16], ty[16]);
-    const double xSlope = Slope(tx[14], ty[14], tx[17], ty[17]);
-    const double ySlopeImage = Slope(tx[20], ty[20], tx[21], ty[21]);
-    const double zSlopeImage = Slope(tx[20], ty[20], tx[22], ty[22]);
-    const double xSlopeImage = Slope(tx[20], ty[20], tx[23], ty[23]);
-    StoreAlongLine(27, 14, 27 * ScaleY, zSlope, false);
-    StoreAlongLine(18, 14, 27 * ScaleY, ySlope, false);
-    StoreAlongLine(19, 14, 27 * ScaleY, xSlope, true);
-    StoreAlongLine(24, 20, 30 * ScaleY, ySlopeImage, false);
-    StoreAlongLine(25, 20, 30 * ScaleY, zSlopeImage, false);
-    StoreAlongLine(26, 20, 30 * ScaleY, xSlopeImage, true);
+    const double zSlope = Slope(tx[O], ty[O], tx[ZEnd], ty[ZEnd]);
+    const double ySlope = Slope(tx[O], ty[O], tx[YEnd], ty[YEnd]);
+    const double xSlope = Slope(tx[O], ty[O], tx[XEnd], ty[XEnd]);
+    const double ySlopeImage = Slope(tx[OImage], ty[OImage], tx[YImageEnd], ty[YImageEnd]);
+    const double zSlopeImage = Slope(tx[OImage], ty[OImage], tx[ZImageEnd], ty[ZImageEnd]);
+    const double xSlopeImage = Slope(tx[OImage], ty[OImage], tx[XImageEnd], ty[XImageEnd]);
+    StoreAlongLine(UnitZ, O, 27 * ScaleY, zSlope, false);
+    StoreAlongLine(UnitY, O, 27 * ScaleY, ySlope, false);
+    StoreAlongLine(UnitX, O, 27 * ScaleY, xSlope, true);
+    StoreAlongLine(UnitYImage, OImage, 30 * ScaleY, ySlopeImage, false);
+    StoreAlongLine(UnitZImage, OImage, 30 * ScaleY, zSlopeImage, false);
+    StoreAlongLine(UnitXImage, OImage, 30 * ScaleY, xSlopeImage, true);
     // The direction s of projection: an arrow from a point between O and O'
     // along OO'.
-    const double rayX = 0.7 * tx[14] + 0.3 * tx[20];
-    const double rayY = 0.7 * ty[14] + 0.3 * ty[20];
-    const double raySlope = Slope(tx[14], ty[14], tx[20], ty[20]);
+    const double rayX = 0.7 * tx[O] + 0.3 * tx[OImage];
+    const double rayY = 0.7 * ty[O] + 0.3 * ty[OImage];
+    const double raySlope = Slope(tx[O], ty[O], tx[OImage], ty[OImage]);
     const Crossings hits = IntersectLineCircle(rayX, rayY, 70 * ScaleY, rayX, rayY, raySlope);
     const double rayTipX = hits.b.x;
     const double rayTipY = hits.b.y;
-    PlaceDesign(30, 80, 120);
-    PlaceDesign(31, 515, 430);
+    PlaceDesign(Phi, 80, 120);
+    PlaceDesign(PhiImage, 515, 430);
 
     Select(ThinPen(0));
     Select(BlushBrush);
@@ -482,62 +491,63 @@ void Step0() {
     DrawArrowHead(rayTipX, rayTipY, raySlope, 20 * ScaleY, 0, 2);
     Select(ThinPen(12));
     Select(ColorBrush(12));
-    for (int e : {15, 16, 17}) d.Line(14, e);
-    for (int e : {21, 22, 23}) d.Line(20, e);
-    DrawArrowHead(tx[27], ty[27], zSlope, 12 * ScaleY, 1, 2);
-    DrawArrowHead(tx[18], ty[18], ySlope, 12 * ScaleY, 1, 2);
-    DrawArrowHead(tx[19], ty[19], xSlope, 12 * ScaleY, 0, 2);
-    DrawArrowHead(tx[24], ty[24], ySlopeImage, 14 * ScaleY, 1, 2);
-    DrawArrowHead(tx[25], ty[25], zSlopeImage, 14 * ScaleY, 1, 2);
-    DrawArrowHead(tx[26], ty[26], xSlopeImage, 14 * ScaleY, 0, 2);
+    for (int e : {ZEnd, YEnd, XEnd}) d.Line(O, e);
+    for (int e : {YImageEnd, ZImageEnd, XImageEnd}) d.Line(OImage, e);
+    DrawArrowHead(tx[UnitZ], ty[UnitZ], zSlope, 12 * ScaleY, 1, 2);
+    DrawArrowHead(tx[UnitY], ty[UnitY], ySlope, 12 * ScaleY, 1, 2);
+    DrawArrowHead(tx[UnitX], ty[UnitX], xSlope, 12 * ScaleY, 0, 2);
+    DrawArrowHead(tx[UnitYImage], ty[UnitYImage], ySlopeImage, 14 * ScaleY, 1, 2);
+    DrawArrowHead(tx[UnitZImage], ty[UnitZImage], zSlopeImage, 14 * ScaleY, 1, 2);
+    DrawArrowHead(tx[UnitXImage], ty[UnitXImage], xSlopeImage, 14 * ScaleY, 0, 2);
     Select(ThickPen(12));
-    for (int e : {27, 18, 19}) d.Line(14, e);
-    for (int e : {24, 25, 26}) d.Line(20, e);
+    for (int e : {UnitZ, UnitY, UnitX}) d.Line(O, e);
+    for (int e : {UnitYImage, UnitZImage, UnitXImage}) d.Line(OImage, e);
     Select(ThinPen(12));
     Select(ColorBrush(14));
-    DrawCircle(tx[14], ty[14], 3 * ScaleY);
-    DrawCircle(tx[20], ty[20], 3 * ScaleY);
+    DrawCircle(tx[O], ty[O], 3 * ScaleY);
+    DrawCircle(tx[OImage], ty[OImage], 3 * ScaleY);
     Select(ThinPen(1));
     Select(ColorBrush(11));
-    FillPointPath(EllipsePoints(tx[30], ty[30], 40 * ScaleX, 30 * ScaleY, 1.1, 100));
-    FillPointPath(EllipsePoints(tx[31], ty[31], 45 * ScaleX, 35 * ScaleY, -0.95, 100));
+    FillPointPath(EllipsePoints(tx[Phi], ty[Phi], 40 * ScaleX, 30 * ScaleY, 1.1, 100));
+    FillPointPath(EllipsePoints(tx[PhiImage], ty[PhiImage], 45 * ScaleX, 35 * ScaleY, -0.95, 100));
 
     SelectTextColour(BlackText);
-    Labels(28, 0, 0, {{tx[13], ty[13], -22, -30, "П"}});
+    Labels(28, 0, 0, {{tx[PlaneCorner3], ty[PlaneCorner3], -22, -30, "П"}});
     Labels(22, 0, 0,
-           {{tx[30], ty[30], -50, -40, "Ф"},
-            {tx[31], ty[31], -55, -40, "Ф '"},
-            {tx[14], ty[14], 3, 5, "О"},
-            {tx[20], ty[20], 3, 5, "О '"}});
+           {{tx[Phi], ty[Phi], -50, -40, "Ф"},
+            {tx[PhiImage], ty[PhiImage], -55, -40, "Ф '"},
+            {tx[O], ty[O], 3, 5, "О"},
+            {tx[OImage], ty[OImage], 3, 5, "О '"}});
     Labels(23, 0, 3,
            {{rayX, rayY, 20, -15, "s"},
-            {tx[27], ty[27], 7, -20, "e"},
-            {tx[18], ty[18], -20, -22, "e"},
-            {tx[19], ty[19], 2, -3, "e"},
-            {tx[24], ty[24], -2, -27, "e '"},
-            {tx[25], ty[25], -22, -18, "e '"},
-            {tx[26], ty[26], -12, -25, "e '"}});
+            {tx[UnitZ], ty[UnitZ], 7, -20, "e"},
+            {tx[UnitY], ty[UnitY], -20, -22, "e"},
+            {tx[UnitX], ty[UnitX], 2, -3, "e"},
+            {tx[UnitYImage], ty[UnitYImage], -2, -27, "e '"},
+            {tx[UnitZImage], ty[UnitZImage], -22, -18, "e '"},
+            {tx[UnitXImage], ty[UnitXImage], -12, -25, "e '"}});
     Labels(14, 0, 3,
-           {{tx[27], ty[27], 17, -10, "z"},
-            {tx[18], ty[18], -10, -12, "y"},
-            {tx[19], ty[19], 12, 7, "x"},
-            {tx[24], ty[24], 8, -17, "y"},
-            {tx[25], ty[25], -12, -8, "z"},
-            {tx[26], ty[26], -2, -15, "x"}});
+           {{tx[UnitZ], ty[UnitZ], 17, -10, "z"},
+            {tx[UnitY], ty[UnitY], -10, -12, "y"},
+            {tx[UnitX], ty[UnitX], 12, 7, "x"},
+            {tx[UnitYImage], ty[UnitYImage], 8, -17, "y"},
+            {tx[UnitZImage], ty[UnitZImage], -12, -8, "z"},
+            {tx[UnitXImage], ty[UnitXImage], -2, -15, "x"}});
     // Vector bars, 10 long, over s and the six e's.
     Select(ThinPen(0));
     struct BarAt {
         double x, y, dx, dy;
     };
-    const BarAt bars[] = {{rayX, rayY, 20, -10}, {tx[27], ty[27], 8, -14},  {tx[18], ty[18], -19, -16},
-                          {tx[19], ty[19], 3, 3},          {tx[24], ty[24], -2, -22}, {tx[25], ty[25], -22, -13},
-                          {tx[26], ty[26], -12, -20}};
+    const BarAt bars[] = {{rayX, rayY, 20, -10}, {tx[UnitZ], ty[UnitZ], 8, -14},  {tx[UnitY], ty[UnitY], -19, -16},
+                          {tx[UnitX], ty[UnitX], 3, 3},          {tx[UnitYImage], ty[UnitYImage], -2, -22}, {tx[UnitZImage], ty[UnitZImage], -22, -13},
+                          {tx[UnitXImage], ty[UnitXImage], -12, -20}};
     for (const BarAt& b : bars)
         DrawLine(b.x + Sx(b.dx), b.y + Sy(b.dy), b.x + Sx(b.dx + 10), b.y + Sy(b.dy));
     Text12_1Page1();
 }
 
-// A point of slot i: the origin o plus 3, 5, 4 unit vectors.
+// The coordinate polyline from the origin o along 3, 5 and 4 unit vectors
+// (ex, ez, ey) into the entries b1 to b1 + 2, the last the point.
 void Polyline(int o, int ex, int ez, int ey, int b1) {
     tx[b1] = tx[o] + 3 * (tx[ex] - tx[o]);
     ty[b1] = ty[o] + 3 * (ty[ex] - ty[o]);
@@ -552,17 +562,17 @@ void Polyline(int o, int ex, int ez, int ey, int b1) {
 
 void Step1() {
     Select(ThickPen(12));
-    Polyline(14, 19, 27, 18, 40);
-    Polyline(20, 26, 25, 24, 43);
+    Polyline(O, UnitX, UnitZ, UnitY, PathFromO);
+    Polyline(OImage, UnitXImage, UnitZImage, UnitYImage, PathFromOImage);
     Select(ColorBrush(12));
-    DrawCircle(tx[42], ty[42], 3 * ScaleY);
-    DrawCircle(tx[45], ty[45], 3 * ScaleY);
+    DrawCircle(tx[A], ty[A], 3 * ScaleY);
+    DrawCircle(tx[AImage], ty[AImage], 3 * ScaleY);
     Select(ThinPen(12));
     Select(ColorBrush(14));
-    DrawCircle(tx[14], ty[14], 3 * ScaleY);
-    DrawCircle(tx[20], ty[20], 3 * ScaleY);
+    DrawCircle(tx[O], ty[O], 3 * ScaleY);
+    DrawCircle(tx[OImage], ty[OImage], 3 * ScaleY);
     SelectTextColour(BlackText);
-    Labels(20, 0, 3, {{tx[42], ty[42], -5, 4, "A"}, {tx[45], ty[45], 0, -23, "A '"}});
+    Labels(20, 0, 3, {{tx[A], ty[A], -5, 4, "A"}, {tx[AImage], ty[AImage], 0, -23, "A '"}});
     Text12_1Page2();
 }
 

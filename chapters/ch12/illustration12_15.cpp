@@ -125,6 +125,20 @@ void GlassCentreLines() {
 }
 
 // ------------------------------------------------------------ isometry
+// The picture's entries (tx, ty; tz a raised level where said): the end of
+// the axis X; the x's of the ring's outer ellipse's ends; where the inner
+// ellipse of the ring's base stops being seen; the bar's edges through the
+// axis at the height h; where they meet the ellipses of radius R and r4 at
+// that height (upper and lower; tz of Edge1OnR4Upper the top of its
+// vertical, cut off by the bar); the end of the centre marks on the axis X;
+// where the second edge meets the ellipse r2 at 3.25h (tz the cylinder's
+// foot at 4h above them); where the first edge, raised by 3h, meets the
+// cylinder's top ellipse and reaches its left outline.
+enum : int {
+    XAxisEnd, RingLeft, RingRight, InnerRingBreak, BarEdge1, BarEdge2, Edge1OnRUpper, Edge1OnRLower, Edge2OnRUpper,
+    Edge2OnRLower, Edge1OnR4Upper, Edge1OnR4Lower, Edge2OnR4Upper, Edge2OnR4Lower, CentreMarkEnd = 15,
+    BarOnCylinderUpper, BarOnCylinderLower, Edge1OnCylinderTop, Edge1AtCylinderOutline,
+};
 // The image of the horizontal circle of radius rho at height m h.
 double EY(double m) { return Oy - m * H; }
 void EArc(double rho, double m, double k1, double k2, int which) {
@@ -157,14 +171,14 @@ void GlassRing() {
     WholeEllipseArc(R1, 1);
     EArc(R, 0, 0, 0, 2);
     EArc(R1, 0, Kb, -Kb, 0);
-    Line({tx[1], Oy}, {tx[1], Oy - H});
-    Line({tx[2], Oy}, {tx[2], Oy - H});
+    Line({tx[RingLeft], Oy}, {tx[RingLeft], Oy - H});
+    Line({tx[RingRight], Oy}, {tx[RingRight], Oy - H});
 }
 void AxonometricAxes() {
     Select(ThinPen(0));
     Line({Ox, Oy}, {Ox, Oy - 130 * ScaleY});
-    Line({Ox, Oy}, {tx[0], ty[0]});
-    Line({Ox, Oy}, {2 * Ox - tx[0], ty[0]});
+    Line({Ox, Oy}, {tx[XAxisEnd], ty[XAxisEnd]});
+    Line({Ox, Oy}, {2 * Ox - tx[XAxisEnd], ty[XAxisEnd]});
 }
 // Red dots on the axis at the heights m h.
 void AxisDots(std::initializer_list<double> heights) {
@@ -190,10 +204,11 @@ void ErasePolygons() {
     DrawPolygon(&Faces[0], 6);
     DrawPolygon(&Faces[6], 5);
 }
-// The chord of WholeEllipseArc(r2, 3.25h) from T17 to T16, in the pen and brush in force.
+// The chord of WholeEllipseArc(r2, 3.25h) from BarOnCylinderLower to
+// BarOnCylinderUpper, in the pen and brush in force.
 void BarChord() {
     const double a = 1.22 * R2 * ScaleX, b = 0.71 * R2 * ScaleY, y = EY(3.25);
-    DrawChord(CurveBox::AboutDevice({Ox, y}, a, b), {tx[17], ty[17]}, {tx[16], ty[16]});
+    DrawChord(CurveBox::AboutDevice({Ox, y}, a, b), {tx[BarOnCylinderLower], ty[BarOnCylinderLower]}, {tx[BarOnCylinderUpper], ty[BarOnCylinderUpper]});
 }
 void PutQuadCorner(int q, double x, double y) { Faces[q] = {Trunc(x), Trunc(y)}; }
 
@@ -218,8 +233,8 @@ void Step0() {
     K1 = -Wb / (X1 - Cx);
     Ox = 500 * sx;
     Oy = 400 * sy;
-    tx[0] = Ox - 130 * sx * std::cos(Radians(30));
-    ty[0] = Oy + 130 * sy * std::sin(Radians(30));
+    tx[XAxisEnd] = Ox - 130 * sx * std::cos(Radians(30));
+    ty[XAxisEnd] = Oy + 130 * sy * std::sin(Radians(30));
     HatchViews();
     PlanOfGlass();
     FrontViewOfGlass();
@@ -230,11 +245,11 @@ void Step0() {
 
 void Step3() {
     const double sx = ScaleX, sy = ScaleY;
-    tx[1] = Ox - 1.22 * R * sx;
-    tx[2] = Ox + 1.22 * R * sx;
-    tx[3] = Ox + 1.22 * R1 * sx * ClampedRoot(1 - 0.25 * Sq(H) / Sq(0.71 * R1 * sy));
-    ty[3] = Oy - 0.5 * H;
-    Kb = Slope(Ox, Oy, tx[3], ty[3]);
+    tx[RingLeft] = Ox - 1.22 * R * sx;
+    tx[RingRight] = Ox + 1.22 * R * sx;
+    tx[InnerRingBreak] = Ox + 1.22 * R1 * sx * ClampedRoot(1 - 0.25 * Sq(H) / Sq(0.71 * R1 * sy));
+    ty[InnerRingBreak] = Oy - 0.5 * H;
+    Kb = Slope(Ox, Oy, tx[InnerRingBreak], ty[InnerRingBreak]);
     ClearPicture();
     GlassRing();
     AxonometricAxes();
@@ -243,58 +258,58 @@ void Step3() {
 }
 
 void Step4() {
-    Kx = Slope(Ox, Oy, tx[0], ty[0]);
+    Kx = Slope(Ox, Oy, tx[XAxisEnd], ty[XAxisEnd]);
     const Crossings hits = IntersectLineCircle(Ox, EY(1), Wb, Ox, EY(1), -Kx);
-    tx[4] = hits.a.x;
-    ty[4] = hits.a.y;
-    tx[5] = hits.b.x;
-    ty[5] = hits.b.y;
-    MeetE(R, 1, tx[4], ty[4], 6, 7);
-    MeetE(R, 1, tx[5], ty[5], 8, 9);
+    tx[BarEdge1] = hits.a.x;
+    ty[BarEdge1] = hits.a.y;
+    tx[BarEdge2] = hits.b.x;
+    ty[BarEdge2] = hits.b.y;
+    MeetE(R, 1, tx[BarEdge1], ty[BarEdge1], Edge1OnRUpper, Edge1OnRLower);
+    MeetE(R, 1, tx[BarEdge2], ty[BarEdge2], Edge2OnRUpper, Edge2OnRLower);
     Select(ThinPen(0));
-    RaisedSegment(6, 7, 0);
-    RaisedSegment(8, 9, 0);
+    RaisedSegment(Edge1OnRUpper, Edge1OnRLower, 0);
+    RaisedSegment(Edge2OnRUpper, Edge2OnRLower, 0);
 }
 
 void Step6() {
-    MeetE(R4, 1, tx[4], ty[4], 10, 11);
-    MeetE(R4, 1, tx[5], ty[5], 12, 13);
-    K10 = Slope(Ox, EY(1), tx[10], ty[10]);
-    K12 = Slope(Ox, EY(1), tx[12], ty[12]);
+    MeetE(R4, 1, tx[BarEdge1], ty[BarEdge1], Edge1OnR4Upper, Edge1OnR4Lower);
+    MeetE(R4, 1, tx[BarEdge2], ty[BarEdge2], Edge2OnR4Upper, Edge2OnR4Lower);
+    K10 = Slope(Ox, EY(1), tx[Edge1OnR4Upper], ty[Edge1OnR4Upper]);
+    K12 = Slope(Ox, EY(1), tx[Edge2OnR4Upper], ty[Edge2OnR4Upper]);
     ClearPicture();
     GlassRing();
     EArc(R4, 1, K12, K10, 3);
     EArc(R4, 1, K12, K10, 0);
-    RaisedSegment(10, 6, 0);
-    RaisedSegment(11, 7, 0);
-    RaisedSegment(12, 8, 0);
-    RaisedSegment(13, 9, 0);
+    RaisedSegment(Edge1OnR4Upper, Edge1OnRUpper, 0);
+    RaisedSegment(Edge1OnR4Lower, Edge1OnRLower, 0);
+    RaisedSegment(Edge2OnR4Upper, Edge2OnRUpper, 0);
+    RaisedSegment(Edge2OnR4Lower, Edge2OnRLower, 0);
     AxonometricAxes();
     Select(ThinPen(0));
-    RaisedSegment(6, 7, 0);
-    RaisedSegment(8, 9, 0);
+    RaisedSegment(Edge1OnRUpper, Edge1OnRLower, 0);
+    RaisedSegment(Edge2OnRUpper, Edge2OnRLower, 0);
     AxisDots({0, 1});
     Text12_15Page1();
 }
 
 void Step7() {
     Select(ThickPen(4));
-    for (int n : {6, 7, 8, 9}) Vertical(n, 3);
-    for (int n : {10, 11, 12, 13}) Vertical(n, 2.25);
+    for (int n : {Edge1OnRUpper, Edge1OnRLower, Edge2OnRUpper, Edge2OnRLower}) Vertical(n, 3);
+    for (int n : {Edge1OnR4Upper, Edge1OnR4Lower, Edge2OnR4Upper, Edge2OnR4Lower}) Vertical(n, 2.25);
 }
 
 void Step8() {
-    K6 = Slope(Ox, EY(1), tx[6], ty[6]);
-    K8 = Slope(Ox, EY(1), tx[8], ty[8]);
+    K6 = Slope(Ox, EY(1), tx[Edge1OnRUpper], ty[Edge1OnRUpper]);
+    K8 = Slope(Ox, EY(1), tx[Edge2OnRUpper], ty[Edge2OnRUpper]);
     Select(ThickPen(4));
     EArc(R4, 3.25, K12, K10, 3);
     EArc(R4, 3.25, K12, K10, 0);
     EArc(R, 4, K8, K6, 3);
     EArc(R, 4, K8, K6, 0);
-    RaisedSegment(10, 11, 2.25);
-    RaisedSegment(12, 13, 2.25);
-    RaisedSegment(6, 7, 3);
-    RaisedSegment(8, 9, 3);
+    RaisedSegment(Edge1OnR4Upper, Edge1OnR4Lower, 2.25);
+    RaisedSegment(Edge2OnR4Upper, Edge2OnR4Lower, 2.25);
+    RaisedSegment(Edge1OnRUpper, Edge1OnRLower, 3);
+    RaisedSegment(Edge2OnRUpper, Edge2OnRLower, 3);
     AxisDots({3.25, 4});
 }
 
@@ -302,55 +317,55 @@ void Step8() {
 void LegsAndBar() {
     Select(ThickPen(4));
     EArc(R4, 1, K12, K10, 0);
-    RaisedSegment(12, 8, 0);
-    RaisedSegment(13, 9, 0);
+    RaisedSegment(Edge2OnR4Upper, Edge2OnRUpper, 0);
+    RaisedSegment(Edge2OnR4Lower, Edge2OnRLower, 0);
 }
 
 void Step9() {
     const double sy = ScaleY;
-    PutQuadCorner(0, tx[7], ty[9] - 5 * sy);
-    PutQuadCorner(1, tx[9], ty[9]);
-    PutQuadCorner(2, tx[13], ty[13]);
-    PutQuadCorner(3, tx[13], HeightAbove(13, 2.25));
-    PutQuadCorner(4, tx[12], HeightAbove(12, 2.25));
-    PutQuadCorner(5, tx[7], HeightAbove(7, 3));
-    PutQuadCorner(6, tx[12], ty[12]);
-    PutQuadCorner(7, tx[10], ty[10]);
-    PutQuadCorner(8, tx[10], HeightAbove(10, 3));
-    PutQuadCorner(9, tx[8], HeightAbove(8, 3));
-    PutQuadCorner(10, tx[8], ty[8]);
-    tz[10] = LineYAt(tx[12], HeightAbove(12, 2.25), Kx, tx[10]);
-    tx[15] = 0.9 * Ox + 0.1 * tx[0];
-    ty[15] = 0.9 * Oy + 0.1 * ty[0];
+    PutQuadCorner(0, tx[Edge1OnRLower], ty[Edge2OnRLower] - 5 * sy);
+    PutQuadCorner(1, tx[Edge2OnRLower], ty[Edge2OnRLower]);
+    PutQuadCorner(2, tx[Edge2OnR4Lower], ty[Edge2OnR4Lower]);
+    PutQuadCorner(3, tx[Edge2OnR4Lower], HeightAbove(Edge2OnR4Lower, 2.25));
+    PutQuadCorner(4, tx[Edge2OnR4Upper], HeightAbove(Edge2OnR4Upper, 2.25));
+    PutQuadCorner(5, tx[Edge1OnRLower], HeightAbove(Edge1OnRLower, 3));
+    PutQuadCorner(6, tx[Edge2OnR4Upper], ty[Edge2OnR4Upper]);
+    PutQuadCorner(7, tx[Edge1OnR4Upper], ty[Edge1OnR4Upper]);
+    PutQuadCorner(8, tx[Edge1OnR4Upper], HeightAbove(Edge1OnR4Upper, 3));
+    PutQuadCorner(9, tx[Edge2OnRUpper], HeightAbove(Edge2OnRUpper, 3));
+    PutQuadCorner(10, tx[Edge2OnRUpper], ty[Edge2OnRUpper]);
+    tz[Edge1OnR4Upper] = LineYAt(tx[Edge2OnR4Upper], HeightAbove(Edge2OnR4Upper, 2.25), Kx, tx[Edge1OnR4Upper]);
+    tx[CentreMarkEnd] = 0.9 * Ox + 0.1 * tx[XAxisEnd];
+    ty[CentreMarkEnd] = 0.9 * Oy + 0.1 * ty[XAxisEnd];
     ClearPicture();
     GlassRing();
     ErasePolygons();
     LegsAndBar();
-    for (int n : {7, 8, 9}) Vertical(n, 3);
-    Line({tx[10], ty[10]}, {tx[10], tz[10]});
-    Vertical(12, 2.25);
-    Vertical(13, 2.25);
+    for (int n : {Edge1OnRLower, Edge2OnRUpper, Edge2OnRLower}) Vertical(n, 3);
+    Line({tx[Edge1OnR4Upper], ty[Edge1OnR4Upper]}, {tx[Edge1OnR4Upper], tz[Edge1OnR4Upper]});
+    Vertical(Edge2OnR4Upper, 2.25);
+    Vertical(Edge2OnR4Lower, 2.25);
     EArc(R, 4, K8, K6, 3);
     EArc(R, 4, K8, K6, 0);
-    RaisedSegment(12, 13, 2.25);
-    RaisedSegment(6, 7, 3);
-    RaisedSegment(8, 9, 3);
+    RaisedSegment(Edge2OnR4Upper, Edge2OnR4Lower, 2.25);
+    RaisedSegment(Edge1OnRUpper, Edge1OnRLower, 3);
+    RaisedSegment(Edge2OnRUpper, Edge2OnRLower, 3);
     AxonometricAxes();
     AxisDots({0, 1, 3.25, 4});
     Text12_15Page1();
 }
 
 void Step10() {
-    MeetE(R2, 3.25, tx[12], HeightAbove(12, 2.25), 16, 17);
-    tz[16] = ty[16] - 0.75 * H;
-    tz[17] = ty[17] - 0.75 * H;
+    MeetE(R2, 3.25, tx[Edge2OnR4Upper], HeightAbove(Edge2OnR4Upper, 2.25), BarOnCylinderUpper, BarOnCylinderLower);
+    tz[BarOnCylinderUpper] = ty[BarOnCylinderUpper] - 0.75 * H;
+    tz[BarOnCylinderLower] = ty[BarOnCylinderLower] - 0.75 * H;
     Select(ThickPen(4));
     WholeEllipseArc(R2, 3.25);
     WholeEllipseArc(R2, 4);
     WholeEllipseArc(R2, 5.1);
     CylinderOutlines();
-    Line({tx[16], ty[16]}, {tx[16], tz[16]});
-    Line({tx[17], ty[17]}, {tx[17], tz[17]});
+    Line({tx[BarOnCylinderUpper], ty[BarOnCylinderUpper]}, {tx[BarOnCylinderUpper], tz[BarOnCylinderUpper]});
+    Line({tx[BarOnCylinderLower], ty[BarOnCylinderLower]}, {tx[BarOnCylinderLower], tz[BarOnCylinderLower]});
     ZAxis();
     AxisDots({5.1});
 }
@@ -364,29 +379,29 @@ void GlassCylinder() {
 }
 
 void Step11() {
-    K16 = Slope(Ox, EY(3.25), tx[16], ty[16]);
-    K17 = Slope(Ox, EY(3.25), tx[17], ty[17]);
-    const Crossings hits = IntersectLineEllipse(Ox, EY(5.1), 1.22 * R2 * ScaleX, 0.71 * R2 * ScaleY, tx[6], HeightAbove(6, 3), Kx);
-    tx[18] = hits.a.x;
-    ty[18] = hits.a.y;
-    tx[19] = Ox - 1.22 * R2 * ScaleX;
-    ty[19] = LineYAt(tx[6], HeightAbove(6, 3), Kx, tx[19]);
+    K16 = Slope(Ox, EY(3.25), tx[BarOnCylinderUpper], ty[BarOnCylinderUpper]);
+    K17 = Slope(Ox, EY(3.25), tx[BarOnCylinderLower], ty[BarOnCylinderLower]);
+    const Crossings hits = IntersectLineEllipse(Ox, EY(5.1), 1.22 * R2 * ScaleX, 0.71 * R2 * ScaleY, tx[Edge1OnRUpper], HeightAbove(Edge1OnRUpper, 3), Kx);
+    tx[Edge1OnCylinderTop] = hits.a.x;
+    ty[Edge1OnCylinderTop] = hits.a.y;
+    tx[Edge1AtCylinderOutline] = Ox - 1.22 * R2 * ScaleX;
+    ty[Edge1AtCylinderOutline] = LineYAt(tx[Edge1OnRUpper], HeightAbove(Edge1OnRUpper, 3), Kx, tx[Edge1AtCylinderOutline]);
     Select(ThickPen(14));
     Select(ColorBrush(14));
-    RaisedSegment(17, 16, 0);
-    RaisedSegment(6, 7, 3);
-    RaisedSegment(8, 9, 3);
+    RaisedSegment(BarOnCylinderLower, BarOnCylinderUpper, 0);
+    RaisedSegment(Edge1OnRUpper, Edge1OnRLower, 3);
+    RaisedSegment(Edge2OnRUpper, Edge2OnRLower, 3);
     EArc(R2, 3.25, K16, K17, 3);
     WholeEllipseArc(R2, 4);
     BarChord();
     Select(ThickPen(4));
-    Line({tx[16], ty[16]}, {tx[16], tz[16]});
-    Line({tx[6], HeightAbove(6, 3)}, {tx[18], ty[18]});
-    Line({tx[7], HeightAbove(7, 3)}, {tx[19], ty[19]});
+    Line({tx[BarOnCylinderUpper], ty[BarOnCylinderUpper]}, {tx[BarOnCylinderUpper], tz[BarOnCylinderUpper]});
+    Line({tx[Edge1OnRUpper], HeightAbove(Edge1OnRUpper, 3)}, {tx[Edge1OnCylinderTop], ty[Edge1OnCylinderTop]});
+    Line({tx[Edge1OnRLower], HeightAbove(Edge1OnRLower, 3)}, {tx[Edge1AtCylinderOutline], ty[Edge1AtCylinderOutline]});
     GlassCylinder();
     Select(ThickPen(4));
-    Line({tx[8], HeightAbove(8, 3)}, {tx[16], tz[16]});
-    Line({tx[9], HeightAbove(9, 3)}, {tx[17], tz[17]});
+    Line({tx[Edge2OnRUpper], HeightAbove(Edge2OnRUpper, 3)}, {tx[BarOnCylinderUpper], tz[BarOnCylinderUpper]});
+    Line({tx[Edge2OnRLower], HeightAbove(Edge2OnRLower, 3)}, {tx[BarOnCylinderLower], tz[BarOnCylinderLower]});
     EArc(R2, 3.25, K17, K16, 3);
     WholeEllipseArc(R2, 5.1);
     ZAxis();
@@ -398,8 +413,8 @@ void CentreMarks() {
     Select(ThinPen(0));
     for (double m : {5.1, 0.0, 1.0}) {
         const double lift = m * H;
-        Line({tx[15], 2 * Oy - ty[15] - lift}, {2 * Ox - tx[15], ty[15] - lift});
-        Line({2 * Ox - tx[15], 2 * Oy - ty[15] - lift}, {tx[15], ty[15] - lift});
+        Line({tx[CentreMarkEnd], 2 * Oy - ty[CentreMarkEnd] - lift}, {2 * Ox - tx[CentreMarkEnd], ty[CentreMarkEnd] - lift});
+        Line({2 * Ox - tx[CentreMarkEnd], 2 * Oy - ty[CentreMarkEnd] - lift}, {tx[CentreMarkEnd], ty[CentreMarkEnd] - lift});
     }
     Line({Ox, Oy - 140 * sy}, {Ox, Oy - 165 * sy});
     for (double m : {0.0, 1.0}) Line({Ox, EY(m) - 10 * sy}, {Ox, EY(m) + 10 * sy});
@@ -417,21 +432,21 @@ void Step12() {
     Select(ColorBrush(14));
     BarChord();
     Select(ThickPen(4));
-    RaisedSegment(12, 8, 0);
-    RaisedSegment(13, 9, 0);
-    for (int n : {7, 8, 9}) Vertical(n, 3);
-    Vertical(12, 2.25);
-    Vertical(13, 2.25);
+    RaisedSegment(Edge2OnR4Upper, Edge2OnRUpper, 0);
+    RaisedSegment(Edge2OnR4Lower, Edge2OnRLower, 0);
+    for (int n : {Edge1OnRLower, Edge2OnRUpper, Edge2OnRLower}) Vertical(n, 3);
+    Vertical(Edge2OnR4Upper, 2.25);
+    Vertical(Edge2OnR4Lower, 2.25);
     EArc(R, 4, K8, K6, 3);
     EArc(R, 4, K8, K6, 0);
-    Line({tx[18], ty[18]}, {tx[6], HeightAbove(6, 3)});
-    Line({tx[19], ty[19]}, {tx[7], HeightAbove(7, 3)});
-    Line({tx[16], ty[16]}, {tx[16], tz[16]});
-    Line({tx[17], ty[17]}, {tx[17], tz[17]});
-    Line({tx[16], tz[16]}, {tx[8], HeightAbove(8, 3)});
-    Line({tx[17], tz[17]}, {tx[9], HeightAbove(9, 3)});
-    Line({tx[16], ty[16]}, {tx[12], HeightAbove(12, 2.25)});
-    Line({tx[17], ty[17]}, {tx[13], HeightAbove(13, 2.25)});
+    Line({tx[Edge1OnCylinderTop], ty[Edge1OnCylinderTop]}, {tx[Edge1OnRUpper], HeightAbove(Edge1OnRUpper, 3)});
+    Line({tx[Edge1AtCylinderOutline], ty[Edge1AtCylinderOutline]}, {tx[Edge1OnRLower], HeightAbove(Edge1OnRLower, 3)});
+    Line({tx[BarOnCylinderUpper], ty[BarOnCylinderUpper]}, {tx[BarOnCylinderUpper], tz[BarOnCylinderUpper]});
+    Line({tx[BarOnCylinderLower], ty[BarOnCylinderLower]}, {tx[BarOnCylinderLower], tz[BarOnCylinderLower]});
+    Line({tx[BarOnCylinderUpper], tz[BarOnCylinderUpper]}, {tx[Edge2OnRUpper], HeightAbove(Edge2OnRUpper, 3)});
+    Line({tx[BarOnCylinderLower], tz[BarOnCylinderLower]}, {tx[Edge2OnRLower], HeightAbove(Edge2OnRLower, 3)});
+    Line({tx[BarOnCylinderUpper], ty[BarOnCylinderUpper]}, {tx[Edge2OnR4Upper], HeightAbove(Edge2OnR4Upper, 2.25)});
+    Line({tx[BarOnCylinderLower], ty[BarOnCylinderLower]}, {tx[Edge2OnR4Lower], HeightAbove(Edge2OnR4Lower, 2.25)});
     GlassCylinder();
     WholeEllipseArc(R2, 5.1);
     EArc(R2, 3.25, K17, K16, 3);

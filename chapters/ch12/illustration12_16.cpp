@@ -18,6 +18,25 @@ constexpr COLORREF HeadingCrimson = 3276950;
 
 // The point table holds device pixels.
 const Drawing d(DevicePixels);
+// The picture's entries: the plate's bottom corners at the near end (X =
+// W, Y 0 and 1.5R) and the far end's at Y = 1.5R (tz the heights of their
+// top corners, FarLeft's only a height, above the origin); the arm's edge
+// 10K inside at both ends; the x's of the boss's near and far centres;
+// the centres of the lugs' inner faces and of the boss's ends; the
+// tangent points of the X direction on the boss's circles (C6, C7) and on
+// its ends' circles; where the far lug's inner circle meets the arm's edge
+// and the near lug's circle; the tangent points moved to the lugs' inner
+// faces; the arm's edge moved to them (tz the slit's top); the common
+// points of the bore's circles; the slit's hole centre (tx); the plate's
+// hole centres; the boss's profile centres C6 and C7.
+enum : int {
+    NearLeft, NearRight, FarRight, FarLeft, NearPlateEdge, FarPlateEdge, NearBossX, FarBossX, NearLugInner, FarLugInner,
+    NearBossEnd, FarBossEnd, TangentC6First = 20, TangentC6Second, TangentC7First, TangentC7Second,
+    TangentNearEndFirst = 27, TangentNearEndSecond, TangentFarEndFirst, TangentFarEndSecond, FarLugOnArmEdge,
+    LugCirclesMeet, NearLugInnerTangent, FarLugInnerTangent, ArmEdgeAtNearLug, ArmEdgeAtFarLug, NearBoreMeetFirst,
+    NearBoreMeetSecond, FarBoreMeetFirst, FarBoreMeetSecond, SlitHoleCentre, HoleCentreNear, HoleCentreFar,
+    C6 = 46, C7,
+};
 constexpr double K = 1.6;
 
 const TextLine PageHead[] = {
@@ -51,7 +70,7 @@ double& Ox = OriginX;
 double& Oy = OriginY;
 double XAxisSlope;   // the device slope of the X axis
 double K3, K4, K5, K6, K7, K8, K9, K10, K11, K20;
-double Ty24, Ty25, Ty26, Tz41;
+double NearArmOnBossY, FarArmOnBossY, FarEndOnArmY, SlitHoleY;
 
 void DLine(double x1, double y1, double x2, double y2) { DrawLine(DevX(x1), DevY(y1), DevX(x2), DevY(y2)); }
 void DRect(double x1, double y1, double x2, double y2) {
@@ -149,26 +168,24 @@ void CircleArc(int n, double r, double k1, double k2, int which) {
     DrawCircleArcBetweenSlopes(tx[n], ty[n], r * ScaleY, k1, k2, which);
 }
 double SlopeTo(int c, double x, double y) { return (y - ty[c]) / (x - tx[c]); }
-// The boss's profile centres C6 and C7 live in entries 46 and 47.
-constexpr int C6 = 46, C7 = 47;
 
 void Clear() {
     const double sx = ScaleX, sy = ScaleY;
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    DrawRectangle(Trunc(tx[0] - 50 * sx), Trunc(ty[0] + 50 * sy), Trunc(tx[2] + 50 * sx), Trunc(tz[3] - 10 * sy));
+    DrawRectangle(Trunc(tx[NearLeft] - 50 * sx), Trunc(ty[NearLeft] + 50 * sy), Trunc(tx[FarRight] + 50 * sx), Trunc(tz[FarLeft] - 10 * sy));
 }
 void ForkBlock() {
     Select(ThickPen(4));
-    const double t0 = tx[0], t1 = tx[1], t2 = tx[2], t4 = tx[4], t5 = tx[5];
-    Path({{t0, tz[0]}, {t4, tz[0]}, {t5, tz[3]}, {Ox, tz[3]}, {t0, tz[0]}});
-    Line({t0, tz[0]}, {t0, Ty24});
-    Path({{t4, tz[0]}, {t4, tz[1]}, {t1, tz[1]}, {t1, Ty24}});
-    Path({{t2, Ty25}, {t2, tz[2]}, {t5, tz[2]}, {t5, tz[3]}});
-    Line({t2, tz[2]}, {t1, tz[1]});
-    Line({t5, tz[2]}, {t4, tz[1]});
+    const double t0 = tx[NearLeft], t1 = tx[NearRight], t2 = tx[FarRight], t4 = tx[NearPlateEdge], t5 = tx[FarPlateEdge];
+    Path({{t0, tz[NearLeft]}, {t4, tz[NearLeft]}, {t5, tz[FarLeft]}, {Ox, tz[FarLeft]}, {t0, tz[NearLeft]}});
+    Line({t0, tz[NearLeft]}, {t0, NearArmOnBossY});
+    Path({{t4, tz[NearLeft]}, {t4, tz[NearRight]}, {t1, tz[NearRight]}, {t1, NearArmOnBossY}});
+    Path({{t2, FarArmOnBossY}, {t2, tz[FarRight]}, {t5, tz[FarRight]}, {t5, tz[FarLeft]}});
+    Line({t2, tz[FarRight]}, {t1, tz[NearRight]});
+    Line({t5, tz[FarRight]}, {t4, tz[NearRight]});
 }
-void ArmMeetsBoss() { Line({tx[1], Ty24}, {tx[2], Ty25}); }
+void ArmMeetsBoss() { Line({tx[NearRight], NearArmOnBossY}, {tx[FarRight], FarArmOnBossY}); }
 // Where the tangent of slope kX touches the circle of radius R about
 // centre c: the first point into a, the second, moved by (dx, dy) pixels,
 // into b.
@@ -178,9 +195,9 @@ void TangentPointsOfSlope(int c, int a, int b, double dx, double dy) {
     StoreAt(b, found.b.x + dx, found.b.y + dy);
 }
 void Bore() {
-    EllipseOutline({tx[10], ty[10]}, Rh * ScaleY);
-    CircleArc(8, Rh, K8, K9, 2);
-    CircleArc(9, Rh, K10, K11, 3);
+    EllipseOutline({tx[NearBossEnd], ty[NearBossEnd]}, Rh * ScaleY);
+    CircleArc(NearLugInner, Rh, K8, K9, 2);
+    CircleArc(FarLugInner, Rh, K10, K11, 3);
 }
 
 void Step0() {
@@ -197,74 +214,74 @@ void Step0() {
 
 void Step1() {
     const Crossings found = IntersectLineCircle(Ox, Oy, 0.5 * W * ScaleX, Ox, Oy, XAxisSlope);
-    StoreAt(0, found.a.x, found.a.y);
+    StoreAt(NearLeft, found.a.x, found.a.y);
     Select(ThickPen(4));
-    Line({tx[0], ty[0]}, {Ox, Oy});
+    Line({tx[NearLeft], ty[NearLeft]}, {Ox, Oy});
 }
 void Step2() {
-    tx[1] = tx[0] + 1.5 * R * ScaleX;
+    tx[NearRight] = tx[NearLeft] + 1.5 * R * ScaleX;
     Select(ThickPen(4));
-    Line({tx[0], ty[0]}, {tx[1], ty[0]});
+    Line({tx[NearLeft], ty[NearLeft]}, {tx[NearRight], ty[NearLeft]});
 }
 void Step3() {
-    tx[2] = Ox + 1.5 * R * ScaleX;
+    tx[FarRight] = Ox + 1.5 * R * ScaleX;
     Select(ThickPen(4));
-    PathTo({tx[2], Oy});
+    PathTo({tx[FarRight], Oy});
     PathTo({Ox, Oy});
 }
 void Step4() {
     const double sy = ScaleY;
-    tz[0] = ty[0] - 288 * sy;
-    tz[1] = ty[0] - 144 * sy;
-    tz[2] = Oy - 144 * sy;
-    tz[3] = Oy - 288 * sy;
+    tz[NearLeft] = ty[NearLeft] - 288 * sy;
+    tz[NearRight] = ty[NearLeft] - 144 * sy;
+    tz[FarRight] = Oy - 144 * sy;
+    tz[FarLeft] = Oy - 288 * sy;
     Select(ThickPen(4));
-    Line({tx[0], ty[0]}, {tx[0], tz[0]});
-    Line({tx[1], ty[0]}, {tx[1], tz[1]});
-    Line({tx[2], Oy}, {tx[2], tz[2]});
-    Line({Ox, Oy}, {Ox, tz[3]});
+    Line({tx[NearLeft], ty[NearLeft]}, {tx[NearLeft], tz[NearLeft]});
+    Line({tx[NearRight], ty[NearLeft]}, {tx[NearRight], tz[NearRight]});
+    Line({tx[FarRight], Oy}, {tx[FarRight], tz[FarRight]});
+    Line({Ox, Oy}, {Ox, tz[FarLeft]});
 }
 void Step6() {
-    tx[4] = tx[1] - 10 * K * ScaleX;
-    tx[5] = tx[2] - 10 * K * ScaleX;
+    tx[NearPlateEdge] = tx[NearRight] - 10 * K * ScaleX;
+    tx[FarPlateEdge] = tx[FarRight] - 10 * K * ScaleX;
     Select(ThickPen(4));
-    Line({tx[1], tz[1]}, {tx[4], tz[1]});
-    Line({tx[2], tz[2]}, {tx[5], tz[2]});
+    Line({tx[NearRight], tz[NearRight]}, {tx[NearPlateEdge], tz[NearRight]});
+    Line({tx[FarRight], tz[FarRight]}, {tx[FarPlateEdge], tz[FarRight]});
 }
 void Step10() {
-    tx[6] = (tx[0] + tx[1]) / 2;
-    tx[7] = (Ox + tx[2]) / 2;
-    StoreAt(C6, tx[6], ty[0]);
-    StoreAt(C7, tx[7], Oy);
+    tx[NearBossX] = (tx[NearLeft] + tx[NearRight]) / 2;
+    tx[FarBossX] = (Ox + tx[FarRight]) / 2;
+    StoreAt(C6, tx[NearBossX], ty[NearLeft]);
+    StoreAt(C7, tx[FarBossX], Oy);
     Select(ThickPen(4));
     EllipseOutline({tx[C6], ty[C6]}, R * ScaleY);
     EllipseOutline({tx[C7], ty[C7]}, R * ScaleY);
     d.Dots(ThinPen(9), ColorBrush(9), {C6, C7}, 3);
 }
 void Step11() {
-    TangentPointsOfSlope(C6, 20, 21, -ScaleX, -ScaleY);
-    TangentPointsOfSlope(C7, 22, 23, 0, -ScaleY);
+    TangentPointsOfSlope(C6, TangentC6First, TangentC6Second, -ScaleX, -ScaleY);
+    TangentPointsOfSlope(C7, TangentC7First, TangentC7Second, 0, -ScaleY);
     Select(ThickPen(4));
-    d.Line(20, 22);
-    d.Line(21, 23);
+    d.Line(TangentC6First, TangentC7First);
+    d.Line(TangentC6Second, TangentC7Second);
 }
 void Step12() {
     const double r = R * ScaleY;
-    Ty24 = ty[0] - ClampedRoot(r * r - (tx[1] - tx[6]) * (tx[1] - tx[6]));
-    Ty25 = Oy - ClampedRoot(r * r - (tx[2] - tx[7]) * (tx[2] - tx[7]));
+    NearArmOnBossY = ty[NearLeft] - ClampedRoot(r * r - (tx[NearRight] - tx[NearBossX]) * (tx[NearRight] - tx[NearBossX]));
+    FarArmOnBossY = Oy - ClampedRoot(r * r - (tx[FarRight] - tx[FarBossX]) * (tx[FarRight] - tx[FarBossX]));
     Select(ThickPen(4));
     ArmMeetsBoss();
 }
 void Step13() {
-    K3 = SlopeTo(C7, tx[2], Ty25);
-    K4 = SlopeTo(C7, tx[23], ty[23]);
+    K3 = SlopeTo(C7, tx[FarRight], FarArmOnBossY);
+    K4 = SlopeTo(C7, tx[TangentC7Second], ty[TangentC7Second]);
     Select(ThickPen(14));
-    Line({Ox, Oy}, {Ox, tz[3]});
-    Path({{Ox, Oy}, {tx[0], ty[0]}, {tx[1], ty[0]}, {tx[2], Oy}, {Ox, Oy}});
-    Line({tx[1], ty[0]}, {tx[1], Ty24});
-    Line({tx[2], Oy}, {tx[2], Ty25});
-    Line({tx[0], ty[0]}, {tx[0], Ty24});
-    d.Line(20, 22);
+    Line({Ox, Oy}, {Ox, tz[FarLeft]});
+    Path({{Ox, Oy}, {tx[NearLeft], ty[NearLeft]}, {tx[NearRight], ty[NearLeft]}, {tx[FarRight], Oy}, {Ox, Oy}});
+    Line({tx[NearRight], ty[NearLeft]}, {tx[NearRight], NearArmOnBossY});
+    Line({tx[FarRight], Oy}, {tx[FarRight], FarArmOnBossY});
+    Line({tx[NearLeft], ty[NearLeft]}, {tx[NearLeft], NearArmOnBossY});
+    d.Line(TangentC6First, TangentC7First);
     CircleArc(C7, R, K3, K4, 0);
 }
 void Step14() {
@@ -272,7 +289,7 @@ void Step14() {
     Select(ThickPen(4));
     EllipseOutline({tx[C6], ty[C6]}, R * ScaleY);
     CircleArc(C7, R, K4, K3, 0);
-    d.Line(21, 23);
+    d.Line(TangentC6Second, TangentC7Second);
     ArmMeetsBoss();
     ForkBlock();
     d.Dots(ThinPen(9), ColorBrush(9), {C6, C7}, 2);
@@ -280,19 +297,19 @@ void Step14() {
 void Step15() {
     K3 = 20 / W;
     const double dx = tx[C6] - tx[C7], dy = ty[C6] - ty[C7];
-    StoreAt(10, tx[C6] + K3 * dx, ty[C6] + K3 * dy);
-    StoreAt(11, tx[C7] - K3 * dx, ty[C7] - K3 * dy);
-    d.Dots(ThinPen(9), ColorBrush(9), {10, 11}, 2);
+    StoreAt(NearBossEnd, tx[C6] + K3 * dx, ty[C6] + K3 * dy);
+    StoreAt(FarBossEnd, tx[C7] - K3 * dx, ty[C7] - K3 * dy);
+    d.Dots(ThinPen(9), ColorBrush(9), {NearBossEnd, FarBossEnd}, 2);
     Select(ThickPen(4));
-    EllipseOutline({tx[10], ty[10]}, R * ScaleY);
-    EllipseOutline({tx[11], ty[11]}, R * ScaleY);
+    EllipseOutline({tx[NearBossEnd], ty[NearBossEnd]}, R * ScaleY);
+    EllipseOutline({tx[FarBossEnd], ty[FarBossEnd]}, R * ScaleY);
 }
 void Step16() {
     const double r = R * ScaleY;
-    Ty26 = ty[11] - ClampedRoot(r * r - (tx[2] - tx[11]) * (tx[2] - tx[11]));
-    K5 = SlopeTo(11, tx[2], Ty26);
+    FarEndOnArmY = ty[FarBossEnd] - ClampedRoot(r * r - (tx[FarRight] - tx[FarBossEnd]) * (tx[FarRight] - tx[FarBossEnd]));
+    K5 = SlopeTo(FarBossEnd, tx[FarRight], FarEndOnArmY);
     Select(ThickPen(14));
-    CircleArc(11, R, K5, K3, 0);
+    CircleArc(FarBossEnd, R, K5, K3, 0);
     EllipseOutline({tx[C7], ty[C7]}, R * ScaleY);
     CircleArc(C6, R, K4, -K4, 2);
 }
@@ -300,31 +317,31 @@ void Step16() {
 void Lugs() {
     Select(ThickPen(4));
     CircleArc(C6, R, -K4, K4, 1);
-    EllipseOutline({tx[10], ty[10]}, R * ScaleY);
-    CircleArc(11, R, K4, K5, 0);
+    EllipseOutline({tx[NearBossEnd], ty[NearBossEnd]}, R * ScaleY);
+    CircleArc(FarBossEnd, R, K4, K5, 0);
 }
 void Step17() {
-    TangentPointsOfSlope(10, 27, 28, -ScaleX, -ScaleY);
-    TangentPointsOfSlope(11, 29, 30, 0, -ScaleY);
+    TangentPointsOfSlope(NearBossEnd, TangentNearEndFirst, TangentNearEndSecond, -ScaleX, -ScaleY);
+    TangentPointsOfSlope(FarBossEnd, TangentFarEndFirst, TangentFarEndSecond, 0, -ScaleY);
     Clear();
     Select(ThickPen(4));
-    d.Line(28, 30);
+    d.Line(TangentNearEndSecond, TangentFarEndSecond);
     ArmMeetsBoss();
     ForkBlock();
     Lugs();
-    for (int n : {10, 11, C6, C7}) d.Dots(ThinPen(9), ColorBrush(9), {n}, 2);
+    for (int n : {NearBossEnd, FarBossEnd, C6, C7}) d.Dots(ThinPen(9), ColorBrush(9), {n}, 2);
 }
 void Step18() {
     const double p = (0.5 * W - S) / W;
-    StoreAt(8, (1 - p) * tx[C6] + p * tx[C7], (1 - p) * ty[C6] + p * ty[C7]);
-    StoreAt(9, p * tx[C6] + (1 - p) * tx[C7], p * ty[C6] + (1 - p) * ty[C7]);
+    StoreAt(NearLugInner, (1 - p) * tx[C6] + p * tx[C7], (1 - p) * ty[C6] + p * ty[C7]);
+    StoreAt(FarLugInner, p * tx[C6] + (1 - p) * tx[C7], p * ty[C6] + (1 - p) * ty[C7]);
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    DrawCircle(tx[8], ty[8], 3 * ScaleY);
-    DrawCircle(tx[9], ty[9], 3 * ScaleY);
+    DrawCircle(tx[NearLugInner], ty[NearLugInner], 3 * ScaleY);
+    DrawCircle(tx[FarLugInner], ty[FarLugInner], 3 * ScaleY);
     Select(ThickPen(4));
-    EllipseOutline({tx[8], ty[8]}, R * ScaleY);
-    EllipseOutline({tx[9], ty[9]}, R * ScaleY);
+    EllipseOutline({tx[NearLugInner], ty[NearLugInner]}, R * ScaleY);
+    EllipseOutline({tx[FarLugInner], ty[FarLugInner]}, R * ScaleY);
 }
 void StoreShifted(int n, int from, int a, int b) { StoreAt(n, tx[from] + tx[a] - tx[b], ty[from] + ty[a] - ty[b]); }
 void CommonPoints(int c1, int c2, int a, int b) {
@@ -334,68 +351,69 @@ void CommonPoints(int c1, int c2, int a, int b) {
 }
 void Step19() {
     const double r = R * ScaleY;
-    const Crossings found = IntersectLineCircle(tx[9], ty[9], r, tx[1], Ty24, XAxisSlope);
-    StoreAt(31, found.b.x, found.b.y);
-    const Crossings found2 = IntersectCircles(tx[9], ty[9], r, tx[8], ty[8], r);
-    StoreAt(32, found2.b.x, found2.b.y);
-    StoreShifted(33, 28, 8, 10);
-    StoreShifted(34, 28, 9, 10);
-    StoreAt(35, tx[1] + tx[8] - tx[C6], Ty24 + ty[8] - ty[C6]);
-    StoreAt(36, tx[1] + tx[9] - tx[C6], Ty24 + ty[9] - ty[C6]);
-    CommonPoints(10, 8, 37, 38);
-    CommonPoints(10, 9, 39, 40);
-    K6 = SlopeTo(9, tx[31], ty[31]);
-    K7 = SlopeTo(9, tx[32], ty[32]);
-    K8 = SlopeTo(8, tx[37], ty[37]);
-    K9 = SlopeTo(8, tx[38], ty[38]);
-    K10 = SlopeTo(9, tx[39], ty[39]);
-    K11 = SlopeTo(9, tx[40], ty[40]);
+    const Crossings found = IntersectLineCircle(tx[FarLugInner], ty[FarLugInner], r, tx[NearRight], NearArmOnBossY, XAxisSlope);
+    StoreAt(FarLugOnArmEdge, found.b.x, found.b.y);
+    const Crossings found2 = IntersectCircles(tx[FarLugInner], ty[FarLugInner], r, tx[NearLugInner], ty[NearLugInner], r);
+    StoreAt(LugCirclesMeet, found2.b.x, found2.b.y);
+    StoreShifted(NearLugInnerTangent, TangentNearEndSecond, NearLugInner, NearBossEnd);
+    StoreShifted(FarLugInnerTangent, TangentNearEndSecond, FarLugInner, NearBossEnd);
+    StoreAt(ArmEdgeAtNearLug, tx[NearRight] + tx[NearLugInner] - tx[C6], NearArmOnBossY + ty[NearLugInner] - ty[C6]);
+    StoreAt(ArmEdgeAtFarLug, tx[NearRight] + tx[FarLugInner] - tx[C6], NearArmOnBossY + ty[FarLugInner] - ty[C6]);
+    CommonPoints(NearBossEnd, NearLugInner, NearBoreMeetFirst, NearBoreMeetSecond);
+    CommonPoints(NearBossEnd, FarLugInner, FarBoreMeetFirst, FarBoreMeetSecond);
+    K6 = SlopeTo(FarLugInner, tx[FarLugOnArmEdge], ty[FarLugOnArmEdge]);
+    K7 = SlopeTo(FarLugInner, tx[LugCirclesMeet], ty[LugCirclesMeet]);
+    K8 = SlopeTo(NearLugInner, tx[NearBoreMeetFirst], ty[NearBoreMeetFirst]);
+    K9 = SlopeTo(NearLugInner, tx[NearBoreMeetSecond], ty[NearBoreMeetSecond]);
+    K10 = SlopeTo(FarLugInner, tx[FarBoreMeetFirst], ty[FarBoreMeetFirst]);
+    K11 = SlopeTo(FarLugInner, tx[FarBoreMeetSecond], ty[FarBoreMeetSecond]);
     Select(ThickPen(14));
-    d.Line(28, 30);
-    d.Line(28, 30);
+    d.Line(TangentNearEndSecond, TangentFarEndSecond);
+    d.Line(TangentNearEndSecond, TangentFarEndSecond);
     ArmMeetsBoss();
-    CircleArc(8, R, K6, K4, 0);
-    CircleArc(9, R, K6, K7, 0);
+    CircleArc(NearLugInner, R, K6, K4, 0);
+    CircleArc(FarLugInner, R, K6, K7, 0);
     Select(ThickPen(4));
-    d.Line(28, 33);
-    d.Line(34, 30);
-    Line({tx[1], Ty24}, {tx[35], ty[35]});
-    Line({tx[2], Ty25}, {tx[36], ty[36]});
+    d.Line(TangentNearEndSecond, NearLugInnerTangent);
+    d.Line(FarLugInnerTangent, TangentFarEndSecond);
+    Line({tx[NearRight], NearArmOnBossY}, {tx[ArmEdgeAtNearLug], ty[ArmEdgeAtNearLug]});
+    Line({tx[FarRight], FarArmOnBossY}, {tx[ArmEdgeAtFarLug], ty[ArmEdgeAtFarLug]});
     Bore();
 }
 void Step20() {
-    tz[35] = ty[8] - 80 * ScaleY;
-    tz[36] = ty[9] - 80 * ScaleY;
-    tx[41] = (tx[1] + tx[2]) / 2;
-    Tz41 = (tz[35] + tz[36]) / 2;
-    tz[41] = Tz41;
+    tz[ArmEdgeAtNearLug] = ty[NearLugInner] - 80 * ScaleY;
+    tz[ArmEdgeAtFarLug] = ty[FarLugInner] - 80 * ScaleY;
+    tx[SlitHoleCentre] = (tx[NearRight] + tx[FarRight]) / 2;
+    SlitHoleY = (tz[ArmEdgeAtNearLug] + tz[ArmEdgeAtFarLug]) / 2;
+    tz[SlitHoleCentre] = SlitHoleY;
     K20 = -std::tan(Radians(82.76666666666667));
-    // The circle of radius S about T41 as its ellipse; two arcs of it are seen.
-    const std::vector<POINT> rim = EllipsePoints(tx[41], Tz41, 1.07 * S * ScaleX, 0.33 * S * ScaleY, K20, 100);
+    // The circle of radius S about the slit's hole centre as its ellipse; two arcs of it are seen.
+    const std::vector<POINT> rim = EllipsePoints(tx[SlitHoleCentre], SlitHoleY, 1.07 * S * ScaleX, 0.33 * S * ScaleY, K20, 100);
     Clear();
     Select(ThickPen(4));
-    d.Line(28, 33);
-    d.Line(34, 30);
-    Line({tx[36], ty[36]}, {tx[2], Ty25});
-    Line({tx[1], Ty24}, {tx[35], ty[35]});
+    d.Line(TangentNearEndSecond, NearLugInnerTangent);
+    d.Line(FarLugInnerTangent, TangentFarEndSecond);
+    Line({tx[ArmEdgeAtFarLug], ty[ArmEdgeAtFarLug]}, {tx[FarRight], FarArmOnBossY});
+    Line({tx[NearRight], NearArmOnBossY}, {tx[ArmEdgeAtNearLug], ty[ArmEdgeAtNearLug]});
     ForkBlock();
-    Line({tx[35], ty[35]}, {tx[35], tz[35]});
-    Line({tx[36], ty[36]}, {tx[36], tz[36]});
+    Line({tx[ArmEdgeAtNearLug], ty[ArmEdgeAtNearLug]}, {tx[ArmEdgeAtNearLug], tz[ArmEdgeAtNearLug]});
+    Line({tx[ArmEdgeAtFarLug], ty[ArmEdgeAtFarLug]}, {tx[ArmEdgeAtFarLug], tz[ArmEdgeAtFarLug]});
     Lugs();
-    CircleArc(8, R, K4, K6, 0);
-    CircleArc(9, R, K7, K6, 0);
+    CircleArc(NearLugInner, R, K4, K6, 0);
+    CircleArc(FarLugInner, R, K7, K6, 0);
     Bore();
     DrawPointPath(&rim[122], 79);
     DrawPointPath(rim.data(), 38);
 }
-// The centres of the plate's holes: T42 and T43 raised by the two rows.
+// The centres of the plate's holes: HoleCentreNear and HoleCentreFar
+// raised by the two rows.
 constexpr double HoleRows[2] = {113.92, 30.08};
 void Step21() {
     const double u = (X18 - X0) / W;
-    StoreAt(42, u * tx[5] + (1 - u) * tx[4], u * tz[2] + (1 - u) * tz[1]);
-    StoreAt(43, u * tx[4] + (1 - u) * tx[5], u * tz[1] + (1 - u) * tz[2]);
+    StoreAt(HoleCentreNear, u * tx[FarPlateEdge] + (1 - u) * tx[NearPlateEdge], u * tz[FarRight] + (1 - u) * tz[NearRight]);
+    StoreAt(HoleCentreFar, u * tx[NearPlateEdge] + (1 - u) * tx[FarPlateEdge], u * tz[NearRight] + (1 - u) * tz[FarRight]);
     Select(ThickPen(4));
-    for (int n : {42, 43})
+    for (int n : {HoleCentreNear, HoleCentreFar})
         for (double lift : HoleRows) {
             DrawPointPath(EllipsePoints(tx[n], ty[n] - lift * ScaleY, 1.07 * Rp * ScaleX, 0.33 * Rp * ScaleY, K20, 100));
         }
@@ -403,17 +421,17 @@ void Step21() {
 void Step22() {
     const double sx = ScaleX, sy = ScaleY;
     Select(AxisPen);
-    const double x = tx[10], y = ty[10];
+    const double x = tx[NearBossEnd], y = ty[NearBossEnd];
     Line({x - (R + 10) * sx, y}, {x + (R + 10) * sx, y});
     Line({x, y - (R + 10) * sy}, {x, y + (R + 10) * sy});
     Line({x - 10 * sx, y + 10 * sy}, {x + 15 * sx, y - 15 * sy});
     Select(ThinPen(0));
-    Line({tx[41] - 10 * sx, Tz41 + 10 * sy}, {tx[41] + 10 * sx, Tz41 - 10 * sy});
-    Line({tx[41], Tz41 + 10 * sy}, {tx[41], Tz41 - 20 * sy});
+    Line({tx[SlitHoleCentre] - 10 * sx, SlitHoleY + 10 * sy}, {tx[SlitHoleCentre] + 10 * sx, SlitHoleY - 10 * sy});
+    Line({tx[SlitHoleCentre], SlitHoleY + 10 * sy}, {tx[SlitHoleCentre], SlitHoleY - 20 * sy});
     for (double lift : HoleRows) {
         const double l = lift * sy;
-        Line({tx[42] - 10 * sx, ty[42] - l + 10 * sy}, {tx[43] + 10 * sx, ty[43] - l - 10 * sy});
-        for (int n : {42, 43}) Line({tx[n], ty[n] - l - 20 * sy}, {tx[n], ty[n] - l + 20 * sy});
+        Line({tx[HoleCentreNear] - 10 * sx, ty[HoleCentreNear] - l + 10 * sy}, {tx[HoleCentreFar] + 10 * sx, ty[HoleCentreFar] - l - 10 * sy});
+        for (int n : {HoleCentreNear, HoleCentreFar}) Line({tx[n], ty[n] - l - 20 * sy}, {tx[n], ty[n] - l + 20 * sy});
     }
 }
 
@@ -425,24 +443,24 @@ namespace {
 
 void Step5() {
     Select(ThickPen(4));
-    Line({tx[0], tz[0]}, {Ox, tz[3]});
-    Line({tx[1], tz[1]}, {tx[2], tz[2]});
+    Line({tx[NearLeft], tz[NearLeft]}, {Ox, tz[FarLeft]});
+    Line({tx[NearRight], tz[NearRight]}, {tx[FarRight], tz[FarRight]});
 }
 
 void Step7() {
     Select(ThickPen(4));
-    Line({tx[4], tz[1]}, {tx[5], tz[2]});
+    Line({tx[NearPlateEdge], tz[NearRight]}, {tx[FarPlateEdge], tz[FarRight]});
 }
 
 void Step8() {
     Select(ThickPen(4));
-    Line({tx[4], tz[1]}, {tx[4], tz[0]});
-    Line({tx[5], tz[2]}, {tx[5], tz[3]});
+    Line({tx[NearPlateEdge], tz[NearRight]}, {tx[NearPlateEdge], tz[NearLeft]});
+    Line({tx[FarPlateEdge], tz[FarRight]}, {tx[FarPlateEdge], tz[FarLeft]});
 }
 
 void Step9() {
     Select(ThickPen(4));
-    Path({{tx[0], tz[0]}, {tx[4], tz[0]}, {tx[5], tz[3]}, {Ox, tz[3]}});
+    Path({{tx[NearLeft], tz[NearLeft]}, {tx[NearPlateEdge], tz[NearLeft]}, {tx[FarPlateEdge], tz[FarLeft]}, {Ox, tz[FarLeft]}});
 }
 
 const StepRoutine Steps[] = {

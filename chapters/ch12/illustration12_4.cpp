@@ -10,6 +10,17 @@ namespace {
 
 // The point table holds design units.
 const Drawing d(DesignUnits);
+// The three views' squares (tx the front view's and the plan's x's, tz the
+// front view's heights, ty the plan's y's, from start to end) and the x's
+// of the view from the left; the cube's edge, a length kept in all three
+// (not a point); the cube's corners in the picture, its face A (lower
+// left, upper right) and face B; the middles of the frame's edges 1-6,
+// where their numbers stand.
+enum : int {
+    SquaresEnd, SquaresStart, SideViewLeft, SideViewRight, CubeEdgeLength = 10, FaceALowerLeft, FaceBUpperLeft,
+    FaceBUpperRight, FaceBLowerLeft, FaceBLowerRight, FaceAUpperRight, Edge1Middle = 21, Edge2Middle, Edge3Middle,
+    Edge4Middle, Edge5Middle, Edge6Middle,
+};
 
 const TextLine Page1Lines[] = {
     {500, 10, "Построим   косоугольную   диметрию"},
@@ -43,33 +54,33 @@ void PrintPageLines(const TextLine* lines, int count) {
 void LineToPoint(double x, double y) { PathTo({Sx(x), Sy(y)}); }
 void LineToCorner(int i) { LineToPoint(tx[i], ty[i]); }
 
-// The model: the three views and the cube's corners 11-16.
+// The model: the three views and the cube's corners.
 void SetPointTable() {
-    tx[1] = 25;
-    tx[0] = 215;
-    tx[2] = 250;
-    tx[3] = 440;
-    tz[1] = 25;
-    tz[0] = 215;
-    ty[0] = 265;
-    ty[1] = 455;
-    tx[10] = tz[10] = ty[10] = 200;
+    tx[SquaresStart] = 25;
+    tx[SquaresEnd] = 215;
+    tx[SideViewLeft] = 250;
+    tx[SideViewRight] = 440;
+    tz[SquaresStart] = 25;
+    tz[SquaresEnd] = 215;
+    ty[SquaresEnd] = 265;
+    ty[SquaresStart] = 455;
+    tx[CubeEdgeLength] = tz[CubeEdgeLength] = ty[CubeEdgeLength] = 200;
     const double d = 200 / std::sqrt(8.0);
-    tx[11] = 330;
-    ty[11] = 470;
-    tx[12] = tx[11] + d;
-    ty[12] = ty[11] + d - 200;
-    tx[13] = tx[12] + 200;
-    ty[13] = ty[12];
-    tx[14] = tx[12];
-    ty[14] = ty[12] + 200;
-    tx[15] = tx[13];
-    ty[15] = ty[13] + 200;
-    tx[16] = tx[11] + 200;
-    ty[16] = ty[11] - 200;
+    tx[FaceALowerLeft] = 330;
+    ty[FaceALowerLeft] = 470;
+    tx[FaceBUpperLeft] = tx[FaceALowerLeft] + d;
+    ty[FaceBUpperLeft] = ty[FaceALowerLeft] + d - 200;
+    tx[FaceBUpperRight] = tx[FaceBUpperLeft] + 200;
+    ty[FaceBUpperRight] = ty[FaceBUpperLeft];
+    tx[FaceBLowerLeft] = tx[FaceBUpperLeft];
+    ty[FaceBLowerLeft] = ty[FaceBUpperLeft] + 200;
+    tx[FaceBLowerRight] = tx[FaceBUpperRight];
+    ty[FaceBLowerRight] = ty[FaceBUpperRight] + 200;
+    tx[FaceAUpperRight] = tx[FaceALowerLeft] + 200;
+    ty[FaceAUpperRight] = ty[FaceALowerLeft] - 200;
 }
 
-// The midpoint of the edge i-j into the label slot k.
+// The midpoint of the edge i-j into the entry k.
 void SetMidpoint(int k, int i, int j) {
     tx[k] = (tx[i] + tx[j]) / 2;
     ty[k] = (ty[i] + ty[j]) / 2;
@@ -90,72 +101,72 @@ void Step0() {
     SetPointTable();
     Select(WidePen(4));
     // Front view with its diagonal, view from above, view from the left.
-    DrawLine(Sx(tx[0]), Sy(tz[0]), Sx(tx[1]), Sy(tz[0]));
-    LineToPoint(tx[1], tz[1]);
-    LineToPoint(tx[0], tz[1]);
-    LineToPoint(tx[0], tz[0]);
-    DrawLine(Sx(tx[1]), Sy(tz[0]), Sx(tx[0]), Sy(tz[1]));
-    DrawLine(Sx(tx[0]), Sy(ty[0]), Sx(tx[1]), Sy(ty[0]));
-    LineToPoint(tx[1], ty[1]);
-    LineToPoint(tx[0], ty[1]);
-    LineToPoint(tx[0], ty[0]);
-    DrawLine(Sx(tx[2]), Sy(tz[0]), Sx(tx[2]), Sy(tz[1]));
-    LineToPoint(tx[3], tz[0]);
-    LineToPoint(tx[3], tz[1]);
-    LineToPoint(tx[2], tz[0]);
+    DrawLine(Sx(tx[SquaresEnd]), Sy(tz[SquaresEnd]), Sx(tx[SquaresStart]), Sy(tz[SquaresEnd]));
+    LineToPoint(tx[SquaresStart], tz[SquaresStart]);
+    LineToPoint(tx[SquaresEnd], tz[SquaresStart]);
+    LineToPoint(tx[SquaresEnd], tz[SquaresEnd]);
+    DrawLine(Sx(tx[SquaresStart]), Sy(tz[SquaresEnd]), Sx(tx[SquaresEnd]), Sy(tz[SquaresStart]));
+    DrawLine(Sx(tx[SquaresEnd]), Sy(ty[SquaresEnd]), Sx(tx[SquaresStart]), Sy(ty[SquaresEnd]));
+    LineToPoint(tx[SquaresStart], ty[SquaresStart]);
+    LineToPoint(tx[SquaresEnd], ty[SquaresStart]);
+    LineToPoint(tx[SquaresEnd], ty[SquaresEnd]);
+    DrawLine(Sx(tx[SideViewLeft]), Sy(tz[SquaresEnd]), Sx(tx[SideViewLeft]), Sy(tz[SquaresStart]));
+    LineToPoint(tx[SideViewRight], tz[SquaresEnd]);
+    LineToPoint(tx[SideViewRight], tz[SquaresStart]);
+    LineToPoint(tx[SideViewLeft], tz[SquaresEnd]);
     Text12_4Page1();
 }
 
 // The cube's twelve edges: two paths and two lines.
 void Step1() {
     Select(ThinPen(4));
-    DrawLine(Sx(tx[16]), Sy(ty[16]), Sx(330), Sy(270));
-    LineToCorner(11);
-    LineToCorner(14);
-    LineToCorner(12);
+    DrawLine(Sx(tx[FaceAUpperRight]), Sy(ty[FaceAUpperRight]), Sx(330), Sy(270));
+    LineToCorner(FaceALowerLeft);
+    LineToCorner(FaceBLowerLeft);
+    LineToCorner(FaceBUpperLeft);
     LineToPoint(330, 270);
-    DrawLine(Sx(tx[11]), Sy(ty[11]), Sx(530), Sy(470));
-    LineToCorner(16);
-    LineToCorner(13);
-    LineToCorner(15);
+    DrawLine(Sx(tx[FaceALowerLeft]), Sy(ty[FaceALowerLeft]), Sx(530), Sy(470));
+    LineToCorner(FaceAUpperRight);
+    LineToCorner(FaceBUpperRight);
+    LineToCorner(FaceBLowerRight);
     LineToPoint(530, 470);
-    d.Line(12, 13);
-    d.Line(14, 15);
+    d.Line(FaceBUpperLeft, FaceBUpperRight);
+    d.Line(FaceBLowerLeft, FaceBLowerRight);
     Text12_4Page2();
 }
 
 // Edges 1 and 2, from the view from the left.
 void Step2() {
-    SetMidpoint(21, 11, 12);
-    SetMidpoint(22, 15, 16);
+    SetMidpoint(Edge1Middle, FaceALowerLeft, FaceBUpperLeft);
+    SetMidpoint(Edge2Middle, FaceBLowerRight, FaceAUpperRight);
     Select(WidePen(4));
-    d.Line(11, 12);
-    d.Line(15, 16);
+    d.Line(FaceALowerLeft, FaceBUpperLeft);
+    d.Line(FaceBLowerRight, FaceAUpperRight);
     SelectTextColour(BlackText);
-    EdgeLabels({{tx[21], ty[21], -12, -17, "1"},
-            {tx[22], ty[22], 10, 2, "2"},
-            {tx[2] + 50, tz[0] - 50, 0, 0, "1'''"},
-            {tx[2] + 50, tz[1] + 30, 0, 0, "2'''"}});
+    EdgeLabels({{tx[Edge1Middle], ty[Edge1Middle], -12, -17, "1"},
+            {tx[Edge2Middle], ty[Edge2Middle], 10, 2, "2"},
+            {tx[SideViewLeft] + 50, tz[SquaresEnd] - 50, 0, 0, "1'''"},
+            {tx[SideViewLeft] + 50, tz[SquaresStart] + 30, 0, 0, "2'''"}});
     Text12_4Page3();
 }
 
 // Edge 3, from the front view.
 void Step3() {
-    SetMidpoint(23, 14, 13);
+    SetMidpoint(Edge3Middle, FaceBLowerLeft, FaceBUpperRight);
     Select(WidePen(4));
-    d.Line(14, 13);
-    EdgeLabels({{tx[23], ty[23], -12, -17, "3"}, {tx[1] + 100, tz[0] - 100, 0, 0, "3''"}});
+    d.Line(FaceBLowerLeft, FaceBUpperRight);
+    EdgeLabels({{tx[Edge3Middle], ty[Edge3Middle], -12, -17, "3"}, {tx[SquaresStart] + 100, tz[SquaresEnd] - 100, 0, 0, "3''"}});
 }
 
 // Edges 4, 5 and 6 close the frame.
 void Step4() {
-    SetMidpoint(24, 12, 13);
-    SetMidpoint(25, 14, 15);
-    SetMidpoint(26, 11, 16);
-    d.Line(12, 13);
-    d.Line(14, 15);
-    d.Line(11, 16);
-    EdgeLabels({{tx[24], ty[24], -12, 3, "4"}, {tx[25], ty[25], 10, -20, "5"}, {tx[26], ty[26], 3, -2, "6"}});
+    SetMidpoint(Edge4Middle, FaceBUpperLeft, FaceBUpperRight);
+    SetMidpoint(Edge5Middle, FaceBLowerLeft, FaceBLowerRight);
+    SetMidpoint(Edge6Middle, FaceALowerLeft, FaceAUpperRight);
+    d.Line(FaceBUpperLeft, FaceBUpperRight);
+    d.Line(FaceBLowerLeft, FaceBLowerRight);
+    d.Line(FaceALowerLeft, FaceAUpperRight);
+    EdgeLabels({{tx[Edge4Middle], ty[Edge4Middle], -12, 3, "4"}, {tx[Edge5Middle], ty[Edge5Middle], 10, -20, "5"}, {tx[Edge6Middle], ty[Edge6Middle], 3, -2, "6"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4};

@@ -14,40 +14,55 @@ namespace {
 double HorizontalTraceSlope, AffinityAxisSlope, ImageRaySlope;
 
 
-// Figure 2: vertex i (0 A, 1 B, 2 D, 3 C) has the x tx[i], the frontal y
-// tz[i] and the horizontal y ty[i].
+// Figure 1 (steps 0-4): the traces' meeting point P (tx, on the axis X);
+// the far ends of f0 (tx, tz) and h0 (tx, ty); the point 1 of the
+// horizontal h (1'' at tz, 1' on the axis X); the y of h' where it ends
+// (its x fixed); the point A where h' meets h'' (tx; its y is that of
+// 1''); the ends of the axis of affinity m.
+namespace Traces {
+enum : int { P, FTraceEnd, HTraceEnd, Point1, HPlanEnd, A, AxisStart, AxisEnd };
+}
+// Figure 2 (steps 5-14): the quadrilateral's vertices, each with the x
+// tx[i], the frontal y tz[i] and the horizontal y ty[i]; the points K and
+// L (tx, ty) where A'B' meets A''B'' and B'C' meets B''C'', and M where
+// C'D' meets m.
+namespace Quadrilateral {
+enum : int { A, B, D, C, K, L, M };
+}
 double Fy(int i) { return tz[i]; }
 double Hy(int i) { return ty[i]; }
 
 void Step0() {
+    using namespace Traces;
     SetCaption("    13.3   Родственное  соответствие  проекций");
     OriginY = 230 * ScaleY;
-    tx[0] = 150 * ScaleX;
-    tx[1] = 450 * ScaleX;
-    tz[1] = OriginY - 180 * ScaleY;
-    tx[2] = 370 * ScaleX;
-    ty[2] = OriginY + 300 * ScaleY;
+    tx[P] = 150 * ScaleX;
+    tx[FTraceEnd] = 450 * ScaleX;
+    tz[FTraceEnd] = OriginY - 180 * ScaleY;
+    tx[HTraceEnd] = 370 * ScaleX;
+    ty[HTraceEnd] = OriginY + 300 * ScaleY;
     ProjectionAxis(460 * ScaleX);
     Select(ThickPen(4));
-    Path({{tx[1], tz[1]}, {tx[0], OriginY}, {tx[2], ty[2]}});
+    Path({{tx[FTraceEnd], tz[FTraceEnd]}, {tx[P], OriginY}, {tx[HTraceEnd], ty[HTraceEnd]}});
     SelectTextColour(BlackText);
-    Labels(21, 0, 3, {{tx[1], tz[1], -82, -3, "f"}, {tx[2], ty[2], -68, -25, "h"}});
+    Labels(21, 0, 3, {{tx[FTraceEnd], tz[FTraceEnd], -82, -3, "f"}, {tx[HTraceEnd], ty[HTraceEnd], -68, -25, "h"}});
     Labels(22, 0, 0, {{15 * ScaleX, OriginY, 0, -22, "X"}});
-    Labels(17, 0, 0, {{tx[1], tz[1], -75, 7, "0"}, {tx[2], ty[2], -58, -15, "0"}});
-    Labels(24, 1, 0, {{tx[1], tz[1], -64, -6, "(S)"}, {tx[2], ty[2], -48, -28, "(S)"}});
+    Labels(17, 0, 0, {{tx[FTraceEnd], tz[FTraceEnd], -75, 7, "0"}, {tx[HTraceEnd], ty[HTraceEnd], -58, -15, "0"}});
+    Labels(24, 1, 0, {{tx[FTraceEnd], tz[FTraceEnd], -64, -6, "(S)"}, {tx[HTraceEnd], ty[HTraceEnd], -48, -28, "(S)"}});
     Text13_3Page1();
 }
 
 void Step5() {
+    using namespace Quadrilateral;
     OriginY = 265 * ScaleY;
     static const double vertices[4][3] = {{86, -102, 48}, {182, -252, 264}, {266, 0, 108}, {338, -55, 169}};
-    for (int i = 0; i < 4; ++i) {
+    for (int i = A; i <= C; ++i) {
         tx[i] = vertices[i][0] * ScaleX;
         tz[i] = OriginY + vertices[i][1] * ScaleY;
         ty[i] = OriginY + vertices[i][2] * ScaleY;
     }
     // A', B', C', D' in the order of the outline.
-    static const int outline[4] = {0, 1, 3, 2};
+    static const int outline[4] = {A, B, C, D};
     POINT plan[4];
     for (int k = 0; k < 4; ++k) plan[k] = {Trunc(tx[outline[k]]), Trunc(Hy(outline[k]))};
     Select(ThinPen(14));
@@ -60,18 +75,18 @@ void Step5() {
     Select(ThickPen(4));
     Select(BoxFrontBrush);
     DrawPolygon(plan, 4);
-    Path({{tx[0], Fy(0)}, {tx[1], Fy(1)}, {tx[3], Fy(3)}});
+    Path({{tx[A], Fy(A)}, {tx[B], Fy(B)}, {tx[C], Fy(C)}});
     Select(ColorBrush(14));
-    Dots(ThinPen(4), NoBrush, {{tx[0], Hy(0)}, {tx[1], Hy(1)}, {tx[2], Hy(2)}, {tx[3], Hy(3)}, {tx[0], Fy(0)}, {tx[1], Fy(1)},
-                  {tx[3], Fy(3)}}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {{tx[A], Hy(A)}, {tx[B], Hy(B)}, {tx[D], Hy(D)}, {tx[C], Hy(C)}, {tx[A], Fy(A)}, {tx[B], Fy(B)},
+                  {tx[C], Fy(C)}}, FloatScaled{3});
     Labels(21, 0, 3,
-           {{tx[0], Hy(0), -22, -8, "A'"},
-            {tx[1], Hy(1), -3, 4, "B'"},
-            {tx[2], Hy(2), 8, -17, "D '"},
-            {tx[3], Hy(3), 3, -2, "C '"},
-            {tx[0], Fy(0), -24, -12, "A''"},
-            {tx[1], Fy(1), 9, -11, "B''"},
-            {tx[3], Fy(3), 8, -10, "C ''"}});
+           {{tx[A], Hy(A), -22, -8, "A'"},
+            {tx[B], Hy(B), -3, 4, "B'"},
+            {tx[D], Hy(D), 8, -17, "D '"},
+            {tx[C], Hy(C), 3, -2, "C '"},
+            {tx[A], Fy(A), -24, -12, "A''"},
+            {tx[B], Fy(B), 9, -11, "B''"},
+            {tx[C], Fy(C), 8, -10, "C ''"}});
     Labels(21, 0, 0, {{13 * ScaleX, OriginY, 0, 3, "X"}});
     Text13_3Page3();
 }
@@ -81,129 +96,142 @@ void Step5() {
 namespace {
 
 void Step1() {
+    using namespace Traces;
     Select(ColorBrush(9));
-    Dots(ThinPen(9), NoBrush, {{tx[0], OriginY}}, FloatScaled{3});
-    Labels(21, 0, 3, {{tx[0], OriginY, -12, -23, "P"}});
+    Dots(ThinPen(9), NoBrush, {{tx[P], OriginY}}, FloatScaled{3});
+    Labels(21, 0, 3, {{tx[P], OriginY, -12, -23, "P"}});
     Text13_3Page2();
 }
 
 void Step2() {
-    const double frontalTraceSlope = (tz[1] - OriginY) / (tx[1] - tx[0]);
-    HorizontalTraceSlope = (ty[2] - OriginY) / (tx[2] - tx[0]);
-    tz[3] = OriginY - 70 * ScaleY;
-    tx[3] = tx[1] + (tz[3] - tz[1]) / frontalTraceSlope;
-    ty[4] = OriginY + (440 * ScaleX - tx[3]) * HorizontalTraceSlope;
-    Line(ThickPen(10), tx[3], tz[3], tx[3], OriginY);
-    Line(ThickPen(6), 440 * ScaleX, tz[3], tx[3], tz[3]);
-    DrawLine(tx[3], OriginY, 440 * ScaleX, ty[4]);
-    Dots(ThinPen(9), NoBrush, {{tx[3], OriginY}, {tx[3], tz[3]}}, FloatScaled{3});
+    using namespace Traces;
+    const double frontalTraceSlope = (tz[FTraceEnd] - OriginY) / (tx[FTraceEnd] - tx[P]);
+    HorizontalTraceSlope = (ty[HTraceEnd] - OriginY) / (tx[HTraceEnd] - tx[P]);
+    tz[Point1] = OriginY - 70 * ScaleY;
+    tx[Point1] = tx[FTraceEnd] + (tz[Point1] - tz[FTraceEnd]) / frontalTraceSlope;
+    ty[HPlanEnd] = OriginY + (440 * ScaleX - tx[Point1]) * HorizontalTraceSlope;
+    Line(ThickPen(10), tx[Point1], tz[Point1], tx[Point1], OriginY);
+    Line(ThickPen(6), 440 * ScaleX, tz[Point1], tx[Point1], tz[Point1]);
+    DrawLine(tx[Point1], OriginY, 440 * ScaleX, ty[HPlanEnd]);
+    Dots(ThinPen(9), NoBrush, {{tx[Point1], OriginY}, {tx[Point1], tz[Point1]}}, FloatScaled{3});
     Labels(21, 0, 3,
-           {{400 * ScaleX, ty[4], 0, -23, "h'"}, {410 * ScaleX, tz[3], 0, -23, "h''"}});
-    Labels(18, 0, 0, {{tx[3], tz[3], -7, -20, "1 ''"}, {tx[3], OriginY, -19, 3, "1 '"}});
+           {{400 * ScaleX, ty[HPlanEnd], 0, -23, "h'"}, {410 * ScaleX, tz[Point1], 0, -23, "h''"}});
+    Labels(18, 0, 0, {{tx[Point1], tz[Point1], -7, -20, "1 ''"}, {tx[Point1], OriginY, -19, 3, "1 '"}});
 }
 
 void Step3() {
-    tx[5] = tx[3] + (tz[3] - OriginY) / HorizontalTraceSlope;
-    Line(ThickPen(6), tx[3], OriginY, tx[5], tz[3]);
-    DrawLine(tx[3], tz[3], tx[5], tz[3]);
-    Dots(ThinPen(9), NoBrush, {{tx[5], tz[3]}, {tx[3], OriginY}, {tx[3], tz[3]}}, FloatScaled{3});
-    Labels(21, 0, 3, {{tx[5], tz[3], -22, -12, "A"}});
+    using namespace Traces;
+    tx[A] = tx[Point1] + (tz[Point1] - OriginY) / HorizontalTraceSlope;
+    Line(ThickPen(6), tx[Point1], OriginY, tx[A], tz[Point1]);
+    DrawLine(tx[Point1], tz[Point1], tx[A], tz[Point1]);
+    Dots(ThinPen(9), NoBrush, {{tx[A], tz[Point1]}, {tx[Point1], OriginY}, {tx[Point1], tz[Point1]}}, FloatScaled{3});
+    Labels(21, 0, 3, {{tx[A], tz[Point1], -22, -12, "A"}});
 }
 
 void Step4() {
-    const double axisSlope = (tz[3] - OriginY) / (tx[5] - tx[0]);
-    tx[6] = tx[0] + 190 * ScaleX;
-    ty[6] = OriginY + axisSlope * (tx[6] - tx[0]);
-    tx[7] = tx[0] - 130 * ScaleX;
-    ty[7] = OriginY + axisSlope * (tx[7] - tx[0]);
-    Line(ThickPen(5), tx[6], ty[6], tx[7], ty[7]);
-    Dots(ThinPen(9), NoBrush, {{tx[0], OriginY}, {tx[5], tz[3]}}, FloatScaled{3});
-    Labels(22, 0, 3, {{tx[6], ty[6], -53, 15, "m"}});
+    using namespace Traces;
+    const double axisSlope = (tz[Point1] - OriginY) / (tx[A] - tx[P]);
+    tx[AxisStart] = tx[P] + 190 * ScaleX;
+    ty[AxisStart] = OriginY + axisSlope * (tx[AxisStart] - tx[P]);
+    tx[AxisEnd] = tx[P] - 130 * ScaleX;
+    ty[AxisEnd] = OriginY + axisSlope * (tx[AxisEnd] - tx[P]);
+    Line(ThickPen(5), tx[AxisStart], ty[AxisStart], tx[AxisEnd], ty[AxisEnd]);
+    Dots(ThinPen(9), NoBrush, {{tx[P], OriginY}, {tx[A], tz[Point1]}}, FloatScaled{3});
+    Labels(22, 0, 3, {{tx[AxisStart], ty[AxisStart], -53, 15, "m"}});
 }
 
 void Step6() {
-    const double frontSlope = (Fy(1) - Fy(0)) / (tx[1] - tx[0]);
-    const double planSlope = (Hy(1) - Hy(0)) / (tx[1] - tx[0]);
-    const Pt meet = IntersectLines(tx[0], Hy(0), planSlope, tx[0], Fy(0), frontSlope);
-    tx[4] = meet.x;
-    ty[4] = meet.y;
+    using namespace Quadrilateral;
+    const double frontSlope = (Fy(B) - Fy(A)) / (tx[B] - tx[A]);
+    const double planSlope = (Hy(B) - Hy(A)) / (tx[B] - tx[A]);
+    const Pt meet = IntersectLines(tx[A], Hy(A), planSlope, tx[A], Fy(A), frontSlope);
+    tx[K] = meet.x;
+    ty[K] = meet.y;
     Select(ColorBrush(9));
-    Line(ThinPen(9), tx[0], Fy(0), tx[4], ty[4]);
-    DrawLine(tx[0], Hy(0), tx[4], ty[4]);
-    Dot(tx[4], ty[4], FloatScaled{3});
+    Line(ThinPen(9), tx[A], Fy(A), tx[K], ty[K]);
+    DrawLine(tx[A], Hy(A), tx[K], ty[K]);
+    Dot(tx[K], ty[K], FloatScaled{3});
     Select(ColorBrush(14));
-    Dots(ThinPen(4), NoBrush, {{tx[0], Hy(0)}, {tx[0], Fy(0)}}, FloatScaled{3});
-    Labels(21, 0, 3, {{tx[4], ty[4], -20, -20, "K"}});
+    Dots(ThinPen(4), NoBrush, {{tx[A], Hy(A)}, {tx[A], Fy(A)}}, FloatScaled{3});
+    Labels(21, 0, 3, {{tx[K], ty[K], -20, -20, "K"}});
 }
 
 void Step7() {
-    const double frontSlope = (Fy(3) - Fy(1)) / (tx[3] - tx[1]);
-    const double planSlope = (Hy(3) - Hy(1)) / (tx[3] - tx[1]);
-    const Pt meet = IntersectLines(tx[1], Hy(1), planSlope, tx[1], Fy(1), frontSlope);
-    tx[5] = meet.x;
-    ty[5] = meet.y;
+    using namespace Quadrilateral;
+    const double frontSlope = (Fy(C) - Fy(B)) / (tx[C] - tx[B]);
+    const double planSlope = (Hy(C) - Hy(B)) / (tx[C] - tx[B]);
+    const Pt meet = IntersectLines(tx[B], Hy(B), planSlope, tx[B], Fy(B), frontSlope);
+    tx[L] = meet.x;
+    ty[L] = meet.y;
     Select(ColorBrush(9));
-    Line(ThinPen(9), tx[3], Fy(3), tx[5], ty[5]);
-    DrawLine(tx[3], Hy(3), tx[5], ty[5]);
-    Dot(tx[5], ty[5], FloatScaled{3});
+    Line(ThinPen(9), tx[C], Fy(C), tx[L], ty[L]);
+    DrawLine(tx[C], Hy(C), tx[L], ty[L]);
+    Dot(tx[L], ty[L], FloatScaled{3});
     Select(ColorBrush(14));
-    Dots(ThinPen(4), NoBrush, {{tx[3], Hy(3)}, {tx[3], Fy(3)}}, FloatScaled{3});
-    Labels(21, 0, 3, {{tx[5], ty[5], -5, 5, "L"}});
+    Dots(ThinPen(4), NoBrush, {{tx[C], Hy(C)}, {tx[C], Fy(C)}}, FloatScaled{3});
+    Labels(21, 0, 3, {{tx[L], ty[L], -5, 5, "L"}});
 }
 
 void Step8() {
-    AffinityAxisSlope = (ty[5] - ty[4]) / (tx[5] - tx[4]);
-    Line(ThickPen(5), tx[4], ty[4], tx[5], ty[5]);
+    using namespace Quadrilateral;
+    AffinityAxisSlope = (ty[L] - ty[K]) / (tx[L] - tx[K]);
+    Line(ThickPen(5), tx[K], ty[K], tx[L], ty[L]);
     Select(ColorBrush(9));
-    Dots(ThinPen(9), NoBrush, {{tx[4], ty[4]}, {tx[5], ty[5]}}, FloatScaled{3});
-    Labels(21, 0, 3, {{tx[5], ty[5], -100, -30, "m"}});
+    Dots(ThinPen(9), NoBrush, {{tx[K], ty[K]}, {tx[L], ty[L]}}, FloatScaled{3});
+    Labels(21, 0, 3, {{tx[L], ty[L], -100, -30, "m"}});
 }
 
 void Step9() {
-    const double sideCDSlope = (Hy(3) - Hy(2)) / (tx[3] - tx[2]);
-    const Pt meet = IntersectLines(tx[2], Hy(2), sideCDSlope, tx[4], ty[4], AffinityAxisSlope);
-    tx[6] = meet.x;
-    ty[6] = meet.y;
+    using namespace Quadrilateral;
+    const double sideCDSlope = (Hy(C) - Hy(D)) / (tx[C] - tx[D]);
+    const Pt meet = IntersectLines(tx[D], Hy(D), sideCDSlope, tx[K], ty[K], AffinityAxisSlope);
+    tx[M] = meet.x;
+    ty[M] = meet.y;
     Select(ColorBrush(14));
-    Line(ThinPen(9), tx[2], Hy(2), tx[6], ty[6]);
-    Dot(tx[6], ty[6], FloatScaled{3});
-    Dots(ThinPen(4), NoBrush, {{tx[2], Hy(2)}}, FloatScaled{3});
-    Labels(21, 0, 3, {{tx[6], ty[6], -7, -24, "M"}});
+    Line(ThinPen(9), tx[D], Hy(D), tx[M], ty[M]);
+    Dot(tx[M], ty[M], FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {{tx[D], Hy(D)}}, FloatScaled{3});
+    Labels(21, 0, 3, {{tx[M], ty[M], -7, -24, "M"}});
 }
 
 void Step10() {
-    ImageRaySlope = (Fy(3) - ty[6]) / (tx[3] - tx[6]);
-    Line(ThinPen(9), tx[6], ty[6], tx[3], Fy(3));
-    Dot(tx[6], ty[6], FloatScaled{3});
-    Dots(ThinPen(4), NoBrush, {{tx[3], Fy(3)}}, FloatScaled{3});
+    using namespace Quadrilateral;
+    ImageRaySlope = (Fy(C) - ty[M]) / (tx[C] - tx[M]);
+    Line(ThinPen(9), tx[M], ty[M], tx[C], Fy(C));
+    Dot(tx[M], ty[M], FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {{tx[C], Fy(C)}}, FloatScaled{3});
 }
 
 void Step11() {
-    tz[2] = Fy(3) + (tx[2] - tx[3]) * ImageRaySlope;
-    Line(ThickPen(10), tx[2], Hy(2), tx[2], Fy(2));
-    Dots(ThinPen(4), NoBrush, {{tx[2], Fy(2)}, {tx[2], Hy(2)}}, FloatScaled{3});
-    Labels(21, 0, 3, {{tx[2] + 7 * ScaleX, Fy(2) + 2 * ScaleY, 0, 0, "D ''"}});
+    using namespace Quadrilateral;
+    tz[D] = Fy(C) + (tx[D] - tx[C]) * ImageRaySlope;
+    Line(ThickPen(10), tx[D], Hy(D), tx[D], Fy(D));
+    Dots(ThinPen(4), NoBrush, {{tx[D], Fy(D)}, {tx[D], Hy(D)}}, FloatScaled{3});
+    Labels(21, 0, 3, {{tx[D] + 7 * ScaleX, Fy(D) + 2 * ScaleY, 0, 0, "D ''"}});
 }
 
 void Step12() {
-    Line(ThickPen(4), tx[2], Fy(2), tx[3], Fy(3));
-    Dots(ThinPen(4), NoBrush, {{tx[2], Fy(2)}, {tx[3], Fy(3)}}, FloatScaled{3});
+    using namespace Quadrilateral;
+    Line(ThickPen(4), tx[D], Fy(D), tx[C], Fy(C));
+    Dots(ThinPen(4), NoBrush, {{tx[D], Fy(D)}, {tx[C], Fy(C)}}, FloatScaled{3});
 }
 
 void Step13() {
-    Line(ThickPen(4), tx[0], Fy(0), tx[2], Fy(2));
-    Dots(ThinPen(4), NoBrush, {{tx[0], Fy(0)}, {tx[2], Fy(2)}}, FloatScaled{3});
+    using namespace Quadrilateral;
+    Line(ThickPen(4), tx[A], Fy(A), tx[D], Fy(D));
+    Dots(ThinPen(4), NoBrush, {{tx[A], Fy(A)}, {tx[D], Fy(D)}}, FloatScaled{3});
 }
 
 void Step14() {
-    static const int outline[4] = {0, 1, 3, 2};
+    using namespace Quadrilateral;
+    static const int outline[4] = {A, B, C, D};
     POINT front[4];
     for (int k = 0; k < 4; ++k) front[k] = {Trunc(tx[outline[k]]), Trunc(Fy(outline[k]))};
     Select(ThickPen(4));
     Select(BoxFrontBrush);
     DrawPolygon(front, 4);
     Select(ColorBrush(14));
-    Dots(ThinPen(4), NoBrush, {{tx[2], Fy(2)}, {tx[1], Fy(1)}, {tx[0], Fy(0)}, {tx[3], Fy(3)}}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {{tx[D], Fy(D)}, {tx[B], Fy(B)}, {tx[A], Fy(A)}, {tx[C], Fy(C)}}, FloatScaled{3});
     Text13_3Page4();
 }
 

@@ -40,7 +40,21 @@ double AxisX, Radius, BaseCentreY, SectionCentreY;
 // P and T); the radius of the circle about O through the ends of the
 // principal directions; the slope of the ellipse's axis through M.
 double FrontalTraceSlope, AffinityAxisSlope, CircleRadius, AxisMSlope;
-double FrontalY(double x) { return OriginY + (x - tx[4]) * FrontalTraceSlope; }
+// The point table, design units: the base's ends 2 and 3 (tz their frontal
+// y on f0); the far ends of the traces f0 (tx, tz) and h0 (tx, ty); the
+// point 1 (its plan on the base's centre line, its front view on the axis
+// X); the point T of the centre line (its x) and in tz the y of K on the
+// cylinder's axis; the ends of the axis of affinity m (tx, ty) and in tz
+// the ticks halfway from K to C' and to C''; O (its x; its y is K's); the
+// ends N and M of the principal directions; the base circle's points 4 and
+// 5 on the lines from C' to M and N and their opposites (tz their frontal
+// y's).
+enum : int {
+    Point2, Point3, FTraceEnd, HTraceEnd, Point1, T, AxisStart, AxisEnd, O, N = 10, M, Point4Opposite, Point4, Point5,
+    Point5Opposite,
+    K = T, TickBelowK = AxisStart, TickAboveK = AxisEnd,
+};
+double FrontalY(double x) { return OriginY + (x - tx[Point1]) * FrontalTraceSlope; }
 
 void Step0() {
     SetCaption("    13.5  Плоский  срез  цилиндра");
@@ -50,88 +64,88 @@ void Step0() {
     AxisX = 300;
     BaseCentreY = OriginY + Radius + 10;
     AnswerTop = OriginY - 250;
-    tx[0] = AxisX - Radius;
-    tx[1] = AxisX + Radius;
-    tx[2] = tx[1] - 20;
-    tz[2] = AnswerTop - 20;
-    tx[3] = tx[0] + 0.6 * Radius;
-    ty[3] = BaseCentreY + Radius + 50;
+    tx[Point2] = AxisX - Radius;
+    tx[Point3] = AxisX + Radius;
+    tx[FTraceEnd] = tx[Point3] - 20;
+    tz[FTraceEnd] = AnswerTop - 20;
+    tx[HTraceEnd] = tx[Point2] + 0.6 * Radius;
+    ty[HTraceEnd] = BaseCentreY + Radius + 50;
     Select(ThinPen(0));
     Line(Dev(0, OriginY), Dev(400, OriginY));
     Select(ThickPen(4));
     EllipseOutline(Dev(AxisX, BaseCentreY), Sx(Radius), Sy(Radius));
     Path({Dev(200, 300), Dev(200, 50), Dev(400, 50), Dev(400, 300), Dev(200, 300)});
-    Path({Dev(tx[2], tz[2]), Dev(OriginX, OriginY), Dev(tx[3], ty[3])});
+    Path({Dev(tx[FTraceEnd], tz[FTraceEnd]), Dev(OriginX, OriginY), Dev(tx[HTraceEnd], ty[HTraceEnd])});
     Select(AxisPen);
     Line(Dev(AxisX, AnswerTop - 10), Dev(AxisX, BaseCentreY + Radius + 10));
     Line(Dev(AxisX - Radius - 10, BaseCentreY), Dev(AxisX + Radius + 10, BaseCentreY));
     SelectTextColour(BlackText);
-    Labels(20, 0, 3, {{Sx(tx[2]), Sy(tz[2]), -20, -25, "f"}, {Sx(tx[3]), Sy(ty[3]), 6, -25, "h"}});
-    Labels(15, 0, 0, {{Sx(tx[2]), Sy(tz[2]), -13, -15, "0"}, {Sx(tx[3]), Sy(ty[3]), 18, -15, "0"}});
-    Labels(22, 1, 0, {{Sx(tx[2]), Sy(tz[2]), -3, -26, "(S)"}, {Sx(tx[3]), Sy(ty[3]), 28, -26, "(S)"}});
+    Labels(20, 0, 3, {{Sx(tx[FTraceEnd]), Sy(tz[FTraceEnd]), -20, -25, "f"}, {Sx(tx[HTraceEnd]), Sy(ty[HTraceEnd]), 6, -25, "h"}});
+    Labels(15, 0, 0, {{Sx(tx[FTraceEnd]), Sy(tz[FTraceEnd]), -13, -15, "0"}, {Sx(tx[HTraceEnd]), Sy(ty[HTraceEnd]), 18, -15, "0"}});
+    Labels(22, 1, 0, {{Sx(tx[FTraceEnd]), Sy(tz[FTraceEnd]), -3, -26, "(S)"}, {Sx(tx[HTraceEnd]), Sy(ty[HTraceEnd]), 28, -26, "(S)"}});
     Text13_5Page1();
     Text13_5Page2();
 }
 
 void Step2() {
-    FrontalTraceSlope = (tz[2] - OriginY) / (tx[2] - OriginX);
-    const double horizontalTraceSlope = (ty[3] - OriginY) / (tx[3] - OriginX);
-    tx[4] = OriginX + (BaseCentreY - OriginY) / horizontalTraceSlope;
+    FrontalTraceSlope = (tz[FTraceEnd] - OriginY) / (tx[FTraceEnd] - OriginX);
+    const double horizontalTraceSlope = (ty[HTraceEnd] - OriginY) / (tx[HTraceEnd] - OriginX);
+    tx[Point1] = OriginX + (BaseCentreY - OriginY) / horizontalTraceSlope;
     SectionCentreY = FrontalY(AxisX);
-    tz[0] = FrontalY(tx[0]);
-    tz[1] = FrontalY(tx[1]);
+    tz[Point2] = FrontalY(tx[Point2]);
+    tz[Point3] = FrontalY(tx[Point3]);
     Select(ThickPen(6));
-    Line(Dev(tx[1], BaseCentreY), Dev(tx[4], BaseCentreY));
-    Line(Dev(tx[4], OriginY), Dev(tx[1], tz[1]));
+    Line(Dev(tx[Point3], BaseCentreY), Dev(tx[Point1], BaseCentreY));
+    Line(Dev(tx[Point1], OriginY), Dev(tx[Point3], tz[Point3]));
     Select(ThickPen(10));
-    Line(Dev(tx[4], BaseCentreY), Dev(tx[4], OriginY + 22));
-    Line(Dev(tx[4], OriginY), Dev(tx[4], OriginY + 7));
+    Line(Dev(tx[Point1], BaseCentreY), Dev(tx[Point1], OriginY + 22));
+    Line(Dev(tx[Point1], OriginY), Dev(tx[Point1], OriginY + 7));
     Select(ColorBrush(14));
-    Dots(ThinPen(4), NoBrush, {Dev(AxisX, BaseCentreY), Dev(tx[4], BaseCentreY), Dev(tx[4], OriginY), Dev(AxisX, SectionCentreY), Dev(tx[1], BaseCentreY),
-          Dev(tx[0], BaseCentreY), Dev(tx[1], tz[1]), Dev(tx[0], tz[0])}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {Dev(AxisX, BaseCentreY), Dev(tx[Point1], BaseCentreY), Dev(tx[Point1], OriginY), Dev(AxisX, SectionCentreY), Dev(tx[Point3], BaseCentreY),
+          Dev(tx[Point2], BaseCentreY), Dev(tx[Point3], tz[Point3]), Dev(tx[Point2], tz[Point2])}, FloatScaled{3});
     Labels(20, 0, 3,
            {{Sx(AxisX), Sy(BaseCentreY), 50, 4, "f '"},
             {Sx(AxisX), Sy(SectionCentreY), 50, -47, "f ''"},
             {Sx(AxisX), Sy(BaseCentreY), 8, 3, "C '"},
             {Sx(AxisX), Sy(SectionCentreY), 8, -12, "C ''"}});
     Labels(16, 0, 0,
-           {{Sx(tx[4]), Sy(BaseCentreY), -10, 4, "1'"},
-            {Sx(tx[4]), Sy(OriginY), -5, 6, "1''"},
-            {Sx(tx[0]), Sy(BaseCentreY), -14, -17, "2'"},
-            {Sx(tx[0]), Sy(tz[0]), -18, -12, "2''"},
-            {Sx(tx[1]), Sy(BaseCentreY), 7, -16, "3'"},
-            {Sx(tx[1]), Sy(tz[1]), 8, -10, "3''"}});
+           {{Sx(tx[Point1]), Sy(BaseCentreY), -10, 4, "1'"},
+            {Sx(tx[Point1]), Sy(OriginY), -5, 6, "1''"},
+            {Sx(tx[Point2]), Sy(BaseCentreY), -14, -17, "2'"},
+            {Sx(tx[Point2]), Sy(tz[Point2]), -18, -12, "2''"},
+            {Sx(tx[Point3]), Sy(BaseCentreY), 7, -16, "3'"},
+            {Sx(tx[Point3]), Sy(tz[Point3]), 8, -10, "3''"}});
 }
 
 void Step10() {
-    AxisMSlope = (SectionCentreY - ty[11]) / (AxisX - tx[11]);
-    tz[13] = ty[11] + AxisMSlope * (tx[13] - tx[11]);
-    tz[12] = ty[11] + AxisMSlope * (tx[12] - tx[11]);
-    const double axisNSlope = (SectionCentreY - ty[10]) / (AxisX - tx[10]);
-    tz[14] = ty[10] + axisNSlope * (tx[14] - tx[10]);
-    tz[15] = ty[10] + axisNSlope * (tx[15] - tx[10]);
+    AxisMSlope = (SectionCentreY - ty[M]) / (AxisX - tx[M]);
+    tz[Point4] = ty[M] + AxisMSlope * (tx[Point4] - tx[M]);
+    tz[Point4Opposite] = ty[M] + AxisMSlope * (tx[Point4Opposite] - tx[M]);
+    const double axisNSlope = (SectionCentreY - ty[N]) / (AxisX - tx[N]);
+    tz[Point5] = ty[N] + axisNSlope * (tx[Point5] - tx[N]);
+    tz[Point5Opposite] = ty[N] + axisNSlope * (tx[Point5Opposite] - tx[N]);
     Select(ThickPen(10));
-    Line(Dev(tx[13], ty[13]), Dev(tx[13], tz[13]));
-    Line(Dev(tx[14], ty[14]), Dev(tx[14], tz[14]));
+    Line(Dev(tx[Point4], ty[Point4]), Dev(tx[Point4], tz[Point4]));
+    Line(Dev(tx[Point5], ty[Point5]), Dev(tx[Point5], tz[Point5]));
     Select(ThinPen(0));
-    Path({Dev(tx[13], tz[13]), Dev(tx[13] - 40, tz[13] - 10), Dev(tx[13] - 55, tz[13] - 10)});
-    Path({Dev(tx[14], tz[14]), Dev(tx[14] - 20, tz[14] - 40), Dev(tx[14] - 5, tz[14] - 40)});
-    Dots(ThinPen(9), NoBrush, {Dev(tx[13], ty[13]), Dev(tx[13], tz[13]), Dev(tx[14], ty[14]), Dev(tx[14], tz[14])}, FloatScaled{3});
-    Labels(16, 0, 0, {{Sx(tx[13]), Sy(tz[13]), -50, -26, "4''"}, {Sx(tx[14]), Sy(tz[14]), -18, -56, "5''"}});
+    Path({Dev(tx[Point4], tz[Point4]), Dev(tx[Point4] - 40, tz[Point4] - 10), Dev(tx[Point4] - 55, tz[Point4] - 10)});
+    Path({Dev(tx[Point5], tz[Point5]), Dev(tx[Point5] - 20, tz[Point5] - 40), Dev(tx[Point5] - 5, tz[Point5] - 40)});
+    Dots(ThinPen(9), NoBrush, {Dev(tx[Point4], ty[Point4]), Dev(tx[Point4], tz[Point4]), Dev(tx[Point5], ty[Point5]), Dev(tx[Point5], tz[Point5])}, FloatScaled{3});
+    Labels(16, 0, 0, {{Sx(tx[Point4]), Sy(tz[Point4]), -50, -26, "4''"}, {Sx(tx[Point5]), Sy(tz[Point5]), -18, -56, "5''"}});
 }
 
 void Step11() {
-    const double semiAxisM = std::hypot(tx[13] - AxisX, tz[13] - SectionCentreY);
-    const double semiAxisN = std::hypot(tx[14] - AxisX, tz[14] - SectionCentreY);
+    const double semiAxisM = std::hypot(tx[Point4] - AxisX, tz[Point4] - SectionCentreY);
+    const double semiAxisN = std::hypot(tx[Point5] - AxisX, tz[Point5] - SectionCentreY);
     const std::vector<POINT> section = EllipsePoints(AxisX, SectionCentreY, semiAxisM, semiAxisN, AxisMSlope, 500);
     Select(ThickPen(4));
     DrawPointPathScaled(section);
     Select(ThickPen(5));
-    Line(Dev(tx[14], tz[14]), Dev(tx[15], tz[15]));
-    Line(Dev(tx[13], tz[13]), Dev(tx[12], tz[12]));
-    Dots(ThinPen(9), NoBrush, {Dev(tx[13], ty[13]), Dev(tx[13], tz[13]), Dev(tx[14], ty[14]), Dev(tx[14], tz[14]), Dev(tx[15], tz[15]),
-          Dev(tx[12], tz[12])}, FloatScaled{3});
-    Dots(ThinPen(4), NoBrush, {Dev(tx[1], tz[1]), Dev(tx[0], tz[0]), Dev(AxisX, SectionCentreY)}, FloatScaled{3});
+    Line(Dev(tx[Point5], tz[Point5]), Dev(tx[Point5Opposite], tz[Point5Opposite]));
+    Line(Dev(tx[Point4], tz[Point4]), Dev(tx[Point4Opposite], tz[Point4Opposite]));
+    Dots(ThinPen(9), NoBrush, {Dev(tx[Point4], ty[Point4]), Dev(tx[Point4], tz[Point4]), Dev(tx[Point5], ty[Point5]), Dev(tx[Point5], tz[Point5]), Dev(tx[Point5Opposite], tz[Point5Opposite]),
+          Dev(tx[Point4Opposite], tz[Point4Opposite])}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {Dev(tx[Point3], tz[Point3]), Dev(tx[Point2], tz[Point2]), Dev(AxisX, SectionCentreY)}, FloatScaled{3});
 }
 
 }  // namespace
@@ -150,92 +164,92 @@ void Step1() {
 }
 
 void Step3() {
-    tx[5] = (BaseCentreY - SectionCentreY) / FrontalTraceSlope + AxisX;
+    tx[T] = (BaseCentreY - SectionCentreY) / FrontalTraceSlope + AxisX;
     Select(ThickPen(6));
-    Line(Dev(tx[4], OriginY), Dev(tx[5], BaseCentreY));
-    Line(Dev(tx[4], BaseCentreY), Dev(tx[5], BaseCentreY));
-    Dots(ThinPen(4), NoBrush, {Dev(tx[4], BaseCentreY), Dev(tx[4], OriginY)}, FloatScaled{3});
+    Line(Dev(tx[Point1], OriginY), Dev(tx[T], BaseCentreY));
+    Line(Dev(tx[Point1], BaseCentreY), Dev(tx[T], BaseCentreY));
+    Dots(ThinPen(4), NoBrush, {Dev(tx[Point1], BaseCentreY), Dev(tx[Point1], OriginY)}, FloatScaled{3});
     Select(ColorBrush(9));
-    Dots(ThinPen(9), NoBrush, {Dev(tx[5], BaseCentreY)}, FloatScaled{3});
-    Labels(20, 0, 3, {{Sx(tx[5]), Sy(BaseCentreY), -17, -12, "T"}});
+    Dots(ThinPen(9), NoBrush, {Dev(tx[T], BaseCentreY)}, FloatScaled{3});
+    Labels(20, 0, 3, {{Sx(tx[T]), Sy(BaseCentreY), -17, -12, "T"}});
 }
 
 void Step4() {
-    AffinityAxisSlope = (OriginY - BaseCentreY) / (OriginX - tx[5]);
-    tx[6] = tx[5] - 50;
-    ty[6] = OriginY + AffinityAxisSlope * (tx[6] - OriginX);
-    tx[7] = OriginX + 120;
-    ty[7] = OriginY + AffinityAxisSlope * (tx[7] - OriginX);
+    AffinityAxisSlope = (OriginY - BaseCentreY) / (OriginX - tx[T]);
+    tx[AxisStart] = tx[T] - 50;
+    ty[AxisStart] = OriginY + AffinityAxisSlope * (tx[AxisStart] - OriginX);
+    tx[AxisEnd] = OriginX + 120;
+    ty[AxisEnd] = OriginY + AffinityAxisSlope * (tx[AxisEnd] - OriginX);
     Select(ThickPen(5));
-    Line(Dev(tx[6], ty[6]), Dev(tx[7], ty[7]));
-    Dots(ThinPen(9), NoBrush, {Dev(tx[5], BaseCentreY), Dev(OriginX, OriginY)}, FloatScaled{3});
-    Labels(20, 0, 3, {{Sx(tx[7]), Sy(ty[7]), -80, 130, "m"}});
+    Line(Dev(tx[AxisStart], ty[AxisStart]), Dev(tx[AxisEnd], ty[AxisEnd]));
+    Dots(ThinPen(9), NoBrush, {Dev(tx[T], BaseCentreY), Dev(OriginX, OriginY)}, FloatScaled{3});
+    Labels(20, 0, 3, {{Sx(tx[AxisEnd]), Sy(ty[AxisEnd]), -80, 130, "m"}});
 }
 
 void Step5() {
-    tz[5] = (BaseCentreY + SectionCentreY) / 2;
-    tz[6] = (BaseCentreY + tz[5]) / 2;
-    tz[7] = (tz[5] + SectionCentreY) / 2;
+    tz[K] = (BaseCentreY + SectionCentreY) / 2;
+    tz[TickBelowK] = (BaseCentreY + tz[K]) / 2;
+    tz[TickAboveK] = (tz[K] + SectionCentreY) / 2;
     Select(ThickPen(2));
     Line(Dev(AxisX, BaseCentreY), Dev(AxisX, SectionCentreY));
     Select(ColorBrush(14));
     Dots(ThinPen(4), NoBrush, {Dev(AxisX, BaseCentreY), Dev(AxisX, SectionCentreY)}, FloatScaled{3});
-    Dots(ThinPen(9), NoBrush, {Dev(AxisX, tz[5])}, FloatScaled{3});
+    Dots(ThinPen(9), NoBrush, {Dev(AxisX, tz[K])}, FloatScaled{3});
     Select(ThickPen(0));
-    Line(Dev(AxisX - 6, tz[7] + 5), Dev(AxisX + 6, tz[7] + 9));
-    Line(Dev(AxisX - 6, tz[6] - 2), Dev(AxisX + 6, tz[6] + 2));
-    Labels(20, 0, 3, {{Sx(AxisX), Sy(tz[5]), 6, -12, "K"}});
+    Line(Dev(AxisX - 6, tz[TickAboveK] + 5), Dev(AxisX + 6, tz[TickAboveK] + 9));
+    Line(Dev(AxisX - 6, tz[TickBelowK] - 2), Dev(AxisX + 6, tz[TickBelowK] + 2));
+    Labels(20, 0, 3, {{Sx(AxisX), Sy(tz[K]), 6, -12, "K"}});
 }
 
 void Step6() {
-    tx[8] = (tz[5] - OriginY) / AffinityAxisSlope + OriginX;
-    CircleRadius = std::hypot(AxisX - tx[8], BaseCentreY - tz[5]);
+    tx[O] = (tz[K] - OriginY) / AffinityAxisSlope + OriginX;
+    CircleRadius = std::hypot(AxisX - tx[O], BaseCentreY - tz[K]);
     Select(ThickPen(2));
-    Line(Dev(AxisX, tz[5]), Dev(tx[8], tz[5]));
-    Dots(ThinPen(9), NoBrush, {Dev(AxisX, tz[5]), Dev(tx[8], tz[5])}, FloatScaled{3});
-    Labels(20, 0, 3, {{Sx(tx[8]), Sy(tz[5]), -20, -13, "O"}});
+    Line(Dev(AxisX, tz[K]), Dev(tx[O], tz[K]));
+    Dots(ThinPen(9), NoBrush, {Dev(AxisX, tz[K]), Dev(tx[O], tz[K])}, FloatScaled{3});
+    Labels(20, 0, 3, {{Sx(tx[O]), Sy(tz[K]), -20, -13, "O"}});
 }
 
 void Step7() {
-    const Crossings hits = IntersectLineEllipse(tx[8], tz[5], CircleRadius, CircleRadius, OriginX, OriginY, AffinityAxisSlope);
-    tx[10] = hits.a.x;
-    ty[10] = hits.a.y;
-    tx[11] = hits.b.x;
-    ty[11] = hits.b.y;
+    const Crossings hits = IntersectLineEllipse(tx[O], tz[K], CircleRadius, CircleRadius, OriginX, OriginY, AffinityAxisSlope);
+    tx[N] = hits.a.x;
+    ty[N] = hits.a.y;
+    tx[M] = hits.b.x;
+    ty[M] = hits.b.y;
     Select(ThickPen(9));
-    EllipseOutline(Dev(tx[8], tz[5]), Sx(CircleRadius), Sy(CircleRadius));
+    EllipseOutline(Dev(tx[O], tz[K]), Sx(CircleRadius), Sy(CircleRadius));
     Select(ColorBrush(14));
     Dots(ThinPen(4), NoBrush, {Dev(AxisX, BaseCentreY), Dev(AxisX, SectionCentreY)}, FloatScaled{3});
-    Dots(ThinPen(9), NoBrush, {Dev(tx[10], ty[10]), Dev(tx[11], ty[11])}, FloatScaled{3});
-    Labels(20, 0, 3, {{Sx(tx[10]), Sy(ty[10]), -23, -2, "N"}, {Sx(tx[11]), Sy(ty[11]), 1, 6, "M"}});
+    Dots(ThinPen(9), NoBrush, {Dev(tx[N], ty[N]), Dev(tx[M], ty[M])}, FloatScaled{3});
+    Labels(20, 0, 3, {{Sx(tx[N]), Sy(ty[N]), -23, -2, "N"}, {Sx(tx[M]), Sy(ty[M]), 1, 6, "M"}});
 }
 
 void Step8() {
     Select(ThickPen(9));
-    Path({Dev(tx[11], ty[11]), Dev(AxisX, SectionCentreY), Dev(tx[10], ty[10])});
+    Path({Dev(tx[M], ty[M]), Dev(AxisX, SectionCentreY), Dev(tx[N], ty[N])});
     Select(ColorBrush(14));
     Dots(ThinPen(4), NoBrush, {Dev(AxisX, SectionCentreY)}, FloatScaled{3});
-    Dots(ThinPen(9), NoBrush, {Dev(tx[10], ty[10]), Dev(tx[11], ty[11])}, FloatScaled{3});
+    Dots(ThinPen(9), NoBrush, {Dev(tx[N], ty[N]), Dev(tx[M], ty[M])}, FloatScaled{3});
 }
 
 void Step9() {
-    const double slopeToM = (ty[11] - BaseCentreY) / (tx[11] - AxisX);
+    const double slopeToM = (ty[M] - BaseCentreY) / (tx[M] - AxisX);
     const Crossings hits = IntersectLineEllipse(AxisX, BaseCentreY, Radius, Radius, AxisX, BaseCentreY, slopeToM);
-    tx[12] = hits.a.x;
-    ty[12] = hits.a.y;
-    tx[13] = hits.b.x;
-    ty[13] = hits.b.y;
-    const double slopeToN = (ty[10] - BaseCentreY) / (tx[10] - AxisX);
+    tx[Point4Opposite] = hits.a.x;
+    ty[Point4Opposite] = hits.a.y;
+    tx[Point4] = hits.b.x;
+    ty[Point4] = hits.b.y;
+    const double slopeToN = (ty[N] - BaseCentreY) / (tx[N] - AxisX);
     const Crossings hits2 = IntersectLineEllipse(AxisX, BaseCentreY, Radius, Radius, AxisX, BaseCentreY, slopeToN);
-    tx[14] = hits2.a.x;
-    ty[14] = hits2.a.y;
-    tx[15] = hits2.b.x;
-    ty[15] = hits2.b.y;
+    tx[Point5] = hits2.a.x;
+    ty[Point5] = hits2.a.y;
+    tx[Point5Opposite] = hits2.b.x;
+    ty[Point5Opposite] = hits2.b.y;
     Select(ThickPen(9));
-    Path({Dev(tx[11], ty[11]), Dev(AxisX, BaseCentreY), Dev(tx[10], ty[10])});
+    Path({Dev(tx[M], ty[M]), Dev(AxisX, BaseCentreY), Dev(tx[N], ty[N])});
     Dots(ThinPen(4), NoBrush, {Dev(AxisX, BaseCentreY)}, FloatScaled{3});
-    Dots(ThinPen(9), NoBrush, {Dev(tx[13], ty[13]), Dev(tx[14], ty[14]), Dev(tx[10], ty[10]), Dev(tx[11], ty[11])}, FloatScaled{3});
-    Labels(16, 0, 0, {{Sx(tx[13]), Sy(ty[13]), 9, -2, "4'"}, {Sx(tx[14]), Sy(ty[14]), -11, 6, "5'"}});
+    Dots(ThinPen(9), NoBrush, {Dev(tx[Point4], ty[Point4]), Dev(tx[Point5], ty[Point5]), Dev(tx[N], ty[N]), Dev(tx[M], ty[M])}, FloatScaled{3});
+    Labels(16, 0, 0, {{Sx(tx[Point4]), Sy(ty[Point4]), 9, -2, "4'"}, {Sx(tx[Point5]), Sy(ty[Point5]), -11, 6, "5'"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11};

@@ -20,20 +20,31 @@ namespace {
 double SideLength, DirectionSlope, SideSlope, ImageSideSlope, OtherSideSlope, OtherImageSlope;
 double AxisPoint1X, AxisPoint2X;
 
+// The point table, design units: the corners A, C, B (tx, tz) and A', C',
+// B' (tx, ty) of stage 1, those of the second triangle, and the points E, F
+// of the last stage's segment parallel to m (tx, the height tz of E) with
+// their images.  In stages 4 and 5 the entries of C' and B' hold B' and C';
+// in the last stage those of the second triangle's C' and B' hold the
+// point D of AB at C's height (tx) and its image.
+enum : int {
+    A, C, B, AImage, CImage, BImage, SecondA, SecondC, SecondB, SecondAImage, SecondCImage, SecondBImage, E, F, EImage,
+    FImage,
+    GeneralBImage = CImage, GeneralCImage = BImage, D = SecondCImage, DImage = SecondBImage,
+};
 // The corners of stage 1 (and of stages 4-5): A, C, B and A', C', B'; the
 // second triangle's A, C, B and A', C', B'.
-Pt CornerA() { return {tx[0], tz[0]}; }
-Pt CornerC() { return {tx[1], tz[1]}; }
-Pt CornerB() { return {tx[2], tz[2]}; }
-Pt A1() { return {tx[3], ty[3]}; }
-Pt CornerC1() { return {tx[4], ty[4]}; }
-Pt CornerB1() { return {tx[5], ty[5]}; }
-Pt A2() { return {tx[6], tz[6]}; }
-Pt CornerC2() { return {tx[7], tz[7]}; }
-Pt B2() { return {tx[8], tz[8]}; }
-Pt A2i() { return {tx[9], ty[9]}; }
-Pt C2i() { return {tx[10], ty[10]}; }
-Pt B2i() { return {tx[11], ty[11]}; }
+Pt CornerA() { return {tx[A], tz[A]}; }
+Pt CornerC() { return {tx[C], tz[C]}; }
+Pt CornerB() { return {tx[B], tz[B]}; }
+Pt A1() { return {tx[AImage], ty[AImage]}; }
+Pt CornerC1() { return {tx[CImage], ty[CImage]}; }
+Pt CornerB1() { return {tx[BImage], ty[BImage]}; }
+Pt A2() { return {tx[SecondA], tz[SecondA]}; }
+Pt CornerC2() { return {tx[SecondC], tz[SecondC]}; }
+Pt B2() { return {tx[SecondB], tz[SecondB]}; }
+Pt A2i() { return {tx[SecondAImage], ty[SecondAImage]}; }
+Pt C2i() { return {tx[SecondCImage], ty[SecondCImage]}; }
+Pt B2i() { return {tx[SecondBImage], ty[SecondBImage]}; }
 Pt One() { return {OriginX, OriginY}; }
 Pt OneOf2() { return {AxisPoint1X, OriginY}; }
 
@@ -72,16 +83,16 @@ void Step0() {
     const double scale = 2.5;
     OriginY = 240;
     SideLength = 50 * scale;
-    tx[0] = 30;
-    tz[0] = OriginY - 100;
-    tx[1] = tx[0] + SideLength;
-    tz[1] = tz[0];
-    const Crossings hits = IntersectCircles(tx[0], tz[0], SideLength, tx[1], tz[1], SideLength);
-    tx[2] = hits.b.x;
-    tz[2] = hits.b.y + 3;
-    tx[3] = tx[0] + 0.5 * SideLength;
-    ty[3] = OriginY + 70;
-    DirectionSlope = (ty[3] - tz[0]) / (tx[3] - tx[0]);
+    tx[A] = 30;
+    tz[A] = OriginY - 100;
+    tx[C] = tx[A] + SideLength;
+    tz[C] = tz[A];
+    const Crossings hits = IntersectCircles(tx[A], tz[A], SideLength, tx[C], tz[C], SideLength);
+    tx[B] = hits.b.x;
+    tz[B] = hits.b.y + 3;
+    tx[AImage] = tx[A] + 0.5 * SideLength;
+    ty[AImage] = OriginY + 70;
+    DirectionSlope = (ty[AImage] - tz[A]) / (tx[AImage] - tx[A]);
     StoreCorner(0, CornerA());
     StoreCorner(1, CornerC());
     StoreCorner(2, CornerB());
@@ -102,12 +113,12 @@ void StageOne() {
 }
 
 void Step11() {
-    for (int i = 6; i <= 8; ++i) {
+    for (int i = SecondA; i <= SecondB; ++i) {
         tx[i] += 25;
         tz[i] += 35;
     }
-    tx[9] = tx[6];
-    ty[9] -= 20;
+    tx[SecondAImage] = tx[SecondA];
+    ty[SecondAImage] -= 20;
     // The moved corners are stored for the fill as well.
     StoreCorner(6, A2());
     StoreCorner(7, CornerC2());
@@ -151,12 +162,12 @@ void Step17() {
     const double centreY = 120;
     const double radius = 95;
     const double angles[3] = {135, 15, -105};
-    for (int i = 0; i < 3; ++i) {
+    for (int i = A; i <= B; ++i) {
         tx[i] = centreX + std::cos(Pi * angles[i] / 180) * radius;
         tz[i] = centreY + std::sin(Pi * angles[i] / 180) * radius;
     }
-    tx[3] = tx[0] + 60;
-    ty[3] = OriginY + 70;
+    tx[AImage] = tx[A] + 60;
+    ty[AImage] = OriginY + 70;
     DirectionSlope = Slope(CornerA(), A1());
     StoreCorner(0, CornerA());
     StoreCorner(1, CornerC());
@@ -181,7 +192,7 @@ void Step22() {
     Dots(ThinPen(4), NoBrush, {Dev(CornerA()), Dev(CornerC()), Dev(CornerB()), Dev(A1()), Dev(CornerC1()), Dev(CornerB1())}, FloatScaled{3});
     ItalicLetters({{CornerA(), -16, -24, "A"}, {CornerC(), 4, -23, "C"}, {CornerB(), -12, -22, "B"}});
     AxisLetterM();
-    // In stages 4 and 5, B' is tx/ty[4] and C' is tx/ty[5].
+    // In stages 4 and 5, B' is the entry GeneralBImage and C' GeneralCImage.
     ItalicLetters({{A1(), -12, 5, "A'"}, {CornerC1(), -12, 5, "B'"}, {CornerB1(), 7, -12, "C'"}});
     Text13_8Page5();
 }
@@ -191,8 +202,8 @@ void Step22() {
 namespace {
 
 void Step1() {
-    tx[4] = tx[3] + SideLength;
-    ty[4] = ty[3];
+    tx[CImage] = tx[AImage] + SideLength;
+    ty[CImage] = ty[AImage];
     Line(ThickPen(10), Dev(CornerC()), Dev(CornerC1()));
     Line(ThickPen(4), Dev(A1()), Dev(CornerC1()));
     Dots(ThinPen(4), NoBrush, {Dev(CornerC1()), Dev(CornerC()), Dev(A1())}, FloatScaled{3});
@@ -202,7 +213,7 @@ void Step1() {
 
 void Step2() {
     SideSlope = Slope(CornerB(), CornerC());
-    OriginX = (OriginY - tz[2]) / SideSlope + tx[2];
+    OriginX = (OriginY - tz[B]) / SideSlope + tx[B];
     Line(ThinPen(9), Dev(CornerC()), Dev(One()));
     Dots(ThinPen(4), NoBrush, {Dev(CornerC()), Dev(CornerC1()), Dev(One())}, FloatScaled{3});
     DigitLabels({{One(), 0, -22, "1"}});
@@ -211,8 +222,8 @@ void Step2() {
 void Step3() {
     ImageSideSlope = Slope(One(), CornerC1());
     const Pt b = Meet(CornerB(), DirectionSlope, CornerC1(), ImageSideSlope);
-    tx[5] = b.x;
-    ty[5] = b.y;
+    tx[BImage] = b.x;
+    ty[BImage] = b.y;
     Line(ThinPen(9), Dev(One()), Dev(CornerB1()));
     Line(ThickPen(10), Dev(CornerB()), Dev(CornerB1()));
     Dots(ThinPen(4), NoBrush, {Dev(CornerB()), Dev(CornerC1()), Dev(CornerB1()), Dev(One())}, FloatScaled{3});
@@ -230,11 +241,11 @@ void Step4() {
 
 void Step5() {
     for (int i = 0; i < 3; ++i) {
-        tx[6 + i] = tx[i] + 210;
-        tz[6 + i] = tz[i];
+        tx[SecondA + i] = tx[A + i] + 210;
+        tz[SecondA + i] = tz[A + i];
     }
-    ty[9] = ty[3] + 60;
-    tx[9] = tx[6] + (ty[9] - tz[6]) / DirectionSlope;
+    ty[SecondAImage] = ty[AImage] + 60;
+    tx[SecondAImage] = tx[SecondA] + (ty[SecondAImage] - tz[SecondA]) / DirectionSlope;
     StoreCorner(6, A2());
     StoreCorner(7, CornerC2());
     StoreCorner(8, B2());
@@ -246,8 +257,8 @@ void Step5() {
 }
 
 void Step6() {
-    tx[10] = tx[9] + SideLength;
-    ty[10] = ty[9];
+    tx[SecondCImage] = tx[SecondAImage] + SideLength;
+    ty[SecondCImage] = ty[SecondAImage];
     Line(ThickPen(10), Dev(CornerC2()), Dev(C2i()));
     Line(ThickPen(4), Dev(A2i()), Dev(C2i()));
     Dots(ThinPen(4), NoBrush, {Dev(C2i()), Dev(CornerC2()), Dev(A2i())}, FloatScaled{3});
@@ -264,8 +275,8 @@ void Step7() {
 void Step8() {
     ImageSideSlope = Slope(OneOf2(), C2i());
     const Pt b = Meet(B2(), DirectionSlope, C2i(), ImageSideSlope);
-    tx[11] = b.x;
-    ty[11] = b.y;
+    tx[SecondBImage] = b.x;
+    ty[SecondBImage] = b.y;
     Line(ThinPen(9), Dev(OneOf2()), Dev(B2i()));
     Line(ThickPen(10), Dev(B2()), Dev(B2i()));
     Dots(ThinPen(4), NoBrush, {Dev(B2()), Dev(C2i()), Dev(B2i()), Dev(OneOf2())}, FloatScaled{3});
@@ -286,8 +297,8 @@ void Step10() {
 }
 
 void Step12() {
-    tx[10] = tx[7];
-    ty[10] = ty[9];
+    tx[SecondCImage] = tx[SecondC];
+    ty[SecondCImage] = ty[SecondAImage];
     Line(ThickPen(10), Dev(CornerC2()), Dev(C2i()));
     Line(ThickPen(4), Dev(A2i()), Dev(C2i()));
     Dots(ThinPen(4), NoBrush, {Dev(C2i()), Dev(CornerC2()), Dev(A2i())}, FloatScaled{3});
@@ -295,7 +306,7 @@ void Step12() {
 }
 
 void Step13() {
-    AxisPoint1X = (OriginY - tz[7]) / SideSlope + tx[7];
+    AxisPoint1X = (OriginY - tz[SecondC]) / SideSlope + tx[SecondC];
     Line(ThinPen(9), Dev(CornerC2()), Dev(OneOf2()));
     Dots(ThinPen(4), NoBrush, {Dev(CornerC2()), Dev(OneOf2())}, FloatScaled{3});
     DigitLabels({{OneOf2(), 0, -22, "1"}});
@@ -303,8 +314,8 @@ void Step13() {
 
 void Step14() {
     ImageSideSlope = Slope(OneOf2(), C2i());
-    tx[11] = tx[8];
-    ty[11] = OriginY + ImageSideSlope * (tx[8] - AxisPoint1X);
+    tx[SecondBImage] = tx[SecondB];
+    ty[SecondBImage] = OriginY + ImageSideSlope * (tx[SecondB] - AxisPoint1X);
     Line(ThinPen(9), Dev(OneOf2()), Dev(B2i()));
     Line(ThickPen(10), Dev(B2()), Dev(B2i()));
     Dots(ThinPen(4), NoBrush, {Dev(B2()), Dev(A2i()), Dev(B2i()), Dev(C2i()), Dev(OneOf2())}, FloatScaled{3});
@@ -327,11 +338,11 @@ void Step16() {
 
 void Step18() {
     SideSlope = Slope(CornerA(), CornerB());
-    AxisPoint1X = (OriginY - tz[0]) / SideSlope + tx[0];
+    AxisPoint1X = (OriginY - tz[A]) / SideSlope + tx[A];
     ImageSideSlope = Slope(OneOf2(), A1());
     const Pt b = Meet(CornerB(), DirectionSlope, OneOf2(), ImageSideSlope);
-    tx[4] = b.x;
-    ty[4] = b.y;
+    tx[GeneralBImage] = b.x;
+    ty[GeneralBImage] = b.y;
     Line(ThickPen(10), Dev(CornerB()), Dev(CornerC1()));
     Path(ThinPen(9), {Dev(CornerA()), Dev(OneOf2()), Dev(CornerC1())});
     Select(ColorBrush(14));
@@ -342,7 +353,7 @@ void Step18() {
 
 void Step19() {
     OtherSideSlope = Slope(CornerC(), CornerB());
-    AxisPoint2X = (OriginY - tz[1]) / OtherSideSlope + tx[1];
+    AxisPoint2X = (OriginY - tz[C]) / OtherSideSlope + tx[C];
     Path(ThinPen(9), {Dev(CornerC()), Dev(AxisPoint2X, OriginY), Dev(CornerC1())});
     Dots(ThinPen(4), NoBrush, {Dev(AxisPoint2X, OriginY), Dev(CornerC1()), Dev(CornerC())}, FloatScaled{3});
     DigitLabels({{{AxisPoint2X, OriginY}, 0, -21, "2"}});
@@ -351,8 +362,8 @@ void Step19() {
 void Step20() {
     OtherImageSlope = Slope({AxisPoint2X, OriginY}, CornerC1());
     const Pt c = Meet(CornerC(), DirectionSlope, {AxisPoint2X, OriginY}, OtherImageSlope);
-    tx[5] = c.x;
-    ty[5] = c.y;
+    tx[GeneralCImage] = c.x;
+    ty[GeneralCImage] = c.y;
     Line(ThickPen(10), Dev(CornerC()), Dev(CornerB1()));
     Dots(ThinPen(4), NoBrush, {Dev(CornerB1()), Dev(CornerC())}, FloatScaled{3});
     ItalicLetters({{CornerB1(), 7, -12, "C'"}});
@@ -368,11 +379,11 @@ void Step21() {
 }
 
 void Step23() {
-    tx[10] = (tz[1] - tz[0]) / SideSlope + tx[0];
-    const Pt d = {tx[10], tz[1]};
+    tx[D] = (tz[C] - tz[A]) / SideSlope + tx[A];
+    const Pt d = {tx[D], tz[C]};
     const Pt d1 = Meet(d, DirectionSlope, A1(), ImageSideSlope);
-    tx[11] = d1.x;
-    ty[11] = d1.y;
+    tx[DImage] = d1.x;
+    ty[DImage] = d1.y;
     Line(ThickPen(9), Dev(d), Dev(CornerC()));
     Line(ThickPen(9), Dev(CornerB1()), Dev(d1));
     Line(ThickPen(10), Dev(d), Dev(d1));
@@ -381,16 +392,16 @@ void Step23() {
 }
 
 void Step24() {
-    tz[12] = 0.6 * tz[1] + 0.4 * tz[2];
-    tx[12] = (tz[12] - tz[0]) / SideSlope + tx[0];
-    tx[13] = (tz[12] - tz[1]) / OtherSideSlope + tx[1];
-    const Pt e = {tx[12], tz[12]}, f = {tx[13], tz[12]};
+    tz[E] = 0.6 * tz[C] + 0.4 * tz[B];
+    tx[E] = (tz[E] - tz[A]) / SideSlope + tx[A];
+    tx[F] = (tz[E] - tz[C]) / OtherSideSlope + tx[C];
+    const Pt e = {tx[E], tz[E]}, f = {tx[F], tz[E]};
     const Pt e1 = Meet(e, DirectionSlope, CornerC1(), ImageSideSlope);
     const Pt f1 = Meet(f, DirectionSlope, CornerC1(), OtherImageSlope);
-    tx[14] = e1.x;
-    ty[14] = e1.y;
-    tx[15] = f1.x;
-    ty[15] = f1.y;
+    tx[EImage] = e1.x;
+    ty[EImage] = e1.y;
+    tx[FImage] = f1.x;
+    ty[FImage] = f1.y;
     Line(ThickPen(9), Dev(e), Dev(f));
     Line(ThickPen(9), Dev(f1), Dev(e1));
     Line(ThickPen(10), Dev(e), Dev(e1));

@@ -4,7 +4,8 @@
 // its projections are equally long; drawn from the apex S as long as the
 // height h, its end N lies R higher and R nearer.  The plane is given by the
 // frontal f and the horizontal h through S perpendicular to SN.  Device
-// pixels: H(k) = (tx, ty), F(k) = (tx, tz); no axis is drawn.
+// pixels: a point's plan is (tx, ty), its frontal view (tx, tz); no axis is
+// drawn.
 #include "chapters/ch14/ch14_1.h"
 #include "kit/drawing.h"
 
@@ -12,13 +13,11 @@
 
 namespace {
 
-// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
 double BaseRadius;     // R, the cone's base (95 design units)
 double NormalLength;   // the normal's frontal view, as long as h
-double FrontSlope0To1;
-double FrontSlope0To5;
-double PlanSlope0To5;
+double Generator;        // the cone's left generator S''BaseLeft
+double FrontSlopeNormal;  // S''N''
+double PlanSlopeNormal;   // S'N'
 
 constexpr int StepCount = 6;
 
@@ -93,107 +92,113 @@ MORLIN_PAGE("14.10", Page4);
 const Drawing h(DevicePixels);
 const Drawing f(DevicePixels, tx, tz);
 
-void MarksS() { Dots(ThinPen(4), ColorBrush(14), {h.At(0), f.At(0)}, FloatScaled{3}); }
+// The apex S, the base's left end (its tz the base's) and the x of its
+// right end, the ends of the arc α, N, the ends of f and of h, the tip and
+// bend of R's leader, the tick on S''N''.
+enum : int { S, BaseLeft, BaseRight, ArcOnGenerator, ArcOnBase, N, FEnd, FStart, HEnd, HStart, RArrowTip, RLeaderBend,
+             TickSN };
+
+void MarksS() { Dots(ThinPen(4), ColorBrush(14), {h.At(S), f.At(S)}, FloatScaled{3}); }
 
 void Step0() {
     SetCaption("    14.10  Равнонаклонённая  к  плоскостям  проекций  касательная  к  конусу  плоскость");
     OriginY = Sy(320);
     BaseRadius = Sy(95);
-    tx[0] = Sx(150);
-    tz[0] = Sy(110);
-    ty[0] = OriginY + BaseRadius + Sy(30);
-    tx[1] = tx[0] - BaseRadius;
-    tz[1] = OriginY;
-    tx[2] = tx[0] + BaseRadius;
+    tx[S] = Sx(150);
+    tz[S] = Sy(110);
+    ty[S] = OriginY + BaseRadius + Sy(30);
+    tx[BaseLeft] = tx[S] - BaseRadius;
+    tz[BaseLeft] = OriginY;
+    tx[BaseRight] = tx[S] + BaseRadius;
     Select(ThickPen(4));
-    Path({f.At(0), f.At(1), {tx[2], tz[1]}, f.At(0)});
-    EllipseOutline({tx[0], ty[0]}, BaseRadius);
+    Path({f.At(S), f.At(BaseLeft), {tx[BaseRight], tz[BaseLeft]}, f.At(S)});
+    EllipseOutline({tx[S], ty[S]}, BaseRadius);
     Select(DashDotPen(0));
-    Line({tx[1] - Sx(10), ty[0]}, {tx[2] + Sx(10), ty[0]});
-    Line({tx[0], tz[0] - Sy(2)}, {tx[0], tz[1] + Sy(10)});
-    Line({tx[0], ty[0] - BaseRadius - Sy(10)}, {tx[0], ty[0] + BaseRadius + Sy(10)});
+    Line({tx[BaseLeft] - Sx(10), ty[S]}, {tx[BaseRight] + Sx(10), ty[S]});
+    Line({tx[S], tz[S] - Sy(2)}, {tx[S], tz[BaseLeft] + Sy(10)});
+    Line({tx[S], ty[S] - BaseRadius - Sy(10)}, {tx[S], ty[S] + BaseRadius + Sy(10)});
     SelectTextColour(BlackText);
-    Labels(FloatScaled{19}, 3, {{tx[0], tz[0], -25, -17, "S''"}, {tx[0], ty[0], -18, -20, "S'"}});
+    Labels(FloatScaled{19}, 3, {{tx[S], tz[S], -25, -17, "S''"}, {tx[S], ty[S], -18, -20, "S'"}});
     Text14_10Page1();
 }
 
 // The base angle α and the radius R.
 void Step1() {
-    FrontSlope0To1 = f.Slope(0, 1);
-    f.Set(3, PointAlong(f.At(1), FrontSlope0To1, Sy(25), LargerX));
-    f.Set(4, PointAlong(f.At(1), 0, Sy(25), LargerX));
+    Generator = f.Slope(S, BaseLeft);
+    f.Set(ArcOnGenerator, PointAlong(f.At(BaseLeft), Generator, Sy(25), LargerX));
+    f.Set(ArcOnBase, PointAlong(f.At(BaseLeft), 0, Sy(25), LargerX));
     Select(ThinPen(0));
     Select(ColorBrush(0));
     const double r = Sy(25);
-    DrawArc(CurveBox::AboutDevice({tx[1], tz[1]}, r, r), {tx[4], tz[4]}, {tx[3], tz[3]});
+    DrawArc(CurveBox::AboutDevice({tx[BaseLeft], tz[BaseLeft]}, r, r), {tx[ArcOnBase], tz[ArcOnBase]}, {tx[ArcOnGenerator], tz[ArcOnGenerator]});
     const double c = std::cos(Radians(45)), s = std::sin(Radians(45));
-    h.Set(10, tx[0] - BaseRadius * c, ty[0] + BaseRadius * s);
-    h.Set(11, tx[0] - (BaseRadius + Sy(25)) * c, ty[0] + (BaseRadius + Sy(25)) * s);
-    Path({h.At(0), h.At(11), MovedBy(h.At(11), -20, 0)});
-    DrawArrowHead(tx[10], ty[10], -1, 9 * ScaleY, 1, 2);
-    Labels(FloatScaled{19}, 3, {{tx[11], ty[11], -15, -18, "R"}});
-    Labels(21, 1, 0, {{tx[1], tz[1], 27, -29, "a"}});
+    h.Set(RArrowTip, tx[S] - BaseRadius * c, ty[S] + BaseRadius * s);
+    h.Set(RLeaderBend, tx[S] - (BaseRadius + Sy(25)) * c, ty[S] + (BaseRadius + Sy(25)) * s);
+    Path({h.At(S), h.At(RLeaderBend), MovedBy(h.At(RLeaderBend), -20, 0)});
+    DrawArrowHead(tx[RArrowTip], ty[RArrowTip], -1, 9 * ScaleY, 1, 2);
+    Labels(FloatScaled{19}, 3, {{tx[RLeaderBend], ty[RLeaderBend], -15, -18, "R"}});
+    Labels(21, 1, 0, {{tx[BaseLeft], tz[BaseLeft], 27, -29, "a"}});
     Text14_10Page2();
 }
 
 // The normal's frontal view: as long as h, its end R above S''.
 void Step2() {
-    NormalLength = tz[1] - tz[0];
-    f.Set(5, IntersectLineCircle(tx[0], tz[0], NormalLength, 0, tz[0] - BaseRadius, 0).b);
-    ty[5] = ty[0] + BaseRadius;
-    f.Set(12, (tx[0] + tx[5]) / 2, (tz[0] + tz[5]) / 2);
-    f.Line(ThickPen(4), 0, 5);
+    NormalLength = tz[BaseLeft] - tz[S];
+    f.Set(N, IntersectLineCircle(tx[S], tz[S], NormalLength, 0, tz[S] - BaseRadius, 0).b);
+    ty[N] = ty[S] + BaseRadius;
+    f.Set(TickSN, (tx[S] + tx[N]) / 2, (tz[S] + tz[N]) / 2);
+    f.Line(ThickPen(4), S, N);
     Select(ThinPen(0));
-    const double dx = tx[0] - Sx(55);
-    Line({dx, tz[0]}, {dx, tz[5]});
-    Line({tx[0] - Sx(60), tz[0]}, f.At(0));
-    Line({tx[0] - Sx(60), tz[5]}, f.At(5));
-    DrawArrowHead(dx, tz[0], 200, 9 * ScaleY, 0, 2);
-    DrawArrowHead(dx, tz[5], 200, 9 * ScaleY, 1, 2);
-    DrawArc(CurveBox::Pixels(Trunc(tx[0] - NormalLength), Trunc(tz[0] - NormalLength), Trunc(tx[0] + NormalLength),
-                             Trunc(tz[1])),
-            {tx[0], tz[1]}, {tx[5], tz[5]});
-    Line({tx[0] - Sx(6), tz[0] + Sy(123)}, {tx[0] + Sx(6), tz[0] + Sy(120)});
-    Line(MovedBy(f.At(12), -6, -5), MovedBy(f.At(12), 6, 5));
-    Dots(ThinPen(4), ColorBrush(14), {f.At(0), f.At(5)}, FloatScaled{3});
+    const double dx = tx[S] - Sx(55);
+    Line({dx, tz[S]}, {dx, tz[N]});
+    Line({tx[S] - Sx(60), tz[S]}, f.At(S));
+    Line({tx[S] - Sx(60), tz[N]}, f.At(N));
+    DrawArrowHead(dx, tz[S], 200, 9 * ScaleY, 0, 2);
+    DrawArrowHead(dx, tz[N], 200, 9 * ScaleY, 1, 2);
+    DrawArc(CurveBox::Pixels(Trunc(tx[S] - NormalLength), Trunc(tz[S] - NormalLength), Trunc(tx[S] + NormalLength),
+                             Trunc(tz[BaseLeft])),
+            {tx[S], tz[BaseLeft]}, {tx[N], tz[N]});
+    Line({tx[S] - Sx(6), tz[S] + Sy(123)}, {tx[S] + Sx(6), tz[S] + Sy(120)});
+    Line(MovedBy(f.At(TickSN), -6, -5), MovedBy(f.At(TickSN), 6, 5));
+    Dots(ThinPen(4), ColorBrush(14), {f.At(S), f.At(N)}, FloatScaled{3});
     SelectFont(900, Trunc(19 * ScaleY), 0, 3);
-    TextAt(Trunc(tx[0] - Sx(75)), Trunc(tz[0] - Sy(40)), "R");
+    TextAt(Trunc(tx[S] - Sx(75)), Trunc(tz[S] - Sy(40)), "R");
     ReleaseFont();
-    Labels(FloatScaled{19}, 3, {{tx[5], tz[5], 8, -10, "N ''"}});
+    Labels(FloatScaled{19}, 3, {{tx[N], tz[N], 8, -10, "N ''"}});
     Text14_10Page3();
 }
 
 void Step3() {
-    h.Line(ThickPen(4), 0, 5);
-    Line(ThinPen(2), f.At(5), h.At(5));
+    h.Line(ThickPen(4), S, N);
+    Line(ThinPen(2), f.At(N), h.At(N));
     Select(ThinPen(4));
-    Dots({h.At(0), f.At(5), h.At(5)}, FloatScaled{3});
-    Labels(FloatScaled{19}, 3, {{tx[5], ty[5], 8, -10, "N '"}});
+    Dots({h.At(S), f.At(N), h.At(N)}, FloatScaled{3});
+    Labels(FloatScaled{19}, 3, {{tx[N], ty[N], 8, -10, "N '"}});
 }
 
 // The frontal f through S: f'' perpendicular to S''N'', f' parallel to X.
 void Step4() {
-    FrontSlope0To5 = f.Slope(0, 5);
-    PlanSlope0To5 = h.Slope(0, 5);
-    f.Set(7, PointAlong(f.At(0), -1 / FrontSlope0To5, Sy(50), SmallerX));
-    f.Set(6, PointAlong(f.At(0), -1 / FrontSlope0To5, NormalLength - Sy(15), LargerX));
-    RightAngleSign(CornersOnRoots(f.At(0), -1 / FrontSlope0To5, FrontSlope0To5, 13, SmallerX, LargerX, LargerX), Sy(2));
-    f.Line(ThickPen(9), 7, 6);
-    Line({tx[7] - Sx(30), ty[0]}, {tx[6] + Sx(30), ty[0]});
+    FrontSlopeNormal = f.Slope(S, N);
+    PlanSlopeNormal = h.Slope(S, N);
+    f.Set(FStart, PointAlong(f.At(S), -1 / FrontSlopeNormal, Sy(50), SmallerX));
+    f.Set(FEnd, PointAlong(f.At(S), -1 / FrontSlopeNormal, NormalLength - Sy(15), LargerX));
+    RightAngleSign(CornersOnRoots(f.At(S), -1 / FrontSlopeNormal, FrontSlopeNormal, 13, SmallerX, LargerX, LargerX), Sy(2));
+    f.Line(ThickPen(9), FStart, FEnd);
+    Line({tx[FStart] - Sx(30), ty[S]}, {tx[FEnd] + Sx(30), ty[S]});
     MarksS();
-    Labels(FloatScaled{19}, 3, {{tx[6], tz[6], -10, -55, "f ''"}, {tx[6] + Sx(20), ty[0] - Sy(22), 0, 0, "f '"}});
+    Labels(FloatScaled{19}, 3, {{tx[FEnd], tz[FEnd], -10, -55, "f ''"}, {tx[FEnd] + Sx(20), ty[S] - Sy(22), 0, 0, "f '"}});
     Text14_10Page4();
 }
 
 // The horizontal h through S: h' perpendicular to S'N', h'' parallel to X.
 void Step5() {
-    h.Set(9, PointAlong(h.At(0), -1 / PlanSlope0To5, Sy(80), SmallerX));
-    h.Set(8, PointAlong(h.At(0), -1 / PlanSlope0To5, BaseRadius + Sy(20), LargerX));
-    RightAngleSign(CornersOnRoots(h.At(0), -1 / PlanSlope0To5, PlanSlope0To5, 13, SmallerX, LargerX, LargerX), Sy(2));
-    h.Line(ThickPen(9), 9, 8);
-    Line({tx[9], tz[0]}, {tx[8] + Sx(50), tz[0]});
+    h.Set(HStart, PointAlong(h.At(S), -1 / PlanSlopeNormal, Sy(80), SmallerX));
+    h.Set(HEnd, PointAlong(h.At(S), -1 / PlanSlopeNormal, BaseRadius + Sy(20), LargerX));
+    RightAngleSign(CornersOnRoots(h.At(S), -1 / PlanSlopeNormal, PlanSlopeNormal, 13, SmallerX, LargerX, LargerX), Sy(2));
+    h.Line(ThickPen(9), HStart, HEnd);
+    Line({tx[HStart], tz[S]}, {tx[HEnd] + Sx(50), tz[S]});
     MarksS();
-    Labels(FloatScaled{19}, 3, {{tx[8] + Sx(40), tz[0] - Sy(20), 0, 0, "h''"}, {tx[8], ty[8], -15, 35, "h'"}});
+    Labels(FloatScaled{19}, 3, {{tx[HEnd] + Sx(40), tz[S] - Sy(20), 0, 0, "h''"}, {tx[HEnd], ty[HEnd], -15, 35, "h'"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5};

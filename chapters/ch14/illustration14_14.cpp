@@ -13,16 +13,14 @@
 
 namespace {
 
-// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
-double Span6To2;
+double TurnRadius;      // B̄''C', about which the new view is turned
 double R;               // R, the distance from O to the profile face SBC
-double PlanSlope0To2;
+double PlanSlopeAC;     // A'C' (X1 is perpendicular to it)
 double GammaPlan;       // Γ', the bisector of the right angle at B'
-double PlanSlope6To7;
-double PlanSlope8To7;
-double PlanSlope11To7;
-double FrontSlope15To5;
+double NewAxisSlope;    // X1 turned, and the new view's A''C''
+double NewSlopeSA;      // S̄''Ā''
+double NewSlopeLambda;  // Λ̄''
+double FrontSlopeOneTwo;  // 1''2''
 
 constexpr int StepCount = 11;
 
@@ -123,6 +121,16 @@ MORLIN_PAGE("14.14", Page5);
 const Drawing h(DesignUnits);           // horizontal and new views
 const Drawing f(DesignUnits, tx, tz);   // frontal view
 
+// A, B (B'' = C'' in front, B' = S' in the plan), C' (whose entry holds
+// S'' in the frontal view: S lies above B, C behind it); a point fixing the
+// direction of Γ' and its end, point 1; in the new view B̄'', Ā'' = C̄'' and
+// S̄'', the points on X1 and on S̄''Ā'' whose midpoint gives the bisector
+// Λ̄'', 2̄'' and the end of Λ̄''; 2'', the end of Σ'', O; the start of X1,
+// the end of the turned axis, the tick on B̄''2̄''.
+enum : int { A, B, C, GammaDirection, GammaEnd, One, BNew, ACNew, SNew, OnNewAxis, OnFaceSA, OnBisector, TwoNew,
+             LambdaEnd, Two = 15, SigmaEnd, O = 20, X1Start = 30, NewAxisEnd = 35, TickTwo = 38 };
+enum : int { S = C };
+
 // A plane's letter in the Symbol face and its primes in Times italic.
 void NameOfPlaneAt(Pt design, double dx, double dy, const char* letter, double primeDx, const char* primes) {
     SelectFont(0, Trunc(22 * ScaleY), 1, 0);
@@ -141,165 +149,165 @@ void Step0() {
     SetCaption("    14.14    Вписанная  в  пирамиду  сфера");
     OriginY = 290;
     const double s = 2.3;    // design units per unit of the construction
-    tx[0] = 60;
-    tz[0] = OriginY;
-    ty[0] = OriginY + 35;
-    tx[1] = 70 * s + tx[0];
-    tz[1] = tz[0];
-    ty[1] = ty[0];
-    tx[2] = tx[1];
-    tz[2] = tz[0] - 110 * s;
-    ty[2] = 83 * s + ty[0];
+    tx[A] = 60;
+    tz[A] = OriginY;
+    ty[A] = OriginY + 35;
+    tx[B] = 70 * s + tx[A];
+    tz[B] = tz[A];
+    ty[B] = ty[A];
+    tx[C] = tx[B];
+    tz[S] = tz[A] - 110 * s;
+    ty[C] = 83 * s + ty[A];
     Select(ThickPen(4));
-    f.Path({0, 1, 2, 0});
-    h.Path({0, 1, 2, 0});
-    Dots(ThinPen(4), NoBrush, {f.At(0), h.At(0), f.At(1), h.At(1), f.At(2), h.At(2)}, FloatScaled{3});
+    f.Path({A, B, S, A});
+    h.Path({A, B, C, A});
+    Dots(ThinPen(4), NoBrush, {f.At(A), h.At(A), f.At(B), h.At(B), f.At(S), h.At(C)}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(FloatScaled{20}, 3, {LabelNear(Dev(f.Stored(0)), -19, -20, "A''"), LabelNear(Dev(h.Stored(0)), -22, -10, "A'"),
-            LabelNear(Dev(f.Stored(1)), 8, -20, "B'' = C''"), LabelNear(Dev(h.Stored(1)), 8, -12, "B' = S'"),
-            LabelNear(Dev(f.Stored(2)), -6, -23, "S''"), LabelNear(Dev(h.Stored(2)), 8, -10, "C'")});
+    Labels(FloatScaled{20}, 3, {LabelNear(Dev(f.Stored(A)), -19, -20, "A''"), LabelNear(Dev(h.Stored(A)), -22, -10, "A'"),
+            LabelNear(Dev(f.Stored(B)), 8, -20, "B'' = C''"), LabelNear(Dev(h.Stored(B)), 8, -12, "B' = S'"),
+            LabelNear(Dev(f.Stored(S)), -6, -23, "S''"), LabelNear(Dev(h.Stored(C)), 8, -10, "C'")});
     Text14_14Page1();
 }
 
 void Step1() {
     Select(ThinPen(0));
-    Line(f.At(0), Dev(5, tz[0]));
-    Line(f.At(1), Dev(tx[1] + 70, tz[0]));
-    Dots(ThinPen(4), NoBrush, {f.At(0), f.At(1)}, FloatScaled{3});
-    Labels(FloatScaled{20}, 0, {LabelNear(Dev({10, tz[0] + 3}), 0, 0, "X")});
+    Line(f.At(A), Dev(5, tz[A]));
+    Line(f.At(B), Dev(tx[B] + 70, tz[A]));
+    Dots(ThinPen(4), NoBrush, {f.At(A), f.At(B)}, FloatScaled{3});
+    Labels(FloatScaled{20}, 0, {LabelNear(Dev({10, tz[A] + 3}), 0, 0, "X")});
     Text14_14Page2();
 }
 
 // Γ': the bisector of the right angle at B', meeting A'C' in 1'.
 void Step2() {
-    h.Set(3, tx[1] - 30, ty[1] + 30);
-    PlanSlope0To2 = h.Slope(0, 2);
-    GammaPlan = (ty[3] - ty[1]) / (tx[1] - tx[3]);
-    h.Set(5, Meet(h.Stored(0), PlanSlope0To2, h.Stored(1), -1 / GammaPlan));
-    tz[5] = tz[0];
-    h.Set(4, PointAlong(h.Stored(1), -1 / GammaPlan, 220, SmallerX));
-    h.Line(ThickPen(4), 1, 4);
-    Dots(ThinPen(4), NoBrush, {h.At(1)}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {h.At(5)}, FloatScaled{3});
+    h.Set(GammaDirection, tx[B] - 30, ty[B] + 30);
+    PlanSlopeAC = h.Slope(A, C);
+    GammaPlan = (ty[GammaDirection] - ty[B]) / (tx[B] - tx[GammaDirection]);
+    h.Set(One, Meet(h.Stored(A), PlanSlopeAC, h.Stored(B), -1 / GammaPlan));
+    tz[One] = tz[A];
+    h.Set(GammaEnd, PointAlong(h.Stored(B), -1 / GammaPlan, 220, SmallerX));
+    h.Line(ThickPen(4), B, GammaEnd);
+    Dots(ThinPen(4), NoBrush, {h.At(B)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {h.At(One)}, FloatScaled{3});
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(h.X(1), h.Y(1), 12 * ScaleY, 0, UprightSlope, SecondToFirst);
-    NameOfPlaneAt(h.Stored(4), -25, -10, "G", -13, "'");
-    Labels(FloatScaled{16}, 0, {LabelNear(Dev(h.Stored(5)), -20, -6, "1'")});
+    DrawCircleArcBetweenSlopes(h.X(B), h.Y(B), 12 * ScaleY, 0, UprightSlope, SecondToFirst);
+    NameOfPlaneAt(h.Stored(GammaEnd), -25, -10, "G", -13, "'");
+    Labels(FloatScaled{16}, 0, {LabelNear(Dev(h.Stored(One)), -20, -6, "1'")});
     Text14_14Page3();
 }
 
 void Step3() {
-    Line(ThinPen(2), h.At(5), f.At(5));
-    f.Line(ThickPen(4), 2, 5);
-    Dots(ThinPen(9), NoBrush, {f.At(5)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {f.At(2)}, FloatScaled{3});
-    Labels(FloatScaled{16}, 0, {LabelNear(Dev(f.Stored(5)), -15, -18, "1''")});
+    Line(ThinPen(2), h.At(One), f.At(One));
+    f.Line(ThickPen(4), S, One);
+    Dots(ThinPen(9), NoBrush, {f.At(One)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {f.At(S)}, FloatScaled{3});
+    Labels(FloatScaled{16}, 0, {LabelNear(Dev(f.Stored(One)), -15, -18, "1''")});
 }
 
 // X1 perpendicular to A'C' through C'.
 void Step4() {
-    h.Set(6, Meet(h.Stored(2), -1 / PlanSlope0To2, h.Stored(1), PlanSlope0To2));
-    h.Set(30, tx[2] - 37, ty[2] + 37 / PlanSlope0To2);
-    Line(ThinPen(2), h.At(1), h.At(6));
+    h.Set(BNew, Meet(h.Stored(C), -1 / PlanSlopeAC, h.Stored(B), PlanSlopeAC));
+    h.Set(X1Start, tx[C] - 37, ty[C] + 37 / PlanSlopeAC);
+    Line(ThinPen(2), h.At(B), h.At(BNew));
     Select(ThinPen(0));
     Select(ColorBrush(0));
-    h.Line(30, 6);
-    RightAngleSign(CornersOnRoots(h.At(2), PlanSlope0To2, -1 / PlanSlope0To2, 13, SmallerX, SmallerX, SmallerX), Sy(2));
-    Dots(ThinPen(4), ColorBrush(14), {h.At(2), h.At(1)}, FloatScaled{3});
-    Turned(400, 20, 0, h.Stored(30), -17, -18, "X");
-    Turned(400, 14, 0, h.Stored(30), 0, -19, "1");
+    h.Line(X1Start, BNew);
+    RightAngleSign(CornersOnRoots(h.At(C), PlanSlopeAC, -1 / PlanSlopeAC, 13, SmallerX, SmallerX, SmallerX), Sy(2));
+    Dots(ThinPen(4), ColorBrush(14), {h.At(C), h.At(B)}, FloatScaled{3});
+    Turned(400, 20, 0, h.Stored(X1Start), -17, -18, "X");
+    Turned(400, 14, 0, h.Stored(X1Start), 0, -19, "1");
     Text14_14Page4();
 }
 
 // The new view, turned about B̄'' so that its axis lies at 10 degrees.
 void Step5() {
-    Span6To2 = std::hypot(tx[6] - tx[2], ty[6] - ty[2]);
-    h.Set(7, tx[6] + Span6To2 * std::cos(Radians(10)), ty[6] + Span6To2 * std::sin(Radians(10)));
-    PlanSlope6To7 = h.Slope(6, 7);
-    h.Set(8, PointAlong(h.Stored(6), -1 / PlanSlope6To7, tz[1] - tz[2], LargerX));
-    h.Set(35, tx[7] + 60, ty[7] + 60 * PlanSlope6To7);
+    TurnRadius = std::hypot(tx[BNew] - tx[C], ty[BNew] - ty[C]);
+    h.Set(ACNew, tx[BNew] + TurnRadius * std::cos(Radians(10)), ty[BNew] + TurnRadius * std::sin(Radians(10)));
+    NewAxisSlope = h.Slope(BNew, ACNew);
+    h.Set(SNew, PointAlong(h.Stored(BNew), -1 / NewAxisSlope, tz[B] - tz[S], LargerX));
+    h.Set(NewAxisEnd, tx[ACNew] + 60, ty[ACNew] + 60 * NewAxisSlope);
     Select(ThinPen(2));
-    DrawArc(CurveBox::AboutDesign({tx[6], ty[6]}, Span6To2, Span6To2), h.At(2), h.At(7));
-    h.Path(ThickPen(4), {6, 7, 8, 6});
-    h.Line(ThinPen(0), 7, 35);
-    LabelBar(Dev(h.Stored(8)), -12, 6, -22);
-    LabelBar(Dev(h.Stored(6)), -7, 11, 10);
-    LabelBar(Dev(h.Stored(7)), 6, 25, -22);
-    LabelBar(Dev(h.Stored(7)), 46, 65, -22);
-    LabelBar(Dev(h.Stored(7)), 86, 98, -21);
-    Dots(ThinPen(4), NoBrush, {h.At(6), h.At(2), h.At(7), h.At(8)}, FloatScaled{3});
-    Turned(-100, 20, 0, h.Stored(35), -17, -5, "X");
-    Turned(-100, 14, 0, h.Stored(35), -5, 7, "1");
-    Labels(FloatScaled{20}, 3, {LabelNear(Dev(h.Stored(8)), -12, -22, "S''"), LabelNear(Dev(h.Stored(6)), -8, 10, "B''"),
-            LabelNear(Dev(h.Stored(7)), 6, -22, "A'' = C'' =")});
-    Labels(FloatScaled{16}, 0, {LabelNear(Dev(h.Stored(7)), 86, -21, "1''")});
+    DrawArc(CurveBox::AboutDesign({tx[BNew], ty[BNew]}, TurnRadius, TurnRadius), h.At(C), h.At(ACNew));
+    h.Path(ThickPen(4), {BNew, ACNew, SNew, BNew});
+    h.Line(ThinPen(0), ACNew, NewAxisEnd);
+    LabelBar(Dev(h.Stored(SNew)), -12, 6, -22);
+    LabelBar(Dev(h.Stored(BNew)), -7, 11, 10);
+    LabelBar(Dev(h.Stored(ACNew)), 6, 25, -22);
+    LabelBar(Dev(h.Stored(ACNew)), 46, 65, -22);
+    LabelBar(Dev(h.Stored(ACNew)), 86, 98, -21);
+    Dots(ThinPen(4), NoBrush, {h.At(BNew), h.At(C), h.At(ACNew), h.At(SNew)}, FloatScaled{3});
+    Turned(-100, 20, 0, h.Stored(NewAxisEnd), -17, -5, "X");
+    Turned(-100, 14, 0, h.Stored(NewAxisEnd), -5, 7, "1");
+    Labels(FloatScaled{20}, 3, {LabelNear(Dev(h.Stored(SNew)), -12, -22, "S''"), LabelNear(Dev(h.Stored(BNew)), -8, 10, "B''"),
+            LabelNear(Dev(h.Stored(ACNew)), 6, -22, "A'' = C'' =")});
+    Labels(FloatScaled{16}, 0, {LabelNear(Dev(h.Stored(ACNew)), 86, -21, "1''")});
 }
 
 // Λ̄'': the bisector of the dihedral angle at AC, meeting B̄''S̄'' in 2̄''.
 void Step6() {
-    h.Set(9, PointAlong(h.Stored(7), PlanSlope6To7, 100, LargerX));
-    PlanSlope8To7 = h.Slope(8, 7);
-    h.Set(10, PointAlong(h.Stored(7), PlanSlope8To7, 100, LargerX));
-    h.Set(11, (tx[9] + tx[10]) / 2, (ty[9] + ty[10]) / 2);
-    PlanSlope11To7 = h.Slope(11, 7);
-    h.Set(12, Meet(h.Stored(6), -1 / PlanSlope6To7, h.Stored(7), PlanSlope11To7));
-    tx[13] = tx[12] - 20;
-    ty[13] = LineYAt(tx[7], ty[7], PlanSlope11To7, tx[13]);
-    h.Line(ThickPen(4), 7, 13);
-    Dots(ThinPen(4), NoBrush, {h.At(7)}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {h.At(12)}, FloatScaled{3});
-    LabelBar(Dev(h.Stored(13)), -25, -5, 3);
-    LabelBar(Dev(h.Stored(12)), 8, 22, -11);
+    h.Set(OnNewAxis, PointAlong(h.Stored(ACNew), NewAxisSlope, 100, LargerX));
+    NewSlopeSA = h.Slope(SNew, ACNew);
+    h.Set(OnFaceSA, PointAlong(h.Stored(ACNew), NewSlopeSA, 100, LargerX));
+    h.Set(OnBisector, (tx[OnNewAxis] + tx[OnFaceSA]) / 2, (ty[OnNewAxis] + ty[OnFaceSA]) / 2);
+    NewSlopeLambda = h.Slope(OnBisector, ACNew);
+    h.Set(TwoNew, Meet(h.Stored(BNew), -1 / NewAxisSlope, h.Stored(ACNew), NewSlopeLambda));
+    tx[LambdaEnd] = tx[TwoNew] - 20;
+    ty[LambdaEnd] = LineYAt(tx[ACNew], ty[ACNew], NewSlopeLambda, tx[LambdaEnd]);
+    h.Line(ThickPen(4), ACNew, LambdaEnd);
+    Dots(ThinPen(4), NoBrush, {h.At(ACNew)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {h.At(TwoNew)}, FloatScaled{3});
+    LabelBar(Dev(h.Stored(LambdaEnd)), -25, -5, 3);
+    LabelBar(Dev(h.Stored(TwoNew)), 8, 22, -11);
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(h.X(7), h.Y(7), 14 * ScaleY, PlanSlope8To7, PlanSlope6To7, SecondToSecond);
-    NameOfPlaneAt(h.Stored(13), -25, 3, "L", -14, "''");
-    Labels(FloatScaled{16}, 0, {LabelNear(Dev(h.Stored(12)), 8, -11, "2''")});
+    DrawCircleArcBetweenSlopes(h.X(ACNew), h.Y(ACNew), 14 * ScaleY, NewSlopeSA, NewAxisSlope, SecondToSecond);
+    NameOfPlaneAt(h.Stored(LambdaEnd), -25, 3, "L", -14, "''");
+    Labels(FloatScaled{16}, 0, {LabelNear(Dev(h.Stored(TwoNew)), 8, -11, "2''")});
 }
 
 // 2'' at the same fraction of B''S''; the line 1''2'' = Γ ∩ Λ.
 void Step7() {
-    tx[15] = tx[1];
-    tz[15] = tz[1] - (tz[1] - tz[2]) * (ty[12] - ty[6]) / (ty[8] - ty[6]);
-    h.Set(38, (tx[6] + tx[12]) / 2, (ty[6] + ty[12]) / 2);
-    f.Line(ThickPen(4), 5, 15);
-    Dots(ThinPen(9), NoBrush, {f.At(15), f.At(5)}, FloatScaled{3});
+    tx[Two] = tx[B];
+    tz[Two] = tz[B] - (tz[B] - tz[S]) * (ty[TwoNew] - ty[BNew]) / (ty[SNew] - ty[BNew]);
+    h.Set(TickTwo, (tx[BNew] + tx[TwoNew]) / 2, (ty[BNew] + ty[TwoNew]) / 2);
+    f.Line(ThickPen(4), One, Two);
+    Dots(ThinPen(9), NoBrush, {f.At(Two), f.At(One)}, FloatScaled{3});
     Select(ThickPen(6));
-    Line(Dev(tx[1] - 8, tz[1] - 26), Dev(tx[1] + 8, tz[1] - 30));
-    Line(Dev(tx[38] - 8, ty[38]), Dev(tx[38] + 8, ty[38]));
-    Labels(FloatScaled{16}, 0, {LabelNear(Dev(f.Stored(15)), 8, -10, "2''")});
+    Line(Dev(tx[B] - 8, tz[B] - 26), Dev(tx[B] + 8, tz[B] - 30));
+    Line(Dev(tx[TickTwo] - 8, ty[TickTwo]), Dev(tx[TickTwo] + 8, ty[TickTwo]));
+    Labels(FloatScaled{16}, 0, {LabelNear(Dev(f.Stored(Two)), 8, -10, "2''")});
 }
 
 // Σ'' bisects the right angle at B''; O'' where it meets 1''2''.
 void Step8() {
-    FrontSlope15To5 = f.Slope(15, 5);
-    f.Set(20, Meet(f.Stored(1), 1, f.Stored(5), FrontSlope15To5));
-    ty[20] = ty[1] - (tx[20] - tx[1]) * GammaPlan;
-    f.Set(16, tx[5] - 40, (tx[5] - 40 - tx[1]) + tz[1]);
-    f.Line(ThickPen(4), 1, 16);
-    Dots(ThinPen(9), NoBrush, {f.At(20)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {f.At(1)}, FloatScaled{3});
+    FrontSlopeOneTwo = f.Slope(Two, One);
+    f.Set(O, Meet(f.Stored(B), 1, f.Stored(One), FrontSlopeOneTwo));
+    ty[O] = ty[B] - (tx[O] - tx[B]) * GammaPlan;
+    f.Set(SigmaEnd, tx[One] - 40, (tx[One] - 40 - tx[B]) + tz[B]);
+    f.Line(ThickPen(4), B, SigmaEnd);
+    Dots(ThinPen(9), NoBrush, {f.At(O)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {f.At(B)}, FloatScaled{3});
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(f.X(1), f.Y(1), 12 * ScaleY, UprightSlope, 0, SecondToSecond);
-    NameOfPlaneAt(f.Stored(16), -25, 3, "S", -14, "''");
-    Labels(FloatScaled{19}, 3, {LabelNear(Dev(f.Stored(20)), -6, -23, "O''")});
+    DrawCircleArcBetweenSlopes(f.X(B), f.Y(B), 12 * ScaleY, UprightSlope, 0, SecondToSecond);
+    NameOfPlaneAt(f.Stored(SigmaEnd), -25, 3, "S", -14, "''");
+    Labels(FloatScaled{19}, 3, {LabelNear(Dev(f.Stored(O)), -6, -23, "O''")});
     Text14_14Page5();
 }
 
 void Step9() {
-    Line(ThinPen(2), f.At(20), h.At(20));
-    Dots(ThinPen(9), ColorBrush(9), {h.At(20), f.At(20)}, FloatScaled{3});
-    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(20)), -4, 4, "O'")});
+    Line(ThinPen(2), f.At(O), h.At(O));
+    Dots(ThinPen(9), ColorBrush(9), {h.At(O), f.At(O)}, FloatScaled{3});
+    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(O)), -4, 4, "O'")});
 }
 
 // R: the distance from O to the profile face SBC.
 void Step10() {
-    R = tx[1] - tx[20];
-    Line(ThinPen(9), h.At(20), Dev(tx[1], ty[20]));
-    Path(ThinPen(0), {Dev(tx[1] - 20, ty[20]), Dev(tx[1] + 15, ty[20] + 50), Dev(tx[1] + 35, ty[20] + 50)});
+    R = tx[B] - tx[O];
+    Line(ThinPen(9), h.At(O), Dev(tx[B], ty[O]));
+    Path(ThinPen(0), {Dev(tx[B] - 20, ty[O]), Dev(tx[B] + 15, ty[O] + 50), Dev(tx[B] + 35, ty[O] + 50)});
     Select(ThickPen(9));
-    EllipseOutline({f.X(20), f.Y(20)}, R * ScaleY);
-    EllipseOutline({h.X(20), h.Y(20)}, R * ScaleY);
-    Labels(FloatScaled{19}, 3, {LabelNear(Dev({tx[1] + 20, ty[20] + 32}), 0, 0, "R")});
+    EllipseOutline({f.X(O), f.Y(O)}, R * ScaleY);
+    EllipseOutline({h.X(O), h.Y(O)}, R * ScaleY);
+    Labels(FloatScaled{19}, 3, {LabelNear(Dev({tx[B] + 20, ty[O] + 32}), 0, 0, "R")});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};

@@ -170,6 +170,20 @@ MORLIN_PAGE("14.17", Page6);
 const Drawing h(DesignUnits);           // horizontal view, Π4 and Π5
 const Drawing f(DesignUnits, tx, tz);   // frontal view
 
+// A and B, the ends of i'', M and N; N̄ (its x; its z is N''s), the x of the
+// end of X; on Π4: the point of X2 on N's link and the ends of X2, the feet
+// of M, A and B on X2 (a run in that order), N'2, M'2, A'2, B'2; on Π5: the
+// point of X3 on M'2N'2 and the ends of X3, the feet of A and B on X3 and
+// A''3, B''3, the line Γ (a point of it, its ends, the ticks of its
+// distance and its leader), the midpoint of A''3B''3 and the ends of Λ, the
+// right-angle sign there and the ticks on the chord's halves; L''3, L'2
+// and the end of i'2; the plan y of L' and the end of i'.
+enum : int { A, B, IStart, IEnd, M, N, NTurned, XEnd, NOnX2 = 10, X2End, X2Start, MOnX2, AOnX2, BOnX2, NNew2, MNew2,
+             ANew2, BNew2, X3Through, X3Start, X3End, AOnX3, BOnX3, ANew3, BNew3, GammaThrough, GammaStart, GammaEnd,
+             GammaTickPoint = 34, GammaTickFoot, TickGamma, TickAxis, GammaLeader, MidAB3 = 40, LambdaStart,
+             LambdaEnd, SignOnChord, SignOnLambda, SignCorner, SignDot, TickA3, TickB3, LNew3 = 50, LNew2, INew2End,
+             LPlan = 55, IPlanEnd };
+
 void GivenPoints(std::initializer_list<Pt> design) {
     Select(ThinPen(4));
     Select(ColorBrush(4));
@@ -186,240 +200,240 @@ void LinkLines(std::initializer_list<Pt> design) {
     const Pt* p = design.begin();
     for (std::size_t k = 1; k < design.size(); ++k) Line(Dev(p[k - 1]), Dev(p[k]));
 }
-Pt NBar() { return {tx[6], tz[5]}; }
-Pt NBarPrime() { return {tx[6], ty[4]}; }
+Pt NBar() { return {tx[NTurned], tz[N]}; }
+Pt NBarPrime() { return {tx[NTurned], ty[M]}; }
 
 void Step0() {
     SetCaption("    14.17  Построить вторую проекцию оси цилиндра");
     OriginY = 770;
     const double u = 2.8;    // design units per unit of the construction
-    tx[0] = 170;
-    tz[0] = OriginY - 168 * u;
-    ty[0] = OriginY - 104 * u;
-    tx[1] = tx[0] + 20 * u;
-    tz[1] = tz[0] - 10 * u;
-    ty[1] = ty[0] + 15 * u;
-    tx[2] = tx[0] - 20 * u;
-    tz[2] = OriginY - 130 * u;
-    tx[3] = 1.3 * tx[1] - 0.3 * tx[2];
-    tz[3] = 1.3 * tz[1] - 0.3 * tz[2];
-    f.Line(DashDotPen(12), 2, 3);
-    LinkLines({f.Stored(0), h.Stored(0)});
-    LinkLines({f.Stored(1), h.Stored(1)});
-    GivenPoints({f.Stored(0), h.Stored(0), f.Stored(1), h.Stored(1)});
+    tx[A] = 170;
+    tz[A] = OriginY - 168 * u;
+    ty[A] = OriginY - 104 * u;
+    tx[B] = tx[A] + 20 * u;
+    tz[B] = tz[A] - 10 * u;
+    ty[B] = ty[A] + 15 * u;
+    tx[IStart] = tx[A] - 20 * u;
+    tz[IStart] = OriginY - 130 * u;
+    tx[IEnd] = 1.3 * tx[B] - 0.3 * tx[IStart];
+    tz[IEnd] = 1.3 * tz[B] - 0.3 * tz[IStart];
+    f.Line(DashDotPen(12), IStart, IEnd);
+    LinkLines({f.Stored(A), h.Stored(A)});
+    LinkLines({f.Stored(B), h.Stored(B)});
+    GivenPoints({f.Stored(A), h.Stored(A), f.Stored(B), h.Stored(B)});
     SelectTextColour(BlackText);
-    Labels(FloatScaled{19}, 3, {LabelNear(Dev(f.Stored(2)), -10, -22, "i''"), LabelNear(Dev(f.Stored(1)), -9, -26, "B''"),
-             LabelNear(Dev(f.Stored(0)), -2, -24, "A''"), LabelNear(Dev(h.Stored(1)), 8, -10, "B'"),
-             LabelNear(Dev(h.Stored(0)), 8, -10, "A'")});
+    Labels(FloatScaled{19}, 3, {LabelNear(Dev(f.Stored(IStart)), -10, -22, "i''"), LabelNear(Dev(f.Stored(B)), -9, -26, "B''"),
+             LabelNear(Dev(f.Stored(A)), -2, -24, "A''"), LabelNear(Dev(h.Stored(B)), 8, -10, "B'"),
+             LabelNear(Dev(h.Stored(A)), 8, -10, "A'")});
     Text14_17Page1();
 }
 
 // M'' and N'' on i''; M' taken below.
 void Step1() {
-    f.Set(4, PointBetween(f.Stored(2), f.Stored(3), 0.9));
-    f.Set(5, PointBetween(f.Stored(2), f.Stored(3), 0.24));
-    ty[4] = tz[5] + 50;
-    Found({f.Stored(4), h.Stored(4)});
-    Labels(FloatScaled{19}, 3, {LabelNear(Dev(f.Stored(4)), 11, -10, "M ''"), LabelNear(Dev(h.Stored(4)), 8, -22, "M '")});
+    f.Set(M, PointBetween(f.Stored(IStart), f.Stored(IEnd), 0.9));
+    f.Set(N, PointBetween(f.Stored(IStart), f.Stored(IEnd), 0.24));
+    ty[M] = tz[N] + 50;
+    Found({f.Stored(M), h.Stored(M)});
+    Labels(FloatScaled{19}, 3, {LabelNear(Dev(f.Stored(M)), 11, -10, "M ''"), LabelNear(Dev(h.Stored(M)), 8, -22, "M '")});
     Text14_17Page2();
 }
 
 void Step2() {
-    f.Line(ThickPen(9), 4, 5);
-    Found({f.Stored(4), f.Stored(5)});
-    GivenPoints({f.Stored(1)});
-    Labels(FloatScaled{19}, 3, {LabelNear(Dev(f.Stored(5)), -10, -27, "N ''")});
+    f.Line(ThickPen(9), M, N);
+    Found({f.Stored(M), f.Stored(N)});
+    GivenPoints({f.Stored(B)});
+    Labels(FloatScaled{19}, 3, {LabelNear(Dev(f.Stored(N)), -10, -27, "N ''")});
     Text14_17Page3();
 }
 
 // MN turned about the vertical j through M into a frontal position at 45°.
 void Step3() {
-    const Pt nb = Meet(f.Stored(4), 1, f.Stored(5), 0);
-    tx[6] = nb.x;
-    tz[6] = tz[5];
-    tx[7] = tx[6] + 40;
-    Line(DashDotPen(12), f.At(4), Dev(tx[4], tz[5]));
+    const Pt nb = Meet(f.Stored(M), 1, f.Stored(N), 0);
+    tx[NTurned] = nb.x;
+    tz[NTurned] = tz[N];
+    tx[XEnd] = tx[NTurned] + 40;
+    Line(DashDotPen(12), f.At(M), Dev(tx[M], tz[N]));
     Select(ThickPen(9));
-    Line(f.At(4), Dev(NBar()));
-    Line(h.At(4), Dev(NBarPrime()));
+    Line(f.At(M), Dev(NBar()));
+    Line(h.At(M), Dev(NBarPrime()));
     Select(ThinPen(0));
-    Line(f.At(5), Dev(tx[7], tz[5]));
+    Line(f.At(N), Dev(tx[XEnd], tz[N]));
     LabelBar(Dev(NBar()), -2, 18, -22);
     LabelBar(Dev(NBarPrime()), -2, 15, -22);
-    DrawCircleArcBetweenSlopes(Sx(tx[6]), Sy(tz[6]), 20 * ScaleY, 1, 0, SecondToSecond);
-    EllipseOutline({Sx(tx[6] - 23), Sy(tz[6] - 13)}, 2.3 * ScaleY);
-    Found({NBar(), f.Stored(4), f.Stored(5), h.Stored(4), NBarPrime()});
+    DrawCircleArcBetweenSlopes(Sx(tx[NTurned]), Sy(tz[NTurned]), 20 * ScaleY, 1, 0, SecondToSecond);
+    EllipseOutline({Sx(tx[NTurned] - 23), Sy(tz[NTurned] - 13)}, 2.3 * ScaleY);
+    Found({NBar(), f.Stored(M), f.Stored(N), h.Stored(M), NBarPrime()});
     Labels(FloatScaled{19}, 3, {LabelNear(Dev(NBar()), -2, -22, "N ''"), LabelNear(Dev(NBarPrime()), -2, -22, "N '"),
-             LabelNear(Dev(f.Stored(4)), 9, 50, "j''")});
-    Labels(FloatScaled{19}, 0, {LabelNear(Dev({tx[7], tz[5]}), -12, 3, "X")});
+             LabelNear(Dev(f.Stored(M)), 9, 50, "j''")});
+    Labels(FloatScaled{19}, 0, {LabelNear(Dev({tx[XEnd], tz[N]}), -12, 3, "X")});
     Labels(FloatScaled{15}, 0, {LabelNear(Dev(NBar()), -40, -17, "45")});
 }
 
 // N' on the link of N'', as far from M' as N̄' is.
 void Step4() {
-    TrueMN = tx[6] - tx[4];
-    ty[5] = ty[4] + ClampedRoot(TrueMN * TrueMN - (tx[4] - tx[5]) * (tx[4] - tx[5]));
-    PlanMN = h.Slope(5, 4);
-    h.Line(ThickPen(9), 4, 5);
+    TrueMN = tx[NTurned] - tx[M];
+    ty[N] = ty[M] + ClampedRoot(TrueMN * TrueMN - (tx[M] - tx[N]) * (tx[M] - tx[N]));
+    PlanMN = h.Slope(N, M);
+    h.Line(ThickPen(9), M, N);
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(h.X(4), h.Y(4), TrueMN * ScaleY, PlanMN, 0, SecondToFirst);
-    Found({h.Stored(4), NBarPrime(), h.Stored(5)});
-    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(5)), -20, 3, "N '")});
+    DrawCircleArcBetweenSlopes(h.X(M), h.Y(M), TrueMN * ScaleY, PlanMN, 0, SecondToFirst);
+    Found({h.Stored(M), NBarPrime(), h.Stored(N)});
+    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(N)), -20, 3, "N '")});
     Text14_17Page4();
 }
 
 // X2 parallel to i''; M, N, A, B on Π4 at their depths below X.
 void Step5() {
-    FrontMN = f.Slope(5, 4);
-    h.Set(10, Meet(f.Stored(5), -1 / FrontMN, {tx[5] - 60, tz[5]}, FrontMN));
-    h.Set(11, PointAlong(h.Stored(10), FrontMN, 180, LargerX));
-    h.Set(12, PointAlong(h.Stored(10), FrontMN, 50, SmallerX));
-    const int from[] = {4, 0, 1};
-    for (int k = 0; k < 3; ++k) h.Set(13 + k, Meet(f.Stored(from[k]), -1 / FrontMN, h.Stored(10), FrontMN));
-    h.Set(16, PointAlong(h.Stored(10), -1 / FrontMN, ty[5] - tz[5], SmallerX));
-    h.Set(17, PointAlong(h.Stored(13), -1 / FrontMN, ty[4] - tz[5], SmallerX));
-    h.Set(18, PointAlong(h.Stored(14), -1 / FrontMN, ty[0] - tz[5], SmallerX));
-    h.Set(19, PointAlong(h.Stored(15), -1 / FrontMN, ty[1] - tz[5], SmallerX));
-    h.Line(ThinPen(0), 12, 11);
-    Labels(FloatScaled{19}, 0, {LabelNear(Dev(h.Stored(12)), -22, -8, "X"), LabelNear(Dev({80, 90}), 0, 0, "П")});
-    Labels(FloatScaled{14}, 0, {LabelNear(Dev(h.Stored(12)), -8, 1, "2"), LabelNear(Dev({95, 99}), 0, 0, "4")});
+    FrontMN = f.Slope(N, M);
+    h.Set(NOnX2, Meet(f.Stored(N), -1 / FrontMN, {tx[N] - 60, tz[N]}, FrontMN));
+    h.Set(X2End, PointAlong(h.Stored(NOnX2), FrontMN, 180, LargerX));
+    h.Set(X2Start, PointAlong(h.Stored(NOnX2), FrontMN, 50, SmallerX));
+    const int from[] = {M, A, B};
+    for (int k = 0; k < 3; ++k) h.Set(MOnX2 + k, Meet(f.Stored(from[k]), -1 / FrontMN, h.Stored(NOnX2), FrontMN));
+    h.Set(NNew2, PointAlong(h.Stored(NOnX2), -1 / FrontMN, ty[N] - tz[N], SmallerX));
+    h.Set(MNew2, PointAlong(h.Stored(MOnX2), -1 / FrontMN, ty[M] - tz[N], SmallerX));
+    h.Set(ANew2, PointAlong(h.Stored(AOnX2), -1 / FrontMN, ty[A] - tz[N], SmallerX));
+    h.Set(BNew2, PointAlong(h.Stored(BOnX2), -1 / FrontMN, ty[B] - tz[N], SmallerX));
+    h.Line(ThinPen(0), X2Start, X2End);
+    Labels(FloatScaled{19}, 0, {LabelNear(Dev(h.Stored(X2Start)), -22, -8, "X"), LabelNear(Dev({80, 90}), 0, 0, "П")});
+    Labels(FloatScaled{14}, 0, {LabelNear(Dev(h.Stored(X2Start)), -8, 1, "2"), LabelNear(Dev({95, 99}), 0, 0, "4")});
 }
 
 void Step6() {
-    LinkLines({f.Stored(5), h.Stored(10), h.Stored(16)});
-    LinkLines({f.Stored(4), h.Stored(13), h.Stored(17)});
-    LinkLines({f.Stored(5), h.Stored(5)});
-    LinkLines({{tx[4], tz[5]}, h.Stored(4)});
-    h.Line(ThickPen(9), 16, 17);
-    Found({h.Stored(16), h.Stored(17), h.Stored(4), h.Stored(5), f.Stored(4), f.Stored(5)});
-    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(16)), -12, 5, "N '"), LabelNear(Dev(h.Stored(17)), 14, -7, "M '")});
-    Labels(FloatScaled{14}, 0, {LabelNear(Dev(h.Stored(16)), 0, 15, "2"), LabelNear(Dev(h.Stored(17)), 29, 3, "2")});
+    LinkLines({f.Stored(N), h.Stored(NOnX2), h.Stored(NNew2)});
+    LinkLines({f.Stored(M), h.Stored(MOnX2), h.Stored(MNew2)});
+    LinkLines({f.Stored(N), h.Stored(N)});
+    LinkLines({{tx[M], tz[N]}, h.Stored(M)});
+    h.Line(ThickPen(9), NNew2, MNew2);
+    Found({h.Stored(NNew2), h.Stored(MNew2), h.Stored(M), h.Stored(N), f.Stored(M), f.Stored(N)});
+    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(NNew2)), -12, 5, "N '"), LabelNear(Dev(h.Stored(MNew2)), 14, -7, "M '")});
+    Labels(FloatScaled{14}, 0, {LabelNear(Dev(h.Stored(NNew2)), 0, 15, "2"), LabelNear(Dev(h.Stored(MNew2)), 29, 3, "2")});
 }
 
 void Step7() {
-    LinkLines({f.Stored(0), h.Stored(14), h.Stored(18)});
-    LinkLines({f.Stored(1), h.Stored(15), h.Stored(19)});
-    GivenPoints({h.Stored(18), h.Stored(19), f.Stored(0), f.Stored(1)});
-    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(18)), -25, -10, "A'"), LabelNear(Dev(h.Stored(19)), -25, -10, "B'")});
-    Labels(FloatScaled{14}, 0, {LabelNear(Dev(h.Stored(18)), -13, 0, "2"), LabelNear(Dev(h.Stored(19)), -14, 0, "2")});
+    LinkLines({f.Stored(A), h.Stored(AOnX2), h.Stored(ANew2)});
+    LinkLines({f.Stored(B), h.Stored(BOnX2), h.Stored(BNew2)});
+    GivenPoints({h.Stored(ANew2), h.Stored(BNew2), f.Stored(A), f.Stored(B)});
+    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(ANew2)), -25, -10, "A'"), LabelNear(Dev(h.Stored(BNew2)), -25, -10, "B'")});
+    Labels(FloatScaled{14}, 0, {LabelNear(Dev(h.Stored(ANew2)), -13, 0, "2"), LabelNear(Dev(h.Stored(BNew2)), -14, 0, "2")});
 }
 
 // X3 perpendicular to M'2N'2.
 void Step8() {
-    AxisX3 = h.Slope(16, 17);
-    h.Set(20, PointAlong(h.Stored(17), AxisX3, 90, LargerX));
-    h.Set(21, PointAlong(h.Stored(20), -1 / AxisX3, 110, SmallerX));
-    h.Set(22, PointAlong(h.Stored(20), -1 / AxisX3, 90, LargerX));
-    LinkLines({h.Stored(17), h.Stored(20)});
-    h.Line(ThinPen(0), 21, 22);
-    RightAngleSign(CornersOnRoots(h.At(20), AxisX3, -1 / AxisX3, 11, SmallerX, LargerX, LargerX), Sy(2));
-    Found({h.Stored(17)});
-    Labels(FloatScaled{19}, 0, {LabelNear(Dev(h.Stored(22)), 7, -15, "X"), LabelNear(Dev({320, 30}), 0, 0, "П")});
-    Labels(FloatScaled{14}, 0, {LabelNear(Dev(h.Stored(22)), 21, -6, "3"), LabelNear(Dev({335, 39}), 0, 0, "5")});
+    AxisX3 = h.Slope(NNew2, MNew2);
+    h.Set(X3Through, PointAlong(h.Stored(MNew2), AxisX3, 90, LargerX));
+    h.Set(X3Start, PointAlong(h.Stored(X3Through), -1 / AxisX3, 110, SmallerX));
+    h.Set(X3End, PointAlong(h.Stored(X3Through), -1 / AxisX3, 90, LargerX));
+    LinkLines({h.Stored(MNew2), h.Stored(X3Through)});
+    h.Line(ThinPen(0), X3Start, X3End);
+    RightAngleSign(CornersOnRoots(h.At(X3Through), AxisX3, -1 / AxisX3, 11, SmallerX, LargerX, LargerX), Sy(2));
+    Found({h.Stored(MNew2)});
+    Labels(FloatScaled{19}, 0, {LabelNear(Dev(h.Stored(X3End)), 7, -15, "X"), LabelNear(Dev({320, 30}), 0, 0, "П")});
+    Labels(FloatScaled{14}, 0, {LabelNear(Dev(h.Stored(X3End)), 21, -6, "3"), LabelNear(Dev({335, 39}), 0, 0, "5")});
 }
 
 // A and B on Π5 at their distances from X2.
 void Step9() {
-    h.Set(23, Meet(h.Stored(18), AxisX3, h.Stored(20), -1 / AxisX3));
-    h.Set(24, Meet(h.Stored(19), AxisX3, h.Stored(20), -1 / AxisX3));
-    DepthA = Distance(f.Stored(0), h.Stored(14));
-    DepthB = Distance(f.Stored(1), h.Stored(15));
-    h.Set(25, PointAlong(h.Stored(23), AxisX3, DepthA, LargerX));
-    h.Set(26, PointAlong(h.Stored(24), AxisX3, DepthB, LargerX));
-    LinkLines({h.Stored(18), h.Stored(23), h.Stored(25)});
-    LinkLines({h.Stored(19), h.Stored(24), h.Stored(26)});
-    GivenPoints({h.Stored(18), h.Stored(19), h.Stored(25), h.Stored(26)});
-    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(25)), -3, 3, "A''"), LabelNear(Dev(h.Stored(26)), -18, -28, "B''")});
-    Labels(FloatScaled{14}, 0, {LabelNear(Dev(h.Stored(25)), 9, 13, "3"), LabelNear(Dev(h.Stored(26)), -7, -18, "3")});
+    h.Set(AOnX3, Meet(h.Stored(ANew2), AxisX3, h.Stored(X3Through), -1 / AxisX3));
+    h.Set(BOnX3, Meet(h.Stored(BNew2), AxisX3, h.Stored(X3Through), -1 / AxisX3));
+    DepthA = Distance(f.Stored(A), h.Stored(AOnX2));
+    DepthB = Distance(f.Stored(B), h.Stored(BOnX2));
+    h.Set(ANew3, PointAlong(h.Stored(AOnX3), AxisX3, DepthA, LargerX));
+    h.Set(BNew3, PointAlong(h.Stored(BOnX3), AxisX3, DepthB, LargerX));
+    LinkLines({h.Stored(ANew2), h.Stored(AOnX3), h.Stored(ANew3)});
+    LinkLines({h.Stored(BNew2), h.Stored(BOnX3), h.Stored(BNew3)});
+    GivenPoints({h.Stored(ANew2), h.Stored(BNew2), h.Stored(ANew3), h.Stored(BNew3)});
+    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(ANew3)), -3, 3, "A''"), LabelNear(Dev(h.Stored(BNew3)), -18, -28, "B''")});
+    Labels(FloatScaled{14}, 0, {LabelNear(Dev(h.Stored(ANew3)), 9, 13, "3"), LabelNear(Dev(h.Stored(BNew3)), -7, -18, "3")});
     Text14_17Page5();
 }
 
 // Γ: parallel to X3 at the distance of i'' from X2.
 void Step10() {
-    AxisDistance = Distance(f.Stored(5), h.Stored(10));
-    h.Set(27, PointAlong(h.Stored(20), AxisX3, AxisDistance, LargerX));
-    h.Set(28, PointAlong(h.Stored(27), -1 / AxisX3, 70, SmallerX));
-    h.Set(29, PointAlong(h.Stored(27), -1 / AxisX3, 70, LargerX));
-    h.Set(34, PointBetween(h.Stored(28), h.Stored(29), 0.8));
-    h.Set(35, Meet(h.Stored(34), AxisX3, h.Stored(20), -1 / AxisX3));
-    h.Set(36, Midpoint(h.Stored(34), h.Stored(35)));
-    h.Set(37, Midpoint(f.Stored(4), h.Stored(13)));
-    h.Set(38, PointBetween(h.Stored(28), h.Stored(29), 0.9));
-    LinkLines({h.Stored(34), h.Stored(35)});
-    h.Line(ThickPen(6), 28, 29);
+    AxisDistance = Distance(f.Stored(N), h.Stored(NOnX2));
+    h.Set(GammaThrough, PointAlong(h.Stored(X3Through), AxisX3, AxisDistance, LargerX));
+    h.Set(GammaStart, PointAlong(h.Stored(GammaThrough), -1 / AxisX3, 70, SmallerX));
+    h.Set(GammaEnd, PointAlong(h.Stored(GammaThrough), -1 / AxisX3, 70, LargerX));
+    h.Set(GammaTickPoint, PointBetween(h.Stored(GammaStart), h.Stored(GammaEnd), 0.8));
+    h.Set(GammaTickFoot, Meet(h.Stored(GammaTickPoint), AxisX3, h.Stored(X3Through), -1 / AxisX3));
+    h.Set(TickGamma, Midpoint(h.Stored(GammaTickPoint), h.Stored(GammaTickFoot)));
+    h.Set(TickAxis, Midpoint(f.Stored(M), h.Stored(MOnX2)));
+    h.Set(GammaLeader, PointBetween(h.Stored(GammaStart), h.Stored(GammaEnd), 0.9));
+    LinkLines({h.Stored(GammaTickPoint), h.Stored(GammaTickFoot)});
+    h.Line(ThickPen(6), GammaStart, GammaEnd);
     Select(ThickPen(2));
-    Line(Dev(Plus(h.Stored(36), -5, -3)), Dev(Plus(h.Stored(36), 5, 3)));
-    Line(Dev(Plus(h.Stored(37), -5, 3)), Dev(Plus(h.Stored(37), 5, -3)));
-    Path(ThinPen(0), {h.At(38), Dev(Plus(h.Stored(38), 25, -20)), Dev(Plus(h.Stored(38), 60, -20))});
+    Line(Dev(Plus(h.Stored(TickGamma), -5, -3)), Dev(Plus(h.Stored(TickGamma), 5, 3)));
+    Line(Dev(Plus(h.Stored(TickAxis), -5, 3)), Dev(Plus(h.Stored(TickAxis), 5, -3)));
+    Path(ThinPen(0), {h.At(GammaLeader), Dev(Plus(h.Stored(GammaLeader), 25, -20)), Dev(Plus(h.Stored(GammaLeader), 60, -20))});
     SelectFont(0, Trunc(22 * ScaleY), 1, 0);
-    Label(h.X(38), h.Y(38), 28, -42, "G '");
+    Label(h.X(GammaLeader), h.Y(GammaLeader), 28, -42, "G '");
     ReleaseFont();
-    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(38)), 56, -39, "i ")});
+    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(GammaLeader)), 56, -39, "i ")});
 }
 
 // Λ: the perpendicular bisector of A''3B''3.
 void Step11() {
-    h.Set(40, Midpoint(h.Stored(25), h.Stored(26)));
-    ChordAB3 = h.Slope(26, 25);
-    h.Set(41, PointAlong(h.Stored(40), -1 / ChordAB3, 30, SmallerX));
-    h.Set(42, PointAlong(h.Stored(40), -1 / ChordAB3, 80, LargerX));
-    h.Set(43, PointAlong(h.Stored(40), ChordAB3, 8.8, SmallerX));
-    h.Set(44, PointAlong(h.Stored(40), -1 / ChordAB3, 9.6, SmallerX));
-    h.Set(45, PointAlong(h.Stored(43), -1 / ChordAB3, 9, SmallerX));
-    h.Set(46, Midpoint(h.Stored(40), h.Stored(45)));
-    h.Set(47, Midpoint(h.Stored(25), h.Stored(40)));
-    h.Set(48, PointBetween(h.Stored(26), h.Stored(40), 0.3));
+    h.Set(MidAB3, Midpoint(h.Stored(ANew3), h.Stored(BNew3)));
+    ChordAB3 = h.Slope(BNew3, ANew3);
+    h.Set(LambdaStart, PointAlong(h.Stored(MidAB3), -1 / ChordAB3, 30, SmallerX));
+    h.Set(LambdaEnd, PointAlong(h.Stored(MidAB3), -1 / ChordAB3, 80, LargerX));
+    h.Set(SignOnChord, PointAlong(h.Stored(MidAB3), ChordAB3, 8.8, SmallerX));
+    h.Set(SignOnLambda, PointAlong(h.Stored(MidAB3), -1 / ChordAB3, 9.6, SmallerX));
+    h.Set(SignCorner, PointAlong(h.Stored(SignOnChord), -1 / ChordAB3, 9, SmallerX));
+    h.Set(SignDot, Midpoint(h.Stored(MidAB3), h.Stored(SignCorner)));
+    h.Set(TickA3, Midpoint(h.Stored(ANew3), h.Stored(MidAB3)));
+    h.Set(TickB3, PointBetween(h.Stored(BNew3), h.Stored(MidAB3), 0.3));
     Select(ThinPen(0));
     Select(ColorBrush(0));
-    h.Path({43, 45, 44});
-    Dot(h.At(46), FloatScaled{2});
-    for (const int i : {47, 48}) DrawCircleArcBetweenSlopes(h.X(i), h.Y(i), 5 * ScaleY, 0, 0, SecondToFirst);
-    h.Line(ThickPen(6), 41, 42);
-    h.Line(ThinPen(6), 25, 26);
+    h.Path({SignOnChord, SignCorner, SignOnLambda});
+    Dot(h.At(SignDot), FloatScaled{2});
+    for (const int i : {TickA3, TickB3}) DrawCircleArcBetweenSlopes(h.X(i), h.Y(i), 5 * ScaleY, 0, 0, SecondToFirst);
+    h.Line(ThickPen(6), LambdaStart, LambdaEnd);
+    h.Line(ThinPen(6), ANew3, BNew3);
     SelectFont(0, Trunc(22 * ScaleY), 1, 0);
-    Label(h.X(42), h.Y(42), 8, -10, "L");
+    Label(h.X(LambdaEnd), h.Y(LambdaEnd), 8, -10, "L");
     ReleaseFont();
 }
 
 // The axis on Π5: L''3 = Λ ∩ Γ, and the cylinder's outline about it.
 void Step12() {
-    h.Set(50, Meet(h.Stored(40), -1 / ChordAB3, h.Stored(27), -1 / AxisX3));
-    CylinderRadius = Distance(h.Stored(50), h.Stored(25));
-    Found({h.Stored(50)});
+    h.Set(LNew3, Meet(h.Stored(MidAB3), -1 / ChordAB3, h.Stored(GammaThrough), -1 / AxisX3));
+    CylinderRadius = Distance(h.Stored(LNew3), h.Stored(ANew3));
+    Found({h.Stored(LNew3)});
     Select(ThinPen(9));
-    EllipseOutline({h.X(50), h.Y(50)}, CylinderRadius * ScaleY);
-    GivenPoints({h.Stored(25), h.Stored(26)});
-    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(50)), 4, -25, "L''")});
-    Labels(FloatScaled{14}, 0, {LabelNear(Dev(h.Stored(50)), 14, -15, "3")});
+    EllipseOutline({h.X(LNew3), h.Y(LNew3)}, CylinderRadius * ScaleY);
+    GivenPoints({h.Stored(ANew3), h.Stored(BNew3)});
+    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(LNew3)), 4, -25, "L''")});
+    Labels(FloatScaled{14}, 0, {LabelNear(Dev(h.Stored(LNew3)), 14, -15, "3")});
     Text14_17Page6();
 }
 
 void Step13() {
-    h.Set(51, Meet(h.Stored(50), AxisX3, f.Stored(4), -1 / FrontMN));
-    h.Set(52, PointAlong(h.Stored(51), AxisX3, 130, SmallerX));
-    LinkLines({h.Stored(50), h.Stored(51), h.Stored(17)});
-    h.Line(DashDotPen(12), 51, 52);
-    Found({h.Stored(51), h.Stored(17), h.Stored(50)});
-    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(51)), -4, -30, "L'"), LabelNear(Dev(h.Stored(52)), 13, -40, "i '")});
-    Labels(FloatScaled{14}, 0, {LabelNear(Dev(h.Stored(51)), 6, -20, "2"), LabelNear(Dev(h.Stored(52)), 20, -30, "2")});
+    h.Set(LNew2, Meet(h.Stored(LNew3), AxisX3, f.Stored(M), -1 / FrontMN));
+    h.Set(INew2End, PointAlong(h.Stored(LNew2), AxisX3, 130, SmallerX));
+    LinkLines({h.Stored(LNew3), h.Stored(LNew2), h.Stored(MNew2)});
+    h.Line(DashDotPen(12), LNew2, INew2End);
+    Found({h.Stored(LNew2), h.Stored(MNew2), h.Stored(LNew3)});
+    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(LNew2)), -4, -30, "L'"), LabelNear(Dev(h.Stored(INew2End)), 13, -40, "i '")});
+    Labels(FloatScaled{14}, 0, {LabelNear(Dev(h.Stored(LNew2)), 6, -20, "2"), LabelNear(Dev(h.Stored(INew2End)), 20, -30, "2")});
 }
 
 void Step14() {
-    DepthL = Distance(h.Stored(51), h.Stored(13));
-    ty[55] = tz[5] + DepthL;
-    const Pt l = {tx[4], ty[55]};
-    LinkLines({{tx[4], tz[5]}, l});
-    Found({l, h.Stored(4)});
-    Labels(FloatScaled{19}, 3, {LabelNear(Dev(f.Stored(4)), 40, -10, "= L''"), LabelNear(Dev(l), 7, -22, "L'")});
+    DepthL = Distance(h.Stored(LNew2), h.Stored(MOnX2));
+    ty[LPlan] = tz[N] + DepthL;
+    const Pt l = {tx[M], ty[LPlan]};
+    LinkLines({{tx[M], tz[N]}, l});
+    Found({l, h.Stored(M)});
+    Labels(FloatScaled{19}, 3, {LabelNear(Dev(f.Stored(M)), 40, -10, "= L''"), LabelNear(Dev(l), 7, -22, "L'")});
 }
 
 // i' through L' parallel to M'N'.
 void Step15() {
-    const Pt l = {tx[4], ty[55]};
-    h.Set(56, PointAlong(l, PlanMN, 130, SmallerX));
-    Line(DashDotPen(12), Dev(l), h.At(56));
+    const Pt l = {tx[M], ty[LPlan]};
+    h.Set(IPlanEnd, PointAlong(l, PlanMN, 130, SmallerX));
+    Line(DashDotPen(12), Dev(l), h.At(IPlanEnd));
     Found({l});
-    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(56)), 8, -30, "i '")});
+    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(IPlanEnd)), 8, -30, "i '")});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6,  Step7,

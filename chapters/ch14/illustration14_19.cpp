@@ -12,19 +12,25 @@ namespace {
 // The triangle in the frontal view (0-2) and in the plan (4-6).
 POINT FaceCorners[7];
 
-// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
-double PlanSlope0To1;
-double FrontSlope0To1;
-double FrontSlope3To2;
-double FrontSlope3To4;  // the line 3''4'' (over the x of 6)
-double PlanSlope3To6;   // the line 3'6' (over the x of 4)
-double PlanSlope3To10;
-double PlanSlope3To11;
+double PlanSlopeAC;       // A'C'
+double FrontSlopeAC;      // A''C''
+double FrontSlopeNB;      // N''B''
+double FrontSlopeOneTwo;  // the line 1''2'' (2'' at the x of 2', on h'')
+double PlanSlopeOneTwo;   // the line 1'2' (1' at the x of 1'', on f')
+double PlanSlopeNThree;   // N'3'
+double PlanSlopeMedian;   // N' to the median's end, on which B' lies
 double Unit;
 
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
+
+// A, C, B (B' found last), the midpoint N; point 1 and the other end of f''
+// (1' lies on f', at N's plan y), point 2 and the other end of h' (2'' lies
+// on h'', at N's height), point 3 and the end of the median N'B'; the
+// corners of the right-angle signs at N'' and N' (.. + 3), the ticks on
+// A'N' and N'C'.
+enum : int { A, C, B, N, One, FEnd, Two, HEnd, Three = 10, MedianEnd, SignAtNFront = 20, SignAtNPlan = 24,
+             TickAN = 30, TickNC };
 
 constexpr Brush FaceBrush = PaleLavenderBrush;
 constexpr Pen DarkGreenLinkPen = ThinPen(2);
@@ -83,33 +89,33 @@ void Faces(bool both) {
 
 void TicksOnPlan() {
     Select(TickPen);
-    Tick(h.At(30), 0, -7, 0, 7);
-    Tick(h.At(31), 0, -7, 0, 7);
+    Tick(h.At(TickAN), 0, -7, 0, 7);
+    Tick(h.At(TickNC), 0, -7, 0, 7);
 }
 
 void LabelsOfABC() {
-    f.Labels(20, 0, 3, {{0, -22, -15, "A''"}, {1, -8, -22, "C''"}, {2, -8, -22, "B''"}});
-    h.Labels(20, 0, 3, {{0, -22, -15, "A'"}, {1, 8, -15, "C'"}});
+    f.Labels(20, 0, 3, {{A, -22, -15, "A''"}, {C, -8, -22, "C''"}, {B, -8, -22, "B''"}});
+    h.Labels(20, 0, 3, {{A, -22, -15, "A'"}, {C, 8, -15, "C'"}});
 }
 void MidpointLabels() {
-    f.Labels(20, 0, 3, {{3, 10, 0, "N''"}});
-    h.Labels(20, 0, 3, {{3, 10, 0, "N'"}});
+    f.Labels(20, 0, 3, {{N, 10, 0, "N''"}});
+    h.Labels(20, 0, 3, {{N, 10, 0, "N'"}});
 }
 void LabelsOfPlaneF() {
-    Labels(21, 0, 3, {{Sx(tx[3] + 80), h.Y(3), 8, -10, "f '"}});
-    f.Labels(21, 0, 3, {{5, 4, 3, "f ''"}});
+    Labels(21, 0, 3, {{Sx(tx[N] + 80), h.Y(N), 8, -10, "f '"}});
+    f.Labels(21, 0, 3, {{FEnd, 4, 3, "f ''"}});
 }
 void HorizontalLabels() {
-    Labels(21, 0, 3, {{Sx(tx[3] + 80), f.Y(3), 8, -10, "h''"}, {f.X(5), h.Y(7), 5, 4, "h'"}});
+    Labels(21, 0, 3, {{Sx(tx[N] + 80), f.Y(N), 8, -10, "h''"}, {f.X(FEnd), h.Y(HEnd), 5, 4, "h'"}});
 }
 void NumberLabels(bool frontal12, bool horizontal12, bool three1, bool three2) {
-    if (frontal12) Labels(16, 0, 0, {{f.X(4), f.Y(4), 8, -10, "1''"}, {Dev(tx[6], tz[3]).x, Dev(tx[6], tz[3]).y, -20, -10, "2''"}});
-    if (horizontal12) h.Labels(16, 0, 0, {{4, -20, -18, "1'"}, {6, -18, -10, "2'"}});
-    if (three1) f.Labels(16, 0, 0, {{10, 9, -10, "3''"}});
-    if (three2) h.Labels(16, 0, 0, {{10, -17, -2, "3'"}});
+    if (frontal12) Labels(16, 0, 0, {{f.X(One), f.Y(One), 8, -10, "1''"}, {Dev(tx[Two], tz[N]).x, Dev(tx[Two], tz[N]).y, -20, -10, "2''"}});
+    if (horizontal12) h.Labels(16, 0, 0, {{One, -20, -18, "1'"}, {Two, -18, -10, "2'"}});
+    if (three1) f.Labels(16, 0, 0, {{Three, 9, -10, "3''"}});
+    if (three2) h.Labels(16, 0, 0, {{Three, -17, -2, "3'"}});
 }
 void RedRings() {
-    Dots(ThinPen(9), ColorBrush(14), {f.At(4), Dev(tx[6], tz[3]), h.At(4), h.At(6)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(14), {f.At(One), Dev(tx[Two], tz[N]), h.At(One), h.At(Two)}, FloatScaled{3});
 }
 
 void Step0() {
@@ -117,34 +123,34 @@ void Step0() {
     OriginX = -115;
     OriginY = 410;
     Unit = 2.8;
-    GivenPoint(0, 60, 5, 80);
-    GivenPoint(1, 190, 60, 120);
-    tx[2] = OriginX + 100 * Unit;
-    tz[2] = tz[1];
-    StoreQuad(0, f, {0, 1, 2});
+    GivenPoint(A, 60, 5, 80);
+    GivenPoint(C, 190, 60, 120);
+    tx[B] = OriginX + 100 * Unit;
+    tz[B] = tz[C];
+    StoreQuad(0, f, {A, C, B});
     Faces(false);
-    h.Line(FigurePen, 0, 1);
-    Line(DarkGreenLinkPen, f.At(0), h.At(0));
-    Line(f.At(1), h.At(1));
-    f.Dots(PointPen, ColorBrush(14), {0}, FloatScaled{3});
-    h.Dots({0}, FloatScaled{3});
-    f.Dots({1}, FloatScaled{3});
-    h.Dots({1}, FloatScaled{3});
-    f.Dots({2}, FloatScaled{3});
+    h.Line(FigurePen, A, C);
+    Line(DarkGreenLinkPen, f.At(A), h.At(A));
+    Line(f.At(C), h.At(C));
+    f.Dots(PointPen, ColorBrush(14), {A}, FloatScaled{3});
+    h.Dots({A}, FloatScaled{3});
+    f.Dots({C}, FloatScaled{3});
+    h.Dots({C}, FloatScaled{3});
+    f.Dots({B}, FloatScaled{3});
     SelectTextColour(BlackText);
     LabelsOfABC();
     Text14_19Page1();
 }
 
 void Step1() {
-    tx[3] = (tx[0] + tx[1]) * 0.5;
-    tz[3] = (tz[0] + tz[1]) * 0.5;
-    ty[3] = (ty[0] + ty[1]) * 0.5;
-    h.Set(30, (tx[0] + tx[3]) * 0.5, (ty[0] + ty[3]) * 0.5);
-    h.Set(31, (tx[1] + tx[3]) * 0.5, (ty[1] + ty[3]) * 0.5);
-    Line(DarkGreenLinkPen, f.At(3), h.At(3));
-    f.Dots(ThinPen(9), ColorBrush(9), {3}, FloatScaled{3});
-    h.Dots({3}, FloatScaled{3});
+    tx[N] = (tx[A] + tx[C]) * 0.5;
+    tz[N] = (tz[A] + tz[C]) * 0.5;
+    ty[N] = (ty[A] + ty[C]) * 0.5;
+    h.Set(TickAN, (tx[A] + tx[N]) * 0.5, (ty[A] + ty[N]) * 0.5);
+    h.Set(TickNC, (tx[C] + tx[N]) * 0.5, (ty[C] + ty[N]) * 0.5);
+    Line(DarkGreenLinkPen, f.At(N), h.At(N));
+    f.Dots(ThinPen(9), ColorBrush(9), {N}, FloatScaled{3});
+    h.Dots({N}, FloatScaled{3});
     TicksOnPlan();
     SelectTextColour(BlackText);
     MidpointLabels();
@@ -152,139 +158,139 @@ void Step1() {
 }
 
 void Step2() {
-    FrontSlope0To1 = f.Slope(0, 1);
-    PlanSlope0To1 = h.Slope(0, 1);
-    const Crossings onCircle = IntersectLineCircle(tx[3], tz[3], 80, tx[3], tz[3], -1 / FrontSlope0To1);
-    f.Set(4, onCircle.a);
-    f.Set(5, onCircle.b);
-    Line(TealPlanePen, Dev(tx[3] - 80, ty[3]), Dev(tx[3] + 80, ty[3]));   // f'
-    f.Line(4, 5);                                                     // f''
-    f.Dots(ThinPen(9), ColorBrush(9), {3}, FloatScaled{3});
-    h.Dots({3}, FloatScaled{3});
-    RightAngleSign(CornersIntoTable(f, 3, FrontSlope0To1, false, -1 / FrontSlope0To1, true, 20, 13), 2 * ScaleY);
+    FrontSlopeAC = f.Slope(A, C);
+    PlanSlopeAC = h.Slope(A, C);
+    const Crossings onCircle = IntersectLineCircle(tx[N], tz[N], 80, tx[N], tz[N], -1 / FrontSlopeAC);
+    f.Set(One, onCircle.a);
+    f.Set(FEnd, onCircle.b);
+    Line(TealPlanePen, Dev(tx[N] - 80, ty[N]), Dev(tx[N] + 80, ty[N]));   // f'
+    f.Line(One, FEnd);                                                     // f''
+    f.Dots(ThinPen(9), ColorBrush(9), {N}, FloatScaled{3});
+    h.Dots({N}, FloatScaled{3});
+    RightAngleSign(CornersIntoTable(f, N, FrontSlopeAC, false, -1 / FrontSlopeAC, true, SignAtNFront, 13), 2 * ScaleY);
     SelectTextColour(BlackText);
     LabelsOfPlaneF();
 }
 
 void Step3() {
-    const Crossings onCircle = IntersectLineCircle(tx[3], ty[3], 80, tx[3], ty[3], -1 / PlanSlope0To1);
-    h.Set(6, onCircle.a);
-    h.Set(7, onCircle.b);
-    Line(TealPlanePen, Dev(tx[3] - 80, tz[3]), Dev(tx[3] + 80, tz[3]));   // h''
-    h.Line(6, 7);                                                     // h'
-    f.Dots(ThinPen(9), ColorBrush(9), {3}, FloatScaled{3});
-    h.Dots({3}, FloatScaled{3});
-    RightAngleSign(CornersIntoTable(h, 3, PlanSlope0To1, true, -1 / PlanSlope0To1, false, 24, 13), 2 * ScaleY);
+    const Crossings onCircle = IntersectLineCircle(tx[N], ty[N], 80, tx[N], ty[N], -1 / PlanSlopeAC);
+    h.Set(Two, onCircle.a);
+    h.Set(HEnd, onCircle.b);
+    Line(TealPlanePen, Dev(tx[N] - 80, tz[N]), Dev(tx[N] + 80, tz[N]));   // h''
+    h.Line(Two, HEnd);                                                     // h'
+    f.Dots(ThinPen(9), ColorBrush(9), {N}, FloatScaled{3});
+    h.Dots({N}, FloatScaled{3});
+    RightAngleSign(CornersIntoTable(h, N, PlanSlopeAC, true, -1 / PlanSlopeAC, false, SignAtNPlan, 13), 2 * ScaleY);
     HorizontalLabels();
 }
 
 void Step4() {
-    tx[6] = tx[3] - 80;   // 2'', the left end of h''
-    Dots(ThinPen(9), ColorBrush(14), {f.At(4), Dev(tx[6], tz[3])}, FloatScaled{3});
+    tx[Two] = tx[N] - 80;   // 2'', the left end of h''
+    Dots(ThinPen(9), ColorBrush(14), {f.At(One), Dev(tx[Two], tz[N])}, FloatScaled{3});
     NumberLabels(true, false, false, false);
 }
 
 void Step5() {
-    ty[4] = ty[3];
-    ty[6] = ty[3] - (tx[6] - tx[3]) / PlanSlope0To1;
-    h.Line(TealPlanePen, 6, 7);
-    Line(DarkGreenLinkPen, Dev(tx[6], tz[3]), h.At(6));
-    Line(f.At(4), h.At(4));
+    ty[One] = ty[N];
+    ty[Two] = ty[N] - (tx[Two] - tx[N]) / PlanSlopeAC;
+    h.Line(TealPlanePen, Two, HEnd);
+    Line(DarkGreenLinkPen, Dev(tx[Two], tz[N]), h.At(Two));
+    Line(f.At(One), h.At(One));
     RedRings();
-    f.Dots(ThinPen(9), ColorBrush(9), {3}, FloatScaled{3});
-    h.Dots({3}, FloatScaled{3});
+    f.Dots(ThinPen(9), ColorBrush(9), {N}, FloatScaled{3});
+    h.Dots({N}, FloatScaled{3});
     NumberLabels(false, true, false, false);
 }
 
 void Step6() {
-    Line(TealPlanePen, f.At(4), Dev(tx[6], tz[3]));
-    h.Line(4, 6);
+    Line(TealPlanePen, f.At(One), Dev(tx[Two], tz[N]));
+    h.Line(One, Two);
     RedRings();
 }
 
 void Step7() {
-    f.Line(FigurePen, 2, 3);
-    f.Dots(PointPen, ColorBrush(14), {2}, FloatScaled{3});
-    f.Dots(ThinPen(9), ColorBrush(9), {3}, FloatScaled{3});
+    f.Line(FigurePen, B, N);
+    f.Dots(PointPen, ColorBrush(14), {B}, FloatScaled{3});
+    f.Dots(ThinPen(9), ColorBrush(9), {N}, FloatScaled{3});
 }
 
 void Step8() {
-    FrontSlope3To2 = f.Slope(3, 2);
-    FrontSlope3To4 = (tz[4] - tz[3]) / (tx[4] - tx[6]);
-    f.Meet(10, 2, FrontSlope3To2, 4, FrontSlope3To4);   // 3''
-    f.Dots(ThinPen(9), ColorBrush(9), {10}, FloatScaled{3});
+    FrontSlopeNB = f.Slope(N, B);
+    FrontSlopeOneTwo = (tz[One] - tz[N]) / (tx[One] - tx[Two]);
+    f.Meet(Three, B, FrontSlopeNB, One, FrontSlopeOneTwo);   // 3''
+    f.Dots(ThinPen(9), ColorBrush(9), {Three}, FloatScaled{3});
     NumberLabels(false, false, true, false);
 }
 
 void Step9() {
-    PlanSlope3To6 = (ty[6] - ty[3]) / (tx[6] - tx[4]);
-    ty[10] = (tx[10] - tx[4]) * PlanSlope3To6 + ty[3];
-    Line(DarkGreenLinkPen, f.At(10), h.At(10));
-    f.Dots(ThinPen(9), ColorBrush(9), {10}, FloatScaled{3});
-    h.Dots({10}, FloatScaled{3});
+    PlanSlopeOneTwo = (ty[Two] - ty[N]) / (tx[Two] - tx[One]);
+    ty[Three] = (tx[Three] - tx[One]) * PlanSlopeOneTwo + ty[N];
+    Line(DarkGreenLinkPen, f.At(Three), h.At(Three));
+    f.Dots(ThinPen(9), ColorBrush(9), {Three}, FloatScaled{3});
+    h.Dots({Three}, FloatScaled{3});
     NumberLabels(false, false, false, true);
 }
 
 void Step10() {
-    PlanSlope3To10 = h.Slope(3, 10);
-    h.Set(11, IntersectLineCircle(tx[3], ty[3], 160, tx[3], ty[3], PlanSlope3To10).a);
-    h.Line(FigurePen, 11, 3);
-    h.Dots(ThinPen(9), ColorBrush(9), {3, 10}, FloatScaled{3});
+    PlanSlopeNThree = h.Slope(N, Three);
+    h.Set(MedianEnd, IntersectLineCircle(tx[N], ty[N], 160, tx[N], ty[N], PlanSlopeNThree).a);
+    h.Line(FigurePen, MedianEnd, N);
+    h.Dots(ThinPen(9), ColorBrush(9), {N, Three}, FloatScaled{3});
 }
 
 void Step11() {
-    PlanSlope3To11 = h.Slope(3, 11);
-    ty[2] = (tx[2] - tx[3]) * PlanSlope3To11 + ty[3];   // B'
-    Line(DarkGreenLinkPen, f.At(2), h.At(2));
-    f.Dots(PointPen, ColorBrush(14), {2}, FloatScaled{3});
-    h.Dots({2}, FloatScaled{3});
-    h.Labels(20, 0, 3, {{2, -24, -6, "B'"}});
+    PlanSlopeMedian = h.Slope(N, MedianEnd);
+    ty[B] = (tx[B] - tx[N]) * PlanSlopeMedian + ty[N];   // B'
+    Line(DarkGreenLinkPen, f.At(B), h.At(B));
+    f.Dots(PointPen, ColorBrush(14), {B}, FloatScaled{3});
+    h.Dots({B}, FloatScaled{3});
+    h.Labels(20, 0, 3, {{B, -24, -6, "B'"}});
 }
 
 void Step12() {
-    h.Path(FigurePen, {0, 2, 1});
+    h.Path(FigurePen, {A, B, C});
     Select(PointPen);
-    h.Dots({0, 1, 2}, FloatScaled{3});
+    h.Dots({A, C, B}, FloatScaled{3});
 }
 
 // The whole construction again, on a cleared screen.
 void Step13() {
-    StoreQuad(4, h, {0, 1, 2});
+    StoreQuad(4, h, {A, C, B});
     ClearScreen();
     Faces(true);
-    f.Line(FigurePen, 2, 3);
-    h.Line(2, 3);
-    Line(DarkGreenLinkPen, f.At(0), h.At(0));
-    Line(f.At(1), h.At(1));
-    Line(f.At(2), h.At(2));
-    Line(f.At(10), h.At(10));
-    Line(Dev(tx[6], tz[3]), h.At(6));
-    Line(f.At(4), h.At(4));
-    Line(f.At(3), h.At(3));
+    f.Line(FigurePen, B, N);
+    h.Line(B, N);
+    Line(DarkGreenLinkPen, f.At(A), h.At(A));
+    Line(f.At(C), h.At(C));
+    Line(f.At(B), h.At(B));
+    Line(f.At(Three), h.At(Three));
+    Line(Dev(tx[Two], tz[N]), h.At(Two));
+    Line(f.At(One), h.At(One));
+    Line(f.At(N), h.At(N));
     TicksOnPlan();
-    Line(TealPlanePen, Dev(tx[6], tz[3]), Dev(tx[3] + 80, tz[3]));
-    h.Line(6, 7);
-    Line(Dev(tx[6], ty[3]), Dev(tx[3] + 80, ty[3]));
-    f.Line(4, 5);
-    Line(f.At(4), Dev(tx[6], tz[3]));
-    h.Line(4, 6);
-    f.Dots(ThinPen(9), ColorBrush(9), {3}, FloatScaled{3});
-    h.Dots({3}, FloatScaled{3});
-    f.Dots({10}, FloatScaled{3});
-    h.Dots({10}, FloatScaled{3});
+    Line(TealPlanePen, Dev(tx[Two], tz[N]), Dev(tx[N] + 80, tz[N]));
+    h.Line(Two, HEnd);
+    Line(Dev(tx[Two], ty[N]), Dev(tx[N] + 80, ty[N]));
+    f.Line(One, FEnd);
+    Line(f.At(One), Dev(tx[Two], tz[N]));
+    h.Line(One, Two);
+    f.Dots(ThinPen(9), ColorBrush(9), {N}, FloatScaled{3});
+    h.Dots({N}, FloatScaled{3});
+    f.Dots({Three}, FloatScaled{3});
+    h.Dots({Three}, FloatScaled{3});
     RedRings();
-    f.Dots(PointPen, ColorBrush(14), {0, 1, 2}, FloatScaled{3});
-    h.Dots({0, 1, 2}, FloatScaled{3});
-    f.Path(ThinPen(0), {20, 22, 21});
-    f.Dots(ThinPen(0), ColorBrush(0), {23}, FloatScaled{2});
-    h.Path(ThinPen(0), {24, 26, 25});
-    h.Dots({27}, FloatScaled{2});
+    f.Dots(PointPen, ColorBrush(14), {A, C, B}, FloatScaled{3});
+    h.Dots({A, C, B}, FloatScaled{3});
+    f.Path(ThinPen(0), {SignAtNFront, SignAtNFront + 2, SignAtNFront + 1});
+    f.Dots(ThinPen(0), ColorBrush(0), {SignAtNFront + 3}, FloatScaled{2});
+    h.Path(ThinPen(0), {SignAtNPlan, SignAtNPlan + 2, SignAtNPlan + 1});
+    h.Dots({SignAtNPlan + 3}, FloatScaled{2});
     SelectTextColour(BlackText);
     LabelsOfPlaneF();
     HorizontalLabels();
     MidpointLabels();
     LabelsOfABC();
-    h.Labels(20, 0, 3, {{2, -24, -6, "B'"}});
+    h.Labels(20, 0, 3, {{B, -24, -6, "B'"}});
     NumberLabels(true, true, true, true);
     Text14_19Page1();
     Text14_19Page2();
@@ -295,20 +301,20 @@ void Step14() {
     ClearScreen();
     Faces(true);
     Select(DarkGreenLinkPen);
-    for (int i : {0, 1, 2, 3}) {
+    for (int i : {A, C, B, N}) {
         Tick(f.At(i), 0, 0, 0, 30);
         Tick(h.At(i), 0, -30, 0, 0);
     }
-    f.Line(MedianPen, 2, 3);
-    h.Line(2, 3);
-    f.Dots(PointPen, ColorBrush(14), {0, 1, 2}, FloatScaled{3});
-    h.Dots({0, 1, 2}, FloatScaled{3});
-    f.Dots({3}, FloatScaled{3});
-    h.Dots({3}, FloatScaled{3});
+    f.Line(MedianPen, B, N);
+    h.Line(B, N);
+    f.Dots(PointPen, ColorBrush(14), {A, C, B}, FloatScaled{3});
+    h.Dots({A, C, B}, FloatScaled{3});
+    f.Dots({N}, FloatScaled{3});
+    h.Dots({N}, FloatScaled{3});
     SelectTextColour(BlackText);
     MidpointLabels();
     LabelsOfABC();
-    h.Labels(20, 0, 3, {{2, -24, -6, "B'"}});
+    h.Labels(20, 0, 3, {{B, -24, -6, "B'"}});
     Text14_19Page1();
     Text14_19Page2();
 }

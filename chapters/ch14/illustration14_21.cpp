@@ -10,20 +10,26 @@
 
 namespace {
 
-// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
-double FrontSlope0To1;
-double PlanSlope0To1;
-double PlanSlope0To2;
-double FrontSlope5To11;  // the line 5''11'' (over the x of 10)
-double FrontSlope3To1;
-double PlanSlope1To12;
-double FrontSlope0To12;
+double FrontSlopeAB;      // A''B''
+double PlanSlopeAB;       // A'B'
+double PlanSlopeS1;       // s1'
+double FrontSlopeOneTwo;  // the line 1''2'' (1'' at the x of 1', at M's height)
+double FrontSlopeS2;      // s2''
+double PlanSlopeS2;       // s2' = B'C'
+double FrontSlopeS1;      // s1'' = A''C''
 
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 
 constexpr Pen OliveLevelPen = ThickPen(3);  // h
+
+// A, B, the given ends of s1' and s2'', the midpoint M, the ends of f and
+// h of S, point 1 and point 2 (2' at M's plan y, 2'' at the tz of Two), C;
+// the corners of the right-angle signs at M'' and M' (.. + 3), and the
+// arrowheads on s1 and s2 in the two views (.. + 3, the tip last).
+enum : int { A, B, S1PlanEnd, S2FrontEnd, M = 5, FPlanEnd, FFrontEnd, HFrontEnd, HPlanEnd, One, Two, C,
+             SignAtMFront = 20, SignAtMPlan = 25, ArrowS1Plan = 30, ArrowS2Plan = 35, ArrowS1Front = 40,
+             ArrowS2Front = 45 };
 
 const RunLine Page1Runs[] = {
     {460, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Точки", BlackText}, {RunFont::Italic, " A"},
@@ -107,8 +113,8 @@ void PathName(Pt p, double dx, double dy, const char* letter, const char* index)
 }
 
 void RedMidpoints() {
-    f.Dots(ThinPen(9), ColorBrush(9), {5}, FloatScaled{3});
-    h.Dots({5}, FloatScaled{3});
+    f.Dots(ThinPen(9), ColorBrush(9), {M}, FloatScaled{3});
+    h.Dots({M}, FloatScaled{3});
 }
 
 // The arrowhead on a path from entry s towards entry c of a view: base at
@@ -127,149 +133,149 @@ void Step0() {
     OriginX = 155;
     OriginY = 440;
     const double q = 1.75;    // design units per unit of the construction
-    tx[0] = OriginX;
-    ty[0] = OriginY;
-    tz[0] = OriginY - 40 * q;
-    tx[1] = tx[0] + 140 * q;
-    ty[1] = ty[0] + 55 * q;
-    tz[1] = ty[1] - 240 * q;
-    tx[2] = tx[0] + 100 * q;
-    ty[2] = ty[0] - 45 * q;
-    tx[3] = tx[1] - 140 * q;
-    tz[3] = tz[1] + 20 * q;
-    Line(ThickLinkPen, h.At(0), f.At(0));
-    Line(h.At(1), f.At(1));
-    h.Line(GivenPen, 0, 2);   // s1'
-    f.Line(1, 3);             // s2''
-    h.Dots(PointPen, ColorBrush(14), {0, 1}, FloatScaled{3});
-    f.Dots({0, 1}, FloatScaled{3});
+    tx[A] = OriginX;
+    ty[A] = OriginY;
+    tz[A] = OriginY - 40 * q;
+    tx[B] = tx[A] + 140 * q;
+    ty[B] = ty[A] + 55 * q;
+    tz[B] = ty[B] - 240 * q;
+    tx[S1PlanEnd] = tx[A] + 100 * q;
+    ty[S1PlanEnd] = ty[A] - 45 * q;
+    tx[S2FrontEnd] = tx[B] - 140 * q;
+    tz[S2FrontEnd] = tz[B] + 20 * q;
+    Line(ThickLinkPen, h.At(A), f.At(A));
+    Line(h.At(B), f.At(B));
+    h.Line(GivenPen, A, S1PlanEnd);   // s1'
+    f.Line(B, S2FrontEnd);             // s2''
+    h.Dots(PointPen, ColorBrush(14), {A, B}, FloatScaled{3});
+    f.Dots({A, B}, FloatScaled{3});
     SelectTextColour(BlackText);
-    h.Labels(20, 0, 3, {{1, 8, -10, "B'"}, {0, -7, 4, "A'"}});
-    f.Labels(20, 0, 3, {{1, -2, -26, "B''"}, {0, -25, 0, "A''"}});
-    PathName(h.At(0), 90, -75, "s'", "1");
-    PathName(f.At(1), -120, -14, "s''", "2");
+    h.Labels(20, 0, 3, {{B, 8, -10, "B'"}, {A, -7, 4, "A'"}});
+    f.Labels(20, 0, 3, {{B, -2, -26, "B''"}, {A, -25, 0, "A''"}});
+    PathName(h.At(A), 90, -75, "s'", "1");
+    PathName(f.At(B), -120, -14, "s''", "2");
     Text14_21Page1();
 }
 
 void Step1() {
-    h.Line(GivenPen, 0, 1);
-    f.Line(0, 1);
-    h.Dots(PointPen, ColorBrush(14), {0, 1}, FloatScaled{3});
-    f.Dots({0, 1}, FloatScaled{3});
+    h.Line(GivenPen, A, B);
+    f.Line(A, B);
+    h.Dots(PointPen, ColorBrush(14), {A, B}, FloatScaled{3});
+    f.Dots({A, B}, FloatScaled{3});
     Text14_21Page2();
 }
 
 void Step2() {
-    tx[5] = (tx[0] + tx[1]) / 2;
-    ty[5] = (ty[0] + ty[1]) / 2;
-    tz[5] = (tz[0] + tz[1]) / 2;
+    tx[M] = (tx[A] + tx[B]) / 2;
+    ty[M] = (ty[A] + ty[B]) / 2;
+    tz[M] = (tz[A] + tz[B]) / 2;
     RedMidpoints();
     SelectTextColour(BlackText);
-    h.Labels(20, 0, 3, {{5, -14, 5, "M '"}});
-    f.Labels(20, 0, 3, {{5, -35, -6, "M ''"}});
+    h.Labels(20, 0, 3, {{M, -14, 5, "M '"}});
+    f.Labels(20, 0, 3, {{M, -35, -6, "M ''"}});
     Text14_21Page3();
 }
 
 void Step3() {
-    FrontSlope0To1 = f.Slope(0, 1);
-    h.Set(6, tx[5] + 100, ty[5]);
-    PointAlong(f, 7, 5, -1 / FrontSlope0To1, 100, LargerX);
-    h.Line(TealFrontalPen, 5, 6);
-    f.Line(5, 7);
+    FrontSlopeAB = f.Slope(A, B);
+    h.Set(FPlanEnd, tx[M] + 100, ty[M]);
+    PointAlong(f, FFrontEnd, M, -1 / FrontSlopeAB, 100, LargerX);
+    h.Line(TealFrontalPen, M, FPlanEnd);
+    f.Line(M, FFrontEnd);
     RedMidpoints();
-    RightAngleSign(CornersIntoTable(f, 5, -1 / FrontSlope0To1, false, FrontSlope0To1, true, 20, 13), 2 * ScaleY);
+    RightAngleSign(CornersIntoTable(f, M, -1 / FrontSlopeAB, false, FrontSlopeAB, true, SignAtMFront, 13), 2 * ScaleY);
     SelectTextColour(BlackText);
-    h.Labels(20, 0, 3, {{6, -4, -25, "f '"}});
-    f.Labels(20, 0, 3, {{7, 8, -6, "f ''"}});
+    h.Labels(20, 0, 3, {{FPlanEnd, -4, -25, "f '"}});
+    f.Labels(20, 0, 3, {{FFrontEnd, 8, -6, "f ''"}});
     Text14_21Page4();
 }
 
 void Step4() {
-    PlanSlope0To1 = h.Slope(0, 1);
-    f.Set(8, tx[5] + 100, tz[5]);
-    PointAlong(h, 9, 5, -1 / PlanSlope0To1, 100, LargerX);
-    f.Line(OliveLevelPen, 5, 8);
-    h.Line(5, 9);
+    PlanSlopeAB = h.Slope(A, B);
+    f.Set(HFrontEnd, tx[M] + 100, tz[M]);
+    PointAlong(h, HPlanEnd, M, -1 / PlanSlopeAB, 100, LargerX);
+    f.Line(OliveLevelPen, M, HFrontEnd);
+    h.Line(M, HPlanEnd);
     RedMidpoints();
-    RightAngleSign(CornersIntoTable(h, 5, -1 / PlanSlope0To1, false, PlanSlope0To1, true, 25, 13), 2 * ScaleY);
+    RightAngleSign(CornersIntoTable(h, M, -1 / PlanSlopeAB, false, PlanSlopeAB, true, SignAtMPlan, 13), 2 * ScaleY);
     SelectTextColour(BlackText);
-    f.Labels(20, 0, 3, {{8, -4, -22, "h''"}});
-    h.Labels(20, 0, 3, {{9, 8, -6, "h'"}});
+    f.Labels(20, 0, 3, {{HFrontEnd, -4, -22, "h''"}});
+    h.Labels(20, 0, 3, {{HPlanEnd, 8, -6, "h'"}});
 }
 
-Pt Two1() { return Dev(tx[11], ty[5]); }
+Pt TwoPlan() { return Dev(tx[Two], ty[M]); }
 
 void Step5() {
-    PlanSlope0To2 = h.Slope(0, 2);
-    h.Meet(10, 0, PlanSlope0To2, 5, -1 / PlanSlope0To1);   // 1'
-    tx[11] = tx[0] + (ty[5] - ty[0]) / PlanSlope0To2;
-    h.Line(OliveLevelPen, 5, 10);
-    Line(TealFrontalPen, h.At(5), Two1());
-    Line(GivenPen, Two1(), h.At(10));
-    h.Dots(PointPen, ColorBrush(14), {0}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {h.At(10), h.At(5), Two1()}, FloatScaled{3});
+    PlanSlopeS1 = h.Slope(A, S1PlanEnd);
+    h.Meet(One, A, PlanSlopeS1, M, -1 / PlanSlopeAB);   // 1'
+    tx[Two] = tx[A] + (ty[M] - ty[A]) / PlanSlopeS1;
+    h.Line(OliveLevelPen, M, One);
+    Line(TealFrontalPen, h.At(M), TwoPlan());
+    Line(GivenPen, TwoPlan(), h.At(One));
+    h.Dots(PointPen, ColorBrush(14), {A}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {h.At(One), h.At(M), TwoPlan()}, FloatScaled{3});
     SelectTextColour(BlackText);
-    h.Labels(16, 0, 0, {{10, 8, -10, "1'"}});
-    Labels(16, 0, 0, {{Two1().x, Two1().y, -5, 4, "2'"}});
+    h.Labels(16, 0, 0, {{One, 8, -10, "1'"}});
+    Labels(16, 0, 0, {{TwoPlan().x, TwoPlan().y, -5, 4, "2'"}});
     Text14_21Page5();
 }
 
 void Step6() {
-    Line(ThickLinkPen, h.At(10), Dev(tx[10], tz[5]));
-    Dots(ThinPen(9), ColorBrush(9), {h.At(10), Dev(tx[10], tz[5])}, FloatScaled{3});
+    Line(ThickLinkPen, h.At(One), Dev(tx[One], tz[M]));
+    Dots(ThinPen(9), ColorBrush(9), {h.At(One), Dev(tx[One], tz[M])}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(16, 0, 0, {{Dev(tx[10], tz[5]).x, Dev(tx[10], tz[5]).y, 7, 3, "1''"}});
+    Labels(16, 0, 0, {{Dev(tx[One], tz[M]).x, Dev(tx[One], tz[M]).y, 7, 3, "1''"}});
 }
 
 void Step7() {
-    tz[11] = tz[5] - (tx[11] - tx[5]) / FrontSlope0To1;
-    Line(ThickLinkPen, Two1(), Dev(tx[11], tz[11]));
-    Line(TealFrontalPen, f.At(5), Dev(tx[11], tz[11]));
-    Dots(ThinPen(9), ColorBrush(9), {Dev(tx[11], tz[11]), f.At(5), Two1()}, FloatScaled{3});
+    tz[Two] = tz[M] - (tx[Two] - tx[M]) / FrontSlopeAB;
+    Line(ThickLinkPen, TwoPlan(), Dev(tx[Two], tz[Two]));
+    Line(TealFrontalPen, f.At(M), Dev(tx[Two], tz[Two]));
+    Dots(ThinPen(9), ColorBrush(9), {Dev(tx[Two], tz[Two]), f.At(M), TwoPlan()}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(16, 0, 0, {{Dev(tx[11], tz[11]).x, Dev(tx[11], tz[11]).y, -18, -10, "2''"}});
+    Labels(16, 0, 0, {{Dev(tx[Two], tz[Two]).x, Dev(tx[Two], tz[Two]).y, -18, -10, "2''"}});
 }
 
-void Step8() { Line(ThickPen(9), Dev(tx[11], tz[11]), Dev(tx[10], tz[5])); }
+void Step8() { Line(ThickPen(9), Dev(tx[Two], tz[Two]), Dev(tx[One], tz[M])); }
 
 void Step9() {
-    FrontSlope5To11 = (tz[11] - tz[5]) / (tx[11] - tx[10]);
-    FrontSlope3To1 = (tz[3] - tz[1]) / (tx[3] - tx[1]);
-    f.Meet(12, 11, FrontSlope5To11, 1, FrontSlope3To1);   // C''
-    f.Dots(PointPen, ColorBrush(14), {12}, FloatScaled{3});
+    FrontSlopeOneTwo = (tz[Two] - tz[M]) / (tx[Two] - tx[One]);
+    FrontSlopeS2 = (tz[S2FrontEnd] - tz[B]) / (tx[S2FrontEnd] - tx[B]);
+    f.Meet(C, Two, FrontSlopeOneTwo, B, FrontSlopeS2);   // C''
+    f.Dots(PointPen, ColorBrush(14), {C}, FloatScaled{3});
     SelectTextColour(BlackText);
-    f.Labels(20, 0, 3, {{12, 0, -23, "C''"}});
+    f.Labels(20, 0, 3, {{C, 0, -23, "C''"}});
 }
 
 void Step10() {
-    ty[12] = ty[0] + (tx[12] - tx[0]) * PlanSlope0To2;   // C'
-    Line(ThickLinkPen, f.At(12), h.At(12));
+    ty[C] = ty[A] + (tx[C] - tx[A]) * PlanSlopeS1;   // C'
+    Line(ThickLinkPen, f.At(C), h.At(C));
     Select(PointPen);
-    f.Dots({12}, FloatScaled{3});
-    h.Dots({12}, FloatScaled{3});
+    f.Dots({C}, FloatScaled{3});
+    h.Dots({C}, FloatScaled{3});
     SelectTextColour(BlackText);
-    h.Labels(20, 0, 3, {{12, -22, -16, "C'"}});
+    h.Labels(20, 0, 3, {{C, -22, -16, "C'"}});
 }
 
 void Step11() {
-    f.Line(GivenPen, 12, 0);
-    h.Line(12, 1);
+    f.Line(GivenPen, C, A);
+    h.Line(C, B);
     Select(PointPen);
-    f.Dots({12}, FloatScaled{3});
-    h.Dots({12, 1}, FloatScaled{3});
-    f.Dots({0}, FloatScaled{3});
+    f.Dots({C}, FloatScaled{3});
+    h.Dots({C, B}, FloatScaled{3});
+    f.Dots({A}, FloatScaled{3});
 }
 
 void Step12() {
-    PlanSlope1To12 = h.Slope(1, 12);
-    FrontSlope0To12 = f.Slope(0, 12);
-    ArrowHeadOnLine(h, 0, 12, 0.45, PlanSlope0To2, false, 30);
-    ArrowHeadOnLine(h, 1, 12, 0.65, PlanSlope1To12, true, 35);
-    ArrowHeadOnLine(f, 0, 12, 0.45, FrontSlope0To12, false, 40);
-    ArrowHeadOnLine(f, 1, 12, 0.35, FrontSlope3To1, true, 45);
+    PlanSlopeS2 = h.Slope(B, C);
+    FrontSlopeS1 = f.Slope(A, C);
+    ArrowHeadOnLine(h, A, C, 0.45, PlanSlopeS1, false, ArrowS1Plan);
+    ArrowHeadOnLine(h, B, C, 0.65, PlanSlopeS2, true, ArrowS2Plan);
+    ArrowHeadOnLine(f, A, C, 0.45, FrontSlopeS1, false, ArrowS1Front);
+    ArrowHeadOnLine(f, B, C, 0.35, FrontSlopeS2, true, ArrowS2Front);
     SelectTextColour(BlackText);
-    PathName(f.At(0), -14, -75, "s''", "1");
-    PathName(h.At(38), -15, -34, "s'", "2");
+    PathName(f.At(A), -14, -75, "s''", "1");
+    PathName(h.At(ArrowS2Plan + 3), -15, -34, "s'", "2");
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3,  Step4,  Step5, Step6,

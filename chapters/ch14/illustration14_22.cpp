@@ -11,16 +11,19 @@
 
 namespace {
 
-// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
 double R;              // R, the side of the triangle, true on B''C''
-double DepthOf3;       // the depth of 3, |0-5| in the frontal view
+double DepthOfM;       // the depth of M (and of B, C) below A, |A''K|
 double LeaderSlope;    // the leader of R at 80 degrees
-double FrontSlope0To2;
-double FrontSlope0To1;
+double FrontSlopeN;    // n''
+double FrontSlopeAB;   // A''B''
 
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
+
+// A, B, the end of n'', M (its ty the plan y of M', B' and C'), C, K; the
+// corners of the right-angle signs at M'' and A'' (.. + 3), the ticks on
+// B''M'' and M''C'', the tip of R's arrow and its leader's foot.
+enum : int { A, B, NEnd, M, C, K, SignAtM = 20, SignAtA = 25, TickBM = 30, TickMC, RArrowTip = 40, RLeaderFoot };
 
 constexpr Pen FirstLink = EmeraldPen;
 constexpr Pen ThickArcPen = ThickPen(3);  // the arc R and B''K
@@ -99,141 +102,141 @@ void DepthLabel(Pt p, double dx, double dy) {
     Labels(15, 0, 3, {{p.x, p.y, dx + 8, dy + 10, "B"}, {p.x, p.y, dx + 38, dy + 10, "A"}});
 }
 
-Pt DepthEnd() { return Dev(tx[0], ty[3]); }
+Pt DepthEnd() { return Dev(tx[A], ty[M]); }
 
 void TicksOnFront() {
     Select(TickPen);
-    Tick(f.At(30), -6, 6, 6, -6);
-    Tick(f.At(31), -6, 6, 6, -6);
+    Tick(f.At(TickBM), -6, 6, 6, -6);
+    Tick(f.At(TickMC), -6, 6, 6, -6);
 }
 
-void NLabel() { Labels(22, 0, 3, {{Sx(tx[2] - 40), Sy(ty[3] - 30), 0, 0, "n'"}}); }
+void NLabel() { Labels(22, 0, 3, {{Sx(tx[NEnd] - 40), Sy(ty[M] - 30), 0, 0, "n'"}}); }
 
 void Step0() {
     SetCaption("    14.22  Равносторонний  треугольник");
     OriginX = 130;
     OriginY = 380;
     const double q = 1.4;    // design units per unit of the construction
-    tx[0] = OriginX;
-    ty[0] = OriginY;
-    tz[0] = OriginY - 100 * q;
-    tx[1] = OriginX + 130 * q;
-    tz[1] = OriginY - 180 * q;
-    tx[2] = OriginX + 50 * q;
-    tz[2] = OriginY - 230 * q;
-    f.Line(SidePen, 0, 1);
-    f.Line(BisectorPen, 0, 2);
-    Line(FirstLink, f.At(0), h.At(0));
+    tx[A] = OriginX;
+    ty[A] = OriginY;
+    tz[A] = OriginY - 100 * q;
+    tx[B] = OriginX + 130 * q;
+    tz[B] = OriginY - 180 * q;
+    tx[NEnd] = OriginX + 50 * q;
+    tz[NEnd] = OriginY - 230 * q;
+    f.Line(SidePen, A, B);
+    f.Line(BisectorPen, A, NEnd);
+    Line(FirstLink, f.At(A), h.At(A));
     Select(PointPen);
     Select(ColorBrush(14));
-    Dots({f.At(0), h.At(0), f.At(1)}, FloatScaled{3});
+    Dots({f.At(A), h.At(A), f.At(B)}, FloatScaled{3});
     SelectTextColour(BlackText);
-    f.Labels(20, 0, 3, {{0, -25, -10, "A''"}, {1, 8, -10, "B''"}});
-    h.Labels(20, 0, 3, {{0, -23, -10, "A'"}});
-    f.Labels(22, 0, 3, {{2, -3, -22, "n''"}});
+    f.Labels(20, 0, 3, {{A, -25, -10, "A''"}, {B, 8, -10, "B''"}});
+    h.Labels(20, 0, 3, {{A, -23, -10, "A'"}});
+    f.Labels(22, 0, 3, {{NEnd, -3, -22, "n''"}});
     Text14_22Page1();
 }
 
 void Step1() {
-    FrontSlope0To2 = f.Slope(0, 2);
-    f.Meet(3, 1, -1 / FrontSlope0To2, 0, FrontSlope0To2);   // M''
-    f.Set(4, 2 * tx[3] - tx[1], 2 * tz[3] - tz[1]);   // C''
-    f.Line(SidePen, 1, 3);
-    f.Dots(PointPen, ColorBrush(14), {1, 3}, FloatScaled{3});
-    RightAngleSign(CornersIntoTable(f, 3, -1 / FrontSlope0To2, false, FrontSlope0To2, true, 20, 13), 2 * ScaleY);
-    f.Labels(20, 0, 3, {{3, 10, -19, "M ''"}});
+    FrontSlopeN = f.Slope(A, NEnd);
+    f.Meet(M, B, -1 / FrontSlopeN, A, FrontSlopeN);   // M''
+    f.Set(C, 2 * tx[M] - tx[B], 2 * tz[M] - tz[B]);   // C''
+    f.Line(SidePen, B, M);
+    f.Dots(PointPen, ColorBrush(14), {B, M}, FloatScaled{3});
+    RightAngleSign(CornersIntoTable(f, M, -1 / FrontSlopeN, false, FrontSlopeN, true, SignAtM, 13), 2 * ScaleY);
+    f.Labels(20, 0, 3, {{M, 10, -19, "M ''"}});
     Text14_22Page2();
     Text14_22Page3();
 }
 
 void Step2() {
-    f.Set(30, (tx[1] + tx[3]) / 2, (tz[1] + tz[3]) / 2);
-    f.Set(31, (tx[3] + tx[4]) / 2, (tz[3] + tz[4]) / 2);
-    f.Line(SidePen, 3, 4);
-    f.Dots(PointPen, ColorBrush(14), {4, 3}, FloatScaled{3});
+    f.Set(TickBM, (tx[B] + tx[M]) / 2, (tz[B] + tz[M]) / 2);
+    f.Set(TickMC, (tx[M] + tx[C]) / 2, (tz[M] + tz[C]) / 2);
+    f.Line(SidePen, M, C);
+    f.Dots(PointPen, ColorBrush(14), {C, M}, FloatScaled{3});
     TicksOnFront();
-    f.Labels(20, 0, 3, {{4, -29, -13, "C''"}});
+    f.Labels(20, 0, 3, {{C, -29, -13, "C''"}});
 }
 
 void Step3() {
-    f.Line(SidePen, 0, 4);
-    f.Dots(PointPen, ColorBrush(14), {4, 0}, FloatScaled{3});
+    f.Line(SidePen, A, C);
+    f.Dots(PointPen, ColorBrush(14), {C, A}, FloatScaled{3});
 }
 
 void Step4() {
-    R = std::hypot(tx[4] - tx[1], tz[4] - tz[1]);   // R
+    R = std::hypot(tx[C] - tx[B], tz[C] - tz[B]);   // R
     const double a = Radians(80);
-    f.Set(40, tx[1] + R * std::cos(a), tz[1] + R * std::sin(a));
+    f.Set(RArrowTip, tx[B] + R * std::cos(a), tz[B] + R * std::sin(a));
     LeaderSlope = std::tan(a);
-    f.Set(41, 0.8 * tx[1] + 0.2 * tx[40], 0.8 * tz[1] + 0.2 * tz[40]);
+    f.Set(RLeaderFoot, 0.8 * tx[B] + 0.2 * tx[RArrowTip], 0.8 * tz[B] + 0.2 * tz[RArrowTip]);
     Select(ThickArcPen);
-    DrawArc(CurveBox::AboutDesign({tx[1], tz[1]}, R, R), Dev(tx[4], tz[4]), Dev(tx[40], tz[40]));
-    f.Line(ThinPen(0), 1, 40);
+    DrawArc(CurveBox::AboutDesign({tx[B], tz[B]}, R, R), Dev(tx[C], tz[C]), Dev(tx[RArrowTip], tz[RArrowTip]));
+    f.Line(ThinPen(0), B, RArrowTip);
     Select(ColorBrush(0));
-    DrawArrowHead(f.X(40), f.Y(40), LeaderSlope, 12 * Sy(), 0, 2);
-    const Pt foot = f.At(41);
-    Path(ThinPen(0), {foot, Dev(tx[41] + 70, tz[41] - 110), Dev(tx[41] - 70, tz[41] - 110)});
-    f.Dots(PointPen, ColorBrush(14), {4}, FloatScaled{3});
-    f.Labels(20, 0, 3, {{41, -65, -133, "R = |B''C''| = |BC|"}});
+    DrawArrowHead(f.X(RArrowTip), f.Y(RArrowTip), LeaderSlope, 12 * Sy(), 0, 2);
+    const Pt foot = f.At(RLeaderFoot);
+    Path(ThinPen(0), {foot, Dev(tx[RLeaderFoot] + 70, tz[RLeaderFoot] - 110), Dev(tx[RLeaderFoot] - 70, tz[RLeaderFoot] - 110)});
+    f.Dots(PointPen, ColorBrush(14), {C}, FloatScaled{3});
+    f.Labels(20, 0, 3, {{RLeaderFoot, -65, -133, "R = |B''C''| = |BC|"}});
     Text14_22Page4();
 }
 
 void Step5() {
-    FrontSlope0To1 = f.Slope(0, 1);
-    f.Set(5, IntersectLineCircle(tx[1], tz[1], R, tx[0], tz[0], -1 / FrontSlope0To1).b);   // K
-    RightAngleSign(CornersIntoTable(f, 0, -1 / FrontSlope0To1, false, FrontSlope0To1, false, 25, 13), 2 * ScaleY);
-    f.Line(ThickArcPen, 1, 5);
-    f.Line(RedDepthPen, 0, 5);
-    f.Dots(PointPen, ColorBrush(14), {1, 0}, FloatScaled{3});
-    DepthLabel(f.At(0), 40, 30);
+    FrontSlopeAB = f.Slope(A, B);
+    f.Set(K, IntersectLineCircle(tx[B], tz[B], R, tx[A], tz[A], -1 / FrontSlopeAB).b);   // K
+    RightAngleSign(CornersIntoTable(f, A, -1 / FrontSlopeAB, false, FrontSlopeAB, false, SignAtA, 13), 2 * ScaleY);
+    f.Line(ThickArcPen, B, K);
+    f.Line(RedDepthPen, A, K);
+    f.Dots(PointPen, ColorBrush(14), {B, A}, FloatScaled{3});
+    DepthLabel(f.At(A), 40, 30);
 }
 
 void Step6() {
-    DepthOf3 = std::hypot(tz[5] - tz[0], tx[5] - tx[0]);
-    ty[3] = ty[0] + DepthOf3;
-    Line(RedDepthPen, h.At(0), DepthEnd());
-    h.Dots(PointPen, ColorBrush(14), {0}, FloatScaled{3});
-    DepthLabel(h.At(0), 8, 60);
+    DepthOfM = std::hypot(tz[K] - tz[A], tx[K] - tx[A]);
+    ty[M] = ty[A] + DepthOfM;
+    Line(RedDepthPen, h.At(A), DepthEnd());
+    h.Dots(PointPen, ColorBrush(14), {A}, FloatScaled{3});
+    DepthLabel(h.At(A), 8, 60);
 }
 
 void Step7() {
-    Line(ThickLinkPen, f.At(4), Dev(tx[4], ty[3]));
-    Line(f.At(1), Dev(tx[1], ty[3]));
-    Line(SidePen, Dev(tx[4], ty[3]), Dev(tx[1], ty[3]));
-    Dots(PointPen, ColorBrush(14), {Dev(tx[4], ty[3]), Dev(tx[1], ty[3]), f.At(1), f.At(4)}, FloatScaled{3});
-    Labels(20, 0, 3, {{Dev(tx[1], ty[3]).x, Dev(tx[1], ty[3]).y, -4, 4, "B'"}, {Dev(tx[4], ty[3]).x, Dev(tx[4], ty[3]).y, -7, 4, "C'"}});
+    Line(ThickLinkPen, f.At(C), Dev(tx[C], ty[M]));
+    Line(f.At(B), Dev(tx[B], ty[M]));
+    Line(SidePen, Dev(tx[C], ty[M]), Dev(tx[B], ty[M]));
+    Dots(PointPen, ColorBrush(14), {Dev(tx[C], ty[M]), Dev(tx[B], ty[M]), f.At(B), f.At(C)}, FloatScaled{3});
+    Labels(20, 0, 3, {{Dev(tx[B], ty[M]).x, Dev(tx[B], ty[M]).y, -4, 4, "B'"}, {Dev(tx[C], ty[M]).x, Dev(tx[C], ty[M]).y, -7, 4, "C'"}});
 }
 
 void Step8() {
-    Path(SidePen, {Dev(tx[4], ty[3]), h.At(0), Dev(tx[1], ty[3])});
-    Dots(PointPen, ColorBrush(14), {Dev(tx[4], ty[3]), Dev(tx[1], ty[3]), h.At(0)}, FloatScaled{3});
+    Path(SidePen, {Dev(tx[C], ty[M]), h.At(A), Dev(tx[B], ty[M])});
+    Dots(PointPen, ColorBrush(14), {Dev(tx[C], ty[M]), Dev(tx[B], ty[M]), h.At(A)}, FloatScaled{3});
 }
 
 void Step9() {
-    Line(ThickLinkPen, Dev(tx[3], tz[3] + 20), Dev(tx[3], ty[3]));
-    Line(BisectorPen, h.At(0), Dev(tx[3], ty[3]));
-    Dots(PointPen, ColorBrush(14), {Dev(tx[3], ty[3]), f.At(3)}, FloatScaled{3});
-    Labels(20, 0, 3, {{Dev(tx[3], ty[3]).x, Dev(tx[3], ty[3]).y, -4, 4, "M '"}});
+    Line(ThickLinkPen, Dev(tx[M], tz[M] + 20), Dev(tx[M], ty[M]));
+    Line(BisectorPen, h.At(A), Dev(tx[M], ty[M]));
+    Dots(PointPen, ColorBrush(14), {Dev(tx[M], ty[M]), f.At(M)}, FloatScaled{3});
+    Labels(20, 0, 3, {{Dev(tx[M], ty[M]).x, Dev(tx[M], ty[M]).y, -4, 4, "M '"}});
     NLabel();
 }
 
 void Step10() {
     // The triangle's frontal view (0-2) and plan (3-5).
     POINT faces[6];
-    const Pt corners[] = {f.At(0), f.At(1), f.At(4), h.At(0), Dev(tx[1], ty[3]), Dev(tx[4], ty[3])};
+    const Pt corners[] = {f.At(A), f.At(B), f.At(C), h.At(A), Dev(tx[B], ty[M]), Dev(tx[C], ty[M])};
     for (int k = 0; k < 6; ++k) faces[k] = {Trunc(corners[k].x), Trunc(corners[k].y)};
     Select(SidePen);
     Select(FaceBrush);
     DrawPolygon(&faces[0], 3);
     DrawPolygon(&faces[3], 3);
-    Line(BisectorPen, h.At(0), Dev(tx[3], ty[3]));
-    f.Line(0, 3);
-    Line(RedDepthPen, h.At(0), DepthEnd());
-    Line(ThickLinkPen, f.At(3), Dev(tx[3], ty[3]));
-    Dots(PointPen, ColorBrush(14), {Dev(tx[4], ty[3]), Dev(tx[1], ty[3]), h.At(0), f.At(4), f.At(1), f.At(0), Dev(tx[3], ty[3]), f.At(3)}, FloatScaled{3});
-    RightAngleSign(CornersIntoTable(f, 3, -1 / FrontSlope0To2, true, FrontSlope0To2, true, 20, 13), 2 * ScaleY);
+    Line(BisectorPen, h.At(A), Dev(tx[M], ty[M]));
+    f.Line(A, M);
+    Line(RedDepthPen, h.At(A), DepthEnd());
+    Line(ThickLinkPen, f.At(M), Dev(tx[M], ty[M]));
+    Dots(PointPen, ColorBrush(14), {Dev(tx[C], ty[M]), Dev(tx[B], ty[M]), h.At(A), f.At(C), f.At(B), f.At(A), Dev(tx[M], ty[M]), f.At(M)}, FloatScaled{3});
+    RightAngleSign(CornersIntoTable(f, M, -1 / FrontSlopeN, true, FrontSlopeN, true, SignAtM, 13), 2 * ScaleY);
     TicksOnFront();
-    DepthLabel(h.At(0), 8, 60);
+    DepthLabel(h.At(A), 8, 60);
     NLabel();
 }
 

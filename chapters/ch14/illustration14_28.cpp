@@ -12,13 +12,11 @@
 
 namespace {
 
-// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
 double R;               // R, the side over √2
 double DeltaZ;          // Δz
-double PlanSlope51To52;
-double PlanSlope0To1;
-double FrontSlope0To2;
+double LeaderSlopeR;    // the leader of R
+double PlanSlopeAC;     // A'C'
+double FrontSlopeAC;    // A''C''
 
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
@@ -84,149 +82,158 @@ const PageDescription Page4 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.28", Page4);
 
-Pt SideEnd() { return Dev(tx[6], ty[5]); }
+// A, C, O; the start of the given side |AB| and the end of the diagonal 2R
+// drawn on it (the side ends at the x of DiagonalEnd, the y of SideStart);
+// B, D, T, the anchor of Δz's leader; the ticks on the triangle's legs
+// (the x of the one on the side, the y of the one on the upright leg), the
+// tip and bend of R's leader, the right-angle sign at O' (.. + 3), and the
+// pairs of ticks on A'O' and O'C'.
+enum : int { A, C, O, SideStart = 5, DiagonalEnd, B, D, T, DeltaZLeader, LegTicks = 50, RArrowTip, RLeaderBend,
+             SignAtO, TicksAO = 60, TicksOC };
+
+Pt SideEnd() { return Dev(tx[DiagonalEnd], ty[SideStart]); }
 
 void Step0() {
     SetCaption("    14.28  Построить  квадрат");
     OriginX = 220;
     OriginY = 215;
     const double s = 1.4;    // design units per unit of the construction
-    tx[0] = OriginX;
-    tz[0] = OriginY;
-    ty[0] = tz[0] + 100 * s;
-    tx[1] = tx[0] - 50 * s;
-    ty[1] = ty[0] + 100 * s;
-    tx[5] = 540;
-    ty[5] = 520;
-    tx[6] = tx[5] + 120 * s;
-    ty[6] = ty[5] - 120 * s;
+    tx[A] = OriginX;
+    tz[A] = OriginY;
+    ty[A] = tz[A] + 100 * s;
+    tx[C] = tx[A] - 50 * s;
+    ty[C] = ty[A] + 100 * s;
+    tx[SideStart] = 540;
+    ty[SideStart] = 520;
+    tx[DiagonalEnd] = tx[SideStart] + 120 * s;
+    ty[DiagonalEnd] = ty[SideStart] - 120 * s;
     R = 120 * s / std::sqrt(2.0);   // R
-    h.Line(GivenPen, 0, 1);
-    Line(ThickPen(6), h.At(5), SideEnd());
-    Line(ThickLinkPen, f.At(0), h.At(0));
-    Dots(ThinPen(4), ColorBrush(14), {f.At(0), h.At(0), h.At(1)}, FloatScaled{3});
+    h.Line(GivenPen, A, C);
+    Line(ThickPen(6), h.At(SideStart), SideEnd());
+    Line(ThickLinkPen, f.At(A), h.At(A));
+    Dots(ThinPen(4), ColorBrush(14), {f.At(A), h.At(A), h.At(C)}, FloatScaled{3});
     SelectTextColour(BlackText);
-    f.Labels(20, 0, 3, {{0, 10, -3, "A''"}});
-    h.Labels(20, 0, 3, {{0, 10, -17, "A'"}, {1, -5, 4, "C'"}, {5, 58, 4, "| AB |"}});
+    f.Labels(20, 0, 3, {{A, 10, -3, "A''"}});
+    h.Labels(20, 0, 3, {{A, 10, -17, "A'"}, {C, -5, 4, "C'"}, {SideStart, 58, 4, "| AB |"}});
     Text14_28Page1();
 }
 
 void Step1() {
-    tx[50] = 0.3 * tx[5] + 0.7 * tx[6];
-    ty[50] = 0.6 * ty[5] + 0.4 * ty[6];
-    Line(ThickPen(6), SideEnd(), h.At(6));
+    tx[LegTicks] = 0.3 * tx[SideStart] + 0.7 * tx[DiagonalEnd];
+    ty[LegTicks] = 0.6 * ty[SideStart] + 0.4 * ty[DiagonalEnd];
+    Line(ThickPen(6), SideEnd(), h.At(DiagonalEnd));
     Select(ThickPen(9));
-    PathTo(h.At(5));
+    PathTo(h.At(SideStart));
     Select(ThinPen(0));
     Select(ColorBrush(0));
-    Line(Dev(tx[50] - 2, ty[5] - 6), Dev(tx[50] + 2, ty[5] + 6));
-    Line(Dev(tx[6] - 6, ty[50] - 2), Dev(tx[6] + 6, ty[50] + 2));
-    Path({Dev(tx[6] - 13, ty[5]), Dev(tx[6] - 13, ty[5] - 13), Dev(tx[6], ty[5] - 13)});
-    Dots({Dev(tx[6] - 6.5, ty[5] - 6.5)}, FloatScaled{2});
-    h.Labels(20, 0, 3, {{5, -75, -95, "2R = | BD | = | AC |"}});
+    Line(Dev(tx[LegTicks] - 2, ty[SideStart] - 6), Dev(tx[LegTicks] + 2, ty[SideStart] + 6));
+    Line(Dev(tx[DiagonalEnd] - 6, ty[LegTicks] - 2), Dev(tx[DiagonalEnd] + 6, ty[LegTicks] + 2));
+    Path({Dev(tx[DiagonalEnd] - 13, ty[SideStart]), Dev(tx[DiagonalEnd] - 13, ty[SideStart] - 13), Dev(tx[DiagonalEnd], ty[SideStart] - 13)});
+    Dots({Dev(tx[DiagonalEnd] - 6.5, ty[SideStart] - 6.5)}, FloatScaled{2});
+    h.Labels(20, 0, 3, {{SideStart, -75, -95, "2R = | BD | = | AC |"}});
     Text14_28Page2();
 }
 
 void Step2() {
-    h.Set(2, (tx[0] + tx[1]) / 2, (ty[0] + ty[1]) / 2);   // O'
-    h.Set(60, (tx[0] + tx[2]) / 2, (ty[0] + ty[2]) / 2);
-    h.Set(61, (tx[2] + tx[1]) / 2, (ty[2] + ty[1]) / 2);
+    h.Set(O, (tx[A] + tx[C]) / 2, (ty[A] + ty[C]) / 2);   // O'
+    h.Set(TicksAO, (tx[A] + tx[O]) / 2, (ty[A] + ty[O]) / 2);
+    h.Set(TicksOC, (tx[O] + tx[C]) / 2, (ty[O] + ty[C]) / 2);
     Select(ThinPen(0));
-    for (int e : {60, 61}) {
-        const double sx = e == 60 ? 2 : -2, sy = e == 60 ? -4 : 4;
+    for (int e : {TicksAO, TicksOC}) {
+        const double sx = e == TicksAO ? 2 : -2, sy = e == TicksAO ? -4 : 4;
         Line(Dev(tx[e] - 7, ty[e] - 2), Dev(tx[e] + 7, ty[e] + 2));
         Line(Dev(tx[e] - 7 + sx, ty[e] - 2 + sy), Dev(tx[e] + 7 + sx, ty[e] + 2 + sy));
     }
-    Dots(ThinPen(9), ColorBrush(9), {h.At(2)}, FloatScaled{3});
-    h.Labels(20, 0, 3, {{2, -5, 8, "O'"}});
+    Dots(ThinPen(9), ColorBrush(9), {h.At(O)}, FloatScaled{3});
+    h.Labels(20, 0, 3, {{O, -5, 8, "O'"}});
     Text14_28Page3();
 }
 
 void Step3() {
-    PlanSlope0To1 = h.Slope(0, 1);
-    const Crossings onCircle = IntersectLineCircle(tx[2], ty[2], R, tx[2], ty[2], -1 / PlanSlope0To1);
-    h.Set(7, onCircle.a);   // B'
-    h.Set(8, onCircle.b);   // D'
+    PlanSlopeAC = h.Slope(A, C);
+    const Crossings onCircle = IntersectLineCircle(tx[O], ty[O], R, tx[O], ty[O], -1 / PlanSlopeAC);
+    h.Set(B, onCircle.a);   // B'
+    h.Set(D, onCircle.b);   // D'
     const double a = Radians(120);
-    h.Set(51, tx[2] + R * std::cos(a), ty[2] - R * std::sin(a));
-    h.Set(52, tx[2] + (R + 30) * std::cos(a), ty[2] - (R + 30) * std::sin(a));
-    PlanSlope51To52 = h.Slope(51, 52);
-    h.Line(GivenPen, 7, 8);
+    h.Set(RArrowTip, tx[O] + R * std::cos(a), ty[O] - R * std::sin(a));
+    h.Set(RLeaderBend, tx[O] + (R + 30) * std::cos(a), ty[O] - (R + 30) * std::sin(a));
+    LeaderSlopeR = h.Slope(RArrowTip, RLeaderBend);
+    h.Line(GivenPen, B, D);
     Select(ThinPen(9));
-    h.Dots({2}, FloatScaled{3});
-    EllipseOutline({h.X(2), h.Y(2)}, R * Sy());
-    Dots(ThinPen(4), ColorBrush(14), {h.At(7), h.At(8)}, FloatScaled{3});
-    Path(ThinPen(0), {h.At(51), h.At(52), Dev(tx[52] - 20, ty[52])});
+    h.Dots({O}, FloatScaled{3});
+    EllipseOutline({h.X(O), h.Y(O)}, R * Sy());
+    Dots(ThinPen(4), ColorBrush(14), {h.At(B), h.At(D)}, FloatScaled{3});
+    Path(ThinPen(0), {h.At(RArrowTip), h.At(RLeaderBend), Dev(tx[RLeaderBend] - 20, ty[RLeaderBend])});
     Select(ColorBrush(0));
-    DrawArrowHead(h.X(51), h.Y(51), PlanSlope51To52, 8 * Sy(), 0, 2);
-    RightAngleSign(CornersIntoTable(h, 2, -1 / PlanSlope0To1, true, PlanSlope0To1, true, 53, 13), 2 * ScaleY);
-    h.Labels(20, 0, 3, {{7, -22, -12, "B'"}, {8, -2, 5, "D'"}, {52, -14, -21, "R"}});
+    DrawArrowHead(h.X(RArrowTip), h.Y(RArrowTip), LeaderSlopeR, 8 * Sy(), 0, 2);
+    RightAngleSign(CornersIntoTable(h, O, -1 / PlanSlopeAC, true, PlanSlopeAC, true, SignAtO, 13), 2 * ScaleY);
+    h.Labels(20, 0, 3, {{B, -22, -12, "B'"}, {D, -2, 5, "D'"}, {RLeaderBend, -14, -21, "R"}});
 }
 
 void Step4() {
-    h.Path(ThickPen(6), {0, 7, 1, 8, 0});
-    Dots(ThinPen(4), ColorBrush(14), {h.At(7), h.At(8), h.At(0), h.At(1)}, FloatScaled{3});
+    h.Path(ThickPen(6), {A, B, C, D, A});
+    Dots(ThinPen(4), ColorBrush(14), {h.At(B), h.At(D), h.At(A), h.At(C)}, FloatScaled{3});
 }
 
 void Step5() {
-    h.Set(9, IntersectLineCircle(tx[2], ty[2], R, tx[0], ty[0], -1 / PlanSlope0To1).b);   // T
-    h.Set(10, (tx[0] + tx[9]) / 2, (ty[0] + ty[9]) / 2);
-    DeltaZ = std::hypot(tx[9] - tx[0], ty[9] - ty[0]);   // Δz
-    Path(ThinPen(0), {h.At(10), Dev(tx[10] + 40, ty[10] - 40), Dev(tx[10] + 65, ty[10] - 40)});
-    h.Line(ThickPen(3), 0, 9);
-    h.Line(DashedPen(12), 2, 9);
-    Dots(ThinPen(4), ColorBrush(14), {h.At(0)}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {h.At(2)}, FloatScaled{3});
-    h.Labels(20, 1, 0, {{10, 42, -61, "D"}});
-    h.Labels(20, 0, 3, {{10, 56, -61, "z"}});
+    h.Set(T, IntersectLineCircle(tx[O], ty[O], R, tx[A], ty[A], -1 / PlanSlopeAC).b);   // T
+    h.Set(DeltaZLeader, (tx[A] + tx[T]) / 2, (ty[A] + ty[T]) / 2);
+    DeltaZ = std::hypot(tx[T] - tx[A], ty[T] - ty[A]);   // Δz
+    Path(ThinPen(0), {h.At(DeltaZLeader), Dev(tx[DeltaZLeader] + 40, ty[DeltaZLeader] - 40), Dev(tx[DeltaZLeader] + 65, ty[DeltaZLeader] - 40)});
+    h.Line(ThickPen(3), A, T);
+    h.Line(DashedPen(12), O, T);
+    Dots(ThinPen(4), ColorBrush(14), {h.At(A)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {h.At(O)}, FloatScaled{3});
+    h.Labels(20, 1, 0, {{DeltaZLeader, 42, -61, "D"}});
+    h.Labels(20, 0, 3, {{DeltaZLeader, 56, -61, "z"}});
     Text14_28Page4();
 }
 
 void Step6() {
-    tz[2] = tz[0] - DeltaZ;   // O''
-    const Pt level = Dev(tx[2], tz[0]);
-    Line(ThickLinkPen, h.At(2), level);
-    Line(ThickPen(3), level, f.At(2));
-    const double x = tx[1] - 20;
+    tz[O] = tz[A] - DeltaZ;   // O''
+    const Pt level = Dev(tx[O], tz[A]);
+    Line(ThickLinkPen, h.At(O), level);
+    Line(ThickPen(3), level, f.At(O));
+    const double x = tx[C] - 20;
     Select(ThinPen(0));
     Select(ColorBrush(0));
-    Line(f.At(0), Dev(tx[1] - 25, tz[0]));
-    Line(f.At(2), Dev(tx[1] - 25, tz[2]));
-    Line(Dev(x, tz[0]), Dev(x, tz[2]));
-    DrawArrowHead(Sx(x), Sy(tz[0]), 200, 8 * Sy(), 0, 2);
-    DrawArrowHead(Sx(x), Sy(tz[2]), 200, 8 * Sy(), 1, 2);
-    Dots(ThinPen(9), ColorBrush(9), {h.At(2), f.At(2)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {f.At(0)}, FloatScaled{3});
-    f.Labels(20, 0, 3, {{2, 3, -21, "O''"}});
-    Labels(20, 0, 3, {{Sx(tx[1] - 33), Sy(tz[0] - 47), 0, 0, "z"}});
-    Labels(20, 1, 0, {{Sx(tx[1] - 47), Sy(tz[0] - 47), 0, 0, "D"}});
+    Line(f.At(A), Dev(tx[C] - 25, tz[A]));
+    Line(f.At(O), Dev(tx[C] - 25, tz[O]));
+    Line(Dev(x, tz[A]), Dev(x, tz[O]));
+    DrawArrowHead(Sx(x), Sy(tz[A]), 200, 8 * Sy(), 0, 2);
+    DrawArrowHead(Sx(x), Sy(tz[O]), 200, 8 * Sy(), 1, 2);
+    Dots(ThinPen(9), ColorBrush(9), {h.At(O), f.At(O)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {f.At(A)}, FloatScaled{3});
+    f.Labels(20, 0, 3, {{O, 3, -21, "O''"}});
+    Labels(20, 0, 3, {{Sx(tx[C] - 33), Sy(tz[A] - 47), 0, 0, "z"}});
+    Labels(20, 1, 0, {{Sx(tx[C] - 47), Sy(tz[A] - 47), 0, 0, "D"}});
 }
 
 void Step7() {
-    FrontSlope0To2 = f.Slope(0, 2);
-    tz[1] = tz[0] + (tx[1] - tx[0]) * FrontSlope0To2;   // C''
-    Line(ThickLinkPen, h.At(1), f.At(1));
-    f.Line(GivenPen, 0, 1);
+    FrontSlopeAC = f.Slope(A, O);
+    tz[C] = tz[A] + (tx[C] - tx[A]) * FrontSlopeAC;   // C''
+    Line(ThickLinkPen, h.At(C), f.At(C));
+    f.Line(GivenPen, A, C);
     Select(ThinPen(9));
-    f.Dots({2}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {f.At(0), f.At(1), h.At(1)}, FloatScaled{3});
-    f.Labels(20, 0, 3, {{1, -19, -20, "C''"}});
+    f.Dots({O}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {f.At(A), f.At(C), h.At(C)}, FloatScaled{3});
+    f.Labels(20, 0, 3, {{C, -19, -20, "C''"}});
 }
 
 void Step8() {
-    tz[7] = tz[2];
-    tz[8] = tz[2];
-    Line(ThickLinkPen, h.At(7), f.At(7));
-    Line(h.At(8), f.At(8));
-    f.Line(GivenPen, 8, 7);
-    Dots(ThinPen(4), ColorBrush(14), {f.At(7), h.At(7), f.At(8), h.At(8)}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {f.At(2)}, FloatScaled{3});
-    f.Labels(20, 0, 3, {{7, -23, -10, "B''"}, {8, 8, -10, "D''"}});
+    tz[B] = tz[O];
+    tz[D] = tz[O];
+    Line(ThickLinkPen, h.At(B), f.At(B));
+    Line(h.At(D), f.At(D));
+    f.Line(GivenPen, D, B);
+    Dots(ThinPen(4), ColorBrush(14), {f.At(B), h.At(B), f.At(D), h.At(D)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {f.At(O)}, FloatScaled{3});
+    f.Labels(20, 0, 3, {{B, -23, -10, "B''"}, {D, 8, -10, "D''"}});
 }
 
 void Step9() {
-    f.Path(ThickPen(6), {0, 7, 1, 8, 0});
-    Dots(ThinPen(4), ColorBrush(14), {f.At(7), f.At(8), f.At(0), f.At(1)}, FloatScaled{3});
+    f.Path(ThickPen(6), {A, B, C, D, A});
+    Dots(ThinPen(4), ColorBrush(14), {f.At(B), f.At(D), f.At(A), f.At(C)}, FloatScaled{3});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};

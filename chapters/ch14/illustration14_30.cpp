@@ -12,19 +12,24 @@
 
 namespace {
 
-// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
 double DepthA;          // the depth of A
 double DepthC;          // the depth of C
-double DepthB;          // the depth of B, |11-17| on the new plane
-double FrontSlope0To2;
-double PlanSlope14To15;
+double DepthB;          // the depth of B, B4 from the new axis
+double FrontSlopeAC;    // A''C'' (the new axis is parallel to it)
+double NewSlopeAC;      // A4C4
 double Unit;            // design units per unit of the construction
 
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view and the new one
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 
 constexpr Pen DistancePen = ThickPen(2);
+
+// A, B, C (B' found last), O, the ends of the new axis X42 and of X12 (the
+// ty of X12Start is the axis's), B's foot on X42, the feet of A'' and C''
+// and A4, C4, O4, B4; D; the ticks on A''O'' and O''C'', the pairs of ticks
+// on B''O'' and O''D'', and the corners of the right-angle sign at O4.
+enum : int { A, B, C, O, X4Start, X4End, X12Start, X12End, BOnX4 = 11, AFoot, CFoot, ANew, CNew, ONew, BNew, D,
+             TickAO = 50, TickOC, TicksBO, TicksOD, SignAtO = 55 };
 
 const RunLine Page1Runs[] = {
     {440, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Достроить проекции ромба", BlackText},
@@ -81,157 +86,157 @@ void Step0() {
     OriginY = 373;
     Unit = 1.7;
     const double s = Unit;
-    tx[0] = OriginX;
-    tz[0] = OriginY - 50 * s;
-    ty[0] = OriginY + 50 * s;
-    tx[1] = tx[0] + 30 * s;
-    tz[1] = tz[0] - 70 * s;
-    tx[2] = tx[1] + 50 * s;
-    tz[2] = tz[0] - 30 * s;
-    ty[2] = ty[0] + 20 * s;
-    f.Path(GivenPen, {0, 1, 2});
-    Line(ThickLinkPen, f.At(0), h.At(0));
-    Line(f.At(2), h.At(2));
+    tx[A] = OriginX;
+    tz[A] = OriginY - 50 * s;
+    ty[A] = OriginY + 50 * s;
+    tx[B] = tx[A] + 30 * s;
+    tz[B] = tz[A] - 70 * s;
+    tx[C] = tx[B] + 50 * s;
+    tz[C] = tz[A] - 30 * s;
+    ty[C] = ty[A] + 20 * s;
+    f.Path(GivenPen, {A, B, C});
+    Line(ThickLinkPen, f.At(A), h.At(A));
+    Line(f.At(C), h.At(C));
     Select(ThinPen(4));
-    Dots({f.At(0), h.At(0), f.At(1), f.At(2), h.At(2)}, FloatScaled{3});
+    Dots({f.At(A), h.At(A), f.At(B), f.At(C), h.At(C)}, FloatScaled{3});
     SelectTextColour(BlackText);
-    f.Labels(20, 0, 3, {{0, -28, -10, "A''"}, {1, -27, -8, "B''"}, {2, 8, -10, "C''"}});
-    h.Labels(20, 0, 3, {{0, -22, -10, "A'"}, {2, 8, -10, "C'"}});
+    f.Labels(20, 0, 3, {{A, -28, -10, "A''"}, {B, -27, -8, "B''"}, {C, 8, -10, "C''"}});
+    h.Labels(20, 0, 3, {{A, -22, -10, "A'"}, {C, 8, -10, "C'"}});
     Text14_30Page1();
 }
 
 void Step1() {
-    f.Line(ThickPen(6), 0, 2);
-    h.Line(0, 2);
+    f.Line(ThickPen(6), A, C);
+    h.Line(A, C);
     Select(ThinPen(4));
-    Dots({f.At(0), h.At(0), f.At(2), h.At(2)}, FloatScaled{3});
+    Dots({f.At(A), h.At(A), f.At(C), h.At(C)}, FloatScaled{3});
     Text14_30Page2();
 }
 
 void Step2() {
-    tx[3] = (tx[0] + tx[2]) / 2;
-    tz[3] = (tz[0] + tz[2]) / 2;
-    ty[3] = (ty[0] + ty[2]) / 2;
-    f.Set(50, (tx[0] + tx[3]) / 2, (tz[0] + tz[3]) / 2);
-    f.Set(51, (tx[2] + tx[3]) / 2, (tz[2] + tz[3]) / 2);
+    tx[O] = (tx[A] + tx[C]) / 2;
+    tz[O] = (tz[A] + tz[C]) / 2;
+    ty[O] = (ty[A] + ty[C]) / 2;
+    f.Set(TickAO, (tx[A] + tx[O]) / 2, (tz[A] + tz[O]) / 2);
+    f.Set(TickOC, (tx[C] + tx[O]) / 2, (tz[C] + tz[O]) / 2);
     Select(TickPen);
-    Tick(f.At(50), 0, -6, 0, 6);
-    Tick(f.At(51), 0, -6, 0, 6);
-    Line(ThickLinkPen, f.At(3), h.At(3));
-    Dots(ThinPen(9), ColorBrush(9), {f.At(3), h.At(3)}, FloatScaled{3});
-    f.Labels(20, 0, 3, {{3, 8, -3, "O''"}});
-    h.Labels(20, 0, 3, {{3, -25, 0, "O'"}});
+    Tick(f.At(TickAO), 0, -6, 0, 6);
+    Tick(f.At(TickOC), 0, -6, 0, 6);
+    Line(ThickLinkPen, f.At(O), h.At(O));
+    Dots(ThinPen(9), ColorBrush(9), {f.At(O), h.At(O)}, FloatScaled{3});
+    f.Labels(20, 0, 3, {{O, 8, -3, "O''"}});
+    h.Labels(20, 0, 3, {{O, -25, 0, "O'"}});
     Text14_30Page3();
 }
 
 void Step3() {
-    f.Line(ThickPen(6), 3, 1);
+    f.Line(ThickPen(6), O, B);
     Select(ThinPen(9));
-    f.Dots({3}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {f.At(1)}, FloatScaled{3});
+    f.Dots({O}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {f.At(B)}, FloatScaled{3});
 }
 
 void Step4() {
-    f.Set(18, 2 * tx[3] - tx[1], 2 * tz[3] - tz[1]);   // D''
-    f.Set(52, 0.45 * tx[1] + 0.55 * tx[3], 0.45 * tz[1] + 0.55 * tz[3]);
-    f.Set(53, 0.55 * tx[18] + 0.45 * tx[3], 0.55 * tz[18] + 0.45 * tz[3]);
-    f.Line(ThickPen(6), 3, 18);
+    f.Set(D, 2 * tx[O] - tx[B], 2 * tz[O] - tz[B]);   // D''
+    f.Set(TicksBO, 0.45 * tx[B] + 0.55 * tx[O], 0.45 * tz[B] + 0.55 * tz[O]);
+    f.Set(TicksOD, 0.55 * tx[D] + 0.45 * tx[O], 0.55 * tz[D] + 0.45 * tz[O]);
+    f.Line(ThickPen(6), O, D);
     Select(TickPen);
-    for (int t : {52, 53}) {
+    for (int t : {TicksBO, TicksOD}) {
         Tick(f.At(t), -6, 0, 6, 0);
         Tick(f.At(t), -5, 4, 7, 4);
     }
-    Dots(ThinPen(4), ColorBrush(14), {f.At(18)}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {f.At(3)}, FloatScaled{3});
-    f.Labels(20, 0, 3, {{18, 7, -6, "D''"}});
+    Dots(ThinPen(4), ColorBrush(14), {f.At(D)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {f.At(O)}, FloatScaled{3});
+    f.Labels(20, 0, 3, {{D, 7, -6, "D''"}});
 }
 
 void Step5() {
-    f.Path(GivenPen, {0, 18, 2});
-    Dots(ThinPen(4), ColorBrush(14), {f.At(18), f.At(0), f.At(2)}, FloatScaled{3});
+    f.Path(GivenPen, {A, D, C});
+    Dots(ThinPen(4), ColorBrush(14), {f.At(D), f.At(A), f.At(C)}, FloatScaled{3});
 }
 
 void Step6() {
-    tx[6] = tx[0] - 40 * Unit;
-    ty[6] = (tz[0] + ty[0]) / 2;
-    tx[7] = tx[2] + 40 * Unit;
-    Line(ThinPen(0), Dev(tx[6], ty[6]), Dev(tx[7], ty[6]));
-    Labels(20, 0, 0, {{Sx(tx[6] + 5), Sy(ty[6] - 25), 0, 0, "X"}});
-    Labels(15, 0, 0, {{Sx(tx[6] + 18), Sy(ty[6] - 17), 0, 0, "12"}});
+    tx[X12Start] = tx[A] - 40 * Unit;
+    ty[X12Start] = (tz[A] + ty[A]) / 2;
+    tx[X12End] = tx[C] + 40 * Unit;
+    Line(ThinPen(0), Dev(tx[X12Start], ty[X12Start]), Dev(tx[X12End], ty[X12Start]));
+    Labels(20, 0, 0, {{Sx(tx[X12Start] + 5), Sy(ty[X12Start] - 25), 0, 0, "X"}});
+    Labels(15, 0, 0, {{Sx(tx[X12Start] + 18), Sy(ty[X12Start] - 17), 0, 0, "12"}});
 }
 
 void Step7() {
-    FrontSlope0To2 = f.Slope(0, 2);
-    h.Set(11, IntersectLineCircle(tx[1], tz[1], 20, tx[1], tz[1], -1 / FrontSlope0To2).a);   // P, on the new axis
-    const Crossings onCircle = IntersectLineCircle(tx[11], ty[11], 150, tx[11], ty[11], FrontSlope0To2);
-    h.Set(4, onCircle.a);
-    h.Set(5, onCircle.b);
-    h.Line(ThinPen(0), 4, 5);
-    TurnedLabel(20, 0, 0, 200, h.At(4), -5, -30, "X");
-    TurnedLabel(15, 0, 0, 200, h.At(4), 12, -24, "42");
+    FrontSlopeAC = f.Slope(A, C);
+    h.Set(BOnX4, IntersectLineCircle(tx[B], tz[B], 20, tx[B], tz[B], -1 / FrontSlopeAC).a);   // P, on the new axis
+    const Crossings onCircle = IntersectLineCircle(tx[BOnX4], ty[BOnX4], 150, tx[BOnX4], ty[BOnX4], FrontSlopeAC);
+    h.Set(X4Start, onCircle.a);
+    h.Set(X4End, onCircle.b);
+    h.Line(ThinPen(0), X4Start, X4End);
+    TurnedLabel(20, 0, 0, 200, h.At(X4Start), -5, -30, "X");
+    TurnedLabel(15, 0, 0, 200, h.At(X4Start), 12, -24, "42");
 }
 
 void Step8() {
-    h.Set(12, IntersectLines(tx[5], ty[5], FrontSlope0To2, tx[0], tz[0], -1 / FrontSlope0To2));   // FA
-    h.Set(13, IntersectLines(tx[5], ty[5], FrontSlope0To2, tx[2], tz[2], -1 / FrontSlope0To2));   // FC
-    DepthA = ty[0] - OriginY;
-    DepthC = ty[2] - OriginY;
-    h.Set(14, IntersectLineCircle(tx[12], ty[12], DepthA, tx[12], ty[12], -1 / FrontSlope0To2).a);   // A4
-    h.Set(15, IntersectLineCircle(tx[13], ty[13], DepthC, tx[13], ty[13], -1 / FrontSlope0To2).a);   // C4
-    h.Set(16, (tx[14] + tx[15]) / 2, (ty[14] + ty[15]) / 2);   // O4
+    h.Set(AFoot, IntersectLines(tx[X4End], ty[X4End], FrontSlopeAC, tx[A], tz[A], -1 / FrontSlopeAC));   // FA
+    h.Set(CFoot, IntersectLines(tx[X4End], ty[X4End], FrontSlopeAC, tx[C], tz[C], -1 / FrontSlopeAC));   // FC
+    DepthA = ty[A] - OriginY;
+    DepthC = ty[C] - OriginY;
+    h.Set(ANew, IntersectLineCircle(tx[AFoot], ty[AFoot], DepthA, tx[AFoot], ty[AFoot], -1 / FrontSlopeAC).a);   // A4
+    h.Set(CNew, IntersectLineCircle(tx[CFoot], ty[CFoot], DepthC, tx[CFoot], ty[CFoot], -1 / FrontSlopeAC).a);   // C4
+    h.Set(ONew, (tx[ANew] + tx[CNew]) / 2, (ty[ANew] + ty[CNew]) / 2);   // O4
     Select(ThickPen(14));
-    Line(Dev(tx[0], OriginY), h.At(0));
-    Line(Dev(tx[2], OriginY), h.At(2));
+    Line(Dev(tx[A], OriginY), h.At(A));
+    Line(Dev(tx[C], OriginY), h.At(C));
     Select(DistancePen);
-    h.Line(12, 14);
-    h.Line(13, 15);
-    Line(Dev(tx[0], OriginY), h.At(0));
-    Line(Dev(tx[2], OriginY), h.At(2));
+    h.Line(AFoot, ANew);
+    h.Line(CFoot, CNew);
+    Line(Dev(tx[A], OriginY), h.At(A));
+    Line(Dev(tx[C], OriginY), h.At(C));
     Select(ThickLinkPen);
-    Line(f.At(0), h.At(12));
-    Line(f.At(2), h.At(13));
-    h.Line(ThickPen(6), 14, 15);
-    Dots(ThinPen(9), ColorBrush(9), {h.At(16), f.At(3)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {f.At(0), f.At(2), h.At(14), h.At(15), h.At(0), h.At(2)}, FloatScaled{3});
-    BarredNewLabel(14, -25, -6, -25, -11, "A'");
-    BarredNewLabel(15, 10, -10, 10, 25, "C'");
-    BarredNewLabel(16, -12, -22, -12, 4, "O'");
+    Line(f.At(A), h.At(AFoot));
+    Line(f.At(C), h.At(CFoot));
+    h.Line(ThickPen(6), ANew, CNew);
+    Dots(ThinPen(9), ColorBrush(9), {h.At(ONew), f.At(O)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {f.At(A), f.At(C), h.At(ANew), h.At(CNew), h.At(A), h.At(C)}, FloatScaled{3});
+    BarredNewLabel(ANew, -25, -6, -25, -11, "A'");
+    BarredNewLabel(CNew, 10, -10, 10, 25, "C'");
+    BarredNewLabel(ONew, -12, -22, -12, 4, "O'");
 }
 
 void Step9() {
-    PlanSlope14To15 = h.Slope(14, 15);
-    h.Set(17, IntersectLines(tx[16], ty[16], -1 / PlanSlope14To15, tx[1], tz[1], -1 / FrontSlope0To2));   // B4
-    Line(ThickLinkPen, f.At(1), h.At(17));
-    h.Line(ThickPen(6), 17, 16);
-    RightAngleSign(CornersIntoTable(h, 16, -1 / PlanSlope14To15, false, PlanSlope14To15, false, 55, 13), 2 * ScaleY);
-    BarredNewLabel(17, -25, -3, -25, -10, "B'");
-    Dots(ThinPen(4), ColorBrush(14), {f.At(1), h.At(17)}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {h.At(16)}, FloatScaled{3});
+    NewSlopeAC = h.Slope(ANew, CNew);
+    h.Set(BNew, IntersectLines(tx[ONew], ty[ONew], -1 / NewSlopeAC, tx[B], tz[B], -1 / FrontSlopeAC));   // B4
+    Line(ThickLinkPen, f.At(B), h.At(BNew));
+    h.Line(ThickPen(6), BNew, ONew);
+    RightAngleSign(CornersIntoTable(h, ONew, -1 / NewSlopeAC, false, NewSlopeAC, false, SignAtO, 13), 2 * ScaleY);
+    BarredNewLabel(BNew, -25, -3, -25, -10, "B'");
+    Dots(ThinPen(4), ColorBrush(14), {f.At(B), h.At(BNew)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {h.At(ONew)}, FloatScaled{3});
 }
 
 void Step10() {
-    DepthB = std::hypot(ty[17] - ty[11], tx[17] - tx[11]);
-    ty[1] = OriginY + DepthB;   // B'
-    Line(ThickPen(14), h.At(11), h.At(17));
-    Line(DistancePen, h.At(11), h.At(17));
-    Line(ThickLinkPen, f.At(1), Dev(tx[1], OriginY));
-    Line(DistancePen, Dev(tx[1], OriginY), h.At(1));
-    Dots(ThinPen(4), ColorBrush(14), {f.At(1), h.At(1), h.At(17)}, FloatScaled{3});
-    h.Labels(20, 0, 3, {{1, -25, -10, "B'"}});
+    DepthB = std::hypot(ty[BNew] - ty[BOnX4], tx[BNew] - tx[BOnX4]);
+    ty[B] = OriginY + DepthB;   // B'
+    Line(ThickPen(14), h.At(BOnX4), h.At(BNew));
+    Line(DistancePen, h.At(BOnX4), h.At(BNew));
+    Line(ThickLinkPen, f.At(B), Dev(tx[B], OriginY));
+    Line(DistancePen, Dev(tx[B], OriginY), h.At(B));
+    Dots(ThinPen(4), ColorBrush(14), {f.At(B), h.At(B), h.At(BNew)}, FloatScaled{3});
+    h.Labels(20, 0, 3, {{B, -25, -10, "B'"}});
 }
 
 void Step11() {
-    ty[18] = 2 * ty[3] - ty[1];   // D'
-    Line(ThickLinkPen, f.At(18), h.At(18));
-    h.Line(ThickPen(6), 1, 18);
-    Dots(ThinPen(4), ColorBrush(14), {h.At(1), h.At(18), f.At(1)}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {h.At(3)}, FloatScaled{3});
-    h.Labels(20, 0, 3, {{18, 8, -12, "D'"}});
+    ty[D] = 2 * ty[O] - ty[B];   // D'
+    Line(ThickLinkPen, f.At(D), h.At(D));
+    h.Line(ThickPen(6), B, D);
+    Dots(ThinPen(4), ColorBrush(14), {h.At(B), h.At(D), f.At(B)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {h.At(O)}, FloatScaled{3});
+    h.Labels(20, 0, 3, {{D, 8, -12, "D'"}});
 }
 
 void Step12() {
-    h.Path(GivenPen, {0, 1, 2, 18, 0});
-    Dots(ThinPen(4), ColorBrush(14), {h.At(0), h.At(1), h.At(2), h.At(18)}, FloatScaled{3});
+    h.Path(GivenPen, {A, B, C, D, A});
+    Dots(ThinPen(4), ColorBrush(14), {h.At(A), h.At(B), h.At(C), h.At(D)}, FloatScaled{3});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6,

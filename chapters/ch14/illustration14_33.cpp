@@ -9,20 +9,24 @@
 
 namespace {
 
-// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
-double FrontSlope0To1;
-double PlanSlope0To1;
-double FrontSlope4To5;
-double FrontSlope11To10;
-double PlanSlope12To10;
-double FrontSlope2To3;
-double PlanSlope2To3;
-double PlanSlope14To13;
-double PlanSlope5To4;
+double FrontSlopeA;      // a'' (d'' and b'' are parallel to it)
+double PlanSlopeA;       // a'
+double FrontSlopeN;      // n''
+double FrontSlopeD;      // d''
+double PlanSlopeD;       // d'
+double FrontSlopeM;      // m''
+double PlanSlopeM;       // m'
+double PlanSlopeOneTwo;  // 1'2'
+double PlanSlopeN;       // n'
 
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
+
+// The given lines a, m and n by their ends; A on m, the ends of d'' and
+// d', points 1 and 2 of the line where the plane through n meets Σ, N, the
+// ends of b'' and b'.
+enum : int { LineAStart, LineAEnd, LineMStart, LineMEnd, LineNStart, LineNEnd, A = 10, DFrontEnd, DPlanEnd, One, Two,
+             N, BFrontStart, BFrontEnd, BPlanStart, BPlanEnd };
 
 
 const RunLine Page1Runs[] = {
@@ -88,135 +92,135 @@ void Step0() {
     OriginX = 30;
     OriginY = 150;
     const double s = 1.85;    // design units per unit of the construction
-    tx[0] = OriginX;
-    tz[0] = OriginY;
-    ty[0] = OriginY + 120 * s;
-    tx[1] = tx[0] + 60 * s;
-    tz[1] = tz[0] - 45 * s;
-    ty[1] = ty[0] - 70 * s;
-    tx[2] = tx[1] + 5 * s;
-    tz[2] = tz[0] - 20 * s;
-    ty[2] = ty[0] + 5 * s;
-    tx[3] = tx[2] + 70 * s;
-    tz[3] = tz[2] + 35 * s;
-    ty[3] = ty[2] + 45 * s;
-    tx[4] = tx[3] - 15 * s;
-    tz[4] = tz[3] - 40 * s;
-    ty[4] = ty[3] - 20 * s;
-    tx[5] = tx[4] + 55 * s;
-    tz[5] = tz[4] + 50 * s;
-    ty[5] = ty[4] - 25 * s;
+    tx[LineAStart] = OriginX;
+    tz[LineAStart] = OriginY;
+    ty[LineAStart] = OriginY + 120 * s;
+    tx[LineAEnd] = tx[LineAStart] + 60 * s;
+    tz[LineAEnd] = tz[LineAStart] - 45 * s;
+    ty[LineAEnd] = ty[LineAStart] - 70 * s;
+    tx[LineMStart] = tx[LineAEnd] + 5 * s;
+    tz[LineMStart] = tz[LineAStart] - 20 * s;
+    ty[LineMStart] = ty[LineAStart] + 5 * s;
+    tx[LineMEnd] = tx[LineMStart] + 70 * s;
+    tz[LineMEnd] = tz[LineMStart] + 35 * s;
+    ty[LineMEnd] = ty[LineMStart] + 45 * s;
+    tx[LineNStart] = tx[LineMEnd] - 15 * s;
+    tz[LineNStart] = tz[LineMEnd] - 40 * s;
+    ty[LineNStart] = ty[LineMEnd] - 20 * s;
+    tx[LineNEnd] = tx[LineNStart] + 55 * s;
+    tz[LineNEnd] = tz[LineNStart] + 50 * s;
+    ty[LineNEnd] = ty[LineNStart] - 25 * s;
     Select(GivenPen);
-    for (int k : {0, 2, 4}) {
+    for (int k : {LineAStart, LineMStart, LineNStart}) {
         f.Line(k, k + 1);
         h.Line(k, k + 1);
     }
     SelectTextColour(BlackText);
-    f.Labels(20, 0, 3, {{0, 30, -50, "a''"}, {2, 35, 32, "m''"}, {5, -10, -33, "n''"}});
-    h.Labels(20, 0, 3, {{0, 28, -30, "a'"}, {2, 35, 38, "m'"}, {5, -10, 3, "n'"}});
+    f.Labels(20, 0, 3, {{LineAStart, 30, -50, "a''"}, {LineMStart, 35, 32, "m''"}, {LineNEnd, -10, -33, "n''"}});
+    h.Labels(20, 0, 3, {{LineAStart, 28, -30, "a'"}, {LineMStart, 35, 38, "m'"}, {LineNEnd, -10, 3, "n'"}});
     Text14_33Page1();
 }
 
 void Step1() {
-    tx[10] = 0.1 * tx[3] + 0.9 * tx[2];
-    tz[10] = 0.1 * tz[3] + 0.9 * tz[2];
-    ty[10] = 0.1 * ty[3] + 0.9 * ty[2];
-    Line(ThinLink, f.At(10), h.At(10));
-    Dots(ThinPen(9), ColorBrush(9), {f.At(10), h.At(10)}, FloatScaled{3});
-    f.Labels(20, 0, 3, {{10, -7, -25, "A''"}});
-    h.Labels(20, 0, 3, {{10, -9, 5, "A'"}});
+    tx[A] = 0.1 * tx[LineMEnd] + 0.9 * tx[LineMStart];
+    tz[A] = 0.1 * tz[LineMEnd] + 0.9 * tz[LineMStart];
+    ty[A] = 0.1 * ty[LineMEnd] + 0.9 * ty[LineMStart];
+    Line(ThinLink, f.At(A), h.At(A));
+    Dots(ThinPen(9), ColorBrush(9), {f.At(A), h.At(A)}, FloatScaled{3});
+    f.Labels(20, 0, 3, {{A, -7, -25, "A''"}});
+    h.Labels(20, 0, 3, {{A, -9, 5, "A'"}});
     Text14_33Page2();
 }
 
 void Step2() {
-    FrontSlope0To1 = f.Slope(0, 1);
-    PlanSlope0To1 = h.Slope(0, 1);
-    f.Set(11, IntersectLineCircle(tx[10], tz[10], 120, tx[10], tz[10], FrontSlope0To1).b);   // D''
-    const Crossings onCircle = IntersectLineCircle(tx[10], ty[10], 130, tx[10], ty[10], PlanSlope0To1);
-    tx[12] = onCircle.b.x;
-    ty[12] = onCircle.b.y;   // D'
-    f.Line(ThickPen(5), 10, 11);
-    h.Line(10, 12);
+    FrontSlopeA = f.Slope(LineAStart, LineAEnd);
+    PlanSlopeA = h.Slope(LineAStart, LineAEnd);
+    f.Set(DFrontEnd, IntersectLineCircle(tx[A], tz[A], 120, tx[A], tz[A], FrontSlopeA).b);   // D''
+    const Crossings onCircle = IntersectLineCircle(tx[A], ty[A], 130, tx[A], ty[A], PlanSlopeA);
+    tx[DPlanEnd] = onCircle.b.x;
+    ty[DPlanEnd] = onCircle.b.y;   // D'
+    f.Line(ThickPen(5), A, DFrontEnd);
+    h.Line(A, DPlanEnd);
     Select(ThinPen(9));
-    Dots({f.At(10), h.At(10)}, FloatScaled{3});
-    f.Labels(20, 0, 3, {{11, -7, -23, "d''"}});
-    h.Labels(20, 0, 3, {{12, -7, -23, "d'"}});
+    Dots({f.At(A), h.At(A)}, FloatScaled{3});
+    f.Labels(20, 0, 3, {{DFrontEnd, -7, -23, "d''"}});
+    h.Labels(20, 0, 3, {{DPlanEnd, -7, -23, "d'"}});
     Text14_33Page3();
 }
 
 void Step3() {
-    FrontSlope4To5 = f.Slope(4, 5);
-    FrontSlope11To10 = f.Slope(11, 10);
-    f.Meet(13, 5, FrontSlope4To5, 10, FrontSlope11To10);   // 1''
-    f.Line(GivenPen, 4, 13);
-    Dots(ThinPen(9), ColorBrush(14), {f.At(13)}, FloatScaled{3});
-    f.Labels(20, 0, 0, {{13, -7, -23, "1''"}});
+    FrontSlopeN = f.Slope(LineNStart, LineNEnd);
+    FrontSlopeD = f.Slope(DFrontEnd, A);
+    f.Meet(One, LineNEnd, FrontSlopeN, A, FrontSlopeD);   // 1''
+    f.Line(GivenPen, LineNStart, One);
+    Dots(ThinPen(9), ColorBrush(14), {f.At(One)}, FloatScaled{3});
+    f.Labels(20, 0, 0, {{One, -7, -23, "1''"}});
     Text14_33Page4();
 }
 
 void Step4() {
-    PlanSlope12To10 = h.Slope(12, 10);
-    ty[13] = ty[10] + (tx[13] - tx[10]) * PlanSlope12To10;   // 1'
-    Line(ThickLinkPen, f.At(13), h.At(13));
+    PlanSlopeD = h.Slope(DPlanEnd, A);
+    ty[One] = ty[A] + (tx[One] - tx[A]) * PlanSlopeD;   // 1'
+    Line(ThickLinkPen, f.At(One), h.At(One));
     Select(ThinPen(9));
-    Dots({f.At(13), h.At(13)}, FloatScaled{3});
-    h.Labels(20, 0, 0, {{13, -20, -10, "1'"}});
+    Dots({f.At(One), h.At(One)}, FloatScaled{3});
+    h.Labels(20, 0, 0, {{One, -20, -10, "1'"}});
 }
 
 void Step5() {
-    FrontSlope2To3 = f.Slope(2, 3);
-    f.Meet(14, 5, FrontSlope4To5, 2, FrontSlope2To3);   // 2''
+    FrontSlopeM = f.Slope(LineMStart, LineMEnd);
+    f.Meet(Two, LineNEnd, FrontSlopeN, LineMStart, FrontSlopeM);   // 2''
     Select(GivenPen);
-    f.Line(3, 14);
-    f.Line(5, 14);
+    f.Line(LineMEnd, Two);
+    f.Line(LineNEnd, Two);
     Select(ThinPen(9));
-    Dots({f.At(14)}, FloatScaled{3});
-    f.Labels(20, 0, 0, {{14, -20, 0, "2''"}});
+    Dots({f.At(Two)}, FloatScaled{3});
+    f.Labels(20, 0, 0, {{Two, -20, 0, "2''"}});
 }
 
 void Step6() {
-    PlanSlope2To3 = h.Slope(2, 3);
-    ty[14] = ty[2] + (tx[14] - tx[2]) * PlanSlope2To3;   // 2'
-    h.Line(GivenPen, 3, 14);
-    Line(ThickLinkPen, f.At(14), h.At(14));
+    PlanSlopeM = h.Slope(LineMStart, LineMEnd);
+    ty[Two] = ty[LineMStart] + (tx[Two] - tx[LineMStart]) * PlanSlopeM;   // 2'
+    h.Line(GivenPen, LineMEnd, Two);
+    Line(ThickLinkPen, f.At(Two), h.At(Two));
     Select(ThinPen(9));
-    Dots({f.At(14), h.At(14)}, FloatScaled{3});
-    h.Labels(20, 0, 0, {{14, 8, -12, "2'"}});
+    Dots({f.At(Two), h.At(Two)}, FloatScaled{3});
+    h.Labels(20, 0, 0, {{Two, 8, -12, "2'"}});
 }
 
 void Step7() {
-    PlanSlope14To13 = h.Slope(14, 13);
-    PlanSlope5To4 = h.Slope(5, 4);
-    h.Meet(15, 5, PlanSlope5To4, 13, PlanSlope14To13);   // N'
-    h.Line(ThickPen(9), 13, 14);
+    PlanSlopeOneTwo = h.Slope(Two, One);
+    PlanSlopeN = h.Slope(LineNEnd, LineNStart);
+    h.Meet(N, LineNEnd, PlanSlopeN, One, PlanSlopeOneTwo);   // N'
+    h.Line(ThickPen(9), One, Two);
     Select(ThinPen(9));
-    Dots({h.At(14), h.At(13)}, FloatScaled{3});
+    Dots({h.At(Two), h.At(One)}, FloatScaled{3});
     Select(ThinPen(6));
-    Dots({h.At(15)}, FloatScaled{3});
-    h.Labels(20, 0, 3, {{15, -11, 11, "N'"}});
+    Dots({h.At(N)}, FloatScaled{3});
+    h.Labels(20, 0, 3, {{N, -11, 11, "N'"}});
 }
 
 void Step8() {
-    tz[15] = tz[5] + (tx[15] - tx[5]) * FrontSlope4To5;   // N''
-    Line(ThickLinkPen, h.At(15), f.At(15));
+    tz[N] = tz[LineNEnd] + (tx[N] - tx[LineNEnd]) * FrontSlopeN;   // N''
+    Line(ThickLinkPen, h.At(N), f.At(N));
     Select(ThinPen(6));
-    Dots({h.At(15), f.At(15)}, FloatScaled{3});
-    f.Labels(20, 0, 3, {{15, -5, -27, "N''"}});
+    Dots({h.At(N), f.At(N)}, FloatScaled{3});
+    f.Labels(20, 0, 3, {{N, -5, -27, "N''"}});
 }
 
 void Step9() {
-    const Crossings onCircle = IntersectLineCircle(tx[15], tz[15], 120, tx[15], tz[15], FrontSlope0To1);
-    f.Set(16, onCircle.a);
-    f.Set(17, onCircle.b);
-    const Crossings onCircle2 = IntersectLineCircle(tx[15], ty[15], 120, tx[15], ty[15], PlanSlope0To1);
-    h.Set(18, onCircle2.a);
-    h.Set(19, onCircle2.b);
-    f.Line(ThickPen(6), 16, 17);
-    h.Line(18, 19);
+    const Crossings onCircle = IntersectLineCircle(tx[N], tz[N], 120, tx[N], tz[N], FrontSlopeA);
+    f.Set(BFrontStart, onCircle.a);
+    f.Set(BFrontEnd, onCircle.b);
+    const Crossings onCircle2 = IntersectLineCircle(tx[N], ty[N], 120, tx[N], ty[N], PlanSlopeA);
+    h.Set(BPlanStart, onCircle2.a);
+    h.Set(BPlanEnd, onCircle2.b);
+    f.Line(ThickPen(6), BFrontStart, BFrontEnd);
+    h.Line(BPlanStart, BPlanEnd);
     Select(ThinPen(6));
-    Dots({h.At(15), f.At(15)}, FloatScaled{3});
-    f.Labels(20, 0, 3, {{17, -40, 5, "b''"}});
-    h.Labels(20, 0, 3, {{19, -30, 5, "b'"}});
+    Dots({h.At(N), f.At(N)}, FloatScaled{3});
+    f.Labels(20, 0, 3, {{BFrontEnd, -40, 5, "b''"}});
+    h.Labels(20, 0, 3, {{BPlanEnd, -30, 5, "b'"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};

@@ -23,6 +23,11 @@ constexpr int StepCount = 4;
 const Drawing h(DesignUnits);
 const Drawing f(DesignUnits, tx, tz);
 
+// A; the ends of b' (in front, BStart is also b''1's start, and the tz of
+// BEnd its end at the x of B2End); B', the ends of the arc about A'', B''1
+// and B''2, the ends of b''2, the tip and bend of R's leader.
+enum : int { A, BStart, BEnd, B, ArcStart, ArcEnd, B1 = 10, B2, B2Start = 21, B2End, RArrowTip = 30, RLeaderBend };
+
 
 const RunLine Page1[] = {
     {458, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
@@ -67,84 +72,84 @@ void Step0() {
     OriginX = 150;
     OriginY = 210;
     const double s = 1.7;    // design units per unit of the construction
-    tx[0] = OriginX;
-    tz[0] = OriginY;
-    ty[0] = OriginY + 160 * s;
-    tx[1] = tx[0] + 50 * s;
-    ty[1] = ty[0] + 30 * s;
-    tx[2] = tx[1] + 100 * s;
-    ty[2] = ty[0] - 40 * s;
-    PlanB = (ty[1] - ty[2]) / (tx[1] - tx[2]);
-    tx[3] = tx[1] + (ty[0] - ty[1]) / PlanB;
-    ty[3] = ty[0];
-    h.Line(ThickPen(4), 1, 2);                                       // b'
-    Line(ThickPen(10), f.At(0), h.At(0));                             // the link line of A
-    h.Line(ThinPen(9), 0, 3);                                       // A'B'
+    tx[A] = OriginX;
+    tz[A] = OriginY;
+    ty[A] = OriginY + 160 * s;
+    tx[BStart] = tx[A] + 50 * s;
+    ty[BStart] = ty[A] + 30 * s;
+    tx[BEnd] = tx[BStart] + 100 * s;
+    ty[BEnd] = ty[A] - 40 * s;
+    PlanB = (ty[BStart] - ty[BEnd]) / (tx[BStart] - tx[BEnd]);
+    tx[B] = tx[BStart] + (ty[A] - ty[BStart]) / PlanB;
+    ty[B] = ty[A];
+    h.Line(ThickPen(4), BStart, BEnd);                                       // b'
+    Line(ThickPen(10), f.At(A), h.At(A));                             // the link line of A
+    h.Line(ThinPen(9), A, B);                                       // A'B'
     Select(ThinPen(4));
     Select(ColorBrush(14));
-    Dots({f.At(0), h.At(0), h.At(3)}, FloatScaled{3});
+    Dots({f.At(A), h.At(A), h.At(B)}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(20, 0, 3, {{f.X(0), f.Y(0), -25, -12, "A''"}, {h.X(0), h.Y(0), -22, -12, "A'"},
-                      {h.X(3), h.Y(3), 9, -5, "B'"}, {h.X(2), h.Y(2), -48, 5, "b'"}});
+    Labels(20, 0, 3, {{f.X(A), f.Y(A), -25, -12, "A''"}, {h.X(A), h.Y(A), -22, -12, "A'"},
+                      {h.X(B), h.Y(B), 9, -5, "B'"}, {h.X(BEnd), h.Y(BEnd), -48, 5, "b'"}});
     Text14_38Page1();
 }
 
 void Step1() {
     RadiusExtra = 30;
-    Radius = tx[3] - tx[0] + RadiusExtra;
+    Radius = tx[B] - tx[A] + RadiusExtra;
     const double a120 = Radians(120), a105 = Radians(105);
-    tx[4] = tx[0] + Radius * std::cos(a120);
-    tz[4] = tz[0] + Radius * std::sin(a120);
-    tx[5] = tx[4];
-    tz[5] = 2 * tz[0] - tz[4];
-    tx[30] = tx[0] + Radius * std::cos(a105);
-    tz[30] = tz[0] + Radius * std::sin(a105);
-    tx[31] = tx[0] + (Radius + 35) * std::cos(a105);
-    tz[31] = tz[0] + (Radius + 35) * std::sin(a105);
-    LeaderSlope = (tz[30] - tz[0]) / (tx[30] - tx[0]);
+    tx[ArcStart] = tx[A] + Radius * std::cos(a120);
+    tz[ArcStart] = tz[A] + Radius * std::sin(a120);
+    tx[ArcEnd] = tx[ArcStart];
+    tz[ArcEnd] = 2 * tz[A] - tz[ArcStart];
+    tx[RArrowTip] = tx[A] + Radius * std::cos(a105);
+    tz[RArrowTip] = tz[A] + Radius * std::sin(a105);
+    tx[RLeaderBend] = tx[A] + (Radius + 35) * std::cos(a105);
+    tz[RLeaderBend] = tz[A] + (Radius + 35) * std::sin(a105);
+    LeaderSlope = (tz[RArrowTip] - tz[A]) / (tx[RArrowTip] - tx[A]);
     Select(ThickPen(9));
-    DrawArc(CurveBox::AboutDevice(Dev(f.Stored(0)), Sx(Radius), Sy(Radius)), Dev(f.Stored(4)), Dev(f.Stored(5)));
+    DrawArc(CurveBox::AboutDevice(Dev(f.Stored(A)), Sx(Radius), Sy(Radius)), Dev(f.Stored(ArcStart)), Dev(f.Stored(ArcEnd)));
     Select(ThinPen(0));
     Select(ColorBrush(0));
-    Path({f.At(0), f.At(31), Dev(tx[31] - 65, tz[31])});     // the radius and its shelf
-    DrawArrowHead(f.X(30), f.Y(30), LeaderSlope, 10 * Sy(), 1, 2);
+    Path({f.At(A), f.At(RLeaderBend), Dev(tx[RLeaderBend] - 65, tz[RLeaderBend])});     // the radius and its shelf
+    DrawArrowHead(f.X(RArrowTip), f.Y(RArrowTip), LeaderSlope, 10 * Sy(), 1, 2);
     Select(ThinPen(4));
     Select(ColorBrush(14));
-    Dots({f.At(0)}, FloatScaled{3});
-    Labels(20, 0, 3, {{f.X(31), f.Y(31), -55, -22, "R = 20"}});
+    Dots({f.At(A)}, FloatScaled{3});
+    Labels(20, 0, 3, {{f.X(RLeaderBend), f.Y(RLeaderBend), -55, -22, "R = 20"}});
     Text14_38Page2();
 }
 
 void Step2() {
-    tz[10] = tz[0] + ClampedRoot(Radius * Radius - (tx[3] - tx[0]) * (tx[3] - tx[0]));
-    tz[11] = 2 * tz[0] - tz[10];
-    tx[10] = tx[11] = tx[3];
-    Line(ThickPen(10), h.At(3), f.At(11));
+    tz[B1] = tz[A] + ClampedRoot(Radius * Radius - (tx[B] - tx[A]) * (tx[B] - tx[A]));
+    tz[B2] = 2 * tz[A] - tz[B1];
+    tx[B1] = tx[B2] = tx[B];
+    Line(ThickPen(10), h.At(B), f.At(B2));
     Select(ThinPen(4));
-    Dots({h.At(3), f.At(10), f.At(11)}, FloatScaled{3});
-    Labels(20, 0, 3, {{f.X(10), f.Y(10), 5, -3, "B''"}, {f.X(11), f.Y(11), 5, -20, "B''"}});
-    Labels(15, 0, 0, {{f.X(10), f.Y(10), 17, 7, "1"}, {f.X(11), f.Y(11), 17, -10, "2"}});
+    Dots({h.At(B), f.At(B1), f.At(B2)}, FloatScaled{3});
+    Labels(20, 0, 3, {{f.X(B1), f.Y(B1), 5, -3, "B''"}, {f.X(B2), f.Y(B2), 5, -20, "B''"}});
+    Labels(15, 0, 0, {{f.X(B1), f.Y(B1), 17, 7, "1"}, {f.X(B2), f.Y(B2), 17, -10, "2"}});
 }
 
 void Step3() {
-    FrontAB = (tz[10] - tz[0]) / (tx[3] - tx[0]);
-    tz[1] = tz[10] - (tx[1] - tx[3]) / FrontAB;
-    tx[22] = tx[2] - 40;
-    tz[2] = tz[10] - (tx[22] - tx[3]) / FrontAB;
-    tx[21] = tx[1] + 10;
-    tz[21] = tz[11] + (tx[21] - tx[3]) / FrontAB;
-    tz[22] = tz[11] + (tx[22] - tx[3]) / FrontAB;
-    f.Line(ThinPen(9), 0, 10);
-    f.Line(0, 11);
+    FrontAB = (tz[B1] - tz[A]) / (tx[B] - tx[A]);
+    tz[BStart] = tz[B1] - (tx[BStart] - tx[B]) / FrontAB;
+    tx[B2End] = tx[BEnd] - 40;
+    tz[BEnd] = tz[B1] - (tx[B2End] - tx[B]) / FrontAB;
+    tx[B2Start] = tx[BStart] + 10;
+    tz[B2Start] = tz[B2] + (tx[B2Start] - tx[B]) / FrontAB;
+    tz[B2End] = tz[B2] + (tx[B2End] - tx[B]) / FrontAB;
+    f.Line(ThinPen(9), A, B1);
+    f.Line(A, B2);
     Select(ThickPen(4));
-    Line(f.At(1), Dev(tx[22], tz[2]));                       // b''1
-    f.Line(21, 22);                                          // b''2
+    Line(f.At(BStart), Dev(tx[B2End], tz[BEnd]));                       // b''1
+    f.Line(B2Start, B2End);                                          // b''2
     Select(ThinPen(4));
-    Dots({f.At(10), f.At(11), f.At(0)}, FloatScaled{3});
-    RightAngleSign(CornersOnRoots(f.At(10), FrontAB, -1 / FrontAB, 13, SmallerX, SmallerX, SmallerX), Sy(2));
-    RightAngleSign(CornersOnRoots(f.At(11), -FrontAB, 1 / FrontAB, 13, SmallerX, SmallerX, SmallerX), Sy(2));
-    Labels(20, 0, 3, {{Sx(tx[22]), Sy(tz[2]), 0, 7, "b''"}, {f.X(22), f.Y(22), -2, -30, "b''"}});
-    Labels(15, 0, 0, {{Sx(tx[22]), Sy(tz[2]), 9, 17, "1"}, {f.X(22), f.Y(22), 7, -20, "2"}});
+    Dots({f.At(B1), f.At(B2), f.At(A)}, FloatScaled{3});
+    RightAngleSign(CornersOnRoots(f.At(B1), FrontAB, -1 / FrontAB, 13, SmallerX, SmallerX, SmallerX), Sy(2));
+    RightAngleSign(CornersOnRoots(f.At(B2), -FrontAB, 1 / FrontAB, 13, SmallerX, SmallerX, SmallerX), Sy(2));
+    Labels(20, 0, 3, {{Sx(tx[B2End]), Sy(tz[BEnd]), 0, 7, "b''"}, {f.X(B2End), f.Y(B2End), -2, -30, "b''"}});
+    Labels(15, 0, 0, {{Sx(tx[B2End]), Sy(tz[BEnd]), 9, 17, "1"}, {f.X(B2End), f.Y(B2End), 7, -20, "2"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3};

@@ -4,8 +4,8 @@
 // lies one radius below Γ and whose generators make 45° with the axis; the
 // plane through K and a cuts the cone in two generators, found by the
 // plane's trace on Γ (points 1 and 3) and the cone's circle on Γ (points 4
-// and 5); they meet a in the centres O1 and O2.  Device pixels: H(k) =
-// (tx, ty), F(k) = (tx, tz).
+// and 5); they meet a in the centres O1 and O2.  Device pixels: a point's
+// plan is (tx, ty), its frontal view (tx, tz).
 #include "chapters/ch14/ch14_1.h"
 #include "kit/drawing.h"
 
@@ -79,6 +79,10 @@ const char Page2Angle[] = "под углом 45  .";
 const Drawing h(DevicePixels);
 const Drawing f(DevicePixels, tx, tz);
 
+// The ends of a, points 1 to 5 (4 and 5 in the plan only), the centres O1
+// and O2, and the plan y at x 0 of the trace of the plane through K and a.
+enum : int { LineAStart, LineAEnd, One = 4, Two, Three, Four, Five, O1, O2, TraceAtLeft = 20 };
+
 // The x of the cylinder's axis.
 double AxisX;
 
@@ -87,7 +91,7 @@ Pt KSecond() { return {AxisX, KY}; }
 
 void GammaLabel() {
     SelectTextColour(BlackText);
-    Labels(FloatScaled{22}, 3, {{tx[1], tz[1], -10, 0, "a''"}, {tx[1], ty[1], -5, 3, "a'"}});
+    Labels(FloatScaled{22}, 3, {{tx[LineAEnd], tz[LineAEnd], -10, 0, "a''"}, {tx[LineAEnd], ty[LineAEnd], -5, 3, "a'"}});
     SelectFont(0, Trunc(23 * ScaleY), 1, 0);
     TextAt(Trunc(Sx(365)), Trunc(GammaY - Sy(25)), "G");
     ReleaseFont();
@@ -96,8 +100,8 @@ void CylinderInBothViews() {
     Select(ColorBrush(14));
     DrawRectangle(Trunc(CylinderLeft), Trunc(CylinderBottom), Trunc(CylinderRight), Trunc(CylinderTop));
     EllipseOutline({AxisX, PlanAxisY}, CylinderRadius);
-    f.Line(0, 1);
-    h.Line(0, 1);
+    f.Line(LineAStart, LineAEnd);
+    h.Line(LineAStart, LineAEnd);
 }
 void AxisLines() {
     Select(DashDotPen(0));
@@ -105,22 +109,22 @@ void AxisLines() {
     Line({CylinderLeft - Sx(10), PlanAxisY}, {CylinderRight + Sx(10), PlanAxisY});
 }
 void TraceOfGamma() { Line({0, GammaY}, {Sy(380), GammaY}); }
-void MarksFourFive() { Dots(ThinPen(4), ColorBrush(14), {MovedBy(h.At(7), 1, 1), h.At(8)}, FloatScaled{3}); }
+void MarksFourFive() { Dots(ThinPen(4), ColorBrush(14), {MovedBy(h.At(Four), 1, 1), h.At(Five)}, FloatScaled{3}); }
 void SpheresAboutO1O2() {
-    h.Circle(9, Radius1);
-    h.Circle(10, Radius2);
-    f.Circle(9, Radius1);
-    f.Circle(10, Radius2);
+    h.Circle(O1, Radius1);
+    h.Circle(O2, Radius2);
+    f.Circle(O1, Radius1);
+    f.Circle(O2, Radius2);
 }
 void LabelsOfO1O2(int subH) {
-    Labels(FloatScaled{18}, 0, {{tx[9], ty[9], -7, 5, "O'"},
-                 {tx[10], ty[10], -8, 4, "O'"},
-                 {tx[9], tz[9], -5, -24, "O''"},
-                 {tx[10], tz[10], -8, -24, "O''"}});
-    Labels(FloatScaled{subH}, 0, {{tx[9], ty[9], 5, 13, "1"},
-                 {tx[10], ty[10], 4, 12, "2"},
-                 {tx[9], tz[9], 7, -16, "1"},
-                 {tx[10], tz[10], 4, -16, "2"}});
+    Labels(FloatScaled{18}, 0, {{tx[O1], ty[O1], -7, 5, "O'"},
+                 {tx[O2], ty[O2], -8, 4, "O'"},
+                 {tx[O1], tz[O1], -5, -24, "O''"},
+                 {tx[O2], tz[O2], -8, -24, "O''"}});
+    Labels(FloatScaled{subH}, 0, {{tx[O1], ty[O1], 5, 13, "1"},
+                 {tx[O2], ty[O2], 4, 12, "2"},
+                 {tx[O1], tz[O1], 7, -16, "1"},
+                 {tx[O2], tz[O2], 4, -16, "2"}});
 }
 
 void Step0() {
@@ -134,12 +138,12 @@ void Step0() {
     AxisX = (CylinderLeft + CylinderRight) / 2;
     PlanAxisY = OriginY + CylinderRadius + Sy(25);
     GammaY = CylinderTop + Sy(156);
-    tx[0] = Sx(26);
-    tz[0] = OriginY - Sy(182);
-    ty[0] = PlanAxisY + CylinderRadius + Sy(6);
-    tx[1] = CylinderRight + Sx(91);
-    tz[1] = GammaY + Sy(13);
-    ty[1] = PlanAxisY + CylinderRadius + Sy(39);
+    tx[LineAStart] = Sx(26);
+    tz[LineAStart] = OriginY - Sy(182);
+    ty[LineAStart] = PlanAxisY + CylinderRadius + Sy(6);
+    tx[LineAEnd] = CylinderRight + Sx(91);
+    tz[LineAEnd] = GammaY + Sy(13);
+    ty[LineAEnd] = PlanAxisY + CylinderRadius + Sy(39);
     Select(ThickPen(4));
     CylinderInBothViews();
     Select(ThickPen(9));
@@ -164,113 +168,113 @@ void Step1() {
 
 // Point 1: where a meets Γ.
 void Step2() {
-    PlanA = h.Slope(0, 1);
-    FrontA = f.Slope(0, 1);
-    tx[4] = (GammaY - tz[0]) / FrontA + tx[0];
-    tz[4] = GammaY;
-    f.Dots(ThinPen(9), ColorBrush(14), {4}, FloatScaled{3});
-    Labels(FloatScaled{16}, 0, {{tx[4], GammaY, 0, -18, "1''"}});
+    PlanA = h.Slope(LineAStart, LineAEnd);
+    FrontA = f.Slope(LineAStart, LineAEnd);
+    tx[One] = (GammaY - tz[LineAStart]) / FrontA + tx[LineAStart];
+    tz[One] = GammaY;
+    f.Dots(ThinPen(9), ColorBrush(14), {One}, FloatScaled{3});
+    Labels(FloatScaled{16}, 0, {{tx[One], GammaY, 0, -18, "1''"}});
 }
 
 void Step3() {
-    ty[4] = (tx[4] - tx[0]) * PlanA + ty[0];
-    Line(ThinPen(10), f.At(4), h.At(4));
-    h.Dots(ThinPen(9), ColorBrush(14), {4}, FloatScaled{3});
-    f.Dots({4}, FloatScaled{3});
-    Labels(FloatScaled{16}, 0, {{tx[4], ty[4], 0, 6, "1'"}});
+    ty[One] = (tx[One] - tx[LineAStart]) * PlanA + ty[LineAStart];
+    Line(ThinPen(10), f.At(One), h.At(One));
+    h.Dots(ThinPen(9), ColorBrush(14), {One}, FloatScaled{3});
+    f.Dots({One}, FloatScaled{3});
+    Labels(FloatScaled{16}, 0, {{tx[One], ty[One], 0, 6, "1'"}});
 }
 
 // Point 2 of a, joined to the apex.
 void Step4() {
-    tx[5] = (CylinderLeft + AxisX) / 2;
-    tz[5] = (tx[5] - tx[0]) * FrontA + tz[0];
-    Line(ThickPen(13), KSecond(), f.At(5));
-    Dots(ThinPen(5), ColorBrush(14), {f.At(5), KSecond()}, FloatScaled{3});
-    Labels(FloatScaled{16}, 0, {{tx[5], tz[5], 0, -18, "2''"}});
+    tx[Two] = (CylinderLeft + AxisX) / 2;
+    tz[Two] = (tx[Two] - tx[LineAStart]) * FrontA + tz[LineAStart];
+    Line(ThickPen(13), KSecond(), f.At(Two));
+    Dots(ThinPen(5), ColorBrush(14), {f.At(Two), KSecond()}, FloatScaled{3});
+    Labels(FloatScaled{16}, 0, {{tx[Two], tz[Two], 0, -18, "2''"}});
 }
 
 void Step5() {
-    ty[5] = (tx[5] - tx[0]) * PlanA + ty[0];
-    Line(ThinPen(10), f.At(5), h.At(5));
-    h.Dots(ThinPen(5), ColorBrush(14), {5}, FloatScaled{3});
-    f.Dots({5}, FloatScaled{3});
-    Labels(FloatScaled{16}, 0, {{tx[5], ty[5], -4, 4, "2'"}});
+    ty[Two] = (tx[Two] - tx[LineAStart]) * PlanA + ty[LineAStart];
+    Line(ThinPen(10), f.At(Two), h.At(Two));
+    h.Dots(ThinPen(5), ColorBrush(14), {Two}, FloatScaled{3});
+    f.Dots({Two}, FloatScaled{3});
+    Labels(FloatScaled{16}, 0, {{tx[Two], ty[Two], -4, 4, "2'"}});
 }
 
 void Step6() {
-    Line(ThickPen(13), KPrime(), h.At(5));
-    Dots(ThinPen(5), ColorBrush(14), {KPrime(), h.At(5)}, FloatScaled{3});
+    Line(ThickPen(13), KPrime(), h.At(Two));
+    Dots(ThinPen(5), ColorBrush(14), {KPrime(), h.At(Two)}, FloatScaled{3});
 }
 
 // Point 3: where K2 meets Γ, named by a leader.
 void Step7() {
-    FrontK2 = Slope(KSecond(), f.At(5));
-    PlanK2 = Slope(KPrime(), h.At(5));
-    tx[6] = (GammaY - KY) / FrontK2 + AxisX;
-    tz[6] = GammaY;
-    const Pt p = f.At(6);
+    FrontK2 = Slope(KSecond(), f.At(Two));
+    PlanK2 = Slope(KPrime(), h.At(Two));
+    tx[Three] = (GammaY - KY) / FrontK2 + AxisX;
+    tz[Three] = GammaY;
+    const Pt p = f.At(Three);
     Path(ThinPen(0), {p, MovedBy(p, -55, 50), MovedBy(p, -78, 50)});
-    f.Dots(ThinPen(9), ColorBrush(14), {6}, FloatScaled{3});
+    f.Dots(ThinPen(9), ColorBrush(14), {Three}, FloatScaled{3});
     Labels(FloatScaled{16}, 0, {{p.x, p.y, -72, 32, "3''"}});
 }
 
 void Step8() {
-    ty[6] = (tx[6] - AxisX) * PlanK2 + PlanAxisY;
-    const Pt p = h.At(6);
-    Line(ThinPen(10), f.At(6), p);
+    ty[Three] = (tx[Three] - AxisX) * PlanK2 + PlanAxisY;
+    const Pt p = h.At(Three);
+    Line(ThinPen(10), f.At(Three), p);
     Path(ThinPen(0), {p, MovedBy(p, -40, 25), MovedBy(p, -57, 25)});
-    h.Dots(ThinPen(9), ColorBrush(14), {6}, FloatScaled{3});
-    f.Dots({6}, FloatScaled{3});
+    h.Dots(ThinPen(9), ColorBrush(14), {Three}, FloatScaled{3});
+    f.Dots({Three}, FloatScaled{3});
     Labels(FloatScaled{16}, 0, {{p.x, p.y, -50, 7, "3'"}});
 }
 
 // The trace on Γ of the plane through K and a.
 void Step9() {
-    TraceOnGamma = h.Slope(4, 6);
-    ty[20] = ty[4] - tx[4] * TraceOnGamma;
-    Line(ThickPen(9), h.At(4), {0, ty[20]});
-    h.Dots(ThinPen(9), ColorBrush(14), {6, 4}, FloatScaled{3});
+    TraceOnGamma = h.Slope(One, Three);
+    ty[TraceAtLeft] = ty[One] - tx[One] * TraceOnGamma;
+    Line(ThickPen(9), h.At(One), {0, ty[TraceAtLeft]});
+    h.Dots(ThinPen(9), ColorBrush(14), {Three, One}, FloatScaled{3});
 }
 
 // Points 4 and 5 on the cone's circle on Γ.
 void Step10() {
-    const Crossings onCircle = IntersectLineCircle(AxisX, PlanAxisY, CylinderRadius, 0, ty[20], TraceOnGamma);
-    h.Set(7, onCircle.a);
-    h.Set(8, onCircle.b);
+    const Crossings onCircle = IntersectLineCircle(AxisX, PlanAxisY, CylinderRadius, 0, ty[TraceAtLeft], TraceOnGamma);
+    h.Set(Four, onCircle.a);
+    h.Set(Five, onCircle.b);
     MarksFourFive();
-    Labels(FloatScaled{16}, 0, {{tx[7], ty[7], 1, -18, "4'"}, {tx[8], ty[8], -10, 5, "5'"}});
+    Labels(FloatScaled{16}, 0, {{tx[Four], ty[Four], 1, -18, "4'"}, {tx[Five], ty[Five], -10, 5, "5'"}});
 }
 
 // The centres in the horizontal view, on the generators through 4 and 5.
 void Step11() {
-    PlanK4 = Slope(KPrime(), h.At(7));
-    PlanK5 = Slope(KPrime(), h.At(8));
-    h.Set(9, Meet(KPrime(), PlanK4, h.At(0), PlanA));
-    h.Set(10, Meet(KPrime(), PlanK5, h.At(0), PlanA));
-    Line(ThickPen(13), KPrime(), h.At(9));
-    Line(KPrime(), h.At(10));
+    PlanK4 = Slope(KPrime(), h.At(Four));
+    PlanK5 = Slope(KPrime(), h.At(Five));
+    h.Set(O1, Meet(KPrime(), PlanK4, h.At(LineAStart), PlanA));
+    h.Set(O2, Meet(KPrime(), PlanK5, h.At(LineAStart), PlanA));
+    Line(ThickPen(13), KPrime(), h.At(O1));
+    Line(KPrime(), h.At(O2));
     Dots(ThinPen(5), ColorBrush(14), {KPrime()}, FloatScaled{3});
-    h.Dots(ThinPen(4), ColorBrush(14), {9, 10}, FloatScaled{3});
+    h.Dots(ThinPen(4), ColorBrush(14), {O1, O2}, FloatScaled{3});
     MarksFourFive();
-    Labels(FloatScaled{18}, 0, {{tx[9], ty[9], -7, 5, "O'"}, {tx[10], ty[10], -8, 4, "O'"}});
-    Labels(FloatScaled{14}, 0, {{tx[9], ty[9], 5, 13, "1"}, {tx[10], ty[10], 4, 12, "2"}});
+    Labels(FloatScaled{18}, 0, {{tx[O1], ty[O1], -7, 5, "O'"}, {tx[O2], ty[O2], -8, 4, "O'"}});
+    Labels(FloatScaled{14}, 0, {{tx[O1], ty[O1], 5, 13, "1"}, {tx[O2], ty[O2], 4, 12, "2"}});
 }
 
 void Step12() {
-    tz[9] = (tx[9] - tx[0]) * FrontA + tz[0];
-    tz[10] = (tx[10] - tx[0]) * FrontA + tz[0];
-    Line(ThinPen(10), h.At(9), f.At(9));
-    Line(h.At(10), f.At(10));
-    f.Dots(ThinPen(4), ColorBrush(14), {9, 10}, FloatScaled{3});
-    h.Dots({9, 10}, FloatScaled{3});
-    Labels(FloatScaled{18}, 0, {{tx[9], tz[9], -5, -24, "O''"}, {tx[10], tz[10], -8, -24, "O''"}});
-    Labels(FloatScaled{14}, 0, {{tx[9], tz[9], 7, -16, "1"}, {tx[10], tz[10], 4, -16, "2"}});
+    tz[O1] = (tx[O1] - tx[LineAStart]) * FrontA + tz[LineAStart];
+    tz[O2] = (tx[O2] - tx[LineAStart]) * FrontA + tz[LineAStart];
+    Line(ThinPen(10), h.At(O1), f.At(O1));
+    Line(h.At(O2), f.At(O2));
+    f.Dots(ThinPen(4), ColorBrush(14), {O1, O2}, FloatScaled{3});
+    h.Dots({O1, O2}, FloatScaled{3});
+    Labels(FloatScaled{18}, 0, {{tx[O1], tz[O1], -5, -24, "O''"}, {tx[O2], tz[O2], -8, -24, "O''"}});
+    Labels(FloatScaled{14}, 0, {{tx[O1], tz[O1], 7, -16, "1"}, {tx[O2], tz[O2], 4, -16, "2"}});
 }
 
 // The spheres: each radius is its centre's height above Γ.
 void Step13() {
-    Radius1 = GammaY - tz[9];
-    Radius2 = GammaY - tz[10];
+    Radius1 = GammaY - tz[O1];
+    Radius2 = GammaY - tz[O2];
     Select(ThickPen(4));
     SpheresAboutO1O2();
     MarksFourFive();
@@ -283,8 +287,8 @@ void Step14() {
     CylinderInBothViews();
     SpheresAboutO1O2();
     TraceOfGamma();
-    h.Dots(ThinPen(4), ColorBrush(14), {9, 10}, FloatScaled{3});
-    f.Dots({9, 10}, FloatScaled{3});
+    h.Dots(ThinPen(4), ColorBrush(14), {O1, O2}, FloatScaled{3});
+    f.Dots({O1, O2}, FloatScaled{3});
     MarksFourFive();
     AxisLines();
     GammaLabel();

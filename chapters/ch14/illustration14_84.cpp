@@ -4,11 +4,8 @@
 // sphere Σ about O = AC ∩ BD of diameter |BD|: the frontal outline is the
 // pair of tangents to Σ'' through A'' and C''.
 //
-// Point j: tx[j] its x, ty[j] the y of its plan, tz[j] that of its frontal
-// view, in design units.
-//   0 A  1 C  2 B  3 D   5, 8 the points of contact T1, T2 of the
-//   generators through A'' and C''   6, 7 and 9, 10 the ends of the two
-//   generators   15, 16, 17 points K1, K2, K3 of the axis
+// Each point of the table: tx its x, ty the y of its plan, tz that of its
+// frontal view, in design units.
 #include "chapters/ch14/ch14_79.h"
 #include "chapters/ch14/frame.h"
 
@@ -18,12 +15,19 @@ namespace {
 
 double Radius;   // the base radius
 double HalfAxis; // the ellipse's half-axis in the plan
-double FrontAxis;  // the cylinder's axis 6''7''
+double FrontAxis;  // the cylinder's axis, parallel to its outline generators
 
 const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
 
 constexpr Pen BlueAxisPen = DashDotPen(12);
+
+// A, C, B, D (B'' = D'' = O'': B's entry holds O's frontal view, and O'
+// lies at B's x on A'C'); the points of contact T1, T2 of the generators
+// through A'' and C'' and the ends of the two generators; points K1, K2, K3
+// of the axis.
+enum : int { A, C, B, D, T1 = 5, Gen1Start, Gen1End, T2, Gen2Start, Gen2End, K1 = 15, K2, K3 };
+enum : int { O = B };
 
 // --------------------------------------------------------------- pages
 const RunLine Page1Runs[] = {
@@ -68,59 +72,59 @@ void Step0() {
     OriginY = 220;
     const double k = 5.0;    // design units per unit of the construction
     Radius = 15 * k;
-    tx[0] = OriginX;
-    ty[0] = OriginY + 45 * k;
-    tz[0] = OriginY;
-    tx[1] = tx[0] + 50 * k;
-    ty[1] = ty[0];
-    tz[1] = OriginY - 20 * k;
-    tx[2] = (tx[0] + tx[1]) / 2;
-    ty[2] = ty[0] + Radius;
-    tz[2] = (tz[0] + tz[1]) / 2;
-    tx[3] = tx[2];
-    ty[3] = ty[0] - Radius;
-    tz[3] = tz[2];
+    tx[A] = OriginX;
+    ty[A] = OriginY + 45 * k;
+    tz[A] = OriginY;
+    tx[C] = tx[A] + 50 * k;
+    ty[C] = ty[A];
+    tz[C] = OriginY - 20 * k;
+    tx[B] = (tx[A] + tx[C]) / 2;
+    ty[B] = ty[A] + Radius;
+    tz[B] = (tz[A] + tz[C]) / 2;
+    tx[D] = tx[B];
+    ty[D] = ty[A] - Radius;
+    tz[D] = tz[B];
     Select(ThickPen(10));
-    for (int i : {0, 1, 2}) StubDown(i);
-    for (int i : {0, 1, 3}) StubUp(i);
-    front.Line(BlueAxisPen, 0, 1);
-    plan.Line(0, 1);
-    plan.Line(2, 3);
-    front.Dots(MarkPen, ColorBrush(14), {0, 1, 2});
-    plan.Dots(MarkPen, ColorBrush(14), {0, 1, 2, 3});
+    for (int i : {A, C, B}) StubDown(i);
+    for (int i : {A, C, D}) StubUp(i);
+    front.Line(BlueAxisPen, A, C);
+    plan.Line(A, C);
+    plan.Line(B, D);
+    front.Dots(MarkPen, ColorBrush(14), {A, C, B});
+    plan.Dots(MarkPen, ColorBrush(14), {A, C, B, D});
     SelectTextColour(BlackText);
-    front.Labels(19, 0, 3, {{0, -25, -12, "A''"}, {1, 10, -12, "C''"}, {2, -38, -25, "B'' = D''"}});
-    plan.Labels(19, 0, 3, {{0, -20, -12, "A'"}, {1, 8, -12, "C'"}, {2, -5, 3, "B'"}, {3, 6, -22, "D'"}});
+    front.Labels(19, 0, 3, {{A, -25, -12, "A''"}, {C, 10, -12, "C''"}, {B, -38, -25, "B'' = D''"}});
+    plan.Labels(19, 0, 3, {{A, -20, -12, "A'"}, {C, 8, -12, "C'"}, {B, -5, 3, "B'"}, {D, 6, -22, "D'"}});
     Text14_84Page1();
 }
 
 // The sphere Σ about O, in the plan and in the frontal view.
 void Step1() {
     Select(ThickPen(9));
-    EllipseOutline(Dev(tx[2], ty[0]), Sx(Radius), Sy(Radius));
-    Labels(20, 1, 0, {{Sx(tx[2] + 45), Sy(ty[0] - 35), 0, 0, "S"}});
-    Labels(20, 3, {{Sx(tx[2] + 55), Sy(ty[0] - 35), 0, 0, "'"}});
+    EllipseOutline(Dev(tx[B], ty[A]), Sx(Radius), Sy(Radius));
+    Labels(20, 1, 0, {{Sx(tx[B] + 45), Sy(ty[A] - 35), 0, 0, "S"}});
+    Labels(20, 3, {{Sx(tx[B] + 55), Sy(ty[A] - 35), 0, 0, "'"}});
     Text14_84Page2();
 }
 
 void Step2() {
     Select(ThickPen(9));
-    front.Circle(2, Radius);
-    front.Labels(20, 1, 0, {{2, 15, -63, "S"}});
-    front.Labels(20, 0, 3, {{2, 25, -63, "''"}});
+    front.Circle(O, Radius);
+    front.Labels(20, 1, 0, {{O, 15, -63, "S"}});
+    front.Labels(20, 0, 3, {{O, 25, -63, "''"}});
 }
 
 // The outline: the tangents to Σ'' through A'' and C'', broken off at
 // both ends.
 void Step3() {
-    front.Set(5, EllipseTangentsFromPoint(tx[2], tz[2], Radius, Radius, tx[0], tz[0]).b);
-    front.Set(6, 1.2 * tx[0] - 0.2 * tx[5], 1.2 * tz[0] - 0.2 * tz[5]);
-    front.Set(7, 2 * tx[5] - tx[6], 2 * tz[5] - tz[6]);
-    front.Set(8, EllipseTangentsFromPoint(tx[2], tz[2], Radius, Radius, tx[1], tz[1]).a);
-    front.Set(9, 1.2 * tx[1] - 0.2 * tx[8], 1.2 * tz[1] - 0.2 * tz[8]);
-    front.Set(10, 2 * tx[8] - tx[9], 2 * tz[8] - tz[9]);
-    const double a = tx[0], c = tx[1], d = ty[3], m = ty[0], b = ty[2];
-    const Pt e1 = front.Stored(6), e2 = front.Stored(7), e3 = front.Stored(9), e4 = front.Stored(10);
+    front.Set(T1, EllipseTangentsFromPoint(tx[O], tz[O], Radius, Radius, tx[A], tz[A]).b);
+    front.Set(Gen1Start, 1.2 * tx[A] - 0.2 * tx[T1], 1.2 * tz[A] - 0.2 * tz[T1]);
+    front.Set(Gen1End, 2 * tx[T1] - tx[Gen1Start], 2 * tz[T1] - tz[Gen1Start]);
+    front.Set(T2, EllipseTangentsFromPoint(tx[O], tz[O], Radius, Radius, tx[C], tz[C]).a);
+    front.Set(Gen2Start, 1.2 * tx[C] - 0.2 * tx[T2], 1.2 * tz[C] - 0.2 * tz[T2]);
+    front.Set(Gen2End, 2 * tx[T2] - tx[Gen2Start], 2 * tz[T2] - tz[Gen2Start]);
+    const double a = tx[A], c = tx[C], d = ty[D], m = ty[A], b = ty[B];
+    const Pt e1 = front.Stored(Gen1Start), e2 = front.Stored(Gen1End), e3 = front.Stored(Gen2Start), e4 = front.Stored(Gen2End);
     // The four break curves, seven corners each.
     std::array<POINT, 28> curves;
     StoreDevicePoints(&curves[0], {{a - 40, d}, {a - 10, d + 20}, {a - 20, d + 30}, {a - 35, m}, {a - 45, m + 20}, {a - 20, m + 30},
@@ -133,35 +137,35 @@ void Step3() {
                            {e3.x - 25, e3.y - 15}, {e3.x - 5, e3.y - 10}, e3});
     Line(EdgePen, Dev(a - 40, d), Dev(c + 40, d));
     Line(Dev(a - 40, b), Dev(c + 40, b));
-    front.Line(6, 7);
-    front.Line(9, 10);
+    front.Line(Gen1Start, Gen1End);
+    front.Line(Gen2Start, Gen2End);
     Select(MarkPen);
     for (int first : {0, 7, 14, 21}) DrawBezier(&curves[first], 7);
-    front.Dots(MarkPen, ColorBrush(14), {0, 1});
-    plan.Dots(MarkPen, ColorBrush(14), {2, 3});
-    Labels(20, 1, 0, {{front.X(7), front.Y(7), -35, 5, "F"}, {Sx(c), Sy(d - 22), 0, 0, "F"}});
-    Labels(20, 3, {{front.X(7), front.Y(7), -23, 5, "''"}, {Sx(c + 12), Sy(d - 22), 0, 0, "'"}});
+    front.Dots(MarkPen, ColorBrush(14), {A, C});
+    plan.Dots(MarkPen, ColorBrush(14), {B, D});
+    Labels(20, 1, 0, {{front.X(Gen1End), front.Y(Gen1End), -35, 5, "F"}, {Sx(c), Sy(d - 22), 0, 0, "F"}});
+    Labels(20, 3, {{front.X(Gen1End), front.Y(Gen1End), -23, 5, "''"}, {Sx(c + 12), Sy(d - 22), 0, 0, "'"}});
 }
 
 // The plan of the ellipse, its visible half solid, and the axis.
 void Step4() {
-    HalfAxis = tx[2] - tx[0];
-    const Pt o = Dev(tx[2], ty[0]);
+    HalfAxis = tx[B] - tx[A];
+    const Pt o = Dev(tx[B], ty[A]);
     Select(EdgePen);
-    DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(HalfAxis), Sy(Radius)), {plan.X(3), plan.Y(3)}, {plan.X(2), plan.Y(2)});
-    front.Line(0, 1);
+    DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(HalfAxis), Sy(Radius)), {plan.X(D), plan.Y(D)}, {plan.X(B), plan.Y(B)});
+    front.Line(A, C);
     Select(DashedPen(12));
-    DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(HalfAxis), Sy(Radius)), {plan.X(2), plan.Y(2)}, {plan.X(3), plan.Y(3)});
-    FrontAxis = front.Slope(6, 7);
-    front.Set(15, PointAlong(front.Stored(2), FrontAxis, 155, SmallerX));
-    front.Set(16, PointAlong(front.Stored(2), FrontAxis, 155, LargerX));
-    front.Set(17, PointAlong(front.Stored(2), FrontAxis, 35, LargerX));
-    front.Line(BlueAxisPen, 15, 2);
-    front.Line(16, 17);
-    front.Dots(MarkPen, ColorBrush(14), {0, 1, 2});
-    plan.Dots(MarkPen, ColorBrush(14), {0, 1});
-    plan.Dots(MarkPen, ColorBrush(14), {2, 3});
-    Labels(20, 3, {{Sx(tx[0] + 25), Sy(tz[0] - 10), 0, 0, "m''"}, {Sx(tx[0] + 8), Sy(ty[3] + 10), 0, 0, "m'"}});
+    DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(HalfAxis), Sy(Radius)), {plan.X(B), plan.Y(B)}, {plan.X(D), plan.Y(D)});
+    FrontAxis = front.Slope(Gen1Start, Gen1End);
+    front.Set(K1, PointAlong(front.Stored(O), FrontAxis, 155, SmallerX));
+    front.Set(K2, PointAlong(front.Stored(O), FrontAxis, 155, LargerX));
+    front.Set(K3, PointAlong(front.Stored(O), FrontAxis, 35, LargerX));
+    front.Line(BlueAxisPen, K1, O);
+    front.Line(K2, K3);
+    front.Dots(MarkPen, ColorBrush(14), {A, C, B});
+    plan.Dots(MarkPen, ColorBrush(14), {A, C});
+    plan.Dots(MarkPen, ColorBrush(14), {B, D});
+    Labels(20, 3, {{Sx(tx[A] + 25), Sy(tz[A] - 10), 0, 0, "m''"}, {Sx(tx[A] + 8), Sy(ty[D] + 10), 0, 0, "m'"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4};

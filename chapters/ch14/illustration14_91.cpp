@@ -4,11 +4,8 @@
 // to the plane Σ(A, Ā, O): i' ⊥ O'Ā' (a horizontal of Σ), i'' ⊥ f'' (the
 // frontal f of Σ through A).
 //
-// Point j: tx[j] its x, ty[j] the y of its plan, tz[j] that of its frontal
-// view, in design units.
-//   0 O (ty[0] the plan's centre line)  1 A  2 Ā   3, 4 the ends of m''
-//   5, 6 the ends of i'   7 point 1 of f   8, 9 the ends of i''
-//   25 the foot of the leader on f''   30 where i'' crosses f''
+// Each point of the table: tx its x, ty the y of its plan, tz that of its
+// frontal view, in design units.
 #include "chapters/ch14/ch14_79.h"
 #include "chapters/ch14/frame.h"
 
@@ -24,6 +21,11 @@ double FrontI; // i'' perpendicular to f''
 
 const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
+
+// O (its ty the plan's centre line), A and Ā, the x of the ends of m'', the
+// ends of i', point 1 of f, the ends of i'', the foot of the leader on f''
+// and the point where i'' crosses f''.
+enum : int { O, A, ATurned, MLeft, MRight, IPlanStart, IPlanEnd, One, IFrontStart, IFrontEnd, FLeader = 25, IOnF = 30 };
 
 constexpr Pen ParallelPen = ThickPen(6);   // m
 constexpr Pen AxisOfTurnPen = ThickPen(9); // i
@@ -66,117 +68,117 @@ void Step0() {
     const double k = 1.5;    // design units per unit of the construction
     Radius = 100 * k;
     const double r = Radius;
-    tx[0] = OriginX + 100 * k;
-    tz[0] = OriginY;
-    ty[0] = OriginY + r + 30 * k;
-    tx[1] = tx[0] - r / 2;
-    tz[1] = tz[0] - 0.75 * r;
-    tx[2] = tx[0] + 0.42 * r;
-    tz[2] = tz[0];
+    tx[O] = OriginX + 100 * k;
+    tz[O] = OriginY;
+    ty[O] = OriginY + r + 30 * k;
+    tx[A] = tx[O] - r / 2;
+    tz[A] = tz[O] - 0.75 * r;
+    tx[ATurned] = tx[O] + 0.42 * r;
+    tz[ATurned] = tz[O];
     Select(EdgePen);
-    plan.Circle(0, r);
-    DrawArc(CurveBox::AboutDevice(Dev(front.Stored(0)), Sx(r), Sy(r)), Dev({tx[0] + r, tz[0]}), Dev({tx[0] - r, tz[0]}));
+    plan.Circle(O, r);
+    DrawArc(CurveBox::AboutDevice(Dev(front.Stored(O)), Sx(r), Sy(r)), Dev({tx[O] + r, tz[O]}), Dev({tx[O] - r, tz[O]}));
     Select(AxisPen);
-    Line(Dev(tx[0], tz[0] - r - 5), Dev(tx[0], ty[0] + r + 5));
-    Line(Dev(tx[0] - r - 5, tz[0]), Dev(tx[0] + r + 5, tz[0]));
-    Line(Dev(tx[0] - r - 5, ty[0]), Dev(tx[0] + r + 5, ty[0]));
-    Dots(MarkPen, ColorBrush(14), {plan.At(0), front.At(0), front.At(1), front.At(2)});
-    LabelBar(front.At(2), 2, 20, -21);
+    Line(Dev(tx[O], tz[O] - r - 5), Dev(tx[O], ty[O] + r + 5));
+    Line(Dev(tx[O] - r - 5, tz[O]), Dev(tx[O] + r + 5, tz[O]));
+    Line(Dev(tx[O] - r - 5, ty[O]), Dev(tx[O] + r + 5, ty[O]));
+    Dots(MarkPen, ColorBrush(14), {plan.At(O), front.At(O), front.At(A), front.At(ATurned)});
+    LabelBar(front.At(ATurned), 2, 20, -21);
     SelectTextColour(BlackText);
-    front.Labels(19, 0, 3, {{0, 6, 3, "O''"}, {1, 3, -21, "A''"}, {2, 2, -21, "A''"}});
-    plan.Labels(19, 0, 3, {{0, -21, -18, "O'"}});
+    front.Labels(19, 0, 3, {{O, 6, 3, "O''"}, {A, 3, -21, "A''"}, {ATurned, 2, -21, "A''"}});
+    plan.Labels(19, 0, 3, {{O, -21, -18, "O'"}});
     Text14_91Page1();
 }
 
 // Ā' on the near half of the base circle.
 void Step1() {
-    ty[2] = ty[0] + ClampedRoot(Radius * Radius - (tx[2] - tx[0]) * (tx[2] - tx[0]));
-    Line(LinkPen, front.At(2), plan.At(2));
-    Dots(MarkPen, ColorBrush(14), {front.At(2), plan.At(2)});
-    LabelBar(plan.At(2), 2, 18, 6);
-    plan.Labels(19, 0, 3, {{2, 2, 6, "A'"}});
+    ty[ATurned] = ty[O] + ClampedRoot(Radius * Radius - (tx[ATurned] - tx[O]) * (tx[ATurned] - tx[O]));
+    Line(LinkPen, front.At(ATurned), plan.At(ATurned));
+    Dots(MarkPen, ColorBrush(14), {front.At(ATurned), plan.At(ATurned)});
+    LabelBar(plan.At(ATurned), 2, 18, 6);
+    plan.Labels(19, 0, 3, {{ATurned, 2, 6, "A'"}});
     Text14_91Page2();
 }
 
 // The parallel m of the sphere through A.
 void Step2() {
-    tx[3] = tx[0] - ClampedRoot(Radius * Radius - (tz[1] - tz[0]) * (tz[1] - tz[0]));
-    tx[4] = 2 * tx[0] - tx[3];
-    Line(ParallelPen, Dev(tx[3], tz[1]), Dev(tx[4], tz[1]));
-    Dots(MarkPen, ColorBrush(14), {front.At(1)});
-    Labels(20, 3, {{Sx(tx[0] + 30), Sy(tz[1] - 21), 0, 0, "m''"}});
+    tx[MLeft] = tx[O] - ClampedRoot(Radius * Radius - (tz[A] - tz[O]) * (tz[A] - tz[O]));
+    tx[MRight] = 2 * tx[O] - tx[MLeft];
+    Line(ParallelPen, Dev(tx[MLeft], tz[A]), Dev(tx[MRight], tz[A]));
+    Dots(MarkPen, ColorBrush(14), {front.At(A)});
+    Labels(20, 3, {{Sx(tx[O] + 30), Sy(tz[A] - 21), 0, 0, "m''"}});
 }
 
 void Step3() {
-    OffsetA = tx[0] - tx[3];
-    Line(LinkPen, Dev(tx[3], tz[1]), Dev(tx[3], ty[0]));
+    OffsetA = tx[O] - tx[MLeft];
+    Line(LinkPen, Dev(tx[MLeft], tz[A]), Dev(tx[MLeft], ty[O]));
     Select(ParallelPen);
-    plan.Circle(0, OffsetA);
-    Labels(20, 3, {{Sx(tx[0] - 50), Sy(ty[0] - OffsetA - 12), 0, 0, "m'"}});
+    plan.Circle(O, OffsetA);
+    Labels(20, 3, {{Sx(tx[O] - 50), Sy(ty[O] - OffsetA - 12), 0, 0, "m'"}});
 }
 
 // A' on m'.
 void Step4() {
-    ty[1] = ty[0] + ClampedRoot(OffsetA * OffsetA - (tx[1] - tx[0]) * (tx[1] - tx[0]));
-    Line(LinkPen, front.At(1), plan.At(1));
-    Dots(MarkPen, ColorBrush(14), {front.At(1), plan.At(1)});
-    plan.Labels(20, 0, 3, {{1, -22, -8, "A'"}});
+    ty[A] = ty[O] + ClampedRoot(OffsetA * OffsetA - (tx[A] - tx[O]) * (tx[A] - tx[O]));
+    Line(LinkPen, front.At(A), plan.At(A));
+    Dots(MarkPen, ColorBrush(14), {front.At(A), plan.At(A)});
+    plan.Labels(20, 0, 3, {{A, -22, -8, "A'"}});
 }
 
 // The plane Σ(A, Ā, O) in both views.
 void Step5() {
-    front.Path(EdgePen, {1, 2, 0, 1});
-    plan.Path({1, 2, 0, 1});
-    Dots(MarkPen, ColorBrush(14), {front.At(1), plan.At(1), front.At(2), plan.At(2), front.At(0), plan.At(0)});
+    front.Path(EdgePen, {A, ATurned, O, A});
+    plan.Path({A, ATurned, O, A});
+    Dots(MarkPen, ColorBrush(14), {front.At(A), plan.At(A), front.At(ATurned), plan.At(ATurned), front.At(O), plan.At(O)});
 }
 
 // i' perpendicular to the horizontal O'Ā'.
 void Step6() {
-    PlanI = (ty[2] - ty[0]) / (tx[2] - tx[0]);
-    plan.Set(5, PointAlong(plan.Stored(0), -1 / PlanI, 130, SmallerX));
-    plan.Set(6, PointAlong(plan.Stored(0), -1 / PlanI, 130, LargerX));
+    PlanI = (ty[ATurned] - ty[O]) / (tx[ATurned] - tx[O]);
+    plan.Set(IPlanStart, PointAlong(plan.Stored(O), -1 / PlanI, 130, SmallerX));
+    plan.Set(IPlanEnd, PointAlong(plan.Stored(O), -1 / PlanI, 130, LargerX));
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    DrawRectangle(Trunc(Sx(tx[0])), Trunc(Sy(ty[0] - 5)), Trunc(Sx(tx[0] + 20)), Trunc(Sy(ty[0] + 5)));
-    RightAngleSign(CornersOnRoots(plan.At(0), -1 / PlanI, PlanI, 11, LargerX, LargerX, LargerX), Sy(2));
-    plan.Line(AxisOfTurnPen, 5, 6);
-    plan.Line(EdgePen, 0, 2);
-    Dots(MarkPen, ColorBrush(14), {plan.At(0), plan.At(2)});
-    plan.Labels(20, 0, 3, {{6, -5, 6, "i'"}});
+    DrawRectangle(Trunc(Sx(tx[O])), Trunc(Sy(ty[O] - 5)), Trunc(Sx(tx[O] + 20)), Trunc(Sy(ty[O] + 5)));
+    RightAngleSign(CornersOnRoots(plan.At(O), -1 / PlanI, PlanI, 11, LargerX, LargerX, LargerX), Sy(2));
+    plan.Line(AxisOfTurnPen, IPlanStart, IPlanEnd);
+    plan.Line(EdgePen, O, ATurned);
+    Dots(MarkPen, ColorBrush(14), {plan.At(O), plan.At(ATurned)});
+    plan.Labels(20, 0, 3, {{IPlanEnd, -5, 6, "i'"}});
 }
 
 // The frontal f of Σ through A: its point 1 on O'Ā'.
 void Step7() {
-    tx[7] = (ty[1] - ty[0]) / PlanI + tx[0];
-    ty[7] = ty[1];
-    tz[7] = tz[0];
-    Line(EdgePen, plan.At(1), Dev(tx[4], ty[1]));
-    Dots(MarkPen, ColorBrush(14), {plan.At(1), plan.At(7)});
-    plan.Labels(16, 0, 0, {{7, -15, 3, "1'"}});
-    Labels(20, 3, {{Sx(tx[4] - 5), Sy(ty[1] + 3), 0, 0, "f '"}});
+    tx[One] = (ty[A] - ty[O]) / PlanI + tx[O];
+    ty[One] = ty[A];
+    tz[One] = tz[O];
+    Line(EdgePen, plan.At(A), Dev(tx[MRight], ty[A]));
+    Dots(MarkPen, ColorBrush(14), {plan.At(A), plan.At(One)});
+    plan.Labels(16, 0, 0, {{One, -15, 3, "1'"}});
+    Labels(20, 3, {{Sx(tx[MRight] - 5), Sy(ty[A] + 3), 0, 0, "f '"}});
 }
 
 void Step8() {
-    front.Set(25, 0.45 * tx[1] + 0.55 * tx[7], 0.45 * tz[1] + 0.55 * tz[0]);
-    Line(LinkPen, plan.At(7), front.At(7));
-    const Pt c = front.At(25);
+    front.Set(FLeader, 0.45 * tx[A] + 0.55 * tx[One], 0.45 * tz[A] + 0.55 * tz[O]);
+    Line(LinkPen, plan.At(One), front.At(One));
+    const Pt c = front.At(FLeader);
     Path(SignPen, {c, {c.x + Sx(30), c.y - Sy(30)}, {c.x + Sx(50), c.y - Sy(30)}});
-    front.Line(EdgePen, 1, 7);
-    Dots(MarkPen, ColorBrush(14), {front.At(1), plan.At(7), front.At(7)});
-    front.Labels(16, 0, 0, {{7, 7, 2, "1''"}});
-    front.Labels(20, 0, 3, {{25, 35, -55, "f ''"}});
+    front.Line(EdgePen, A, One);
+    Dots(MarkPen, ColorBrush(14), {front.At(A), plan.At(One), front.At(One)});
+    front.Labels(16, 0, 0, {{One, 7, 2, "1''"}});
+    front.Labels(20, 0, 3, {{FLeader, 35, -55, "f ''"}});
 }
 
 // i'' perpendicular to f''.
 void Step9() {
-    FrontI = (tz[1] - tz[0]) / (tx[1] - tx[7]);
-    front.Set(8, PointAlong(front.Stored(0), -1 / FrontI, 60, SmallerX));
-    front.Set(9, PointAlong(front.Stored(0), -1 / FrontI, 135, LargerX));
-    front.Meet(30, 0, -1 / FrontI, 1, FrontI);
-    RightAngleSign(CornersOnRoots(front.At(30), -1 / FrontI, FrontI, 11, LargerX, LargerX, LargerX), Sy(2));
-    front.Line(AxisOfTurnPen, 8, 9);
-    Dots(MarkPen, ColorBrush(14), {front.At(0)});
-    front.Labels(20, 0, 3, {{9, -5, 6, "i''"}});
+    FrontI = (tz[A] - tz[O]) / (tx[A] - tx[One]);
+    front.Set(IFrontStart, PointAlong(front.Stored(O), -1 / FrontI, 60, SmallerX));
+    front.Set(IFrontEnd, PointAlong(front.Stored(O), -1 / FrontI, 135, LargerX));
+    front.Meet(IOnF, O, -1 / FrontI, A, FrontI);
+    RightAngleSign(CornersOnRoots(front.At(IOnF), -1 / FrontI, FrontI, 11, LargerX, LargerX, LargerX), Sy(2));
+    front.Line(AxisOfTurnPen, IFrontStart, IFrontEnd);
+    Dots(MarkPen, ColorBrush(14), {front.At(O)});
+    front.Labels(20, 0, 3, {{IFrontEnd, -5, 6, "i''"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};

@@ -113,7 +113,7 @@ constexpr COLORREF MaroonText = 128;
 
 // ------------------------------------------------- the apparatus sketch
 // The oblique sketch of the perspective apparatus into entries 0-13 of the
-// point table (design units): the object plane 0-3 from the origin along
+// point table (design units; named in ApparatusPoints): the object plane 0-3 from the origin along
 // the depth edge and the side edge (1 = 0 + depth, 2 = 1 + side,
 // 3 = 2 - depth); the base k from 4 (the fraction f along 0-1) to 5 (the
 // same along 3-2); the picture 4-7 of the given height; the standing point
@@ -151,8 +151,8 @@ void MeetLevel(int into, int i, double k, double y);
 // index (Times, 14) at p + (idx, idy).
 void PlaneName(Pt p, double dx, double dy, const char* index, double idx, double idy);
 
-// The names П0 of the picture (at entry 7) and П1 of the object plane (at
-// entry 2): the object plane's letter at (dx1, dy1), its index at (idx1,
+// The names П0 of the picture (at PictureTopStart) and П1 of the object
+// plane (at PlaneFarCorner): the object plane's letter at (dx1, dy1), its index at (idx1,
 // idy1) from its entry.
 void PictureAndObjectPlaneNames(double dx1, double dy1, double idx1, double idy1);
 
@@ -160,7 +160,8 @@ void PictureAndObjectPlaneNames(double dx1, double dy1, double idx1, double idy1
 void PageRule(double x1, double y1, double x2, double y2);
 
 // The base line k (device points 0-1) and the horizon h (2-3) of the
-// picture, in ThickPen 0 (left selected).
+// picture (PictureFrame), in ThickPen 0 (left selected); a picture that keeps
+// h in 0-1 and k in 2-3 is drawn the same.
 namespace PictureFrame {
 enum : int { BaseLeft, BaseRight, HorizonLeft, HorizonRight };
 }

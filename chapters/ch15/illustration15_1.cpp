@@ -32,7 +32,8 @@ enum : int {
 // The unit of the sketch, which the views beside it share.
 double Unit;
 
-// The sketch from the origin O and the unit u: points 0-18.
+// The sketch from the origin O and the unit u: the apparatus, A and its
+// projections.
 void BuildSketch(double ox, double oy, double u) {
     using namespace ApparatusAndViews;
     OriginX = ox;
@@ -84,7 +85,8 @@ void BuildViews() {
     d.Set(TickOnPD, (tx[D] + tx[P]) / 2, (ty[D] + ty[P]) / 2);
 }
 
-// The two planes of the sketch, the edge 0-1 again over the picture.
+// The two planes of the sketch, the edge PlaneOrigin-PlaneDepthEnd again over
+// the picture.
 void SketchPlanes() {
     using namespace ApparatusAndViews;
     Select(ThinPen(4));

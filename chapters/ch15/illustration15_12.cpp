@@ -20,6 +20,17 @@ constexpr Brush FigureBrush = PaleGreenBrush;
 #define R16 16, 0, 0
 #define R13 13, 0, 0
 
+// The slots of the plan: the figure ABCDEFG; the point 2 on GF's line, where
+// k crosses it, and k's ends; P1 on k and S1; the right-angle marks at P1,
+// at 2 and at 1 (the point on its side, on k, the corner, the dot); 1 on k;
+// L and N on k; the points 3-8 on k; the picture's base line.
+enum Plan {
+    A, B, C, D, E, F, G, Point2, KLower, KUpper, P1, S1,
+    P1MarkSide, P1MarkK, P1MarkCorner, P1MarkDot, Point2MarkSide, Point2MarkK, Point2MarkCorner, Point2MarkDot,
+    Point1, Point1MarkSide, Point1MarkK, Point1MarkCorner, Point1MarkDot,
+    L, N, Point4, Point3, Point5, Point6, Point7, Point8, PictureBaseStart, PictureBaseEnd
+};
+
 // The slots of the picture: the base-line points carried from k, the
 // horizon's vanishing points and the vertices of the perspective.
 enum Picture {
@@ -28,57 +39,58 @@ enum Picture {
 };
 
 // The plan of the figure at the scale s with right-angle marks of side m:
-// slots 0-32.
+// the slots of Plan up to Point8.
 void ComputeFigurePlan(double s, double m) {
-    d.Set(0, 30, 20);
-    d.Set(1, tx[0] + 100 * s, ty[0]);
-    d.Set(2, tx[1], ty[1] + 40 * s);
-    d.Set(3, tx[2] - 64 * s, ty[2]);
-    d.Set(4, tx[3], ty[3] + 22 * s);
-    d.Set(5, tx[4] - 18 * s, ty[4] + 15 * s);
-    d.Set(6, tx[0], ty[4]);
-    const double gf = d.Slope(6, 5);
+    d.Set(A, 30, 20);
+    d.Set(B, tx[A] + 100 * s, ty[A]);
+    d.Set(C, tx[B], ty[B] + 40 * s);
+    d.Set(D, tx[C] - 64 * s, ty[C]);
+    d.Set(E, tx[D], ty[D] + 22 * s);
+    d.Set(F, tx[E] - 18 * s, ty[E] + 15 * s);
+    d.Set(G, tx[A], ty[E]);
+    const double gf = d.Slope(G, F);
     const double kk = -1 / gf;   // k is perpendicular to GF
-    PointAlong(d, 7, 5, gf, 48 * s, LargerX);
-    PointAlong(d, 8, 7, kk, 40 * s, SmallerX);
-    PointAlong(d, 9, 7, kk, 140 * s, LargerX);
-    PointAlong(d, 10, 7, kk, 50 * s, LargerX);
-    PointAlong(d, 11, 10, gf, 70 * s, LargerX);
-    PointAlong(d, 12, 10, gf, m, LargerX);
-    PointAlong(d, 13, 10, kk, m, LargerX);
-    PointAlong(d, 14, 13, gf, m, LargerX);
-    Lerp(d, 15, 12, 13, 0.5);
-    PointAlong(d, 16, 7, gf, m, SmallerX);
-    PointAlong(d, 17, 7, kk, m, LargerX);
-    PointAlong(d, 18, 17, gf, m, SmallerX);
-    Lerp(d, 19, 16, 17, 0.5);
-    d.Meet(20, 1, gf, 7, kk);
-    PointAlong(d, 21, 20, gf, m, SmallerX);
-    PointAlong(d, 22, 20, kk, m, SmallerX);
-    PointAlong(d, 23, 22, gf, m, SmallerX);
-    Lerp(d, 24, 21, 22, 0.5);
-    auto onKAtX = [&](int into, int from) { d.Set(into, tx[from], ty[7] + kk * (tx[from] - tx[7])); };
-    onKAtX(25, 11);
-    d.Meet(26, 7, kk, 11, 0);
-    onKAtX(27, 2);
-    d.Meet(28, 7, kk, 2, 0);
-    d.Meet(29, 7, kk, 5, 0);
-    onKAtX(30, 4);
-    d.Meet(31, 7, kk, 11, d.Slope(11, 4));
-    d.Meet(32, 7, kk, 11, d.Slope(11, 6));
+    PointAlong(d, Point2, F, gf, 48 * s, LargerX);
+    PointAlong(d, KLower, Point2, kk, 40 * s, SmallerX);
+    PointAlong(d, KUpper, Point2, kk, 140 * s, LargerX);
+    PointAlong(d, P1, Point2, kk, 50 * s, LargerX);
+    PointAlong(d, S1, P1, gf, 70 * s, LargerX);
+    PointAlong(d, P1MarkSide, P1, gf, m, LargerX);
+    PointAlong(d, P1MarkK, P1, kk, m, LargerX);
+    PointAlong(d, P1MarkCorner, P1MarkK, gf, m, LargerX);
+    Lerp(d, P1MarkDot, P1MarkSide, P1MarkK, 0.5);
+    PointAlong(d, Point2MarkSide, Point2, gf, m, SmallerX);
+    PointAlong(d, Point2MarkK, Point2, kk, m, LargerX);
+    PointAlong(d, Point2MarkCorner, Point2MarkK, gf, m, SmallerX);
+    Lerp(d, Point2MarkDot, Point2MarkSide, Point2MarkK, 0.5);
+    d.Meet(Point1, B, gf, Point2, kk);
+    PointAlong(d, Point1MarkSide, Point1, gf, m, SmallerX);
+    PointAlong(d, Point1MarkK, Point1, kk, m, SmallerX);
+    PointAlong(d, Point1MarkCorner, Point1MarkK, gf, m, SmallerX);
+    Lerp(d, Point1MarkDot, Point1MarkSide, Point1MarkK, 0.5);
+    auto onKAtX = [&](int into, int from) { d.Set(into, tx[from], ty[Point2] + kk * (tx[from] - tx[Point2])); };
+    onKAtX(L, S1);
+    d.Meet(N, Point2, kk, S1, 0);
+    onKAtX(Point4, C);
+    d.Meet(Point3, Point2, kk, C, 0);
+    d.Meet(Point5, Point2, kk, F, 0);
+    onKAtX(Point6, E);
+    d.Meet(Point7, Point2, kk, S1, d.Slope(S1, E));
+    d.Meet(Point8, Point2, kk, S1, d.Slope(S1, G));
 }
 
 // The points of k laid off on the picture's base line y = 520 from x 270,
 // by their distances from the lower end of k (from the upper end, back from
-// the right end, for L, 1, 3 and 4): slots 33-46.
+// the right end, for L, 1, 3 and 4): the
+// slots from PictureBaseStart to BelowP1.
 void ComputeBaseLine() {
-    d.Set(33, 270, 520);
-    d.Set(34, 270 + Distance(d, 8, 9), 520);
-    const int fromLower[][2] = {{Base6, 30}, {BaseN, 26}, {Base2, 7}, {Base8, 32},
-                                {Base7, 31}, {Base5, 29}, {BaseP1, 10}};
-    for (const auto& p : fromLower) d.Set(p[0], 270 + Distance(d, 8, p[1]), 520);
-    const int fromUpper[][2] = {{BaseL, 25}, {Base1, 20}, {Base3, 28}, {Base4, 27}};
-    for (const auto& p : fromUpper) d.Set(p[0], tx[34] - Distance(d, 9, p[1]), 520);
+    d.Set(PictureBaseStart, 270, 520);
+    d.Set(PictureBaseEnd, 270 + Distance(d, KLower, KUpper), 520);
+    const int fromLower[][2] = {{Base6, Point6}, {BaseN, N}, {Base2, Point2}, {Base8, Point8},
+                                {Base7, Point7}, {Base5, Point5}, {BaseP1, P1}};
+    for (const auto& p : fromLower) d.Set(p[0], 270 + Distance(d, KLower, p[1]), 520);
+    const int fromUpper[][2] = {{BaseL, L}, {Base1, Point1}, {Base3, Point3}, {Base4, Point4}};
+    for (const auto& p : fromUpper) d.Set(p[0], tx[PictureBaseEnd] - Distance(d, KUpper, p[1]), 520);
     d.Set(BelowP1, tx[BaseP1], 520 + 70);
 }
 
@@ -89,10 +101,11 @@ Pt PrincipalPoint() { return DeviceXY(BaseP1, HorizonLeft); }
 // pixels).
 POINT PerspectiveFigure[7];
 
-// The horizon and the perspective from the base line: slots 47-57.
+// The horizon and the perspective from the base line: the slots from
+// HorizonLeft on.
 void ComputePerspective() {
     d.Set(HorizonLeft, 270, 520 - 160);
-    d.Set(HorizonRight, tx[34], ty[HorizonLeft]);
+    d.Set(HorizonRight, tx[PictureBaseEnd], ty[HorizonLeft]);
     d.Set(VanishL, tx[BaseL], ty[HorizonLeft]);
     d.Set(VanishN, tx[BaseN], ty[HorizonLeft]);
     const Pt p = {tx[BaseP1], ty[HorizonLeft]};
@@ -108,17 +121,17 @@ void ComputePerspective() {
 
 // The three right-angle marks of the plan (at P1, at 2 and at 1).
 void RightAngleMarks(double dotR) {
-    RightAngleSign({DevicePt(12), DevicePt(14), DevicePt(13), DevicePt(15)}, Sy(dotR));
-    RightAngleSign({DevicePt(16), DevicePt(18), DevicePt(17), DevicePt(19)}, Sy(dotR));
-    RightAngleSign({DevicePt(21), DevicePt(23), DevicePt(22), DevicePt(24)}, Sy(dotR));
+    RightAngleSign({DevicePt(P1MarkSide), DevicePt(P1MarkCorner), DevicePt(P1MarkK), DevicePt(P1MarkDot)}, Sy(dotR));
+    RightAngleSign({DevicePt(Point2MarkSide), DevicePt(Point2MarkCorner), DevicePt(Point2MarkK), DevicePt(Point2MarkDot)}, Sy(dotR));
+    RightAngleSign({DevicePt(Point1MarkSide), DevicePt(Point1MarkCorner), DevicePt(Point1MarkK), DevicePt(Point1MarkDot)}, Sy(dotR));
 }
 
 // The names of the figure's points A to G, italic of height h.
 void FigureNames(double h) {
-    Labels(h, 0, 3, {LabelNear(DevicePt(0), 8, 3, "A"), LabelNear(DevicePt(1), -17, 3, "B"),
-                     LabelNear(DevicePt(2), -17, -21, "C"), LabelNear(DevicePt(3), 2, -21, "D"),
-                     LabelNear(DevicePt(4), -16, -20, "E"), LabelNear(DevicePt(5), -8, 4, "F"),
-                     LabelNear(DevicePt(6), 7, -19, "G")});
+    Labels(h, 0, 3, {LabelNear(DevicePt(A), 8, 3, "A"), LabelNear(DevicePt(B), -17, 3, "B"),
+                     LabelNear(DevicePt(C), -17, -21, "C"), LabelNear(DevicePt(D), 2, -21, "D"),
+                     LabelNear(DevicePt(E), -16, -20, "E"), LabelNear(DevicePt(F), -8, 4, "F"),
+                     LabelNear(DevicePt(G), 7, -19, "G")});
 }
 
 void FilledFigure() {
@@ -134,63 +147,63 @@ void Step0() {
     CopyTableToDevice(0, 59);
     ClearScreen();
     FilledFigure();
-    Line(ThickPen(0), DevicePt(8), DevicePt(9));
+    Line(ThickPen(0), DevicePt(KLower), DevicePt(KUpper));
     RightAngleMarks(2);
-    Line(ThinPen(4), DevicePt(10), DevicePt(11));
-    Line(DevicePt(5), DevicePt(7));
-    Line(DevicePt(1), DevicePt(20));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(0), DevicePt(1), DevicePt(2), DevicePt(3), DevicePt(4), DevicePt(5), DevicePt(6), DevicePt(7), DevicePt(20)});
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(10), DevicePt(11)});
+    Line(ThinPen(4), DevicePt(P1), DevicePt(S1));
+    Line(DevicePt(F), DevicePt(Point2));
+    Line(DevicePt(B), DevicePt(Point1));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A), DevicePt(B), DevicePt(C), DevicePt(D), DevicePt(E), DevicePt(F), DevicePt(G), DevicePt(Point2), DevicePt(Point1)});
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(P1), DevicePt(S1)});
     SelectTextColour(BlackText);
     FigureNames(19);
-    Labels(I19, {LabelNear(DevicePt(11), -10, 5, "S"),
-                   LabelNear(DevicePt(10), -22, -18, "P"),
-                   LabelNear(DevicePt(8), 2, 3, "k")});
-    Labels(R13, {LabelNear(DevicePt(11), 0, 15, "1"), LabelNear(DevicePt(10), -12, -8, "1")});
-    Labels(R16, {LabelNear(DevicePt(7), 8, -3, "2"), LabelNear(DevicePt(20), 8, -3, "1")});
+    Labels(I19, {LabelNear(DevicePt(S1), -10, 5, "S"),
+                   LabelNear(DevicePt(P1), -22, -18, "P"),
+                   LabelNear(DevicePt(KLower), 2, 3, "k")});
+    Labels(R13, {LabelNear(DevicePt(S1), 0, 15, "1"), LabelNear(DevicePt(P1), -12, -8, "1")});
+    Labels(R16, {LabelNear(DevicePt(Point2), 8, -3, "2"), LabelNear(DevicePt(Point1), 8, -3, "1")});
     Text15_12Page1();
 }
 
 void Step1() {
-    Line(ThinPen(4), DevicePt(11), DevicePt(25));
-    Line(DevicePt(11), DevicePt(26));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(25), DevicePt(26)});
-    Labels(I19, {LabelNear(DevicePt(25), -12, -20, "L"), LabelNear(DevicePt(26), 2, 2, "N")});
+    Line(ThinPen(4), DevicePt(S1), DevicePt(L));
+    Line(DevicePt(S1), DevicePt(N));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(L), DevicePt(N)});
+    Labels(I19, {LabelNear(DevicePt(L), -12, -20, "L"), LabelNear(DevicePt(N), 2, 2, "N")});
 }
 
 void Step2() {
-    Line(ThinPen(4), DevicePt(2), DevicePt(27));
-    Line(DevicePt(2), DevicePt(28));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(2), DevicePt(27), DevicePt(28)});
-    Labels(R16, {LabelNear(DevicePt(27), 8, -3, "4"), LabelNear(DevicePt(28), 8, -3, "3")});
+    Line(ThinPen(4), DevicePt(C), DevicePt(Point4));
+    Line(DevicePt(C), DevicePt(Point3));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(C), DevicePt(Point4), DevicePt(Point3)});
+    Labels(R16, {LabelNear(DevicePt(Point4), 8, -3, "4"), LabelNear(DevicePt(Point3), 8, -3, "3")});
 }
 
 void Step3() {
-    Line(ThinPen(4), DevicePt(5), DevicePt(29));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(5), DevicePt(29)});
-    Labels(R16, {LabelNear(DevicePt(29), 8, -3, "5")});
+    Line(ThinPen(4), DevicePt(F), DevicePt(Point5));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(F), DevicePt(Point5)});
+    Labels(R16, {LabelNear(DevicePt(Point5), 8, -3, "5")});
 }
 
 void Step4() {
-    Line(ThinPen(4), DevicePt(4), DevicePt(30));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(4), DevicePt(30)});
-    Labels(R16, {LabelNear(DevicePt(30), 8, -3, "6")});
+    Line(ThinPen(4), DevicePt(E), DevicePt(Point6));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(E), DevicePt(Point6)});
+    Labels(R16, {LabelNear(DevicePt(Point6), 8, -3, "6")});
 }
 
 void Step5() {
-    Line(ThinPen(4), DevicePt(4), DevicePt(6));
-    Line(DevicePt(4), DevicePt(11));
-    Line(DevicePt(6), DevicePt(11));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(4), DevicePt(6), DevicePt(31), DevicePt(32)});
-    Labels(R16, {LabelNear(DevicePt(31), 2, 4, "7"), LabelNear(DevicePt(32), 2, 4, "8")});
+    Line(ThinPen(4), DevicePt(E), DevicePt(G));
+    Line(DevicePt(E), DevicePt(S1));
+    Line(DevicePt(G), DevicePt(S1));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(E), DevicePt(G), DevicePt(Point7), DevicePt(Point8)});
+    Labels(R16, {LabelNear(DevicePt(Point7), 2, 4, "7"), LabelNear(DevicePt(Point8), 2, 4, "8")});
 }
 
 void Step6() {
     Select(ThickPen(0));
-    Line(DevicePt(33, -10, 0), DevicePt(34));
+    Line(DevicePt(PictureBaseStart, -10, 0), DevicePt(PictureBaseEnd));
     Dots(ThinPen(4), NoBrush, {DevicePt(Base6), DevicePt(BaseN), DevicePt(Base2), DevicePt(Base8), DevicePt(Base7), DevicePt(Base5), DevicePt(BaseL), DevicePt(Base1), DevicePt(Base3), DevicePt(Base4)});
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(BaseP1), DevicePt(BelowP1)});
-    Labels(I19, {LabelNear(DevicePt(BaseN), -7, 4, "N"), LabelNear(DevicePt(BaseL), -5, 4, "L"), LabelNear(DevicePt(BaseP1), 5, 4, "P"), LabelNear(DevicePt(33), -2, -18, "k")});
+    Labels(I19, {LabelNear(DevicePt(BaseN), -7, 4, "N"), LabelNear(DevicePt(BaseL), -5, 4, "L"), LabelNear(DevicePt(BaseP1), 5, 4, "P"), LabelNear(DevicePt(PictureBaseStart), -2, -18, "k")});
     Labels(R13, {LabelNear(DevicePt(BaseP1), 14, 14, "1")});
     Labels(R16, {LabelNear(DevicePt(Base6), -3, 4, "6"),
                    LabelNear(DevicePt(Base2), -2, 4, "2"),
@@ -210,7 +223,7 @@ void Step7() {
     for (int i = 0; i < 7; ++i) PerspectiveFigure[i] = PixelPoint(DevicePt(corners[i]));
     WhiteRectPx(0, 0, ScreenWidth, Trunc(480 * Sy()));
     FilledFigure();
-    Line(ThickPen(0), DevicePt(8), DevicePt(9));
+    Line(ThickPen(0), DevicePt(KLower), DevicePt(KUpper));
     Line(DevicePt(HorizonLeft, -10, 0), DevicePt(HorizonRight));
     RightAngleMarks(1.5);
     Select(LinkPen);
@@ -218,26 +231,26 @@ void Step7() {
     for (const Pt& h : {PrincipalPoint(), DevicePt(VanishN), DevicePt(VanishL)}) Line(h, {h.x, h.y + Sy(20)});
     Select(ThinPen(4));
     Select(ColorBrush(14));
-    const int lines[][2] = {{10, 11}, {5, 7}, {1, 20}, {11, 25}, {11, 26}, {2, 27},
-                            {2, 28},  {5, 29}, {4, 30}, {4, 6},  {4, 11},  {6, 11}};
+    const int lines[][2] = {{P1, S1}, {F, Point2}, {B, Point1}, {S1, L}, {S1, N}, {C, Point4},
+                            {C, Point3},  {F, Point5}, {E, Point6}, {E, G},  {E, S1},  {G, S1}};
     for (const auto& l : lines) Line(DevicePt(l[0]), DevicePt(l[1]));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(0), DevicePt(1), DevicePt(2), DevicePt(3), DevicePt(4), DevicePt(5), DevicePt(6), DevicePt(7), DevicePt(20), DevicePt(25), DevicePt(26), DevicePt(27), DevicePt(28), DevicePt(29), DevicePt(30), DevicePt(31), DevicePt(32), DevicePt(VanishL), DevicePt(VanishN)});
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(10), DevicePt(11)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A), DevicePt(B), DevicePt(C), DevicePt(D), DevicePt(E), DevicePt(F), DevicePt(G), DevicePt(Point2), DevicePt(Point1), DevicePt(L), DevicePt(N), DevicePt(Point4), DevicePt(Point3), DevicePt(Point5), DevicePt(Point6), DevicePt(Point7), DevicePt(Point8), DevicePt(VanishL), DevicePt(VanishN)});
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(P1), DevicePt(S1)});
     Dot(PrincipalPoint());
     FigureNames(17);
-    Labels(I17, {LabelNear(DevicePt(11), 10, -5, "S"),
-                   LabelNear(DevicePt(10), -22, -18, "P"),
-                   LabelNear(DevicePt(25), -12, -19, "L"),
-                   LabelNear(DevicePt(26), 1, 2, "N")});
-    Labels(R13, {LabelNear(DevicePt(11), 19, 5, "1"), LabelNear(DevicePt(10), -13, -8, "1")});
-    Labels(R13, {LabelNear(DevicePt(7), 8, -3, "2"),
-                   LabelNear(DevicePt(20), 7, -3, "1"),
-                   LabelNear(DevicePt(27), 7, -3, "4"),
-                   LabelNear(DevicePt(28), 7, -3, "3"),
-                   LabelNear(DevicePt(29), 7, -3, "5"),
-                   LabelNear(DevicePt(30), 7, -3, "6"),
-                   LabelNear(DevicePt(31), 1, 3, "7"),
-                   LabelNear(DevicePt(32), 1, 4, "8")});
+    Labels(I17, {LabelNear(DevicePt(S1), 10, -5, "S"),
+                   LabelNear(DevicePt(P1), -22, -18, "P"),
+                   LabelNear(DevicePt(L), -12, -19, "L"),
+                   LabelNear(DevicePt(N), 1, 2, "N")});
+    Labels(R13, {LabelNear(DevicePt(S1), 19, 5, "1"), LabelNear(DevicePt(P1), -13, -8, "1")});
+    Labels(R13, {LabelNear(DevicePt(Point2), 8, -3, "2"),
+                   LabelNear(DevicePt(Point1), 7, -3, "1"),
+                   LabelNear(DevicePt(Point4), 7, -3, "4"),
+                   LabelNear(DevicePt(Point3), 7, -3, "3"),
+                   LabelNear(DevicePt(Point5), 7, -3, "5"),
+                   LabelNear(DevicePt(Point6), 7, -3, "6"),
+                   LabelNear(DevicePt(Point7), 1, 3, "7"),
+                   LabelNear(DevicePt(Point8), 1, 4, "8")});
     const Pt p = PrincipalPoint();
     Labels(I19, {LabelNear(DevicePt(HorizonLeft), -2, -18, "h"), LabelNear(DevicePt(VanishL), -5, -25, "L'"), LabelNear(DevicePt(VanishN), -5, -25, "N'")});
     Labels(I19, {LabelNear(p, -2, -22, "P")});

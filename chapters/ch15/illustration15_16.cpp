@@ -17,6 +17,14 @@ const Drawing d(DesignUnits);
 #define I18 18, 0, 3
 #define R15 15, 0, 0
 
+// Slots of the facade: its near lower corner A, the plinth's right end (its
+// x the facade's right edge), the upper corners B and C, the two windows
+// (sill, then top) and the door (its right edge up, then its left edge down).
+enum FacadeSlot {
+    A, PlinthRight, B, C, Window1SillLeft, Window1SillRight, Window1TopRight, Window1TopLeft,
+    Window2SillRight, Window2SillLeft, Window2TopLeft, Window2TopRight, DoorRightFoot, DoorRightTop, DoorLeftTop, DoorLeftFoot
+};
+
 // Slots of the perspective: h, L, the wall Ep, Cp, Bp, Ap, the scale S1,
 // S2 (S3 to S7 carry only x), N, W2-W7, T2-T7, the inclined scale I8-I12,
 // the heights V9-V12 on the near edge (y only) and the results (y only).
@@ -28,42 +36,42 @@ const char* const Digits[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10",
 
 // The facade's feet F2-F7 (the window and door edges on the ground line),
 // in the order of the scale.
-const int FeetOf[6] = {4, 5, 15, 12, 9, 8};
+const int FeetOf[6] = {Window1SillLeft, Window1SillRight, DoorLeftFoot, DoorRightFoot, Window2SillLeft, Window2SillRight};
 
 Pt Scale(int k) { return DeviceXY(S2 + k - 2, S2); }        // Sk, k = 2..7
-Pt FootF(int k) { return DeviceXY(FeetOf[k - 2], 0); }       // Fk, k = 2..7
+Pt FootF(int k) { return DeviceXY(FeetOf[k - 2], A); }       // Fk, k = 2..7
 Pt NearEdge(int k) { return DeviceXY(Ep, V9 + k - 9); }     // Vk, k = 9..12
 Pt FacadeHeight(int k) {                                 // Hk, k = 9..12
-    static const int From[] = {1, 4, 6, 13};
-    return DeviceXY(1, From[k - 9]);
+    static const int From[] = {PlinthRight, Window1SillLeft, Window1TopRight, DoorRightTop};
+    return DeviceXY(PlinthRight, From[k - 9]);
 }
 
 void ComputeWallAndScale() {
-    d.Set(0, 30, 520);
-    d.Set(1, tx[0] + 300, ty[0] - 30);
-    d.Set(2, tx[0], ty[0] - 220);
-    d.Set(3, tx[1], ty[2]);
-    d.Set(4, tx[0] + 50, ty[1] - 35);
-    d.Set(5, tx[4] + 40, ty[4]);
-    d.Set(6, tx[5], ty[5] - 80);
-    d.Set(7, tx[4], ty[6]);
-    d.Set(8, tx[1] - 50, ty[4]);
-    d.Set(9, tx[8] - 40, ty[4]);
-    d.Set(10, tx[9], ty[9] - 80);
-    d.Set(11, tx[8], ty[10]);
-    d.Set(12, tx[9] - 30, ty[1]);
-    d.Set(13, tx[12], ty[12] - 145);
-    d.Set(14, tx[5] + 30, ty[13]);
-    d.Set(15, tx[14], ty[1]);
-    d.Set(HorizonLeft, tx[1] + 60, ty[2] - 30);
+    d.Set(A, 30, 520);
+    d.Set(PlinthRight, tx[A] + 300, ty[A] - 30);
+    d.Set(B, tx[A], ty[A] - 220);
+    d.Set(C, tx[PlinthRight], ty[B]);
+    d.Set(Window1SillLeft, tx[A] + 50, ty[PlinthRight] - 35);
+    d.Set(Window1SillRight, tx[Window1SillLeft] + 40, ty[Window1SillLeft]);
+    d.Set(Window1TopRight, tx[Window1SillRight], ty[Window1SillRight] - 80);
+    d.Set(Window1TopLeft, tx[Window1SillLeft], ty[Window1TopRight]);
+    d.Set(Window2SillRight, tx[PlinthRight] - 50, ty[Window1SillLeft]);
+    d.Set(Window2SillLeft, tx[Window2SillRight] - 40, ty[Window1SillLeft]);
+    d.Set(Window2TopLeft, tx[Window2SillLeft], ty[Window2SillLeft] - 80);
+    d.Set(Window2TopRight, tx[Window2SillRight], ty[Window2TopLeft]);
+    d.Set(DoorRightFoot, tx[Window2SillLeft] - 30, ty[PlinthRight]);
+    d.Set(DoorRightTop, tx[DoorRightFoot], ty[DoorRightFoot] - 145);
+    d.Set(DoorLeftTop, tx[Window1SillRight] + 30, ty[DoorRightTop]);
+    d.Set(DoorLeftFoot, tx[DoorLeftTop], ty[PlinthRight]);
+    d.Set(HorizonLeft, tx[PlinthRight] + 60, ty[B] - 30);
     tx[HorizonRight] = 785;
     d.Set(L, tx[HorizonLeft] + 40, ty[HorizonLeft]);
     d.Set(Ep, tx[L] + 270, ty[HorizonLeft] + 250);
-    d.Set(Cp, tx[Ep], ty[Ep] - 0.9 * (ty[0] - ty[2]));
+    d.Set(Cp, tx[Ep], ty[Ep] - 0.9 * (ty[A] - ty[B]));
     PointAtX(d, Ap, L, d.Slope(L, Ep), tx[Ep] - 135);
     PointAtX(d, Bp, L, d.Slope(L, Cp), tx[Ap]);
-    d.Set(S1, tx[Ep] - (tx[1] - tx[0]), ty[Ep]);
-    for (int k = 0; k < 6; ++k) tx[S2 + k] = tx[Ep] - (tx[1] - tx[FeetOf[k]]);
+    d.Set(S1, tx[Ep] - (tx[PlinthRight] - tx[A]), ty[Ep]);
+    for (int k = 0; k < 6; ++k) tx[S2 + k] = tx[Ep] - (tx[PlinthRight] - tx[FeetOf[k]]);
     ty[S2] = ty[Ep];
     d.Meet(N, S1, (ty[S1] - ty[Ap]) / (tx[S1] - tx[Ap]), L, 0);
     for (int k = 0; k < 6; ++k) {
@@ -71,9 +79,9 @@ void ComputeWallAndScale() {
         PointAtX(d, T2 + k, L, d.Slope(L, Cp), tx[W2 + k]);
     }
     const double k70 = std::tan(Radians(70));
-    const Crossings hits = IntersectLineCircle(tx[Cp], ty[Cp], ty[0] - ty[2], tx[Cp], ty[Cp], k70);
+    const Crossings hits = IntersectLineCircle(tx[Cp], ty[Cp], ty[A] - ty[B], tx[Cp], ty[Cp], k70);
     d.Set(I8, hits.b);
-    const double heights[4] = {ty[0] - ty[1], ty[0] - ty[4], ty[0] - ty[6], ty[0] - ty[13]};
+    const double heights[4] = {ty[A] - ty[PlinthRight], ty[A] - ty[Window1SillLeft], ty[A] - ty[Window1TopRight], ty[A] - ty[DoorRightTop]};
     for (int k = 0; k < 4; ++k) {
         const Crossings hits2 = IntersectLineCircle(tx[I8], ty[I8], heights[k], tx[I8], ty[I8], k70);
         d.Set(I8 + 1 + k, hits2.a);
@@ -99,14 +107,14 @@ void ComputeWallAndScale() {
 void Facade() {
     Select(ThickPen(4));
     Select(ColorBrush(14));
-    Line(DevicePt(0), DeviceXY(1, 0));
-    Line(DeviceXY(0, 1), DevicePt(1));
-    Line(DevicePt(0), DevicePt(2));
-    Line(DeviceXY(1, 0), DevicePt(3));
-    Line(DevicePt(2), DevicePt(3));
-    DrawPolygon(DeviceCorners(4, 4));
-    DrawPolygon(DeviceCorners(8, 4));
-    Path(ThickPen(4), {DevicePt(12), DevicePt(13), DevicePt(14), DevicePt(15)});
+    Line(DevicePt(A), DeviceXY(PlinthRight, A));
+    Line(DeviceXY(A, PlinthRight), DevicePt(PlinthRight));
+    Line(DevicePt(A), DevicePt(B));
+    Line(DeviceXY(PlinthRight, A), DevicePt(C));
+    Line(DevicePt(B), DevicePt(C));
+    DrawPolygon(DeviceCorners(Window1SillLeft, 4));
+    DrawPolygon(DeviceCorners(Window2SillRight, 4));
+    Path(ThickPen(4), {DevicePt(DoorRightFoot), DevicePt(DoorRightTop), DevicePt(DoorLeftTop), DevicePt(DoorLeftFoot)});
 }
 
 void WallPerspective() {
@@ -124,10 +132,10 @@ void HorizonAndL() {
 }
 
 void Labels0() {
-    const Pt h = DeviceXY(HorizonRight, HorizonLeft), e = DeviceXY(1, 0);
-    Labels(I18, {LabelNear(DevicePt(0), -13, 2, "A"),
-                   LabelNear(DevicePt(2), -5, -19, "B"),
-                   LabelNear(DevicePt(3), -4, -19, "C"),
+    const Pt h = DeviceXY(HorizonRight, HorizonLeft), e = DeviceXY(PlinthRight, A);
+    Labels(I18, {LabelNear(DevicePt(A), -13, 2, "A"),
+                   LabelNear(DevicePt(B), -5, -19, "B"),
+                   LabelNear(DevicePt(C), -4, -19, "C"),
                    LabelNear(DevicePt(Ap), -6, 4, "A"),
                    LabelNear(DevicePt(Bp), -5, -19, "B"),
                    LabelNear(DevicePt(Cp), -4, -19, "C"),
@@ -163,7 +171,7 @@ void Step1() {
     Select(ThinPen(4));
     Select(ColorBrush(14));
     LabelFont(R15);
-    const Pt a = DevicePt(0), e = DeviceXY(1, 0);
+    const Pt a = DevicePt(A), e = DeviceXY(PlinthRight, A);
     Label(a.x, a.y, -2, 4, "= 1");
     for (int k = 2; k <= 7; ++k) {
         Dot(FootF(k), 2);
@@ -231,9 +239,9 @@ void Step7() {
 
 void Step8() {
     Select(LinkPen);
-    Line(DevicePt(9), FacadeHeight(10));
-    Line(DevicePt(10), FacadeHeight(11));
-    Line(DevicePt(13), FacadeHeight(12));
+    Line(DevicePt(Window2SillLeft), FacadeHeight(10));
+    Line(DevicePt(Window2TopLeft), FacadeHeight(11));
+    Line(DevicePt(DoorRightTop), FacadeHeight(12));
     Select(ThinPen(4));
     Select(ColorBrush(14));
     LabelFont(R15);

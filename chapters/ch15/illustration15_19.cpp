@@ -24,6 +24,15 @@ const Drawing d(DesignUnits);
 
 constexpr double Enlarged = 1.65;
 
+// Slots of the plan (index 1) and the front view (index 2): the base ABCE
+// and the apex T; P1, the trace k, S1, the vanishing points' plans F1 and
+// L1, the points 1-5 on k and the right-angle mark at 1 (on k, on the ray,
+// the corner, the dot).
+enum Plan {
+    A2, B2, C1, E1, T2, B1, A1, T1, P1, KStart, KEnd, S1, F1, L1, PlanPoint1, PlanPoint2, PlanPoint5,
+    MarkOnK = 50, MarkOnRay, MarkCorner, MarkDot, PlanPoint4 = 60, PlanPoint3 = 70
+};
+
 // Slots of the perspective; those with only an x lie on k' (the y of slot
 // BaseLeft) or on h (the y of slot HorizonRight).
 enum Slot {
@@ -35,41 +44,41 @@ Pt StoredOnHorizon(int i) { return {tx[i], ty[HorizonRight]}; }
 Pt PyramidApex() { return DeviceXY(Tp1, DepthTop); }
 
 void ComputePyramid() {
-    d.Set(0, 40, 190);
-    d.Set(1, tx[0] + 40, ty[0]);
-    d.Set(5, tx[1], ty[0] + 210);
-    d.Set(6, tx[0], ty[5] - ClampedRoot(90 * 90 - (tx[0] - tx[5]) * (tx[0] - tx[5])));
-    const double m = d.Slope(6, 5);
-    PointAlong(d, 3, 6, -1 / m, 90, LargerX);
-    PointAlong(d, 2, 3, m, 90, LargerX);
-    d.Set(4, tx[3] - 5, ty[0] - 150);
-    d.Set(7, tx[4], ty[0] + 20);
-    const double p = Slope(d.Stored(2), {0.6 * tx[6] + 0.4 * tx[3], 0.6 * ty[6] + 0.4 * ty[3]});
+    d.Set(A2, 40, 190);
+    d.Set(B2, tx[A2] + 40, ty[A2]);
+    d.Set(B1, tx[B2], ty[A2] + 210);
+    d.Set(A1, tx[A2], ty[B1] - ClampedRoot(90 * 90 - (tx[A2] - tx[B1]) * (tx[A2] - tx[B1])));
+    const double m = d.Slope(A1, B1);
+    PointAlong(d, E1, A1, -1 / m, 90, LargerX);
+    PointAlong(d, C1, E1, m, 90, LargerX);
+    d.Set(T2, tx[E1] - 5, ty[A2] - 150);
+    d.Set(T1, tx[T2], ty[A2] + 20);
+    const double p = Slope(d.Stored(C1), {0.6 * tx[A1] + 0.4 * tx[E1], 0.6 * ty[A1] + 0.4 * ty[E1]});
     const double kk = -1 / p;   // the trace k
-    PointAlong(d, 8, 2, p, 30, LargerX);
-    PointAlong(d, 9, 8, kk, 200, SmallerX);
-    PointAlong(d, 10, 8, kk, 155, LargerX);
-    PointAlong(d, 11, 8, p, 100, LargerX);
-    d.Meet(12, 8, kk, 11, -1 / m);
-    d.Meet(13, 8, kk, 11, m);
-    d.Meet(14, 8, kk, 7, p);
-    d.Meet(15, 8, kk, 11, d.Slope(11, 7));
-    d.Meet(70, 8, kk, 11, d.Slope(11, 3));
-    d.Meet(60, 8, kk, 2, m);
-    d.Meet(16, 8, kk, 5, m);
-    PointAlong(d, 50, 14, kk, 11, LargerX);
-    PointAlong(d, 51, 14, p, 11, SmallerX);
-    PointAlong(d, 52, 50, p, 11, SmallerX);
-    Lerp(d, 53, 50, 51, 0.5);
+    PointAlong(d, P1, C1, p, 30, LargerX);
+    PointAlong(d, KStart, P1, kk, 200, SmallerX);
+    PointAlong(d, KEnd, P1, kk, 155, LargerX);
+    PointAlong(d, S1, P1, p, 100, LargerX);
+    d.Meet(F1, P1, kk, S1, -1 / m);
+    d.Meet(L1, P1, kk, S1, m);
+    d.Meet(PlanPoint1, P1, kk, T1, p);
+    d.Meet(PlanPoint2, P1, kk, S1, d.Slope(S1, T1));
+    d.Meet(PlanPoint3, P1, kk, S1, d.Slope(S1, E1));
+    d.Meet(PlanPoint4, P1, kk, C1, m);
+    d.Meet(PlanPoint5, P1, kk, B1, m);
+    PointAlong(d, MarkOnK, PlanPoint1, kk, 11, LargerX);
+    PointAlong(d, MarkOnRay, PlanPoint1, p, 11, SmallerX);
+    PointAlong(d, MarkCorner, MarkOnK, p, 11, SmallerX);
+    Lerp(d, MarkDot, MarkOnK, MarkOnRay, 0.5);
     // The picture: k', h, and the points of k laid off from P1, enlarged.
-    d.Set(BaseLeft, tx[11] + 30, 520);
+    d.Set(BaseLeft, tx[S1] + 30, 520);
     d.Set(HorizonRight, 790, ty[BaseLeft] - 270);
     tx[Principal] = tx[HorizonRight] - 178;
     const struct {
         int into, from;
         double side;
-    } carried[] = {{Fx, 12, -1}, {Lx, 13, 1}, {One, 14, 1}, {Two, 15, 1}, {Three, 70, 1}, {Four, 60, -1}, {Five, 16, -1}};
-    for (const auto& c : carried) tx[c.into] = tx[Principal] + c.side * Enlarged * Distance(d, 8, c.from);
+    } carried[] = {{Fx, F1, -1}, {Lx, L1, 1}, {One, PlanPoint1, 1}, {Two, PlanPoint2, 1}, {Three, PlanPoint3, 1}, {Four, PlanPoint4, -1}, {Five, PlanPoint5, -1}};
+    for (const auto& c : carried) tx[c.into] = tx[Principal] + c.side * Enlarged * Distance(d, P1, c.from);
     const Pt f = StoredOnHorizon(Fx), l = StoredOnHorizon(Lx);
     d.Set(Tp1, PointAtX(StoredOnBase(One), Slope(StoredOnBase(One), StoredOnHorizon(Principal)), tx[Two]));
     const double toL = Slope(StoredOnBase(Four), l);
@@ -86,66 +95,66 @@ void ComputePyramid() {
     CopyTableToDevice(0, 99);
 }
 
-Pt PointC2() { return DeviceXY(2, 0); }
-Pt E2() { return DeviceXY(3, 0); }
+Pt PointC2() { return DeviceXY(C1, A2); }
+Pt E2() { return DeviceXY(E1, A2); }
 
 void Step0() {
     SetCaption("    15.19    Перспектива  гранного  тела");
     ComputePyramid();
     Select(ThickPen(4));
-    Line(DevicePt(0), PointC2());
-    Line(DevicePt(4), DevicePt(0));
-    Line(DevicePt(4), DevicePt(1));
-    Line(DevicePt(4), PointC2());
-    Line(DevicePt(5), DevicePt(6));
-    Line(DevicePt(7), DevicePt(5));
-    Line(DevicePt(7), DevicePt(6));
-    Path({DevicePt(7), DevicePt(2), DevicePt(5)});
+    Line(DevicePt(A2), PointC2());
+    Line(DevicePt(T2), DevicePt(A2));
+    Line(DevicePt(T2), DevicePt(B2));
+    Line(DevicePt(T2), PointC2());
+    Line(DevicePt(B1), DevicePt(A1));
+    Line(DevicePt(T1), DevicePt(B1));
+    Line(DevicePt(T1), DevicePt(A1));
+    Path({DevicePt(T1), DevicePt(C1), DevicePt(B1)});
     Select(HiddenPen);
-    Line(DevicePt(4), E2());
-    Path({DevicePt(6), DevicePt(3), DevicePt(2)});
-    Line(DevicePt(7), DevicePt(3));
+    Line(DevicePt(T2), E2());
+    Path({DevicePt(A1), DevicePt(E1), DevicePt(C1)});
+    Line(DevicePt(T1), DevicePt(E1));
     Select(ThinPen(0));
-    const double x = DevicePt(2).x, y0 = DevicePt(0).y, y4 = DevicePt(4).y;
+    const double x = DevicePt(C1).x, y0 = DevicePt(A2).y, y4 = DevicePt(T2).y;
     Line({x, y0}, {x + Sx(50), y0});
-    Line(DevicePt(4), {x + Sx(50), y4});
+    Line(DevicePt(T2), {x + Sx(50), y4});
     Line({x + Sx(45), y4}, {x + Sx(45), y0});
     Line({x + Sx(45), y4 + Sy(75)}, {x + Sx(20), y4 + Sy(75)});
     SelectTextColour(BlackText);
     const Pt c2 = PointC2(), e2 = E2();
-    Labels(I18, {LabelNear(DevicePt(6), -16, -8, "A"), LabelNear(DevicePt(5), -18, -8, "B"), LabelNear(DevicePt(2), -24, -17, "C"), LabelNear(DevicePt(3), -9, 6, "E"), LabelNear(DevicePt(7), -22, -10, "T"),
-                   LabelNear(DevicePt(0), -18, -23, "A"), LabelNear(DevicePt(1), -18, -23, "B"), LabelNear(DevicePt(4), -22, -10, "T")});
+    Labels(I18, {LabelNear(DevicePt(A1), -16, -8, "A"), LabelNear(DevicePt(B1), -18, -8, "B"), LabelNear(DevicePt(C1), -24, -17, "C"), LabelNear(DevicePt(E1), -9, 6, "E"), LabelNear(DevicePt(T1), -22, -10, "T"),
+                   LabelNear(DevicePt(A2), -18, -23, "A"), LabelNear(DevicePt(B2), -18, -23, "B"), LabelNear(DevicePt(T2), -22, -10, "T")});
     Labels(I18, {LabelNear(c2, 5, -23, "C"), LabelNear(e2, 4, -23, "E")});
-    Labels(R13, {LabelNear(DevicePt(6), -6, 1, "1"), LabelNear(DevicePt(5), -8, 1, "1"), LabelNear(DevicePt(2), -14, -9, "1"), LabelNear(DevicePt(3), 1, 15, "1"), LabelNear(DevicePt(7), -14, -1, "1"),
-                   LabelNear(DevicePt(0), -8, -14, "2"), LabelNear(DevicePt(1), -8, -14, "2"), LabelNear(DevicePt(4), -14, -1, "2")});
+    Labels(R13, {LabelNear(DevicePt(A1), -6, 1, "1"), LabelNear(DevicePt(B1), -8, 1, "1"), LabelNear(DevicePt(C1), -14, -9, "1"), LabelNear(DevicePt(E1), 1, 15, "1"), LabelNear(DevicePt(T1), -14, -1, "1"),
+                   LabelNear(DevicePt(A2), -8, -14, "2"), LabelNear(DevicePt(B2), -8, -14, "2"), LabelNear(DevicePt(T2), -14, -1, "2")});
     Labels(R13, {LabelNear(c2, 15, -14, "2"), LabelNear(e2, 14, -14, "2")});
     Labels(Sym18, {{x, y4, 26, 56, "D"}});
     Text15_19Page1();
 }
 
 void Step1() {
-    Line(ThickPen(0), DevicePt(9), DevicePt(10));
-    Line(ThinPen(4), DevicePt(11), DevicePt(2));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(11), DevicePt(8)}, 2);
-    Labels(I18, {LabelNear(DevicePt(9), -12, -17, "k"), LabelNear(DevicePt(11), -2, 4, "S"), LabelNear(DevicePt(8), -14, -24, "P")});
-    Labels(R13, {LabelNear(DevicePt(11), 7, 14, "1"), LabelNear(DevicePt(8), -5, -15, "1")});
+    Line(ThickPen(0), DevicePt(KStart), DevicePt(KEnd));
+    Line(ThinPen(4), DevicePt(S1), DevicePt(C1));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(S1), DevicePt(P1)}, 2);
+    Labels(I18, {LabelNear(DevicePt(KStart), -12, -17, "k"), LabelNear(DevicePt(S1), -2, 4, "S"), LabelNear(DevicePt(P1), -14, -24, "P")});
+    Labels(R13, {LabelNear(DevicePt(S1), 7, 14, "1"), LabelNear(DevicePt(P1), -5, -15, "1")});
 }
 
 void Step2() {
-    Line(DevicePt(11), DevicePt(12));
-    Line(DevicePt(11), DevicePt(13));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(12), DevicePt(13)});
-    Labels(I18, {LabelNear(DevicePt(12), 7, -1, "F"), LabelNear(DevicePt(13), 8, -10, "L")});
-    Labels(R13, {LabelNear(DevicePt(13), 18, -2, "1"), LabelNear(DevicePt(12), 16, 7, "1")});
+    Line(DevicePt(S1), DevicePt(F1));
+    Line(DevicePt(S1), DevicePt(L1));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(F1), DevicePt(L1)});
+    Labels(I18, {LabelNear(DevicePt(F1), 7, -1, "F"), LabelNear(DevicePt(L1), 8, -10, "L")});
+    Labels(R13, {LabelNear(DevicePt(L1), 18, -2, "1"), LabelNear(DevicePt(F1), 16, 7, "1")});
 }
 
 void Step3() {
-    const int lines[][2] = {{7, 11}, {7, 14}, {5, 16}, {2, 60}, {3, 11}};
+    const int lines[][2] = {{T1, S1}, {T1, PlanPoint1}, {B1, PlanPoint5}, {C1, PlanPoint4}, {E1, S1}};
     for (const auto& l : lines) Line(DevicePt(l[0]), DevicePt(l[1]));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(14), DevicePt(15), DevicePt(16), DevicePt(60), DevicePt(70)});
-    Path(ThinPen(0), {DevicePt(50), DevicePt(52), DevicePt(51)});
-    Dots(ThinPen(0), ColorBrush(0), {DevicePt(53)}, 1.5);
-    Labels(R15, {LabelNear(DevicePt(14), 6, -3, "1"), LabelNear(DevicePt(15), -2, 8, "2"), LabelNear(DevicePt(70), -1, 6, "3"), LabelNear(DevicePt(60), 6, -2, "4"), LabelNear(DevicePt(16), 6, -2, "5")});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(PlanPoint1), DevicePt(PlanPoint2), DevicePt(PlanPoint5), DevicePt(PlanPoint4), DevicePt(PlanPoint3)});
+    Path(ThinPen(0), {DevicePt(MarkOnK), DevicePt(MarkCorner), DevicePt(MarkOnRay)});
+    Dots(ThinPen(0), ColorBrush(0), {DevicePt(MarkDot)}, 1.5);
+    Labels(R15, {LabelNear(DevicePt(PlanPoint1), 6, -3, "1"), LabelNear(DevicePt(PlanPoint2), -2, 8, "2"), LabelNear(DevicePt(PlanPoint3), -1, 6, "3"), LabelNear(DevicePt(PlanPoint4), 6, -2, "4"), LabelNear(DevicePt(PlanPoint5), 6, -2, "5")});
 }
 
 // The ticks between k' and h at the x of slot i.

@@ -98,7 +98,7 @@ void BuildOblique(double ox, double oy, double s, double u, double v) {
                     50 * s});
 }
 
-// Scene 1 and the picture view beside it: entries 0-25 and 50-67.
+// Scene 1 and the picture view beside it (LineInSpace).
 void BuildScene1() {
     using namespace LineInSpace;
     BuildOblique(10, 320, 2.5, 28, 15);

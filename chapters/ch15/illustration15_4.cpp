@@ -152,9 +152,9 @@ void BuildScene(int n) {
     KSlope = d.Slope(BaseStart, BaseEnd);   // k2, the direction of k
 }
 
-// The plan (31-34) and the picture (35-38) beside the sketch, the level of
-// h (39), and for the scenes with the axis in a particular position P1 of
-// the plan (40), P1 (41) and P (42) of the picture and S1 of the plan (43).
+// The plan and the picture beside the sketch, the level of h (PanelFrame),
+// and for the scenes with the axis in a particular position P1 of the plan,
+// P1 and P of the picture and S1 of the plan (PanelPoints).
 struct Panel {
     double yb, g1, w, g2, f2, e, d;
 };

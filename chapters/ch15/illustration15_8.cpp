@@ -17,32 +17,34 @@ const Drawing d(DesignUnits);
 // the slope of the true length 3-4 of AB, whose angle with k is α.
 double TurnSlope, TurnRadius, TrueLengthSlope;
 
+// The entries from 4 on; 0-3 are the picture's k and h (PictureFrame).
 enum {
     P = 4, P1 = 5, S1 = 6, A1 = 7, A = 8, Lh = 9, Lv = 10, B = 11, L1 = 12, N1 = 13, N = 14, B1 = 15,
     One = 16, Two = 17, Three = 18, Four = 19, Vertex = 20, Five = 21, C = 22, C1 = 23, Foot = 24,
 };
 
 void Step0() {
+    using namespace PictureFrame;
     SetCaption("    15.8  Определить  длину  отрезка");
     OriginX = 15;
     OriginY = 350;
-    d.Set(0, OriginX, OriginY);
-    d.Set(1, tx[0] + 390, ty[0]);                 // k
-    d.Set(2, tx[0], ty[0] - 240);
-    d.Set(3, tx[1], ty[2]);                       // h
-    d.Set(P, tx[3] - 110, ty[3]);
-    d.Set(P1, tx[P], ty[0]);
-    d.Set(S1, tx[P], ty[0] + 190);
-    d.Set(A1, tx[0] + 80, ty[0] - 30);
+    d.Set(BaseLeft, OriginX, OriginY);
+    d.Set(BaseRight, tx[BaseLeft] + 390, ty[BaseLeft]);                 // k
+    d.Set(HorizonLeft, tx[BaseLeft], ty[BaseLeft] - 240);
+    d.Set(HorizonRight, tx[BaseRight], ty[HorizonLeft]);                       // h
+    d.Set(P, tx[HorizonRight] - 110, ty[HorizonRight]);
+    d.Set(P1, tx[P], ty[BaseLeft]);
+    d.Set(S1, tx[P], ty[BaseLeft] + 190);
+    d.Set(A1, tx[BaseLeft] + 80, ty[BaseLeft] - 30);
     d.Set(A, tx[A1], ty[A1] - 25);
-    d.Set(Lh, tx[1] - 40, ty[2]);                 // L'1
+    d.Set(Lh, tx[BaseRight] - 40, ty[HorizonLeft]);                 // L'1
     d.Set(Lv, tx[Lh], ty[Lh] - 100);               // L'
     d.Set(B, 0.55 * tx[A] + 0.45 * tx[Lv], 0.55 * ty[A] + 0.45 * ty[Lv]);
-    d.Set(L1, tx[Lh], ty[0]);
+    d.Set(L1, tx[Lh], ty[BaseLeft]);
     TurnSlope = d.Slope(S1, L1);
     TurnRadius = std::hypot(tx[L1] - tx[S1], ty[L1] - ty[S1]);
-    d.Set(N1, tx[L1] - TurnRadius, ty[0]);
-    d.Set(N, tx[N1], ty[2]);
+    d.Set(N1, tx[L1] - TurnRadius, ty[BaseLeft]);
+    d.Set(N, tx[N1], ty[HorizonLeft]);
     const double secondarySlope = d.Slope(A1, Lh);
     d.Set(B1, tx[B], ty[A1] + (tx[B] - tx[A1]) * secondarySlope);
     MeetLevel(One, N, d.Slope(N, A1), OriginY);
@@ -58,7 +60,7 @@ void Step0() {
     const Pt meet = IntersectLines(tx[A], ty[A], aSlope, tx[N], ty[N], d.Slope(N, Five));
     d.Set(C, meet.x, meet.y);
     d.Set(C1, tx[C], ty[A1] + (tx[C] - tx[A1]) * secondarySlope);
-    d.Set(Foot, 0.45 * tx[One] + 0.55 * tx[Two], ty[0]);
+    d.Set(Foot, 0.45 * tx[One] + 0.55 * tx[Two], ty[BaseLeft]);
     CopyTableToDevice(0, 29);
     BaseLineAndHorizon();
     Select(EmeraldPen);
@@ -71,7 +73,7 @@ void Step0() {
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(P), DevicePt(P1), DevicePt(S1)});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(A1), DevicePt(A), DevicePt(Lv), DevicePt(B)});
     SelectTextColour(BlackText);
-    Labels(19, 3, {LabelNear(DevicePt(0), 8, 3, "k"), LabelNear(DevicePt(2), 8, 3, "h"), LabelNear(DevicePt(A), -20, -12, "A'"), LabelNear(DevicePt(A1), 7, -6, "A'"), LabelNear(DevicePt(B), -2, -25, "B'"),
+    Labels(19, 3, {LabelNear(DevicePt(BaseLeft), 8, 3, "k"), LabelNear(DevicePt(HorizonLeft), 8, 3, "h"), LabelNear(DevicePt(A), -20, -12, "A'"), LabelNear(DevicePt(A1), 7, -6, "A'"), LabelNear(DevicePt(B), -2, -25, "B'"),
                  LabelNear(DevicePt(Lv), 10, -8, "L'"), LabelNear(DevicePt(Lv), -40, 12, "a'"), LabelNear(DevicePt(P), 0, -22, "P"), LabelNear(DevicePt(P1), 8, 3, "P"), LabelNear(DevicePt(S1), 10, -10, "S")});
     Labels(13, 0, {LabelNear(DevicePt(A1), 17, 4, "1"), LabelNear(DevicePt(P1), 18, 13, "1"), LabelNear(DevicePt(S1), 20, 0, "1")});
     Text15_8Page1();

@@ -15,143 +15,207 @@ const Drawing d(DesignUnits);
 
 constexpr Brush CastBrush = ColorBrush(8);
 
+// The wall of scenes 1-3: its section in the plan (T0 back, T1 front, the
+// recess between the jambs T2 and T5, the right end, T8 closing the section
+// at T0) and the opening's foot in the front view.
+namespace WallPoints {
+enum : int {
+    WallBackLeft = 0, WallFrontLeft, LeftJamb, RecessBackLeft, RecessBackRight, RightJamb, WallFrontRight, WallBackRight, WallClose,   // the section
+    OpeningBottomLeft = 10, OpeningBottomRight   // the opening's foot
+};
+}  // namespace WallPoints
+
+// Scene 1: the rectangular opening A''B''C'' (B'' its foot's left end), the
+// shadow A* of its upper left corner and the arrows on the rays.
+namespace RectangularNiche {
+using namespace WallPoints;
+enum : int {
+    CFront = 12, AFront, AShadow, AShadowArrow, APlanArrow
+};
+}  // namespace RectangularNiche
+
+// Scene 2: the gabled opening A'' (its foot's left end), B'', the apex C''
+// and D'', the shadows A* and C*, the shadow of C''D'' on the right jamb,
+// the arrows on the rays.
+namespace GabledNiche {
+using namespace WallPoints;
+enum : int {
+    DFront = 12, CFront, BFront, AShadow, CShadow, EdgeShadowOnJamb, AShadowArrow, APlanArrow, CPlanArrow, CShadowArrow
+};
+}  // namespace GabledNiche
+
+// Scene 3: the arched opening with the arch's springing A'' and its centre
+// B'', the shadows A* and (B*), where the arch's shadow meets the arch, the
+// arrows on the rays.
+namespace SemicircularNiche {
+using namespace WallPoints;
+enum : int {
+    OpeningTopRight = 12, AFront, BFront, AShadow, BShadow, ArchShadowEnd, APlanArrow, AShadowArrow, BPlanArrow, BShadowArrow
+};
+}  // namespace SemicircularNiche
+
 // ------------------------------------------------ the wall's section
 // The section of the wall with the niche's recess, T0 ... T8, in the plan.
-void TraceWallSection() { TraceClosed({DevicePt(0), DevicePt(1), DevicePt(2), DevicePt(3), DevicePt(4), DevicePt(5), DevicePt(6), DevicePt(7), DevicePt(8)}); }
+void TraceWallSection() {
+    using namespace WallPoints;
+    TraceClosed({DevicePt(WallBackLeft), DevicePt(WallFrontLeft), DevicePt(LeftJamb), DevicePt(RecessBackLeft), DevicePt(RecessBackRight), DevicePt(RightJamb), DevicePt(WallFrontRight), DevicePt(WallBackRight), DevicePt(WallClose)});
+}
 
 // The wall of scenes 1-3 in plan: from the left end (T0 back, T1 front) to
 // the opening (T2), the recess T2-T3-T4-T5 and on to the right end T6-T7.
 // The opening's jambs stand at T2 and T4 and its sill 10 s behind the back.
 void WallPlan(double s, double y0, double recessDepth, double recessWidth) {
-    d.Set(0, 30, y0);
-    d.Set(1, tx[0], ty[0] + 50 * s);
-    d.Set(2, tx[1] + 30 * s, ty[1]);
-    d.Set(3, tx[2], ty[2] - recessDepth * s);
-    d.Set(4, tx[3] + recessWidth * s, ty[3]);
-    d.Set(5, tx[4], ty[1]);
-    d.Set(6, tx[5] + 30 * s, ty[5]);
-    d.Set(7, tx[6], ty[0]);
-    d.Set(8, tx[0], ty[0]);
-    d.Set(10, tx[2], ty[0] - 10 * s);
-    d.Set(11, tx[4], ty[10]);
+    using namespace WallPoints;
+    d.Set(WallBackLeft, 30, y0);
+    d.Set(WallFrontLeft, tx[WallBackLeft], ty[WallBackLeft] + 50 * s);
+    d.Set(LeftJamb, tx[WallFrontLeft] + 30 * s, ty[WallFrontLeft]);
+    d.Set(RecessBackLeft, tx[LeftJamb], ty[LeftJamb] - recessDepth * s);
+    d.Set(RecessBackRight, tx[RecessBackLeft] + recessWidth * s, ty[RecessBackLeft]);
+    d.Set(RightJamb, tx[RecessBackRight], ty[WallFrontLeft]);
+    d.Set(WallFrontRight, tx[RightJamb] + 30 * s, ty[RightJamb]);
+    d.Set(WallBackRight, tx[WallFrontRight], ty[WallBackLeft]);
+    d.Set(WallClose, tx[WallBackLeft], ty[WallBackLeft]);
+    d.Set(OpeningBottomLeft, tx[LeftJamb], ty[WallBackLeft] - 10 * s);
+    d.Set(OpeningBottomRight, tx[RecessBackRight], ty[OpeningBottomLeft]);
 }
 
 // Entry into := a t of entry b and 1 - t of entry a.
 void MixOf(int into, int a, int b, double t) { d.Set(into, (1 - t) * tx[a] + t * tx[b], (1 - t) * ty[a] + t * ty[b]); }
 // Entry into := the same blend in x, with the y 0.6 of the way from the
 // wall's front (T2) to the recess's back (T3): an arrow's tip on a plan ray.
-void PlanTip(int into, int a, int b) { d.Set(into, 0.4 * tx[a] + 0.6 * tx[b], 0.4 * ty[2] + 0.6 * ty[3]); }
+void PlanTip(int into, int a, int b) {
+    using namespace WallPoints;
+    d.Set(into, 0.4 * tx[a] + 0.6 * tx[b], 0.4 * ty[LeftJamb] + 0.6 * ty[RecessBackLeft]);
+}
 
 // -------------------------------------------- scene 1, rectangular niche
 void RectangularNichePoints() {
+    using namespace RectangularNiche;
     const double s = 2.3;
     WallPlan(s, 400, 30, 100);
-    d.Set(12, tx[11], ty[11] - 150 * s);
-    d.Set(13, tx[2], ty[12]);
-    d.Set(14, tx[13] + 30 * s, ty[13] + 30 * s);
-    MixOf(15, 13, 14, 0.6);
-    PlanTip(16, 2, 14);
+    d.Set(CFront, tx[OpeningBottomRight], ty[OpeningBottomRight] - 150 * s);
+    d.Set(AFront, tx[LeftJamb], ty[CFront]);
+    d.Set(AShadow, tx[AFront] + 30 * s, ty[AFront] + 30 * s);
+    MixOf(AShadowArrow, AFront, AShadow, 0.6);
+    PlanTip(APlanArrow, LeftJamb, AShadow);
     CopyTableToDevice(0, 99);
 }
 
-void RectangleOpening() { ClosedPath(OutlinePen, {DevicePt(10), DevicePt(11), DevicePt(12), DevicePt(13)}); }
+void RectangleOpening() {
+    using namespace RectangularNiche;
+    ClosedPath(OutlinePen, {DevicePt(OpeningBottomLeft), DevicePt(OpeningBottomRight), DevicePt(CFront), DevicePt(AFront)});
+}
 
 void Step0() {
+    using namespace RectangularNiche;
     SetCaption("    16.14   Тени  в  строительной  практике");
     RectangularNichePoints();
     Hatch(TraceWallSection);
-    Path(OutlinePen, {DevicePt(1), DevicePt(2), DevicePt(3), DevicePt(4), DevicePt(5), DevicePt(6)});
+    Path(OutlinePen, {DevicePt(WallFrontLeft), DevicePt(LeftJamb), DevicePt(RecessBackLeft), DevicePt(RecessBackRight), DevicePt(RightJamb), DevicePt(WallFrontRight)});
     RectangleOpening();
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(2), DevicePt(5), DevicePt(10), DevicePt(13), DevicePt(12)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(LeftJamb), DevicePt(RightJamb), DevicePt(OpeningBottomLeft), DevicePt(AFront), DevicePt(CFront)});
     SelectTextColour(BlackText);
-    Labels(18, 3, {LabelNear(DevicePt(2), -25, 4, "A' = B'"), LabelNear(DevicePt(5), -5, 4, "C '"), LabelNear(DevicePt(13), -25, -8, "A''"), LabelNear(DevicePt(10), -25, -8, "B''"),
-             LabelNear(DevicePt(12), 8, -8, "C ''")});
+    Labels(18, 3, {LabelNear(DevicePt(LeftJamb), -25, 4, "A' = B'"), LabelNear(DevicePt(RightJamb), -5, 4, "C '"), LabelNear(DevicePt(AFront), -25, -8, "A''"), LabelNear(DevicePt(OpeningBottomLeft), -25, -8, "B''"),
+             LabelNear(DevicePt(CFront), 8, -8, "C ''")});
     Text16_14Page1();
 }
 
 void Step1() {
-    Line(RayPen, DevicePt(2), DeviceXY(14, 3));
-    Line(DevicePt(13), DevicePt(14));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(2), DevicePt(13), DeviceXY(14, 3), DevicePt(14)});
-    Labels(18, 3, {LabelNear(DeviceXY(14, 3), -2, 3, "A*"), LabelNear(DevicePt(14), 8, 3, "A*")});
-    Labels(13, 0, {LabelNear(DeviceXY(14, 3), 9, 13, "1"), LabelNear(DevicePt(14), 19, 13, "2")});
+    using namespace RectangularNiche;
+    Line(RayPen, DevicePt(LeftJamb), DeviceXY(AShadow, RecessBackLeft));
+    Line(DevicePt(AFront), DevicePt(AShadow));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(LeftJamb), DevicePt(AFront), DeviceXY(AShadow, RecessBackLeft), DevicePt(AShadow)});
+    Labels(18, 3, {LabelNear(DeviceXY(AShadow, RecessBackLeft), -2, 3, "A*"), LabelNear(DevicePt(AShadow), 8, 3, "A*")});
+    Labels(13, 0, {LabelNear(DeviceXY(AShadow, RecessBackLeft), 9, 13, "1"), LabelNear(DevicePt(AShadow), 19, 13, "2")});
 }
 
 void Step2() {
+    using namespace RectangularNiche;
     Select(ThinPen(7));
     Select(CastBrush);
-    PolygonOf({DevicePt(10), DevicePt(13), DevicePt(12), DeviceXY(12, 14), DevicePt(14), DeviceXY(14, 10)});
+    PolygonOf({DevicePt(OpeningBottomLeft), DevicePt(AFront), DevicePt(CFront), DeviceXY(CFront, AShadow), DevicePt(AShadow), DeviceXY(AShadow, OpeningBottomLeft)});
     RectangleOpening();
     Select(RayPen);
-    DrawCircleNeedle(tx[16], ty[16], 15, -1, 0);
-    DrawCircleNeedle(tx[15], ty[15], 15, 1, 0);
-    Line(DevicePt(13), DevicePt(14));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(14), DevicePt(10), DevicePt(13), DevicePt(12)});
+    DrawCircleNeedle(tx[APlanArrow], ty[APlanArrow], 15, -1, 0);
+    DrawCircleNeedle(tx[AShadowArrow], ty[AShadowArrow], 15, 1, 0);
+    Line(DevicePt(AFront), DevicePt(AShadow));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(AShadow), DevicePt(OpeningBottomLeft), DevicePt(AFront), DevicePt(CFront)});
 }
 
 // ------------------------------------------ scene 2, gabled niche
 void GabledNichePoints() {
+    using namespace GabledNiche;
     const double s = 2.2;
     WallPlan(s, 400, 30, 140);
-    d.Set(12, tx[11], ty[11] - 120 * s);
-    d.Set(13, (tx[2] + tx[4]) / 2, ty[12] - 40 * s);
-    d.Set(14, tx[2], ty[12]);
-    d.Set(15, tx[14] + 30 * s, ty[14] + 30 * s);
-    d.Set(16, tx[13] + 30 * s, ty[13] + 30 * s);
+    d.Set(DFront, tx[OpeningBottomRight], ty[OpeningBottomRight] - 120 * s);
+    d.Set(CFront, (tx[LeftJamb] + tx[RecessBackRight]) / 2, ty[DFront] - 40 * s);
+    d.Set(BFront, tx[LeftJamb], ty[DFront]);
+    d.Set(AShadow, tx[BFront] + 30 * s, ty[BFront] + 30 * s);
+    d.Set(CShadow, tx[CFront] + 30 * s, ty[CFront] + 30 * s);
     // The shadow of the edge C''D'' runs parallel to it from C* to the right
     // jamb.
-    const double k = (ty[12] - ty[13]) / (tx[12] - tx[13]);
-    d.Set(17, tx[12], ty[16] + (tx[12] - tx[16]) * k);
-    MixOf(18, 14, 15, 0.6);
-    PlanTip(19, 2, 15);
-    PlanTip(20, 13, 16);
-    MixOf(21, 13, 16, 0.6);
+    const double k = (ty[DFront] - ty[CFront]) / (tx[DFront] - tx[CFront]);
+    d.Set(EdgeShadowOnJamb, tx[DFront], ty[CShadow] + (tx[DFront] - tx[CShadow]) * k);
+    MixOf(AShadowArrow, BFront, AShadow, 0.6);
+    PlanTip(APlanArrow, LeftJamb, AShadow);
+    PlanTip(CPlanArrow, CFront, CShadow);
+    MixOf(CShadowArrow, CFront, CShadow, 0.6);
     CopyTableToDevice(0, 99);
 }
 
-void GabledOpening() { ClosedPath(OutlinePen, {DevicePt(10), DevicePt(11), DevicePt(12), DevicePt(13), DevicePt(14)}); }
-void GabledMarks() { Dots(ThinPen(4), ColorBrush(14), {DevicePt(10), DeviceXY(10, 14), DevicePt(13), DevicePt(12)}); }
+void GabledOpening() {
+    using namespace GabledNiche;
+    ClosedPath(OutlinePen, {DevicePt(OpeningBottomLeft), DevicePt(OpeningBottomRight), DevicePt(DFront), DevicePt(CFront), DevicePt(BFront)});
+}
+void GabledMarks() {
+    using namespace GabledNiche;
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(OpeningBottomLeft), DeviceXY(OpeningBottomLeft, BFront), DevicePt(CFront), DevicePt(DFront)});
+}
 
 void Step3() {
+    using namespace GabledNiche;
     GabledNichePoints();
     ClearScreen();
     Hatch(TraceWallSection);
-    Path(OutlinePen, {DevicePt(1), DevicePt(2), DevicePt(3), DevicePt(4), DevicePt(5), DevicePt(6)});
+    Path(OutlinePen, {DevicePt(WallFrontLeft), DevicePt(LeftJamb), DevicePt(RecessBackLeft), DevicePt(RecessBackRight), DevicePt(RightJamb), DevicePt(WallFrontRight)});
     GabledOpening();
-    Dots(ThinPen(4), ColorBrush(14), {DeviceXY(10, 2), DeviceXY(12, 2), DeviceXY(13, 2), DevicePt(10), DeviceXY(10, 14), DevicePt(13), DevicePt(12)});
-    Labels(18, 3, {LabelNear(DevicePt(2), -25, 4, "A' = B'"), LabelNear(DeviceXY(5, 2), -5, 4, "D '"), LabelNear(DeviceXY(13, 2), -5, 4, "C '"),
-             LabelNear(DevicePt(14), -25, -8, "B''"), LabelNear(DevicePt(10), -25, -8, "A''"), LabelNear(DevicePt(13), 8, -16, "C ''"), LabelNear(DevicePt(12), 8, -8, "D ''")});
+    Dots(ThinPen(4), ColorBrush(14), {DeviceXY(OpeningBottomLeft, LeftJamb), DeviceXY(DFront, LeftJamb), DeviceXY(CFront, LeftJamb), DevicePt(OpeningBottomLeft), DeviceXY(OpeningBottomLeft, BFront), DevicePt(CFront), DevicePt(DFront)});
+    Labels(18, 3, {LabelNear(DevicePt(LeftJamb), -25, 4, "A' = B'"), LabelNear(DeviceXY(RightJamb, LeftJamb), -5, 4, "D '"), LabelNear(DeviceXY(CFront, LeftJamb), -5, 4, "C '"),
+             LabelNear(DevicePt(BFront), -25, -8, "B''"), LabelNear(DevicePt(OpeningBottomLeft), -25, -8, "A''"), LabelNear(DevicePt(CFront), 8, -16, "C ''"), LabelNear(DevicePt(DFront), 8, -8, "D ''")});
     Text16_14Page2();
 }
 
 void Step4() {
-    Line(RayPen, DevicePt(2), DeviceXY(15, 3));
-    Line(DeviceXY(13, 2), DeviceXY(16, 3));
-    Line(DevicePt(14), DevicePt(15));
-    Line(DevicePt(13), DevicePt(16));
-    Dots(ThinPen(4), ColorBrush(14), {DeviceXY(10, 2), DeviceXY(12, 2), DeviceXY(13, 2), DevicePt(10), DeviceXY(10, 14), DevicePt(13), DevicePt(12), DeviceXY(15, 3), DeviceXY(16, 3), DevicePt(15), DevicePt(16)});
-    Labels(18, 3, {LabelNear(DeviceXY(15, 3), -2, 4, "A*"), LabelNear(DevicePt(15), 8, 3, "A*"), LabelNear(DeviceXY(16, 3), 2, 3, "C*"), LabelNear(DevicePt(16), -8, 8, "C*")});
-    Labels(13, 0, {LabelNear(DeviceXY(15, 3), 9, 13, "1"), LabelNear(DevicePt(15), 19, 13, "2"), LabelNear(DeviceXY(16, 3), 13, 13, "1"), LabelNear(DevicePt(16), 3, 18, "2")});
+    using namespace GabledNiche;
+    Line(RayPen, DevicePt(LeftJamb), DeviceXY(AShadow, RecessBackLeft));
+    Line(DeviceXY(CFront, LeftJamb), DeviceXY(CShadow, RecessBackLeft));
+    Line(DevicePt(BFront), DevicePt(AShadow));
+    Line(DevicePt(CFront), DevicePt(CShadow));
+    Dots(ThinPen(4), ColorBrush(14), {DeviceXY(OpeningBottomLeft, LeftJamb), DeviceXY(DFront, LeftJamb), DeviceXY(CFront, LeftJamb), DevicePt(OpeningBottomLeft), DeviceXY(OpeningBottomLeft, BFront), DevicePt(CFront), DevicePt(DFront), DeviceXY(AShadow, RecessBackLeft), DeviceXY(CShadow, RecessBackLeft), DevicePt(AShadow), DevicePt(CShadow)});
+    Labels(18, 3, {LabelNear(DeviceXY(AShadow, RecessBackLeft), -2, 4, "A*"), LabelNear(DevicePt(AShadow), 8, 3, "A*"), LabelNear(DeviceXY(CShadow, RecessBackLeft), 2, 3, "C*"), LabelNear(DevicePt(CShadow), -8, 8, "C*")});
+    Labels(13, 0, {LabelNear(DeviceXY(AShadow, RecessBackLeft), 9, 13, "1"), LabelNear(DevicePt(AShadow), 19, 13, "2"), LabelNear(DeviceXY(CShadow, RecessBackLeft), 13, 13, "1"), LabelNear(DevicePt(CShadow), 3, 18, "2")});
 }
 
 void Step5() {
-    Path(BuildPen, {DeviceXY(15, 10), DevicePt(15), DevicePt(16), DevicePt(17)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(10), DeviceXY(10, 14), DevicePt(13), DevicePt(12), DevicePt(15), DevicePt(16)});
+    using namespace GabledNiche;
+    Path(BuildPen, {DeviceXY(AShadow, OpeningBottomLeft), DevicePt(AShadow), DevicePt(CShadow), DevicePt(EdgeShadowOnJamb)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(OpeningBottomLeft), DeviceXY(OpeningBottomLeft, BFront), DevicePt(CFront), DevicePt(DFront), DevicePt(AShadow), DevicePt(CShadow)});
 }
 
 void Step6() {
+    using namespace GabledNiche;
     Select(ThinPen(7));
     Select(CastBrush);
-    PolygonOf({DevicePt(10), DevicePt(14), DevicePt(13), DevicePt(12), DeviceXY(12, 17), DevicePt(16), DevicePt(15), DeviceXY(15, 10)});
+    PolygonOf({DevicePt(OpeningBottomLeft), DevicePt(BFront), DevicePt(CFront), DevicePt(DFront), DeviceXY(DFront, EdgeShadowOnJamb), DevicePt(CShadow), DevicePt(AShadow), DeviceXY(AShadow, OpeningBottomLeft)});
     GabledOpening();
-    Line(RayPen, DevicePt(14), DevicePt(15));
-    Line(DevicePt(13), DevicePt(16));
-    DrawCircleNeedle(tx[18], ty[18], 15, 1, 0);
-    DrawCircleNeedle(tx[19], ty[19], 15, -1, 0);
-    DrawCircleNeedle(tx[20], ty[20], 15, -1, 0);
-    DrawCircleNeedle(tx[21], ty[21], 15, 1, 0);
+    Line(RayPen, DevicePt(BFront), DevicePt(AShadow));
+    Line(DevicePt(CFront), DevicePt(CShadow));
+    DrawCircleNeedle(tx[AShadowArrow], ty[AShadowArrow], 15, 1, 0);
+    DrawCircleNeedle(tx[APlanArrow], ty[APlanArrow], 15, -1, 0);
+    DrawCircleNeedle(tx[CPlanArrow], ty[CPlanArrow], 15, -1, 0);
+    DrawCircleNeedle(tx[CShadowArrow], ty[CShadowArrow], 15, 1, 0);
     GabledMarks();
-    Dots({DevicePt(15), DevicePt(16)});
+    Dots({DevicePt(AShadow), DevicePt(CShadow)});
 }
 
 // -------------------------------------------- scene 3, semicircular niche
@@ -159,80 +223,89 @@ void Step6() {
 double ShadowRadius;
 
 void SemicircularNichePoints() {
+    using namespace SemicircularNiche;
     const double s = 2.2;
     RadiusR = 45.1 * s;        // the arch's radius R
     ShadowRadius = 45.1 * s - 0.9;  // the radius of its shadow
     WallPlan(s, 405, 25, 90);
-    d.Set(12, tx[11], ty[11] - 120 * s);
-    d.Set(13, tx[2], ty[12]);
-    d.Set(14, (tx[13] + tx[12]) / 2 + 0.31, ty[13]);
-    d.Set(15, tx[13] + 25 * s - 2, ty[13] + 25 * s - 2);
-    d.Set(16, tx[14] + 25 * s - 2, ty[14] + 25 * s - 2);
-    const Crossings hits = IntersectCircles(tx[14], ty[14], RadiusR, tx[16], ty[16], RadiusR);
-    d.Set(17, hits.b.x, hits.b.y);
-    PlanTip(18, 2, 15);
-    MixOf(19, 13, 15, 0.6);
-    PlanTip(20, 14, 16);
-    MixOf(21, 14, 16, 0.6);
+    d.Set(OpeningTopRight, tx[OpeningBottomRight], ty[OpeningBottomRight] - 120 * s);
+    d.Set(AFront, tx[LeftJamb], ty[OpeningTopRight]);
+    d.Set(BFront, (tx[AFront] + tx[OpeningTopRight]) / 2 + 0.31, ty[AFront]);
+    d.Set(AShadow, tx[AFront] + 25 * s - 2, ty[AFront] + 25 * s - 2);
+    d.Set(BShadow, tx[BFront] + 25 * s - 2, ty[BFront] + 25 * s - 2);
+    const Crossings hits = IntersectCircles(tx[BFront], ty[BFront], RadiusR, tx[BShadow], ty[BShadow], RadiusR);
+    d.Set(ArchShadowEnd, hits.b.x, hits.b.y);
+    PlanTip(APlanArrow, LeftJamb, AShadow);
+    MixOf(AShadowArrow, AFront, AShadow, 0.6);
+    PlanTip(BPlanArrow, BFront, BShadow);
+    MixOf(BShadowArrow, BFront, BShadow, 0.6);
     CopyTableToDevice(0, 99);
 }
 
 void ArchedOpening() {
-    Path(OutlinePen, {DevicePt(13), DevicePt(10), DevicePt(11), DevicePt(12)});
-    DrawEllipseArcBetweenSlopes(DevicePt(14).x, DevicePt(14).y, Sx(RadiusR), Sy(RadiusR), 0, 0, FirstToSecond);   // its upper half
+    using namespace SemicircularNiche;
+    Path(OutlinePen, {DevicePt(AFront), DevicePt(OpeningBottomLeft), DevicePt(OpeningBottomRight), DevicePt(OpeningTopRight)});
+    DrawEllipseArcBetweenSlopes(DevicePt(BFront).x, DevicePt(BFront).y, Sx(RadiusR), Sy(RadiusR), 0, 0, FirstToSecond);   // its upper half
 }
-void ArchShadow() { DrawArc(CurveBox::AboutDevice(DevicePt(16), Sx(ShadowRadius), Sy(ShadowRadius)), DevicePt(17), DevicePt(15)); }
+void ArchShadow() {
+    using namespace SemicircularNiche;
+    DrawArc(CurveBox::AboutDevice(DevicePt(BShadow), Sx(ShadowRadius), Sy(ShadowRadius)), DevicePt(ArchShadowEnd), DevicePt(AShadow));
+}
 
 void Step7() {
+    using namespace SemicircularNiche;
     SemicircularNichePoints();
     ClearScreen();
     Hatch(TraceWallSection);
-    Path(OutlinePen, {DevicePt(1), DevicePt(2), DevicePt(3), DevicePt(4), DevicePt(5), DevicePt(6)});
+    Path(OutlinePen, {DevicePt(WallFrontLeft), DevicePt(LeftJamb), DevicePt(RecessBackLeft), DevicePt(RecessBackRight), DevicePt(RightJamb), DevicePt(WallFrontRight)});
     ArchedOpening();
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(2), DevicePt(13), DevicePt(14), DeviceXY(14, 2)});
-    Labels(18, 3, {LabelNear(DevicePt(2), -5, 4, "A'"), LabelNear(DeviceXY(14, 2), -5, 4, "B'"), LabelNear(DevicePt(13), -25, -8, "A''"), LabelNear(DevicePt(14), -17, 4, "B''")});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(LeftJamb), DevicePt(AFront), DevicePt(BFront), DeviceXY(BFront, LeftJamb)});
+    Labels(18, 3, {LabelNear(DevicePt(LeftJamb), -5, 4, "A'"), LabelNear(DeviceXY(BFront, LeftJamb), -5, 4, "B'"), LabelNear(DevicePt(AFront), -25, -8, "A''"), LabelNear(DevicePt(BFront), -17, 4, "B''")});
     Text16_14Page3();
 }
 
 void Step8() {
-    Line(RayPen, DevicePt(2), DeviceXY(15, 3));
-    Line(DeviceXY(14, 2), DeviceXY(16, 3));
-    Line(DevicePt(13), DevicePt(15));
-    Line(DevicePt(14), DevicePt(16));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(2), DevicePt(13), DevicePt(14), DeviceXY(14, 2), DevicePt(15), DevicePt(16), DeviceXY(15, 3), DeviceXY(16, 3)});
-    Labels(18, 3, {LabelNear(DevicePt(15), 8, -8, "A*"), LabelNear(DevicePt(16), 5, 3, "(B*)"), LabelNear(DeviceXY(15, 3), -2, 4, "A*"), LabelNear(DeviceXY(16, 3), -2, 4, "(B*)")});
-    Labels(13, 0, {LabelNear(DevicePt(15), 19, 2, "2"), LabelNear(DevicePt(16), 20, 13, "2"), LabelNear(DeviceXY(15, 3), 8, 14, "1"), LabelNear(DeviceXY(16, 3), 13, 14, "1")});
+    using namespace SemicircularNiche;
+    Line(RayPen, DevicePt(LeftJamb), DeviceXY(AShadow, RecessBackLeft));
+    Line(DeviceXY(BFront, LeftJamb), DeviceXY(BShadow, RecessBackLeft));
+    Line(DevicePt(AFront), DevicePt(AShadow));
+    Line(DevicePt(BFront), DevicePt(BShadow));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(LeftJamb), DevicePt(AFront), DevicePt(BFront), DeviceXY(BFront, LeftJamb), DevicePt(AShadow), DevicePt(BShadow), DeviceXY(AShadow, RecessBackLeft), DeviceXY(BShadow, RecessBackLeft)});
+    Labels(18, 3, {LabelNear(DevicePt(AShadow), 8, -8, "A*"), LabelNear(DevicePt(BShadow), 5, 3, "(B*)"), LabelNear(DeviceXY(AShadow, RecessBackLeft), -2, 4, "A*"), LabelNear(DeviceXY(BShadow, RecessBackLeft), -2, 4, "(B*)")});
+    Labels(13, 0, {LabelNear(DevicePt(AShadow), 19, 2, "2"), LabelNear(DevicePt(BShadow), 20, 13, "2"), LabelNear(DeviceXY(AShadow, RecessBackLeft), 8, 14, "1"), LabelNear(DeviceXY(BShadow, RecessBackLeft), 13, 14, "1")});
 }
 
 void Step9() {
-    Line(DeviceXY(15, 10), DevicePt(15));
+    using namespace SemicircularNiche;
+    Line(DeviceXY(AShadow, OpeningBottomLeft), DevicePt(AShadow));
     ArchShadow();
-    Dots({DevicePt(15)});
+    Dots({DevicePt(AShadow)});
 }
 
 void Step10() {
+    using namespace SemicircularNiche;
     Select(ThinPen(8));
     Select(CastBrush);
-    PolygonOf({DevicePt(10), DeviceXY(10, 13), DeviceXY(15, 13), DeviceXY(15, 10)});
-    DrawChord(CurveBox::AboutDevice(DevicePt(14), Sx(RadiusR), Sy(RadiusR)), DevicePt(17), DevicePt(15));
+    PolygonOf({DevicePt(OpeningBottomLeft), DeviceXY(OpeningBottomLeft, AFront), DeviceXY(AShadow, AFront), DeviceXY(AShadow, OpeningBottomLeft)});
+    DrawChord(CurveBox::AboutDevice(DevicePt(BFront), Sx(RadiusR), Sy(RadiusR)), DevicePt(ArchShadowEnd), DevicePt(AShadow));
     Select(ErasePen);
     Select(ColorBrush(14));
-    DrawPie(CurveBox::AboutDevice(DevicePt(16), Sx(ShadowRadius), Sy(ShadowRadius)), DevicePt(17), DevicePt(15));
-    const Pt corner = ShiftedBy(DevicePt(15), 10, 10);
-    DrawRectangle(Trunc(DevicePt(15).x), Trunc(DevicePt(15).y), Trunc(corner.x), Trunc(corner.y));
-    Line(ThinPen(7), DeviceXY(15, 10), DevicePt(15));
+    DrawPie(CurveBox::AboutDevice(DevicePt(BShadow), Sx(ShadowRadius), Sy(ShadowRadius)), DevicePt(ArchShadowEnd), DevicePt(AShadow));
+    const Pt corner = ShiftedBy(DevicePt(AShadow), 10, 10);
+    DrawRectangle(Trunc(DevicePt(AShadow).x), Trunc(DevicePt(AShadow).y), Trunc(corner.x), Trunc(corner.y));
+    Line(ThinPen(7), DeviceXY(AShadow, OpeningBottomLeft), DevicePt(AShadow));
     ArchShadow();
     ArchedOpening();
-    Line(RayPen, DevicePt(13), DevicePt(15));
-    Line(DevicePt(14), DevicePt(16));
-    DrawCircleNeedle(tx[18], ty[18], 15, -1, 0);
-    DrawCircleNeedle(tx[19], ty[19], 15, 1, 0);
-    DrawCircleNeedle(tx[20], ty[20], 15, -1, 0);
-    DrawCircleNeedle(tx[21], ty[21], 15, 1, 0);
+    Line(RayPen, DevicePt(AFront), DevicePt(AShadow));
+    Line(DevicePt(BFront), DevicePt(BShadow));
+    DrawCircleNeedle(tx[APlanArrow], ty[APlanArrow], 15, -1, 0);
+    DrawCircleNeedle(tx[AShadowArrow], ty[AShadowArrow], 15, 1, 0);
+    DrawCircleNeedle(tx[BPlanArrow], ty[BPlanArrow], 15, -1, 0);
+    DrawCircleNeedle(tx[BShadowArrow], ty[BShadowArrow], 15, 1, 0);
     Select(BuildPen);
-    Dots({DevicePt(13), DevicePt(14), DevicePt(15), DevicePt(16)});
-    Labels(18, 3, {LabelNear(DevicePt(14), -17, 4, "B''"), LabelNear(DevicePt(15), 8, -8, "A*")});
-    Labels(13, 0, {LabelNear(DevicePt(15), 19, 2, "2")});
+    Dots({DevicePt(AFront), DevicePt(BFront), DevicePt(AShadow), DevicePt(BShadow)});
+    Labels(18, 3, {LabelNear(DevicePt(BFront), -17, 4, "B''"), LabelNear(DevicePt(AShadow), 8, -8, "A*")});
+    Labels(13, 0, {LabelNear(DevicePt(AShadow), 19, 2, "2")});
 }
 
 }  // namespace

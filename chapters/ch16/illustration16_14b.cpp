@@ -18,32 +18,48 @@ const Drawing d(DesignUnits);
 
 constexpr Brush CastBrush = ColorBrush(8);
 
+// The cylindrical niche: the wall's section in the plan with the jambs A'
+// and B', the opening in the front view (A'', B'' its top corners), the
+// shadow A* of A in the plan (on C) and in the front view, and the arrows on
+// the rays.
+namespace CylindricalNiche {
+enum : int {
+    WallBackLeft = 0, WallFrontLeft, LeftJamb, RightJamb = 5, WallFrontRight,   // the section's corners and jambs
+    OpeningBottomLeft = 10, OpeningBottomRight, BFront, AFront,   // the opening
+    AShadowPlan, AShadowFront, PlanArrow = 18, FrontArrow   // A* in the plan and the front view, the arrows
+};
+}  // namespace CylindricalNiche
+
 // The corners of the wall's section in the plan (device pixels), hatched
 // again at step 17.
 std::array<POINT, 4> WallSection;
 
-// The plan's circle C of the niche: centre (T14.x, T1.y), radius R.
-Pt CentreC() { return DeviceXY(14, 1); }
+// The plan's circle C of the niche: centre (AShadowPlan.x, WallFrontLeft.y), radius R.
+Pt CentreC() {
+    using namespace CylindricalNiche;
+    return DeviceXY(AShadowPlan, WallFrontLeft);
+}
 
 void CylinderNichePoints() {
+    using namespace CylindricalNiche;
     const double s = 2.3;
     RadiusR = 50 * s;
-    d.Set(0, 30, 390);
-    d.Set(1, tx[0], ty[0] + 60 * s);
-    d.Set(2, tx[1] + 30 * s, ty[1]);
-    d.Set(5, tx[2] + 100 * s, ty[1]);
-    d.Set(6, tx[5] + 30 * s, ty[5]);
-    d.Set(10, tx[2], ty[0] - 10 * s);
-    d.Set(11, tx[5], ty[10]);
-    d.Set(12, tx[11], ty[11] - 145 * s);
-    d.Set(13, tx[2], ty[12]);
-    d.Set(14, (tx[2] + tx[5]) / 2, ty[2] - RadiusR);
-    d.Set(15, tx[14], ty[13] + RadiusR);
-    d.Set(18, 0.4 * tx[2] + 0.6 * tx[14], 0.4 * ty[2] + 0.6 * ty[14]);
-    d.Set(19, 0.4 * tx[13] + 0.6 * tx[15], 0.4 * ty[13] + 0.6 * ty[15]);
+    d.Set(WallBackLeft, 30, 390);
+    d.Set(WallFrontLeft, tx[WallBackLeft], ty[WallBackLeft] + 60 * s);
+    d.Set(LeftJamb, tx[WallFrontLeft] + 30 * s, ty[WallFrontLeft]);
+    d.Set(RightJamb, tx[LeftJamb] + 100 * s, ty[WallFrontLeft]);
+    d.Set(WallFrontRight, tx[RightJamb] + 30 * s, ty[RightJamb]);
+    d.Set(OpeningBottomLeft, tx[LeftJamb], ty[WallBackLeft] - 10 * s);
+    d.Set(OpeningBottomRight, tx[RightJamb], ty[OpeningBottomLeft]);
+    d.Set(BFront, tx[OpeningBottomRight], ty[OpeningBottomRight] - 145 * s);
+    d.Set(AFront, tx[LeftJamb], ty[BFront]);
+    d.Set(AShadowPlan, (tx[LeftJamb] + tx[RightJamb]) / 2, ty[LeftJamb] - RadiusR);
+    d.Set(AShadowFront, tx[AShadowPlan], ty[AFront] + RadiusR);
+    d.Set(PlanArrow, 0.4 * tx[LeftJamb] + 0.6 * tx[AShadowPlan], 0.4 * ty[LeftJamb] + 0.6 * ty[AShadowPlan]);
+    d.Set(FrontArrow, 0.4 * tx[AFront] + 0.6 * tx[AShadowFront], 0.4 * ty[AFront] + 0.6 * ty[AShadowFront]);
     CopyTableToDevice(0, 19);
-    WallSection = {PixelPoint(DevicePt(0)), PixelPoint(DeviceXY(0, 1)), PixelPoint(DeviceXY(6, 1)),
-                   PixelPoint(DeviceXY(6, 0))};
+    WallSection = {PixelPoint(DevicePt(WallBackLeft)), PixelPoint(DeviceXY(WallBackLeft, WallFrontLeft)), PixelPoint(DeviceXY(WallFrontRight, WallFrontLeft)),
+                   PixelPoint(DeviceXY(WallFrontRight, WallBackLeft))};
 }
 
 // The point of the top edge whose rays are shown (its plan abscissa) and
@@ -52,14 +68,15 @@ double EdgeX, EdgeStep;
 int RepeatedPasses;
 
 // The shadow of the top edge's point of plan abscissa x (design units): the
-// plan ray of slope -1 from (x, T2.y) meets C, at the larger x, in
+// plan ray of slope -1 from (x, LeftJamb.y) meets C, at the larger x, in
 // LastRay.shadow; in the front view the shadow lies xs - x below the top
 // edge, at LastRay.shadowFrontY.
 void EdgePointShadow(double x) {
-    const Crossings onC = IntersectLineCircle(tx[14], ty[2], RadiusR, x, ty[2], -1);
+    using namespace CylindricalNiche;
+    const Crossings onC = IntersectLineCircle(tx[AShadowPlan], ty[LeftJamb], RadiusR, x, ty[LeftJamb], -1);
     LastRay.fromX = x;
     LastRay.shadow = onC.b;
-    LastRay.shadowFrontY = ty[13] + (LastRay.shadow.x - x);
+    LastRay.shadowFrontY = ty[AFront] + (LastRay.shadow.x - x);
 }
 
 void TraceNicheSection() {
@@ -69,31 +86,35 @@ void TraceNicheSection() {
 // The niche in both views: the section hatched, the plan's circle cleared,
 // the wall's face, the half of C behind it, the opening.
 void Niche() {
+    using namespace CylindricalNiche;
     Hatch(TraceNicheSection);
     Select(ErasePen);
     Select(ColorBrush(14));
     DrawEllipse(CurveBox::AboutDevice(CentreC(), Sx(RadiusR), Sy(RadiusR)));
-    Line(OutlinePen, DevicePt(1), DevicePt(2));
+    Line(OutlinePen, DevicePt(WallFrontLeft), DevicePt(LeftJamb));
     DrawEllipseArcBetweenSlopes(CentreC().x, CentreC().y, Sx(RadiusR), Sy(RadiusR), 0, 0, FirstToSecond);   // its upper half
-    Line(DevicePt(5), DevicePt(6));
-    ClosedPath(OutlinePen, {DevicePt(10), DevicePt(11), DevicePt(12), DevicePt(13)});
+    Line(DevicePt(RightJamb), DevicePt(WallFrontRight));
+    ClosedPath(OutlinePen, {DevicePt(OpeningBottomLeft), DevicePt(OpeningBottomRight), DevicePt(BFront), DevicePt(AFront)});
 }
 
 // The axis and the centre mark of C.
 void AxisAndCentre() {
-    Line(CentrePen, ShiftedBy(DeviceXY(14, 10), 0, 5), ShiftedBy(DeviceXY(14, 12), 0, -5));
+    using namespace CylindricalNiche;
+    Line(CentrePen, ShiftedBy(DeviceXY(AShadowPlan, OpeningBottomLeft), 0, 5), ShiftedBy(DeviceXY(AShadowPlan, BFront), 0, -5));
     const Pt c = CentreC();
     Line(AxisPen, {c.x - Sx(10), c.y}, {c.x + Sx(10), c.y});
     Line({c.x, c.y - Sy(10)}, {c.x, c.y + Sy(10)});
 }
 
 void NicheLabels() {
-    Labels(18, 3, {LabelNear(DevicePt(2), -2, 4, "A'"), LabelNear(DevicePt(5), -5, 4, "B'"), LabelNear(DevicePt(13), -25, -8, "A''"), LabelNear(DevicePt(12), 8, -8, "B''")});
+    using namespace CylindricalNiche;
+    Labels(18, 3, {LabelNear(DevicePt(LeftJamb), -2, 4, "A'"), LabelNear(DevicePt(RightJamb), -5, 4, "B'"), LabelNear(DevicePt(AFront), -25, -8, "A''"), LabelNear(DevicePt(BFront), 8, -8, "B''")});
 }
 
 // The rays of the current top-edge point and their four ends.
 void CurrentRays() {
-    const Pt plan = {Sx(EdgeX), DevicePt(2).y}, front = {Sx(EdgeX), DevicePt(13).y};
+    using namespace CylindricalNiche;
+    const Pt plan = {Sx(EdgeX), DevicePt(LeftJamb).y}, front = {Sx(EdgeX), DevicePt(AFront).y};
     const Pt shadow = Dev(LastRay.shadow.x, LastRay.shadow.y), frontShadow = Dev(LastRay.shadow.x, LastRay.shadowFrontY);
     Line(plan, shadow);
     Line(front, frontShadow);
@@ -103,45 +124,50 @@ void CurrentRays() {
 }  // namespace
 
 void Step11() {
+    using namespace CylindricalNiche;
     CylinderNichePoints();
     ClearScreen();
     Niche();
     AxisAndCentre();
     Select(BuildPen);
-    Dots({DevicePt(2), DeviceXY(5, 2), DevicePt(13), DevicePt(12)});
+    Dots({DevicePt(LeftJamb), DeviceXY(RightJamb, LeftJamb), DevicePt(AFront), DevicePt(BFront)});
     NicheLabels();
     Text16_14Page4();
 }
 
 void Step12() {
-    Line(RayPen, DevicePt(2), DevicePt(14));
-    Line(DevicePt(13), DevicePt(15));
+    using namespace CylindricalNiche;
+    Line(RayPen, DevicePt(LeftJamb), DevicePt(AShadowPlan));
+    Line(DevicePt(AFront), DevicePt(AShadowFront));
     Select(BuildPen);
-    Dots({DevicePt(2), DevicePt(13), DevicePt(14), DevicePt(15)});
-    Labels(18, 3, {LabelNear(DevicePt(15), 8, 5, "A*"), LabelNear(DevicePt(14), 0, 4, "A*")});
-    Labels(13, 0, {LabelNear(DevicePt(15), 19, 15, "2"), LabelNear({DevicePt(15).x, DevicePt(14).y}, 10, 14, "1")});
+    Dots({DevicePt(LeftJamb), DevicePt(AFront), DevicePt(AShadowPlan), DevicePt(AShadowFront)});
+    Labels(18, 3, {LabelNear(DevicePt(AShadowFront), 8, 5, "A*"), LabelNear(DevicePt(AShadowPlan), 0, 4, "A*")});
+    Labels(13, 0, {LabelNear(DevicePt(AShadowFront), 19, 15, "2"), LabelNear({DevicePt(AShadowFront).x, DevicePt(AShadowPlan).y}, 10, 14, "1")});
     RepeatedPasses = 0;
     EdgeStep = 0.4 * RadiusR;
-    EdgeX = tx[2] + EdgeStep;
+    EdgeX = tx[LeftJamb] + EdgeStep;
     EdgePointShadow(EdgeX);
 }
 
 void Step13() {
+    using namespace CylindricalNiche;
     Select(RayPen);
     Select(ColorBrush(9));
-    Dots({{Sx(EdgeX), DevicePt(2).y}, {Sx(EdgeX), DevicePt(13).y}}, 2.5);
+    Dots({{Sx(EdgeX), DevicePt(LeftJamb).y}, {Sx(EdgeX), DevicePt(AFront).y}}, 2.5);
 }
 
 void Step14() {
+    using namespace CylindricalNiche;
     Line(LinkPen, Dev(LastRay.shadow.x, LastRay.shadowFrontY), Dev(LastRay.shadow.x, LastRay.shadow.y));
-    Line(SectionPen, DevicePt(2), DeviceXY(5, 2));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(2), DeviceXY(5, 2)});
+    Line(SectionPen, DevicePt(LeftJamb), DeviceXY(RightJamb, LeftJamb));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(LeftJamb), DeviceXY(RightJamb, LeftJamb)});
     Select(RayPen);
     Select(ColorBrush(9));
     CurrentRays();
 }
 
 void Step15() {
+    using namespace CylindricalNiche;
     EdgeX += EdgeStep;
     EdgePointShadow(EdgeX);
     Line(LinkPen, Dev(LastRay.shadow.x, LastRay.shadowFrontY), Dev(LastRay.shadow.x, LastRay.shadow.y));
@@ -154,50 +180,53 @@ void Step15() {
 }
 
 void Step16() {
-    EdgeX = tx[2];
+    using namespace CylindricalNiche;
+    EdgeX = tx[LeftJamb];
     EdgeStep = 0.025 * RadiusR;
     for (int j = 0; j <= 80; ++j) {
         EdgePointShadow(EdgeX);
-        NicheShadowCurve[j] = {Trunc(LastRay.shadow.x), Trunc(ty[13] + LastRay.shadow.x - EdgeX)};
+        NicheShadowCurve[j] = {Trunc(LastRay.shadow.x), Trunc(ty[AFront] + LastRay.shadow.x - EdgeX)};
         EdgeX += EdgeStep;
     }
-    NicheShadowCurve[81] = {Trunc(tx[13]), Trunc(ty[13])};
+    NicheShadowCurve[81] = {Trunc(tx[AFront]), Trunc(ty[AFront])};
     Select(BuildPen);
     DrawPointPathScaled(NicheShadowCurve.data(), 81);
-    Line(DeviceXY(14, 10), DevicePt(15));
+    Line(DeviceXY(AShadowPlan, OpeningBottomLeft), DevicePt(AShadowFront));
 }
 
 void Step17() {
+    using namespace CylindricalNiche;
     ClearScreen();
     Select(ThinPen(8));
     Select(CastBrush);
     FillPointPathScaled(NicheShadowCurve);
-    PolygonOf({DevicePt(10), DeviceXY(15, 10), DeviceXY(15, 13), DevicePt(13)});
+    PolygonOf({DevicePt(OpeningBottomLeft), DeviceXY(AShadowFront, OpeningBottomLeft), DeviceXY(AShadowFront, AFront), DevicePt(AFront)});
     Select(ThinPen(7));
     DrawPointPathScaled(NicheShadowCurve.data(), 81);
-    Line(DeviceXY(14, 10), DevicePt(15));
+    Line(DeviceXY(AShadowPlan, OpeningBottomLeft), DevicePt(AShadowFront));
     Niche();
-    Line(RayPen, DevicePt(2), DevicePt(14));
-    Line(DevicePt(13), DevicePt(15));
-    DrawCircleNeedle(tx[18], ty[18], 15, -1, 0);
-    DrawCircleNeedle(tx[19], ty[19], 15, 1, 0);
+    Line(RayPen, DevicePt(LeftJamb), DevicePt(AShadowPlan));
+    Line(DevicePt(AFront), DevicePt(AShadowFront));
+    DrawCircleNeedle(tx[PlanArrow], ty[PlanArrow], 15, -1, 0);
+    DrawCircleNeedle(tx[FrontArrow], ty[FrontArrow], 15, 1, 0);
     AxisAndCentre();
     Select(BuildPen);
     Select(ColorBrush(14));
-    Dots({DevicePt(2), DeviceXY(5, 2), DevicePt(13), DevicePt(12), DevicePt(15), DevicePt(14)});
+    Dots({DevicePt(LeftJamb), DeviceXY(RightJamb, LeftJamb), DevicePt(AFront), DevicePt(BFront), DevicePt(AShadowFront), DevicePt(AShadowPlan)});
     NicheLabels();
-    Labels(18, 3, {LabelNear(DevicePt(15), 8, 5, "A*"), LabelNear(DevicePt(14), 0, 4, "A*")});
-    Labels(13, 0, {LabelNear(DevicePt(15), 19, 15, "2"), LabelNear({DevicePt(15).x, DevicePt(14).y}, 11, 14, "1")});
+    Labels(18, 3, {LabelNear(DevicePt(AShadowFront), 8, 5, "A*"), LabelNear(DevicePt(AShadowPlan), 0, 4, "A*")});
+    Labels(13, 0, {LabelNear(DevicePt(AShadowFront), 19, 15, "2"), LabelNear({DevicePt(AShadowFront).x, DevicePt(AShadowPlan).y}, 11, 14, "1")});
     Text16_14Page4();
 }
 
 // The two radii of the quarter circle marked equal, and its radius named.
 void Step18() {
+    using namespace CylindricalNiche;
     Select(AxisPen);
-    const Pt top = DeviceXY(14, 12);
+    const Pt top = DeviceXY(AShadowPlan, BFront);
     Tick(top, -10, 52, 10, 48);
     Tick(top, 58, -10, 62, 10);
-    Labels(18, 3, {LabelNear(DevicePt(15), 52, -40, "R")});
+    Labels(18, 3, {LabelNear(DevicePt(AShadowFront), 52, -40, "R")});
 }
 
 }  // namespace practice
