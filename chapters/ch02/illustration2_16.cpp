@@ -241,8 +241,14 @@ void Step5() {
 }
 
 // ------------------------------------------------------------ the prismatoid
-// Vertex n (1-9) of the prismatoid as its entry.
-constexpr int V[10] = {0, 11, 12, 13, 14, 15, 22, 23, 24, 21};
+// The prismatoid's base pentagon and top square in the point table, each
+// vertex in order from its first; V maps vertex n (1-9) of the drawing's
+// numbering onto its entry.
+namespace {
+enum : int { BaseVertex1 = 11, TopVertex1 = 21 };
+}  // namespace
+constexpr int V[10] = {0,          BaseVertex1,    BaseVertex1 + 1, BaseVertex1 + 2, BaseVertex1 + 3, BaseVertex1 + 4,
+                       TopVertex1 + 1, TopVertex1 + 2, TopVertex1 + 3, TopVertex1};
 
 void PrismatoidMarkers() {
     for (int n : {1, 2, 3, 4, 5, 9, 6, 7, 8}) Dots(ThinPen(4), ColorBrush(14), {{tx[V[n]], ty[V[n]]}});
@@ -256,13 +262,13 @@ void Step6() {
     const double cx = 200 * Sx(), cy = OriginY - 30 * Sy();
     for (int i = 1; i <= 5; ++i) {
         double a = Radians(i * 72.0 - 315.0);
-        tx[10 + i] = cx + 122 * Sx() * std::cos(a);
-        ty[10 + i] = cy + 71 * Sy() * std::sin(a);
+        tx[BaseVertex1 + i - 1] = cx + 122 * Sx() * std::cos(a);
+        ty[BaseVertex1 + i - 1] = cy + 71 * Sy() * std::sin(a);
     }
     for (int i = 1; i <= 4; ++i) {
         double a = Radians(i * 90.0 - 90.0);
-        tx[20 + i] = cx + 73.2 * Sx() * std::cos(a);
-        ty[20 + i] = 90 * Sy() + 42.6 * Sy() * std::sin(a);
+        tx[TopVertex1 + i - 1] = cx + 73.2 * Sx() * std::cos(a);
+        ty[TopVertex1 + i - 1] = 90 * Sy() + 42.6 * Sy() * std::sin(a);
     }
     plan.Path(EdgePen, {V[2], V[1], V[5], V[4]});
     plan.Path(EdgePen, {V[9], V[6], V[7], V[8], V[9]});

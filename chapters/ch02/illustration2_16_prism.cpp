@@ -16,11 +16,12 @@ namespace {
 namespace CubeScene {
 enum : int { Corner1 = 1, Corner2, Corner3, Corner4 };
 }
-// The prism ABCDA1B1C1D1 and the points that its stages construct in
-// entry 0: the meeting of the base's diagonals, the competing points 2
-// (its z on CC1) and 3 (its y on CD), then the point N of the face; the
-// second 2'' on A1D1 and 3' on AA1 keep only a z and a y; SecondOnCC1
-// keeps 2 on CC1 for step 15, and E and F end the segment through N.
+// The prism ABCDA1B1C1D1 and the points that its stages construct one
+// after another in the first entry: the meeting of the base's diagonals,
+// the competing points 2 (its z on CC1) and 3 (its y on CD), then the
+// point N of the face; the second 2'' on A1D1 and 3' on AA1 keep only a z
+// and a y; SecondOnCC1 keeps 2 on CC1 for step 15, and E and F end the
+// segment through N.
 namespace PrismScene {
 enum : int { DiagonalsMeet, A, B, C, D, A1, B1, C1, D1, SecondOnA1D1 = 10, SecondOnCC1, F };
 enum : int { Second = DiagonalsMeet, Third = DiagonalsMeet, N = DiagonalsMeet, ThirdOnAA1 = SecondOnA1D1,

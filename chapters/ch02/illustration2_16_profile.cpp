@@ -69,7 +69,7 @@ void Step23() {
     using namespace SolidsScene;
     const double w = tx[Corner2] - tx[Corner1];
     const double d = ty[Corner2] - ty[Corner1];
-    // The wedges (entry 10 is the back corner of the first).
+    // The wedges (FirstWedgeBack is the back corner of the first).
     plan.Set(FirstWedgeBack, Dev(370, 410));
     const double wedge1[5][2] = {{398, 438}, {370, 270}, {260, 270}, {288, 438}, {260, 410}};
     for (int i = 0; i < 5; ++i) plan.Set(FirstWedge1 + i, Dev(wedge1[i][0], wedge1[i][1]));

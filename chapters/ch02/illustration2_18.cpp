@@ -84,7 +84,7 @@ void DrawHeading(const char* text) {
     ReleaseFont();
 }
 
-void Draw2_18Question1() {
+void DrawFirstQuestion() {
     SetCaption("    2.18  Вопросы  и  упражнения");
     PrepareAnswerSlots();
     ExerciseMode2_18 = 1;
@@ -107,7 +107,7 @@ void Draw2_18Question1() {
     DrawCircle(313 * Sx(), row5 + 12 * Sy(), 2 * Sy());
 }
 
-void Draw2_18Question2() {
+void DrawSecondQuestion() {
     ClearScreen();
     DrawStatementBand(AnswerRowTop7.data(), 7);
     SelectTextColour(BlackText);
@@ -115,7 +115,7 @@ void Draw2_18Question2() {
     for (int k = 1; k <= 7; ++k) DrawStatementRow(Question2[k], AnswerRowTop7[k]);
 }
 
-void Draw2_18Summary() {
+void DrawSummary() {
     int totalRight = 0, totalWrong = 0;
     double points = SumQuizPoints(5, Quiz2_18Points, &totalRight, &totalWrong);
     tx[Quiz2_18PointsEntry] = points;
@@ -164,8 +164,8 @@ void Illustration2_18() {
     if (StepIndex >= 1 && StepIndex <= 4 && ExerciseMode2_18 > 0) ExerciseMode2_18 = 1;
     // An exercise keeps its own switch: what a step draws depends on the answering mode the clicks left.
     switch (StepIndex) {
-    case 0: Draw2_18Question1(); break;
-    case 1: Draw2_18Question2(); break;
+    case 0: DrawFirstQuestion(); break;
+    case 1: DrawSecondQuestion(); break;
     case 2:
         ClearScreen();
         DrawAnswerSlots4();
@@ -181,7 +181,7 @@ void Illustration2_18() {
         DrawAnswerSlots6();
         DrawQuiz2_18Drawings(5);
         break;
-    case 5: Draw2_18Summary(); break;
+    case 5: DrawSummary(); break;
     }
     AdvanceStep();
 }
