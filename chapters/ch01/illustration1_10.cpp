@@ -60,6 +60,15 @@ void SetPoint(int i, double x, double h, double f) {
     tz[i] = OriginY + f * Sy();
 }
 
+// Point d at device x on the line through points c and n, in both views.
+void PutOnLineThrough(int d, int c, int n, double x) {
+    const double planSlope = Slope(tx[c], ty[c], tx[n], ty[n]);
+    const double frontSlope = Slope(tx[c], tz[c], tx[n], tz[n]);
+    tx[d] = x;
+    ty[d] = ty[c] + (tx[d] - tx[c]) * planSlope;
+    tz[d] = tz[c] + (tx[d] - tx[c]) * frontSlope;
+}
+
 // -------------------------------------------------------------- clearing
 // The right edge of the drawing area: 40 units right of D of the first
 // sections, which the later sections keep clearing to.
@@ -237,11 +246,7 @@ void Step0() {
     SetPoint(B, 265, 180, -205);
     SetPoint(C, 100, 225, -130);
     SetPoint(N, 196.75, 153.75, -157.75);
-    const double planSlope = Slope(tx[C], ty[C], tx[N], ty[N]);
-    const double frontSlope = Slope(tx[C], tz[C], tx[N], tz[N]);
-    tx[D] = 310 * Sx();
-    ty[D] = ty[C] + (tx[D] - tx[C]) * planSlope;
-    tz[D] = tz[C] + (tx[D] - tx[C]) * frontSlope;
+    PutOnLineThrough(D, C, N, 310 * Sx());
     ProjectionAxis(ScreenWidth, ThickPen(0));
     DrawSegments(A);
     Select(ThickPen(10));
@@ -259,11 +264,7 @@ void Step12() {
     SetPoint(B, 160, 240, -210);
     SetPoint(N, 160, 145, -140);
     SetPoint(C, 60, 180, -120);
-    const double planSlope = Slope(tx[C], ty[C], tx[N], ty[N]);
-    const double frontSlope = Slope(tx[C], tz[C], tx[N], tz[N]);
-    tx[D] = 300 * Sx();
-    ty[D] = ty[C] + (tx[D] - tx[C]) * planSlope;
-    tz[D] = tz[C] + (tx[D] - tx[C]) * frontSlope;
+    PutOnLineThrough(D, C, N, 300 * Sx());
     ProjectionAxis(ScreenWidth, ThickPen(0));
     DrawSegments(A);
     DrawNMarks(N, ColorBrush(9));
@@ -300,11 +301,7 @@ void Step14() {
     tz[C] -= 25 * Sy();
     ty[N] = 0.38 * ty[A] + 0.62 * ty[B];
     tz[N] = 0.3 * tz[A] + 0.7 * tz[B];
-    const double planSlope = Slope(tx[C], ty[C], tx[N], ty[N]);
-    const double frontSlope = Slope(tx[C], tz[C], tx[N], tz[N]);
-    tx[D] = 260 * Sx();
-    ty[D] = ty[C] + (tx[D] - tx[C]) * planSlope;
-    tz[D] = tz[C] + (tx[D] - tx[C]) * frontSlope;
+    PutOnLineThrough(D, C, N, 260 * Sx());
     DrawSegments(A);
     DrawNMarks(N, ColorBrush(14));
     ProjectionAxis(ScreenWidth, ThickPen(0));

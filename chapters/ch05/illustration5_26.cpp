@@ -36,10 +36,6 @@ void MarkAt(double x, double y) {
     Dot(x, y, FloatScaled{3});
 }
 
-double Ax() { return tx[A]; }
-double Ay() { return tz[A]; }
-double Bx() { return tx[B]; }
-double Dy() { return ty[A]; }   // y of A' and D'
 
 const TextLine Page1Heading[] = {{435, 61, "Задача:"}};
 const TextLine Page1Lines[] = {
@@ -174,78 +170,78 @@ void Step0() {
 }
 
 void Step1() {
-    Line(DashDotPen(0), Ax(), Ay(), Bx(), Ay());
-    MarkAt(Ax(), Ay());
-    MarkAt(Bx(), Ay());
-    Labels(21, 0, 3, {{Bx(), Ay(), 9, -10, "D ''"}});
+    Line(DashDotPen(0), plan.X(A), front.Y(A), plan.X(B), front.Y(A));
+    MarkAt(plan.X(A), front.Y(A));
+    MarkAt(plan.X(B), front.Y(A));
+    Labels(21, 0, 3, {{plan.X(B), front.Y(A), 9, -10, "D ''"}});
     Text5_26Page2();
 }
 
 void Step2() {
-    CircleRadius = 2 * (Bx() - Ax()) / 3;
-    CentreX = Ax() + CircleRadius;
+    CircleRadius = 2 * (plan.X(B) - plan.X(A)) / 3;
+    CentreX = plan.X(A) + CircleRadius;
     HalfSide = std::sqrt(CircleRadius * CircleRadius - CircleRadius * CircleRadius * 0.25);
-    BfY = Ay() - HalfSide;
-    CfY = Ay() + HalfSide;
-    Dots(ThinPen(9), ColorBrush(9), {{CentreX, Ay()}});
-    Labels(21, 0, 3, {{CentreX, Ay(), 0, -22, "O"}});
+    BfY = front.Y(A) - HalfSide;
+    CfY = front.Y(A) + HalfSide;
+    Dots(ThinPen(9), ColorBrush(9), {{CentreX, front.Y(A)}});
+    Labels(21, 0, 3, {{CentreX, front.Y(A), 0, -22, "O"}});
     SelectTextColour(RedText);
-    Labels(19, 0, 3, {{CentreX, Ay(), 12, 12, "| A'' O | = 2 | O D '' |"}});
+    Labels(19, 0, 3, {{CentreX, front.Y(A), 12, 12, "| A'' O | = 2 | O D '' |"}});
 }
 
 void Step3() {
     Select(ThickPen(9));
-    EllipseOutline({CentreX, Ay()}, CircleRadius);
-    DrawLine(Ax(), Ay(), CentreX, Ay());
+    EllipseOutline({CentreX, front.Y(A)}, CircleRadius);
+    DrawLine(plan.X(A), front.Y(A), CentreX, front.Y(A));
     Select(ThinPen(9));
-    DrawLine(CentreX - 50 * ScaleX, Ay(), CentreX - 70 * ScaleX, Ay() - 60 * ScaleY);
-    PathTo({CentreX - 90 * ScaleX, Ay() - 60 * ScaleY});
+    DrawLine(CentreX - 50 * ScaleX, front.Y(A), CentreX - 70 * ScaleX, front.Y(A) - 60 * ScaleY);
+    PathTo({CentreX - 90 * ScaleX, front.Y(A) - 60 * ScaleY});
     Select(ColorBrush(14));
-    MarkAt(Ax(), Ay());
+    MarkAt(plan.X(A), front.Y(A));
     SelectTextColour(RedText);
-    Labels(20, 0, 3, {{CentreX - 85 * ScaleX, Ay() - 80 * ScaleY, 0, 0, "R"}});
+    Labels(20, 0, 3, {{CentreX - 85 * ScaleX, front.Y(A) - 80 * ScaleY, 0, 0, "R"}});
 }
 
 void Step4() {
     Select(ThickPen(6));
-    DrawLine(Bx(), tz[B], Bx(), BfY);
-    DrawLine(Bx(), tz[C], Bx(), CfY);
-    MarkAt(Bx(), BfY);
-    MarkAt(Bx(), CfY);
-    MarkAt(Bx(), tz[B]);
-    MarkAt(Bx(), tz[C]);
+    DrawLine(plan.X(B), tz[B], plan.X(B), BfY);
+    DrawLine(plan.X(B), tz[C], plan.X(B), CfY);
+    MarkAt(plan.X(B), BfY);
+    MarkAt(plan.X(B), CfY);
+    MarkAt(plan.X(B), tz[B]);
+    MarkAt(plan.X(B), tz[C]);
     Select(ThinPen(0));
-    DrawLine(Bx() + 8 * ScaleX, BfY - 18 * ScaleY, Bx() + 29 * ScaleX, BfY - 18 * ScaleY);
-    DrawLine(Bx() + 10 * ScaleX, CfY + 3 * ScaleY, Bx() + 33 * ScaleX, CfY + 3 * ScaleY);
+    DrawLine(plan.X(B) + 8 * ScaleX, BfY - 18 * ScaleY, plan.X(B) + 29 * ScaleX, BfY - 18 * ScaleY);
+    DrawLine(plan.X(B) + 10 * ScaleX, CfY + 3 * ScaleY, plan.X(B) + 33 * ScaleX, CfY + 3 * ScaleY);
     SelectTextColour(BlackText);
-    Labels(21, 0, 0, {{Bx(), BfY, 10, -18, "B''"}, {Bx(), CfY, 10, 3, "C ''"}});
+    Labels(21, 0, 0, {{plan.X(B), BfY, 10, -18, "B''"}, {plan.X(B), CfY, 10, 3, "C ''"}});
 }
 
 void Step5() {
     Select(ThickPen(6));
-    DrawLine(Ax(), Ay(), Bx(), BfY);
-    DrawLine(Ax(), Ay(), Bx(), CfY);
-    MarkAt(Bx(), BfY);
-    MarkAt(Bx(), CfY);
-    MarkAt(Ax(), Ay());
+    DrawLine(plan.X(A), front.Y(A), plan.X(B), BfY);
+    DrawLine(plan.X(A), front.Y(A), plan.X(B), CfY);
+    MarkAt(plan.X(B), BfY);
+    MarkAt(plan.X(B), CfY);
+    MarkAt(plan.X(A), front.Y(A));
 }
 
 void Step6() {
-    Labels(21, 0, 3, {{CentreX, Ay(), -30, -102, "|AB|"}});
+    Labels(21, 0, 3, {{CentreX, front.Y(A), -30, -102, "|AB|"}});
 }
 
 void Step7() {
     const double lengthBC = CfY - BfY;
-    const double slopeAC = (tz[C] - Ay()) / (tx[C] - Ax());
-    const Crossings cutK = IntersectLineCircle(tx[C], tz[C], lengthBC, Ax(), Ay(), -1 / slopeAC);
+    const double slopeAC = (tz[C] - front.Y(A)) / (tx[C] - plan.X(A));
+    const Crossings cutK = IntersectLineCircle(tx[C], tz[C], lengthBC, plan.X(A), front.Y(A), -1 / slopeAC);
     KX = cutK.a.x;
     KY = cutK.a.y;
     Line(ThickPen(6), tx[C], tz[C], KX, KY);
-    Line(ThickPen(4), Ax(), Ay(), KX, KY);
-    MarkAt(Ax(), Ay());
+    Line(ThickPen(4), plan.X(A), front.Y(A), KX, KY);
+    MarkAt(plan.X(A), front.Y(A));
     MarkAt(tx[C], tz[C]);
     Select(ThickPen(0));
-    double mx = (Ax() + Bx()) / 2, my = (Ay() + BfY) / 2;
+    double mx = (plan.X(A) + plan.X(B)) / 2, my = (front.Y(A) + BfY) / 2;
     DrawLine(mx - 4 * ScaleX, my - 6 * ScaleY, mx + 5 * ScaleX, my + 6 * ScaleY);
     mx = (tx[C] + KX) / 2;
     my = (tz[C] + KY) / 2;
@@ -257,53 +253,53 @@ void Step7() {
 }
 
 void Step8() {
-    DepthDifference = std::hypot(KX - Ax(), KY - Ay());
+    DepthDifference = std::hypot(KX - plan.X(A), KY - front.Y(A));
     ty[A] = ty[C] + DepthDifference;
     ty[B] = ty[C] + 2 * DepthDifference;
-    Line(ThickPen(4), tx[C], ty[C], Bx(), Dy());
-    MarkAt(Bx(), Dy());
+    Line(ThickPen(4), tx[C], ty[C], plan.X(B), plan.Y(A));
+    MarkAt(plan.X(B), plan.Y(A));
     MarkAt(tx[C], ty[C]);
     Select(ThinPen(0));
-    DrawTriangleSign(Trunc(Bx() + 8 * ScaleX), Trunc(Dy() - 50 * ScaleY), Trunc(9 * ScaleY));
-    Labels(21, 0, 3, {{Bx(), Dy(), 24, -64, "y"}, {Bx(), Dy(), 8, -10, "D '"}});
+    DrawTriangleSign(Trunc(plan.X(B) + 8 * ScaleX), Trunc(plan.Y(A) - 50 * ScaleY), Trunc(9 * ScaleY));
+    Labels(21, 0, 3, {{plan.X(B), plan.Y(A), 24, -64, "y"}, {plan.X(B), plan.Y(A), 8, -10, "D '"}});
 }
 
 void Step9() {
-    Line(ThinPen(2), Ax(), Ay(), Ax(), Dy());
-    Line(DashDotPen(0), Bx(), Dy(), Ax(), Dy());
-    MarkAt(Ax(), Dy());
-    MarkAt(Bx(), Dy());
-    MarkAt(Ax(), Ay());
-    Labels(21, 0, 0, {{Ax(), Dy(), -27, -8, "A'"}});
+    Line(ThinPen(2), plan.X(A), front.Y(A), plan.X(A), plan.Y(A));
+    Line(DashDotPen(0), plan.X(B), plan.Y(A), plan.X(A), plan.Y(A));
+    MarkAt(plan.X(A), plan.Y(A));
+    MarkAt(plan.X(B), plan.Y(A));
+    MarkAt(plan.X(A), front.Y(A));
+    Labels(21, 0, 0, {{plan.X(A), plan.Y(A), -27, -8, "A'"}});
 }
 
 void Step10() {
     Select(ThickPen(4));
-    DrawLine(Ax(), Dy(), Bx(), ty[B]);
+    DrawLine(plan.X(A), plan.Y(A), plan.X(B), ty[B]);
     PathTo({tx[C], ty[C]});
-    PathTo({Ax(), Dy()});
-    MarkAt(Bx(), ty[B]);
+    PathTo({plan.X(A), plan.Y(A)});
+    MarkAt(plan.X(B), ty[B]);
     MarkAt(tx[C], ty[C]);
-    MarkAt(Ax(), Dy());
-    MarkAt(Bx(), Dy());
+    MarkAt(plan.X(A), plan.Y(A));
+    MarkAt(plan.X(B), plan.Y(A));
     Select(ThinPen(0));
-    DrawTriangleSign(Trunc(Bx() + 8 * ScaleX), Trunc(Dy() + 50 * ScaleY), Trunc(9 * ScaleY));
-    Labels(21, 0, 0, {{Bx(), ty[B], 10, -5, "B'"}, {Bx(), Dy(), 24, 36, "y"}});
+    DrawTriangleSign(Trunc(plan.X(B) + 8 * ScaleX), Trunc(plan.Y(A) + 50 * ScaleY), Trunc(9 * ScaleY));
+    Labels(21, 0, 0, {{plan.X(B), ty[B], 10, -5, "B'"}, {plan.X(B), plan.Y(A), 24, 36, "y"}});
 }
 
 void Step11() {
-    TrianglePlan[0] = {Trunc(Ax()), Trunc(Dy())};
-    TrianglePlan[1] = {Trunc(Bx()), Trunc(ty[B])};
+    TrianglePlan[0] = {Trunc(plan.X(A)), Trunc(plan.Y(A))};
+    TrianglePlan[1] = {Trunc(plan.X(B)), Trunc(ty[B])};
     TrianglePlan[2] = {Trunc(tx[C]), Trunc(ty[C])};
     Select(ThickPen(4));
     Select(PaleGreenBrush);
     DrawPolygon(TrianglePlan, 3);
-    Line(DashDotPen(0), Bx(), Dy(), Ax(), Dy());
+    Line(DashDotPen(0), plan.X(B), plan.Y(A), plan.X(A), plan.Y(A));
     Select(ColorBrush(14));
-    MarkAt(Bx(), ty[B]);
+    MarkAt(plan.X(B), ty[B]);
     MarkAt(tx[C], ty[C]);
-    MarkAt(Ax(), Dy());
-    MarkAt(Bx(), Dy());
+    MarkAt(plan.X(A), plan.Y(A));
+    MarkAt(plan.X(B), plan.Y(A));
 }
 
 void Step12() {
@@ -313,12 +309,12 @@ void Step12() {
     DrawPolygon(TrianglePlan, 3);
     DrawPolygon(TriangleFront, 3);
     Select(ColorBrush(14));
-    MarkAt(Bx(), ty[B]);
+    MarkAt(plan.X(B), ty[B]);
     MarkAt(tx[C], ty[C]);
-    MarkAt(Ax(), Dy());
+    MarkAt(plan.X(A), plan.Y(A));
     for (int i = 2; i <= 3; ++i) MarkAt(tx[i], tz[i]);
-    MarkAt(Ax(), Ay());
-    Labels(21, 0, 0, {{Ax(), Dy(), -27, -8, "A'"}, {Bx(), ty[B], 10, -5, "B'"},
+    MarkAt(plan.X(A), front.Y(A));
+    Labels(21, 0, 0, {{plan.X(A), plan.Y(A), -27, -8, "A'"}, {plan.X(B), ty[B], 10, -5, "B'"},
                       {tx[C], ty[C], 9, -10, "C '"}});
     DrawFrontalLabels(0);
     Text5_26Page1();
