@@ -27,6 +27,16 @@ const Drawing d(DesignUnits);
 // ------------------------------------------------------ the sphere stage
 constexpr int KLeft = 0, KRight = 1, P = 2, D = 3, O = 4, O1 = 5, K = 6, True7 = 7, Foot8 = 8, Foot9 = 9,
               Foot10 = 10, Plan11 = 11, RearPole = 12, Plan13 = 13, FrontPole = 14, TrueEnd = 80;
+// The sections' entries (see Sections), by the section's place: half, three
+// quarters or a quarter of the radius in front of or behind the centre.
+// The sections at plus and minus the same fraction share their carrier.
+enum : int {
+    OnKBackHalf = 15, OnKFrontHalf, PlanBackHalf, CentreBackHalf, PlanFrontHalf, CentreFrontHalf, CarrierHalf,
+    OverBackHalf, OverFrontHalf, OnKFrontThreeQuarters, OnKBackThreeQuarters, PlanFrontThreeQuarters = 27,
+    CentreFrontThreeQuarters, PlanBackThreeQuarters, CentreBackThreeQuarters, CarrierThreeQuarters,
+    OverFrontThreeQuarters, OverBackThreeQuarters, OnKFrontQuarter, OnKBackQuarter, PlanFrontQuarter = 37,
+    CentreFrontQuarter, PlanBackQuarter, CentreBackQuarter, CarrierQuarter, OverFrontQuarter, OverBackQuarter,
+};
 constexpr double CentreRadius = 55;   // the section through the centre, in perspective
 
 // The sections at f R in front of (+) or behind (-) the centre: the point
@@ -38,11 +48,15 @@ struct Section {
     int onK, plan, centre, carrier, over;
 };
 constexpr Section Sections[] = {
-    {-0.5, 15, 17, 18, 21, 22},  {0.5, 16, 19, 20, 21, 23},   {0.75, 24, 27, 28, 31, 32},
-    {-0.75, 25, 29, 30, 31, 33}, {0.25, 34, 37, 38, 41, 42},  {-0.25, 35, 39, 40, 41, 43},
+    {-0.5, OnKBackHalf, PlanBackHalf, CentreBackHalf, CarrierHalf, OverBackHalf},
+    {0.5, OnKFrontHalf, PlanFrontHalf, CentreFrontHalf, CarrierHalf, OverFrontHalf},
+    {0.75, OnKFrontThreeQuarters, PlanFrontThreeQuarters, CentreFrontThreeQuarters, CarrierThreeQuarters, OverFrontThreeQuarters},
+    {-0.75, OnKBackThreeQuarters, PlanBackThreeQuarters, CentreBackThreeQuarters, CarrierThreeQuarters, OverBackThreeQuarters},
+    {0.25, OnKFrontQuarter, PlanFrontQuarter, CentreFrontQuarter, CarrierQuarter, OverFrontQuarter},
+    {-0.25, OnKBackQuarter, PlanBackQuarter, CentreBackQuarter, CarrierQuarter, OverBackQuarter},
 };
 double R = 0;         // the sphere's true radius
-double Rho[44] = {};  // the perspective radius of the section about each centre
+double Rho[OverBackQuarter + 1] = {};  // the perspective radius of the section about each centre
 
 // The true radius of the sections at f R.
 double TrueRadius(double f) { return R * ClampedRoot(1 - f * f); }
@@ -224,16 +238,16 @@ void Step8() {
     Select(ThinPen(14));
     EqualLengthTicks();
     RadiusTick();
-    Line(ThinPen(4), DevicePt(15), DevicePt(D));
-    Line(DevicePt(16), DevicePt(D));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(15), DevicePt(16), MarkPlaceOf(17), MarkPlaceOf(19)}, 2);
+    Line(ThinPen(4), DevicePt(OnKBackHalf), DevicePt(D));
+    Line(DevicePt(OnKFrontHalf), DevicePt(D));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(OnKBackHalf), DevicePt(OnKFrontHalf), MarkPlaceOf(PlanBackHalf), MarkPlaceOf(PlanFrontHalf)}, 2);
 }
 
 void Step9() {
-    Line(ThinPen(4), DevicePt(17), DevicePt(18));
-    Line(DevicePt(19), DevicePt(20));
-    Dots(ThinPen(4), ColorBrush(14), {MarkPlaceOf(17), MarkPlaceOf(19)}, 2);
-    Dots(ThinPen(4), ColorBrush(14), {MarkPlaceOf(18), MarkPlaceOf(20)}, 1.8);
+    Line(ThinPen(4), DevicePt(PlanBackHalf), DevicePt(CentreBackHalf));
+    Line(DevicePt(PlanFrontHalf), DevicePt(CentreFrontHalf));
+    Dots(ThinPen(4), ColorBrush(14), {MarkPlaceOf(PlanBackHalf), MarkPlaceOf(PlanFrontHalf)}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {MarkPlaceOf(CentreBackHalf), MarkPlaceOf(CentreFrontHalf)}, 1.8);
 }
 
 void Step10() {
@@ -242,26 +256,26 @@ void Step10() {
 }
 
 void Step11() {
-    Line(ThickPen(2), DevicePt(18), DevicePt(22));
-    Line(DevicePt(20), DevicePt(23));
+    Line(ThickPen(2), DevicePt(CentreBackHalf), DevicePt(OverBackHalf));
+    Line(DevicePt(CentreFrontHalf), DevicePt(OverFrontHalf));
     Select(ThinPen(4));
-    Line(TrueFoot(0.5), DevicePt(21));
-    Line(DevicePt(21), DevicePt(P));
-    Dots(ThinPen(4), ColorBrush(14), {MarkPlaceOf(18), MarkPlaceOf(20)}, 1.8);
+    Line(TrueFoot(0.5), DevicePt(CarrierHalf));
+    Line(DevicePt(CarrierHalf), DevicePt(P));
+    Dots(ThinPen(4), ColorBrush(14), {MarkPlaceOf(CentreBackHalf), MarkPlaceOf(CentreFrontHalf)}, 1.8);
 }
 
 void Step12() {
     Select(ThickPen(2));
-    SectionCircles({18, 20});
+    SectionCircles({CentreBackHalf, CentreFrontHalf});
 }
 
 void Step13() {
     WhiteRectPx(Sx(400), Sy(260), ScreenWidth, ScreenHeight);
     SphereHK();
     TrueSizeGroup();
-    RedrawSphere({18, 20}, 1.8, 1.5);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(18), DevicePt(20)}, 1.8);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Foot8), DevicePt(15), DevicePt(16), DevicePt(Foot9), DevicePt(Foot10), TrueTop(0.5)}, 2);
+    RedrawSphere({CentreBackHalf, CentreFrontHalf}, 1.8, 1.5);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(CentreBackHalf), DevicePt(CentreFrontHalf)}, 1.8);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Foot8), DevicePt(OnKBackHalf), DevicePt(OnKFrontHalf), DevicePt(Foot9), DevicePt(Foot10), TrueTop(0.5)}, 2);
     SphereLabels();
     TrueRLabel();
 }
@@ -269,40 +283,40 @@ void Step13() {
 void Step14() {
     TrueVertical(0.75);
     Dots(ThinPen(4), ColorBrush(14), {TrueTop(0.75)}, 2);
-    Line(ThinPen(4), DevicePt(24), DevicePt(D));
-    Line(DevicePt(25), DevicePt(D));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(24), DevicePt(25), DevicePt(27), DevicePt(29)}, 2);
+    Line(ThinPen(4), DevicePt(OnKFrontThreeQuarters), DevicePt(D));
+    Line(DevicePt(OnKBackThreeQuarters), DevicePt(D));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(OnKFrontThreeQuarters), DevicePt(OnKBackThreeQuarters), DevicePt(PlanFrontThreeQuarters), DevicePt(PlanBackThreeQuarters)}, 2);
 }
 
 void Step15() {
-    Line(ThinPen(4), DevicePt(27), DevicePt(28));
-    Line(DevicePt(29), DevicePt(30));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(27), DevicePt(29), DevicePt(28), DevicePt(30)}, 2);
+    Line(ThinPen(4), DevicePt(PlanFrontThreeQuarters), DevicePt(CentreFrontThreeQuarters));
+    Line(DevicePt(PlanBackThreeQuarters), DevicePt(CentreBackThreeQuarters));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(PlanFrontThreeQuarters), DevicePt(PlanBackThreeQuarters), DevicePt(CentreFrontThreeQuarters), DevicePt(CentreBackThreeQuarters)}, 2);
 }
 
 void Step16() {
-    Line(ThickPen(2), DevicePt(28), DevicePt(32));
-    Line(DevicePt(30), DevicePt(33));
+    Line(ThickPen(2), DevicePt(CentreFrontThreeQuarters), DevicePt(OverFrontThreeQuarters));
+    Line(DevicePt(CentreBackThreeQuarters), DevicePt(OverBackThreeQuarters));
     Select(ThinPen(4));
-    Line(TrueFoot(0.75), DevicePt(31));
-    Line(DevicePt(31), DevicePt(P));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(28), DevicePt(30)}, 1.8);
+    Line(TrueFoot(0.75), DevicePt(CarrierThreeQuarters));
+    Line(DevicePt(CarrierThreeQuarters), DevicePt(P));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(CentreFrontThreeQuarters), DevicePt(CentreBackThreeQuarters)}, 1.8);
 }
 
 void Step17() {
     // Circles in device pixels, radius rho times ScaleY, until step 18
     // redraws them as the design circles the others are.
     Select(ThickPen(2));
-    for (int c : {28, 30}) EllipseOutline({DevicePt(c).x, DevicePt(c).y}, Sy(Rho[c]));
+    for (int c : {CentreFrontThreeQuarters, CentreBackThreeQuarters}) EllipseOutline({DevicePt(c).x, DevicePt(c).y}, Sy(Rho[c]));
 }
 
 void Step18() {
     WhiteRectPx(Sx(350), Sy(260), ScreenWidth, ScreenHeight);
     SphereHK();
     TrueSizeGroup();
-    RedrawSphere({18, 20, 28, 30}, 1.8, 1.8);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(18), DevicePt(20), DevicePt(28), DevicePt(30)}, 1.8);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Foot8), DevicePt(15), DevicePt(16), DevicePt(24), DevicePt(25), DevicePt(Foot9), DevicePt(Foot10), TrueTop(0.5),
+    RedrawSphere({CentreBackHalf, CentreFrontHalf, CentreFrontThreeQuarters, CentreBackThreeQuarters}, 1.8, 1.8);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(CentreBackHalf), DevicePt(CentreFrontHalf), DevicePt(CentreFrontThreeQuarters), DevicePt(CentreBackThreeQuarters)}, 1.8);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Foot8), DevicePt(OnKBackHalf), DevicePt(OnKFrontHalf), DevicePt(OnKFrontThreeQuarters), DevicePt(OnKBackThreeQuarters), DevicePt(Foot9), DevicePt(Foot10), TrueTop(0.5),
               TrueTop(0.75)}, 2);
     SphereLabels();
     TrueRLabel();
@@ -311,46 +325,46 @@ void Step18() {
 void Step19() {
     TrueVertical(0.25);
     Select(ThinPen(4));
-    Line(DevicePt(34), DevicePt(D));
-    Line(DevicePt(35), DevicePt(D));
-    Line(DevicePt(37), DevicePt(38));
-    Line(DevicePt(39), DevicePt(40));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(34), DevicePt(35), TrueTop(0.25)}, 2);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(38), DevicePt(40)}, 1.8);
+    Line(DevicePt(OnKFrontQuarter), DevicePt(D));
+    Line(DevicePt(OnKBackQuarter), DevicePt(D));
+    Line(DevicePt(PlanFrontQuarter), DevicePt(CentreFrontQuarter));
+    Line(DevicePt(PlanBackQuarter), DevicePt(CentreBackQuarter));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(OnKFrontQuarter), DevicePt(OnKBackQuarter), TrueTop(0.25)}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(CentreFrontQuarter), DevicePt(CentreBackQuarter)}, 1.8);
 }
 
 void Step20() {
     Select(ThinPen(4));
-    Line(XOfYOf(TrueTop(0.25), DevicePt(41)), DevicePt(41));
-    Line(DevicePt(41), DevicePt(P));
-    Line(ThickPen(2), DevicePt(38), DevicePt(42));
-    Line(DevicePt(40), DevicePt(43));
+    Line(XOfYOf(TrueTop(0.25), DevicePt(CarrierQuarter)), DevicePt(CarrierQuarter));
+    Line(DevicePt(CarrierQuarter), DevicePt(P));
+    Line(ThickPen(2), DevicePt(CentreFrontQuarter), DevicePt(OverFrontQuarter));
+    Line(DevicePt(CentreBackQuarter), DevicePt(OverBackQuarter));
 }
 
 void Step21() {
-    Line(XOfYOf(TrueTop(0.25), DevicePt(41)), DevicePt(41));
-    SectionCircles({38, 40});
+    Line(XOfYOf(TrueTop(0.25), DevicePt(CarrierQuarter)), DevicePt(CarrierQuarter));
+    SectionCircles({CentreFrontQuarter, CentreBackQuarter});
 }
 
 void Step22() {
     WhiteRectPx(Sx(350), Sy(260), ScreenWidth, ScreenHeight);
     SphereHK();
     Line(ThickPen(4), DevicePt(K), DevicePt(True7));
-    RedrawSphere({18, 20, 28, 30, 38, 40}, 2, 1.5);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(18), DevicePt(20), DevicePt(28), DevicePt(30), DevicePt(38), DevicePt(40)}, 1.5);
+    RedrawSphere({CentreBackHalf, CentreFrontHalf, CentreFrontThreeQuarters, CentreBackThreeQuarters, CentreFrontQuarter, CentreBackQuarter}, 2, 1.5);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(CentreBackHalf), DevicePt(CentreFrontHalf), DevicePt(CentreFrontThreeQuarters), DevicePt(CentreBackThreeQuarters), DevicePt(CentreFrontQuarter), DevicePt(CentreBackQuarter)}, 1.5);
     SphereLabels();
     Labels(16, 3, {LabelNear(DevicePt(True7), 8, 30, "R")});
 }
 
 void Step23() {
     const double axis = d.Slope(P, O);
-    const Crossings hits = IntersectLineCircle(tx[28], ty[28], Rho[28], tx[28], ty[28], axis);
+    const Crossings hits = IntersectLineCircle(tx[CentreFrontThreeQuarters], ty[CentreFrontThreeQuarters], Rho[CentreFrontThreeQuarters], tx[CentreFrontThreeQuarters], ty[CentreFrontThreeQuarters], axis);
     const Pt e1 = hits.b;
-    const Crossings hits2 = IntersectLineCircle(tx[40], ty[40], Rho[40], tx[40], ty[40], axis);
+    const Crossings hits2 = IntersectLineCircle(tx[CentreBackQuarter], ty[CentreBackQuarter], Rho[CentreBackQuarter], tx[CentreBackQuarter], ty[CentreBackQuarter], axis);
     const Pt e2 = hits2.a;
     const Pt c = {(e1.x + e2.x) / 2, (e1.y + e2.y) / 2};
     const double a = std::hypot(e1.x - c.x, e1.y - c.y);
-    const Crossings found = IntersectLineCircle(tx[38], ty[38], Rho[38], c.x, c.y, -1 / axis);
+    const Crossings found = IntersectLineCircle(tx[CentreFrontQuarter], ty[CentreFrontQuarter], Rho[CentreFrontQuarter], c.x, c.y, -1 / axis);
     const double b = std::hypot(found.a.x - c.x, found.a.y - c.y);
     SphereOutline = EllipsePoints(c.x, c.y, a, b, axis, 700);
     Select(ThickPen(4));
@@ -363,6 +377,9 @@ void Step23() {
 constexpr int Ground0 = 0, Ground1 = 1, Vertex2 = 2, Centre3 = 3, S1 = 4, S2 = 5, Tangent6 = 6, Tangent7 = 7,
               Trace8 = 8, Trace9 = 9, Contour10 = 10, Contour11 = 11, Left12 = 12, Right13 = 13, Tangent14 = 14,
               Tangent15 = 15, Trace16 = 16, Trace17 = 17;
+// A horizontal section's points on the picture plane's trace in the front
+// view: the ray to its centre, to its ends and their middle.
+constexpr int SectionCentreOnTrace = 18, SectionLeftOnTrace = 19, SectionRightOnTrace = 20, SectionMiddleOnTrace = 21;
 constexpr int KStart = 50, HRight = 51, Pp = 52, Dp = 53, Dbar = 54, Corner55 = 55, Corner56 = 56, Far57 = 57,
               Far58 = 58, Side59 = 59, Side60 = 60, BaseCentre = 61, SquareCentre = 62, Apex = 63;
 
@@ -455,12 +472,12 @@ void ComputeSection(double y12, double e1, double e2) {
     const double y18 = PointAtX(s2, Slope(s2, {tx[Vertex2], y12}), x16).y;
     const double y19 = PointAtX(s2, d.Slope(S2, Left12), x16).y;
     const double y20 = PointAtX(s2, d.Slope(S2, Right13), x16).y;
-    d.Set(18, x16, y18);
-    d.Set(19, x16, y19);
-    d.Set(20, x16, y20);
-    d.Set(21, x16, (y19 + y20) / 2);
+    d.Set(SectionCentreOnTrace, x16, y18);
+    d.Set(SectionLeftOnTrace, x16, y19);
+    d.Set(SectionRightOnTrace, x16, y20);
+    d.Set(SectionMiddleOnTrace, x16, (y19 + y20) / 2);
     Cut.y65 = ty[SquareCentre] - 2 * (ty[Ground0] - y18) + e1;
-    Cut.y66 = ty[SquareCentre] - 2 * (ty[Ground0] - ty[21]) + e1;
+    Cut.y66 = ty[SquareCentre] - 2 * (ty[Ground0] - ty[SectionMiddleOnTrace]) + e1;
     Cut.a = (ty[Trace17] - ty[Trace16]) - e2;
     Cut.b = y19 - y20;
 }
@@ -699,11 +716,11 @@ void Step42() {
     d.Line(S2, Left12);
     d.Line(S2, Right13);
     Line(d.At(S2), Dev(tx[Vertex2], ty[Left12]));
-    Dots(ThinPen(9), ColorBrush(9), {d.At(19), d.At(20)}, 2);
-    const double x = tx[Trace16], y = ty[19];
+    Dots(ThinPen(9), ColorBrush(9), {d.At(SectionLeftOnTrace), d.At(SectionRightOnTrace)}, 2);
+    const double x = tx[Trace16], y = ty[SectionLeftOnTrace];
     Select(ThinPen(0));
     Path({Dev(x, y - 11), Dev(x + 55, y - 30), Dev(x + 80, y - 30)});
-    Labels(18, 3, {LabelNear(d.At(19), 60, -48, "2b")});
+    Labels(18, 3, {LabelNear(d.At(SectionLeftOnTrace), 60, -48, "2b")});
 }
 
 void SectionEllipse() {
