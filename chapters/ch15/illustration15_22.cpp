@@ -163,22 +163,24 @@ void ComputeFrontCylinder() {
 }
 
 // ------------------------------------------------ figure 3: the conoid
-constexpr int HalfCentre = 2, Foot3 = 3, Top4 = 4;
+// The half circle's centre, the vertical's foot and top, and from Arc0 on
+// the half circle's points.
+constexpr int HalfCentre = 2, Foot3 = 3, Top4 = 4, Arc0 = 5;
 constexpr double HalfRadius = 102;
 
-// Generator i of n joins the half-circle's point 5 + i (counted from its
+// Generator i of n joins the half-circle's point Arc0 + i (counted from its
 // right end) with the vertical's point from the top; its vanishing point
 // lies over the point of h where its secondary projection's line through
-// the vertical's foot meets h.  The first construction (n 10) keeps the
-// vertical in 16-26 and the vanishing points in 29-39, the second (n 20) in
-// 30-50 and 60-80.
+// the vertical's foot meets h.  Each construction keeps the vertical's n + 1
+// points from its vertical on and the vanishing points from its vanishing
+// on.
 struct Conoid {
     int n, vertical, vanishing;
 };
 constexpr Conoid Coarse = {10, 16, 29}, Fine = {20, 30, 60};
 
 int VerticalEnd(const Conoid& c, int i) { return c.vertical + c.n - i; }   // the generator's upper end
-double FootX(int i) { return tx[5 + i]; }
+double FootX(int i) { return tx[Arc0 + i]; }
 // The x where the line through the vertical's foot, parallel to the
 // secondary projection of generator i, meets h.
 double HorizonX(int i) {
@@ -194,11 +196,11 @@ void ComputeConoid(const Conoid& c) {
     d.Set(Top4, 530, ty[Foot3] - 190);
     for (int i = 0; i <= c.n; ++i) {
         const double a = i * Pi / c.n;
-        d.Set(5 + i, 300 + HalfRadius * std::cos(a), 540 - HalfRadius * std::sin(a));
+        d.Set(Arc0 + i, 300 + HalfRadius * std::cos(a), 540 - HalfRadius * std::sin(a));
         d.Set(c.vertical + i, 530, ty[Foot3] - 190.0 / c.n * i);
     }
     for (int i = 0; i <= c.n; ++i) {
-        const int m = 5 + i, t = VerticalEnd(c, i);
+        const int m = Arc0 + i, t = VerticalEnd(c, i);
         const double x = HorizonX(i);
         d.Set(c.vanishing + i, x, ty[m] + d.Slope(m, t) * (x - tx[m]));
     }
@@ -507,7 +509,7 @@ void Directrices() {
     Line(DevicePt(Foot3), DevicePt(Top4));
 }
 void ConoidLetters() { Labels(18, 3, {LabelNear(DeviceXY(HLeft, KRight), 10, -18, "k"), LabelNear(DevicePt(HLeft), 10, 3, "h")}); }
-Pt Footing(int i) { return DeviceXY(5 + i, KRight); }
+Pt Footing(int i) { return DeviceXY(Arc0 + i, KRight); }
 Pt OnHorizon(int i) { return DeviceXY(Coarse.vanishing + i, HLeft); }
 
 void Step26() {
@@ -521,21 +523,22 @@ void Step26() {
 void Step27() {
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    for (int i = 5; i <= 26; ++i) Dots({DevicePt(i)}, 2);
+    for (int i = Arc0; i <= VerticalEnd(Coarse, 0); ++i) Dots({DevicePt(i)}, 2);
 }
 
 // Generator j of the coarse construction and the rings at its ends, in pen.
 void CoarseGenerator(Pen pen, int j) {
-    Line(ThinPen(4), DevicePt(5 + j), DevicePt(VerticalEnd(Coarse, j)));
+    Line(ThinPen(4), DevicePt(Arc0 + j), DevicePt(VerticalEnd(Coarse, j)));
     Select(pen);
-    Dots({DevicePt(5 + j), DevicePt(VerticalEnd(Coarse, j))}, 2);
+    Dots({DevicePt(Arc0 + j), DevicePt(VerticalEnd(Coarse, j))}, 2);
 }
 
 void Step28() {
-    Line(ThinPen(4), DevicePt(5), DevicePt(26));
-    Line(DevicePt(15), DevicePt(16));
+    const int arcEnd = Arc0 + Coarse.n, top = VerticalEnd(Coarse, 0);
+    Line(ThinPen(4), DevicePt(Arc0), DevicePt(top));
+    Line(DevicePt(arcEnd), DevicePt(Coarse.vertical));
     Select(ThinPen(9));
-    Dots({DevicePt(5), DevicePt(15), DevicePt(16), DevicePt(26)}, 2);
+    Dots({DevicePt(Arc0), DevicePt(arcEnd), DevicePt(Coarse.vertical), DevicePt(top)}, 2);
 }
 
 void Step29to35() { CoarseGenerator(ThinPen(9), StepIndex - 28); }
@@ -547,10 +550,10 @@ void Step37() {
 
 void Step38() {
     Select(ThinPen(2));
-    for (int i = 1; i <= 9; ++i) Line(DevicePt(5 + i), Footing(i));
+    for (int i = 1; i <= 9; ++i) Line(DevicePt(Arc0 + i), Footing(i));
     Select(ThinPen(9));
     for (int i = 0; i <= 9; ++i) Line(Footing(i), DevicePt(Foot3));
-    for (int i = 6; i <= 14; ++i) Dots({DevicePt(i)}, 2);
+    for (int i = Arc0 + 1; i < Arc0 + Coarse.n; ++i) Dots({DevicePt(i)}, 2);
 }
 
 void Step39() {
@@ -578,7 +581,7 @@ void Step42() {
     ClearScreen();
     Directrices();
     Select(ThinPen(4));
-    for (int i = 0; i <= Fine.n; ++i) Line(DevicePt(5 + i), DevicePt(Fine.vanishing + i));
+    for (int i = 0; i <= Fine.n; ++i) Line(DevicePt(Arc0 + i), DevicePt(Fine.vanishing + i));
     VanishingCurve(Fine);
     ConoidLetters();
     Text15_22Page6();
