@@ -730,7 +730,8 @@ void Step39() {
 // Steps 40-69: the principal distance.  The plan: 0 S1; 1, 2 the outer
 // corners of the right and the left wing's end; 3 right, 5 left ridge end;
 // 4, 6 the inner corners of the ends; 7 the inner corner of the V, 8 its
-// apex (9 on k), 9 the ridge's apex; 11-18 the ends of k''', k'', k', k;
+// apex (9 on k), 9 the ridge's apex; 10 the 60-degree line from 1 at x 0,
+// whose y places k'''; 11-18 the ends of k''', k'', k', k;
 // 19-26 the points 2, 1, 4, 3, 6, 5, 7, 8 on them.  The perspective for k:
 // 30 the base line (y), 31 the horizon (y), 32 P; 33, 34, 35 the points 7,
 // 8, 9 on the base line; 36, 37, 41, 42 the carried feet of e2, e1, e6, e4;
@@ -740,7 +741,7 @@ void Step39() {
 // ridge height there; 65, 66, 67 the same on the right; 68 the ridges'
 // apex.
 // ======================================================================
-constexpr int VS = 0, E1 = 1, E2 = 2, E3 = 3, E4 = 4, E5 = 5, E6 = 6, E7 = 7, E8 = 8, E9 = 9;
+constexpr int VS = 0, E1 = 1, E2 = 2, E3 = 3, E4 = 4, E5 = 5, E6 = 6, E7 = 7, E8 = 8, E9 = 9, TraceLevel = 10;
 constexpr int T3a = 11, T3b = 12, T2a = 13, T2b = 14, T1a = 15, T1b = 16, Ka = 17, Kb = 18;
 constexpr int Pt2 = 19, Pt1 = 20, Pt4 = 21, Pt3 = 22, Pt6 = 23, Pt5 = 24, Pt7 = 25, Pt8 = 26;
 constexpr int VBase = 30, VH = 31, VP = 32, B7 = 33, B8 = 34, B9 = 35, F2 = 36, F1 = 37, F6 = 41, F4 = 42;
@@ -761,8 +762,8 @@ void ComputeBuilding() {
     d.Meet(E7, E6, -1 / m1, E4, -1 / m2);
     d.Meet(E8, E2, -1 / m1, E1, -1 / m2);
     d.Meet(E9, E5, -1 / m1, E3, -1 / m2);
-    d.Set(10, 0, ty[E1] + std::tan(Radians(60)) * (tx[E1] - tx[VS]));
-    d.Set(T3a, tx[E2] - 20, ty[10] - 50);
+    d.Set(TraceLevel, 0, ty[E1] + std::tan(Radians(60)) * (tx[E1] - tx[VS]));
+    d.Set(T3a, tx[E2] - 20, ty[TraceLevel] - 50);
     d.Set(T3b, tx[E1] + 20, ty[T3a]);
     d.Set(T2a, tx[T3a], ty[E4]);
     d.Set(T2b, tx[T3b], ty[E4]);
