@@ -65,11 +65,23 @@ const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines =
 MORLIN_PAGE("14.93", Page2);
 
 // ------------------------------------------------------------- figures
+// Which way a square corner's sides leave its vertex: along the line and
+// across it, each to the point of larger x (LargerX) or of smaller x
+// (SmallerX) that PointAlong finds.  The corners at A and A1 open towards
+// larger x along n'' and smaller x across it in the frontal view, the other
+// way in the plan.
+struct CornerSides {
+    bool along;
+    bool across;
+};
+constexpr CornerSides FrontCorner = {LargerX, SmallerX};
+constexpr CornerSides PlanCorner = {SmallerX, LargerX};
+
 // The square corner (side 9, no dot) at the design point v between the
 // line of slope s and its normal, in the current pen.
-void SquareCorner(Pt v, double s, bool alongLarger, bool acrossLarger) {
-    const Pt p1 = PointAlong(v, s, 9, alongLarger), p2 = PointAlong(v, -1 / s, 9, acrossLarger);
-    const Pt p3 = PointAlong(p2, s, 9, alongLarger);
+void SquareCorner(Pt v, double s, CornerSides sides) {
+    const Pt p1 = PointAlong(v, s, 9, sides.along), p2 = PointAlong(v, -1 / s, 9, sides.across);
+    const Pt p3 = PointAlong(p2, s, 9, sides.along);
     Path({Dev(p1), Dev(p3), Dev(p2)});
 }
 
@@ -279,8 +291,8 @@ void Step9() {
     plan.Set(HStart, PointAlong(plan.Stored(A), -1 / PlanN, 90, SmallerX));
     plan.Set(HEnd, PointAlong(plan.Stored(A), -1 / PlanN, 90, LargerX));
     Select(SignPen);
-    SquareCorner(front.Stored(A), FrontN, LargerX, SmallerX);
-    SquareCorner(plan.Stored(A), PlanN, SmallerX, LargerX);
+    SquareCorner(front.Stored(A), FrontN, FrontCorner);
+    SquareCorner(plan.Stored(A), PlanN, PlanCorner);
     Select(RedFrontalPen);
     front.Line(FStart, FEnd);
     Line(Dev(tx[FStart], ty[A]), Dev(tx[FEnd], ty[A]));
@@ -302,8 +314,8 @@ void Step10() {
     plan.Set(H1Start, PointAlong(plan.Stored(A1), -1 / PlanN, 95, SmallerX));
     plan.Set(H1End, PointAlong(plan.Stored(A1), -1 / PlanN, 95, LargerX));
     Select(SignPen);
-    SquareCorner(front.Stored(A1), FrontN, LargerX, SmallerX);
-    SquareCorner(plan.Stored(A1), PlanN, SmallerX, LargerX);
+    SquareCorner(front.Stored(A1), FrontN, FrontCorner);
+    SquareCorner(plan.Stored(A1), PlanN, PlanCorner);
     Select(RedFrontalPen);
     front.Line(F1Start, F1End);
     Line(Dev(tx[F1Start], ty[A1]), Dev(tx[F1End] - 5, ty[A1]));
