@@ -583,7 +583,8 @@ void Q6(int k) {
 }
 
 // ---------------------------------------------------------------- question 7
-// The line a by its ends and the point 1 of a below P (drawing 1).
+// The line a by its ends and its point 1, whose frontal projection P'' is
+// (drawing 1).
 namespace PointOnLineA {
 enum : int { ALeft, ARight, Point1 };
 }
@@ -779,11 +780,11 @@ void Q8(int k) {
         PlacePoint(SFrontalEnd, 170, 65, 10);
         PlacePoint(NormalStart, 90, 90, 90);
         PlacePoint(QApex, 40, 70, 20);
-        const double k13 = Slope(tx[SVertex], tz[SVertex], tx[SFrontalEnd], tz[SFrontalEnd]);
-        const double k12 = Slope(tx[SVertex], ty[SVertex], tx[SHorizontalEnd], ty[SHorizontalEnd]);
+        const double slopeF = Slope(tx[SVertex], tz[SVertex], tx[SFrontalEnd], tz[SFrontalEnd]);
+        const double slopeH = Slope(tx[SVertex], ty[SVertex], tx[SHorizontalEnd], ty[SHorizontalEnd]);
         tx[NormalEnd] = SlotX(90) + 28 * ScaleY;
-        tz[NormalEnd] = YOnLine(tx[NormalStart], tz[NormalStart], -1 / k13, tx[NormalEnd]);
-        ty[NormalEnd] = YOnLine(tx[NormalStart], ty[NormalStart], -1 / k12, tx[NormalEnd]);
+        tz[NormalEnd] = YOnLine(tx[NormalStart], tz[NormalStart], -1 / slopeF, tx[NormalEnd]);
+        ty[NormalEnd] = YOnLine(tx[NormalStart], ty[NormalStart], -1 / slopeH, tx[NormalEnd]);
         TriangleF(SVertex, SHorizontalEnd, SFrontalEnd, ObjectPen, DoneButtonBrush);
         TriangleH(SVertex, SHorizontalEnd, SFrontalEnd, ObjectPen, DoneButtonBrush);
         TriangleF(NormalStart, NormalEnd, QApex, ObjectPen, DoneButtonBrush);
@@ -826,12 +827,12 @@ void Q8(int k) {
         PlacePoint(SSideEnd, 160, 90, 20);
         PlacePoint(SOppositeStart, 90, 5, 80);   // the side's start moved by (50, -15, 15)
         PlacePoint(SOppositeEnd, 210, 75, 35);   // its end moved the same
-        const double k2 = Slope(tx[SSideStart], tz[SSideStart], tx[SSideEnd], tz[SSideEnd]);
-        const double k1 = Slope(tx[SSideStart], ty[SSideStart], tx[SSideEnd], ty[SSideEnd]);
+        const double slopeF = Slope(tx[SSideStart], tz[SSideStart], tx[SSideEnd], tz[SSideEnd]);
+        const double slopeH = Slope(tx[SSideStart], ty[SSideStart], tx[SSideEnd], ty[SSideEnd]);
         PlacePoint(QSideStart, 140, 5, 90);
         tx[QSideEnd] = SlotX(110);
-        tz[QSideEnd] = YOnLine(tx[QSideStart], tz[QSideStart], -1 / k2, tx[QSideEnd]);
-        ty[QSideEnd] = YOnLine(tx[QSideStart], ty[QSideStart], -1 / k1, tx[QSideEnd]);
+        tz[QSideEnd] = YOnLine(tx[QSideStart], tz[QSideStart], -1 / slopeF, tx[QSideEnd]);
+        ty[QSideEnd] = YOnLine(tx[QSideStart], ty[QSideStart], -1 / slopeH, tx[QSideEnd]);
         // Q's opposite side is its first side moved 35 units to the right.
         for (int i : {QOppositeStart, QOppositeEnd}) {
             const int side = i - (QOppositeStart - QSideStart);
