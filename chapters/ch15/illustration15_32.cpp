@@ -78,15 +78,17 @@ void PlaneFill(Brush brush, std::initializer_list<Pt> corners) {
     PolygonOf(corners);
 }
 
-// A label (height h design units, face, style) at p + (dx, dy) and its
-// index (Times, height ih) at p + (ix, iy), the index moved right where
+// A label in the Symbol face (height h design units) at p + labelAt and
+// its index (Times, 15 units) at p + indexAt, the index moved right where
 // the label's ink would reach into it, so that its ink begins a design unit
 // after the label's (the "1" of a Π, whose width differs from face to
 // face).  Each font is released after its text.
-void LabelWithIndex(Pt p, double dx, double dy, const char* text, double h, int face, int style, double ix,
-                    double iy, const char* index, double ih) {
-    Labels(h, face, style, {LabelNear(p, dx, dy, text)});
-    const PageFont font = {Trunc(h * Sy()), face, style}, indexFont = {Trunc(ih * Sy()), 0, 0};
+constexpr int SignFace = 1, SignStyle = 0;
+constexpr double IndexHeight = 15;
+void LabelWithIndex(Pt p, Pt labelAt, const char* text, double h, Pt indexAt, const char* index) {
+    const double dx = labelAt.x, dy = labelAt.y, ix = indexAt.x, iy = indexAt.y, ih = IndexHeight;
+    Labels(h, SignFace, SignStyle, {LabelNear(p, dx, dy, text)});
+    const PageFont font = {Trunc(h * Sy()), SignFace, SignStyle}, indexFont = {Trunc(ih * Sy()), 0, 0};
     const double right = TextInk(font, Trunc(p.x + Sx(dx)), text).right;
     double x = Trunc(p.x + Sx(ix));
     const double lead = TextInk(indexFont, 0, index).left;
@@ -136,7 +138,7 @@ void Step0() {
     HorizonLabel();
     const double xa = tx[A], yh = ty[P];
     Labels(18, 3, {LabelNear({0, 0}, xa + 7, yh - 45, "a"), LabelNear(DevicePt(A), 8, -8, "A")});
-    LabelWithIndex({0, 0}, xa + 20, yh - 46, "^ P", 20, 1, 0, xa + 47, yh - 36, "1", 15);
+    LabelWithIndex({0, 0}, {xa + 20, yh - 46}, "^ P", 20, {xa + 47, yh - 36}, "1");
     Text15_32Page1();
 }
 
@@ -151,7 +153,7 @@ void Step1() {
     for (double x : HorizonPoints1) Dots(ThinPen(4), ColorBrush(14), {{DesignPt(x, 0).x, DevicePt(P).y}}, R);
     const double yh = ty[P];
     Labels(Sign, {LabelNear({0, 0}, 630, yh + 20, "S ^")});
-    LabelWithIndex({0, 0}, 630, yh + 40, "S || P", 20, 1, 0, 667, yh + 50, "1", 15);
+    LabelWithIndex({0, 0}, {630, yh + 40}, "S || P", 20, {667, yh + 50}, "1");
     Labels(18, 3, {LabelNear({0, 0}, 660, yh + 20, "a")});
 }
 
@@ -188,7 +190,7 @@ void Step3() {
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(A)}, R);
     HorizonLabel();
     Labels(18, 3, {LabelNear(DevicePt(P), -15, -22, "P"), LabelNear(DevicePt(A), 4, 5, "A"), LabelNear(DevicePt(LineEnd), -30, -24, "a")});
-    LabelWithIndex(DevicePt(LineEnd), -16, -25, "|| P", 20, 1, 0, 7, -14, "1", 15);
+    LabelWithIndex(DevicePt(LineEnd), {-16, -25}, "|| P", 20, {7, -14}, "1");
     Text15_32Page2();
 }
 
@@ -221,7 +223,7 @@ void Step5() {
     // Under it: the planes of the lines perpendicular to a are
     // perpendicular to the picture.
     Labels(Sign, {LabelNear({0, 0}, 480, yh + 20, "S ^")});
-    LabelWithIndex({0, 0}, 480, yh + 40, "S ^ P", 20, 1, 0, 517, yh + 50, "0", 15);
+    LabelWithIndex({0, 0}, {480, yh + 40}, "S ^ P", 20, {517, yh + 50}, "0");
 }
 
 // ----------------------- case 3: a line through the principal point
@@ -252,7 +254,7 @@ void Step6() {
     HorizonLabel();
     const double xp = tx[P], yh = ty[P];
     Labels(18, 3, {LabelNear(DevicePt(P), -3, -22, "P"), LabelNear(DevicePt(A), 4, 3, "A"), LabelNear({0, 0}, xp - 60, yh + 50, "a")});
-    LabelWithIndex({0, 0}, xp - 45, yh + 49, "^ P", 20, 1, 0, xp - 16, yh + 47, "0", 15);
+    LabelWithIndex({0, 0}, {xp - 45, yh + 49}, "^ P", 20, {xp - 16, yh + 47}, "0");
     Text15_32Page3();
 }
 
@@ -273,7 +275,7 @@ void Step7() {
     Labels(18, 3, {LabelNear(DevicePt(A), 7, 7, "A")});
     const double x6 = tx[PlaneBottomRight], y3 = ty[LineStart];
     Labels(Sign, {LabelNear({0, 0}, x6 + 10, y3 + 14, "S ^")});
-    LabelWithIndex({0, 0}, x6 + 10, y3 + 36, "S || P", 20, 1, 0, x6 + 49, y3 + 34, "0", 15);
+    LabelWithIndex({0, 0}, {x6 + 10, y3 + 36}, "S || P", 20, {x6 + 49, y3 + 34}, "0");
     Labels(18, 3, {LabelNear({0, 0}, x6 + 40, y3 + 15, "a")});
 }
 
@@ -311,7 +313,7 @@ void Step9() {
     Labels(18, 3, {LabelNear({0, 0}, 630, 446.5, "a"), LabelNear({0, 0}, 658, 446.5, "b"), LabelNear({0, 0}, 628, 466.5, "m"),
                  LabelNear({0, 0}, 660, 466.5, "k"), LabelNear({0, 0}, 620, 486.5, "a,  b,  m,  k  ||")});
     Labels(Sign18, {LabelNear({0, 0}, 644, 446.5, "^"), LabelNear({0, 0}, 645, 466.5, "^")});
-    LabelWithIndex({0, 0}, 718, 486.5, "P", 18, 1, 0, 731, 496.5, "1", 15);
+    LabelWithIndex({0, 0}, {718, 486.5}, "P", 18, {731, 496.5}, "1");
 }
 
 // ------------------- case 5: the planes perpendicular to lines through D
@@ -432,7 +434,7 @@ void Step14() {
     Dots(ThinPen(4), ColorBrush(14), {a}, R);
     Case6Labels(8);
     Labels(18, 3, {LabelNear(Ldev(), 8, -90, "l"), LabelNear(DevicePt(A), 8, -5, "A"), LabelNear(DevicePt(A), -75, 30, "a"), LabelNear(DevicePt(A), -80, -155, "b")});
-    LabelWithIndex({a.x, PointU().y}, -20, -5, "S ^ P", 20, 1, 0, 22, 5, "1", 15);
+    LabelWithIndex({a.x, PointU().y}, {-20, -5}, "S ^ P", 20, {22, 5}, "1");
     Text15_32Page9();
 }
 
