@@ -60,6 +60,13 @@ Pt Level(double y) { return {0, y}; }
 // circle (design units).
 double Scale, Radius, EllipseSemiX, EllipseSemiY, ShiftedRadius;
 
+// The entries of a further direction of the symmetric square: its point on
+// TN, the half circle's point, the ray's end on BC and the ellipse's points
+// behind and before the centre.
+struct FurtherDirection {
+    int onTN, onCircle, back, behind, before;
+};
+
 void ComputeSymmetric() {
     Scale = 1;
     const double s = Scale;
@@ -82,14 +89,15 @@ void ComputeSymmetric() {
     const Crossings hits = IntersectLineCircle(two.x, two.y, r, two.x, two.y, k45);
     d.Set(Circle5, hits.a.x + 1.0, hits.a.y + 0.5);
     d.Set(Circle5Mirror, 2 * tx[P] - tx[Circle5], ty[Circle5]);
-    const double k9 = (ty[P] - ty[A]) / (tx[P] - tx[Circle5]), k10 = (ty[P] - ty[A]) / (tx[P] - tx[Circle5Mirror]);
-    MeetPlus(Diagonal1By5, p, k9, mid, -kAD, 0.5, 0.5);
-    MeetPlus(Diagonal2By5, p, k9, mid, kAD, 0.5, 0.5);
-    MeetPlus(Diagonal1By5Mirror, p, k10, mid, -kAD, 0.5, 0.5);
-    MeetPlus(Diagonal2By5Mirror, p, k10, mid, kAD, 0.5, 0.5);
+    const double kRay5 = (ty[P] - ty[A]) / (tx[P] - tx[Circle5]), kRay5Mirror = (ty[P] - ty[A]) / (tx[P] - tx[Circle5Mirror]);
+    MeetPlus(Diagonal1By5, p, kRay5, mid, -kAD, 0.5, 0.5);
+    MeetPlus(Diagonal2By5, p, kRay5, mid, kAD, 0.5, 0.5);
+    MeetPlus(Diagonal1By5Mirror, p, kRay5Mirror, mid, -kAD, 0.5, 0.5);
+    MeetPlus(Diagonal2By5Mirror, p, kRay5Mirror, mid, kAD, 0.5, 0.5);
     // A further direction through a point of TN, and one through TN
     // produced beyond T.
-    const auto further = [&](int onTN, double x, int onCircle, int back, int behind, int before, double behindDy) {
+    const auto further = [&](const FurtherDirection& e, double x, double behindDy) {
+        const int onTN = e.onTN, onCircle = e.onCircle, back = e.back, behind = e.behind, before = e.before;
         d.Set(onTN, x, ty[Corner]);
         const Crossings hits2 = IntersectLineCircle(two.x, two.y, r, two.x, two.y, Slope(two, d.Stored(onTN)));
         d.Set(onCircle, hits2.a.x + 0.5, hits2.a.y);
@@ -98,12 +106,12 @@ void ComputeSymmetric() {
         MeetPlus(behind, p, kFoot, mid, Slope(mid, d.Stored(back)), 0.5, behindDy);
         MeetPlus(before, p, kFoot, mid, Slope(mid, {tx[onTN], ty[A]}), 0.5, 0.5);
     };
-    further(OnTN6, tx[A] + 45 * s, Circle6, Back6, Behind6, Before6, 0.25);
+    further({OnTN6, Circle6, Back6, Behind6, Before6}, tx[A] + 45 * s, 0.25);
     d.Set(Back6Mirror, 2 * tx[P] - tx[Back6], ty[Back6]);
     d.Set(OnAE6Mirror, 2 * tx[P] - tx[OnTN6], ty[A]);
     d.Set(Behind6Mirror, 2 * tx[P] - tx[Behind6] + 0.5, ty[Behind6]);
     d.Set(Before6Mirror, 2 * tx[P] - tx[Before6], ty[Before6]);
-    further(OnTN7, tx[A] - 60 * s, Circle7, Back7, Behind7, Before7, 0.5);
+    further({OnTN7, Circle7, Back7, Behind7, Before7}, tx[A] - 60 * s, 0.5);
     d.Set(Behind7Mirror, 2 * tx[P] - tx[Behind7] + 0.5, ty[Behind7]);
     d.Set(Before7Mirror, 2 * tx[P] - tx[Before7], ty[Before7]);
     // The ellipse: axis-parallel about (xP, the y of EllipseCentreLevel), through "1", "2" and 4.
