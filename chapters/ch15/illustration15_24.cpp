@@ -95,7 +95,8 @@ void ComputeSphere() {
 }
 
 // The lower end of the vertical carrying the true radius of the sections
-// at f R (x7 + f R), and its upper end on the horizontal radius 7-80.
+// at f R (f R right of TrueCentre), and its upper end on the horizontal
+// radius from TrueCentre to TrueEnd.
 Pt TrueTop(double f) { return Dev(tx[TrueCentre] + f * R, ty[TrueCentre]); }
 Pt TrueFoot(double f) { return Dev(tx[TrueCentre] + f * R, ty[TrueCentre] + TrueRadius(f)); }
 
@@ -117,8 +118,9 @@ void SphereLabels() {
     Labels(16, 3, {LabelNear(DevicePt(P), -4, -20, "P"), LabelNear(DevicePt(D), -4, -20, "D"), LabelNear(DeviceXY(KRight, KLeft), -15, 3, "h"),
                  LabelNear(DevicePt(KRight), -15, -18, "k")});
 }
-// The true radius turned about 7 onto the horizontal: 9-10 on k, K-7, 7 to
-// the end given and the lower right quarter of the circle about 7.
+// The true radius turned about TrueCentre onto the horizontal: the
+// diameter on k, K to TrueCentre, TrueCentre to the end given and the lower
+// right quarter of the circle about TrueCentre.
 void TrueSizeGroup() {
     Select(ThickPen(9));
     Line(DevicePt(RearOnK), DevicePt(FrontOnK));
