@@ -21,9 +21,10 @@ namespace {
 // right-angle sign at B̄'' (the ends of its sides, its corner and its dot);
 // C' on Σ'.  The heights laid off for the frontal view go to tz: that of A''
 // to A's, that of C'' to the base centre's (CHeight), C' keeping its own.
-enum : int { SigmaStart, SigmaEnd, A, B, ConeBaseCentre, ConeBaseRim1, ConeBaseRim2, BBarred = 10, NewAxisStart, NewAxisEnd,
-             ABarred = 20, CBarred, C, ABarredFoot, CBarredFoot, AngleArcStart = 50, AngleArcEnd, TickToRim2, TickToRim1,
-             Rim2OnPi4, TickOnBarredBC, SignOnBA, SignOnBC, SignCorner, SignDot, CHeight = ConeBaseCentre };
+enum : int { SigmaStart, SigmaEnd, A, B, ConeBaseCentre, ConeBaseRim1, ConeBaseRim2, BBarred = 10, NewAxisStart,
+             NewAxisEnd, ABarred = 20, CBarred, C, ABarredFoot, CBarredFoot, AngleArcStart = 50, AngleArcEnd,
+             TickToRim2, TickToRim1, Rim2OnPi4, TickOnBarredBC, SignOnBA, SignOnBC, SignCorner, SignDot,
+             CHeight = ConeBaseCentre };
 
 double ConeBaseRadius;     // |ConeBaseRim1 ConeBaseCentre|
 double GeneratorLength;    // |B ConeBaseRim1|, the true length of AB and of BC
@@ -131,7 +132,8 @@ void TickBarredBC() {
 
 void ConeBase() {
     Select(ConePen);
-    DrawArc(CurveBox::AboutDesign({tx[BBarred], ty[BBarred]}, ConeBaseRadius, ConeBaseRadius), Dev(tx[BBarred], ty[BBarred] - ConeBaseRadius), Dev(tx[BBarred], ty[BBarred] - ConeBaseRadius));
+    DrawArc(CurveBox::AboutDesign({tx[BBarred], ty[BBarred]}, ConeBaseRadius, ConeBaseRadius),
+            Dev(tx[BBarred], ty[BBarred] - ConeBaseRadius), Dev(tx[BBarred], ty[BBarred] - ConeBaseRadius));
 }
 
 void Step0() {
@@ -145,7 +147,7 @@ void Step0() {
     h.Set(B, (tx[SigmaStart] + tx[SigmaEnd]) * 0.5, (ty[SigmaStart] + ty[SigmaEnd]) * 0.5);
     tz[B] = OriginY - 170 * u;
     h.Line(FigurePen, SigmaStart, SigmaEnd);   // Σ'
-    h.Line(A, B);              // A'B'
+    h.Line(A, B);                              // A'B'
     Line(ThickLinkPen, h.At(B), f.At(B));
     Select(PointPen);
     Select(ColorBrush(14));
@@ -172,10 +174,13 @@ void Step1() {
     Select(TickPen);
     Tick(h.At(TickToRim2), -3, 10, 3, -10);
     Tick(h.At(TickToRim1), -7, -7, 7, 7);
-    h.Set(AngleArcStart, IntersectLineCircle(tx[ConeBaseRim2], ty[ConeBaseRim2], 20, tx[ConeBaseRim2], ty[ConeBaseRim2], PlanSlopeSigma).b);
-    h.Set(AngleArcEnd, IntersectLineCircle(tx[ConeBaseRim2], ty[ConeBaseRim2], 20, tx[ConeBaseRim2], ty[ConeBaseRim2], Turned45).b);
+    h.Set(AngleArcStart,
+          IntersectLineCircle(tx[ConeBaseRim2], ty[ConeBaseRim2], 20, tx[ConeBaseRim2], ty[ConeBaseRim2], PlanSlopeSigma).b);
+    h.Set(AngleArcEnd,
+          IntersectLineCircle(tx[ConeBaseRim2], ty[ConeBaseRim2], 20, tx[ConeBaseRim2], ty[ConeBaseRim2], Turned45).b);
     Select(ThinPen(0));
-    DrawArc(CurveBox::AboutDesign({tx[ConeBaseRim2], ty[ConeBaseRim2]}, 20, 20), Dev(tx[AngleArcEnd], ty[AngleArcEnd]), Dev(tx[AngleArcStart], ty[AngleArcStart]));
+    DrawArc(CurveBox::AboutDesign({tx[ConeBaseRim2], ty[ConeBaseRim2]}, 20, 20), Dev(tx[AngleArcEnd], ty[AngleArcEnd]),
+            Dev(tx[AngleArcStart], ty[AngleArcStart]));
     SelectTextColour(BlackText);
     h.Labels(16, 0, 0, {{AngleArcStart, 8, -1, "45"}});
     DrawCircle(h.X(AngleArcStart) + Sx(26), h.Y(AngleArcStart) + Sy(1), 2.8 * ScaleY);
@@ -184,8 +189,10 @@ void Step1() {
 
 void Step2() {
     ConeBaseRadius = std::hypot(tx[ConeBaseRim1] - tx[ConeBaseCentre], ty[ConeBaseRim1] - ty[ConeBaseCentre]);
-    h.Set(BBarred, IntersectLineCircle(tx[B], ty[B], ConeBaseRadius + 25, tx[B], ty[B], -1 / PlanSlopeSigma).b);   // B̄''
-    const Crossings onCircle = IntersectLineCircle(tx[BBarred], ty[BBarred], 160, tx[BBarred], ty[BBarred], PlanSlopeSigma);
+    h.Set(BBarred,
+          IntersectLineCircle(tx[B], ty[B], ConeBaseRadius + 25, tx[B], ty[B], -1 / PlanSlopeSigma).b);   // B̄''
+    const Crossings onCircle =
+        IntersectLineCircle(tx[BBarred], ty[BBarred], 160, tx[BBarred], ty[BBarred], PlanSlopeSigma);
     h.Set(NewAxisStart, onCircle.a);
     h.Set(NewAxisEnd, onCircle.b);
     h.Line(ThinPen(0), NewAxisStart, NewAxisEnd);
@@ -195,7 +202,8 @@ void Step2() {
 }
 
 void Step3() {
-    h.Set(Rim2OnPi4, IntersectLineCircle(tx[BBarred], ty[BBarred], ConeBaseRadius, tx[BBarred], ty[BBarred], PlanSlopeSigma).a);
+    h.Set(Rim2OnPi4,
+          IntersectLineCircle(tx[BBarred], ty[BBarred], ConeBaseRadius, tx[BBarred], ty[BBarred], PlanSlopeSigma).a);
     h.Line(AxisOfCone, BBarred, ConeBaseCentre);
     Select(PointPen);
     Dots({h.At(BBarred), h.At(B)}, FloatScaled{3});
@@ -205,7 +213,8 @@ void Step3() {
 }
 
 void Step4() {
-    h.Set(ABarred, IntersectLineCircle(tx[BBarred], ty[BBarred], ConeBaseRadius, tx[A], ty[A], -1 / PlanSlopeSigma).b);   // Ā''
+    h.Set(ABarred,
+          IntersectLineCircle(tx[BBarred], ty[BBarred], ConeBaseRadius, tx[A], ty[A], -1 / PlanSlopeSigma).b);   // Ā''
     h.Line(ThickLinkPen, A, ABarred);
     h.Line(FigurePen, BBarred, ABarred);
     Select(PointPen);
@@ -216,13 +225,16 @@ void Step4() {
 void Step5() {
     PlanSlopeBarredBA = h.Slope(BBarred, ABarred);
     GeneratorLength = std::hypot(tx[ConeBaseRim1] - tx[B], ty[ConeBaseRim1] - ty[B]);
-    h.Set(CBarred, IntersectLineCircle(tx[BBarred], ty[BBarred], GeneratorLength, tx[BBarred], ty[BBarred], -1 / PlanSlopeBarredBA).b);   // C̄''
+    h.Set(CBarred,
+          IntersectLineCircle(tx[BBarred], ty[BBarred], GeneratorLength, tx[BBarred], ty[BBarred], -1 / PlanSlopeBarredBA).b);   // C̄''
     h.Set(TickOnBarredBC, (tx[BBarred] + tx[CBarred]) * 0.5, (ty[BBarred] + ty[CBarred]) * 0.5);
     h.Line(FigurePen, BBarred, CBarred);
     Select(PointPen);
     Dots({h.At(BBarred), h.At(CBarred)}, FloatScaled{3});
     TickBarredBC();
-    RightAngleSign(CornersIntoTable(h, BBarred, PlanSlopeBarredBA, false, -1 / PlanSlopeBarredBA, false, SignOnBA, 13, 14), 2 * ScaleY);
+    RightAngleSign(
+        CornersIntoTable(h, BBarred, PlanSlopeBarredBA, false, -1 / PlanSlopeBarredBA, false, SignOnBA, 13, 14),
+        2 * ScaleY);
     BarredViewLabel(CBarred, 3, 7, 3, 21, "C''");
     Text14_20Page4();
 }
@@ -290,7 +302,8 @@ void Step12() {
 void Step13() {
     // The three triangles' corners, three each.
     POINT faces[9];
-    const Pt corners[] = {h.At(BBarred), h.At(ABarred), h.At(CBarred), h.At(A), h.At(B), h.At(C), f.At(A), f.At(B), TopC()};
+    const Pt corners[] = {h.At(BBarred), h.At(ABarred), h.At(CBarred), h.At(A), h.At(B),
+                          h.At(C),       f.At(A),       f.At(B),       TopC()};
     for (int k = 0; k < 9; ++k) faces[k] = {Trunc(corners[k].x), Trunc(corners[k].y)};
     Select(FigurePen);
     Select(FaceBrush);

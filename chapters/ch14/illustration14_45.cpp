@@ -105,14 +105,20 @@ void GivenTriangleAndLineB() {
     Select(ThinPen(10));
     for (int i : {A, B, C, LineBStart}) Line(F.At(i), H.At(i));
     Select(ColorBrush(14));
-    Dots(ThinPen(4), NoBrush, {F.At(A), F.At(B), F.At(C), H.At(A), H.At(B), H.At(C), F.At(LineBStart), H.At(LineBStart)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush,
+         {F.At(A), F.At(B), F.At(C), H.At(A), H.At(B), H.At(C), F.At(LineBStart), H.At(LineBStart)}, FloatScaled{3});
 }
 
 void LabelsOfABCAndB() {
-    Labels(20, 0, 3, {{F.X(A), F.Y(A), -20, -18, "A''"}, {H.X(A), H.Y(A), -12, 5, "A'"},
-                      {F.X(B), F.Y(B), -5, -24, "B''"}, {H.X(B), H.Y(B), 10, -15, "B'"},
-                      {F.X(C), F.Y(C), 3, -20, "C''"}, {H.X(C), H.Y(C), 10, -12, "C'"},
-                      {F.X(LineBStart), F.Y(LineBStart), 25, -13, "b''"}, {H.X(LineBStart), H.Y(LineBStart), 25, -31, "b'"}});
+    Labels(20, 0, 3,
+           {{F.X(A), F.Y(A), -20, -18, "A''"},
+            {H.X(A), H.Y(A), -12, 5, "A'"},
+            {F.X(B), F.Y(B), -5, -24, "B''"},
+            {H.X(B), H.Y(B), 10, -15, "B'"},
+            {F.X(C), F.Y(C), 3, -20, "C''"},
+            {H.X(C), H.Y(C), 10, -12, "C'"},
+            {F.X(LineBStart), F.Y(LineBStart), 25, -13, "b''"},
+            {H.X(LineBStart), H.Y(LineBStart), 25, -31, "b'"}});
     Labels(20, 0, 0, {{Sx(tx[GammaFrontEnd]), F.Y(GammaFrontStart), -20, 3, "Г ''"}});
 }
 
@@ -266,7 +272,8 @@ void Step10() {
     PointAlong(H, OnB4NearSigmaBCorner, SigmaBCorner, PlanSlopeB4, 50, LargerX);
     Lerp(H, BisectorAtSigmaBCorner, OnSigma4NearSigmaBCorner, OnB4NearSigmaBCorner, 0.5);
     PlanSlopeBisectorAtSigmaBCorner = H.Slope(SigmaBCorner, BisectorAtSigmaBCorner);
-    H.Set(N4, Meet({tx[SigmaBCorner], ty[SigmaBCorner]}, PlanSlopeBisectorAtSigmaBCorner, {tx[A4], ty[A4]}, PlanSlopeBisectorAtA4));
+    H.Set(N4, Meet({tx[SigmaBCorner], ty[SigmaBCorner]}, PlanSlopeBisectorAtSigmaBCorner, {tx[A4], ty[A4]},
+                   PlanSlopeBisectorAtA4));
     H.Set(TouchOnGamma4, Meet({tx[N4], ty[N4]}, PlanSlopeH, {tx[A4], ty[A4]}, -1 / PlanSlopeH));
     RadiusOnPi4 = std::hypot(tx[N4] - tx[TouchOnGamma4], ty[N4] - ty[TouchOnGamma4]);
     Select(ThinPen(5));
@@ -303,7 +310,8 @@ void Step13() {
     ClearScreen();
     GivenTriangleAndLineB();
     Solution();
-    Labels(20, 0, 3, {{H.X(LineNEnd), H.Y(LineNEnd), -40, -15, "n'"}, {Sx(tx[LineNEnd]), Sy(tz[LineNStart]), -80, 3, "n''"}});
+    Labels(20, 0, 3,
+           {{H.X(LineNEnd), H.Y(LineNEnd), -40, -15, "n'"}, {Sx(tx[LineNEnd]), Sy(tz[LineNStart]), -80, 3, "n''"}});
     LabelsOfABCAndB();
     Text14_45Page1();
     Text14_45Page2();

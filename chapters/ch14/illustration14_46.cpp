@@ -156,10 +156,15 @@ void Step0() {
     LinkStubs(M, 30, 30);
     Dots(ThinPen(4), NoBrush, {F.At(M), H.At(M)}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(20, 0, 3, {{F.X(M), F.Y(M), -30, -15, "M ''"}, {H.X(M), H.Y(M), -28, -15, "M '"},
-                      {F.X(LineAEnd), F.Y(LineAEnd), 7, -15, "a''"}, {H.X(LineAEnd), H.Y(LineAEnd), -20, -2, "a'"},
-                      {F.X(LineHEnd), F.Y(LineHEnd), -100, -22, "h''"}, {Sx(tx[LineHPlanEnd]), Sy(ty[LineHEnd]), -40, -55, "h'"},
-                      {F.X(LineFEnd), F.Y(LineFEnd), -2, 3, "f ''"}, {H.X(LineFEnd), H.Y(LineFEnd), -15, -24, "f '"}});
+    Labels(20, 0, 3,
+           {{F.X(M), F.Y(M), -30, -15, "M ''"},
+            {H.X(M), H.Y(M), -28, -15, "M '"},
+            {F.X(LineAEnd), F.Y(LineAEnd), 7, -15, "a''"},
+            {H.X(LineAEnd), H.Y(LineAEnd), -20, -2, "a'"},
+            {F.X(LineHEnd), F.Y(LineHEnd), -100, -22, "h''"},
+            {Sx(tx[LineHPlanEnd]), Sy(ty[LineHEnd]), -40, -55, "h'"},
+            {F.X(LineFEnd), F.Y(LineFEnd), -2, 3, "f ''"},
+            {H.X(LineFEnd), H.Y(LineFEnd), -15, -24, "f '"}});
     Text14_46Page1();
 }
 
@@ -213,7 +218,8 @@ void Step5() {
     PlanSlopeH = (ty[LineHEnd] - ty[LineHStart]) / (tx[LineHPlanEnd] - tx[LineHStart]);
     F.Set(A, IntersectLineCircle(tx[FPoint], tz[FPoint], TrueLengthD, tx[FPoint], tz[FPoint], FrontSlopeF).b);
     ty[A] = ty[FPoint];
-    H.Set(DOnH, IntersectLineCircle(tx[LineHStart], ty[LineHStart], TrueLengthD, tx[LineHStart], ty[LineHStart], PlanSlopeH).b);
+    H.Set(DOnH,
+          IntersectLineCircle(tx[LineHStart], ty[LineHStart], TrueLengthD, tx[LineHStart], ty[LineHStart], PlanSlopeH).b);
     Select(ThickPen(14));
     F.Line(FPoint, LineFEnd);
     H.Line(FPoint, LineFEnd);
@@ -286,8 +292,11 @@ void Step9() {
     F.Line(LineMStart, LineMEnd);
     F.Line(LineNStart, LineNEnd);
     Dots(ThinPen(4), NoBrush, {F.At(M), H.At(M)}, FloatScaled{3});
-    Labels(20, 0, 3, {{F.X(LineNEnd), F.Y(LineNEnd), 2, 0, "n''"}, {H.X(LineNEnd), H.Y(LineNEnd), -4, 5, "n'"},
-                      {F.X(LineMStart), F.Y(LineMStart), -35, -15, "m''"}, {H.X(LineMStart), H.Y(LineMStart), 12, -20, "m'"}});
+    Labels(20, 0, 3,
+           {{F.X(LineNEnd), F.Y(LineNEnd), 2, 0, "n''"},
+            {H.X(LineNEnd), H.Y(LineNEnd), -4, 5, "n'"},
+            {F.X(LineMStart), F.Y(LineMStart), -35, -15, "m''"},
+            {H.X(LineMStart), H.Y(LineMStart), 12, -20, "m'"}});
     Text14_46Page6();
 }
 

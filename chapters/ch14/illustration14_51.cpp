@@ -100,7 +100,8 @@ void Step0() {
         Line(F.At(i), Dev(tx[i], tz[i] + 30));
     }
     Line(F.At(A), H.At(A));
-    Dots(ThinPen(4), NoBrush, {H.At(LineAStart), F.At(LineAStart), H.At(LineBEnd), F.At(LineBEnd), H.At(A), F.At(A)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {H.At(LineAStart), F.At(LineAStart), H.At(LineBEnd), F.At(LineBEnd), H.At(A), F.At(A)},
+         FloatScaled{3});
     SelectTextColour(BlackText);
     Labels(20, 0, 3, {{F.X(LineAEnd), F.Y(LineAEnd), -32, 0, "a''"}, {H.X(LineAStart), H.Y(LineAStart), 20, -25, "a'"},
                       {F.X(LineBStart), F.Y(LineBStart), 7, -20, "b''"}, {H.X(LineBEnd), H.Y(LineBEnd), -12, 20, "b'"},

@@ -214,7 +214,8 @@ void Step13() {
     Lerp(F, NFrontEnd, B, N, 1.1);
     F.Meet(NFrontFootOnF1, B, -1 / FrontSlopeF1, A, FrontSlopeF1);
     F.Line(ThickPen(5), B, NFrontEnd);
-    RightAngleSign(CornersOnRoots(F.At(NFrontFootOnF1), FrontSlopeF1, -1 / FrontSlopeF1, 13, SmallerX, LargerX, LargerX), Sy(2));
+    RightAngleSign(
+        CornersOnRoots(F.At(NFrontFootOnF1), FrontSlopeF1, -1 / FrontSlopeF1, 13, SmallerX, LargerX, LargerX), Sy(2));
     Dots(ThinPen(4), ColorBrush(14), {F.At(N), F.At(B)}, FloatScaled{3});
     F.Labels(20, 0, 3, {{B, -43, 30, "n''"}, {N, 10, -12, "N''"}});
 }

@@ -96,7 +96,8 @@ void Step0() {
     F.Line(LineAFrontStart, LineAFrontEnd);
     H.Line(LineA5Start, LineA5End);
     SelectTextColour(BlackText);
-    Labels(20, 0, 3, {{F.X(LineAFrontEnd), F.Y(LineAFrontEnd), 10, -12, "a''"}, {H.X(LineA5End), H.Y(LineA5End), 10, -12, "a''"}});
+    Labels(20, 0, 3, {{F.X(LineAFrontEnd), F.Y(LineAFrontEnd), 10, -12, "a''"},
+                      {H.X(LineA5End), H.Y(LineA5End), 10, -12, "a''"}});
     const Pt t = H.At(Axis14End), k = H.At(Axis45End), o = Dev(tx[Axis14End], OriginY);
     Labels(22, 1, 0, {{o.x, o.y, 7, -25, "P"}, {o.x, o.y, 7, 2, "P"}, {t.x, t.y, -5, -35, "P"},
                       {t.x, t.y, 27, -20, "P"}, {k.x, k.y, -23, -30, "P"}, {k.x, k.y, 12, -20, "P"}});
@@ -124,8 +125,10 @@ void Step1() {
 }
 
 void Step2() {
-    F.Set(OneOnM, 0.8 * tx[LineAFrontStart] + 0.2 * tx[LineAFrontEnd], 0.8 * tz[LineAFrontStart] + 0.2 * tz[LineAFrontEnd]);
-    F.Set(TwoOnN, 0.31 * tx[LineAFrontStart] + 0.69 * tx[LineAFrontEnd], 0.31 * tz[LineAFrontStart] + 0.69 * tz[LineAFrontEnd]);
+    F.Set(OneOnM, 0.8 * tx[LineAFrontStart] + 0.2 * tx[LineAFrontEnd],
+          0.8 * tz[LineAFrontStart] + 0.2 * tz[LineAFrontEnd]);
+    F.Set(TwoOnN, 0.31 * tx[LineAFrontStart] + 0.69 * tx[LineAFrontEnd],
+          0.31 * tz[LineAFrontStart] + 0.69 * tz[LineAFrontEnd]);
     Lerp(H, FootOnAxis14, Axis14Start, Axis14End, 0.2);
     PointAlong(H, LineM4Start, FootOnAxis14, -1 / PlanSlopeAxis14, tz[OneOnM] - OriginY, LargerX);
     PointAlong(H, LineM4End, LineM4Start, PlanSlopeAxis14, 70, SmallerX);
@@ -148,7 +151,8 @@ void Step3() {
         H.Line(EmeraldPen, p, foot);
         H.Line(ThickPen(10), foot, image);
     }
-    Dots(ThinPen(4), NoBrush, {H.At(M5), H.At(N5Start), H.At(N5End), H.At(LineM4Start), H.At(LineN4Start), H.At(LineN4End)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush,
+         {H.At(M5), H.At(N5Start), H.At(N5End), H.At(LineM4Start), H.At(LineN4Start), H.At(LineN4End)}, FloatScaled{3});
 }
 
 void Step4() {
@@ -165,7 +169,9 @@ void Step4() {
     Select(ThickPen(10));
     H.Line(FootOnAxis14, MPlan);
     H.Line(N4EndFootOnAxis14, NPlanEnd);
-    Dots(ThinPen(4), NoBrush, {H.At(MPlan), H.At(NPlanStart), H.At(NPlanEnd), H.At(LineM4Start), H.At(LineN4Start), H.At(LineN4End)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush,
+         {H.At(MPlan), H.At(NPlanStart), H.At(NPlanEnd), H.At(LineM4Start), H.At(LineN4Start), H.At(LineN4End)},
+         FloatScaled{3});
 }
 
 void Step5() {
@@ -204,7 +210,8 @@ void Step9() {
     Line(F.At(OneOnM), H.At(OneOnM));
     Line(F.At(TwoOnN), H.At(TwoOnN));
     H.Line(ThickPen(5), NPlanStart, TwoOnN);
-    Dots(ThinPen(4), NoBrush, {F.At(OneOnM), F.At(TwoOnN), H.At(OneOnM), H.At(TwoOnN), H.At(NPlanStart)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {F.At(OneOnM), F.At(TwoOnN), H.At(OneOnM), H.At(TwoOnN), H.At(NPlanStart)},
+         FloatScaled{3});
     H.Labels(16, 0, 0, {{OneOnM, -13, -17, "1'"}, {TwoOnN, 6, -5, "2'"}});
 }
 
