@@ -376,6 +376,13 @@ void PointAtX(const Drawing& view, int into, int through, double k, double x) {
     view.Set(into, x, p.y + k * (x - p.x));
 }
 
+void MeetInBothViews(const Drawing& crossIn, const Drawing& other, int into, LineThrough first, LineThrough second,
+                     LineThrough onLine) {
+    const Pt a = crossIn.Stored(first.point), b = crossIn.Stored(second.point);
+    crossIn.Set(into, IntersectLines(a.x, a.y, first.slope, b.x, b.y, second.slope));
+    PointAtX(other, into, onLine.point, onLine.slope, other.Stored(into).x);
+}
+
 // ------------------------------------------- arcs, chords, pies, ellipses
 CurveBox CurveBox::AboutDevice(Pt c, double rx, double ry) {
     return {Trunc(c.x - rx), Trunc(c.y - ry), Trunc(c.x + rx), Trunc(c.y + ry)};

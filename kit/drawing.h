@@ -483,6 +483,19 @@ void Labels(FloatScaled h, int style, std::initializer_list<OffsetLabel> labels)
 // `through` of slope k whose x is x (stored units).
 void PointAtX(const Drawing& view, int into, int through, double k, double x);
 
+// ------------------------------------------- a point found in two views
+// A line of one view: through an entry of the table, by its slope there.
+struct LineThrough {
+    int point;
+    double slope;
+};
+// Entry `into` found in two views of one table: where the lines `first` and
+// `second` cross in the view `crossIn` (IntersectLines: parallel lines give
+// no finite point), then carried along its link line (the same x) onto the
+// line `onLine` of the view `other`.
+void MeetInBothViews(const Drawing& crossIn, const Drawing& other, int into, LineThrough first, LineThrough second,
+                     LineThrough onLine);
+
 // ---- a point along a line, as a point
 // The point at distance r from c along the line through c of slope k (c and
 // r in the same units), the one of larger x (LargerX) or of smaller x
@@ -520,6 +533,13 @@ void LineToRightEdge(Pen pen, Pt from);
 // when drawn.
 struct RightAngleCorners {
     Pt from, corner, to, dot;
+};
+// Which of the two crossings of a line and a circle each corner of a sign
+// takes where a drawing finds its corners so (LargerX or SmallerX), in the
+// order the sign runs: the end of its first side, its corner, the end of its
+// second side.
+struct SignCornerPicks {
+    bool from, corner, to;
 };
 void RightAngleSign(const RightAngleCorners& sign, double dotR, Pen pen = ThinPen(0),
                     Brush brush = ColorBrush(0));

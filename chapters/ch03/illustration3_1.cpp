@@ -9,6 +9,9 @@
 
 namespace {
 
+// The plan (tx, ty) and the front view (tx, tz) of the table, in pixels.
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
+
 // The point table, problem by problem (each problem sets its entries afresh).
 // Problem 1: the triangle ABC and the line m from MStart to MEnd; TraceEnd
 // keeps at its x where the front trace of the frontally projecting plane
@@ -222,14 +225,8 @@ void Step2() {
     const double abPlan = Slope(tx[A], ty[A], tx[B], ty[B]);
     const double acFront = Slope(tx[A], tz[A], tx[C], tz[C]);
     const double acPlan = Slope(tx[A], ty[A], tx[C], ty[C]);
-    const Pt meet = IntersectLines(tx[MStart], tz[MStart], MFront, tx[A], tz[A], abFront);
-    tx[OnAB] = meet.x;
-    tz[OnAB] = meet.y;
-    ty[OnAB] = LineYAt(tx[A], ty[A], abPlan, tx[OnAB]);
-    const Pt meet2 = IntersectLines(tx[MStart], tz[MStart], MFront, tx[A], tz[A], acFront);
-    tx[OnAC] = meet2.x;
-    tz[OnAC] = meet2.y;
-    ty[OnAC] = LineYAt(tx[A], ty[A], acPlan, tx[OnAC]);
+    MeetInBothViews(front, plan, OnAB, {MStart, MFront}, {A, abFront}, {A, abPlan});
+    MeetInBothViews(front, plan, OnAC, {MStart, MFront}, {A, acFront}, {A, acPlan});
     RedDot({tx[OnAB], tz[OnAB]});
     RedDot({tx[OnAC], tz[OnAC]});
     Labels(16, 0, 0, {{tx[OnAB], tz[OnAB], -10, -20, "1''"}, {tx[OnAC], tz[OnAC], -5, -20, "2''"}});
@@ -252,10 +249,7 @@ void Step3() {
 void Step4() {
     using namespace TriangleScene;
     const double line12Plan = Slope(tx[OnAB], ty[OnAB], tx[OnAC], ty[OnAC]);
-    const Pt meet = IntersectLines(tx[MStart], ty[MStart], MPlan, tx[OnAB], ty[OnAB], line12Plan);
-    tx[N] = meet.x;
-    ty[N] = meet.y;
-    tz[N] = LineYAt(tx[MStart], tz[MStart], MFront, tx[N]);
+    MeetInBothViews(plan, front, N, {MStart, MPlan}, {OnAB, line12Plan}, {MStart, MFront});
     Line(AuxPen, tx[OnAB], ty[OnAB], tx[OnAC], ty[OnAC]);
     Dots(ThinPen(4), ColorBrush(14), {{tx[N], ty[N]}});
     Labels(20, 0, 3, {{tx[N], ty[N], -5, 5, "N '"}});
@@ -319,10 +313,7 @@ void Step10() {
     // and the point of BC above it.
     const double bcPlan = Slope(tx[B], ty[B], tx[C], ty[C]);
     const double bcFront = Slope(tx[B], tz[B], tx[C], tz[C]);
-    const Pt meet = IntersectLines(tx[MStart], ty[MStart], MPlan, tx[B], ty[B], bcPlan);
-    tx[OnBC] = meet.x;
-    ty[OnBC] = meet.y;
-    tz[OnBC] = LineYAt(tx[B], tz[B], bcFront, tx[OnBC]);
+    MeetInBothViews(plan, front, OnBC, {MStart, MPlan}, {B, bcPlan}, {B, bcFront});
     tz[OnMBelowBC] = LineYAt(tx[MStart], tz[MStart], MFront, tx[OnBC]);
     Line(LinkPen, tx[OnBC], ty[OnBC], tx[OnBC], tz[OnBC]);
     Select(PointPen);
@@ -401,14 +392,8 @@ void Step14() {
 
 void Step15() {
     using namespace ParallelsScene;
-    const Pt meet = IntersectLines(tx[MStart], ty[MStart], MPlan, tx[AStart], ty[AStart], APlan);
-    tx[OnA] = meet.x;
-    ty[OnA] = meet.y;
-    tz[OnA] = LineYAt(tx[AStart], tz[AStart], AFront, tx[OnA]);
-    const Pt meet2 = IntersectLines(tx[MStart], ty[MStart], MPlan, tx[BStart], ty[BStart], APlan);
-    tx[OnB] = meet2.x;
-    ty[OnB] = meet2.y;
-    tz[OnB] = LineYAt(tx[BStart], tz[BStart], AFront, tx[OnB]);
+    MeetInBothViews(plan, front, OnA, {MStart, MPlan}, {AStart, APlan}, {AStart, AFront});
+    MeetInBothViews(plan, front, OnB, {MStart, MPlan}, {BStart, APlan}, {BStart, AFront});
     RedDot({tx[OnA], ty[OnA]});
     Dot(tx[OnB], ty[OnB], 3);
     Labels(16, 0, 0, {{tx[OnA], ty[OnA], -5, 6, "2'"}, {tx[OnB], ty[OnB], -5, 5, "1'"}});
@@ -429,10 +414,7 @@ void Step16() {
 void Step17() {
     using namespace ParallelsScene;
     const double line12Front = Slope(tx[OnA], tz[OnA], tx[OnB], tz[OnB]);
-    const Pt meet = IntersectLines(tx[OnA], tz[OnA], line12Front, tx[MStart], tz[MStart], MFront);
-    tx[N] = meet.x;
-    tz[N] = meet.y;
-    ty[N] = LineYAt(tx[MStart], ty[MStart], MPlan, tx[N]);
+    MeetInBothViews(front, plan, N, {OnA, line12Front}, {MStart, MFront}, {MStart, MPlan});
     Line(AuxPen, tx[OnB], tz[OnB], tx[OnA], tz[OnA]);
     Dots(ThinPen(4), ColorBrush(14), {{tx[N], tz[N]}});
     Labels(20, 0, 3, {{tx[N], tz[N], 2, -23, "N ''"}});

@@ -12,6 +12,9 @@
 
 namespace {
 
+// The plan (tx, ty) and the front view (tx, tz) of the table, in pixels.
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
+
 // The point table of 3.2, the same entries for each of its three planes:
 // the traces meet the axis at TracesMeet and end at FrontalTraceEnd (on
 // f0'') and HorizontalTraceEnd (on h0'); the line m runs from MStart to
@@ -115,10 +118,7 @@ void FindPoint1() {
 void FindN() {
     using namespace TracedPlaneScene;
     const double line12Plan = Slope(tx[Point1], OriginY, tx[Point2], ty[Point2]);
-    const Pt meet = IntersectLines(tx[MStart], ty[MStart], MPlan, tx[Point2], ty[Point2], line12Plan);
-    tx[N] = meet.x;
-    ty[N] = meet.y;
-    tz[N] = LineYAt(tx[MStart], tz[MStart], MFront, tx[N]);
+    MeetInBothViews(plan, front, N, {MStart, MPlan}, {Point2, line12Plan}, {MStart, MFront});
 }
 void Auxiliary(double down) {
     using namespace TracedPlaneScene;

@@ -51,26 +51,8 @@ void ClearLeftHalf() {
     DrawRectangle(0, 0, Trunc(400 * ScaleX), ScreenHeight);
 }
 
-// A line through a point of the table, by its slope in one view.
-struct Through {
-    int point;
-    double slope;
-};
-// Point k where two lines meet in the frontal view; its horizontal
-// projection on the line `plan` of the horizontal view.
-void FrontalMeet(int k, Through first, Through second, Through plan) {
-    const Pt meet = IntersectLines(tx[first.point], tz[first.point], first.slope, tx[second.point], tz[second.point], second.slope);
-    tx[k] = meet.x;
-    tz[k] = meet.y;
-    ty[k] = LineYAt(tx[plan.point], ty[plan.point], plan.slope, tx[k]);
-}
-// The same with the roles of the views exchanged.
-void HorizontalMeet(int k, Through first, Through second, Through front) {
-    const Pt meet = IntersectLines(tx[first.point], ty[first.point], first.slope, tx[second.point], ty[second.point], second.slope);
-    tx[k] = meet.x;
-    ty[k] = meet.y;
-    tz[k] = LineYAt(tx[front.point], tz[front.point], front.slope, tx[k]);
-}
+// The plan (tx, ty) and the front view (tx, tz) of the table, in pixels.
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 const TextLine PageLines[] = {
     {468, 30, "Линию пересечения плоскостей  можно"},
@@ -143,8 +125,8 @@ void Step1() {
     DfPlan = Slope(tx[D], ty[D], tx[F], ty[F]);
     EfFront = Slope(tx[E], tz[E], tx[F], tz[F]);
     EfPlan = Slope(tx[E], ty[E], tx[F], ty[F]);
-    FrontalMeet(P1, {A, LineFront}, {F, DfFront}, {F, DfPlan});
-    FrontalMeet(P2, {A, LineFront}, {F, EfFront}, {F, EfPlan});
+    MeetInBothViews(front, plan, P1, {A, LineFront}, {F, DfFront}, {F, DfPlan});
+    MeetInBothViews(front, plan, P2, {A, LineFront}, {F, EfFront}, {F, EfPlan});
     RedDot({tx[P1], tz[P1]});
     Dot(tx[P2], tz[P2], 3);
     Labels(16, 0, 0, {{tx[P1], tz[P1], -7, -18, "1''"}, {tx[P2], tz[P2], -27, -6, "2''"}});
@@ -163,7 +145,7 @@ void Step2() {
 
 void Step3() {
     const double line12Plan = Slope(tx[P1], ty[P1], tx[P2], ty[P2]);
-    HorizontalMeet(L, {A, LinePlan}, {P1, line12Plan}, {A, LineFront});
+    MeetInBothViews(plan, front, L, {A, LinePlan}, {P1, line12Plan}, {A, LineFront});
     Select(SectionPen);
     HorizontalSegment(P1, P2);
     Dots(ThinPen(4), ColorBrush(14), {{tx[L], ty[L]}});
@@ -189,8 +171,8 @@ void Step5() {
 void Step6() {
     LineFront = Slope(tx[A], tz[A], tx[C], tz[C]);
     LinePlan = Slope(tx[A], ty[A], tx[C], ty[C]);
-    FrontalMeet(P3, {A, LineFront}, {F, DfFront}, {F, DfPlan});
-    FrontalMeet(P4, {A, LineFront}, {F, EfFront}, {F, EfPlan});
+    MeetInBothViews(front, plan, P3, {A, LineFront}, {F, DfFront}, {F, DfPlan});
+    MeetInBothViews(front, plan, P4, {A, LineFront}, {F, EfFront}, {F, EfPlan});
     RedDot({tx[P3], tz[P3]});
     Dot(tx[P4], tz[P4], 3);
     Labels(16, 0, 0, {{tx[P3], tz[P3], -2, -18, "3''"}, {tx[P4], tz[P4], -2, -19, "4''"}});
@@ -209,7 +191,7 @@ void Step7() {
 
 void Step8() {
     const double line34Plan = Slope(tx[P3], ty[P3], tx[P4], ty[P4]);
-    HorizontalMeet(N, {A, LinePlan}, {P3, line34Plan}, {A, LineFront});
+    MeetInBothViews(plan, front, N, {A, LinePlan}, {P3, line34Plan}, {A, LineFront});
     Select(SectionPen);
     HorizontalSegment(P3, P4);
     Dots(ThinPen(4), ColorBrush(14), {{tx[N], ty[N]}});
@@ -301,7 +283,7 @@ void Step15() {
     DfPlan = Slope(tx[D], ty[D], tx[F], ty[F]);
     const double acFront = Slope(tx[A], tz[A], tx[C], tz[C]);
     const double dfFront = Slope(tx[D], tz[D], tx[F], tz[F]);
-    HorizontalMeet(P6, {A, AcPlan}, {D, DfPlan}, {D, dfFront});
+    MeetInBothViews(plan, front, P6, {A, AcPlan}, {D, DfPlan}, {D, dfFront});
     tz[P6OnAC] = LineYAt(tx[A], tz[A], acFront, tx[P6]);
     const double x1 = tx[P1];
     const double x6 = tx[P6];

@@ -153,14 +153,8 @@ void Step1() {
     EfPlan = Slope(tx[E], ty[E], tx[F], ty[F]);
     DfFront = Slope(tx[D], tz[D], tx[F], tz[F]);
     DfPlan = Slope(tx[D], ty[D], tx[F], ty[F]);
-    const Pt meet = IntersectLines(tx[C], tz[C], BcFront, tx[F], tz[F], EfFront);
-    tx[P1] = meet.x;
-    tz[P1] = meet.y;
-    ty[P1] = LineYAt(tx[F], ty[F], EfPlan, tx[P1]);
-    const Pt meet2 = IntersectLines(tx[C], tz[C], BcFront, tx[F], tz[F], DfFront);
-    tx[P2] = meet2.x;
-    tz[P2] = meet2.y;
-    ty[P2] = LineYAt(tx[F], ty[F], DfPlan, tx[P2]);
+    MeetInBothViews(front, plan, P1, {C, BcFront}, {F, EfFront}, {F, EfPlan});
+    MeetInBothViews(front, plan, P2, {C, BcFront}, {F, DfFront}, {F, DfPlan});
     Line12Plan = Slope(tx[P1], ty[P1], tx[P2], ty[P2]);
     Line(FirstAuxPen, tx[C], tz[C], tx[P1], tz[P1]);
     front.Dots(FirstAuxMarkPen, NoBrush, {P1, P2});
@@ -183,10 +177,7 @@ void Step3() {
 }
 
 void Step4() {
-    const Pt meet = IntersectLines(tx[C], ty[C], BcPlan, tx[P1], ty[P1], Line12Plan);
-    tx[N] = meet.x;
-    ty[N] = meet.y;
-    tz[N] = LineYAt(tx[C], tz[C], BcFront, tx[N]);
+    MeetInBothViews(plan, front, N, {C, BcPlan}, {P1, Line12Plan}, {C, BcFront});
     Select(ColorBrush(9));
     plan.Dots(PointPen, NoBrush, {N});
     Labels(16, 0, 0, {{tx[N], ty[N], -6, 5, "3'"}});
@@ -203,14 +194,8 @@ void Step5() {
 void Step6() {
     AcFront = Slope(tx[A], tz[A], tx[C], tz[C]);
     AcPlan = Slope(tx[A], ty[A], tx[C], ty[C]);
-    const Pt meet = IntersectLines(tx[F], tz[F], DfFront, tx[C], tz[C], BcFront);
-    tx[P5] = meet.x;
-    tz[P5] = meet.y;
-    ty[P5] = LineYAt(tx[C], ty[C], BcPlan, tx[P5]);
-    const Pt meet2 = IntersectLines(tx[F], tz[F], DfFront, tx[C], tz[C], AcFront);
-    tx[P4] = meet2.x;
-    tz[P4] = meet2.y;
-    ty[P4] = LineYAt(tx[C], ty[C], AcPlan, tx[P4]);
+    MeetInBothViews(front, plan, P5, {F, DfFront}, {C, BcFront}, {C, BcPlan});
+    MeetInBothViews(front, plan, P4, {F, DfFront}, {C, AcFront}, {C, AcPlan});
     Select(SecondAuxPen);
     FrontalSegment(D, F);
     Select(ColorBrush(14));
@@ -229,10 +214,7 @@ void Step7() {
 
 void Step8() {
     const double line54Plan = Slope(tx[P5], ty[P5], tx[P4], ty[P4]);
-    const Pt meet = IntersectLines(tx[P5], ty[P5], line54Plan, tx[F], ty[F], DfPlan);
-    tx[P6] = meet.x;
-    ty[P6] = meet.y;
-    tz[P6] = LineYAt(tx[F], tz[F], DfFront, tx[P6]);
+    MeetInBothViews(plan, front, P6, {P5, line54Plan}, {F, DfPlan}, {F, DfFront});
     Select(GivenPen);
     HorizontalSegment(F, P6);
     Select(SecondAuxPen);

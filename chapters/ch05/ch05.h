@@ -119,19 +119,9 @@ void Text5_17Page1();
 void Text5_17Page2();
 
 // --------------------------------------------- constructions of the chapter
-// The point at distance r from (cx, cy) along the slope k, on the side of the
-// larger x when largerX, otherwise of the smaller x (device pixels).
-void PointAlong5(double cx, double cy, double k, double r, bool largerX, double* x, double* y);
-// Point i of the point table (tx[i], ty[i]) set to PointAlong5 from point c.
-void TablePointAlong5(int i, int c, double k, double r, bool largerX);
-// The foot of the perpendicular from (px, py) on the line through (ax, ay)
-// of slope k, into (tx[i], ty[i]).
-void TableFoot5(int i, double px, double py, double ax, double ay, double k);
 // The normal of length r to a line of slope k that points up the screen
 // (towards smaller y), into *dx, *dy.
 void UpNormal5(double k, double r, double* dx, double* dy);
-// The distance between points i and j of (tx, ty).
-double TableDistance5(int i, int j);
 // A point marker of radius 3: ThinPen 4 outline, ColorBrush brush fill.
 void PointMark5(double x, double y, Brush brush);
 // An open point: a circle of radius 3 (the float product 3 * ScaleY) in
@@ -143,7 +133,10 @@ void OpenPoint5(double x, double y, Pen pen = ThinPen(4));
 // the sign runs from P, lift units higher, through R to Q, its dot midway
 // between F and R.
 RightAngleCorners CornersAtFoot5(double fx, double fy, double k, bool flip, double lift);
+// How equal-length ticks cross their segment: slanted strokes across a
+// sloping segment, strokes for an upright one, or (a triple tick across a
+// steep segment) three level strokes.
+enum class TickStrokes { Slanted, ForUpright, Level };
 // Equal-length ticks in the current pen at the middle of (x1, y1)-(x2, y2):
-// count 1-3 strokes; across a vertical segment when vertical; a triple tick
-// across a steep segment as three horizontal strokes when level.
-void Ticks5(double x1, double y1, double x2, double y2, int count, bool vertical, bool level);
+// count 1-3 strokes, laid as `strokes` says (Level only for three).
+void EqualLengthTicks(double x1, double y1, double x2, double y2, int count, TickStrokes strokes);

@@ -6,39 +6,12 @@
 
 #include <cmath>
 
-void PointAlong5(double cx, double cy, double k, double r, bool largerX, double* x, double* y) {
-    const Crossings ends = IntersectLineCircle(cx, cy, r, cx, cy, k);
-    if (ends.count == 0) {
-        *x = cx;
-        *y = cy;
-        return;
-    }
-    const Pt p = largerX ? ends.b : ends.a;
-    *x = p.x;
-    *y = p.y;
-}
-
-void TablePointAlong5(int i, int c, double k, double r, bool largerX) {
-    double x, y;
-    PointAlong5(tx[c], ty[c], k, r, largerX, &x, &y);
-    tx[i] = x;
-    ty[i] = y;
-}
-
-void TableFoot5(int i, double px, double py, double ax, double ay, double k) {
-    const Pt meetI = IntersectLines(px, py, -1 / k, ax, ay, k);
-    tx[i] = meetI.x;
-    ty[i] = meetI.y;
-}
-
 void UpNormal5(double k, double r, double* dx, double* dy) {
     const Pt normal = SlopeVector(-1 / k, r);
     const double s = normal.y > 0 ? -1 : 1;
     *dx = s * normal.x;
     *dy = s * normal.y;
 }
-
-double TableDistance5(int i, int j) { return std::hypot(tx[i] - tx[j], ty[i] - ty[j]); }
 
 void PointMark5(double x, double y, Brush brush) {
     Dots(ThinPen(4), brush, {{x, y}}, FloatScaled{3});
@@ -60,7 +33,8 @@ RightAngleCorners CornersAtFoot5(double fx, double fy, double k, bool flip, doub
     return {{px, py - lift * ScaleY}, {rx, ry}, {fx - wx, fy - wy}, {(fx + rx) / 2, (fy + ry) / 2}};
 }
 
-void Ticks5(double x1, double y1, double x2, double y2, int count, bool vertical, bool level) {
+void EqualLengthTicks(double x1, double y1, double x2, double y2, int count, TickStrokes strokes) {
+    const bool vertical = strokes == TickStrokes::ForUpright, level = strokes == TickStrokes::Level;
     const double mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
     auto stroke = [&](double ax, double ay, double bx, double by) {
         DrawLine(mx + ax * ScaleX, my + ay * ScaleY, mx + bx * ScaleX, my + by * ScaleY);

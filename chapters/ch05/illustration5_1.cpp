@@ -141,18 +141,18 @@ void ComputeProblem1() {
     ty[X1Start] = OriginY + 260 * ScaleY;
     ty[X1End] = OriginY + 60 * ScaleY;
     tx[X1End] = tx[X1Start] + (ty[X1End] - ty[X1Start]) / SlopeSegmentH;
-    TableFoot5(AOnX1, tx[A], ty[A], tx[X1Start], ty[X1Start], SlopeSegmentH);
-    TableFoot5(BOnX1, tx[B], ty[B], tx[X1Start], ty[X1Start], SlopeSegmentH);
-    TablePointAlong5(A1, AOnX1, -1 / SlopeSegmentH, OriginY - tz[A], true);
-    TablePointAlong5(B1, BOnX1, -1 / SlopeSegmentH, OriginY - tz[B], true);
+    plan.Meet(AOnX1, A, -1 / SlopeSegmentH, X1Start, SlopeSegmentH);
+    plan.Meet(BOnX1, B, -1 / SlopeSegmentH, X1Start, SlopeSegmentH);
+    PointAlong(plan, A1, AOnX1, -1 / SlopeSegmentH, OriginY - tz[A], LargerX);
+    PointAlong(plan, B1, BOnX1, -1 / SlopeSegmentH, OriginY - tz[B], LargerX);
     SlopeSegmentNew = Slope(tx[A1], ty[A1], tx[B1], ty[B1]);
     tx[X2Centre] = 300 * ScaleX;
     ty[X2Centre] = OriginY + 40 * ScaleY;
-    TablePointAlong5(X2Start, X2Centre, -1 / SlopeSegmentNew, 80 * ScaleY, false);
-    TablePointAlong5(X2End, X2Centre, -1 / SlopeSegmentNew, 80 * ScaleY, true);
+    PointAlong(plan, X2Start, X2Centre, -1 / SlopeSegmentNew, 80 * ScaleY, SmallerX);
+    PointAlong(plan, X2End, X2Centre, -1 / SlopeSegmentNew, 80 * ScaleY, LargerX);
     plan.Meet(B1OnX2, X2Start, -1 / SlopeSegmentNew, B1, SlopeSegmentNew);
-    const double lengthA1 = TableDistance5(A, AOnX1);
-    TablePointAlong5(A2, B1OnX2, SlopeSegmentNew, lengthA1, true);
+    const double lengthA1 = Distance(plan, A, AOnX1);
+    PointAlong(plan, A2, B1OnX2, SlopeSegmentNew, lengthA1, LargerX);
 }
 
 void ComputeProblem2() {
@@ -222,10 +222,10 @@ void Step2() {
     plan.Line(BOnX1, B1);
     DrawLine(tx[A], tz[A], tx[A], OriginY);
     DrawLine(tx[B], tz[B], tx[B], OriginY);
-    Ticks5(tx[A], tz[A], tx[A], OriginY, 2, true, false);
-    Ticks5(tx[AOnX1], ty[AOnX1], tx[A1], ty[A1], 2, false, false);
-    Ticks5(tx[B], tz[B], tx[B], OriginY, 1, true, false);
-    Ticks5(tx[BOnX1], ty[BOnX1], tx[B1], ty[B1], 1, false, false);
+    EqualLengthTicks(tx[A], tz[A], tx[A], OriginY, 2, TickStrokes::ForUpright);
+    EqualLengthTicks(tx[AOnX1], ty[AOnX1], tx[A1], ty[A1], 2, TickStrokes::Slanted);
+    EqualLengthTicks(tx[B], tz[B], tx[B], OriginY, 1, TickStrokes::ForUpright);
+    EqualLengthTicks(tx[BOnX1], ty[BOnX1], tx[B1], ty[B1], 1, TickStrokes::Slanted);
     TableLine(GivenPen, A1, B1);
     front.Dots(ThinPen(4), ColorBrush(14), {A, B}, FloatScaled{3});
     plan.Dots(ThinPen(4), ColorBrush(14), {A, B}, FloatScaled{3});
@@ -246,9 +246,9 @@ void Step4() {
     using namespace Segment;
     TableLine(LinkPen, B1, B1OnX2);
     Select(ThinPen(6));
-    Ticks5(tx[A], ty[A], tx[AOnX1], ty[AOnX1], 3, false, false);
-    Ticks5(tx[B], ty[B], tx[BOnX1], ty[BOnX1], 3, false, false);
-    Ticks5(tx[B1OnX2], ty[B1OnX2], tx[A2], ty[A2], 3, false, true);
+    EqualLengthTicks(tx[A], ty[A], tx[AOnX1], ty[AOnX1], 3, TickStrokes::Slanted);
+    EqualLengthTicks(tx[B], ty[B], tx[BOnX1], ty[BOnX1], 3, TickStrokes::Slanted);
+    EqualLengthTicks(tx[B1OnX2], ty[B1OnX2], tx[A2], ty[A2], 3, TickStrokes::Level);
     plan.Line(A, AOnX1);
     plan.Line(B, BOnX1);
     plan.Line(B1OnX2, A2);
@@ -369,9 +369,9 @@ void Step11() {
 
 void Step12() {
     using namespace Triangle;
-    const double lengthA = TableDistance5(A, AOnX1);
-    const double lengthB = TableDistance5(B, BOnX1);
-    const double lengthC = TableDistance5(C, COnX1);
+    const double lengthA = Distance(plan, A, AOnX1);
+    const double lengthB = Distance(plan, B, BOnX1);
+    const double lengthC = Distance(plan, C, COnX1);
     const double lengths[3] = {lengthA, lengthB, lengthC};
     POINT trueShape[3];
     for (int i = 0; i < 3; ++i) {

@@ -86,9 +86,9 @@ void Step0() {
 }
 
 void Step1() {
-    TablePointAlong5(X1Point, P1, -1 / SlopeA, 85 * ScaleY, true);
+    PointAlong(plan, X1Point, P1, -1 / SlopeA, 85 * ScaleY, LargerX);
     plan.Set(X1Start, tx[X1Point] - 50 * ScaleX, LineYAt(tx[X1Point], ty[X1Point], SlopeA, tx[X1Point] - 50 * ScaleX));
-    TablePointAlong5(X1End, X1Point, SlopeA, 250 * ScaleY, true);
+    PointAlong(plan, X1End, X1Point, SlopeA, 250 * ScaleY, LargerX);
     Select(AxisPen);
     plan.Line(X1Start, X1End);
     plan.Labels(21, 0, 0, {{X1Start, -10, 2, "X"}});
@@ -96,11 +96,11 @@ void Step1() {
 }
 
 void Step2() {
-    TableFoot5(FootP2, tx[P2], ty[P2], tx[X1Point], ty[X1Point], SlopeA);
-    TableFoot5(FootA, tx[A], ty[A], tx[X1Point], ty[X1Point], SlopeA);
-    TablePointAlong5(NewP1, X1Point, -1 / SlopeA, OriginY - tz[P1], true);
-    TablePointAlong5(NewP2, FootP2, -1 / SlopeA, OriginY - tz[P2], true);
-    TablePointAlong5(NewA, FootA, -1 / SlopeA, OriginY - tz[A], true);
+    plan.Meet(FootP2, P2, -1 / SlopeA, X1Point, SlopeA);
+    plan.Meet(FootA, A, -1 / SlopeA, X1Point, SlopeA);
+    PointAlong(plan, NewP1, X1Point, -1 / SlopeA, OriginY - tz[P1], LargerX);
+    PointAlong(plan, NewP2, FootP2, -1 / SlopeA, OriginY - tz[P2], LargerX);
+    PointAlong(plan, NewA, FootA, -1 / SlopeA, OriginY - tz[A], LargerX);
     plan.Set(NewLineStart, 1.1 * tx[NewP1] - 0.1 * tx[NewP2], 1.1 * ty[NewP1] - 0.1 * ty[NewP2]);
     plan.Set(NewLineEnd, 1.1 * tx[NewP2] - 0.1 * tx[NewP1], 1.1 * ty[NewP2] - 0.1 * ty[NewP1]);
     Select(ThickLinkPen);
@@ -142,9 +142,9 @@ void Step2() {
     DrawLine(tx[P2], OriginY - 13 * ScaleY, tx[P2] + 13 * ScaleX, OriginY - 13 * ScaleY);
     PathTo({tx[P2] + 13 * ScaleX, OriginY});
     BlackDot(tx[P2] + 6.5 * ScaleX, OriginY - 6.5 * ScaleY);
-    TablePointAlong5(SignP2a, FootP2, SlopeA, 13 * ScaleY, true);
-    TablePointAlong5(SignP2b, FootP2, -1 / SlopeA, 13 * ScaleY, false);
-    TablePointAlong5(SignP2c, SignP2b, SlopeA, 13 * ScaleY, true);
+    PointAlong(plan, SignP2a, FootP2, SlopeA, 13 * ScaleY, LargerX);
+    PointAlong(plan, SignP2b, FootP2, -1 / SlopeA, 13 * ScaleY, SmallerX);
+    PointAlong(plan, SignP2c, SignP2b, SlopeA, 13 * ScaleY, LargerX);
     FootSign(plan.At(FootP2), plan.At(SignP2a), plan.At(SignP2b), plan.At(SignP2c));
     plan.Labels(21, 0, 3, {{NewA, 8, -6, "A''"}, {NewLineEnd, 2, -26, "a''"}});
     plan.Labels(15, 0, 0, {{NewA, 21, 4, "1"}, {NewLineEnd, 15, -16, "1"}});
@@ -159,7 +159,7 @@ void Step3() {
     plan.Set(X2Point, tx[NewP2] + 50 * ScaleX, LineYAt(tx[NewP2], ty[NewP2], SlopeA1, tx[NewP2] + 50 * ScaleX));
     ty[X2End] = ScreenHeight - 10 * ScaleY;
     tx[X2End] = tx[X2Point] - (ty[X2End] - ty[X2Point]) * SlopeA1;
-    TablePointAlong5(X2Start, X2Point, -1 / SlopeA1, 140 * ScaleY, true);
+    PointAlong(plan, X2Start, X2Point, -1 / SlopeA1, 140 * ScaleY, LargerX);
     Select(AxisPen);
     plan.Line(X2End, X2Start);
     plan.Labels(21, 0, 0, {{X2Start, 4, -12, "X"}});
@@ -169,10 +169,10 @@ void Step3() {
 void Step4() {
     const Pt foot = IntersectLines(tx[NewA], ty[NewA], SlopeA1, tx[X2Point], ty[X2Point], -1 / SlopeA1);
     plan.Set(FootX2, foot.x, foot.y);
-    const double depthOfLine = TableDistance5(P1, X1Point);
-    const double depthOfA = TableDistance5(A, FootA);
-    TablePointAlong5(PointViewA, X2Point, SlopeA1, depthOfLine, true);
-    TablePointAlong5(A2, FootX2, SlopeA1, depthOfA, true);
+    const double depthOfLine = Distance(plan, P1, X1Point);
+    const double depthOfA = Distance(plan, A, FootA);
+    PointAlong(plan, PointViewA, X2Point, SlopeA1, depthOfLine, LargerX);
+    PointAlong(plan, A2, FootX2, SlopeA1, depthOfA, LargerX);
     Select(ThickLinkPen);
     plan.Line(NewP2, PointViewA);
     plan.Line(NewA, A2);
@@ -180,9 +180,9 @@ void Step4() {
     PointMark5(tx[PointViewA], ty[PointViewA], ColorBrush(4));
     PointMark5(tx[A2], ty[A2], ColorBrush(4));
     PointMark5(tx[NewA], ty[NewA], ColorBrush(4));
-    TablePointAlong5(SignX2a, FootX2, SlopeA1, 13 * ScaleY, false);
-    TablePointAlong5(SignX2b, FootX2, -1 / SlopeA1, 13 * ScaleY, false);
-    TablePointAlong5(SignX2c, SignX2b, SlopeA1, 13 * ScaleY, false);
+    PointAlong(plan, SignX2a, FootX2, SlopeA1, 13 * ScaleY, SmallerX);
+    PointAlong(plan, SignX2b, FootX2, -1 / SlopeA1, 13 * ScaleY, SmallerX);
+    PointAlong(plan, SignX2c, SignX2b, SlopeA1, 13 * ScaleY, SmallerX);
     FootSign(plan.At(FootX2), plan.At(SignX2a), plan.At(SignX2b), plan.At(SignX2c));
     // Equal distances marked by small circles and half circles.
     plan.Set(MarkA, 0.35 * tx[A] + 0.65 * tx[FootA], 0.35 * ty[A] + 0.65 * ty[FootA]);

@@ -97,7 +97,7 @@ void Step2() {
     OnB(B3, tx[B1] + 20 * ScaleX);
     OnB(B4, tx[B2] - 12 * ScaleX);
     for (const auto& c : Carried) {
-        TableFoot5(c[1], tx[c[0]], ty[c[0]], tx[X1Start], ty[X1Start], SlopeAh);
+        plan.Meet(c[1], c[0], -1 / SlopeAh, X1Start, SlopeAh);
         const Pt normal = SlopeVector(-1 / SlopeAh, OriginY - tz[c[0]]);
         tx[c[2]] = tx[c[1]] + normal.x;
         ty[c[2]] = ty[c[1]] + normal.y;
@@ -150,8 +150,8 @@ void Step4() {
 
 void Step5() {
     plan.Meet(FootX2, NewB2, SlopeA1, X2Mid, -1 / SlopeA1);
-    const double depthA = TableDistance5(A1, FootA1);
-    const double depthB = TableDistance5(B1, FootB1);
+    const double depthA = Distance(plan, A1, FootA1);
+    const double depthB = Distance(plan, B1, FootB1);
     const Pt step = SlopeVector(SlopeA1, depthA);
     tx[PointA] = tx[X2Mid] + step.x;
     ty[PointA] = ty[X2Mid] + step.y;

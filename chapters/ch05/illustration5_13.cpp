@@ -32,17 +32,12 @@ double SlopeAh, SlopeA1;
 
 void Ring(double x, double y) { Dots(ThinPen(9), ColorBrush(14), {{x, y}}); }
 
-// (tx[i], *y) = the point at distance r from (cx, cy) along slope k.
-void AlongInto(int i, double* y, double cx, double cy, double k, double r, bool largerX) {
-    PointAlong5(cx, cy, k, r, largerX, &tx[i], y);
-}
-
 // The right-angle mark at the corner (tx[c], ty[c]) with sides of slopes k
 // and -1/k, its first corner on the larger-x side or the smaller; its
 // corners go to the sign's entries.
 RightAngleCorners SignCornersAt(int c, double k, bool largerX) {
-    AlongInto(SignSide, &ty[SignSide], tx[c], ty[c], k, 13 * ScaleY, largerX);
-    AlongInto(SignOtherSide, &ty[SignOtherSide], tx[c], ty[c], -1 / k, 13 * ScaleY, true);
+    PointAlong(plan, SignSide, c, k, 13 * ScaleY, largerX);
+    PointAlong(plan, SignOtherSide, c, -1 / k, 13 * ScaleY, LargerX);
     tx[SignCorner] = tx[SignSide] + tx[SignOtherSide] - tx[c];
     ty[SignCorner] = ty[SignSide] + ty[SignOtherSide] - ty[c];
     tx[SignDot] = (tx[SignSide] + tx[SignOtherSide]) / 2;
@@ -93,7 +88,7 @@ void Step0() {
 
 void Step1() {
     SlopeAh = plan.Slope(Point1, Point2);
-    TablePointAlong5(X1Through, Point1, -1 / SlopeAh, 140 * ScaleY, true);
+    PointAlong(plan, X1Through, Point1, -1 / SlopeAh, 140 * ScaleY, LargerX);
     tx[X1Start] = tx[X1Through] - 50 * ScaleX;
     tx[X1End] = tx[X1Through] + 170 * ScaleX;
     ty[X1Start] = ty[X1Through] + (tx[X1Start] - tx[X1Through]) * SlopeAh;
@@ -107,7 +102,7 @@ void Step2() {
     for (int i = 0; i < 4; ++i) {
         const int p = Point1 + i, foot = Point1OnX1 + i, view = Point1View1 + i;
         front.Set(foot, Meet({tx[p], ty[p]}, -1 / SlopeAh, {tx[X1Start], ty[X1Start]}, SlopeAh));
-        AlongInto(view, &tz[view], tx[foot], tz[foot], -1 / SlopeAh, OriginY - tz[p], true);
+        PointAlong(front, view, foot, -1 / SlopeAh, OriginY - tz[p], LargerX);
         Select(ThinPen(10));
         DrawLine(tx[p], ty[p], tx[foot], tz[foot]);
         DrawLine(tx[p], ty[p], tx[p], OriginY);
@@ -157,9 +152,9 @@ void Step4() {
     const double depthB2 = std::hypot(tx[Point4] - tx[Point4OnX1], ty[Point4] - tz[Point4OnX1]);
     plan.Set(Point3OnX2, Meet({tx[Point3View1], tz[Point3View1]}, SlopeA1, {tx[X2Start], ty[X2Start]}, -1 / SlopeA1));
     plan.Set(Point4OnX2, Meet({tx[Point4View1], tz[Point4View1]}, SlopeA1, {tx[X2Start], ty[X2Start]}, -1 / SlopeA1));
-    TablePointAlong5(AView2, X2OnA, SlopeA1, depthA, true);
-    TablePointAlong5(Point3View2, Point3OnX2, SlopeA1, depthB1, true);
-    TablePointAlong5(Point4View2, Point4OnX2, SlopeA1, depthB2, true);
+    PointAlong(plan, AView2, X2OnA, SlopeA1, depthA, LargerX);
+    PointAlong(plan, Point3View2, Point3OnX2, SlopeA1, depthB1, LargerX);
+    PointAlong(plan, Point4View2, Point4OnX2, SlopeA1, depthB2, LargerX);
     Select(ThinPen(10));
     DrawLine(tx[Point3View1], tz[Point3View1], tx[Point3OnX2], ty[Point3OnX2]);
     DrawLine(tx[Point4View1], tz[Point4View1], tx[Point4OnX2], ty[Point4OnX2]);

@@ -109,8 +109,8 @@ void Step2() {
     SlopeH = plan.Slope(A, One);
     tx[X1OnH] = tx[A] + 60 * ScaleX;
     ty[X1OnH] = ty[A] + (tx[X1OnH] - tx[A]) * SlopeH;
-    TablePointAlong5(X1End, X1OnH, -1 / SlopeH, 130 * ScaleY, true);
-    TablePointAlong5(X1Start, X1OnH, -1 / SlopeH, 100 * ScaleY, false);
+    PointAlong(plan, X1End, X1OnH, -1 / SlopeH, 130 * ScaleY, LargerX);
+    PointAlong(plan, X1Start, X1OnH, -1 / SlopeH, 100 * ScaleY, SmallerX);
     plan.Line(ThickPen(0), X1Start, X1End);
     plan.Labels(21, 0, 0, {{X1Start, -13, 4, "X"}});
     plan.Labels(15, 0, 0, {{X1Start, 3, 14, "1"}});
@@ -119,9 +119,9 @@ void Step2() {
 void Step3() {
     plan.Meet(BOnX1, X1OnH, -1 / SlopeH, B, SlopeH);
     plan.Meet(LOnX1, X1OnH, -1 / SlopeH, L, SlopeH);
-    TablePointAlong5(A1, X1OnH, SlopeH, OriginY - tz[A], true);
-    TablePointAlong5(B1, BOnX1, SlopeH, OriginY - tz[B], true);
-    TablePointAlong5(L1, LOnX1, SlopeH, OriginY - tz[L], true);
+    PointAlong(plan, A1, X1OnH, SlopeH, OriginY - tz[A], LargerX);
+    PointAlong(plan, B1, BOnX1, SlopeH, OriginY - tz[B], LargerX);
+    PointAlong(plan, L1, LOnX1, SlopeH, OriginY - tz[L], LargerX);
     SlopeEdge = plan.Slope(A1, B1);
     plan.Meet(EdgeStart, X1OnH, -1 / SlopeH, B1, SlopeEdge);
     tx[EdgeEnd] = tx[A1] + 30 * ScaleX;
@@ -154,9 +154,9 @@ void Step4() {
     RedRing(tx[N1], ty[N1]);
     Select(ThinPen(4));
     Dot(plan.At(L1), FloatScaled{3});
-    TablePointAlong5(N1SignSide, N1, -1 / SlopeEdge, 13 * ScaleY, true);
-    TablePointAlong5(N1SignOtherSide, N1, SlopeEdge, 13 * ScaleY, true);
-    TablePointAlong5(N1SignCorner, N1SignSide, SlopeEdge, 13 * ScaleY, true);
+    PointAlong(plan, N1SignSide, N1, -1 / SlopeEdge, 13 * ScaleY, LargerX);
+    PointAlong(plan, N1SignOtherSide, N1, SlopeEdge, 13 * ScaleY, LargerX);
+    PointAlong(plan, N1SignCorner, N1SignSide, SlopeEdge, 13 * ScaleY, LargerX);
     tx[N1SignDot] = (tx[N1] + tx[N1SignCorner]) / 2;
     ty[N1SignDot] = (ty[N1] + ty[N1SignCorner]) / 2;
     RightAngleSign({plan.At(N1SignSide), plan.At(N1SignCorner), plan.At(N1SignOtherSide), plan.At(N1SignDot)}, Sy(2));
@@ -174,9 +174,9 @@ void Step5() {
     RedRing(tx[N], ty[N]);
     RedRing(tx[N1], ty[N1]);
     Dots(ThinPen(4), ColorBrush(4), {{tx[L], ty[L]}});
-    TablePointAlong5(NSignSide, N, SlopeH, 13 * ScaleY, true);
-    TablePointAlong5(NSignOtherSide, N, -1 / SlopeH, 13 * ScaleY, true);
-    TablePointAlong5(NSignCorner, NSignOtherSide, SlopeH, 13 * ScaleY, true);
+    PointAlong(plan, NSignSide, N, SlopeH, 13 * ScaleY, LargerX);
+    PointAlong(plan, NSignOtherSide, N, -1 / SlopeH, 13 * ScaleY, LargerX);
+    PointAlong(plan, NSignCorner, NSignOtherSide, SlopeH, 13 * ScaleY, LargerX);
     tx[NSignDot] = (tx[N] + tx[NSignCorner]) / 2 + ScaleX;
     ty[NSignDot] = (ty[N] + ty[NSignCorner]) / 2;
     RightAngleSign({plan.At(NSignSide), plan.At(NSignCorner), plan.At(NSignOtherSide), plan.At(NSignDot)}, Sy(2));

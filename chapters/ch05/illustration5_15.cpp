@@ -63,9 +63,9 @@ void DrawGiven() {
 // points on the smaller-x side, into the sign's entries; ThinPen 0 and a
 // black dot.
 RightAngleCorners SignCornersAt(double x, double y, double k) {
-    PointAlong5(x, y, k, 13 * ScaleY, false, &tx[SignSide], &ty[SignSide]);
-    PointAlong5(x, y, -1 / k, 13 * ScaleY, false, &tx[SignOtherSide], &ty[SignOtherSide]);
-    PointAlong5(tx[SignOtherSide], ty[SignOtherSide], k, 13 * ScaleY, false, &tx[SignCorner], &ty[SignCorner]);
+    plan.Set(SignSide, PointAlong({x, y}, k, 13 * ScaleY, SmallerX));
+    plan.Set(SignOtherSide, PointAlong({x, y}, -1 / k, 13 * ScaleY, SmallerX));
+    PointAlong(plan, SignCorner, SignOtherSide, k, 13 * ScaleY, SmallerX);
     return {plan.At(SignSide), plan.At(SignCorner), plan.At(SignOtherSide),
             {(x + tx[SignCorner]) / 2, (y + ty[SignCorner]) / 2}};
 }
@@ -157,7 +157,7 @@ void Step2() {
 
 void Step3() {
     plan.Set(LOnX1, Meet({tx[SHTraceEnd], ty[SHTraceEnd]}, -1 / SlopeH0, {tx[L], OriginY}, SlopeH0));
-    PointAlong5(tx[LOnX1], ty[LOnX1], SlopeH0, OriginY - tz[L], true, &tx[L1], &ty[L1]);
+    PointAlong(plan, L1, LOnX1, SlopeH0, OriginY - tz[L], LargerX);
     Line(ThinPen(10), tx[L], OriginY, tx[LOnX1], ty[LOnX1]);
     Select(ThickPen(2));
     DrawLine(tx[L], OriginY, tx[L], tz[L]);
@@ -187,7 +187,7 @@ void Step4() {
 void Step5() {
     tx[EdgeFoot] = 0.8 * tx[SHTraceEnd] + 0.2 * tx[SEdgeEnd];
     ty[EdgeFoot] = 0.8 * ty[SHTraceEnd] + 0.2 * ty[SEdgeEnd];
-    PointAlong5(tx[EdgeFoot], ty[EdgeFoot], -1 / SlopeEdge, DistanceD, false, &tx[DTip], &ty[DTip]);
+    PointAlong(plan, DTip, EdgeFoot, -1 / SlopeEdge, DistanceD, SmallerX);
     tx[WEdgeEnd] = tx[SEdgeEnd] + tx[DTip] - tx[EdgeFoot];
     ty[WEdgeEnd] = ty[SEdgeEnd] + ty[DTip] - ty[EdgeFoot];
     plan.Meet(D, SHTraceEnd, -1 / SlopeH0, WEdgeEnd, SlopeEdge);

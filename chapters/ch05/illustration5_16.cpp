@@ -30,7 +30,7 @@ POINT TriangleFront[3], TrianglePlan[3];
 
 void WhiteDot(double x, double y) { Dots(ThinPen(4), ColorBrush(14), {{x, y}}); }
 void Carry(int i, int foot, double height) {
-    PointAlong5(tx[foot], ty[foot], SlopeH, height, true, &tx[i], &ty[i]);
+    PointAlong(plan, i, foot, SlopeH, height, LargerX);
 }
 
 // Axis, both triangles, the dots of D, A, B, C and their labels.
@@ -143,8 +143,8 @@ void Step2() {
 }
 
 void Step3() {
-    PointAlong5(tx[HOnX1], ty[HOnX1], SlopeH, 13 * ScaleY, false, &tx[SignSide], &ty[SignSide]);
-    PointAlong5(tx[HOnX1], ty[HOnX1], -1 / SlopeH, 13 * ScaleY, true, &tx[SignOtherSide], &ty[SignOtherSide]);
+    PointAlong(plan, SignSide, HOnX1, SlopeH, 13 * ScaleY, SmallerX);
+    PointAlong(plan, SignOtherSide, HOnX1, -1 / SlopeH, 13 * ScaleY, LargerX);
     tx[SignCorner] = tx[SignSide] + tx[SignOtherSide] - tx[HOnX1];
     ty[SignCorner] = ty[SignSide] + ty[SignOtherSide] - ty[HOnX1];
     tx[X1Start] = tx[HOnX1] - 70 * ScaleX;

@@ -42,7 +42,7 @@ void LeaderFrom(int g, double a, double b, double c) {
 // (x, y) and height h: its foot on X1 into `foot`, itself into `image`.
 void Carry(int foot, int image, double x, double y, double h) {
     plan.Set(foot, Meet({x, y}, SlopeH, {tx[COnX1], ty[COnX1]}, -1 / SlopeH));
-    PointAlong5(tx[foot], ty[foot], SlopeH, h, true, &tx[image], &ty[image]);
+    PointAlong(plan, image, foot, SlopeH, h, LargerX);
 }
 
 const TextLine Page1Lines[] = {
@@ -163,16 +163,15 @@ void Step1() {
 void Step2() {
     tx[COnX1] = tx[C] + 100 * ScaleX;
     ty[COnX1] = LineYAt(tx[C], ty[C], SlopeH, tx[COnX1]);
-    double ex, ey, fx, fy;
-    PointAlong5(tx[COnX1], ty[COnX1], -1 / SlopeH, 100 * ScaleY, false, &ex, &ey);
-    PointAlong5(tx[COnX1], ty[COnX1], -1 / SlopeH, 165 * ScaleY, true, &fx, &fy);
-    Line(ThinPen(0), ex, ey, fx, fy);
-    Labels(21, 0, 0, {{ex, ey, -26, -10, "X"}});
-    Labels(15, 0, 0, {{ex, ey, -10, -1, "1"}});
+    const Pt x1Start = PointAlong(plan.Stored(COnX1), -1 / SlopeH, 100 * ScaleY, SmallerX);
+    const Pt x1End = PointAlong(plan.Stored(COnX1), -1 / SlopeH, 165 * ScaleY, LargerX);
+    Line(ThinPen(0), x1Start.x, x1Start.y, x1End.x, x1End.y);
+    Labels(21, 0, 0, {{x1Start.x, x1Start.y, -26, -10, "X"}});
+    Labels(15, 0, 0, {{x1Start.x, x1Start.y, -10, -1, "1"}});
 }
 
 void Step3() {
-    PointAlong5(tx[COnX1], ty[COnX1], SlopeH, OriginY - tz[C], true, &tx[C1], &ty[C1]);
+    PointAlong(plan, C1, COnX1, SlopeH, OriginY - tz[C], LargerX);
     Carry(AOnX1, A1, tx[A], ty[A], OriginY - tz[A]);
     Select(EmeraldPen);
     DrawLine(tx[C], OriginY, tx[C], ty[C]);
@@ -241,9 +240,9 @@ void Step6() {
 void Step7() {
     WeighPoints(PerpOnW, WEnd, 0.85, WOnX1, 0.15);
     plan.Meet(PerpOnS, PerpOnW, -1 / SlopeEdge, SStart, SlopeEdge);
-    PointAlong5(tx[PerpOnS], ty[PerpOnS], SlopeEdge, 13 * ScaleY, false, &tx[SignSide], &ty[SignSide]);
-    PointAlong5(tx[PerpOnS], ty[PerpOnS], -1 / SlopeEdge, 13 * ScaleY, false, &tx[SignOtherSide], &ty[SignOtherSide]);
-    PointAlong5(tx[SignOtherSide], ty[SignOtherSide], SlopeEdge, 13 * ScaleY, false, &tx[SignCorner], &ty[SignCorner]);
+    PointAlong(plan, SignSide, PerpOnS, SlopeEdge, 13 * ScaleY, SmallerX);
+    PointAlong(plan, SignOtherSide, PerpOnS, -1 / SlopeEdge, 13 * ScaleY, SmallerX);
+    PointAlong(plan, SignCorner, SignOtherSide, SlopeEdge, 13 * ScaleY, SmallerX);
     Select(ThinPen(0));
     Select(ColorBrush(0));
     plan.Path({SignOtherSide, SignCorner, SignSide});

@@ -35,38 +35,23 @@ enum : int {
     Foot = 30, SignAtFoot, FEnd = 35, MidR = Foot, MidRTurned = SignAtFoot,
 };
 
-// The point of the line through (cx, cy) of slope k at distance r from it,
-// on the side of the smaller x (A) or the larger x (B).
-void CutInto(int i, double cx, double cy, double r, double k, bool b, bool frontal = false) {
-    const Crossings ends = IntersectLineCircle(cx, cy, r, cx, cy, k);
-    tx[i] = b ? ends.b.x : ends.a.x;
-    (frontal ? tz[i] : ty[i]) = b ? ends.b.y : ends.a.y;
-}
-
-// The corners of the right-angle sign at F on a base line of slope k, for
-// RightAngleSign (a sign without a dot takes the radius 0): P across the line,
-// Q along it, S = P moved along the line; the choices pick each point's
-// side (true: the larger x).  Corners go to points first..first + 2 (and
-// the dot's centre to first + 3); y in ty, or in tz for the frontal view.
+// The corners of the right-angle sign at entry `foot` of the view on a base
+// line of slope k, for RightAngleSign (a sign without a dot takes the radius
+// 0): P across the line, Q along it, S = P moved along the line, 13 units
+// each, the crossings `picks` names (P the sign's first end, S its corner, Q
+// its other end).  Corners go to entries first..first + 2 (and the dot's
+// centre to first + 3).
 enum DotPlace { NoDot, DotAtMiddle, DotLower };
-RightAngleCorners CornersInto(double fx, double fy, double k, bool pB, bool qB, bool sB, DotPlace dot, int first,
-                              bool frontal) {
-    double* ys = frontal ? tz.data() : ty.data();
+RightAngleCorners CornersInto(const Drawing& view, int foot, double k, SignCornerPicks picks, DotPlace dot, int first) {
     const double r = 13 * ScaleY;
-    const Crossings ends2 = IntersectLineCircle(fx, fy, r, fx, fy, -1 / k);
-    tx[first] = pB ? ends2.b.x : ends2.a.x;
-    ys[first] = pB ? ends2.b.y : ends2.a.y;
-    const Crossings ends3 = IntersectLineCircle(fx, fy, r, fx, fy, k);
-    tx[first + 1] = qB ? ends3.b.x : ends3.a.x;
-    ys[first + 1] = qB ? ends3.b.y : ends3.a.y;
-    const Crossings ends4 = IntersectLineCircle(tx[first], ys[first], r, tx[first], ys[first], k);
-    tx[first + 2] = sB ? ends4.b.x : ends4.a.x;
-    ys[first + 2] = sB ? ends4.b.y : ends4.a.y;
-    RightAngleCorners sign = {{tx[first], ys[first]}, {tx[first + 2], ys[first + 2]}, {tx[first + 1], ys[first + 1]}, {}};
+    PointAlong(view, first, foot, -1 / k, r, picks.from);
+    PointAlong(view, first + 1, foot, k, r, picks.to);
+    PointAlong(view, first + 2, first, k, r, picks.corner);
+    RightAngleCorners sign = {view.Stored(first), view.Stored(first + 2), view.Stored(first + 1), {}};
     if (dot == NoDot) return sign;
-    tx[first + 3] = (fx + tx[first + 2]) / 2;
-    ys[first + 3] = (fy + ys[first + 2]) / 2 + (dot == DotLower ? ScaleY : 0);
-    sign.dot = {tx[first + 3], ys[first + 3]};
+    const Pt f = view.Stored(foot), corner = view.Stored(first + 2);
+    view.Set(first + 3, (f.x + corner.x) / 2, (f.y + corner.y) / 2 + (dot == DotLower ? ScaleY : 0));
+    sign.dot = view.Stored(first + 3);
     return sign;
 }
 
@@ -253,12 +238,12 @@ void Step1() {
 
 void Step2() {
     SlopeH = plan.Slope(C, One);
-    CutInto(PerpPlanEnd, tx[M], ty[M], 260 * ScaleY, -1 / SlopeH, false);
+    PointAlong(plan, PerpPlanEnd, M, -1 / SlopeH, 260 * ScaleY, SmallerX);
     plan.Meet(Foot, C, SlopeH, M, -1 / SlopeH);
     plan.Line(ThickPen(9), M, PerpPlanEnd);
     OpenPoint5(tx[M], ty[M]);
     OpenPoint5(tx[M], tz[M]);
-    RightAngleSign(CornersInto(tx[Foot], ty[Foot], SlopeH, true, false, false, DotLower, SignAtFoot, false), Sy(2));
+    RightAngleSign(CornersInto(plan, Foot, SlopeH, {LargerX, SmallerX, SmallerX}, DotLower, SignAtFoot), Sy(2));
     Labels(21, 3,
            {{tx[PerpPlanEnd], ty[PerpPlanEnd], -22, -17, "m'"}, {tx[M], ty[M], -5, -22, "M '"},
             {tx[M], tz[M], -5, 3, "M ''"}});
@@ -286,11 +271,11 @@ void Step3() {
 }
 
 void Step4() {
-    CutInto(PerpFrontEnd, tx[M], tz[M], 185 * ScaleY, -1 / SlopeF, false, true);
+    PointAlong(front, PerpFrontEnd, M, -1 / SlopeF, 185 * ScaleY, SmallerX);
     front.Meet(Foot, A, SlopeF, M, -1 / SlopeF);
     front.Line(ThickPen(9), M, PerpFrontEnd);
     OpenPoint5(tx[M], tz[M]);
-    RightAngleSign(CornersInto(tx[Foot], tz[Foot], SlopeF, true, true, true, DotAtMiddle, SignAtFoot, true), Sy(2));
+    RightAngleSign(CornersInto(front, Foot, SlopeF, {LargerX, LargerX, LargerX}, DotAtMiddle, SignAtFoot), Sy(2));
     front.Labels(21, 0, 3, {{PerpFrontEnd, 3, -20, "m''"}});
 }
 
@@ -369,7 +354,7 @@ void Step8() {
     SlopeLN = plan.Slope(L, N);
     plan.Meet(O, M, -1 / SlopeLN, L, SlopeLN);
     tz[O] = tz[L];
-    RightAngleSign(CornersInto(tx[O], ty[O], SlopeLN, true, false, false, DotLower, SignAtFoot, false), Sy(2));
+    RightAngleSign(CornersInto(plan, O, SlopeLN, {LargerX, SmallerX, SmallerX}, DotLower, SignAtFoot), Sy(2));
     Select(ThinPen(9));
     plan.Line(M, O);
     plan.Dots(ThinPen(9), ColorBrush(9), {O});
@@ -400,7 +385,7 @@ void Step11() {
 }
 
 void Step12() {
-    CutInto(ZLegEnd, tx[M], ty[M], tz[M] - tz[O], SlopeLN, true);
+    PointAlong(plan, ZLegEnd, M, SlopeLN, tz[M] - tz[O], LargerX);
     RadiusM = std::hypot(tx[ZLegEnd] - tx[O], ty[ZLegEnd] - ty[O]);
     plan.Line(ThickPen(13), ZLegEnd, M);
     Select(ThinPen(9));
@@ -412,7 +397,7 @@ void Step12() {
 }
 
 void Step13() {
-    CutInto(MTurned, tx[O], ty[O], RadiusM, -1 / SlopeLN, false);
+    PointAlong(plan, MTurned, O, -1 / SlopeLN, RadiusM, SmallerX);
     const double slopeTurned = plan.Slope(O, ZLegEnd);
     tx[MidR] = (tx[O] + tx[ZLegEnd]) / 2;
     ty[MidR] = (ty[O] + ty[ZLegEnd]) / 2;
@@ -442,11 +427,11 @@ void Step14() {
 void Step15() {
     const double slopeToL = plan.Slope(MTurned, L);
     const double slopeToN = plan.Slope(MTurned, N);
-    CutInto(AngleSideEnd, tx[MTurned], ty[MTurned], 67 * ScaleY, -1 / slopeToL, false);
+    PointAlong(plan, AngleSideEnd, MTurned, -1 / slopeToL, 67 * ScaleY, SmallerX);
     Select(ThinPen(0));
     plan.Line(MTurned, AngleSideEnd);
     DrawCircleArcBetweenSlopes(tx[MTurned], ty[MTurned], 50 * ScaleY, slopeToN, -1 / slopeToL, SecondToSecond);
-    RightAngleSign(CornersInto(tx[MTurned], ty[MTurned], slopeToL, false, true, true, NoDot, SignAtMTurned, false), 0);
+    RightAngleSign(CornersInto(plan, MTurned, slopeToL, {SmallerX, LargerX, LargerX}, NoDot, SignAtMTurned), 0);
     Select(ThinPen(4));
     plan.Dot(MTurned, 2);
     plan.Labels(20, 1, 0, {{AngleSideEnd, 7, -9, "a"}});

@@ -39,12 +39,12 @@ double SlopeH0, SlopeH0Rabatted;
 POINT CornerPatch[4];
 POINT TriangleFront[3], TrianglePlan[3];
 
-// Point i at distance r from (cx, cy) along the slope k: the smaller x
-// (A) or the larger (B).
-void CutLineInto(int i, double cx, double cy, double r, double px, double py, double k, bool b) {
-    const Crossings cut = IntersectLineCircle(cx, cy, r, px, py, k);
-    tx[i] = b ? cut.b.x : cut.a.x;
-    ty[i] = b ? cut.b.y : cut.a.y;
+// Entry i of the plan := where the line through `through` of slope k cuts
+// the circle of radius r about `centre`: the crossing of smaller x (a) or of
+// larger x (b).
+void CutLineInto(int i, Pt centre, double r, Pt through, double k, bool b) {
+    const Crossings cut = IntersectLineCircle(centre.x, centre.y, r, through.x, through.y, k);
+    plan.Set(i, b ? cut.b : cut.a);
 }
 
 // B̄ lies left of X on 4:3 windows; on a window much wider, right of it.
@@ -187,7 +187,7 @@ void Step1() {
     SlopeH0 = plan.Slope(TracesMeet, HTraceEnd);
     // B̄: on the perpendicular from B'' to the frontal trace, at the
     // distance XB' from X, on the far side of the trace.
-    CutLineInto(BRabatted, tx[TracesMeet], ty[TracesMeet], RadiusB, tx[B], ty[TracesMeet], -1 / SlopeF0, false);
+    CutLineInto(BRabatted, plan.Stored(TracesMeet), RadiusB, {tx[B], ty[TracesMeet]}, -1 / SlopeF0, SmallerX);
     SlopeH0Rabatted = plan.Slope(TracesMeet, BRabatted);
     tx[MidToB] = (tx[TracesMeet] + tx[B]) / 2;
     ty[MidToB] = (ty[TracesMeet] + ty[B]) / 2;
@@ -204,8 +204,7 @@ void Step1() {
 }
 
 void Step2() {
-    CutLineInto(HTraceRabattedEnd, tx[TracesMeet], ty[TracesMeet], RadiusB + 60 * ScaleY, tx[TracesMeet],
-                ty[TracesMeet], SlopeH0Rabatted, !RabattedLeft());
+    PointAlong(plan, HTraceRabattedEnd, TracesMeet, SlopeH0Rabatted, RadiusB + 60 * ScaleY, !RabattedLeft());
     plan.Line(ThickPen(6), TracesMeet, HTraceRabattedEnd);
     Dots(ThinPen(4), ColorBrush(14), {plan.At(BRabatted)}, FloatScaled{3});
     Select(ThinPen(0));
@@ -233,15 +232,15 @@ void Step5() {
     const double slopeLeg = (tz[A] - ty[BRabatted]) / (tx[A] - tx[BRabatted]);
     // The leg BC is laid off 5 longer than AB, as the figure has it.
     const double legLength = std::hypot(tx[A] - tx[BRabatted], tz[A] - ty[BRabatted]) + 5 * ScaleY;
-    CutLineInto(CRabatted, tx[BRabatted], ty[BRabatted], legLength, tx[BRabatted], ty[BRabatted], -1 / slopeLeg, true);
+    PointAlong(plan, CRabatted, BRabatted, -1 / slopeLeg, legLength, LargerX);
     tx[MidBC] = (tx[CRabatted] + tx[BRabatted]) / 2;
     ty[MidBC] = (ty[CRabatted] + ty[BRabatted]) / 2;
     tx[MidAB] = (tx[BRabatted] + tx[A]) / 2;
     ty[MidAB] = (ty[BRabatted] + tz[A]) / 2;
     const double r = 13 * ScaleY;
-    CutLineInto(SignOnBC, tx[BRabatted], ty[BRabatted], r, tx[BRabatted], ty[BRabatted], -1 / slopeLeg, true);
-    CutLineInto(SignOnAB, tx[BRabatted], ty[BRabatted], r, tx[BRabatted], ty[BRabatted], slopeLeg, true);
-    CutLineInto(SignCorner, tx[SignOnBC], ty[SignOnBC], r, tx[SignOnBC], ty[SignOnBC], slopeLeg, true);
+    PointAlong(plan, SignOnBC, BRabatted, -1 / slopeLeg, r, LargerX);
+    PointAlong(plan, SignOnAB, BRabatted, slopeLeg, r, LargerX);
+    PointAlong(plan, SignCorner, SignOnBC, slopeLeg, r, LargerX);
     tx[SignDot] = (tx[BRabatted] + tx[SignCorner]) / 2;
     ty[SignDot] = (ty[BRabatted] + ty[SignCorner]) / 2;
     const double c2x = 0.92 * tx[BRabatted] + 0.08 * tx[CRabatted], c2y = 0.92 * ty[BRabatted] + 0.08 * ty[CRabatted];
@@ -301,7 +300,7 @@ void Step8() {
 
 void Step9() {
     const double radius1 = std::hypot(tx[TracesMeet] - tx[OneRabatted], ty[TracesMeet] - ty[OneRabatted]);
-    CutLineInto(One, tx[TracesMeet], ty[TracesMeet], radius1, tx[TracesMeet], ty[TracesMeet], SlopeH0, true);
+    PointAlong(plan, One, TracesMeet, SlopeH0, radius1, LargerX);
     RabatmentArc(radius1);
     Dots(ThinPen(4), ColorBrush(14), {plan.At(One), plan.At(OneRabatted)}, FloatScaled{3});
     plan.Labels(16, 0, 0, {{One, -4, 8, "1'"}});

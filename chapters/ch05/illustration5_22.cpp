@@ -35,14 +35,6 @@ enum : int {
 // of L's turn.
 double SlopeF0S, SlopeH0S, SlopeF0W, SlopeH0W, SlopeMN, SlopeLTurn, RadiusL;
 
-// The point of the line through (px, py) of slope k at distance r from
-// (cx, cy): the smaller x (A) or the larger (B), into (*x, *y).
-void Cut(double cx, double cy, double r, double px, double py, double k, bool b, double* x, double* y) {
-    const Crossings cut = IntersectLineCircle(cx, cy, r, px, py, k);
-    *x = b ? cut.b.x : cut.a.x;
-    *y = b ? cut.b.y : cut.a.y;
-}
-
 // The corners of the right-angle sign at the foot (fx, fy) on a line of
 // slope k, for RightAngleSign: a across
 // the line, b along it, c = a moved along it (each point's side chosen),
@@ -54,21 +46,15 @@ struct MarkSides {
 };
 RightAngleCorners CornersOfSides(double fx, double fy, double k, const MarkSides& s) {
     const double r = 13 * ScaleY;
-    double ax, ay, bx, by, cx, cy;
-    Cut(fx, fy, r, fx, fy, -1 / k, s.a, &ax, &ay);
-    Cut(fx, fy, r, fx, fy, k, s.b, &bx, &by);
-    Cut(ax, ay, r, ax, ay, k, s.c, &cx, &cy);
-    cx += s.cdx * ScaleX;
-    cy += s.cdy * ScaleY;
-    return {{ax, ay}, {cx, cy}, {bx, by}, {(fx + cx) / 2 + s.ddx * ScaleX, (fy + cy) / 2 + s.ddy * ScaleY}};
+    const Pt a = PointAlong({fx, fy}, -1 / k, r, s.a), b = PointAlong({fx, fy}, k, r, s.b);
+    Pt c = PointAlong(a, k, r, s.c);
+    c.x += s.cdx * ScaleX;
+    c.y += s.cdy * ScaleY;
+    return {a, c, b, {(fx + c.x) / 2 + s.ddx * ScaleX, (fy + c.y) / 2 + s.ddy * ScaleY}};
 }
 // The foot of the perpendicular from (px, py) on the line through (qx, qy)
 // of slope k.
-void FootOf(double px, double py, double qx, double qy, double k, double* x, double* y) {
-    const Pt foot = IntersectLines(qx, qy, k, px, py, -1 / k);
-    *x = foot.x;
-    *y = foot.y;
-}
+Pt FootOf(Pt p, Pt q, double k) { return IntersectLines(q.x, q.y, k, p.x, p.y, -1 / k); }
 
 void TracesOfTwoPlanes() {
     Select(ThickPen(4));
@@ -209,31 +195,31 @@ void Step1() {
 }
 
 void Step2() {
-    Cut(tx[L], tz[L], 200 * ScaleY, tx[L], tz[L], -1 / SlopeF0S, false, &tx[PerpNFront], &tz[PerpNFront]);
-    Cut(tx[L], ty[L], 180 * ScaleY, tx[L], ty[L], -1 / SlopeH0S, false, &tx[PerpNPlan], &ty[PerpNPlan]);
+    PointAlong(front, PerpNFront, L, -1 / SlopeF0S, 200 * ScaleY, SmallerX);
+    PointAlong(plan, PerpNPlan, L, -1 / SlopeH0S, 180 * ScaleY, SmallerX);
     Select(ThickPen(9));
     front.Line(L, PerpNFront);
     plan.Line(L, PerpNPlan);
     Dots(ThinPen(4), ColorBrush(14), {plan.At(L)}, FloatScaled{3});
     Dots(ThinPen(4), ColorBrush(14), {front.At(L)}, FloatScaled{3});
-    FootOf(tx[L], tz[L], tx[SOnX], ty[SOnX], SlopeF0S, &tx[Foot], &tz[Foot]);
+    front.Set(Foot, FootOf(front.Stored(L), plan.Stored(SOnX), SlopeF0S));
     RightAngleSign(CornersOfSides(tx[Foot], tz[Foot], SlopeF0S, {false, true, true, 0, -1, 0, 0}), Sy(2));
-    FootOf(tx[L], ty[L], tx[SOnX], ty[SOnX], SlopeH0S, &tx[PlanFoot], &ty[PlanFoot]);
+    plan.Set(PlanFoot, FootOf(plan.Stored(L), plan.Stored(SOnX), SlopeH0S));
     RightAngleSign(CornersOfSides(tx[PlanFoot], ty[PlanFoot], SlopeH0S, {false, true, true, 0, 0, 1, 1}), Sy(2));
     Labels(21, 0, 3, {{tx[PerpNFront], tz[PerpNFront], 5, -19, "n''"}, {tx[PerpNPlan], ty[PerpNPlan], 5, -3, "n'"}});
 }
 
 void Step3() {
-    Cut(tx[L], tz[L], 295 * ScaleY, tx[L], tz[L], -1 / SlopeF0W, true, &tx[PerpMFront], &tz[PerpMFront]);
-    Cut(tx[L], ty[L], 290 * ScaleY, tx[L], ty[L], -1 / SlopeH0W, true, &tx[PerpMPlan], &ty[PerpMPlan]);
+    PointAlong(front, PerpMFront, L, -1 / SlopeF0W, 295 * ScaleY, LargerX);
+    PointAlong(plan, PerpMPlan, L, -1 / SlopeH0W, 290 * ScaleY, LargerX);
     Select(ThickPen(9));
     front.Line(L, PerpMFront);
     plan.Line(L, PerpMPlan);
     Dots(ThinPen(4), ColorBrush(14), {plan.At(L)}, FloatScaled{3});
     Dots(ThinPen(4), ColorBrush(14), {front.At(L)}, FloatScaled{3});
-    FootOf(tx[L], tz[L], tx[WOnX], ty[WOnX], SlopeF0W, &tx[Foot], &tz[Foot]);
+    front.Set(Foot, FootOf(front.Stored(L), plan.Stored(WOnX), SlopeF0W));
     RightAngleSign(CornersOfSides(tx[Foot], tz[Foot], SlopeF0W, {true, true, true, 1, 0, 0, 0}), Sy(2));
-    FootOf(tx[L], ty[L], tx[WOnX], ty[WOnX], SlopeH0W, &tx[PlanFoot], &ty[PlanFoot]);
+    plan.Set(PlanFoot, FootOf(plan.Stored(L), plan.Stored(WOnX), SlopeH0W));
     RightAngleSign(CornersOfSides(tx[PlanFoot], ty[PlanFoot], SlopeH0W, {true, false, false, 0, 1, 1, 0}), Sy(2));
     Labels(21, 0, 3, {{tx[PerpMFront], tz[PerpMFront], -20, -18, "m''"}, {tx[PerpMPlan], ty[PerpMPlan], -20, 2, "m'"}});
 }
@@ -324,7 +310,7 @@ void Step9() {
 }
 
 void Step10() {
-    Cut(tx[L], tz[L], ty[N] - ty[L], tx[L], tz[L], SlopeMN, true, &tx[YLegEnd], &tz[YLegEnd]);
+    PointAlong(front, YLegEnd, L, SlopeMN, ty[N] - ty[L], LargerX);
     tx[MidY] = (tx[L] + tx[YLegEnd]) / 2;
     tz[MidY] = (tz[L] + tz[YLegEnd]) / 2;
     front.Line(ThickPen(13), L, YLegEnd);
@@ -344,7 +330,7 @@ void Step11() {
 }
 
 void Step12() {
-    Cut(tx[O], tz[O], RadiusL, tx[O], tz[O], -1 / SlopeMN, false, &tx[LTurned], &tz[LTurned]);
+    PointAlong(front, LTurned, O, -1 / SlopeMN, RadiusL, SmallerX);
     tx[MidRadius] = 0.55 * tx[O] + 0.45 * tx[YLegEnd];
     tz[MidRadius] = 0.55 * tz[O] + 0.45 * tz[YLegEnd];
     tx[MidTurnedRadius] = (tx[O] + tx[LTurned]) / 2;
@@ -369,8 +355,7 @@ void Step13() {
 
 void Step14() {
     const double slopeToN = front.Slope(LTurned, N);
-    Cut(tx[LTurned], tz[LTurned], 80 * ScaleY, tx[LTurned], tz[LTurned], slopeToN, false, &tx[AngleSideEnd],
-        &tz[AngleSideEnd]);
+    PointAlong(front, AngleSideEnd, LTurned, slopeToN, 80 * ScaleY, SmallerX);
     const double slopeToM = front.Slope(LTurned, M);
     Select(ThinPen(0));
     front.Line(LTurned, AngleSideEnd);

@@ -50,11 +50,12 @@ void TraceLabels() {
     Labels(15, 0, 0, {{tx[FTraceTop], tz[FTraceTop], -42, 8, "0"}, {tx[HTraceEnd], ty[HTraceEnd], 52, -55, "0"}});
     Labels(24, 1, 0, {{tx[FTraceTop], tz[FTraceTop], -32, -5, "(S)"}, {tx[HTraceEnd], ty[HTraceEnd], 61, -69, "(S)"}});
 }
-void SectionLabels(bool horizontal, bool frontal) {
-    if (horizontal)
-        plan.Labels(16, 0, 0, {{Section1, 3, -18, "1'"}, {Section2, -15, 0, "2'"}, {Section3, -13, -13, "3'"}});
-    if (frontal)
-        front.Labels(16, 0, 0, {{Section1, 8, -12, "1''"}, {Section2, -17, 0, "2''"}, {Section3, -18, 0, "3''"}});
+// The names of the section's points 1, 2, 3 in the plan and in the front view.
+void PlanSectionLabels() {
+    plan.Labels(16, 0, 0, {{Section1, 3, -18, "1'"}, {Section2, -15, 0, "2'"}, {Section3, -13, -13, "3'"}});
+}
+void FrontSectionLabels() {
+    front.Labels(16, 0, 0, {{Section1, 8, -12, "1''"}, {Section2, -17, 0, "2''"}, {Section3, -18, 0, "3''"}});
 }
 void PlaneTraces() {
     Select(ThickPen(4));
@@ -253,7 +254,7 @@ void Step6() {
         front.Dots(ThinPen(4), ColorBrush(14), {Section1New + i});
         plan.Dots(ThinPen(4), ColorBrush(14), {Section1 + i});
     }
-    SectionLabels(true, false);
+    PlanSectionLabels();
 }
 
 void Step7() {
@@ -268,7 +269,7 @@ void Step7() {
         front.Dots(ThinPen(4), ColorBrush(14), {i});
         plan.Dots(ThinPen(4), ColorBrush(14), {i});
     }
-    SectionLabels(false, true);
+    FrontSectionLabels();
 }
 
 void Step8() {
@@ -303,7 +304,8 @@ void Step8() {
     SelectTextColour(BlackText);
     BaseLabels();
     TraceLabels();
-    SectionLabels(true, true);
+    PlanSectionLabels();
+    FrontSectionLabels();
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8};

@@ -43,20 +43,15 @@ void SetMidpoint(int i, int a, int b) {
     ty[i] = (ty[a] + ty[b]) / 2;
 }
 
-// The right-angle sign at P on an axis of slope k: Q1 along the axis, Q2
-// across it, Q3 = Q1 moved across; the sides picked per point (true: the
-// larger x); corners and the dot's centre into points first..first + 3.
-void RightSign(double px, double py, double k, bool q1B, bool q2B, bool q3B, int first) {
+// The right-angle sign at entry `vertex` on an axis of slope k: Q1 along the
+// axis, Q2 across it, Q3 = Q1 moved across, 13 units each, the crossings
+// `picks` names (Q1 the sign's first end, Q3 its corner, Q2 its other end);
+// corners and the dot's centre into entries first..first + 3.
+void RightSign(int vertex, double k, SignCornerPicks picks, int first) {
     const double r = 13 * ScaleY;
-    const Crossings ends = IntersectLineCircle(px, py, r, px, py, k);
-    tx[first] = q1B ? ends.b.x : ends.a.x;
-    ty[first] = q1B ? ends.b.y : ends.a.y;
-    const Crossings ends2 = IntersectLineCircle(px, py, r, px, py, -1 / k);
-    tx[first + 1] = q2B ? ends2.b.x : ends2.a.x;
-    ty[first + 1] = q2B ? ends2.b.y : ends2.a.y;
-    const Crossings ends3 = IntersectLineCircle(tx[first], ty[first], r, tx[first], ty[first], -1 / k);
-    tx[first + 2] = q3B ? ends3.b.x : ends3.a.x;
-    ty[first + 2] = q3B ? ends3.b.y : ends3.a.y;
+    PointAlong(plan, first, vertex, k, r, picks.from);
+    PointAlong(plan, first + 1, vertex, -1 / k, r, picks.to);
+    PointAlong(plan, first + 2, first, -1 / k, r, picks.corner);
     SetMidpoint(first + 3, first, first + 1);
     Select(ThinPen(0));
     Select(ColorBrush(0));
@@ -186,7 +181,7 @@ void Step2() {
     for (int i = 0; i < 4; ++i) plan.Meet(AOnX1 + i, A + i, -1 / SlopeABh, X1Start, SlopeABh);
     Select(ThinPen(2));
     for (int i = 0; i < 4; ++i) plan.Line(A + i, AOnX1 + i);
-    RightSign(tx[AOnX1], ty[AOnX1], SlopeABh, true, false, false, SignOnX1);
+    RightSign(AOnX1, SlopeABh, {LargerX, SmallerX, SmallerX}, SignOnX1);
     for (int i = 0; i < 4; ++i) plan.Dots(ThinPen(4), ColorBrush(14), {A + i}, 2);
 }
 
@@ -248,7 +243,7 @@ void Step6() {
     plan.Line(C1, COnX2);
     plan.Line(D1, DOnX2);
     plan.Line(B1, X2OnAB);
-    RightSign(tx[X2OnAB], ty[X2OnAB], SlopeAB1, false, false, false, SignOnX2);
+    RightSign(X2OnAB, SlopeAB1, {SmallerX, SmallerX, SmallerX}, SignOnX2);
     plan.Dots(ThinPen(4), ColorBrush(14), {B1, C1, D1}, 2);
 }
 

@@ -40,9 +40,6 @@ double SlopeMf, SlopeMh, SlopeF, SlopeEdge;
 
 void Blue(double x, double y) { Dots(ThinPen(4), ColorBrush(4), {{x, y}}); }
 void White(double x, double y) { Dots(ThinPen(4), ColorBrush(14), {{x, y}}); }
-void MeetAt(int i, double x1, double y1, double k1, double x2, double y2, double k2) {
-    front.Set(i, Meet({x1, y1}, k1, {x2, y2}, k2));
-}
 // Point i at distance r from point c (tx, tz) along slope k, larger or
 // smaller x.
 void AlongAt(int i, int c, double r, double k, bool larger) {
@@ -194,8 +191,8 @@ void Step2() {
 }
 
 void Step3() {
-    MeetAt(MStartOnX1, tx[MStart], tz[MStart], SlopeF, tx[AOnX1], tz[AOnX1], -1 / SlopeF);
-    MeetAt(MEndOnX1, tx[MEnd], tz[MEnd], SlopeF, tx[AOnX1], tz[AOnX1], -1 / SlopeF);
+    front.Meet(MStartOnX1, MStart, SlopeF, AOnX1, -1 / SlopeF);
+    front.Meet(MEndOnX1, MEnd, SlopeF, AOnX1, -1 / SlopeF);
     AlongAt(MStart1, MStartOnX1, ty[MStart] - OriginY, SlopeF, true);
     AlongAt(MEnd1, MEndOnX1, ty[MEnd] - OriginY, SlopeF, true);
     AlongAt(A1, AOnX1, ty[A] - OriginY, SlopeF, true);
@@ -226,8 +223,8 @@ void Step4() {
 }
 
 void Step5() {
-    MeetAt(MStart1OnX2, tx[MStart1], tz[MStart1], -1 / SlopeEdge, tx[X2Start], tz[X2Start], SlopeEdge);
-    MeetAt(MEnd1OnX2, tx[MEnd1], tz[MEnd1], -1 / SlopeEdge, tx[X2Start], tz[X2Start], SlopeEdge);
+    front.Meet(MStart1OnX2, MStart1, -1 / SlopeEdge, X2Start, SlopeEdge);
+    front.Meet(MEnd1OnX2, MEnd1, -1 / SlopeEdge, X2Start, SlopeEdge);
     const double depthM1 = std::hypot(tx[MStart] - tx[MStartOnX1], tz[MStart] - tz[MStartOnX1]);
     const double depthM2 = std::hypot(tx[MEnd] - tx[MEndOnX1], tz[MEnd] - tz[MEndOnX1]);
     const double depthA = std::hypot(tx[A] - tx[AOnX1], tz[A] - tz[AOnX1]);
@@ -250,7 +247,7 @@ void Step5() {
 
 void Step6() {
     SlopeM2 = front.Slope(MStart2, MEnd2);
-    MeetAt(AFootOnM2, tx[A2], tz[A2], -1 / SlopeM2, tx[MEnd2], tz[MEnd2], SlopeM2);
+    front.Meet(AFootOnM2, A2, -1 / SlopeM2, MEnd2, SlopeM2);
     const double tan65 = std::tan(Radians(65));
     const double heightA = std::hypot(tx[A2] - tx[AFootOnM2], tz[A2] - tz[AFootOnM2]);
     const double offset = heightA / tan65;
@@ -273,8 +270,8 @@ void Step6() {
 }
 
 void Step7() {
-    MeetAt(B1, tx[B2], tz[B2], -1 / SlopeEdge, tx[MStart1], tz[MStart1], SlopeEdge);
-    MeetAt(C1, tx[C2], tz[C2], -1 / SlopeEdge, tx[MStart1], tz[MStart1], SlopeEdge);
+    front.Meet(B1, B2, -1 / SlopeEdge, MStart1, SlopeEdge);
+    front.Meet(C1, C2, -1 / SlopeEdge, MStart1, SlopeEdge);
     Select(EmeraldPen);
     FrontLine(B2, B1);
     FrontLine(C2, C1);
@@ -285,7 +282,7 @@ void Step7() {
 
 void Step8() {
     for (int k = 0; k < 2; ++k) {
-        MeetAt(B + k, tx[B1 + k], tz[B1 + k], SlopeF, tx[MStart], tz[MStart], SlopeMf);
+        front.Meet(B + k, B1 + k, SlopeF, MStart, SlopeMf);
         ty[B + k] = ty[MStart] + (tx[B + k] - tx[MStart]) * SlopeMh;
     }
     Select(EmeraldPen);

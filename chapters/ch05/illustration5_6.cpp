@@ -51,12 +51,13 @@ enum : int {
 // of the turned frontal trace; the radius of the arc about X that turns it.
 double SlopeF0, SlopeH0, SlopeF0Turned, ArcRadius;
 
-// The right-angle sign at V = (vx, vy): P1 along h0' (slope SlopeH0) and P2
-// along its perpendicular, 13 units from V, each the smaller-x point or the
-// larger; corner P1 + P2 - V; the dot one unit right of their midpoint.
-RightAngleCorners CornersOnH0(double vx, double vy, bool p1Larger, bool p2Larger, int first) {
-    PointAlong5(vx, vy, SlopeH0, 13 * ScaleY, p1Larger, &tx[first], &ty[first]);
-    PointAlong5(vx, vy, -1 / SlopeH0, 13 * ScaleY, p2Larger, &tx[first + 1], &ty[first + 1]);
+// The right-angle sign at V = (vx, vy): P1 along h0' (slope SlopeH0), the
+// point of larger or of smaller x, and P2 along its perpendicular, the point
+// of smaller x, both 13 units from V; corner P1 + P2 - V; the dot one unit
+// right of their midpoint.
+RightAngleCorners CornersOnH0(double vx, double vy, bool p1Larger, int first) {
+    plan.Set(first, PointAlong({vx, vy}, SlopeH0, 13 * ScaleY, p1Larger));
+    plan.Set(first + 1, PointAlong({vx, vy}, -1 / SlopeH0, 13 * ScaleY, SmallerX));
     tx[first + 2] = tx[first] + tx[first + 1] - vx;
     ty[first + 2] = ty[first] + ty[first + 1] - vy;
     tx[first + 3] = (tx[first] + tx[first + 1]) / 2 + ScaleX;
@@ -175,14 +176,14 @@ void Step2() {
     PathTo({tx[PathEnd], ty[PathEnd]});
     OpenPoint5(tx[OA], ty[OA], ThinPen(9));
     OpenPoint5(tx[A], OriginY, ThinPen(9));
-    RightAngleSign(CornersOnH0(tx[OA], ty[OA], false, false, SignAtO), Sy(2));
+    RightAngleSign(CornersOnH0(tx[OA], ty[OA], SmallerX, SignAtO), Sy(2));
     plan.Labels(19, 0, 3, {{OA, -10, 7, "O"}});
     plan.Labels(15, 0, 0, {{OA, 0, 16, "A"}});
 }
 
 void Step3() {
     using namespace FromPointOfTrace;
-    PointAlong5(tx[A], OriginY, SlopeH0, OriginY - tz[A], true, &tx[HeightLegEnd], &ty[HeightLegEnd]);
+    plan.Set(HeightLegEnd, PointAlong({tx[A], OriginY}, SlopeH0, OriginY - tz[A], LargerX));
     tx[MidHeight] = (tx[A] + tx[HeightLegEnd]) / 2;
     ty[MidHeight] = (OriginY + ty[HeightLegEnd]) / 2;
     tz[MidHeight] = (OriginY + tz[A]) / 2;
@@ -192,7 +193,7 @@ void Step3() {
     Select(ThickPen(0));
     Tick({tx[A], tz[MidHeight]}, -9, 4, 9, -4);
     Tick({tx[MidHeight], ty[MidHeight]}, -9, 4, 9, -4);
-    RightAngleSign(CornersOnH0(tx[A], OriginY, true, false, SignAtA), Sy(2));
+    RightAngleSign(CornersOnH0(tx[A], OriginY, LargerX, SignAtA), Sy(2));
 }
 
 void Step4() {
@@ -206,7 +207,7 @@ void Step4() {
 void Step5() {
     using namespace FromPointOfTrace;
     const double radiusA = std::hypot(tx[HeightLegEnd] - tx[OA], ty[HeightLegEnd] - ty[OA]);
-    PointAlong5(tx[OA], ty[OA], -1 / SlopeH0, radiusA, false, &tx[ACoincided], &ty[ACoincided]);
+    PointAlong(plan, ACoincided, OA, -1 / SlopeH0, radiusA, SmallerX);
     const double slopeRadius = plan.Slope(OA, HeightLegEnd);
     tx[MidR] = 0.3 * tx[OA] + 0.7 * tx[HeightLegEnd];
     ty[MidR] = 0.3 * ty[OA] + 0.7 * ty[HeightLegEnd];
@@ -325,7 +326,7 @@ void Step12() {
     tz[MidXOne] = (OriginY + tz[A]) / 2;
     tx[MidXOneCoincided] = (tx[TracesMeet] + tx[OneCoincided]) / 2;
     ty[MidXOneCoincided] = (OriginY + ty[OneCoincided]) / 2;
-    RightAngleSign(CornersOnH0(tx[CentreOfOne], ty[CentreOfOne], true, false, SignAtCentre), Sy(2));
+    RightAngleSign(CornersOnH0(tx[CentreOfOne], ty[CentreOfOne], LargerX, SignAtCentre), Sy(2));
     Line(ThickPen(6), tx[TracesMeet], OriginY, tx[FTraceCoincidedEnd], ty[FTraceCoincidedEnd]);
     Line(ThickPen(10), tx[One], OriginY, tx[OnePathEnd], ty[OnePathEnd]);
     Select(ThickPen(9));

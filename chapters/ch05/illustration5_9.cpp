@@ -49,16 +49,11 @@ double SlopeF, SlopeX1, SlopeN1;
 void RedCircle(double x, double y) { Dots(ThinPen(9), ColorBrush(9), {{x, y}}, FloatScaled{3}); }
 void GivenCircle(double x, double y) { Dots(ThinPen(4), ColorBrush(14), {{x, y}}, FloatScaled{3}); }
 void TurnedCircle(double x, double y) { Dots(ThinPen(6), ColorBrush(14), {{x, y}}, FloatScaled{3}); }
-void AlongSlopeInto(int i, double cx, double cy, double k, double r, bool largerX) {
-    PointAlong5(cx, cy, k, r, largerX, &tx[i], &ty[i]);
-}
 
 // The end of a right-angle sign's side: `side` units (times ScaleY) from the
 // vertex v along the slope k, towards the larger or the smaller x.
 Pt SideEnd(Pt v, double k, double side, bool largerX) {
-    Pt end;
-    PointAlong5(v.x, v.y, k, side * ScaleY, largerX, &end.x, &end.y);
-    return end;
+    return PointAlong(v, k, side * ScaleY, largerX);
 }
 
 // Where the sign's dot sits before its offset: midway between the two side
@@ -86,13 +81,12 @@ void SignAtNormal(Pt v, double k, bool alongLarger, double side, SignDot dot, do
 // The arrowhead of problem 1 with its tip at (x, y) on a line of slope k,
 // its barbs 16 units back on the smaller- or larger-x side.
 void Arrow(double x, double y, double k, bool largerX, double lastDy) {
-    double ux, uy, b1x, b1y, b2x, b2y;
-    PointAlong5(x, y, k, 16 * ScaleY, largerX, &ux, &uy);
-    PointAlong5(ux, uy, -1 / k, 4 * ScaleY, false, &b1x, &b1y);
-    PointAlong5(ux, uy, -1 / k, 4 * ScaleY, true, &b2x, &b2y);
+    const Pt barbsFoot = PointAlong({x, y}, k, 16 * ScaleY, largerX);
+    const Pt barb1 = PointAlong(barbsFoot, -1 / k, 4 * ScaleY, SmallerX);
+    const Pt barb2 = PointAlong(barbsFoot, -1 / k, 4 * ScaleY, LargerX);
     Select(ThinPen(0));
-    DrawLine(b1x, b1y, x, y);
-    PathTo({b2x, b2y + lastDy * ScaleY});
+    DrawLine(barb1.x, barb1.y, x, y);
+    PathTo({barb2.x, barb2.y + lastDy * ScaleY});
 }
 // The fixed arrowheads of problem 2: strokes from the tip to tip + (ax, ay)
 // and from tip + (cx, 0) to tip + (bx, by).
@@ -262,7 +256,7 @@ void Step1() {
 
 void Step2() {
     using namespace AboutFrontal;
-    AlongSlopeInto(FNew, tx[X1OnF], tz[X1OnF], SlopeF, ty[FStart] - OriginY, true);
+    plan.Set(FNew, PointAlong(front.Stored(X1OnF), SlopeF, ty[FStart] - OriginY, LargerX));
     const double tickY = (ty[FStart] + OriginY) / 2;
     const double m2x = (tx[X1OnF] + tx[FNew]) / 2, m2y = (tz[X1OnF] + ty[FNew]) / 2;
     Select(ThickPen(10));
@@ -282,7 +276,7 @@ void Step2() {
 void Step3() {
     using namespace AboutFrontal;
     front.Meet(AOnX1, A, SlopeF, X1OnF, -1 / SlopeF);
-    AlongSlopeInto(ANew, tx[AOnX1], tz[AOnX1], SlopeF, ty[A] - OriginY, true);
+    plan.Set(ANew, PointAlong(front.Stored(AOnX1), SlopeF, ty[A] - OriginY, LargerX));
     const double tx30 = 0.4 * tx[A] + 0.6 * tx[AOnX1], tz30 = 0.4 * tz[A] + 0.6 * tz[AOnX1];
     const double tickY = (ty[A] + OriginY) / 2;
     const double m3x = (tx[AOnX1] + tx[ANew]) / 2, m3y = (tz[AOnX1] + ty[ANew]) / 2;
@@ -307,7 +301,7 @@ void Step3() {
 void Step4() {
     using namespace AboutFrontal;
     const double slopeToA = plan.Slope(FNew, ANew);
-    const double radius = Distance({tx[FNew], ty[FNew]}, {tx[ANew], ty[ANew]});
+    const double radius = Distance(plan.Stored(FNew), plan.Stored(ANew));
     const double angle = -Pi / 9;
     tx[A1New] = tx[FNew] + radius * std::cos(angle);
     ty[A1New] = ty[FNew] + radius * std::sin(angle);
@@ -315,7 +309,7 @@ void Step4() {
     front.Set(A1, Meet({tx[A], tz[A]}, -1 / SlopeF, {tx[A1New], ty[A1New]}, SlopeF));
     front.Set(A1OnX1, Meet({tx[A1New], ty[A1New]}, SlopeF, {tx[X1OnF], tz[X1OnF]}, -1 / SlopeF));
     front.Meet(A1FootOnF, A1, -1 / SlopeF, FStart, SlopeF);
-    PointAlong5(tx[A1FootOnF], tz[A1FootOnF], -1 / SlopeF, radius, false, &tx[PathEnd], &tz[PathEnd]);
+    PointAlong(front, PathEnd, A1FootOnF, -1 / SlopeF, radius, SmallerX);
     Select(ThickPen(6));
     DrawCircleArcBetweenSlopes(tx[FNew], ty[FNew], radius, slopeToA, slopeTurned, SecondToFirst);
     Select(ThinPen(9));
@@ -348,7 +342,7 @@ void Step5() {
 
 void Step6() {
     using namespace AboutFrontal;
-    const double depth = Distance({tx[A1New], ty[A1New]}, {tx[A1OnX1], tz[A1OnX1]});
+    const double depth = Distance(plan.Stored(A1New), front.Stored(A1OnX1));
     ty[A1] = OriginY + depth;
     const double tickY = (ty[A1] + OriginY) / 2;
     const double m6x = 0.25 * tx[A1New] + 0.75 * tx[A1OnX1], m6y = 0.25 * ty[A1New] + 0.75 * tz[A1OnX1];
@@ -402,8 +396,7 @@ void Step10() {
     using namespace AboutGeneralLine;
     for (int i = 0; i < 4; ++i) {
         plan.Meet(NStartOnX1 + i, NStart + i, -1 / SlopeX1, X1Start, SlopeX1);
-        AlongSlopeInto(NStartView1 + i, tx[NStartOnX1 + i], ty[NStartOnX1 + i], -1 / SlopeX1, OriginY - tz[NStart + i],
-                       true);
+        plan.Set(NStartView1 + i, PointAlong(plan.Stored(NStartOnX1 + i), -1 / SlopeX1, OriginY - tz[NStart + i], LargerX));
         Select(ThinPen(2));
         DrawLine(tx[NStart + i], ty[NStart + i], tx[NStart + i], OriginY);
         plan.Line(NStart + i, NStartOnX1 + i);
@@ -429,8 +422,8 @@ void Step11() {
     SlopeN1 = plan.Slope(NStartView1, NEndView1);
     tx[X2OnN] = tx[NEndView1] + 60 * ScaleX;
     ty[X2OnN] = ty[NStartView1] + (tx[X2OnN] - tx[NStartView1]) * SlopeN1;
-    AlongSlopeInto(X2Start, tx[X2OnN], ty[X2OnN], -1 / SlopeN1, 90 * ScaleY, false);
-    AlongSlopeInto(X2End, tx[X2OnN], ty[X2OnN], -1 / SlopeN1, 90 * ScaleY, true);
+    plan.Set(X2Start, PointAlong(plan.Stored(X2OnN), -1 / SlopeN1, 90 * ScaleY, SmallerX));
+    plan.Set(X2End, PointAlong(plan.Stored(X2OnN), -1 / SlopeN1, 90 * ScaleY, LargerX));
     plan.Line(ThinPen(0), X2Start, X2End);
     LabelBar({tx[X2End], ty[X2End]}, -2, 11, -25);
     LabelBar({tx[X2End], ty[X2End]}, -2, 11, -28);
@@ -441,10 +434,9 @@ void Step12() {
     using namespace AboutGeneralLine;
     plan.Meet(AOnX2, AView1, SlopeN1, X2Start, -1 / SlopeN1);
     plan.Meet(BOnX2, BView1, SlopeN1, X2Start, -1 / SlopeN1);
-    AlongSlopeInto(AView2, tx[AOnX2], ty[AOnX2], SlopeN1, Distance({tx[A], ty[A]}, {tx[AOnX1], ty[AOnX1]}), true);
-    AlongSlopeInto(BView2, tx[BOnX2], ty[BOnX2], SlopeN1, Distance({tx[B], ty[B]}, {tx[BOnX1], ty[BOnX1]}), true);
-    AlongSlopeInto(NView2, tx[X2OnN], ty[X2OnN], SlopeN1,
-                   Distance({tx[NStart], ty[NStart]}, {tx[NStartOnX1], ty[NStartOnX1]}), true);
+    plan.Set(AView2, PointAlong(plan.Stored(AOnX2), SlopeN1, Distance(plan.Stored(A), plan.Stored(AOnX1)), LargerX));
+    plan.Set(BView2, PointAlong(plan.Stored(BOnX2), SlopeN1, Distance(plan.Stored(B), plan.Stored(BOnX1)), LargerX));
+    plan.Set(NView2, PointAlong(plan.Stored(X2OnN), SlopeN1, Distance(plan.Stored(NStart), plan.Stored(NStartOnX1)), LargerX));
     Select(EmeraldPen);
     plan.Line(AView1, AOnX2);
     plan.Line(BView1, BOnX2);
@@ -537,16 +529,16 @@ void Step14() {
 void Step15() {
     using namespace AboutGeneralLine;
     plan.Meet(A1OnX2, A1View2, SlopeN1, X2Start, -1 / SlopeN1);
-    const double lengthA1 = Distance({tx[A1View2], ty[A1View2]}, {tx[A1OnX2], ty[A1OnX2]});
+    const double lengthA1 = Distance(plan.Stored(A1View2), plan.Stored(A1OnX2));
     plan.Meet(A1OnX1, A1View1, -1 / SlopeX1, X1Start, SlopeX1);
-    const double heightA = Distance({tx[A1View1], ty[A1View1]}, {tx[A1OnX1], ty[A1OnX1]});
-    AlongSlopeInto(A1, tx[A1OnX1], ty[A1OnX1], -1 / SlopeX1, lengthA1, false);
+    const double heightA = Distance(plan.Stored(A1View1), plan.Stored(A1OnX1));
+    plan.Set(A1, PointAlong(plan.Stored(A1OnX1), -1 / SlopeX1, lengthA1, SmallerX));
     tz[A1] = OriginY - heightA;
     plan.Meet(B1OnX2, B1View2, SlopeN1, X2Start, -1 / SlopeN1);
-    const double lengthB1 = Distance({tx[B1View2], ty[B1View2]}, {tx[B1OnX2], ty[B1OnX2]});
+    const double lengthB1 = Distance(plan.Stored(B1View2), plan.Stored(B1OnX2));
     plan.Meet(B1OnX1, B1View1, -1 / SlopeX1, X1Start, SlopeX1);
-    const double heightB = Distance({tx[B1View1], ty[B1View1]}, {tx[B1OnX1], ty[B1OnX1]});
-    AlongSlopeInto(B1, tx[B1OnX1], ty[B1OnX1], -1 / SlopeX1, lengthB1, false);
+    const double heightB = Distance(plan.Stored(B1View1), plan.Stored(B1OnX1));
+    plan.Set(B1, PointAlong(plan.Stored(B1OnX1), -1 / SlopeX1, lengthB1, SmallerX));
     tz[B1] = OriginY - heightB;
     tx[A1Arrow] = 0.43 * tx[A1View1] + 0.57 * tx[A1OnX1];
     ty[A1Arrow] = 0.43 * ty[A1View1] + 0.57 * ty[A1OnX1];

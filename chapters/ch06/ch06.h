@@ -155,16 +155,14 @@ void Ring6(Pen pen, Pt c, double r);
 // The corners of the right-angle sign at v between the legs of slopes p and
 // q, its side `side` design units (times ScaleY): the first corner along p from v, the
 // second along q from the first, the third along q from v, each the
-// solution of larger x where its flag (pl, cl, ql) is set; the dot at the
-// middle of the first and third corners, moved dx design units across (for
-// RightAngleSign).
-RightAngleCorners CornersOnCircles6(Pt v, double side, double p, double q, bool pl, bool cl, bool ql,
-                                    double dx = 0);
+// crossing `picks` names; the dot at the middle of the first and third
+// corners, moved dx design units across (for RightAngleSign).
+RightAngleCorners CornersOnCircles6(Pt v, double side, double p, double q, SignCornerPicks picks, double dx = 0);
 // The corners of the right-angle sign of size 9 (the float product 9 *
 // ScaleY) at m on the line of slope k: a1 along k and a2 along the normal
-// from m, the corner a3 from a2 along k, each the solution of larger x where
-// its flag is set; the sign runs a1, a3, a2 and has no dot.
-RightAngleCorners CornersAlongNormal6(Pt m, double k, bool alongLarger, bool normalLarger, bool cornerLarger);
+// from m, the corner a3 from a2 along k, each the crossing `picks` names;
+// the sign runs a1, a3, a2 and has no dot.
+RightAngleCorners CornersAlongNormal6(Pt m, double k, SignCornerPicks picks);
 // A leader from the point `inner` on a figure out to `outer`, continued
 // 20 units to the right, with an arrow head at inner along the slope of the
 // leader: ThinPen 0 and ColorBrush 0 (both stay selected).

@@ -18,20 +18,20 @@ Pt Polar6(Pt p, double rx, double ry, double degrees) {
     return {p.x + rx * std::cos(a), p.y - ry * std::sin(a)};
 }
 
-RightAngleCorners CornersOnCircles6(Pt v, double side, double p, double q, bool pl, bool cl, bool ql, double dx) {
+RightAngleCorners CornersOnCircles6(Pt v, double side, double p, double q, SignCornerPicks picks, double dx) {
     const double s = side * ScaleY;
-    const Pt a = CircleLine6(v, s, v, p, pl);
-    const Pt c = CircleLine6(a, s, a, q, cl);
-    const Pt b = CircleLine6(v, s, v, q, ql);
+    const Pt a = CircleLine6(v, s, v, p, picks.from);
+    const Pt c = CircleLine6(a, s, a, q, picks.corner);
+    const Pt b = CircleLine6(v, s, v, q, picks.to);
     const Pt middle = PointAt(a, b, 0.5);
     return {a, c, b, dx == 0 ? middle : MovedBy(middle, dx, 0)};
 }
 
-RightAngleCorners CornersAlongNormal6(Pt m, double k, bool alongLarger, bool normalLarger, bool cornerLarger) {
+RightAngleCorners CornersAlongNormal6(Pt m, double k, SignCornerPicks picks) {
     const double s = 9 * ScaleY;
-    const Pt a1 = CircleLine6(m, s, m, k, alongLarger);
-    const Pt a2 = CircleLine6(m, s, m, -1 / k, normalLarger);
-    const Pt a3 = CircleLine6(a2, s, a2, k, cornerLarger);
+    const Pt a1 = CircleLine6(m, s, m, k, picks.from);
+    const Pt a2 = CircleLine6(m, s, m, -1 / k, picks.to);
+    const Pt a3 = CircleLine6(a2, s, a2, k, picks.corner);
     return {a1, a3, a2, {}};
 }
 

@@ -32,13 +32,14 @@ void Named(Pt p, double dx, double dy, const char* name, double h, double sdx, d
     Label6(p, sdx, sdy, sub, sh, 0);
 }
 // The corners of the right-angle sign at v, for RightAngleSign: Q1 along k1
-// of the side given, Q2 across it, Q3 the fourth corner; the dot at the
-// middle of Q1Q2, moved down by dotDy design units.
-RightAngleCorners CornersAlongK1(Pt v, bool q2Larger, bool q3Larger, double dotDy) {
+// (the crossing of smaller x), Q2 across it, Q3 the fourth corner, both
+// across k1 the crossing of larger x when acrossLarger, else of smaller x;
+// the dot at the middle of Q1Q2, moved down by dotDy design units.
+RightAngleCorners CornersAlongK1(Pt v, bool acrossLarger, double dotDy) {
     const double s = 11 * ScaleY;
     const Pt q1 = CircleLine6(v, s, v, K1, false);
-    const Pt q2 = CircleLine6(v, s, v, -1 / K1, q2Larger);
-    const Pt q3 = CircleLine6(q1, s, q1, -1 / K1, q3Larger);
+    const Pt q2 = CircleLine6(v, s, v, -1 / K1, acrossLarger);
+    const Pt q3 = CircleLine6(q1, s, q1, -1 / K1, acrossLarger);
     return {q1, q3, q2, MovedBy(PointAt(q1, q2, 0.5), 0, dotDy)};
 }
 
@@ -272,7 +273,7 @@ void Step6() {
     Line(ThickPen(9), P5, P10);
     Dots(ThinPen(4), ColorBrush(4), {P5}, 3);
     Dots(ThinPen(4), ColorBrush(14), {P10}, 3);
-    RightAngleSign(CornersAlongK1(P10, true, true, 0), Sy(2));
+    RightAngleSign(CornersAlongK1(P10, LargerX, 0), Sy(2));
     NameA1();
     Named(P10, 6, -21, "B''", 21, 18, -12, "1", 15);
 }
@@ -291,7 +292,7 @@ void Step8() {
     P13 = CircleLine6(P11, 70 * ScaleY, P11, K1, true);
     Line(ThickPen(9), P12, P13);
     Dots(ThinPen(9), ColorBrush(14), {P11}, 3);
-    RightAngleSign(CornersAlongK1(P11, false, false, 1), Sy(2));
+    RightAngleSign(CornersAlongK1(P11, SmallerX, 1), Sy(2));
     Named(P12, -20, -30, "n''", 21, -9, -21, "1", 15);
 }
 

@@ -257,8 +257,8 @@ void Step8() {
         Slash(s, -7, 0, 7, -6);
         Slash(s, -7, 6, 7, 0);
     }
-    RightAngleSign(CornersAlongNormal6(M24, k24, false, true, false), 0);
-    RightAngleSign(CornersAlongNormal6(M23, k23, false, false, false), 0);
+    RightAngleSign(CornersAlongNormal6(M24, k24, {SmallerX, SmallerX, LargerX}), 0);
+    RightAngleSign(CornersAlongNormal6(M23, k23, {SmallerX, SmallerX, SmallerX}), 0);
     Label6(O2, -3, 3, "O'", 18, 3);
     Label6(O2, 9, 11, "2", 14, 0);
 }
@@ -314,7 +314,7 @@ void Step12() {
         const Pt s = MovedBy(PointAt(c2, d2, t), 0, 2);
         DrawCircleArcBetweenSlopes(s.x, s.y, 12 * ScaleY, 1.0, -0.5, FirstToFirst);
     }
-    RightAngleSign(CornersAlongNormal6(N1, ka, true, false, true), 0);
+    RightAngleSign(CornersAlongNormal6(N1, ka, {LargerX, LargerX, SmallerX}), 0);
     Label6(O1, 8, -10, "O''", 18, 3);
     Label6(O1, 21, -2, "1", 14, 0);
 }

@@ -293,8 +293,8 @@ void Step10() {
         Tick(p, -8, 2, 2, 10);
     }
     for (double t : {0.2, 0.75}) Tick(PointAt(V2[B], V2[D], t), -3, 5, 3, -5);
-    RightAngleSign(CornersAlongNormal6(M1, kbc, false, false, false), 0);
-    RightAngleSign(CornersAlongNormal6(M2, kbd, false, true, false), 0);
+    RightAngleSign(CornersAlongNormal6(M1, kbc, {SmallerX, SmallerX, SmallerX}), 0);
+    RightAngleSign(CornersAlongNormal6(M2, kbd, {SmallerX, SmallerX, LargerX}), 0);
     Label6(O, -4, -25, "m'", 20, 3);
     Label6(O, 10, -15, "2", 14, 0);
 }

@@ -354,8 +354,8 @@ void Step6() {
     Tick(d3, -5, -2, 5, 2);
     Tick(d3, -5, 4, 5, 8);
     Tick(d3, -5, -8, 5, -4);
-    RightAngleSign(CornersOnCircles6(P1.F(), 11, -1 / Mlf, Mlf, true, false, false, 0), Sy(2));
-    RightAngleSign(CornersOnCircles6(P3.F(), 11, -1 / Mkf, Mkf, true, true, true, 0), Sy(2));
+    RightAngleSign(CornersOnCircles6(P1.F(), 11, -1 / Mlf, Mlf, {LargerX, SmallerX, SmallerX}, 0), Sy(2));
+    RightAngleSign(CornersOnCircles6(P3.F(), 11, -1 / Mkf, Mkf, {LargerX, LargerX, LargerX}, 0), Sy(2));
 }
 
 void Step7() {
@@ -458,7 +458,7 @@ void Step17() {
     D = Meet(P4.F(), -1 / Msk, {0, AxisY - 20 * ScaleY}, 0);
     M4d = Slope(P4.F(), D);
     Line(ThinPen(9), P4.F(), D);
-    RightAngleSign(CornersOnCircles6(P4.F(), 9, -1 / Msk, Msk, false, false, false, 1), Sy(2));
+    RightAngleSign(CornersOnCircles6(P4.F(), 9, -1 / Msk, Msk, {SmallerX, SmallerX, SmallerX}, 1), Sy(2));
 }
 
 void Step18() {
@@ -511,7 +511,7 @@ void Step22() {
 
 void Step23() {
     Line(ThinPen(9), P6.H(), T);
-    RightAngleSign(CornersOnCircles6(P6.H(), 9, -1 / Mlk, Mlk, true, false, false, 0), Sy(2));
+    RightAngleSign(CornersOnCircles6(P6.H(), 9, -1 / Mlk, Mlk, {LargerX, SmallerX, SmallerX}, 0), Sy(2));
 }
 
 void Step24() {

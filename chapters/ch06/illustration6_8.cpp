@@ -316,7 +316,7 @@ void Step8() {
     Line(ThickPen(14), L.H(), MovedBy(L.H(), 16, 0));
     Select(ThinPen(9));
     Dots({L.H()});
-    RightAngleSign(CornersOnCircles6(L.H(), 11, -1 / K, K, true, true, true), Sy(2));
+    RightAngleSign(CornersOnCircles6(L.H(), 11, -1 / K, K, {LargerX, LargerX, LargerX}), Sy(2));
     Label6(L.H(), 30, 70, "n'", 20, 3);
 }
 
@@ -325,7 +325,7 @@ void Step9() {
     Nf = Meet(L.F(), -1 / Kf, {0, 5 * ScaleY}, 0);
     Line(ThickPen(9), L.F(), Nf);
     Dots(ThinPen(9), ColorBrush(14), {L.F()}, 3);
-    RightAngleSign(CornersOnCircles6(L.F(), 11, -1 / Kf, Kf, true, false, false), Sy(2));
+    RightAngleSign(CornersOnCircles6(L.F(), 11, -1 / Kf, Kf, {LargerX, SmallerX, SmallerX}), Sy(2));
     Label6(L.F(), 25, -90, "n''", 20, 3);
     Text6_8Page4(1);
     Text6_8Page5();

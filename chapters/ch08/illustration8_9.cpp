@@ -136,14 +136,18 @@ void MongeMarks() {
     if (Conoid) Dot({Sx(600), Sy(400)}, FloatScaled{3});
 }
 
+// What a set of generators draws besides the generators themselves (PartC):
+// nothing, the verticals of PartB, or those and the construction lines of
+// PartA.
+enum class GeneratorLines { GeneratorsOnly, WithVerticals, WithConstruction };
+
 // A set of generators of fractions from `first` by `step`, count of them.
-void GeneratorSet(double first, double step, int count, bool a, bool b, bool whiteA) {
+void GeneratorSet(double first, double step, int count, GeneratorLines lines) {
     for (int k = 0; k < count; ++k) {
         const double f = first + k * step;
         const Generator g = Make(f);
-        if (a) PartA(g, ThinPen(9));
-        if (whiteA) PartA(g, ThinPen(14));
-        if (b) PartB(g);
+        if (lines == GeneratorLines::WithConstruction) PartA(g, ThinPen(9));
+        if (lines != GeneratorLines::GeneratorsOnly) PartB(g);
         PartC(g);
         Remember(f);
     }
@@ -209,11 +213,11 @@ void Step0() {
 }
 
 void Step1() {
-    GeneratorSet(0.25, 0.25, 3, true, true, false);
+    GeneratorSet(0.25, 0.25, 3, GeneratorLines::WithConstruction);
 }
 
 void Step2() {
-    GeneratorSet(0.125, 0.25, 4, true, true, false);
+    GeneratorSet(0.125, 0.25, 4, GeneratorLines::WithConstruction);
     Extra = 0.95;
     const Generator g = Make(Extra);
     PartA(g, ThinPen(9));
@@ -233,14 +237,14 @@ void Step3() {
 }
 
 void Step4() {
-    GeneratorSet(1 / 16.0, 1 / 8.0, 8, false, true, false);
+    GeneratorSet(1 / 16.0, 1 / 8.0, 8, GeneratorLines::WithVerticals);
     PartC(Make(Extra), ThinPen(14));
     Extra = 0.975;
     PictureStanding();
 }
 
 void Step5() {
-    GeneratorSet(1 / 32.0, 1 / 16.0, 16, false, false, false);
+    GeneratorSet(1 / 32.0, 1 / 16.0, 16, GeneratorLines::GeneratorsOnly);
     PartC(Make(Extra), ThinPen(14));
     Extra = 0.9875;
     PictureStanding();
@@ -278,11 +282,11 @@ void Step6() {
 }
 
 void Step7() {
-    GeneratorSet(0.25, 0.25, 3, true, true, false);
+    GeneratorSet(0.25, 0.25, 3, GeneratorLines::WithConstruction);
 }
 
 void Step8() {
-    GeneratorSet(0.125, 0.25, 4, true, true, false);
+    GeneratorSet(0.125, 0.25, 4, GeneratorLines::WithConstruction);
 }
 
 void Step9() {
@@ -295,7 +299,7 @@ void Step9() {
 }
 
 void Step10() {
-    GeneratorSet(1 / 16.0, 1 / 8.0, 8, false, false, false);
+    GeneratorSet(1 / 16.0, 1 / 8.0, 8, GeneratorLines::GeneratorsOnly);
     PartC(Make(0.9775));
 }
 

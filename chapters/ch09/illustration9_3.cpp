@@ -10,6 +10,9 @@ double CylinderGeneratorPlanSlope;
 
 namespace {
 
+// The plan (tx, ty) and the front view (tx, tz) of the table, in pixels.
+const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
+
 // The height of the figure's top in the front view, device pixels.
 double TopY = 0;
 
@@ -271,10 +274,7 @@ void Step9() {
 
 void Step10() {
     for (int k = 0; k < 2; ++k) {
-        const Pt meet = IntersectLines(tx[MStart], ty[MStart], MPlanSlope, tx[Base6 + k], ty[Base6 + k], CylinderGeneratorPlanSlope);
-        tx[A + k] = meet.x;
-        ty[A + k] = meet.y;
-        tz[A + k] = LineYAt(tx[MStart], tz[MStart], MFrontSlope, tx[A + k]);
+        MeetInBothViews(plan, front, A + k, {MStart, MPlanSlope}, {Base6 + k, CylinderGeneratorPlanSlope}, {MStart, MFrontSlope});
     }
     LowDot(A);
     RedDot9(tx[B], ty[B]);

@@ -116,15 +116,19 @@ void DirectingCurves(Pen pen) {
 // k'' above its centre at x.
 double K2At(double x) { return KFrontY - (KFrontB / KFrontA) * HalfChordAt(KFrontA, x - KFrontX); }
 
-// The eleven generators in both views (pen 185), optionally with dots at
-// their ends in the pen 185.
-void CylindroidGenerators(bool frontal, bool horizontal, bool dots) {
+// The views the eleven generators are drawn in.
+enum class GeneratorViews { Front, Plan, Both };
+// The eleven generators in the views named (pen 185).
+void CylindroidGenerators(GeneratorViews views) {
+    const bool frontal = views != GeneratorViews::Plan, horizontal = views != GeneratorViews::Front;
     Select(ThinPen(4));
     for (int i = 0; i <= 10; ++i) {
         if (frontal) DrawLine(tx[N0 + i], tz[N0 + i], tx[M0 + i], tz[M0 + i]);
         if (horizontal) DrawLine(tx[N0 + i], ty[N0 + i], tx[M0 + i], ty[M0 + i]);
     }
-    if (!dots) return;
+}
+// Dots at the generators' ends in both views, in the pen in force.
+void CylindroidGeneratorEnds() {
     Select(ColorBrush(14));
     for (int i = N0; i <= M10; ++i) {
         Dot(tx[i], tz[i], FloatScaled{3});
@@ -136,7 +140,7 @@ void CylindroidGenerators(bool frontal, bool horizontal, bool dots) {
 void RedrawBase(Pen kPen2, Pen kPen1) {
     ProjectionAxis(OriginX);
     DirectingCurves(ThickPen(4));
-    CylindroidGenerators(true, true, false);
+    CylindroidGenerators(GeneratorViews::Both);
     Select(kPen1);
     ArcK1(10, 0, 0);
     Select(kPen2);
@@ -273,7 +277,7 @@ void Step0() {
     ProjectionAxis(OriginX);
     DirectingCurves(ThickPen(4));
     Select(ColorBrush(14));
-    CylindroidGenerators(true, true, false);
+    CylindroidGenerators(GeneratorViews::Both);
     Select(ThinPen(2));
     for (int i = N0; i <= M10; ++i) DrawLine(tx[i], tz[i], tx[i], ty[i]);
     for (int i = N0; i <= M10; ++i) {
@@ -294,7 +298,7 @@ void Step1() {
     // The white lines cut the axis and the generators: both are drawn again.
     ProjectionAxis(OriginX);
     DirectingCurves(ThickPen(4));
-    CylindroidGenerators(true, true, false);
+    CylindroidGenerators(GeneratorViews::Both);
     Select(ThinPen(2));
     for (int i = N0; i <= M10; ++i) {
         Dot(tx[i], tz[i], FloatScaled{3});
@@ -411,7 +415,8 @@ void Step11() {
     DirectingCurves(ThickPen(15));
     ArcK2(6.75, 0, 1);
     ArcK1(10, 0, 0);
-    CylindroidGenerators(true, true, true);
+    CylindroidGenerators(GeneratorViews::Both);
+    CylindroidGeneratorEnds();
     MeetingDots(true);
     MeetingLabels();
     LabelsOfCurves();
@@ -434,7 +439,7 @@ void Step13() {
     Select(ThickPen(14));
     ArcK2(6.75, 0, 1);
     // The white arc cut the frontal generators and the directing curves.
-    CylindroidGenerators(true, false, false);
+    CylindroidGenerators(GeneratorViews::Front);
     Select(ThickPen(15));
     ArcN2();
     ArcM2();
@@ -470,7 +475,7 @@ void Step14() {
     KFrontalParts();
     Select(ThickPen(4));
     ArcK1(10, 0, 0);
-    CylindroidGenerators(true, true, false);
+    CylindroidGenerators(GeneratorViews::Both);
     Select(ThinPen(9));
     Select(ColorBrush(9));
     Dot(tx[A], ty[A], FloatScaled{3});
@@ -499,7 +504,7 @@ void Step16() {
     Select(ThickPen(14));
     ArcK1(10, 0, 0);
     // The white arc cut the horizontal generators and the directing curves.
-    CylindroidGenerators(false, true, false);
+    CylindroidGenerators(GeneratorViews::Plan);
     Select(ThickPen(15));
     ArcN1();
     ArcM1();
@@ -521,7 +526,7 @@ void Step17() {
     Dot(tx[KOnGenerator4], tz[N0 + 4], FloatScaled{3});
     DrawLine(tx[KOnGenerator4], tz[KOnGenerator4], tx[KOnGenerator4], ty[KOnGenerator4]);
     AxisAndDirectingCurves();
-    CylindroidGenerators(true, true, false);
+    CylindroidGenerators(GeneratorViews::Both);
     KFrontalParts();
     KHorizontalParts();
     MeetingDots(true);

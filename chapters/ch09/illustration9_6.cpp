@@ -175,15 +175,16 @@ void StoreFrontalLine(int j, int k) {
     tz[k + 1] = f.fy;
 }
 // The lines of the frontal line through table entries k (N') and k + 1 (M):
-// M'N' and N''M'' (pen 185, or the white pen), and the links N'N'' and M'M''.
-void FrontalLineLines(int k, bool frontalLine, bool nLink, Pen linePen, Pen linkPen) {
-    if (frontalLine) {
+// the link M'M'' in linkPen; with withFrontal also M'N' and N''M'' in linePen
+// (pen 185, or the white pen) and the link N'N''.
+void FrontalLineLines(int k, bool withFrontal, Pen linePen, Pen linkPen) {
+    if (withFrontal) {
         Select(linePen);
         DrawLine(tx[k + 1], ty[k], tx[k], ty[k]);
         DrawLine(tx[k], OriginY, tx[k + 1], tz[k + 1]);
     }
     Select(linkPen);
-    if (nLink) DrawLine(tx[k], ty[k], tx[k], OriginY);
+    if (withFrontal) DrawLine(tx[k], ty[k], tx[k], OriginY);
     DrawLine(tx[k + 1], ty[k], tx[k + 1], tz[k + 1]);
 }
 void FrontalLineRings(int k) {
@@ -207,7 +208,7 @@ void Rings(int s) {
 void ShowFrontalLines(int k, bool both) {
     for (int j = 0; j < 2; ++j) {
         const int e = k + 2 * j;
-        FrontalLineLines(e, both || j == 1, both || j == 1, ThinPen(4), ThinPen(2));
+        FrontalLineLines(e, both || j == 1, ThinPen(4), ThinPen(2));
     }
     for (int j = 0; j < 2; ++j)
         if (both || j == 1) Dots(ThinPen(9), ColorBrush(9), {{tx[k + 2 * j], ty[k + 2 * j]}}, 2);
@@ -217,7 +218,7 @@ void ShowFrontalLines(int k, bool both) {
 void EraseFrontalLines(int k, bool both, int s) {
     for (int j = 0; j < 2; ++j) {
         const int e = k + 2 * j;
-        FrontalLineLines(e, both || j == 1, both || j == 1, ThinPen(14), ThinPen(14));
+        FrontalLineLines(e, both || j == 1, ThinPen(14), ThinPen(14));
         if (both || j == 1) {
             Select(ColorBrush(14));
             Dot(tx[e], ty[e], 2);

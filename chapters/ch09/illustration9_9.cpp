@@ -132,9 +132,6 @@ enum : int {
 constexpr int NewToCentre = Centre1 - Centre1New;
 const Drawing plan(DevicePixels), front(DevicePixels, tx, tz);
 // Points of the table in the new views keep their y in ty.
-void MeetP(int m, double x1, double y1, double k1, double x2, double y2, double k2) {
-    plan.Set(m, Meet({x1, y1}, k1, {x2, y2}, k2));
-}
 
 void ShelfStroke(double x, double y, double dx1, double dy, double dx2) {
     Line(ThinPen(0), x + dx1 * ScaleX, y + dy * ScaleY, x + dx2 * ScaleX, y + dy * ScaleY);
@@ -409,10 +406,10 @@ void HorizontalsDots() {
 }
 
 void Step7() {
-    MeetP(H4Start, tx[H4New], ty[H4New], HPlanSlope, X1ThroughX - 80 * ScaleX, X1ThroughY, -1 / HPlanSlope);
-    MeetP(H3Start, tx[H3New], ty[H3New], HPlanSlope, X1ThroughX - 85 * ScaleX, X1ThroughY, -1 / HPlanSlope);
-    MeetP(H4End, tx[H4New], ty[H4New], HPlanSlope, 0, OriginY, 0);
-    MeetP(H3End, tx[H3New], ty[H3New], HPlanSlope, 0, OriginY, 0);
+    plan.Set(H4Start, Meet(plan.Stored(H4New), HPlanSlope, {X1ThroughX - 80 * ScaleX, X1ThroughY}, -1 / HPlanSlope));
+    plan.Set(H3Start, Meet(plan.Stored(H3New), HPlanSlope, {X1ThroughX - 85 * ScaleX, X1ThroughY}, -1 / HPlanSlope));
+    plan.Set(H4End, Meet(plan.Stored(H4New), HPlanSlope, {0, OriginY}, 0));
+    plan.Set(H3End, Meet(plan.Stored(H3New), HPlanSlope, {0, OriginY}, 0));
     for (int i : {15, 16}) ty[i] = OriginY;
     tx[H4LabelPoint] = 0.7 * tx[H4Start] + 0.3 * tx[H4End];
     ty[H4LabelPoint] = 0.7 * ty[H4Start] + 0.3 * ty[H4End];
@@ -432,8 +429,8 @@ void Step7() {
 }
 
 void Step8() {
-    MeetP(H4NewFoot, tx[H4New], ty[H4New], HPlanSlope, X1ThroughX, X1ThroughY, -1 / HPlanSlope);
-    MeetP(H3NewFoot, tx[H3New], ty[H3New], HPlanSlope, X1ThroughX, X1ThroughY, -1 / HPlanSlope);
+    plan.Set(H4NewFoot, Meet(plan.Stored(H4New), HPlanSlope, {X1ThroughX, X1ThroughY}, -1 / HPlanSlope));
+    plan.Set(H3NewFoot, Meet(plan.Stored(H3New), HPlanSlope, {X1ThroughX, X1ThroughY}, -1 / HPlanSlope));
     // The heights of h4 and h3: their distances from X1 in the new view.
     const double height4 = std::hypot(tx[H4New] - tx[H4NewFoot], ty[H4New] - ty[H4NewFoot]);
     const double height3 = std::hypot(tx[H3New] - tx[H3NewFoot], ty[H3New] - ty[H3NewFoot]);
@@ -528,8 +525,8 @@ void Step12() {
 void Step13() {
     for (int k = 0; k < 2; ++k) {
         const double z = tz[H4Start + k];
-        MeetP(H4EndNew + k, tx[H4End + k], z, FFrontSlope, X2ThroughX, X2ThroughY, -1 / FFrontSlope);
-        MeetP(H4StartFoot + k, tx[H4Start + k], z, FFrontSlope, X2ThroughX, X2ThroughY, -1 / FFrontSlope);
+        plan.Set(H4EndNew + k, Meet({tx[H4End + k], z}, FFrontSlope, {X2ThroughX, X2ThroughY}, -1 / FFrontSlope));
+        plan.Set(H4StartFoot + k, Meet({tx[H4Start + k], z}, FFrontSlope, {X2ThroughX, X2ThroughY}, -1 / FFrontSlope));
         const Crossings onCircle = IntersectLineCircle(tx[H4StartFoot + k], ty[H4StartFoot + k], ty[H4Start + k] - OriginY, tx[H4StartFoot + k], ty[H4StartFoot + k], FFrontSlope);
         tx[H4StartNew + k] = onCircle.b.x;
         ty[H4StartNew + k] = onCircle.b.y;

@@ -55,16 +55,16 @@ constexpr int FirstCurvePoint = 10;
 
 double MirroredY(double y) { return 2 * PlanAxisY - y; }
 
-void LabelsOfAandB(bool frontal, bool plan) {
+void FrontLabelsOfAandB() {
     LabelFont(20, 0, 3);
-    if (frontal) {
-        Label(Sx(PointAX), Sy(PointAY), 11, -7, "A''");
-        Label(Sx(PointBX), Sy(PointBY), 11, -7, "B''");
-    }
-    if (plan) {
-        Label(Sx(PointAX), Sy(PlanAxisY), 6, 2, "A'");
-        Label(Sx(PointBX), Sy(PlanAxisY), -19, 2, "B'");
-    }
+    Label(Sx(PointAX), Sy(PointAY), 11, -7, "A''");
+    Label(Sx(PointBX), Sy(PointBY), 11, -7, "B''");
+    ReleaseFont();
+}
+void PlanLabelsOfAandB() {
+    LabelFont(20, 0, 3);
+    Label(Sx(PointAX), Sy(PlanAxisY), 6, 2, "A'");
+    Label(Sx(PointBX), Sy(PlanAxisY), -19, 2, "B'");
     ReleaseFont();
 }
 
@@ -187,7 +187,8 @@ void FinalCurve() {
     }
     for (double y : {PointAY, PlanAxisY}) DrawCircle(Sx(PointAX), Sy(y), 3 * ScaleY);
     for (double y : {PointBY, PlanAxisY}) DrawCircle(Sx(PointBX), Sy(y), 3 * ScaleY);
-    LabelsOfAandB(true, true);
+    FrontLabelsOfAandB();
+    PlanLabelsOfAandB();
 }
 
 // The page: its first line, the method, and two items whose first lines
@@ -301,14 +302,14 @@ void Step0() {
 void Step1() {
     EndPoints(false);
     SelectTextColour(BlackText);
-    LabelsOfAandB(true, false);
+    FrontLabelsOfAandB();
 }
 
 void Step2() {
     Select(ThinPen(2));
     EndLinks();
     EndPoints(true);
-    LabelsOfAandB(false, true);
+    PlanLabelsOfAandB();
 }
 
 void Step3() {
@@ -396,7 +397,8 @@ void Step12() {
     // The white lines of the pass may cross the end points and their
     // labels: both come back with the figure.
     EndPoints(true);
-    LabelsOfAandB(true, true);
+    FrontLabelsOfAandB();
+    PlanLabelsOfAandB();
     for (int k = FirstCurvePoint; k <= i; ++k) {
         RedDot(Dev(tx[k], ty[k]));
         RedDot(Dev(tx[k], tz[k]));

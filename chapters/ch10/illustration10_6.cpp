@@ -118,9 +118,14 @@ void DotsOf(int from, int to, Which which) {
     }
 }
 
-// The bars of the barred labels, then the labels, of the planes from..to;
-// `late` takes the offsets of steps 18 and 19, `step8` those of step 8.
-void LabelsOf(int from, int to, Which which, bool late, bool step8) {
+// Where the labels stand: as first drawn, as step 8 moves two of them, or
+// at the offsets of steps 18 and 19.
+enum class LabelOffsets { AsFirstDrawn, OfStep8, OfSteps18And19 };
+
+// The bars of the barred labels, then the labels, of the planes from..to,
+// at the offsets `offsets` names.
+void LabelsOf(int from, int to, Which which, LabelOffsets offsets) {
+    const bool late = offsets == LabelOffsets::OfSteps18And19, step8 = offsets == LabelOffsets::OfStep8;
     Select(ThinPen(0));
     for (int i = 0; i < PointCount; ++i) {
         const PointEntry& p = Points[i];
@@ -201,11 +206,11 @@ void GeneratorsAt(double d, double x1, double x2) {
 
 void PlanStep(int plane) {
     DotsOf(plane, plane, PlanOnly);
-    LabelsOf(plane, plane, PlanOnly, false, false);
+    LabelsOf(plane, plane, PlanOnly, LabelOffsets::AsFirstDrawn);
 }
 void FrontStep(int plane, bool step8) {
     DotsOf(plane, plane, Both);
-    LabelsOf(plane, plane, FrontOnly, false, step8);
+    LabelsOf(plane, plane, FrontOnly, step8 ? LabelOffsets::OfStep8 : LabelOffsets::AsFirstDrawn);
 }
 
 const TextLine MethodLines[] = {
@@ -243,7 +248,7 @@ void ill10_6::HalfCircle(double cx, double cy, double r, int which) {
 
 void ill10_6::AllPoints(bool late) {
     DotsOf(1, 6, Both);
-    LabelsOf(1, 6, Both, late, false);
+    LabelsOf(1, 6, Both, late ? LabelOffsets::OfSteps18And19 : LabelOffsets::AsFirstDrawn);
 }
 void ill10_6::AllDots() { DotsOf(1, 6, Both); }
 
@@ -318,7 +323,7 @@ void Step1() {
     Select(ColorBrush(14));
     Dot(Dev(TubeRightX, TubeFarY), FloatScaled{3});
     Dot(Dev(TubeRightX, TorusCentreY), FloatScaled{3});
-    LabelsOf(1, 1, PlanOnly, false, false);
+    LabelsOf(1, 1, PlanOnly, LabelOffsets::AsFirstDrawn);
 }
 
 void Step2() {
@@ -339,7 +344,7 @@ void Step4() {
     UpperHalfCircle(SectionRadiusB);
     DotsOf(2, 2, PlanOnly);
     RadiusLinks(d);
-    LabelsOf(2, 2, PlanOnly, false, false);
+    LabelsOf(2, 2, PlanOnly, LabelOffsets::AsFirstDrawn);
 }
 
 void Step5() {
@@ -417,7 +422,7 @@ void Step16() {
     UpperHalfCircle(SectionRadiusB);
     RadiusLinks(d);
     DotsOf(6, 6, Both);
-    LabelsOf(6, 6, Both, false, false);
+    LabelsOf(6, 6, Both, LabelOffsets::AsFirstDrawn);
 }
 
 void RedrawWithDotsSoFar() {
@@ -425,7 +430,7 @@ void RedrawWithDotsSoFar() {
     ClearScreen();
     DrawFigure();
     DotsOf(1, step / 3, Both);
-    LabelsOf(1, step / 3, Both, false, false);
+    LabelsOf(1, step / 3, Both, LabelOffsets::AsFirstDrawn);
     Text10_6Page1();
 }
 

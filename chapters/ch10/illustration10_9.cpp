@@ -102,16 +102,21 @@ void VisibilityMarks(double r, bool frontal) {
         if (frontal) RedDot({tx[i], tz[i]}, r);
     }
 }
-// The frontal and plan points (with mirror images) of sphere k (0-based).
-void SphereMarks(int k, double r, bool frontal, bool plan) {
+// The points of sphere k (0-based) in the front view, and in the plan with
+// their mirror images.
+void FrontSphereMarks(int k, double r) {
     const int b = SphereGroup[k];
     for (int c = 4; c <= 6; c += 2) {
         if (k == 0 && c == 6) break;   // the first sphere has one point
-        if (frontal) RedDot({tx[b + c], tz[b]}, r);
-        if (plan) {
-            RedDot({tx[b + c], ty[b + c]}, r);
-            RedDot({tx[b + c], 2 * PlanCentreY - ty[b + c]}, r);
-        }
+        RedDot({tx[b + c], tz[b]}, r);
+    }
+}
+void PlanSphereMarks(int k, double r) {
+    const int b = SphereGroup[k];
+    for (int c = 4; c <= 6; c += 2) {
+        if (k == 0 && c == 6) break;   // the first sphere has one point
+        RedDot({tx[b + c], ty[b + c]}, r);
+        RedDot({tx[b + c], 2 * PlanCentreY - ty[b + c]}, r);
     }
 }
 
@@ -200,7 +205,7 @@ void PlanPhase(int k) {
         if (k == 0 && c == 6) break;
         Dots(ThinPen(6), ColorBrush(14), {{tx[b + c], tz[b + c + 1]}}, 2);
     }
-    SphereMarks(k, 3, false, true);
+    PlanSphereMarks(k, 3);
 }
 
 const TextLine MethodLines[] = {
@@ -538,7 +543,7 @@ void SphereStep() {
         FrontalPhase(k);
         if (k == 0) RedDot({tx[SphereGroup[0] + 4], tz[SphereGroup[0]]}, 3);
     } else if (phase == 1) {
-        SphereMarks(k, 3, true, false);
+        FrontSphereMarks(k, 3);
     } else if (phase == 2) {
         PlanPhase(k);
     } else {

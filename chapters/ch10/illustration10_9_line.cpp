@@ -37,9 +37,14 @@ void Append(Branch& b, double x, double y, double planY, bool last) {
     ++b.count;
 }
 
+// Which parallel of a sphere a point of the branch lies on: the lower while
+// the spheres shrink, the upper while they grow.
+enum class SphereParallel { Lower, Upper };
+
 // The point of the sphere of radius R on the branch (right: the cone's
-// right circle), from its lower parallel (descending) or upper one.
-void SpherePoint(Branch& b, double R, bool right, bool lowerParallel) {
+// right circle), on the parallel `parallel`.
+void SpherePoint(Branch& b, double R, bool right, SphereParallel parallel) {
+    const bool lowerParallel = parallel == SphereParallel::Lower;
     const Crossings circles = IntersectCircles(DomeAxisX, SpheresCentreY, R, RightArcCentreX, MeridianCentreY, MeridianRadius);
     if (circles.count == 0) return;
     tx[ParallelPoint] = lowerParallel ? circles.b.x : circles.a.x;
@@ -63,12 +68,12 @@ void BuildBranch(Branch& b, bool right) {
     Append(b, tx[first], tz[first], PlanCentreY, false);
     for (int k = 1; k <= SweepRadii; ++k) {
         const double radius = LargestRadius - k * SphereSpacing;
-        SpherePoint(b, radius, right, true);
+        SpherePoint(b, radius, right, SphereParallel::Lower);
     }
     Append(b, tx[inscribed], tz[SmallestTouch], ty[inscribed], false);
     for (int k = 1; k <= SweepRadii; ++k) {
         const double radius = SmallestRadius + k * SphereSpacing;
-        SpherePoint(b, radius, right, false);
+        SpherePoint(b, radius, right, SphereParallel::Upper);
     }
     Append(b, tx[last], tz[last], PlanCentreY, true);
 }

@@ -92,20 +92,6 @@ enum : int {
 // The segment Tn-Um.
 void TU(int n, int m) { Line(T.At(n), U.At(m)); }
 
-// Laying off a length from (px, py) along the axes: +X is the first point
-// of IntersectLineCircle, +Y the second.
-void Lay(double px, double py, double len, double k, bool second, double* x, double* y) {
-    const Crossings hits = IntersectLineCircle(px, py, len, px, py, k);
-    *x = second ? hits.b.x : hits.a.x;
-    *y = second ? hits.b.y : hits.a.y;
-}
-void LayT(int n, double px, double py, double len, double k, bool second) { Lay(px, py, len, k, second, &tx[n], &ty[n]); }
-void LayU(int n, double px, double py, double len, double k, bool second) { Lay(px, py, len, k, second, &tx[n], &tz[n]); }
-void MeetU(int n, double x1, double y1, double k1, double x2, double y2, double k2) {
-    const ::Pt p = Meet({x1, y1}, k1, {x2, y2}, k2);
-    tx[n] = p.x;
-    tz[n] = p.y;
-}
 
 // The notch ellipse of the centre Un (257 points, whole pixels).
 std::vector<POINT> NotchEllipse(int n) {
@@ -260,9 +246,9 @@ void Step0() {
 }
 
 void Step1() {
-    LayT(CornerX, Ox, Oy, HousingWidth, XAxisSlope, false);
-    LayT(CornerY, Ox, Oy, HousingDepth, YAxisSlope, true);
-    LayT(CornerXY, tx[CornerX], ty[CornerX], HousingDepth, YAxisSlope, true);
+    T.Set(CornerX, PointAlong({Ox, Oy}, XAxisSlope, HousingWidth, SmallerX));
+    T.Set(CornerY, PointAlong({Ox, Oy}, YAxisSlope, HousingDepth, LargerX));
+    PointAlong(T, CornerXY, CornerX, YAxisSlope, HousingDepth, LargerX);
     Select(ThickPen(9));
     Path({{Ox, Oy}, {tx[CornerX], ty[CornerX]}, {tx[CornerXY], ty[CornerXY]}, {tx[CornerY], ty[CornerY]}, {Ox, Oy}});
     Path({{HousingLeft, PlanTop}, {HousingLeft + HousingWidth, PlanTop}, {HousingLeft + HousingWidth, PlanTop + HousingDepth}, {HousingLeft, PlanTop + HousingDepth}, {HousingLeft, PlanTop}});
@@ -287,10 +273,10 @@ void Step3() {
 
 void Step4() {
     const double e = Ee();
-    LayT(X200Y20, tx[CornerX], tz[CornerX], e, YAxisSlope, true);
-    LayT(X0Y20, tx[Origin], tz[Origin], e, YAxisSlope, true);
-    LayT(X0Y120, tx[CornerY], tz[CornerY], e, YAxisSlope, false);
-    LayT(X200Y120, tx[CornerXY], tz[CornerXY], e, YAxisSlope, false);
+    T.Set(X200Y20, PointAlong(U.Stored(CornerX), YAxisSlope, e, LargerX));
+    T.Set(X0Y20, PointAlong(U.Stored(Origin), YAxisSlope, e, LargerX));
+    T.Set(X0Y120, PointAlong(U.Stored(CornerY), YAxisSlope, e, SmallerX));
+    T.Set(X200Y120, PointAlong(U.Stored(CornerXY), YAxisSlope, e, SmallerX));
     T.Line(X200Y20, X0Y20);
     T.Line(X0Y120, X200Y120);
     Line({HousingLeft, PlanTop + e}, {HousingLeft + HousingWidth, PlanTop + e});
@@ -301,10 +287,10 @@ void Step5() {
     const double sx = ScaleX;
     FootLength = HousingWidth / 2 - NotchRadius - 20 * sx;
     CradleHeight = YB() - YS();
-    LayT(X160Y20, tx[X200Y20], ty[X200Y20], FootLength, XAxisSlope, true);
-    LayT(X40Y20, tx[X0Y20], ty[X0Y20], FootLength, XAxisSlope, false);
-    LayT(X40Y120, tx[X0Y120], ty[X0Y120], FootLength, XAxisSlope, false);
-    LayT(X160Y120, tx[X200Y120], ty[X200Y120], FootLength, XAxisSlope, true);
+    PointAlong(T, X160Y20, X200Y20, XAxisSlope, FootLength, LargerX);
+    PointAlong(T, X40Y20, X0Y20, XAxisSlope, FootLength, SmallerX);
+    PointAlong(T, X40Y120, X0Y120, XAxisSlope, FootLength, SmallerX);
+    PointAlong(T, X160Y120, X200Y120, XAxisSlope, FootLength, LargerX);
     for (int n = X160Y20; n <= X160Y120; ++n) tz[n] = ty[n] - CradleHeight;
     Select(ThickPen(6));
     for (int n = X160Y20; n <= X160Y120; ++n) TU(n, n);
@@ -360,10 +346,10 @@ void Step7() {
 
 void Step8() {
     const double e = Ee();
-    LayU(X160Y50, (tx[X160Y20] + tx[X160Y120]) / 2, (tz[X160Y20] + tz[X160Y120]) / 2, e, YAxisSlope, false);
-    LayU(X160Y90, (tx[X160Y20] + tx[X160Y120]) / 2, (tz[X160Y20] + tz[X160Y120]) / 2, e, YAxisSlope, true);
-    LayU(X40Y50, (tx[X40Y20] + tx[X40Y120]) / 2, (tz[X40Y20] + tz[X40Y120]) / 2, e, YAxisSlope, false);
-    LayU(X40Y90, (tx[X40Y20] + tx[X40Y120]) / 2, (tz[X40Y20] + tz[X40Y120]) / 2, e, YAxisSlope, true);
+    U.Set(X160Y50, PointAlong({(tx[X160Y20] + tx[X160Y120]) / 2, (tz[X160Y20] + tz[X160Y120]) / 2}, YAxisSlope, e, SmallerX));
+    U.Set(X160Y90, PointAlong({(tx[X160Y20] + tx[X160Y120]) / 2, (tz[X160Y20] + tz[X160Y120]) / 2}, YAxisSlope, e, LargerX));
+    U.Set(X40Y50, PointAlong({(tx[X40Y20] + tx[X40Y120]) / 2, (tz[X40Y20] + tz[X40Y120]) / 2}, YAxisSlope, e, SmallerX));
+    U.Set(X40Y90, PointAlong({(tx[X40Y20] + tx[X40Y120]) / 2, (tz[X40Y20] + tz[X40Y120]) / 2}, YAxisSlope, e, LargerX));
     Select(ThickPen(9));
     U.Line(X160Y50, X40Y50);
     U.Line(X160Y90, X40Y90);
@@ -443,8 +429,8 @@ void Step11() {
 // ----------------------------------------------------------- steps 12-22
 void Step12() {
     NearFlankSlope = Slope(tx[X160Y20], tz[X160Y20], tx[X200Y20], ty[X200Y20]);
-    MeetU(FlankFootY50, tx[X160Y50], tz[X160Y50], NearFlankSlope, tx[X200Y20], ty[X200Y20], YAxisSlope);
-    MeetU(FlankFootY90, tx[X160Y90], tz[X160Y90], NearFlankSlope, tx[X200Y20], ty[X200Y20], YAxisSlope);
+    U.Set(FlankFootY50, Meet(U.Stored(X160Y50), NearFlankSlope, T.Stored(X200Y20), YAxisSlope));
+    U.Set(FlankFootY90, Meet(U.Stored(X160Y90), NearFlankSlope, T.Stored(X200Y20), YAxisSlope));
     Select(ThickPen(9));
     U.Line(X160Y50, FlankFootY50);
     U.Line(X160Y90, FlankFootY90);
@@ -453,7 +439,7 @@ void Step12() {
 void Step13() {
     const double x = HousingCentreX() + NotchRadius + 20 * ScaleX;
     SlotDepth = YF() - YS();
-    MeetU(SlotFloorY90, tx[X160Y90], tz[X160Y90] + SlotDepth, XAxisSlope, tx[X160Y90], tz[X160Y90], NearFlankSlope);
+    U.Set(SlotFloorY90, Meet({tx[X160Y90], tz[X160Y90] + SlotDepth}, XAxisSlope, U.Stored(X160Y90), NearFlankSlope));
     Select(ThickPen(6));
     Path({{tx[X160Y90], tz[X160Y90]}, {tx[X160Y90], tz[X160Y90] + SlotDepth}, {tx[SlotFloorY90], tz[SlotFloorY90]}});
     Line({x, YS()}, {x, YF()});
@@ -464,7 +450,7 @@ void Step13() {
 }
 
 void Step14() {
-    MeetU(SlotFloorY50, tx[SlotFloorY90], tz[SlotFloorY90], YAxisSlope, tx[X160Y50], tz[X160Y50], NearFlankSlope);
+    U.Set(SlotFloorY50, Meet(U.Stored(SlotFloorY90), YAxisSlope, U.Stored(X160Y50), NearFlankSlope));
     Select(ThickPen(9));
     U.Line(SlotFloorY90, SlotFloorY50);
     Select(ThinPen(9));
@@ -507,8 +493,8 @@ void SlotBackEdges() {
 void Step16() {
     const double sx = ScaleX, sy = ScaleY;
     FarFlankSlope = Slope(tx[X40Y20], tz[X40Y20], tx[X0Y20], ty[X0Y20]);
-    MeetU(FloorEdgeHidden, tx[SlotFloorY50], tz[SlotFloorY50], XAxisSlope, tx[X160Y90], tz[X160Y90], NearFlankSlope);
-    MeetU(FloorEdgeReappears, tx[SlotFloorY50], tz[SlotFloorY50], XAxisSlope, tx[NotchY90At140], ty[NotchY90At140], YAxisSlope);
+    U.Set(FloorEdgeHidden, Meet(U.Stored(SlotFloorY50), XAxisSlope, U.Stored(X160Y90), NearFlankSlope));
+    U.Set(FloorEdgeReappears, Meet(U.Stored(SlotFloorY50), XAxisSlope, T.Stored(NotchY90At140), YAxisSlope));
     tx[FloorEdgeEnd] = tx[X40Y50] + 13 * sx;
     tz[FloorEdgeEnd] = tz[SlotFloorY50] + (tx[FloorEdgeEnd] - tx[SlotFloorY50]) * XAxisSlope;
     tx[FarFlankEdgeEnd] = tx[X40Y50] + 19 * sx;
@@ -526,8 +512,8 @@ void Step17() {
     GrooveDepth = YG() - YB();
     tx[GrooveCentre] = (tx[CornerY] + tx[CornerXY]) / 2;
     tz[GrooveCentre] = (tz[CornerY] + tz[CornerXY]) / 2;
-    LayU(GrooveAtX130, tx[GrooveCentre], tz[GrooveCentre], 30 * sx, XAxisSlope, false);
-    LayU(GrooveAtX70, tx[GrooveCentre], tz[GrooveCentre], 30 * sx, XAxisSlope, true);
+    PointAlong(U, GrooveAtX130, GrooveCentre, XAxisSlope, 30 * sx, SmallerX);
+    PointAlong(U, GrooveAtX70, GrooveCentre, XAxisSlope, 30 * sx, LargerX);
     ty[GrooveAtX130] = tz[GrooveAtX130] + GrooveDepth;
     ty[GrooveAtX70] = tz[GrooveAtX70] + GrooveDepth;
     Select(ThickPen(9));
@@ -574,8 +560,8 @@ void Step20() {
     FaceMidX = (tx[CornerX] + tx[CornerXY]) / 2;
     FaceMidY = (ty[CornerX] + ty[CornerXY]) / 2;
     TunnelHalfWidth = WallThickness * sy + 15 * sy;
-    LayT(TunnelY35, FaceMidX, FaceMidY, TunnelHalfWidth, YAxisSlope, false);
-    LayT(TunnelY105, FaceMidX, FaceMidY, TunnelHalfWidth, YAxisSlope, true);
+    T.Set(TunnelY35, PointAlong({FaceMidX, FaceMidY}, YAxisSlope, TunnelHalfWidth, SmallerX));
+    T.Set(TunnelY105, PointAlong({FaceMidX, FaceMidY}, YAxisSlope, TunnelHalfWidth, LargerX));
     const double up = (FrontBase - YG()) - 30 * sy;
     tz[TunnelY35] = ty[TunnelY35] - up;
     tz[TunnelY105] = ty[TunnelY105] - up;

@@ -51,17 +51,15 @@ void SetMidpoint(int into, int i, int j) {
 }
 
 // The corners of the right-angle sign at vertex v between a line of slope s
-// and its perpendicular, kept from index `at` (E1, E2, corner, dot centre),
-// each the second (larger) or the first result of its line-circle solve.
-RightAngleCorners CornersInto(int v, double s, bool e1Larger, bool e2Larger, bool cLarger, double dotDx, double dotDy,
-                int at) {
+// and its perpendicular, kept from index `at` (E1 across the line, E2 along
+// it, the corner from E1 along it, the dot's centre), 13 units each, the
+// crossings `picks` names (E1 the sign's first end, the corner, E2 its other
+// end).
+RightAngleCorners CornersInto(int v, double s, SignCornerPicks picks, double dotDx, double dotDy, int at) {
     const double r = 13 * ScaleY;
-    const Crossings hits = IntersectLineCircle(tx[v], ty[v], r, tx[v], ty[v], -1 / s);
-    e1Larger ? d.Set(at, hits.b) : d.Set(at, hits.a);
-    const Crossings hits2 = IntersectLineCircle(tx[v], ty[v], r, tx[v], ty[v], s);
-    e2Larger ? d.Set(at + 1, hits2.b) : d.Set(at + 1, hits2.a);
-    const Crossings hits3 = IntersectLineCircle(tx[at], ty[at], r, tx[at], ty[at], s);
-    cLarger ? d.Set(at + 2, hits3.b) : d.Set(at + 2, hits3.a);
+    PointAlong(d, at, v, -1 / s, r, picks.from);
+    PointAlong(d, at + 1, v, s, r, picks.to);
+    PointAlong(d, at + 2, at, s, r, picks.corner);
     tx[at + 3] = (tx[v] + tx[at + 2]) / 2 + dotDx * ScaleX;
     ty[at + 3] = (ty[v] + ty[at + 2]) / 2 + dotDy * ScaleY;
     return {{tx[at], ty[at]}, {tx[at + 2], ty[at + 2]}, {tx[at + 1], ty[at + 1]}, {tx[at + 3], ty[at + 3]}};
@@ -144,7 +142,7 @@ void Step3() {
     const Pt meet = IntersectLines(tx[P], ty[P], -1 / pairSlope, tx[AxisStart], ty[AxisStart], AxisSlope);
     tx[O] = meet.x;
     ty[O] = meet.y;
-    RightAngleSign(CornersInto(P, pairSlope, true, false, false, 1, 0, SignAtP), 2 * ScaleY);
+    RightAngleSign(CornersInto(P, pairSlope, {LargerX, SmallerX, SmallerX}, 1, 0, SignAtP), 2 * ScaleY);
     d.Line(ThickPen(6), P, O);
     d.Dots(ThinPen(9), ColorBrush(9), {O, P}, FloatScaled{3});
     Labels(21, 0, 3, {{tx[O], ty[O], -15, 3, "O"}});
@@ -181,12 +179,12 @@ void Step7() {
 
 void Step8() {
     const double nSlope = d.Slope(A, One);
-    RightAngleSign(CornersInto(A, nSlope, true, true, true, 1, 1, SignAtA), 2 * ScaleY);
+    RightAngleSign(CornersInto(A, nSlope, {LargerX, LargerX, LargerX}, 1, 1, SignAtA), 2 * ScaleY);
 }
 
 void Step9() {
     const double nImageSlope = d.Slope(A1, One);
-    RightAngleSign(CornersInto(A1, nImageSlope, true, false, false, 1, 1, SignAtA1), 2 * ScaleY);
+    RightAngleSign(CornersInto(A1, nImageSlope, {LargerX, SmallerX, SmallerX}, 1, 1, SignAtA1), 2 * ScaleY);
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};

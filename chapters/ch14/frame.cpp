@@ -72,11 +72,12 @@ void SphereCentreLines(int c, double r, Pen pen) {
 }
 
 void GivenLinesAB(const Drawing& front, const Drawing& plan) {
+    enum : int { LineAStart, LineAEnd, LineBStart, LineBEnd };   // the entries the problems keep a and b in
     Select(ThickPen(4));
-    front.Line(0, 1);
-    plan.Line(0, 1);
-    front.Line(2, 3);
-    plan.Line(2, 3);
+    front.Line(LineAStart, LineAEnd);
+    plan.Line(LineAStart, LineAEnd);
+    front.Line(LineBStart, LineBEnd);
+    plan.Line(LineBStart, LineBEnd);
 }
 
 // ------------------------------------------------- points and bars of the views

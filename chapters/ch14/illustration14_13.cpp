@@ -14,14 +14,26 @@
 
 namespace {
 
-// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
 double SphereRadius;    // the sphere's frontal outline
 double R;               // r, the circle the frontally projecting plane through a cuts
-double Span25To5;
+double DepthOfO;        // |Ō'| from X1: O's distance from the frontal plane
 double FrontA;          // a'' at 45 degrees
-double PlanSlope10To12;
-double PlanSlope1To2;
+double SlopeANew;       // ā'
+double PlanSlopeA;      // a'
+
+// The points of the table.  The centre O and the ends of a; where the link
+// line of O'' meets X1, the ends of X1, the new views of a's ends (the
+// upper end, at depth 0, on X1) and the foot of the lower one on X1.  The
+// end of the link line through C'', C'' the middle of the chord a'' cuts
+// from the outline, the ends of the extension lines and of the dimension
+// line of r.  In the new view: the parallel to ā' at r (its end and a point
+// of it), the ends and middle of r's dimension, C̄' = Ō', the left end of
+// the cut circle, the point of tangency 1̄'.  a' extended past its lower end,
+// and the part of it hidden by the sphere; the point of tangency 1.
+enum : int { O, LineAStart, LineAEnd, OOnX1 = 5, X1Start, X1End, LineAEndNew = 10, LineAStartOnX1, LineAStartNew,
+             OLinkEnd, C, CExtensionEnd, RightmostExtensionEnd, DimensionFrom, DimensionTo, ParallelEnd = 20,
+             ParallelAtR, NewDimensionFrom, NewDimensionTo, NewDimensionMiddle, CNew, CutCircleLeft, OneNew,
+             LineAExtended = 40, HiddenStart, HiddenEnd, One = 45 };
 
 constexpr int StepCount = 14;
 constexpr double Blank = 5;
@@ -104,18 +116,18 @@ void CentreLinesAbout(Pt c) {
     Line(Dev(c.x, c.y - e), Dev(c.x, c.y + e));
     Line(Dev(c.x - e, c.y), Dev(c.x + e, c.y));
 }
-Pt Lowest() { return {tx[0], tz[0] + SphereRadius}; }
-Pt Rightmost() { return {tx[0] + SphereRadius, tz[0]}; }
+Pt Lowest() { return {tx[O], tz[O] + SphereRadius}; }
+Pt Rightmost() { return {tx[O] + SphereRadius, tz[O]}; }
 void FrontalA() {
     Select(ThickPen(4));
-    Line(f.At(1), Dev(Lowest()));
-    Line(Dev(Rightmost()), f.At(2));
+    Line(f.At(LineAStart), Dev(Lowest()));
+    Line(Dev(Rightmost()), f.At(LineAEnd));
     Select(DashedPen(12));
     Line(Dev(Lowest()), Dev(Rightmost()));
 }
 void LabelsOfLineAAndO() {
-    Labels(FloatScaled{20}, 3, {LabelNear(Dev(f.Stored(2)), -40, 7, "a''"), LabelNear(Dev(h.Stored(2)), -40, 17, "a'"),
-            LabelNear(Dev(f.Stored(0)), 6, -20, "O''")});
+    Labels(FloatScaled{20}, 3, {LabelNear(Dev(f.Stored(LineAEnd)), -40, 7, "a''"), LabelNear(Dev(h.Stored(LineAEnd)), -40, 17, "a'"),
+            LabelNear(Dev(f.Stored(O)), 6, -20, "O''")});
 }
 
 void Step0() {
@@ -123,212 +135,212 @@ void Step0() {
     OriginY = 370;
     const double s = 1.05;    // design units per unit of the construction
     SphereRadius = 70 * s;
-    tx[0] = 245;
-    tz[0] = OriginY - SphereRadius - 50 * s;
-    FrontA = (tz[0] - (tz[0] + SphereRadius)) / ((tx[0] + SphereRadius) - tx[0]);
-    tx[1] = tx[0] - 50 * s;
-    tz[1] = tz[0] + FrontA * (tx[1] - tx[0] - SphereRadius);
-    ty[1] = OriginY + 90 * s;
-    tz[2] = tz[0] - 0.85 * SphereRadius;
-    tx[2] = tx[0] + ((tz[2] - tz[0]) - SphereRadius) / FrontA;
-    ty[2] = ty[1] - 80 * s;
+    tx[O] = 245;
+    tz[O] = OriginY - SphereRadius - 50 * s;
+    FrontA = (tz[O] - (tz[O] + SphereRadius)) / ((tx[O] + SphereRadius) - tx[O]);
+    tx[LineAStart] = tx[O] - 50 * s;
+    tz[LineAStart] = tz[O] + FrontA * (tx[LineAStart] - tx[O] - SphereRadius);
+    ty[LineAStart] = OriginY + 90 * s;
+    tz[LineAEnd] = tz[O] - 0.85 * SphereRadius;
+    tx[LineAEnd] = tx[O] + ((tz[LineAEnd] - tz[O]) - SphereRadius) / FrontA;
+    ty[LineAEnd] = ty[LineAStart] - 80 * s;
     Select(ThickPen(4));
-    EllipseOutline({f.X(0), f.Y(0)}, SphereRadius * ScaleY);
+    EllipseOutline({f.X(O), f.Y(O)}, SphereRadius * ScaleY);
     FrontalA();
-    h.Line(ThickPen(4), 1, 2);
-    Line(ThinPen(2), f.At(2), h.At(2));
-    CentreLinesAbout(f.Stored(0));
-    Dots(ThinPen(4), ColorBrush(14), {f.At(2), h.At(2), Dev(f.Stored(0))}, FloatScaled{3});
+    h.Line(ThickPen(4), LineAStart, LineAEnd);
+    Line(ThinPen(2), f.At(LineAEnd), h.At(LineAEnd));
+    CentreLinesAbout(f.Stored(O));
+    Dots(ThinPen(4), ColorBrush(14), {f.At(LineAEnd), h.At(LineAEnd), Dev(f.Stored(O))}, FloatScaled{3});
     SelectTextColour(BlackText);
     LabelsOfLineAAndO();
     Text14_13Page1();
 }
 
 void Step1() {
-    Line(ThinPen(0), Dev(10, ty[2]), Dev(tx[2] + 20, ty[2]));
-    Dots(ThinPen(4), ColorBrush(14), {h.At(2)}, FloatScaled{3});
-    Labels(FloatScaled{20}, 0, {LabelNear(Dev({15, ty[2] - 18}), 0, 0, "X")});
+    Line(ThinPen(0), Dev(10, ty[LineAEnd]), Dev(tx[LineAEnd] + 20, ty[LineAEnd]));
+    Dots(ThinPen(4), ColorBrush(14), {h.At(LineAEnd)}, FloatScaled{3});
+    Labels(FloatScaled{20}, 0, {LabelNear(Dev({15, ty[LineAEnd] - 18}), 0, 0, "X")});
     Text14_13Page2();
 }
 
 // X1 parallel to a'', where the link line of O meets it.
 void Step2() {
-    h.Set(5, PointAlong(f.Stored(0), -1 / FrontA, SphereRadius + 20, SmallerX));
-    const Crossings onCircle = IntersectLineCircle(tx[5], ty[5], 170, tx[5], ty[5], FrontA);
-    h.Set(6, onCircle.a);
-    h.Set(7, onCircle.b);
-    h.Set(10, Meet(f.Stored(2), -1 / FrontA, h.Stored(5), FrontA));
-    Line(ThinPen(2), f.At(2), h.At(10));
-    h.Line(ThinPen(0), 6, 7);
-    Dots(ThinPen(4), ColorBrush(14), {h.At(10), f.At(2)}, FloatScaled{3});
+    h.Set(OOnX1, PointAlong(f.Stored(O), -1 / FrontA, SphereRadius + 20, SmallerX));
+    const Crossings onCircle = IntersectLineCircle(tx[OOnX1], ty[OOnX1], 170, tx[OOnX1], ty[OOnX1], FrontA);
+    h.Set(X1Start, onCircle.a);
+    h.Set(X1End, onCircle.b);
+    h.Set(LineAEndNew, Meet(f.Stored(LineAEnd), -1 / FrontA, h.Stored(OOnX1), FrontA));
+    Line(ThinPen(2), f.At(LineAEnd), h.At(LineAEndNew));
+    h.Line(ThinPen(0), X1Start, X1End);
+    Dots(ThinPen(4), ColorBrush(14), {h.At(LineAEndNew), f.At(LineAEnd)}, FloatScaled{3});
     SelectFont(500, Trunc(20 * ScaleY), 0, 0);
-    Label(h.X(6), h.Y(6), -20, -18, "X");
+    Label(h.X(X1Start), h.Y(X1Start), -20, -18, "X");
     ReleaseFont();
     SelectFont(500, Trunc(14 * ScaleY), 0, 0);
-    Label(h.X(6), h.Y(6), -1, -21, "1");
+    Label(h.X(X1Start), h.Y(X1Start), -1, -21, "1");
     ReleaseFont();
     Text14_13Page3();
 }
 
-// ā' from the new projections of 2 and 1.
+// ā' from the new projections of a's ends.
 void Step3() {
-    h.Set(11, Meet(f.Stored(1), -1 / FrontA, h.Stored(5), FrontA));
-    h.Set(12, PointAlong(h.Stored(11), -1 / FrontA, ty[1] - ty[2], SmallerX));
+    h.Set(LineAStartOnX1, Meet(f.Stored(LineAStart), -1 / FrontA, h.Stored(OOnX1), FrontA));
+    h.Set(LineAStartNew, PointAlong(h.Stored(LineAStartOnX1), -1 / FrontA, ty[LineAStart] - ty[LineAEnd], SmallerX));
     Select(ThinPen(10));
-    Path({Dev(tx[1], ty[2]), f.At(1), h.At(11)});
+    Path({Dev(tx[LineAStart], ty[LineAEnd]), f.At(LineAStart), h.At(LineAStartOnX1)});
     Select(ThinPen(2));
-    Line(h.At(1), Dev(tx[1], ty[2]));
-    h.Line(11, 12);
-    h.Line(ThickPen(4), 10, 12);
-    Dots(ThinPen(4), ColorBrush(14), {h.At(10), h.At(1), f.At(1), h.At(12)}, FloatScaled{3});
-    LabelBar(h.At(10), -70, -57, 10);
-    Labels(FloatScaled{20}, 3, {LabelNear(Dev(h.Stored(10)), -70, 10, "a'")});
+    Line(h.At(LineAStart), Dev(tx[LineAStart], ty[LineAEnd]));
+    h.Line(LineAStartOnX1, LineAStartNew);
+    h.Line(ThickPen(4), LineAEndNew, LineAStartNew);
+    Dots(ThinPen(4), ColorBrush(14), {h.At(LineAEndNew), h.At(LineAStart), f.At(LineAStart), h.At(LineAStartNew)}, FloatScaled{3});
+    LabelBar(h.At(LineAEndNew), -70, -57, 10);
+    Labels(FloatScaled{20}, 3, {LabelNear(Dev(h.Stored(LineAEndNew)), -70, 10, "a'")});
 }
 
 // C'', the middle of the chord, and the dimension of r.
 void Step4() {
-    h.Set(13, PointAlong(f.Stored(0), -1 / FrontA, 280, SmallerX));
-    f.Set(14, Meet(f.Stored(0), -1 / FrontA, f.Stored(1), FrontA));
-    f.Set(15, PointAlong(f.Stored(14), -1 / FrontA, 60, LargerX));
-    f.Set(16, PointAlong(Rightmost(), -1 / FrontA, 60, LargerX));
-    f.Set(17, tx[15] - 5, tz[15] + 5 / FrontA);
-    f.Set(18, Meet(f.Stored(17), FrontA, f.Stored(16), -1 / FrontA));
-    Line(ThinPen(10), f.At(14), h.At(13));
+    h.Set(OLinkEnd, PointAlong(f.Stored(O), -1 / FrontA, 280, SmallerX));
+    f.Set(C, Meet(f.Stored(O), -1 / FrontA, f.Stored(LineAStart), FrontA));
+    f.Set(CExtensionEnd, PointAlong(f.Stored(C), -1 / FrontA, 60, LargerX));
+    f.Set(RightmostExtensionEnd, PointAlong(Rightmost(), -1 / FrontA, 60, LargerX));
+    f.Set(DimensionFrom, tx[CExtensionEnd] - 5, tz[CExtensionEnd] + 5 / FrontA);
+    f.Set(DimensionTo, Meet(f.Stored(DimensionFrom), FrontA, f.Stored(RightmostExtensionEnd), -1 / FrontA));
+    Line(ThinPen(10), f.At(C), h.At(OLinkEnd));
     Select(ThinPen(0));
     Select(ColorBrush(0));
-    f.Line(14, 15);
-    Line(Dev(Rightmost()), f.At(16));
-    f.Line(17, 18);
-    DrawArrowHead(f.X(17), f.Y(17), FrontA, 9 * ScaleY, 1, 2);
-    DrawArrowHead(f.X(18), f.Y(18), FrontA, 9 * ScaleY, 0, 2);
-    Dots(ThinPen(4), ColorBrush(14), {f.At(14), Dev(f.Stored(0))}, FloatScaled{3});
+    f.Line(C, CExtensionEnd);
+    Line(Dev(Rightmost()), f.At(RightmostExtensionEnd));
+    f.Line(DimensionFrom, DimensionTo);
+    DrawArrowHead(f.X(DimensionFrom), f.Y(DimensionFrom), FrontA, 9 * ScaleY, 1, 2);
+    DrawArrowHead(f.X(DimensionTo), f.Y(DimensionTo), FrontA, 9 * ScaleY, 0, 2);
+    Dots(ThinPen(4), ColorBrush(14), {f.At(C), Dev(f.Stored(O))}, FloatScaled{3});
     SelectFont(500, Trunc(21 * ScaleY), 0, 3);
-    Label(f.X(17), f.Y(17), -2, -32, "r");
+    Label(f.X(DimensionFrom), f.Y(DimensionFrom), -2, -32, "r");
     ReleaseFont();
-    Labels(FloatScaled{20}, 3, {LabelNear(Dev(f.Stored(14)), -7, -25, "C''")});
+    Labels(FloatScaled{20}, 3, {LabelNear(Dev(f.Stored(C)), -7, -25, "C''")});
     Text14_13Page4();
 }
 
 // C̄' = Ō' at r from ā' on the link line of O''.
 void Step5() {
-    R = std::hypot(tx[14] - Rightmost().x, tz[14] - Rightmost().y);
-    PlanSlope10To12 = h.Slope(10, 12);
-    h.Set(21, PointAlong(h.Stored(10), -1 / PlanSlope10To12, R, SmallerX));
-    tx[20] = tx[12] - 5;
-    ty[20] = LineYAt(tx[21], ty[21], PlanSlope10To12, tx[20]);
-    h.Set(22, PointAlong(h.Stored(10), PlanSlope10To12, 30, SmallerX));
-    h.Set(23, PointAlong(h.Stored(21), PlanSlope10To12, 30, SmallerX));
-    h.Set(24, (tx[22] + tx[23]) / 2, (ty[22] + ty[23]) / 2);
-    h.Set(25, Meet(h.Stored(20), PlanSlope10To12, f.Stored(0), -1 / FrontA));
+    R = std::hypot(tx[C] - Rightmost().x, tz[C] - Rightmost().y);
+    SlopeANew = h.Slope(LineAEndNew, LineAStartNew);
+    h.Set(ParallelAtR, PointAlong(h.Stored(LineAEndNew), -1 / SlopeANew, R, SmallerX));
+    tx[ParallelEnd] = tx[LineAStartNew] - 5;
+    ty[ParallelEnd] = LineYAt(tx[ParallelAtR], ty[ParallelAtR], SlopeANew, tx[ParallelEnd]);
+    h.Set(NewDimensionFrom, PointAlong(h.Stored(LineAEndNew), SlopeANew, 30, SmallerX));
+    h.Set(NewDimensionTo, PointAlong(h.Stored(ParallelAtR), SlopeANew, 30, SmallerX));
+    h.Set(NewDimensionMiddle, (tx[NewDimensionFrom] + tx[NewDimensionTo]) / 2, (ty[NewDimensionFrom] + ty[NewDimensionTo]) / 2);
+    h.Set(CNew, Meet(h.Stored(ParallelEnd), SlopeANew, f.Stored(O), -1 / FrontA));
     Select(ThinPen(0));
     Select(ColorBrush(0));
-    h.Line(22, 23);
-    DrawArrowHead(h.X(22), h.Y(22), -1 / PlanSlope10To12, 9 * ScaleY, 0, 2);
-    DrawArrowHead(h.X(23), h.Y(23), -1 / PlanSlope10To12, 9 * ScaleY, 1, 2);
-    const Pt l = h.At(24);
+    h.Line(NewDimensionFrom, NewDimensionTo);
+    DrawArrowHead(h.X(NewDimensionFrom), h.Y(NewDimensionFrom), -1 / SlopeANew, 9 * ScaleY, 0, 2);
+    DrawArrowHead(h.X(NewDimensionTo), h.Y(NewDimensionTo), -1 / SlopeANew, 9 * ScaleY, 1, 2);
+    const Pt l = h.At(NewDimensionMiddle);
     Path({l, {l.x + Sx(10), l.y - Sy(50)}, {l.x + Sx(30), l.y - Sy(50)}});
-    LabelBar(h.At(25), -32, -16, -27);
-    LabelBar(h.At(25), 5, 21, -27);
-    h.Line(ThinPen(4), 20, 21);
-    Dots(ThinPen(4), ColorBrush(14), {h.At(25)}, FloatScaled{3});
-    Labels(FloatScaled{21}, 3, {LabelNear(Dev(h.Stored(24)), 16, -68, "r")});
-    Labels(FloatScaled{20}, 3, {LabelNear(Dev(h.Stored(25)), -32, -27, "C' = O'")});
+    LabelBar(h.At(CNew), -32, -16, -27);
+    LabelBar(h.At(CNew), 5, 21, -27);
+    h.Line(ThinPen(4), ParallelEnd, ParallelAtR);
+    Dots(ThinPen(4), ColorBrush(14), {h.At(CNew)}, FloatScaled{3});
+    Labels(FloatScaled{21}, 3, {LabelNear(Dev(h.Stored(NewDimensionMiddle)), 16, -68, "r")});
+    Labels(FloatScaled{20}, 3, {LabelNear(Dev(h.Stored(CNew)), -32, -27, "C' = O'")});
 }
 
 // The cut circle in true size.
 void Step6() {
-    h.Set(26, tx[25] - R, ty[25]);
+    h.Set(CutCircleLeft, tx[CNew] - R, ty[CNew]);
     Select(ThickPen(4));
-    EllipseOutline({h.X(25), h.Y(25)}, R * ScaleY);
+    EllipseOutline({h.X(CNew), h.Y(CNew)}, R * ScaleY);
     Select(ThinPen(0));
     Select(ColorBrush(0));
-    Line(Dev(tx[26] - 30, ty[25]), h.At(25));
-    DrawArrowHead(h.X(26), h.Y(26), 0.01, 9 * ScaleY, 1, 2);
-    Dots(ThinPen(4), ColorBrush(14), {h.At(25)}, FloatScaled{3});
-    Labels(FloatScaled{21}, 3, {LabelNear(Dev(h.Stored(26)), -16, -18, "r")});
+    Line(Dev(tx[CutCircleLeft] - 30, ty[CNew]), h.At(CNew));
+    DrawArrowHead(h.X(CutCircleLeft), h.Y(CutCircleLeft), 0.01, 9 * ScaleY, 1, 2);
+    Dots(ThinPen(4), ColorBrush(14), {h.At(CNew)}, FloatScaled{3});
+    Labels(FloatScaled{21}, 3, {LabelNear(Dev(h.Stored(CutCircleLeft)), -16, -18, "r")});
 }
 
 // The point of tangency in the new view: the foot of the perpendicular.
 void Step7() {
-    h.Set(27, Meet(h.Stored(25), -1 / PlanSlope10To12, h.Stored(10), PlanSlope10To12));
-    RightAngleSign(CornersOnRoots(h.At(27), PlanSlope10To12, -1 / PlanSlope10To12, 13, SmallerX, SmallerX, SmallerX), Sy(2));
-    LabelBar(h.At(27), -11, -1, 10);
-    h.Line(ThinPen(9), 25, 27);
-    Dots(ThinPen(9), ColorBrush(9), {h.At(27)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {h.At(25)}, FloatScaled{3});
-    Labels(FloatScaled{16}, 0, {LabelNear(Dev(h.Stored(27)), -11, 10, "1'")});
+    h.Set(OneNew, Meet(h.Stored(CNew), -1 / SlopeANew, h.Stored(LineAEndNew), SlopeANew));
+    RightAngleSign(CornersOnRoots(h.At(OneNew), SlopeANew, -1 / SlopeANew, 13, SmallerX, SmallerX, SmallerX), Sy(2));
+    LabelBar(h.At(OneNew), -11, -1, 10);
+    h.Line(ThinPen(9), CNew, OneNew);
+    Dots(ThinPen(9), ColorBrush(9), {h.At(OneNew)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {h.At(CNew)}, FloatScaled{3});
+    Labels(FloatScaled{16}, 0, {LabelNear(Dev(h.Stored(OneNew)), -11, 10, "1'")});
 }
 
 // O' at the centre's distance from the frontal plane, below X.
 void Step8() {
-    Span25To5 = std::hypot(tx[25] - tx[5], ty[25] - ty[5]);
-    ty[0] = ty[2] + Span25To5;
-    Line(ThinPen(10), f.At(0), Dev(tx[0], ty[2]));
+    DepthOfO = std::hypot(tx[CNew] - tx[OOnX1], ty[CNew] - ty[OOnX1]);
+    ty[O] = ty[LineAEnd] + DepthOfO;
+    Line(ThinPen(10), f.At(O), Dev(tx[O], ty[LineAEnd]));
     Select(ThinPen(2));
-    h.Line(25, 5);
-    Line(Dev(tx[0], ty[2]), h.At(0));
+    h.Line(CNew, OOnX1);
+    Line(Dev(tx[O], ty[LineAEnd]), h.At(O));
     Select(ThickPen(4));
-    EllipseOutline({h.X(0), h.Y(0)}, SphereRadius * ScaleY);
-    Dots(ThinPen(4), ColorBrush(14), {Dev(f.Stored(0)), Dev(h.Stored(0)), h.At(25)}, FloatScaled{3});
-    Labels(FloatScaled{20}, 3, {LabelNear(Dev(h.Stored(0)), 6, 3, "O'")});
+    EllipseOutline({h.X(O), h.Y(O)}, SphereRadius * ScaleY);
+    Dots(ThinPen(4), ColorBrush(14), {Dev(f.Stored(O)), Dev(h.Stored(O)), h.At(CNew)}, FloatScaled{3});
+    Labels(FloatScaled{20}, 3, {LabelNear(Dev(h.Stored(O)), 6, 3, "O'")});
 }
 
 void Step9() {
-    CentreLinesAbout(h.Stored(0));
-    Dots(ThinPen(4), ColorBrush(14), {Dev(h.Stored(0))}, FloatScaled{3});
+    CentreLinesAbout(h.Stored(O));
+    Dots(ThinPen(4), ColorBrush(14), {Dev(h.Stored(O))}, FloatScaled{3});
 }
 
 // a' redrawn with its hidden part under the sphere.
 void Step10() {
-    PlanSlope1To2 = h.Slope(1, 2);
-    tx[40] = tx[1] - 80;
-    ty[40] = LineYAt(tx[1], ty[1], PlanSlope1To2, tx[40]);
-    const Crossings onCircle = IntersectLineCircle(tx[0], ty[0], SphereRadius, tx[1], ty[1], PlanSlope1To2);
-    h.Set(41, onCircle.a);
-    h.Set(42, onCircle.b);
-    h.Line(ThickPen(14), 1, 2);
+    PlanSlopeA = h.Slope(LineAStart, LineAEnd);
+    tx[LineAExtended] = tx[LineAStart] - 80;
+    ty[LineAExtended] = LineYAt(tx[LineAStart], ty[LineAStart], PlanSlopeA, tx[LineAExtended]);
+    const Crossings onCircle = IntersectLineCircle(tx[O], ty[O], SphereRadius, tx[LineAStart], ty[LineAStart], PlanSlopeA);
+    h.Set(HiddenStart, onCircle.a);
+    h.Set(HiddenEnd, onCircle.b);
+    h.Line(ThickPen(14), LineAStart, LineAEnd);
     Select(ThickPen(4));
-    h.Line(41, 40);
-    h.Line(42, 2);
-    h.Line(DashedPen(12), 41, 42);
-    Dots(ThinPen(4), ColorBrush(14), {h.At(1), h.At(2)}, FloatScaled{3});
+    h.Line(HiddenStart, LineAExtended);
+    h.Line(HiddenEnd, LineAEnd);
+    h.Line(DashedPen(12), HiddenStart, HiddenEnd);
+    Dots(ThinPen(4), ColorBrush(14), {h.At(LineAStart), h.At(LineAEnd)}, FloatScaled{3});
 }
 
 // The point of tangency carried back to both views.
 void Step11() {
-    f.Set(45, Meet(f.Stored(1), FrontA, h.Stored(27), -1 / FrontA));
-    ty[45] = ty[1] + PlanSlope1To2 * (tx[45] - tx[1]);
+    f.Set(One, Meet(f.Stored(LineAStart), FrontA, h.Stored(OneNew), -1 / FrontA));
+    ty[One] = ty[LineAStart] + PlanSlopeA * (tx[One] - tx[LineAStart]);
     Select(EmeraldPen);
-    Path({h.At(27), f.At(45), h.At(45)});
-    Dots(ThinPen(9), ColorBrush(9), {h.At(27), f.At(45), h.At(45)}, FloatScaled{3});
-    Labels(FloatScaled{16}, 0, {LabelNear(Dev(f.Stored(45)), -20, -7, "1''"), LabelNear(Dev(h.Stored(45)), 0, 3, "1'")});
+    Path({h.At(OneNew), f.At(One), h.At(One)});
+    Dots(ThinPen(9), ColorBrush(9), {h.At(OneNew), f.At(One), h.At(One)}, FloatScaled{3});
+    Labels(FloatScaled{16}, 0, {LabelNear(Dev(f.Stored(One)), -20, -7, "1''"), LabelNear(Dev(h.Stored(One)), 0, 3, "1'")});
 }
 
 void Step12() {
     Select(ThinPen(9));
-    Line(f.At(0), f.At(45));
-    Line(h.At(0), h.At(45));
-    Dots(ThinPen(4), ColorBrush(14), {Dev(f.Stored(0)), Dev(h.Stored(0))}, FloatScaled{3});
+    Line(f.At(O), f.At(One));
+    Line(h.At(O), h.At(One));
+    Dots(ThinPen(4), ColorBrush(14), {Dev(f.Stored(O)), Dev(h.Stored(O))}, FloatScaled{3});
 }
 
 // The solved drawing alone.
 void Step13() {
     ClearScreen();
     Select(ThickPen(4));
-    EllipseOutline({f.X(0), f.Y(0)}, SphereRadius * ScaleY);
-    EllipseOutline({h.X(0), h.Y(0)}, SphereRadius * ScaleY);
+    EllipseOutline({f.X(O), f.Y(O)}, SphereRadius * ScaleY);
+    EllipseOutline({h.X(O), h.Y(O)}, SphereRadius * ScaleY);
     FrontalA();
     Select(ThickPen(4));
-    h.Line(41, 40);
-    h.Line(42, 2);
-    h.Line(DashedPen(12), 41, 42);
-    CentreLinesAbout(f.Stored(0));
-    CentreLinesAbout(h.Stored(0));
-    Line(ThinPen(10), f.At(45), h.At(45));
-    Dots(ThinPen(9), ColorBrush(9), {f.At(45), h.At(45)}, FloatScaled{3});
+    h.Line(HiddenStart, LineAExtended);
+    h.Line(HiddenEnd, LineAEnd);
+    h.Line(DashedPen(12), HiddenStart, HiddenEnd);
+    CentreLinesAbout(f.Stored(O));
+    CentreLinesAbout(h.Stored(O));
+    Line(ThinPen(10), f.At(One), h.At(One));
+    Dots(ThinPen(9), ColorBrush(9), {f.At(One), h.At(One)}, FloatScaled{3});
     LabelsOfLineAAndO();
-    Labels(FloatScaled{20}, 3, {LabelNear(Dev(h.Stored(0)), 6, 3, "O'")});
-    Labels(FloatScaled{16}, 0, {LabelNear(Dev(f.Stored(45)), -20, -7, "1''"), LabelNear(Dev(h.Stored(45)), 0, 3, "1'")});
+    Labels(FloatScaled{20}, 3, {LabelNear(Dev(h.Stored(O)), 6, 3, "O'")});
+    Labels(FloatScaled{16}, 0, {LabelNear(Dev(f.Stored(One)), -20, -7, "1''"), LabelNear(Dev(h.Stored(One)), 0, 3, "1'")});
     Text14_13Page1();
     Text14_13Page2();
 }

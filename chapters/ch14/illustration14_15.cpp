@@ -14,24 +14,50 @@
 
 namespace {
 
-// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
 double R;                // R, the ball's radius
-double Span17To30;
-double Span1To21;
-double Span118To36;
-double Span65To66;
-double Span71To72;
-double PlanSlope0To2;
-double PlanSlope1To2;
-double FrontSlope1To2;
-double FrontSlope12To13;
-double PlanSlope17To14;
-double PlanSlope30To33;
-double PlanSlope50To54;
-double PlanSlope50To55;
-double PlanSlope50To62;
-double PlanSlope35To24;
+// Distances carried from view to view: of 7', B' and 8' from X1 (laid off
+// from X2 in the second auxiliary view), of O̅'' from X1 (O's height) and of
+// O̿' from X2 (laid off from X1 to O').
+double SevenFromX1;
+double BFromX1;
+double EightFromX1;
+double OFromX1;
+double OFromX2;
+// Slopes: of A'C' (the level line of Σ), of B'C' and B''C'', of 2''3''; of m'
+// (X1 is parallel to it), of m̅'' (perpendicular to X2), of n̅''; and of the
+// traces of Σ, Γ and Λ in the second auxiliary view.
+double PlanSlopeAC;
+double PlanSlopeBC;
+double FrontSlopeBC;
+double FrontSlope23;
+double SlopeM;
+double SlopeMView1;
+double SlopeNView1;
+double SlopeSigmaTrace;
+double SlopeGammaTrace;
+double SlopeLambdaTrace;
+
+// The points of the table, each kept for all its views (tx and tz the
+// frontal view, tx and ty the plan or an auxiliary view).  The triangle ABC;
+// the left end of a (its ty and tz a's y in both views), the right end of a
+// (its ty and tz hold b's y in the plan and frontal view, read as
+// LineBLevel), the x's of b's ends.  1 on n, where the perpendicular from B'
+// meets A'C', and n's end; 2, 3 where the frontal plane through a cuts AC
+// and BC, 4 = a ∩ Σ; 5, 6 and 7 = b ∩ Σ likewise for b; 8, a point of a.
+// The ends of X1, the feet of A', B', C' on it and their first auxiliary
+// views A̅'', B̅'', C̅''; 7̅'' (on X1) and the foot of 6' on X1, the ends of
+// b̅''; the foot of 4' and 4̅'', the end drawn of a̅''; 1̅''; the foot of 8'
+// and 8̅''.  Where X2 crosses m̅'' and its ends; the feet of B̅'' and 8̅'' on
+// X2; m̿', B̿' and 8̿', the point m and the traces of Σ and Γ in the second
+// auxiliary view; the ends drawn of those traces, their midpoint and the
+// end of Λ's trace.  O_B, the centre when the ball touches Σ at B, in both
+// auxiliary views; O̿', O̅'', their feet on X2 and X1; O.
+enum : int { A, B, C, LineALeft, LineARight, LineBLeft, LineBRight, One = 10, NEnd, Two, Three, Four, Five, Six,
+             Seven, X1Start, X1End, AOnX1, BOnX1, COnX1, AView1, BView1, CView1, SevenView1 = 30, SixOnX1,
+             FourOnX1, FourView1, LineAView1End, OneView1, EightOnX1, EightView1, X2OnM = 40, X2Start, X2End,
+             BOnX2 = 44, EightOnX2, MView2 = 50, BView2 = 54, EightView2, OBView2, SigmaTraceEnd = 60,
+             GammaTraceEnd, TraceEndsMiddle, LambdaTraceEnd, OView2 = 65, OOnX2, OBView1 = 70, OView1, OOnX1,
+             O = 75, Eight = 118, LineBLevel = LineARight };
 
 constexpr int StepCount = 31;
 
@@ -101,7 +127,7 @@ MORLIN_PAGE("14.15", Page3);
 const Drawing h(DesignUnits);           // horizontal and auxiliary views
 const Drawing f(DesignUnits, tx, tz);   // frontal view
 
-Pt FootX1(Pt p) { return ::Meet(p, -1 / PlanSlope17To14, h.Stored(18), PlanSlope17To14); }
+Pt FootX1(Pt p) { return ::Meet(p, -1 / SlopeM, h.Stored(X1Start), SlopeM); }
 Pt Plus(Pt p, double dx, double dy) { return {p.x + dx, p.y + dy}; }
 void TickStroke(Pt c, double dx1, double dy1, double dx2, double dy2) { Line(Dev(Plus(c, dx1, dy1)), Dev(Plus(c, dx2, dy2))); }
 void PlaneLetter(Pt design, double dx, double dy, const char* letter, double primeDx, double primeDy) {
@@ -113,76 +139,76 @@ void PlaneLetter(Pt design, double dx, double dy, const char* letter, double pri
 
 // The whole construction from the given data; the steps draw it.
 void Construct() {
-    PlanSlope0To2 = h.Slope(0, 2);
-    h.Set(10, ::Meet(h.Stored(1), -1 / PlanSlope0To2, h.Stored(0), PlanSlope0To2));
-    tz[10] = tz[0];
-    h.Set(11, tx[10] - 20, ty[10] + 20 / PlanSlope0To2);
-    PlanSlope1To2 = h.Slope(1, 2);
-    FrontSlope1To2 = f.Slope(1, 2);
-    h.Set(12, ::Meet(h.Stored(0), PlanSlope0To2, {0, 355}, 0));
-    h.Set(13, ::Meet(h.Stored(1), PlanSlope1To2, {0, 355}, 0));
-    tz[12] = 155;
-    tz[13] = tz[1] + (tx[13] - tx[1]) * FrontSlope1To2;
-    FrontSlope12To13 = f.Slope(12, 13);
-    tx[14] = ::Meet(f.Stored(12), FrontSlope12To13, {0, 80}, 0).x;
-    tz[14] = 80;
-    ty[14] = 355;
-    h.Set(15, ::Meet(h.Stored(0), PlanSlope0To2, {0, 297.5}, 0));
-    h.Set(16, ::Meet(h.Stored(1), PlanSlope1To2, {0, 297.5}, 0));
-    tz[15] = 155;
-    tz[16] = tz[1] + (tx[16] - tx[1]) * FrontSlope1To2;
-    tx[17] = ::Meet(f.Stored(15), FrontSlope12To13, {0, 180}, 0).x;
-    tz[17] = 180;
-    ty[17] = 297.5;
+    PlanSlopeAC = h.Slope(A, C);
+    h.Set(One, ::Meet(h.Stored(B), -1 / PlanSlopeAC, h.Stored(A), PlanSlopeAC));
+    tz[One] = tz[A];
+    h.Set(NEnd, tx[One] - 20, ty[One] + 20 / PlanSlopeAC);
+    PlanSlopeBC = h.Slope(B, C);
+    FrontSlopeBC = f.Slope(B, C);
+    h.Set(Two, ::Meet(h.Stored(A), PlanSlopeAC, {0, 355}, 0));
+    h.Set(Three, ::Meet(h.Stored(B), PlanSlopeBC, {0, 355}, 0));
+    tz[Two] = 155;
+    tz[Three] = tz[B] + (tx[Three] - tx[B]) * FrontSlopeBC;
+    FrontSlope23 = f.Slope(Two, Three);
+    tx[Four] = ::Meet(f.Stored(Two), FrontSlope23, {0, 80}, 0).x;
+    tz[Four] = 80;
+    ty[Four] = 355;
+    h.Set(Five, ::Meet(h.Stored(A), PlanSlopeAC, {0, 297.5}, 0));
+    h.Set(Six, ::Meet(h.Stored(B), PlanSlopeBC, {0, 297.5}, 0));
+    tz[Five] = 155;
+    tz[Six] = tz[B] + (tx[Six] - tx[B]) * FrontSlopeBC;
+    tx[Seven] = ::Meet(f.Stored(Five), FrontSlope23, {0, 180}, 0).x;
+    tz[Seven] = 180;
+    ty[Seven] = 297.5;
     // X1 parallel to m'; the first auxiliary view.
-    PlanSlope17To14 = h.Slope(17, 14);
-    h.Set(18, PointAlong(h.Stored(0), -1 / PlanSlope17To14, 120, SmallerX));
-    h.Set(19, PointAlong(h.Stored(18), PlanSlope17To14, 310, LargerX));
+    SlopeM = h.Slope(Seven, Four);
+    h.Set(X1Start, PointAlong(h.Stored(A), -1 / SlopeM, 120, SmallerX));
+    h.Set(X1End, PointAlong(h.Stored(X1Start), SlopeM, 310, LargerX));
     for (int k = 0; k < 3; ++k) {
-        h.Set(20 + k, FootX1(h.Stored(k)));
-        h.Set(23 + k, PointAlong(h.Stored(20 + k), -1 / PlanSlope17To14, 180 - tz[k], SmallerX));
+        h.Set(AOnX1 + k, FootX1(h.Stored(A + k)));
+        h.Set(AView1 + k, PointAlong(h.Stored(AOnX1 + k), -1 / SlopeM, 180 - tz[A + k], SmallerX));
     }
-    h.Set(30, FootX1(h.Stored(17)));
-    h.Set(31, FootX1(h.Stored(16)));
-    h.Set(32, FootX1(h.Stored(14)));
-    h.Set(33, PointAlong(h.Stored(32), -1 / PlanSlope17To14, 100, SmallerX));
-    h.Set(34, PointAlong(h.Stored(33), PlanSlope17To14, 100, SmallerX));
-    h.Set(35, ::Meet(h.Stored(10), -1 / PlanSlope17To14, h.Stored(23), PlanSlope17To14));
+    h.Set(SevenView1, FootX1(h.Stored(Seven)));
+    h.Set(SixOnX1, FootX1(h.Stored(Six)));
+    h.Set(FourOnX1, FootX1(h.Stored(Four)));
+    h.Set(FourView1, PointAlong(h.Stored(FourOnX1), -1 / SlopeM, 100, SmallerX));
+    h.Set(LineAView1End, PointAlong(h.Stored(FourView1), SlopeM, 100, SmallerX));
+    h.Set(OneView1, ::Meet(h.Stored(One), -1 / SlopeM, h.Stored(AView1), SlopeM));
     // X2 perpendicular to m̅''; the second auxiliary view.
-    PlanSlope30To33 = h.Slope(30, 33);
-    h.Set(40, PointAlong(h.Stored(30), PlanSlope30To33, 100, SmallerX));
-    h.Set(41, PointAlong(h.Stored(40), -1 / PlanSlope30To33, 180, SmallerX));
-    h.Set(42, PointAlong(h.Stored(40), -1 / PlanSlope30To33, 80, LargerX));
-    Span17To30 = Distance(h.Stored(17), h.Stored(30));
-    h.Set(50, PointAlong(h.Stored(40), PlanSlope30To33, Span17To30, SmallerX));
-    h.Set(44, ::Meet(h.Stored(40), -1 / PlanSlope30To33, h.Stored(24), PlanSlope30To33));
-    Span1To21 = Distance(h.Stored(1), h.Stored(21));
-    h.Set(54, PointAlong(h.Stored(44), PlanSlope30To33, Span1To21, SmallerX));
-    h.Set(118, tx[4] - 85, 355);
-    h.Set(36, FootX1(h.Stored(118)));
-    h.Set(37, ::Meet(h.Stored(118), -1 / PlanSlope17To14, h.Stored(33), PlanSlope17To14));
-    h.Set(45, ::Meet(h.Stored(37), PlanSlope30To33, h.Stored(40), -1 / PlanSlope30To33));
-    Span118To36 = Distance(h.Stored(118), h.Stored(36));
-    h.Set(55, PointAlong(h.Stored(45), PlanSlope30To33, Span118To36, SmallerX));
+    SlopeMView1 = h.Slope(SevenView1, FourView1);
+    h.Set(X2OnM, PointAlong(h.Stored(SevenView1), SlopeMView1, 100, SmallerX));
+    h.Set(X2Start, PointAlong(h.Stored(X2OnM), -1 / SlopeMView1, 180, SmallerX));
+    h.Set(X2End, PointAlong(h.Stored(X2OnM), -1 / SlopeMView1, 80, LargerX));
+    SevenFromX1 = Distance(h.Stored(Seven), h.Stored(SevenView1));
+    h.Set(MView2, PointAlong(h.Stored(X2OnM), SlopeMView1, SevenFromX1, SmallerX));
+    h.Set(BOnX2, ::Meet(h.Stored(X2OnM), -1 / SlopeMView1, h.Stored(BView1), SlopeMView1));
+    BFromX1 = Distance(h.Stored(B), h.Stored(BOnX1));
+    h.Set(BView2, PointAlong(h.Stored(BOnX2), SlopeMView1, BFromX1, SmallerX));
+    h.Set(Eight, tx[LineARight] - 85, 355);
+    h.Set(EightOnX1, FootX1(h.Stored(Eight)));
+    h.Set(EightView1, ::Meet(h.Stored(Eight), -1 / SlopeM, h.Stored(FourView1), SlopeM));
+    h.Set(EightOnX2, ::Meet(h.Stored(EightView1), SlopeMView1, h.Stored(X2OnM), -1 / SlopeMView1));
+    EightFromX1 = Distance(h.Stored(Eight), h.Stored(EightOnX1));
+    h.Set(EightView2, PointAlong(h.Stored(EightOnX2), SlopeMView1, EightFromX1, SmallerX));
     // The traces of Σ, Γ and the bisector Λ; the centre.
-    PlanSlope50To54 = h.Slope(50, 54);
-    PlanSlope50To55 = h.Slope(50, 55);
-    h.Set(60, PointAlong(h.Stored(50), PlanSlope50To54, 140, SmallerX));
-    h.Set(61, PointAlong(h.Stored(50), PlanSlope50To55, 140, SmallerX));
-    h.Set(62, PointBetween(h.Stored(60), h.Stored(61), 0.5));
-    PlanSlope50To62 = h.Slope(50, 62);
-    h.Set(63, tx[62] - 70, ty[62] - 70 * PlanSlope50To62);
-    h.Set(56, PointAlong(h.Stored(54), -1 / PlanSlope50To54, R, LargerX));
-    h.Set(65, ::Meet(h.Stored(56), PlanSlope50To54, h.Stored(50), PlanSlope50To62));
-    h.Set(70, ::Meet(h.Stored(56), PlanSlope30To33, h.Stored(24), -1 / PlanSlope30To33));
-    PlanSlope35To24 = h.Slope(35, 24);
-    h.Set(71, ::Meet(h.Stored(65), PlanSlope30To33, h.Stored(70), PlanSlope35To24));
-    h.Set(72, ::Meet(h.Stored(71), -1 / PlanSlope17To14, h.Stored(30), PlanSlope17To14));
-    h.Set(66, ::Meet(h.Stored(65), PlanSlope30To33, h.Stored(40), -1 / PlanSlope30To33));
-    Span65To66 = Distance(h.Stored(65), h.Stored(66));
-    h.Set(75, PointAlong(h.Stored(72), -1 / PlanSlope17To14, Span65To66, LargerX));
-    Span71To72 = Distance(h.Stored(71), h.Stored(72));
-    tz[75] = 180 - Span71To72;
+    SlopeSigmaTrace = h.Slope(MView2, BView2);
+    SlopeGammaTrace = h.Slope(MView2, EightView2);
+    h.Set(SigmaTraceEnd, PointAlong(h.Stored(MView2), SlopeSigmaTrace, 140, SmallerX));
+    h.Set(GammaTraceEnd, PointAlong(h.Stored(MView2), SlopeGammaTrace, 140, SmallerX));
+    h.Set(TraceEndsMiddle, PointBetween(h.Stored(SigmaTraceEnd), h.Stored(GammaTraceEnd), 0.5));
+    SlopeLambdaTrace = h.Slope(MView2, TraceEndsMiddle);
+    h.Set(LambdaTraceEnd, tx[TraceEndsMiddle] - 70, ty[TraceEndsMiddle] - 70 * SlopeLambdaTrace);
+    h.Set(OBView2, PointAlong(h.Stored(BView2), -1 / SlopeSigmaTrace, R, LargerX));
+    h.Set(OView2, ::Meet(h.Stored(OBView2), SlopeSigmaTrace, h.Stored(MView2), SlopeLambdaTrace));
+    h.Set(OBView1, ::Meet(h.Stored(OBView2), SlopeMView1, h.Stored(BView1), -1 / SlopeMView1));
+    SlopeNView1 = h.Slope(OneView1, BView1);
+    h.Set(OView1, ::Meet(h.Stored(OView2), SlopeMView1, h.Stored(OBView1), SlopeNView1));
+    h.Set(OOnX1, ::Meet(h.Stored(OView1), -1 / SlopeM, h.Stored(SevenView1), SlopeM));
+    h.Set(OOnX2, ::Meet(h.Stored(OView2), SlopeMView1, h.Stored(X2OnM), -1 / SlopeMView1));
+    OFromX2 = Distance(h.Stored(OView2), h.Stored(OOnX2));
+    h.Set(O, PointAlong(h.Stored(OOnX1), -1 / SlopeM, OFromX2, LargerX));
+    OFromX1 = Distance(h.Stored(OView1), h.Stored(OOnX1));
+    tz[O] = 180 - OFromX1;
 }
 
 // The first auxiliary view names b̅'' on X1 (b lies in the horizontal
@@ -190,14 +216,14 @@ void Construct() {
 
 // The given data: the triangle, a and b, Γ's outline.
 void TriangleABC() {
-    f.Path({0, 1, 2, 0});
-    h.Path({0, 1, 2, 0});
+    f.Path({A, B, C, A});
+    h.Path({A, B, C, A});
 }
 void LinesAB() {
-    Line(Dev(tx[3], tz[3]), Dev(tx[4], tz[3]));
-    Line(Dev(tx[3], ty[3]), Dev(tx[4], ty[3]));
-    Line(Dev(tx[5], tz[4]), Dev(tx[6], tz[4]));
-    Line(Dev(tx[5], ty[4]), Dev(tx[6], ty[4]));
+    Line(Dev(tx[LineALeft], tz[LineALeft]), Dev(tx[LineARight], tz[LineALeft]));
+    Line(Dev(tx[LineALeft], ty[LineALeft]), Dev(tx[LineARight], ty[LineALeft]));
+    Line(Dev(tx[LineBLeft], tz[LineBLevel]), Dev(tx[LineBRight], tz[LineBLevel]));
+    Line(Dev(tx[LineBLeft], ty[LineBLevel]), Dev(tx[LineBRight], ty[LineBLevel]));
 }
 void OutlineOfGamma() {
     Select(ThinPen(4));
@@ -207,12 +233,12 @@ void OutlineOfGamma() {
     Line(Dev(772.5, 355), Dev(747.5, 297.5));
 }
 void LinesN() {
-    Path({h.At(1), h.At(10), h.At(11)});
-    Line(f.At(1), f.At(10));
+    Path({h.At(B), h.At(One), h.At(NEnd)});
+    Line(f.At(B), f.At(One));
 }
 void LinesM() {
-    f.Line(14, 17);
-    h.Line(14, 17);
+    f.Line(Four, Seven);
+    h.Line(Four, Seven);
 }
 void AxisStubsX() {
     Select(ThinPen(0));
@@ -221,58 +247,58 @@ void AxisStubsX() {
 }
 void GivenDots() {
     Select(ColorBrush(14));
-    Dots(ThinPen(4), NoBrush, {f.At(0), f.At(1), f.At(2), h.At(0), h.At(1), h.At(2)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {f.At(A), f.At(B), f.At(C), h.At(A), h.At(B), h.At(C)}, FloatScaled{3});
 }
 void LabelsOfTriangleABC() {
-    Labels(FloatScaled{19}, 3, {LabelNear(Dev(f.Stored(0)), -12, 3, "A''"), LabelNear(Dev(f.Stored(1)), 6, -18, "B''"),
-                                LabelNear(Dev(f.Stored(2)), 6, -10, "C''"), LabelNear(Dev(h.Stored(0)), -20, -12, "A'"),
-                                LabelNear(Dev(h.Stored(1)), 6, -18, "B'"), LabelNear(Dev(h.Stored(2)), 7, -10, "C'"),
+    Labels(FloatScaled{19}, 3, {LabelNear(Dev(f.Stored(A)), -12, 3, "A''"), LabelNear(Dev(f.Stored(B)), 6, -18, "B''"),
+                                LabelNear(Dev(f.Stored(C)), 6, -10, "C''"), LabelNear(Dev(h.Stored(A)), -20, -12, "A'"),
+                                LabelNear(Dev(h.Stored(B)), 6, -18, "B'"), LabelNear(Dev(h.Stored(C)), 7, -10, "C'"),
                                 LabelNear(Dev({692.5, 60}), 0, 0, "a''"), LabelNear(Dev({582.5, 358}), 0, 0, "a'"),
                                 LabelNear(Dev({702.5, 183}), 0, 0, "b''"), LabelNear(Dev({702.5, 277.5}), 0, 0, "b'")});
 }
 void LabelsNM() {
-    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(10)), 3, -38, "n'"), LabelNear(Dev(f.Stored(10)), 26, -45, "n''"),
-                                LabelNear(Dev(f.Stored(17)), 165, -85, "m''"), LabelNear(Dev(h.Stored(14)), -50, -30, "m'")});
+    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(One)), 3, -38, "n'"), LabelNear(Dev(f.Stored(One)), 26, -45, "n''"),
+                                LabelNear(Dev(f.Stored(Seven)), 165, -85, "m''"), LabelNear(Dev(h.Stored(Four)), -50, -30, "m'")});
 }
 void ViewOne() {
-    h.Path({23, 24, 25, 23});
-    h.Line(30, 31);
-    h.Line(33, 34);
+    h.Path({AView1, BView1, CView1, AView1});
+    h.Line(SevenView1, SixOnX1);
+    h.Line(FourView1, LineAView1End);
 }
 void ViewOneBars() {
-    LabelBar(Dev(h.Stored(23)), -25, -5, -10);
-    LabelBar(Dev(h.Stored(24)), 8, 28, 3);
-    LabelBar(Dev(h.Stored(25)), 8, 28, -8);
+    LabelBar(Dev(h.Stored(AView1)), -25, -5, -10);
+    LabelBar(Dev(h.Stored(BView1)), 8, 28, 3);
+    LabelBar(Dev(h.Stored(CView1)), 8, 28, -8);
     LabelBar(Dev({582.5, 384}), 0, 20, 0);
-    LabelBar(Dev(h.Stored(33)), -50, -30, 3);
-    LabelBar(Dev(h.Stored(33)), -40, -20, -46);
+    LabelBar(Dev(h.Stored(FourView1)), -50, -30, 3);
+    LabelBar(Dev(h.Stored(FourView1)), -40, -20, -46);
 }
 void ViewOneLabels() {
-    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(23)), -25, -10, "A''"), LabelNear(Dev(h.Stored(24)), 8, 3, "B''"),
-                                LabelNear(Dev(h.Stored(25)), 8, -8, "C''"), LabelNear(Dev({582.5, 384}), 0, 0, "b''"),
-                                LabelNear(Dev(h.Stored(33)), -50, 3, "a''"), LabelNear(Dev(h.Stored(33)), -40, -46, "m''")});
+    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(AView1)), -25, -10, "A''"), LabelNear(Dev(h.Stored(BView1)), 8, 3, "B''"),
+                                LabelNear(Dev(h.Stored(CView1)), 8, -8, "C''"), LabelNear(Dev({582.5, 384}), 0, 0, "b''"),
+                                LabelNear(Dev(h.Stored(FourView1)), -50, 3, "a''"), LabelNear(Dev(h.Stored(FourView1)), -40, -46, "m''")});
 }
 void NameX1() {
-    Labels(FloatScaled{19}, 0, {LabelNear(Dev(h.Stored(19)), -10, -20, "X")});
-    Labels(FloatScaled{14}, 0, {LabelNear(Dev(h.Stored(19)), 3, -12, "1")});
+    Labels(FloatScaled{19}, 0, {LabelNear(Dev(h.Stored(X1End)), -10, -20, "X")});
+    Labels(FloatScaled{14}, 0, {LabelNear(Dev(h.Stored(X1End)), 3, -12, "1")});
 }
 void NameOfAxisX2() {
     SelectFont(550, Trunc(19 * ScaleY), 0, 0);
-    Label(h.X(41), h.Y(41), -15, -20, "X");
+    Label(h.X(X2Start), h.Y(X2Start), -15, -20, "X");
     ReleaseFont();
     SelectFont(550, Trunc(14 * ScaleY), 0, 0);
-    Label(h.X(41), h.Y(41), 0, -27, "2");
+    Label(h.X(X2Start), h.Y(X2Start), 0, -27, "2");
     ReleaseFont();
 }
 void TracesSG() {
-    h.Line(50, 54);
-    h.Line(50, 61);
+    h.Line(MView2, BView2);
+    h.Line(MView2, GammaTraceEnd);
 }
 void SigmaGammaNames() {
-    DoubleLabelBar(h.Stored(50), -70, -54, 20, 17);
-    DoubleLabelBar(h.Stored(50), 6, 23, 61, 58);
-    PlaneLetter(h.Stored(50), -70, 20, "S", -59, 20);
-    PlaneLetter(h.Stored(50), 6, 60, "G", 19, 61);
+    DoubleLabelBar(h.Stored(MView2), -70, -54, 20, 17);
+    DoubleLabelBar(h.Stored(MView2), 6, 23, 61, 58);
+    PlaneLetter(h.Stored(MView2), -70, 20, "S", -59, 20);
+    PlaneLetter(h.Stored(MView2), 6, 60, "G", 19, 61);
 }
 
 void Step0() {
@@ -280,23 +306,23 @@ void Step0() {
     const double u = 2.5;    // design units per unit of the construction
     OriginY = 180;
     R = 20 * u;
-    tx[0] = 480;
-    tz[0] = 180 - 10 * u;
-    ty[0] = 180 + 30 * u;
-    tx[1] = 480 + 40 * u;
-    tz[1] = 180 - 50 * u;
-    ty[1] = 180 + 10 * u;
-    tx[2] = 480 + 87 * u;
-    tz[2] = 180 - 10 * u;
-    ty[2] = 180 + 90 * u;
-    tx[3] = 480;
-    tz[3] = 180 - 40 * u;
-    ty[3] = 180 + 70 * u;
-    tx[4] = tx[2] + 30 * u;
-    tz[4] = 180;
-    ty[4] = 180 + 47 * u;
-    tx[5] = 480 - 10 * u;
-    tx[6] = tx[4] - 10 * u;
+    tx[A] = 480;
+    tz[A] = 180 - 10 * u;
+    ty[A] = 180 + 30 * u;
+    tx[B] = 480 + 40 * u;
+    tz[B] = 180 - 50 * u;
+    ty[B] = 180 + 10 * u;
+    tx[C] = 480 + 87 * u;
+    tz[C] = 180 - 10 * u;
+    ty[C] = 180 + 90 * u;
+    tx[LineALeft] = 480;
+    tz[LineALeft] = 180 - 40 * u;
+    ty[LineALeft] = 180 + 70 * u;
+    tx[LineARight] = tx[C] + 30 * u;
+    tz[LineBLevel] = 180;
+    ty[LineBLevel] = 180 + 47 * u;
+    tx[LineBLeft] = 480 - 10 * u;
+    tx[LineBRight] = tx[LineARight] - 10 * u;
     Construct();
     Select(ThickPen(4));
     TriangleABC();
@@ -311,91 +337,91 @@ void Step0() {
 // n', the line of slope: perpendicular to the level line's A'C'.
 void Step1() {
     Select(ThickPen(4));
-    Path({h.At(1), h.At(10), h.At(11)});
-    Dots(ThinPen(4), NoBrush, {h.At(10), h.At(1)}, FloatScaled{3});
-    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(10)), 3, -38, "n'")});
-    Labels(FloatScaled{16}, 0, {LabelNear(Dev(h.Stored(10)), -20, -6, "1'")});
+    Path({h.At(B), h.At(One), h.At(NEnd)});
+    Dots(ThinPen(4), NoBrush, {h.At(One), h.At(B)}, FloatScaled{3});
+    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(One)), 3, -38, "n'")});
+    Labels(FloatScaled{16}, 0, {LabelNear(Dev(h.Stored(One)), -20, -6, "1'")});
     Text14_15Page2();
 }
 
 void Step2() {
-    Line(ThinPen(10), h.At(10), f.At(10));
-    f.Line(ThickPen(4), 1, 10);
-    Dots(ThinPen(4), NoBrush, {h.At(10), f.At(10), f.At(1)}, FloatScaled{3});
-    Labels(FloatScaled{19}, 3, {LabelNear(Dev(f.Stored(10)), 26, -45, "n''")});
-    Labels(FloatScaled{16}, 0, {LabelNear(Dev(f.Stored(10)), -10, -18, "1''")});
+    Line(ThinPen(10), h.At(One), f.At(One));
+    f.Line(ThickPen(4), B, One);
+    Dots(ThinPen(4), NoBrush, {h.At(One), f.At(One), f.At(B)}, FloatScaled{3});
+    Labels(FloatScaled{19}, 3, {LabelNear(Dev(f.Stored(One)), 26, -45, "n''")});
+    Labels(FloatScaled{16}, 0, {LabelNear(Dev(f.Stored(One)), -10, -18, "1''")});
 }
 
 // The link 1'-1'' wiped by drawing it in white; b'' and A'B', which it
 // crossed, and the dots at its ends are drawn again.
 void Step3() {
-    Line(ThinPen(14), h.At(10), f.At(10));
+    Line(ThinPen(14), h.At(One), f.At(One));
     Select(ThickPen(4));
-    Line(Dev(tx[5], tz[4]), Dev(tx[6], tz[4]));
-    h.Line(0, 1);
-    Dots(ThinPen(4), NoBrush, {h.At(0), h.At(1), h.At(10), f.At(10)}, FloatScaled{3});
+    Line(Dev(tx[LineBLeft], tz[LineBLevel]), Dev(tx[LineBRight], tz[LineBLevel]));
+    h.Line(A, B);
+    Dots(ThinPen(4), NoBrush, {h.At(A), h.At(B), h.At(One), f.At(One)}, FloatScaled{3});
 }
 
 // The frontal plane through a cuts AC in 2 and BC in 3.
 void Step4() {
-    Dots(ThinPen(4), NoBrush, {h.At(12), h.At(13)}, FloatScaled{3});
-    Labels(FloatScaled{16}, 0, {LabelNear(Dev(h.Stored(12)), -10, 3, "2'"), LabelNear(Dev(h.Stored(13)), -10, 3, "3'")});
+    Dots(ThinPen(4), NoBrush, {h.At(Two), h.At(Three)}, FloatScaled{3});
+    Labels(FloatScaled{16}, 0, {LabelNear(Dev(h.Stored(Two)), -10, 3, "2'"), LabelNear(Dev(h.Stored(Three)), -10, 3, "3'")});
     Text14_15Page3();
 }
 
 void Step5() {
     Select(ThinPen(10));
-    Line(h.At(12), f.At(12));
-    Line(h.At(13), f.At(13));
-    Dots(ThinPen(4), NoBrush, {h.At(12), h.At(13), f.At(12), f.At(13)}, FloatScaled{3});
-    Labels(FloatScaled{16}, 0, {LabelNear(Dev(f.Stored(12)), -16, 3, "2''"), LabelNear(Dev(f.Stored(13)), 12, -8, "3''")});
+    Line(h.At(Two), f.At(Two));
+    Line(h.At(Three), f.At(Three));
+    Dots(ThinPen(4), NoBrush, {h.At(Two), h.At(Three), f.At(Two), f.At(Three)}, FloatScaled{3});
+    Labels(FloatScaled{16}, 0, {LabelNear(Dev(f.Stored(Two)), -16, 3, "2''"), LabelNear(Dev(f.Stored(Three)), 12, -8, "3''")});
 }
 
 // 4 = a ∩ Σ.
 void Step6() {
-    f.Line(ThickPen(6), 12, 14);
-    Dots(ThinPen(4), NoBrush, {f.At(12), f.At(13)}, FloatScaled{3});
-    Dots(ThinPen(9), NoBrush, {f.At(14)}, FloatScaled{3});
-    Labels(FloatScaled{16}, 0, {LabelNear(Dev(f.Stored(14)), -5, -20, "4''")});
+    f.Line(ThickPen(6), Two, Four);
+    Dots(ThinPen(4), NoBrush, {f.At(Two), f.At(Three)}, FloatScaled{3});
+    Dots(ThinPen(9), NoBrush, {f.At(Four)}, FloatScaled{3});
+    Labels(FloatScaled{16}, 0, {LabelNear(Dev(f.Stored(Four)), -5, -20, "4''")});
 }
 
 // The frontal plane through b: 5 and 6.
 void Step7() {
     Select(ColorBrush(14));
-    Dots(ThinPen(4), NoBrush, {h.At(15), h.At(16)}, FloatScaled{3});
-    Labels(FloatScaled{16}, 0, {LabelNear(Dev(h.Stored(15)), 4, -18, "5'"), LabelNear(Dev(h.Stored(16)), 5, -18, "6 '")});
+    Dots(ThinPen(4), NoBrush, {h.At(Five), h.At(Six)}, FloatScaled{3});
+    Labels(FloatScaled{16}, 0, {LabelNear(Dev(h.Stored(Five)), 4, -18, "5'"), LabelNear(Dev(h.Stored(Six)), 5, -18, "6 '")});
 }
 
 void Step8() {
     Select(ThinPen(10));
-    Line(h.At(15), f.At(15));
-    Line(h.At(16), f.At(16));
-    Dots(ThinPen(4), NoBrush, {h.At(15), h.At(16), f.At(15), f.At(16)}, FloatScaled{3});
-    Labels(FloatScaled{16}, 0, {LabelNear(Dev(f.Stored(15)), -2, -18, "5''"), LabelNear(Dev(f.Stored(16)), 0, -18, "6''")});
+    Line(h.At(Five), f.At(Five));
+    Line(h.At(Six), f.At(Six));
+    Dots(ThinPen(4), NoBrush, {h.At(Five), h.At(Six), f.At(Five), f.At(Six)}, FloatScaled{3});
+    Labels(FloatScaled{16}, 0, {LabelNear(Dev(f.Stored(Five)), -2, -18, "5''"), LabelNear(Dev(f.Stored(Six)), 0, -18, "6''")});
 }
 
 // 7 = b ∩ Σ, on the parallel to 2''3'' through 5''.
 void Step9() {
-    f.Line(ThickPen(6), 16, 17);
-    Dots(ThinPen(4), NoBrush, {f.At(15), f.At(16)}, FloatScaled{3});
-    Dots(ThinPen(9), NoBrush, {f.At(17)}, FloatScaled{3});
-    Labels(FloatScaled{16}, 0, {LabelNear(Dev(f.Stored(17)), -16, 3, "7''")});
+    f.Line(ThickPen(6), Six, Seven);
+    Dots(ThinPen(4), NoBrush, {f.At(Five), f.At(Six)}, FloatScaled{3});
+    Dots(ThinPen(9), NoBrush, {f.At(Seven)}, FloatScaled{3});
+    Labels(FloatScaled{16}, 0, {LabelNear(Dev(f.Stored(Seven)), -16, 3, "7''")});
 }
 
 void Step10() {
-    f.Line(ThickPen(9), 14, 17);
-    Dots(ThinPen(9), NoBrush, {f.At(14), f.At(17)}, FloatScaled{3});
-    Labels(FloatScaled{19}, 3, {LabelNear(Dev(f.Stored(17)), 165, -85, "m''")});
+    f.Line(ThickPen(9), Four, Seven);
+    Dots(ThinPen(9), NoBrush, {f.At(Four), f.At(Seven)}, FloatScaled{3});
+    Labels(FloatScaled{19}, 3, {LabelNear(Dev(f.Stored(Seven)), 165, -85, "m''")});
 }
 
 void Step11() {
     Select(ThinPen(10));
-    Line(f.At(14), h.At(14));
-    Line(f.At(17), h.At(17));
-    h.Line(ThickPen(9), 14, 17);
-    Dots(ThinPen(9), NoBrush, {f.At(14), f.At(17), h.At(14), h.At(17)}, FloatScaled{3});
-    Labels(FloatScaled{16}, 0, {LabelNear(Dev(h.Stored(17)), -15, 3, "7'"), LabelNear(Dev(h.Stored(14)), 2, 3, "4'")});
-    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(14)), -50, -30, "m'")});
+    Line(f.At(Four), h.At(Four));
+    Line(f.At(Seven), h.At(Seven));
+    h.Line(ThickPen(9), Four, Seven);
+    Dots(ThinPen(9), NoBrush, {f.At(Four), f.At(Seven), h.At(Four), h.At(Seven)}, FloatScaled{3});
+    Labels(FloatScaled{16}, 0, {LabelNear(Dev(h.Stored(Seven)), -15, 3, "7'"), LabelNear(Dev(h.Stored(Four)), 2, 3, "4'")});
+    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(Four)), -50, -30, "m'")});
 }
 
 // The given data, n and m alone, with the pages.
@@ -408,125 +434,125 @@ void Step12() {
     Select(ThickPen(9));
     LinesM();
     AxisStubsX();
-    Dots(ThinPen(9), NoBrush, {f.At(14), f.At(17), h.At(14), h.At(17)}, FloatScaled{3});
+    Dots(ThinPen(9), NoBrush, {f.At(Four), f.At(Seven), h.At(Four), h.At(Seven)}, FloatScaled{3});
     OutlineOfGamma();
     Select(ColorBrush(14));
-    Dots(ThinPen(4), NoBrush, {f.At(0), f.At(1), f.At(2), h.At(0), h.At(1), h.At(2), h.At(10), f.At(10)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {f.At(A), f.At(B), f.At(C), h.At(A), h.At(B), h.At(C), h.At(One), f.At(One)}, FloatScaled{3});
     LabelsOfTriangleABC();
     LabelsNM();
     Labels(FloatScaled{19}, 0, {LabelNear(Dev({420, 160}), 0, 0, "X")});
-    Labels(FloatScaled{16}, 0, {LabelNear(Dev(f.Stored(10)), -10, -18, "1''"), LabelNear(Dev(h.Stored(10)), -20, -6, "1'"),
-                                LabelNear(Dev(h.Stored(17)), -15, 3, "7'"), LabelNear(Dev(h.Stored(14)), 2, 3, "4'"),
-                                LabelNear(Dev(f.Stored(17)), -16, 3, "7''"), LabelNear(Dev(f.Stored(14)), -5, -20, "4''")});
+    Labels(FloatScaled{16}, 0, {LabelNear(Dev(f.Stored(One)), -10, -18, "1''"), LabelNear(Dev(h.Stored(One)), -20, -6, "1'"),
+                                LabelNear(Dev(h.Stored(Seven)), -15, 3, "7'"), LabelNear(Dev(h.Stored(Four)), 2, 3, "4'"),
+                                LabelNear(Dev(f.Stored(Seven)), -16, 3, "7''"), LabelNear(Dev(f.Stored(Four)), -5, -20, "4''")});
     Text14_15Page1();
     Text14_15Page2();
     Text14_15Page3();
 }
 
 void Step13() {
-    h.Line(ThinPen(0), 18, 19);
+    h.Line(ThinPen(0), X1Start, X1End);
     NameX1();
 }
 
 void Step14() {
     Select(ThinPen(10));
-    for (int k = 0; k < 3; ++k) h.Line(k, 20 + k);
-    Dots(ThinPen(4), NoBrush, {h.At(0), h.At(1), h.At(2)}, FloatScaled{3});
+    for (int k = 0; k < 3; ++k) h.Line(A + k, AOnX1 + k);
+    Dots(ThinPen(4), NoBrush, {h.At(A), h.At(B), h.At(C)}, FloatScaled{3});
 }
 
 // The first auxiliary view of the triangle: each point keeps its height.
 void Step15() {
     Select(ThinPen(2));
-    for (int k = 0; k < 3; ++k) h.Line(20 + k, 23 + k);
-    Line(f.At(2), Dev(tx[2], 180));
-    Line(f.At(1), Dev(tx[1], 180));
-    h.Path(ThickPen(4), {23, 24, 25, 23});
-    Dots(ThinPen(4), NoBrush, {h.At(23), h.At(24), h.At(25), f.At(2), f.At(1)}, FloatScaled{3});
-    LabelBar(Dev(h.Stored(23)), -25, -5, -10);
-    LabelBar(Dev(h.Stored(24)), 8, 28, 3);
-    LabelBar(Dev(h.Stored(25)), 8, 28, -8);
-    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(23)), -25, -10, "A''"), LabelNear(Dev(h.Stored(24)), 8, 3, "B''"),
-                                LabelNear(Dev(h.Stored(25)), 8, -8, "C''")});
+    for (int k = 0; k < 3; ++k) h.Line(AOnX1 + k, AView1 + k);
+    Line(f.At(C), Dev(tx[C], 180));
+    Line(f.At(B), Dev(tx[B], 180));
+    h.Path(ThickPen(4), {AView1, BView1, CView1, AView1});
+    Dots(ThinPen(4), NoBrush, {h.At(AView1), h.At(BView1), h.At(CView1), f.At(C), f.At(B)}, FloatScaled{3});
+    LabelBar(Dev(h.Stored(AView1)), -25, -5, -10);
+    LabelBar(Dev(h.Stored(BView1)), 8, 28, 3);
+    LabelBar(Dev(h.Stored(CView1)), 8, 28, -8);
+    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(AView1)), -25, -10, "A''"), LabelNear(Dev(h.Stored(BView1)), 8, 3, "B''"),
+                                LabelNear(Dev(h.Stored(CView1)), 8, -8, "C''")});
 }
 
 void Step16() {
     Select(ThinPen(10));
-    h.Line(17, 30);
-    h.Line(14, 32);
+    h.Line(Seven, SevenView1);
+    h.Line(Four, FourOnX1);
     Select(ThinPen(2));
-    h.Line(32, 33);
-    Line(f.At(14), Dev(tx[14], 180));
+    h.Line(FourOnX1, FourView1);
+    Line(f.At(Four), Dev(tx[Four], 180));
     Select(ThickPen(4));
-    h.Line(30, 31);
-    h.Line(33, 34);
-    h.Line(ThickPen(9), 30, 33);
-    Dots(ThinPen(9), NoBrush, {h.At(30), h.At(33), h.At(17), h.At(14), f.At(14)}, FloatScaled{3});
+    h.Line(SevenView1, SixOnX1);
+    h.Line(FourView1, LineAView1End);
+    h.Line(ThickPen(9), SevenView1, FourView1);
+    Dots(ThinPen(9), NoBrush, {h.At(SevenView1), h.At(FourView1), h.At(Seven), h.At(Four), f.At(Four)}, FloatScaled{3});
     LabelBar(Dev({582.5, 384}), 0, 20, 0);
-    LabelBar(Dev(h.Stored(33)), -50, -30, 3);
-    LabelBar(Dev(h.Stored(33)), -40, -20, -46);
-    LabelBar(Dev(h.Stored(30)), -10, 3, 6);
-    LabelBar(Dev(h.Stored(33)), 8, 21, -10);
-    Labels(FloatScaled{19}, 3, {LabelNear(Dev({582.5, 384}), 0, 0, "b''"), LabelNear(Dev(h.Stored(33)), -50, 3, "a''"),
-                                LabelNear(Dev(h.Stored(33)), -40, -46, "m''")});
-    Labels(FloatScaled{16}, 0, {LabelNear(Dev(h.Stored(30)), -10, 6, "7''"), LabelNear(Dev(h.Stored(33)), 8, -10, "4''")});
+    LabelBar(Dev(h.Stored(FourView1)), -50, -30, 3);
+    LabelBar(Dev(h.Stored(FourView1)), -40, -20, -46);
+    LabelBar(Dev(h.Stored(SevenView1)), -10, 3, 6);
+    LabelBar(Dev(h.Stored(FourView1)), 8, 21, -10);
+    Labels(FloatScaled{19}, 3, {LabelNear(Dev({582.5, 384}), 0, 0, "b''"), LabelNear(Dev(h.Stored(FourView1)), -50, 3, "a''"),
+                                LabelNear(Dev(h.Stored(FourView1)), -40, -46, "m''")});
+    Labels(FloatScaled{16}, 0, {LabelNear(Dev(h.Stored(SevenView1)), -10, 6, "7''"), LabelNear(Dev(h.Stored(FourView1)), 8, -10, "4''")});
 }
 
 void Step17() {
     Select(ThinPen(10));
-    Path({f.At(10), h.At(10), h.At(35)});
-    h.Line(ThickPen(4), 35, 24);
-    Dots(ThinPen(4), NoBrush, {f.At(10), h.At(10), h.At(35), h.At(24)}, FloatScaled{3});
-    LabelBar(Dev(h.Stored(35)), -20, -8, 5);
-    LabelBar(Dev(h.Stored(35)), 8, 26, 20);
-    Labels(FloatScaled{16}, 0, {LabelNear(Dev(h.Stored(35)), -20, 5, "1''")});
-    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(35)), 8, 20, "n''")});
+    Path({f.At(One), h.At(One), h.At(OneView1)});
+    h.Line(ThickPen(4), OneView1, BView1);
+    Dots(ThinPen(4), NoBrush, {f.At(One), h.At(One), h.At(OneView1), h.At(BView1)}, FloatScaled{3});
+    LabelBar(Dev(h.Stored(OneView1)), -20, -8, 5);
+    LabelBar(Dev(h.Stored(OneView1)), 8, 26, 20);
+    Labels(FloatScaled{16}, 0, {LabelNear(Dev(h.Stored(OneView1)), -20, 5, "1''")});
+    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(OneView1)), 8, 20, "n''")});
 }
 
 // The links of the first change wiped by drawing them in white.
 void Step18() {
     Select(ThinPen(14));
-    Path({f.At(10), h.At(10), h.At(35)});
-    h.Line(17, 30);
-    h.Line(14, 32);
-    h.Line(32, 33);
-    for (int k = 0; k < 3; ++k) h.Line(20 + k, 23 + k);
-    for (int k = 0; k < 3; ++k) h.Line(k, 20 + k);
-    Line(f.At(14), Dev(tx[14], 180));
-    Line(f.At(2), Dev(tx[2], 180));
-    Line(f.At(1), Dev(tx[1], 180));
+    Path({f.At(One), h.At(One), h.At(OneView1)});
+    h.Line(Seven, SevenView1);
+    h.Line(Four, FourOnX1);
+    h.Line(FourOnX1, FourView1);
+    for (int k = 0; k < 3; ++k) h.Line(AOnX1 + k, AView1 + k);
+    for (int k = 0; k < 3; ++k) h.Line(A + k, AOnX1 + k);
+    Line(f.At(Four), Dev(tx[Four], 180));
+    Line(f.At(C), Dev(tx[C], 180));
+    Line(f.At(B), Dev(tx[B], 180));
     // What the links crossed, in the order first drawn, and the dots on it.
-    h.Line(ThinPen(0), 18, 19);
+    h.Line(ThinPen(0), X1Start, X1End);
     Select(ThickPen(4));
     TriangleABC();
     LinesAB();
     ViewOne();
-    h.Line(35, 24);
+    h.Line(OneView1, BView1);
     Select(ThickPen(9));
     LinesM();
-    h.Line(30, 33);
+    h.Line(SevenView1, FourView1);
     AxisStubsX();
     OutlineOfGamma();
-    Dots(ThinPen(4), NoBrush, {f.At(0), f.At(1), f.At(2), h.At(0), h.At(1), h.At(2), h.At(10), f.At(10), h.At(23), h.At(24), h.At(25), h.At(35)}, FloatScaled{3});
-    Dots(ThinPen(9), NoBrush, {f.At(14), f.At(17), h.At(14), h.At(17), h.At(30), h.At(33)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {f.At(A), f.At(B), f.At(C), h.At(A), h.At(B), h.At(C), h.At(One), f.At(One), h.At(AView1), h.At(BView1), h.At(CView1), h.At(OneView1)}, FloatScaled{3});
+    Dots(ThinPen(9), NoBrush, {f.At(Four), f.At(Seven), h.At(Four), h.At(Seven), h.At(SevenView1), h.At(FourView1)}, FloatScaled{3});
 }
 
 // X2 perpendicular to m̅''; m becomes the point m̿'.
 void Step19() {
     Select(ThinPen(2));
-    h.Line(40, 50);
-    h.Line(14, 32);
+    h.Line(X2OnM, MView2);
+    h.Line(Four, FourOnX1);
     Select(ThinPen(10));
-    h.Line(32, 33);
-    h.Line(30, 40);
-    h.Line(ThinPen(0), 41, 42);
+    h.Line(FourOnX1, FourView1);
+    h.Line(SevenView1, X2OnM);
+    h.Line(ThinPen(0), X2Start, X2End);
     Select(ColorBrush(14));
-    Dots(ThinPen(9), NoBrush, {h.At(30), h.At(33), h.At(14)}, FloatScaled{3});
+    Dots(ThinPen(9), NoBrush, {h.At(SevenView1), h.At(FourView1), h.At(Four)}, FloatScaled{3});
     Select(ColorBrush(9));
-    Dots(ThinPen(9), NoBrush, {h.At(50)}, FloatScaled{3});
-    DoubleLabelBar(h.Stored(50), 11, 27, -11, -15);
-    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(50)), 11, -11, "m'")});
+    Dots(ThinPen(9), NoBrush, {h.At(MView2)}, FloatScaled{3});
+    DoubleLabelBar(h.Stored(MView2), 11, 27, -11, -15);
+    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(MView2)), 11, -11, "m'")});
     Select(ThickPen(0));
-    const Pt p = PointBetween(h.Stored(14), h.Stored(32), 0.5), q = PointBetween(h.Stored(40), h.Stored(50), 0.5);
+    const Pt p = PointBetween(h.Stored(Four), h.Stored(FourOnX1), 0.5), q = PointBetween(h.Stored(X2OnM), h.Stored(MView2), 0.5);
     TickStroke(p, -7, -2, 7, 2);
     TickStroke(q, 2, -7, -2, 7);
     NameOfAxisX2();
@@ -534,16 +560,16 @@ void Step19() {
 
 void Step20() {
     Select(ThinPen(10));
-    Path({h.At(21), h.At(24), h.At(44)});
+    Path({h.At(BOnX1), h.At(BView1), h.At(BOnX2)});
     Select(ThinPen(2));
-    h.Line(44, 54);
-    h.Line(1, 21);
+    h.Line(BOnX2, BView2);
+    h.Line(B, BOnX1);
     Select(ColorBrush(14));
-    Dots(ThinPen(4), NoBrush, {h.At(54), h.At(24)}, FloatScaled{3});
-    DoubleLabelBar(h.Stored(54), -22, -7, 6, 3);
-    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(54)), -22, 6, "B'")});
+    Dots(ThinPen(4), NoBrush, {h.At(BView2), h.At(BView1)}, FloatScaled{3});
+    DoubleLabelBar(h.Stored(BView2), -22, -7, 6, 3);
+    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(BView2)), -22, 6, "B'")});
     Select(ThickPen(0));
-    const Pt p = PointBetween(h.Stored(1), h.Stored(21), 0.65), q = PointBetween(h.Stored(44), h.Stored(54), 0.65);
+    const Pt p = PointBetween(h.Stored(B), h.Stored(BOnX1), 0.65), q = PointBetween(h.Stored(BOnX2), h.Stored(BView2), 0.65);
     TickStroke(p, -7, 0, 7, 0);
     TickStroke(p, -7, 5, 7, 5);
     TickStroke(q, 2, -7, -2, 7);
@@ -553,15 +579,15 @@ void Step20() {
 // 8, a point of a, gives Γ's trace.
 void Step21() {
     Select(ThinPen(10));
-    Path({h.At(36), h.At(37), h.At(45)});
+    Path({h.At(EightOnX1), h.At(EightView1), h.At(EightOnX2)});
     Select(ThinPen(2));
-    h.Line(118, 36);
-    h.Line(45, 55);
-    Dots(ThinPen(4), NoBrush, {h.At(118), h.At(37), h.At(55)}, FloatScaled{3});
-    DoubleLabelBar(h.Stored(55), -19, -8, 6, 2.5);
-    Labels(FloatScaled{16}, 0, {LabelNear(Dev(h.Stored(118)), 2, 2, "8'"), LabelNear(Dev(h.Stored(55)), -18, 6, "8'")});
+    h.Line(Eight, EightOnX1);
+    h.Line(EightOnX2, EightView2);
+    Dots(ThinPen(4), NoBrush, {h.At(Eight), h.At(EightView1), h.At(EightView2)}, FloatScaled{3});
+    DoubleLabelBar(h.Stored(EightView2), -19, -8, 6, 2.5);
+    Labels(FloatScaled{16}, 0, {LabelNear(Dev(h.Stored(Eight)), 2, 2, "8'"), LabelNear(Dev(h.Stored(EightView2)), -18, 6, "8'")});
     Select(ThickPen(0));
-    const Pt p = PointBetween(h.Stored(118), h.Stored(36), 0.65), q = PointBetween(h.Stored(45), h.Stored(55), 0.65);
+    const Pt p = PointBetween(h.Stored(Eight), h.Stored(EightOnX1), 0.65), q = PointBetween(h.Stored(EightOnX2), h.Stored(EightView2), 0.65);
     TickStroke(p, -7, 0, 7, 0);
     TickStroke(p, -8, 4, 6, 4);
     TickStroke(p, -9, 8, 5, 8);
@@ -573,9 +599,9 @@ void Step21() {
 void Step22() {
     Select(ThickPen(4));
     TracesSG();
-    Dots(ThinPen(4), NoBrush, {h.At(54), h.At(55)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {h.At(BView2), h.At(EightView2)}, FloatScaled{3});
     Select(ColorBrush(9));
-    Dots(ThinPen(9), NoBrush, {h.At(50)}, FloatScaled{3});
+    Dots(ThinPen(9), NoBrush, {h.At(MView2)}, FloatScaled{3});
     SigmaGammaNames();
 }
 
@@ -588,34 +614,34 @@ void Step23() {
     LinesN();
     ViewOne();
     TracesSG();
-    h.Line(35, 24);
+    h.Line(OneView1, BView1);
     Select(ThickPen(9));
     LinesM();
-    h.Line(30, 33);
+    h.Line(SevenView1, FourView1);
     AxisStubsX();
-    h.Line(18, 19);
+    h.Line(X1Start, X1End);
     ViewOneBars();
-    h.Line(41, 42);
-    DoubleLabelBar(h.Stored(50), 11, 27, -11, -15);
-    DoubleLabelBar(h.Stored(54), -22, -7, 6, 3);
-    DoubleLabelBar(h.Stored(50), -70, -54, 20, 17);
-    DoubleLabelBar(h.Stored(50), 6, 23, 61, 58);
-    LabelBar(Dev(h.Stored(35)), 8, 26, 20);
+    h.Line(X2Start, X2End);
+    DoubleLabelBar(h.Stored(MView2), 11, 27, -11, -15);
+    DoubleLabelBar(h.Stored(BView2), -22, -7, 6, 3);
+    DoubleLabelBar(h.Stored(MView2), -70, -54, 20, 17);
+    DoubleLabelBar(h.Stored(MView2), 6, 23, 61, 58);
+    LabelBar(Dev(h.Stored(OneView1)), 8, 26, 20);
     OutlineOfGamma();
     Select(ColorBrush(14));
-    Dots(ThinPen(4), NoBrush, {f.At(0), f.At(1), f.At(2), h.At(0), h.At(1), h.At(2), h.At(10), f.At(10), h.At(23), h.At(24), h.At(25), h.At(54), h.At(35)}, FloatScaled{3});
-    Dots(ThinPen(9), NoBrush, {f.At(14), f.At(17), h.At(14), h.At(17), h.At(30), h.At(33)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {f.At(A), f.At(B), f.At(C), h.At(A), h.At(B), h.At(C), h.At(One), f.At(One), h.At(AView1), h.At(BView1), h.At(CView1), h.At(BView2), h.At(OneView1)}, FloatScaled{3});
+    Dots(ThinPen(9), NoBrush, {f.At(Four), f.At(Seven), h.At(Four), h.At(Seven), h.At(SevenView1), h.At(FourView1)}, FloatScaled{3});
     Select(ColorBrush(9));
-    Dots({h.At(50)}, FloatScaled{3});
+    Dots({h.At(MView2)}, FloatScaled{3});
     LabelsOfTriangleABC();
     LabelsNM();
     ViewOneLabels();
-    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(50)), 11, -11, "m'"), LabelNear(Dev(h.Stored(54)), -22, 6, "B'"),
-                                LabelNear(Dev(h.Stored(35)), 8, 20, "n''")});
+    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(MView2)), 11, -11, "m'"), LabelNear(Dev(h.Stored(BView2)), -22, 6, "B'"),
+                                LabelNear(Dev(h.Stored(OneView1)), 8, 20, "n''")});
     NameX1();
     NameOfAxisX2();
-    PlaneLetter(h.Stored(50), -70, 20, "S", -59, 20);
-    PlaneLetter(h.Stored(50), 6, 60, "G", 19, 61);
+    PlaneLetter(h.Stored(MView2), -70, 20, "S", -59, 20);
+    PlaneLetter(h.Stored(MView2), 6, 60, "G", 19, 61);
     Labels(FloatScaled{19}, 0, {LabelNear(Dev({420, 160}), 0, 0, "X")});
     Text14_15Page1();
     Text14_15Page2();
@@ -624,77 +650,77 @@ void Step23() {
 
 // Λ bisects the angle of Σ and Γ.
 void Step24() {
-    h.Line(ThickPen(4), 50, 63);
-    Dots(ThinPen(9), NoBrush, {h.At(50)}, FloatScaled{3});
+    h.Line(ThickPen(4), MView2, LambdaTraceEnd);
+    Dots(ThinPen(9), NoBrush, {h.At(MView2)}, FloatScaled{3});
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(h.X(50), h.Y(50), 18 * ScaleY, PlanSlope50To54, PlanSlope50To55, SecondToSecond);
-    DoubleLabelBar(h.Stored(63), 8, 24, 3, 0);
-    PlaneLetter(h.Stored(63), 8, 3, "L", 19, 3);
+    DrawCircleArcBetweenSlopes(h.X(MView2), h.Y(MView2), 18 * ScaleY, SlopeSigmaTrace, SlopeGammaTrace, SecondToSecond);
+    DoubleLabelBar(h.Stored(LambdaTraceEnd), 8, 24, 3, 0);
+    PlaneLetter(h.Stored(LambdaTraceEnd), 8, 3, "L", 19, 3);
 }
 
 // O_B: R from B̿' on the normal of Σ.
 void Step25() {
     Select(ColorBrush(14));
-    h.Line(ThinPen(5), 54, 56);
-    Dots(ThinPen(5), NoBrush, {h.At(56)}, FloatScaled{3});
-    Dots(ThinPen(4), NoBrush, {h.At(54)}, FloatScaled{3});
+    h.Line(ThinPen(5), BView2, OBView2);
+    Dots(ThinPen(5), NoBrush, {h.At(OBView2)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {h.At(BView2)}, FloatScaled{3});
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(h.X(54), h.Y(54), 12 * ScaleY, -1 / PlanSlope50To54, PlanSlope50To54, FirstToFirst);
-    DoubleLabelBar(h.Stored(56), -22, -7, 3, 0);
-    const Pt m = PointBetween(h.Stored(54), h.Stored(56), 0.5);
+    DrawCircleArcBetweenSlopes(h.X(BView2), h.Y(BView2), 12 * ScaleY, -1 / SlopeSigmaTrace, SlopeSigmaTrace, FirstToFirst);
+    DoubleLabelBar(h.Stored(OBView2), -22, -7, 3, 0);
+    const Pt m = PointBetween(h.Stored(BView2), h.Stored(OBView2), 0.5);
     Path(ThinPen(0), {Dev(m), Dev(Plus(m, -40, 30)), Dev(Plus(m, -60, 30))});
-    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(56)), -22, 3, "O'"), LabelNear(Dev(m), -55, 12, "R")});
-    Labels(FloatScaled{14}, 0, {LabelNear(Dev(h.Stored(56)), -11, 13, "B")});
+    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(OBView2)), -22, 3, "O'"), LabelNear(Dev(m), -55, 12, "R")});
+    Labels(FloatScaled{14}, 0, {LabelNear(Dev(h.Stored(OBView2)), -11, 13, "B")});
 }
 
 // The path k parallel to Σ meets Λ in O̿'.
 void Step26() {
-    h.Line(ThickPen(5), 56, 65);
-    Dots(ThinPen(5), NoBrush, {h.At(56), h.At(65)}, FloatScaled{3});
-    DoubleLabelBar(h.Stored(65), 16, 29, -9, -12);
-    DoubleLabelBar(h.Stored(56), 15, 27, -20, -23);
-    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(65)), 14, -9, "O'"), LabelNear(Dev(h.Stored(56)), 15, -20, "k'")});
+    h.Line(ThickPen(5), OBView2, OView2);
+    Dots(ThinPen(5), NoBrush, {h.At(OBView2), h.At(OView2)}, FloatScaled{3});
+    DoubleLabelBar(h.Stored(OView2), 16, 29, -9, -12);
+    DoubleLabelBar(h.Stored(OBView2), 15, 27, -20, -23);
+    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(OView2)), 14, -9, "O'"), LabelNear(Dev(h.Stored(OBView2)), 15, -20, "k'")});
 }
 
 void Step27() {
     Select(ThinPen(10));
-    h.Line(56, 70);
-    h.Line(ThinPen(5), 24, 70);
-    Dots(ThinPen(5), NoBrush, {h.At(56), h.At(70)}, FloatScaled{3});
-    Dots(ThinPen(4), NoBrush, {h.At(24)}, FloatScaled{3});
-    LabelBar(Dev(h.Stored(70)), 10, 28, -10);
-    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(70)), 8, -10, "O''")});
-    Labels(FloatScaled{14}, 0, {LabelNear(Dev(h.Stored(70)), 19, 0, "B")});
+    h.Line(OBView2, OBView1);
+    h.Line(ThinPen(5), BView1, OBView1);
+    Dots(ThinPen(5), NoBrush, {h.At(OBView2), h.At(OBView1)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {h.At(BView1)}, FloatScaled{3});
+    LabelBar(Dev(h.Stored(OBView1)), 10, 28, -10);
+    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(OBView1)), 8, -10, "O''")});
+    Labels(FloatScaled{14}, 0, {LabelNear(Dev(h.Stored(OBView1)), 19, 0, "B")});
 }
 
 void Step28() {
-    h.Line(ThinPen(10), 65, 71);
-    h.Line(ThickPen(5), 70, 71);
-    Dots(ThinPen(5), NoBrush, {h.At(65), h.At(70), h.At(71)}, FloatScaled{3});
-    LabelBar(Dev(h.Stored(71)), -28, -8, -2);
-    LabelBar(Dev(h.Stored(71)), -19, -3, 25);
-    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(71)), -28, -2, "O''"), LabelNear(Dev(h.Stored(71)), -19, 25, "k''")});
+    h.Line(ThinPen(10), OView2, OView1);
+    h.Line(ThickPen(5), OBView1, OView1);
+    Dots(ThinPen(5), NoBrush, {h.At(OView2), h.At(OBView1), h.At(OView1)}, FloatScaled{3});
+    LabelBar(Dev(h.Stored(OView1)), -28, -8, -2);
+    LabelBar(Dev(h.Stored(OView1)), -19, -3, 25);
+    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(OView1)), -28, -2, "O''"), LabelNear(Dev(h.Stored(OView1)), -19, 25, "k''")});
 }
 
 // O' at O̿''s distance from X2, beyond X1.
 void Step29() {
-    h.Line(ThinPen(10), 71, 72);
+    h.Line(ThinPen(10), OView1, OOnX1);
     Select(ThinPen(2));
-    h.Line(72, 75);
-    h.Line(65, 66);
-    Dots(ThinPen(5), NoBrush, {h.At(71), h.At(65)}, FloatScaled{3});
+    h.Line(OOnX1, O);
+    h.Line(OView2, OOnX2);
+    Dots(ThinPen(5), NoBrush, {h.At(OView1), h.At(OView2)}, FloatScaled{3});
     Select(ColorBrush(9));
-    Dots(ThinPen(9), NoBrush, {h.At(75)}, FloatScaled{3});
-    Labels(FloatScaled{18}, 3, {LabelNear(Dev(h.Stored(75)), -22, -12, "O'")});
+    Dots(ThinPen(9), NoBrush, {h.At(O)}, FloatScaled{3});
+    Labels(FloatScaled{18}, 3, {LabelNear(Dev(h.Stored(O)), -22, -12, "O'")});
 }
 
 // O'' at O's height.
 void Step30() {
     Select(ThinPen(2));
-    Line(h.At(75), Dev(tx[75], 180));
-    Line(Dev(tx[75], 180), f.At(75));
-    Dots(ThinPen(9), NoBrush, {f.At(75), h.At(75)}, FloatScaled{3});
-    Labels(FloatScaled{19}, 3, {LabelNear(Dev(f.Stored(75)), -27, -2, "O''")});
+    Line(h.At(O), Dev(tx[O], 180));
+    Line(Dev(tx[O], 180), f.At(O));
+    Dots(ThinPen(9), NoBrush, {f.At(O), h.At(O)}, FloatScaled{3});
+    Labels(FloatScaled{19}, 3, {LabelNear(Dev(f.Stored(O)), -27, -2, "O''")});
 }
 
 const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,

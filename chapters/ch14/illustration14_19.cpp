@@ -108,12 +108,12 @@ void LabelsOfPlaneF() {
 void HorizontalLabels() {
     Labels(21, 0, 3, {{Sx(tx[N] + 80), f.Y(N), 8, -10, "h''"}, {f.X(FEnd), h.Y(HEnd), 5, 4, "h'"}});
 }
-void NumberLabels(bool frontal12, bool horizontal12, bool three1, bool three2) {
-    if (frontal12) Labels(16, 0, 0, {{f.X(One), f.Y(One), 8, -10, "1''"}, {Dev(tx[Two], tz[N]).x, Dev(tx[Two], tz[N]).y, -20, -10, "2''"}});
-    if (horizontal12) h.Labels(16, 0, 0, {{One, -20, -18, "1'"}, {Two, -18, -10, "2'"}});
-    if (three1) f.Labels(16, 0, 0, {{Three, 9, -10, "3''"}});
-    if (three2) h.Labels(16, 0, 0, {{Three, -17, -2, "3'"}});
+void FrontNamesOf1And2() {
+    Labels(16, 0, 0, {{f.X(One), f.Y(One), 8, -10, "1''"}, {Dev(tx[Two], tz[N]).x, Dev(tx[Two], tz[N]).y, -20, -10, "2''"}});
 }
+void PlanNamesOf1And2() { h.Labels(16, 0, 0, {{One, -20, -18, "1'"}, {Two, -18, -10, "2'"}}); }
+void FrontNameOf3() { f.Labels(16, 0, 0, {{Three, 9, -10, "3''"}}); }
+void PlanNameOf3() { h.Labels(16, 0, 0, {{Three, -17, -2, "3'"}}); }
 void RedRings() {
     Dots(ThinPen(9), ColorBrush(14), {f.At(One), Dev(tx[Two], tz[N]), h.At(One), h.At(Two)}, FloatScaled{3});
 }
@@ -187,7 +187,7 @@ void Step3() {
 void Step4() {
     tx[Two] = tx[N] - 80;   // 2'', the left end of h''
     Dots(ThinPen(9), ColorBrush(14), {f.At(One), Dev(tx[Two], tz[N])}, FloatScaled{3});
-    NumberLabels(true, false, false, false);
+    FrontNamesOf1And2();
 }
 
 void Step5() {
@@ -199,7 +199,7 @@ void Step5() {
     RedRings();
     f.Dots(ThinPen(9), ColorBrush(9), {N}, FloatScaled{3});
     h.Dots({N}, FloatScaled{3});
-    NumberLabels(false, true, false, false);
+    PlanNamesOf1And2();
 }
 
 void Step6() {
@@ -219,7 +219,7 @@ void Step8() {
     FrontSlopeOneTwo = (tz[One] - tz[N]) / (tx[One] - tx[Two]);
     f.Meet(Three, B, FrontSlopeNB, One, FrontSlopeOneTwo);   // 3''
     f.Dots(ThinPen(9), ColorBrush(9), {Three}, FloatScaled{3});
-    NumberLabels(false, false, true, false);
+    FrontNameOf3();
 }
 
 void Step9() {
@@ -228,7 +228,7 @@ void Step9() {
     Line(DarkGreenLinkPen, f.At(Three), h.At(Three));
     f.Dots(ThinPen(9), ColorBrush(9), {Three}, FloatScaled{3});
     h.Dots({Three}, FloatScaled{3});
-    NumberLabels(false, false, false, true);
+    PlanNameOf3();
 }
 
 void Step10() {
@@ -291,7 +291,10 @@ void Step13() {
     MidpointLabels();
     LabelsOfABC();
     h.Labels(20, 0, 3, {{B, -24, -6, "B'"}});
-    NumberLabels(true, true, true, true);
+    FrontNamesOf1And2();
+    PlanNamesOf1And2();
+    FrontNameOf3();
+    PlanNameOf3();
     Text14_19Page1();
     Text14_19Page2();
 }

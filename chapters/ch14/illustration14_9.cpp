@@ -20,21 +20,35 @@ namespace {
 // view (4-7).
 POINT BaseCorners[8];
 
-// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
-double Span10To7;
-double Span1To3;
-double Span9To12;
-double Depth24;          // the depth of 24 below the axis
-double FrontSlope3To1;
-double PlanSlope9To8;
-double PlanSlope1To3;
-double Slope5To12;       // from 5'' to 12'
-double PlanSlope0To1;
-double FrontSlope0To1;
-double FrontSlope14To20;
-double PlanSlope1To21;
-double FrontSlope1To25;
+// The points of the table.  A, a point of a (the end drawn of a) and C;
+// the feet of a's end, A and C on the new axis X̄ (in the frontal view) and
+// their new horizontal views ā', Ā', C̄'; C'' turned about A onto the
+// direction of a'' and its new view C̄' turned; B̄', then B and D.  The
+// points 1 of the frontal f and 2 of the horizontal h of the base, the ends
+// drawn of the perpendicular at A, its point 3 and the end of the leg Δy
+// laid off along f''; A₁ laid off on the perpendicular's true length, then
+// A₁, C₁, D₁, B₁.  Places of labels and leaders: |AC| (whose entry later
+// holds the end drawn of f''), f'', the end drawn of h', |AB|.
+enum : int { LineAEnd, A, C = 3, LineAEndOnXbar, AOnXbar, COnXbar = 7, LineAEndNew, ANew, CNew, CTurned,
+             CTurnedNew, BNew, B, D, One = 20, Two, NormalPlanEnd, NormalFrontEnd, Three, DepthLegEnd,
+             A1OnTrueLength, A1, C1, D1, B1, ACLabelAt = 40, FLeaderAt, HPlanEnd, TrueLengthLeaderAt = 44,
+             FFrontEnd = ACLabelAt };
+
+double CNewFromXbar;     // |C̄'| from X̄, laid off from X for C'
+double FrontAC;          // |A''C''|, turned onto the direction of a''
+double EdgeLength;       // |AC| = |AB|, the cube's edge
+double DepthOfThree;     // the depth of 3 below the axis, the leg Δy
+// Slopes: of A''C'' and A'C', of a'' and a', of ā', from Ā on X̄ to the
+// turned C̄', of f'' and h', and of the perpendicular's true length.
+double FrontSlopeAC;
+double PlanSlopeAC;
+double FrontSlopeA;
+double PlanSlopeA;
+double SlopeANew;
+double SlopeToCTurnedNew;
+double FrontSlopeF;
+double PlanSlopeH;
+double FrontSlopeTrueNormal;
 
 constexpr int StepCount = 34;
 
@@ -152,7 +166,7 @@ MORLIN_PAGE("14.9", Page6);
 const Drawing h(DevicePixels);           // horizontal view, new horizontal view
 const Drawing f(DevicePixels, tx, tz);   // frontal view, points on X̄
 
-// The first end of the drawn axis X̄ (the last is W13).
+// The first end of the axis X̄ as drawn.
 Pt XbarStart;
 
 // The corners of the red right-angle sign of step 18 at P, legs along k and
@@ -168,44 +182,44 @@ void Bases() {
     DrawPolygon(&BaseCorners[0], 4);
     DrawPolygon(&BaseCorners[4], 4);
 }
-// The top vertices: C₁ (28), D₁ (29), B₁ (30) by the move A → A₁.
+// The top vertices C₁, D₁, B₁ by the move A → A₁.
 void MoveByAA1(CheckedArray<double, 200>& ys) {
-    const double dx = tx[27] - tx[1], dy = ys[27] - ys[1];
-    const int from[] = {3, 15, 14};
+    const double dx = tx[A1] - tx[A], dy = ys[A1] - ys[A];
+    const int from[] = {C, D, B};
     for (int k = 0; k < 3; ++k) {
-        tx[28 + k] = tx[from[k]] + dx;
-        ys[28 + k] = ys[from[k]] + dy;
+        tx[C1 + k] = tx[from[k]] + dx;
+        ys[C1 + k] = ys[from[k]] + dy;
     }
 }
 void HiddenFrontal() {
-    f.Line(1, 27);
-    f.Line(27, 28);
-    f.Line(27, 30);
+    f.Line(A, A1);
+    f.Line(A1, C1);
+    f.Line(A1, B1);
 }
 void HiddenHorizontal() {
-    h.Line(3, 28);
-    h.Line(1, 3);
-    h.Line(3, 15);
+    h.Line(C, C1);
+    h.Line(A, C);
+    h.Line(C, D);
 }
 
 void Step0() {
     SetCaption("    14.9  Достроить  куб");
     OriginY = Sy(343);
     OriginX = Sx(380);
-    StoreAxisPoint(0, 45, 239, 78);
-    StoreAxisPoint(1, 135, 93, 0);
-    StoreAxisPoint(3, 229, 80, 0);
-    FrontSlope0To1 = f.Slope(0, 1);
-    PlanSlope0To1 = h.Slope(0, 1);
-    FrontSlope3To1 = f.Slope(3, 1);
+    StoreAxisPoint(LineAEnd, 45, 239, 78);
+    StoreAxisPoint(A, 135, 93, 0);
+    StoreAxisPoint(C, 229, 80, 0);
+    FrontSlopeA = f.Slope(LineAEnd, A);
+    PlanSlopeA = h.Slope(LineAEnd, A);
+    FrontSlopeAC = f.Slope(C, A);
     ProjectionAxis(OriginX);
-    Dots(ThinPen(4), ColorBrush(4), {f.At(1), h.At(1), f.At(3)}, FloatScaled{3});
-    f.Line(1, 0);
-    h.Line(1, 0);
-    f.Line(ThickPen(4), 1, 3);
+    Dots(ThinPen(4), ColorBrush(4), {f.At(A), h.At(A), f.At(C)}, FloatScaled{3});
+    f.Line(A, LineAEnd);
+    h.Line(A, LineAEnd);
+    f.Line(ThickPen(4), A, C);
     SelectTextColour(BlackText);
-    Labels(FloatScaled{21}, 3, {LabelNear(f.At(1), -30, -12, "A''"), LabelNear(f.At(3), 8, -3, "C ''"), LabelNear(h.At(1), -12, 7, "A'"),
-         LabelNear(Midpoint(h.At(0), h.At(1)), -10, -20, "а'"), LabelNear(Midpoint(f.At(0), f.At(1)), 15, 0, "а''")});
+    Labels(FloatScaled{21}, 3, {LabelNear(f.At(A), -30, -12, "A''"), LabelNear(f.At(C), 8, -3, "C ''"), LabelNear(h.At(A), -12, 7, "A'"),
+         LabelNear(Midpoint(h.At(LineAEnd), h.At(A)), -10, -20, "а'"), LabelNear(Midpoint(f.At(LineAEnd), f.At(A)), 15, 0, "а''")});
     Text14_9Page1();
 }
 
@@ -213,146 +227,146 @@ void Step1() { Text14_9Page2(); }
 
 // The new axis X̄ parallel to a''.
 void Step2() {
-    f.Set(4, PointAlong(f.At(0), -1 / FrontSlope0To1, Sy(110), LargerX));
-    f.Set(5, Meet(f.At(4), FrontSlope0To1, f.At(1), -1 / FrontSlope0To1));
-    f.Set(7, Meet(f.At(4), FrontSlope0To1, f.At(3), -1 / FrontSlope0To1));
-    XbarStart = PointAlong(f.At(4), FrontSlope0To1, Sy(40), SmallerX);
-    const Pt end = PointAlong(f.At(7), FrontSlope0To1, Sy(90), LargerX);
+    f.Set(LineAEndOnXbar, PointAlong(f.At(LineAEnd), -1 / FrontSlopeA, Sy(110), LargerX));
+    f.Set(AOnXbar, Meet(f.At(LineAEndOnXbar), FrontSlopeA, f.At(A), -1 / FrontSlopeA));
+    f.Set(COnXbar, Meet(f.At(LineAEndOnXbar), FrontSlopeA, f.At(C), -1 / FrontSlopeA));
+    XbarStart = PointAlong(f.At(LineAEndOnXbar), FrontSlopeA, Sy(40), SmallerX);
+    const Pt end = PointAlong(f.At(COnXbar), FrontSlopeA, Sy(90), LargerX);
     Line(ThinPen(0), XbarStart, end);
     Labels(FloatScaled{22}, 0, {LabelNear(end, 5, -20, "X")});
     LabelBar(end, 5, 20, -20);
     Text14_9Page3();
 }
 
-// ā': the new projections of 0 and A, each as far from X̄ as from X.
+// ā': the new projections of a's end and of A, each as far from X̄ as from X.
 void Step3() {
-    h.Set(8, PointAlong(f.At(4), -1 / FrontSlope0To1, ty[0] - OriginY, LargerX));
-    h.Set(9, PointAlong(f.At(5), -1 / FrontSlope0To1, ty[1] - OriginY, LargerX));
+    h.Set(LineAEndNew, PointAlong(f.At(LineAEndOnXbar), -1 / FrontSlopeA, ty[LineAEnd] - OriginY, LargerX));
+    h.Set(ANew, PointAlong(f.At(AOnXbar), -1 / FrontSlopeA, ty[A] - OriginY, LargerX));
     Select(ThinPen(10));
-    Path({Pt{tx[0], OriginY}, f.At(0), f.At(4)});
-    Path({Pt{tx[1], OriginY}, f.At(1), f.At(5)});
+    Path({Pt{tx[LineAEnd], OriginY}, f.At(LineAEnd), f.At(LineAEndOnXbar)});
+    Path({Pt{tx[A], OriginY}, f.At(A), f.At(AOnXbar)});
     Select(ThinPen(13));
-    Line(Pt{tx[0], OriginY}, h.At(0));
-    Line(f.At(4), h.At(8));
-    h.Line(ThinPen(4), 8, 9);
-    Dots(ThinPen(4), ColorBrush(4), {h.At(9)}, FloatScaled{3});
-    Labels(FloatScaled{21}, 3, {LabelNear(h.At(8), 20, 60, "a'"), LabelNear(h.At(9), -26, -11, "A'")});
-    LabelBar(h.At(8), 20, 35, 60);
-    LabelBar(h.At(9), -25, -11, -10);
+    Line(Pt{tx[LineAEnd], OriginY}, h.At(LineAEnd));
+    Line(f.At(LineAEndOnXbar), h.At(LineAEndNew));
+    h.Line(ThinPen(4), LineAEndNew, ANew);
+    Dots(ThinPen(4), ColorBrush(4), {h.At(ANew)}, FloatScaled{3});
+    Labels(FloatScaled{21}, 3, {LabelNear(h.At(LineAEndNew), 20, 60, "a'"), LabelNear(h.At(ANew), -26, -11, "A'")});
+    LabelBar(h.At(LineAEndNew), 20, 35, 60);
+    LabelBar(h.At(ANew), -25, -11, -10);
 }
 
 // C̄': the right angle at Ā' is kept in the new view.
 void Step4() {
-    PlanSlope9To8 = h.Slope(9, 8);
-    h.Set(10, Meet(f.At(3), -1 / FrontSlope0To1, h.At(9), -1 / PlanSlope9To8));
-    RightAngleSign(CornersOnRoots(h.At(9), -1 / PlanSlope9To8, PlanSlope9To8, 15, LargerX, SmallerX, SmallerX), Sy(2));
-    Line(ThinPen(10), f.At(3), h.At(10));
-    h.Line(ThickPen(4), 9, 10);
-    Dots(ThinPen(4), ColorBrush(4), {h.At(10)}, FloatScaled{3});
-    Labels(FloatScaled{21}, 3, {LabelNear(h.At(10), -20, -24, "C '")});
-    LabelBar(h.At(10), -20, 0, -24);
+    SlopeANew = h.Slope(ANew, LineAEndNew);
+    h.Set(CNew, Meet(f.At(C), -1 / FrontSlopeA, h.At(ANew), -1 / SlopeANew));
+    RightAngleSign(CornersOnRoots(h.At(ANew), -1 / SlopeANew, SlopeANew, 15, LargerX, SmallerX, SmallerX), Sy(2));
+    Line(ThinPen(10), f.At(C), h.At(CNew));
+    h.Line(ThickPen(4), ANew, CNew);
+    Dots(ThinPen(4), ColorBrush(4), {h.At(CNew)}, FloatScaled{3});
+    Labels(FloatScaled{21}, 3, {LabelNear(h.At(CNew), -20, -24, "C '")});
+    LabelBar(h.At(CNew), -20, 0, -24);
 }
 
 // C' from its distance to X̄.
 void Step5() {
-    Span10To7 = Distance(h.At(10), f.At(7));
-    ty[3] = OriginY + Span10To7;
-    PlanSlope1To3 = h.Slope(1, 3);
-    Line(ThinPen(14), f.At(3), h.At(10));
+    CNewFromXbar = Distance(h.At(CNew), f.At(COnXbar));
+    ty[C] = OriginY + CNewFromXbar;
+    PlanSlopeAC = h.Slope(A, C);
+    Line(ThinPen(14), f.At(C), h.At(CNew));
     Select(ThinPen(13));
-    Line(h.At(10), f.At(7));
-    Line(h.At(3), Pt{tx[3], OriginY});
+    Line(h.At(CNew), f.At(COnXbar));
+    Line(h.At(C), Pt{tx[C], OriginY});
     Select(ThinPen(10));
-    Line(f.At(3), Pt{tx[3], OriginY});
-    Line(f.At(3), f.At(7));
-    h.Line(ThickPen(4), 1, 3);
-    Labels(FloatScaled{21}, 3, {LabelNear(h.At(3), 5, -5, "C '")});
+    Line(f.At(C), Pt{tx[C], OriginY});
+    Line(f.At(C), f.At(COnXbar));
+    h.Line(ThickPen(4), A, C);
+    Labels(FloatScaled{21}, 3, {LabelNear(h.At(C), 5, -5, "C '")});
 }
 
 void Step6() {
     Select(ThinPen(14));
-    Line(h.At(10), f.At(7));
-    Line(h.At(3), Pt{tx[3], OriginY});
-    Line(f.At(3), Pt{tx[3], OriginY});
-    Line(f.At(3), h.At(10));
-    Path({Pt{tx[0], OriginY}, f.At(0), f.At(4)});
-    Path({Pt{tx[1], OriginY}, f.At(1), f.At(5)});
-    Line(Pt{tx[0], OriginY}, h.At(0));
-    Line(f.At(4), h.At(8));
+    Line(h.At(CNew), f.At(COnXbar));
+    Line(h.At(C), Pt{tx[C], OriginY});
+    Line(f.At(C), Pt{tx[C], OriginY});
+    Line(f.At(C), h.At(CNew));
+    Path({Pt{tx[LineAEnd], OriginY}, f.At(LineAEnd), f.At(LineAEndOnXbar)});
+    Path({Pt{tx[A], OriginY}, f.At(A), f.At(AOnXbar)});
+    Line(Pt{tx[LineAEnd], OriginY}, h.At(LineAEnd));
+    Line(f.At(LineAEndOnXbar), h.At(LineAEndNew));
 }
 
 // |AC|: A''C'' turned onto the direction of a''.
 void Step7() {
-    Span1To3 = Distance(f.At(1), f.At(3));
-    f.Set(11, PointAlong(f.At(1), FrontSlope0To1, Span1To3, LargerX));
-    h.Set(12, Meet(h.At(10), FrontSlope0To1, f.At(11), -1 / FrontSlope0To1));
-    Span9To12 = Distance(h.At(9), h.At(12));
-    Slope5To12 = Slope(f.At(5), h.At(12));
-    h.Set(13, PointAlong(f.At(5), PlanSlope9To8, Span9To12, SmallerX));
-    h.Set(40, Midpoint(h.At(9), h.At(12)));
+    FrontAC = Distance(f.At(A), f.At(C));
+    f.Set(CTurned, PointAlong(f.At(A), FrontSlopeA, FrontAC, LargerX));
+    h.Set(CTurnedNew, Meet(h.At(CNew), FrontSlopeA, f.At(CTurned), -1 / FrontSlopeA));
+    EdgeLength = Distance(h.At(ANew), h.At(CTurnedNew));
+    SlopeToCTurnedNew = Slope(f.At(AOnXbar), h.At(CTurnedNew));
+    h.Set(BNew, PointAlong(f.At(AOnXbar), SlopeANew, EdgeLength, SmallerX));
+    h.Set(ACLabelAt, Midpoint(h.At(ANew), h.At(CTurnedNew)));
     Select(ThinPen(13));
-    DrawCircleArcBetweenSlopes(tx[1], tz[1], Span1To3, FrontSlope0To1, FrontSlope3To1, FirstToFirst);
-    Line(h.At(10), h.At(12));
-    Line(ThinPen(10), f.At(11), h.At(12));
+    DrawCircleArcBetweenSlopes(tx[A], tz[A], FrontAC, FrontSlopeA, FrontSlopeAC, FirstToFirst);
+    Line(h.At(CNew), h.At(CTurnedNew));
+    Line(ThinPen(10), f.At(CTurned), h.At(CTurnedNew));
     Select(ThickPen(9));
-    Line(f.At(1), f.At(11));
-    Line(f.At(5), h.At(12));
-    Dots(ThinPen(9), ColorBrush(9), {f.At(11), h.At(12)}, FloatScaled{3});
-    Labels(FloatScaled{21}, 3, {LabelNear(h.At(40), -18, 5, "| AC |"), LabelNear(f.At(11), -35, -7, "C ''"),
-                 LabelNear(h.At(12), -8, 9, "C '")});
-    LabelBar(f.At(11), -35, -10, -6);
-    LabelBar(f.At(11), -35, -10, -9);
-    LabelBar(h.At(12), -7, 12, 10);
-    LabelBar(h.At(12), -7, 12, 7);
+    Line(f.At(A), f.At(CTurned));
+    Line(f.At(AOnXbar), h.At(CTurnedNew));
+    Dots(ThinPen(9), ColorBrush(9), {f.At(CTurned), h.At(CTurnedNew)}, FloatScaled{3});
+    Labels(FloatScaled{21}, 3, {LabelNear(h.At(ACLabelAt), -18, 5, "| AC |"), LabelNear(f.At(CTurned), -35, -7, "C ''"),
+                 LabelNear(h.At(CTurnedNew), -8, 9, "C '")});
+    LabelBar(f.At(CTurned), -35, -10, -6);
+    LabelBar(f.At(CTurned), -35, -10, -9);
+    LabelBar(h.At(CTurnedNew), -7, 12, 10);
+    LabelBar(h.At(CTurnedNew), -7, 12, 7);
     Text14_9Page4();
 }
 
 // |AB| = |AC| laid off on ā', and the edge length shown in the column.
 void Step8() {
     Select(ThinPen(2));
-    DrawCircleArcBetweenSlopes(tx[5], tz[5], Span9To12, Slope5To12, PlanSlope9To8, FirstToSecond);
+    DrawCircleArcBetweenSlopes(tx[AOnXbar], tz[AOnXbar], EdgeLength, SlopeToCTurnedNew, SlopeANew, FirstToSecond);
     Select(ThickPen(9));
-    Line(f.At(5), h.At(13));
-    const Pt a = {Sx(530), Sy(15)}, b = {Sx(530) + Span9To12, Sy(15)};
+    Line(f.At(AOnXbar), h.At(BNew));
+    const Pt a = {Sx(530), Sy(15)}, b = {Sx(530) + EdgeLength, Sy(15)};
     Line(a, b);
     Line(MovedBy(a, 0, -5), MovedBy(a, 0, 5));
     Line(MovedBy(b, 0, -5), MovedBy(b, 0, 5));
-    Dots(ThinPen(9), ColorBrush(9), {MovedBy(h.At(13), 0, 1)}, FloatScaled{3});
-    Labels(FloatScaled{21}, 3, {LabelNear(f.At(5), 0, -70, "| AB |"), LabelNear(a, 60, 5, "| AB |"), LabelNear(h.At(13), 4, -22, "B'")});
-    LabelBar(h.At(13), 5, 18, -22);
+    Dots(ThinPen(9), ColorBrush(9), {MovedBy(h.At(BNew), 0, 1)}, FloatScaled{3});
+    Labels(FloatScaled{21}, 3, {LabelNear(f.At(AOnXbar), 0, -70, "| AB |"), LabelNear(a, 60, 5, "| AB |"), LabelNear(h.At(BNew), 4, -22, "B'")});
+    LabelBar(h.At(BNew), 5, 18, -22);
 }
 
 void Step9() {
-    f.Set(14, Meet(f.At(1), FrontSlope0To1, h.At(13), -1 / FrontSlope0To1));
-    ty[14] = ty[1] + (tx[14] - tx[1]) * PlanSlope0To1;
-    Line(ThinPen(10), h.At(13), f.At(14));
-    f.Line(ThickPen(9), 1, 14);
-    Dots(ThinPen(9), ColorBrush(9), {MovedBy(f.At(14), 0, 1)}, FloatScaled{3});
-    Labels(FloatScaled{21}, 3, {LabelNear(f.At(14), -3, -24, "B''")});
+    f.Set(B, Meet(f.At(A), FrontSlopeA, h.At(BNew), -1 / FrontSlopeA));
+    ty[B] = ty[A] + (tx[B] - tx[A]) * PlanSlopeA;
+    Line(ThinPen(10), h.At(BNew), f.At(B));
+    f.Line(ThickPen(9), A, B);
+    Dots(ThinPen(9), ColorBrush(9), {MovedBy(f.At(B), 0, 1)}, FloatScaled{3});
+    Labels(FloatScaled{21}, 3, {LabelNear(f.At(B), -3, -24, "B''")});
 }
 
 void Step10() {
-    Line(ThinPen(10), f.At(14), h.At(14));
-    h.Line(ThickPen(9), 1, 14);
-    Dots(ThinPen(9), ColorBrush(9), {MovedBy(h.At(14), 0, 1)}, FloatScaled{3});
-    Labels(FloatScaled{21}, 3, {LabelNear(h.At(14), -21, -16, "B'")});
+    Line(ThinPen(10), f.At(B), h.At(B));
+    h.Line(ThickPen(9), A, B);
+    Dots(ThinPen(9), ColorBrush(9), {MovedBy(h.At(B), 0, 1)}, FloatScaled{3});
+    Labels(FloatScaled{21}, 3, {LabelNear(h.At(B), -21, -16, "B'")});
 }
 
 void Step11() {
-    f.Set(15, Meet(f.At(14), FrontSlope3To1, f.At(3), FrontSlope0To1));
-    f.Path(ThickPen(4), {14, 15, 3});
-    Labels(FloatScaled{21}, 3, {LabelNear(f.At(15), -5, -22, "D ''")});
+    f.Set(D, Meet(f.At(B), FrontSlopeAC, f.At(C), FrontSlopeA));
+    f.Path(ThickPen(4), {B, D, C});
+    Labels(FloatScaled{21}, 3, {LabelNear(f.At(D), -5, -22, "D ''")});
 }
 
 void Step12() {
-    ty[15] = Meet(h.At(14), PlanSlope1To3, h.At(3), PlanSlope0To1).y;
-    h.Path(ThickPen(4), {14, 15, 3});
-    Labels(FloatScaled{21}, 3, {LabelNear(h.At(15), 8, -5, "D '")});
+    ty[D] = Meet(h.At(B), PlanSlopeAC, h.At(C), PlanSlopeA).y;
+    h.Path(ThickPen(4), {B, D, C});
+    Labels(FloatScaled{21}, 3, {LabelNear(h.At(D), 8, -5, "D '")});
 }
 
 // The base alone.
 void Step13() {
-    const int corners[] = {14, 15, 3, 1};
+    const int corners[] = {B, D, C, A};
     for (int k = 0; k < 4; ++k) {
         BaseCorners[k] = {Trunc(tx[corners[k]]), Trunc(ty[corners[k]])};
         BaseCorners[k + 4] = {Trunc(tx[corners[k]]), Trunc(tz[corners[k]])};
@@ -363,184 +377,184 @@ void Step13() {
     Bases();
     ProjectionAxis(OriginX, ThickPen(0));
     Labels(FloatScaled{22}, 0, {{Sx(8), OriginY + Sy(4), 0, 0, "X"}});
-    Labels(FloatScaled{21}, 3, {LabelNear(f.At(1), -30, -12, "A''"), LabelNear(h.At(1), -12, 7, "A'"), LabelNear(h.At(3), 5, -5, "C '"),
-         LabelNear(f.At(14), -3, -24, "B''"), LabelNear(h.At(14), -21, -16, "B'"), LabelNear(h.At(15), 8, -5, "D '"),
-         LabelNear(f.At(15), -5, -22, "D ''")});
-    Labels(FloatScaled{20}, 3, {LabelNear(f.At(3), -18, 2, "C ''")});
+    Labels(FloatScaled{21}, 3, {LabelNear(f.At(A), -30, -12, "A''"), LabelNear(h.At(A), -12, 7, "A'"), LabelNear(h.At(C), 5, -5, "C '"),
+         LabelNear(f.At(B), -3, -24, "B''"), LabelNear(h.At(B), -21, -16, "B'"), LabelNear(h.At(D), 8, -5, "D '"),
+         LabelNear(f.At(D), -5, -22, "D ''")});
+    Labels(FloatScaled{20}, 3, {LabelNear(f.At(C), -18, 2, "C ''")});
     Text14_9Page5();
 }
 
 // The frontal f of the base through B: f' parallel to X.
 void Step14() {
-    tx[20] = tx[1] + (ty[14] - ty[1]) / PlanSlope1To3;
+    tx[One] = tx[A] + (ty[B] - ty[A]) / PlanSlopeAC;
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    Line(h.At(14), {tx[3] + Sx(50), ty[14]});
-    Dot(tx[20], ty[14], FloatScaled{3});
-    Labels(FloatScaled{21}, 3, {{tx[3] + Sx(35), ty[14] + Sy(4), 0, 0, "f '"}});
-    Labels(FloatScaled{16}, 0, {{tx[20], ty[14], 5, -19, "1'"}});
+    Line(h.At(B), {tx[C] + Sx(50), ty[B]});
+    Dot(tx[One], ty[B], FloatScaled{3});
+    Labels(FloatScaled{21}, 3, {{tx[C] + Sx(35), ty[B] + Sy(4), 0, 0, "f '"}});
+    Labels(FloatScaled{16}, 0, {{tx[One], ty[B], 5, -19, "1'"}});
 }
 
 void Step15() {
-    tz[20] = tz[1] + (tx[20] - tx[1]) * FrontSlope3To1;
-    FrontSlope14To20 = f.Slope(14, 20);
-    f.Set(40, tx[20] + Sx(30), tz[20] + Sx(30) * FrontSlope14To20);
-    f.Set(41, 0.6 * tx[14] + 0.4 * tx[40], 0.6 * tz[14] + 0.4 * tz[40]);
-    Line(ThinPen(10), {tx[20], ty[14]}, f.At(20));
-    f.Line(ThinPen(9), 14, 40);
-    f.Dots({20}, FloatScaled{3});
-    const Pt l = f.At(41);
+    tz[One] = tz[A] + (tx[One] - tx[A]) * FrontSlopeAC;
+    FrontSlopeF = f.Slope(B, One);
+    f.Set(FFrontEnd, tx[One] + Sx(30), tz[One] + Sx(30) * FrontSlopeF);
+    f.Set(FLeaderAt, 0.6 * tx[B] + 0.4 * tx[FFrontEnd], 0.6 * tz[B] + 0.4 * tz[FFrontEnd]);
+    Line(ThinPen(10), {tx[One], ty[B]}, f.At(One));
+    f.Line(ThinPen(9), B, FFrontEnd);
+    f.Dots({One}, FloatScaled{3});
+    const Pt l = f.At(FLeaderAt);
     Path(ThinPen(0), {l, MovedBy(l, -45, 30), MovedBy(l, -70, 30)});
     Labels(FloatScaled{21}, 3, {LabelNear(l, -60, 7, "f ''")});
-    Labels(FloatScaled{16}, 0, {LabelNear(f.At(20), -19, 3, "1''")});
+    Labels(FloatScaled{16}, 0, {LabelNear(f.At(One), -19, 3, "1''")});
 }
 
 // The horizontal h of the base through A: h'' parallel to X.
 void Step16() {
-    tx[21] = tx[3] + (tz[1] - tz[3]) / FrontSlope0To1;
+    tx[Two] = tx[C] + (tz[A] - tz[C]) / FrontSlopeA;
     Select(ThinPen(9));
-    Line(f.At(1), {tx[3] + Sx(110), tz[1]});
-    Dot(tx[21], tz[1], FloatScaled{3});
-    Labels(FloatScaled{21}, 3, {{tx[3] + Sx(90), tz[1] - Sy(20), 0, 0, "h''"}});
-    Labels(FloatScaled{16}, 0, {{tx[21], tz[1], 3, -19, "2''"}});
+    Line(f.At(A), {tx[C] + Sx(110), tz[A]});
+    Dot(tx[Two], tz[A], FloatScaled{3});
+    Labels(FloatScaled{21}, 3, {{tx[C] + Sx(90), tz[A] - Sy(20), 0, 0, "h''"}});
+    Labels(FloatScaled{16}, 0, {{tx[Two], tz[A], 3, -19, "2''"}});
 }
 
 void Step17() {
-    ty[21] = ty[3] + (tx[21] - tx[3]) * PlanSlope0To1;
-    PlanSlope1To21 = h.Slope(1, 21);
-    h.Set(42, tx[21] + Sx(40), ty[21] + Sx(40) * PlanSlope1To21);
+    ty[Two] = ty[C] + (tx[Two] - tx[C]) * PlanSlopeA;
+    PlanSlopeH = h.Slope(A, Two);
+    h.Set(HPlanEnd, tx[Two] + Sx(40), ty[Two] + Sx(40) * PlanSlopeH);
     Select(ThinPen(10));
-    Line({tx[21], tz[1]}, {tx[21], tz[1] + Sy(17)});
-    Line({tx[21], tz[1] + Sy(34)}, h.At(21));
-    h.Line(ThinPen(9), 1, 42);
-    Dots(ThinPen(9), ColorBrush(9), {MovedBy(h.At(21), 0, 1)}, FloatScaled{3});
-    Labels(FloatScaled{21}, 3, {LabelNear(h.At(42), 0, -27, "h'")});
-    Labels(FloatScaled{16}, 0, {LabelNear(h.At(21), -17, -8, "2'")});
+    Line({tx[Two], tz[A]}, {tx[Two], tz[A] + Sy(17)});
+    Line({tx[Two], tz[A] + Sy(34)}, h.At(Two));
+    h.Line(ThinPen(9), A, HPlanEnd);
+    Dots(ThinPen(9), ColorBrush(9), {MovedBy(h.At(Two), 0, 1)}, FloatScaled{3});
+    Labels(FloatScaled{21}, 3, {LabelNear(h.At(HPlanEnd), 0, -27, "h'")});
+    Labels(FloatScaled{16}, 0, {LabelNear(h.At(Two), -17, -8, "2'")});
 }
 
 // The perpendicular at A: its projections perpendicular to f'' and h'.
 void Step18() {
-    h.Set(22, PointAlong(h.At(1), -1 / PlanSlope1To21, Sy(200), LargerX));
-    f.Set(23, PointAlong(f.At(1), -1 / FrontSlope14To20, Sy(200), LargerX));
-    const Pt a = h.At(1);
+    h.Set(NormalPlanEnd, PointAlong(h.At(A), -1 / PlanSlopeH, Sy(200), LargerX));
+    f.Set(NormalFrontEnd, PointAlong(f.At(A), -1 / FrontSlopeF, Sy(200), LargerX));
+    const Pt a = h.At(A);
     Select(ThickPen(14));
     Line(a, MovedBy(a, 15, 0));
-    Line(a, {a.x + Sx(8), a.y + Sy(7 * PlanSlope1To21)});
+    Line(a, {a.x + Sx(8), a.y + Sy(7 * PlanSlopeH)});
     Line(ThinPen(7), a, MovedBy(a, 15, 0));
-    h.Line(ThinPen(9), 1, 21);
-    const Pt foot = Meet(f.At(20), FrontSlope14To20, f.At(1), -1 / FrontSlope14To20);
-    RightAngleSign(RedSignCorners(foot, FrontSlope14To20, 13), 2 * ScaleY, ThinPen(9), ColorBrush(9));
-    RightAngleSign(RedSignCorners(a, PlanSlope1To21, 15), 2 * ScaleY, ThinPen(9), ColorBrush(9));
-    h.Line(ThinPen(4), 1, 22);
-    f.Line(1, 23);
+    h.Line(ThinPen(9), A, Two);
+    const Pt foot = Meet(f.At(One), FrontSlopeF, f.At(A), -1 / FrontSlopeF);
+    RightAngleSign(RedSignCorners(foot, FrontSlopeF, 13), 2 * ScaleY, ThinPen(9), ColorBrush(9));
+    RightAngleSign(RedSignCorners(a, PlanSlopeH, 15), 2 * ScaleY, ThinPen(9), ColorBrush(9));
+    h.Line(ThinPen(4), A, NormalPlanEnd);
+    f.Line(A, NormalFrontEnd);
 }
 
 // Point 3 of the perpendicular.
 void Step19() {
-    f.Set(24, PointAlong(f.At(1), -1 / FrontSlope14To20, Sy(185), LargerX));
-    ty[24] = ty[1] - (tx[24] - tx[1]) / PlanSlope1To21;
-    Line(ThinPen(10), h.At(24), f.At(24));
-    Dots(ThinPen(9), ColorBrush(9), {MovedBy(f.At(24), 0, 1)}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {MovedBy(h.At(24), 0, 1)}, FloatScaled{3});
-    Labels(FloatScaled{16}, 0, {LabelNear(f.At(24), 7, -2, "3 ''"), LabelNear(h.At(24), 7, -2, "3 '")});
+    f.Set(Three, PointAlong(f.At(A), -1 / FrontSlopeF, Sy(185), LargerX));
+    ty[Three] = ty[A] - (tx[Three] - tx[A]) / PlanSlopeH;
+    Line(ThinPen(10), h.At(Three), f.At(Three));
+    Dots(ThinPen(9), ColorBrush(9), {MovedBy(f.At(Three), 0, 1)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {MovedBy(h.At(Three), 0, 1)}, FloatScaled{3});
+    Labels(FloatScaled{16}, 0, {LabelNear(f.At(Three), 7, -2, "3 ''"), LabelNear(h.At(Three), 7, -2, "3 '")});
 }
 
 // The right-triangle method: the depth difference Δy as the leg.
 void Step20() {
-    Depth24 = OriginY - ty[24];
-    Line(ThickPen(13), h.At(24), Pt{tx[24], OriginY});
+    DepthOfThree = OriginY - ty[Three];
+    Line(ThickPen(13), h.At(Three), Pt{tx[Three], OriginY});
     Select(ThinPen(0));
-    DrawTriangleSign(Trunc(tx[24] + 7 * ScaleY), Trunc(OriginY - 30 * ScaleY), Trunc(10 * ScaleY));
-    Labels(FloatScaled{21}, 3, {{tx[24] + Sx(24), OriginY - Sy(45), 0, 0, "y"}});
+    DrawTriangleSign(Trunc(tx[Three] + 7 * ScaleY), Trunc(OriginY - 30 * ScaleY), Trunc(10 * ScaleY));
+    Labels(FloatScaled{21}, 3, {{tx[Three] + Sx(24), OriginY - Sy(45), 0, 0, "y"}});
 }
 
 void Step21() {
-    f.Set(25, PointAlong(f.At(24), FrontSlope14To20, Depth24, SmallerX));
-    f.Line(ThickPen(13), 24, 25);
-    f.Line(ThinPen(4), 1, 25);
+    f.Set(DepthLegEnd, PointAlong(f.At(Three), FrontSlopeF, DepthOfThree, SmallerX));
+    f.Line(ThickPen(13), Three, DepthLegEnd);
+    f.Line(ThinPen(4), A, DepthLegEnd);
     Select(ThinPen(0));
-    DrawTriangleSign(Trunc(tx[25] + 30 * ScaleY), Trunc(tz[25] + 20 * ScaleY), Trunc(10 * ScaleY));
-    Labels(FloatScaled{21}, 3, {LabelNear(f.At(25), 47, 5, "y")});
+    DrawTriangleSign(Trunc(tx[DepthLegEnd] + 30 * ScaleY), Trunc(tz[DepthLegEnd] + 20 * ScaleY), Trunc(10 * ScaleY));
+    Labels(FloatScaled{21}, 3, {LabelNear(f.At(DepthLegEnd), 47, 5, "y")});
 }
 
 // |AB| laid off on the true length of the perpendicular.
 void Step22() {
-    FrontSlope1To25 = f.Slope(1, 25);
-    f.Set(26, PointAlong(f.At(1), FrontSlope1To25, Span9To12, LargerX));
-    f.Set(44, 0.1 * tx[1] + 0.9 * tx[26], 0.1 * tz[1] + 0.9 * tz[26]);
-    f.Line(ThickPen(9), 1, 26);
-    Dots(ThinPen(9), ColorBrush(9), {f.At(26)}, FloatScaled{3});
-    const Pt l = f.At(44);
+    FrontSlopeTrueNormal = f.Slope(A, DepthLegEnd);
+    f.Set(A1OnTrueLength, PointAlong(f.At(A), FrontSlopeTrueNormal, EdgeLength, LargerX));
+    f.Set(TrueLengthLeaderAt, 0.1 * tx[A] + 0.9 * tx[A1OnTrueLength], 0.1 * tz[A] + 0.9 * tz[A1OnTrueLength]);
+    f.Line(ThickPen(9), A, A1OnTrueLength);
+    Dots(ThinPen(9), ColorBrush(9), {f.At(A1OnTrueLength)}, FloatScaled{3});
+    const Pt l = f.At(TrueLengthLeaderAt);
     Path(ThinPen(0), {l, MovedBy(l, -30, -50), MovedBy(l, -75, -50)});
     Labels(FloatScaled{21}, 3, {LabelNear(l, -72, -73, "| AB |")});
 }
 
 void Step23() {
-    f.Set(27, Meet(f.At(26), FrontSlope14To20, f.At(1), -1 / FrontSlope14To20));
-    ty[27] = ty[1] - (tx[27] - tx[1]) / PlanSlope1To21;
-    f.Line(ThinPen(13), 26, 27);
-    f.Line(ThickPen(9), 1, 27);
-    Dots(ThinPen(9), ColorBrush(9), {f.At(27)}, FloatScaled{3});
-    Labels(FloatScaled{21}, 3, {LabelNear(f.At(27), 5, -4, "A''")});
-    Labels(FloatScaled{14}, 0, {LabelNear(f.At(27), 17, 6, "1")});
+    f.Set(A1, Meet(f.At(A1OnTrueLength), FrontSlopeF, f.At(A), -1 / FrontSlopeF));
+    ty[A1] = ty[A] - (tx[A1] - tx[A]) / PlanSlopeH;
+    f.Line(ThinPen(13), A1OnTrueLength, A1);
+    f.Line(ThickPen(9), A, A1);
+    Dots(ThinPen(9), ColorBrush(9), {f.At(A1)}, FloatScaled{3});
+    Labels(FloatScaled{21}, 3, {LabelNear(f.At(A1), 5, -4, "A''")});
+    Labels(FloatScaled{14}, 0, {LabelNear(f.At(A1), 17, 6, "1")});
 }
 
 void Step24() {
-    Line(ThinPen(10), f.At(27), h.At(27));
-    h.Line(ThickPen(9), 1, 27);
-    Dots(ThinPen(9), ColorBrush(9), {h.At(27)}, FloatScaled{3});
-    Labels(FloatScaled{21}, 3, {LabelNear(h.At(27), -3, 2, "A'")});
-    Labels(FloatScaled{14}, 0, {LabelNear(h.At(27), 10, 12, "1")});
+    Line(ThinPen(10), f.At(A1), h.At(A1));
+    h.Line(ThickPen(9), A, A1);
+    Dots(ThinPen(9), ColorBrush(9), {h.At(A1)}, FloatScaled{3});
+    Labels(FloatScaled{21}, 3, {LabelNear(h.At(A1), -3, 2, "A'")});
+    Labels(FloatScaled{14}, 0, {LabelNear(h.At(A1), 10, 12, "1")});
 }
 
 void Step25() {
     Select(ThickPen(4));
-    h.Line(1, 27);
-    f.Line(1, 27);
-    Dots(ThinPen(4), ColorBrush(4), {f.At(27), h.At(27)}, FloatScaled{3});
+    h.Line(A, A1);
+    f.Line(A, A1);
+    Dots(ThinPen(4), ColorBrush(4), {f.At(A1), h.At(A1)}, FloatScaled{3});
 }
 
 // The base and the edge AA₁ alone, the axis moved up.
 void Step26() {
-    WhiteRectPx(0, 0, tx[12], ScreenHeight);
+    WhiteRectPx(0, 0, tx[CTurnedNew], ScreenHeight);
     Select(ThickPen(4));
     Select(ColorBrush(14));
     Bases();
-    h.Line(1, 27);
-    f.Line(1, 27);
+    h.Line(A, A1);
+    f.Line(A, A1);
     Line(ThinPen(0), {0, OriginY - Sy(73)}, {OriginX, OriginY - Sy(73)});
-    Labels(FloatScaled{21}, 3, {LabelNear(f.At(1), -27, -8, "A''"), LabelNear(h.At(1), -16, -19, "A'"), LabelNear(f.At(27), 3, -24, "A''"),
-         LabelNear(h.At(27), -12, 8, "A'"), LabelNear(h.At(3), -30, -8, "C '"), LabelNear(f.At(3), 10, -12, "C ''"),
-         LabelNear(f.At(14), -21, -16, "B''"), LabelNear(h.At(14), -20, -15, "B'"), LabelNear(h.At(15), 8, -5, "D '"),
-         LabelNear(f.At(15), -20, -22, "D ''")});
-    Labels(FloatScaled{14}, 0, {LabelNear(f.At(27), 16, -14, "1"), LabelNear(h.At(27), 1, 17, "1")});
+    Labels(FloatScaled{21}, 3, {LabelNear(f.At(A), -27, -8, "A''"), LabelNear(h.At(A), -16, -19, "A'"), LabelNear(f.At(A1), 3, -24, "A''"),
+         LabelNear(h.At(A1), -12, 8, "A'"), LabelNear(h.At(C), -30, -8, "C '"), LabelNear(f.At(C), 10, -12, "C ''"),
+         LabelNear(f.At(B), -21, -16, "B''"), LabelNear(h.At(B), -20, -15, "B'"), LabelNear(h.At(D), 8, -5, "D '"),
+         LabelNear(f.At(D), -20, -22, "D ''")});
+    Labels(FloatScaled{14}, 0, {LabelNear(f.At(A1), 16, -14, "1"), LabelNear(h.At(A1), 1, 17, "1")});
     Text14_9Page6();
 }
 
 void Step27() {
     MoveByAA1(ty);
     Select(ThickPen(4));
-    h.Line(3, 28);
-    h.Line(15, 29);
-    h.Line(14, 30);
-    Labels(FloatScaled{21}, 3, {LabelNear(h.At(28), 7, -10, "C '"), LabelNear(h.At(30), 10, -9, "B'"), LabelNear(h.At(29), 8, -5, "D '")});
-    Labels(FloatScaled{14}, 0, {LabelNear(h.At(28), 21, 1, "1"), LabelNear(h.At(30), 23, 0, "1"), LabelNear(h.At(29), 22, 4, "1")});
+    h.Line(C, C1);
+    h.Line(D, D1);
+    h.Line(B, B1);
+    Labels(FloatScaled{21}, 3, {LabelNear(h.At(C1), 7, -10, "C '"), LabelNear(h.At(B1), 10, -9, "B'"), LabelNear(h.At(D1), 8, -5, "D '")});
+    Labels(FloatScaled{14}, 0, {LabelNear(h.At(C1), 21, 1, "1"), LabelNear(h.At(B1), 23, 0, "1"), LabelNear(h.At(D1), 22, 4, "1")});
 }
 
-void Step28() { h.Path(ThickPen(4), {27, 28, 29, 30, 27}); }
+void Step28() { h.Path(ThickPen(4), {A1, C1, D1, B1, A1}); }
 
 void Step29() {
     MoveByAA1(tz);
     Select(ThickPen(4));
-    f.Line(3, 28);
-    f.Line(15, 29);
-    f.Line(14, 30);
-    Labels(FloatScaled{21}, 3, {LabelNear(f.At(28), 7, -10, "C ''"), LabelNear(f.At(30), -27, -17, "B''"),
-                 LabelNear(f.At(29), 3, -20, "D ''")});
-    Labels(FloatScaled{14}, 0, {LabelNear(f.At(28), 20, 0, "1"), LabelNear(f.At(30), -13, -7, "1"), LabelNear(f.At(29), 18, -10, "1")});
+    f.Line(C, C1);
+    f.Line(D, D1);
+    f.Line(B, B1);
+    Labels(FloatScaled{21}, 3, {LabelNear(f.At(C1), 7, -10, "C ''"), LabelNear(f.At(B1), -27, -17, "B''"),
+                 LabelNear(f.At(D1), 3, -20, "D ''")});
+    Labels(FloatScaled{14}, 0, {LabelNear(f.At(C1), 20, 0, "1"), LabelNear(f.At(B1), -13, -7, "1"), LabelNear(f.At(D1), 18, -10, "1")});
 }
 
-void Step30() { f.Path(ThickPen(4), {27, 28, 29, 30, 27}); }
+void Step30() { f.Path(ThickPen(4), {A1, C1, D1, B1, A1}); }
 
 void Step31() {
     Select(ThickPen(14));
@@ -565,12 +579,12 @@ void Step33() {
         int k = first;
         for (const int i : points) faces[k++] = {Trunc(tx[i]), Trunc(frontal ? tz[i] : ty[i])};
     };
-    corners(4, {14, 15, 3, 1}, true);
-    corners(8, {3, 28, 29, 15}, true);
-    corners(12, {14, 30, 29, 15}, true);
-    corners(16, {14, 30, 29, 15}, false);
-    corners(20, {27, 28, 29, 30}, false);
-    corners(0, {1, 27, 30, 14}, false);
+    corners(4, {B, D, C, A}, true);
+    corners(8, {C, C1, D1, D}, true);
+    corners(12, {B, B1, D1, D}, true);
+    corners(16, {B, B1, D1, D}, false);
+    corners(20, {A1, C1, D1, B1}, false);
+    corners(0, {A, A1, B1, B}, false);
     Select(ThinPen(4));
     FillFacesTemp(0xe6e6ee, faces, {8}, 4);
     FillFacesTemp(0xdddde5, faces, {4}, 4);
@@ -579,15 +593,15 @@ void Step33() {
     Select(DashedPen(12));
     HiddenFrontal();
     HiddenHorizontal();
-    Labels(FloatScaled{21}, 3, {LabelNear(f.At(1), -27, -8, "A''"), LabelNear(h.At(1), -16, -19, "A'"), LabelNear(f.At(27), 3, -24, "A''"),
-         LabelNear(h.At(27), -12, 8, "A'"), LabelNear(f.At(14), -21, -16, "B''"), LabelNear(h.At(14), -20, -15, "B'"),
-         LabelNear(f.At(30), -27, -17, "B''"), LabelNear(h.At(30), 10, -9, "B'"), LabelNear(f.At(3), 10, -12, "C ''"),
-         LabelNear(h.At(3), -30, -9, "C '"), LabelNear(f.At(28), 7, -10, "C ''"), LabelNear(h.At(28), 7, -10, "C '"),
-         LabelNear(f.At(15), -20, -22, "D ''"), LabelNear(h.At(15), 8, -5, "D '"), LabelNear(f.At(29), 3, -20, "D ''"),
-         LabelNear(h.At(29), 8, -5, "D '")});
-    Labels(FloatScaled{14}, 0, {LabelNear(f.At(27), 16, -14, "1"), LabelNear(h.At(27), 2, 18, "1"), LabelNear(f.At(30), -14, -7, "1"),
-                 LabelNear(h.At(30), 23, 1, "1"), LabelNear(f.At(28), 20, 0, "1"), LabelNear(h.At(28), 21, 0, "1"),
-                 LabelNear(f.At(29), 17, -10, "1"), LabelNear(h.At(29), 22, 5, "1")});
+    Labels(FloatScaled{21}, 3, {LabelNear(f.At(A), -27, -8, "A''"), LabelNear(h.At(A), -16, -19, "A'"), LabelNear(f.At(A1), 3, -24, "A''"),
+         LabelNear(h.At(A1), -12, 8, "A'"), LabelNear(f.At(B), -21, -16, "B''"), LabelNear(h.At(B), -20, -15, "B'"),
+         LabelNear(f.At(B1), -27, -17, "B''"), LabelNear(h.At(B1), 10, -9, "B'"), LabelNear(f.At(C), 10, -12, "C ''"),
+         LabelNear(h.At(C), -30, -9, "C '"), LabelNear(f.At(C1), 7, -10, "C ''"), LabelNear(h.At(C1), 7, -10, "C '"),
+         LabelNear(f.At(D), -20, -22, "D ''"), LabelNear(h.At(D), 8, -5, "D '"), LabelNear(f.At(D1), 3, -20, "D ''"),
+         LabelNear(h.At(D1), 8, -5, "D '")});
+    Labels(FloatScaled{14}, 0, {LabelNear(f.At(A1), 16, -14, "1"), LabelNear(h.At(A1), 2, 18, "1"), LabelNear(f.At(B1), -14, -7, "1"),
+                 LabelNear(h.At(B1), 23, 1, "1"), LabelNear(f.At(C1), 20, 0, "1"), LabelNear(h.At(C1), 21, 0, "1"),
+                 LabelNear(f.At(D1), 17, -10, "1"), LabelNear(h.At(D1), 22, 5, "1")});
 }
 
 const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,
