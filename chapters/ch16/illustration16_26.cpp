@@ -204,6 +204,21 @@ void CircleHit(int into, double x, double y) {
     d.Set(into, hits.b);
 }
 
+// The sample points of the front arch in pairs, the left and the right
+// half's point at the same height: each point, its foot on the floor, that
+// foot carried to the back wall and the point above it on the back arch.
+struct BackSample {
+    int point, foot, backFoot, back;
+};
+constexpr BackSample Samples[] = {
+    {DiagonalLeft, DiagonalLeftFoot, DiagonalLeftBackFoot, DiagonalLeftBack},
+    {DiagonalRight, DiagonalRightFoot, DiagonalRightBackFoot, DiagonalRightBack},
+    {LowLeft, LowLeftFoot, LowLeftBackFoot, LowLeftBack},
+    {LowRight, LowRightFoot, LowRightBackFoot, LowRightBack},
+    {HighLeft, HighLeftFoot, HighLeftBackFoot, HighLeftBack},
+    {HighRight, HighRightFoot, HighRightBackFoot, HighRightBack},
+};
+
 void ComputeArch() {
     // The key of the front arch takes the slot of D.
     PointAtX(d, FrontKey, F2, d.Slope(F2, LeftJambTop), tx[NicheCentre]);
@@ -244,22 +259,11 @@ void ComputeArch() {
     PointAtX(d, BackArchCentre, F1, d.Slope(F1, FrontArchCentre), tx[BackKey]);
 
     // The feet and back points of the sample points.
-    struct Sample {
-        int f, g, b, t;
-    };
-    const Sample samples[] = {
-        {DiagonalLeft, DiagonalLeftFoot, DiagonalLeftBackFoot, DiagonalLeftBack},
-        {DiagonalRight, DiagonalRightFoot, DiagonalRightBackFoot, DiagonalRightBack},
-        {LowLeft, LowLeftFoot, LowLeftBackFoot, LowLeftBack},
-        {LowRight, LowRightFoot, LowRightBackFoot, LowRightBack},
-        {HighLeft, HighLeftFoot, HighLeftBackFoot, HighLeftBack},
-        {HighRight, HighRightFoot, HighRightBackFoot, HighRightBack},
-    };
-    for (const Sample& m : samples) {
-        d.Set(m.g, FrontFoot(d.Stored(m.f)));
-        d.Set(m.b, Meet(d.Stored(F2), Slope(d.Stored(F2), d.Stored(BackRightJamb)), d.Stored(F1),
-                        Slope(d.Stored(F1), d.Stored(m.g))));
-        d.Set(m.t, tx[m.b], YOnLineThrough(tx[F1], ty[F1], tx[m.f], ty[m.f], tx[m.b]));
+    for (const BackSample& m : Samples) {
+        d.Set(m.foot, FrontFoot(d.Stored(m.point)));
+        d.Set(m.backFoot, Meet(d.Stored(F2), Slope(d.Stored(F2), d.Stored(BackRightJamb)), d.Stored(F1),
+                               Slope(d.Stored(F1), d.Stored(m.foot))));
+        d.Set(m.back, tx[m.backFoot], YOnLineThrough(tx[F1], ty[F1], tx[m.point], ty[m.point], tx[m.backFoot]));
     }
 
     double a = 0;
@@ -923,44 +927,37 @@ void Step41() {
          2.5);
 }
 
-// The construction of the back points of a pair of sample points: the lines
-// to F1, the feet and their lines to F1, the verticals at the back.
-void SampleLines(int f1, int g1, int b1, int t1, int f2, int g2, int b2, int t2) {
-    Line(DevicePt(f1), DevicePt(F1));
-    Path({DevicePt(f1), DevicePt(g1), DevicePt(F1)});
-    Line(DevicePt(b1), DevicePt(t1));
-    Line(DevicePt(f2), DevicePt(F1));
-    Path({DevicePt(f2), DevicePt(g2), DevicePt(F1)});
-    Line(DevicePt(b2), DevicePt(t2));
+// The construction of a sample point's back point: its line to F1, its foot
+// and the foot's line to F1, the vertical at the back.
+void SampleLines(const BackSample& s) {
+    Line(DevicePt(s.point), DevicePt(F1));
+    Path({DevicePt(s.point), DevicePt(s.foot), DevicePt(F1)});
+    Line(DevicePt(s.backFoot), DevicePt(s.back));
 }
-
-struct SamplePair {
-    int f1, g1, b1, t1, f2, g2, b2, t2;
-    void Draw() const { SampleLines(f1, g1, b1, t1, f2, g2, b2, t2); }
-};
-constexpr SamplePair Pairs[] = {
-    {DiagonalLeft, DiagonalLeftFoot, DiagonalLeftBackFoot, DiagonalLeftBack, DiagonalRight, DiagonalRightFoot,
-     DiagonalRightBackFoot, DiagonalRightBack},
-    {LowLeft, LowLeftFoot, LowLeftBackFoot, LowLeftBack, LowRight, LowRightFoot, LowRightBackFoot, LowRightBack},
-    {HighLeft, HighLeftFoot, HighLeftBackFoot, HighLeftBack, HighRight, HighRightFoot, HighRightBackFoot,
-     HighRightBack},
-};
+// The same for the pair n of sample points.
+void PairLines(int n) {
+    SampleLines(Samples[2 * n]);
+    SampleLines(Samples[2 * n + 1]);
+}
+void PairBackDots(int n) {
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(Samples[2 * n].back), DevicePt(Samples[2 * n + 1].back)}, 2.5);
+}
 
 void ShowPair(int n) {
     Select(ThinPen(4));
     Select(ColorBrush(14));
-    Pairs[n].Draw();
+    PairLines(n);
     Dot(DevicePt(F1), 2.5);
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(Pairs[n].t1), DevicePt(Pairs[n].t2)}, 2.5);
+    PairBackDots(n);
 }
 
 void PutOutPair(int n) {
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Pairs[n].Draw();
+    PairLines(n);
     Select(ThinPen(4));
     Dot(DevicePt(F1), 2.5);
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(Pairs[n].t1), DevicePt(Pairs[n].t2)}, 2.5);
+    PairBackDots(n);
 }
 
 void Step42() {
@@ -977,7 +974,7 @@ void Step46() { ShowPair(2); }
 void Step47() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Pairs[2].Draw();
+    PairLines(2);
     Line(DevicePt(LeftJamb), DevicePt(RightJamb));
     Dots({DevicePt(FrontArchCentre), DevicePt(BackArchCentre)}, 2.5);
     Line(ThickPen(4), DevicePt(RightJamb), DevicePt(RightSpringing));
