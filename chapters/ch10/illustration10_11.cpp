@@ -33,6 +33,15 @@ double HiddenEdgeLeft = 0, HiddenEdgeRight = 0;
 double Base1X = 0, Base1Y = 0, Base1A = 0, Base1B = 0;
 double Base2X = 0, Base2Y = 0, Base2A = 0, Base2B = 0;
 double Top2X = 0, Top2Y = 0;
+// An ellipse on the plane P: its centre and semi-axes.  The bases and the
+// cylinders' tops (the first cylinder's top about the origin).
+struct EllipseOnPlane {
+    double cx, cy, a, b;
+};
+EllipseOnPlane FirstBase() { return {Base1X, Base1Y, Base1A, Base1B}; }
+EllipseOnPlane SecondBase() { return {Base2X, Base2Y, Base2A, Base2B}; }
+EllipseOnPlane FirstTop() { return {OriginX, OriginY, Base1A, Base1B}; }
+EllipseOnPlane SecondTop() { return {Top2X, Top2Y, Base2A, Base2B}; }
 
 // Two cones, and a cone with a cylinder: the vertices (S1 of the first
 // surface, S2 of the second), the contour generators' feet on the bases and
@@ -102,8 +111,10 @@ enum : int {
 
 double XAtY(double px, double py, double k, double y) { return px + (y - py) / k; }
 
-void LineEllipse(int first, int second, double cx, double cy, double a, double b, double px, double py, double k) {
-    const Crossings lineEllipse = IntersectLineEllipse(cx, cy, a, b, px, py, k);
+// Entries first and second := where the line through `through` of slope k
+// crosses the ellipse (the first crossing only when second is negative).
+void LineEllipse(int first, int second, const EllipseOnPlane& e, Pt through, double k) {
+    const Crossings lineEllipse = IntersectLineEllipse(e.cx, e.cy, e.a, e.b, through.x, through.y, k);
     tx[first] = lineEllipse.a.x;
     ty[first] = lineEllipse.a.y;
     if (second >= 0) {
@@ -159,17 +170,17 @@ void BasePlaneValues() {
     PlaneSkew = Sy(190);
 }
 
-// The two tangent points from (px, py) to an ellipse (first, second).
-void TangentsFromPoint(double cx, double cy, double a, double b, double px, double py, double& x1, double& y1, double& x2,
-              double& y2) {
-    const Crossings tangents = EllipseTangentsFromPoint(cx, cy, a, b, px, py);
+// The two tangent points from a point to an ellipse.
+void TangentsFromPoint(const EllipseOnPlane& e, Pt from, double& x1, double& y1, double& x2, double& y2) {
+    const Crossings tangents = EllipseTangentsFromPoint(e.cx, e.cy, e.a, e.b, from.x, from.y);
     x1 = tangents.a.x;
     y1 = tangents.a.y;
     x2 = tangents.b.x;
     y2 = tangents.b.y;
 }
-void SlopePoints(double cx, double cy, double a, double b, double k, double& x1, double& y1, double& x2, double& y2) {
-    const Crossings slopePoints = EllipsePointsWithSlope(cx, cy, a, b, k);
+// The two points of an ellipse where its tangent has the slope k.
+void SlopePoints(const EllipseOnPlane& e, double k, double& x1, double& y1, double& x2, double& y2) {
+    const Crossings slopePoints = EllipsePointsWithSlope(e.cx, e.cy, e.a, e.b, k);
     x1 = slopePoints.a.x;
     y1 = slopePoints.a.y;
     x2 = slopePoints.b.x;
@@ -251,10 +262,10 @@ void SetUpTwoCones() {
     Base2X = Sx(580), Base2Y = Sy(405), Base2A = Sy(110), Base2B = Sy(75);
     Apex2X = Sx(330), Apex2Y = Sy(235);
     Apex1X = Sx(485), Apex1Y = Sy(65);
-    TangentsFromPoint(Base2X, Base2Y, Base2A, Base2B, Apex2X, Apex2Y, Contour2aX, Contour2aY, Contour2bX, Contour2bY);
+    TangentsFromPoint(SecondBase(), {Apex2X, Apex2Y}, Contour2aX, Contour2aY, Contour2bX, Contour2bY);
     Contour2aSlope = Slope(Base2X, Base2Y, Contour2aX, Contour2aY);
     Contour2bSlope = Slope(Base2X, Base2Y, Contour2bX, Contour2bY);
-    TangentsFromPoint(Base1X, Base1Y, Base1A, Base1B, Apex1X, Apex1Y, Contour1aX, Contour1aY, Contour1bX, Contour1bY);
+    TangentsFromPoint(FirstBase(), {Apex1X, Apex1Y}, Contour1aX, Contour1aY, Contour1bX, Contour1bY);
     Contour1aSlope = Slope(Base1X, Base1Y, Contour1aX, Contour1aY);
     Contour1bSlope = Slope(Base1X, Base1Y, Contour1bX, Contour1bY);
     HiddenEdgeLeft = XAtY(Apex1X, Apex1Y, Slope(Apex1X, Apex1Y, Contour1bX, Contour1bY), PlaneBackY);
@@ -265,7 +276,7 @@ void SetUpTwoCones() {
     const Crossings tangents = EllipseTangentsFromPoint(Base2X, Base2Y, Base2A, Base2B, PointKX, PointKY);
     PointMX = tangents.a.x, PointMY = tangents.a.y;
     TraceSlope = Slope(PointKX, PointKY, PointMX, PointMY);
-    LineEllipse(P1, P2, Base1X, Base1Y, Base1A, Base1B, PointKX, PointKY, TraceSlope);
+    LineEllipse(P1, P2, FirstBase(), {PointKX, PointKY}, TraceSlope);
     const Crossings tangents2 = EllipseTangentsFromPoint(Base1X, Base1Y, Base1A, Base1B, PointKX, PointKY);
     PointNX = tangents2.b.x, PointNY = tangents2.b.y;
     LastTraceSlope = Slope(PointKX, PointKY, PointNX, PointNY);
@@ -291,8 +302,8 @@ void NextPlaneTwoCones() {
     using namespace TwoCones;
     const double traceStep = 0.075 * (TraceSlope - LastTraceSlope);
     TraceSlope -= traceStep;
-    LineEllipse(P5, P6, Base1X, Base1Y, Base1A, Base1B, PointKX, PointKY, TraceSlope);
-    LineEllipse(P3, P4, Base2X, Base2Y, Base2A, Base2B, PointKX, PointKY, TraceSlope);
+    LineEllipse(P5, P6, FirstBase(), {PointKX, PointKY}, TraceSlope);
+    LineEllipse(P3, P4, SecondBase(), {PointKX, PointKY}, TraceSlope);
     const double toFirst5 = Slope(Apex1X, Apex1Y, tx[P5], ty[P5]);
     const double toFirst6 = Slope(Apex1X, Apex1Y, tx[P6], ty[P6]);
     const double toSecond3 = Slope(Apex2X, Apex2Y, tx[P3], ty[P3]);
@@ -310,21 +321,21 @@ void SetUpConeCylinder() {
     OriginX = Sx(335 + 115), OriginY = Sy(460 - 285);
     CylinderSlope = Slope(Base1X, Base1Y, OriginX, OriginY);
     Apex2X = Sx(275), Apex2Y = Sy(175);
-    TangentsFromPoint(Base2X, Base2Y, Base2A, Base2B, Apex2X, Apex2Y, Contour2aX, Contour2aY, Contour2bX, Contour2bY);
+    TangentsFromPoint(SecondBase(), {Apex2X, Apex2Y}, Contour2aX, Contour2aY, Contour2bX, Contour2bY);
     Contour2aSlope = Slope(Base2X, Base2Y, Contour2aX, Contour2aY);
     Contour2bSlope = Slope(Base2X, Base2Y, Contour2bX, Contour2bY);
-    SlopePoints(Base1X, Base1Y, Base1A, Base1B, CylinderSlope, Contour1aX, Contour1aY, Contour1bX, Contour1bY);
+    SlopePoints(FirstBase(), CylinderSlope, Contour1aX, Contour1aY, Contour1bX, Contour1bY);
     Contour1aSlope = Slope(Base1X, Base1Y, Contour1aX, Contour1aY);
     Contour1bSlope = Slope(Base1X, Base1Y, Contour1bX, Contour1bY);
-    SlopePoints(OriginX, OriginY, Base1A, Base1B, CylinderSlope, Top1aX, Top1aY, Top1bX, Top1bY);
+    SlopePoints(FirstTop(), CylinderSlope, Top1aX, Top1aY, Top1bX, Top1bY);
     HiddenEdgeLeft = XAtY(Contour1aX, Contour1aY, CylinderSlope, PlaneBackY);
     HiddenEdgeRight = XAtY(Apex2X, Apex2Y, Slope(Apex2X, Apex2Y, Contour2aX, Contour2aY), PlaneBackY);
     PointKY = Sy(520 - 19);
     PointKX = XAtY(Apex2X, Apex2Y, CylinderSlope, PointKY);
-    TangentsFromPoint(Base2X, Base2Y, Base2A, Base2B, PointKX, PointKY, PointMX, PointMY, PointNX, PointNY);
+    TangentsFromPoint(SecondBase(), {PointKX, PointKY}, PointMX, PointMY, PointNX, PointNY);
     TraceSlope = Slope(PointKX, PointKY, PointMX, PointMY);
     LastTraceSlope = Slope(PointKX, PointKY, PointNX, PointNY);
-    LineEllipse(P1, P2, Base1X, Base1Y, Base1A, Base1B, PointKX, PointKY, TraceSlope);
+    LineEllipse(P1, P2, FirstBase(), {PointKX, PointKY}, TraceSlope);
 }
 
 void DrawConeCylinder() {
@@ -346,10 +357,10 @@ void NextPlaneConeCylinder() {
     using namespace ConeCylinder;
     TraceSlope -= 0.075 * (TraceSlope - LastTraceSlope);
     const double dx = OriginX - Base1X, dy = OriginY - Base1Y;
-    LineEllipse(P5, P6, Base1X, Base1Y, Base1A, Base1B, PointKX, PointKY, TraceSlope);
+    LineEllipse(P5, P6, FirstBase(), {PointKX, PointKY}, TraceSlope);
     Moved(P5Top, P5, dx, dy);
     Moved(P6Top, P6, dx, dy);
-    LineEllipse(P3, P4, Base2X, Base2Y, Base2A, Base2B, PointKX, PointKY, TraceSlope);
+    LineEllipse(P3, P4, SecondBase(), {PointKX, PointKY}, TraceSlope);
     const double toApex3 = Slope(Apex2X, Apex2Y, tx[P3], ty[P3]);
     const double toApex4 = Slope(Apex2X, Apex2Y, tx[P4], ty[P4]);
     d.Set(Cross53, Meet({tx[P5], ty[P5]}, CylinderSlope, {Apex2X, Apex2Y}, toApex3));
@@ -367,14 +378,14 @@ void SetUpTwoCylinders() {
     Base2X = Sx(580), Base2Y = Sy(405), Base2A = Sy(110), Base2B = Sy(66);
     Top2X = Sx(580 - 325), Top2Y = Sy(405 - 170);
     Cylinder2Slope = Slope(Top2X, Top2Y, Base2X, Base2Y);
-    SlopePoints(Base1X, Base1Y, Base1A, Base1B, Cylinder1Slope, Cyl1BaseAX, Cyl1BaseAY, Cyl1BaseBX, Cyl1BaseBY);
+    SlopePoints(FirstBase(), Cylinder1Slope, Cyl1BaseAX, Cyl1BaseAY, Cyl1BaseBX, Cyl1BaseBY);
     Cyl1ContourASlope = Slope(Base1X, Base1Y, Cyl1BaseAX, Cyl1BaseAY);
     Cyl1ContourBSlope = Slope(Base1X, Base1Y, Cyl1BaseBX, Cyl1BaseBY);
-    SlopePoints(OriginX, OriginY, Base1A, Base1B, Cylinder1Slope, Cyl1TopAX, Cyl1TopAY, Cyl1TopBX, Cyl1TopBY);
-    SlopePoints(Base2X, Base2Y, Base2A, Base2B, Cylinder2Slope, Cyl2BaseAX, Cyl2BaseAY, Cyl2BaseBX, Cyl2BaseBY);
+    SlopePoints(FirstTop(), Cylinder1Slope, Cyl1TopAX, Cyl1TopAY, Cyl1TopBX, Cyl1TopBY);
+    SlopePoints(SecondBase(), Cylinder2Slope, Cyl2BaseAX, Cyl2BaseAY, Cyl2BaseBX, Cyl2BaseBY);
     Cyl2ContourASlope = Slope(Base2X, Base2Y, Cyl2BaseAX, Cyl2BaseAY);
     Cyl2ContourBSlope = Slope(Base2X, Base2Y, Cyl2BaseBX, Cyl2BaseBY);
-    SlopePoints(Top2X, Top2Y, Base2A, Base2B, Cylinder2Slope, Cyl2TopAX, Cyl2TopAY, Cyl2TopBX, Cyl2TopBY);
+    SlopePoints(SecondTop(), Cylinder2Slope, Cyl2TopAX, Cyl2TopAY, Cyl2TopBX, Cyl2TopBY);
     HiddenEdgeLeft = XAtY(Cyl2BaseBX, Cyl2BaseBY, Cylinder2Slope, PlaneBackY);
     HiddenEdgeRight = XAtY(Cyl2BaseAX, Cyl2BaseAY, Cylinder2Slope, PlaneBackY);
 }
@@ -400,10 +411,10 @@ void NextPlaneTwoCylinders() {
     const double ax = OriginX - Base1X, ay = OriginY - Base1Y;
     const double bx = Top2X - Base2X, by = Top2Y - Base2Y;
     const double px = tx[M], py = ty[M] - Sy(5);
-    LineEllipse(P4, P3, Base1X, Base1Y, Base1A, Base1B, px, py, ParallelTraceSlope);
+    LineEllipse(P4, P3, FirstBase(), {px, py}, ParallelTraceSlope);
     Moved(P4Top, P4, ax, ay);
     Moved(P3Top, P3, ax, ay);
-    LineEllipse(P6, P5, Base2X, Base2Y, Base2A, Base2B, px, py, ParallelTraceSlope);
+    LineEllipse(P6, P5, SecondBase(), {px, py}, ParallelTraceSlope);
     Moved(P6Top, P6, bx, by);
     Moved(P5Top, P5, bx, by);
     d.Set(Cross46, Meet({tx[P4], ty[P4]}, Cylinder1Slope, {tx[P6], ty[P6]}, Cylinder2Slope));
@@ -673,9 +684,9 @@ void Step18() {
 void Step19() {
     using namespace TwoCylinders;
     ParallelTraceSlope = Slope(Trace2X, Trace2Y, Trace1X, Trace1Y);
-    SlopePoints(Base1X, Base1Y, Base1A, Base1B, ParallelTraceSlope, tx[N], ty[N], tx[M], ty[M]);
-    LineEllipse(NTraceOnBase2, -1, Base2X, Base2Y, Base2A, Base2B, tx[N], ty[N], ParallelTraceSlope);
-    LineEllipse(P1, P2, Base2X, Base2Y, Base2A, Base2B, tx[M], ty[M], ParallelTraceSlope);
+    SlopePoints(FirstBase(), ParallelTraceSlope, tx[N], ty[N], tx[M], ty[M]);
+    LineEllipse(NTraceOnBase2, -1, SecondBase(), {tx[N], ty[N]}, ParallelTraceSlope);
+    LineEllipse(P1, P2, SecondBase(), {tx[M], ty[M]}, ParallelTraceSlope);
     RaisedChords();
     Select(ThinPen(9));
     Dot(tx[N], ty[N], 3);
