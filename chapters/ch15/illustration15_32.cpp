@@ -319,7 +319,6 @@ void Step9() {
 // ------------------- case 5: the planes perpendicular to lines through D
 // Entries of case 4's device copy are moved from here on: A, B and the
 // plane's corners.
-void SetDevice(int i, Pt p) { MoveDevicePt(i, p); }
 
 void Case5Labels() {
     using namespace Case4;
@@ -330,11 +329,11 @@ void Case5Labels() {
 void Step10() {
     using namespace Case4;
     const double xa8 = tx[A];
-    SetDevice(A, ShiftedBy(DevicePt(A), -10, -60));
-    SetDevice(Plane0, DesignPt(tx[DBar], ty[P] - 140));
-    SetDevice(Plane1, DesignPt(tx[DBar], ty[P] + 220));
-    SetDevice(Plane2, DesignPt(xa8 - 70, ty[P] + 220));
-    SetDevice(Plane3, DesignPt(xa8 - 70, ty[P] - 140));
+    MoveDevicePt(A, ShiftedBy(DevicePt(A), -10, -60));
+    MoveDevicePt(Plane0, DesignPt(tx[DBar], ty[P] - 140));
+    MoveDevicePt(Plane1, DesignPt(tx[DBar], ty[P] + 220));
+    MoveDevicePt(Plane2, DesignPt(xa8 - 70, ty[P] + 220));
+    MoveDevicePt(Plane3, DesignPt(xa8 - 70, ty[P] - 140));
     ClearScreen();
     Select(PlaneBrush22);
     PolygonOf({DevicePt(Plane0), DevicePt(Plane1), DevicePt(Plane2), DevicePt(Plane3)});
@@ -440,7 +439,7 @@ void Step14() {
 
 void Step15() {
     using namespace Case6;
-    SetDevice(A, ShiftedBy(DBar(), 250, -100));
+    MoveDevicePt(A, ShiftedBy(DBar(), 250, -100));
     ClearScreen();
     Case6Frame();
     LineL();
@@ -455,7 +454,7 @@ void Step15() {
 
 void Step16() {
     using namespace Case6;
-    SetDevice(N, ShiftedBy(UBar(), -290, -70));
+    MoveDevicePt(N, ShiftedBy(UBar(), -290, -70));
     const double w = ScreenWidth, yu = UBar().y;
     Select(ThinPen(14));
     Select(PlaneBrush22);
@@ -497,9 +496,9 @@ constexpr double DimensionX = 700;
 
 void Case7Points() {
     using namespace Case7;
-    SetDevice(One, {DesignPt(320, 0).x, DevicePt(DU).y});
-    SetDevice(M, DesignPt(450, ty[P] + 80));
-    SetDevice(Two, {DesignPt(600, 0).x, DevicePt(DBarUBar).y});
+    MoveDevicePt(One, {DesignPt(320, 0).x, DevicePt(DU).y});
+    MoveDevicePt(M, DesignPt(450, ty[P] + 80));
+    MoveDevicePt(Two, {DesignPt(600, 0).x, DevicePt(DBarUBar).y});
 }
 
 void Step18() {
@@ -642,9 +641,9 @@ void Step27() {
 
 void Step28() {
     using namespace Case8;
-    SetDevice(Plane0, DevicePt(A));
-    SetDevice(Plane1, OnN8(NPlaneTop));
-    SetDevice(Plane2, OnN8(NPlaneBottom));
+    MoveDevicePt(Plane0, DevicePt(A));
+    MoveDevicePt(Plane1, OnN8(NPlaneTop));
+    MoveDevicePt(Plane2, OnN8(NPlaneBottom));
     PlaneFill(PlaneBrush22, {DevicePt(Plane0), DevicePt(Plane1), DevicePt(Plane2)});
     ShortLine(ty[P]);
     LineN8();
