@@ -28,12 +28,6 @@ RightAngleCorners CornersAlong(double vx, double vy, double k1, int s1, double k
             {Mid(vx, cx) + ndx * ScaleX, Mid(vy, cy) + ndy * ScaleY}};
 }
 
-void PagePiece(double x, double y, const char* text, int h, int face, int style, double shift) {
-    SelectFont(0, h, face, style);
-    TextAt(Trunc(x * ScaleX + shift), Trunc(y * ScaleY), text);
-    ReleaseFont();
-}
-
 void PageDegree(double x, double y, double shift) {
     Select(ThinPen(0));
     Select(ColorBrush(14));
