@@ -48,10 +48,11 @@ double SlopeAxisF, TurnRadius, ArcEndSlope, ArcStartSlope;
 // stored by one step, filled again by later ones.
 POINT PictureCorners[32];
 
-void Polygon3(int first, double x1, double y1, double x2, double y2, double x3, double y3) {
-    PictureCorners[first] = {Trunc(x1), Trunc(y1)};
-    PictureCorners[first + 1] = {Trunc(x2), Trunc(y2)};
-    PictureCorners[first + 2] = {Trunc(x3), Trunc(y3)};
+// The triangle a, b, c into the corners first .. first + 2, in whole pixels.
+void StoreTriangle(int first, Pt a, Pt b, Pt c) {
+    PictureCorners[first] = PixelPoint(a);
+    PictureCorners[first + 1] = PixelPoint(b);
+    PictureCorners[first + 2] = PixelPoint(c);
 }
 void Fill(Pen pen, Brush brush, int first, int n) {
     Select(pen);
@@ -59,13 +60,14 @@ void Fill(Pen pen, Brush brush, int first, int n) {
     DrawPolygon(&PictureCorners[first], n);
 }
 
-// The right-angle sign at P between the rays toward Q1 and Q2: 13-unit
-// vectors a and b along them (x by ScaleX, y by ScaleY, or both by ScaleY
-// when square), strokes P+a -> P+a+b -> P+b and a dot at the middle of the
-// square moved dotDx units right.  Corner points go to entries first..+3.
-RightAngleCorners CornersTowards(int first, double px, double py, double q1x, double q1y, double q2x, double q2y, bool square,
-                double dotDx) {
-    const double sx = square ? ScaleY : ScaleX;
+// The right-angle sign at p between the rays toward q1 and q2: 13-unit
+// vectors a and b along them (x by acrossScale, ScaleX or, for a square
+// sign, ScaleY; y by ScaleY), strokes P+a -> P+a+b -> P+b and a dot at the
+// middle of the square moved dotDx units right.  Corner points go to the
+// plan's entries first..+3.
+RightAngleCorners CornersTowards(int first, Pt p, Pt q1, Pt q2, float acrossScale, double dotDx) {
+    const double px = p.x, py = p.y, q1x = q1.x, q1y = q1.y, q2x = q2.x, q2y = q2.y;
+    const double sx = acrossScale;
     const double l1 = std::hypot(q1x - px, q1y - py), l2 = std::hypot(q2x - px, q2y - py);
     const double ax = 13 * sx * (q1x - px) / l1, ay = 13 * ScaleY * (q1y - py) / l1;
     const double bx = 13 * sx * (q2x - px) / l2, by = 13 * ScaleY * (q2y - py) / l2;
@@ -211,9 +213,10 @@ MORLIN_PAGE("5.4", Page3);
 MORLIN_PAGE("5.4", Page4);
 MORLIN_PAGE("5.4", Page5);
 
-void Shifted(const TextLine* lines, int count, int height, int face, double p, double a, double b, double c,
-             double d) {
-    TextShiftX = Trunc(BandShift(p, a, b, c, d));
+// Lines of a page in the face given, upright, moved shift pixels across
+// (truncated, and kept in TextShiftX).
+void Shifted(const TextLine* lines, int count, int height, int face, double shift) {
+    TextShiftX = Trunc(shift);
     PrintLines(lines, count, height, face, 0, TextShiftX);
 }
 
@@ -221,34 +224,34 @@ void Shifted(const TextLine* lines, int count, int height, int face, double p, d
 
 void Text5_4Page1() {
     if (!PrintPage(Page1)) return;
-    Shifted(Page1Shifted, 2, TextFontHeight, 0, 0, -7, -10, -3, -5);
-    Shifted(Page1Sign, 1, ScaledFontHeight(22), 1, 0, -7, -10, -3, -5);
-    Shifted(Page1Sub, 1, ScaledFontHeight(16), 0, 4, -15, -22, -5, -9);
-    Shifted(Page1Stop, 1, TextFontHeight, 0, 4, -15, -22, -5, -9);
+    Shifted(Page1Shifted, 2, TextFontHeight, 0, BandShift(0, -7, -10, -3, -5));
+    Shifted(Page1Sign, 1, ScaledFontHeight(22), 1, BandShift(0, -7, -10, -3, -5));
+    Shifted(Page1Sub, 1, ScaledFontHeight(16), 0, BandShift(4, -15, -22, -5, -9));
+    Shifted(Page1Stop, 1, TextFontHeight, 0, BandShift(4, -15, -22, -5, -9));
 }
 
 void Text5_4Page2() {
     if (!PrintPage(Page2)) return;
-    Shifted(Page2Sub, 1, ScaledFontHeight(16), 0, 2, -4, -6, 0, 0);
+    Shifted(Page2Sub, 1, ScaledFontHeight(16), 0, BandShift(2, -4, -6, 0, 0));
 }
 
 void Text5_4Page3() {
     if (!PrintPage(Page3)) return;
-    Shifted(Page3Pi, 1, TextFontHeight, 0, 2, -5, -5, 1, 1);
-    Shifted(Page3Sub, 1, ScaledFontHeight(16), 0, 2, -5, -5, 1, 1);
+    Shifted(Page3Pi, 1, TextFontHeight, 0, BandShift(2, -5, -5, 1, 1));
+    Shifted(Page3Sub, 1, ScaledFontHeight(16), 0, BandShift(2, -5, -5, 1, 1));
 }
 
 void Text5_4Page4() {
     if (!PrintPage(Page4)) return;
-    Shifted(Page4Sub, 1, ScaledFontHeight(16), 0, 3, -8, -11, -3, -4);
-    Shifted(Page4Stop, 1, TextFontHeight, 0, 3, -8, -11, -3, -4);
+    Shifted(Page4Sub, 1, ScaledFontHeight(16), 0, BandShift(3, -8, -11, -3, -4));
+    Shifted(Page4Stop, 1, TextFontHeight, 0, BandShift(3, -8, -11, -3, -4));
 }
 
 void Text5_4Page5() {
     if (!PrintPage(Page5)) return;
-    Shifted(Page5Close, 1, TextFontHeight, 0, 0, -9, -11, -5, -5);
-    Shifted(Page5Sub1, 1, ScaledFontHeight(16), 0, 0, -6, -8, -2, -4);
-    Shifted(Page5Sub2, 1, ScaledFontHeight(16), 0, 3, -4, -5, 2, 2);
+    Shifted(Page5Close, 1, TextFontHeight, 0, BandShift(0, -9, -11, -5, -5));
+    Shifted(Page5Sub1, 1, ScaledFontHeight(16), 0, BandShift(0, -6, -8, -2, -4));
+    Shifted(Page5Sub2, 1, ScaledFontHeight(16), 0, BandShift(3, -4, -5, 2, 2));
 }
 
 namespace {
@@ -261,8 +264,8 @@ void Step0() {
     StoreAxisPoint(2, 180, 200, 180);
     StoreAxisPoint(3, 340, 40, 130);
     tx[HEnd] = 360 * ScaleX;
-    Polygon3(0, tx[A], ty[A], tx[B], ty[B], tx[C], ty[C]);
-    Polygon3(4, tx[A], tz[A], tx[B], tz[B], tx[C], tz[C]);
+    StoreTriangle(0, plan.At(A), plan.At(B), plan.At(C));
+    StoreTriangle(4, front.At(A), front.At(B), front.At(C));
     ProjectionAxis(395 * ScaleX, AxisPen);
     Fill(FacePen, CreamBrush, 0, 3);
     Fill(FacePen, CreamBrush, 4, 3);
@@ -303,7 +306,7 @@ void Step2() {
 void Step3() {
     using namespace LevelLineTurn;
     plan.Meet(O, C, -1 / SlopeH, A, SlopeH);
-    RightAngleSign(CornersTowards(SignAtO, tx[O], ty[O], tx[C], ty[C], tx[A], ty[A], false, 0), Sy(2));
+    RightAngleSign(CornersTowards(SignAtO, plan.At(O), plan.At(C), plan.At(A), ScaleX, 0), Sy(2));
     plan.Line(AxisLinePen, C, O);
     OpenPoint5(tx[O], ty[O], ThinPen(9));
     OpenPoint5(tx[C], ty[C]);
@@ -344,7 +347,7 @@ void Step7() {
     ty[ZLegEnd] = ty[C] + step.y;
     plan.Line(ThickPen(2), C, ZLegEnd);
     OpenPoint5(tx[C], ty[C]);
-    RightAngleSign(CornersTowards(SignAtC, tx[C], ty[C], tx[O], ty[O], tx[ZLegEnd], ty[ZLegEnd], false, 0), Sy(2));
+    RightAngleSign(CornersTowards(SignAtC, plan.At(C), plan.At(O), plan.At(ZLegEnd), ScaleX, 0), Sy(2));
     Select(ThinPen(0));
     DrawTriangleSign(Trunc(tx[ZLegEnd] - 36 * ScaleX), Trunc(ty[ZLegEnd] - 17 * ScaleY), Trunc(10 * ScaleY));
     plan.Labels(22, 0, 3, {{ZLegEnd, -20, -32, "z"}});
@@ -386,7 +389,7 @@ void Step10() {
     Select(AxisLinePen);
     plan.Path({BFootOnH, B, B1, BPathEnd});
     OpenPoint5(tx[B], ty[B]);
-    RightAngleSign(CornersTowards(SignAtFoot, tx[BFootOnH], ty[BFootOnH], tx[B], ty[B], tx[A], ty[A], false, 1), Sy(2));
+    RightAngleSign(CornersTowards(SignAtFoot, plan.At(BFootOnH), plan.At(B), plan.At(A), ScaleX, 1), Sy(2));
 }
 
 void Step11() {
@@ -422,10 +425,10 @@ void Step13() {
     PictureCorners[11] = {Trunc(tx[B]), Trunc(ty[B])};
     PictureCorners[12] = {Trunc(tx[Fixed1]), Trunc(ty[Fixed1])};
     PictureCorners[13] = {Trunc(tx[B1]), Trunc(ty[B1])};
-    Polygon3(14, tx[A], ty[A], tx[C1], ty[C1], tx[ACMeetsB1C1], ty[ACMeetsB1C1]);
-    Polygon3(18, tx[A], ty[A], tx[B], ty[B], tx[Fixed1], ty[Fixed1]);
-    Polygon3(22, tx[A], ty[A], tx[ACMeetsB1C1], ty[ACMeetsB1C1], tx[Fixed1], ty[Fixed1]);
-    Polygon3(26, tx[ACMeetsB1C1], ty[ACMeetsB1C1], tx[C], ty[C], tx[Fixed1], ty[Fixed1]);
+    StoreTriangle(14, plan.At(A), plan.At(C1), plan.At(ACMeetsB1C1));
+    StoreTriangle(18, plan.At(A), plan.At(B), plan.At(Fixed1));
+    StoreTriangle(22, plan.At(A), plan.At(ACMeetsB1C1), plan.At(Fixed1));
+    StoreTriangle(26, plan.At(ACMeetsB1C1), plan.At(C), plan.At(Fixed1));
     WhiteRectPx(0, 0, 440 * ScaleX, ScreenHeight);
     ProjectionAxis(395 * ScaleX, AxisPen);
     Fill(FacePen, CreamBrush, 26, 3);
@@ -508,7 +511,7 @@ void Step15() {
     RotationArrow(tx[C], tz[C], tx[CPathEnd], tz[CPathEnd]);
     OpenPoint5(tx[B], tz[B]);
     OpenPoint5(tx[C], tz[C]);
-    RightAngleSign(CornersTowards(SignAtFoot, tx[BFootOnAxis], tz[BFootOnAxis], tx[B], tz[B], tx[D], tz[D], true, 0),
+    RightAngleSign(CornersTowards(SignAtFoot, front.At(BFootOnAxis), front.At(B), front.At(D), ScaleY, 0),
                    Sy(2));
     Text5_4Page5();
 }
