@@ -123,6 +123,6 @@ constexpr COLORREF HeadingBlue = BlueText;
 // pixels, in ThinPen 0 over the white brush.
 void PageDegree(double x, double y, double shift = 0);
 // A separator rule in ThinPen 4 at design y from design x to the right edge.
-void PageRule4(double x, double y);
+void RuleToRightEdge(double x, double y);
 
 }  // namespace ch04b

@@ -34,7 +34,7 @@ void PageDegree(double x, double y, double shift) {
     DrawCircle(x * ScaleX + shift, y * ScaleY, 3 * TextScaleY);
 }
 
-void PageRule4(double x, double y) {
+void RuleToRightEdge(double x, double y) {
     Select(ThinPen(4));
     DrawLine(x * ScaleX, y * ScaleY, ScreenWidth, y * ScaleY);
 }

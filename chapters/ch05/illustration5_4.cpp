@@ -269,8 +269,8 @@ void Step0() {
     ProjectionAxis(395 * ScaleX, AxisPen);
     Fill(FacePen, CreamBrush, 0, 3);
     Fill(FacePen, CreamBrush, 4, 3);
-    for (int i = A; i <= C; ++i) OpenPoint5(tx[i], ty[i]);
-    for (int i = A; i <= C; ++i) OpenPoint5(tx[i], tz[i]);
+    for (int i = A; i <= C; ++i) OpenPoint(tx[i], ty[i]);
+    for (int i = A; i <= C; ++i) OpenPoint(tx[i], tz[i]);
     SelectTextColour(BlackText);
     Example1Labels();
     Text5_4Page1();
@@ -281,8 +281,8 @@ void Step1() {
     const double slopeBCf = front.Slope(B, C);
     tx[Fixed1] = tx[B] + (tz[A] - tz[B]) / slopeBCf;
     Line(AxisLinePen, tx[A], tz[A], tx[HEnd], tz[A]);
-    OpenPoint5(tx[Fixed1], tz[A]);
-    OpenPoint5(tx[A], tz[A]);
+    OpenPoint(tx[Fixed1], tz[A]);
+    OpenPoint(tx[A], tz[A]);
     Labels(21, 0, 3, {{tx[HEnd], tz[A], -15, -25, "h''"}});
     Labels(16, 0, 0, {{tx[Fixed1], tz[A], 0, -21, "1''"}});
 }
@@ -295,9 +295,9 @@ void Step2() {
     ty[HEnd] = ty[A] + (tx[HEnd] - tx[A]) * SlopeH;
     Line(LinkPen, tx[Fixed1], tz[A], tx[Fixed1], ty[Fixed1]);
     plan.Line(AxisLinePen, A, HEnd);
-    OpenPoint5(tx[Fixed1], ty[Fixed1]);
-    OpenPoint5(tx[Fixed1], tz[A]);
-    OpenPoint5(tx[A], ty[A]);
+    OpenPoint(tx[Fixed1], ty[Fixed1]);
+    OpenPoint(tx[Fixed1], tz[A]);
+    OpenPoint(tx[A], ty[A]);
     plan.Labels(21, 0, 3, {{HEnd, -15, 5, "h'"}});
     plan.Labels(16, 0, 0, {{Fixed1, -3, 5, "1'"}});
     Text5_4Page2();
@@ -308,15 +308,15 @@ void Step3() {
     plan.Meet(O, C, -1 / SlopeH, A, SlopeH);
     RightAngleSign(CornersTowards(SignAtO, plan.At(O), plan.At(C), plan.At(A), ScaleX, 0), Sy(2));
     plan.Line(AxisLinePen, C, O);
-    OpenPoint5(tx[O], ty[O], ThinPen(9));
-    OpenPoint5(tx[C], ty[C]);
+    OpenPoint(tx[O], ty[O], ThinPen(9));
+    OpenPoint(tx[C], ty[C]);
     plan.Labels(20, 0, 3, {{O, -15, 5, "O '"}});
 }
 
 void Step4() {
     using namespace LevelLineTurn;
     Line(LinkPen, tx[O], ty[O] - 20 * ScaleY, tx[O], tz[A]);
-    OpenPoint5(tx[O], tz[A], ThinPen(9));
+    OpenPoint(tx[O], tz[A], ThinPen(9));
     Labels(20, 0, 3, {{tx[O], tz[A], -32, 3, "O ''"}});
     Text5_4Page3();
 }
@@ -324,8 +324,8 @@ void Step4() {
 void Step5() {
     using namespace LevelLineTurn;
     Line(AxisLinePen, tx[C], tz[C], tx[O], tz[A]);
-    OpenPoint5(tx[O], tz[A], ThinPen(9));
-    OpenPoint5(tx[C], tz[C]);
+    OpenPoint(tx[O], tz[A], ThinPen(9));
+    OpenPoint(tx[C], tz[C]);
 }
 
 void Step6() {
@@ -334,7 +334,7 @@ void Step6() {
     DrawLine(tx[C], tz[C], tx[HEnd] + 20 * ScaleX, tz[C]);
     DrawLine(tx[HEnd], tz[A], tx[HEnd] + 20 * ScaleX, tz[A]);
     Line(ThickPen(2), tx[HEnd] + 20 * ScaleX, tz[C], tx[HEnd] + 20 * ScaleX, tz[A]);
-    OpenPoint5(tx[C], tz[C]);
+    OpenPoint(tx[C], tz[C]);
     Select(ThinPen(0));
     DrawTriangleSign(Trunc(tx[HEnd] + 29 * ScaleX), Trunc(tz[A] + 55 * ScaleY), Trunc(10 * ScaleY));
     Labels(22, 0, 3, {{tx[HEnd], tz[A], 45, 40, "z"}});
@@ -346,7 +346,7 @@ void Step7() {
     tx[ZLegEnd] = tx[C] + step.x;
     ty[ZLegEnd] = ty[C] + step.y;
     plan.Line(ThickPen(2), C, ZLegEnd);
-    OpenPoint5(tx[C], ty[C]);
+    OpenPoint(tx[C], ty[C]);
     RightAngleSign(CornersTowards(SignAtC, plan.At(C), plan.At(O), plan.At(ZLegEnd), ScaleX, 0), Sy(2));
     Select(ThinPen(0));
     DrawTriangleSign(Trunc(tx[ZLegEnd] - 36 * ScaleX), Trunc(ty[ZLegEnd] - 17 * ScaleY), Trunc(10 * ScaleY));
@@ -356,7 +356,7 @@ void Step7() {
 void Step8() {
     using namespace LevelLineTurn;
     plan.Line(AxisLinePen, O, ZLegEnd);
-    OpenPoint5(tx[O], ty[O], ThinPen(9));
+    OpenPoint(tx[O], ty[O], ThinPen(9));
     plan.Labels(21, 0, 3, {{ZLegEnd, -45, 15, "R"}});
 }
 
@@ -369,11 +369,11 @@ void Step9() {
     const double slopeOC = plan.Slope(O, ZLegEnd);
     const double slopeOC1 = plan.Slope(O, C1);
     plan.Line(AxisLinePen, O, C1);
-    OpenPoint5(tx[O], ty[O], ThinPen(9));
+    OpenPoint(tx[O], ty[O], ThinPen(9));
     Select(ThinPen(9));
     DrawCircleArcBetweenSlopes(tx[O], ty[O], radiusC, slopeOC, slopeOC1, FirstToFirst);
-    OpenPoint5(tx[C1], ty[C1]);
-    OpenPoint5(tx[C], ty[C]);
+    OpenPoint(tx[C1], ty[C1]);
+    OpenPoint(tx[C], ty[C]);
     LabelBar({tx[C1], ty[C1]}, -5, 17, -27);
     plan.Labels(21, 0, 3, {{C1, -5, -25, "C '"}});
 }
@@ -388,7 +388,7 @@ void Step10() {
     ty[BPathEnd] = ty[B1] - normal.y;
     Select(AxisLinePen);
     plan.Path({BFootOnH, B, B1, BPathEnd});
-    OpenPoint5(tx[B], ty[B]);
+    OpenPoint(tx[B], ty[B]);
     RightAngleSign(CornersTowards(SignAtFoot, plan.At(BFootOnH), plan.At(B), plan.At(A), ScaleX, 1), Sy(2));
 }
 
@@ -399,9 +399,9 @@ void Step11() {
     ty[LineThrough1End] = ty[B1] - step.y * ScaleY;
     Select(ThickPen(6));
     plan.Path({C1, Fixed1, B1, LineThrough1End});
-    OpenPoint5(tx[C1], ty[C1], ThinPen(6));
-    OpenPoint5(tx[B1], ty[B1], ThinPen(6));
-    OpenPoint5(tx[Fixed1], ty[Fixed1]);
+    OpenPoint(tx[C1], ty[C1], ThinPen(6));
+    OpenPoint(tx[B1], ty[B1], ThinPen(6));
+    OpenPoint(tx[Fixed1], ty[Fixed1]);
     LabelBar({tx[B1], ty[B1]}, 8, 24, 5);
     plan.Labels(21, 0, 3, {{B1, 5, 6, "B'"}});
 }
@@ -411,9 +411,9 @@ void Step12() {
     Select(ThickPen(6));
     plan.Line(C1, A);
     plan.Line(B1, A);
-    OpenPoint5(tx[C1], ty[C1], ThinPen(6));
-    OpenPoint5(tx[B1], ty[B1], ThinPen(6));
-    OpenPoint5(tx[A], ty[A]);
+    OpenPoint(tx[C1], ty[C1], ThinPen(6));
+    OpenPoint(tx[B1], ty[B1], ThinPen(6));
+    OpenPoint(tx[A], ty[A]);
 }
 
 void Step13() {
@@ -444,14 +444,14 @@ void Step13() {
     plan.Line(C1, A);
     plan.Line(B1, A);
     plan.Line(DashedPen(12), A, ACMeetsB1C1);
-    for (int i = A; i <= C; ++i) OpenPoint5(tx[i], ty[i]);
-    for (int i = A; i <= C; ++i) OpenPoint5(tx[i], tz[i]);
-    OpenPoint5(tx[C1], ty[C1]);
-    OpenPoint5(tx[B1], ty[B1]);
-    OpenPoint5(tx[C1], tz[A]);
-    OpenPoint5(tx[B1], tz[A]);
-    OpenPoint5(tx[Fixed1], ty[Fixed1]);
-    OpenPoint5(tx[Fixed1], tz[A]);
+    for (int i = A; i <= C; ++i) OpenPoint(tx[i], ty[i]);
+    for (int i = A; i <= C; ++i) OpenPoint(tx[i], tz[i]);
+    OpenPoint(tx[C1], ty[C1]);
+    OpenPoint(tx[B1], ty[B1]);
+    OpenPoint(tx[C1], tz[A]);
+    OpenPoint(tx[B1], tz[A]);
+    OpenPoint(tx[Fixed1], ty[Fixed1]);
+    OpenPoint(tx[Fixed1], tz[A]);
     LabelBar({tx[B1], ty[B1]}, 8, 24, 5);
     LabelBar({tx[C1], ty[C1]}, -5, 17, -27);
     LabelBar({tx[C1], tz[A]}, -10, 15, -27);
@@ -481,8 +481,8 @@ void Step14() {
     const int horizontal[4] = {A, D, C, B};
     for (int k = 0; k < 4; ++k) PictureCorners[6 + k] = {Trunc(tx[horizontal[k]]), Trunc(ty[horizontal[k]])};
     Parallelograms();
-    for (int i = A; i <= D; ++i) OpenPoint5(tx[i], tz[i]);
-    for (int i : {A, D, C, B}) OpenPoint5(tx[i], ty[i]);
+    for (int i = A; i <= D; ++i) OpenPoint(tx[i], tz[i]);
+    for (int i : {A, D, C, B}) OpenPoint(tx[i], ty[i]);
     Labels(20, 0, 3, {{tx[A], tz[A], 15, -22, "A''"}, {tx[B], tz[B], 12, -15, "B''"},
                       {tx[C], tz[C], 5, -22, "С ''"}, {tx[D], tz[D], 5, -22, "D ''"},
                       {tx[A], ty[A], 5, -22, "A'"},   {tx[B], ty[B], 5, 5, "B'"},
@@ -509,8 +509,8 @@ void Step15() {
     front.Line(C, CPathEnd);
     RotationArrow(tx[B], tz[B], tx[BPathEnd], tz[BPathEnd]);
     RotationArrow(tx[C], tz[C], tx[CPathEnd], tz[CPathEnd]);
-    OpenPoint5(tx[B], tz[B]);
-    OpenPoint5(tx[C], tz[C]);
+    OpenPoint(tx[B], tz[B]);
+    OpenPoint(tx[C], tz[C]);
     RightAngleSign(CornersTowards(SignAtFoot, front.At(BFootOnAxis), front.At(B), front.At(D), ScaleY, 0),
                    Sy(2));
     Text5_4Page5();
@@ -536,10 +536,10 @@ void Step16() {
     Select(FacePen);
     front.Line(A, B1);
     front.Line(D, C1);
-    OpenPoint5(tx[A], tz[A]);
-    OpenPoint5(tx[D], tz[D]);
-    OpenPoint5(tx[B1], tz[B1]);
-    OpenPoint5(tx[C1], tz[C1]);
+    OpenPoint(tx[A], tz[A]);
+    OpenPoint(tx[D], tz[D]);
+    OpenPoint(tx[B1], tz[B1]);
+    OpenPoint(tx[C1], tz[C1]);
     Labels(20, 0, 3, {{tx[B1], tz[B1], -13, -28, "B''"}, {tx[C1], tz[C1], -8, -27, "С ''"},
                       {94 * ScaleX, ty[B] - 22 * ScaleY, 0, 0, "R"},
                       {34 * ScaleX, OriginY - 42 * ScaleY, 0, 0, "R"}});
@@ -549,8 +549,8 @@ void Step16() {
 void Step17() {
     using namespace FrontalTurn;
     front.Line(FacePen, B1, C1);
-    OpenPoint5(tx[B1], tz[B1]);
-    OpenPoint5(tx[C1], tz[C1]);
+    OpenPoint(tx[B1], tz[B1]);
+    OpenPoint(tx[C1], tz[C1]);
 }
 
 void Step18() {
@@ -564,10 +564,10 @@ void Step18() {
     Select(ThinPen(9));
     DrawCircleArcBetweenSlopes(tx[A], tz[A], TurnRadius, ArcStartSlope, ArcEndSlope, SecondToSecond);
     RotationArrow(tx[B], tz[B], tx[BPathEnd], tz[BPathEnd]);
-    OpenPoint5(tx[A], tz[A]);
-    OpenPoint5(tx[D], tz[D]);
-    OpenPoint5(tx[B1], tz[B1]);
-    OpenPoint5(tx[C1], tz[C1]);
+    OpenPoint(tx[A], tz[A]);
+    OpenPoint(tx[D], tz[D]);
+    OpenPoint(tx[B1], tz[B1]);
+    OpenPoint(tx[C1], tz[C1]);
     Example2Ticks();
 }
 

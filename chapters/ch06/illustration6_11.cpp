@@ -233,12 +233,12 @@ void Step1() {
 
 void Step2() {
     Kf = (Sf.y - O.y) / (Sf.x - O.x);
-    S = CircleLine6(Sf, 150 * ScaleY, Sf, -1 / Kf, false);
-    T = CircleLine6(Sf, 185 * ScaleY, Sf, -1 / Kf, true);
+    S = LineCircleCrossing(Sf, 150 * ScaleY, Sf, -1 / Kf, false);
+    T = LineCircleCrossing(Sf, 185 * ScaleY, Sf, -1 / Kf, true);
     const double s = 13 * ScaleY;
-    const Pt r1 = CircleLine6(Sf, s, Sf, -1 / Kf, true);
-    const Pt r2 = CircleLine6(Sf, s, Sf, Kf, false);
-    const Pt r3 = CircleLine6(r2, s, r2, -1 / Kf, true);
+    const Pt r1 = LineCircleCrossing(Sf, s, Sf, -1 / Kf, true);
+    const Pt r2 = LineCircleCrossing(Sf, s, Sf, Kf, false);
+    const Pt r3 = LineCircleCrossing(r2, s, r2, -1 / Kf, true);
     Line(ThinPen(0), S, T);
     DrawLine(r1.x, r1.y, r3.x, r3.y);
     PathTo({r2.x, r2.y});
@@ -258,9 +258,9 @@ void Step3() {
 
 void Step4() {
     F1 = Meet(OnLevel(P1, O.y), Kf, Sf, -1 / Kf);
-    P1bar = CircleLine6(F1, P1.y - O.y, F1, Kf, true);
+    P1bar = LineCircleCrossing(F1, P1.y - O.y, F1, Kf, true);
     Kt = Slope(Sf, P1bar);
-    E = CircleLine6(Sf, 300 * ScaleY, Sf, Kt, true);
+    E = LineCircleCrossing(Sf, 300 * ScaleY, Sf, Kt, true);
     PointOneLinks(DottedPen(9), ThinPen(2));
     RingedWhiteDot(P1bar);
     RingedWhiteDot(P1);
@@ -279,7 +279,7 @@ void Step6_7() {
     const int p = StepIndex == 6 ? A : C;
     for (int i : {p, p + 1}) {
         Ft[i] = Meet(Sf, -1 / Kf, Fr[i], Kf);
-        Bar[i] = CircleLine6(Ft[i], Pl[i].y - O.y, Ft[i], Kf, true);
+        Bar[i] = LineCircleCrossing(Ft[i], Pl[i].y - O.y, Ft[i], Kf, true);
     }
     PairLinks(p, DottedPen(9), ThinPen(2));
     Line(ThickPen(4), Bar[p], Bar[p + 1]);
@@ -310,7 +310,7 @@ void Step8() {
 void Step9() {
     const double km = Slope(Bar[A], Bar[B]), kn = Slope(Bar[C], Bar[D]);
     Kp = Meet(Bar[A], km, Bar[C], kn);
-    W = PointAt(CircleLine6(Kp, 190 * ScaleY, Kp, km, false), CircleLine6(Kp, 190 * ScaleY, Kp, kn, false), 0.5);
+    W = PointAt(LineCircleCrossing(Kp, 190 * ScaleY, Kp, km, false), LineCircleCrossing(Kp, 190 * ScaleY, Kp, kn, false), 0.5);
     Kb = Slope(Kp, W);
     Line(ThinPen(9), Bar[B], Kp);
     Line(ThinPen(9), Bar[D], Kp);

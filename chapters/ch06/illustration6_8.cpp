@@ -97,7 +97,7 @@ void ItalicWithSubs(const TextPiece& piece, int h, double shift, std::initialize
     const PageFont italic = {h, 0, 3};
     const PageFont sub = {SubscriptHeight(), 0, 0};
     double end = 0;
-    for (const Subscript& s : subs) end = SubscriptAfter6(piece, italic, shift, s.head, s.text, sub, subY);
+    for (const Subscript& s : subs) end = SubscriptAfterHead(piece, italic, shift, s.head, s.text, sub, subY);
     if (closing) PrintPiece({closingH, 0, 0}, end, Trunc(piece.y * ScaleY), closing);
 }
 
@@ -215,8 +215,8 @@ void Text6_8Page4(int variant) {
     Select(ThinPen(0));
     const PageFont italic = {h, 0, 3};
     const float y = static_cast<float>(390 * ScaleY), size = static_cast<float>(14 * ScaleY);
-    DrawPerpSign(static_cast<float>(InkEndOf6(Page4Formula, italic, 0, 2) + ScaleX), y, size);
-    DrawPerpSign(static_cast<float>(InkEndOf6(Page4Formula, italic, 0, 15) + ScaleX), y, size);
+    DrawPerpSign(static_cast<float>(InkEndOfHead(Page4Formula, italic, 0, 2) + ScaleX), y, size);
+    DrawPerpSign(static_cast<float>(InkEndOfHead(Page4Formula, italic, 0, 15) + ScaleX), y, size);
     SelectTextColour(BlackText);
 }
 
@@ -269,7 +269,7 @@ void Step3() {
     Select(ThinPen(4));
     Dots({H2a.H(), P2.H()});
     Labels(16, 0, 0, {{H2a.x, H2a.h, -17, -8, "1'"}, {P2.x, P2.h, 6, -2, "2'"}});
-    Label6(H2a.H(), 8, 3, "f '", 19, 3);
+    Labels(19, 3, {LabelNear(H2a.H(), 8, 3, "f '")});
 }
 
 void Step4() {
@@ -278,7 +278,7 @@ void Step4() {
     Select(ThinPen(4));
     Dots({H2a.H(), P2.H(), H2a.F(), P2.F()});
     Labels(16, 0, 0, {{H2a.x, H2a.f, -20, -8, "1''"}, {P2.x, P2.f, 6, 2, "2''"}});
-    Label6(H2a.F(), 4, 14, "f ''", 19, 3);
+    Labels(19, 3, {LabelNear(H2a.F(), 4, 14, "f ''")});
 }
 
 void Step5() {
@@ -316,8 +316,8 @@ void Step8() {
     Line(ThickPen(14), L.H(), MovedBy(L.H(), 16, 0));
     Select(ThinPen(9));
     Dots({L.H()});
-    RightAngleSign(CornersOnCircles6(L.H(), 11, -1 / K, K, {LargerX, LargerX, LargerX}), Sy(2));
-    Label6(L.H(), 30, 70, "n'", 20, 3);
+    RightAngleSign(SignCornersOnCircles(L.H(), 11, -1 / K, K, {LargerX, LargerX, LargerX}), Sy(2));
+    Labels(20, 3, {LabelNear(L.H(), 30, 70, "n'")});
 }
 
 void Step9() {
@@ -325,8 +325,8 @@ void Step9() {
     Nf = Meet(L.F(), -1 / Kf, {0, 5 * ScaleY}, 0);
     Line(ThickPen(9), L.F(), Nf);
     Dots(ThinPen(9), ColorBrush(14), {L.F()}, 3);
-    RightAngleSign(CornersOnCircles6(L.F(), 11, -1 / Kf, Kf, {LargerX, SmallerX, SmallerX}), Sy(2));
-    Label6(L.F(), 25, -90, "n''", 20, 3);
+    RightAngleSign(SignCornersOnCircles(L.F(), 11, -1 / Kf, Kf, {LargerX, SmallerX, SmallerX}), Sy(2));
+    Labels(20, 3, {LabelNear(L.F(), 25, -90, "n''")});
     Text6_8Page4(1);
     Text6_8Page5();
 }
@@ -365,7 +365,7 @@ void Step13() {
     const Pt m = Meet(P3.H(), k34, Ma.H(), kmh);
     M = {m.x, 0, m.y};
     Dots(ThinPen(9), ColorBrush(9), {M.H()}, 3);
-    Label6(M.H(), 12, -10, "M '", 20, 3);
+    Labels(20, 3, {LabelNear(M.H(), 12, -10, "M '")});
 }
 
 void Step14() {
@@ -373,7 +373,7 @@ void Step14() {
     Line(LinkPen, M.H(), M.F());
     Select(ThinPen(9));
     Dots({M.F(), M.H()});
-    Label6(M.F(), 7, -17, "M ''", 20, 3);
+    Labels(20, 3, {LabelNear(M.F(), 7, -17, "M ''")});
 }
 
 void Step15() {

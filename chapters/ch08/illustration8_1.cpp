@@ -91,8 +91,8 @@ double SphereR() { return 100 * ScaleY; }
 void SphereDrawing() {
     Select(ThinPen(0));
     DrawLine(430 * ScaleX, 240 * ScaleY, ScreenWidth, 240 * ScaleY);
-    Cross8(SphereX(), SphereFrontY(), 10);
-    Cross8(SphereX(), SphereTopY(), 10);
+    CentreCross(SphereX(), SphereFrontY(), 10);
+    CentreCross(SphereX(), SphereTopY(), 10);
     Select(ThinPen(4));
     EllipseOutline({SphereX(), SphereFrontY()}, SphereR());
     EllipseOutline({SphereX(), SphereTopY()}, SphereR());
@@ -172,7 +172,7 @@ void TorusDrawing() {
     Select(ThickPen(4));
     DrawTorusOutline();
     Select(ThinPen(0));
-    Cross8(Torus.centreX, Torus.centreY, 10);
+    CentreCross(Torus.centreX, Torus.centreY, 10);
 }
 
 void ShadedSpheres() {
@@ -181,7 +181,7 @@ void ShadedSpheres() {
     ShadeDiskLines(cx, Trunc(150 * ScaleY), R, 255, 255, 160);
     ShadeDiskPixels(cx, Trunc(420 * ScaleY), R, 255, 255, 160);
     Select(ThinPen(0));
-    Cross8(cx, Trunc(420 * ScaleY), 10);
+    CentreCross(cx, Trunc(420 * ScaleY), 10);
 }
 
 }  // namespace

@@ -3,19 +3,19 @@
 
 #include "kit/drawing.h"
 
-void RedDot9(double x, double y) {
+void RedPointMark(double x, double y) {
     Select(ThinPen(9));
     Select(ColorBrush(9));
     DrawCircle(x, y, 3 * ScaleY);
 }
 
-void HollowPoint9(double x, double y) {
+void HollowPoint(double x, double y) {
     Select(ThinPen(12));
     Select(ColorBrush(14));
     DrawCircle(x, y, 3 * ScaleY);
 }
 
-void BarLabel9(double x, double y, double dx, double dy, const char* text, double h, int style) {
+void LabelWithBar(double x, double y, double dx, double dy, const char* text, double h, int style) {
     SelectTextColour(BlackText);
     LabelFont(h, 0, style);
     const int lx = Trunc(x + dx * ScaleX);
@@ -27,7 +27,7 @@ void BarLabel9(double x, double y, double dx, double dy, const char* text, doubl
     DrawLine(lx, ly, lx + size.cx, ly);
 }
 
-void ClearDrawing9(double right) {
+void ClearDrawingLeftOf(double right) {
     Select(ThinPen(14));
     Select(ColorBrush(14));
     DrawRectangle(0, 0, Trunc(right), ScreenHeight);

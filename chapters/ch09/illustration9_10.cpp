@@ -258,7 +258,7 @@ void Step9() {
 }
 
 void Step10() {
-    ClearDrawing9(400 * ScaleX);
+    ClearDrawingLeftOf(400 * ScaleX);
     DrawGivenDome();
     HLines();
     TLines();

@@ -410,7 +410,7 @@ void Step10() {
 }
 
 void Step11() {
-    ClearDrawing9(500 * ScaleX);
+    ClearDrawingLeftOf(500 * ScaleX);
     ProjectionAxis(OriginX);
     DirectingCurves(ThickPen(15));
     ArcK2(6.75, 0, 1);
