@@ -180,12 +180,17 @@ constexpr HeightRule Body6 = TwoLevelHeight(21.5, 20);
 constexpr HeightRule Body6_14 = TwoLevelHeightScaledFrom(20.5, 21, 19.9);
 
 // ------------------------------------------------ pieces set into page lines
-// A subscript after the first headLen bytes of a piece (written at
-// trunc(PageX(lineX, x) + shift) in `font`), one design unit clear of their
-// ink, at design y subY in `subFont`; returns the device x one unit right of
-// the subscript's ink, where a closing sign may follow.
-double SubscriptAfterHead(const TextPiece& piece, const PageFont& font, double shift, std::size_t headLen,
-                       const char* sub, const PageFont& subFont, double subY);
+// A piece as it is written: at trunc(PageX(lineX, x) + shift) in `font`.
+struct WrittenPiece {
+    TextPiece piece;
+    PageFont font;
+    double shift;
+};
+// A subscript after the first headLen bytes of a written piece, one design
+// unit clear of their ink, at design y subY in `subFont`; returns the device
+// x one unit right of the subscript's ink, where a closing sign may follow.
+double SubscriptAfterHead(const WrittenPiece& written, std::size_t headLen, const char* sub, const PageFont& subFont,
+                          double subY);
 // The device x one design unit right of the ink of the first headLen bytes
-// of that piece.
-double InkEndOfHead(const TextPiece& piece, const PageFont& font, double shift, std::size_t headLen);
+// of a written piece.
+double InkEndOfHead(const WrittenPiece& written, std::size_t headLen);

@@ -48,16 +48,18 @@ void LeaderWithArrow(Pt inner, Pt outer) {
     DrawArrowHead(inner.x, inner.y, Slope(inner, outer), 10 * ScaleY, 1, 2);
 }
 
-double SubscriptAfterHead(const TextPiece& piece, const PageFont& font, double shift, std::size_t headLen,
-                       const char* sub, const PageFont& subFont, double subY) {
-    const double lineX = Trunc(PageX(piece.lineX, piece.x) + shift);
-    const double x = PieceAfterHead(font, lineX, piece.text, headLen, subFont, sub, Trunc(subY * ScaleY), 1);
+double SubscriptAfterHead(const WrittenPiece& written, std::size_t headLen, const char* sub, const PageFont& subFont,
+                          double subY) {
+    const TextPiece& piece = written.piece;
+    const double lineX = Trunc(PageX(piece.lineX, piece.x) + written.shift);
+    const double x = PieceAfterHead(written.font, lineX, piece.text, headLen, subFont, sub, Trunc(subY * ScaleY), 1);
     return TextInk(subFont, x, sub).right + ScaleX;
 }
 
-double InkEndOfHead(const TextPiece& piece, const PageFont& font, double shift, std::size_t headLen) {
-    const double lineX = Trunc(PageX(piece.lineX, piece.x) + shift);
-    return TextInkN(font, lineX, piece.text, headLen).right + ScaleX;
+double InkEndOfHead(const WrittenPiece& written, std::size_t headLen) {
+    const TextPiece& piece = written.piece;
+    const double lineX = Trunc(PageX(piece.lineX, piece.x) + written.shift);
+    return TextInkN(written.font, lineX, piece.text, headLen).right + ScaleX;
 }
 
 void AxisName(Pt p, const char* digit, const AxisNamePlace& place) {

@@ -24,12 +24,12 @@ Pt Kp, X1a, X1b, P5, P6, P7, P8, P9, P10, P11, P12, P13, G1, G2, M1, P40, P14, P
     P20, P21, P22, P23, P27, P42, P43, P44, P24, P25, P24v, P25v;
 
 
-// A name in Times italic and its subscript in Times normal.
-void Named(Pt p, double dx, double dy, const char* name, double h, double sdx, double sdy, const char* sub,
-           double sh) {
+// A name in Times italic of height h and its subscript in Times normal of
+// height sh, each at its own offset from p.
+void Named(Pt p, const PointLabel& name, double h, const PointLabel& sub, double sh) {
     SelectTextColour(BlackText);
-    Labels(h, 3, {LabelNear(p, dx, dy, name)});
-    Labels(sh, 0, {LabelNear(p, sdx, sdy, sub)});
+    Labels(h, 3, {LabelNear(p, name.dx, name.dy, name.text)});
+    Labels(sh, 0, {LabelNear(p, sub.dx, sub.dy, sub.text)});
 }
 // The corners of the right-angle sign at v, for RightAngleSign: Q1 along k1
 // (the crossing of smaller x), Q2 across it, Q3 the fourth corner, both
@@ -88,8 +88,8 @@ void LinksOfStep17(Pen dotted, Pen green) {
 }
 
 // The names at P5: h''1 (step 3) and A''1 (step 6).
-void NameH1() { Named(P5, 0, 3, "h''", 22, 12, 14, "1", 17); }
-void NameA1() { Named(P5, -6, -23, "A''", 21, 6, -14, "1", 15); }
+void NameH1() { Named(P5, {0, 3, "h''"}, 22, {12, 14, "1"}, 17); }
+void NameA1() { Named(P5, {-6, -23, "A''"}, 21, {6, -14, "1"}, 15); }
 void NamesAtP5() {
     NameH1();
     NameA1();
@@ -259,7 +259,7 @@ void Step4() {
     P9 = LineCircleCrossing(P8, OriginY - V[1].y, P8, Kh, false);
     LinksOfStep4(DottedPen(9), ThinPen(2));
     Line(ThickPen(4), P7, P9);
-    Named(P9, -24, -30, "a''", 22, -12, -20, "1", 17);
+    Named(P9, {-24, -30, "a''"}, 22, {-12, -20, "1"}, 17);
 }
 
 void Step5() {
@@ -275,7 +275,7 @@ void Step6() {
     Dots(ThinPen(4), ColorBrush(14), {P10}, 3);
     RightAngleSign(CornersAlongK1(P10, LargerX, 0), Sy(2));
     NameA1();
-    Named(P10, 6, -21, "B''", 21, 18, -12, "1", 15);
+    Named(P10, {6, -21, "B''"}, 21, {18, -12, "1"}, 15);
 }
 
 void Step7() {
@@ -283,7 +283,7 @@ void Step7() {
     const Pt t1 = PointAt(P5, P11, 0.65), t2 = PointAt(P11, P10, 0.4);
     Dots(ThinPen(9), ColorBrush(14), {P11}, 3);
     for (Pt t : {t1, t2}) Line(ThinPen(0), MovedBy(t, 3, -4), MovedBy(t, -3, 4));
-    Named(P11, 8, -20, "C''", 21, 20, -11, "1", 15);
+    Named(P11, {8, -20, "C''"}, 21, {20, -11, "1"}, 15);
     Text6_10Page4();
 }
 
@@ -293,7 +293,7 @@ void Step8() {
     Line(ThickPen(9), P12, P13);
     Dots(ThinPen(9), ColorBrush(14), {P11}, 3);
     RightAngleSign(CornersAlongK1(P11, SmallerX, 1), Sy(2));
-    Named(P12, -20, -30, "n''", 21, -9, -21, "1", 15);
+    Named(P12, {-20, -30, "n''"}, 21, {-9, -21, "1"}, 15);
 }
 
 void Step9() {
@@ -314,7 +314,7 @@ void Step10() {
     P15 = LineCircleCrossing(P40, D2, P40, -1 / K1, false);
     LinksOfStep10(DottedPen(9), ThinPen(2));
     Line(ThickPen(4), P14, P15);
-    Named(P14, -40, 7, "a'", 21, -30, 17, "2", 15);
+    Named(P14, {-40, 7, "a'"}, 21, {-30, 17, "2"}, 15);
 }
 
 void Step11() {
@@ -324,7 +324,7 @@ void Step11() {
     P17 = LineCircleCrossing(P41, 70 * ScaleY + L5, P41, -1 / K1, false);
     LinksOfStep11(DottedPen(9), ThinPen(2));
     Line(ThickPen(4), P16, P17);
-    Named(P17, 20, -21, "h'", 22, 30, -11, "2", 15);
+    Named(P17, {20, -21, "h'"}, 22, {30, -11, "2"}, 15);
 }
 
 void Step12() {
@@ -340,7 +340,7 @@ void Step13() {
     K3 = Slope(P16, P17);
     P18 = Meet(P14, K2, P16, K3);
     Dots(ThinPen(9), ColorBrush(14), {P18}, 3);
-    Named(P18, 0, 5, "C '", 21, 14, 14, "2", 15);
+    Named(P18, {0, 5, "C '"}, 21, {14, 14, "2"}, 15);
 }
 
 void Step14() {
@@ -357,7 +357,7 @@ void Step14() {
     // The arc radius is in device pixels, as the angle mark of a figure.
     DrawCircleArcBetweenSlopes(P18.x, P18.y, 25, K3, K2, SecondToSecond);
     Line(ThinPen(0), P27, MovedBy(P22, 10, 50));
-    Named(P22, 20, -39, "n'", 21, 30, -30, "2", 15);
+    Named(P22, {20, -39, "n'"}, 21, {30, -30, "2"}, 15);
     Labels(19, 3, {LabelNear(P22, -20, 50, "биссектриса")});
 }
 

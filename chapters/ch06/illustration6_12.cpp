@@ -67,11 +67,11 @@ void BarOver(double lineX, double y, const char* line, std::size_t at, std::size
     DrawLine(lineX + head.cx, y, lineX + upTo.cx, y);
 }
 
-// A label with a bar along its top edge, the bar from dx1 to dx2.
-void BarLabel(Pt p, double dx, double dy, const char* text, double h, int style, double dx1, double dx2) {
-    Labels(h, style, {LabelNear(p, dx, dy, text)});
-    Select(ThinPen(0));
-    DrawLine(p.x + dx1 * ScaleX, p.y + dy * ScaleY, p.x + dx2 * ScaleX, p.y + dy * ScaleY);
+// A label in Times of height h at its offset from p, with a bar along its
+// top edge from barFrom to barTo design units across.
+void BarLabel(Pt p, const PointLabel& label, double h, int style, double barFrom, double barTo) {
+    Labels(h, style, {LabelNear(p, label.dx, label.dy, label.text)});
+    LabelBar(p, barFrom, barTo, label.dy);
 }
 void DottedLinks(Pen pen) {
     Select(pen);
@@ -215,7 +215,7 @@ void Step3() {
     E2 = LineCircleCrossing(N, 135 * ScaleY, N, K, true);
     Line(ThinPen(0), E1, E2);
     SelectTextColour(BlackText);
-    BarLabel(E1, 13, -7, "X", 21, 0, 13, 27);
+    BarLabel(E1, {13, -7, "X"}, 21, 0, 13, 27);
 }
 
 void Step4() {
@@ -231,8 +231,8 @@ void Step4() {
     PathTo({T.x, T.y});
     PathTo({U1.x, U1.y});
     SelectTextColour(BlackText);
-    BarLabel(T, 12, 0, "K''", 20, 3, 12, 35);
-    BarLabel(T, -70, -140, "Ф''", 22, 0, -70, -48);
+    BarLabel(T, {12, 0, "K''"}, 20, 3, 12, 35);
+    BarLabel(T, {-70, -140, "Ф''"}, 22, 0, -70, -48);
 }
 
 void Step5() {
@@ -251,7 +251,7 @@ void Step6() {
     ALinks(DottedPen(9), ThinPen(2));
     Dots(ThinPen(4), ColorBrush(4), {Abar});
     SelectTextColour(BlackText);
-    BarLabel(Abar, 10, -12, "A''", 20, 3, 11, 30);
+    BarLabel(Abar, {10, -12, "A''"}, 20, 3, 11, 30);
 }
 
 void Step7() {

@@ -35,9 +35,11 @@ void HollowMarks(int colour, std::initializer_list<Pt> ps) {
 
 // ----------------------------------------------------------------- labels
 void ItalicLabel(Pt p, double dx, double dy, const char* text) { Labels(19, 3, {LabelNear(p, dx, dy, text)}); }
-void Named(Pt p, double dx, double dy, const char* name, double sdx, double sdy, const char* sub) {
-    Labels(19, 3, {LabelNear(p, dx, dy, name)});
-    Labels(14, 0, {LabelNear(p, sdx, sdy, sub)});
+// A name in Times italic and its subscript in Times normal, each at its own
+// offset from p.
+void Named(Pt p, const PointLabel& name, const PointLabel& sub) {
+    Labels(19, 3, {LabelNear(p, name.dx, name.dy, name.text)});
+    Labels(14, 0, {LabelNear(p, sub.dx, sub.dy, sub.text)});
 }
 
 void LabelsOfMNAP() {
@@ -48,14 +50,14 @@ void LabelsOfMNAP() {
                     {Fr[A0].x, Fr[A0].y, -5, -20, "a''"}, {Hz[A0].x, Hz[A0].y, 5, -26, "a'"},
                     {Pf.x, Pf.y, -5, -23, "P''"}, {Ph.x, Ph.y, -14, 4, "P'"}});
 }
-void P2Label() { Named(P2, 0, 4, "P'", 9, 14, "2"); }
+void P2Label() { Named(P2, {0, 4, "P'"}, {9, 14, "2"}); }
 void LabelsOfView2MN() {
-    Named(H2[M0], -2, 10, "m'", 12, 20, "2");
-    Named(H2[N0], -10, 4, "n'", 1, 14, "2");
+    Named(H2[M0], {-2, 10, "m'"}, {12, 20, "2"});
+    Named(H2[N0], {-10, 4, "n'"}, {1, 14, "2"});
     P2Label();
 }
-void A1Label() { Named(V1[A1], 5, 3, "a''", 15, 13, "1"); }
-void A2Label() { Named(H2[A1], 5, 4, "a'", 15, 14, "2"); }
+void A1Label() { Named(V1[A1], {5, 3, "a''"}, {15, 13, "1"}); }
+void A2Label() { Named(H2[A1], {5, 4, "a'"}, {15, 14, "2"}); }
 
 // The given lines in both views.
 void Given() {
@@ -301,8 +303,8 @@ void Step13() {
     Bb2 = Meet(H2[A0], ka, P2, Slope(B2a, B2b));
     HollowMarks(9, {A2, Bb2});
     SelectTextColour(BlackText);
-    Named(A2, -15, -26, "A'", -5, -16, "2");
-    Named(Bb2, 1, -22, "B'", 11, -12, "2");
+    Named(A2, {-15, -26, "A'"}, {-5, -16, "2"});
+    Named(Bb2, {1, -22, "B'"}, {11, -12, "2"});
 }
 
 void Step14() {
@@ -313,8 +315,8 @@ void Step14() {
     Line(LinkPen, Bb2, B1v);
     HollowMarks(9, {A1v, B1v, A2, Bb2});
     SelectTextColour(BlackText);
-    Named(A1v, 4, 1, "A''", 14, 10, "1");
-    Named(B1v, 4, 1, "B''", 14, 10, "1");
+    Named(A1v, {4, 1, "A''"}, {14, 10, "1"});
+    Named(B1v, {4, 1, "B''"}, {14, 10, "1"});
 }
 
 void Step15() {

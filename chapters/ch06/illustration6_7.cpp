@@ -128,7 +128,7 @@ void ItalicWithSubs(TextPiece piece, int h, int shift, std::initializer_list<std
     PrintPieces(&piece, 1, h, 0, 3, dx);
     const PageFont italic = {h, 0, 3};
     const PageFont sub = {SubscriptHeight(), 0, 0};
-    for (std::size_t head : heads) SubscriptAfterHead(piece, italic, dx, head, "1", sub, subY + shift / ScaleY);
+    for (std::size_t head : heads) SubscriptAfterHead({piece, italic, dx}, head, "1", sub, subY + shift / ScaleY);
 }
 
 // The names of the item "1)" of the method in the summary (ItemOnePage):
