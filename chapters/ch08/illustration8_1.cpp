@@ -98,11 +98,12 @@ void SphereDrawing() {
     EllipseOutline({SphereX(), SphereTopY()}, SphereR());
 }
 
-void PointABLabels(double ax, double ay, double bx, double by, double afx, double afy, double bfx,
-                 double bfy) {
+// The names of A and B in the horizontal view (a, b) and in the frontal one
+// (af, bf).
+void PointABLabels(Pt a, Pt b, Pt af, Pt bf) {
     Labels(19, 0, 3,
-                   {{ax, ay, 8, -5, "A'"}, {bx, by, -24, -2, "B'"}, {afx, afy, 8, -5, "A''"},
-                    {bfx, bfy, -28, -5, "B''"}});
+           {LabelNear(a, 8, -5, "A'"), LabelNear(b, -24, -2, "B'"), LabelNear(af, 8, -5, "A''"),
+            LabelNear(bf, -28, -5, "B''")});
 }
 
 void PointsFromTop() {
@@ -130,7 +131,7 @@ void PointsFromTop() {
     DrawCircle(bx, by, 3 * ScaleY);
     DrawCircle(bx, bfy, 3 * ScaleY);
     EllipseOutline({cx, SphereFrontY()}, R);
-    PointABLabels(ax, ay, bx, by, ax, afy, bx, bfy);
+    PointABLabels({ax, ay}, {bx, by}, {ax, afy}, {bx, bfy});
 }
 
 void PointsFromFront() {
@@ -158,7 +159,7 @@ void PointsFromFront() {
     DrawCircle(ax, afy, 3 * ScaleY);
     DrawCircle(bx, by, 3 * ScaleY);
     DrawCircle(bx, bfy, 3 * ScaleY);
-    PointABLabels(ax, ay, bx, by, ax, afy, bx, bfy);
+    PointABLabels({ax, ay}, {bx, by}, {ax, afy}, {bx, bfy});
 }
 
 void TorusDrawing() {
