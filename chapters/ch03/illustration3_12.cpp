@@ -36,7 +36,7 @@ void MarkLow(double x, double y) { Dot(x, y + ScaleY, 3); }
 POINT FaceCorners[15];
 
 void StoreFace(int first, int s, int a, int b, bool frontal) {
-    const double* ys = frontal ? &tz[0] : &ty[0];
+    const CheckedArray<double, 200>& ys = frontal ? tz : ty;   // the y column of the view drawn
     FaceCorners[first] = {Trunc(tx[s]), Trunc(ys[s])};
     FaceCorners[first + 1] = {Trunc(tx[a]), Trunc(ys[a])};
     FaceCorners[first + 2] = {Trunc(tx[b]), Trunc(ys[b])};

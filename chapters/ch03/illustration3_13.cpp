@@ -49,7 +49,7 @@ void HorizontalIn(Pen pen, int i, int j) {
 void Vertical(double x, double y1, double y2) { DrawLine(Sx(x), y1, Sx(x), y2); }
 
 void ViewTriangleOutline(int a, int b, int c, bool frontal) {
-    const double* ys = frontal ? &tz[0] : &ty[0];
+    const CheckedArray<double, 200>& ys = frontal ? tz : ty;   // the y column of the view drawn
     Path({{tx[a], ys[a]}, {tx[b], ys[b]}, {tx[c], ys[c]}, {tx[a], ys[a]}});
 }
 

@@ -51,22 +51,26 @@ void Mirror(int p, int on, double k, int f, int m) {
     tz[m] = 2 * tz[f] - tz[p];
 }
 
+// The midpoints of the two halves of a mirror segment, where its equality
+// strokes stand (both illustrations).
+enum : int { NearHalfMid = 31, FarHalfMid = 32 };
+
 // The equality strokes on the halves of the mirror segment p - f - m: one
 // stroke on each half, or two with the second ones slanting apart.
 void EqualHalves(int p, int f, int m, bool doubled) {
-    tx[31] = Mid(tx[p], tx[f]);
-    tz[31] = Mid(tz[p], tz[f]);
-    tx[32] = Mid(tx[f], tx[m]);
-    tz[32] = Mid(tz[f], tz[m]);
+    tx[NearHalfMid] = Mid(tx[p], tx[f]);
+    tz[NearHalfMid] = Mid(tz[p], tz[f]);
+    tx[FarHalfMid] = Mid(tx[f], tx[m]);
+    tz[FarHalfMid] = Mid(tz[f], tz[m]);
     Select(ThinPen(0));
-    for (int g : {31, 32}) {
+    for (int g : {NearHalfMid, FarHalfMid}) {
         const double x = tx[g], y = tz[g];
         if (!doubled) {
             DrawLine(x - 3 * ScaleX, y - 6 * ScaleY, x + 3 * ScaleX, y + 6 * ScaleY);
             continue;
         }
         DrawLine(x + 3 * ScaleX, y - 6 * ScaleY, x - 3 * ScaleX, y + 6 * ScaleY);
-        if (g == 31)
+        if (g == NearHalfMid)
             DrawLine(x + 8 * ScaleX, y - 3 * ScaleY, x + 2 * ScaleX, y + 9 * ScaleY);
         else
             DrawLine(x - 2 * ScaleX, y - 9 * ScaleY, x - 8 * ScaleX, y + 3 * ScaleY);
@@ -82,13 +86,15 @@ void Overbar(double x, double y, double dx, double dy, double length) {
 // ------------------------------------------------------------------ 4.28
 constexpr int E28 = 0, S28 = 1, W28 = 2, A28 = 3, B28 = 4, FA = 5, Ab = 6, FB = 7, Bb = 8, L28 = 11, K28 = 12;
 
-void Answer28Labels() {
+// The names of the faces' traces and of A and B in both views.
+void NamesOfTracesAndOfAB() {
     NamesOfFarTraces(S28, W28);
     Labels(20, 0, 3,
            {{tx[A28], tz[A28], -3, -22, "A''"}, {tx[B28], tz[B28], -3, -22, "B''"},
             {tx[A28], ty[A28], -3, -22, "A'"}, {tx[B28], ty[B28], -8, 3, "B'"}});
 }
-void Ray28(bool frontal) {
+// The ray from A broken at L and at K to B, in one view.
+void RayThroughBreakPoints(bool frontal) {
     Select(ThickPen(9));
     const CheckedArray<double, 200>& y = frontal ? tz : ty;
     DrawLine(tx[A28], y[A28], tx[L28], y[L28]);
@@ -224,7 +230,7 @@ void Step0() {
     OpenViewPoints({A28, B28}, false);
     OpenViewPoint(E28, true);
     SelectTextColour(BlackText);
-    Answer28Labels();
+    NamesOfTracesAndOfAB();
     Text4_28Page1();
 }
 
@@ -258,7 +264,7 @@ void Step2() {
 }
 
 void Step3() {
-    Ray28(true);
+    RayThroughBreakPoints(true);
     OpenViewPoints({A28, B28}, true);
     OpenViewPoints({A28, B28}, false);
     OpenViewPoints({L28, K28}, true);
@@ -297,21 +303,21 @@ void Step6() {
 }
 
 void Step7() {
-    Ray28(false);
+    RayThroughBreakPoints(false);
     OpenViewPoints({L28, K28, A28, B28}, false);
 }
 
 void Step8() {
     ClearScreen();
     TracesAtEdge(S28, E28, W28);
-    Ray28(true);
-    Ray28(false);
+    RayThroughBreakPoints(true);
+    RayThroughBreakPoints(false);
     ProjectionAxis(410 * ScaleX);
     OpenViewPoints({A28, B28, L28, K28}, true);
     OpenViewPoints({A28, B28, L28, K28}, false);
     OpenViewPoint(E28, true);
     SelectTextColour(BlackText);
-    Answer28Labels();
+    NamesOfTracesAndOfAB();
     Labels(20, 0, 3,
            {{tx[L28], tz[L28], 2, -22, "L''"}, {tx[K28], tz[K28], 5, 0, "K''"},
             {tx[L28], ty[L28], -10, 4, "L'"}, {tx[K28], ty[K28], -4, 3, "K'"}});

@@ -40,7 +40,7 @@ void Quiz4_30Score() {
     SelectTextColour(RedText);
     SelectFont(0, Trunc(28 * ScaleY), 0, 1);
     int right = 0, wrong = 0;
-    tx[0] = Quiz4_30Points(question, &right, &wrong);
+    const double points = Quiz4_30Points(question, &right, &wrong);
     if (question >= 1 && question <= 8) {
         for (int k = 1; k <= Quiz4_30Count[question]; ++k) {
             const int entry = Quiz4_30First[question] + k - 1;
@@ -51,6 +51,6 @@ void Quiz4_30Score() {
         }
     }
     ReleaseFont();
-    DrawExerciseScoreLine(right, wrong, tx[0]);
+    DrawExerciseScoreLine(right, wrong, points);
     ExerciseMode4_30 = 2;
 }

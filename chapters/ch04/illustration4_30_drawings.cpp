@@ -67,28 +67,24 @@ void Index(double x, double y, double dx, double dy, const char* text, double h 
 // The y at x of the line through (px, py) of slope k.
 double YOnLine(double px, double py, double k, double x) { return py + (x - px) * k; }
 
-// The right-angle mark at the foot (fx, fy): P1 11 units from the foot
-// towards (ax, ay) on the first line, P3 11 units towards (bx, by) on the
-// perpendicular, P2 their far corner; the sign P1-P2-P3 with its dot of
-// radius 1.5 at the midpoint of P1 and P3.
-void RightAngleTowards(double fx, double fy, double ax, double ay, double bx, double by, bool dotAtP1 = false) {
+// The right-angle mark at the foot f: P1 11 units from the foot towards a on
+// the first line, P3 11 units towards b on the perpendicular, P2 their far
+// corner; the sign P1-P2-P3 with its dot of radius 1.5 at the midpoint of P1
+// and P3.
+void RightAngleTowards(Pt f, Pt a, Pt b, bool dotAtP1 = false) {
     const double s = 11 * ScaleY;
-    const double la = std::hypot(ax - fx, ay - fy), lb = std::hypot(bx - fx, by - fy);
+    const double la = std::hypot(a.x - f.x, a.y - f.y), lb = std::hypot(b.x - f.x, b.y - f.y);
     if (la <= 0 || lb <= 0) return;
-    const double p1x = fx + (ax - fx) / la * s, p1y = fy + (ay - fy) / la * s;
-    const double p3x = fx + (bx - fx) / lb * s, p3y = fy + (by - fy) / lb * s;
-    const double p2x = p1x + p3x - fx, p2y = p1y + p3y - fy;
+    const double p1x = f.x + (a.x - f.x) / la * s, p1y = f.y + (a.y - f.y) / la * s;
+    const double p3x = f.x + (b.x - f.x) / lb * s, p3y = f.y + (b.y - f.y) / lb * s;
+    const double p2x = p1x + p3x - f.x, p2y = p1y + p3y - f.y;
     RightAngleSign({{p1x, p1y}, {p2x, p2y}, {p3x, p3y}, {Mid(p1x, p3x), Mid(p1y, p3y)}}, Sy(1.5));
     if (dotAtP1) Solid(p1x, p1y, 1.5);
 }
 
-// The perpendicular from point p to the line through (qx, qy) of slope k in
-// one view: its foot.
-void FootOnto(double px, double py, double qx, double qy, double k, double* fx, double* fy) {
-    const Pt foot = IntersectLines(qx, qy, k, px, py, -1 / k);
-    *fx = foot.x;
-    *fy = foot.y;
-}
+// The perpendicular from point p to the line through q of slope k in one
+// view: its foot.
+Pt FootOnto(Pt p, Pt q, double k) { return IntersectLines(q.x, q.y, k, p.x, p.y, -1 / k); }
 
 void FillPolygon(std::initializer_list<double> xy, Pen pen, Brush brush) {
     std::vector<POINT> corners;
@@ -119,155 +115,200 @@ void PlaneName(double x, double y, const char* plane, const char* primes) {
     Labels(21, 0, 3, {{x, y, 17, 0, primes}});
 }
 
+// Each drawing sets the entries of the point table afresh; the names of a
+// drawing's entries are declared before its question, one namespace per
+// drawing (or per kind of drawing, where several draw the same figure).
+
 // ---------------------------------------------------------------- question 2
-// The segment AB (points 0 and 1) in both views over the axis, the ticks of
-// its ends and their hollow marks.
+// Every drawing of question 2 shows a segment AB, one end in each entry.
+namespace SegmentAB {
+enum : int { A, B };
+}
+
+// The segment AB in both views over the axis, the ticks of its ends and their
+// hollow marks.
 void TickedSegment() {
-    FrontLine(0, 1);
-    Hz(0, 1);
+    using namespace SegmentAB;
+    FrontLine(A, B);
+    Hz(A, B);
     SlotAxis();
-    LinkTicks(0);
-    LinkTicks(1);
-    HollowBoth(0);
-    HollowBoth(1);
+    LinkTicks(A);
+    LinkTicks(B);
+    HollowBoth(A);
+    HollowBoth(B);
 }
 
 void Q2(int k) {
+    using namespace SegmentAB;
     UseSlot(k);
     switch (k) {
     case 1:
-        PlacePoint(0, 180, 65, 20);
-        PlacePoint(1, 60, 65, 70);
+        PlacePoint(A, 180, 65, 20);
+        PlacePoint(B, 60, 65, 70);
         TickedSegment();
-        Name(tx[0], tz[0], 5, -22, "A''", 20);
-        Name(tx[1], tz[1], -20, -22, "B''", 20);
-        Name(tx[0], ty[0], 5, 0, "A'", 20);
-        Name(tx[1], ty[1], -20, 0, "B'", 20);
+        Name(tx[A], tz[A], 5, -22, "A''", 20);
+        Name(tx[B], tz[B], -20, -22, "B''", 20);
+        Name(tx[A], ty[A], 5, 0, "A'", 20);
+        Name(tx[B], ty[B], -20, 0, "B'", 20);
         break;
     case 2:
-        PlacePoint(0, 120, 85, 30);
-        PlacePoint(1, 120, 10, 30);
-        FrontLine(0, 1);
+        PlacePoint(A, 120, 85, 30);
+        PlacePoint(B, 120, 10, 30);
+        FrontLine(A, B);
         SlotAxis();
-        Hollow(tx[0], tz[0]);
-        Hollow(tx[1], tz[1]);
-        Solid(tx[0], ty[0]);
-        Name(tx[0], tz[0], 6, -12, "A''", 20);
-        Name(tx[1], tz[1], 6, -12, "B''", 20);
-        Name(tx[0], ty[0], 8, -4, "A' = B'", 20);
+        Hollow(tx[A], tz[A]);
+        Hollow(tx[B], tz[B]);
+        Solid(tx[A], ty[A]);
+        Name(tx[A], tz[A], 6, -12, "A''", 20);
+        Name(tx[B], tz[B], 6, -12, "B''", 20);
+        Name(tx[A], ty[A], 8, -4, "A' = B'", 20);
         break;
     case 3:
-        PlacePoint(0, 120, 85, 70);
-        PlacePoint(1, 120, 10, 30);
-        FrontLine(0, 1);
-        Hz(0, 1);
+        PlacePoint(A, 120, 85, 70);
+        PlacePoint(B, 120, 10, 30);
+        FrontLine(A, B);
+        Hz(A, B);
         SlotAxis();
-        HollowBoth(0);
-        HollowBoth(1);
-        Name(tx[0], tz[0], 6, -12, "A''", 20);
-        Name(tx[1], tz[1], 6, -12, "B''", 20);
-        Name(tx[0], ty[0], 6, -12, "A'", 20);
-        Name(tx[1], ty[1], 6, -12, "B'", 20);
+        HollowBoth(A);
+        HollowBoth(B);
+        Name(tx[A], tz[A], 6, -12, "A''", 20);
+        Name(tx[B], tz[B], 6, -12, "B''", 20);
+        Name(tx[A], ty[A], 6, -12, "A'", 20);
+        Name(tx[B], ty[B], 6, -12, "B'", 20);
         break;
     case 4:
-        PlacePoint(0, 170, 30, 80);
-        PlacePoint(1, 40, 80, 30);
+        PlacePoint(A, 170, 30, 80);
+        PlacePoint(B, 40, 80, 30);
         TickedSegment();
-        Name(tx[0], tz[0], 5, -20, "A''", 20);
-        Name(tx[1], tz[1], -10, -24, "B''", 20);
-        Name(tx[0], ty[0], 5, -4, "A'", 20);
-        Name(tx[1], ty[1], -22, -12, "B'", 20);
+        Name(tx[A], tz[A], 5, -20, "A''", 20);
+        Name(tx[B], tz[B], -10, -24, "B''", 20);
+        Name(tx[A], ty[A], 5, -4, "A'", 20);
+        Name(tx[B], ty[B], -22, -12, "B'", 20);
         break;
     }
 }
 
 // ---------------------------------------------------------------- question 3
+// Two lines a and b (drawings 1 and 4; also drawing 2 of question 6), each by
+// its left and right ends.
+namespace TwoLinesAB {
+enum : int { ALeft, ARight, BLeft, BRight };
+}
+// Two lines m and n perpendicular to the horizontal plane (drawing 2): each
+// entry is a line's upper end, whose horizontal projection is the whole line.
+namespace UprightLinesMN {
+enum : int { MTop, NTop };
+}
+// Two horizontal lines m and n (drawing 3), each by its left and right ends.
+namespace LevelLinesMN {
+enum : int { MLeft, MRight, NLeft, NRight };
+}
+
 void Q3(int k) {
     UseSlot(k);
     switch (k) {
     case 1: {
-        PlacePoint(0, 40, 30, 45);
-        PlacePoint(1, 200, 80, 85);
-        PlacePoint(2, 30, 80, 15);
-        PlacePoint(3, 210, 30, 60);
-        FrontLine(0, 1);
-        Hz(0, 1);
-        FrontLine(2, 3);
-        Hz(2, 3);
+        using namespace TwoLinesAB;
+        PlacePoint(ALeft, 40, 30, 45);
+        PlacePoint(ARight, 200, 80, 85);
+        PlacePoint(BLeft, 30, 80, 15);
+        PlacePoint(BRight, 210, 30, 60);
+        FrontLine(ALeft, ARight);
+        Hz(ALeft, ARight);
+        FrontLine(BLeft, BRight);
+        Hz(BLeft, BRight);
         SlotAxis();
-        Name(tx[1], tz[1], 2, -20, "a''", 20);
-        Name(tx[1], ty[1], 2, -10, "a'", 20);
-        Name(tx[3], tz[3], -6, 0, "b''", 20);
-        Name(tx[3], ty[3], 2, -18, "b'", 20);
+        Name(tx[ARight], tz[ARight], 2, -20, "a''", 20);
+        Name(tx[ARight], ty[ARight], 2, -10, "a'", 20);
+        Name(tx[BRight], tz[BRight], -6, 0, "b''", 20);
+        Name(tx[BRight], ty[BRight], 2, -18, "b'", 20);
         break;
     }
-    case 2:
-        PlacePoint(0, 70, 85, 20);
-        PlacePoint(1, 150, 85, 75);
-        Line(ObjectPen, tx[0], tz[0], tx[0], M);
-        Line(ObjectPen, tx[1], tz[1], tx[1], M);
+    case 2: {
+        using namespace UprightLinesMN;
+        PlacePoint(MTop, 70, 85, 20);
+        PlacePoint(NTop, 150, 85, 75);
+        Line(ObjectPen, tx[MTop], tz[MTop], tx[MTop], M);
+        Line(ObjectPen, tx[NTop], tz[NTop], tx[NTop], M);
         SlotAxis();
-        Solid(tx[0], ty[0]);
-        Solid(tx[1], ty[1]);
-        Name(tx[0], tz[0], 5, -8, "m''", 20);
-        Name(tx[0], ty[0], 6, -4, "m'", 20);
-        Name(tx[1], tz[1], 5, -8, "n''", 20);
-        Name(tx[1], ty[1], 6, -4, "n'", 20);
+        Solid(tx[MTop], ty[MTop]);
+        Solid(tx[NTop], ty[NTop]);
+        Name(tx[MTop], tz[MTop], 5, -8, "m''", 20);
+        Name(tx[MTop], ty[MTop], 6, -4, "m'", 20);
+        Name(tx[NTop], tz[NTop], 5, -8, "n''", 20);
+        Name(tx[NTop], ty[NTop], 6, -4, "n'", 20);
         break;
-    case 3:
-        PlacePoint(0, 25, 25, 40);
-        PlacePoint(1, 185, 25, 80);
-        PlacePoint(2, 55, 75, 10);
-        PlacePoint(3, 215, 75, 50);
-        FrontLine(0, 1);
-        Hz(0, 1);
-        FrontLine(2, 3);
-        Hz(2, 3);
+    }
+    case 3: {
+        using namespace LevelLinesMN;
+        PlacePoint(MLeft, 25, 25, 40);
+        PlacePoint(MRight, 185, 25, 80);
+        PlacePoint(NLeft, 55, 75, 10);
+        PlacePoint(NRight, 215, 75, 50);
+        FrontLine(MLeft, MRight);
+        Hz(MLeft, MRight);
+        FrontLine(NLeft, NRight);
+        Hz(NLeft, NRight);
         SlotAxis();
-        Name(tx[0], tz[0], 0, -22, "m''", 20);
-        Name(tx[1], ty[1], -20, 0, "m'", 20);
-        Name(tx[2], tz[2], 0, -22, "n''", 20);
-        Name(tx[3], ty[3], -18, 2, "n'", 20);
+        Name(tx[MLeft], tz[MLeft], 0, -22, "m''", 20);
+        Name(tx[MRight], ty[MRight], -20, 0, "m'", 20);
+        Name(tx[NLeft], tz[NLeft], 0, -22, "n''", 20);
+        Name(tx[NRight], ty[NRight], -18, 2, "n'", 20);
         break;
-    case 4:
-        PlacePoint(0, 60, 15, 30);
-        PlacePoint(1, 210, 50, 85);
-        PlacePoint(2, 40, 45, 30);
-        PlacePoint(3, 190, 80, 85);
-        FrontLine(0, 1);
-        FrontLine(2, 3);
+    }
+    case 4: {
+        using namespace TwoLinesAB;
+        PlacePoint(ALeft, 60, 15, 30);
+        PlacePoint(ARight, 210, 50, 85);
+        PlacePoint(BLeft, 40, 45, 30);
+        PlacePoint(BRight, 190, 80, 85);
+        FrontLine(ALeft, ARight);
+        FrontLine(BLeft, BRight);
         Line(ObjectPen, SlotX(40), SlotDown(30), SlotX(210), SlotDown(85));
         SlotAxis();
-        Name(tx[1], tz[1], -10, 2, "a''", 20);
-        Name(tx[3], tz[3], 4, -12, "b''", 20);
+        Name(tx[ARight], tz[ARight], -10, 2, "a''", 20);
+        Name(tx[BRight], tz[BRight], 4, -12, "b''", 20);
         Name(SlotX(210), SlotDown(85), -60, -4, "a' = b'", 20);
         break;
+    }
     }
 }
 
 // ---------------------------------------------------------------- question 4
+// The horizontal line h by its ends, its midpoint K and the end of the line b
+// drawn from K perpendicular to h' (drawing 1).
+namespace HorizontalHAndB {
+enum : int { HLeft, HRight, K, BEnd };
+}
+// The line a by its ends, the point where b crosses it and the end of b,
+// whose both views are perpendicular to a's (drawing 3).
+namespace LinesAAndB {
+enum : int { ALeft, ARight, Crossing, BEnd };
+}
+
 void Q4(int k) {
     UseSlot(k);
     ShortAxis();
     switch (k) {
     case 1: {
-        PlacePoint(0, 50, 39, 91);
-        PlacePoint(1, 180, 39, 6);
-        FrontLine(0, 1);
-        Hz(0, 1);
-        BlendPoint(2, 0.5, 0, 1);   // K
-        const double slopeH = Slope(tx[0], ty[0], tx[1], ty[1]);
-        PlacePoint(3, 141, 65, 0);
-        ty[3] = YOnLine(tx[2], ty[2], -1 / slopeH, tx[3]);
-        plan.Line(ObjectPen, 2, 3);
-        Line(ObjectPen, tx[2], tz[2], SlotX(161), SlotUp(65));
-        LinkTicks(2, 15);
-        HollowBoth(2, ColorBrush(14), 3);
-        RightAngleTowards(tx[2], ty[2], tx[1], ty[1], tx[3], ty[3]);
-        Name(tx[0], tz[0], -10, -22, "h''", 21);
-        Name(tx[0], ty[0], -18, -12, "h'", 21);
+        using namespace HorizontalHAndB;
+        PlacePoint(HLeft, 50, 39, 91);
+        PlacePoint(HRight, 180, 39, 6);
+        FrontLine(HLeft, HRight);
+        Hz(HLeft, HRight);
+        BlendPoint(K, 0.5, HLeft, HRight);
+        const double slopeH = Slope(tx[HLeft], ty[HLeft], tx[HRight], ty[HRight]);
+        PlacePoint(BEnd, 141, 65, 0);
+        ty[BEnd] = YOnLine(tx[K], ty[K], -1 / slopeH, tx[BEnd]);
+        plan.Line(ObjectPen, K, BEnd);
+        Line(ObjectPen, tx[K], tz[K], SlotX(161), SlotUp(65));
+        LinkTicks(K, 15);
+        HollowBoth(K, ColorBrush(14), 3);
+        RightAngleTowards({tx[K], ty[K]}, {tx[HRight], ty[HRight]}, {tx[BEnd], ty[BEnd]});
+        Name(tx[HLeft], tz[HLeft], -10, -22, "h''", 21);
+        Name(tx[HLeft], ty[HLeft], -18, -12, "h'", 21);
         Name(SlotX(161), SlotUp(65), 2, -14, "b''", 21);
-        Name(tx[3], ty[3], 4, -4, "b'", 21);
+        Name(tx[BEnd], ty[BEnd], 4, -4, "b'", 21);
         break;
     }
     case 2: {
@@ -283,26 +324,27 @@ void Q4(int k) {
         break;
     }
     case 3: {
-        PlacePoint(0, 45, 7, 40);
-        PlacePoint(1, 175, 87, 92);
-        FrontLine(0, 1);
-        Hz(0, 1);
-        BlendPoint(2, 0.35, 0, 1);
-        const double slopeF = Slope(tx[0], tz[0], tx[1], tz[1]);
-        const double slopeH = Slope(tx[0], ty[0], tx[1], ty[1]);
-        tx[3] = tx[2] + 26 * ScaleX;
-        tz[3] = YOnLine(tx[2], tz[2], -1 / slopeF, tx[3]);
-        ty[3] = YOnLine(tx[2], ty[2], -1 / slopeH, tx[3]);
-        FrontLine(2, 3);
-        Hz(2, 3);
-        LinkTicks(2, 15);
-        HollowBoth(2, ColorBrush(14), 3);
-        RightAngleTowards(tx[2], ty[2], tx[1], ty[1], tx[3], ty[3]);
-        RightAngleTowards(tx[2], tz[2], tx[1], tz[1], tx[3], tz[3], true);
-        Name(tx[1], tz[1], 2, -18, "a''", 21);
-        Name(tx[1], ty[1], 2, -12, "a'", 21);
-        Name(tx[3], tz[3], 2, -4, "b''", 21);
-        Name(tx[3], ty[3], 2, -18, "b'", 21);
+        using namespace LinesAAndB;
+        PlacePoint(ALeft, 45, 7, 40);
+        PlacePoint(ARight, 175, 87, 92);
+        FrontLine(ALeft, ARight);
+        Hz(ALeft, ARight);
+        BlendPoint(Crossing, 0.35, ALeft, ARight);
+        const double slopeF = Slope(tx[ALeft], tz[ALeft], tx[ARight], tz[ARight]);
+        const double slopeH = Slope(tx[ALeft], ty[ALeft], tx[ARight], ty[ARight]);
+        tx[BEnd] = tx[Crossing] + 26 * ScaleX;
+        tz[BEnd] = YOnLine(tx[Crossing], tz[Crossing], -1 / slopeF, tx[BEnd]);
+        ty[BEnd] = YOnLine(tx[Crossing], ty[Crossing], -1 / slopeH, tx[BEnd]);
+        FrontLine(Crossing, BEnd);
+        Hz(Crossing, BEnd);
+        LinkTicks(Crossing, 15);
+        HollowBoth(Crossing, ColorBrush(14), 3);
+        RightAngleTowards({tx[Crossing], ty[Crossing]}, {tx[ARight], ty[ARight]}, {tx[BEnd], ty[BEnd]});
+        RightAngleTowards({tx[Crossing], tz[Crossing]}, {tx[ARight], tz[ARight]}, {tx[BEnd], tz[BEnd]}, true);
+        Name(tx[ARight], tz[ARight], 2, -18, "a''", 21);
+        Name(tx[ARight], ty[ARight], 2, -12, "a'", 21);
+        Name(tx[BEnd], tz[BEnd], 2, -4, "b''", 21);
+        Name(tx[BEnd], ty[BEnd], 2, -18, "b'", 21);
         break;
     }
     case 4: {
@@ -321,312 +363,396 @@ void Q4(int k) {
 }
 
 // ---------------------------------------------------------------- question 5
+// The line a drawn perpendicular to the traces of a plane (drawing 1): its
+// start, from which the perpendiculars to the traces are marked, and its
+// labelled end.
+namespace LineAAndTracedPlane {
+enum : int { LineAStart, LineAEnd };
+}
+// The triangle ABC and the line a (drawings 2 and 3), whose start carries
+// its label.
+namespace LineAAndTriangle {
+enum : int { A, B, C, LineAStart, LineAEnd };
+}
+// The plane of the parallel lines a and b, each by its left and right ends,
+// and the line m (drawing 4).
+namespace LineMAndPlaneAB {
+enum : int { ALeft, ARight, BLeft, BRight, MStart, MEnd };
+}
+
 void Q5(int k) {
     UseSlot(k);
     switch (k) {
     case 1: {
+        using namespace LineAAndTracedPlane;
         const double ox = SlotX(170);
         Line(ObjectPen, ox, M, SlotX(40), SlotUp(87));
         Line(ObjectPen, ox, M, SlotX(70), SlotDown(80));
         const double slopeF = Slope(ox, M, SlotX(40), SlotUp(87));
         const double slopeH = Slope(ox, M, SlotX(70), SlotDown(80));
-        PlacePoint(0, 160, 75, 80);
-        tx[1] = SlotX(110);
-        tz[1] = YOnLine(tx[0], tz[0], -1 / slopeF, tx[1]);
-        ty[1] = YOnLine(tx[0], ty[0], -1 / slopeH, tx[1]);
-        FrontLine(0, 1);
-        Hz(0, 1);
-        double fx, fy;
-        FootOnto(tx[0], tz[0], ox, M, slopeF, &fx, &fy);
-        RightAngleTowards(fx, fy, SlotX(40), SlotUp(87), tx[0], tz[0]);
-        FootOnto(tx[0], ty[0], ox, M, slopeH, &fx, &fy);
-        RightAngleTowards(fx, fy, SlotX(70), SlotDown(80), tx[0], ty[0]);
+        PlacePoint(LineAStart, 160, 75, 80);
+        tx[LineAEnd] = SlotX(110);
+        tz[LineAEnd] = YOnLine(tx[LineAStart], tz[LineAStart], -1 / slopeF, tx[LineAEnd]);
+        ty[LineAEnd] = YOnLine(tx[LineAStart], ty[LineAStart], -1 / slopeH, tx[LineAEnd]);
+        FrontLine(LineAStart, LineAEnd);
+        Hz(LineAStart, LineAEnd);
+        Pt foot = FootOnto({tx[LineAStart], tz[LineAStart]}, {ox, M}, slopeF);
+        RightAngleTowards(foot, {SlotX(40), SlotUp(87)}, {tx[LineAStart], tz[LineAStart]});
+        foot = FootOnto({tx[LineAStart], ty[LineAStart]}, {ox, M}, slopeH);
+        RightAngleTowards(foot, {SlotX(70), SlotDown(80)}, {tx[LineAStart], ty[LineAStart]});
         SlotAxis();
-        Name(tx[1], tz[1], -20, -12, "a''", 21);
-        Name(tx[1], ty[1], -18, -6, "a'", 21);
+        Name(tx[LineAEnd], tz[LineAEnd], -20, -12, "a''", 21);
+        Name(tx[LineAEnd], ty[LineAEnd], -18, -6, "a'", 21);
         TraceName(SlotX(40), SlotUp(87), 4, -2, "f", nullptr);
         TraceName(SlotX(70), SlotDown(80), 8, -18, "h", nullptr);
         break;
     }
     case 2:
     case 3: {
+        using namespace LineAAndTriangle;
         if (k == 2) {
-            PlacePoint(0, 60, 30, 10);
-            PlacePoint(1, 190, 30, 80);
-            PlacePoint(2, 160, 70, 10);
+            PlacePoint(A, 60, 30, 10);
+            PlacePoint(B, 190, 30, 80);
+            PlacePoint(C, 160, 70, 10);
         } else {
-            PlacePoint(0, 35, 30, 55);
-            PlacePoint(1, 100, 85, 85);
-            PlacePoint(2, 175, 15, 10);
+            PlacePoint(A, 35, 30, 55);
+            PlacePoint(B, 100, 85, 85);
+            PlacePoint(C, 175, 15, 10);
         }
-        TriangleF(0, 1, 2, ObjectPen, DoneButtonBrush);
-        TriangleH(0, 1, 2, ObjectPen, DoneButtonBrush);
+        TriangleF(A, B, C, ObjectPen, DoneButtonBrush);
+        TriangleH(A, B, C, ObjectPen, DoneButtonBrush);
         // The frontal perpendicular is taken to the frontal line of the
         // triangle (A''C'' or B''C''), the horizontal one to its horizontal
         // line (A'B' or B'C').
-        const int fa = k == 2 ? 0 : 1, fb = 2, ha = k == 2 ? 0 : 1, hb = k == 2 ? 1 : 2;
+        const int fa = k == 2 ? A : B, fb = C, ha = k == 2 ? A : B, hb = k == 2 ? B : C;
         const double slopeF = Slope(tx[fa], tz[fa], tx[fb], tz[fb]);
         const double slopeH = Slope(tx[ha], ty[ha], tx[hb], ty[hb]);
         if (k == 2)
-            PlacePoint(3, 80, 90, 85);
+            PlacePoint(LineAStart, 80, 90, 85);
         else
-            PlacePoint(3, 165, 90, 90);
-        tx[4] = k == 2 ? SlotX(80) + 33 * ScaleY : SlotX(90);
-        tz[4] = YOnLine(tx[3], tz[3], -1 / slopeF, tx[4]);
-        ty[4] = YOnLine(tx[3], ty[3], -1 / slopeH, tx[4]);
-        FrontLine(3, 4);
-        Hz(3, 4);
-        double fx, fy;
-        FootOnto(tx[3], tz[3], tx[fa], tz[fa], slopeF, &fx, &fy);
-        RightAngleTowards(fx, fy, tx[fb], tz[fb], tx[3], tz[3]);
-        FootOnto(tx[3], ty[3], tx[ha], ty[ha], slopeH, &fx, &fy);
-        RightAngleTowards(fx, fy, tx[hb], ty[hb], tx[3], ty[3]);
+            PlacePoint(LineAStart, 165, 90, 90);
+        tx[LineAEnd] = k == 2 ? SlotX(80) + 33 * ScaleY : SlotX(90);
+        tz[LineAEnd] = YOnLine(tx[LineAStart], tz[LineAStart], -1 / slopeF, tx[LineAEnd]);
+        ty[LineAEnd] = YOnLine(tx[LineAStart], ty[LineAStart], -1 / slopeH, tx[LineAEnd]);
+        FrontLine(LineAStart, LineAEnd);
+        Hz(LineAStart, LineAEnd);
+        Pt foot = FootOnto({tx[LineAStart], tz[LineAStart]}, {tx[fa], tz[fa]}, slopeF);
+        RightAngleTowards(foot, {tx[fb], tz[fb]}, {tx[LineAStart], tz[LineAStart]});
+        foot = FootOnto({tx[LineAStart], ty[LineAStart]}, {tx[ha], ty[ha]}, slopeH);
+        RightAngleTowards(foot, {tx[hb], ty[hb]}, {tx[LineAStart], ty[LineAStart]});
         if (k == 2) {
-            Line(ThinPen(0), tx[0], tz[0], tx[0], ty[0]);
-            LinkTicks(1);
-            LinkTicks(2);
+            Line(ThinPen(0), tx[A], tz[A], tx[A], ty[A]);
+            LinkTicks(B);
+            LinkTicks(C);
         } else {
-            LinkTicks(0);
-            LinkTicks(1);
-            Line(ThinPen(0), tx[2], tz[2], tx[2], ty[2]);
+            LinkTicks(A);
+            LinkTicks(B);
+            Line(ThinPen(0), tx[C], tz[C], tx[C], ty[C]);
         }
-        for (int i = 0; i < 3; ++i) HollowBoth(i);
-        Name(tx[3], tz[3], 4, -16, "a''", 21);
-        Name(tx[3], ty[3], 4, -6, "a'", 21);
-        Name(tx[0], tz[0], -20, -10, "A''", 21);
-        Name(tx[1], tz[1], 2, -22, "B''", 21);
-        Name(tx[2], tz[2], 4, -14, "C ''", 21);
-        Name(tx[0], ty[0], -20, -6, "A'", 21);
-        Name(tx[1], ty[1], 2, 0, "B'", 21);
-        Name(tx[2], ty[2], 4, -14, "C '", 21);
+        for (int i = A; i <= C; ++i) HollowBoth(i);
+        Name(tx[LineAStart], tz[LineAStart], 4, -16, "a''", 21);
+        Name(tx[LineAStart], ty[LineAStart], 4, -6, "a'", 21);
+        Name(tx[A], tz[A], -20, -10, "A''", 21);
+        Name(tx[B], tz[B], 2, -22, "B''", 21);
+        Name(tx[C], tz[C], 4, -14, "C ''", 21);
+        Name(tx[A], ty[A], -20, -6, "A'", 21);
+        Name(tx[B], ty[B], 2, 0, "B'", 21);
+        Name(tx[C], ty[C], 4, -14, "C '", 21);
         break;
     }
     case 4: {
-        PlacePoint(0, 40, 20, 65);
-        PlacePoint(1, 160, 90, 20);
-        PlacePoint(2, 90, 5, 80);
-        PlacePoint(3, 210, 75, 35);
-        FillPolygon({tx[0], tz[0], tx[1], tz[1], tx[3], tz[3], tx[2], tz[2]}, ObjectPen, DoneButtonBrush);
-        FillPolygon({tx[0], ty[0], tx[1], ty[1], tx[3], ty[3], tx[2], ty[2]}, ObjectPen, DoneButtonBrush);
-        FrontLine(0, 1);
-        Hz(0, 1);
-        FrontLine(2, 3);
-        Hz(2, 3);
-        const double slopeF = Slope(tx[0], tz[0], tx[1], tz[1]);
-        const double slopeH = Slope(tx[0], ty[0], tx[1], ty[1]);
-        PlacePoint(4, 150, 5, 90);
-        tx[5] = SlotX(120);
-        tz[5] = YOnLine(tx[4], tz[4], -1 / slopeF, tx[5]);
-        ty[5] = YOnLine(tx[4], ty[4], -1 / slopeH, tx[5]);
-        FrontLine(4, 5);
-        Hz(4, 5);
-        double fx, fy;
-        FootOnto(tx[4], tz[4], tx[2], tz[2], slopeF, &fx, &fy);
-        RightAngleTowards(fx, fy, tx[3], tz[3], tx[4], tz[4]);
-        FootOnto(tx[4], ty[4], tx[0], ty[0], slopeH, &fx, &fy);
-        RightAngleTowards(fx, fy, tx[1], ty[1], tx[4], ty[4]);
+        using namespace LineMAndPlaneAB;
+        PlacePoint(ALeft, 40, 20, 65);
+        PlacePoint(ARight, 160, 90, 20);
+        PlacePoint(BLeft, 90, 5, 80);
+        PlacePoint(BRight, 210, 75, 35);
+        FillPolygon({tx[ALeft], tz[ALeft], tx[ARight], tz[ARight],
+                     tx[BRight], tz[BRight], tx[BLeft], tz[BLeft]}, ObjectPen, DoneButtonBrush);
+        FillPolygon({tx[ALeft], ty[ALeft], tx[ARight], ty[ARight],
+                     tx[BRight], ty[BRight], tx[BLeft], ty[BLeft]}, ObjectPen, DoneButtonBrush);
+        FrontLine(ALeft, ARight);
+        Hz(ALeft, ARight);
+        FrontLine(BLeft, BRight);
+        Hz(BLeft, BRight);
+        const double slopeF = Slope(tx[ALeft], tz[ALeft], tx[ARight], tz[ARight]);
+        const double slopeH = Slope(tx[ALeft], ty[ALeft], tx[ARight], ty[ARight]);
+        PlacePoint(MStart, 150, 5, 90);
+        tx[MEnd] = SlotX(120);
+        tz[MEnd] = YOnLine(tx[MStart], tz[MStart], -1 / slopeF, tx[MEnd]);
+        ty[MEnd] = YOnLine(tx[MStart], ty[MStart], -1 / slopeH, tx[MEnd]);
+        FrontLine(MStart, MEnd);
+        Hz(MStart, MEnd);
+        Pt foot = FootOnto({tx[MStart], tz[MStart]}, {tx[BLeft], tz[BLeft]}, slopeF);
+        RightAngleTowards(foot, {tx[BRight], tz[BRight]}, {tx[MStart], tz[MStart]});
+        foot = FootOnto({tx[MStart], ty[MStart]}, {tx[ALeft], ty[ALeft]}, slopeH);
+        RightAngleTowards(foot, {tx[ARight], ty[ARight]}, {tx[MStart], ty[MStart]});
         SlotAxis();
-        Name(tx[1], tz[1], -36, -8, "a''", 21);
-        Name(tx[3], tz[3], 2, -14, "b''", 21);
-        Name(tx[0], ty[0], -18, -4, "a'", 21);
-        Name(tx[2], ty[2], -18, -4, "b'", 21);
-        Name(tx[5], tz[5], -12, -22, "m''", 21);
-        Name(tx[4], ty[4], 4, -8, "m'", 21);
+        Name(tx[ARight], tz[ARight], -36, -8, "a''", 21);
+        Name(tx[BRight], tz[BRight], 2, -14, "b''", 21);
+        Name(tx[ALeft], ty[ALeft], -18, -4, "a'", 21);
+        Name(tx[BLeft], ty[BLeft], -18, -4, "b'", 21);
+        Name(tx[MEnd], tz[MEnd], -12, -22, "m''", 21);
+        Name(tx[MStart], ty[MStart], 4, -8, "m'", 21);
         break;
     }
     }
 }
 
 // ---------------------------------------------------------------- question 6
+// The lines a and b from their common point (drawing 1).
+namespace LinesFromVertex {
+enum : int { Vertex };
+}
+// The frontal f and the horizontal h from their common point, by their far
+// ends (drawing 3).
+namespace FrontalAndHorizontal {
+enum : int { Vertex, FEnd, HEnd };
+}
+// The frontal f by its left and right ends (drawing 4).
+namespace FrontalF {
+enum : int { FLeft, FRight };
+}
+
 void Q6(int k) {
     UseSlot(k);
     switch (k) {
-    case 1:
-        PlacePoint(0, 70, 45, 20);
-        Line(ObjectPen, tx[0], tz[0], SlotX(160), SlotUp(85));
-        Line(ObjectPen, tx[0], tz[0], SlotX(180), SlotUp(15));
-        Line(ObjectPen, tx[0], ty[0], SlotX(180), SlotDown(80));
+    case 1: {
+        using namespace LinesFromVertex;
+        PlacePoint(Vertex, 70, 45, 20);
+        Line(ObjectPen, tx[Vertex], tz[Vertex], SlotX(160), SlotUp(85));
+        Line(ObjectPen, tx[Vertex], tz[Vertex], SlotX(180), SlotUp(15));
+        Line(ObjectPen, tx[Vertex], ty[Vertex], SlotX(180), SlotDown(80));
         SlotAxis();
-        Line(ThinPen(0), tx[0], tz[0], tx[0], ty[0]);
-        HollowBoth(0, DoneButtonBrush);
+        Line(ThinPen(0), tx[Vertex], tz[Vertex], tx[Vertex], ty[Vertex]);
+        HollowBoth(Vertex, DoneButtonBrush);
         Name(SlotX(160), SlotUp(85), 2, -14, "a''", 20);
         Name(SlotX(180), SlotUp(15), 2, -14, "b''", 20);
         Name(SlotX(180), SlotDown(80), -55, -2, "a' = b'", 20);
         break;
-    case 2:
-        PlacePoint(0, 30, -10, 35);
-        PlacePoint(1, 180, 80, 35);
-        PlacePoint(2, 45, 15, 75);
-        PlacePoint(3, 210, 50, 75);
-        FrontLine(0, 1);
-        Hz(0, 1);
-        FrontLine(2, 3);
-        Hz(2, 3);
-        Name(tx[1], tz[1], -18, -20, "a''", 20);
-        Name(tx[3], tz[3], -14, -22, "b''", 20);
-        Name(tx[1], ty[1], 2, -12, "a'", 20);
-        Name(tx[3], ty[3], -4, -22, "b'", 20);
+    }
+    case 2: {
+        using namespace TwoLinesAB;
+        PlacePoint(ALeft, 30, -10, 35);
+        PlacePoint(ARight, 180, 80, 35);
+        PlacePoint(BLeft, 45, 15, 75);
+        PlacePoint(BRight, 210, 50, 75);
+        FrontLine(ALeft, ARight);
+        Hz(ALeft, ARight);
+        FrontLine(BLeft, BRight);
+        Hz(BLeft, BRight);
+        Name(tx[ARight], tz[ARight], -18, -20, "a''", 20);
+        Name(tx[BRight], tz[BRight], -14, -22, "b''", 20);
+        Name(tx[ARight], ty[ARight], 2, -12, "a'", 20);
+        Name(tx[BRight], ty[BRight], -4, -22, "b'", 20);
         break;
-    case 3:
-        PlacePoint(0, 40, 20, 20);
-        PlacePoint(1, 160, 80, 20);
-        PlacePoint(2, 190, 20, 80);
-        FrontLine(0, 1);
-        Hz(0, 1);
-        FrontLine(0, 2);
-        Hz(0, 2);
+    }
+    case 3: {
+        using namespace FrontalAndHorizontal;
+        PlacePoint(Vertex, 40, 20, 20);
+        PlacePoint(FEnd, 160, 80, 20);
+        PlacePoint(HEnd, 190, 20, 80);
+        FrontLine(Vertex, FEnd);
+        Hz(Vertex, FEnd);
+        FrontLine(Vertex, HEnd);
+        Hz(Vertex, HEnd);
         SlotAxis();
-        Line(ThinPen(0), tx[0], tz[0], tx[0], ty[0]);
-        HollowBoth(0, DoneButtonBrush);
-        Name(tx[1], tz[1], 2, -14, "f ''", 20);
-        Name(tx[2], tz[2], -14, -22, "h''", 20);
-        Name(tx[1], ty[1], -10, -22, "f '", 20);
-        Name(tx[2], ty[2], 2, -14, "h'", 20);
+        Line(ThinPen(0), tx[Vertex], tz[Vertex], tx[Vertex], ty[Vertex]);
+        HollowBoth(Vertex, DoneButtonBrush);
+        Name(tx[FEnd], tz[FEnd], 2, -14, "f ''", 20);
+        Name(tx[HEnd], tz[HEnd], -14, -22, "h''", 20);
+        Name(tx[FEnd], ty[FEnd], -10, -22, "f '", 20);
+        Name(tx[HEnd], ty[HEnd], 2, -14, "h'", 20);
         break;
-    case 4:
+    }
+    case 4: {
+        using namespace FrontalF;
         Line(ObjectPen, SlotX(160), SlotUp(85), SlotX(160), M);
         Solid(SlotX(160), SlotDown(40));
-        PlacePoint(0, 50, 20, 60);
-        PlacePoint(1, 200, 70, 60);
-        FrontLine(0, 1);
-        Hz(0, 1);
+        PlacePoint(FLeft, 50, 20, 60);
+        PlacePoint(FRight, 200, 70, 60);
+        FrontLine(FLeft, FRight);
+        Hz(FLeft, FRight);
         SlotAxis();
-        Name(tx[1], tz[1], -4, -24, "f ''", 20);
-        Name(tx[1], ty[1], -12, -22, "f '", 20);
+        Name(tx[FRight], tz[FRight], -4, -24, "f ''", 20);
+        Name(tx[FRight], ty[FRight], -12, -22, "f '", 20);
         Name(SlotX(160), SlotUp(85), 6, -4, "n''", 20);
         Name(SlotX(160), SlotDown(40), 6, -8, "n'", 20);
         break;
     }
+    }
 }
 
 // ---------------------------------------------------------------- question 7
+// The line a by its ends and its point 1, whose frontal projection P'' is
+// (drawing 1).
+namespace PointOnLineA {
+enum : int { ALeft, ARight, Point1 };
+}
+// The point P (drawing 2).
+namespace PointP {
+enum : int { P };
+}
+// The line a by its ends, the point P, the points 1 = a x h, 2 = a x f and
+// 3 = a' x 1'2', and the end of the leg of the depth difference set off
+// from P'' (drawing 3).
+namespace PointPAndLineA {
+enum : int { ALeft, ARight, P, Point1, Point2, Point3, DepthLegEnd };
+}
+// The horizontal h by its ends, the point P and the foot 1 of the
+// perpendicular from P' to h' (drawing 4).
+namespace PointPAndHorizontalH {
+enum : int { HLeft, HRight, P, Point1 };
+}
+
 void Q7(int k) {
     UseSlot(k);
     switch (k) {
     case 1: {
-        PlacePoint(0, 40, 30, 35);
-        PlacePoint(1, 190, 80, 75);
-        FrontLine(0, 1);
-        Hz(0, 1);
-        BlendPoint(2, 0.7, 0, 1);   // the point 1, 0.3 of the way from the first point
-        const double px = tx[2], pyF = tz[2], pyH = SlotDown(5);
-        Line(ThickPen(2), tx[2], ty[2], px, pyH);
+        using namespace PointOnLineA;
+        PlacePoint(ALeft, 40, 30, 35);
+        PlacePoint(ARight, 190, 80, 75);
+        FrontLine(ALeft, ARight);
+        Hz(ALeft, ARight);
+        BlendPoint(Point1, 0.7, ALeft, ARight);   // the point 1, 0.3 of the way from the first point
+        const double px = tx[Point1], pyF = tz[Point1], pyH = SlotDown(5);
+        Line(ThickPen(2), tx[Point1], ty[Point1], px, pyH);
         Solid(px, pyF, 3);
         Solid(px, pyH, 3);
-        Hollow(tx[2], ty[2], ColorBrush(14), 3);
+        Hollow(tx[Point1], ty[Point1], ColorBrush(14), 3);
         Name(px, pyF, -10, -24, "P''", 20);
         Name(px, pyH, 5, -20, "P'", 20);
-        Name(tx[1], tz[1], 2, -16, "a''", 20);
-        Name(tx[1], ty[1], 2, -10, "a'", 20);
-        Index(tx[2], ty[2], 5, 2, "1'", 16);
+        Name(tx[ARight], tz[ARight], 2, -16, "a''", 20);
+        Name(tx[ARight], ty[ARight], 2, -10, "a'", 20);
+        Index(tx[Point1], ty[Point1], 5, 2, "1'", 16);
         break;
     }
-    case 2:
+    case 2: {
+        using namespace PointP;
         Line(ObjectPen, SlotX(120), SlotUp(80), SlotX(120), M);
         Solid(SlotX(120), SlotDown(40));
-        PlacePoint(0, 100, 50, 70);
-        Line(ThickPen(2), tx[0], ty[0], SlotX(120), SlotDown(40));
-        Solid(tx[0], tz[0]);
-        Solid(tx[0], ty[0]);
+        PlacePoint(P, 100, 50, 70);
+        Line(ThickPen(2), tx[P], ty[P], SlotX(120), SlotDown(40));
+        Solid(tx[P], tz[P]);
+        Solid(tx[P], ty[P]);
         SlotAxis();
-        Name(tx[0], tz[0], -26, -12, "P''", 20);
-        Name(tx[0], ty[0], -18, -4, "P'", 20);
+        Name(tx[P], tz[P], -26, -12, "P''", 20);
+        Name(tx[P], ty[P], -18, -4, "P'", 20);
         Name(SlotX(120), SlotUp(80), 6, -4, "a''", 20);
         Name(SlotX(120), SlotDown(40), 6, -8, "a'", 20);
         break;
+    }
     case 3: {
-        PlacePoint(0, 80, 85, 85);
-        PlacePoint(1, 150, 10, 20);
-        PlacePoint(2, 160, 55, 77);   // P
-        FrontLine(0, 1);
-        Hz(0, 1);
-        const double ka2 = Slope(tx[0], tz[0], tx[1], tz[1]);
-        const double ka1 = Slope(tx[0], ty[0], tx[1], ty[1]);
+        using namespace PointPAndLineA;
+        PlacePoint(ALeft, 80, 85, 85);
+        PlacePoint(ARight, 150, 10, 20);
+        PlacePoint(P, 160, 55, 77);   // P
+        FrontLine(ALeft, ARight);
+        Hz(ALeft, ARight);
+        const double ka2 = Slope(tx[ALeft], tz[ALeft], tx[ARight], tz[ARight]);
+        const double ka1 = Slope(tx[ALeft], ty[ALeft], tx[ARight], ty[ARight]);
         // h through P: h'' level, h' perpendicular to a'; f: f'' perpendicular
         // to a'', f' level.
         const double hEnd = SlotX(80), fEnd = SlotX(98);
-        const double hY = YOnLine(tx[2], ty[2], -1 / ka1, fEnd);
-        const double fY = YOnLine(tx[2], tz[2], -1 / ka2, fEnd);
+        const double hY = YOnLine(tx[P], ty[P], -1 / ka1, fEnd);
+        const double fY = YOnLine(tx[P], tz[P], -1 / ka2, fEnd);
         // 1 = a x h, 2 = a x f, 3 = a' x 1'2'.
-        tx[3] = tx[0] + (tz[2] - tz[0]) / ka2;
-        tz[3] = tz[2];
-        ty[3] = YOnLine(tx[2], ty[2], -1 / ka1, tx[3]);
-        const Pt foot = IntersectLines(tx[0], tz[0], ka2, tx[2], tz[2], -1 / ka2);
-        tx[4] = foot.x;
-        tz[4] = foot.y;
-        ty[4] = ty[2];
-        const Pt meet2 = IntersectLines(tx[0], ty[0], ka1, tx[3], ty[3], Slope(tx[3], ty[3], tx[4], ty[4]));
-        tx[5] = meet2.x;
-        ty[5] = meet2.y;
-        tz[5] = YOnLine(tx[0], tz[0], ka2, tx[5]);
+        tx[Point1] = tx[ALeft] + (tz[P] - tz[ALeft]) / ka2;
+        tz[Point1] = tz[P];
+        ty[Point1] = YOnLine(tx[P], ty[P], -1 / ka1, tx[Point1]);
+        const Pt foot = IntersectLines(tx[ALeft], tz[ALeft], ka2, tx[P], tz[P], -1 / ka2);
+        tx[Point2] = foot.x;
+        tz[Point2] = foot.y;
+        ty[Point2] = ty[P];
+        const double k12 = Slope(tx[Point1], ty[Point1], tx[Point2], ty[Point2]);
+        const Pt meet2 = IntersectLines(tx[ALeft], ty[ALeft], ka1, tx[Point1], ty[Point1], k12);
+        tx[Point3] = meet2.x;
+        ty[Point3] = meet2.y;
+        tz[Point3] = YOnLine(tx[ALeft], tz[ALeft], ka2, tx[Point3]);
         // The right triangle on P''3'': the leg of the depth difference.
-        const double dd = std::fabs(ty[2] - ty[5]);
-        const double k3 = Slope(tx[2], tz[2], tx[5], tz[5]);
-        AlongSide(tx[2], tz[2], -1 / k3, dd, -1, &tx[6], &tz[6]);
-        front.Line(ThickPen(2), 5, 6);
-        front.Line(EmeraldPen, 2, 6);
-        const double mx = Mid(tx[2], tx[6]), my = Mid(tz[2], tz[6]);
+        const double dd = std::fabs(ty[P] - ty[Point3]);
+        const double k3 = Slope(tx[P], tz[P], tx[Point3], tz[Point3]);
+        AlongSide(tx[P], tz[P], -1 / k3, dd, -1, &tx[DepthLegEnd], &tz[DepthLegEnd]);
+        front.Line(ThickPen(2), Point3, DepthLegEnd);
+        front.Line(EmeraldPen, P, DepthLegEnd);
+        const double mx = Mid(tx[P], tx[DepthLegEnd]), my = Mid(tz[P], tz[DepthLegEnd]);
         Line(EmeraldPen, mx - 4 * ScaleX, my, mx + 4 * ScaleX, my);
         const double dimX = SlotX(72);
-        const double m = Mid(ty[2], ty[5]);
-        Line(EmeraldPen, dimX, ty[5] - 3 * ScaleY, dimX, ty[2] + 3 * ScaleY);
+        const double m = Mid(ty[P], ty[Point3]);
+        Line(EmeraldPen, dimX, ty[Point3] - 3 * ScaleY, dimX, ty[P] + 3 * ScaleY);
         Line(EmeraldPen, SlotX(68), m - 2 * ScaleY, SlotX(76), m + 2 * ScaleY);
-        Line(ThinPen(0), tx[2], tz[2], hEnd, tz[2]);
-        Line(ThinPen(0), tx[2], tz[2], fEnd, fY);
-        Line(ThinPen(0), tx[2], ty[2], fEnd, hY);
-        Line(ThinPen(0), tx[2], ty[2], SlotX(69), ty[2]);
-        Line(ThinPen(0), tx[5], ty[5], SlotX(69), ty[5]);
-        Line(ThinPen(0), tx[3], tz[3], tx[3], tz[3] + 15 * ScaleY);
-        Line(ThinPen(0), tx[3], tz[3] + 32 * ScaleY, tx[3], ty[3]);
-        Line(ThinPen(0), tx[4], tz[4], tx[4], ty[4]);
-        Line(ThinPen(0), tx[5], tz[5], tx[5], ty[5]);
-        plan.Line(ThinPen(0), 4, 3);
-        plan.Line(ThinPen(0), 2, 5);
-        front.Line(ThinPen(0), 2, 5);
-        Solid(tx[2], tz[2]);
-        Solid(tx[2], ty[2]);
-        for (int i : {3, 4, 5}) HollowBoth(i, ColorBrush(14), 3);
-        Name(tx[2], tz[2], 5, -18, "P''", 20);
-        Name(tx[2], ty[2], 5, -4, "P'", 20);
-        Name(tx[1], tz[1], 4, -6, "a''", 20);
-        Name(tx[1], ty[1], 4, -6, "a'", 20);
-        Index(tx[3], tz[3], -16, -18, "1''");
-        Index(tx[4], tz[4], -14, 2, "2''");
-        Index(tx[3], ty[3], 4, 0, "1'");
-        Index(tx[4], ty[4], -4, 2, "2'");
-        Index(tx[5], ty[5], 4, -2, "3'");
-        Index(tx[5], tz[5], -16, -4, "3''");
+        Line(ThinPen(0), tx[P], tz[P], hEnd, tz[P]);
+        Line(ThinPen(0), tx[P], tz[P], fEnd, fY);
+        Line(ThinPen(0), tx[P], ty[P], fEnd, hY);
+        Line(ThinPen(0), tx[P], ty[P], SlotX(69), ty[P]);
+        Line(ThinPen(0), tx[Point3], ty[Point3], SlotX(69), ty[Point3]);
+        Line(ThinPen(0), tx[Point1], tz[Point1], tx[Point1], tz[Point1] + 15 * ScaleY);
+        Line(ThinPen(0), tx[Point1], tz[Point1] + 32 * ScaleY, tx[Point1], ty[Point1]);
+        Line(ThinPen(0), tx[Point2], tz[Point2], tx[Point2], ty[Point2]);
+        Line(ThinPen(0), tx[Point3], tz[Point3], tx[Point3], ty[Point3]);
+        plan.Line(ThinPen(0), Point2, Point1);
+        plan.Line(ThinPen(0), P, Point3);
+        front.Line(ThinPen(0), P, Point3);
+        Solid(tx[P], tz[P]);
+        Solid(tx[P], ty[P]);
+        for (int i : {Point1, Point2, Point3}) HollowBoth(i, ColorBrush(14), 3);
+        Name(tx[P], tz[P], 5, -18, "P''", 20);
+        Name(tx[P], ty[P], 5, -4, "P'", 20);
+        Name(tx[ARight], tz[ARight], 4, -6, "a''", 20);
+        Name(tx[ARight], ty[ARight], 4, -6, "a'", 20);
+        Index(tx[Point1], tz[Point1], -16, -18, "1''");
+        Index(tx[Point2], tz[Point2], -14, 2, "2''");
+        Index(tx[Point1], ty[Point1], 4, 0, "1'");
+        Index(tx[Point2], ty[Point2], -4, 2, "2'");
+        Index(tx[Point3], ty[Point3], 4, -2, "3'");
+        Index(tx[Point3], tz[Point3], -16, -4, "3''");
         break;
     }
     case 4: {
-        PlacePoint(0, 40, 40, 25);
-        PlacePoint(1, 180, 40, 80);
-        PlacePoint(2, 130, 70, 10);
-        FrontLine(0, 1);
-        Hz(0, 1);
-        double fx, fy;
-        FootOnto(tx[2], ty[2], tx[0], ty[0], Slope(tx[0], ty[0], tx[1], ty[1]), &fx, &fy);
-        tx[3] = fx;
-        ty[3] = fy;
-        tz[3] = tz[0];
-        plan.Line(ThickPen(2), 2, 3);
-        front.Line(ThinPen(0), 2, 3);
-        Line(ThinPen(0), tx[3], tz[3], tx[3], ty[3]);
-        Solid(tx[2], ty[2]);
-        Solid(tx[2], tz[2]);
-        HollowBoth(3, ColorBrush(14), 3);
-        Name(tx[2], tz[2], 5, -18, "P''", 20);
-        Name(tx[2], ty[2], 5, -18, "P'", 20);
-        Name(tx[1], tz[1], -4, -22, "h''", 20);
-        Name(tx[1], ty[1], 4, -10, "h'", 20);
-        Index(tx[3], tz[3], -14, 2, "1''", 16);
-        Index(tx[3], ty[3], -14, 0, "1'", 16);
+        using namespace PointPAndHorizontalH;
+        PlacePoint(HLeft, 40, 40, 25);
+        PlacePoint(HRight, 180, 40, 80);
+        PlacePoint(P, 130, 70, 10);
+        FrontLine(HLeft, HRight);
+        Hz(HLeft, HRight);
+        const Pt foot = FootOnto({tx[P], ty[P]}, {tx[HLeft], ty[HLeft]}, Slope(tx[HLeft], ty[HLeft], tx[HRight], ty[HRight]));
+        tx[Point1] = foot.x;
+        ty[Point1] = foot.y;
+        tz[Point1] = tz[HLeft];
+        plan.Line(ThickPen(2), P, Point1);
+        front.Line(ThinPen(0), P, Point1);
+        Line(ThinPen(0), tx[Point1], tz[Point1], tx[Point1], ty[Point1]);
+        Solid(tx[P], ty[P]);
+        Solid(tx[P], tz[P]);
+        HollowBoth(Point1, ColorBrush(14), 3);
+        Name(tx[P], tz[P], 5, -18, "P''", 20);
+        Name(tx[P], ty[P], 5, -18, "P'", 20);
+        Name(tx[HRight], tz[HRight], -4, -22, "h''", 20);
+        Name(tx[HRight], ty[HRight], 4, -10, "h'", 20);
+        Index(tx[Point1], tz[Point1], -14, 2, "1''", 16);
+        Index(tx[Point1], ty[Point1], -14, 0, "1'", 16);
         break;
     }
     }
 }
 
 // ---------------------------------------------------------------- question 8
+// The triangle S by its vertex and the ends of its horizontal and its
+// frontal from it, and the triangle Q by the two ends of the line drawn
+// perpendicular to those and its third corner (drawing 2).
+namespace TrianglesSAndQ {
+enum : int { SVertex, SHorizontalEnd, SFrontalEnd, NormalStart, NormalEnd, QApex };
+}
+// The triangle S by its vertex and the ends of its horizontal and its
+// frontal from it, beside the plane Q given by its traces (drawing 3).
+namespace TriangleSAndTracedQ {
+enum : int { SVertex, SHorizontalEnd, SFrontalEnd };
+}
+// The parallelogram S by a side and the opposite side, that side moved, and
+// the parallelogram Q the same way (drawing 4).
+namespace ParallelogramsSAndQ {
+enum : int { SSideStart, SSideEnd, SOppositeEnd, SOppositeStart, QSideStart, QSideEnd, QOppositeStart, QOppositeEnd };
+}
+
 void Q8(int k) {
     UseSlot(k);
     SlotAxis();
@@ -648,86 +774,95 @@ void Q8(int k) {
         break;
     }
     case 2: {
-        PlacePoint(0, 70, 20, 10);
-        PlacePoint(1, 200, 20, 80);
-        PlacePoint(2, 170, 65, 10);
-        PlacePoint(3, 90, 90, 90);
-        PlacePoint(5, 40, 70, 20);
-        const double k13 = Slope(tx[0], tz[0], tx[2], tz[2]);
-        const double k12 = Slope(tx[0], ty[0], tx[1], ty[1]);
-        tx[4] = SlotX(90) + 28 * ScaleY;
-        tz[4] = YOnLine(tx[3], tz[3], -1 / k13, tx[4]);
-        ty[4] = YOnLine(tx[3], ty[3], -1 / k12, tx[4]);
-        TriangleF(0, 1, 2, ObjectPen, DoneButtonBrush);
-        TriangleH(0, 1, 2, ObjectPen, DoneButtonBrush);
-        TriangleF(3, 4, 5, ObjectPen, DoneButtonBrush);
-        TriangleH(3, 4, 5, ObjectPen, DoneButtonBrush);
-        FrontLine(2, 0, DottedPen(12));
-        for (int i = 0; i < 6; ++i) HollowBoth(i);
-        PlaneName(tx[1] - 10 * ScaleX, tz[1] - 30 * ScaleY, "S", "''");
-        PlaneName(tx[1] - 30 * ScaleX, ty[1] - 24 * ScaleY, "S", "'");
-        PlaneName(tx[5] - 30 * ScaleX, tz[5] - 30 * ScaleY, "Q", "''");
-        PlaneName(tx[5] - 30 * ScaleX, ty[5] - 10 * ScaleY, "Q", "'");
+        using namespace TrianglesSAndQ;
+        PlacePoint(SVertex, 70, 20, 10);
+        PlacePoint(SHorizontalEnd, 200, 20, 80);
+        PlacePoint(SFrontalEnd, 170, 65, 10);
+        PlacePoint(NormalStart, 90, 90, 90);
+        PlacePoint(QApex, 40, 70, 20);
+        const double slopeF = Slope(tx[SVertex], tz[SVertex], tx[SFrontalEnd], tz[SFrontalEnd]);
+        const double slopeH = Slope(tx[SVertex], ty[SVertex], tx[SHorizontalEnd], ty[SHorizontalEnd]);
+        tx[NormalEnd] = SlotX(90) + 28 * ScaleY;
+        tz[NormalEnd] = YOnLine(tx[NormalStart], tz[NormalStart], -1 / slopeF, tx[NormalEnd]);
+        ty[NormalEnd] = YOnLine(tx[NormalStart], ty[NormalStart], -1 / slopeH, tx[NormalEnd]);
+        TriangleF(SVertex, SHorizontalEnd, SFrontalEnd, ObjectPen, DoneButtonBrush);
+        TriangleH(SVertex, SHorizontalEnd, SFrontalEnd, ObjectPen, DoneButtonBrush);
+        TriangleF(NormalStart, NormalEnd, QApex, ObjectPen, DoneButtonBrush);
+        TriangleH(NormalStart, NormalEnd, QApex, ObjectPen, DoneButtonBrush);
+        FrontLine(SFrontalEnd, SVertex, DottedPen(12));
+        for (int i = SVertex; i <= QApex; ++i) HollowBoth(i);
+        PlaneName(tx[SHorizontalEnd] - 10 * ScaleX, tz[SHorizontalEnd] - 30 * ScaleY, "S", "''");
+        PlaneName(tx[SHorizontalEnd] - 30 * ScaleX, ty[SHorizontalEnd] - 24 * ScaleY, "S", "'");
+        PlaneName(tx[QApex] - 30 * ScaleX, tz[QApex] - 30 * ScaleY, "Q", "''");
+        PlaneName(tx[QApex] - 30 * ScaleX, ty[QApex] - 10 * ScaleY, "Q", "'");
         break;
     }
     case 3: {
+        using namespace TriangleSAndTracedQ;
         const double ox = SlotX(120);
         const double hx = SlotX(20), hy = M + 75 * ScaleX;
         Line(ObjectPen, ox, M, SlotX(170), SlotUp(85));
         Line(ObjectPen, ox, M, hx, hy);
         const double kf = Slope(ox, M, SlotX(170), SlotUp(85));
         const double kh = Slope(ox, M, hx, hy);
-        PlacePoint(0, 150, 40, 10);
-        tx[1] = SlotX(210);
-        tz[1] = SlotUp(40);
-        ty[1] = YOnLine(tx[0], ty[0], -1 / kh, tx[1]);
-        tx[2] = SlotX(190);
-        ty[2] = SlotDown(10);
-        tz[2] = YOnLine(tx[0], tz[0], -1 / kf, tx[2]);
-        TriangleF(0, 1, 2, ObjectPen, ColorBrush(14));
-        TriangleH(0, 1, 2, ObjectPen, ColorBrush(14));
-        for (int i = 0; i < 3; ++i) HollowBoth(i);
+        PlacePoint(SVertex, 150, 40, 10);
+        tx[SHorizontalEnd] = SlotX(210);
+        tz[SHorizontalEnd] = SlotUp(40);
+        ty[SHorizontalEnd] = YOnLine(tx[SVertex], ty[SVertex], -1 / kh, tx[SHorizontalEnd]);
+        tx[SFrontalEnd] = SlotX(190);
+        ty[SFrontalEnd] = SlotDown(10);
+        tz[SFrontalEnd] = YOnLine(tx[SVertex], tz[SVertex], -1 / kf, tx[SFrontalEnd]);
+        TriangleF(SVertex, SHorizontalEnd, SFrontalEnd, ObjectPen, ColorBrush(14));
+        TriangleH(SVertex, SHorizontalEnd, SFrontalEnd, ObjectPen, ColorBrush(14));
+        for (int i = SVertex; i <= SFrontalEnd; ++i) HollowBoth(i);
         TraceName(SlotX(170), SlotUp(85), -26, -10, "f", "(Q)");
         TraceName(hx, hy, 4, -4, "h", "(Q)");
-        PlaneName(tx[1] - 6 * ScaleX, tz[1] - 34 * ScaleY, "S", "''");
-        PlaneName(tx[1] + 2 * ScaleX, ty[1] - 30 * ScaleY, "S", "'");
+        PlaneName(tx[SHorizontalEnd] - 6 * ScaleX, tz[SHorizontalEnd] - 34 * ScaleY, "S", "''");
+        PlaneName(tx[SHorizontalEnd] + 2 * ScaleX, ty[SHorizontalEnd] - 30 * ScaleY, "S", "'");
         break;
     }
     case 4: {
-        PlacePoint(0, 40, 20, 65);
-        PlacePoint(1, 160, 90, 20);
-        PlacePoint(3, 90, 5, 80);   // 4 = 1 moved by (50, -15, 15)
-        PlacePoint(2, 210, 75, 35); // 3 = 2 moved the same
-        const double k2 = Slope(tx[0], tz[0], tx[1], tz[1]);
-        const double k1 = Slope(tx[0], ty[0], tx[1], ty[1]);
-        PlacePoint(4, 140, 5, 90);
-        tx[5] = SlotX(110);
-        tz[5] = YOnLine(tx[4], tz[4], -1 / k2, tx[5]);
-        ty[5] = YOnLine(tx[4], ty[4], -1 / k1, tx[5]);
-        for (int i : {6, 7}) {
-            tx[i] = tx[i - 2] + 35 * ScaleX;
-            tz[i] = tz[i - 2];
-            ty[i] = ty[i - 2];
+        using namespace ParallelogramsSAndQ;
+        PlacePoint(SSideStart, 40, 20, 65);
+        PlacePoint(SSideEnd, 160, 90, 20);
+        PlacePoint(SOppositeStart, 90, 5, 80);   // the side's start moved by (50, -15, 15)
+        PlacePoint(SOppositeEnd, 210, 75, 35);   // its end moved the same
+        const double slopeF = Slope(tx[SSideStart], tz[SSideStart], tx[SSideEnd], tz[SSideEnd]);
+        const double slopeH = Slope(tx[SSideStart], ty[SSideStart], tx[SSideEnd], ty[SSideEnd]);
+        PlacePoint(QSideStart, 140, 5, 90);
+        tx[QSideEnd] = SlotX(110);
+        tz[QSideEnd] = YOnLine(tx[QSideStart], tz[QSideStart], -1 / slopeF, tx[QSideEnd]);
+        ty[QSideEnd] = YOnLine(tx[QSideStart], ty[QSideStart], -1 / slopeH, tx[QSideEnd]);
+        // Q's opposite side is its first side moved 35 units to the right.
+        for (int i : {QOppositeStart, QOppositeEnd}) {
+            const int side = i - (QOppositeStart - QSideStart);
+            tx[i] = tx[side] + 35 * ScaleX;
+            tz[i] = tz[side];
+            ty[i] = ty[side];
         }
-        FillPolygon({tx[0], tz[0], tx[1], tz[1], tx[2], tz[2], tx[3], tz[3]}, ThinPen(0), ColorBrush(14));
-        FrontLine(0, 1);
-        FrontLine(3, 2);
-        FillPolygon({tx[4], ty[4], tx[5], ty[5], tx[7], ty[7], tx[6], ty[6]}, ObjectPen, ColorBrush(14));
-        FillPolygon({tx[4], tz[4], tx[5], tz[5], tx[7], tz[7], tx[6], tz[6]}, ObjectPen, ColorBrush(14));
-        FrontLine(4, 5);
-        Hz(4, 5);
-        FrontLine(6, 7);
-        Hz(6, 7);
-        FillPolygon({tx[0], ty[0], tx[1], ty[1], tx[2], ty[2], tx[3], ty[3]}, ObjectPen, ColorBrush(14));
-        Hz(3, 2);
-        Hz(0, 1);
-        FrontLine(3, 2, DottedPen(12));
-        Hz(4, 5, DottedPen(12));
-        Hz(6, 7, DottedPen(12));
-        PlaneName(tx[0] - 4 * ScaleX, tz[0] - 34 * ScaleY, "S", "''");
-        PlaneName(tx[0] - 4 * ScaleX, ty[0] + 4 * ScaleY, "S", "'");
-        PlaneName(tx[6] + 4 * ScaleX, tz[6] - 30 * ScaleY, "Q", "''");
-        PlaneName(tx[6] + 4 * ScaleX, ty[6] - 14 * ScaleY, "Q", "'");
+        FillPolygon({tx[SSideStart], tz[SSideStart], tx[SSideEnd], tz[SSideEnd],
+                     tx[SOppositeEnd], tz[SOppositeEnd], tx[SOppositeStart], tz[SOppositeStart]}, ThinPen(0), ColorBrush(14));
+        FrontLine(SSideStart, SSideEnd);
+        FrontLine(SOppositeStart, SOppositeEnd);
+        FillPolygon({tx[QSideStart], ty[QSideStart], tx[QSideEnd], ty[QSideEnd],
+                     tx[QOppositeEnd], ty[QOppositeEnd], tx[QOppositeStart], ty[QOppositeStart]}, ObjectPen, ColorBrush(14));
+        FillPolygon({tx[QSideStart], tz[QSideStart], tx[QSideEnd], tz[QSideEnd],
+                     tx[QOppositeEnd], tz[QOppositeEnd], tx[QOppositeStart], tz[QOppositeStart]}, ObjectPen, ColorBrush(14));
+        FrontLine(QSideStart, QSideEnd);
+        Hz(QSideStart, QSideEnd);
+        FrontLine(QOppositeStart, QOppositeEnd);
+        Hz(QOppositeStart, QOppositeEnd);
+        FillPolygon({tx[SSideStart], ty[SSideStart], tx[SSideEnd], ty[SSideEnd],
+                     tx[SOppositeEnd], ty[SOppositeEnd], tx[SOppositeStart], ty[SOppositeStart]}, ObjectPen, ColorBrush(14));
+        Hz(SOppositeStart, SOppositeEnd);
+        Hz(SSideStart, SSideEnd);
+        FrontLine(SOppositeStart, SOppositeEnd, DottedPen(12));
+        Hz(QSideStart, QSideEnd, DottedPen(12));
+        Hz(QOppositeStart, QOppositeEnd, DottedPen(12));
+        PlaneName(tx[SSideStart] - 4 * ScaleX, tz[SSideStart] - 34 * ScaleY, "S", "''");
+        PlaneName(tx[SSideStart] - 4 * ScaleX, ty[SSideStart] + 4 * ScaleY, "S", "'");
+        PlaneName(tx[QOppositeStart] + 4 * ScaleX, tz[QOppositeStart] - 30 * ScaleY, "Q", "''");
+        PlaneName(tx[QOppositeStart] + 4 * ScaleX, ty[QOppositeStart] - 14 * ScaleY, "Q", "'");
         break;
     }
     }

@@ -19,9 +19,17 @@ namespace {
 Pt Polar(Pt p, double len, double a) { return {p.x + len * std::cos(a), p.y - len * std::sin(a)}; }
 
 
+// The point table holds the division points in runs: the epicycloid's D_j
+// (j = 0..9) and G_j (j = 10..30), each in entry j, the hypocycloid's D'_k
+// and G'_j in two runs of their own.
+enum : int {
+    EpiRollingFirst = 0, EpiRollingLast = 9, EpiGuideFirst = 10, EpiGuideLast = 30,
+    HypoRollingFirst = 0, HypoRollingLast = 8, HypoGuideFirst = 50, HypoGuideLast = 88,
+};
+
 // ------------------------------------------------------------ epicycloid
-// D_j in tx/ty[j] (j = 0..9), G_j in tx/ty[j] (j = 10..30); the curve
-// points in CurvePoints, whole device pixels (the hypocycloid's too).
+// The curve points in CurvePoints, whole device pixels (the hypocycloid's
+// too).
 CheckedArray<POINT, 100> CurvePoints;
 // The continuous traces of the two curves, whole device pixels.
 std::array<POINT, 401> EpiTracePoints, HypoTracePoints;
@@ -70,7 +78,8 @@ void EpiFirstFrame() {
     EpiPosition(1);
     RollingCircle();
     RedDot(T);
-    Dots(ThinPen(9), ColorBrush(14), {{tx[11], ty[11]}});
+    // G_11, where the rolling circle touches the guiding one after its first roll.
+    Dots(ThinPen(9), ColorBrush(14), {{tx[EpiGuideFirst + 1], ty[EpiGuideFirst + 1]}});
 }
 
 void EpiFrame() {
@@ -79,7 +88,7 @@ void EpiFrame() {
     WhiteRect(0, 0, 490, ScreenHeight / ScaleY);
     EpiOutlines();
     RollingCircle();
-    for (int j = 0; j <= 30; ++j) Dots(ThinPen(9), ColorBrush(14), {{tx[j], ty[j]}});
+    for (int j = EpiRollingFirst; j <= EpiGuideLast; ++j) Dots(ThinPen(9), ColorBrush(14), {{tx[j], ty[j]}});
     for (int j = 0; j < i; ++j) RedDot({1.0 * CurvePoints[j].x, 1.0 * CurvePoints[j].y});
 }
 
@@ -109,7 +118,8 @@ void EpiTrace() {
 }
 
 // ----------------------------------------------------------- hypocycloid
-// D'_k in tx/ty[0..8], G'_j in tx/ty[50..88].
+// D'_k in the run from HypoRollingFirst, G'_j in the run from
+// HypoGuideFirst.
 double GuideR, RollR;
 Pt O2, P2, S2, C2, K2, D2, E2;
 double Rho2;
@@ -166,8 +176,8 @@ void HypoFrame() {
     Dots(ThinPen(4), ColorBrush(4), {C2}, 2);
     Select(ThinPen(4));
     EllipseOutline({C2.x, C2.y}, RollR);
-    for (int j = 0; j < 9; ++j) Dots(ThinPen(9), ColorBrush(14), {{tx[j], ty[j]}});
-    for (int j = 50; j <= 88; ++j) Dots(ThinPen(9), ColorBrush(14), {{tx[j], ty[j]}});
+    for (int j = HypoRollingFirst; j <= HypoRollingLast; ++j) Dots(ThinPen(9), ColorBrush(14), {{tx[j], ty[j]}});
+    for (int j = HypoGuideFirst; j <= HypoGuideLast; ++j) Dots(ThinPen(9), ColorBrush(14), {{tx[j], ty[j]}});
     for (int j = 0; j <= i; ++j) RedDot({1.0 * CurvePoints[j].x, 1.0 * CurvePoints[j].y});
     Text7_5Page2();
     if (i < 40) HoldStep();
@@ -349,12 +359,12 @@ void EpiDivisions() {
     DrawLine(O.x, O.y, P.x, P.y);
     Dots(ThinPen(4), ColorBrush(4), {O}, 2);
     Dots(ThinPen(4), ColorBrush(4), {P}, 2);
-    for (int j = 0; j < 10; ++j) {
+    for (int j = EpiRollingFirst; j <= EpiRollingLast; ++j) {
         const Pt d = Polar(P, SmallR, Theta0 - j * Pi / 5);
         tx[j] = d.x;
         ty[j] = d.y;
     }
-    for (int j = 0; j < 10; ++j) Dots(ThinPen(9), ColorBrush(14), {{tx[j], ty[j]}});
+    for (int j = EpiRollingFirst; j <= EpiRollingLast; ++j) Dots(ThinPen(9), ColorBrush(14), {{tx[j], ty[j]}});
     RedDot(T);
     CurvePoints[0].x = Trunc(T.x);
     CurvePoints[0].y = Trunc(T.y);
@@ -362,12 +372,12 @@ void EpiDivisions() {
 
 void GuideDivisions() {
     DeltaPsi = (Pi / 5) * SmallR / BigR;
-    for (int j = 10; j <= 30; ++j) {
-        const Pt g = Polar(O, BigR, Theta0 + Pi - (j - 10) * DeltaPsi);
+    for (int j = EpiGuideFirst; j <= EpiGuideLast; ++j) {
+        const Pt g = Polar(O, BigR, Theta0 + Pi - (j - EpiGuideFirst) * DeltaPsi);
         tx[j] = g.x;
         ty[j] = g.y;
     }
-    for (int j = 11; j <= 30; ++j) Dots(ThinPen(9), ColorBrush(14), {{tx[j], ty[j]}});
+    for (int j = EpiGuideFirst + 1; j <= EpiGuideLast; ++j) Dots(ThinPen(9), ColorBrush(14), {{tx[j], ty[j]}});
     RollingFrame = 1;
 }
 
@@ -429,19 +439,19 @@ void HypoGiven() {
 
 void HypoDivisions() {
     double a = Pi / 5;
-    for (int k = 0; k < 9 && a < 2 * Pi; ++k, a += Pi / 5) {
+    for (int k = HypoRollingFirst; k <= HypoRollingLast && a < 2 * Pi; ++k, a += Pi / 5) {
         const Pt d = Polar(P2, RollR, a);
         tx[k] = d.x;
         ty[k] = d.y;
     }
     a = Pi / 20;
-    for (int j = 50; j <= 88 && a < 2 * Pi; ++j, a += Pi / 20) {
+    for (int j = HypoGuideFirst; j <= HypoGuideLast && a < 2 * Pi; ++j, a += Pi / 20) {
         const Pt g = Polar(O2, GuideR, a);
         tx[j] = g.x;
         ty[j] = g.y;
     }
-    for (int j = 0; j < 9; ++j) Dots(ThinPen(9), ColorBrush(14), {{tx[j], ty[j]}});
-    for (int j = 50; j <= 88; ++j) Dots(ThinPen(9), ColorBrush(14), {{tx[j], ty[j]}});
+    for (int j = HypoRollingFirst; j <= HypoRollingLast; ++j) Dots(ThinPen(9), ColorBrush(14), {{tx[j], ty[j]}});
+    for (int j = HypoGuideFirst; j <= HypoGuideLast; ++j) Dots(ThinPen(9), ColorBrush(14), {{tx[j], ty[j]}});
     CurvePoints[0].x = Trunc(S2.x);
     CurvePoints[0].y = Trunc(S2.y);
     RollingFrame = 1;

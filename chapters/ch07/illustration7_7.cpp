@@ -13,9 +13,13 @@ constexpr int StepCount = 38;
 
 // Device geometry of step 0: the axis x, the radius, the bottom and top of
 // the frontal view, the centre y of the horizontal view, the rise per
-// division.  Division i in tx/ty[i]; the height of the point last placed
-// above it in tz[i].
+// division.
 double AxisX, Rad, Bottom, Top, CentreY, Rise;
+
+// The point table holds the twenty divisions of the circle, division i in
+// tx/ty[i] from FirstDivision on, and in tz[i] the height of the helix's
+// point last placed above it.
+enum : int { FirstDivision = 0, LastDivision = 19, DivisionCount = 20 };
 
 void HelixViews(bool thickRectangle) {
     if (thickRectangle) {
@@ -90,28 +94,28 @@ void Given() {
 }
 
 void Divisions() {
-    for (int i = 0; i < 20; ++i) {
+    for (int i = FirstDivision; i < DivisionCount; ++i) {
         tx[i] = AxisX + Rad * std::cos(i * Pi * 0.1);
         ty[i] = CentreY - Rad * std::sin(i * Pi * 0.1);
     }
     Select(ThinPen(4));
-    for (int i = 0; i < 20; ++i) Dot(tx[i], ty[i], FloatScaled{3});
+    for (int i = FirstDivision; i < DivisionCount; ++i) Dot(tx[i], ty[i], FloatScaled{3});
     for (int i = 1; i <= 9; ++i) DrawLine(tx[i], Bottom, tx[i], Top);
 }
 
 void FirstPoint() {
-    tz[0] = Bottom;
+    tz[FirstDivision] = Bottom;
     Select(ThinPen(9));
-    Dot(tx[0], ty[0], FloatScaled{3});
-    Dot(tx[0], Bottom, FloatScaled{3});
+    Dot(tx[FirstDivision], ty[FirstDivision], FloatScaled{3});
+    Dot(tx[FirstDivision], Bottom, FloatScaled{3});
     Select(ThinPen(10));
-    DrawLine(tx[0], ty[0], tx[0], Bottom);
+    DrawLine(tx[FirstDivision], ty[FirstDivision], tx[FirstDivision], Bottom);
 }
 
 // Steps 3 to 27: the point n = step - 2 of the helix, one division on and
 // one rise up; the point before goes back to the pen of the points placed.
 void NextPoint() {
-    const int n = StepIndex - 2, i = n % 20, prev = i == 0 ? 19 : i - 1;
+    const int n = StepIndex - 2, i = n % DivisionCount, prev = i == FirstDivision ? LastDivision : i - 1;
     Select(ThinPen(14));
     DrawLine(tx[prev], ty[prev], tx[prev], Bottom);
     Select(ThinPen(4));
@@ -134,12 +138,12 @@ void Helix() {
     ClearScreen();
     HelixViews(false);
     Select(ThickPen(4));
-    DrawLine(AxisX + Rad, Bottom, tx[1], Bottom - Rise);
-    for (int i = 2; i < 20; ++i) PathTo({tx[i], Bottom - i * Rise});
-    for (int i = 0; i <= 5; ++i) PathTo({tx[i], Bottom - (i + 20) * Rise});
+    DrawLine(AxisX + Rad, Bottom, tx[FirstDivision + 1], Bottom - Rise);
+    for (int i = FirstDivision + 2; i < DivisionCount; ++i) PathTo({tx[i], Bottom - i * Rise});
+    for (int i = 0; i <= 5; ++i) PathTo({tx[i], Bottom - (i + DivisionCount) * Rise});
     Select(ThinPen(4));
-    for (int i = 0; i < 20; ++i) Dot(tx[i], ty[i], FloatScaled{3});
-    for (int i = 0; i < 20; ++i) Dot(tx[i], tz[i], FloatScaled{3});
+    for (int i = FirstDivision; i < DivisionCount; ++i) Dot(tx[i], ty[i], FloatScaled{3});
+    for (int i = FirstDivision; i < DivisionCount; ++i) Dot(tx[i], tz[i], FloatScaled{3});
     for (int i = 0; i <= 5; ++i) Dot(tx[i], Bottom - i * Rise, FloatScaled{3});
     Text7_7Page1();
 }

@@ -10,17 +10,21 @@
 
 namespace {
 
-// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
 double HeightA;       // the height of A, signed
 double HeightC;       // the height of C, signed
-double PlanSlope2To3;
-double PlanSlope8To9;
-double PlanSlope0To1;
+double PlanGamma;     // the slope of Gamma', to which X14 is parallel
+double NewAC;         // the slope of A4C4, to which B4D4 is perpendicular
+double PlanAC;        // the slope of A'C'
 
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view and П4
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 
+// A and C, the ends of Gamma'; the ends of X14 and the feet on it of the
+// new link lines of A and C; A4, C4, O4, B4 and D4 on П4, then O, B and D
+// carried back; the ticks on A4O4 and C4O4 and the right-angle sign's
+// corners and dot at O4 (four entries from SignCorners).
+enum : int { A, C, GammaStart, GammaEnd, X14Start, X14End, ALinkOnX14, CLinkOnX14, A4, C4, O4, B4, D4, O, B, D,
+             TickOnA4O4 = 50, TickOnC4O4, SignCorners };
 
 const RunLine Page1Runs[] = {
     {435, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Построить проекции ромба", BlackText},
@@ -83,150 +87,150 @@ void Step0() {
     OriginX = 110;
     OriginY = 165;
     const double s = 1.12;    // design units per unit of the construction
-    tx[0] = OriginX;
-    tz[0] = OriginY - 30 * s;
-    ty[0] = OriginY + 30 * s;
-    tx[1] = tx[0] + 100 * s;
-    tz[1] = tz[0] - 70 * s;
-    ty[1] = ty[0] + 100 * s;
-    tx[2] = tx[0] + 30 * s;
-    ty[2] = ty[1] + 60 * s;
-    tx[3] = tx[2] + 150 * s;
-    ty[3] = ty[2] - 60 * s;
+    tx[A] = OriginX;
+    tz[A] = OriginY - 30 * s;
+    ty[A] = OriginY + 30 * s;
+    tx[C] = tx[A] + 100 * s;
+    tz[C] = tz[A] - 70 * s;
+    ty[C] = ty[A] + 100 * s;
+    tx[GammaStart] = tx[A] + 30 * s;
+    ty[GammaStart] = ty[C] + 60 * s;
+    tx[GammaEnd] = tx[GammaStart] + 150 * s;
+    ty[GammaEnd] = ty[GammaStart] - 60 * s;
     Line(ThinPen(0), Dev(25, OriginY), Dev(290, OriginY));
-    Line(ThickLinkPen, f.At(0), h.At(0));
-    Line(f.At(1), h.At(1));
+    Line(ThickLinkPen, f.At(A), h.At(A));
+    Line(f.At(C), h.At(C));
     Select(GivenPen);
-    f.Line(0, 1);
-    h.Line(0, 1);
-    h.Line(2, 3);
-    Dots(ThinPen(4), ColorBrush(14), {f.At(0), f.At(1), h.At(0), h.At(1)}, FloatScaled{3});
+    f.Line(A, C);
+    h.Line(A, C);
+    h.Line(GammaStart, GammaEnd);
+    Dots(ThinPen(4), ColorBrush(14), {f.At(A), f.At(C), h.At(A), h.At(C)}, FloatScaled{3});
     SelectTextColour(BlackText);
-    f.Labels(20, 0, 3, {{0, -25, -10, "A''"}, {1, 8, -12, "C''"}});
-    h.Labels(20, 0, 3, {{0, -23, -10, "A'"}, {1, 8, -10, "C'"}, {3, -10, -20, "'"}});
-    h.Labels(20, 1, 0, {{3, -20, -20, "G"}});
+    f.Labels(20, 0, 3, {{A, -25, -10, "A''"}, {C, 8, -12, "C''"}});
+    h.Labels(20, 0, 3, {{A, -23, -10, "A'"}, {C, 8, -10, "C'"}, {GammaEnd, -10, -20, "'"}});
+    h.Labels(20, 1, 0, {{GammaEnd, -20, -20, "G"}});
     Labels(20, 1, 0, {{Sx(30), Sy(OriginY - 25), 0, 0, "Х"}, {Sx(30), Sy(OriginY + 3), 0, 0, "Х"}});
     Labels(15, 0, 0, {{Sx(44), Sy(OriginY - 15), 0, 0, "2"}, {Sx(44), Sy(OriginY + 13), 0, 0, "1"}});
     Text14_29Page1();
 }
 
 void Step1() {
-    PlanSlope2To3 = h.Slope(2, 3);
-    h.Set(7, IntersectLineCircle(tx[1], ty[1], 50, tx[1], ty[1], -1 / PlanSlope2To3).b);   // FC
-    const Crossings onCircle = IntersectLineCircle(tx[7], ty[7], 120, tx[7], ty[7], PlanSlope2To3);
-    h.Set(5, onCircle.b);
-    h.Set(4, 1.3 * onCircle.a.x - 0.3 * tx[5], 1.3 * onCircle.a.y - 0.3 * ty[5]);
-    h.Line(ThinPen(0), 4, 5);
-    TurnedLabel(20, 1, 0, 232, h.At(4), -5, -25, "Х");
-    TurnedLabel(20, 1, 0, 232, h.At(4), 7, 0, "Х");
-    TurnedLabel(15, 0, 0, 232, h.At(4), 12, -23, "1");
-    TurnedLabel(15, 0, 0, 232, h.At(4), 24, 2, "4");
+    PlanGamma = h.Slope(GammaStart, GammaEnd);
+    h.Set(CLinkOnX14, IntersectLineCircle(tx[C], ty[C], 50, tx[C], ty[C], -1 / PlanGamma).b);
+    const Crossings onCircle = IntersectLineCircle(tx[CLinkOnX14], ty[CLinkOnX14], 120, tx[CLinkOnX14], ty[CLinkOnX14], PlanGamma);
+    h.Set(X14End, onCircle.b);
+    h.Set(X14Start, 1.3 * onCircle.a.x - 0.3 * tx[X14End], 1.3 * onCircle.a.y - 0.3 * ty[X14End]);
+    h.Line(ThinPen(0), X14Start, X14End);
+    TurnedLabel(20, 1, 0, 232, h.At(X14Start), -5, -25, "Х");
+    TurnedLabel(20, 1, 0, 232, h.At(X14Start), 7, 0, "Х");
+    TurnedLabel(15, 0, 0, 232, h.At(X14Start), 12, -23, "1");
+    TurnedLabel(15, 0, 0, 232, h.At(X14Start), 24, 2, "4");
     Text14_29Page2();
 }
 
 void Step2() {
-    HeightA = tz[0] - OriginY;
-    HeightC = tz[1] - OriginY;
-    h.Meet(6, 0, -1 / PlanSlope2To3, 5, PlanSlope2To3);   // FA
+    HeightA = tz[A] - OriginY;
+    HeightC = tz[C] - OriginY;
+    h.Meet(ALinkOnX14, A, -1 / PlanGamma, X14End, PlanGamma);
     // The signed heights: the solver squares the radius.
-    h.Set(8, IntersectLineCircle(tx[6], ty[6], HeightA, tx[6], ty[6], -1 / PlanSlope2To3).b);   // A4
-    h.Set(9, IntersectLineCircle(tx[7], ty[7], HeightC, tx[7], ty[7], -1 / PlanSlope2To3).b);   // C4
+    h.Set(A4, IntersectLineCircle(tx[ALinkOnX14], ty[ALinkOnX14], HeightA, tx[ALinkOnX14], ty[ALinkOnX14], -1 / PlanGamma).b);
+    h.Set(C4, IntersectLineCircle(tx[CLinkOnX14], ty[CLinkOnX14], HeightC, tx[CLinkOnX14], ty[CLinkOnX14], -1 / PlanGamma).b);
     Select(ThickPen(14));
-    Line(f.At(1), Dev(tx[1], OriginY));
-    Line(f.At(0), Dev(tx[0], OriginY));
+    Line(f.At(C), Dev(tx[C], OriginY));
+    Line(f.At(A), Dev(tx[A], OriginY));
     Select(ThickLinkPen);
-    h.Line(0, 6);
-    h.Line(1, 7);
+    h.Line(A, ALinkOnX14);
+    h.Line(C, CLinkOnX14);
     Select(PurpleHeightPen);
-    h.Line(6, 8);
-    h.Line(7, 9);
-    Line(f.At(1), Dev(tx[1], OriginY));
-    Line(f.At(0), Dev(tx[0], OriginY));
-    h.Line(GivenPen, 9, 8);
-    Dots(ThinPen(4), ColorBrush(14), {f.At(0), f.At(1), h.At(0), h.At(1), h.At(8), h.At(9)}, FloatScaled{3});
-    BarredPlanLabel(8, -28, -10, -28, -10, "A''");
-    BarredPlanLabel(9, 10, -10, 10, 28, "C''");
+    h.Line(ALinkOnX14, A4);
+    h.Line(CLinkOnX14, C4);
+    Line(f.At(C), Dev(tx[C], OriginY));
+    Line(f.At(A), Dev(tx[A], OriginY));
+    h.Line(GivenPen, C4, A4);
+    Dots(ThinPen(4), ColorBrush(14), {f.At(A), f.At(C), h.At(A), h.At(C), h.At(A4), h.At(C4)}, FloatScaled{3});
+    BarredPlanLabel(A4, -28, -10, -28, -10, "A''");
+    BarredPlanLabel(C4, 10, -10, 10, 28, "C''");
     Text14_29Page3();
 }
 
 void Step3() {
-    h.Set(10, (tx[8] + tx[9]) / 2, (ty[8] + ty[9]) / 2);   // O4
-    h.Set(50, (tx[8] + tx[10]) / 2, (ty[8] + ty[10]) / 2);
-    h.Set(51, (tx[9] + tx[10]) / 2, (ty[9] + ty[10]) / 2);
+    h.Set(O4, (tx[A4] + tx[C4]) / 2, (ty[A4] + ty[C4]) / 2);
+    h.Set(TickOnA4O4, (tx[A4] + tx[O4]) / 2, (ty[A4] + ty[O4]) / 2);
+    h.Set(TickOnC4O4, (tx[C4] + tx[O4]) / 2, (ty[C4] + ty[O4]) / 2);
     Select(TickPen);
-    Tick(h.At(50), -2, 7, 2, -7);
-    Tick(h.At(51), -2, 7, 2, -7);
-    BarredPlanLabel(10, -30, 0, -30, -10, "O''");
-    Dots(ThinPen(9), ColorBrush(9), {h.At(10)}, FloatScaled{3});
+    Tick(h.At(TickOnA4O4), -2, 7, 2, -7);
+    Tick(h.At(TickOnC4O4), -2, 7, 2, -7);
+    BarredPlanLabel(O4, -30, 0, -30, -10, "O''");
+    Dots(ThinPen(9), ColorBrush(9), {h.At(O4)}, FloatScaled{3});
 }
 
 void Step4() {
-    PlanSlope8To9 = h.Slope(8, 9);
-    h.Meet(11, 10, -1 / PlanSlope8To9, 5, PlanSlope2To3);   // B4, on X14
-    h.Line(GivenPen, 10, 11);
-    RightAngleSign(CornersIntoTable(h, 10, -1 / PlanSlope8To9, false, PlanSlope8To9, false, 52, 13), 2 * ScaleY);
-    Dots(ThinPen(9), ColorBrush(9), {h.At(10)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {h.At(11)}, FloatScaled{3});
-    BarredPlanLabel(11, 5, 3, 5, 23, "B''");
+    NewAC = h.Slope(A4, C4);
+    h.Meet(B4, O4, -1 / NewAC, X14End, PlanGamma);   // on X14
+    h.Line(GivenPen, O4, B4);
+    RightAngleSign(CornersIntoTable(h, O4, -1 / NewAC, false, NewAC, false, SignCorners, 13), 2 * ScaleY);
+    Dots(ThinPen(9), ColorBrush(9), {h.At(O4)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {h.At(B4)}, FloatScaled{3});
+    BarredPlanLabel(B4, 5, 3, 5, 23, "B''");
 }
 
 void Step5() {
-    h.Set(12, 2 * tx[10] - tx[11], 2 * ty[10] - ty[11]);   // D4
-    h.Line(GivenPen, 10, 12);
-    Dots(ThinPen(9), ColorBrush(9), {h.At(10)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {h.At(12)}, FloatScaled{3});
-    BarredPlanLabel(12, 5, 3, 5, 25, "D''");
+    h.Set(D4, 2 * tx[O4] - tx[B4], 2 * ty[O4] - ty[B4]);
+    h.Line(GivenPen, O4, D4);
+    Dots(ThinPen(9), ColorBrush(9), {h.At(O4)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {h.At(D4)}, FloatScaled{3});
+    BarredPlanLabel(D4, 5, 3, 5, 25, "D''");
 }
 
 void Step6() {
-    h.Path(ThickPen(6), {11, 8, 12, 9, 11});
-    Dots(ThinPen(4), ColorBrush(14), {h.At(12), h.At(11), h.At(8), h.At(9)}, FloatScaled{3});
+    h.Path(ThickPen(6), {B4, A4, D4, C4, B4});
+    Dots(ThinPen(4), ColorBrush(14), {h.At(D4), h.At(B4), h.At(A4), h.At(C4)}, FloatScaled{3});
 }
 
 void Step7() {
-    PlanSlope0To1 = h.Slope(0, 1);
-    h.Meet(13, 10, -1 / PlanSlope2To3, 0, PlanSlope0To1);   // O'
-    h.Line(ThickLinkPen, 10, 13);
-    Dots(ThinPen(9), ColorBrush(9), {h.At(10), h.At(13)}, FloatScaled{3});
-    h.Labels(20, 0, 3, {{13, 3, -24, "O'"}});
+    PlanAC = h.Slope(A, C);
+    h.Meet(O, O4, -1 / PlanGamma, A, PlanAC);
+    h.Line(ThickLinkPen, O4, O);
+    Dots(ThinPen(9), ColorBrush(9), {h.At(O4), h.At(O)}, FloatScaled{3});
+    h.Labels(20, 0, 3, {{O, 3, -24, "O'"}});
 }
 
 void Step8() {
-    h.Meet(14, 11, -1 / PlanSlope2To3, 13, PlanSlope2To3);   // B'
-    h.Meet(15, 12, -1 / PlanSlope2To3, 13, PlanSlope2To3);   // D'
+    h.Meet(B, B4, -1 / PlanGamma, O, PlanGamma);
+    h.Meet(D, D4, -1 / PlanGamma, O, PlanGamma);
     Select(ThickLinkPen);
-    h.Line(11, 14);
-    h.Line(12, 15);
-    h.Line(GivenPen, 14, 15);
-    Dots(ThinPen(9), ColorBrush(9), {h.At(13)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {h.At(11), h.At(12), h.At(14), h.At(15)}, FloatScaled{3});
-    h.Labels(20, 0, 3, {{14, 8, -12, "B'"}, {15, -25, -9, "D'"}});
+    h.Line(B4, B);
+    h.Line(D4, D);
+    h.Line(GivenPen, B, D);
+    Dots(ThinPen(9), ColorBrush(9), {h.At(O)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {h.At(B4), h.At(D4), h.At(B), h.At(D)}, FloatScaled{3});
+    h.Labels(20, 0, 3, {{B, 8, -12, "B'"}, {D, -25, -9, "D'"}});
 }
 
 void Step9() {
-    tz[14] = OriginY;                 // B'' on the axis
-    tz[13] = (tz[0] + tz[1]) / 2;     // O''
+    tz[B] = OriginY;                 // B'' on the axis
+    tz[O] = (tz[A] + tz[C]) / 2;
     Select(ThickLinkPen);
-    Line(h.At(14), f.At(14));
-    Line(h.At(13), f.At(13));
-    Dots(ThinPen(4), ColorBrush(14), {h.At(14), f.At(14)}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {h.At(13), f.At(13)}, FloatScaled{3});
-    f.Labels(20, 0, 3, {{14, 7, -22, "B''"}, {13, -3, -24, "O''"}});
+    Line(h.At(B), f.At(B));
+    Line(h.At(O), f.At(O));
+    Dots(ThinPen(4), ColorBrush(14), {h.At(B), f.At(B)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {h.At(O), f.At(O)}, FloatScaled{3});
+    f.Labels(20, 0, 3, {{B, 7, -22, "B''"}, {O, -3, -24, "O''"}});
 }
 
 void Step10() {
-    tz[15] = 2 * tz[13] - tz[14];   // D''
-    Line(ThickLinkPen, h.At(15), f.At(15));
-    f.Line(GivenPen, 15, 14);
-    Dots(ThinPen(9), ColorBrush(9), {f.At(13)}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {h.At(15), f.At(15), f.At(14)}, FloatScaled{3});
-    f.Labels(20, 0, 3, {{15, -28, -10, "D''"}});
+    tz[D] = 2 * tz[O] - tz[B];
+    Line(ThickLinkPen, h.At(D), f.At(D));
+    f.Line(GivenPen, D, B);
+    Dots(ThinPen(9), ColorBrush(9), {f.At(O)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {h.At(D), f.At(D), f.At(B)}, FloatScaled{3});
+    f.Labels(20, 0, 3, {{D, -28, -10, "D''"}});
 }
 
 void Step11() {
-    f.Path(ThickPen(6), {0, 14, 1, 15, 0});
-    h.Path({0, 14, 1, 15, 0});
-    Dots(ThinPen(4), ColorBrush(14), {f.At(0), f.At(14), f.At(1), f.At(15), h.At(0), h.At(14), h.At(1), h.At(15)}, FloatScaled{3});
+    f.Path(ThickPen(6), {A, B, C, D, A});
+    h.Path({A, B, C, D, A});
+    Dots(ThinPen(4), ColorBrush(14), {f.At(A), f.At(B), f.At(C), f.At(D), h.At(A), h.At(B), h.At(C), h.At(D)}, FloatScaled{3});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5,

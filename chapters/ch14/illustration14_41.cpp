@@ -13,29 +13,60 @@
 
 namespace {
 
-// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
-double Span11To4;
-double Span8To6;
-double Span8To7;
-double Span31To24;
-double Span32To40;
-double Span41To46;
-double Span43To45;
-double Span44To54;
-double OutlineDown;     // the one at 30 degrees below it
-double FrontSlope0To1;
-double PlanSlope0To1;
-double FrontSlope2To3;
-double PlanSlope2To3;
-double PlanSlope6To7;
-double PlanSlope12To8;
-double PlanSlope20To22;
-double PlanSlope21To22;
+// The slopes of the lines of the construction (Front* in the frontal view,
+// Plan* in the plan, Slope* on Pi4 or Pi5) and the lengths carried from one
+// view to the next.
+double FrontSlopeA;     // a''
+double PlanSlopeA;      // a'
+double FrontSlopeB;     // b''
+double PlanSlopeB;      // b'
+double PlanSlopeH;      // h'
+double SlopeI4;         // i4 = j4
+double SlopeJ5;         // j5
+double SlopeI5;         // i5
 double OutlineUp;       // the outline generator at 30 degrees above the axis (GeneratorSlopes)
-double PlanSlope24To26;
-double PlanSlope27To30;
+double OutlineDown;     // the one at 30 degrees below it
+double SlopePhiBase;    // the base of the cone Phi on Pi5, seen edge-on
+double SlopeThetaBase;  // the base of the cone Theta on Pi5
+double AToX1;           // A' from the axis X1: A5 from X2
+double JEndToX1;        // the end of j, likewise
+double HOnIToX1;        // the point of h on i, likewise
+double PhiBaseRadius;   // the radius of the base of Phi, turned into the plane of Pi5
+double DepthOfD;        // D from the line of the two bases: K4 and L4 from i4
+double KL5ToX2;         // K5 = L5 from X2: K' from X1
+double K4ToX1;          // K4 from X1: the height of K over h
+double L4ToX1;          // L4 from X1: the depth of L under h
 double Unit;            // design units per unit of the construction
+
+// The table: the ends of the given lines a and b (where GivenLinesAB reads
+// them) and the point A; the ends drawn of the axes i (parallel to a) and j
+// (parallel to b), the end of j being also the point of the horizontal h on
+// j, and h's point on i.
+//
+// Pi4 (perpendicular to h): the axis X1 through h's point on X1 (its ends
+// X1Start, X1End), the foot of A's projector on X1 and A4; the line i4 = j4
+// runs through A4 and h's point.  Pi5 (parallel to i and j): the axis X2
+// through the foot of h's projector (its ends X2Start, X2End), the foot of
+// A's projector on X2 and A5, and the points of j and i there.
+//
+// The cones Phi (about j) and Theta (about i) on Pi5: the ends of their
+// outline generators at 30 degrees above and below the axis, the point
+// where their bases meet, the centre of Phi's base turned and D on it, the
+// point K5 = L5 on the common generator beyond A5; the right-angle sign at
+// the bases' meeting point (two corners on the lines, the far corner, the
+// dot); the marks of equal lengths and the leader's foot.
+//
+// Back on Pi4: the foot of K5 = L5's projector on i4 and K4, L4 at D's depth
+// either side; the feet of K4's and L4's projectors on X1 and of K5's on X2.
+// In the plan and the frontal view: K and L (entries of the sign, reused),
+// the ends drawn of k' and l', of k'' (an entry first L4's foot) and l''.
+enum : int { LineAStart, LineAEnd, LineBStart, LineBEnd, A, IEnd, JEnd, HOnI,
+             HOnX1, X1Start, X1End, AOnX1, A4, HOnX2, X2Start, X2End, AOnX2,
+             JEnd5 = 20, HOnI5, A5, PhiUp = 24, PhiDown = 26, ThetaUp, ThetaDown = 30,
+             PhiBaseCentre, D, BasesMeet = 40, KL5, KL4Mid, K4, L4, K4OnX1, KL5OnX2,
+             SignOnBase = 50, SignOnD, SignCorner, SignDot, L4OnX1, LFrontEnd,
+             MarkA5ToBases = 60, MarkA5ToKL5, LeaderFoot, MarkK4Half = 70, MarkL4Half, MarkD,
+             K = SignOnBase, L = SignOnD, KPlanEnd = SignCorner, LPlanEnd = SignDot, KFrontEnd = L4OnX1 };
 
 constexpr int StepCount = 21;
 
@@ -105,16 +136,16 @@ const PageDescription Page6Text = {.height = Ch14Body, .colour = BlackText, .lin
 MORLIN_PAGE("14.41", Page6Text);
 
 void LabelsOfLinesABAndA() {
-    Labels(20, 0, 3, {{F.X(0), F.Y(0), 5, -38, "a''"}, {F.X(2), F.Y(2), 5, -28, "b''"},
-                      {H.X(0), H.Y(0), 5, 16, "a'"}, {H.X(2), H.Y(2), 5, 3, "b'"},
-                      {F.X(4), F.Y(4), 8, -12, "A''"}, {H.X(4), H.Y(4), 8, -12, "A'"}});
+    Labels(20, 0, 3, {{F.X(LineAStart), F.Y(LineAStart), 5, -38, "a''"}, {F.X(LineBStart), F.Y(LineBStart), 5, -28, "b''"},
+                      {H.X(LineAStart), H.Y(LineAStart), 5, 16, "a'"}, {H.X(LineBStart), H.Y(LineBStart), 5, 3, "b'"},
+                      {F.X(A), F.Y(A), 8, -12, "A''"}, {H.X(A), H.Y(A), 8, -12, "A'"}});
 }
 
 void SolutionFrontalLabels() {
-    Labels(20, 0, 3, {{F.X(54), F.Y(54), 5, 10, "k''"}, {F.X(55), F.Y(55), -15, -50, "l''"}});
+    Labels(20, 0, 3, {{F.X(KFrontEnd), F.Y(KFrontEnd), 5, 10, "k''"}, {F.X(LFrontEnd), F.Y(LFrontEnd), -15, -50, "l''"}});
 }
 void SolutionHorizontalLabels() {
-    H.Labels(20, 0, 3, {{52, 2, 8, "k'"}, {53, 12, -35, "l'"}});
+    H.Labels(20, 0, 3, {{KPlanEnd, 2, 8, "k'"}, {LPlanEnd, 12, -35, "l'"}});
 }
 
 void Step0() {
@@ -123,25 +154,25 @@ void Step0() {
     OriginY = 190;
     Unit = 2.55;
     const double s = Unit;
-    tx[0] = OriginX;
-    tz[0] = OriginY - 20 * s;
-    ty[0] = OriginY + 15 * s;
-    tx[1] = tx[0] + 60 * s;
-    tz[1] = tz[0] - 55 * s;
-    ty[1] = ty[0] + 30 * s;
-    tx[2] = OriginX + 15 * s;
-    tz[2] = OriginY - 15 * s;
-    ty[2] = OriginY + 60 * s;
-    tx[3] = tx[2] + 60 * s;
-    tz[3] = tz[2] - 20 * s;
-    ty[3] = ty[2] - 30 * s;
-    tx[4] = OriginX + 85 * s;
-    tz[4] = OriginY - 20 * s;
-    ty[4] = OriginY + 62 * s;
+    tx[LineAStart] = OriginX;
+    tz[LineAStart] = OriginY - 20 * s;
+    ty[LineAStart] = OriginY + 15 * s;
+    tx[LineAEnd] = tx[LineAStart] + 60 * s;
+    tz[LineAEnd] = tz[LineAStart] - 55 * s;
+    ty[LineAEnd] = ty[LineAStart] + 30 * s;
+    tx[LineBStart] = OriginX + 15 * s;
+    tz[LineBStart] = OriginY - 15 * s;
+    ty[LineBStart] = OriginY + 60 * s;
+    tx[LineBEnd] = tx[LineBStart] + 60 * s;
+    tz[LineBEnd] = tz[LineBStart] - 20 * s;
+    ty[LineBEnd] = ty[LineBStart] - 30 * s;
+    tx[A] = OriginX + 85 * s;
+    tz[A] = OriginY - 20 * s;
+    ty[A] = OriginY + 62 * s;
     GivenLinesAB(F, H);
-    Line(ThinPen(10), F.At(4), H.At(4));
+    Line(ThinPen(10), F.At(A), H.At(A));
     Select(ColorBrush(14));
-    Dots(ThinPen(4), NoBrush, {F.At(4), H.At(4)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {F.At(A), H.At(A)}, FloatScaled{3});
     SelectTextColour(BlackText);
     LabelsOfLinesABAndA();
     Text14_41Page1();
@@ -150,111 +181,111 @@ void Step0() {
 void Step1() { Text14_41Page2(); }
 
 void Step2() {
-    FrontSlope0To1 = F.Slope(0, 1);
-    PlanSlope0To1 = H.Slope(0, 1);
-    FrontSlope2To3 = F.Slope(2, 3);
-    PlanSlope2To3 = H.Slope(2, 3);
-    F.Set(5, IntersectLineCircle(tx[4], tz[4], 60 * Unit, tx[4], tz[4], FrontSlope0To1).a);
-    ty[5] = ty[4] + (tx[5] - tx[4]) * PlanSlope0To1;
+    FrontSlopeA = F.Slope(LineAStart, LineAEnd);
+    PlanSlopeA = H.Slope(LineAStart, LineAEnd);
+    FrontSlopeB = F.Slope(LineBStart, LineBEnd);
+    PlanSlopeB = H.Slope(LineBStart, LineBEnd);
+    F.Set(IEnd, IntersectLineCircle(tx[A], tz[A], 60 * Unit, tx[A], tz[A], FrontSlopeA).a);
+    ty[IEnd] = ty[A] + (tx[IEnd] - tx[A]) * PlanSlopeA;
     Select(ThickPen(6));
-    F.Line(4, 5);
-    H.Line(4, 5);
-    Dots(ThinPen(4), NoBrush, {F.At(4), H.At(4)}, FloatScaled{3});
-    Labels(20, 0, 3, {{F.X(5), F.Y(5), -2, -25, "i''"}, {H.X(4), H.Y(4), -25, -34, "i'"}});
+    F.Line(A, IEnd);
+    H.Line(A, IEnd);
+    Dots(ThinPen(4), NoBrush, {F.At(A), H.At(A)}, FloatScaled{3});
+    Labels(20, 0, 3, {{F.X(IEnd), F.Y(IEnd), -2, -25, "i''"}, {H.X(A), H.Y(A), -25, -34, "i'"}});
     Text14_41Page3();
 }
 
 void Step3() {
-    F.Set(6, IntersectLineCircle(tx[4], tz[4], 60 * Unit, tx[4], tz[4], FrontSlope2To3).a);
-    ty[6] = ty[4] + (tx[6] - tx[4]) * PlanSlope2To3;
+    F.Set(JEnd, IntersectLineCircle(tx[A], tz[A], 60 * Unit, tx[A], tz[A], FrontSlopeB).a);
+    ty[JEnd] = ty[A] + (tx[JEnd] - tx[A]) * PlanSlopeB;
     Select(ThickPen(5));
-    F.Line(4, 6);
-    H.Line(4, 6);
-    Dots(ThinPen(4), NoBrush, {F.At(4), H.At(4)}, FloatScaled{3});
-    Labels(20, 0, 3, {{F.X(4), F.Y(4), -50, -7, "j ''"}, {H.X(4), H.Y(4), -50, 2, "j '"}});
+    F.Line(A, JEnd);
+    H.Line(A, JEnd);
+    Dots(ThinPen(4), NoBrush, {F.At(A), H.At(A)}, FloatScaled{3});
+    Labels(20, 0, 3, {{F.X(A), F.Y(A), -50, -7, "j ''"}, {H.X(A), H.Y(A), -50, 2, "j '"}});
 }
 
 void Step4() {
-    tx[7] = tx[4] + (tz[6] - tz[4]) / FrontSlope0To1;
-    Line(ThickPen(5), Dev(tx[6] - 20, tz[6]), Dev(tx[7] + 20, tz[6]));
-    Dots(ThinPen(4), NoBrush, {Dev(tx[7], tz[6]), F.At(6)}, FloatScaled{3});
-    Labels(20, 0, 3, {{F.X(6), F.Y(6), 20, 3, "h''"}});
+    tx[HOnI] = tx[A] + (tz[JEnd] - tz[A]) / FrontSlopeA;
+    Line(ThickPen(5), Dev(tx[JEnd] - 20, tz[JEnd]), Dev(tx[HOnI] + 20, tz[JEnd]));
+    Dots(ThinPen(4), NoBrush, {Dev(tx[HOnI], tz[JEnd]), F.At(JEnd)}, FloatScaled{3});
+    Labels(20, 0, 3, {{F.X(JEnd), F.Y(JEnd), 20, 3, "h''"}});
     Text14_41Page4();
 }
 
 void Step5() {
-    ty[7] = ty[4] + (tx[7] - tx[4]) * PlanSlope0To1;
+    ty[HOnI] = ty[A] + (tx[HOnI] - tx[A]) * PlanSlopeA;
     Select(ThinPen(10));
-    Line(Dev(tx[7], tz[6]), H.At(7));
-    Line(F.At(6), H.At(6));
-    H.Line(ThickPen(5), 6, 7);
-    Dots(ThinPen(4), NoBrush, {Dev(tx[7], tz[6]), H.At(7), F.At(6), H.At(6)}, FloatScaled{3});
-    H.Labels(20, 0, 3, {{6, 20, -50, "h'"}});
+    Line(Dev(tx[HOnI], tz[JEnd]), H.At(HOnI));
+    Line(F.At(JEnd), H.At(JEnd));
+    H.Line(ThickPen(5), JEnd, HOnI);
+    Dots(ThinPen(4), NoBrush, {Dev(tx[HOnI], tz[JEnd]), H.At(HOnI), F.At(JEnd), H.At(JEnd)}, FloatScaled{3});
+    H.Labels(20, 0, 3, {{JEnd, 20, -50, "h'"}});
 }
 
 void Step6() {
-    PlanSlope6To7 = H.Slope(6, 7);
-    PointAlong(H, 8, 6, PlanSlope6To7, 20, SmallerX);
-    const Crossings onCircle = IntersectLineCircle(tx[8], ty[8], 120, tx[8], ty[8], -1 / PlanSlope6To7);
-    H.Set(9, onCircle.a);
-    H.Set(10, onCircle.b);
+    PlanSlopeH = H.Slope(JEnd, HOnI);
+    PointAlong(H, HOnX1, JEnd, PlanSlopeH, 20, SmallerX);
+    const Crossings onCircle = IntersectLineCircle(tx[HOnX1], ty[HOnX1], 120, tx[HOnX1], ty[HOnX1], -1 / PlanSlopeH);
+    H.Set(X1Start, onCircle.a);
+    H.Set(X1End, onCircle.b);
     Select(ThinPen(0));
-    H.Line(9, 10);
-    Line(Dev(tx[6] - 20, tz[6]), Dev(tx[0] - 35, tz[6]));
-    Line(Dev(tx[7] + 20, tz[6]), Dev(tx[4] + 40, tz[6]));
-    Dots(ThinPen(4), NoBrush, {Dev(tx[7], tz[6]), F.At(6)}, FloatScaled{3});
-    Labels(20, 0, 0, {{Sx(tx[0]), F.Y(6), -30, -22, "X"}, {H.X(9), H.Y(9), 5, -19, "X"}});
-    H.Labels(15, 0, 0, {{9, 19, -9, "1"}});
+    H.Line(X1Start, X1End);
+    Line(Dev(tx[JEnd] - 20, tz[JEnd]), Dev(tx[LineAStart] - 35, tz[JEnd]));
+    Line(Dev(tx[HOnI] + 20, tz[JEnd]), Dev(tx[A] + 40, tz[JEnd]));
+    Dots(ThinPen(4), NoBrush, {Dev(tx[HOnI], tz[JEnd]), F.At(JEnd)}, FloatScaled{3});
+    Labels(20, 0, 0, {{Sx(tx[LineAStart]), F.Y(JEnd), -30, -22, "X"}, {H.X(X1Start), H.Y(X1Start), 5, -19, "X"}});
+    H.Labels(15, 0, 0, {{X1Start, 19, -9, "1"}});
 }
 
 void Step7() {
-    H.Meet(11, 4, PlanSlope6To7, 8, -1 / PlanSlope6To7);
-    H.Set(12, IntersectLineCircle(tx[11], ty[11], tz[6] - tz[4], tx[11], ty[11], PlanSlope6To7).a);
+    H.Meet(AOnX1, A, PlanSlopeH, HOnX1, -1 / PlanSlopeH);
+    H.Set(A4, IntersectLineCircle(tx[AOnX1], ty[AOnX1], tz[JEnd] - tz[A], tx[AOnX1], ty[AOnX1], PlanSlopeH).a);
     Select(ThinPen(10));
-    H.Line(6, 8);
-    Path({Dev(tx[4], tz[6]), H.At(4), H.At(11)});
+    H.Line(JEnd, HOnX1);
+    Path({Dev(tx[A], tz[JEnd]), H.At(A), H.At(AOnX1)});
     Select(EmeraldPen);
-    H.Line(11, 12);
-    Line(F.At(4), Dev(tx[4], tz[6]));
-    H.Line(ThickPen(6), 12, 8);
-    Dots(ThinPen(4), NoBrush, {F.At(4), H.At(4), H.At(12), H.At(6), H.At(8), H.At(7)}, FloatScaled{3});
-    LabelBar(H.At(12), -8, 10, 6);
-    H.Labels(20, 0, 3, {{12, -8, 6, "A''"}});
+    H.Line(AOnX1, A4);
+    Line(F.At(A), Dev(tx[A], tz[JEnd]));
+    H.Line(ThickPen(6), A4, HOnX1);
+    Dots(ThinPen(4), NoBrush, {F.At(A), H.At(A), H.At(A4), H.At(JEnd), H.At(HOnX1), H.At(HOnI)}, FloatScaled{3});
+    LabelBar(H.At(A4), -8, 10, 6);
+    H.Labels(20, 0, 3, {{A4, -8, 6, "A''"}});
 }
 
 void Step8() {
-    PlanSlope12To8 = H.Slope(12, 8);
-    PointAlong(H, 13, 8, -1 / PlanSlope12To8, 280, LargerX);
-    const Crossings onCircle = IntersectLineCircle(tx[13], ty[13], 100, tx[13], ty[13], PlanSlope12To8);
-    H.Set(14, onCircle.a);
-    H.Set(15, onCircle.b);
-    H.Line(ThinPen(0), 14, 15);
-    H.Labels(20, 0, 0, {{14, 8, 0, "X"}});
-    H.Labels(15, 0, 0, {{14, 23, 10, "2"}});
+    SlopeI4 = H.Slope(A4, HOnX1);
+    PointAlong(H, HOnX2, HOnX1, -1 / SlopeI4, 280, LargerX);
+    const Crossings onCircle = IntersectLineCircle(tx[HOnX2], ty[HOnX2], 100, tx[HOnX2], ty[HOnX2], SlopeI4);
+    H.Set(X2Start, onCircle.a);
+    H.Set(X2End, onCircle.b);
+    H.Line(ThinPen(0), X2Start, X2End);
+    H.Labels(20, 0, 0, {{X2Start, 8, 0, "X"}});
+    H.Labels(15, 0, 0, {{X2Start, 23, 10, "2"}});
     Text14_41Page5();
 }
 
 void Step9() {
-    H.Meet(16, 12, -1 / PlanSlope12To8, 13, PlanSlope12To8);
-    Span11To4 = Distance(H, 11, 4);
-    Span8To6 = Distance(H, 8, 6);
-    Span8To7 = Distance(H, 8, 7);
-    PointAlong(H, 20, 13, -1 / PlanSlope12To8, Span8To6, LargerX);
-    PointAlong(H, 21, 13, -1 / PlanSlope12To8, Span8To7, LargerX);
-    PointAlong(H, 22, 16, -1 / PlanSlope12To8, Span11To4, LargerX);
+    H.Meet(AOnX2, A4, -1 / SlopeI4, HOnX2, SlopeI4);
+    AToX1 = Distance(H, AOnX1, A);
+    JEndToX1 = Distance(H, HOnX1, JEnd);
+    HOnIToX1 = Distance(H, HOnX1, HOnI);
+    PointAlong(H, JEnd5, HOnX2, -1 / SlopeI4, JEndToX1, LargerX);
+    PointAlong(H, HOnI5, HOnX2, -1 / SlopeI4, HOnIToX1, LargerX);
+    PointAlong(H, A5, AOnX2, -1 / SlopeI4, AToX1, LargerX);
     Select(ThinPen(10));
-    H.Line(8, 13);
-    H.Line(12, 16);
+    H.Line(HOnX1, HOnX2);
+    H.Line(A4, AOnX2);
     Select(EmeraldPen);
-    H.Line(21, 13);
-    H.Line(22, 16);
-    H.Line(ThickPen(6), 22, 21);
-    H.Line(ThickPen(5), 22, 20);
-    Dots(ThinPen(4), NoBrush, {H.At(8), H.At(12), H.At(22), H.At(21), H.At(20)}, FloatScaled{3});
-    Tick(H.At(21), 14, 3, 26, 3);
-    Tick(H.At(20), 0, 9, 12, 9);
-    Tick(H.At(22), 0, -27, 15, -27);
-    H.Labels(20, 0, 3, {{21, 14, 3, "i'"}, {20, 0, 8, "j '"}, {22, 0, -27, "A'"}});
+    H.Line(HOnI5, HOnX2);
+    H.Line(A5, AOnX2);
+    H.Line(ThickPen(6), A5, HOnI5);
+    H.Line(ThickPen(5), A5, JEnd5);
+    Dots(ThinPen(4), NoBrush, {H.At(HOnX1), H.At(A4), H.At(A5), H.At(HOnI5), H.At(JEnd5)}, FloatScaled{3});
+    Tick(H.At(HOnI5), 14, 3, 26, 3);
+    Tick(H.At(JEnd5), 0, 9, 12, 9);
+    Tick(H.At(A5), 0, -27, 15, -27);
+    H.Labels(20, 0, 3, {{HOnI5, 14, 3, "i'"}, {JEnd5, 0, 8, "j '"}, {A5, 0, -27, "A'"}});
 }
 
 // The two outline generators at 30 degrees to an axis of slope m.
@@ -265,145 +296,145 @@ void GeneratorSlopes(double m) {
 }
 
 void Step10() {
-    PlanSlope20To22 = H.Slope(20, 22);
-    PlanSlope21To22 = H.Slope(21, 22);
-    GeneratorSlopes(PlanSlope20To22);
-    PointAlong(H, 24, 22, OutlineUp, 90, LargerX);
-    PointAlong(H, 26, 22, OutlineDown, 90, LargerX);
-    GeneratorSlopes(PlanSlope21To22);
-    PointAlong(H, 27, 22, OutlineUp, 90, SmallerX);
-    PointAlong(H, 30, 22, OutlineDown, 90, LargerX);
+    SlopeJ5 = H.Slope(JEnd5, A5);
+    SlopeI5 = H.Slope(HOnI5, A5);
+    GeneratorSlopes(SlopeJ5);
+    PointAlong(H, PhiUp, A5, OutlineUp, 90, LargerX);
+    PointAlong(H, PhiDown, A5, OutlineDown, 90, LargerX);
+    GeneratorSlopes(SlopeI5);
+    PointAlong(H, ThetaUp, A5, OutlineUp, 90, SmallerX);
+    PointAlong(H, ThetaDown, A5, OutlineDown, 90, LargerX);
     Select(ThickPen(5));
-    H.Line(22, 26);
-    H.Line(22, 24);
-    H.Line(ThinPen(5), 26, 24);
+    H.Line(A5, PhiDown);
+    H.Line(A5, PhiUp);
+    H.Line(ThinPen(5), PhiDown, PhiUp);
     Select(ThickPen(6));
-    H.Line(22, 30);
-    H.Line(22, 27);
-    H.Line(ThinPen(6), 27, 30);
-    Dots(ThinPen(4), NoBrush, {H.At(22)}, FloatScaled{3});
-    H.Labels(20, 1, 0, {{26, -30, -6, "F"}, {27, -5, -30, "Q"}});
+    H.Line(A5, ThetaDown);
+    H.Line(A5, ThetaUp);
+    H.Line(ThinPen(6), ThetaUp, ThetaDown);
+    Dots(ThinPen(4), NoBrush, {H.At(A5)}, FloatScaled{3});
+    H.Labels(20, 1, 0, {{PhiDown, -30, -6, "F"}, {ThetaUp, -5, -30, "Q"}});
     Text14_41Page6();
 }
 
 void Step11() {
-    PlanSlope24To26 = H.Slope(24, 26);
-    PlanSlope27To30 = H.Slope(27, 30);
-    H.Meet(40, 24, PlanSlope24To26, 27, PlanSlope27To30);
-    H.Line(ThickPen(3), 22, 40);
-    Dots(ThinPen(4), NoBrush, {H.At(22), H.At(40)}, FloatScaled{3});
+    SlopePhiBase = H.Slope(PhiUp, PhiDown);
+    SlopeThetaBase = H.Slope(ThetaUp, ThetaDown);
+    H.Meet(BasesMeet, PhiUp, SlopePhiBase, ThetaUp, SlopeThetaBase);
+    H.Line(ThickPen(3), A5, BasesMeet);
+    Dots(ThinPen(4), NoBrush, {H.At(A5), H.At(BasesMeet)}, FloatScaled{3});
 }
 
 void Step12() {
-    Lerp(H, 31, 26, 24, 0.5);
-    Span31To24 = Distance(H, 31, 24);
+    Lerp(H, PhiBaseCentre, PhiDown, PhiUp, 0.5);
+    PhiBaseRadius = Distance(H, PhiBaseCentre, PhiUp);
     Select(ThinPen(3));
-    DrawArc(CurveBox::AboutDesign({tx[31], ty[31]}, Span31To24, Span31To24), H.At(24), H.At(26));
+    DrawArc(CurveBox::AboutDesign({tx[PhiBaseCentre], ty[PhiBaseCentre]}, PhiBaseRadius, PhiBaseRadius), H.At(PhiUp), H.At(PhiDown));
 }
 
 void Step13() {
-    H.Set(32, IntersectLineCircle(tx[31], ty[31], Span31To24, tx[40], ty[40], -1 / PlanSlope24To26).b);
-    PointAlong(H, 50, 40, PlanSlope24To26, 11, SmallerX);
-    PointAlong(H, 51, 40, -1 / PlanSlope24To26, 11, LargerX);
-    PointAlong(H, 52, 51, PlanSlope24To26, 11, SmallerX);
-    Lerp(H, 53, 40, 52, 0.51);
-    H.Line(ThickPen(9), 40, 32);
+    H.Set(D, IntersectLineCircle(tx[PhiBaseCentre], ty[PhiBaseCentre], PhiBaseRadius, tx[BasesMeet], ty[BasesMeet], -1 / SlopePhiBase).b);
+    PointAlong(H, SignOnBase, BasesMeet, SlopePhiBase, 11, SmallerX);
+    PointAlong(H, SignOnD, BasesMeet, -1 / SlopePhiBase, 11, LargerX);
+    PointAlong(H, SignCorner, SignOnD, SlopePhiBase, 11, SmallerX);
+    Lerp(H, SignDot, BasesMeet, SignCorner, 0.51);
+    H.Line(ThickPen(9), BasesMeet, D);
     Select(ThinPen(0));
     Select(ColorBrush(0));
-    H.Path({50, 52, 51});
-    H.Dot(53, 2);
+    H.Path({SignOnBase, SignCorner, SignOnD});
+    H.Dot(SignDot, 2);
     Select(ColorBrush(14));
-    Dots(ThinPen(4), NoBrush, {H.At(40)}, FloatScaled{3});
-    LabelsIn(RedText, 20, 1, 0, {{H.X(32), H.Y(32), -30, -6, "D"}});
+    Dots(ThinPen(4), NoBrush, {H.At(BasesMeet)}, FloatScaled{3});
+    LabelsIn(RedText, 20, 1, 0, {{H.X(D), H.Y(D), -30, -6, "D"}});
 }
 
 void Step14() {
-    H.Set(41, 2 * tx[22] - tx[40], 2 * ty[22] - ty[40]);
-    Lerp(H, 60, 40, 22, 0.5);
-    Lerp(H, 61, 22, 41, 0.5);
-    Lerp(H, 62, 22, 41, 0.6);
-    H.Line(ThickPen(3), 22, 41);
+    H.Set(KL5, 2 * tx[A5] - tx[BasesMeet], 2 * ty[A5] - ty[BasesMeet]);
+    Lerp(H, MarkA5ToBases, BasesMeet, A5, 0.5);
+    Lerp(H, MarkA5ToKL5, A5, KL5, 0.5);
+    Lerp(H, LeaderFoot, A5, KL5, 0.6);
+    H.Line(ThickPen(3), A5, KL5);
     Select(ThinPen(0));
-    Tick(H.At(60), -5, 0, 5, 0);
-    Tick(H.At(61), -5, 0, 5, 0);
-    const Pt p = H.At(62);
+    Tick(H.At(MarkA5ToBases), -5, 0, 5, 0);
+    Tick(H.At(MarkA5ToKL5), -5, 0, 5, 0);
+    const Pt p = H.At(LeaderFoot);
     Path({p, {p.x + Sx(60), p.y - Sy(70)}, {p.x + Sx(110), p.y - Sy(70)}});
     Tick(p, 65, -90, 77, -90);
     Tick(p, 97, -90, 109, -90);
-    Dots(ThinPen(4), NoBrush, {H.At(22), H.At(41)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {H.At(A5), H.At(KL5)}, FloatScaled{3});
     LabelsIn(BlackText, 20, 0, 3, {{p.x, p.y, 65, -90, "k' = l'"}});
 }
 
 void Step15() {
-    H.Meet(42, 41, -1 / PlanSlope12To8, 8, PlanSlope12To8);
-    Span32To40 = Distance(H, 32, 40);
-    const Crossings onCircle = IntersectLineCircle(tx[42], ty[42], Span32To40, tx[42], ty[42], -1 / PlanSlope12To8);
-    H.Set(43, onCircle.a);
-    H.Set(44, onCircle.b);
-    Lerp(H, 70, 43, 44, 0.4);
-    Lerp(H, 71, 43, 44, 0.57);
-    Lerp(H, 72, 40, 32, 0.5);
-    H.Line(ThinPen(10), 41, 44);
-    H.Line(ThickPen(9), 43, 44);
+    H.Meet(KL4Mid, KL5, -1 / SlopeI4, HOnX1, SlopeI4);
+    DepthOfD = Distance(H, D, BasesMeet);
+    const Crossings onCircle = IntersectLineCircle(tx[KL4Mid], ty[KL4Mid], DepthOfD, tx[KL4Mid], ty[KL4Mid], -1 / SlopeI4);
+    H.Set(K4, onCircle.a);
+    H.Set(L4, onCircle.b);
+    Lerp(H, MarkK4Half, K4, L4, 0.4);
+    Lerp(H, MarkL4Half, K4, L4, 0.57);
+    Lerp(H, MarkD, BasesMeet, D, 0.5);
+    H.Line(ThinPen(10), KL5, L4);
+    H.Line(ThickPen(9), K4, L4);
     Select(ThickPen(3));
-    H.Line(43, 12);
-    H.Line(44, 12);
-    Dots(ThinPen(4), NoBrush, {H.At(43), H.At(44), H.At(41)}, FloatScaled{3});
+    H.Line(K4, A4);
+    H.Line(L4, A4);
+    Dots(ThinPen(4), NoBrush, {H.At(K4), H.At(L4), H.At(KL5)}, FloatScaled{3});
     Select(ThinPen(9));
-    Tick(H.At(70), -2, 7, 2, -7);
-    Tick(H.At(70), -7, 8, -3, -6);
-    Tick(H.At(71), -2, 7, 2, -7);
-    Tick(H.At(71), 3, 6, 7, -8);
-    Tick(H.At(72), -2, 7, 2, -7);
-    Tick(H.At(72), -6, 5, -2, -9);
-    LabelBar(H.At(43), 12, 27, 15);
-    LabelBar(H.At(44), -5, 10, 10);
-    H.Labels(20, 0, 3, {{43, 12, 15, "k''"}, {44, -5, 10, "l''"}});
+    Tick(H.At(MarkK4Half), -2, 7, 2, -7);
+    Tick(H.At(MarkK4Half), -7, 8, -3, -6);
+    Tick(H.At(MarkL4Half), -2, 7, 2, -7);
+    Tick(H.At(MarkL4Half), 3, 6, 7, -8);
+    Tick(H.At(MarkD), -2, 7, 2, -7);
+    Tick(H.At(MarkD), -6, 5, -2, -9);
+    LabelBar(H.At(K4), 12, 27, 15);
+    LabelBar(H.At(L4), -5, 10, 10);
+    H.Labels(20, 0, 3, {{K4, 12, 15, "k''"}, {L4, -5, 10, "l''"}});
 }
 
 void Step16() {
-    H.Meet(45, 43, PlanSlope6To7, 8, -1 / PlanSlope6To7);
-    H.Meet(46, 41, -1 / PlanSlope12To8, 13, PlanSlope12To8);
-    Span41To46 = Distance(H, 41, 46);
-    PointAlong(H, 50, 45, PlanSlope6To7, Span41To46, LargerX);
-    H.Meet(51, 44, PlanSlope6To7, 50, -1 / PlanSlope6To7);
+    H.Meet(K4OnX1, K4, PlanSlopeH, HOnX1, -1 / PlanSlopeH);
+    H.Meet(KL5OnX2, KL5, -1 / SlopeI4, HOnX2, SlopeI4);
+    KL5ToX2 = Distance(H, KL5, KL5OnX2);
+    PointAlong(H, K, K4OnX1, PlanSlopeH, KL5ToX2, LargerX);
+    H.Meet(L, L4, PlanSlopeH, K, -1 / PlanSlopeH);
     Select(ThinPen(10));
-    H.Line(43, 45);
-    H.Line(44, 51);
-    H.Line(EmeraldPen, 50, 45);
-    Dots(ThinPen(4), NoBrush, {H.At(43), H.At(50), H.At(44), H.At(51)}, FloatScaled{3});
+    H.Line(K4, K4OnX1);
+    H.Line(L4, L);
+    H.Line(EmeraldPen, K, K4OnX1);
+    Dots(ThinPen(4), NoBrush, {H.At(K4), H.At(K), H.At(L4), H.At(L)}, FloatScaled{3});
 }
 
 void Step17() {
-    Lerp(H, 52, 4, 50, 2.2);
-    Lerp(H, 53, 4, 51, 3.3);
+    Lerp(H, KPlanEnd, A, K, 2.2);
+    Lerp(H, LPlanEnd, A, L, 3.3);
     Select(ThickPen(3));
-    H.Line(4, 52);
-    H.Line(4, 53);
-    Dots(ThinPen(4), NoBrush, {H.At(4), H.At(50), H.At(51)}, FloatScaled{3});
+    H.Line(A, KPlanEnd);
+    H.Line(A, LPlanEnd);
+    Dots(ThinPen(4), NoBrush, {H.At(A), H.At(K), H.At(L)}, FloatScaled{3});
     SolutionHorizontalLabels();
 }
 
 void Step18() {
-    Span43To45 = Distance(H, 43, 45);
-    tz[50] = tz[6] - Span43To45;
-    H.Meet(54, 44, PlanSlope6To7, 8, -1 / PlanSlope6To7);
-    Span44To54 = Distance(H, 44, 54);
-    tz[51] = tz[6] + Span44To54;
+    K4ToX1 = Distance(H, K4, K4OnX1);
+    tz[K] = tz[JEnd] - K4ToX1;
+    H.Meet(L4OnX1, L4, PlanSlopeH, HOnX1, -1 / PlanSlopeH);
+    L4ToX1 = Distance(H, L4, L4OnX1);
+    tz[L] = tz[JEnd] + L4ToX1;
     Select(ThinPen(10));
-    Line(H.At(50), F.At(50));
-    Line(H.At(51), F.At(51));
-    Dots(ThinPen(4), NoBrush, {H.At(50), F.At(50), H.At(51), F.At(51)}, FloatScaled{3});
+    Line(H.At(K), F.At(K));
+    Line(H.At(L), F.At(L));
+    Dots(ThinPen(4), NoBrush, {H.At(K), F.At(K), H.At(L), F.At(L)}, FloatScaled{3});
 }
 
 void Step19() {
-    const double x54 = tx[4] + 1.8 * (tx[50] - tx[4]);
-    F.Set(54, x54, tz[4] + 1.8 * (tz[50] - tz[4]));
-    F.Set(55, tx[4] + 1.3 * (tx[51] - tx[4]), tz[4] + 1.3 * (tz[51] - tz[4]));
+    const double xKFrontEnd = tx[A] + 1.8 * (tx[K] - tx[A]);
+    F.Set(KFrontEnd, xKFrontEnd, tz[A] + 1.8 * (tz[K] - tz[A]));
+    F.Set(LFrontEnd, tx[A] + 1.3 * (tx[L] - tx[A]), tz[A] + 1.3 * (tz[L] - tz[A]));
     Select(ThickPen(3));
-    F.Line(4, 54);
-    F.Line(4, 55);
-    Dots(ThinPen(4), NoBrush, {F.At(4), F.At(50), F.At(51)}, FloatScaled{3});
+    F.Line(A, KFrontEnd);
+    F.Line(A, LFrontEnd);
+    Dots(ThinPen(4), NoBrush, {F.At(A), F.At(K), F.At(L)}, FloatScaled{3});
     SolutionFrontalLabels();
 }
 
@@ -411,12 +442,12 @@ void Step20() {
     ClearScreen();
     GivenLinesAB(F, H);
     Select(ThickPen(3));
-    F.Line(4, 54);
-    F.Line(4, 55);
-    H.Line(4, 52);
-    H.Line(4, 53);
+    F.Line(A, KFrontEnd);
+    F.Line(A, LFrontEnd);
+    H.Line(A, KPlanEnd);
+    H.Line(A, LPlanEnd);
     Select(ColorBrush(14));
-    Dots(ThinPen(4), NoBrush, {F.At(4), H.At(4)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {F.At(A), H.At(A)}, FloatScaled{3});
     SelectTextColour(BlackText);
     LabelsOfLinesABAndA();
     SolutionFrontalLabels();

@@ -16,23 +16,38 @@
 
 namespace {
 
-// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
-double AxisXLevel;     // the y of the axis X (design units), set by the step that draws it
-double Span15To11;       // |15-11|, the cone's height
+double AxisXLevel;      // the y of the axis X (design units), set by the step that draws it
+double ConeHeight;      // from the new A'' to the base's centre on Pi4
 double BaseRadius;      // the cone's base radius for 60 degrees, drawn 1.27 times
-double MarkLength;      // the marks laid off from 16 on both lines
-double ShortSpan3To10;   // |3-10| less 3
-double Span25To43;
-double Span26To43;
-double PlanSlope0To2;
-double PlanSlope12To14;
-double PlanSlope11To16;
+double MarkLength;      // the radius of the 60 degrees' arc about the base's end
+double ADepthDrawn;     // A's distance from X1, less 3, laid off from X2
+double FourDepth;       // the new 4' from X2
+double ThreeDepth;      // the new 3' from X2
+double PlanG;           // the slope of g', to which X1 is parallel
+double SigmaOnPi4;      // the slope of the plane's line on Pi4, to which X2 is parallel
+double GeneratorOnPi4;  // the slope of the cone's generator from A to the base's end
 
 constexpr int StepCount = 18;
 
+// The table in design units: tx, ty the plan and both new views (on Pi4 and
+// Pi5), tx, tz the frontal view.
 const Drawing H(DesignUnits);
 const Drawing F(DesignUnits, tx, tz);
+
+// The points 1 and 2 of g, the ends of g'' and g' from 1, A; the feet on X1
+// of the link lines of 1, A and 2, the ends of X1, and their new views on
+// Pi4: A, 1, 2, the foot of the plane's name leader, the base's centre and
+// ends, the ends of its 60 degrees' arc, the level line of A meeting the
+// plane in 3 = 4.  Pi5: the foot on X2 of the centre's link line, the ends
+// of X2, the new A', the ends of the base circle drawn and of its centre
+// line, the new 3' and 4'; the feet of the link lines of 3 = 4 on X2 and
+// on X1, the points 3' and 4', the ends of both solutions h'1 and h'2.
+enum : int { One, GFrontEnd, GPlanEnd, A, Two, OneLinkOnX1, X1Start, X1End,
+             ALinkOnX1 = 10, AOnPi4, OneOnPi4, TwoLinkOnX1, TwoOnPi4, BaseCentre, BaseStart, BaseEnd,
+             ThreeFourOnPi4 = 20, AOnPi5, CircleStart, CircleEnd, CentreLineEnd, FourOnPi5, ThreeOnPi5,
+             SigmaLeaderFoot = 30, ArcOnSigma, ArcOnGenerator,
+             CentreLinkOnX2 = 40, X2Start, X2End, ThreeFourLinkOnX2, ThreeFourLinkOnX1, Three, Four,
+             H1End, H2End, H1Start, H2Start };
 
 const RunLine Page1[] = {
     {440, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
@@ -98,11 +113,11 @@ MORLIN_PAGE("14.44", Page6Text);
 
 void GivenLinesOfPlane() {
     Select(ThickPen(4));
-    Line(F.At(0), F.At(1));
-    Line(H.At(0), H.At(2));
+    Line(F.At(One), F.At(GFrontEnd));
+    Line(H.At(One), H.At(GPlanEnd));
     Select(ThinPen(10));
-    Line(F.At(0), H.At(0));
-    Line(F.At(3), H.At(3));
+    Line(F.At(One), H.At(One));
+    Line(F.At(A), H.At(A));
 }
 
 void Step0() {
@@ -110,204 +125,204 @@ void Step0() {
     OriginX = 60;
     OriginY = 250;
     const double s = 3.7;    // design units per unit of the construction
-    tx[0] = OriginX;
-    tz[0] = OriginY;
-    ty[0] = OriginY + 20 * s;
-    tx[1] = tx[0] + 20 * s;
-    tz[1] = OriginY - 60 * s;
-    tx[2] = tx[0] + 25 * s;
-    ty[2] = ty[0] - 35 * s;
-    tx[3] = tx[2] + 12 * s;
-    tz[3] = tz[1] + 10 * s;
-    ty[3] = OriginY + 50 * s;
+    tx[One] = OriginX;
+    tz[One] = OriginY;
+    ty[One] = OriginY + 20 * s;
+    tx[GFrontEnd] = tx[One] + 20 * s;
+    tz[GFrontEnd] = OriginY - 60 * s;
+    tx[GPlanEnd] = tx[One] + 25 * s;
+    ty[GPlanEnd] = ty[One] - 35 * s;
+    tx[A] = tx[GPlanEnd] + 12 * s;
+    tz[A] = tz[GFrontEnd] + 10 * s;
+    ty[A] = OriginY + 50 * s;
     GivenLinesOfPlane();
     Select(ColorBrush(14));
-    Dots(ThinPen(4), NoBrush, {F.At(0), H.At(0), F.At(3), H.At(3)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {F.At(One), H.At(One), F.At(A), H.At(A)}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(20, 0, 3, {{F.X(3), F.Y(3), -5, -22, "A''"}, {H.X(3), H.Y(3), -10, 5, "A'"},
-                      {F.X(1), F.Y(1), -22, -12, "g''"}, {H.X(2), H.Y(2), 3, -5, "g'"}});
+    Labels(20, 0, 3, {{F.X(A), F.Y(A), -5, -22, "A''"}, {H.X(A), H.Y(A), -10, 5, "A'"},
+                      {F.X(GFrontEnd), F.Y(GFrontEnd), -22, -12, "g''"}, {H.X(GPlanEnd), H.Y(GPlanEnd), 3, -5, "g'"}});
     Text14_44Page1();
 }
 
 void Step1() {
-    Line(ThickPen(6), Dev(tx[3] + 80, tz[3]), Dev(tx[0], tz[3]));
-    Dots(ThinPen(4), NoBrush, {F.At(3)}, FloatScaled{3});
-    Labels(20, 0, 3, {{F.X(3), F.Y(3), 40, -22, "h''"}});
+    Line(ThickPen(6), Dev(tx[A] + 80, tz[A]), Dev(tx[One], tz[A]));
+    Dots(ThinPen(4), NoBrush, {F.At(A)}, FloatScaled{3});
+    Labels(20, 0, 3, {{F.X(A), F.Y(A), 40, -22, "h''"}});
     Text14_44Page2();
 }
 
 void Step2() {
     AxisXLevel = OriginY - 60;
-    PlanSlope0To2 = H.Slope(0, 2);
-    PointAlong(H, 5, 0, -1 / PlanSlope0To2, 220, LargerX);
-    PointAlong(H, 6, 5, PlanSlope0To2, 100, SmallerX);
-    PointAlong(H, 7, 5, PlanSlope0To2, 150, LargerX);
+    PlanG = H.Slope(One, GPlanEnd);
+    PointAlong(H, OneLinkOnX1, One, -1 / PlanG, 220, LargerX);
+    PointAlong(H, X1Start, OneLinkOnX1, PlanG, 100, SmallerX);
+    PointAlong(H, X1End, OneLinkOnX1, PlanG, 150, LargerX);
     Select(ThinPen(0));
-    Line(Dev(10, AxisXLevel), Dev(tx[3] + 80, AxisXLevel));
-    H.Line(6, 7);
-    Labels(20, 0, 0, {{Sx(15), Sy(AxisXLevel), 0, 3, "X"}, {H.X(6), H.Y(6), 0, 0, "X"}});
-    H.Labels(15, 0, 0, {{6, 13, 10, "1"}});
+    Line(Dev(10, AxisXLevel), Dev(tx[A] + 80, AxisXLevel));
+    H.Line(X1Start, X1End);
+    Labels(20, 0, 0, {{Sx(15), Sy(AxisXLevel), 0, 3, "X"}, {H.X(X1Start), H.Y(X1Start), 0, 0, "X"}});
+    H.Labels(15, 0, 0, {{X1Start, 13, 10, "1"}});
     Text14_44Page3();
 }
 
 void Step3() {
-    const double kn = -1 / PlanSlope0To2;
-    H.Set(10, Meet({tx[3], ty[3]}, kn, {tx[5], ty[5]}, PlanSlope0To2));
-    PointAlong(H, 11, 10, kn, AxisXLevel - tz[3], LargerX);
-    PointAlong(H, 12, 5, kn, tz[0] - AxisXLevel, SmallerX);
-    tx[4] = 0.05 * tx[0] + 0.95 * tx[1];
-    tz[4] = 0.05 * tz[0] + 0.95 * tz[1];
-    ty[4] = (tx[4] - tx[0]) * PlanSlope0To2 + ty[0];
-    H.Set(13, Meet({tx[4], ty[4]}, kn, {tx[5], ty[5]}, PlanSlope0To2));
-    PointAlong(H, 14, 13, kn, AxisXLevel - tz[4], LargerX);
-    Lerp(H, 30, 12, 14, 0.7);
+    const double kn = -1 / PlanG;
+    H.Set(ALinkOnX1, Meet({tx[A], ty[A]}, kn, {tx[OneLinkOnX1], ty[OneLinkOnX1]}, PlanG));
+    PointAlong(H, AOnPi4, ALinkOnX1, kn, AxisXLevel - tz[A], LargerX);
+    PointAlong(H, OneOnPi4, OneLinkOnX1, kn, tz[One] - AxisXLevel, SmallerX);
+    tx[Two] = 0.05 * tx[One] + 0.95 * tx[GFrontEnd];
+    tz[Two] = 0.05 * tz[One] + 0.95 * tz[GFrontEnd];
+    ty[Two] = (tx[Two] - tx[One]) * PlanG + ty[One];
+    H.Set(TwoLinkOnX1, Meet({tx[Two], ty[Two]}, kn, {tx[OneLinkOnX1], ty[OneLinkOnX1]}, PlanG));
+    PointAlong(H, TwoOnPi4, TwoLinkOnX1, kn, AxisXLevel - tz[Two], LargerX);
+    Lerp(H, SigmaLeaderFoot, OneOnPi4, TwoOnPi4, 0.7);
     Select(ThinPen(10));
-    H.Line(3, 11);
-    H.Line(0, 12);
-    Path({F.At(4), H.At(4), H.At(14)});
+    H.Line(A, AOnPi4);
+    H.Line(One, OneOnPi4);
+    Path({F.At(Two), H.At(Two), H.At(TwoOnPi4)});
     Select(ThickPen(10));
-    Line(H.At(0), Dev(tx[0], AxisXLevel));
-    H.Line(5, 12);
-    H.Line(ThickPen(4), 12, 14);
-    Dots(ThinPen(4), NoBrush, {H.At(3), H.At(0), H.At(12), H.At(14), H.At(4), F.At(4), H.At(11), F.At(0)}, FloatScaled{3});
-    LabelBar(H.At(11), -6, 12, 8);
-    LabelBar(H.At(12), -10, 3, 8);
-    LabelBar(H.At(14), -5, 8, 8);
-    const Pt p = H.At(30);
+    Line(H.At(One), Dev(tx[One], AxisXLevel));
+    H.Line(OneLinkOnX1, OneOnPi4);
+    H.Line(ThickPen(4), OneOnPi4, TwoOnPi4);
+    Dots(ThinPen(4), NoBrush, {H.At(A), H.At(One), H.At(OneOnPi4), H.At(TwoOnPi4), H.At(Two), F.At(Two), H.At(AOnPi4), F.At(One)}, FloatScaled{3});
+    LabelBar(H.At(AOnPi4), -6, 12, 8);
+    LabelBar(H.At(OneOnPi4), -10, 3, 8);
+    LabelBar(H.At(TwoOnPi4), -5, 8, 8);
+    const Pt p = H.At(SigmaLeaderFoot);
     Path({p, {p.x + Sx(30), p.y + Sy(100)}, {p.x + Sx(90), p.y + Sy(100)}});
     LabelBar(p, 35, 55, 78);
     LabelBar(p, 75, 93, 78);
-    H.Labels(20, 0, 3, {{11, -6, 8, "A''"}});
-    Labels(16, 0, 0, {{F.X(4), F.Y(4), 7, -8, "2''"}, {F.X(0), F.Y(0), 7, -8, "1''"},
-                      {H.X(0), H.Y(0), -18, -8, "1'"}, {H.X(4), H.Y(4), -18, -8, "2'"},
-                      {H.X(12), H.Y(12), -10, 8, "1''"}, {H.X(14), H.Y(14), -5, 8, "2''"}});
+    H.Labels(20, 0, 3, {{AOnPi4, -6, 8, "A''"}});
+    Labels(16, 0, 0, {{F.X(Two), F.Y(Two), 7, -8, "2''"}, {F.X(One), F.Y(One), 7, -8, "1''"},
+                      {H.X(One), H.Y(One), -18, -8, "1'"}, {H.X(Two), H.Y(Two), -18, -8, "2'"},
+                      {H.X(OneOnPi4), H.Y(OneOnPi4), -10, 8, "1''"}, {H.X(TwoOnPi4), H.Y(TwoOnPi4), -5, 8, "2''"}});
     Labels(20, 0, 3, {{p.x, p.y, 46, 78, "'' = g''"}});
     Labels(20, 1, 0, {{p.x, p.y, 35, 78, "S"}});
     Text14_44Page4();
 }
 
 void Step4() {
-    PlanSlope12To14 = H.Slope(12, 14);
-    H.Set(15, Meet({tx[11], ty[11]}, -1 / PlanSlope12To14, {tx[12], ty[12]}, PlanSlope12To14));
-    Span15To11 = Distance(H, 15, 11);
-    BaseRadius = Span15To11 / std::sqrt(3.0) * 1.27;
-    const Crossings onCircle = IntersectLineCircle(tx[15], ty[15], BaseRadius, tx[15], ty[15], PlanSlope12To14);
-    H.Set(16, onCircle.a);
-    H.Set(17, onCircle.b);
+    SigmaOnPi4 = H.Slope(OneOnPi4, TwoOnPi4);
+    H.Set(BaseCentre, Meet({tx[AOnPi4], ty[AOnPi4]}, -1 / SigmaOnPi4, {tx[OneOnPi4], ty[OneOnPi4]}, SigmaOnPi4));
+    ConeHeight = Distance(H, BaseCentre, AOnPi4);
+    BaseRadius = ConeHeight / std::sqrt(3.0) * 1.27;
+    const Crossings onCircle = IntersectLineCircle(tx[BaseCentre], ty[BaseCentre], BaseRadius, tx[BaseCentre], ty[BaseCentre], SigmaOnPi4);
+    H.Set(BaseStart, onCircle.a);
+    H.Set(BaseEnd, onCircle.b);
     MarkLength = 30;
-    PointAlong(H, 31, 16, PlanSlope12To14, MarkLength, LargerX);
-    PlanSlope11To16 = H.Slope(11, 16);
-    PointAlong(H, 32, 16, PlanSlope11To16, MarkLength, LargerX);
-    H.Path(ThickPen(9), {16, 11, 17});
-    H.Line(DashDotPen(9), 11, 15);
-    Dots(ThinPen(4), NoBrush, {H.At(11)}, FloatScaled{3});
+    PointAlong(H, ArcOnSigma, BaseStart, SigmaOnPi4, MarkLength, LargerX);
+    GeneratorOnPi4 = H.Slope(AOnPi4, BaseStart);
+    PointAlong(H, ArcOnGenerator, BaseStart, GeneratorOnPi4, MarkLength, LargerX);
+    H.Path(ThickPen(9), {BaseStart, AOnPi4, BaseEnd});
+    H.Line(DashDotPen(9), AOnPi4, BaseCentre);
+    Dots(ThinPen(4), NoBrush, {H.At(AOnPi4)}, FloatScaled{3});
     Select(ThinPen(0));
-    DrawArc(CurveBox::AboutDevice(Dev({tx[16], ty[16]}), Sx(MarkLength), Sy(MarkLength)), Dev(H.Stored(32)), Dev(H.Stored(31)));
+    DrawArc(CurveBox::AboutDevice(Dev({tx[BaseStart], ty[BaseStart]}), Sx(MarkLength), Sy(MarkLength)), Dev(H.Stored(ArcOnGenerator)), Dev(H.Stored(ArcOnSigma)));
     Select(ColorBrush(14));
-    Dot(Dev(tx[16] + 50, ty[16] + 17), 3);
-    H.Labels(18, 0, 0, {{16, 28, 12, "60"}});
+    Dot(Dev(tx[BaseStart] + 50, ty[BaseStart] + 17), 3);
+    H.Labels(18, 0, 0, {{BaseStart, 28, 12, "60"}});
 }
 
 void Step5() {
-    H.Set(20, Meet({tx[11], ty[11]}, PlanSlope0To2, {tx[12], ty[12]}, PlanSlope12To14));
-    H.Line(ThickPen(6), 11, 20);
+    H.Set(ThreeFourOnPi4, Meet({tx[AOnPi4], ty[AOnPi4]}, PlanG, {tx[OneOnPi4], ty[OneOnPi4]}, SigmaOnPi4));
+    H.Line(ThickPen(6), AOnPi4, ThreeFourOnPi4);
     Select(ThinPen(0));
-    const Pt p = H.At(20);
+    const Pt p = H.At(ThreeFourOnPi4);
     Path({p, {p.x + Sx(10), p.y + Sy(60)}, {p.x + Sx(55), p.y + Sy(60)}});
     LabelBar(p, 15, 28, 44);
     LabelBar(p, 43, 56, 44);
-    Dots(ThinPen(4), NoBrush, {H.At(11), H.At(20)}, FloatScaled{3});
-    H.Labels(16, 0, 0, {{20, 15, 44, "3'' = 4''"}});
+    Dots(ThinPen(4), NoBrush, {H.At(AOnPi4), H.At(ThreeFourOnPi4)}, FloatScaled{3});
+    H.Labels(16, 0, 0, {{ThreeFourOnPi4, 15, 44, "3'' = 4''"}});
 }
 
 void Step6() {
-    PointAlong(H, 40, 15, -1 / PlanSlope12To14, 100, LargerX);
-    PointAlong(H, 41, 40, PlanSlope12To14, 70, SmallerX);
-    PointAlong(H, 42, 40, PlanSlope12To14, 90, LargerX);
-    H.Line(ThinPen(0), 41, 42);
-    H.Labels(20, 0, 0, {{41, 5, -25, "X"}});
-    H.Labels(15, 0, 0, {{41, 19, -16, "2"}});
+    PointAlong(H, CentreLinkOnX2, BaseCentre, -1 / SigmaOnPi4, 100, LargerX);
+    PointAlong(H, X2Start, CentreLinkOnX2, SigmaOnPi4, 70, SmallerX);
+    PointAlong(H, X2End, CentreLinkOnX2, SigmaOnPi4, 90, LargerX);
+    H.Line(ThinPen(0), X2Start, X2End);
+    H.Labels(20, 0, 0, {{X2Start, 5, -25, "X"}});
+    H.Labels(15, 0, 0, {{X2Start, 19, -16, "2"}});
     Text14_44Page5();
 }
 
 void Step7() {
-    ShortSpan3To10 = Distance(H, 3, 10) - 3;
-    PointAlong(H, 21, 40, -1 / PlanSlope12To14, ShortSpan3To10, LargerX);
-    H.Line(ThinPen(10), 15, 40);
+    ADepthDrawn = Distance(H, A, ALinkOnX1) - 3;
+    PointAlong(H, AOnPi5, CentreLinkOnX2, -1 / SigmaOnPi4, ADepthDrawn, LargerX);
+    H.Line(ThinPen(10), BaseCentre, CentreLinkOnX2);
     Select(ThickPen(10));
-    H.Line(40, 21);
-    H.Line(3, 10);
-    Dots(ThinPen(4), NoBrush, {H.At(3), H.At(21)}, FloatScaled{3});
-    LabelBar(H.At(21), -25, -7, -12);
-    H.Labels(20, 0, 0, {{21, -25, -12, "A'"}});
+    H.Line(CentreLinkOnX2, AOnPi5);
+    H.Line(A, ALinkOnX1);
+    Dots(ThinPen(4), NoBrush, {H.At(A), H.At(AOnPi5)}, FloatScaled{3});
+    LabelBar(H.At(AOnPi5), -25, -7, -12);
+    H.Labels(20, 0, 0, {{AOnPi5, -25, -12, "A'"}});
 }
 
 void Step8() {
-    const Crossings onCircle = IntersectLineCircle(tx[21], ty[21], BaseRadius, tx[21], ty[21], -1 / PlanSlope12To14);
-    H.Set(22, onCircle.a);
-    H.Set(23, onCircle.b);
-    PointAlong(H, 24, 21, PlanSlope12To14, BaseRadius, LargerX);
-    const Crossings onCircle2 = IntersectLineCircle(tx[21], ty[21], BaseRadius, tx[20], ty[20], -1 / PlanSlope12To14);
-    H.Set(25, onCircle2.a);
-    H.Set(26, onCircle2.b);
+    const Crossings onCircle = IntersectLineCircle(tx[AOnPi5], ty[AOnPi5], BaseRadius, tx[AOnPi5], ty[AOnPi5], -1 / SigmaOnPi4);
+    H.Set(CircleStart, onCircle.a);
+    H.Set(CircleEnd, onCircle.b);
+    PointAlong(H, CentreLineEnd, AOnPi5, SigmaOnPi4, BaseRadius, LargerX);
+    const Crossings onCircle2 = IntersectLineCircle(tx[AOnPi5], ty[AOnPi5], BaseRadius, tx[ThreeFourOnPi4], ty[ThreeFourOnPi4], -1 / SigmaOnPi4);
+    H.Set(FourOnPi5, onCircle2.a);
+    H.Set(ThreeOnPi5, onCircle2.b);
     Select(ThickPen(9));
-    DrawArc(CurveBox::AboutDevice(Dev({tx[21], ty[21]}), Sx(BaseRadius), Sy(BaseRadius)), Dev(H.Stored(22)), Dev(H.Stored(23)));
+    DrawArc(CurveBox::AboutDevice(Dev({tx[AOnPi5], ty[AOnPi5]}), Sx(BaseRadius), Sy(BaseRadius)), Dev(H.Stored(CircleStart)), Dev(H.Stored(CircleEnd)));
     Select(DashDotPen(9));
-    H.Line(15, 23);
-    H.Line(21, 24);
+    H.Line(BaseCentre, CircleEnd);
+    H.Line(AOnPi5, CentreLineEnd);
     Select(ThickPen(6));
-    H.Line(21, 25);
-    H.Line(21, 26);
-    Dots(ThinPen(4), NoBrush, {H.At(25), H.At(26), H.At(21)}, FloatScaled{3});
-    LabelBar(H.At(26), -1, 10, -20);
-    LabelBar(H.At(25), 3, 14, 7);
-    H.Labels(16, 0, 0, {{25, 3, 7, "4'"}, {26, -1, -20, "3'"}});
+    H.Line(AOnPi5, FourOnPi5);
+    H.Line(AOnPi5, ThreeOnPi5);
+    Dots(ThinPen(4), NoBrush, {H.At(FourOnPi5), H.At(ThreeOnPi5), H.At(AOnPi5)}, FloatScaled{3});
+    LabelBar(H.At(ThreeOnPi5), -1, 10, -20);
+    LabelBar(H.At(FourOnPi5), 3, 14, 7);
+    H.Labels(16, 0, 0, {{FourOnPi5, 3, 7, "4'"}, {ThreeOnPi5, -1, -20, "3'"}});
 }
 
 void Step9() {
-    H.Set(43, Meet({tx[25], ty[25]}, -1 / PlanSlope12To14, {tx[40], ty[40]}, PlanSlope12To14));
-    H.Set(44, Meet({tx[20], ty[20]}, -1 / PlanSlope0To2, {tx[10], ty[10]}, PlanSlope0To2));
-    Span25To43 = Distance(H, 25, 43);
-    Span26To43 = Distance(H, 26, 43);
-    PointAlong(H, 45, 44, -1 / PlanSlope0To2, Span26To43, SmallerX);
-    PointAlong(H, 46, 44, -1 / PlanSlope0To2, Span25To43, LargerX);
-    H.Path(EmeraldPen, {26, 20, 45});
-    Dots(ThinPen(4), NoBrush, {H.At(25), H.At(26), H.At(20), H.At(45), H.At(46)}, FloatScaled{3});
-    H.Labels(16, 0, 0, {{46, -2, 6, "4'"}, {45, -15, -12, "3'"}});
+    H.Set(ThreeFourLinkOnX2, Meet({tx[FourOnPi5], ty[FourOnPi5]}, -1 / SigmaOnPi4, {tx[CentreLinkOnX2], ty[CentreLinkOnX2]}, SigmaOnPi4));
+    H.Set(ThreeFourLinkOnX1, Meet({tx[ThreeFourOnPi4], ty[ThreeFourOnPi4]}, -1 / PlanG, {tx[ALinkOnX1], ty[ALinkOnX1]}, PlanG));
+    FourDepth = Distance(H, FourOnPi5, ThreeFourLinkOnX2);
+    ThreeDepth = Distance(H, ThreeOnPi5, ThreeFourLinkOnX2);
+    PointAlong(H, Three, ThreeFourLinkOnX1, -1 / PlanG, ThreeDepth, SmallerX);
+    PointAlong(H, Four, ThreeFourLinkOnX1, -1 / PlanG, FourDepth, LargerX);
+    H.Path(EmeraldPen, {ThreeOnPi5, ThreeFourOnPi4, Three});
+    Dots(ThinPen(4), NoBrush, {H.At(FourOnPi5), H.At(ThreeOnPi5), H.At(ThreeFourOnPi4), H.At(Three), H.At(Four)}, FloatScaled{3});
+    H.Labels(16, 0, 0, {{Four, -2, 6, "4'"}, {Three, -15, -12, "3'"}});
 }
 
 void LabelsOfH1H2() {
-    H.Labels(20, 0, 3, {{47, -25, 2, "h'"}, {48, -80, 15, "h'"}});
-    H.Labels(14, 0, 0, {{47, -15, 12, "1"}, {48, -70, 25, "2"}});
+    H.Labels(20, 0, 3, {{H1End, -25, 2, "h'"}, {H2End, -80, 15, "h'"}});
+    H.Labels(14, 0, 0, {{H1End, -15, 12, "1"}, {H2End, -70, 25, "2"}});
 }
 
 void Step10() {
-    Lerp(H, 47, 3, 45, 1.5);
-    Lerp(H, 48, 3, 46, 1.2);
+    Lerp(H, H1End, A, Three, 1.5);
+    Lerp(H, H2End, A, Four, 1.2);
     Select(ThickPen(6));
-    H.Line(3, 47);
-    H.Line(3, 48);
-    Dots(ThinPen(4), NoBrush, {H.At(3), H.At(45), H.At(46)}, FloatScaled{3});
+    H.Line(A, H1End);
+    H.Line(A, H2End);
+    Dots(ThinPen(4), NoBrush, {H.At(A), H.At(Three), H.At(Four)}, FloatScaled{3});
     LabelsOfH1H2();
 }
 
 void Step11() {
-    Lerp(H, 49, 45, 3, 1.6);
-    Lerp(H, 50, 46, 3, 1.6);
+    Lerp(H, H1Start, Three, A, 1.6);
+    Lerp(H, H2Start, Four, A, 1.6);
     ClearScreen();
     GivenLinesOfPlane();
     Select(ThickPen(6));
-    H.Line(49, 47);
-    H.Line(50, 48);
-    Line(Dev(tx[3] + 150, tz[3]), Dev(tx[0], tz[3]));
-    Dots(ThinPen(4), NoBrush, {H.At(3), H.At(45), H.At(46), F.At(0), H.At(0), F.At(3)}, FloatScaled{3});
+    H.Line(H1Start, H1End);
+    H.Line(H2Start, H2End);
+    Line(Dev(tx[A] + 150, tz[A]), Dev(tx[One], tz[A]));
+    Dots(ThinPen(4), NoBrush, {H.At(A), H.At(Three), H.At(Four), F.At(One), H.At(One), F.At(A)}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(20, 0, 3, {{F.X(3), F.Y(3), -5, -23, "A''"}, {H.X(3), H.Y(3), 7, -5, "A'"},
-                      {F.X(1), F.Y(1), -22, -12, "g''"}, {H.X(2), H.Y(2), 3, -5, "g'"},
-                      {H.X(47), H.Y(47), -25, 2, "h'"}, {H.X(48), H.Y(48), -80, 15, "h'"},
-                      {F.X(3), F.Y(3), 40, -25, "h''  =  h''"}});
-    Labels(14, 0, 0, {{H.X(47), H.Y(47), -15, 12, "1"}, {H.X(48), H.Y(48), -70, 25, "2"},
-                      {F.X(3), F.Y(3), 50, -15, "1"}, {F.X(3), F.Y(3), 99, -15, "2"}});
+    Labels(20, 0, 3, {{F.X(A), F.Y(A), -5, -23, "A''"}, {H.X(A), H.Y(A), 7, -5, "A'"},
+                      {F.X(GFrontEnd), F.Y(GFrontEnd), -22, -12, "g''"}, {H.X(GPlanEnd), H.Y(GPlanEnd), 3, -5, "g'"},
+                      {H.X(H1End), H.Y(H1End), -25, 2, "h'"}, {H.X(H2End), H.Y(H2End), -80, 15, "h'"},
+                      {F.X(A), F.Y(A), 40, -25, "h''  =  h''"}});
+    Labels(14, 0, 0, {{H.X(H1End), H.Y(H1End), -15, 12, "1"}, {H.X(H2End), H.Y(H2End), -70, 25, "2"},
+                      {F.X(A), F.Y(A), 50, -15, "1"}, {F.X(A), F.Y(A), 99, -15, "2"}});
     Text14_44Page1();
     Text14_44Page2();
     Text14_44Page6();

@@ -13,18 +13,35 @@
 
 namespace {
 
-// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
 double D;              // d, the radius of the sphere about B
-double Span16To23;
-double Span20To23;
-double Span7To3;
-double Span9To4;
-double Span34To36;
-double Span35To37;
-double PlanSlope0To2;
-double PlanSlope5To13;
+double AToMStartAlongX2;  // from A's projector to m's first end along X2
+double MRadius;        // the radius of m, from B's projector to m's end
+double AToX1;          // A4 from X1: A5 from X2
+double BToX1;          // B4 from X1: B5 from X2
+double Touch2In4ToX1;  // the tangent point 2 on Pi4 from X1: its height
+double Touch1In4ToX1;  // the same for the tangent point 1
+double PlanSlopeH;     // h'
+double SlopeSigma4;    // Sigma on Pi4, seen edge-on, and k4 parallel to it
 double Unit;           // design units per unit of the construction
+
+// The table: the point where h and f meet on the axis X and their ends
+// drawn, A and B.  Pi4: the foot of the axis X1 on h' (a copy of h's end)
+// and its ends (the far end's entry later the foot of A's projector on X1),
+// A4, B's projector's foot on X1 and B4; a point of f, its foot on X1 and
+// its place on Pi4, the end drawn of Sigma4 and of k4.  Pi5: A's and B's
+// projectors' feet on X2 and X2's ends; the ends of m4 (the circle the plane
+// of k cuts from the sphere, seen edge-on) and their feet on X2.  Pi5 laid
+// out at the right: A5 (its tz keeps the y of the laid-out axis X2), the
+// ends of m5's diameter parallel to X2 and its centre B5; the tangent points
+// 2 and 1 there, the feet of their projectors on X2, their places on k4, the
+// feet of those on X1, the points in the plan and the frontal view, and the
+// ends drawn of the two tangents k.
+enum : int { SigmaCorner, LineFEnd, LineHEnd, A, B, X1OnH, X1Start, AOnX1, A4, BOnX1, B4,
+             PointOnF, PointOnFOnX1, PointOnF4, Sigma4End, K4End, AOnX2, X2Start, X2End,
+             BOnX2 = 20, M4Start, M4End, M4StartOnX2, M4EndOnX2, A5, M5Start, B5, M5End,
+             Touch2In5 = 30, Touch1In5, Touch2OnX2, Touch1OnX2, Touch2In4, Touch1In4, Touch2OnX1, Touch1OnX1,
+             Touch2 = 40, Touch1, K2End, K1End,
+             X1End = AOnX1 };
 
 constexpr int StepCount = 17;
 
@@ -77,8 +94,8 @@ MORLIN_PAGE("14.47", Page3Text);
 const PageDescription Page4Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page4};
 MORLIN_PAGE("14.47", Page4Text);
 
-// The laid-out axis X2 of Pi5: entry i there stands at (tx[i], tz[25]).
-Pt OnX2(int i) { return Dev(tx[i], tz[25]); }
+// The laid-out axis X2 of Pi5: entry i there stands at (tx[i], tz[A5]).
+Pt OnX2(int i) { return Dev(tx[i], tz[A5]); }
 // Entry i in the view of Pi5: (tx[i], ty[i]).
 
 void Step0() {
@@ -87,245 +104,245 @@ void Step0() {
     OriginY = 175;
     Unit = 2.2;
     const double s = Unit;
-    tx[0] = OriginX;
-    tz[0] = OriginY;
-    ty[0] = OriginY + 40 * s;
-    tx[1] = tx[0] + 100 * s;
-    tz[1] = tz[0] - 50 * s;
-    ty[1] = ty[0];
-    tx[2] = tx[0] + 90 * s;
-    ty[2] = ty[0] + 50 * s;
-    tx[3] = OriginX + 15 * s;
-    tz[3] = OriginY - 30 * s;
-    ty[3] = OriginY + 90 * s;
-    tx[4] = OriginX + 70 * s;
-    tz[4] = OriginY - 50 * s;
-    ty[4] = OriginY + 60 * s;
+    tx[SigmaCorner] = OriginX;
+    tz[SigmaCorner] = OriginY;
+    ty[SigmaCorner] = OriginY + 40 * s;
+    tx[LineFEnd] = tx[SigmaCorner] + 100 * s;
+    tz[LineFEnd] = tz[SigmaCorner] - 50 * s;
+    ty[LineFEnd] = ty[SigmaCorner];
+    tx[LineHEnd] = tx[SigmaCorner] + 90 * s;
+    ty[LineHEnd] = ty[SigmaCorner] + 50 * s;
+    tx[A] = OriginX + 15 * s;
+    tz[A] = OriginY - 30 * s;
+    ty[A] = OriginY + 90 * s;
+    tx[B] = OriginX + 70 * s;
+    tz[B] = OriginY - 50 * s;
+    ty[B] = OriginY + 60 * s;
     Select(ThickPen(4));
-    Path({F.At(1), F.At(0), Dev(tx[1], tz[0])});
-    H.Path({2, 0, 1});
+    Path({F.At(LineFEnd), F.At(SigmaCorner), Dev(tx[LineFEnd], tz[SigmaCorner])});
+    H.Path({LineHEnd, SigmaCorner, LineFEnd});
     Select(EmeraldPen);
-    for (int i : {0, 3, 4}) Line(F.At(i), H.At(i));
-    Dots(ThinPen(4), NoBrush, {F.At(0), H.At(0), F.At(3), H.At(3), F.At(4), H.At(4)}, FloatScaled{3});
+    for (int i : {SigmaCorner, A, B}) Line(F.At(i), H.At(i));
+    Dots(ThinPen(4), NoBrush, {F.At(SigmaCorner), H.At(SigmaCorner), F.At(A), H.At(A), F.At(B), H.At(B)}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(20, 0, 3, {{F.X(3), F.Y(3), -25, -12, "A''"}, {H.X(3), H.Y(3), -20, -12, "A'"},
-                      {F.X(4), F.Y(4), 9, -12, "B''"}, {H.X(4), H.Y(4), 9, -18, "B'"},
-                      {F.X(1), F.Y(1), 9, -12, "f ''"}, {H.X(1), H.Y(0), 12, -15, "f '"},
-                      {H.X(1), F.Y(0), 9, -22, "h''"}, {H.X(0), H.Y(0), 70, 17, "h'"}});
+    Labels(20, 0, 3, {{F.X(A), F.Y(A), -25, -12, "A''"}, {H.X(A), H.Y(A), -20, -12, "A'"},
+                      {F.X(B), F.Y(B), 9, -12, "B''"}, {H.X(B), H.Y(B), 9, -18, "B'"},
+                      {F.X(LineFEnd), F.Y(LineFEnd), 9, -12, "f ''"}, {H.X(LineFEnd), H.Y(SigmaCorner), 12, -15, "f '"},
+                      {H.X(LineFEnd), F.Y(SigmaCorner), 9, -22, "h''"}, {H.X(SigmaCorner), H.Y(SigmaCorner), 70, 17, "h'"}});
     Text14_47Page1();
 }
 
 void Step1() { Text14_47Page2(); }
 
 void Step2() {
-    PlanSlope0To2 = H.Slope(0, 2);
-    H.Set(5, H.Stored(2));
-    const Crossings onCircle = IntersectLineCircle(tx[5], ty[5], 130, tx[5], ty[5], -1 / PlanSlope0To2);
-    H.Set(6, onCircle.a);
-    H.Set(7, onCircle.b);
+    PlanSlopeH = H.Slope(SigmaCorner, LineHEnd);
+    H.Set(X1OnH, H.Stored(LineHEnd));
+    const Crossings onCircle = IntersectLineCircle(tx[X1OnH], ty[X1OnH], 130, tx[X1OnH], ty[X1OnH], -1 / PlanSlopeH);
+    H.Set(X1Start, onCircle.a);
+    H.Set(X1End, onCircle.b);
     Select(ThinPen(0));
-    Line(Dev(10, tz[0]), F.At(0));
-    Line(Dev(tx[1], tz[0]), Dev(tx[1] + 30, tz[0]));
-    H.Line(6, 7);
-    Dots(ThinPen(4), NoBrush, {F.At(0)}, FloatScaled{3});
-    Labels(20, 0, 0, {{Sx(10), F.Y(0), 0, -22, "X"}, {H.X(6), H.Y(6), -25, -12, "X"}});
-    H.Labels(15, 0, 0, {{6, -12, -2, "1"}});
+    Line(Dev(10, tz[SigmaCorner]), F.At(SigmaCorner));
+    Line(Dev(tx[LineFEnd], tz[SigmaCorner]), Dev(tx[LineFEnd] + 30, tz[SigmaCorner]));
+    H.Line(X1Start, X1End);
+    Dots(ThinPen(4), NoBrush, {F.At(SigmaCorner)}, FloatScaled{3});
+    Labels(20, 0, 0, {{Sx(10), F.Y(SigmaCorner), 0, -22, "X"}, {H.X(X1Start), H.Y(X1Start), -25, -12, "X"}});
+    H.Labels(15, 0, 0, {{X1Start, -12, -2, "1"}});
     Text14_47Page3();
 }
 
 // Entry foot := where the link line of entry from (parallel to h') meets
 // X1; entry into := the point on Pi4 at the height above the axis.
 void OnPi4(int foot, int into, int from, double height) {
-    H.Meet(foot, from, PlanSlope0To2, 5, -1 / PlanSlope0To2);
-    PointAlong(H, into, foot, PlanSlope0To2, height, LargerX);
+    H.Meet(foot, from, PlanSlopeH, X1OnH, -1 / PlanSlopeH);
+    PointAlong(H, into, foot, PlanSlopeH, height, LargerX);
 }
 
 void Step3() {
-    OnPi4(7, 8, 3, tz[0] - tz[3]);
-    OnPi4(9, 10, 4, tz[0] - tz[4]);
+    OnPi4(AOnX1, A4, A, tz[SigmaCorner] - tz[A]);
+    OnPi4(BOnX1, B4, B, tz[SigmaCorner] - tz[B]);
     Select(EmeraldPen);
-    H.Line(3, 8);
-    H.Line(4, 10);
-    Dots(ThinPen(4), NoBrush, {H.At(3), H.At(4), H.At(8), H.At(10)}, FloatScaled{3});
-    LabelBar(H.At(8), -25, -6, 3);
-    LabelBar(H.At(10), 8, 27, -12);
-    H.Labels(20, 0, 3, {{8, -25, 3, "A''"}, {10, 8, -12, "B''"}});
+    H.Line(A, A4);
+    H.Line(B, B4);
+    Dots(ThinPen(4), NoBrush, {H.At(A), H.At(B), H.At(A4), H.At(B4)}, FloatScaled{3});
+    LabelBar(H.At(A4), -25, -6, 3);
+    LabelBar(H.At(B4), 8, 27, -12);
+    H.Labels(20, 0, 3, {{A4, -25, 3, "A''"}, {B4, 8, -12, "B''"}});
 }
 
 void Step4() {
-    tx[11] = 0.9 * tx[1] + 0.1 * tx[0];
-    tz[11] = 0.9 * tz[1] + 0.1 * tz[0];
-    ty[11] = ty[0];
-    OnPi4(12, 13, 11, tz[0] - tz[11]);
-    H.Set(14, 1.8 * tx[13] - 0.8 * tx[5], 1.8 * ty[13] - 0.8 * ty[5]);
-    Path(EmeraldPen, {F.At(11), H.At(11), H.At(13)});
-    H.Line(ThickPen(4), 5, 14);
-    Dots(ThinPen(4), NoBrush, {F.At(11), H.At(11), H.At(5), H.At(13)}, FloatScaled{3});
-    LabelBar(H.At(14), -20, 1, 10);
-    H.Labels(20, 0, 3, {{14, -7, 10, "''"}});
-    H.Labels(22, 1, 0, {{14, -20, 10, "S"}});
+    tx[PointOnF] = 0.9 * tx[LineFEnd] + 0.1 * tx[SigmaCorner];
+    tz[PointOnF] = 0.9 * tz[LineFEnd] + 0.1 * tz[SigmaCorner];
+    ty[PointOnF] = ty[SigmaCorner];
+    OnPi4(PointOnFOnX1, PointOnF4, PointOnF, tz[SigmaCorner] - tz[PointOnF]);
+    H.Set(Sigma4End, 1.8 * tx[PointOnF4] - 0.8 * tx[X1OnH], 1.8 * ty[PointOnF4] - 0.8 * ty[X1OnH]);
+    Path(EmeraldPen, {F.At(PointOnF), H.At(PointOnF), H.At(PointOnF4)});
+    H.Line(ThickPen(4), X1OnH, Sigma4End);
+    Dots(ThinPen(4), NoBrush, {F.At(PointOnF), H.At(PointOnF), H.At(X1OnH), H.At(PointOnF4)}, FloatScaled{3});
+    LabelBar(H.At(Sigma4End), -20, 1, 10);
+    H.Labels(20, 0, 3, {{Sigma4End, -7, 10, "''"}});
+    H.Labels(22, 1, 0, {{Sigma4End, -20, 10, "S"}});
 }
 
 void Step5() {
-    PlanSlope5To13 = H.Slope(5, 13);
-    PointAlong(H, 15, 8, PlanSlope5To13, 200, LargerX);
-    H.Line(ThickPen(6), 8, 15);
-    Dots(ThinPen(4), NoBrush, {H.At(8)}, FloatScaled{3});
-    LabelBar(H.At(15), -7, 10, 10);
-    H.Labels(20, 0, 3, {{15, -7, 10, "k''"}});
+    SlopeSigma4 = H.Slope(X1OnH, PointOnF4);
+    PointAlong(H, K4End, A4, SlopeSigma4, 200, LargerX);
+    H.Line(ThickPen(6), A4, K4End);
+    Dots(ThinPen(4), NoBrush, {H.At(A4)}, FloatScaled{3});
+    LabelBar(H.At(K4End), -7, 10, 10);
+    H.Labels(20, 0, 3, {{K4End, -7, 10, "k''"}});
 }
 
 void Step6() {
     D = 32 * Unit;
     Select(ThickPen(5));
-    DrawArc(CurveBox::AboutDevice(Dev(H.Stored(10)), Sx(D), Sy(D)), Dev({tx[10], ty[10] + D}), Dev({tx[10], ty[10] + D}));
+    DrawArc(CurveBox::AboutDevice(Dev(H.Stored(B4)), Sx(D), Sy(D)), Dev({tx[B4], ty[B4] + D}), Dev({tx[B4], ty[B4] + D}));
     Select(ThinPen(0));
     Select(ColorBrush(0));
-    const Pt tip = Dev(tx[10] + D, ty[10]);
-    Line(tip, Dev(tx[10] + D + 40, ty[10]));
+    const Pt tip = Dev(tx[B4] + D, ty[B4]);
+    Line(tip, Dev(tx[B4] + D + 40, ty[B4]));
     DrawArrowHead(tip.x, tip.y, 0.01, 12 * Sy(), 1, 2);
     Labels(20, 0, 3, {{tip.x, tip.y, 20, -22, "d"}});
 }
 
 void Step7() {
-    PointAlong(H, 16, 8, -1 / PlanSlope5To13, 40, LargerX);
-    PointAlong(H, 17, 16, PlanSlope5To13, 50, SmallerX);
-    PointAlong(H, 18, 16, PlanSlope5To13, 220, LargerX);
-    H.Line(ThinPen(0), 17, 18);
-    H.Labels(20, 0, 0, {{17, -25, -12, "X"}});
-    H.Labels(15, 0, 0, {{17, -12, -2, "2"}});
+    PointAlong(H, AOnX2, A4, -1 / SlopeSigma4, 40, LargerX);
+    PointAlong(H, X2Start, AOnX2, SlopeSigma4, 50, SmallerX);
+    PointAlong(H, X2End, AOnX2, SlopeSigma4, 220, LargerX);
+    H.Line(ThinPen(0), X2Start, X2End);
+    H.Labels(20, 0, 0, {{X2Start, -25, -12, "X"}});
+    H.Labels(15, 0, 0, {{X2Start, -12, -2, "2"}});
     Text14_47Page4();
 }
 
 void Step8() {
-    H.Meet(20, 10, -1 / PlanSlope5To13, 16, PlanSlope5To13);
-    const Crossings onCircle = IntersectLineCircle(tx[10], ty[10], D, tx[8], ty[8], PlanSlope5To13);
-    H.Set(21, onCircle.a);
-    H.Set(22, onCircle.b);
-    H.Meet(23, 21, -1 / PlanSlope5To13, 16, PlanSlope5To13);
-    H.Meet(24, 22, -1 / PlanSlope5To13, 16, PlanSlope5To13);
+    H.Meet(BOnX2, B4, -1 / SlopeSigma4, AOnX2, SlopeSigma4);
+    const Crossings onCircle = IntersectLineCircle(tx[B4], ty[B4], D, tx[A4], ty[A4], SlopeSigma4);
+    H.Set(M4Start, onCircle.a);
+    H.Set(M4End, onCircle.b);
+    H.Meet(M4StartOnX2, M4Start, -1 / SlopeSigma4, AOnX2, SlopeSigma4);
+    H.Meet(M4EndOnX2, M4End, -1 / SlopeSigma4, AOnX2, SlopeSigma4);
     Select(EmeraldPen);
-    H.Line(10, 20);
-    H.Line(8, 16);
-    H.Line(21, 23);
-    H.Line(22, 24);
-    Dots(ThinPen(2), ColorBrush(2), {H.At(16), H.At(20), H.At(23), H.At(24)}, FloatScaled{2});
-    Dots(ThinPen(4), ColorBrush(14), {H.At(8), H.At(10)}, FloatScaled{3});
+    H.Line(B4, BOnX2);
+    H.Line(A4, AOnX2);
+    H.Line(M4Start, M4StartOnX2);
+    H.Line(M4End, M4EndOnX2);
+    Dots(ThinPen(2), ColorBrush(2), {H.At(AOnX2), H.At(BOnX2), H.At(M4StartOnX2), H.At(M4EndOnX2)}, FloatScaled{2});
+    Dots(ThinPen(4), ColorBrush(14), {H.At(A4), H.At(B4)}, FloatScaled{3});
 }
 
 void Step9() {
-    tx[25] = 600;
-    tz[25] = 280;
-    Span16To23 = Distance(H, 16, 23);
-    tx[26] = tx[25] + Span16To23;
-    Span20To23 = Distance(H, 20, 23);
-    tx[27] = tx[26] + Span20To23;
-    tx[28] = tx[27] + Span20To23;
-    Line(ThinPen(0), Dev(tx[25] - 50, tz[25]), {ScreenWidth - Sx(10), Sy(tz[25])});
-    Dots(ThinPen(2), ColorBrush(2), {OnX2(25), OnX2(26), OnX2(27), OnX2(28)}, FloatScaled{2});
-    Labels(20, 0, 0, {{OnX2(25).x, OnX2(25).y, -45, 3, "X"}});
-    Labels(15, 0, 0, {{OnX2(25).x, OnX2(25).y, -32, 13, "2"}});
+    tx[A5] = 600;
+    tz[A5] = 280;
+    AToMStartAlongX2 = Distance(H, AOnX2, M4StartOnX2);
+    tx[M5Start] = tx[A5] + AToMStartAlongX2;
+    MRadius = Distance(H, BOnX2, M4StartOnX2);
+    tx[B5] = tx[M5Start] + MRadius;
+    tx[M5End] = tx[B5] + MRadius;
+    Line(ThinPen(0), Dev(tx[A5] - 50, tz[A5]), {ScreenWidth - Sx(10), Sy(tz[A5])});
+    Dots(ThinPen(2), ColorBrush(2), {OnX2(A5), OnX2(M5Start), OnX2(B5), OnX2(M5End)}, FloatScaled{2});
+    Labels(20, 0, 0, {{OnX2(A5).x, OnX2(A5).y, -45, 3, "X"}});
+    Labels(15, 0, 0, {{OnX2(A5).x, OnX2(A5).y, -32, 13, "2"}});
 }
 
 void Step10() {
-    Span7To3 = Distance(H, 7, 3);
-    ty[25] = tz[25] + Span7To3;
-    Span9To4 = Distance(H, 9, 4);
-    ty[28] = ty[27] = ty[26] = tz[25] + Span9To4;
+    AToX1 = Distance(H, AOnX1, A);
+    ty[A5] = tz[A5] + AToX1;
+    BToX1 = Distance(H, BOnX1, B);
+    ty[M5End] = ty[B5] = ty[M5Start] = tz[A5] + BToX1;
     Select(EmeraldPen);
-    Line(OnX2(25), H.At(25));
-    for (int i : {26, 27, 28}) Line(OnX2(i), Dev(tx[i], ty[26]));
-    Dots(ThinPen(4), ColorBrush(14), {H.At(25), H.At(27)}, FloatScaled{3});
+    Line(OnX2(A5), H.At(A5));
+    for (int i : {M5Start, B5, M5End}) Line(OnX2(i), Dev(tx[i], ty[M5Start]));
+    Dots(ThinPen(4), ColorBrush(14), {H.At(A5), H.At(B5)}, FloatScaled{3});
     Select(ThickPen(3));
-    DrawArc(CurveBox::AboutDevice(Dev(H.Stored(27)), Sx(Span20To23), Sy(Span20To23)), Dev({tx[27], ty[27] + Span20To23}), Dev({tx[27], ty[27] + Span20To23}));
-    H.Line(21, 22);
-    LabelBar(H.At(25), -7, 10, 10);
-    LabelBar(H.At(27), -7, 10, 10);
-    LabelBar(H.At(27), 49, 64, 15);
-    H.Labels(20, 0, 3, {{25, -7, 10, "A'"}, {27, -7, 10, "B'"}, {27, 48, 15, "m'"}});
+    DrawArc(CurveBox::AboutDevice(Dev(H.Stored(B5)), Sx(MRadius), Sy(MRadius)), Dev({tx[B5], ty[B5] + MRadius}), Dev({tx[B5], ty[B5] + MRadius}));
+    H.Line(M4Start, M4End);
+    LabelBar(H.At(A5), -7, 10, 10);
+    LabelBar(H.At(B5), -7, 10, 10);
+    LabelBar(H.At(B5), 49, 64, 15);
+    H.Labels(20, 0, 3, {{A5, -7, 10, "A'"}, {B5, -7, 10, "B'"}, {B5, 48, 15, "m'"}});
 }
 
 void Step11() {
-    const Crossings contact = EllipseTangentsFromPoint(tx[27], ty[27], Span20To23, Span20To23, tx[25], ty[25]);
-    H.Set(30, contact.a);
-    H.Set(31, contact.b);
+    const Crossings contact = EllipseTangentsFromPoint(tx[B5], ty[B5], MRadius, MRadius, tx[A5], ty[A5]);
+    H.Set(Touch2In5, contact.a);
+    H.Set(Touch1In5, contact.b);
     Select(ThickPen(6));
-    H.Line(25, 30);
-    H.Line(25, 31);
-    Dots(ThinPen(4), NoBrush, {H.At(25)}, FloatScaled{3});
-    Dots(ThinPen(9), NoBrush, {H.At(30), H.At(31)}, FloatScaled{3});
-    LabelBar(H.At(30), -5, 6, 8);
-    LabelBar(H.At(31), 5, 15, 5);
-    LabelBar(H.At(25), 60, 74, -18);
-    LabelBar(H.At(25), 19, 33, -81);
-    H.Labels(20, 0, 3, {{25, 60, -18, "k'"}, {25, 19, -81, "k'"}});
-    H.Labels(15, 0, 0, {{25, 70, -8, "2"}, {25, 28, -71, "1"}});
-    H.Labels(16, 0, 0, {{30, -4, 8, "2'"}, {31, 5, 5, "1'"}});
+    H.Line(A5, Touch2In5);
+    H.Line(A5, Touch1In5);
+    Dots(ThinPen(4), NoBrush, {H.At(A5)}, FloatScaled{3});
+    Dots(ThinPen(9), NoBrush, {H.At(Touch2In5), H.At(Touch1In5)}, FloatScaled{3});
+    LabelBar(H.At(Touch2In5), -5, 6, 8);
+    LabelBar(H.At(Touch1In5), 5, 15, 5);
+    LabelBar(H.At(A5), 60, 74, -18);
+    LabelBar(H.At(A5), 19, 33, -81);
+    H.Labels(20, 0, 3, {{A5, 60, -18, "k'"}, {A5, 19, -81, "k'"}});
+    H.Labels(15, 0, 0, {{A5, 70, -8, "2"}, {A5, 28, -71, "1"}});
+    H.Labels(16, 0, 0, {{Touch2In5, -4, 8, "2'"}, {Touch1In5, 5, 5, "1'"}});
 }
 
 void Step12() {
-    PointAlong(H, 32, 16, PlanSlope5To13, tx[30] - tx[25], LargerX);
-    PointAlong(H, 33, 16, PlanSlope5To13, tx[31] - tx[25], LargerX);
+    PointAlong(H, Touch2OnX2, AOnX2, SlopeSigma4, tx[Touch2In5] - tx[A5], LargerX);
+    PointAlong(H, Touch1OnX2, AOnX2, SlopeSigma4, tx[Touch1In5] - tx[A5], LargerX);
     Select(EmeraldPen);
-    Line(H.At(30), OnX2(30));
-    Line(H.At(31), OnX2(31));
-    Dots(ThinPen(9), NoBrush, {H.At(30), H.At(31)}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {OnX2(30), OnX2(31), H.At(32), H.At(33)}, FloatScaled{2});
+    Line(H.At(Touch2In5), OnX2(Touch2In5));
+    Line(H.At(Touch1In5), OnX2(Touch1In5));
+    Dots(ThinPen(9), NoBrush, {H.At(Touch2In5), H.At(Touch1In5)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {OnX2(Touch2In5), OnX2(Touch1In5), H.At(Touch2OnX2), H.At(Touch1OnX2)}, FloatScaled{2});
 }
 
 void Step13() {
-    PointAlong(H, 34, 8, PlanSlope5To13, tx[30] - tx[25], LargerX);
-    PointAlong(H, 35, 8, PlanSlope5To13, tx[31] - tx[25], LargerX);
+    PointAlong(H, Touch2In4, A4, SlopeSigma4, tx[Touch2In5] - tx[A5], LargerX);
+    PointAlong(H, Touch1In4, A4, SlopeSigma4, tx[Touch1In5] - tx[A5], LargerX);
     Select(EmeraldPen);
-    H.Line(33, 35);
-    H.Line(32, 34);
-    Dots(ThinPen(9), NoBrush, {H.At(32), H.At(33)}, FloatScaled{2});
-    Dots(ThinPen(9), ColorBrush(14), {H.At(34), H.At(35)}, FloatScaled{3});
-    LabelBar(H.At(34), -4, 10, -20);
-    LabelBar(H.At(35), -4, 10, -20);
-    H.Labels(16, 0, 0, {{34, -4, -20, "2''"}, {35, -4, -20, "1''"}});
+    H.Line(Touch1OnX2, Touch1In4);
+    H.Line(Touch2OnX2, Touch2In4);
+    Dots(ThinPen(9), NoBrush, {H.At(Touch2OnX2), H.At(Touch1OnX2)}, FloatScaled{2});
+    Dots(ThinPen(9), ColorBrush(14), {H.At(Touch2In4), H.At(Touch1In4)}, FloatScaled{3});
+    LabelBar(H.At(Touch2In4), -4, 10, -20);
+    LabelBar(H.At(Touch1In4), -4, 10, -20);
+    H.Labels(16, 0, 0, {{Touch2In4, -4, -20, "2''"}, {Touch1In4, -4, -20, "1''"}});
 }
 
 void Step14() {
-    H.Meet(36, 34, PlanSlope0To2, 5, -1 / PlanSlope0To2);
-    H.Meet(37, 35, PlanSlope0To2, 5, -1 / PlanSlope0To2);
-    PointAlong(H, 40, 36, PlanSlope0To2, ty[30] - tz[25], SmallerX);
-    PointAlong(H, 41, 37, PlanSlope0To2, ty[31] - tz[25], SmallerX);
+    H.Meet(Touch2OnX1, Touch2In4, PlanSlopeH, X1OnH, -1 / PlanSlopeH);
+    H.Meet(Touch1OnX1, Touch1In4, PlanSlopeH, X1OnH, -1 / PlanSlopeH);
+    PointAlong(H, Touch2, Touch2OnX1, PlanSlopeH, ty[Touch2In5] - tz[A5], SmallerX);
+    PointAlong(H, Touch1, Touch1OnX1, PlanSlopeH, ty[Touch1In5] - tz[A5], SmallerX);
     Select(EmeraldPen);
-    H.Line(34, 40);
-    H.Line(35, 41);
-    Dots(ThinPen(9), NoBrush, {H.At(34), H.At(35), H.At(40), H.At(41)}, FloatScaled{3});
-    H.Labels(16, 0, 0, {{40, -14, -14, "2'"}, {41, -4, 5, "1'"}});
+    H.Line(Touch2In4, Touch2);
+    H.Line(Touch1In4, Touch1);
+    Dots(ThinPen(9), NoBrush, {H.At(Touch2In4), H.At(Touch1In4), H.At(Touch2), H.At(Touch1)}, FloatScaled{3});
+    H.Labels(16, 0, 0, {{Touch2, -14, -14, "2'"}, {Touch1, -4, 5, "1'"}});
 }
 
 void Step15() {
-    Span34To36 = Distance(H, 34, 36);
-    Span35To37 = Distance(H, 35, 37);
-    tz[40] = tz[0] - Span34To36;
-    tz[41] = tz[0] - Span35To37;
+    Touch2In4ToX1 = Distance(H, Touch2In4, Touch2OnX1);
+    Touch1In4ToX1 = Distance(H, Touch1In4, Touch1OnX1);
+    tz[Touch2] = tz[SigmaCorner] - Touch2In4ToX1;
+    tz[Touch1] = tz[SigmaCorner] - Touch1In4ToX1;
     Select(EmeraldPen);
-    Line(H.At(40), F.At(40));
-    Line(H.At(41), F.At(41));
-    Dots(ThinPen(9), NoBrush, {F.At(40), F.At(41), H.At(40), H.At(41)}, FloatScaled{3});
-    Labels(16, 0, 0, {{F.X(40), F.Y(40), 6, 3, "2''"}, {F.X(41), F.Y(41), -4, -20, "1''"}});
+    Line(H.At(Touch2), F.At(Touch2));
+    Line(H.At(Touch1), F.At(Touch1));
+    Dots(ThinPen(9), NoBrush, {F.At(Touch2), F.At(Touch1), H.At(Touch2), H.At(Touch1)}, FloatScaled{3});
+    Labels(16, 0, 0, {{F.X(Touch2), F.Y(Touch2), 6, 3, "2''"}, {F.X(Touch1), F.Y(Touch1), -4, -20, "1''"}});
 }
 
 void Step16() {
-    Lerp(F, 42, 3, 40, 1.15);
-    Lerp(H, 42, 3, 40, 1.15);
-    Lerp(F, 43, 3, 41, 1.25);
-    Lerp(H, 43, 3, 41, 1.25);
+    Lerp(F, K2End, A, Touch2, 1.15);
+    Lerp(H, K2End, A, Touch2, 1.15);
+    Lerp(F, K1End, A, Touch1, 1.25);
+    Lerp(H, K1End, A, Touch1, 1.25);
     Select(ThickPen(6));
-    F.Line(3, 42);
-    F.Line(3, 43);
-    H.Line(3, 42);
-    H.Line(3, 43);
-    Dots(ThinPen(9), NoBrush, {F.At(40), F.At(41), H.At(40), H.At(41)}, FloatScaled{3});
-    Dots(ThinPen(4), NoBrush, {F.At(3), H.At(3)}, FloatScaled{3});
-    Labels(20, 0, 3, {{H.X(3), H.Y(3), 50, 3, "k'"}, {H.X(3), H.Y(3), 40, -35, "k'"},
-                      {F.X(3), F.Y(3), 40, -17, "k''"}, {F.X(3), F.Y(3), 20, -78, "k''"}});
-    Labels(15, 0, 0, {{H.X(3), H.Y(3), 59, 13, "1"}, {H.X(3), H.Y(3), 49, -25, "2"},
-                      {F.X(3), F.Y(3), 49, -7, "1"}, {F.X(3), F.Y(3), 29, -68, "2"}});
+    F.Line(A, K2End);
+    F.Line(A, K1End);
+    H.Line(A, K2End);
+    H.Line(A, K1End);
+    Dots(ThinPen(9), NoBrush, {F.At(Touch2), F.At(Touch1), H.At(Touch2), H.At(Touch1)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {F.At(A), H.At(A)}, FloatScaled{3});
+    Labels(20, 0, 3, {{H.X(A), H.Y(A), 50, 3, "k'"}, {H.X(A), H.Y(A), 40, -35, "k'"},
+                      {F.X(A), F.Y(A), 40, -17, "k''"}, {F.X(A), F.Y(A), 20, -78, "k''"}});
+    Labels(15, 0, 0, {{H.X(A), H.Y(A), 59, 13, "1"}, {H.X(A), H.Y(A), 49, -25, "2"},
+                      {F.X(A), F.Y(A), 49, -7, "1"}, {F.X(A), F.Y(A), 29, -68, "2"}});
 }
 
 const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7, Step8,

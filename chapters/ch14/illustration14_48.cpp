@@ -11,19 +11,26 @@
 
 namespace {
 
-// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
-double FrontSlope0To2;
-double PlanSlope0To1;
-double FrontSlope4To3;
-double PlanSlope4To3;
-double FrontSlope6To5;
-double PlanSlope12To13;
+// Slopes in design units, (y difference)/(x difference) of the lines drawn.
+double FrontF;        // f''
+double PlanH;         // h'
+double FrontA;        // a'', to which f1'' is perpendicular
+double PlanA;         // a', to which h1' is perpendicular
+double FrontOneTwo;   // 1''2'', the plane through a that projects horizontally
+double PlanThreeFour; // 3'4', the line of Gamma in the plane through f
 
 constexpr int StepCount = 14;
 
+// The table in design units: tx, ty the plan, tx, tz the frontal view.
 const Drawing H(DesignUnits);
 const Drawing F(DesignUnits, tx, tz);
+
+// The common point of h and f, the ends of h and f from it, the ends of a;
+// the points 1 and 2 where a' crosses h' and f', K; the ends of h1' and of
+// f1''; the points 3 and 4 of Gamma on the frontally projecting plane
+// through f, the point 5 of b on f and the far end of b.
+enum : int { HMeetsF, HEnd, FEnd, LineAStart, LineAEnd, One, Two, K, H1Start, H1End, F1Start, F1End,
+             Three, Four, Five = 15, BEnd };
 
 const RunLine Page1[] = {
     {440, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
@@ -61,25 +68,25 @@ void EmeraldStubs(int i) {
 
 void GivenLinesAFH() {
     Select(ThickPen(4));
-    Line(F.At(0), Dev(tx[1], tz[0]));
-    F.Line(0, 2);
-    H.Line(0, 1);
-    Line(H.At(0), Dev(tx[2], ty[0]));
-    F.Line(3, 4);
-    H.Line(3, 4);
-    EmeraldStubs(0);
-    EmeraldStubs(3);
+    Line(F.At(HMeetsF), Dev(tx[HEnd], tz[HMeetsF]));
+    F.Line(HMeetsF, FEnd);
+    H.Line(HMeetsF, HEnd);
+    Line(H.At(HMeetsF), Dev(tx[FEnd], ty[HMeetsF]));
+    F.Line(LineAStart, LineAEnd);
+    H.Line(LineAStart, LineAEnd);
+    EmeraldStubs(HMeetsF);
+    EmeraldStubs(LineAStart);
 }
 
 void GivenDotsA(bool whiteBrush) {
     if (whiteBrush) Select(ColorBrush(14));
-    Dots(ThinPen(4), NoBrush, {F.At(0), H.At(0), F.At(3), H.At(3)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {F.At(HMeetsF), H.At(HMeetsF), F.At(LineAStart), H.At(LineAStart)}, FloatScaled{3});
 }
 
 void LabelsOfLinesAFH() {
-    Labels(20, 0, 3, {{F.X(3), F.Y(3), 50, 0, "a''"}, {H.X(3), H.Y(3), 50, -55, "a'"},
-                      {F.X(2), F.Y(2), -15, 15, "f ''"}, {H.X(2), H.Y(0), -15, -25, "f '"},
-                      {H.X(1), F.Y(0), 9, -12, "h''"}, {H.X(1), H.Y(1), -13, -40, "h'"}});
+    Labels(20, 0, 3, {{F.X(LineAStart), F.Y(LineAStart), 50, 0, "a''"}, {H.X(LineAStart), H.Y(LineAStart), 50, -55, "a'"},
+                      {F.X(FEnd), F.Y(FEnd), -15, 15, "f ''"}, {H.X(FEnd), H.Y(HMeetsF), -15, -25, "f '"},
+                      {H.X(HEnd), F.Y(HMeetsF), 9, -12, "h''"}, {H.X(HEnd), H.Y(HEnd), -13, -40, "h'"}});
 }
 
 void Step0() {
@@ -87,16 +94,16 @@ void Step0() {
     OriginX = 120;
     OriginY = 200;
     const double s = 2.15;    // design units per unit of the construction
-    F.Set(0, OriginX, OriginY);
-    ty[0] = OriginY + 50 * s;
-    F.Set(1, tx[0] + 95 * s, tz[0]);
-    ty[1] = ty[0] + 115 * s;
-    F.Set(2, tx[0] + 105 * s, tz[0] - 85 * s);
-    ty[2] = ty[0];
-    F.Set(3, OriginX - 20 * s, OriginY - 50 * s);
-    ty[3] = OriginY + 160 * s;
-    F.Set(4, tx[3] + 100 * s, tz[3] + 45 * s);
-    ty[4] = ty[3] - 120 * s;
+    F.Set(HMeetsF, OriginX, OriginY);
+    ty[HMeetsF] = OriginY + 50 * s;
+    F.Set(HEnd, tx[HMeetsF] + 95 * s, tz[HMeetsF]);
+    ty[HEnd] = ty[HMeetsF] + 115 * s;
+    F.Set(FEnd, tx[HMeetsF] + 105 * s, tz[HMeetsF] - 85 * s);
+    ty[FEnd] = ty[HMeetsF];
+    F.Set(LineAStart, OriginX - 20 * s, OriginY - 50 * s);
+    ty[LineAStart] = OriginY + 160 * s;
+    F.Set(LineAEnd, tx[LineAStart] + 100 * s, tz[LineAStart] + 45 * s);
+    ty[LineAEnd] = ty[LineAStart] - 120 * s;
     GivenLinesAFH();
     GivenDotsA(true);
     SelectTextColour(BlackText);
@@ -105,136 +112,136 @@ void Step0() {
 }
 
 void Step1() {
-    FrontSlope0To2 = F.Slope(0, 2);
-    PlanSlope0To1 = H.Slope(0, 1);
-    FrontSlope4To3 = F.Slope(4, 3);
-    PlanSlope4To3 = H.Slope(4, 3);
-    H.Meet(5, 0, PlanSlope0To1, 3, PlanSlope4To3);
-    tz[5] = tz[0];
-    ty[6] = ty[0];
-    tx[6] = tx[3] + (ty[6] - ty[3]) / PlanSlope4To3;
-    tz[6] = tz[0] + (tx[6] - tx[0]) * FrontSlope0To2;
-    Dots(ThinPen(9), NoBrush, {H.At(5), H.At(6)}, FloatScaled{3});
-    Labels(16, 0, 0, {{H.X(5), H.Y(5), -18, -5, "1'"}, {H.X(6), H.Y(6), 3, 4, "2'"}});
+    FrontF = F.Slope(HMeetsF, FEnd);
+    PlanH = H.Slope(HMeetsF, HEnd);
+    FrontA = F.Slope(LineAEnd, LineAStart);
+    PlanA = H.Slope(LineAEnd, LineAStart);
+    H.Meet(One, HMeetsF, PlanH, LineAStart, PlanA);
+    tz[One] = tz[HMeetsF];
+    ty[Two] = ty[HMeetsF];
+    tx[Two] = tx[LineAStart] + (ty[Two] - ty[LineAStart]) / PlanA;
+    tz[Two] = tz[HMeetsF] + (tx[Two] - tx[HMeetsF]) * FrontF;
+    Dots(ThinPen(9), NoBrush, {H.At(One), H.At(Two)}, FloatScaled{3});
+    Labels(16, 0, 0, {{H.X(One), H.Y(One), -18, -5, "1'"}, {H.X(Two), H.Y(Two), 3, 4, "2'"}});
     Text14_48Page2();
 }
 
 void Step2() {
-    Line(EmeraldPen, F.At(5), H.At(5));
-    Line(EmeraldPen, F.At(6), H.At(6));
-    Dots(ThinPen(9), NoBrush, {H.At(5), H.At(6), F.At(5), F.At(6)}, FloatScaled{3});
-    Labels(16, 0, 0, {{F.X(5), F.Y(5), -18, 3, "1''"}, {F.X(6), F.Y(6), 6, 0, "2''"}});
+    Line(EmeraldPen, F.At(One), H.At(One));
+    Line(EmeraldPen, F.At(Two), H.At(Two));
+    Dots(ThinPen(9), NoBrush, {H.At(One), H.At(Two), F.At(One), F.At(Two)}, FloatScaled{3});
+    Labels(16, 0, 0, {{F.X(One), F.Y(One), -18, 3, "1''"}, {F.X(Two), F.Y(Two), 6, 0, "2''"}});
 }
 
 void Step3() {
-    FrontSlope6To5 = F.Slope(6, 5);
-    F.Meet(7, 5, FrontSlope6To5, 3, FrontSlope4To3);
-    ty[7] = ty[3] + (tx[7] - tx[3]) * PlanSlope4To3;
-    F.Line(ThickPen(3), 5, 6);
-    Dots(ThinPen(9), NoBrush, {F.At(5), F.At(6), F.At(7)}, FloatScaled{3});
-    Labels(20, 0, 3, {{F.X(7), F.Y(7), 7, -18, "K''"}});
+    FrontOneTwo = F.Slope(Two, One);
+    F.Meet(K, One, FrontOneTwo, LineAStart, FrontA);
+    ty[K] = ty[LineAStart] + (tx[K] - tx[LineAStart]) * PlanA;
+    F.Line(ThickPen(3), One, Two);
+    Dots(ThinPen(9), NoBrush, {F.At(One), F.At(Two), F.At(K)}, FloatScaled{3});
+    Labels(20, 0, 3, {{F.X(K), F.Y(K), 7, -18, "K''"}});
 }
 
 void Step4() {
-    Line(EmeraldPen, F.At(7), H.At(7));
-    Dots(ThinPen(9), NoBrush, {F.At(7), H.At(7)}, FloatScaled{3});
-    H.Labels(20, 0, 3, {{7, -6, 7, "K'"}});
+    Line(EmeraldPen, F.At(K), H.At(K));
+    Dots(ThinPen(9), NoBrush, {F.At(K), H.At(K)}, FloatScaled{3});
+    H.Labels(20, 0, 3, {{K, -6, 7, "K'"}});
 }
 
 void Step5() {
     ClearScreen();
     GivenLinesAFH();
     GivenDotsA(true);
-    Dots(ThinPen(9), NoBrush, {F.At(7), H.At(7)}, FloatScaled{3});
+    Dots(ThinPen(9), NoBrush, {F.At(K), H.At(K)}, FloatScaled{3});
     LabelsOfLinesAFH();
-    Labels(20, 0, 3, {{F.X(7), F.Y(7), 7, -20, "K''"}, {H.X(7), H.Y(7), -6, 7, "K'"}});
+    Labels(20, 0, 3, {{F.X(K), F.Y(K), 7, -20, "K''"}, {H.X(K), H.Y(K), -6, 7, "K'"}});
     Text14_48Page1();
     Text14_48Page2();
 }
 
 void Step6() {
-    const Crossings onCircle = IntersectLineCircle(tx[7], ty[7], 110, tx[7], ty[7], -1 / PlanSlope4To3);
-    H.Set(8, onCircle.a);
-    H.Set(9, onCircle.b);
-    const Crossings onCircle2 = IntersectLineCircle(tx[7], tz[7], 110, tx[7], tz[7], -1 / FrontSlope4To3);
-    F.Set(10, onCircle2.a);
-    F.Set(11, onCircle2.b);
-    RightAngleSign(CornersOnRoots(H.At(7), -1 / PlanSlope4To3, PlanSlope4To3, 13, SmallerX, LargerX, LargerX), Sy(2));
-    RightAngleSign(CornersOnRoots(F.At(7), -1 / FrontSlope4To3, FrontSlope4To3, 13, SmallerX, LargerX, LargerX), Sy(2));
+    const Crossings onCircle = IntersectLineCircle(tx[K], ty[K], 110, tx[K], ty[K], -1 / PlanA);
+    H.Set(H1Start, onCircle.a);
+    H.Set(H1End, onCircle.b);
+    const Crossings onCircle2 = IntersectLineCircle(tx[K], tz[K], 110, tx[K], tz[K], -1 / FrontA);
+    F.Set(F1Start, onCircle2.a);
+    F.Set(F1End, onCircle2.b);
+    RightAngleSign(CornersOnRoots(H.At(K), -1 / PlanA, PlanA, 13, SmallerX, LargerX, LargerX), Sy(2));
+    RightAngleSign(CornersOnRoots(F.At(K), -1 / FrontA, FrontA, 13, SmallerX, LargerX, LargerX), Sy(2));
     Select(ThickPen(5));
-    H.Line(8, 9);
-    Line(Dev(tx[8], tz[7]), Dev(tx[9] + 10, tz[7]));
+    H.Line(H1Start, H1End);
+    Line(Dev(tx[H1Start], tz[K]), Dev(tx[H1End] + 10, tz[K]));
     Select(ThickPen(3));
-    F.Line(10, 11);
-    Line(Dev(tx[10] - 30, ty[7]), Dev(tx[11] + 30, ty[7]));
+    F.Line(F1Start, F1End);
+    Line(Dev(tx[F1Start] - 30, ty[K]), Dev(tx[F1End] + 30, ty[K]));
     Select(ColorBrush(14));
-    Dots(ThinPen(9), NoBrush, {F.At(7), H.At(7)}, FloatScaled{3});
-    Labels(20, 0, 3, {{F.X(11), F.Y(11), -8, -27, "f ''"}, {Sx(tx[11]), H.Y(7), 38, -12, "f '"},
-                      {Sx(tx[9]), F.Y(7), 19, -12, "h''"}, {H.X(9), H.Y(9), -13, 4, "h'"}});
-    Labels(15, 0, 0, {{F.X(11), F.Y(11), 0, -17, "1"}, {Sx(tx[11]), H.Y(7), 46, -2, "1"},
-                      {Sx(tx[9]), F.Y(7), 28, -2, "1"}, {H.X(9), H.Y(9), -3, 14, "1"}});
+    Dots(ThinPen(9), NoBrush, {F.At(K), H.At(K)}, FloatScaled{3});
+    Labels(20, 0, 3, {{F.X(F1End), F.Y(F1End), -8, -27, "f ''"}, {Sx(tx[F1End]), H.Y(K), 38, -12, "f '"},
+                      {Sx(tx[H1End]), F.Y(K), 19, -12, "h''"}, {H.X(H1End), H.Y(H1End), -13, 4, "h'"}});
+    Labels(15, 0, 0, {{F.X(F1End), F.Y(F1End), 0, -17, "1"}, {Sx(tx[F1End]), H.Y(K), 46, -2, "1"},
+                      {Sx(tx[H1End]), F.Y(K), 28, -2, "1"}, {H.X(H1End), H.Y(H1End), -3, 14, "1"}});
 }
 
 void Step7() {
-    F.Set(12, IntersectLines(tx[0], tz[0], FrontSlope0To2, tx[7], tz[7], -1 / FrontSlope4To3));
-    tz[13] = tz[7];
-    tx[13] = tx[0] + (tz[13] - tz[0]) / FrontSlope0To2;
-    Dots(ThinPen(9), NoBrush, {F.At(12), F.At(13)}, FloatScaled{3});
-    Labels(16, 0, 0, {{F.X(12), F.Y(12), -14, -15, "3''"}, {F.X(13), F.Y(13), -8, -18, "4''"}});
+    F.Set(Three, IntersectLines(tx[HMeetsF], tz[HMeetsF], FrontF, tx[K], tz[K], -1 / FrontA));
+    tz[Four] = tz[K];
+    tx[Four] = tx[HMeetsF] + (tz[Four] - tz[HMeetsF]) / FrontF;
+    Dots(ThinPen(9), NoBrush, {F.At(Three), F.At(Four)}, FloatScaled{3});
+    Labels(16, 0, 0, {{F.X(Three), F.Y(Three), -14, -15, "3''"}, {F.X(Four), F.Y(Four), -8, -18, "4''"}});
 }
 
 void Step8() {
-    ty[12] = ty[7];
-    ty[13] = ty[7] - (tx[13] - tx[7]) / PlanSlope4To3;
-    Line(EmeraldPen, F.At(12), H.At(12));
-    Line(EmeraldPen, F.At(13), H.At(13));
-    Dots(ThinPen(9), NoBrush, {F.At(12), F.At(13), H.At(12), H.At(13)}, FloatScaled{3});
-    Labels(16, 0, 0, {{H.X(12), H.Y(12), 7, -18, "3'"}, {H.X(13), H.Y(13), 7, -15, "4'"}});
+    ty[Three] = ty[K];
+    ty[Four] = ty[K] - (tx[Four] - tx[K]) / PlanA;
+    Line(EmeraldPen, F.At(Three), H.At(Three));
+    Line(EmeraldPen, F.At(Four), H.At(Four));
+    Dots(ThinPen(9), NoBrush, {F.At(Three), F.At(Four), H.At(Three), H.At(Four)}, FloatScaled{3});
+    Labels(16, 0, 0, {{H.X(Three), H.Y(Three), 7, -18, "3'"}, {H.X(Four), H.Y(Four), 7, -15, "4'"}});
 }
 
 void Step9() {
-    PlanSlope12To13 = H.Slope(12, 13);
-    ty[15] = ty[0];
-    tx[15] = tx[12] + (ty[0] - ty[12]) / PlanSlope12To13;
-    tz[15] = tz[0] + (tx[15] - tx[0]) * FrontSlope0To2;
-    H.Line(ThickPen(2), 12, 15);
-    Path(ThinPen(0), {H.At(15), Dev(tx[15] - 20, ty[0] + 30), Dev(tx[15] - 40, ty[0] + 30)});
-    Dots(ThinPen(9), NoBrush, {H.At(12), H.At(13), H.At(15)}, FloatScaled{3});
-    Labels(16, 0, 0, {{Sx(tx[15]), H.Y(0), -33, 13, "5'"}});
+    PlanThreeFour = H.Slope(Three, Four);
+    ty[Five] = ty[HMeetsF];
+    tx[Five] = tx[Three] + (ty[HMeetsF] - ty[Three]) / PlanThreeFour;
+    tz[Five] = tz[HMeetsF] + (tx[Five] - tx[HMeetsF]) * FrontF;
+    H.Line(ThickPen(2), Three, Five);
+    Path(ThinPen(0), {H.At(Five), Dev(tx[Five] - 20, ty[HMeetsF] + 30), Dev(tx[Five] - 40, ty[HMeetsF] + 30)});
+    Dots(ThinPen(9), NoBrush, {H.At(Three), H.At(Four), H.At(Five)}, FloatScaled{3});
+    Labels(16, 0, 0, {{Sx(tx[Five]), H.Y(HMeetsF), -33, 13, "5'"}});
 }
 
 void Step10() {
-    for (auto* v : {&tx, &ty, &tz}) (*v)[16] = 2.5 * (*v)[7] - 1.5 * (*v)[15];
-    H.Line(ThickPen(9), 16, 15);
-    Dots(ThinPen(9), NoBrush, {H.At(7), H.At(15)}, FloatScaled{3});
-    H.Labels(20, 0, 3, {{16, 8, -12, "b'"}});
+    for (auto* v : {&tx, &ty, &tz}) (*v)[BEnd] = 2.5 * (*v)[K] - 1.5 * (*v)[Five];
+    H.Line(ThickPen(9), BEnd, Five);
+    Dots(ThinPen(9), NoBrush, {H.At(K), H.At(Five)}, FloatScaled{3});
+    H.Labels(20, 0, 3, {{BEnd, 8, -12, "b'"}});
 }
 
 void Step11() {
-    Line(EmeraldPen, F.At(15), H.At(15));
-    Dots(ThinPen(9), NoBrush, {H.At(15), F.At(15)}, FloatScaled{3});
-    Labels(16, 0, 0, {{F.X(15), F.Y(15), -18, -13, "5''"}});
+    Line(EmeraldPen, F.At(Five), H.At(Five));
+    Dots(ThinPen(9), NoBrush, {H.At(Five), F.At(Five)}, FloatScaled{3});
+    Labels(16, 0, 0, {{F.X(Five), F.Y(Five), -18, -13, "5''"}});
 }
 
 void Step12() {
-    F.Line(ThickPen(9), 16, 15);
-    Dots(ThinPen(9), NoBrush, {H.At(15), F.At(15), F.At(7)}, FloatScaled{3});
-    Labels(20, 0, 3, {{F.X(16), F.Y(16), 8, -12, "b''"}});
+    F.Line(ThickPen(9), BEnd, Five);
+    Dots(ThinPen(9), NoBrush, {H.At(Five), F.At(Five), F.At(K)}, FloatScaled{3});
+    Labels(20, 0, 3, {{F.X(BEnd), F.Y(BEnd), 8, -12, "b''"}});
 }
 
 void Step13() {
     ClearScreen();
     GivenLinesAFH();
-    EmeraldStubs(15);
-    EmeraldStubs(7);
+    EmeraldStubs(Five);
+    EmeraldStubs(K);
     GivenDotsA(false);
     Select(ThickPen(9));
-    F.Line(16, 15);
-    H.Line(16, 15);
-    Dots(ThinPen(9), NoBrush, {H.At(15), F.At(15), F.At(7), H.At(7)}, FloatScaled{3});
+    F.Line(BEnd, Five);
+    H.Line(BEnd, Five);
+    Dots(ThinPen(9), NoBrush, {H.At(Five), F.At(Five), F.At(K), H.At(K)}, FloatScaled{3});
     LabelsOfLinesAFH();
-    Labels(20, 0, 3, {{F.X(7), F.Y(7), -2, -23, "K''"}, {H.X(7), H.Y(7), -6, 7, "K'"},
-                      {F.X(16), F.Y(16), 8, -12, "b''"}, {H.X(16), H.Y(16), 8, -12, "b'"}});
+    Labels(20, 0, 3, {{F.X(K), F.Y(K), -2, -23, "K''"}, {H.X(K), H.Y(K), -6, 7, "K'"},
+                      {F.X(BEnd), F.Y(BEnd), 8, -12, "b''"}, {H.X(BEnd), H.Y(BEnd), 8, -12, "b'"}});
     Text14_48Page1();
     Text14_48Page2();
 }

@@ -10,27 +10,37 @@
 
 namespace {
 
-// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
-double PlanSlope16To18;
-double PlanSlope6To22;
-double PlanSlope0To1;
-double FrontSlope0To2;
-double FrontSlope3To5;
-double FrontSlope3To4;
-double PlanSlope3To4;
-double PlanSlope20To21;
-double PlanSlope6To7;
-double FrontSlope6To7;
-double FrontSlope7To15;
-double PlanSlope7To17;
-double FrontSlope16To18;
-double FrontSlope6To22;
+// The slopes of the lines drawn, in the plan (Plan*) and in the frontal view
+// (Front*): h and f of Σ, a and b of Ω, the side AB, the frontal and the
+// horizontal of Γ through B, m, the line 3'4' and the side AD.
+double PlanSlopeM;
+double PlanSlopeAD;
+double PlanSlopeH;
+double FrontSlopeF;
+double FrontSlopeLineA;
+double FrontSlopeLineB;
+double PlanSlopeLineB;
+double PlanSlopeThreeFour;
+double PlanSlopeAB;
+double FrontSlopeAB;
+double FrontSlopeGammaFrontal;
+double PlanSlopeGammaHorizontal;
+double FrontSlopeM;
+double FrontSlopeAD;
 double MFrontOnAxis;     // where m'' meets the axis
 double MPlanOnAxis;      // where m' meets the axis
 double A1X;              // the x where a1'' meets the axis
 double B1X;              // the x where b1'' meets the axis
 double B1PlanY;          // the y of b1' there
+
+// The table: the point where h and f of Σ meet and their ends drawn, the
+// point where a and b of Ω meet and their ends, the side AB; the feet of
+// p' and p'' on the axis (p'' kept in tx, tz); the points of p on the
+// frontal and on the horizontal of Γ through B, and the points 1 and 2 where
+// these meet f and h; 3 and 4 on a1 and b1; D, then C.
+enum : int { SigmaCorner, LineHEnd, LineFEnd, OmegaCorner, LineBEnd, LineAEnd, A, B,
+             PPlanOnAxis = 10, PFrontOnAxis, FrontalOnP = 15, One, HorizontalOnP, Two,
+             Three = 20, Four, D, C };
 
 constexpr int StepCount = 22;
 
@@ -92,60 +102,60 @@ MORLIN_PAGE("14.5", Page2);
 const Drawing h(DevicePixels);
 const Drawing f(DevicePixels, tx, tz);
 
-Pt TraceEnd() { return {tx[2] - 30, ty[2]}; }
+Pt TraceEnd() { return {tx[LineFEnd] - 30, ty[LineFEnd]}; }
 
 // p' perpendicular to h', p'' perpendicular to f''.
 void LinesP() {
-    h.Line(6, 10);
-    Line(f.At(6), {tx[11], tz[11]});
+    h.Line(A, PPlanOnAxis);
+    Line(f.At(A), {tx[PFrontOnAxis], tz[PFrontOnAxis]});
 }
 void LabelsOfPlaneAndPointA(const char* b1, const char* b2) {
     SelectTextColour(BlackText);
-    Labels(FloatScaled{20}, 3, {{tx[6], ty[6], 10, -8, "A'"},
-                 {tx[6], tz[6], 10, -15, "A''"},
-                 {tx[7], ty[7], 2, -25, b1},
-                 {tx[7], tz[7], -2, 4, b2},
-                 {tx[2], ty[2], -12, -25, "f '"},
-                 {tx[2], tz[2], 13, -13, "f ''"},
-                 {tx[1], ty[1], 0, 3, "h'"},
-                 {tx[1], tz[1], 0, 3, "h''"},
-                 {tx[5], ty[5], -15, 3, "a'"},
-                 {tx[5], tz[5], -30, -3, "a''"},
-                 {tx[4], ty[4], 15, 0, "b'"},
-                 {tx[4], tz[4], 12, -5, "b''"}});
+    Labels(FloatScaled{20}, 3, {{tx[A], ty[A], 10, -8, "A'"},
+                 {tx[A], tz[A], 10, -15, "A''"},
+                 {tx[B], ty[B], 2, -25, b1},
+                 {tx[B], tz[B], -2, 4, b2},
+                 {tx[LineFEnd], ty[LineFEnd], -12, -25, "f '"},
+                 {tx[LineFEnd], tz[LineFEnd], 13, -13, "f ''"},
+                 {tx[LineHEnd], ty[LineHEnd], 0, 3, "h'"},
+                 {tx[LineHEnd], tz[LineHEnd], 0, 3, "h''"},
+                 {tx[LineAEnd], ty[LineAEnd], -15, 3, "a'"},
+                 {tx[LineAEnd], tz[LineAEnd], -30, -3, "a''"},
+                 {tx[LineBEnd], ty[LineBEnd], 15, 0, "b'"},
+                 {tx[LineBEnd], tz[LineBEnd], 12, -5, "b''"}});
 }
 // The given data: the axis, h, f, a, b and the side AB; it leaves ThickPen 4
 // selected.
 void GivenLinesAndSideAB() {
     ProjectionAxis(Sy(400));
     Select(ThinPen(4));
-    f.Path({1, 0, 2});
-    h.Path({1, 0, 2});
-    f.Path({4, 3, 5});
-    h.Path({4, 3, 5});
+    f.Path({LineHEnd, SigmaCorner, LineFEnd});
+    h.Path({LineHEnd, SigmaCorner, LineFEnd});
+    f.Path({LineBEnd, OmegaCorner, LineAEnd});
+    h.Path({LineBEnd, OmegaCorner, LineAEnd});
     Select(ThickPen(4));
-    f.Line(6, 7);
-    h.Line(6, 7);
+    f.Line(A, B);
+    h.Line(A, B);
 }
 
 void Step0() {
     SetCaption("    14.5  Построить  параллелограмм");
     OriginY = Sy(220);
-    StoreAxisPoint(0, 117, 85, 110);
-    StoreAxisPoint(1, 22, 85, 170);
-    StoreAxisPoint(2, 47, 180, 110);
-    StoreAxisPoint(3, 310, 95, 180);
-    StoreAxisPoint(4, 295, 155, 130);
-    StoreAxisPoint(5, 390, 168, 180);
-    StoreAxisPoint(6, 240, 155, 190);
-    StoreAxisPoint(7, 290, 85, 110);
-    PlanSlope0To1 = h.Slope(0, 1);
-    FrontSlope0To2 = f.Slope(0, 2);
-    FrontSlope3To5 = f.Slope(3, 5);
-    FrontSlope3To4 = f.Slope(3, 4);
-    PlanSlope3To4 = h.Slope(3, 4);
-    PlanSlope6To7 = h.Slope(6, 7);
-    FrontSlope6To7 = f.Slope(6, 7);
+    StoreAxisPoint(SigmaCorner, 117, 85, 110);
+    StoreAxisPoint(LineHEnd, 22, 85, 170);
+    StoreAxisPoint(LineFEnd, 47, 180, 110);
+    StoreAxisPoint(OmegaCorner, 310, 95, 180);
+    StoreAxisPoint(LineBEnd, 295, 155, 130);
+    StoreAxisPoint(LineAEnd, 390, 168, 180);
+    StoreAxisPoint(A, 240, 155, 190);
+    StoreAxisPoint(B, 290, 85, 110);
+    PlanSlopeH = h.Slope(SigmaCorner, LineHEnd);
+    FrontSlopeF = f.Slope(SigmaCorner, LineFEnd);
+    FrontSlopeLineA = f.Slope(OmegaCorner, LineAEnd);
+    FrontSlopeLineB = f.Slope(OmegaCorner, LineBEnd);
+    PlanSlopeLineB = h.Slope(OmegaCorner, LineBEnd);
+    PlanSlopeAB = h.Slope(A, B);
+    FrontSlopeAB = f.Slope(A, B);
     GivenLinesAndSideAB();
     LabelsOfPlaneAndPointA("B '", "B ''");
     Text14_5Page1();
@@ -153,225 +163,226 @@ void Step0() {
 
 // The perpendicular p from A to Σ.
 void Step1() {
-    h.Set(10, Meet(h.At(6), -1 / PlanSlope0To1, {0, OriginY}, 0));
-    const Pt p = Meet(f.At(6), -1 / FrontSlope0To2, {0, OriginY}, 0);
-    tx[11] = p.x;
-    tz[11] = p.y;
+    h.Set(PPlanOnAxis, Meet(h.At(A), -1 / PlanSlopeH, {0, OriginY}, 0));
+    const Pt p = Meet(f.At(A), -1 / FrontSlopeF, {0, OriginY}, 0);
+    tx[PFrontOnAxis] = p.x;
+    tz[PFrontOnAxis] = p.y;
     Select(ThinPen(9));
     LinesP();
     SelectTextColour(RedText);
-    Labels(FloatScaled{21}, 3, {{tx[6], ty[6], -10, -45, "p'"}, {tx[6], tz[6], -45, 5, "p''"}});
+    Labels(FloatScaled{21}, 3, {{tx[A], ty[A], -10, -45, "p'"}, {tx[A], tz[A], -45, 5, "p''"}});
     Text14_5Page2();
 }
 
-// The frontal level plane through B: its trace through B' meets p' in 15'.
+// The frontal level plane through B: its trace through B' meets p' in the
+// plan of the point of p on Γ's frontal through B.
 void Step2() {
-    h.Set(15, Meet(h.At(6), -1 / PlanSlope0To1, h.At(7), 0));
-    tz[15] = tz[6] - (tx[15] - tx[6]) / FrontSlope0To2;
+    h.Set(FrontalOnP, Meet(h.At(A), -1 / PlanSlopeH, h.At(B), 0));
+    tz[FrontalOnP] = tz[A] - (tx[FrontalOnP] - tx[A]) / FrontSlopeF;
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    Line(h.At(7), TraceEnd());
-    f.Line(0, 2);
-    Dots({h.At(15), h.At(7)}, FloatScaled{3});
+    Line(h.At(B), TraceEnd());
+    f.Line(SigmaCorner, LineFEnd);
+    Dots({h.At(FrontalOnP), h.At(B)}, FloatScaled{3});
 }
 
 void Step3() {
-    Line(ThinPen(10), h.At(15), f.At(15));
-    Dots(ThinPen(9), ColorBrush(9), {f.At(15), f.At(7)}, FloatScaled{3});
+    Line(ThinPen(10), h.At(FrontalOnP), f.At(FrontalOnP));
+    Dots(ThinPen(9), ColorBrush(9), {f.At(FrontalOnP), f.At(B)}, FloatScaled{3});
 }
 
-// Point 1: where B''15'' meets f''.
+// Point 1: where that frontal of Γ, from B'' through p's point, meets f''.
 void Step4() {
-    FrontSlope7To15 = f.Slope(7, 15);
-    f.Set(16, Meet(f.At(7), FrontSlope7To15, f.At(0), FrontSlope0To2));
-    ty[16] = ty[0];
+    FrontSlopeGammaFrontal = f.Slope(B, FrontalOnP);
+    f.Set(One, Meet(f.At(B), FrontSlopeGammaFrontal, f.At(SigmaCorner), FrontSlopeF));
+    ty[One] = ty[SigmaCorner];
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    f.Line(7, 16);
-    f.Dots({16}, FloatScaled{3});
+    f.Line(B, One);
+    f.Dots({One}, FloatScaled{3});
     SelectTextColour(RedText);
-    Labels(FloatScaled{16}, 0, {{tx[16], tz[16], -25, -5, "1''"}});
+    Labels(FloatScaled{16}, 0, {{tx[One], tz[One], -25, -5, "1''"}});
 }
 
 void Step5() {
-    Line(ThinPen(10), f.At(16), h.At(16));
-    h.Dots(ThinPen(9), ColorBrush(9), {16}, FloatScaled{3});
+    Line(ThinPen(10), f.At(One), h.At(One));
+    h.Dots(ThinPen(9), ColorBrush(9), {One}, FloatScaled{3});
     SelectTextColour(RedText);
-    Labels(FloatScaled{16}, 0, {{tx[16], ty[16], -5, 5, "1'"}});
+    Labels(FloatScaled{16}, 0, {{tx[One], ty[One], -5, 5, "1'"}});
 }
 
 void Step6() {
-    Dots(ThinPen(14), ColorBrush(14), {h.At(15), f.At(15), h.At(7), f.At(7)}, FloatScaled{3});
-    Line(h.At(15), f.At(15));
-    f.Line(7, 16);
-    Line(f.At(16), h.At(16));
-    Line(h.At(7), TraceEnd());
-    f.Line(0, 2);
+    Dots(ThinPen(14), ColorBrush(14), {h.At(FrontalOnP), f.At(FrontalOnP), h.At(B), f.At(B)}, FloatScaled{3});
+    Line(h.At(FrontalOnP), f.At(FrontalOnP));
+    f.Line(B, One);
+    Line(f.At(One), h.At(One));
+    Line(h.At(B), TraceEnd());
+    f.Line(SigmaCorner, LineFEnd);
     GivenLinesAndSideAB();
     Select(ThinPen(9));
     Select(ColorBrush(9));
     LinesP();
-    Dots({f.At(16), h.At(16)}, FloatScaled{3});
+    Dots({f.At(One), h.At(One)}, FloatScaled{3});
 }
 
 // The horizontal level plane through B: its trace through B'' meets p'' in
-// 17''.
+// the frontal view of the point of p on Γ's horizontal through B.
 void Step7() {
-    f.Set(17, Meet(f.At(6), -1 / FrontSlope0To2, f.At(7), 0));
-    ty[17] = ty[6] - (tx[17] - tx[6]) / PlanSlope0To1;
+    f.Set(HorizontalOnP, Meet(f.At(A), -1 / FrontSlopeF, f.At(B), 0));
+    ty[HorizontalOnP] = ty[A] - (tx[HorizontalOnP] - tx[A]) / PlanSlopeH;
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    f.Line(7, 1);
-    Dots({f.At(17), f.At(7)}, FloatScaled{3});
+    f.Line(B, LineHEnd);
+    Dots({f.At(HorizontalOnP), f.At(B)}, FloatScaled{3});
 }
 
 void Step8() {
-    h.Line(ThinPen(9), 0, 1);
-    Line(ThinPen(10), h.At(17), f.At(17));
-    Dots(ThinPen(9), ColorBrush(9), {h.At(17), h.At(7)}, FloatScaled{3});
+    h.Line(ThinPen(9), SigmaCorner, LineHEnd);
+    Line(ThinPen(10), h.At(HorizontalOnP), f.At(HorizontalOnP));
+    Dots(ThinPen(9), ColorBrush(9), {h.At(HorizontalOnP), h.At(B)}, FloatScaled{3});
 }
 
-// Point 2: where B'17' meets h'.
+// Point 2: where that horizontal of Γ, from B' through p's point, meets h'.
 void Step9() {
-    PlanSlope7To17 = h.Slope(7, 17);
-    h.Set(18, Meet(h.At(7), PlanSlope7To17, h.At(0), PlanSlope0To1));
-    tz[18] = tz[0];
+    PlanSlopeGammaHorizontal = h.Slope(B, HorizontalOnP);
+    h.Set(Two, Meet(h.At(B), PlanSlopeGammaHorizontal, h.At(SigmaCorner), PlanSlopeH));
+    tz[Two] = tz[SigmaCorner];
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    h.Line(0, 18);
-    h.Line(7, 17);
-    Dot(tx[18], ty[18] + Sy(1), FloatScaled{3});
+    h.Line(SigmaCorner, Two);
+    h.Line(B, HorizontalOnP);
+    Dot(tx[Two], ty[Two] + Sy(1), FloatScaled{3});
     SelectTextColour(RedText);
-    Labels(FloatScaled{16}, 0, {{tx[18], ty[18], 0, 7, "2'"}});
+    Labels(FloatScaled{16}, 0, {{tx[Two], ty[Two], 0, 7, "2'"}});
 }
 
 void Step10() {
-    Line(ThinPen(10), h.At(18), f.At(18));
-    f.Dots(ThinPen(9), ColorBrush(9), {18}, FloatScaled{3});
+    Line(ThinPen(10), h.At(Two), f.At(Two));
+    f.Dots(ThinPen(9), ColorBrush(9), {Two}, FloatScaled{3});
     SelectTextColour(RedText);
-    Labels(FloatScaled{16}, 0, {{tx[18], tz[18], 10, -17, "2''"}});
+    Labels(FloatScaled{16}, 0, {{tx[Two], tz[Two], 10, -17, "2''"}});
 }
 
 void Step11() {
-    Dots(ThinPen(14), ColorBrush(14), {h.At(17), f.At(17), h.At(7), f.At(7)}, FloatScaled{3});
-    f.Line(7, 0);
-    Line(h.At(17), f.At(17));
-    Line(h.At(18), f.At(18));
-    h.Line(0, 18);
-    h.Line(7, 17);
+    Dots(ThinPen(14), ColorBrush(14), {h.At(HorizontalOnP), f.At(HorizontalOnP), h.At(B), f.At(B)}, FloatScaled{3});
+    f.Line(B, SigmaCorner);
+    Line(h.At(HorizontalOnP), f.At(HorizontalOnP));
+    Line(h.At(Two), f.At(Two));
+    h.Line(SigmaCorner, Two);
+    h.Line(B, HorizontalOnP);
     GivenLinesAndSideAB();
     Select(ThinPen(9));
     Select(ColorBrush(9));
     LinesP();
-    Dots({h.At(18), f.At(18)}, FloatScaled{3});
+    Dots({h.At(Two), f.At(Two)}, FloatScaled{3});
 }
 
 // m through 1 and 2, up to the axis.
 void Step12() {
-    FrontSlope16To18 = f.Slope(16, 18);
-    PlanSlope16To18 = h.Slope(16, 18);
-    MFrontOnAxis = Meet(f.At(16), FrontSlope16To18, {0, OriginY}, 0).x;
-    MPlanOnAxis = Meet(h.At(16), PlanSlope16To18, {0, OriginY}, 0).x;
+    FrontSlopeM = f.Slope(One, Two);
+    PlanSlopeM = h.Slope(One, Two);
+    MFrontOnAxis = Meet(f.At(One), FrontSlopeM, {0, OriginY}, 0).x;
+    MPlanOnAxis = Meet(h.At(One), PlanSlopeM, {0, OriginY}, 0).x;
     Select(ThinPen(9));
-    Line(f.At(16), Pt{MFrontOnAxis, OriginY});
-    Line(h.At(16), Pt{MPlanOnAxis, OriginY});
+    Line(f.At(One), Pt{MFrontOnAxis, OriginY});
+    Line(h.At(One), Pt{MPlanOnAxis, OriginY});
     SelectTextColour(RedText);
-    Labels(FloatScaled{21}, 3, {{tx[16], ty[16], 60, -25, "m'"}, {tx[16], tz[16], 65, 15, "m''"}});
+    Labels(FloatScaled{21}, 3, {{tx[One], ty[One], 60, -25, "m'"}, {tx[One], tz[One], 65, 15, "m''"}});
 }
 
 // Θ through A: a1 parallel to a, b1 parallel to b.
 void Step13() {
-    A1X = Meet(f.At(6), FrontSlope3To5, {0, OriginY}, 0).x;
-    B1X = Meet(f.At(6), FrontSlope3To4, {0, OriginY}, 0).x;
-    B1PlanY = (B1X - tx[6]) * PlanSlope3To4 + ty[6];
+    A1X = Meet(f.At(A), FrontSlopeLineA, {0, OriginY}, 0).x;
+    B1X = Meet(f.At(A), FrontSlopeLineB, {0, OriginY}, 0).x;
+    B1PlanY = (B1X - tx[A]) * PlanSlopeLineB + ty[A];
     Select(ThinPen(13));
-    Line(f.At(6), Pt{A1X, OriginY});
-    Line(f.At(6), Pt{B1X, OriginY});
-    Line(h.At(6), {A1X, ty[6]});
-    Line(h.At(6), {B1X, B1PlanY});
+    Line(f.At(A), Pt{A1X, OriginY});
+    Line(f.At(A), Pt{B1X, OriginY});
+    Line(h.At(A), {A1X, ty[A]});
+    Line(h.At(A), {B1X, B1PlanY});
     SelectTextColour(MagentaText);
     Labels(FloatScaled{21}, 3, {{A1X, OriginY, 28, -30, "a''"},
-                 {A1X, ty[6], 5, 1, "a'"},
+                 {A1X, ty[A], 5, 1, "a'"},
                  {B1X, OriginY, 5, -25, "b''"},
                  {B1X, B1PlanY, 5, -10, "b'"}});
     Labels(FloatScaled{14}, 0, {{A1X, OriginY, 38, -20, "1"},
-                 {A1X, ty[6], 15, 11, "1"},
+                 {A1X, ty[A], 15, 11, "1"},
                  {B1X, OriginY, 15, -15, "1"},
                  {B1X, B1PlanY, 15, 0, "1"}});
 }
 
 // Points 3 and 4: the frontally projecting plane through m cuts a1 and b1.
 void Step14() {
-    f.Set(20, Meet(f.At(6), FrontSlope3To5, f.At(16), FrontSlope16To18));
-    f.Set(21, Meet(f.At(6), FrontSlope3To4, f.At(16), FrontSlope16To18));
+    f.Set(Three, Meet(f.At(A), FrontSlopeLineA, f.At(One), FrontSlopeM));
+    f.Set(Four, Meet(f.At(A), FrontSlopeLineB, f.At(One), FrontSlopeM));
     Select(ThinPen(13));
     Select(ColorBrush(13));
-    Dot(tx[20] + Sx(1), tz[20] + Sy(1), FloatScaled{3});
-    f.Dots({21}, FloatScaled{3});
+    Dot(tx[Three] + Sx(1), tz[Three] + Sy(1), FloatScaled{3});
+    f.Dots({Four}, FloatScaled{3});
     SelectTextColour(MagentaText);
-    Labels(FloatScaled{16}, 0, {{tx[20], tz[20], -4, -20, "3''"}, {tx[21], tz[21], 5, -17, "4''"}});
+    Labels(FloatScaled{16}, 0, {{tx[Three], tz[Three], -4, -20, "3''"}, {tx[Four], tz[Four], 5, -17, "4''"}});
 }
 
 void Step15() {
-    ty[20] = ty[6];
-    ty[21] = (tx[21] - tx[6]) * PlanSlope3To4 + ty[6];
-    Line(ThinPen(10), f.At(20), h.At(20));
-    Line(f.At(21), h.At(21));
-    h.Dots(ThinPen(13), ColorBrush(13), {20, 21}, FloatScaled{3});
+    ty[Three] = ty[A];
+    ty[Four] = (tx[Four] - tx[A]) * PlanSlopeLineB + ty[A];
+    Line(ThinPen(10), f.At(Three), h.At(Three));
+    Line(f.At(Four), h.At(Four));
+    h.Dots(ThinPen(13), ColorBrush(13), {Three, Four}, FloatScaled{3});
     SelectTextColour(MagentaText);
-    Labels(FloatScaled{16}, 0, {{tx[20], ty[20], -8, 5, "3'"}, {tx[21], ty[21], 5, -17, "4'"}});
+    Labels(FloatScaled{16}, 0, {{tx[Three], ty[Three], -8, 5, "3'"}, {tx[Four], ty[Four], 5, -17, "4'"}});
 }
 
 // D = m ∩ Θ: where 3'4' meets m'.
 void Step16() {
-    PlanSlope20To21 = h.Slope(20, 21);
-    h.Set(22, Meet(h.At(21), PlanSlope20To21, h.At(16), PlanSlope16To18));
-    tz[22] = (tx[22] - tx[16]) * FrontSlope16To18 + tz[16];
-    h.Line(ThinPen(13), 21, 22);
-    h.Dots(ThinPen(4), ColorBrush(4), {22}, FloatScaled{3});
+    PlanSlopeThreeFour = h.Slope(Three, Four);
+    h.Set(D, Meet(h.At(Four), PlanSlopeThreeFour, h.At(One), PlanSlopeM));
+    tz[D] = (tx[D] - tx[One]) * FrontSlopeM + tz[One];
+    h.Line(ThinPen(13), Four, D);
+    h.Dots(ThinPen(4), ColorBrush(4), {D}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(FloatScaled{20}, 3, {{tx[22], ty[22], -25, -18, "D '"}});
+    Labels(FloatScaled{20}, 3, {{tx[D], ty[D], -25, -18, "D '"}});
 }
 
-void Step17() { h.Line(ThickPen(4), 6, 22); }
+void Step17() { h.Line(ThickPen(4), A, D); }
 
 void Step18() {
-    Line(ThinPen(10), h.At(22), f.At(22));
-    f.Line(ThickPen(4), 6, 22);
+    Line(ThinPen(10), h.At(D), f.At(D));
+    f.Line(ThickPen(4), A, D);
     Select(ColorBrush(4));
-    f.Dots({22}, FloatScaled{3});
+    f.Dots({D}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(FloatScaled{20}, 3, {{tx[22], tz[22], 0, -23, "D ''"}});
+    Labels(FloatScaled{20}, 3, {{tx[D], tz[D], 0, -23, "D ''"}});
 }
 
 void Step19() {
     Select(ThinPen(14));
-    Line(f.At(20), h.At(20));
-    Line(f.At(21), h.At(21));
-    Line(h.At(22), f.At(22));
+    Line(f.At(Three), h.At(Three));
+    Line(f.At(Four), h.At(Four));
+    Line(h.At(D), f.At(D));
     GivenLinesAndSideAB();
 }
 
 // C: the parallels to AB through D and to AD through B.
 void Step20() {
-    PlanSlope6To22 = h.Slope(6, 22);
-    FrontSlope6To22 = f.Slope(6, 22);
-    h.Set(23, Meet(h.At(22), PlanSlope6To7, h.At(7), PlanSlope6To22));
-    tz[23] = Meet(f.At(22), FrontSlope6To7, f.At(7), FrontSlope6To22).y;
+    PlanSlopeAD = h.Slope(A, D);
+    FrontSlopeAD = f.Slope(A, D);
+    h.Set(C, Meet(h.At(D), PlanSlopeAB, h.At(B), PlanSlopeAD));
+    tz[C] = Meet(f.At(D), FrontSlopeAB, f.At(B), FrontSlopeAD).y;
     Select(ThickPen(4));
-    h.Line(7, 23);
-    h.Line(22, 23);
-    f.Line(7, 23);
-    f.Line(22, 23);
+    h.Line(B, C);
+    h.Line(D, C);
+    f.Line(B, C);
+    f.Line(D, C);
     SelectTextColour(BlackText);
-    Labels(FloatScaled{20}, 3, {{tx[23], ty[23], -5, -20, "C '"}, {tx[23], tz[23], -25, 0, "C ''"}});
+    Labels(FloatScaled{20}, 3, {{tx[C], ty[C], -5, -20, "C '"}, {tx[C], tz[C], -25, 0, "C ''"}});
 }
 
 // The result: both projections of ABCD filled.
 void Step21() {
     // ABCD in the plan (0-3) and in the frontal view (4-7).
     POINT faces[8];
-    const int corners[] = {6, 22, 23, 7};
+    const int corners[] = {A, D, C, B};
     for (int k = 0; k < 4; ++k) {
         faces[k] = {Trunc(tx[corners[k]]), Trunc(ty[corners[k]])};
         faces[k + 4] = {Trunc(tx[corners[k]]), Trunc(tz[corners[k]])};
@@ -383,10 +394,10 @@ void Step21() {
     DrawPolygon(&faces[4], 4);
     GivenLinesAndSideAB();
     LabelsOfPlaneAndPointA("B'", "B''");
-    Labels(FloatScaled{20}, 3, {{tx[23], ty[23], -5, -20, "C '"},
-                 {tx[23], tz[23], -25, 0, "C ''"},
-                 {tx[22], ty[22], -25, -18, "D '"},
-                 {tx[22], tz[22], 0, -23, "D ''"}});
+    Labels(FloatScaled{20}, 3, {{tx[C], ty[C], -5, -20, "C '"},
+                 {tx[C], tz[C], -25, 0, "C ''"},
+                 {tx[D], ty[D], -25, -18, "D '"},
+                 {tx[D], tz[D], 0, -23, "D ''"}});
 }
 
 const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,

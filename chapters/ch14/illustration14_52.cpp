@@ -12,23 +12,39 @@
 
 namespace {
 
-// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
-double MarkLength;       // the marks laid off from 22 on both lines
-double PlanSlope22To60;
-double PlanSlope3To4;
-double FrontSlope6To7;
-double PlanSlope6To7;
-double FrontSlope3To4;
-double FrontSlope10To11;
-double PlanSlope12To16;
-double Turned30;         // the line through 20 at 30 degrees to 12-16
-double PlanSlope0To1;
+double MarkLength;       // the radius of the angle's arc, laid off on both lines
+// Slopes in design units, (y difference)/(x difference) of the lines drawn.
+double BisectorSlope;    // the bisector of the 30-degree angle, where its leader starts
+double PlanC;            // c'
+double FrontC;           // c''
+double PlanB;            // b'
+double FrontB;           // b''
+double FrontF;           // f'', also the link lines to the new view (X1 is perpendicular)
+double NewGamma;         // the new view of Gamma
+double NewSigma;         // the new view of Sigma, turned 30 degrees from Gamma's
+double PlanA;            // a'
 
 constexpr int StepCount = 12;
 
+// The table in design units: tx, ty the plan and the new view (on Pi4), tx, tz
+// the frontal view.
 const Drawing H(DesignUnits);
 const Drawing F(DesignUnits, tx, tz);
+
+// The ends of a' and A; the ends of the lines b and c (CB: of c' and of b'',
+// BC: of b' and of c''), their common point 1; f meeting c and b on the
+// axis X.  The new view: the point of f on X1 and the ends of X1, the foot on
+// X1 of the link line of 1'' and the new 1, the end drawn of Gamma's line;
+// the new A (also of f1 and of 2), the end of Sigma's line, the vertex of
+// their angle; the points 2 and 3 of a, the ends of the depth 40 laid off in
+// the new view (the parallel to X1 and the dimension line); the ends drawn
+// of a'' and of f1''; the ends of the angle's arc on both lines, their
+// midpoint and the foot of the 30's leader on the bisector.
+enum : int { LineAStart, LineAEnd, A, CBStart, CBEnd, One, BCStart, BCEnd,
+             FOnC = 10, FOnB, FNew, X1Start, X1End, OneLinkOnX1, OneNew, GammaNewEnd,
+             ANew = 20, SigmaNewEnd, AngleVertex, Two, NewDepthStart, Three, NewDepthEnd, ThreeNew,
+             LineAFrontStart = 30, LineAFrontEnd, F1FrontEnd = 40, ArcOnGamma = 50, ArcOnSigma, ArcMiddle = 60,
+             LeaderFoot = 62, NewDimensionStart = 70, NewDimensionEnd };
 
 // The point numbers inside the formulas, upright on the line.
 
@@ -80,190 +96,190 @@ void Step0() {
     OriginX = 30;
     OriginY = 310;
     const double u = 2.25;    // design units per unit of the construction
-    H.Set(0, OriginX, OriginY + 100 * u);
-    H.Set(1, tx[0] + 50 * u, ty[0] - 70 * u);
-    tx[2] = OriginX + 70 * u;
-    ty[2] = OriginY + 42 * u;
-    tz[2] = OriginY - 60 * u;
-    tx[3] = OriginX + 90 * u;
-    ty[3] = OriginY + 35 * u;
-    tz[3] = OriginY;
-    tx[4] = tx[3] + 50 * u;
-    ty[4] = ty[3] + 55 * u;
-    tz[4] = tz[3] - 50 * u;
-    for (auto* v : {&tx, &ty, &tz}) (*v)[5] = ((*v)[3] + (*v)[4]) / 2;
-    tx[6] = tx[3] - 5 * u;
-    ty[6] = ty[4] + 2 * u;
-    tz[6] = tz[4] + 5 * u;
-    for (auto* v : {&tx, &ty, &tz}) (*v)[7] = 2.1 * (*v)[5] - 1.1 * (*v)[6];
+    H.Set(LineAStart, OriginX, OriginY + 100 * u);
+    H.Set(LineAEnd, tx[LineAStart] + 50 * u, ty[LineAStart] - 70 * u);
+    tx[A] = OriginX + 70 * u;
+    ty[A] = OriginY + 42 * u;
+    tz[A] = OriginY - 60 * u;
+    tx[CBStart] = OriginX + 90 * u;
+    ty[CBStart] = OriginY + 35 * u;
+    tz[CBStart] = OriginY;
+    tx[CBEnd] = tx[CBStart] + 50 * u;
+    ty[CBEnd] = ty[CBStart] + 55 * u;
+    tz[CBEnd] = tz[CBStart] - 50 * u;
+    for (auto* v : {&tx, &ty, &tz}) (*v)[One] = ((*v)[CBStart] + (*v)[CBEnd]) / 2;
+    tx[BCStart] = tx[CBStart] - 5 * u;
+    ty[BCStart] = ty[CBEnd] + 2 * u;
+    tz[BCStart] = tz[CBEnd] + 5 * u;
+    for (auto* v : {&tx, &ty, &tz}) (*v)[BCEnd] = 2.1 * (*v)[One] - 1.1 * (*v)[BCStart];
     Select(ThickPen(4));
-    H.Line(0, 1);
-    H.Line(3, 4);
-    F.Line(6, 7);
-    F.Line(3, 4);
-    H.Line(6, 7);
+    H.Line(LineAStart, LineAEnd);
+    H.Line(CBStart, CBEnd);
+    F.Line(BCStart, BCEnd);
+    F.Line(CBStart, CBEnd);
+    H.Line(BCStart, BCEnd);
     Select(EmeraldPen);
-    Line(F.At(2), H.At(2));
-    Line(H.At(5), F.At(5));
-    Dots(ThinPen(4), NoBrush, {H.At(2), F.At(2), H.At(5), F.At(5)}, FloatScaled{3});
+    Line(F.At(A), H.At(A));
+    Line(H.At(One), F.At(One));
+    Dots(ThinPen(4), NoBrush, {H.At(A), F.At(A), H.At(One), F.At(One)}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(20, 0, 3, {{H.X(0), H.Y(0), 15, -60, "a'"}, {F.X(5), F.Y(5), -70, 35, "b''"},
-                      {H.X(5), H.Y(5), -50, 53, "b'"}, {F.X(5), F.Y(5), 65, 21, "с''"},
-                      {H.X(5), H.Y(5), 55, 58, "с'"}, {F.X(2), F.Y(2), -6, -25, "A''"},
-                      {H.X(2), H.Y(2), -6, 5, "A'"}});
-    Labels(16, 0, 0, {{H.X(5), H.Y(5), -6, 7, "1'"}, {F.X(5), F.Y(5), -6, -21, "1''"}});
+    Labels(20, 0, 3, {{H.X(LineAStart), H.Y(LineAStart), 15, -60, "a'"}, {F.X(One), F.Y(One), -70, 35, "b''"},
+                      {H.X(One), H.Y(One), -50, 53, "b'"}, {F.X(One), F.Y(One), 65, 21, "с''"},
+                      {H.X(One), H.Y(One), 55, 58, "с'"}, {F.X(A), F.Y(A), -6, -25, "A''"},
+                      {H.X(A), H.Y(A), -6, 5, "A'"}});
+    Labels(16, 0, 0, {{H.X(One), H.Y(One), -6, 7, "1'"}, {F.X(One), F.Y(One), -6, -21, "1''"}});
     Text14_52Page1();
 }
 
 void Step1() {
-    Line(ThinPen(0), Dev(10, AxisY), Dev(tx[7] + 10, AxisY));
-    Dots(ThinPen(4), NoBrush, {H.At(2)}, FloatScaled{3});
+    Line(ThinPen(0), Dev(10, AxisY), Dev(tx[BCEnd] + 10, AxisY));
+    Dots(ThinPen(4), NoBrush, {H.At(A)}, FloatScaled{3});
     Labels(20, 0, 0, {{Sx(15), Sy(AxisY), 0, -22, "X"}});
-    Labels(20, 0, 3, {{Sx(tx[7]), Sy(AxisY), -5, 4, "f '"}});
+    Labels(20, 0, 3, {{Sx(tx[BCEnd]), Sy(AxisY), -5, 4, "f '"}});
     Text14_52Page2();
 }
 
 void Step2() {
-    PlanSlope3To4 = H.Slope(3, 4);
-    FrontSlope6To7 = F.Slope(6, 7);
-    PlanSlope6To7 = H.Slope(6, 7);
-    FrontSlope3To4 = F.Slope(3, 4);
-    ty[10] = ty[11] = AxisY;
-    tx[10] = tx[3] + (AxisY - ty[3]) / PlanSlope3To4;
-    tz[10] = tz[6] + (tx[10] - tx[6]) * FrontSlope6To7;
-    tx[11] = tx[6] + (AxisY - ty[6]) / PlanSlope6To7;
-    tz[11] = tz[3] + (tx[11] - tx[3]) * FrontSlope3To4;
+    PlanC = H.Slope(CBStart, CBEnd);
+    FrontC = F.Slope(BCStart, BCEnd);
+    PlanB = H.Slope(BCStart, BCEnd);
+    FrontB = F.Slope(CBStart, CBEnd);
+    ty[FOnC] = ty[FOnB] = AxisY;
+    tx[FOnC] = tx[CBStart] + (AxisY - ty[CBStart]) / PlanC;
+    tz[FOnC] = tz[BCStart] + (tx[FOnC] - tx[BCStart]) * FrontC;
+    tx[FOnB] = tx[BCStart] + (AxisY - ty[BCStart]) / PlanB;
+    tz[FOnB] = tz[CBStart] + (tx[FOnB] - tx[CBStart]) * FrontB;
     Select(EmeraldPen);
-    Line(H.At(10), F.At(10));
-    Line(H.At(11), F.At(11));
-    F.Line(ThickPen(5), 10, 11);
-    F.Labels(20, 0, 3, {{11, -45, -16, "f ''"}});
+    Line(H.At(FOnC), F.At(FOnC));
+    Line(H.At(FOnB), F.At(FOnB));
+    F.Line(ThickPen(5), FOnC, FOnB);
+    F.Labels(20, 0, 3, {{FOnB, -45, -16, "f ''"}});
 }
 
 void Step3() {
-    FrontSlope10To11 = F.Slope(10, 11);
-    H.Set(12, PointAlong(F.Stored(11), FrontSlope10To11, 50, LargerX));
-    PointAlong(H, 13, 12, -1 / FrontSlope10To11, 110, SmallerX);
-    PointAlong(H, 14, 12, -1 / FrontSlope10To11, 110, LargerX);
-    H.Line(ThinPen(0), 13, 14);
-    RightAngleSign(CornersOnRoots(H.At(12), -1 / FrontSlope10To11, FrontSlope10To11, 11, LargerX, SmallerX, SmallerX), Sy(2));
-    Line(ThinPen(10), F.At(11), H.At(12));
-    Dots(ThinPen(4), ColorBrush(14), {H.At(12)}, FloatScaled{3});
-    H.Labels(20, 0, 0, {{13, -5, -25, "X"}});
-    H.Labels(15, 0, 0, {{13, 8, -15, "1"}});
+    FrontF = F.Slope(FOnC, FOnB);
+    H.Set(FNew, PointAlong(F.Stored(FOnB), FrontF, 50, LargerX));
+    PointAlong(H, X1Start, FNew, -1 / FrontF, 110, SmallerX);
+    PointAlong(H, X1End, FNew, -1 / FrontF, 110, LargerX);
+    H.Line(ThinPen(0), X1Start, X1End);
+    RightAngleSign(CornersOnRoots(H.At(FNew), -1 / FrontF, FrontF, 11, LargerX, SmallerX, SmallerX), Sy(2));
+    Line(ThinPen(10), F.At(FOnB), H.At(FNew));
+    Dots(ThinPen(4), ColorBrush(14), {H.At(FNew)}, FloatScaled{3});
+    H.Labels(20, 0, 0, {{X1Start, -5, -25, "X"}});
+    H.Labels(15, 0, 0, {{X1Start, 8, -15, "1"}});
 }
 
 void Step4() {
-    H.Set(15, Meet({tx[5], tz[5]}, FrontSlope10To11, {tx[12], ty[12]}, -1 / FrontSlope10To11));
-    PointAlong(H, 16, 15, FrontSlope10To11, ty[5] - AxisY, LargerX);
-    H.Set(17, 2.3 * tx[16] - 1.3 * tx[12], 2.3 * ty[16] - 1.3 * ty[12]);
-    Line(ThinPen(10), F.At(5), H.At(15));
+    H.Set(OneLinkOnX1, Meet({tx[One], tz[One]}, FrontF, {tx[FNew], ty[FNew]}, -1 / FrontF));
+    PointAlong(H, OneNew, OneLinkOnX1, FrontF, ty[One] - AxisY, LargerX);
+    H.Set(GammaNewEnd, 2.3 * tx[OneNew] - 1.3 * tx[FNew], 2.3 * ty[OneNew] - 1.3 * ty[FNew]);
+    Line(ThinPen(10), F.At(One), H.At(OneLinkOnX1));
     Select(ThickPen(10));
-    H.Line(15, 16);
-    Line(H.At(5), Dev(tx[5], AxisY));
-    H.Line(ThickPen(4), 12, 17);
-    Dots(ThinPen(4), NoBrush, {H.At(12), H.At(16), H.At(5), F.At(5)}, FloatScaled{3});
-    LabelBar(H.At(16), -5, 6, -21);
-    LabelBar(H.At(17), -16, 2, 7);
-    H.Labels(16, 0, 0, {{16, -4, -21, "1'"}});
-    H.Labels(20, 1, 0, {{17, -15, 6, "G"}});
-    H.Labels(20, 0, 3, {{17, -4, 6, "'"}});
+    H.Line(OneLinkOnX1, OneNew);
+    Line(H.At(One), Dev(tx[One], AxisY));
+    H.Line(ThickPen(4), FNew, GammaNewEnd);
+    Dots(ThinPen(4), NoBrush, {H.At(FNew), H.At(OneNew), H.At(One), F.At(One)}, FloatScaled{3});
+    LabelBar(H.At(OneNew), -5, 6, -21);
+    LabelBar(H.At(GammaNewEnd), -16, 2, 7);
+    H.Labels(16, 0, 0, {{OneNew, -4, -21, "1'"}});
+    H.Labels(20, 1, 0, {{GammaNewEnd, -15, 6, "G"}});
+    H.Labels(20, 0, 3, {{GammaNewEnd, -4, 6, "'"}});
 }
 
 void Step5() {
-    H.Set(20, Meet({tx[2], tz[2]}, FrontSlope10To11, {tx[12], ty[12]}, -1 / FrontSlope10To11));
-    tx[40] = (tx[2] + tx[20]) / 2;
-    tz[40] = (tz[2] + ty[20]) / 2;
-    F.Line(ThickPen(5), 2, 40);
-    Line(EmeraldPen, F.At(40), H.At(20));
-    Dots(ThinPen(4), NoBrush, {F.At(2), H.At(20)}, FloatScaled{3});
-    F.Labels(20, 0, 3, {{40, -45, -21, "f ''"}});
+    H.Set(ANew, Meet({tx[A], tz[A]}, FrontF, {tx[FNew], ty[FNew]}, -1 / FrontF));
+    tx[F1FrontEnd] = (tx[A] + tx[ANew]) / 2;
+    tz[F1FrontEnd] = (tz[A] + ty[ANew]) / 2;
+    F.Line(ThickPen(5), A, F1FrontEnd);
+    Line(EmeraldPen, F.At(F1FrontEnd), H.At(ANew));
+    Dots(ThinPen(4), NoBrush, {F.At(A), H.At(ANew)}, FloatScaled{3});
+    F.Labels(20, 0, 3, {{F1FrontEnd, -45, -21, "f ''"}});
     Labels(20, 0, 3, {{Sx(50), Sy(AxisY), 0, 4, "f '"}});
-    F.Labels(15, 0, 0, {{40, -36, -11, "1"}});
+    F.Labels(15, 0, 0, {{F1FrontEnd, -36, -11, "1"}});
     Labels(15, 0, 0, {{Sx(59), Sy(AxisY), 0, 14, "1"}});
     Text14_52Page3();
 }
 
 void Step6() {
-    PlanSlope12To16 = H.Slope(12, 16);
+    NewGamma = H.Slope(FNew, OneNew);
     const double r3 = std::sqrt(3.0);
-    Turned30 = (r3 * PlanSlope12To16 - 1) / (r3 + PlanSlope12To16);
-    PointAlong(H, 21, 20, Turned30, 90, LargerX);
-    H.Set(22, Meet({tx[12], ty[12]}, PlanSlope12To16, {tx[20], ty[20]}, Turned30));
+    NewSigma = (r3 * NewGamma - 1) / (r3 + NewGamma);
+    PointAlong(H, SigmaNewEnd, ANew, NewSigma, 90, LargerX);
+    H.Set(AngleVertex, Meet({tx[FNew], ty[FNew]}, NewGamma, {tx[ANew], ty[ANew]}, NewSigma));
     MarkLength = 35;
-    PointAlong(H, 50, 22, PlanSlope12To16, MarkLength, LargerX);
-    PointAlong(H, 51, 22, Turned30, MarkLength, LargerX);
-    H.Set(60, (tx[50] + tx[51]) / 2, (ty[50] + ty[51]) / 2);
-    PlanSlope22To60 = H.Slope(22, 60);
-    PointAlong(H, 62, 22, PlanSlope22To60, 34, LargerX);
-    H.Line(ThickPen(4), 20, 21);
-    H.Path(DashedPen(12), {20, 22, 12});
-    Dots(ThinPen(4), NoBrush, {H.At(12), H.At(20)}, FloatScaled{3});
+    PointAlong(H, ArcOnGamma, AngleVertex, NewGamma, MarkLength, LargerX);
+    PointAlong(H, ArcOnSigma, AngleVertex, NewSigma, MarkLength, LargerX);
+    H.Set(ArcMiddle, (tx[ArcOnGamma] + tx[ArcOnSigma]) / 2, (ty[ArcOnGamma] + ty[ArcOnSigma]) / 2);
+    BisectorSlope = H.Slope(AngleVertex, ArcMiddle);
+    PointAlong(H, LeaderFoot, AngleVertex, BisectorSlope, 34, LargerX);
+    H.Line(ThickPen(4), ANew, SigmaNewEnd);
+    H.Path(DashedPen(12), {ANew, AngleVertex, FNew});
+    Dots(ThinPen(4), NoBrush, {H.At(FNew), H.At(ANew)}, FloatScaled{3});
     Select(ThinPen(0));
-    LabelBar(H.At(21), -26, -9, -20);
-    DrawArc(CurveBox::AboutDesign({tx[22], ty[22]}, MarkLength, MarkLength), H.At(50), H.At(51));
-    const Pt p = H.At(62);
+    LabelBar(H.At(SigmaNewEnd), -26, -9, -20);
+    DrawArc(CurveBox::AboutDesign({tx[AngleVertex], ty[AngleVertex]}, MarkLength, MarkLength), H.At(ArcOnGamma), H.At(ArcOnSigma));
+    const Pt p = H.At(LeaderFoot);
     Path({p, {p.x - Sx(30), p.y - Sy(40)}, {p.x - Sx(60), p.y - Sy(40)}});
     Dot(p.x - Sx(33), p.y - Sy(55), 3);
-    H.Labels(20, 1, 0, {{21, -25, -21, "S"}});
-    H.Labels(20, 0, 3, {{21, -14, -21, "'"}});
-    H.Labels(20, 0, 0, {{62, -55, -61, "30"}});
+    H.Labels(20, 1, 0, {{SigmaNewEnd, -25, -21, "S"}});
+    H.Labels(20, 0, 3, {{SigmaNewEnd, -14, -21, "'"}});
+    H.Labels(20, 0, 0, {{LeaderFoot, -55, -61, "30"}});
 }
 
 void Step7() {
-    PlanSlope0To1 = H.Slope(0, 1);
-    tx[23] = tx[0] + (AxisY - ty[0]) / PlanSlope0To1;
-    tz[23] = tz[2] + (tx[23] - tx[2]) * FrontSlope10To11;
-    const Pt two = Dev(tx[23], AxisY);
-    Path(EmeraldPen, {F.At(2), F.At(23), two});
-    LabelBar(H.At(20), 5, 16, -19);
-    Dots(ThinPen(4), NoBrush, {F.At(2), F.At(23), two}, FloatScaled{3});
-    Labels(16, 0, 0, {{F.X(23), F.Y(23), -8, -21, "2''"}, {two.x, two.y, 3, 3, "2'"}, {H.X(20), H.Y(20), 5, -19, "2'"}});
+    PlanA = H.Slope(LineAStart, LineAEnd);
+    tx[Two] = tx[LineAStart] + (AxisY - ty[LineAStart]) / PlanA;
+    tz[Two] = tz[A] + (tx[Two] - tx[A]) * FrontF;
+    const Pt two = Dev(tx[Two], AxisY);
+    Path(EmeraldPen, {F.At(A), F.At(Two), two});
+    LabelBar(H.At(ANew), 5, 16, -19);
+    Dots(ThinPen(4), NoBrush, {F.At(A), F.At(Two), two}, FloatScaled{3});
+    Labels(16, 0, 0, {{F.X(Two), F.Y(Two), -8, -21, "2''"}, {two.x, two.y, 3, 3, "2'"}, {H.X(ANew), H.Y(ANew), 5, -19, "2'"}});
 }
 
 void Step8() {
-    ty[25] = AxisY + 40;
-    tx[25] = tx[0] + (ty[25] - ty[0]) / PlanSlope0To1;
-    PointAlong(H, 24, 12, FrontSlope10To11, 40, LargerX);
-    PointAlong(H, 26, 24, -1 / FrontSlope10To11, 80, SmallerX);
-    PointAlong(H, 70, 24, -1 / FrontSlope10To11, 15, SmallerX);
-    H.Set(71, Meet({tx[70], ty[70]}, FrontSlope10To11, {tx[12], ty[12]}, -1 / FrontSlope10To11));
+    ty[Three] = AxisY + 40;
+    tx[Three] = tx[LineAStart] + (ty[Three] - ty[LineAStart]) / PlanA;
+    PointAlong(H, NewDepthStart, FNew, FrontF, 40, LargerX);
+    PointAlong(H, NewDepthEnd, NewDepthStart, -1 / FrontF, 80, SmallerX);
+    PointAlong(H, NewDimensionStart, NewDepthStart, -1 / FrontF, 15, SmallerX);
+    H.Set(NewDimensionEnd, Meet({tx[NewDimensionStart], ty[NewDimensionStart]}, FrontF, {tx[FNew], ty[FNew]}, -1 / FrontF));
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    const Pt three = H.At(25);
+    const Pt three = H.At(Three);
     Line({three.x - Sx(30), three.y}, {three.x + Sx(70), three.y});
-    H.Line(24, 26);
-    const Pt low = {three.x + Sx(63), three.y}, high = Dev(tx[25] + 63, AxisY);
+    H.Line(NewDepthStart, NewDepthEnd);
+    const Pt low = {three.x + Sx(63), three.y}, high = Dev(tx[Three] + 63, AxisY);
     Line(low, high);
     DrawArrowHead(low.x, low.y, 200, 7 * Sy(), 0, 2);
     DrawArrowHead(high.x, high.y, 200, 7 * Sy(), 1, 2);
-    H.Line(70, 71);
-    DrawArrowHead(H.X(70), H.Y(70), FrontSlope10To11, 7 * Sy(), 0, 2);
-    DrawArrowHead(H.X(71), H.Y(71), FrontSlope10To11, 7 * Sy(), 1, 2);
+    H.Line(NewDimensionStart, NewDimensionEnd);
+    DrawArrowHead(H.X(NewDimensionStart), H.Y(NewDimensionStart), FrontF, 7 * Sy(), 0, 2);
+    DrawArrowHead(H.X(NewDimensionEnd), H.Y(NewDimensionEnd), FrontF, 7 * Sy(), 1, 2);
 }
 
 void Step9() {
-    H.Set(27, Meet({tx[24], ty[24]}, -1 / FrontSlope10To11, {tx[20], ty[20]}, Turned30));
-    Dots(ThinPen(4), ColorBrush(14), {H.At(27), H.At(25)}, FloatScaled{3});
-    LabelBar(H.At(27), 8, 19, 5);
-    H.Labels(16, 0, 0, {{27, 8, 5, "3'"}, {25, 3, 3, "3'"}});
+    H.Set(ThreeNew, Meet({tx[NewDepthStart], ty[NewDepthStart]}, -1 / FrontF, {tx[ANew], ty[ANew]}, NewSigma));
+    Dots(ThinPen(4), ColorBrush(14), {H.At(ThreeNew), H.At(Three)}, FloatScaled{3});
+    LabelBar(H.At(ThreeNew), 8, 19, 5);
+    H.Labels(16, 0, 0, {{ThreeNew, 8, 5, "3'"}, {Three, 3, 3, "3'"}});
 }
 
 void Step10() {
-    tz[25] = ty[27] + (tx[25] - tx[27]) * FrontSlope10To11;
-    Path(EmeraldPen, {H.At(27), F.At(25), H.At(25)});
-    Dots(ThinPen(4), NoBrush, {F.At(25), H.At(27), H.At(25)}, FloatScaled{3});
-    F.Labels(16, 0, 0, {{25, -8, -21, "3''"}});
+    tz[Three] = ty[ThreeNew] + (tx[Three] - tx[ThreeNew]) * FrontF;
+    Path(EmeraldPen, {H.At(ThreeNew), F.At(Three), H.At(Three)});
+    Dots(ThinPen(4), NoBrush, {F.At(Three), H.At(ThreeNew), H.At(Three)}, FloatScaled{3});
+    F.Labels(16, 0, 0, {{Three, -8, -21, "3''"}});
 }
 
 void Step11() {
-    tx[30] = 2 * tx[23] - tx[25];
-    tz[30] = 2 * tz[23] - tz[25];
-    tx[31] = 3 * tx[25] - 2 * tx[23];
-    tz[31] = 3 * tz[25] - 2 * tz[23];
-    F.Line(ThickPen(4), 30, 31);
-    Dots(ThinPen(4), NoBrush, {F.At(25), F.At(23)}, FloatScaled{3});
-    F.Labels(20, 0, 3, {{31, 3, -28, "a''"}});
+    tx[LineAFrontStart] = 2 * tx[Two] - tx[Three];
+    tz[LineAFrontStart] = 2 * tz[Two] - tz[Three];
+    tx[LineAFrontEnd] = 3 * tx[Three] - 2 * tx[Two];
+    tz[LineAFrontEnd] = 3 * tz[Three] - 2 * tz[Two];
+    F.Line(ThickPen(4), LineAFrontStart, LineAFrontEnd);
+    Dots(ThinPen(4), NoBrush, {F.At(Three), F.At(Two)}, FloatScaled{3});
+    F.Labels(20, 0, 3, {{LineAFrontEnd, 3, -28, "a''"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4,  Step5,

@@ -5,13 +5,8 @@
 // Φ's outline in A, and A1 symmetric about O gives the second plane Σ1.  Each
 // plane is drawn by its horizontal h (h' ⊥ n') and frontal f (f'' ⊥ n'').
 //
-// Point j: tx[j] its x, ty[j] the y of its plan, tz[j] that of its frontal
-// view, in design units; points of the new view use tx and ty.
-//   0 O  1, 2 the drawn ends of n   3 Ō   4 point 1 of m   5 1̄   6 the foot
-//   of 1's link on X1   7 the far end of m̄   8 Ā   9 A   10 A1   11 the end
-//   of Φ̄'s centre line   12, 13 the ends of the half circle Φ̄   14, 15 the
-//   ends of X1   16, 17 and 18, 19 the ends of m'' and m'   20, 21 f''
-//   22, 23 h'   24, 25 f1''   26, 27 h1'
+// Each point of the table: tx its x, ty the y of its plan, tz that of its
+// frontal view, in design units; points of the new view use tx and ty.
 #include "chapters/ch14/ch14_79.h"
 #include "chapters/ch14/frame.h"
 
@@ -24,6 +19,14 @@ double DistantR;  // R + d, the concentric sphere
 double FrontN;  // n'' and m''
 double PlanN;   // n' and m'
 double NewM;    // m̄
+
+// O and the drawn ends of n; Ō, point 1 of m, 1̄ and the foot of 1's link
+// on X1, the far end of m̄, Ā; A and A1; the end of Φ̄'s centre line and the
+// ends of the half circle Φ̄; the ends of X1; the ends of m'' and m'; the
+// ends of f'' and h' of Σ, then of f1'' and h1' of Σ1.
+enum : int { O, NStart, NEnd, ONew, One, OneNew, OneOnX1, MNewEnd, ANew, A, A1,
+             PhiNewAxisEnd, PhiNewStart, PhiNewEnd, X1Start, X1End, MFrontStart, MFrontEnd,
+             MPlanStart, MPlanEnd, FStart, FEnd, HStart, HEnd, F1Start, F1End, H1Start, H1End };
 
 const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
@@ -62,62 +65,74 @@ const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines =
 MORLIN_PAGE("14.93", Page2);
 
 // ------------------------------------------------------------- figures
+// Which way a square corner's sides leave its vertex: along the line and
+// across it, each to the point of larger x (LargerX) or of smaller x
+// (SmallerX) that PointAlong finds.  The corners at A and A1 open towards
+// larger x along n'' and smaller x across it in the frontal view, the other
+// way in the plan.
+struct CornerSides {
+    bool along;
+    bool across;
+};
+constexpr CornerSides FrontCorner = {LargerX, SmallerX};
+constexpr CornerSides PlanCorner = {SmallerX, LargerX};
+
 // The square corner (side 9, no dot) at the design point v between the
 // line of slope s and its normal, in the current pen.
-void SquareCorner(Pt v, double s, bool alongLarger, bool acrossLarger) {
-    const Pt p1 = PointAlong(v, s, 9, alongLarger), p2 = PointAlong(v, -1 / s, 9, acrossLarger);
-    const Pt p3 = PointAlong(p2, s, 9, alongLarger);
+void SquareCorner(Pt v, double s, CornerSides sides) {
+    const Pt p1 = PointAlong(v, s, 9, sides.along), p2 = PointAlong(v, -1 / s, 9, sides.across);
+    const Pt p3 = PointAlong(p2, s, 9, sides.along);
     Path({Dev(p1), Dev(p3), Dev(p2)});
 }
 
 void GivenSphere() {
     Select(EdgePen);
-    front.Circle(0, R);
-    plan.Circle(0, R);
+    front.Circle(O, R);
+    plan.Circle(O, R);
 }
 void LineN() {
-    front.Line(EdgePen, 1, 2);
-    plan.Line(1, 2);
+    front.Line(EdgePen, NStart, NEnd);
+    plan.Line(NStart, NEnd);
 }
 void GivenLinkAndMarks() {
-    Line(LinkPen, front.At(1), plan.At(1));
-    Dots(MarkPen, ColorBrush(14), {front.At(1), plan.At(1)});
+    Line(LinkPen, front.At(NStart), plan.At(NStart));
+    Dots(MarkPen, ColorBrush(14), {front.At(NStart), plan.At(NStart)});
 }
 
 // The lines h and f of both planes in their pens (or all in one pen).
 void PlaneLines(Pen fPen, Pen hPen, bool final) {
     Select(fPen);
-    front.Line(20, 21);
-    Line(Dev(tx[20], ty[9]), Dev(tx[21], ty[9]));
+    front.Line(FStart, FEnd);
+    Line(Dev(tx[FStart], ty[A]), Dev(tx[FEnd], ty[A]));
     Select(hPen);
-    plan.Line(22, 23);
-    Line(Dev(tx[22], tz[9]), Dev(tx[23], tz[9]));
+    plan.Line(HStart, HEnd);
+    Line(Dev(tx[HStart], tz[A]), Dev(tx[HEnd], tz[A]));
     Select(fPen);
-    front.Line(24, 25);
-    Line(Dev(tx[24], ty[10]), Dev(tx[25] - (final ? 0 : 5), ty[10]));
+    front.Line(F1Start, F1End);
+    Line(Dev(tx[F1Start], ty[A1]), Dev(tx[F1End] - (final ? 0 : 5), ty[A1]));
     Select(hPen);
-    plan.Line(26, 27);
-    Line(Dev(tx[26], tz[10]), Dev(tx[27], tz[10]));
+    plan.Line(H1Start, H1End);
+    Line(Dev(tx[H1Start], tz[A1]), Dev(tx[H1End], tz[A1]));
 }
 // The names of h and f of the second plane, through the point 1.
 void SecondPlaneLabels() {
     Labels(20, 3,
-           {{Sx(tx[26] - 19), Sy(tz[10] - 12), 0, 0, "h''"},
-            {plan.X(26), plan.Y(26), -19, -12, "h'"},
-            {front.X(25), front.Y(25), 10, -14, "f ''"},
-            {Sx(tx[24] - 19), Sy(ty[10] - 12), 0, 0, "f '"}});
+           {{Sx(tx[H1Start] - 19), Sy(tz[A1] - 12), 0, 0, "h''"},
+            {plan.X(H1Start), plan.Y(H1Start), -19, -12, "h'"},
+            {front.X(F1End), front.Y(F1End), 10, -14, "f ''"},
+            {Sx(tx[F1Start] - 19), Sy(ty[A1] - 12), 0, 0, "f '"}});
     Labels(14, 0,
-           {{Sx(tx[26] - 9), Sy(tz[10] - 3), 0, 0, "1"},
-            {plan.X(26), plan.Y(26), -9, -3, "1"},
-            {front.X(25), front.Y(25), 18, -4, "1"},
-            {Sx(tx[24] - 9), Sy(ty[10] - 2), 0, 0, "1"}});
+           {{Sx(tx[H1Start] - 9), Sy(tz[A1] - 3), 0, 0, "1"},
+            {plan.X(H1Start), plan.Y(H1Start), -9, -3, "1"},
+            {front.X(F1End), front.Y(F1End), 18, -4, "1"},
+            {Sx(tx[F1Start] - 9), Sy(ty[A1] - 2), 0, 0, "1"}});
 }
 void LabelsOfPlanesHF() {
     Labels(20, 3,
-           {{Sx(tx[22] + 5), Sy(tz[9] - 21), 0, 0, "h''"},
-            {plan.X(22), plan.Y(22), -18, -12, "h'"},
-            {front.X(20), front.Y(20), -17, -14, "f ''"},
-            {Sx(tx[21] - 5), Sy(ty[9] - 25), 0, 0, "f '"}});
+           {{Sx(tx[HStart] + 5), Sy(tz[A] - 21), 0, 0, "h''"},
+            {plan.X(HStart), plan.Y(HStart), -18, -12, "h'"},
+            {front.X(FStart), front.Y(FStart), -17, -14, "f ''"},
+            {Sx(tx[FEnd] - 5), Sy(ty[A] - 25), 0, 0, "f '"}});
     SecondPlaneLabels();
 }
 
@@ -128,186 +143,186 @@ void Step0() {
     OriginY = 155;
     R = 5 * u;
     const double r = R;
-    tx[0] = OriginX + 50 * u;
-    tz[0] = OriginY;
-    ty[0] = OriginY + 30 * u;
-    tx[1] = tx[0] - 5 * r;
-    tz[1] = tz[0] - r - 2 * u;
-    ty[1] = ty[0] + r - 2 * u;
-    tx[2] = tx[1] + 1.3 * r;
-    tz[2] = tz[1] - 2 * r;
-    ty[2] = ty[1] - 3.1 * r;
+    tx[O] = OriginX + 50 * u;
+    tz[O] = OriginY;
+    ty[O] = OriginY + 30 * u;
+    tx[NStart] = tx[O] - 5 * r;
+    tz[NStart] = tz[O] - r - 2 * u;
+    ty[NStart] = ty[O] + r - 2 * u;
+    tx[NEnd] = tx[NStart] + 1.3 * r;
+    tz[NEnd] = tz[NStart] - 2 * r;
+    ty[NEnd] = ty[NStart] - 3.1 * r;
     DistantR = 2.25 * r;
     GivenSphere();
     LineN();
-    SphereCentreLines(0, R, AxisPen);
+    SphereCentreLines(O, R, AxisPen);
     GivenLinkAndMarks();
     SelectTextColour(BlackText);
-    front.Labels(19, 0, 3, {{0, -24, -18, "O''"}});
-    plan.Labels(19, 0, 3, {{0, -20, -18, "O'"}});
-    front.Labels(20, 0, 3, {{2, -16, 30, "n''"}});
-    plan.Labels(20, 0, 3, {{2, -7, 30, "n'"}});
+    front.Labels(19, 0, 3, {{O, -24, -18, "O''"}});
+    plan.Labels(19, 0, 3, {{O, -20, -18, "O'"}});
+    front.Labels(20, 0, 3, {{NEnd, -16, 30, "n''"}});
+    plan.Labels(20, 0, 3, {{NEnd, -7, 30, "n'"}});
     Text14_93Page1();
 }
 
 // The sphere Φ of radius R + d, with its radius marked.
 void Step1() {
     const double a = Radians(25);
-    const Pt d1 = {tx[0] + DistantR * std::cos(a), tz[0] + DistantR * std::sin(a)};
-    const Pt d2 = {tx[0] + (DistantR + 20) * std::cos(a), tz[0] + (DistantR + 20) * std::sin(a)};
+    const Pt d1 = {tx[O] + DistantR * std::cos(a), tz[O] + DistantR * std::sin(a)};
+    const Pt d2 = {tx[O] + (DistantR + 20) * std::cos(a), tz[O] + (DistantR + 20) * std::sin(a)};
     Select(SignPen);
     Select(ColorBrush(0));
-    Path({front.At(0), Dev(d2), Dev(d2.x + 50, d2.y)});
+    Path({front.At(O), Dev(d2), Dev(d2.x + 50, d2.y)});
     DrawArrowHead(Sx(d1.x), Sy(d1.y), std::tan(a), 10 * Sy(), 0, 2);
     Select(SpherePen);
-    front.Circle(0, DistantR);
-    plan.Circle(0, DistantR);
+    front.Circle(O, DistantR);
+    plan.Circle(O, DistantR);
     Labels(20, 0,
-           {{Sx(tx[0] - DistantR - 10), Sy(tz[2] + 80), 0, 0, "Ф''"},
-            {Sx(tx[0] - DistantR - 5), Sy(ty[2] + 40), 0, 0, "Ф'"}});
+           {{Sx(tx[O] - DistantR - 10), Sy(tz[NEnd] + 80), 0, 0, "Ф''"},
+            {Sx(tx[O] - DistantR - 5), Sy(ty[NEnd] + 40), 0, 0, "Ф'"}});
     Labels(20, 3, {{Sx(d2.x + 5), Sy(d2.y - 20), 0, 0, "R + d"}});
     Text14_93Page2();
 }
 
 // m through O parallel to n.
 void Step2() {
-    FrontN = front.Slope(1, 2);
-    PlanN = plan.Slope(1, 2);
-    front.Set(16, PointAlong(front.Stored(0), FrontN, DistantR + 25, SmallerX));
-    front.Set(17, PointAlong(front.Stored(0), FrontN, DistantR + 25, LargerX));
-    plan.Set(18, PointAlong(plan.Stored(0), PlanN, DistantR + 25, SmallerX));
-    plan.Set(19, PointAlong(plan.Stored(0), PlanN, DistantR + 25, LargerX));
-    front.Line(SpherePen, 16, 17);
-    plan.Line(18, 19);
-    front.Labels(20, 0, 3, {{17, -5, -24, "m''"}});
-    plan.Labels(20, 0, 3, {{18, -5, 2, "m'"}});
+    FrontN = front.Slope(NStart, NEnd);
+    PlanN = plan.Slope(NStart, NEnd);
+    front.Set(MFrontStart, PointAlong(front.Stored(O), FrontN, DistantR + 25, SmallerX));
+    front.Set(MFrontEnd, PointAlong(front.Stored(O), FrontN, DistantR + 25, LargerX));
+    plan.Set(MPlanStart, PointAlong(plan.Stored(O), PlanN, DistantR + 25, SmallerX));
+    plan.Set(MPlanEnd, PointAlong(plan.Stored(O), PlanN, DistantR + 25, LargerX));
+    front.Line(SpherePen, MFrontStart, MFrontEnd);
+    plan.Line(MPlanStart, MPlanEnd);
+    front.Labels(20, 0, 3, {{MFrontEnd, -5, -24, "m''"}});
+    plan.Labels(20, 0, 3, {{MPlanStart, -5, 2, "m'"}});
 }
 
 // The new axis X1 parallel to m'; X through O'' puts Ō on X1.
 void Step3() {
-    const Pt o = plan.Stored(0);
-    plan.Set(3, PointAlong(o, -1 / PlanN, 120, LargerX));
-    plan.Set(14, PointAlong(plan.Stored(3), PlanN, DistantR + 10, SmallerX));
-    plan.Set(15, PointAlong(plan.Stored(3), PlanN, DistantR + 70, LargerX));
-    plan.Set(11, PointAlong(plan.Stored(3), -1 / PlanN, DistantR + 10, LargerX));
-    plan.Set(12, PointAlong(plan.Stored(3), PlanN, DistantR, SmallerX));
-    plan.Set(13, PointAlong(plan.Stored(3), PlanN, DistantR, LargerX));
-    Line(ThinPen(14), Dev(tx[0] - R - 5, tz[0]), Dev(tx[0] + R + 5, tz[0]));
-    plan.Line(LinkPen, 0, 3);
+    const Pt o = plan.Stored(O);
+    plan.Set(ONew, PointAlong(o, -1 / PlanN, 120, LargerX));
+    plan.Set(X1Start, PointAlong(plan.Stored(ONew), PlanN, DistantR + 10, SmallerX));
+    plan.Set(X1End, PointAlong(plan.Stored(ONew), PlanN, DistantR + 70, LargerX));
+    plan.Set(PhiNewAxisEnd, PointAlong(plan.Stored(ONew), -1 / PlanN, DistantR + 10, LargerX));
+    plan.Set(PhiNewStart, PointAlong(plan.Stored(ONew), PlanN, DistantR, SmallerX));
+    plan.Set(PhiNewEnd, PointAlong(plan.Stored(ONew), PlanN, DistantR, LargerX));
+    Line(ThinPen(14), Dev(tx[O] - R - 5, tz[O]), Dev(tx[O] + R + 5, tz[O]));
+    plan.Line(LinkPen, O, ONew);
     Select(AxisPen);
-    plan.Line(14, 15);
-    Line(Dev(tx[2], tz[0]), Dev(tx[0] + DistantR + 15, tz[0]));
-    plan.Line(3, 11);
+    plan.Line(X1Start, X1End);
+    Line(Dev(tx[NEnd], tz[O]), Dev(tx[O] + DistantR + 15, tz[O]));
+    plan.Line(ONew, PhiNewAxisEnd);
     Select(SpherePen);
-    DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(3)), Sx(DistantR), Sy(DistantR)), Dev(plan.Stored(12)), Dev(plan.Stored(13)));
-    LabelBar(plan.At(3), DistantR - 10, DistantR + 8, 50);
-    LabelBar(plan.At(3), -2, 16, 11);
-    Labels(20, 0, {{Sx(tx[2] + 5), Sy(tz[0] - 20), 0, 0, "X"}, {plan.X(15), plan.Y(15), -5, -23, "X"}});
-    plan.Labels(20, 0, 0, {{3, DistantR - 10, 50, "Ф''"}});
-    plan.Labels(15, 0, 0, {{15, 8, -13, "1"}});
-    plan.Labels(19, 0, 3, {{3, -3, 11, "O''"}});
+    DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(ONew)), Sx(DistantR), Sy(DistantR)), Dev(plan.Stored(PhiNewStart)), Dev(plan.Stored(PhiNewEnd)));
+    LabelBar(plan.At(ONew), DistantR - 10, DistantR + 8, 50);
+    LabelBar(plan.At(ONew), -2, 16, 11);
+    Labels(20, 0, {{Sx(tx[NEnd] + 5), Sy(tz[O] - 20), 0, 0, "X"}, {plan.X(X1End), plan.Y(X1End), -5, -23, "X"}});
+    plan.Labels(20, 0, 0, {{ONew, DistantR - 10, 50, "Ф''"}});
+    plan.Labels(15, 0, 0, {{X1End, 8, -13, "1"}});
+    plan.Labels(19, 0, 3, {{ONew, -3, 11, "O''"}});
 }
 
 // Point 1 of m carried to the new view: m̄.
 void Step4() {
-    const Pt one = PointAlong(front.Stored(0), FrontN, R, LargerX);
-    tx[4] = one.x;
-    tz[4] = one.y;
-    ty[4] = ty[0] + (tx[4] - tx[0]) * PlanN;
-    plan.Meet(6, 4, -1 / PlanN, 3, PlanN);
-    plan.Set(5, PointAlong(plan.Stored(6), -1 / PlanN, tz[0] - tz[4], LargerX));
-    plan.Set(7, tx[3] + 3 * (tx[5] - tx[3]), ty[3] + 3 * (ty[5] - ty[3]));
-    Path(LinkPen, {Dev(tx[4], tz[0]), plan.At(4), plan.At(6)});
+    const Pt one = PointAlong(front.Stored(O), FrontN, R, LargerX);
+    tx[One] = one.x;
+    tz[One] = one.y;
+    ty[One] = ty[O] + (tx[One] - tx[O]) * PlanN;
+    plan.Meet(OneOnX1, One, -1 / PlanN, ONew, PlanN);
+    plan.Set(OneNew, PointAlong(plan.Stored(OneOnX1), -1 / PlanN, tz[O] - tz[One], LargerX));
+    plan.Set(MNewEnd, tx[ONew] + 3 * (tx[OneNew] - tx[ONew]), ty[ONew] + 3 * (ty[OneNew] - ty[ONew]));
+    Path(LinkPen, {Dev(tx[One], tz[O]), plan.At(One), plan.At(OneOnX1)});
     Select(ThickPen(2));
-    plan.Line(6, 5);
-    Line(front.At(4), Dev(tx[4], tz[0]));
-    plan.Line(SpherePen, 3, 7);
-    Dots(MarkPen, ColorBrush(14), {front.At(4), plan.At(4), plan.At(5)});
-    LabelBar(plan.At(5), -2, 10, 7);
-    LabelBar(plan.At(7), -4, 17, -22);
-    front.Labels(16, 0, 0, {{4, -20, -2, "1''"}});
-    plan.Labels(16, 0, 0, {{4, -18, -8, "1'"}, {5, -2, 7, "1''"}});
-    plan.Labels(20, 0, 3, {{7, -5, -22, "m''"}});
+    plan.Line(OneOnX1, OneNew);
+    Line(front.At(One), Dev(tx[One], tz[O]));
+    plan.Line(SpherePen, ONew, MNewEnd);
+    Dots(MarkPen, ColorBrush(14), {front.At(One), plan.At(One), plan.At(OneNew)});
+    LabelBar(plan.At(OneNew), -2, 10, 7);
+    LabelBar(plan.At(MNewEnd), -4, 17, -22);
+    front.Labels(16, 0, 0, {{One, -20, -2, "1''"}});
+    plan.Labels(16, 0, 0, {{One, -18, -8, "1'"}, {OneNew, -2, 7, "1''"}});
+    plan.Labels(20, 0, 3, {{MNewEnd, -5, -22, "m''"}});
 }
 
 // Ā where m̄ meets the outline of Φ̄.
 void Step5() {
-    NewM = plan.Slope(3, 5);
-    plan.Set(8, PointAlong(plan.Stored(3), NewM, DistantR, LargerX));
-    Dots(ThinPen(9), NoBrush, {plan.At(8)});
-    LabelBar(plan.At(8), 15, 33, -6);
-    plan.Labels(19, 0, 3, {{8, 14, -6, "A''"}});
+    NewM = plan.Slope(ONew, OneNew);
+    plan.Set(ANew, PointAlong(plan.Stored(ONew), NewM, DistantR, LargerX));
+    Dots(ThinPen(9), NoBrush, {plan.At(ANew)});
+    LabelBar(plan.At(ANew), 15, 33, -6);
+    plan.Labels(19, 0, 3, {{ANew, 14, -6, "A''"}});
 }
 
 // A' back on m', A1' symmetric about O'.
 void Step6() {
-    plan.Meet(9, 8, -1 / PlanN, 0, PlanN);
-    plan.Line(LinkPen, 8, 9);
-    LeaderShelf(plan.At(9), 30, -30, 50, -30, SignPen);
-    Dots(ThinPen(9), NoBrush, {plan.At(8), plan.At(9)});
-    plan.Labels(19, 0, 3, {{9, 35, -49, "A'"}});
+    plan.Meet(A, ANew, -1 / PlanN, O, PlanN);
+    plan.Line(LinkPen, ANew, A);
+    LeaderShelf(plan.At(A), 30, -30, 50, -30, SignPen);
+    Dots(ThinPen(9), NoBrush, {plan.At(ANew), plan.At(A)});
+    plan.Labels(19, 0, 3, {{A, 35, -49, "A'"}});
 }
 
 void Step7() {
-    plan.Set(10, 2 * tx[0] - tx[9], 2 * ty[0] - ty[9]);
-    LeaderShelf(plan.At(10), -30, 30, -50, 30, SignPen);
-    Dots(ThinPen(9), NoBrush, {plan.At(10)});
-    plan.Labels(19, 0, 3, {{10, -45, 8, "A'"}});
-    plan.Labels(14, 0, 0, {{10, -35, 17, "1"}});
+    plan.Set(A1, 2 * tx[O] - tx[A], 2 * ty[O] - ty[A]);
+    LeaderShelf(plan.At(A1), -30, 30, -50, 30, SignPen);
+    Dots(ThinPen(9), NoBrush, {plan.At(A1)});
+    plan.Labels(19, 0, 3, {{A1, -45, 8, "A'"}});
+    plan.Labels(14, 0, 0, {{A1, -35, 17, "1"}});
 }
 
 void Step8() {
-    tz[9] = tz[0] + (tx[9] - tx[0]) * FrontN;
-    tz[10] = tz[0] + (tx[10] - tx[0]) * FrontN;
+    tz[A] = tz[O] + (tx[A] - tx[O]) * FrontN;
+    tz[A1] = tz[O] + (tx[A1] - tx[O]) * FrontN;
     Select(LinkPen);
-    Line(plan.At(9), front.At(9));
-    Line(plan.At(10), front.At(10));
-    LeaderShelf(front.At(9), 30, -30, 50, -30, SignPen);
-    LeaderShelf(front.At(10), -50, 50, -70, 50, SignPen);
-    Dots(ThinPen(9), NoBrush, {plan.At(10), plan.At(9), front.At(10), front.At(9)});
-    front.Labels(19, 0, 3, {{9, 35, -49, "A''"}, {10, -65, 28, "A''"}});
-    front.Labels(14, 0, 0, {{10, -55, 37, "1"}});
+    Line(plan.At(A), front.At(A));
+    Line(plan.At(A1), front.At(A1));
+    LeaderShelf(front.At(A), 30, -30, 50, -30, SignPen);
+    LeaderShelf(front.At(A1), -50, 50, -70, 50, SignPen);
+    Dots(ThinPen(9), NoBrush, {plan.At(A1), plan.At(A), front.At(A1), front.At(A)});
+    front.Labels(19, 0, 3, {{A, 35, -49, "A''"}, {A1, -65, 28, "A''"}});
+    front.Labels(14, 0, 0, {{A1, -55, 37, "1"}});
 }
 
 // The plane Σ through A: f'' ⊥ n'', h' ⊥ n'.
 void Step9() {
-    front.Set(20, PointAlong(front.Stored(9), -1 / FrontN, 90, SmallerX));
-    front.Set(21, PointAlong(front.Stored(9), -1 / FrontN, 90, LargerX));
-    plan.Set(22, PointAlong(plan.Stored(9), -1 / PlanN, 90, SmallerX));
-    plan.Set(23, PointAlong(plan.Stored(9), -1 / PlanN, 90, LargerX));
+    front.Set(FStart, PointAlong(front.Stored(A), -1 / FrontN, 90, SmallerX));
+    front.Set(FEnd, PointAlong(front.Stored(A), -1 / FrontN, 90, LargerX));
+    plan.Set(HStart, PointAlong(plan.Stored(A), -1 / PlanN, 90, SmallerX));
+    plan.Set(HEnd, PointAlong(plan.Stored(A), -1 / PlanN, 90, LargerX));
     Select(SignPen);
-    SquareCorner(front.Stored(9), FrontN, LargerX, SmallerX);
-    SquareCorner(plan.Stored(9), PlanN, SmallerX, LargerX);
+    SquareCorner(front.Stored(A), FrontN, FrontCorner);
+    SquareCorner(plan.Stored(A), PlanN, PlanCorner);
     Select(RedFrontalPen);
-    front.Line(20, 21);
-    Line(Dev(tx[20], ty[9]), Dev(tx[21], ty[9]));
+    front.Line(FStart, FEnd);
+    Line(Dev(tx[FStart], ty[A]), Dev(tx[FEnd], ty[A]));
     Select(HorizontalPen);
-    plan.Line(22, 23);
-    Line(Dev(tx[22], tz[9]), Dev(tx[23], tz[9]));
-    Dots(ThinPen(9), NoBrush, {front.At(9), plan.At(9)});
+    plan.Line(HStart, HEnd);
+    Line(Dev(tx[HStart], tz[A]), Dev(tx[HEnd], tz[A]));
+    Dots(ThinPen(9), NoBrush, {front.At(A), plan.At(A)});
     Labels(20, 3,
-           {{Sx(tx[22] + 5), Sy(tz[9] - 21), 0, 0, "h''"},
-            {plan.X(22), plan.Y(22), -18, -12, "h'"},
-            {front.X(20), front.Y(20), -17, -14, "f ''"},
-            {Sx(tx[21] - 5), Sy(ty[9] - 25), 0, 0, "f '"}});
+           {{Sx(tx[HStart] + 5), Sy(tz[A] - 21), 0, 0, "h''"},
+            {plan.X(HStart), plan.Y(HStart), -18, -12, "h'"},
+            {front.X(FStart), front.Y(FStart), -17, -14, "f ''"},
+            {Sx(tx[FEnd] - 5), Sy(ty[A] - 25), 0, 0, "f '"}});
 }
 
 // The plane Σ1 through A1.
 void Step10() {
-    front.Set(24, PointAlong(front.Stored(10), -1 / FrontN, 100, SmallerX));
-    front.Set(25, PointAlong(front.Stored(10), -1 / FrontN, 100, LargerX));
-    plan.Set(26, PointAlong(plan.Stored(10), -1 / PlanN, 95, SmallerX));
-    plan.Set(27, PointAlong(plan.Stored(10), -1 / PlanN, 95, LargerX));
+    front.Set(F1Start, PointAlong(front.Stored(A1), -1 / FrontN, 100, SmallerX));
+    front.Set(F1End, PointAlong(front.Stored(A1), -1 / FrontN, 100, LargerX));
+    plan.Set(H1Start, PointAlong(plan.Stored(A1), -1 / PlanN, 95, SmallerX));
+    plan.Set(H1End, PointAlong(plan.Stored(A1), -1 / PlanN, 95, LargerX));
     Select(SignPen);
-    SquareCorner(front.Stored(10), FrontN, LargerX, SmallerX);
-    SquareCorner(plan.Stored(10), PlanN, SmallerX, LargerX);
+    SquareCorner(front.Stored(A1), FrontN, FrontCorner);
+    SquareCorner(plan.Stored(A1), PlanN, PlanCorner);
     Select(RedFrontalPen);
-    front.Line(24, 25);
-    Line(Dev(tx[24], ty[10]), Dev(tx[25] - 5, ty[10]));
+    front.Line(F1Start, F1End);
+    Line(Dev(tx[F1Start], ty[A1]), Dev(tx[F1End] - 5, ty[A1]));
     Select(HorizontalPen);
-    plan.Line(26, 27);
-    Line(Dev(tx[26], tz[10]), Dev(tx[27], tz[10]));
-    Dots(ThinPen(9), NoBrush, {front.At(10), plan.At(10)});
+    plan.Line(H1Start, H1End);
+    Line(Dev(tx[H1Start], tz[A1]), Dev(tx[H1End], tz[A1]));
+    Dots(ThinPen(9), NoBrush, {front.At(A1), plan.At(A1)});
     SecondPlaneLabels();
 }
 
@@ -317,16 +332,16 @@ void Step11() {
     GivenSphere();
     LineN();
     PlaneLines(EdgePen, EdgePen, true);
-    SphereCentreLines(0, R, AxisPen);
+    SphereCentreLines(O, R, AxisPen);
     GivenLinkAndMarks();
-    Dots(ThinPen(9), NoBrush, {front.At(9), plan.At(9), front.At(10), plan.At(10)});
-    front.Labels(19, 0, 3, {{0, -24, -18, "O''"}, {9, -2, -23, "A''"}, {10, -14, 4, "A''"}});
-    plan.Labels(19, 0, 3, {{0, -20, -18, "O'"}, {9, -2, -23, "A'"}, {10, -10, 4, "A'"}});
-    front.Labels(20, 0, 3, {{2, -15, 30, "n''"}});
-    plan.Labels(20, 0, 3, {{2, -10, 30, "n'"}});
+    Dots(ThinPen(9), NoBrush, {front.At(A), plan.At(A), front.At(A1), plan.At(A1)});
+    front.Labels(19, 0, 3, {{O, -24, -18, "O''"}, {A, -2, -23, "A''"}, {A1, -14, 4, "A''"}});
+    plan.Labels(19, 0, 3, {{O, -20, -18, "O'"}, {A, -2, -23, "A'"}, {A1, -10, 4, "A'"}});
+    front.Labels(20, 0, 3, {{NEnd, -15, 30, "n''"}});
+    plan.Labels(20, 0, 3, {{NEnd, -10, 30, "n'"}});
     LabelsOfPlanesHF();
-    front.Labels(14, 0, 0, {{10, -4, 14, "1"}});
-    plan.Labels(14, 0, 0, {{10, 0, 14, "1"}});
+    front.Labels(14, 0, 0, {{A1, -4, 14, "1"}});
+    plan.Labels(14, 0, 0, {{A1, 0, 14, "1"}});
     Text14_93Page1();
     Text14_93Page2();
 }

@@ -4,14 +4,6 @@
 // axis is perpendicular to that plane; on a new plane Π4 parallel to AB the
 // section m of the sphere through AB shows as a circle, and the tangent to
 // m̄ parallel to k̄ is the new projection of AB.
-//
-// Point j: tx[j] its x, ty[j] the y of its plan, tz[j] that of its frontal
-// view, in design units; points of the new view use tx and ty.
-//   0 O  1 A  2 B  3 S   4 G, the end of the outline generator   5 K
-//   6 Ō   7, 8 the ends of X1   9 S̄   10 the foot of K's link on X1
-//   11 K̄   12 Q, where A'B' meets the sphere's plan   13, 14 the ends of m̄
-//   15 T̄   16 where the radius to T̄ crosses k̄   17 B̄   18 the far end of
-//   the tangent   19 the foot of B̄'s link on X1   20 T
 #include "chapters/ch14/ch14_79.h"
 #include "chapters/ch14/frame.h"
 
@@ -29,8 +21,18 @@ double PlanAB; // A'B'
 double NewK;   // k̄, to which m̄'s tangent is parallel
 double FrontK; // k''
 
+// The table in design units: tx, ty the plan and the new view, tx, tz the
+// frontal view.
 const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
+
+// O, A, B and the cone's vertex S, G the end of its outline generator, K the
+// end of k on the base's trace.  The new view: Ō, the ends of X1, S̄, the
+// foot on X1 of K's link line and K̄; Q, where A'B' meets the sphere's plan,
+// the ends of m̄, T̄, where the radius to T̄ crosses k̄, B̄, the far end of the
+// tangent, the foot on X1 of B̄'s link line; the point of contact T.
+enum : int { O, A, B, S, G, K, ONew, X1Start, X1End, SNew, KLinkOnX1, KNew, Q, MNewStart, MNewEnd, TNew,
+             TRadiusOnK, BNew, TangentEnd, BLinkOnX1, T };
 
 
 // --------------------------------------------------------------- pages
@@ -77,13 +79,13 @@ MORLIN_PAGE("14.94", Page2);
 // ------------------------------------------------------------- figures
 void SphereOutlines() {
     Select(EdgePen);
-    front.Circle(0, R);
-    plan.Circle(0, R);
+    front.Circle(O, R);
+    plan.Circle(O, R);
 }
 void SphereNames() {
     Labels(20, 0,
-           {{Sx(tx[0] - R), Sy(tz[0] - R + 18), 0, 0, "Ф''"},
-            {Sx(tx[0] - R), Sy(ty[0] - R + 18), 0, 0, "Ф'"}});
+           {{Sx(tx[O] - R), Sy(tz[O] - R + 18), 0, 0, "Ф''"},
+            {Sx(tx[O] - R), Sy(ty[O] - R + 18), 0, 0, "Ф'"}});
 }
 
 void Step0() {
@@ -93,19 +95,19 @@ void Step0() {
     OriginY = 235;
     R = 10 * u;
     const double r = R;
-    tx[0] = OriginX;
-    tz[0] = OriginY - r - 5;
-    ty[0] = OriginY + r + 15;
-    tx[1] = tx[0] - r - 2 * u;
-    ty[1] = ty[0] + 1.5 * r;
-    tx[2] = tx[0] + 0.55 * r;
-    ty[2] = ty[0] + 0.25 * r;
+    tx[O] = OriginX;
+    tz[O] = OriginY - r - 5;
+    ty[O] = OriginY + r + 15;
+    tx[A] = tx[O] - r - 2 * u;
+    ty[A] = ty[O] + 1.5 * r;
+    tx[B] = tx[O] + 0.55 * r;
+    ty[B] = ty[O] + 0.25 * r;
     SphereOutlines();
-    plan.Line(1, 2);
-    SphereCentreLines(0, R, AxisPen);
-    Dots(MarkPen, ColorBrush(14), {plan.At(1), plan.At(2)});
+    plan.Line(A, B);
+    SphereCentreLines(O, R, AxisPen);
+    Dots(MarkPen, ColorBrush(14), {plan.At(A), plan.At(B)});
     SelectTextColour(BlackText);
-    plan.Labels(20, 0, 3, {{1, -5, 3, "A'"}, {2, 10, -8, "B'"}});
+    plan.Labels(20, 0, 3, {{A, -5, 3, "A'"}, {B, 10, -8, "B'"}});
     SphereNames();
     Text14_94Page1();
 }
@@ -114,170 +116,170 @@ void Step0() {
 // at 30 degrees to it.
 void Step1() {
     Reach = 1.3 * R;
-    tx[3] = tx[0];
-    ty[3] = ty[0] + Reach;
-    tz[3] = tz[0];
-    plan.Set(4, IntersectLineCircle(tx[3], ty[3], 2 * Reach, 0, ty[0], 0).b);
-    OffsetA = tx[4] - tx[0];
-    PlanAB = plan.Slope(1, 2);
+    tx[S] = tx[O];
+    ty[S] = ty[O] + Reach;
+    tz[S] = tz[O];
+    plan.Set(G, IntersectLineCircle(tx[S], ty[S], 2 * Reach, 0, ty[O], 0).b);
+    OffsetA = tx[G] - tx[O];
+    PlanAB = plan.Slope(A, B);
     const double w = Radians(15);
-    const Pt mid = {tx[4] - 25 * std::cos(w), ty[0] + 25 * std::sin(w)};
-    const double r = R, x = tx[0], y = ty[0];
+    const Pt mid = {tx[G] - 25 * std::cos(w), ty[O] + 25 * std::sin(w)};
+    const double r = R, x = tx[O], y = ty[O];
     Select(ThinPen(14));
     Line(Dev(x - r - 5, y), Dev(x + r + 5, y));
     Line(Dev(x, y - r - 5), Dev(x, y + r + 5));
     Select(AxisPen);
-    Line(Dev(x - r - 5, y), Dev(tx[4] + 5, y));
-    Line(Dev(x, y - r - 5), Dev(x, ty[3] + 5));
+    Line(Dev(x - r - 5, y), Dev(tx[G] + 5, y));
+    Line(Dev(x, y - r - 5), Dev(x, ty[S] + 5));
     Select(SignPen);
-    DrawCircleArcBetweenSlopes(plan.At(4).x, plan.At(4).y, 25 * Sy(), 0, -std::tan(Radians(30)), SecondToSecond);
+    DrawCircleArcBetweenSlopes(plan.At(G).x, plan.At(G).y, 25 * Sy(), 0, -std::tan(Radians(30)), SecondToSecond);
     Path({Dev(mid), Dev(mid.x + 40, mid.y - 40), Dev(mid.x + 70, mid.y - 40)});
     DegreeSign(mid.x + 67, mid.y - 55);
-    plan.Line(ConePen, 3, 4);
-    Dots(MarkPen, ColorBrush(14), {plan.At(3)});
-    plan.Labels(19, 0, 3, {{3, 12, -6, "S'"}});
+    plan.Line(ConePen, S, G);
+    Dots(MarkPen, ColorBrush(14), {plan.At(S)});
+    plan.Labels(19, 0, 3, {{S, 12, -6, "S'"}});
     Labels(19, 0, {{Sx(mid.x + 45), Sy(mid.y - 60), 0, 0, "30"}});
     Text14_94Page2();
 }
 
 // The cone's base in the frontal view.
 void Step2() {
-    const Pt o = front.Stored(0);
+    const Pt o = front.Stored(O);
     const Pt g1 = IntersectLineCircle(o.x, o.y, OffsetA, 0, 5, 0).b;
-    const Pt g2 = IntersectLineCircle(o.x, o.y, OffsetA, 0, tz[0] + 70, 0).b;
-    Line(ThinPen(14), Dev(tx[0] - R - 5, tz[0]), Dev(tx[0] + R + 5, tz[0]));
-    Line(AxisPen, Dev(10, tz[0]), Dev(tx[4] + 15, tz[0]));
-    Line(LinkPen, plan.At(4), Dev(tx[4], tz[0]));
+    const Pt g2 = IntersectLineCircle(o.x, o.y, OffsetA, 0, tz[O] + 70, 0).b;
+    Line(ThinPen(14), Dev(tx[O] - R - 5, tz[O]), Dev(tx[O] + R + 5, tz[O]));
+    Line(AxisPen, Dev(10, tz[O]), Dev(tx[G] + 15, tz[O]));
+    Line(LinkPen, plan.At(G), Dev(tx[G], tz[O]));
     Select(ConePen);
     DrawArc(CurveBox::AboutDevice(Dev(o), Sx(OffsetA), Sy(OffsetA)), Dev(g2), Dev(g1));
-    Dots(MarkPen, ColorBrush(14), {front.At(3)});
-    front.Labels(19, 0, 3, {{3, -23, -20, "S''"}});
+    Dots(MarkPen, ColorBrush(14), {front.At(S)});
+    front.Labels(19, 0, 3, {{S, -23, -20, "S''"}});
 }
 
 // The generator k parallel to AB: K' on the base's trace, K'' above it.
 void Step3() {
-    plan.Set(5, IntersectLines(tx[3], ty[3], PlanAB, 0, ty[0], 0));
-    plan.Line(ConePen, 3, 5);
-    Dots(MarkPen, ColorBrush(14), {plan.At(3)});
-    plan.Labels(19, 0, 3, {{5, -56, 15, "k'"}});
+    plan.Set(K, IntersectLines(tx[S], ty[S], PlanAB, 0, ty[O], 0));
+    plan.Line(ConePen, S, K);
+    Dots(MarkPen, ColorBrush(14), {plan.At(S)});
+    plan.Labels(19, 0, 3, {{K, -56, 15, "k'"}});
 }
 
 void Step4() {
-    tz[5] = tz[0] - ClampedRoot(OffsetA * OffsetA - (tx[0] - tx[5]) * (tx[0] - tx[5]));
-    Line(LinkPen, plan.At(5), front.At(5));
-    front.Line(ConePen, 3, 5);
-    Dots(MarkPen, ColorBrush(14), {front.At(3)});
-    front.Labels(19, 0, 3, {{5, -60, 18, "k''"}});
+    tz[K] = tz[O] - ClampedRoot(OffsetA * OffsetA - (tx[O] - tx[K]) * (tx[O] - tx[K]));
+    Line(LinkPen, plan.At(K), front.At(K));
+    front.Line(ConePen, S, K);
+    Dots(MarkPen, ColorBrush(14), {front.At(S)});
+    front.Labels(19, 0, 3, {{K, -60, 18, "k''"}});
 }
 
 // The new plane Π4 parallel to AB: S̄ and K̄.
 void Step5() {
-    plan.Set(6, PointAlong(plan.Stored(0), -1 / PlanAB, 150, LargerX));
-    plan.Set(7, PointAlong(plan.Stored(6), PlanAB, 150, SmallerX));
-    plan.Set(8, PointAlong(plan.Stored(6), PlanAB, 210, LargerX));
-    plan.Set(9, Meet(plan.Stored(3), -1 / PlanAB, plan.Stored(6), PlanAB));
-    plan.Set(10, Meet(plan.Stored(5), -1 / PlanAB, plan.Stored(6), PlanAB));
-    plan.Set(11, PointAlong(plan.Stored(10), -1 / PlanAB, tz[0] - tz[5], LargerX));
-    plan.Line(AxisPen, 7, 8);
+    plan.Set(ONew, PointAlong(plan.Stored(O), -1 / PlanAB, 150, LargerX));
+    plan.Set(X1Start, PointAlong(plan.Stored(ONew), PlanAB, 150, SmallerX));
+    plan.Set(X1End, PointAlong(plan.Stored(ONew), PlanAB, 210, LargerX));
+    plan.Set(SNew, Meet(plan.Stored(S), -1 / PlanAB, plan.Stored(ONew), PlanAB));
+    plan.Set(KLinkOnX1, Meet(plan.Stored(K), -1 / PlanAB, plan.Stored(ONew), PlanAB));
+    plan.Set(KNew, PointAlong(plan.Stored(KLinkOnX1), -1 / PlanAB, tz[O] - tz[K], LargerX));
+    plan.Line(AxisPen, X1Start, X1End);
     Select(LinkPen);
-    plan.Line(3, 9);
-    plan.Line(5, 10);
+    plan.Line(S, SNew);
+    plan.Line(K, KLinkOnX1);
     Select(HeightPen);
-    plan.Line(11, 10);
-    Line(Dev(tx[5], tz[0]), front.At(5));
-    plan.Line(ConePen, 9, 11);
-    Dots(MarkPen, ColorBrush(14), {plan.At(3), plan.At(9)});
-    LabelBar(plan.At(11), -35, -17, 12);
-    LabelBar(plan.At(9), -2, 17, -22);
-    Labels(20, 0, {{Sx(15), Sy(tz[0] - 20), 0, 0, "X"}, {plan.At(8).x, plan.At(8).y, -6, -18, "X"}});
-    plan.Labels(15, 0, 0, {{8, 7, -8, "1"}});
-    plan.Labels(20, 0, 3, {{11, -35, 12, "k''"}});
-    plan.Labels(19, 0, 3, {{9, -3, -22, "S''"}});
+    plan.Line(KNew, KLinkOnX1);
+    Line(Dev(tx[K], tz[O]), front.At(K));
+    plan.Line(ConePen, SNew, KNew);
+    Dots(MarkPen, ColorBrush(14), {plan.At(S), plan.At(SNew)});
+    LabelBar(plan.At(KNew), -35, -17, 12);
+    LabelBar(plan.At(SNew), -2, 17, -22);
+    Labels(20, 0, {{Sx(15), Sy(tz[O] - 20), 0, 0, "X"}, {plan.At(X1End).x, plan.At(X1End).y, -6, -18, "X"}});
+    plan.Labels(15, 0, 0, {{X1End, 7, -8, "1"}});
+    plan.Labels(20, 0, 3, {{KNew, -35, 12, "k''"}});
+    plan.Labels(19, 0, 3, {{SNew, -3, -22, "S''"}});
 }
 
 // The section m of the sphere by the vertical plane through AB.
 void Step6() {
-    plan.Set(12, IntersectLineCircle(tx[0], ty[0], R, tx[1], ty[1], PlanAB).a);
-    plan.Set(13, Meet(plan.Stored(12), -1 / PlanAB, plan.Stored(6), PlanAB));
-    CircleM = std::hypot(tx[6] - tx[13], ty[6] - ty[13]);
-    plan.Set(14, 2 * tx[6] - tx[13], 2 * ty[6] - ty[13]);
+    plan.Set(Q, IntersectLineCircle(tx[O], ty[O], R, tx[A], ty[A], PlanAB).a);
+    plan.Set(MNewStart, Meet(plan.Stored(Q), -1 / PlanAB, plan.Stored(ONew), PlanAB));
+    CircleM = std::hypot(tx[ONew] - tx[MNewStart], ty[ONew] - ty[MNewStart]);
+    plan.Set(MNewEnd, 2 * tx[ONew] - tx[MNewStart], 2 * ty[ONew] - ty[MNewStart]);
     Select(LinkPen);
-    plan.Line(12, 13);
-    plan.Line(0, 6);
+    plan.Line(Q, MNewStart);
+    plan.Line(O, ONew);
     Select(EdgePen);
-    DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(6)), Sx(CircleM), Sy(CircleM)), Dev(plan.Stored(13)), Dev(plan.Stored(14)));
-    LabelBar(plan.At(14), 22, 42, 20);
-    plan.Labels(20, 0, 3, {{14, 22, 20, "m''"}});
+    DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(ONew)), Sx(CircleM), Sy(CircleM)), Dev(plan.Stored(MNewStart)), Dev(plan.Stored(MNewEnd)));
+    LabelBar(plan.At(MNewEnd), 22, 42, 20);
+    plan.Labels(20, 0, 3, {{MNewEnd, 22, 20, "m''"}});
 }
 
 // T̄: the tangent point of m̄ parallel to k̄.
 void Step7() {
-    NewK = plan.Slope(9, 11);
-    plan.Set(15, PointAlong(plan.Stored(6), -1 / NewK, CircleM, LargerX));
-    plan.Meet(16, 6, -1 / NewK, 9, NewK);
-    RightAngleSign(CornersOnRoots(plan.At(16), -1 / NewK, NewK, 11, LargerX, LargerX, LargerX), Sy(2));
-    LabelBar(plan.At(15), 6, 25, -21);
-    plan.Line(ThickPen(9), 6, 15);
-    Dots(ThinPen(9), ColorBrush(14), {plan.At(15)});
-    plan.Labels(19, 0, 3, {{15, 5, -21, "T''"}});
+    NewK = plan.Slope(SNew, KNew);
+    plan.Set(TNew, PointAlong(plan.Stored(ONew), -1 / NewK, CircleM, LargerX));
+    plan.Meet(TRadiusOnK, ONew, -1 / NewK, SNew, NewK);
+    RightAngleSign(CornersOnRoots(plan.At(TRadiusOnK), -1 / NewK, NewK, 11, LargerX, LargerX, LargerX), Sy(2));
+    LabelBar(plan.At(TNew), 6, 25, -21);
+    plan.Line(ThickPen(9), ONew, TNew);
+    Dots(ThinPen(9), ColorBrush(14), {plan.At(TNew)});
+    plan.Labels(19, 0, 3, {{TNew, 5, -21, "T''"}});
 }
 
 // B̄ on the tangent, below B'.
 void Step8() {
-    plan.Meet(17, 15, NewK, 2, -1 / PlanAB);
-    plan.Set(18, PointAlong(plan.Stored(15), NewK, 70, SmallerX));
-    plan.Line(LinkPen, 2, 17);
-    plan.Line(EdgePen, 18, 17);
-    Dots(MarkPen, ColorBrush(14), {plan.At(2), plan.At(17)});
-    LabelBar(plan.At(17), 10, 29, -12);
-    Dots(ThinPen(9), ColorBrush(14), {plan.At(15)});
-    plan.Labels(19, 0, 3, {{17, 10, -12, "B''"}});
+    plan.Meet(BNew, TNew, NewK, B, -1 / PlanAB);
+    plan.Set(TangentEnd, PointAlong(plan.Stored(TNew), NewK, 70, SmallerX));
+    plan.Line(LinkPen, B, BNew);
+    plan.Line(EdgePen, TangentEnd, BNew);
+    Dots(MarkPen, ColorBrush(14), {plan.At(B), plan.At(BNew)});
+    LabelBar(plan.At(BNew), 10, 29, -12);
+    Dots(ThinPen(9), ColorBrush(14), {plan.At(TNew)});
+    plan.Labels(19, 0, 3, {{BNew, 10, -12, "B''"}});
 }
 
 // B'' at the height of B̄ above X1.
 void Step9() {
-    plan.Set(19, Meet(plan.Stored(17), -1 / PlanAB, plan.Stored(6), PlanAB));
-    HeightB = std::hypot(tx[19] - tx[17], ty[19] - ty[17]);
-    tz[2] = tz[0] - HeightB;
-    Line(LinkPen, plan.At(2), Dev(tx[2], tz[0]));
+    plan.Set(BLinkOnX1, Meet(plan.Stored(BNew), -1 / PlanAB, plan.Stored(ONew), PlanAB));
+    HeightB = std::hypot(tx[BLinkOnX1] - tx[BNew], ty[BLinkOnX1] - ty[BNew]);
+    tz[B] = tz[O] - HeightB;
+    Line(LinkPen, plan.At(B), Dev(tx[B], tz[O]));
     Select(HeightPen);
-    plan.Line(17, 19);
-    Line(Dev(tx[2], tz[0]), front.At(2));
-    Dots(MarkPen, ColorBrush(14), {plan.At(17), plan.At(2), front.At(2)});
-    front.Labels(19, 0, 3, {{2, 10, -12, "B''"}});
+    plan.Line(BNew, BLinkOnX1);
+    Line(Dev(tx[B], tz[O]), front.At(B));
+    Dots(MarkPen, ColorBrush(14), {plan.At(BNew), plan.At(B), front.At(B)});
+    front.Labels(19, 0, 3, {{B, 10, -12, "B''"}});
 }
 
 // A'' on the line through B'' parallel to k''.
 void Step10() {
-    FrontK = (tz[5] - tz[0]) / (tx[5] - tx[0]);
-    tz[1] = tz[2] + (tx[1] - tx[2]) * FrontK;
-    Line(LinkPen, plan.At(1), front.At(1));
-    front.Line(EdgePen, 1, 2);
-    Dots(MarkPen, ColorBrush(14), {plan.At(1), front.At(1), front.At(2)});
-    front.Labels(19, 0, 3, {{1, -23, -6, "A''"}});
+    FrontK = (tz[K] - tz[O]) / (tx[K] - tx[O]);
+    tz[A] = tz[B] + (tx[A] - tx[B]) * FrontK;
+    Line(LinkPen, plan.At(A), front.At(A));
+    front.Line(EdgePen, A, B);
+    Dots(MarkPen, ColorBrush(14), {plan.At(A), front.At(A), front.At(B)});
+    front.Labels(19, 0, 3, {{A, -23, -6, "A''"}});
 }
 
 // The point of contact T in both views.
 void Step11() {
-    plan.Meet(20, 1, PlanAB, 15, -1 / PlanAB);
-    tz[20] = tz[1] + (tx[20] - tx[1]) * FrontK;
-    Path(LinkPen, {plan.At(15), plan.At(20), front.At(20)});
-    Dots(ThinPen(9), ColorBrush(14), {plan.At(15), plan.At(20), front.At(20)});
-    plan.Labels(19, 0, 3, {{20, -20, -11, "T'"}});
-    front.Labels(19, 0, 3, {{20, -20, -15, "T''"}});
+    plan.Meet(T, A, PlanAB, TNew, -1 / PlanAB);
+    tz[T] = tz[A] + (tx[T] - tx[A]) * FrontK;
+    Path(LinkPen, {plan.At(TNew), plan.At(T), front.At(T)});
+    Dots(ThinPen(9), ColorBrush(14), {plan.At(TNew), plan.At(T), front.At(T)});
+    plan.Labels(19, 0, 3, {{T, -20, -11, "T'"}});
+    front.Labels(19, 0, 3, {{T, -20, -15, "T''"}});
 }
 
 // The result: the sphere and the segment AB with its point of contact.
 void Step12() {
     ClearScreen();
     Select(EdgePen);
-    front.Line(1, 2);
-    plan.Line(1, 2);
+    front.Line(A, B);
+    plan.Line(A, B);
     SphereOutlines();
-    SphereCentreLines(0, R, AxisPen);
-    Dots(MarkPen, ColorBrush(14), {plan.At(1), front.At(1), plan.At(2), front.At(2), plan.At(20), front.At(20)});
-    plan.Labels(19, 0, 3, {{1, -5, 3, "A'"}, {2, 10, -8, "B'"}, {20, -20, -11, "T'"}});
-    front.Labels(19, 0, 3, {{2, 10, -12, "B''"}, {1, -23, -6, "A''"}, {20, -20, -15, "T''"}});
+    SphereCentreLines(O, R, AxisPen);
+    Dots(MarkPen, ColorBrush(14), {plan.At(A), front.At(A), plan.At(B), front.At(B), plan.At(T), front.At(T)});
+    plan.Labels(19, 0, 3, {{A, -5, 3, "A'"}, {B, 10, -8, "B'"}, {T, -20, -11, "T'"}});
+    front.Labels(19, 0, 3, {{B, 10, -12, "B''"}, {A, -23, -6, "A''"}, {T, -20, -15, "T''"}});
     SphereNames();
     Text14_94Page1();
     Text14_94Page2();
