@@ -133,9 +133,9 @@ void RedPointMark(double x, double y);
 // A hollow point of radius 3: pen slot 193 (blue) with the white brush.
 void HollowPoint(double x, double y);
 // A label of a projection on a changed plane: the text in Times of height h
-// (design units) and style at (x, y) + (dx, dy), with a 1-pixel black bar
-// along the top edge of its cell over its whole width.
-void LabelWithBar(double x, double y, double dx, double dy, const char* text, double h, int style);
+// (design units) and style at its point plus its offset, with a 1-pixel
+// black bar along the top edge of its cell over its whole width.
+void LabelWithBar(const OffsetLabel& label, double h, int style);
 // The white rectangle (pen slot 195, brush slot 85, both left selected)
 // from the window's left edge to device x right over the full height: it
 // clears the drawing and leaves the page at the right.

@@ -15,11 +15,12 @@ void HollowPoint(double x, double y) {
     DrawCircle(x, y, 3 * ScaleY);
 }
 
-void LabelWithBar(double x, double y, double dx, double dy, const char* text, double h, int style) {
+void LabelWithBar(const OffsetLabel& label, double h, int style) {
     SelectTextColour(BlackText);
     LabelFont(h, 0, style);
-    const int lx = Trunc(x + dx * ScaleX);
-    const int ly = Trunc(y + dy * ScaleY);
+    const int lx = Trunc(label.x + label.dx * ScaleX);
+    const int ly = Trunc(label.y + label.dy * ScaleY);
+    const char* text = label.text;
     TextAt(lx, ly, text);
     const SIZE size = TextExtent(text);
     ReleaseFont();

@@ -132,7 +132,7 @@ void Step3() {
     DrawLine(tx[End1], OriginY, tx[End1], tz[End1]);
     DrawLine(tx[End2], OriginY, tx[End2], tz[End2]);
     Line(ThickPen(4), tx[NewEnd1], ty[NewEnd1], tx[NewEnd2], ty[NewEnd2]);
-    LabelWithBar(tx[NewEnd1], ty[NewEnd1], 3, -40, "m''", 21, 3);
+    LabelWithBar({tx[NewEnd1], ty[NewEnd1], 3, -40, "m''"}, 21, 3);
 }
 
 void Step4() {
@@ -151,7 +151,7 @@ void Step4() {
     Select(ColorBrush(4));
     EllipseOutline({tx[NewC], ty[NewC]}, SphereRadius);
     DrawCircle(tx[NewC], ty[NewC], 2 * ScaleY);
-    LabelWithBar(tx[NewC], ty[NewC], 5, 5, "C ''", 21, 3);
+    LabelWithBar({tx[NewC], ty[NewC], 5, 5, "C ''"}, 21, 3);
 }
 
 void Step5() {
@@ -197,9 +197,9 @@ void Step6() {
     Path({{tx[RLeader], ty[RLeader]}, {tx[RLeader] + 12 * ScaleX, ty[RLeader] + 45 * ScaleY},
           {tx[RLeader] + 32 * ScaleX, ty[RLeader] + 45 * ScaleY}});
     LabelsIn(BlackText, 21, 0, 3, {{tx[RLeader], ty[RLeader], 17, 24, "R"}});
-    LabelWithBar(tx[NewC], ty[NewC], 5, 5, "C ''", 21, 3);
-    LabelWithBar(x1, y1, -8, 10, "1''", 17, 0);
-    LabelWithBar(x2, y2, 8, 0, "2''", 17, 0);
+    LabelWithBar({tx[NewC], ty[NewC], 5, 5, "C ''"}, 21, 3);
+    LabelWithBar({x1, y1, -8, 10, "1''"}, 17, 0);
+    LabelWithBar({x2, y2, 8, 0, "2''"}, 17, 0);
 }
 
 void Step7() {
@@ -216,8 +216,8 @@ void Step7() {
     }
     RedPointMark(tx[NewM], ty[NewM] + ScaleY);
     RedPointMark(tx[NewN], ty[NewN]);
-    LabelWithBar(tx[NewM], ty[NewM], 5, 5, "M ''", 21, 3);
-    LabelWithBar(tx[NewN], ty[NewN], 2, 10, "N ''", 21, 3);
+    LabelWithBar({tx[NewM], ty[NewM], 5, 5, "M ''"}, 21, 3);
+    LabelWithBar({tx[NewN], ty[NewN], 2, 10, "N ''"}, 21, 3);
 }
 
 void Step8() {
