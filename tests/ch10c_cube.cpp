@@ -62,8 +62,7 @@ void ExpectNetShowsModel() {
     for (int f = 1; f <= 6; ++f) {
         for (int i = 0; i < n; ++i) {
             for (int j = 0; j < n; ++j) {
-                double x1, y1, x2, y2;
-                CubeStickerRect(f, i, j, &x1, &y1, &x2, &y2);
+                const auto [x1, y1, x2, y2] = CubeStickerRect(f, i, j);
                 const int x = Trunc((x1 + x2) / 2 * ScaleX), y = Trunc((y1 + y2) / 2 * ScaleY);
                 EXPECT_EQ(GetPixel(ScreenDC, x, y) & 0xFFFFFF, BaseColour(CubeFaces[f][i][j]))
                     << "face " << f << " sticker " << i << "," << j;
@@ -448,8 +447,7 @@ int BlackInside(double x1, double y1, double x2, double y2) {
 }
 
 int BlackInSticker(int face, int i, int j) {
-    double x1, y1, x2, y2;
-    CubeStickerRect(face, i, j, &x1, &y1, &x2, &y2);
+    auto [x1, y1, x2, y2] = CubeStickerRect(face, i, j);
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
     return BlackInside(x1, y1, x2, y2);

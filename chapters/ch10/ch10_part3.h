@@ -57,9 +57,14 @@ enum : int {
 void BuildCube();
 // The whole net in its current colours.
 void DrawCubeNet();
+// A sticker's rectangle in design units by two opposite corners, (x1, y1)
+// and (x2, y2).
+struct StickerRect {
+    double x1, y1, x2, y2;
+};
 // The design rectangle of sticker [i][j] of face f (corners in the order
 // of the grid lines i, j and i + 1, j + 1).
-void CubeStickerRect(int face, int i, int j, double* x1, double* y1, double* x2, double* y2);
+StickerRect CubeStickerRect(int face, int i, int j);
 // A quarter turn of layer AnswerFlags[12] (1 to n) about axis AnswerFlags[2]
 // (1 to 3), with the repainting of the stickers that moved.  A pair that
 // names no layer changes and draws nothing.

@@ -58,18 +58,14 @@ void TurnEndFace(int f, const Face& before, int n) {
 
 }  // namespace
 
-void CubeStickerRect(int face, int i, int j, double* x1, double* y1, double* x2, double* y2) {
-    *x1 = GridX(face, i);
-    *y1 = GridY(face, j);
-    *x2 = GridX(face, i + 1);
-    *y2 = GridY(face, j + 1);
+StickerRect CubeStickerRect(int face, int i, int j) {
+    return {GridX(face, i), GridY(face, j), GridX(face, i + 1), GridY(face, j + 1)};
 }
 
 namespace {
 
 void DrawCubeSticker(int face, int i, int j) {
-    double x1, y1, x2, y2;
-    CubeStickerRect(face, i, j, &x1, &y1, &x2, &y2);
+    const auto [x1, y1, x2, y2] = CubeStickerRect(face, i, j);
     Select(ColorBrush(CubeFaces[face][i][j] & 15));
     DrawRectangle(DevX(x1), DevY(y1), DevX(x2), DevY(y2));
 }
