@@ -248,7 +248,7 @@ void PerpendicularRow(const double* ax, double y, const double* signX, double si
     for (int i = 0; i < 3; ++i) {
         const double x = LineX(ax[i], shift);
         PrintPiece(Font('I'), x, y * ScaleY, "a");
-        SubscriptsAfterEach(Font('I'), x, "a", "a", Font('S'), {Digits[i]}, (y + 10) * ScaleY);
+        SubscriptsAfterEach({Font('I'), x, "a"}, "a", Font('S'), {Digits[i]}, (y + 10) * ScaleY);
         Perp(signX[i], signY, shift);
         PrintPiece(Font('N'), LineX(axisX[i], shift), axisY * ScaleY, Axis[i]);
     }
@@ -356,7 +356,7 @@ PageFont FontOfRun(const PageRun& run) { return Font(run.font == RunFont::Italic
 void Subs(const RunLine& line, const char* letter, std::initializer_list<const char*> subs, double y,
           double shift = 0) {
     const PageRun& run = *line.runs.begin();
-    SubscriptsAfterEach(FontOfRun(run), LineX(line.x, shift), run.text, letter, Font('S'), subs, y * ScaleY);
+    SubscriptsAfterEach({FontOfRun(run), LineX(line.x, shift), run.text}, letter, Font('S'), subs, y * ScaleY);
 }
 void DegreeRingOfLine(const RunLine& line, const char* number, double shift = 0) {
     const PageRun& run = *line.runs.begin();
@@ -396,7 +396,7 @@ void Text12_3Page2() {
     Subs(Page2Lines[5], "k", {"y"}, 153);
     Subs(Page2Lines[9], "a", {"1", "2", "3"}, 249);
     Subs(Page2Lines[11], "b", {"2"}, 322);
-    SubscriptsAfterEach(Font('I'), b13X, b13, "b", Font('S'), {"1", "3"}, Sy(322));
+    SubscriptsAfterEach({Font('I'), b13X, b13}, "b", Font('S'), {"1", "3"}, Sy(322));
     static const double AX[3] = {510, 600, 690}, SX[3] = {535, 625, 715}, OX[3] = {554, 644, 734};
     PerpendicularRow(AX, 262, SX, 280, OX, 265, 0);
 }
