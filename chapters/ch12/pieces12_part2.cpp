@@ -21,8 +21,8 @@ long Occurrence(const char* text, const char* what, int n) {
     return -1;
 }
 
-// The subscript `text` right after the n-th (from 0) occurrence of `after`
-// in the formula (see SubscriptsAfterEach).
+}  // namespace
+
 void SubscriptAfterNth(const WrittenFormula& written, const char* after, int n, const PageFont& sub,
                        const char* text, double y) {
     const PageFont& font = written.font;
@@ -32,8 +32,6 @@ void SubscriptAfterNth(const WrittenFormula& written, const char* after, int n, 
     const std::size_t head = at < 0 ? std::strlen(formula) : std::size_t(at) + std::strlen(after);
     PieceAfterHead(font, x, formula, head, sub, text, y, 0.5);
 }
-
-}  // namespace
 
 void SubscriptsAfterEach(const WrittenFormula& formula, const char* after, const PageFont& sub,
                          std::initializer_list<const char*> texts, double y) {
