@@ -149,9 +149,6 @@ Pt LineCircleCrossing(Pt c, double r, Pt p, double k, bool larger);
 // p + (r sx cos a, -r sy sin a) for the given scale factors.
 Pt PolarPoint(Pt p, double rx, double ry, double degrees);
 
-// The whole outline of the circle about c of radius r pixels, unfilled, in
-// the pen of the given slot.
-void CircleOutline(Pen pen, Pt c, double r);
 // The corners of the right-angle sign at v between the legs of slopes p and
 // q, its side `side` design units (times ScaleY): the first corner along p from v, the
 // second along q from the first, the third along q from v, each the

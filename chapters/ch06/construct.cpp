@@ -35,11 +35,6 @@ RightAngleCorners SignCornersAlongNormal(Pt m, double k, SignCornerPicks picks) 
     return {a1, a3, a2, {}};
 }
 
-void CircleOutline(Pen pen, Pt c, double r) {
-    Select(pen);
-    EllipseOutline({c.x, c.y}, r);
-}
-
 void LeaderWithArrow(Pt inner, Pt outer) {
     Select(ThinPen(0));
     Select(ColorBrush(0));

@@ -240,7 +240,8 @@ void Step5() {
     V2 = LineCircleCrossing(T, 8 * ScaleY, T, -1 / K, true);
     DottedLinks(ThinPen(14));
     Heights(ThinPen(14));
-    CircleOutline(ThickPen(4), Kh, Rb);
+    Select(ThickPen(4));
+    EllipseOutline(Kh, Rb);
     VerticalCentre();
     Line(CentrePen, V1, V2);
 }
@@ -282,8 +283,9 @@ void Step8() {
 
 void Step9() {
     R = Distance(Abar, G);
-    CircleOutline(ThickPen(9), Ah, R);
-    CircleOutline(ThickPen(9), Af, R);
+    Select(ThickPen(9));
+    EllipseOutline(Ah, R);
+    EllipseOutline(Af, R);
 }
 
 void Step10() {
@@ -303,7 +305,8 @@ void Step11() {
     const double dx = M1x + 45 * ScaleX - Ah.x;
     L = {M1x + 45 * ScaleX, Ah.y + ClampedRoot(Rho * Rho - dx * dx)};
     Line(ThinPen(2), {M1x, Bf.y}, {M1x, Ah.y});
-    CircleOutline(ThickPen(9), Ah, Rho);
+    Select(ThickPen(9));
+    EllipseOutline(Ah, Rho);
     Dots(ThinPen(4), ColorBrush(4), {Bf});
     DrawLine(L.x, L.y, L.x + 25 * ScaleX, L.y + 40 * ScaleY);
     PathTo({L.x + 42 * ScaleX, L.y + 40 * ScaleY});

@@ -186,7 +186,8 @@ void Step4() {
 
 void Step5() {
     Z = {M2.x + std::cos(Radians(150)) * D0 * ScaleX, M2.y - std::sin(Radians(150)) * D0 * ScaleY};
-    CircleOutline(ThickPen(6), M2, D0 * ScaleY);
+    Select(ThickPen(6));
+    EllipseOutline(M2, D0 * ScaleY);
     ShelfLeader(Z, -30, -30, -20);
     LabelsIn(BlackText, 19, 0, 3, {{Z.x, Z.y, -42, -49, "d"}});
 }

@@ -263,7 +263,8 @@ void Step6() {
 
 void Step7() {
     Pd = PolarPoint(V1[D], D0, D0, -105);
-    CircleOutline(ThickPen(6), V1[D], D0);
+    Select(ThickPen(6));
+    EllipseOutline(V1[D], D0);
     Select(ThinPen(0));
     DrawLine(Pd.x, Pd.y, Pd.x - 30 * ScaleX, Pd.y + 40 * ScaleY);
     PathTo({Pd.x - 50 * ScaleX, Pd.y + 40 * ScaleY});

@@ -179,8 +179,9 @@ void Step3() {
 }
 
 void Step4() {
-    CircleOutline(ThickPen(6), A1f, R1);
-    CircleOutline(ThickPen(6), B1f, R2);
+    Select(ThickPen(6));
+    EllipseOutline(A1f, R1);
+    EllipseOutline(B1f, R2);
     const Pt t50 = {A1f.x + R1 * std::cos(Radians(120)), A1f.y + R1 * std::sin(Radians(120))};
     const Pt t51 = {B1f.x + R2 * std::cos(Radians(145)), B1f.y - R2 * std::sin(Radians(145))};
     Select(ThinPen(0));

@@ -114,8 +114,9 @@ void Step1() {
     D2 = PolarPoint(A2, D + 30 * ScaleX, D + 30 * ScaleY, 30);
     H1 = PolarPoint(A1, D, D, 20);
     H2 = PolarPoint(A1, D + 40 * ScaleX, D + 40 * ScaleY, 20);
-    CircleOutline(ThickPen(6), A2, D);
-    CircleOutline(ThickPen(6), A1, D);
+    Select(ThickPen(6));
+    EllipseOutline(A2, D);
+    EllipseOutline(A1, D);
     LeaderWithArrow(D1, D2);
     LeaderWithArrow(H1, H2);
     Labels(20, 0, 3, {{D2.x, D2.y, 7, -20, "d"}, {H2.x, H2.y, 7, -20, "d"}});
@@ -167,7 +168,8 @@ void Step4() {
         DrawLine(horizontal[i].x, Axis, horizontal[i].x, horizontal[i].y);
         PathTo({feet[i].x, feet[i].y});
     }
-    CircleOutline(ThickPen(6), An, D);
+    Select(ThickPen(6));
+    EllipseOutline(An, D);
     Line(ThickPen(4), Pn, Qn);
     for (const Pt& p : {An, A2, A1}) Dots(ThinPen(4), ColorBrush(4), {p}, 3);
     Select(ColorBrush(14));
@@ -185,7 +187,8 @@ void Step5() {
     Line(LinkPen, C1, S1);
     Line(LinkPen, C2, S2);
     Line(CentrePen, M1, M2);
-    CircleOutline(ThickPen(9), An, Rs);
+    Select(ThickPen(9));
+    EllipseOutline(An, Rs);
     Dots(ThinPen(9), ColorBrush(14), {C1}, 2);
     for (const Pt& p : {C2, S1, S2}) Dot(p, 2);
 }

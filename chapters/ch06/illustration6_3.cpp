@@ -246,7 +246,8 @@ void Step8() {
     O2 = Meet(M23, -1 / k23, M24, -1 / k24);
     Radius = Distance(O2, V2[2]);
     Path(ThickPen(9), {M23, O2, M24});
-    CircleOutline(ThickPen(9), O2, Radius);
+    Select(ThickPen(9));
+    EllipseOutline(O2, Radius);
     Dots(ThinPen(9), ColorBrush(14), {O2}, 3);
     Dots(ThinPen(4), NoBrush, {M23, M24}, 2);
     Dots(ThinPen(4), NoBrush, {V2[2], V2[3], V2[4]}, 3);

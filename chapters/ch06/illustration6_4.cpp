@@ -300,7 +300,8 @@ void Step10() {
 }
 
 void Step11() {
-    CircleOutline(ThickPen(4), O, Radius);
+    Select(ThickPen(4));
+    EllipseOutline(O, Radius);
     HollowMarks({V2[B], V2[C], V2[D]});
     const Pt l = PolarPoint(O, Radius, Radius, -40);
     Path(ThinPen(0), {l, MovedBy(l, 40, 40), MovedBy(l, 60, 40)});

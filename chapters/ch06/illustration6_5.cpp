@@ -201,7 +201,8 @@ void Step6() {
 }
 
 void Step7() {
-    CircleOutline(ThickPen(9), V2[Dd], Dist);
+    Select(ThickPen(9));
+    EllipseOutline(V2[Dd], Dist);
 }
 
 void Step8() {

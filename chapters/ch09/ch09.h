@@ -128,10 +128,6 @@ struct ConeAndLine {
 extern ConeAndLine Cone9_2Figure;
 
 // ------------------------------------------- marks and labels of the chapter
-// A red dot of radius 3 (pen slot 190, brush slot 80) at device (x, y).
-void RedPointMark(double x, double y);
-// A hollow point of radius 3: pen slot 193 (blue) with the white brush.
-void HollowPoint(double x, double y);
 // A label of a projection on a changed plane: the text in Times of height h
 // (design units) and style at its point plus its offset, with a 1-pixel
 // black bar along the top edge of its cell over its whole width.

@@ -3,18 +3,6 @@
 
 #include "kit/drawing.h"
 
-void RedPointMark(double x, double y) {
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
-    DrawCircle(x, y, 3 * ScaleY);
-}
-
-void HollowPoint(double x, double y) {
-    Select(ThinPen(12));
-    Select(ColorBrush(14));
-    DrawCircle(x, y, 3 * ScaleY);
-}
-
 void LabelWithBar(const OffsetLabel& label, double h, int style) {
     SelectTextColour(BlackText);
     LabelFont(h, 0, style);
