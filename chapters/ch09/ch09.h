@@ -132,7 +132,3 @@ extern ConeAndLine Cone9_2Figure;
 // (design units) and style at its point plus its offset, with a 1-pixel
 // black bar along the top edge of its cell over its whole width.
 void LabelWithBar(const OffsetLabel& label, double h, int style);
-// The white rectangle (pen slot 195, brush slot 85, both left selected)
-// from the window's left edge to device x right over the full height: it
-// clears the drawing and leaves the page at the right.
-void ClearDrawingLeftOf(double right);

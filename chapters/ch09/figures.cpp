@@ -16,8 +16,3 @@ void LabelWithBar(const OffsetLabel& label, double h, int style) {
     DrawLine(lx, ly, lx + size.cx, ly);
 }
 
-void ClearDrawingLeftOf(double right) {
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
-    DrawRectangle(0, 0, Trunc(right), ScreenHeight);
-}

@@ -241,7 +241,7 @@ void Step9() {
 }
 
 void Step10() {
-    ClearDrawingLeftOf(OriginX);
+    WhiteRectPx(0, 0, OriginX, ScreenHeight);
     SphereAndLineViews(21);
     for (int i = M; i <= N; ++i) {
         Dots(ThinPen(12), ColorBrush(14), {{tx[i], ty[i]}}, FloatScaled{3});

@@ -293,7 +293,7 @@ void Step11() {
 }
 
 void Step12() {
-    ClearDrawingLeftOf(480 * ScaleX);
+    WhiteRectPx(0, 0, 480 * ScaleX, ScreenHeight);
     Line(ThickPen(0), 0, OriginY, OriginX, OriginY);
     DrawCylinder();
     DrawM();

@@ -509,7 +509,7 @@ void Step14() {
     const int s = StepIndex;
     // The new projection's edge line ends on x 380 with a 2-pixel pen:
     // the clearing reaches a little past it.
-    ClearDrawingLeftOf(OriginX + 3 * ScaleX);
+    WhiteRectPx(0, 0, OriginX + 3 * ScaleX, ScreenHeight);
     RedrawFigure(s);
     Select(ThinPen(4));
     Select(ColorBrush(4));
@@ -594,7 +594,7 @@ void Step24() {
 }
 
 void Step25() {
-    ClearDrawingLeftOf(OriginX + 3 * ScaleX);
+    WhiteRectPx(0, 0, OriginX + 3 * ScaleX, ScreenHeight);
     ProjectionAxis(OriginX);
     FrontalTrace();
     HorizontalTrace(true);
