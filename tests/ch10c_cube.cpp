@@ -62,8 +62,7 @@ void ExpectNetShowsModel() {
     for (int f = 1; f <= 6; ++f) {
         for (int i = 0; i < n; ++i) {
             for (int j = 0; j < n; ++j) {
-                double x1, y1, x2, y2;
-                CubeStickerRect10_22(f, i, j, &x1, &y1, &x2, &y2);
+                const auto [x1, y1, x2, y2] = CubeStickerRect(f, i, j);
                 const int x = Trunc((x1 + x2) / 2 * ScaleX), y = Trunc((y1 + y2) / 2 * ScaleY);
                 EXPECT_EQ(GetPixel(ScreenDC, x, y) & 0xFFFFFF, BaseColour(CubeFaces[f][i][j]))
                     << "face " << f << " sticker " << i << "," << j;
@@ -76,7 +75,7 @@ void ExpectNetShowsModel() {
 // nothing that moved was left unpainted, nothing else was drawn.
 void ExpectNetAsDrawnAfresh(const char* when) {
     const std::string shown = bt::ScreenBytes();
-    DrawCubeNet10_22();
+    DrawCubeNet();
     EXPECT_TRUE(shown == bt::ScreenBytes()) << when;
 }
 
@@ -106,7 +105,7 @@ bool Same(const Faces& a, const Faces& b) {
 void Turn(int axis, int layer, int times = 1) {
     AnswerFlags[2] = (short)axis;
     AnswerFlags[12] = (short)layer;
-    for (int t = 0; t < times; ++t) TurnCubeLayer10_22();
+    for (int t = 0; t < times; ++t) TurnCubeLayer();
 }
 
 // Every entry of every face its own tag, the unused entries included.
@@ -129,10 +128,10 @@ TEST(CubeModel10_22, QuarterTurnsOfEveryLayer) {
         const bool ran = bt::RunMorlin({[] { bt::Driver({"open 10.22"}); }, [n] { ClickSample(n); },
                                         [n] {
                                             ASSERT_EQ(CubeSize10_22, n);
-                                            EXPECT_EQ(CubeNotSolved10_22(), 0) << "the cube is built solved";
+                                            EXPECT_EQ(CubeNotSolved(), 0) << "the cube is built solved";
                                             ExpectNetShowsModel();
                                             TagEveryEntry();
-                                            DrawCubeNet10_22();
+                                            DrawCubeNet();
                                             static Faces start, once;
                                             start = CubeFaces;
                                             for (int axis = 1; axis <= 3; ++axis) {
@@ -159,7 +158,7 @@ TEST(CubeModel10_22, QuarterTurnsOfEveryLayer) {
                                                 Turn(axis, 1);
                                                 EXPECT_TRUE(Same(ab, CubeFaces)) << "axis " << axis << " n " << n;
                                                 CubeFaces = start;
-                                                DrawCubeNet10_22();
+                                                DrawCubeNet();
                                             }
                                             // No layer, no axis: nothing changes.
                                             for (auto bad : {std::pair<int, int>{0, 1}, {4, 1}, {1, 0}, {2, n + 1}}) {
@@ -167,10 +166,10 @@ TEST(CubeModel10_22, QuarterTurnsOfEveryLayer) {
                                                 EXPECT_TRUE(Same(start, CubeFaces)) << bad.first << " " << bad.second;
                                             }
                                             // The solved test: one colour a face, whatever the colours.
-                                            BuildCube10_22();
-                                            EXPECT_EQ(CubeNotSolved10_22(), 0);
+                                            BuildCube();
+                                            EXPECT_EQ(CubeNotSolved(), 0);
                                             Turn(1, 1);
-                                            EXPECT_EQ(CubeNotSolved10_22(), 1);
+                                            EXPECT_EQ(CubeNotSolved(), 1);
                                             for (int f = 1; f <= 6; ++f) {
                                                 for (int i = 0; i < n; ++i) {
                                                     for (int j = 0; j < n; ++j) CubeFaces[f][i][j] = 3;
@@ -179,7 +178,7 @@ TEST(CubeModel10_22, QuarterTurnsOfEveryLayer) {
                                                 CubeFaces[f][n][0] = 7;
                                                 CubeFaces[f][0][n] = 8;
                                             }
-                                            EXPECT_EQ(CubeNotSolved10_22(), 0);
+                                            EXPECT_EQ(CubeNotSolved(), 0);
                                             bt::Key(27);
                                         }});
         EXPECT_TRUE(ran) << "n = " << n;
@@ -223,7 +222,7 @@ TEST_P(CubeGame10_22, TheHintPlayedBackSolvesTheCube) {
         EXPECT_EQ(StepIndex, 3);
         EXPECT_EQ(ExerciseMode10_22, 2);
         EXPECT_EQ(CubeMoves10_22, 0);
-        EXPECT_EQ(CubeNotSolved10_22(), 1) << "ten moves of this seed leave the cube scrambled";
+        EXPECT_EQ(CubeNotSolved(), 1) << "ten moves of this seed leave the cube scrambled";
         ExpectNetShowsModel();
         ExpectNetAsDrawnAfresh("after the scramble");
         // Consecutive moves turn different layers; each is undone by 1 to 3
@@ -287,7 +286,7 @@ TEST_P(CubeGame10_22, TheHintPlayedBackSolvesTheCube) {
     }
     steps.push_back([play] {
         EXPECT_EQ(ExerciseMode10_22, 0) << "solved";
-        EXPECT_EQ(CubeNotSolved10_22(), 0);
+        EXPECT_EQ(CubeNotSolved(), 0);
         const std::vector<headless::TextRecord> texts = headless::TakeTexts();
         EXPECT_TRUE(Printed(texts, std::to_string(play->clicks.size())));
         EXPECT_TRUE(Printed(texts, "1 ч  2 мин  5 сек"));
@@ -299,7 +298,7 @@ TEST_P(CubeGame10_22, TheHintPlayedBackSolvesTheCube) {
     });
     steps.push_back([play] {
         EXPECT_TRUE(bt::ScreenBytes() == play->picture);
-        EXPECT_EQ(CubeNotSolved10_22(), 0);
+        EXPECT_EQ(CubeNotSolved(), 0);
         bt::Key(27);
     });
     steps.push_back([] {
@@ -385,7 +384,7 @@ TEST(CubeGame10_22, TheTimeAcrossMidnight) {
         EXPECT_EQ(CubeStartMinute10_22, 59);
         EXPECT_EQ(CubeStartSecond10_22, 50);
         headless::AdvanceClock(20);
-        BuildCube10_22();
+        BuildCube();
         headless::TakeTexts();
         bt::Click(407, 100);   // the gap between face 3 and face 4's row
     });
@@ -448,8 +447,7 @@ int BlackInside(double x1, double y1, double x2, double y2) {
 }
 
 int BlackInSticker(int face, int i, int j) {
-    double x1, y1, x2, y2;
-    CubeStickerRect10_22(face, i, j, &x1, &y1, &x2, &y2);
+    auto [x1, y1, x2, y2] = CubeStickerRect(face, i, j);
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
     return BlackInside(x1, y1, x2, y2);

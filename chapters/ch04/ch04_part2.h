@@ -119,13 +119,10 @@ inline double Mid(double a, double b) { return (a + b) / 2; }
 
 // The blue of the pages' headings and item numbers.
 constexpr COLORREF HeadingBlue = BlueText;
-// One piece of a page at design (x, y) plus shift pixels, in the face,
-// style and pixel height given, in the text colour in force.
-void PagePiece(double x, double y, const char* text, int h, int face, int style, double shift = 0);
 // A hollow degree sign of radius 3 * TextScaleY at design (x, y) plus shift
 // pixels, in ThinPen 0 over the white brush.
 void PageDegree(double x, double y, double shift = 0);
 // A separator rule in ThinPen 4 at design y from design x to the right edge.
-void PageRule4(double x, double y);
+void RuleToRightEdge(double x, double y);
 
 }  // namespace ch04b

@@ -28,19 +28,13 @@ RightAngleCorners CornersAlong(double vx, double vy, double k1, int s1, double k
             {Mid(vx, cx) + ndx * ScaleX, Mid(vy, cy) + ndy * ScaleY}};
 }
 
-void PagePiece(double x, double y, const char* text, int h, int face, int style, double shift) {
-    SelectFont(0, h, face, style);
-    TextAt(Trunc(x * ScaleX + shift), Trunc(y * ScaleY), text);
-    ReleaseFont();
-}
-
 void PageDegree(double x, double y, double shift) {
     Select(ThinPen(0));
     Select(ColorBrush(14));
     DrawCircle(x * ScaleX + shift, y * ScaleY, 3 * TextScaleY);
 }
 
-void PageRule4(double x, double y) {
+void RuleToRightEdge(double x, double y) {
     Select(ThinPen(4));
     DrawLine(x * ScaleX, y * ScaleY, ScreenWidth, y * ScaleY);
 }

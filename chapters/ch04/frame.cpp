@@ -29,8 +29,10 @@ void WipeLink(const ViewPoint& p, const ViewPoint& onAC) {
     ProjectionAxis(Sx(400));
 }
 
-RightAngleCorners CornersOfSlopeVectors(Pt v, double ku, int su, double kw, int sw, double side, double dotDx,
+RightAngleCorners CornersOfSlopeVectors(Pt v, SideOnSlope uSide, SideOnSlope wSide, double side, double dotDx,
                                         double dotDy) {
+    const double ku = uSide.slope, kw = wSide.slope;
+    const int su = uSide.sense, sw = wSide.sense;
     const Pt step = SlopeVector(ku, Sy(side));
     const Pt u = {su * step.x, su * step.y};
     const Pt step2 = SlopeVector(kw, Sy(side));

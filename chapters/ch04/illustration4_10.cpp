@@ -103,9 +103,10 @@ struct FormulaEnd {
 const FormulaEnd Formula2End = {0, "a = Р", "1", 690, -4, 0, -4, 3};
 const FormulaEnd Formula3End = {75, "b = Р", "2", 691, -4, -1, -4, 3};
 
-void PrintPieceAt(double x, double y, double h, int face, int style, const char* text, double shift = 0) {
+// A piece of the page at design (x, y), moved shift pixels across, in a page font.
+void PrintPieceAt(double x, double y, const PageFont& font, const char* text, double shift = 0) {
     const TextLine line[] = {{x, y, text}};
-    PrintLines(line, ScaledFontHeight(h), face, style, shift);
+    PrintLines(line, font.height, font.face, font.style, shift);
 }
 
 // The statement opens with its heading in blue, the text in black; the
@@ -153,9 +154,9 @@ void PrintFormulaEnd(const FormulaEnd& p) {
     const double signEnd = TextInk(sign, Trunc(545 * ScaleX), p.angle).right;
     const double open = TextInk(letters, Trunc(595 * ScaleX), "( пл. ABC, П   ) .").left;
     const double push = signEnd + 2 * ScaleX > open ? signEnd + 2 * ScaleX - open : 0;
-    PrintPieceAt(595, 395 + d, 21, 0, 3, "( пл. ABC, П   ) .", push);
+    PrintPieceAt(595, 395 + d, letters, "( пл. ABC, П   ) .", push);
     const double indexShift = BandShift(5, p.s115, p.s135, p.s15, p.s165);
-    PrintPieceAt(p.indexX, 403 + d, 16, 0, 0, p.index, indexShift + push);
+    PrintPieceAt(p.indexX, 403 + d, {ScaledFontHeight(16), 0, 0}, p.index, indexShift + push);
     Select(ThinPen(0));
     DrawPerpSign(532 * ScaleX, (388 + d) * ScaleY, 12 * ScaleY);
     DrawTriangleSign(DevX(476), DevY(411 + d), Trunc(Sy(10)));

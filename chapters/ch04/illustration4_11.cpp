@@ -216,7 +216,7 @@ void Step5() {
     const double sx = Sx();
     EndX = A.x - 50 * sx;
     const double ey = A.f - (EndX - A.x) / SlopeF;
-    RightAngleSign(CornersOfSlopeVectors({A.x, A.f}, -1 / SlopeF, -1, SlopeF, 1, 17, 1, 1), Sy(2), ThinPen(9), ColorBrush(9));
+    RightAngleSign(CornersOfSlopeVectors({A.x, A.f}, {-1 / SlopeF, -1}, {SlopeF, 1}, 17, 1, 1), Sy(2), ThinPen(9), ColorBrush(9));
     Select(ThickPen(9));
     DrawLine(A.x, A.f, EndX, ey);
     Dots(ThinPen(4), ColorBrush(14), {{A.x, A.f}});
@@ -226,7 +226,7 @@ void Step5() {
 
 void Step6() {
     const double ey = A.h - (EndX - A.x) / SlopeH;
-    RightAngleSign(CornersOfSlopeVectors({A.x, A.h}, -1 / SlopeH, -1, SlopeH, 1, 17, 1, 1), Sy(2), ThinPen(9), ColorBrush(9));
+    RightAngleSign(CornersOfSlopeVectors({A.x, A.h}, {-1 / SlopeH, -1}, {SlopeH, 1}, 17, 1, 1), Sy(2), ThinPen(9), ColorBrush(9));
     Select(ThickPen(9));
     DrawLine(A.x, A.h, EndX, ey);
     Dots(ThinPen(4), ColorBrush(14), {{A.x, A.h}});
@@ -268,8 +268,8 @@ void Step8() {
     const double khx = foot.x, khy = foot.y;
     const Pt foot2 = IntersectLines(A.x, A.f, -1 / kf0, Fx, Fy, kf0);
     const double kfx = foot2.x, kfy = foot2.y;
-    RightAngleSign(CornersOfSlopeVectors({khx, khy}, -1 / kh0, 1, kh0, 1, 15, 1, 1), Sy(2), ThinPen(9), ColorBrush(9));
-    RightAngleSign(CornersOfSlopeVectors({kfx, kfy}, -1 / kf0, 1, kf0, 1, 15, 1, 1), Sy(2), ThinPen(9), ColorBrush(9));
+    RightAngleSign(CornersOfSlopeVectors({khx, khy}, {-1 / kh0, 1}, {kh0, 1}, 15, 1, 1), Sy(2), ThinPen(9), ColorBrush(9));
+    RightAngleSign(CornersOfSlopeVectors({kfx, kfy}, {-1 / kf0, 1}, {kf0, 1}, 15, 1, 1), Sy(2), ThinPen(9), ColorBrush(9));
     Select(ThickPen(9));
     DrawLine(A.x, A.h, ehx, ehy);
     DrawLine(A.x, A.f, efx, efy);

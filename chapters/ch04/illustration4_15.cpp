@@ -214,7 +214,7 @@ void Step8() {
     const double sy = Sy();
     const Crossings cutNhX1 = IntersectLineCircle(N.x, N.h, 130 * sy, N.x, N.h, -1 / SlopeH);
     NhX1 = cutNhX1.a.x, NhY1 = cutNhX1.a.y, NhX2 = cutNhX1.b.x, NhY2 = cutNhX1.b.y;
-    RightAngleSign(CornersOfSlopeVectors({N.x, N.h}, -1 / SlopeH, 1, SlopeH, -1, 13, 0, 0), Sy(2));
+    RightAngleSign(CornersOfSlopeVectors({N.x, N.h}, {-1 / SlopeH, 1}, {SlopeH, -1}, 13), Sy(2));
     Select(ColorBrush(14));
     Select(ThickPen(4));
     DrawLine(NhX1, NhY1, NhX2, NhY2);
@@ -250,7 +250,7 @@ void Step11() {
     const double sy = Sy();
     const Crossings cutNfX1 = IntersectLineCircle(N.x, N.f, 130 * sy, N.x, N.f, -1 / SlopeF);
     NfX1 = cutNfX1.a.x, NfY1 = cutNfX1.a.y, NfX2 = cutNfX1.b.x, NfY2 = cutNfX1.b.y;
-    RightAngleSign(CornersOfSlopeVectors({N.x, N.f}, -1 / SlopeF, -1, SlopeF, 1, 13, 0, 0), Sy(2));
+    RightAngleSign(CornersOfSlopeVectors({N.x, N.f}, {-1 / SlopeF, -1}, {SlopeF, 1}, 13), Sy(2));
     Select(ColorBrush(14));
     Select(ThickPen(4));
     DrawLine(NfX1, NfY1, NfX2, NfY2);

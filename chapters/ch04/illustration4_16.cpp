@@ -133,7 +133,7 @@ void Step2() {
     const Pt normal = SlopeVector(-1 / SlopeBf, 223 * sy);
     FEndX = A.x - normal.x, FEndY = A.f - normal.y;
     const Pt foot = IntersectLines(A.x, A.f, -1 / SlopeBf, Q1.x, Q1.f, SlopeBf);
-    RightAngleSign(CornersOfSlopeVectors({foot.x, foot.y}, -1 / SlopeBf, 1, SlopeBf, 1, 13, 0, 0), Sy(2));
+    RightAngleSign(CornersOfSlopeVectors({foot.x, foot.y}, {-1 / SlopeBf, 1}, {SlopeBf, 1}, 13), Sy(2));
     Select(ThickPen(9));
     DrawLine(A.x, A.f, FEndX, FEndY);
     DrawLine(A.x, A.h, FEndX, A.h);
@@ -147,7 +147,7 @@ void Step3() {
     const Pt normal = SlopeVector(-1 / SlopeBh, 236 * sy);
     One = {A.x - normal.x, A.f, A.h - normal.y};
     const Pt foot = IntersectLines(A.x, A.h, -1 / SlopeBh, Q1.x, Q1.h, SlopeBh);
-    RightAngleSign(CornersOfSlopeVectors({foot.x, foot.y}, -1 / SlopeBh, 1, SlopeBh, 1, 13, 0, 0), Sy(2));
+    RightAngleSign(CornersOfSlopeVectors({foot.x, foot.y}, {-1 / SlopeBh, 1}, {SlopeBh, 1}, 13), Sy(2));
     Select(ThickPen(9));
     DrawLine(A.x, A.h, One.x, One.h);
     DrawLine(A.x, A.f, One.x, One.f);

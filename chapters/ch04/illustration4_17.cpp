@@ -157,7 +157,7 @@ void Step2() {
     const Pt normal = SlopeVector(-1 / SlopeMh, 250 * sy);
     H1EndX = A.x - normal.x, H1EndY = A.h - normal.y;
     const Pt foot = IntersectLines(A.x, A.h, -1 / SlopeMh, M1.x, M1.h, SlopeMh);
-    RightAngleSign(CornersOfSlopeVectors({foot.x, foot.y}, -1 / SlopeMh, 1, SlopeMh, 1, 13, 0, 0), Sy(2));
+    RightAngleSign(CornersOfSlopeVectors({foot.x, foot.y}, {-1 / SlopeMh, 1}, {SlopeMh, 1}, 13), Sy(2));
     Select(ThickPen(6));
     DrawLine(A.x, A.h, H1EndX, H1EndY);
     DrawLine(A.x, A.f, H1EndX, A.f);
@@ -173,7 +173,7 @@ void Step3() {
     const Pt normal = SlopeVector(-1 / SlopeMf, 160 * sy);
     One = {A.x - normal.x, A.f - normal.y, A.h};
     const Pt foot = IntersectLines(A.x, A.f, -1 / SlopeMf, M1.x, M1.f, SlopeMf);
-    RightAngleSign(CornersOfSlopeVectors({foot.x, foot.y}, -1 / SlopeMf, 1, SlopeMf, 1, 13, 0, 1), Sy(2));
+    RightAngleSign(CornersOfSlopeVectors({foot.x, foot.y}, {-1 / SlopeMf, 1}, {SlopeMf, 1}, 13, 0, 1), Sy(2));
     Select(ThickPen(6));
     DrawLine(A.x, A.f, One.x, One.f);
     DrawLine(A.x, A.h, One.x, One.h);

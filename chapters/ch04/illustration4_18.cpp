@@ -79,7 +79,7 @@ void Text4_18Page2() {
     PageDegree(698, 186);
     Select(ThinPen(0));
     DrawTriangleSign(Trunc(624 * ScaleX), DevY(289), Trunc(10 * ScaleY));
-    PagePiece(636, 273, "y. По этой", TextFontHeight, 0, 0);
+    PrintPiece({TextFontHeight, 0, 0}, Sx(636), Sy(273), "y. По этой");
 }
 
 namespace {

@@ -126,7 +126,7 @@ MORLIN_PAGE("4.19", Page2);
 void Text4_19Page1() { PrintPage(Page1); }
 
 void Text4_19Page2() {
-    if (PrintPage(Page2)) PageRule4(445, 80);
+    if (PrintPage(Page2)) RuleToRightEdge(445, 80);
 }
 
 namespace {

@@ -194,7 +194,7 @@ void Text4_20Page1() {
 
 void Text4_20Page2() {
     if (TextHidden == 1) return;
-    PageRule4(460, 103);
+    RuleToRightEdge(460, 103);
     PrintPage(Page2);
     Select(ThinPen(0));
     EllipseOutline({662 * ScaleX, 207 * ScaleY}, 3 * TextScaleY);

@@ -147,7 +147,7 @@ void Text4_24Page1() {
 
 void Text4_24Page2() {
     if (TextHidden == 1) return;
-    PageRule4(440, 115);
+    RuleToRightEdge(440, 115);
     if (PrintPage(Page2)) TextFontHeight = static_cast<short>(PageBody.Pixels());
     Select(ThinPen(0));
     DrawLine(630 * ScaleX, 230 * ScaleY, 630 * ScaleX, 270 * ScaleY);

@@ -149,7 +149,7 @@ void Text4_27Page1() {
 
 void Text4_27Page2() {
     if (TextHidden == 1) return;
-    PageRule4(430, 115);
+    RuleToRightEdge(430, 115);
     if (PrintPage(Page2)) TextFontHeight = static_cast<short>(PageBody.Pixels());
 }
 

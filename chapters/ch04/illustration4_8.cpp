@@ -126,7 +126,7 @@ void Step1() {
     SlopeAB = Slope(A, B);
     Select(ThickPen(9));
     Line(A, B);
-    RightAngleSign(CornersOfSlopeVectors(A, SlopeXY, -1, SlopeAB, 1, 15, 0, 0), Sy(2));
+    RightAngleSign(CornersOfSlopeVectors(A, {SlopeXY, -1}, {SlopeAB, 1}, 15), Sy(2));
     LabelsIn(BlackText, 21, 0, 3, {{A.x, A.y, -45, 1, "A' = A"}, {B.x, B.y, -55, -20, "B '' = B"}});
 }
 
@@ -141,7 +141,7 @@ void Step2() {
 }
 
 void Step3() {
-    RightAngleSign(CornersOfSlopeVectors(A, SlopeXY, 1, SlopeProj, 1, 15, 0, 0), Sy(2));
+    RightAngleSign(CornersOfSlopeVectors(A, {SlopeXY, 1}, {SlopeProj, 1}, 15), Sy(2));
 }
 
 void Step4() {
@@ -216,7 +216,7 @@ void Step9() {
     SlopeAB = Slope(A, B);
     Select(ThickPen(9));
     Line(B, A);
-    RightAngleSign(CornersOfSlopeVectors(A, SlopeXZ, -1, SlopeAB, 1, 15, 0, 0), Sy(2));
+    RightAngleSign(CornersOfSlopeVectors(A, {SlopeXZ, -1}, {SlopeAB, 1}, 15), Sy(2));
     LabelsIn(BlackText, 21, 0, 3, {{B.x, B.y, -43, 4, "B ' = B"}, {A.x, A.y, -55, -20, "A'' = A"}});
 }
 
@@ -233,7 +233,7 @@ void Step10() {
 }
 
 void Step11() {
-    RightAngleSign(CornersOfSlopeVectors(A, SlopeXZ, 1, SlopeProj, 1, 15, 0, 0), Sy(2));
+    RightAngleSign(CornersOfSlopeVectors(A, {SlopeXZ, 1}, {SlopeProj, 1}, 15), Sy(2));
 }
 
 void Step12() {

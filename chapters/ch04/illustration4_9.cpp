@@ -38,11 +38,20 @@ void NewExample() {
     ProjectionAxis(Sx(400));
 }
 
-// The right-angle corner at (vx, vy) between the perpendicular to h0' and
-// h0': P1 = V + su u + p1 nudge, P2 = P1 + sw w + p2 nudge (design x,
-// device y), P3 = V + sw w, the dot at the midpoint of P1 and P3 plus its
-// nudge.  Kept in Q.. for the erase of step 7.
-void RightAngleOnH(double vx, double vy, int su, int sw, double p1n, double p2nx, double p2npx, double dotn) {
+// The nudges of a right-angle corner's points: P1 by `first` design units
+// across and down, P2 by `cornerX` design units across and `cornerPx` device
+// pixels down, the dot by `dot` design units across and down.
+struct CornerNudges {
+    double first, cornerX, cornerPx, dot;
+};
+
+// The right-angle corner at v between the perpendicular to h0' and h0':
+// P1 = V + su u + its nudge, P2 = P1 + sw w + its nudge, P3 = V + sw w, the
+// dot at the midpoint of P1 and P3 plus its nudge.  Kept in Q.. for the
+// erase of step 7.
+void RightAngleOnH(Pt v, int su, int sw, CornerNudges nudge = {}) {
+    const double vx = v.x, vy = v.y;
+    const double p1n = nudge.first, p2nx = nudge.cornerX, p2npx = nudge.cornerPx, dotn = nudge.dot;
     const Pt normal = SlopeVector(-1 / SlopeH, Sy(13));
     const double ux = normal.x, uy = normal.y;
     const Pt step = SlopeVector(SlopeH, Sy(13));
@@ -194,7 +203,7 @@ void Step2() {
     Select(ThickPen(4));
     DrawLine(Ax, Ah, Bx, Bh);
     Dots(ThinPen(4), ColorBrush(14), {{Bx, Bh}, {Ax, Ah}});
-    RightAngleOnH(Ax, Ah, 1, 1, 0, 0, 0, 0);
+    RightAngleOnH({Ax, Ah}, 1, 1);
     LabelsIn(BlackText, 21, 0, 3, {{Bx, Bh, 8, -24, "B'"}});
 }
 
@@ -234,7 +243,7 @@ void Step6() {
     Dots(ThinPen(4), ColorBrush(14), {{Bx, Bh}});
     // Keep the corner at A' of step 2 for its erase.
     const double k1 = Q1x, k2 = Q1y, k3 = Q2x, k4 = Q2y, k5 = Q3x, k6 = Q3y, k7 = QDx, k8 = QDy;
-    RightAngleOnH(Bx, Bh, -1, 1, 1, 0, 0, 1);
+    RightAngleOnH({Bx, Bh}, -1, 1, {1, 0, 0, 1});
     Q1x = k1, Q1y = k2, Q2x = k3, Q2y = k4, Q3x = k5, Q3y = k6, QDx = k7, QDy = k8;
     DeltaZ(Bx + 44 * sx, OriginY + 35 * sy, Bx + 60 * sx, OriginY + 20 * sy, 21);
 }
@@ -284,7 +293,7 @@ void Step11() {
     Select(ThickPen(4));
     DrawLine(Ax, Ah, Bx, Bh);
     Dots(ThinPen(4), ColorBrush(14), {{Bx, Bh}, {Ax, Ah}});
-    RightAngleOnH(Ax, Ah, -1, -1, 0, 0, 0, 0);
+    RightAngleOnH({Ax, Ah}, -1, -1);
     LabelsIn(BlackText, 21, 0, 3, {{Bx, Bh, -10, -25, "B'"}});
 }
 
@@ -311,7 +320,7 @@ void Step14() {
     DrawLine(Ax, OriginY, Bx, Bf);
     DrawLine(Ax, Ah, Bx, Bh);
     // The corner at A' stood on the erased A'B'.
-    RightAngleOnH(Ax, Ah, -1, -1, 0, 0, 0, 0);
+    RightAngleOnH({Ax, Ah}, -1, -1);
     Dots(ThinPen(4), ColorBrush(14), {{Ax, OriginY}, {Bx, Bf}, {Bx, Bh}, {Ax, Ah}});
 }
 
@@ -393,7 +402,7 @@ void Step21() {
     Select(ThickPen(4));
     DrawLine(Ax, Ah, Bx, Bh);
     Dots(ThinPen(4), ColorBrush(14), {{Bx, Bh}, {Ax, Ah}});
-    RightAngleOnH(Ax, Ah, 1, 1, 1, 1, 1, 1);
+    RightAngleOnH({Ax, Ah}, 1, 1, {1, 1, 1, 1});
     LabelsIn(BlackText, 21, 0, 3, {{Bx, Bh, 5, 0, "B'"}});
 }
 

@@ -41,11 +41,6 @@ void Illustration5_2();
 void Illustration5_3();
 void Illustration5_4();
 void Illustration5_5();
-// The pyramid of 5.5 with its traces and labels, and the labels of its
-// section in the frontal and the horizontal view.
-void DrawPyramid5_5();
-void LabelFrontalSection5_5();
-void LabelHorizontalSection5_5();
 // 5.5, scene 2: the cylinder's axis x and radius, and the radii of rotation
 // of the section points 1, 3, 5, 7 and 9 about O''; set by the steps that
 // find them.
@@ -121,18 +116,18 @@ void Text5_17Page2();
 // --------------------------------------------- constructions of the chapter
 // The normal of length r to a line of slope k that points up the screen
 // (towards smaller y), into *dx, *dy.
-void UpNormal5(double k, double r, double* dx, double* dy);
+void UpwardNormal(double k, double r, double* dx, double* dy);
 // A point marker of radius 3: ThinPen 4 outline, ColorBrush brush fill.
-void PointMark5(double x, double y, Brush brush);
+void MarkPoint(double x, double y, Brush brush);
 // An open point: a circle of radius 3 (the float product 3 * ScaleY) in
 // `pen`, filled with the white brush.
-void OpenPoint5(double x, double y, Pen pen = ThinPen(4));
+void OpenPoint(double x, double y, Pen pen = ThinPen(4));
 // The corners of the right-angle sign at the foot (fx, fy) on a line of
 // slope k, for RightAngleSign: P = F + v (or F - v when flip), Q = F - w,
 // the corner R = P - w, v the normal and w the line's vector of 13 units;
 // the sign runs from P, lift units higher, through R to Q, its dot midway
 // between F and R.
-RightAngleCorners CornersAtFoot5(double fx, double fy, double k, bool flip, double lift);
+RightAngleCorners RightAngleCornersAtFoot(double fx, double fy, double k, bool flip, double lift);
 // How equal-length ticks cross their segment: slanted strokes across a
 // sloping segment, strokes for an upright one, or (a triple tick across a
 // steep segment) three level strokes.

@@ -73,11 +73,12 @@ void DrawQuiz5_33Question5();
 void DrawQuiz5_33Question6();
 
 // --------------------------------------------- drawing shorthands of 26-33
-// The corner of a right angle at P on the line of slope k, its sides r
-// pixels long: Q1 on the line (smaller x), Q2 on the normal (larger x), the
-// corner Q3 off Q1 along the normal and the dot's centre M midway between
-// Q1 and Q2, kept in (tx, ys)[first .. first + 3]; drawn in ThinPen 0 as
-// the sign Q1, Q3, Q2 with its dot at M moved down by dotLift design units
-// (for RightAngleSign).
-RightAngleCorners CornersInto5(double px, double py, double k, double r, CheckedArray<double, 200>& ys, int first,
-                               double dotLift);
+// The corner of a right angle at entry `at` of the view on the line of
+// slope k, its sides r pixels long: Q1 on the line (smaller x), Q2 on the
+// normal (larger x), the corner Q3 off Q1 along the normal and the dot's
+// centre M midway between Q1 and Q2, kept in the view's entries first ..
+// first + 3 (device pixels); drawn in ThinPen 0 as the sign Q1, Q3, Q2
+// with its dot at M moved down by dotLift design units (for
+// RightAngleSign).
+RightAngleCorners RightAngleCornersInto(const Drawing& view, int first, int at, double k, double r,
+                                        double dotLift = 0);

@@ -6,20 +6,20 @@
 
 #include <cmath>
 
-void UpNormal5(double k, double r, double* dx, double* dy) {
+void UpwardNormal(double k, double r, double* dx, double* dy) {
     const Pt normal = SlopeVector(-1 / k, r);
     const double s = normal.y > 0 ? -1 : 1;
     *dx = s * normal.x;
     *dy = s * normal.y;
 }
 
-void PointMark5(double x, double y, Brush brush) {
+void MarkPoint(double x, double y, Brush brush) {
     Dots(ThinPen(4), brush, {{x, y}}, FloatScaled{3});
 }
 
-void OpenPoint5(double x, double y, Pen pen) { Dots(pen, ColorBrush(14), {{x, y}}, FloatScaled{3}); }
+void OpenPoint(double x, double y, Pen pen) { Dots(pen, ColorBrush(14), {{x, y}}, FloatScaled{3}); }
 
-RightAngleCorners CornersAtFoot5(double fx, double fy, double k, bool flip, double lift) {
+RightAngleCorners RightAngleCornersAtFoot(double fx, double fy, double k, bool flip, double lift) {
     const Pt normal = SlopeVector(-1 / k, 13 * ScaleY);
     double vx = normal.x, vy = normal.y;
     if (flip) {

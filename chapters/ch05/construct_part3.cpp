@@ -2,21 +2,13 @@
 #include "chapters/ch05/ch05_part3.h"
 #include "kit/drawing.h"
 
-RightAngleCorners CornersInto5(double px, double py, double k, double r, CheckedArray<double, 200>& ys, int first,
-                               double dotLift) {
-    const Crossings cutFirst = IntersectLineCircle(px, py, r, px, py, k);
-    tx[first] = cutFirst.a.x;
-    ys[first] = cutFirst.a.y;
-    const Crossings ends = IntersectLineCircle(px, py, r, px, py, -1 / k);
-    tx[first + 1] = ends.b.x;
-    ys[first + 1] = ends.b.y;
-    const Crossings ends2 = IntersectLineCircle(tx[first], ys[first], r, tx[first], ys[first], -1 / k);
-    tx[first + 2] = ends2.b.x;
-    ys[first + 2] = ends2.b.y;
-    tx[first + 3] = (tx[first] + tx[first + 1]) / 2;
-    ys[first + 3] = (ys[first] + ys[first + 1]) / 2;
-    return {{tx[first], ys[first]},
-            {tx[first + 2], ys[first + 2]},
-            {tx[first + 1], ys[first + 1]},
-            {tx[first + 3], ys[first + 3] + dotLift * ScaleY}};
+RightAngleCorners RightAngleCornersInto(const Drawing& view, int first, int at, double k, double r,
+                                        double dotLift) {
+    PointAlong(view, first, at, k, r, SmallerX);
+    PointAlong(view, first + 1, at, -1 / k, r, LargerX);
+    PointAlong(view, first + 2, first, -1 / k, r, LargerX);
+    const Pt q1 = view.Stored(first), q2 = view.Stored(first + 1);
+    view.Set(first + 3, (q1.x + q2.x) / 2, (q1.y + q2.y) / 2);
+    const Pt dot = view.Stored(first + 3);
+    return {q1, view.Stored(first + 2), q2, {dot.x, dot.y + dotLift * ScaleY}};
 }

@@ -230,7 +230,7 @@ void Step2() {
     front.Dots(ThinPen(4), ColorBrush(14), {A, B}, FloatScaled{3});
     plan.Dots(ThinPen(4), ColorBrush(14), {A, B}, FloatScaled{3});
     plan.Dots(ThinPen(4), ColorBrush(14), {A1, B1}, FloatScaled{3});
-    RightAngleSign(CornersAtFoot5(tx[BOnX1], ty[BOnX1], SlopeSegmentH, false, 0), Sy(2));
+    RightAngleSign(RightAngleCornersAtFoot(tx[BOnX1], ty[BOnX1], SlopeSegmentH, false, 0), Sy(2));
     plan.Labels(22, 0, 3, {{A1, 10, -12, "A''"}, {B1, 10, -12, "B''"}});
     plan.Labels(15, 0, 0, {{A1, 23, -2, "1"}, {B1, 23, -2, "1"}});
 }
@@ -252,8 +252,8 @@ void Step4() {
     plan.Line(A, AOnX1);
     plan.Line(B, BOnX1);
     plan.Line(B1OnX2, A2);
-    PointMark5(tx[A2], ty[A2], ColorBrush(4));
-    RightAngleSign(CornersAtFoot5(tx[B1OnX2], ty[B1OnX2], SlopeSegmentNew, false, 0), Sy(2));
+    MarkPoint(tx[A2], ty[A2], ColorBrush(4));
+    RightAngleSign(RightAngleCornersAtFoot(tx[B1OnX2], ty[B1OnX2], SlopeSegmentNew, false, 0), Sy(2));
     plan.Labels(22, 0, 3, {{A2, 14, -12, "A'  =  B'"}});
     plan.Labels(15, 0, 0, {{A2, 27, -2, "2"}, {A2, 73, -2, "2"}});
 }
@@ -290,8 +290,8 @@ void Step6() {
     plan.Line(C, HEnd);
     front.Dots(ThinPen(4), ColorBrush(14), {C}, FloatScaled{3});
     plan.Dots(ThinPen(4), ColorBrush(14), {C}, FloatScaled{3});
-    PointMark5(tx[HOnAB], tz[C], ColorBrush(14));
-    PointMark5(tx[HOnAB], ty[HOnAB], ColorBrush(14));
+    MarkPoint(tx[HOnAB], tz[C], ColorBrush(14));
+    MarkPoint(tx[HOnAB], ty[HOnAB], ColorBrush(14));
     Labels(20, 0, 3, {{tx[HEnd], tz[C], 1, -22, "h''"}, {tx[HEnd], ty[HEnd], -17, -12, "h'"}});
 }
 
@@ -304,7 +304,7 @@ void Step7() {
     tx[X1End] = tx[COnX1] - normal.x;
     ty[X1End] = ty[COnX1] - normal.y;
     TableLine(AxisPen, X1Start, X1End);
-    RightAngleSign(CornersAtFoot5(tx[COnX1], ty[COnX1], SlopeH, false, 0), Sy(2));
+    RightAngleSign(RightAngleCornersAtFoot(tx[COnX1], ty[COnX1], SlopeH, false, 0), Sy(2));
     TableLine(ThickPen(6), C, COnX1);
     plan.Dots(ThinPen(4), ColorBrush(14), {C}, FloatScaled{3});
     plan.Labels(20, 0, 0, {{X1End, -25, -5, "X"}});
@@ -341,7 +341,7 @@ void Step10() {
     using namespace Triangle;
     SlopeEdge = Slope(tx[A1], ty[A1], tx[B1], ty[B1]);
     double vx, vy;
-    UpNormal5(SlopeEdge, 180 * ScaleY, &vx, &vy);
+    UpwardNormal(SlopeEdge, 180 * ScaleY, &vx, &vy);
     for (int i = 0; i < 3; ++i) {
         tx[A1OnX2 + i] = tx[A1 + i] + vx;
         ty[A1OnX2 + i] = ty[A1 + i] + vy;
@@ -362,9 +362,9 @@ void Step11() {
     for (int i = 0; i < 3; ++i) plan.Line(A1 + i, A1OnX2 + i);
     // The normal points up; the mark stands on the side away from it.
     double vx, vy;
-    UpNormal5(SlopeEdge, 1, &vx, &vy);
+    UpwardNormal(SlopeEdge, 1, &vx, &vy);
     const Pt normal2 = SlopeVector(-1 / SlopeEdge, 1);
-    RightAngleSign(CornersAtFoot5(tx[B1OnX2], ty[B1OnX2], SlopeEdge, (normal2.y > 0) == (vy > 0), 1), Sy(2));
+    RightAngleSign(RightAngleCornersAtFoot(tx[B1OnX2], ty[B1OnX2], SlopeEdge, (normal2.y > 0) == (vy > 0), 1), Sy(2));
 }
 
 void Step12() {
@@ -376,7 +376,7 @@ void Step12() {
     POINT trueShape[3];
     for (int i = 0; i < 3; ++i) {
         double vx, vy;
-        UpNormal5(SlopeEdge, lengths[i], &vx, &vy);
+        UpwardNormal(SlopeEdge, lengths[i], &vx, &vy);
         tx[A2 + i] = tx[A1OnX2 + i] + vx;
         ty[A2 + i] = ty[A1OnX2 + i] + vy;
         trueShape[i].x = Trunc(tx[A2 + i]);

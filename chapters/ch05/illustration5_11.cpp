@@ -76,8 +76,8 @@ void Step0() {
     Select(LinePen);
     front.Line(AfStart, AfEnd);
     plan.Line(AhStart, AhEnd);
-    PointMark5(tx[A], tz[A], ColorBrush(4));
-    PointMark5(tx[A], ty[A], ColorBrush(4));
+    MarkPoint(tx[A], tz[A], ColorBrush(4));
+    MarkPoint(tx[A], ty[A], ColorBrush(4));
     SelectTextColour(BlackText);
     Labels(21, 0, 3, {{tx[A], ty[A], 7, -8, "A'"}, {tx[A], tz[A], -27, -14, "A''"},
                       {tx[AhEnd], ty[AhEnd], -2, -24, "a'"}, {tx[AfEnd], tz[AfEnd], 4, -18, "a''"}});
@@ -111,9 +111,9 @@ void Step2() {
     }
     Select(LinePen);
     plan.Line(NewLineStart, NewLineEnd);
-    PointMark5(tx[NewA], ty[NewA], ColorBrush(4));
-    PointMark5(tx[A], tz[A], ColorBrush(4));
-    PointMark5(tx[A], ty[A], ColorBrush(4));
+    MarkPoint(tx[NewA], ty[NewA], ColorBrush(4));
+    MarkPoint(tx[A], tz[A], ColorBrush(4));
+    MarkPoint(tx[A], ty[A], ColorBrush(4));
     plan.Dots(ThinPen(9), ColorBrush(9), {NewP1, NewP2}, 2);
     front.Dots(ThinPen(9), ColorBrush(9), {P1, P2}, 2);
     plan.Dots(ThinPen(9), ColorBrush(9), {P1, P2}, 2);
@@ -177,9 +177,9 @@ void Step4() {
     plan.Line(NewP2, PointViewA);
     plan.Line(NewA, A2);
     plan.Dots(ThinPen(9), ColorBrush(9), {NewP2}, 2);
-    PointMark5(tx[PointViewA], ty[PointViewA], ColorBrush(4));
-    PointMark5(tx[A2], ty[A2], ColorBrush(4));
-    PointMark5(tx[NewA], ty[NewA], ColorBrush(4));
+    MarkPoint(tx[PointViewA], ty[PointViewA], ColorBrush(4));
+    MarkPoint(tx[A2], ty[A2], ColorBrush(4));
+    MarkPoint(tx[NewA], ty[NewA], ColorBrush(4));
     PointAlong(plan, SignX2a, FootX2, SlopeA1, 13 * ScaleY, SmallerX);
     PointAlong(plan, SignX2b, FootX2, -1 / SlopeA1, 13 * ScaleY, SmallerX);
     PointAlong(plan, SignX2c, SignX2b, SlopeA1, 13 * ScaleY, SmallerX);
@@ -201,8 +201,8 @@ void Step4() {
 void Step5() {
     Select(DistancePen);
     plan.Line(PointViewA, A2);
-    PointMark5(tx[PointViewA], ty[PointViewA], ColorBrush(4));
-    PointMark5(tx[A2], ty[A2], ColorBrush(4));
+    MarkPoint(tx[PointViewA], ty[PointViewA], ColorBrush(4));
+    MarkPoint(tx[A2], ty[A2], ColorBrush(4));
     plan.Labels(23, 0, 3, {{A2, -40, -40, "d"}});
 }
 

@@ -165,8 +165,8 @@ void Step5() {
     for (const auto& c : Shown) DrawLine(tx[c[0]], ty[c[0]], tx[c[1]], ty[c[1]]);
     plan.Line(X2Mid, PointA);
     plan.Line(FootX2, PointB);
-    PointMark5(tx[PointA], ty[PointA], ColorBrush(4));
-    PointMark5(tx[PointB], ty[PointB], ColorBrush(4));
+    MarkPoint(tx[PointA], ty[PointA], ColorBrush(4));
+    MarkPoint(tx[PointB], ty[PointB], ColorBrush(4));
     for (const auto& c : Shown) Dots(ThinPen(9), ColorBrush(9), {{tx[c[2]], ty[c[2]]}}, 2);
     for (const auto& c : Shown) Dots(ThinPen(9), ColorBrush(9), {{tx[c[0]], ty[c[0]]}}, 2);
     plan.Labels(22, 0, 3, {{PointA, -4, -28, "a'"}, {PointB, -4, 3, "b'"}});
@@ -176,8 +176,8 @@ void Step5() {
 void Step6() {
     Select(ThickPen(9));
     plan.Line(PointA, PointB);
-    PointMark5(tx[PointA], ty[PointA], ColorBrush(4));
-    PointMark5(tx[PointB], ty[PointB], ColorBrush(4));
+    MarkPoint(tx[PointA], ty[PointA], ColorBrush(4));
+    MarkPoint(tx[PointB], ty[PointB], ColorBrush(4));
     plan.Labels(27, 1, 3, {{PointA, 8, 2, "r"}});
     plan.Labels(22, 0, 3, {{PointA, 23, 6, "(a, b)"}});
 }

@@ -245,8 +245,8 @@ void Step5() {
     plan.Line(A, B);
     front.Line(A, B);
     for (int i = A; i <= B; ++i) {
-        PointMark5(tx[i], ty[i], ColorBrush(14));
-        PointMark5(tx[i], tz[i], ColorBrush(14));
+        MarkPoint(tx[i], ty[i], ColorBrush(14));
+        MarkPoint(tx[i], tz[i], ColorBrush(14));
     }
     Labels(20, 0, 3, {{tx[A], tz[A], -22, -15, "A''"}, {tx[A], ty[A], -20, -15, "A'"},
                       {tx[B], tz[B], -4, -23, "B''"}, {tx[B], ty[B], -4, 3, "B'"}});
@@ -260,8 +260,8 @@ void Step6() {
     ty[A1] = ty[B1] = OriginY + 50 * ScaleY;
     tx[B1] = tx[A1] + lengthAB;
     plan.Line(SegmentPen, A1, B1);
-    PointMark5(tx[A1], ty[A1], ColorBrush(14));
-    PointMark5(tx[B1], ty[B1], ColorBrush(14));
+    MarkPoint(tx[A1], ty[A1], ColorBrush(14));
+    MarkPoint(tx[B1], ty[B1], ColorBrush(14));
     plan.Labels(20, 0, 3, {{A1, -4, 3, "A'"}, {B1, -4, 3, "B'"}});
     LabelFont(14, 0, 0);
     TextAt(Trunc(tx[A1] + 7 * ScaleY), Trunc(ty[A1] + 13 * ScaleY), "1");
@@ -280,12 +280,12 @@ void Step7() {
     Select(DotPen);
     front.Line(A, A1);
     front.Line(B, B1);
-    PointMark5(tx[A], tz[A], ColorBrush(14));
-    PointMark5(tx[B], tz[B], ColorBrush(14));
-    PointMark5(tx[A1], ty[A1], ColorBrush(14));
-    PointMark5(tx[B1], ty[B1], ColorBrush(14));
-    PointMark5(tx[A1], tz[A1], ColorBrush(14));
-    PointMark5(tx[B1], tz[B1], ColorBrush(14));
+    MarkPoint(tx[A], tz[A], ColorBrush(14));
+    MarkPoint(tx[B], tz[B], ColorBrush(14));
+    MarkPoint(tx[A1], ty[A1], ColorBrush(14));
+    MarkPoint(tx[B1], ty[B1], ColorBrush(14));
+    MarkPoint(tx[A1], tz[A1], ColorBrush(14));
+    MarkPoint(tx[B1], tz[B1], ColorBrush(14));
     front.Labels(20, 0, 3, {{A1, 7, 1, "A''"}, {B1, 8, -12, "B''"}});
     LabelFont(14, 0, 0);
     TextAt(Trunc(tx[A1] + 18 * ScaleY), Trunc(tz[A1] + 10 * ScaleY), "1");
@@ -300,8 +300,8 @@ void Step8() {
     tz[A2] = OriginY - 20 * ScaleY;
     tz[B2] = tz[A2] - trueLength;
     Line(SegmentPen, tx[A2], tz[A2], tx[A2], tz[B2]);
-    PointMark5(tx[A2], tz[A2], ColorBrush(14));
-    PointMark5(tx[A2], tz[B2], ColorBrush(14));
+    MarkPoint(tx[A2], tz[A2], ColorBrush(14));
+    MarkPoint(tx[A2], tz[B2], ColorBrush(14));
     Labels(20, 0, 3, {{tx[A2], tz[A2], 8, -12, "A''"}, {tx[A2], tz[B2], 8, -12, "B''"}});
     LabelFont(14, 0, 0);
     TextAt(Trunc(tx[A2] + 19 * ScaleY), Trunc(tz[A2] - 2 * ScaleY), "2");
@@ -314,9 +314,9 @@ void Step9() {
     ty[A2] = ty[A1];
     Line(LinkPen, tx[A2], tz[A2], tx[A2], ty[A2]);
     plan.Line(DotPen, B1, A2);
-    PointMark5(tx[A2], tz[A2], ColorBrush(14));
-    PointMark5(tx[B1], ty[B1], ColorBrush(14));
-    PointMark5(tx[A2], ty[A2], ColorBrush(4));
+    MarkPoint(tx[A2], tz[A2], ColorBrush(14));
+    MarkPoint(tx[B1], ty[B1], ColorBrush(14));
+    MarkPoint(tx[A2], ty[A2], ColorBrush(4));
     plan.Labels(20, 0, 3, {{A2, -20, 4, "A'"}, {A2, 0, 4, "= B'"}});
     LabelFont(14, 0, 0);
     TextAt(Trunc(tx[A2] - 9 * ScaleY), Trunc(ty[A2] + 14 * ScaleY), "2");

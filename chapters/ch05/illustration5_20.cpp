@@ -79,8 +79,8 @@ void GivenLine() {
 }
 void TriangleCircles() {
     for (int i = A; i <= C; ++i) {
-        OpenPoint5(tx[i], ty[i]);
-        OpenPoint5(tx[i], tz[i]);
+        OpenPoint(tx[i], ty[i]);
+        OpenPoint(tx[i], tz[i]);
     }
 }
 // The labels of the triangle's vertices; cy and cx nudge those of C.
@@ -229,8 +229,8 @@ void Step1() {
     Line(ThinPen(10), tx[One], ty[One], tx[One], tz[One]);
     front.Dots(ThinPen(9), ColorBrush(9), {One}, 2);
     plan.Dots(ThinPen(9), ColorBrush(9), {One}, 2);
-    OpenPoint5(tx[C], tz[C]);
-    OpenPoint5(tx[C], ty[C]);
+    OpenPoint(tx[C], tz[C]);
+    OpenPoint(tx[C], ty[C]);
     Labels(21, 3, {{tx[One], tz[One], -44, -22, "h''"}, {tx[One], ty[One], 100, 47, "h'"}});
     Labels(16, 0, {{tx[One], tz[One], -13, -18, "1''"}, {tx[One], ty[One], -13, -16, "1'"}});
     Text5_20Page2();
@@ -241,8 +241,8 @@ void Step2() {
     PointAlong(plan, PerpPlanEnd, M, -1 / SlopeH, 260 * ScaleY, SmallerX);
     plan.Meet(Foot, C, SlopeH, M, -1 / SlopeH);
     plan.Line(ThickPen(9), M, PerpPlanEnd);
-    OpenPoint5(tx[M], ty[M]);
-    OpenPoint5(tx[M], tz[M]);
+    OpenPoint(tx[M], ty[M]);
+    OpenPoint(tx[M], tz[M]);
     RightAngleSign(CornersInto(plan, Foot, SlopeH, {LargerX, SmallerX, SmallerX}, DotLower, SignAtFoot), Sy(2));
     Labels(21, 3,
            {{tx[PerpPlanEnd], ty[PerpPlanEnd], -22, -17, "m'"}, {tx[M], ty[M], -5, -22, "M '"},
@@ -264,8 +264,8 @@ void Step3() {
     Line(ThinPen(10), tx[Two], ty[Two], tx[Two], tz[Two]);
     front.Dots(ThinPen(9), ColorBrush(9), {Two}, 2);
     plan.Dots(ThinPen(9), ColorBrush(9), {Two}, 2);
-    OpenPoint5(tx[A], tz[A]);
-    OpenPoint5(tx[A], ty[A]);
+    OpenPoint(tx[A], tz[A]);
+    OpenPoint(tx[A], ty[A]);
     Labels(20, 3, {{tx[Two], tz[Two], -60, 48, "f ''"}, {tx[Two], ty[A], -60, -25, "f '"}});
     Labels(16, 0, {{tx[Two], tz[Two], -3, -20, "2''"}, {tx[Two], ty[Two], 4, -18, "2'"}});
 }
@@ -274,7 +274,7 @@ void Step4() {
     PointAlong(front, PerpFrontEnd, M, -1 / SlopeF, 185 * ScaleY, SmallerX);
     front.Meet(Foot, A, SlopeF, M, -1 / SlopeF);
     front.Line(ThickPen(9), M, PerpFrontEnd);
-    OpenPoint5(tx[M], tz[M]);
+    OpenPoint(tx[M], tz[M]);
     RightAngleSign(CornersInto(front, Foot, SlopeF, {LargerX, LargerX, LargerX}, DotAtMiddle, SignAtFoot), Sy(2));
     front.Labels(21, 0, 3, {{PerpFrontEnd, 3, -20, "m''"}});
 }
@@ -285,8 +285,8 @@ void Step5() {
     GivenLine();
     Perpendiculars();
     TriangleCircles();
-    OpenPoint5(tx[M], ty[M]);
-    OpenPoint5(tx[M], tz[M]);
+    OpenPoint(tx[M], ty[M]);
+    OpenPoint(tx[M], tz[M]);
     SelectTextColour(BlackText);
     TriangleLabels(5, 4);
     Labels(21, 3,
@@ -303,12 +303,12 @@ void Step6() {
     front.Line(L, N);
     plan.Line(L, N);
     Line(ThinPen(10), tx[N], ty[N], tx[N], tz[N]);
-    OpenPoint5(tx[M], ty[M]);
-    OpenPoint5(tx[M], tz[M]);
-    OpenPoint5(tx[L], ty[L]);
-    OpenPoint5(tx[L], tz[L]);
-    OpenPoint5(tx[N], ty[N], ThinPen(9));
-    OpenPoint5(tx[N], tz[N], ThinPen(9));
+    OpenPoint(tx[M], ty[M]);
+    OpenPoint(tx[M], tz[M]);
+    OpenPoint(tx[L], ty[L]);
+    OpenPoint(tx[L], tz[L]);
+    OpenPoint(tx[N], ty[N], ThinPen(9));
+    OpenPoint(tx[N], tz[N], ThinPen(9));
     Labels(20, 3,
            {{tx[L], tz[L], -16, -22, "L''"}, {tx[N], tz[N], 3, -22, "N ''"}, {tx[L], ty[L], -3, -25, "L'"},
             {tx[N], ty[N], -24, -22, "N '"}});
@@ -340,12 +340,12 @@ void Step7() {
     front.Line(M, N);
     plan.Line(M, N);
     GivenLine();
-    OpenPoint5(tx[N], ty[N], ThinPen(9));
-    OpenPoint5(tx[N], tz[N], ThinPen(9));
-    OpenPoint5(tx[M], ty[M]);
-    OpenPoint5(tx[M], tz[M]);
-    OpenPoint5(tx[L], ty[L]);
-    OpenPoint5(tx[L], tz[L]);
+    OpenPoint(tx[N], ty[N], ThinPen(9));
+    OpenPoint(tx[N], tz[N], ThinPen(9));
+    OpenPoint(tx[M], ty[M]);
+    OpenPoint(tx[M], tz[M]);
+    OpenPoint(tx[L], ty[L]);
+    OpenPoint(tx[L], tz[L]);
     SelectTextColour(BlackText);
     TriangleLabels(5, 4);
 }
@@ -358,7 +358,7 @@ void Step8() {
     Select(ThinPen(9));
     plan.Line(M, O);
     plan.Dots(ThinPen(9), ColorBrush(9), {O});
-    OpenPoint5(tx[M], ty[M]);
+    OpenPoint(tx[M], ty[M]);
     SelectTextColour(BlackText);
     plan.Labels(19, 0, 3, {{O, 2, 5, "O '"}});
 }
@@ -372,12 +372,12 @@ void Step9() {
 
 void Step10() {
     front.Line(M, O);
-    OpenPoint5(tx[M], tz[M]);
+    OpenPoint(tx[M], tz[M]);
 }
 
 void Step11() {
     Line(ThinPen(10), tx[M], tz[M], tx[L] - Sx(30), tz[M]);
-    OpenPoint5(tx[M], tz[M]);
+    OpenPoint(tx[M], tz[M]);
     Line(ThickPen(13), tx[L] - Sx(35), tz[M], tx[L] - Sx(35), tz[L]);
     Select(ThinPen(0));
     DrawTriangleSign(Trunc(tx[L] - Sx(27)), Trunc(tz[M] - Sy(40)), Trunc(11 * ScaleY));
@@ -392,7 +392,7 @@ void Step12() {
     Select(ColorBrush(9));
     plan.Line(O, ZLegEnd);
     Dot(plan.At(O), FloatScaled{3});
-    OpenPoint5(tx[M], ty[M]);
+    OpenPoint(tx[M], ty[M]);
     plan.Labels(21, 0, 3, {{ZLegEnd, -70, 58, "R"}});
 }
 
@@ -408,7 +408,7 @@ void Step13() {
     plan.Line(O, MTurned);
     DrawCircleArcBetweenSlopes(tx[O], ty[O], RadiusM, -1 / SlopeLN, slopeTurned, SecondToFirst);
     Dot(plan.At(O), FloatScaled{3});
-    OpenPoint5(tx[MTurned], ty[MTurned]);
+    OpenPoint(tx[MTurned], ty[MTurned]);
     Select(ThinPen(0));
     for (int p : {MidR, MidRTurned}) DrawLine(tx[p] - Sx(8), ty[p] - Sy(4), tx[p] + Sx(8), ty[p] + Sy(4));
     DrawLine(tx[MTurned] - Sx(27), ty[MTurned] + Sy(3), tx[MTurned] - Sx(7), ty[MTurned] + Sy(3));
@@ -419,9 +419,9 @@ void Step14() {
     plan.Line(ThickPen(9), N, MTurned);
     Select(ThickPen(4));
     PathTo({tx[L], ty[L]});
-    OpenPoint5(tx[MTurned], ty[MTurned]);
-    OpenPoint5(tx[L], ty[L]);
-    OpenPoint5(tx[N], ty[N]);
+    OpenPoint(tx[MTurned], ty[MTurned]);
+    OpenPoint(tx[L], ty[L]);
+    OpenPoint(tx[N], ty[N]);
 }
 
 void Step15() {

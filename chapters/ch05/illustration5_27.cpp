@@ -381,7 +381,7 @@ void Step10() {
 void Step11() {
     const double h1EndX = tx[A] - 10 * ScaleX;
     const double h1EndY = OyH() - (h1EndX - Ox()) / SlopeACh;
-    RightAngleSign(CornersInto5(Ox(), OyH(), SlopeACh, 13 * ScaleY, ty, SignAtOPlan, 1), Sy(2));
+    RightAngleSign(RightAngleCornersInto(plan, SignAtOPlan, O, SlopeACh, 13 * ScaleY, 1), Sy(2));
     Select(ThickPen(3));
     DrawLine(Ox(), OyF(), tx[A] + 40 * ScaleX, OyF());
     DrawLine(Ox(), OyH(), h1EndX, h1EndY);
@@ -394,7 +394,7 @@ void Step11() {
 void Step12() {
     F1EndX = tx[A] + 30 * ScaleX;
     F1EndY = OyF() - (F1EndX - Ox()) / SlopeACf;
-    RightAngleSign(CornersInto5(Ox(), OyF(), SlopeACf, 13 * ScaleY, tz, SignAtOFront, 1), Sy(2));
+    RightAngleSign(RightAngleCornersInto(front, SignAtOFront, O, SlopeACf, 13 * ScaleY, 1), Sy(2));
     Select(ThickPen(6));
     DrawLine(Ox(), OyH(), F1EndX, OyH());
     DrawLine(Ox(), OyF(), F1EndX, F1EndY);

@@ -100,7 +100,7 @@ void Step3() {
     plan.Line(ThickPen(5), A, O);
     PointRing(ThinPen(9), tx[O], ty[O]);
     PointRing(ThinPen(4), tx[A], ty[A]);
-    RightAngleSign(CornersInto5(tx[O], ty[O], SlopeH, 13 * ScaleY, ty, SignAtO, 0), Sy(2));
+    RightAngleSign(RightAngleCornersInto(plan, SignAtO, O, SlopeH, 13 * ScaleY), Sy(2));
     plan.Labels(18, 0, 3, {{O, -20, -17, "O'"}});
 }
 

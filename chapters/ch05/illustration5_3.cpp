@@ -94,12 +94,12 @@ void Fill(Pen pen, Brush brush, int first, int n) {
 }
 
 // A label with a small index right after its text: the label in Times
-// italic of height h at the point plus (dx, dy), the index in Times upright
-// of height ih after the label's advance, 9 units lower.
-void IndexedLabel(double x, double y, double dx, double dy, const char* text, const char* index, double h = 21,
-                  double ih = 15) {
+// italic of height h at its point plus its offset, the index in Times
+// upright of height ih after the label's advance, 9 units lower.
+void IndexedLabel(const OffsetLabel& label, const char* index, double h = 21, double ih = 15) {
     LabelFont(h, 0, 3);
-    const int lx = Trunc(x + dx * ScaleX), ly = Trunc(y + dy * ScaleY);
+    const int lx = Trunc(label.x + label.dx * ScaleX), ly = Trunc(label.y + label.dy * ScaleY);
+    const char* text = label.text;
     TextAt(lx, ly, text);
     const SIZE size = TextExtent(text);
     ReleaseFont();
@@ -108,11 +108,18 @@ void IndexedLabel(double x, double y, double dx, double dy, const char* text, co
     ReleaseFont();
 }
 
-// A white box over a label, between two design offsets from its point.
-void ClearBox(double x, double y, double dx1, double dy1, double dx2, double dy2, Pen pen, Brush brush) {
+// A box between two design offsets (dx1, dy1) and (dx2, dy2) from a device
+// point.
+struct OffsetBox {
+    double dx1, dy1, dx2, dy2;
+};
+// A box over a label in the pen and brush given (the colour of the plane
+// behind it), between two design offsets from its point.
+void ClearBox(Pen pen, Brush brush, Pt p, const OffsetBox& box) {
     Select(pen);
     Select(brush);
-    DrawRectangle(Trunc(x + dx1 * ScaleX), Trunc(y + dy1 * ScaleY), Trunc(x + dx2 * ScaleX), Trunc(y + dy2 * ScaleY));
+    DrawRectangle(Trunc(p.x + box.dx1 * ScaleX), Trunc(p.y + box.dy1 * ScaleY), Trunc(p.x + box.dx2 * ScaleX),
+                  Trunc(p.y + box.dy2 * ScaleY));
 }
 
 // The angle step of the four frame loops and the frames that run below a
@@ -167,8 +174,8 @@ void PaintScene1Projector(const Scene1Point& p) {
 }
 // A dot on the frontal trace erased in the two colours either side of it.
 void EraseOnTrace(double x) {
-    ClearBox(x, Sy(230), -4, -4, 5, 0, Pi2Pen, Pi2Brush);
-    ClearBox(x, Sy(230), -4, 0, 5, 5, OverPi2Pen, OverPi2Brush);
+    ClearBox(Pi2Pen, Pi2Brush, {x, Sy(230)}, {-4, -4, 5, 0});
+    ClearBox(OverPi2Pen, OverPi2Brush, {x, Sy(230)}, {-4, 0, 5, 5});
 }
 void Scene1PointLabels(const Scene1Point& a) {
     Labels(20, 0, 3, {{a.x, a.hy(), -22, -8, "A'"}, {a.fx(), Sy(230), -12, -24, "A''"}, {a.x, a.y, -20, -12, "A"}});
@@ -333,8 +340,8 @@ void Scene3FirstArc() {
 }
 void Scene3FirstLabels() {
     using namespace TrueLength;
-    IndexedLabel(tx[B1], ty[A], 8, -4, "B'", "1", 21, 16);
-    IndexedLabel(tx[B1], tz[B], 8, -4, "B''", "1", 21, 16);
+    IndexedLabel({tx[B1], ty[A], 8, -4, "B'"}, "1", 21, 16);
+    IndexedLabel({tx[B1], tz[B], 8, -4, "B''"}, "1", 21, 16);
 }
 
 // A square root that rounding may push below zero counts as zero.
@@ -523,9 +530,9 @@ void Step3() {
     using namespace UprightAxis;
     const double delta = Radians(AngleStepDeg);
     Scene1Point p{Sx(170), Sy(300)};
-    ClearBox(p.x, p.hy(), -24, -10, -4, 14, Pi1Pen, Pi1Brush);
-    ClearBox(p.fx(), Sy(230), -14, -26, 12, -5, Pi2Pen, Pi2Brush);
-    ClearBox(p.x, p.y, -22, -14, -5, 8, OverPi2Pen, OverPi2Brush);
+    ClearBox(Pi1Pen, Pi1Brush, {p.x, p.hy()}, {-24, -10, -4, 14});
+    ClearBox(Pi2Pen, Pi2Brush, {p.fx(), Sy(230)}, {-14, -26, 12, -5});
+    ClearBox(OverPi2Pen, OverPi2Brush, {p.x, p.y}, {-22, -14, -5, 8});
     for (double a = delta; a < 25.12; a += delta) {
         PaintScene1Projector(p);
         Dots(OverPi2Pen, OverPi2Brush, {{p.x, p.y}});
@@ -572,8 +579,8 @@ void Step4() {
 }
 
 void Step5() {
-    ClearBox(Sx(640) - TurnRadius, Sy(440), -26, -6, -4, 18, ThinPen(14), ColorBrush(14));
-    ClearBox(Sx(640) - TurnRadius, Sy(260), -14, -26, 12, -5, ThinPen(14), ColorBrush(14));
+    ClearBox(ThinPen(14), ColorBrush(14), {Sx(640) - TurnRadius, Sy(440)}, {-26, -6, -4, 18});
+    ClearBox(ThinPen(14), ColorBrush(14), {Sx(640) - TurnRadius, Sy(260)}, {-14, -26, 12, -5});
     TwoViewAnimation(false, Sx(640), Sy(440), TurnRadius, Sy(260), 11.7);
 }
 
@@ -654,9 +661,9 @@ void Step9() {
     using namespace FrontalAxis;
     const double delta = Radians(AngleStepDeg);
     Scene2Point p{tx[A], tz[Centre]};
-    ClearBox(p.x, p.y, 4, -10, 20, 14, OverPi2Pen, OverPi2Brush);
-    ClearBox(p.fx(), p.fy(), 4, -12, 30, 12, OverPi2Pen, OverPi2Brush);
-    ClearBox(p.x, p.hy(), -8, 4, 14, 26, Pi1Pen, Pi1Brush);
+    ClearBox(OverPi2Pen, OverPi2Brush, {p.x, p.y}, {4, -10, 20, 14});
+    ClearBox(OverPi2Pen, OverPi2Brush, {p.fx(), p.fy()}, {4, -12, 30, 12});
+    ClearBox(Pi1Pen, Pi1Brush, {p.x, p.hy()}, {-8, 4, 14, 26});
     Scene2Circles(true);
     const double top = Sy(273);
     for (double a = delta; a < 13.8; a += delta) {
@@ -699,8 +706,8 @@ void Step10() {
 }
 
 void Step11() {
-    ClearBox(Sx(640) - TurnRadius, Sy(260), -28, -22, -4, 2, ThinPen(14), ColorBrush(14));
-    ClearBox(Sx(640) - TurnRadius, Sy(440), -24, 0, -2, 24, ThinPen(14), ColorBrush(14));
+    ClearBox(ThinPen(14), ColorBrush(14), {Sx(640) - TurnRadius, Sy(260)}, {-28, -22, -4, 2});
+    ClearBox(ThinPen(14), ColorBrush(14), {Sx(640) - TurnRadius, Sy(440)}, {-24, 0, -2, 24});
     TwoViewAnimation(true, Sx(640), Sy(260), TurnRadius, Sy(440), 11.7);
 }
 
@@ -726,7 +733,7 @@ void Step13() {
     using namespace TrueLength;
     Scene3FirstAxis();
     PathTo({Sx(60), tz[A] + Sy(30)});
-    IndexedLabel(Sx(70), tz[A], 0, 4, "i''", "1", 22, 15);
+    IndexedLabel({Sx(70), tz[A], 0, 4, "i''"}, "1", 22, 15);
     Text5_3Page3();
 }
 
@@ -767,14 +774,14 @@ void Step14() {
     Scene3FirstAxis();
     PathTo({Sx(60), tz[A] + Sy(30)});
     Scene3GivenLabels();
-    IndexedLabel(Sx(70), tz[A], 0, 4, "i''", "1", 22, 15);
+    IndexedLabel({Sx(70), tz[A], 0, 4, "i''"}, "1", 22, 15);
     Scene3FirstLabels();
 }
 
 void Step15() {
     using namespace TrueLength;
     Line(DashDotAxisPen, tx[B1], ty[A], tx[B1], OriginY);
-    IndexedLabel(tx[B1], ty[A], 12, -105, "i'", "2", 22, 15);
+    IndexedLabel({tx[B1], ty[A], 12, -105, "i'"}, "2", 22, 15);
 }
 
 void Step16() {
@@ -820,8 +827,8 @@ void Step16() {
     Select(ColorBrush(9));
     Dot(tx[B1], ty[A], FloatScaled{3});
     Scene3GivenLabels();
-    IndexedLabel(Sx(70), tz[A], 0, 4, "i''", "1", 22, 15);
-    IndexedLabel(tx[B1], ty[A], 12, -105, "i'", "2", 22, 15);
+    IndexedLabel({Sx(70), tz[A], 0, 4, "i''"}, "1", 22, 15);
+    IndexedLabel({tx[B1], ty[A], 12, -105, "i'"}, "2", 22, 15);
     LabelFont(21, 0, 3);
     {
         // "B'1" then "= A'2" after it.
@@ -843,8 +850,8 @@ void Step16() {
         TextAt(ex + e.cx, Trunc(ly + 9 * ScaleY), "2");
         ReleaseFont();
     }
-    IndexedLabel(tx[B1], tz[B], 8, -4, "B''", "1", 21, 16);
-    IndexedLabel(tx[A2], tz[A2], 8, -10, "A''", "2", 21, 16);
+    IndexedLabel({tx[B1], tz[B], 8, -4, "B''"}, "1", 21, 16);
+    IndexedLabel({tx[A2], tz[A2], 8, -10, "A''"}, "2", 21, 16);
 }
 
 void Step17() {
@@ -909,7 +916,7 @@ void Step19() {
 void Step20() {
     using namespace TrueShape;
     Line(DashDotAxisPen, tx[A], tz[B] - Sy(30), tx[A], OriginY);
-    IndexedLabel(Sx(215), tz[B], 0, -30, "i''", "1", 22, 15);
+    IndexedLabel({Sx(215), tz[B], 0, -30, "i''"}, "1", 22, 15);
 }
 
 void Step21() {
@@ -919,7 +926,7 @@ void Step21() {
     Line(ThinPen(4), tx[A], ty[A], tx[A], ty[L1]);
     Select(ThinPen(13));
     DrawArc(CurveBox::AboutDevice({tx[A], ty[A]}, RadiusL, RadiusL), {tx[A], ty[L1]}, {tx[L], ty[L]});
-    IndexedLabel(tx[A], ty[L1], 4, -22, "L'", "1", 18, 13);
+    IndexedLabel({tx[A], ty[L1], 4, -22, "L'"}, "1", 18, 13);
 }
 
 void Step22() {
@@ -938,8 +945,8 @@ void Step22() {
     Fill(ThickPen(4), Pi1Brush, 8, 3);
     Line(ThinPen(4), tx[A], ty[A], tx[A], ty[L1]);
     Scene4FirstArcs();
-    IndexedLabel(tx[C1], ty[C1], -32, -20, "C '", "1");
-    IndexedLabel(tx[B1], ty[B1], 6, -22, "B'", "1");
+    IndexedLabel({tx[C1], ty[C1], -32, -20, "C '"}, "1");
+    IndexedLabel({tx[B1], ty[B1], 6, -22, "B'"}, "1");
 }
 
 void Step23() {
@@ -950,8 +957,8 @@ void Step23() {
     DrawLine(tx[C], tz[C], tx[C1], tz[C]);
     DrawLine(tx[B], tz[B], tx[B1], tz[B]);
     Line(ThickPen(4), tx[C1], tz[C], tx[B1], tz[B]);
-    IndexedLabel(tx[C1], tz[C], -34, 2, "C ''", "1");
-    IndexedLabel(tx[B1], tz[B], 4, -24, "B''", "1");
+    IndexedLabel({tx[C1], tz[C], -34, 2, "C ''"}, "1");
+    IndexedLabel({tx[B1], tz[B], 4, -24, "B''"}, "1");
     Sleep(600);
     Line(ThinPen(14), tx[C1], ty[C1], tx[C1], tz[C]);
     Line(ThinPen(14), tx[B1], ty[B1], tx[B1], tz[B]);
@@ -969,7 +976,7 @@ void Step23() {
 void Step24() {
     using namespace TrueShape;
     Line(DashDotAxisPen, tx[B1], ty[A] + Sy(30), tx[B1], OriginY);
-    IndexedLabel(tx[B1], ty[A], 6, 8, "i'", "2", 22, 15);
+    IndexedLabel({tx[B1], ty[A], 6, 8, "i'"}, "2", 22, 15);
 }
 
 void Step25() {
@@ -982,8 +989,8 @@ void Step25() {
     tz[C2] = tz[B];
     Line(ThickPen(4), tx[B1], tz[B], tx[C2], tz[B]);
     Scene4SecondArcs();
-    IndexedLabel(tx[A2], tz[A2], -14, -24, "A''", "2");
-    IndexedLabel(tx[C2], tz[C2], -8, -24, "C ''", "2");
+    IndexedLabel({tx[A2], tz[A2], -14, -24, "A''"}, "2");
+    IndexedLabel({tx[C2], tz[C2], -8, -24, "C ''"}, "2");
 }
 
 void Step26() {
@@ -998,10 +1005,10 @@ void Step26() {
     DrawLine(tx[A], ty[A], tx[A2], ty[A]);
     DrawLine(tx[C1], ty[C1], tx[C2], ty[C1]);
     DrawArc(CurveBox::AboutDevice({tx[B1], tz[B]}, RadiusC2, RadiusC2), {tx[C1], tz[C]}, {tx[C2], tz[C2]});
-    IndexedLabel(tx[A2], ty[A], -6, 4, "A'", "2");
+    IndexedLabel({tx[A2], ty[A], -6, 4, "A'"}, "2");
     // B'1 is a corner of the true shape, whose fill went over its name.
-    IndexedLabel(tx[B1], ty[B1], 6, -22, "B'", "1");
-    IndexedLabel(tx[C2], ty[C1], 6, -22, "C '", "2");
+    IndexedLabel({tx[B1], ty[B1], 6, -22, "B'"}, "1");
+    IndexedLabel({tx[C2], ty[C1], 6, -22, "C '"}, "2");
 }
 
 void Step27() {

@@ -244,12 +244,12 @@ void Step6() {
     Select(ThickPen(4));
     front.Line(A, B);
     DrawLine(tx[A], ty[A], tx[B], ty[A]);
-    RightAngleSign(CornersInto5(tx[A], tz[A], slopeNf, 14 * ScaleY, tz, SignAtAFront, 0), Sy(2));
+    RightAngleSign(RightAngleCornersInto(front, SignAtAFront, A, slopeNf, 14 * ScaleY), Sy(2));
     Labels(20, 0, 3, {{tx[B], tz[B], -40, -57, "f ''"}, {tx[B], ty[A], -50, 3, "f '"}});
 }
 
 void Step7() {
-    RightAngleSign(CornersInto5(tx[A], ty[A], SlopeNh, 14 * ScaleY, ty, SignAtAPlan, 0), Sy(2));
+    RightAngleSign(RightAngleCornersInto(plan, SignAtAPlan, A, SlopeNh, 14 * ScaleY), Sy(2));
     Select(ThickPen(4));
     plan.Line(A, C);
     DrawLine(tx[A], tz[A], tx[C], tz[A]);

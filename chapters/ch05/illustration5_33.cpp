@@ -200,13 +200,13 @@ void DrawQuestion2Picture() {
     Dot(front.At(One), FloatScaled{3});
     for (int i = Section1True; i <= Section3True; ++i) Dot(plan.At(i), FloatScaled{3});
     plan.Dots({One1, Section1New, Section2New, Section3New, Section1, Section2, Section3}, 2);
-    Line(OffOf5_33(h(MidOneLink), -6, 2), OffOf5_33(h(MidOneLink), 6, -2));
+    Line(MovedBy(h(MidOneLink), -6, 2), MovedBy(h(MidOneLink), 6, -2));
     SelectTextColour(BlackText);
-    TagsOf5_33(19, 0, 3, {{f(S), -5, -20, "S''"}, {f(FTraceTop), -5, 5, "f"}, {h(S1), -2, 7, "S''"}});
+    Tags(19, 0, 3, {{f(S), -5, -20, "S''"}, {f(FTraceTop), -5, 5, "f"}, {h(S1), -2, 7, "S''"}});
     LabelBar(h(S1), -2, 13, 7);
-    Line(OffOf5_33({tx[One], tz[MidOneLink]}, -6, 7), OffOf5_33({tx[One], tz[MidOneLink]}, 6, 13));
-    TagsOf5_33(15, 0, 0, {{f(FTraceTop), 2, 15, "0"}});
-    TagsOf5_33(16, 0, 0, {{f(One), -5, -20, "1''"}, {h(One1), -10, 10, "1''"}});
+    Line(MovedBy({tx[One], tz[MidOneLink]}, -6, 7), MovedBy({tx[One], tz[MidOneLink]}, 6, 13));
+    Tags(15, 0, 0, {{f(FTraceTop), 2, 15, "0"}});
+    Tags(16, 0, 0, {{f(One), -5, -20, "1''"}, {h(One1), -10, 10, "1''"}});
     LabelBar(h(One1), -10, 3, 10);
 }
 

@@ -14,17 +14,13 @@ void UseBox(int b) { Box = b; }
 double SlotU(double u) { return Slot4Left[Box] + u * ScaleX; }
 double SlotV(double v) { return Slot4MidY[Box] + v * ScaleY; }
 Pt SlotPoint(double u, double v) { return {SlotU(u), SlotV(v)}; }
-Pt OffOf5_33(Pt p, double du, double dv) { return {p.x + du * ScaleX, p.y + dv * ScaleY}; }
-
-Pt MidOf5_33(Pt a, Pt b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
-
 Pt FootFrom(Pt p, Pt a, double k) { return Meet(a, k, p, -1 / k); }
 
-Pt OnCircleOf5_33(Pt c, double r, Pt p, double k, bool larger) {
+Pt OnCircle(Pt c, double r, Pt p, double k, bool larger) {
     const Crossings cut = IntersectLineCircle(c.x, c.y, r, p.x, p.y, k);
     return larger ? cut.b : cut.a;
 }
-Pt AlongFrom(Pt p, double k, double r, bool larger) { return OnCircleOf5_33(p, r, p, k, larger); }
+Pt AlongFrom(Pt p, double k, double r, bool larger) { return OnCircle(p, r, p, k, larger); }
 
 Pt CircleMeet(Pt c1, double r1, Pt c2, double r2, bool first) {
     const Crossings cross = IntersectCircles(c1.x, c1.y, r1, c2.x, c2.y, r2);
@@ -40,7 +36,7 @@ void FillCorners(std::initializer_list<Pt> points) {
 }
 void Arc(Pt c, double r, double k1, double k2, int w) { DrawCircleArcBetweenSlopes(c.x, c.y, r, k1, k2, w); }
 
-void TagsOf5_33(double h, int face, int style, std::initializer_list<Tag> tags) {
+void Tags(double h, int face, int style, std::initializer_list<Tag> tags) {
     LabelFont(h, face, style);
     for (const Tag& t : tags) Label(t.p.x, t.p.y, t.du, t.dv, t.text);
     ReleaseFont();

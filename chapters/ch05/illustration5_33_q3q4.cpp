@@ -16,10 +16,10 @@ void Q3Sphere() {
     const Pt f2 = SlotPoint(120, -46), f1 = SlotPoint(120, 46);
     const double r = 43 * ScaleY;
     const Pt n2a = SlotPoint(40, -72), n2b = SlotPoint(200, -72), n1a = SlotPoint(55, 92), n1b = SlotPoint(185, -15);
-    const Pt e = OnCircleOf5_33(f2, r, n2a, 0, true);
+    const Pt e = OnCircle(f2, r, n2a, 0, true);
     const double rho = e.x - f2.x;
     const double k = Slope(n1a, n1b);
-    const Pt p1 = OnCircleOf5_33(f1, rho, n1a, k, false), p2 = OnCircleOf5_33(f1, rho, n1a, k, true);
+    const Pt p1 = OnCircle(f1, rho, n1a, k, false), p2 = OnCircle(f1, rho, n1a, k, true);
     const Pt q1 = {p1.x, n2a.y}, q2 = {p2.x, n2a.y};
     Select(ThinPen(0));
     Select(PaleLavenderBrush);
@@ -40,13 +40,13 @@ void Q3Sphere() {
     Line(p1, q1);
     Line(p2, q2);
     for (Pt c : {f1, f2}) {
-        Line(OffOf5_33(c, -5, 0), OffOf5_33(c, 5, 0));
-        Line(OffOf5_33(c, 0, -5), OffOf5_33(c, 0, 5));
+        Line(MovedBy(c, -5, 0), MovedBy(c, 5, 0));
+        Line(MovedBy(c, 0, -5), MovedBy(c, 0, 5));
     }
     Dots(ThinPen(0), ColorBrush(14), {p1, p2, q1, q2});
-    TagsOf5_33(20, 0, 3, {{SlotPoint(195, -73), 0, 0, "n''"}, {SlotPoint(180, -11), 0, 0, "n'"}});
-    TagsOf5_33(16, 0, 0, {{q1, 4, 2, "1''"}, {p1, 8, -6, "1'"}, {q2, -15, 2, "2''"}, {p2, -7, 6, "2'"}});
-    TagsOf5_33(20, 0, 0, {{SlotPoint(50, -47), 0, 0, "Ф''"}, {SlotPoint(55, 42), 0, 0, "Ф'"}});
+    Tags(20, 0, 3, {{SlotPoint(195, -73), 0, 0, "n''"}, {SlotPoint(180, -11), 0, 0, "n'"}});
+    Tags(16, 0, 0, {{q1, 4, 2, "1''"}, {p1, 8, -6, "1'"}, {q2, -15, 2, "2''"}, {p2, -7, 6, "2'"}});
+    Tags(20, 0, 0, {{SlotPoint(50, -47), 0, 0, "Ф''"}, {SlotPoint(55, 42), 0, 0, "Ф'"}});
 }
 
 // Question 3, box 2 (right): the true shape of a triangle of a plane by
@@ -63,9 +63,9 @@ void Q3Rabatment() {
         t1[i] = PointAtX(k[i], kh, t2[i].x);
     }
     const double r = Distance(x, m[0]);
-    n[0] = OnCircleOf5_33(x, r, k[0], -1 / kh, false);
+    n[0] = OnCircle(x, r, k[0], -1 / kh, false);
     const double kr = Slope(x, n[0]);
-    const Pt f = OnCircleOf5_33(x, 112 * ScaleY, x, kr, true);
+    const Pt f = OnCircle(x, 112 * ScaleY, x, kr, true);
     for (int i = 1; i < 3; ++i) n[i] = Meet(x, kr, k[i], -1 / kh);
     for (int i = 0; i < 3; ++i) tb[i] = Meet(n[i], kh, t1[i], -1 / kh);
     Select(ThickPen(0));
@@ -90,11 +90,11 @@ void Q3Rabatment() {
         Dots(ThinPen(0), ColorBrush(14), {tb[i]}, 2);
     }
     Dots(ThinPen(0), ColorBrush(14), {m[0], n[0], k[0]});
-    TagsOf5_33(16, 0, 0, {{m[0], -3, -20, "1''"}, {{k[0].x, SlotV(-36)}, 5, 0, "1'"}, {n[0], -17, 4, "1''"}});
+    Tags(16, 0, 0, {{m[0], -3, -20, "1''"}, {{k[0].x, SlotV(-36)}, 5, 0, "1'"}, {n[0], -17, 4, "1''"}});
     LabelBar(n[0], -17, -6, 4);
-    TagsOf5_33(19, 0, 3, {{SlotPoint(203, -85), 0, 0, "f"}, {SlotPoint(199, 60), 0, 0, "h"}, {f, -20, -20, "f"}});
+    Tags(19, 0, 3, {{SlotPoint(203, -85), 0, 0, "f"}, {SlotPoint(199, 60), 0, 0, "h"}, {f, -20, -20, "f"}});
     LabelBar(f, -20, -8, -21);
-    TagsOf5_33(14, 0, 0, {{SlotPoint(209, -75), 0, 0, "0"}, {SlotPoint(209, 70), 0, 0, "0"}, {f, -14, -10, "0"}});
+    Tags(14, 0, 0, {{SlotPoint(209, -75), 0, 0, "0"}, {SlotPoint(209, 70), 0, 0, "0"}, {f, -14, -10, "0"}});
 }
 
 // Question 3, box 3 (wrong): a line meets a vertical cylinder.
@@ -105,7 +105,7 @@ void Q3Cylinder() {
     const Pt c = {mid, SlotV(50)};
     const Pt a2a = SlotPoint(50, -80), a2b = SlotPoint(190, -15), a1a = SlotPoint(70, 90), a1b = SlotPoint(180, -10);
     const double k1 = Slope(a1a, a1b), k2 = Slope(a2a, a2b);
-    const Pt p1 = OnCircleOf5_33(c, r, a1a, k1, false), p2 = OnCircleOf5_33(c, r, a1a, k1, true);
+    const Pt p1 = OnCircle(c, r, a1a, k1, false), p2 = OnCircle(c, r, a1a, k1, true);
     const Pt q1 = PointAtX(a2a, k2, p1.x), q2 = PointAtX(a2a, k2, p2.x), g = PointAtX(a2a, k2, right);
     Select(ThickPen(0));
     Arc(c, r, 0, 0, 0);
@@ -122,9 +122,9 @@ void Q3Cylinder() {
     Line(p1, q1);
     Line(p2, q2);
     Dots(ThinPen(0), ColorBrush(14), {p1, p2, q1, q2});
-    TagsOf5_33(16, 0, 0, {{q1, -3, -19, "1''"}, {p1, 10, -8, "1'"}, {q2, -4, -19, "2''"}, {p2, 10, -8, "2'"}});
-    TagsOf5_33(19, 0, 3, {{SlotPoint(42, -74), 0, 0, "a''"}, {SlotPoint(55, 78), 0, 0, "a'"}});
-    TagsOf5_33(20, 0, 0, {{{right, SlotV(-65)}, 6, 0, "Ф''"}, {{right, SlotV(70)}, -5, 0, "Ф'"}});
+    Tags(16, 0, 0, {{q1, -3, -19, "1''"}, {p1, 10, -8, "1'"}, {q2, -4, -19, "2''"}, {p2, 10, -8, "2'"}});
+    Tags(19, 0, 3, {{SlotPoint(42, -74), 0, 0, "a''"}, {SlotPoint(55, 78), 0, 0, "a'"}});
+    Tags(20, 0, 0, {{{right, SlotV(-65)}, 6, 0, "Ф''"}, {{right, SlotV(70)}, -5, 0, "Ф'"}});
 }
 
 // Question 3, box 4 (right): the distance from a point to the plane of a
@@ -177,11 +177,11 @@ void Q3Distance() {
         Dots(ThinPen(0), ColorBrush(14), {v2[i]}, 2);
     }
     Dots(ThinPen(0), ColorBrush(14), {w1, w2, w3, l2, l1}, 2);
-    TagsOf5_33(17, 0, 3, {{p2, 3, -18, "P''"}, {p1, 3, -16, "P'"}, {pb, 3, -19, "P''"}});
-    TagsOf5_33(12, 0, 0, {{pb, 10, -10, "1"}});
-    TagsOf5_33(18, 0, 3, {{pb, 17, -7, "d"}});
-    TagsOf5_33(18, 1, 0, {{SlotPoint(50, -71), 0, 0, "S"}, {SlotPoint(55, 10), 0, 0, "S"}, {w1, 10, -12, "S"}});
-    TagsOf5_33(18, 0, 0, {{SlotPoint(60, -71), 0, 0, "''"}, {SlotPoint(65, 10), 0, 0, "'"}, {w1, 20, -12, "''"}});
+    Tags(17, 0, 3, {{p2, 3, -18, "P''"}, {p1, 3, -16, "P'"}, {pb, 3, -19, "P''"}});
+    Tags(12, 0, 0, {{pb, 10, -10, "1"}});
+    Tags(18, 0, 3, {{pb, 17, -7, "d"}});
+    Tags(18, 1, 0, {{SlotPoint(50, -71), 0, 0, "S"}, {SlotPoint(55, 10), 0, 0, "S"}, {w1, 10, -12, "S"}});
+    Tags(18, 0, 0, {{SlotPoint(60, -71), 0, 0, "''"}, {SlotPoint(65, 10), 0, 0, "'"}, {w1, 20, -12, "''"}});
 }
 
 // Question 4, box 1 (wrong): the dihedral angle at the edge V0V2 of a
@@ -233,7 +233,7 @@ void Q4Changes() {
     Line(w[3], z3);
     Line(x2a, x2b);
     Arc(z02, 15 * ScaleY, Slope(z02, z3), Slope(z02, z1), 0);
-    TagsOf5_33(18, 1, 0, {{z02, 15, 0, "a"}});
+    Tags(18, 1, 0, {{z02, 15, 0, "a"}});
 }
 
 // Question 4, box 2 (right): a segment made vertical by two plane-parallel
@@ -247,7 +247,7 @@ void Q4Segment() {
     const double len = std::sqrt((b2.y - a2.y) * (b2.y - a2.y) + l * l);
     const double x2 = b11.x + 45 * ScaleX;
     const Pt a22 = {x2, SlotV(0) - len - 10 * ScaleY}, b22 = {x2, SlotV(-10)}, a12 = {x2, SlotV(40)};
-    const Pt m1 = MidOf5_33(a1, b1), m2 = MidOf5_33(a11, b11), m3 = MidOf5_33(a21, b21), m4 = MidOf5_33(a22, b22);
+    const Pt m1 = Midpoint(a1, b1), m2 = Midpoint(a11, b11), m3 = Midpoint(a21, b21), m4 = Midpoint(a22, b22);
     Select(ThickPen(0));
     Line(a1, b1);
     Line(a2, b2);
@@ -260,19 +260,19 @@ void Q4Segment() {
     Path({a11, a21, a2});
     Path({b11, b21, b2});
     Path({b11, a12, b22});
-    Line(OffOf5_33(m1, -6, 2), OffOf5_33(m1, 6, -2));
-    Line(OffOf5_33(m2, -6, 6), OffOf5_33(m2, 6, -6));
-    Line(OffOf5_33(m3, 2, 6), OffOf5_33(m3, -2, -6));
-    Line(OffOf5_33(m3, -2, 8), OffOf5_33(m3, -6, -4));
+    Line(MovedBy(m1, -6, 2), MovedBy(m1, 6, -2));
+    Line(MovedBy(m2, -6, 6), MovedBy(m2, 6, -6));
+    Line(MovedBy(m3, 2, 6), MovedBy(m3, -2, -6));
+    Line(MovedBy(m3, -2, 8), MovedBy(m3, -6, -4));
     Dots(ThinPen(0), ColorBrush(0), {a12}, 2);
-    Line(OffOf5_33(m4, -6, 2), OffOf5_33(m4, 6, -2));
-    Line(OffOf5_33(m4, -6, 6), OffOf5_33(m4, 6, 2));
+    Line(MovedBy(m4, -6, 2), MovedBy(m4, 6, -2));
+    Line(MovedBy(m4, -6, 6), MovedBy(m4, 6, 2));
     Dots(ThinPen(0), ColorBrush(14), {a1, b1, a2, b2, a11, b11, a21, b21, a22, b22}, 2);
-    TagsOf5_33(18, 0, 3,
+    Tags(18, 0, 3,
          {{a1, -19, -9, "A'"}, {b1, -22, -5, "B'"}, {a2, -8, 3, "A''"}, {b2, -6, -19, "B''"},
           {a11, -6, 3, "A'"}, {b11, -7, 3, "B'"}, {a21, 6, -3, "A''"}, {b21, -6, -22, "B''"},
           {a22, 6, -7, "A''"}, {b22, 6, -15, "B''"}, {a12, -20, 3, "A' = B'"}});
-    TagsOf5_33(14, 0, 0,
+    Tags(14, 0, 0,
          {{a11, 4, 13, "1"}, {b11, 3, 13, "1"}, {a21, 16, 7, "1"}, {b21, 4, -12, "1"},
           {a22, 16, 3, "2"}, {b22, 16, -5, "2"}, {a12, -10, 13, "2"}, {a12, 23, 13, "2"}});
 }
@@ -284,11 +284,11 @@ void Q4Parallelogram() {
     const Pt a1 = SlotPoint(70, 85), b1 = SlotPoint(120, 55), c1 = SlotPoint(190, 55), d1 = SlotPoint(140, 85);
     const Pt a2 = SlotPoint(70, 35), b2 = SlotPoint(120, 35), c2 = SlotPoint(190, -25), d2 = SlotPoint(140, -25);
     const double l = Distance(a1, b1), k = Slope(a2, d2);
-    const Pt bb = OnCircleOf5_33(a2, l, b2, -1 / k, false);
+    const Pt bb = OnCircle(a2, l, b2, -1 / k, false);
     const Pt cb = {d2.x + bb.x - a2.x, d2.y + bb.y - a2.y};
     const double k6 = Slope(a2, AlongFrom(bb, k, 30 * ScaleY, false));
     const double k7 = Slope(a2, AlongFrom(bb, k, 30 * ScaleY, true));
-    const Pt m1 = MidOf5_33(a2, bb), m2 = MidOf5_33(a1, b1);
+    const Pt m1 = Midpoint(a2, bb), m2 = Midpoint(a1, b1);
     Select(ThickPen(0));
     Select(PaleLavenderBrush);
     FillCorners({a1, b1, c1, d1});
@@ -299,13 +299,13 @@ void Q4Parallelogram() {
     Line(b2, bb);
     Line(c2, cb);
     Arc(a2, l, k7, k6, 1);
-    Line(OffOf5_33(m1, -6, 0), OffOf5_33(m1, 6, 0));
-    Line(OffOf5_33(m2, -5, -5), OffOf5_33(m2, 5, 5));
-    TagsOf5_33(18, 0, 3,
+    Line(MovedBy(m1, -6, 0), MovedBy(m1, 6, 0));
+    Line(MovedBy(m2, -5, -5), MovedBy(m2, 5, 5));
+    Tags(18, 0, 3,
          {{a1, -18, -9, "A'"}, {b1, -2, 2, "B'"}, {c1, 5, -9, "C'"}, {d1, 11, -8, "D'"},
           {a2, -23, -9, "A''"}, {b2, 10, -8, "B''"}, {c2, 5, -9, "C''"}, {d2, 5, -19, "D''"},
           {bb, -18, -22, "B''"}, {cb, -28, -12, "C''"}});
-    TagsOf5_33(14, 0, 0, {{bb, -8, -13, "1"}, {cb, -17, -2, "1"}});
+    Tags(14, 0, 0, {{bb, -8, -13, "1"}, {cb, -17, -2, "1"}});
 }
 
 // Question 4, box 4 (right): the dihedral angle at the edge V0V2 of a
@@ -367,7 +367,7 @@ void Q4Displacements() {
     Path({m[3], n3h, {n3h.x, n3h.y - 20 * ScaleY}});
     Line(n[3], {n[3].x, n[3].y + 50 * ScaleY});
     Arc(n0h, 15 * ScaleY, k8, k9, 0);
-    TagsOf5_33(18, 1, 0, {{n0h, 17, -9, "a"}});
+    Tags(18, 1, 0, {{n0h, 17, -9, "a"}});
 }
 
 }  // namespace

@@ -63,14 +63,14 @@ void Q5Prism() {
     for (int i = 0; i < 3; ++i)
         Dots(ThinPen(0), ColorBrush(14), {base[i], cut[i], tb[i], t[i]}, 2);
     SelectTextColour(BlackText);
-    TagsOf5_33(16, 0, 0,
+    Tags(16, 0, 0,
          {{base[0], -10, 2, "1'"}, {base[1], -3, 3, "2'"}, {base[2], 6, -9, "3'"},
           {cut[0], 6, -3, "1''"}, {cut[1], 6, -3, "2''"}, {cut[2], 6, -3, "3''"}});
     BarredTags(16, 0,
                {{tb[0], 0, 10, 0, 5, "1'"}, {tb[1], -3, 7, -3, 5, "2'"}, {tb[2], 6, 16, 6, -17, "3'"},
                 {t[0], 8, 19, 7, -17, "1''"}, {t[1], 6, 17, 6, -17, "2''"}, {t[2], 5, 16, 5, -17, "3''"}});
-    TagsOf5_33(19, 0, 3, {{SlotPoint(223, -96), 0, 0, "f"}, {SlotPoint(126, 75), 0, 0, "h"}});
-    TagsOf5_33(14, 0, 0, {{SlotPoint(229, -87), 0, 0, "0"}, {SlotPoint(136, 84), 0, 0, "0"}});
+    Tags(19, 0, 3, {{SlotPoint(223, -96), 0, 0, "f"}, {SlotPoint(126, 75), 0, 0, "h"}});
+    Tags(14, 0, 0, {{SlotPoint(229, -87), 0, 0, "0"}, {SlotPoint(136, 84), 0, 0, "0"}});
 }
 
 // Question 5, box 2 (wrong): a plane moved parallel to the horizontal plane
@@ -96,17 +96,17 @@ void Q5Move() {
     Path({p2, p1, PointAtX(p1, kh, SlotU(120))});
     Path({{xb.x + d, SlotV(85)}, p2b, p2});
     Line({xb.x, dimY}, {xb.x + d, dimY});
-    Line(OffOf5_33(pd, -5, 0), OffOf5_33(pd, 5, 0));
-    Line(OffOf5_33(qd, -5, 0), OffOf5_33(qd, 5, 0));
-    Line(OffOf5_33({xb.x, dimY}, -5, -5), OffOf5_33({xb.x, dimY}, 5, 5));
-    Line(OffOf5_33({xb.x + d, dimY}, -5, -5), OffOf5_33({xb.x + d, dimY}, 5, 5));
+    Line(MovedBy(pd, -5, 0), MovedBy(pd, 5, 0));
+    Line(MovedBy(qd, -5, 0), MovedBy(qd, 5, 0));
+    Line(MovedBy({xb.x, dimY}, -5, -5), MovedBy({xb.x, dimY}, 5, 5));
+    Line(MovedBy({xb.x + d, dimY}, -5, -5), MovedBy({xb.x + d, dimY}, 5, 5));
     Dots(ThinPen(0), ColorBrush(14), {p2, p1, p2b, p1b});
-    TagsOf5_33(19, 0, 3, {{pd, 1, -28, "d"}, {SlotPoint(164, 37), 0, 0, "d"}, {SlotPoint(105, -83), 0, 0, "f"}, {SlotPoint(87, 72), 0, 0, "h"}});
+    Tags(19, 0, 3, {{pd, 1, -28, "d"}, {SlotPoint(164, 37), 0, 0, "d"}, {SlotPoint(105, -83), 0, 0, "f"}, {SlotPoint(87, 72), 0, 0, "h"}});
     LabelBar(e, -23, -9, -16);
     LabelBar(SlotPoint(130, 71), 0, 14, 0);
-    TagsOf5_33(19, 0, 3, {{e, -23, -15, "f"}, {SlotPoint(130, 72), 0, 0, "h"}});
-    TagsOf5_33(14, 0, 0, {{SlotPoint(111, -73), 0, 0, "0"}, {e, -17, -5, "0"}, {SlotPoint(97, 82), 0, 0, "0"}, {SlotPoint(140, 82), 0, 0, "0"}});
-    TagsOf5_33(16, 0, 0, {{p2, -10, -18, "1''"}, {p1, 6, -18, "1'"}});
+    Tags(19, 0, 3, {{e, -23, -15, "f"}, {SlotPoint(130, 72), 0, 0, "h"}});
+    Tags(14, 0, 0, {{SlotPoint(111, -73), 0, 0, "0"}, {e, -17, -5, "0"}, {SlotPoint(97, 82), 0, 0, "0"}, {SlotPoint(140, 82), 0, 0, "0"}});
+    Tags(16, 0, 0, {{p2, -10, -18, "1''"}, {p1, 6, -18, "1'"}});
     BarredTags(16, 0, {{p2b, -10, 2, -10, -18, "1''"}, {p1b, 6, 16, 6, -18, "1'"}});
 }
 
@@ -126,7 +126,7 @@ void Q5Parallels() {
     const Pt na[2] = {first(a1[0], a2[0]), first(a1[1], a2[1])};
     const Pt nb[2] = {first(b1[0], b2[0]), first(b1[1], b2[1])};
     const double k2 = Slope(na[0], na[1]);
-    const Pt m = MidOf5_33(na[1], nb[1]);
+    const Pt m = Midpoint(na[1], nb[1]);
     const Pt r2 = AlongFrom(m, k2, 60 * ScaleY, true);
     const Pt x2a = AlongFrom(r2, -1 / k2, 40 * ScaleY, false), x2b = AlongFrom(r2, -1 / k2, 40 * ScaleY, true);
     auto point = [&](Pt end, Pt given) {
@@ -159,11 +159,11 @@ void Q5Parallels() {
     Line(ab, bb);
     for (int i = 0; i < 2; ++i)
         Dots(ThinPen(0), ColorBrush(14), {a2[i], a1[i], b2[i], b1[i], na[i], nb[i]}, 2);
-    TagsOf5_33(18, 0, 3, {{a2[0], 7, 16, "a''"}, {b2[0], 14, 21, "b''"}, {a1[0], 9, -34, "a'"}, {b1[0], 18, -13, "b'"}});
+    Tags(18, 0, 3, {{a2[0], 7, 16, "a''"}, {b2[0], 14, 21, "b''"}, {a1[0], 9, -34, "a'"}, {b1[0], 18, -13, "b'"}});
     BarredTags(18, 3,
                {{na[0], 23, 40, 21, -40, "a''"}, {nb[0], 25, 41, 24, -40, "b''"},
                 {ab, -20, -7, -20, -10, "a'"}, {bb, 8, 21, 8, -8, "b'"}});
-    TagsOf5_33(19, 1, 3, {{ab, 13, -8, "r"}});
+    Tags(19, 1, 3, {{ab, 13, -8, "r"}});
 }
 
 // Question 5, box 4 (right): a segment turned about the vertical line
@@ -187,11 +187,11 @@ void Q5Turn() {
     Arc(a1, l, 0, kb, 1);
     Arc(bb2, 20 * ScaleY, k4, 0, 3);
     Dots(ThinPen(0), ColorBrush(14), {b1, a1, b2, a2, bb2, bb1});
-    TagsOf5_33(18, 0, 3,
+    Tags(18, 0, 3,
          {{b2, -25, -9, "B''"}, {b1, -21, -9, "B'"}, {a2, -25, -9, "A''"}, {a1, -21, -7, "A'"},
           {bb2, -27, -50, "| A B |"}, {{a2.x, b2.y}, 6, -30, "n''"}});
     BarredTags(18, 3, {{bb2, 7, 26, 7, -8, "B''"}, {bb1, 7, 22, 7, -8, "B'"}});
-    TagsOf5_33(18, 1, 0, {{bb2, -32, -22, "a"}});
+    Tags(18, 1, 0, {{bb2, -32, -22, "a"}});
 }
 
 // Question 6, box 1 (wrong): a point turned about a vertical axis into the
@@ -205,7 +205,7 @@ void Q6Point() {
     const Pt h1 = PointAtX(a1[0], Slope(a1[0], a1[1]), q1.x), h2 = PointAtX(b1[0], Slope(b1[0], b1[1]), q2.x);
     const double kh = Slope(h1, h2);
     const double r = Distance(n, p1);
-    const Pt pb1 = OnCircleOf5_33(n, r, h1, kh, false), pb2 = OnCircleOf5_33(n, r, h1, kh, true);
+    const Pt pb1 = OnCircle(n, r, h1, kh, false), pb2 = OnCircle(n, r, h1, kh, true);
     const double k5 = Slope(n, p1), k6 = Slope(n, pb2), k7 = Slope(n, pb1);
     Select(ThickPen(0));
     Line(a2[0], a2[1]);
@@ -232,11 +232,11 @@ void Q6Point() {
     Dots(ThinPen(0), ColorBrush(14), {pb1});
     Dots(ThinPen(0), ColorBrush(14), {pb2});
     SelectTextColour(BlackText);
-    TagsOf5_33(18, 0, 3,
+    Tags(18, 0, 3,
          {{SlotPoint(15, -88), 0, 0, "a''"}, {SlotPoint(61, -90), 0, 0, "b''"}, {SlotPoint(15, 51), 0, 0, "a'"},
           {SlotPoint(45, 72), 0, 0, "b'"}, {SlotPoint(153, -75), 0, 0, "n''"}, {n, -13, -18, "n'"},
           {p1, 3, -20, "P'"}, {p2, -6, -22, "P''"}});
-    TagsOf5_33(16, 0, 0, {{q1, -1, -19, "1''"}, {q2, -1, -19, "2''"}, {h1, -2, 3, "1'"}, {h2, -2, 3, "2'"}});
+    Tags(16, 0, 0, {{q1, -1, -19, "1''"}, {q2, -1, -19, "2''"}, {h1, -2, 3, "1'"}, {h2, -2, 3, "2'"}});
 }
 
 // Question 6, box 2 (right): the true shape of a triangle turned about its
@@ -256,7 +256,7 @@ void Q6Triangle() {
     const Pt cb = AlongFrom(o, -1 / kh, r, false);
     const Pt bb = Meet(b1, -1 / kh, cb, Slope(cb, q1));
     const double k6 = Slope(o, d);
-    const Pt m = MidOf5_33(c1, d), f = FootFrom(b1, a1, kh);
+    const Pt m = Midpoint(c1, d), f = FootFrom(b1, a1, kh);
     Select(ThickPen(0));
     Select(PaleLavenderBrush);
     FillCorners({a2, b2, c2});
@@ -275,19 +275,19 @@ void Q6Triangle() {
     Line(o, cb);
     Line(f, bb);
     Arc(o, r, -1 / kh, k6, 2);
-    Path({c1, OffOf5_33(c1, -10, -40), OffOf5_33(c1, 10, -40)});
+    Path({c1, MovedBy(c1, -10, -40), MovedBy(c1, 10, -40)});
     Line({c2.x + 10 * ScaleX, SlotV(-30)}, {c2.x + 20 * ScaleX, SlotV(-26)});
-    Line(OffOf5_33(m, -2, 4), OffOf5_33(m, 2, -4));
+    Line(MovedBy(m, -2, 4), MovedBy(m, 2, -4));
     Arc(c1, 8 * ScaleY, -1 / kh, kh, 2);
     Arc(f, 8 * ScaleY, -1 / kh, kh, 1);
     Dots(ThinPen(0), ColorBrush(14), {a2, b2, c2, a1, b1, c1}, 2);
     Dots(ThinPen(0), ColorBrush(14), {q1, q2, o}, 2.5);
     Dots(ThinPen(0), ColorBrush(14), {cb}, 2);
     Dots(ThinPen(0), ColorBrush(14), {bb}, 2);
-    TagsOf5_33(18, 0, 3,
+    Tags(18, 0, 3,
          {{a2, -20, -12, "A''"}, {a1, -17, -12, "A'"}, {b2, -20, -11, "B''"}, {b1, -17, -16, "B'"},
           {c2, -7, 2, "C''"}, {c1, -8, -58, "C'"}, {o, -3, -19, "O'"}});
-    TagsOf5_33(16, 0, 0, {{q2, -2, -19, "1''"}, {q1, -1, -19, "1'"}});
+    Tags(16, 0, 0, {{q2, -2, -19, "1''"}, {q1, -1, -19, "1'"}});
 }
 
 // Question 6, box 3 (right): the angle between two planes from the
@@ -312,7 +312,7 @@ void Q6Planes() {
     const double r = Distance(o, d);
     const Pt lb = AlongFrom(o, -1 / k6, r, false);
     const double k9 = Slope(lb, q1), k8 = Slope(lb, q2), k7 = Slope(o, d);
-    const Pt m = MidOf5_33(l2, d);
+    const Pt m = Midpoint(l2, d);
     const double s = 8 * ScaleY;
     Select(ThickPen(0));
     Path({f1End, x1, h1End});
@@ -343,17 +343,17 @@ void Q6Planes() {
     Arc(lb, 15 * ScaleY, k9, k8, 2);
     Arc(lb, 19 * ScaleY, k9, k8, 2);
     Line(l1, {l1.x, p1.y});
-    Line(OffOf5_33(l1, -5, 22), OffOf5_33(l1, 5, 18));
-    Line(OffOf5_33(m, -2, 5), OffOf5_33(m, 2, -5));
-    Line(p1, OffOf5_33(p1, 0, -15));
-    Line(p1b, OffOf5_33(p1b, 0, -15));
-    Line(q1, OffOf5_33(q1, 0, 15));
-    Line(q2, OffOf5_33(q2, 0, 25));
+    Line(MovedBy(l1, -5, 22), MovedBy(l1, 5, 18));
+    Line(MovedBy(m, -2, 5), MovedBy(m, 2, -5));
+    Line(p1, MovedBy(p1, 0, -15));
+    Line(p1b, MovedBy(p1b, 0, -15));
+    Line(q1, MovedBy(q1, 0, 15));
+    Line(q2, MovedBy(q2, 0, 25));
     Dots(ThinPen(0), ColorBrush(14), {p1, p1b, q1, q2, o}, 2);
     Dots(ThinPen(0), ColorBrush(14), {lb}, 2.5);
-    TagsOf5_33(16, 0, 0, {{q1, -18, -2, "1''"}, {p1, 5, 1, "1'"}, {q2, 3, 7, "2''"}, {p1b, -10, 1, "2'"}});
-    TagsOf5_33(17, 0, 3, {{l2, -25, -5, "L''"}, {l1, -16, -10, "L'"}});
-    TagsOf5_33(18, 1, 0, {{lb, 10, 11, "a"}});
+    Tags(16, 0, 0, {{q1, -18, -2, "1''"}, {p1, 5, 1, "1'"}, {q2, 3, 7, "2''"}, {p1b, -10, 1, "2'"}});
+    Tags(17, 0, 3, {{l2, -25, -5, "L''"}, {l1, -16, -10, "L'"}});
+    Tags(18, 1, 0, {{lb, 10, 11, "a"}});
 }
 
 // Question 6, box 4 (wrong): the distance between two skew lines, a being a
@@ -406,10 +406,10 @@ void Q6Skew() {
         Dots(ThinPen(0), ColorBrush(14), {a2[i], a1[i], b2[i], b1[i]}, 2);
     Dots(ThinPen(0), ColorBrush(14), {bb1}, 2);
     Dots(ThinPen(0), ColorBrush(14), {bb2}, 2);
-    TagsOf5_33(18, 0, 3,
+    Tags(18, 0, 3,
          {{SlotPoint(40, -38), 0, 0, "a''"}, {SlotPoint(50, -89), 0, 0, "b''"}, {SlotPoint(30, 65), 0, 0, "a'"}, {SlotPoint(49, 38), 0, 0, "b'"}});
     BarredTags(18, 3, {{bb1, -2, 14, -3, 17, "b''"}, {ab, -17, -1, -18, -12, "a''"}});
-    TagsOf5_33(19, 1, 0, {{ab, 14, -18, "r"}});
+    Tags(19, 1, 0, {{ab, 14, -18, "r"}});
 }
 
 }  // namespace

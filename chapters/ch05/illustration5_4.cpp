@@ -48,10 +48,11 @@ double SlopeAxisF, TurnRadius, ArcEndSlope, ArcStartSlope;
 // stored by one step, filled again by later ones.
 POINT PictureCorners[32];
 
-void Polygon3(int first, double x1, double y1, double x2, double y2, double x3, double y3) {
-    PictureCorners[first] = {Trunc(x1), Trunc(y1)};
-    PictureCorners[first + 1] = {Trunc(x2), Trunc(y2)};
-    PictureCorners[first + 2] = {Trunc(x3), Trunc(y3)};
+// The triangle a, b, c into the corners first .. first + 2, in whole pixels.
+void StoreTriangle(int first, Pt a, Pt b, Pt c) {
+    PictureCorners[first] = PixelPoint(a);
+    PictureCorners[first + 1] = PixelPoint(b);
+    PictureCorners[first + 2] = PixelPoint(c);
 }
 void Fill(Pen pen, Brush brush, int first, int n) {
     Select(pen);
@@ -59,13 +60,14 @@ void Fill(Pen pen, Brush brush, int first, int n) {
     DrawPolygon(&PictureCorners[first], n);
 }
 
-// The right-angle sign at P between the rays toward Q1 and Q2: 13-unit
-// vectors a and b along them (x by ScaleX, y by ScaleY, or both by ScaleY
-// when square), strokes P+a -> P+a+b -> P+b and a dot at the middle of the
-// square moved dotDx units right.  Corner points go to entries first..+3.
-RightAngleCorners CornersTowards(int first, double px, double py, double q1x, double q1y, double q2x, double q2y, bool square,
-                double dotDx) {
-    const double sx = square ? ScaleY : ScaleX;
+// The right-angle sign at p between the rays toward q1 and q2: 13-unit
+// vectors a and b along them (x by acrossScale, ScaleX or, for a square
+// sign, ScaleY; y by ScaleY), strokes P+a -> P+a+b -> P+b and a dot at the
+// middle of the square moved dotDx units right.  Corner points go to the
+// plan's entries first..+3.
+RightAngleCorners CornersTowards(int first, Pt p, Pt q1, Pt q2, float acrossScale, double dotDx) {
+    const double px = p.x, py = p.y, q1x = q1.x, q1y = q1.y, q2x = q2.x, q2y = q2.y;
+    const double sx = acrossScale;
     const double l1 = std::hypot(q1x - px, q1y - py), l2 = std::hypot(q2x - px, q2y - py);
     const double ax = 13 * sx * (q1x - px) / l1, ay = 13 * ScaleY * (q1y - py) / l1;
     const double bx = 13 * sx * (q2x - px) / l2, by = 13 * ScaleY * (q2y - py) / l2;
@@ -211,9 +213,10 @@ MORLIN_PAGE("5.4", Page3);
 MORLIN_PAGE("5.4", Page4);
 MORLIN_PAGE("5.4", Page5);
 
-void Shifted(const TextLine* lines, int count, int height, int face, double p, double a, double b, double c,
-             double d) {
-    TextShiftX = Trunc(BandShift(p, a, b, c, d));
+// Lines of a page in the face given, upright, moved shift pixels across
+// (truncated, and kept in TextShiftX).
+void Shifted(const TextLine* lines, int count, int height, int face, double shift) {
+    TextShiftX = Trunc(shift);
     PrintLines(lines, count, height, face, 0, TextShiftX);
 }
 
@@ -221,34 +224,34 @@ void Shifted(const TextLine* lines, int count, int height, int face, double p, d
 
 void Text5_4Page1() {
     if (!PrintPage(Page1)) return;
-    Shifted(Page1Shifted, 2, TextFontHeight, 0, 0, -7, -10, -3, -5);
-    Shifted(Page1Sign, 1, ScaledFontHeight(22), 1, 0, -7, -10, -3, -5);
-    Shifted(Page1Sub, 1, ScaledFontHeight(16), 0, 4, -15, -22, -5, -9);
-    Shifted(Page1Stop, 1, TextFontHeight, 0, 4, -15, -22, -5, -9);
+    Shifted(Page1Shifted, 2, TextFontHeight, 0, BandShift(0, -7, -10, -3, -5));
+    Shifted(Page1Sign, 1, ScaledFontHeight(22), 1, BandShift(0, -7, -10, -3, -5));
+    Shifted(Page1Sub, 1, ScaledFontHeight(16), 0, BandShift(4, -15, -22, -5, -9));
+    Shifted(Page1Stop, 1, TextFontHeight, 0, BandShift(4, -15, -22, -5, -9));
 }
 
 void Text5_4Page2() {
     if (!PrintPage(Page2)) return;
-    Shifted(Page2Sub, 1, ScaledFontHeight(16), 0, 2, -4, -6, 0, 0);
+    Shifted(Page2Sub, 1, ScaledFontHeight(16), 0, BandShift(2, -4, -6, 0, 0));
 }
 
 void Text5_4Page3() {
     if (!PrintPage(Page3)) return;
-    Shifted(Page3Pi, 1, TextFontHeight, 0, 2, -5, -5, 1, 1);
-    Shifted(Page3Sub, 1, ScaledFontHeight(16), 0, 2, -5, -5, 1, 1);
+    Shifted(Page3Pi, 1, TextFontHeight, 0, BandShift(2, -5, -5, 1, 1));
+    Shifted(Page3Sub, 1, ScaledFontHeight(16), 0, BandShift(2, -5, -5, 1, 1));
 }
 
 void Text5_4Page4() {
     if (!PrintPage(Page4)) return;
-    Shifted(Page4Sub, 1, ScaledFontHeight(16), 0, 3, -8, -11, -3, -4);
-    Shifted(Page4Stop, 1, TextFontHeight, 0, 3, -8, -11, -3, -4);
+    Shifted(Page4Sub, 1, ScaledFontHeight(16), 0, BandShift(3, -8, -11, -3, -4));
+    Shifted(Page4Stop, 1, TextFontHeight, 0, BandShift(3, -8, -11, -3, -4));
 }
 
 void Text5_4Page5() {
     if (!PrintPage(Page5)) return;
-    Shifted(Page5Close, 1, TextFontHeight, 0, 0, -9, -11, -5, -5);
-    Shifted(Page5Sub1, 1, ScaledFontHeight(16), 0, 0, -6, -8, -2, -4);
-    Shifted(Page5Sub2, 1, ScaledFontHeight(16), 0, 3, -4, -5, 2, 2);
+    Shifted(Page5Close, 1, TextFontHeight, 0, BandShift(0, -9, -11, -5, -5));
+    Shifted(Page5Sub1, 1, ScaledFontHeight(16), 0, BandShift(0, -6, -8, -2, -4));
+    Shifted(Page5Sub2, 1, ScaledFontHeight(16), 0, BandShift(3, -4, -5, 2, 2));
 }
 
 namespace {
@@ -261,13 +264,13 @@ void Step0() {
     StoreAxisPoint(2, 180, 200, 180);
     StoreAxisPoint(3, 340, 40, 130);
     tx[HEnd] = 360 * ScaleX;
-    Polygon3(0, tx[A], ty[A], tx[B], ty[B], tx[C], ty[C]);
-    Polygon3(4, tx[A], tz[A], tx[B], tz[B], tx[C], tz[C]);
+    StoreTriangle(0, plan.At(A), plan.At(B), plan.At(C));
+    StoreTriangle(4, front.At(A), front.At(B), front.At(C));
     ProjectionAxis(395 * ScaleX, AxisPen);
     Fill(FacePen, CreamBrush, 0, 3);
     Fill(FacePen, CreamBrush, 4, 3);
-    for (int i = A; i <= C; ++i) OpenPoint5(tx[i], ty[i]);
-    for (int i = A; i <= C; ++i) OpenPoint5(tx[i], tz[i]);
+    for (int i = A; i <= C; ++i) OpenPoint(tx[i], ty[i]);
+    for (int i = A; i <= C; ++i) OpenPoint(tx[i], tz[i]);
     SelectTextColour(BlackText);
     Example1Labels();
     Text5_4Page1();
@@ -278,8 +281,8 @@ void Step1() {
     const double slopeBCf = front.Slope(B, C);
     tx[Fixed1] = tx[B] + (tz[A] - tz[B]) / slopeBCf;
     Line(AxisLinePen, tx[A], tz[A], tx[HEnd], tz[A]);
-    OpenPoint5(tx[Fixed1], tz[A]);
-    OpenPoint5(tx[A], tz[A]);
+    OpenPoint(tx[Fixed1], tz[A]);
+    OpenPoint(tx[A], tz[A]);
     Labels(21, 0, 3, {{tx[HEnd], tz[A], -15, -25, "h''"}});
     Labels(16, 0, 0, {{tx[Fixed1], tz[A], 0, -21, "1''"}});
 }
@@ -292,9 +295,9 @@ void Step2() {
     ty[HEnd] = ty[A] + (tx[HEnd] - tx[A]) * SlopeH;
     Line(LinkPen, tx[Fixed1], tz[A], tx[Fixed1], ty[Fixed1]);
     plan.Line(AxisLinePen, A, HEnd);
-    OpenPoint5(tx[Fixed1], ty[Fixed1]);
-    OpenPoint5(tx[Fixed1], tz[A]);
-    OpenPoint5(tx[A], ty[A]);
+    OpenPoint(tx[Fixed1], ty[Fixed1]);
+    OpenPoint(tx[Fixed1], tz[A]);
+    OpenPoint(tx[A], ty[A]);
     plan.Labels(21, 0, 3, {{HEnd, -15, 5, "h'"}});
     plan.Labels(16, 0, 0, {{Fixed1, -3, 5, "1'"}});
     Text5_4Page2();
@@ -303,17 +306,17 @@ void Step2() {
 void Step3() {
     using namespace LevelLineTurn;
     plan.Meet(O, C, -1 / SlopeH, A, SlopeH);
-    RightAngleSign(CornersTowards(SignAtO, tx[O], ty[O], tx[C], ty[C], tx[A], ty[A], false, 0), Sy(2));
+    RightAngleSign(CornersTowards(SignAtO, plan.At(O), plan.At(C), plan.At(A), ScaleX, 0), Sy(2));
     plan.Line(AxisLinePen, C, O);
-    OpenPoint5(tx[O], ty[O], ThinPen(9));
-    OpenPoint5(tx[C], ty[C]);
+    OpenPoint(tx[O], ty[O], ThinPen(9));
+    OpenPoint(tx[C], ty[C]);
     plan.Labels(20, 0, 3, {{O, -15, 5, "O '"}});
 }
 
 void Step4() {
     using namespace LevelLineTurn;
     Line(LinkPen, tx[O], ty[O] - 20 * ScaleY, tx[O], tz[A]);
-    OpenPoint5(tx[O], tz[A], ThinPen(9));
+    OpenPoint(tx[O], tz[A], ThinPen(9));
     Labels(20, 0, 3, {{tx[O], tz[A], -32, 3, "O ''"}});
     Text5_4Page3();
 }
@@ -321,8 +324,8 @@ void Step4() {
 void Step5() {
     using namespace LevelLineTurn;
     Line(AxisLinePen, tx[C], tz[C], tx[O], tz[A]);
-    OpenPoint5(tx[O], tz[A], ThinPen(9));
-    OpenPoint5(tx[C], tz[C]);
+    OpenPoint(tx[O], tz[A], ThinPen(9));
+    OpenPoint(tx[C], tz[C]);
 }
 
 void Step6() {
@@ -331,7 +334,7 @@ void Step6() {
     DrawLine(tx[C], tz[C], tx[HEnd] + 20 * ScaleX, tz[C]);
     DrawLine(tx[HEnd], tz[A], tx[HEnd] + 20 * ScaleX, tz[A]);
     Line(ThickPen(2), tx[HEnd] + 20 * ScaleX, tz[C], tx[HEnd] + 20 * ScaleX, tz[A]);
-    OpenPoint5(tx[C], tz[C]);
+    OpenPoint(tx[C], tz[C]);
     Select(ThinPen(0));
     DrawTriangleSign(Trunc(tx[HEnd] + 29 * ScaleX), Trunc(tz[A] + 55 * ScaleY), Trunc(10 * ScaleY));
     Labels(22, 0, 3, {{tx[HEnd], tz[A], 45, 40, "z"}});
@@ -343,8 +346,8 @@ void Step7() {
     tx[ZLegEnd] = tx[C] + step.x;
     ty[ZLegEnd] = ty[C] + step.y;
     plan.Line(ThickPen(2), C, ZLegEnd);
-    OpenPoint5(tx[C], ty[C]);
-    RightAngleSign(CornersTowards(SignAtC, tx[C], ty[C], tx[O], ty[O], tx[ZLegEnd], ty[ZLegEnd], false, 0), Sy(2));
+    OpenPoint(tx[C], ty[C]);
+    RightAngleSign(CornersTowards(SignAtC, plan.At(C), plan.At(O), plan.At(ZLegEnd), ScaleX, 0), Sy(2));
     Select(ThinPen(0));
     DrawTriangleSign(Trunc(tx[ZLegEnd] - 36 * ScaleX), Trunc(ty[ZLegEnd] - 17 * ScaleY), Trunc(10 * ScaleY));
     plan.Labels(22, 0, 3, {{ZLegEnd, -20, -32, "z"}});
@@ -353,7 +356,7 @@ void Step7() {
 void Step8() {
     using namespace LevelLineTurn;
     plan.Line(AxisLinePen, O, ZLegEnd);
-    OpenPoint5(tx[O], ty[O], ThinPen(9));
+    OpenPoint(tx[O], ty[O], ThinPen(9));
     plan.Labels(21, 0, 3, {{ZLegEnd, -45, 15, "R"}});
 }
 
@@ -366,11 +369,11 @@ void Step9() {
     const double slopeOC = plan.Slope(O, ZLegEnd);
     const double slopeOC1 = plan.Slope(O, C1);
     plan.Line(AxisLinePen, O, C1);
-    OpenPoint5(tx[O], ty[O], ThinPen(9));
+    OpenPoint(tx[O], ty[O], ThinPen(9));
     Select(ThinPen(9));
     DrawCircleArcBetweenSlopes(tx[O], ty[O], radiusC, slopeOC, slopeOC1, FirstToFirst);
-    OpenPoint5(tx[C1], ty[C1]);
-    OpenPoint5(tx[C], ty[C]);
+    OpenPoint(tx[C1], ty[C1]);
+    OpenPoint(tx[C], ty[C]);
     LabelBar({tx[C1], ty[C1]}, -5, 17, -27);
     plan.Labels(21, 0, 3, {{C1, -5, -25, "C '"}});
 }
@@ -385,8 +388,8 @@ void Step10() {
     ty[BPathEnd] = ty[B1] - normal.y;
     Select(AxisLinePen);
     plan.Path({BFootOnH, B, B1, BPathEnd});
-    OpenPoint5(tx[B], ty[B]);
-    RightAngleSign(CornersTowards(SignAtFoot, tx[BFootOnH], ty[BFootOnH], tx[B], ty[B], tx[A], ty[A], false, 1), Sy(2));
+    OpenPoint(tx[B], ty[B]);
+    RightAngleSign(CornersTowards(SignAtFoot, plan.At(BFootOnH), plan.At(B), plan.At(A), ScaleX, 1), Sy(2));
 }
 
 void Step11() {
@@ -396,9 +399,9 @@ void Step11() {
     ty[LineThrough1End] = ty[B1] - step.y * ScaleY;
     Select(ThickPen(6));
     plan.Path({C1, Fixed1, B1, LineThrough1End});
-    OpenPoint5(tx[C1], ty[C1], ThinPen(6));
-    OpenPoint5(tx[B1], ty[B1], ThinPen(6));
-    OpenPoint5(tx[Fixed1], ty[Fixed1]);
+    OpenPoint(tx[C1], ty[C1], ThinPen(6));
+    OpenPoint(tx[B1], ty[B1], ThinPen(6));
+    OpenPoint(tx[Fixed1], ty[Fixed1]);
     LabelBar({tx[B1], ty[B1]}, 8, 24, 5);
     plan.Labels(21, 0, 3, {{B1, 5, 6, "B'"}});
 }
@@ -408,9 +411,9 @@ void Step12() {
     Select(ThickPen(6));
     plan.Line(C1, A);
     plan.Line(B1, A);
-    OpenPoint5(tx[C1], ty[C1], ThinPen(6));
-    OpenPoint5(tx[B1], ty[B1], ThinPen(6));
-    OpenPoint5(tx[A], ty[A]);
+    OpenPoint(tx[C1], ty[C1], ThinPen(6));
+    OpenPoint(tx[B1], ty[B1], ThinPen(6));
+    OpenPoint(tx[A], ty[A]);
 }
 
 void Step13() {
@@ -422,10 +425,10 @@ void Step13() {
     PictureCorners[11] = {Trunc(tx[B]), Trunc(ty[B])};
     PictureCorners[12] = {Trunc(tx[Fixed1]), Trunc(ty[Fixed1])};
     PictureCorners[13] = {Trunc(tx[B1]), Trunc(ty[B1])};
-    Polygon3(14, tx[A], ty[A], tx[C1], ty[C1], tx[ACMeetsB1C1], ty[ACMeetsB1C1]);
-    Polygon3(18, tx[A], ty[A], tx[B], ty[B], tx[Fixed1], ty[Fixed1]);
-    Polygon3(22, tx[A], ty[A], tx[ACMeetsB1C1], ty[ACMeetsB1C1], tx[Fixed1], ty[Fixed1]);
-    Polygon3(26, tx[ACMeetsB1C1], ty[ACMeetsB1C1], tx[C], ty[C], tx[Fixed1], ty[Fixed1]);
+    StoreTriangle(14, plan.At(A), plan.At(C1), plan.At(ACMeetsB1C1));
+    StoreTriangle(18, plan.At(A), plan.At(B), plan.At(Fixed1));
+    StoreTriangle(22, plan.At(A), plan.At(ACMeetsB1C1), plan.At(Fixed1));
+    StoreTriangle(26, plan.At(ACMeetsB1C1), plan.At(C), plan.At(Fixed1));
     WhiteRectPx(0, 0, 440 * ScaleX, ScreenHeight);
     ProjectionAxis(395 * ScaleX, AxisPen);
     Fill(FacePen, CreamBrush, 26, 3);
@@ -441,14 +444,14 @@ void Step13() {
     plan.Line(C1, A);
     plan.Line(B1, A);
     plan.Line(DashedPen(12), A, ACMeetsB1C1);
-    for (int i = A; i <= C; ++i) OpenPoint5(tx[i], ty[i]);
-    for (int i = A; i <= C; ++i) OpenPoint5(tx[i], tz[i]);
-    OpenPoint5(tx[C1], ty[C1]);
-    OpenPoint5(tx[B1], ty[B1]);
-    OpenPoint5(tx[C1], tz[A]);
-    OpenPoint5(tx[B1], tz[A]);
-    OpenPoint5(tx[Fixed1], ty[Fixed1]);
-    OpenPoint5(tx[Fixed1], tz[A]);
+    for (int i = A; i <= C; ++i) OpenPoint(tx[i], ty[i]);
+    for (int i = A; i <= C; ++i) OpenPoint(tx[i], tz[i]);
+    OpenPoint(tx[C1], ty[C1]);
+    OpenPoint(tx[B1], ty[B1]);
+    OpenPoint(tx[C1], tz[A]);
+    OpenPoint(tx[B1], tz[A]);
+    OpenPoint(tx[Fixed1], ty[Fixed1]);
+    OpenPoint(tx[Fixed1], tz[A]);
     LabelBar({tx[B1], ty[B1]}, 8, 24, 5);
     LabelBar({tx[C1], ty[C1]}, -5, 17, -27);
     LabelBar({tx[C1], tz[A]}, -10, 15, -27);
@@ -478,8 +481,8 @@ void Step14() {
     const int horizontal[4] = {A, D, C, B};
     for (int k = 0; k < 4; ++k) PictureCorners[6 + k] = {Trunc(tx[horizontal[k]]), Trunc(ty[horizontal[k]])};
     Parallelograms();
-    for (int i = A; i <= D; ++i) OpenPoint5(tx[i], tz[i]);
-    for (int i : {A, D, C, B}) OpenPoint5(tx[i], ty[i]);
+    for (int i = A; i <= D; ++i) OpenPoint(tx[i], tz[i]);
+    for (int i : {A, D, C, B}) OpenPoint(tx[i], ty[i]);
     Labels(20, 0, 3, {{tx[A], tz[A], 15, -22, "A''"}, {tx[B], tz[B], 12, -15, "B''"},
                       {tx[C], tz[C], 5, -22, "С ''"}, {tx[D], tz[D], 5, -22, "D ''"},
                       {tx[A], ty[A], 5, -22, "A'"},   {tx[B], ty[B], 5, 5, "B'"},
@@ -506,9 +509,9 @@ void Step15() {
     front.Line(C, CPathEnd);
     RotationArrow(tx[B], tz[B], tx[BPathEnd], tz[BPathEnd]);
     RotationArrow(tx[C], tz[C], tx[CPathEnd], tz[CPathEnd]);
-    OpenPoint5(tx[B], tz[B]);
-    OpenPoint5(tx[C], tz[C]);
-    RightAngleSign(CornersTowards(SignAtFoot, tx[BFootOnAxis], tz[BFootOnAxis], tx[B], tz[B], tx[D], tz[D], true, 0),
+    OpenPoint(tx[B], tz[B]);
+    OpenPoint(tx[C], tz[C]);
+    RightAngleSign(CornersTowards(SignAtFoot, front.At(BFootOnAxis), front.At(B), front.At(D), ScaleY, 0),
                    Sy(2));
     Text5_4Page5();
 }
@@ -533,10 +536,10 @@ void Step16() {
     Select(FacePen);
     front.Line(A, B1);
     front.Line(D, C1);
-    OpenPoint5(tx[A], tz[A]);
-    OpenPoint5(tx[D], tz[D]);
-    OpenPoint5(tx[B1], tz[B1]);
-    OpenPoint5(tx[C1], tz[C1]);
+    OpenPoint(tx[A], tz[A]);
+    OpenPoint(tx[D], tz[D]);
+    OpenPoint(tx[B1], tz[B1]);
+    OpenPoint(tx[C1], tz[C1]);
     Labels(20, 0, 3, {{tx[B1], tz[B1], -13, -28, "B''"}, {tx[C1], tz[C1], -8, -27, "С ''"},
                       {94 * ScaleX, ty[B] - 22 * ScaleY, 0, 0, "R"},
                       {34 * ScaleX, OriginY - 42 * ScaleY, 0, 0, "R"}});
@@ -546,8 +549,8 @@ void Step16() {
 void Step17() {
     using namespace FrontalTurn;
     front.Line(FacePen, B1, C1);
-    OpenPoint5(tx[B1], tz[B1]);
-    OpenPoint5(tx[C1], tz[C1]);
+    OpenPoint(tx[B1], tz[B1]);
+    OpenPoint(tx[C1], tz[C1]);
 }
 
 void Step18() {
@@ -561,10 +564,10 @@ void Step18() {
     Select(ThinPen(9));
     DrawCircleArcBetweenSlopes(tx[A], tz[A], TurnRadius, ArcStartSlope, ArcEndSlope, SecondToSecond);
     RotationArrow(tx[B], tz[B], tx[BPathEnd], tz[BPathEnd]);
-    OpenPoint5(tx[A], tz[A]);
-    OpenPoint5(tx[D], tz[D]);
-    OpenPoint5(tx[B1], tz[B1]);
-    OpenPoint5(tx[C1], tz[C1]);
+    OpenPoint(tx[A], tz[A]);
+    OpenPoint(tx[D], tz[D]);
+    OpenPoint(tx[B1], tz[B1]);
+    OpenPoint(tx[C1], tz[C1]);
     Example2Ticks();
 }
 

@@ -162,8 +162,8 @@ void Step1() {
     tx[A] = tx[TracesMeet] + 115 * ScaleX;
     tz[A] = (tx[A] - tx[FTraceTop]) * SlopeF0 + tz[FTraceTop];
     Line(ThickPen(10), tx[A], tz[A], tx[A], OriginY);
-    OpenPoint5(tx[A], tz[A], ThinPen(9));
-    OpenPoint5(tx[A], OriginY, ThinPen(9));
+    OpenPoint(tx[A], tz[A], ThinPen(9));
+    OpenPoint(tx[A], OriginY, ThinPen(9));
     Labels(21, 0, 3, {{tx[A], tz[A], -6, -27, "A''"}, {tx[A], OriginY, 10, -22, "A'"}});
 }
 
@@ -174,8 +174,8 @@ void Step2() {
     plan.Set(OA, Meet({tx[TracesMeet], OriginY}, SlopeH0, {tx[A], OriginY}, -1 / SlopeH0));
     Line(ThickPen(10), tx[A], OriginY, tx[OA], ty[OA]);
     PathTo({tx[PathEnd], ty[PathEnd]});
-    OpenPoint5(tx[OA], ty[OA], ThinPen(9));
-    OpenPoint5(tx[A], OriginY, ThinPen(9));
+    OpenPoint(tx[OA], ty[OA], ThinPen(9));
+    OpenPoint(tx[A], OriginY, ThinPen(9));
     RightAngleSign(CornersOnH0(tx[OA], ty[OA], SmallerX, SignAtO), Sy(2));
     plan.Labels(19, 0, 3, {{OA, -10, 7, "O"}});
     plan.Labels(15, 0, 0, {{OA, 0, 16, "A"}});
@@ -189,7 +189,7 @@ void Step3() {
     tz[MidHeight] = (OriginY + tz[A]) / 2;
     Line(ThickPen(10), tx[A], OriginY, tx[HeightLegEnd], ty[HeightLegEnd]);
     DrawCircleArcBetweenSlopes(tx[A], OriginY, OriginY - tz[A], SlopeH0, -20, FirstToFirst);
-    OpenPoint5(tx[A], OriginY, ThinPen(9));
+    OpenPoint(tx[A], OriginY, ThinPen(9));
     Select(ThickPen(0));
     Tick({tx[A], tz[MidHeight]}, -9, 4, 9, -4);
     Tick({tx[MidHeight], ty[MidHeight]}, -9, 4, 9, -4);
@@ -199,7 +199,7 @@ void Step3() {
 void Step4() {
     using namespace FromPointOfTrace;
     plan.Line(ThickPen(13), OA, HeightLegEnd);
-    OpenPoint5(tx[OA], ty[OA], ThinPen(9));
+    OpenPoint(tx[OA], ty[OA], ThinPen(9));
     plan.Labels(20, 0, 3, {{OA, 65, 14, "R"}});
     plan.Labels(15, 0, 0, {{OA, 76, 24, "A"}});
 }
@@ -215,7 +215,7 @@ void Step5() {
     ty[MidRCoincided] = 0.3 * ty[OA] + 0.7 * ty[ACoincided];
     Select(ThickPen(13));
     DrawCircleArcBetweenSlopes(tx[OA], ty[OA], radiusA, -1 / SlopeH0, slopeRadius, SecondToFirst);
-    OpenPoint5(tx[ACoincided] + ScaleX, ty[ACoincided], ThinPen(9));
+    OpenPoint(tx[ACoincided] + ScaleX, ty[ACoincided], ThinPen(9));
     Select(ThickPen(0));
     Tick({tx[MidR], ty[MidR]}, 6, -7, -6, 7);
     Tick({tx[MidR], ty[MidR]}, 14, -5, 2, 9);
@@ -231,7 +231,7 @@ void Step6() {
     tx[FTraceCoincidedEnd] = tx[ACoincided] - 35 * ScaleX;
     ty[FTraceCoincidedEnd] = (tx[FTraceCoincidedEnd] - tx[TracesMeet]) * SlopeF0Turned + OriginY;
     Line(ThickPen(6), tx[TracesMeet], OriginY, tx[FTraceCoincidedEnd], ty[FTraceCoincidedEnd]);
-    OpenPoint5(tx[ACoincided], ty[ACoincided], ThinPen(9));
+    OpenPoint(tx[ACoincided], ty[ACoincided], ThinPen(9));
     Select(ThinPen(0));
     Tick({tx[FTraceCoincidedEnd], ty[FTraceCoincidedEnd]}, 10, -7, 24, -7);
     plan.Labels(21, 0, 3, {{FTraceCoincidedEnd, 10, -7, "f"}});
@@ -253,8 +253,8 @@ void Step8() {
     using namespace FromPointOfTrace;
     Select(ThickPen(9));
     DrawCircleArcBetweenSlopes(tx[TracesMeet], OriginY, ArcRadius, SlopeF0, SlopeF0Turned, FirstToSecond);
-    OpenPoint5(tx[ACoincided], ty[ACoincided], ThinPen(9));
-    OpenPoint5(tx[A], tz[A], ThinPen(9));
+    OpenPoint(tx[ACoincided], ty[ACoincided], ThinPen(9));
+    OpenPoint(tx[A], tz[A], ThinPen(9));
 }
 
 void Step9() {
@@ -267,9 +267,9 @@ void Step9() {
     DrawLine(tx[PathEnd], ty[PathEnd], tx[A], OriginY);
     Select(ThickPen(9));
     DrawCircleArcBetweenSlopes(tx[TracesMeet], OriginY, ArcRadius, SlopeF0, SlopeF0Turned, FirstToSecond);
-    OpenPoint5(tx[A], tz[A], ThinPen(9));
-    OpenPoint5(tx[A], OriginY, ThinPen(9));
-    OpenPoint5(tx[ACoincided], ty[ACoincided], ThinPen(9));
+    OpenPoint(tx[A], tz[A], ThinPen(9));
+    OpenPoint(tx[A], OriginY, ThinPen(9));
+    OpenPoint(tx[ACoincided], ty[ACoincided], ThinPen(9));
     EqualSigns();
     SelectTextColour(BlackText);
     Labels(21, 0, 3, {{tx[A], tz[A], -6, -27, "A''"}, {tx[A], OriginY, 10, -22, "A'"},
@@ -286,7 +286,7 @@ void Step10() {
     tz[A] = OriginY - 90 * ScaleY;
     SelectTextColour(BlackText);
     DrawTraces(-31);
-    OpenPoint5(tx[A], tz[A]);
+    OpenPoint(tx[A], tz[A]);
     front.Labels(21, 0, 3, {{A, -6, -23, "A''"}});
 }
 
@@ -302,10 +302,10 @@ void Step11() {
     Select(ThickPen(10));
     DrawLine(tx[One], tz[A], tx[One], OriginY);
     DrawLine(tx[A], tz[A], tx[A], ty[A]);
-    OpenPoint5(tx[A], tz[A]);
-    OpenPoint5(tx[A], ty[A]);
-    OpenPoint5(tx[One], tz[A], ThinPen(9));
-    OpenPoint5(tx[One], OriginY, ThinPen(9));
+    OpenPoint(tx[A], tz[A]);
+    OpenPoint(tx[A], ty[A]);
+    OpenPoint(tx[One], tz[A], ThinPen(9));
+    OpenPoint(tx[One], OriginY, ThinPen(9));
     Labels(21, 0, 3,
            {{tx[A], ty[A], 10, -20, "A'"}, {tx[HEnd], tz[A], 10, 3, "h''"}, {tx[HEnd], ty[HEnd], 5, -8, "h'"}});
     Labels(16, 0, 0, {{tx[One], tz[A], 7, 3, "1''"}, {tx[One], OriginY, 7, -18, "1'"}});
@@ -334,9 +334,9 @@ void Step12() {
     Select(ThickPen(0));
     Tick({tx[MidXOne], tz[MidXOne]}, -8, -4, 8, 4);
     Tick({tx[MidXOneCoincided], ty[MidXOneCoincided]}, -8, -3, 9, 3);
-    OpenPoint5(tx[OneCoincided], ty[OneCoincided], ThinPen(9));
-    OpenPoint5(tx[One], tz[A], ThinPen(9));
-    OpenPoint5(tx[One], OriginY, ThinPen(9));
+    OpenPoint(tx[OneCoincided], ty[OneCoincided], ThinPen(9));
+    OpenPoint(tx[One], tz[A], ThinPen(9));
+    OpenPoint(tx[One], OriginY, ThinPen(9));
     plan.Labels(17, 0, 0, {{OneCoincided, -8, -20, "1"}});
     plan.Labels(21, 0, 3, {{FTraceCoincidedEnd, 10, -7, "f"}});
     plan.Labels(15, 0, 0, {{FTraceCoincidedEnd, 19, 3, "0"}});
@@ -348,7 +348,7 @@ void Step13() {
     ty[HCoincidedEnd] = ty[OneCoincided] + (tx[HCoincidedEnd] - tx[OneCoincided]) * SlopeH0;
     plan.Meet(ACoincided, A, -1 / SlopeH0, OneCoincided, SlopeH0);
     plan.Line(ThickPen(13), OneCoincided, HCoincidedEnd);
-    OpenPoint5(tx[OneCoincided], ty[OneCoincided], ThinPen(9));
+    OpenPoint(tx[OneCoincided], ty[OneCoincided], ThinPen(9));
     Select(ThinPen(0));
     Tick({tx[HCoincidedEnd], ty[HCoincidedEnd]}, 7, -5, 17, -5);
     plan.Labels(21, 0, 3, {{HCoincidedEnd, 7, -5, "h"}});
@@ -357,8 +357,8 @@ void Step13() {
 void Step14() {
     using namespace ByHorizontal;
     plan.Line(ThickPen(10), A, ACoincided);
-    OpenPoint5(tx[ACoincided], ty[ACoincided]);
-    OpenPoint5(tx[A], ty[A]);
+    OpenPoint(tx[ACoincided], ty[ACoincided]);
+    OpenPoint(tx[A], ty[A]);
     Select(ThinPen(0));
     Tick({tx[ACoincided], ty[ACoincided]}, -19, 3, -6, 3);
     plan.Labels(21, 0, 3, {{ACoincided, -20, 2, "A"}});

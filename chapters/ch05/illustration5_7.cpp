@@ -45,12 +45,13 @@ void FaceTriangle(int a, int b, int c, bool frontal) {
     Select(FaceBrush);
     DrawPolygon(corners, 3);
 }
-// A label of a turned element: its text in the font h (italic letters,
-// upright digits) at (x, y) + (dx, dy) and a bar `bar` units long along its
-// top edge.
-void BarLabel(double x, double y, double dx, double dy, const char* text, bool digit, double bar) {
-    Labels(digit ? 16 : 19, 0, digit ? 0 : 3, {{x, y, dx, dy, text}});
-    LabelBar({x, y}, dx, dx + bar, dy);
+// A label of a turned element: its text (a letter in Times italic of height
+// 19, a digit upright of height 16) at p + (dx, dy) and a bar `bar` units
+// long along its top edge.
+void BarLabel(Pt p, double dx, double dy, const char* text, double bar) {
+    const bool digit = text[0] >= '0' && text[0] <= '9';
+    Labels(digit ? 16 : 19, 0, digit ? 0 : 3, {{p.x, p.y, dx, dy, text}});
+    LabelBar(p, dx, dx + bar, dy);
 }
 // The x of the end of a turned level line through point p.
 void LevelEnd(int end, int p, double dx) {
@@ -135,7 +136,7 @@ void Step2() {
     DrawCircleArcBetweenSlopes(tx[TracesMeet], OriginY, radius, SlopeF0Turned, SlopeF0, FirstToSecond);
     AuxDot(tx[ThreeTurned], ty[ThreeTurned]);
     AuxDot(tx[Three], OriginY);
-    BarLabel(tx[ThreeTurned], ty[ThreeTurned], 6, -4, "3", true, 7);
+    BarLabel(plan.At(ThreeTurned), 6, -4, "3", 7);
 }
 
 void Step3() {
@@ -143,7 +144,7 @@ void Step3() {
     ty[FTraceTurnedEnd] = OriginY + (tx[FTraceTurnedEnd] - tx[TracesMeet]) * SlopeF0Turned;
     Line(ThickPen(6), tx[TracesMeet], OriginY, tx[FTraceTurnedEnd], ty[FTraceTurnedEnd]);
     AuxDot(tx[ThreeTurned], ty[ThreeTurned]);
-    BarLabel(tx[FTraceTurnedEnd], ty[FTraceTurnedEnd], -18, 2, "f", false, 12);
+    BarLabel(plan.At(FTraceTurnedEnd), -18, 2, "f", 12);
     plan.Labels(15, 0, 0, {{FTraceTurnedEnd, -9, 12, "0"}});
 }
 
@@ -158,7 +159,7 @@ void Step5() {
     plan.Line(LinkPen, C, CTurned);
     VertexDot(tx[CTurned], ty[CTurned]);
     VertexDot(tx[C], ty[C]);
-    BarLabel(tx[CTurned], ty[CTurned], 6, 2, "C", false, 13);
+    BarLabel(plan.At(CTurned), 6, 2, "C", 13);
 }
 
 void Step6() {
@@ -166,7 +167,7 @@ void Step6() {
     Line(LinkPen, tx[Two], OriginY, tx[TwoTurned], ty[TwoTurned]);
     AuxDot(tx[TwoTurned], ty[TwoTurned]);
     AuxDot(tx[Two], OriginY);
-    BarLabel(tx[TwoTurned], ty[TwoTurned], 6, -4, "2", true, 7);
+    BarLabel(plan.At(TwoTurned), 6, -4, "2", 7);
 }
 
 void Step7() {
@@ -180,7 +181,7 @@ void Step8() {
     plan.Line(LinkPen, B, BTurned);
     VertexDot(tx[BTurned], ty[BTurned]);
     VertexDot(tx[B], ty[B]);
-    BarLabel(tx[BTurned], ty[BTurned], -6, 4, "B", false, 13);
+    BarLabel(plan.At(BTurned), -6, 4, "B", 13);
 }
 
 void Step9() {
@@ -188,7 +189,7 @@ void Step9() {
     Line(LinkPen, tx[One], OriginY, tx[OneTurned], ty[OneTurned]);
     AuxDot(tx[OneTurned], ty[OneTurned]);
     AuxDot(tx[One], OriginY);
-    BarLabel(tx[OneTurned], ty[OneTurned], 6, -4, "1", true, 7);
+    BarLabel(plan.At(OneTurned), 6, -4, "1", 7);
 }
 
 void Step10() {
@@ -202,7 +203,7 @@ void Step11() {
     plan.Line(LinkPen, A, ATurned);
     VertexDot(tx[ATurned], ty[ATurned]);
     VertexDot(tx[A], ty[A]);
-    BarLabel(tx[ATurned], ty[ATurned], 6, 2, "A", false, 13);
+    BarLabel(plan.At(ATurned), 6, 2, "A", 13);
 }
 
 void Step12() {

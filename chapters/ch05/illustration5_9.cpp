@@ -70,9 +70,11 @@ RightAngleCorners CornersFromSideEnds(Pt v, Pt e1, Pt e2, SignDot dot, double do
 }
 
 // The right-angle sign at v between a line of slope k and its normal, both
-// sides `side` units long (the side along k towards the larger x when
-// alongLarger, the normal's towards the smaller x), its dot of radius 2.
-void SignAtNormal(Pt v, double k, bool alongLarger, double side, SignDot dot, double dotDx, double dotDy) {
+// sides `side` units long (the side along k towards the larger x
+// (LargerX) or the smaller (SmallerX), the normal's towards the smaller x),
+// its dot of radius 2 moved by the design offset dotShift.
+void SignAtNormal(Pt v, double k, bool alongLarger, double side, SignDot dot, Pt dotShift = {}) {
+    const double dotDx = dotShift.x, dotDy = dotShift.y;
     const Pt alongEnd = SideEnd(v, k, side, alongLarger);
     const Pt normalEnd = SideEnd(v, -1 / k, side, false);
     RightAngleSign(CornersFromSideEnds(v, alongEnd, normalEnd, dot, dotDx, dotDy), 2 * Sy());
@@ -88,14 +90,15 @@ void Arrow(double x, double y, double k, bool largerX, double lastDy) {
     DrawLine(barb1.x, barb1.y, x, y);
     PathTo({barb2.x, barb2.y + lastDy * ScaleY});
 }
-// The fixed arrowheads of problem 2: strokes from the tip to tip + (ax, ay)
-// and from tip + (cx, 0) to tip + (bx, by).
-void FixedArrow(double x, double y, double ax, double ay, double cx, double bx, double by) {
-    Tick({x, y}, 0, 0, ax, ay);
-    Tick({x, y}, cx, 0, bx, by);
+// The fixed arrowheads of problem 2: two strokes from the tip.
+void ArrowDown(double x, double y) {
+    Tick({x, y}, 0, 0, 3, 15);
+    Tick({x, y}, 0, 0, 11, 12);
 }
-void ArrowDown(double x, double y) { FixedArrow(x, y, 3, 15, 0, 11, 12); }
-void ArrowUp(double x, double y) { FixedArrow(x, y, 4, 14, 0, -4, 14); }
+void ArrowUp(double x, double y) {
+    Tick({x, y}, 0, 0, 4, 14);
+    Tick({x, y}, 0, 0, -4, 14);
+}
 
 // ------------------------------------------------------------- text pages
 const TextLine Page1Heading[] = {{430, 150, "Задача:"}};
@@ -268,7 +271,7 @@ void Step2() {
     Tick({tx[FStart], tickY}, -9, -2, 9, 2);
     Tick({m2x, m2y}, -9, -4, 9, 4);
     Dots(ThinPen(4), ColorBrush(4), {plan.At(FNew)}, FloatScaled{3});
-    SignAtNormal({tx[X1OnF], tz[X1OnF]}, SlopeF, false, 13, SignDot::BetweenEnds, 0, 1);
+    SignAtNormal({tx[X1OnF], tz[X1OnF]}, SlopeF, SmallerX, 13, SignDot::BetweenEnds, {0, 1});
     LabelBar({tx[FNew], ty[FNew]}, -8, 10, -30);
     plan.Labels(20, 0, 3, {{FNew, -7, -29, "f '"}});
 }
@@ -328,7 +331,7 @@ void Step4() {
 
 void Step5() {
     using namespace AboutFrontal;
-    SignAtNormal({tx[A1FootOnF], tz[A1FootOnF]}, SlopeF, true, 13, SignDot::OnDiagonal, 0, 0);
+    SignAtNormal({tx[A1FootOnF], tz[A1FootOnF]}, SlopeF, LargerX, 13, SignDot::OnDiagonal);
     Line(ThickPen(10), tx[A1], tz[A1], tx[A1New], ty[A1New]);
     front.Line(ThickPen(6), PathEnd, A);
     RedCircle(tx[A1New], ty[A1New]);
@@ -510,15 +513,17 @@ void Step14() {
     Select(EmeraldPen);
     plan.Line(A1View2, A1View1);
     plan.Line(B1View2, B1View1);
-    FixedArrow(tx[A1ArrowOnLink], ty[A1ArrowOnLink], 3, -13, 1, 10, -9);
-    FixedArrow(tx[B1ArrowOnLink], ty[B1ArrowOnLink], 3, -13, 1, 10, -9);
+    for (const int tip : {A1ArrowOnLink, B1ArrowOnLink}) {
+        Tick(plan.At(tip), 0, 0, 3, -13);
+        Tick(plan.At(tip), 1, 0, 10, -9);
+    }
     plan.Line(A1View2, B1View2);
     Select(ThinPen(9));
     plan.Line(A1View1, AView1);
     plan.Line(B1View1, BView1);
     for (int i : {A1View1, B1View1, A1View2, B1View2}) TurnedCircle(tx[i], ty[i]);
-    SignAtNormal({tx[AFootOnN], ty[AFootOnN]}, SlopeN1, false, 11, SignDot::BetweenEnds, 1, 0);
-    SignAtNormal({tx[BFootOnN], ty[BFootOnN]}, SlopeN1, false, 11, SignDot::BetweenEnds, 0, 0);
+    SignAtNormal({tx[AFootOnN], ty[AFootOnN]}, SlopeN1, SmallerX, 11, SignDot::BetweenEnds, {1, 0});
+    SignAtNormal({tx[BFootOnN], ty[BFootOnN]}, SlopeN1, SmallerX, 11, SignDot::BetweenEnds);
     LabelBar({tx[A1View1], ty[A1View1]}, 14, 30, -8);
     LabelBar({tx[B1View1], ty[B1View1]}, 11, 28, -7);
     SelectTextColour(BlackText);

@@ -22,15 +22,12 @@ Pt SlotPoint(double u, double v);
 // The box's device x of u, device y of v.
 double SlotU(double u);
 double SlotV(double v);
-// Design offsets in device pixels: du * ScaleX, dv * ScaleY.
-Pt OffOf5_33(Pt p, double du, double dv);
-
-Pt MidOf5_33(Pt a, Pt b);
+// Design offsets and midpoints are the kit's MovedBy and Midpoint.
 // The foot of p on the line through a of slope k.
 Pt FootFrom(Pt p, Pt a, double k);
 // The point of the line through p of slope k on the circle (c, r): the one
 // with the larger x when larger, else the smaller.
-Pt OnCircleOf5_33(Pt c, double r, Pt p, double k, bool larger);
+Pt OnCircle(Pt c, double r, Pt p, double k, bool larger);
 // The point at distance r from p along slope k (larger or smaller x).
 Pt AlongFrom(Pt p, double k, double r, bool larger);
 // The meet of the circles (c1, r1) and (c2, r2): the first crossing when
@@ -48,7 +45,7 @@ struct Tag {
     double du, dv;
     const char* text;
 };
-void TagsOf5_33(double h, int face, int style, std::initializer_list<Tag> tags);
+void Tags(double h, int face, int style, std::initializer_list<Tag> tags);
 
 // The question text in Times 25, black, at design positions.
 void Question(std::initializer_list<TextLine> lines);

@@ -143,52 +143,51 @@ void Text6_17Page3();
 // radius r: the one of larger x when larger, else the one of smaller x.
 // Where they miss, the point of the line nearest the centre (the touching
 // point of the radicand clamped at 0), so that no stale result is taken.
-Pt CircleLine6(Pt c, double r, Pt p, double k, bool larger);
+Pt LineCircleCrossing(Pt c, double r, Pt p, double k, bool larger);
 // The point at distance r (design units times ScaleX across, ScaleY down)
 // from p in the direction of the angle given in degrees, y downwards:
 // p + (r sx cos a, -r sy sin a) for the given scale factors.
-Pt Polar6(Pt p, double rx, double ry, double degrees);
+Pt PolarPoint(Pt p, double rx, double ry, double degrees);
 
-// The whole outline of the circle about c of radius r pixels, unfilled, in
-// the pen of the given slot.
-void Ring6(Pen pen, Pt c, double r);
 // The corners of the right-angle sign at v between the legs of slopes p and
 // q, its side `side` design units (times ScaleY): the first corner along p from v, the
 // second along q from the first, the third along q from v, each the
 // crossing `picks` names; the dot at the middle of the first and third
 // corners, moved dx design units across (for RightAngleSign).
-RightAngleCorners CornersOnCircles6(Pt v, double side, double p, double q, SignCornerPicks picks, double dx = 0);
+RightAngleCorners SignCornersOnCircles(Pt v, double side, double p, double q, SignCornerPicks picks, double dx = 0);
 // The corners of the right-angle sign of size 9 (the float product 9 *
 // ScaleY) at m on the line of slope k: a1 along k and a2 along the normal
 // from m, the corner a3 from a2 along k, each the crossing `picks` names;
 // the sign runs a1, a3, a2 and has no dot.
-RightAngleCorners CornersAlongNormal6(Pt m, double k, SignCornerPicks picks);
+RightAngleCorners SignCornersAlongNormal(Pt m, double k, SignCornerPicks picks);
 // A leader from the point `inner` on a figure out to `outer`, continued
 // 20 units to the right, with an arrow head at inner along the slope of the
 // leader: ThinPen 0 and ColorBrush 0 (both stay selected).
-void Leader6(Pt inner, Pt outer);
-// A label in its own font: Times of height h (design units), style, at p
-// plus (dx, dy) design units.
-void Label6(Pt p, double dx, double dy, const char* text, double h, int style);
+void LeaderWithArrow(Pt inner, Pt outer);
 // Where a drawing sets the name of a new axis: "X" in Times of height h at
 // (dx, dy) design units from the axis point, its digit in Times of height 15
 // at (digitDx, digitDy).
 struct AxisNamePlace {
     double dx, dy, h, digitDx, digitDy;
 };
-void AxisName6(Pt p, const char* digit, const AxisNamePlace& place);
+void AxisName(Pt p, const char* digit, const AxisNamePlace& place);
 // The body of most pages of the chapter.
 constexpr HeightRule Body6 = TwoLevelHeight(21.5, 20);
 // The body of the pages of 6.14 to 6.17.
 constexpr HeightRule Body6_14 = TwoLevelHeightScaledFrom(20.5, 21, 19.9);
 
 // ------------------------------------------------ pieces set into page lines
-// A subscript after the first headLen bytes of a piece (written at
-// trunc(PageX(lineX, x) + shift) in `font`), one design unit clear of their
-// ink, at design y subY in `subFont`; returns the device x one unit right of
-// the subscript's ink, where a closing sign may follow.
-double SubscriptAfter6(const TextPiece& piece, const PageFont& font, double shift, std::size_t headLen,
-                       const char* sub, const PageFont& subFont, double subY);
+// A piece as it is written: at trunc(PageX(lineX, x) + shift) in `font`.
+struct WrittenPiece {
+    TextPiece piece;
+    PageFont font;
+    double shift;
+};
+// A subscript after the first headLen bytes of a written piece, one design
+// unit clear of their ink, at design y subY in `subFont`; returns the device
+// x one unit right of the subscript's ink, where a closing sign may follow.
+double SubscriptAfterHead(const WrittenPiece& written, std::size_t headLen, const char* sub, const PageFont& subFont,
+                          double subY);
 // The device x one design unit right of the ink of the first headLen bytes
-// of that piece.
-double InkEndOf6(const TextPiece& piece, const PageFont& font, double shift, std::size_t headLen);
+// of a written piece.
+double InkEndOfHead(const WrittenPiece& written, std::size_t headLen);

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-Pt CircleLine6(Pt c, double r, Pt p, double k, bool larger) {
+Pt LineCircleCrossing(Pt c, double r, Pt p, double k, bool larger) {
     const Crossings cut = IntersectLineCircle(c.x, c.y, r, p.x, p.y, k);
     if (cut.count == 0) {
         // The foot of the perpendicular from the centre on the line.
@@ -13,34 +13,29 @@ Pt CircleLine6(Pt c, double r, Pt p, double k, bool larger) {
     return larger ? cut.b : cut.a;
 }
 
-Pt Polar6(Pt p, double rx, double ry, double degrees) {
+Pt PolarPoint(Pt p, double rx, double ry, double degrees) {
     const double a = Radians(degrees);
     return {p.x + rx * std::cos(a), p.y - ry * std::sin(a)};
 }
 
-RightAngleCorners CornersOnCircles6(Pt v, double side, double p, double q, SignCornerPicks picks, double dx) {
+RightAngleCorners SignCornersOnCircles(Pt v, double side, double p, double q, SignCornerPicks picks, double dx) {
     const double s = side * ScaleY;
-    const Pt a = CircleLine6(v, s, v, p, picks.from);
-    const Pt c = CircleLine6(a, s, a, q, picks.corner);
-    const Pt b = CircleLine6(v, s, v, q, picks.to);
+    const Pt a = LineCircleCrossing(v, s, v, p, picks.from);
+    const Pt c = LineCircleCrossing(a, s, a, q, picks.corner);
+    const Pt b = LineCircleCrossing(v, s, v, q, picks.to);
     const Pt middle = PointAt(a, b, 0.5);
     return {a, c, b, dx == 0 ? middle : MovedBy(middle, dx, 0)};
 }
 
-RightAngleCorners CornersAlongNormal6(Pt m, double k, SignCornerPicks picks) {
+RightAngleCorners SignCornersAlongNormal(Pt m, double k, SignCornerPicks picks) {
     const double s = 9 * ScaleY;
-    const Pt a1 = CircleLine6(m, s, m, k, picks.from);
-    const Pt a2 = CircleLine6(m, s, m, -1 / k, picks.to);
-    const Pt a3 = CircleLine6(a2, s, a2, k, picks.corner);
+    const Pt a1 = LineCircleCrossing(m, s, m, k, picks.from);
+    const Pt a2 = LineCircleCrossing(m, s, m, -1 / k, picks.to);
+    const Pt a3 = LineCircleCrossing(a2, s, a2, k, picks.corner);
     return {a1, a3, a2, {}};
 }
 
-void Ring6(Pen pen, Pt c, double r) {
-    Select(pen);
-    EllipseOutline({c.x, c.y}, r);
-}
-
-void Leader6(Pt inner, Pt outer) {
+void LeaderWithArrow(Pt inner, Pt outer) {
     Select(ThinPen(0));
     Select(ColorBrush(0));
     DrawLine(inner.x, inner.y, outer.x, outer.y);
@@ -48,25 +43,21 @@ void Leader6(Pt inner, Pt outer) {
     DrawArrowHead(inner.x, inner.y, Slope(inner, outer), 10 * ScaleY, 1, 2);
 }
 
-void Label6(Pt p, double dx, double dy, const char* text, double h, int style) {
-    LabelFont(h, 0, style);
-    Label(p.x, p.y, dx, dy, text);
-    ReleaseFont();
-}
-
-double SubscriptAfter6(const TextPiece& piece, const PageFont& font, double shift, std::size_t headLen,
-                       const char* sub, const PageFont& subFont, double subY) {
-    const double lineX = Trunc(PageX(piece.lineX, piece.x) + shift);
-    const double x = PieceAfterHead(font, lineX, piece.text, headLen, subFont, sub, Trunc(subY * ScaleY), 1);
+double SubscriptAfterHead(const WrittenPiece& written, std::size_t headLen, const char* sub, const PageFont& subFont,
+                          double subY) {
+    const TextPiece& piece = written.piece;
+    const double lineX = Trunc(PageX(piece.lineX, piece.x) + written.shift);
+    const double x = PieceAfterHead(written.font, lineX, piece.text, headLen, subFont, sub, Trunc(subY * ScaleY), 1);
     return TextInk(subFont, x, sub).right + ScaleX;
 }
 
-double InkEndOf6(const TextPiece& piece, const PageFont& font, double shift, std::size_t headLen) {
-    const double lineX = Trunc(PageX(piece.lineX, piece.x) + shift);
-    return TextInkN(font, lineX, piece.text, headLen).right + ScaleX;
+double InkEndOfHead(const WrittenPiece& written, std::size_t headLen) {
+    const TextPiece& piece = written.piece;
+    const double lineX = Trunc(PageX(piece.lineX, piece.x) + written.shift);
+    return TextInkN(written.font, lineX, piece.text, headLen).right + ScaleX;
 }
 
-void AxisName6(Pt p, const char* digit, const AxisNamePlace& place) {
-    Label6(p, place.dx, place.dy, "X", place.h, 0);
-    Label6(p, place.digitDx, place.digitDy, digit, 15, 0);
+void AxisName(Pt p, const char* digit, const AxisNamePlace& place) {
+    Labels(place.h, 0, {LabelNear(p, place.dx, place.dy, "X")});
+    Labels(15, 0, {LabelNear(p, place.digitDx, place.digitDy, digit)});
 }

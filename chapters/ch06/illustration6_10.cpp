@@ -24,12 +24,12 @@ Pt Kp, X1a, X1b, P5, P6, P7, P8, P9, P10, P11, P12, P13, G1, G2, M1, P40, P14, P
     P20, P21, P22, P23, P27, P42, P43, P44, P24, P25, P24v, P25v;
 
 
-// A name in Times italic and its subscript in Times normal.
-void Named(Pt p, double dx, double dy, const char* name, double h, double sdx, double sdy, const char* sub,
-           double sh) {
+// A name in Times italic of height h and its subscript in Times normal of
+// height sh, each at its own offset from p.
+void Named(Pt p, const PointLabel& name, double h, const PointLabel& sub, double sh) {
     SelectTextColour(BlackText);
-    Label6(p, dx, dy, name, h, 3);
-    Label6(p, sdx, sdy, sub, sh, 0);
+    Labels(h, 3, {LabelNear(p, name.dx, name.dy, name.text)});
+    Labels(sh, 0, {LabelNear(p, sub.dx, sub.dy, sub.text)});
 }
 // The corners of the right-angle sign at v, for RightAngleSign: Q1 along k1
 // (the crossing of smaller x), Q2 across it, Q3 the fourth corner, both
@@ -37,9 +37,9 @@ void Named(Pt p, double dx, double dy, const char* name, double h, double sdx, d
 // the dot at the middle of Q1Q2, moved down by dotDy design units.
 RightAngleCorners CornersAlongK1(Pt v, bool acrossLarger, double dotDy) {
     const double s = 11 * ScaleY;
-    const Pt q1 = CircleLine6(v, s, v, K1, false);
-    const Pt q2 = CircleLine6(v, s, v, -1 / K1, acrossLarger);
-    const Pt q3 = CircleLine6(q1, s, q1, -1 / K1, acrossLarger);
+    const Pt q1 = LineCircleCrossing(v, s, v, K1, false);
+    const Pt q2 = LineCircleCrossing(v, s, v, -1 / K1, acrossLarger);
+    const Pt q3 = LineCircleCrossing(q1, s, q1, -1 / K1, acrossLarger);
     return {q1, q3, q2, MovedBy(PointAt(q1, q2, 0.5), 0, dotDy)};
 }
 
@@ -88,8 +88,8 @@ void LinksOfStep17(Pen dotted, Pen green) {
 }
 
 // The names at P5: h''1 (step 3) and A''1 (step 6).
-void NameH1() { Named(P5, 0, 3, "h''", 22, 12, 14, "1", 17); }
-void NameA1() { Named(P5, -6, -23, "A''", 21, 6, -14, "1", 15); }
+void NameH1() { Named(P5, {0, 3, "h''"}, 22, {12, 14, "1"}, 17); }
+void NameA1() { Named(P5, {-6, -23, "A''"}, 21, {6, -14, "1"}, 15); }
 void NamesAtP5() {
     NameH1();
     NameA1();
@@ -221,11 +221,11 @@ void Step0() {
     Line(ThickPen(4), V[2], V[3]);
     Line(ThickPen(4), H[2], H[3]);
     SelectTextColour(BlackText);
-    Label6(V[1], -70, 12, "a''", 22, 3);
-    Label6(H[1], -70, -38, "a'", 22, 3);
-    Label6(V[3], 0, -23, "h''", 22, 3);
-    Label6(H[3], 0, 2, "h'", 22, 3);
-    Label6({440 * ScaleX, OriginY}, 5, -22, "X", 21, 0);
+    Labels(22, 3, {LabelNear(V[1], -70, 12, "a''")});
+    Labels(22, 3, {LabelNear(H[1], -70, -38, "a'")});
+    Labels(22, 3, {LabelNear(V[3], 0, -23, "h''")});
+    Labels(22, 3, {LabelNear(H[3], 0, 2, "h'")});
+    Labels(21, 0, {LabelNear({440 * ScaleX, OriginY}, 5, -22, "X")});
     Text6_10Page1();
 }
 
@@ -235,18 +235,18 @@ void Step1() {
 
 void Step2() {
     Kh = Slope(H[2], H[3]);
-    Kp = CircleLine6(H[2], 70 * ScaleY, H[2], Kh, false);
-    X1a = CircleLine6(Kp, 125 * ScaleY, Kp, -1 / Kh, false);
-    X1b = CircleLine6(Kp, 125 * ScaleY, Kp, -1 / Kh, true);
+    Kp = LineCircleCrossing(H[2], 70 * ScaleY, H[2], Kh, false);
+    X1a = LineCircleCrossing(Kp, 125 * ScaleY, Kp, -1 / Kh, false);
+    X1b = LineCircleCrossing(Kp, 125 * ScaleY, Kp, -1 / Kh, true);
     Line(ThinPen(0), X1a, X1b);
     SelectTextColour(BlackText);
-    Label6(X1b, -28, -12, "X", 21, 0);
-    Label6(X1b, -12, -2, "1", 15, 0);
+    Labels(21, 0, {LabelNear(X1b, -28, -12, "X")});
+    Labels(15, 0, {LabelNear(X1b, -12, -2, "1")});
     Text6_10Page3();
 }
 
 void Step3() {
-    P5 = CircleLine6(Kp, OriginY - V[2].y, Kp, Kh, false);
+    P5 = LineCircleCrossing(Kp, OriginY - V[2].y, Kp, Kh, false);
     LinksOfStep3(DottedPen(9), ThinPen(2));
     Dots(ThinPen(4), ColorBrush(4), {P5}, 3);
     NameH1();
@@ -255,11 +255,11 @@ void Step3() {
 void Step4() {
     P6 = Meet(H[0], Kh, Kp, -1 / Kh);
     P8 = Meet(H[1], Kh, Kp, -1 / Kh);
-    P7 = CircleLine6(P6, OriginY - V[0].y, P6, Kh, false);
-    P9 = CircleLine6(P8, OriginY - V[1].y, P8, Kh, false);
+    P7 = LineCircleCrossing(P6, OriginY - V[0].y, P6, Kh, false);
+    P9 = LineCircleCrossing(P8, OriginY - V[1].y, P8, Kh, false);
     LinksOfStep4(DottedPen(9), ThinPen(2));
     Line(ThickPen(4), P7, P9);
-    Named(P9, -24, -30, "a''", 22, -12, -20, "1", 17);
+    Named(P9, {-24, -30, "a''"}, 22, {-12, -20, "1"}, 17);
 }
 
 void Step5() {
@@ -275,7 +275,7 @@ void Step6() {
     Dots(ThinPen(4), ColorBrush(14), {P10}, 3);
     RightAngleSign(CornersAlongK1(P10, LargerX, 0), Sy(2));
     NameA1();
-    Named(P10, 6, -21, "B''", 21, 18, -12, "1", 15);
+    Named(P10, {6, -21, "B''"}, 21, {18, -12, "1"}, 15);
 }
 
 void Step7() {
@@ -283,17 +283,17 @@ void Step7() {
     const Pt t1 = PointAt(P5, P11, 0.65), t2 = PointAt(P11, P10, 0.4);
     Dots(ThinPen(9), ColorBrush(14), {P11}, 3);
     for (Pt t : {t1, t2}) Line(ThinPen(0), MovedBy(t, 3, -4), MovedBy(t, -3, 4));
-    Named(P11, 8, -20, "C''", 21, 20, -11, "1", 15);
+    Named(P11, {8, -20, "C''"}, 21, {20, -11, "1"}, 15);
     Text6_10Page4();
 }
 
 void Step8() {
-    P12 = CircleLine6(P11, 80 * ScaleY, P11, K1, false);
-    P13 = CircleLine6(P11, 70 * ScaleY, P11, K1, true);
+    P12 = LineCircleCrossing(P11, 80 * ScaleY, P11, K1, false);
+    P13 = LineCircleCrossing(P11, 70 * ScaleY, P11, K1, true);
     Line(ThickPen(9), P12, P13);
     Dots(ThinPen(9), ColorBrush(14), {P11}, 3);
     RightAngleSign(CornersAlongK1(P11, SmallerX, 1), Sy(2));
-    Named(P12, -20, -30, "n''", 21, -9, -21, "1", 15);
+    Named(P12, {-20, -30, "n''"}, 21, {-9, -21, "1"}, 15);
 }
 
 void Step9() {
@@ -301,8 +301,8 @@ void Step9() {
     G2 = Meet(G1, K1, {0, 550 * ScaleY}, 0);
     Line(ThinPen(0), G1, G2);
     SelectTextColour(BlackText);
-    Label6(G2, -27, -20, "X", 21, 0);
-    Label6(G2, -12, -10, "2", 15, 0);
+    Labels(21, 0, {LabelNear(G2, -27, -20, "X")});
+    Labels(15, 0, {LabelNear(G2, -12, -10, "2")});
 }
 
 void Step10() {
@@ -310,21 +310,21 @@ void Step10() {
     D2 = Distance(H[1], P8);
     M1 = Meet(P7, -1 / K1, G1, K1);
     P40 = Meet(P9, -1 / K1, G1, K1);
-    P14 = CircleLine6(M1, D1, M1, -1 / K1, false);
-    P15 = CircleLine6(P40, D2, P40, -1 / K1, false);
+    P14 = LineCircleCrossing(M1, D1, M1, -1 / K1, false);
+    P15 = LineCircleCrossing(P40, D2, P40, -1 / K1, false);
     LinksOfStep10(DottedPen(9), ThinPen(2));
     Line(ThickPen(4), P14, P15);
-    Named(P14, -40, 7, "a'", 21, -30, 17, "2", 15);
+    Named(P14, {-40, 7, "a'"}, 21, {-30, 17, "2"}, 15);
 }
 
 void Step11() {
     P41 = Meet(P5, -1 / K1, G1, K1);
     L5 = Distance(H[2], H[3]);
-    P16 = CircleLine6(P41, 70 * ScaleY, P41, -1 / K1, false);
-    P17 = CircleLine6(P41, 70 * ScaleY + L5, P41, -1 / K1, false);
+    P16 = LineCircleCrossing(P41, 70 * ScaleY, P41, -1 / K1, false);
+    P17 = LineCircleCrossing(P41, 70 * ScaleY + L5, P41, -1 / K1, false);
     LinksOfStep11(DottedPen(9), ThinPen(2));
     Line(ThickPen(4), P16, P17);
-    Named(P17, 20, -21, "h'", 22, 30, -11, "2", 15);
+    Named(P17, {20, -21, "h'"}, 22, {30, -11, "2"}, 15);
 }
 
 void Step12() {
@@ -340,25 +340,25 @@ void Step13() {
     K3 = Slope(P16, P17);
     P18 = Meet(P14, K2, P16, K3);
     Dots(ThinPen(9), ColorBrush(14), {P18}, 3);
-    Named(P18, 0, 5, "C '", 21, 14, 14, "2", 15);
+    Named(P18, {0, 5, "C '"}, 21, {14, 14, "2"}, 15);
 }
 
 void Step14() {
-    P19 = CircleLine6(P18, 50 * ScaleY, P18, K2, false);
-    P20 = CircleLine6(P18, 50 * ScaleY, P18, K3, false);
+    P19 = LineCircleCrossing(P18, 50 * ScaleY, P18, K2, false);
+    P20 = LineCircleCrossing(P18, 50 * ScaleY, P18, K3, false);
     P21 = PointAt(P19, P20, 0.5);
     Kn = Slope(P18, P21);
     P22 = Meet(P18, Kn, P12, -1 / K1);
     P23 = Meet(P18, Kn, G1, K1);
-    P27 = CircleLine6(P18, 110 * ScaleY, P18, Kn, false);
+    P27 = LineCircleCrossing(P18, 110 * ScaleY, P18, Kn, false);
     Line(ThickPen(9), P22, P23);
     Dots(ThinPen(9), ColorBrush(14), {P18}, 3);
     Select(ThinPen(0));
     // The arc radius is in device pixels, as the angle mark of a figure.
     DrawCircleArcBetweenSlopes(P18.x, P18.y, 25, K3, K2, SecondToSecond);
     Line(ThinPen(0), P27, MovedBy(P22, 10, 50));
-    Named(P22, 20, -39, "n'", 21, 30, -30, "2", 15);
-    Label6(P22, -20, 50, "биссектриса", 19, 3);
+    Named(P22, {20, -39, "n'"}, 21, {30, -30, "2"}, 15);
+    Labels(19, 3, {LabelNear(P22, -20, 50, "биссектриса")});
 }
 
 void Step15() {
@@ -367,11 +367,11 @@ void Step15() {
     D6 = Distance(P22, P42);
     P44 = Meet(Kp, -1 / Kh, P12, Kh);
     P25 = Meet(P43, Kh, Kp, -1 / Kh);
-    P24 = CircleLine6(P44, D6, P44, Kh, true);
+    P24 = LineCircleCrossing(P44, D6, P44, Kh, true);
     LinksOfStep15(DottedPen(9), ThinPen(2));
     Line(ThickPen(9), P24, P25);
     SelectTextColour(BlackText);
-    Label6({P25.x + 70 * ScaleX, P24.y - 13 * ScaleY}, 0, 0, "n'", 21, 3);
+    Labels(21, 3, {LabelNear({P25.x + 70 * ScaleX, P24.y - 13 * ScaleY}, 0, 0, "n'")});
 }
 
 void Step16() {
@@ -386,7 +386,7 @@ void Step17() {
     LinksOfStep17(DottedPen(9), ThinPen(2));
     Line(ThickPen(9), P24v, P25v);
     SelectTextColour(BlackText);
-    Label6(P24v, -70, 4, "n''", 21, 3);
+    Labels(21, 3, {LabelNear(P24v, -70, 4, "n''")});
 }
 
 void Step18() {

@@ -126,24 +126,13 @@ void RingedWhiteDot(Pt p) {
     Select(ColorBrush(14));
     Dot(p, 3);
 }
-// A label with its own font: Times (face 0) or Symbol (face 1).
-void FaceLabel(Pt p, double dx, double dy, const char* text, double h, int face, int style) {
-    SelectTextColour(BlackText);
-    LabelFont(h, face, style);
-    Label(p.x, p.y, dx, dy, text);
-    ReleaseFont();
-}
-void BarAt(Pt p, double dx1, double dy, double dx2) {
-    Select(ThinPen(0));
-    DrawLine(p.x + dx1 * ScaleX, p.y + dy * ScaleY, p.x + dx2 * ScaleX, p.y + dy * ScaleY);
-}
 void HorizontalTrace() {
     Select(ThickPen(4));
     DrawLine(Sh.x, Sh.y, O.x, O.y);
 }
 void LabelsOfPlaneSMN() {
-    FaceLabel(Sf, -46, -8, "(S)", 24, 1, 0);
-    FaceLabel(Sh, -40, -20, "(S)", 24, 1, 0);
+    LabelsIn(BlackText, 24, 1, 0, {LabelNear(Sf, -46, -8, "(S)")});
+    LabelsIn(BlackText, 24, 1, 0, {LabelNear(Sh, -40, -20, "(S)")});
     SelectTextColour(BlackText);
     Labels(21, 0, 3,
                    {{Sf.x, Sf.y, -66, -5, "f ''"}, {Sh.x, Sh.y, -60, -16, "h'"}, {Fr[A].x, Fr[A].y, 25, -10, "m''"},
@@ -151,13 +140,13 @@ void LabelsOfPlaneSMN() {
     Labels(15, 0, 0, {{Sf.x, Sf.y, -58, 5, "0"}, {Sh.x, Sh.y, -49, -6, "0"}});
 }
 void NewTraceLabel() {
-    FaceLabel(E, -10, 12, "h'", 21, 0, 3);
-    FaceLabel(E, 1, 21, "0", 15, 0, 0);
-    FaceLabel(E, 10, 7, "(S)", 24, 1, 0);
+    LabelsIn(BlackText, 21, 0, 3, {LabelNear(E, -10, 12, "h'")});
+    LabelsIn(BlackText, 15, 0, 0, {LabelNear(E, 1, 21, "0")});
+    LabelsIn(BlackText, 24, 1, 0, {LabelNear(E, 10, 7, "(S)")});
 }
 void NewLineLabels(bool n) {
-    FaceLabel(Bar[A], 28, -4, "m'", 21, 0, 3);
-    if (n) FaceLabel(Bar[C], 15, 6, "n'", 21, 0, 3);
+    LabelsIn(BlackText, 21, 0, 3, {LabelNear(Bar[A], 28, -4, "m'")});
+    if (n) LabelsIn(BlackText, 21, 0, 3, {LabelNear(Bar[C], 15, 6, "n'")});
 }
 // The link lines that carry the points of a pair into the new view.
 void PairLinks(int p, Pen pen1, Pen pen2) {
@@ -233,19 +222,19 @@ void Step1() {
 
 void Step2() {
     Kf = (Sf.y - O.y) / (Sf.x - O.x);
-    S = CircleLine6(Sf, 150 * ScaleY, Sf, -1 / Kf, false);
-    T = CircleLine6(Sf, 185 * ScaleY, Sf, -1 / Kf, true);
+    S = LineCircleCrossing(Sf, 150 * ScaleY, Sf, -1 / Kf, false);
+    T = LineCircleCrossing(Sf, 185 * ScaleY, Sf, -1 / Kf, true);
     const double s = 13 * ScaleY;
-    const Pt r1 = CircleLine6(Sf, s, Sf, -1 / Kf, true);
-    const Pt r2 = CircleLine6(Sf, s, Sf, Kf, false);
-    const Pt r3 = CircleLine6(r2, s, r2, -1 / Kf, true);
+    const Pt r1 = LineCircleCrossing(Sf, s, Sf, -1 / Kf, true);
+    const Pt r2 = LineCircleCrossing(Sf, s, Sf, Kf, false);
+    const Pt r3 = LineCircleCrossing(r2, s, r2, -1 / Kf, true);
     Line(ThinPen(0), S, T);
     DrawLine(r1.x, r1.y, r3.x, r3.y);
     PathTo({r2.x, r2.y});
     Select(ColorBrush(0));
     Dot(PointAt(r1, r2, 0.5), 2);
-    BarAt(S, -21, 5, -5);
-    FaceLabel(S, -20, 5, "X", 22, 0, 0);
+    LabelBar(S, -21, -5, 5);
+    LabelsIn(BlackText, 22, 0, 0, {LabelNear(S, -20, 5, "X")});
     Text6_11Page3();
 }
 
@@ -253,25 +242,25 @@ void Step3() {
     Kh = (Sh.y - O.y) / (Sh.x - O.x);
     P1 = {O.x + 73 * ScaleX, O.y + 73 * ScaleX * Kh};
     RingedWhiteDot(P1);
-    FaceLabel(P1, -20, -8, "1'", 19, 0, 0);
+    LabelsIn(BlackText, 19, 0, 0, {LabelNear(P1, -20, -8, "1'")});
 }
 
 void Step4() {
     F1 = Meet(OnLevel(P1, O.y), Kf, Sf, -1 / Kf);
-    P1bar = CircleLine6(F1, P1.y - O.y, F1, Kf, true);
+    P1bar = LineCircleCrossing(F1, P1.y - O.y, F1, Kf, true);
     Kt = Slope(Sf, P1bar);
-    E = CircleLine6(Sf, 300 * ScaleY, Sf, Kt, true);
+    E = LineCircleCrossing(Sf, 300 * ScaleY, Sf, Kt, true);
     PointOneLinks(DottedPen(9), ThinPen(2));
     RingedWhiteDot(P1bar);
     RingedWhiteDot(P1);
-    BarAt(P1bar, -5, -24, 8);
-    FaceLabel(P1bar, -5, -24, "1'", 19, 0, 0);
+    LabelBar(P1bar, -5, 8, -24);
+    LabelsIn(BlackText, 19, 0, 0, {LabelNear(P1bar, -5, -24, "1'")});
 }
 
 void Step5() {
     Line(ThickPen(4), Sf, E);
     RingedWhiteDot(P1bar);
-    BarAt(E, -10, 9, 36);
+    LabelBar(E, -10, 36, 9);
     NewTraceLabel();
 }
 
@@ -279,12 +268,12 @@ void Step6_7() {
     const int p = StepIndex == 6 ? A : C;
     for (int i : {p, p + 1}) {
         Ft[i] = Meet(Sf, -1 / Kf, Fr[i], Kf);
-        Bar[i] = CircleLine6(Ft[i], Pl[i].y - O.y, Ft[i], Kf, true);
+        Bar[i] = LineCircleCrossing(Ft[i], Pl[i].y - O.y, Ft[i], Kf, true);
     }
     PairLinks(p, DottedPen(9), ThinPen(2));
     Line(ThickPen(4), Bar[p], Bar[p + 1]);
-    if (p == A) BarAt(Bar[A], 28, -3, 45);
-    else BarAt(Bar[C], 15, 7, 29);
+    if (p == A) LabelBar(Bar[A], 28, 45, -3);
+    else LabelBar(Bar[C], 15, 29, 7);
     NewLineLabels(p == C);
 }
 
@@ -310,14 +299,14 @@ void Step8() {
 void Step9() {
     const double km = Slope(Bar[A], Bar[B]), kn = Slope(Bar[C], Bar[D]);
     Kp = Meet(Bar[A], km, Bar[C], kn);
-    W = PointAt(CircleLine6(Kp, 190 * ScaleY, Kp, km, false), CircleLine6(Kp, 190 * ScaleY, Kp, kn, false), 0.5);
+    W = PointAt(LineCircleCrossing(Kp, 190 * ScaleY, Kp, km, false), LineCircleCrossing(Kp, 190 * ScaleY, Kp, kn, false), 0.5);
     Kb = Slope(Kp, W);
     Line(ThinPen(9), Bar[B], Kp);
     Line(ThinPen(9), Bar[D], Kp);
     Select(ColorBrush(14));
     Dot(Kp, 3);
-    BarAt(Kp, -5, 7, 5);
-    FaceLabel(Kp, -5, 7, "2'", 16, 0, 0);
+    LabelBar(Kp, -5, 5, 7);
+    LabelsIn(BlackText, 16, 0, 0, {LabelNear(Kp, -5, 7, "2'")});
 }
 
 void Step10() {
@@ -325,8 +314,8 @@ void Step10() {
     Dots(ThinPen(9), ColorBrush(14), {Kp}, 3);
     Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(Kp.x, Kp.y, 38 * ScaleY, Slope(Bar[C], Bar[D]), Slope(Bar[A], Bar[B]), SecondToSecond);
-    BarAt(W, 3, -21, 18);
-    FaceLabel(W, 3, -20, "b'", 21, 0, 3);
+    LabelBar(W, 3, 18, -21);
+    LabelsIn(BlackText, 21, 0, 3, {LabelNear(W, 3, -20, "b'")});
 }
 
 void Step11() {
@@ -338,7 +327,7 @@ void Step11() {
     const Pt b = MovedBy(Fbar, -67, -44);
     DrawLine(b.x, b.y, b.x + 15, b.y);
     RingedWhiteDot(Fbar);
-    FaceLabel(Fbar, -67, -44, "f '", 20, 0, 3);
+    LabelsIn(BlackText, 20, 0, 3, {LabelNear(Fbar, -67, -44, "f '")});
 }
 
 void Step12() {
@@ -348,8 +337,8 @@ void Step12() {
     Line(ThickPen(6), G, OnLevel(L, O.y));
     RingedWhiteDot(Fbar);
     RingedWhiteDot(OnLevel(L, O.y));
-    FaceLabel(G, -60, 17, "f ''", 20, 0, 3);
-    FaceLabel(OnLevel(L, O.y), 5, 2, "3''", 16, 0, 0);
+    LabelsIn(BlackText, 20, 0, 3, {LabelNear(G, -60, 17, "f ''")});
+    LabelsIn(BlackText, 16, 0, 0, {LabelNear(OnLevel(L, O.y), 5, 2, "3''")});
 }
 
 void Step13() {
@@ -359,8 +348,8 @@ void Step13() {
     Line(ThickPen(6), Lh, {G.x, Lh.y});
     RingedWhiteDot(Lh);
     RingedWhiteDot(OnLevel(L, O.y));
-    FaceLabel({250 * ScaleX, Lh.y}, 0, 5, "f '", 20, 0, 3);
-    FaceLabel(Lh, -16, -9, "3'", 16, 0, 0);
+    LabelsIn(BlackText, 20, 0, 3, {LabelNear({250 * ScaleX, Lh.y}, 0, 5, "f '")});
+    LabelsIn(BlackText, 16, 0, 0, {LabelNear(Lh, -16, -9, "3'")});
 }
 
 const StepRoutine Steps[] = {

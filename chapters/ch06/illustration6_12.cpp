@@ -67,11 +67,11 @@ void BarOver(double lineX, double y, const char* line, std::size_t at, std::size
     DrawLine(lineX + head.cx, y, lineX + upTo.cx, y);
 }
 
-// A label with a bar along its top edge, the bar from dx1 to dx2.
-void BarLabel(Pt p, double dx, double dy, const char* text, double h, int style, double dx1, double dx2) {
-    Label6(p, dx, dy, text, h, style);
-    Select(ThinPen(0));
-    DrawLine(p.x + dx1 * ScaleX, p.y + dy * ScaleY, p.x + dx2 * ScaleX, p.y + dy * ScaleY);
+// A label in Times of height h at its offset from p, with a bar along its
+// top edge from barFrom to barTo design units across.
+void BarLabel(Pt p, const PointLabel& label, double h, int style, double barFrom, double barTo) {
+    Labels(h, style, {LabelNear(p, label.dx, label.dy, label.text)});
+    LabelBar(p, barFrom, barTo, label.dy);
 }
 void DottedLinks(Pen pen) {
     Select(pen);
@@ -210,20 +210,20 @@ void Step2() {
 }
 
 void Step3() {
-    N = CircleLine6(Kh, Rb + 20 * ScaleY, Kh, -1 / K, true);
-    E1 = CircleLine6(N, 180 * ScaleY, N, K, false);
-    E2 = CircleLine6(N, 135 * ScaleY, N, K, true);
+    N = LineCircleCrossing(Kh, Rb + 20 * ScaleY, Kh, -1 / K, true);
+    E1 = LineCircleCrossing(N, 180 * ScaleY, N, K, false);
+    E2 = LineCircleCrossing(N, 135 * ScaleY, N, K, true);
     Line(ThinPen(0), E1, E2);
     SelectTextColour(BlackText);
-    BarLabel(E1, 13, -7, "X", 21, 0, 13, 27);
+    BarLabel(E1, {13, -7, "X"}, 21, 0, 13, 27);
 }
 
 void Step4() {
-    U1 = CircleLine6(N, Rb, N, K, false);
-    U2 = CircleLine6(N, Rb, N, K, true);
-    D1 = CircleLine6(Kh, Rb, Kh, K, false);
-    D2 = CircleLine6(Kh, Rb, Kh, K, true);
-    T = CircleLine6(N, 205 * ScaleY, N, -1 / K, true);
+    U1 = LineCircleCrossing(N, Rb, N, K, false);
+    U2 = LineCircleCrossing(N, Rb, N, K, true);
+    D1 = LineCircleCrossing(Kh, Rb, Kh, K, false);
+    D2 = LineCircleCrossing(Kh, Rb, Kh, K, true);
+    T = LineCircleCrossing(N, 205 * ScaleY, N, -1 / K, true);
     DottedLinks(DottedPen(9));
     Heights(ThinPen(2));
     Select(ThickPen(4));
@@ -231,27 +231,28 @@ void Step4() {
     PathTo({T.x, T.y});
     PathTo({U1.x, U1.y});
     SelectTextColour(BlackText);
-    BarLabel(T, 12, 0, "K''", 20, 3, 12, 35);
-    BarLabel(T, -70, -140, "Ф''", 22, 0, -70, -48);
+    BarLabel(T, {12, 0, "K''"}, 20, 3, 12, 35);
+    BarLabel(T, {-70, -140, "Ф''"}, 22, 0, -70, -48);
 }
 
 void Step5() {
-    V1 = CircleLine6(N, 8 * ScaleY, N, -1 / K, false);
-    V2 = CircleLine6(T, 8 * ScaleY, T, -1 / K, true);
+    V1 = LineCircleCrossing(N, 8 * ScaleY, N, -1 / K, false);
+    V2 = LineCircleCrossing(T, 8 * ScaleY, T, -1 / K, true);
     DottedLinks(ThinPen(14));
     Heights(ThinPen(14));
-    Ring6(ThickPen(4), Kh, Rb);
+    Select(ThickPen(4));
+    EllipseOutline(Kh, Rb);
     VerticalCentre();
     Line(CentrePen, V1, V2);
 }
 
 void Step6() {
     F = Meet(Ah, -1 / K, N, K);
-    Abar = CircleLine6(F, 85 * ScaleY, F, -1 / K, true);
+    Abar = LineCircleCrossing(F, 85 * ScaleY, F, -1 / K, true);
     ALinks(DottedPen(9), ThinPen(2));
     Dots(ThinPen(4), ColorBrush(4), {Abar});
     SelectTextColour(BlackText);
-    BarLabel(Abar, 10, -12, "A''", 20, 3, 11, 30);
+    BarLabel(Abar, {10, -12, "A''"}, 20, 3, 11, 30);
 }
 
 void Step7() {
@@ -263,9 +264,9 @@ void Step8() {
     Kg = Slope(U1, T);
     G = Meet(Abar, -1 / Kg, T, Kg);
     const double s = 13 * ScaleY;
-    const Pt w1 = CircleLine6(G, s, G, -1 / Kg, false);
-    const Pt w2 = CircleLine6(G, s, G, Kg, true);
-    const Pt w3 = CircleLine6(w1, s, w1, Kg, true);
+    const Pt w1 = LineCircleCrossing(G, s, G, -1 / Kg, false);
+    const Pt w2 = LineCircleCrossing(G, s, G, Kg, true);
+    const Pt w3 = LineCircleCrossing(w1, s, w1, Kg, true);
     Select(ThinPen(0));
     Select(ColorBrush(0));
     DrawLine(w1.x, w1.y, w3.x, w3.y);
@@ -276,26 +277,27 @@ void Step8() {
     Select(ColorBrush(14));
     Dot(G, 2);
     SelectTextColour(BlackText);
-    Label6(G, -24, 18, "R", 20, 3);
+    Labels(20, 3, {LabelNear(G, -24, 18, "R")});
     Text6_12Page4();
 }
 
 void Step9() {
     R = Distance(Abar, G);
-    Ring6(ThickPen(9), Ah, R);
-    Ring6(ThickPen(9), Af, R);
+    Select(ThickPen(9));
+    EllipseOutline(Ah, R);
+    EllipseOutline(Af, R);
 }
 
 void Step10() {
-    M1x = CircleLine6(Af, R, Bf, 0, false).x;
-    M2x = CircleLine6(Af, R, Bf, 0, true).x;
+    M1x = LineCircleCrossing(Af, R, Bf, 0, false).x;
+    M2x = LineCircleCrossing(Af, R, Bf, 0, true).x;
     Line(ThickPen(9), {M1x, Bf.y}, {M2x, Bf.y});
     Dots(ThinPen(4), ColorBrush(4), {Bf});
     Select(ThinPen(0));
     DrawLine(M1x + 55 * ScaleX, Bf.y, M1x + 25 * ScaleX, Bf.y - 35 * ScaleY);
     PathTo({M1x + 5 * ScaleX, Bf.y - 35 * ScaleY});
     SelectTextColour(BlackText);
-    Label6({M1x, Bf.y}, 8, -55, "m''", 20, 3);
+    Labels(20, 3, {LabelNear({M1x, Bf.y}, 8, -55, "m''")});
 }
 
 void Step11() {
@@ -303,12 +305,13 @@ void Step11() {
     const double dx = M1x + 45 * ScaleX - Ah.x;
     L = {M1x + 45 * ScaleX, Ah.y + ClampedRoot(Rho * Rho - dx * dx)};
     Line(ThinPen(2), {M1x, Bf.y}, {M1x, Ah.y});
-    Ring6(ThickPen(9), Ah, Rho);
+    Select(ThickPen(9));
+    EllipseOutline(Ah, Rho);
     Dots(ThinPen(4), ColorBrush(4), {Bf});
     DrawLine(L.x, L.y, L.x + 25 * ScaleX, L.y + 40 * ScaleY);
     PathTo({L.x + 42 * ScaleX, L.y + 40 * ScaleY});
     SelectTextColour(BlackText);
-    Label6(L, 28, 20, "m'", 20, 3);
+    Labels(20, 3, {LabelNear(L, 28, 20, "m'")});
 }
 
 void Step12() {

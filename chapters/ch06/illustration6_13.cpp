@@ -51,8 +51,8 @@ void LabelsOfABM() {
                    {{Af.x, Af.y, -6, -22, "A''"}, {Ah.x, Ah.y, -21, -12, "A'"}, {Bf.x, Bf.y, 8, -10, "B''"},
                     {Bh.x, Bh.y, -5, 3, "B'"}, {M0f.x, M0f.y, 10, -35, "m''"}, {M0h.x, M0h.y, 10, -37, "m'"}});
 }
-void NLabelH() { Label6(Nh, -24, -14, "N '", 19, 3); }
-void NLabelF() { Label6(Nf, -20, -17, "N ''", 19, 3); }
+void NLabelH() { Labels(19, 3, {LabelNear(Nh, -24, -14, "N '")}); }
+void NLabelF() { Labels(19, 3, {LabelNear(Nf, -20, -17, "N ''")}); }
 
 }  // namespace
 

@@ -34,10 +34,12 @@ void HollowMarks(int colour, std::initializer_list<Pt> ps) {
 }
 
 // ----------------------------------------------------------------- labels
-void ItalicLabel(Pt p, double dx, double dy, const char* text) { Label6(p, dx, dy, text, 19, 3); }
-void Named(Pt p, double dx, double dy, const char* name, double sdx, double sdy, const char* sub) {
-    Label6(p, dx, dy, name, 19, 3);
-    Label6(p, sdx, sdy, sub, 14, 0);
+void ItalicLabel(Pt p, double dx, double dy, const char* text) { Labels(19, 3, {LabelNear(p, dx, dy, text)}); }
+// A name in Times italic and its subscript in Times normal, each at its own
+// offset from p.
+void Named(Pt p, const PointLabel& name, const PointLabel& sub) {
+    Labels(19, 3, {LabelNear(p, name.dx, name.dy, name.text)});
+    Labels(14, 0, {LabelNear(p, sub.dx, sub.dy, sub.text)});
 }
 
 void LabelsOfMNAP() {
@@ -48,14 +50,14 @@ void LabelsOfMNAP() {
                     {Fr[A0].x, Fr[A0].y, -5, -20, "a''"}, {Hz[A0].x, Hz[A0].y, 5, -26, "a'"},
                     {Pf.x, Pf.y, -5, -23, "P''"}, {Ph.x, Ph.y, -14, 4, "P'"}});
 }
-void P2Label() { Named(P2, 0, 4, "P'", 9, 14, "2"); }
+void P2Label() { Named(P2, {0, 4, "P'"}, {9, 14, "2"}); }
 void LabelsOfView2MN() {
-    Named(H2[M0], -2, 10, "m'", 12, 20, "2");
-    Named(H2[N0], -10, 4, "n'", 1, 14, "2");
+    Named(H2[M0], {-2, 10, "m'"}, {12, 20, "2"});
+    Named(H2[N0], {-10, 4, "n'"}, {1, 14, "2"});
     P2Label();
 }
-void A1Label() { Named(V1[A1], 5, 3, "a''", 15, 13, "1"); }
-void A2Label() { Named(H2[A1], 5, 4, "a'", 15, 14, "2"); }
+void A1Label() { Named(V1[A1], {5, 3, "a''"}, {15, 13, "1"}); }
+void A2Label() { Named(H2[A1], {5, 4, "a'"}, {15, 14, "2"}); }
 
 // The given lines in both views.
 void Given() {
@@ -86,8 +88,8 @@ void ViewsPicture(bool withA) {
     }
     HollowMarks(4, {Pf, Ph, P2});
     LabelsOfMNAP();
-    AxisName6(X1a, "1", AxisNames);
-    AxisName6(X2b, "2", AxisNames);
+    AxisName(X1a, "1", AxisNames);
+    AxisName(X2b, "2", AxisNames);
     LabelsOfView2MN();
     if (withA) {
         A1Label();
@@ -210,17 +212,17 @@ void Step3() {
 void Step4() {
     Kh = Slope(Hz[M1], P1h);
     const Pt q = {290 * ScaleX, Hz[M1].y + (290 * ScaleX - Hz[M1].x) * Kh};
-    X1a = CircleLine6(q, 70 * ScaleY, q, -1 / Kh, false);
-    X1b = CircleLine6(q, 190 * ScaleY, q, -1 / Kh, true);
+    X1a = LineCircleCrossing(q, 70 * ScaleY, q, -1 / Kh, false);
+    X1b = LineCircleCrossing(q, 190 * ScaleY, q, -1 / Kh, true);
     Line(ThinPen(0), X1a, X1b);
     SelectTextColour(BlackText);
-    AxisName6(X1a, "1", AxisNames);
+    AxisName(X1a, "1", AxisNames);
 }
 
 void Step5() {
     for (int e = 0; e < Ends; ++e) {
         Foot1[e] = Meet(Hz[e], Kh, X1a, -1 / Kh);
-        V1[e] = CircleLine6(Foot1[e], AxisY - Fr[e].y, Foot1[e], Kh, true);
+        V1[e] = LineCircleCrossing(Foot1[e], AxisY - Fr[e].y, Foot1[e], Kh, true);
     }
     for (int e : {M0, M1, N0, N1}) Path(LinkPen, {Fr[e], Hz[e], V1[e]});
     Line(ThickPen(4), V1[M0], V1[N0]);
@@ -229,17 +231,17 @@ void Step5() {
 void Step6() {
     Ks = Slope(V1[M0], V1[M1]);
     const Pt q = {530 * ScaleX, V1[N0].y + (530 * ScaleX - V1[N0].x) * (-1 / Ks)};
-    X2a = CircleLine6(q, 190 * ScaleY, q, Ks, false);
-    X2b = CircleLine6(q, 40 * ScaleY, q, Ks, true);
+    X2a = LineCircleCrossing(q, 190 * ScaleY, q, Ks, false);
+    X2b = LineCircleCrossing(q, 40 * ScaleY, q, Ks, true);
     Line(ThinPen(0), X2a, X2b);
     SelectTextColour(BlackText);
-    AxisName6(X2b, "2", AxisNames);
+    AxisName(X2b, "2", AxisNames);
 }
 
 void Step7() {
     for (int e = 0; e < Ends; ++e) {
         Foot2[e] = Meet(V1[e], -1 / Ks, X2b, Ks);
-        H2[e] = CircleLine6(Foot2[e], Distance(Hz[e], Foot1[e]), Foot2[e], -1 / Ks, true);
+        H2[e] = LineCircleCrossing(Foot2[e], Distance(Hz[e], Foot1[e]), Foot2[e], -1 / Ks, true);
     }
     P2 = Meet(H2[M0], Slope(H2[M0], H2[M1]), H2[N0], Slope(H2[N0], H2[N1]));
     for (int e : {M0, M1, N0, N1}) Path(LinkPen, {V1[e], Foot2[e], H2[e]});
@@ -276,13 +278,13 @@ void Step10() {
 void Step12() {
     const double km = Slope(H2[M0], H2[M1]), kn = Slope(H2[N0], H2[N1]);
     const double r = 110 * ScaleY;
-    const Pt u = CircleLine6(P2, r, P2, km, false), uu = CircleLine6(P2, r, P2, km, true);
-    const Pt v = CircleLine6(P2, r, P2, kn, false), vv = CircleLine6(P2, r, P2, kn, true);
+    const Pt u = LineCircleCrossing(P2, r, P2, km, false), uu = LineCircleCrossing(P2, r, P2, km, true);
+    const Pt v = LineCircleCrossing(P2, r, P2, kn, false), vv = LineCircleCrossing(P2, r, P2, kn, true);
     B1a = PointAt(u, v, 0.5);
     B1b = PointAt(uu, vv, 0.5);
     const double k2 = -1 / Slope(B1a, B1b);
-    B2a = CircleLine6(P2, 90 * ScaleY, P2, k2, false);
-    B2b = CircleLine6(P2, 90 * ScaleY, P2, k2, true);
+    B2a = LineCircleCrossing(P2, 90 * ScaleY, P2, k2, false);
+    B2b = LineCircleCrossing(P2, 90 * ScaleY, P2, k2, true);
     Line(ThickPen(9), B1a, B1b);
     Line(ThickPen(9), B2a, B2b);
     // The label's place under P'2 is cleared of the bisectors and the
@@ -301,8 +303,8 @@ void Step13() {
     Bb2 = Meet(H2[A0], ka, P2, Slope(B2a, B2b));
     HollowMarks(9, {A2, Bb2});
     SelectTextColour(BlackText);
-    Named(A2, -15, -26, "A'", -5, -16, "2");
-    Named(Bb2, 1, -22, "B'", 11, -12, "2");
+    Named(A2, {-15, -26, "A'"}, {-5, -16, "2"});
+    Named(Bb2, {1, -22, "B'"}, {11, -12, "2"});
 }
 
 void Step14() {
@@ -313,8 +315,8 @@ void Step14() {
     Line(LinkPen, Bb2, B1v);
     HollowMarks(9, {A1v, B1v, A2, Bb2});
     SelectTextColour(BlackText);
-    Named(A1v, 4, 1, "A''", 14, 10, "1");
-    Named(B1v, 4, 1, "B''", 14, 10, "1");
+    Named(A1v, {4, 1, "A''"}, {14, 10, "1"});
+    Named(B1v, {4, 1, "B''"}, {14, 10, "1"});
 }
 
 void Step15() {

@@ -127,8 +127,8 @@ void Step0() {
 void Step1() {
     K1 = Slope(Pl[U], Pl[V]);
     H = {260 * ScaleX, Pl[C].y + (260 * ScaleX - Pl[C].x) * (-1 / K1)};
-    E1 = CircleLine6(H, 200 * ScaleY, H, K1, false);
-    E2 = CircleLine6(H, 60 * ScaleY, H, K1, true);
+    E1 = LineCircleCrossing(H, 200 * ScaleY, H, K1, false);
+    E2 = LineCircleCrossing(H, 60 * ScaleY, H, K1, true);
     Line(ThinPen(0), E1, E2);
     LabelsIn(BlackText, 19, 0, 0, {{E1.x, E1.y, -13, 3, "X"}});
     LabelsIn(BlackText, 14, 0, 0, {{E1.x, E1.y, 0, 13, "1"}});
@@ -138,7 +138,7 @@ void Step1() {
 void Step2() {
     for (int i = 0; i < Count; ++i) {
         F1[i] = i == C ? H : Meet(Pl[i], -1 / K1, E1, K1);
-        V1[i] = CircleLine6(F1[i], OriginY - Fr[i].y, F1[i], -1 / K1, true);
+        V1[i] = LineCircleCrossing(F1[i], OriginY - Fr[i].y, F1[i], -1 / K1, true);
         Line(LinkPen, Fr[i], Pl[i]);
         Line(LinkPen, Pl[i], V1[i]);
     }
@@ -156,9 +156,9 @@ void Step2() {
 
 void Step3() {
     K2 = Slope(V1[U], V1[V]);
-    W = CircleLine6(V1[V], 110 * ScaleY, V1[V], K2, true);
-    E3 = CircleLine6(W, 90 * ScaleY, W, -1 / K2, false);
-    E4 = CircleLine6(W, 90 * ScaleY, W, -1 / K2, true);
+    W = LineCircleCrossing(V1[V], 110 * ScaleY, V1[V], K2, true);
+    E3 = LineCircleCrossing(W, 90 * ScaleY, W, -1 / K2, false);
+    E4 = LineCircleCrossing(W, 90 * ScaleY, W, -1 / K2, true);
     Line(ThinPen(0), E3, E4);
     LabelsIn(BlackText, 19, 0, 0, {{E4.x, E4.y, -23, 3, "X"}});
     LabelsIn(BlackText, 14, 0, 0, {{E4.x, E4.y, -10, 13, "2"}});
@@ -167,9 +167,9 @@ void Step3() {
 void Step4() {
     for (int i : {B, A, C}) {
         G2[i] = Meet(V1[i], K2, E4, -1 / K2);
-        V2[i] = CircleLine6(G2[i], Distance(Pl[i], F1[i]), G2[i], K2, true);
+        V2[i] = LineCircleCrossing(G2[i], Distance(Pl[i], F1[i]), G2[i], K2, true);
     }
-    M2 = CircleLine6(W, Distance(Pl[V], F1[V]), W, K2, true);
+    M2 = LineCircleCrossing(W, Distance(Pl[V], F1[V]), W, K2, true);
     for (int i : {B, A, C}) Line(LinkPen, V1[i], V2[i]);
     Line(LinkPen, V1[V], M2);
     OutlineBAC(V2);
@@ -186,7 +186,8 @@ void Step4() {
 
 void Step5() {
     Z = {M2.x + std::cos(Radians(150)) * D0 * ScaleX, M2.y - std::sin(Radians(150)) * D0 * ScaleY};
-    Ring6(ThickPen(6), M2, D0 * ScaleY);
+    Select(ThickPen(6));
+    EllipseOutline(M2, D0 * ScaleY);
     ShelfLeader(Z, -30, -30, -20);
     LabelsIn(BlackText, 19, 0, 3, {{Z.x, Z.y, -42, -49, "d"}});
 }

@@ -190,7 +190,7 @@ void Step1() {
 }
 
 void Step2() {
-    AxisEnd = CircleLine6(O, 190 * ScaleY, O, -1 / Kh, true);
+    AxisEnd = LineCircleCrossing(O, 190 * ScaleY, O, -1 / Kh, true);
     Line(ThinPen(0), O, AxisEnd);
 }
 
@@ -262,8 +262,9 @@ void Step6() {
 }
 
 void Step7() {
-    Pd = Polar6(V1[D], D0, D0, -105);
-    Ring6(ThickPen(6), V1[D], D0);
+    Pd = PolarPoint(V1[D], D0, D0, -105);
+    Select(ThickPen(6));
+    EllipseOutline(V1[D], D0);
     Select(ThinPen(0));
     DrawLine(Pd.x, Pd.y, Pd.x - 30 * ScaleX, Pd.y + 40 * ScaleY);
     PathTo({Pd.x - 50 * ScaleX, Pd.y + 40 * ScaleY});
@@ -271,8 +272,8 @@ void Step7() {
 }
 
 void Step8() {
-    K1 = CircleLine6(V1[D], D0, V1[B], K5, false);
-    K2 = CircleLine6(V1[D], D0, V1[B], K5, true);
+    K1 = LineCircleCrossing(V1[D], D0, V1[B], K5, false);
+    K2 = LineCircleCrossing(V1[D], D0, V1[B], K5, true);
     Rho = Distance(G, K1);
     Line(ThickPen(14), V1[B], V1[C]);
     Line(ThickPen(4), V1[B], K1);
@@ -309,8 +310,8 @@ void Step11() {
 
 void Step12() {
     const double y = 530 * ScaleY;
-    S2a = CircleLine6(V1[B], S2.x - 300 * ScaleX, V1[B], K5, true);
-    S3a = CircleLine6(V1[B], S3.x - 300 * ScaleX, V1[B], K5, true);
+    S2a = LineCircleCrossing(V1[B], S2.x - 300 * ScaleX, V1[B], K5, true);
+    S3a = LineCircleCrossing(V1[B], S3.x - 300 * ScaleX, V1[B], K5, true);
     Line(LinkPen, S2, {S2.x, y});
     Line(LinkPen, S3, {S3.x, y});
     Select(ThinPen(0));

@@ -179,8 +179,9 @@ void Step3() {
 }
 
 void Step4() {
-    Ring6(ThickPen(6), A1f, R1);
-    Ring6(ThickPen(6), B1f, R2);
+    Select(ThickPen(6));
+    EllipseOutline(A1f, R1);
+    EllipseOutline(B1f, R2);
     const Pt t50 = {A1f.x + R1 * std::cos(Radians(120)), A1f.y + R1 * std::sin(Radians(120))};
     const Pt t51 = {B1f.x + R2 * std::cos(Radians(145)), B1f.y - R2 * std::sin(Radians(145))};
     Select(ThinPen(0));
@@ -239,10 +240,10 @@ void Step8() {
 }
 
 void Step9() {
-    P8 = CircleLine6(Oh, Rho, Oh, -1 / Kh, false);
-    P9 = CircleLine6(Oh, Rho, Oh, -1 / Kh, true);
-    P10 = CircleLine6(Oh, L5, Oh, Kh, false);
-    P11 = CircleLine6(Oh, L5, Oh, Kh, true);
+    P8 = LineCircleCrossing(Oh, Rho, Oh, -1 / Kh, false);
+    P9 = LineCircleCrossing(Oh, Rho, Oh, -1 / Kh, true);
+    P10 = LineCircleCrossing(Oh, L5, Oh, Kh, false);
+    P11 = LineCircleCrossing(Oh, L5, Oh, Kh, true);
     P61 = PointAt(Oh, P8, 0.5);
     Line(ThickPen(14), Ah, Bh);
     Line(ThickPen(6), Ah, P10);
@@ -279,8 +280,8 @@ void Step10() {
 void Step11() {
     K2 = Slope(A2h, B2h);
     P12 = PointAt(A2h, B2h, 0.5);
-    P13 = CircleLine6(P12, Rho, P12, -1 / K2, false);
-    P14 = CircleLine6(P12, Rho, P12, -1 / K2, true);
+    P13 = LineCircleCrossing(P12, Rho, P12, -1 / K2, false);
+    P14 = LineCircleCrossing(P12, Rho, P12, -1 / K2, true);
     P70 = PointAt(P12, P14, 0.5);
     Select(ThinPen(0));
     ShelfLeaderInPen(P70, 30, -10, 17);
@@ -303,10 +304,10 @@ void Step12() {
 }
 
 void Step13() {
-    P15 = CircleLine6(Of, Rho, Of, -1 / Kv, false);
-    P16 = CircleLine6(Of, Rho, Of, -1 / Kv, true);
-    P17 = CircleLine6(Of, L7, Of, Kv, false);
-    P18 = CircleLine6(Of, L7, Of, Kv, true);
+    P15 = LineCircleCrossing(Of, Rho, Of, -1 / Kv, false);
+    P16 = LineCircleCrossing(Of, Rho, Of, -1 / Kv, true);
+    P17 = LineCircleCrossing(Of, L7, Of, Kv, false);
+    P18 = LineCircleCrossing(Of, L7, Of, Kv, true);
     Select(ThickPen(9));
     TiltedEllipse(Of, L7, Rho, Kv);
     Line(ThickPen(9), P15, P16);

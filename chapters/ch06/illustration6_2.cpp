@@ -110,27 +110,28 @@ void Step0() {
 }
 
 void Step1() {
-    D1 = Polar6(A2, D, D, 30);
-    D2 = Polar6(A2, D + 30 * ScaleX, D + 30 * ScaleY, 30);
-    H1 = Polar6(A1, D, D, 20);
-    H2 = Polar6(A1, D + 40 * ScaleX, D + 40 * ScaleY, 20);
-    Ring6(ThickPen(6), A2, D);
-    Ring6(ThickPen(6), A1, D);
-    Leader6(D1, D2);
-    Leader6(H1, H2);
+    D1 = PolarPoint(A2, D, D, 30);
+    D2 = PolarPoint(A2, D + 30 * ScaleX, D + 30 * ScaleY, 30);
+    H1 = PolarPoint(A1, D, D, 20);
+    H2 = PolarPoint(A1, D + 40 * ScaleX, D + 40 * ScaleY, 20);
+    Select(ThickPen(6));
+    EllipseOutline(A2, D);
+    EllipseOutline(A1, D);
+    LeaderWithArrow(D1, D2);
+    LeaderWithArrow(H1, H2);
     Labels(20, 0, 3, {{D2.x, D2.y, 7, -20, "d"}, {H2.x, H2.y, 7, -20, "d"}});
     Text6_2Page2();
 }
 
 void Step2() {
     Kh = Slope(P1, Q1);
-    Fp = CircleLine6(P1, 1.6 * D, P1, -1 / Kh, true);
-    Fq = CircleLine6(Q1, 1.6 * D, Q1, -1 / Kh, true);
+    Fp = LineCircleCrossing(P1, 1.6 * D, P1, -1 / Kh, true);
+    Fq = LineCircleCrossing(Q1, 1.6 * D, Q1, -1 / Kh, true);
     E1 = PointAt(Fp, Fq, -0.2);
     E2 = PointAt(Fq, Fp, -0.2);
     T = Meet(P1, Kh, {0, Axis}, 0);
-    C1 = CircleLine6(A1, D, P1, Kh, false);
-    C2 = CircleLine6(A1, D, P1, Kh, true);
+    C1 = LineCircleCrossing(A1, D, P1, Kh, false);
+    C2 = LineCircleCrossing(A1, D, P1, Kh, true);
     Rs = Distance(C1, C2) / 2;
     Select(ThinPen(9));
     DrawLine(Q1.x, Q1.y, T.x, T.y);
@@ -150,11 +151,11 @@ void Step4() {
     Ga = Foot(E1, Kh, A1);
     Gp = Foot(E1, Kh, P1);
     Gq = Foot(E1, Kh, Q1);
-    An = CircleLine6(Ga, Axis - A2.y, Ga, -1 / Kh, true);
-    Pn = CircleLine6(Gp, Axis - P2.y, Gp, -1 / Kh, true);
-    Qn = CircleLine6(Gq, Axis - Q2.y, Gq, -1 / Kh, true);
-    L1 = Polar6(An, D, D, -45);
-    L2 = Polar6(An, D + 30 * ScaleX, D + 30 * ScaleY, -45);
+    An = LineCircleCrossing(Ga, Axis - A2.y, Ga, -1 / Kh, true);
+    Pn = LineCircleCrossing(Gp, Axis - P2.y, Gp, -1 / Kh, true);
+    Qn = LineCircleCrossing(Gq, Axis - Q2.y, Gq, -1 / Kh, true);
+    L1 = PolarPoint(An, D, D, -45);
+    L2 = PolarPoint(An, D + 30 * ScaleX, D + 30 * ScaleY, -45);
     const Pt frontal[3] = {A2, P2, Q2};
     const Pt horizontal[3] = {A1, P1, Q1};
     const Pt feet[3] = {Ga, Gp, Gq};
@@ -167,12 +168,13 @@ void Step4() {
         DrawLine(horizontal[i].x, Axis, horizontal[i].x, horizontal[i].y);
         PathTo({feet[i].x, feet[i].y});
     }
-    Ring6(ThickPen(6), An, D);
+    Select(ThickPen(6));
+    EllipseOutline(An, D);
     Line(ThickPen(4), Pn, Qn);
     for (const Pt& p : {An, A2, A1}) Dots(ThinPen(4), ColorBrush(4), {p}, 3);
     Select(ColorBrush(14));
     for (const Pt& p : {P2, Q2, P1, Q1, Pn, Qn}) Dot(p, 2);
-    Leader6(L1, L2);
+    LeaderWithArrow(L1, L2);
     Labels(20, 0, 3, {{An.x, An.y, -6, 4, "A''"}, {Pn.x, Pn.y, 20, -10, "k''"}, {L2.x, L2.y, 7, -20, "d"}});
     Labels(15, 0, 0, {{An.x, An.y, 6, 14, "1"}, {Pn.x, Pn.y, 29, 0, "1"}});
 }
@@ -180,20 +182,21 @@ void Step4() {
 void Step5() {
     S1 = Foot(An, Kh, C1);
     S2 = Foot(An, Kh, C2);
-    M1 = CircleLine6(An, D + 20 * ScaleY, An, Kh, false);
-    M2 = CircleLine6(An, D + 20 * ScaleY, An, Kh, true);
+    M1 = LineCircleCrossing(An, D + 20 * ScaleY, An, Kh, false);
+    M2 = LineCircleCrossing(An, D + 20 * ScaleY, An, Kh, true);
     Line(LinkPen, C1, S1);
     Line(LinkPen, C2, S2);
     Line(CentrePen, M1, M2);
-    Ring6(ThickPen(9), An, Rs);
+    Select(ThickPen(9));
+    EllipseOutline(An, Rs);
     Dots(ThinPen(9), ColorBrush(14), {C1}, 2);
     for (const Pt& p : {C2, S1, S2}) Dot(p, 2);
 }
 
 void Step6() {
     K1 = Slope(Pn, Qn);
-    R1n = CircleLine6(An, Rs, Pn, K1, false);
-    R2n = CircleLine6(An, Rs, Pn, K1, true);
+    R1n = LineCircleCrossing(An, Rs, Pn, K1, false);
+    R2n = LineCircleCrossing(An, Rs, Pn, K1, true);
     Dots(ThinPen(9), ColorBrush(14), {R1n}, 3);
     Dot(R2n, 3);
     Labels(16, 0, 0, {{R1n.x, R1n.y, 6, 0, "1''"}, {R2n.x, R2n.y, -5, 5, "2''"}});

@@ -98,8 +98,8 @@ void Slash(Pt t, double x1, double y1, double x2, double y2) {
 }
 
 void FinalLabels() {
-    Label6(Oh, -10, 3, "O'", 18, 3);
-    Label6(Of, -10, -20, "O''", 18, 3);
+    Labels(18, 3, {LabelNear(Oh, -10, 3, "O'")});
+    Labels(18, 3, {LabelNear(Of, -10, -20, "O''")});
 }
 
 // The task: the heading in blue, the lines in black, a rule under them.
@@ -163,14 +163,14 @@ void Step2() {
 }
 
 void Step3() {
-    E1 = CircleLine6(P, 180 * ScaleY, P, -1 / Kh, false);
-    E2 = CircleLine6(P, 70 * ScaleY, P, -1 / Kh, true);
+    E1 = LineCircleCrossing(P, 180 * ScaleY, P, -1 / Kh, false);
+    E2 = LineCircleCrossing(P, 70 * ScaleY, P, -1 / Kh, true);
     for (int i = 1; i <= 4; ++i) {
         Fi[i] = Meet(H[i], Kh, P, -1 / Kh);
-        V1[i] = CircleLine6(Fi[i], Axis - F[i].y, H[i], Kh, true);
+        V1[i] = LineCircleCrossing(Fi[i], Axis - F[i].y, H[i], Kh, true);
     }
     Line(ThinPen(0), E1, E2);
-    AxisName6(E1, "1", AxisNames);
+    AxisName(E1, "1", AxisNames);
 }
 
 void Step4() {
@@ -190,15 +190,15 @@ void Step4() {
 
 void Step5() {
     Ke = Slope(V1[3], V1[4]);
-    Q = CircleLine6(V1[4], 130 * ScaleY, V1[4], -1 / Ke, true);
-    G1 = CircleLine6(Q, 180 * ScaleY, Q, Ke, false);
-    G2 = CircleLine6(Q, 180 * ScaleY, Q, Ke, true);
+    Q = LineCircleCrossing(V1[4], 130 * ScaleY, V1[4], -1 / Ke, true);
+    G1 = LineCircleCrossing(Q, 180 * ScaleY, Q, Ke, false);
+    G2 = LineCircleCrossing(Q, 180 * ScaleY, Q, Ke, true);
     for (int i = 1; i <= 4; ++i) {
         Hi[i] = Meet(V1[i], -1 / Ke, G1, Ke);
-        V2[i] = CircleLine6(Hi[i], Distance(H[i], Fi[i]), Hi[i], -1 / Ke, true);
+        V2[i] = LineCircleCrossing(Hi[i], Distance(H[i], Fi[i]), Hi[i], -1 / Ke, true);
     }
     Line(ThinPen(0), G1, G2);
-    AxisName6(G1, "2", AxisNames);
+    AxisName(G1, "2", AxisNames);
 }
 
 void Step6() {
@@ -229,8 +229,8 @@ void Step7() {
     Line(ThinPen(0), G1, G2);
     Line(ThinPen(0), E1, E2);
     SelectTextColour(BlackText);
-    AxisName6(E1, "1", AxisNames);
-    AxisName6(G1, "2", AxisNames);
+    AxisName(E1, "1", AxisNames);
+    AxisName(G1, "2", AxisNames);
     LabelsOfPoints1To4();
     NewViewLabels1();
     NewViewLabels2(true);
@@ -246,7 +246,8 @@ void Step8() {
     O2 = Meet(M23, -1 / k23, M24, -1 / k24);
     Radius = Distance(O2, V2[2]);
     Path(ThickPen(9), {M23, O2, M24});
-    Ring6(ThickPen(9), O2, Radius);
+    Select(ThickPen(9));
+    EllipseOutline(O2, Radius);
     Dots(ThinPen(9), ColorBrush(14), {O2}, 3);
     Dots(ThinPen(4), NoBrush, {M23, M24}, 2);
     Dots(ThinPen(4), NoBrush, {V2[2], V2[3], V2[4]}, 3);
@@ -257,26 +258,26 @@ void Step8() {
         Slash(s, -7, 0, 7, -6);
         Slash(s, -7, 6, 7, 0);
     }
-    RightAngleSign(CornersAlongNormal6(M24, k24, {SmallerX, SmallerX, LargerX}), 0);
-    RightAngleSign(CornersAlongNormal6(M23, k23, {SmallerX, SmallerX, SmallerX}), 0);
-    Label6(O2, -3, 3, "O'", 18, 3);
-    Label6(O2, 9, 11, "2", 14, 0);
+    RightAngleSign(SignCornersAlongNormal(M24, k24, {SmallerX, SmallerX, LargerX}), 0);
+    RightAngleSign(SignCornersAlongNormal(M23, k23, {SmallerX, SmallerX, SmallerX}), 0);
+    Labels(18, 3, {LabelNear(O2, -3, 3, "O'")});
+    Labels(14, 0, {LabelNear(O2, 9, 11, "2")});
 }
 
 void Step9() {
     Radius1 = Distance(O2, V2[1]);
-    const Pt w1 = CircleLine6(O2, Radius1, G1, Ke, false);
-    const Pt w2 = CircleLine6(O2, Radius1, G1, Ke, true);
+    const Pt w1 = LineCircleCrossing(O2, Radius1, G1, Ke, false);
+    const Pt w2 = LineCircleCrossing(O2, Radius1, G1, Ke, true);
     Select(ThickPen(6));
     DrawCircleArcBetweenSlopes(O2.x, O2.y, Radius1, Slope(O2, w1), Slope(O2, w2), SecondToFirst);
     Dots(ThinPen(4), NoBrush, {V2[1]}, 3);
 }
 
 void Step10() {
-    C1 = CircleLine6(O2, Radius, O2, Ke, false);
-    C2 = CircleLine6(O2, Radius, O2, Ke, true);
-    D1 = CircleLine6(O2, Radius1, O2, Ke, false);
-    D2 = CircleLine6(O2, Radius1, O2, Ke, true);
+    C1 = LineCircleCrossing(O2, Radius, O2, Ke, false);
+    C2 = LineCircleCrossing(O2, Radius, O2, Ke, true);
+    D1 = LineCircleCrossing(O2, Radius1, O2, Ke, false);
+    D2 = LineCircleCrossing(O2, Radius1, O2, Ke, true);
     c1 = Meet(C1, -1 / Ke, V1[2], Ke);
     c2 = Meet(C2, -1 / Ke, V1[2], Ke);
     d1 = Meet(D1, -1 / Ke, V1[1], Ke);
@@ -314,27 +315,27 @@ void Step12() {
         const Pt s = MovedBy(PointAt(c2, d2, t), 0, 2);
         DrawCircleArcBetweenSlopes(s.x, s.y, 12 * ScaleY, 1.0, -0.5, FirstToFirst);
     }
-    RightAngleSign(CornersAlongNormal6(N1, ka, {LargerX, LargerX, SmallerX}), 0);
-    Label6(O1, 8, -10, "O''", 18, 3);
-    Label6(O1, 21, -2, "1", 14, 0);
+    RightAngleSign(SignCornersAlongNormal(N1, ka, {LargerX, LargerX, SmallerX}), 0);
+    Labels(18, 3, {LabelNear(O1, 8, -10, "O''")});
+    Labels(14, 0, {LabelNear(O1, 21, -2, "1")});
 }
 
 void Step13() {
     Sphere = Distance(O1, d2);
-    const Pt v1 = CircleLine6(O1, Sphere, G1, Ke, false);
-    const Pt v2 = CircleLine6(O1, Sphere, G1, Ke, true);
-    const Pt l = Polar6(O1, Sphere, Sphere, 110);
+    const Pt v1 = LineCircleCrossing(O1, Sphere, G1, Ke, false);
+    const Pt v2 = LineCircleCrossing(O1, Sphere, G1, Ke, true);
+    const Pt l = PolarPoint(O1, Sphere, Sphere, 110);
     Select(ThickPen(4));
     DrawCircleArcBetweenSlopes(O1.x, O1.y, Sphere, Slope(O1, v2), Slope(O1, v1), FirstToSecond);
     Dots(ThinPen(4), NoBrush, {V1[3]}, 3);
     for (const Pt& p : {d2, c1, d1}) Dot(p, 2);
     Path(ThinPen(0), {l, MovedBy(l, -30, -40), MovedBy(l, -10, -40)});
-    Label6(l, -25, -60, "R", 18, 3);
+    Labels(18, 3, {LabelNear(l, -25, -60, "R")});
 }
 
 void Step14() {
-    const Pt j1 = CircleLine6(O2, Sphere, G1, Ke, false);
-    const Pt j2 = CircleLine6(O2, Sphere, G1, Ke, true);
+    const Pt j1 = LineCircleCrossing(O2, Sphere, G1, Ke, false);
+    const Pt j2 = LineCircleCrossing(O2, Sphere, G1, Ke, true);
     Select(ThickPen(4));
     DrawCircleArcBetweenSlopes(O2.x, O2.y, Sphere, Slope(O2, j1), Slope(O2, j2), SecondToFirst);
 }
@@ -342,12 +343,12 @@ void Step14() {
 void Step15() {
     Z2 = Meet(O1, -1 / Ke, G1, Ke);
     Z1 = Meet(O1, Kh, P, -1 / Kh);
-    Oh = CircleLine6(Z1, Distance(Z2, O2), Z1, Kh, false);
+    Oh = LineCircleCrossing(Z1, Distance(Z2, O2), Z1, Kh, false);
     Line(ThickPen(13), Z2, O2);
     Line(ThickPen(13), Z1, Oh);
     Path(ThinPen(2), {Z2, O1, Z1});
     Dots(ThinPen(9), NoBrush, {Oh, O2, O1}, 3);
-    Label6(Oh, -10, 3, "O'", 18, 3);
+    Labels(18, 3, {LabelNear(Oh, -10, 3, "O'")});
 }
 
 void Step16() {
@@ -364,7 +365,7 @@ void Step17() {
     Line(ThickPen(13), Of, {Oh.x, Axis});
     Line(ThickPen(13), O1, Z1);
     Dots(ThinPen(9), NoBrush, {Of, Oh, O1}, 3);
-    Label6(Of, -10, -20, "O''", 18, 3);
+    Labels(18, 3, {LabelNear(Of, -10, -20, "O''")});
 }
 
 void Step18() {
@@ -380,8 +381,8 @@ void Step18() {
 }
 
 void Step19() {
-    const Pt u1 = CircleLine6(Oh, Sphere + 1 * ScaleY, E1, -1 / Kh, false);
-    const Pt u2 = CircleLine6(Oh, Sphere + 1 * ScaleY, E1, -1 / Kh, true);
+    const Pt u1 = LineCircleCrossing(Oh, Sphere + 1 * ScaleY, E1, -1 / Kh, false);
+    const Pt u2 = LineCircleCrossing(Oh, Sphere + 1 * ScaleY, E1, -1 / Kh, true);
     Select(ThickPen(4));
     DrawCircleArcBetweenSlopes(Oh.x, Oh.y, Sphere + 2 * ScaleY, Slope(Oh, u2), Slope(Oh, u1), FirstToFirst);
     EllipseOutline({Of.x, Of.y}, Sphere + 2 * ScaleY);

@@ -113,7 +113,7 @@ void Sketch() {
         Dot(p, 3);
     Line(ThickPen(9), {685 * ScaleX, 165 * ScaleY}, {570 * ScaleX, 50 * ScaleY});
     SelectTextColour(RedText);
-    Label6({612 * ScaleX, 105 * ScaleY}, 0, 0, "m", 21, 3);
+    Labels(21, 3, {LabelNear({612 * ScaleX, 105 * ScaleY}, 0, 0, "m")});
 }
 
 // The task: the heading in blue, the lines in black, a rule under them.
@@ -187,18 +187,18 @@ void Step2() {
 }
 
 void Step3() {
-    S1 = CircleLine6(E, 120 * ScaleX, E, -1 / Kh, true);
+    S1 = LineCircleCrossing(E, 120 * ScaleX, E, -1 / Kh, true);
     T1 = {S1.x + 95 * ScaleX, S1.y + 95 * ScaleX * Kh};
     AxisX1Of6_4();
     SelectTextColour(BlackText);
-    AxisName6(S1, "1", AxisNames);
+    AxisName(S1, "1", AxisNames);
     Text6_4Page3();
 }
 
 void Step4() {
     for (int i = 0; i < Count; ++i) {
         F1[i] = Meet(Pl[i], -1 / Kh, S1, Kh);
-        V1[i] = CircleLine6(F1[i], Axis - Fr[i].y, F1[i], -1 / Kh, true);
+        V1[i] = LineCircleCrossing(F1[i], Axis - Fr[i].y, F1[i], -1 / Kh, true);
         Path(ThinPen(2), {OnLevel(Pl[i], Axis), Pl[i], F1[i]});
         Line(ThickPen(2), Fr[i], OnLevel(Fr[i], Axis));
         Line(ThickPen(2), F1[i], V1[i]);
@@ -230,16 +230,16 @@ void Step5() {
 void Step6() {
     K1 = Slope(V1[A], V1[B]);
     H = {V1[B].x - 120 * ScaleY / K1, V1[B].y - 120 * ScaleY};
-    S2 = CircleLine6(H, 100 * ScaleY, H, -1 / K1, false);
-    T2 = CircleLine6(H, 90 * ScaleY, H, -1 / K1, true);
+    S2 = LineCircleCrossing(H, 100 * ScaleY, H, -1 / K1, false);
+    T2 = LineCircleCrossing(H, 90 * ScaleY, H, -1 / K1, true);
     AxisX2();
-    AxisName6(T2, "2", AxisNames);
+    AxisName(T2, "2", AxisNames);
 }
 
 void Step7() {
     for (int i : {B, C, D}) {
         F2[i] = Meet(V1[i], K1, S2, -1 / K1);
-        V2[i] = CircleLine6(F2[i], Distance(Pl[i], F1[i]), F2[i], K1, true);
+        V2[i] = LineCircleCrossing(F2[i], Distance(Pl[i], F1[i]), F2[i], K1, true);
         Path(ThinPen(2), {F2[i], V1[i], F1[i]});
         Line(ThickPen(2), F2[i], V2[i]);
         Line(ThickPen(2), Pl[i], F1[i]);
@@ -264,8 +264,8 @@ void Step8() {
     HollowMarks({V2[B], V2[C], V2[D]});
     AxisX1Of6_4();
     AxisX2();
-    Label6(V2[B], 8, 3, "A' = B'", 19, 3);
-    Label6(V2[B], 50, 12, "2", 14, 0);
+    Labels(19, 3, {LabelNear(V2[B], 8, 3, "A' = B'")});
+    Labels(14, 0, {LabelNear(V2[B], 50, 12, "2")});
     Text6_4Page4();
 }
 
@@ -293,29 +293,30 @@ void Step10() {
         Tick(p, -8, 2, 2, 10);
     }
     for (double t : {0.2, 0.75}) Tick(PointAt(V2[B], V2[D], t), -3, 5, 3, -5);
-    RightAngleSign(CornersAlongNormal6(M1, kbc, {SmallerX, SmallerX, SmallerX}), 0);
-    RightAngleSign(CornersAlongNormal6(M2, kbd, {SmallerX, SmallerX, LargerX}), 0);
-    Label6(O, -4, -25, "m'", 20, 3);
-    Label6(O, 10, -15, "2", 14, 0);
+    RightAngleSign(SignCornersAlongNormal(M1, kbc, {SmallerX, SmallerX, SmallerX}), 0);
+    RightAngleSign(SignCornersAlongNormal(M2, kbd, {SmallerX, SmallerX, LargerX}), 0);
+    Labels(20, 3, {LabelNear(O, -4, -25, "m'")});
+    Labels(14, 0, {LabelNear(O, 10, -15, "2")});
 }
 
 void Step11() {
-    Ring6(ThickPen(4), O, Radius);
+    Select(ThickPen(4));
+    EllipseOutline(O, Radius);
     HollowMarks({V2[B], V2[C], V2[D]});
-    const Pt l = Polar6(O, Radius, Radius, -40);
+    const Pt l = PolarPoint(O, Radius, Radius, -40);
     Path(ThinPen(0), {l, MovedBy(l, 40, 40), MovedBy(l, 60, 40)});
-    Label6(l, 45, 20, "R", 20, 3);
+    Labels(20, 3, {LabelNear(l, 45, 20, "R")});
 }
 
 void Step12() {
     G = Meet(O, K1, S2, -1 / K1);
-    N1 = CircleLine6(G, 80 * ScaleY, G, K1, false);
-    N2 = CircleLine6(G, 250 * ScaleY, G, K1, false);
+    N1 = LineCircleCrossing(G, 80 * ScaleY, G, K1, false);
+    N2 = LineCircleCrossing(G, 250 * ScaleY, G, K1, false);
     Line(ThinPen(2), O, N1);
     Line(ThickPen(9), N1, N2);
     Dots(ThinPen(9), ColorBrush(9), {O}, 3);
-    Label6(N2, -28, -75, "m''", 20, 3);
-    Label6(N2, -14, -65, "1", 14, 0);
+    Labels(20, 3, {LabelNear(N2, -28, -75, "m''")});
+    Labels(14, 0, {LabelNear(N2, -14, -65, "1")});
 }
 
 void Step13() {
@@ -328,15 +329,15 @@ void Step14() {
     const double d = Distance(O, G);
     Kk1 = Meet(N1, -1 / Kh, S1, Kh);
     Kk2 = Meet(N2, -1 / Kh, S1, Kh);
-    U1 = CircleLine6(Kk1, d, Kk1, -1 / Kh, false);
-    U2 = CircleLine6(Kk2, d, Kk2, -1 / Kh, false);
+    U1 = LineCircleCrossing(Kk1, d, Kk1, -1 / Kh, false);
+    U2 = LineCircleCrossing(Kk2, d, Kk2, -1 / Kh, false);
     Path(ThinPen(2), {G, N1, Kk1});
     Line(ThinPen(2), N2, Kk2);
     Line(ThickPen(2), O, G);
     Line(ThickPen(2), Kk2, U2);
     Line(ThickPen(2), Kk1, U1);
     Line(ThickPen(9), U2, U1);
-    Label6(U2, 36, -55, "m'", 20, 3);
+    Labels(20, 3, {LabelNear(U2, 36, -55, "m'")});
 }
 
 void Step15() {
@@ -365,7 +366,7 @@ void Step16() {
     Path(ThinPen(2), {OnLevel(U2, Axis), U2, Kk2});
     Path(ThinPen(2), {OnLevel(U1, Axis), U1, Kk1});
     Line(ThickPen(9), W2, W1);
-    Label6(W2, 25, 0, "m''", 20, 3);
+    Labels(20, 3, {LabelNear(W2, 25, 0, "m''")});
 }
 
 void Step17() {

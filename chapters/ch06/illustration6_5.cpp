@@ -66,7 +66,7 @@ void LabelsOfCDAB() {
                     {Fr[Aa].x, Fr[Aa].y, -23, -6, "A''"}, {Fr[Bb].x, Fr[Bb].y, 0, -20, "B''"},
                     {Pl[Cc].x, Pl[Cc].y, -20, 3, "C'"}, {Pl[Dd].x, Pl[Dd].y, 8, -14, "D'"},
                     {Pl[Aa].x, Pl[Aa].y, -18, -10, "A'"}, {Pl[Bb].x, Pl[Bb].y, 8, -12, "B'"}});
-    Label6(DStart(), 25, -20, "d", 21, 0);
+    Labels(21, 0, {LabelNear(DStart(), 25, -20, "d")});
 }
 void AnswerLabels() {
     Labels(18, 0, 3,
@@ -108,19 +108,19 @@ void Step0() {
 }
 
 void Step1() {
-    Fc = CircleLine6(Pl[Cc], 65 * ScaleY, Pl[Cc], -1 / Kh, true);
-    X1a = CircleLine6(Fc, 50 * ScaleY, Fc, Kh, false);
-    X1b = CircleLine6(Fc, 260 * ScaleY, Fc, Kh, true);
+    Fc = LineCircleCrossing(Pl[Cc], 65 * ScaleY, Pl[Cc], -1 / Kh, true);
+    X1a = LineCircleCrossing(Fc, 50 * ScaleY, Fc, Kh, false);
+    X1b = LineCircleCrossing(Fc, 260 * ScaleY, Fc, Kh, true);
     Line(ThinPen(0), X1a, X1b);
-    Label6(X1a, -10, 5, "X", 20, 0);
-    Label6(X1a, 4, 13, "1", 15, 0);
+    Labels(20, 0, {LabelNear(X1a, -10, 5, "X")});
+    Labels(15, 0, {LabelNear(X1a, 4, 13, "1")});
     Text6_5Page2();
 }
 
 void Step2() {
     for (int i = 0; i < Count; ++i) {
         F[i] = Meet(Pl[i], -1 / Kh, X1a, Kh);
-        V1[i] = CircleLine6(F[i], Axis - Fr[i].y, F[i], -1 / Kh, true);
+        V1[i] = LineCircleCrossing(F[i], Axis - Fr[i].y, F[i], -1 / Kh, true);
         Line(ThinPen(10), OnLevel(Fr[i], Axis), Pl[i]);
         Line(ThinPen(10), Pl[i], F[i]);
         Line(ThickPen(3), Fr[i], OnLevel(Fr[i], Axis));
@@ -155,19 +155,19 @@ void Step3() {
 
 void Step4() {
     K1 = Slope(V1[Cc], V1[Dd]);
-    E = CircleLine6(V1[Dd], 40 * ScaleY, V1[Dd], K1, true);
-    X2a = CircleLine6(E, 110 * ScaleY, E, -1 / K1, false);
-    X2b = CircleLine6(E, 110 * ScaleY, E, -1 / K1, true);
+    E = LineCircleCrossing(V1[Dd], 40 * ScaleY, V1[Dd], K1, true);
+    X2a = LineCircleCrossing(E, 110 * ScaleY, E, -1 / K1, false);
+    X2b = LineCircleCrossing(E, 110 * ScaleY, E, -1 / K1, true);
     Line(ThinPen(0), X2a, X2b);
-    Label6(X2a, -10, -21, "X", 20, 0);
-    Label6(X2a, 5, -13, "2", 15, 0);
+    Labels(20, 0, {LabelNear(X2a, -10, -21, "X")});
+    Labels(15, 0, {LabelNear(X2a, 5, -13, "2")});
 }
 
 void Step5() {
     G[Dd] = E;
     G[Aa] = Meet(X2a, -1 / K1, V1[Aa], K1);
     G[Bb] = Meet(X2a, -1 / K1, V1[Bb], K1);
-    for (int i : {Dd, Aa, Bb}) V2[i] = CircleLine6(G[i], Distance(Pl[i], F[i]), G[i], K1, true);
+    for (int i : {Dd, Aa, Bb}) V2[i] = LineCircleCrossing(G[i], Distance(Pl[i], F[i]), G[i], K1, true);
     V2[Cc] = V2[Dd];
     Select(ThinPen(10));
     for (int i = 0; i < Count; ++i) DrawLine(F[i].x, F[i].y, V1[i].x, V1[i].y);
@@ -201,13 +201,14 @@ void Step6() {
 }
 
 void Step7() {
-    Ring6(ThickPen(9), V2[Dd], Dist);
+    Select(ThickPen(9));
+    EllipseOutline(V2[Dd], Dist);
 }
 
 void Step8() {
     const double k = Slope(V2[Aa], V2[Bb]);
-    M2 = CircleLine6(V2[Dd], Dist, V2[Aa], k, false);
-    N2 = CircleLine6(V2[Dd], Dist, V2[Aa], k, true);
+    M2 = LineCircleCrossing(V2[Dd], Dist, V2[Aa], k, false);
+    N2 = LineCircleCrossing(V2[Dd], Dist, V2[Aa], k, true);
     Dots(ThinPen(4), ColorBrush(14), {M2, N2});
     Labels(18, 0, 3, {{M2.x, M2.y, -19, -25, "M '"}, {N2.x, N2.y, 7, -5, "N '"}});
     Labels(14, 0, 0, {{M2.x, M2.y, -4, -16, "2"}, {N2.x, N2.y, 19, 4, "2"}});

@@ -128,7 +128,7 @@ void ItalicWithSubs(TextPiece piece, int h, int shift, std::initializer_list<std
     PrintPieces(&piece, 1, h, 0, 3, dx);
     const PageFont italic = {h, 0, 3};
     const PageFont sub = {SubscriptHeight(), 0, 0};
-    for (std::size_t head : heads) SubscriptAfter6(piece, italic, dx, head, "1", sub, subY + shift / ScaleY);
+    for (std::size_t head : heads) SubscriptAfterHead({piece, italic, dx}, head, "1", sub, subY + shift / ScaleY);
 }
 
 // The names of the item "1)" of the method in the summary (ItemOnePage):
@@ -187,7 +187,7 @@ void BasePicture() {
     Given();
     BaseLabels();
 }
-void Equal() { Label6({0, 0}, 575, 50, "|AK| = |AS| = |AL|", 22, 3); }
+void Equal() { Labels(22, 3, {LabelNear({0, 0}, 575, 50, "|AK| = |AS| = |AL|")}); }
 void LskLabels() {
     Labels(20, 0, 3,
                    {{K.x, K.f, -24, 2, "K''"}, {L.x, L.f, 34, -45, "S''"}, {L.x, L.f, -3, 2, "L''"},
@@ -286,10 +286,10 @@ void Step1() {
 }
 
 void Step2() {
-    const Pt p = CircleLine6(A.F(), 130 * ScaleY, A.F(), Mlf, false);
+    const Pt p = LineCircleCrossing(A.F(), 130 * ScaleY, A.F(), Mlf, false);
     P1 = {p.x, p.y, OnH(p.x, Mlh)};
     P2 = {p.x, p.y, OnH(p.x, Msh)};
-    const Pt q = CircleLine6(A.F(), 90 * ScaleY, A.F(), Mkf, true);
+    const Pt q = LineCircleCrossing(A.F(), 90 * ScaleY, A.F(), Mkf, true);
     P3 = {q.x, q.y, OnH(q.x, Mkh)};
     RedDots({MovedBy(P1.F(), 0, 1), P3.F()});
     Labels(16, 0, 0, {{P1.x, P1.f, 10, -10, "1'' = 2''"}, {P3.x, P3.f, -22, 0, "3''"}});
@@ -331,9 +331,9 @@ void Step5() {
 }
 
 void Step6() {
-    E1 = CircleLine6(P1.F(), A.h - P1.h, P1.F(), -1 / Mlf, true);
-    E2 = CircleLine6(P2.F(), A.h - P2.h, P2.F(), -1 / Mlf, false);
-    E3 = CircleLine6(P3.F(), A.h - P3.h, P3.F(), -1 / Mkf, true);
+    E1 = LineCircleCrossing(P1.F(), A.h - P1.h, P1.F(), -1 / Mlf, true);
+    E2 = LineCircleCrossing(P2.F(), A.h - P2.h, P2.F(), -1 / Mlf, false);
+    E3 = LineCircleCrossing(P3.F(), A.h - P3.h, P3.F(), -1 / Mkf, true);
     Line(ThickPen(13), P1.F(), E1);
     Line(ThickPen(13), P2.F(), E2);
     Line(ThickPen(13), P3.F(), E3);
@@ -354,8 +354,8 @@ void Step6() {
     Tick(d3, -5, -2, 5, 2);
     Tick(d3, -5, 4, 5, 8);
     Tick(d3, -5, -8, 5, -4);
-    RightAngleSign(CornersOnCircles6(P1.F(), 11, -1 / Mlf, Mlf, {LargerX, SmallerX, SmallerX}, 0), Sy(2));
-    RightAngleSign(CornersOnCircles6(P3.F(), 11, -1 / Mkf, Mkf, {LargerX, LargerX, LargerX}, 0), Sy(2));
+    RightAngleSign(SignCornersOnCircles(P1.F(), 11, -1 / Mlf, Mlf, {LargerX, SmallerX, SmallerX}, 0), Sy(2));
+    RightAngleSign(SignCornersOnCircles(P3.F(), 11, -1 / Mkf, Mkf, {LargerX, LargerX, LargerX}, 0), Sy(2));
 }
 
 void Step7() {
@@ -371,9 +371,9 @@ void Step8() {
 }
 
 void Step9() {
-    F1 = CircleLine6(A.F(), R, A.F(), Slope(A.F(), E1), false);
-    F2 = CircleLine6(A.F(), R, A.F(), Slope(A.F(), E2), false);
-    F3 = CircleLine6(A.F(), R, A.F(), Slope(A.F(), E3), true);
+    F1 = LineCircleCrossing(A.F(), R, A.F(), Slope(A.F(), E1), false);
+    F2 = LineCircleCrossing(A.F(), R, A.F(), Slope(A.F(), E2), false);
+    F3 = LineCircleCrossing(A.F(), R, A.F(), Slope(A.F(), E3), true);
     Line(ThickPen(3), E1, F1);
     Line(ThickPen(3), E2, F2);
     Line(ThickPen(3), E3, F3);
@@ -435,7 +435,7 @@ void Step14() {
     Dot(P4.F(), 2);
     Tick(PointAt(P4.F(), S.F(), 0.5), -2, -5, 2, 5);
     Tick(PointAt(P4.F(), K.F(), 0.5), -2, -5, 2, 5);
-    Label6(P4.F(), 2, -18, "4''", 16, 0);
+    Labels(16, 0, {LabelNear(P4.F(), 2, -18, "4''")});
 }
 
 void Step15() {
@@ -443,7 +443,7 @@ void Step15() {
     Select(ThinPen(9));
     Select(ColorBrush(14));
     Dots({P4.H(), P4.F()}, 2);
-    Label6(P4.H(), 5, -18, "4'", 16, 0);
+    Labels(16, 0, {LabelNear(P4.H(), 5, -18, "4'")});
 }
 
 void Step16() {
@@ -458,7 +458,7 @@ void Step17() {
     D = Meet(P4.F(), -1 / Msk, {0, AxisY - 20 * ScaleY}, 0);
     M4d = Slope(P4.F(), D);
     Line(ThinPen(9), P4.F(), D);
-    RightAngleSign(CornersOnCircles6(P4.F(), 9, -1 / Msk, Msk, {SmallerX, SmallerX, SmallerX}, 1), Sy(2));
+    RightAngleSign(SignCornersOnCircles(P4.F(), 9, -1 / Msk, Msk, {SmallerX, SmallerX, SmallerX}, 1), Sy(2));
 }
 
 void Step18() {
@@ -469,7 +469,7 @@ void Step18() {
     Select(ThinPen(9));
     Select(ColorBrush(14));
     Dot(P5.F(), 2);
-    Label6(P5.F(), 4, 2, "5''", 16, 0);
+    Labels(16, 0, {LabelNear(P5.F(), 4, 2, "5''")});
 }
 
 void Step19() {
@@ -477,7 +477,7 @@ void Step19() {
     Select(ThinPen(9));
     Select(ColorBrush(14));
     Dots({P5.H(), P5.F()}, 2);
-    Label6(P5.H(), 5, 1, "5'", 16, 0);
+    Labels(16, 0, {LabelNear(P5.H(), 5, 1, "5'")});
 }
 
 void Step20() {
@@ -498,7 +498,7 @@ void Step21() {
 
 void Step22() {
     P6 = {0.5 * (L.x + K.x), 0, 0.5 * (L.h + K.h)};
-    T = CircleLine6(P6.H(), 100 * ScaleY, P6.H(), -1 / Mlk, true);
+    T = LineCircleCrossing(P6.H(), 100 * ScaleY, P6.H(), -1 / Mlk, true);
     Select(ThinPen(9));
     Select(ColorBrush(14));
     Dot(P6.H(), 2);
@@ -506,26 +506,26 @@ void Step22() {
         Tick(c, -2, -5, 2, 5);
         Tick(c, 3, -6, 7, 4);
     }
-    Label6(P6.H(), -14, -15, "6'", 16, 0);
+    Labels(16, 0, {LabelNear(P6.H(), -14, -15, "6'")});
 }
 
 void Step23() {
     Line(ThinPen(9), P6.H(), T);
-    RightAngleSign(CornersOnCircles6(P6.H(), 9, -1 / Mlk, Mlk, {LargerX, SmallerX, SmallerX}, 0), Sy(2));
+    RightAngleSign(SignCornersOnCircles(P6.H(), 9, -1 / Mlk, Mlk, {LargerX, SmallerX, SmallerX}, 0), Sy(2));
 }
 
 void Step24() {
     const Pt o = Meet(P6.H(), -1 / Mlk, P5.H(), M45);
     O = {o.x, 0, o.y};
     RedDots({MovedBy(O.H(), 1, 3)});
-    Label6(O.H(), 8, -10, "O'", 19, 3);
+    Labels(19, 3, {LabelNear(O.H(), 8, -10, "O'")});
 }
 
 void Step25() {
     O.f = P4.f + (O.x - P4.x) * M4d;
     Line(ThinPen(2), O.H(), O.F());
     RedDots({MovedBy(O.F(), 0, 1)});
-    Label6(O.F(), -30, -2, "O''", 19, 3);
+    Labels(19, 3, {LabelNear(O.F(), -30, -2, "O''")});
 }
 
 void Step26() {

@@ -85,19 +85,26 @@ const TextPiece Page5OmegaW[] = {{430, 720, 396, "W"}};
 const TextPiece Page5Omega[] = {{430, 655, 442, "W З"}};
 
 // A piece in the italic of the page and its subscripts, each after its own
-// head of the piece; `closing` (or nothing) follows the last subscript in
-// the body font.  The offsets of the heads are byte counts into the piece.
+// head of the piece; the closing sign (or nothing) follows the last
+// subscript in the body font.  The offsets of the heads are byte counts into the piece.
 struct Subscript {
     std::size_t head;
     const char* text;
 };
+// The sign that closes a piece, in the body font of pixel height h.
+struct ClosingSign {
+    const char* text = nullptr;
+    int h = 0;
+};
 void ItalicWithSubs(const TextPiece& piece, int h, double shift, std::initializer_list<Subscript> subs,
-                    double subY, const char* closing, int closingH) {
+                    double subY, ClosingSign closingSign = {}) {
+    const char* closing = closingSign.text;
+    const int closingH = closingSign.h;
     PrintPieces(&piece, 1, h, 0, 3, shift);
     const PageFont italic = {h, 0, 3};
     const PageFont sub = {SubscriptHeight(), 0, 0};
     double end = 0;
-    for (const Subscript& s : subs) end = SubscriptAfter6(piece, italic, shift, s.head, s.text, sub, subY);
+    for (const Subscript& s : subs) end = SubscriptAfterHead({piece, italic, shift}, s.head, s.text, sub, subY);
     if (closing) PrintPiece({closingH, 0, 0}, end, Trunc(piece.y * ScaleY), closing);
 }
 
@@ -182,16 +189,16 @@ void Text6_8Page1() {
     DrawLine(430 * ScaleX, 80 * ScaleY, ScreenWidth, 80 * ScaleY);
     PrintPage(Page1);
     const int h = TextFontHeight;
-    ItalicWithSubs(Page1Lines2, LetterHeight.Pixels(), 0, {{1, "1"}, {7, "2"}}, 63, ".", h);
+    ItalicWithSubs(Page1Lines2, LetterHeight.Pixels(), 0, {{1, "1"}, {7, "2"}}, 63, {".", h});
 }
 
 void Text6_8Page2(int variant) {
     if (!PrintPage(variant == 0 ? Page2 : Page2Grey)) return;
     const int h = TextFontHeight;
-    ItalicWithSubs(Page2Pair1, h, 0, {{1, "1"}, {6, "2"}}, 123, ".", h);
-    ItalicWithSubs(Page2H1, h, 0, {{1, "1"}}, 146, nullptr, h);
-    ItalicWithSubs(Page2Pair2, h, 0, {{1, "1"}, {6, "2"}}, 192, nullptr, h);
-    ItalicWithSubs(Page2Parallel, h, 0, {{1, "1"}, {7, "2"}}, 214, ").", h);
+    ItalicWithSubs(Page2Pair1, h, 0, {{1, "1"}, {6, "2"}}, 123, {".", h});
+    ItalicWithSubs(Page2H1, h, 0, {{1, "1"}}, 146);
+    ItalicWithSubs(Page2Pair2, h, 0, {{1, "1"}, {6, "2"}}, 192);
+    ItalicWithSubs(Page2Parallel, h, 0, {{1, "1"}, {7, "2"}}, 214, {").", h});
     PrintPieces(Page2Sigma, ScaledFontHeight(24), 1, 0, 0);
     SelectTextColour(BlackText);
 }
@@ -199,7 +206,7 @@ void Text6_8Page2(int variant) {
 void Text6_8Page3(int variant) {
     if (!PrintPage(variant == 0 ? Page3 : Page3Grey)) return;
     const int h = TextFontHeight;
-    ItalicWithSubs(Page3Names, h, Shift(-5, -4, -5, -5, 0), {{1, "1"}, {6, "2"}}, 243, nullptr, h);
+    ItalicWithSubs(Page3Names, h, Shift(-5, -4, -5, -5, 0), {{1, "1"}, {6, "2"}}, 243);
     PrintPieces(Page3F, h, 0, 3, Shift(-10, -17, -25, -13, 0));
     SelectTextColour(BlackText);
 }
@@ -208,15 +215,15 @@ void Text6_8Page4(int variant) {
     if (!PrintPage(variant == 0 ? Page4 : Page4Grey)) return;
     const int h = TextFontHeight;
     // h3 (h'3 || h'1, h'2) and n' ⊥ h'3, n'' ⊥ f''.
-    ItalicWithSubs(Page4Horizontal, h, 0, {{1, "3"}, {8, "3"}, {15, "1"}, {21, "2"}}, 338, ")", h);
-    ItalicWithSubs(Page4Formula, h, 0, {{8, "3"}}, 383, nullptr, h);
+    ItalicWithSubs(Page4Horizontal, h, 0, {{1, "3"}, {8, "3"}, {15, "1"}, {21, "2"}}, 338, {")", h});
+    ItalicWithSubs(Page4Formula, h, 0, {{8, "3"}}, 383);
     PrintPieces(Page4N, h, 0, 3, Shift(0, -4, -4, -4, 4));
     PrintPieces(Page4Sigma, ScaledFontHeight(24), 1, 0, Shift(-7, -15, -18, -12, -1));
     Select(ThinPen(0));
     const PageFont italic = {h, 0, 3};
     const float y = static_cast<float>(390 * ScaleY), size = static_cast<float>(14 * ScaleY);
-    DrawPerpSign(static_cast<float>(InkEndOf6(Page4Formula, italic, 0, 2) + ScaleX), y, size);
-    DrawPerpSign(static_cast<float>(InkEndOf6(Page4Formula, italic, 0, 15) + ScaleX), y, size);
+    DrawPerpSign(static_cast<float>(InkEndOfHead({Page4Formula, italic, 0}, 2) + ScaleX), y, size);
+    DrawPerpSign(static_cast<float>(InkEndOfHead({Page4Formula, italic, 0}, 15) + ScaleX), y, size);
     SelectTextColour(BlackText);
 }
 
@@ -227,9 +234,9 @@ void Text6_8Page5() {
     const double w = (ScaleY > 1.35 && ScaleY <= 1.5) ? -10 * ScaleX : 0.0;
     PrintPieces(Page5Open, h, 0, 0, w);
     PrintPieces(Page5ItalicW, h, 0, 3, w);
-    ItalicWithSubs(Page5H3, h, w, {{3, "3"}}, 407, ")", h);
-    ItalicWithSubs(Page5H1, h, 0, {{1, "1"}}, 430, nullptr, h);
-    ItalicWithSubs(Page5H2, h, 0, {{1, "2"}}, 430, ".", h);
+    ItalicWithSubs(Page5H3, h, w, {{3, "3"}}, 407, {")", h});
+    ItalicWithSubs(Page5H1, h, 0, {{1, "1"}}, 430);
+    ItalicWithSubs(Page5H2, h, 0, {{1, "2"}}, 430, {".", h});
     PrintPieces(Page5M, h, 0, 3, 0);
     PrintPieces(Page5OmegaW, ScaledFontHeight(24), 1, 0, w);
     PrintPieces(Page5Omega, ScaledFontHeight(24), 1, 0, 0);
@@ -269,7 +276,7 @@ void Step3() {
     Select(ThinPen(4));
     Dots({H2a.H(), P2.H()});
     Labels(16, 0, 0, {{H2a.x, H2a.h, -17, -8, "1'"}, {P2.x, P2.h, 6, -2, "2'"}});
-    Label6(H2a.H(), 8, 3, "f '", 19, 3);
+    Labels(19, 3, {LabelNear(H2a.H(), 8, 3, "f '")});
 }
 
 void Step4() {
@@ -278,7 +285,7 @@ void Step4() {
     Select(ThinPen(4));
     Dots({H2a.H(), P2.H(), H2a.F(), P2.F()});
     Labels(16, 0, 0, {{H2a.x, H2a.f, -20, -8, "1''"}, {P2.x, P2.f, 6, 2, "2''"}});
-    Label6(H2a.F(), 4, 14, "f ''", 19, 3);
+    Labels(19, 3, {LabelNear(H2a.F(), 4, 14, "f ''")});
 }
 
 void Step5() {
@@ -316,8 +323,8 @@ void Step8() {
     Line(ThickPen(14), L.H(), MovedBy(L.H(), 16, 0));
     Select(ThinPen(9));
     Dots({L.H()});
-    RightAngleSign(CornersOnCircles6(L.H(), 11, -1 / K, K, {LargerX, LargerX, LargerX}), Sy(2));
-    Label6(L.H(), 30, 70, "n'", 20, 3);
+    RightAngleSign(SignCornersOnCircles(L.H(), 11, -1 / K, K, {LargerX, LargerX, LargerX}), Sy(2));
+    Labels(20, 3, {LabelNear(L.H(), 30, 70, "n'")});
 }
 
 void Step9() {
@@ -325,8 +332,8 @@ void Step9() {
     Nf = Meet(L.F(), -1 / Kf, {0, 5 * ScaleY}, 0);
     Line(ThickPen(9), L.F(), Nf);
     Dots(ThinPen(9), ColorBrush(14), {L.F()}, 3);
-    RightAngleSign(CornersOnCircles6(L.F(), 11, -1 / Kf, Kf, {LargerX, SmallerX, SmallerX}), Sy(2));
-    Label6(L.F(), 25, -90, "n''", 20, 3);
+    RightAngleSign(SignCornersOnCircles(L.F(), 11, -1 / Kf, Kf, {LargerX, SmallerX, SmallerX}), Sy(2));
+    Labels(20, 3, {LabelNear(L.F(), 25, -90, "n''")});
     Text6_8Page4(1);
     Text6_8Page5();
 }
@@ -365,7 +372,7 @@ void Step13() {
     const Pt m = Meet(P3.H(), k34, Ma.H(), kmh);
     M = {m.x, 0, m.y};
     Dots(ThinPen(9), ColorBrush(9), {M.H()}, 3);
-    Label6(M.H(), 12, -10, "M '", 20, 3);
+    Labels(20, 3, {LabelNear(M.H(), 12, -10, "M '")});
 }
 
 void Step14() {
@@ -373,7 +380,7 @@ void Step14() {
     Line(LinkPen, M.H(), M.F());
     Select(ThinPen(9));
     Dots({M.F(), M.H()});
-    Label6(M.F(), 7, -17, "M ''", 20, 3);
+    Labels(20, 3, {LabelNear(M.F(), 7, -17, "M ''")});
 }
 
 void Step15() {

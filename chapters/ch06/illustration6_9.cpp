@@ -270,8 +270,8 @@ void Step2() {
     Kab = Slope(Pl[A], Pl[B]);
     const double kbc = Slope(Pl[B], Pl[C]);
     Q = {Pl[B].x + 50 * ScaleX, Pl[B].y + 50 * ScaleX * kbc};
-    E1 = CircleLine6(Q, 110 * ScaleY, Q, -1 / Kab, false);
-    E2 = CircleLine6(Q, 110 * ScaleY, Q, -1 / Kab, true);
+    E1 = LineCircleCrossing(Q, 110 * ScaleY, Q, -1 / Kab, false);
+    E2 = LineCircleCrossing(Q, 110 * ScaleY, Q, -1 / Kab, true);
     Line(ThinPen(0), E1, E2);
     AxisLabels(false);
     Text6_9Page2(1);
@@ -281,14 +281,14 @@ void Step2() {
 void Step3() {
     for (int i : {B, C, Mm}) {
         F[i] = Meet(Pl[i], Kab, Q, -1 / Kab);
-        V1[i] = CircleLine6(F[i], Axis - Fr[i].y, Pl[i], Kab, true);
+        V1[i] = LineCircleCrossing(F[i], Axis - Fr[i].y, Pl[i], Kab, true);
     }
     V1[A] = V1[B];
     F[A] = F[B];
     Ke = Slope(V1[C], V1[B]);
-    Q2 = CircleLine6(V1[B], 75 * ScaleY, V1[B], -1 / Ke, true);
-    E3 = CircleLine6(Q2, 100 * ScaleY, Q2, Ke, false);
-    E4 = CircleLine6(Q2, 100 * ScaleY, Q2, Ke, true);
+    Q2 = LineCircleCrossing(V1[B], 75 * ScaleY, V1[B], -1 / Ke, true);
+    E3 = LineCircleCrossing(Q2, 100 * ScaleY, Q2, Ke, false);
+    E4 = LineCircleCrossing(Q2, 100 * ScaleY, Q2, Ke, true);
     View1Links(DottedLinkPen, ThinPen(2));
     Line(ThickPen(4), V1[B], V1[C]);
     Filled({Fr[Mm], Pl[Mm], V1[Mm]});
@@ -311,8 +311,8 @@ void Step4() {
 void Step5() {
     O = Meet(V1[Mm], -1 / Ke, V1[A], Ke);
     H = Distance(V1[Mm], O);
-    K = CircleLine6(O, H, O, Ke, false);
-    L = CircleLine6(O, H, O, Ke, true);
+    K = LineCircleCrossing(O, H, O, Ke, false);
+    L = LineCircleCrossing(O, H, O, Ke, true);
     Kk = Slope(V1[Mm], K);
     Line(ThickPen(13), V1[Mm], K);
     DrawLine(V1[Mm].x, V1[Mm].y, L.x, L.y);
@@ -338,7 +338,7 @@ void Step6() {
 void Step7() {
     for (int i = 0; i < Count; ++i) {
         G[i] = Meet(V1[i], -1 / Ke, E4, Ke);
-        V2[i] = CircleLine6(G[i], Distance(Pl[i], F[i]), G[i], -1 / Ke, true);
+        V2[i] = LineCircleCrossing(G[i], Distance(Pl[i], F[i]), G[i], -1 / Ke, true);
     }
     View2Links(DottedLinkPen, ThinPen(2));
     FaceOfTriangle(V2);
@@ -356,8 +356,8 @@ void Step8() {
 }
 
 void Step9() {
-    T1 = CircleLine6(V2[Mm], H, V2[Mm], Ke, false);
-    T2 = CircleLine6(V2[Mm], H, V2[Mm], Ke, true);
+    T1 = LineCircleCrossing(V2[Mm], H, V2[Mm], Ke, false);
+    T2 = LineCircleCrossing(V2[Mm], H, V2[Mm], Ke, true);
     K4 = Slope(V2[Mm], MovedBy(V2[B], -25, 0));
     K5 = Slope(V2[Mm], MovedBy(V2[B], 7, 0));
     Line(ThinPen(2), K, T1);
@@ -379,7 +379,7 @@ void Step10() {
 
 void Step11() {
     N = Meet(V1[Mm], -1 / Kab, K, Ke);
-    R = CircleLine6(V1[Mm], 180 * ScaleY, V1[Mm], -1 / Kab, true);
+    R = LineCircleCrossing(V1[Mm], 180 * ScaleY, V1[Mm], -1 / Kab, true);
     Line(ThickPen(9), {Fr[A].x - 10 * ScaleX, Fr[Mm].y}, {Fr[B].x + 40 * ScaleX, Fr[Mm].y});
     Line(ThickPen(9), V1[Mm], R);
     Filled({V1[Mm], Fr[Mm]});
@@ -388,10 +388,10 @@ void Step11() {
 }
 
 void Step12() {
-    P2h = CircleLine6(V2[Mm], H, N, -1 / Ke, false);
-    P1h = CircleLine6(V2[Mm], H, N, -1 / Ke, true);
-    U1 = CircleLine6(V2[Mm], H + 30 * ScaleY, V2[Mm], Slope(V2[Mm], P2h), true);
-    U2 = CircleLine6(V2[Mm], H + 30 * ScaleY, V2[Mm], Slope(V2[Mm], P1h), true);
+    P2h = LineCircleCrossing(V2[Mm], H, N, -1 / Ke, false);
+    P1h = LineCircleCrossing(V2[Mm], H, N, -1 / Ke, true);
+    U1 = LineCircleCrossing(V2[Mm], H + 30 * ScaleY, V2[Mm], Slope(V2[Mm], P2h), true);
+    U2 = LineCircleCrossing(V2[Mm], H + 30 * ScaleY, V2[Mm], Slope(V2[Mm], P1h), true);
     Dots(ThinPen(9), ColorBrush(14), {N}, 3);
     NLabel();
     Text6_9Page5(1);
@@ -412,10 +412,10 @@ void Step13() {
 void Step14() {
     Gn = Meet(N, -1 / Ke, E3, Ke);
     Fn = Meet(N, Kab, E1, -1 / Kab);
-    S1p = CircleLine6(Fn, Distance(Gn, P1h), Fn, Kab, false);
-    S2p = CircleLine6(Fn, Distance(Gn, P2h), Fn, Kab, false);
-    S1 = CircleLine6(Pl[Mm], 80 * ScaleY, Pl[Mm], Slope(Pl[Mm], S1p), false);
-    S2 = CircleLine6(Pl[Mm], 100 * ScaleY, Pl[Mm], Slope(Pl[Mm], S2p), true);
+    S1p = LineCircleCrossing(Fn, Distance(Gn, P1h), Fn, Kab, false);
+    S2p = LineCircleCrossing(Fn, Distance(Gn, P2h), Fn, Kab, false);
+    S1 = LineCircleCrossing(Pl[Mm], 80 * ScaleY, Pl[Mm], Slope(Pl[Mm], S1p), false);
+    S2 = LineCircleCrossing(Pl[Mm], 100 * ScaleY, Pl[Mm], Slope(Pl[Mm], S2p), true);
     Line(ThinPen(14), N, P1h);
     Line(DottedLinkPen, Fn, N);
     Line(DottedLinkPen, Gn, N);

@@ -15,24 +15,21 @@ double Ox, Oy, Rad, Theta;
 // The involute's points of the unwinding, one a press, whole device pixels.
 POINT Unwound[22];
 
-// The point of the involute of angle theta about (ox, oy), radius r: the
-// meeting point of the tangent at T with the circle about T of radius
-// theta * r, on the side the rolling line unwinds to; T into (*tX, *tY).
-void InvolutePoint(double ox, double oy, double r, double theta, double* px, double* py,
-                   double* tX = nullptr, double* tY = nullptr) {
+// A point of the involute and the point T of the circle its rolling line
+// touches.
+struct InvolutePlace {
+    Pt point, touching;
+};
+// The point of the involute of angle theta about o, radius r: the meeting
+// point of the tangent at T with the circle about T of radius theta * r, on
+// the side the rolling line unwinds to.
+InvolutePlace InvolutePoint(Pt o, double r, double theta) {
+    const double ox = o.x, oy = o.y;
     const double x = ox + r * std::cos(theta), y = oy - r * std::sin(theta);
     const double s = theta * r;
     const double k = -(x - ox) / (y - oy);
     const Crossings along = IntersectLineCircle(x, y, s, x, y, k);
-    if (theta < Pi) {
-        *px = along.b.x;
-        *py = along.b.y;
-    } else {
-        *px = along.a.x;
-        *py = along.a.y;
-    }
-    if (tX) *tX = x;
-    if (tY) *tY = y;
+    return {theta < Pi ? along.b : along.a, {x, y}};
 }
 
 const TextLine PageLines[] = {
@@ -73,9 +70,7 @@ std::vector<POINT> InvoluteCardPoints(double cx, double cy, double r) {
     std::vector<POINT> points;
     double theta = 0.047 * Pi;
     for (int i = 0; i < 42; ++i, theta += 0.047 * Pi) {
-        double x, y;
-        InvolutePoint(cx, cy, r, theta, &x, &y);
-        points.push_back({Trunc(x), Trunc(y)});
+        points.push_back(PixelPoint(InvolutePoint({cx, cy}, r, theta).point));
     }
     return points;
 }
@@ -96,8 +91,8 @@ void Step0() {
 
 void Step1() {
     const int n = InvoluteFrame;
-    double px, py, tX, tY;
-    InvolutePoint(Ox, Oy, Rad, Theta, &px, &py, &tX, &tY);
+    const InvolutePlace at = InvolutePoint({Ox, Oy}, Rad, Theta);
+    const double px = at.point.x, py = at.point.y, tX = at.touching.x, tY = at.touching.y;
     Unwound[n] = {Trunc(px), Trunc(py)};
     Dots(ThinPen(4), ColorBrush(4), {{tX, tY}}, 3);
     DrawLine(tX, tY, px, py);
@@ -118,9 +113,7 @@ void Step3() {
     double theta = 0.023 * Pi;
     std::vector<POINT> involute;
     while (theta < 2 * Pi && involute.size() < 86) {
-        double x, y;
-        InvolutePoint(Ox, Oy, Rad, theta, &x, &y);
-        involute.push_back({Trunc(x), Trunc(y)});
+        involute.push_back(PixelPoint(InvolutePoint({Ox, Oy}, Rad, theta).point));
         theta += 0.023 * Pi;
     }
     Select(ThinPen(14));

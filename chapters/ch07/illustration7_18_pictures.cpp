@@ -20,8 +20,14 @@ void HollowMarker(Pt p, double r) {
     Dot(p.x, p.y, r);
 }
 
+// The design offsets of the four labels of a two-view picture from their
+// points.
+struct ViewLabelOffsets {
+    Pt o2, o1, a2, a1;
+};
 // The four labels of a two-view picture, Times italic 18, black.
-void PictureViewLabels(Pt o2, Pt o1, Pt a2, Pt a1, Pt dO2, Pt dO1, Pt dA2, Pt dA1) {
+void PictureViewLabels(Pt o2, Pt o1, Pt a2, Pt a1, const ViewLabelOffsets& offsets) {
+    const Pt dO2 = offsets.o2, dO1 = offsets.o1, dA2 = offsets.a2, dA1 = offsets.a1;
     SelectTextColour(BlackText);
     LabelFont(18, 0, 3);
     Label(o2.x, o2.y, dO2.x, dO2.y, "O''");
@@ -56,7 +62,7 @@ void CircleInVerticalPlane(double L, double M) {
     HollowMarker({ox, hy}, 2);
     HollowMarker(a1, 3);
     HollowMarker(a2, 3);
-    PictureViewLabels({ox, fy}, {ox, hy}, a2, a1, {5, 2}, {3, -16}, {-3, -21}, {-15, 4});
+    PictureViewLabels({ox, fy}, {ox, hy}, a2, a1, {{5, 2}, {3, -16}, {-3, -21}, {-15, 4}});
 }
 
 // 2: a horizontal circle, A'' off its frontal trace (no).
@@ -79,7 +85,7 @@ void HorizontalCircle(double L, double M) {
     HollowMarker({ox, hy}, 2);
     HollowMarker(a1, 3);
     HollowMarker(a2, 3);
-    PictureViewLabels({ox, fy}, {ox, hy}, a2, a1, {-5, -20}, {4, -17}, {-3, -21}, {-5, 4});
+    PictureViewLabels({ox, fy}, {ox, hy}, a2, a1, {{-5, -20}, {4, -17}, {-3, -21}, {-5, 4}});
 }
 
 // 3: both views ellipses with a common horizontal axis, A on both (yes).
@@ -106,7 +112,7 @@ void CircleOfCommonAxis(double L, double M) {
     HollowMarker({ox, hy}, 2);
     HollowMarker(a1, 3);
     HollowMarker(a2, 3);
-    PictureViewLabels({ox, fy}, {ox, hy}, a2, a1, {4, -17}, {4, -17}, {-5, -21}, {-22, -2});
+    PictureViewLabels({ox, fy}, {ox, hy}, a2, a1, {{4, -17}, {4, -17}, {-5, -21}, {-22, -2}});
 }
 
 // The minor semi-axis of the ellipse about c whose major axis of half

@@ -29,11 +29,27 @@ void PrintShiftedPieces(std::initializer_list<Shifted> pieces, int height, int f
 double PixelsInSecondBand(double px, double v135, double v15, double v165) {
     return ScaleBand() == 1 ? px : BandShift(px, 0, v135, v15, v165);
 }
-// An index right after the n-th (from 1) `after` of a formula line written
-// at design (lineX, lineY) in the formula font: placed by the measured ink
-// of the line, in the upright index font of the given height.
-void IndexAfter(double lineX, const char* line, const char* after, int n, double indexH, const char* text,
-                double y, int indexStyle = 0) {
+// The n-th (from 1) occurrence of a text in a line.
+struct Occurrence {
+    const char* text;
+    int n;
+};
+// An index: its text, its font's design height and style (upright by
+// default).
+struct IndexText {
+    const char* text;
+    double h;
+    int style = 0;
+};
+// An index right after an occurrence of a text in a formula line written at
+// design x lineX in the formula font, at design y: placed by the measured
+// ink of the line.
+void IndexAfter(double lineX, const char* line, Occurrence occurrence, const IndexText& index, double y) {
+    const char* after = occurrence.text;
+    const int n = occurrence.n;
+    const char* text = index.text;
+    const double indexH = index.h;
+    const int indexStyle = index.style;
     const char* at = line;
     for (int k = 0; k < n && at; ++k) {
         at = std::strstr(k == 0 ? at : at + 1, after);
@@ -256,15 +272,15 @@ void Text7_1Page1() {
     if (!PrintPage(Page1)) return;
     // The indices of f follow the measured letters: the fixed places of
     // the page collide with the brackets on large screens.
-    for (int n = 1; n <= 3; ++n) IndexAfter(470, Page1Formula, "f", n, 15, Digits[n], 125);
+    for (int n = 1; n <= 3; ++n) IndexAfter(470, Page1Formula, {"f", n}, {Digits[n], 15}, 125);
 }
 
 void Text7_1Page2() {
     if (!PrintPage(Page2)) return;
-    IndexAfter(530, Page2Formula[0].text, "F", 1, 14, "1", 229);
-    IndexAfter(530, Page2Formula[1].text, "F", 1, 14, "2", 255);
-    IndexAfter(500, Page2Formula[2].text, "f", 1, 14, "1", 345);
-    IndexAfter(500, Page2Formula[2].text, "f", 2, 14, "2", 345);
+    IndexAfter(530, Page2Formula[0].text, {"F", 1}, {"1", 14}, 229);
+    IndexAfter(530, Page2Formula[1].text, {"F", 1}, {"2", 14}, 255);
+    IndexAfter(500, Page2Formula[2].text, {"f", 1}, {"1", 14}, 345);
+    IndexAfter(500, Page2Formula[2].text, {"f", 2}, {"2", 14}, 345);
     Select(ThinPen(4));
     DrawLine(520 * ScaleX, 216 * ScaleY, 520 * ScaleX, 268 * ScaleY);
     DrawLine(515 * ScaleX, 216 * ScaleY, 515 * ScaleX, 268 * ScaleY);
@@ -272,10 +288,10 @@ void Text7_1Page2() {
 
 void Text7_1Page3() {
     if (!PrintPage(Page3)) return;
-    IndexAfter(140, Page3Formula[2].text, "f", 1, 14, "1", 457);
-    IndexAfter(140, Page3Formula[2].text, "f", 2, 14, "2", 457);
-    IndexAfter(140, Page3Formula[4].text, "f", 1, 14, "1", 487);
-    IndexAfter(140, Page3Formula[4].text, "f", 2, 14, "3", 487);
+    IndexAfter(140, Page3Formula[2].text, {"f", 1}, {"1", 14}, 457);
+    IndexAfter(140, Page3Formula[2].text, {"f", 2}, {"2", 14}, 457);
+    IndexAfter(140, Page3Formula[4].text, {"f", 1}, {"1", 14}, 487);
+    IndexAfter(140, Page3Formula[4].text, {"f", 2}, {"3", 14}, 487);
 }
 
 void Text7_1Page4() { PrintPage(Page4); }
@@ -289,8 +305,8 @@ void Text7_1Page7() {
 
 void Text7_1Page8() {
     if (!PrintPage(Page8Formulas)) return;
-    for (int n = 1; n <= 3; ++n) IndexAfter(630, Page8Formula[1].text, "t", n, 14, "0", 363);
-    for (int n : {2, 3, 5}) IndexAfter(412, Page8Formula[2].text, "t", n, 14, "0", 386);
+    for (int n = 1; n <= 3; ++n) IndexAfter(630, Page8Formula[1].text, {"t", n}, {"0", 14}, 363);
+    for (int n : {2, 3, 5}) IndexAfter(412, Page8Formula[2].text, {"t", n}, {"0", 14}, 386);
     PrintPage(Page8Text);
     Select(ThinPen(4));
     FormulaBar(584, 596, 334);
@@ -319,8 +335,8 @@ void Text7_1Page10() {
     if (!PrintPage(Page10Formulas)) return;
     // The exponents follow the measured x', y' and bracket.
     const char* formula = Page10Formula[2].text;
-    IndexAfter(555, formula, "x'", 3, 15, "2", 138, 1);
-    IndexAfter(555, formula, "y'", 3, 15, "2", 138, 1);
-    IndexAfter(555, formula, ")", 1, 15, "3/2", 138, 1);
+    IndexAfter(555, formula, {"x'", 3}, {"2", 15, 1}, 138);
+    IndexAfter(555, formula, {"y'", 3}, {"2", 15, 1}, 138);
+    IndexAfter(555, formula, {")", 1}, {"3/2", 15, 1}, 138);
     PrintPage(Page10Text);
 }

@@ -8,11 +8,13 @@
 
 namespace {
 
-// A chord of the box (l, t)-(r, b) from the direction of (x1, y1) to that of
-// (x2, y2), in the pen and brush in force.
-void CardChord(double l, double t, double r, double b, double x1, double y1, double x2, double y2) {
-    DrawChord(CurveBox::Pixels(Trunc(CardX(l)), Trunc(CardY(t)), Trunc(CardX(r)), Trunc(CardY(b))),
-              {CardX(x1), CardY(y1)}, {CardX(x2), CardY(y2)});
+// A chord of the box from the corner topLeft to bottomRight, from the
+// direction of `from` to that of `to` (card coordinates), in the pen and
+// brush in force.
+void CardChord(Pt topLeft, Pt bottomRight, Pt from, Pt to) {
+    DrawChord(CurveBox::Pixels(Trunc(CardX(topLeft.x)), Trunc(CardY(topLeft.y)), Trunc(CardX(bottomRight.x)),
+                               Trunc(CardY(bottomRight.y))),
+              {CardX(from.x), CardY(from.y)}, {CardX(to.x), CardY(to.y)});
 }
 
 void WhitePenAndBrush() {
@@ -127,7 +129,7 @@ void Card8_1() {
     if (!CardTitleFrame(1, 15, 12, "8.1  Поверхность", 0, 0, nullptr)) return;
     WhitePenAndBrush();
     DrawCircle(CardX(98), CardY(98), 34 * ScaleY);
-    CardChord(52, 64, 144, 132, 98, 132, 98, 64);
+    CardChord({52, 64}, {144, 132}, {98, 132}, {98, 64});
     DrawCardStrokes(1, Sketch1Dashed, 3);
     DrawCardStrokes(1, Sketch1Lines, sizeof Sketch1Lines / sizeof Sketch1Lines[0]);
 }
@@ -154,10 +156,10 @@ void Card8_5() { DrawCard(5, 274, 192, "8.5  Тор", 0, 0, nullptr, Sketch5); }
 void Card8_6() {
     if (!CardTitleFrame(6, 535, 192, "8.6  Конусы,  цилиндры", 0, 0, nullptr)) return;
     WhitePenAndBrush();
-    CardChord(551, 269, 629, 333, 551, 301, 624, 285);
+    CardChord({551, 269}, {629, 333}, {551, 301}, {624, 285});
     DrawCardStrokes(6, Sketch6Faces, 1);
     WhitePenAndBrush();
-    CardChord(632, 212, 732, 250, 720, 244, 635, 225);
+    CardChord({632, 212}, {732, 250}, {720, 244}, {635, 225});
     DrawCardStrokes(6, Sketch6Cylinder, sizeof Sketch6Cylinder / sizeof Sketch6Cylinder[0]);
 }
 
@@ -191,15 +193,15 @@ void CardBezier(const double (&xy)[7][2]) {
 void Card8_2() {
     if (!CardTitleFrame(2, 274, 12, "8.2  Меридиан  поверхности", 444, 27, "вращения")) return;
     WhitePenAndBrush();
-    CardChord(345, 53, 441, 149, 393, 53, 393, 149);
-    CardChord(327, 53, 423, 149, 375, 149, 375, 53);
+    CardChord({345, 53}, {441, 149}, {393, 53}, {393, 149});
+    CardChord({327, 53}, {423, 149}, {375, 149}, {375, 53});
     DrawRectangle(Trunc(CardX(360)), Trunc(CardY(33)), Trunc(CardX(408)), Trunc(CardY(70)));
-    CardChord(345, 95, 423, 173, 365, 134, 423, 134);
+    CardChord({345, 95}, {423, 173}, {365, 134}, {423, 134});
     Select(ThinPen(8));
     Select(ColorBrush(8));
-    CardChord(368, 118, 400, 150, 368, 134, 400, 134);
-    CardChord(400, 29, 442, 71, 421, 29, 421, 71);
-    CardChord(326, 29, 368, 71, 347, 71, 347, 29);
+    CardChord({368, 118}, {400, 150}, {368, 134}, {400, 134});
+    CardChord({400, 29}, {442, 71}, {421, 29}, {421, 71});
+    CardChord({326, 29}, {368, 71}, {347, 71}, {347, 29});
     DrawRectangle(Trunc(CardX(353)), Trunc(CardY(126)), Trunc(CardX(415)), Trunc(CardY(134)));
     DrawCardStrokes(2, Sketch2Lines, sizeof Sketch2Lines / sizeof Sketch2Lines[0]);
     static const double Left[7][2] = {{360, 33}, {380, 50}, {356, 67}, {348, 84}, {341, 101}, {347, 116}, {354, 127}};

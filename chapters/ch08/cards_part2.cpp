@@ -14,13 +14,18 @@ bool Hovered(int item) { return HoverItem == item; }
 int Sl(double x) { return Trunc(CardX(x)); }
 int Tl(double y) { return Trunc(CardY(y)); }
 
-// A chord or an arc of the box (l, t)-(r, b) from the direction of (x1, y1)
-// to that of (x2, y2), in the pen (and brush) in force.
-void CardChordBox(double l, double t, double r, double b, double x1, double y1, double x2, double y2) {
-    DrawChord(CurveBox::Pixels(Sl(l), Tl(t), Sl(r), Tl(b)), PixelPt(Sl(x1), Tl(y1)), PixelPt(Sl(x2), Tl(y2)));
+// A chord or an arc of the box from the corner topLeft to bottomRight, from
+// the direction of `from` to that of `to` (card coordinates, each truncated
+// to whole pixels), in the pen (and brush) in force.
+CurveBox CardCurveBox(Pt topLeft, Pt bottomRight) {
+    return CurveBox::Pixels(Sl(topLeft.x), Tl(topLeft.y), Sl(bottomRight.x), Tl(bottomRight.y));
 }
-void CardArcBox(double l, double t, double r, double b, double x1, double y1, double x2, double y2) {
-    DrawArc(CurveBox::Pixels(Sl(l), Tl(t), Sl(r), Tl(b)), PixelPt(Sl(x1), Tl(y1)), PixelPt(Sl(x2), Tl(y2)));
+Pt CardPixel(Pt p) { return PixelPt(Sl(p.x), Tl(p.y)); }
+void CardChordBox(Pt topLeft, Pt bottomRight, Pt from, Pt to) {
+    DrawChord(CardCurveBox(topLeft, bottomRight), CardPixel(from), CardPixel(to));
+}
+void CardArcBox(Pt topLeft, Pt bottomRight, Pt from, Pt to) {
+    DrawArc(CardCurveBox(topLeft, bottomRight), CardPixel(from), CardPixel(to));
 }
 void WhitePen() {
     Select(ThinPen(14));
@@ -112,16 +117,16 @@ const CardStroke Sketch15[] = {
 void Card8_7() {
     if (!CardTitleFrame(7, 15, 372, "8.7  Торсы", 0, 0, nullptr)) return;
     WhitePen();
-    CardChordBox(84, 376, 232, 524, 188, 383, 79, 426);
+    CardChordBox({84, 376}, {232, 524}, {188, 383}, {79, 426});
     CardThick(7);
-    CardArcBox(84, 376, 232, 524, 188, 383, 99, 495);
+    CardArcBox({84, 376}, {232, 524}, {188, 383}, {99, 495});
     WhitePen();
-    CardChordBox(76, 368, 240, 532, 79, 426, 179, 529);
+    CardChordBox({76, 368}, {240, 532}, {79, 426}, {179, 529});
     DrawCardStrokes(7, Sketch7Sheet, sizeof Sketch7Sheet / sizeof Sketch7Sheet[0]);
     CardThick(7);
-    CardArcBox(76, 368, 240, 532, 79, 426, 206, 516);
+    CardArcBox({76, 368}, {240, 532}, {79, 426}, {206, 516});
     DrawCardStrokes(7, Sketch7Dotted, sizeof Sketch7Dotted / sizeof Sketch7Dotted[0]);
-    CardArcBox(84, 376, 232, 524, 188, 383, 99, 495);
+    CardArcBox({84, 376}, {232, 524}, {188, 383}, {99, 495});
 }
 
 void Card8_8() { DrawCard(8, 274, 372, "8.8  Косая  плоскость", 0, 0, nullptr, Sketch8); }
@@ -129,9 +134,9 @@ void Card8_8() { DrawCard(8, 274, 372, "8.8  Косая  плоскость", 0,
 void Card8_9() {
     if (!CardTitleFrame(9, 535, 372, "8.9  Коноиды,  цилиндроиды", 0, 0, nullptr)) return;
     WhitePen();
-    CardChordBox(562, 474, 690, 516, 567, 502, 648, 514);
-    CardChordBox(549, 418, 677, 542, 610, 418, 550, 487);
-    CardChordBox(672, 444, 800, 486, 677, 472, 758, 484);
+    CardChordBox({562, 474}, {690, 516}, {567, 502}, {648, 514});
+    CardChordBox({549, 418}, {677, 542}, {610, 418}, {550, 487});
+    CardChordBox({672, 444}, {800, 486}, {677, 472}, {758, 484});
     DrawCardStrokes(9, Sketch9, sizeof Sketch9 / sizeof Sketch9[0]);
 }
 
@@ -222,8 +227,8 @@ namespace {
 // A chord or arc of the circle of radius r about (380, 1003), design units.
 void Cut17(bool chord, double r, double x1, double y1, double x2, double y2) {
     const double l = 380 - r, t = 1003 - r, rr = 380 + r, b = 1003 + r;
-    if (chord) CardChordBox(l, t, rr, b, x1, y1, x2, y2);
-    else CardArcBox(l, t, rr, b, x1, y1, x2, y2);
+    if (chord) CardChordBox({l, t}, {rr, b}, {x1, y1}, {x2, y2});
+    else CardArcBox({l, t}, {rr, b}, {x1, y1}, {x2, y2});
 }
 
 }  // namespace

@@ -165,7 +165,7 @@ void Text8_17Page2();
 // --------------------------------------------- figures of the chapter
 // A centre cross: strokes of half-length half design units across and down
 // through (x, y), in the current pen.
-void Cross8(double x, double y, double half);
+void CentreCross(double x, double y, double half);
 // A leader in ThinPen 0: from (x, y) to the elbow (x, y) + (ex, ey) and
 // along the shelf to (x, y) + (sx, ey), offsets in design units.
-void Leader8(double x, double y, double ex, double ey, double sx);
+void LeaderToShelf(double x, double y, double ex, double ey, double sx);

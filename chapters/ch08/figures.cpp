@@ -3,12 +3,12 @@
 #include "chapters/ch08/ch08.h"
 #include "kit/drawing.h"
 
-void Cross8(double x, double y, double half) {
+void CentreCross(double x, double y, double half) {
     DrawLine(x - half * ScaleX, y, x + half * ScaleX, y);
     DrawLine(x, y - half * ScaleY, x, y + half * ScaleY);
 }
 
-void Leader8(double x, double y, double ex, double ey, double sx) {
+void LeaderToShelf(double x, double y, double ex, double ey, double sx) {
     Select(ThinPen(0));
     Path({{x, y}, {x + ex * ScaleX, y + ey * ScaleY}, {x + sx * ScaleX, y + ey * ScaleY}});
 }

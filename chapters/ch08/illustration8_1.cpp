@@ -91,18 +91,19 @@ double SphereR() { return 100 * ScaleY; }
 void SphereDrawing() {
     Select(ThinPen(0));
     DrawLine(430 * ScaleX, 240 * ScaleY, ScreenWidth, 240 * ScaleY);
-    Cross8(SphereX(), SphereFrontY(), 10);
-    Cross8(SphereX(), SphereTopY(), 10);
+    CentreCross(SphereX(), SphereFrontY(), 10);
+    CentreCross(SphereX(), SphereTopY(), 10);
     Select(ThinPen(4));
     EllipseOutline({SphereX(), SphereFrontY()}, SphereR());
     EllipseOutline({SphereX(), SphereTopY()}, SphereR());
 }
 
-void PointABLabels(double ax, double ay, double bx, double by, double afx, double afy, double bfx,
-                 double bfy) {
+// The names of A and B in the horizontal view (a, b) and in the frontal one
+// (af, bf).
+void PointABLabels(Pt a, Pt b, Pt af, Pt bf) {
     Labels(19, 0, 3,
-                   {{ax, ay, 8, -5, "A'"}, {bx, by, -24, -2, "B'"}, {afx, afy, 8, -5, "A''"},
-                    {bfx, bfy, -28, -5, "B''"}});
+           {LabelNear(a, 8, -5, "A'"), LabelNear(b, -24, -2, "B'"), LabelNear(af, 8, -5, "A''"),
+            LabelNear(bf, -28, -5, "B''")});
 }
 
 void PointsFromTop() {
@@ -130,7 +131,7 @@ void PointsFromTop() {
     DrawCircle(bx, by, 3 * ScaleY);
     DrawCircle(bx, bfy, 3 * ScaleY);
     EllipseOutline({cx, SphereFrontY()}, R);
-    PointABLabels(ax, ay, bx, by, ax, afy, bx, bfy);
+    PointABLabels({ax, ay}, {bx, by}, {ax, afy}, {bx, bfy});
 }
 
 void PointsFromFront() {
@@ -158,7 +159,7 @@ void PointsFromFront() {
     DrawCircle(ax, afy, 3 * ScaleY);
     DrawCircle(bx, by, 3 * ScaleY);
     DrawCircle(bx, bfy, 3 * ScaleY);
-    PointABLabels(ax, ay, bx, by, ax, afy, bx, bfy);
+    PointABLabels({ax, ay}, {bx, by}, {ax, afy}, {bx, bfy});
 }
 
 void TorusDrawing() {
@@ -172,7 +173,7 @@ void TorusDrawing() {
     Select(ThickPen(4));
     DrawTorusOutline();
     Select(ThinPen(0));
-    Cross8(Torus.centreX, Torus.centreY, 10);
+    CentreCross(Torus.centreX, Torus.centreY, 10);
 }
 
 void ShadedSpheres() {
@@ -181,7 +182,7 @@ void ShadedSpheres() {
     ShadeDiskLines(cx, Trunc(150 * ScaleY), R, 255, 255, 160);
     ShadeDiskPixels(cx, Trunc(420 * ScaleY), R, 255, 255, 160);
     Select(ThinPen(0));
-    Cross8(cx, Trunc(420 * ScaleY), 10);
+    CentreCross(cx, Trunc(420 * ScaleY), 10);
 }
 
 }  // namespace

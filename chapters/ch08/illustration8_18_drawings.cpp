@@ -30,14 +30,15 @@ void PenCircle(Pen pen, double cx, double cy, double r) {
     Select(pen);
     EllipseOutline({cx, cy}, r);
 }
-void ArcFrom(Pen pen, double cx, double cy, double r, double dx1, double dy1, double dx2, double dy2) {
+// The arc from the direction c + from to the direction c + to.
+void ArcFrom(Pen pen, Pt c, double r, Pt from, Pt to) {
     Select(pen);
-    CircleArcFromTo(cx, cy, r, cx + dx1, cy + dy1, cx + dx2, cy + dy2);
+    CircleArcFromTo(c.x, c.y, r, c.x + from.x, c.y + from.y, c.x + to.x, c.y + to.y);
 }
-void LeftHalf(Pen pen, double cx, double cy, double r) { ArcFrom(pen, cx, cy, r, 0, -1, 0, 1); }
-void RightHalfArc(Pen pen, double cx, double cy, double r) { ArcFrom(pen, cx, cy, r, 0, 1, 0, -1); }
-void UpperHalfArc(Pen pen, double cx, double cy, double r) { ArcFrom(pen, cx, cy, r, 1, 0, -1, 0); }
-void LowerHalf(Pen pen, double cx, double cy, double r) { ArcFrom(pen, cx, cy, r, -1, 0, 1, 0); }
+void LeftHalf(Pen pen, double cx, double cy, double r) { ArcFrom(pen, {cx, cy}, r, {0, -1}, {0, 1}); }
+void RightHalfArc(Pen pen, double cx, double cy, double r) { ArcFrom(pen, {cx, cy}, r, {0, 1}, {0, -1}); }
+void UpperHalfArc(Pen pen, double cx, double cy, double r) { ArcFrom(pen, {cx, cy}, r, {1, 0}, {-1, 0}); }
+void LowerHalf(Pen pen, double cx, double cy, double r) { ArcFrom(pen, {cx, cy}, r, {-1, 0}, {1, 0}); }
 
 // The two centre lines of a circle, overhanging it by 6 units.
 void DrawingCentreCross(double cx, double cy, double r) {
@@ -170,8 +171,8 @@ void Q2TruncatedCone() {
     PenCircle(Outline, x2, y0, r2);
     Line(Outline, t1, t2);
     Line(Outline, b1, b2);
-    ArcFrom(Outline, x1, y0, r1, t1.x - x1, t1.y - y0, b1.x - x1, b1.y - y0);
-    ArcFrom(Hidden, x1, y0, r1, b1.x - x1, b1.y - y0, t1.x - x1, t1.y - y0);
+    ArcFrom(Outline, {x1, y0}, r1, {t1.x - x1, t1.y - y0}, {b1.x - x1, b1.y - y0});
+    ArcFrom(Hidden, {x1, y0}, r1, {b1.x - x1, b1.y - y0}, {t1.x - x1, t1.y - y0});
 }
 
 // ---------------------------------------------------------------- question 4
@@ -269,8 +270,8 @@ void Q4Cylinder() {
     const Crossings onCircle2 = IntersectLineCircle(uh.x, uh.y, r, uh.x, uh.y, kp);
     const Pt ua = {onCircle2.a.x, onCircle2.a.y}, ub = {onCircle2.b.x, onCircle2.b.y};
     PenCircle(Outline, uh.x, uh.y, r);
-    ArcFrom(Outline, lh.x, lh.y, r, la.x - lh.x, la.y - lh.y, lb.x - lh.x, lb.y - lh.y);
-    ArcFrom(Hidden, lh.x, lh.y, r, lb.x - lh.x, lb.y - lh.y, la.x - lh.x, la.y - lh.y);
+    ArcFrom(Outline, {lh.x, lh.y}, r, {la.x - lh.x, la.y - lh.y}, {lb.x - lh.x, lb.y - lh.y});
+    ArcFrom(Hidden, {lh.x, lh.y}, r, {lb.x - lh.x, lb.y - lh.y}, {la.x - lh.x, la.y - lh.y});
     Line(Outline, la, ua);
     Line(Outline, lb.x, lb.y - Sy(), ub.x, ub.y - Sy());
     ThinCross(lh.x, lh.y, 7);
@@ -311,9 +312,9 @@ void Q5Cylinder() {
 void Q5Torus() {
     const Pt o = DrawingPt(170, 10);
     const double ro = ScaledR(100), ri = ScaledR(36), rc = ScaledR(68), r = ScaledR(32);
-    ArcFrom(Outline, o.x, o.y, ro, 0, -1, -1, 0);
-    ArcFrom(Outline, o.x, o.y, ri, 0, -1, -1, 0);
-    ArcFrom(CentrePen, o.x, o.y, rc, 0, -1, -1, 0);
+    ArcFrom(Outline, {o.x, o.y}, ro, {0, -1}, {-1, 0});
+    ArcFrom(Outline, {o.x, o.y}, ri, {0, -1}, {-1, 0});
+    ArcFrom(CentrePen, {o.x, o.y}, rc, {0, -1}, {-1, 0});
     Line(Outline, o.x - ro, o.y, o.x - ri, o.y);
     Line(Outline, o.x, o.y - ri, o.x, o.y - ro);
     ThinCross(o.x, o.y, 8);

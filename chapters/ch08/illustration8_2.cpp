@@ -93,8 +93,8 @@ void VaseCentreLines() {
     DrawLine(AxisX, Oy - 10 * ScaleY, AxisX, Oy + EquatorR + 20 * ScaleY);
 }
 
-void LeaderOfA() { Leader8(Afx, Afy, 35, -15, 55); }
-void LeaderOfM() { Leader8(Lx, Ly, 50, -40, 70); }
+void LeaderOfA() { LeaderToShelf(Afx, Afy, 35, -15, 55); }
+void LeaderOfM() { LeaderToShelf(Lx, Ly, 50, -40, 70); }
 
 // ------------------------------------------------ the pairs of steps 6-20
 struct Parallel {
@@ -161,7 +161,7 @@ void DrawParallelStep(const Parallel& p) {
 void DrawPointStep(const PointStep& p) {
     Select(ThinPen(2));
     PointLine(p);
-    if (p.step == 11) Leader8(P3x, Y3, 40, -40, 60);
+    if (p.step == 11) LeaderToShelf(P3x, Y3, 40, -40, 60);
     PointRings(p);
     switch (p.step) {
     case 7: IndexNumber(16, P1x, EquatorY, 5, 2, "1''"); break;
@@ -328,7 +328,7 @@ void Step1() {
 void Step2() {
     Select(ThinPen(2));
     DrawLine(Afx, Afy, Ahx, Ahy);
-    Leader8(Ahx, Ahy, -20, 80, -40);
+    LeaderToShelf(Ahx, Ahy, -20, 80, -40);
     Dots(ThinPen(4), ColorBrush(4), {{Ahx, Ahy}});
     Dots(ThinPen(4), ColorBrush(4), {{Afx, Afy}});
     PointNames(Ahx, Ahy, -35, 60, "A'");

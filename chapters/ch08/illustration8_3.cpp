@@ -27,7 +27,7 @@ void Position(double cx, double cy, double r, double a, double* x, double* y) {
 
 void SurfaceCentreCross(double x, double y) {
     Select(ThinPen(0));
-    Cross8(x, y, 10);
+    CentreCross(x, y, 10);
 }
 
 // Five diameters of the horizontal view at pi/6 .. 5 pi/6; the first two

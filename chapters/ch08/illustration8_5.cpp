@@ -28,8 +28,8 @@ void FrontalAxis() {
 }
 
 void OutlineCrosses() {
-    Cross8(Torus.centreX - Torus.R, Torus.equatorY, 10);
-    Cross8(Torus.centreX + Torus.R, Torus.equatorY, 10);
+    CentreCross(Torus.centreX - Torus.R, Torus.equatorY, 10);
+    CentreCross(Torus.centreX + Torus.R, Torus.equatorY, 10);
 }
 
 // The hidden inner halves of the front view's generator circles.
@@ -60,14 +60,14 @@ void Step0() {
     Select(ThinPen(4));
     GeneratorViews();
     Select(ThinPen(0));
-    Cross8(Generator.centreX, Torus.equatorY, 10);
-    Cross8(Torus.centreX, Torus.centreY, 10);
+    CentreCross(Generator.centreX, Torus.equatorY, 10);
+    CentreCross(Torus.centreX, Torus.centreY, 10);
     Text8_5Page1();
 }
 
 void Step1() {
     Select(ThinPen(14));
-    Cross8(Generator.centreX, Torus.equatorY, 10);
+    CentreCross(Generator.centreX, Torus.equatorY, 10);
     for (int k = 1; k <= 100; ++k) {
         Select(ThinPen(14));
         GeneratorViews();

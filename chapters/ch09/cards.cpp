@@ -19,11 +19,13 @@ constexpr CardPens DarkBlueThin = {ThinPen(9), ThinPen(4), ThickPen(9), ThickPen
 #define WHITE_GROUND SelectStroke(ThinPen(14)), SelectStroke(ColorBrush(14))
 #define FACE_CUT SelectStroke(ColorBrush(8)), SelectStroke(ThinPen(8))
 
-// A chord of the ellipse in the box (x1, y1)-(x2, y2) from (xs, ys) to
-// (xe, ye), counter-clockwise, in the pen and brush in force.
-void CardChord(double x1, double y1, double x2, double y2, double xs, double ys, double xe, double ye) {
-    DrawChord(CurveBox::Pixels(Trunc(CardX(x1)), Trunc(CardY(y1)), Trunc(CardX(x2)), Trunc(CardY(y2))),
-              {CardX(xs), CardY(ys)}, {CardX(xe), CardY(ye)});
+// A chord of the ellipse in the box from the corner topLeft to bottomRight,
+// from `from` to `to` (card coordinates), counter-clockwise, in the pen and
+// brush in force.
+void CardChord(Pt topLeft, Pt bottomRight, Pt from, Pt to) {
+    DrawChord(CurveBox::Pixels(Trunc(CardX(topLeft.x)), Trunc(CardY(topLeft.y)), Trunc(CardX(bottomRight.x)),
+                               Trunc(CardY(bottomRight.y))),
+              {CardX(from.x), CardY(from.y)}, {CardX(to.x), CardY(to.y)});
 }
 
 void WhiteGround(Pen pen) {
@@ -262,24 +264,24 @@ void Card9_3() { DrawCard(3, 534, 12, "9.3 Прямая  и  цилиндр", 0,
 void Card9_4() {
     if (!CardTitleFrame(4, 15, 192, "9.4  Прямая  и  тело  вращения", 0, 0, nullptr)) return;
     WhiteGround(ThinPen(14));
-    CardChord(68, 135, 192, 259, 85, 239, 175, 239);
+    CardChord({68, 135}, {192, 259}, {85, 239}, {175, 239});
     DrawRectangle(Trunc(CardX(85)), Trunc(CardY(213)), Trunc(CardX(175)), Trunc(CardY(239)));
     Select(ColorBrush(8));
     Select(ThinPen(8));
-    CardChord(149, 187, 201, 239, 149, 213, 201, 213);
-    CardChord(59, 187, 111, 239, 59, 213, 111, 213);
+    CardChord({149, 187}, {201, 239}, {149, 213}, {201, 213});
+    CardChord({59, 187}, {111, 239}, {59, 213}, {111, 213});
     DrawCardStrokes(4, Sketch4, sizeof Sketch4 / sizeof Sketch4[0]);
 }
 
 void Card9_5() {
     if (!CardTitleFrame(5, 275, 192, "9.5  Кривая  и  цилиндроид", 0, 0, nullptr)) return;
     WhiteGround(ThinPen(14));
-    CardChord(322, 213, 416, 361, 361, 214, 323, 274);
-    CardChord(366, 208, 444, 376, 443, 274, 419, 214);
+    CardChord({322, 213}, {416, 361}, {361, 214}, {323, 274});
+    CardChord({366, 208}, {444, 376}, {443, 274}, {419, 214});
     DrawCardStrokes(5, Sketch5Ground, 1);
     WhiteGround(ThinPen(14));
-    CardChord(319, 190, 419, 344, 323, 296, 361, 343);
-    CardChord(376, 177, 444, 357, 419, 354, 443, 292);
+    CardChord({319, 190}, {419, 344}, {323, 296}, {361, 343});
+    CardChord({376, 177}, {444, 357}, {419, 354}, {443, 292});
     DrawCardStrokes(5, Sketch5Ground2, 1);
     // The first arc takes both of its semi-axes times ScaleY.
     UseCardPen('T', HoverItem == 5);
@@ -295,8 +297,8 @@ void Card9_9() { DrawCard(9, 534, 372, "9.9  Касающаяся  прямых 
 void Card9_10() {
     if (!CardTitleFrame(10, 15, 552, "9.10   Касательная", 53, 567, "плоскость")) return;
     WhiteGround(ThickPen(14));
-    CardChord(22, 548, 192, 718, 155, 701, 155, 565);
-    CardChord(119, 548, 289, 718, 155, 565, 155, 701);
+    CardChord({22, 548}, {192, 718}, {155, 701}, {155, 565});
+    CardChord({119, 548}, {289, 718}, {155, 565}, {155, 701});
     DrawCardStrokes(10, Sketch10, sizeof Sketch10 / sizeof Sketch10[0]);
 }
 
@@ -305,8 +307,8 @@ void Card9_11() { DrawCard(11, 275, 552, "9.11  Трёхосный  эллипс
 void Card9_12() {
     if (!CardTitleFrame(12, 534, 552, "9.12  Пересечь  тор  плоскостью", 0, 0, nullptr)) return;
     WhiteGround(ThinPen(14));
-    CardChord(592, 564, 814, 786, 652, 575, 595, 702);
-    CardChord(491, 564, 713, 786, 710, 702, 652, 575);
+    CardChord({592, 564}, {814, 786}, {652, 575}, {595, 702});
+    CardChord({491, 564}, {713, 786}, {710, 702}, {652, 575});
     DrawCardStrokes(12, Sketch12, sizeof Sketch12 / sizeof Sketch12[0]);
 }
 

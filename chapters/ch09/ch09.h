@@ -128,15 +128,7 @@ struct ConeAndLine {
 extern ConeAndLine Cone9_2Figure;
 
 // ------------------------------------------- marks and labels of the chapter
-// A red dot of radius 3 (pen slot 190, brush slot 80) at device (x, y).
-void RedDot9(double x, double y);
-// A hollow point of radius 3: pen slot 193 (blue) with the white brush.
-void HollowPoint9(double x, double y);
 // A label of a projection on a changed plane: the text in Times of height h
-// (design units) and style at (x, y) + (dx, dy), with a 1-pixel black bar
-// along the top edge of its cell over its whole width.
-void BarLabel9(double x, double y, double dx, double dy, const char* text, double h, int style);
-// The white rectangle (pen slot 195, brush slot 85, both left selected)
-// from the window's left edge to device x right over the full height: it
-// clears the drawing and leaves the page at the right.
-void ClearDrawing9(double right);
+// (design units) and style at its point plus its offset, with a 1-pixel
+// black bar along the top edge of its cell over its whole width.
+void LabelWithBar(const OffsetLabel& label, double h, int style);

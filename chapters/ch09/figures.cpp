@@ -3,23 +3,12 @@
 
 #include "kit/drawing.h"
 
-void RedDot9(double x, double y) {
-    Select(ThinPen(9));
-    Select(ColorBrush(9));
-    DrawCircle(x, y, 3 * ScaleY);
-}
-
-void HollowPoint9(double x, double y) {
-    Select(ThinPen(12));
-    Select(ColorBrush(14));
-    DrawCircle(x, y, 3 * ScaleY);
-}
-
-void BarLabel9(double x, double y, double dx, double dy, const char* text, double h, int style) {
+void LabelWithBar(const OffsetLabel& label, double h, int style) {
     SelectTextColour(BlackText);
     LabelFont(h, 0, style);
-    const int lx = Trunc(x + dx * ScaleX);
-    const int ly = Trunc(y + dy * ScaleY);
+    const int lx = Trunc(label.x + label.dx * ScaleX);
+    const int ly = Trunc(label.y + label.dy * ScaleY);
+    const char* text = label.text;
     TextAt(lx, ly, text);
     const SIZE size = TextExtent(text);
     ReleaseFont();
@@ -27,8 +16,3 @@ void BarLabel9(double x, double y, double dx, double dy, const char* text, doubl
     DrawLine(lx, ly, lx + size.cx, ly);
 }
 
-void ClearDrawing9(double right) {
-    Select(ThinPen(14));
-    Select(ColorBrush(14));
-    DrawRectangle(0, 0, Trunc(right), ScreenHeight);
-}

@@ -64,7 +64,7 @@ void SphereAndLineViews(double xHeight) {
     Labels(xHeight, 0, 0, {{0, 0, 10, 163, "X"}});
 }
 
-void ShiftedRedDot(int i, bool frontal) { RedDot9(tx[i] + ScaleX, (frontal ? tz[i] : ty[i]) + ScaleY); }
+void ShiftedRedDot(int i, bool frontal) { Dots(ThinPen(9), ColorBrush(9), {{tx[i] + ScaleX, (frontal ? tz[i] : ty[i]) + ScaleY}}, FloatScaled{3}); }
 
 const PageDescription Page1 = {.height = BandedHeight(22, 22, 22, 21),
                                .colour = BlackText,
@@ -132,7 +132,7 @@ void Step3() {
     DrawLine(tx[End1], OriginY, tx[End1], tz[End1]);
     DrawLine(tx[End2], OriginY, tx[End2], tz[End2]);
     Line(ThickPen(4), tx[NewEnd1], ty[NewEnd1], tx[NewEnd2], ty[NewEnd2]);
-    BarLabel9(tx[NewEnd1], ty[NewEnd1], 3, -40, "m''", 21, 3);
+    LabelWithBar({tx[NewEnd1], ty[NewEnd1], 3, -40, "m''"}, 21, 3);
 }
 
 void Step4() {
@@ -151,7 +151,7 @@ void Step4() {
     Select(ColorBrush(4));
     EllipseOutline({tx[NewC], ty[NewC]}, SphereRadius);
     DrawCircle(tx[NewC], ty[NewC], 2 * ScaleY);
-    BarLabel9(tx[NewC], ty[NewC], 5, 5, "C ''", 21, 3);
+    LabelWithBar({tx[NewC], ty[NewC], 5, 5, "C ''"}, 21, 3);
 }
 
 void Step5() {
@@ -187,8 +187,8 @@ void Step6() {
     DrawLine(tx[NewEnd1], ty[NewEnd1], tx[NewEnd2], ty[NewEnd2]);
     DrawCircle(tx[NewC], ty[NewC], 3 * ScaleY);
     Line(DashDotPen(0), tx[NewC] - tx[AxisReach], ty[NewC] - ty[AxisReach], tx[NewC] + tx[AxisReach], ty[NewC] + ty[AxisReach]);
-    RedDot9(x1 + ScaleX, y1 + ScaleY);
-    RedDot9(x2 + ScaleX, y2 + ScaleY);
+    Dots(ThinPen(9), ColorBrush(9), {{x1 + ScaleX, y1 + ScaleY}}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {{x2 + ScaleX, y2 + ScaleY}}, FloatScaled{3});
     ShiftedRedDot(Chord1, false);
     ShiftedRedDot(Chord2, false);
     tx[RLeader] = tx[NewC] + SectionRadius * std::cos(Pi / 6);
@@ -197,9 +197,9 @@ void Step6() {
     Path({{tx[RLeader], ty[RLeader]}, {tx[RLeader] + 12 * ScaleX, ty[RLeader] + 45 * ScaleY},
           {tx[RLeader] + 32 * ScaleX, ty[RLeader] + 45 * ScaleY}});
     LabelsIn(BlackText, 21, 0, 3, {{tx[RLeader], ty[RLeader], 17, 24, "R"}});
-    BarLabel9(tx[NewC], ty[NewC], 5, 5, "C ''", 21, 3);
-    BarLabel9(x1, y1, -8, 10, "1''", 17, 0);
-    BarLabel9(x2, y2, 8, 0, "2''", 17, 0);
+    LabelWithBar({tx[NewC], ty[NewC], 5, 5, "C ''"}, 21, 3);
+    LabelWithBar({x1, y1, -8, 10, "1''"}, 17, 0);
+    LabelWithBar({x2, y2, 8, 0, "2''"}, 17, 0);
 }
 
 void Step7() {
@@ -214,18 +214,18 @@ void Step7() {
         tx[i + 2] = meet.x;
         ty[i + 2] = meet.y;
     }
-    RedDot9(tx[NewM], ty[NewM] + ScaleY);
-    RedDot9(tx[NewN], ty[NewN]);
-    BarLabel9(tx[NewM], ty[NewM], 5, 5, "M ''", 21, 3);
-    BarLabel9(tx[NewN], ty[NewN], 2, 10, "N ''", 21, 3);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[NewM], ty[NewM] + ScaleY}}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {{tx[NewN], ty[NewN]}}, FloatScaled{3});
+    LabelWithBar({tx[NewM], ty[NewM], 5, 5, "M ''"}, 21, 3);
+    LabelWithBar({tx[NewN], ty[NewN], 2, 10, "N ''"}, 21, 3);
 }
 
 void Step8() {
     Select(ThinPen(10));
     DrawLine(tx[M], ty[M], tx[NewM], ty[NewM]);
     DrawLine(tx[N], ty[N], tx[NewN], ty[NewN]);
-    RedDot9(tx[M], ty[M]);
-    RedDot9(tx[N], ty[N]);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[M], ty[M]}}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {{tx[N], ty[N]}}, FloatScaled{3});
     LabelsIn(BlackText, 21, 0, 3, {{tx[M], ty[M], -28, -23, "M '"}, {tx[N], ty[N], 4, -27, "N '"}});
 }
 
@@ -235,17 +235,17 @@ void Step9() {
     Select(ThinPen(10));
     DrawLine(tx[M], ty[M], tx[M], tz[M]);
     DrawLine(tx[N], ty[N], tx[N], tz[N]);
-    RedDot9(tx[M], tz[M]);
-    RedDot9(tx[N], tz[N]);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[M], tz[M]}}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {{tx[N], tz[N]}}, FloatScaled{3});
     LabelsIn(BlackText, 21, 0, 3, {{tx[M], tz[M], -18, -26, "M ''"}, {tx[N], tz[N], -7, -24, "N ''"}});
 }
 
 void Step10() {
-    ClearDrawing9(OriginX);
+    WhiteRectPx(0, 0, OriginX, ScreenHeight);
     SphereAndLineViews(21);
     for (int i = M; i <= N; ++i) {
-        HollowPoint9(tx[i], ty[i]);
-        HollowPoint9(tx[i], tz[i]);
+        Dots(ThinPen(12), ColorBrush(14), {{tx[i], ty[i]}}, FloatScaled{3});
+        Dots(ThinPen(12), ColorBrush(14), {{tx[i], tz[i]}}, FloatScaled{3});
     }
     LabelsIn(BlackText, 21, 0, 3, {{tx[M], ty[M], -20, -23, "M '"},
                    {tx[N], ty[N], -7, -24, "N '"},
@@ -261,8 +261,8 @@ void Step11() {
     DrawLine(tx[End1], ty[End1], tx[Chord1], ty[Chord1]);
     DrawLine(tx[End2], ty[End2], tx[Chord2], ty[Chord2]);
     Line(DashedPen(12), tx[Chord1], ty[Chord1], tx[Chord2], ty[Chord2]);
-    HollowPoint9(tx[M], ty[M]);
-    HollowPoint9(tx[N], ty[N]);
+    Dots(ThinPen(12), ColorBrush(14), {{tx[M], ty[M]}}, FloatScaled{3});
+    Dots(ThinPen(12), ColorBrush(14), {{tx[N], ty[N]}}, FloatScaled{3});
     Select(ThinPen(9));
     Select(ColorBrush(9));
     DrawLine(60 * ScaleX, 20 * ScaleY, 60 * ScaleX, 50 * ScaleY);
@@ -288,8 +288,8 @@ void Step13() {
     DrawLine(tx[End1], tz[End1], tx[M], tz[M]);
     DrawLine(tx[End2], tz[End2], tx[N], tz[N]);
     Line(DashedPen(12), tx[M], tz[M], tx[N], tz[N]);
-    HollowPoint9(tx[M], tz[M]);
-    HollowPoint9(tx[N], tz[N]);
+    Dots(ThinPen(12), ColorBrush(14), {{tx[M], tz[M]}}, FloatScaled{3});
+    Dots(ThinPen(12), ColorBrush(14), {{tx[N], tz[N]}}, FloatScaled{3});
     Select(ThinPen(9));
     Select(ColorBrush(9));
     DrawLine(60 * ScaleX, 500 * ScaleY, 60 * ScaleX, 470 * ScaleY);

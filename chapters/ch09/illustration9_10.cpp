@@ -258,7 +258,7 @@ void Step9() {
 }
 
 void Step10() {
-    ClearDrawing9(400 * ScaleX);
+    WhiteRectPx(0, 0, 400 * ScaleX, ScreenHeight);
     DrawGivenDome();
     HLines();
     TLines();

@@ -133,19 +133,20 @@ void ParallelEnds() {
 void ParallelEllipse() { EllipseOutline({CentreX, PlanCentreY}, std::fabs(ParallelSemiX), std::fabs(ParallelSemiY)); }
 double PointOnParallel() { return PlanCentreY + std::fabs(ParallelSemiY) * ClampedRoot(1 - (XA() - CentreX) * (XA() - CentreX) / (ParallelSemiX * ParallelSemiX)); }
 
-// The normal of an ellipse with foci (f1, y0), (f2, y0) at the point
-// (px, py), as the bisector of the focal radii: slope returned, the
-// construction points (a mark on each focal radius, their middle on the
-// normal) in the entries p to p + 2 (y in ys).
-double FocalNormal(double f1, double f2, double y0, double px, double py, int p, double* ys, double* k1, double* k2) {
-    *k1 = Slope(f1, y0, px, py);
-    *k2 = Slope(f2, y0, px, py);
-    const Crossings onCircle = IntersectLineCircle(px, py, 20 * ScaleY, px, py, *k1);
+// The normal of an ellipse with foci (f1, y0), (f2, y0) at the point `at`,
+// as the bisector of the focal radii: slope returned, the construction
+// points (a mark on each focal radius, their middle on the normal) in the
+// entries p to p + 2 (y in ys).
+double FocalNormal(double f1, double f2, double y0, Pt at, int p, double* ys) {
+    const double px = at.x, py = at.y;
+    const double k1 = Slope(f1, y0, px, py);
+    const double k2 = Slope(f2, y0, px, py);
+    const Crossings onCircle = IntersectLineCircle(px, py, 20 * ScaleY, px, py, k1);
     tx[p] = onCircle.a.x;
     ys[p] = onCircle.a.y;
     // Foci that meet (the ellipse a circle) give one radius, which is the
     // normal: both points on it on the same side.
-    const Crossings onCircle2 = IntersectLineCircle(px, py, 20 * ScaleY, px, py, *k2);
+    const Crossings onCircle2 = IntersectLineCircle(px, py, 20 * ScaleY, px, py, k2);
     tx[p + 1] = f1 != f2 ? onCircle2.b.x : onCircle2.a.x;
     ys[p + 1] = f1 != f2 ? onCircle2.b.y : onCircle2.a.y;
     tx[p + 2] = (tx[p] + tx[p + 1]) / 2;
@@ -394,8 +395,7 @@ void Step10() {
     using namespace PointA;
     tx[ParallelFocus1] = CentreX + ClampedRoot(ParallelSemiX * ParallelSemiX - ParallelSemiY * ParallelSemiY);
     tx[ParallelFocus2] = 2 * CentreX - tx[ParallelFocus1];
-    double k1 = 0, k2 = 0;
-    const double normal = FocalNormal(tx[ParallelFocus1], tx[ParallelFocus2], PlanCentreY, XA(), ty[A], ParallelRadius1Mark, ty.data(), &k1, &k2);
+    const double normal = FocalNormal(tx[ParallelFocus1], tx[ParallelFocus2], PlanCentreY, {XA(), ty[A]}, ParallelRadius1Mark, ty.data());
     const Crossings onCircle = IntersectLineCircle(XA(), ty[A], 120 * ScaleY, XA(), ty[A], Quotient(-1, normal));
     tx[TangentNStart] = onCircle.a.x;
     ty[TangentNStart] = onCircle.a.y;
@@ -415,8 +415,7 @@ void Step11() {
     using namespace PointA;
     tx[MeridianFocus1] = CentreX + ClampedRoot(MeridianSemiA * MeridianSemiA - SemiAxisC * SemiAxisC);
     tx[MeridianFocus2] = 2 * CentreX - tx[MeridianFocus1];
-    double k1 = 0, k2 = 0;
-    MeridianNormal = FocalNormal(tx[MeridianFocus1], tx[MeridianFocus2], FrontCentreY, XA(), ZA(), MeridianRadius1Mark, tz.data(), &k1, &k2);
+    MeridianNormal = FocalNormal(tx[MeridianFocus1], tx[MeridianFocus2], FrontCentreY, {XA(), ZA()}, MeridianRadius1Mark, tz.data());
     const Crossings onCircle = IntersectLineCircle(XA(), ZA(), 110 * ScaleY, XA(), ZA(), Quotient(-1, MeridianNormal));
     tx[MeridianTangentStart] = onCircle.a.x;
     tz[MeridianTangentStart] = onCircle.a.y;

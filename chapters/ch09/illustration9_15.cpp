@@ -87,13 +87,10 @@ namespace SectionFigure {
 enum : int { Point1 = 1, F, Point1Moved, Point18 = 18, Point19, ParallelOfC = 21 };
 }
 // A label in the current font at a device point plus a design offset, with
-// an optional bar from (b1, by) to (b2, by) (design offsets) in ThinPen 0.
-void BarredAnswerLabel(double x, double y, double dx, double dy, const char* text, double b1 = 0, double b2 = 0,
-                 double by = 0) {
-    TextAt(Trunc(x + Sx(dx)), Trunc(y + Sy(dy)), text);
-    if (b1 == b2) return;
-    Select(ThinPen(0));
-    DrawLine(x + Sx(b1), y + Sy(by), x + Sx(b2), y + Sy(by));
+// a bar from (b1, by) to (b2, by) (design offsets) in ThinPen 0.
+void BarredAnswerLabel(const OffsetLabel& label, double b1, double b2, double by) {
+    Label(label.x, label.y, label.dx, label.dy, label.text);
+    LabelBar({label.x, label.y}, b1, b2, by);
 }
 
 void Question3Figure() {
@@ -201,25 +198,25 @@ void Question3Figure() {
     // 7. Labels.
     SelectTextColour(BlackText);
     SelectFont(0, Trunc(18 * ScaleY), 0, 3);
-    BarredAnswerLabel(sx1, sy1, -23, -6, "S''");
-    BarredAnswerLabel(sx1, hy1, 7, 3, "S'");
-    BarredAnswerLabel(sx2, sy2, -23, -7, "S''", -23, -6, -7);
-    BarredAnswerLabel(0, 0, 207, 133, "f");
-    BarredAnswerLabel(0, 0, 80, 351, "h");
-    BarredAnswerLabel(Sx(330), endY, -20, -20, "f", -20, -8, -21);
-    BarredAnswerLabel(xh, 0, -22, 511, "h", -22, -10, 510);
+    Label(sx1, sy1, -23, -6, "S''");
+    Label(sx1, hy1, 7, 3, "S'");
+    BarredAnswerLabel({sx2, sy2, -23, -7, "S''"}, -23, -6, -7);
+    Label(0, 0, 207, 133, "f");
+    Label(0, 0, 80, 351, "h");
+    BarredAnswerLabel({Sx(330), endY, -20, -20, "f"}, -20, -8, -21);
+    BarredAnswerLabel({xh, 0, -22, 511, "h"}, -22, -10, 510);
     ReleaseFont();
     SelectFont(0, Trunc(14 * ScaleY), 0, 0);
     DText(214, 143, "0");
     DText(90, 360, "0");
-    BarredAnswerLabel(Sx(330), endY, -13, -10, "0");
-    BarredAnswerLabel(xh, 0, -12, 520, "0");
+    Label(Sx(330), endY, -13, -10, "0");
+    Label(xh, 0, -12, 520, "0");
     ReleaseFont();
     SelectFont(0, Trunc(16 * ScaleY), 0, 0);
-    BarredAnswerLabel(tx[Point1], tz[Point1], 4, -2, "1''");
-    BarredAnswerLabel(tx[Point1], 0, 4, 213, "1'");
-    BarredAnswerLabel(sx2, tz[Point1Moved], -15, -15, "1''", -15, -3, -15);
-    BarredAnswerLabel(0, 0, 265, 393, "1'", 265, 277, 393);
+    Label(tx[Point1], tz[Point1], 4, -2, "1''");
+    Label(tx[Point1], 0, 4, 213, "1'");
+    BarredAnswerLabel({sx2, tz[Point1Moved], -15, -15, "1''"}, -15, -3, -15);
+    BarredAnswerLabel({0, 0, 265, 393, "1'"}, 265, 277, 393);
     ReleaseFont();
 }
 

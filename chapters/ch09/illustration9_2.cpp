@@ -264,23 +264,23 @@ void Step1() {
     TracePoints();
     MeetingPoints();
     tz[Trace2] = Cone.apexFrontY - Cone.apexX * KFrontSlope;
-    RedDot9(tx[P1], tz[P1]);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[P1], tz[P1]}}, FloatScaled{3});
     LabelsIn(BlackText, 17, 0, 0, {{tx[P1], tz[P1], -9, -20, "1''"}});
 }
 
 void Step2() {
     Line(ThickPen(2), Cone.apexX, Cone.apexFrontY, tx[Trace2], OriginY);
     Line(DashedPen(6), tx[Trace2], OriginY, 0, tz[Trace2]);
-    RedDot9(tx[P1], tz[P1]);
-    RedDot9(tx[Trace2], OriginY);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[P1], tz[P1]}}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {{tx[Trace2], OriginY}}, FloatScaled{3});
     LabelsIn(BlackText, 17, 0, 0, {{tx[Trace2], OriginY, -12, -21, "2''"}});
     LabelsIn(BlackText, 21, 0, 3, {{tx[P1], tz[P1], 25, -60, "k''"}});
 }
 
 void Step3() {
     Line(ThinPen(10), tx[P1], tz[P1], tx[P1], ty[P1]);
-    RedDot9(tx[P1], tz[P1]);
-    RedDot9(tx[P1], ty[P1]);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[P1], tz[P1]}}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {{tx[P1], ty[P1]}}, FloatScaled{3});
     LabelsIn(BlackText, 17, 0, 0, {{tx[P1], ty[P1], -15, -21, "1'"}});
 }
 
@@ -289,15 +289,15 @@ void Step4() {
     Line(ThinPen(10), tx[Trace2], OriginY, tx[Trace2], ty[Trace2]);
     Line(ThickPen(2), Cone.apexX, Cone.apexPlanY, tx[Trace2], ty[Trace2]);
     Line(DashedPen(6), tx[Trace2], ty[Trace2], 0, tz[KEdge]);
-    RedDot9(tx[Trace2], ty[Trace2]);
-    RedDot9(tx[P1], ty[P1]);
-    RedDot9(tx[Trace2], OriginY);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[Trace2], ty[Trace2]}}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {{tx[P1], ty[P1]}}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {{tx[Trace2], OriginY}}, FloatScaled{3});
     LabelsIn(BlackText, 17, 0, 0, {{tx[Trace2], ty[Trace2], -5, 5, "2'"}});
     LabelsIn(BlackText, 21, 0, 3, {{tx[P1], ty[P1], -50, 10, "k'"}});
 }
 
 void Step5() {
-    RedDot9(tx[P3], tz[P3]);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[P3], tz[P3]}}, FloatScaled{3});
     LabelsIn(BlackText, 17, 0, 0, {{tx[P3], tz[P3], 5, -15, "3''"}});
 }
 
@@ -307,16 +307,16 @@ void Step6() {
     ty[NAxis] = LineYAt(Cone.apexX, Cone.apexPlanY, NPlanSlope, tx[NAxis]);
     Line(ThickPen(2), Cone.apexX, Cone.apexFrontY, tx[Trace4], OriginY);
     Line(DashedPen(6), tx[Trace4], OriginY, tx[NAxis], tz[NAxis]);
-    RedDot9(tx[P3], tz[P3]);
-    RedDot9(tx[Trace4], OriginY);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[P3], tz[P3]}}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {{tx[Trace4], OriginY}}, FloatScaled{3});
     LabelsIn(BlackText, 17, 0, 0, {{tx[Trace4], OriginY, 4, -20, "4''"}});
     LabelsIn(BlackText, 21, 0, 3, {{tx[P3], tz[P3], -20, -75, "n''"}});
 }
 
 void Step7() {
     Line(ThinPen(10), tx[P3], tz[P3], tx[P3], ty[P3]);
-    RedDot9(tx[P3], ty[P3]);
-    RedDot9(tx[P3], tz[P3]);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[P3], ty[P3]}}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {{tx[P3], tz[P3]}}, FloatScaled{3});
     LabelsIn(BlackText, 17, 0, 0, {{tx[P3], ty[P3], 5, -15, "3'"}});
 }
 
@@ -324,9 +324,9 @@ void Step8() {
     Line(ThinPen(10), tx[Trace4], OriginY, tx[Trace4], ty[Trace4]);
     Line(ThickPen(2), Cone.apexX, Cone.apexPlanY, tx[Trace4], ty[Trace4]);
     Line(DashedPen(6), tx[Trace4], ty[Trace4], tx[NAxis], ty[NAxis]);
-    RedDot9(tx[Trace4], ty[Trace4]);
-    RedDot9(tx[P3], ty[P3]);
-    RedDot9(tx[Trace4], OriginY);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[Trace4], ty[Trace4]}}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {{tx[P3], ty[P3]}}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {{tx[Trace4], OriginY}}, FloatScaled{3});
     LabelsIn(BlackText, 17, 0, 0, {{tx[Trace4], ty[Trace4], 5, -17, "4'"}});
     LabelsIn(BlackText, 21, 0, 3, {{tx[P3], ty[P3], -32, -75, "n'"}});
 }
@@ -342,22 +342,22 @@ void Step9() {
 }
 
 void Step10() {
-    RedDot9(tx[Base5], ty[Base5]);
-    RedDot9(tx[Base6], ty[Base6]);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[Base5], ty[Base5]}}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {{tx[Base6], ty[Base6]}}, FloatScaled{3});
     LabelsIn(BlackText, 17, 0, 0, {{tx[Base5], ty[Base5], 8, 3, "5'"}, {tx[Base6], ty[Base6], 5, 4, "6'"}});
 }
 
 void Step11() {
     Select(ThinPen(1));
     Path({{tx[Base5], ty[Base5]}, {Cone.apexX, Cone.apexPlanY}, {tx[Base6], ty[Base6]}});
-    RedDot9(tx[Base5], ty[Base5]);
-    RedDot9(tx[Base6], ty[Base6]);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[Base5], ty[Base5]}}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {{tx[Base6], ty[Base6]}}, FloatScaled{3});
     GeneratorLabels();
 }
 
 void Step12() {
-    RedDot9(tx[A], ty[A]);
-    RedDot9(tx[B], ty[B]);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[A], ty[A]}}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {{tx[B], ty[B]}}, FloatScaled{3});
     MeetingLabelsH();
 }
 
@@ -368,7 +368,7 @@ void Step13() {
     Select(ThinPen(1));
     Select(BlushBrush);
     DrawPolygon(section, 3);
-    for (int i : {A, B, Base5, Base6}) RedDot9(tx[i], ty[i]);
+    for (int i : {A, B, Base5, Base6}) Dots(ThinPen(9), ColorBrush(9), {{tx[i], ty[i]}}, FloatScaled{3});
     Select(ThinPen(12));
     Select(ColorBrush(12));
     DrawCircle(Cone.apexX, Cone.apexPlanY, 3 * ScaleY);
@@ -383,8 +383,8 @@ void Step14() {
     Select(ThinPen(10));
     DrawLine(tx[A], ty[A], tx[A], tz[A]);
     DrawLine(tx[B], ty[B], tx[B], tz[B]);
-    for (int i : {A, B}) RedDot9(tx[i], tz[i]);
-    for (int i : {A, B}) RedDot9(tx[i], ty[i]);
+    for (int i : {A, B}) Dots(ThinPen(9), ColorBrush(9), {{tx[i], tz[i]}}, FloatScaled{3});
+    for (int i : {A, B}) Dots(ThinPen(9), ColorBrush(9), {{tx[i], ty[i]}}, FloatScaled{3});
     MeetingLabelsF();
 }
 
@@ -394,8 +394,8 @@ void Step15() {
     DrawLine(EndX(), Cone.mFrontLeftY, tx[A], tz[A]);
     DrawLine(Cone.mRightX, Cone.mFrontRightY, tx[B], tz[B]);
     Line(DashedPen(12), tx[A], tz[A], tx[B], tz[B]);
-    RedDot9(tx[A], tz[A]);
-    RedDot9(tx[B], tz[B]);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[A], tz[A]}}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {{tx[B], tz[B]}}, FloatScaled{3});
 }
 
 void Step16() {
@@ -418,8 +418,8 @@ void Step16() {
     DrawLine(tx[A], tz[A], tx[B], tz[B]);
     DrawLine(tx[A], ty[A], tx[B], ty[B]);
     for (int i : {A, B}) {
-        HollowPoint9(tx[i], tz[i]);
-        HollowPoint9(tx[i], ty[i]);
+        Dots(ThinPen(12), ColorBrush(14), {{tx[i], tz[i]}}, FloatScaled{3});
+        Dots(ThinPen(12), ColorBrush(14), {{tx[i], ty[i]}}, FloatScaled{3});
     }
     LabelsOfLineAndCone();
     MeetingLabelsH();

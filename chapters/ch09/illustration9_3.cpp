@@ -95,14 +95,14 @@ void DrawM() {
 void LabelsOfLineM() { LabelsIn(BlackText, 21, 0, 3, {{tx[MStart], tz[MStart], 10, -18, "m''"}, {tx[MStart], ty[MStart], 10, -20, "m'"}}); }
 
 // A red dot at the horizontal projection of a point, one unit lower.
-void LowDot(int i) { RedDot9(tx[i], ty[i] + ScaleY); }
+void LowDot(int i) { Dots(ThinPen(9), ColorBrush(9), {{tx[i], ty[i] + ScaleY}}, FloatScaled{3}); }
 
 void LabelsH() { LabelsIn(BlackText, 21, 0, 3, {{tx[A], ty[A], -13, 5, "A'"}, {tx[B], ty[B], -2, 5, "B'"}}); }
 void LabelsF() { LabelsIn(BlackText, 21, 0, 3, {{tx[A], tz[A], -10, -25, "A''"}, {tx[B], tz[B], 5, -20, "B''"}}); }
 
 void HollowMeetings() {
-    for (int i : {A, B}) HollowPoint9(tx[i], tz[i]);
-    for (int i : {A, B}) HollowPoint9(tx[i], ty[i] + ScaleY);
+    for (int i : {A, B}) Dots(ThinPen(12), ColorBrush(14), {{tx[i], tz[i]}}, FloatScaled{3});
+    for (int i : {A, B}) Dots(ThinPen(12), ColorBrush(14), {{tx[i], ty[i] + ScaleY}}, FloatScaled{3});
 }
 
 // The line through point p of m parallel to the generators: its horizontal
@@ -187,37 +187,37 @@ void Step0() {
 void Step1() {
     Select(ThinPen(10));
     TwoViewLink(P1);
-    RedDot9(tx[P1], tz[P1]);
-    RedDot9(tx[P1], ty[P1]);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[P1], tz[P1]}}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {{tx[P1], ty[P1]}}, FloatScaled{3});
     LabelsIn(BlackText, 17, 0, 0, {{tx[P1], tz[P1], -17, -23, "1''"}, {tx[P1], ty[P1], -20, -21, "1'"}});
 }
 
 void Step2() {
     ParallelLine(P1, Trace2, KTop, KStart, 50, 10);
-    RedDot9(tx[P1], tz[P1]);
-    RedDot9(tx[P1], ty[P1]);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[P1], tz[P1]}}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {{tx[P1], ty[P1]}}, FloatScaled{3});
     LabelsIn(BlackText, 21, 0, 3, {{tx[P1], tz[P1], -45, 20, "k''"}, {tx[P1], ty[P1], -75, 30, "k'"}});
 }
 
 void Step3() {
     Line(ThinPen(10), tx[Trace2], OriginY, tx[Trace2], ty[Trace2]);
     Line(ThickPen(14), tx[KStart], ty[KStart], tx[Trace2], ty[Trace2]);
-    RedDot9(tx[Trace2], OriginY);
-    RedDot9(tx[Trace2], ty[Trace2]);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[Trace2], OriginY}}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {{tx[Trace2], ty[Trace2]}}, FloatScaled{3});
     Labels(18, 0, 0, {{tx[Trace2], OriginY, -13, -20, "2''"}, {tx[Trace2], ty[Trace2], -5, 5, "2'"}});
 }
 
 void Step4() {
     Select(ThinPen(10));
     TwoViewLink(P3);
-    RedDot9(tx[P3], tz[P3]);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[P3], tz[P3]}}, FloatScaled{3});
     LowDot(P3);
     Labels(18, 0, 0, {{tx[P3], tz[P3], -13, -22, "3''"}, {tx[P3], ty[P3], -5, 5, "3'"}});
 }
 
 void Step5() {
     ParallelLine(P3, Trace4, NTop, NStart, 110, 40);
-    RedDot9(tx[P3], tz[P3]);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[P3], tz[P3]}}, FloatScaled{3});
     LowDot(P3);
     LabelsIn(BlackText, 21, 0, 3, {{tx[NTop], tz[NTop], -40, 8, "n''"}, {tx[NTop], ty[NTop], -40, 0, "n'"}});
 }
@@ -225,15 +225,15 @@ void Step5() {
 void Step6() {
     Line(ThinPen(10), tx[Trace4], OriginY, tx[Trace4], ty[Trace4]);
     Line(ThickPen(14), tx[NStart], ty[NStart], tx[Trace4], ty[Trace4]);
-    RedDot9(tx[Trace4], OriginY);
-    RedDot9(tx[Trace4], ty[Trace4]);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[Trace4], OriginY}}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {{tx[Trace4], ty[Trace4]}}, FloatScaled{3});
     Labels(18, 0, 0, {{tx[Trace4], OriginY, -14, -20, "4''"}, {tx[Trace4], ty[Trace4], -19, -18, "4'"}});
 }
 
 void Step7() {
     Line(ThickPen(1), tx[Trace2], ty[Trace2], tx[Trace4], ty[Trace4]);
-    RedDot9(tx[Trace4], ty[Trace4]);
-    RedDot9(tx[Trace2], ty[Trace2]);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[Trace4], ty[Trace4]}}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {{tx[Trace2], ty[Trace2]}}, FloatScaled{3});
 }
 
 void Step8() {
@@ -247,8 +247,8 @@ void Step8() {
         tx[i + 2] = tx[i] + UpperTouchBX - LowerTouchBX;
         ty[i + 2] = ty[i] + UpperTouchBY - LowerTouchBY;
     }
-    RedDot9(tx[Base6], ty[Base6]);
-    RedDot9(tx[Base5], ty[Base5]);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[Base6], ty[Base6]}}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {{tx[Base5], ty[Base5]}}, FloatScaled{3});
     Labels(18, 0, 0, {{tx[Base6], ty[Base6], -14, 5, "6'"}, {tx[Base5], ty[Base5], 5, 5, "5'"}});
 }
 
@@ -267,9 +267,9 @@ void Step9() {
     Select(ThinPen(10));
     DrawLine(tx[Trace4], OriginY, tx[Trace4], ty[Trace4]);
     TwoViewLink(P3);
-    for (int i : {Base6, Base5, Trace4, Trace2}) RedDot9(tx[i], ty[i]);
+    for (int i : {Base6, Base5, Trace4, Trace2}) Dots(ThinPen(9), ColorBrush(9), {{tx[i], ty[i]}}, FloatScaled{3});
     LowDot(P3);
-    RedDot9(tx[P1], ty[P1]);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[P1], ty[P1]}}, FloatScaled{3});
 }
 
 void Step10() {
@@ -277,7 +277,7 @@ void Step10() {
         MeetInBothViews(plan, front, A + k, {MStart, MPlanSlope}, {Base6 + k, CylinderGeneratorPlanSlope}, {MStart, MFrontSlope});
     }
     LowDot(A);
-    RedDot9(tx[B], ty[B]);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[B], ty[B]}}, FloatScaled{3});
     LabelsH();
 }
 
@@ -285,15 +285,15 @@ void Step11() {
     Select(ThinPen(10));
     TwoViewLink(A);
     TwoViewLink(B);
-    RedDot9(tx[A], tz[A]);
-    RedDot9(tx[B], tz[B]);
+    Dots(ThinPen(9), ColorBrush(9), {{tx[A], tz[A]}}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {{tx[B], tz[B]}}, FloatScaled{3});
     LowDot(A);
     LowDot(B);
     LabelsF();
 }
 
 void Step12() {
-    ClearDrawing9(480 * ScaleX);
+    WhiteRectPx(0, 0, 480 * ScaleX, ScreenHeight);
     Line(ThickPen(0), 0, OriginY, OriginX, OriginY);
     DrawCylinder();
     DrawM();

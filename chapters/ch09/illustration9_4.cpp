@@ -356,7 +356,7 @@ void Step19() {
 }
 
 void Step20() {
-    ClearDrawing9(450 * ScaleX);
+    WhiteRectPx(0, 0, 450 * ScaleX, ScreenHeight);
     DrawFigure();
     Select(ThickPen(13));
     DrawLine(tx[P1], tz[P1], tx[P4], tz[P4]);
@@ -410,7 +410,7 @@ void Step20() {
 }
 
 void Step21() {
-    ClearDrawing9(450 * ScaleX);
+    WhiteRectPx(0, 0, 450 * ScaleX, ScreenHeight);
     DrawFigure();
     Select(ThinPen(12));
     Select(ColorBrush(14));

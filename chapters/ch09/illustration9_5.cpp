@@ -410,7 +410,7 @@ void Step10() {
 }
 
 void Step11() {
-    ClearDrawing9(500 * ScaleX);
+    WhiteRectPx(0, 0, 500 * ScaleX, ScreenHeight);
     ProjectionAxis(OriginX);
     DirectingCurves(ThickPen(15));
     ArcK2(6.75, 0, 1);

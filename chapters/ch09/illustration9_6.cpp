@@ -334,7 +334,7 @@ void Step4() {
     DrawLine(tx[Point1], tz[Point1], tx[Point1], OriginY);
     plan.Line(Point1Foot, Point1New);
     Dots(ThinPen(9), ColorBrush(9), {{tx[Point1New], ty[Point1New]}, {tx[Point1], OriginY}});
-    BarLabel9(tx[Point1New], ty[Point1New], -10, 7, "1''", 17, 0);
+    LabelWithBar({tx[Point1New], ty[Point1New], -10, 7, "1''"}, 17, 0);
 }
 
 void Step5() {
@@ -448,9 +448,9 @@ void Step10() {
     plan.Line(Point3New, Point3);
     plan.Line(CentreNew, Centre);
     for (int i : {Point2New, Point3New, Point3, Point2, CentreNew, Centre}) Dots(ThinPen(9), ColorBrush(14), {{tx[i], ty[i]}});
-    BarLabel9(tx[Point2New], ty[Point2New], -12, 6, "2''", 17, 0);
-    BarLabel9(tx[Point3New], ty[Point3New], 8, -15, "3''", 17, 0);
-    BarLabel9(tx[CentreNew], ty[CentreNew], -7, 7, "O''", 17, 0);
+    LabelWithBar({tx[Point2New], ty[Point2New], -12, 6, "2''"}, 17, 0);
+    LabelWithBar({tx[Point3New], ty[Point3New], 8, -15, "3''"}, 17, 0);
+    LabelWithBar({tx[CentreNew], ty[CentreNew], -7, 7, "O''"}, 17, 0);
     LabelsIn(BlackText, 17, 0, 0, {{tx[Point2], ty[Point2], 2, -19, "2'"}, {tx[Point3], ty[Point3], 2, -18, "3'"}, {tx[Centre], ty[Centre], -13, 6, "O'"}});
 }
 
@@ -509,7 +509,7 @@ void Step14() {
     const int s = StepIndex;
     // The new projection's edge line ends on x 380 with a 2-pixel pen:
     // the clearing reaches a little past it.
-    ClearDrawing9(OriginX + 3 * ScaleX);
+    WhiteRectPx(0, 0, OriginX + 3 * ScaleX, ScreenHeight);
     RedrawFigure(s);
     Select(ThinPen(4));
     Select(ColorBrush(4));
@@ -594,7 +594,7 @@ void Step24() {
 }
 
 void Step25() {
-    ClearDrawing9(OriginX + 3 * ScaleX);
+    WhiteRectPx(0, 0, OriginX + 3 * ScaleX, ScreenHeight);
     ProjectionAxis(OriginX);
     FrontalTrace();
     HorizontalTrace(true);

@@ -238,7 +238,7 @@ void ClearPoint() {
 
 // Steps 4 and 12: the cylinder below the plane with the section filled.
 void CutSolid(int fillPoints, int contourPoint, int lastPoint) {
-    ClearDrawing9(OriginX - 40 * ScaleX);
+    WhiteRectPx(0, 0, OriginX - 40 * ScaleX, ScreenHeight);
     ProjectionAxis(OriginX);
     Select(ThickPen(4));
     Select(BlushBrush);

@@ -84,10 +84,10 @@ struct SampleView10 {
 };
 constexpr SampleView10 AsStored10 = {false, 0, 0};
 // The polyline through a run in the current pen: starting at its first
-// sample (DrawSampleRun10), or continuing from the pen's position
-// (ContinueSampleRun10).
-void DrawSampleRun10(SampleRun10 run, SampleView10 view = AsStored10);
-void ContinueSampleRun10(SampleRun10 run, SampleView10 view = AsStored10);
+// sample (DrawSampleRun), or continuing from the pen's position
+// (ContinueSampleRun).
+void DrawSampleRun(SampleRun10 run, SampleView10 view = AsStored10);
+void ContinueSampleRun(SampleRun10 run, SampleView10 view = AsStored10);
 // The x and y of sample k of a sampled line.
 double SampleX10(std::span<const POINT> samples, int k);
 double SampleY10(std::span<const POINT> samples, int k);

@@ -54,20 +54,25 @@ enum : int {
 
 // The cube model.  Builds the solved cube of size CubeSize10_22: the grid lines
 // of the net from the entries above, the solved colours.
-void BuildCube10_22();
+void BuildCube();
 // The whole net in its current colours.
-void DrawCubeNet10_22();
+void DrawCubeNet();
+// A sticker's rectangle in design units by two opposite corners, (x1, y1)
+// and (x2, y2).
+struct StickerRect {
+    double x1, y1, x2, y2;
+};
 // The design rectangle of sticker [i][j] of face f (corners in the order
 // of the grid lines i, j and i + 1, j + 1).
-void CubeStickerRect10_22(int face, int i, int j, double* x1, double* y1, double* x2, double* y2);
+StickerRect CubeStickerRect(int face, int i, int j);
 // A quarter turn of layer AnswerFlags[12] (1 to n) about axis AnswerFlags[2]
 // (1 to 3), with the repainting of the stickers that moved.  A pair that
 // names no layer changes and draws nothing.
-void TurnCubeLayer10_22();
+void TurnCubeLayer();
 // The same change of the faces, drawing nothing.
-void TurnCubeFaces10_22();
+void TurnCubeFaces();
 // 0 when every face shows one colour, else 1.
-int CubeNotSolved10_22();
+int CubeNotSolved();
 // The hint of the last scramble, last move first: "A1(3) C2(1) ...", a
 // letter for the axis, the layer and the clicks that undo the move.  A move
 // word that holds no axis 1 to 3 adds nothing.

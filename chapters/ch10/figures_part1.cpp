@@ -20,7 +20,7 @@ void RunOn(SampleRun10 run, int k, SampleView10 view) {
 }
 }  // namespace
 
-void DrawSampleRun10(SampleRun10 run, SampleView10 view) {
+void DrawSampleRun(SampleRun10 run, SampleView10 view) {
     if (run.first == run.last) return;
     const int step = run.last >= run.first ? 1 : -1;
     const int k = run.first;
@@ -29,4 +29,4 @@ void DrawSampleRun10(SampleRun10 run, SampleView10 view) {
     RunOn(run, k + 2 * step, view);
 }
 
-void ContinueSampleRun10(SampleRun10 run, SampleView10 view) { RunOn(run, run.first, view); }
+void ContinueSampleRun(SampleRun10 run, SampleView10 view) { RunOn(run, run.first, view); }

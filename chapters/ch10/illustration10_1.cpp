@@ -95,7 +95,7 @@ void SampleSectionLine() {
 
 void FrontLine() {
     DrawLine(tx[ContourA], tz[ContourA], SampleX10(FrontProjection, 1), SampleY10(FrontProjection, 1));
-    ContinueSampleRun10({FrontProjection, 2, DenseCount});
+    ContinueSampleRun({FrontProjection, 2, DenseCount});
     PathTo({tx[ContourB], tz[ContourB]});
 }
 
@@ -111,14 +111,14 @@ void PlanBranch(bool mirror) {
     Select(ThickPen(4));
     DrawLine(tx[ContourA], ty[Apex], SampleX10(FirstPlan, 1),
              mirror ? Trunc(2 * axis - SampleY10(FirstPlan, 1)) : SampleY10(FirstPlan, 1));
-    ContinueSampleRun10({FirstPlan, 2, 99}, view);
+    ContinueSampleRun({FirstPlan, 2, 99}, view);
     Select(ThinPen(4));
-    ContinueSampleRun10({FirstPlan, 101, 139}, lifted);
-    DrawSampleRun10({FirstPlan, 149, 161}, lifted);
-    DrawSampleRun10({FirstPlan, 165, 179}, lifted);
-    DrawSampleRun10({FirstPlan, 182, 191}, view);
-    DrawSampleRun10({FirstPlan, 193, 196}, view);
-    DrawSampleRun10({FirstPlan, 197, 198}, view);
+    ContinueSampleRun({FirstPlan, 101, 139}, lifted);
+    DrawSampleRun({FirstPlan, 149, 161}, lifted);
+    DrawSampleRun({FirstPlan, 165, 179}, lifted);
+    DrawSampleRun({FirstPlan, 182, 191}, view);
+    DrawSampleRun({FirstPlan, 193, 196}, view);
+    DrawSampleRun({FirstPlan, 197, 198}, view);
     const double x198 = SampleX10(FirstPlan, 198);
     const double y198 = SampleY10(FirstPlan, 198);
     if (mirror) {
@@ -361,9 +361,9 @@ void Steps36To37() {
     DrawFigure(step == 36 ? 0 : 1);
     if (step == 36) {
         DrawLine(tx[ContourA], ty[Apex], SampleX10(FirstPlan, 1), SampleY10(FirstPlan, 1));
-        ContinueSampleRun10({FirstPlan, 2, DenseCount});
+        ContinueSampleRun({FirstPlan, 2, DenseCount});
         PathTo({tx[ContourB], ty[Apex]});
-        ContinueSampleRun10({SecondPlan, DenseCount, 1});
+        ContinueSampleRun({SecondPlan, DenseCount, 1});
         PathTo({tx[ContourA], ty[Apex]});
         FrontLine();
     } else {

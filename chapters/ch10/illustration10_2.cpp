@@ -142,13 +142,13 @@ void SampleSectionLine() {
 void LeftBranch(std::span<const POINT> line, Pen upperPen, Pen lowerPen, int split) {
     Select(upperPen);
     DrawLine(tx[ContourA], ty[Apex], SampleX10(line, 0), SampleY10(line, 0));
-    ContinueSampleRun10({line, 1, split});
+    ContinueSampleRun({line, 1, split});
     Select(lowerPen);
-    ContinueSampleRun10({line, split, 198});
+    ContinueSampleRun({line, split, 198});
 }
 void RightBranch(std::span<const POINT> line, int d, std::span<const POINT> leftLine) {
     DrawLine(tx[ContourB], ty[Apex], SampleX10(line, 0), SampleY10(line, 0));
-    ContinueSampleRun10({line, 1, 98});
+    ContinueSampleRun({line, 1, 98});
     PathTo(PixelPt(SectionPoints[d].x, SectionPoints[d].y));
     PathTo({SampleX10(leftLine, 198), SampleY10(leftLine, 198)});
 }

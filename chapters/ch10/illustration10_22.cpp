@@ -67,9 +67,9 @@ void DrawSizes() {
 }
 
 void ShowNet() {
-    BuildCube10_22();
+    BuildCube();
     ClearScreen();
-    DrawCubeNet10_22();
+    DrawCubeNet();
     ExerciseMode10_22 = 2;
 }
 
@@ -106,12 +106,12 @@ void Scramble() {
         AnswerFlags[2] = (short)axis;
         AnswerFlags[12] = (short)layer;
         AnswerFlags[13] = (short)turns;
-        for (int t = 0; t < turns; ++t) TurnCubeFaces10_22();
+        for (int t = 0; t < turns; ++t) TurnCubeFaces();
     }
     // The net in its scrambled colours at once: the same picture as the
     // repainting after each turn, which no one sees in between, and a
     // tenth of the drawing.
-    DrawCubeNet10_22();
+    DrawCubeNet();
     DrawHintStartButton(0);
     DrawHintStartButton(2);
     CubeMoves10_22 = 0;
@@ -208,10 +208,10 @@ void Play(double x, double y) {
     if (const std::optional<Strip> strip = FindStrip(x, y)) {
         AnswerFlags[2] = (short)strip->axis;
         AnswerFlags[12] = (short)strip->layer;
-        TurnCubeLayer10_22();
+        TurnCubeLayer();
         CubeMoves10_22++;
     }
-    if (CubeNotSolved10_22() == 0) ShowEnd();
+    if (CubeNotSolved() == 0) ShowEnd();
 }
 
 }  // namespace
@@ -240,7 +240,7 @@ void CubeGameHover(LPARAM lParam) {
     MouseX = (short)LOWORD(lParam);
     MouseY = (short)HIWORD(lParam);
     if (ExerciseMode10_22 != 3) return;
-    DrawCubeNet10_22();
+    DrawCubeNet();
     const std::optional<Strip> strip = FindStrip(MouseX, MouseY);
     if (!strip) return;
     BeginClipPath();

@@ -58,25 +58,21 @@ void TurnEndFace(int f, const Face& before, int n) {
 
 }  // namespace
 
-void CubeStickerRect10_22(int face, int i, int j, double* x1, double* y1, double* x2, double* y2) {
-    *x1 = GridX(face, i);
-    *y1 = GridY(face, j);
-    *x2 = GridX(face, i + 1);
-    *y2 = GridY(face, j + 1);
+StickerRect CubeStickerRect(int face, int i, int j) {
+    return {GridX(face, i), GridY(face, j), GridX(face, i + 1), GridY(face, j + 1)};
 }
 
 namespace {
 
 void DrawCubeSticker(int face, int i, int j) {
-    double x1, y1, x2, y2;
-    CubeStickerRect10_22(face, i, j, &x1, &y1, &x2, &y2);
+    const auto [x1, y1, x2, y2] = CubeStickerRect(face, i, j);
     Select(ColorBrush(CubeFaces[face][i][j] & 15));
     DrawRectangle(DevX(x1), DevY(y1), DevX(x2), DevY(y2));
 }
 
 }  // namespace
 
-void DrawCubeNet10_22() {
+void DrawCubeNet() {
     const int n = CubeSize10_22;
     Select(ThickPen(0));
     for (int f = 1; f <= 6; ++f) {
@@ -86,7 +82,7 @@ void DrawCubeNet10_22() {
     }
 }
 
-void BuildCube10_22() {
+void BuildCube() {
     const int n = CubeSize10_22;
     if (n < 2 || n > 4) return;
     const double c = 172.0 / n;
@@ -123,7 +119,7 @@ bool TurnedLayer(int* axis, int* layer, int* endFace) {
 
 }  // namespace
 
-void TurnCubeFaces10_22() {
+void TurnCubeFaces() {
     int axis, layer, endFace;
     if (!TurnedLayer(&axis, &layer, &endFace)) return;
     const int n = CubeSize10_22;
@@ -158,10 +154,10 @@ void TurnCubeFaces10_22() {
     if (endFace) TurnEndFace(endFace, before[endFace], n);
 }
 
-void TurnCubeLayer10_22() {
+void TurnCubeLayer() {
     int axis, layer, endFace;
     if (!TurnedLayer(&axis, &layer, &endFace)) return;
-    TurnCubeFaces10_22();
+    TurnCubeFaces();
     // The stickers that moved, in their new colours.
     const int n = CubeSize10_22;
     const int l = layer - 1;
@@ -189,7 +185,7 @@ void TurnCubeLayer10_22() {
     }
 }
 
-int CubeNotSolved10_22() {
+int CubeNotSolved() {
     const int n = CubeSize10_22;
     for (int f = 1; f <= 6; ++f) {
         for (int i = 0; i < n; ++i) {

@@ -35,19 +35,10 @@ inline void ArcDeg(double cx, double cy, double rx, double ry, double a1, double
     const double t1 = Radians(a1), t2 = Radians(a2);
     DrawArc(CurveBox::AboutDevice({cx, cy}, rx, ry), {cx + 100 * std::cos(t1), cy - 100 * std::sin(t1)}, {cx + 100 * std::cos(t2), cy - 100 * std::sin(t2)});
 }
-// The same from the direction of the point (px, py) to that of (qx, qy).
-inline void ArcTo(double cx, double cy, double rx, double ry, double px, double py, double qx, double qy) {
-    DrawArc(CurveBox::AboutDevice({cx, cy}, rx, ry), {px, py}, {qx, qy});
-}
+// The same from the direction of the point `from` to that of `to`.
+inline void ArcTo(Pt c, double rx, double ry, Pt from, Pt to) { DrawArc(CurveBox::AboutDevice(c, rx, ry), from, to); }
 inline void WholeCircle(double cx, double cy, double r) { ArcDeg(cx, cy, r, r, 0, 0); }
 
-// A label at the device point (x, y) plus the design offset (dx, dy), in
-// Times of the design height h and style; the font is released.
-inline void Tag(double x, double y, double dx, double dy, const char* text, double h, int style) {
-    SelectFont(0, Trunc(h * ScaleY), 0, style);
-    TextAt(Trunc(x + dx * ScaleX), Trunc(y + dy * ScaleY), text);
-    ReleaseFont();
-}
 
 // The question line of a page: the first line at design (40, 10), the
 // second, when given, at (x2, 35), black Times 25.

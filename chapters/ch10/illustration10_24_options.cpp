@@ -105,18 +105,18 @@ void DrawingOfOption5() {
 
     Select(Visible);
     Path({{x1, y1}, {sx, sy}, {sx - rb, base}, {sx + rb, base}, {x2, y2}});
-    ArcTo(sx, ty0, rb, rb, bx, byUp, bx, byLow);
-    ArcTo(cx, cy, rs, rs, x2, y2, x1, y1);
-    ArcTo(cx, ty0, rs, rs, x3, y31, x3, y32);
+    ArcTo({sx, ty0}, rb, rb, {bx, byUp}, {bx, byLow});
+    ArcTo({cx, cy}, rs, rs, {x2, y2}, {x1, y1});
+    ArcTo({cx, ty0}, rs, rs, {x3, y31}, {x3, y32});
     // The top view is visible up to its point 75.
     DrawPointPath(frontLine);
     DrawPointPath(topFirst.data(), 76);
     DrawPointPath(topSecond.data(), 76);
     Select(Hidden);
     Line({x1, y1}, {x2, y2});
-    ArcTo(cx, cy, rs, rs, x1, y1, x2, y2);
-    ArcTo(cx, ty0, rs, rs, x3, y32, x3, y31);
-    ArcTo(sx, ty0, rb, rb, bx, byLow, bx, byUp);
+    ArcTo({cx, cy}, rs, rs, {x1, y1}, {x2, y2});
+    ArcTo({cx, ty0}, rs, rs, {x3, y32}, {x3, y31});
+    ArcTo({sx, ty0}, rb, rb, {bx, byLow}, {bx, byUp});
     DrawPointPath(&topFirst[75], 76);
     DrawPointPath(&topSecond[75], 76);
     Select(AxisPen);
@@ -133,19 +133,19 @@ void DrawingOfOption5() {
     Dots(ThinPen(9), ColorBrush(9), {{Sx(190.5), Sy(230.5)}}, 2);
 
     SelectTextColour(RedText);
-    Tag(0, 0, 196, 232, "O''", 18, 3);
+    Labels(18, 3, {{0, 0, 196, 232, "O''"}});
     SelectTextColour(BlackText);
-    Tag(0, 0, 168, 120, "S''", 18, 3);
-    Tag(0, 0, 173, 430, "S'", 18, 3);
-    Tag(x1, y1, 0, -20, "1''", 16, 0);
-    Tag(x2, y2, 9, -6, "2''", 16, 0);
-    Tag(x3, 0, 1, 212, "3''", 16, 0);
-    Tag(x1, 0, 3, 430, "1'", 16, 0);
-    Tag(x2, 0, -15, 430, "2'", 16, 0);
-    Tag(x3, y32, -18, -17, "3'", 16, 0);
-    Tag(x3, y31, -18, -8, "3'", 16, 0);
-    Tag(x3, y32, -10.5, -9, "2", 12, 0);
-    Tag(x3, y31, -10.5, 0, "1", 12, 0);
+    Labels(18, 3, {{0, 0, 168, 120, "S''"}});
+    Labels(18, 3, {{0, 0, 173, 430, "S'"}});
+    Labels(16, 0, {{x1, y1, 0, -20, "1''"}});
+    Labels(16, 0, {{x2, y2, 9, -6, "2''"}});
+    Labels(16, 0, {{x3, 0, 1, 212, "3''"}});
+    Labels(16, 0, {{x1, 0, 3, 430, "1'"}});
+    Labels(16, 0, {{x2, 0, -15, 430, "2'"}});
+    Labels(16, 0, {{x3, y32, -18, -17, "3'"}});
+    Labels(16, 0, {{x3, y31, -18, -8, "3'"}});
+    Labels(12, 0, {{x3, y32, -10.5, -9, "2"}});
+    Labels(12, 0, {{x3, y31, -10.5, 0, "1"}});
 }
 
 }  // namespace

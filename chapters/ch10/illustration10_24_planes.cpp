@@ -34,7 +34,7 @@ void Segment3() {
     const double p1x = lineCircle.a.x, p2x = lineCircle.b.x;
     Select(Visible);
     Select(ColorBrush(14));
-    ArcTo(x, sy, Sy(53), Sy(53), p2x, chord, p1x, chord);
+    ArcTo({x, sy}, Sy(53), Sy(53), {p2x, chord}, {p1x, chord});
     Line({p1x, chord}, {p2x, chord});
     DrawCircle(x, cy, Sy(35));
     const double by = FrameY(40), rb = x - p1x;
@@ -113,10 +113,10 @@ void Torus3() {
     ArcDeg(right, ty0, Sy(25), Sy(25), -90, 90);
     Line({left, ty0 - Sy(25)}, {right, ty0 - Sy(25)});
     Line({left, ty0 + Sy(25)}, {right, ty0 + Sy(25)});
-    ArcTo(xc, cy, ro, ro, xc - rc, yo, xc - ro, cy);
-    ArcTo(xc, cy, ro, ro, xc + ro, cy, xc + rc, yo);
-    ArcTo(xc, cy, ri, ri, xc - rc, yi, xc - ri, cy);
-    ArcTo(xc, cy, ri, ri, xc + ri, cy, xc + rc, yi);
+    ArcTo({xc, cy}, ro, ro, {xc - rc, yo}, {xc - ro, cy});
+    ArcTo({xc, cy}, ro, ro, {xc + ro, cy}, {xc + rc, yo});
+    ArcTo({xc, cy}, ri, ri, {xc - rc, yi}, {xc - ri, cy});
+    ArcTo({xc, cy}, ri, ri, {xc + ri, cy}, {xc + rc, yi});
     Line({left - Sy(25), cy}, {left + Sy(25), cy});
     Line({right - Sy(25), cy}, {right + Sy(25), cy});
     Path({{xc - rc, yo}, {xc - rc, FrameY(-87)}, {xc + rc, FrameY(-87)}, {xc + rc, yo}});
@@ -194,7 +194,7 @@ void ConeCylinder4() {
     Select(Visible);
     Path({{x, sy}, {x - Sy(47), base}, {x + Sy(47), base}, {p2x, p2y}});
     Line({x, sy}, {p1x, p1y});
-    ArcTo(x, ts, Sy(47), Sy(47), cutX, ts - Sy(25), cutX, ts + Sy(25));
+    ArcTo({x, ts}, Sy(47), Sy(47), {cutX, ts - Sy(25)}, {cutX, ts + Sy(25)});
     Path({{p1x, p1y}, {p3x, p3y}, {p4x, p4y}, {p2x, p2y}});
     const double ea = (p4x - p3x) / 2;
     ArcDeg(xe, ts, ea, Sy(25), 0, 0);
@@ -208,7 +208,7 @@ void ConeCylinder4() {
     DrawPointPath(top2);
     DrawPointPath(mirror2);
     Line({p1x, p1y}, {p2x, p2y});
-    ArcTo(x, ts, Sy(47), Sy(47), cutX, ts + Sy(25), cutX, ts - Sy(25));
+    ArcTo({x, ts}, Sy(47), Sy(47), {cutX, ts + Sy(25)}, {cutX, ts - Sy(25)});
     Select(AxisPen);
     Line({x, sy}, {x, ts + Sy(47)});
     Line({x - Sy(57), ts}, {x + Sy(87), ts});
@@ -244,7 +244,7 @@ void Prism4() {
     ArcDeg(lx, ly, lr, lr, 0, 180);
     const CircleThrough middleArc = CircleThroughThreePoints(x - Sy(30), top, x, yv, x + Sy(30), top);
     const double fr = middleArc.radius, fy = middleArc.centre.y;
-    ArcTo(x, fy, fr, fr, x + Sy(30), top, x - Sy(30), top);
+    ArcTo({x, fy}, fr, fr, {x + Sy(30), top}, {x - Sy(30), top});
     const double rx = 2 * x - lx;
     ArcDeg(rx, ly, lr, lr, 0, 180);
     Select(AxisPen);
@@ -354,16 +354,16 @@ void SphereCylinder4() {
     lowerHalf[50].y = Trunc(yb);
 
     Select(Visible);
-    ArcTo(x, fy, rs, rs, i2x, i2y, i1x, i1y);
-    ArcTo(x, ty0, rs, rs, left, ya, left, yb);
+    ArcTo({x, fy}, rs, rs, {i2x, i2y}, {i1x, i1y});
+    ArcTo({x, ty0}, rs, rs, {left, ya}, {left, yb});
     WholeCircle(xc, fy, rc);
     Path({{left, ya}, {left, FrameY(-3)}, {xc + rc, FrameY(-3)}, {xc + rc, FrameY(88)}, {left, FrameY(88)}, {left, yb}});
     DrawPointPath(upperHalf);
     DrawPointPath(lowerHalf);
     Select(Hidden);
     Line({left, ya}, {left, yb});
-    ArcTo(x, ty0, rs, rs, left, yb, left, ya);
-    ArcTo(x, fy, rs, rs, i1x, i1y, i2x, i2y);
+    ArcTo({x, ty0}, rs, rs, {left, yb}, {left, ya});
+    ArcTo({x, fy}, rs, rs, {i1x, i1y}, {i2x, i2y});
     Select(AxisPen);
     Line({x, FrameY(-93)}, {x, FrameY(93)});
     Line({xc, fy - Sy(35)}, {xc, FrameY(93)});

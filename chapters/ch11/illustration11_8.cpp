@@ -150,15 +150,17 @@ void DevLabel(const Pt& p, const double* off, int number) {
     ReleaseFont();
 }
 
-Pt Farther(double cx1, double cy1, double r1, double cx2, double cy2, double r2, const Pt& fallback) {
-    const Crossings meet = IntersectCircles(cx1, cy1, r1, cx2, cy2, r2);
+// The crossing of larger x of the circles (c1, r1) and (c2, r2), or the
+// fallback where they miss.
+Pt Farther(Pt c1, double r1, Pt c2, double r2, const Pt& fallback) {
+    const Crossings meet = IntersectCircles(c1.x, c1.y, r1, c2.x, c2.y, r2);
     if (meet.count == 0) return fallback;
     return meet.a.x > meet.b.x ? Pt{meet.a.x, meet.a.y} : Pt{meet.b.x, meet.b.y};
 }
 
 void DevelopC(int i) {
     const double d = Dist3(Ef[i - 1].y - Yb, Et[i - 1].x - Ct[i].x, Ct[i - 1].y - Ct[i].y);
-    DC[i] = Farther(DE[i - 1].x, DE[i - 1].y, d, DC[i - 1].x, DC[i - 1].y, Arc, DC[i - 1]);
+    DC[i] = Farther(DE[i - 1], d, DC[i - 1], Arc, DC[i - 1]);
     Select(ThickPen(6));
     Line(DE[i - 1], DC[i]);
     Select(ThickPen(9));
@@ -169,7 +171,7 @@ void DevelopC(int i) {
 void DevelopE(int i) {
     Len[i] = std::hypot(Ef[i].y - Yb, Et[i].x - Ct[i].x);
     const double c = Dist3(Ef[i - 1].y - Ef[i].y, Et[i - 1].x - Et[i].x, Ct[i - 1].y - Ct[i].y);
-    DE[i] = Farther(DC[i].x, DC[i].y, Len[i], DE[i - 1].x, DE[i - 1].y, c, DE[i - 1]);
+    DE[i] = Farther(DC[i], Len[i], DE[i - 1], c, DE[i - 1]);
     Select(ThickPen(9));
     Line(DC[i], DE[i]);
     Line(DE[i - 1], DE[i]);

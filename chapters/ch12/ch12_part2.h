@@ -32,20 +32,24 @@ void Text12_11Page1();
 void Text12_14Page1();
 
 // -------------------------------------------------- formula pieces
-// A formula written at device x in `font`: the subscript `text` (in `sub`,
-// at device y) right after the n-th (from 0) occurrence of `after` in it,
-// half a design unit clear of its ink; after the whole formula when it
-// holds fewer occurrences.
-void SubscriptAfterNth(const PageFont& font, double x, const char* formula, const char* after, int n,
-                       const PageFont& sub, const char* text, double y);
+// A formula as it is written: its text at device x in `font`.
+struct WrittenFormula {
+    PageFont font;
+    double x;
+    const char* text;
+};
+// The subscript `text` (in `sub`, at device y) right after the n-th (from
+// 0) occurrence of `after` in a written formula, half a design unit clear of
+// its ink; after the whole formula where it holds fewer occurrences.
+void SubscriptAfterNth(const WrittenFormula& formula, const char* after, int n, const PageFont& sub,
+                       const char* text, double y);
 // The subscripts texts[0], texts[1] ... after the occurrences 0, 1 ... of
-// `after`.
-void SubscriptsAfterEach(const PageFont& font, double x, const char* formula, const char* after,
-                         const PageFont& sub, std::initializer_list<const char*> texts, double y);
+// `after`, each as SubscriptAfterNth sets it.
+void SubscriptsAfterEach(const WrittenFormula& formula, const char* after, const PageFont& sub,
+                         std::initializer_list<const char*> texts, double y);
 // Vector bars (black horizontal lines at device y, as wide as the letter's
-// ink) over the listed occurrences of `letter` in the formula.
-void BarsOverNth(const PageFont& font, double x, const char* formula, const char* letter,
-                 std::initializer_list<int> which, double y);
+// ink) over the listed occurrences of `letter` in a written formula.
+void BarsOverNth(const WrittenFormula& formula, const char* letter, std::initializer_list<int> which, double y);
 // A degree ring of radius 3 * TextScaleY in the black pen after `number` in
 // a line written at device lineX in `font`, its centre 5 design units below
 // the line's top y (design).

@@ -3,6 +3,7 @@
 // point, and the four standard axonometries with their unit cubes.
 // Points are kept in device pixels between key presses.
 #include "chapters/ch12/ch12.h"
+#include "chapters/ch12/ch12_part2.h"
 #include "kit/drawing.h"
 
 #include <array>
@@ -56,31 +57,6 @@ void BarOverLetter(const PageFont& font, double x, const char* text, std::size_t
     const double w = letter.right - letter.left;
     Select(ThinPen(0));
     DrawLine(head.right - w, y, head.right, y);
-}
-
-// The subscript after the n-th (from 0) occurrence of `after` in a line.
-void SubAfter(const PageFont& font, double x, const char* line, const char* after, int n,
-              const PageFont& sub, const char* text, double y) {
-    const char* p = line;
-    for (int i = 0; i <= n && p; ++i) {
-        p = std::strstr(p, after);
-        if (p && i < n) p += std::strlen(after);
-    }
-    const std::size_t head = p ? std::size_t(p - line) + std::strlen(after) : std::strlen(line);
-    PieceAfterHead(font, x, line, head, sub, text, y, 0.5);
-}
-
-// Bars over the n-th occurrences of `letter` in a formula.
-void BarsOver(const PageFont& font, double x, const char* line, const char* letter,
-              std::initializer_list<int> which, double y) {
-    for (int n : which) {
-        const char* p = line;
-        for (int i = 0; i <= n && p; ++i) {
-            p = std::strstr(p, letter);
-            if (p && i < n) p += std::strlen(letter);
-        }
-        if (p) BarOverLetter(font, x, line, std::size_t(p - line), std::strlen(letter), y);
-    }
 }
 
 // A degree ring after `number` in a line written at device lineX.
@@ -140,17 +116,17 @@ void Text12_1Page1() {
     const char* f2 = "R   =  x e '  +  y e '  +  z e '  ,";
     PrintPiece(it, Sx(70), Sy(345), f1);
     PrintPiece(it, Sx(70), Sy(395), f2);
-    SubAfter(it, Sx(70), f1, "R", 0, sub, "A", Sy(355));
-    SubAfter(it, Sx(70), f2, "R", 0, sub, "A'", Sy(405));
+    SubscriptAfterNth({it, Sx(70), f1}, "R", 0, sub, "A", Sy(355));
+    SubscriptAfterNth({it, Sx(70), f2}, "R", 0, sub, "A'", Sy(405));
     const char* names[] = {"x", "y", "z"};
     for (int n = 0; n < 3; ++n) {
-        SubAfter(it, Sx(70), f1, "e", n, sub, names[n], Sy(354));
-        SubAfter(it, Sx(70), f2, "e '", n, sub, names[n], Sy(405));
+        SubscriptAfterNth({it, Sx(70), f1}, "e", n, sub, names[n], Sy(354));
+        SubscriptAfterNth({it, Sx(70), f2}, "e '", n, sub, names[n], Sy(405));
     }
-    BarsOver(it, Sx(70), f1, "R", {0}, Sy(345));
-    BarsOver(it, Sx(70), f1, "e", {0, 1, 2}, Sy(349));
-    BarsOver(it, Sx(70), f2, "R", {0}, Sy(395));
-    BarsOver(it, Sx(70), f2, "e", {0, 1, 2}, Sy(399));
+    BarsOverNth({it, Sx(70), f1}, "R", {0}, Sy(345));
+    BarsOverNth({it, Sx(70), f1}, "e", {0, 1, 2}, Sy(349));
+    BarsOverNth({it, Sx(70), f2}, "R", {0}, Sy(395));
+    BarsOverNth({it, Sx(70), f2}, "e", {0, 1, 2}, Sy(399));
 }
 
 namespace {
@@ -214,9 +190,9 @@ void Text12_1Page3() {
     for (int n = 0; n < 3; ++n) {
         const double x = Sx(fx[n]);
         PrintPiece(it, x, Sy(130), f[n]);
-        SubAfter(it, x, f[n], "e", 0, sub, names[n], Sy(139));
-        SubAfter(it, x, f[n], "e", 1, sub, names[n], Sy(139));
-        BarsOver(it, x, f[n], "e", {0, 1}, Sy(135));
+        SubscriptAfterNth({it, x, f[n]}, "e", 0, sub, names[n], Sy(139));
+        SubscriptAfterNth({it, x, f[n]}, "e", 1, sub, names[n], Sy(139));
+        BarsOverNth({it, x, f[n]}, "e", {0, 1}, Sy(135));
     }
     PrintPiece(it, Sx(455) + RightShift(), Sy(194), "u = v = w");
 }

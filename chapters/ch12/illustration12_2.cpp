@@ -218,9 +218,9 @@ void PrintFormulaPage(const char* own, const char* formula) {
     PieceAfterText(it, x, "x,  y,  z", "z", body, ")  имеем", 150 * ScaleY, 1);
     const double fx = 530 * ScaleX;
     PrintPiece(it, fx, 175 * ScaleY, formula);
-    SubscriptsAfterEach(it, fx, formula, "e", sub, {"x", "y", "z"}, 184 * ScaleY);
-    BarsOverNth(it, fx, formula, "R", {0}, 175 * ScaleY);
-    BarsOverNth(it, fx, formula, "e", {0, 1, 2}, 180 * ScaleY);
+    SubscriptsAfterEach({it, fx, formula}, "e", sub, {"x", "y", "z"}, 184 * ScaleY);
+    BarsOverNth({it, fx, formula}, "R", {0}, 175 * ScaleY);
+    BarsOverNth({it, fx, formula}, "e", {0, 1, 2}, 180 * ScaleY);
 }
 
 }  // namespace

@@ -91,11 +91,13 @@ double SemiDiameterAlong(double c, double k) {
 void TakePoints(const std::vector<POINT>& outline, int first, int every, int count) {
     for (int i = 0; i < count; ++i) E[first + i * (8 / count)] = PixelPt(outline[every * i]);
 }
-void Midpoints(int first, int a1, int b1, int a2, int b2, int a3, int b3, int a4, int b4) {
-    E[first + 1] = Midpoint(Corner[a1], Corner[b1]);
-    E[first + 3] = Midpoint(Corner[a2], Corner[b2]);
-    E[first + 5] = Midpoint(Corner[a3], Corner[b3]);
-    E[first + 7] = Midpoint(Corner[a4], Corner[b4]);
+// Two corners of the cube, by their entries in Corner.
+struct CornerPair {
+    int a, b;
+};
+// The midpoints of four edges into the odd entries of E after first.
+void Midpoints(int first, const CornerPair (&edges)[4]) {
+    for (int k = 0; k < 4; ++k) E[first + 1 + 2 * k] = Midpoint(Corner[edges[k].a], Corner[edges[k].b]);
 }
 
 void IsometricEllipses() {
@@ -162,17 +164,17 @@ void DimetricEllipses() {
     const Pt c10 = Midpoint(Corner[4], Corner[2]);
     std::vector<POINT> rim = EllipsePoints(c10.x, c10.y, 0.53 * D * ScaleX, 0.475 * D * ScaleY, -1 / kY, 200);
     TakePoints(rim, 20, 100, 4);
-    Midpoints(20, 2, 5, 1, 2, 1, 4, 4, 5);
+    Midpoints(20, {{2, 5}, {1, 2}, {1, 4}, {4, 5}});
     DrawPointPath(rim);
     const Pt c11 = Midpoint(Corner[4], Corner[0]);
     rim = EllipsePoints(c11.x, c11.y, SemiDiameterAlong(0.53, -1 / kX), SemiDiameterAlong(0.175, kX), -1 / kX, 200);
     TakePoints(rim, 30, 100, 4);
-    Midpoints(30, 0, 3, 0, 1, 1, 4, 3, 4);
+    Midpoints(30, {{0, 3}, {0, 1}, {1, 4}, {3, 4}});
     DrawPointPath(rim);
     const Pt c12 = Midpoint(Corner[3], Corner[5]);
     rim = EllipsePoints(c12.x, c12.y, 0.53 * D * ScaleX, 0.175 * D * ScaleY, 0, 200);
     TakePoints(rim, 40, 100, 4);
-    Midpoints(40, 3, 6, 3, 4, 4, 5, 5, 6);
+    Midpoints(40, {{3, 6}, {3, 4}, {4, 5}, {5, 6}});
     EllipseOutline({c12.x, c12.y}, (0.53 * D + 1) * ScaleX, 0.178 * D * ScaleY);
 }
 
@@ -195,12 +197,12 @@ void ObliqueEllipses() {
     const Pt c11 = {(Corner[3].x + Corner[5].x) / 2, (Corner[3].y + Corner[4].y) / 2};
     std::vector<POINT> rim = EllipsePoints(c11.x, c11.y, SemiDiameterAlong(0.535, k1), SemiDiameterAlong(0.165, -1 / k1), k1, 200);
     TakePoints(rim, 40, 100, 4);
-    Midpoints(40, 3, 6, 3, 4, 4, 5, 5, 6);
+    Midpoints(40, {{3, 6}, {3, 4}, {4, 5}, {5, 6}});
     DrawPointPath(rim);
     const Pt c12 = Midpoint(Corner[3], Corner[1]);
     rim = EllipsePoints(c12.x, c12.y, SemiDiameterAlong(0.535, k2), SemiDiameterAlong(0.165, -1 / k2), k2, 200);
     TakePoints(rim, 30, 100, 4);
-    Midpoints(30, 0, 3, 0, 1, 1, 4, 3, 4);
+    Midpoints(30, {{0, 3}, {0, 1}, {1, 4}, {3, 4}});
     DrawPointPath(rim);
 }
 
@@ -241,14 +243,22 @@ void Angle(double x, double y) {
 
 // The three letters a (or b) with their subscripts 1, 2, 3, each at its own
 // place, with the perpendicularity signs and the axes they stand across.
-void PerpendicularRow(const double* ax, double y, const double* signX, double signY, const double* axisX,
-                      double axisY, double shift) {
+// The design places of a row's three pieces: their x each, their y.
+struct RowPlaces {
+    const double* x;
+    double y;
+};
+void PerpendicularRow(RowPlaces letters, RowPlaces signs, RowPlaces axes, double shift) {
+    const double* ax = letters.x;
+    const double y = letters.y;
+    const double *signX = signs.x, *axisX = axes.x;
+    const double signY = signs.y, axisY = axes.y;
     static const char* const Digits[3] = {"1", "2", "3"};
     static const char* const Axis[3] = {"OZ ,", "OY ,", "OX"};
     for (int i = 0; i < 3; ++i) {
         const double x = LineX(ax[i], shift);
         PrintPiece(Font('I'), x, y * ScaleY, "a");
-        SubscriptsAfterEach(Font('I'), x, "a", "a", Font('S'), {Digits[i]}, (y + 10) * ScaleY);
+        SubscriptsAfterEach({Font('I'), x, "a"}, "a", Font('S'), {Digits[i]}, (y + 10) * ScaleY);
         Perp(signX[i], signY, shift);
         PrintPiece(Font('N'), LineX(axisX[i], shift), axisY * ScaleY, Axis[i]);
     }
@@ -356,7 +366,7 @@ PageFont FontOfRun(const PageRun& run) { return Font(run.font == RunFont::Italic
 void Subs(const RunLine& line, const char* letter, std::initializer_list<const char*> subs, double y,
           double shift = 0) {
     const PageRun& run = *line.runs.begin();
-    SubscriptsAfterEach(FontOfRun(run), LineX(line.x, shift), run.text, letter, Font('S'), subs, y * ScaleY);
+    SubscriptsAfterEach({FontOfRun(run), LineX(line.x, shift), run.text}, letter, Font('S'), subs, y * ScaleY);
 }
 void DegreeRingOfLine(const RunLine& line, const char* number, double shift = 0) {
     const PageRun& run = *line.runs.begin();
@@ -373,7 +383,7 @@ void Text12_3Page1() {
     Subs(Page1Lines[7], "a", {"1", "2", "3"}, 226, s);
     Subs(Page1Lines[9], "b", {"1", "2", "3"}, 299, s);
     static const double AX[3] = {540, 630, 720}, SX[3] = {565, 655, 745}, OX[3] = {584, 674, 764};
-    PerpendicularRow(AX, 239, SX, 257, OX, 242, s);
+    PerpendicularRow({AX, 239}, {SX, 257}, {OX, 242}, s);
 }
 
 void Text12_3Page2() {
@@ -396,9 +406,9 @@ void Text12_3Page2() {
     Subs(Page2Lines[5], "k", {"y"}, 153);
     Subs(Page2Lines[9], "a", {"1", "2", "3"}, 249);
     Subs(Page2Lines[11], "b", {"2"}, 322);
-    SubscriptsAfterEach(Font('I'), b13X, b13, "b", Font('S'), {"1", "3"}, Sy(322));
+    SubscriptsAfterEach({Font('I'), b13X, b13}, "b", Font('S'), {"1", "3"}, Sy(322));
     static const double AX[3] = {510, 600, 690}, SX[3] = {535, 625, 715}, OX[3] = {554, 644, 734};
-    PerpendicularRow(AX, 262, SX, 280, OX, 265, 0);
+    PerpendicularRow({AX, 262}, {SX, 280}, {OX, 265}, 0);
 }
 
 void Text12_3Page3() {

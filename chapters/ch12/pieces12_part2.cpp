@@ -23,21 +23,26 @@ long Occurrence(const char* text, const char* what, int n) {
 
 }  // namespace
 
-void SubscriptAfterNth(const PageFont& font, double x, const char* formula, const char* after, int n,
-                       const PageFont& sub, const char* text, double y) {
+void SubscriptAfterNth(const WrittenFormula& written, const char* after, int n, const PageFont& sub,
+                       const char* text, double y) {
+    const PageFont& font = written.font;
+    const double x = written.x;
+    const char* formula = written.text;
     const long at = Occurrence(formula, after, n);
     const std::size_t head = at < 0 ? std::strlen(formula) : std::size_t(at) + std::strlen(after);
     PieceAfterHead(font, x, formula, head, sub, text, y, 0.5);
 }
 
-void SubscriptsAfterEach(const PageFont& font, double x, const char* formula, const char* after,
-                         const PageFont& sub, std::initializer_list<const char*> texts, double y) {
+void SubscriptsAfterEach(const WrittenFormula& formula, const char* after, const PageFont& sub,
+                         std::initializer_list<const char*> texts, double y) {
     int n = 0;
-    for (const char* t : texts) SubscriptAfterNth(font, x, formula, after, n++, sub, t, y);
+    for (const char* t : texts) SubscriptAfterNth(formula, after, n++, sub, t, y);
 }
 
-void BarsOverNth(const PageFont& font, double x, const char* formula, const char* letter,
-                 std::initializer_list<int> which, double y) {
+void BarsOverNth(const WrittenFormula& written, const char* letter, std::initializer_list<int> which, double y) {
+    const PageFont& font = written.font;
+    const double x = written.x;
+    const char* formula = written.text;
     const std::size_t len = std::strlen(letter);
     for (int n : which) {
         const long at = Occurrence(formula, letter, n);

@@ -139,8 +139,8 @@ void NameOfPlaneAt(Pt design, double dx, double dy, const char* letter, double p
     Labels(FloatScaled{22}, 3, {LabelNear(Dev(design), primeDx, dy, primes)});
 }
 // A label turned by the escapement (tenths of a degree).
-void Turned(int escapement, int height, int style, Pt design, double dx, double dy, const char* text) {
-    SelectFont(escapement, Trunc(height * ScaleY), 0, style);
+void Turned(int escapement, int height, Pt design, double dx, double dy, const char* text) {
+    SelectFont(escapement, Trunc(height * ScaleY), 0, 0);
     Label(Sx(design.x), Sy(design.y), dx, dy, text);
     ReleaseFont();
 }
@@ -214,8 +214,8 @@ void Step4() {
     h.Line(X1Start, BNew);
     RightAngleSign(CornersOnRoots(h.At(C), PlanSlopeAC, -1 / PlanSlopeAC, 13, {SmallerX, SmallerX, SmallerX}), Sy(2));
     Dots(ThinPen(4), ColorBrush(14), {h.At(C), h.At(B)}, FloatScaled{3});
-    Turned(400, 20, 0, h.Stored(X1Start), -17, -18, "X");
-    Turned(400, 14, 0, h.Stored(X1Start), 0, -19, "1");
+    Turned(400, 20, h.Stored(X1Start), -17, -18, "X");
+    Turned(400, 14, h.Stored(X1Start), 0, -19, "1");
     Text14_14Page4();
 }
 
@@ -236,8 +236,8 @@ void Step5() {
     LabelBar(Dev(h.Stored(ACNew)), 46, 65, -22);
     LabelBar(Dev(h.Stored(ACNew)), 86, 98, -21);
     Dots(ThinPen(4), NoBrush, {h.At(BNew), h.At(C), h.At(ACNew), h.At(SNew)}, FloatScaled{3});
-    Turned(-100, 20, 0, h.Stored(NewAxisEnd), -17, -5, "X");
-    Turned(-100, 14, 0, h.Stored(NewAxisEnd), -5, 7, "1");
+    Turned(-100, 20, h.Stored(NewAxisEnd), -17, -5, "X");
+    Turned(-100, 14, h.Stored(NewAxisEnd), -5, 7, "1");
     Labels(FloatScaled{20}, 3, {LabelNear(Dev(h.Stored(SNew)), -12, -22, "S''"), LabelNear(Dev(h.Stored(BNew)), -8, 10, "B''"),
             LabelNear(Dev(h.Stored(ACNew)), 6, -22, "A'' = C'' =")});
     Labels(FloatScaled{16}, 0, {LabelNear(Dev(h.Stored(ACNew)), 86, -21, "1''")});

@@ -222,8 +222,7 @@ void Step9() {
 
 // c'' (a'') through K'' and 1'' (2''), which lie on the horizontal great
 // circle through O''; its far end at the x of the given end of c' (a').
-void SecondView(int end, int touch, double& slope, const char* line, const char* point, double pdx,
-                double pdy) {
+void SecondView(int end, int touch, double& slope, const char* line, const PointLabel& point) {
     const Pt t = Dev(tx[touch], tz[O]);
     slope = (tz[O] - tz[K]) / (tx[touch] - tx[K]);
     tz[end] = tz[K] + (tx[end] - tx[K]) * slope;
@@ -234,11 +233,11 @@ void SecondView(int end, int touch, double& slope, const char* line, const char*
     Dots({t}, FloatScaled{3});
     f.Dots({K}, FloatScaled{3});
     f.Labels(22, 0, 3, {{end, 5, -15, line}});
-    Labels(16, 0, 0, {{t.x, t.y, pdx, pdy, point}});
+    Labels(16, 0, 0, {LabelNear(t, point.dx, point.dy, point.text)});
 }
 
-void Step10() { SecondView(CEnd, One, FrontC, "c''", "1''", 6, 3); }
-void Step11() { SecondView(AEnd, Two, FrontA, "a''", "2''", -12, -20); }
+void Step10() { SecondView(CEnd, One, FrontC, "c''", {6, 3, "1''"}); }
+void Step11() { SecondView(AEnd, Two, FrontA, "a''", {-12, -20, "2''"}); }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5,
                              Step6, Step7, Step8, Step9, Step10, Step11};

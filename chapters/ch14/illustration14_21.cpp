@@ -119,7 +119,14 @@ void RedMidpoints() {
 
 // The arrowhead on a path from entry s towards entry c of a view: base at
 // the share t, wings 4 off the path, tip 14 along it.
-void ArrowHeadOnLine(const Drawing& v, int s, int c, double t, double k, bool tipA, int into) {
+// The point p + t (q - p) between two entries of a view.
+struct PlaceBetween {
+    int p, q;
+    double t;
+};
+void ArrowHeadOnLine(const Drawing& v, PlaceBetween at, double k, bool tipA, int into) {
+    const int s = at.p, c = at.q;
+    const double t = at.t;
     v.Set(into, v.Stored(s).x + t * (v.Stored(c).x - v.Stored(s).x),
           v.Stored(s).y + t * (v.Stored(c).y - v.Stored(s).y));
     PointAlong(v, into + 1, into, -1 / k, 4, SmallerX);
@@ -269,10 +276,10 @@ void Step11() {
 void Step12() {
     PlanSlopeS2 = h.Slope(B, C);
     FrontSlopeS1 = f.Slope(A, C);
-    ArrowHeadOnLine(h, A, C, 0.45, PlanSlopeS1, false, ArrowS1Plan);
-    ArrowHeadOnLine(h, B, C, 0.65, PlanSlopeS2, true, ArrowS2Plan);
-    ArrowHeadOnLine(f, A, C, 0.45, FrontSlopeS1, false, ArrowS1Front);
-    ArrowHeadOnLine(f, B, C, 0.35, FrontSlopeS2, true, ArrowS2Front);
+    ArrowHeadOnLine(h, {A, C, 0.45}, PlanSlopeS1, false, ArrowS1Plan);
+    ArrowHeadOnLine(h, {B, C, 0.65}, PlanSlopeS2, true, ArrowS2Plan);
+    ArrowHeadOnLine(f, {A, C, 0.45}, FrontSlopeS1, false, ArrowS1Front);
+    ArrowHeadOnLine(f, {B, C, 0.35}, FrontSlopeS2, true, ArrowS2Front);
     SelectTextColour(BlackText);
     PathName(f.At(A), -14, -75, "s''", "1");
     PathName(h.At(ArrowS2Plan + 3), -15, -34, "s'", "2");

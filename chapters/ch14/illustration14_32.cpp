@@ -86,9 +86,9 @@ const PageDescription Page3 = {.height = Ch14Body,
 MORLIN_PAGE("14.32", Page3);
 
 // A label of П4 under its bar, both at offsets from the device point p.
-void BarredLabelAt(Pt p, double dx, double dy, double b0, double b1, int style, double height, const char* text) {
-    Line(ThinPen(0), {p.x + Sx(b0), p.y + Sy(dy)}, {p.x + Sx(b1), p.y + Sy(dy)});
-    Labels(height, 0, style, {{p.x, p.y, dx, dy, text}});
+void BarredLabelAt(Pt p, const PointLabel& label, double b0, double b1, int style, double height) {
+    LabelBar(p, b0, b1, label.dy);
+    Labels(height, 0, style, {LabelNear(p, label.dx, label.dy, label.text)});
 }
 
 // The new projection of the point i: the foot on X1 of the link line from
@@ -170,8 +170,8 @@ void Step3() {
     Line(h.At(AEnd), Dev(tx[AEnd], ty[AxisX]));
     h.Line(GivenPen, FOnX1, OneNew);
     Dots(ThinPen(4), ColorBrush(14), {h.At(FOnX1)}, FloatScaled{3});
-    BarredLabelAt(h.At(FOnX1), -3, -45, -3, 14, 3, 20, "a'");
-    BarredLabelAt(h.At(FOnX1), -20, 0, -21, -8, 0, 17, "1'");
+    BarredLabelAt(h.At(FOnX1), {-3, -45, "a'"}, -3, 14, 3, 20);
+    BarredLabelAt(h.At(FOnX1), {-20, 0, "1'"}, -21, -8, 0, 17);
 }
 
 void Step4() {
@@ -189,7 +189,7 @@ void Step4() {
     Line(h.At(BEnd), Dev(tx[BEnd], ty[AxisX]));
     h.Line(GivenPen, TwoNew, BEndNew);
     Dots(ThinPen(4), ColorBrush(14), {f.At(Two), h.At(Two), h.At(TwoNew)}, FloatScaled{3});
-    BarredLabelAt(h.At(TwoNew), 20, -30, 20, 37, 3, 20, "b'");
+    BarredLabelAt(h.At(TwoNew), {20, -30, "b'"}, 20, 37, 3, 20);
     Line(ThinPen(0), Dev(tx[TwoNew] - 20, ty[TwoNew] - 4), Dev(tx[TwoNew] - 7, ty[TwoNew] - 4));
     h.Labels(17, 0, 0, {{TwoNew, -19, -4, "2'"}});
 }
@@ -201,7 +201,7 @@ void Step5() {
     h.Line(GivenPen, OneNew, K);
     Select(ThinPen(9));
     h.Dots({K}, FloatScaled{3});
-    BarredLabelAt(h.At(K), -5, -28, -5, 13, 3, 20, "K'");
+    BarredLabelAt(h.At(K), {-5, -28, "K'"}, -5, 13, 3, 20);
 }
 
 void Step6() {
@@ -231,7 +231,7 @@ void Step7() {
     h.Line(ThickLinkPen, FOnX1, FNew);
     Dots(ThinPen(4), ColorBrush(4), {h.At(FNew)}, FloatScaled{3});
     Dots(ThinPen(4), ColorBrush(14), {h.At(FOnX1)}, FloatScaled{3});
-    BarredLabelAt(h.At(FNew), -20, -12, -20, -3, 3, 20, "f '");
+    BarredLabelAt(h.At(FNew), {-20, -12, "f '"}, -20, -3, 3, 20);
 }
 
 void Step8() {

@@ -13,8 +13,9 @@ namespace {
 // A Greek name in the Symbol face (upright, height h design units) at the
 // device point p plus (dx, dy), with its primes in italic Times of the same
 // height primeDx units further right ("Σ'", "Γ''"); both fonts released.
-void GreekLabel(Pt p, double dx, double dy, const char* letter, double primeDx, const char* primes = "'",
-                double h = 20) {
+void GreekLabel(Pt p, double dx, double dy, const char* letter, double primeDx) {
+    const char* const primes = "'";
+    const double h = 20;
     Labels(h, 1, 0, {{p.x, p.y, dx, dy, letter}});
     Labels(h, 0, 3, {{p.x, p.y, dx + primeDx, dy, primes}});
 }

@@ -81,10 +81,9 @@ MORLIN_PAGE("14.82", Page2);
 // ------------------------------------------------------------- figures
 
 // An italic label with a bar over it, the bar from dx1 to dx2 at dy.
-void BarredLabelOf(const Drawing& view, int i, double dx, double dy, const char* text, double dx1, double dx2,
-                   double barDy) {
-    LabelBar(view.At(i), dx1, dx2, barDy);
-    view.Labels(20, 0, 3, {{i, dx, dy, text}});
+void BarredLabelOf(const Drawing& view, const TableLabel& label, double dx1, double dx2, double barDy) {
+    LabelBar(view.At(label.point), dx1, dx2, barDy);
+    view.Labels(20, 0, 3, {label});
 }
 
 void Step0() {
@@ -192,9 +191,9 @@ void Step5() {
     plan.Line(ABNew1, BNew2);
     plan.Path(EdgePen, {ANew2, BNew2, CNew2, ANew2});
     plan.Dots(MarkPen, ColorBrush(14), {ANew2, BNew2, CNew2, ABNew1, HEnd});
-    BarredLabelOf(plan, ANew2, 10, -12, "A'", 10, 26, -12);
-    BarredLabelOf(plan, BNew2, 10, -15, "B'", 10, 26, -15);
-    BarredLabelOf(plan, CNew2, -16, 7, "C'", -16, 0, 7);
+    BarredLabelOf(plan, {ANew2, 10, -12, "A'"}, 10, 26, -12);
+    BarredLabelOf(plan, {BNew2, 10, -15, "B'"}, 10, 26, -15);
+    BarredLabelOf(plan, {CNew2, -16, 7, "C'"}, -16, 0, 7);
 }
 
 // The centre O2 of the circle about A2B2C2, by two perpendicular bisectors.
@@ -228,7 +227,7 @@ void Step8() {
     plan.Meet(ONew1, ONew2, -1 / TrueBase, HEnd, TrueBase);
     plan.Line(LinkPen, ONew2, ONew1);
     plan.Dots(ThinPen(9), ColorBrush(9), {ONew2, ONew1});
-    BarredLabelOf(plan, ONew1, 3, -23, "O''", 4, 24, -22);
+    BarredLabelOf(plan, {ONew1, 3, -23, "O''"}, 4, 24, -22);
 }
 
 // O' as far from x1 as O2 lies from x2.
