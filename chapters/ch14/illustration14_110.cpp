@@ -255,7 +255,7 @@ void Step11() {
     const Pt meet = IntersectLines(tx[O2], tz[O2], -1 / ContourSlope, tx[S], tz[S], ContourSlope);
     tx[Two] = meet.x;
     tz[Two] = meet.y;
-    RightAngleSign(CornersOnRoots(v.At(Two), ContourSlope, -1 / ContourSlope, 11, LargerX, LargerX, LargerX), Sy(2));
+    RightAngleSign(CornersOnRoots(v.At(Two), ContourSlope, -1 / ContourSlope, 11, {LargerX, LargerX, LargerX}), Sy(2));
     v.Line(ThickPen(9), O2, Two);
     LeaderShelf(v.At(Two), -40, -30, -60, -30);
     v.Dots(ThinPen(4), ColorBrush(14), {O2}, FloatScaled{3});

@@ -233,7 +233,7 @@ void Step5() {
     Dots({h.At(BBarred), h.At(CBarred)}, FloatScaled{3});
     TickBarredBC();
     RightAngleSign(
-        CornersIntoTable(h, BBarred, PlanSlopeBarredBA, false, -1 / PlanSlopeBarredBA, false, SignOnBA, 13, 14),
+        CornersIntoTable(h, BBarred, {PlanSlopeBarredBA, LargerX}, {-1 / PlanSlopeBarredBA, LargerX}, SignOnBA, 13, 14),
         2 * ScaleY);
     BarredViewLabel(CBarred, 3, 7, 3, 21, "C''");
     Text14_20Page4();

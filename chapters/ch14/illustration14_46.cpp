@@ -206,7 +206,7 @@ void Step4() {
     TrueLengthD = std::hypot(tx[DepthLegEnd] - tx[K], tz[DepthLegEnd] - tz[K]);
     F.Line(ThickPen(2), L, DepthLegEnd);
     F.Line(ThickPen(9), K, DepthLegEnd);
-    RightAngleSign(CornersOnRoots(F.At(L), FrontSlopeA, -1 / FrontSlopeA, 11, SmallerX, SmallerX, SmallerX), Sy(2));
+    RightAngleSign(CornersOnRoots(F.At(L), FrontSlopeA, -1 / FrontSlopeA, 11, {SmallerX, SmallerX, SmallerX}), Sy(2));
     Select(ColorBrush(14));
     Dots(ThinPen(4), NoBrush, {F.At(L), F.At(K)}, FloatScaled{3});
     Labels(20, 0, 3, {{F.X(K), F.Y(K), 10, -70, "d"}});

@@ -120,7 +120,7 @@ void Step3() {
     Line(ThickPen(3), F.At(C), Dev(tx[Two] + 10, tz[C]));
     Dots(ThinPen(9), NoBrush, {F.At(C)}, FloatScaled{3});
     Dots(ThinPen(4), NoBrush, {F.At(One), TwoFront()}, FloatScaled{3});
-    RightAngleSign(CornersOnRoots(F.At(C), FrontSlopeAB, -1 / FrontSlopeAB, 13, SmallerX, LargerX, LargerX), Sy(2));
+    RightAngleSign(CornersOnRoots(F.At(C), FrontSlopeAB, -1 / FrontSlopeAB, 13, {SmallerX, LargerX, LargerX}), Sy(2));
     F.Labels(20, 0, 3, {{One, -55, 30, "f ''"}, {C, 60, -22, "h''"}});
     Labels(16, 0, 0, {{F.X(One), F.Y(One), 10, -9, "1''"}, {TwoFront().x, TwoFront().y, 5, -20, "2''"}});
 }
@@ -164,7 +164,7 @@ void Step7() {
     WhiteRectPx(c.x - Sx(5), c.y + Sy(5), c.x + Sx(13), c.y + Sy(25));
     H.Line(ThickPen(3), Two, HEnd);
     Dots(ThinPen(4), ColorBrush(14), {H.At(Two)}, FloatScaled{3});
-    RightAngleSign(CornersOnRoots(c, PlanSlopeH, -1 / PlanSlopeH, 13, SmallerX, LargerX, LargerX), Sy(2));
+    RightAngleSign(CornersOnRoots(c, PlanSlopeH, -1 / PlanSlopeH, 13, {SmallerX, LargerX, LargerX}), Sy(2));
     H.Line(ThickPen(4), PerpStart, PerpEnd);
     Dots(ThinPen(9), ColorBrush(14), {c}, FloatScaled{3});
     H.Labels(20, 0, 3, {{C, 12, 0, "C'"}});

@@ -126,7 +126,7 @@ void Step2() {
     H.Meet(NPlanFoot, LineAStart, PlanSlopeH, C, -1 / PlanSlopeH);
     H.Set(NPlanEnd, 1.1 * tx[NPlanFoot] - 0.1 * tx[C], 1.1 * ty[NPlanFoot] - 0.1 * ty[C]);
     H.Line(ThickPen(5), C, NPlanEnd);
-    RightAngleSign(CornersOnRoots(H.At(NPlanFoot), PlanSlopeH, -1 / PlanSlopeH, 13, SmallerX, LargerX, LargerX), Sy(2));
+    RightAngleSign(CornersOnRoots(H.At(NPlanFoot), PlanSlopeH, -1 / PlanSlopeH, 13, {SmallerX, LargerX, LargerX}), Sy(2));
     Dots(ThinPen(4), ColorBrush(14), {H.At(C)}, FloatScaled{3});
     H.Labels(20, 0, 3, {{NPlanFoot, 40, -40, "n'"}});
 }
@@ -161,7 +161,7 @@ void Step6() {
     tz[NFrontEnd] = tz[One] - (tx[NFrontEnd] - tx[One]) / FrontSlopeA;
     tz[C] = tz[One] - (tx[C] - tx[One]) / FrontSlopeA;
     F.Line(ThickPen(5), NFrontStart, NFrontEnd);
-    RightAngleSign(CornersOnRoots(F.At(NFrontFoot), FrontSlopeA, -1 / FrontSlopeA, 13, SmallerX, LargerX, LargerX),
+    RightAngleSign(CornersOnRoots(F.At(NFrontFoot), FrontSlopeA, -1 / FrontSlopeA, 13, {SmallerX, LargerX, LargerX}),
                    Sy(2));
     Dots(ThinPen(9), ColorBrush(9), {F.At(One)}, FloatScaled{3});
     F.Labels(20, 0, 3, {{NFrontEnd, -40, -80, "n''"}});

@@ -215,7 +215,7 @@ void Step13() {
     F.Meet(NFrontFootOnF1, B, -1 / FrontSlopeF1, A, FrontSlopeF1);
     F.Line(ThickPen(5), B, NFrontEnd);
     RightAngleSign(
-        CornersOnRoots(F.At(NFrontFootOnF1), FrontSlopeF1, -1 / FrontSlopeF1, 13, SmallerX, LargerX, LargerX), Sy(2));
+        CornersOnRoots(F.At(NFrontFootOnF1), FrontSlopeF1, -1 / FrontSlopeF1, 13, {SmallerX, LargerX, LargerX}), Sy(2));
     Dots(ThinPen(4), ColorBrush(14), {F.At(N), F.At(B)}, FloatScaled{3});
     F.Labels(20, 0, 3, {{B, -43, 30, "n''"}, {N, 10, -12, "N''"}});
 }
@@ -225,7 +225,7 @@ void Step14() {
     ty[N] = ty[B] - (tx[N] - tx[B]) / PlanSlopeH;
     Lerp(H, NPlanEnd, B, N, 1.2);
     H.Line(ThickPen(5), B, NPlanEnd);
-    RightAngleSign(CornersOnRoots(H.At(B), PlanSlopeH, -1 / PlanSlopeH, 13, LargerX, SmallerX, SmallerX), Sy(2));
+    RightAngleSign(CornersOnRoots(H.At(B), PlanSlopeH, -1 / PlanSlopeH, 13, {LargerX, SmallerX, SmallerX}), Sy(2));
     Dots(ThinPen(4), ColorBrush(14), {H.At(B)}, FloatScaled{3});
     H.Labels(20, 0, 3, {{B, -40, 30, "n'"}});
 }

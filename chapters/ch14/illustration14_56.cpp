@@ -113,7 +113,7 @@ void Step1() {
     F.Meet(NFrontFoot, A, -1 / FrontSlopeF, HFCrossing, FrontSlopeF);
     F.Set(NFrontEnd, 1.1 * tx[NFrontFoot] - 0.1 * tx[A], 1.1 * tz[NFrontFoot] - 0.1 * tz[A]);
     F.Line(ThickPen(4), A, NFrontEnd);
-    RightAngleSign(CornersOnRoots(F.At(NFrontFoot), FrontSlopeF, -1 / FrontSlopeF, 13, LargerX, LargerX, LargerX),
+    RightAngleSign(CornersOnRoots(F.At(NFrontFoot), FrontSlopeF, -1 / FrontSlopeF, 13, {LargerX, LargerX, LargerX}),
                    Sy(2));
     Dots(ThinPen(4), ColorBrush(14), {F.At(A)}, FloatScaled{3});
     F.Labels(20, 0, 3, {{NFrontFoot, 42, 28, "n''"}});
@@ -122,7 +122,7 @@ void Step1() {
 
 void Step2() {
     H.Meet(NPlanFoot, A, -1 / PlanSlopeH, HFCrossing, PlanSlopeH);
-    RightAngleSign(CornersOnRoots(H.At(NPlanFoot), PlanSlopeH, -1 / PlanSlopeH, 13, SmallerX, SmallerX, SmallerX),
+    RightAngleSign(CornersOnRoots(H.At(NPlanFoot), PlanSlopeH, -1 / PlanSlopeH, 13, {SmallerX, SmallerX, SmallerX}),
                    Sy(2));
     H.Labels(20, 0, 3, {{H1End, 43, -20, "=  n'"}});
 }

@@ -169,7 +169,7 @@ void Step4() {
     Select(ColorBrush(0));
     Tick(H.At(MidBPi4), -7, 0, 7, 0);
     Tick(H.At(MidAPi4), -7, 0, 7, 0);
-    RightAngleSign(CornersOnRoots(H.At(MidABPi4), -1 / Pi4SlopeAB, Pi4SlopeAB, 11, SmallerX, SmallerX, SmallerX),
+    RightAngleSign(CornersOnRoots(H.At(MidABPi4), -1 / Pi4SlopeAB, Pi4SlopeAB, 11, {SmallerX, SmallerX, SmallerX}),
                    Sy(2));
     LabelBar(H.At(BisectorStart), -25, -5, -12);
     H.Line(ThickPen(9), BisectorStart, BisectorEnd);

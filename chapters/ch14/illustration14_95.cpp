@@ -106,9 +106,9 @@ void Step1() {
     ty[TwoOnH] = ty[O] - (tx[TwoOnH] - tx[O]) / PlanA;
     front.Meet(OneOnF, O, -1 / FrontA, LineAFrontStart, FrontA);
     ty[OneOnF] = ty[O];
-    RightAngleSign(CornersOnRoots(front.At(OneOnF), -1 / FrontA, FrontA, 11, LargerX, LargerX, LargerX), Sy(2));
+    RightAngleSign(CornersOnRoots(front.At(OneOnF), -1 / FrontA, FrontA, 11, {LargerX, LargerX, LargerX}), Sy(2));
     const Pt foot = Meet(plan.Stored(O), -1 / PlanA, plan.Stored(LineAEnd), PlanA);
-    RightAngleSign(CornersOnRoots(Dev(foot), -1 / PlanA, PlanA, 11, LargerX, SmallerX, SmallerX), Sy(2));
+    RightAngleSign(CornersOnRoots(Dev(foot), -1 / PlanA, PlanA, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
     Select(TealFrontalPen);
     front.Line(O, FFrontEnd);
     Line(plan.At(O), Dev(tx[FFrontEnd] + 150, ty[O]));
