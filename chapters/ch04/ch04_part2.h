@@ -104,16 +104,24 @@ void Connect(int i, double dx = 0);
 // Table point k := wa (point a) + (1 - wa) (point b), in tx, ty and tz.
 void BlendPoint(int k, double wa, int a, int b);
 
-// The point at distance r (device pixels) from (x, y) along slope k, on the
-// side of larger x (side > 0) or smaller x (side < 0).
-void AlongSide(double x, double y, double k, double r, int side, double* ox, double* oy);
-// The corners of a right-angle sign at the vertex (vx, vy), for
-// RightAngleSign: sides of `side` device pixels along slope k1 on side s1
-// and slope k2 on side s2 (see Along), the corner at their sum less the
-// vertex, moved by (cdx, cdy) design units; the dot midway between the
-// vertex and the unmoved corner, moved by (ndx, ndy) design units.
-RightAngleCorners CornersAlong(double vx, double vy, double k1, int s1, double k2, int s2, double side,
-                               double ndx = 0, double ndy = 0, double cdx = 0, double cdy = 0);
+// The point at distance r (device pixels) from p along slope k, on the side
+// of larger x (towards > 0) or smaller x (towards < 0).
+Pt AlongSide(Pt p, double k, double r, int towards);
+// One side of a right-angle sign: its slope, and the way it runs from the
+// vertex (+1 towards larger x, -1 towards smaller x).
+struct SignSide {
+    double slope;
+    int towards;
+};
+// How a sign's dot and corner are moved off their places, design units.
+struct SignNudges {
+    double dotDx = 0, dotDy = 0, cornerDx = 0, cornerDy = 0;
+};
+// The corners of a right-angle sign at the vertex v, for RightAngleSign:
+// sides of `side` device pixels along its two sides (see AlongSide), the
+// corner at their sum less the vertex, moved by the corner's nudge; the dot
+// midway between the vertex and the unmoved corner, moved by the dot's.
+RightAngleCorners CornersAlong(Pt v, SignSide first, SignSide second, double side, SignNudges nudges = {});
 // The midpoint of two points.
 inline double Mid(double a, double b) { return (a + b) / 2; }
 

@@ -8,24 +8,21 @@
 
 namespace ch04b {
 
-void AlongSide(double x, double y, double k, double r, int side, double* ox, double* oy) {
+Pt AlongSide(Pt p, double k, double r, int towards) {
     const double n = std::sqrt(k * k + 1);
-    const double s = side > 0 ? 1.0 : -1.0;
-    *ox = x + s * r / n;
-    *oy = y + s * k * r / n;
+    const double s = towards > 0 ? 1.0 : -1.0;
+    return {p.x + s * r / n, p.y + s * k * r / n};
 }
 
-RightAngleCorners CornersAlong(double vx, double vy, double k1, int s1, double k2, int s2, double side,
-                               double ndx, double ndy, double cdx, double cdy) {
-    double ax, ay, bx, by;
-    AlongSide(vx, vy, k1, side, s1, &ax, &ay);
-    AlongSide(vx, vy, k2, side, s2, &bx, &by);
-    const double cx = ax + bx - vx;
-    const double cy = ay + by - vy;
-    return {{ax, ay},
-            {cx + cdx * ScaleX, cy + cdy * ScaleY},
-            {bx, by},
-            {Mid(vx, cx) + ndx * ScaleX, Mid(vy, cy) + ndy * ScaleY}};
+RightAngleCorners CornersAlong(Pt v, SignSide first, SignSide second, double side, SignNudges nudges) {
+    const Pt a = AlongSide(v, first.slope, side, first.towards);
+    const Pt b = AlongSide(v, second.slope, side, second.towards);
+    const double cx = a.x + b.x - v.x;
+    const double cy = a.y + b.y - v.y;
+    return {a,
+            {cx + nudges.cornerDx * ScaleX, cy + nudges.cornerDy * ScaleY},
+            b,
+            {Mid(v.x, cx) + nudges.dotDx * ScaleX, Mid(v.y, cy) + nudges.dotDy * ScaleY}};
 }
 
 void PageDegree(double x, double y, double shift) {

@@ -123,7 +123,7 @@ void Step2() {
     tz[B0] = meetB0.y;
     front.Line(ThickPen(13), B, B0);
     front.Dots(ThinPen(4), ColorBrush(14), {B});
-    RightAngleSign(CornersAlong(tx[B], tz[B], SlopeAB, -1, -1 / SlopeAB, -1, Sy(15), 1, 1), Sy(2));
+    RightAngleSign(CornersAlong(front.Stored(B), {SlopeAB, -1}, {-1 / SlopeAB, -1}, Sy(15), {.dotDx = 1, .dotDy = 1}), Sy(2));
 }
 
 void Step3() {

@@ -202,7 +202,7 @@ void Step4() {
     tx[T] = cutT.b.x;
     ty[T] = cutT.b.y;
     // The mark's arms and dot are whole pixels at every window size.
-    RightAngleSign(CornersAlong(tx[S], ty[S], SlopeH, 1, -1 / SlopeH, 1, Sy(13 / ScaleY), 1), Sy(2 / ScaleY));
+    RightAngleSign(CornersAlong(plan.Stored(S), {SlopeH, 1}, {-1 / SlopeH, 1}, Sy(13 / ScaleY), {.dotDx = 1}), Sy(2 / ScaleY));
     Select(ThinPen(0));
     DrawLine(tx[P] - 35 * ScaleX, tz[H1] - 6 * ScaleY, tx[P] - 39 * ScaleX, tz[H1] + 6 * ScaleY);
     DrawLine(tx[P] - 30 * ScaleX, tz[H1] - 6 * ScaleY, tx[P] - 34 * ScaleX, tz[H1] + 6 * ScaleY);

@@ -225,7 +225,7 @@ void Step3() {
     const Pt meetB = IntersectLines(tx[A], tz[A], -1 / SlopeF, tx[F1], tz[F1], SlopeF);
     tx[B] = meetB.x;
     tz[B] = meetB.y;
-    RightAngleSign(CornersAlong(tx[B], tz[B], SlopeF, -1, -1 / SlopeF, -1, Sy(13), 1), Sy(2));
+    RightAngleSign(CornersAlong(front.Stored(B), {SlopeF, -1}, {-1 / SlopeF, -1}, Sy(13), {.dotDx = 1}), Sy(2));
     front.Line(ThickPen(6), A, B);
     front.Dots(ThinPen(4), ColorBrush(4), {A});
     Dots(ThinPen(4), ColorBrush(14), {{tx[B] + ScaleX, tz[B] + ScaleY}});

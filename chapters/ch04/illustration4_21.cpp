@@ -203,7 +203,7 @@ void Step5() {
     tz[FootF] = meetFootF.y;
     tx[EndF] = tx[FootF] - 17 * ScaleX;
     tz[EndF] = tz[B] - (tx[EndF] - tx[B]) / SlopeF;
-    RightAngleSign(CornersAlong(tx[FootF], tz[FootF], -1 / SlopeF, -1, SlopeF, -1, Sy(13)), Sy(2));
+    RightAngleSign(CornersAlong(front.Stored(FootF), {-1 / SlopeF, -1}, {SlopeF, -1}, Sy(13)), Sy(2));
     front.Line(ThickPen(9), B, EndF);
     front.Dots(ThinPen(4), ColorBrush(14), {P3, B});
     front.Labels(16, 0, 0, {{P3, 2, -19, "3''"}});
@@ -219,14 +219,14 @@ void Step6() {
 }
 
 void Step7() {
-    AlongSide(tx[P3], ty[P3], -1 / SlopeH, 160 * ScaleY, 1, &tx[End1], &ty[End1]);
-    AlongSide(tx[P3], ty[P3], -1 / SlopeH, 90 * ScaleY, -1, &tx[End2], &ty[End2]);
+    plan.Set(End1, AlongSide(plan.Stored(P3), -1 / SlopeH, 160 * ScaleY, 1));
+    plan.Set(End2, AlongSide(plan.Stored(P3), -1 / SlopeH, 90 * ScaleY, -1));
     const Pt meetFootH = IntersectLines(tx[P3], ty[P3], -1 / SlopeH, tx[M], ty[M], SlopeH);
     tx[FootH] = meetFootH.x;
     ty[FootH] = meetFootH.y;
     plan.Line(ThickPen(9), End1, End2);
     plan.Dots(ThinPen(4), ColorBrush(14), {P3});
-    RightAngleSign(CornersAlong(tx[FootH], ty[FootH], -1 / SlopeH, -1, SlopeH, 1, Sy(13)), Sy(2));
+    RightAngleSign(CornersAlong(plan.Stored(FootH), {-1 / SlopeH, -1}, {SlopeH, 1}, Sy(13)), Sy(2));
     plan.Labels(21, 0, 3, {{P3, 30, -60, "n'"}});
 }
 

@@ -147,7 +147,7 @@ void Step2() {
     SlopeABf = Slope(tx[A], tz[A], tx[B], tz[B]);
     LineThroughL(tz[L], -1 / SlopeABf, -70, 90);
     LineThroughL(ty[L], 0, -120, 130);
-    RightAngleSign(CornersAlong(tx[L], tz[L], -1 / SlopeABf, -1, SlopeABf, 1, Sy(15)), Sy(2));
+    RightAngleSign(CornersAlong(front.Stored(L), {-1 / SlopeABf, -1}, {SlopeABf, 1}, Sy(15)), Sy(2));
     front.Dots(ThinPen(4), ColorBrush(14), {L});
     plan.Dots(ThinPen(4), ColorBrush(14), {L});
     Labels(21, 0, 3, {{tx[L] - 70 * ScaleX, tz[L] + 70 * ScaleX / SlopeABf, 23, -5, "f ''"},
@@ -155,7 +155,7 @@ void Step2() {
 }
 
 void Step3() {
-    RightAngleSign(CornersAlong(tx[L], ty[L], -1 / SlopeABh, -1, SlopeABh, 1, Sy(15)), Sy(2));
+    RightAngleSign(CornersAlong(plan.Stored(L), {-1 / SlopeABh, -1}, {SlopeABh, 1}, Sy(15)), Sy(2));
     LineThroughL(ty[L], -1 / SlopeABh, -75, 65);
     LineThroughL(tz[L], 0, -115, 135);
     front.Dots(ThinPen(4), ColorBrush(14), {L});

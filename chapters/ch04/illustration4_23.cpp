@@ -282,7 +282,7 @@ void Step3() {
     DrawLine(gx - 7 * ScaleX, gy, gx + 7 * ScaleX, gy);
     const double g = Mid(ty[B], ty[A]);
     DrawLine(tx[B] - 42 * ScaleX, g - 2 * ScaleY, tx[B] - 28 * ScaleX, g + 2 * ScaleY);
-    RightAngleSign(CornersAlong(tx[B], tz[B], -1 / slopeABf, -1, slopeABf, 1, Sy(13), 1), Sy(2));
+    RightAngleSign(CornersAlong(front.Stored(B), {-1 / slopeABf, -1}, {slopeABf, 1}, Sy(13), {.dotDx = 1}), Sy(2));
     front.Line(ThickPen(3), A, B0);
     Marker(B, true);
     Marker(A, true);
@@ -316,7 +316,7 @@ void Step5() {
     const double g = Mid(ty[C], ty[A]);
     DrawLine(tx[C] + 23 * ScaleX, g - 5 * ScaleY, tx[C] + 37 * ScaleX, g - 1 * ScaleY);
     DrawLine(tx[C] + 23 * ScaleX, g + 1 * ScaleY, tx[C] + 37 * ScaleX, g + 5 * ScaleY);
-    RightAngleSign(CornersAlong(tx[C], tz[C], -1 / SlopeACf, 1, SlopeACf, -1, Sy(13), 1), Sy(2));
+    RightAngleSign(CornersAlong(front.Stored(C), {-1 / SlopeACf, 1}, {SlopeACf, -1}, Sy(13), {.dotDx = 1}), Sy(2));
     Select(ThinPen(0));
     DrawLine(tx[Q], tz[Q], tx[Q] - 50 * ScaleX, tz[Q] - 100 * ScaleY);
     PathTo({tx[Q] - 2 * ScaleX, tz[Q] - 100 * ScaleY});
@@ -473,7 +473,7 @@ void Step16() {
     const Pt meetV1 = IntersectLines(tx[A], tz[A], -1 / SlopeF, tx[B], tz[B], SlopeF);
     tx[V1] = meetV1.x;
     tz[V1] = meetV1.y;
-    RightAngleSign(CornersAlong(tx[V1], tz[V1], -1 / SlopeF, 1, SlopeF, 1, Sy(13), 1), Sy(2));
+    RightAngleSign(CornersAlong(front.Stored(V1), {-1 / SlopeF, 1}, {SlopeF, 1}, Sy(13), {.dotDx = 1}), Sy(2));
     front.Line(ThickPen(9), A, Nf);
     Marker(A, true);
     front.Labels(21, 0, 3, {{Nf, 8, -15, "a''"}});
@@ -487,7 +487,7 @@ void Step17() {
     tx[V2] = meetV2.x;
     ty[V2] = meetV2.y;
     plan.Line(ThickPen(9), A, Nh);
-    RightAngleSign(CornersAlong(tx[V2], ty[V2], -1 / SlopeH, 1, SlopeH, -1, Sy(13), 1, 1), Sy(2));
+    RightAngleSign(CornersAlong(plan.Stored(V2), {-1 / SlopeH, 1}, {SlopeH, -1}, Sy(13), {.dotDx = 1, .dotDy = 1}), Sy(2));
     Marker(A, false);
     plan.Labels(21, 0, 3, {{Nh, 8, -15, "a'"}});
 }

@@ -194,8 +194,8 @@ void Step2() {
     const Pt meetL = IntersectLines(tx[T], ty[T], SlopeTrace, tx[B], ty[B], -1 / SlopeTrace);
     tx[L] = meetL.x;
     ty[L] = meetL.y;
-    RightAngleSign(CornersAlong(tx[K], ty[K], -1 / SlopeTrace, 1, SlopeTrace, -1, Sy(15), 1, 1), Sy(2));
-    RightAngleSign(CornersAlong(tx[L], ty[L], -1 / SlopeTrace, 1, SlopeTrace, 1, Sy(15), 0, 1), Sy(2));
+    RightAngleSign(CornersAlong(plan.Stored(K), {-1 / SlopeTrace, 1}, {SlopeTrace, -1}, Sy(15), {.dotDx = 1, .dotDy = 1}), Sy(2));
+    RightAngleSign(CornersAlong(plan.Stored(L), {-1 / SlopeTrace, 1}, {SlopeTrace, 1}, Sy(15), {.dotDy = 1}), Sy(2));
     plan.Line(ThickPen(6), B, L);
     plan.Line(ThickPen(6), A, K);
     PointH(K);

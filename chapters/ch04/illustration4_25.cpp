@@ -226,7 +226,7 @@ void Step1() {
     const Crossings cutP = IntersectLineCircle(tx[A], tz[A], 265 * ScaleY, tx[A], tz[A], -1 / SlopeTrace);
     tx[P] = cutP.b.x;
     tz[P] = cutP.b.y;
-    RightAngleSign(CornersAlong(tx[K], tz[K], -1 / SlopeTrace, -1, SlopeTrace, 1, Sy(13)), Sy(2));
+    RightAngleSign(CornersAlong(front.Stored(K), {-1 / SlopeTrace, -1}, {SlopeTrace, 1}, Sy(13)), Sy(2));
     front.Line(ThickPen(9), A, P);
     DrawLine(tx[A], ty[A], tx[P], ty[A]);
     MarkF(A);
@@ -310,7 +310,7 @@ void Step7() {
     tx[Eh] = cutEh.b.x;
     ty[Eh] = cutEh.b.y;
     const Pt foot = IntersectLines(tx[L], ty[L], -1 / SlopeH, tx[C], ty[C], SlopeH);
-    RightAngleSign(CornersAlong(foot.x, foot.y, -1 / SlopeH, 1, SlopeH, 1, Sy(13)), Sy(2));
+    RightAngleSign(CornersAlong(foot, {-1 / SlopeH, 1}, {SlopeH, 1}, Sy(13)), Sy(2));
     Perpendiculars();
     plan.Labels(22, 0, 3, {{Eh, -5, 7, "n'"}});
 }
@@ -346,7 +346,7 @@ void Step10() {
     tx[Ef] = cutEf.b.x;
     tz[Ef] = cutEf.b.y;
     const Pt foot = IntersectLines(tx[L], tz[L], -1 / SlopeF, tx[B], tz[B], SlopeF);
-    RightAngleSign(CornersAlong(foot.x, foot.y, -1 / SlopeF, 1, SlopeF, -1, Sy(13)), Sy(2));
+    RightAngleSign(CornersAlong(foot, {-1 / SlopeF, 1}, {SlopeF, -1}, Sy(13)), Sy(2));
     front.Line(ThickPen(9), L, Ef);
     MarkF(L);
     front.Labels(22, 0, 3, {{Ef, -30, -5, "n''"}});

@@ -227,7 +227,7 @@ void Step3() {
     }
     const Pt foot3 = IntersectLines(tx[Qb], ty[Qb], SlopeH, tx[A], ty[A], -1 / SlopeH);
     // The small sign at the foot: size 9, its dot of radius 1.
-    RightAngleSign(CornersAlong(foot3.x, foot3.y, SlopeH, 1, -1 / SlopeH, -1, 9 * ScaleY, 1, 1), 1 * ScaleY);
+    RightAngleSign(CornersAlong(foot3, {SlopeH, 1}, {-1 / SlopeH, -1}, 9 * ScaleY, {.dotDx = 1, .dotDy = 1}), 1 * ScaleY);
 }
 
 void Step4() {
@@ -246,7 +246,7 @@ void Step4() {
     }
     const Pt foot4 = IntersectLines(tx[Qa], tz[Qa], SlopeF, tx[C], tz[C], -1 / SlopeF);
     // The small sign at the foot, its corner moved by (1, -1).
-    RightAngleSign(CornersAlong(foot4.x, foot4.y, SlopeF, 1, -1 / SlopeF, -1, 9 * ScaleY, 1, 0, 1, -1), 1 * ScaleY);
+    RightAngleSign(CornersAlong(foot4, {SlopeF, 1}, {-1 / SlopeF, -1}, 9 * ScaleY, {.dotDx = 1, .cornerDx = 1, .cornerDy = -1}), 1 * ScaleY);
 }
 
 void Step5() {

@@ -226,7 +226,7 @@ void Step3() {
     tx[Elh] = cutElh.b.x;
     ty[Elh] = cutElh.b.y;
     const Pt foot = IntersectLines(tx[A], ty[A], -1 / SlopeH, tx[A1], ty[A1], SlopeH);
-    RightAngleSign(CornersAlong(foot.x, foot.y, -1 / SlopeH, 1, SlopeH, -1, Sy(13)), Sy(2));
+    RightAngleSign(CornersAlong(foot, {-1 / SlopeH, 1}, {SlopeH, -1}, Sy(13)), Sy(2));
     plan.Line(ThickPen(9), A, Ekh);
     plan.Line(B, Elh);
     Marker(A, false);
@@ -242,7 +242,7 @@ void Step4() {
     tx[Elf] = cutElf.b.x;
     tz[Elf] = cutElf.b.y;
     const Pt foot = IntersectLines(tx[A], tz[A], -1 / SlopeF, tx[B2], tz[B2], SlopeF);
-    RightAngleSign(CornersAlong(foot.x, foot.y, -1 / SlopeF, -1, SlopeF, 1, Sy(13), 0, 1), Sy(2));
+    RightAngleSign(CornersAlong(foot, {-1 / SlopeF, -1}, {SlopeF, 1}, Sy(13), {.dotDy = 1}), Sy(2));
     front.Line(ThickPen(9), A, Ekf);
     front.Line(B, Elf);
     Marker(A, true);

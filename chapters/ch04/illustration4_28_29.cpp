@@ -243,8 +243,8 @@ void Step1() {
     Overbar(tx[Bb], tz[Bb], -5, -25, 20);
     EqualHalves(A28, FA, Ab, false);
     EqualHalves(B28, FB, Bb, true);
-    RightAngleSign(CornersAlong(tx[FA], tz[FA], -1 / SlopeS, 1, SlopeS, -1, Sy(13)), Sy(2));
-    RightAngleSign(CornersAlong(tx[FB], tz[FB], -1 / SlopeW, 1, SlopeW, 1, Sy(13)), Sy(2));
+    RightAngleSign(CornersAlong(front.Stored(FA), {-1 / SlopeS, 1}, {SlopeS, -1}, Sy(13)), Sy(2));
+    RightAngleSign(CornersAlong(front.Stored(FB), {-1 / SlopeW, 1}, {SlopeW, 1}, Sy(13)), Sy(2));
     OpenViewPoints({A28, B28, FA, FB, Ab, Bb}, true);
     Labels(20, 0, 3, {{tx[Ab], tz[Ab], -27, -10, "A''"}, {tx[Bb], tz[Bb], -5, -25, "B''"}});
     Text4_28Page2();
@@ -381,7 +381,7 @@ void Step1() {
     front.Line(ThickPen(6), A29, Ab29);
     Overbar(tx[Ab29], tz[Ab29], -3, -22, 20);
     EqualHalves(A29, F29, Ab29, false);
-    RightAngleSign(CornersAlong(tx[F29], tz[F29], -1 / SlopeS, 1, SlopeS, -1, Sy(13)), Sy(2));
+    RightAngleSign(CornersAlong(front.Stored(F29), {-1 / SlopeS, 1}, {SlopeS, -1}, Sy(13)), Sy(2));
     OpenViewPoints({Ab29, A29}, true);
     front.Labels(20, 0, 3, {{Ab29, -3, -22, "A''"}});
     Text4_29Page2();
@@ -415,7 +415,7 @@ void Step5() {
     Mirror(Db, E29, SlopeW, FD, D29);
     front.Line(ThickPen(6), Db, D29);
     EqualHalves(Db, FD, D29, true);
-    RightAngleSign(CornersAlong(tx[FD], tz[FD], -1 / SlopeW, 1, SlopeW, 1, Sy(13)), Sy(2));
+    RightAngleSign(CornersAlong(front.Stored(FD), {-1 / SlopeW, 1}, {SlopeW, 1}, Sy(13)), Sy(2));
     OpenViewPoints({Db, D29}, true);
     front.Labels(20, 0, 3, {{D29, 0, -22, "D''"}});
 }

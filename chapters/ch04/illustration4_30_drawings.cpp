@@ -671,7 +671,7 @@ void Q7(int k) {
         // The right triangle on P''3'': the leg of the depth difference.
         const double dd = std::fabs(ty[P] - ty[Point3]);
         const double k3 = Slope(tx[P], tz[P], tx[Point3], tz[Point3]);
-        AlongSide(tx[P], tz[P], -1 / k3, dd, -1, &tx[DepthLegEnd], &tz[DepthLegEnd]);
+        front.Set(DepthLegEnd, AlongSide(front.Stored(P), -1 / k3, dd, -1));
         front.Line(ThickPen(2), Point3, DepthLegEnd);
         front.Line(EmeraldPen, P, DepthLegEnd);
         const double mx = Mid(tx[P], tx[DepthLegEnd]), my = Mid(tz[P], tz[DepthLegEnd]);
