@@ -60,21 +60,39 @@ else
 fi
 
 jobs=$(nproc 2>/dev/null || echo 4)
+
+# Prints, NUL-separated, the files of the list in $1 that clang-format would
+# change: a file is formatted when clang-format leaves it as it is.
+unformatted() {
+  xargs -0 -r -n 32 -P "$jobs" sh -c '
+    cf=$1
+    shift
+    for f; do "$cf" --style=file "$f" | cmp -s - "$f" || printf "%s\0" "$f"; done
+  ' sh "$clang_format" <"$1"
+}
+
+left=$(mktemp)
+trap 'rm -f "$list" "$left"' EXIT
+
 if [ "$mode" = format ]; then
-  xargs -0 -r -n 32 -P "$jobs" "$clang_format" -i --style=file <"$list"
-  exit 0
+  # clang-format settles some lines only on a second pass, so the files it
+  # still changes are formatted again.
+  for pass in 1 2 3; do
+    xargs -0 -r -n 32 -P "$jobs" "$clang_format" -i --style=file <"$list"
+    unformatted "$list" >"$left"
+    [ -s "$left" ] || exit 0
+    cp "$left" "$list"
+  done
+  echo "format: clang-format does not settle on these files:" >&2
+  tr '\0' '\n' <"$left" | sed 's/^/  /' >&2
+  exit 1
 fi
 
-# A file is formatted when clang-format leaves it as it is.
-unformatted=$(xargs -0 -r -n 32 -P "$jobs" sh -c '
-  cf=$1
-  shift
-  for f; do "$cf" --style=file "$f" | cmp -s - "$f" || echo "$f"; done
-' sh "$clang_format" <"$list" | sort)
-if [ -n "$unformatted" ]; then
-  count=$(printf '%s\n' "$unformatted" | wc -l)
+unformatted "$list" | sort -z >"$left"
+if [ -s "$left" ]; then
+  count=$(tr -cd '\0' <"$left" | wc -c)
   echo "format: $count file(s) not formatted by .clang-format:"
-  printf '  %s\n' $unformatted
+  tr '\0' '\n' <"$left" | sed 's/^/  /'
   echo "format: mend them with: bash tools/format.sh   (then review and commit the result)"
   exit 1
 fi
