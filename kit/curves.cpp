@@ -1,5 +1,7 @@
 #include "kit/curves.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -76,17 +78,36 @@ namespace {
 constexpr std::size_t MostBranchPoints = 1500;
 }  // namespace
 
-void DrawParabola(double x0, double y0, double x1, double k, int n) {
+namespace {
+// DrawParabola's two branches, from the vertex out.
+struct ParabolaBranches {
+    std::vector<POINT> right, left;
+};
+ParabolaBranches ParabolaBranchPoints(double x0, double y0, double x1, double k, int n) {
     double dx = (x1 - x0) / n;
-    std::vector<POINT> right{{Trunc(x0), Trunc(y0)}};
-    std::vector<POINT> left = right;
-    for (double x = x0 + dx; x <= x1 && right.size() < MostBranchPoints; x += dx) {
+    ParabolaBranches branches{{{Trunc(x0), Trunc(y0)}}, {{Trunc(x0), Trunc(y0)}}};
+    for (double x = x0 + dx; x <= x1 && branches.right.size() < MostBranchPoints; x += dx) {
         int y = Trunc(y0 - k * (x - x0) * (x - x0));
-        right.push_back({Trunc(x), y});
-        left.push_back({Trunc(2 * x0 - x), y});
+        branches.right.push_back({Trunc(x), y});
+        branches.left.push_back({Trunc(2 * x0 - x), y});
     }
-    DrawPointPath(right);
-    DrawPointPath(left);
+    return branches;
+}
+
+// Point j of a branch, or its last point where it has fewer.
+POINT BranchPoint(const std::vector<POINT>& branch, int j) {
+    return branch[std::min<std::size_t>(static_cast<std::size_t>(std::max(j, 0)), branch.size() - 1)];
+}
+}  // namespace
+
+void DrawParabola(double x0, double y0, double x1, double k, int n) {
+    const ParabolaBranches branches = ParabolaBranchPoints(x0, y0, x1, k, n);
+    DrawPointPath(branches.right);
+    DrawPointPath(branches.left);
+}
+
+POINT ParabolaBranchPoint(double x0, double y0, double x1, double k, int n, int j) {
+    return BranchPoint(ParabolaBranchPoints(x0, y0, x1, k, n).right, j);
 }
 
 namespace {
@@ -139,7 +160,10 @@ std::vector<POINT> ParabolaPoints(double x0, double y0, double w, double h, int 
     return points;
 }
 
-void DrawHyperbola(double x0, double y0, double x1, double a, double b, int n) {
+namespace {
+// DrawHyperbola's four quarter branches in the order it draws them: upper
+// right, upper left, lower left, lower right.
+std::array<std::vector<POINT>, 4> HyperbolaBranches(double x0, double y0, double x1, double a, double b, int n) {
     std::vector<POINT> branch{{Trunc(x0), Trunc(y0 - b)}};
     double dx = (x1 - x0) / n;
     for (double x = x0 + dx; x <= x1 && branch.size() < MostBranchPoints; x += dx)
@@ -149,12 +173,23 @@ void DrawHyperbola(double x0, double y0, double x1, double a, double b, int n) {
     auto mirrorX = [&] {
         for (std::size_t j = 1; j < branch.size(); ++j) branch[j].x = Trunc(2 * x0 - branch[j].x);
     };
-    DrawPointPath(branch);   // upper right
+    std::array<std::vector<POINT>, 4> quarters;
+    quarters[0] = branch;
     mirrorX();
-    DrawPointPath(branch);   // upper left
+    quarters[1] = branch;
     branch[0].y = Trunc(y0 + b);
     for (std::size_t j = 1; j < branch.size(); ++j) branch[j].y = Trunc(2 * y0 - branch[j].y);
-    DrawPointPath(branch);   // lower left
+    quarters[2] = branch;
     mirrorX();
-    DrawPointPath(branch);   // lower right
+    quarters[3] = branch;
+    return quarters;
+}
+}  // namespace
+
+void DrawHyperbola(double x0, double y0, double x1, double a, double b, int n) {
+    for (const std::vector<POINT>& quarter : HyperbolaBranches(x0, y0, x1, a, b, n)) DrawPointPath(quarter);
+}
+
+POINT HyperbolaBranchPoint(double x0, double y0, double x1, double a, double b, int n, int j) {
+    return BranchPoint(HyperbolaBranches(x0, y0, x1, a, b, n)[3], j);
 }

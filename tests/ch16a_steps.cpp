@@ -30,7 +30,7 @@ class ShadowTitle16_4 : public testing::TestWithParam<TitleCase> {};
 TEST_P(ShadowTitle16_4, IsFormattedWhole) {
     const TitleCase c = GetParam();
     const long cutsBefore = FormatTextCuts();
-    EXPECT_EQ(FormatShadowTitle16_4(c.ex, c.ey, c.e1x, c.e1y), c.text);
+    EXPECT_EQ(ShadowCoordinatesText(c.ex, c.ey, c.e1x, c.e1y), c.text);
     EXPECT_EQ(FormatTextCuts(), cutsBefore);
 }
 

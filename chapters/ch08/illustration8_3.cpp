@@ -63,35 +63,14 @@ void Ellipsoid(bool page) {
 void ParallelPair(double r, double y) { DrawLine(Ax - r, y, Ax + r, y); }
 
 // The parallels of the lower row pass through points of the contour as
-// DrawParabola and DrawHyperbola draw it, whole pixels.  DrawParabola's
-// point j of its right branch: x steps by dx = (x1 - x0) / n from x0 + dx.
-POINT ParabolaCurvePoint(double x0, double y0, double x1, double k, int n, int j) {
-    const double dx = (x1 - x0) / n;
-    double x = x0 + dx;
-    for (int i = 1; i < j; ++i) x += dx;
-    return {Trunc(x), Trunc(y0 - k * (x - x0) * (x - x0))};
-}
-// DrawHyperbola's point j (x stepping as the parabola's does) where its
-// last branch, the lower right one, draws it: the upper right point
-// mirrored about the axis, about the centre's horizontal and about the axis
-// again, each mirror image truncated to whole pixels.
-POINT HyperbolaCurvePoint(double x0, double y0, double x1, double a, double b, int n, int j) {
-    const double dx = (x1 - x0) / n;
-    double x = x0 + dx;
-    for (int i = 1; i < j; ++i) x += dx;
-    const int upperX = Trunc(x);
-    const int upperY = Trunc(y0 - (b / a) * std::sqrt(a * a + (x - x0) * (x - x0)));
-    const int leftX = Trunc(2 * x0 - upperX);
-    return {Trunc(2 * x0 - leftX), Trunc(2 * y0 - upperY)};
-}
-
+// DrawParabola and DrawHyperbola draw it, whole pixels.
 void Paraboloid() {
     Select(ThickPen(4));
     EllipseOutline({Ax, Hy}, SemiA);
     const double k = 2 * SemiB / (SemiA * SemiA);
     DrawParabola(Ax, Fy + SemiB, Ax + SemiA, k, 300);
-    const POINT p1 = ParabolaCurvePoint(Ax, Fy + SemiB, Ax + SemiA, k, 300, 150);
-    const POINT p2 = ParabolaCurvePoint(Ax, Fy + SemiB, Ax + SemiA, k, 300, 250);
+    const POINT p1 = ParabolaBranchPoint(Ax, Fy + SemiB, Ax + SemiA, k, 300, 150);
+    const POINT p2 = ParabolaBranchPoint(Ax, Fy + SemiB, Ax + SemiA, k, 300, 250);
     const double r1 = p1.x - Ax, y1 = p1.y;
     const double r2 = p2.x - Ax, y2 = p2.y;
     Select(ThinPen(4));
@@ -115,8 +94,8 @@ void TwoSheetHyperboloid() {
     Select(ThickPen(4));
     EllipseOutline({Ax, Hy}, rim);
     DrawHyperbola(Ax, Fy, Ax + rim, a, b, 200);
-    const POINT p1 = HyperbolaCurvePoint(Ax, Fy, Ax + rim, a, b, 200, 75);
-    const POINT p2 = HyperbolaCurvePoint(Ax, Fy, Ax + rim, a, b, 200, 130);
+    const POINT p1 = HyperbolaBranchPoint(Ax, Fy, Ax + rim, a, b, 200, 75);
+    const POINT p2 = HyperbolaBranchPoint(Ax, Fy, Ax + rim, a, b, 200, 130);
     const double r1 = p1.x - Ax, y1 = p1.y;
     const double r2 = p2.x - Ax, y2 = p2.y;
     // The rim is the curve's end at x offset R'.  The kit stops its points

@@ -33,6 +33,15 @@ double HiddenEdgeLeft = 0, HiddenEdgeRight = 0;
 double Base1X = 0, Base1Y = 0, Base1A = 0, Base1B = 0;
 double Base2X = 0, Base2Y = 0, Base2A = 0, Base2B = 0;
 double Top2X = 0, Top2Y = 0;
+// An ellipse on the plane P: its centre and semi-axes.  The bases and the
+// cylinders' tops (the first cylinder's top about the origin).
+struct EllipseOnPlane {
+    double cx, cy, a, b;
+};
+EllipseOnPlane FirstBase() { return {Base1X, Base1Y, Base1A, Base1B}; }
+EllipseOnPlane SecondBase() { return {Base2X, Base2Y, Base2A, Base2B}; }
+EllipseOnPlane FirstTop() { return {OriginX, OriginY, Base1A, Base1B}; }
+EllipseOnPlane SecondTop() { return {Top2X, Top2Y, Base2A, Base2B}; }
 
 // Two cones, and a cone with a cylinder: the vertices (S1 of the first
 // surface, S2 of the second), the contour generators' feet on the bases and
@@ -67,11 +76,45 @@ double ParallelTraceSlope = 0;
 // The point table holds device pixels.
 const Drawing d(DevicePixels);
 
+// Two cones: the first plane's trace KM crosses the first cone's base at 1
+// and 2, whose generators meet the second cone's generator through M at two
+// points of the intersection; the next plane's trace crosses the first base
+// at 5, 6 and the second at 3, 4, and the four generators meet at the
+// points named after their feet.
+namespace TwoCones {
+enum : int { P1 = 1, P2, Cross1M, Cross2M, P5, P6, P3, P4, Cross53, Cross54, Cross63, Cross64 };
+}
+// A cone and a cylinder: the trace KM crosses the cylinder's base at 1 and
+// 2 (their generators' top ends 1Top, 2Top), which meet the cone's
+// generator through M; the next plane's trace crosses the cylinder's base
+// at 5, 6 and the cone's at 3, 4, with the generators' crossings named after
+// their feet.  Apex is a copy of the cone's vertex for the plane's outline.
+namespace ConeCylinder {
+enum : int {
+    P1 = 1, P2, P1Top = 5, P2Top, Cross1M, Cross2M, P5, P6, P3, P4, Cross53, Cross54, Cross63, Cross64, P5Top, P6Top,
+    Apex = 30,
+};
+}
+// Two cylinders: N and M, where the planes' traces touch the first base;
+// the trace through N reaches the second base at NTraceOnBase2, the one
+// through M crosses it at 1 and 2; MTop, 1Top, 2Top the generators' top
+// ends and CrossM1, CrossM2 where they meet.  The next plane's trace
+// crosses the first base at 4, 3 and the second at 6, 5, with their top
+// ends and the four crossings named after the generators' feet.
+namespace TwoCylinders {
+enum : int {
+    N = 1, M, NTraceOnBase2, P1, P2, MTop, P1Top, P2Top, CrossM1, CrossM2, P4, P3, P4Top, P3Top, P6, P5, P6Top,
+    P5Top, Cross46, Cross45, Cross36, Cross35,
+};
+}
+
 
 double XAtY(double px, double py, double k, double y) { return px + (y - py) / k; }
 
-void LineEllipse(int first, int second, double cx, double cy, double a, double b, double px, double py, double k) {
-    const Crossings lineEllipse = IntersectLineEllipse(cx, cy, a, b, px, py, k);
+// Entries first and second := where the line through `through` of slope k
+// crosses the ellipse (the first crossing only when second is negative).
+void LineEllipse(int first, int second, const EllipseOnPlane& e, Pt through, double k) {
+    const Crossings lineEllipse = IntersectLineEllipse(e.cx, e.cy, e.a, e.b, through.x, through.y, k);
     tx[first] = lineEllipse.a.x;
     ty[first] = lineEllipse.a.y;
     if (second >= 0) {
@@ -127,17 +170,17 @@ void BasePlaneValues() {
     PlaneSkew = Sy(190);
 }
 
-// The two tangent points from (px, py) to an ellipse (first, second).
-void TangentsFromPoint(double cx, double cy, double a, double b, double px, double py, double& x1, double& y1, double& x2,
-              double& y2) {
-    const Crossings tangents = EllipseTangentsFromPoint(cx, cy, a, b, px, py);
+// The two tangent points from a point to an ellipse.
+void TangentsFromPoint(const EllipseOnPlane& e, Pt from, double& x1, double& y1, double& x2, double& y2) {
+    const Crossings tangents = EllipseTangentsFromPoint(e.cx, e.cy, e.a, e.b, from.x, from.y);
     x1 = tangents.a.x;
     y1 = tangents.a.y;
     x2 = tangents.b.x;
     y2 = tangents.b.y;
 }
-void SlopePoints(double cx, double cy, double a, double b, double k, double& x1, double& y1, double& x2, double& y2) {
-    const Crossings slopePoints = EllipsePointsWithSlope(cx, cy, a, b, k);
+// The two points of an ellipse where its tangent has the slope k.
+void SlopePoints(const EllipseOnPlane& e, double k, double& x1, double& y1, double& x2, double& y2) {
+    const Crossings slopePoints = EllipsePointsWithSlope(e.cx, e.cy, e.a, e.b, k);
     x1 = slopePoints.a.x;
     y1 = slopePoints.a.y;
     x2 = slopePoints.b.x;
@@ -213,15 +256,16 @@ namespace {
 
 // ------------------------------------------------------------ two cones
 void SetUpTwoCones() {
+    using namespace TwoCones;
     BasePlaneValues();
     Base1X = Sx(375), Base1Y = Sy(460), Base1A = Sy(85), Base1B = Sy(40);
     Base2X = Sx(580), Base2Y = Sy(405), Base2A = Sy(110), Base2B = Sy(75);
     Apex2X = Sx(330), Apex2Y = Sy(235);
     Apex1X = Sx(485), Apex1Y = Sy(65);
-    TangentsFromPoint(Base2X, Base2Y, Base2A, Base2B, Apex2X, Apex2Y, Contour2aX, Contour2aY, Contour2bX, Contour2bY);
+    TangentsFromPoint(SecondBase(), {Apex2X, Apex2Y}, Contour2aX, Contour2aY, Contour2bX, Contour2bY);
     Contour2aSlope = Slope(Base2X, Base2Y, Contour2aX, Contour2aY);
     Contour2bSlope = Slope(Base2X, Base2Y, Contour2bX, Contour2bY);
-    TangentsFromPoint(Base1X, Base1Y, Base1A, Base1B, Apex1X, Apex1Y, Contour1aX, Contour1aY, Contour1bX, Contour1bY);
+    TangentsFromPoint(FirstBase(), {Apex1X, Apex1Y}, Contour1aX, Contour1aY, Contour1bX, Contour1bY);
     Contour1aSlope = Slope(Base1X, Base1Y, Contour1aX, Contour1aY);
     Contour1bSlope = Slope(Base1X, Base1Y, Contour1bX, Contour1bY);
     HiddenEdgeLeft = XAtY(Apex1X, Apex1Y, Slope(Apex1X, Apex1Y, Contour1bX, Contour1bY), PlaneBackY);
@@ -232,7 +276,7 @@ void SetUpTwoCones() {
     const Crossings tangents = EllipseTangentsFromPoint(Base2X, Base2Y, Base2A, Base2B, PointKX, PointKY);
     PointMX = tangents.a.x, PointMY = tangents.a.y;
     TraceSlope = Slope(PointKX, PointKY, PointMX, PointMY);
-    LineEllipse(1, 2, Base1X, Base1Y, Base1A, Base1B, PointKX, PointKY, TraceSlope);
+    LineEllipse(P1, P2, FirstBase(), {PointKX, PointKY}, TraceSlope);
     const Crossings tangents2 = EllipseTangentsFromPoint(Base1X, Base1Y, Base1A, Base1B, PointKX, PointKY);
     PointNX = tangents2.b.x, PointNY = tangents2.b.y;
     LastTraceSlope = Slope(PointKX, PointKY, PointNX, PointNY);
@@ -255,41 +299,43 @@ void DrawTwoCones() {
 }
 
 void NextPlaneTwoCones() {
+    using namespace TwoCones;
     const double traceStep = 0.075 * (TraceSlope - LastTraceSlope);
     TraceSlope -= traceStep;
-    LineEllipse(5, 6, Base1X, Base1Y, Base1A, Base1B, PointKX, PointKY, TraceSlope);
-    LineEllipse(7, 8, Base2X, Base2Y, Base2A, Base2B, PointKX, PointKY, TraceSlope);
-    const double toFirst5 = Slope(Apex1X, Apex1Y, tx[5], ty[5]);
-    const double toFirst6 = Slope(Apex1X, Apex1Y, tx[6], ty[6]);
-    const double toSecond7 = Slope(Apex2X, Apex2Y, tx[7], ty[7]);
-    const double toSecond8 = Slope(Apex2X, Apex2Y, tx[8], ty[8]);
-    d.Set(9, Meet({Apex1X, Apex1Y}, toFirst5, {Apex2X, Apex2Y}, toSecond7));
-    d.Set(10, Meet({Apex1X, Apex1Y}, toFirst5, {Apex2X, Apex2Y}, toSecond8));
-    d.Set(11, Meet({Apex1X, Apex1Y}, toFirst6, {Apex2X, Apex2Y}, toSecond7));
-    d.Set(12, Meet({Apex1X, Apex1Y}, toFirst6, {Apex2X, Apex2Y}, toSecond8));
+    LineEllipse(P5, P6, FirstBase(), {PointKX, PointKY}, TraceSlope);
+    LineEllipse(P3, P4, SecondBase(), {PointKX, PointKY}, TraceSlope);
+    const double toFirst5 = Slope(Apex1X, Apex1Y, tx[P5], ty[P5]);
+    const double toFirst6 = Slope(Apex1X, Apex1Y, tx[P6], ty[P6]);
+    const double toSecond3 = Slope(Apex2X, Apex2Y, tx[P3], ty[P3]);
+    const double toSecond4 = Slope(Apex2X, Apex2Y, tx[P4], ty[P4]);
+    d.Set(Cross53, Meet({Apex1X, Apex1Y}, toFirst5, {Apex2X, Apex2Y}, toSecond3));
+    d.Set(Cross54, Meet({Apex1X, Apex1Y}, toFirst5, {Apex2X, Apex2Y}, toSecond4));
+    d.Set(Cross63, Meet({Apex1X, Apex1Y}, toFirst6, {Apex2X, Apex2Y}, toSecond3));
+    d.Set(Cross64, Meet({Apex1X, Apex1Y}, toFirst6, {Apex2X, Apex2Y}, toSecond4));
 }
 
 // ------------------------------------------------ a cone and a cylinder
 void SetUpConeCylinder() {
+    using namespace ConeCylinder;
     Base1X = Sx(335), Base1Y = Sy(460), Base1A = Sy(85), Base1B = Sy(45);
     OriginX = Sx(335 + 115), OriginY = Sy(460 - 285);
     CylinderSlope = Slope(Base1X, Base1Y, OriginX, OriginY);
     Apex2X = Sx(275), Apex2Y = Sy(175);
-    TangentsFromPoint(Base2X, Base2Y, Base2A, Base2B, Apex2X, Apex2Y, Contour2aX, Contour2aY, Contour2bX, Contour2bY);
+    TangentsFromPoint(SecondBase(), {Apex2X, Apex2Y}, Contour2aX, Contour2aY, Contour2bX, Contour2bY);
     Contour2aSlope = Slope(Base2X, Base2Y, Contour2aX, Contour2aY);
     Contour2bSlope = Slope(Base2X, Base2Y, Contour2bX, Contour2bY);
-    SlopePoints(Base1X, Base1Y, Base1A, Base1B, CylinderSlope, Contour1aX, Contour1aY, Contour1bX, Contour1bY);
+    SlopePoints(FirstBase(), CylinderSlope, Contour1aX, Contour1aY, Contour1bX, Contour1bY);
     Contour1aSlope = Slope(Base1X, Base1Y, Contour1aX, Contour1aY);
     Contour1bSlope = Slope(Base1X, Base1Y, Contour1bX, Contour1bY);
-    SlopePoints(OriginX, OriginY, Base1A, Base1B, CylinderSlope, Top1aX, Top1aY, Top1bX, Top1bY);
+    SlopePoints(FirstTop(), CylinderSlope, Top1aX, Top1aY, Top1bX, Top1bY);
     HiddenEdgeLeft = XAtY(Contour1aX, Contour1aY, CylinderSlope, PlaneBackY);
     HiddenEdgeRight = XAtY(Apex2X, Apex2Y, Slope(Apex2X, Apex2Y, Contour2aX, Contour2aY), PlaneBackY);
     PointKY = Sy(520 - 19);
     PointKX = XAtY(Apex2X, Apex2Y, CylinderSlope, PointKY);
-    TangentsFromPoint(Base2X, Base2Y, Base2A, Base2B, PointKX, PointKY, PointMX, PointMY, PointNX, PointNY);
+    TangentsFromPoint(SecondBase(), {PointKX, PointKY}, PointMX, PointMY, PointNX, PointNY);
     TraceSlope = Slope(PointKX, PointKY, PointMX, PointMY);
     LastTraceSlope = Slope(PointKX, PointKY, PointNX, PointNY);
-    LineEllipse(1, 2, Base1X, Base1Y, Base1A, Base1B, PointKX, PointKY, TraceSlope);
+    LineEllipse(P1, P2, FirstBase(), {PointKX, PointKY}, TraceSlope);
 }
 
 void DrawConeCylinder() {
@@ -308,18 +354,19 @@ void DrawConeCylinder() {
 }
 
 void NextPlaneConeCylinder() {
+    using namespace ConeCylinder;
     TraceSlope -= 0.075 * (TraceSlope - LastTraceSlope);
     const double dx = OriginX - Base1X, dy = OriginY - Base1Y;
-    LineEllipse(9, 10, Base1X, Base1Y, Base1A, Base1B, PointKX, PointKY, TraceSlope);
-    Moved(17, 9, dx, dy);
-    Moved(18, 10, dx, dy);
-    LineEllipse(11, 12, Base2X, Base2Y, Base2A, Base2B, PointKX, PointKY, TraceSlope);
-    const double toApex11 = Slope(Apex2X, Apex2Y, tx[11], ty[11]);
-    const double toApex12 = Slope(Apex2X, Apex2Y, tx[12], ty[12]);
-    d.Set(13, Meet({tx[9], ty[9]}, CylinderSlope, {Apex2X, Apex2Y}, toApex11));
-    d.Set(14, Meet({tx[9], ty[9]}, CylinderSlope, {Apex2X, Apex2Y}, toApex12));
-    d.Set(15, Meet({tx[10], ty[10]}, CylinderSlope, {Apex2X, Apex2Y}, toApex11));
-    d.Set(16, Meet({tx[10], ty[10]}, CylinderSlope, {Apex2X, Apex2Y}, toApex12));
+    LineEllipse(P5, P6, FirstBase(), {PointKX, PointKY}, TraceSlope);
+    Moved(P5Top, P5, dx, dy);
+    Moved(P6Top, P6, dx, dy);
+    LineEllipse(P3, P4, SecondBase(), {PointKX, PointKY}, TraceSlope);
+    const double toApex3 = Slope(Apex2X, Apex2Y, tx[P3], ty[P3]);
+    const double toApex4 = Slope(Apex2X, Apex2Y, tx[P4], ty[P4]);
+    d.Set(Cross53, Meet({tx[P5], ty[P5]}, CylinderSlope, {Apex2X, Apex2Y}, toApex3));
+    d.Set(Cross54, Meet({tx[P5], ty[P5]}, CylinderSlope, {Apex2X, Apex2Y}, toApex4));
+    d.Set(Cross63, Meet({tx[P6], ty[P6]}, CylinderSlope, {Apex2X, Apex2Y}, toApex3));
+    d.Set(Cross64, Meet({tx[P6], ty[P6]}, CylinderSlope, {Apex2X, Apex2Y}, toApex4));
 }
 
 // ------------------------------------------------------- two cylinders
@@ -331,14 +378,14 @@ void SetUpTwoCylinders() {
     Base2X = Sx(580), Base2Y = Sy(405), Base2A = Sy(110), Base2B = Sy(66);
     Top2X = Sx(580 - 325), Top2Y = Sy(405 - 170);
     Cylinder2Slope = Slope(Top2X, Top2Y, Base2X, Base2Y);
-    SlopePoints(Base1X, Base1Y, Base1A, Base1B, Cylinder1Slope, Cyl1BaseAX, Cyl1BaseAY, Cyl1BaseBX, Cyl1BaseBY);
+    SlopePoints(FirstBase(), Cylinder1Slope, Cyl1BaseAX, Cyl1BaseAY, Cyl1BaseBX, Cyl1BaseBY);
     Cyl1ContourASlope = Slope(Base1X, Base1Y, Cyl1BaseAX, Cyl1BaseAY);
     Cyl1ContourBSlope = Slope(Base1X, Base1Y, Cyl1BaseBX, Cyl1BaseBY);
-    SlopePoints(OriginX, OriginY, Base1A, Base1B, Cylinder1Slope, Cyl1TopAX, Cyl1TopAY, Cyl1TopBX, Cyl1TopBY);
-    SlopePoints(Base2X, Base2Y, Base2A, Base2B, Cylinder2Slope, Cyl2BaseAX, Cyl2BaseAY, Cyl2BaseBX, Cyl2BaseBY);
+    SlopePoints(FirstTop(), Cylinder1Slope, Cyl1TopAX, Cyl1TopAY, Cyl1TopBX, Cyl1TopBY);
+    SlopePoints(SecondBase(), Cylinder2Slope, Cyl2BaseAX, Cyl2BaseAY, Cyl2BaseBX, Cyl2BaseBY);
     Cyl2ContourASlope = Slope(Base2X, Base2Y, Cyl2BaseAX, Cyl2BaseAY);
     Cyl2ContourBSlope = Slope(Base2X, Base2Y, Cyl2BaseBX, Cyl2BaseBY);
-    SlopePoints(Top2X, Top2Y, Base2A, Base2B, Cylinder2Slope, Cyl2TopAX, Cyl2TopAY, Cyl2TopBX, Cyl2TopBY);
+    SlopePoints(SecondTop(), Cylinder2Slope, Cyl2TopAX, Cyl2TopAY, Cyl2TopBX, Cyl2TopBY);
     HiddenEdgeLeft = XAtY(Cyl2BaseBX, Cyl2BaseBY, Cylinder2Slope, PlaneBackY);
     HiddenEdgeRight = XAtY(Cyl2BaseAX, Cyl2BaseAY, Cylinder2Slope, PlaneBackY);
 }
@@ -360,35 +407,38 @@ void DrawTwoCylinders() {
 }
 
 void NextPlaneTwoCylinders() {
+    using namespace TwoCylinders;
     const double ax = OriginX - Base1X, ay = OriginY - Base1Y;
     const double bx = Top2X - Base2X, by = Top2Y - Base2Y;
-    const double px = tx[2], py = ty[2] - Sy(5);
-    LineEllipse(11, 12, Base1X, Base1Y, Base1A, Base1B, px, py, ParallelTraceSlope);
-    Moved(13, 11, ax, ay);
-    Moved(14, 12, ax, ay);
-    LineEllipse(15, 16, Base2X, Base2Y, Base2A, Base2B, px, py, ParallelTraceSlope);
-    Moved(17, 15, bx, by);
-    Moved(18, 16, bx, by);
-    d.Set(19, Meet({tx[11], ty[11]}, Cylinder1Slope, {tx[15], ty[15]}, Cylinder2Slope));
-    d.Set(20, Meet({tx[11], ty[11]}, Cylinder1Slope, {tx[16], ty[16]}, Cylinder2Slope));
-    d.Set(21, Meet({tx[12], ty[12]}, Cylinder1Slope, {tx[15], ty[15]}, Cylinder2Slope));
-    d.Set(22, Meet({tx[12], ty[12]}, Cylinder1Slope, {tx[16], ty[16]}, Cylinder2Slope));
+    const double px = tx[M], py = ty[M] - Sy(5);
+    LineEllipse(P4, P3, FirstBase(), {px, py}, ParallelTraceSlope);
+    Moved(P4Top, P4, ax, ay);
+    Moved(P3Top, P3, ax, ay);
+    LineEllipse(P6, P5, SecondBase(), {px, py}, ParallelTraceSlope);
+    Moved(P6Top, P6, bx, by);
+    Moved(P5Top, P5, bx, by);
+    d.Set(Cross46, Meet({tx[P4], ty[P4]}, Cylinder1Slope, {tx[P6], ty[P6]}, Cylinder2Slope));
+    d.Set(Cross45, Meet({tx[P4], ty[P4]}, Cylinder1Slope, {tx[P5], ty[P5]}, Cylinder2Slope));
+    d.Set(Cross36, Meet({tx[P3], ty[P3]}, Cylinder1Slope, {tx[P6], ty[P6]}, Cylinder2Slope));
+    d.Set(Cross35, Meet({tx[P3], ty[P3]}, Cylinder1Slope, {tx[P5], ty[P5]}, Cylinder2Slope));
 }
 
 void TwoConesPlaneLabels() {
+    using namespace TwoCones;
     LabelFont(18, 0, 0);
-    Label(tx[5], ty[5], -11, -17, "5");
-    Label(tx[6], ty[6], 8, -20, "6");
-    Label(tx[7], ty[7], -3, -20, "3");
-    Label(tx[8], ty[8], 2, -18, "4");
+    Label(tx[P5], ty[P5], -11, -17, "5");
+    Label(tx[P6], ty[P6], 8, -20, "6");
+    Label(tx[P3], ty[P3], -3, -20, "3");
+    Label(tx[P4], ty[P4], 2, -18, "4");
     ReleaseFont();
 }
 void CylindersPlaneLabels() {
+    using namespace TwoCylinders;
     LabelFont(18, 0, 0);
-    Label(tx[11], ty[11], -5, -22, "4");
-    Label(tx[12], ty[12], -5, -22, "3");
-    Label(tx[15], ty[15], -3, -22, "6");
-    Label(tx[16], ty[16], -2, -22, "5");
+    Label(tx[P4], ty[P4], -5, -22, "4");
+    Label(tx[P3], ty[P3], -5, -22, "3");
+    Label(tx[P6], ty[P6], -3, -22, "6");
+    Label(tx[P5], ty[P5], -2, -22, "5");
     ReleaseFont();
 }
 void NumberLabels(int a, int b) {
@@ -397,11 +447,15 @@ void NumberLabels(int a, int b) {
     Label(tx[b], ty[b], 0, 5, "2");
     ReleaseFont();
 }
-double RaisedMY() { return ty[2] - Sy(1); }
+double RaisedMY() {
+    using namespace TwoCylinders;
+    return ty[M] - Sy(1);
+}
 void RaisedChords() {
+    using namespace TwoCylinders;
     Select(ThickPen(13));
-    d.Line(1, 3);
-    Line({tx[2], RaisedMY()}, {tx[4], ty[4] - Sy(1)});
+    d.Line(N, NTraceOnBase2);
+    Line({tx[M], RaisedMY()}, {tx[P1], ty[P1] - Sy(1)});
 }
 
 void Step0() {
@@ -437,54 +491,57 @@ void Step3() {
 }
 
 void Step4() {
-    d.Dots(ThinPen(9), ColorBrush(14), {1, 2});
+    using namespace TwoCones;
+    d.Dots(ThinPen(9), ColorBrush(14), {P1, P2});
     LabelFont(20, 0, 0);
-    Label(tx[1], ty[1], 0, 5, "1");
-    Label(tx[2], ty[2], 0, 5, "2");
+    Label(tx[P1], ty[P1], 0, 5, "1");
+    Label(tx[P2], ty[P2], 0, 5, "2");
     ReleaseFont();
 }
 
 void Step5() {
-    d.Set(3, Meet({Apex1X, Apex1Y}, Slope(Apex1X, Apex1Y, tx[1], ty[1]), {Apex2X, Apex2Y},
+    using namespace TwoCones;
+    d.Set(Cross1M, Meet({Apex1X, Apex1Y}, Slope(Apex1X, Apex1Y, tx[P1], ty[P1]), {Apex2X, Apex2Y},
                   Slope(Apex2X, Apex2Y, PointMX, PointMY)));
-    d.Set(4, Meet({Apex1X, Apex1Y}, Slope(Apex1X, Apex1Y, tx[2], ty[2]), {Apex2X, Apex2Y},
+    d.Set(Cross2M, Meet({Apex1X, Apex1Y}, Slope(Apex1X, Apex1Y, tx[P2], ty[P2]), {Apex2X, Apex2Y},
                   Slope(Apex2X, Apex2Y, PointMX, PointMY)));
     Select(ThinPen(9));
-    const double tri[] = {Apex1X, Apex1Y, tx[1], ty[1], tx[2], ty[2]};
+    const double tri[] = {Apex1X, Apex1Y, tx[P1], ty[P1], tx[P2], ty[P2]};
     OutlineXY(tri, 3, PlaneQuadBrush);
     Line({PointMX, PointMY}, {Apex2X, Apex2Y});
-    RedDot(d.At(3));
-    RedDot(d.At(4));
-    d.Dots(ThinPen(9), ColorBrush(14), {1, 2});
+    RedDot(d.At(Cross1M));
+    RedDot(d.At(Cross2M));
+    d.Dots(ThinPen(9), ColorBrush(14), {P1, P2});
     Dots(ThinPen(9), ColorBrush(14), {{PointMX, PointMY}, {Apex2X, Apex2Y}, {Apex1X, Apex1Y}});
 }
 
 void Step6() {
-    Dots(ThinPen(14), ColorBrush(14), {{tx[1], ty[1]}, {tx[2], ty[2]}});
-    EraseLabel(tx[1], ty[1], Sx(10));
-    EraseLabel(tx[2], ty[2], Sx(10));
+    using namespace TwoCones;
+    Dots(ThinPen(14), ColorBrush(14), {{tx[P1], ty[P1]}, {tx[P2], ty[P2]}});
+    EraseLabel(tx[P1], ty[P1], Sx(10));
+    EraseLabel(tx[P2], ty[P2], Sx(10));
     Select(ThinPen(14));
-    const double tri[] = {Apex1X, Apex1Y, tx[1], ty[1], tx[2], ty[2]};
+    const double tri[] = {Apex1X, Apex1Y, tx[P1], ty[P1], tx[P2], ty[P2]};
     OutlineXY(tri, 3, ColorBrush(14));
     Line({PointMX, PointMY}, {Apex2X, Apex2Y});
     DrawTwoCones();
     NextPlaneTwoCones();
     Select(ThinPen(9));
     Line({PointKX, PointKY}, {LastTraceX, LastTraceY});
-    Line({PointKX, PointKY}, {tx[7], ty[7]});
-    const double t1[] = {Apex1X, Apex1Y, tx[5], ty[5], tx[6], ty[6]};
+    Line({PointKX, PointKY}, {tx[P3], ty[P3]});
+    const double t1[] = {Apex1X, Apex1Y, tx[P5], ty[P5], tx[P6], ty[P6]};
     OutlineXY(t1, 3, PlaneQuadBrush);
-    const double t2[] = {Apex2X, Apex2Y, tx[7], ty[7], tx[8], ty[8]};
+    const double t2[] = {Apex2X, Apex2Y, tx[P3], ty[P3], tx[P4], ty[P4]};
     OutlineXY(t2, 3, PlaneQuadBrush);
-    Line({tx[5], ty[5]}, {Apex1X, Apex1Y});
-    Line({tx[6], ty[6]}, {Apex1X, Apex1Y});
+    Line({tx[P5], ty[P5]}, {Apex1X, Apex1Y});
+    Line({tx[P6], ty[P6]}, {Apex1X, Apex1Y});
     Line({PointKX, PointKY}, {PointMX, PointMY});
-    for (int i = 5; i <= 8; ++i) d.Dots(ThinPen(9), ColorBrush(14), {i});
+    for (int i : {P5, P6, P3, P4}) d.Dots(ThinPen(9), ColorBrush(14), {i});
     Dots(ThinPen(9), ColorBrush(14), {{PointNX, PointNY}});
     Dots(ThinPen(9), ColorBrush(14), {{PointMX, PointMY}});
     Dots(ThinPen(9), ColorBrush(14), {{Apex2X, Apex2Y}});
     Dots(ThinPen(9), ColorBrush(14), {{Apex1X, Apex1Y}});
-    d.Dots(ThinPen(9), ColorBrush(9), {3, 4, 9, 10, 11, 12});
+    d.Dots(ThinPen(9), ColorBrush(9), {Cross1M, Cross2M, Cross53, Cross54, Cross63, Cross64});
     TwoConesPlaneLabels();
 }
 
@@ -517,36 +574,39 @@ void Step10() {
 }
 
 void Step11() {
+    using namespace ConeCylinder;
     const double dx = OriginX - Base1X, dy = OriginY - Base1Y;
-    Moved(5, 1, dx, dy);
-    Moved(6, 2, dx, dy);
+    Moved(P1Top, P1, dx, dy);
+    Moved(P2Top, P2, dx, dy);
     const double toApexM = Slope(Apex2X, Apex2Y, PointMX, PointMY);
-    d.Set(7, Meet({tx[1], ty[1]}, CylinderSlope, {Apex2X, Apex2Y}, toApexM));
-    d.Set(8, Meet({tx[2], ty[2]}, CylinderSlope, {Apex2X, Apex2Y}, toApexM));
-    d.Dots(ThinPen(9), ColorBrush(14), {1, 2});
-    NumberLabels(1, 2);
+    d.Set(Cross1M, Meet({tx[P1], ty[P1]}, CylinderSlope, {Apex2X, Apex2Y}, toApexM));
+    d.Set(Cross2M, Meet({tx[P2], ty[P2]}, CylinderSlope, {Apex2X, Apex2Y}, toApexM));
+    d.Dots(ThinPen(9), ColorBrush(14), {P1, P2});
+    NumberLabels(P1, P2);
 }
 
 void Step12() {
+    using namespace ConeCylinder;
     Select(ThinPen(9));
-    FilledPolygonOf({1, 2, 6, 5}, GridBrush);
+    FilledPolygonOf({P1, P2, P2Top, P1Top}, GridBrush);
     Line({Apex2X, Apex2Y}, {PointMX, PointMY});
     Select(ThickPen(4));
     EllipseOutline({OriginX, OriginY}, Base1A, Base1B);
-    d.Dots(ThinPen(9), ColorBrush(14), {1, 2});
+    d.Dots(ThinPen(9), ColorBrush(14), {P1, P2});
     Dots(ThinPen(9), ColorBrush(14), {{PointMX, PointMY}, {Apex2X, Apex2Y}});
-    RedDot(d.At(7));
-    RedDot(d.At(8));
+    RedDot(d.At(Cross1M));
+    RedDot(d.At(Cross2M));
 }
 
 void Step13() {
+    using namespace ConeCylinder;
     Select(ThinPen(14));
-    FilledPolygonOf({1, 2, 6, 5}, ColorBrush(14));
-    EraseLabel(tx[1], ty[1], Sy(10));
-    EraseLabel(tx[2], ty[2], Sy(10));
+    FilledPolygonOf({P1, P2, P2Top, P1Top}, ColorBrush(14));
+    EraseLabel(tx[P1], ty[P1], Sy(10));
+    EraseLabel(tx[P2], ty[P2], Sy(10));
     Select(ThinPen(14));
     Line({Apex2X, Apex2Y}, {PointMX, PointMY});
-    Dots(ThinPen(14), ColorBrush(14), {{tx[1], ty[1]}, {tx[2], ty[2]}});
+    Dots(ThinPen(14), ColorBrush(14), {{tx[P1], ty[P1]}, {tx[P2], ty[P2]}});
     DrawConeCylinder();
     Select(ThinPen(9));
     Line({PointKX, PointKY}, {PointMX, PointMY});
@@ -555,32 +615,33 @@ void Step13() {
     Dots(ThinPen(9), ColorBrush(14), {{PointKX, PointKY}});
     Dots(ThinPen(9), ColorBrush(14), {{PointMX, PointMY}});
     Dots(ThinPen(9), ColorBrush(14), {{PointNX, PointNY}});
-    RedDot(d.At(7));
-    RedDot(d.At(8));
+    RedDot(d.At(Cross1M));
+    RedDot(d.At(Cross2M));
 }
 
 void Step14() {
+    using namespace ConeCylinder;
     NextPlaneConeCylinder();
     Select(ThinPen(9));
-    tx[30] = Apex2X;
-    ty[30] = Apex2Y;
-    FilledPolygonOf({10, 9, 14, 12, 11, 13, 17, 18, 15, 30, 16}, GridBrush);
+    tx[Apex] = Apex2X;
+    ty[Apex] = Apex2Y;
+    FilledPolygonOf({P6, P5, Cross54, P4, P3, Cross53, P5Top, P6Top, Cross63, Apex, Cross64}, GridBrush);
     Select(ThickPen(4));
     EllipseOutline({OriginX, OriginY}, Base1A, Base1B);
     Select(ThinPen(9));
-    Line({PointKX, PointKY}, {tx[11], ty[11]});
-    d.Line(9, 17);
-    d.Line(10, 18);
-    d.Line(30, 11);
-    d.Line(30, 12);
-    d.Dots(ThinPen(9), ColorBrush(14), {9, 10, 11, 12});
+    Line({PointKX, PointKY}, {tx[P3], ty[P3]});
+    d.Line(P5, P5Top);
+    d.Line(P6, P6Top);
+    d.Line(Apex, P3);
+    d.Line(Apex, P4);
+    d.Dots(ThinPen(9), ColorBrush(14), {P5, P6, P3, P4});
     Dots(ThinPen(9), ColorBrush(14), {{Apex2X, Apex2Y}, {PointKX, PointKY}});
-    d.Dots(ThinPen(9), ColorBrush(9), {7, 8, 13, 14, 15, 16});
+    d.Dots(ThinPen(9), ColorBrush(9), {Cross1M, Cross2M, Cross53, Cross54, Cross63, Cross64});
     LabelFont(18, 0, 0);
-    Label(tx[11], ty[11], -3, -20, "3");
-    Label(tx[12], ty[12], 2, -18, "4");
-    Label(tx[9], ty[9], -9, -18, "5");
-    Label(tx[10], ty[10], 9, -18, "6");
+    Label(tx[P3], ty[P3], -3, -20, "3");
+    Label(tx[P4], ty[P4], 2, -18, "4");
+    Label(tx[P5], ty[P5], -9, -18, "5");
+    Label(tx[P6], ty[P6], 9, -18, "6");
     ReleaseFont();
 }
 
@@ -621,75 +682,81 @@ void Step18() {
 }
 
 void Step19() {
+    using namespace TwoCylinders;
     ParallelTraceSlope = Slope(Trace2X, Trace2Y, Trace1X, Trace1Y);
-    SlopePoints(Base1X, Base1Y, Base1A, Base1B, ParallelTraceSlope, tx[1], ty[1], tx[2], ty[2]);
-    LineEllipse(3, -1, Base2X, Base2Y, Base2A, Base2B, tx[1], ty[1], ParallelTraceSlope);
-    LineEllipse(4, 5, Base2X, Base2Y, Base2A, Base2B, tx[2], ty[2], ParallelTraceSlope);
+    SlopePoints(FirstBase(), ParallelTraceSlope, tx[N], ty[N], tx[M], ty[M]);
+    LineEllipse(NTraceOnBase2, -1, SecondBase(), {tx[N], ty[N]}, ParallelTraceSlope);
+    LineEllipse(P1, P2, SecondBase(), {tx[M], ty[M]}, ParallelTraceSlope);
     RaisedChords();
     Select(ThinPen(9));
-    Dot(tx[1], ty[1], 3);
-    Dot(tx[2], RaisedMY(), 3);
-    Labels(20, 3, {{tx[1], ty[1], -3, -23, "N"}});
-    Labels(20, 3, {{tx[2], ty[2], 0, 3, "M"}});
+    Dot(tx[N], ty[N], 3);
+    Dot(tx[M], RaisedMY(), 3);
+    Labels(20, 3, {{tx[N], ty[N], -3, -23, "N"}});
+    Labels(20, 3, {{tx[M], ty[M], 0, 3, "M"}});
 }
 
 void Step20() {
-    Moved(6, 2, OriginX - Base1X, OriginY - Base1Y);
-    Moved(7, 4, Top2X - Base2X, Top2Y - Base2Y);
-    Moved(8, 5, Top2X - Base2X, Top2Y - Base2Y);
-    d.Set(9, Meet({tx[2], ty[2]}, Cylinder1Slope, {tx[4], ty[4]}, Cylinder2Slope));
-    d.Set(10, Meet({tx[2], ty[2]}, Cylinder1Slope, {tx[5], ty[5]}, Cylinder2Slope));
-    d.Dots(ThinPen(9), ColorBrush(14), {4, 5});
-    NumberLabels(4, 5);
+    using namespace TwoCylinders;
+    Moved(MTop, M, OriginX - Base1X, OriginY - Base1Y);
+    Moved(P1Top, P1, Top2X - Base2X, Top2Y - Base2Y);
+    Moved(P2Top, P2, Top2X - Base2X, Top2Y - Base2Y);
+    d.Set(CrossM1, Meet({tx[M], ty[M]}, Cylinder1Slope, {tx[P1], ty[P1]}, Cylinder2Slope));
+    d.Set(CrossM2, Meet({tx[M], ty[M]}, Cylinder1Slope, {tx[P2], ty[P2]}, Cylinder2Slope));
+    d.Dots(ThinPen(9), ColorBrush(14), {P1, P2});
+    NumberLabels(P1, P2);
 }
 
 void Step21() {
+    using namespace TwoCylinders;
     Select(ThinPen(9));
-    FilledPolygonOf({4, 5, 8, 7}, GridBrush);
-    d.Line(2, 6);
-    RedDot(d.At(9));
-    RedDot(d.At(10));
-    d.Dots(ThinPen(9), ColorBrush(14), {4, 5});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[2], RaisedMY()}});
+    FilledPolygonOf({P1, P2, P2Top, P1Top}, GridBrush);
+    d.Line(M, MTop);
+    RedDot(d.At(CrossM1));
+    RedDot(d.At(CrossM2));
+    d.Dots(ThinPen(9), ColorBrush(14), {P1, P2});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[M], RaisedMY()}});
 }
 
 void Step22() {
+    using namespace TwoCylinders;
     Select(ThinPen(14));
-    FilledPolygonOf({4, 5, 8, 7}, ColorBrush(14));
-    EraseLabel(tx[4], ty[4], Sx(10));
-    EraseLabel(tx[5], ty[5], Sx(10));
+    FilledPolygonOf({P1, P2, P2Top, P1Top}, ColorBrush(14));
+    EraseLabel(tx[P1], ty[P1], Sx(10));
+    EraseLabel(tx[P2], ty[P2], Sx(10));
     Select(ThinPen(14));
-    d.Line(2, 6);
-    Dots(ThinPen(14), ColorBrush(14), {{tx[4], ty[4]}, {tx[5], ty[5]}});
+    d.Line(M, MTop);
+    Dots(ThinPen(14), ColorBrush(14), {{tx[P1], ty[P1]}, {tx[P2], ty[P2]}});
     DrawTwoCylinders();
     RaisedChords();
-    RedDot(d.At(9));
-    RedDot(d.At(10));
-    d.Dots(ThinPen(9), ColorBrush(14), {1});
-    Dots(ThinPen(9), ColorBrush(14), {{tx[2], RaisedMY()}});
+    RedDot(d.At(CrossM1));
+    RedDot(d.At(CrossM2));
+    d.Dots(ThinPen(9), ColorBrush(14), {N});
+    Dots(ThinPen(9), ColorBrush(14), {{tx[M], RaisedMY()}});
 }
 
 void Step23() {
+    using namespace TwoCylinders;
     NextPlaneTwoCylinders();
     Select(ThinPen(9));
-    d.Line(12, 15);
-    d.Dots(ThinPen(9), ColorBrush(14), {11, 12, 15, 16});
+    d.Line(P3, P6);
+    d.Dots(ThinPen(9), ColorBrush(14), {P4, P3, P6, P5});
     CylindersPlaneLabels();
 }
 
 void Step24() {
+    using namespace TwoCylinders;
     Select(ThinPen(9));
-    FilledPolygonOf({12, 11, 20, 16, 15, 19, 13, 14, 21, 17, 18, 22}, GridBrush);
+    FilledPolygonOf({P3, P4, Cross45, P5, P6, Cross46, P4Top, P3Top, Cross36, P6Top, P5Top, Cross35}, GridBrush);
     Select(ThickPen(4));
     EllipseOutline({OriginX, OriginY}, Base1A, Base1B);
     EllipseOutline({Top2X, Top2Y}, Base2A, Base2B);
     Select(ThinPen(9));
-    d.Line(11, 13);
-    d.Line(12, 14);
-    d.Line(15, 17);
-    d.Line(16, 18);
-    d.Dots(ThinPen(9), ColorBrush(14), {11, 12, 15, 16});
-    d.Dots(ThinPen(9), ColorBrush(9), {9, 10, 19, 20, 21, 22});
+    d.Line(P4, P4Top);
+    d.Line(P3, P3Top);
+    d.Line(P6, P6Top);
+    d.Line(P5, P5Top);
+    d.Dots(ThinPen(9), ColorBrush(14), {P4, P3, P6, P5});
+    d.Dots(ThinPen(9), ColorBrush(9), {CrossM1, CrossM2, Cross46, Cross45, Cross36, Cross35});
     CylindersPlaneLabels();
 }
 

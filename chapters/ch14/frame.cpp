@@ -14,29 +14,24 @@ void DegreeSign(double x, double y, double r, Pen pen) {
     DrawCircle(Sx(x), Sy(y), Sy(r));
 }
 
-RightAngleCorners CornersOnRoots(Pt v, double k1, double k2, double side, bool r1, bool r2, bool r3) {
+RightAngleCorners CornersOnRoots(Pt v, double k1, double k2, double side, SignCornerPicks picks) {
     const double s = Sy(side);
-    const Pt p1 = PointAlong(v, k1, s, r1);
-    const Pt p2 = PointAlong(v, k2, s, r2);
-    const Pt p3 = PointAlong(p1, k2, s, r3);
+    const Pt p1 = PointAlong(v, k1, s, picks.from);
+    const Pt p2 = PointAlong(v, k2, s, picks.to);
+    const Pt p3 = PointAlong(p1, k2, s, picks.corner);
     return {p1, p3, p2, {(p3.x + v.x) / 2, (p3.y + v.y) / 2}};
 }
 
-RightAngleCorners CornersIntoTable(const Drawing& view, int v, double k1, bool a1, double k2, bool a2, int into,
-                                   double side) {
-    return CornersIntoTable(view, v, k1, a1, k2, a2, into, side, side);
+RightAngleCorners CornersIntoTable(const Drawing& view, int v, SignLeg first, SignLeg second, int into, double side) {
+    return CornersIntoTable(view, v, first, second, into, side, side);
 }
 
-RightAngleCorners CornersIntoTable(const Drawing& view, int v, double k1, bool a1, double k2, bool a2, int into,
-                                   double side1, double side2) {
+RightAngleCorners CornersIntoTable(const Drawing& view, int v, SignLeg first, SignLeg second, int into, double side1,
+                                   double side2) {
+    PointAlong(view, into, v, first.slope, side1, first.largerX);
+    PointAlong(view, into + 1, v, second.slope, side2, second.largerX);
+    PointAlong(view, into + 2, into, second.slope, side2, second.largerX);
     const Pt p = view.Stored(v);
-    const Crossings onCircle = IntersectLineCircle(p.x, p.y, side1, p.x, p.y, k1);
-    view.Set(into, a1 ? onCircle.a : onCircle.b);
-    const Crossings onCircle2 = IntersectLineCircle(p.x, p.y, side2, p.x, p.y, k2);
-    view.Set(into + 1, a2 ? onCircle2.a : onCircle2.b);
-    const Pt p1 = view.Stored(into);
-    const Crossings onCircle3 = IntersectLineCircle(p1.x, p1.y, side2, p1.x, p1.y, k2);
-    view.Set(into + 2, a2 ? onCircle3.a : onCircle3.b);
     const Pt p3 = view.Stored(into + 2);
     view.Set(into + 3, (p.x + p3.x) / 2, (p.y + p3.y) / 2);
     return {view.At(into), view.At(into + 2), view.At(into + 1), view.At(into + 3)};

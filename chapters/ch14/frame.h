@@ -54,23 +54,30 @@ void DegreeSign(double x, double y, double r = 3, Pen pen = ThinPen(0));
 // from v, the corner P3 at the same distance from P1 on the parallel to the
 // second line through P1, the dot midway between P3 and v.  Each corner is
 // the point of larger x (LargerX) or of smaller x (SmallerX) that PointAlong
-// finds; on a vertical line the lower one or the upper.
-RightAngleCorners CornersOnRoots(Pt v, double k1, double k2, double side, bool r1, bool r2, bool r3);
+// finds (`picks`: P1 the sign's first end, P3 its corner, P2 its other
+// end); on a vertical line the lower one or the upper.
+RightAngleCorners CornersOnRoots(Pt v, double k1, double k2, double side, SignCornerPicks picks);
 
 // ------------------------------------- right-angle sign of table points
 // CornersOnRoots above for points of the table, computed in the table's
 // units and kept in it (for a step that draws the sign again).
 
+// One leg of a right-angle sign: its slope, and which crossing of the line
+// and the circle about the vertex its corners take (LargerX or SmallerX).
+struct SignLeg {
+    double slope;
+    bool largerX;
+};
 // The corners of the right-angle sign at entry v of a view (stored units):
-// P1 at `side` from v along slope k1 (the first crossing when a1, else the
-// second), P2 along k2 (a2), P3 from P1 along k2 (a2), the dot midway
-// between P3 and v.  P1, P2, P3 and the dot's centre go to entries into ..
-// into + 3; the corners come back in device pixels for RightAngleSign.
-RightAngleCorners CornersIntoTable(const Drawing& view, int v, double k1, bool a1, double k2, bool a2, int into,
-                                   double side);
-// The same with the side along k2 of its own length (an oblong sign).
-RightAngleCorners CornersIntoTable(const Drawing& view, int v, double k1, bool a1, double k2, bool a2, int into,
-                                   double side1, double side2);
+// P1 at `side` from v along the first leg, P2 along the second, P3 from P1
+// along the second, the dot midway between P3 and v.  P1, P2, P3 and the
+// dot's centre go to entries into .. into + 3; the corners come back in
+// device pixels for RightAngleSign.
+RightAngleCorners CornersIntoTable(const Drawing& view, int v, SignLeg first, SignLeg second, int into, double side);
+// The same with the side along the second leg of its own length (an oblong
+// sign).
+RightAngleCorners CornersIntoTable(const Drawing& view, int v, SignLeg first, SignLeg second, int into, double side1,
+                                   double side2);
 
 // ------------------------------------------------- leaders with a shelf
 // A leader from the device point p to p + (dx1, dy1) and on to

@@ -182,7 +182,7 @@ void Step4() {
     PlanSlopeNormal = h.Slope(S, N);
     f.Set(FStart, PointAlong(f.At(S), -1 / FrontSlopeNormal, Sy(50), SmallerX));
     f.Set(FEnd, PointAlong(f.At(S), -1 / FrontSlopeNormal, NormalLength - Sy(15), LargerX));
-    RightAngleSign(CornersOnRoots(f.At(S), -1 / FrontSlopeNormal, FrontSlopeNormal, 13, SmallerX, LargerX, LargerX), Sy(2));
+    RightAngleSign(CornersOnRoots(f.At(S), -1 / FrontSlopeNormal, FrontSlopeNormal, 13, {SmallerX, LargerX, LargerX}), Sy(2));
     f.Line(ThickPen(9), FStart, FEnd);
     Line({tx[FStart] - Sx(30), ty[S]}, {tx[FEnd] + Sx(30), ty[S]});
     MarksS();
@@ -194,7 +194,7 @@ void Step4() {
 void Step5() {
     h.Set(HStart, PointAlong(h.At(S), -1 / PlanSlopeNormal, Sy(80), SmallerX));
     h.Set(HEnd, PointAlong(h.At(S), -1 / PlanSlopeNormal, BaseRadius + Sy(20), LargerX));
-    RightAngleSign(CornersOnRoots(h.At(S), -1 / PlanSlopeNormal, PlanSlopeNormal, 13, SmallerX, LargerX, LargerX), Sy(2));
+    RightAngleSign(CornersOnRoots(h.At(S), -1 / PlanSlopeNormal, PlanSlopeNormal, 13, {SmallerX, LargerX, LargerX}), Sy(2));
     h.Line(ThickPen(9), HStart, HEnd);
     Line({tx[HStart], tz[S]}, {tx[HEnd] + Sx(50), tz[S]});
     MarksS();

@@ -131,7 +131,7 @@ void Step5() {
     P = -1 / S;
     h.Set(N, PointAlong(v.Stored(A), P, 265, LargerX));
     h.Set(Foot, IntersectLines(tx[A], tz[A], P, tx[F2], tz[F2], S));
-    RightAngleSign(CornersOnRoots(h.At(Foot), S, P, 11, LargerX, LargerX, LargerX), Sy(2));
+    RightAngleSign(CornersOnRoots(h.At(Foot), S, P, 11, {LargerX, LargerX, LargerX}), Sy(2));
     Line(ThickPen(4), v.At(A), h.At(N));
     Select(ColorBrush(14));
     Dots(ThinPen(4), NoBrush, {v.At(A)}, FloatScaled{3});
@@ -182,7 +182,7 @@ void Step9() {
     h.Set(T1, onCircle.a);
     h.Set(T2, onCircle.b);
     h.Set(C, IntersectLines(tx[O], tz[O], S, tx[A], tz[A], P));
-    RightAngleSign(CornersOnRoots(h.At(C), S, P, 11, SmallerX, SmallerX, SmallerX), Sy(2));
+    RightAngleSign(CornersOnRoots(h.At(C), S, P, 11, {SmallerX, SmallerX, SmallerX}), Sy(2));
     LabelBar(h.At(O4), 9, 25, -10);
     LabelBar(h.At(O4), 40, 56, -48);
     Select(LinkPen);

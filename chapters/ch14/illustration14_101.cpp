@@ -242,8 +242,8 @@ void Step13() {
     KBL = v.Slope(B, L);
     h.Set(H1e, PointAlong(h.Stored(M4), -1 / KB3, 140, SmallerX));
     h.Set(F1e, PointAlong(v.Stored(M4), -1 / KBL, 130, SmallerX));
-    RightAngleSign(CornersOnRoots(h.At(M4), KB3, -1 / KB3, 7, LargerX, SmallerX, SmallerX), Sy(2));
-    RightAngleSign(CornersOnRoots(v.At(M4), KBL, -1 / KBL, 7, LargerX, SmallerX, SmallerX), Sy(2));
+    RightAngleSign(CornersOnRoots(h.At(M4), KB3, -1 / KB3, 7, {LargerX, SmallerX, SmallerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(v.At(M4), KBL, -1 / KBL, 7, {LargerX, SmallerX, SmallerX}), Sy(2));
     Select(ThickPen(9));
     h.Line(M4, H1e);
     Line(v.At(M4), Dev(tx[H1e] - 20, tz[M4]));

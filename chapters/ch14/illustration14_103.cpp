@@ -94,8 +94,8 @@ void Step3() {
     h.Set(Ma, (tx[Pa] + tx[A0]) / 2, (ty[Pa] + ty[A0]) / 2);
     h.Set(Mb, (tx[Pb] + tx[A0]) / 2, (ty[Pb] + ty[A0]) / 2);
     h.Set(Mz, (tx[O0] + tx[Pa]) / 2, (ty[O0] + ty[Pa]) / 2);
-    RightAngleSign(CornersOnRoots(h.At(Pa), Sa, -1 / Sa, 11, SmallerX, LargerX, LargerX), Sy(2));
-    RightAngleSign(CornersOnRoots(h.At(Pb), Sb, -1 / Sb, 11, SmallerX, LargerX, LargerX), Sy(2));
+    RightAngleSign(CornersOnRoots(h.At(Pa), Sa, -1 / Sa, 11, {SmallerX, LargerX, LargerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(h.At(Pb), Sb, -1 / Sb, 11, {SmallerX, LargerX, LargerX}), Sy(2));
     LeaderShelf(h.At(Ma), 30, 30, 80, 30);
     LeaderShelf(h.At(Mb), 40, -30, 100, -30);
     LeaderShelf(h.At(Mz), -30, 30, -60, 30);
@@ -222,8 +222,8 @@ void Step10() {
     Line(h.At(T), Dev(tx[T], ty[O]));
     const Pt o = h.At(O);
     DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(HalfA), Sy(R)), {o.x, Sy(ty[O] + R)}, {o.x, Sy(ty[O] - R)});
-    RightAngleSign(CornersOnRoots(v.At(N), S2, -1 / S2, 11, LargerX, SmallerX, SmallerX), Sy(2));
-    RightAngleSign(CornersOnRoots(h.At(N), S1, -1 / S1, 11, LargerX, SmallerX, SmallerX), Sy(2));
+    RightAngleSign(CornersOnRoots(v.At(N), S2, -1 / S2, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(h.At(N), S1, -1 / S1, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
     Select(ThickPen(4));
     h.Circle(O, R);
     h.Line(F1, F2);

@@ -123,8 +123,8 @@ void Step5() {
     h.Set(F2, 1.3 * tx[A] - 0.3 * tx[F1], 1.3 * tz[A] - 0.3 * ty[F1]);
     h.Set(H1, PointAlong(h.Stored(A), -1 / K1s, 100, SmallerX));
     h.Set(H2, 1.3 * tx[A] - 0.3 * tx[H1], 1.3 * ty[A] - 0.3 * ty[H1]);
-    RightAngleSign(CornersOnRoots(v.At(A), K2, -1 / K2, 11, LargerX, SmallerX, SmallerX), Sy(2));
-    RightAngleSign(CornersOnRoots(h.At(A), K1s, -1 / K1s, 11, LargerX, SmallerX, SmallerX), Sy(2));
+    RightAngleSign(CornersOnRoots(v.At(A), K2, -1 / K2, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(h.At(A), K1s, -1 / K1s, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
     Select(ThickPen(4));
     h.Line(F1, F2);
     Line(Dev(tx[F2], tz[A]), Dev(tx[H1], tz[A]));

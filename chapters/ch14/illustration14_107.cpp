@@ -71,8 +71,8 @@ void Step1() {
     ty[K2] = ty[A];
     tz[K2] = tz[A] - (tx[K2] - tx[A]) / Kn2;
     h.Set(V, IntersectLines(tx[A], tz[A], -1 / Kn2, tx[I1], tz[I1], Kn2));
-    RightAngleSign(CornersOnRoots(h.At(V), Kn2, -1 / Kn2, 11, LargerX, SmallerX, SmallerX), Sy(2));
-    RightAngleSign(CornersOnRoots(h.At(K1), Kn1, -1 / Kn1, 11, SmallerX, LargerX, LargerX), Sy(2));
+    RightAngleSign(CornersOnRoots(h.At(V), Kn2, -1 / Kn2, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(h.At(K1), Kn1, -1 / Kn1, 11, {SmallerX, LargerX, LargerX}), Sy(2));
     Select(ThickPen(6));
     Line(h.At(A), Dev(tx[F] + 30, ty[A]));
     Line(v.At(A), h.At(F));
@@ -145,7 +145,7 @@ void Step7() {
     Select(ThickPen(10));
     Line(v.At(O), Dev(tx[O], tz[A]));
     h.Line(A, E);
-    RightAngleSign(CornersOnRoots(h.At(A), KAO, -1 / KAO, 11, LargerX, SmallerX, SmallerX), Sy(2));
+    RightAngleSign(CornersOnRoots(h.At(A), KAO, -1 / KAO, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
     h.Line(ThickPen(9), O, E);
     Select(ThinPen(9));
     Select(ColorBrush(14));

@@ -80,7 +80,7 @@ void Step1() {
 void Step2() {
     h.Set(F1, PointAlong(v.Stored(K1), -1 / Km, 80 * 4.25, SmallerX));
     h.Set(F2, PointAlong(v.Stored(K1), -1 / Km, 35 * 4.25, LargerX));
-    RightAngleSign(CornersOnRoots(v.At(K1), Km, -1 / Km, 11, SmallerX, SmallerX, SmallerX), Sy(2));
+    RightAngleSign(CornersOnRoots(v.At(K1), Km, -1 / Km, 11, {SmallerX, SmallerX, SmallerX}), Sy(2));
     h.Line(ThickPen(6), F1, F2);
     v.Dots(ThinPen(4), ColorBrush(14), {K1}, FloatScaled{3});
     h.Labels(19, 0, 3, {{F2, -15, -25, "f ''"}});

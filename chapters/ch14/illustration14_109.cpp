@@ -122,7 +122,7 @@ void Step3() {
     h.Meet(T, O4, -1 / K4, S4, K4);
     Rho = std::hypot(tx[O4] - tx[T], ty[O4] - ty[T]);
     h.Set(T2, 1.4 * tx[T] - 0.4 * tx[O4], 1.4 * ty[T] - 0.4 * ty[O4]);
-    RightAngleSign(CornersOnRoots(h.At(T), K4, -1 / K4, 11, SmallerX, LargerX, LargerX), Sy(2));
+    RightAngleSign(CornersOnRoots(h.At(T), K4, -1 / K4, 11, {SmallerX, LargerX, LargerX}), Sy(2));
     h.Line(ThinPen(9), O4, T2);
     Select(ThickPen(9));
     h.Circle(O4, Rho);

@@ -281,7 +281,7 @@ void Step7() {
     SphereRadius = std::hypot(tx[O] - tx[MNew], ty[O] - ty[MNew]);
     h.Line(ThickPen(9), MNew, O);
     Dots(ThinPen(4), ColorBrush(14), {h.At(MNew), h.At(O)}, FloatScaled{3});
-    RightAngleSign(CornersOnRoots(h.At(MNew), -1 / PlanSlopeA, PlanSlopeA, 13, SmallerX, LargerX, LargerX), Sy(2));
+    RightAngleSign(CornersOnRoots(h.At(MNew), -1 / PlanSlopeA, PlanSlopeA, 13, {SmallerX, LargerX, LargerX}), Sy(2));
     Labels(FloatScaled{20}, 3, {LabelNear(h.At(O), -17, 10, "O''")});
     LabelBar(h.At(O), -16, 4, 10);
     Text14_11Page5();

@@ -21,13 +21,18 @@ const Drawing h(DesignUnits);            // horizontal view
 const Drawing v(DesignUnits, tx, tz);    // frontal view
 
 // The slots of the construction: S, the base ends (the base height in
-// tz[1]), O, the offset surface Θ (P4 ... P8, P34, P35), Σ (P10 ... P13), b
-// (its right end B15), O1, 1, O2, 2'', K; A, B of the plan's sphere and the
-// leader of R.
+// tz[BaseL]), O; the offset surface Θ: the point r off the contour
+// generator over BaseR, the tops and low ends of its right and left
+// generators (of the left ones only the x) and the arrow of its distance;
+// the ends of Σ's arcs in the plan and in the front; b (its right end), O1,
+// 1 where k meets the base, O2 (O1 turned into the frontal meridian plane),
+// 2'' (the foot of the perpendicular from O2), K; A, B of the plan's sphere
+// and the leader of R; C, where i meets the cone's axis.
 enum {
-    S = 0, BaseL = 1, BaseR = 2, O = 3, P4 = 4, P5 = 5, X6 = 6, P7 = 7, X8 = 8, P10 = 10, P11 = 11, P12 = 12,
-    P13 = 13, B15 = 15, O1 = 16, K1 = 20, O2 = 21, K2 = 22, K = 25, A = 30, B = 31, L32 = 32, L33 = 33, P34 = 34,
-    P35 = 35, Ci = 36,
+    S = 0, BaseL = 1, BaseR = 2, O = 3, OffsetOfBaseR = 4, ThetaRightTop = 5, ThetaLeftTop = 6, ThetaRightLow = 7,
+    ThetaLeftLow = 8, SigmaPlanRight = 10, SigmaPlanLeft = 11, SigmaFrontRight = 12, SigmaFrontLeft = 13, BRight = 15,
+    O1 = 16, One = 20, O2 = 21, Two = 22, K = 25, A = 30, B = 31, LeaderTip = 32, LeaderElbow = 33,
+    OffsetArrowFrom = 34, OffsetArrowTo = 35, C = 36,
 };
 
 double R;
@@ -35,9 +40,9 @@ double Rs;       // the sphere
 double RhoA;     // the circle a
 double RhoS;     // the sphere Σ
 double Rk;       // |S'O1'|
-double K2s;       // the right contour generator
-double K3s;       // k'
-double K4s;       // k''
+double ContourSlope;  // the right contour generator
+double PlanSlopeK;    // k'
+double FrontSlopeK;   // k''
 
 
 void Step0() {
@@ -55,19 +60,19 @@ void Step0() {
     tz[BaseR] = tz[BaseL];
     h.Set(O, tx[S] + 1.1 * R, ty[S] + 0.9 * R);
     tz[O] = tz[S] - 0.81 * R;
-    tx[Ci] = tx[S];
-    tz[Ci] = tz[O];
-    ty[Ci] = ty[S];
+    tx[C] = tx[S];
+    tz[C] = tz[O];
+    ty[C] = ty[S];
     const Crossings common = IntersectCircles(tx[S], ty[S], R, tx[O], ty[O], Rs);
     h.Set(A, common.a);
     h.Set(B, common.b);
     const double c30 = std::cos(Radians(30)), s30 = std::sin(Radians(30));
-    h.Set(L32, tx[O] + Rs * c30, tz[O] - Rs * s30);
-    h.Set(L33, tx[O] + (Rs + 30) * c30, tz[O] - (Rs + 30) * s30);
+    h.Set(LeaderTip, tx[O] + Rs * c30, tz[O] - Rs * s30);
+    h.Set(LeaderElbow, tx[O] + (Rs + 30) * c30, tz[O] - (Rs + 30) * s30);
     Select(ThinPen(0));
     Select(ColorBrush(0));
-    Path({h.At(L32), h.At(L33), {Sx(tx[L33] + 20), h.Y(L33)}});
-    DrawArrowHead(h.X(L32), h.Y(L32), -std::tan(Radians(30)), 9 * ScaleY, 1, 2);
+    Path({h.At(LeaderTip), h.At(LeaderElbow), {Sx(tx[LeaderElbow] + 20), h.Y(LeaderElbow)}});
+    DrawArrowHead(h.X(LeaderTip), h.Y(LeaderTip), -std::tan(Radians(30)), 9 * ScaleY, 1, 2);
     Select(ThickPen(4));
     v.Path({S, BaseL, BaseR, S});
     h.Circle(S, R);
@@ -89,39 +94,42 @@ void Step0() {
     h.Dots({S}, FloatScaled{3});
     v.Dots({O}, FloatScaled{3});
     h.Dots({O}, FloatScaled{3});
-    v.Dots({Ci}, FloatScaled{3});
+    v.Dots({C}, FloatScaled{3});
     SelectTextColour(BlackText);
-    v.Labels(19, 0, 3, {{Ci, -20, -10, "i''"}, {O, 7, -19, "O''"}, {S, -26, -10, "S''"}});
-    h.Labels(19, 0, 3, {{S, -15, 40, "i'"}, {O, 6, 2, "O'"}, {S, -18, -19, "S'"}, {L33, 5, -19, "R"}});
+    v.Labels(19, 0, 3, {{C, -20, -10, "i''"}, {O, 7, -19, "O''"}, {S, -26, -10, "S''"}});
+    h.Labels(19, 0, 3, {{S, -15, 40, "i'"}, {O, 6, 2, "O'"}, {S, -18, -19, "S'"}, {LeaderElbow, 5, -19, "R"}});
     Text14_110Page1();
 }
 
 void Step1() {
-    K2s = (tz[BaseL] - tz[S]) / R;
-    h.Set(P4, IntersectLineCircle(tx[BaseR], tz[BaseR], Rs, tx[BaseR], tz[BaseR], -1 / K2s).b);
-    h.Set(P5, IntersectLines(tx[P4], ty[P4], K2s, 0, tz[BaseL] - 5, 0).x, tz[BaseL] - 5);
-    tx[X6] = 2 * tx[S] - tx[P5];
-    h.Set(P7, PointAlong(v.Stored(S), -1 / K2s, Rs, LargerX));
-    tx[X8] = 2 * tx[S] - tx[P7];
-    h.Set(P34, 0.85 * tx[X8] + 0.15 * tx[X6], 0.85 * ty[P7] + 0.15 * ty[P5]);
-    h.Set(P35, IntersectLines(tx[P34], ty[P34], 1 / K2s, tx[S], tz[S], -K2s));
+    ContourSlope = (tz[BaseL] - tz[S]) / R;
+    h.Set(OffsetOfBaseR, IntersectLineCircle(tx[BaseR], tz[BaseR], Rs, tx[BaseR], tz[BaseR], -1 / ContourSlope).b);
+    h.Set(ThetaRightTop, IntersectLines(tx[OffsetOfBaseR], ty[OffsetOfBaseR], ContourSlope, 0, tz[BaseL] - 5, 0).x,
+          tz[BaseL] - 5);
+    tx[ThetaLeftTop] = 2 * tx[S] - tx[ThetaRightTop];
+    h.Set(ThetaRightLow, PointAlong(v.Stored(S), -1 / ContourSlope, Rs, LargerX));
+    tx[ThetaLeftLow] = 2 * tx[S] - tx[ThetaRightLow];
+    h.Set(OffsetArrowFrom, 0.85 * tx[ThetaLeftLow] + 0.15 * tx[ThetaLeftTop],
+          0.85 * ty[ThetaRightLow] + 0.15 * ty[ThetaRightTop]);
+    h.Set(OffsetArrowTo,
+          IntersectLines(tx[OffsetArrowFrom], ty[OffsetArrowFrom], 1 / ContourSlope, tx[S], tz[S], -ContourSlope));
     Select(ThickPen(6));
-    Line(Dev(tx[P5], tz[BaseL]), h.At(P7));
-    Line(Dev(tx[X6], tz[BaseL]), Dev(tx[X8], ty[P7]));
+    Line(Dev(tx[ThetaRightTop], tz[BaseL]), h.At(ThetaRightLow));
+    Line(Dev(tx[ThetaLeftTop], tz[BaseL]), Dev(tx[ThetaLeftLow], ty[ThetaRightLow]));
     Select(ThinPen(6));
-    const Pt p7 = h.Stored(P7), s = v.Stored(S);
-    FreeCurve7({DevicePoint(p7.x, p7.y), DevicePoint(p7.x - 10, p7.y - 5), DevicePoint(p7.x - 25, p7.y - 3),
-                   DevicePoint(s.x, s.y + 8), DevicePoint(s.x - 10, s.y), DevicePoint(s.x - 25, p7.y - 10),
-                   DevicePoint(tx[X8], p7.y)});
+    const Pt low = h.Stored(ThetaRightLow), s = v.Stored(S);
+    FreeCurve7({DevicePoint(low.x, low.y), DevicePoint(low.x - 10, low.y - 5), DevicePoint(low.x - 25, low.y - 3),
+                   DevicePoint(s.x, s.y + 8), DevicePoint(s.x - 10, s.y), DevicePoint(s.x - 25, low.y - 10),
+                   DevicePoint(tx[ThetaLeftLow], low.y)});
     Select(ThinPen(0));
     Select(ColorBrush(0));
-    h.Line(P34, P35);
-    DrawArrowHead(h.X(P34), h.Y(P34), 1 / K2s, 9 * ScaleY, 1, 2);
-    DrawArrowHead(h.X(P35), h.Y(P35), 1 / K2s, 9 * ScaleY, 0, 2);
-    h.Labels(20, 1, 0, {{P5, 0, 10, "Q"}});
-    h.Labels(20, 0, 3, {{P5, 11, 10, "''"}});
+    h.Line(OffsetArrowFrom, OffsetArrowTo);
+    DrawArrowHead(h.X(OffsetArrowFrom), h.Y(OffsetArrowFrom), 1 / ContourSlope, 9 * ScaleY, 1, 2);
+    DrawArrowHead(h.X(OffsetArrowTo), h.Y(OffsetArrowTo), 1 / ContourSlope, 9 * ScaleY, 0, 2);
+    h.Labels(20, 1, 0, {{ThetaRightTop, 0, 10, "Q"}});
+    h.Labels(20, 0, 3, {{ThetaRightTop, 11, 10, "''"}});
     SelectFont(300, Trunc(19 * ScaleY), 0, 3);
-    TextAt(Trunc(Sx(tx[P34] + 11)), Trunc(Sy(ty[P34] - 30)), "R");
+    TextAt(Trunc(Sx(tx[OffsetArrowFrom] + 11)), Trunc(Sy(ty[OffsetArrowFrom] - 30)), "R");
     ReleaseFont();
     Text14_110Page2();
 }
@@ -130,48 +138,51 @@ void Step2() {
     RhoA = tx[O] - tx[S];
     RhoS = std::hypot(tx[O] - tx[S], ty[O] - ty[S]);
     Select(ThickPen(6));
-    DrawArc(CurveBox::AboutDevice(Dev(v.Stored(Ci)), Sx(RhoA), Sy(RhoA)), Dev(v.Stored(O)), Dev({tx[BaseL], tz[Ci]}));
+    DrawArc(CurveBox::AboutDevice(Dev(v.Stored(C)), Sx(RhoA), Sy(RhoA)), Dev(v.Stored(O)), Dev({tx[BaseL], tz[C]}));
     Line(h.At(O), Dev(2 * tx[S] - tx[O], ty[O]));
     Select(ThinPen(4));
     Select(ColorBrush(14));
     v.Dots({O}, FloatScaled{3});
     h.Dots({O}, FloatScaled{3});
     Dot(Dev(tx[S], ty[O]), FloatScaled{3});
-    v.Dots({Ci}, FloatScaled{3});
+    v.Dots({C}, FloatScaled{3});
     Labels(19, 0, 3,
-           {{Sx(tx[S] - 35), Sy(tz[Ci] - RhoA - 16), 0, 0, "a''"}, {Sx(tx[S] - 80), Sy(ty[O] + 3), 0, 0, "a'"}});
+           {{Sx(tx[S] - 35), Sy(tz[C] - RhoA - 16), 0, 0, "a''"}, {Sx(tx[S] - 80), Sy(ty[O] + 3), 0, 0, "a'"}});
 }
 
 void Step3() {
     const double c30 = std::cos(Radians(30)), s30 = std::sin(Radians(30));
-    h.Set(P10, tx[S] + RhoS * c30, ty[S] - RhoS * s30);
-    h.Set(P11, tx[S] - RhoS * c30, ty[S] - RhoS * s30);
-    tx[P12] = tx[S] + RhoS * c30;
-    tz[P12] = tz[Ci] + RhoS * s30;
-    tx[P13] = tx[S] - RhoS * c30;
-    tz[P13] = tz[P12];
+    h.Set(SigmaPlanRight, tx[S] + RhoS * c30, ty[S] - RhoS * s30);
+    h.Set(SigmaPlanLeft, tx[S] - RhoS * c30, ty[S] - RhoS * s30);
+    tx[SigmaFrontRight] = tx[S] + RhoS * c30;
+    tz[SigmaFrontRight] = tz[C] + RhoS * s30;
+    tx[SigmaFrontLeft] = tx[S] - RhoS * c30;
+    tz[SigmaFrontLeft] = tz[SigmaFrontRight];
     Select(ThickPen(5));
-    DrawArc(CurveBox::AboutDevice(Dev(h.Stored(S)), Sx(RhoS), Sy(RhoS)), Dev(h.Stored(P11)), Dev(h.Stored(P10)));
-    DrawArc(CurveBox::AboutDevice(Dev(v.Stored(Ci)), Sx(RhoS), Sy(RhoS)), Dev(v.Stored(P12)), Dev(v.Stored(P13)));
+    DrawArc(CurveBox::AboutDevice(Dev(h.Stored(S)), Sx(RhoS), Sy(RhoS)), Dev(h.Stored(SigmaPlanLeft)),
+            Dev(h.Stored(SigmaPlanRight)));
+    DrawArc(CurveBox::AboutDevice(Dev(v.Stored(C)), Sx(RhoS), Sy(RhoS)), Dev(v.Stored(SigmaFrontRight)),
+            Dev(v.Stored(SigmaFrontLeft)));
     h.Dots(ThinPen(4), ColorBrush(14), {O}, FloatScaled{3});
     Labels(20, 1, 0,
-           {{Sx(tx[S] - RhoS - 23), Sy(tz[Ci] + 30), 0, 0, "S"}, {Sx(tx[S] - RhoS - 15), Sy(ty[S] + 50), 0, 0, "S"}});
+           {{Sx(tx[S] - RhoS - 23), Sy(tz[C] + 30), 0, 0, "S"}, {Sx(tx[S] - RhoS - 15), Sy(ty[S] + 50), 0, 0, "S"}});
     Labels(19, 0, 3,
-           {{Sx(tx[S] - RhoS - 12), Sy(tz[Ci] + 30), 0, 0, "''"},
+           {{Sx(tx[S] - RhoS - 12), Sy(tz[C] + 30), 0, 0, "''"},
             {Sx(tx[S] - RhoS - 4), Sy(ty[S] + 50), 0, 0, "'"},
             {h.X(S), h.Y(S), -56, -19, "C' ="}});
 }
 
 void Step4() {
-    const Crossings onCircle = IntersectLineCircle(tx[Ci], tz[Ci], RhoS, tx[P7], ty[P7], K2s);
-    tx[B15] = onCircle.b.x;
-    tz[B15] = onCircle.b.y;
-    Line(ThickPen(5), v.At(B15), Dev(2 * tx[S] - tx[B15], tz[B15]));
-    Labels(19, 0, 3, {{Sx(tx[S] - 56), Sy(tz[B15] - 19), 0, 0, "b''"}});
+    const Crossings onCircle =
+        IntersectLineCircle(tx[C], tz[C], RhoS, tx[ThetaRightLow], ty[ThetaRightLow], ContourSlope);
+    tx[BRight] = onCircle.b.x;
+    tz[BRight] = onCircle.b.y;
+    Line(ThickPen(5), v.At(BRight), Dev(2 * tx[S] - tx[BRight], tz[BRight]));
+    Labels(19, 0, 3, {{Sx(tx[S] - 56), Sy(tz[BRight] - 19), 0, 0, "b''"}});
 }
 
 void Step5() {
-    const Crossings onCircle = IntersectLineCircle(tx[Ci], tz[Ci], RhoA, 0, tz[B15], 0);
+    const Crossings onCircle = IntersectLineCircle(tx[C], tz[C], RhoA, 0, tz[BRight], 0);
     tx[O1] = onCircle.b.x;
     tz[O1] = onCircle.b.y;
     LeaderShelf(v.At(O1), 20, -50, 45, -50);
@@ -192,35 +203,35 @@ void Step6() {
 }
 
 void Step7() {
-    K3s = h.Slope(S, O1);
-    const Crossings onCircle = IntersectLineCircle(tx[S], ty[S], R, tx[S], ty[S], K3s);
-    tx[K1] = onCircle.b.x;
-    ty[K1] = onCircle.b.y;
-    tz[K1] = tz[BaseL];
+    PlanSlopeK = h.Slope(S, O1);
+    const Crossings onCircle = IntersectLineCircle(tx[S], ty[S], R, tx[S], ty[S], PlanSlopeK);
+    tx[One] = onCircle.b.x;
+    ty[One] = onCircle.b.y;
+    tz[One] = tz[BaseL];
     h.Line(ThickPen(9), O1, S);
     h.Dots(ThinPen(4), ColorBrush(14), {S, O1}, FloatScaled{3});
-    h.Dots(ThinPen(9), ColorBrush(14), {K1}, FloatScaled{3});
+    h.Dots(ThinPen(9), ColorBrush(14), {One}, FloatScaled{3});
     h.Labels(19, 0, 3, {{S, 25, 42, "k'"}});
-    h.Labels(16, 0, 0, {{K1, -5, 5, "1'"}});
+    h.Labels(16, 0, 0, {{One, -5, 5, "1'"}});
 }
 
 void Step8() {
-    Line(LinkPen, h.At(K1), v.At(K1));
-    v.Line(ThickPen(9), S, K1);
+    Line(LinkPen, h.At(One), v.At(One));
+    v.Line(ThickPen(9), S, One);
     Select(ThinPen(9));
     Select(ColorBrush(14));
-    h.Dots({K1}, FloatScaled{3});
-    v.Dots({K1}, FloatScaled{3});
+    h.Dots({One}, FloatScaled{3});
+    v.Dots({One}, FloatScaled{3});
     v.Dots(ThinPen(4), ColorBrush(14), {S}, FloatScaled{3});
-    Labels(19, 0, 3, {{Sx(tx[S] + 20), Sy(tz[Ci] - 40), 0, 0, "k''"}});
-    v.Labels(16, 0, 0, {{K1, -5, -19, "1''"}});
+    Labels(19, 0, 3, {{Sx(tx[S] + 20), Sy(tz[C] - 40), 0, 0, "k''"}});
+    v.Labels(16, 0, 0, {{One, -5, -19, "1''"}});
 }
 
 void Step9() {
     Rk = std::hypot(tx[O1] - tx[S], ty[O1] - ty[S]);
     tx[O2] = IntersectLineCircle(tx[S], ty[S], Rk, 0, ty[S], 0).b.x;
     ty[O2] = ty[S];
-    tz[O2] = tz[B15];
+    tz[O2] = tz[BRight];
     Select(ThickPen(9));
     DrawArc(CurveBox::AboutDevice(Dev(h.Stored(S)), Sx(Rk), Sy(Rk)), Dev(h.Stored(O1)), Dev(h.Stored(O2)));
     h.Dots(ThinPen(4), ColorBrush(14), {O1, O2}, FloatScaled{3});
@@ -241,25 +252,25 @@ void Step10() {
 }
 
 void Step11() {
-    const Pt meet = IntersectLines(tx[O2], tz[O2], -1 / K2s, tx[S], tz[S], K2s);
-    tx[K2] = meet.x;
-    tz[K2] = meet.y;
-    RightAngleSign(CornersOnRoots(v.At(K2), K2s, -1 / K2s, 11, LargerX, LargerX, LargerX), Sy(2));
-    v.Line(ThickPen(9), O2, K2);
-    LeaderShelf(v.At(K2), -40, -30, -60, -30);
+    const Pt meet = IntersectLines(tx[O2], tz[O2], -1 / ContourSlope, tx[S], tz[S], ContourSlope);
+    tx[Two] = meet.x;
+    tz[Two] = meet.y;
+    RightAngleSign(CornersOnRoots(v.At(Two), ContourSlope, -1 / ContourSlope, 11, {LargerX, LargerX, LargerX}), Sy(2));
+    v.Line(ThickPen(9), O2, Two);
+    LeaderShelf(v.At(Two), -40, -30, -60, -30);
     v.Dots(ThinPen(4), ColorBrush(14), {O2}, FloatScaled{3});
-    v.Dots(ThinPen(9), ColorBrush(14), {K2}, FloatScaled{3});
-    v.Labels(16, 0, 0, {{K2, -55, -48, "2''"}});
+    v.Dots(ThinPen(9), ColorBrush(14), {Two}, FloatScaled{3});
+    v.Labels(16, 0, 0, {{Two, -55, -48, "2''"}});
 }
 
 void Step12() {
-    K4s = v.Slope(S, K1);
-    const Pt meet = IntersectLines(tx[S], tz[S], K4s, 0, tz[K2], 0);
+    FrontSlopeK = v.Slope(S, One);
+    const Pt meet = IntersectLines(tx[S], tz[S], FrontSlopeK, 0, tz[Two], 0);
     tx[K] = meet.x;
     tz[K] = meet.y;
-    ty[K] = ty[S] + (tx[K] - tx[S]) * K3s;
-    v.Line(ThickPen(9), K2, K);
-    v.Dots(ThinPen(9), ColorBrush(14), {K2, K}, FloatScaled{3});
+    ty[K] = ty[S] + (tx[K] - tx[S]) * PlanSlopeK;
+    v.Line(ThickPen(9), Two, K);
+    v.Dots(ThinPen(9), ColorBrush(14), {Two, K}, FloatScaled{3});
     v.Labels(19, 0, 3, {{K, -25, -10, "K''"}});
 }
 

@@ -13,9 +13,13 @@ namespace {
 const Drawing h(DesignUnits);            // horizontal view
 const Drawing v(DesignUnits, tx, tz);    // frontal view
 
-// The ends of a and b, the crossing 5 (with the point of b' in ty[6]), C',
-// the ends of a1' and b1', the centres of the ticks.
-enum { A0 = 0, A1 = 1, B0 = 2, B1 = 3, X5 = 5, Y6 = 6, C = 10, P11 = 11, P12 = 12, P13 = 13, P14 = 14, T20 = 20, T21 = 21 };
+// The ends of a and b; where a'' and b'' cross (its ty the point of a'
+// under it) and of CrossingOnB only the ty, the point of b' under it; C';
+// the ends of a1' and b1'; of the ticks on the halves of A'B' only the ty.
+enum {
+    AStart = 0, AEnd = 1, BStart = 2, BEnd = 3, Crossing = 5, CrossingOnB = 6, C = 10,
+    A1Start = 11, A1End = 12, B1Start = 13, B1End = 14, TickOnA = 20, TickOnB = 21,
+};
 
 // a' and b' in the plan, the directions of a1' and b1' through C'.
 double SlopeA1, SlopeB1;
@@ -26,89 +30,90 @@ void Step0() {
     OriginX = 50;
     OriginY = 270;
     const double s = 3.2;    // design units to the unit of the construction
-    h.Set(A0, OriginX, OriginY + 50 * s);
-    tz[A0] = OriginY - 10 * s;
-    h.Set(A1, tx[A0] + 100 * s, ty[A0] - 35 * s);
-    tz[A1] = tz[A0] - 50 * s;
-    h.Set(B0, tx[A1] - 30 * s, OriginY + 80 * s);
-    tz[B0] = tz[A1] - 10 * s;
-    h.Set(B1, tx[A1] + 20 * s, OriginY + 18 * s);
-    tz[B1] = OriginY - 10 * s;
+    h.Set(AStart, OriginX, OriginY + 50 * s);
+    tz[AStart] = OriginY - 10 * s;
+    h.Set(AEnd, tx[AStart] + 100 * s, ty[AStart] - 35 * s);
+    tz[AEnd] = tz[AStart] - 50 * s;
+    h.Set(BStart, tx[AEnd] - 30 * s, OriginY + 80 * s);
+    tz[BStart] = tz[AEnd] - 10 * s;
+    h.Set(BEnd, tx[AEnd] + 20 * s, OriginY + 18 * s);
+    tz[BEnd] = OriginY - 10 * s;
     Select(ThickPen(4));
-    v.Line(A0, A1);
-    v.Line(B0, B1);
-    h.Line(A0, A1);
-    h.Line(B0, B1);
-    Line(ThinPen(0), Dev(10, OriginY), Dev(tx[B1] + 30, OriginY));
+    v.Line(AStart, AEnd);
+    v.Line(BStart, BEnd);
+    h.Line(AStart, AEnd);
+    h.Line(BStart, BEnd);
+    Line(ThinPen(0), Dev(10, OriginY), Dev(tx[BEnd] + 30, OriginY));
     SelectTextColour(BlackText);
     Labels(19, 0, 3,
-           {{Sx(tx[A0] + 20), Sy(tz[A0] - 35), 0, 0, "a''"},
-            {Sx(tx[A0] + 20), Sy(ty[A0] - 30), 0, 0, "a'"},
-            {Sx(tx[B1] - 18), Sy(tz[B1] - 45), 0, 0, "b''"},
-            {Sx(tx[B0] + 14), Sy(ty[B0] - 10), 0, 0, "b'"}});
+           {{Sx(tx[AStart] + 20), Sy(tz[AStart] - 35), 0, 0, "a''"},
+            {Sx(tx[AStart] + 20), Sy(ty[AStart] - 30), 0, 0, "a'"},
+            {Sx(tx[BEnd] - 18), Sy(tz[BEnd] - 45), 0, 0, "b''"},
+            {Sx(tx[BStart] + 14), Sy(ty[BStart] - 10), 0, 0, "b'"}});
     Labels(20, 0, 0, {{Sx(15), Sy(OriginY + 3), 0, 0, "X"}});
     Text14_111Page1();
 }
 
 void Step1() {
-    const double slopeA2 = v.Slope(A0, A1), slopeB2 = v.Slope(B0, B1);
-    const Pt meet = IntersectLines(tx[A0], tz[A0], slopeA2, tx[B0], tz[B0], slopeB2);
-    tx[X5] = meet.x;
-    tz[X5] = meet.y;
-    v.Dots(ThinPen(9), ColorBrush(14), {X5}, FloatScaled{3});
-    v.Labels(19, 0, 3, {{X5, 13, -8, "A''"}});
+    const double slopeA2 = v.Slope(AStart, AEnd), slopeB2 = v.Slope(BStart, BEnd);
+    const Pt meet = IntersectLines(tx[AStart], tz[AStart], slopeA2, tx[BStart], tz[BStart], slopeB2);
+    tx[Crossing] = meet.x;
+    tz[Crossing] = meet.y;
+    v.Dots(ThinPen(9), ColorBrush(14), {Crossing}, FloatScaled{3});
+    v.Labels(19, 0, 3, {{Crossing, 13, -8, "A''"}});
     Text14_111Page2();
 }
 
 void Step2() {
-    SlopeA1 = h.Slope(A0, A1);
-    SlopeB1 = h.Slope(B0, B1);
-    ty[X5] = ty[A0] + (tx[X5] - tx[A0]) * SlopeA1;
-    ty[Y6] = ty[B0] + (tx[X5] - tx[B0]) * SlopeB1;
-    Line(LinkPen, v.At(X5), Dev(tx[X5], OriginY));
-    Line(ThickPen(9), Dev(tx[X5], OriginY), Dev(tx[X5], ty[Y6] + 40));
-    v.Dots(ThinPen(9), ColorBrush(14), {X5}, FloatScaled{3});
+    SlopeA1 = h.Slope(AStart, AEnd);
+    SlopeB1 = h.Slope(BStart, BEnd);
+    ty[Crossing] = ty[AStart] + (tx[Crossing] - tx[AStart]) * SlopeA1;
+    ty[CrossingOnB] = ty[BStart] + (tx[Crossing] - tx[BStart]) * SlopeB1;
+    Line(LinkPen, v.At(Crossing), Dev(tx[Crossing], OriginY));
+    Line(ThickPen(9), Dev(tx[Crossing], OriginY), Dev(tx[Crossing], ty[CrossingOnB] + 40));
+    v.Dots(ThinPen(9), ColorBrush(14), {Crossing}, FloatScaled{3});
 }
 
 void Step3() {
-    Dots(ThinPen(9), ColorBrush(14), {h.At(X5), Dev(tx[X5], ty[Y6])}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(14), {h.At(Crossing), Dev(tx[Crossing], ty[CrossingOnB])}, FloatScaled{3});
     Labels(19, 0, 3,
-           {{Sx(tx[X5] - 22), Sy(ty[X5] - 15), 0, 0, "B'"},
-            {Sx(tx[X5] + 10), Sy(ty[Y6] - 8), 0, 0, "A'"},
-            {Sx(tx[X5] + 35), Sy(tz[X5] - 8), 0, 0, "= B''"}});
+           {{Sx(tx[Crossing] - 22), Sy(ty[Crossing] - 15), 0, 0, "B'"},
+            {Sx(tx[Crossing] + 10), Sy(ty[CrossingOnB] - 8), 0, 0, "A'"},
+            {Sx(tx[Crossing] + 35), Sy(tz[Crossing] - 8), 0, 0, "= B''"}});
 }
 
 void Step4() {
-    h.Set(C, tx[X5], (ty[X5] + ty[Y6]) / 2);
-    ty[T20] = (ty[X5] + ty[C]) / 2;
-    ty[T21] = (ty[Y6] + ty[C]) / 2;
+    h.Set(C, tx[Crossing], (ty[Crossing] + ty[CrossingOnB]) / 2);
+    ty[TickOnA] = (ty[Crossing] + ty[C]) / 2;
+    ty[TickOnB] = (ty[CrossingOnB] + ty[C]) / 2;
     h.Dots(ThinPen(9), ColorBrush(14), {C}, FloatScaled{3});
     Select(ThinPen(0));
-    for (int t : {T20, T21}) Line(Dev(tx[X5] - 6, ty[t] - 2), Dev(tx[X5] + 6, ty[t] + 2));
+    for (int t : {TickOnA, TickOnB}) Line(Dev(tx[Crossing] - 6, ty[t] - 2), Dev(tx[Crossing] + 6, ty[t] + 2));
     Labels(19, 0, 3,
-           {{Sx(tx[X5] - 22), Sy(ty[C] - 15), 0, 0, "C'"}, {Sx(tx[X5] + 70), Sy(tz[X5] - 8), 0, 0, "= C''"}});
+           {{Sx(tx[Crossing] - 22), Sy(ty[C] - 15), 0, 0, "C'"},
+            {Sx(tx[Crossing] + 70), Sy(tz[Crossing] - 8), 0, 0, "= C''"}});
 }
 
 void Step5() {
-    h.Set(P11, PointAlong(h.Stored(C), SlopeA1, 180, SmallerX));
-    h.Set(P12, PointAlong(h.Stored(C), SlopeA1, 65, LargerX));
-    h.Set(P13, PointAlong(h.Stored(C), SlopeB1, 160, SmallerX));
-    h.Set(P14, PointAlong(h.Stored(C), SlopeB1, 110, LargerX));
+    h.Set(A1Start, PointAlong(h.Stored(C), SlopeA1, 180, SmallerX));
+    h.Set(A1End, PointAlong(h.Stored(C), SlopeA1, 65, LargerX));
+    h.Set(B1Start, PointAlong(h.Stored(C), SlopeB1, 160, SmallerX));
+    h.Set(B1End, PointAlong(h.Stored(C), SlopeB1, 110, LargerX));
     Select(ThickPen(4));
-    h.Line(P11, P12);
-    h.Line(P13, P14);
+    h.Line(A1Start, A1End);
+    h.Line(B1Start, B1End);
     h.Dots(ThinPen(9), ColorBrush(14), {C}, FloatScaled{3});
     Labels(19, 0, 3,
-           {{Sx(tx[P11] + 20), Sy(ty[P11] - 7), 0, 0, "a'"},
-            {Sx(tx[P13] + 10), Sy(ty[P13] - 5), 0, 0, "b'"},
-            {Sx(tx[A0] - 15), Sy(tz[A0] - 35), 0, 0, "a''"},
-            {Sx(tx[A0] + 5), Sy(tz[A0] - 35), 0, 0, "="},
-            {Sx(tx[B1] + 2), Sy(tz[B1] - 45), 0, 0, "= b''"}});
+           {{Sx(tx[A1Start] + 20), Sy(ty[A1Start] - 7), 0, 0, "a'"},
+            {Sx(tx[B1Start] + 10), Sy(ty[B1Start] - 5), 0, 0, "b'"},
+            {Sx(tx[AStart] - 15), Sy(tz[AStart] - 35), 0, 0, "a''"},
+            {Sx(tx[AStart] + 5), Sy(tz[AStart] - 35), 0, 0, "="},
+            {Sx(tx[BEnd] + 2), Sy(tz[BEnd] - 45), 0, 0, "= b''"}});
     Labels(14, 0, 0,
-           {{Sx(tx[P11] + 30), Sy(ty[P11] + 4), 0, 0, "1"},
-            {Sx(tx[P13] + 20), Sy(ty[P13] + 5), 0, 0, "1"},
-            {Sx(tx[A0] - 5), Sy(tz[A0] - 26), 0, 0, "1"},
-            {Sx(tx[B1] + 26), Sy(tz[B1] - 35), 0, 0, "1"}});
+           {{Sx(tx[A1Start] + 30), Sy(ty[A1Start] + 4), 0, 0, "1"},
+            {Sx(tx[B1Start] + 20), Sy(ty[B1Start] + 5), 0, 0, "1"},
+            {Sx(tx[AStart] - 5), Sy(tz[AStart] - 26), 0, 0, "1"},
+            {Sx(tx[BEnd] + 26), Sy(tz[BEnd] - 35), 0, 0, "1"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5};

@@ -263,7 +263,7 @@ void Step6() {
 // The point of tangency in the new view: the foot of the perpendicular.
 void Step7() {
     h.Set(OneNew, Meet(h.Stored(CNew), -1 / SlopeANew, h.Stored(LineAEndNew), SlopeANew));
-    RightAngleSign(CornersOnRoots(h.At(OneNew), SlopeANew, -1 / SlopeANew, 13, SmallerX, SmallerX, SmallerX), Sy(2));
+    RightAngleSign(CornersOnRoots(h.At(OneNew), SlopeANew, -1 / SlopeANew, 13, {SmallerX, SmallerX, SmallerX}), Sy(2));
     LabelBar(h.At(OneNew), -11, -1, 10);
     h.Line(ThinPen(9), CNew, OneNew);
     Dots(ThinPen(9), ColorBrush(9), {h.At(OneNew)}, FloatScaled{3});

@@ -212,7 +212,7 @@ void Step4() {
     Select(ThinPen(0));
     Select(ColorBrush(0));
     h.Line(X1Start, BNew);
-    RightAngleSign(CornersOnRoots(h.At(C), PlanSlopeAC, -1 / PlanSlopeAC, 13, SmallerX, SmallerX, SmallerX), Sy(2));
+    RightAngleSign(CornersOnRoots(h.At(C), PlanSlopeAC, -1 / PlanSlopeAC, 13, {SmallerX, SmallerX, SmallerX}), Sy(2));
     Dots(ThinPen(4), ColorBrush(14), {h.At(C), h.At(B)}, FloatScaled{3});
     Turned(400, 20, 0, h.Stored(X1Start), -17, -18, "X");
     Turned(400, 14, 0, h.Stored(X1Start), 0, -19, "1");

@@ -12,13 +12,11 @@
 
 namespace {
 
-// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
 double Radius;         // the cylinder's radius
 double BaseHalf;       // half the cone's base at the height 160
 double Generator;      // the cone's generator B''C'' at θ
-double FrontSlope3To4;
-double PlanSlope3To4;
+double FrontSlopeA;    // a''
+double PlanSlopeA;     // a'
 
 constexpr int StepCount = 8;
 
@@ -92,8 +90,16 @@ MORLIN_PAGE("14.16", Page4);
 const Drawing h(DesignUnits);
 const Drawing f(DesignUnits, tx, tz);
 
-Pt BSecond() { return {275, tz[5]}; }
-Pt CSecond() { return {395, tz[6]}; }
+// The cylinder: the top of its left outline in the front (its ty the y of
+// the plan's centre), the foot of its right outline, the x of its axis; the
+// apex A on a and the end of a; of B on the left outline and C on the right
+// only the front's y (BSecond, CSecond); the ends of the cone's base in the
+// front; 1, where a meets the base plane, 2, where b touches the base, and
+// the end of b.
+enum : int { OutlineTop, OutlineBottom, Axis, A, LineAEnd, B, C, BaseLeft = 9, BaseRight, One, Two, LineBEnd };
+
+Pt BSecond() { return {275, tz[B]}; }
+Pt CSecond() { return {395, tz[C]}; }
 // The angle θ, drawn for 30 degrees at a point, and its letter.
 void Theta(Pt at) {
     Select(ThinPen(0));
@@ -111,39 +117,39 @@ void Step0() {
     OriginY = 200;
     const double u = 2;    // design units per unit of the construction
     Radius = 30 * u;
-    tx[0] = 275;
-    tz[0] = OriginY - 180;
-    ty[0] = OriginY + Radius + 40 * u;
-    tx[1] = 275 + 2 * Radius;
-    tz[1] = OriginY;
-    tx[2] = 275 + Radius;
-    tx[3] = 145;
-    tz[3] = 20 + 50 * u;
-    ty[3] = ty[0] - 10 * u;
-    tx[4] = 145 + 60 * u;
-    tz[4] = tz[3] - 20 * u;
-    ty[4] = ty[0] + Radius;
+    tx[OutlineTop] = 275;
+    tz[OutlineTop] = OriginY - 180;
+    ty[OutlineTop] = OriginY + Radius + 40 * u;
+    tx[OutlineBottom] = 275 + 2 * Radius;
+    tz[OutlineBottom] = OriginY;
+    tx[Axis] = 275 + Radius;
+    tx[A] = 145;
+    tz[A] = 20 + 50 * u;
+    ty[A] = ty[OutlineTop] - 10 * u;
+    tx[LineAEnd] = 145 + 60 * u;
+    tz[LineAEnd] = tz[A] - 20 * u;
+    ty[LineAEnd] = ty[OutlineTop] + Radius;
     Select(ThickPen(4));
     Select(ColorBrush(14));
     DrawRectangle(Trunc(275 * ScaleX), Trunc(20 * ScaleY), Trunc(395 * ScaleX), Trunc(200 * ScaleY));
-    DrawCircle(Sx(tx[2]), Sy(ty[0]), Radius * ScaleX);
-    f.Line(3, 4);
-    h.Line(3, 4);
-    Line(ThinPen(2), h.At(3), f.At(3));
+    DrawCircle(Sx(tx[Axis]), Sy(ty[OutlineTop]), Radius * ScaleX);
+    f.Line(A, LineAEnd);
+    h.Line(A, LineAEnd);
+    Line(ThinPen(2), h.At(A), f.At(A));
     Select(ColorBrush(14));
-    Dots(ThinPen(4), NoBrush, {Dev(f.Stored(3)), Dev(h.Stored(3))}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {Dev(f.Stored(A)), Dev(h.Stored(A))}, FloatScaled{3});
     Select(DashDotPen(0));
     Line(Dev(335, 10), Dev(335, 410));
     Line(Dev(265, 340), Dev(405, 340));
     SelectTextColour(BlackText);
-    Labels(FloatScaled{19}, 3, {LabelNear(Dev(f.Stored(3)), 80, -53, "a''"), LabelNear(Dev(h.Stored(3)), 80, 73, "a'"),
-             LabelNear(Dev(f.Stored(3)), -5, -25, "A''"), LabelNear(Dev(h.Stored(3)), -7, 8, "A'")});
+    Labels(FloatScaled{19}, 3, {LabelNear(Dev(f.Stored(A)), 80, -53, "a''"), LabelNear(Dev(h.Stored(A)), 80, 73, "a'"),
+             LabelNear(Dev(f.Stored(A)), -5, -25, "A''"), LabelNear(Dev(h.Stored(A)), -7, 8, "A'")});
     Text14_16Page1();
 }
 
 // B on the left outline generator, at 0.6 of its height.
 void Step1() {
-    tz[5] = 0.4 * 20 + 0.6 * 200;
+    tz[B] = 0.4 * 20 + 0.6 * 200;
     Dots(ThinPen(9), NoBrush, {Dev(BSecond())}, FloatScaled{3});
     Labels(FloatScaled{19}, 3, {LabelNear(Dev(BSecond()), 5, 3, "B''")});
     Text14_16Page2();
@@ -151,8 +157,8 @@ void Step1() {
 
 // The section edge-on: the rise across the width 2R is R·√5/2.
 void Step2() {
-    tz[5] = 0.4 * 20 + 0.6 * 200;
-    tz[6] = tz[5] - Radius * std::sqrt(5.0) / 2;
+    tz[B] = 0.4 * 20 + 0.6 * 200;
+    tz[C] = tz[B] - Radius * std::sqrt(5.0) / 2;
     Line(ThickPen(9), Dev(BSecond()), Dev(CSecond()));
     Dots(ThinPen(9), NoBrush, {Dev(BSecond()), Dev(CSecond())}, FloatScaled{3});
     Labels(FloatScaled{19}, 3, {LabelNear(Dev(CSecond()), 5, 3, "С''")});
@@ -163,7 +169,7 @@ void Step2() {
 }
 
 void Step3() {
-    Line(ThinPen(0), Dev(BSecond()), Dev(275 + 52, tz[5]));
+    Line(ThinPen(0), Dev(BSecond()), Dev(275 + 52, tz[B]));
     Theta(BSecond());
     Dots(ThinPen(9), NoBrush, {Dev(BSecond())}, FloatScaled{3});
     ThetaLetter(BSecond());
@@ -172,54 +178,59 @@ void Step3() {
 // The cone with apex A and generators at θ.
 void Step4() {
     Generator = Slope(BSecond(), CSecond());
-    f.Set(9, Meet(f.Stored(3), Generator, {0, 160}, 0));
-    BaseHalf = 145 - tx[9];
-    f.Set(10, 145 + BaseHalf, 160);
+    f.Set(BaseLeft, Meet(f.Stored(A), Generator, {0, 160}, 0));
+    BaseHalf = 145 - tx[BaseLeft];
+    f.Set(BaseRight, 145 + BaseHalf, 160);
     Select(ThickPen(4));
-    f.Line(3, 9);
-    f.Line(3, 10);
-    EllipseOutline({h.X(3), h.Y(3)}, BaseHalf * ScaleY);
-    f.Line(9, 10);
-    Dots(ThinPen(4), NoBrush, {Dev(f.Stored(3))}, FloatScaled{3});
-    Theta(f.Stored(9));
-    ThetaLetter(f.Stored(9));
+    f.Line(A, BaseLeft);
+    f.Line(A, BaseRight);
+    EllipseOutline({h.X(A), h.Y(A)}, BaseHalf * ScaleY);
+    f.Line(BaseLeft, BaseRight);
+    Dots(ThinPen(4), NoBrush, {Dev(f.Stored(A))}, FloatScaled{3});
+    Theta(f.Stored(BaseLeft));
+    ThetaLetter(f.Stored(BaseLeft));
     Text14_16Page3();
 }
 
 // 1, where a meets the cone's base plane.
 void Step5() {
-    FrontSlope3To4 = f.Slope(3, 4);
-    PlanSlope3To4 = h.Slope(3, 4);
-    f.Set(11, Meet(f.Stored(3), FrontSlope3To4, f.Stored(9), 0));
-    ty[11] = ty[3] + (tx[11] - tx[3]) * PlanSlope3To4;
+    FrontSlopeA = f.Slope(A, LineAEnd);
+    PlanSlopeA = h.Slope(A, LineAEnd);
+    f.Set(One, Meet(f.Stored(A), FrontSlopeA, f.Stored(BaseLeft), 0));
+    ty[One] = ty[A] + (tx[One] - tx[A]) * PlanSlopeA;
     Select(ThickPen(4));
-    f.Line(3, 11);
-    h.Line(3, 11);
-    Line(ThinPen(2), h.At(11), f.At(11));
-    Dots(ThinPen(4), NoBrush, {Dev(f.Stored(11)), Dev(h.Stored(11)), Dev(f.Stored(3)), Dev(h.Stored(3))}, FloatScaled{3});
-    Labels(FloatScaled{16}, 0, {LabelNear(Dev(f.Stored(11)), 0, -20, "1''"), LabelNear(Dev(h.Stored(11)), 5, -18, "1'")});
+    f.Line(A, One);
+    h.Line(A, One);
+    Line(ThinPen(2), h.At(One), f.At(One));
+    Dots(ThinPen(4), NoBrush, {Dev(f.Stored(One)), Dev(h.Stored(One)), Dev(f.Stored(A)), Dev(h.Stored(A))},
+         FloatScaled{3});
+    Labels(FloatScaled{16}, 0,
+           {LabelNear(Dev(f.Stored(One)), 0, -20, "1''"), LabelNear(Dev(h.Stored(One)), 5, -18, "1'")});
 }
 
 // b: through 1, tangent to the base circle at 2 (the larger-x tangent).
 void Step6() {
-    const Crossings contact = EllipseTangentsFromPoint(tx[3], ty[3], BaseHalf, BaseHalf, tx[11], ty[11]);
-    tx[12] = contact.a.x;
-    ty[12] = contact.a.y;
-    tz[12] = 160;
-    tx[13] = tx[11] + 1.8 * (tx[12] - tx[11]);
-    ty[13] = ty[11] + 1.8 * (ty[12] - ty[11]);
-    tz[13] = 160;
+    const Crossings contact = EllipseTangentsFromPoint(tx[A], ty[A], BaseHalf, BaseHalf, tx[One], ty[One]);
+    tx[Two] = contact.a.x;
+    ty[Two] = contact.a.y;
+    tz[Two] = 160;
+    tx[LineBEnd] = tx[One] + 1.8 * (tx[Two] - tx[One]);
+    ty[LineBEnd] = ty[One] + 1.8 * (ty[Two] - ty[One]);
+    tz[LineBEnd] = 160;
     Select(ThickPen(6));
-    h.Line(11, 13);
-    f.Line(11, 13);
-    Line(ThinPen(2), h.At(12), f.At(12));
-    Dots(ThinPen(4), NoBrush, {Dev(f.Stored(11)), Dev(h.Stored(11))}, FloatScaled{3});
-    Dots(ThinPen(6), NoBrush, {Dev(h.Stored(12)), Dev(f.Stored(12))}, FloatScaled{3});
-    Labels(FloatScaled{16}, 0, {LabelNear(Dev(f.Stored(12)), 0, -20, "2''"), LabelNear(Dev(h.Stored(12)), 5, -18, "2'")});
+    h.Line(One, LineBEnd);
+    f.Line(One, LineBEnd);
+    Line(ThinPen(2), h.At(Two), f.At(Two));
+    Dots(ThinPen(4), NoBrush, {Dev(f.Stored(One)), Dev(h.Stored(One))}, FloatScaled{3});
+    Dots(ThinPen(6), NoBrush, {Dev(h.Stored(Two)), Dev(f.Stored(Two))}, FloatScaled{3});
+    Labels(FloatScaled{16}, 0,
+           {LabelNear(Dev(f.Stored(Two)), 0, -20, "2''"), LabelNear(Dev(h.Stored(Two)), 5, -18, "2'")});
 }
 
 void Step7() {
-    Labels(FloatScaled{19}, 3, {LabelNear(Dev({tx[13] - 10, 160 - 22}), 0, 0, "b''"), LabelNear(Dev(h.Stored(13)), -10, -23, "b'")});
+    Labels(FloatScaled{19}, 3,
+           {LabelNear(Dev({tx[LineBEnd] - 10, 160 - 22}), 0, 0, "b''"),
+            LabelNear(Dev(h.Stored(LineBEnd)), -10, -23, "b'")});
     Text14_16Page4();
 }
 

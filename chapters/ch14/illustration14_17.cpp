@@ -326,7 +326,7 @@ void Step8() {
     h.Set(X3End, PointAlong(h.Stored(X3Through), -1 / AxisX3, 90, LargerX));
     LinkLines({h.Stored(MNew2), h.Stored(X3Through)});
     h.Line(ThinPen(0), X3Start, X3End);
-    RightAngleSign(CornersOnRoots(h.At(X3Through), AxisX3, -1 / AxisX3, 11, SmallerX, LargerX, LargerX), Sy(2));
+    RightAngleSign(CornersOnRoots(h.At(X3Through), AxisX3, -1 / AxisX3, 11, {SmallerX, LargerX, LargerX}), Sy(2));
     Found({h.Stored(MNew2)});
     Labels(FloatScaled{19}, 0, {LabelNear(Dev(h.Stored(X3End)), 7, -15, "X"), LabelNear(Dev({320, 30}), 0, 0, "П")});
     Labels(FloatScaled{14}, 0, {LabelNear(Dev(h.Stored(X3End)), 21, -6, "3"), LabelNear(Dev({335, 39}), 0, 0, "5")});

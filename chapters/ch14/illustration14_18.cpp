@@ -146,8 +146,8 @@ void Step1() {
 
 void Step2() {
     h.Meet(O, One, -1 / PlanSlopeC, Two, -1 / PlanSlopeA);   // O'
-    RightAngleSign(CornersIntoTable(h, One, PlanSlopeC, true, -1 / PlanSlopeC, true, SignAtOne, 11), 2 * ScaleY);
-    RightAngleSign(CornersIntoTable(h, Two, PlanSlopeA, true, -1 / PlanSlopeA, false, SignAtTwo, 11), 2 * ScaleY);
+    RightAngleSign(CornersIntoTable(h, One, {PlanSlopeC, SmallerX}, {-1 / PlanSlopeC, SmallerX}, SignAtOne, 11), 2 * ScaleY);
+    RightAngleSign(CornersIntoTable(h, Two, {PlanSlopeA, SmallerX}, {-1 / PlanSlopeA, LargerX}, SignAtTwo, 11), 2 * ScaleY);
     h.Line(ThinPen(9), One, O);
     h.Line(Two, O);
     h.Dots(ThinPen(9), ColorBrush(14), {O}, FloatScaled{3});

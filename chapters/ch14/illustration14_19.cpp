@@ -167,7 +167,7 @@ void Step2() {
     f.Line(One, FEnd);                                                     // f''
     f.Dots(ThinPen(9), ColorBrush(9), {N}, FloatScaled{3});
     h.Dots({N}, FloatScaled{3});
-    RightAngleSign(CornersIntoTable(f, N, FrontSlopeAC, false, -1 / FrontSlopeAC, true, SignAtNFront, 13), 2 * ScaleY);
+    RightAngleSign(CornersIntoTable(f, N, {FrontSlopeAC, LargerX}, {-1 / FrontSlopeAC, SmallerX}, SignAtNFront, 13), 2 * ScaleY);
     SelectTextColour(BlackText);
     LabelsOfPlaneF();
 }
@@ -180,7 +180,7 @@ void Step3() {
     h.Line(Two, HEnd);                                                     // h'
     f.Dots(ThinPen(9), ColorBrush(9), {N}, FloatScaled{3});
     h.Dots({N}, FloatScaled{3});
-    RightAngleSign(CornersIntoTable(h, N, PlanSlopeAC, true, -1 / PlanSlopeAC, false, SignAtNPlan, 13), 2 * ScaleY);
+    RightAngleSign(CornersIntoTable(h, N, {PlanSlopeAC, SmallerX}, {-1 / PlanSlopeAC, LargerX}, SignAtNPlan, 13), 2 * ScaleY);
     HorizontalLabels();
 }
 

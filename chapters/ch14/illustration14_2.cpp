@@ -148,7 +148,7 @@ void Step2() {
 // The perpendicular from A'' to the left generator, its foot N.
 void Step3() {
     p.Set(N, Meet(ASecond(), -1 / AxisSlope, f.At(BaseLeft), AxisSlope));
-    RightAngleSign(CornersOnRoots(p.At(N), AxisSlope, -1 / AxisSlope, 13, LargerX, LargerX, LargerX), Sy(2));
+    RightAngleSign(CornersOnRoots(p.At(N), AxisSlope, -1 / AxisSlope, 13, {LargerX, LargerX, LargerX}), Sy(2));
     Line(ThickPen(6), ASecond(), p.At(N));
     Dots(ThinPen(4), ColorBrush(14), {ASecond()}, FloatScaled{3});
 }
@@ -180,7 +180,7 @@ void Step6() {
     Line(ThickPen(3), c, OSecond());
     p.Dots(ThinPen(9), ColorBrush(14), {M2Centre}, FloatScaled{3});
     Dots(ThinPen(9), ColorBrush(9), {OSecond(), OPrime()}, FloatScaled{3});
-    RightAngleSign(CornersOnRoots(c, -1 / FrontM2, FrontM2, 13, LargerX, LargerX, LargerX), Sy(2));
+    RightAngleSign(CornersOnRoots(c, -1 / FrontM2, FrontM2, 13, {LargerX, LargerX, LargerX}), Sy(2));
     Labels(FloatScaled{21}, 3, {{OX, ty[OFront], 5, 0, "O''"}});
 }
 

@@ -12,15 +12,27 @@
 
 namespace {
 
-// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
-double Span5To4;
-double Span5To3;
-double HeightOf2;       // the height of 2 laid off from П4 (LayOffHeight)
-double HeightOf4;       // the height of 4
-double PlanSlope0To1;
-double Turned45;        // the line at 45 degrees to the one of slope PlanSlope
-double PlanSlope10To20;
+// The trace Σ' from SigmaStart to SigmaEnd; A and B (A'' and B'' above
+// them); the cone of the lines through B at 45° to Σ: its base's centre on
+// the axis i and the base's ends in the plan, with the ticks on its outline
+// and the ends of the 45° arc at the second end; on П4 (drawn in the plan)
+// the ends of the new axis, B̄'', the base's end carried over, Ā'' and C̄''
+// with the feet of their links on the new axis, the tick on B̄''C̄'' and the
+// right-angle sign at B̄'' (the ends of its sides, its corner and its dot);
+// C' on Σ'.  The heights laid off for the frontal view go to tz: that of A''
+// to A's, that of C'' to the base centre's (CHeight), C' keeping its own.
+enum : int { SigmaStart, SigmaEnd, A, B, ConeBaseCentre, ConeBaseRim1, ConeBaseRim2, BBarred = 10, NewAxisStart,
+             NewAxisEnd, ABarred = 20, CBarred, C, ABarredFoot, CBarredFoot, AngleArcStart = 50, AngleArcEnd,
+             TickToRim2, TickToRim1, Rim2OnPi4, TickOnBarredBC, SignOnBA, SignOnBC, SignCorner, SignDot,
+             CHeight = ConeBaseCentre };
+
+double ConeBaseRadius;     // |ConeBaseRim1 ConeBaseCentre|
+double GeneratorLength;    // |B ConeBaseRim1|, the true length of AB and of BC
+double HeightOfA;          // the height of A'' laid off from П4 (LayOffHeight)
+double HeightOfC;          // the height of C''
+double PlanSlopeSigma;
+double Turned45;           // the line at 45° to Σ'
+double PlanSlopeBarredBA;  // B̄''Ā'' on П4
 
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view and П4
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
@@ -113,14 +125,15 @@ void NameOfPlanePi(Pt p, double dx, double dy, double idx, double idy, const cha
     Labels(15, 0, 0, {{p.x, p.y, idx, idy, index}});
 }
 
-void Tick55() {
+void TickBarredBC() {
     Select(TickPen);
-    Tick(h.At(55), -4, 9, 4, -9);
+    Tick(h.At(TickOnBarredBC), -4, 9, 4, -9);
 }
 
 void ConeBase() {
     Select(ConePen);
-    DrawArc(CurveBox::AboutDesign({tx[10], ty[10]}, Span5To4, Span5To4), Dev(tx[10], ty[10] - Span5To4), Dev(tx[10], ty[10] - Span5To4));
+    DrawArc(CurveBox::AboutDesign({tx[BBarred], ty[BBarred]}, ConeBaseRadius, ConeBaseRadius),
+            Dev(tx[BBarred], ty[BBarred] - ConeBaseRadius), Dev(tx[BBarred], ty[BBarred] - ConeBaseRadius));
 }
 
 void Step0() {
@@ -128,118 +141,128 @@ void Step0() {
     OriginX = -470;
     OriginY = 377;
     const double u = 1.51;    // design units per unit of the construction
-    h.Set(0, OriginX + 350 * u, OriginY + 10 * u);
-    h.Set(1, OriginX + 530 * u, OriginY - 95 * u);
-    h.Set(2, OriginX + 380 * u, OriginY - 90 * u);
-    h.Set(3, (tx[0] + tx[1]) * 0.5, (ty[0] + ty[1]) * 0.5);
-    tz[3] = OriginY - 170 * u;
-    h.Line(FigurePen, 0, 1);   // Σ'
-    h.Line(2, 3);              // A'B'
-    Line(ThickLinkPen, h.At(3), f.At(3));
+    h.Set(SigmaStart, OriginX + 350 * u, OriginY + 10 * u);
+    h.Set(SigmaEnd, OriginX + 530 * u, OriginY - 95 * u);
+    h.Set(A, OriginX + 380 * u, OriginY - 90 * u);
+    h.Set(B, (tx[SigmaStart] + tx[SigmaEnd]) * 0.5, (ty[SigmaStart] + ty[SigmaEnd]) * 0.5);
+    tz[B] = OriginY - 170 * u;
+    h.Line(FigurePen, SigmaStart, SigmaEnd);   // Σ'
+    h.Line(A, B);                              // A'B'
+    Line(ThickLinkPen, h.At(B), f.At(B));
     Select(PointPen);
     Select(ColorBrush(14));
-    Dots({h.At(2), h.At(3), f.At(3)}, FloatScaled{3});
+    Dots({h.At(A), h.At(B), f.At(B)}, FloatScaled{3});
     SelectTextColour(BlackText);
-    h.Labels(20, 0, 3, {{2, -22, -15, "A'"}, {3, 11, -7, "B'"}});
-    f.Labels(20, 0, 3, {{3, -2, -26, "B''"}});
-    h.Labels(22, 1, 0, {{0, -8, -25, "S"}});
-    h.Labels(20, 0, 3, {{0, 4, -25, "'"}});
+    h.Labels(20, 0, 3, {{A, -22, -15, "A'"}, {B, 11, -7, "B'"}});
+    f.Labels(20, 0, 3, {{B, -2, -26, "B''"}});
+    h.Labels(22, 1, 0, {{SigmaStart, -8, -25, "S"}});
+    h.Labels(20, 0, 3, {{SigmaStart, 4, -25, "'"}});
     Text14_20Page1();
 }
 
 void Step1() {
-    PlanSlope0To1 = h.Slope(0, 1);
-    Turned45 = (1 + PlanSlope0To1) / (1 - PlanSlope0To1);
-    h.Meet(4, 2, PlanSlope0To1, 3, -1 / PlanSlope0To1);
-    h.Meet(5, 2, PlanSlope0To1, 3, -1 / Turned45);
-    h.Meet(6, 2, PlanSlope0To1, 3, Turned45);
-    h.Line(AxisOfCone, 3, 4);
-    h.Path(ConePen, {3, 5, 6, 3});
-    h.Dots(PointPen, ColorBrush(14), {2, 3}, FloatScaled{3});
-    h.Set(52, 0.6 * tx[6] + 0.4 * tx[3], 0.6 * ty[6] + 0.4 * ty[3]);
-    h.Set(53, 0.6 * tx[5] + 0.4 * tx[3], 0.6 * ty[5] + 0.4 * ty[3]);
+    PlanSlopeSigma = h.Slope(SigmaStart, SigmaEnd);
+    Turned45 = (1 + PlanSlopeSigma) / (1 - PlanSlopeSigma);
+    h.Meet(ConeBaseCentre, A, PlanSlopeSigma, B, -1 / PlanSlopeSigma);
+    h.Meet(ConeBaseRim1, A, PlanSlopeSigma, B, -1 / Turned45);
+    h.Meet(ConeBaseRim2, A, PlanSlopeSigma, B, Turned45);
+    h.Line(AxisOfCone, B, ConeBaseCentre);
+    h.Path(ConePen, {B, ConeBaseRim1, ConeBaseRim2, B});
+    h.Dots(PointPen, ColorBrush(14), {A, B}, FloatScaled{3});
+    h.Set(TickToRim2, 0.6 * tx[ConeBaseRim2] + 0.4 * tx[B], 0.6 * ty[ConeBaseRim2] + 0.4 * ty[B]);
+    h.Set(TickToRim1, 0.6 * tx[ConeBaseRim1] + 0.4 * tx[B], 0.6 * ty[ConeBaseRim1] + 0.4 * ty[B]);
     Select(TickPen);
-    Tick(h.At(52), -3, 10, 3, -10);
-    Tick(h.At(53), -7, -7, 7, 7);
-    h.Set(50, IntersectLineCircle(tx[6], ty[6], 20, tx[6], ty[6], PlanSlope0To1).b);
-    h.Set(51, IntersectLineCircle(tx[6], ty[6], 20, tx[6], ty[6], Turned45).b);
+    Tick(h.At(TickToRim2), -3, 10, 3, -10);
+    Tick(h.At(TickToRim1), -7, -7, 7, 7);
+    h.Set(AngleArcStart,
+          IntersectLineCircle(tx[ConeBaseRim2], ty[ConeBaseRim2], 20, tx[ConeBaseRim2], ty[ConeBaseRim2], PlanSlopeSigma).b);
+    h.Set(AngleArcEnd,
+          IntersectLineCircle(tx[ConeBaseRim2], ty[ConeBaseRim2], 20, tx[ConeBaseRim2], ty[ConeBaseRim2], Turned45).b);
     Select(ThinPen(0));
-    DrawArc(CurveBox::AboutDesign({tx[6], ty[6]}, 20, 20), Dev(tx[51], ty[51]), Dev(tx[50], ty[50]));
+    DrawArc(CurveBox::AboutDesign({tx[ConeBaseRim2], ty[ConeBaseRim2]}, 20, 20), Dev(tx[AngleArcEnd], ty[AngleArcEnd]),
+            Dev(tx[AngleArcStart], ty[AngleArcStart]));
     SelectTextColour(BlackText);
-    h.Labels(16, 0, 0, {{50, 8, -1, "45"}});
-    DrawCircle(h.X(50) + Sx(26), h.Y(50) + Sy(1), 2.8 * ScaleY);
+    h.Labels(16, 0, 0, {{AngleArcStart, 8, -1, "45"}});
+    DrawCircle(h.X(AngleArcStart) + Sx(26), h.Y(AngleArcStart) + Sy(1), 2.8 * ScaleY);
     Text14_20Page2();
 }
 
 void Step2() {
-    Span5To4 = std::hypot(tx[5] - tx[4], ty[5] - ty[4]);
-    h.Set(10, IntersectLineCircle(tx[3], ty[3], Span5To4 + 25, tx[3], ty[3], -1 / PlanSlope0To1).b);   // B̄''
-    const Crossings onCircle = IntersectLineCircle(tx[10], ty[10], 160, tx[10], ty[10], PlanSlope0To1);
-    h.Set(11, onCircle.a);
-    h.Set(12, onCircle.b);
-    h.Line(ThinPen(0), 11, 12);
-    NameOfPlanePi(h.At(11), 8, -2, 23, 7, "4");
-    NameOfPlanePi(h.At(11), -12, -32, 3, -23, "2");
+    ConeBaseRadius = std::hypot(tx[ConeBaseRim1] - tx[ConeBaseCentre], ty[ConeBaseRim1] - ty[ConeBaseCentre]);
+    h.Set(BBarred,
+          IntersectLineCircle(tx[B], ty[B], ConeBaseRadius + 25, tx[B], ty[B], -1 / PlanSlopeSigma).b);   // B̄''
+    const Crossings onCircle =
+        IntersectLineCircle(tx[BBarred], ty[BBarred], 160, tx[BBarred], ty[BBarred], PlanSlopeSigma);
+    h.Set(NewAxisStart, onCircle.a);
+    h.Set(NewAxisEnd, onCircle.b);
+    h.Line(ThinPen(0), NewAxisStart, NewAxisEnd);
+    NameOfPlanePi(h.At(NewAxisStart), 8, -2, 23, 7, "4");
+    NameOfPlanePi(h.At(NewAxisStart), -12, -32, 3, -23, "2");
     Text14_20Page3();
 }
 
 void Step3() {
-    h.Set(54, IntersectLineCircle(tx[10], ty[10], Span5To4, tx[10], ty[10], PlanSlope0To1).a);
-    h.Line(AxisOfCone, 10, 4);
+    h.Set(Rim2OnPi4,
+          IntersectLineCircle(tx[BBarred], ty[BBarred], ConeBaseRadius, tx[BBarred], ty[BBarred], PlanSlopeSigma).a);
+    h.Line(AxisOfCone, BBarred, ConeBaseCentre);
     Select(PointPen);
-    Dots({h.At(10), h.At(3)}, FloatScaled{3});
-    h.Line(ThickLinkPen, 6, 54);
+    Dots({h.At(BBarred), h.At(B)}, FloatScaled{3});
+    h.Line(ThickLinkPen, ConeBaseRim2, Rim2OnPi4);
     ConeBase();
-    BarredViewLabel(10, 0, -25, 0, 19, "B''");
+    BarredViewLabel(BBarred, 0, -25, 0, 19, "B''");
 }
 
 void Step4() {
-    h.Set(20, IntersectLineCircle(tx[10], ty[10], Span5To4, tx[2], ty[2], -1 / PlanSlope0To1).b);   // Ā''
-    h.Line(ThickLinkPen, 2, 20);
-    h.Line(FigurePen, 10, 20);
+    h.Set(ABarred,
+          IntersectLineCircle(tx[BBarred], ty[BBarred], ConeBaseRadius, tx[A], ty[A], -1 / PlanSlopeSigma).b);   // Ā''
+    h.Line(ThickLinkPen, A, ABarred);
+    h.Line(FigurePen, BBarred, ABarred);
     Select(PointPen);
-    Dots({h.At(10), h.At(2), h.At(20)}, FloatScaled{3});
-    BarredViewLabel(20, 6, 2, 7, 24, "A''");
+    Dots({h.At(BBarred), h.At(A), h.At(ABarred)}, FloatScaled{3});
+    BarredViewLabel(ABarred, 6, 2, 7, 24, "A''");
 }
 
 void Step5() {
-    PlanSlope10To20 = h.Slope(10, 20);
-    Span5To3 = std::hypot(tx[5] - tx[3], ty[5] - ty[3]);
-    h.Set(21, IntersectLineCircle(tx[10], ty[10], Span5To3, tx[10], ty[10], -1 / PlanSlope10To20).b);   // C̄''
-    h.Set(55, (tx[10] + tx[21]) * 0.5, (ty[10] + ty[21]) * 0.5);
-    h.Line(FigurePen, 10, 21);
+    PlanSlopeBarredBA = h.Slope(BBarred, ABarred);
+    GeneratorLength = std::hypot(tx[ConeBaseRim1] - tx[B], ty[ConeBaseRim1] - ty[B]);
+    h.Set(CBarred,
+          IntersectLineCircle(tx[BBarred], ty[BBarred], GeneratorLength, tx[BBarred], ty[BBarred], -1 / PlanSlopeBarredBA).b);   // C̄''
+    h.Set(TickOnBarredBC, (tx[BBarred] + tx[CBarred]) * 0.5, (ty[BBarred] + ty[CBarred]) * 0.5);
+    h.Line(FigurePen, BBarred, CBarred);
     Select(PointPen);
-    Dots({h.At(10), h.At(21)}, FloatScaled{3});
-    Tick55();
-    RightAngleSign(CornersIntoTable(h, 10, PlanSlope10To20, false, -1 / PlanSlope10To20, false, 56, 13, 14), 2 * ScaleY);
-    BarredViewLabel(21, 3, 7, 3, 21, "C''");
+    Dots({h.At(BBarred), h.At(CBarred)}, FloatScaled{3});
+    TickBarredBC();
+    RightAngleSign(
+        CornersIntoTable(h, BBarred, {PlanSlopeBarredBA, LargerX}, {-1 / PlanSlopeBarredBA, LargerX}, SignOnBA, 13, 14),
+        2 * ScaleY);
+    BarredViewLabel(CBarred, 3, 7, 3, 21, "C''");
     Text14_20Page4();
 }
 
 void Step6() {
-    h.Line(FigurePen, 20, 21);
-    h.Dots(PointPen, ColorBrush(14), {20, 21}, FloatScaled{3});
+    h.Line(FigurePen, ABarred, CBarred);
+    h.Dots(PointPen, ColorBrush(14), {ABarred, CBarred}, FloatScaled{3});
 }
 
 void Step7() {
-    h.Meet(22, 0, PlanSlope0To1, 21, -1 / PlanSlope0To1);   // C'
-    h.Line(ThickLinkPen, 21, 22);
+    h.Meet(C, SigmaStart, PlanSlopeSigma, CBarred, -1 / PlanSlopeSigma);   // C'
+    h.Line(ThickLinkPen, CBarred, C);
     Select(PointPen);
-    Dots({h.At(22), h.At(21)}, FloatScaled{3});
-    h.Labels(20, 0, 3, {{22, 10, -6, "C'"}});
+    Dots({h.At(C), h.At(CBarred)}, FloatScaled{3});
+    h.Labels(20, 0, 3, {{C, 10, -6, "C'"}});
 }
 
 void Step8() {
-    h.Line(FigurePen, 22, 2);
+    h.Line(FigurePen, C, A);
     Select(PointPen);
-    Dots({h.At(22), h.At(2)}, FloatScaled{3});
+    Dots({h.At(C), h.At(A)}, FloatScaled{3});
 }
 
 void Step9() {
-    const Pt end = Dev(tx[3] - 150, tz[3]);
-    Line(ThinPen(0), end, Dev(tx[3] + 150, tz[3]));
+    const Pt end = Dev(tx[B] - 150, tz[B]);
+    Line(ThinPen(0), end, Dev(tx[B] + 150, tz[B]));
     Select(PointPen);
-    Dots({f.At(3)}, FloatScaled{3});
+    Dots({f.At(B)}, FloatScaled{3});
     NameOfPlanePi(end, 0, -25, 13, -16, "1");
     NameOfPlanePi(end, 0, 3, 13, 12, "2");
 }
@@ -247,54 +270,55 @@ void Step9() {
 // A'' (C''): the distance of Ā'' (C̄'') from the new axis laid off above
 // the height of B''; foot into entry foot, the height into tz[into].
 void LayOffHeight(int onP4, int foot, int at, int into, double& length) {
-    h.Meet(foot, 10, PlanSlope0To1, onP4, -1 / PlanSlope0To1);
+    h.Meet(foot, BBarred, PlanSlopeSigma, onP4, -1 / PlanSlopeSigma);
     length = std::hypot(tx[onP4] - tx[foot], ty[onP4] - ty[foot]);
-    tz[into] = tz[3] - length;
+    tz[into] = tz[B] - length;
     const Pt top = Dev(tx[at], tz[into]);
     Line(ThickLinkPen, h.At(at), top);
-    Line(RedHeightPen, Dev(tx[at], tz[3]), top);
+    Line(RedHeightPen, Dev(tx[at], tz[B]), top);
     h.Line(onP4, foot);
     Select(PointPen);
     Dots({h.At(onP4), h.At(at), top}, FloatScaled{3});
 }
 
 void Step10() {
-    LayOffHeight(20, 23, 2, 2, HeightOf2);
-    f.Labels(20, 0, 3, {{2, -26, -10, "A''"}});
+    LayOffHeight(ABarred, ABarredFoot, A, A, HeightOfA);
+    f.Labels(20, 0, 3, {{A, -26, -10, "A''"}});
 }
 
 void Step11() {
-    LayOffHeight(21, 24, 22, 4, HeightOf4);
-    Labels(20, 0, 3, {{Sx(tx[22]), Sy(tz[4]), 8, -10, "C''"}});
+    LayOffHeight(CBarred, CBarredFoot, C, CHeight, HeightOfC);
+    Labels(20, 0, 3, {{Sx(tx[C]), Sy(tz[CHeight]), 8, -10, "C''"}});
 }
 
-Pt TopC() { return Dev(tx[22], tz[4]); }
+Pt TopC() { return Dev(tx[C], tz[CHeight]); }
 
 void Step12() {
-    Path(FigurePen, {f.At(3), f.At(2), TopC(), f.At(3)});
+    Path(FigurePen, {f.At(B), f.At(A), TopC(), f.At(B)});
     Select(PointPen);
-    Dots({f.At(3), f.At(2), TopC()}, FloatScaled{3});
+    Dots({f.At(B), f.At(A), TopC()}, FloatScaled{3});
 }
 
 void Step13() {
     // The three triangles' corners, three each.
     POINT faces[9];
-    const Pt corners[] = {h.At(10), h.At(20), h.At(21), h.At(2), h.At(3), h.At(22), f.At(2), f.At(3), TopC()};
+    const Pt corners[] = {h.At(BBarred), h.At(ABarred), h.At(CBarred), h.At(A), h.At(B),
+                          h.At(C),       f.At(A),       f.At(B),       TopC()};
     for (int k = 0; k < 9; ++k) faces[k] = {Trunc(corners[k].x), Trunc(corners[k].y)};
     Select(FigurePen);
     Select(FaceBrush);
     for (int first : {0, 3, 6}) DrawPolygon(&faces[first], 3);
-    Line(ThickLinkPen, h.At(3), f.At(3));
-    h.Line(ConePen, 3, 5);
+    Line(ThickLinkPen, h.At(B), f.At(B));
+    h.Line(ConePen, B, ConeBaseRim1);
     ConeBase();
-    h.Line(AxisOfCone, 3, 4);
-    Tick55();
-    h.Path(ThinPen(0), {56, 58, 57});
-    h.Dots(ThinPen(0), ColorBrush(0), {59}, FloatScaled{2});
+    h.Line(AxisOfCone, B, ConeBaseCentre);
+    TickBarredBC();
+    h.Path(ThinPen(0), {SignOnBA, SignCorner, SignOnBC});
+    h.Dots(ThinPen(0), ColorBrush(0), {SignDot}, FloatScaled{2});
     Select(PointPen);
     Select(ColorBrush(14));
     for (int i = 0; i < 9; ++i) DrawCircle(faces[i].x, faces[i].y, 3 * ScaleY);
-    f.Labels(20, 0, 3, {{3, -2, -26, "B''"}});
+    f.Labels(20, 0, 3, {{B, -2, -26, "B''"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6,

@@ -183,7 +183,7 @@ void Step3() {
     h.Line(TealFrontalPen, M, FPlanEnd);
     f.Line(M, FFrontEnd);
     RedMidpoints();
-    RightAngleSign(CornersIntoTable(f, M, -1 / FrontSlopeAB, false, FrontSlopeAB, true, SignAtMFront, 13), 2 * ScaleY);
+    RightAngleSign(CornersIntoTable(f, M, {-1 / FrontSlopeAB, LargerX}, {FrontSlopeAB, SmallerX}, SignAtMFront, 13), 2 * ScaleY);
     SelectTextColour(BlackText);
     h.Labels(20, 0, 3, {{FPlanEnd, -4, -25, "f '"}});
     f.Labels(20, 0, 3, {{FFrontEnd, 8, -6, "f ''"}});
@@ -197,7 +197,7 @@ void Step4() {
     f.Line(OliveLevelPen, M, HFrontEnd);
     h.Line(M, HPlanEnd);
     RedMidpoints();
-    RightAngleSign(CornersIntoTable(h, M, -1 / PlanSlopeAB, false, PlanSlopeAB, true, SignAtMPlan, 13), 2 * ScaleY);
+    RightAngleSign(CornersIntoTable(h, M, {-1 / PlanSlopeAB, LargerX}, {PlanSlopeAB, SmallerX}, SignAtMPlan, 13), 2 * ScaleY);
     SelectTextColour(BlackText);
     f.Labels(20, 0, 3, {{HFrontEnd, -4, -22, "h''"}});
     h.Labels(20, 0, 3, {{HPlanEnd, 8, -6, "h'"}});

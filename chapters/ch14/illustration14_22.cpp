@@ -143,7 +143,7 @@ void Step1() {
     f.Set(C, 2 * tx[M] - tx[B], 2 * tz[M] - tz[B]);   // C''
     f.Line(SidePen, B, M);
     f.Dots(PointPen, ColorBrush(14), {B, M}, FloatScaled{3});
-    RightAngleSign(CornersIntoTable(f, M, -1 / FrontSlopeN, false, FrontSlopeN, true, SignAtM, 13), 2 * ScaleY);
+    RightAngleSign(CornersIntoTable(f, M, {-1 / FrontSlopeN, LargerX}, {FrontSlopeN, SmallerX}, SignAtM, 13), 2 * ScaleY);
     f.Labels(20, 0, 3, {{M, 10, -19, "M ''"}});
     Text14_22Page2();
     Text14_22Page3();
@@ -184,7 +184,7 @@ void Step4() {
 void Step5() {
     FrontSlopeAB = f.Slope(A, B);
     f.Set(K, IntersectLineCircle(tx[B], tz[B], R, tx[A], tz[A], -1 / FrontSlopeAB).b);   // K
-    RightAngleSign(CornersIntoTable(f, A, -1 / FrontSlopeAB, false, FrontSlopeAB, false, SignAtA, 13), 2 * ScaleY);
+    RightAngleSign(CornersIntoTable(f, A, {-1 / FrontSlopeAB, LargerX}, {FrontSlopeAB, LargerX}, SignAtA, 13), 2 * ScaleY);
     f.Line(ThickArcPen, B, K);
     f.Line(RedDepthPen, A, K);
     f.Dots(PointPen, ColorBrush(14), {B, A}, FloatScaled{3});
@@ -234,7 +234,7 @@ void Step10() {
     Line(RedDepthPen, h.At(A), DepthEnd());
     Line(ThickLinkPen, f.At(M), Dev(tx[M], ty[M]));
     Dots(PointPen, ColorBrush(14), {Dev(tx[C], ty[M]), Dev(tx[B], ty[M]), h.At(A), f.At(C), f.At(B), f.At(A), Dev(tx[M], ty[M]), f.At(M)}, FloatScaled{3});
-    RightAngleSign(CornersIntoTable(f, M, -1 / FrontSlopeN, true, FrontSlopeN, true, SignAtM, 13), 2 * ScaleY);
+    RightAngleSign(CornersIntoTable(f, M, {-1 / FrontSlopeN, SmallerX}, {FrontSlopeN, SmallerX}, SignAtM, 13), 2 * ScaleY);
     TicksOnFront();
     DepthLabel(h.At(A), 8, 60);
     NLabel();

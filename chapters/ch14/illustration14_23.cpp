@@ -13,14 +13,18 @@
 
 namespace {
 
-// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
 double R;             // R, the side of the triangle
 double Rise30;       // the line at 30 degrees
-double PlanSlope7To8;
+double ArcArrowSlope;  // the arrowhead on the path back, in the plan
 
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
+
+// The triangle's A, B, C (A also on the axis i); the x of the rotated B̄ and
+// C̄ and of the arrowheads on their paths; the arrowhead on the arc back in the
+// plan (a point behind it, its tip); the midpoint of A''B'' and the height
+// of that of A''C'' (at the same x), where the equal sides are ticked.
+enum : int { A, B, C, Turned = 5, PathArrow, ArcArrowBack, ArcArrowTip, MidAB = 10, MidAC };
 
 constexpr Brush FaceBrush = PaleLavenderBrush;
 constexpr Pen PathPen = ThinPen(9);  // the paths of the rotation
@@ -94,10 +98,10 @@ const PageDescription Page5 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.23", Page5);
 
-Pt TurnedB() { return Dev(tx[5], tz[1]); }   // B̄''
-Pt TurnedC() { return Dev(tx[5], tz[2]); }   // C̄''
-Pt TurnedH() { return Dev(tx[5], ty[0]); }   // B̄' = C̄'
-Pt FoundH() { return Dev(tx[1], ty[1]); }    // B' = C'
+Pt TurnedB() { return Dev(tx[Turned], tz[B]); }   // B̄''
+Pt TurnedC() { return Dev(tx[Turned], tz[C]); }   // C̄''
+Pt TurnedH() { return Dev(tx[Turned], ty[A]); }   // B̄' = C̄'
+Pt FoundH() { return Dev(tx[B], ty[B]); }    // B' = C'
 
 // A label of a rotated position with its bars (offsets from the label's
 // own place) along its top edge.
@@ -112,85 +116,85 @@ void Step0() {
     SetCaption("    14.23  Достроить  проекцию  равностороннего  треугольника");
     OriginY = 230;
     const double q = 3.5;    // design units per unit of the construction
-    tx[0] = 35 * q;
-    tz[0] = OriginY - 20 * q;
-    ty[0] = OriginY + 85 * q;
-    tx[1] = tx[0] + 30 * q;
-    tz[1] = tz[0] - 35 * q;
-    tx[2] = tx[1];
-    tz[2] = tz[0] + 35 * q;
-    for (int k = 0; k < 3; ++k) triangle[k] = {Trunc(f.X(k)), Trunc(f.Y(k))};
-    tx[10] = (tx[0] + tx[1]) / 2;
-    tz[10] = (tz[0] + tz[1]) / 2;
-    tz[11] = (tz[0] + tz[2]) / 2;
+    tx[A] = 35 * q;
+    tz[A] = OriginY - 20 * q;
+    ty[A] = OriginY + 85 * q;
+    tx[B] = tx[A] + 30 * q;
+    tz[B] = tz[A] - 35 * q;
+    tx[C] = tx[B];
+    tz[C] = tz[A] + 35 * q;
+    for (int k = A; k <= C; ++k) triangle[k - A] = {Trunc(f.X(k)), Trunc(f.Y(k))};
+    tx[MidAB] = (tx[A] + tx[B]) / 2;
+    tz[MidAB] = (tz[A] + tz[B]) / 2;
+    tz[MidAC] = (tz[A] + tz[C]) / 2;
     Select(FigurePen);
     Select(FaceBrush);
     DrawPolygon(&triangle[0], 3);
-    Line(ThickLinkPen, f.At(0), h.At(0));
+    Line(ThickLinkPen, f.At(A), h.At(A));
     Select(TickPen);
-    Tick(f.At(10), -7, 0, 7, 0);
-    Tick(Dev(tx[10], tz[11]), -7, 0, 7, 0);
-    Dots(PointPen, ColorBrush(14), {f.At(0), f.At(1), f.At(2), h.At(0)}, FloatScaled{3});
+    Tick(f.At(MidAB), -7, 0, 7, 0);
+    Tick(Dev(tx[MidAB], tz[MidAC]), -7, 0, 7, 0);
+    Dots(PointPen, ColorBrush(14), {f.At(A), f.At(B), f.At(C), h.At(A)}, FloatScaled{3});
     SelectTextColour(BlackText);
-    f.Labels(20, 0, 3, {{0, -25, -10, "A''"}, {1, 5, -22, "B''"}, {2, 5, 2, "C''"}});
-    h.Labels(20, 0, 3, {{0, -24, -10, "A'"}});
+    f.Labels(20, 0, 3, {{A, -25, -10, "A''"}, {B, 5, -22, "B''"}, {C, 5, 2, "C''"}});
+    h.Labels(20, 0, 3, {{A, -24, -10, "A'"}});
     Text14_23Page1();
 }
 
 void Step1() { Text14_23Page2(); }
 
 void Step2() {
-    Line(ThickPen(14), f.At(0), h.At(0));
-    Line(AxisPen, f.At(0), h.At(0));
-    Dots(PointPen, ColorBrush(14), {f.At(0), h.At(0)}, FloatScaled{3});
-    f.Labels(20, 0, 3, {{0, -63, -10, "i'' ="}});
-    h.Labels(20, 0, 3, {{0, -54, -10, "i' ="}});
+    Line(ThickPen(14), f.At(A), h.At(A));
+    Line(AxisPen, f.At(A), h.At(A));
+    Dots(PointPen, ColorBrush(14), {f.At(A), h.At(A)}, FloatScaled{3});
+    f.Labels(20, 0, 3, {{A, -63, -10, "i'' ="}});
+    h.Labels(20, 0, 3, {{A, -54, -10, "i' ="}});
     Text14_23Page3();
 }
 
 void Step3() {
     Rise30 = -std::tan(Pi / 6);
-    tx[5] = IntersectLines(tx[0], tz[0], Rise30, tx[1], tz[1], 0).x;
-    tx[6] = 0.4 * tx[1] + 0.6 * tx[5];
+    tx[Turned] = IntersectLines(tx[A], tz[A], Rise30, tx[B], tz[B], 0).x;
+    tx[PathArrow] = 0.4 * tx[B] + 0.6 * tx[Turned];
     Select(PathPen);
     Select(ColorBrush(9));
-    Line(f.At(1), TurnedB());
-    Line(f.At(2), TurnedC());
-    DrawArrowHead(Sx(tx[6]), Sy(tz[1]), 0.01, 12 * Sy(), 0, 2);
-    DrawArrowHead(Sx(tx[6]), Sy(tz[2]), 0.01, 12 * Sy(), 0, 2);
-    Path(TurnedPen, {f.At(0), TurnedB(), TurnedC(), f.At(0)});
-    Dots(PointPen, ColorBrush(14), {f.At(0), f.At(1), f.At(2), TurnedB(), TurnedC()}, FloatScaled{3});
+    Line(f.At(B), TurnedB());
+    Line(f.At(C), TurnedC());
+    DrawArrowHead(Sx(tx[PathArrow]), Sy(tz[B]), 0.01, 12 * Sy(), 0, 2);
+    DrawArrowHead(Sx(tx[PathArrow]), Sy(tz[C]), 0.01, 12 * Sy(), 0, 2);
+    Path(TurnedPen, {f.At(A), TurnedB(), TurnedC(), f.At(A)});
+    Dots(PointPen, ColorBrush(14), {f.At(A), f.At(B), f.At(C), TurnedB(), TurnedC()}, FloatScaled{3});
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(f.X(0), f.Y(0), 30 * Sy(), -Rise30, Rise30, FirstToFirst);
-    f.Labels(20, 0, 0, {{0, 36, -10, "60"}});
-    EllipseOutline({Sx(tx[0] + 58), Sy(tz[0] - 6)}, 3 * Sy());
+    DrawCircleArcBetweenSlopes(f.X(A), f.Y(A), 30 * Sy(), -Rise30, Rise30, FirstToFirst);
+    f.Labels(20, 0, 0, {{A, 36, -10, "60"}});
+    EllipseOutline({Sx(tx[A] + 58), Sy(tz[A] - 6)}, 3 * Sy());
     LabelWithBars(TurnedB(), 6, -22, "B''", {{0, 18}});
     LabelWithBars(TurnedC(), 6, 2, "C''", {{0, 18}});
     Text14_23Page4();
 }
 
 void Step4() {
-    Line(TurnedPen, h.At(0), TurnedH());
+    Line(TurnedPen, h.At(A), TurnedH());
     Line(ThickLinkPen, TurnedC(), TurnedH());
-    Dots(PointPen, ColorBrush(14), {h.At(0), TurnedH(), TurnedC()}, FloatScaled{3});
+    Dots(PointPen, ColorBrush(14), {h.At(A), TurnedH(), TurnedC()}, FloatScaled{3});
     LabelWithBars(TurnedH(), 10, -10, "B' = C'", {{0, 15}, {36, 51}});
 }
 
 void Step5() {
-    R = tx[5] - tx[0];   // R
-    const double run = tx[1] - tx[0];
-    ty[1] = ty[0] - ClampedRoot(R * R - run * run);
+    R = tx[Turned] - tx[A];   // R
+    const double run = tx[B] - tx[A];
+    ty[B] = ty[A] - ClampedRoot(R * R - run * run);
     const double a = Radians(30);
-    h.Set(7, tx[0] + R * std::cos(a), ty[0] - R * std::sin(a));
-    h.Set(8, IntersectCircles(tx[7], ty[7], 12, tx[0], ty[0], R).a);
-    PlanSlope7To8 = h.Slope(7, 8);
+    h.Set(ArcArrowBack, tx[A] + R * std::cos(a), ty[A] - R * std::sin(a));
+    h.Set(ArcArrowTip, IntersectCircles(tx[ArcArrowBack], ty[ArcArrowBack], 12, tx[A], ty[A], R).a);
+    ArcArrowSlope = h.Slope(ArcArrowBack, ArcArrowTip);
     Select(PathPen);
-    DrawArc(CurveBox::AboutDesign({tx[0], ty[0]}, R, R), Dev(tx[5], ty[0]), Dev(tx[1], ty[1]));
+    DrawArc(CurveBox::AboutDesign({tx[A], ty[A]}, R, R), Dev(tx[Turned], ty[A]), Dev(tx[B], ty[B]));
     Select(ColorBrush(9));
-    DrawArrowHead(h.X(8), h.Y(8), PlanSlope7To8, 12 * Sy(), 1, 2);
-    Line(FigurePen, h.At(0), FoundH());
-    Line(ThickLinkPen, f.At(2), FoundH());
-    Dots(PointPen, ColorBrush(14), {h.At(0), FoundH(), TurnedH(), f.At(2)}, FloatScaled{3});
+    DrawArrowHead(h.X(ArcArrowTip), h.Y(ArcArrowTip), ArcArrowSlope, 12 * Sy(), 1, 2);
+    Line(FigurePen, h.At(A), FoundH());
+    Line(ThickLinkPen, f.At(C), FoundH());
+    Dots(PointPen, ColorBrush(14), {h.At(A), FoundH(), TurnedH(), f.At(C)}, FloatScaled{3});
     Labels(20, 0, 3, {{FoundH().x, FoundH().y, 9, -19, "B' = C'"}});
     Text14_23Page5();
 }

@@ -165,7 +165,7 @@ void Step2() {
     Tick(f.At(TickE), -7, 0, 7, 0);
     const double x = tx[B] + 35;
     Line(Dev(x - 7, ty[D] - 2), Dev(x + 7, ty[D] + 2));
-    RightAngleSign(CornersIntoTable(f, B, FrontSlopeAB, true, -1 / FrontSlopeAB, false, SignAtB, 13), 2 * ScaleY);
+    RightAngleSign(CornersIntoTable(f, B, {FrontSlopeAB, SmallerX}, {-1 / FrontSlopeAB, LargerX}, SignAtB, 13), 2 * ScaleY);
 }
 
 void Step3() {
@@ -201,7 +201,7 @@ void Step6() {
     h.Line(AltitudePen, D, C);
     DoubleTick(h, D, C, TicksPlanCD);
     DoubleTick(f, A, K, TicksTrueCD);
-    RightAngleSign(CornersIntoTable(h, D, PlanSlopeAB, true, -1 / PlanSlopeAB, true, SignAtD, 13), 2 * ScaleY);
+    RightAngleSign(CornersIntoTable(h, D, {PlanSlopeAB, SmallerX}, {-1 / PlanSlopeAB, SmallerX}, SignAtD, 13), 2 * ScaleY);
     h.Dots(PointPen, ColorBrush(14), {D, C}, FloatScaled{3});
     h.Labels(20, 0, 3, {{C, -23, -12, "C'"}});
     LabelCD();

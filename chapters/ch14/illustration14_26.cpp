@@ -299,7 +299,7 @@ void Step5() {
     NewSlopeAC = h.Slope(ANew, CNew);
     h.Meet(TwoNew, ONew, -1 / NewSlopeAC, AOnX1, PlanSlopeAC);   // 2 on the new plane
     h.Set(GammaEnd, 2.5 * tx[ONew] - 1.5 * tx[TwoNew], 2.5 * ty[ONew] - 1.5 * ty[TwoNew]);
-    RightAngleSign(CornersIntoTable(h, ONew, -1 / NewSlopeAC, true, NewSlopeAC, false, SignCorners, 13), 2 * ScaleY);
+    RightAngleSign(CornersIntoTable(h, ONew, {-1 / NewSlopeAC, SmallerX}, {NewSlopeAC, LargerX}, SignCorners, 13), 2 * ScaleY);
     TextAtDesign(16, 0, tx[TwoNew] + 10, ty[TwoNew] - 15, "2''", 0, 15);
     h.Line(GammaPen, TwoNew, GammaEnd);
     Dots(ThinPen(9), ColorBrush(9), {h.At(ONew)}, FloatScaled{3});

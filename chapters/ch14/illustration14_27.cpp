@@ -143,7 +143,7 @@ void Step0() {
     Dots(ThinPen(4), ColorBrush(14), {h.At(HFMeet), f.At(HFMeet), f.At(A), h.At(A)}, FloatScaled{3});
     // The right-angle sign between a' and h'.
     h.Meet(SignCorner, HFMeet, PlanSlopeH, LineAStart, -1 / PlanSlopeH);
-    RightAngleSign(CornersIntoTable(h, SignCorner, PlanSlopeH, true, -1 / PlanSlopeH, false, SignCorners, 13), 2 * ScaleY);
+    RightAngleSign(CornersIntoTable(h, SignCorner, {PlanSlopeH, SmallerX}, {-1 / PlanSlopeH, LargerX}, SignCorners, 13), 2 * ScaleY);
     SelectTextColour(BlackText);
     f.Labels(20, 0, 3, {{FEnd, -20, -15, "f ''"}, {LineAFrontEnd, -70, 28, "a''"}, {A, 9, 4, "A''"}});
     Labels(20, 0, 3, {{Sx(tx[FPlanEnd]), h.Y(HFMeet), -10, -25, "f '"}, {Sx(tx[HFrontEnd]), f.Y(HFMeet), -5, -22, "h''"}});

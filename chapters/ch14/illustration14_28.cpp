@@ -166,7 +166,7 @@ void Step3() {
     Path(ThinPen(0), {h.At(RArrowTip), h.At(RLeaderBend), Dev(tx[RLeaderBend] - 20, ty[RLeaderBend])});
     Select(ColorBrush(0));
     DrawArrowHead(h.X(RArrowTip), h.Y(RArrowTip), LeaderSlopeR, 8 * Sy(), 0, 2);
-    RightAngleSign(CornersIntoTable(h, O, -1 / PlanSlopeAC, true, PlanSlopeAC, true, SignAtO, 13), 2 * ScaleY);
+    RightAngleSign(CornersIntoTable(h, O, {-1 / PlanSlopeAC, SmallerX}, {PlanSlopeAC, SmallerX}, SignAtO, 13), 2 * ScaleY);
     h.Labels(20, 0, 3, {{B, -22, -12, "B'"}, {D, -2, 5, "D'"}, {RLeaderBend, -14, -21, "R"}});
 }
 

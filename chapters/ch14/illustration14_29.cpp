@@ -168,7 +168,7 @@ void Step4() {
     NewAC = h.Slope(A4, C4);
     h.Meet(B4, O4, -1 / NewAC, X14End, PlanGamma);   // on X14
     h.Line(GivenPen, O4, B4);
-    RightAngleSign(CornersIntoTable(h, O4, -1 / NewAC, false, NewAC, false, SignCorners, 13), 2 * ScaleY);
+    RightAngleSign(CornersIntoTable(h, O4, {-1 / NewAC, LargerX}, {NewAC, LargerX}, SignCorners, 13), 2 * ScaleY);
     Dots(ThinPen(9), ColorBrush(9), {h.At(O4)}, FloatScaled{3});
     Dots(ThinPen(4), ColorBrush(14), {h.At(B4)}, FloatScaled{3});
     BarredPlanLabel(B4, 5, 3, 5, 23, "B''");

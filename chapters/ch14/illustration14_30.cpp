@@ -208,7 +208,7 @@ void Step9() {
     h.Set(BNew, IntersectLines(tx[ONew], ty[ONew], -1 / NewSlopeAC, tx[B], tz[B], -1 / FrontSlopeAC));   // B4
     Line(ThickLinkPen, f.At(B), h.At(BNew));
     h.Line(ThickPen(6), BNew, ONew);
-    RightAngleSign(CornersIntoTable(h, ONew, -1 / NewSlopeAC, false, NewSlopeAC, false, SignAtO, 13), 2 * ScaleY);
+    RightAngleSign(CornersIntoTable(h, ONew, {-1 / NewSlopeAC, LargerX}, {NewSlopeAC, LargerX}, SignAtO, 13), 2 * ScaleY);
     BarredNewLabel(BNew, -25, -3, -25, -10, "B'");
     Dots(ThinPen(4), ColorBrush(14), {f.At(B), h.At(BNew)}, FloatScaled{3});
     Dots(ThinPen(9), ColorBrush(9), {h.At(ONew)}, FloatScaled{3});

@@ -143,7 +143,7 @@ void Step3() {
     f.Line(ThickPen(5), C, K);
     Select(ThinPen(9));
     f.Dots({C, K}, FloatScaled{3});
-    RightAngleSign(CornersIntoTable(f, K, FrontF, true, -1 / FrontF, true, FrontSign, 13), 2 * ScaleY);
+    RightAngleSign(CornersIntoTable(f, K, {FrontF, SmallerX}, {-1 / FrontF, SmallerX}, FrontSign, 13), 2 * ScaleY);
     f.Labels(20, 0, 3, {{K, 7, 2, "K''"}});
     Text14_31Page4();
 }
@@ -153,7 +153,7 @@ void Step4() {
     ty[K] = ty[C] - (tx[K] - tx[C]) / PlanAB;   // K'
     Line(ThickLinkPen, f.At(K), h.At(K));
     h.Line(ThickPen(5), C, K);
-    RightAngleSign(CornersIntoTable(h, C, PlanAB, true, -1 / PlanAB, false, PlanSign, 13), 2 * ScaleY);
+    RightAngleSign(CornersIntoTable(h, C, {PlanAB, SmallerX}, {-1 / PlanAB, LargerX}, PlanSign, 13), 2 * ScaleY);
     Dots(ThinPen(9), ColorBrush(9), {h.At(C), h.At(K), f.At(K)}, FloatScaled{3});
     h.Labels(20, 0, 3, {{K, 7, 2, "K'"}});
     Text14_31Page5();

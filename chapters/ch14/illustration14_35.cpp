@@ -148,7 +148,7 @@ void Step2() {
     tx[Two] = tx[E] - (ty[B] - ty[E]) * Bisector;
     ty[Two] = ty[B];   // 2'
     h.Line(LevelPen, One, Two);
-    RightAngleSign(CornersIntoTable(h, E, -1 / Bisector, true, Bisector, true, SignAtE, 13), 2 * ScaleY);
+    RightAngleSign(CornersIntoTable(h, E, {-1 / Bisector, SmallerX}, {Bisector, SmallerX}, SignAtE, 13), 2 * ScaleY);
     Dots(ThinPen(9), ColorBrush(9), {h.At(E)}, FloatScaled{3});
     Dots(ThinPen(9), ColorBrush(14), {h.At(One), h.At(Two)}, FloatScaled{3});
     Labels(20, 0, 3, {{Sx(tx[E] + 2), Sy(ty[E] + 35), 0, 0, "h'"}});

@@ -176,7 +176,7 @@ void Step2() {
     PlanSlopeA = h.Slope(B, BisectorEnd);
     f.Meet(N0, A, -1 / FrontSlopeA, B, FrontSlopeA);   // N0
     f.Set(NLeader, 0.6 * tx[A] + 0.4 * tx[N0], 0.6 * tz[A] + 0.4 * tz[N0]);
-    RightAngleSign(CornersIntoTable(f, N0, FrontSlopeA, true, -1 / FrontSlopeA, true, SignAtN, 11), 2 * ScaleY);
+    RightAngleSign(CornersIntoTable(f, N0, {FrontSlopeA, SmallerX}, {-1 / FrontSlopeA, SmallerX}, SignAtN, 11), 2 * ScaleY);
     Path(ThinPen(0), {f.At(NLeader), Dev(tx[NLeader] + 30, tz[NLeader] + 18), Dev(tx[NLeader] + 50, tz[NLeader] + 18)});
     f.Line(ThickPen(9), A, N0);
     Dots(ThinPen(4), ColorBrush(14), {f.At(A)}, FloatScaled{3});
@@ -258,7 +258,7 @@ void Step10() {
     h.Set(PerpendicularStart, onCircle.a);
     h.Set(PerpendicularEnd, onCircle.b);
     h.Line(ThickPen(6), PerpendicularStart, PerpendicularEnd);
-    RightAngleSign(CornersIntoTable(h, DNew, -1 / NewSlopeA, true, NewSlopeA, true, SignAtD, 13), 2 * ScaleY);
+    RightAngleSign(CornersIntoTable(h, DNew, {-1 / NewSlopeA, SmallerX}, {NewSlopeA, SmallerX}, SignAtD, 13), 2 * ScaleY);
     Dots(ThinPen(4), ColorBrush(14), {h.At(DNew)}, FloatScaled{3});
 }
 

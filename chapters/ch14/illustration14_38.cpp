@@ -146,8 +146,8 @@ void Step3() {
     f.Line(B2Start, B2End);                                          // b''2
     Select(ThinPen(4));
     Dots({f.At(B1), f.At(B2), f.At(A)}, FloatScaled{3});
-    RightAngleSign(CornersOnRoots(f.At(B1), FrontAB, -1 / FrontAB, 13, SmallerX, SmallerX, SmallerX), Sy(2));
-    RightAngleSign(CornersOnRoots(f.At(B2), -FrontAB, 1 / FrontAB, 13, SmallerX, SmallerX, SmallerX), Sy(2));
+    RightAngleSign(CornersOnRoots(f.At(B1), FrontAB, -1 / FrontAB, 13, {SmallerX, SmallerX, SmallerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(f.At(B2), -FrontAB, 1 / FrontAB, 13, {SmallerX, SmallerX, SmallerX}), Sy(2));
     Labels(20, 0, 3, {{Sx(tx[B2End]), Sy(tz[BEnd]), 0, 7, "b''"}, {f.X(B2End), f.Y(B2End), -2, -30, "b''"}});
     Labels(15, 0, 0, {{Sx(tx[B2End]), Sy(tz[BEnd]), 9, 17, "1"}, {f.X(B2End), f.Y(B2End), 7, -20, "2"}});
 }

@@ -397,8 +397,8 @@ void Step10() {
     h.Set(MidAB, (tx[A] + tx[B]) / 2, (ty[A] + ty[B]) / 2);
     h.Set(MidAC, (tx[A] + tx[C]) / 2, (ty[A] + ty[C]) / 2);
     h.Meet(Circumcentre, MidAB, -1 / PlanAB, MidAC, -1 / PlanAC);
-    RightAngleSign(CornersOnRoots(h.At(MidAB), PlanAB, -1 / PlanAB, 11, SmallerX, LargerX, LargerX), Sy(2));
-    RightAngleSign(CornersOnRoots(h.At(MidAC), PlanAC, -1 / PlanAC, 11, LargerX, SmallerX, SmallerX), Sy(2));
+    RightAngleSign(CornersOnRoots(h.At(MidAB), PlanAB, -1 / PlanAB, 11, {SmallerX, LargerX, LargerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(h.At(MidAC), PlanAC, -1 / PlanAC, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
     Select(ThinPen(9));
     h.Line(MidAB, Circumcentre);
     h.Line(MidAC, Circumcentre);

@@ -10,16 +10,23 @@
 
 namespace {
 
-double ShareOf10;   // the share of the frontal a'' the point 10 lies from its end 1
-double ShareOf11;   // the share the point 11 lies from the end 1
-double PlanA;       // a' through 2 and 3
-double PlanLine45;  // the line 4-5 in the plan
+double ShareOfA;    // the share of a'' that A'' lies from its end LineFrontEnd
+double ShareOfB;    // the share B'' lies from that end
+double X1Slope;     // the axis X1, in the plan
+double Pi4Slope;    // a's projection on Pi4, in the plan
 
 constexpr int StepCount = 7;
 
 const Drawing H(DesignUnits);
 const Drawing F(DesignUnits, tx, tz);
 
+// a'' (from the axis X to LineFrontEnd), the axis X1, a's projection on Pi4;
+// A and B; their link lines' feet on X1, the ends of their heights laid off
+// from X1 and A, B on Pi4, found on the projection at those heights; the far
+// end of the projection on Pi4; the ends of a'; the heights' midpoints, where
+// they are ticked.
+enum : int { LineFrontStart, LineFrontEnd, X1Start, X1End, LinePi4Start, LinePi4End, A = 10, B, AFootOnX1, BFootOnX1,
+             AHeight, BHeight, APi4, BPi4, LinePi4Far, LinePlanStart = 20, LinePlanEnd, AHeightMid = 30, BHeightMid };
 
 const RunLine Page1[] = {
     {450, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
@@ -51,97 +58,101 @@ void Step0() {
     OriginX = 100;
     OriginY = 180;
     const double s = 2;    // design units per unit of the construction
-    F.Set(0, OriginX, OriginY);
-    F.Set(1, tx[0] + 100 * s, tz[0] - 70 * s);
-    H.Set(2, tx[1] + 60, tz[0] + 15);
-    H.Set(3, tx[2] + 40 * s, ty[2] + 170 * s);
-    H.Set(4, tx[2] + 20 * s, ty[2] + 20 * s);
-    H.Set(5, tx[4] + 55 * s, ty[4] + 90 * s);
+    F.Set(LineFrontStart, OriginX, OriginY);
+    F.Set(LineFrontEnd, tx[LineFrontStart] + 100 * s, tz[LineFrontStart] - 70 * s);
+    H.Set(X1Start, tx[LineFrontEnd] + 60, tz[LineFrontStart] + 15);
+    H.Set(X1End, tx[X1Start] + 40 * s, ty[X1Start] + 170 * s);
+    H.Set(LinePi4Start, tx[X1Start] + 20 * s, ty[X1Start] + 20 * s);
+    H.Set(LinePi4End, tx[LinePi4Start] + 55 * s, ty[LinePi4Start] + 90 * s);
     Select(ThinPen(0));
-    Line(Dev(20, tz[0]), Dev(tx[1] + 50, tz[0]));
-    H.Line(2, 3);
+    Line(Dev(20, tz[LineFrontStart]), Dev(tx[LineFrontEnd] + 50, tz[LineFrontStart]));
+    H.Line(X1Start, X1End);
     Select(ThickPen(4));
-    F.Line(0, 1);
-    H.Line(4, 5);
-    LabelBar(H.At(4), 48, 66, 50);
+    F.Line(LineFrontStart, LineFrontEnd);
+    H.Line(LinePi4Start, LinePi4End);
+    LabelBar(H.At(LinePi4Start), 48, 66, 50);
     SelectTextColour(BlackText);
-    Labels(21, 0, 3, {{F.X(1), F.Y(1), -48, 5, "a''"}, {H.X(4), H.Y(4), 48, 50, "a''"}});
-    Labels(20, 0, 0, {{Sx(25), Sy(tz[0]), 0, -21, "X"}, {H.X(3), H.Y(3), 7, -20, "X"}});
-    H.Labels(15, 0, 0, {{3, 22, -10, "1"}});
+    Labels(21, 0, 3, {{F.X(LineFrontEnd), F.Y(LineFrontEnd), -48, 5, "a''"},
+                      {H.X(LinePi4Start), H.Y(LinePi4Start), 48, 50, "a''"}});
+    Labels(20, 0, 0, {{Sx(25), Sy(tz[LineFrontStart]), 0, -21, "X"}, {H.X(X1End), H.Y(X1End), 7, -20, "X"}});
+    H.Labels(15, 0, 0, {{X1End, 22, -10, "1"}});
     Text14_42Page1();
 }
 
 void Step1() {
-    ShareOf10 = 0.8;
-    Lerp(F, 10, 0, 1, 1 - ShareOf10);
-    ShareOf11 = 0.4;
-    Lerp(F, 11, 0, 1, 1 - ShareOf11);
-    Dots(ThinPen(9), ColorBrush(9), {F.At(10), F.At(11)}, FloatScaled{3});
-    Labels(20, 0, 3, {{F.X(10), F.Y(10), -6, -25, "A''"}, {F.X(11), F.Y(11), -6, -25, "B''"}});
+    ShareOfA = 0.8;
+    Lerp(F, A, LineFrontStart, LineFrontEnd, 1 - ShareOfA);
+    ShareOfB = 0.4;
+    Lerp(F, B, LineFrontStart, LineFrontEnd, 1 - ShareOfB);
+    Dots(ThinPen(9), ColorBrush(9), {F.At(A), F.At(B)}, FloatScaled{3});
+    Labels(20, 0, 3, {{F.X(A), F.Y(A), -6, -25, "A''"}, {F.X(B), F.Y(B), -6, -25, "B''"}});
     Text14_42Page2();
 }
 
 void Step2() {
     Select(ThickPen(10));
-    Line(F.At(10), Dev(tx[10], tz[0]));
-    Line(F.At(11), Dev(tx[11], tz[0]));
-    Dots(ThinPen(9), ColorBrush(9), {F.At(10), F.At(11)}, FloatScaled{3});
+    Line(F.At(A), Dev(tx[A], tz[LineFrontStart]));
+    Line(F.At(B), Dev(tx[B], tz[LineFrontStart]));
+    Dots(ThinPen(9), ColorBrush(9), {F.At(A), F.At(B)}, FloatScaled{3});
 }
 
 void Step3() {
-    PlanA = H.Slope(2, 3);
-    Lerp(H, 12, 2, 3, 0.05);
-    Lerp(H, 13, 2, 3, 0.85);
-    H.Set(14, IntersectLineCircle(tx[12], ty[12], tz[0] - tz[10], tx[12], ty[12], -1 / PlanA).b);
-    H.Set(15, IntersectLineCircle(tx[13], ty[13], tz[0] - tz[11], tx[13], ty[13], -1 / PlanA).b);
-    Lerp(H, 30, 12, 14, 0.5);
-    Lerp(H, 31, 13, 15, 0.5);
+    X1Slope = H.Slope(X1Start, X1End);
+    Lerp(H, AFootOnX1, X1Start, X1End, 0.05);
+    Lerp(H, BFootOnX1, X1Start, X1End, 0.85);
+    // The heights of A and B over the axis X, laid off from X1.
+    const double ha = tz[LineFrontStart] - tz[A];
+    H.Set(AHeight, IntersectLineCircle(tx[AFootOnX1], ty[AFootOnX1], ha, tx[AFootOnX1], ty[AFootOnX1], -1 / X1Slope).b);
+    const double hb = tz[LineFrontStart] - tz[B];
+    H.Set(BHeight, IntersectLineCircle(tx[BFootOnX1], ty[BFootOnX1], hb, tx[BFootOnX1], ty[BFootOnX1], -1 / X1Slope).b);
+    Lerp(H, AHeightMid, AFootOnX1, AHeight, 0.5);
+    Lerp(H, BHeightMid, BFootOnX1, BHeight, 0.5);
     Select(ThickPen(10));
-    H.Line(12, 14);
-    H.Line(13, 15);
+    H.Line(AFootOnX1, AHeight);
+    H.Line(BFootOnX1, BHeight);
     Select(ThinPen(0));
-    const Pt a = Dev(tx[10], tz[0]), b = Dev(tx[11], tz[0]);
+    const Pt a = Dev(tx[A], tz[LineFrontStart]), b = Dev(tx[B], tz[LineFrontStart]);
     Tick(a, -6, -16, 6, -12);
     Tick(b, -6, -37, 6, -33);
     Tick(b, -6, -42, 6, -38);
-    Tick(H.At(30), -3, -6, 3, 6);
-    Tick(H.At(31), -3, -6, 3, 6);
-    Tick(H.At(31), 2, -7, 8, 5);
-    Dots(ThinPen(9), ColorBrush(14), {H.At(14), H.At(15)}, FloatScaled{3});
+    Tick(H.At(AHeightMid), -3, -6, 3, 6);
+    Tick(H.At(BHeightMid), -3, -6, 3, 6);
+    Tick(H.At(BHeightMid), 2, -7, 8, 5);
+    Dots(ThinPen(9), ColorBrush(14), {H.At(AHeight), H.At(BHeight)}, FloatScaled{3});
 }
 
 void Step4() {
-    PlanLine45 = H.Slope(4, 5);
-    H.Meet(16, 14, PlanA, 4, PlanLine45);
-    H.Meet(17, 15, PlanA, 4, PlanLine45);
-    H.Set(18, tx[16] - 10, ty[16] - 10 * PlanLine45);
-    H.Line(ThickPen(4), 4, 18);
+    Pi4Slope = H.Slope(LinePi4Start, LinePi4End);
+    H.Meet(APi4, AHeight, X1Slope, LinePi4Start, Pi4Slope);
+    H.Meet(BPi4, BHeight, X1Slope, LinePi4Start, Pi4Slope);
+    H.Set(LinePi4Far, tx[APi4] - 10, ty[APi4] - 10 * Pi4Slope);
+    H.Line(ThickPen(4), LinePi4Start, LinePi4Far);
     Select(EmeraldPen);
-    H.Line(14, 16);
-    H.Line(15, 17);
-    Dots(ThinPen(9), NoBrush, {H.At(14), H.At(15)}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {H.At(16), H.At(17)}, FloatScaled{3});
-    LabelBar(H.At(16), 10, 28, -15);
-    LabelBar(H.At(17), 10, 28, -15);
-    H.Labels(20, 0, 3, {{16, 10, -15, "A''"}, {17, 10, -15, "B''"}});
+    H.Line(AHeight, APi4);
+    H.Line(BHeight, BPi4);
+    Dots(ThinPen(9), NoBrush, {H.At(AHeight), H.At(BHeight)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {H.At(APi4), H.At(BPi4)}, FloatScaled{3});
+    LabelBar(H.At(APi4), 10, 28, -15);
+    LabelBar(H.At(BPi4), 10, 28, -15);
+    H.Labels(20, 0, 3, {{APi4, 10, -15, "A''"}, {BPi4, 10, -15, "B''"}});
 }
 
 void Step5() {
-    ty[10] = ty[16] - (tx[10] - tx[16]) / PlanA;
-    ty[11] = ty[17] - (tx[11] - tx[17]) / PlanA;
+    ty[A] = ty[APi4] - (tx[A] - tx[APi4]) / X1Slope;
+    ty[B] = ty[BPi4] - (tx[B] - tx[BPi4]) / X1Slope;
     Select(ThinPen(10));
-    Path({H.At(16), H.At(10), Dev(tx[10], tz[0])});
-    Path({H.At(17), H.At(11), Dev(tx[11], tz[0])});
-    Dots(ThinPen(9), NoBrush, {H.At(16), H.At(17), H.At(10), H.At(11)}, FloatScaled{3});
-    H.Labels(20, 0, 3, {{10, -25, -7, "A'"}, {11, -25, -7, "B'"}});
+    Path({H.At(APi4), H.At(A), Dev(tx[A], tz[LineFrontStart])});
+    Path({H.At(BPi4), H.At(B), Dev(tx[B], tz[LineFrontStart])});
+    Dots(ThinPen(9), NoBrush, {H.At(APi4), H.At(BPi4), H.At(A), H.At(B)}, FloatScaled{3});
+    H.Labels(20, 0, 3, {{A, -25, -7, "A'"}, {B, -25, -7, "B'"}});
 }
 
 void Step6() {
-    Lerp(H, 20, 10, 11, -0.2);
-    Lerp(H, 21, 11, 10, -0.2);
-    H.Line(ThickPen(4), 20, 21);
-    Dots(ThinPen(9), NoBrush, {H.At(10), H.At(11)}, FloatScaled{3});
-    H.Labels(21, 0, 3, {{10, 40, 50, "a'"}});
+    Lerp(H, LinePlanStart, A, B, -0.2);
+    Lerp(H, LinePlanEnd, B, A, -0.2);
+    H.Line(ThickPen(4), LinePlanStart, LinePlanEnd);
+    Dots(ThinPen(9), NoBrush, {H.At(A), H.At(B)}, FloatScaled{3});
+    H.Labels(21, 0, 3, {{A, 40, 50, "a'"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6};

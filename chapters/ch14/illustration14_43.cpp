@@ -25,6 +25,16 @@ constexpr int StepCount = 14;
 const Drawing H(DesignUnits);
 const Drawing F(DesignUnits, tx, tz);
 
+// The given f (FStart to FEnd) and a (AStart to its point 3), GivenLinesAB's
+// entries; of f's horizontal trace and of 2, the trace of b, only the x is
+// kept (their plans lie at the heights of FStart' and 1'); the tip and elbow
+// of the radius leader; 1 on a, where b parallel to f starts; 5 and 4 on the
+// section circle; A1 and A on a, and of B1 and B on f only the x (their
+// fronts lie at the heights of A1'' and A''); the ends of h' through A and of
+// h1' through A1.
+enum : int { FStart, FEnd, AStart, Three, FTrace, One, Two, Five, Four, A1 = 10, A, B1, B, HStart, HEnd, H1Start,
+             H1End, RadiusTip = 20, RadiusElbow };
+
 const RunLine Page1[] = {
     {450, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
     {518, 10, BlackText, {{RunFont::Body, "Найти  горизонталь,  пересекаю-"}}},
@@ -77,8 +87,8 @@ const PageDescription Page4Text = {.height = Ch14Body, .colour = BlackText, .lin
 MORLIN_PAGE("14.43", Page4Text);
 
 void LabelsOfA1() {
-    Labels(19, 0, 3, {{F.X(10), F.Y(10), -9, -26, "A''"}, {F.X(11), F.Y(11), -5, -22, "A''"}});
-    Labels(14, 0, 0, {{F.X(10), F.Y(10), 2, -17, "1"}});
+    Labels(19, 0, 3, {{F.X(A1), F.Y(A1), -9, -26, "A''"}, {F.X(A), F.Y(A), -5, -22, "A''"}});
+    Labels(14, 0, 0, {{F.X(A1), F.Y(A1), 2, -17, "1"}});
 }
 
 void Step0() {
@@ -87,144 +97,144 @@ void Step0() {
     OriginY = 200;
     Unit = 2.05;
     const double s = Unit;
-    tx[0] = OriginX;
-    tz[0] = OriginY - 85 * s;
-    ty[0] = OriginY + 120 * s;
-    tx[1] = tx[0] + 110 * s;
-    tz[1] = tz[0] + 80 * s;
-    ty[1] = ty[0];
-    tx[2] = tx[1];
-    tz[2] = OriginY - 60 * s;
-    ty[2] = OriginY + 60 * s;
-    tx[3] = tx[0];
-    tz[3] = tz[2] + 60 * s;
-    ty[3] = ty[2] + 80 * s;
+    tx[FStart] = OriginX;
+    tz[FStart] = OriginY - 85 * s;
+    ty[FStart] = OriginY + 120 * s;
+    tx[FEnd] = tx[FStart] + 110 * s;
+    tz[FEnd] = tz[FStart] + 80 * s;
+    ty[FEnd] = ty[FStart];
+    tx[AStart] = tx[FEnd];
+    tz[AStart] = OriginY - 60 * s;
+    ty[AStart] = OriginY + 60 * s;
+    tx[Three] = tx[FStart];
+    tz[Three] = tz[AStart] + 60 * s;
+    ty[Three] = ty[AStart] + 80 * s;
     GivenLinesAB(F, H);
     Select(ThinPen(10));
-    Line(F.At(0), H.At(0));
-    Line(F.At(2), H.At(2));
-    Dots(ThinPen(4), ColorBrush(4), {F.At(0), H.At(0), F.At(2), H.At(2)}, FloatScaled{2});
+    Line(F.At(FStart), H.At(FStart));
+    Line(F.At(AStart), H.At(AStart));
+    Dots(ThinPen(4), ColorBrush(4), {F.At(FStart), H.At(FStart), F.At(AStart), H.At(AStart)}, FloatScaled{2});
     SelectTextColour(BlackText);
-    Labels(20, 0, 3, {{F.X(2), F.Y(2), 10, -12, "a''"}, {H.X(2), H.Y(2), 10, -12, "a'"},
-                      {F.X(0), F.Y(0), 43, 4, "f ''"}, {H.X(0), H.Y(0), 22, -25, "f '"}});
+    Labels(20, 0, 3, {{F.X(AStart), F.Y(AStart), 10, -12, "a''"}, {H.X(AStart), H.Y(AStart), 10, -12, "a'"},
+                      {F.X(FStart), F.Y(FStart), 43, 4, "f ''"}, {H.X(FStart), H.Y(FStart), 22, -25, "f '"}});
     Text14_43Page1();
 }
 
 void Step1() {
-    Line(ThinPen(0), Dev(tx[0] - 40, OriginY), Dev(tx[2] + 140, OriginY));
+    Line(ThinPen(0), Dev(tx[FStart] - 40, OriginY), Dev(tx[AStart] + 140, OriginY));
     Text14_43Page2();
 }
 
 void Step2() {
     Radius = 38 * Unit;
-    FrontF = F.Slope(0, 1);
-    tx[4] = tx[0] + (OriginY - tz[0]) / FrontF;
+    FrontF = F.Slope(FStart, FEnd);
+    tx[FTrace] = tx[FStart] + (OriginY - tz[FStart]) / FrontF;
     const double a50 = Radians(50);
-    H.Set(20, tx[4] + Radius * std::cos(a50), ty[0] + Radius * std::sin(a50));
-    H.Set(21, tx[4] + (Radius + 40) * std::cos(a50), ty[0] + (Radius + 40) * std::sin(a50));
+    H.Set(RadiusTip, tx[FTrace] + Radius * std::cos(a50), ty[FStart] + Radius * std::sin(a50));
+    H.Set(RadiusElbow, tx[FTrace] + (Radius + 40) * std::cos(a50), ty[FStart] + (Radius + 40) * std::sin(a50));
     RadiusSlope = std::tan(a50);
     const double r = Radius;
     Select(ThickPen(4));
-    Line(F.At(1), Dev(tx[4], OriginY));
-    Line(H.At(1), Dev(tx[4], ty[0]));
-    Path(ThickPen(5), {Dev(tx[0] - r, tz[0]), Dev(tx[0] + r, tz[0]), Dev(tx[4] + r, OriginY), Dev(tx[4] - r, OriginY),
-               Dev(tx[0] - r, tz[0])});
-    const Pt trace = {tx[4], ty[0]}, low = {tx[4], ty[0] + r}, high = {tx[4], ty[0] - r};
-    const Pt start = Dev(tx[0], ty[0] + r);
-    DrawArc(CurveBox::AboutDesign({tx[0], ty[0]}, r, r), start, start);
+    Line(F.At(FEnd), Dev(tx[FTrace], OriginY));
+    Line(H.At(FEnd), Dev(tx[FTrace], ty[FStart]));
+    Path(ThickPen(5), {Dev(tx[FStart] - r, tz[FStart]), Dev(tx[FStart] + r, tz[FStart]), Dev(tx[FTrace] + r, OriginY),
+                       Dev(tx[FTrace] - r, OriginY), Dev(tx[FStart] - r, tz[FStart])});
+    const Pt trace = {tx[FTrace], ty[FStart]}, low = {tx[FTrace], ty[FStart] + r}, high = {tx[FTrace], ty[FStart] - r};
+    const Pt start = Dev(tx[FStart], ty[FStart] + r);
+    DrawArc(CurveBox::AboutDesign({tx[FStart], ty[FStart]}, r, r), start, start);
     const int left = Trunc(Sx(trace.x - r)), top = Trunc(Sy(trace.y - r)), right = Trunc(Sx(trace.x + r)),
               bottom = Trunc(Sy(trace.y + r));
     DrawArc(CurveBox::Pixels(left, top, right, bottom), Dev(low), Dev(high));
-    Line(Dev(tx[0], ty[0] - r), Dev(tx[4], ty[0] - r));
-    Line(Dev(tx[0], ty[0] + r), Dev(tx[4], ty[0] + r));
+    Line(Dev(tx[FStart], ty[FStart] - r), Dev(tx[FTrace], ty[FStart] - r));
+    Line(Dev(tx[FStart], ty[FStart] + r), Dev(tx[FTrace], ty[FStart] + r));
     Select(DashedPen(5));
     DrawArc(CurveBox::Pixels(left, top, right, bottom), Dev(high), Dev(low));
-    Dots(ThinPen(4), ColorBrush(4), {F.At(0)}, FloatScaled{2});
+    Dots(ThinPen(4), ColorBrush(4), {F.At(FStart)}, FloatScaled{2});
     Select(ThinPen(0));
     Select(ColorBrush(0));
-    const Pt p21 = H.At(21);
+    const Pt p21 = H.At(RadiusElbow);
     Path({Dev(trace), p21, {p21.x + Sx(50), p21.y}});
-    DrawArrowHead(H.X(20), H.Y(20), RadiusSlope, 12 * Sy(), 0, 2);
-    Labels(20, 0, 0, {{Sx(tx[0] + r), F.Y(0), 45, 12, "Ф''"}, {Sx(tx[0] + r), Sy(ty[0] + r), 40, 3, "Ф'"},
-                      {p21.x, p21.y, 30, -22, "20"}});
+    DrawArrowHead(H.X(RadiusTip), H.Y(RadiusTip), RadiusSlope, 12 * Sy(), 0, 2);
+    Labels(20, 0, 0, {{Sx(tx[FStart] + r), F.Y(FStart), 45, 12, "Ф''"},
+                      {Sx(tx[FStart] + r), Sy(ty[FStart] + r), 40, 3, "Ф'"}, {p21.x, p21.y, 30, -22, "20"}});
     Labels(20, 0, 3, {{p21.x, p21.y, 5, -22, "R ="}});
 }
 
 void Step3() {
-    for (auto* t : {&tx, &ty, &tz}) (*t)[5] = 0.9 * (*t)[2] + 0.1 * (*t)[3];
-    tx[6] = tx[5] + (OriginY - tz[5]) / FrontF;
+    for (auto* t : {&tx, &ty, &tz}) (*t)[One] = 0.9 * (*t)[AStart] + 0.1 * (*t)[Three];
+    tx[Two] = tx[One] + (OriginY - tz[One]) / FrontF;
     Select(ThickPen(4));
-    Line(F.At(5), Dev(tx[6], OriginY));
-    Line(Dev(tx[0] - 10, ty[5]), Dev(tx[6] + 10, ty[5]));
-    Line(ThinPen(10), F.At(5), H.At(5));
+    Line(F.At(One), Dev(tx[Two], OriginY));
+    Line(Dev(tx[FStart] - 10, ty[One]), Dev(tx[Two] + 10, ty[One]));
+    Line(ThinPen(10), F.At(One), H.At(One));
     Select(ColorBrush(14));
-    Dots(ThinPen(4), NoBrush, {F.At(5), H.At(5)}, FloatScaled{3});
-    Labels(20, 0, 3, {{F.X(5), F.Y(5), 73, 30, "b''"}, {H.X(5), H.Y(5), -70, -22, "b'"}});
-    Labels(16, 0, 0, {{F.X(5), F.Y(5), -4, -21, "1''"}, {H.X(5), H.Y(5), -15, -18, "1'"}});
+    Dots(ThinPen(4), NoBrush, {F.At(One), H.At(One)}, FloatScaled{3});
+    Labels(20, 0, 3, {{F.X(One), F.Y(One), 73, 30, "b''"}, {H.X(One), H.Y(One), -70, -22, "b'"}});
+    Labels(16, 0, 0, {{F.X(One), F.Y(One), -4, -21, "1''"}, {H.X(One), H.Y(One), -15, -18, "1'"}});
     Text14_43Page3();
 }
 
 void Step4() {
     Select(ColorBrush(14));
-    Dots(ThinPen(9), NoBrush, {Dev(tx[6], OriginY), F.At(3)}, FloatScaled{3});
-    Labels(16, 0, 0, {{Sx(tx[6]), Sy(OriginY), 0, -20, "2''"}, {F.X(3), Sy(OriginY), -18, -19, "3''"}});
+    Dots(ThinPen(9), NoBrush, {Dev(tx[Two], OriginY), F.At(Three)}, FloatScaled{3});
+    Labels(16, 0, 0, {{Sx(tx[Two]), Sy(OriginY), 0, -20, "2''"}, {F.X(Three), Sy(OriginY), -18, -19, "3''"}});
 }
 
 void Step5() {
     Select(ThinPen(10));
-    Line(Dev(tx[6], OriginY), Dev(tx[6], ty[5]));
-    Line(H.At(0), H.At(3));
-    Line(ThickPen(9), Dev(tx[6], ty[5]), H.At(3));
-    Dots(ThinPen(4), ColorBrush(4), {H.At(0)}, FloatScaled{2});
+    Line(Dev(tx[Two], OriginY), Dev(tx[Two], ty[One]));
+    Line(H.At(FStart), H.At(Three));
+    Line(ThickPen(9), Dev(tx[Two], ty[One]), H.At(Three));
+    Dots(ThinPen(4), ColorBrush(4), {H.At(FStart)}, FloatScaled{2});
     Select(ColorBrush(14));
-    Dots(ThinPen(9), NoBrush, {Dev(tx[6], OriginY), H.At(3), Dev(tx[6], ty[5])}, FloatScaled{3});
-    Labels(16, 0, 0, {{Sx(tx[6]), Sy(ty[5]), -1, 3, "2'"}, {Sx(tx[0]), H.Y(3), -1, 3, "3'"}});
+    Dots(ThinPen(9), NoBrush, {Dev(tx[Two], OriginY), H.At(Three), Dev(tx[Two], ty[One])}, FloatScaled{3});
+    Labels(16, 0, 0, {{Sx(tx[Two]), Sy(ty[One]), -1, 3, "2'"}, {Sx(tx[FStart]), H.Y(Three), -1, 3, "3'"}});
 }
 
 void Step6() {
-    PlanLine = (ty[5] - ty[3]) / (tx[6] - tx[3]);
-    const Crossings onCircle = IntersectLineCircle(tx[4], ty[0], Radius, tx[6], ty[5], PlanLine);
-    H.Set(7, onCircle.a);
-    H.Set(8, onCircle.b);
-    Dots(ThinPen(9), NoBrush, {H.At(7), H.At(8)}, FloatScaled{3});
-    Labels(16, 0, 0, {{H.X(7), H.Y(7), 3, 2, "5'"}, {H.X(8), H.Y(8), -5, 3, "4'"}});
+    PlanLine = (ty[One] - ty[Three]) / (tx[Two] - tx[Three]);
+    const Crossings onCircle = IntersectLineCircle(tx[FTrace], ty[FStart], Radius, tx[Two], ty[One], PlanLine);
+    H.Set(Five, onCircle.a);
+    H.Set(Four, onCircle.b);
+    Dots(ThinPen(9), NoBrush, {H.At(Five), H.At(Four)}, FloatScaled{3});
+    Labels(16, 0, 0, {{H.X(Five), H.Y(Five), 3, 2, "5'"}, {H.X(Four), H.Y(Four), -5, 3, "4'"}});
 }
 
 void Step7() {
-    PlanA = H.Slope(3, 2);
-    FrontA = F.Slope(3, 2);
-    tx[10] = tx[2] + (ty[7] - ty[2]) / PlanA;
-    ty[10] = ty[7];
-    tz[10] = tz[2] + (tx[10] - tx[2]) * FrontA;
-    tx[11] = tx[2] + (ty[8] - ty[2]) / PlanA;
-    ty[11] = ty[8];
-    tz[11] = tz[2] + (tx[11] - tx[2]) * FrontA;
-    H.Line(DashedPen(5), 7, 10);
-    H.Line(ThickPen(5), 8, 11);
-    Dots(ThinPen(9), NoBrush, {H.At(7), H.At(8)}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {H.At(10), H.At(11)}, FloatScaled{3});
-    H.Labels(19, 0, 3, {{10, -4, 2, "A'"}, {11, -6, 3, "A'"}});
-    H.Labels(14, 0, 0, {{10, 6, 11, "1"}});
+    PlanA = H.Slope(Three, AStart);
+    FrontA = F.Slope(Three, AStart);
+    tx[A1] = tx[AStart] + (ty[Five] - ty[AStart]) / PlanA;
+    ty[A1] = ty[Five];
+    tz[A1] = tz[AStart] + (tx[A1] - tx[AStart]) * FrontA;
+    tx[A] = tx[AStart] + (ty[Four] - ty[AStart]) / PlanA;
+    ty[A] = ty[Four];
+    tz[A] = tz[AStart] + (tx[A] - tx[AStart]) * FrontA;
+    H.Line(DashedPen(5), Five, A1);
+    H.Line(ThickPen(5), Four, A);
+    Dots(ThinPen(9), NoBrush, {H.At(Five), H.At(Four)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {H.At(A1), H.At(A)}, FloatScaled{3});
+    H.Labels(19, 0, 3, {{A1, -4, 2, "A'"}, {A, -6, 3, "A'"}});
+    H.Labels(14, 0, 0, {{A1, 6, 11, "1"}});
 }
 
 void Step8() {
     Select(ThinPen(10));
-    Line(H.At(10), F.At(10));
-    Line(H.At(11), F.At(11));
-    Dots(ThinPen(9), NoBrush, {H.At(10), H.At(11), F.At(10), F.At(11)}, FloatScaled{3});
+    Line(H.At(A1), F.At(A1));
+    Line(H.At(A), F.At(A));
+    Dots(ThinPen(9), NoBrush, {H.At(A1), H.At(A), F.At(A1), F.At(A)}, FloatScaled{3});
     LabelsOfA1();
 }
 
 void Step9() {
     ClearScreen();
     GivenLinesAB(F, H);
-    Dots(ThinPen(9), ColorBrush(9), {H.At(10), H.At(11), F.At(10), F.At(11)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {H.At(A1), H.At(A), F.At(A1), F.At(A)}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(20, 0, 3, {{F.X(2), F.Y(2), 10, -12, "a''"}, {H.X(2), H.Y(2), 10, -12, "a'"},
-                      {F.X(0), F.Y(0), 28, -14, "f ''"}, {H.X(0), H.Y(0), 22, -25, "f '"}});
-    Labels(19, 0, 3, {{F.X(10), F.Y(10), -9, -26, "A''"}, {F.X(11), F.Y(11), -5, -22, "A''"},
-                      {H.X(10), H.Y(10), -6, 4, "A'"}, {H.X(11), H.Y(11), -15, -18, "A'"}});
-    Labels(14, 0, 0, {{F.X(10), F.Y(10), 2, -17, "1"}, {H.X(10), H.Y(10), 5, 13, "1"}});
+    Labels(20, 0, 3, {{F.X(AStart), F.Y(AStart), 10, -12, "a''"}, {H.X(AStart), H.Y(AStart), 10, -12, "a'"},
+                      {F.X(FStart), F.Y(FStart), 28, -14, "f ''"}, {H.X(FStart), H.Y(FStart), 22, -25, "f '"}});
+    Labels(19, 0, 3, {{F.X(A1), F.Y(A1), -9, -26, "A''"}, {F.X(A), F.Y(A), -5, -22, "A''"},
+                      {H.X(A1), H.Y(A1), -6, 4, "A'"}, {H.X(A), H.Y(A), -15, -18, "A'"}});
+    Labels(14, 0, 0, {{F.X(A1), F.Y(A1), 2, -17, "1"}, {H.X(A1), H.Y(A1), 5, 13, "1"}});
     Text14_43Page1();
     Text14_43Page2();
     Text14_43Page3();
@@ -232,43 +242,43 @@ void Step9() {
 }
 
 void Step10() {
-    tx[12] = tx[0] + (tz[10] - tz[0]) / FrontF;
-    tx[13] = tx[0] + (tz[11] - tz[0]) / FrontF;
-    Line(ThickPen(6), Dev(tx[13] - 100, tz[11]), Dev(tx[11] + 100, tz[11]));
-    Dots(ThinPen(9), NoBrush, {F.At(11), Dev(tx[13], tz[11])}, FloatScaled{3});
-    Labels(20, 0, 3, {{Sx(tx[11]), F.Y(11), 82, -22, "h''"}});
-    Labels(19, 0, 3, {{Sx(tx[13]), F.Y(11), -3, -22, "B''"}});
+    tx[B1] = tx[FStart] + (tz[A1] - tz[FStart]) / FrontF;
+    tx[B] = tx[FStart] + (tz[A] - tz[FStart]) / FrontF;
+    Line(ThickPen(6), Dev(tx[B] - 100, tz[A]), Dev(tx[A] + 100, tz[A]));
+    Dots(ThinPen(9), NoBrush, {F.At(A), Dev(tx[B], tz[A])}, FloatScaled{3});
+    Labels(20, 0, 3, {{Sx(tx[A]), F.Y(A), 82, -22, "h''"}});
+    Labels(19, 0, 3, {{Sx(tx[B]), F.Y(A), -3, -22, "B''"}});
 }
 
 void Step11() {
-    H.Set(14, 2 * tx[11] - tx[13], 2 * ty[11] - ty[0]);
-    H.Set(15, 2 * tx[13] - tx[11], 2 * ty[0] - ty[11]);
-    const Pt b = Dev(tx[13], ty[0]);
-    Line(ThinPen(10), Dev(tx[13], tz[11]), b);
-    H.Line(ThickPen(6), 14, 15);
-    Dots(ThinPen(9), NoBrush, {b, H.At(11), Dev(tx[13], tz[11])}, FloatScaled{3});
-    H.Labels(20, 0, 3, {{14, 5, -2, "h'"}});
+    H.Set(HStart, 2 * tx[A] - tx[B], 2 * ty[A] - ty[FStart]);
+    H.Set(HEnd, 2 * tx[B] - tx[A], 2 * ty[FStart] - ty[A]);
+    const Pt b = Dev(tx[B], ty[FStart]);
+    Line(ThinPen(10), Dev(tx[B], tz[A]), b);
+    H.Line(ThickPen(6), HStart, HEnd);
+    Dots(ThinPen(9), NoBrush, {b, H.At(A), Dev(tx[B], tz[A])}, FloatScaled{3});
+    H.Labels(20, 0, 3, {{HStart, 5, -2, "h'"}});
     Labels(19, 0, 3, {{b.x, b.y, -1, 3, "B'"}});
 }
 
 void Step12() {
-    Line(ThickPen(3), Dev(tx[12] + 100, tz[10]), Dev(tx[10] - 100, tz[10]));
-    Dots(ThinPen(9), NoBrush, {F.At(10), Dev(tx[12], tz[10])}, FloatScaled{3});
-    const Pt a = F.At(10), b = Dev(tx[12], tz[10]);
+    Line(ThickPen(3), Dev(tx[B1] + 100, tz[A1]), Dev(tx[A1] - 100, tz[A1]));
+    Dots(ThinPen(9), NoBrush, {F.At(A1), Dev(tx[B1], tz[A1])}, FloatScaled{3});
+    const Pt a = F.At(A1), b = Dev(tx[B1], tz[A1]);
     Labels(20, 0, 3, {{a.x, a.y, -90, 3, "h''"}});
     Labels(14, 0, 0, {{a.x, a.y, -80, 13, "1"}, {b.x, b.y, 12, -17, "1"}});
     Labels(19, 0, 3, {{b.x, b.y, 1, -26, "B''"}});
 }
 
 void Step13() {
-    H.Set(16, 2 * tx[10] - tx[12], 2 * ty[10] - ty[0]);
-    H.Set(17, 2 * tx[12] - tx[10], 2 * ty[0] - ty[10]);
-    const Pt b = Dev(tx[12], ty[0]);
-    Line(ThinPen(10), Dev(tx[12], tz[10]), b);
-    H.Line(ThickPen(3), 16, 17);
-    Dots(ThinPen(9), NoBrush, {b, H.At(10), Dev(tx[12], tz[10])}, FloatScaled{3});
-    H.Labels(20, 0, 3, {{16, 10, -20, "h'"}});
-    Labels(14, 0, 0, {{H.X(16), H.Y(16), 20, -10, "1"}, {b.x, b.y, 3, 12, "1"}});
+    H.Set(H1Start, 2 * tx[A1] - tx[B1], 2 * ty[A1] - ty[FStart]);
+    H.Set(H1End, 2 * tx[B1] - tx[A1], 2 * ty[FStart] - ty[A1]);
+    const Pt b = Dev(tx[B1], ty[FStart]);
+    Line(ThinPen(10), Dev(tx[B1], tz[A1]), b);
+    H.Line(ThickPen(3), H1Start, H1End);
+    Dots(ThinPen(9), NoBrush, {b, H.At(A1), Dev(tx[B1], tz[A1])}, FloatScaled{3});
+    H.Labels(20, 0, 3, {{H1Start, 10, -20, "h'"}});
+    Labels(14, 0, 0, {{H.X(H1Start), H.Y(H1Start), 20, -10, "1"}, {b.x, b.y, 3, 12, "1"}});
     Labels(19, 0, 3, {{b.x, b.y, -8, 3, "B'"}});
 }
 

@@ -12,18 +12,34 @@
 
 namespace {
 
-// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
-double Span40To41;
-double Height42;        // the height of 42 below the axis X
-double FrontSlope0To1;
-double PlanSlope0To1;
-double PlanSlope2To8;
-double PlanSlope16To15;
-double PlanSlope18To15;
-double PlanSlope22To20;
-double PlanSlope15To33;
-double PlanSlope26To36;
+// The triangle ABC; the frontal trace of Gamma from GammaFrontStart to the x
+// of GammaFrontEnd (that entry keeps only an x); the line b from LineBStart
+// to LineBEnd; the horizontal h of ABC from C to its point on AB; m' from A
+// to LineMEnd; the axis X1 from X1Start to X1End across m' at X1OnM.  On
+// Pi4 (drawn in the plan): A4, B4 and b's ends with the feet of their link
+// lines on X1, the end of Gamma's trace, the corners of b4 with the traces
+// of Gamma and Sigma and the ends of the lines drawn past them, the points
+// the bisectors at A4 and at b4's corner with Sigma are drawn through, and
+// the centre N4 of the circle, n projected to a point, with its point of
+// contact on Gamma4.  The steps that draw n' reuse that entry for its end.
+enum : int { A, B, C, GammaFrontStart, GammaFrontEnd, LineBStart, LineBEnd, HOnAB = 8, LineMEnd, X1OnM, X1Start, X1End,
+             AFootOnX1, A4 = 15, Gamma4End, BFootOnX1, B4, LineBStartFootOnX1, LineBStart4, LineBEndFootOnX1, LineBEnd4,
+             GammaBCorner = 25, SigmaBCorner, B4PastGammaBCorner, B4PastSigmaBCorner, Gamma4PastA4, Sigma4PastA4,
+             OnGamma4NearA4, OnSigma4NearA4, BisectorAtA4, OnSigma4NearSigmaBCorner, OnB4NearSigmaBCorner,
+             BisectorAtSigmaBCorner, N4 = 40, TouchOnGamma4, LineNStart, LineNEnd = TouchOnGamma4 };
+
+// A slope is that of its line in the plan (Plan, Pi4 included) or the
+// frontal view (Front).
+double RadiusOnPi4;     // |N4 TouchOnGamma4|, the distance of n from the planes and b
+double HeightOfN;       // the height of n below the axis X
+double FrontSlopeAB;
+double PlanSlopeAB;
+double PlanSlopeH;      // h', and m' parallel to it
+double PlanSlopeGamma4;
+double PlanSlopeSigma4;
+double PlanSlopeB4;
+double PlanSlopeBisectorAtA4;
+double PlanSlopeBisectorAtSigmaBCorner;
 double Unit;            // design units per unit of the construction
 double AxisXLevel;     // the y of the axis X (design units), set by the step that draws it
 
@@ -81,29 +97,35 @@ MORLIN_PAGE("14.45", Page4Text);
 
 void GivenTriangleAndLineB() {
     Select(ThickPen(4));
-    F.Path({0, 1, 2, 0});
-    H.Path({0, 1, 2, 0});
-    Line(F.At(3), Dev(tx[4], tz[3]));
-    F.Line(5, 6);
-    H.Line(5, 6);
+    F.Path({A, B, C, A});
+    H.Path({A, B, C, A});
+    Line(F.At(GammaFrontStart), Dev(tx[GammaFrontEnd], tz[GammaFrontStart]));
+    F.Line(LineBStart, LineBEnd);
+    H.Line(LineBStart, LineBEnd);
     Select(ThinPen(10));
-    for (int i : {0, 1, 2, 5}) Line(F.At(i), H.At(i));
+    for (int i : {A, B, C, LineBStart}) Line(F.At(i), H.At(i));
     Select(ColorBrush(14));
-    Dots(ThinPen(4), NoBrush, {F.At(0), F.At(1), F.At(2), H.At(0), H.At(1), H.At(2), F.At(5), H.At(5)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush,
+         {F.At(A), F.At(B), F.At(C), H.At(A), H.At(B), H.At(C), F.At(LineBStart), H.At(LineBStart)}, FloatScaled{3});
 }
 
 void LabelsOfABCAndB() {
-    Labels(20, 0, 3, {{F.X(0), F.Y(0), -20, -18, "A''"}, {H.X(0), H.Y(0), -12, 5, "A'"},
-                      {F.X(1), F.Y(1), -5, -24, "B''"}, {H.X(1), H.Y(1), 10, -15, "B'"},
-                      {F.X(2), F.Y(2), 3, -20, "C''"}, {H.X(2), H.Y(2), 10, -12, "C'"},
-                      {F.X(5), F.Y(5), 25, -13, "b''"}, {H.X(5), H.Y(5), 25, -31, "b'"}});
-    Labels(20, 0, 0, {{Sx(tx[4]), F.Y(3), -20, 3, "Г ''"}});
+    Labels(20, 0, 3,
+           {{F.X(A), F.Y(A), -20, -18, "A''"},
+            {H.X(A), H.Y(A), -12, 5, "A'"},
+            {F.X(B), F.Y(B), -5, -24, "B''"},
+            {H.X(B), H.Y(B), 10, -15, "B'"},
+            {F.X(C), F.Y(C), 3, -20, "C''"},
+            {H.X(C), H.Y(C), 10, -12, "C'"},
+            {F.X(LineBStart), F.Y(LineBStart), 25, -13, "b''"},
+            {H.X(LineBStart), H.Y(LineBStart), 25, -31, "b'"}});
+    Labels(20, 0, 0, {{Sx(tx[GammaFrontEnd]), F.Y(GammaFrontStart), -20, 3, "Г ''"}});
 }
 
 void Solution() {
     Select(ThickPen(9));
-    Line(Dev(tx[42], tz[42]), Dev(tx[41], tz[42]));
-    H.Line(41, 42);
+    Line(Dev(tx[LineNStart], tz[LineNStart]), Dev(tx[LineNEnd], tz[LineNStart]));
+    H.Line(LineNEnd, LineNStart);
 }
 
 void Step0() {
@@ -112,24 +134,24 @@ void Step0() {
     OriginY = 190;
     Unit = 3;
     const double s = Unit;
-    tx[0] = OriginX;
-    tz[0] = OriginY;
-    ty[0] = OriginY + 50 * s;
-    tx[1] = tx[0] + 40 * s;
-    tz[1] = tz[0] - 45 * s;
-    ty[1] = ty[0] - 15 * s;
-    tx[2] = tx[1] + 20 * s;
-    tz[2] = tz[1] + 30 * s;
-    ty[2] = ty[1] + 40 * s;
-    tx[3] = tx[2] + 8 * s;
-    tz[3] = tz[0];
-    tx[4] = tx[3] + 50 * s;
-    tx[5] = tx[3] + 15 * s;
-    tz[5] = tz[2] - 5 * s;
-    ty[5] = ty[0] + 5 * s;
-    tx[6] = tx[5] + 30 * s;
-    tz[6] = tz[5] + 12 * s;
-    ty[6] = ty[5] - 10 * s;
+    tx[A] = OriginX;
+    tz[A] = OriginY;
+    ty[A] = OriginY + 50 * s;
+    tx[B] = tx[A] + 40 * s;
+    tz[B] = tz[A] - 45 * s;
+    ty[B] = ty[A] - 15 * s;
+    tx[C] = tx[B] + 20 * s;
+    tz[C] = tz[B] + 30 * s;
+    ty[C] = ty[B] + 40 * s;
+    tx[GammaFrontStart] = tx[C] + 8 * s;
+    tz[GammaFrontStart] = tz[A];
+    tx[GammaFrontEnd] = tx[GammaFrontStart] + 50 * s;
+    tx[LineBStart] = tx[GammaFrontStart] + 15 * s;
+    tz[LineBStart] = tz[C] - 5 * s;
+    ty[LineBStart] = ty[A] + 5 * s;
+    tx[LineBEnd] = tx[LineBStart] + 30 * s;
+    tz[LineBEnd] = tz[LineBStart] + 12 * s;
+    ty[LineBEnd] = ty[LineBStart] - 10 * s;
     GivenTriangleAndLineB();
     SelectTextColour(BlackText);
     LabelsOfABCAndB();
@@ -138,156 +160,158 @@ void Step0() {
 
 void Step1() {
     AxisXLevel = OriginY + 15 * Unit;
-    Line(ThinPen(0), Dev(tx[0] - 40, AxisXLevel), Dev(tx[4] + 20, AxisXLevel));
-    Labels(20, 0, 0, {{Sx(tx[0]), Sy(AxisXLevel), -35, 3, "X"}});
+    Line(ThinPen(0), Dev(tx[A] - 40, AxisXLevel), Dev(tx[GammaFrontEnd] + 20, AxisXLevel));
+    Labels(20, 0, 0, {{Sx(tx[A]), Sy(AxisXLevel), -35, 3, "X"}});
     Text14_45Page2();
 }
 
 void Step2() {
-    FrontSlope0To1 = F.Slope(0, 1);
-    PlanSlope0To1 = H.Slope(0, 1);
-    tx[8] = (tz[2] - tz[0]) / FrontSlope0To1 + tx[0];
-    ty[8] = (tx[8] - tx[0]) * PlanSlope0To1 + ty[0];
-    const Pt h1 = Dev(tx[8], tz[2]);
-    Line(ThickPen(6), F.At(2), h1);
-    Dots(ThinPen(4), NoBrush, {h1, F.At(2)}, FloatScaled{3});
+    FrontSlopeAB = F.Slope(A, B);
+    PlanSlopeAB = H.Slope(A, B);
+    tx[HOnAB] = (tz[C] - tz[A]) / FrontSlopeAB + tx[A];
+    ty[HOnAB] = (tx[HOnAB] - tx[A]) * PlanSlopeAB + ty[A];
+    const Pt h1 = Dev(tx[HOnAB], tz[C]);
+    Line(ThickPen(6), F.At(C), h1);
+    Dots(ThinPen(4), NoBrush, {h1, F.At(C)}, FloatScaled{3});
     Labels(20, 0, 3, {{h1.x, h1.y, 30, -22, "h''"}});
     Text14_45Page3();
 }
 
 void Step3() {
-    const Pt h1 = Dev(tx[8], tz[2]);
-    Line(ThinPen(10), h1, H.At(8));
-    H.Line(ThickPen(6), 2, 8);
-    Dots(ThinPen(4), NoBrush, {h1, H.At(8), H.At(2)}, FloatScaled{3});
-    H.Labels(20, 0, 3, {{8, 30, -5, "h'"}});
+    const Pt h1 = Dev(tx[HOnAB], tz[C]);
+    Line(ThinPen(10), h1, H.At(HOnAB));
+    H.Line(ThickPen(6), C, HOnAB);
+    Dots(ThinPen(4), NoBrush, {h1, H.At(HOnAB), H.At(C)}, FloatScaled{3});
+    H.Labels(20, 0, 3, {{HOnAB, 30, -5, "h'"}});
 }
 
 void Step4() {
-    PlanSlope2To8 = H.Slope(2, 8);
-    PointAlong(H, 9, 0, PlanSlope2To8, 90 * Unit, LargerX);
+    PlanSlopeH = H.Slope(C, HOnAB);
+    PointAlong(H, LineMEnd, A, PlanSlopeH, 90 * Unit, LargerX);
     Select(ThickPen(4));
-    Line(F.At(3), F.At(0));
-    H.Line(0, 9);
-    Dots(ThinPen(4), NoBrush, {F.At(0), H.At(0)}, FloatScaled{3});
-    H.Labels(20, 0, 3, {{9, -60, -20, "m'"}});
+    Line(F.At(GammaFrontStart), F.At(A));
+    H.Line(A, LineMEnd);
+    Dots(ThinPen(4), NoBrush, {F.At(A), H.At(A)}, FloatScaled{3});
+    H.Labels(20, 0, 3, {{LineMEnd, -60, -20, "m'"}});
 }
 
 void Step5() {
-    PointAlong(H, 10, 0, PlanSlope2To8, 100 * Unit, LargerX);
-    PointAlong(H, 11, 10, -1 / PlanSlope2To8, 20 * Unit, SmallerX);
-    PointAlong(H, 12, 10, -1 / PlanSlope2To8, 90 * Unit, LargerX);
-    H.Line(ThinPen(0), 11, 12);
-    H.Labels(20, 0, 0, {{11, -25, -20, "X"}});
-    H.Labels(15, 0, 0, {{11, -12, -10, "1"}});
+    PointAlong(H, X1OnM, A, PlanSlopeH, 100 * Unit, LargerX);
+    PointAlong(H, X1Start, X1OnM, -1 / PlanSlopeH, 20 * Unit, SmallerX);
+    PointAlong(H, X1End, X1OnM, -1 / PlanSlopeH, 90 * Unit, LargerX);
+    H.Line(ThinPen(0), X1Start, X1End);
+    H.Labels(20, 0, 0, {{X1Start, -25, -20, "X"}});
+    H.Labels(15, 0, 0, {{X1Start, -12, -10, "1"}});
 }
 
 // Entry into := the point of Pi4 of the point given by entry from (its
 // horizontal projection) and its frontal y: the foot of its link line on
 // X1 (entry foot), then its height above X laid off beyond X1.
 void OnPi4(int foot, int into, int from, double frontalY) {
-    H.Set(foot, Meet(H.Stored(from), PlanSlope2To8, H.Stored(10), -1 / PlanSlope2To8));
-    PointAlong(H, into, foot, PlanSlope2To8, AxisXLevel - frontalY, LargerX);
+    H.Set(foot, Meet(H.Stored(from), PlanSlopeH, H.Stored(X1OnM), -1 / PlanSlopeH));
+    PointAlong(H, into, foot, PlanSlopeH, AxisXLevel - frontalY, LargerX);
 }
 
 void Step6() {
-    OnPi4(13, 15, 0, tz[0]);
-    PointAlong(H, 16, 15, -1 / PlanSlope2To8, 260, LargerX);
-    H.Line(ThinPen(10), 9, 15);
-    H.Line(ThickPen(4), 15, 16);
-    Dots(ThinPen(4), NoBrush, {H.At(15)}, FloatScaled{3});
-    LabelBar(H.At(16), -71, -51, 60);
-    H.Labels(20, 0, 0, {{16, -70, 60, "Г ''"}});
+    OnPi4(AFootOnX1, A4, A, tz[A]);
+    PointAlong(H, Gamma4End, A4, -1 / PlanSlopeH, 260, LargerX);
+    H.Line(ThinPen(10), LineMEnd, A4);
+    H.Line(ThickPen(4), A4, Gamma4End);
+    Dots(ThinPen(4), NoBrush, {H.At(A4)}, FloatScaled{3});
+    LabelBar(H.At(Gamma4End), -71, -51, 60);
+    H.Labels(20, 0, 0, {{Gamma4End, -70, 60, "Г ''"}});
 }
 
 void Step7() {
-    OnPi4(17, 18, 1, tz[1]);
-    H.Line(ThinPen(10), 1, 18);
-    H.Line(ThickPen(4), 15, 18);
-    Dots(ThinPen(4), NoBrush, {H.At(15), H.At(18), H.At(1)}, FloatScaled{3});
-    LabelBar(H.At(18), -43, -23, 10);
-    H.Labels(22, 1, 0, {{18, -42, 10, "S"}});
-    H.Labels(20, 0, 0, {{18, -29, 10, "''"}});
+    OnPi4(BFootOnX1, B4, B, tz[B]);
+    H.Line(ThinPen(10), B, B4);
+    H.Line(ThickPen(4), A4, B4);
+    Dots(ThinPen(4), NoBrush, {H.At(A4), H.At(B4), H.At(B)}, FloatScaled{3});
+    LabelBar(H.At(B4), -43, -23, 10);
+    H.Labels(22, 1, 0, {{B4, -42, 10, "S"}});
+    H.Labels(20, 0, 0, {{B4, -29, 10, "''"}});
 }
 
 void Step8() {
-    OnPi4(19, 20, 5, tz[5]);
-    OnPi4(21, 22, 6, tz[6]);
+    OnPi4(LineBStartFootOnX1, LineBStart4, LineBStart, tz[LineBStart]);
+    OnPi4(LineBEndFootOnX1, LineBEnd4, LineBEnd, tz[LineBEnd]);
     Select(ThinPen(10));
-    H.Line(5, 20);
-    H.Line(6, 22);
-    H.Line(ThickPen(4), 20, 22);
-    Dots(ThinPen(4), NoBrush, {H.At(20), H.At(5)}, FloatScaled{3});
-    LabelBar(H.At(22), 3, 16, 35);
-    H.Labels(20, 0, 3, {{22, 3, 35, "b''"}});
+    H.Line(LineBStart, LineBStart4);
+    H.Line(LineBEnd, LineBEnd4);
+    H.Line(ThickPen(4), LineBStart4, LineBEnd4);
+    Dots(ThinPen(4), NoBrush, {H.At(LineBStart4), H.At(LineBStart)}, FloatScaled{3});
+    LabelBar(H.At(LineBEnd4), 3, 16, 35);
+    H.Labels(20, 0, 3, {{LineBEnd4, 3, 35, "b''"}});
 }
 
 void Step9() {
-    PlanSlope16To15 = H.Slope(16, 15);
-    PlanSlope18To15 = H.Slope(18, 15);
-    PlanSlope22To20 = H.Slope(22, 20);
-    H.Set(25, Meet({tx[20], ty[20]}, PlanSlope22To20, {tx[15], ty[15]}, PlanSlope16To15));
-    H.Set(26, Meet({tx[20], ty[20]}, PlanSlope22To20, {tx[15], ty[15]}, PlanSlope18To15));
-    Lerp(H, 27, 22, 25, 1.4);
-    Lerp(H, 28, 20, 26, 1.4);
-    Lerp(H, 29, 16, 15, 1.1);
-    Lerp(H, 30, 18, 15, 1.1);
+    PlanSlopeGamma4 = H.Slope(Gamma4End, A4);
+    PlanSlopeSigma4 = H.Slope(B4, A4);
+    PlanSlopeB4 = H.Slope(LineBEnd4, LineBStart4);
+    H.Set(GammaBCorner, Meet({tx[LineBStart4], ty[LineBStart4]}, PlanSlopeB4, {tx[A4], ty[A4]}, PlanSlopeGamma4));
+    H.Set(SigmaBCorner, Meet({tx[LineBStart4], ty[LineBStart4]}, PlanSlopeB4, {tx[A4], ty[A4]}, PlanSlopeSigma4));
+    Lerp(H, B4PastGammaBCorner, LineBEnd4, GammaBCorner, 1.4);
+    Lerp(H, B4PastSigmaBCorner, LineBStart4, SigmaBCorner, 1.4);
+    Lerp(H, Gamma4PastA4, Gamma4End, A4, 1.1);
+    Lerp(H, Sigma4PastA4, B4, A4, 1.1);
     Select(ThickPen(4));
-    H.Line(20, 28);
-    H.Line(22, 27);
-    H.Line(15, 29);
-    H.Line(15, 30);
-    Dots(ThinPen(4), NoBrush, {H.At(15), H.At(20)}, FloatScaled{3});
+    H.Line(LineBStart4, B4PastSigmaBCorner);
+    H.Line(LineBEnd4, B4PastGammaBCorner);
+    H.Line(A4, Gamma4PastA4);
+    H.Line(A4, Sigma4PastA4);
+    Dots(ThinPen(4), NoBrush, {H.At(A4), H.At(LineBStart4)}, FloatScaled{3});
     Text14_45Page4();
 }
 
 void Step10() {
-    PointAlong(H, 31, 15, -1 / PlanSlope2To8, 50, LargerX);
-    PointAlong(H, 32, 15, PlanSlope18To15, 50, LargerX);
-    Lerp(H, 33, 31, 32, 0.5);
-    PlanSlope15To33 = H.Slope(15, 33);
-    PointAlong(H, 34, 26, PlanSlope18To15, 50, SmallerX);
-    PointAlong(H, 35, 26, PlanSlope22To20, 50, LargerX);
-    Lerp(H, 36, 34, 35, 0.5);
-    PlanSlope26To36 = H.Slope(26, 36);
-    H.Set(40, Meet({tx[26], ty[26]}, PlanSlope26To36, {tx[15], ty[15]}, PlanSlope15To33));
-    H.Set(41, Meet({tx[40], ty[40]}, PlanSlope2To8, {tx[15], ty[15]}, -1 / PlanSlope2To8));
-    Span40To41 = std::hypot(tx[40] - tx[41], ty[40] - ty[41]);
+    PointAlong(H, OnGamma4NearA4, A4, -1 / PlanSlopeH, 50, LargerX);
+    PointAlong(H, OnSigma4NearA4, A4, PlanSlopeSigma4, 50, LargerX);
+    Lerp(H, BisectorAtA4, OnGamma4NearA4, OnSigma4NearA4, 0.5);
+    PlanSlopeBisectorAtA4 = H.Slope(A4, BisectorAtA4);
+    PointAlong(H, OnSigma4NearSigmaBCorner, SigmaBCorner, PlanSlopeSigma4, 50, SmallerX);
+    PointAlong(H, OnB4NearSigmaBCorner, SigmaBCorner, PlanSlopeB4, 50, LargerX);
+    Lerp(H, BisectorAtSigmaBCorner, OnSigma4NearSigmaBCorner, OnB4NearSigmaBCorner, 0.5);
+    PlanSlopeBisectorAtSigmaBCorner = H.Slope(SigmaBCorner, BisectorAtSigmaBCorner);
+    H.Set(N4, Meet({tx[SigmaBCorner], ty[SigmaBCorner]}, PlanSlopeBisectorAtSigmaBCorner, {tx[A4], ty[A4]},
+                   PlanSlopeBisectorAtA4));
+    H.Set(TouchOnGamma4, Meet({tx[N4], ty[N4]}, PlanSlopeH, {tx[A4], ty[A4]}, -1 / PlanSlopeH));
+    RadiusOnPi4 = std::hypot(tx[N4] - tx[TouchOnGamma4], ty[N4] - ty[TouchOnGamma4]);
     Select(ThinPen(5));
-    H.Line(15, 40);
-    H.Line(26, 40);
+    H.Line(A4, N4);
+    H.Line(SigmaBCorner, N4);
     Select(ThickPen(9));
-    const double r = Span40To41;
-    const Pt start = Dev(tx[40], ty[40] + r);
-    DrawArc(CurveBox::AboutDesign({tx[40], ty[40]}, r, r), start, start);
-    Dots(ThinPen(9), ColorBrush(9), {H.At(40)}, FloatScaled{3});
-    LabelBar(H.At(40), -11, 4, 9);
-    H.Labels(20, 0, 3, {{40, -12, 8, "n''"}});
+    const double r = RadiusOnPi4;
+    const Pt start = Dev(tx[N4], ty[N4] + r);
+    DrawArc(CurveBox::AboutDesign({tx[N4], ty[N4]}, r, r), start, start);
+    Dots(ThinPen(9), ColorBrush(9), {H.At(N4)}, FloatScaled{3});
+    LabelBar(H.At(N4), -11, 4, 9);
+    H.Labels(20, 0, 3, {{N4, -12, 8, "n''"}});
 }
 
 void Step11() {
-    tx[41] = tx[9] + 60;
-    ty[41] = (tx[41] - tx[40]) * PlanSlope2To8 + ty[40];
-    PointAlong(H, 42, 41, PlanSlope2To8, 215, SmallerX);
-    H.Line(ThinPen(10), 40, 41);
-    H.Line(ThickPen(9), 41, 42);
-    Dots(ThinPen(9), NoBrush, {H.At(40)}, FloatScaled{3});
-    H.Labels(20, 0, 3, {{41, -40, -15, "n'"}});
+    tx[LineNEnd] = tx[LineMEnd] + 60;
+    ty[LineNEnd] = (tx[LineNEnd] - tx[N4]) * PlanSlopeH + ty[N4];
+    PointAlong(H, LineNStart, LineNEnd, PlanSlopeH, 215, SmallerX);
+    H.Line(ThinPen(10), N4, LineNEnd);
+    H.Line(ThickPen(9), LineNEnd, LineNStart);
+    Dots(ThinPen(9), NoBrush, {H.At(N4)}, FloatScaled{3});
+    H.Labels(20, 0, 3, {{LineNEnd, -40, -15, "n'"}});
 }
 
 void Step12() {
-    Height42 = Span40To41 + AxisXLevel - tz[0];
-    tz[42] = AxisXLevel - Height42;
-    Line(ThinPen(10), H.At(42), F.At(42));
-    Line(ThickPen(9), F.At(42), Dev(tx[41], tz[42]));
-    Labels(20, 0, 3, {{Sx(tx[41]), Sy(tz[42]), -80, 3, "n''"}});
+    HeightOfN = RadiusOnPi4 + AxisXLevel - tz[A];
+    tz[LineNStart] = AxisXLevel - HeightOfN;
+    Line(ThinPen(10), H.At(LineNStart), F.At(LineNStart));
+    Line(ThickPen(9), F.At(LineNStart), Dev(tx[LineNEnd], tz[LineNStart]));
+    Labels(20, 0, 3, {{Sx(tx[LineNEnd]), Sy(tz[LineNStart]), -80, 3, "n''"}});
 }
 
 void Step13() {
     ClearScreen();
     GivenTriangleAndLineB();
     Solution();
-    Labels(20, 0, 3, {{H.X(41), H.Y(41), -40, -15, "n'"}, {Sx(tx[41]), Sy(tz[42]), -80, 3, "n''"}});
+    Labels(20, 0, 3,
+           {{H.X(LineNEnd), H.Y(LineNEnd), -40, -15, "n'"}, {Sx(tx[LineNEnd]), Sy(tz[LineNStart]), -80, 3, "n''"}});
     LabelsOfABCAndB();
     Text14_45Page1();
     Text14_45Page2();

@@ -13,16 +13,26 @@
 
 namespace {
 
-// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
-double Span10To1;         // |10-1| in the frontal view
-double FrontSlope1To2;
-double FrontSlope6To5;
-double PlanSlope3To4;     // the line 3'-4' (over the x of 7)
-double PlanSlope11To13;
-double FrontSlope11To13;
-double PlanSlope13To14;
-double FrontSlope13To14;
+// The given point M; the line a from K to LineAEnd, the horizontal h from
+// LineHStart to LineHEnd in the frontal view and to LineHPlanEnd in the plan
+// (that entry keeps only the x of h's end in the plan, its y is LineHEnd's),
+// the frontal f from its point F (FPoint) to LineFEnd; L on a, the end of
+// the depth-difference leg drawn at L'' (its hypotenuse from K'' is the true
+// length d of KL), the point of h' at d from its start; A, B, C at d from F
+// along f, parallel to h and parallel to a; the ends of m and n drawn
+// through M.
+enum : int { M, K, LineAEnd, LineHStart, LineHEnd, FPoint, LineFEnd, LineHPlanEnd, L, DepthLegEnd = 10, A, DOnH,
+             B, C, LineMStart, LineMEnd, LineNStart, LineNEnd };
+
+// A slope is that of its line in the plan (Plan) or the frontal view (Front).
+double TrueLengthD;       // |K''-DepthLegEnd| in the frontal view, the true length d of KL
+double FrontSlopeA;
+double FrontSlopeF;       // from f's end to F
+double PlanSlopeH;        // h' (to the x of its end, LineHPlanEnd)
+double PlanSlopeAB;
+double FrontSlopeAB;
+double PlanSlopeBC;
+double FrontSlopeBC;
 
 constexpr int StepCount = 10;
 
@@ -114,170 +124,179 @@ void Step0() {
     OriginX = 50;
     OriginY = 290;
     const double s = 2.3;    // design units per unit of the construction
-    tx[0] = OriginX + 25;
-    tz[0] = OriginY - 30 * s;
-    ty[0] = OriginY + 90 * s;
-    tx[1] = OriginX + 20 * s;
-    tz[1] = OriginY - 70 * s;
-    ty[1] = OriginY + 25 * s;
-    tx[2] = tx[1] + 60 * s;
-    tz[2] = tz[1] - 30 * s;
-    ty[2] = ty[1] + 55 * s;
-    tx[3] = OriginX + 50 * s;
-    tz[3] = OriginY - 75 * s;
-    ty[3] = OriginY - 20 * s;
-    tx[4] = tx[3] + 90 * s;
-    tz[4] = tz[3];
-    tx[7] = tx[4] - 50 * s;
-    ty[4] = ty[3] + 100 * s;
-    tx[5] = OriginX + 90 * s;
-    tz[5] = OriginY - 50 * s;
-    ty[5] = OriginY + 47 * s;
-    tx[6] = tx[5] + 60 * s;
-    tz[6] = tz[5] - 50 * s;
-    ty[6] = ty[5];
+    tx[M] = OriginX + 25;
+    tz[M] = OriginY - 30 * s;
+    ty[M] = OriginY + 90 * s;
+    tx[K] = OriginX + 20 * s;
+    tz[K] = OriginY - 70 * s;
+    ty[K] = OriginY + 25 * s;
+    tx[LineAEnd] = tx[K] + 60 * s;
+    tz[LineAEnd] = tz[K] - 30 * s;
+    ty[LineAEnd] = ty[K] + 55 * s;
+    tx[LineHStart] = OriginX + 50 * s;
+    tz[LineHStart] = OriginY - 75 * s;
+    ty[LineHStart] = OriginY - 20 * s;
+    tx[LineHEnd] = tx[LineHStart] + 90 * s;
+    tz[LineHEnd] = tz[LineHStart];
+    tx[LineHPlanEnd] = tx[LineHEnd] - 50 * s;
+    ty[LineHEnd] = ty[LineHStart] + 100 * s;
+    tx[FPoint] = OriginX + 90 * s;
+    tz[FPoint] = OriginY - 50 * s;
+    ty[FPoint] = OriginY + 47 * s;
+    tx[LineFEnd] = tx[FPoint] + 60 * s;
+    tz[LineFEnd] = tz[FPoint] - 50 * s;
+    ty[LineFEnd] = ty[FPoint];
     Select(ThickPen(4));
-    F.Line(1, 2);
-    H.Line(1, 2);
-    F.Line(3, 4);
-    Line(H.At(3), Dev(tx[7], ty[4]));
-    F.Line(5, 6);
-    H.Line(5, 6);
-    LinkStubs(0, 30, 30);
-    Dots(ThinPen(4), NoBrush, {F.At(0), H.At(0)}, FloatScaled{3});
+    F.Line(K, LineAEnd);
+    H.Line(K, LineAEnd);
+    F.Line(LineHStart, LineHEnd);
+    Line(H.At(LineHStart), Dev(tx[LineHPlanEnd], ty[LineHEnd]));
+    F.Line(FPoint, LineFEnd);
+    H.Line(FPoint, LineFEnd);
+    LinkStubs(M, 30, 30);
+    Dots(ThinPen(4), NoBrush, {F.At(M), H.At(M)}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(20, 0, 3, {{F.X(0), F.Y(0), -30, -15, "M ''"}, {H.X(0), H.Y(0), -28, -15, "M '"},
-                      {F.X(2), F.Y(2), 7, -15, "a''"}, {H.X(2), H.Y(2), -20, -2, "a'"},
-                      {F.X(4), F.Y(4), -100, -22, "h''"}, {Sx(tx[7]), Sy(ty[4]), -40, -55, "h'"},
-                      {F.X(6), F.Y(6), -2, 3, "f ''"}, {H.X(6), H.Y(6), -15, -24, "f '"}});
+    Labels(20, 0, 3,
+           {{F.X(M), F.Y(M), -30, -15, "M ''"},
+            {H.X(M), H.Y(M), -28, -15, "M '"},
+            {F.X(LineAEnd), F.Y(LineAEnd), 7, -15, "a''"},
+            {H.X(LineAEnd), H.Y(LineAEnd), -20, -2, "a'"},
+            {F.X(LineHEnd), F.Y(LineHEnd), -100, -22, "h''"},
+            {Sx(tx[LineHPlanEnd]), Sy(ty[LineHEnd]), -40, -55, "h'"},
+            {F.X(LineFEnd), F.Y(LineFEnd), -2, 3, "f ''"},
+            {H.X(LineFEnd), H.Y(LineFEnd), -15, -24, "f '"}});
     Text14_46Page1();
 }
 
 void Step1() { Text14_46Page2(); }
 
 void Step2() {
-    for (auto* t : {&tx, &ty, &tz}) (*t)[8] = 0.35 * (*t)[1] + 0.65 * (*t)[2];
-    FrontSlope1To2 = F.Slope(1, 2);
+    for (auto* t : {&tx, &ty, &tz}) (*t)[L] = 0.35 * (*t)[K] + 0.65 * (*t)[LineAEnd];
+    FrontSlopeA = F.Slope(K, LineAEnd);
     Select(ThickPen(14));
-    H.Line(1, 8);
-    F.Line(1, 8);
+    H.Line(K, L);
+    F.Line(K, L);
     Select(ThickPen(5));
-    H.Line(1, 8);
-    F.Line(1, 8);
+    H.Line(K, L);
+    F.Line(K, L);
     Select(ThickPen(4));
-    H.Line(2, 8);
-    F.Line(2, 8);
-    LinkStubs(8, 25, 30);
-    LinkStubs(1, 30, 30);
-    Dots(ThinPen(4), NoBrush, {F.At(8), H.At(8), F.At(1), H.At(1)}, FloatScaled{3});
-    Labels(20, 0, 3, {{F.X(1), F.Y(1), -30, -15, "K ''"}, {F.X(8), F.Y(8), 2, -25, "L''"},
-                      {H.X(1), H.Y(1), -28, -13, "K '"}, {H.X(8), H.Y(8), -15, 5, "L'"}});
+    H.Line(LineAEnd, L);
+    F.Line(LineAEnd, L);
+    LinkStubs(L, 25, 30);
+    LinkStubs(K, 30, 30);
+    Dots(ThinPen(4), NoBrush, {F.At(L), H.At(L), F.At(K), H.At(K)}, FloatScaled{3});
+    Labels(20, 0, 3, {{F.X(K), F.Y(K), -30, -15, "K ''"}, {F.X(L), F.Y(L), 2, -25, "L''"},
+                      {H.X(K), H.Y(K), -28, -13, "K '"}, {H.X(L), H.Y(L), -15, 5, "L'"}});
     Text14_46Page3();
 }
 
 void Step3() {
-    const Pt corner = Dev(tx[1], ty[8]);
-    Line(ThinPen(5), H.At(8), corner);
-    Line(ThickPen(2), H.At(1), corner);
-    Dots(ThinPen(4), NoBrush, {H.At(8), H.At(1)}, FloatScaled{3});
-    H.Labels(20, 1, 0, {{1, -35, 30, "D"}});
-    H.Labels(20, 0, 3, {{1, -20, 30, "y"}});
+    const Pt corner = Dev(tx[K], ty[L]);
+    Line(ThinPen(5), H.At(L), corner);
+    Line(ThickPen(2), H.At(K), corner);
+    Dots(ThinPen(4), NoBrush, {H.At(L), H.At(K)}, FloatScaled{3});
+    H.Labels(20, 1, 0, {{K, -35, 30, "D"}});
+    H.Labels(20, 0, 3, {{K, -20, 30, "y"}});
 }
 
 void Step4() {
     // The radius is the signed depth difference: a negative one acts as its
     // length, and the point of smaller x is the leg's end.
-    F.Set(10, IntersectLineCircle(tx[8], tz[8], ty[1] - ty[8], tx[8], tz[8], -1 / FrontSlope1To2).a);
-    Span10To1 = std::hypot(tx[10] - tx[1], tz[10] - tz[1]);
-    F.Line(ThickPen(2), 8, 10);
-    F.Line(ThickPen(9), 1, 10);
-    RightAngleSign(CornersOnRoots(F.At(8), FrontSlope1To2, -1 / FrontSlope1To2, 11, SmallerX, SmallerX, SmallerX), Sy(2));
+    F.Set(DepthLegEnd, IntersectLineCircle(tx[L], tz[L], ty[K] - ty[L], tx[L], tz[L], -1 / FrontSlopeA).a);
+    TrueLengthD = std::hypot(tx[DepthLegEnd] - tx[K], tz[DepthLegEnd] - tz[K]);
+    F.Line(ThickPen(2), L, DepthLegEnd);
+    F.Line(ThickPen(9), K, DepthLegEnd);
+    RightAngleSign(CornersOnRoots(F.At(L), FrontSlopeA, -1 / FrontSlopeA, 11, {SmallerX, SmallerX, SmallerX}), Sy(2));
     Select(ColorBrush(14));
-    Dots(ThinPen(4), NoBrush, {F.At(8), F.At(1)}, FloatScaled{3});
-    Labels(20, 0, 3, {{F.X(1), F.Y(1), 10, -70, "d"}});
+    Dots(ThinPen(4), NoBrush, {F.At(L), F.At(K)}, FloatScaled{3});
+    Labels(20, 0, 3, {{F.X(K), F.Y(K), 10, -70, "d"}});
     Text14_46Page4();
 }
 
 void Step5() {
-    FrontSlope6To5 = F.Slope(6, 5);
-    PlanSlope3To4 = (ty[4] - ty[3]) / (tx[7] - tx[3]);
-    F.Set(11, IntersectLineCircle(tx[5], tz[5], Span10To1, tx[5], tz[5], FrontSlope6To5).b);
-    ty[11] = ty[5];
-    H.Set(12, IntersectLineCircle(tx[3], ty[3], Span10To1, tx[3], ty[3], PlanSlope3To4).b);
+    FrontSlopeF = F.Slope(LineFEnd, FPoint);
+    PlanSlopeH = (ty[LineHEnd] - ty[LineHStart]) / (tx[LineHPlanEnd] - tx[LineHStart]);
+    F.Set(A, IntersectLineCircle(tx[FPoint], tz[FPoint], TrueLengthD, tx[FPoint], tz[FPoint], FrontSlopeF).b);
+    ty[A] = ty[FPoint];
+    H.Set(DOnH,
+          IntersectLineCircle(tx[LineHStart], ty[LineHStart], TrueLengthD, tx[LineHStart], ty[LineHStart], PlanSlopeH).b);
     Select(ThickPen(14));
-    F.Line(5, 6);
-    H.Line(5, 6);
+    F.Line(FPoint, LineFEnd);
+    H.Line(FPoint, LineFEnd);
     Select(ThickPen(4));
-    F.Line(3, 4);   // h'' again, where the white f'' crossed it
-    F.Line(6, 11);
-    H.Line(6, 11);
+    F.Line(LineHStart, LineHEnd);   // h'' again, where the white f'' crossed it
+    F.Line(LineFEnd, A);
+    H.Line(LineFEnd, A);
     Select(ThickPen(9));
-    F.Line(5, 11);
-    H.Line(5, 11);
-    LinkStubs(11, 15, 30);
-    LinkStubs(5, 30, 30);
-    Dots(ThinPen(4), NoBrush, {F.At(5), F.At(11), H.At(5), H.At(11)}, FloatScaled{3});
-    Labels(20, 0, 3, {{F.X(5), F.Y(5), -23, -15, "F''"}, {F.X(11), F.Y(11), -8, -25, "A''"},
-                      {H.X(5), H.Y(5), -22, -13, "F'"}, {H.X(11), H.Y(11), 6, 3, "A'"},
-                      {F.X(5), F.Y(5), 20, -45, "d"}});
+    F.Line(FPoint, A);
+    H.Line(FPoint, A);
+    LinkStubs(A, 15, 30);
+    LinkStubs(FPoint, 30, 30);
+    Dots(ThinPen(4), NoBrush, {F.At(FPoint), F.At(A), H.At(FPoint), H.At(A)}, FloatScaled{3});
+    Labels(20, 0, 3, {{F.X(FPoint), F.Y(FPoint), -23, -15, "F''"}, {F.X(A), F.Y(A), -8, -25, "A''"},
+                      {H.X(FPoint), H.Y(FPoint), -22, -13, "F'"}, {H.X(A), H.Y(A), 6, 3, "A'"},
+                      {F.X(FPoint), F.Y(FPoint), 20, -45, "d"}});
 }
 
 void Step6() {
-    tx[13] = tx[12] - tx[3] + tx[5];
-    ty[13] = ty[12] - ty[3] + ty[5];
-    tz[13] = tz[5];
-    LinkStubs(13, 30, 30);
+    tx[B] = tx[DOnH] - tx[LineHStart] + tx[FPoint];
+    ty[B] = ty[DOnH] - ty[LineHStart] + ty[FPoint];
+    tz[B] = tz[FPoint];
+    LinkStubs(B, 30, 30);
     Select(ThickPen(9));
-    H.Line(5, 13);
-    F.Line(5, 13);
-    Dots(ThinPen(4), NoBrush, {F.At(5), F.At(13), H.At(5), H.At(13)}, FloatScaled{3});
-    Labels(20, 0, 3, {{H.X(5), H.Y(5), 20, 83, "d"}, {F.X(13), F.Y(13), 8, 0, "B''"},
-                      {H.X(13), H.Y(13), -3, 5, "B'"}});
+    H.Line(FPoint, B);
+    F.Line(FPoint, B);
+    Dots(ThinPen(4), NoBrush, {F.At(FPoint), F.At(B), H.At(FPoint), H.At(B)}, FloatScaled{3});
+    Labels(20, 0, 3, {{H.X(FPoint), H.Y(FPoint), 20, 83, "d"}, {F.X(B), F.Y(B), 8, 0, "B''"},
+                      {H.X(B), H.Y(B), -3, 5, "B'"}});
 }
 
 void Step7() {
-    tx[14] = tx[8] - tx[1] + tx[5];
-    ty[14] = ty[8] - ty[1] + ty[5];
-    tz[14] = tz[8] - tz[1] + tz[5];
+    tx[C] = tx[L] - tx[K] + tx[FPoint];
+    ty[C] = ty[L] - ty[K] + ty[FPoint];
+    tz[C] = tz[L] - tz[K] + tz[FPoint];
     Select(ThickPen(5));
-    H.Line(5, 14);
-    F.Line(5, 14);
-    LinkStubs(14, 30, 30);
-    Dots(ThinPen(4), NoBrush, {H.At(5), F.At(5), F.At(14), H.At(14)}, FloatScaled{3});
-    Labels(20, 0, 3, {{F.X(14), F.Y(14), 6, 0, "C ''"}, {H.X(14), H.Y(14), -3, 5, "C '"}});
+    H.Line(FPoint, C);
+    F.Line(FPoint, C);
+    LinkStubs(C, 30, 30);
+    Dots(ThinPen(4), NoBrush, {H.At(FPoint), F.At(FPoint), F.At(C), H.At(C)}, FloatScaled{3});
+    Labels(20, 0, 3, {{F.X(C), F.Y(C), 6, 0, "C ''"}, {H.X(C), H.Y(C), -3, 5, "C '"}});
     Text14_46Page5();
 }
 
 void Step8() {
     Select(ThickPen(6));
-    H.Path({11, 14, 13, 11});
-    F.Path({11, 14, 13, 11});
-    Dots(ThinPen(4), NoBrush, {H.At(11), H.At(13), H.At(14), F.At(11), F.At(13), F.At(14)}, FloatScaled{3});
+    H.Path({A, C, B, A});
+    F.Path({A, C, B, A});
+    Dots(ThinPen(4), NoBrush, {H.At(A), H.At(B), H.At(C), F.At(A), F.At(B), F.At(C)}, FloatScaled{3});
 }
 
 void Step9() {
-    PlanSlope11To13 = H.Slope(11, 13);
-    FrontSlope11To13 = F.Slope(11, 13);
-    PlanSlope13To14 = H.Slope(13, 14);
-    FrontSlope13To14 = F.Slope(13, 14);
-    const Crossings onCircle = IntersectLineCircle(tx[0], ty[0], 65, tx[0], ty[0], PlanSlope11To13);
-    H.Set(15, onCircle.a);
-    H.Set(16, onCircle.b);
-    tz[15] = tz[0] + (tx[15] - tx[0]) * FrontSlope11To13;
-    tz[16] = tz[0] + (tx[16] - tx[0]) * FrontSlope11To13;
-    const Crossings onCircle2 = IntersectLineCircle(tx[0], ty[0], 65, tx[0], ty[0], PlanSlope13To14);
-    H.Set(17, onCircle2.a);
-    H.Set(18, onCircle2.b);
-    tz[17] = tz[0] + (tx[17] - tx[0]) * FrontSlope13To14;
-    tz[18] = tz[0] + (tx[18] - tx[0]) * FrontSlope13To14;
+    PlanSlopeAB = H.Slope(A, B);
+    FrontSlopeAB = F.Slope(A, B);
+    PlanSlopeBC = H.Slope(B, C);
+    FrontSlopeBC = F.Slope(B, C);
+    const Crossings onCircle = IntersectLineCircle(tx[M], ty[M], 65, tx[M], ty[M], PlanSlopeAB);
+    H.Set(LineMStart, onCircle.a);
+    H.Set(LineMEnd, onCircle.b);
+    tz[LineMStart] = tz[M] + (tx[LineMStart] - tx[M]) * FrontSlopeAB;
+    tz[LineMEnd] = tz[M] + (tx[LineMEnd] - tx[M]) * FrontSlopeAB;
+    const Crossings onCircle2 = IntersectLineCircle(tx[M], ty[M], 65, tx[M], ty[M], PlanSlopeBC);
+    H.Set(LineNStart, onCircle2.a);
+    H.Set(LineNEnd, onCircle2.b);
+    tz[LineNStart] = tz[M] + (tx[LineNStart] - tx[M]) * FrontSlopeBC;
+    tz[LineNEnd] = tz[M] + (tx[LineNEnd] - tx[M]) * FrontSlopeBC;
     Select(ThickPen(6));
-    H.Line(15, 16);
-    H.Line(17, 18);
-    F.Line(15, 16);
-    F.Line(17, 18);
-    Dots(ThinPen(4), NoBrush, {F.At(0), H.At(0)}, FloatScaled{3});
-    Labels(20, 0, 3, {{F.X(18), F.Y(18), 2, 0, "n''"}, {H.X(18), H.Y(18), -4, 5, "n'"},
-                      {F.X(15), F.Y(15), -35, -15, "m''"}, {H.X(15), H.Y(15), 12, -20, "m'"}});
+    H.Line(LineMStart, LineMEnd);
+    H.Line(LineNStart, LineNEnd);
+    F.Line(LineMStart, LineMEnd);
+    F.Line(LineNStart, LineNEnd);
+    Dots(ThinPen(4), NoBrush, {F.At(M), H.At(M)}, FloatScaled{3});
+    Labels(20, 0, 3,
+           {{F.X(LineNEnd), F.Y(LineNEnd), 2, 0, "n''"},
+            {H.X(LineNEnd), H.Y(LineNEnd), -4, 5, "n'"},
+            {F.X(LineMStart), F.Y(LineMStart), -35, -15, "m''"},
+            {H.X(LineMStart), H.Y(LineMStart), 12, -20, "m'"}});
     Text14_46Page6();
 }
 

@@ -166,8 +166,8 @@ void Step6() {
     const Crossings onCircle2 = IntersectLineCircle(tx[K], tz[K], 110, tx[K], tz[K], -1 / FrontA);
     F.Set(F1Start, onCircle2.a);
     F.Set(F1End, onCircle2.b);
-    RightAngleSign(CornersOnRoots(H.At(K), -1 / PlanA, PlanA, 13, SmallerX, LargerX, LargerX), Sy(2));
-    RightAngleSign(CornersOnRoots(F.At(K), -1 / FrontA, FrontA, 13, SmallerX, LargerX, LargerX), Sy(2));
+    RightAngleSign(CornersOnRoots(H.At(K), -1 / PlanA, PlanA, 13, {SmallerX, LargerX, LargerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(F.At(K), -1 / FrontA, FrontA, 13, {SmallerX, LargerX, LargerX}), Sy(2));
     Select(ThickPen(5));
     H.Line(H1Start, H1End);
     Line(Dev(tx[H1Start], tz[K]), Dev(tx[H1End] + 10, tz[K]));

@@ -12,12 +12,10 @@
 
 namespace {
 
-// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
 double Alpha;          // α, the angle of k to Π1, in degrees
 double NotchRadius;    // the radius of the arc that marks B on the right triangle
 double R;              // R = |A'B'|, from the right triangle
-double FrontSlope0To1;
+double FrontSlopeSigma;  // Σ'', and A''B'' parallel to it
 double TriangleSlope;  // the hypotenuse at α
 double Unit;           // design units per unit of the construction
 
@@ -25,6 +23,12 @@ constexpr int StepCount = 8;
 
 const Drawing H(DesignUnits);
 const Drawing F(DesignUnits, tx, tz);
+
+// The trace Σ''; A and B on k; of A0, the right triangle's corner at A'''s
+// height, only the x; the notch's end on the hypotenuse and the start of the
+// leader of its angle; the ends of the arc of radius R in the plan; the ends
+// of k drawn.
+enum : int { SigmaStart, SigmaEnd, A, B, A0, NotchEnd, AngleLeader, ArcStart, ArcEnd, KStart = 10, KEnd };
 
 
 const RunLine Page1[] = {
@@ -61,110 +65,108 @@ MORLIN_PAGE("14.49", Page1Text);
 const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
 MORLIN_PAGE("14.49", Page2Text);
 
-// The arc of the circle about design point c, radius r, from the radial
-// through the design point a counter-clockwise to the one through b.
-
 void Step0() {
     SetCaption("    14.49  Построить  прямую,  параллельную  плоскости");
     OriginX = 30;
     OriginY = 230;
     Unit = 2.7;
     const double u = Unit;
-    F.Set(0, OriginX, OriginY);
-    F.Set(1, OriginX + 70 * u, OriginY - 70 * u);
-    F.Set(2, OriginX + 20 * u, OriginY + 10 * u);
-    ty[2] = OriginY + 105 * u;
-    F.Line(ThickPen(4), 0, 1);
-    Line(EmeraldPen, F.At(2), H.At(2));
-    Dots(ThinPen(4), NoBrush, {F.At(2), H.At(2)}, FloatScaled{3});
+    F.Set(SigmaStart, OriginX, OriginY);
+    F.Set(SigmaEnd, OriginX + 70 * u, OriginY - 70 * u);
+    F.Set(A, OriginX + 20 * u, OriginY + 10 * u);
+    ty[A] = OriginY + 105 * u;
+    F.Line(ThickPen(4), SigmaStart, SigmaEnd);
+    Line(EmeraldPen, F.At(A), H.At(A));
+    Dots(ThinPen(4), NoBrush, {F.At(A), H.At(A)}, FloatScaled{3});
     SelectTextColour(BlackText);
-    F.Labels(20, 1, 0, {{1, -59, 20, "S"}});
-    F.Labels(20, 0, 3, {{1, -48, 20, "''"}, {2, -10, -25, "A''"}});
-    H.Labels(20, 0, 3, {{2, -4, 5, "A'"}});
+    F.Labels(20, 1, 0, {{SigmaEnd, -59, 20, "S"}});
+    F.Labels(20, 0, 3, {{SigmaEnd, -48, 20, "''"}, {A, -10, -25, "A''"}});
+    H.Labels(20, 0, 3, {{A, -4, 5, "A'"}});
     Text14_49Page1();
 }
 
 void Step1() {
-    FrontSlope0To1 = F.Slope(0, 1);
-    tx[3] = tx[1] - 5 * Unit;
-    tz[3] = tz[2] + (tx[3] - tx[2]) * FrontSlope0To1;
-    F.Line(ThickPen(4), 2, 3);
-    Line(EmeraldPen, F.At(3), Dev(tx[3], tz[3] + 200));
-    Dots(ThinPen(4), NoBrush, {F.At(2), F.At(3)}, FloatScaled{3});
-    F.Labels(20, 0, 3, {{3, -10, -25, "B''"}});
+    FrontSlopeSigma = F.Slope(SigmaStart, SigmaEnd);
+    tx[B] = tx[SigmaEnd] - 5 * Unit;
+    tz[B] = tz[A] + (tx[B] - tx[A]) * FrontSlopeSigma;
+    F.Line(ThickPen(4), A, B);
+    Line(EmeraldPen, F.At(B), Dev(tx[B], tz[B] + 200));
+    Dots(ThinPen(4), NoBrush, {F.At(A), F.At(B)}, FloatScaled{3});
+    F.Labels(20, 0, 3, {{B, -10, -25, "B''"}});
     Text14_49Page2();
 }
 
 // B0, the foot of the link line of B at the height of A'', and A0.
-Pt B0() { return {tx[3], tz[2]}; }
-Pt A0() { return {tx[4], tz[2]}; }
+Pt PointB0() { return {tx[B], tz[A]}; }
+Pt PointA0() { return {tx[A0], tz[A]}; }
 
 void Step2() {
     // The angle of the statement; the triangle at B'' has 90 - alpha.
     Alpha = 30;
     TriangleSlope = std::tan(Radians(Alpha));
-    tx[4] = tx[3] + (tz[2] - tz[3]) / TriangleSlope;
-    Line(ThinPen(0), F.At(2), Dev(B0()));
-    Dots(ThinPen(4), NoBrush, {F.At(2)}, FloatScaled{3});
-    F.Labels(20, 1, 0, {{3, -30, 70, "D"}});
-    F.Labels(20, 0, 3, {{3, -15, 70, "z"}});
+    tx[A0] = tx[B] + (tz[A] - tz[B]) / TriangleSlope;
+    Line(ThinPen(0), F.At(A), Dev(PointB0()));
+    Dots(ThinPen(4), NoBrush, {F.At(A)}, FloatScaled{3});
+    F.Labels(20, 1, 0, {{B, -30, 70, "D"}});
+    F.Labels(20, 0, 3, {{B, -15, 70, "z"}});
 }
 
 void Step3() {
     NotchRadius = 40;
-    F.Set(5, IntersectLineCircle(tx[3], tz[3], NotchRadius, tx[3], tz[3], TriangleSlope).b);
-    F.Set(6, tx[3] + 40 * std::cos(Pi / 3), tz[3] + 40 * std::sin(Pi / 3));
-    Line(ThickPen(6), F.At(3), Dev(A0()));
+    F.Set(NotchEnd, IntersectLineCircle(tx[B], tz[B], NotchRadius, tx[B], tz[B], TriangleSlope).b);
+    F.Set(AngleLeader, tx[B] + 40 * std::cos(Pi / 3), tz[B] + 40 * std::sin(Pi / 3));
+    Line(ThickPen(6), F.At(B), Dev(PointA0()));
     Select(ThinPen(0));
-    Line(F.At(2), Dev(A0()));
-    DrawArc(CurveBox::AboutDevice(Dev(F.Stored(3)), Sx(NotchRadius), Sy(NotchRadius)), Dev({tx[3], tz[3] + NotchRadius}), Dev(F.Stored(5)));
-    const Pt p = F.At(6);
+    Line(F.At(A), Dev(PointA0()));
+    DrawArc(CurveBox::AboutDevice(Dev(F.Stored(B)), Sx(NotchRadius), Sy(NotchRadius)), Dev({tx[B], tz[B] + NotchRadius}),
+            Dev(F.Stored(NotchEnd)));
+    const Pt p = F.At(AngleLeader);
     Path({p, {p.x + Sx(20), p.y - Sy(50)}, {p.x + Sx(80), p.y - Sy(50)}});
     Dot(p.x + Sx(45), p.y - Sy(69), 3);
-    Dots(ThinPen(4), NoBrush, {F.At(2), F.At(3)}, FloatScaled{3});
-    F.Labels(22, 1, 0, {{6, 50, -73, "- a"}});
-    F.Labels(20, 0, 0, {{6, 25, -71, "90"}});
+    Dots(ThinPen(4), NoBrush, {F.At(A), F.At(B)}, FloatScaled{3});
+    F.Labels(22, 1, 0, {{AngleLeader, 50, -73, "- a"}});
+    F.Labels(20, 0, 0, {{AngleLeader, 25, -71, "90"}});
 }
 
 void Step4() {
-    Line(ThinPen(9), Dev(B0()), Dev(A0()));
-    Dots(ThinPen(4), NoBrush, {Dev(A0()), Dev(B0())}, FloatScaled{3});
-    const Pt b = Dev(B0()), a = Dev(A0());
+    Line(ThinPen(9), Dev(PointB0()), Dev(PointA0()));
+    Dots(ThinPen(4), NoBrush, {Dev(PointA0()), Dev(PointB0())}, FloatScaled{3});
+    const Pt b = Dev(PointB0()), a = Dev(PointA0());
     Labels(20, 0, 3, {{b.x, b.y, 10, 3, "B"}, {a.x, a.y, -5, 3, "A"}, {b.x, b.y, 98, 3, "R"}});
     Labels(15, 0, 0, {{b.x, b.y, 20, 13, "0"}, {a.x, a.y, 5, 13, "0"}});
 }
 
 void Step5() {
-    R = tx[4] - tx[3];
-    const double dx = tx[2] - tx[3];
-    ty[3] = ty[2] - ClampedRoot(R * R - dx * dx);
+    R = tx[A0] - tx[B];
+    const double dx = tx[A] - tx[B];
+    ty[B] = ty[A] - ClampedRoot(R * R - dx * dx);
     const double r = R;
-    H.Set(7, tx[2] + r * std::cos(Pi / 18), ty[2] + r * std::sin(Pi / 18));
-    H.Set(8, tx[2] + r * std::cos(4 * Pi / 9), ty[2] - r * std::sin(4 * Pi / 9));
-    H.Line(ThickPen(4), 2, 3);
+    H.Set(ArcStart, tx[A] + r * std::cos(Pi / 18), ty[A] + r * std::sin(Pi / 18));
+    H.Set(ArcEnd, tx[A] + r * std::cos(4 * Pi / 9), ty[A] - r * std::sin(4 * Pi / 9));
+    H.Line(ThickPen(4), A, B);
     Select(ThinPen(9));
-    DrawArc(CurveBox::AboutDevice(Dev(H.Stored(2)), Sx(r), Sy(r)), Dev(H.Stored(7)), Dev(H.Stored(8)));
-    Line(EmeraldPen, Dev(tx[3], tz[3] + 170), Dev(tx[3], ty[3] + 30));
-    Dots(ThinPen(4), NoBrush, {H.At(2)}, FloatScaled{3});
-    H.Labels(20, 0, 3, {{2, r + 5, -45, "R"}});
+    DrawArc(CurveBox::AboutDevice(Dev(H.Stored(A)), Sx(r), Sy(r)), Dev(H.Stored(ArcStart)), Dev(H.Stored(ArcEnd)));
+    Line(EmeraldPen, Dev(tx[B], tz[B] + 170), Dev(tx[B], ty[B] + 30));
+    Dots(ThinPen(4), NoBrush, {H.At(A)}, FloatScaled{3});
+    H.Labels(20, 0, 3, {{A, r + 5, -45, "R"}});
 }
 
 void Step6() {
-    Dots(ThinPen(4), NoBrush, {H.At(3)}, FloatScaled{3});
-    H.Labels(20, 0, 3, {{3, 11, -12, "B'"}});
+    Dots(ThinPen(4), NoBrush, {H.At(B)}, FloatScaled{3});
+    H.Labels(20, 0, 3, {{B, 11, -12, "B'"}});
 }
 
 void Step7() {
     for (auto* v : {&tx, &ty, &tz}) {
-        (*v)[10] = 1.1 * (*v)[2] - 0.1 * (*v)[3];
-        (*v)[11] = 1.1 * (*v)[3] - 0.1 * (*v)[2];
+        (*v)[KStart] = 1.1 * (*v)[A] - 0.1 * (*v)[B];
+        (*v)[KEnd] = 1.1 * (*v)[B] - 0.1 * (*v)[A];
     }
     Select(ThickPen(4));
-    H.Line(10, 11);
-    F.Line(10, 11);
-    Dots(ThinPen(4), NoBrush, {H.At(3), F.At(3), H.At(2), F.At(2)}, FloatScaled{3});
-    H.Labels(20, 0, 3, {{3, -60, 53, "k'"}});
-    F.Labels(20, 0, 3, {{3, -83, 50, "k''"}});
+    H.Line(KStart, KEnd);
+    F.Line(KStart, KEnd);
+    Dots(ThinPen(4), NoBrush, {H.At(B), F.At(B), H.At(A), F.At(A)}, FloatScaled{3});
+    H.Labels(20, 0, 3, {{B, -60, 53, "k'"}});
+    F.Labels(20, 0, 3, {{B, -83, 50, "k''"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7};

@@ -11,24 +11,29 @@
 
 namespace {
 
-// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
 double Offset;         // how far the parallel planes Σ1 and Γ1 stand off
 double ReachPlan;      // how far Σ1' is drawn
 double ReachFront;     // how far Γ1'' is drawn
-double FrontSlope2To3;
-double PlanSlope0To1;
-double FrontSlope4To5;
-double PlanSlope4To5;
-double PlanSlope7To8;
-double ShareOf50;      // where 50 lies on 3-2, as a share of it
-double ShareOf60;      // where 60 lies on 0-1, as a share from 1
+double FrontSlopeGamma;   // Γ''
+double PlanSlopeSigma;    // Σ'
+double FrontSlopeA;       // a''
+double PlanSlopeA;        // a'
+double PlanSlopeK;        // k', through 1' and 2'
+double ShareOfGammaMark;  // where the distance mark leaves Γ'', as a share of it from GammaEnd
+double ShareOfSigmaMark;  // where the distance mark leaves Σ', as a share of it from SigmaEnd
 
 constexpr int StepCount = 7;
 
 const Drawing H(DesignUnits);
 const Drawing F(DesignUnits, tx, tz);
 
+// The traces Σ' (= m') and Γ'' (= m''), the line a; the end of Λ'' drawn on
+// past a''; 1 and 2, where Λ meets m and n, and K; the traces Σ1' and Γ1'';
+// the distance marks between Γ'' and Γ1'' and between Σ' and Σ1' (their
+// ends and the midpoints where they are ticked); the ends of k'.
+enum : int { SigmaStart, SigmaEnd, GammaStart, GammaEnd, LineAStart, LineAEnd, LambdaEnd, One, Two, K,
+             Sigma1Start, Sigma1End, Gamma1Start = 20, Gamma1End, GammaMarkFrom = 50, GammaMarkTo, GammaMarkMid,
+             SigmaMarkFrom = 60, SigmaMarkTo, SigmaMarkMid, KStart = 70, KEnd };
 
 const RunLine Page1[] = {
     {440, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
@@ -92,112 +97,112 @@ void Step0() {
     OriginX = 70;
     OriginY = 350;
     const double u = 2.4;    // design units per unit of the construction
-    H.Set(0, OriginX - 10 * u, OriginY + 30 * u);
-    H.Set(1, tx[0] + 80 * u, ty[0] + 40 * u);
-    F.Set(2, OriginX + 15 * u, OriginY - 40 * u);
-    F.Set(3, tx[2] + 60 * u, tz[2] - 90 * u);
-    tx[4] = OriginX + 40 * u;
-    ty[4] = OriginY + 60 * u;
-    tz[4] = OriginY - 60 * u;
-    tx[5] = tx[4] + 70 * u;
-    ty[5] = ty[4] - 50 * u;
-    tz[5] = tz[4] - 15 * u;
+    H.Set(SigmaStart, OriginX - 10 * u, OriginY + 30 * u);
+    H.Set(SigmaEnd, tx[SigmaStart] + 80 * u, ty[SigmaStart] + 40 * u);
+    F.Set(GammaStart, OriginX + 15 * u, OriginY - 40 * u);
+    F.Set(GammaEnd, tx[GammaStart] + 60 * u, tz[GammaStart] - 90 * u);
+    tx[LineAStart] = OriginX + 40 * u;
+    ty[LineAStart] = OriginY + 60 * u;
+    tz[LineAStart] = OriginY - 60 * u;
+    tx[LineAEnd] = tx[LineAStart] + 70 * u;
+    ty[LineAEnd] = ty[LineAStart] - 50 * u;
+    tz[LineAEnd] = tz[LineAStart] - 15 * u;
     Select(ThickPen(4));
-    H.Line(0, 1);
-    F.Line(2, 3);
-    F.Line(4, 5);
-    H.Line(4, 5);
-    Line(EmeraldPen, F.At(5), H.At(5));
+    H.Line(SigmaStart, SigmaEnd);
+    F.Line(GammaStart, GammaEnd);
+    F.Line(LineAStart, LineAEnd);
+    H.Line(LineAStart, LineAEnd);
+    Line(EmeraldPen, F.At(LineAEnd), H.At(LineAEnd));
     Select(ColorBrush(14));
-    Dots(ThinPen(4), NoBrush, {H.At(5), F.At(5)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {H.At(LineAEnd), F.At(LineAEnd)}, FloatScaled{3});
     SelectTextColour(BlackText);
-    H.Labels(20, 0, 3, {{5, -40, 2, "a'"}, {1, 2, 2, "'"}});
-    F.Labels(20, 0, 3, {{5, -25, -18, "a''"}, {3, 2, -22, "''"}});
-    H.Labels(22, 1, 0, {{1, -10, 2, "S"}});
-    F.Labels(22, 1, 0, {{3, -10, -22, "G"}});
+    H.Labels(20, 0, 3, {{LineAEnd, -40, 2, "a'"}, {SigmaEnd, 2, 2, "'"}});
+    F.Labels(20, 0, 3, {{LineAEnd, -25, -18, "a''"}, {GammaEnd, 2, -22, "''"}});
+    H.Labels(22, 1, 0, {{SigmaEnd, -10, 2, "S"}});
+    F.Labels(22, 1, 0, {{GammaEnd, -10, -22, "G"}});
     Text14_50Page1();
 }
 
 void Step1() {
-    H.Labels(20, 0, 3, {{1, 15, 4, "=  m'"}});
-    F.Labels(20, 0, 3, {{3, 15, -20, "=  m''"}});
+    H.Labels(20, 0, 3, {{SigmaEnd, 15, 4, "=  m'"}});
+    F.Labels(20, 0, 3, {{GammaEnd, 15, -20, "=  m''"}});
     Text14_50Page2();
 }
 
 void Step2() {
-    FrontSlope2To3 = F.Slope(2, 3);
-    PlanSlope0To1 = H.Slope(0, 1);
-    FrontSlope4To5 = F.Slope(4, 5);
-    PlanSlope4To5 = H.Slope(4, 5);
+    FrontSlopeGamma = F.Slope(GammaStart, GammaEnd);
+    PlanSlopeSigma = H.Slope(SigmaStart, SigmaEnd);
+    FrontSlopeA = F.Slope(LineAStart, LineAEnd);
+    PlanSlopeA = H.Slope(LineAStart, LineAEnd);
     Offset = 60;
     ReachPlan = 220;
     ReachFront = 250;
-    ShareOf50 = 0.25;
-    ShareOf60 = 0.8;
-    PointAlong(H, 10, 0, -1 / PlanSlope0To1, Offset, LargerX);
-    PointAlong(F, 20, 2, -1 / FrontSlope2To3, Offset, LargerX);
-    PointAlong(H, 11, 10, PlanSlope0To1, ReachPlan, LargerX);
-    PointAlong(F, 21, 20, FrontSlope2To3, ReachFront, LargerX);
-    Lerp(F, 50, 3, 2, ShareOf50);
-    F.Meet(51, 50, -1 / FrontSlope2To3, 20, FrontSlope2To3);
-    Lerp(H, 60, 0, 1, 1 - ShareOf60);
-    H.Meet(61, 60, -1 / PlanSlope0To1, 10, PlanSlope0To1);
-    Lerp(F, 52, 50, 51, 0.5);
-    Lerp(H, 62, 60, 61, 0.5);
+    ShareOfGammaMark = 0.25;
+    ShareOfSigmaMark = 0.8;
+    PointAlong(H, Sigma1Start, SigmaStart, -1 / PlanSlopeSigma, Offset, LargerX);
+    PointAlong(F, Gamma1Start, GammaStart, -1 / FrontSlopeGamma, Offset, LargerX);
+    PointAlong(H, Sigma1End, Sigma1Start, PlanSlopeSigma, ReachPlan, LargerX);
+    PointAlong(F, Gamma1End, Gamma1Start, FrontSlopeGamma, ReachFront, LargerX);
+    Lerp(F, GammaMarkFrom, GammaEnd, GammaStart, ShareOfGammaMark);
+    F.Meet(GammaMarkTo, GammaMarkFrom, -1 / FrontSlopeGamma, Gamma1Start, FrontSlopeGamma);
+    Lerp(H, SigmaMarkFrom, SigmaStart, SigmaEnd, 1 - ShareOfSigmaMark);
+    H.Meet(SigmaMarkTo, SigmaMarkFrom, -1 / PlanSlopeSigma, Sigma1Start, PlanSlopeSigma);
+    Lerp(F, GammaMarkMid, GammaMarkFrom, GammaMarkTo, 0.5);
+    Lerp(H, SigmaMarkMid, SigmaMarkFrom, SigmaMarkTo, 0.5);
     Select(ThickPen(6));
-    H.Line(10, 11);
-    F.Line(20, 21);
-    DistanceMark(F, 50, 51, -1 / FrontSlope2To3);
-    DistanceMark(H, 60, 61, -1 / PlanSlope0To1);
-    Tick(F.At(52), -6, 2, 6, -2);
-    Tick(H.At(62), -6, 0, 6, 0);
-    H.Labels(22, 1, 0, {{11, -10, 2, "S"}});
-    H.Labels(20, 0, 3, {{11, 2, 2, "'"}});
-    H.Labels(15, 0, 0, {{11, 3, 12, "1"}});
-    F.Labels(22, 1, 0, {{21, -10, -24, "G"}});
-    F.Labels(20, 0, 3, {{21, 2, -24, "''"}});
-    F.Labels(15, 0, 0, {{21, 3, -14, "1"}});
+    H.Line(Sigma1Start, Sigma1End);
+    F.Line(Gamma1Start, Gamma1End);
+    DistanceMark(F, GammaMarkFrom, GammaMarkTo, -1 / FrontSlopeGamma);
+    DistanceMark(H, SigmaMarkFrom, SigmaMarkTo, -1 / PlanSlopeSigma);
+    Tick(F.At(GammaMarkMid), -6, 2, 6, -2);
+    Tick(H.At(SigmaMarkMid), -6, 0, 6, 0);
+    H.Labels(22, 1, 0, {{Sigma1End, -10, 2, "S"}});
+    H.Labels(20, 0, 3, {{Sigma1End, 2, 2, "'"}});
+    H.Labels(15, 0, 0, {{Sigma1End, 3, 12, "1"}});
+    F.Labels(22, 1, 0, {{Gamma1End, -10, -24, "G"}});
+    F.Labels(20, 0, 3, {{Gamma1End, 2, -24, "''"}});
+    F.Labels(15, 0, 0, {{Gamma1End, 3, -14, "1"}});
 }
 
 void Step3() {
-    tx[6] = tx[2] - 20;
-    tz[6] = tz[4] + (tx[6] - tx[4]) * FrontSlope4To5;
-    F.Meet(7, 4, FrontSlope4To5, 2, FrontSlope2To3);
-    ty[7] = ty[0] + (tx[7] - tx[0]) * PlanSlope0To1;
-    F.Meet(8, 4, FrontSlope4To5, 20, FrontSlope2To3);
-    ty[8] = ty[10] + (tx[8] - tx[10]) * PlanSlope0To1;
-    F.Line(ThickPen(4), 4, 6);
+    tx[LambdaEnd] = tx[GammaStart] - 20;
+    tz[LambdaEnd] = tz[LineAStart] + (tx[LambdaEnd] - tx[LineAStart]) * FrontSlopeA;
+    F.Meet(One, LineAStart, FrontSlopeA, GammaStart, FrontSlopeGamma);
+    ty[One] = ty[SigmaStart] + (tx[One] - tx[SigmaStart]) * PlanSlopeSigma;
+    F.Meet(Two, LineAStart, FrontSlopeA, Gamma1Start, FrontSlopeGamma);
+    ty[Two] = ty[Sigma1Start] + (tx[Two] - tx[Sigma1Start]) * PlanSlopeSigma;
+    F.Line(ThickPen(4), LineAStart, LambdaEnd);
     Select(ColorBrush(14));
-    Dots(ThinPen(4), NoBrush, {F.At(7), F.At(8)}, FloatScaled{3});
-    F.Labels(16, 0, 0, {{7, -12, -17, "1''"}, {8, -12, -17, "2''"}});
-    F.Labels(20, 0, 3, {{5, -53, -20, "''"}});
-    F.Labels(22, 1, 0, {{5, -65, -20, "L  ="}});
+    Dots(ThinPen(4), NoBrush, {F.At(One), F.At(Two)}, FloatScaled{3});
+    F.Labels(16, 0, 0, {{One, -12, -17, "1''"}, {Two, -12, -17, "2''"}});
+    F.Labels(20, 0, 3, {{LineAEnd, -53, -20, "''"}});
+    F.Labels(22, 1, 0, {{LineAEnd, -65, -20, "L  ="}});
 }
 
 void Step4() {
     Select(ThickPen(10));
-    Line(F.At(7), H.At(7));
-    Line(F.At(8), H.At(8));
-    Dots(ThinPen(4), NoBrush, {F.At(7), F.At(8), H.At(7), H.At(8)}, FloatScaled{3});
-    H.Labels(16, 0, 0, {{7, -5, 4, "1'"}, {8, 6, -19, "2'"}});
+    Line(F.At(One), H.At(One));
+    Line(F.At(Two), H.At(Two));
+    Dots(ThinPen(4), NoBrush, {F.At(One), F.At(Two), H.At(One), H.At(Two)}, FloatScaled{3});
+    H.Labels(16, 0, 0, {{One, -5, 4, "1'"}, {Two, 6, -19, "2'"}});
 }
 
 void Step5() {
-    PlanSlope7To8 = H.Slope(7, 8);
-    H.Meet(9, 7, PlanSlope7To8, 4, PlanSlope4To5);
-    Lerp(H, 70, 9, 7, 1.5);
-    Lerp(H, 71, 7, 9, 1.5);
-    H.Line(ThickPen(3), 70, 71);
-    Dots(ThinPen(4), NoBrush, {H.At(9), H.At(7), H.At(8)}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {H.At(9)}, FloatScaled{3});
-    H.Labels(20, 0, 3, {{70, -5, 4, "k'"}, {9, -5, 3, "K'"}});
+    PlanSlopeK = H.Slope(One, Two);
+    H.Meet(K, One, PlanSlopeK, LineAStart, PlanSlopeA);
+    Lerp(H, KStart, K, One, 1.5);
+    Lerp(H, KEnd, One, K, 1.5);
+    H.Line(ThickPen(3), KStart, KEnd);
+    Dots(ThinPen(4), NoBrush, {H.At(K), H.At(One), H.At(Two)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {H.At(K)}, FloatScaled{3});
+    H.Labels(20, 0, 3, {{KStart, -5, 4, "k'"}, {K, -5, 3, "K'"}});
 }
 
 void Step6() {
-    tz[9] = tz[4] + (tx[9] - tx[4]) * FrontSlope4To5;
-    Line(ThickPen(10), H.At(9), F.At(9));
-    Dots(ThinPen(9), ColorBrush(9), {H.At(9), F.At(9)}, FloatScaled{3});
-    F.Labels(20, 0, 3, {{9, 7, 2, "K''"}});
+    tz[K] = tz[LineAStart] + (tx[K] - tx[LineAStart]) * FrontSlopeA;
+    Line(ThickPen(10), H.At(K), F.At(K));
+    Dots(ThinPen(9), ColorBrush(9), {H.At(K), F.At(K)}, FloatScaled{3});
+    F.Labels(20, 0, 3, {{K, 7, 2, "K''"}});
     Text14_50Page3();
 }
 

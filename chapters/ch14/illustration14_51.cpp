@@ -9,14 +9,21 @@
 
 namespace {
 
-// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
-double FrontSlope0To1;
-double FrontSlope3To4;
-double PlanSlope0To1;
-double PlanSlope3To4;
-double PlanSlope5To2;
-double PlanSlope6To2;
+// The lines a and b by their ends, A; the points 1 of a and 2 of b in
+// Gamma1 and the ends of the horizontals h1, h2 drawn from them through A;
+// Gamma2Level keeps only a height (tz), that of Gamma2; the points 3 of a
+// and 4 of b in Gamma2, B and the ends of h3 and h4 drawn from 3 and 4
+// through it; the ends of the line of intersection drawn through A and B.
+enum : int { LineAStart, LineAEnd, A, LineBStart, LineBEnd, OneOnA, TwoOnB, H1End, H2End, Gamma2Level = 10, ThreeOnA,
+             FourOnB, B = 15, H3End = 17, H4End, LineABStart = 20, LineABEnd };
+
+// A slope is that of its line in the plan (Plan) or the frontal view (Front).
+double FrontSlopeA;
+double FrontSlopeB;
+double PlanSlopeA;
+double PlanSlopeB;
+double PlanSlopeH1;
+double PlanSlopeH2;
 
 constexpr int StepCount = 10;
 
@@ -61,10 +68,10 @@ void LevelTrace(double y, double from, double to, double nameX, const char* inde
 // Entries into on a and b (frontal y of the level plane), both projections.
 void OnLevel(int onA, int onB, double y) {
     tz[onA] = tz[onB] = y;
-    tx[onA] = tx[0] + (y - tz[0]) / FrontSlope0To1;
-    ty[onA] = ty[0] + (tx[onA] - tx[0]) * PlanSlope0To1;
-    tx[onB] = tx[3] + (y - tz[3]) / FrontSlope3To4;
-    ty[onB] = ty[3] + (tx[onB] - tx[3]) * PlanSlope3To4;
+    tx[onA] = tx[LineAStart] + (y - tz[LineAStart]) / FrontSlopeA;
+    ty[onA] = ty[LineAStart] + (tx[onA] - tx[LineAStart]) * PlanSlopeA;
+    tx[onB] = tx[LineBStart] + (y - tz[LineBStart]) / FrontSlopeB;
+    ty[onB] = ty[LineBStart] + (tx[onB] - tx[LineBStart]) * PlanSlopeB;
 }
 
 void Step0() {
@@ -78,110 +85,111 @@ void Step0() {
     const double zs[] = {OriginY - 50 * u, OriginY - 120 * u, OriginY - 95 * u, OriginY - 105 * u,
                          OriginY - 40 * u};
     for (int i = 0; i < 5; ++i) {
-        tx[i] = xs[i];
-        ty[i] = ys[i];
-        tz[i] = zs[i];
+        tx[LineAStart + i] = xs[i];
+        ty[LineAStart + i] = ys[i];
+        tz[LineAStart + i] = zs[i];
     }
     Select(ThickPen(4));
-    H.Line(0, 1);
-    F.Line(0, 1);
-    H.Line(3, 4);
-    F.Line(3, 4);
+    H.Line(LineAStart, LineAEnd);
+    F.Line(LineAStart, LineAEnd);
+    H.Line(LineBStart, LineBEnd);
+    F.Line(LineBStart, LineBEnd);
     Select(EmeraldPen);
-    for (int i : {0, 4}) {
+    for (int i : {LineAStart, LineBEnd}) {
         Line(H.At(i), Dev(tx[i], ty[i] - 30));
         Line(F.At(i), Dev(tx[i], tz[i] + 30));
     }
-    Line(F.At(2), H.At(2));
-    Dots(ThinPen(4), NoBrush, {H.At(0), F.At(0), H.At(4), F.At(4), H.At(2), F.At(2)}, FloatScaled{3});
+    Line(F.At(A), H.At(A));
+    Dots(ThinPen(4), NoBrush, {H.At(LineAStart), F.At(LineAStart), H.At(LineBEnd), F.At(LineBEnd), H.At(A), F.At(A)},
+         FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(20, 0, 3, {{F.X(1), F.Y(1), -32, 0, "a''"}, {H.X(0), H.Y(0), 20, -25, "a'"},
-                      {F.X(3), F.Y(3), 7, -20, "b''"}, {H.X(4), H.Y(4), -12, 20, "b'"},
-                      {F.X(2), F.Y(2), -3, -25, "A''"}, {H.X(2), H.Y(2), -13, 5, "A'"}});
+    Labels(20, 0, 3, {{F.X(LineAEnd), F.Y(LineAEnd), -32, 0, "a''"}, {H.X(LineAStart), H.Y(LineAStart), 20, -25, "a'"},
+                      {F.X(LineBStart), F.Y(LineBStart), 7, -20, "b''"}, {H.X(LineBEnd), H.Y(LineBEnd), -12, 20, "b'"},
+                      {F.X(A), F.Y(A), -3, -25, "A''"}, {H.X(A), H.Y(A), -13, 5, "A'"}});
     Text14_51Page1();
 }
 
 void Step1() {
-    LevelTrace(tz[2], tx[0] - 10, tx[4] - 10, tx[0] - 5, "1");
-    Dots(ThinPen(4), NoBrush, {F.At(2)}, FloatScaled{3});
+    LevelTrace(tz[A], tx[LineAStart] - 10, tx[LineBEnd] - 10, tx[LineAStart] - 5, "1");
+    Dots(ThinPen(4), NoBrush, {F.At(A)}, FloatScaled{3});
     Text14_51Page2();
 }
 
 void Step2() {
-    FrontSlope0To1 = F.Slope(0, 1);
-    FrontSlope3To4 = F.Slope(3, 4);
-    PlanSlope0To1 = H.Slope(0, 1);
-    PlanSlope3To4 = H.Slope(3, 4);
-    OnLevel(5, 6, tz[2]);
-    Dots(ThinPen(4), NoBrush, {F.At(5), F.At(6)}, FloatScaled{3});
-    F.Labels(17, 0, 0, {{5, -10, -18, "1''"}, {6, 5, -18, "2''"}});
+    FrontSlopeA = F.Slope(LineAStart, LineAEnd);
+    FrontSlopeB = F.Slope(LineBStart, LineBEnd);
+    PlanSlopeA = H.Slope(LineAStart, LineAEnd);
+    PlanSlopeB = H.Slope(LineBStart, LineBEnd);
+    OnLevel(OneOnA, TwoOnB, tz[A]);
+    Dots(ThinPen(4), NoBrush, {F.At(OneOnA), F.At(TwoOnB)}, FloatScaled{3});
+    F.Labels(17, 0, 0, {{OneOnA, -10, -18, "1''"}, {TwoOnB, 5, -18, "2''"}});
 }
 
 void Step3() {
     Select(EmeraldPen);
-    Line(F.At(5), H.At(5));
-    Line(F.At(6), H.At(6));
-    Dots(ThinPen(4), NoBrush, {F.At(5), F.At(6), H.At(5), H.At(6)}, FloatScaled{3});
-    H.Labels(17, 0, 0, {{5, -16, -15, "1'"}, {6, 8, -4, "2'"}});
+    Line(F.At(OneOnA), H.At(OneOnA));
+    Line(F.At(TwoOnB), H.At(TwoOnB));
+    Dots(ThinPen(4), NoBrush, {F.At(OneOnA), F.At(TwoOnB), H.At(OneOnA), H.At(TwoOnB)}, FloatScaled{3});
+    H.Labels(17, 0, 0, {{OneOnA, -16, -15, "1'"}, {TwoOnB, 8, -4, "2'"}});
 }
 
 void Step4() {
-    Lerp(H, 7, 5, 2, 1.6);
-    Lerp(H, 8, 6, 2, 1.1);
+    Lerp(H, H1End, OneOnA, A, 1.6);
+    Lerp(H, H2End, TwoOnB, A, 1.1);
     Select(ThickPen(6));
-    H.Line(5, 7);
-    H.Line(6, 8);
-    Dots(ThinPen(4), NoBrush, {H.At(5), H.At(6), H.At(2)}, FloatScaled{3});
-    H.Labels(20, 0, 3, {{7, -16, -24, "h'"}, {2, 40, 73, "h'"}});
-    H.Labels(14, 0, 0, {{7, -6, -14, "1"}, {2, 50, 83, "2"}});
+    H.Line(OneOnA, H1End);
+    H.Line(TwoOnB, H2End);
+    Dots(ThinPen(4), NoBrush, {H.At(OneOnA), H.At(TwoOnB), H.At(A)}, FloatScaled{3});
+    H.Labels(20, 0, 3, {{H1End, -16, -24, "h'"}, {A, 40, 73, "h'"}});
+    H.Labels(14, 0, 0, {{H1End, -6, -14, "1"}, {A, 50, 83, "2"}});
 }
 
 void Step5() {
-    tz[10] = tz[2] + 50;
-    OnLevel(11, 12, tz[10]);
-    LevelTrace(tz[10], tx[0] - 15, tx[4] - 10, tx[0] - 10, "2");
-    Dots(ThinPen(4), NoBrush, {F.At(11), F.At(12)}, FloatScaled{3});
-    F.Labels(17, 0, 0, {{11, -11, -18, "3''"}, {12, 3, -18, "4''"}});
+    tz[Gamma2Level] = tz[A] + 50;
+    OnLevel(ThreeOnA, FourOnB, tz[Gamma2Level]);
+    LevelTrace(tz[Gamma2Level], tx[LineAStart] - 15, tx[LineBEnd] - 10, tx[LineAStart] - 10, "2");
+    Dots(ThinPen(4), NoBrush, {F.At(ThreeOnA), F.At(FourOnB)}, FloatScaled{3});
+    F.Labels(17, 0, 0, {{ThreeOnA, -11, -18, "3''"}, {FourOnB, 3, -18, "4''"}});
 }
 
 void Step6() {
     Select(EmeraldPen);
-    Line(F.At(11), H.At(11));
-    Line(F.At(12), H.At(12));
-    Dots(ThinPen(4), NoBrush, {F.At(11), F.At(12), H.At(11), H.At(12)}, FloatScaled{3});
-    H.Labels(17, 0, 0, {{11, -16, -15, "3'"}, {12, 8, -4, "4'"}});
+    Line(F.At(ThreeOnA), H.At(ThreeOnA));
+    Line(F.At(FourOnB), H.At(FourOnB));
+    Dots(ThinPen(4), NoBrush, {F.At(ThreeOnA), F.At(FourOnB), H.At(ThreeOnA), H.At(FourOnB)}, FloatScaled{3});
+    H.Labels(17, 0, 0, {{ThreeOnA, -16, -15, "3'"}, {FourOnB, 8, -4, "4'"}});
 }
 
 void Step7() {
-    PlanSlope5To2 = H.Slope(5, 2);
-    PlanSlope6To2 = H.Slope(6, 2);
-    H.Meet(15, 11, PlanSlope5To2, 12, PlanSlope6To2);
-    tz[15] = tz[10];
-    Lerp(H, 17, 11, 15, 1.1);
-    Lerp(H, 18, 12, 15, 1.1);
+    PlanSlopeH1 = H.Slope(OneOnA, A);
+    PlanSlopeH2 = H.Slope(TwoOnB, A);
+    H.Meet(B, ThreeOnA, PlanSlopeH1, FourOnB, PlanSlopeH2);
+    tz[B] = tz[Gamma2Level];
+    Lerp(H, H3End, ThreeOnA, B, 1.1);
+    Lerp(H, H4End, FourOnB, B, 1.1);
     Select(ThickPen(6));
-    H.Line(11, 17);
-    H.Line(12, 18);
-    Dots(ThinPen(4), NoBrush, {H.At(15), H.At(11), H.At(12)}, FloatScaled{3});
-    H.Labels(20, 0, 3, {{11, 60, -18, "h'"}, {12, -30, -20, "h'"}, {15, -13, 5, "B'"}});
-    H.Labels(14, 0, 0, {{11, 70, -8, "3"}, {12, -20, -10, "4"}});
+    H.Line(ThreeOnA, H3End);
+    H.Line(FourOnB, H4End);
+    Dots(ThinPen(4), NoBrush, {H.At(B), H.At(ThreeOnA), H.At(FourOnB)}, FloatScaled{3});
+    H.Labels(20, 0, 3, {{ThreeOnA, 60, -18, "h'"}, {FourOnB, -30, -20, "h'"}, {B, -13, 5, "B'"}});
+    H.Labels(14, 0, 0, {{ThreeOnA, 70, -8, "3"}, {FourOnB, -20, -10, "4"}});
 }
 
 void Step8() {
-    Line(EmeraldPen, H.At(15), F.At(15));
-    Dots(ThinPen(4), NoBrush, {H.At(15), F.At(15)}, FloatScaled{3});
-    F.Labels(20, 0, 3, {{15, -25, 3, "B''"}});
+    Line(EmeraldPen, H.At(B), F.At(B));
+    Dots(ThinPen(4), NoBrush, {H.At(B), F.At(B)}, FloatScaled{3});
+    F.Labels(20, 0, 3, {{B, -25, 3, "B''"}});
 }
 
 void Step9() {
     for (auto* v : {&tx, &ty, &tz}) {
-        (*v)[20] = 1.5 * (*v)[2] - 0.5 * (*v)[15];
-        (*v)[21] = 1.5 * (*v)[15] - 0.5 * (*v)[2];
+        (*v)[LineABStart] = 1.5 * (*v)[A] - 0.5 * (*v)[B];
+        (*v)[LineABEnd] = 1.5 * (*v)[B] - 0.5 * (*v)[A];
     }
     Select(ThickPen(9));
-    H.Line(20, 21);
-    F.Line(20, 21);
-    Dots(ThinPen(4), NoBrush, {H.At(15), F.At(15), H.At(2), F.At(2)}, FloatScaled{3});
+    H.Line(LineABStart, LineABEnd);
+    F.Line(LineABStart, LineABEnd);
+    Dots(ThinPen(4), NoBrush, {H.At(B), F.At(B), H.At(A), F.At(A)}, FloatScaled{3});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9};

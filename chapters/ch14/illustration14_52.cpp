@@ -162,7 +162,7 @@ void Step3() {
     PointAlong(H, X1Start, FNew, -1 / FrontF, 110, SmallerX);
     PointAlong(H, X1End, FNew, -1 / FrontF, 110, LargerX);
     H.Line(ThinPen(0), X1Start, X1End);
-    RightAngleSign(CornersOnRoots(H.At(FNew), -1 / FrontF, FrontF, 11, LargerX, SmallerX, SmallerX), Sy(2));
+    RightAngleSign(CornersOnRoots(H.At(FNew), -1 / FrontF, FrontF, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
     Line(ThinPen(10), F.At(FOnB), H.At(FNew));
     Dots(ThinPen(4), ColorBrush(14), {H.At(FNew)}, FloatScaled{3});
     H.Labels(20, 0, 0, {{X1Start, -5, -25, "X"}});

@@ -10,17 +10,23 @@
 
 namespace {
 
-// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
-double FrontSlope0To1;
-double FrontSlope2To3;
-double PlanSlope2To3;
-double PlanSlope12To10;
+double FrontSlopeAB;  // A''B''
+double FrontSlopeA;   // a''
+double PlanSlopeA;    // a'
+double PlanSlopeH;    // h', from 2' to C'
 
 constexpr int StepCount = 10;
 
 const Drawing H(DesignUnits);
 const Drawing F(DesignUnits, tx, tz);
+
+// A and B (their fronts given), the given line a (LineAStart to LineAEnd);
+// C, the midpoint of AB; 1 on a, where the frontal f through C meets it, and
+// 2, where the horizontal h does (its front is Two's x at the height of C'');
+// the end of f''; the ends of the perpendicular to h' through C'; the end of
+// h'; the midpoints of AC and CB, where AB's halves are ticked.
+enum : int { A, B, LineAStart, LineAEnd, C = 10, One, Two, FEnd, PerpStart = 15, PerpEnd, HEnd,
+             MidAC = 20, MidCB };
 
 const RunLine Page1[] = {
     {450, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
@@ -50,127 +56,127 @@ MORLIN_PAGE("14.53", Page2Text);
 
 void GivenLineA() {
     Select(ThickPen(4));
-    F.Line(2, 3);
-    H.Line(2, 3);
+    F.Line(LineAStart, LineAEnd);
+    H.Line(LineAStart, LineAEnd);
 }
 
 void LabelsOfABa() {
-    Labels(20, 0, 3, {{F.X(0), F.Y(0), -3, -24, "A''"}, {F.X(1), F.Y(1), -3, -26, "B''"},
-                      {F.X(3), F.Y(3), -40, -90, "a''"}, {H.X(3), H.Y(3), -40, 60, "a'"}});
+    Labels(20, 0, 3, {{F.X(A), F.Y(A), -3, -24, "A''"}, {F.X(B), F.Y(B), -3, -26, "B''"},
+                      {F.X(LineAEnd), F.Y(LineAEnd), -40, -90, "a''"}, {H.X(LineAEnd), H.Y(LineAEnd), -40, 60, "a'"}});
 }
-void LabelsFound() { H.Labels(20, 0, 3, {{0, 10, -12, "A'"}, {1, 10, -12, "B'"}}); }
+void LabelsFound() { H.Labels(20, 0, 3, {{A, 10, -12, "A'"}, {B, 10, -12, "B'"}}); }
 
-// The point 2'' = (tx[12], tz[10]) on the horizontal through C''.
-Pt Two() { return Dev(tx[12], tz[10]); }
+// The point 2'' = (tx[Two], tz[C]) on the horizontal through C''.
+Pt TwoFront() { return Dev(tx[Two], tz[C]); }
 
 void Step0() {
     SetCaption("    14.53  Найти  недостающие  проекции  точек");
     OriginX = 100;
     OriginY = 240;
     const double u = 2.75;    // design units per unit of the construction
-    F.Set(0, OriginX, OriginY - 50 * u);
-    F.Set(1, OriginX + 55 * u, OriginY - 5 * u);
-    tx[2] = OriginX + 60 * u;
-    ty[2] = OriginY + 70 * u;
-    tz[2] = OriginY - 80 * u;
-    tx[3] = tx[2] + 40 * u;
-    ty[3] = ty[2] - 55 * u;
-    tz[3] = tz[2] + 60 * u;
+    F.Set(A, OriginX, OriginY - 50 * u);
+    F.Set(B, OriginX + 55 * u, OriginY - 5 * u);
+    tx[LineAStart] = OriginX + 60 * u;
+    ty[LineAStart] = OriginY + 70 * u;
+    tz[LineAStart] = OriginY - 80 * u;
+    tx[LineAEnd] = tx[LineAStart] + 40 * u;
+    ty[LineAEnd] = ty[LineAStart] - 55 * u;
+    tz[LineAEnd] = tz[LineAStart] + 60 * u;
     GivenLineA();
     Select(EmeraldPen);
-    Line(F.At(0), Dev(tx[0], tz[0] + 30));
-    Line(F.At(1), Dev(tx[1], tz[1] + 30));
-    Dots(ThinPen(4), NoBrush, {F.At(0), F.At(1)}, FloatScaled{3});
+    Line(F.At(A), Dev(tx[A], tz[A] + 30));
+    Line(F.At(B), Dev(tx[B], tz[B] + 30));
+    Dots(ThinPen(4), NoBrush, {F.At(A), F.At(B)}, FloatScaled{3});
     SelectTextColour(BlackText);
     LabelsOfABa();
     Text14_53Page1();
 }
 
 void Step1() {
-    F.Line(ThickPen(4), 0, 1);
-    Dots(ThinPen(4), NoBrush, {F.At(0), F.At(1)}, FloatScaled{3});
+    F.Line(ThickPen(4), A, B);
+    Dots(ThinPen(4), NoBrush, {F.At(A), F.At(B)}, FloatScaled{3});
     Text14_53Page2();
 }
 
 void Step2() {
-    F.Set(10, (tx[0] + tx[1]) / 2, (tz[0] + tz[1]) / 2);
-    FrontSlope0To1 = F.Slope(0, 1);
-    FrontSlope2To3 = F.Slope(2, 3);
-    PlanSlope2To3 = H.Slope(2, 3);
-    F.Set(20, (tx[0] + tx[10]) / 2, (tz[0] + tz[10]) / 2);
-    F.Set(21, (tx[1] + tx[10]) / 2, (tz[1] + tz[10]) / 2);
+    F.Set(C, (tx[A] + tx[B]) / 2, (tz[A] + tz[B]) / 2);
+    FrontSlopeAB = F.Slope(A, B);
+    FrontSlopeA = F.Slope(LineAStart, LineAEnd);
+    PlanSlopeA = H.Slope(LineAStart, LineAEnd);
+    F.Set(MidAC, (tx[A] + tx[C]) / 2, (tz[A] + tz[C]) / 2);
+    F.Set(MidCB, (tx[B] + tx[C]) / 2, (tz[B] + tz[C]) / 2);
     Select(ThinPen(0));
-    Tick(F.At(20), -8, 2, 8, -2);
-    Tick(F.At(21), -8, 2, 8, -2);
-    Dots(ThinPen(9), NoBrush, {F.At(10)}, FloatScaled{3});
-    F.Labels(20, 0, 3, {{10, -27, 0, "С''"}});
+    Tick(F.At(MidAC), -8, 2, 8, -2);
+    Tick(F.At(MidCB), -8, 2, 8, -2);
+    Dots(ThinPen(9), NoBrush, {F.At(C)}, FloatScaled{3});
+    F.Labels(20, 0, 3, {{C, -27, 0, "С''"}});
 }
 
 void Step3() {
-    F.Meet(11, 10, -1 / FrontSlope0To1, 3, FrontSlope2To3);
-    tx[12] = tx[3] + (tz[10] - tz[3]) / FrontSlope2To3;
-    F.Set(13, tx[11] + 10, tz[11] - 10 / FrontSlope0To1);
-    F.Line(ThickPen(6), 10, 13);
-    Line(ThickPen(3), F.At(10), Dev(tx[12] + 10, tz[10]));
-    Dots(ThinPen(9), NoBrush, {F.At(10)}, FloatScaled{3});
-    Dots(ThinPen(4), NoBrush, {F.At(11), Two()}, FloatScaled{3});
-    RightAngleSign(CornersOnRoots(F.At(10), FrontSlope0To1, -1 / FrontSlope0To1, 13, SmallerX, LargerX, LargerX), Sy(2));
-    F.Labels(20, 0, 3, {{11, -55, 30, "f ''"}, {10, 60, -22, "h''"}});
-    Labels(16, 0, 0, {{F.X(11), F.Y(11), 10, -9, "1''"}, {Two().x, Two().y, 5, -20, "2''"}});
+    F.Meet(One, C, -1 / FrontSlopeAB, LineAEnd, FrontSlopeA);
+    tx[Two] = tx[LineAEnd] + (tz[C] - tz[LineAEnd]) / FrontSlopeA;
+    F.Set(FEnd, tx[One] + 10, tz[One] - 10 / FrontSlopeAB);
+    F.Line(ThickPen(6), C, FEnd);
+    Line(ThickPen(3), F.At(C), Dev(tx[Two] + 10, tz[C]));
+    Dots(ThinPen(9), NoBrush, {F.At(C)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {F.At(One), TwoFront()}, FloatScaled{3});
+    RightAngleSign(CornersOnRoots(F.At(C), FrontSlopeAB, -1 / FrontSlopeAB, 13, {SmallerX, LargerX, LargerX}), Sy(2));
+    F.Labels(20, 0, 3, {{One, -55, 30, "f ''"}, {C, 60, -22, "h''"}});
+    Labels(16, 0, 0, {{F.X(One), F.Y(One), 10, -9, "1''"}, {TwoFront().x, TwoFront().y, 5, -20, "2''"}});
 }
 
 void Step4() {
-    ty[11] = ty[2] + (tx[11] - tx[2]) * PlanSlope2To3;
-    ty[10] = ty[11];
-    Line(EmeraldPen, F.At(11), H.At(11));
-    Line(ThickPen(6), H.At(11), Dev(tx[10] - 70, ty[11]));
-    Dots(ThinPen(4), ColorBrush(14), {F.At(11), H.At(11)}, FloatScaled{3});
-    Labels(16, 0, 0, {{H.X(11), H.Y(11), 10, -9, "1'"}});
-    H.Labels(20, 0, 3, {{10, -65, 3, "f '"}});
+    ty[One] = ty[LineAStart] + (tx[One] - tx[LineAStart]) * PlanSlopeA;
+    ty[C] = ty[One];
+    Line(EmeraldPen, F.At(One), H.At(One));
+    Line(ThickPen(6), H.At(One), Dev(tx[C] - 70, ty[One]));
+    Dots(ThinPen(4), ColorBrush(14), {F.At(One), H.At(One)}, FloatScaled{3});
+    Labels(16, 0, 0, {{H.X(One), H.Y(One), 10, -9, "1'"}});
+    H.Labels(20, 0, 3, {{C, -65, 3, "f '"}});
 }
 
 void Step5() {
-    Line(EmeraldPen, F.At(10), H.At(10));
-    Dots(ThinPen(9), NoBrush, {F.At(10), H.At(10)}, FloatScaled{3});
-    H.Labels(20, 0, 3, {{10, -5, 5, "C'"}});
+    Line(EmeraldPen, F.At(C), H.At(C));
+    Dots(ThinPen(9), NoBrush, {F.At(C), H.At(C)}, FloatScaled{3});
+    H.Labels(20, 0, 3, {{C, -5, 5, "C'"}});
 }
 
 void Step6() {
-    ty[12] = ty[2] + (tx[12] - tx[2]) * PlanSlope2To3;
-    PlanSlope12To10 = (ty[12] - ty[10]) / (tx[12] - tx[10]);
-    H.Set(17, tx[10] - 30, ty[10] - 30 * PlanSlope12To10);
-    Line(EmeraldPen, Two(), H.At(12));
-    H.Line(ThickPen(3), 12, 17);
-    Dots(ThinPen(4), NoBrush, {Two(), H.At(12)}, FloatScaled{3});
-    Dots(ThinPen(9), NoBrush, {H.At(10)}, FloatScaled{3});
-    Labels(16, 0, 0, {{H.X(12), H.Y(12), 10, -9, "2'"}});
-    H.Labels(20, 0, 3, {{12, -60, 10, "h'"}});
+    ty[Two] = ty[LineAStart] + (tx[Two] - tx[LineAStart]) * PlanSlopeA;
+    PlanSlopeH = (ty[Two] - ty[C]) / (tx[Two] - tx[C]);
+    H.Set(HEnd, tx[C] - 30, ty[C] - 30 * PlanSlopeH);
+    Line(EmeraldPen, TwoFront(), H.At(Two));
+    H.Line(ThickPen(3), Two, HEnd);
+    Dots(ThinPen(4), NoBrush, {TwoFront(), H.At(Two)}, FloatScaled{3});
+    Dots(ThinPen(9), NoBrush, {H.At(C)}, FloatScaled{3});
+    Labels(16, 0, 0, {{H.X(Two), H.Y(Two), 10, -9, "2'"}});
+    H.Labels(20, 0, 3, {{Two, -60, 10, "h'"}});
 }
 
 void Step7() {
-    const Crossings onCircle = IntersectLineCircle(tx[10], ty[10], 160, tx[10], ty[10], -1 / PlanSlope12To10);
-    H.Set(15, onCircle.a);
-    H.Set(16, onCircle.b);
+    const Crossings onCircle = IntersectLineCircle(tx[C], ty[C], 160, tx[C], ty[C], -1 / PlanSlopeH);
+    H.Set(PerpStart, onCircle.a);
+    H.Set(PerpEnd, onCircle.b);
     // The label below C' gives way to the new lines: a white box over it.
     // At some sizes the box takes a corner of h' too: h' is drawn again,
     // and the mark of 2' over it.
-    const Pt c = H.At(10);
+    const Pt c = H.At(C);
     WhiteRectPx(c.x - Sx(5), c.y + Sy(5), c.x + Sx(13), c.y + Sy(25));
-    H.Line(ThickPen(3), 12, 17);
-    Dots(ThinPen(4), ColorBrush(14), {H.At(12)}, FloatScaled{3});
-    RightAngleSign(CornersOnRoots(c, PlanSlope12To10, -1 / PlanSlope12To10, 13, SmallerX, LargerX, LargerX), Sy(2));
-    H.Line(ThickPen(4), 15, 16);
+    H.Line(ThickPen(3), Two, HEnd);
+    Dots(ThinPen(4), ColorBrush(14), {H.At(Two)}, FloatScaled{3});
+    RightAngleSign(CornersOnRoots(c, PlanSlopeH, -1 / PlanSlopeH, 13, {SmallerX, LargerX, LargerX}), Sy(2));
+    H.Line(ThickPen(4), PerpStart, PerpEnd);
     Dots(ThinPen(9), ColorBrush(14), {c}, FloatScaled{3});
-    H.Labels(20, 0, 3, {{10, 12, 0, "C'"}});
+    H.Labels(20, 0, 3, {{C, 12, 0, "C'"}});
 }
 
 void Step8() {
-    ty[0] = ty[10] - (tx[0] - tx[10]) / PlanSlope12To10;
-    ty[1] = ty[10] - (tx[1] - tx[10]) / PlanSlope12To10;
+    ty[A] = ty[C] - (tx[A] - tx[C]) / PlanSlopeH;
+    ty[B] = ty[C] - (tx[B] - tx[C]) / PlanSlopeH;
     Select(EmeraldPen);
-    Line(Dev(tx[0], tz[0] + 30), H.At(0));
-    Line(Dev(tx[1], tz[1] + 30), H.At(1));
-    Dots(ThinPen(4), NoBrush, {H.At(0), H.At(1)}, FloatScaled{3});
+    Line(Dev(tx[A], tz[A] + 30), H.At(A));
+    Line(Dev(tx[B], tz[B] + 30), H.At(B));
+    Dots(ThinPen(4), NoBrush, {H.At(A), H.At(B)}, FloatScaled{3});
     LabelsFound();
 }
 
@@ -178,9 +184,9 @@ void Step9() {
     ClearScreen();
     GivenLineA();
     Select(EmeraldPen);
-    Line(F.At(0), H.At(0));
-    Line(F.At(1), H.At(1));
-    Dots(ThinPen(4), NoBrush, {H.At(0), H.At(1), F.At(0), F.At(1)}, FloatScaled{3});
+    Line(F.At(A), H.At(A));
+    Line(F.At(B), H.At(B));
+    Dots(ThinPen(4), NoBrush, {H.At(A), H.At(B), F.At(A), F.At(B)}, FloatScaled{3});
     LabelsFound();
     LabelsOfABa();
     Text14_53Page1();

@@ -9,17 +9,22 @@
 
 namespace {
 
-// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
-double FrontSlope0To1;
-double PlanSlope0To2;
-double PlanSlope4To5;
-double FrontSlope4To5;
+double FrontSlopeA;   // a'' (and b'', parallel to it)
+double PlanSlopeH;    // h', through the plans of a's and b's starts
+double PlanSlopeAB;   // A'B'
+double FrontSlopeAB;  // A''B''
 
 constexpr int StepCount = 9;
 
 const Drawing H(DesignUnits);
 const Drawing F(DesignUnits, tx, tz);
+
+// The frontals a and b (GivenLinesAB's entries), A, B and C of the triangle
+// (C given by its plan); the ends of the horizontal h of their plane; the foot
+// of n' on h' and its end; 1 on AB, where n' meets A'B'; the foot of n'' on
+// b'' and its ends.
+enum : int { LineAStart, LineAEnd, LineBStart, LineBEnd, A, B, C, HStart = 10, HEnd, NPlanFoot, NPlanEnd,
+             One = 15, NFrontFoot, NFrontStart, NFrontEnd };
 
 const RunLine Page1[] = {
     {420, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
@@ -59,11 +64,11 @@ const PageDescription Page3Text = {.height = Ch14Body, .colour = BlackText, .lin
 MORLIN_PAGE("14.54", Page3Text);
 
 void LabelsOfABCab(double cDx, double cDy) {
-    Labels(20, 0, 3, {{F.X(4), F.Y(4), -26, -12, "A''"}, {F.X(5), F.Y(5), -5, -26, "B''"},
-                      {H.X(4), H.Y(4), -24, -12, "A'"}, {H.X(5), H.Y(5), -5, 4, "B'"},
-                      {H.X(6), H.Y(6), cDx, cDy, "C'"}, {F.X(1), F.Y(1), -40, 0, "a''"},
-                      {H.X(1), H.Y(1), -70, -21, "a'"}, {F.X(3), F.Y(3), -60, 15, "b''"},
-                      {H.X(3), H.Y(3), -40, -21, "b'"}});
+    Labels(20, 0, 3, {{F.X(A), F.Y(A), -26, -12, "A''"}, {F.X(B), F.Y(B), -5, -26, "B''"},
+                      {H.X(A), H.Y(A), -24, -12, "A'"}, {H.X(B), H.Y(B), -5, 4, "B'"},
+                      {H.X(C), H.Y(C), cDx, cDy, "C'"}, {F.X(LineAEnd), F.Y(LineAEnd), -40, 0, "a''"},
+                      {H.X(LineAEnd), H.Y(LineAEnd), -70, -21, "a'"},
+                      {F.X(LineBEnd), F.Y(LineBEnd), -60, 15, "b''"}, {H.X(LineBEnd), H.Y(LineBEnd), -40, -21, "b'"}});
 }
 
 void Step0() {
@@ -71,121 +76,128 @@ void Step0() {
     OriginX = 60;
     OriginY = 315;
     const double u = 3.35;    // design units per unit of the construction
-    tx[0] = OriginX;
-    ty[0] = OriginY + 10 * u;
-    tz[0] = OriginY - 50 * u;
-    tx[1] = tx[0] + 40 * u;
-    ty[1] = ty[0];
-    tz[1] = tz[0] - 30 * u;
-    tx[2] = OriginX + 30 * u;
-    ty[2] = OriginY + 40 * u;
-    tz[2] = tz[0];
-    tx[3] = tx[2] + 40 * u;
-    ty[3] = ty[2];
-    tz[3] = tz[1];
-    tx[4] = OriginX + 60 * u;
-    ty[4] = OriginY;
-    tz[4] = OriginY - 15 * u;
-    tx[5] = tx[4] + 30 * u;
-    ty[5] = ty[2] + 10 * u;
-    tz[5] = tz[1];
-    tx[6] = tx[5] + 15 * u;
-    ty[6] = OriginY + 10 * u;
+    tx[LineAStart] = OriginX;
+    ty[LineAStart] = OriginY + 10 * u;
+    tz[LineAStart] = OriginY - 50 * u;
+    tx[LineAEnd] = tx[LineAStart] + 40 * u;
+    ty[LineAEnd] = ty[LineAStart];
+    tz[LineAEnd] = tz[LineAStart] - 30 * u;
+    tx[LineBStart] = OriginX + 30 * u;
+    ty[LineBStart] = OriginY + 40 * u;
+    tz[LineBStart] = tz[LineAStart];
+    tx[LineBEnd] = tx[LineBStart] + 40 * u;
+    ty[LineBEnd] = ty[LineBStart];
+    tz[LineBEnd] = tz[LineAEnd];
+    tx[A] = OriginX + 60 * u;
+    ty[A] = OriginY;
+    tz[A] = OriginY - 15 * u;
+    tx[B] = tx[A] + 30 * u;
+    ty[B] = ty[LineBStart] + 10 * u;
+    tz[B] = tz[LineAEnd];
+    tx[C] = tx[B] + 15 * u;
+    ty[C] = OriginY + 10 * u;
     GivenLinesAB(F, H);
     Select(EmeraldPen);
-    for (int i : {0, 2, 4, 5}) Line(F.At(i), H.At(i));
-    Line(H.At(6), Dev(tx[6], ty[6] - 30));
-    Dots(ThinPen(4), NoBrush, {F.At(0), H.At(0), F.At(2), H.At(2), F.At(4), H.At(4), F.At(5), H.At(5), H.At(6)}, FloatScaled{3});
+    for (int i : {LineAStart, LineBStart, A, B}) Line(F.At(i), H.At(i));
+    Line(H.At(C), Dev(tx[C], ty[C] - 30));
+    Dots(ThinPen(4), NoBrush,
+         {F.At(LineAStart), H.At(LineAStart), F.At(LineBStart), H.At(LineBStart), F.At(A), H.At(A), F.At(B), H.At(B),
+          H.At(C)},
+         FloatScaled{3});
     SelectTextColour(BlackText);
     LabelsOfABCab(-4, 4);
     Text14_54Page1();
 }
 
 void Step1() {
-    FrontSlope0To1 = F.Slope(0, 1);
-    PlanSlope0To2 = H.Slope(0, 2);
-    H.Set(10, tx[0] - 40, ty[0] - 40 * PlanSlope0To2);
-    H.Set(11, tx[2] + 85, ty[0] + (tx[2] + 85 - tx[0]) * PlanSlope0To2);
+    FrontSlopeA = F.Slope(LineAStart, LineAEnd);
+    PlanSlopeH = H.Slope(LineAStart, LineBStart);
+    H.Set(HStart, tx[LineAStart] - 40, ty[LineAStart] - 40 * PlanSlopeH);
+    H.Set(HEnd, tx[LineBStart] + 85, ty[LineAStart] + (tx[LineBStart] + 85 - tx[LineAStart]) * PlanSlopeH);
     Select(ThickPen(6));
-    Line(Dev(tx[10], tz[0]), Dev(tx[11], tz[0]));
-    H.Line(10, 11);
-    Dots(ThinPen(4), NoBrush, {F.At(0), H.At(0), F.At(2), H.At(2)}, FloatScaled{3});
-    Labels(20, 0, 3, {{Sx(tx[10]), F.Y(0), 5, -21, "h''"}, {H.X(10), H.Y(10), 5, 20, "h'"}});
+    Line(Dev(tx[HStart], tz[LineAStart]), Dev(tx[HEnd], tz[LineAStart]));
+    H.Line(HStart, HEnd);
+    Dots(ThinPen(4), NoBrush, {F.At(LineAStart), H.At(LineAStart), F.At(LineBStart), H.At(LineBStart)}, FloatScaled{3});
+    Labels(20, 0, 3, {{Sx(tx[HStart]), F.Y(LineAStart), 5, -21, "h''"}, {H.X(HStart), H.Y(HStart), 5, 20, "h'"}});
     Text14_54Page2();
 }
 
 void Step2() {
-    H.Meet(12, 0, PlanSlope0To2, 6, -1 / PlanSlope0To2);
-    H.Set(13, 1.1 * tx[12] - 0.1 * tx[6], 1.1 * ty[12] - 0.1 * ty[6]);
-    H.Line(ThickPen(5), 6, 13);
-    RightAngleSign(CornersOnRoots(H.At(12), PlanSlope0To2, -1 / PlanSlope0To2, 13, SmallerX, LargerX, LargerX), Sy(2));
-    Dots(ThinPen(4), ColorBrush(14), {H.At(6)}, FloatScaled{3});
-    H.Labels(20, 0, 3, {{12, 40, -40, "n'"}});
+    H.Meet(NPlanFoot, LineAStart, PlanSlopeH, C, -1 / PlanSlopeH);
+    H.Set(NPlanEnd, 1.1 * tx[NPlanFoot] - 0.1 * tx[C], 1.1 * ty[NPlanFoot] - 0.1 * ty[C]);
+    H.Line(ThickPen(5), C, NPlanEnd);
+    RightAngleSign(CornersOnRoots(H.At(NPlanFoot), PlanSlopeH, -1 / PlanSlopeH, 13, {SmallerX, LargerX, LargerX}), Sy(2));
+    Dots(ThinPen(4), ColorBrush(14), {H.At(C)}, FloatScaled{3});
+    H.Labels(20, 0, 3, {{NPlanFoot, 40, -40, "n'"}});
 }
 
 void Step3() {
     Select(ThickPen(4));
-    H.Line(4, 5);
-    F.Line(4, 5);
-    Dots(ThinPen(4), NoBrush, {F.At(4), H.At(4), F.At(5), H.At(5)}, FloatScaled{3});
+    H.Line(A, B);
+    F.Line(A, B);
+    Dots(ThinPen(4), NoBrush, {F.At(A), H.At(A), F.At(B), H.At(B)}, FloatScaled{3});
 }
 
 void Step4() {
-    PlanSlope4To5 = H.Slope(4, 5);
-    FrontSlope4To5 = F.Slope(4, 5);
-    H.Meet(15, 6, -1 / PlanSlope0To2, 5, PlanSlope4To5);
-    tz[15] = tz[5] + (tx[15] - tx[5]) * FrontSlope4To5;
-    Dots(ThinPen(9), ColorBrush(9), {H.At(15)}, FloatScaled{3});
-    H.Labels(16, 0, 0, {{15, 9, -6, "1'"}});
+    PlanSlopeAB = H.Slope(A, B);
+    FrontSlopeAB = F.Slope(A, B);
+    H.Meet(One, C, -1 / PlanSlopeH, B, PlanSlopeAB);
+    tz[One] = tz[B] + (tx[One] - tx[B]) * FrontSlopeAB;
+    Dots(ThinPen(9), ColorBrush(9), {H.At(One)}, FloatScaled{3});
+    H.Labels(16, 0, 0, {{One, 9, -6, "1'"}});
     Text14_54Page3();
 }
 
 void Step5() {
-    Line(EmeraldPen, H.At(15), F.At(15));
-    Dots(ThinPen(9), ColorBrush(9), {H.At(15), F.At(15)}, FloatScaled{3});
-    F.Labels(16, 0, 0, {{15, 8, -8, "1''"}});
+    Line(EmeraldPen, H.At(One), F.At(One));
+    Dots(ThinPen(9), ColorBrush(9), {H.At(One), F.At(One)}, FloatScaled{3});
+    F.Labels(16, 0, 0, {{One, 8, -8, "1''"}});
 }
 
 void Step6() {
-    F.Meet(16, 15, -1 / FrontSlope0To1, 2, FrontSlope0To1);
-    F.Set(17, 1.3 * tx[16] - 0.3 * tx[15], 1.3 * tz[16] - 0.3 * tz[15]);
-    tx[18] = tx[6] + 15;
-    tz[18] = tz[15] - (tx[18] - tx[15]) / FrontSlope0To1;
-    tz[6] = tz[15] - (tx[6] - tx[15]) / FrontSlope0To1;
-    F.Line(ThickPen(5), 17, 18);
-    RightAngleSign(CornersOnRoots(F.At(16), FrontSlope0To1, -1 / FrontSlope0To1, 13, SmallerX, LargerX, LargerX), Sy(2));
-    Dots(ThinPen(9), ColorBrush(9), {F.At(15)}, FloatScaled{3});
-    F.Labels(20, 0, 3, {{18, -40, -80, "n''"}});
+    F.Meet(NFrontFoot, One, -1 / FrontSlopeA, LineBStart, FrontSlopeA);
+    F.Set(NFrontStart, 1.3 * tx[NFrontFoot] - 0.3 * tx[One], 1.3 * tz[NFrontFoot] - 0.3 * tz[One]);
+    tx[NFrontEnd] = tx[C] + 15;
+    tz[NFrontEnd] = tz[One] - (tx[NFrontEnd] - tx[One]) / FrontSlopeA;
+    tz[C] = tz[One] - (tx[C] - tx[One]) / FrontSlopeA;
+    F.Line(ThickPen(5), NFrontStart, NFrontEnd);
+    RightAngleSign(CornersOnRoots(F.At(NFrontFoot), FrontSlopeA, -1 / FrontSlopeA, 13, {SmallerX, LargerX, LargerX}),
+                   Sy(2));
+    Dots(ThinPen(9), ColorBrush(9), {F.At(One)}, FloatScaled{3});
+    F.Labels(20, 0, 3, {{NFrontEnd, -40, -80, "n''"}});
 }
 
 void Step7() {
-    Line(EmeraldPen, H.At(6), F.At(6));
-    Dots(ThinPen(4), ColorBrush(14), {F.At(6), H.At(6)}, FloatScaled{3});
-    F.Labels(20, 0, 3, {{6, -3, -24, "C''"}});
+    Line(EmeraldPen, H.At(C), F.At(C));
+    Dots(ThinPen(4), ColorBrush(14), {F.At(C), H.At(C)}, FloatScaled{3});
+    F.Labels(20, 0, 3, {{C, -3, -24, "C''"}});
 }
 
 void Step8() {
     // The triangle's plan (0-2) and frontal view (3-5).
     POINT faces[6];
-    faces[0] = {Trunc(H.X(4)), Trunc(H.Y(4))};
-    faces[1] = {Trunc(H.X(5)), Trunc(H.Y(5))};
-    faces[2] = {Trunc(H.X(6)), Trunc(H.Y(6))};
-    faces[3] = {Trunc(F.X(4)), Trunc(F.Y(4))};
-    faces[4] = {Trunc(F.X(5)), Trunc(F.Y(5))};
-    faces[5] = {Trunc(F.X(6)), Trunc(F.Y(6))};
+    faces[0] = {Trunc(H.X(A)), Trunc(H.Y(A))};
+    faces[1] = {Trunc(H.X(B)), Trunc(H.Y(B))};
+    faces[2] = {Trunc(H.X(C)), Trunc(H.Y(C))};
+    faces[3] = {Trunc(F.X(A)), Trunc(F.Y(A))};
+    faces[4] = {Trunc(F.X(B)), Trunc(F.Y(B))};
+    faces[5] = {Trunc(F.X(C)), Trunc(F.Y(C))};
     ClearScreen();
     Select(PaleLavenderBrush);
     GivenLinesAB(F, H);
     DrawPolygon(&faces[0], 3);
     DrawPolygon(&faces[3], 3);
     Select(EmeraldPen);
-    for (int i : {0, 2}) {
+    for (int i : {LineAStart, LineBStart}) {
         Line(F.At(i), Dev(tx[i], tz[i] + 30));
         Line(H.At(i), Dev(tx[i], ty[i] - 30));
     }
-    Dots(ThinPen(4), NoBrush, {F.At(0), H.At(0), F.At(2), H.At(2), F.At(4), H.At(4), F.At(5), H.At(5), H.At(6), F.At(6)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush,
+         {F.At(LineAStart), H.At(LineAStart), F.At(LineBStart), H.At(LineBStart), F.At(A), H.At(A), F.At(B), H.At(B),
+          H.At(C), F.At(C)},
+         FloatScaled{3});
     LabelsOfABCab(8, -12);
-    F.Labels(20, 0, 3, {{6, 8, -12, "C''"}});
+    F.Labels(20, 0, 3, {{C, 8, -12, "C''"}});
     Text14_54Page1();
     Text14_54Page2();
     Text14_54Page3();

@@ -11,13 +11,21 @@
 
 namespace {
 
-// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
-double PlanSlope3To4;
-double FrontSlope3To4;
-double FrontSlope0To10;
-double FrontSlope0To1;
-double PlanSlope2To21;
+// A and B, the end of a'' from A; C on b, b's end, the end of the given f'
+// from C; K, where the frontal f1 through A meets b, and the end of f1'';
+// the ends of f'' drawn through C parallel to f1''; 1, where the frontal f2
+// through B meets b, and the end of f2''; N, where the perpendicular n from
+// B meets a; 2, where the horizontal h through B meets b; the ends drawn of
+// a', n'' and n', and the foot on f1'' of the right angle n'' makes.
+enum : int { A, LineAFrontEnd, B, C, LineBEnd, FPlanEnd, K = 10, F1FrontEnd, FFrontStart, FFrontEnd, F2OnB = 15,
+             F2FrontEnd, N = 20, HOnB, LineAPlanEnd, NFrontEnd = 25, NPlanEnd, NFrontFootOnF1 = 30 };
+
+// A slope is that of its line in the plan (Plan) or the frontal view (Front).
+double PlanSlopeB;
+double FrontSlopeB;
+double FrontSlopeF1;    // f1'', and f'' and f2'' parallel to it
+double FrontSlopeA;
+double PlanSlopeH;
 
 constexpr int StepCount = 17;
 
@@ -72,166 +80,167 @@ void Step0() {
     OriginX = 30;
     OriginY = 250;
     const double u = 2.8;    // design units per unit of the construction
-    tx[0] = OriginX;
-    ty[0] = OriginY + 10 * u;
-    tz[0] = OriginY - 55 * u;
-    F.Set(1, tx[0] + 50 * u, tz[0] + 55 * u);
-    F.Set(2, tx[1] + 10 * u, tz[0] - 5 * u);
-    tx[3] = tx[2] + 25 * u;
-    ty[3] = ty[0] + 10 * u;
-    tz[3] = tz[1] - 20 * u;
-    tx[4] = tx[3] + 50 * u;
-    ty[4] = ty[3] + 70 * u;
-    tz[4] = tz[2] - 5 * u;
-    H.Set(5, tx[4] + 10 * u, ty[3]);
+    tx[A] = OriginX;
+    ty[A] = OriginY + 10 * u;
+    tz[A] = OriginY - 55 * u;
+    F.Set(LineAFrontEnd, tx[A] + 50 * u, tz[A] + 55 * u);
+    F.Set(B, tx[LineAFrontEnd] + 10 * u, tz[A] - 5 * u);
+    tx[C] = tx[B] + 25 * u;
+    ty[C] = ty[A] + 10 * u;
+    tz[C] = tz[LineAFrontEnd] - 20 * u;
+    tx[LineBEnd] = tx[C] + 50 * u;
+    ty[LineBEnd] = ty[C] + 70 * u;
+    tz[LineBEnd] = tz[B] - 5 * u;
+    H.Set(FPlanEnd, tx[LineBEnd] + 10 * u, ty[C]);
     Select(ThickPen(4));
-    F.Line(0, 1);
-    F.Line(3, 4);
-    H.Line(3, 4);
-    H.Line(3, 5);
+    F.Line(A, LineAFrontEnd);
+    F.Line(C, LineBEnd);
+    H.Line(C, LineBEnd);
+    H.Line(C, FPlanEnd);
     Select(EmeraldPen);
-    Line(F.At(0), H.At(0));
-    Line(F.At(3), H.At(3));
-    Line(F.At(2), Dev(tx[2], tz[2] + 30));
-    Dots(ThinPen(4), NoBrush, {F.At(0), H.At(0), F.At(2), F.At(3), H.At(3)}, FloatScaled{3});
+    Line(F.At(A), H.At(A));
+    Line(F.At(C), H.At(C));
+    Line(F.At(B), Dev(tx[B], tz[B] + 30));
+    Dots(ThinPen(4), NoBrush, {F.At(A), H.At(A), F.At(B), F.At(C), H.At(C)}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(20, 0, 3, {{F.X(0), F.Y(0), -4, -24, "A''"}, {H.X(0), H.Y(0), -16, 4, "A'"},
-                      {F.X(2), F.Y(2), -4, -24, "B''"}, {F.X(1), F.Y(1), -97, -81, "a''"},
-                      {F.X(3), F.Y(3), 90, -77, "b''"}, {H.X(3), H.Y(3), 90, 97, "b'"},
-                      {H.X(5), H.Y(5), -15, 3, "f '"}, {F.X(3), F.Y(3), -8, -24, "С''"},
-                      {H.X(3), H.Y(3), -20, 2, "С'"}});
+    Labels(20, 0, 3, {{F.X(A), F.Y(A), -4, -24, "A''"}, {H.X(A), H.Y(A), -16, 4, "A'"},
+                      {F.X(B), F.Y(B), -4, -24, "B''"}, {F.X(LineAFrontEnd), F.Y(LineAFrontEnd), -97, -81, "a''"},
+                      {F.X(C), F.Y(C), 90, -77, "b''"}, {H.X(C), H.Y(C), 90, 97, "b'"},
+                      {H.X(FPlanEnd), H.Y(FPlanEnd), -15, 3, "f '"}, {F.X(C), F.Y(C), -8, -24, "С''"},
+                      {H.X(C), H.Y(C), -20, 2, "С'"}});
     Text14_55Page1();
 }
 
 void Step1() {
-    Line(ThickPen(6), H.At(0), Dev(tx[3] + 10, ty[0]));
-    Dots(ThinPen(4), NoBrush, {H.At(0)}, FloatScaled{3});
-    H.Labels(20, 0, 3, {{0, 40, 3, "f '"}});
-    H.Labels(15, 0, 0, {{0, 48, 13, "1"}});
+    Line(ThickPen(6), H.At(A), Dev(tx[C] + 10, ty[A]));
+    Dots(ThinPen(4), NoBrush, {H.At(A)}, FloatScaled{3});
+    H.Labels(20, 0, 3, {{A, 40, 3, "f '"}});
+    H.Labels(15, 0, 0, {{A, 48, 13, "1"}});
     Text14_55Page2();
 }
 
 void Step2() {
-    PlanSlope3To4 = H.Slope(3, 4);
-    FrontSlope3To4 = F.Slope(3, 4);
-    ty[10] = ty[0];
-    tx[10] = (ty[10] - ty[3]) / PlanSlope3To4 + tx[3];
-    H.Line(ThickPen(4), 3, 10);
-    Dots(ThinPen(4), NoBrush, {H.At(3), H.At(10)}, FloatScaled{3});
-    H.Labels(20, 0, 3, {{10, -22, -23, "K'"}});
+    PlanSlopeB = H.Slope(C, LineBEnd);
+    FrontSlopeB = F.Slope(C, LineBEnd);
+    ty[K] = ty[A];
+    tx[K] = (ty[K] - ty[C]) / PlanSlopeB + tx[C];
+    H.Line(ThickPen(4), C, K);
+    Dots(ThinPen(4), NoBrush, {H.At(C), H.At(K)}, FloatScaled{3});
+    H.Labels(20, 0, 3, {{K, -22, -23, "K'"}});
 }
 
 void Step3() {
-    tz[10] = (tx[10] - tx[3]) * FrontSlope3To4 + tz[3];
-    F.Line(ThickPen(4), 3, 10);
-    Line(EmeraldPen, H.At(10), F.At(10));
-    Dots(ThinPen(4), NoBrush, {F.At(3), H.At(10), F.At(10)}, FloatScaled{3});
-    F.Labels(20, 0, 3, {{10, -25, 3, "K''"}});
+    tz[K] = (tx[K] - tx[C]) * FrontSlopeB + tz[C];
+    F.Line(ThickPen(4), C, K);
+    Line(EmeraldPen, H.At(K), F.At(K));
+    Dots(ThinPen(4), NoBrush, {F.At(C), H.At(K), F.At(K)}, FloatScaled{3});
+    F.Labels(20, 0, 3, {{K, -25, 3, "K''"}});
 }
 
 void Step4() {
-    Lerp(F, 11, 0, 10, 1.05);
-    F.Line(ThickPen(6), 0, 11);
-    Dots(ThinPen(4), NoBrush, {F.At(0), F.At(10)}, FloatScaled{3});
-    F.Labels(20, 0, 3, {{0, 60, 3, "f ''"}});
-    F.Labels(15, 0, 0, {{0, 68, 13, "1"}});
+    Lerp(F, F1FrontEnd, A, K, 1.05);
+    F.Line(ThickPen(6), A, F1FrontEnd);
+    Dots(ThinPen(4), NoBrush, {F.At(A), F.At(K)}, FloatScaled{3});
+    F.Labels(20, 0, 3, {{A, 60, 3, "f ''"}});
+    F.Labels(15, 0, 0, {{A, 68, 13, "1"}});
 }
 
 void Step5() {
-    FrontSlope0To10 = F.Slope(0, 10);
-    F.Set(12, IntersectLineCircle(tx[3], tz[3], 20, tx[3], tz[3], FrontSlope0To10).a);
-    F.Set(13, IntersectLineCircle(tx[3], tz[3], 180, tx[3], tz[3], FrontSlope0To10).b);
-    F.Line(ThickPen(4), 12, 13);
-    Dots(ThinPen(4), NoBrush, {F.At(10), F.At(3)}, FloatScaled{3});
-    F.Labels(20, 0, 3, {{13, -65, -63, "f ''"}});
+    FrontSlopeF1 = F.Slope(A, K);
+    F.Set(FFrontStart, IntersectLineCircle(tx[C], tz[C], 20, tx[C], tz[C], FrontSlopeF1).a);
+    F.Set(FFrontEnd, IntersectLineCircle(tx[C], tz[C], 180, tx[C], tz[C], FrontSlopeF1).b);
+    F.Line(ThickPen(4), FFrontStart, FFrontEnd);
+    Dots(ThinPen(4), NoBrush, {F.At(K), F.At(C)}, FloatScaled{3});
+    F.Labels(20, 0, 3, {{FFrontEnd, -65, -63, "f ''"}});
 }
 
 void Step6() {
-    F.Meet(15, 2, FrontSlope0To10, 3, FrontSlope3To4);
-    ty[15] = (tx[15] - tx[3]) * PlanSlope3To4 + ty[3];
-    ty[2] = ty[15];
-    Lerp(F, 16, 2, 15, 1.2);
-    F.Line(ThickPen(3), 2, 16);
-    Dots(ThinPen(4), NoBrush, {F.At(2), F.At(15)}, FloatScaled{3});
-    F.Labels(20, 0, 3, {{16, -60, -60, "f ''"}});
-    F.Labels(15, 0, 0, {{16, -52, -50, "2"}});
-    F.Labels(16, 0, 0, {{15, -5, -21, "1''"}});
+    F.Meet(F2OnB, B, FrontSlopeF1, C, FrontSlopeB);
+    ty[F2OnB] = (tx[F2OnB] - tx[C]) * PlanSlopeB + ty[C];
+    ty[B] = ty[F2OnB];
+    Lerp(F, F2FrontEnd, B, F2OnB, 1.2);
+    F.Line(ThickPen(3), B, F2FrontEnd);
+    Dots(ThinPen(4), NoBrush, {F.At(B), F.At(F2OnB)}, FloatScaled{3});
+    F.Labels(20, 0, 3, {{F2FrontEnd, -60, -60, "f ''"}});
+    F.Labels(15, 0, 0, {{F2FrontEnd, -52, -50, "2"}});
+    F.Labels(16, 0, 0, {{F2OnB, -5, -21, "1''"}});
 }
 
 void Step7() {
-    Line(EmeraldPen, F.At(15), H.At(15));
-    Dots(ThinPen(4), NoBrush, {H.At(15), F.At(15)}, FloatScaled{3});
-    H.Labels(16, 0, 0, {{15, 5, -18, "1'"}});
+    Line(EmeraldPen, F.At(F2OnB), H.At(F2OnB));
+    Dots(ThinPen(4), NoBrush, {H.At(F2OnB), F.At(F2OnB)}, FloatScaled{3});
+    H.Labels(16, 0, 0, {{F2OnB, 5, -18, "1'"}});
 }
 
 void Step8() {
-    Line(ThickPen(3), Dev(tx[16], ty[15]), Dev(tx[2] - 20, ty[15]));
-    Dots(ThinPen(4), NoBrush, {H.At(15)}, FloatScaled{3});
-    H.Labels(20, 0, 3, {{15, -60, -25, "f '"}});
-    H.Labels(15, 0, 0, {{15, -52, -15, "2"}});
+    Line(ThickPen(3), Dev(tx[F2FrontEnd], ty[F2OnB]), Dev(tx[B] - 20, ty[F2OnB]));
+    Dots(ThinPen(4), NoBrush, {H.At(F2OnB)}, FloatScaled{3});
+    H.Labels(20, 0, 3, {{F2OnB, -60, -25, "f '"}});
+    H.Labels(15, 0, 0, {{F2OnB, -52, -15, "2"}});
 }
 
 void Step9() {
-    Line(EmeraldPen, F.At(2), H.At(2));
-    Dots(ThinPen(4), NoBrush, {H.At(2), F.At(2)}, FloatScaled{3});
-    H.Labels(20, 0, 3, {{2, 6, -22, "B'"}});
+    Line(EmeraldPen, F.At(B), H.At(B));
+    Dots(ThinPen(4), NoBrush, {H.At(B), F.At(B)}, FloatScaled{3});
+    H.Labels(20, 0, 3, {{B, 6, -22, "B'"}});
 }
 
 void Step10() {
-    tz[21] = tz[2];
-    tx[21] = (tz[21] - tz[3]) / FrontSlope3To4 + tx[3];
-    ty[21] = (tx[21] - tx[3]) * PlanSlope3To4 + ty[3];
-    Line(ThickPen(9), F.At(2), Dev(tx[21] + 20, tz[2]));
-    Dots(ThinPen(4), NoBrush, {F.At(21), F.At(2)}, FloatScaled{3});
-    F.Labels(20, 0, 3, {{2, 80, -22, "h''"}});
-    F.Labels(16, 0, 0, {{21, -6, -19, "2''"}});
+    tz[HOnB] = tz[B];
+    tx[HOnB] = (tz[HOnB] - tz[C]) / FrontSlopeB + tx[C];
+    ty[HOnB] = (tx[HOnB] - tx[C]) * PlanSlopeB + ty[C];
+    Line(ThickPen(9), F.At(B), Dev(tx[HOnB] + 20, tz[B]));
+    Dots(ThinPen(4), NoBrush, {F.At(HOnB), F.At(B)}, FloatScaled{3});
+    F.Labels(20, 0, 3, {{B, 80, -22, "h''"}});
+    F.Labels(16, 0, 0, {{HOnB, -6, -19, "2''"}});
     Text14_55Page3();
 }
 
 void Step11() {
-    Line(EmeraldPen, F.At(21), H.At(21));
-    Dots(ThinPen(4), NoBrush, {F.At(21), H.At(21)}, FloatScaled{3});
-    H.Labels(16, 0, 0, {{21, 6, -18, "2'"}});
+    Line(EmeraldPen, F.At(HOnB), H.At(HOnB));
+    Dots(ThinPen(4), NoBrush, {F.At(HOnB), H.At(HOnB)}, FloatScaled{3});
+    H.Labels(16, 0, 0, {{HOnB, 6, -18, "2'"}});
 }
 
 void Step12() {
-    H.Line(ThickPen(9), 21, 2);
-    Dots(ThinPen(4), NoBrush, {H.At(2), H.At(21)}, FloatScaled{3});
-    H.Labels(20, 0, 3, {{21, -90, -70, "h'"}});
+    H.Line(ThickPen(9), HOnB, B);
+    Dots(ThinPen(4), NoBrush, {H.At(B), H.At(HOnB)}, FloatScaled{3});
+    H.Labels(20, 0, 3, {{HOnB, -90, -70, "h'"}});
 }
 
 void Step13() {
-    FrontSlope0To1 = F.Slope(0, 1);
-    F.Meet(20, 2, -1 / FrontSlope0To10, 0, FrontSlope0To1);
-    Lerp(F, 25, 2, 20, 1.1);
-    F.Meet(30, 2, -1 / FrontSlope0To10, 0, FrontSlope0To10);
-    F.Line(ThickPen(5), 2, 25);
-    RightAngleSign(CornersOnRoots(F.At(30), FrontSlope0To10, -1 / FrontSlope0To10, 13, SmallerX, LargerX, LargerX), Sy(2));
-    Dots(ThinPen(4), ColorBrush(14), {F.At(20), F.At(2)}, FloatScaled{3});
-    F.Labels(20, 0, 3, {{2, -43, 30, "n''"}, {20, 10, -12, "N''"}});
+    FrontSlopeA = F.Slope(A, LineAFrontEnd);
+    F.Meet(N, B, -1 / FrontSlopeF1, A, FrontSlopeA);
+    Lerp(F, NFrontEnd, B, N, 1.1);
+    F.Meet(NFrontFootOnF1, B, -1 / FrontSlopeF1, A, FrontSlopeF1);
+    F.Line(ThickPen(5), B, NFrontEnd);
+    RightAngleSign(
+        CornersOnRoots(F.At(NFrontFootOnF1), FrontSlopeF1, -1 / FrontSlopeF1, 13, {SmallerX, LargerX, LargerX}), Sy(2));
+    Dots(ThinPen(4), ColorBrush(14), {F.At(N), F.At(B)}, FloatScaled{3});
+    F.Labels(20, 0, 3, {{B, -43, 30, "n''"}, {N, 10, -12, "N''"}});
 }
 
 void Step14() {
-    PlanSlope2To21 = H.Slope(2, 21);
-    ty[20] = ty[2] - (tx[20] - tx[2]) / PlanSlope2To21;
-    Lerp(H, 26, 2, 20, 1.2);
-    H.Line(ThickPen(5), 2, 26);
-    RightAngleSign(CornersOnRoots(H.At(2), PlanSlope2To21, -1 / PlanSlope2To21, 13, LargerX, SmallerX, SmallerX), Sy(2));
-    Dots(ThinPen(4), ColorBrush(14), {H.At(2)}, FloatScaled{3});
-    H.Labels(20, 0, 3, {{2, -40, 30, "n'"}});
+    PlanSlopeH = H.Slope(B, HOnB);
+    ty[N] = ty[B] - (tx[N] - tx[B]) / PlanSlopeH;
+    Lerp(H, NPlanEnd, B, N, 1.2);
+    H.Line(ThickPen(5), B, NPlanEnd);
+    RightAngleSign(CornersOnRoots(H.At(B), PlanSlopeH, -1 / PlanSlopeH, 13, {LargerX, SmallerX, SmallerX}), Sy(2));
+    Dots(ThinPen(4), ColorBrush(14), {H.At(B)}, FloatScaled{3});
+    H.Labels(20, 0, 3, {{B, -40, 30, "n'"}});
 }
 
 void Step15() {
-    Line(EmeraldPen, F.At(20), H.At(20));
-    Dots(ThinPen(4), NoBrush, {H.At(20), F.At(20)}, FloatScaled{3});
-    H.Labels(20, 0, 3, {{20, 8, -12, "N'"}});
+    Line(EmeraldPen, F.At(N), H.At(N));
+    Dots(ThinPen(4), NoBrush, {H.At(N), F.At(N)}, FloatScaled{3});
+    H.Labels(20, 0, 3, {{N, 8, -12, "N'"}});
 }
 
 void Step16() {
-    Lerp(H, 22, 0, 20, 1.1);
-    H.Line(ThickPen(4), 0, 22);
-    Dots(ThinPen(4), NoBrush, {H.At(0), H.At(20)}, FloatScaled{3});
-    H.Labels(20, 0, 3, {{0, 50, 75, "a'"}});
+    Lerp(H, LineAPlanEnd, A, N, 1.1);
+    H.Line(ThickPen(4), A, LineAPlanEnd);
+    Dots(ThinPen(4), NoBrush, {H.At(A), H.At(N)}, FloatScaled{3});
+    H.Labels(20, 0, 3, {{A, 50, 75, "a'"}});
 }
 
 const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7, Step8,

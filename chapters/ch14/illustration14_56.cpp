@@ -9,10 +9,8 @@
 
 namespace {
 
-// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
-double PlanSlope0To2;
-double FrontSlope0To1;
+double PlanSlopeH;   // h' (and h1', parallel to it)
+double FrontSlopeF;  // f''
 
 constexpr int StepCount = 5;
 constexpr COLORREF NoteBlue = 0x640000;
@@ -20,6 +18,10 @@ constexpr COLORREF NoteBlue = 0x640000;
 const Drawing H(DesignUnits);
 const Drawing F(DesignUnits, tx, tz);
 
+// Σ by the crossing of h and f and their ends; A, where h1 and a start, the
+// end of h1 and of a; the feet of n on f'' and h' (its right angles) and the
+// end of n''.
+enum : int { HFCrossing, FEnd, HEnd, A, H1End, LineAEnd, NFrontFoot = 10, NFrontEnd, NPlanFoot };
 
 const RunLine Page1[] = {
     {440, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
@@ -66,76 +68,78 @@ void Step0() {
     OriginX = 40;
     OriginY = 230;
     const double u = 2.8;    // design units per unit of the construction
-    tx[0] = OriginX;
-    ty[0] = OriginY + 35 * u;
-    tz[0] = OriginY - 20 * u;
-    tx[1] = tx[0] + 60 * u;
-    ty[1] = ty[0];
-    tz[1] = tz[0] - 50 * u;
-    tx[2] = tx[0] + 75 * u;
-    ty[2] = ty[0] + 45 * u;
-    tz[2] = tz[0];
-    PlanSlope0To2 = H.Slope(0, 2);
-    tx[3] = tx[2] + 5 * u;
-    ty[3] = ty[0] + 20 * u;
-    tz[3] = OriginY;
-    tx[4] = tx[1] - 15 * u;
-    ty[4] = ty[3] - (tx[4] - tx[3]) / PlanSlope0To2;
-    tz[4] = tz[3];
-    tx[5] = tx[3] + 40 * u;
-    tz[5] = tz[3] - 55 * u;
+    tx[HFCrossing] = OriginX;
+    ty[HFCrossing] = OriginY + 35 * u;
+    tz[HFCrossing] = OriginY - 20 * u;
+    tx[FEnd] = tx[HFCrossing] + 60 * u;
+    ty[FEnd] = ty[HFCrossing];
+    tz[FEnd] = tz[HFCrossing] - 50 * u;
+    tx[HEnd] = tx[HFCrossing] + 75 * u;
+    ty[HEnd] = ty[HFCrossing] + 45 * u;
+    tz[HEnd] = tz[HFCrossing];
+    PlanSlopeH = H.Slope(HFCrossing, HEnd);
+    tx[A] = tx[HEnd] + 5 * u;
+    ty[A] = ty[HFCrossing] + 20 * u;
+    tz[A] = OriginY;
+    tx[H1End] = tx[FEnd] - 15 * u;
+    ty[H1End] = ty[A] - (tx[H1End] - tx[A]) / PlanSlopeH;
+    tz[H1End] = tz[A];
+    tx[LineAEnd] = tx[A] + 40 * u;
+    tz[LineAEnd] = tz[A] - 55 * u;
     SelectTextColour(BlackText);
     Select(ThickPen(4));
-    F.Line(0, 1);
-    H.Line(0, 1);
-    F.Line(0, 2);
-    H.Line(0, 2);
-    F.Line(3, 4);
-    H.Line(3, 4);
-    F.Line(3, 5);
+    F.Line(HFCrossing, FEnd);
+    H.Line(HFCrossing, FEnd);
+    F.Line(HFCrossing, HEnd);
+    H.Line(HFCrossing, HEnd);
+    F.Line(A, H1End);
+    H.Line(A, H1End);
+    F.Line(A, LineAEnd);
     Select(EmeraldPen);
-    Line(F.At(0), H.At(0));
-    Line(F.At(3), H.At(3));
-    Dots(ThinPen(4), NoBrush, {F.At(0), H.At(0), F.At(3), H.At(3)}, FloatScaled{3});
-    Labels(20, 0, 3, {{F.X(1), F.Y(1), -20, -17, "f ''"}, {H.X(1), H.Y(1), -20, 3, "f '"},
-                      {F.X(2), F.Y(2), -20, -22, "h''"}, {H.X(2), H.Y(2), -10, 3, "h'"},
-                      {F.X(4), F.Y(4), 5, 3, "h''"}, {H.X(4), H.Y(4), 18, -20, "h'"},
-                      {F.X(3), F.Y(3), 8, -8, "A''"}, {H.X(3), H.Y(3), 10, -12, "A'"},
-                      {F.X(5), F.Y(5), -3, 8, "a''"}});
-    Labels(15, 0, 0, {{F.X(4), F.Y(4), 15, 13, "1"}, {H.X(4), H.Y(4), 28, -10, "1"}});
+    Line(F.At(HFCrossing), H.At(HFCrossing));
+    Line(F.At(A), H.At(A));
+    Dots(ThinPen(4), NoBrush, {F.At(HFCrossing), H.At(HFCrossing), F.At(A), H.At(A)}, FloatScaled{3});
+    Labels(20, 0, 3, {{F.X(FEnd), F.Y(FEnd), -20, -17, "f ''"}, {H.X(FEnd), H.Y(FEnd), -20, 3, "f '"},
+                      {F.X(HEnd), F.Y(HEnd), -20, -22, "h''"}, {H.X(HEnd), H.Y(HEnd), -10, 3, "h'"},
+                      {F.X(H1End), F.Y(H1End), 5, 3, "h''"}, {H.X(H1End), H.Y(H1End), 18, -20, "h'"},
+                      {F.X(A), F.Y(A), 8, -8, "A''"}, {H.X(A), H.Y(A), 10, -12, "A'"},
+                      {F.X(LineAEnd), F.Y(LineAEnd), -3, 8, "a''"}});
+    Labels(15, 0, 0, {{F.X(H1End), F.Y(H1End), 15, 13, "1"}, {H.X(H1End), H.Y(H1End), 28, -10, "1"}});
     Text14_56Page1();
 }
 
 void Step1() {
-    FrontSlope0To1 = F.Slope(0, 1);
-    F.Meet(10, 3, -1 / FrontSlope0To1, 0, FrontSlope0To1);
-    F.Set(11, 1.1 * tx[10] - 0.1 * tx[3], 1.1 * tz[10] - 0.1 * tz[3]);
-    F.Line(ThickPen(4), 3, 11);
-    RightAngleSign(CornersOnRoots(F.At(10), FrontSlope0To1, -1 / FrontSlope0To1, 13, LargerX, LargerX, LargerX), Sy(2));
-    Dots(ThinPen(4), ColorBrush(14), {F.At(3)}, FloatScaled{3});
-    F.Labels(20, 0, 3, {{10, 42, 28, "n''"}});
+    FrontSlopeF = F.Slope(HFCrossing, FEnd);
+    F.Meet(NFrontFoot, A, -1 / FrontSlopeF, HFCrossing, FrontSlopeF);
+    F.Set(NFrontEnd, 1.1 * tx[NFrontFoot] - 0.1 * tx[A], 1.1 * tz[NFrontFoot] - 0.1 * tz[A]);
+    F.Line(ThickPen(4), A, NFrontEnd);
+    RightAngleSign(CornersOnRoots(F.At(NFrontFoot), FrontSlopeF, -1 / FrontSlopeF, 13, {LargerX, LargerX, LargerX}),
+                   Sy(2));
+    Dots(ThinPen(4), ColorBrush(14), {F.At(A)}, FloatScaled{3});
+    F.Labels(20, 0, 3, {{NFrontFoot, 42, 28, "n''"}});
     Text14_56Page2();
 }
 
 void Step2() {
-    H.Meet(12, 3, -1 / PlanSlope0To2, 0, PlanSlope0To2);
-    RightAngleSign(CornersOnRoots(H.At(12), PlanSlope0To2, -1 / PlanSlope0To2, 13, SmallerX, SmallerX, SmallerX), Sy(2));
-    H.Labels(20, 0, 3, {{4, 43, -20, "=  n'"}});
+    H.Meet(NPlanFoot, A, -1 / PlanSlopeH, HFCrossing, PlanSlopeH);
+    RightAngleSign(CornersOnRoots(H.At(NPlanFoot), PlanSlopeH, -1 / PlanSlopeH, 13, {SmallerX, SmallerX, SmallerX}),
+                   Sy(2));
+    H.Labels(20, 0, 3, {{H1End, 43, -20, "=  n'"}});
 }
 
 void Step3() {
-    H.Labels(20, 0, 3, {{4, 93, -20, "=>"}});
-    H.Labels(22, 1, 0, {{4, 128, -22, "G ^ P"}});
-    H.Labels(15, 0, 0, {{4, 178, -12, "1"}});
+    H.Labels(20, 0, 3, {{H1End, 93, -20, "=>"}});
+    H.Labels(22, 1, 0, {{H1End, 128, -22, "G ^ P"}});
+    H.Labels(15, 0, 0, {{H1End, 178, -12, "1"}});
     Text14_56Page3();
 }
 
 void Step4() {
-    ty[5] = ty[3] - (tx[5] - tx[3]) / PlanSlope0To2;
-    H.Line(ThickPen(4), 3, 5);
-    Dots(ThinPen(4), ColorBrush(14), {H.At(3)}, FloatScaled{3});
+    ty[LineAEnd] = ty[A] - (tx[LineAEnd] - tx[A]) / PlanSlopeH;
+    H.Line(ThickPen(4), A, LineAEnd);
+    Dots(ThinPen(4), ColorBrush(14), {H.At(A)}, FloatScaled{3});
     // The names of the drawing are black, whatever colour the note left.
-    LabelsIn(BlackText, 20, 0, 3, {{H.X(5), H.Y(5), -10, 20, "a'"}});
+    LabelsIn(BlackText, 20, 0, 3, {{H.X(LineAEnd), H.Y(LineAEnd), -10, 20, "a'"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4};

@@ -13,16 +13,30 @@
 
 namespace {
 
-// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
-double Span24To25;
-double Span26To27;
-double Span28To29;
-double FrontSlope0To1;
-double PlanSlope7To6;
-double PlanSlope2To3;
-double PlanSlope4To5;
-double PlanSlope33To31;
+// The ends of a'' (LineAFront...); the axes X14 and X45 drawn in the plan;
+// a on Pi5 (LineA5...), in Gamma's trace there; the x where Sigma's trace
+// meets the axis X (an x alone); Gamma's trace through the point on X45 and
+// on to its end at right angles to X45; the points 1 of m and 2 of n on a;
+// on Pi4 the foot on X14 of their links and the ends of m and n, with the
+// feet on X45 and the points on Pi5 the ends of m and n carry over to, two
+// by two; back in the plan m' from MPlan, n' from NPlanStart (the foot on
+// X14 of n's far end between) and their ends; the end of a'.
+enum : int { LineAFrontStart, LineAFrontEnd, Axis14Start, Axis14End, Axis45Start, Axis45End, LineA5Start, LineA5End,
+             SigmaOnAxisX = 10, GammaOnAxis45, GammaTraceEnd, OneOnM = 15, TwoOnN, FootOnAxis14, LineM4Start, LineM4End,
+             LineN4Start, LineN4End, M4FootOnAxis45 = 24, M5, N4StartFootOnAxis45, N5Start, N4EndFootOnAxis45, N5End,
+             MPlan, NPlanStart, N4EndFootOnAxis14, NPlanEnd, MPlanEnd, LineAPlanEnd = 40 };
+
+// The distances from X45 on Pi5 that are laid off from X14 in the plan; a
+// slope is that of its line in the plan (Plan, Pi4 and Pi5 included) or the
+// frontal view (Front).
+double DistanceM5;
+double DistanceN5Start;
+double DistanceN5End;
+double FrontSlopeA;
+double PlanSlopeA5;
+double PlanSlopeAxis14;
+double PlanSlopeAxis45;
+double PlanSlopeN;      // n', and m' parallel to it
 
 constexpr int StepCount = 18;
 
@@ -65,25 +79,26 @@ void Step0() {
     OriginX = 150;
     OriginY = 160;
     const double u = 2.8;    // design units per unit of the construction
-    F.Set(0, OriginX, OriginY - 15 * u);
-    F.Set(1, tx[0] + 40 * u, tz[0] - 30 * u);
-    H.Set(2, tx[1] + 15 * u, OriginY + 20 * u);
-    H.Set(3, 10 * u, ty[2] + 70 * u);
-    H.Set(4, tx[2] + 25 * u, ty[2] + 20 * u);
-    H.Set(5, tx[2] - 5 * u, ty[3] + 50 * u);
-    H.Set(6, tx[4] - 10 * u, ty[4] + 60 * u);
-    H.Set(7, tx[6] + 46 * u, ty[6] - 45 * u);
+    F.Set(LineAFrontStart, OriginX, OriginY - 15 * u);
+    F.Set(LineAFrontEnd, tx[LineAFrontStart] + 40 * u, tz[LineAFrontStart] - 30 * u);
+    H.Set(Axis14Start, tx[LineAFrontEnd] + 15 * u, OriginY + 20 * u);
+    H.Set(Axis14End, 10 * u, ty[Axis14Start] + 70 * u);
+    H.Set(Axis45Start, tx[Axis14Start] + 25 * u, ty[Axis14Start] + 20 * u);
+    H.Set(Axis45End, tx[Axis14Start] - 5 * u, ty[Axis14End] + 50 * u);
+    H.Set(LineA5Start, tx[Axis45Start] - 10 * u, ty[Axis45Start] + 60 * u);
+    H.Set(LineA5End, tx[LineA5Start] + 46 * u, ty[LineA5Start] - 45 * u);
     Select(ThinPen(0));
-    Line(Dev(tx[3], OriginY), Dev(tx[1] + 20, OriginY));
-    H.Line(2, 3);
-    H.Line(4, 5);
-    LabelBar(H.At(7), 10, 26, -12);
+    Line(Dev(tx[Axis14End], OriginY), Dev(tx[LineAFrontEnd] + 20, OriginY));
+    H.Line(Axis14Start, Axis14End);
+    H.Line(Axis45Start, Axis45End);
+    LabelBar(H.At(LineA5End), 10, 26, -12);
     Select(ThickPen(4));
-    F.Line(0, 1);
-    H.Line(6, 7);
+    F.Line(LineAFrontStart, LineAFrontEnd);
+    H.Line(LineA5Start, LineA5End);
     SelectTextColour(BlackText);
-    Labels(20, 0, 3, {{F.X(1), F.Y(1), 10, -12, "a''"}, {H.X(7), H.Y(7), 10, -12, "a''"}});
-    const Pt t = H.At(3), k = H.At(5), o = Dev(tx[3], OriginY);
+    Labels(20, 0, 3, {{F.X(LineAFrontEnd), F.Y(LineAFrontEnd), 10, -12, "a''"},
+                      {H.X(LineA5End), H.Y(LineA5End), 10, -12, "a''"}});
+    const Pt t = H.At(Axis14End), k = H.At(Axis45End), o = Dev(tx[Axis14End], OriginY);
     Labels(22, 1, 0, {{o.x, o.y, 7, -25, "P"}, {o.x, o.y, 7, 2, "P"}, {t.x, t.y, -5, -35, "P"},
                       {t.x, t.y, 27, -20, "P"}, {k.x, k.y, -23, -30, "P"}, {k.x, k.y, 12, -20, "P"}});
     Labels(15, 1, 0, {{o.x, o.y, 23, -15, "2"}, {o.x, o.y, 23, 12, "1"}, {t.x, t.y, 11, -25, "1"},
@@ -92,113 +107,119 @@ void Step0() {
 }
 
 void Step1() {
-    FrontSlope0To1 = F.Slope(0, 1);
-    PlanSlope7To6 = H.Slope(7, 6);
-    PlanSlope2To3 = H.Slope(2, 3);
-    PlanSlope4To5 = H.Slope(4, 5);
-    tx[10] = (OriginY - tz[1]) / FrontSlope0To1 + tx[1];
-    H.Meet(11, 5, PlanSlope4To5, 6, PlanSlope7To6);
-    PointAlong(H, 12, 11, -1 / PlanSlope4To5, 30, SmallerX);
+    FrontSlopeA = F.Slope(LineAFrontStart, LineAFrontEnd);
+    PlanSlopeA5 = H.Slope(LineA5End, LineA5Start);
+    PlanSlopeAxis14 = H.Slope(Axis14Start, Axis14End);
+    PlanSlopeAxis45 = H.Slope(Axis45Start, Axis45End);
+    tx[SigmaOnAxisX] = (OriginY - tz[LineAFrontEnd]) / FrontSlopeA + tx[LineAFrontEnd];
+    H.Meet(GammaOnAxis45, Axis45End, PlanSlopeAxis45, LineA5Start, PlanSlopeA5);
+    PointAlong(H, GammaTraceEnd, GammaOnAxis45, -1 / PlanSlopeAxis45, 30, SmallerX);
     Select(ThickPen(4));
-    Path({F.At(0), Dev(tx[10], OriginY), Dev(tx[10], OriginY + 30)});
-    H.Path({6, 11, 12});
-    LabelBar(H.At(11), 28, 48, -21);
-    const Pt s = Dev(tx[10], OriginY);
-    Labels(22, 1, 0, {{s.x, s.y, 13, -44, "S"}, {H.X(11), H.Y(11), 28, -22, "G"}});
-    Labels(20, 0, 3, {{s.x, s.y, 25, -44, "''"}, {H.X(11), H.Y(11), 40, -22, "''"}});
+    Path({F.At(LineAFrontStart), Dev(tx[SigmaOnAxisX], OriginY), Dev(tx[SigmaOnAxisX], OriginY + 30)});
+    H.Path({LineA5Start, GammaOnAxis45, GammaTraceEnd});
+    LabelBar(H.At(GammaOnAxis45), 28, 48, -21);
+    const Pt s = Dev(tx[SigmaOnAxisX], OriginY);
+    Labels(22, 1, 0, {{s.x, s.y, 13, -44, "S"}, {H.X(GammaOnAxis45), H.Y(GammaOnAxis45), 28, -22, "G"}});
+    Labels(20, 0, 3, {{s.x, s.y, 25, -44, "''"}, {H.X(GammaOnAxis45), H.Y(GammaOnAxis45), 40, -22, "''"}});
     Text14_57Page2();
 }
 
 void Step2() {
-    F.Set(15, 0.8 * tx[0] + 0.2 * tx[1], 0.8 * tz[0] + 0.2 * tz[1]);
-    F.Set(16, 0.31 * tx[0] + 0.69 * tx[1], 0.31 * tz[0] + 0.69 * tz[1]);
-    Lerp(H, 17, 2, 3, 0.2);
-    PointAlong(H, 18, 17, -1 / PlanSlope2To3, tz[15] - OriginY, LargerX);
-    PointAlong(H, 19, 18, PlanSlope2To3, 70, SmallerX);
-    PointAlong(H, 20, 17, -1 / PlanSlope2To3, tz[16] - OriginY, LargerX);
-    PointAlong(H, 21, 20, PlanSlope2To3, 80, SmallerX);
-    H.Line(ThickPen(6), 18, 19);
-    H.Line(ThickPen(5), 20, 21);
-    Dots(ThinPen(4), NoBrush, {H.At(18), H.At(20), H.At(21)}, FloatScaled{3});
-    LabelBar(H.At(18), -43, -26, 3);
-    LabelBar(H.At(20), -42, -25, 3);
-    H.Labels(20, 0, 3, {{18, -43, 2, "m''"}, {20, -42, 2, "n''"}});
+    F.Set(OneOnM, 0.8 * tx[LineAFrontStart] + 0.2 * tx[LineAFrontEnd],
+          0.8 * tz[LineAFrontStart] + 0.2 * tz[LineAFrontEnd]);
+    F.Set(TwoOnN, 0.31 * tx[LineAFrontStart] + 0.69 * tx[LineAFrontEnd],
+          0.31 * tz[LineAFrontStart] + 0.69 * tz[LineAFrontEnd]);
+    Lerp(H, FootOnAxis14, Axis14Start, Axis14End, 0.2);
+    PointAlong(H, LineM4Start, FootOnAxis14, -1 / PlanSlopeAxis14, tz[OneOnM] - OriginY, LargerX);
+    PointAlong(H, LineM4End, LineM4Start, PlanSlopeAxis14, 70, SmallerX);
+    PointAlong(H, LineN4Start, FootOnAxis14, -1 / PlanSlopeAxis14, tz[TwoOnN] - OriginY, LargerX);
+    PointAlong(H, LineN4End, LineN4Start, PlanSlopeAxis14, 80, SmallerX);
+    H.Line(ThickPen(6), LineM4Start, LineM4End);
+    H.Line(ThickPen(5), LineN4Start, LineN4End);
+    Dots(ThinPen(4), NoBrush, {H.At(LineM4Start), H.At(LineN4Start), H.At(LineN4End)}, FloatScaled{3});
+    LabelBar(H.At(LineM4Start), -43, -26, 3);
+    LabelBar(H.At(LineN4Start), -42, -25, 3);
+    H.Labels(20, 0, 3, {{LineM4Start, -43, 2, "m''"}, {LineN4Start, -42, 2, "n''"}});
 }
 
 void Step3() {
-    const int from[] = {18, 20, 21};
+    const int from[] = {LineM4Start, LineN4Start, LineN4End};
     for (int i = 0; i < 3; ++i) {
-        const int p = from[i], foot = 24 + 2 * i, image = 25 + 2 * i;
-        H.Meet(foot, p, -1 / PlanSlope4To5, 5, PlanSlope4To5);
-        H.Meet(image, p, -1 / PlanSlope4To5, 6, PlanSlope7To6);
+        const int p = from[i], foot = M4FootOnAxis45 + 2 * i, image = M5 + 2 * i;
+        H.Meet(foot, p, -1 / PlanSlopeAxis45, Axis45End, PlanSlopeAxis45);
+        H.Meet(image, p, -1 / PlanSlopeAxis45, LineA5Start, PlanSlopeA5);
         H.Line(EmeraldPen, p, foot);
         H.Line(ThickPen(10), foot, image);
     }
-    Dots(ThinPen(4), NoBrush, {H.At(25), H.At(27), H.At(29), H.At(18), H.At(20), H.At(21)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush,
+         {H.At(M5), H.At(N5Start), H.At(N5End), H.At(LineM4Start), H.At(LineN4Start), H.At(LineN4End)}, FloatScaled{3});
 }
 
 void Step4() {
-    Span24To25 = Distance(H, 24, 25);
-    Span26To27 = Distance(H, 26, 27);
-    Span28To29 = Distance(H, 28, 29);
-    PointAlong(H, 30, 17, -1 / PlanSlope2To3, Span24To25, SmallerX);
-    PointAlong(H, 31, 17, -1 / PlanSlope2To3, Span26To27, SmallerX);
-    H.Meet(32, 21, -1 / PlanSlope2To3, 3, PlanSlope2To3);
-    PointAlong(H, 33, 32, -1 / PlanSlope2To3, Span28To29, SmallerX);
+    DistanceM5 = Distance(H, M4FootOnAxis45, M5);
+    DistanceN5Start = Distance(H, N4StartFootOnAxis45, N5Start);
+    DistanceN5End = Distance(H, N4EndFootOnAxis45, N5End);
+    PointAlong(H, MPlan, FootOnAxis14, -1 / PlanSlopeAxis14, DistanceM5, SmallerX);
+    PointAlong(H, NPlanStart, FootOnAxis14, -1 / PlanSlopeAxis14, DistanceN5Start, SmallerX);
+    H.Meet(N4EndFootOnAxis14, LineN4End, -1 / PlanSlopeAxis14, Axis14End, PlanSlopeAxis14);
+    PointAlong(H, NPlanEnd, N4EndFootOnAxis14, -1 / PlanSlopeAxis14, DistanceN5End, SmallerX);
     Select(EmeraldPen);
-    H.Line(20, 17);
-    H.Line(21, 32);
+    H.Line(LineN4Start, FootOnAxis14);
+    H.Line(LineN4End, N4EndFootOnAxis14);
     Select(ThickPen(10));
-    H.Line(17, 30);
-    H.Line(32, 33);
-    Dots(ThinPen(4), NoBrush, {H.At(30), H.At(31), H.At(33), H.At(18), H.At(20), H.At(21)}, FloatScaled{3});
+    H.Line(FootOnAxis14, MPlan);
+    H.Line(N4EndFootOnAxis14, NPlanEnd);
+    Dots(ThinPen(4), NoBrush,
+         {H.At(MPlan), H.At(NPlanStart), H.At(NPlanEnd), H.At(LineM4Start), H.At(LineN4Start), H.At(LineN4End)},
+         FloatScaled{3});
 }
 
 void Step5() {
-    H.Line(ThickPen(5), 31, 33);
-    Dots(ThinPen(4), NoBrush, {H.At(31), H.At(33)}, FloatScaled{3});
-    H.Labels(20, 0, 3, {{31, -17, 30, "n'"}});
+    H.Line(ThickPen(5), NPlanStart, NPlanEnd);
+    Dots(ThinPen(4), NoBrush, {H.At(NPlanStart), H.At(NPlanEnd)}, FloatScaled{3});
+    H.Labels(20, 0, 3, {{NPlanStart, -17, 30, "n'"}});
 }
 
 void Step6() {
-    PlanSlope33To31 = H.Slope(33, 31);
-    PointAlong(H, 34, 30, PlanSlope33To31, 90, SmallerX);
-    H.Line(ThickPen(6), 30, 34);
-    Dots(ThinPen(4), NoBrush, {H.At(30)}, FloatScaled{3});
-    H.Labels(20, 0, 3, {{30, -24, -4, "m'"}});
+    PlanSlopeN = H.Slope(NPlanEnd, NPlanStart);
+    PointAlong(H, MPlanEnd, MPlan, PlanSlopeN, 90, SmallerX);
+    H.Line(ThickPen(6), MPlan, MPlanEnd);
+    Dots(ThinPen(4), NoBrush, {H.At(MPlan)}, FloatScaled{3});
+    H.Labels(20, 0, 3, {{MPlan, -24, -4, "m'"}});
 }
 
 void Step7() {
     Select(EmeraldPen);
-    Line(H.At(30), Dev(tx[30], tz[15]));
-    Line(H.At(31), Dev(tx[31], tz[16]));
-    Line(ThickPen(6), Dev(tx[30], tz[15]), Dev(tx[15] - 60, tz[15]));
-    Line(ThickPen(5), Dev(tx[16] - 70, tz[16]), Dev(tx[16] + 30, tz[16]));
-    Dots(ThinPen(4), NoBrush, {H.At(30), H.At(31)}, FloatScaled{3});
-    F.Labels(20, 0, 3, {{15, -55, -22, "m''"}, {16, -65, -22, "n''"}});
+    Line(H.At(MPlan), Dev(tx[MPlan], tz[OneOnM]));
+    Line(H.At(NPlanStart), Dev(tx[NPlanStart], tz[TwoOnN]));
+    Line(ThickPen(6), Dev(tx[MPlan], tz[OneOnM]), Dev(tx[OneOnM] - 60, tz[OneOnM]));
+    Line(ThickPen(5), Dev(tx[TwoOnN] - 70, tz[TwoOnN]), Dev(tx[TwoOnN] + 30, tz[TwoOnN]));
+    Dots(ThinPen(4), NoBrush, {H.At(MPlan), H.At(NPlanStart)}, FloatScaled{3});
+    F.Labels(20, 0, 3, {{OneOnM, -55, -22, "m''"}, {TwoOnN, -65, -22, "n''"}});
 }
 
 void Step8() {
-    Dots(ThinPen(4), NoBrush, {F.At(15), F.At(16)}, FloatScaled{3});
-    F.Labels(16, 0, 0, {{15, -6, -19, "1''"}, {16, -6, -19, "2''"}});
+    Dots(ThinPen(4), NoBrush, {F.At(OneOnM), F.At(TwoOnN)}, FloatScaled{3});
+    F.Labels(16, 0, 0, {{OneOnM, -6, -19, "1''"}, {TwoOnN, -6, -19, "2''"}});
 }
 
 void Step9() {
-    ty[15] = (tx[15] - tx[30]) * PlanSlope33To31 + ty[30];
-    ty[16] = (tx[16] - tx[31]) * PlanSlope33To31 + ty[31];
+    ty[OneOnM] = (tx[OneOnM] - tx[MPlan]) * PlanSlopeN + ty[MPlan];
+    ty[TwoOnN] = (tx[TwoOnN] - tx[NPlanStart]) * PlanSlopeN + ty[NPlanStart];
     Select(EmeraldPen);
-    Line(F.At(15), H.At(15));
-    Line(F.At(16), H.At(16));
-    H.Line(ThickPen(5), 31, 16);
-    Dots(ThinPen(4), NoBrush, {F.At(15), F.At(16), H.At(15), H.At(16), H.At(31)}, FloatScaled{3});
-    H.Labels(16, 0, 0, {{15, -13, -17, "1'"}, {16, 6, -5, "2'"}});
+    Line(F.At(OneOnM), H.At(OneOnM));
+    Line(F.At(TwoOnN), H.At(TwoOnN));
+    H.Line(ThickPen(5), NPlanStart, TwoOnN);
+    Dots(ThinPen(4), NoBrush, {F.At(OneOnM), F.At(TwoOnN), H.At(OneOnM), H.At(TwoOnN), H.At(NPlanStart)},
+         FloatScaled{3});
+    H.Labels(16, 0, 0, {{OneOnM, -13, -17, "1'"}, {TwoOnN, 6, -5, "2'"}});
 }
 
 void Step10() {
-    Lerp(H, 40, 16, 15, 2.5);
-    H.Line(ThickPen(4), 40, 16);
-    Dots(ThinPen(4), NoBrush, {H.At(15), H.At(16)}, FloatScaled{3});
-    H.Labels(20, 0, 3, {{40, 5, -40, "a'"}});
+    Lerp(H, LineAPlanEnd, TwoOnN, OneOnM, 2.5);
+    H.Line(ThickPen(4), LineAPlanEnd, TwoOnN);
+    Dots(ThinPen(4), NoBrush, {H.At(OneOnM), H.At(TwoOnN)}, FloatScaled{3});
+    H.Labels(20, 0, 3, {{LineAPlanEnd, 5, -40, "a'"}});
 }
 
 // Steps 11 to 17 draw nothing: the presses only count up to the step count.

@@ -10,18 +10,26 @@
 
 namespace {
 
-// PlanSlope4To5 is the slope of the line 4-5 of the table in the plan (FrontSlope
-// in the frontal view, ViewSlope in the new one), Span4To5 the distance of 4 and 5.
-double FrontSlope0To2;
-double PlanSlope0To2;
-double PlanSlope1To10;
-double PlanSlope15To17;
+double FrontSlopeAB;  // A''B''
+double PlanSlopeAB;   // A'B'
+double PlanSlopeH;    // h', the plane's horizontal through C
+double Pi4SlopeAB;    // AB on Pi4, in the plan
 
 constexpr int StepCount = 7;
 
 const Drawing H(DesignUnits);
 const Drawing F(DesignUnits, tx, tz);
 
+// The triangle's A, C, B; the ends of a'' = h'', the level of C; the
+// plane's horizontal h through C: where it meets AB and its end; the axis X1
+// perpendicular to h (where h' crosses it, its ends); A, B (its link line's
+// foot on X1 first) and C on Pi4, the midpoint of the new AB; the point a is
+// on Pi4, its link line's foot on X1 and the ends of a'; the midpoints of the
+// new AB's halves, where they are ticked, and the ends of the bisector L of
+// the new AB; the far end of C's level on Pi4.
+enum : int { A, C, B, LevelStart, LevelEnd, HOnAB = 10, HEnd, X1OnH, X1Start, X1End, APi4, BFootOnX1, BPi4, CPi4,
+             MidABPi4, LinePi4, LineFootOnX1, LinePlanStart, LinePlanEnd, MidBPi4 = 30, MidAPi4, BisectorStart,
+             BisectorEnd, LevelPi4End = 44 };
 
 const RunLine Page1[] = {
     {450, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
@@ -69,18 +77,18 @@ void Step0() {
     OriginX = 180;
     OriginY = 180;
     const double u = 3.4;    // design units per unit of the construction
-    tx[0] = OriginX;
-    ty[0] = OriginY + 30 * u;
-    tz[0] = OriginY;
-    tx[1] = tx[0] + 60 * u;
-    ty[1] = ty[0];
-    tz[1] = tz[0] - 20 * u;
-    tx[2] = tx[1];
-    ty[2] = ty[1] + 30 * u;
-    tz[2] = tz[1] - 25 * u;
-    F.Set(3, tx[1] + 10 * u, tz[1]);
-    F.Set(4, tx[0] - 5 * u, tz[1]);
-    const int corners[] = {0, 1, 2};
+    tx[A] = OriginX;
+    ty[A] = OriginY + 30 * u;
+    tz[A] = OriginY;
+    tx[C] = tx[A] + 60 * u;
+    ty[C] = ty[A];
+    tz[C] = tz[A] - 20 * u;
+    tx[B] = tx[C];
+    ty[B] = ty[C] + 30 * u;
+    tz[B] = tz[C] - 25 * u;
+    F.Set(LevelStart, tx[C] + 10 * u, tz[C]);
+    F.Set(LevelEnd, tx[A] - 5 * u, tz[C]);
+    const int corners[] = {A, C, B};
     for (int i = 0; i < 3; ++i) {
         faces[i] = {Trunc(F.X(corners[i])), Trunc(F.Y(corners[i]))};
         faces[3 + i] = {Trunc(H.X(corners[i])), Trunc(H.Y(corners[i]))};
@@ -89,106 +97,108 @@ void Step0() {
     Select(PaleLavenderBrush);
     DrawPolygon(&faces[0], 3);
     DrawPolygon(&faces[3], 3);
-    F.Line(ThickPen(6), 3, 4);
-    Dots(ThinPen(4), ColorBrush(14), {H.At(0), F.At(0), H.At(2), F.At(2)}, FloatScaled{3});
+    F.Line(ThickPen(6), LevelStart, LevelEnd);
+    Dots(ThinPen(4), ColorBrush(14), {H.At(A), F.At(A), H.At(B), F.At(B)}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(20, 0, 3, {{F.X(0), F.Y(0), -18, -22, "A''"}, {F.X(1), F.Y(1), 5, 2, "C''"},
-                      {F.X(2), F.Y(2), 9, -11, "B''"}, {F.X(4), F.Y(4), 5, -22, "a''"},
-                      {H.X(0), H.Y(0), -15, -22, "A'"}, {H.X(1), H.Y(1), 5, -17, "C'"},
-                      {H.X(2), H.Y(2), 9, -10, "B'"}});
+    Labels(20, 0, 3, {{F.X(A), F.Y(A), -18, -22, "A''"}, {F.X(C), F.Y(C), 5, 2, "C''"},
+                      {F.X(B), F.Y(B), 9, -11, "B''"}, {F.X(LevelEnd), F.Y(LevelEnd), 5, -22, "a''"},
+                      {H.X(A), H.Y(A), -15, -22, "A'"}, {H.X(C), H.Y(C), 5, -17, "C'"},
+                      {H.X(B), H.Y(B), 9, -10, "B'"}});
     Text14_58Page1();
 }
 
 void Step1() {
-    FrontSlope0To2 = F.Slope(0, 2);
-    PlanSlope0To2 = H.Slope(0, 2);
-    tz[10] = tz[1];
-    tx[10] = (tz[10] - tz[0]) / FrontSlope0To2 + tx[0];
-    ty[10] = (tx[10] - tx[0]) * PlanSlope0To2 + ty[0];
-    Lerp(H, 11, 1, 10, 1.4);
-    Line(EmeraldPen, F.At(10), H.At(10));
-    H.Line(ThickPen(4), 1, 11);
-    H.Labels(20, 0, 3, {{1, -75, 5, "h'"}});
-    F.Labels(20, 0, 3, {{4, 29, -22, "=  h''"}});
+    FrontSlopeAB = F.Slope(A, B);
+    PlanSlopeAB = H.Slope(A, B);
+    tz[HOnAB] = tz[C];
+    tx[HOnAB] = (tz[HOnAB] - tz[A]) / FrontSlopeAB + tx[A];
+    ty[HOnAB] = (tx[HOnAB] - tx[A]) * PlanSlopeAB + ty[A];
+    Lerp(H, HEnd, C, HOnAB, 1.4);
+    Line(EmeraldPen, F.At(HOnAB), H.At(HOnAB));
+    H.Line(ThickPen(4), C, HEnd);
+    H.Labels(20, 0, 3, {{C, -75, 5, "h'"}});
+    F.Labels(20, 0, 3, {{LevelEnd, 29, -22, "=  h''"}});
     Text14_58Page2();
 }
 
 void Step2() {
-    PlanSlope1To10 = H.Slope(1, 10);
-    PointAlong(H, 12, 11, PlanSlope1To10, 50, SmallerX);
-    const Crossings onCircle = IntersectLineCircle(tx[12], ty[12], 130, tx[12], ty[12], -1 / PlanSlope1To10);
-    H.Set(13, onCircle.a);
-    H.Set(14, onCircle.b);
+    PlanSlopeH = H.Slope(C, HOnAB);
+    PointAlong(H, X1OnH, HEnd, PlanSlopeH, 50, SmallerX);
+    const Crossings onCircle = IntersectLineCircle(tx[X1OnH], ty[X1OnH], 130, tx[X1OnH], ty[X1OnH], -1 / PlanSlopeH);
+    H.Set(X1Start, onCircle.a);
+    H.Set(X1End, onCircle.b);
     Select(ThinPen(0));
-    Line(Dev(tx[0] - 100, tz[0]), Dev(tx[1] + 30, tz[0]));
-    H.Line(13, 14);
-    Dots(ThinPen(4), ColorBrush(14), {F.At(0)}, FloatScaled{3});
-    Labels(20, 0, 0, {{F.X(0), F.Y(0), -95, -22, "X"}, {H.X(14), H.Y(14), -5, 5, "X"}});
-    H.Labels(15, 0, 0, {{14, 9, 15, "1"}});
+    Line(Dev(tx[A] - 100, tz[A]), Dev(tx[C] + 30, tz[A]));
+    H.Line(X1Start, X1End);
+    Dots(ThinPen(4), ColorBrush(14), {F.At(A)}, FloatScaled{3});
+    Labels(20, 0, 0, {{F.X(A), F.Y(A), -95, -22, "X"}, {H.X(X1End), H.Y(X1End), -5, 5, "X"}});
+    H.Labels(15, 0, 0, {{X1End, 9, 15, "1"}});
 }
 
 void Step3() {
-    H.Meet(15, 0, PlanSlope1To10, 12, -1 / PlanSlope1To10);
-    H.Meet(16, 2, PlanSlope1To10, 12, -1 / PlanSlope1To10);
-    PointAlong(H, 17, 16, PlanSlope1To10, tz[0] - tz[2], SmallerX);
-    PointAlong(H, 18, 12, PlanSlope1To10, tz[0] - tz[1], SmallerX);
+    H.Meet(APi4, A, PlanSlopeH, X1OnH, -1 / PlanSlopeH);
+    H.Meet(BFootOnX1, B, PlanSlopeH, X1OnH, -1 / PlanSlopeH);
+    PointAlong(H, BPi4, BFootOnX1, PlanSlopeH, tz[A] - tz[B], SmallerX);
+    PointAlong(H, CPi4, X1OnH, PlanSlopeH, tz[A] - tz[C], SmallerX);
     Select(EmeraldPen);
-    H.Line(0, 15);
-    H.Line(2, 16);
-    H.Line(11, 12);
-    Line(F.At(1), H.At(1));
+    H.Line(A, APi4);
+    H.Line(B, BFootOnX1);
+    H.Line(HEnd, X1OnH);
+    Line(F.At(C), H.At(C));
     Select(ThickPen(10));
-    H.Line(17, 16);
-    H.Line(12, 18);
-    Line(F.At(10), Dev(tx[10], tz[0]));
-    H.Line(ThickPen(4), 15, 17);
-    Dots(ThinPen(4), ColorBrush(14), {H.At(0), H.At(15), H.At(17), H.At(2), H.At(18)}, FloatScaled{3});
-    LabelBar(H.At(15), -26, -8, -10);
-    LabelBar(H.At(17), -3, 15, 8);
-    H.Labels(20, 0, 3, {{15, -26, -10, "A''"}, {17, -3, 8, "B''"}});
+    H.Line(BPi4, BFootOnX1);
+    H.Line(X1OnH, CPi4);
+    Line(F.At(HOnAB), Dev(tx[HOnAB], tz[A]));
+    H.Line(ThickPen(4), APi4, BPi4);
+    Dots(ThinPen(4), ColorBrush(14), {H.At(A), H.At(APi4), H.At(BPi4), H.At(B), H.At(CPi4)}, FloatScaled{3});
+    LabelBar(H.At(APi4), -26, -8, -10);
+    LabelBar(H.At(BPi4), -3, 15, 8);
+    H.Labels(20, 0, 3, {{APi4, -26, -10, "A''"}, {BPi4, -3, 8, "B''"}});
 }
 
 void Step4() {
-    PlanSlope15To17 = H.Slope(15, 17);
-    Lerp(H, 19, 15, 17, 0.5);
-    Lerp(H, 30, 17, 19, 0.5);
-    Lerp(H, 31, 19, 15, 0.5);
-    const Crossings onCircle = IntersectLineCircle(tx[19], ty[19], 60, tx[19], ty[19], -1 / PlanSlope15To17);
-    H.Set(32, onCircle.a);
-    H.Set(33, onCircle.b);
+    Pi4SlopeAB = H.Slope(APi4, BPi4);
+    Lerp(H, MidABPi4, APi4, BPi4, 0.5);
+    Lerp(H, MidBPi4, BPi4, MidABPi4, 0.5);
+    Lerp(H, MidAPi4, MidABPi4, APi4, 0.5);
+    const Crossings onCircle =
+        IntersectLineCircle(tx[MidABPi4], ty[MidABPi4], 60, tx[MidABPi4], ty[MidABPi4], -1 / Pi4SlopeAB);
+    H.Set(BisectorStart, onCircle.a);
+    H.Set(BisectorEnd, onCircle.b);
     Select(ThinPen(0));
     Select(ColorBrush(0));
-    Tick(H.At(30), -7, 0, 7, 0);
-    Tick(H.At(31), -7, 0, 7, 0);
-    RightAngleSign(CornersOnRoots(H.At(19), -1 / PlanSlope15To17, PlanSlope15To17, 11, SmallerX, SmallerX, SmallerX), Sy(2));
-    LabelBar(H.At(32), -25, -5, -12);
-    H.Line(ThickPen(9), 32, 33);
-    Dots(ThinPen(9), ColorBrush(14), {H.At(19)}, FloatScaled{3});
-    H.Labels(22, 1, 0, {{32, -25, -12, "L"}});
-    H.Labels(20, 0, 3, {{32, -13, -12, "''"}});
+    Tick(H.At(MidBPi4), -7, 0, 7, 0);
+    Tick(H.At(MidAPi4), -7, 0, 7, 0);
+    RightAngleSign(CornersOnRoots(H.At(MidABPi4), -1 / Pi4SlopeAB, Pi4SlopeAB, 11, {SmallerX, SmallerX, SmallerX}),
+                   Sy(2));
+    LabelBar(H.At(BisectorStart), -25, -5, -12);
+    H.Line(ThickPen(9), BisectorStart, BisectorEnd);
+    Dots(ThinPen(9), ColorBrush(14), {H.At(MidABPi4)}, FloatScaled{3});
+    H.Labels(22, 1, 0, {{BisectorStart, -25, -12, "L"}});
+    H.Labels(20, 0, 3, {{BisectorStart, -13, -12, "''"}});
 }
 
 void Step5() {
-    H.Meet(20, 18, -1 / PlanSlope1To10, 19, -1 / PlanSlope15To17);
-    Lerp(H, 44, 18, 20, 3.7);
-    H.Path(ThickPen(9), {18, 20, 44});
+    H.Meet(LinePi4, CPi4, -1 / PlanSlopeH, MidABPi4, -1 / Pi4SlopeAB);
+    Lerp(H, LevelPi4End, CPi4, LinePi4, 3.7);
+    H.Path(ThickPen(9), {CPi4, LinePi4, LevelPi4End});
     Select(ThinPen(0));
-    const Pt p = H.At(20);
+    const Pt p = H.At(LinePi4);
     Path({p, {p.x - Sx(50), p.y + Sy(45)}, {p.x - Sx(75), p.y + Sy(45)}});
     LabelBar(p, -65, -46, 24);
     Dots(ThinPen(6), ColorBrush(6), {p}, FloatScaled{3});
-    Dots(ThinPen(4), ColorBrush(14), {H.At(18)}, FloatScaled{3});
-    H.Labels(20, 0, 3, {{20, -65, 24, "a''"}});
+    Dots(ThinPen(4), ColorBrush(14), {H.At(CPi4)}, FloatScaled{3});
+    H.Labels(20, 0, 3, {{LinePi4, -65, 24, "a''"}});
 }
 
 void Step6() {
-    H.Meet(21, 20, PlanSlope1To10, 12, -1 / PlanSlope1To10);
-    Lerp(H, 22, 20, 21, 1.4);
-    Lerp(H, 23, 20, 21, 4.6);
-    H.Line(EmeraldPen, 20, 22);
-    H.Line(ThickPen(6), 22, 23);
-    Dots(ThinPen(6), ColorBrush(6), {H.At(20)}, FloatScaled{3});
-    H.Labels(20, 0, 3, {{22, 20, -10, "a'"}});
+    H.Meet(LineFootOnX1, LinePi4, PlanSlopeH, X1OnH, -1 / PlanSlopeH);
+    Lerp(H, LinePlanStart, LinePi4, LineFootOnX1, 1.4);
+    Lerp(H, LinePlanEnd, LinePi4, LineFootOnX1, 4.6);
+    H.Line(EmeraldPen, LinePi4, LinePlanStart);
+    H.Line(ThickPen(6), LinePlanStart, LinePlanEnd);
+    Dots(ThinPen(6), ColorBrush(6), {H.At(LinePi4)}, FloatScaled{3});
+    H.Labels(20, 0, 3, {{LinePlanStart, 20, -10, "a'"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6};

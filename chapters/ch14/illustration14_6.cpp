@@ -293,7 +293,7 @@ void Step3() {
     FrontSlopeB = f.Slope(BStart, BEnd);
     FrontalEnd = {IntersectLines(tx[N], tz[N], -1 / FrontSlopeB, 0, OriginY - 140, 0).x, OriginY - 140};
     HorizontalEnd = {IntersectLines(tx[N], ty[N], -1 / PlanSlopeB, 0, OriginY + 30, 0).x, OriginY + 30};
-    RightAngleSign(CornersOnRoots(f.At(N), -1 / FrontSlopeB, FrontSlopeB, 11, LargerX, SmallerX, SmallerX), Sy(2));
+    RightAngleSign(CornersOnRoots(f.At(N), -1 / FrontSlopeB, FrontSlopeB, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
     Line(ThickPen(6), h.At(N), Dev(tx[N] + 85, ty[N]));
     Line(f.At(N), Dev(FrontalEnd.x, FrontalEnd.y));
     Dots(ThinPen(4), ColorBrush(14), {h.At(N), f.At(N)}, FloatScaled{3});
@@ -303,7 +303,7 @@ void Step3() {
 
 // The horizontal h of Ω: h' perpendicular to b', h'' parallel to the axis.
 void Step4() {
-    RightAngleSign(CornersOnRoots(h.At(N), -1 / PlanSlopeB, PlanSlopeB, 11, LargerX, SmallerX, SmallerX), Sy(2));
+    RightAngleSign(CornersOnRoots(h.At(N), -1 / PlanSlopeB, PlanSlopeB, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
     Line(ThickPen(6), f.At(N), Dev(tx[N] + 85, tz[N]));
     Line(h.At(N), Dev(HorizontalEnd.x, HorizontalEnd.y));
     Dots(ThinPen(4), ColorBrush(14), {h.At(N), f.At(N)}, FloatScaled{3});

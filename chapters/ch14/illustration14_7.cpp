@@ -240,7 +240,7 @@ void Step7() {
     const Pt q = Meet(h.At(H1Start), PlanH1, h.At(L), -1 / PlanH1);
     h.Line(ThickPen(13), BPlanEnd, L);
     h.Dots(ThinPen(9), ColorBrush(14), {L}, FloatScaled{3});
-    RightAngleSign(CornersOnRoots(q, -1 / PlanH1, PlanH1, 13, LargerX, LargerX, LargerX), Sy(2));
+    RightAngleSign(CornersOnRoots(q, -1 / PlanH1, PlanH1, 13, {LargerX, LargerX, LargerX}), Sy(2));
     Labels(FloatScaled{21}, 3, {{tx[L], ty[L], 30, 70, "b'"}});
 }
 

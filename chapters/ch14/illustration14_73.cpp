@@ -15,10 +15,11 @@ namespace {
 constexpr int StepCount = 8;
 
 // Entries of the point table: x in tx, the plan y in ty, the frontal y in tz.
-// The prism: x0 = tx[0], x1 = tx[1]; the back and front of the base ty[0]
-// and ty[2]; its base and top tz[0] and tz[2].
+// The prism by three corners: the back left foot (x0, the back of the base
+// and the base's height), the back right foot (x1) and the front left top
+// (the front of the base and the top).
 enum : int {
-    P0 = 0, P1 = 1, P2 = 2,
+    BackLeft = 0, BackRight = 1, FrontTop = 2,
     F = 3, Q = 4,                 // f
     H = 6,                        // the end of h'
     Ten = 10, One = 11, F1End = 12, Two = 15, Three = 16, Five = 17, OnAxis = 18, Six = 19,
@@ -37,13 +38,14 @@ void Step0() {
     OriginX = 200;
     OriginY = 240;
     const double u = 4.1;    // design units per unit of the construction
-    const double edge = 35 * u;    // the trihedral angle's edges from P0
-    tx[P0] = OriginX, tx[P1] = OriginX + edge, tx[P2] = tx[P0];
-    ty[P0] = ty[P1] = OriginY + 25 * u, ty[P2] = ty[P0] + edge;
-    tz[P0] = tz[P1] = OriginY, tz[P2] = OriginY - 1.5 * edge;
-    tx[F] = OriginX - 25 * u, ty[F] = ty[P2] + 10 * u, tz[F] = tz[P0];
-    tx[Q] = tx[P1] + 15 * u, ty[Q] = ty[F], tz[Q] = tz[P0] - 50 * u;
-    const double x0 = tx[P0], x1 = tx[P1], yb = ty[P0], yf = ty[P2], zb = tz[P0], top = tz[P2];
+    const double edge = 35 * u;    // the trihedral angle's edges from BackLeft
+    tx[BackLeft] = OriginX, tx[BackRight] = OriginX + edge, tx[FrontTop] = tx[BackLeft];
+    ty[BackLeft] = ty[BackRight] = OriginY + 25 * u, ty[FrontTop] = ty[BackLeft] + edge;
+    tz[BackLeft] = tz[BackRight] = OriginY, tz[FrontTop] = OriginY - 1.5 * edge;
+    tx[F] = OriginX - 25 * u, ty[F] = ty[FrontTop] + 10 * u, tz[F] = tz[BackLeft];
+    tx[Q] = tx[BackRight] + 15 * u, ty[Q] = ty[F], tz[Q] = tz[BackLeft] - 50 * u;
+    const double x0 = tx[BackLeft], x1 = tx[BackRight], yb = ty[BackLeft], yf = ty[FrontTop], zb = tz[BackLeft],
+                 top = tz[FrontTop];
     Path(GivenPen, {Dev(x0, zb), Dev(x1, zb), Dev(x1, top), Dev(x0, top), Dev(x0, zb)});
     Path({Dev(x0, yb), Dev(x1, yb), Dev(x1, yf), Dev(x0, yf), Dev(x0, yb)});
     front.Line(F, Q);
@@ -62,7 +64,7 @@ void Step0() {
 
 // The horizontal h parallel to a diagonal of the square.
 void Step1() {
-    const double x0 = tx[P0], x1 = tx[P1], yb = ty[P0], yf = ty[P2];
+    const double x0 = tx[BackLeft], x1 = tx[BackRight], yb = ty[BackLeft], yf = ty[FrontTop];
     const double slope2 = (yb - yf) / (x1 - x0);
     tx[H] = x1 + 30;
     ty[H] = ty[F] + (tx[H] - tx[F]) * slope2;
@@ -70,18 +72,18 @@ void Step1() {
     Line(Dev(x0, yf), Dev(x1, yb));
     Line(Dev(x0, yb), Dev(x1, yf));
     Select(PurpleLevelPen);
-    Line(front.At(F), Dev(tx[Q], tz[P0]));
+    Line(front.At(F), Dev(tx[Q], tz[BackLeft]));
     plan.Line(F, H);
     front.Dots(DotPen, NoBrush, {F});
     plan.Dots({F});
-    Labels(20, 3, {{Sx(tx[Q]), Sy(tz[P0]), -15, -20, "h''"}});
+    Labels(20, 3, {{Sx(tx[Q]), Sy(tz[BackLeft]), -15, -20, "h''"}});
     plan.Labels(20, 0, 3, {{H, -8, 10, "h'"}});
     Text14_73Page2();
 }
 
 // The frontal plane Γ of the front face and f1 = Σ ∩ Γ: 2'' and 3''.
 void Step2() {
-    const double x0 = tx[P0], x1 = tx[P1], yb = ty[P0], yf = ty[P2], zb = tz[P0];
+    const double x0 = tx[BackLeft], x1 = tx[BackRight], yb = ty[BackLeft], yf = ty[FrontTop], zb = tz[BackLeft];
     const double slope2 = plan.Slope(F, H);
     plan.Set(Ten, Meet(plan.Stored(F), slope2, {0, yb}, 0));
     tz[Ten] = zb;
@@ -115,7 +117,7 @@ void Step3() {
 
 // The horizontal diagonal 2-4.
 void Step4() {
-    const Pt four = Dev(tx[P1], tz[Two]), fourPlan = Dev(tx[P1], ty[P0]);
+    const Pt four = Dev(tx[BackRight], tz[Two]), fourPlan = Dev(tx[BackRight], ty[BackLeft]);
     Line(DiagonalPen, front.At(Two), four);
     Dots(ThinPen(9), NoBrush, {front.At(Two), four, fourPlan});
     Labels(16, 0, {{four.x, four.y, 8, -10, "4''"}, {fourPlan.x, fourPlan.y, 8, -10, "4'"}});
@@ -123,25 +125,25 @@ void Step4() {
 
 // The centre 5, and the axis.
 void Step5() {
-    tx[Five] = (tx[P0] + tx[P1]) / 2, ty[Five] = (ty[P0] + ty[P2]) / 2, tz[Five] = tz[Two];
+    tx[Five] = (tx[BackLeft] + tx[BackRight]) / 2, ty[Five] = (ty[BackLeft] + ty[FrontTop]) / 2, tz[Five] = tz[Two];
     Select(SignPen);
-    Line(Dev(10, tz[P0]), Dev(tx[P0], tz[P0]));
-    Line(Dev(tx[Q], tz[P0]), Dev(tx[Q] + 40, tz[P0]));
+    Line(Dev(10, tz[BackLeft]), Dev(tx[BackLeft], tz[BackLeft]));
+    Line(Dev(tx[Q], tz[BackLeft]), Dev(tx[Q] + 40, tz[BackLeft]));
     Line(LinkPen, plan.At(Five), front.At(Five));
     plan.Dots(ThinPen(9), NoBrush, {Five});
     front.Dots({Five});
     front.Labels(16, 0, 0, {{Five, 7, 2, "5''"}});
     plan.Labels(16, 0, 0, {{Five, 9, -10, "5'"}});
-    Labels(20, 0, {{Sx(15), Sy(tz[P0]), 0, -20, "X"}});
+    Labels(20, 0, {{Sx(15), Sy(tz[BackLeft]), 0, -20, "X"}});
 }
 
 // The second diagonal 3-6: 6 lies below the base, the part beyond dashed.
 void Step6() {
     const double slope4 = front.Slope(Three, Five);
-    front.Set(OnAxis, Meet(front.Stored(Three), slope4, {0, tz[P0]}, 0));
-    tx[Six] = tx[P0];
-    tz[Six] = tz[Three] + (tx[P0] - tx[P1]) * slope4;
-    ty[Six] = ty[P0];
+    front.Set(OnAxis, Meet(front.Stored(Three), slope4, {0, tz[BackLeft]}, 0));
+    tx[Six] = tx[BackLeft];
+    tz[Six] = tz[Three] + (tx[BackLeft] - tx[BackRight]) * slope4;
+    ty[Six] = ty[BackLeft];
     front.Line(DiagonalPen, Three, OnAxis);
     front.Line(OliveHiddenPen, OnAxis, Six);
     front.Dots(DotPen, NoBrush, {F});
@@ -153,8 +155,8 @@ void Step6() {
 
 // The section: the pentagon 2-3-4-10-M, the rest of the rhombus dashed.
 void Step7() {
-    const Pt m = Dev(tx[P0], tz[P0]), four = Dev(tx[P1], tz[Two]);
-    Line(ErasePen, m, Dev(tx[P0], ty[P0]));
+    const Pt m = Dev(tx[BackLeft], tz[BackLeft]), four = Dev(tx[BackRight], tz[Two]);
+    Line(ErasePen, m, Dev(tx[BackLeft], ty[BackLeft]));
     Line(LinkPen, plan.At(Six), front.At(Six));
     Select(OutsidePen);
     Line(front.At(Six), front.At(Ten));

@@ -13,8 +13,8 @@ namespace {
 constexpr int StepCount = 8;
 
 // Entries of the point table: x in tx, the plan y in ty, the frontal y in tz.
-// The edges: 0 of C, 1 of B, 2 of A (tz[2] the top of the prism); tz[3] is
-// the height of B''.
+// The edges: EC of C, EB of B, EA of A (tz[EA] the top of the
+// prism); tz[BHeight] is the height of B''.
 enum : int {
     EC = 0, EB = 1, EA = 2, BHeight = 3,
     N = 5, FLo = 6, FHi = 7, HLo = 8, HHi = 9, One = 10, TickB = 20, TickA = 21,

@@ -13,8 +13,8 @@ namespace {
 constexpr int StepCount = 7;
 
 // Entries of the point table: x in tx, the plan y in ty, the frontal y in tz.
-// The edges: 0 of A, 1 of B, 2 of C (tz[2] the top of the prism); tz[3] is
-// the height of B''.
+// The edges: EA of A, EB of B, EC of C (tz[EC] the top of the
+// prism); tz[BHeight] is the height of B''.
 enum : int {
     EA = 0, EB = 1, EC = 2, BHeight = 3,
     FLo = 6, FHi = 7, HLo = 8, HHi = 9, One = 10,

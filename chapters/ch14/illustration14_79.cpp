@@ -189,8 +189,8 @@ void Step1() {
     ty[FootOnA] = ty[O];
     tx[FEnd] = 1.8 * tx[FootOnA] - 0.8 * tx[O];
     tz[FEnd] = 1.8 * tz[FootOnA] - 0.8 * tz[O];
-    RightAngleSign(CornersOnRoots(plan.At(One), -1 / PlanA, PlanA, 11, SmallerX, SmallerX, SmallerX), Sy(2));
-    RightAngleSign(CornersOnRoots(front.At(FootOnA), -1 / FrontA, FrontA, 11, SmallerX, SmallerX, SmallerX), Sy(2));
+    RightAngleSign(CornersOnRoots(plan.At(One), -1 / PlanA, PlanA, 11, {SmallerX, SmallerX, SmallerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(front.At(FootOnA), -1 / FrontA, FrontA, 11, {SmallerX, SmallerX, SmallerX}), Sy(2));
     Line(ThickPen(6), front.At(O), Dev(tx[L] - 5, tz[O]));
     plan.Line(HEnd, O);
     Line(ThickPen(5), plan.At(O), Dev(tx[L] + 15, ty[O]));
@@ -320,7 +320,7 @@ void Step10() {
     Tick(tick1, -5, 3, 5, 7);
     Tick(tick2, -5, -2, 5, 2);
     Tick(tick2, -7, 2, 3, 6);
-    RightAngleSign(CornersOnRoots(plan.At(L), -1 / PlanA, PlanA, 11, SmallerX, SmallerX, SmallerX), Sy(2));
+    RightAngleSign(CornersOnRoots(plan.At(L), -1 / PlanA, PlanA, 11, {SmallerX, SmallerX, SmallerX}), Sy(2));
     plan.Line(ThickPen(5), L, LMLegEnd);
     plan.Line(ThickPen(6), LMLegEnd, M);
     plan.Dots(MarkPen, ColorBrush(14), {M, L});
@@ -342,7 +342,7 @@ void Step11() {
 
 void Step12() {
     plan.Meet(A, OMOnA, -1 / PlanA, M, PlanA);
-    RightAngleSign(CornersOnRoots(plan.At(A), -1 / PlanA, PlanA, 11, SmallerX, SmallerX, SmallerX), Sy(2));
+    RightAngleSign(CornersOnRoots(plan.At(A), -1 / PlanA, PlanA, 11, {SmallerX, SmallerX, SmallerX}), Sy(2));
     plan.Line(ThickPen(5), OMOnA, A);
     plan.Dots(MarkPen, ColorBrush(14), {A});
     plan.Dots(ThinPen(9), ColorBrush(14), {OMOnA}, 2);
@@ -465,8 +465,8 @@ void Step22() {
     PlanN = (ty[H1Four] - ty[H1Three]) / (tx[H1Four] - tx[H1Three]);
     front.Set(N, PointAlong({tx[O], tz[O]}, -1 / FrontN, 115, LargerX));
     ty[N] = ty[O] - (tx[N] - tx[O]) / PlanN;
-    RightAngleSign(CornersOnRoots(plan.At(O), -1 / PlanN, PlanN, 11, LargerX, SmallerX, SmallerX), Sy(2));
-    RightAngleSign(CornersOnRoots(front.At(O), -1 / FrontN, FrontN, 11, LargerX, SmallerX, SmallerX), Sy(2));
+    RightAngleSign(CornersOnRoots(plan.At(O), -1 / PlanN, PlanN, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(front.At(O), -1 / FrontN, FrontN, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
     Line(LinkPen, plan.At(N), front.At(N));
     front.Line(ThickPen(4), O, N);
     plan.Line(O, N);
@@ -481,7 +481,7 @@ void Step22() {
 // The true length of ON by the right triangle on O'N'.
 void Step23() {
     plan.Set(ONLegEnd, PointAlong({tx[N], ty[N]}, PlanN, tz[O] - tz[N], LargerX));
-    RightAngleSign(CornersOnRoots(plan.At(N), -1 / PlanN, PlanN, 11, SmallerX, LargerX, LargerX), Sy(2));
+    RightAngleSign(CornersOnRoots(plan.At(N), -1 / PlanN, PlanN, 11, {SmallerX, LargerX, LargerX}), Sy(2));
     plan.Line(ThickPen(3), O, ONLegEnd);
     plan.Line(ThickPen(5), ONLegEnd, N);
     Line(front.At(N), Dev(tx[N], tz[O]));
@@ -505,7 +505,7 @@ void Step24() {
 void Step25() {
     plan.Meet(S, HeightEnd, PlanN, O, -1 / PlanN);
     tz[S] = tz[O] - (tx[S] - tx[O]) / FrontN;
-    RightAngleSign(CornersOnRoots(plan.At(S), -1 / PlanN, PlanN, 11, SmallerX, LargerX, LargerX), Sy(2));
+    RightAngleSign(CornersOnRoots(plan.At(S), -1 / PlanN, PlanN, 11, {SmallerX, LargerX, LargerX}), Sy(2));
     plan.Line(ThickPen(5), HeightEnd, S);
     plan.Line(ThickPen(4), N, S);
     plan.Dots(ThinPen(9), ColorBrush(14), {HeightEnd, ONLegEnd}, 2);

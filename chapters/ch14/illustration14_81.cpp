@@ -144,7 +144,7 @@ void Step3() {
     Select(ColorBrush(0));
     Tick(Dev(tx[A], (tz[A] + tz[B]) / 2), -5, -2, 5, 2);
     Tick(Dev((tx[A] + tx[LegEnd]) / 2, (ty[A] + ty[LegEnd]) / 2), -3, -5, 3, 5);
-    RightAngleSign(CornersOnRoots(plan.At(A), -1 / PlanAB, PlanAB, 11, SmallerX, LargerX, LargerX), Sy(2));
+    RightAngleSign(CornersOnRoots(plan.At(A), -1 / PlanAB, PlanAB, 11, {SmallerX, LargerX, LargerX}), Sy(2));
     Path(SignPen, {leader, {leader.x - Sx(30), leader.y + Sy(30)}, {leader.x - Sx(50), leader.y + Sy(30)}});
     plan.Dots(MarkPen, ColorBrush(14), {A, B});
     Labels(20, 3, {{leader.x, leader.y, -45, 11, "R"}});

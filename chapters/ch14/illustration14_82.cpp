@@ -204,8 +204,8 @@ void Step6() {
     plan.Set(MidBA, (tx[BNew2] + tx[ANew2]) / 2, (ty[BNew2] + ty[ANew2]) / 2);
     SideA2B2 = plan.Slope(ANew2, BNew2);
     plan.Meet(ONew2, MidCB, -1 / SideC2B2, MidBA, -1 / SideA2B2);
-    RightAngleSign(CornersOnRoots(plan.At(MidCB), -1 / SideC2B2, SideC2B2, 13, SmallerX, LargerX, LargerX), Sy(2));
-    RightAngleSign(CornersOnRoots(plan.At(MidBA), -1 / SideA2B2, SideA2B2, 13, SmallerX, LargerX, LargerX), Sy(2));
+    RightAngleSign(CornersOnRoots(plan.At(MidCB), -1 / SideC2B2, SideC2B2, 13, {SmallerX, LargerX, LargerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(plan.At(MidBA), -1 / SideA2B2, SideA2B2, 13, {SmallerX, LargerX, LargerX}), Sy(2));
     LabelBar(plan.At(ONew2), -5, 11, 8);
     plan.Line(BisectorPen, MidCB, ONew2);
     plan.Line(MidBA, ONew2);
@@ -261,7 +261,7 @@ void Step11() {
     FrontF = (tz[FEnd] - AxisY) / (tx[FEnd] - tx[HFMeet]);
     plan.Set(NEnd, PointAlong(plan.Stored(O), -1 / PlanH, 120, SmallerX));
     tz[NEnd] = tz[O] - (tx[NEnd] - tx[O]) / FrontF;
-    RightAngleSign(CornersOnRoots(Dev(Meet(plan.Stored(O), -1 / PlanH, plan.Stored(HFMeet), PlanH)), -1 / PlanH, PlanH, 11, SmallerX, LargerX, LargerX), Sy(2));
+    RightAngleSign(CornersOnRoots(Dev(Meet(plan.Stored(O), -1 / PlanH, plan.Stored(HFMeet), PlanH)), -1 / PlanH, PlanH, 11, {SmallerX, LargerX, LargerX}), Sy(2));
     // The sign at the normal's foot on f'', smaller than the others: side 6,
     // its dot of radius 1.
     RightAngleSign(CornersAlongSlopes(Dev(Meet(front.Stored(O), -1 / FrontF, front.Stored(HFMeet), FrontF)), -1 / FrontF, FrontF, -1, 1, 6), Sy(1));
@@ -279,7 +279,7 @@ void Step12() {
     plan.Set(SNew1, PointAlong(plan.Stored(ONew1), -1 / TrueBase, Height, LargerX));
     plan.Line(ThickPen(9), ONew1, SNew1);
     plan.Dots(ThinPen(9), ColorBrush(9), {ONew1});
-    RightAngleSign(CornersOnRoots(plan.At(ONew1), -1 / TrueBase, TrueBase, 11, LargerX, LargerX, LargerX), Sy(2));
+    RightAngleSign(CornersOnRoots(plan.At(ONew1), -1 / TrueBase, TrueBase, 11, {LargerX, LargerX, LargerX}), Sy(2));
     LabelBar(plan.At(SNew1), -24, -6, 3);
     plan.Dots(MarkPen, ColorBrush(14), {SNew1});
     plan.Labels(20, 0, 3, {{SNew1, -24, 3, "S''"}});

@@ -197,7 +197,7 @@ void Step4() {
     plan.Line(TurnedSAB, SNew2);
     plan.Line(TurnedSAC, SNew2);
     plan.Dot(SNew2);
-    RightAngleSign(CornersOnRoots(plan.At(FootOnA2C2), -1 / SideA2C2, SideA2C2, 11, LargerX, LargerX, LargerX), Sy(2));
+    RightAngleSign(CornersOnRoots(plan.At(FootOnA2C2), -1 / SideA2C2, SideA2C2, 11, {LargerX, LargerX, LargerX}), Sy(2));
     Select(SignPen);
     Select(ColorBrush(0));
     RightAngleSign(CornersOnAxes({Sx(A2X), Sy(ty[TurnedSAB])}, 1, 1, 11, 5.5, 5.5), Sy(2), NoPen, NoBrush);
@@ -232,7 +232,7 @@ void Step5() {
 void Step6() {
     TrueDistanceS = A2X - tx[TurnedSAB];
     plan.Set(SNew1, IntersectLineCircle(tx[ABNew1], ty[ABNew1], TrueDistanceS, tx[FootOne], ty[FootOne], -1 / BaseV1).b);
-    RightAngleSign(CornersOnRoots(plan.At(FootOne), -1 / BaseV1, BaseV1, 11, LargerX, LargerX, LargerX), Sy(2));
+    RightAngleSign(CornersOnRoots(plan.At(FootOne), -1 / BaseV1, BaseV1, 11, {LargerX, LargerX, LargerX}), Sy(2));
     const Pt mid = Dev((tx[ABNew1] + tx[SNew1]) / 2, (ty[ABNew1] + ty[SNew1]) / 2);
     const Pt f = Dev(A2X, ty[TurnedSAB]);
     const Pt onLeg = Dev((tx[TurnedSAB] + A2X) / 2, ty[TurnedSAB]);

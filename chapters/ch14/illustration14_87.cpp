@@ -316,8 +316,8 @@ void Step13() {
     plan.Meet(FootPlan, A, -1 / PlanK, S, PlanK);
     plan.Set(PerpendicularEnd, PointAlong(plan.Stored(FootPlan), -1 / PlanK, 25, SmallerX));
     plan.Set(KExtension, PointAlong(plan.Stored(FootPlan), PlanK, 25, SmallerX));
-    RightAngleSign(CornersOnRoots(front.At(FootFront), -1 / FrontK, FrontK, 11, LargerX, SmallerX, SmallerX), Sy(2));
-    RightAngleSign(CornersOnRoots(plan.At(FootPlan), -1 / PlanK, PlanK, 11, SmallerX, SmallerX, SmallerX), Sy(2));
+    RightAngleSign(CornersOnRoots(front.At(FootFront), -1 / FrontK, FrontK, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(plan.At(FootPlan), -1 / PlanK, PlanK, 11, {SmallerX, SmallerX, SmallerX}), Sy(2));
     Line(AuxPen, front.At(A), Dev(tx[HEnd] + 70, tz[A]));
     plan.Line(A, HEnd);
     Line(FrontalPen, plan.At(A), Dev(tx[FEnd], ty[A]));

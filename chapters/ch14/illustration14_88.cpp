@@ -114,7 +114,7 @@ void Step1() {
 void Step2() {
     plan.Set(HStart, PointAlong(plan.Stored(One), -1 / PlanNA, 80, SmallerX));
     plan.Set(HEnd, PointAlong(plan.Stored(One), -1 / PlanNA, 190, LargerX));
-    RightAngleSign(CornersOnRoots(plan.At(One), -1 / PlanNA, PlanNA, 13, LargerX, LargerX, LargerX), Sy(2));
+    RightAngleSign(CornersOnRoots(plan.At(One), -1 / PlanNA, PlanNA, 13, {LargerX, LargerX, LargerX}), Sy(2));
     plan.Line(AuxPen, HStart, HEnd);
     plan.Dots(MarkPen, ColorBrush(14), {One});
     plan.Labels(20, 0, 3, {{HEnd, -60, 50, "h'"}});
@@ -162,7 +162,7 @@ void Step6() {
     FrontSlopeF = (tz[S] - tz[BaseLeft]) / (tx[S] - tx[Two]);
     tz[A] = tz[N] - (tx[A] - tx[N]) / FrontSlopeF;
     front.Meet(FootOnF, S, FrontSlopeF, N, -1 / FrontSlopeF);
-    RightAngleSign(CornersOnRoots(front.At(FootOnF), -1 / FrontSlopeF, FrontSlopeF, 13, LargerX, SmallerX, SmallerX), Sy(2));
+    RightAngleSign(CornersOnRoots(front.At(FootOnF), -1 / FrontSlopeF, FrontSlopeF, 13, {LargerX, SmallerX, SmallerX}), Sy(2));
     Line(LinkPen, plan.At(A), front.At(A));
     front.Line(EdgePen, N, A);
     front.Dots(MarkPen, ColorBrush(14), {N, A});

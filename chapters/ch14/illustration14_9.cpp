@@ -259,7 +259,7 @@ void Step3() {
 void Step4() {
     SlopeANew = h.Slope(ANew, LineAEndNew);
     h.Set(CNew, Meet(f.At(C), -1 / FrontSlopeA, h.At(ANew), -1 / SlopeANew));
-    RightAngleSign(CornersOnRoots(h.At(ANew), -1 / SlopeANew, SlopeANew, 15, LargerX, SmallerX, SmallerX), Sy(2));
+    RightAngleSign(CornersOnRoots(h.At(ANew), -1 / SlopeANew, SlopeANew, 15, {LargerX, SmallerX, SmallerX}), Sy(2));
     Line(ThinPen(10), f.At(C), h.At(CNew));
     h.Line(ThickPen(4), ANew, CNew);
     Dots(ThinPen(4), ColorBrush(4), {h.At(CNew)}, FloatScaled{3});

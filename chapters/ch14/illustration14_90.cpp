@@ -164,7 +164,7 @@ void Step2() {
 // A'B' perpendicular to h'.
 void Step3() {
     plan.Meet(RightAngle, A, PlanAB, One, -1 / PlanAB);
-    RightAngleSign(CornersOnRoots(plan.At(RightAngle), -1 / PlanAB, PlanAB, 11, LargerX, SmallerX, SmallerX), Sy(2));
+    RightAngleSign(CornersOnRoots(plan.At(RightAngle), -1 / PlanAB, PlanAB, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
     plan.Line(EdgePen, A, B);
     Select(MarkPen);
     Select(ColorBrush(14));

@@ -140,7 +140,7 @@ void Step6() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
     DrawRectangle(Trunc(Sx(tx[O])), Trunc(Sy(ty[O] - 5)), Trunc(Sx(tx[O] + 20)), Trunc(Sy(ty[O] + 5)));
-    RightAngleSign(CornersOnRoots(plan.At(O), -1 / PlanI, PlanI, 11, LargerX, LargerX, LargerX), Sy(2));
+    RightAngleSign(CornersOnRoots(plan.At(O), -1 / PlanI, PlanI, 11, {LargerX, LargerX, LargerX}), Sy(2));
     plan.Line(AxisOfTurnPen, IPlanStart, IPlanEnd);
     plan.Line(EdgePen, O, ATurned);
     Dots(MarkPen, ColorBrush(14), {plan.At(O), plan.At(ATurned)});
@@ -175,7 +175,7 @@ void Step9() {
     front.Set(IFrontStart, PointAlong(front.Stored(O), -1 / FrontI, 60, SmallerX));
     front.Set(IFrontEnd, PointAlong(front.Stored(O), -1 / FrontI, 135, LargerX));
     front.Meet(IOnF, O, -1 / FrontI, A, FrontI);
-    RightAngleSign(CornersOnRoots(front.At(IOnF), -1 / FrontI, FrontI, 11, LargerX, LargerX, LargerX), Sy(2));
+    RightAngleSign(CornersOnRoots(front.At(IOnF), -1 / FrontI, FrontI, 11, {LargerX, LargerX, LargerX}), Sy(2));
     front.Line(AxisOfTurnPen, IFrontStart, IFrontEnd);
     Dots(MarkPen, ColorBrush(14), {front.At(O)});
     front.Labels(20, 0, 3, {{IFrontEnd, -5, 6, "i''"}});

@@ -217,7 +217,7 @@ void Step7() {
     NewK = plan.Slope(SNew, KNew);
     plan.Set(TNew, PointAlong(plan.Stored(ONew), -1 / NewK, CircleM, LargerX));
     plan.Meet(TRadiusOnK, ONew, -1 / NewK, SNew, NewK);
-    RightAngleSign(CornersOnRoots(plan.At(TRadiusOnK), -1 / NewK, NewK, 11, LargerX, LargerX, LargerX), Sy(2));
+    RightAngleSign(CornersOnRoots(plan.At(TRadiusOnK), -1 / NewK, NewK, 11, {LargerX, LargerX, LargerX}), Sy(2));
     LabelBar(plan.At(TNew), 6, 25, -21);
     plan.Line(ThickPen(9), ONew, TNew);
     Dots(ThinPen(9), ColorBrush(14), {plan.At(TNew)});

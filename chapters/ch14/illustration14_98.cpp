@@ -79,7 +79,7 @@ void Step2() {
     DrawLine(mid.x - Sx(6), mid.y + Sy(2), mid.x + Sx(6), mid.y - Sy(2));
     const Pt depth = Dev(tx[A], 0.4 * ty[A] + 0.6 * ty[B]);
     DrawLine(depth.x - Sx(6), depth.y + Sy(2), depth.x + Sx(6), depth.y - Sy(2));
-    RightAngleSign(CornersOnRoots(v.At(B), KAB, -1 / KAB, 11, SmallerX, SmallerX, SmallerX), Sy(2));
+    RightAngleSign(CornersOnRoots(v.At(B), KAB, -1 / KAB, 11, {SmallerX, SmallerX, SmallerX}), Sy(2));
     Line(ThickPen(3), v.At(B), h.At(T));
     v.Dots(ThinPen(4), ColorBrush(14), {B}, FloatScaled{3});
 }
@@ -185,7 +185,7 @@ void Step12() {
     const Crossings onCircle = IntersectLineCircle(tx[A], ty[A], 55, tx[A], ty[A], -1 / KH);
     h.Set(N1a, onCircle.a);
     h.Set(N1b, onCircle.b);
-    RightAngleSign(CornersOnRoots(h.At(A), KH, -1 / KH, 11, SmallerX, LargerX, LargerX), Sy(2));
+    RightAngleSign(CornersOnRoots(h.At(A), KH, -1 / KH, 11, {SmallerX, LargerX, LargerX}), Sy(2));
     h.Line(ThickPen(4), A, Hback);
     h.Line(ThickPen(9), N1a, N1b);
     h.Dots(ThinPen(4), ColorBrush(14), {A}, FloatScaled{3});
@@ -197,7 +197,7 @@ void Step13() {
     h.Set(N2a, onCircle.a);
     h.Set(N2b, onCircle.b);
     Line(ThickPen(14), v.At(A), Dev(tx[A], tz[A] + 15));
-    RightAngleSign(CornersOnRoots(v.At(A), KAC, -1 / KAC, 11, LargerX, SmallerX, SmallerX), Sy(2));
+    RightAngleSign(CornersOnRoots(v.At(A), KAC, -1 / KAC, 11, {LargerX, SmallerX, SmallerX}), Sy(2));
     h.Line(ThickPen(9), N2a, N2b);
     v.Dots(ThinPen(4), ColorBrush(14), {A}, FloatScaled{3});
     h.Labels(19, 0, 3, {{N2a, -17, -25, "n''"}});

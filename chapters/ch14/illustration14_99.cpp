@@ -184,8 +184,8 @@ void Step9() {
     h.Set(E1, 1.3 * tx[K1] - 0.3 * tx[O], 1.3 * tz[K1] - 0.3 * tz[O]);
     h.Meet(H, O, -1 / K2a, P, K2a);
     h.Set(E2, 1.5 * tx[H] - 0.5 * tx[O], 1.5 * ty[H] - 0.5 * ty[O]);
-    RightAngleSign(CornersOnRoots(Dev(tx[K1], tz[K1]), K1a, -1 / K1a, 11, LargerX, LargerX, LargerX), Sy(2));
-    RightAngleSign(CornersOnRoots(h.At(H), K2a, -1 / K2a, 11, SmallerX, LargerX, LargerX), Sy(2));
+    RightAngleSign(CornersOnRoots(Dev(tx[K1], tz[K1]), K1a, -1 / K1a, 11, {LargerX, LargerX, LargerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(h.At(H), K2a, -1 / K2a, 11, {SmallerX, LargerX, LargerX}), Sy(2));
     Select(ThickPen(6));
     Line(h.At(O), Dev(tx[E1], ty[O]));
     Line(v.At(O), h.At(E1));

@@ -23,20 +23,35 @@ constexpr double Base = 520;     // the base lines of plan and picture
 constexpr double Shift = 409.5;  // from the plan's base line to the picture's
 constexpr double Row7 = 205;     // the plan's last row line
 
-// Slots: the base level (y of 9), P1 of the plan, the horizon's ends, P1',
-// P, D, D2; the curve's control points; the columns A..H (x) with rows
-// 1..6 (y); their base points in the picture; the transversals' ends.
-enum Slot {
+// The file's points: the base level (y of BaseLevel), P1 of the plan, the
+// horizon's ends, P1', P, D, D2; the curve's control points; the columns
+// A..H (x) with rows 1..6 (y); their base points in the picture; the ends
+// of the transversals 1-7 on the lines P-A0' (Left) and P-H0' (Right).
+// The steps 16-23 reuse the entries from 65 on for the points they carry
+// into perspective: the triangle's corners; the refined cell's diagonals'
+// ends, its centre M' and the row line through it, the middle M0' of its
+// base and the line from it to row 1; R and T of the plan, their base
+// points in the picture and their perspectives, with E3' and G4'; K, its
+// base point K0 and their perspectives.  Then the curve's 24 plan points,
+// the foot of a curve point's ray and of its column's diagonal (CurveK0,
+// CurveK0Image), the curve's 24 picture points.
+enum : int {
     BaseLevel = 9, P1 = 10, HorizonLeft = 11, HorizonRight = 12, P1p = 13, P = 14, D = 15, D2 = 16,
     Control = 20, Columns = 35, BasePoints = 41,
-    Scratch = 65, CurvePlan = 70, Foot = 100, K0Slot = 102, K0pSlot = 103, CurvePicture = 150
+    T5Right = 51, T1Right, T1Left, T2Right, T2Left, T3Right, T3Left, T4Right, T4Left, T5Left,
+    T7Right = 62, T6Left, T6Right, T7Left,
+    C4Image = 66, G3Image, B2Image,
+    CellDiagonal1End = 65, CellDiagonal2End, CellCentre, CellRowLeft, CellRowRight, CellBaseMiddle, CellMiddleOnRow1,
+    R = 65, T, R0Image, T0Image, RImage, E3Image, G4Image, TImage,
+    K = 65, K0, K0Image, KImage = 69,
+    CurvePlan = 70, Foot = 100, CurveK0 = 102, CurveK0Image = 103, CurvePicture = 150
 };
 constexpr int ColumnCount = 6;
 const char* const ColumnNames[ColumnCount] = {"A", "B", "C", "E", "G", "H"};
 const double ColumnLabelDx[ColumnCount] = {-2, -2, -2, 1, 0, 0};
 // The ends of transversals 1 to 7, on the lines P-A0' and P-H0'.
-const int LeftEnd[8] = {0, 53, 55, 57, 59, 60, 63, 65};
-const int RightEnd[8] = {0, 52, 54, 56, 58, 51, 64, 62};
+const int LeftEnd[8] = {0, T1Left, T2Left, T3Left, T4Left, T5Left, T6Left, T7Left};
+const int RightEnd[8] = {0, T1Right, T2Right, T3Right, T4Right, T5Right, T6Right, T7Right};
 
 double ColumnX(int i) { return 155.5 - 120 + 45 * i; }
 double RowY(int j) { return Base - 45 * j; }
@@ -274,7 +289,7 @@ void Step15() {
 // closed path from its first corner.
 void GridTriangles() {
     Path({Dev(Node(2, 4)), Dev(Node(4, 3)), Dev(Node(1, 2)), Dev(Node(2, 4))});
-    Path({Dev(d.Stored(66)), Dev(d.Stored(67)), Dev(d.Stored(68)), Dev(d.Stored(66))});
+    Path({Dev(d.Stored(C4Image)), Dev(d.Stored(G3Image)), Dev(d.Stored(B2Image)), Dev(d.Stored(C4Image))});
 }
 
 void Step16() {
@@ -287,14 +302,14 @@ void Step16() {
     Rays();
     Rows(7);
     Transversals(1, 7);
-    d.Set(66, NodePicture(2, 4));
-    d.Set(67, NodePicture(4, 3));
-    d.Set(68, NodePicture(1, 2));
+    d.Set(C4Image, NodePicture(2, 4));
+    d.Set(G3Image, NodePicture(4, 3));
+    d.Set(B2Image, NodePicture(1, 2));
     Select(ThickPen(4));
     GridTriangles();
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    for (const Pt& p : {Node(2, 4), Node(4, 3), Node(1, 2), d.Stored(66), d.Stored(67), d.Stored(68)}) Dot(Dev(p));
+    for (const Pt& p : {Node(2, 4), Node(4, 3), Node(1, 2), d.Stored(C4Image), d.Stored(G3Image), d.Stored(B2Image)}) Dot(Dev(p));
     for (int j = 1; j <= 6; ++j) TransversalNumber(j);
     LabelFont(I18);
     for (int i = 0; i < ColumnCount; ++i) {
@@ -312,7 +327,7 @@ void Step17() {
     GridTriangles();
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    for (const Pt& p : {Node(2, 4), Node(4, 3), Node(1, 2), d.Stored(66), d.Stored(67), d.Stored(68)}) Dot(Dev(p));
+    for (const Pt& p : {Node(2, 4), Node(4, 3), Node(1, 2), d.Stored(C4Image), d.Stored(G3Image), d.Stored(B2Image)}) Dot(Dev(p));
     Select(ThinPen(4));
     Rays();
     Rows(6);
@@ -321,57 +336,57 @@ void Step17() {
     // The cell between columns B and C, rows 0 and 1: its diagonals, its
     // centre M' and the line through it, and the middle M0' of its base.
     const int b0 = BasePoints + 1, c0 = BasePoints + 2;
-    d.Set(65, Meet(d.Stored(P), d.Slope(P, c0), d.Stored(D), d.Slope(b0, D)));
-    d.Set(66, Meet(d.Stored(P), d.Slope(P, b0), d.Stored(D2), d.Slope(c0, D2)));
-    d.Set(67, Meet(d.Stored(b0), d.Slope(b0, D), d.Stored(c0), d.Slope(c0, D2)));
-    d.Set(68, RayAt(tx[b0], ty[67]));
-    d.Set(69, 2 * tx[67] - tx[68], ty[67]);
-    Lerp(d, 70, b0, c0, 0.5);
+    d.Set(CellDiagonal1End, Meet(d.Stored(P), d.Slope(P, c0), d.Stored(D), d.Slope(b0, D)));
+    d.Set(CellDiagonal2End, Meet(d.Stored(P), d.Slope(P, b0), d.Stored(D2), d.Slope(c0, D2)));
+    d.Set(CellCentre, Meet(d.Stored(b0), d.Slope(b0, D), d.Stored(c0), d.Slope(c0, D2)));
+    d.Set(CellRowLeft, RayAt(tx[b0], ty[CellCentre]));
+    d.Set(CellRowRight, 2 * tx[CellCentre] - tx[CellRowLeft], ty[CellCentre]);
+    Lerp(d, CellBaseMiddle, b0, c0, 0.5);
     Select(ThinPen(4));
-    Line(Dev(d.Stored(b0)), Dev(d.Stored(65)));
-    Line(Dev(d.Stored(c0)), Dev(d.Stored(66)));
-    Line(Dev(d.Stored(69)), Dev(d.Stored(68)));
-    Line(Dev(d.Stored(P)), Dev(d.Stored(70)));
+    Line(Dev(d.Stored(b0)), Dev(d.Stored(CellDiagonal1End)));
+    Line(Dev(d.Stored(c0)), Dev(d.Stored(CellDiagonal2End)));
+    Line(Dev(d.Stored(CellRowRight)), Dev(d.Stored(CellRowLeft)));
+    Line(Dev(d.Stored(P)), Dev(d.Stored(CellBaseMiddle)));
     Dots({DevicePt(b0), DevicePt(c0)});
 }
 
 void Step18() {
-    d.Set(71, RayAt(tx[70], ty[LeftEnd[1]]));
+    d.Set(CellMiddleOnRow1, RayAt(tx[CellBaseMiddle], ty[LeftEnd[1]]));
     Select(ThinPen(14));
-    Line(Dev(d.Stored(BasePoints + 1)), Dev(d.Stored(65)));
-    Line(Dev(d.Stored(BasePoints + 2)), Dev(d.Stored(66)));
-    Line(Dev(d.Stored(P)), Dev(d.Stored(70)));
+    Line(Dev(d.Stored(BasePoints + 1)), Dev(d.Stored(CellDiagonal1End)));
+    Line(Dev(d.Stored(BasePoints + 2)), Dev(d.Stored(CellDiagonal2End)));
+    Line(Dev(d.Stored(P)), Dev(d.Stored(CellBaseMiddle)));
     Select(ThinPen(4));
-    Line(Dev(d.Stored(71)), Dev(d.Stored(70)));
+    Line(Dev(d.Stored(CellMiddleOnRow1)), Dev(d.Stored(CellBaseMiddle)));
 }
 
 void Step19() {
-    d.Set(65, 0.4 * ColumnX(1) + 0.6 * ColumnX(2), RowY(3));
+    d.Set(R, 0.4 * ColumnX(1) + 0.6 * ColumnX(2), RowY(3));
     const Pt e3 = Node(3, 3), g4 = Node(4, 4);
-    d.Set(66, e3.x + 0.65 * (g4.x - e3.x), e3.y + 0.65 * (g4.y - e3.y));
+    d.Set(T, e3.x + 0.65 * (g4.x - e3.x), e3.y + 0.65 * (g4.y - e3.y));
     Select(ThinPen(14));
-    Line(Dev(d.Stored(69)), Dev(d.Stored(68)));
-    Line(Dev(d.Stored(71)), Dev(d.Stored(70)));
+    Line(Dev(d.Stored(CellRowRight)), Dev(d.Stored(CellRowLeft)));
+    Line(Dev(d.Stored(CellMiddleOnRow1)), Dev(d.Stored(CellBaseMiddle)));
     Select(ThinPen(4));
     Line(Dev(e3), Dev(g4));
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    Dot(Dev(d.Stored(65)));
-    Dot(Dev(d.Stored(66)));
+    Dot(Dev(d.Stored(R)));
+    Dot(Dev(d.Stored(T)));
     Text15_14Page3();
 }
 
 void Step20() {
-    d.Set(67, tx[65] + Shift, Base);
-    d.Set(68, tx[66] + Shift, Base);
-    const Pt r0 = {tx[65], Base}, t0 = {tx[66], Base};
+    d.Set(R0Image, tx[R] + Shift, Base);
+    d.Set(T0Image, tx[T] + Shift, Base);
+    const Pt r0 = {tx[R], Base}, t0 = {tx[T], Base};
     Select(ThinPen(4));
-    Line(Dev(d.Stored(65)), Dev(r0));
-    Line(Dev(d.Stored(66)), Dev(t0));
+    Line(Dev(d.Stored(R)), Dev(r0));
+    Line(Dev(d.Stored(T)), Dev(t0));
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    for (const Pt& p : {d.Stored(65), d.Stored(66), r0, t0, d.Stored(67), d.Stored(68)}) Dot(Dev(p));
-    const Pt r0d = Dev(r0), t0d = Dev(t0), r0p = Dev(d.Stored(67)), t0p = Dev(d.Stored(68));
+    for (const Pt& p : {d.Stored(R), d.Stored(T), r0, t0, d.Stored(R0Image), d.Stored(T0Image)}) Dot(Dev(p));
+    const Pt r0d = Dev(r0), t0d = Dev(t0), r0p = Dev(d.Stored(R0Image)), t0p = Dev(d.Stored(T0Image));
     Labels(I15, {LabelNear(r0d, -14, -15, "R"),
                  LabelNear(t0d, -14, -15, "T"),
                  LabelNear(r0p, -14, -15, "R"),
@@ -379,36 +394,36 @@ void Step20() {
 }
 
 void Step21() {
-    d.Set(69, RayAt(tx[67], ty[LeftEnd[3]]));
-    d.Set(70, NodePicture(3, 3));
-    d.Set(71, NodePicture(4, 4));
-    d.Set(72, Meet(d.Stored(P), d.Slope(P, 68), d.Stored(70), d.Slope(70, 71)));
+    d.Set(RImage, RayAt(tx[R0Image], ty[LeftEnd[3]]));
+    d.Set(E3Image, NodePicture(3, 3));
+    d.Set(G4Image, NodePicture(4, 4));
+    d.Set(TImage, Meet(d.Stored(P), d.Slope(P, T0Image), d.Stored(E3Image), d.Slope(E3Image, G4Image)));
     Select(ThinPen(4));
-    Line(Dev(d.Stored(67)), Dev(d.Stored(P)));
-    Line(Dev(d.Stored(70)), Dev(d.Stored(71)));
-    Line(Dev(d.Stored(68)), Dev(d.Stored(P)));
+    Line(Dev(d.Stored(R0Image)), Dev(d.Stored(P)));
+    Line(Dev(d.Stored(E3Image)), Dev(d.Stored(G4Image)));
+    Line(Dev(d.Stored(T0Image)), Dev(d.Stored(P)));
     Select(ThinPen(9));
-    for (int i : {67, 69, 72}) Dot(Dev(d.Stored(i)));
+    for (int i : {R0Image, RImage, TImage}) Dot(Dev(d.Stored(i)));
 }
 
 void Step22() {
-    d.Set(65, ColumnX(2), 0.68 * RowY(1) + 0.32 * RowY(2));
-    d.Set(66, tx[65] - (Base - ty[65]), Base);
-    d.Set(67, tx[66] + Shift, Base);
+    d.Set(K, ColumnX(2), 0.68 * RowY(1) + 0.32 * RowY(2));
+    d.Set(K0, tx[K] - (Base - ty[K]), Base);
+    d.Set(K0Image, tx[K0] + Shift, Base);
     Select(ThinPen(4));
-    Line(Dev(d.Stored(66)), Dev(d.Stored(65)));
+    Line(Dev(d.Stored(K0)), Dev(d.Stored(K)));
     Select(ThinPen(9));
-    for (int i : {65, 66, 67}) Dot(Dev(d.Stored(i)));
-    const Pt k0 = Dev(d.Stored(66)), k0p = Dev(d.Stored(67));
+    for (int i : {K, K0, K0Image}) Dot(Dev(d.Stored(i)));
+    const Pt k0 = Dev(d.Stored(K0)), k0p = Dev(d.Stored(K0Image));
     Labels(I15, {LabelNear(k0, -14, -15, "K"), LabelNear(k0p, -14, -15, "K")});
 }
 
 void Step23() {
-    d.Set(69, Meet(d.Stored(P), d.Slope(P, BasePoints + 2), d.Stored(D), d.Slope(67, D)));
+    d.Set(KImage, Meet(d.Stored(P), d.Slope(P, BasePoints + 2), d.Stored(D), d.Slope(K0Image, D)));
     Select(ThinPen(4));
-    Line(Dev(d.Stored(67)), Dev(d.Stored(D)));
+    Line(Dev(d.Stored(K0Image)), Dev(d.Stored(D)));
     Select(ThinPen(9));
-    for (int i : {67, 69}) Dot(Dev(d.Stored(i)));
+    for (int i : {K0Image, KImage}) Dot(Dev(d.Stored(i)));
 }
 
 void Step24() {
@@ -447,9 +462,9 @@ void ComputeCurvePoints() {
         switch (c.on) {
         case 'r': picture = RayAt(tx[Foot], ty[LeftEnd[c.row]]); break;
         case 'c':
-            d.Set(K0Slot, plan.x - (Base - plan.y), Base);
-            d.Set(K0pSlot, tx[K0Slot] + Shift, Base);
-            picture = Meet(d.Stored(P), d.Slope(P, BasePoints + c.column), d.Stored(D), d.Slope(K0pSlot, D));
+            d.Set(CurveK0, plan.x - (Base - plan.y), Base);
+            d.Set(CurveK0Image, tx[CurveK0] + Shift, Base);
+            picture = Meet(d.Stored(P), d.Slope(P, BasePoints + c.column), d.Stored(D), d.Slope(CurveK0Image, D));
             break;
         default: {
             Pt through = d.Stored(D);

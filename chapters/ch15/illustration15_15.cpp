@@ -23,196 +23,224 @@ constexpr Pen AxisDashDot = DashDotPen(0);
 #define R15 15, 0, 0
 #define R13 13, 0, 0
 
+// The file's points.  The given figure: the base line k from BaseLeft and
+// the horizon h to HorizonRight, P1 on k below the principal point P; the
+// given radius set off at Foot (CentreHeight, TopHeight) and its
+// perspective O1, ORadiusBelow, O; the vanishing point L and the rectangle
+// E, A, B, C.  The construction: O1 and O carried in parallel to the
+// picture plane (O1OnFoot, OOnPlane) with the vertical diameter's ends, L1
+// on k, the standpoint S and the measuring point N, the marks 1-5 on k,
+// the trapezoid of the circumscribed square (corners over the marks 4 and
+// 5), its bottom and top on CE, the horizontal diameter's ends, the half
+// circle's centre 6 on CE (HalfSquareSide only an x, a radius beside it),
+// its points on the half square's diagonals and the ellipse points on the
+// trapezoid's diagonals, D, the leader of the letter r.  Each further
+// radius takes ten entries from FirstRadius and SecondRadius on (see
+// ComputeFurtherRadius).
+enum : int {
+    BaseLeft, HorizonRight, P1, P, Foot, CentreHeight, TopHeight, O1, ORadiusBelow, O,
+    L, E, A, B, C, O1OnFoot, OOnPlane, DiameterTop, DiameterBottom, L1, S, N,
+    Mark1, Mark2, Mark3, Mark4, Mark5, SquareBottom4, SquareBottom5, SquareTop4, SquareTop5,
+    BottomOnCE, TopOnCE, DiameterAt4, DiameterAt5, CentreOnCE, HalfSquareSide, HalfCircleUpper, HalfCircleLower,
+    OnDiagonal1, OnDiagonal2, OnDiagonal3, OnDiagonal4, D,
+    RadiusLeaderStart = 60, RadiusLeaderEnd,
+    FirstRadius = 70, SecondRadius = 80,
+};
+// A further radius's entries, counted from its first.
+enum : int { Level, OnSide4, OnSide5, Across5, Across4, ArcPoint, Ellipse1, Ellipse2, Ellipse3, Ellipse4 };
+
 constexpr double Radius = 68;
 constexpr double PrincipalDistance = 255;
 
-// The point of the line from L (slot 10) through slot p at the abscissa x.
-Pt FromL(int p, double x) { return PointAtX(d.Stored(10), d.Slope(10, p), x); }
-Pt FromL(Pt through, double x) { return PointAtX(d.Stored(10), Slope(d.Stored(10), through), x); }
+// The point of the line from L through p at the abscissa x.
+Pt FromL(int p, double x) { return PointAtX(d.Stored(L), d.Slope(L, p), x); }
+Pt FromL(Pt through, double x) { return PointAtX(d.Stored(L), Slope(d.Stored(L), through), x); }
 
-// The radius of the swing about L (from the construction's point 10).
+// The radius of the swing of S about L.
 double SwingRadius;
 
 void ComputeConstruction() {
     const double r = Radius;
-    d.Set(0, 20, 500);
-    d.Set(1, 750, 200);
-    d.Set(2, 210, ty[0]);
-    d.Set(3, 210, ty[1]);
-    d.Set(4, 90, ty[0]);
-    d.Set(5, tx[4], ty[4] - 60);
-    d.Set(6, tx[4], ty[5] - r);
-    d.Set(7, 0.7 * tx[4] + 0.3 * tx[3], 0.7 * ty[4] + 0.3 * ty[3]);
-    d.Set(8, tx[7], 0.7 * ty[5] + 0.3 * ty[3]);
-    d.Set(9, tx[7], 0.7 * ty[6] + 0.3 * ty[3]);
-    d.Set(10, 310, ty[1]);
-    d.Set(11, 550, ty[0]);
-    Lerp(d, 12, 10, 11, 0.5);
-    d.Set(13, tx[12], ty[1] - 30);
-    d.Set(14, FromL(13, tx[11]));
-    const double foot = d.Slope(10, 11);   // the foot line E-L
-    d.Meet(15, 10, foot, 7, 0);
-    d.Set(16, tx[15], ty[9]);
-    const double rho = ty[8] - ty[9];   // the given circle's radius as drawn
-    d.Set(17, tx[15], ty[16] - rho);
-    d.Set(18, tx[15], ty[16] + rho);
-    d.Set(19, tx[10], ty[0]);
-    d.Set(20, tx[10], ty[10] + PrincipalDistance);
-    SwingRadius = std::sqrt((tx[10] - tx[3]) * (tx[10] - tx[3]) + (ty[10] - ty[20]) * (ty[10] - ty[20]));
-    d.Set(21, tx[10] + SwingRadius, ty[10]);
-    d.Meet(22, 21, (ty[7] - ty[21]) / (tx[16] - tx[21]), 0, 0);
-    d.Set(23, tx[22] - r, ty[0]);
-    d.Set(24, tx[22] + r, ty[0]);
-    d.Meet(25, 10, foot, 23, d.Slope(23, 21));
-    d.Meet(26, 10, foot, 24, d.Slope(24, 21));
-    d.Set(27, FromL(18, tx[25]));
-    d.Set(28, FromL(18, tx[26]));
-    d.Set(31, FromL(18, tx[11]));
-    d.Set(29, FromL(17, tx[25]));
-    d.Set(30, FromL(17, tx[26]));
-    d.Set(32, FromL(17, tx[11]));
-    d.Set(33, FromL(16, tx[25]));
-    d.Set(34, FromL(16, tx[26]));
-    d.Set(35, FromL(16, tx[11]));
-    tx[36] = tx[35] + r;
-    const Crossings hits = IntersectLineCircle(tx[35], ty[35], r, tx[35], ty[35], -1);
-    d.Set(37, hits.b);
-    const Crossings hits2 = IntersectLineCircle(tx[35], ty[35], r, tx[35], ty[35], 1);
-    d.Set(38, hits2.b);
-    const double d2730 = d.Slope(27, 30), d2829 = d.Slope(28, 29);
-    const Pt upper = {tx[11], ty[37]}, lower = {tx[11], ty[38]};
-    const double ku = Slope(d.Stored(10), upper), kl = Slope(d.Stored(10), lower);
-    d.Meet(39, 10, ku, 27, d2730);
-    d.Meet(40, 10, ku, 28, d2829);
-    d.Meet(41, 10, kl, 27, d2730);
-    d.Meet(42, 10, kl, 28, d2829);
-    PointAtX(d, 43, 27, d2730, tx[10]);
+    d.Set(BaseLeft, 20, 500);
+    d.Set(HorizonRight, 750, 200);
+    d.Set(P1, 210, ty[BaseLeft]);
+    d.Set(P, 210, ty[HorizonRight]);
+    d.Set(Foot, 90, ty[BaseLeft]);
+    d.Set(CentreHeight, tx[Foot], ty[Foot] - 60);
+    d.Set(TopHeight, tx[Foot], ty[CentreHeight] - r);
+    d.Set(O1, 0.7 * tx[Foot] + 0.3 * tx[P], 0.7 * ty[Foot] + 0.3 * ty[P]);
+    d.Set(ORadiusBelow, tx[O1], 0.7 * ty[CentreHeight] + 0.3 * ty[P]);
+    d.Set(O, tx[O1], 0.7 * ty[TopHeight] + 0.3 * ty[P]);
+    d.Set(L, 310, ty[HorizonRight]);
+    d.Set(E, 550, ty[BaseLeft]);
+    Lerp(d, A, L, E, 0.5);
+    d.Set(B, tx[A], ty[HorizonRight] - 30);
+    d.Set(C, FromL(B, tx[E]));
+    const double foot = d.Slope(L, E);   // the foot line E-L
+    d.Meet(O1OnFoot, L, foot, O1, 0);
+    d.Set(OOnPlane, tx[O1OnFoot], ty[O]);
+    const double rho = ty[ORadiusBelow] - ty[O];   // the given circle's radius as drawn
+    d.Set(DiameterTop, tx[O1OnFoot], ty[OOnPlane] - rho);
+    d.Set(DiameterBottom, tx[O1OnFoot], ty[OOnPlane] + rho);
+    d.Set(L1, tx[L], ty[BaseLeft]);
+    d.Set(S, tx[L], ty[L] + PrincipalDistance);
+    SwingRadius = std::sqrt((tx[L] - tx[P]) * (tx[L] - tx[P]) + (ty[L] - ty[S]) * (ty[L] - ty[S]));
+    d.Set(N, tx[L] + SwingRadius, ty[L]);
+    d.Meet(Mark1, N, (ty[O1] - ty[N]) / (tx[OOnPlane] - tx[N]), BaseLeft, 0);
+    d.Set(Mark2, tx[Mark1] - r, ty[BaseLeft]);
+    d.Set(Mark3, tx[Mark1] + r, ty[BaseLeft]);
+    d.Meet(Mark4, L, foot, Mark2, d.Slope(Mark2, N));
+    d.Meet(Mark5, L, foot, Mark3, d.Slope(Mark3, N));
+    d.Set(SquareBottom4, FromL(DiameterBottom, tx[Mark4]));
+    d.Set(SquareBottom5, FromL(DiameterBottom, tx[Mark5]));
+    d.Set(BottomOnCE, FromL(DiameterBottom, tx[E]));
+    d.Set(SquareTop4, FromL(DiameterTop, tx[Mark4]));
+    d.Set(SquareTop5, FromL(DiameterTop, tx[Mark5]));
+    d.Set(TopOnCE, FromL(DiameterTop, tx[E]));
+    d.Set(DiameterAt4, FromL(OOnPlane, tx[Mark4]));
+    d.Set(DiameterAt5, FromL(OOnPlane, tx[Mark5]));
+    d.Set(CentreOnCE, FromL(OOnPlane, tx[E]));
+    tx[HalfSquareSide] = tx[CentreOnCE] + r;
+    const Crossings hits = IntersectLineCircle(tx[CentreOnCE], ty[CentreOnCE], r, tx[CentreOnCE], ty[CentreOnCE], -1);
+    d.Set(HalfCircleUpper, hits.b);
+    const Crossings hits2 = IntersectLineCircle(tx[CentreOnCE], ty[CentreOnCE], r, tx[CentreOnCE], ty[CentreOnCE], 1);
+    d.Set(HalfCircleLower, hits2.b);
+    const double diagonal1Slope = d.Slope(SquareBottom4, SquareTop5), diagonal2Slope = d.Slope(SquareBottom5, SquareTop4);
+    const Pt upper = {tx[E], ty[HalfCircleUpper]}, lower = {tx[E], ty[HalfCircleLower]};
+    const double ku = Slope(d.Stored(L), upper), kl = Slope(d.Stored(L), lower);
+    d.Meet(OnDiagonal1, L, ku, SquareBottom4, diagonal1Slope);
+    d.Meet(OnDiagonal2, L, ku, SquareBottom5, diagonal2Slope);
+    d.Meet(OnDiagonal3, L, kl, SquareBottom4, diagonal1Slope);
+    d.Meet(OnDiagonal4, L, kl, SquareBottom5, diagonal2Slope);
+    PointAtX(d, D, SquareBottom4, diagonal1Slope, tx[L]);
     const double a = Radians(28);
-    d.Set(60, tx[35] + r * std::cos(a), ty[35] + r * std::sin(a));
-    d.Set(61, tx[35] + (r + 30) * std::cos(a), ty[35] + (r + 30) * std::sin(a));
+    d.Set(RadiusLeaderStart, tx[CentreOnCE] + r * std::cos(a), ty[CentreOnCE] + r * std::sin(a));
+    d.Set(RadiusLeaderEnd, tx[CentreOnCE] + (r + 30) * std::cos(a), ty[CentreOnCE] + (r + 30) * std::sin(a));
     CopyTableToDevice(0, 99);
 }
 
 // The radius of the half circle on CE to the height h above its centre 6
-// (slot 35), carried into the plane: slots base to base + 9 as the two
-// ellipse points 6 to 9 of each further radius.
+// (CentreOnCE), carried into the plane: the entries from base on hold the
+// height's y (Level), the radius's ends carried to the sides 4 and 5 of the
+// trapezoid and across its centre, the half circle's point at that height,
+// and the four ellipse points Ellipse1-Ellipse4 the radius gives.
 void ComputeFurtherRadius(int base, double h) {
     const double r = Radius;
-    ty[base] = ty[35] - h;
-    const Pt onCE = {tx[32], ty[base]};
-    d.Set(base + 1, FromL(onCE, tx[27]));
-    d.Set(base + 2, FromL(onCE, tx[28]));
-    const double k1 = d.Slope(16, base + 1), k2 = d.Slope(16, base + 2);
-    PointAtX(d, base + 3, 16, k1, tx[28]);
-    PointAtX(d, base + 4, 16, k2, tx[27]);
-    const Crossings hits = IntersectLineCircle(tx[35], ty[35], r, tx[35], ty[35], (ty[base] - ty[35]) / (tx[36] - tx[35]));
-    d.Set(base + 5, hits.b);
-    const double kc = Slope(d.Stored(10), {tx[32], ty[base + 5]});
-    d.Meet(base + 6, 16, k1, 10, kc);
-    d.Meet(base + 7, 16, k2, 10, kc);
-    PointAtX(d, base + 8, 16, k2, tx[base + 6]);
-    PointAtX(d, base + 9, 16, k1, tx[base + 7]);
+    ty[base] = ty[CentreOnCE] - h;
+    const Pt onCE = {tx[TopOnCE], ty[base]};
+    d.Set(base + OnSide4, FromL(onCE, tx[SquareBottom4]));
+    d.Set(base + OnSide5, FromL(onCE, tx[SquareBottom5]));
+    const double k1 = d.Slope(OOnPlane, base + OnSide4), k2 = d.Slope(OOnPlane, base + OnSide5);
+    PointAtX(d, base + Across5, OOnPlane, k1, tx[SquareBottom5]);
+    PointAtX(d, base + Across4, OOnPlane, k2, tx[SquareBottom4]);
+    const Crossings hits = IntersectLineCircle(tx[CentreOnCE], ty[CentreOnCE], r, tx[CentreOnCE], ty[CentreOnCE], (ty[base] - ty[CentreOnCE]) / (tx[HalfSquareSide] - tx[CentreOnCE]));
+    d.Set(base + ArcPoint, hits.b);
+    const double kc = Slope(d.Stored(L), {tx[TopOnCE], ty[base + ArcPoint]});
+    d.Meet(base + Ellipse1, OOnPlane, k1, L, kc);
+    d.Meet(base + Ellipse2, OOnPlane, k2, L, kc);
+    PointAtX(d, base + Ellipse3, OOnPlane, k2, tx[base + Ellipse1]);
+    PointAtX(d, base + Ellipse4, OOnPlane, k1, tx[base + Ellipse2]);
 }
 
 // ----------------------------------------------------------- figures
-double HalfSquareX() { return DevicePt(36).x - Sx(0.5); }
+double HalfSquareX() { return DevicePt(HalfSquareSide).x - Sx(0.5); }
 
 void HalfCircleOnCE() {
     Select(ThinPen(4));
-    const Pt c = DevicePt(35);
+    const Pt c = DevicePt(CentreOnCE);
     DrawEllipseArcBetweenSlopes(c.x, c.y, Sx(Radius), Sy(Radius), -UprightSlope, UprightSlope, SecondToFirst);
 }
 
 // The swing of SL about L: the arc from the radial through (x3, y20)
 // counterclockwise to the radial through the point at.
 void Swing(Pt to) {
-    const Pt l = DevicePt(10), from = DeviceXY(3, 20);
+    const Pt l = DevicePt(L), from = DeviceXY(P, S);
     DrawArc(CurveBox::AboutDevice({l.x, l.y}, Sx(SwingRadius), Sy(SwingRadius)), {from.x, from.y}, {to.x, to.y});
 }
 
 void Step0() {
     SetCaption("    15.15    Окружность  в  вертикальной  плоскости");
     ComputeConstruction();
-    const double rho = ty[8] - ty[9];
+    const double rho = ty[ORadiusBelow] - ty[O];
     Select(ThickPen(0));
-    Line(DevicePt(0), DeviceXY(1, 0));
-    Line(DeviceXY(0, 1), DevicePt(1));
+    Line(DevicePt(BaseLeft), DeviceXY(HorizonRight, BaseLeft));
+    Line(DeviceXY(BaseLeft, HorizonRight), DevicePt(HorizonRight));
     Select(ThinPen(0));
-    Line(DevicePt(5), DevicePt(5, -30, 0));
-    Line(DevicePt(6), DevicePt(6, -30, 0));
-    Line(DevicePt(5, -25, 0), {DeviceXY(5, 6).x + Sx(-25), DevicePt(6).y});
-    Line(DevicePt(5, -25, -30), DevicePt(5, -45, -30));
+    Line(DevicePt(CentreHeight), DevicePt(CentreHeight, -30, 0));
+    Line(DevicePt(TopHeight), DevicePt(TopHeight, -30, 0));
+    Line(DevicePt(CentreHeight, -25, 0), {DeviceXY(CentreHeight, TopHeight).x + Sx(-25), DevicePt(TopHeight).y});
+    Line(DevicePt(CentreHeight, -25, -30), DevicePt(CentreHeight, -45, -30));
     Select(ThickPen(4));
-    const Pt o = DevicePt(9);
+    const Pt o = DevicePt(O);
     EllipseOutline({o.x, o.y}, Sx(rho), Sy(rho));
-    Path(ThickPen(4), {DevicePt(11), DevicePt(12), DevicePt(13), DevicePt(14), DevicePt(11)});
+    Path(ThickPen(4), {DevicePt(E), DevicePt(A), DevicePt(B), DevicePt(C), DevicePt(E)});
     Select(ThickPen(5));
-    Line(DeviceXY(7, 8), {DevicePt(7).x, DevicePt(9).y - Sy(rho)});
+    Line(DeviceXY(O1, ORadiusBelow), {DevicePt(O1).x, DevicePt(O).y - Sy(rho)});
     Select(LinkPen);
-    Line(DeviceXY(3, 1), {DevicePt(3).x, DevicePt(1).y + Sy(40)});
-    Line(DeviceXY(3, 0), {DevicePt(3).x, DevicePt(0).y - Sy(30)});
-    Line(ThinPen(4), DevicePt(4), DevicePt(3));
-    const int lines[][2] = {{5, 3}, {6, 3}, {6, 4}, {8, 7}, {12, 10}, {13, 10}};
+    Line(DeviceXY(P, HorizonRight), {DevicePt(P).x, DevicePt(HorizonRight).y + Sy(40)});
+    Line(DeviceXY(P, BaseLeft), {DevicePt(P).x, DevicePt(BaseLeft).y - Sy(30)});
+    Line(ThinPen(4), DevicePt(Foot), DevicePt(P));
+    const int lines[][2] = {{CentreHeight, P}, {TopHeight, P}, {TopHeight, Foot}, {ORadiusBelow, O1}, {A, L}, {B, L}};
     for (const auto& l : lines) Line(DevicePt(l[0]), DevicePt(l[1]));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(2), DevicePt(3), DevicePt(10)});
-    Dot(DeviceXY(10, 0));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(4), DevicePt(5), DevicePt(6), DevicePt(7), DevicePt(8), DevicePt(9)});
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(P1), DevicePt(P), DevicePt(L)});
+    Dot(DeviceXY(L, BaseLeft));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Foot), DevicePt(CentreHeight), DevicePt(TopHeight), DevicePt(O1), DevicePt(ORadiusBelow), DevicePt(O)});
     SelectTextColour(BlackText);
-    const Pt h = DeviceXY(0, 1), l1 = DeviceXY(10, 0);
-    Labels(I18, {LabelNear(DevicePt(9), -18, -12, "O"),
-                   LabelNear(DevicePt(5), -40, -47, "r"),
-                   LabelNear(DevicePt(0), 10, 3, "k"),
-                   LabelNear(DevicePt(3), 5, 3, "P"),
-                   LabelNear(DevicePt(2), -5, 4, "P"),
-                   LabelNear(DevicePt(7), 2, 3, "O"),
-                   LabelNear(DevicePt(10), -5, -20, "L"),
-                   LabelNear(DevicePt(12), -15, -5, "A"),
-                   LabelNear(DevicePt(13), 5, 2, "B"),
-                   LabelNear(DevicePt(14), -14, 6, "C"),
-                   LabelNear(DevicePt(11), -7, 4, "E")});
+    const Pt h = DeviceXY(BaseLeft, HorizonRight), l1 = DeviceXY(L, BaseLeft);
+    Labels(I18, {LabelNear(DevicePt(O), -18, -12, "O"),
+                   LabelNear(DevicePt(CentreHeight), -40, -47, "r"),
+                   LabelNear(DevicePt(BaseLeft), 10, 3, "k"),
+                   LabelNear(DevicePt(P), 5, 3, "P"),
+                   LabelNear(DevicePt(P1), -5, 4, "P"),
+                   LabelNear(DevicePt(O1), 2, 3, "O"),
+                   LabelNear(DevicePt(L), -5, -20, "L"),
+                   LabelNear(DevicePt(A), -15, -5, "A"),
+                   LabelNear(DevicePt(B), 5, 2, "B"),
+                   LabelNear(DevicePt(C), -14, 6, "C"),
+                   LabelNear(DevicePt(E), -7, 4, "E")});
     Labels(I18, {LabelNear(h, 10, 3, "h"), LabelNear(l1, -12, 3, "L")});
-    Labels(R13, {LabelNear(DevicePt(2), 5, 14, "1"), LabelNear(DevicePt(7), 12, 13, "1")});
+    Labels(R13, {LabelNear(DevicePt(P1), 5, 14, "1"), LabelNear(DevicePt(O1), 12, 13, "1")});
     Labels(R13, {LabelNear(l1, -2, 13, "1")});
     Text15_15Page1();
 }
 
 void Step1() {
-    Line(ThickPen(5), DevicePt(17), DevicePt(18));
-    Path(ThinPen(4), {DevicePt(7), DevicePt(15), DevicePt(18)});
-    Line(DevicePt(9), DevicePt(16));
-    Line(DevicePt(8), DevicePt(18));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(7), DevicePt(9), DevicePt(18), DevicePt(17), DevicePt(16), DevicePt(15)});
-    Labels(I18, {LabelNear(DevicePt(16), -15, -17, "O"), LabelNear(DevicePt(15), -12, 3, "O")});
-    Labels(R13, {LabelNear(DevicePt(15), -2, 13, "1")});
+    Line(ThickPen(5), DevicePt(DiameterTop), DevicePt(DiameterBottom));
+    Path(ThinPen(4), {DevicePt(O1), DevicePt(O1OnFoot), DevicePt(DiameterBottom)});
+    Line(DevicePt(O), DevicePt(OOnPlane));
+    Line(DevicePt(ORadiusBelow), DevicePt(DiameterBottom));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(O1), DevicePt(O), DevicePt(DiameterBottom), DevicePt(DiameterTop), DevicePt(OOnPlane), DevicePt(O1OnFoot)});
+    Labels(I18, {LabelNear(DevicePt(OOnPlane), -15, -17, "O"), LabelNear(DevicePt(O1OnFoot), -12, 3, "O")});
+    Labels(R13, {LabelNear(DevicePt(O1OnFoot), -2, 13, "1")});
     Text15_15Page2();
 }
 
 void Step2() {
-    Line(ThinPen(14), DevicePt(9), DevicePt(16));
-    Line(DevicePt(8), DevicePt(18));
+    Line(ThinPen(14), DevicePt(O), DevicePt(OOnPlane));
+    Line(DevicePt(ORadiusBelow), DevicePt(DiameterBottom));
 }
 
 void Step3() {
-    Line(ThinPen(4), DevicePt(10), DevicePt(19));
+    Line(ThinPen(4), DevicePt(L), DevicePt(L1));
     Text15_15Page3();
 }
 
 void Step4() {
-    Line(ThickPen(9), DevicePt(10), DevicePt(20));
-    Labels(I18, {LabelNear(DevicePt(10), -22, 150, "SP")});
+    Line(ThickPen(9), DevicePt(L), DevicePt(S));
+    Labels(I18, {LabelNear(DevicePt(L), -22, 150, "SP")});
 }
 
 void Step5() {
-    const Pt corner = DeviceXY(3, 20);
+    const Pt corner = DeviceXY(P, S);
     Select(LinkPen);
-    Line(DeviceXY(3, 0), corner);
+    Line(DeviceXY(P, BaseLeft), corner);
     Select(ThickPen(9));
-    Line(DevicePt(10), corner);
+    Line(DevicePt(L), corner);
     Select(ThickPen(0));
-    Line(corner, DevicePt(20));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(10)});
-    Dot(DeviceXY(3, 0));
-    Labels(I18, {LabelNear(DevicePt(10), -85, 150, "SL")});
+    Line(corner, DevicePt(S));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(L)});
+    Dot(DeviceXY(P, BaseLeft));
+    Labels(I18, {LabelNear(DevicePt(L), -85, 150, "SL")});
 }
 
 // A label of slot i taken back: the white rectangle from i + (dx1, dy1) to
@@ -238,122 +266,122 @@ void EraseLabels(int i, double dx1, double dy1, double dx2, double dy2, std::ini
 }
 
 void Step6() {
-    EraseLabels(15, -13, 4, 2, 25, {{-12, 3, 18, 3, "O"}, {-2, 13, 13, 0, "1"}});
-    Line(ThinPen(14), DevicePt(7), DevicePt(15));
+    EraseLabels(O1OnFoot, -13, 4, 2, 25, {{-12, 3, 18, 3, "O"}, {-2, 13, 13, 0, "1"}});
+    Line(ThinPen(14), DevicePt(O1), DevicePt(O1OnFoot));
     Select(ThinPen(4));
-    Line(DevicePt(7), DevicePt(7, 40, 0));
-    Line(DevicePt(15), DevicePt(15, -40, 0));
+    Line(DevicePt(O1), DevicePt(O1, 40, 0));
+    Line(DevicePt(O1OnFoot), DevicePt(O1OnFoot, -40, 0));
     Select(ThinPen(9));
-    Swing(DevicePt(21));
-    Line(ThickPen(9), DevicePt(10), DevicePt(21));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(7), DevicePt(15)});
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(10), DevicePt(21)});
-    Labels(I18, {LabelNear(DevicePt(21), 2, -20, "N")});
+    Swing(DevicePt(N));
+    Line(ThickPen(9), DevicePt(L), DevicePt(N));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(O1), DevicePt(O1OnFoot)});
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(L), DevicePt(N)});
+    Labels(I18, {LabelNear(DevicePt(N), 2, -20, "N")});
 }
 
 void Step7() {
     Select(ThinPen(14));
-    Swing(DevicePt(21));
+    Swing(DevicePt(N));
     Select(ThinPen(9));
-    const Pt l = DevicePt(10);
+    const Pt l = DevicePt(L);
     Swing({l.x + Sx(SwingRadius) * std::cos(Radians(60)), l.y + Sy(SwingRadius) * std::sin(Radians(60))});
     DrawEllipseArcBetweenSlopes(l.x, l.y, Sx(SwingRadius), Sy(SwingRadius), std::tan(Radians(18)), 0, SecondToFirst);
     Select(ThickPen(0));
-    Line(DeviceXY(0, 1), DevicePt(1));
-    Dots(ThinPen(4), NoBrush, {DevicePt(10), DevicePt(21)});
-    Dot(DeviceXY(3, 0));
-    Dot(DeviceXY(3, 1));
-    Labels(I18, {LabelNear(DevicePt(15), 8, -12, "O")});
-    Labels(R13, {LabelNear(DevicePt(15), 18, -2, "1")});
+    Line(DeviceXY(BaseLeft, HorizonRight), DevicePt(HorizonRight));
+    Dots(ThinPen(4), NoBrush, {DevicePt(L), DevicePt(N)});
+    Dot(DeviceXY(P, BaseLeft));
+    Dot(DeviceXY(P, HorizonRight));
+    Labels(I18, {LabelNear(DevicePt(O1OnFoot), 8, -12, "O")});
+    Labels(R13, {LabelNear(DevicePt(O1OnFoot), 18, -2, "1")});
     Text15_15Page4();
 }
 
 void Step8() {
-    Line(ThinPen(9), DevicePt(21), DevicePt(22));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(21)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(15), DevicePt(22)}, 2.5);
-    Labels(R15, {LabelNear(DevicePt(22), -2, 4, "1")});
+    Line(ThinPen(9), DevicePt(N), DevicePt(Mark1));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(N)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(O1OnFoot), DevicePt(Mark1)}, 2.5);
+    Labels(R15, {LabelNear(DevicePt(Mark1), -2, 4, "1")});
 }
 
 void Step9() {
     Select(ThinPen(4));
-    const Pt c = DevicePt(22);
+    const Pt c = DevicePt(Mark1);
     DrawEllipseArcBetweenSlopes(c.x, c.y, Sx(Radius), Sy(Radius), 0, 0, SecondToFirst);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(23), DevicePt(24)}, 2.5);
-    Labels(R15, {LabelNear(DevicePt(23), 5, 3, "2"), LabelNear(DevicePt(24), -12, 3, "3")});
-    Labels(I20, {LabelNear(DevicePt(24), -36, 35, "r")});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Mark2), DevicePt(Mark3)}, 2.5);
+    Labels(R15, {LabelNear(DevicePt(Mark2), 5, 3, "2"), LabelNear(DevicePt(Mark3), -12, 3, "3")});
+    Labels(I20, {LabelNear(DevicePt(Mark3), -36, 35, "r")});
 }
 
 void Step10() {
-    Line(ThinPen(9), DevicePt(23), DevicePt(21));
-    Line(DevicePt(24), DevicePt(21));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(21)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(23), DevicePt(24), DevicePt(25), DevicePt(26)}, 2.5);
-    Labels(R15, {LabelNear(DevicePt(25), -15, -5, "4"), LabelNear(DevicePt(26), 9, -8, "5")});
+    Line(ThinPen(9), DevicePt(Mark2), DevicePt(N));
+    Line(DevicePt(Mark3), DevicePt(N));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(N)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Mark2), DevicePt(Mark3), DevicePt(Mark4), DevicePt(Mark5)}, 2.5);
+    Labels(R15, {LabelNear(DevicePt(Mark4), -15, -5, "4"), LabelNear(DevicePt(Mark5), 9, -8, "5")});
 }
 
 void Step11() {
-    Dots(ThinPen(14), ColorBrush(14), {DevicePt(17), DevicePt(18)});
-    Line(ThickPen(5), DevicePt(17), DevicePt(18));
-    Path(ThickPen(2), {DevicePt(27), DevicePt(28), DevicePt(30), DevicePt(29), DevicePt(27)});
-    Line(ThinPen(4), DevicePt(25), DevicePt(27));
-    const int lines[][2] = {{26, 28}, {10, 27}, {10, 29}, {30, 32}, {28, 31}};
+    Dots(ThinPen(14), ColorBrush(14), {DevicePt(DiameterTop), DevicePt(DiameterBottom)});
+    Line(ThickPen(5), DevicePt(DiameterTop), DevicePt(DiameterBottom));
+    Path(ThickPen(2), {DevicePt(SquareBottom4), DevicePt(SquareBottom5), DevicePt(SquareTop5), DevicePt(SquareTop4), DevicePt(SquareBottom4)});
+    Line(ThinPen(4), DevicePt(Mark4), DevicePt(SquareBottom4));
+    const int lines[][2] = {{Mark5, SquareBottom5}, {L, SquareBottom4}, {L, SquareTop4}, {SquareTop5, TopOnCE}, {SquareBottom5, BottomOnCE}};
     for (const auto& l : lines) Line(DevicePt(l[0]), DevicePt(l[1]));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(16), DevicePt(25), DevicePt(26)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(17), DevicePt(18)}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(OOnPlane), DevicePt(Mark4), DevicePt(Mark5)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(DiameterTop), DevicePt(DiameterBottom)}, 2);
 }
 
 void Step12() {
-    EraseLabels(16, -17, -20, -3, -2, {{-15, -17, 18, 3, "O"}});
-    Line(ThickPen(5), DevicePt(33), DevicePt(34));
-    Line(ThinPen(4), DevicePt(10), DevicePt(33));
-    Line(DevicePt(34), DevicePt(35));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(16)}, 2.5);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(33), DevicePt(34)}, 2);
+    EraseLabels(OOnPlane, -17, -20, -3, -2, {{-15, -17, 18, 3, "O"}});
+    Line(ThickPen(5), DevicePt(DiameterAt4), DevicePt(DiameterAt5));
+    Line(ThinPen(4), DevicePt(L), DevicePt(DiameterAt4));
+    Line(DevicePt(DiameterAt5), DevicePt(CentreOnCE));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(OOnPlane)}, 2.5);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(DiameterAt4), DevicePt(DiameterAt5)}, 2);
 }
 
 void HalfSquare() {
     Select(ThinPen(2));
     const double x = HalfSquareX();
-    Path({DeviceXY(32, 32), {x, DevicePt(32).y}, {x, DevicePt(31).y}, DeviceXY(31, 31)});
+    Path({DeviceXY(TopOnCE, TopOnCE), {x, DevicePt(TopOnCE).y}, {x, DevicePt(BottomOnCE).y}, DeviceXY(BottomOnCE, BottomOnCE)});
 }
 
 void Step13() {
     Select(ThinPen(0));
-    Path({DevicePt(60), DevicePt(61), DevicePt(61, 20, 0)});
+    Path({DevicePt(RadiusLeaderStart), DevicePt(RadiusLeaderEnd), DevicePt(RadiusLeaderEnd, 20, 0)});
     Select(AxisDashDot);
-    Line(DevicePt(35), {DevicePt(36).x + Sx(10), DevicePt(35).y});
+    Line(DevicePt(CentreOnCE), {DevicePt(HalfSquareSide).x + Sx(10), DevicePt(CentreOnCE).y});
     HalfSquare();
     HalfCircleOnCE();
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(35)}, 2);
-    Labels(R15, {LabelNear(DevicePt(35), -10, -2, "6")});
-    Labels(I20, {LabelNear(DevicePt(61), 7, -18, "r")});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(CentreOnCE)}, 2);
+    Labels(R15, {LabelNear(DevicePt(CentreOnCE), -10, -2, "6")});
+    Labels(I20, {LabelNear(DevicePt(RadiusLeaderEnd), 7, -18, "r")});
     Text15_15Page5();
 }
 
 // The lines of steps 14 to 16, the half diagonals of the half square
 // carried to CE and on to L.
 void HalfDiagonals() {
-    Line(DevicePt(35), DeviceXY(36, 32));
-    Line(DevicePt(35), DeviceXY(36, 31));
+    Line(DevicePt(CentreOnCE), DeviceXY(HalfSquareSide, TopOnCE));
+    Line(DevicePt(CentreOnCE), DeviceXY(HalfSquareSide, BottomOnCE));
 }
 void DiagonalPointsToCE() {
-    Line(DevicePt(37), DeviceXY(32, 37));
-    Line(DevicePt(38), DeviceXY(32, 38));
+    Line(DevicePt(HalfCircleUpper), DeviceXY(TopOnCE, HalfCircleUpper));
+    Line(DevicePt(HalfCircleLower), DeviceXY(TopOnCE, HalfCircleLower));
 }
 void CEToL() {
-    Line(DeviceXY(32, 37), DevicePt(10));
-    Line(DeviceXY(32, 38), DevicePt(10));
+    Line(DeviceXY(TopOnCE, HalfCircleUpper), DevicePt(L));
+    Line(DeviceXY(TopOnCE, HalfCircleLower), DevicePt(L));
 }
 void DiagonalPoints() {
-    Dot(DevicePt(37, 0, 1), 2);
-    Dots({DevicePt(38)}, 2);
+    Dot(DevicePt(HalfCircleUpper, 0, 1), 2);
+    Dots({DevicePt(HalfCircleLower)}, 2);
 }
 
 void Step14() {
     Select(ThinPen(4));
     HalfDiagonals();
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(35)}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(CentreOnCE)}, 2);
     DiagonalPoints();
 }
 
@@ -367,13 +395,13 @@ void Step16() { CEToL(); }
 // The red marks of the ellipse points on the trapezoid's diagonals, one
 // design unit right and down.
 void DiagonalEllipsePoints() {
-    for (int i : {39, 40, 41, 42}) Dot(DevicePt(i, 1, 1), 2);
+    for (int i : {OnDiagonal1, OnDiagonal2, OnDiagonal3, OnDiagonal4}) Dot(DevicePt(i, 1, 1), 2);
 }
 
 void Step17() {
-    Line(DevicePt(27), DevicePt(30));
-    Line(DevicePt(28), DevicePt(29));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(16)}, 2.5);
+    Line(DevicePt(SquareBottom4), DevicePt(SquareTop5));
+    Line(DevicePt(SquareBottom5), DevicePt(SquareTop4));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(OOnPlane)}, 2.5);
     Select(ThinPen(9));
     Select(ColorBrush(9));
     DiagonalEllipsePoints();
@@ -381,10 +409,10 @@ void Step17() {
 }
 
 void Step18() {
-    Line(ThinPen(4), DevicePt(27), DevicePt(43));
+    Line(ThinPen(4), DevicePt(SquareBottom4), DevicePt(D));
     Select(ColorBrush(4));
-    Dots({DevicePt(43)});
-    Labels(I18, {LabelNear(DevicePt(43), 6, 3, "D")});
+    Dots({DevicePt(D)});
+    Labels(I18, {LabelNear(DevicePt(D), 6, 3, "D")});
     Text15_15Page7();
 }
 
@@ -398,39 +426,39 @@ void Step19() {
     HalfCircleOnCE();
 }
 
-// The lines that carry the radius to the height 35 (slots 70-79).
+// The lines that carry the radius to the height 35 (the first radius's entries).
 void FirstRadiusLines(bool erase) {
     if (erase) Select(ThinPen(14));
-    Path({DevicePt(35), DeviceXY(36, 70), DeviceXY(32, 70), DevicePt(10)});
+    Path({DevicePt(CentreOnCE), DeviceXY(HalfSquareSide, FirstRadius), DeviceXY(TopOnCE, FirstRadius), DevicePt(L)});
     if (erase) {
-        Path({DevicePt(75), DeviceXY(32, 75), DevicePt(76)});
-        Line(DevicePt(76), DevicePt(78));
-        Line(DevicePt(77), DevicePt(79));
-        Line(DevicePt(73), DevicePt(71));
-        Line(DevicePt(74), DevicePt(72));
+        Path({DevicePt(FirstRadius + ArcPoint), DeviceXY(TopOnCE, FirstRadius + ArcPoint), DevicePt(FirstRadius + Ellipse1)});
+        Line(DevicePt(FirstRadius + Ellipse1), DevicePt(FirstRadius + Ellipse3));
+        Line(DevicePt(FirstRadius + Ellipse2), DevicePt(FirstRadius + Ellipse4));
+        Line(DevicePt(FirstRadius + Across5), DevicePt(FirstRadius + OnSide4));
+        Line(DevicePt(FirstRadius + Across4), DevicePt(FirstRadius + OnSide5));
     }
 }
 
 void Step20() {
-    ComputeFurtherRadius(70, 35);
-    ComputeFurtherRadius(80, 140);
+    ComputeFurtherRadius(FirstRadius, 35);
+    ComputeFurtherRadius(SecondRadius, 140);
     CopyTableToDevice(0, 99);
     Select(ThinPen(4));
     FirstRadiusLines(false);
 }
 
 void Step21() {
-    Line(DevicePt(73), DevicePt(71));
-    Line(DevicePt(74), DevicePt(72));
+    Line(DevicePt(FirstRadius + Across5), DevicePt(FirstRadius + OnSide4));
+    Line(DevicePt(FirstRadius + Across4), DevicePt(FirstRadius + OnSide5));
 }
 
-void FirstRadiusPoints() { Dots(ThinPen(9), ColorBrush(9), {DevicePt(77), DevicePt(76), DevicePt(78), DevicePt(79)}, 1.6); }
-void SecondRadiusPoints() { Dots(ThinPen(9), ColorBrush(9), {DevicePt(87), DevicePt(86), DevicePt(88), DevicePt(89)}, 1.6); }
+void FirstRadiusPoints() { Dots(ThinPen(9), ColorBrush(9), {DevicePt(FirstRadius + Ellipse2), DevicePt(FirstRadius + Ellipse1), DevicePt(FirstRadius + Ellipse3), DevicePt(FirstRadius + Ellipse4)}, 1.6); }
+void SecondRadiusPoints() { Dots(ThinPen(9), ColorBrush(9), {DevicePt(SecondRadius + Ellipse2), DevicePt(SecondRadius + Ellipse1), DevicePt(SecondRadius + Ellipse3), DevicePt(SecondRadius + Ellipse4)}, 1.6); }
 
 void Step22() {
-    Path({DevicePt(75), DeviceXY(32, 75), DevicePt(76)});
-    Line(ThinPen(2), DevicePt(76), DevicePt(78));
-    Line(DevicePt(77), DevicePt(79));
+    Path({DevicePt(FirstRadius + ArcPoint), DeviceXY(TopOnCE, FirstRadius + ArcPoint), DevicePt(FirstRadius + Ellipse1)});
+    Line(ThinPen(2), DevicePt(FirstRadius + Ellipse1), DevicePt(FirstRadius + Ellipse3));
+    Line(DevicePt(FirstRadius + Ellipse2), DevicePt(FirstRadius + Ellipse4));
     FirstRadiusPoints();
 }
 
@@ -442,60 +470,60 @@ void Step23() {
 
 void SideExtended() {
     const double x = HalfSquareX();
-    Line({x, DevicePt(80).y}, {x, DevicePt(32).y});
+    Line({x, DevicePt(SecondRadius).y}, {x, DevicePt(TopOnCE).y});
 }
 
 void Step24() {
     Select(ThinPen(4));
     Select(ColorBrush(14));
-    Line(DevicePt(35), {HalfSquareX(), DevicePt(80).y});
+    Line(DevicePt(CentreOnCE), {HalfSquareX(), DevicePt(SecondRadius).y});
     Select(ThinPen(2));
     SideExtended();
 }
 
 void Step25() {
     Select(ThinPen(4));
-    Path({{HalfSquareX(), DevicePt(80).y}, DeviceXY(32, 80), DevicePt(10)});
+    Path({{HalfSquareX(), DevicePt(SecondRadius).y}, DeviceXY(TopOnCE, SecondRadius), DevicePt(L)});
 }
 
 void Step26() {
-    Line(DevicePt(83), DevicePt(81));
-    Line(DevicePt(84), DevicePt(82));
-    Line(ThinPen(2), DevicePt(29), DevicePt(81));
-    Line(DevicePt(30), DevicePt(82));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(16)}, 2.5);
+    Line(DevicePt(SecondRadius + Across5), DevicePt(SecondRadius + OnSide4));
+    Line(DevicePt(SecondRadius + Across4), DevicePt(SecondRadius + OnSide5));
+    Line(ThinPen(2), DevicePt(SquareTop4), DevicePt(SecondRadius + OnSide4));
+    Line(DevicePt(SquareTop5), DevicePt(SecondRadius + OnSide5));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(OOnPlane)}, 2.5);
 }
 
 void Step27() {
     Select(ThinPen(4));
-    Path({DevicePt(85), DeviceXY(32, 85), DevicePt(86)});
-    Line(ThinPen(2), DevicePt(86), DevicePt(88));
-    Line(DevicePt(87), DevicePt(89));
+    Path({DevicePt(SecondRadius + ArcPoint), DeviceXY(TopOnCE, SecondRadius + ArcPoint), DevicePt(SecondRadius + Ellipse1)});
+    Line(ThinPen(2), DevicePt(SecondRadius + Ellipse1), DevicePt(SecondRadius + Ellipse3));
+    Line(DevicePt(SecondRadius + Ellipse2), DevicePt(SecondRadius + Ellipse4));
     SecondRadiusPoints();
 }
 
 void Step28() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Path({DevicePt(35), {HalfSquareX(), DevicePt(80).y}, {HalfSquareX(), DevicePt(32).y}});
-    Path({{HalfSquareX(), DevicePt(80).y}, DeviceXY(32, 80), DevicePt(10)});
-    const int lines[][2] = {{83, 81}, {84, 82}, {29, 81}, {30, 82}};
+    Path({DevicePt(CentreOnCE), {HalfSquareX(), DevicePt(SecondRadius).y}, {HalfSquareX(), DevicePt(TopOnCE).y}});
+    Path({{HalfSquareX(), DevicePt(SecondRadius).y}, DeviceXY(TopOnCE, SecondRadius), DevicePt(L)});
+    const int lines[][2] = {{SecondRadius + Across5, SecondRadius + OnSide4}, {SecondRadius + Across4, SecondRadius + OnSide5}, {SquareTop4, SecondRadius + OnSide4}, {SquareTop5, SecondRadius + OnSide5}};
     for (const auto& l : lines) Line(DevicePt(l[0]), DevicePt(l[1]));
-    Path({DevicePt(85), DeviceXY(32, 85), DevicePt(86)});
-    Line(DevicePt(86), DevicePt(88));
-    Line(DevicePt(87), DevicePt(89));
+    Path({DevicePt(SecondRadius + ArcPoint), DeviceXY(TopOnCE, SecondRadius + ArcPoint), DevicePt(SecondRadius + Ellipse1)});
+    Line(DevicePt(SecondRadius + Ellipse1), DevicePt(SecondRadius + Ellipse3));
+    Line(DevicePt(SecondRadius + Ellipse2), DevicePt(SecondRadius + Ellipse4));
     HalfCircleOnCE();
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(35)}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(CentreOnCE)}, 2);
     SecondRadiusPoints();
 }
 
 void Step29() {
-    Path(ThickPen(4), {DevicePt(34), DevicePt(77), DevicePt(39), DevicePt(87), DevicePt(17), DevicePt(86), DevicePt(40), DevicePt(76), DevicePt(33), DevicePt(78), DevicePt(41), DevicePt(88), DevicePt(18), DevicePt(89), DevicePt(42), DevicePt(79), DevicePt(34)});
+    Path(ThickPen(4), {DevicePt(DiameterAt5), DevicePt(FirstRadius + Ellipse2), DevicePt(OnDiagonal1), DevicePt(SecondRadius + Ellipse2), DevicePt(DiameterTop), DevicePt(SecondRadius + Ellipse1), DevicePt(OnDiagonal2), DevicePt(FirstRadius + Ellipse1), DevicePt(DiameterAt4), DevicePt(FirstRadius + Ellipse3), DevicePt(OnDiagonal3), DevicePt(SecondRadius + Ellipse3), DevicePt(DiameterBottom), DevicePt(SecondRadius + Ellipse4), DevicePt(OnDiagonal4), DevicePt(FirstRadius + Ellipse4), DevicePt(DiameterAt5)});
     Select(ThinPen(9));
     DiagonalEllipsePoints();
-    Dots({DevicePt(77), DevicePt(76), DevicePt(78), DevicePt(79), DevicePt(87), DevicePt(86), DevicePt(88), DevicePt(89)}, 1.6);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(16)}, 2.5);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(17), DevicePt(18), DevicePt(33), DevicePt(34)}, 2);
+    Dots({DevicePt(FirstRadius + Ellipse2), DevicePt(FirstRadius + Ellipse1), DevicePt(FirstRadius + Ellipse3), DevicePt(FirstRadius + Ellipse4), DevicePt(SecondRadius + Ellipse2), DevicePt(SecondRadius + Ellipse1), DevicePt(SecondRadius + Ellipse3), DevicePt(SecondRadius + Ellipse4)}, 1.6);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(OOnPlane)}, 2.5);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(DiameterTop), DevicePt(DiameterBottom), DevicePt(DiameterAt4), DevicePt(DiameterAt5)}, 2);
 }
 
 const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,

@@ -26,145 +26,175 @@ const Drawing d(DesignUnits);
 #define R11 11, 0, 0
 #define Sym15 15, 1, 0
 
-// The picture's points that have only an x in the table: on the base line
-// (y of slot 25) or on the horizon (y of slot 26).
-enum Slot { Base = 25, P = 26, Lh = 27, Nh = 28, One = 29, Two = 30, Three = 31, Four = 32, DeltaTop = 37, Lp = 40 };
+// The file's points.  The three views of the rectangle: A1, E1, C1, B1 the
+// plan, A2 ... B2 the front view, A3 and B3 only the x of the profile view
+// (its y are those of E2 and C2).  The plan of the picture plane: its trace
+// k, the standpoint S1 and the foot P1 of the principal ray, the right-angle
+// sign at P1, the vanishing points L1 and N1 of the plan's directions, the
+// points 1-4 where the rays from S1 cross k.  The picture: the base line's
+// left end Base and the principal point P; Lh, Nh, One, Two only an x (on
+// the base line or the horizon, the y of Base or P), Three and Four on the
+// base line; the perspective of the plan (C1Image ... B1Image), the raised
+// height DeltaTop, CImage and BImage, the vanishing point LImage of the
+// ascending edges.  The circle: the measuring points U1, V1 and their
+// images, the rectangle's centre and its foot on A'E', the circle's centre
+// on the base line, the side E0 C0 brought onto the picture plane (E0 only
+// an x), its middle and the circle's points on it and their images on the
+// edges E'C' and A'B', the circle's diameter on the base line and its
+// images on A'E', BelowBase only a y (the base line lowered by the radius),
+// the circle's points on its diagonals and their feet on A'E', the
+// perspective of the circumscribed square, the points where the circle's
+// perspective touches it and the ones on its diagonals.
+enum : int {
+    A1, E1, C1, B1, A2, E2, C2, B2, A3, B3,
+    TraceKStart, TraceKEnd, S1, P1, SignOnTrace, SignOnAxis, SignCorner, SignDot,
+    L1, N1, Trace4, Trace1, Trace3, Trace2,
+    Base = 25, P, Lh, Nh, One, Two, Three, Four,
+    C1Image, E1Image, A1Image, B1Image, DeltaTop, CImage, BImage, LImage,
+    U1, V1, UImage, VImage, RectangleCentre, CentreOnAE, CircleCentreOnBase, E0, C0,
+    SideMiddle, SideCircle1, SideCircle2, EdgeMiddle, EdgeCircle1, EdgeCircle2,
+    OppositeMiddle, OppositeCircle1, OppositeCircle2,
+    BaseCircleLeft = 60, BaseCircleRight, AECircleLeft, AECircleRight, BelowBase,
+    Diagonal1, Diagonal2, DiagonalFoot1, DiagonalFoot2,
+    SquareLeft1 = 70, SquareLeft2, SquareRight1, SquareRight2, TouchRight, TouchLeft, Touch1, Touch2,
+    OnDiagonal1, OnDiagonal2, OnDiagonal3, OnDiagonal4,
+};
 Pt StoredOnHorizon(int i) { return {tx[i], ty[P]}; }
 
 // The end K of the 45-degree line through E2; the radii of the swings of
-// 18 and 19 about 12 onto the picture plane; the circle's radius and the
-// slope of the side of its square through 48 and 49 (design units).
+// L1 and N1 about S1 onto the picture plane; the circle's radius and the
+// slope of the side E0 C0 of its square (design units).
 Pt KEnd;
-double SwingRadius18, SwingRadius19, CircleRadius, SquareSideSlope;
+double SwingRadiusL, SwingRadiusN, CircleRadius, SquareSideSlope;
 
 void ComputeInclinedPlane() {
-    d.Set(0, 15, 380);
-    d.Set(1, tx[0] + 110, ty[0]);
-    d.Set(2, tx[1], ty[1] - 80);
-    d.Set(3, tx[0], ty[2]);
-    d.Set(4, tx[0], ty[2] - 50);
-    d.Set(5, tx[1], ty[4]);
-    d.Set(6, tx[1], ty[5] - 60);
-    d.Set(7, tx[0], ty[6]);
+    d.Set(A1, 15, 380);
+    d.Set(E1, tx[A1] + 110, ty[A1]);
+    d.Set(C1, tx[E1], ty[E1] - 80);
+    d.Set(B1, tx[A1], ty[C1]);
+    d.Set(A2, tx[A1], ty[C1] - 50);
+    d.Set(E2, tx[E1], ty[A2]);
+    d.Set(C2, tx[E1], ty[E2] - 60);
+    d.Set(B2, tx[A1], ty[C2]);
     // The end K of the 45-degree line through E2, and the profile view.
-    KEnd = {tx[5] + 200 * std::cos(Radians(45)), ty[5] + 200 * std::sin(Radians(45))};
-    tx[8] = KEnd.x + (ty[0] - KEnd.y);
-    tx[9] = KEnd.x + (ty[2] - KEnd.y);
+    KEnd = {tx[E2] + 200 * std::cos(Radians(45)), ty[E2] + 200 * std::sin(Radians(45))};
+    tx[A3] = KEnd.x + (ty[A1] - KEnd.y);
+    tx[B3] = KEnd.x + (ty[C1] - KEnd.y);
     // The trace k of the picture plane, P1 and S1.
     const Pt g1 = {20, 540}, g2 = {355, 210};
     const double m = Slope(g1, g2), n = -1 / m;
-    d.Set(13, 0.53 * g1.x + 0.47 * g2.x, 0.53 * g1.y + 0.47 * g2.y);
-    PointAlong(d, 12, 13, n, 170, LargerX);
-    d.Set(10, 1.03 * g1.x - 0.03 * g2.x, 1.03 * g1.y - 0.03 * g2.y);
-    d.Set(11, 0.05 * g1.x + 0.95 * g2.x, 0.05 * g1.y + 0.95 * g2.y);
-    PointAlong(d, 14, 13, m, 13, SmallerX);
-    PointAlong(d, 15, 13, n, 13, LargerX);
-    PointAlong(d, 16, 15, m, 13, SmallerX);
-    d.Set(17, (tx[14] + tx[15]) / 2, (ty[14] + ty[15]) / 2 + 0.5);
-    PointAtX(d, 18, 13, m, tx[12]);
-    d.Meet(19, 13, m, 12, 0);
-    d.Meet(20, 0, d.Slope(12, 0), 13, m);
-    d.Meet(21, 2, d.Slope(12, 2), 13, m);
-    d.Meet(22, 1, n, 13, m);
-    PointAtX(d, 23, 13, m, tx[1]);
+    d.Set(P1, 0.53 * g1.x + 0.47 * g2.x, 0.53 * g1.y + 0.47 * g2.y);
+    PointAlong(d, S1, P1, n, 170, LargerX);
+    d.Set(TraceKStart, 1.03 * g1.x - 0.03 * g2.x, 1.03 * g1.y - 0.03 * g2.y);
+    d.Set(TraceKEnd, 0.05 * g1.x + 0.95 * g2.x, 0.05 * g1.y + 0.95 * g2.y);
+    PointAlong(d, SignOnTrace, P1, m, 13, SmallerX);
+    PointAlong(d, SignOnAxis, P1, n, 13, LargerX);
+    PointAlong(d, SignCorner, SignOnAxis, m, 13, SmallerX);
+    d.Set(SignDot, (tx[SignOnTrace] + tx[SignOnAxis]) / 2, (ty[SignOnTrace] + ty[SignOnAxis]) / 2 + 0.5);
+    PointAtX(d, L1, P1, m, tx[S1]);
+    d.Meet(N1, P1, m, S1, 0);
+    d.Meet(Trace4, A1, d.Slope(S1, A1), P1, m);
+    d.Meet(Trace1, C1, d.Slope(S1, C1), P1, m);
+    d.Meet(Trace3, E1, n, P1, m);
+    PointAtX(d, Trace2, P1, m, tx[E1]);
     // The picture: base line, P, and the points of k laid off from P1.
     d.Set(Base, 350, 500);
     d.Set(P, tx[Base] + 230, ty[Base] - 250);
-    tx[Lh] = tx[P] + Distance(d, 13, 18);
-    tx[Nh] = tx[P] - Distance(d, 13, 19);
-    tx[One] = tx[P] + Distance(d, 13, 21);
-    tx[Two] = tx[P] - Distance(d, 13, 20);
-    d.Set(Three, tx[P] - Distance(d, 13, 22), ty[Base]);
-    d.Set(Four, tx[P] - Distance(d, 13, 23), ty[Base]);
+    tx[Lh] = tx[P] + Distance(d, P1, L1);
+    tx[Nh] = tx[P] - Distance(d, P1, N1);
+    tx[One] = tx[P] + Distance(d, P1, Trace1);
+    tx[Two] = tx[P] - Distance(d, P1, Trace4);
+    d.Set(Three, tx[P] - Distance(d, P1, Trace3), ty[Base]);
+    d.Set(Four, tx[P] - Distance(d, P1, Trace2), ty[Base]);
     const Pt l1 = StoredOnHorizon(Lh), n1 = StoredOnHorizon(Nh);
-    d.Set(33, PointAtX(l1, Slope(l1, d.Stored(Four)), tx[One]));
-    d.Set(34, Meet(d.Stored(P), d.Slope(P, Three), l1, Slope(l1, d.Stored(Four))));
-    d.Set(35, PointAtX(n1, Slope(n1, d.Stored(34)), tx[Two]));
-    d.Set(36, Meet(l1, Slope(l1, d.Stored(35)), n1, Slope(n1, d.Stored(33))));
-    d.Set(DeltaTop, Meet(n1, Slope(n1, d.Stored(33)), {0, ty[Base]}, 0));
-    ty[DeltaTop] = ty[Base] - (ty[4] - ty[6]);
-    d.Set(38, PointAtX(n1, Slope(n1, d.Stored(DeltaTop)), tx[33]));
-    d.Set(39, PointAtX(n1, Slope(n1, d.Stored(DeltaTop)), tx[36]));
-    d.Meet(Lp, 39, d.Slope(35, 39), 38, d.Slope(34, 38));
+    d.Set(C1Image, PointAtX(l1, Slope(l1, d.Stored(Four)), tx[One]));
+    d.Set(E1Image, Meet(d.Stored(P), d.Slope(P, Three), l1, Slope(l1, d.Stored(Four))));
+    d.Set(A1Image, PointAtX(n1, Slope(n1, d.Stored(E1Image)), tx[Two]));
+    d.Set(B1Image, Meet(l1, Slope(l1, d.Stored(A1Image)), n1, Slope(n1, d.Stored(C1Image))));
+    d.Set(DeltaTop, Meet(n1, Slope(n1, d.Stored(C1Image)), {0, ty[Base]}, 0));
+    ty[DeltaTop] = ty[Base] - (ty[A2] - ty[C2]);
+    d.Set(CImage, PointAtX(n1, Slope(n1, d.Stored(DeltaTop)), tx[C1Image]));
+    d.Set(BImage, PointAtX(n1, Slope(n1, d.Stored(DeltaTop)), tx[B1Image]));
+    d.Meet(LImage, BImage, d.Slope(A1Image, BImage), CImage, d.Slope(E1Image, CImage));
 
     // The circle: the measuring points, the sides brought onto the
     // picture plane, the circumscribed square.
-    SwingRadius18 = Distance(d, 18, 12);
-    SwingRadius19 = Distance(d, 19, 12);
+    SwingRadiusL = Distance(d, L1, S1);
+    SwingRadiusN = Distance(d, N1, S1);
     CircleRadius = 37;
     const double r = CircleRadius;
-    const Crossings hits = IntersectLineCircle(tx[18], ty[18], SwingRadius18, tx[13], ty[13], m);
-    d.Set(41, hits.a);
-    const Crossings hits2 = IntersectLineCircle(tx[19], ty[19], SwingRadius19, tx[13], ty[13], m);
-    d.Set(42, hits2.b);
-    d.Set(43, tx[P] - Distance(d, 13, 41), ty[P]);
-    d.Set(44, tx[P] + Distance(d, 13, 42), ty[P]);
-    d.Meet(45, 34, d.Slope(34, 39), 35, d.Slope(35, 38));
-    d.Set(46, Meet(d.Stored(Lp), d.Slope(Lp, 45), n1, Slope(n1, d.Stored(35))));
-    d.Meet(47, 44, d.Slope(44, 46), Base, 0);
-    tx[48] = Meet(d.Stored(43), d.Slope(43, 34), d.Stored(Base), 0).x;
-    d.Meet(49, 43, d.Slope(43, 38), DeltaTop, 0);
-    d.Set(50, (tx[48] + tx[49]) / 2, (ty[Base] + ty[49]) / 2);
-    SquareSideSlope = (ty[49] - ty[Base]) / (tx[49] - tx[48]);
-    const Crossings hits3 = IntersectLineCircle(tx[50], ty[50], r, tx[50], ty[50], SquareSideSlope);
-    d.Set(51, hits3.a);
-    d.Set(52, hits3.b);
-    for (int k = 0; k < 3; ++k) d.Meet(53 + k, 34, d.Slope(34, 38), 50 + k, d.Slope(43, 50 + k));
+    const Crossings hits = IntersectLineCircle(tx[L1], ty[L1], SwingRadiusL, tx[P1], ty[P1], m);
+    d.Set(U1, hits.a);
+    const Crossings hits2 = IntersectLineCircle(tx[N1], ty[N1], SwingRadiusN, tx[P1], ty[P1], m);
+    d.Set(V1, hits2.b);
+    d.Set(UImage, tx[P] - Distance(d, P1, U1), ty[P]);
+    d.Set(VImage, tx[P] + Distance(d, P1, V1), ty[P]);
+    d.Meet(RectangleCentre, E1Image, d.Slope(E1Image, BImage), A1Image, d.Slope(A1Image, CImage));
+    d.Set(CentreOnAE, Meet(d.Stored(LImage), d.Slope(LImage, RectangleCentre), n1, Slope(n1, d.Stored(A1Image))));
+    d.Meet(CircleCentreOnBase, VImage, d.Slope(VImage, CentreOnAE), Base, 0);
+    tx[E0] = Meet(d.Stored(UImage), d.Slope(UImage, E1Image), d.Stored(Base), 0).x;
+    d.Meet(C0, UImage, d.Slope(UImage, CImage), DeltaTop, 0);
+    d.Set(SideMiddle, (tx[E0] + tx[C0]) / 2, (ty[Base] + ty[C0]) / 2);
+    SquareSideSlope = (ty[C0] - ty[Base]) / (tx[C0] - tx[E0]);
+    const Crossings hits3 = IntersectLineCircle(tx[SideMiddle], ty[SideMiddle], r, tx[SideMiddle], ty[SideMiddle], SquareSideSlope);
+    d.Set(SideCircle1, hits3.a);
+    d.Set(SideCircle2, hits3.b);
+    for (int k = 0; k < 3; ++k) d.Meet(EdgeMiddle + k, E1Image, d.Slope(E1Image, CImage), SideMiddle + k, d.Slope(UImage, SideMiddle + k));
     for (int k = 0; k < 3; ++k)
-        d.Set(56 + k, Meet(d.Stored(35), d.Slope(35, 39), d.Stored(53 + k), Slope(n1, d.Stored(53 + k))));
-    d.Set(60, tx[47] - r, ty[Base]);
-    d.Set(61, tx[47] + r, ty[Base]);
-    d.Meet(62, 35, d.Slope(35, 34), 60, d.Slope(44, 60));
-    d.Meet(63, 35, d.Slope(35, 34), 61, d.Slope(44, 61));
-    ty[64] = ty[Base] + r;
-    d.Meet(70, Lp, d.Slope(Lp, 62), 54, d.Slope(57, 54));
-    d.Meet(71, Lp, d.Slope(Lp, 62), 55, d.Slope(58, 55));
-    d.Meet(72, Lp, d.Slope(Lp, 63), 54, d.Slope(57, 54));
-    d.Meet(73, Lp, d.Slope(Lp, 63), 55, d.Slope(58, 55));
-    d.Meet(74, Lp, d.Slope(Lp, 63), 53, d.Slope(56, 53));
-    d.Meet(75, Lp, d.Slope(Lp, 62), 53, d.Slope(56, 53));
-    d.Meet(76, Lp, d.Slope(Lp, 46), 54, d.Slope(57, 54));
-    d.Meet(77, Lp, d.Slope(Lp, 46), 55, d.Slope(58, 55));
-    const Crossings hits4 = IntersectLineCircle(tx[47], ty[47], r, tx[47], ty[47], 1);
-    d.Set(65, hits4.b);
-    const Crossings hits5 = IntersectLineCircle(tx[47], ty[47], r, tx[47], ty[47], -1);
-    d.Set(66, hits5.a);
+        d.Set(OppositeMiddle + k, Meet(d.Stored(A1Image), d.Slope(A1Image, BImage), d.Stored(EdgeMiddle + k), Slope(n1, d.Stored(EdgeMiddle + k))));
+    d.Set(BaseCircleLeft, tx[CircleCentreOnBase] - r, ty[Base]);
+    d.Set(BaseCircleRight, tx[CircleCentreOnBase] + r, ty[Base]);
+    d.Meet(AECircleLeft, A1Image, d.Slope(A1Image, E1Image), BaseCircleLeft, d.Slope(VImage, BaseCircleLeft));
+    d.Meet(AECircleRight, A1Image, d.Slope(A1Image, E1Image), BaseCircleRight, d.Slope(VImage, BaseCircleRight));
+    ty[BelowBase] = ty[Base] + r;
+    d.Meet(SquareLeft1, LImage, d.Slope(LImage, AECircleLeft), EdgeCircle1, d.Slope(OppositeCircle1, EdgeCircle1));
+    d.Meet(SquareLeft2, LImage, d.Slope(LImage, AECircleLeft), EdgeCircle2, d.Slope(OppositeCircle2, EdgeCircle2));
+    d.Meet(SquareRight1, LImage, d.Slope(LImage, AECircleRight), EdgeCircle1, d.Slope(OppositeCircle1, EdgeCircle1));
+    d.Meet(SquareRight2, LImage, d.Slope(LImage, AECircleRight), EdgeCircle2, d.Slope(OppositeCircle2, EdgeCircle2));
+    d.Meet(TouchRight, LImage, d.Slope(LImage, AECircleRight), EdgeMiddle, d.Slope(OppositeMiddle, EdgeMiddle));
+    d.Meet(TouchLeft, LImage, d.Slope(LImage, AECircleLeft), EdgeMiddle, d.Slope(OppositeMiddle, EdgeMiddle));
+    d.Meet(Touch1, LImage, d.Slope(LImage, CentreOnAE), EdgeCircle1, d.Slope(OppositeCircle1, EdgeCircle1));
+    d.Meet(Touch2, LImage, d.Slope(LImage, CentreOnAE), EdgeCircle2, d.Slope(OppositeCircle2, EdgeCircle2));
+    const Crossings hits4 = IntersectLineCircle(tx[CircleCentreOnBase], ty[CircleCentreOnBase], r, tx[CircleCentreOnBase], ty[CircleCentreOnBase], 1);
+    d.Set(Diagonal1, hits4.b);
+    const Crossings hits5 = IntersectLineCircle(tx[CircleCentreOnBase], ty[CircleCentreOnBase], r, tx[CircleCentreOnBase], ty[CircleCentreOnBase], -1);
+    d.Set(Diagonal2, hits5.a);
     for (int k = 0; k < 2; ++k) {
-        const Pt foot = {tx[65 + k], ty[Base]};
-        d.Set(67 + k, Meet(d.Stored(35), d.Slope(35, 34), foot, Slope(d.Stored(44), foot)));
+        const Pt foot = {tx[Diagonal1 + k], ty[Base]};
+        d.Set(DiagonalFoot1 + k, Meet(d.Stored(A1Image), d.Slope(A1Image, E1Image), foot, Slope(d.Stored(VImage), foot)));
     }
-    d.Meet(78, 45, d.Slope(70, 73), Lp, d.Slope(Lp, 67));
-    d.Meet(79, 45, d.Slope(71, 72), Lp, d.Slope(Lp, 67));
-    d.Meet(80, 45, d.Slope(70, 73), Lp, d.Slope(Lp, 68));
-    d.Meet(81, 45, d.Slope(71, 72), Lp, d.Slope(Lp, 68));
+    d.Meet(OnDiagonal1, RectangleCentre, d.Slope(SquareLeft1, SquareRight2), LImage, d.Slope(LImage, DiagonalFoot1));
+    d.Meet(OnDiagonal2, RectangleCentre, d.Slope(SquareLeft2, SquareRight1), LImage, d.Slope(LImage, DiagonalFoot1));
+    d.Meet(OnDiagonal3, RectangleCentre, d.Slope(SquareLeft1, SquareRight2), LImage, d.Slope(LImage, DiagonalFoot2));
+    d.Meet(OnDiagonal4, RectangleCentre, d.Slope(SquareLeft2, SquareRight1), LImage, d.Slope(LImage, DiagonalFoot2));
     CopyTableToDevice(0, 99);
 }
 
 // ------------------------------------------------------------ figures
-Pt ProfileA() { return DeviceXY(8, 5); }
-Pt ProfileB() { return DeviceXY(9, 6); }
+Pt ProfileA() { return DeviceXY(A3, E2); }
+Pt ProfileB() { return DeviceXY(B3, C2); }
 Pt Five() { return DeviceXY(DeltaTop, Base); }
 
 void GivenRectangleViews() {
     Select(ThickPen(4));
-    PolygonOf({DevicePt(0), DevicePt(1), DevicePt(2), DevicePt(3)});
-    PolygonOf({DevicePt(4), DevicePt(5), DevicePt(6), DevicePt(7)});
+    PolygonOf({DevicePt(A1), DevicePt(E1), DevicePt(C1), DevicePt(B1)});
+    PolygonOf({DevicePt(A2), DevicePt(E2), DevicePt(C2), DevicePt(B2)});
     Line(ProfileA(), ProfileB());
 }
 
 void ProfileLinks() {
-    Path({DevicePt(1), DeviceXY(8, 0), ProfileA()});
-    Path({DevicePt(2), DeviceXY(9, 2), ProfileB()});
-    Line(DevicePt(5), Dev(KEnd));
+    Path({DevicePt(E1), DeviceXY(A3, A1), ProfileA()});
+    Path({DevicePt(C1), DeviceXY(B3, C1), ProfileB()});
+    Line(DevicePt(E2), Dev(KEnd));
 }
 
 void LabelsOfThreeViews() {
     const Pt b3 = ProfileB(), a3 = ProfileA();
-    Labels(I18, {LabelNear(DevicePt(0), 6, -22, "A"), LabelNear(DevicePt(3), 6, 3, "B"), LabelNear(DevicePt(2), -19, 3, "C"), LabelNear(DevicePt(1), -19, -22, "E"),
-                   LabelNear(DevicePt(4), 6, -22, "A"), LabelNear(DevicePt(7), 6, 3, "B"), LabelNear(DevicePt(6), -19, 3, "C"), LabelNear(DevicePt(5), -19, -22, "E")});
+    Labels(I18, {LabelNear(DevicePt(A1), 6, -22, "A"), LabelNear(DevicePt(B1), 6, 3, "B"), LabelNear(DevicePt(C1), -19, 3, "C"), LabelNear(DevicePt(E1), -19, -22, "E"),
+                   LabelNear(DevicePt(A2), 6, -22, "A"), LabelNear(DevicePt(B2), 6, 3, "B"), LabelNear(DevicePt(C2), -19, 3, "C"), LabelNear(DevicePt(E2), -19, -22, "E")});
     Labels(I18, {LabelNear(b3, 10, -13, "B  = C"), LabelNear(a3, -5, -25, "A  = E")});
-    Labels(R13, {LabelNear(DevicePt(0), 16, -14, "1"), LabelNear(DevicePt(3), 16, 11, "1"), LabelNear(DevicePt(2), -9, 11, "1"), LabelNear(DevicePt(1), -9, -14, "1"),
-                   LabelNear(DevicePt(4), 16, -14, "2"), LabelNear(DevicePt(7), 16, 11, "2"), LabelNear(DevicePt(6), -9, 11, "2"), LabelNear(DevicePt(5), -9, -14, "2")});
+    Labels(R13, {LabelNear(DevicePt(A1), 16, -14, "1"), LabelNear(DevicePt(B1), 16, 11, "1"), LabelNear(DevicePt(C1), -9, 11, "1"), LabelNear(DevicePt(E1), -9, -14, "1"),
+                   LabelNear(DevicePt(A2), 16, -14, "2"), LabelNear(DevicePt(B2), 16, 11, "2"), LabelNear(DevicePt(C2), -9, 11, "2"), LabelNear(DevicePt(E2), -9, -14, "2")});
     Labels(R13, {LabelNear(b3, 20, -4, "3"), LabelNear(b3, 51, -4, "3"), LabelNear(a3, 4, -17, "3"),
                  LabelNear(a3, 35, -17, "3")});
 }
@@ -184,8 +214,8 @@ void LettersHK() {
 
 void DeltaZLabels() {
     const Pt five = Five();
-    Labels(Sym15, {LabelNear(five, 6, -38, "D"), LabelNear(DevicePt(5), 6, -38, "D")});
-    Labels(I15, {LabelNear(five, 18, -38, "z"), LabelNear(DevicePt(5), 18, -38, "z")});
+    Labels(Sym15, {LabelNear(five, 6, -38, "D"), LabelNear(DevicePt(E2), 6, -38, "D")});
+    Labels(I15, {LabelNear(five, 18, -38, "z"), LabelNear(DevicePt(E2), 18, -38, "z")});
 }
 
 // ------------------------------------------------------------- stage 1
@@ -194,10 +224,10 @@ void Step0() {
     ComputeInclinedPlane();
     GivenRectangleViews();
     Select(ThinPen(0));
-    Line(DevicePt(5), Dev(KEnd));
+    Line(DevicePt(E2), Dev(KEnd));
     Select(LinkPen);
-    Path({DevicePt(1), DeviceXY(8, 0), ProfileA()});
-    Path({DevicePt(2), DeviceXY(9, 2), ProfileB()});
+    Path({DevicePt(E1), DeviceXY(A3, A1), ProfileA()});
+    Path({DevicePt(C1), DeviceXY(B3, C1), ProfileB()});
     SelectTextColour(BlackText);
     LabelsOfThreeViews();
     Text15_17Page1();
@@ -209,24 +239,24 @@ void Step1() {
 }
 
 void Step2() {
-    Line(ThickPen(0), DevicePt(10), DevicePt(11));
-    RightAngleSign({DevicePt(14), DevicePt(16), DevicePt(15), DevicePt(17)}, Sy(1.8));
-    Line(ThinPen(4), DevicePt(12), DevicePt(13));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(12), DevicePt(13)});
-    Labels(I18, {LabelNear(DevicePt(11), -17, -8, "k"), LabelNear(DevicePt(12), 10, -5, "S"), LabelNear(DevicePt(13), -22, -15, "P")});
-    Labels(R13, {LabelNear(DevicePt(12), 20, 3, "1"), LabelNear(DevicePt(13), -12, -7, "1")});
+    Line(ThickPen(0), DevicePt(TraceKStart), DevicePt(TraceKEnd));
+    RightAngleSign({DevicePt(SignOnTrace), DevicePt(SignCorner), DevicePt(SignOnAxis), DevicePt(SignDot)}, Sy(1.8));
+    Line(ThinPen(4), DevicePt(S1), DevicePt(P1));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(S1), DevicePt(P1)});
+    Labels(I18, {LabelNear(DevicePt(TraceKEnd), -17, -8, "k"), LabelNear(DevicePt(S1), 10, -5, "S"), LabelNear(DevicePt(P1), -22, -15, "P")});
+    Labels(R13, {LabelNear(DevicePt(S1), 20, 3, "1"), LabelNear(DevicePt(P1), -12, -7, "1")});
     Text15_17Page2();
 }
 
 void Step3() {
     Select(ThinPen(4));
-    const int rays[][2] = {{0, 12}, {2, 12}, {12, 18}, {12, 19}, {1, 22}, {1, 23}};
+    const int rays[][2] = {{A1, S1}, {C1, S1}, {S1, L1}, {S1, N1}, {E1, Trace3}, {E1, Trace2}};
     for (const auto& l : rays) Line(DevicePt(l[0]), DevicePt(l[1]));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(18), DevicePt(19)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(20), DevicePt(21), DevicePt(22), DevicePt(23)});
-    Labels(I18, {LabelNear(DevicePt(18), 9, -5, "L"), LabelNear(DevicePt(19), 2, 3, "N")});
-    Labels(R13, {LabelNear(DevicePt(18), 19, 3, "1"), LabelNear(DevicePt(19), 12, 11, "1")});
-    Labels(R15, {LabelNear(DevicePt(21), 9, -5, "1"), LabelNear(DevicePt(20), -18, -5, "4"), LabelNear(DevicePt(22), 0, 2, "3"), LabelNear(DevicePt(23), 5, -2, "2")});
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(L1), DevicePt(N1)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Trace4), DevicePt(Trace1), DevicePt(Trace3), DevicePt(Trace2)});
+    Labels(I18, {LabelNear(DevicePt(L1), 9, -5, "L"), LabelNear(DevicePt(N1), 2, 3, "N")});
+    Labels(R13, {LabelNear(DevicePt(L1), 19, 3, "1"), LabelNear(DevicePt(N1), 12, 11, "1")});
+    Labels(R15, {LabelNear(DevicePt(Trace1), 9, -5, "1"), LabelNear(DevicePt(Trace4), -18, -5, "4"), LabelNear(DevicePt(Trace3), 0, 2, "3"), LabelNear(DevicePt(Trace2), 5, -2, "2")});
 }
 
 void Step4() {
@@ -255,42 +285,42 @@ void Step4() {
 void Step5() {
     Select(ThinPen(4));
     Line(DevicePt(Four), DeviceXY(Lh, P));
-    Line(DeviceXY(One, Base), DevicePt(33));
-    Dots({DevicePt(33)}, 2);
+    Line(DeviceXY(One, Base), DevicePt(C1Image));
+    Dots({DevicePt(C1Image)}, 2);
     Dot(DeviceXY(One, Base));
     Dots({DevicePt(Four)});
-    Labels(I15, {LabelNear(DevicePt(33), 8, -7, "C'")});
-    Labels(R11, {LabelNear(DevicePt(33), 16, 2, "1")});
+    Labels(I15, {LabelNear(DevicePt(C1Image), 8, -7, "C'")});
+    Labels(R11, {LabelNear(DevicePt(C1Image), 16, 2, "1")});
 }
 
 void Step6() {
     Line(DevicePt(Three), DevicePt(P));
-    Dots({DevicePt(34)}, 2);
+    Dots({DevicePt(E1Image)}, 2);
     Dots({DevicePt(Three)});
-    Labels(I15, {LabelNear(DevicePt(34), 8, -7, "E'")});
-    Labels(R11, {LabelNear(DevicePt(34), 16, 2, "1")});
+    Labels(I15, {LabelNear(DevicePt(E1Image), 8, -7, "E'")});
+    Labels(R11, {LabelNear(DevicePt(E1Image), 16, 2, "1")});
 }
 
 void Step7() {
-    Line(DevicePt(34), DeviceXY(Nh, P));
-    Line(DeviceXY(Two, Base), DevicePt(35));
-    Dots({DevicePt(35), DevicePt(34)}, 2);
+    Line(DevicePt(E1Image), DeviceXY(Nh, P));
+    Line(DeviceXY(Two, Base), DevicePt(A1Image));
+    Dots({DevicePt(A1Image), DevicePt(E1Image)}, 2);
     Dot(DeviceXY(Two, Base));
-    Labels(I15, {LabelNear(DevicePt(35), 8, -7, "A'")});
-    Labels(R11, {LabelNear(DevicePt(35), 16, 2, "1")});
+    Labels(I15, {LabelNear(DevicePt(A1Image), 8, -7, "A'")});
+    Labels(R11, {LabelNear(DevicePt(A1Image), 16, 2, "1")});
 }
 
 void Step8() {
-    Line(DevicePt(35), DeviceXY(Lh, P));
-    Line(DevicePt(33), DeviceXY(Nh, P));
-    Dots({DevicePt(35), DevicePt(33), DevicePt(36)}, 2);
-    Labels(I15, {LabelNear(DevicePt(36), -7, 5, "B'")});
-    Labels(R11, {LabelNear(DevicePt(36), 1, 14, "1")});
+    Line(DevicePt(A1Image), DeviceXY(Lh, P));
+    Line(DevicePt(C1Image), DeviceXY(Nh, P));
+    Dots({DevicePt(A1Image), DevicePt(C1Image), DevicePt(B1Image)}, 2);
+    Labels(I15, {LabelNear(DevicePt(B1Image), -7, 5, "B'")});
+    Labels(R11, {LabelNear(DevicePt(B1Image), 1, 14, "1")});
 }
 
 void Step9() {
-    Line(DevicePt(33), Five());
-    Dots({DevicePt(33)}, 2);
+    Line(DevicePt(C1Image), Five());
+    Dots({DevicePt(C1Image)}, 2);
     Dot(Five());
     Labels(R15, {{Five().x, Five().y, -2, 3, "5"}});
 }
@@ -306,44 +336,44 @@ void Step10() {
 void Step11() {
     Select(ThinPen(4));
     Line(DevicePt(DeltaTop), DeviceXY(Nh, P));
-    Line(ThickPen(5), DevicePt(33), DevicePt(38));
-    Line(DevicePt(36), DevicePt(39));
-    Dots(ThinPen(4), NoBrush, {DevicePt(33), DevicePt(36)}, 2);
-    Labels(I15, {LabelNear(DevicePt(38), 7, -10, "C'"), LabelNear(DevicePt(39), -5, -17, "B'")});
+    Line(ThickPen(5), DevicePt(C1Image), DevicePt(CImage));
+    Line(DevicePt(B1Image), DevicePt(BImage));
+    Dots(ThinPen(4), NoBrush, {DevicePt(C1Image), DevicePt(B1Image)}, 2);
+    Labels(I15, {LabelNear(DevicePt(CImage), 7, -10, "C'"), LabelNear(DevicePt(BImage), -5, -17, "B'")});
 }
 
-void Perspective() { Path(ThickPen(4), {DevicePt(38), DevicePt(39), DevicePt(35), DevicePt(34), DevicePt(38)}); }
+void Perspective() { Path(ThickPen(4), {DevicePt(CImage), DevicePt(BImage), DevicePt(A1Image), DevicePt(E1Image), DevicePt(CImage)}); }
 
 void Step12() {
     Perspective();
-    Dots(ThinPen(4), NoBrush, {DevicePt(34), DevicePt(35)}, 2);
+    Dots(ThinPen(4), NoBrush, {DevicePt(E1Image), DevicePt(A1Image)}, 2);
 }
 
 void Step13() {
     Select(ColorBrush(4));
-    Line(ThinPen(4), DevicePt(38), DevicePt(Lp));
-    Line(DevicePt(39), DevicePt(Lp));
-    Dots({DevicePt(Lp)}, 2);
+    Line(ThinPen(4), DevicePt(CImage), DevicePt(LImage));
+    Line(DevicePt(BImage), DevicePt(LImage));
+    Dots({DevicePt(LImage)}, 2);
     const Pt nh = DeviceXY(Nh, P);
-    Labels(I18, {LabelNear(DevicePt(Lp), 7, -10, "L'")});
+    Labels(I18, {LabelNear(DevicePt(LImage), 7, -10, "L'")});
     Labels(I18, {LabelNear(nh, -2, -25, "= N '")});
     Text15_17Page3();
 }
 
 void Step14() {
     Select(LinkPen);
-    Line(DevicePt(Lp), DeviceXY(Lp, Base));
+    Line(DevicePt(LImage), DeviceXY(LImage, Base));
     Select(ThinPen(4));
     Select(ColorBrush(4));
-    Dots({DevicePt(Lp)}, 2);
+    Dots({DevicePt(LImage)}, 2);
     Dot(DeviceXY(Nh, P), 2);
     Dot(DeviceXY(Nh, Base), 2);
 }
 
 void Step15() {
     Select(ThickPen(9));
-    Line(DevicePt(Lp), DeviceXY(Nh, P));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(Lp)}, 2);
+    Line(DevicePt(LImage), DeviceXY(Nh, P));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(LImage)}, 2);
     Dot(DeviceXY(Nh, P), 2);
 }
 
@@ -351,40 +381,40 @@ void Step16() {
     ClearScreen();
     GivenRectangleViews();
     Perspective();
-    Line(ThickPen(0), DevicePt(10), DevicePt(11));
+    Line(ThickPen(0), DevicePt(TraceKStart), DevicePt(TraceKEnd));
     BaseAndHorizonLines();
     Select(LinkPen);
-    for (const Pt& p : {DevicePt(Lp), DeviceXY(Nh, P), DevicePt(P)}) Line(p, {p.x, p.y + Sy(20)});
+    for (const Pt& p : {DevicePt(LImage), DeviceXY(Nh, P), DevicePt(P)}) Line(p, {p.x, p.y + Sy(20)});
     Select(ThickPen(9));
-    Line(DevicePt(Lp), DeviceXY(Nh, P));
-    RightAngleSign({DevicePt(14), DevicePt(16), DevicePt(15), DevicePt(17)}, Sy(1.8));
+    Line(DevicePt(LImage), DeviceXY(Nh, P));
+    RightAngleSign({DevicePt(SignOnTrace), DevicePt(SignCorner), DevicePt(SignOnAxis), DevicePt(SignDot)}, Sy(1.8));
     Select(ThickPen(5));
     Line(Five(), DevicePt(DeltaTop));
     Select(ThinPen(4));
     Select(ColorBrush(4));
     const Pt nh = DeviceXY(Nh, P);
-    Line(DevicePt(12), DevicePt(13));
-    Line(DevicePt(12), DevicePt(18));
-    Line(DevicePt(12), DevicePt(19));
-    Line(DevicePt(34), nh);
-    Line(DevicePt(39), nh);
-    Line(DevicePt(38), DevicePt(Lp));
-    Line(DevicePt(39), DevicePt(Lp));
-    Line(DevicePt(DeltaTop), DevicePt(38));
-    Dots({DevicePt(12), DevicePt(13), DevicePt(18), DevicePt(19), DevicePt(P)});
+    Line(DevicePt(S1), DevicePt(P1));
+    Line(DevicePt(S1), DevicePt(L1));
+    Line(DevicePt(S1), DevicePt(N1));
+    Line(DevicePt(E1Image), nh);
+    Line(DevicePt(BImage), nh);
+    Line(DevicePt(CImage), DevicePt(LImage));
+    Line(DevicePt(BImage), DevicePt(LImage));
+    Line(DevicePt(DeltaTop), DevicePt(CImage));
+    Dots({DevicePt(S1), DevicePt(P1), DevicePt(L1), DevicePt(N1), DevicePt(P)});
     Dot(nh);
-    Dots({DevicePt(Lp)}, 2);
+    Dots({DevicePt(LImage)}, 2);
     Select(ColorBrush(14));
     Dot(Five());
-    Labels(I18, {LabelNear(DevicePt(Lp), 7, -10, "L'")});
+    Labels(I18, {LabelNear(DevicePt(LImage), 7, -10, "L'")});
     LabelsOfThreeViews();
-    Labels(I18, {LabelNear(DevicePt(11), -17, -8, "k"), LabelNear(DevicePt(12), 10, -5, "S"), LabelNear(DevicePt(13), -22, -15, "P"), LabelNear(DevicePt(18), 9, -5, "L"), LabelNear(DevicePt(19), 2, 3, "N")});
+    Labels(I18, {LabelNear(DevicePt(TraceKEnd), -17, -8, "k"), LabelNear(DevicePt(S1), 10, -5, "S"), LabelNear(DevicePt(P1), -22, -15, "P"), LabelNear(DevicePt(L1), 9, -5, "L"), LabelNear(DevicePt(N1), 2, 3, "N")});
     LettersHK();
     Labels(I18, {LabelNear(nh, -12, -20, "N '")});
     Labels(I18, {LabelNear(DevicePt(P), -3, -21, "P")});
-    Labels(R13, {LabelNear(DevicePt(12), 20, 3, "1"), LabelNear(DevicePt(13), -12, -7, "1"), LabelNear(DevicePt(18), 19, 3, "1"), LabelNear(DevicePt(19), 12, 11, "1")});
+    Labels(R13, {LabelNear(DevicePt(S1), 20, 3, "1"), LabelNear(DevicePt(P1), -12, -7, "1"), LabelNear(DevicePt(L1), 19, 3, "1"), LabelNear(DevicePt(N1), 12, 11, "1")});
     DeltaZLabels();
-    Labels(I15, {LabelNear(DevicePt(38), 7, -10, "C'"), LabelNear(DevicePt(39), -5, -17, "B'"), LabelNear(DevicePt(34), -15, -2, "E'"), LabelNear(DevicePt(35), -15, -2, "A'")});
+    Labels(I15, {LabelNear(DevicePt(CImage), 7, -10, "C'"), LabelNear(DevicePt(BImage), -5, -17, "B'"), LabelNear(DevicePt(E1Image), -15, -2, "E'"), LabelNear(DevicePt(A1Image), -15, -2, "A'")});
     Labels(R15, {{Five().x, Five().y, -2, 3, "5"}});
     Text15_17Page4();
 }
@@ -393,13 +423,13 @@ void Step16() {
 
 void Step17() {
     Select(ColorBrush(14));
-    Line(ThinPen(4), DevicePt(34), DevicePt(39));
-    Line(DevicePt(35), DevicePt(38));
-    Dots(ThinPen(4), NoBrush, {DevicePt(45)}, 2);
+    Line(ThinPen(4), DevicePt(E1Image), DevicePt(BImage));
+    Line(DevicePt(A1Image), DevicePt(CImage));
+    Dots(ThinPen(4), NoBrush, {DevicePt(RectangleCentre)}, 2);
 }
 
-// The arc about slot c of radius r from the direction of slot a
-// counterclockwise to that of slot b.
+// The arc about c of radius r from the direction of a
+// counterclockwise to that of b.
 void SwingArc(int c, double r, int a, int b) {
     const Pt o = DevicePt(c), from = DevicePt(a), to = DevicePt(b);
     DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(r), Sy(r)), {from.x, from.y}, {to.x, to.y});
@@ -408,176 +438,177 @@ void SwingArc(int c, double r, int a, int b) {
 void Step18() {
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    SwingArc(18, SwingRadius18, 41, 12);
-    Dots({DevicePt(41)});
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(12)});
-    Labels(I18, {LabelNear(DevicePt(41), -5, 6, "U")});
-    Labels(R13, {LabelNear(DevicePt(41), 5, 16, "1")});
+    SwingArc(L1, SwingRadiusL, U1, S1);
+    Dots({DevicePt(U1)});
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(S1)});
+    Labels(I18, {LabelNear(DevicePt(U1), -5, 6, "U")});
+    Labels(R13, {LabelNear(DevicePt(U1), 5, 16, "1")});
 }
 
 void Step19() {
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    SwingArc(19, SwingRadius19, 12, 42);
-    Dots({DevicePt(42)});
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(12)});
-    Labels(I18, {LabelNear(DevicePt(42), 10, -7, "V")});
-    Labels(R13, {LabelNear(DevicePt(42), 18, 3, "1")});
+    SwingArc(N1, SwingRadiusN, S1, V1);
+    Dots({DevicePt(V1)});
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(S1)});
+    Labels(I18, {LabelNear(DevicePt(V1), 10, -7, "V")});
+    Labels(R13, {LabelNear(DevicePt(V1), 18, 3, "1")});
 }
 
 void Step20() {
     Select(ThinPen(0));
-    Path({DevicePt(44), DevicePt(44, 30, 30), DevicePt(44, 50, 30)});
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(43), DevicePt(44)});
-    Labels(I18, {LabelNear(DevicePt(43), -5, -20, "U '"), LabelNear(DevicePt(44), 35, 11, "V '")});
+    Path({DevicePt(VImage), DevicePt(VImage, 30, 30), DevicePt(VImage, 50, 30)});
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(UImage), DevicePt(VImage)});
+    Labels(I18, {LabelNear(DevicePt(UImage), -5, -20, "U '"), LabelNear(DevicePt(VImage), 35, 11, "V '")});
 }
 
-Pt E0() { return DeviceXY(48, Base); }
+// E brought onto the picture plane, on the base line.
+Pt E0OnBase() { return DeviceXY(E0, Base); }
 
 void Step21() {
     Select(ThinPen(9));
-    Line(DevicePt(43), E0());
-    Line(DevicePt(43), DevicePt(49));
+    Line(DevicePt(UImage), E0OnBase());
+    Line(DevicePt(UImage), DevicePt(C0));
     Select(ThinPen(4));
     PathTo(DevicePt(DeltaTop));
     Select(ThickPen(4));
-    Line(E0(), DevicePt(49));
-    Dots(ThinPen(9), NoBrush, {DevicePt(43)});
+    Line(E0OnBase(), DevicePt(C0));
+    Dots(ThinPen(9), NoBrush, {DevicePt(UImage)});
 }
 
 void Step22() {
     Select(ThinPen(4));
     Select(ColorBrush(14));
-    const Pt o = DevicePt(50);
+    const Pt o = DevicePt(SideMiddle);
     DrawEllipseArcBetweenSlopes(o.x, o.y, Sy(CircleRadius), Sy(CircleRadius), SquareSideSlope, SquareSideSlope, SecondToFirst);
-    Dots({DevicePt(50), DevicePt(51), DevicePt(52)}, 2);
+    Dots({DevicePt(SideMiddle), DevicePt(SideCircle1), DevicePt(SideCircle2)}, 2);
 }
 
 void Step23() {
     Select(ThinPen(9));
-    for (int i : {50, 51, 52}) Line(DevicePt(i), DevicePt(43));
-    Dots(ThinPen(4), NoBrush, {DevicePt(50), DevicePt(51), DevicePt(52)}, 2);
+    for (int i : {SideMiddle, SideCircle1, SideCircle2}) Line(DevicePt(i), DevicePt(UImage));
+    Dots(ThinPen(4), NoBrush, {DevicePt(SideMiddle), DevicePt(SideCircle1), DevicePt(SideCircle2)}, 2);
 }
 
 void Step24() {
     Select(ThinPen(14));
-    Line(DevicePt(43), E0());
-    for (int i : {50, 51, 52}) Line(DevicePt(i), DevicePt(43));
+    Line(DevicePt(UImage), E0OnBase());
+    for (int i : {SideMiddle, SideCircle1, SideCircle2}) Line(DevicePt(i), DevicePt(UImage));
     // The white lines cross the letter of B': it is printed again.
-    Labels(I15, {LabelNear(DevicePt(39), -5, -17, "B'")});
+    Labels(I15, {LabelNear(DevicePt(BImage), -5, -17, "B'")});
     Select(ThinPen(9));
-    for (int k = 0; k < 3; ++k) Line(DevicePt(50 + k), DevicePt(53 + k));
-    Dots(ThinPen(4), NoBrush, {DevicePt(50), DevicePt(51), DevicePt(52)}, 2);
+    for (int k = 0; k < 3; ++k) Line(DevicePt(SideMiddle + k), DevicePt(EdgeMiddle + k));
+    Dots(ThinPen(4), NoBrush, {DevicePt(SideMiddle), DevicePt(SideCircle1), DevicePt(SideCircle2)}, 2);
 }
 
 void Step25() {
     Select(ThinPen(4));
-    for (int i : {53, 54, 55}) Line(DevicePt(i), DeviceXY(Nh, P));
-    Dots(ThinPen(4), NoBrush, {DevicePt(45)}, 2);
+    for (int i : {EdgeMiddle, EdgeCircle1, EdgeCircle2}) Line(DevicePt(i), DeviceXY(Nh, P));
+    Dots(ThinPen(4), NoBrush, {DevicePt(RectangleCentre)}, 2);
 }
 
 void Step26() {
     Select(ThinPen(14));
-    for (int i : {53, 54, 55}) Line(DevicePt(i), DeviceXY(Nh, P));
+    for (int i : {EdgeMiddle, EdgeCircle1, EdgeCircle2}) Line(DevicePt(i), DeviceXY(Nh, P));
     Select(ThinPen(4));
-    for (int k = 0; k < 3; ++k) Line(DevicePt(53 + k), DevicePt(56 + k));
-    Dots(ThinPen(4), NoBrush, {DevicePt(45)}, 2);
+    for (int k = 0; k < 3; ++k) Line(DevicePt(EdgeMiddle + k), DevicePt(OppositeMiddle + k));
+    Dots(ThinPen(4), NoBrush, {DevicePt(RectangleCentre)}, 2);
 }
 
 void Step27() {
     Select(ColorBrush(14));
-    Line(ThinPen(4), DevicePt(Lp), DevicePt(46));
-    Dots(ThinPen(4), NoBrush, {DevicePt(45)}, 2);
+    Line(ThinPen(4), DevicePt(LImage), DevicePt(CentreOnAE));
+    Dots(ThinPen(4), NoBrush, {DevicePt(RectangleCentre)}, 2);
 }
 
 void Step28() {
-    Line(ThinPen(9), DevicePt(44), DevicePt(47));
-    Dots(ThinPen(4), NoBrush, {DevicePt(47)}, 2);
+    Line(ThinPen(9), DevicePt(VImage), DevicePt(CircleCentreOnBase));
+    Dots(ThinPen(4), NoBrush, {DevicePt(CircleCentreOnBase)}, 2);
 }
 
 void Step29() {
-    Line(ThinPen(14), DevicePt(44), DevicePt(47));
-    Line(ThinPen(9), DevicePt(46), DevicePt(47));
-    Dots(ThinPen(4), NoBrush, {DevicePt(47)}, 2);
+    Line(ThinPen(14), DevicePt(VImage), DevicePt(CircleCentreOnBase));
+    Line(ThinPen(9), DevicePt(CentreOnAE), DevicePt(CircleCentreOnBase));
+    Dots(ThinPen(4), NoBrush, {DevicePt(CircleCentreOnBase)}, 2);
 }
 
 void Step30() {
     Select(ThinPen(4));
-    const Pt o = DevicePt(47);
+    const Pt o = DevicePt(CircleCentreOnBase);
     DrawEllipseArcBetweenSlopes(o.x, o.y, Sx(CircleRadius), Sy(CircleRadius), 0, 0, SecondToFirst);
-    Dots({DevicePt(47), DevicePt(60), DevicePt(61)}, 2);
+    Dots({DevicePt(CircleCentreOnBase), DevicePt(BaseCircleLeft), DevicePt(BaseCircleRight)}, 2);
 }
 
 void Step31() {
-    Line(ThinPen(9), DevicePt(60), DevicePt(44));
-    Line(DevicePt(61), DevicePt(44));
-    Dots(ThinPen(4), NoBrush, {DevicePt(60), DevicePt(61)}, 2);
+    Line(ThinPen(9), DevicePt(BaseCircleLeft), DevicePt(VImage));
+    Line(DevicePt(BaseCircleRight), DevicePt(VImage));
+    Dots(ThinPen(4), NoBrush, {DevicePt(BaseCircleLeft), DevicePt(BaseCircleRight)}, 2);
 }
 
 void Step32() {
-    Line(ThinPen(14), DevicePt(60), DevicePt(44));
-    Line(DevicePt(61), DevicePt(44));
-    Line(ThinPen(9), DevicePt(60), DevicePt(62));
-    Line(DevicePt(61), DevicePt(63));
-    Dots(ThinPen(4), NoBrush, {DevicePt(60), DevicePt(61)}, 2);
+    Line(ThinPen(14), DevicePt(BaseCircleLeft), DevicePt(VImage));
+    Line(DevicePt(BaseCircleRight), DevicePt(VImage));
+    Line(ThinPen(9), DevicePt(BaseCircleLeft), DevicePt(AECircleLeft));
+    Line(DevicePt(BaseCircleRight), DevicePt(AECircleRight));
+    Dots(ThinPen(4), NoBrush, {DevicePt(BaseCircleLeft), DevicePt(BaseCircleRight)}, 2);
 }
 
 void Step33() {
-    Line(ThinPen(4), DevicePt(62), DevicePt(Lp));
-    Line(DevicePt(63), DevicePt(Lp));
+    Line(ThinPen(4), DevicePt(AECircleLeft), DevicePt(LImage));
+    Line(DevicePt(AECircleRight), DevicePt(LImage));
 }
 
 void Step34() {
-    Line(ThinPen(14), DevicePt(39), DevicePt(34));
-    Line(DevicePt(38), DevicePt(35));
-    Path(ThickPen(2), {DevicePt(70), DevicePt(71), DevicePt(73), DevicePt(72), DevicePt(70)});
-    Dots(ThinPen(4), NoBrush, {DevicePt(45), DevicePt(74)}, 2);
-    for (int i : {75, 76, 77}) Dot(DevicePt(i, 0.5, 0), 2);
+    Line(ThinPen(14), DevicePt(BImage), DevicePt(E1Image));
+    Line(DevicePt(CImage), DevicePt(A1Image));
+    Path(ThickPen(2), {DevicePt(SquareLeft1), DevicePt(SquareLeft2), DevicePt(SquareRight2), DevicePt(SquareRight1), DevicePt(SquareLeft1)});
+    Dots(ThinPen(4), NoBrush, {DevicePt(RectangleCentre), DevicePt(TouchRight)}, 2);
+    for (int i : {TouchLeft, Touch1, Touch2}) Dot(DevicePt(i, 0.5, 0), 2);
 }
 
-Pt Low(int i) { return DeviceXY(i, 64); }
+Pt Low(int i) { return DeviceXY(i, BelowBase); }
 
 void Step35() {
     Select(LinkPen);
-    Path({DevicePt(60), Low(60), Low(61), DevicePt(61)});
+    Path({DevicePt(BaseCircleLeft), Low(BaseCircleLeft), Low(BaseCircleRight), DevicePt(BaseCircleRight)});
     Select(ThinPen(4));
-    Line(DevicePt(47), Low(60));
-    Line(DevicePt(47), Low(61));
-    Dots({DevicePt(47), DevicePt(60), DevicePt(61), DevicePt(65), DevicePt(66)}, 2);
+    Line(DevicePt(CircleCentreOnBase), Low(BaseCircleLeft));
+    Line(DevicePt(CircleCentreOnBase), Low(BaseCircleRight));
+    Dots({DevicePt(CircleCentreOnBase), DevicePt(BaseCircleLeft), DevicePt(BaseCircleRight), DevicePt(Diagonal1), DevicePt(Diagonal2)}, 2);
 }
 
 void Step36() {
     Select(LinkPen);
-    Line(DevicePt(65), DeviceXY(65, Base));
-    Line(DevicePt(66), DeviceXY(66, Base));
+    Line(DevicePt(Diagonal1), DeviceXY(Diagonal1, Base));
+    Line(DevicePt(Diagonal2), DeviceXY(Diagonal2, Base));
     Select(ThinPen(9));
-    Line(DeviceXY(65, Base), DevicePt(44));
-    Line(DeviceXY(66, Base), DevicePt(44));
-    Dots(ThinPen(4), NoBrush, {DevicePt(65), DevicePt(66)}, 2);
+    Line(DeviceXY(Diagonal1, Base), DevicePt(VImage));
+    Line(DeviceXY(Diagonal2, Base), DevicePt(VImage));
+    Dots(ThinPen(4), NoBrush, {DevicePt(Diagonal1), DevicePt(Diagonal2)}, 2);
 }
 
 void Step37() {
     Select(ThinPen(14));
-    Line(DeviceXY(65, Base), DevicePt(44));
-    Line(DeviceXY(66, Base), DevicePt(44));
+    Line(DeviceXY(Diagonal1, Base), DevicePt(VImage));
+    Line(DeviceXY(Diagonal2, Base), DevicePt(VImage));
     Select(ThinPen(9));
-    Line(DeviceXY(65, Base), DevicePt(67));
-    Line(DeviceXY(66, Base), DevicePt(68));
+    Line(DeviceXY(Diagonal1, Base), DevicePt(DiagonalFoot1));
+    Line(DeviceXY(Diagonal2, Base), DevicePt(DiagonalFoot2));
 }
 
 void Step38() {
-    Line(ThinPen(4), DevicePt(70), DevicePt(73));
-    Line(DevicePt(71), DevicePt(72));
-    Dots(ThinPen(4), NoBrush, {DevicePt(45)}, 2);
+    Line(ThinPen(4), DevicePt(SquareLeft1), DevicePt(SquareRight2));
+    Line(DevicePt(SquareLeft2), DevicePt(SquareRight1));
+    Dots(ThinPen(4), NoBrush, {DevicePt(RectangleCentre)}, 2);
 }
 
 void Step39() {
-    Line(ThinPen(4), DevicePt(67), DevicePt(Lp));
-    Line(DevicePt(68), DevicePt(Lp));
-    Dot(DevicePt(78, 0.5, 0), 2);
-    Dot(DevicePt(79, 0, 0.5), 2);
-    Dot(DevicePt(80, 0.5, 0.5), 2);
-    Dot(DevicePt(81, 0.5, 0.5), 2);
+    Line(ThinPen(4), DevicePt(DiagonalFoot1), DevicePt(LImage));
+    Line(DevicePt(DiagonalFoot2), DevicePt(LImage));
+    Dot(DevicePt(OnDiagonal1, 0.5, 0), 2);
+    Dot(DevicePt(OnDiagonal2, 0, 0.5), 2);
+    Dot(DevicePt(OnDiagonal3, 0.5, 0.5), 2);
+    Dot(DevicePt(OnDiagonal4, 0.5, 0.5), 2);
 }
 
 const StepRoutine Steps[StepCount] = {

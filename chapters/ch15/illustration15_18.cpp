@@ -31,170 +31,215 @@ void WithHiddenPiece(int from, int to, std::initializer_list<std::pair<int, int>
 }
 
 // --------------------------------------- a line and a vertical plane
+// The horizon's ends (HorizonEnd only an x), the vanishing point L, the
+// vertical plane W and its secondary projection W1 (the near and far
+// corners of its foot and top), the line a' and its secondary projection
+// a'1, their meets A' and A'1 with the plane, and where they pass the
+// plane's near edge.
+namespace VerticalPlane {
+enum : int {
+    HorizonStart, HorizonEnd, L, PlaneNearFoot, PlaneFarFoot, PlaneFarTop, PlaneNearTop,
+    LineStart, LineEnd, Line1Start, Line1End, A1Image, AImage, Line1AtPlaneEdge, LineAtPlaneEdge,
+};
+}
+
 void ComputeVertical() {
-    d.Set(0, 20, 280);
-    d.Set(1, tx[0] + 400, ty[0]);
-    d.Set(2, tx[0] + 50, ty[0]);
-    d.Set(3, tx[0] + 320, ty[0] + 220);
-    d.Set(4, 0.6 * tx[2] + 0.4 * tx[3], 0.6 * ty[2] + 0.4 * ty[3]);
-    d.Set(5, tx[4], ty[4] - 140);
-    PointAtX(d, 6, 2, d.Slope(2, 5), tx[3]);
-    d.Set(7, tx[5] - 10, ty[6] - 20);
-    d.Set(8, tx[3] + 30, ty[3] - 90);
-    d.Set(9, tx[7], ty[3] - 100);
-    d.Set(10, tx[8], ty[3] - 30);
-    d.Meet(11, 9, d.Slope(9, 10), 3, d.Slope(4, 3));
-    PointAtX(d, 12, 7, d.Slope(7, 8), tx[11]);
-    PointAtX(d, 13, 9, d.Slope(9, 10), tx[3]);
-    PointAtX(d, 14, 7, d.Slope(7, 8), tx[3]);
+    using namespace VerticalPlane;
+    d.Set(HorizonStart, 20, 280);
+    d.Set(HorizonEnd, tx[HorizonStart] + 400, ty[HorizonStart]);
+    d.Set(L, tx[HorizonStart] + 50, ty[HorizonStart]);
+    d.Set(PlaneNearFoot, tx[HorizonStart] + 320, ty[HorizonStart] + 220);
+    d.Set(PlaneFarFoot, 0.6 * tx[L] + 0.4 * tx[PlaneNearFoot], 0.6 * ty[L] + 0.4 * ty[PlaneNearFoot]);
+    d.Set(PlaneFarTop, tx[PlaneFarFoot], ty[PlaneFarFoot] - 140);
+    PointAtX(d, PlaneNearTop, L, d.Slope(L, PlaneFarTop), tx[PlaneNearFoot]);
+    d.Set(LineStart, tx[PlaneFarTop] - 10, ty[PlaneNearTop] - 20);
+    d.Set(LineEnd, tx[PlaneNearFoot] + 30, ty[PlaneNearFoot] - 90);
+    d.Set(Line1Start, tx[LineStart], ty[PlaneNearFoot] - 100);
+    d.Set(Line1End, tx[LineEnd], ty[PlaneNearFoot] - 30);
+    d.Meet(A1Image, Line1Start, d.Slope(Line1Start, Line1End), PlaneNearFoot, d.Slope(PlaneFarFoot, PlaneNearFoot));
+    PointAtX(d, AImage, LineStart, d.Slope(LineStart, LineEnd), tx[A1Image]);
+    PointAtX(d, Line1AtPlaneEdge, Line1Start, d.Slope(Line1Start, Line1End), tx[PlaneNearFoot]);
+    PointAtX(d, LineAtPlaneEdge, LineStart, d.Slope(LineStart, LineEnd), tx[PlaneNearFoot]);
     CopyTableToDevice(0, 99);
 }
 
 void Step0() {
+    using namespace VerticalPlane;
     SetCaption("    15.18    Взаимное  положение  фигур");
     ComputeVertical();
     Select(ThickPen(0));
-    Line(DevicePt(0), DeviceXY(1, 0));
+    Line(DevicePt(HorizonStart), DeviceXY(HorizonEnd, HorizonStart));
     Select(ThickPen(4));
     Select(PlaneBrush);
-    PolygonOf({DevicePt(3), DevicePt(4), DevicePt(5), DevicePt(6)});
-    Line(DevicePt(7), DevicePt(8));
-    Line(DevicePt(9), DevicePt(10));
+    PolygonOf({DevicePt(PlaneNearFoot), DevicePt(PlaneFarFoot), DevicePt(PlaneFarTop), DevicePt(PlaneNearTop)});
+    Line(DevicePt(LineStart), DevicePt(LineEnd));
+    Line(DevicePt(Line1Start), DevicePt(Line1End));
     Select(ThinPen(0));
-    Line(DevicePt(0), DeviceXY(1, 0));
-    Line(ThinPen(4), DevicePt(2), DevicePt(4));
-    Line(DevicePt(2), DevicePt(5));
+    Line(DevicePt(HorizonStart), DeviceXY(HorizonEnd, HorizonStart));
+    Line(ThinPen(4), DevicePt(L), DevicePt(PlaneFarFoot));
+    Line(DevicePt(L), DevicePt(PlaneFarTop));
     SelectTextColour(BlackText);
-    Labels(I19, {LabelNear(DevicePt(0), 10, 3, "h"), LabelNear(DevicePt(7), -5, 15, "a'"), LabelNear(DevicePt(9), 5, 10, "a'"), LabelNear(DevicePt(2), -5, -20, "L"),
-                   LabelNear(DevicePt(6), -9, 14, "'"), LabelNear(DevicePt(4), 32, -6, "'")});
-    Labels(Sym19, {LabelNear(DevicePt(6), -20, 15, "W"), LabelNear(DevicePt(4), 20, -5, "W")});
-    Labels(R13, {LabelNear(DevicePt(9), 14, 20, "1"), LabelNear(DevicePt(4), 33, 5, "1")});
+    Labels(I19, {LabelNear(DevicePt(HorizonStart), 10, 3, "h"), LabelNear(DevicePt(LineStart), -5, 15, "a'"), LabelNear(DevicePt(Line1Start), 5, 10, "a'"), LabelNear(DevicePt(L), -5, -20, "L"),
+                   LabelNear(DevicePt(PlaneNearTop), -9, 14, "'"), LabelNear(DevicePt(PlaneFarFoot), 32, -6, "'")});
+    Labels(Sym19, {LabelNear(DevicePt(PlaneNearTop), -20, 15, "W"), LabelNear(DevicePt(PlaneFarFoot), 20, -5, "W")});
+    Labels(R13, {LabelNear(DevicePt(Line1Start), 14, 20, "1"), LabelNear(DevicePt(PlaneFarFoot), 33, 5, "1")});
     Text15_18Page1();
 }
 
 void Step1() {
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(11)});
-    Labels(I18, {LabelNear(DevicePt(11), -8, 7, "A'")});
-    Labels(R13, {LabelNear(DevicePt(11), 2, 17, "1")});
+    using namespace VerticalPlane;
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(A1Image)});
+    Labels(I18, {LabelNear(DevicePt(A1Image), -8, 7, "A'")});
+    Labels(R13, {LabelNear(DevicePt(A1Image), 2, 17, "1")});
 }
 
 void Step2() {
-    Line(LinkPen, DevicePt(11), DevicePt(12));
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(11), DevicePt(12)});
-    Labels(I18, {LabelNear(DevicePt(12), 2, -21, "A'")});
+    using namespace VerticalPlane;
+    Line(LinkPen, DevicePt(A1Image), DevicePt(AImage));
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(A1Image), DevicePt(AImage)});
+    Labels(I18, {LabelNear(DevicePt(AImage), 2, -21, "A'")});
 }
 
 void Step3() {
-    WithHiddenPiece(9, 10, {{9, 11}, {10, 13}}, 11, 13);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(11)});
+    using namespace VerticalPlane;
+    WithHiddenPiece(Line1Start, Line1End, {{Line1Start, A1Image}, {Line1End, Line1AtPlaneEdge}}, A1Image, Line1AtPlaneEdge);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A1Image)});
 }
 
 void Step4() {
-    WithHiddenPiece(7, 8, {{7, 12}, {14, 8}}, 12, 14);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(12)});
+    using namespace VerticalPlane;
+    WithHiddenPiece(LineStart, LineEnd, {{LineStart, AImage}, {LineAtPlaneEdge, LineEnd}}, AImage, LineAtPlaneEdge);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(AImage)});
 }
 
 // -------------------------------------- a line and an inclined plane
+// The horizon's start and the base line's end (the horizon's end above
+// it), the triangle A'B'C' of the plane and its secondary projection, the
+// line a' and its secondary projection a'1, the points 1' and 2' where the
+// auxiliary plane through a' cuts the plane's sides (first on the
+// secondary projection), the line's meet N' with the plane and N'1.
+namespace InclinedPlane {
+enum : int {
+    HorizonStart, BaseEnd, AImage, BImage, CImage, A1Image, B1Image, C1Image,
+    LineStart, LineEnd, Line1End, Line1Start, One1Image, Two1Image, OneImage, TwoImage, NImage, N1Image,
+};
+}
+
 void ComputeInclined() {
-    d.Set(0, 20, 240);
-    d.Set(1, tx[0] + 450, ty[0] + 300);
-    d.Set(2, tx[0] + 120, ty[0] + 90);
-    d.Set(3, tx[2] + 200, ty[0] - 40);
-    d.Set(4, tx[2] + 85, ty[2] + 80);
-    d.Set(5, tx[2], ty[2] + 130);
-    d.Set(6, tx[3], ty[3] + 205);
-    d.Set(7, tx[4], ty[4] + 112);
-    d.Set(8, tx[2] - 30, ty[0] + 20);
-    d.Set(9, tx[3] + 40, ty[4] - 20);
-    d.Set(10, tx[9], ty[6] + 22);
-    d.Set(11, tx[8], ty[5] + 20);
-    d.Meet(12, 7, d.Slope(5, 7), 10, d.Slope(10, 11));
-    d.Meet(13, 7, d.Slope(6, 7), 10, d.Slope(10, 11));
-    PointAtX(d, 14, 4, d.Slope(4, 2), tx[12]);
-    PointAtX(d, 15, 4, d.Slope(4, 3), tx[13]);
-    d.Meet(16, 8, d.Slope(8, 9), 14, d.Slope(14, 15));
-    PointAtX(d, 17, 10, d.Slope(10, 11), tx[16]);
+    using namespace InclinedPlane;
+    d.Set(HorizonStart, 20, 240);
+    d.Set(BaseEnd, tx[HorizonStart] + 450, ty[HorizonStart] + 300);
+    d.Set(AImage, tx[HorizonStart] + 120, ty[HorizonStart] + 90);
+    d.Set(BImage, tx[AImage] + 200, ty[HorizonStart] - 40);
+    d.Set(CImage, tx[AImage] + 85, ty[AImage] + 80);
+    d.Set(A1Image, tx[AImage], ty[AImage] + 130);
+    d.Set(B1Image, tx[BImage], ty[BImage] + 205);
+    d.Set(C1Image, tx[CImage], ty[CImage] + 112);
+    d.Set(LineStart, tx[AImage] - 30, ty[HorizonStart] + 20);
+    d.Set(LineEnd, tx[BImage] + 40, ty[CImage] - 20);
+    d.Set(Line1End, tx[LineEnd], ty[B1Image] + 22);
+    d.Set(Line1Start, tx[LineStart], ty[A1Image] + 20);
+    d.Meet(One1Image, C1Image, d.Slope(A1Image, C1Image), Line1End, d.Slope(Line1End, Line1Start));
+    d.Meet(Two1Image, C1Image, d.Slope(B1Image, C1Image), Line1End, d.Slope(Line1End, Line1Start));
+    PointAtX(d, OneImage, CImage, d.Slope(CImage, AImage), tx[One1Image]);
+    PointAtX(d, TwoImage, CImage, d.Slope(CImage, BImage), tx[Two1Image]);
+    d.Meet(NImage, LineStart, d.Slope(LineStart, LineEnd), OneImage, d.Slope(OneImage, TwoImage));
+    PointAtX(d, N1Image, Line1End, d.Slope(Line1End, Line1Start), tx[NImage]);
     CopyTableToDevice(0, 99);
 }
 
 void PlaneTriangles() {
+    using namespace InclinedPlane;
     Select(ThickPen(4));
     Select(PlaneBrush);
-    PolygonOf({DevicePt(2), DevicePt(3), DevicePt(4)});
-    PolygonOf({DevicePt(5), DevicePt(6), DevicePt(7)});
+    PolygonOf({DevicePt(AImage), DevicePt(BImage), DevicePt(CImage)});
+    PolygonOf({DevicePt(A1Image), DevicePt(B1Image), DevicePt(C1Image)});
 }
 
 void Step5() {
+    using namespace InclinedPlane;
     ComputeInclined();
     ClearScreen();
     Select(ThickPen(0));
-    Line(DevicePt(0), DeviceXY(1, 0));
-    Line(DeviceXY(0, 1), DevicePt(1));
+    Line(DevicePt(HorizonStart), DeviceXY(BaseEnd, HorizonStart));
+    Line(DeviceXY(HorizonStart, BaseEnd), DevicePt(BaseEnd));
     PlaneTriangles();
     Select(ThinPen(0));
-    Line(DevicePt(0), DeviceXY(1, 0));
-    Line(ThickPen(4), DevicePt(8), DevicePt(9));
-    Line(DevicePt(11), DevicePt(10));
-    const Pt k = DeviceXY(0, 1);
-    Labels(I19, {LabelNear(DevicePt(0), 10, 3, "h"), LabelNear(DevicePt(2), -18, -10, "A'"), LabelNear(DevicePt(3), 7, -10, "B'"), LabelNear(DevicePt(4), 9, -10, "C '"),
-                   LabelNear(DevicePt(5), -20, -10, "A'"), LabelNear(DevicePt(6), 7, -10, "B'"), LabelNear(DevicePt(7), 11, -8, "C '"), LabelNear(DevicePt(9), -35, -38, "a'"),
-                   LabelNear(DevicePt(10), -20, 4, "a'")});
+    Line(DevicePt(HorizonStart), DeviceXY(BaseEnd, HorizonStart));
+    Line(ThickPen(4), DevicePt(LineStart), DevicePt(LineEnd));
+    Line(DevicePt(Line1Start), DevicePt(Line1End));
+    const Pt k = DeviceXY(HorizonStart, BaseEnd);
+    Labels(I19, {LabelNear(DevicePt(HorizonStart), 10, 3, "h"), LabelNear(DevicePt(AImage), -18, -10, "A'"), LabelNear(DevicePt(BImage), 7, -10, "B'"), LabelNear(DevicePt(CImage), 9, -10, "C '"),
+                   LabelNear(DevicePt(A1Image), -20, -10, "A'"), LabelNear(DevicePt(B1Image), 7, -10, "B'"), LabelNear(DevicePt(C1Image), 11, -8, "C '"), LabelNear(DevicePt(LineEnd), -35, -38, "a'"),
+                   LabelNear(DevicePt(Line1End), -20, 4, "a'")});
     Labels(I19, {LabelNear(k, 10, -20, "k")});
-    Labels(R13, {LabelNear(DevicePt(5), -10, 0, "1"), LabelNear(DevicePt(6), 17, 0, "1"), LabelNear(DevicePt(7), 21, 2, "1"), LabelNear(DevicePt(10), -10, 14, "1")});
+    Labels(R13, {LabelNear(DevicePt(A1Image), -10, 0, "1"), LabelNear(DevicePt(B1Image), 17, 0, "1"), LabelNear(DevicePt(C1Image), 21, 2, "1"), LabelNear(DevicePt(Line1End), -10, 14, "1")});
     Text15_18Page2();
 }
 
 void Step6() {
+    using namespace InclinedPlane;
     Select(ThinPen(14));
     Select(AuxiliaryBrush);
-    PolygonOf({DevicePt(8), DevicePt(9), DevicePt(10), DevicePt(11)});
+    PolygonOf({DevicePt(LineStart), DevicePt(LineEnd), DevicePt(Line1End), DevicePt(Line1Start)});
     PlaneTriangles();
-    Line(ThickPen(4), DevicePt(8), DevicePt(9));
-    Line(DevicePt(11), DevicePt(10));
+    Line(ThickPen(4), DevicePt(LineStart), DevicePt(LineEnd));
+    Line(DevicePt(Line1Start), DevicePt(Line1End));
     Select(ThinPen(0));
-    Line(DevicePt(0), DeviceXY(1, 0));
-    Labels(I19, {LabelNear(DevicePt(2), -18, -10, "A'"), LabelNear(DevicePt(4), 9, -10, "C '"), LabelNear(DevicePt(5), -20, -10, "A'"), LabelNear(DevicePt(6), 7, -10, "B'"),
-                   LabelNear(DevicePt(9), -35, -38, "a'"), LabelNear(DevicePt(10), -20, 4, "a'")});
-    Labels(R13, {LabelNear(DevicePt(5), -10, 0, "1"), LabelNear(DevicePt(6), 17, 0, "1"), LabelNear(DevicePt(10), -10, 14, "1")});
+    Line(DevicePt(HorizonStart), DeviceXY(BaseEnd, HorizonStart));
+    Labels(I19, {LabelNear(DevicePt(AImage), -18, -10, "A'"), LabelNear(DevicePt(CImage), 9, -10, "C '"), LabelNear(DevicePt(A1Image), -20, -10, "A'"), LabelNear(DevicePt(B1Image), 7, -10, "B'"),
+                   LabelNear(DevicePt(LineEnd), -35, -38, "a'"), LabelNear(DevicePt(Line1End), -20, 4, "a'")});
+    Labels(R13, {LabelNear(DevicePt(A1Image), -10, 0, "1"), LabelNear(DevicePt(B1Image), 17, 0, "1"), LabelNear(DevicePt(Line1End), -10, 14, "1")});
 }
 
 void Step7() {
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(12), DevicePt(13)});
-    Labels(R16, {LabelNear(DevicePt(12), -5, 5, "1'"), LabelNear(DevicePt(13), 2, 4, "2'")});
-    Labels(R13, {LabelNear(DevicePt(12), 2, 13, "1"), LabelNear(DevicePt(13), 11, 12, "1")});
+    using namespace InclinedPlane;
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(One1Image), DevicePt(Two1Image)});
+    Labels(R16, {LabelNear(DevicePt(One1Image), -5, 5, "1'"), LabelNear(DevicePt(Two1Image), 2, 4, "2'")});
+    Labels(R13, {LabelNear(DevicePt(One1Image), 2, 13, "1"), LabelNear(DevicePt(Two1Image), 11, 12, "1")});
 }
 
 void Step8() {
-    Line(LinkPen, DevicePt(12), DevicePt(14));
-    Line(DevicePt(13), DevicePt(15));
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(12), DevicePt(13), DevicePt(14), DevicePt(15)});
-    Labels(R16, {LabelNear(DevicePt(14), -14, 2, "1'"), LabelNear(DevicePt(15), 6, -2, "2'")});
+    using namespace InclinedPlane;
+    Line(LinkPen, DevicePt(One1Image), DevicePt(OneImage));
+    Line(DevicePt(Two1Image), DevicePt(TwoImage));
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(One1Image), DevicePt(Two1Image), DevicePt(OneImage), DevicePt(TwoImage)});
+    Labels(R16, {LabelNear(DevicePt(OneImage), -14, 2, "1'"), LabelNear(DevicePt(TwoImage), 6, -2, "2'")});
 }
 
 void Step9() {
-    Line(DevicePt(14), DevicePt(15));
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(16)});
-    Labels(I18, {LabelNear(DevicePt(16), -5, -20, "N '")});
+    using namespace InclinedPlane;
+    Line(DevicePt(OneImage), DevicePt(TwoImage));
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(NImage)});
+    Labels(I18, {LabelNear(DevicePt(NImage), -5, -20, "N '")});
 }
 
 void Step10() {
-    Line(LinkPen, DevicePt(16), DevicePt(17));
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(16), DevicePt(17)});
-    Labels(I18, {LabelNear(DevicePt(17), -5, 4, "N '")});
-    Labels(R13, {LabelNear(DevicePt(17), 5, 14, "1")});
+    using namespace InclinedPlane;
+    Line(LinkPen, DevicePt(NImage), DevicePt(N1Image));
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(NImage), DevicePt(N1Image)});
+    Labels(I18, {LabelNear(DevicePt(N1Image), -5, 4, "N '")});
+    Labels(R13, {LabelNear(DevicePt(N1Image), 5, 14, "1")});
 }
 
 // ------------------------------------------------------- two planes
-enum TwoPlanes { L = 2, F, U, V, E, H, A, G, C, K, B, T, N, Q, M = 17, KHxEC, GTxCB, EAxHG };
+// The horizon's ends; the vanishing points L, F of the planes' horizontal
+// lines and U, V of their rising lines; the planes EACB and HGTK; N where
+// their traces meet, Q where their vanishing lines meet, M the end of the
+// line of intersection on GT; where HK meets EC, GT meets CB, EA meets HG.
+namespace TwoPlanes {
+enum : int { HorizonStart, HorizonEnd, L, F, U, V, E, H, A, G, C, K, B, T, N, Q, M = 17, KHxEC, GTxCB, EAxHG };
+}
 
 void ComputeTwoPlanes() {
-    d.Set(0, 20, 310);
-    d.Set(1, tx[0] + 600, ty[0]);
-    d.Set(L, tx[0] + 60, ty[0]);
-    d.Set(F, tx[1] - 90, ty[0]);
-    d.Set(U, tx[L] + 120, ty[0] - 90);
-    d.Set(V, tx[F] - 100, ty[0] - 110);
-    d.Set(E, tx[0] + 290, 540);
+    using namespace TwoPlanes;
+    d.Set(HorizonStart, 20, 310);
+    d.Set(HorizonEnd, tx[HorizonStart] + 600, ty[HorizonStart]);
+    d.Set(L, tx[HorizonStart] + 60, ty[HorizonStart]);
+    d.Set(F, tx[HorizonEnd] - 90, ty[HorizonStart]);
+    d.Set(U, tx[L] + 120, ty[HorizonStart] - 90);
+    d.Set(V, tx[F] - 100, ty[HorizonStart] - 110);
+    d.Set(E, tx[HorizonStart] + 290, 540);
     d.Set(H, tx[E] - 80, 520);
     Lerp(d, A, E, L, 0.5);
     d.Set(C, 0.6 * tx[E] + 0.4 * tx[V], 0.6 * ty[E] + 0.4 * ty[V]);
@@ -211,13 +256,14 @@ void ComputeTwoPlanes() {
     CopyTableToDevice(0, 99);
 }
 
-void VanishingDots() { Dots(ThinPen(4), ColorBrush(4), {DevicePt(L), DevicePt(F), DevicePt(U), DevicePt(V)}, 2); }
+void VanishingDots() { using namespace TwoPlanes; Dots(ThinPen(4), ColorBrush(4), {DevicePt(L), DevicePt(F), DevicePt(U), DevicePt(V)}, 2); }
 
 void Step11() {
+    using namespace TwoPlanes;
     ComputeTwoPlanes();
     ClearScreen();
     Select(ThickPen(0));
-    Line(DevicePt(0), DeviceXY(1, 0));
+    Line(DevicePt(HorizonStart), DeviceXY(HorizonEnd, HorizonStart));
     VanishingDots();
     Select(ThinPen(4));
     const int toVanishing[][2] = {{L, E}, {V, E}, {F, H}, {U, H}, {C, L}, {A, V}, {G, F}, {K, U}};
@@ -225,37 +271,42 @@ void Step11() {
     Select(ThickPen(4));
     const int sides[][2] = {{E, A}, {E, C}, {A, B}, {C, B}, {H, G}, {H, K}, {G, T}, {K, T}};
     for (const auto& l : sides) Line(DevicePt(l[0]), DevicePt(l[1]));
-    Labels(I18, {LabelNear(DevicePt(0), 10, 3, "h"), LabelNear(DevicePt(H), -18, -7, "H"), LabelNear(DevicePt(G), 8, 1, "G"), LabelNear(DevicePt(K), 7, -2, "K"), LabelNear(DevicePt(T), -2, -20, "T"),
+    Labels(I18, {LabelNear(DevicePt(HorizonStart), 10, 3, "h"), LabelNear(DevicePt(H), -18, -7, "H"), LabelNear(DevicePt(G), 8, 1, "G"), LabelNear(DevicePt(K), 7, -2, "K"), LabelNear(DevicePt(T), -2, -20, "T"),
                    LabelNear(DevicePt(A), -15, -5, "A"), LabelNear(DevicePt(B), -5, -20, "B"), LabelNear(DevicePt(C), 8, -7, "C"), LabelNear(DevicePt(E), 8, -6, "E"), LabelNear(DevicePt(L), -6, 4, "L"),
                    LabelNear(DevicePt(F), -2, 4, "F"), LabelNear(DevicePt(U), -18, -4, "U"), LabelNear(DevicePt(V), 7, -4, "V")});
     Text15_18Page3();
 }
 
 void Step12() {
+    using namespace TwoPlanes;
     Dots(ThinPen(9), ColorBrush(9), {DevicePt(N)});
     Labels(I18, {LabelNear(DevicePt(N), -5, 7, "N")});
 }
 
 void Step13() {
+    using namespace TwoPlanes;
     Line(ThickPen(6), DevicePt(F), DevicePt(U));
     Line(DevicePt(L), DevicePt(V));
     VanishingDots();
 }
 
 void Step14() {
+    using namespace TwoPlanes;
     Dots(ThinPen(9), ColorBrush(9), {DevicePt(Q)});
     Labels(I18, {LabelNear(DevicePt(Q), -5, -22, "Q")});
 }
 
-void Step15() { Line(DevicePt(N), DevicePt(Q)); }
+void Step15() { using namespace TwoPlanes; Line(DevicePt(N), DevicePt(Q)); }
 
 void Step16() {
+    using namespace TwoPlanes;
     Line(ThickPen(4), DevicePt(N), DevicePt(M));
     Dots(ThinPen(9), ColorBrush(9), {DevicePt(N)});
     Labels(I18, {LabelNear(DevicePt(M), 6, 2, "M")});
 }
 
 void Step17() {
+    using namespace TwoPlanes;
     Line(ThickPen(14), DevicePt(H), DevicePt(K));
     Line(DevicePt(G), DevicePt(T));
     Line(ThickPen(4), DevicePt(H), DevicePt(N));
@@ -268,6 +319,7 @@ void Step17() {
 }
 
 void Step18() {
+    using namespace TwoPlanes;
     WithHiddenPiece(E, A, {{E, N}, {EAxHG, A}}, N, EAxHG);
     Dots(ThinPen(9), ColorBrush(9), {DevicePt(N)});
 }

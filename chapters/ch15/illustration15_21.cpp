@@ -13,15 +13,30 @@ namespace {
 
 const Drawing d(DesignUnits);
 
-// The entries of the point table.
-constexpr int H0 = 0, H1 = 1, L = 2, C = 3, E = 4, A = 5, B = 6, Lp = 7, Rise1 = 8, F = 21, G = 22, Lpp = 33,
-              N8 = 34, H = 35, K = 47;
-constexpr int N5 = 14, N6 = 15, N7 = 16;
-constexpr int Scheme0 = 70;
+// The entries of the point table: the horizon's ends, L, the first
+// flight's outer side ABCE, L' and the rises 1-5 on CE (the fifth is E's
+// height), the nosings 5, 6, 7 on the ascending line to L' and the tread
+// corners between them; F and G, the inner side's profile (from its
+// corner under C, the guide line from L' through G meeting CF); L'', the
+// point 8 under G, H and the heights 9-12 over 8, the second flight's
+// treads and nosings, the top landing HK and its inner corner; the second
+// flight's width laid off on the base line (its corner, its top, its mark
+// on the ray from L), B, the landing and the first landing carried to the
+// base line, the first landing's corners; the scheme's vertices from A on
+// (x, the second flight's y in ty, the first flight's in tz); the ticks of
+// L L' and L L''.
+enum : int {
+    H0, H1, L, C, E, A, B, Lp, Rise1, N5 = 14, N6, N7, OuterTread1, OuterTread2, OuterTread3, OuterTread4,
+    F, G, InnerGuideOnCF, InnerC, InnerRise1, InnerTread1, Inner5, InnerTread2, Inner6, InnerTread3, Inner7, InnerTread4,
+    Lpp, N8, H, Upper9, SecondTread1 = 40, SecondNosing1, SecondTread2, SecondNosing2, SecondTread3, SecondNosing3, SecondTread4,
+    K, LandingInner, InnerOnBase, WidthOnBase, SecondWidthCorner, SecondWidthTop, BOnBase, LandingOnBase, FirstLandingOnBase,
+    LandingCorner, LandingA, LandingG,
+    Scheme0 = 70, Scheme1, Scheme2, Scheme3, Scheme4, Scheme5, Scheme6, TickLp = 80, TickLpp, WidthMark,
+};
 constexpr double Kp = 0.92;
 // The heights 1 to 4 on CE, and 9 to 12 over 8.
 constexpr int Rise(int i) { return Rise1 + i - 1; }
-constexpr int Upper(int j) { return 36 + j - 9; }
+constexpr int Upper(int j) { return Upper9 + j - 9; }
 
 void ComputeStaircase() {
     d.Set(H0, 20, 300);
@@ -34,79 +49,79 @@ void ComputeStaircase() {
     d.Set(F, tx[L] + 550 * Kp, 300);
     d.Set(G, 0.8 * tx[A] + 0.2 * tx[F], 0.8 * ty[A] + 0.2 * ty[F]);
     const double r = 0.2 * (ty[C] - ty[E]);
-    for (int i = 8; i <= 12; ++i) d.Set(i, tx[C], ty[C] - (i - 7) * r);
+    for (int i = Rise1; i <= Rise(5); ++i) d.Set(i, tx[C], ty[C] - (i - Rise1 + 1) * r);
     const double s1 = d.Slope(Rise(1), A);
     d.Set(Lp, tx[L], ty[Rise(1)] + s1 * (tx[L] - tx[Rise(1)]));
     d.Meet(N5, L, d.Slope(L, Rise(2)), Lp, s1);
     d.Meet(N6, L, d.Slope(L, Rise(3)), Lp, s1);
     d.Meet(N7, L, d.Slope(L, Rise(4)), Lp, s1);
-    PointAtX(d, 17, L, d.Slope(L, Rise(1)), tx[N5]);
-    PointAtX(d, 18, L, d.Slope(L, Rise(2)), tx[N6]);
-    PointAtX(d, 19, L, d.Slope(L, Rise(3)), tx[N7]);
-    PointAtX(d, 20, L, d.Slope(L, Rise(4)), tx[A]);
+    PointAtX(d, OuterTread1, L, d.Slope(L, Rise(1)), tx[N5]);
+    PointAtX(d, OuterTread2, L, d.Slope(L, Rise(2)), tx[N6]);
+    PointAtX(d, OuterTread3, L, d.Slope(L, Rise(3)), tx[N7]);
+    PointAtX(d, OuterTread4, L, d.Slope(L, Rise(4)), tx[A]);
     // the inner side
     const double sG = d.Slope(Lp, G);
-    d.Meet(23, Lp, sG, C, d.Slope(C, F));
-    d.Meet(25, Lp, sG, F, d.Slope(F, Rise(1)));
-    PointAtX(d, 24, C, d.Slope(C, F), tx[25]);
-    d.Meet(26, 17, d.Slope(17, F), 25, d.Slope(L, 25));
-    d.Meet(27, Lp, sG, F, d.Slope(F, N5));
-    d.Meet(28, 18, d.Slope(18, F), 27, d.Slope(L, 27));
-    d.Meet(29, Lp, sG, F, d.Slope(F, N6));
-    d.Meet(30, 19, d.Slope(19, F), 29, d.Slope(L, 29));
-    d.Meet(31, Lp, sG, F, d.Slope(F, N7));
-    d.Meet(32, 20, d.Slope(20, F), 31, d.Slope(L, 31));
+    d.Meet(InnerGuideOnCF, Lp, sG, C, d.Slope(C, F));
+    d.Meet(InnerRise1, Lp, sG, F, d.Slope(F, Rise(1)));
+    PointAtX(d, InnerC, C, d.Slope(C, F), tx[InnerRise1]);
+    d.Meet(InnerTread1, OuterTread1, d.Slope(OuterTread1, F), InnerRise1, d.Slope(L, InnerRise1));
+    d.Meet(Inner5, Lp, sG, F, d.Slope(F, N5));
+    d.Meet(InnerTread2, OuterTread2, d.Slope(OuterTread2, F), Inner5, d.Slope(L, Inner5));
+    d.Meet(Inner6, Lp, sG, F, d.Slope(F, N6));
+    d.Meet(InnerTread3, OuterTread3, d.Slope(OuterTread3, F), Inner6, d.Slope(L, Inner6));
+    d.Meet(Inner7, Lp, sG, F, d.Slope(F, N7));
+    d.Meet(InnerTread4, OuterTread4, d.Slope(OuterTread4, F), Inner7, d.Slope(L, Inner7));
     // the second flight
     d.Set(Lpp, tx[L], 2 * ty[H0] - ty[Lp]);
-    d.Set(N8, tx[G], 2 * ty[G] - ty[32]);
+    d.Set(N8, tx[G], 2 * ty[G] - ty[InnerTread4]);
     const double s2 = d.Slope(Lpp, N8);
-    d.Set(H, tx[24], ty[Lpp] + s2 * (tx[24] - tx[Lpp]));
+    d.Set(H, tx[InnerC], ty[Lpp] + s2 * (tx[InnerC] - tx[Lpp]));
     const double r2 = ty[G] - ty[N8];
-    for (int j = 1; j <= 4; ++j) d.Set(35 + j, tx[N8], ty[N8] - j * r2);
+    for (int j = 1; j <= 4; ++j) d.Set(Upper(8 + j), tx[N8], ty[N8] - j * r2);
     auto onDescent = [&](int into, double x) { d.Set(into, x, ty[Lpp] + s2 * (x - tx[Lpp])); };
-    PointAtX(d, 40, L, d.Slope(L, N8), tx[31]);
-    onDescent(41, tx[40]);
-    PointAtX(d, 42, L, d.Slope(L, 41), tx[29]);
-    onDescent(43, tx[42]);
-    PointAtX(d, 44, L, d.Slope(L, 43), tx[27]);
-    onDescent(45, tx[44]);
-    PointAtX(d, 46, L, d.Slope(L, 45), tx[25]);
+    PointAtX(d, SecondTread1, L, d.Slope(L, N8), tx[Inner7]);
+    onDescent(SecondNosing1, tx[SecondTread1]);
+    PointAtX(d, SecondTread2, L, d.Slope(L, SecondNosing1), tx[Inner6]);
+    onDescent(SecondNosing2, tx[SecondTread2]);
+    PointAtX(d, SecondTread3, L, d.Slope(L, SecondNosing2), tx[Inner5]);
+    onDescent(SecondNosing3, tx[SecondTread3]);
+    PointAtX(d, SecondTread4, L, d.Slope(L, SecondNosing3), tx[InnerRise1]);
     // the landings and the second flight's width
     const Crossings hits = IntersectLineCircle(tx[H], ty[H], 50 * Kp, tx[H], ty[H], d.Slope(L, H));
     d.Set(K, hits.b.x, hits.b.y);
-    PointAtX(d, 48, L, d.Slope(L, 24), tx[K]);
-    MeetLevel(49, L, d.Slope(L, 24), ty[C]);
-    d.Set(50, 2 * tx[49] - tx[C], ty[C]);
-    const double s50 = Slope(d.Stored(L), {tx[50], ty[C]});
-    d.Meet(51, L, s50, F, d.Slope(F, 48));
-    d.Set(51, tx[51], ty[51] + Sy());
-    d.Meet(82, L, s50, F, d.Slope(F, 24));
-    d.Set(82, tx[82], ty[82] + Sy());
-    PointAtX(d, 52, F, d.Slope(F, K), tx[51]);
-    MeetLevel(53, F, d.Slope(F, B), ty[C]);
-    MeetLevel(54, F, d.Slope(F, 48), ty[C]);
-    d.Set(55, tx[53] - (tx[54] - tx[C]), ty[C]);
-    d.Meet(56, F, Slope(d.Stored(F), {tx[55], ty[C]}), L, d.Slope(L, C));
-    d.Set(56, tx[56] + Sx(), ty[56] + 0.5 * Sy());
-    PointAtX(d, 57, L, d.Slope(L, A), tx[56]);
-    PointAtX(d, 58, F, d.Slope(F, 57), tx[G]);
+    PointAtX(d, LandingInner, L, d.Slope(L, InnerC), tx[K]);
+    MeetLevel(InnerOnBase, L, d.Slope(L, InnerC), ty[C]);
+    d.Set(WidthOnBase, 2 * tx[InnerOnBase] - tx[C], ty[C]);
+    const double widthRaySlope = Slope(d.Stored(L), {tx[WidthOnBase], ty[C]});
+    d.Meet(SecondWidthCorner, L, widthRaySlope, F, d.Slope(F, LandingInner));
+    d.Set(SecondWidthCorner, tx[SecondWidthCorner], ty[SecondWidthCorner] + Sy());
+    d.Meet(WidthMark, L, widthRaySlope, F, d.Slope(F, InnerC));
+    d.Set(WidthMark, tx[WidthMark], ty[WidthMark] + Sy());
+    PointAtX(d, SecondWidthTop, F, d.Slope(F, K), tx[SecondWidthCorner]);
+    MeetLevel(BOnBase, F, d.Slope(F, B), ty[C]);
+    MeetLevel(LandingOnBase, F, d.Slope(F, LandingInner), ty[C]);
+    d.Set(FirstLandingOnBase, tx[BOnBase] - (tx[LandingOnBase] - tx[C]), ty[C]);
+    d.Meet(LandingCorner, F, Slope(d.Stored(F), {tx[FirstLandingOnBase], ty[C]}), L, d.Slope(L, C));
+    d.Set(LandingCorner, tx[LandingCorner] + Sx(), ty[LandingCorner] + 0.5 * Sy());
+    PointAtX(d, LandingA, L, d.Slope(L, A), tx[LandingCorner]);
+    PointAtX(d, LandingG, F, d.Slope(F, LandingA), tx[G]);
     // the scheme
     const double m = 0.85;
-    tx[70] = 15;
-    ty[70] = 120;
-    tz[70] = 120;
-    tx[71] = tx[70] + 40 * m;
-    ty[71] = ty[70] - 20 * m;
-    tz[71] = tz[70] + 20 * m;
-    for (int i = 72; i <= 75; ++i) {
+    tx[Scheme0] = 15;
+    ty[Scheme0] = 120;
+    tz[Scheme0] = 120;
+    tx[Scheme1] = tx[Scheme0] + 40 * m;
+    ty[Scheme1] = ty[Scheme0] - 20 * m;
+    tz[Scheme1] = tz[Scheme0] + 20 * m;
+    for (int i = Scheme2; i <= Scheme5; ++i) {
         tx[i] = tx[i - 1] + 25 * m;
         ty[i] = ty[i - 1] - 20 * m;
         tz[i] = tz[i - 1] + 20 * m;
     }
-    tx[76] = tx[75] + 40 * m;
-    ty[76] = ty[75];
-    d.Set(80, tx[L], (ty[L] + ty[Lp]) / 2);
-    d.Set(81, tx[L], (ty[L] + ty[Lpp]) / 2);
+    tx[Scheme6] = tx[Scheme5] + 40 * m;
+    ty[Scheme6] = ty[Scheme5];
+    d.Set(TickLp, tx[L], (ty[L] + ty[Lp]) / 2);
+    d.Set(TickLpp, tx[L], (ty[L] + ty[Lpp]) / 2);
     CopyTableToDevice(0, 99);
 }
 
@@ -118,29 +133,29 @@ Pt FirstFlightAt(int i, int j) { return {DevicePt(i).x, static_cast<double>(Trun
 
 void DrawScheme() {
     Select(ThickPen(4));
-    Path({SecondFlightAt(70, 70), SecondFlightAt(71, 70), SecondFlightAt(71, 71), SecondFlightAt(72, 71), SecondFlightAt(72, 72), SecondFlightAt(73, 72), SecondFlightAt(73, 73), SecondFlightAt(74, 73),
-          SecondFlightAt(74, 74), SecondFlightAt(75, 74), SecondFlightAt(75, 75), SecondFlightAt(76, 75)});
-    Path({FirstFlightAt(71, 70), FirstFlightAt(71, 71), FirstFlightAt(72, 71), FirstFlightAt(72, 72), FirstFlightAt(73, 72), FirstFlightAt(73, 73), FirstFlightAt(74, 73),
-          FirstFlightAt(74, 74), FirstFlightAt(75, 74), FirstFlightAt(75, 75), FirstFlightAt(76, 75)});
+    Path({SecondFlightAt(Scheme0, Scheme0), SecondFlightAt(Scheme1, Scheme0), SecondFlightAt(Scheme1, Scheme1), SecondFlightAt(Scheme2, Scheme1), SecondFlightAt(Scheme2, Scheme2), SecondFlightAt(Scheme3, Scheme2), SecondFlightAt(Scheme3, Scheme3), SecondFlightAt(Scheme4, Scheme3),
+          SecondFlightAt(Scheme4, Scheme4), SecondFlightAt(Scheme5, Scheme4), SecondFlightAt(Scheme5, Scheme5), SecondFlightAt(Scheme6, Scheme5)});
+    Path({FirstFlightAt(Scheme1, Scheme0), FirstFlightAt(Scheme1, Scheme1), FirstFlightAt(Scheme2, Scheme1), FirstFlightAt(Scheme2, Scheme2), FirstFlightAt(Scheme3, Scheme2), FirstFlightAt(Scheme3, Scheme3), FirstFlightAt(Scheme4, Scheme3),
+          FirstFlightAt(Scheme4, Scheme4), FirstFlightAt(Scheme5, Scheme4), FirstFlightAt(Scheme5, Scheme5), FirstFlightAt(Scheme6, Scheme5)});
     Select(ThinPen(4));
-    Path({FirstFlightAt(71, 70), FirstFlightAt(75, 74), FirstFlightAt(75, 70), FirstFlightAt(71, 70)});
-    Path({FirstFlightAt(71, 71), FirstFlightAt(71, 75), FirstFlightAt(75, 75)});
-    Line(FirstFlightAt(75, 73), FirstFlightAt(74, 73));
-    Line(FirstFlightAt(75, 72), FirstFlightAt(73, 72));
-    Line(FirstFlightAt(75, 71), FirstFlightAt(72, 71));
-    Path({FirstFlightAt(75, 71), SecondFlightAt(75, 75), SecondFlightAt(71, 75), SecondFlightAt(71, 71), SecondFlightAt(75, 75)});
-    Line(SecondFlightAt(71, 72), SecondFlightAt(72, 72));
-    Line(SecondFlightAt(71, 73), SecondFlightAt(73, 73));
-    Line(SecondFlightAt(71, 74), SecondFlightAt(74, 74));
+    Path({FirstFlightAt(Scheme1, Scheme0), FirstFlightAt(Scheme5, Scheme4), FirstFlightAt(Scheme5, Scheme0), FirstFlightAt(Scheme1, Scheme0)});
+    Path({FirstFlightAt(Scheme1, Scheme1), FirstFlightAt(Scheme1, Scheme5), FirstFlightAt(Scheme5, Scheme5)});
+    Line(FirstFlightAt(Scheme5, Scheme3), FirstFlightAt(Scheme4, Scheme3));
+    Line(FirstFlightAt(Scheme5, Scheme2), FirstFlightAt(Scheme3, Scheme2));
+    Line(FirstFlightAt(Scheme5, Scheme1), FirstFlightAt(Scheme2, Scheme1));
+    Path({FirstFlightAt(Scheme5, Scheme1), SecondFlightAt(Scheme5, Scheme5), SecondFlightAt(Scheme1, Scheme5), SecondFlightAt(Scheme1, Scheme1), SecondFlightAt(Scheme5, Scheme5)});
+    Line(SecondFlightAt(Scheme1, Scheme2), SecondFlightAt(Scheme2, Scheme2));
+    Line(SecondFlightAt(Scheme1, Scheme3), SecondFlightAt(Scheme3, Scheme3));
+    Line(SecondFlightAt(Scheme1, Scheme4), SecondFlightAt(Scheme4, Scheme4));
     SelectTextColour(BlackText);
     auto at = [](Pt p, double dx, double dy, const char* text) { return OffsetLabel{p.x, p.y, dx, dy, text}; };
     Labels(16, 0, 3,
-           {at(SecondFlightAt(71, 70), -13, 2, "A"), at(FirstFlightAt(75, 70), 5, -8, "E"), at(FirstFlightAt(75, 75), -4, 3, "C"),
-            at(FirstFlightAt(71, 75), -5, 3, "B"), at(SecondFlightAt(75, 75), -3, -17, "H"), at(SecondFlightAt(75, 75), 30, -17, "K")});
+           {at(SecondFlightAt(Scheme1, Scheme0), -13, 2, "A"), at(FirstFlightAt(Scheme5, Scheme0), 5, -8, "E"), at(FirstFlightAt(Scheme5, Scheme5), -4, 3, "C"),
+            at(FirstFlightAt(Scheme1, Scheme5), -5, 3, "B"), at(SecondFlightAt(Scheme5, Scheme5), -3, -17, "H"), at(SecondFlightAt(Scheme5, Scheme5), 30, -17, "K")});
     Labels(14, 0, 0,
-           {at(FirstFlightAt(75, 74), 5, -5, "1"), at(FirstFlightAt(75, 73), 5, -5, "2"), at(FirstFlightAt(75, 72), 5, -5, "3"),
-            at(FirstFlightAt(75, 71), 5, -5, "4"), at(SecondFlightAt(71, 71), -10, -5, "8"), at(SecondFlightAt(71, 72), -10, -5, "9"),
-            at(SecondFlightAt(71, 73), -16, -5, "10"), at(SecondFlightAt(71, 74), -16, -5, "11"), at(SecondFlightAt(71, 75), -16, -5, "12")});
+           {at(FirstFlightAt(Scheme5, Scheme4), 5, -5, "1"), at(FirstFlightAt(Scheme5, Scheme3), 5, -5, "2"), at(FirstFlightAt(Scheme5, Scheme2), 5, -5, "3"),
+            at(FirstFlightAt(Scheme5, Scheme1), 5, -5, "4"), at(SecondFlightAt(Scheme1, Scheme1), -10, -5, "8"), at(SecondFlightAt(Scheme1, Scheme2), -10, -5, "9"),
+            at(SecondFlightAt(Scheme1, Scheme3), -16, -5, "10"), at(SecondFlightAt(Scheme1, Scheme4), -16, -5, "11"), at(SecondFlightAt(Scheme1, Scheme5), -16, -5, "12")});
 }
 
 // ------------------------------------------------------------- helpers
@@ -149,22 +164,22 @@ void StaircaseHorizon() {
     Select(ThickPen(0));
     Line(DevicePt(H0), {DevicePt(H1).x, DevicePt(H0).y});
 }
-void OuterProfile() { Path(ThickPen(4), {DevicePt(C), DevicePt(Rise(1)), DevicePt(17), DevicePt(N5), DevicePt(18), DevicePt(N6), DevicePt(19), DevicePt(N7), DevicePt(20), DevicePt(A)}); }
-void InnerProfile() { Path(ThickPen(4), {DevicePt(24), DevicePt(25), DevicePt(26), DevicePt(27), DevicePt(28), DevicePt(29), DevicePt(30), DevicePt(31), DevicePt(32), DevicePt(G)}); }
-void SecondProfile() { Path(ThickPen(4), {DevicePt(N8), DevicePt(40), DevicePt(41), DevicePt(42), DevicePt(43), DevicePt(44), DevicePt(45), DevicePt(46), DevicePt(H)}); }
+void OuterProfile() { Path(ThickPen(4), {DevicePt(C), DevicePt(Rise(1)), DevicePt(OuterTread1), DevicePt(N5), DevicePt(OuterTread2), DevicePt(N6), DevicePt(OuterTread3), DevicePt(N7), DevicePt(OuterTread4), DevicePt(A)}); }
+void InnerProfile() { Path(ThickPen(4), {DevicePt(InnerC), DevicePt(InnerRise1), DevicePt(InnerTread1), DevicePt(Inner5), DevicePt(InnerTread2), DevicePt(Inner6), DevicePt(InnerTread3), DevicePt(Inner7), DevicePt(InnerTread4), DevicePt(G)}); }
+void SecondProfile() { Path(ThickPen(4), {DevicePt(N8), DevicePt(SecondTread1), DevicePt(SecondNosing1), DevicePt(SecondTread2), DevicePt(SecondNosing2), DevicePt(SecondTread3), DevicePt(SecondNosing3), DevicePt(SecondTread4), DevicePt(H)}); }
 void CrossEdges() {
     Select(ThickPen(4));
-    const int pairs[][2] = {{C, 24},  {Rise(1), 25}, {17, 26}, {N5, 27}, {18, 28},
-                            {N6, 29}, {19, 30},      {N7, 31}, {20, 32}, {A, G}};
+    const int pairs[][2] = {{C, InnerC},  {Rise(1), InnerRise1}, {OuterTread1, InnerTread1}, {N5, Inner5}, {OuterTread2, InnerTread2},
+                            {N6, Inner6}, {OuterTread3, InnerTread3},      {N7, Inner7}, {OuterTread4, InnerTread4}, {A, G}};
     for (const auto& p : pairs) Line(DevicePt(p[0]), DevicePt(p[1]));
 }
 void ToF() {
     Select(ThinPen(4));
-    for (int i : {20, N7, 19, N6, 18, N5, 17, Rise(1)}) Line(DevicePt(i), DevicePt(F));
+    for (int i : {OuterTread4, N7, OuterTread3, N6, OuterTread2, N5, OuterTread1, Rise1}) Line(DevicePt(i), DevicePt(F));
 }
 void SecondFlightLines() {
     Select(ThinPen(4));
-    const int pairs[][2] = {{L, 40}, {31, 41}, {L, 42}, {29, 43}, {L, 44}, {27, 45}, {L, 46}, {L, H}};
+    const int pairs[][2] = {{L, SecondTread1}, {Inner7, SecondNosing1}, {L, SecondTread2}, {Inner6, SecondNosing2}, {L, SecondTread3}, {Inner5, SecondNosing3}, {L, SecondTread4}, {L, H}};
     for (const auto& p : pairs) Line(DevicePt(p[0]), DevicePt(p[1]));
 }
 
@@ -211,7 +226,7 @@ void Step4() {
 }
 
 void Step5() {
-    Path(ThickPen(4), {DevicePt(Rise(1)), DevicePt(17), DevicePt(N5), DevicePt(18), DevicePt(N6), DevicePt(19), DevicePt(N7), DevicePt(20)});
+    Path(ThickPen(4), {DevicePt(Rise(1)), DevicePt(OuterTread1), DevicePt(N5), DevicePt(OuterTread2), DevicePt(N6), DevicePt(OuterTread3), DevicePt(N7), DevicePt(OuterTread4)});
     Select(ThinPen(4));
     Dots({DevicePt(Rise(1)), DevicePt(N5), DevicePt(N6), DevicePt(N7)}, 2);
 }
@@ -222,7 +237,7 @@ void Step6() {
     OuterProfile();
     Line(DevicePt(B), DevicePt(C));
     Line(EmeraldPen, DevicePt(L), DevicePt(Lp));
-    Line(ThinPen(4), DevicePt(20), DevicePt(B));
+    Line(ThinPen(4), DevicePt(OuterTread4), DevicePt(B));
     Line(DevicePt(L), DevicePt(B));
     Line(DevicePt(Lp), DevicePt(Rise(1)));
     Dots({DevicePt(L), DevicePt(Lp)}, 3);
@@ -246,7 +261,7 @@ void Step8() {
 }
 
 void Step9() {
-    Line(ThinPen(4), DevicePt(Lp), DevicePt(23));
+    Line(ThinPen(4), DevicePt(Lp), DevicePt(InnerGuideOnCF));
     Dots({DevicePt(G)}, 2);
     Dots({DevicePt(Lp)}, 3);
     Text15_21Page4();
@@ -255,7 +270,7 @@ void Step9() {
 void Step10() {
     InnerProfile();
     Select(ThinPen(4));
-    for (int i : {26, 28, 30, 32}) Line(DevicePt(L), DevicePt(i));
+    for (int i : {InnerTread1, InnerTread2, InnerTread3, InnerTread4}) Line(DevicePt(L), DevicePt(i));
     Dots({DevicePt(G), DevicePt(A)}, 2);
     Dots({DevicePt(L)}, 3);
 }
@@ -273,7 +288,7 @@ void Step12() {
     Select(ThinPen(0));
     Line(DevicePt(G, -3, 8), DevicePt(G, 3, 8));
     Line(DevicePt(G, -3, -8), DevicePt(G, 3, -8));
-    for (int mid : {80, 81}) {
+    for (int mid : {TickLp, TickLpp}) {
         Line(DevicePt(mid, -5, -3), DevicePt(mid, 5, 3));
         Line(DevicePt(mid, -5, 2), DevicePt(mid, 5, 8));
     }
@@ -288,7 +303,7 @@ void Step12() {
 }
 
 void Step13() {
-    Path(ThinPen(4), {DevicePt(Lpp), DevicePt(H), DevicePt(25)});
+    Path(ThinPen(4), {DevicePt(Lpp), DevicePt(H), DevicePt(InnerRise1)});
     Dots({DevicePt(Lpp)}, 3);
     Dots({DevicePt(H), DevicePt(N8)}, 2);
     Labels(16, 0, 3, {LabelNear(DevicePt(H), -4, -18, "H")});
@@ -320,10 +335,10 @@ void Step16() {
 }
 
 void Step17() {
-    Line(ThinPen(4), DevicePt(48), DevicePt(F));
+    Line(ThinPen(4), DevicePt(LandingInner), DevicePt(F));
     Line(DevicePt(K), DevicePt(F));
-    Line(DevicePt(L), DevicePt(24));
-    Path(ThickPen(4), {DevicePt(K), DevicePt(48), DevicePt(24)});
+    Line(DevicePt(L), DevicePt(InnerC));
+    Path(ThickPen(4), {DevicePt(K), DevicePt(LandingInner), DevicePt(InnerC)});
     WhiteRectPx(DevicePt(A, -15, 0), DevicePt(A, -2, 15));
     // The erase left the white pen: the dots take the construction pen.
     Select(ThinPen(4));
@@ -338,10 +353,10 @@ void Step18() {
     // whole.
     WhiteRectPx({p8.x - Sx(10), p8.y - Sy(12)}, {p8.x + Sx(16), p12.y - Sy(20)});
     Select(ThinPen(14));
-    const int pairs[][2] = {{L, 40}, {31, 41}, {L, 42}, {29, 43}, {L, 44}, {27, 45}, {L, 46}, {L, H}, {H, 25}, {N8, Upper(12)}};
+    const int pairs[][2] = {{L, SecondTread1}, {Inner7, SecondNosing1}, {L, SecondTread2}, {Inner6, SecondNosing2}, {L, SecondTread3}, {Inner5, SecondNosing3}, {L, SecondTread4}, {L, H}, {H, InnerRise1}, {N8, Upper(12)}};
     for (const auto& p : pairs) Line(DevicePt(p[0]), DevicePt(p[1]));
-    for (int i : {20, N7, 19, N6, 18, N5, 17, Rise(1)}) Line(DevicePt(i), DevicePt(F));
-    for (int i : {26, 28, 30, 32}) Line(DevicePt(L), DevicePt(i));
+    for (int i : {OuterTread4, N7, OuterTread3, N6, OuterTread2, N5, OuterTread1, Rise1}) Line(DevicePt(i), DevicePt(F));
+    for (int i : {InnerTread1, InnerTread2, InnerTread3, InnerTread4}) Line(DevicePt(L), DevicePt(i));
     SecondProfile();
     CrossEdges();
     StaircaseHorizon();
@@ -351,81 +366,81 @@ void Step18() {
 }
 
 void Step19() {
-    Line(ThinPen(4), DevicePt(48), DevicePt(49));
-    Line(ThickPen(9), DevicePt(C), DevicePt(49));
+    Line(ThinPen(4), DevicePt(LandingInner), DevicePt(InnerOnBase));
+    Line(ThickPen(9), DevicePt(C), DevicePt(InnerOnBase));
 }
 
 void Step20() {
-    Line(ThickPen(2), DevicePt(49), DevicePt(50));
+    Line(ThickPen(2), DevicePt(InnerOnBase), DevicePt(WidthOnBase));
     Select(ThickPen(0));
-    for (int i : {C, 49}) Line(DevicePt(i, 98, -4), DevicePt(i, 102, 4));
+    for (int i : {C, InnerOnBase}) Line(DevicePt(i, 98, -4), DevicePt(i, 102, 4));
 }
 
 void Step21() {
-    Line(ThinPen(9), DevicePt(L), DevicePt(50));
+    Line(ThinPen(9), DevicePt(L), DevicePt(WidthOnBase));
     Select(ThinPen(4));
-    Dot({DevicePt(82).x, DevicePt(82).y - 0.5 * Sy()}, 2);
+    Dot({DevicePt(WidthMark).x, DevicePt(WidthMark).y - 0.5 * Sy()}, 2);
     Dots({DevicePt(L)}, 3);
 }
 
 void Step22() {
     Select(ThickPen(4));
-    Path({DevicePt(48), {DevicePt(51).x, DevicePt(51).y - 0.5 * Sy()}, DevicePt(52), DevicePt(K)});
+    Path({DevicePt(LandingInner), {DevicePt(SecondWidthCorner).x, DevicePt(SecondWidthCorner).y - 0.5 * Sy()}, DevicePt(SecondWidthTop), DevicePt(K)});
 }
 
 void Step23() {
-    Line(ThinPen(14), DevicePt(L), DevicePt(50));
-    Line(DevicePt(48), DevicePt(49));
-    Dot({DevicePt(82).x, DevicePt(82).y - 0.5 * Sy()}, 2);
-    Line(ThickPen(14), DevicePt(49), DevicePt(50));
-    Line(DevicePt(C), DevicePt(49));
-    for (int i : {C, 49}) Line(DevicePt(i, 98, -4), DevicePt(i, 102, 4));
-    Line(ThinPen(4), DevicePt(F), DevicePt(24));
+    Line(ThinPen(14), DevicePt(L), DevicePt(WidthOnBase));
+    Line(DevicePt(LandingInner), DevicePt(InnerOnBase));
+    Dot({DevicePt(WidthMark).x, DevicePt(WidthMark).y - 0.5 * Sy()}, 2);
+    Line(ThickPen(14), DevicePt(InnerOnBase), DevicePt(WidthOnBase));
+    Line(DevicePt(C), DevicePt(InnerOnBase));
+    for (int i : {C, InnerOnBase}) Line(DevicePt(i, 98, -4), DevicePt(i, 102, 4));
+    Line(ThinPen(4), DevicePt(F), DevicePt(InnerC));
     Dots({DevicePt(F)}, 3);
 }
 
 void Step24() {
-    Line(ThickPen(9), DevicePt(C), DevicePt(54));
-    Line(ThinPen(4), DevicePt(48), DevicePt(54));
+    Line(ThickPen(9), DevicePt(C), DevicePt(LandingOnBase));
+    Line(ThinPen(4), DevicePt(LandingInner), DevicePt(LandingOnBase));
     Dots({DevicePt(C)}, 2);
 }
 
 void Step25() {
-    Line(ThickPen(2), DevicePt(C), DevicePt(53));
-    Line(ThinPen(4), DevicePt(F), DevicePt(53));
+    Line(ThickPen(2), DevicePt(C), DevicePt(BOnBase));
+    Line(ThinPen(4), DevicePt(F), DevicePt(BOnBase));
     Dots({DevicePt(C)}, 2);
     Dots({DevicePt(F)}, 3);
     Dots({DevicePt(B)}, 2);
 }
 
 void Step26() {
-    Line(ThickPen(9), DevicePt(53), DevicePt(55));
+    Line(ThickPen(9), DevicePt(BOnBase), DevicePt(FirstLandingOnBase));
     Select(ThickPen(0));
-    for (int i : {C, 55}) Line(DevicePt(i, 50, -4), DevicePt(i, 52, 4));
+    for (int i : {C, FirstLandingOnBase}) Line(DevicePt(i, 50, -4), DevicePt(i, 52, 4));
 }
 
 void Step27() {
-    Line(ThinPen(9), DevicePt(55), DevicePt(F));
+    Line(ThinPen(9), DevicePt(FirstLandingOnBase), DevicePt(F));
     Select(ThinPen(4));
-    Dots({DevicePt(56)}, 2);
+    Dots({DevicePt(LandingCorner)}, 2);
     Dots({DevicePt(F)}, 3);
 }
 
 void Step28() {
     WhiteRectPx(DevicePt(A, -15, 0), DevicePt(A, -2, 15));
-    Path(ThickPen(4), {DevicePt(B), DevicePt(56), DevicePt(57), DevicePt(58)});
-    Line(DevicePt(A), DevicePt(57));
+    Path(ThickPen(4), {DevicePt(B), DevicePt(LandingCorner), DevicePt(LandingA), DevicePt(LandingG)});
+    Line(DevicePt(A), DevicePt(LandingA));
     Select(ThinPen(4));
-    Dots({DevicePt(56)}, 2);
+    Dots({DevicePt(LandingCorner)}, 2);
     Labels(16, 0, 3, {LabelNear(DevicePt(A), 7, -2, "A")});
 }
 
 void Step29() {
     Select(ColorBrush(14));
     Line(ThinPen(14), DevicePt(B), DevicePt(A));
-    Dots({DevicePt(56)}, 2);
-    Line(ThickPen(4), DevicePt(A), DevicePt(20));
-    Path(ThickPen(4), {DevicePt(C), DevicePt(56), DevicePt(57)});
+    Dots({DevicePt(LandingCorner)}, 2);
+    Line(ThickPen(4), DevicePt(A), DevicePt(OuterTread4));
+    Path(ThickPen(4), {DevicePt(C), DevicePt(LandingCorner), DevicePt(LandingA)});
     Select(ThinPen(4));
     Dots({DevicePt(A), DevicePt(C), DevicePt(B)}, 2);
 }

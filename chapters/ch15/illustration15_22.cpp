@@ -17,12 +17,19 @@ namespace {
 const Drawing d(DesignUnits);
 
 // ------------------------------------------------ figure 1: the cylinder
-constexpr int HLeft = 0, KRight = 1, Front = 2, B1 = 3, A1 = 4, P = 5, D = 6, Dprime = 7, Back8 = 8,
-              Back9 = 9, Centre = 10, BackTouch = 11, LeftTouch = 12, RightTouch = 13, Lower = 14,
-              Half15 = 15, Half16 = 16, Diag18 = 18, Diag19 = 19, Diag20 = 20, Diag21 = 21, ScaleTop = 22,
-              ScaleV = 23, Front24 = 24, Front25 = 25, Back26 = 26, Back27 = 27, Cross30 = 30, Cross31 = 31,
-              Cross32 = 32, Cross33 = 33, TopCentre = 34, Cross35 = 35, Cross36 = 36, Cross37 = 37,
-              Cross38 = 38;
+// The horizon's start and the base line's end; the front side's middle and
+// ends B1, A1 of the square about the base; P, D, D'; the back corners, the
+// centre and the base's touch points on the square; the lower end of the
+// radius turned down on the front side and its points at 45 degrees, the
+// base's points on the diagonals; the height scale (its top and vanishing
+// point) with its foot and top at the front and at the back; the marks of
+// the centre and of the top's centre.
+constexpr int HLeft = 0, KRight = 1, Front = 2, B1 = 3, A1 = 4, P = 5, D = 6, Dprime = 7, BackLeft = 8,
+              BackRight = 9, Centre = 10, BackTouch = 11, LeftTouch = 12, RightTouch = 13, Lower = 14,
+              TurnedDiagonal1 = 15, TurnedDiagonal2 = 16, OnDiagonal1 = 18, OnDiagonal2 = 19, OnDiagonal3 = 20,
+              OnDiagonal4 = 21, ScaleTop = 22, ScaleV = 23, ScaleFrontFoot = 24, ScaleFrontTop = 25,
+              ScaleBackFoot = 26, ScaleBackTop = 27, CentreMarkB1 = 30, CentreMarkB2 = 31, CentreMarkA1 = 32,
+              CentreMarkA2 = 33, TopCentre = 34, TopMarkB1 = 35, TopMarkB2 = 36, TopMarkA1 = 37, TopMarkA2 = 38;
 constexpr double Radius = 50;
 
 // The quarters of the base's and the top's ellipses, ten vertices each in
@@ -53,7 +60,7 @@ void RadialVertex(int v) {
     const double xM = Meet({0, 520}, 0, o, Slope(o, m)).x;
     const Pt fl = Meet(p, FromP(m.x), c, Slope(c, {xM, 470}));
     const Pt fr = Meet({0, fl.y}, 0, p, FromP(360 - m.x));
-    const Pt mBack = Meet({0, ty[Back8]}, 0, p, FromP(xM));
+    const Pt mBack = Meet({0, ty[BackLeft]}, 0, p, FromP(xM));
     const Pt bl = Meet(p, FromP(m.x), c, Slope(c, mBack));
     const Pt br = Meet({0, bl.y}, 0, p, FromP(360 - m.x));
     const Pt base[] = {fl, fr, bl, br};
@@ -74,38 +81,38 @@ void ComputeStandingCylinder() {
     d.Set(Dprime, 2 * tx[P] - tx[D], ty[HLeft]);
     d.Set(ScaleTop, tx[KRight] - 100, ty[HLeft] - 80);
     d.Set(ScaleV, tx[ScaleTop] - 120, ty[HLeft]);
-    d.Meet(Back8, B1, d.Slope(B1, P), A1, d.Slope(A1, D));
-    d.Meet(Back9, A1, d.Slope(A1, P), B1, d.Slope(B1, Dprime));
+    d.Meet(BackLeft, B1, d.Slope(B1, P), A1, d.Slope(A1, D));
+    d.Meet(BackRight, A1, d.Slope(A1, P), B1, d.Slope(B1, Dprime));
     d.Meet(Centre, B1, d.Slope(B1, Dprime), A1, d.Slope(A1, D));
-    d.Set(BackTouch, (tx[Back8] + tx[Back9]) / 2, ty[Back8]);
+    d.Set(BackTouch, (tx[BackLeft] + tx[BackRight]) / 2, ty[BackLeft]);
     MeetLevel(LeftTouch, B1, d.Slope(B1, P), ty[Centre]);
     MeetLevel(RightTouch, A1, d.Slope(A1, P), ty[Centre]);
     d.Set(Lower, tx[Front], ty[Front] + 50);
     const Crossings hits = IntersectLineCircle(tx[Front], ty[Front], Radius, tx[Front], ty[Front], 1.0);
-    d.Set(Half15, hits.b);
-    d.Set(Half16, 360 - tx[Half15], ty[Half15]);
-    const double k15 = FromP(tx[Half15]), k16 = FromP(tx[Half16]);
-    d.Meet(Diag18, P, k15, A1, d.Slope(A1, D));
-    d.Meet(Diag19, P, k16, B1, d.Slope(B1, Dprime));
-    d.Meet(Diag20, P, k15, B1, d.Slope(B1, Dprime));
-    d.Meet(Diag21, P, k16, A1, d.Slope(A1, D));
+    d.Set(TurnedDiagonal1, hits.b);
+    d.Set(TurnedDiagonal2, 360 - tx[TurnedDiagonal1], ty[TurnedDiagonal1]);
+    const double kTurned1 = FromP(tx[TurnedDiagonal1]), kTurned2 = FromP(tx[TurnedDiagonal2]);
+    d.Meet(OnDiagonal1, P, kTurned1, A1, d.Slope(A1, D));
+    d.Meet(OnDiagonal2, P, kTurned2, B1, d.Slope(B1, Dprime));
+    d.Meet(OnDiagonal3, P, kTurned1, B1, d.Slope(B1, Dprime));
+    d.Meet(OnDiagonal4, P, kTurned2, A1, d.Slope(A1, D));
     const double kFoot = Slope(d.Stored(ScaleV), {690, 530});
-    MeetLevel(Front24, ScaleV, kFoot, ty[A1]);
-    PointAtX(d, Front25, ScaleV, d.Slope(ScaleV, ScaleTop), tx[Front24]);
-    MeetLevel(Back26, ScaleV, kFoot, ty[Back9]);
-    PointAtX(d, Back27, ScaleV, d.Slope(ScaleV, ScaleTop), tx[Back26]);
+    MeetLevel(ScaleFrontFoot, ScaleV, kFoot, ty[A1]);
+    PointAtX(d, ScaleFrontTop, ScaleV, d.Slope(ScaleV, ScaleTop), tx[ScaleFrontFoot]);
+    MeetLevel(ScaleBackFoot, ScaleV, kFoot, ty[BackRight]);
+    PointAtX(d, ScaleBackTop, ScaleV, d.Slope(ScaleV, ScaleTop), tx[ScaleBackFoot]);
     const double kB = d.Slope(B1, Dprime), kA = d.Slope(A1, D);
-    PointAlong(d, Cross30, Centre, kB, 10, SmallerX);
-    d.Set(Cross31, PointAlong(d.Stored(Centre), kB, 10, LargerX));
-    PointAlong(d, Cross32, Centre, kA, 10, SmallerX);
-    d.Set(Cross33, PointAlong(d.Stored(Centre), kA, 10, LargerX));
-    const Pt topB = {tx[B1], ty[Front25]}, topA = {tx[A1], ty[Front25]};
+    PointAlong(d, CentreMarkB1, Centre, kB, 10, SmallerX);
+    d.Set(CentreMarkB2, PointAlong(d.Stored(Centre), kB, 10, LargerX));
+    PointAlong(d, CentreMarkA1, Centre, kA, 10, SmallerX);
+    d.Set(CentreMarkA2, PointAlong(d.Stored(Centre), kA, 10, LargerX));
+    const Pt topB = {tx[B1], ty[ScaleFrontTop]}, topA = {tx[A1], ty[ScaleFrontTop]};
     const double kTopB = Slope(topB, d.Stored(Dprime)), kTopA = Slope(topA, d.Stored(D));
     d.Set(TopCentre, Meet(topB, kTopB, topA, kTopA));
-    PointAlong(d, Cross35, TopCentre, kTopB, 10, SmallerX);
-    d.Set(Cross36, PointAlong(d.Stored(TopCentre), kTopB, 10, LargerX));
-    PointAlong(d, Cross37, TopCentre, kTopA, 10, SmallerX);
-    d.Set(Cross38, PointAlong(d.Stored(TopCentre), kTopA, 10, LargerX));
+    PointAlong(d, TopMarkB1, TopCentre, kTopB, 10, SmallerX);
+    d.Set(TopMarkB2, PointAlong(d.Stored(TopCentre), kTopB, 10, LargerX));
+    PointAlong(d, TopMarkA1, TopCentre, kTopA, 10, SmallerX);
+    d.Set(TopMarkA2, PointAlong(d.Stored(TopCentre), kTopA, 10, LargerX));
 
     for (int v = 1; v <= 8; ++v) RadialVertex(v);
     for (int quarter : {BaseFL, BaseBL}) StoreVertex(quarter, 0, d.Stored(LeftTouch));
@@ -115,15 +122,15 @@ void ComputeStandingCylinder() {
     const double sideTop = TopOf(ty[LeftTouch]);
     for (int quarter : {TopFL, TopBL}) StoreVertex(quarter, 0, {tx[LeftTouch], sideTop});
     for (int quarter : {TopFR, TopBR}) StoreVertex(quarter, 0, {tx[RightTouch], sideTop});
-    for (int quarter : {TopFL, TopFR}) StoreVertex(quarter, 9, {tx[Front], ty[Front25]});
-    for (int quarter : {TopBL, TopBR}) StoreVertex(quarter, 9, {tx[BackTouch], ty[Back27]});
+    for (int quarter : {TopFL, TopFR}) StoreVertex(quarter, 9, {tx[Front], ty[ScaleFrontTop]});
+    for (int quarter : {TopBL, TopBR}) StoreVertex(quarter, 9, {tx[BackTouch], ty[ScaleBackTop]});
     CopyTableToDevice(0, 99);
 }
 
 // ------------------------------------------------ figure 2: the cylinder
 // whose front base lies in the picture plane
-constexpr int FrontCentre = 50, Tangent51 = 51, Tangent52 = 52, LengthOnK = 53, BackFoot = 54,
-              BackCentre = 55, Tangent56 = 56, Tangent57 = 57, AxisBack = 58, AxisFront = 59,
+constexpr int FrontCentre = 50, FrontTangent1 = 51, FrontTangent2 = 52, LengthOnK = 53, BackFoot = 54,
+              BackCentre = 55, BackTangent1 = 56, BackTangent2 = 57, AxisBack = 58, AxisFront = 59,
               FrontFoot = 48;
 constexpr double FrontRadius = 75;
 double BackRadius = 0;   // of the back base, set with the figure
@@ -135,23 +142,25 @@ struct GeneratorAt {
     int front;
     double degrees;
 };
-constexpr GeneratorAt Generators[] = {{60, -89}, {62, -101}, {64, -113}, {66, -125},
-                                      {70, 158}, {72, 170},  {74, 182},  {76, 194}};
+constexpr int GeneratorPoints = 60;   // the generators' pairs of circle points from here on
+constexpr GeneratorAt Generators[] = {
+    {GeneratorPoints, -89},      {GeneratorPoints + 2, -101}, {GeneratorPoints + 4, -113}, {GeneratorPoints + 6, -125},
+    {GeneratorPoints + 10, 158}, {GeneratorPoints + 12, 170}, {GeneratorPoints + 14, 182}, {GeneratorPoints + 16, 194}};
 
 void ComputeFrontCylinder() {
     d.Set(FrontCentre, 600, ty[KRight] - FrontRadius);
     d.Set(FrontFoot, 600, ty[KRight]);
     double x1, y1, x2, y2;
     TangentPointsFromPoint(tx[FrontCentre], ty[FrontCentre], FrontRadius, tx[P], ty[P], &x1, &y1, &x2, &y2);
-    d.Set(Tangent51, x1, y1);
-    d.Set(Tangent52, x2, y2);
+    d.Set(FrontTangent1, x1, y1);
+    d.Set(FrontTangent2, x2, y2);
     d.Set(LengthOnK, 600 - 260, ty[KRight]);
     d.Meet(BackFoot, FrontFoot, d.Slope(FrontFoot, P), LengthOnK, d.Slope(LengthOnK, Dprime));
     PointAtX(d, BackCentre, FrontCentre, d.Slope(FrontCentre, P), tx[BackFoot]);
     BackRadius = ty[BackFoot] - ty[BackCentre] + 1;
     TangentPointsFromPoint(tx[BackCentre], ty[BackCentre], BackRadius, tx[P], ty[P], &x1, &y1, &x2, &y2);
-    d.Set(Tangent56, x1, y1);
-    d.Set(Tangent57, x2, y2);
+    d.Set(BackTangent1, x1, y1);
+    d.Set(BackTangent2, x2, y2);
     Lerp(d, AxisBack, FrontCentre, BackCentre, 1.1);
     Lerp(d, AxisFront, BackCentre, FrontCentre, 1.2);
     for (const GeneratorAt& g : Generators) {
@@ -163,26 +172,29 @@ void ComputeFrontCylinder() {
 }
 
 // ------------------------------------------------ figure 3: the conoid
-constexpr int HalfCentre = 2, Foot3 = 3, Top4 = 4;
+// The half circle's centre, the vertical's foot and top, and from Arc0 on
+// the half circle's points.
+constexpr int HalfCentre = 2, VerticalFoot = 3, VerticalTop = 4, Arc0 = 5;
 constexpr double HalfRadius = 102;
 
-// Generator i of n joins the half-circle's point 5 + i (counted from its
+// Generator i of n joins the half-circle's point Arc0 + i (counted from its
 // right end) with the vertical's point from the top; its vanishing point
 // lies over the point of h where its secondary projection's line through
-// the vertical's foot meets h.  The first construction (n 10) keeps the
-// vertical in 16-26 and the vanishing points in 29-39, the second (n 20) in
-// 30-50 and 60-80.
+// the vertical's foot meets h.  Each construction keeps the vertical's n + 1
+// points from its vertical on and the vanishing points from its vanishing
+// on.
 struct Conoid {
     int n, vertical, vanishing;
 };
-constexpr Conoid Coarse = {10, 16, 29}, Fine = {20, 30, 60};
+constexpr int CoarseVertical = 16, CoarseVanishing = 29, FineVertical = 30, FineVanishing = 60;
+constexpr Conoid Coarse = {10, CoarseVertical, CoarseVanishing}, Fine = {20, FineVertical, FineVanishing};
 
 int VerticalEnd(const Conoid& c, int i) { return c.vertical + c.n - i; }   // the generator's upper end
-double FootX(int i) { return tx[5 + i]; }
+double FootX(int i) { return tx[Arc0 + i]; }
 // The x where the line through the vertical's foot, parallel to the
 // secondary projection of generator i, meets h.
 double HorizonX(int i) {
-    const Pt meet = IntersectLines(tx[Foot3], ty[Foot3], (ty[Foot3] - ty[KRight]) / (tx[Foot3] - FootX(i)), 0, ty[HLeft], 0);
+    const Pt meet = IntersectLines(tx[VerticalFoot], ty[VerticalFoot], (ty[VerticalFoot] - ty[KRight]) / (tx[VerticalFoot] - FootX(i)), 0, ty[HLeft], 0);
     return meet.x;
 }
 
@@ -190,15 +202,15 @@ void ComputeConoid(const Conoid& c) {
     d.Set(HLeft, 20, 290);
     d.Set(KRight, 790, 540);
     d.Set(HalfCentre, 300, 540);
-    d.Set(Foot3, 530, 0.67 * ty[HLeft] + 0.33 * ty[KRight]);
-    d.Set(Top4, 530, ty[Foot3] - 190);
+    d.Set(VerticalFoot, 530, 0.67 * ty[HLeft] + 0.33 * ty[KRight]);
+    d.Set(VerticalTop, 530, ty[VerticalFoot] - 190);
     for (int i = 0; i <= c.n; ++i) {
         const double a = i * Pi / c.n;
-        d.Set(5 + i, 300 + HalfRadius * std::cos(a), 540 - HalfRadius * std::sin(a));
-        d.Set(c.vertical + i, 530, ty[Foot3] - 190.0 / c.n * i);
+        d.Set(Arc0 + i, 300 + HalfRadius * std::cos(a), 540 - HalfRadius * std::sin(a));
+        d.Set(c.vertical + i, 530, ty[VerticalFoot] - 190.0 / c.n * i);
     }
     for (int i = 0; i <= c.n; ++i) {
-        const int m = 5 + i, t = VerticalEnd(c, i);
+        const int m = Arc0 + i, t = VerticalEnd(c, i);
         const double x = HorizonX(i);
         d.Set(c.vanishing + i, x, ty[m] + d.Slope(m, t) * (x - tx[m]));
     }
@@ -246,10 +258,10 @@ void ContourGenerators() {
 }
 // The axis: the vertical through the base's centre from 20 below it to 15
 // above the top face's front side.
-void CylinderAxis() { Line(DashDotPen(0), DevicePt(Centre, 0, 20), XOfYOf(DevicePt(Centre), DevicePt(Front25, 0, -15))); }
+void CylinderAxis() { Line(DashDotPen(0), DevicePt(Centre, 0, 20), XOfYOf(DevicePt(Centre), DevicePt(ScaleFrontTop, 0, -15))); }
 const Pt Half520L = {130, 520}, Half520R = {230, 520};
-Pt TopB() { return DeviceXY(B1, Front25); }
-Pt TopA() { return DeviceXY(A1, Front25); }
+Pt TopB() { return DeviceXY(B1, ScaleFrontTop); }
+Pt TopA() { return DeviceXY(A1, ScaleFrontTop); }
 void BackArc(Pt from, Pt to) {
     const Pt c = DevicePt(BackCentre);
     const double rx = Sx(BackRadius), ry = Sy(BackRadius);
@@ -285,7 +297,7 @@ void Step1() {
     Text15_22Page2();
 }
 
-void Step2() { Path(ThickPen(4), {DevicePt(B1), DevicePt(Back8), DevicePt(Back9), DevicePt(A1)}); }
+void Step2() { Path(ThickPen(4), {DevicePt(B1), DevicePt(BackLeft), DevicePt(BackRight), DevicePt(A1)}); }
 
 void Step3() {
     Line(ThinPen(4), DevicePt(P), DevicePt(Front));
@@ -305,21 +317,21 @@ void Step4() {
 void Step5() {
     Line(DevicePt(Front), Dev(Half520L));
     Line(DevicePt(Front), Dev(Half520R));
-    RingsAt(ThinPen(9), {Front, Half16}, 1, 0);
-    RingsAt(ThinPen(9), {Half15}, 0, 0);
+    RingsAt(ThinPen(9), {Front, TurnedDiagonal2}, 1, 0);
+    RingsAt(ThinPen(9), {TurnedDiagonal1}, 0, 0);
 }
 
 void Step6() {
     Select(ThinPen(4));
-    Path({DevicePt(Half15), DeviceXY(Half15, Front), DevicePt(P)});
-    Path({DevicePt(Half16), DeviceXY(Half16, Front), DevicePt(P)});
-    RingsAt(ThinPen(9), {Half16, Diag19, Half15, Diag18}, 1, 0);
-    RingsAt(ThinPen(9), {Diag21, Diag20}, 1, 1);
+    Path({DevicePt(TurnedDiagonal1), DeviceXY(TurnedDiagonal1, Front), DevicePt(P)});
+    Path({DevicePt(TurnedDiagonal2), DeviceXY(TurnedDiagonal2, Front), DevicePt(P)});
+    RingsAt(ThinPen(9), {TurnedDiagonal2, OnDiagonal2, TurnedDiagonal1, OnDiagonal1}, 1, 0);
+    RingsAt(ThinPen(9), {OnDiagonal4, OnDiagonal3}, 1, 1);
 }
 
 void Step7() {
     Quarters(ThickPen(4), BaseFL);
-    RingsAt(ThinPen(4), {Diag19, Diag21, Diag18, Diag20, Front, BackTouch, LeftTouch, RightTouch}, 0, 0, 2.5);
+    RingsAt(ThinPen(4), {OnDiagonal2, OnDiagonal4, OnDiagonal1, OnDiagonal3, Front, BackTouch, LeftTouch, RightTouch}, 0, 0, 2.5);
 }
 
 void Step8() {
@@ -334,7 +346,7 @@ void Step8() {
     Line(DevicePt(A1), DevicePt(P));
     Line(DevicePt(A1), DevicePt(D));
     Line(DevicePt(B1), DevicePt(Dprime));
-    Line(DevicePt(Back8), DevicePt(Back9));
+    Line(DevicePt(BackLeft), DevicePt(BackRight));
     Quarters(ThickPen(4), BaseFL);
     LabelsKBA();
 }
@@ -349,12 +361,12 @@ void Step9() {
 }
 
 void Step10() {
-    Line(ThinPen(4), DevicePt(A1), DeviceXY(Front24, A1));
-    Line(ThickPen(9), DevicePt(Front24), DevicePt(Front25));
+    Line(ThinPen(4), DevicePt(A1), DeviceXY(ScaleFrontFoot, A1));
+    Line(ThickPen(9), DevicePt(ScaleFrontFoot), DevicePt(ScaleFrontTop));
 }
 
 void Step11() {
-    Line(ThinPen(4), DevicePt(Front25), TopA());
+    Line(ThinPen(4), DevicePt(ScaleFrontTop), TopA());
     Line(ThickPen(9), DevicePt(A1), TopA());
     Labels(16, 3, {LabelNear(TopA(), 4, -18, "A")});
 }
@@ -370,14 +382,14 @@ void Step12() {
 
 void Step13() {
     Select(ThinPen(4));
-    Line(DevicePt(Back8), DeviceXY(Back8, Back27));
-    Path({DevicePt(Back9), DeviceXY(Back9, Back27), DeviceXY(Back8, Back27)});
+    Line(DevicePt(BackLeft), DeviceXY(BackLeft, ScaleBackTop));
+    Path({DevicePt(BackRight), DeviceXY(BackRight, ScaleBackTop), DeviceXY(BackLeft, ScaleBackTop)});
 }
 
 void Step14() {
     Quarters(ThickPen(4), TopFL);
     Select(ColorBrush(14));
-    Dot(DevicePt(Back26), 3);
+    Dot(DevicePt(ScaleBackFoot), 3);
 }
 
 void Step15() { ContourGenerators(); }
@@ -408,10 +420,10 @@ void Step17() {
     ContourGenerators();
     CylinderAxis();
     Select(ThinPen(4));
-    Line(DevicePt(Cross30), DevicePt(Cross31));
-    Line(DevicePt(Cross32), DevicePt(Cross33));
-    Line(DevicePt(Cross35), DevicePt(Cross36));
-    Line(DevicePt(Cross37), DevicePt(Cross38));
+    Line(DevicePt(CentreMarkB1), DevicePt(CentreMarkB2));
+    Line(DevicePt(CentreMarkA1), DevicePt(CentreMarkA2));
+    Line(DevicePt(TopMarkB1), DevicePt(TopMarkB2));
+    Line(DevicePt(TopMarkA1), DevicePt(TopMarkA2));
     for (int v : {6, 7, 8, 9}) GeneratorLine(BaseFL, v);
     GeneratorLine(BaseBR, 0);
     for (int v : {2, 4}) GeneratorLine(BaseFR, v);
@@ -464,10 +476,10 @@ void Step22() {
 }
 
 void Step23() {
-    Line(ThickPen(4), DevicePt(Tangent51), DevicePt(Tangent56));
-    Line(DevicePt(Tangent52), DevicePt(Tangent57));
-    Line(ThinPen(4), DevicePt(P), DevicePt(Tangent56));
-    Line(DevicePt(P), DevicePt(Tangent57));
+    Line(ThickPen(4), DevicePt(FrontTangent1), DevicePt(BackTangent1));
+    Line(DevicePt(FrontTangent2), DevicePt(BackTangent2));
+    Line(ThinPen(4), DevicePt(P), DevicePt(BackTangent1));
+    Line(DevicePt(P), DevicePt(BackTangent2));
     Dots({DevicePt(BackFoot)}, 2);
 }
 
@@ -479,12 +491,12 @@ void Step25() {
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(P), DevicePt(Dprime)}, 3);
     Select(ThickPen(4));
     Select(ColorBrush(14));
-    BackArc(DevicePt(Tangent56), DevicePt(Tangent57));
+    BackArc(DevicePt(BackTangent1), DevicePt(BackTangent2));
     CylinderCircleArc(FrontCentre, FrontRadius, 0);
-    Line(DevicePt(Tangent51), DevicePt(Tangent56));
-    Line(DevicePt(Tangent52), DevicePt(Tangent57));
+    Line(DevicePt(FrontTangent1), DevicePt(BackTangent1));
+    Line(DevicePt(FrontTangent2), DevicePt(BackTangent2));
     Select(DashedPen(12));
-    BackArc(DevicePt(Tangent57), DevicePt(Tangent56));
+    BackArc(DevicePt(BackTangent2), DevicePt(BackTangent1));
     Select(ThinPen(0));
     for (int c : {FrontCentre, BackCentre}) {
         Line(DevicePt(c, -8, 0), DevicePt(c, 8, 0));
@@ -504,10 +516,10 @@ void Directrices() {
     Line(ShiftedBy(DeviceXY(HLeft, KRight), -10, 0), DevicePt(KRight));
     Select(ThickPen(4));
     CylinderCircleArc(HalfCentre, HalfRadius, 1);
-    Line(DevicePt(Foot3), DevicePt(Top4));
+    Line(DevicePt(VerticalFoot), DevicePt(VerticalTop));
 }
 void ConoidLetters() { Labels(18, 3, {LabelNear(DeviceXY(HLeft, KRight), 10, -18, "k"), LabelNear(DevicePt(HLeft), 10, 3, "h")}); }
-Pt Footing(int i) { return DeviceXY(5 + i, KRight); }
+Pt Footing(int i) { return DeviceXY(Arc0 + i, KRight); }
 Pt OnHorizon(int i) { return DeviceXY(Coarse.vanishing + i, HLeft); }
 
 void Step26() {
@@ -521,21 +533,22 @@ void Step26() {
 void Step27() {
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    for (int i = 5; i <= 26; ++i) Dots({DevicePt(i)}, 2);
+    for (int i = Arc0; i <= VerticalEnd(Coarse, 0); ++i) Dots({DevicePt(i)}, 2);
 }
 
 // Generator j of the coarse construction and the rings at its ends, in pen.
 void CoarseGenerator(Pen pen, int j) {
-    Line(ThinPen(4), DevicePt(5 + j), DevicePt(VerticalEnd(Coarse, j)));
+    Line(ThinPen(4), DevicePt(Arc0 + j), DevicePt(VerticalEnd(Coarse, j)));
     Select(pen);
-    Dots({DevicePt(5 + j), DevicePt(VerticalEnd(Coarse, j))}, 2);
+    Dots({DevicePt(Arc0 + j), DevicePt(VerticalEnd(Coarse, j))}, 2);
 }
 
 void Step28() {
-    Line(ThinPen(4), DevicePt(5), DevicePt(26));
-    Line(DevicePt(15), DevicePt(16));
+    const int arcEnd = Arc0 + Coarse.n, top = VerticalEnd(Coarse, 0);
+    Line(ThinPen(4), DevicePt(Arc0), DevicePt(top));
+    Line(DevicePt(arcEnd), DevicePt(Coarse.vertical));
     Select(ThinPen(9));
-    Dots({DevicePt(5), DevicePt(15), DevicePt(16), DevicePt(26)}, 2);
+    Dots({DevicePt(Arc0), DevicePt(arcEnd), DevicePt(Coarse.vertical), DevicePt(top)}, 2);
 }
 
 void Step29to35() { CoarseGenerator(ThinPen(9), StepIndex - 28); }
@@ -547,15 +560,15 @@ void Step37() {
 
 void Step38() {
     Select(ThinPen(2));
-    for (int i = 1; i <= 9; ++i) Line(DevicePt(5 + i), Footing(i));
+    for (int i = 1; i <= 9; ++i) Line(DevicePt(Arc0 + i), Footing(i));
     Select(ThinPen(9));
-    for (int i = 0; i <= 9; ++i) Line(Footing(i), DevicePt(Foot3));
-    for (int i = 6; i <= 14; ++i) Dots({DevicePt(i)}, 2);
+    for (int i = 0; i <= 9; ++i) Line(Footing(i), DevicePt(VerticalFoot));
+    for (int i = Arc0 + 1; i < Arc0 + Coarse.n; ++i) Dots({DevicePt(i)}, 2);
 }
 
 void Step39() {
     Select(ThinPen(9));
-    for (int i = 0; i <= 9; ++i) Line(OnHorizon(i), DevicePt(Foot3));
+    for (int i = 0; i <= 9; ++i) Line(OnHorizon(i), DevicePt(VerticalFoot));
 }
 
 void Step40() {
@@ -578,7 +591,7 @@ void Step42() {
     ClearScreen();
     Directrices();
     Select(ThinPen(4));
-    for (int i = 0; i <= Fine.n; ++i) Line(DevicePt(5 + i), DevicePt(Fine.vanishing + i));
+    for (int i = 0; i <= Fine.n; ++i) Line(DevicePt(Arc0 + i), DevicePt(Fine.vanishing + i));
     VanishingCurve(Fine);
     ConoidLetters();
     Text15_22Page6();

@@ -25,8 +25,18 @@ using sphere15_24::SphereOutline;
 const Drawing d(DesignUnits);
 
 // ------------------------------------------------------ the sphere stage
-constexpr int KLeft = 0, KRight = 1, P = 2, D = 3, O = 4, O1 = 5, K = 6, True7 = 7, Foot8 = 8, Foot9 = 9,
-              Foot10 = 10, Plan11 = 11, RearPole = 12, Plan13 = 13, FrontPole = 14, TrueEnd = 80;
+constexpr int KLeft = 0, KRight = 1, P = 2, D = 3, O = 4, O1 = 5, K = 6, TrueCentre = 7, CentreOnK = 8, RearOnK = 9,
+              FrontOnK = 10, RearPlan = 11, RearPole = 12, FrontPlan = 13, FrontPole = 14, TrueEnd = 80;
+// The sections' entries (see Sections), by the section's place: half, three
+// quarters or a quarter of the radius in front of or behind the centre.
+// The sections at plus and minus the same fraction share their carrier.
+enum : int {
+    OnKBackHalf = 15, OnKFrontHalf, PlanBackHalf, CentreBackHalf, PlanFrontHalf, CentreFrontHalf, CarrierHalf,
+    OverBackHalf, OverFrontHalf, OnKFrontThreeQuarters, OnKBackThreeQuarters, PlanFrontThreeQuarters = 27,
+    CentreFrontThreeQuarters, PlanBackThreeQuarters, CentreBackThreeQuarters, CarrierThreeQuarters,
+    OverFrontThreeQuarters, OverBackThreeQuarters, OnKFrontQuarter, OnKBackQuarter, PlanFrontQuarter = 37,
+    CentreFrontQuarter, PlanBackQuarter, CentreBackQuarter, CarrierQuarter, OverFrontQuarter, OverBackQuarter,
+};
 constexpr double CentreRadius = 55;   // the section through the centre, in perspective
 
 // The sections at f R in front of (+) or behind (-) the centre: the point
@@ -38,11 +48,15 @@ struct Section {
     int onK, plan, centre, carrier, over;
 };
 constexpr Section Sections[] = {
-    {-0.5, 15, 17, 18, 21, 22},  {0.5, 16, 19, 20, 21, 23},   {0.75, 24, 27, 28, 31, 32},
-    {-0.75, 25, 29, 30, 31, 33}, {0.25, 34, 37, 38, 41, 42},  {-0.25, 35, 39, 40, 41, 43},
+    {-0.5, OnKBackHalf, PlanBackHalf, CentreBackHalf, CarrierHalf, OverBackHalf},
+    {0.5, OnKFrontHalf, PlanFrontHalf, CentreFrontHalf, CarrierHalf, OverFrontHalf},
+    {0.75, OnKFrontThreeQuarters, PlanFrontThreeQuarters, CentreFrontThreeQuarters, CarrierThreeQuarters, OverFrontThreeQuarters},
+    {-0.75, OnKBackThreeQuarters, PlanBackThreeQuarters, CentreBackThreeQuarters, CarrierThreeQuarters, OverBackThreeQuarters},
+    {0.25, OnKFrontQuarter, PlanFrontQuarter, CentreFrontQuarter, CarrierQuarter, OverFrontQuarter},
+    {-0.25, OnKBackQuarter, PlanBackQuarter, CentreBackQuarter, CarrierQuarter, OverBackQuarter},
 };
 double R = 0;         // the sphere's true radius
-double Rho[44] = {};  // the perspective radius of the section about each centre
+double Rho[OverBackQuarter + 1] = {};  // the perspective radius of the section about each centre
 
 // The true radius of the sections at f R.
 double TrueRadius(double f) { return R * ClampedRoot(1 - f * f); }
@@ -56,24 +70,24 @@ void ComputeSphere() {
     d.Set(O1, tx[O], ty[O] + CentreRadius);
     const double plan = d.Slope(P, O1);
     MeetLevel(K, P, plan, ty[KRight]);
-    PointAtX(d, True7, P, d.Slope(P, O), tx[K]);
-    MeetLevel(Foot8, D, d.Slope(D, O1), ty[KRight]);
-    tx[Foot8] -= 1;
-    R = ty[K] - ty[True7];
-    d.Set(Foot9, tx[Foot8] - R, ty[KRight]);
-    d.Set(Foot10, tx[Foot8] + R, ty[KRight]);
-    d.Meet(Plan11, P, plan, D, d.Slope(D, Foot9));
-    PointAtX(d, RearPole, P, d.Slope(P, O), tx[Plan11]);
+    PointAtX(d, TrueCentre, P, d.Slope(P, O), tx[K]);
+    MeetLevel(CentreOnK, D, d.Slope(D, O1), ty[KRight]);
+    tx[CentreOnK] -= 1;
+    R = ty[K] - ty[TrueCentre];
+    d.Set(RearOnK, tx[CentreOnK] - R, ty[KRight]);
+    d.Set(FrontOnK, tx[CentreOnK] + R, ty[KRight]);
+    d.Meet(RearPlan, P, plan, D, d.Slope(D, RearOnK));
+    PointAtX(d, RearPole, P, d.Slope(P, O), tx[RearPlan]);
     ty[RearPole] += 1;
-    d.Meet(Plan13, P, plan, D, d.Slope(D, Foot10));
-    PointAtX(d, FrontPole, P, d.Slope(P, O), tx[Plan13]);
+    d.Meet(FrontPlan, P, plan, D, d.Slope(D, FrontOnK));
+    PointAtX(d, FrontPole, P, d.Slope(P, O), tx[FrontPlan]);
     ty[FrontPole] += 1;
-    d.Set(TrueEnd, tx[True7] + R, ty[True7]);
+    d.Set(TrueEnd, tx[TrueCentre] + R, ty[TrueCentre]);
     for (const Section& s : Sections) {
-        d.Set(s.onK, tx[Foot8] + s.f * R, ty[KRight]);
+        d.Set(s.onK, tx[CentreOnK] + s.f * R, ty[KRight]);
         d.Meet(s.plan, D, d.Slope(D, s.onK), P, plan);
         PointAtX(d, s.centre, P, d.Slope(P, O), tx[s.plan]);
-        d.Set(s.carrier, tx[True7], ty[True7] + TrueRadius(s.f));
+        d.Set(s.carrier, tx[TrueCentre], ty[TrueCentre] + TrueRadius(s.f));
         PointAtX(d, s.over, P, d.Slope(P, s.carrier), tx[s.plan]);
         Rho[s.centre] = ty[s.over] - ty[s.centre];
     }
@@ -81,9 +95,10 @@ void ComputeSphere() {
 }
 
 // The lower end of the vertical carrying the true radius of the sections
-// at f R (x7 + f R), and its upper end on the horizontal radius 7-80.
-Pt TrueTop(double f) { return Dev(tx[True7] + f * R, ty[True7]); }
-Pt TrueFoot(double f) { return Dev(tx[True7] + f * R, ty[True7] + TrueRadius(f)); }
+// at f R (f R right of TrueCentre), and its upper end on the horizontal
+// radius from TrueCentre to TrueEnd.
+Pt TrueTop(double f) { return Dev(tx[TrueCentre] + f * R, ty[TrueCentre]); }
+Pt TrueFoot(double f) { return Dev(tx[TrueCentre] + f * R, ty[TrueCentre] + TrueRadius(f)); }
 
 // ------------------------------------------------------------ drawing
 // Marks: given points blue (ThinPen 4 on ColorBrush 4), constructed ones
@@ -103,24 +118,25 @@ void SphereLabels() {
     Labels(16, 3, {LabelNear(DevicePt(P), -4, -20, "P"), LabelNear(DevicePt(D), -4, -20, "D"), LabelNear(DeviceXY(KRight, KLeft), -15, 3, "h"),
                  LabelNear(DevicePt(KRight), -15, -18, "k")});
 }
-// The true radius turned about 7 onto the horizontal: 9-10 on k, K-7, 7 to
-// the end given and the lower right quarter of the circle about 7.
+// The true radius turned about TrueCentre onto the horizontal: the
+// diameter on k, K to TrueCentre, TrueCentre to the end given and the lower
+// right quarter of the circle about TrueCentre.
 void TrueSizeGroup() {
     Select(ThickPen(9));
-    Line(DevicePt(Foot9), DevicePt(Foot10));
-    Line(DevicePt(K), DevicePt(True7));
-    Line(DevicePt(True7), DevicePt(TrueEnd));
-    const Pt c = DevicePt(True7);
+    Line(DevicePt(RearOnK), DevicePt(FrontOnK));
+    Line(DevicePt(K), DevicePt(TrueCentre));
+    Line(DevicePt(TrueCentre), DevicePt(TrueEnd));
+    const Pt c = DevicePt(TrueCentre);
     DrawArc(CurveBox::AboutDevice(c, Sx(R), Sy(R)), DevicePt(K), DevicePt(TrueEnd));
 }
 void TrueRLabel() { Labels(16, 3, {LabelNear(DevicePt(TrueEnd), -5, 40, "R")}); }
 // The equal-length ticks of steps 3 and 7, in the pen in force.
 void EqualLengthTicks() {
-    Tick(DevicePt(Foot9), 38, -5, 42, 5);
-    Tick(DevicePt(Foot10), -42, -5, -38, 5);
-    Tick(DeviceXY(True7, KRight), -5, -58, 5, -52);
+    Tick(DevicePt(RearOnK), 38, -5, 42, 5);
+    Tick(DevicePt(FrontOnK), -42, -5, -38, 5);
+    Tick(DeviceXY(TrueCentre, KRight), -5, -58, 5, -52);
 }
-void RadiusTick() { Tick(DevicePt(True7), 38, -5, 42, 5); }
+void RadiusTick() { Tick(DevicePt(TrueCentre), 38, -5, 42, 5); }
 // The vertical carrying the true radius of the sections at f R.
 void TrueVertical(double f) { Line(ThickPen(2), TrueTop(f), TrueFoot(f)); }
 // The picture of the sphere redrawn after a region clear, over h, k and the
@@ -132,7 +148,7 @@ void RedrawSphere(std::initializer_list<int> centres, double centreDot, double p
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(RearPole), DevicePt(FrontPole)}, poleDot);
     Select(ThinPen(4));
     Line(DevicePt(P), DevicePt(K));
-    Line(DevicePt(P), DevicePt(True7));
+    Line(DevicePt(P), DevicePt(TrueCentre));
     EllipseOutline(DevicePt(O), Sx(CentreRadius), Sy(CentreRadius));
     SectionCircles(centres);
 }
@@ -155,49 +171,49 @@ void Step0() {
 }
 
 void Step1() {
-    Line(ThickPen(9), DevicePt(K), DevicePt(True7));
+    Line(ThickPen(9), DevicePt(K), DevicePt(TrueCentre));
     Line(ThinPen(4), DevicePt(P), DevicePt(K));
-    Line(DevicePt(P), DevicePt(True7));
+    Line(DevicePt(P), DevicePt(TrueCentre));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(O1), DevicePt(K)}, 2);
     Labels(16, 3, {LabelNear(DevicePt(K), 10, -50, "R"), LabelNear(DevicePt(K), -3, 4, "K")});
     Text15_24Page2();
 }
 
 void Step2() {
-    Line(ThinPen(4), DevicePt(D), DevicePt(Foot8));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(O1), DevicePt(Foot8)}, 2);
+    Line(ThinPen(4), DevicePt(D), DevicePt(CentreOnK));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(O1), DevicePt(CentreOnK)}, 2);
     Text15_24Page3();
 }
 
 void Step3() {
-    Line(ThickPen(9), DevicePt(Foot9), DevicePt(Foot10));
+    Line(ThickPen(9), DevicePt(RearOnK), DevicePt(FrontOnK));
     Select(ThinPen(0));
     EqualLengthTicks();
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Foot8), DevicePt(Foot9), DevicePt(Foot10)}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(CentreOnK), DevicePt(RearOnK), DevicePt(FrontOnK)}, 2);
 }
 
 void Step4() {
-    Line(ThinPen(4), DevicePt(Foot9), DevicePt(D));
-    Line(DevicePt(Foot10), DevicePt(D));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Foot9), DevicePt(Foot10), MarkPlaceOf(Plan11), MarkPlaceOf(Plan13)}, 2);
+    Line(ThinPen(4), DevicePt(RearOnK), DevicePt(D));
+    Line(DevicePt(FrontOnK), DevicePt(D));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(RearOnK), DevicePt(FrontOnK), MarkPlaceOf(RearPlan), MarkPlaceOf(FrontPlan)}, 2);
 }
 
 void Step5() {
-    Line(ThinPen(4), DevicePt(Plan11), DevicePt(RearPole));
-    Line(DevicePt(Plan13), DevicePt(FrontPole));
-    Dots(ThinPen(4), ColorBrush(14), {MarkPlaceOf(Plan11), MarkPlaceOf(Plan13)}, 2);
+    Line(ThinPen(4), DevicePt(RearPlan), DevicePt(RearPole));
+    Line(DevicePt(FrontPlan), DevicePt(FrontPole));
+    Dots(ThinPen(4), ColorBrush(14), {MarkPlaceOf(RearPlan), MarkPlaceOf(FrontPlan)}, 2);
     Dots(ThinPen(4), ColorBrush(4), {MarkPlaceOf(RearPole), MarkPlaceOf(FrontPole)}, 2);
 }
 
 void Step6() {
     Select(ThinPen(14));
-    Line(DevicePt(D), DevicePt(Foot8));
-    Line(DevicePt(Foot9), DevicePt(D));
-    Line(DevicePt(Plan11), DevicePt(RearPole));
-    Line(DevicePt(Foot10), DevicePt(D));
-    Line(DevicePt(Plan13), DevicePt(FrontPole));
+    Line(DevicePt(D), DevicePt(CentreOnK));
+    Line(DevicePt(RearOnK), DevicePt(D));
+    Line(DevicePt(RearPlan), DevicePt(RearPole));
+    Line(DevicePt(FrontOnK), DevicePt(D));
+    Line(DevicePt(FrontPlan), DevicePt(FrontPole));
     Line(DevicePt(O), DevicePt(O1));
-    Dots(ThinPen(14), ColorBrush(14), {MarkPlaceOf(Plan11), MarkPlaceOf(Plan13), DevicePt(O1)}, 2);
+    Dots(ThinPen(14), ColorBrush(14), {MarkPlaceOf(RearPlan), MarkPlaceOf(FrontPlan), DevicePt(O1)}, 2);
     WhiteRectPx(DevicePt(O1, 7, 0).x, DevicePt(O1, 7, 0).y, DevicePt(O1, 24, 16).x, DevicePt(O1, 24, 16).y);
     Line(ThinPen(9), DevicePt(O, -1, 0), DevicePt(O1, -1, 0));
     Line(ThinPen(4), DevicePt(P), DevicePt(K));
@@ -205,14 +221,14 @@ void Step6() {
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(D)}, 3);
     Select(ThinPen(4));
     EllipseOutline(DevicePt(O), Sx(CentreRadius), Sy(CentreRadius));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Foot9), DevicePt(Foot10), DevicePt(Foot8)}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(RearOnK), DevicePt(FrontOnK), DevicePt(CentreOnK)}, 2);
 }
 
 void Step7() {
     WhiteRectPx(DevicePt(K, 10, -50).x, DevicePt(K, 10, -50).y, DevicePt(K, 25, -35).x, DevicePt(K, 25, -35).y);
     Select(ThickPen(9));
-    Line(DevicePt(True7), DevicePt(TrueEnd, -1, 0));
-    const Pt c = DevicePt(True7);
+    Line(DevicePt(TrueCentre), DevicePt(TrueEnd, -1, 0));
+    const Pt c = DevicePt(TrueCentre);
     DrawArc(CurveBox::AboutDevice(c, Sx(R), Sy(R)), DevicePt(K), DevicePt(TrueEnd));
     Select(ThinPen(0));
     RadiusTick();
@@ -224,16 +240,16 @@ void Step8() {
     Select(ThinPen(14));
     EqualLengthTicks();
     RadiusTick();
-    Line(ThinPen(4), DevicePt(15), DevicePt(D));
-    Line(DevicePt(16), DevicePt(D));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(15), DevicePt(16), MarkPlaceOf(17), MarkPlaceOf(19)}, 2);
+    Line(ThinPen(4), DevicePt(OnKBackHalf), DevicePt(D));
+    Line(DevicePt(OnKFrontHalf), DevicePt(D));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(OnKBackHalf), DevicePt(OnKFrontHalf), MarkPlaceOf(PlanBackHalf), MarkPlaceOf(PlanFrontHalf)}, 2);
 }
 
 void Step9() {
-    Line(ThinPen(4), DevicePt(17), DevicePt(18));
-    Line(DevicePt(19), DevicePt(20));
-    Dots(ThinPen(4), ColorBrush(14), {MarkPlaceOf(17), MarkPlaceOf(19)}, 2);
-    Dots(ThinPen(4), ColorBrush(14), {MarkPlaceOf(18), MarkPlaceOf(20)}, 1.8);
+    Line(ThinPen(4), DevicePt(PlanBackHalf), DevicePt(CentreBackHalf));
+    Line(DevicePt(PlanFrontHalf), DevicePt(CentreFrontHalf));
+    Dots(ThinPen(4), ColorBrush(14), {MarkPlaceOf(PlanBackHalf), MarkPlaceOf(PlanFrontHalf)}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {MarkPlaceOf(CentreBackHalf), MarkPlaceOf(CentreFrontHalf)}, 1.8);
 }
 
 void Step10() {
@@ -242,26 +258,26 @@ void Step10() {
 }
 
 void Step11() {
-    Line(ThickPen(2), DevicePt(18), DevicePt(22));
-    Line(DevicePt(20), DevicePt(23));
+    Line(ThickPen(2), DevicePt(CentreBackHalf), DevicePt(OverBackHalf));
+    Line(DevicePt(CentreFrontHalf), DevicePt(OverFrontHalf));
     Select(ThinPen(4));
-    Line(TrueFoot(0.5), DevicePt(21));
-    Line(DevicePt(21), DevicePt(P));
-    Dots(ThinPen(4), ColorBrush(14), {MarkPlaceOf(18), MarkPlaceOf(20)}, 1.8);
+    Line(TrueFoot(0.5), DevicePt(CarrierHalf));
+    Line(DevicePt(CarrierHalf), DevicePt(P));
+    Dots(ThinPen(4), ColorBrush(14), {MarkPlaceOf(CentreBackHalf), MarkPlaceOf(CentreFrontHalf)}, 1.8);
 }
 
 void Step12() {
     Select(ThickPen(2));
-    SectionCircles({18, 20});
+    SectionCircles({CentreBackHalf, CentreFrontHalf});
 }
 
 void Step13() {
     WhiteRectPx(Sx(400), Sy(260), ScreenWidth, ScreenHeight);
     SphereHK();
     TrueSizeGroup();
-    RedrawSphere({18, 20}, 1.8, 1.5);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(18), DevicePt(20)}, 1.8);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Foot8), DevicePt(15), DevicePt(16), DevicePt(Foot9), DevicePt(Foot10), TrueTop(0.5)}, 2);
+    RedrawSphere({CentreBackHalf, CentreFrontHalf}, 1.8, 1.5);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(CentreBackHalf), DevicePt(CentreFrontHalf)}, 1.8);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(CentreOnK), DevicePt(OnKBackHalf), DevicePt(OnKFrontHalf), DevicePt(RearOnK), DevicePt(FrontOnK), TrueTop(0.5)}, 2);
     SphereLabels();
     TrueRLabel();
 }
@@ -269,40 +285,40 @@ void Step13() {
 void Step14() {
     TrueVertical(0.75);
     Dots(ThinPen(4), ColorBrush(14), {TrueTop(0.75)}, 2);
-    Line(ThinPen(4), DevicePt(24), DevicePt(D));
-    Line(DevicePt(25), DevicePt(D));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(24), DevicePt(25), DevicePt(27), DevicePt(29)}, 2);
+    Line(ThinPen(4), DevicePt(OnKFrontThreeQuarters), DevicePt(D));
+    Line(DevicePt(OnKBackThreeQuarters), DevicePt(D));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(OnKFrontThreeQuarters), DevicePt(OnKBackThreeQuarters), DevicePt(PlanFrontThreeQuarters), DevicePt(PlanBackThreeQuarters)}, 2);
 }
 
 void Step15() {
-    Line(ThinPen(4), DevicePt(27), DevicePt(28));
-    Line(DevicePt(29), DevicePt(30));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(27), DevicePt(29), DevicePt(28), DevicePt(30)}, 2);
+    Line(ThinPen(4), DevicePt(PlanFrontThreeQuarters), DevicePt(CentreFrontThreeQuarters));
+    Line(DevicePt(PlanBackThreeQuarters), DevicePt(CentreBackThreeQuarters));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(PlanFrontThreeQuarters), DevicePt(PlanBackThreeQuarters), DevicePt(CentreFrontThreeQuarters), DevicePt(CentreBackThreeQuarters)}, 2);
 }
 
 void Step16() {
-    Line(ThickPen(2), DevicePt(28), DevicePt(32));
-    Line(DevicePt(30), DevicePt(33));
+    Line(ThickPen(2), DevicePt(CentreFrontThreeQuarters), DevicePt(OverFrontThreeQuarters));
+    Line(DevicePt(CentreBackThreeQuarters), DevicePt(OverBackThreeQuarters));
     Select(ThinPen(4));
-    Line(TrueFoot(0.75), DevicePt(31));
-    Line(DevicePt(31), DevicePt(P));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(28), DevicePt(30)}, 1.8);
+    Line(TrueFoot(0.75), DevicePt(CarrierThreeQuarters));
+    Line(DevicePt(CarrierThreeQuarters), DevicePt(P));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(CentreFrontThreeQuarters), DevicePt(CentreBackThreeQuarters)}, 1.8);
 }
 
 void Step17() {
     // Circles in device pixels, radius rho times ScaleY, until step 18
     // redraws them as the design circles the others are.
     Select(ThickPen(2));
-    for (int c : {28, 30}) EllipseOutline({DevicePt(c).x, DevicePt(c).y}, Sy(Rho[c]));
+    for (int c : {CentreFrontThreeQuarters, CentreBackThreeQuarters}) EllipseOutline({DevicePt(c).x, DevicePt(c).y}, Sy(Rho[c]));
 }
 
 void Step18() {
     WhiteRectPx(Sx(350), Sy(260), ScreenWidth, ScreenHeight);
     SphereHK();
     TrueSizeGroup();
-    RedrawSphere({18, 20, 28, 30}, 1.8, 1.8);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(18), DevicePt(20), DevicePt(28), DevicePt(30)}, 1.8);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Foot8), DevicePt(15), DevicePt(16), DevicePt(24), DevicePt(25), DevicePt(Foot9), DevicePt(Foot10), TrueTop(0.5),
+    RedrawSphere({CentreBackHalf, CentreFrontHalf, CentreFrontThreeQuarters, CentreBackThreeQuarters}, 1.8, 1.8);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(CentreBackHalf), DevicePt(CentreFrontHalf), DevicePt(CentreFrontThreeQuarters), DevicePt(CentreBackThreeQuarters)}, 1.8);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(CentreOnK), DevicePt(OnKBackHalf), DevicePt(OnKFrontHalf), DevicePt(OnKFrontThreeQuarters), DevicePt(OnKBackThreeQuarters), DevicePt(RearOnK), DevicePt(FrontOnK), TrueTop(0.5),
               TrueTop(0.75)}, 2);
     SphereLabels();
     TrueRLabel();
@@ -311,46 +327,46 @@ void Step18() {
 void Step19() {
     TrueVertical(0.25);
     Select(ThinPen(4));
-    Line(DevicePt(34), DevicePt(D));
-    Line(DevicePt(35), DevicePt(D));
-    Line(DevicePt(37), DevicePt(38));
-    Line(DevicePt(39), DevicePt(40));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(34), DevicePt(35), TrueTop(0.25)}, 2);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(38), DevicePt(40)}, 1.8);
+    Line(DevicePt(OnKFrontQuarter), DevicePt(D));
+    Line(DevicePt(OnKBackQuarter), DevicePt(D));
+    Line(DevicePt(PlanFrontQuarter), DevicePt(CentreFrontQuarter));
+    Line(DevicePt(PlanBackQuarter), DevicePt(CentreBackQuarter));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(OnKFrontQuarter), DevicePt(OnKBackQuarter), TrueTop(0.25)}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(CentreFrontQuarter), DevicePt(CentreBackQuarter)}, 1.8);
 }
 
 void Step20() {
     Select(ThinPen(4));
-    Line(XOfYOf(TrueTop(0.25), DevicePt(41)), DevicePt(41));
-    Line(DevicePt(41), DevicePt(P));
-    Line(ThickPen(2), DevicePt(38), DevicePt(42));
-    Line(DevicePt(40), DevicePt(43));
+    Line(XOfYOf(TrueTop(0.25), DevicePt(CarrierQuarter)), DevicePt(CarrierQuarter));
+    Line(DevicePt(CarrierQuarter), DevicePt(P));
+    Line(ThickPen(2), DevicePt(CentreFrontQuarter), DevicePt(OverFrontQuarter));
+    Line(DevicePt(CentreBackQuarter), DevicePt(OverBackQuarter));
 }
 
 void Step21() {
-    Line(XOfYOf(TrueTop(0.25), DevicePt(41)), DevicePt(41));
-    SectionCircles({38, 40});
+    Line(XOfYOf(TrueTop(0.25), DevicePt(CarrierQuarter)), DevicePt(CarrierQuarter));
+    SectionCircles({CentreFrontQuarter, CentreBackQuarter});
 }
 
 void Step22() {
     WhiteRectPx(Sx(350), Sy(260), ScreenWidth, ScreenHeight);
     SphereHK();
-    Line(ThickPen(4), DevicePt(K), DevicePt(True7));
-    RedrawSphere({18, 20, 28, 30, 38, 40}, 2, 1.5);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(18), DevicePt(20), DevicePt(28), DevicePt(30), DevicePt(38), DevicePt(40)}, 1.5);
+    Line(ThickPen(4), DevicePt(K), DevicePt(TrueCentre));
+    RedrawSphere({CentreBackHalf, CentreFrontHalf, CentreFrontThreeQuarters, CentreBackThreeQuarters, CentreFrontQuarter, CentreBackQuarter}, 2, 1.5);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(CentreBackHalf), DevicePt(CentreFrontHalf), DevicePt(CentreFrontThreeQuarters), DevicePt(CentreBackThreeQuarters), DevicePt(CentreFrontQuarter), DevicePt(CentreBackQuarter)}, 1.5);
     SphereLabels();
-    Labels(16, 3, {LabelNear(DevicePt(True7), 8, 30, "R")});
+    Labels(16, 3, {LabelNear(DevicePt(TrueCentre), 8, 30, "R")});
 }
 
 void Step23() {
     const double axis = d.Slope(P, O);
-    const Crossings hits = IntersectLineCircle(tx[28], ty[28], Rho[28], tx[28], ty[28], axis);
+    const Crossings hits = IntersectLineCircle(tx[CentreFrontThreeQuarters], ty[CentreFrontThreeQuarters], Rho[CentreFrontThreeQuarters], tx[CentreFrontThreeQuarters], ty[CentreFrontThreeQuarters], axis);
     const Pt e1 = hits.b;
-    const Crossings hits2 = IntersectLineCircle(tx[40], ty[40], Rho[40], tx[40], ty[40], axis);
+    const Crossings hits2 = IntersectLineCircle(tx[CentreBackQuarter], ty[CentreBackQuarter], Rho[CentreBackQuarter], tx[CentreBackQuarter], ty[CentreBackQuarter], axis);
     const Pt e2 = hits2.a;
     const Pt c = {(e1.x + e2.x) / 2, (e1.y + e2.y) / 2};
     const double a = std::hypot(e1.x - c.x, e1.y - c.y);
-    const Crossings found = IntersectLineCircle(tx[38], ty[38], Rho[38], c.x, c.y, -1 / axis);
+    const Crossings found = IntersectLineCircle(tx[CentreFrontQuarter], ty[CentreFrontQuarter], Rho[CentreFrontQuarter], c.x, c.y, -1 / axis);
     const double b = std::hypot(found.a.x - c.x, found.a.y - c.y);
     SphereOutline = EllipsePoints(c.x, c.y, a, b, axis, 700);
     Select(ThickPen(4));
@@ -360,11 +376,14 @@ void Step23() {
 // ------------------------------------------------------ the paraboloid
 // The two views (entries 0-17 and the lengths below) at the scale s, and
 // the picture (entries 50-63).
-constexpr int Ground0 = 0, Ground1 = 1, Vertex2 = 2, Centre3 = 3, S1 = 4, S2 = 5, Tangent6 = 6, Tangent7 = 7,
-              Trace8 = 8, Trace9 = 9, Contour10 = 10, Contour11 = 11, Left12 = 12, Right13 = 13, Tangent14 = 14,
-              Tangent15 = 15, Trace16 = 16, Trace17 = 17;
-constexpr int KStart = 50, HRight = 51, Pp = 52, Dp = 53, Dbar = 54, Corner55 = 55, Corner56 = 56, Far57 = 57,
-              Far58 = 58, Side59 = 59, Side60 = 60, BaseCentre = 61, SquareCentre = 62, Apex = 63;
+constexpr int GroundLeft = 0, GroundRight = 1, Vertex = 2, PlanCentre = 3, S1 = 4, S2 = 5, PlanTangent1 = 6, PlanTangent2 = 7,
+              TracePoint4 = 8, TracePoint3 = 9, ContourTouch = 10, ContourOnTrace = 11, SectionLeft = 12, SectionRight = 13, SectionTangent1 = 14,
+              SectionTangent2 = 15, SectionTraceNear = 16, SectionTraceFar = 17;
+// A horizontal section's points on the picture plane's trace in the front
+// view: the ray to its centre, to its ends and their middle.
+constexpr int SectionCentreOnTrace = 18, SectionLeftOnTrace = 19, SectionRightOnTrace = 20, SectionMiddleOnTrace = 21;
+constexpr int KStart = 50, HRight = 51, Pp = 52, Dp = 53, Dbar = 54, Corner1 = 55, Corner2 = 56, FarLeft = 57,
+              FarRight = 58, Side3 = 59, Side4 = 60, BaseCentre = 61, SquareCentre = 62, Apex = 63;
 
 struct Views {
     double L, H;       // the base's radius and the segment's height
@@ -382,45 +401,45 @@ void ComputeViews(double s) {
     const double x0 = enlarged ? 30 : 0;
     V.L = 55 * s;
     V.H = 140 * s;
-    d.Set(Ground0, x0, 330);
-    d.Set(Ground1, x0 + (enlarged ? 240 : 230) * s, ty[Ground0]);
-    d.Set(Vertex2, x0 + 70 * s, ty[Ground0] - V.H);
-    d.Set(Centre3, tx[Vertex2], ty[Ground0] + V.L + 50);
-    d.Set(S1, tx[Ground1] - (enlarged ? 10 : 0), ty[Centre3]);
-    d.Set(S2, tx[S1], ty[Ground0] - 40 * s);
-    V.trace = tx[Centre3] + V.L - (enlarged ? 0 : 1);
+    d.Set(GroundLeft, x0, 330);
+    d.Set(GroundRight, x0 + (enlarged ? 240 : 230) * s, ty[GroundLeft]);
+    d.Set(Vertex, x0 + 70 * s, ty[GroundLeft] - V.H);
+    d.Set(PlanCentre, tx[Vertex], ty[GroundLeft] + V.L + 50);
+    d.Set(S1, tx[GroundRight] - (enlarged ? 10 : 0), ty[PlanCentre]);
+    d.Set(S2, tx[S1], ty[GroundLeft] - 40 * s);
+    V.trace = tx[PlanCentre] + V.L - (enlarged ? 0 : 1);
     double x1, y1, x2, y2;
-    TangentPointsFromPoint(tx[Centre3], ty[Centre3], V.L, tx[S1], ty[S1], &x1, &y1, &x2, &y2);
-    d.Set(Tangent6, x1, y1);
-    if (!enlarged) ty[Tangent6] += 1;
-    d.Set(Tangent7, x1, 2 * ty[Centre3] - ty[Tangent6]);
-    PointAtX(d, Trace8, S1, d.Slope(S1, Tangent6), V.trace);
-    d.Set(Trace9, V.trace, 2 * ty[Centre3] - ty[Trace8]);
-    ParabolaTangentsFromPoint(tx[Vertex2], ty[Vertex2], V.L, V.H, tx[S2], ty[S2], &x1, &y1, &x2, &y2);
-    d.Set(Contour10, x1, y1);
-    d.Set(Contour11, x2, y2);
-    PointAtX(d, Contour11, S2, d.Slope(S2, Contour10), V.trace);
+    TangentPointsFromPoint(tx[PlanCentre], ty[PlanCentre], V.L, tx[S1], ty[S1], &x1, &y1, &x2, &y2);
+    d.Set(PlanTangent1, x1, y1);
+    if (!enlarged) ty[PlanTangent1] += 1;
+    d.Set(PlanTangent2, x1, 2 * ty[PlanCentre] - ty[PlanTangent1]);
+    PointAtX(d, TracePoint4, S1, d.Slope(S1, PlanTangent1), V.trace);
+    d.Set(TracePoint3, V.trace, 2 * ty[PlanCentre] - ty[TracePoint4]);
+    ParabolaTangentsFromPoint(tx[Vertex], ty[Vertex], V.L, V.H, tx[S2], ty[S2], &x1, &y1, &x2, &y2);
+    d.Set(ContourTouch, x1, y1);
+    d.Set(ContourOnTrace, x2, y2);
+    PointAtX(d, ContourOnTrace, S2, d.Slope(S2, ContourTouch), V.trace);
 }
 
 void ComputePicture() {
     d.Set(KStart, 400, 510);
-    d.Set(HRight, 790, ty[KStart] - (ty[Ground0] - ty[S2]));
+    d.Set(HRight, 790, ty[KStart] - (ty[GroundLeft] - ty[S2]));
     d.Set(Pp, (400 + 790) / 2.0, ty[HRight]);
-    const double dist = (tx[S1] - tx[Centre3]) - V.L;
+    const double dist = (tx[S1] - tx[PlanCentre]) - V.L;
     d.Set(Dp, tx[Pp] - dist, ty[HRight]);
     d.Set(Dbar, tx[Pp] + dist, ty[HRight]);
-    d.Set(Corner55, tx[Pp] - V.L, 510);
-    d.Set(Corner56, tx[Pp] + V.L, 510);
-    d.Meet(Far57, Pp, d.Slope(Pp, Corner55), Dp, d.Slope(Dp, Corner56));
-    d.Meet(Far58, Pp, d.Slope(Pp, Corner56), Dbar, d.Slope(Dbar, Corner55));
-    d.Meet(SquareCentre, Dp, d.Slope(Dp, Corner56), Dbar, d.Slope(Dbar, Corner55));
-    const double w = std::fabs(ty[Trace8] - ty[S1]);
-    d.Set(Side59, tx[Pp] - w, ty[KStart]);
-    d.Set(Side60, tx[Pp] + w, ty[KStart]);
-    d.Set(BaseCentre, tx[Pp] + 1, (ty[KStart] + ty[Far58]) / 2 + 0.25);
-    Pic.a = tx[Pp] - tx[Side59];
-    Pic.b = (ty[KStart] - ty[Far58]) / 2;
-    const double hA = ty[Ground0] - ty[Contour11];
+    d.Set(Corner1, tx[Pp] - V.L, 510);
+    d.Set(Corner2, tx[Pp] + V.L, 510);
+    d.Meet(FarLeft, Pp, d.Slope(Pp, Corner1), Dp, d.Slope(Dp, Corner2));
+    d.Meet(FarRight, Pp, d.Slope(Pp, Corner2), Dbar, d.Slope(Dbar, Corner1));
+    d.Meet(SquareCentre, Dp, d.Slope(Dp, Corner2), Dbar, d.Slope(Dbar, Corner1));
+    const double w = std::fabs(ty[TracePoint4] - ty[S1]);
+    d.Set(Side3, tx[Pp] - w, ty[KStart]);
+    d.Set(Side4, tx[Pp] + w, ty[KStart]);
+    d.Set(BaseCentre, tx[Pp] + 1, (ty[KStart] + ty[FarRight]) / 2 + 0.25);
+    Pic.a = tx[Pp] - tx[Side3];
+    Pic.b = (ty[KStart] - ty[FarRight]) / 2;
+    const double hA = ty[GroundLeft] - ty[ContourOnTrace];
     d.Set(Apex, tx[SquareCentre], ty[SquareCentre] - hA);
     Pic.c = ty[BaseCentre] - ty[Apex];
 }
@@ -431,38 +450,38 @@ void ComputeParaboloid(double s) {
     CopyTableToDevice(0, 99);
 }
 
-// A horizontal section at the front-view height y12 (the views at s 1.25,
+// A horizontal section at the front-view height sectionY (the views at s 1.25,
 // the picture kept as it is): its circle in plan, its trace points on the
 // picture plane and the centre, the centre on the axis and the semi-axes of
 // its ellipse in the picture, twice enlarged.
 struct SectionData {
-    double rho, y65, y66, a, b;
+    double rho, onAxisY, centreY, a, b;   // onAxisY: the section's level on the axis
 };
 SectionData Cut = {};
 
-void ComputeSection(double y12, double e1, double e2) {
-    Cut.rho = V.L * ClampedRoot((y12 - ty[Vertex2]) / V.H);
-    d.Set(Left12, tx[Vertex2] - Cut.rho, y12);
-    d.Set(Right13, tx[Vertex2] + Cut.rho, y12);
+void ComputeSection(double sectionY, double e1, double e2) {
+    Cut.rho = V.L * ClampedRoot((sectionY - ty[Vertex]) / V.H);
+    d.Set(SectionLeft, tx[Vertex] - Cut.rho, sectionY);
+    d.Set(SectionRight, tx[Vertex] + Cut.rho, sectionY);
     double x1, y1, x2, y2;
-    TangentPointsFromPoint(tx[Centre3], ty[Centre3], Cut.rho, tx[S1], ty[S1], &x1, &y1, &x2, &y2);
-    d.Set(Tangent14, x1, y1);
-    d.Set(Tangent15, x2, y2);
-    PointAtX(d, Trace16, S1, d.Slope(S1, Tangent14), tx[Centre3] + V.L - 1);
-    d.Set(Trace17, tx[Trace16], 2 * ty[Centre3] - ty[Trace16]);
+    TangentPointsFromPoint(tx[PlanCentre], ty[PlanCentre], Cut.rho, tx[S1], ty[S1], &x1, &y1, &x2, &y2);
+    d.Set(SectionTangent1, x1, y1);
+    d.Set(SectionTangent2, x2, y2);
+    PointAtX(d, SectionTraceNear, S1, d.Slope(S1, SectionTangent1), tx[PlanCentre] + V.L - 1);
+    d.Set(SectionTraceFar, tx[SectionTraceNear], 2 * ty[PlanCentre] - ty[SectionTraceNear]);
     const Pt s2 = d.Stored(S2);
-    const double x16 = tx[Trace16];
-    const double y18 = PointAtX(s2, Slope(s2, {tx[Vertex2], y12}), x16).y;
-    const double y19 = PointAtX(s2, d.Slope(S2, Left12), x16).y;
-    const double y20 = PointAtX(s2, d.Slope(S2, Right13), x16).y;
-    d.Set(18, x16, y18);
-    d.Set(19, x16, y19);
-    d.Set(20, x16, y20);
-    d.Set(21, x16, (y19 + y20) / 2);
-    Cut.y65 = ty[SquareCentre] - 2 * (ty[Ground0] - y18) + e1;
-    Cut.y66 = ty[SquareCentre] - 2 * (ty[Ground0] - ty[21]) + e1;
-    Cut.a = (ty[Trace17] - ty[Trace16]) - e2;
-    Cut.b = y19 - y20;
+    const double traceX = tx[SectionTraceNear];
+    const double centreRayY = PointAtX(s2, Slope(s2, {tx[Vertex], sectionY}), traceX).y;
+    const double leftRayY = PointAtX(s2, d.Slope(S2, SectionLeft), traceX).y;
+    const double rightRayY = PointAtX(s2, d.Slope(S2, SectionRight), traceX).y;
+    d.Set(SectionCentreOnTrace, traceX, centreRayY);
+    d.Set(SectionLeftOnTrace, traceX, leftRayY);
+    d.Set(SectionRightOnTrace, traceX, rightRayY);
+    d.Set(SectionMiddleOnTrace, traceX, (leftRayY + rightRayY) / 2);
+    Cut.onAxisY = ty[SquareCentre] - 2 * (ty[GroundLeft] - centreRayY) + e1;
+    Cut.centreY = ty[SquareCentre] - 2 * (ty[GroundLeft] - ty[SectionMiddleOnTrace]) + e1;
+    Cut.a = (ty[SectionTraceFar] - ty[SectionTraceNear]) - e2;
+    Cut.b = leftRayY - rightRayY;
 }
 
 // A point of the picture plane's trace.
@@ -491,37 +510,37 @@ Pt PicturePrincipalRayTick() { return PictureTraceAt(ty[S1]); }
 
 void Step24() {
     ComputeParaboloid(1.25);
-    const std::vector<POINT> meridian = ParabolaPoints(tx[Vertex2], ty[Vertex2], V.L, V.H, 400);
+    const std::vector<POINT> meridian = ParabolaPoints(tx[Vertex], ty[Vertex], V.L, V.H, 400);
     ClearScreen();
     Select(ThinPen(0));
-    Line(DevicePt(Ground0), DevicePt(Ground1, 20, 0));
-    Line(Dev(V.trace, ty[Vertex2] + 15), Dev(V.trace + 25, ty[Vertex2] + 15));
+    Line(DevicePt(GroundLeft), DevicePt(GroundRight, 20, 0));
+    Line(Dev(V.trace, ty[Vertex] + 15), Dev(V.trace + 25, ty[Vertex] + 15));
     Select(DashDotPen(0));
-    Line(DevicePt(Vertex2, 0, -10), Dev(tx[Vertex2], ty[Centre3] + V.L + 10));
-    Line(Dev(tx[Centre3] - V.L - 10, ty[Centre3]), Dev(tx[Centre3] + V.L + 10, ty[Centre3]));
+    Line(DevicePt(Vertex, 0, -10), Dev(tx[Vertex], ty[PlanCentre] + V.L + 10));
+    Line(Dev(tx[PlanCentre] - V.L - 10, ty[PlanCentre]), Dev(tx[PlanCentre] + V.L + 10, ty[PlanCentre]));
     Line(ThinPen(2), DevicePt(S1), DevicePt(S2));
     Select(ThickPen(4));
-    EllipseOutline(DevicePt(Centre3), Sx(V.L), Sy(V.L));
+    EllipseOutline(DevicePt(PlanCentre), Sx(V.L), Sy(V.L));
     Branches(meridian);
-    Line(Dev(tx[Vertex2] - V.L, ty[Ground0]), Dev(tx[Vertex2] + V.L, ty[Ground0]));
+    Line(Dev(tx[Vertex] - V.L, ty[GroundLeft]), Dev(tx[Vertex] + V.L, ty[GroundLeft]));
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(S1), DevicePt(S2)}, 3);
     Select(ThinPen(4));
-    Line(PictureTraceAt(ty[Centre3] + 100), PictureTraceAt(ty[Centre3] - 90));
-    Line(PictureTraceAt(ty[Ground0]), PictureTraceAt(ty[Vertex2] - 20));
+    Line(PictureTraceAt(ty[PlanCentre] + 100), PictureTraceAt(ty[PlanCentre] - 90));
+    Line(PictureTraceAt(ty[GroundLeft]), PictureTraceAt(ty[Vertex] - 20));
     SelectTextColour(BlackText);
-    Labels(17, 3, {LabelNear(DevicePt(S1), -4, 5, "S"), LabelNear(DevicePt(S2), 8, -7, "S"), LabelNear(PictureTraceAt(ty[Centre3]), 8, 85, "k")});
-    Labels(18, 1, 0, {LabelNear(PictureTraceAt(ty[Vertex2]), 8, -5, "P")});
+    Labels(17, 3, {LabelNear(DevicePt(S1), -4, 5, "S"), LabelNear(DevicePt(S2), 8, -7, "S"), LabelNear(PictureTraceAt(ty[PlanCentre]), 8, 85, "k")});
+    Labels(18, 1, 0, {LabelNear(PictureTraceAt(ty[Vertex]), 8, -5, "P")});
     Labels(13, 0, {LabelNear(DevicePt(S1), 5, 12, "1"), LabelNear(DevicePt(S2), 17, 0, "2")});
-    Labels(12, 0, {LabelNear(PictureTraceAt(ty[Vertex2]), 21, -5, "0")});
+    Labels(12, 0, {LabelNear(PictureTraceAt(ty[Vertex]), 21, -5, "0")});
     Text15_24Page4();
 }
 
 // The principal ray from S1 or S2 to the picture plane's trace.
-void PrincipalRay(int s) { Line(DevicePt(s), Dev(tx[Centre3] + V.L - 1, ty[s])); }
+void PrincipalRay(int s) { Line(DevicePt(s), Dev(tx[PlanCentre] + V.L - 1, ty[s])); }
 
 void Step25() {
     Select(ThinPen(4));
-    const double xP = tx[Centre3] + V.L;
+    const double xP = tx[PlanCentre] + V.L;
     PrincipalRay(S1);
     PrincipalRay(S2);
     Dots({Dev(xP, ty[S1]), Dev(xP, ty[S2])}, 2.5);
@@ -546,66 +565,66 @@ void Step26() {
 
 void Step27() {
     Select(ThinPen(4));
-    const double y3 = ty[Centre3], x3 = tx[Centre3], l = V.L;
+    const double y3 = ty[PlanCentre], x3 = tx[PlanCentre], l = V.L;
     Path({PictureTraceAt(y3 + l), Dev(x3 - l, y3 + l), Dev(x3 - l, y3 - l), PictureTraceAt(y3 - l)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Corner55), DevicePt(Corner56), PictureTraceAt(y3 + l), PictureTraceAt(y3 - l)}, 2.5);
-    Labels(15, 0, {LabelNear(PictureTraceAt(y3 + l), -10, 3, "1"), LabelNear(PictureTraceAt(y3 - l), -10, -17, "2"), LabelNear(DeviceXY(Corner55, KStart), -3, 4, "1"),
-              LabelNear(DeviceXY(Corner56, KStart), -3, 4, "2")});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Corner1), DevicePt(Corner2), PictureTraceAt(y3 + l), PictureTraceAt(y3 - l)}, 2.5);
+    Labels(15, 0, {LabelNear(PictureTraceAt(y3 + l), -10, 3, "1"), LabelNear(PictureTraceAt(y3 - l), -10, -17, "2"), LabelNear(DeviceXY(Corner1, KStart), -3, 4, "1"),
+              LabelNear(DeviceXY(Corner2, KStart), -3, 4, "2")});
 }
 
 void Step28() {
-    Line(ThinPen(4), DevicePt(Corner55), DevicePt(Pp));
-    Line(DevicePt(Corner56), DevicePt(Pp));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Corner55), DevicePt(Corner56)}, 2.5);
+    Line(ThinPen(4), DevicePt(Corner1), DevicePt(Pp));
+    Line(DevicePt(Corner2), DevicePt(Pp));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Corner1), DevicePt(Corner2)}, 2.5);
 }
 
 void Step29() {
-    Line(ThinPen(4), DevicePt(Corner55), DevicePt(Dbar));
-    Line(DevicePt(Corner56), DevicePt(Dp));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Corner55), DevicePt(Corner56)}, 2.5);
+    Line(ThinPen(4), DevicePt(Corner1), DevicePt(Dbar));
+    Line(DevicePt(Corner2), DevicePt(Dp));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Corner1), DevicePt(Corner2)}, 2.5);
 }
 
-void Step30() { Line(ThinPen(4), DevicePt(Far57), DeviceXY(Far58, Far57)); }
+void Step30() { Line(ThinPen(4), DevicePt(FarLeft), DeviceXY(FarRight, FarLeft)); }
 
 void Step31() {
-    Line(ThinPen(4), DevicePt(Tangent6), DevicePt(S1));
-    Line(DevicePt(Tangent7), DevicePt(S1));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Trace8), DevicePt(Trace9)}, 2.5);
-    Labels(15, 0, {LabelNear(DevicePt(Trace8), 5, -14, "4"), LabelNear(DevicePt(Trace9), 4, 1, "3")});
+    Line(ThinPen(4), DevicePt(PlanTangent1), DevicePt(S1));
+    Line(DevicePt(PlanTangent2), DevicePt(S1));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(TracePoint4), DevicePt(TracePoint3)}, 2.5);
+    Labels(15, 0, {LabelNear(DevicePt(TracePoint4), 5, -14, "4"), LabelNear(DevicePt(TracePoint3), 4, 1, "3")});
 }
 
 void Verticals() {
-    for (int i : {Side59, Side60}) Line(DevicePt(i), DeviceXY(i, HRight));
+    for (int i : {Side3, Side4}) Line(DevicePt(i), DeviceXY(i, HRight));
 }
 
 void Step32() {
     Select(ThinPen(4));
     Verticals();
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Side59), DevicePt(Side60)}, 2.5);
-    Labels(15, 0, {LabelNear(DevicePt(Side59), -4, 4, "3"), LabelNear(DevicePt(Side60), -4, 4, "4")});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Side3), DevicePt(Side4)}, 2.5);
+    Labels(15, 0, {LabelNear(DevicePt(Side3), -4, 4, "3"), LabelNear(DevicePt(Side4), -4, 4, "4")});
 }
 
 void Step33() {
     Select(ThinPen(9));
     EllipseAbout(tx[Pp] + 0.5, ty[BaseCentre], Pic.a, Pic.b, 0);
-    Dots(ThinPen(9), ColorBrush(9), {DeviceXY(Side60, BaseCentre), Dev(tx[Side59] + 0.5, ty[BaseCentre]), DeviceXY(Pp, Far57),
+    Dots(ThinPen(9), ColorBrush(9), {DeviceXY(Side4, BaseCentre), Dev(tx[Side3] + 0.5, ty[BaseCentre]), DeviceXY(Pp, FarLeft),
              DeviceXY(Pp, KStart), DeviceXY(Pp, BaseCentre)}, 1.6);
 }
 
 void Step34() {
-    Line(ThinPen(4), DevicePt(Contour10), DevicePt(S2));
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(Contour10)}, 2);
+    Line(ThinPen(4), DevicePt(ContourTouch), DevicePt(S2));
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(ContourTouch)}, 2);
     Text15_24Page6();
 }
 
-Pt Contour11Foot() { return DeviceXY(Contour11, Ground0); }
+Pt Contour11Foot() { return DeviceXY(ContourOnTrace, GroundLeft); }
 
 void Step35() {
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(Contour11)}, 2);
-    Line(ThickPen(9), DevicePt(Contour11), Contour11Foot());
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(ContourOnTrace)}, 2);
+    Line(ThickPen(9), DevicePt(ContourOnTrace), Contour11Foot());
     Dots(ThinPen(4), ColorBrush(4), {PictureTraceAt(ty[S2])}, 3);
-    Labels(17, 3, {LabelNear(DevicePt(Contour11), 6, -16, "A")});
-    Labels(12, 0, {LabelNear(DevicePt(Contour11), 17, -9, "2")});
+    Labels(17, 3, {LabelNear(DevicePt(ContourOnTrace), 6, -16, "A")});
+    Labels(12, 0, {LabelNear(DevicePt(ContourOnTrace), 17, -9, "2")});
 }
 
 void Step36() {
@@ -621,13 +640,13 @@ void Step37() {
 }
 
 void Step38() {
-    Line(ThickPen(14), DevicePt(Contour11), Contour11Foot());
+    Line(ThickPen(14), DevicePt(ContourOnTrace), Contour11Foot());
     Tick(PicturePrincipalRayTick(), 58, -5, 62, 5);
-    Line(ThinPen(4), DevicePt(Contour11), Contour11Foot());
+    Line(ThinPen(4), DevicePt(ContourOnTrace), Contour11Foot());
     // The erased tick crossed the principal ray of the plan: the ray again,
     // so that it keeps no notch.
     PrincipalRay(S1);
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(Contour11)}, 2);
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(ContourOnTrace)}, 2);
     ComputeParaboloid(2.5);
     WhiteRectPx(Sx(400), Sy(300), ScreenWidth, ScreenHeight);
     Select(ThinPen(0));
@@ -640,16 +659,16 @@ void Step38() {
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(Pp), DevicePt(Dp)}, 2);
     Select(ThinPen(4));
     Verticals();
-    Line(DevicePt(Corner55), DevicePt(Pp));
-    Line(DevicePt(Corner56), DevicePt(Pp));
-    Line(DevicePt(Corner56), DevicePt(Dp));
-    Line(DevicePt(Far57), DevicePt(Far58));
+    Line(DevicePt(Corner1), DevicePt(Pp));
+    Line(DevicePt(Corner2), DevicePt(Pp));
+    Line(DevicePt(Corner2), DevicePt(Dp));
+    Line(DevicePt(FarLeft), DevicePt(FarRight));
     BaseEllipseHalf(2);
     ContourParabola(ThinPen(4));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Corner55), DevicePt(Corner56), DevicePt(Side59), DevicePt(Side60)}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Corner1), DevicePt(Corner2), DevicePt(Side3), DevicePt(Side4)}, 2);
     Labels(17, 3, {LabelNear(DevicePt(Pp), 5, -18, "P"), LabelNear(DevicePt(Dp), -2, -19, "D"), LabelNear(DeviceXY(Pp, Apex), -3, -20, "A"),
               LabelNear(Dev(780, ty[KStart]), 0, 4, "k"), LabelNear(Dev(780, ty[HRight]), 0, -18, "h"), LabelNear(Dev(700, ty[Apex]), 0, 20, "M")});
-    Labels(15, 0, {LabelNear(DevicePt(Corner55), -3, 4, "1"), LabelNear(DevicePt(Corner56), -3, 4, "2"), LabelNear(DevicePt(Side59), -4, 4, "3"), LabelNear(DevicePt(Side60), -4, 4, "4")});
+    Labels(15, 0, {LabelNear(DevicePt(Corner1), -3, 4, "1"), LabelNear(DevicePt(Corner2), -3, 4, "2"), LabelNear(DevicePt(Side3), -4, 4, "3"), LabelNear(DevicePt(Side4), -4, 4, "4")});
     Labels(17, 0, {LabelNear(Dev(715, ty[Apex]), 0, 20, "( 2 : 1 )")});
 }
 
@@ -663,32 +682,32 @@ void Step39() {
 // The section of the step: its height in the front view and its two
 // corrections.
 struct SectionStep {
-    double ground, vertex;   // y12 = ground * y0 + vertex * y2
+    double ground, vertex;   // sectionY = ground * y0 + vertex * y2
     double e1, e2;
 };
 constexpr SectionStep Step40Cut = {0.4, 0.6, 2, 1}, Step45Cut = {0.6, 0.4, 2, 2}, Step46Cut = {0.2, 0.8, 1, 1},
                       Step47Cut = {0.85, 0.15, 0, 0};
 void Recompute(const SectionStep& s) {
     ComputeViews(1.25);
-    ComputeSection(s.ground * ty[Ground0] + s.vertex * ty[Vertex2], s.e1, s.e2);
+    ComputeSection(s.ground * ty[GroundLeft] + s.vertex * ty[Vertex], s.e1, s.e2);
 }
 
 void Step40() {
     Recompute(Step40Cut);
     WhiteRectPx(Sx(400), 0, ScreenWidth, Sy(170));
     Select(ThickPen(4));
-    d.Line(Left12, Right13);
-    EllipseOutline(d.At(Centre3), Sx(Cut.rho), Sy(Cut.rho));
-    Dots(ThinPen(9), ColorBrush(9), {Dev(tx[Vertex2], ty[Left12])}, 2);
+    d.Line(SectionLeft, SectionRight);
+    EllipseOutline(d.At(PlanCentre), Sx(Cut.rho), Sy(Cut.rho));
+    Dots(ThinPen(9), ColorBrush(9), {Dev(tx[Vertex], ty[SectionLeft])}, 2);
     Text15_24Page7();
 }
 
 void Step41() {
     Select(ThinPen(9));
-    d.Line(S1, Tangent14);
-    d.Line(S1, Tangent15);
-    Dots(ThinPen(9), ColorBrush(9), {d.At(Trace16), d.At(Trace17)}, 2);
-    const double x = tx[Trace16], y = ty[Trace16];
+    d.Line(S1, SectionTangent1);
+    d.Line(S1, SectionTangent2);
+    Dots(ThinPen(9), ColorBrush(9), {d.At(SectionTraceNear), d.At(SectionTraceFar)}, 2);
+    const double x = tx[SectionTraceNear], y = ty[SectionTraceNear];
     Select(ThinPen(0));
     Path({Dev(x, y + 8), Dev(x + 50, y - 12), Dev(x + 70, y - 12)});
     Labels(18, 3, {LabelNear(Dev(x, y), 56, -30, "a")});
@@ -696,23 +715,23 @@ void Step41() {
 
 void Step42() {
     Select(ThinPen(9));
-    d.Line(S2, Left12);
-    d.Line(S2, Right13);
-    Line(d.At(S2), Dev(tx[Vertex2], ty[Left12]));
-    Dots(ThinPen(9), ColorBrush(9), {d.At(19), d.At(20)}, 2);
-    const double x = tx[Trace16], y = ty[19];
+    d.Line(S2, SectionLeft);
+    d.Line(S2, SectionRight);
+    Line(d.At(S2), Dev(tx[Vertex], ty[SectionLeft]));
+    Dots(ThinPen(9), ColorBrush(9), {d.At(SectionLeftOnTrace), d.At(SectionRightOnTrace)}, 2);
+    const double x = tx[SectionTraceNear], y = ty[SectionLeftOnTrace];
     Select(ThinPen(0));
     Path({Dev(x, y - 11), Dev(x + 55, y - 30), Dev(x + 80, y - 30)});
-    Labels(18, 3, {LabelNear(d.At(19), 60, -48, "2b")});
+    Labels(18, 3, {LabelNear(d.At(SectionLeftOnTrace), 60, -48, "2b")});
 }
 
 void SectionEllipse() {
-    Dots(ThinPen(9), ColorBrush(9), {Dev(tx[Pp], Cut.y66)}, 2);
+    Dots(ThinPen(9), ColorBrush(9), {Dev(tx[Pp], Cut.centreY)}, 2);
     Select(ThickPen(4));
-    EllipseAbout(tx[Pp], Cut.y66, Cut.a, Cut.b, 1);
+    EllipseAbout(tx[Pp], Cut.centreY, Cut.a, Cut.b, 1);
     Select(DashedPen(12));
-    EllipseAbout(tx[Pp], Cut.y66, Cut.a, Cut.b, 2);
-    Line(Dev(tx[Pp], Cut.y65), Dev(tx[Pp] + 5, Cut.y65));
+    EllipseAbout(tx[Pp], Cut.centreY, Cut.a, Cut.b, 2);
+    Line(Dev(tx[Pp], Cut.onAxisY), Dev(tx[Pp] + 5, Cut.onAxisY));
 }
 
 void Step43() { SectionEllipse(); }
@@ -731,13 +750,13 @@ void Step46() {
 
 void Step47() {
     Recompute(Step47Cut);
-    const double y = Cut.y65 + 21, b = std::fabs(Cut.b);
+    const double y = Cut.onAxisY + 21, b = std::fabs(Cut.b);
     Dots(ThinPen(9), ColorBrush(9), {Dev(tx[Pp], y)}, 2);
     Select(ThickPen(4));
     EllipseAbout(tx[Pp] - 1, y, Cut.a, b, 2);
     Select(DashedPen(12));
     EllipseAbout(tx[Pp] - 1, y, Cut.a, b, 1);
-    Line(Dev(tx[Pp], Cut.y65), Dev(tx[Pp] + 5, Cut.y65));
+    Line(Dev(tx[Pp], Cut.onAxisY), Dev(tx[Pp] + 5, Cut.onAxisY));
 }
 
 const StepRoutine Steps[] = {

@@ -730,7 +730,8 @@ void Step39() {
 // Steps 40-69: the principal distance.  The plan: 0 S1; 1, 2 the outer
 // corners of the right and the left wing's end; 3 right, 5 left ridge end;
 // 4, 6 the inner corners of the ends; 7 the inner corner of the V, 8 its
-// apex (9 on k), 9 the ridge's apex; 11-18 the ends of k''', k'', k', k;
+// apex (9 on k), 9 the ridge's apex; 10 the 60-degree line from 1 at x 0,
+// whose y places k'''; 11-18 the ends of k''', k'', k', k;
 // 19-26 the points 2, 1, 4, 3, 6, 5, 7, 8 on them.  The perspective for k:
 // 30 the base line (y), 31 the horizon (y), 32 P; 33, 34, 35 the points 7,
 // 8, 9 on the base line; 36, 37, 41, 42 the carried feet of e2, e1, e6, e4;
@@ -740,13 +741,16 @@ void Step39() {
 // ridge height there; 65, 66, 67 the same on the right; 68 the ridges'
 // apex.
 // ======================================================================
-constexpr int VS = 0, E1 = 1, E2 = 2, E3 = 3, E4 = 4, E5 = 5, E6 = 6, E7 = 7, E8 = 8, E9 = 9;
+constexpr int VS = 0, E1 = 1, E2 = 2, E3 = 3, E4 = 4, E5 = 5, E6 = 6, E7 = 7, E8 = 8, E9 = 9, TraceLevel = 10;
 constexpr int T3a = 11, T3b = 12, T2a = 13, T2b = 14, T1a = 15, T1b = 16, Ka = 17, Kb = 18;
 constexpr int Pt2 = 19, Pt1 = 20, Pt4 = 21, Pt3 = 22, Pt6 = 23, Pt5 = 24, Pt7 = 25, Pt8 = 26;
 constexpr int VBase = 30, VH = 31, VP = 32, B7 = 33, B8 = 34, B9 = 35, F2 = 36, F1 = 37, F6 = 41, F4 = 42;
-constexpr int C38 = 38, C39 = 39, VK = 50, VL = 51, C52 = 52, C53 = 53, C54 = 54, Eave9 = 40;
-constexpr int E55 = 55, E56 = 56, E57 = 57, E58 = 58, E59 = 59, R60 = 60, R61 = 61;
-constexpr int S62 = 62, S63 = 63, S64 = 64, S65 = 65, S66 = 66, S67 = 67, Apex68 = 68;
+constexpr int OuterLeft = 38, OuterRight = 39, VK = 50, VL = 51, InnerLeft = 52, InnerRight = 53, InnerV = 54,
+              Eave9 = 40;
+constexpr int EaveOuterLeft = 55, EaveOuterRight = 56, EaveInnerLeft = 57, EaveInnerRight = 58, EaveInnerV = 59,
+              RidgeFootLeft = 60, RidgeFootRight = 61;
+constexpr int LeftScaleTop = 62, LeftScaleVanish = 63, LeftRidgeHeight = 64, RightScaleTop = 65,
+              RightScaleVanish = 66, RightRidgeHeight = 67, RidgeApex = 68;
 
 void ComputeBuilding() {
     const double t = std::tan(Radians(105));
@@ -761,8 +765,8 @@ void ComputeBuilding() {
     d.Meet(E7, E6, -1 / m1, E4, -1 / m2);
     d.Meet(E8, E2, -1 / m1, E1, -1 / m2);
     d.Meet(E9, E5, -1 / m1, E3, -1 / m2);
-    d.Set(10, 0, ty[E1] + std::tan(Radians(60)) * (tx[E1] - tx[VS]));
-    d.Set(T3a, tx[E2] - 20, ty[10] - 50);
+    d.Set(TraceLevel, 0, ty[E1] + std::tan(Radians(60)) * (tx[E1] - tx[VS]));
+    d.Set(T3a, tx[E2] - 20, ty[TraceLevel] - 50);
     d.Set(T3b, tx[E1] + 20, ty[T3a]);
     d.Set(T2a, tx[T3a], ty[E4]);
     d.Set(T2b, tx[T3b], ty[E4]);
@@ -789,35 +793,35 @@ void ComputeBuilding() {
     carry(F1, E1);
     carry(F6, E6);
     carry(F4, E4);
-    PointAtX(d, C38, VP, d.Slope(VP, F2), tx[B7]);
-    PointAtX(d, C39, VP, d.Slope(VP, F1), tx[B8]);
-    MeetLevel(VK, C39, d.Slope(C39, B9), ty[VH]);
-    MeetLevel(VL, C38, d.Slope(C38, B9), ty[VH]);
-    d.Meet(C52, VK, d.Slope(VK, C38), VP, d.Slope(VP, F6));
-    d.Meet(C53, VL, d.Slope(VL, C39), VP, d.Slope(VP, F4));
-    d.Meet(C54, VK, d.Slope(VK, C53), VL, d.Slope(VL, C52));
+    PointAtX(d, OuterLeft, VP, d.Slope(VP, F2), tx[B7]);
+    PointAtX(d, OuterRight, VP, d.Slope(VP, F1), tx[B8]);
+    MeetLevel(VK, OuterRight, d.Slope(OuterRight, B9), ty[VH]);
+    MeetLevel(VL, OuterLeft, d.Slope(OuterLeft, B9), ty[VH]);
+    d.Meet(InnerLeft, VK, d.Slope(VK, OuterLeft), VP, d.Slope(VP, F6));
+    d.Meet(InnerRight, VL, d.Slope(VL, OuterRight), VP, d.Slope(VP, F4));
+    d.Meet(InnerV, VK, d.Slope(VK, InnerRight), VL, d.Slope(VL, InnerLeft));
     // The eave height 110 on the apex edge, carried along lines to K and L.
     d.Set(Eave9, tx[B9], ty[VBase] - 2.2 * 50);
-    PointAtX(d, E55, VL, d.Slope(VL, Eave9), tx[C38]);
-    PointAtX(d, E56, VK, d.Slope(VK, Eave9), tx[C39]);
-    PointAtX(d, E57, VK, d.Slope(VK, E55), tx[C52]);
-    PointAtX(d, E58, VL, d.Slope(VL, E56), tx[C53]);
-    PointAtX(d, E59, VL, d.Slope(VL, E57), tx[C54]);
-    MeetLevel(R60, VP, d.Slope(VP, C52), ty[C38]);
-    MeetLevel(R61, VP, d.Slope(VP, C53), ty[C39]);
+    PointAtX(d, EaveOuterLeft, VL, d.Slope(VL, Eave9), tx[OuterLeft]);
+    PointAtX(d, EaveOuterRight, VK, d.Slope(VK, Eave9), tx[OuterRight]);
+    PointAtX(d, EaveInnerLeft, VK, d.Slope(VK, EaveOuterLeft), tx[InnerLeft]);
+    PointAtX(d, EaveInnerRight, VL, d.Slope(VL, EaveOuterRight), tx[InnerRight]);
+    PointAtX(d, EaveInnerV, VL, d.Slope(VL, EaveInnerLeft), tx[InnerV]);
+    MeetLevel(RidgeFootLeft, VP, d.Slope(VP, InnerLeft), ty[OuterLeft]);
+    MeetLevel(RidgeFootRight, VP, d.Slope(VP, InnerRight), ty[OuterRight]);
     // The ridge height 140 by two height scales with their own points on
     // the horizon.
-    d.Set(S62, tx[VBase] + 20, ty[VBase] - 140);
-    d.Set(S63, tx[S62] + 60, ty[VH]);
-    const Pt crossing = IntersectLines(tx[S63], ty[S63], Slope(d.Stored(S63), {tx[S62], ty[VBase]}), 0, ty[C38], 0);
-    PointAtX(d, S64, S63, d.Slope(S63, S62), crossing.x);
-    d.Set(S65, tx[VH] + 10, ty[VBase] - 140);
-    d.Set(S66, tx[S65] - 60, ty[VH]);
-    const Pt crossing2 = IntersectLines(tx[S66], ty[S66], Slope(d.Stored(S66), {tx[S65], ty[VBase]}), 0, ty[C39], 0);
-    PointAtX(d, S67, S66, d.Slope(S66, S65), crossing2.x);
-    const Pt left = {tx[R60], ty[S64]}, right = {tx[R61], ty[S67]};
+    d.Set(LeftScaleTop, tx[VBase] + 20, ty[VBase] - 140);
+    d.Set(LeftScaleVanish, tx[LeftScaleTop] + 60, ty[VH]);
+    const Pt crossing = IntersectLines(tx[LeftScaleVanish], ty[LeftScaleVanish], Slope(d.Stored(LeftScaleVanish), {tx[LeftScaleTop], ty[VBase]}), 0, ty[OuterLeft], 0);
+    PointAtX(d, LeftRidgeHeight, LeftScaleVanish, d.Slope(LeftScaleVanish, LeftScaleTop), crossing.x);
+    d.Set(RightScaleTop, tx[VH] + 10, ty[VBase] - 140);
+    d.Set(RightScaleVanish, tx[RightScaleTop] - 60, ty[VH]);
+    const Pt crossing2 = IntersectLines(tx[RightScaleVanish], ty[RightScaleVanish], Slope(d.Stored(RightScaleVanish), {tx[RightScaleTop], ty[VBase]}), 0, ty[OuterRight], 0);
+    PointAtX(d, RightRidgeHeight, RightScaleVanish, d.Slope(RightScaleVanish, RightScaleTop), crossing2.x);
+    const Pt left = {tx[RidgeFootLeft], ty[LeftRidgeHeight]}, right = {tx[RidgeFootRight], ty[RightRidgeHeight]};
     const Pt meet = IntersectLines(tx[VL], ty[VL], Slope(d.Stored(VL), left), tx[VK], ty[VK], Slope(d.Stored(VK), right));
-    d.Set(Apex68, meet.x, meet.y);
+    d.Set(RidgeApex, meet.x, meet.y);
     CopyTableToDevice(0, 99);
 }
 
@@ -892,22 +896,22 @@ void PerpendicularsToK(int a, int b, int fa, int fb) {
 void Step43() { PerpendicularsToK(E2, E1, F2, F1); }
 
 void Step44() {
-    Line(DevicePt(VP), DevicePt(C38));
-    Line(DevicePt(VP), DevicePt(C39));
+    Line(DevicePt(VP), DevicePt(OuterLeft));
+    Line(DevicePt(VP), DevicePt(OuterRight));
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(VP)}, MarkR);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(C38), DevicePt(C39)}, MarkR);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(OuterLeft), DevicePt(OuterRight)}, MarkR);
 }
 
 void Step45() {
-    Line(ThickPen(4), DevicePt(B9), DevicePt(C38));
-    Line(DevicePt(B9), DevicePt(C39));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(C38), DevicePt(C39), DevicePt(B9)}, MarkR);
+    Line(ThickPen(4), DevicePt(B9), DevicePt(OuterLeft));
+    Line(DevicePt(B9), DevicePt(OuterRight));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(OuterLeft), DevicePt(OuterRight), DevicePt(B9)}, MarkR);
 }
 
 void Step46() {
     Select(ColorBrush(4));
-    Line(ThinPen(4), DevicePt(C39), DevicePt(VK));
-    Line(DevicePt(C38), DevicePt(VL));
+    Line(ThinPen(4), DevicePt(OuterRight), DevicePt(VK));
+    Line(DevicePt(OuterLeft), DevicePt(VL));
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(VK), DevicePt(VL)}, MarkR);
     Labels(16, 3, {LabelNear(DevicePt(VK), -3, -19, "K"), LabelNear(DevicePt(VL), -3, -19, "L")});
 }
@@ -916,27 +920,27 @@ void Step47() { PerpendicularsToK(E6, E4, F6, F4); }
 
 void Step48() {
     Select(ColorBrush(9));
-    Line(ThinPen(9), DevicePt(VP), DevicePt(C52));
-    Line(ThickPen(4), DevicePt(C38), DevicePt(C52));
+    Line(ThinPen(9), DevicePt(VP), DevicePt(InnerLeft));
+    Line(ThickPen(4), DevicePt(OuterLeft), DevicePt(InnerLeft));
     Select(ColorBrush(14));
-    Line(ThinPen(4), DevicePt(VK), DevicePt(C52));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(C52), DevicePt(C38)}, MarkR);
+    Line(ThinPen(4), DevicePt(VK), DevicePt(InnerLeft));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(InnerLeft), DevicePt(OuterLeft)}, MarkR);
 }
 
 void Step49() {
-    Line(ThickPen(4), DevicePt(C39), DevicePt(C53));
+    Line(ThickPen(4), DevicePt(OuterRight), DevicePt(InnerRight));
     Select(ColorBrush(9));
-    Line(ThinPen(9), DevicePt(VP), DevicePt(C53));
+    Line(ThinPen(9), DevicePt(VP), DevicePt(InnerRight));
     Dots(ThinPen(9), ColorBrush(9), {DeviceXY(E4, Ka), DevicePt(F4)}, MarkR);
     Select(ColorBrush(14));
-    Line(ThinPen(4), DevicePt(VL), DevicePt(C53));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(C53), DevicePt(C39)}, MarkR);
+    Line(ThinPen(4), DevicePt(VL), DevicePt(InnerRight));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(InnerRight), DevicePt(OuterRight)}, MarkR);
 }
 
 void Step50() {
-    Line(ThickPen(4), DevicePt(C53), DevicePt(C54));
-    Line(DevicePt(C52), DevicePt(C54));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(C53), DevicePt(C52), DevicePt(C54)}, MarkR);
+    Line(ThickPen(4), DevicePt(InnerRight), DevicePt(InnerV));
+    Line(DevicePt(InnerLeft), DevicePt(InnerV));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(InnerRight), DevicePt(InnerLeft), DevicePt(InnerV)}, MarkR);
 }
 
 void Step51() {
@@ -945,44 +949,44 @@ void Step51() {
 }
 
 void Step52() {
-    Line(ThickPen(4), DevicePt(C38), DevicePt(E55));
-    Line(DevicePt(C39), DevicePt(E56));
-    Line(ThinPen(4), DevicePt(E55), DevicePt(VL));
-    Line(DevicePt(E56), DevicePt(VK));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(C38), DevicePt(C39)}, MarkR);
+    Line(ThickPen(4), DevicePt(OuterLeft), DevicePt(EaveOuterLeft));
+    Line(DevicePt(OuterRight), DevicePt(EaveOuterRight));
+    Line(ThinPen(4), DevicePt(EaveOuterLeft), DevicePt(VL));
+    Line(DevicePt(EaveOuterRight), DevicePt(VK));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(OuterLeft), DevicePt(OuterRight)}, MarkR);
 }
 
 void Step53() {
-    Line(ThickPen(4), DevicePt(C52), DevicePt(E57));
-    Line(DevicePt(C53), DevicePt(E58));
-    Line(ThinPen(4), DevicePt(E58), DevicePt(VL));
-    Line(DevicePt(E57), DevicePt(VK));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(C52), DevicePt(C53)}, MarkR);
+    Line(ThickPen(4), DevicePt(InnerLeft), DevicePt(EaveInnerLeft));
+    Line(DevicePt(InnerRight), DevicePt(EaveInnerRight));
+    Line(ThinPen(4), DevicePt(EaveInnerRight), DevicePt(VL));
+    Line(DevicePt(EaveInnerLeft), DevicePt(VK));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(InnerLeft), DevicePt(InnerRight)}, MarkR);
 }
 
 void Step54() {
-    Line(ThinPen(4), DevicePt(E57), DevicePt(VL));
-    Line(DevicePt(E58), DevicePt(VK));
+    Line(ThinPen(4), DevicePt(EaveInnerLeft), DevicePt(VL));
+    Line(DevicePt(EaveInnerRight), DevicePt(VK));
 }
 
 void Step55() {
-    Line(ThickPen(4), DevicePt(C54), DevicePt(E59));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(C54)}, MarkR);
+    Line(ThickPen(4), DevicePt(InnerV), DevicePt(EaveInnerV));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(InnerV)}, MarkR);
 }
 
-void Step56() { Path(ThickPen(4), {DevicePt(E55), DevicePt(E57), DevicePt(E59), DevicePt(E58), DevicePt(E56), DevicePt(Eave9), DevicePt(E55)}); }
+void Step56() { Path(ThickPen(4), {DevicePt(EaveOuterLeft), DevicePt(EaveInnerLeft), DevicePt(EaveInnerV), DevicePt(EaveInnerRight), DevicePt(EaveOuterRight), DevicePt(Eave9), DevicePt(EaveOuterLeft)}); }
 
 void Step57() {
-    Line(ThickPen(2), DevicePt(C38), DevicePt(R60));
-    Line(DevicePt(C39), DevicePt(R61));
-    Dots(ThinPen(2), ColorBrush(14), {DevicePt(R60), DevicePt(R61)}, MarkR);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(C38), DevicePt(C39)}, MarkR);
+    Line(ThickPen(2), DevicePt(OuterLeft), DevicePt(RidgeFootLeft));
+    Line(DevicePt(OuterRight), DevicePt(RidgeFootRight));
+    Dots(ThinPen(2), ColorBrush(14), {DevicePt(RidgeFootLeft), DevicePt(RidgeFootRight)}, MarkR);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(OuterLeft), DevicePt(OuterRight)}, MarkR);
 }
 
 // The ridge ends on the device: the secondary projection's x, the height
 // scale's y.
-Pt RidgeL() { return DeviceXY(R60, S64); }
-Pt RidgeR() { return DeviceXY(R61, S67); }
+Pt RidgeL() { return DeviceXY(RidgeFootLeft, LeftRidgeHeight); }
+Pt RidgeR() { return DeviceXY(RidgeFootRight, RightRidgeHeight); }
 
 // A height scale standing on the base line at the x of entry top, its own
 // point on the horizon, and the ridge height carried to the depth of
@@ -1000,47 +1004,47 @@ void CarriedHeight(int top, int found, int c) {
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(c)}, MarkR);
 }
 
-void Step58() { HeightScale(S62, S63); }
-void Step59() { CarriedHeight(S62, S64, C38); }
+void Step58() { HeightScale(LeftScaleTop, LeftScaleVanish); }
+void Step59() { CarriedHeight(LeftScaleTop, LeftRidgeHeight, OuterLeft); }
 
 void Step60() {
-    Line(ThinPen(9), DevicePt(S64), RidgeL());
-    Line(ThinPen(2), DevicePt(R60), RidgeL());
-    Dots(ThinPen(2), ColorBrush(14), {DevicePt(R60)}, MarkR);
+    Line(ThinPen(9), DevicePt(LeftRidgeHeight), RidgeL());
+    Line(ThinPen(2), DevicePt(RidgeFootLeft), RidgeL());
+    Dots(ThinPen(2), ColorBrush(14), {DevicePt(RidgeFootLeft)}, MarkR);
 }
 
-void Step61() { Path(ThickPen(4), {DevicePt(E55), RidgeL(), DevicePt(E57)}); }
-void Step62() { HeightScale(S65, S66); }
-void Step63() { CarriedHeight(S65, S67, C39); }
+void Step61() { Path(ThickPen(4), {DevicePt(EaveOuterLeft), RidgeL(), DevicePt(EaveInnerLeft)}); }
+void Step62() { HeightScale(RightScaleTop, RightScaleVanish); }
+void Step63() { CarriedHeight(RightScaleTop, RightRidgeHeight, OuterRight); }
 
 void Step64() {
-    Line(ThinPen(9), DevicePt(S67), RidgeR());
-    Line(ThinPen(2), DevicePt(R61), RidgeR());
-    Dots(ThinPen(2), ColorBrush(14), {DevicePt(R61)}, MarkR);
+    Line(ThinPen(9), DevicePt(RightRidgeHeight), RidgeR());
+    Line(ThinPen(2), DevicePt(RidgeFootRight), RidgeR());
+    Dots(ThinPen(2), ColorBrush(14), {DevicePt(RidgeFootRight)}, MarkR);
 }
 
-void Step65() { Path(ThickPen(4), {DevicePt(E56), RidgeR(), DevicePt(E58)}); }
+void Step65() { Path(ThickPen(4), {DevicePt(EaveOuterRight), RidgeR(), DevicePt(EaveInnerRight)}); }
 
 void Step66() {
     Line(ThinPen(4), DevicePt(VK), RidgeR());
     Line(DevicePt(VL), RidgeL());
 }
 
-void Step67() { Path(ThickPen(4), {RidgeR(), DevicePt(Apex68), RidgeL()}); }
+void Step67() { Path(ThickPen(4), {RidgeR(), DevicePt(RidgeApex), RidgeL()}); }
 
-void Step68() { Path(ThickPen(4), {DevicePt(Eave9), DevicePt(Apex68), DevicePt(E59)}); }
+void Step68() { Path(ThickPen(4), {DevicePt(Eave9), DevicePt(RidgeApex), DevicePt(EaveInnerV)}); }
 
 // The edges hidden behind the building's near walls.
 void HiddenBuildingEdges(Pen pen) {
-    Path(pen, {DevicePt(C38), DevicePt(B9), DevicePt(C39)});
-    Path(pen, {DevicePt(B9), DevicePt(Eave9), DevicePt(Apex68)});
-    Path(pen, {DevicePt(E55), DevicePt(Eave9), DevicePt(E56)});
+    Path(pen, {DevicePt(OuterLeft), DevicePt(B9), DevicePt(OuterRight)});
+    Path(pen, {DevicePt(B9), DevicePt(Eave9), DevicePt(RidgeApex)});
+    Path(pen, {DevicePt(EaveOuterLeft), DevicePt(Eave9), DevicePt(EaveOuterRight)});
 }
 
 void Step69() {
     HiddenBuildingEdges(ThickPen(14));
     HiddenBuildingEdges(DashedPen(12));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(C38), DevicePt(C39), DevicePt(B9)}, MarkR);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(OuterLeft), DevicePt(OuterRight), DevicePt(B9)}, MarkR);
     Text15_25Page9();
 }
 
@@ -1054,50 +1058,52 @@ void Step69() {
 // arch; 30 the base line (y, kept from step 40), 31 the horizon (y), 32 the
 // wall's bottom (y).
 // ======================================================================
-constexpr int FP = 0, C1 = 1, J2 = 2, J3 = 3, J4 = 4, J5 = 5, J6 = 6, W8 = 8, W9 = 9, C10 = 10, J11 = 11,
-              J12 = 12, J13 = 13, C14 = 14, X15 = 15, FH = 31, W32 = 32;
+constexpr int FP = 0, LeftArchCentre = 1, LeftFrontJamb1 = 2, LeftFrontJamb2 = 3, LeftBackJamb1 = 4,
+              LeftBackJamb2 = 5, LeftBackJambTop = 6, WallTopLeft = 8, WallRight = 9, RightArchCentre = 10,
+              RightFrontJamb1 = 11, RightFrontJamb2 = 12, RightBackJamb = 13, RightBackArchCentre = 14,
+              BackArchCrossing = 15, FH = 31, WallBottom = 32;
 constexpr double ArchR = 55;
-double BackR() { return tx[C1] - tx[J6]; }
+double BackR() { return tx[LeftArchCentre] - tx[LeftBackJambTop]; }
 
 void ComputeWall() {
     d.Set(FH, 0, ty[VBase] - 90);
     d.Set(FP, 400, ty[FH]);
-    d.Set(C1, 400, ty[VBase] - 150);
-    d.Set(J2, tx[C1] - ArchR, ty[VBase]);
-    d.Set(J3, tx[C1] + ArchR, ty[VBase]);
-    Lerp(d, J4, J2, FP, 0.25);
-    Lerp(d, J5, J3, FP, 0.25);
-    d.Set(J6, 0.75 * tx[J2] + 0.25 * tx[FP], 0.75 * ty[C1] + 0.25 * ty[FP]);
-    d.Set(W8, tx[C1] - ArchR - 40, ty[C1] - ArchR - 30);
-    d.Set(W9, tx[C1] + 220, 0);
-    d.Set(W32, 0, ty[VBase] + 30);
-    d.Set(C10, tx[C1] + 130, ty[C1]);
-    d.Set(J11, tx[C10] - ArchR, ty[VBase]);
-    d.Set(J12, tx[C10] + ArchR, ty[VBase]);
-    d.Set(J13, 0.75 * tx[J12] + 0.25 * tx[FP], 0.75 * ty[VBase] + 0.25 * ty[FP]);
-    d.Set(C14, 0.75 * tx[C10] + 0.25 * tx[FP], 0.75 * ty[C1] + 0.25 * ty[FP]);
-    const Crossings hits = IntersectCircles(tx[C10], ty[C10], ArchR, tx[C14], ty[C14], BackR());
-    d.Set(X15, hits.a);
+    d.Set(LeftArchCentre, 400, ty[VBase] - 150);
+    d.Set(LeftFrontJamb1, tx[LeftArchCentre] - ArchR, ty[VBase]);
+    d.Set(LeftFrontJamb2, tx[LeftArchCentre] + ArchR, ty[VBase]);
+    Lerp(d, LeftBackJamb1, LeftFrontJamb1, FP, 0.25);
+    Lerp(d, LeftBackJamb2, LeftFrontJamb2, FP, 0.25);
+    d.Set(LeftBackJambTop, 0.75 * tx[LeftFrontJamb1] + 0.25 * tx[FP], 0.75 * ty[LeftArchCentre] + 0.25 * ty[FP]);
+    d.Set(WallTopLeft, tx[LeftArchCentre] - ArchR - 40, ty[LeftArchCentre] - ArchR - 30);
+    d.Set(WallRight, tx[LeftArchCentre] + 220, 0);
+    d.Set(WallBottom, 0, ty[VBase] + 30);
+    d.Set(RightArchCentre, tx[LeftArchCentre] + 130, ty[LeftArchCentre]);
+    d.Set(RightFrontJamb1, tx[RightArchCentre] - ArchR, ty[VBase]);
+    d.Set(RightFrontJamb2, tx[RightArchCentre] + ArchR, ty[VBase]);
+    d.Set(RightBackJamb, 0.75 * tx[RightFrontJamb2] + 0.25 * tx[FP], 0.75 * ty[VBase] + 0.25 * ty[FP]);
+    d.Set(RightBackArchCentre, 0.75 * tx[RightArchCentre] + 0.25 * tx[FP], 0.75 * ty[LeftArchCentre] + 0.25 * ty[FP]);
+    const Crossings hits = IntersectCircles(tx[RightArchCentre], ty[RightArchCentre], ArchR, tx[RightBackArchCentre], ty[RightBackArchCentre], BackR());
+    d.Set(BackArchCrossing, hits.a);
     CopyTableToDevice(0, 99);
 }
 
-Pt BackLeftCentre() { return DeviceXY(C1, J6); }
+Pt BackLeftCentre() { return DeviceXY(LeftArchCentre, LeftBackJambTop); }
 
 // The wall's openings as drawn at true size: the front arches, the jambs
 // and the sills.
 void FrontOpenings() {
     Select(ThickPen(4));
-    Arch(DevicePt(C1), ArchR);
-    Arch(DevicePt(C10), ArchR);
-    for (int j : {J2, J3, J11, J12}) Line(DeviceXY(j, C1), DevicePt(j));
-    Line(DevicePt(J2), DevicePt(J3));
-    Line(DevicePt(J11), DevicePt(J12));
+    Arch(DevicePt(LeftArchCentre), ArchR);
+    Arch(DevicePt(RightArchCentre), ArchR);
+    for (int j : {LeftFrontJamb1, LeftFrontJamb2, RightFrontJamb1, RightFrontJamb2}) Line(DeviceXY(j, LeftArchCentre), DevicePt(j));
+    Line(DevicePt(LeftFrontJamb1), DevicePt(LeftFrontJamb2));
+    Line(DevicePt(RightFrontJamb1), DevicePt(RightFrontJamb2));
 }
 
 // The floors of the openings, from the front feet to the back plane.
 void Floors() {
-    Path(ThickPen(4), {DevicePt(J2), DevicePt(J4), DevicePt(J5), DevicePt(J3)});
-    Path({DevicePt(J12), DevicePt(J13), DeviceXY(J11, J13)});
+    Path(ThickPen(4), {DevicePt(LeftFrontJamb1), DevicePt(LeftBackJamb1), DevicePt(LeftBackJamb2), DevicePt(LeftFrontJamb2)});
+    Path({DevicePt(RightFrontJamb2), DevicePt(RightBackJamb), DeviceXY(RightFrontJamb1, RightBackJamb)});
 }
 
 void Step70() {
@@ -1107,8 +1113,8 @@ void Step70() {
     LineAcross(DevicePt(VBase).y);
     LineAcross(DevicePt(FH).y);
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(FP)}, MarkR);
-    Dots({DevicePt(C1), DevicePt(C10)}, 1.4);
-    Path(ThickPen(4), {DeviceXY(W8, W32), DevicePt(W8), DeviceXY(W9, W8), DeviceXY(W9, W32), DeviceXY(W8, W32)});
+    Dots({DevicePt(LeftArchCentre), DevicePt(RightArchCentre)}, 1.4);
+    Path(ThickPen(4), {DeviceXY(WallTopLeft, WallBottom), DevicePt(WallTopLeft), DeviceXY(WallRight, WallTopLeft), DeviceXY(WallRight, WallBottom), DeviceXY(WallTopLeft, WallBottom)});
     FrontOpenings();
     Labels(16, 3, {LabelNear({Sx(20), DevicePt(VBase).y}, 0, 3, "k"), LabelNear({Sx(20), DevicePt(FH).y}, 0, -18, "h"), LabelNear(DevicePt(FP), -4, 5, "P")});
     Text15_25Page10();
@@ -1116,53 +1122,53 @@ void Step70() {
 
 void Step71() {
     Select(ThinPen(4));
-    for (Pt from : {DevicePt(J2), DevicePt(J3), DevicePt(C10), DevicePt(C1), DeviceXY(J2, C1), DevicePt(J12)}) Line(from, DevicePt(FP));
+    for (Pt from : {DevicePt(LeftFrontJamb1), DevicePt(LeftFrontJamb2), DevicePt(RightArchCentre), DevicePt(LeftArchCentre), DeviceXY(LeftFrontJamb1, LeftArchCentre), DevicePt(RightFrontJamb2)}) Line(from, DevicePt(FP));
 }
 
-void Step72() { Line(ThinPen(4), DeviceXY(J2, J4), DeviceXY(J12, J4)); }
+void Step72() { Line(ThinPen(4), DeviceXY(LeftFrontJamb1, LeftBackJamb1), DeviceXY(RightFrontJamb2, LeftBackJamb1)); }
 
 void Step73() { Floors(); }
 
-void Step74() { Line(ThickPen(4), DevicePt(J4), DevicePt(J6)); }
+void Step74() { Line(ThickPen(4), DevicePt(LeftBackJamb1), DevicePt(LeftBackJambTop)); }
 
 void Step75() {
-    Line(ThinPen(4), DevicePt(J6), DeviceXY(J13, J6));
+    Line(ThinPen(4), DevicePt(LeftBackJambTop), DeviceXY(RightBackJamb, LeftBackJambTop));
     Select(ThickPen(4));
-    PathTo(DevicePt(J13));
+    PathTo(DevicePt(RightBackJamb));
 }
 
-void Step76() { Line(ThickPen(4), DevicePt(J5), DeviceXY(J5, J6)); }
+void Step76() { Line(ThickPen(4), DevicePt(LeftBackJamb2), DeviceXY(LeftBackJamb2, LeftBackJambTop)); }
 
 void Step77() {
     Select(ThickPen(4));
     Arch(BackLeftCentre(), BackR());
-    Arch(DevicePt(C14), BackR());
-    Dots(ThinPen(4), ColorBrush(4), {BackLeftCentre(), DevicePt(C14)}, 1.4);
+    Arch(DevicePt(RightBackArchCentre), BackR());
+    Dots(ThinPen(4), ColorBrush(4), {BackLeftCentre(), DevicePt(RightBackArchCentre)}, 1.4);
 }
 
 void Step78() {
     Select(ThickPen(14));
-    Arch(DevicePt(C14), BackR());
+    Arch(DevicePt(RightBackArchCentre), BackR());
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Line(DeviceXY(J2, J4), DevicePt(J4));
-    Line(DeviceXY(J12, J4), DevicePt(J13));
-    Line(DevicePt(J5), DeviceXY(J11, J4));
-    Line(DeviceXY(J2, J6), DeviceXY(J13, J6));
+    Line(DeviceXY(LeftFrontJamb1, LeftBackJamb1), DevicePt(LeftBackJamb1));
+    Line(DeviceXY(RightFrontJamb2, LeftBackJamb1), DevicePt(RightBackJamb));
+    Line(DevicePt(LeftBackJamb2), DeviceXY(RightFrontJamb1, LeftBackJamb1));
+    Line(DeviceXY(LeftFrontJamb1, LeftBackJambTop), DeviceXY(RightBackJamb, LeftBackJambTop));
     // The lines to P that run on from the back feet are erased whole, from
     // the front feet they were drawn from: their back parts alone would not
     // cover the same pixels and would leave crumbs.
-    for (Pt from : {DeviceXY(J2, C1), DevicePt(J2), DevicePt(J3), DevicePt(J12), DevicePt(C1), DevicePt(C10)}) Line(from, DevicePt(FP));
-    Dots({DevicePt(C1), DevicePt(C10), BackLeftCentre(), DevicePt(C14)}, 1.4);
+    for (Pt from : {DeviceXY(LeftFrontJamb1, LeftArchCentre), DevicePt(LeftFrontJamb1), DevicePt(LeftFrontJamb2), DevicePt(RightFrontJamb2), DevicePt(LeftArchCentre), DevicePt(RightArchCentre)}) Line(from, DevicePt(FP));
+    Dots({DevicePt(LeftArchCentre), DevicePt(RightArchCentre), BackLeftCentre(), DevicePt(RightBackArchCentre)}, 1.4);
     // The edges the erasing crossed are drawn again, the part of the right
     // back arch that the wall leaves in sight, and the mark of P.
     FrontOpenings();
     Floors();
-    Line(DevicePt(J4), DevicePt(J6));
-    Line(DeviceXY(J13, J6), DevicePt(J13));
-    Line(DevicePt(J5), DeviceXY(J5, J6));
+    Line(DevicePt(LeftBackJamb1), DevicePt(LeftBackJambTop));
+    Line(DeviceXY(RightBackJamb, LeftBackJambTop), DevicePt(RightBackJamb));
+    Line(DevicePt(LeftBackJamb2), DeviceXY(LeftBackJamb2, LeftBackJambTop));
     Arch(BackLeftCentre(), BackR());
-    SmoothArcAbout(DevicePt(C14), BackR(), DevicePt(C14, BackR(), 0), DevicePt(X15));
+    SmoothArcAbout(DevicePt(RightBackArchCentre), BackR(), DevicePt(RightBackArchCentre, BackR(), 0), DevicePt(BackArchCrossing));
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(FP)}, MarkR);
 }
 

@@ -27,7 +27,24 @@ constexpr double R = 2.5;   // the radius of a point mark
 #define N13 13, 0, 0
 
 // ------------------------------------------ the quadrilateral and its plan
-enum Quad { VanishL = 2, VanishF, A, C, B, E, K = 10, A1 = 20, B1, C1, E1, S1 = 42 };
+// The horizon's ends (HorizonEnd only an x), in both scenes.
+enum : int { HorizonStart, HorizonEnd };
+
+// The vanishing points L and F, the quadrilateral ABCE; the point 1 on BC
+// at the height of E, B, C and 1 moved right and projected from K onto the
+// frontal line through 1 (the points 2 and 3); 8 and P1 of the picture.
+// The plan A'B'C'E' (A1 ... E1), the points 3, 1 and 1' of the division of
+// B'C', the plan of the frontal line E'1' (the foot of the perpendicular
+// from A', its ends); the auxiliary drawing (E', 1', 1, 5, 4 copied, 4'
+// and 5' found); 4', 5', S1, 6', 7', the picture base k in plan, 8', 9',
+// P1 in plan; the quadrilateral's corners A, B, C, E again from Outline on.
+enum Quad {
+    VanishL = 2, VanishF, A, C, B, E, One, BMoved, K, CMoved, OneMoved, Two, Three, Eight, P1,
+    A1 = 20, B1, C1, E1, PlanThree, PlanOne, PlanOnePrime, FrontalFoot, FrontalStart, FrontalEnd,
+    CopyE, CopyOnePrime, CopyOne, CopyFive, CopyFour, CopyFourPrime, CopyFivePrime,
+    FourPrime = 40, FivePrime, S1, SixPrime, SevenPrime, PlanBaseStart, PlanBaseEnd, EightPrime, NinePrime,
+    P1Plan = 50, Outline = 60,
+};
 
 // The given data of a reconstruction: the left end of the horizon, from
 // which the quadrilateral is laid out; the plan A'B'C'E' as A' below E and
@@ -48,8 +65,8 @@ bool SquareTask() { return StepIndex >= 28; }
 
 void ComputeQuadrilateral(const Given& g) {
     const double s = 0.98;
-    d.Set(0, g.origin);
-    d.Set(1, g.origin.x + 410 * s, g.origin.y + 230 * s);
+    d.Set(HorizonStart, g.origin);
+    d.Set(HorizonEnd, g.origin.x + 410 * s, g.origin.y + 230 * s);
     d.Set(VanishL, g.origin.x + 30 * s, g.origin.y);
     d.Set(VanishF, g.origin.x + 350 * s, g.origin.y);
     const double offset = 100 * s;
@@ -58,72 +75,72 @@ void ComputeQuadrilateral(const Given& g) {
     d.Meet(B, VanishL, d.Slope(VanishL, C), VanishF, d.Slope(VanishF, A));
     d.Meet(E, VanishL, d.Slope(VanishL, A), VanishF, d.Slope(VanishF, C));
     const int outline[] = {A, B, C, E};
-    for (int i = 0; i < 4; ++i) d.Set(60 + i, d.Stored(outline[i]));
+    for (int i = 0; i < 4; ++i) d.Set(Outline + i, d.Stored(outline[i]));
     // Point 1 on BC at the height of E; B, C and 1 moved right, projected
     // from K onto the frontal line through 1 (points 2 and 3).
-    MeetLevel(8, VanishL, d.Slope(VanishL, C), ty[E]);
-    d.Set(9, tx[B] + 240 * s, ty[B]);
-    d.Set(11, tx[C] + 240 * s, ty[C]);
-    d.Set(12, tx[8] + 240 * s, ty[8]);
+    MeetLevel(One, VanishL, d.Slope(VanishL, C), ty[E]);
+    d.Set(BMoved, tx[B] + 240 * s, ty[B]);
+    d.Set(CMoved, tx[C] + 240 * s, ty[C]);
+    d.Set(OneMoved, tx[One] + 240 * s, ty[One]);
     d.Set(K, tx[VanishF] + 40 * s, g.origin.y);
-    MeetLevel(13, K, d.Slope(K, 9), ty[12]);
-    MeetLevel(14, K, d.Slope(K, 11), ty[12]);
+    MeetLevel(Two, K, d.Slope(K, BMoved), ty[OneMoved]);
+    MeetLevel(Three, K, d.Slope(K, CMoved), ty[OneMoved]);
     // The plan, and on it 1', dividing B'C' as 1 divides BC.
     d.Set(A1, tx[VanishF] + 30 * s, ty[E] + g.planDrop * s);
     d.Set(B1, tx[A1] + g.side.x * s, ty[A1] + g.side.y * s);
     d.Set(C1, tx[B1] + g.fromB.x * s, ty[B1] + g.fromB.y * s);
     d.Set(E1, tx[A1] + g.fromA.x * s, ty[A1] + g.fromA.y * s);
     const double carrySlope = 1.0 / 3;
-    PointAlong(d, 24, B1, carrySlope, tx[14] - tx[13], LargerX);
-    PointAlong(d, 25, 24, carrySlope, tx[12] - tx[14], LargerX);
-    const double slopeFrom24 = d.Slope(24, C1);
+    PointAlong(d, PlanThree, B1, carrySlope, tx[Three] - tx[Two], LargerX);
+    PointAlong(d, PlanOne, PlanThree, carrySlope, tx[OneMoved] - tx[Three], LargerX);
+    const double slopeFromThree = d.Slope(PlanThree, C1);
     if (g.square)
-        d.Set(26, tx[C1], LineYAt(tx[25], ty[25], slopeFrom24, tx[C1]));
+        d.Set(PlanOnePrime, tx[C1], LineYAt(tx[PlanOne], ty[PlanOne], slopeFromThree, tx[C1]));
     else
-        d.Meet(26, B1, d.Slope(B1, C1), 25, slopeFrom24);
+        d.Meet(PlanOnePrime, B1, d.Slope(B1, C1), PlanOne, slopeFromThree);
     // E'1', the plan of the frontal line, drawn from 40 beyond the foot of
     // the perpendicular from A' to 20 beyond 1'.
-    const double m = d.Slope(E1, 26);
-    d.Meet(27, A1, -1 / m, E1, m);
-    PointAlong(d, 28, 27, m, 40, SmallerX);
-    PointAlong(d, 29, 26, m, 20, LargerX);
+    const double m = d.Slope(E1, PlanOnePrime);
+    d.Meet(FrontalFoot, A1, -1 / m, E1, m);
+    PointAlong(d, FrontalStart, FrontalFoot, m, 40, SmallerX);
+    PointAlong(d, FrontalEnd, PlanOnePrime, m, 20, LargerX);
     // The auxiliary drawing: the frontal line E1 with 5 and 4 copied from
-    // slot 30, carried onto a copy of E'1' by parallels to 1-1'.
-    d.Set(30, g.frameX, 395);
-    d.Set(31, tx[30] + tx[26] - tx[E1], ty[30] + ty[26] - ty[E1]);
-    d.Set(32, tx[30] + tx[8] - tx[E], ty[30]);
-    d.Set(33, tx[30] + tx[A] - tx[E], ty[30]);
-    d.Set(34, tx[30] + tx[C] - tx[E], ty[30]);
-    const double copySlope = d.Slope(32, 31);
-    d.Meet(35, 34, copySlope, 30, m);
-    d.Meet(36, 33, copySlope, 30, m);
-    d.Set(40, tx[35] - tx[30] + tx[E1], ty[35] - ty[30] + ty[E1]);
-    d.Set(41, tx[36] - tx[30] + tx[E1], ty[36] - ty[30] + ty[E1]);
-    const double toA = d.Slope(A1, 41), toC = d.Slope(C1, 40);
-    d.Meet(S1, 41, toA, 40, toC);
+    // CopyE, carried onto a copy of E'1' by parallels to 1-1'.
+    d.Set(CopyE, g.frameX, 395);
+    d.Set(CopyOnePrime, tx[CopyE] + tx[PlanOnePrime] - tx[E1], ty[CopyE] + ty[PlanOnePrime] - ty[E1]);
+    d.Set(CopyOne, tx[CopyE] + tx[One] - tx[E], ty[CopyE]);
+    d.Set(CopyFive, tx[CopyE] + tx[A] - tx[E], ty[CopyE]);
+    d.Set(CopyFour, tx[CopyE] + tx[C] - tx[E], ty[CopyE]);
+    const double copySlope = d.Slope(CopyOne, CopyOnePrime);
+    d.Meet(CopyFourPrime, CopyFour, copySlope, CopyE, m);
+    d.Meet(CopyFivePrime, CopyFive, copySlope, CopyE, m);
+    d.Set(FourPrime, tx[CopyFourPrime] - tx[CopyE] + tx[E1], ty[CopyFourPrime] - ty[CopyE] + ty[E1]);
+    d.Set(FivePrime, tx[CopyFivePrime] - tx[CopyE] + tx[E1], ty[CopyFivePrime] - ty[CopyE] + ty[E1]);
+    const double toA = d.Slope(A1, FivePrime), toC = d.Slope(C1, FourPrime);
+    d.Meet(S1, FivePrime, toA, FourPrime, toC);
     // 6' and 7' fix the picture base in plan; 8', 9', point 8, P1.
-    PointAlong(d, 43, 41, m, tx[C] - tx[A], LargerX);
-    d.Meet(44, 43, toA, 40, toC);
-    PointAlong(d, 45, 44, m, 180, SmallerX);
-    PointAlong(d, 46, 44, m, 180, LargerX);
+    PointAlong(d, SixPrime, FivePrime, m, tx[C] - tx[A], LargerX);
+    d.Meet(SevenPrime, SixPrime, toA, FourPrime, toC);
+    PointAlong(d, PlanBaseStart, SevenPrime, m, 180, SmallerX);
+    PointAlong(d, PlanBaseEnd, SevenPrime, m, 180, LargerX);
     if (g.square)
-        d.Set(47, tx[E1], LineYAt(tx[44], ty[44], m, tx[E1]));
+        d.Set(EightPrime, tx[E1], LineYAt(tx[SevenPrime], ty[SevenPrime], m, tx[E1]));
     else
-        d.Meet(47, E1, d.Slope(E1, A1), 44, m);
-    d.Meet(48, S1, d.Slope(S1, 47), 40, m);
-    double carried = Distance(d, 47, 44);
-    d.Set(15, tx[C] - carried, LineYAt(tx[A], ty[A], d.Slope(A, E), tx[C] - carried));
-    d.Meet(50, S1, -1 / m, 44, m);
-    carried = Distance(d, 50, 47);
-    d.Set(16, tx[15] - carried, ty[15]);
+        d.Meet(EightPrime, E1, d.Slope(E1, A1), SevenPrime, m);
+    d.Meet(NinePrime, S1, d.Slope(S1, EightPrime), FourPrime, m);
+    double carried = Distance(d, EightPrime, SevenPrime);
+    d.Set(Eight, tx[C] - carried, LineYAt(tx[A], ty[A], d.Slope(A, E), tx[C] - carried));
+    d.Meet(P1Plan, S1, -1 / m, SevenPrime, m);
+    carried = Distance(d, P1Plan, EightPrime);
+    d.Set(P1, tx[Eight] - carried, ty[Eight]);
     CopyTableToDevice(0, 99);
 }
 
 // The points of the perspective that have no entry.
 Pt PointFour() { return DeviceXY(C, E); }
 Pt PointFive() { return DeviceXY(A, E); }
-Pt Point9() { return DeviceXY(15, E); }
-Pt PointP() { return DeviceXY(16, 0); }
+Pt PointNine() { return DeviceXY(Eight, E); }
+Pt PointP() { return DeviceXY(P1, HorizonStart); }
 
 // The right part of the text band, where each new page of the right
 // column goes (blanked also while the text is hidden).
@@ -133,7 +150,7 @@ void BlankRightPart() { WhiteRectPx(Trunc(Sx(370)), 0, ScreenWidth, Trunc(Sy(150
 // plan filled pale green.
 void GivenQuadrilateral() {
     const bool square = SquareTask();
-    Line(ThickPen(0), DevicePt(0), DeviceXY(1, 0));
+    Line(ThickPen(0), DevicePt(HorizonStart), DeviceXY(HorizonEnd, HorizonStart));
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(VanishL), DevicePt(VanishF)}, R);
     Line(DevicePt(A), DevicePt(VanishL));
     Line(DevicePt(B), DevicePt(VanishL));
@@ -141,10 +158,10 @@ void GivenQuadrilateral() {
     Line(DevicePt(C), DevicePt(VanishF));
     Select(ThickPen(4));
     Select(PaleGreenBrush);
-    PolygonOf({DevicePt(60), DevicePt(61), DevicePt(62), DevicePt(63)});
+    PolygonOf({DevicePt(Outline), DevicePt(Outline + 1), DevicePt(Outline + 2), DevicePt(Outline + 3)});
     PolygonOf({DevicePt(A1), DevicePt(B1), DevicePt(C1), DevicePt(E1)});
     SelectTextColour(BlackText);
-    Labels(I18, {LabelNear(DevicePt(0), -2, 3, "h")});
+    Labels(I18, {LabelNear(DevicePt(HorizonStart), -2, 3, "h")});
     Labels(I16, {LabelNear(DevicePt(A), -15, -6, "A"),
                    LabelNear(DevicePt(B), -2, -20, "B"),
                    LabelNear(DevicePt(C), -3, -20, "C"),
@@ -176,71 +193,71 @@ void Step1() {
     if (!SquareTask()) WhiteRectPx(0, 0, ScreenWidth, Trunc(Sy(130)));
     Select(ThinPen(4));
     Select(ColorBrush(14));
-    Line(DevicePt(E), DevicePt(8));
-    Line(DevicePt(C), DevicePt(8));
-    Dots({DevicePt(8)}, R);
-    Labels(N15, {LabelNear(DevicePt(8), -3, -18, "1")});
+    Line(DevicePt(E), DevicePt(One));
+    Line(DevicePt(C), DevicePt(One));
+    Dots({DevicePt(One)}, R);
+    Labels(N15, {LabelNear(DevicePt(One), -3, -18, "1")});
     if (SquareTask()) return;
     Text15_27Page3();
     Text15_27Page4();
 }
 
 void Step2() {
-    Line(ThickPen(4), DevicePt(9), DevicePt(11));
+    Line(ThickPen(4), DevicePt(BMoved), DevicePt(CMoved));
     Select(ThinPen(4));
-    PathTo(DevicePt(12));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(9), DevicePt(11), DevicePt(12)}, R);
-    Labels(I16, {LabelNear(DevicePt(9), -15, -17, "B"), LabelNear(DevicePt(11), 2, -18, "C")});
-    Labels(N15, {LabelNear(DevicePt(12), -3, -18, "1")});
+    PathTo(DevicePt(OneMoved));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(BMoved), DevicePt(CMoved), DevicePt(OneMoved)}, R);
+    Labels(I16, {LabelNear(DevicePt(BMoved), -15, -17, "B"), LabelNear(DevicePt(CMoved), 2, -18, "C")});
+    Labels(N15, {LabelNear(DevicePt(OneMoved), -3, -18, "1")});
     if (SquareTask()) return;
     BlankRightPart();
     Text15_27Page5();
 }
 
 void Step3() {
-    Path(ThinPen(4), {DevicePt(K), DevicePt(13), DevicePt(12)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(12), DevicePt(13), DevicePt(K), DevicePt(9)}, R);
+    Path(ThinPen(4), {DevicePt(K), DevicePt(Two), DevicePt(OneMoved)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(OneMoved), DevicePt(Two), DevicePt(K), DevicePt(BMoved)}, R);
     Labels(I16, {LabelNear(DevicePt(K), -13, 4, "K")});
-    Labels(N15, {LabelNear(DevicePt(13), -12, -17, "2")});
+    Labels(N15, {LabelNear(DevicePt(Two), -12, -17, "2")});
 }
 
 void Step4() {
-    Line(ThinPen(4), DevicePt(K), DevicePt(14));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(K), DevicePt(11), DevicePt(14)}, R);
-    Labels(N15, {LabelNear(DevicePt(14), 2, -17, "3")});
+    Line(ThinPen(4), DevicePt(K), DevicePt(Three));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(K), DevicePt(CMoved), DevicePt(Three)}, R);
+    Labels(N15, {LabelNear(DevicePt(Three), 2, -17, "3")});
 }
 
 void Step5() {
-    Line(ThickPen(4), DevicePt(13), DevicePt(14));
-    Line(ThickPen(9), DevicePt(12), DevicePt(14));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(12), DevicePt(13), DevicePt(14)}, R);
+    Line(ThickPen(4), DevicePt(Two), DevicePt(Three));
+    Line(ThickPen(9), DevicePt(OneMoved), DevicePt(Three));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(OneMoved), DevicePt(Two), DevicePt(Three)}, R);
 }
 
 void Step6() {
-    Line(ThickPen(4), DevicePt(B1), DevicePt(24));
-    Line(ThickPen(9), DevicePt(24), DevicePt(25));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(B1), DevicePt(24), DevicePt(25)}, R);
-    Labels(N15, {LabelNear(DevicePt(25), 2, -17, "1"), LabelNear(DevicePt(24), 2, -17, "3")});
+    Line(ThickPen(4), DevicePt(B1), DevicePt(PlanThree));
+    Line(ThickPen(9), DevicePt(PlanThree), DevicePt(PlanOne));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(B1), DevicePt(PlanThree), DevicePt(PlanOne)}, R);
+    Labels(N15, {LabelNear(DevicePt(PlanOne), 2, -17, "1"), LabelNear(DevicePt(PlanThree), 2, -17, "3")});
 }
 
 void Step7() {
-    Line(ThinPen(4), DevicePt(24), DevicePt(C1));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(24), DevicePt(C1)}, R);
+    Line(ThinPen(4), DevicePt(PlanThree), DevicePt(C1));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(PlanThree), DevicePt(C1)}, R);
 }
 
 void Step8() {
-    Line(ThickPen(9), DevicePt(C1), DevicePt(26));
-    Line(ThinPen(4), DevicePt(25), DevicePt(26));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(25), DevicePt(26), DevicePt(C1)}, R);
+    Line(ThickPen(9), DevicePt(C1), DevicePt(PlanOnePrime));
+    Line(ThinPen(4), DevicePt(PlanOne), DevicePt(PlanOnePrime));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(PlanOne), DevicePt(PlanOnePrime), DevicePt(C1)}, R);
     if (SquareTask())
-        Labels(N15, {LabelNear(DevicePt(26), 8, -9, "1'")});
+        Labels(N15, {LabelNear(DevicePt(PlanOnePrime), 8, -9, "1'")});
     else
-        Labels(N15, {LabelNear(DevicePt(26), -8, -18, "1'")});
+        Labels(N15, {LabelNear(DevicePt(PlanOnePrime), -8, -18, "1'")});
 }
 
 void Step9() {
-    Line(ThinPen(4), DevicePt(28), DevicePt(29));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(E1), DevicePt(26)}, R);
+    Line(ThinPen(4), DevicePt(FrontalStart), DevicePt(FrontalEnd));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(E1), DevicePt(PlanOnePrime)}, R);
     if (SquareTask()) return;
     BlankRightPart();
     Text15_27Page6();
@@ -261,48 +278,48 @@ void Step10() {
 
 void Step11() {
     Select(ColorBrush(14));
-    Line(ThinPen(4), DevicePt(30), DevicePt(31));
-    Line(DevicePt(30), DeviceXY(32, 30));
-    Dots({DevicePt(30), DevicePt(31), DevicePt(32)}, R);
-    Labels(N15, {LabelNear(DevicePt(31), -3, 4, "1'"), LabelNear(DevicePt(32), -3, -18, "1")});
-    Labels(I16, {LabelNear(DevicePt(30), -2, -20, SquareTask() ? "E '" : "E'")});
+    Line(ThinPen(4), DevicePt(CopyE), DevicePt(CopyOnePrime));
+    Line(DevicePt(CopyE), DeviceXY(CopyOne, CopyE));
+    Dots({DevicePt(CopyE), DevicePt(CopyOnePrime), DevicePt(CopyOne)}, R);
+    Labels(N15, {LabelNear(DevicePt(CopyOnePrime), -3, 4, "1'"), LabelNear(DevicePt(CopyOne), -3, -18, "1")});
+    Labels(I16, {LabelNear(DevicePt(CopyE), -2, -20, SquareTask() ? "E '" : "E'")});
 }
 
 void Step12() {
     Select(ColorBrush(14));
-    Line(ThinPen(4), DevicePt(30), DeviceXY(33, 30));
-    Dots({DevicePt(30), DeviceXY(33, 30), DeviceXY(34, 30)}, R);
-    Labels(N15, {LabelNear(DevicePt(33), -3, 4, "5"), LabelNear(DevicePt(34), -3, -18, "4")});
+    Line(ThinPen(4), DevicePt(CopyE), DeviceXY(CopyFive, CopyE));
+    Dots({DevicePt(CopyE), DeviceXY(CopyFive, CopyE), DeviceXY(CopyFour, CopyE)}, R);
+    Labels(N15, {LabelNear(DevicePt(CopyFive), -3, 4, "5"), LabelNear(DevicePt(CopyFour), -3, -18, "4")});
 }
 
 void Step13() {
-    Line(ThinPen(4), DevicePt(32), DevicePt(31));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(32), DevicePt(31)}, R);
+    Line(ThinPen(4), DevicePt(CopyOne), DevicePt(CopyOnePrime));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(CopyOne), DevicePt(CopyOnePrime)}, R);
 }
 
 void Step14() {
-    Line(ThinPen(4), DevicePt(34), DevicePt(35));
-    Line(DevicePt(33), DevicePt(36));
-    Line(DevicePt(30), DevicePt(36));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(34), DevicePt(35), DevicePt(33), DevicePt(36), DevicePt(30)}, R);
-    Labels(N15, {LabelNear(DevicePt(35), -3, 4, "4'"), LabelNear(DevicePt(36), -3, -18, "5'")});
+    Line(ThinPen(4), DevicePt(CopyFour), DevicePt(CopyFourPrime));
+    Line(DevicePt(CopyFive), DevicePt(CopyFivePrime));
+    Line(DevicePt(CopyE), DevicePt(CopyFivePrime));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(CopyFour), DevicePt(CopyFourPrime), DevicePt(CopyFive), DevicePt(CopyFivePrime), DevicePt(CopyE)}, R);
+    Labels(N15, {LabelNear(DevicePt(CopyFourPrime), -3, 4, "4'"), LabelNear(DevicePt(CopyFivePrime), -3, -18, "5'")});
 }
 
 // The mark of 4' in the plan: moved (2, 1) in the first task.
-Pt Mark40() { return SquareTask() ? DevicePt(40) : DevicePt(40, 2, 1); }
+Pt MarkFourPrime() { return SquareTask() ? DevicePt(FourPrime) : DevicePt(FourPrime, 2, 1); }
 
 void Step15() {
-    Dots(ThinPen(4), ColorBrush(14), {Mark40(), DevicePt(41)}, R);
+    Dots(ThinPen(4), ColorBrush(14), {MarkFourPrime(), DevicePt(FivePrime)}, R);
     if (SquareTask())
-        Labels(N15, {LabelNear(DevicePt(40), -2, 4, "4'"), LabelNear(DevicePt(41), -15, -5, "5'")});
+        Labels(N15, {LabelNear(DevicePt(FourPrime), -2, 4, "4'"), LabelNear(DevicePt(FivePrime), -15, -5, "5'")});
     else
-        Labels(N15, {LabelNear(DevicePt(40), 1, -17, "4'"), LabelNear(DevicePt(41), -3, -20, "5'")});
+        Labels(N15, {LabelNear(DevicePt(FourPrime), 1, -17, "4'"), LabelNear(DevicePt(FivePrime), -3, -20, "5'")});
 }
 
 void Step16() {
     Line(ThinPen(4), DevicePt(A1), DevicePt(S1));
     Line(DevicePt(C1), DevicePt(S1));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(C1), Mark40(), DevicePt(41), DevicePt(S1)}, R);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(C1), MarkFourPrime(), DevicePt(FivePrime), DevicePt(S1)}, R);
     Labels(I18, {LabelNear(DevicePt(S1), -18, -10, "S")});
     Labels(N13, {LabelNear(DevicePt(S1), -10, 0, "1")});
     if (SquareTask()) return;
@@ -311,90 +328,90 @@ void Step16() {
 }
 
 // The mark of 6': moved (1, 0) in the first task.
-Pt Mark43() { return SquareTask() ? DevicePt(43) : DevicePt(43, 1, 0); }
+Pt MarkSixPrime() { return SquareTask() ? DevicePt(SixPrime) : DevicePt(SixPrime, 1, 0); }
 
 void Step17() {
-    Dots(ThinPen(9), ColorBrush(14), {Mark43()}, R);
+    Dots(ThinPen(9), ColorBrush(14), {MarkSixPrime()}, R);
     Dots(ThinPen(4), ColorBrush(14), {PointFour(), PointFive()}, R);
-    Labels(N15, {LabelNear(DevicePt(43), -3, -18, "6'")});
+    Labels(N15, {LabelNear(DevicePt(SixPrime), -3, -18, "6'")});
 }
 
 void Step18() {
-    Line(ThinPen(4), DevicePt(43), DevicePt(44));
-    Dots(ThinPen(9), ColorBrush(14), {DevicePt(43, 1, 0)}, R);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(44, 0, 1)}, R);
-    Labels(N15, {LabelNear(DevicePt(44), -5, 5, "7'")});
+    Line(ThinPen(4), DevicePt(SixPrime), DevicePt(SevenPrime));
+    Dots(ThinPen(9), ColorBrush(14), {DevicePt(SixPrime, 1, 0)}, R);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(SevenPrime, 0, 1)}, R);
+    Labels(N15, {LabelNear(DevicePt(SevenPrime), -5, 5, "7'")});
 }
 
 void Step19() {
-    Line(ThickPen(0), DevicePt(45), DevicePt(46));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(44)}, R);
-    Labels(I18, {LabelNear(DevicePt(45), -8, 3, "k")});
+    Line(ThickPen(0), DevicePt(PlanBaseStart), DevicePt(PlanBaseEnd));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(SevenPrime)}, R);
+    Labels(I18, {LabelNear(DevicePt(PlanBaseStart), -8, 3, "k")});
 }
 
 void Step20() {
-    Line(ThinPen(4), DevicePt(E1), DevicePt(47));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(47, 0, 1)}, R);
-    Labels(N15, {LabelNear(DevicePt(47), -2, SquareTask() ? 6.0 : 5.0, "8'")});
+    Line(ThinPen(4), DevicePt(E1), DevicePt(EightPrime));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(EightPrime, 0, 1)}, R);
+    Labels(N15, {LabelNear(DevicePt(EightPrime), -2, SquareTask() ? 6.0 : 5.0, "8'")});
     if (SquareTask()) return;
     BlankRightPart();
     Text15_27Page9();
 }
 
 void Step21() {
-    Dots(ThinPen(9), ColorBrush(14), {Point9()}, R);
-    Labels(N15, {LabelNear(Point9(), 4, 2, "9")});
+    Dots(ThinPen(9), ColorBrush(14), {PointNine()}, R);
+    Labels(N15, {LabelNear(PointNine(), 4, 2, "9")});
 }
 
 void Step22() {
     Select(ThinPen(4));
-    Path({DevicePt(E), DevicePt(15), Point9()});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(15)}, R);
-    Dots(ThinPen(9), ColorBrush(14), {Point9()}, R);
-    Labels(N15, {LabelNear(DevicePt(15), 0, 2, "8")});
+    Path({DevicePt(E), DevicePt(Eight), PointNine()});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Eight)}, R);
+    Dots(ThinPen(9), ColorBrush(14), {PointNine()}, R);
+    Labels(N15, {LabelNear(DevicePt(Eight), 0, 2, "8")});
 }
 
 void Step23() {
-    Line(ThinPen(4), DevicePt(S1), DevicePt(48));
+    Line(ThinPen(4), DevicePt(S1), DevicePt(NinePrime));
     if (SquareTask()) {
-        Dots(ThinPen(4), ColorBrush(14), {DevicePt(47), DevicePt(S1)}, R);
-        Dots(ThinPen(9), ColorBrush(14), {DevicePt(48)}, R);
-        Labels(N15, {LabelNear(DevicePt(48), -2, 4, "9'")});
+        Dots(ThinPen(4), ColorBrush(14), {DevicePt(EightPrime), DevicePt(S1)}, R);
+        Dots(ThinPen(9), ColorBrush(14), {DevicePt(NinePrime)}, R);
+        Labels(N15, {LabelNear(DevicePt(NinePrime), -2, 4, "9'")});
     } else {
-        Dots(ThinPen(4), ColorBrush(14), {DevicePt(47, 0, 1), DevicePt(48), DevicePt(S1)}, R);
-        Labels(N15, {LabelNear(DevicePt(48), -2, 2, "9'")});
+        Dots(ThinPen(4), ColorBrush(14), {DevicePt(EightPrime, 0, 1), DevicePt(NinePrime), DevicePt(S1)}, R);
+        Labels(N15, {LabelNear(DevicePt(NinePrime), -2, 2, "9'")});
     }
 }
 
 void Step24() {
-    Line(ThickPen(0), DeviceXY(0, 15), DeviceXY(VanishF, 15));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(15)}, R);
-    Labels(I18, {LabelNear(DeviceXY(0, 15), 2, -18, "k")});
+    Line(ThickPen(0), DeviceXY(HorizonStart, Eight), DeviceXY(VanishF, Eight));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Eight)}, R);
+    Labels(I18, {LabelNear(DeviceXY(HorizonStart, Eight), 2, -18, "k")});
     if (SquareTask()) return;
     BlankRightPart();
     Text15_27Page10();
 }
 
 void Step25() {
-    Line(ThinPen(4), DevicePt(S1), DevicePt(50));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(S1), DevicePt(50)}, R);
+    Line(ThinPen(4), DevicePt(S1), DevicePt(P1Plan));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(S1), DevicePt(P1Plan)}, R);
     if (SquareTask()) {
-        Labels(I18, {LabelNear(DevicePt(50), -10, -27, "P")});
-        Labels(N13, {LabelNear(DevicePt(50), -1, -17, "1")});
+        Labels(I18, {LabelNear(DevicePt(P1Plan), -10, -27, "P")});
+        Labels(N13, {LabelNear(DevicePt(P1Plan), -1, -17, "1")});
     } else {
-        Labels(I18, {LabelNear(DevicePt(50), 2, -20, "P")});
-        Labels(N13, {LabelNear(DevicePt(50), 11, -10, "1")});
+        Labels(I18, {LabelNear(DevicePt(P1Plan), 2, -20, "P")});
+        Labels(N13, {LabelNear(DevicePt(P1Plan), 11, -10, "1")});
     }
 }
 
 void Step26() {
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(16)}, R);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P1)}, R);
     if (SquareTask()) {
-        Labels(I18, {LabelNear(DevicePt(16), -15, 3, "P")});
-        Labels(N13, {LabelNear(DevicePt(16), -6, 13, "1")});
+        Labels(I18, {LabelNear(DevicePt(P1), -15, 3, "P")});
+        Labels(N13, {LabelNear(DevicePt(P1), -6, 13, "1")});
     } else {
-        Labels(I18, {LabelNear(DevicePt(16), 5, -23, "P")});
-        Labels(N13, {LabelNear(DevicePt(16), 15, -13, "1")});
+        Labels(I18, {LabelNear(DevicePt(P1), 5, -23, "P")});
+        Labels(N13, {LabelNear(DevicePt(P1), 15, -13, "1")});
     }
 }
 
@@ -402,11 +419,11 @@ void Step27() {
     if (SquareTask()) {
         // Only two stubs of the vertical: under P and over P1.
         Line(ThinPen(2), PointP(), {PointP().x, PointP().y + Sy(30)});
-        Line(DevicePt(16), {DevicePt(16).x, DevicePt(16).y - Sy(12)});
+        Line(DevicePt(P1), {DevicePt(P1).x, DevicePt(P1).y - Sy(12)});
     } else {
-        Line(ThinPen(4), DevicePt(16), PointP());
+        Line(ThinPen(4), DevicePt(P1), PointP());
     }
-    Dots(ThinPen(4), ColorBrush(14), {PointP(), DevicePt(16)}, R);
+    Dots(ThinPen(4), ColorBrush(14), {PointP(), DevicePt(P1)}, R);
     if (SquareTask())
         Labels(I18, {LabelNear(PointP(), -2, -22, "P")});
     else
@@ -414,22 +431,32 @@ void Step27() {
 }
 
 // ------------------------------------------------------------ the cone
-enum Cone { P = 2, Centre, AxisEnd, TouchC, TouchD, TouchB, TouchA, ConeE, ConeA, ConeC, ConeB, D };
+// P, the base ellipse's centre and the end of its axis, the points where
+// the tangents touch it, the trapezium EACB of the tangents, the distance
+// point D; E and C carried along the rays from P onto the picture base;
+// OneAndHeight holds the x of the point 1 on the base and the y of the
+// height's top; the base's centre 0 and ApexLevel (only a y); the bars of
+// 2R and H; the ends of the outline generators on the ellipse.
+enum Cone {
+    P = 2, Centre, AxisEnd, TouchC, TouchD, TouchB, TouchA, ConeE, ConeA, ConeC, ConeB, D,
+    EBeyond, CBeyond, OneAndHeight, BaseCentre, ApexLevel, RadiusBarStart, RadiusBarEnd, HeightBarStart, HeightBarEnd,
+    GeneratorEnd1, GeneratorEnd2,
+};
 enum ConePlan { PlanE = 50, PlanA, PlanB, PlanC, PlanS, PlanE1, PlanC1, PlanO, Plan1 };
 
 // The ellipse points where the tangents touch and the generators end.
 struct EllipsePoint {
     int slot, point;
 };
-const EllipsePoint Touching[] = {{TouchC, 346}, {TouchD, 724}, {TouchB, 76}, {TouchA, 575}, {23, 425}, {24, 761}};
+const EllipsePoint Touching[] = {{TouchC, 346}, {TouchD, 724}, {TouchB, 76}, {TouchA, 575}, {GeneratorEnd1, 425}, {GeneratorEnd2, 761}};
 // The ellipse of the cone's base: 1001 points in whole design units.
 std::vector<POINT> ConeBase;
 
 void ComputeConeScene() {
     const double s = 1.2;
-    d.Set(0, 20, 140);
-    tx[1] = tx[0] + 330;
-    d.Set(P, tx[0] + 30, 140);
+    d.Set(HorizonStart, 20, 140);
+    tx[HorizonEnd] = tx[HorizonStart] + 330;
+    d.Set(P, tx[HorizonStart] + 30, 140);
     d.Set(Centre, 20 + 100 * s, 140 + 150 * s);
     d.Set(AxisEnd, tx[Centre] - 30, ty[Centre] - 40);
     const double axisSlope = d.Slope(Centre, AxisEnd);
@@ -448,22 +475,22 @@ void ComputeConeScene() {
     const double diagonalSlope = d.Slope(ConeE, ConeB);
     MeetLevel(D, ConeE, diagonalSlope, 140);
     tx[D] -= 2;
-    Lerp(d, 14, P, ConeE, 1.3);
-    Lerp(d, 15, P, ConeC, 1.3);
+    Lerp(d, EBeyond, P, ConeE, 1.3);
+    Lerp(d, CBeyond, P, ConeC, 1.3);
     // Half the side, the radius and the height of the cone.
     const double halfSide = (tx[ConeC] - tx[ConeE]) / 2;
     const double radius = 1.25 * halfSide;
     const double height = 2.75 * halfSide;
-    MeetLevel(16, ConeE, diagonalSlope, ty[15]);
-    ty[16] = ty[15] - height;
+    MeetLevel(OneAndHeight, ConeE, diagonalSlope, ty[CBeyond]);
+    ty[OneAndHeight] = ty[CBeyond] - height;
     const double sideSlope = d.Slope(ConeA, ConeC);
-    d.Meet(17, ConeE, diagonalSlope, ConeA, sideSlope);
-    const double slopeToD = d.Slope(16, D);
-    ty[18] = ty[16] + slopeToD * (tx[17] - tx[16]);
-    d.Set(19, 70, 500);
-    d.Set(20, 70 + 2 * radius, 500);
-    d.Set(21, 70, 535);
-    d.Set(22, 70 + height, 535);
+    d.Meet(BaseCentre, ConeE, diagonalSlope, ConeA, sideSlope);
+    const double slopeToD = d.Slope(OneAndHeight, D);
+    ty[ApexLevel] = ty[OneAndHeight] + slopeToD * (tx[BaseCentre] - tx[OneAndHeight]);
+    d.Set(RadiusBarStart, 70, 500);
+    d.Set(RadiusBarEnd, 70 + 2 * radius, 500);
+    d.Set(HeightBarStart, 70, 535);
+    d.Set(HeightBarEnd, 70 + height, 535);
     // The plan of the square with E'C' on the picture base, and S1 the
     // principal distance PD below it.
     d.Set(PlanE, 500, ty[ConeC]);
@@ -480,22 +507,22 @@ void ComputeConeScene() {
 }
 
 Pt PointU() { return DeviceXY(P, ConeE); }
-Pt ConeApex() { return DeviceXY(17, 18); }
+Pt ConeApex() { return DeviceXY(BaseCentre, ApexLevel); }
 Pt PlanP() { return DeviceXY(PlanS, PlanE); }    // the foot of S1 on the picture base
-Pt BaseP() { return DeviceXY(P, 15); }           // P on the picture base in perspective
-Pt Point1() { return DeviceXY(16, 15); }         // point 1 on the picture base
+Pt BaseP() { return DeviceXY(P, CBeyond); }           // P on the picture base in perspective
+Pt Point1() { return DeviceXY(OneAndHeight, CBeyond); }         // point 1 on the picture base
 
 void Step56() {
     ComputeConeScene();
     ClearScreen();
-    Line(ThickPen(0), DevicePt(0), DeviceXY(1, 0));
+    Line(ThickPen(0), DevicePt(HorizonStart), DeviceXY(HorizonEnd, HorizonStart));
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(P)}, R);
-    for (int i : {19, 20, 21, 22}) Tick(DevicePt(i), 0, -5, 0, 5);
+    for (int i : {RadiusBarStart, RadiusBarEnd, HeightBarStart, HeightBarEnd}) Tick(DevicePt(i), 0, -5, 0, 5);
     Select(ThickPen(4));
     DrawPointPathScaled(ConeBase);
-    Line(DevicePt(19), DevicePt(20));
-    Line(DevicePt(21), DevicePt(22));
-    Labels(I18, {LabelNear(DevicePt(0), -4, 4, "h"), LabelNear(DevicePt(P), -2, -22, "P"), LabelNear(DevicePt(19), 80, -20, "2R"), LabelNear(DevicePt(21), 100, -20, "H")});
+    Line(DevicePt(RadiusBarStart), DevicePt(RadiusBarEnd));
+    Line(DevicePt(HeightBarStart), DevicePt(HeightBarEnd));
+    Labels(I18, {LabelNear(DevicePt(HorizonStart), -4, 4, "h"), LabelNear(DevicePt(P), -2, -22, "P"), LabelNear(DevicePt(RadiusBarStart), 80, -20, "2R"), LabelNear(DevicePt(HeightBarStart), 100, -20, "H")});
     Text15_27Page11();
 }
 
@@ -515,10 +542,10 @@ void Step57() {
 void Step58() {
     Line(ThinPen(4), DevicePt(ConeE), DevicePt(D));
     Line(DevicePt(ConeA), DevicePt(ConeC));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(ConeC), DevicePt(ConeA), DevicePt(17), DevicePt(ConeE), DevicePt(ConeB)}, R);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(ConeC), DevicePt(ConeA), DevicePt(BaseCentre), DevicePt(ConeE), DevicePt(ConeB)}, R);
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(D)}, R);
     Labels(I18, {LabelNear(DevicePt(D), -2, -20, "D")});
-    Labels(I17, {LabelNear(DevicePt(17), -3, 5, "0")});
+    Labels(I17, {LabelNear(DevicePt(BaseCentre), -3, 5, "0")});
 }
 
 void Step59() {
@@ -594,48 +621,48 @@ void Step64() {
 }
 
 void Step65() {
-    Line(ThinPen(4), DevicePt(ConeE), DevicePt(14));
-    Line(DevicePt(ConeC), DevicePt(15));
-    Line(DevicePt(14), DevicePt(15));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(ConeE), DevicePt(ConeC), DevicePt(14), DevicePt(15)}, R);
-    Labels(I17, {LabelNear(DevicePt(14), 80, -20, "2R")});
+    Line(ThinPen(4), DevicePt(ConeE), DevicePt(EBeyond));
+    Line(DevicePt(ConeC), DevicePt(CBeyond));
+    Line(DevicePt(EBeyond), DevicePt(CBeyond));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(ConeE), DevicePt(ConeC), DevicePt(EBeyond), DevicePt(CBeyond)}, R);
+    Labels(I17, {LabelNear(DevicePt(EBeyond), 80, -20, "2R")});
 }
 
 void Step66() {
     Line(ThinPen(4), PointU(), BaseP());
-    Line(ThickPen(0), DeviceXY(0, 15), DevicePt(15, 30, 0));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(14), DevicePt(15)}, R);
+    Line(ThickPen(0), DeviceXY(HorizonStart, CBeyond), DevicePt(CBeyond, 30, 0));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(EBeyond), DevicePt(CBeyond)}, R);
     Dots(ThinPen(4), ColorBrush(4), {BaseP()}, R);
     LabelBar(BaseP(), -8, 2, 7);
     Labels(I17, {LabelNear(BaseP(), -8, 7, "P")});
-    Labels(I18, {LabelNear(DeviceXY(0, 15), -2, -20, "k")});
+    Labels(I18, {LabelNear(DeviceXY(HorizonStart, CBeyond), -2, -20, "k")});
 }
 
 void Step67() {
     Select(ThinPen(4));
     Select(ColorBrush(14));
     Line(DevicePt(ConeE), Point1());
-    Line(DevicePt(14), DeviceXY(0, 14));
-    Dots({DevicePt(14), DevicePt(ConeE), Point1()}, R);
+    Line(DevicePt(EBeyond), DeviceXY(HorizonStart, EBeyond));
+    Dots({DevicePt(EBeyond), DevicePt(ConeE), Point1()}, R);
     Labels(N16, {LabelNear(Point1(), 12, -17, "1")});
 }
 
 void Step68() {
-    Line(ThickPen(9), Point1(), DevicePt(16));
-    Line(DevicePt(21), DevicePt(22));
+    Line(ThickPen(9), Point1(), DevicePt(OneAndHeight));
+    Line(DevicePt(HeightBarStart), DevicePt(HeightBarEnd));
     Dots(ThinPen(4), ColorBrush(14), {Point1()}, R);
 }
 
-void Step69() { Line(ThinPen(4), DevicePt(16), DevicePt(D)); }
+void Step69() { Line(ThinPen(4), DevicePt(OneAndHeight), DevicePt(D)); }
 
 void Step70() {
-    Line(ThickPen(9), DevicePt(17), ConeApex());
-    Dots(ThinPen(4), ColorBrush(14), {Point1(), DevicePt(17), ConeApex()}, R);
+    Line(ThickPen(9), DevicePt(BaseCentre), ConeApex());
+    Dots(ThinPen(4), ColorBrush(14), {Point1(), DevicePt(BaseCentre), ConeApex()}, R);
 }
 
 void Step71() {
-    Line(ThickPen(9), ConeApex(), DevicePt(23));
-    Line(ConeApex(), DevicePt(24));
+    Line(ThickPen(9), ConeApex(), DevicePt(GeneratorEnd1));
+    Line(ConeApex(), DevicePt(GeneratorEnd2));
     Dots(ThinPen(4), ColorBrush(14), {ConeApex()}, R);
 }
 
@@ -643,19 +670,19 @@ void Step71() {
 // in white, then the visible base and the generators, the hidden base
 // dashed and the axis dash-dotted.
 void Step72() {
-    Line(ThickPen(14), ConeApex(), DevicePt(23));
-    Line(ConeApex(), DevicePt(24));
-    Line(ConeApex(), DevicePt(17));
+    Line(ThickPen(14), ConeApex(), DevicePt(GeneratorEnd1));
+    Line(ConeApex(), DevicePt(GeneratorEnd2));
+    Line(ConeApex(), DevicePt(BaseCentre));
     DrawPointPathScaled(ConeBase);
     Select(ThickPen(4));
     DrawPointPathScaled(ConeBase.data(), 426);
     DrawPointPathScaled(&ConeBase[761], 240);
-    Line(ConeApex(), DevicePt(23));
-    Line(ConeApex(), DevicePt(24));
+    Line(ConeApex(), DevicePt(GeneratorEnd1));
+    Line(ConeApex(), DevicePt(GeneratorEnd2));
     Select(DashedPen(12));
     DrawPointPathScaled(&ConeBase[425], 337);
-    Line(DashDotPen(0), ConeApex(), DevicePt(17));
-    Dots(ThinPen(4), ColorBrush(14), {ConeApex(), DevicePt(17)}, R);
+    Line(DashDotPen(0), ConeApex(), DevicePt(BaseCentre));
+    Dots(ThinPen(4), ColorBrush(14), {ConeApex(), DevicePt(BaseCentre)}, R);
 }
 
 const StepRoutine Steps[] = {

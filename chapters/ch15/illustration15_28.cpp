@@ -23,10 +23,22 @@ constexpr double R = 2.5;   // the radius of a point mark
 #define N15 15, 0, 0
 #define N13 13, 0, 0
 
+// The layout: the horizon's start O, the vanishing points, the rectangle
+// ABCE, the point 1 on CB at the height of E, K and the points 2, 3 on the
+// frontal line, the ticks of PD and of P1S1, 8, P1, D and N of the
+// picture; the plan A'B'C'E', the points 3, 1, 1' of the division of B'C',
+// the plan of the frontal line (the perpendicular's foot from A', its
+// ends); the auxiliary frame at W (E') with 1', 1, 5, 4 copied and 4', 5'
+// found; 4', 5', S1, 6', 7', the trace k in plan, 8', 9', P1 in plan; the
+// facade below the plan: the wall's corners, the rectangular opening's and
+// the triangular opening's corners.
 enum Scene {
     O = 0, VanishL = 2, VanishF, A, C, B, E, One, K, Two, Three, TickD, TickS, Eight = 15, P1, Dist, N,
-    A1 = 20, B1, C1, E1, W = 30, S1 = 42, Six, Seven, Trace1, Trace2, Eight1, Nine1, P1Plan = 50,
-    FacadeE = 60, FacadeC, FacadeTop, FacadeH, Opening = 64, Triangle = 68,
+    A1 = 20, B1, C1, E1, PlanThree, PlanOne, PlanOnePrime, FrontalFoot, FrontalStart, FrontalEnd,
+    W, CopyOnePrime, CopyOne, CopyFive, CopyFour, CopyFourPrime, CopyFivePrime,
+    FourPrime = 40, FivePrime, S1, Six, Seven, Trace1, Trace2, Eight1, Nine1, P1Plan = 50,
+    FacadeE = 60, FacadeC, FacadeTop, FacadeH, OpeningBottomLeft, OpeningBottomRight, OpeningTopRight, OpeningTopLeft,
+    TriangleLeft, TriangleRight, TriangleApex,
 };
 
 // The point of the line through p and entry i at design x.
@@ -58,30 +70,30 @@ ReconstructionLengths LayoutScene15_28(double s) {
     d.Set(C1, tx[B1], ty[B1] + 100 * s);
     d.Set(E1, tx[A1], ty[C1]);
     const double carrySlope = 1.5;
-    PointAlong(d, 24, B1, carrySlope, tx[Three] - tx[Two], LargerX);
-    PointAlong(d, 25, 24, carrySlope, tx[One] - tx[Three], LargerX);
-    d.Set(26, tx[C1], PointAtX(d.Stored(25), d.Slope(24, C1), tx[C1]).y);
-    const double m = d.Slope(E1, 26);
-    d.Meet(27, A1, -1 / m, E1, m);
-    PointAlong(d, 28, 27, m, 40, SmallerX);
-    PointAlong(d, 29, 26, m, 20, LargerX);
+    PointAlong(d, PlanThree, B1, carrySlope, tx[Three] - tx[Two], LargerX);
+    PointAlong(d, PlanOne, PlanThree, carrySlope, tx[One] - tx[Three], LargerX);
+    d.Set(PlanOnePrime, tx[C1], PointAtX(d.Stored(PlanOne), d.Slope(PlanThree, C1), tx[C1]).y);
+    const double m = d.Slope(E1, PlanOnePrime);
+    d.Meet(FrontalFoot, A1, -1 / m, E1, m);
+    PointAlong(d, FrontalStart, FrontalFoot, m, 40, SmallerX);
+    PointAlong(d, FrontalEnd, PlanOnePrime, m, 20, LargerX);
     // The auxiliary frame at W carries 4 and 5 into the plan.
     d.Set(W, 70, 395);
-    d.Set(31, tx[W] + tx[26] - tx[E1], ty[W] + ty[26] - ty[E1]);
-    d.Set(32, tx[W] + tx[One] - tx[E], ty[W]);
-    d.Set(33, tx[W] + tx[A] - tx[E], ty[W]);
-    d.Set(34, tx[W] + tx[C] - tx[E], ty[W]);
-    const double copySlope = d.Slope(32, 31);
-    d.Meet(35, 34, copySlope, W, m);
-    d.Meet(36, 33, copySlope, W, m);
-    d.Set(40, tx[E1] + tx[35] - tx[W], ty[E1] + ty[35] - ty[W]);
-    d.Set(41, tx[E1] + tx[36] - tx[W], ty[E1] + ty[36] - ty[W]);
-    const double slopeFromA = d.Slope(41, A1);
-    const double toC = d.Slope(40, C1);
-    d.Meet(S1, 41, slopeFromA, 40, toC);
+    d.Set(CopyOnePrime, tx[W] + tx[PlanOnePrime] - tx[E1], ty[W] + ty[PlanOnePrime] - ty[E1]);
+    d.Set(CopyOne, tx[W] + tx[One] - tx[E], ty[W]);
+    d.Set(CopyFive, tx[W] + tx[A] - tx[E], ty[W]);
+    d.Set(CopyFour, tx[W] + tx[C] - tx[E], ty[W]);
+    const double copySlope = d.Slope(CopyOne, CopyOnePrime);
+    d.Meet(CopyFourPrime, CopyFour, copySlope, W, m);
+    d.Meet(CopyFivePrime, CopyFive, copySlope, W, m);
+    d.Set(FourPrime, tx[E1] + tx[CopyFourPrime] - tx[W], ty[E1] + ty[CopyFourPrime] - ty[W]);
+    d.Set(FivePrime, tx[E1] + tx[CopyFivePrime] - tx[W], ty[E1] + ty[CopyFivePrime] - ty[W]);
+    const double slopeFromA = d.Slope(FivePrime, A1);
+    const double toC = d.Slope(FourPrime, C1);
+    d.Meet(S1, FivePrime, slopeFromA, FourPrime, toC);
     // 6', 7' and the trace of the picture plane through 7'.
-    PointAlong(d, Six, 41, m, tx[C] - tx[A], LargerX);
-    d.Meet(Seven, Six, slopeFromA, 40, toC);
+    PointAlong(d, Six, FivePrime, m, tx[C] - tx[A], LargerX);
+    d.Meet(Seven, Six, slopeFromA, FourPrime, toC);
     PointAlong(d, Trace1, Seven, m, 180, SmallerX);
     PointAlong(d, Trace2, Seven, m, 180, LargerX);
     PointAtX(d, Eight1, Seven, m, tx[E1]);
@@ -104,13 +116,13 @@ ReconstructionLengths LayoutScene15_28(double s) {
     d.Set(FacadeC, tx[FacadeE] + 250 * s, ty[FacadeE]);
     d.Set(FacadeTop, tx[FacadeC], ty[FacadeC] - 300 * s);
     d.Set(FacadeH, tx[FacadeE], ty[FacadeTop]);
-    d.Set(64, tx[FacadeE] + 30 * s, ty[FacadeE] - 30 * s);
-    d.Set(65, tx[64] + 90 * s, ty[64]);
-    d.Set(66, tx[65], ty[65] - 100 * s);
-    d.Set(67, tx[64], ty[66]);
-    d.Set(68, tx[64], ty[66] - 20 * s);
-    d.Set(69, tx[65], ty[68]);
-    d.Set(70, tx[64] + 45 * s, ty[68] - 110 * s);
+    d.Set(OpeningBottomLeft, tx[FacadeE] + 30 * s, ty[FacadeE] - 30 * s);
+    d.Set(OpeningBottomRight, tx[OpeningBottomLeft] + 90 * s, ty[OpeningBottomLeft]);
+    d.Set(OpeningTopRight, tx[OpeningBottomRight], ty[OpeningBottomRight] - 100 * s);
+    d.Set(OpeningTopLeft, tx[OpeningBottomLeft], ty[OpeningTopRight]);
+    d.Set(TriangleLeft, tx[OpeningBottomLeft], ty[OpeningTopRight] - 20 * s);
+    d.Set(TriangleRight, tx[OpeningBottomRight], ty[TriangleLeft]);
+    d.Set(TriangleApex, tx[OpeningBottomLeft] + 45 * s, ty[TriangleLeft] - 110 * s);
     return {measureRadius, principalDistance};
 }
 
@@ -121,8 +133,8 @@ namespace {
 Pt OnH(int i) { return DeviceXY(i, O); }
 Pt PointFour() { return DeviceXY(C, E); }
 Pt PointFive() { return DeviceXY(A, E); }
-Pt Point9() { return DeviceXY(Eight, E); }
-Pt Point10() { return DeviceXY(P1, Dist); }
+Pt PointNine() { return DeviceXY(Eight, E); }
+Pt PointTen() { return DeviceXY(P1, Dist); }
 Pt PointP() { return OnH(P1); }
 Pt PointD() { return OnH(Dist); }
 // The left edge of the window at the height of a point.
@@ -189,27 +201,27 @@ void Step2() {
 void Step3() {}
 
 void Step4() {
-    Line(ThickPen(4), DevicePt(B1), DevicePt(24));
-    Line(ThickPen(9), DevicePt(24), DevicePt(25));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(B1), DevicePt(24), DevicePt(25)}, R);
-    Labels(N15, {LabelNear(DevicePt(25), 4, -17, "1"), LabelNear(DevicePt(24), 4, -17, "3")});
+    Line(ThickPen(4), DevicePt(B1), DevicePt(PlanThree));
+    Line(ThickPen(9), DevicePt(PlanThree), DevicePt(PlanOne));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(B1), DevicePt(PlanThree), DevicePt(PlanOne)}, R);
+    Labels(N15, {LabelNear(DevicePt(PlanOne), 4, -17, "1"), LabelNear(DevicePt(PlanThree), 4, -17, "3")});
 }
 
 void Step5() {
-    Line(ThinPen(4), DevicePt(24), DevicePt(C1));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(24), DevicePt(C1)}, R);
+    Line(ThinPen(4), DevicePt(PlanThree), DevicePt(C1));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(PlanThree), DevicePt(C1)}, R);
 }
 
 void Step6() {
-    Line(ThickPen(9), DevicePt(C1), DevicePt(26));
-    Line(ThinPen(4), DevicePt(25), DevicePt(26));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(25), DevicePt(26), DevicePt(C1)}, R);
-    Labels(N15, {LabelNear(DevicePt(26), 8, -14, "1'")});
+    Line(ThickPen(9), DevicePt(C1), DevicePt(PlanOnePrime));
+    Line(ThinPen(4), DevicePt(PlanOne), DevicePt(PlanOnePrime));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(PlanOne), DevicePt(PlanOnePrime), DevicePt(C1)}, R);
+    Labels(N15, {LabelNear(DevicePt(PlanOnePrime), 8, -14, "1'")});
 }
 
 void Step7() {
-    Line(ThinPen(4), DevicePt(28), DevicePt(29));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(E1), DevicePt(26)}, R);
+    Line(ThinPen(4), DevicePt(FrontalStart), DevicePt(FrontalEnd));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(E1), DevicePt(PlanOnePrime)}, R);
 }
 
 // The band above the base is painted over and its perspective drawn again
@@ -241,41 +253,41 @@ void Step10() {
     WhiteRectPx(0, Trunc(Sy(400)), Trunc(Sx(500)), ScreenHeight);
     Select(ThinPen(4));
     Select(ColorBrush(14));
-    Line(DevicePt(W), DevicePt(31));
-    Line(DevicePt(W), DeviceXY(32, W));
-    Dots({DevicePt(W), DevicePt(31), DevicePt(32)}, R);
-    Labels(N15, {LabelNear(DevicePt(31), -3, 4, "1'"), LabelNear(DevicePt(32), -3, -18, "1")});
+    Line(DevicePt(W), DevicePt(CopyOnePrime));
+    Line(DevicePt(W), DeviceXY(CopyOne, W));
+    Dots({DevicePt(W), DevicePt(CopyOnePrime), DevicePt(CopyOne)}, R);
+    Labels(N15, {LabelNear(DevicePt(CopyOnePrime), -3, 4, "1'"), LabelNear(DevicePt(CopyOne), -3, -18, "1")});
     Labels(I16, {LabelNear(DevicePt(W), -2, -20, "E '")});
 }
 
 void Step11() {
-    Line(ThinPen(4), DevicePt(W), DeviceXY(33, W));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(W), DeviceXY(33, W), DeviceXY(34, W)}, R);
-    Labels(N15, {LabelNear(DevicePt(33), -3, 4, "5"), LabelNear(DevicePt(34), -3, -18, "4")});
+    Line(ThinPen(4), DevicePt(W), DeviceXY(CopyFive, W));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(W), DeviceXY(CopyFive, W), DeviceXY(CopyFour, W)}, R);
+    Labels(N15, {LabelNear(DevicePt(CopyFive), -3, 4, "5"), LabelNear(DevicePt(CopyFour), -3, -18, "4")});
 }
 
 void Step12() {
-    Line(ThinPen(4), DevicePt(32), DevicePt(31));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(32), DevicePt(31)}, R);
+    Line(ThinPen(4), DevicePt(CopyOne), DevicePt(CopyOnePrime));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(CopyOne), DevicePt(CopyOnePrime)}, R);
 }
 
 void Step13() {
-    Line(ThinPen(4), DevicePt(34), DevicePt(35));
-    Line(DevicePt(33), DevicePt(36));
-    Line(DevicePt(W), DevicePt(36));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(34), DevicePt(35), DevicePt(33), DevicePt(36), DevicePt(W), DevicePt(C1)}, R);
-    Labels(N15, {LabelNear(DevicePt(35), -3, 4, "4'"), LabelNear(DevicePt(36), -3, -18, "5'")});
+    Line(ThinPen(4), DevicePt(CopyFour), DevicePt(CopyFourPrime));
+    Line(DevicePt(CopyFive), DevicePt(CopyFivePrime));
+    Line(DevicePt(W), DevicePt(CopyFivePrime));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(CopyFour), DevicePt(CopyFourPrime), DevicePt(CopyFive), DevicePt(CopyFivePrime), DevicePt(W), DevicePt(C1)}, R);
+    Labels(N15, {LabelNear(DevicePt(CopyFourPrime), -3, 4, "4'"), LabelNear(DevicePt(CopyFivePrime), -3, -18, "5'")});
 }
 
 void Step14() {
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(40), DevicePt(41)}, R);
-    Labels(N15, {LabelNear(DevicePt(40), -2, 4, "4'"), LabelNear(DevicePt(41), -15, -3, "5'")});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(FourPrime), DevicePt(FivePrime)}, R);
+    Labels(N15, {LabelNear(DevicePt(FourPrime), -2, 4, "4'"), LabelNear(DevicePt(FivePrime), -15, -3, "5'")});
 }
 
 void Step15() {
     Line(ThinPen(4), DevicePt(A1), DevicePt(S1));
     Line(DevicePt(C1), DevicePt(S1));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(C1), DevicePt(40), DevicePt(41), DevicePt(S1)}, R);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(C1), DevicePt(FourPrime), DevicePt(FivePrime), DevicePt(S1)}, R);
     Labels(I18, {LabelNear(DevicePt(S1), -18, -10, "S")});
     Labels(N13, {LabelNear(DevicePt(S1), -10, 0, "1")});
 }
@@ -313,15 +325,15 @@ void Step20() {
 }
 
 void Step21() {
-    Dots(ThinPen(9), ColorBrush(14), {Point9()}, R);
-    Labels(N15, {LabelNear(Point9(), 4, 2, "9")});
+    Dots(ThinPen(9), ColorBrush(14), {PointNine()}, R);
+    Labels(N15, {LabelNear(PointNine(), 4, 2, "9")});
 }
 
 void Step22() {
     Select(ThinPen(4));
-    Path({DevicePt(E), DevicePt(Eight), Point9()});
+    Path({DevicePt(E), DevicePt(Eight), PointNine()});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(Eight)}, R);
-    Dots(ThinPen(9), ColorBrush(14), {Point9()}, R);
+    Dots(ThinPen(9), ColorBrush(14), {PointNine()}, R);
     Labels(N15, {LabelNear(DevicePt(Eight), 0, 2, "8")});
 }
 
@@ -372,16 +384,16 @@ void Step27() {
 
 void Step28() {
     Select(ThinPen(9));
-    DrawArc(CurveBox::AboutDevice(PointP(), Sx(Lengths.principalDistance), Sy(Lengths.principalDistance)), Point10(), PointD());
-    Line(ThinPen(2), DevicePt(P1), Point10());
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P1), Point10()}, R);
+    DrawArc(CurveBox::AboutDevice(PointP(), Sx(Lengths.principalDistance), Sy(Lengths.principalDistance)), PointTen(), PointD());
+    Line(ThinPen(2), DevicePt(P1), PointTen());
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P1), PointTen()}, R);
     Labels(N15, {LabelNear(DeviceXY(P1, Dist), -8, 4, "10")});
 }
 
 void Step29() {
-    Line(ThinPen(9), OnH(VanishF), Point10());
-    DrawArc(CurveBox::AboutDevice(OnH(VanishF), Sx(Lengths.measureRadius), Sy(Lengths.measureRadius)), OnH(N), Point10());
-    Dots(ThinPen(4), ColorBrush(14), {OnH(VanishF), Point10(), OnH(N)}, R);
+    Line(ThinPen(9), OnH(VanishF), PointTen());
+    DrawArc(CurveBox::AboutDevice(OnH(VanishF), Sx(Lengths.measureRadius), Sy(Lengths.measureRadius)), OnH(N), PointTen());
+    Dots(ThinPen(4), ColorBrush(14), {OnH(VanishF), PointTen(), OnH(N)}, R);
     Labels(I18, {LabelNear(OnH(N), -5, -20, "N")});
 }
 
@@ -409,13 +421,13 @@ void Facade() {
     Select(ThickPen(4));
     Select(ColorBrush(14));
     PolygonOf({DevicePt(FacadeE), DevicePt(FacadeC), DevicePt(FacadeTop), DevicePt(FacadeH)});
-    PolygonOf({DevicePt(64), DevicePt(65), DevicePt(66), DevicePt(67)});
-    PolygonOf({DevicePt(68), DevicePt(69), DevicePt(70)});
+    PolygonOf({DevicePt(OpeningBottomLeft), DevicePt(OpeningBottomRight), DevicePt(OpeningTopRight), DevicePt(OpeningTopLeft)});
+    PolygonOf({DevicePt(TriangleLeft), DevicePt(TriangleRight), DevicePt(TriangleApex)});
     Select(ThinPen(4));
-    for (int i : {64, 67, 68, 70}) Line(DevicePt(i), DeviceXY(FacadeE, i));
-    for (int i : {64, 70, 65}) Line(DevicePt(i), DeviceXY(i, FacadeE));
-    Dots({DevicePt(FacadeE), DevicePt(FacadeC), DeviceXY(FacadeE, 64), DeviceXY(FacadeE, 67), DeviceXY(FacadeE, 68),
-          DeviceXY(FacadeE, 70), DevicePt(FacadeH), DeviceXY(68, FacadeE), DeviceXY(69, FacadeE), DeviceXY(70, FacadeE)},
+    for (int i : {OpeningBottomLeft, OpeningTopLeft, TriangleLeft, TriangleApex}) Line(DevicePt(i), DeviceXY(FacadeE, i));
+    for (int i : {OpeningBottomLeft, TriangleApex, OpeningBottomRight}) Line(DevicePt(i), DeviceXY(i, FacadeE));
+    Dots({DevicePt(FacadeE), DevicePt(FacadeC), DeviceXY(FacadeE, OpeningBottomLeft), DeviceXY(FacadeE, OpeningTopLeft), DeviceXY(FacadeE, TriangleLeft),
+          DeviceXY(FacadeE, TriangleApex), DevicePt(FacadeH), DeviceXY(TriangleLeft, FacadeE), DeviceXY(TriangleRight, FacadeE), DeviceXY(TriangleApex, FacadeE)},
          R);
     Labels(I16, {LabelNear(DevicePt(FacadeE), -2, 4, "E ''"), LabelNear(DevicePt(FacadeC), -15, 4, "C ''"), LabelNear(DevicePt(FacadeH), -2, -22, "H ''")});
 }
@@ -440,7 +452,7 @@ void ComputeElement() {
     for (int i : {A, C, B, E}) d.Set(i, tx[i] - 30, ty[i] + 270);
     ty[Eight] += 270;
     tx[N] -= 30;
-    for (int i = FacadeE; i <= 70; ++i) d.Set(i, tx[i] - 105, ty[i] - 134);
+    for (int i = FacadeE; i <= TriangleApex; ++i) d.Set(i, tx[i] - 105, ty[i] - 134);
     Lerp(d, CPlus, E, C, 1.7);
     Lerp(d, BPlus, A, B, 2.1);
     const double k = ty[Eight], h = ty[O];
@@ -450,14 +462,14 @@ void ComputeElement() {
     const double kEC = d.Slope(E, C);
     d.Set(Ek, Meet(n, Slope(n, d.Stored(E)), {0, k}, 0));
     d.Set(Ck, Meet(n, Slope(n, d.Stored(C)), {0, k}, 0));
-    d.Set(K1, tx[Ek] + tx[64] - tx[FacadeE], k);
-    d.Set(K2, tx[Ek] + tx[70] - tx[FacadeE], k);
-    d.Set(K3, tx[Ek] + tx[69] - tx[FacadeE], k);
+    d.Set(K1, tx[Ek] + tx[OpeningBottomLeft] - tx[FacadeE], k);
+    d.Set(K2, tx[Ek] + tx[TriangleApex] - tx[FacadeE], k);
+    d.Set(K3, tx[Ek] + tx[TriangleRight] - tx[FacadeE], k);
     for (int i = 0; i < 3; ++i) d.Set(E1e + i, Meet(n, Slope(n, d.Stored(K1 + i)), d.Stored(E), kEC));
     // The height scale at Ck, its marks carried to the vertical through C.
     ty[Hk] = k - (ty[FacadeE] - ty[FacadeH]);
     d.Set(CTop, PointAtX(n, Slope(n, {tx[Ck], ty[Hk]}), tx[C]));
-    const int heights[] = {64, 67, 68, 70};
+    const int heights[] = {OpeningBottomLeft, OpeningTopLeft, TriangleLeft, TriangleApex};
     for (int i = 0; i < 4; ++i) {
         const Pt mark = {tx[Ck], ty[heights[i]]};
         d.Set(C4 + i, PointAtX(n, Slope(n, mark), tx[C]));
@@ -553,10 +565,10 @@ void Step32() {
     Line(DevicePt(B), OnH(VanishL));
     Dots({OnH(VanishL), OnH(N)}, R);
     ElementLabels(true, -20);
-    Labels(N15, {LabelNear(DeviceXY(64, FacadeE), -2, 4, "1"), LabelNear(DeviceXY(70, FacadeE), -2, 4, "2"),
-                 LabelNear(DeviceXY(65, FacadeE), -2, 4, "3"), LabelNear(DeviceXY(FacadeE, 64), 6, -17, "4"),
-                 LabelNear(DeviceXY(FacadeE, 67), 6, -17, "5"), LabelNear(DeviceXY(FacadeE, 68), 6, -17, "6"),
-                 LabelNear(DeviceXY(FacadeE, 70), 6, -17, "7")});
+    Labels(N15, {LabelNear(DeviceXY(OpeningBottomLeft, FacadeE), -2, 4, "1"), LabelNear(DeviceXY(TriangleApex, FacadeE), -2, 4, "2"),
+                 LabelNear(DeviceXY(OpeningBottomRight, FacadeE), -2, 4, "3"), LabelNear(DeviceXY(FacadeE, OpeningBottomLeft), 6, -17, "4"),
+                 LabelNear(DeviceXY(FacadeE, OpeningTopLeft), 6, -17, "5"), LabelNear(DeviceXY(FacadeE, TriangleLeft), 6, -17, "6"),
+                 LabelNear(DeviceXY(FacadeE, TriangleApex), 6, -17, "7")});
     Text15_28Page3();
 }
 
@@ -590,7 +602,7 @@ void Step36() {
 }
 
 // Steps 37 and 38 draw in the black pen that the bar over "H ''" left.
-void Step37() { Dots({ScaleMark(64), ScaleMark(67), ScaleMark(68), ScaleMark(70)}, R); }
+void Step37() { Dots({ScaleMark(OpeningBottomLeft), ScaleMark(OpeningTopLeft), ScaleMark(TriangleLeft), ScaleMark(TriangleApex)}, R); }
 
 void Step38() {
     Line(ThinPen(0), ScaleTop(), OnH(N));
@@ -599,8 +611,8 @@ void Step38() {
 
 void Step39() {
     Select(ThinPen(4));
-    for (int i : {64, 67, 68, 70}) Line(ScaleMark(i), OnH(N));
-    Dots({ScaleMark(64), DevicePt(C4), ScaleMark(67), DevicePt(C5), ScaleMark(68), DevicePt(C6), ScaleMark(70), DevicePt(C7),
+    for (int i : {OpeningBottomLeft, OpeningTopLeft, TriangleLeft, TriangleApex}) Line(ScaleMark(i), OnH(N));
+    Dots({ScaleMark(OpeningBottomLeft), DevicePt(C4), ScaleMark(OpeningTopLeft), DevicePt(C5), ScaleMark(TriangleLeft), DevicePt(C6), ScaleMark(TriangleApex), DevicePt(C7),
           OnH(N)},
          R);
 }
@@ -712,8 +724,8 @@ void Step51() {
     WallOutline();
     Select(ColorBrush(14));
     PolygonOf({DevicePt(FacadeE), DevicePt(FacadeC), DevicePt(FacadeTop), DevicePt(FacadeH)});
-    PolygonOf({DevicePt(64), DevicePt(65), DevicePt(66), DevicePt(67)});
-    PolygonOf({DevicePt(68), DevicePt(69), DevicePt(70)});
+    PolygonOf({DevicePt(OpeningBottomLeft), DevicePt(OpeningBottomRight), DevicePt(OpeningTopRight), DevicePt(OpeningTopLeft)});
+    PolygonOf({DevicePt(TriangleLeft), DevicePt(TriangleRight), DevicePt(TriangleApex)});
     Select(ThickPen(0));
     Line(LeftEdgeAt(DevicePt(O)), OnH(A));
     Line(OnH(C), {LineEnd().x, DevicePt(O).y});

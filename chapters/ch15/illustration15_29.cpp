@@ -18,101 +18,123 @@ const Drawing d(DesignUnits);
 #define I18 18
 #define I17 17
 
+// The file's points.  The data: the plan's corners B' and E' and the front
+// view's G'' and C'' (the other corners mix their x and y), the trial plan
+// of A and A's height (a y: first a trial, at last the height of A''); the
+// trace k through TraceMiddle, P1, the reference points 6 and 7 on k (first
+// a trial), S1, the right-angle sign at P1, L1 and F1.  The picture: the
+// base line from BaseStart and the horizon from HorizonStart; PColumn,
+// LColumn and FColumn only the x of P, L, F and of P1, L1, F1 below them;
+// the reference points 1-4 on k and their places on the base line (only
+// an x, 3 raised by the rectangle's height), the right-angle sign at 4; the
+// rectangle's perspective E, C, B, G with the secondary projections of C
+// and B, the vanishing point F-bar; the base points of 6 and 7 (only an x),
+// A1, the top of A's height H on the line through 7, A itself and the
+// reference point 5.
+enum : int {
+    BPlan, EPlan, GFront, CFront, ATrialPlan, AHeight, TraceMiddle, TraceStart, TraceEnd, P1,
+    Ref6Plan, Ref7Plan, S1, SignOnTrace, SignOnRay, SignCorner, SignDot, L1, F1, BaseStart,
+    PColumn, LColumn, FColumn, Ref1Plan, Ref2Plan, HorizonStart, Ref1Column, Ref2Column, Ref3Plan,
+    Ref3Raised, Ref4Plan, Ref4Column, Sign4OnTrace, Sign4OnRay, Sign4Corner, Sign4Dot,
+    E = 40, CPlanImage, BPlanImage, G, C, B,
+    FBar = 50, Ref6Column, Ref7Column, A1, AHeightTop, A, Ref5,
+};
+
 // The Monge drawing's unit.
 constexpr double Unit = 1.3;
 constexpr double PictureP = 590, BaseY = 520, HorizonY = 400;
 
 // The x of a point of k carried onto the base line: its distance from P1
 // laid off from P to the left or right.
-double Carried(int i) { return tx[i] < tx[9] ? PictureP - Distance(d, 9, i) : PictureP + Distance(d, 9, i); }
+double Carried(int i) { return tx[i] < tx[P1] ? PictureP - Distance(d, P1, i) : PictureP + Distance(d, P1, i); }
 
 void ComputeInclinedRectangle() {
-    d.Set(0, 50, 290);
-    d.Set(1, 50 + 90 * Unit, 290 + 60 * Unit);
-    d.Set(2, 50, 290 - 30 * Unit);
-    d.Set(3, tx[1], 290 - 90 * Unit);
-    d.Set(6, tx[1] + 20 * Unit, ty[1] + 20 * Unit);
+    d.Set(BPlan, 50, 290);
+    d.Set(EPlan, 50 + 90 * Unit, 290 + 60 * Unit);
+    d.Set(GFront, 50, 290 - 30 * Unit);
+    d.Set(CFront, tx[EPlan], 290 - 90 * Unit);
+    d.Set(TraceMiddle, tx[EPlan] + 20 * Unit, ty[EPlan] + 20 * Unit);
     // The trial plan and level of A.
-    d.Set(4, tx[1] - 12 * Unit, ty[0] + 20 * Unit);
-    d.Set(5, tx[4], ty[3] + 8 * Unit);
+    d.Set(ATrialPlan, tx[EPlan] - 12 * Unit, ty[BPlan] + 20 * Unit);
+    d.Set(AHeight, tx[ATrialPlan], ty[CFront] + 8 * Unit);
     // The trace k of the picture plane.
     const double k = -1;
-    PointAlong(d, 7, 6, k, 170 * Unit, SmallerX);
-    PointAlong(d, 8, 6, k, 170 * Unit, LargerX);
-    PointAtX(d, 10, 6, k, tx[4]);
-    d.Meet(11, 6, k, 4, 0);
-    tx[11] += 1;
+    PointAlong(d, TraceStart, TraceMiddle, k, 170 * Unit, SmallerX);
+    PointAlong(d, TraceEnd, TraceMiddle, k, 170 * Unit, LargerX);
+    PointAtX(d, Ref6Plan, TraceMiddle, k, tx[ATrialPlan]);
+    d.Meet(Ref7Plan, TraceMiddle, k, ATrialPlan, 0);
+    tx[Ref7Plan] += 1;
     // P1, S1 and the right-angle sign at P1.
-    PointAlong(d, 9, 6, k, 25 * Unit, LargerX);
-    const double kSlope = d.Slope(7, 8);
+    PointAlong(d, P1, TraceMiddle, k, 25 * Unit, LargerX);
+    const double kSlope = d.Slope(TraceStart, TraceEnd);
     const double n = -1 / kSlope;
-    PointAlong(d, 12, 9, n, 130 * Unit, LargerX);
-    PointAlong(d, 13, 9, kSlope, 13, LargerX);
-    PointAlong(d, 14, 9, n, 13, LargerX);
-    PointAlong(d, 15, 14, kSlope, 13, LargerX);
-    d.Set(16, (tx[13] + tx[14]) / 2 + 0.5, (ty[13] + ty[14]) / 2 + 0.5);
+    PointAlong(d, S1, P1, n, 130 * Unit, LargerX);
+    PointAlong(d, SignOnTrace, P1, kSlope, 13, LargerX);
+    PointAlong(d, SignOnRay, P1, n, 13, LargerX);
+    PointAlong(d, SignCorner, SignOnRay, kSlope, 13, LargerX);
+    d.Set(SignDot, (tx[SignOnTrace] + tx[SignOnRay]) / 2 + 0.5, (ty[SignOnTrace] + ty[SignOnRay]) / 2 + 0.5);
     // L1, F1, the reference points 1-4 of the plan, the sign at 4.
-    d.Meet(17, 6, kSlope, 12, 0);
-    tx[17] += 1;
-    PointAtX(d, 18, 6, kSlope, tx[12]);
-    PointAtX(d, 23, 6, kSlope, tx[1]);
-    d.Meet(24, 6, kSlope, 1, d.Slope(1, 12));
-    d.Meet(28, 6, kSlope, 0, 0);
-    d.Set(30, Meet(d.Stored(6), kSlope, {tx[0], ty[1]}, n));
-    PointAlong(d, 32, 30, kSlope, 13, SmallerX);
-    PointAlong(d, 33, 30, n, 13, SmallerX);
-    PointAlong(d, 34, 33, kSlope, 13, SmallerX);
-    d.Set(35, (tx[32] + tx[33]) / 2, (ty[32] + ty[33]) / 2 + 0.5);
+    d.Meet(L1, TraceMiddle, kSlope, S1, 0);
+    tx[L1] += 1;
+    PointAtX(d, F1, TraceMiddle, kSlope, tx[S1]);
+    PointAtX(d, Ref1Plan, TraceMiddle, kSlope, tx[EPlan]);
+    d.Meet(Ref2Plan, TraceMiddle, kSlope, EPlan, d.Slope(EPlan, S1));
+    d.Meet(Ref3Plan, TraceMiddle, kSlope, BPlan, 0);
+    d.Set(Ref4Plan, Meet(d.Stored(TraceMiddle), kSlope, {tx[BPlan], ty[EPlan]}, n));
+    PointAlong(d, Sign4OnTrace, Ref4Plan, kSlope, 13, SmallerX);
+    PointAlong(d, Sign4OnRay, Ref4Plan, n, 13, SmallerX);
+    PointAlong(d, Sign4Corner, Sign4OnRay, kSlope, 13, SmallerX);
+    d.Set(Sign4Dot, (tx[Sign4OnTrace] + tx[Sign4OnRay]) / 2, (ty[Sign4OnTrace] + ty[Sign4OnRay]) / 2 + 0.5);
     // The picture: base line, horizon, P and the carried points.
-    d.Set(19, 380, BaseY);
-    d.Set(25, 380, HorizonY);
-    tx[20] = PictureP;
-    tx[21] = Carried(17);
-    tx[22] = Carried(18);
-    tx[26] = Carried(23);
-    tx[27] = Carried(24);
-    d.Set(29, Carried(28), BaseY - (ty[2] - ty[3]));
-    tx[31] = Carried(30);
-    const Pt l = {tx[21], HorizonY}, f = {tx[22], HorizonY}, p = {PictureP, HorizonY};
-    const Pt one = {tx[26], BaseY}, three = {tx[29], BaseY}, four = {tx[31], BaseY};
+    d.Set(BaseStart, 380, BaseY);
+    d.Set(HorizonStart, 380, HorizonY);
+    tx[PColumn] = PictureP;
+    tx[LColumn] = Carried(L1);
+    tx[FColumn] = Carried(F1);
+    tx[Ref1Column] = Carried(Ref1Plan);
+    tx[Ref2Column] = Carried(Ref2Plan);
+    d.Set(Ref3Raised, Carried(Ref3Plan), BaseY - (ty[GFront] - ty[CFront]));
+    tx[Ref4Column] = Carried(Ref4Plan);
+    const Pt l = {tx[LColumn], HorizonY}, f = {tx[FColumn], HorizonY}, p = {PictureP, HorizonY};
+    const Pt one = {tx[Ref1Column], BaseY}, three = {tx[Ref3Raised], BaseY}, four = {tx[Ref4Column], BaseY};
     const double k1F = Slope(one, f), k3L = Slope(three, l);
-    d.Set(40, PointAtX(one, k1F, tx[27]));
-    d.Set(41, Meet(one, k1F, three, k3L));
-    d.Set(43, Meet(d.Stored(40), Slope(d.Stored(40), l), four, Slope(four, p)));
-    d.Set(42, Meet(d.Stored(43), Slope(d.Stored(43), f), three, k3L));
-    const double kBC = Slope(l, d.Stored(29));
-    d.Set(44, PointAtX(l, kBC, tx[41]));
-    d.Set(45, PointAtX(l, kBC, tx[42]));
-    d.Meet(50, 40, d.Slope(40, 44), 43, d.Slope(43, 45));
+    d.Set(E, PointAtX(one, k1F, tx[Ref2Column]));
+    d.Set(CPlanImage, Meet(one, k1F, three, k3L));
+    d.Set(G, Meet(d.Stored(E), Slope(d.Stored(E), l), four, Slope(four, p)));
+    d.Set(BPlanImage, Meet(d.Stored(G), Slope(d.Stored(G), f), three, k3L));
+    const double kBC = Slope(l, d.Stored(Ref3Raised));
+    d.Set(C, PointAtX(l, kBC, tx[CPlanImage]));
+    d.Set(B, PointAtX(l, kBC, tx[BPlanImage]));
+    d.Meet(FBar, E, d.Slope(E, C), G, d.Slope(G, B));
     // A: its perspective from the trial position, then reconstructed.
-    tx[51] = Carried(10);
-    tx[52] = Carried(11);
-    const Pt t51 = {tx[51], BaseY}, t52 = {tx[52], BaseY};
-    d.Set(53, Meet(l, Slope(l, t52), f, Slope(f, t51)));
-    d.Set(54, tx[52], BaseY - (ty[2] - ty[5]));
-    d.Set(55, PointAtX(l, Slope(l, d.Stored(54)), tx[53]));
-    d.Set(56, Meet(d.Stored(40), Slope(d.Stored(40), l), d.Stored(50), d.Slope(50, 55)));
-    tx[51] = Meet(f, Slope(f, d.Stored(56)), {0, BaseY}, 0).x;
-    const Pt six = {tx[51], BaseY};
-    d.Set(53, PointAtX(six, Slope(six, f), tx[55]));
-    tx[52] = Meet(l, Slope(l, d.Stored(53)), {0, BaseY}, 0).x;
-    d.Set(54, PointAtX(l, Slope(l, d.Stored(55)), tx[52]));
-    PointAlong(d, 10, 9, kSlope, PictureP - tx[51], SmallerX);
-    PointAlong(d, 11, 9, kSlope, tx[52] - PictureP, LargerX);
-    ty[5] = ty[2] - (BaseY - ty[54]);
+    tx[Ref6Column] = Carried(Ref6Plan);
+    tx[Ref7Column] = Carried(Ref7Plan);
+    const Pt trial6 = {tx[Ref6Column], BaseY}, trial7 = {tx[Ref7Column], BaseY};
+    d.Set(A1, Meet(l, Slope(l, trial7), f, Slope(f, trial6)));
+    d.Set(AHeightTop, tx[Ref7Column], BaseY - (ty[GFront] - ty[AHeight]));
+    d.Set(A, PointAtX(l, Slope(l, d.Stored(AHeightTop)), tx[A1]));
+    d.Set(Ref5, Meet(d.Stored(E), Slope(d.Stored(E), l), d.Stored(FBar), d.Slope(FBar, A)));
+    tx[Ref6Column] = Meet(f, Slope(f, d.Stored(Ref5)), {0, BaseY}, 0).x;
+    const Pt six = {tx[Ref6Column], BaseY};
+    d.Set(A1, PointAtX(six, Slope(six, f), tx[A]));
+    tx[Ref7Column] = Meet(l, Slope(l, d.Stored(A1)), {0, BaseY}, 0).x;
+    d.Set(AHeightTop, PointAtX(l, Slope(l, d.Stored(A)), tx[Ref7Column]));
+    PointAlong(d, Ref6Plan, P1, kSlope, PictureP - tx[Ref6Column], SmallerX);
+    PointAlong(d, Ref7Plan, P1, kSlope, tx[Ref7Column] - PictureP, LargerX);
+    ty[AHeight] = ty[GFront] - (BaseY - ty[AHeightTop]);
     CopyTableToDevice(0, 99);
 }
 
 // ------------------------------------------------------------ figures
-Pt Lh() { return DeviceXY(21, 25); }
-Pt Fh() { return DeviceXY(22, 25); }
-Pt Ph() { return DeviceXY(20, 25); }
-Pt PointP1() { return DeviceXY(20, 19); }
+Pt Lh() { return DeviceXY(LColumn, HorizonStart); }
+Pt Fh() { return DeviceXY(FColumn, HorizonStart); }
+Pt Ph() { return DeviceXY(PColumn, HorizonStart); }
+Pt PointP1() { return DeviceXY(PColumn, BaseStart); }
 // The front view's top of HA, 40 units right of E''.
-Pt HeightFoot() { return {DevicePt(1).x + Sx(40), DevicePt(2).y}; }
-Pt HeightTop() { return {DevicePt(1).x + Sx(40), DevicePt(5).y}; }
-Pt PlanA() { return DeviceXY(10, 11); }
-Pt FrontA() { return DeviceXY(10, 5); }
+Pt HeightFoot() { return {DevicePt(EPlan).x + Sx(40), DevicePt(GFront).y}; }
+Pt HeightTop() { return {DevicePt(EPlan).x + Sx(40), DevicePt(AHeight).y}; }
+Pt PlanA() { return DeviceXY(Ref6Plan, Ref7Plan); }
+Pt FrontA() { return DeviceXY(Ref6Plan, AHeight); }
 
 // A rectangle between two device corners, whichever way round they come.
 void RectBetween(Pt a, Pt b) {
@@ -124,47 +146,47 @@ void RectBetween(Pt a, Pt b) {
 void TraceAxisAndLines() {
     Select(ThinPen(0));
     Select(ColorBrush(0));
-    Line(DevicePt(7), DevicePt(8));
-    const double axisY = DevicePt(2).y - Sy(1);
-    Line({Sx(5), axisY}, {DevicePt(2).x, axisY});
-    Line({DevicePt(3).x, axisY}, {DevicePt(3).x + Sx(70), axisY});
-    LineToRightEdge(DevicePt(19));
-    LineToRightEdge(DevicePt(25));
-    RightAngleSign({DevicePt(13), DevicePt(15), DevicePt(14), DevicePt(16)}, Sy(2));
+    Line(DevicePt(TraceStart), DevicePt(TraceEnd));
+    const double axisY = DevicePt(GFront).y - Sy(1);
+    Line({Sx(5), axisY}, {DevicePt(GFront).x, axisY});
+    Line({DevicePt(CFront).x, axisY}, {DevicePt(CFront).x + Sx(70), axisY});
+    LineToRightEdge(DevicePt(BaseStart));
+    LineToRightEdge(DevicePt(HorizonStart));
+    RightAngleSign({DevicePt(SignOnTrace), DevicePt(SignCorner), DevicePt(SignOnRay), DevicePt(SignDot)}, Sy(2));
 }
 
 // The plan B'C'E'G' and the front view (ThickPen 4 on white).
 void GivenViews() {
     Select(ThickPen(4));
     Select(ColorBrush(14));
-    RectBetween(DevicePt(0), DevicePt(1));
-    RectBetween(DevicePt(2), DevicePt(3));
+    RectBetween(DevicePt(BPlan), DevicePt(EPlan));
+    RectBetween(DevicePt(GFront), DevicePt(CFront));
 }
 
 void GivenCorners() {
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(0), DeviceXY(0, 1), DevicePt(1), DeviceXY(1, 0), DevicePt(2), DeviceXY(2, 3), DevicePt(3), DeviceXY(3, 2)}, Dot25);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(BPlan), DeviceXY(BPlan, EPlan), DevicePt(EPlan), DeviceXY(EPlan, BPlan), DevicePt(GFront), DeviceXY(GFront, CFront), DevicePt(CFront), DeviceXY(CFront, GFront)}, Dot25);
 }
 
-void FBarBar() { Line(ThinPen(0), DevicePt(50, 9, -5), DevicePt(50, 21, -5)); }
+void FBarBar() { Line(ThinPen(0), DevicePt(FBar, 9, -5), DevicePt(FBar, 21, -5)); }
 
 // The labels of the data, at step 0 and again at step 16.
 void DataLabels(bool again) {
-    Labels(18, 0, {LabelNear(DeviceXY(3, 2), 60, -20, "X")});
-    Labels(I18, 3, {LabelNear(DeviceXY(2, 3), -24, -8, "B''"), LabelNear(DevicePt(0), -21, -10, "B'"), LabelNear(DevicePt(3), 6, -8, "C''"),
-                  LabelNear(DeviceXY(1, 0), 6, again ? -10 : 3, "C'"), LabelNear(DeviceXY(3, 2), 6, -20, "E''"), LabelNear(DevicePt(1), 7, -15, "E'"),
-                  LabelNear(DevicePt(2), -24, -20, "G''"), LabelNear(DeviceXY(0, 1), -22, -10, "G'"), LabelNear(DevicePt(7), -10, -20, "k"), LabelNear(DevicePt(12), -4, 5, "S"),
-                  LabelNear(DevicePt(9), -5, 7, "P"), LabelNear(DevicePt(19), 5, 3, "k"), LabelNear(DeviceXY(19, 25), 5, 3, "h"),
+    Labels(18, 0, {LabelNear(DeviceXY(CFront, GFront), 60, -20, "X")});
+    Labels(I18, 3, {LabelNear(DeviceXY(GFront, CFront), -24, -8, "B''"), LabelNear(DevicePt(BPlan), -21, -10, "B'"), LabelNear(DevicePt(CFront), 6, -8, "C''"),
+                  LabelNear(DeviceXY(EPlan, BPlan), 6, again ? -10 : 3, "C'"), LabelNear(DeviceXY(CFront, GFront), 6, -20, "E''"), LabelNear(DevicePt(EPlan), 7, -15, "E'"),
+                  LabelNear(DevicePt(GFront), -24, -20, "G''"), LabelNear(DeviceXY(BPlan, EPlan), -22, -10, "G'"), LabelNear(DevicePt(TraceStart), -10, -20, "k"), LabelNear(DevicePt(S1), -4, 5, "S"),
+                  LabelNear(DevicePt(P1), -5, 7, "P"), LabelNear(DevicePt(BaseStart), 5, 3, "k"), LabelNear(DeviceXY(BaseStart, HorizonStart), 5, 3, "h"),
                   LabelNear(Ph(), again ? -7 : -5, again ? 5 : 6, "P"), LabelNear(PointP1(), -5, 6, "P")});
-    if (again) Labels(I18, 3, {LabelNear(Lh(), -5, -20, "L"), LabelNear(Fh(), 7, -20, "F"), LabelNear(DevicePt(50), 8, -5, "F")});
-    Labels(13, 0, {LabelNear(DevicePt(12), 6, 15, "1"), LabelNear(DevicePt(9), 4, 17, "1"), LabelNear(PointP1(), 5, 16, "1")});
-    if (again) Labels(I17, 3, {LabelNear(DevicePt(45), -15, -10, "B"), LabelNear(DevicePt(44), 7, -6, "C"), LabelNear(DevicePt(40), 2, 2, "E"), LabelNear(DevicePt(43), -11, 4, "G")});
+    if (again) Labels(I18, 3, {LabelNear(Lh(), -5, -20, "L"), LabelNear(Fh(), 7, -20, "F"), LabelNear(DevicePt(FBar), 8, -5, "F")});
+    Labels(13, 0, {LabelNear(DevicePt(S1), 6, 15, "1"), LabelNear(DevicePt(P1), 4, 17, "1"), LabelNear(PointP1(), 5, 16, "1")});
+    if (again) Labels(I17, 3, {LabelNear(DevicePt(B), -15, -10, "B"), LabelNear(DevicePt(C), 7, -6, "C"), LabelNear(DevicePt(E), 2, 2, "E"), LabelNear(DevicePt(G), -11, 4, "G")});
 }
 
 // The green connectors of L1 and F1 between base line and horizon.
 void Connectors() {
-    for (int i : {21, 22}) {
-        Line(DeviceXY(i, 19), ShiftedBy(DeviceXY(i, 19), 0, -15));
-        Line(DeviceXY(i, 25), ShiftedBy(DeviceXY(i, 25), 0, 15));
+    for (int i : {LColumn, FColumn}) {
+        Line(DeviceXY(i, BaseStart), ShiftedBy(DeviceXY(i, BaseStart), 0, -15));
+        Line(DeviceXY(i, HorizonStart), ShiftedBy(DeviceXY(i, HorizonStart), 0, 15));
     }
 }
 
@@ -174,8 +196,8 @@ void Step0() {
     ComputeInclinedRectangle();
     TraceAxisAndLines();
     GivenViews();
-    Line(ThinPen(4), DevicePt(12), DevicePt(9));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(9), DevicePt(12), PointP1(), Ph()}, Dot25);
+    Line(ThinPen(4), DevicePt(S1), DevicePt(P1));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P1), DevicePt(S1), PointP1(), Ph()}, Dot25);
     GivenCorners();
     SelectTextColour(BlackText);
     DataLabels(false);
@@ -185,33 +207,33 @@ void Step0() {
 void Step1() {
     Select(ThinPen(2));
     Connectors();
-    Line(ThinPen(4), DevicePt(12), DevicePt(17));
-    Line(DevicePt(12), DevicePt(18));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(12), DevicePt(17), DevicePt(18), DeviceXY(21, 19), DeviceXY(22, 19), Lh(), Fh()}, Dot25);
-    Labels(I18, 3, {LabelNear(DevicePt(17), -4, 7, "L"), LabelNear(DevicePt(18), -23, -15, "F"), LabelNear(DeviceXY(21, 19), -5, 6, "L"), LabelNear(DeviceXY(22, 19), -5, 6, "F"),
+    Line(ThinPen(4), DevicePt(S1), DevicePt(L1));
+    Line(DevicePt(S1), DevicePt(F1));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(S1), DevicePt(L1), DevicePt(F1), DeviceXY(LColumn, BaseStart), DeviceXY(FColumn, BaseStart), Lh(), Fh()}, Dot25);
+    Labels(I18, 3, {LabelNear(DevicePt(L1), -4, 7, "L"), LabelNear(DevicePt(F1), -23, -15, "F"), LabelNear(DeviceXY(LColumn, BaseStart), -5, 6, "L"), LabelNear(DeviceXY(FColumn, BaseStart), -5, 6, "F"),
                   LabelNear(Lh(), -5, -20, "L"), LabelNear(Fh(), 7, -20, "F")});
-    Labels(13, 0, {LabelNear(DevicePt(17), 7, 16, "1"), LabelNear(DevicePt(18), -13, -5, "1"), LabelNear(DeviceXY(21, 19), 6, 15, "1"), LabelNear(DeviceXY(22, 19), 5, 16, "1")});
+    Labels(13, 0, {LabelNear(DevicePt(L1), 7, 16, "1"), LabelNear(DevicePt(F1), -13, -5, "1"), LabelNear(DeviceXY(LColumn, BaseStart), 6, 15, "1"), LabelNear(DeviceXY(FColumn, BaseStart), 5, 16, "1")});
     Text15_29Page2();
 }
 
 void Step2() {
-    Line(ThinPen(4), DevicePt(1), DevicePt(23));
-    Line(DevicePt(1), DevicePt(12));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(1), DevicePt(23), DevicePt(24), DeviceXY(26, 19), DeviceXY(27, 19)}, Dot25);
-    Labels(16, 0, {LabelNear(DevicePt(23), -2, 5, "1"), LabelNear(DeviceXY(26, 19), -2, 5, "1"), LabelNear(DevicePt(24), -2, 5, "2"), LabelNear(DeviceXY(27, 19), -2, 5, "2")});
+    Line(ThinPen(4), DevicePt(EPlan), DevicePt(Ref1Plan));
+    Line(DevicePt(EPlan), DevicePt(S1));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(EPlan), DevicePt(Ref1Plan), DevicePt(Ref2Plan), DeviceXY(Ref1Column, BaseStart), DeviceXY(Ref2Column, BaseStart)}, Dot25);
+    Labels(16, 0, {LabelNear(DevicePt(Ref1Plan), -2, 5, "1"), LabelNear(DeviceXY(Ref1Column, BaseStart), -2, 5, "1"), LabelNear(DevicePt(Ref2Plan), -2, 5, "2"), LabelNear(DeviceXY(Ref2Column, BaseStart), -2, 5, "2")});
 }
 
 void Step3() {
-    Line(ThinPen(4), DeviceXY(1, 0), DeviceXY(28, 0));
-    Dots(ThinPen(4), ColorBrush(14), {DeviceXY(1, 0), DevicePt(28), DeviceXY(29, 19)}, Dot25);
-    Labels(16, 0, {LabelNear(DeviceXY(28, 0), -2, 5, "3"), LabelNear(DeviceXY(29, 19), -2, 5, "3")});
+    Line(ThinPen(4), DeviceXY(EPlan, BPlan), DeviceXY(Ref3Plan, BPlan));
+    Dots(ThinPen(4), ColorBrush(14), {DeviceXY(EPlan, BPlan), DevicePt(Ref3Plan), DeviceXY(Ref3Raised, BaseStart)}, Dot25);
+    Labels(16, 0, {LabelNear(DeviceXY(Ref3Plan, BPlan), -2, 5, "3"), LabelNear(DeviceXY(Ref3Raised, BaseStart), -2, 5, "3")});
 }
 
 void Step4() {
-    RightAngleSign({DevicePt(32), DevicePt(34), DevicePt(33), DevicePt(35)}, Sy(2));
-    Line(ThinPen(4), DeviceXY(0, 1), DevicePt(30));
-    Dots(ThinPen(4), ColorBrush(14), {DeviceXY(0, 1), DevicePt(30), DeviceXY(31, 19)}, Dot25);
-    Labels(16, 0, {LabelNear(DevicePt(30), -2, 5, "4"), LabelNear(DeviceXY(31, 19), -2, 5, "4")});
+    RightAngleSign({DevicePt(Sign4OnTrace), DevicePt(Sign4Corner), DevicePt(Sign4OnRay), DevicePt(Sign4Dot)}, Sy(2));
+    Line(ThinPen(4), DeviceXY(BPlan, EPlan), DevicePt(Ref4Plan));
+    Dots(ThinPen(4), ColorBrush(14), {DeviceXY(BPlan, EPlan), DevicePt(Ref4Plan), DeviceXY(Ref4Column, BaseStart)}, Dot25);
+    Labels(16, 0, {LabelNear(DevicePt(Ref4Plan), -2, 5, "4"), LabelNear(DeviceXY(Ref4Column, BaseStart), -2, 5, "4")});
 }
 
 // L1 and F1 leave the base line with their labels and connectors; the base
@@ -219,68 +241,68 @@ void Step4() {
 void Step5() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Dots({DeviceXY(21, 19), DeviceXY(22, 19)}, Dot25);
+    Dots({DeviceXY(LColumn, BaseStart), DeviceXY(FColumn, BaseStart)}, Dot25);
     Connectors();
-    for (int i : {21, 22}) RectBetween(ShiftedBy(DeviceXY(i, 19), -5, 6), ShiftedBy(DeviceXY(i, 19), 12, 27));
-    LineToRightEdge(ThinPen(0), DevicePt(19));
-    Dots(ThinPen(4), ColorBrush(14), {Lh(), Fh(), PointP1(), DeviceXY(26, 19), DeviceXY(27, 19), DeviceXY(29, 19), DeviceXY(31, 19)}, Dot25);
+    for (int i : {LColumn, FColumn}) RectBetween(ShiftedBy(DeviceXY(i, BaseStart), -5, 6), ShiftedBy(DeviceXY(i, BaseStart), 12, 27));
+    LineToRightEdge(ThinPen(0), DevicePt(BaseStart));
+    Dots(ThinPen(4), ColorBrush(14), {Lh(), Fh(), PointP1(), DeviceXY(Ref1Column, BaseStart), DeviceXY(Ref2Column, BaseStart), DeviceXY(Ref3Raised, BaseStart), DeviceXY(Ref4Column, BaseStart)}, Dot25);
 }
 
 void Step6() {
-    Line(ThinPen(4), DeviceXY(26, 19), Fh());
-    Line(DeviceXY(27, 19), DevicePt(40));
-    Dots(ThinPen(4), ColorBrush(14), {DeviceXY(26, 19), DeviceXY(27, 19), Fh(), DevicePt(40)}, Dot25);
+    Line(ThinPen(4), DeviceXY(Ref1Column, BaseStart), Fh());
+    Line(DeviceXY(Ref2Column, BaseStart), DevicePt(E));
+    Dots(ThinPen(4), ColorBrush(14), {DeviceXY(Ref1Column, BaseStart), DeviceXY(Ref2Column, BaseStart), Fh(), DevicePt(E)}, Dot25);
 }
 
 void Step7() {
-    Line(ThinPen(4), DeviceXY(29, 19), Lh());
-    Dots(ThinPen(4), ColorBrush(14), {DeviceXY(29, 19), Lh(), DevicePt(41)}, Dot25);
+    Line(ThinPen(4), DeviceXY(Ref3Raised, BaseStart), Lh());
+    Dots(ThinPen(4), ColorBrush(14), {DeviceXY(Ref3Raised, BaseStart), Lh(), DevicePt(CPlanImage)}, Dot25);
 }
 
 void Step8() {
-    Line(ThinPen(4), DeviceXY(31, 19), Ph());
-    Line(DevicePt(40), Lh());
-    Dots(ThinPen(4), ColorBrush(14), {DeviceXY(31, 19), Ph(), Lh(), DevicePt(40), DevicePt(43)}, Dot25);
+    Line(ThinPen(4), DeviceXY(Ref4Column, BaseStart), Ph());
+    Line(DevicePt(E), Lh());
+    Dots(ThinPen(4), ColorBrush(14), {DeviceXY(Ref4Column, BaseStart), Ph(), Lh(), DevicePt(E), DevicePt(G)}, Dot25);
 }
 
 void Step9() {
-    Line(ThinPen(4), DevicePt(43), Fh());
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(42), DevicePt(43), Fh()}, Dot25);
+    Line(ThinPen(4), DevicePt(G), Fh());
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(BPlanImage), DevicePt(G), Fh()}, Dot25);
 }
 
 void Step10() {
-    Path(ThickPen(4), {DevicePt(40), DevicePt(41), DevicePt(42), DevicePt(43)});
-    Line(DevicePt(43), DevicePt(40));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(40), DevicePt(41), DevicePt(42), DevicePt(43)}, Dot25);
+    Path(ThickPen(4), {DevicePt(E), DevicePt(CPlanImage), DevicePt(BPlanImage), DevicePt(G)});
+    Line(DevicePt(G), DevicePt(E));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(E), DevicePt(CPlanImage), DevicePt(BPlanImage), DevicePt(G)}, Dot25);
 }
 
 void Step11() {
-    Line(ThickPen(5), DeviceXY(29, 19), DevicePt(29));
-    Dots(ThinPen(4), ColorBrush(14), {DeviceXY(29, 19), DevicePt(29)}, Dot25);
+    Line(ThickPen(5), DeviceXY(Ref3Raised, BaseStart), DevicePt(Ref3Raised));
+    Dots(ThinPen(4), ColorBrush(14), {DeviceXY(Ref3Raised, BaseStart), DevicePt(Ref3Raised)}, Dot25);
 }
 
 void Step12() {
-    Line(ThinPen(5), DevicePt(41), DevicePt(44));
-    Line(DevicePt(42), DevicePt(45));
-    Line(ThinPen(4), DevicePt(29), Lh());
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(29), Lh(), DevicePt(41), DevicePt(42), DevicePt(44), DevicePt(45)}, Dot25);
+    Line(ThinPen(5), DevicePt(CPlanImage), DevicePt(C));
+    Line(DevicePt(BPlanImage), DevicePt(B));
+    Line(ThinPen(4), DevicePt(Ref3Raised), Lh());
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Ref3Raised), Lh(), DevicePt(CPlanImage), DevicePt(BPlanImage), DevicePt(C), DevicePt(B)}, Dot25);
 }
 
 void Step13() {
-    Path(ThickPen(4), {DevicePt(40), DevicePt(44), DevicePt(45), DevicePt(43)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(40), DevicePt(43), DevicePt(44), DevicePt(45)}, Dot25);
+    Path(ThickPen(4), {DevicePt(E), DevicePt(C), DevicePt(B), DevicePt(G)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(E), DevicePt(G), DevicePt(C), DevicePt(B)}, Dot25);
 }
 
 void Step14() {
-    Path(ThinPen(4), {DevicePt(44), DevicePt(50), DevicePt(45)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(44), DevicePt(45), DevicePt(50)}, Dot25);
+    Path(ThinPen(4), {DevicePt(C), DevicePt(FBar), DevicePt(B)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(C), DevicePt(B), DevicePt(FBar)}, Dot25);
 }
 
 void Step15() {
-    Line(ThinPen(2), DevicePt(50), Fh());
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(50), Fh()}, Dot25);
+    Line(ThinPen(2), DevicePt(FBar), Fh());
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(FBar), Fh()}, Dot25);
     FBarBar();
-    Labels(I18, 3, {LabelNear(DevicePt(50), 8, -5, "F")});
+    Labels(I18, 3, {LabelNear(DevicePt(FBar), 8, -5, "F")});
 }
 
 // The data again with the finished perspective of the rectangle.
@@ -289,72 +311,72 @@ void Step16() {
     TraceAxisAndLines();
     FBarBar();
     GivenViews();
-    Path(ThickPen(4), {DevicePt(40), DevicePt(44), DevicePt(45), DevicePt(43), DevicePt(40)});
+    Path(ThickPen(4), {DevicePt(E), DevicePt(C), DevicePt(B), DevicePt(G), DevicePt(E)});
     Select(ThinPen(2));
-    Line(DevicePt(50), ShiftedBy(DevicePt(50), 0, 15));
+    Line(DevicePt(FBar), ShiftedBy(DevicePt(FBar), 0, 15));
     Line(Fh(), ShiftedBy(Fh(), 0, -15));
-    Line(ThinPen(4), DevicePt(12), DevicePt(9));
-    Line(DevicePt(43), Lh());
-    Line(DevicePt(45), DevicePt(50));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(50), DevicePt(9), DevicePt(12), PointP1(), Ph(), Lh(), Fh()}, Dot25);
+    Line(ThinPen(4), DevicePt(S1), DevicePt(P1));
+    Line(DevicePt(G), Lh());
+    Line(DevicePt(B), DevicePt(FBar));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(FBar), DevicePt(P1), DevicePt(S1), PointP1(), Ph(), Lh(), Fh()}, Dot25);
     GivenCorners();
     DataLabels(true);
     Text15_29Page1();
 }
 
 void Step17() {
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(55, 1, 0)}, Dot25);
-    Labels(I18, 3, {LabelNear(DevicePt(55), -18, -3, "A")});
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(A, 1, 0)}, Dot25);
+    Labels(I18, 3, {LabelNear(DevicePt(A), -18, -3, "A")});
     Text15_29Page3();
 }
 
 // Steps 18 and 19 draw in the pen that step 17 left: black after its page,
 // blue when the text is hidden.
 void Step18() {
-    Line(DevicePt(50), DevicePt(56));
+    Line(DevicePt(FBar), DevicePt(Ref5));
     Select(ColorBrush(14));
-    Dots({DevicePt(56), DevicePt(50)}, Dot25);
-    Labels(16, 0, {LabelNear(DevicePt(56), -2, 4, "5")});
+    Dots({DevicePt(Ref5), DevicePt(FBar)}, Dot25);
+    Labels(16, 0, {LabelNear(DevicePt(Ref5), -2, 4, "5")});
 }
 
 void Step19() {
-    Line(DeviceXY(51, 19), Fh());
+    Line(DeviceXY(Ref6Column, BaseStart), Fh());
     Select(ColorBrush(14));
-    Dots({DevicePt(56), DeviceXY(51, 19), Fh()}, Dot25);
-    Labels(16, 0, {LabelNear(DeviceXY(51, 19), -2, 4, "6")});
+    Dots({DevicePt(Ref5), DeviceXY(Ref6Column, BaseStart), Fh()}, Dot25);
+    Labels(16, 0, {LabelNear(DeviceXY(Ref6Column, BaseStart), -2, 4, "6")});
 }
 
 void Step20() {
-    Line(ThinPen(2), DevicePt(55), DevicePt(53));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(55), DevicePt(53)}, Dot25);
-    Labels(I18, 3, {LabelNear(DevicePt(53), -5, 3, "A")});
-    Labels(13, 0, {LabelNear(DevicePt(53), 5, 13, "1")});
+    Line(ThinPen(2), DevicePt(A), DevicePt(A1));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(A), DevicePt(A1)}, Dot25);
+    Labels(I18, 3, {LabelNear(DevicePt(A1), -5, 3, "A")});
+    Labels(13, 0, {LabelNear(DevicePt(A1), 5, 13, "1")});
 }
 
 void Step21() {
-    Line(Lh(), DeviceXY(52, 19));
+    Line(Lh(), DeviceXY(Ref7Column, BaseStart));
     Select(ColorBrush(14));
-    Dots({DeviceXY(52, 19), Lh()}, Dot25);
-    Labels(16, 0, {LabelNear(DeviceXY(52, 19), -2, 4, "7")});
+    Dots({DeviceXY(Ref7Column, BaseStart), Lh()}, Dot25);
+    Labels(16, 0, {LabelNear(DeviceXY(Ref7Column, BaseStart), -2, 4, "7")});
 }
 
 void Step22() {
-    Line(ThickPen(5), DeviceXY(52, 19), DevicePt(54));
-    Line(ThinPen(4), Lh(), DevicePt(54));
-    Dots(ThinPen(4), ColorBrush(14), {Lh(), DeviceXY(52, 19)}, Dot25);
-    Labels(I18, 3, {LabelNear(DevicePt(54), 8, 15, "H")});
-    Labels(13, 3, {LabelNear(DevicePt(54), 19, 25, "A")});
+    Line(ThickPen(5), DeviceXY(Ref7Column, BaseStart), DevicePt(AHeightTop));
+    Line(ThinPen(4), Lh(), DevicePt(AHeightTop));
+    Dots(ThinPen(4), ColorBrush(14), {Lh(), DeviceXY(Ref7Column, BaseStart)}, Dot25);
+    Labels(I18, 3, {LabelNear(DevicePt(AHeightTop), 8, 15, "H")});
+    Labels(13, 3, {LabelNear(DevicePt(AHeightTop), 19, 25, "A")});
 }
 
 void Step23() {
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(10), DevicePt(11)}, Dot25);
-    Labels(16, 0, {LabelNear(DevicePt(10), 2, 4, "6"), LabelNear(DevicePt(11), 2, 4, "7")});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Ref6Plan), DevicePt(Ref7Plan)}, Dot25);
+    Labels(16, 0, {LabelNear(DevicePt(Ref6Plan), 2, 4, "6"), LabelNear(DevicePt(Ref7Plan), 2, 4, "7")});
 }
 
 void Step24() {
-    Line(ThinPen(4), DevicePt(10), PlanA());
-    Line(DevicePt(11), PlanA());
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(10), DevicePt(11)}, Dot25);
+    Line(ThinPen(4), DevicePt(Ref6Plan), PlanA());
+    Line(DevicePt(Ref7Plan), PlanA());
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Ref6Plan), DevicePt(Ref7Plan)}, Dot25);
     Select(ColorBrush(4));
     Dot(PlanA(), Dot25);
     Labels(I18, 3, {LabelNear(PlanA(), -20, -10, "A'")});
@@ -362,7 +384,7 @@ void Step24() {
 
 void Step25() {
     Line(ThickPen(5), HeightFoot(), HeightTop());
-    const Pt e = DeviceXY(1, 5);
+    const Pt e = DeviceXY(EPlan, AHeight);
     Labels(I18, 3, {LabelNear(e, 48, 10, "H")});
     Labels(13, 3, {LabelNear(e, 59, 20, "A")});
 }

@@ -21,7 +21,14 @@ const Drawing d(DesignUnits);
 // A line across the whole client area at a device y.
 
 // ------------------------------------------- problem 1: a segment's length
-enum : int { P1 = 0, D1 = 1, A1 = 2, B1 = 3, A = 4, B = 5, Base = 6, FU = 10, Mx = 11, A0 = 12, B0 = 13, Ax = 15 };
+// P, D, the secondary projection A1B1 and the perspective AB of the
+// segment, Base only the y of the base line k; F_U, M_x, the true length
+// A0B0 rotated into the picture, Ax where the plan's trace meets k (its y
+// on AB); the feet of the arrows on A1B1, AB and A0B0 at the x of M_x.
+enum : int {
+    P1 = 0, D1 = 1, A1 = 2, B1 = 3, A = 4, B = 5, Base = 6, FU = 10, Mx = 11, A0 = 12, B0 = 13, Ax = 15,
+    ArrowFootPlan, ArrowFootAB, ArrowFootA0B0,
+};
 
 // Problem 1: the radius |F_U P1| of the arc that carries F_U to M_x.
 double MeasureRadius;
@@ -52,9 +59,9 @@ void ComputeLength() {
     const double kAB = d.Slope(A, B);
     ty[Ax] = ty[A] + kAB * (tx[Ax] - tx[A]);
     // The feet of the arrows on A1B1, AB and A0B0 at the x of M.
-    d.Set(16, m.x, ty[A1] + kPlan * (m.x - tx[A1]));
-    d.Set(17, m.x, ty[A] + kAB * (m.x - tx[A]));
-    d.Set(18, m.x, ty[A0] + d.Slope(A0, B0) * (m.x - tx[A0]));
+    d.Set(ArrowFootPlan, m.x, ty[A1] + kPlan * (m.x - tx[A1]));
+    d.Set(ArrowFootAB, m.x, ty[A] + kAB * (m.x - tx[A]));
+    d.Set(ArrowFootA0B0, m.x, ty[A0] + d.Slope(A0, B0) * (m.x - tx[A0]));
     CopyTableToDevice(0, 99);
 }
 
@@ -169,15 +176,30 @@ void Step10() {
 
 void Step11() {
     Select(ThinPen(4));
-    Line(DeviceXY(Mx, Base), DeviceXY(Mx, 16));
-    Line(DeviceXY(Mx, 17), DeviceXY(Mx, 18));
-    DrawCircleNeedle(tx[Mx], ty[18], 10, 1000, 1);
+    Line(DeviceXY(Mx, Base), DeviceXY(Mx, ArrowFootPlan));
+    Line(DeviceXY(Mx, ArrowFootAB), DeviceXY(Mx, ArrowFootA0B0));
+    DrawCircleNeedle(tx[Mx], ty[ArrowFootA0B0], 10, 1000, 1);
     DrawCircleNeedle(tx[Mx], ty[Base], 12, 1000, 0);
 }
 
 // ---------------------------------------------- problem 2: a plane angle
-enum : int { P2 = 0, D2 = 1, A12 = 2, B12 = 3, C12 = 4, A2 = 5, B2 = 6, C2 = 7, E2 = 8, F2 = 9, M2 = 12 };
-enum : int { SBar = 20, SBar2 = 21 };
+// P, D, the angle's secondary projection A1B1C1 and perspective ABC, the
+// vanishing points E and F of its sides, the ends of the vanishing line m,
+// M the foot of the normal from P, the right-angle signs at M and at P,
+// the arrow on the swing of D, S-bar swung onto the horizon and S-bar
+// rotated about m, the ends of the arc at it; the ends of the arcs of the
+// angle at A1 and at A.  The sketch: the object plane's and the picture
+// plane's corners, the horizon, S and its foot, P and its foot, the
+// vanishing line m, E, F, M and the angle at A.
+enum : int {
+    P2 = 0, D2 = 1, A12 = 2, B12 = 3, C12 = 4, A2 = 5, B2 = 6, C2 = 7, E2 = 8, F2 = 9,
+    MStart2, MEnd2, M2, SignM2OnM, SignM2Corner, SignM2OnNormal, SignP2OnNormal, SignP2Corner, SignP2OnM, SwingArrow2,
+    SBar, SBar2, SArcStart2 = 23, SArcEnd2,
+    AngleArcPlanB = 30, AngleArcPlanC, AngleArcB, AngleArcC,
+    ObjectPlane0 = 40, ObjectPlane1, ObjectPlane2, ObjectPlane3, PicturePlane0, PicturePlane1, PicturePlane2, PicturePlane3,
+    SketchHorizonStart, SketchHorizonEnd, SketchSFoot, SketchS, SketchP, SketchPFoot, SketchMStart, SketchMEnd,
+    SketchE, SketchF, SketchM, SketchA = 60, SketchB, SketchC,
+};
 
 // Problem 2: the principal distance |P D|, and the radii of the arcs that
 // mark the angles at A and at S.
@@ -196,57 +218,57 @@ void ComputeAngle() {
     d.Set(C2, tx[C12], ty[A2] - 40 * s);
     const double kPB = d.Slope(A12, B12), kPC = d.Slope(A12, C12);
     AngleArcRadius = 30;
-    PointAlong(d, 30, A12, kPB, AngleArcRadius, SmallerX);
-    PointAlong(d, 31, A12, kPC, AngleArcRadius, SmallerX);
+    PointAlong(d, AngleArcPlanB, A12, kPB, AngleArcRadius, SmallerX);
+    PointAlong(d, AngleArcPlanC, A12, kPC, AngleArcRadius, SmallerX);
     const Pt horizon = {0, ty[P2]};
     tx[E2] = Meet(d.Stored(A12), kPB, horizon, 0).x;
     tx[F2] = Meet(d.Stored(A12), kPC, horizon, 0).x;
     const double kB = d.Slope(A2, B2), kC = d.Slope(A2, C2);
-    PointAlong(d, 32, A2, kB, AngleArcRadius, SmallerX);
-    PointAlong(d, 33, A2, kC, AngleArcRadius, SmallerX);
+    PointAlong(d, AngleArcB, A2, kB, AngleArcRadius, SmallerX);
+    PointAlong(d, AngleArcC, A2, kC, AngleArcRadius, SmallerX);
     ty[E2] = ty[A2] + kB * (tx[E2] - tx[A2]);
     ty[F2] = ty[A2] + kC * (tx[F2] - tx[A2]);
     const Pt e = d.Stored(E2), f = d.Stored(F2);
-    d.Set(10, e.x + 0.1 * (e.x - f.x), e.y + 0.1 * (e.y - f.y));
-    d.Set(11, f.x + 0.1 * (f.x - e.x), f.y + 0.1 * (f.y - e.y));
+    d.Set(MStart2, e.x + 0.1 * (e.x - f.x), e.y + 0.1 * (e.y - f.y));
+    d.Set(MEnd2, f.x + 0.1 * (f.x - e.x), f.y + 0.1 * (f.y - e.y));
     const double kEF = d.Slope(E2, F2), kN = -1 / kEF;
-    d.Meet(M2, 10, kEF, P2, kN);
-    PointAlong(d, 13, M2, kEF, 12, LargerX);
-    PointAlong(d, 15, M2, kN, 12, LargerX);
-    PointAlong(d, 14, 15, kEF, 12, LargerX);
-    PointAlong(d, 16, P2, kN, 12, SmallerX);
-    PointAlong(d, 17, 16, kEF, 12, SmallerX);
-    PointAlong(d, 18, P2, kEF, 12, SmallerX);
-    d.Set(19, tx[P2] + PrincipalDistance * std::cos(Radians(155)), ty[P2] + PrincipalDistance * std::sin(Radians(155)));
+    d.Meet(M2, MStart2, kEF, P2, kN);
+    PointAlong(d, SignM2OnM, M2, kEF, 12, LargerX);
+    PointAlong(d, SignM2OnNormal, M2, kN, 12, LargerX);
+    PointAlong(d, SignM2Corner, SignM2OnNormal, kEF, 12, LargerX);
+    PointAlong(d, SignP2OnNormal, P2, kN, 12, SmallerX);
+    PointAlong(d, SignP2Corner, SignP2OnNormal, kEF, 12, SmallerX);
+    PointAlong(d, SignP2OnM, P2, kEF, 12, SmallerX);
+    d.Set(SwingArrow2, tx[P2] + PrincipalDistance * std::cos(Radians(155)), ty[P2] + PrincipalDistance * std::sin(Radians(155)));
     PointAlong(d, SBar, P2, kEF, PrincipalDistance, SmallerX);
     PointAlong(d, SBar2, M2, kN, Distance(d, M2, SBar) - 17, SmallerX);
     SArcRadius = 40;
-    PointAlong(d, 23, SBar2, d.Slope(SBar2, E2), SArcRadius, LargerX);
-    PointAlong(d, 24, SBar2, d.Slope(SBar2, F2), SArcRadius, LargerX);
+    PointAlong(d, SArcStart2, SBar2, d.Slope(SBar2, E2), SArcRadius, LargerX);
+    PointAlong(d, SArcEnd2, SBar2, d.Slope(SBar2, F2), SArcRadius, LargerX);
     // The sketch of the space at the lower right.
-    d.Set(40, 550, 500);
-    d.Set(41, tx[40] + 200 * g, ty[40] - 100 * g);
-    d.Set(42, tx[41] + 110 * g, ty[41] + 45 * g);
-    d.Set(43, tx[42] - tx[41] + tx[40], ty[42] - ty[41] + ty[40]);
-    Lerp(d, 44, 40, 41, 0.6);
-    Lerp(d, 45, 43, 42, 0.6);
-    d.Set(46, tx[45], ty[45] - 180 * s);
-    d.Set(47, tx[44], ty[44] - 180 * s);
-    d.Set(48, tx[44], ty[44] - 80 * s);
-    d.Set(49, tx[45], ty[45] - 80 * s);
-    d.Set(50, (tx[40] + 0.1 * (tx[41] - tx[40]) + tx[43] + 0.1 * (tx[42] - tx[43])) / 2,
-          (ty[40] + 0.1 * (ty[41] - ty[40]) + ty[43] + 0.1 * (ty[42] - ty[43])) / 2);
-    d.Set(51, tx[50], ty[50] - 80 * s);
-    Lerp(d, 52, 48, 49, 0.5);
-    Lerp(d, 53, 44, 45, 0.5);
-    d.Set(54, tx[47], ty[47] + 50 * s);
-    d.Set(55, tx[46], ty[46] + 10 * s);
-    Lerp(d, 56, 54, 55, 0.15);
-    Lerp(d, 57, 54, 55, 0.6);
-    Lerp(d, 58, 56, 57, 0.6);
-    d.Set(60, tx[41] + 50, ty[41] - 10);
-    PointAlong(d, 61, 60, d.Slope(51, 56), 40, LargerX);
-    PointAlong(d, 62, 60, d.Slope(51, 57), 50, LargerX);
+    d.Set(ObjectPlane0, 550, 500);
+    d.Set(ObjectPlane1, tx[ObjectPlane0] + 200 * g, ty[ObjectPlane0] - 100 * g);
+    d.Set(ObjectPlane2, tx[ObjectPlane1] + 110 * g, ty[ObjectPlane1] + 45 * g);
+    d.Set(ObjectPlane3, tx[ObjectPlane2] - tx[ObjectPlane1] + tx[ObjectPlane0], ty[ObjectPlane2] - ty[ObjectPlane1] + ty[ObjectPlane0]);
+    Lerp(d, PicturePlane0, ObjectPlane0, ObjectPlane1, 0.6);
+    Lerp(d, PicturePlane1, ObjectPlane3, ObjectPlane2, 0.6);
+    d.Set(PicturePlane2, tx[PicturePlane1], ty[PicturePlane1] - 180 * s);
+    d.Set(PicturePlane3, tx[PicturePlane0], ty[PicturePlane0] - 180 * s);
+    d.Set(SketchHorizonStart, tx[PicturePlane0], ty[PicturePlane0] - 80 * s);
+    d.Set(SketchHorizonEnd, tx[PicturePlane1], ty[PicturePlane1] - 80 * s);
+    d.Set(SketchSFoot, (tx[ObjectPlane0] + 0.1 * (tx[ObjectPlane1] - tx[ObjectPlane0]) + tx[ObjectPlane3] + 0.1 * (tx[ObjectPlane2] - tx[ObjectPlane3])) / 2,
+          (ty[ObjectPlane0] + 0.1 * (ty[ObjectPlane1] - ty[ObjectPlane0]) + ty[ObjectPlane3] + 0.1 * (ty[ObjectPlane2] - ty[ObjectPlane3])) / 2);
+    d.Set(SketchS, tx[SketchSFoot], ty[SketchSFoot] - 80 * s);
+    Lerp(d, SketchP, SketchHorizonStart, SketchHorizonEnd, 0.5);
+    Lerp(d, SketchPFoot, PicturePlane0, PicturePlane1, 0.5);
+    d.Set(SketchMStart, tx[PicturePlane3], ty[PicturePlane3] + 50 * s);
+    d.Set(SketchMEnd, tx[PicturePlane2], ty[PicturePlane2] + 10 * s);
+    Lerp(d, SketchE, SketchMStart, SketchMEnd, 0.15);
+    Lerp(d, SketchF, SketchMStart, SketchMEnd, 0.6);
+    Lerp(d, SketchM, SketchE, SketchF, 0.6);
+    d.Set(SketchA, tx[ObjectPlane1] + 50, ty[ObjectPlane1] - 10);
+    PointAlong(d, SketchB, SketchA, d.Slope(SketchS, SketchE), 40, LargerX);
+    PointAlong(d, SketchC, SketchA, d.Slope(SketchS, SketchF), 50, LargerX);
     CopyTableToDevice(0, 99);
 }
 
@@ -258,8 +280,8 @@ void Step12() {
     ClearScreen();
     Select(ThinPen(0));
     Line({0, DevicePt(P2).y}, {Sx(500), DevicePt(P2).y});
-    DrawArc(CurveBox::AboutDevice(DevicePt(A12), Sx(AngleArcRadius), Sy(AngleArcRadius)), DevicePt(31), DevicePt(30));
-    DrawArc(CurveBox::AboutDevice(DevicePt(A2), Sx(AngleArcRadius), Sy(AngleArcRadius)), DevicePt(33), DevicePt(32));
+    DrawArc(CurveBox::AboutDevice(DevicePt(A12), Sx(AngleArcRadius), Sy(AngleArcRadius)), DevicePt(AngleArcPlanC), DevicePt(AngleArcPlanB));
+    DrawArc(CurveBox::AboutDevice(DevicePt(A2), Sx(AngleArcRadius), Sy(AngleArcRadius)), DevicePt(AngleArcC), DevicePt(AngleArcB));
     Path(ThickPen(4), {DevicePt(B12), DevicePt(A12), DevicePt(C12)});
     Path(ThickPen(4), {DevicePt(B2), DevicePt(A2), DevicePt(C2)});
     Select(ThinPen(2));
@@ -278,24 +300,24 @@ void Step12() {
 void Step13() {
     Select(ThinPen(4));
     Select(SecondCreamBrush);
-    PolygonOf({DevicePt(40), DevicePt(41), DevicePt(42), DevicePt(43)});
+    PolygonOf({DevicePt(ObjectPlane0), DevicePt(ObjectPlane1), DevicePt(ObjectPlane2), DevicePt(ObjectPlane3)});
     Select(PaleGreenBrush);
-    PolygonOf({DevicePt(44), DevicePt(45), DevicePt(46), DevicePt(47)});
-    Path(ThinPen(4), {DevicePt(44), DevicePt(41), DevicePt(42)});
-    Line(DevicePt(48), DevicePt(49));
-    Path(ThickPen(4), {DevicePt(56), DevicePt(51), DevicePt(57)});
-    Path(ThickPen(4), {DevicePt(61), DevicePt(60), DevicePt(62)});
-    Line(ThickPen(9), DevicePt(51), DevicePt(58));
-    Line(ThickPen(6), DevicePt(54), DevicePt(55));
+    PolygonOf({DevicePt(PicturePlane0), DevicePt(PicturePlane1), DevicePt(PicturePlane2), DevicePt(PicturePlane3)});
+    Path(ThinPen(4), {DevicePt(PicturePlane0), DevicePt(ObjectPlane1), DevicePt(ObjectPlane2)});
+    Line(DevicePt(SketchHorizonStart), DevicePt(SketchHorizonEnd));
+    Path(ThickPen(4), {DevicePt(SketchE), DevicePt(SketchS), DevicePt(SketchF)});
+    Path(ThickPen(4), {DevicePt(SketchB), DevicePt(SketchA), DevicePt(SketchC)});
+    Line(ThickPen(9), DevicePt(SketchS), DevicePt(SketchM));
+    Line(ThickPen(6), DevicePt(SketchMStart), DevicePt(SketchMEnd));
     Select(ColorBrush(14));
-    Path(ThinPen(4), {DevicePt(50), DevicePt(51), DevicePt(52), DevicePt(53), DevicePt(50)});
-    Line(DevicePt(54), DevicePt(55));
-    Line(DevicePt(52), DevicePt(58));
-    Dots({DevicePt(50), DevicePt(51), DevicePt(52), DevicePt(56), DevicePt(57), DevicePt(60)}, Dot25);
-    Labels(16, 3, {LabelNear(DevicePt(49), 6, -4, "h"), LabelNear(DevicePt(52), 4, -17, "P"), LabelNear(DevicePt(60), 6, -2, "A"), LabelNear(DevicePt(61), -5, -17, "B"), LabelNear(DevicePt(62), -3, -17, "C"),
-                 LabelNear(DevicePt(51), -15, -8, "S"), LabelNear(DevicePt(56), -3, -19, "E"), LabelNear(DevicePt(57), -3, -19, "F"), LabelNear(DevicePt(58), -4, -18, "M")});
-    Labels(16, 0, 1, {LabelNear(DevicePt(42), -9, 10, "P")});
-    Labels(14, 0, 1, {LabelNear(DevicePt(42), 1, 19, "1")});
+    Path(ThinPen(4), {DevicePt(SketchSFoot), DevicePt(SketchS), DevicePt(SketchP), DevicePt(SketchPFoot), DevicePt(SketchSFoot)});
+    Line(DevicePt(SketchMStart), DevicePt(SketchMEnd));
+    Line(DevicePt(SketchP), DevicePt(SketchM));
+    Dots({DevicePt(SketchSFoot), DevicePt(SketchS), DevicePt(SketchP), DevicePt(SketchE), DevicePt(SketchF), DevicePt(SketchA)}, Dot25);
+    Labels(16, 3, {LabelNear(DevicePt(SketchHorizonEnd), 6, -4, "h"), LabelNear(DevicePt(SketchP), 4, -17, "P"), LabelNear(DevicePt(SketchA), 6, -2, "A"), LabelNear(DevicePt(SketchB), -5, -17, "B"), LabelNear(DevicePt(SketchC), -3, -17, "C"),
+                 LabelNear(DevicePt(SketchS), -15, -8, "S"), LabelNear(DevicePt(SketchE), -3, -19, "E"), LabelNear(DevicePt(SketchF), -3, -19, "F"), LabelNear(DevicePt(SketchM), -4, -18, "M")});
+    Labels(16, 0, 1, {LabelNear(DevicePt(ObjectPlane2), -9, 10, "P")});
+    Labels(14, 0, 1, {LabelNear(DevicePt(ObjectPlane2), 1, 19, "1")});
     Text15_30Page5();
 }
 
@@ -324,7 +346,7 @@ void Step15() {
 }
 
 void Step16() {
-    Line(ThickPen(6), DevicePt(10), DevicePt(11));
+    Line(ThickPen(6), DevicePt(MStart2), DevicePt(MEnd2));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(E2), DevicePt(F2)}, Dot25);
     Labels(I18, 3, {LabelNear(DevicePt(E2), 40, -64, "m")});
 }
@@ -332,18 +354,18 @@ void Step16() {
 void Step17() {
     Line(ThinPen(4), DevicePt(P2), DevicePt(M2));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(M2)}, Dot25);
-    Path(ThinPen(0), {DevicePt(13), DevicePt(14), DevicePt(15)});
+    Path(ThinPen(0), {DevicePt(SignM2OnM), DevicePt(SignM2Corner), DevicePt(SignM2OnNormal)});
     Labels(I18, 3, {LabelNear(DevicePt(M2), -28, -8, "M")});
 }
 
 void Step18() {
-    Path(ThinPen(0), {DevicePt(16), DevicePt(17), DevicePt(18)});
+    Path(ThinPen(0), {DevicePt(SignP2OnNormal), DevicePt(SignP2Corner), DevicePt(SignP2OnM)});
     Select(ThinPen(9));
     const Pt p = DevicePt(P2), dd = DevicePt(D2);
     DrawArc(CurveBox::Pixels(Trunc(dd.x), Trunc(p.y - Sy(PrincipalDistance)), Trunc(p.x + Sx(PrincipalDistance)),
                              Trunc(p.y + Sy(PrincipalDistance))),
             dd, DevicePt(SBar));
-    DrawCircleNeedle(tx[19], ty[19], 13, -1 / std::tan(Radians(155)) + 0.46, 0);
+    DrawCircleNeedle(tx[SwingArrow2], ty[SwingArrow2], 13, -1 / std::tan(Radians(155)) + 0.46, 0);
     Line(ThinPen(4), DevicePt(P2), DevicePt(SBar));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(SBar)}, Dot25);
     Line(ThinPen(0), DevicePt(SBar, -5, 8), DevicePt(SBar, 7, 8));
@@ -367,14 +389,21 @@ void Step20() {
 
 void Step21() {
     Select(ThinPen(0));
-    DrawArc(CurveBox::AboutDevice(DevicePt(SBar2), Sx(SArcRadius), Sy(SArcRadius)), DevicePt(23), DevicePt(24));
+    DrawArc(CurveBox::AboutDevice(DevicePt(SBar2), Sx(SArcRadius), Sy(SArcRadius)), DevicePt(SArcStart2), DevicePt(SArcEnd2));
     Path(ThickPen(4), {DevicePt(E2), DevicePt(SBar2), DevicePt(F2)});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(SBar2), DevicePt(E2), DevicePt(F2)}, Dot25);
     Labels(18, 1, 3, {LabelNear(DevicePt(SBar2), 15, 32, "j")});
 }
 
 // ------------------------------------------- problem 3: a square's sides
-enum : int { P3 = 0, DU = 1, A3 = 2, B3 = 3, E3 = 4, F3 = 5, K3 = 6, C3 = 7, G3 = 8 };
+// P, DU (the x of D, the y of U), the side AB, its vanishing point E, F
+// and K on the horizon, the corners C and G; U; the ends of the arcs of
+// the 45-degree angle and of the rest of the right angle at U, the
+// right-angle sign at U.
+enum : int {
+    P3 = 0, DU = 1, A3 = 2, B3 = 3, E3 = 4, F3 = 5, K3 = 6, C3 = 7, G3 = 8, U3,
+    Arc45Start3, Arc45End3, ArcRestStart3, ArcRestEnd3, SignU3OnE = 15, SignU3OnF, SignU3Corner,
+};
 
 void ComputeSquare() {
     const double s = 0.9;
@@ -392,21 +421,21 @@ void ComputeSquare() {
     ty[E3] = ty[F3] = ty[K3] = ty[P3];
     d.Meet(C3, K3, d.Slope(K3, A3), F3, d.Slope(F3, B3));
     d.Meet(G3, E3, d.Slope(E3, C3), F3, d.Slope(F3, A3));
-    d.Set(9, u);
-    const double kUK = d.Slope(9, K3), kUF = d.Slope(9, F3);
-    PointAlong(d, 10, 9, kUE, 50, LargerX);
-    PointAlong(d, 11, 9, kUK, 50, LargerX);
-    PointAlong(d, 12, 9, kUK, 60, LargerX);
-    PointAlong(d, 13, 9, kUF, 60, SmallerX);
-    PointAlong(d, 15, 9, kUE, 16, LargerX);
-    PointAlong(d, 16, 9, kUF, 14, SmallerX);
-    PointAlong(d, 17, 16, kUE, 16, LargerX);
+    d.Set(U3, u);
+    const double kUK = d.Slope(U3, K3), kUF = d.Slope(U3, F3);
+    PointAlong(d, Arc45Start3, U3, kUE, 50, LargerX);
+    PointAlong(d, Arc45End3, U3, kUK, 50, LargerX);
+    PointAlong(d, ArcRestStart3, U3, kUK, 60, LargerX);
+    PointAlong(d, ArcRestEnd3, U3, kUF, 60, SmallerX);
+    PointAlong(d, SignU3OnE, U3, kUE, 16, LargerX);
+    PointAlong(d, SignU3OnF, U3, kUF, 14, SmallerX);
+    PointAlong(d, SignU3Corner, SignU3OnF, kUE, 16, LargerX);
     CopyTableToDevice(0, 99);
 }
 
 Pt P3d() { return DevicePt(P3); }
 Pt D3() { return DeviceXY(DU, P3); }
-Pt U3() { return DeviceXY(P3, DU); }
+Pt Ud3() { return DeviceXY(P3, DU); }
 
 void Step22() {
     ComputeSquare();
@@ -430,23 +459,23 @@ void Step23() {
 void Step24() {
     Select(ThinPen(4));
     Select(ColorBrush(4));
-    Line(P3d(), U3());
+    Line(P3d(), Ud3());
     Line(ShiftedBy(P3d(), -60, -5), ShiftedBy(P3d(), -64, 5));
     Line(ShiftedBy(P3d(), -5, -66), ShiftedBy(P3d(), 5, -70));
-    Dot(U3(), Dot25);
-    Labels(I18, 3, {LabelNear(U3(), -21, -8, "U")});
+    Dot(Ud3(), Dot25);
+    Labels(I18, 3, {LabelNear(Ud3(), -21, -8, "U")});
 }
 
 void Step25() {
     Select(ColorBrush(14));
-    Line(ThinPen(4), U3(), DevicePt(E3));
+    Line(ThinPen(4), Ud3(), DevicePt(E3));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(E3)}, Dot25);
 }
 
 void Step26() {
-    Line(ThinPen(4), U3(), DevicePt(F3));
+    Line(ThinPen(4), Ud3(), DevicePt(F3));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(F3)}, Dot25);
-    Path(ThinPen(0), {DevicePt(15), DevicePt(17), DevicePt(16)});
+    Path(ThinPen(0), {DevicePt(SignU3OnE), DevicePt(SignU3Corner), DevicePt(SignU3OnF)});
     Labels(I18, 3, {LabelNear(DevicePt(F3), -12, -20, "F")});
 }
 
@@ -457,15 +486,15 @@ void Step27() {
 }
 
 void Step28() {
-    Line(ThinPen(4), U3(), DevicePt(K3));
+    Line(ThinPen(4), Ud3(), DevicePt(K3));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(K3)}, Dot25);
     Select(ThinPen(0));
-    DrawArc(CurveBox::AboutDevice(U3(), Sx(50), Sy(50)), DevicePt(11), DevicePt(10));
-    DrawArc(CurveBox::AboutDevice(U3(), Sx(60), Sy(60)), DevicePt(13), DevicePt(12));
+    DrawArc(CurveBox::AboutDevice(Ud3(), Sx(50), Sy(50)), DevicePt(Arc45End3), DevicePt(Arc45Start3));
+    DrawArc(CurveBox::AboutDevice(Ud3(), Sx(60), Sy(60)), DevicePt(ArcRestEnd3), DevicePt(ArcRestStart3));
     Select(ColorBrush(14));
-    Dot(DevicePt(10, 0, 20), 2.5);
+    Dot(DevicePt(Arc45Start3, 0, 20), 2.5);
     Labels(I18, 3, {LabelNear(DevicePt(K3), 8, -20, "K")});
-    Labels(16, 0, {LabelNear(DevicePt(10), -18, 17, "45")});
+    Labels(16, 0, {LabelNear(DevicePt(Arc45Start3), -18, 17, "45")});
 }
 
 void Step29() {

@@ -18,8 +18,33 @@ const Drawing d(DesignUnits);
 
 constexpr double Dot25 = 2.5;
 
-// Slots of the table.
-enum : int { P = 0, Ref = 1, A = 2, Corner = 3, C = 4, B = 5, O = 6, K = 40, M = 41, H = 42, G = 43, Centre = 44 };
+// The file's points.  The symmetric square: P; Ref, the x of D and the
+// level of the front side; A; Corner, N below AE (its x is E's, its y T's);
+// C, B, the centre O; the ellipse's points 4 and 3 on the horizontal
+// through O; the half circle's point 5 at 45 degrees and its mirror, and
+// the ellipse's points they give on the diagonals; for the directions 6
+// and 7 the point on TN (AE for the mirror), the half circle's point, the
+// ray's end on BC, the ellipse's points behind and before the centre and
+// their mirrors; EllipseCentreLevel only a y.  The shifted square: K, M, H,
+// G, its centre; the pieces of lines kept when their neighbours are
+// erased; the ray through the centre on KM and on GH (the half circle's
+// centre), the ellipse's points on the horizontal through the centre,
+// TopLevel only a y (the half rectangle's top); for the directions 1-3 the
+// point on the top side (2 and 3), the half circle's point, the foot on KM
+// of the ray through the top point, the lines across the centre, the foot
+// on KM of the ray through the half circle's point, the ellipse's points
+// and their mirrors.
+enum : int {
+    P, Ref, A, Corner, C, B, O, Point4, Point3, Circle5, Circle5Mirror,
+    Diagonal1By5, Diagonal2By5, Diagonal1By5Mirror, Diagonal2By5Mirror,
+    OnTN6, Circle6, Back6, Behind6, Before6, Back6Mirror, OnAE6Mirror, Behind6Mirror, Before6Mirror,
+    OnTN7 = 25, Circle7, Back7, Behind7, Before7, Behind7Mirror, Before7Mirror, EllipseCentreLevel,
+    ADPiece, DAPiece, DKPiece, PMPiece, PCentrePiece,
+    K = 40, M, H, G, Centre, CentreRayOnKM, CentreRayOnGH, CentreOnKG, CentreOnMH, TopLevel = 50,
+    Arc1, ArcFoot1, Behind1, Before1, Behind1Mirror, Before1Mirror,
+    Top2, Arc2, Foot2, Cross2Front, Cross2Back, ArcFoot2, Behind2, Before2, Behind2Mirror, Before2Mirror,
+    Top3, Arc3, Foot3, Cross3Front, Cross3Back, ArcFoot3, Behind3, Before3, Behind3Mirror, Before3Mirror,
+};
 
 // A point of the table set to the meeting of two lines, each a point and a
 // slope, plus a design offset.
@@ -35,6 +60,13 @@ Pt Level(double y) { return {0, y}; }
 // circle (design units).
 double Scale, Radius, EllipseSemiX, EllipseSemiY, ShiftedRadius;
 
+// The entries of a further direction of the symmetric square: its point on
+// TN, the half circle's point, the ray's end on BC and the ellipse's points
+// behind and before the centre.
+struct FurtherDirection {
+    int onTN, onCircle, back, behind, before;
+};
+
 void ComputeSymmetric() {
     Scale = 1;
     const double s = Scale;
@@ -49,22 +81,23 @@ void ComputeSymmetric() {
     MeetPlus(C, dPt, kAD, p, kEP);
     d.Set(B, 2 * tx[P] - tx[C], ty[C]);
     MeetPlus(O, a, kAD, e, -kAD, 0.5);
-    MeetPlus(7, p, kEP, Level(ty[O]), 0);
-    d.Set(8, 2 * tx[O] - tx[7], ty[7]);
+    MeetPlus(Point4, p, kEP, Level(ty[O]), 0);
+    d.Set(Point3, 2 * tx[O] - tx[Point4], ty[Point4]);
     // The half circle's centre "2" on AE, and the points at 45 degrees.
     const Pt two = {tx[P], ty[A]}, mid = {tx[P], ty[O]};
     const double k45 = (ty[A] - ty[Corner]) / (tx[O] - tx[A]);
     const Crossings hits = IntersectLineCircle(two.x, two.y, r, two.x, two.y, k45);
-    d.Set(9, hits.a.x + 1.0, hits.a.y + 0.5);
-    d.Set(10, 2 * tx[P] - tx[9], ty[9]);
-    const double k9 = (ty[P] - ty[A]) / (tx[P] - tx[9]), k10 = (ty[P] - ty[A]) / (tx[P] - tx[10]);
-    MeetPlus(11, p, k9, mid, -kAD, 0.5, 0.5);
-    MeetPlus(12, p, k9, mid, kAD, 0.5, 0.5);
-    MeetPlus(13, p, k10, mid, -kAD, 0.5, 0.5);
-    MeetPlus(14, p, k10, mid, kAD, 0.5, 0.5);
+    d.Set(Circle5, hits.a.x + 1.0, hits.a.y + 0.5);
+    d.Set(Circle5Mirror, 2 * tx[P] - tx[Circle5], ty[Circle5]);
+    const double kRay5 = (ty[P] - ty[A]) / (tx[P] - tx[Circle5]), kRay5Mirror = (ty[P] - ty[A]) / (tx[P] - tx[Circle5Mirror]);
+    MeetPlus(Diagonal1By5, p, kRay5, mid, -kAD, 0.5, 0.5);
+    MeetPlus(Diagonal2By5, p, kRay5, mid, kAD, 0.5, 0.5);
+    MeetPlus(Diagonal1By5Mirror, p, kRay5Mirror, mid, -kAD, 0.5, 0.5);
+    MeetPlus(Diagonal2By5Mirror, p, kRay5Mirror, mid, kAD, 0.5, 0.5);
     // A further direction through a point of TN, and one through TN
     // produced beyond T.
-    const auto further = [&](int onTN, double x, int onCircle, int back, int behind, int before, double behindDy) {
+    const auto further = [&](const FurtherDirection& e, double x, double behindDy) {
+        const int onTN = e.onTN, onCircle = e.onCircle, back = e.back, behind = e.behind, before = e.before;
         d.Set(onTN, x, ty[Corner]);
         const Crossings hits2 = IntersectLineCircle(two.x, two.y, r, two.x, two.y, Slope(two, d.Stored(onTN)));
         d.Set(onCircle, hits2.a.x + 0.5, hits2.a.y);
@@ -73,19 +106,19 @@ void ComputeSymmetric() {
         MeetPlus(behind, p, kFoot, mid, Slope(mid, d.Stored(back)), 0.5, behindDy);
         MeetPlus(before, p, kFoot, mid, Slope(mid, {tx[onTN], ty[A]}), 0.5, 0.5);
     };
-    further(15, tx[A] + 45 * s, 16, 17, 18, 19, 0.25);
-    d.Set(20, 2 * tx[P] - tx[17], ty[17]);
-    d.Set(21, 2 * tx[P] - tx[15], ty[A]);
-    d.Set(22, 2 * tx[P] - tx[18] + 0.5, ty[18]);
-    d.Set(23, 2 * tx[P] - tx[19], ty[19]);
-    further(25, tx[A] - 60 * s, 26, 27, 28, 29, 0.5);
-    d.Set(30, 2 * tx[P] - tx[28] + 0.5, ty[28]);
-    d.Set(31, 2 * tx[P] - tx[29], ty[29]);
-    // The ellipse: axis-parallel about (xP, y32), through "1", "2" and 4.
+    further({OnTN6, Circle6, Back6, Behind6, Before6}, tx[A] + 45 * s, 0.25);
+    d.Set(Back6Mirror, 2 * tx[P] - tx[Back6], ty[Back6]);
+    d.Set(OnAE6Mirror, 2 * tx[P] - tx[OnTN6], ty[A]);
+    d.Set(Behind6Mirror, 2 * tx[P] - tx[Behind6] + 0.5, ty[Behind6]);
+    d.Set(Before6Mirror, 2 * tx[P] - tx[Before6], ty[Before6]);
+    further({OnTN7, Circle7, Back7, Behind7, Before7}, tx[A] - 60 * s, 0.5);
+    d.Set(Behind7Mirror, 2 * tx[P] - tx[Behind7] + 0.5, ty[Behind7]);
+    d.Set(Before7Mirror, 2 * tx[P] - tx[Before7], ty[Before7]);
+    // The ellipse: axis-parallel about (xP, the y of EllipseCentreLevel), through "1", "2" and 4.
     EllipseSemiY = (ty[A] - ty[C]) / 2;
-    ty[32] = (ty[A] + ty[C]) / 2;
-    const double v = (ty[7] - ty[32]) / EllipseSemiY, radicand = 1 - v * v;
-    EllipseSemiX = (tx[7] - tx[P]) / std::sqrt(radicand > 0 ? radicand : 0);
+    ty[EllipseCentreLevel] = (ty[A] + ty[C]) / 2;
+    const double v = (ty[Point4] - ty[EllipseCentreLevel]) / EllipseSemiY, radicand = 1 - v * v;
+    EllipseSemiX = (tx[Point4] - tx[P]) / std::sqrt(radicand > 0 ? radicand : 0);
     CopyTableToDevice(0, 99);
 }
 
@@ -121,62 +154,62 @@ void ComputeShifted() {
     MeetPlus(Centre, dPt, kKD, d.Stored(M), d.Slope(G, M));
     const Pt c = d.Stored(Centre);
     const double kc = (ty[P] - c.y) / (tx[P] - c.x);
-    MeetPlus(45, p, kc, Level(ty[K]), 0);
-    MeetPlus(46, p, kc, Level(ty[H]), 0);
-    MeetPlus(47, p, kKP, Level(c.y), 0);
-    MeetPlus(48, p, kMP, Level(c.y), 0);
+    MeetPlus(CentreRayOnKM, p, kc, Level(ty[K]), 0);
+    MeetPlus(CentreRayOnGH, p, kc, Level(ty[H]), 0);
+    MeetPlus(CentreOnKG, p, kKP, Level(c.y), 0);
+    MeetPlus(CentreOnMH, p, kMP, Level(c.y), 0);
     ShiftedRadius = (tx[H] - tx[G]) / 2;
     const double r = ShiftedRadius;
-    ty[50] = ty[46] - r;
-    const Pt a = d.Stored(A), k = d.Stored(K), m = d.Stored(M), f45 = d.Stored(45);
-    d.Set(33, 0.58 * a.x + 0.42 * dPt.x, 0.58 * a.y + 0.42 * dPt.y);
-    d.Set(34, 0.2 * a.x + 0.8 * dPt.x, 0.2 * a.y + 0.8 * dPt.y);
-    d.Set(35, 0.2 * k.x + 0.8 * dPt.x, 0.2 * k.y + 0.8 * dPt.y);
-    d.Set(36, 0.25 * m.x + 0.75 * p.x, 0.25 * m.y + 0.75 * p.y);
-    d.Set(37, 0.35 * f45.x + 0.65 * p.x, 0.35 * f45.y + 0.65 * p.y);
+    ty[TopLevel] = ty[CentreRayOnGH] - r;
+    const Pt a = d.Stored(A), k = d.Stored(K), m = d.Stored(M), centreRayFoot = d.Stored(CentreRayOnKM);
+    d.Set(ADPiece, 0.58 * a.x + 0.42 * dPt.x, 0.58 * a.y + 0.42 * dPt.y);
+    d.Set(DAPiece, 0.2 * a.x + 0.8 * dPt.x, 0.2 * a.y + 0.8 * dPt.y);
+    d.Set(DKPiece, 0.2 * k.x + 0.8 * dPt.x, 0.2 * k.y + 0.8 * dPt.y);
+    d.Set(PMPiece, 0.25 * m.x + 0.75 * p.x, 0.25 * m.y + 0.75 * p.y);
+    d.Set(PCentrePiece, 0.35 * centreRayFoot.x + 0.65 * p.x, 0.35 * centreRayFoot.y + 0.65 * p.y);
     const double kKH = d.Slope(K, H), kMG = d.Slope(M, G);
-    const Pt h46 = d.Stored(46);
+    const Pt arcCentre = d.Stored(CentreRayOnGH);
     // The worked direction through the corner (x_H, y50): the diagonals.
-    const Crossings hits = IntersectLineCircle(h46.x, h46.y, r, h46.x, h46.y, (ty[46] - ty[50]) / (tx[46] - tx[H]));
-    d.Set(51, hits.b);
-    const double o51 = (ty[P] - ty[H]) / (tx[P] - tx[51]);
-    MeetPlus(52, p, o51, Level(ty[K]), 0);
-    MeetPlus(53, p, o51, c, kKH);
-    MeetPlus(54, p, o51, c, kMG);
-    MeetPlus(55, c, kMG, Level(ty[53]), 0);
-    MeetPlus(56, c, kKH, Level(ty[54]), 0);
+    const Crossings hits = IntersectLineCircle(arcCentre.x, arcCentre.y, r, arcCentre.x, arcCentre.y, (ty[CentreRayOnGH] - ty[TopLevel]) / (tx[CentreRayOnGH] - tx[H]));
+    d.Set(Arc1, hits.b);
+    const double ray1 = (ty[P] - ty[H]) / (tx[P] - tx[Arc1]);
+    MeetPlus(ArcFoot1, p, ray1, Level(ty[K]), 0);
+    MeetPlus(Behind1, p, ray1, c, kKH);
+    MeetPlus(Before1, p, ray1, c, kMG);
+    MeetPlus(Behind1Mirror, c, kMG, Level(ty[Behind1]), 0);
+    MeetPlus(Before1Mirror, c, kKH, Level(ty[Before1]), 0);
     // A direction through the top side at 0.55 r from the axis.
-    d.Set(57, tx[46] + 0.55 * r, ty[50]);
-    const Crossings hits2 = IntersectLineCircle(h46.x, h46.y, r, h46.x, h46.y, d.Slope(46, 57));
-    d.Set(58, hits2.b);
-    MeetPlus(59, p, (ty[P] - ty[H]) / (tx[P] - tx[57]), Level(ty[K]), 0);
-    const Pt foot57 = {tx[57], ty[H]};
-    const double ka = (c.y - ty[H]) / (c.x - tx[57]);
-    MeetPlus(60, foot57, ka, Level(ty[K]), 0);
-    const double kb = (c.y - ty[59]) / (c.x - tx[59]);
-    MeetPlus(61, d.Stored(59), kb, Level(ty[H]), 0);
-    const double o58 = (ty[P] - ty[H]) / (tx[P] - tx[58]);
-    MeetPlus(62, p, o58, Level(ty[K]), 0);
-    MeetPlus(63, p, o58, c, ka);
-    MeetPlus(64, p, o58, c, kb);
-    MeetPlus(65, c, kb, Level(ty[63]), 0);
-    MeetPlus(66, c, ka, Level(ty[64]), 0);
+    d.Set(Top2, tx[CentreRayOnGH] + 0.55 * r, ty[TopLevel]);
+    const Crossings hits2 = IntersectLineCircle(arcCentre.x, arcCentre.y, r, arcCentre.x, arcCentre.y, d.Slope(CentreRayOnGH, Top2));
+    d.Set(Arc2, hits2.b);
+    MeetPlus(Foot2, p, (ty[P] - ty[H]) / (tx[P] - tx[Top2]), Level(ty[K]), 0);
+    const Pt top2Foot = {tx[Top2], ty[H]};
+    const double ka = (c.y - ty[H]) / (c.x - tx[Top2]);
+    MeetPlus(Cross2Front, top2Foot, ka, Level(ty[K]), 0);
+    const double kb = (c.y - ty[Foot2]) / (c.x - tx[Foot2]);
+    MeetPlus(Cross2Back, d.Stored(Foot2), kb, Level(ty[H]), 0);
+    const double ray2 = (ty[P] - ty[H]) / (tx[P] - tx[Arc2]);
+    MeetPlus(ArcFoot2, p, ray2, Level(ty[K]), 0);
+    MeetPlus(Behind2, p, ray2, c, ka);
+    MeetPlus(Before2, p, ray2, c, kb);
+    MeetPlus(Behind2Mirror, c, kb, Level(ty[Behind2]), 0);
+    MeetPlus(Before2Mirror, c, ka, Level(ty[Before2]), 0);
     // A direction through the top side produced, at 1.55 r.
-    d.Set(67, tx[46] + 1.55 * r, ty[50]);
-    const Crossings hits3 = IntersectLineCircle(h46.x, h46.y, r, h46.x, h46.y, d.Slope(46, 67));
-    d.Set(68, hits3.b);
-    MeetPlus(69, p, (ty[P] - ty[H]) / (tx[P] - tx[67]), Level(ty[K]), 0);
-    const Pt foot67 = {tx[67], ty[H]};
-    const double kd = (c.y - ty[H]) / (c.x - tx[67]);
-    d.Set(70, 2.3 * c.x - 1.3 * foot67.x, 2.3 * c.y - 1.3 * foot67.y);
-    const double ke = (c.y - ty[69]) / (c.x - tx[69]);
-    d.Set(71, 1.45 * c.x - 0.45 * tx[69], 1.45 * c.y - 0.45 * ty[69]);
-    const double o68 = (ty[P] - ty[H]) / (tx[P] - tx[68]);
-    MeetPlus(72, p, o68, Level(ty[K]), 0);
-    MeetPlus(73, p, o68, c, kd);
-    MeetPlus(74, p, o68, c, ke);
-    MeetPlus(75, c, ke, Level(ty[73]), 0);
-    MeetPlus(76, c, kd, Level(ty[74]), 0);
+    d.Set(Top3, tx[CentreRayOnGH] + 1.55 * r, ty[TopLevel]);
+    const Crossings hits3 = IntersectLineCircle(arcCentre.x, arcCentre.y, r, arcCentre.x, arcCentre.y, d.Slope(CentreRayOnGH, Top3));
+    d.Set(Arc3, hits3.b);
+    MeetPlus(Foot3, p, (ty[P] - ty[H]) / (tx[P] - tx[Top3]), Level(ty[K]), 0);
+    const Pt top3Foot = {tx[Top3], ty[H]};
+    const double kd = (c.y - ty[H]) / (c.x - tx[Top3]);
+    d.Set(Cross3Front, 2.3 * c.x - 1.3 * top3Foot.x, 2.3 * c.y - 1.3 * top3Foot.y);
+    const double ke = (c.y - ty[Foot3]) / (c.x - tx[Foot3]);
+    d.Set(Cross3Back, 1.45 * c.x - 0.45 * tx[Foot3], 1.45 * c.y - 0.45 * ty[Foot3]);
+    const double ray3 = (ty[P] - ty[H]) / (tx[P] - tx[Arc3]);
+    MeetPlus(ArcFoot3, p, ray3, Level(ty[K]), 0);
+    MeetPlus(Behind3, p, ray3, c, kd);
+    MeetPlus(Before3, p, ray3, c, ke);
+    MeetPlus(Behind3Mirror, c, ke, Level(ty[Behind3]), 0);
+    MeetPlus(Before3Mirror, c, kd, Level(ty[Before3]), 0);
     CopyTableToDevice(0, 99);
 }
 
@@ -193,18 +226,18 @@ std::array<EllipseQuarter, 4> EllipseQuarters() {
     const auto put = [&quarters](int quarter, int point, Pt v) {
         quarters[quarter][point] = {static_cast<int>(v.x), static_cast<int>(v.y)};
     };
-    put(0, 0, d.Stored(48));
-    put(1, 0, d.Stored(48));
-    put(2, 0, d.Stored(47));
-    put(3, 0, d.Stored(47));
-    put(0, 10, d.Stored(46));
-    put(1, 10, d.Stored(45));
-    put(2, 10, d.Stored(46));
-    put(3, 10, d.Stored(45));
+    put(0, 0, d.Stored(CentreOnMH));
+    put(1, 0, d.Stored(CentreOnMH));
+    put(2, 0, d.Stored(CentreOnKG));
+    put(3, 0, d.Stored(CentreOnKG));
+    put(0, 10, d.Stored(CentreRayOnGH));
+    put(1, 10, d.Stored(CentreRayOnKM));
+    put(2, 10, d.Stored(CentreRayOnGH));
+    put(3, 10, d.Stored(CentreRayOnKM));
     for (int j = 1; j <= 9; ++j) {
         const double theta = Pi + j * Pi / 20;
-        const Pt x = {tx[46] - r * std::cos(theta), ty[46] + r * std::sin(theta)};
-        const Pt u = Meet(d.Stored(46), -std::tan(theta), Level(ty[50]), 0);
+        const Pt x = {tx[CentreRayOnGH] - r * std::cos(theta), ty[CentreRayOnGH] + r * std::sin(theta)};
+        const Pt u = Meet(d.Stored(CentreRayOnGH), -std::tan(theta), Level(ty[TopLevel]), 0);
         const Pt f = Meet(p, (ty[P] - ty[H]) / (tx[P] - u.x), Level(ty[K]), 0);
         const double k1 = (c.y - ty[H]) / (c.x - u.x), k2 = (c.y - f.y) / (c.x - f.x);
         const double orth = (ty[P] - ty[H]) / (tx[P] - x.x);
@@ -222,18 +255,18 @@ Pt Md() { return DevicePt(M); }
 Pt Hd() { return DevicePt(H); }
 Pt Gd() { return DevicePt(G); }
 Pt OnGH(int i) { return DeviceXY(i, H); }
-Pt OnTop(int i) { return DeviceXY(i, 50); }
+Pt OnTop(int i) { return DeviceXY(i, TopLevel); }
 
 // The half circle on GH (its upper half) and the half-rectangle round it.
 void HalfCircleOnGH() {
     const Pt g = Gd(), h = Hd();
-    DrawArc(CurveBox::Pixels(Trunc(g.x + Sx(0.5)), Trunc(DevicePt(50).y), Trunc(h.x + Sx(0.5)),
-                             Trunc(DevicePt(46).y + Sy(ShiftedRadius))),
+    DrawArc(CurveBox::Pixels(Trunc(g.x + Sx(0.5)), Trunc(DevicePt(TopLevel).y), Trunc(h.x + Sx(0.5)),
+                             Trunc(DevicePt(CentreRayOnGH).y + Sy(ShiftedRadius))),
             h, g);
 }
 void HalfRectangleOnGH() {
     const Pt g = Half(Gd()), h = Half(Hd());
-    Path({h, {h.x, DevicePt(50).y}, {g.x, DevicePt(50).y}, g});
+    Path({h, {h.x, DevicePt(TopLevel).y}, {g.x, DevicePt(TopLevel).y}, g});
 }
 
 // Lines drawn again in white, each from the end it was drawn from and
@@ -293,9 +326,9 @@ void Step3() {
 
 void Step4() {
     UseBlue();
-    Line(DevicePt(7), DeviceXY(8, 7));
-    Dots({DevicePt(O), DevicePt(7), DevicePt(8)}, Dot25);
-    Labels(16, 0, {LabelNear(DevicePt(7), 9, -7, "4"), LabelNear(DevicePt(8), -14, -7, "3")});
+    Line(DevicePt(Point4), DeviceXY(Point3, Point4));
+    Dots({DevicePt(O), DevicePt(Point4), DevicePt(Point3)}, Dot25);
+    Labels(16, 0, {LabelNear(DevicePt(Point4), 9, -7, "4"), LabelNear(DevicePt(Point3), -14, -7, "3")});
 }
 
 void Step5() {
@@ -316,107 +349,107 @@ void Step6() {
     UseBlue();
     Line(HalfCentre(), Half(Nd()));
     Line(HalfCentre(), Half(Td()));
-    Dots({Two(), DevicePt(9), DevicePt(10)}, Dot25);
-    Labels(16, 0, {LabelNear(DevicePt(9), -3, 4, "5")});
+    Dots({Two(), DevicePt(Circle5), DevicePt(Circle5Mirror)}, Dot25);
+    Labels(16, 0, {LabelNear(DevicePt(Circle5), -3, 4, "5")});
 }
 
 void Step7() {
     UseBlue();
-    Line(DevicePt(9), OnAE(9));
-    Line(DevicePt(10), OnAE(10));
-    Dots({DevicePt(9), DevicePt(10)}, Dot25);
+    Line(DevicePt(Circle5), OnAE(Circle5));
+    Line(DevicePt(Circle5Mirror), OnAE(Circle5Mirror));
+    Dots({DevicePt(Circle5), DevicePt(Circle5Mirror)}, Dot25);
 }
 
 void Step8() {
     UseBlue();
-    Line(Pd(), OnAE(9));
-    Line(Pd(), OnAE(10));
+    Line(Pd(), OnAE(Circle5));
+    Line(Pd(), OnAE(Circle5Mirror));
 }
 
 void Step9() {
     UseBlue();
-    Dots({DevicePt(11), DevicePt(12), DevicePt(13), DevicePt(14)}, Dot25);
+    Dots({DevicePt(Diagonal1By5), DevicePt(Diagonal2By5), DevicePt(Diagonal1By5Mirror), DevicePt(Diagonal2By5Mirror)}, Dot25);
 }
 
 void Step10() {
     UseBlue();
-    Line(HalfCentre(), DevicePt(15));
-    Dots({Two(), DevicePt(16)}, Dot25);
-    Labels(16, 0, {LabelNear(DevicePt(16), 8, -11, "6")});
+    Line(HalfCentre(), DevicePt(OnTN6));
+    Dots({Two(), DevicePt(Circle6)}, Dot25);
+    Labels(16, 0, {LabelNear(DevicePt(Circle6), 8, -11, "6")});
 }
 
 void Step11() {
     UseBlue();
-    Path({DevicePt(15), OnAE(15), Pd()});
+    Path({DevicePt(OnTN6), OnAE(OnTN6), Pd()});
 }
 
 void Step12() {
     UseBlue();
-    Line(Middle(), DevicePt(17));
-    Line(Middle(), OnAE(15));
+    Line(Middle(), DevicePt(Back6));
+    Line(Middle(), OnAE(OnTN6));
     Dots({DevicePt(O)}, Dot25);
 }
 
 void Step13() {
     UseBlue();
-    Path({DevicePt(16), OnAE(16), Pd()});
-    Dots({DevicePt(18), DevicePt(19), DevicePt(16)}, Dot25);
+    Path({DevicePt(Circle6), OnAE(Circle6), Pd()});
+    Dots({DevicePt(Behind6), DevicePt(Before6), DevicePt(Circle6)}, Dot25);
 }
 
 void Step14() {
     UseBlue();
-    Line(Middle(), DevicePt(20));
-    Line(Middle(), DevicePt(21));
+    Line(Middle(), DevicePt(Back6Mirror));
+    Line(Middle(), DevicePt(OnAE6Mirror));
     Dots({DevicePt(O)}, Dot25);
 }
 
 void Step15() {
     UseBlue();
-    Line(DevicePt(18), DevicePt(22));
-    Line(DevicePt(19), DevicePt(23));
-    Dots({DevicePt(18), DevicePt(19), DevicePt(22), DevicePt(23)}, Dot25);
+    Line(DevicePt(Behind6), DevicePt(Behind6Mirror));
+    Line(DevicePt(Before6), DevicePt(Before6Mirror));
+    Dots({DevicePt(Behind6), DevicePt(Before6), DevicePt(Behind6Mirror), DevicePt(Before6Mirror)}, Dot25);
 }
 
 void Step16() {
     UseBlue();
-    Path({HalfCentre(), DevicePt(25), Td()});
-    Dots({Two(), DevicePt(26)}, Dot25);
-    Labels(16, 0, {LabelNear(DevicePt(26), -4, 4, "7")});
+    Path({HalfCentre(), DevicePt(OnTN7), Td()});
+    Dots({Two(), DevicePt(Circle7)}, Dot25);
+    Labels(16, 0, {LabelNear(DevicePt(Circle7), -4, 4, "7")});
 }
 
 void Step17() {
     UseBlue();
-    Path({DevicePt(25), OnAE(25), Pd()});
-    Line(OnAE(25), Ad());
-    Line(DevicePt(27), DevicePt(B));
+    Path({DevicePt(OnTN7), OnAE(OnTN7), Pd()});
+    Line(OnAE(OnTN7), Ad());
+    Line(DevicePt(Back7), DevicePt(B));
 }
 
 void Step18() {
     UseBlue();
-    Line(Middle(), DevicePt(27));
-    Line(Middle(), OnAE(25));
+    Line(Middle(), DevicePt(Back7));
+    Line(Middle(), OnAE(OnTN7));
     Dots({DevicePt(O)}, Dot25);
 }
 
 void Step19() {
     UseBlue();
-    Path({DevicePt(26), OnAE(26), Pd()});
-    Dots({DevicePt(28), DevicePt(29), DevicePt(26)}, Dot25);
+    Path({DevicePt(Circle7), OnAE(Circle7), Pd()});
+    Dots({DevicePt(Behind7), DevicePt(Before7), DevicePt(Circle7)}, Dot25);
 }
 
 void Step20() {
     UseBlue();
-    Line(DevicePt(28), DevicePt(30));
-    Line(DevicePt(29), DevicePt(31));
-    Dots({DevicePt(28), DevicePt(29), DevicePt(30), DevicePt(31)}, Dot25);
+    Line(DevicePt(Behind7), DevicePt(Behind7Mirror));
+    Line(DevicePt(Before7), DevicePt(Before7Mirror));
+    Dots({DevicePt(Behind7), DevicePt(Before7), DevicePt(Behind7Mirror), DevicePt(Before7Mirror)}, Dot25);
 }
 
 void Step21() {
     Select(ThickPen(4));
-    EllipseOutline({Pd().x, DevicePt(32).y}, EllipseSemiX * Sx(), EllipseSemiY * Sy());
+    EllipseOutline({Pd().x, DevicePt(EllipseCentreLevel).y}, EllipseSemiX * Sx(), EllipseSemiY * Sy());
     UseBlue();
     Dots({DeviceXY(P, C), DeviceXY(P, A)}, Dot25);
-    Dots({DevicePt(7), DevicePt(8), DevicePt(11), DevicePt(12), DevicePt(13), DevicePt(14), DevicePt(28), DevicePt(29), DevicePt(30), DevicePt(31), DevicePt(18), DevicePt(19), DevicePt(22), DevicePt(23)}, Dot25);
+    Dots({DevicePt(Point4), DevicePt(Point3), DevicePt(Diagonal1By5), DevicePt(Diagonal2By5), DevicePt(Diagonal1By5Mirror), DevicePt(Diagonal2By5Mirror), DevicePt(Behind7), DevicePt(Before7), DevicePt(Behind7Mirror), DevicePt(Before7Mirror), DevicePt(Behind6), DevicePt(Before6), DevicePt(Behind6Mirror), DevicePt(Before6Mirror)}, Dot25);
 }
 
 // The shifted square.
@@ -451,168 +484,168 @@ void Step25() {
 
 void Step26() {
     UseBlue();
-    Line(DevicePt(P), DevicePt(45));
-    Dots({DevicePt(Centre), DevicePt(45), DevicePt(46)}, Dot25);
+    Line(DevicePt(P), DevicePt(CentreRayOnKM));
+    Dots({DevicePt(Centre), DevicePt(CentreRayOnKM), DevicePt(CentreRayOnGH)}, Dot25);
 }
 
 void Step27() {
     UseBlue();
-    Line(DevicePt(47), DevicePt(48));
-    Dots({DevicePt(Centre), DevicePt(47), DevicePt(48)}, Dot25);
+    Line(DevicePt(CentreOnKG), DevicePt(CentreOnMH));
+    Dots({DevicePt(Centre), DevicePt(CentreOnKG), DevicePt(CentreOnMH)}, Dot25);
 }
 
 void Step28() {
-    EraseSparingEnds({{Ad(), Dd()}, {Kd(), Dd()}, {Md(), Pd()}, {Pd(), DevicePt(45)}});
-    Line(DashDotPen(0), DevicePt(46), ShiftedBy(OnTop(46), 0, -10));
+    EraseSparingEnds({{Ad(), Dd()}, {Kd(), Dd()}, {Md(), Pd()}, {Pd(), DevicePt(CentreRayOnKM)}});
+    Line(DashDotPen(0), DevicePt(CentreRayOnGH), ShiftedBy(OnTop(CentreRayOnGH), 0, -10));
     UseBlue();
-    Line(DevicePt(A), DevicePt(33));
-    Line(Dd(), DevicePt(34));
+    Line(DevicePt(A), DevicePt(ADPiece));
+    Line(Dd(), DevicePt(DAPiece));
     Line(DevicePt(K), DevicePt(H));
-    Line(Dd(), DevicePt(35));
+    Line(Dd(), DevicePt(DKPiece));
     Line(DevicePt(M), DevicePt(H));
-    Line(DevicePt(P), DevicePt(36));
-    Line(DevicePt(45), DevicePt(46));
-    Line(DevicePt(P), DevicePt(37));
+    Line(DevicePt(P), DevicePt(PMPiece));
+    Line(DevicePt(CentreRayOnKM), DevicePt(CentreRayOnGH));
+    Line(DevicePt(P), DevicePt(PCentrePiece));
     HalfCircleOnGH();
     HalfRectangleOnGH();
-    Dots({DevicePt(46), DevicePt(48), DevicePt(Centre), DevicePt(45)}, Dot25);
+    Dots({DevicePt(CentreRayOnGH), DevicePt(CentreOnMH), DevicePt(Centre), DevicePt(CentreRayOnKM)}, Dot25);
 }
 
 void Step29() {
     UseBlue();
-    Line(DevicePt(46), OnTop(H));
-    Dots({DevicePt(46), DevicePt(51), DevicePt(Centre)}, Dot25);
+    Line(DevicePt(CentreRayOnGH), OnTop(H));
+    Dots({DevicePt(CentreRayOnGH), DevicePt(Arc1), DevicePt(Centre)}, Dot25);
 }
 
 void Step30() {
     UseBlue();
-    Line(DevicePt(51), OnGH(51));
-    Dots({DevicePt(51), DevicePt(Centre)}, Dot25);
+    Line(DevicePt(Arc1), OnGH(Arc1));
+    Dots({DevicePt(Arc1), DevicePt(Centre)}, Dot25);
 }
 
 void Step31() {
     UseBlue();
-    Line(DevicePt(P), DevicePt(52));
-    Dots({DevicePt(53), DevicePt(54), DevicePt(Centre)}, Dot25);
+    Line(DevicePt(P), DevicePt(ArcFoot1));
+    Dots({DevicePt(Behind1), DevicePt(Before1), DevicePt(Centre)}, Dot25);
 }
 
 void Step32() {
     UseBlue();
-    Line(DevicePt(53), DevicePt(55));
-    Line(DevicePt(54), DevicePt(56));
-    Dots({DevicePt(53), DevicePt(55), DevicePt(54), DevicePt(56), DevicePt(Centre)}, Dot25);
+    Line(DevicePt(Behind1), DevicePt(Behind1Mirror));
+    Line(DevicePt(Before1), DevicePt(Before1Mirror));
+    Dots({DevicePt(Behind1), DevicePt(Behind1Mirror), DevicePt(Before1), DevicePt(Before1Mirror), DevicePt(Centre)}, Dot25);
 }
 
 void Step33() {
-    EraseSparingEnds({{DevicePt(46), OnTop(H)}, {DevicePt(51), OnGH(51)}, {Pd(), DevicePt(52)}, {DevicePt(53), DevicePt(55)}, {DevicePt(54), DevicePt(56)}});
-    EraseDot(DevicePt(51));
+    EraseSparingEnds({{DevicePt(CentreRayOnGH), OnTop(H)}, {DevicePt(Arc1), OnGH(Arc1)}, {Pd(), DevicePt(ArcFoot1)}, {DevicePt(Behind1), DevicePt(Behind1Mirror)}, {DevicePt(Before1), DevicePt(Before1Mirror)}});
+    EraseDot(DevicePt(Arc1));
     UseBlue();
     HalfCircleOnGH();
 }
 
 void Step34() {
     UseBlue();
-    Line(DevicePt(46), OnTop(57));
-    Dots({DevicePt(46), DevicePt(58), DevicePt(Centre)}, Dot25);
+    Line(DevicePt(CentreRayOnGH), OnTop(Top2));
+    Dots({DevicePt(CentreRayOnGH), DevicePt(Arc2), DevicePt(Centre)}, Dot25);
 }
 
 void Step35() {
     UseBlue();
-    Line(DevicePt(57), OnGH(57));
+    Line(DevicePt(Top2), OnGH(Top2));
 }
 
 void Step36() {
     UseBlue();
-    Line(DevicePt(P), DevicePt(59));
+    Line(DevicePt(P), DevicePt(Foot2));
 }
 
 void Step37() {
     UseBlue();
-    Line(OnGH(57), DevicePt(60));
-    Line(DevicePt(59), DevicePt(61));
+    Line(OnGH(Top2), DevicePt(Cross2Front));
+    Line(DevicePt(Foot2), DevicePt(Cross2Back));
     Dots({DevicePt(Centre)}, Dot25);
 }
 
 void Step38() {
     UseBlue();
-    Line(DevicePt(58), OnGH(58));
-    Dots({DevicePt(58), DevicePt(Centre)}, Dot25);
+    Line(DevicePt(Arc2), OnGH(Arc2));
+    Dots({DevicePt(Arc2), DevicePt(Centre)}, Dot25);
 }
 
 void Step39() {
     UseBlue();
-    Line(DevicePt(P), DevicePt(62));
-    Dots({DevicePt(63), DevicePt(64), DevicePt(Centre)}, Dot25);
+    Line(DevicePt(P), DevicePt(ArcFoot2));
+    Dots({DevicePt(Behind2), DevicePt(Before2), DevicePt(Centre)}, Dot25);
 }
 
 void Step40() {
     UseBlue();
-    Line(DevicePt(63), DevicePt(65));
-    Line(DevicePt(64), DevicePt(66));
-    Dots({DevicePt(63), DevicePt(65), DevicePt(64), DevicePt(66), DevicePt(Centre)}, Dot25);
+    Line(DevicePt(Behind2), DevicePt(Behind2Mirror));
+    Line(DevicePt(Before2), DevicePt(Before2Mirror));
+    Dots({DevicePt(Behind2), DevicePt(Behind2Mirror), DevicePt(Before2), DevicePt(Before2Mirror), DevicePt(Centre)}, Dot25);
 }
 
 void Step41() {
-    EraseSparingEnds({{DevicePt(46), OnTop(57)}, {DevicePt(57), OnGH(57)}, {OnGH(57), DevicePt(60)}, {DevicePt(59), DevicePt(61)}, {Pd(), DevicePt(59)},
-           {DevicePt(58), OnGH(58)}, {Pd(), DevicePt(62)}, {DevicePt(63), DevicePt(65)}, {DevicePt(64), DevicePt(66)}});
-    EraseDot(DevicePt(58));
+    EraseSparingEnds({{DevicePt(CentreRayOnGH), OnTop(Top2)}, {DevicePt(Top2), OnGH(Top2)}, {OnGH(Top2), DevicePt(Cross2Front)}, {DevicePt(Foot2), DevicePt(Cross2Back)}, {Pd(), DevicePt(Foot2)},
+           {DevicePt(Arc2), OnGH(Arc2)}, {Pd(), DevicePt(ArcFoot2)}, {DevicePt(Behind2), DevicePt(Behind2Mirror)}, {DevicePt(Before2), DevicePt(Before2Mirror)}});
+    EraseDot(DevicePt(Arc2));
     UseBlue();
     HalfCircleOnGH();
     Line(DevicePt(K), DevicePt(H));
     Line(DevicePt(M), DevicePt(G));
-    Line(DevicePt(47), DevicePt(48));
-    Dots({DevicePt(47), DevicePt(48), DevicePt(Centre), DevicePt(53), DevicePt(55), DevicePt(54), DevicePt(56)}, Dot25);
+    Line(DevicePt(CentreOnKG), DevicePt(CentreOnMH));
+    Dots({DevicePt(CentreOnKG), DevicePt(CentreOnMH), DevicePt(Centre), DevicePt(Behind1), DevicePt(Behind1Mirror), DevicePt(Before1), DevicePt(Before1Mirror)}, Dot25);
 }
 
 void Step42() {
     UseBlue();
-    Path({DevicePt(46), DevicePt(67), OnTop(H)});
-    Dots({DevicePt(46), DevicePt(68), DevicePt(Centre)}, Dot25);
+    Path({DevicePt(CentreRayOnGH), DevicePt(Top3), OnTop(H)});
+    Dots({DevicePt(CentreRayOnGH), DevicePt(Arc3), DevicePt(Centre)}, Dot25);
 }
 
 void Step43() {
     UseBlue();
-    Path({DevicePt(67), OnGH(67), Hd()});
+    Path({DevicePt(Top3), OnGH(Top3), Hd()});
     Dots({DevicePt(Centre)}, Dot25);
 }
 
 void Step44() {
     UseBlue();
-    Path({Pd(), DevicePt(69), Md()});
+    Path({Pd(), DevicePt(Foot3), Md()});
     Dots({DevicePt(Centre)}, Dot25);
 }
 
 void Step45() {
     UseBlue();
-    Line(DevicePt(70), OnGH(67));
-    Line(DevicePt(71), DevicePt(69));
+    Line(DevicePt(Cross3Front), OnGH(Top3));
+    Line(DevicePt(Cross3Back), DevicePt(Foot3));
     Dots({DevicePt(Centre)}, Dot25);
 }
 
 void Step46() {
     UseBlue();
-    Line(DevicePt(P), DevicePt(72));
-    Line(DevicePt(68), OnGH(68));
-    Dots({DevicePt(73), DevicePt(74), DevicePt(Centre)}, Dot25);
+    Line(DevicePt(P), DevicePt(ArcFoot3));
+    Line(DevicePt(Arc3), OnGH(Arc3));
+    Dots({DevicePt(Behind3), DevicePt(Before3), DevicePt(Centre)}, Dot25);
 }
 
 void Step47() {
     UseBlue();
-    Line(DevicePt(73), DevicePt(75));
-    Line(DevicePt(74), DevicePt(76));
-    Dots({DevicePt(73), DevicePt(75), DevicePt(74), DevicePt(76), DevicePt(Centre)}, Dot25);
+    Line(DevicePt(Behind3), DevicePt(Behind3Mirror));
+    Line(DevicePt(Before3), DevicePt(Before3Mirror));
+    Dots({DevicePt(Behind3), DevicePt(Behind3Mirror), DevicePt(Before3), DevicePt(Before3Mirror), DevicePt(Centre)}, Dot25);
 }
 
 void Step48() {
-    EraseSparingEnds({{DevicePt(46), DevicePt(67)}, {DevicePt(67), OnGH(67)}, {DevicePt(70), OnGH(67)}, {DevicePt(71), DevicePt(69)}, {Pd(), DevicePt(69)},
-           {DevicePt(68), OnGH(68)}, {Pd(), DevicePt(72)}, {DevicePt(73), DevicePt(75)}, {DevicePt(74), DevicePt(76)}, {DevicePt(67), OnTop(H)},
-           {OnGH(67), Hd()}, {DevicePt(69), Md()}});
-    EraseDot(DevicePt(68));
+    EraseSparingEnds({{DevicePt(CentreRayOnGH), DevicePt(Top3)}, {DevicePt(Top3), OnGH(Top3)}, {DevicePt(Cross3Front), OnGH(Top3)}, {DevicePt(Cross3Back), DevicePt(Foot3)}, {Pd(), DevicePt(Foot3)},
+           {DevicePt(Arc3), OnGH(Arc3)}, {Pd(), DevicePt(ArcFoot3)}, {DevicePt(Behind3), DevicePt(Behind3Mirror)}, {DevicePt(Before3), DevicePt(Before3Mirror)}, {DevicePt(Top3), OnTop(H)},
+           {OnGH(Top3), Hd()}, {DevicePt(Foot3), Md()}});
+    EraseDot(DevicePt(Arc3));
     UseBlue();
     HalfCircleOnGH();
     Line(DevicePt(M), DevicePt(G));
-    Dots({DevicePt(53), DevicePt(55), DevicePt(54), DevicePt(56), DevicePt(Centre)}, Dot25);
-    // The orthogonal P-69 ran across the letter H: it is printed again.
+    Dots({DevicePt(Behind1), DevicePt(Behind1Mirror), DevicePt(Before1), DevicePt(Before1Mirror), DevicePt(Centre)}, Dot25);
+    // The orthogonal P-Foot3 ran across the letter H: it is printed again.
     Labels(I18, 3, {LabelNear(DevicePt(H), 10, -17, "H")});
 }
 
@@ -620,8 +653,8 @@ void Step49() {
     Select(ThickPen(4));
     for (const EllipseQuarter& quarter : EllipseQuarters()) DrawPointPathScaled(quarter);
     UseBlue();
-    Line(Hd(), DevicePt(35));
-    Dots({DevicePt(53), DevicePt(55), DevicePt(54), DevicePt(56), DevicePt(63), DevicePt(65), DevicePt(64), DevicePt(66), DevicePt(73), DevicePt(75), DevicePt(74), DevicePt(76), DevicePt(47), DevicePt(48), DevicePt(45), DevicePt(46), DevicePt(Centre)}, Dot25);
+    Line(Hd(), DevicePt(DKPiece));
+    Dots({DevicePt(Behind1), DevicePt(Behind1Mirror), DevicePt(Before1), DevicePt(Before1Mirror), DevicePt(Behind2), DevicePt(Behind2Mirror), DevicePt(Before2), DevicePt(Before2Mirror), DevicePt(Behind3), DevicePt(Behind3Mirror), DevicePt(Before3), DevicePt(Before3Mirror), DevicePt(CentreOnKG), DevicePt(CentreOnMH), DevicePt(CentreRayOnKM), DevicePt(CentreRayOnGH), DevicePt(Centre)}, Dot25);
 }
 
 const StepRoutine Steps[] = {

@@ -19,6 +19,53 @@ constexpr Brush PlaneBrush22 = SecondCreamBrush;  // light yellow planes
 
 const Drawing d(DesignUnits);
 
+// The point table of each case.  The principal point P is entry 0 in all
+// of them.
+enum : int { P };
+// Case 1: the distance points D and D̄ on the horizon, the vertical line a
+// from LineTop down to the height LineBottom (only a y; ALevel, only a y
+// too, sets it and A's height), its point A and the plane's corners on the
+// horizon.
+namespace Case1 {
+enum : int { D = 1, DBar, ALevel = 4, LineBottom, LineTop, A, PlaneLeft, PlaneRight };
+}
+// Case 2: the line a parallel to both planes with its point A, the ends of
+// the vanishing line n, the plane's corners.
+namespace Case2 {
+enum : int { LineStart = 3, LineEnd, A, NTop, NBottom, PlaneTop, PlaneAtA, PlaneBottom };
+}
+// Case 3: the line a from LineStart to P and its point A, the corners of
+// the plane through A, three lines of it perpendicular to a.
+namespace Case3 {
+enum : int { LineStart = 3, A, PlaneTopLeft, PlaneBottomRight, Perp1Start, Perp1End, Perp2Start, Perp2End, Perp3Start, Perp3End };
+}
+// Cases 4 and 5 (over case 3's table): the distance points, A, the end of
+// case 3's first perpendicular (LabelLevel, whose height places the labels
+// a, b, m), B, the corners of case 5's plane in the device copy.
+namespace Case4 {
+enum : int { D = 1, DBar, A = 7, LabelLevel, B = 15, Plane0 = 50, Plane1, Plane2, Plane3 };
+}
+// Case 6, in case 4's device copy moved: DU holds D's x and U's y,
+// DBarUBar D̄'s x and Ū's y, L only the x of the line l; A (later K) and N.
+namespace Case6 {
+enum : int { DU = 1, DBarUBar, L, A = 7, N, K = A };
+}
+// Case 7: the ends 1 and 2 of the angle's sides and its vertex M.
+namespace Case7 {
+enum : int { DU = 1, DBarUBar, One = 20, M, Two };
+}
+// Case 8: DU holds D's x and U's y; the segment AB, E, F and C; the
+// points of n (only a y, at F's x): the rays NRay0-NRay5, the plane's
+// corners, the line to NLineEnd through NLineMark; the base lines' heights
+// (only a y), the trace T on the first and T2 on the second, ADrop the end
+// of the vertical through A; the plane's corners in the device copy.
+namespace Case8 {
+enum : int {
+    DU = 1, A, B, E, F, C, NRay0, NRay1, NRay2, NRay3, NRay4, NRay5, NPlaneTop, NPlaneBottom, NLine,
+    NLineMark, NLineEnd, Base1Level, T, Plane0, Plane1, Plane2, Base2Level = 30, ADrop, T2,
+};
+}
+
 // The device point of a design position of the window, truncated as the
 // device copy's entries are.
 Pt DesignPt(double x, double y) { return ShiftedBy({0, 0}, x, y); }
@@ -31,15 +78,17 @@ void PlaneFill(Brush brush, std::initializer_list<Pt> corners) {
     PolygonOf(corners);
 }
 
-// A label (height h design units, face, style) at p + (dx, dy) and its
-// index (Times, height ih) at p + (ix, iy), the index moved right where
+// A label in the Symbol face (height h design units) at p + labelAt and
+// its index (Times, 15 units) at p + indexAt, the index moved right where
 // the label's ink would reach into it, so that its ink begins a design unit
 // after the label's (the "1" of a Π, whose width differs from face to
 // face).  Each font is released after its text.
-void LabelWithIndex(Pt p, double dx, double dy, const char* text, double h, int face, int style, double ix,
-                    double iy, const char* index, double ih) {
-    Labels(h, face, style, {LabelNear(p, dx, dy, text)});
-    const PageFont font = {Trunc(h * Sy()), face, style}, indexFont = {Trunc(ih * Sy()), 0, 0};
+constexpr int SignFace = 1, SignStyle = 0;
+constexpr double IndexHeight = 15;
+void LabelWithIndex(Pt p, Pt labelAt, const char* text, double h, Pt indexAt, const char* index) {
+    const double dx = labelAt.x, dy = labelAt.y, ix = indexAt.x, iy = indexAt.y, ih = IndexHeight;
+    Labels(h, SignFace, SignStyle, {LabelNear(p, dx, dy, text)});
+    const PageFont font = {Trunc(h * Sy()), SignFace, SignStyle}, indexFont = {Trunc(ih * Sy()), 0, 0};
     const double right = TextInk(font, Trunc(p.x + Sx(dx)), text).right;
     double x = Trunc(p.x + Sx(ix));
     const double lead = TextInk(indexFont, 0, index).left;
@@ -52,268 +101,286 @@ void LabelWithIndex(Pt p, double dx, double dy, const char* text, double h, int 
 #define Sign18 18, 1, 0
 
 // The horizon of cases 1-7 across the whole client area at device y.
-void HorizonLabel() { Labels(18, 3, {LabelNear({0, 0}, 10, ty[0] + 4, "h")}); }
+void HorizonLabel() { Labels(18, 3, {LabelNear({0, 0}, 10, ty[P] + 4, "h")}); }
 
 // --------------------------------------------- case 1: a vertical line a
 void ComputeCase1() {
-    d.Set(0, 330, 300);
-    d.Set(1, tx[0] - 150, ty[0]);
-    d.Set(2, tx[0] + 150, ty[0]);
-    ty[4] = ty[0] + 170 + 80 * std::sin(Radians(55)) + 5;
-    d.Set(6, tx[2] - 40, ty[0] - 50);
-    ty[5] = ty[4] - 30;
-    d.Set(7, tx[2] - 40, ty[4] - 100);
-    d.Set(8, tx[1] - 30, ty[0]);
-    d.Set(9, tx[2] + 170, ty[0]);
+    using namespace Case1;
+    d.Set(P, 330, 300);
+    d.Set(D, tx[P] - 150, ty[P]);
+    d.Set(DBar, tx[P] + 150, ty[P]);
+    ty[ALevel] = ty[P] + 170 + 80 * std::sin(Radians(55)) + 5;
+    d.Set(LineTop, tx[DBar] - 40, ty[P] - 50);
+    ty[LineBottom] = ty[ALevel] - 30;
+    d.Set(A, tx[DBar] - 40, ty[ALevel] - 100);
+    d.Set(PlaneLeft, tx[D] - 30, ty[P]);
+    d.Set(PlaneRight, tx[DBar] + 170, ty[P]);
     CopyTableToDevice(0, 99);
 }
 
 // The line a and its point A.
 void VerticalLine() {
-    Line(ThickPen(4), DevicePt(6), DeviceXY(6, 5));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(7)}, R);
+    using namespace Case1;
+    Line(ThickPen(4), DevicePt(LineTop), DeviceXY(LineTop, LineBottom));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A)}, R);
 }
 
 // The eight points of the horizon the lines through A vanish at.
 constexpr double HorizonPoints1[] = {195, 245, 295, 345, 395, 485, 535, 585};
 
 void Step0() {
+    using namespace Case1;
     SetCaption("    15.32  Прямые  углы");
     SelectTextColour(BlackText);
     ComputeCase1();
-    LineAcross(ThickPen(0), DevicePt(0).y);
+    LineAcross(ThickPen(0), DevicePt(P).y);
     VerticalLine();
     HorizonLabel();
-    const double xa = tx[7], yh = ty[0];
-    Labels(18, 3, {LabelNear({0, 0}, xa + 7, yh - 45, "a"), LabelNear(DevicePt(7), 8, -8, "A")});
-    LabelWithIndex({0, 0}, xa + 20, yh - 46, "^ P", 20, 1, 0, xa + 47, yh - 36, "1", 15);
+    const double xa = tx[A], yh = ty[P];
+    Labels(18, 3, {LabelNear({0, 0}, xa + 7, yh - 45, "a"), LabelNear(DevicePt(A), 8, -8, "A")});
+    LabelWithIndex({0, 0}, {xa + 20, yh - 46}, "^ P", 20, {xa + 47, yh - 36}, "1");
     Text15_32Page1();
 }
 
 void Step1() {
-    PlaneFill(PlaneBrush22, {DevicePt(7), DevicePt(8), DevicePt(9)});
-    LineAcross(ThickPen(0), DevicePt(0).y);
+    using namespace Case1;
+    PlaneFill(PlaneBrush22, {DevicePt(A), DevicePt(PlaneLeft), DevicePt(PlaneRight)});
+    LineAcross(ThickPen(0), DevicePt(P).y);
     VerticalLine();
     Select(ThinPen(4));
-    for (double x : HorizonPoints1) Line(DevicePt(7), {DesignPt(x, 0).x, DevicePt(0).y});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(7)}, R);
-    for (double x : HorizonPoints1) Dots(ThinPen(4), ColorBrush(14), {{DesignPt(x, 0).x, DevicePt(0).y}}, R);
-    const double yh = ty[0];
+    for (double x : HorizonPoints1) Line(DevicePt(A), {DesignPt(x, 0).x, DevicePt(P).y});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A)}, R);
+    for (double x : HorizonPoints1) Dots(ThinPen(4), ColorBrush(14), {{DesignPt(x, 0).x, DevicePt(P).y}}, R);
+    const double yh = ty[P];
     Labels(Sign, {LabelNear({0, 0}, 630, yh + 20, "S ^")});
-    LabelWithIndex({0, 0}, 630, yh + 40, "S || P", 20, 1, 0, 667, yh + 50, "1", 15);
+    LabelWithIndex({0, 0}, {630, yh + 40}, "S || P", 20, {667, yh + 50}, "1");
     Labels(18, 3, {LabelNear({0, 0}, 660, yh + 20, "a")});
 }
 
 // A line of the plane that misses A, in the pen and brush step 1 left.
 void Step2() {
-    const Pt end = {ShiftedBy(DevicePt(7), 170, 0).x, DevicePt(0).y};
-    Line(ShiftedBy(DevicePt(7), -100, -65), end);
+    using namespace Case1;
+    const Pt end = {ShiftedBy(DevicePt(A), 170, 0).x, DevicePt(P).y};
+    Line(ShiftedBy(DevicePt(A), -100, -65), end);
     Dot(end, R);
 }
 
 // ------------------------- case 2: a line parallel to both planes
 void ComputeCase2() {
-    d.Set(0, 330, 300);
-    d.Set(3, tx[0] + 100, ty[0] + 150);
-    d.Set(4, tx[3] + 240, ty[3]);
-    d.Set(5, tx[3] + 110, ty[3]);
-    d.Set(6, tx[0], ty[0] - 100);
-    d.Set(7, tx[0], ty[0] + 240);
-    d.Set(8, tx[0], ty[6] + 20);
-    d.Set(9, tx[5], ty[5]);
-    d.Set(10, tx[0], ty[7] - 20);
+    using namespace Case2;
+    d.Set(P, 330, 300);
+    d.Set(LineStart, tx[P] + 100, ty[P] + 150);
+    d.Set(LineEnd, tx[LineStart] + 240, ty[LineStart]);
+    d.Set(A, tx[LineStart] + 110, ty[LineStart]);
+    d.Set(NTop, tx[P], ty[P] - 100);
+    d.Set(NBottom, tx[P], ty[P] + 240);
+    d.Set(PlaneTop, tx[P], ty[NTop] + 20);
+    d.Set(PlaneAtA, tx[A], ty[A]);
+    d.Set(PlaneBottom, tx[P], ty[NBottom] - 20);
     CopyTableToDevice(0, 99);
 }
 
 void Step3() {
+    using namespace Case2;
     ComputeCase2();
     ClearScreen();
-    LineAcross(ThickPen(0), DevicePt(0).y);
-    Line(ThickPen(4), DevicePt(3), DevicePt(4));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(0)}, R);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(5)}, R);
+    LineAcross(ThickPen(0), DevicePt(P).y);
+    Line(ThickPen(4), DevicePt(LineStart), DevicePt(LineEnd));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(P)}, R);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A)}, R);
     HorizonLabel();
-    Labels(18, 3, {LabelNear(DevicePt(0), -15, -22, "P"), LabelNear(DevicePt(5), 4, 5, "A"), LabelNear(DevicePt(4), -30, -24, "a")});
-    LabelWithIndex(DevicePt(4), -16, -25, "|| P", 20, 1, 0, 7, -14, "1", 15);
+    Labels(18, 3, {LabelNear(DevicePt(P), -15, -22, "P"), LabelNear(DevicePt(A), 4, 5, "A"), LabelNear(DevicePt(LineEnd), -30, -24, "a")});
+    LabelWithIndex(DevicePt(LineEnd), {-16, -25}, "|| P", 20, {7, -14}, "1");
     Text15_32Page2();
 }
 
 // The vanishing line n of the planes perpendicular to a.
-void LineN() { Line(ThickPen(4), DeviceXY(0, 6), DeviceXY(0, 7)); }
+void LineN() { using namespace Case2; Line(ThickPen(4), DeviceXY(P, NTop), DeviceXY(P, NBottom)); }
 
 void Step4() {
+    using namespace Case2;
     LineN();
-    Labels(18, 3, {LabelNear({0, 0}, tx[0] - 15, 240, "n")});
+    Labels(18, 3, {LabelNear({0, 0}, tx[P] - 15, 240, "n")});
 }
 
 constexpr double NPoints2[] = {240, 270, 320, 360, 400, 440, 470, 510};
 
 void Step5() {
-    PlaneFill(PlaneBrush22, {DevicePt(8), DevicePt(9), DevicePt(10)});
-    LineAcross(ThickPen(0), DevicePt(0).y);
+    using namespace Case2;
+    PlaneFill(PlaneBrush22, {DevicePt(PlaneTop), DevicePt(PlaneAtA), DevicePt(PlaneBottom)});
+    LineAcross(ThickPen(0), DevicePt(P).y);
     LineN();
-    Line(ThickPen(4), DevicePt(3), DevicePt(4));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(0)}, R);
+    Line(ThickPen(4), DevicePt(LineStart), DevicePt(LineEnd));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(P)}, R);
     Select(ThinPen(4));
-    for (double y : NPoints2) Line(DevicePt(5), {DevicePt(0).x, DesignPt(0, y).y});
+    for (double y : NPoints2) Line(DevicePt(A), {DevicePt(P).x, DesignPt(0, y).y});
     const Pt a = DesignPt(430, 475), b = DesignPt(330, 345);
     Line(a, b);
-    for (double y : NPoints2) Dots(ThinPen(4), ColorBrush(14), {{DevicePt(0).x, DesignPt(0, y).y}}, R);
-    Dots(ThinPen(4), ColorBrush(14), {b, DevicePt(5)}, R);
-    const double yh = ty[0];
+    for (double y : NPoints2) Dots(ThinPen(4), ColorBrush(14), {{DevicePt(P).x, DesignPt(0, y).y}}, R);
+    Dots(ThinPen(4), ColorBrush(14), {b, DevicePt(A)}, R);
+    const double yh = ty[P];
     Labels(18, 3, {LabelNear({0, 0}, 510, yh + 20, "a")});
     // Under it: the planes of the lines perpendicular to a are
     // perpendicular to the picture.
     Labels(Sign, {LabelNear({0, 0}, 480, yh + 20, "S ^")});
-    LabelWithIndex({0, 0}, 480, yh + 40, "S ^ P", 20, 1, 0, 517, yh + 50, "0", 15);
+    LabelWithIndex({0, 0}, {480, yh + 40}, "S ^ P", 20, {517, yh + 50}, "0");
 }
 
 // ----------------------- case 3: a line through the principal point
 void ComputeCase3() {
-    d.Set(0, 330, 300);
-    d.Set(3, tx[0] - 230, ty[0] + 180);
-    Lerp(d, 4, 0, 3, 0.8);
-    d.Set(5, tx[4] - 100, ty[4] - 100);
-    d.Set(6, tx[4] + 100, ty[4] + 100);
-    d.Set(7, tx[4] + 105 * std::cos(Radians(30)), ty[4] + 105 * std::sin(Radians(30)));
-    d.Set(8, 2 * tx[4] - tx[7], 2 * ty[4] - ty[7]);
-    d.Set(9, tx[4] + 105 * std::cos(Radians(55)), ty[4] - 105 * std::sin(Radians(55)));
-    d.Set(10, 2 * tx[4] - tx[9], 2 * ty[4] - ty[9]);
-    d.Set(11, tx[8] + 5, ty[8] - 20);
-    d.Set(12, tx[4] + 30, ty[4] + 95);
+    using namespace Case3;
+    d.Set(P, 330, 300);
+    d.Set(LineStart, tx[P] - 230, ty[P] + 180);
+    Lerp(d, A, P, LineStart, 0.8);
+    d.Set(PlaneTopLeft, tx[A] - 100, ty[A] - 100);
+    d.Set(PlaneBottomRight, tx[A] + 100, ty[A] + 100);
+    d.Set(Perp1Start, tx[A] + 105 * std::cos(Radians(30)), ty[A] + 105 * std::sin(Radians(30)));
+    d.Set(Perp1End, 2 * tx[A] - tx[Perp1Start], 2 * ty[A] - ty[Perp1Start]);
+    d.Set(Perp2Start, tx[A] + 105 * std::cos(Radians(55)), ty[A] - 105 * std::sin(Radians(55)));
+    d.Set(Perp2End, 2 * tx[A] - tx[Perp2Start], 2 * ty[A] - ty[Perp2Start]);
+    d.Set(Perp3Start, tx[Perp1End] + 5, ty[Perp1End] - 20);
+    d.Set(Perp3End, tx[A] + 30, ty[A] + 95);
 }
 
 void Step6() {
+    using namespace Case3;
     ComputeCase3();
     CopyTableToDevice(0, 99);
     ClearScreen();
-    LineAcross(ThickPen(0), DevicePt(0).y);
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(0)}, R);
-    Line(ThickPen(4), DevicePt(3), DevicePt(0));
-    Dots(ThinPen(4), ColorBrush(14), {ShiftedBy(DevicePt(4), 1, 0)}, R);
+    LineAcross(ThickPen(0), DevicePt(P).y);
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(P)}, R);
+    Line(ThickPen(4), DevicePt(LineStart), DevicePt(P));
+    Dots(ThinPen(4), ColorBrush(14), {ShiftedBy(DevicePt(A), 1, 0)}, R);
     HorizonLabel();
-    const double xp = tx[0], yh = ty[0];
-    Labels(18, 3, {LabelNear(DevicePt(0), -3, -22, "P"), LabelNear(DevicePt(4), 4, 3, "A"), LabelNear({0, 0}, xp - 60, yh + 50, "a")});
-    LabelWithIndex({0, 0}, xp - 45, yh + 49, "^ P", 20, 1, 0, xp - 16, yh + 47, "0", 15);
+    const double xp = tx[P], yh = ty[P];
+    Labels(18, 3, {LabelNear(DevicePt(P), -3, -22, "P"), LabelNear(DevicePt(A), 4, 3, "A"), LabelNear({0, 0}, xp - 60, yh + 50, "a")});
+    LabelWithIndex({0, 0}, {xp - 45, yh + 49}, "^ P", 20, {xp - 16, yh + 47}, "0");
     Text15_32Page3();
 }
 
 void Step7() {
+    using namespace Case3;
     Select(ThinPen(14));
     Select(PlaneBrush22);
-    DrawRectangle(DevicePt(5).x, DevicePt(5).y, DevicePt(6).x, DevicePt(6).y);
-    Line(ThickPen(4), DevicePt(3), DevicePt(0));
+    DrawRectangle(DevicePt(PlaneTopLeft).x, DevicePt(PlaneTopLeft).y, DevicePt(PlaneBottomRight).x, DevicePt(PlaneBottomRight).y);
+    Line(ThickPen(4), DevicePt(LineStart), DevicePt(P));
     Select(ThinPen(4));
-    const Pt a = DevicePt(4);
-    Line({ShiftedBy(DevicePt(5), 5, 0).x, a.y}, {ShiftedBy(DevicePt(6), -5, 0).x, a.y});
-    Line({a.x, ShiftedBy(DevicePt(5), 0, 5).y}, {a.x, ShiftedBy(DevicePt(6), 0, -5).y});
-    Line(DevicePt(7), DevicePt(8));
-    Line(DevicePt(9), DevicePt(10));
-    Line(DevicePt(11), DevicePt(12));
+    const Pt a = DevicePt(A);
+    Line({ShiftedBy(DevicePt(PlaneTopLeft), 5, 0).x, a.y}, {ShiftedBy(DevicePt(PlaneBottomRight), -5, 0).x, a.y});
+    Line({a.x, ShiftedBy(DevicePt(PlaneTopLeft), 0, 5).y}, {a.x, ShiftedBy(DevicePt(PlaneBottomRight), 0, -5).y});
+    Line(DevicePt(Perp1Start), DevicePt(Perp1End));
+    Line(DevicePt(Perp2Start), DevicePt(Perp2End));
+    Line(DevicePt(Perp3Start), DevicePt(Perp3End));
     Dots(ThinPen(4), ColorBrush(14), {a}, R);
-    Labels(18, 3, {LabelNear(DevicePt(4), 7, 7, "A")});
-    const double x6 = tx[6], y3 = ty[3];
+    Labels(18, 3, {LabelNear(DevicePt(A), 7, 7, "A")});
+    const double x6 = tx[PlaneBottomRight], y3 = ty[LineStart];
     Labels(Sign, {LabelNear({0, 0}, x6 + 10, y3 + 14, "S ^")});
-    LabelWithIndex({0, 0}, x6 + 10, y3 + 36, "S || P", 20, 1, 0, x6 + 49, y3 + 34, "0", 15);
+    LabelWithIndex({0, 0}, {x6 + 10, y3 + 36}, "S || P", 20, {x6 + 49, y3 + 34}, "0");
     Labels(18, 3, {LabelNear({0, 0}, x6 + 40, y3 + 15, "a")});
 }
 
 // ------------------ case 4: sides vanishing at the two distance points
 void Step8() {
-    // p3-p12 as in case 3 (A keeps the height of its line 1's end, the
-    // labels a, b, m are set from its point 8).
+    using namespace Case4;
+    // The entries of case 3 (A keeps the height of case 3's first
+    // perpendicular's start, the labels a, b, m are set from its end).
     ComputeCase3();
-    d.Set(1, tx[0] - 150, ty[0]);
-    d.Set(2, tx[0] + 150, ty[0]);
-    tx[7] = tx[0] + 30;
-    d.Set(15, tx[0] - 20, ty[0] - 80);
+    d.Set(D, tx[P] - 150, ty[P]);
+    d.Set(DBar, tx[P] + 150, ty[P]);
+    tx[A] = tx[P] + 30;
+    d.Set(B, tx[P] - 20, ty[P] - 80);
     CopyTableToDevice(0, 99);
     ClearScreen();
-    LineAcross(ThickPen(0), DevicePt(0).y);
-    LabelBar(DevicePt(2), 5, 18, -22);
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(0), DevicePt(1), DevicePt(2)}, R);
-    Path(ThickPen(4), {DevicePt(1), DevicePt(7), DevicePt(2)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(7)}, R);
+    LineAcross(ThickPen(0), DevicePt(P).y);
+    LabelBar(DevicePt(DBar), 5, 18, -22);
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(P), DevicePt(D), DevicePt(DBar)}, R);
+    Path(ThickPen(4), {DevicePt(D), DevicePt(A), DevicePt(DBar)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A)}, R);
     HorizonLabel();
-    Labels(18, 3, {LabelNear(DevicePt(0), -3, -22, "P"), LabelNear(DevicePt(1), -9, -22, "D"), LabelNear(DevicePt(2), 5, -22, "D"), LabelNear(DevicePt(7), 8, -5, "A"),
-                 LabelNear({0, 0}, tx[7] + 42, ty[7] - 60, "b"), LabelNear({0, 0}, 210, ty[8] - 45, "a")});
+    Labels(18, 3, {LabelNear(DevicePt(P), -3, -22, "P"), LabelNear(DevicePt(D), -9, -22, "D"), LabelNear(DevicePt(DBar), 5, -22, "D"), LabelNear(DevicePt(A), 8, -5, "A"),
+                 LabelNear({0, 0}, tx[A] + 42, ty[A] - 60, "b"), LabelNear({0, 0}, 210, ty[LabelLevel] - 45, "a")});
     Text15_32Page4();
 }
 
 void Step9() {
-    const Pt m = DesignPt(tx[2] + 70, ty[7] - 20);
+    using namespace Case4;
+    const Pt m = DesignPt(tx[DBar] + 70, ty[A] - 20);
     Select(ThickPen(4));
-    Path({DevicePt(1), m, DevicePt(2)});
+    Path({DevicePt(D), m, DevicePt(DBar)});
     Select(ThinPen(4));
     Dot(m, R);
-    Labels(18, 3, {LabelNear(m, 8, -5, "M"), LabelNear({0, 0}, 312, ty[8] - 50, "m"), LabelNear({0, 0}, 528, 386.5, "k")});
+    Labels(18, 3, {LabelNear(m, 8, -5, "M"), LabelNear({0, 0}, 312, ty[LabelLevel] - 50, "m"), LabelNear({0, 0}, 528, 386.5, "k")});
     Labels(18, 3, {LabelNear({0, 0}, 630, 446.5, "a"), LabelNear({0, 0}, 658, 446.5, "b"), LabelNear({0, 0}, 628, 466.5, "m"),
                  LabelNear({0, 0}, 660, 466.5, "k"), LabelNear({0, 0}, 620, 486.5, "a,  b,  m,  k  ||")});
     Labels(Sign18, {LabelNear({0, 0}, 644, 446.5, "^"), LabelNear({0, 0}, 645, 466.5, "^")});
-    LabelWithIndex({0, 0}, 718, 486.5, "P", 18, 1, 0, 731, 496.5, "1", 15);
+    LabelWithIndex({0, 0}, {718, 486.5}, "P", 18, {731, 496.5}, "1");
 }
 
 // ------------------- case 5: the planes perpendicular to lines through D
-// Entries of case 4's device copy are moved from here on: A is 7, B 15,
-// the plane 50-53.
-void SetDevice(int i, Pt p) { MoveDevicePt(i, p); }
+// Entries of case 4's device copy are moved from here on: A, B and the
+// plane's corners.
 
 void Case5Labels() {
+    using namespace Case4;
     HorizonLabel();
-    Labels(18, 3, {LabelNear(DevicePt(0), -3, -22, "P"), LabelNear(DevicePt(1), -12, -22, "D"), LabelNear(DevicePt(2), 5, -22, "D")});
+    Labels(18, 3, {LabelNear(DevicePt(P), -3, -22, "P"), LabelNear(DevicePt(D), -12, -22, "D"), LabelNear(DevicePt(DBar), 5, -22, "D")});
 }
 
 void Step10() {
-    const double xa8 = tx[7];
-    SetDevice(7, ShiftedBy(DevicePt(7), -10, -60));
-    SetDevice(50, DesignPt(tx[2], ty[0] - 140));
-    SetDevice(51, DesignPt(tx[2], ty[0] + 220));
-    SetDevice(52, DesignPt(xa8 - 70, ty[0] + 220));
-    SetDevice(53, DesignPt(xa8 - 70, ty[0] - 140));
+    using namespace Case4;
+    const double xa8 = tx[A];
+    MoveDevicePt(A, ShiftedBy(DevicePt(A), -10, -60));
+    MoveDevicePt(Plane0, DesignPt(tx[DBar], ty[P] - 140));
+    MoveDevicePt(Plane1, DesignPt(tx[DBar], ty[P] + 220));
+    MoveDevicePt(Plane2, DesignPt(xa8 - 70, ty[P] + 220));
+    MoveDevicePt(Plane3, DesignPt(xa8 - 70, ty[P] - 140));
     ClearScreen();
     Select(PlaneBrush22);
-    PolygonOf({DevicePt(50), DevicePt(51), DevicePt(52), DevicePt(53)});
-    Line(ThickPen(4), DevicePt(50), DevicePt(51));
-    Line(ThickPen(4), DevicePt(1), DevicePt(7));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(2), DevicePt(0), DevicePt(1)}, R);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(7)}, R);
-    LineAcross(ThickPen(0), DevicePt(0).y);
-    LabelBar(DevicePt(2), 5, 18, -22);
+    PolygonOf({DevicePt(Plane0), DevicePt(Plane1), DevicePt(Plane2), DevicePt(Plane3)});
+    Line(ThickPen(4), DevicePt(Plane0), DevicePt(Plane1));
+    Line(ThickPen(4), DevicePt(D), DevicePt(A));
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(DBar), DevicePt(P), DevicePt(D)}, R);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A)}, R);
+    LineAcross(ThickPen(0), DevicePt(P).y);
+    LabelBar(DevicePt(DBar), 5, 18, -22);
     Case5Labels();
-    Labels(18, 3, {LabelNear(DevicePt(7), -10, 5, "A"), LabelNear(DevicePt(1), 21, 30, "a"), LabelNear({0, 0}, 332, 530, "a"), LabelNear(DevicePt(2), 8, -80, "n")});
+    Labels(18, 3, {LabelNear(DevicePt(A), -10, 5, "A"), LabelNear(DevicePt(D), 21, 30, "a"), LabelNear({0, 0}, 332, 530, "a"), LabelNear(DevicePt(DBar), 8, -80, "n")});
     Labels(Sign, {LabelNear({0, 0}, 300, 530, "S ^")});
     Text15_32Page5();
 }
 
 // A point of n (the vertical through D̄) at design height y.
-Pt OnN(double y) { return {DevicePt(2).x, DesignPt(0, y).y}; }
+Pt OnN(double y) { using namespace Case4; return {DevicePt(DBar).x, DesignPt(0, y).y}; }
 
 void Step11() {
+    using namespace Case4;
     Select(ThinPen(4));
     Select(ColorBrush(14));
-    const double yh = ty[0];
+    const double yh = ty[P];
     const double ys[] = {yh + 200, yh + 90, yh + 20, yh - 100};
-    for (double y : ys) Line(DevicePt(7), OnN(y));
-    Line(ShiftedBy(DeviceXY(7, 0), -20, -110), OnN(yh + 140));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(7)}, R);
+    for (double y : ys) Line(DevicePt(A), OnN(y));
+    Line(ShiftedBy(DeviceXY(A, P), -20, -110), OnN(yh + 140));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A)}, R);
     for (double y : ys) Dots(ThinPen(4), ColorBrush(14), {OnN(y)}, R);
     Dots(ThinPen(4), ColorBrush(14), {OnN(yh + 140)}, R);
     Text15_32Page6();
 }
 
 void Step12() {
-    const Pt c = OnN(ty[0] - 40);
+    using namespace Case4;
+    const Pt c = OnN(ty[P] - 40);
     Select(ThickPen(4));
-    Path({DevicePt(1), DevicePt(15), c});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(15), c}, R);
-    Labels(18, 3, {LabelNear(DevicePt(1), 60, -32, "b"), LabelNear(DevicePt(15), 5, -20, "B"), LabelNear(DeviceXY(7, 0), 53, -80, "c")});
+    Path({DevicePt(D), DevicePt(B), c});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(B), c}, R);
+    Labels(18, 3, {LabelNear(DevicePt(D), 60, -32, "b"), LabelNear(DevicePt(B), 5, -20, "B"), LabelNear(DeviceXY(A, P), 53, -80, "c")});
     Text15_32Page7();
 }
 
 void Step13() {
-    const Pt k = DesignPt(tx[1] + 38, ty[0] - 100), end = OnN(ty[0] + 175);
+    using namespace Case4;
+    const Pt k = DesignPt(tx[D] + 38, ty[P] - 100), end = OnN(ty[P] + 175);
     Select(ThickPen(4));
-    Path({DevicePt(1), k, end});
+    Path({DevicePt(D), k, end});
     Dots(ThinPen(4), ColorBrush(14), {k, end}, R);
     Labels(18, 3, {LabelNear(k, -19, -8, "K")});
     Text15_32Page8();
@@ -322,67 +389,72 @@ void Step13() {
 // -------------------------- case 6: the distance points of a vertical plane
 // The device copy of case 4 seen in case 6: the horizon 50 lower, U and Ū
 // above and below L at 155 units, D and D̄ on the horizon.
-Pt Dd() { return DeviceXY(1, 0); }
-Pt DBar() { return DeviceXY(2, 0); }
-Pt Ldev() { return DeviceXY(3, 0); }
-Pt PointU() { return DeviceXY(3, 1); }
-Pt UBar() { return DeviceXY(3, 2); }
+Pt Dd() { using namespace Case6; return DeviceXY(DU, P); }
+Pt DBar() { using namespace Case6; return DeviceXY(DBarUBar, P); }
+Pt Ldev() { using namespace Case6; return DeviceXY(L, P); }
+Pt PointU() { using namespace Case6; return DeviceXY(L, DU); }
+Pt UBar() { using namespace Case6; return DeviceXY(L, DBarUBar); }
 
 void Case6Frame() {
-    LineAcross(ThickPen(0), DevicePt(0).y);
+    using namespace Case6;
+    LineAcross(ThickPen(0), DevicePt(P).y);
     LabelBar(UBar(), -20, -7, -20);
     LabelBar(DBar(), 5, 18, -22);
 }
 
 void Case6Labels(double pdx) {
+    using namespace Case6;
     HorizonLabel();
-    Labels(18, 3, {LabelNear(DevicePt(0), pdx, -22, "P"), LabelNear(UBar(), -20, -20, "U"), LabelNear(PointU(), -20, -8, "U"),
+    Labels(18, 3, {LabelNear(DevicePt(P), pdx, -22, "P"), LabelNear(UBar(), -20, -20, "U"), LabelNear(PointU(), -20, -8, "U"),
                  LabelNear(Dd(), -9, -22, "D"), LabelNear(DBar(), 5, -22, "D"), LabelNear(Ldev(), 5, -22, "L")});
 }
 
-void LineL() { Line(ThickPen(4), ShiftedBy(PointU(), 0, -20), ShiftedBy(UBar(), 0, 20)); }
+void LineL() { using namespace Case6; Line(ThickPen(4), ShiftedBy(PointU(), 0, -20), ShiftedBy(UBar(), 0, 20)); }
 
 void Step14() {
-    ty[0] = 350;
-    MoveDevicePt(0, {DevicePt(0).x, DevicePt(0).y + Sy(50)});
-    const double yh = DevicePt(0).y;
-    MoveDevicePt(1, {DevicePt(1).x, yh - Sy(155)});
-    MoveDevicePt(2, {DevicePt(2).x, yh + Sy(155)});
-    MoveDevicePt(3, {DevicePt(2).x + Sx(50), DevicePt(3).y});
-    MoveDevicePt(7, {DevicePt(3).x + Sx(150), DevicePt(7).y});
+    using namespace Case6;
+    ty[P] = 350;
+    MoveDevicePt(P, {DevicePt(P).x, DevicePt(P).y + Sy(50)});
+    const double yh = DevicePt(P).y;
+    MoveDevicePt(DU, {DevicePt(DU).x, yh - Sy(155)});
+    MoveDevicePt(DBarUBar, {DevicePt(DBarUBar).x, yh + Sy(155)});
+    MoveDevicePt(L, {DevicePt(DBarUBar).x + Sx(50), DevicePt(L).y});
+    MoveDevicePt(A, {DevicePt(L).x + Sx(150), DevicePt(A).y});
     ClearScreen();
     Select(PlaneBrush22);
-    const Pt a = DevicePt(7);
+    const Pt a = DevicePt(A);
     const Pt lo = ShiftedBy(PointU(), 0, -15), hi = ShiftedBy({a.x, UBar().y}, 40, 15);
     DrawRectangle(Trunc(lo.x), Trunc(lo.y), Trunc(hi.x), Trunc(hi.y));
     Case6Frame();
     LineL();
     Select(ThickPen(4));
     Path({PointU(), a, UBar()});
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(0), Dd(), DBar(), PointU(), UBar(), Ldev()}, R);
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(P), Dd(), DBar(), PointU(), UBar(), Ldev()}, R);
     Dots(ThinPen(4), ColorBrush(14), {a}, R);
     Case6Labels(8);
-    Labels(18, 3, {LabelNear(Ldev(), 8, -90, "l"), LabelNear(DevicePt(7), 8, -5, "A"), LabelNear(DevicePt(7), -75, 30, "a"), LabelNear(DevicePt(7), -80, -155, "b")});
-    LabelWithIndex({a.x, PointU().y}, -20, -5, "S ^ P", 20, 1, 0, 22, 5, "1", 15);
+    Labels(18, 3, {LabelNear(Ldev(), 8, -90, "l"), LabelNear(DevicePt(A), 8, -5, "A"), LabelNear(DevicePt(A), -75, 30, "a"), LabelNear(DevicePt(A), -80, -155, "b")});
+    LabelWithIndex({a.x, PointU().y}, {-20, -5}, "S ^ P", 20, {22, 5}, "1");
     Text15_32Page9();
 }
 
 void Step15() {
-    SetDevice(7, ShiftedBy(DBar(), 250, -100));
+    using namespace Case6;
+    MoveDevicePt(A, ShiftedBy(DBar(), 250, -100));
     ClearScreen();
     Case6Frame();
     LineL();
     Select(ThickPen(4));
-    Path({PointU(), DevicePt(7), UBar()});
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(0), Dd(), DBar(), PointU(), UBar(), Ldev()}, R);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(7)}, R);
+    Path({PointU(), DevicePt(A), UBar()});
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(P), Dd(), DBar(), PointU(), UBar(), Ldev()}, R);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A)}, R);
     Case6Labels(-8);
-    Labels(18, 3, {LabelNear(DevicePt(7), 8, -5, "K")});
+    Labels(18, 3, {LabelNear(DevicePt(A), 8, -5, "K")});
     Text15_32Page10();
 }
 
 void Step16() {
-    SetDevice(8, ShiftedBy(UBar(), -290, -70));
+    using namespace Case6;
+    MoveDevicePt(N, ShiftedBy(UBar(), -290, -70));
     const double w = ScreenWidth, yu = UBar().y;
     Select(ThinPen(14));
     Select(PlaneBrush22);
@@ -390,31 +462,32 @@ void Step16() {
     LineL();
     Line(ThickPen(4), {0, yu}, {w, yu});
     Select(ThickPen(4));
-    Line(DevicePt(7), UBar());
-    Line(PointU(), DevicePt(8));
+    Line(DevicePt(A), UBar());
+    Line(PointU(), DevicePt(N));
     Dots(ThinPen(4), ColorBrush(4), {UBar()}, R);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(7), DevicePt(8)}, R);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A), DevicePt(N)}, R);
     LabelBar(UBar(), -21, -6, -20);
-    Labels(18, 3, {LabelNear(UBar(), -23, -20, "U"), LabelNear({DesignPt(tx[0] - 280, 0).x, yu}, 0, -20, "n"),
-                 LabelNear({DesignPt(730, 0).x, yu}, 0, -24, "U - N"), LabelNear(DevicePt(8), -20, -15, "N")});
+    Labels(18, 3, {LabelNear(UBar(), -23, -20, "U"), LabelNear({DesignPt(tx[P] - 280, 0).x, yu}, 0, -20, "n"),
+                 LabelNear({DesignPt(730, 0).x, yu}, 0, -24, "U - N"), LabelNear(DevicePt(N), -20, -15, "N")});
     Labels(Sign, {LabelNear({DesignPt(699, 0).x, yu}, 0, -25, "W ^")});
     Text15_32Page11();
 }
 
 void Step17() {
+    using namespace Case6;
     Select(ThinPen(4));
     Select(ColorBrush(14));
-    const double yu = UBar().y, xp = tx[0];
+    const double yu = UBar().y, xp = tx[P];
     const double xs[] = {DesignPt(xp - 200, 0).x, DesignPt(xp - 70, 0).x, DesignPt(xp + 20, 0).x, ShiftedBy(Ldev(), -50, 0).x};
-    for (double x : xs) Line(DevicePt(8), {x, yu});
+    for (double x : xs) Line(DevicePt(N), {x, yu});
     const Pt a = {DesignPt(xp - 120, 0).x, yu};
     Line(a, ShiftedBy(UBar(), -20, -90));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(8)}, R);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N)}, R);
     for (double x : xs) Dots(ThinPen(4), ColorBrush(14), {{x, yu}}, R);
     Dots(ThinPen(4), ColorBrush(14), {a}, R);
     const Pt b = {DesignPt(xp + 60, 0).x, yu};
-    Line(ThickPen(4), DevicePt(8), b);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(8), b}, R);
+    Line(ThickPen(4), DevicePt(N), b);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N), b}, R);
     Text15_32Page12();
 }
 
@@ -422,163 +495,177 @@ void Step17() {
 constexpr double DimensionX = 700;
 
 void Case7Points() {
-    SetDevice(20, {DesignPt(320, 0).x, DevicePt(1).y});
-    SetDevice(21, DesignPt(450, ty[0] + 80));
-    SetDevice(22, {DesignPt(600, 0).x, DevicePt(2).y});
+    using namespace Case7;
+    MoveDevicePt(One, {DesignPt(320, 0).x, DevicePt(DU).y});
+    MoveDevicePt(M, DesignPt(450, ty[P] + 80));
+    MoveDevicePt(Two, {DesignPt(600, 0).x, DevicePt(DBarUBar).y});
 }
 
 void Step18() {
+    using namespace Case7;
     Case7Points();
     ClearScreen();
-    LineAcross(ThickPen(0), DevicePt(0).y);
+    LineAcross(ThickPen(0), DevicePt(P).y);
     LabelBar(DBar(), 2, 15, -22);
-    const double x = DesignPt(DimensionX, 0).x, yh = DevicePt(0).y;
+    const double x = DesignPt(DimensionX, 0).x, yh = DevicePt(P).y;
     Select(ThinPen(0));
     Line({x, UBar().y}, {x, yh});
     Line({x, PointU().y}, {x, yh});
     // The arrowheads take their tips in design units.
-    const double yU = ty[0] - 155, yUbar = ty[0] + 155;
+    const double yU = ty[P] - 155, yUbar = ty[P] + 155;
     DrawCircleNeedle(DimensionX, yU, 12, 900, 1);
-    DrawCircleNeedle(DimensionX, ty[0], 12, 900, 0);
+    DrawCircleNeedle(DimensionX, ty[P], 12, 900, 0);
     DrawCircleNeedle(DimensionX, yUbar, 12, 900, 0);
-    DrawCircleNeedle(DimensionX, ty[0], 12, 900, 1);
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(0), Dd(), DBar()}, R);
+    DrawCircleNeedle(DimensionX, ty[P], 12, 900, 1);
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(P), Dd(), DBar()}, R);
     const double w = ScreenWidth;
     Line(ThickPen(4), {0, PointU().y}, {w, PointU().y});
     Line(ThickPen(4), {0, UBar().y}, {w, UBar().y});
-    Path(ThickPen(4), {DevicePt(20), DevicePt(21), DevicePt(22)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(20), DevicePt(22), DevicePt(21)}, R);
+    Path(ThickPen(4), {DevicePt(One), DevicePt(M), DevicePt(Two)});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(One), DevicePt(Two), DevicePt(M)}, R);
     HorizonLabel();
-    Labels(18, 3, {LabelNear(DevicePt(0), -8, -22, "P"), LabelNear(Dd(), -9, -22, "D"), LabelNear(DBar(), 2, -22, "D"),
-                 LabelNear({0, 0}, 655, ty[0] - 90, "| SP |"), LabelNear({0, 0}, 655, ty[0] + 80, "| SP |"),
-                 LabelNear({0, 0}, 425, ty[0] + 72, "M")});
-    Labels(16, 0, 0, {LabelNear(DevicePt(20), -9, 4, "1"), LabelNear(DevicePt(22), 0, -22, "2")});
+    Labels(18, 3, {LabelNear(DevicePt(P), -8, -22, "P"), LabelNear(Dd(), -9, -22, "D"), LabelNear(DBar(), 2, -22, "D"),
+                 LabelNear({0, 0}, 655, ty[P] - 90, "| SP |"), LabelNear({0, 0}, 655, ty[P] + 80, "| SP |"),
+                 LabelNear({0, 0}, 425, ty[P] + 72, "M")});
+    Labels(16, 0, 0, {LabelNear(DevicePt(One), -9, 4, "1"), LabelNear(DevicePt(Two), 0, -22, "2")});
     Text15_32Page13();
 }
 
 void Step19() {
+    using namespace Case7;
     Case7Points();
-    PlaneFill(PlaneBrush22, {DevicePt(20), DevicePt(21), DevicePt(22)});
-    Line(ThickPen(6), DevicePt(20), DevicePt(22));
-    Path(ThickPen(4), {DevicePt(20), DevicePt(21), DevicePt(22)});
-    LineAcross(ThickPen(0), DevicePt(0).y);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(20), DevicePt(22), DevicePt(21)}, R);
+    PlaneFill(PlaneBrush22, {DevicePt(One), DevicePt(M), DevicePt(Two)});
+    Line(ThickPen(6), DevicePt(One), DevicePt(Two));
+    Path(ThickPen(4), {DevicePt(One), DevicePt(M), DevicePt(Two)});
+    LineAcross(ThickPen(0), DevicePt(P).y);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(One), DevicePt(Two), DevicePt(M)}, R);
 }
 
 // ------------------------------- case 8: a right angle on a segment AB
 constexpr double Base1 = 515, Base2 = 545;
 
 void ComputeCase8() {
-    d.Set(0, 240, 320);
-    tx[1] = tx[0] - 150;
-    ty[1] = ty[0] - 160;
-    d.Set(2, tx[0] + 120, ty[0] + 140);
-    d.Set(3, tx[2] - 70, ty[2] - 50);
-    const double kab = d.Slope(2, 3);
-    MeetLevel(4, 2, kab, ty[0]);
-    const double kue = (ty[4] - ty[1]) / (tx[4] - tx[0]);
-    const Pt meet = IntersectLines(tx[0], ty[1], -1 / kue, 0, ty[0], 0);
-    d.Set(5, meet.x, meet.y);
-    d.Set(6, 0.4 * tx[2] + 0.6 * tx[5], 0.4 * ty[2] + 0.6 * ty[5]);
+    using namespace Case8;
+    d.Set(P, 240, 320);
+    tx[DU] = tx[P] - 150;
+    ty[DU] = ty[P] - 160;
+    d.Set(A, tx[P] + 120, ty[P] + 140);
+    d.Set(B, tx[A] - 70, ty[A] - 50);
+    const double kab = d.Slope(A, B);
+    MeetLevel(E, A, kab, ty[P]);
+    const double kue = (ty[E] - ty[DU]) / (tx[E] - tx[P]);
+    const Pt meet = IntersectLines(tx[P], ty[DU], -1 / kue, 0, ty[P], 0);
+    d.Set(F, meet.x, meet.y);
+    d.Set(C, 0.4 * tx[A] + 0.6 * tx[F], 0.4 * ty[A] + 0.6 * ty[F]);
     const double n[] = {40, 80, 120, -40, -80, -120, 135, -145, 100};
-    for (int i = 0; i < 9; ++i) d.Set(7 + i, tx[5], ty[0] + n[i]);
-    d.Set(16, 0.7 * tx[5] + 0.3 * tx[2], 0.7 * ty[11] + 0.3 * ty[2]);
-    d.Set(17, 1.1 * tx[16] - 0.1 * tx[5], 1.1 * ty[16] - 0.1 * ty[15]);
-    ty[18] = Base1;
-    MeetLevel(19, 2, kab, Base1);
-    ty[30] = Base2;
-    tx[31] = tx[2];
-    ty[31] = ty[2] + (tx[2] - tx[3]) * kab;
-    MeetLevel(32, 4, (ty[4] - ty[31]) / (tx[4] - tx[2]), Base2);
+    for (int i = 0; i < 9; ++i) d.Set(NRay0 + i, tx[F], ty[P] + n[i]);
+    d.Set(NLineMark, 0.7 * tx[F] + 0.3 * tx[A], 0.7 * ty[NRay4] + 0.3 * ty[A]);
+    d.Set(NLineEnd, 1.1 * tx[NLineMark] - 0.1 * tx[F], 1.1 * ty[NLineMark] - 0.1 * ty[NLine]);
+    ty[Base1Level] = Base1;
+    MeetLevel(T, A, kab, Base1);
+    ty[Base2Level] = Base2;
+    tx[ADrop] = tx[A];
+    ty[ADrop] = ty[A] + (tx[A] - tx[B]) * kab;
+    MeetLevel(T2, E, (ty[E] - ty[ADrop]) / (tx[E] - tx[A]), Base2);
     CopyTableToDevice(0, 99);
 }
 
 // Lines of this case end at design x 600.
 void ShortLine(double y) { Line(ThinPen(0), DesignPt(0, y), DesignPt(600, y)); }
-Pt D8() { return DeviceXY(1, 0); }
-Pt U8() { return DeviceXY(0, 1); }
-Pt OnN8(int i) { return DeviceXY(5, i); }
+Pt D8() { using namespace Case8; return DeviceXY(DU, P); }
+Pt U8() { using namespace Case8; return DeviceXY(P, DU); }
+Pt OnN8(int i) { using namespace Case8; return DeviceXY(F, i); }
 
 void Step20() {
+    using namespace Case8;
     ComputeCase8();
     ClearScreen();
-    ShortLine(ty[0]);
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(0), D8()}, R);
-    Line(ThickPen(4), DevicePt(2), DevicePt(3));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(2), DevicePt(3)}, R);
-    Labels(18, 3, {LabelNear({0, 0}, 10, ty[0] + 4, "h"), LabelNear(DevicePt(0), 8, -22, "P"), LabelNear(D8(), -4, -22, "D"),
-                 LabelNear(DevicePt(2), -5, -25, "A"), LabelNear(DevicePt(3), -2, -22, "B")});
+    ShortLine(ty[P]);
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(P), D8()}, R);
+    Line(ThickPen(4), DevicePt(A), DevicePt(B));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A), DevicePt(B)}, R);
+    Labels(18, 3, {LabelNear({0, 0}, 10, ty[P] + 4, "h"), LabelNear(DevicePt(P), 8, -22, "P"), LabelNear(D8(), -4, -22, "D"),
+                 LabelNear(DevicePt(A), -5, -25, "A"), LabelNear(DevicePt(B), -2, -22, "B")});
     Text15_32Page14();
 }
 
 void Step21() {
-    Line(ThinPen(4), DevicePt(3), DevicePt(4));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(3), DevicePt(4)}, R);
-    Labels(18, 3, {LabelNear(DevicePt(4), -12, -22, "E")});
+    using namespace Case8;
+    Line(ThinPen(4), DevicePt(B), DevicePt(E));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(B), DevicePt(E)}, R);
+    Labels(18, 3, {LabelNear(DevicePt(E), -12, -22, "E")});
     Text15_32Page15();
 }
 
 void Step22() {
-    Line(ThinPen(2), DevicePt(0), U8());
+    using namespace Case8;
+    Line(ThinPen(2), DevicePt(P), U8());
     Dots(ThinPen(4), ColorBrush(4), {U8()}, R);
     Labels(18, 3, {LabelNear(U8(), -22, -8, "U")});
 }
 
 void Step23() {
-    Line(ThinPen(4), DevicePt(4), U8());
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(4)}, R);
+    using namespace Case8;
+    Line(ThinPen(4), DevicePt(E), U8());
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(E)}, R);
 }
 
 void Step24() {
-    Line(ThinPen(4), U8(), DevicePt(5));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(5)}, R);
-    Labels(18, 3, {LabelNear(DevicePt(5), 7, -22, "F")});
+    using namespace Case8;
+    Line(ThinPen(4), U8(), DevicePt(F));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(F)}, R);
+    Labels(18, 3, {LabelNear(DevicePt(F), 7, -22, "F")});
 }
 
 void Step25() {
-    Line(ThinPen(4), DevicePt(5), DevicePt(2));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(5), DevicePt(2)}, R);
+    using namespace Case8;
+    Line(ThinPen(4), DevicePt(F), DevicePt(A));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(F), DevicePt(A)}, R);
 }
 
 void Step26() {
-    Line(ThickPen(4), DevicePt(2), DevicePt(6));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(2), DevicePt(6)}, R);
-    Labels(18, 3, {LabelNear(DevicePt(6), 2, -1, "C")});
+    using namespace Case8;
+    Line(ThickPen(4), DevicePt(A), DevicePt(C));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A), DevicePt(C)}, R);
+    Labels(18, 3, {LabelNear(DevicePt(C), 2, -1, "C")});
 }
 
-void LineN8() { Line(ThickPen(4), ShiftedBy(DevicePt(5), 0, 180), ShiftedBy(DevicePt(5), 0, -180)); }
+void LineN8() { using namespace Case8; Line(ThickPen(4), ShiftedBy(DevicePt(F), 0, 180), ShiftedBy(DevicePt(F), 0, -180)); }
 
 void Step27() {
+    using namespace Case8;
     LineN8();
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(5)}, R);
-    Labels(18, 3, {LabelNear(DevicePt(5), 8, 150, "n")});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(F)}, R);
+    Labels(18, 3, {LabelNear(DevicePt(F), 8, 150, "n")});
 }
 
 void Step28() {
-    SetDevice(20, DevicePt(2));
-    SetDevice(21, OnN8(13));
-    SetDevice(22, OnN8(14));
-    PlaneFill(PlaneBrush22, {DevicePt(20), DevicePt(21), DevicePt(22)});
-    ShortLine(ty[0]);
+    using namespace Case8;
+    MoveDevicePt(Plane0, DevicePt(A));
+    MoveDevicePt(Plane1, OnN8(NPlaneTop));
+    MoveDevicePt(Plane2, OnN8(NPlaneBottom));
+    PlaneFill(PlaneBrush22, {DevicePt(Plane0), DevicePt(Plane1), DevicePt(Plane2)});
+    ShortLine(ty[P]);
     LineN8();
-    Line(ThickPen(4), DevicePt(2), DevicePt(6));
+    Line(ThickPen(4), DevicePt(A), DevicePt(C));
     Select(ThinPen(4));
     Select(ColorBrush(14));
-    Line(U8(), DevicePt(5));
-    Line(DevicePt(6), DevicePt(5));
-    for (int i = 7; i <= 12; ++i) Line(DevicePt(2), OnN8(i));
-    Line(OnN8(15), DevicePt(17));
-    Dots(ThinPen(4), ColorBrush(14), {D8(), U8(), DevicePt(2), DevicePt(6), DevicePt(5)}, R);
-    for (int i = 7; i <= 12; ++i) Dots(ThinPen(4), ColorBrush(14), {OnN8(i)}, R);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(2), OnN8(15), DevicePt(16)}, R);
-    Labels(18, 3, {LabelNear(DevicePt(6), 2, -1, "C"), LabelNear(OnN8(14), -52, 30, "AB")});
-    Labels(Sign18, {LabelNear(OnN8(14), -80, 30, "S ^")});
+    Line(U8(), DevicePt(F));
+    Line(DevicePt(C), DevicePt(F));
+    for (int i = NRay0; i <= NRay5; ++i) Line(DevicePt(A), OnN8(i));
+    Line(OnN8(NLine), DevicePt(NLineEnd));
+    Dots(ThinPen(4), ColorBrush(14), {D8(), U8(), DevicePt(A), DevicePt(C), DevicePt(F)}, R);
+    for (int i = NRay0; i <= NRay5; ++i) Dots(ThinPen(4), ColorBrush(14), {OnN8(i)}, R);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A), OnN8(NLine), DevicePt(NLineMark)}, R);
+    Labels(18, 3, {LabelNear(DevicePt(C), 2, -1, "C"), LabelNear(OnN8(NPlaneBottom), -52, 30, "AB")});
+    Labels(Sign18, {LabelNear(OnN8(NPlaneBottom), -80, 30, "S ^")});
 }
 
 void Step29() {
+    using namespace Case8;
     ShortLine(Base1);
-    Line(ThinPen(4), DevicePt(2), DevicePt(19));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(2)}, R);
+    Line(ThinPen(4), DevicePt(A), DevicePt(T));
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A)}, R);
     Labels(18, 3, {LabelNear({0, 0}, 10, Base1 - 20, "k")});
 }
 
@@ -586,14 +673,15 @@ void Step29() {
 // the picture is then shown with the base line 30 units lower, the angle
 // parallel to the object plane.
 void Step30() {
+    using namespace Case8;
     Select(ThinPen(14));
     const Pt lo = DesignPt(0, Base1 - 20), hi = DesignPt(30, Base1);
     DrawRectangle(Trunc(lo.x), Trunc(lo.y), Trunc(hi.x), Trunc(hi.y));
     Line(DesignPt(0, Base1), DesignPt(600, Base1));
-    Line(DevicePt(2), DevicePt(19));
-    Dot(DeviceXY(19, 18), R);
-    Line(ThinPen(2), DevicePt(2), DeviceXY(2, 31));
-    Line(ThinPen(4), DevicePt(4), DevicePt(32));
+    Line(DevicePt(A), DevicePt(T));
+    Dot(DeviceXY(T, Base1Level), R);
+    Line(ThinPen(2), DevicePt(A), DeviceXY(A, ADrop));
+    Line(ThinPen(4), DevicePt(E), DevicePt(T2));
     ShortLine(Base2);
     Labels(18, 3, {LabelNear({0, 0}, 10, Base2 - 20, "k")});
 }

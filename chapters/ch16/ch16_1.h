@@ -50,7 +50,7 @@ void Text16_5Page3();
 
 // The window title of the last step of 16.4: the design coordinates of the
 // shadow E* and of the secondary projection E1, formatted whole.
-std::string FormatShadowTitle16_4(double ex, double ey, double e1x, double e1y);
+std::string ShadowCoordinatesText(double ex, double ey, double e1x, double e1y);
 
 // The shadow points P*1 the ray passes of 16.5 keep, one a pass (design
 // units, truncated): passes 0 to 10 of circle b, then passes 1 to 10 of

@@ -18,68 +18,89 @@ const Drawing d(DesignUnits);
 constexpr Brush CastBrush = ColorBrush(8);
 constexpr Brush OwnBrush = MidGreyBrush;
 
+// The point table (design units).  In the plan: the wall's left end, its
+// face (its y the line through K's centre) and its back; the abacus's
+// corners B' (at the wall), A' (its y the abacus's front) and C'.  In the
+// front view: the column's contours at its foot, the abacus's lower edge
+// (at the left contour's x), its upper left corner and its right edge.
+// The tangent ray's points 1' (on K), 3' (on the wall), 2' (on the
+// abacus's front) and 1''; the centre of the arc of the abacus's shadow on
+// the column; the shadows A*, C*, E* and the corner of the shadow under the
+// left overhang; A*'s plan on K; the arrows' tips on the rays.
+enum : int {
+    WallLeft, WallFace, WallBack, BPlan, APlan, CPlan, ContourLeft = 10, ContourRight, LowerEdge, UpperLeft,
+    ColumnCentre, RightEdge, P1Plan = 20, P3Plan, P2Plan, P1Front, ShadowArcCentre, AStar, OverhangShadow, CStar,
+    EStar, AStarPlan, ArrowFront23, ArrowPlan13, ArrowFrontC, ArrowFrontE, ArrowPlanC, ArrowFrontA, ArrowPlanA,
+};
+
 void ColumnPoints() {
     const double s = 2.0;
     RadiusR = 50 * s;
-    d.Set(0, 20, 510);
-    d.Set(1, tx[0], ty[0] - 60 * s);
-    d.Set(14, tx[0] + 90 * s, ty[1]);
-    d.Set(2, tx[0], ty[1] - 20 * s);
-    d.Set(3, tx[1] + 25 * s, ty[1]);
+    d.Set(WallLeft, 20, 510);
+    d.Set(WallFace, tx[WallLeft], ty[WallLeft] - 60 * s);
+    d.Set(ColumnCentre, tx[WallLeft] + 90 * s, ty[WallFace]);
+    d.Set(WallBack, tx[WallLeft], ty[WallFace] - 20 * s);
+    d.Set(BPlan, tx[WallFace] + 25 * s, ty[WallFace]);
     // The abacus's front 25 screen units (not 25 s) beyond the column.
-    d.Set(4, tx[3], ty[1] + RadiusR + 25 * Sy());
-    d.Set(5, tx[14] + RadiusR + 15 * s, ty[4]);
-    d.Set(10, tx[14] - RadiusR, ty[2] - 10 * s);
-    d.Set(11, tx[14] + RadiusR, ty[10]);
-    d.Set(12, tx[10], ty[10] - 120 * s);
-    d.Set(13, tx[3], ty[12] - 25 * s);
-    d.Set(15, tx[5], ty[5]);
+    d.Set(APlan, tx[BPlan], ty[WallFace] + RadiusR + 25 * Sy());
+    d.Set(CPlan, tx[ColumnCentre] + RadiusR + 15 * s, ty[APlan]);
+    d.Set(ContourLeft, tx[ColumnCentre] - RadiusR, ty[WallBack] - 10 * s);
+    d.Set(ContourRight, tx[ColumnCentre] + RadiusR, ty[ContourLeft]);
+    d.Set(LowerEdge, tx[ContourLeft], ty[ContourLeft] - 120 * s);
+    d.Set(UpperLeft, tx[BPlan], ty[LowerEdge] - 25 * s);
+    d.Set(RightEdge, tx[CPlan], ty[CPlan]);
     const double c = std::cos(Pi / 4), sn = std::sin(Pi / 4);
-    d.Set(20, tx[14] + RadiusR * c - 1, ty[1] + RadiusR * sn - 1);
-    d.Set(21, tx[20] + (ty[20] - ty[1]), ty[1]);
-    d.Set(22, tx[20] - (ty[4] - ty[20]), ty[4]);
-    d.Set(23, tx[20], ty[12] + (tx[20] - tx[22]));
-    const double dx = tx[23] - tx[14];
-    d.Set(24, tx[14], ty[23] + ClampedRoot(RadiusR * RadiusR - dx * dx) - 2);
-    const Crossings hits = IntersectLineCircle(tx[24], ty[24], RadiusR, tx[3], ty[12], 1);
-    d.Set(25, hits.a.x, hits.a.y);
-    d.Set(26, tx[10], ty[12] + (tx[10] - tx[3]));
-    const Pt meet = IntersectLines(tx[5], ty[5], -1, 0, ty[1], 0);
-    d.Set(27, meet.x, ty[12] + (meet.x - tx[5]));
-    d.Set(28, tx[27], ty[27] - (ty[12] - ty[13]));
-    const Crossings hits2 = IntersectLineCircle(tx[14], ty[1], RadiusR, tx[4], ty[4], -1);
-    d.Set(29, tx[25], hits2.a.y);
+    d.Set(P1Plan, tx[ColumnCentre] + RadiusR * c - 1, ty[WallFace] + RadiusR * sn - 1);
+    d.Set(P3Plan, tx[P1Plan] + (ty[P1Plan] - ty[WallFace]), ty[WallFace]);
+    d.Set(P2Plan, tx[P1Plan] - (ty[APlan] - ty[P1Plan]), ty[APlan]);
+    d.Set(P1Front, tx[P1Plan], ty[LowerEdge] + (tx[P1Plan] - tx[P2Plan]));
+    const double dx = tx[P1Front] - tx[ColumnCentre];
+    d.Set(ShadowArcCentre, tx[ColumnCentre], ty[P1Front] + ClampedRoot(RadiusR * RadiusR - dx * dx) - 2);
+    const Crossings hits =
+        IntersectLineCircle(tx[ShadowArcCentre], ty[ShadowArcCentre], RadiusR, tx[BPlan], ty[LowerEdge], 1);
+    d.Set(AStar, hits.a.x, hits.a.y);
+    d.Set(OverhangShadow, tx[ContourLeft], ty[LowerEdge] + (tx[ContourLeft] - tx[BPlan]));
+    const Pt meet = IntersectLines(tx[CPlan], ty[CPlan], -1, 0, ty[WallFace], 0);
+    d.Set(CStar, meet.x, ty[LowerEdge] + (meet.x - tx[CPlan]));
+    d.Set(EStar, tx[CStar], ty[CStar] - (ty[LowerEdge] - ty[UpperLeft]));
+    const Crossings hits2 = IntersectLineCircle(tx[ColumnCentre], ty[WallFace], RadiusR, tx[APlan], ty[APlan], -1);
+    d.Set(AStarPlan, tx[AStar], hits2.a.y);
     CopyTableToDevice(0, 99);
 }
 
-// The plan's circle K of the column about (T14.x, T1.y) and its ends on
+// The plan's circle K of the column about ColumnCentre and its ends on
 // the wall line.
-Pt CentreK() { return DeviceXY(14, 1); }
-void FrontHalfK() { DrawArc(CurveBox::AboutDevice(CentreK(), Sx(RadiusR), Sy(RadiusR)), DeviceXY(10, 1), DeviceXY(11, 1)); }
+Pt CentreK() { return DeviceXY(ColumnCentre, WallFace); }
+void FrontHalfK() {
+    DrawArc(CurveBox::AboutDevice(CentreK(), Sx(RadiusR), Sy(RadiusR)), DeviceXY(ContourLeft, WallFace),
+            DeviceXY(ContourRight, WallFace));
+}
 
-// The wall's band from x 20 to T27.x + 10 and the column's half-disc.
+// The wall's band from x 20 to 10 beyond C*'s x and the column's half-disc.
 void TraceColumnSection() {
-    const Pt end = ShiftedBy(DeviceXY(27, 1), 10, 0), back = {end.x, DevicePt(2).y};
-    TraceClosed({DeviceXY(0, 1), DeviceXY(10, 1)});
+    const Pt end = ShiftedBy(DeviceXY(CStar, WallFace), 10, 0), back = {end.x, DevicePt(WallBack).y};
+    TraceClosed({DeviceXY(WallLeft, WallFace), DeviceXY(ContourLeft, WallFace)});
     FrontHalfK();
-    TraceClosed({DeviceXY(11, 1), end, back, DevicePt(2), DeviceXY(0, 1)});
+    TraceClosed({DeviceXY(ContourRight, WallFace), end, back, DevicePt(WallBack), DeviceXY(WallLeft, WallFace)});
 }
 
 // The plan lines, the abacus's plan, the column's contours and the
 // abacus's front face, white.
 void Column() {
-    Line(OutlinePen, DeviceXY(0, 1), DeviceXY(10, 1));
+    Line(OutlinePen, DeviceXY(WallLeft, WallFace), DeviceXY(ContourLeft, WallFace));
     FrontHalfK();
-    Line(DeviceXY(11, 1), ShiftedBy(DeviceXY(27, 1), 10, 0));
-    Path({DevicePt(3), DeviceXY(3, 4), DevicePt(5), DeviceXY(5, 1)});
-    Line(DevicePt(10), DeviceXY(10, 12));
-    Line(DevicePt(11), DeviceXY(11, 12));
+    Line(DeviceXY(ContourRight, WallFace), ShiftedBy(DeviceXY(CStar, WallFace), 10, 0));
+    Path({DevicePt(BPlan), DeviceXY(BPlan, APlan), DevicePt(CPlan), DeviceXY(CPlan, WallFace)});
+    Line(DevicePt(ContourLeft), DeviceXY(ContourLeft, LowerEdge));
+    Line(DevicePt(ContourRight), DeviceXY(ContourRight, LowerEdge));
     Select(ColorBrush(14));
-    DrawRectangle(Trunc(DevicePt(13).x), Trunc(DevicePt(12).y), Trunc(DevicePt(15).x), Trunc(DevicePt(13).y));
+    DrawRectangle(Trunc(DevicePt(UpperLeft).x), Trunc(DevicePt(LowerEdge).y), Trunc(DevicePt(RightEdge).x),
+                  Trunc(DevicePt(UpperLeft).y));
 }
 
 void AxisAndStroke() {
-    Line(CentrePen, ShiftedBy(DeviceXY(14, 4), 0, 5), ShiftedBy(DeviceXY(14, 13), 0, -5));
+    Line(CentrePen, ShiftedBy(DeviceXY(ColumnCentre, APlan), 0, 5),
+         ShiftedBy(DeviceXY(ColumnCentre, UpperLeft), 0, -5));
     const Pt c = CentreK();
     Line(AxisPen, {c.x - Sx(10), c.y}, {c.x + Sx(10), c.y});
 }
@@ -87,9 +108,15 @@ void AxisAndStroke() {
 // The shadows on the wall: right of the column, and under the abacus's
 // left overhang.
 void WallShadows() {
-    PolygonOf({{DevicePt(14).x + Sx(RadiusR), DevicePt(10).y}, {DevicePt(14).x + Sx(RadiusR), DevicePt(12).y}, DeviceXY(5, 12), DeviceXY(5, 13), DevicePt(28), DeviceXY(28, 27),
-             DeviceXY(21, 27), DeviceXY(21, 10)});
-    PolygonOf({DeviceXY(3, 12), DeviceXY(10, 26), DeviceXY(10, 12)});
+    PolygonOf({{DevicePt(ColumnCentre).x + Sx(RadiusR), DevicePt(ContourLeft).y},
+               {DevicePt(ColumnCentre).x + Sx(RadiusR), DevicePt(LowerEdge).y},
+               DeviceXY(CPlan, LowerEdge),
+               DeviceXY(CPlan, UpperLeft),
+               DevicePt(EStar),
+               DeviceXY(EStar, CStar),
+               DeviceXY(P3Plan, CStar),
+               DeviceXY(P3Plan, ContourLeft)});
+    PolygonOf({DeviceXY(BPlan, LowerEdge), DeviceXY(ContourLeft, OverhangShadow), DeviceXY(ContourLeft, LowerEdge)});
 }
 
 // The shadows on the column: the own shadow right of 1'' with the band
@@ -97,15 +124,18 @@ void WallShadows() {
 void ColumnShadows(Pen pen) {
     Select(pen);
     Select(OwnBrush);
-    PolygonOf({DeviceXY(20, 10), DevicePt(23), DevicePt(25), DeviceXY(10, 26), DeviceXY(10, 12), DeviceXY(11, 12), DeviceXY(11, 10)});
+    PolygonOf({DeviceXY(P1Plan, ContourLeft), DevicePt(P1Front), DevicePt(AStar), DeviceXY(ContourLeft, OverhangShadow),
+               DeviceXY(ContourLeft, LowerEdge), DeviceXY(ContourRight, LowerEdge),
+               DeviceXY(ContourRight, ContourLeft)});
     Select(ErasePen);
     Select(ColorBrush(14));
-    DrawPie(CurveBox::AboutDevice(DevicePt(24), Sx(RadiusR), Sy(RadiusR)), DevicePt(23), DevicePt(25));
+    DrawPie(CurveBox::AboutDevice(DevicePt(ShadowArcCentre), Sx(RadiusR), Sy(RadiusR)), DevicePt(P1Front),
+            DevicePt(AStar));
 }
 
 void ShadowOfA() {
-    Labels(18, 3, {LabelNear(DevicePt(25), -3, 4, "A*")});
-    Labels(13, 0, {LabelNear(DevicePt(25), 7, 14, "2")});
+    Labels(18, 3, {LabelNear(DevicePt(AStar), -3, 4, "A*")});
+    Labels(13, 0, {LabelNear(DevicePt(AStar), 7, 14, "2")});
 }
 
 // Entry into := the point t of the way from (ax, ay) to (bx, by): an
@@ -122,90 +152,99 @@ void Step19() {
     Hatch(TraceColumnSection);
     Column();
     AxisAndStroke();
-    Dots(ThinPen(4), ColorBrush(14), {DeviceXY(13, 12), DeviceXY(15, 12), DeviceXY(15, 13), DeviceXY(3, 4), DeviceXY(3, 1), DevicePt(5), DeviceXY(5, 1)});
-    Labels(18, 3, {LabelNear(DeviceXY(13, 12), 8, -22, "A'' = B''"), LabelNear(DeviceXY(15, 12), -65, -22, "C'' = D''"), LabelNear(DeviceXY(15, 13), -15, -20, "E''"),
-             LabelNear(DeviceXY(3, 4), -21, -9, "A'"), LabelNear(DeviceXY(3, 1), -20, 4, "B'"), LabelNear(DeviceXY(5, 4), 7, -2, "C '")});
+    Dots(ThinPen(4), ColorBrush(14),
+         {DeviceXY(UpperLeft, LowerEdge), DeviceXY(RightEdge, LowerEdge), DeviceXY(RightEdge, UpperLeft),
+          DeviceXY(BPlan, APlan), DeviceXY(BPlan, WallFace), DevicePt(CPlan), DeviceXY(CPlan, WallFace)});
+    Labels(
+        18, 3,
+        {LabelNear(DeviceXY(UpperLeft, LowerEdge), 8, -22, "A'' = B''"),
+         LabelNear(DeviceXY(RightEdge, LowerEdge), -65, -22, "C'' = D''"),
+         LabelNear(DeviceXY(RightEdge, UpperLeft), -15, -20, "E''"), LabelNear(DeviceXY(BPlan, APlan), -21, -9, "A'"),
+         LabelNear(DeviceXY(BPlan, WallFace), -20, 4, "B'"), LabelNear(DeviceXY(CPlan, APlan), 7, -2, "C '")});
     Text16_14Page5();
 }
 
 void Step20() {
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(20)});
-    Labels(16, 0, {LabelNear(DevicePt(20), 8, -3, "1'")});
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(P1Plan)});
+    Labels(16, 0, {LabelNear(DevicePt(P1Plan), 8, -3, "1'")});
 }
 
 void Step21() {
-    Line(LinkPen, DevicePt(20), ShiftedBy(DevicePt(20), 0, -40));
-    Line(BuildPen, DeviceXY(20, 10), DeviceXY(20, 12));
+    Line(LinkPen, DevicePt(P1Plan), ShiftedBy(DevicePt(P1Plan), 0, -40));
+    Line(BuildPen, DeviceXY(P1Plan, ContourLeft), DeviceXY(P1Plan, LowerEdge));
     Select(RayPen);
-    Dots({DevicePt(20)});
+    Dots({DevicePt(P1Plan)});
 }
 
 void Step22() {
-    Line(DevicePt(20), DevicePt(22));
-    Dots({DevicePt(22)});
-    Labels(16, 0, {LabelNear(DevicePt(22), 2, 4, "2'")});
+    Line(DevicePt(P1Plan), DevicePt(P2Plan));
+    Dots({DevicePt(P2Plan)});
+    Labels(16, 0, {LabelNear(DevicePt(P2Plan), 2, 4, "2'")});
 }
 
 void Step23() {
-    Line(LinkPen, DevicePt(22), ShiftedBy(DevicePt(22), 0, -30));
-    Line(DeviceXY(22, 12), ShiftedBy(DeviceXY(22, 12), 0, 30));
+    Line(LinkPen, DevicePt(P2Plan), ShiftedBy(DevicePt(P2Plan), 0, -30));
+    Line(DeviceXY(P2Plan, LowerEdge), ShiftedBy(DeviceXY(P2Plan, LowerEdge), 0, 30));
     Select(RayPen);
-    Dots({DevicePt(22), DeviceXY(22, 12)});
-    Labels(16, 0, {LabelNear(DeviceXY(22, 12), 2, -20, "2''")});
+    Dots({DevicePt(P2Plan), DeviceXY(P2Plan, LowerEdge)});
+    Labels(16, 0, {LabelNear(DeviceXY(P2Plan, LowerEdge), 2, -20, "2''")});
 }
 
 void Step24() {
-    Line(DeviceXY(22, 12), DevicePt(23));
-    Dots({DevicePt(23)});
-    Labels(16, 0, {LabelNear(DevicePt(23), -20, -2, "1''")});
+    Line(DeviceXY(P2Plan, LowerEdge), DevicePt(P1Front));
+    Dots({DevicePt(P1Front)});
+    Labels(16, 0, {LabelNear(DevicePt(P1Front), -20, -2, "1''")});
 }
 
 void Step25() {
     Select(BuildPen);
-    DrawEllipseArcBetweenSlopes(DevicePt(24).x, DevicePt(24).y, Sx(RadiusR), Sy(RadiusR), 0, 0, FirstToSecond);   // its upper half
+    DrawEllipseArcBetweenSlopes(DevicePt(ShadowArcCentre).x, DevicePt(ShadowArcCentre).y, Sx(RadiusR), Sy(RadiusR), 0,
+                                0, FirstToSecond);  // its upper half
     Select(RayPen);
-    Dots({DevicePt(23)});
+    Dots({DevicePt(P1Front)});
 }
 
 void Step26() {
-    Line(DevicePt(20), DevicePt(21));
-    Dots({DevicePt(21)});
-    Labels(16, 0, {LabelNear(DevicePt(21), 4, 3, "3'")});
+    Line(DevicePt(P1Plan), DevicePt(P3Plan));
+    Dots({DevicePt(P3Plan)});
+    Labels(16, 0, {LabelNear(DevicePt(P3Plan), 4, 3, "3'")});
     Text16_14Page6();
 }
 
 void Step27() {
-    Line(LinkPen, DevicePt(21), ShiftedBy(DevicePt(21), 0, -41));
-    Line(BuildPen, DeviceXY(21, 10), ShiftedBy(DeviceXY(21, 12), 0, 20));
+    Line(LinkPen, DevicePt(P3Plan), ShiftedBy(DevicePt(P3Plan), 0, -41));
+    Line(BuildPen, DeviceXY(P3Plan, ContourLeft), ShiftedBy(DeviceXY(P3Plan, LowerEdge), 0, 20));
     Select(RayPen);
-    Dots({DevicePt(21)});
+    Dots({DevicePt(P3Plan)});
 }
 
 void Step28() {
-    Line(DevicePt(23), DeviceXY(21, 27));
-    Dots({DeviceXY(21, 27)});
-    Labels(16, 0, {LabelNear(DeviceXY(21, 27), 8, 4, "3''")});
+    Line(DevicePt(P1Front), DeviceXY(P3Plan, CStar));
+    Dots({DeviceXY(P3Plan, CStar)});
+    Labels(16, 0, {LabelNear(DeviceXY(P3Plan, CStar), 8, 4, "3''")});
 }
 
 void Step29() {
-    Line(DeviceXY(5, 12), DevicePt(27));
-    Line(DevicePt(5), DeviceXY(27, 1));
-    Line(DeviceXY(5, 13), DevicePt(28));
-    Line(LinkPen, DeviceXY(27, 1), ShiftedBy(DeviceXY(27, 1), 0, -35));
-    Line(DevicePt(27), ShiftedBy(DevicePt(27), 0, 25));
-    Dots(ThinPen(4), ColorBrush(14), {DeviceXY(5, 12), DevicePt(5), DeviceXY(5, 13)});
-    Dots(ThinPen(9), ColorBrush(9), {DeviceXY(27, 1), DevicePt(27), DevicePt(28)});
-    Labels(18, 3, {LabelNear(DevicePt(28), -15, -37, "E*"), LabelNear(DevicePt(27), -25, 5, "C*")});
-    Labels(13, 0, {LabelNear(DevicePt(28), -5, -27, "2"), LabelNear(DevicePt(27), -15, 15, "2")});
+    Line(DeviceXY(CPlan, LowerEdge), DevicePt(CStar));
+    Line(DevicePt(CPlan), DeviceXY(CStar, WallFace));
+    Line(DeviceXY(CPlan, UpperLeft), DevicePt(EStar));
+    Line(LinkPen, DeviceXY(CStar, WallFace), ShiftedBy(DeviceXY(CStar, WallFace), 0, -35));
+    Line(DevicePt(CStar), ShiftedBy(DevicePt(CStar), 0, 25));
+    Dots(ThinPen(4), ColorBrush(14), {DeviceXY(CPlan, LowerEdge), DevicePt(CPlan), DeviceXY(CPlan, UpperLeft)});
+    Dots(ThinPen(9), ColorBrush(9), {DeviceXY(CStar, WallFace), DevicePt(CStar), DevicePt(EStar)});
+    Labels(18, 3, {LabelNear(DevicePt(EStar), -15, -37, "E*"), LabelNear(DevicePt(CStar), -25, 5, "C*")});
+    Labels(13, 0, {LabelNear(DevicePt(EStar), -5, -27, "2"), LabelNear(DevicePt(CStar), -15, 15, "2")});
 }
 
-void Step30() { Path(BuildPen, {DeviceXY(5, 13), DevicePt(28), DevicePt(27), DeviceXY(21, 27)}); }
+void Step30() {
+    Path(BuildPen, {DeviceXY(CPlan, UpperLeft), DevicePt(EStar), DevicePt(CStar), DeviceXY(P3Plan, CStar)});
+}
 
 void Step31() {
-    Line(RayPen, DeviceXY(3, 12), DevicePt(25));
-    Line(DeviceXY(3, 4), DeviceXY(25, 29));
-    Dots({DevicePt(25), DeviceXY(25, 29)});
-    Dots(ThinPen(4), ColorBrush(14), {DeviceXY(3, 4)});
+    Line(RayPen, DeviceXY(BPlan, LowerEdge), DevicePt(AStar));
+    Line(DeviceXY(BPlan, APlan), DeviceXY(AStar, AStarPlan));
+    Dots({DevicePt(AStar), DeviceXY(AStar, AStarPlan)});
+    Dots(ThinPen(4), ColorBrush(14), {DeviceXY(BPlan, APlan)});
     ShadowOfA();
     Text16_14Page7();
 }
@@ -214,39 +253,42 @@ void Step32() {
     Select(ThinPen(7));
     Select(CastBrush);
     WallShadows();
-    Line(RayPen, DeviceXY(3, 12), DevicePt(25));
-    Line(DeviceXY(5, 12), DevicePt(27));
-    Line(DevicePt(5), DeviceXY(27, 1));
-    Line(DevicePt(23), DeviceXY(21, 27));
-    Dots(ThinPen(9), ColorBrush(9), {DeviceXY(21, 27), DevicePt(25), DeviceXY(27, 1), DevicePt(28)});
-    Dots(ThinPen(4), ColorBrush(14), {DeviceXY(3, 12), DeviceXY(3, 4), DeviceXY(5, 12), DeviceXY(5, 13)});
+    Line(RayPen, DeviceXY(BPlan, LowerEdge), DevicePt(AStar));
+    Line(DeviceXY(CPlan, LowerEdge), DevicePt(CStar));
+    Line(DevicePt(CPlan), DeviceXY(CStar, WallFace));
+    Line(DevicePt(P1Front), DeviceXY(P3Plan, CStar));
+    Dots(ThinPen(9), ColorBrush(9),
+         {DeviceXY(P3Plan, CStar), DevicePt(AStar), DeviceXY(CStar, WallFace), DevicePt(EStar)});
+    Dots(ThinPen(4), ColorBrush(14),
+         {DeviceXY(BPlan, LowerEdge), DeviceXY(BPlan, APlan), DeviceXY(CPlan, LowerEdge), DeviceXY(CPlan, UpperLeft)});
 }
 
 void Step33() {
     ColumnShadows(AxisPen);
     AxisAndStroke();
-    Line(OutlinePen, DevicePt(11), DeviceXY(11, 12));
-    Line(DevicePt(10), DeviceXY(10, 12));
-    Tip(30, tx[22], tx[21], ty[12], ty[27], 0.88);
-    Tip(31, tx[20], tx[21], ty[20], ty[1]);
-    Tip(32, tx[5], tx[27], ty[12], ty[27]);
-    Tip(33, tx[5], tx[28], ty[13], ty[28]);
-    Tip(34, tx[5], tx[27], ty[4], ty[1]);
-    Tip(35, tx[3], tx[25], ty[12], ty[25], 0.4);
-    Tip(36, tx[3], tx[25], ty[4], ty[29]);
+    Line(OutlinePen, DevicePt(ContourRight), DeviceXY(ContourRight, LowerEdge));
+    Line(DevicePt(ContourLeft), DeviceXY(ContourLeft, LowerEdge));
+    Tip(ArrowFront23, tx[P2Plan], tx[P3Plan], ty[LowerEdge], ty[CStar], 0.88);
+    Tip(ArrowPlan13, tx[P1Plan], tx[P3Plan], ty[P1Plan], ty[WallFace]);
+    Tip(ArrowFrontC, tx[CPlan], tx[CStar], ty[LowerEdge], ty[CStar]);
+    Tip(ArrowFrontE, tx[CPlan], tx[EStar], ty[UpperLeft], ty[EStar]);
+    Tip(ArrowPlanC, tx[CPlan], tx[CStar], ty[APlan], ty[WallFace]);
+    Tip(ArrowFrontA, tx[BPlan], tx[AStar], ty[LowerEdge], ty[AStar], 0.4);
+    Tip(ArrowPlanA, tx[BPlan], tx[AStar], ty[APlan], ty[AStarPlan]);
     Select(RayPen);
     Select(ColorBrush(9));
-    Line(DeviceXY(22, 12), DeviceXY(21, 27));
-    Line(DeviceXY(5, 13), DevicePt(28));
-    Line(DeviceXY(3, 12), DevicePt(25));
+    Line(DeviceXY(P2Plan, LowerEdge), DeviceXY(P3Plan, CStar));
+    Line(DeviceXY(CPlan, UpperLeft), DevicePt(EStar));
+    Line(DeviceXY(BPlan, LowerEdge), DevicePt(AStar));
     const struct {
         int tip;
         double k;
-    } arrows[] = {{30, 1}, {31, -1}, {32, 1}, {33, 1}, {34, -1}, {35, 1}, {36, -1}};
+    } arrows[] = {{ArrowFront23, 1}, {ArrowPlan13, -1}, {ArrowFrontC, 1}, {ArrowFrontE, 1},
+                  {ArrowPlanC, -1},  {ArrowFrontA, 1},  {ArrowPlanA, -1}};
     for (const auto& a : arrows) DrawCircleNeedle(tx[a.tip], ty[a.tip], 17, a.k, 0);
-    Dots({DeviceXY(21, 27), DevicePt(23), DeviceXY(22, 12), DevicePt(25)});
+    Dots({DeviceXY(P3Plan, CStar), DevicePt(P1Front), DeviceXY(P2Plan, LowerEdge), DevicePt(AStar)});
     ShadowOfA();
-    Labels(16, 0, {LabelNear(DevicePt(23), -20, -2, "1''")});
+    Labels(16, 0, {LabelNear(DevicePt(P1Front), -20, -2, "1''")});
 }
 
 void Step34() {

@@ -21,8 +21,22 @@ const Drawing d(DesignUnits);
 constexpr Brush CastBrush = ColorBrush(8);
 constexpr Brush OwnBrush = MidGreyBrush;
 
-// The column's radius R and the abacus's Ra, both about (T14.x, T1.y) in
-// the plan: the circles K and Ka.
+// The point table (design units).  In the plan: the wall's left end, the
+// wall's face (its y the line through the circles' centre) and its back
+// right corner; the abacus's front point on Ka and the centre of K and Ka.
+// In the front view: the column's contours at its foot, the abacus's lower
+// edge (at the left contour's x) and its upper corners.  The tangent ray's
+// points 1' (on K), 2' (on the wall), 3' (on Ka) and 1'', 2''; the point 4'
+// of the abacus's own shadow, its ray's 5' on the wall and the shadows 5''
+// of the lower and upper edges; the arrows on the rays 1-2 and 4-5.
+enum : int {
+    WallLeft, WallFace, WallBackRight, AbacusFront = 4, ContourLeft = 10, ContourRight, LowerEdge, UpperLeft,
+    ColumnCentre, UpperRight, P1Plan = 20, P2Plan, P3Plan, P1Front, P2Front, P4Plan, P5Plan, P5Front, P5UpperFront,
+    ArrowPlan12 = 32, ArrowFront12, ArrowPlan45, ArrowFront45, ArrowUpperFront45,
+};
+
+// The column's radius R and the abacus's Ra, both about ColumnCentre in the
+// plan: the circles K and Ka.
 double AbacusRadius;
 // The reverse rays'
 // angle on the column and its step; the edge point of the direct rays and
@@ -54,72 +68,74 @@ void AbacusPoints() {
     const double s = 2.1;
     RadiusR = 50 * s;
     AbacusRadius = 80 * s;
-    d.Set(0, 20, 490);
-    d.Set(1, tx[0], ty[0] - 60 * s);
-    d.Set(14, tx[0] + 90 * s, ty[1]);
-    d.Set(2, tx[14] + RadiusR + 70 * s, ty[1] - 15 * s);
-    d.Set(4, tx[14], ty[1] + AbacusRadius);
-    d.Set(10, tx[14] - RadiusR, ty[2] - 8 * s);
-    d.Set(11, tx[14] + RadiusR, ty[10]);
-    d.Set(12, tx[10], ty[10] - 110 * s);
-    d.Set(13, tx[14] - AbacusRadius, ty[12] - 25 * s);
-    d.Set(15, tx[14] + AbacusRadius, ty[13]);
+    d.Set(WallLeft, 20, 490);
+    d.Set(WallFace, tx[WallLeft], ty[WallLeft] - 60 * s);
+    d.Set(ColumnCentre, tx[WallLeft] + 90 * s, ty[WallFace]);
+    d.Set(WallBackRight, tx[ColumnCentre] + RadiusR + 70 * s, ty[WallFace] - 15 * s);
+    d.Set(AbacusFront, tx[ColumnCentre], ty[WallFace] + AbacusRadius);
+    d.Set(ContourLeft, tx[ColumnCentre] - RadiusR, ty[WallBackRight] - 8 * s);
+    d.Set(ContourRight, tx[ColumnCentre] + RadiusR, ty[ContourLeft]);
+    d.Set(LowerEdge, tx[ContourLeft], ty[ContourLeft] - 110 * s);
+    d.Set(UpperLeft, tx[ColumnCentre] - AbacusRadius, ty[LowerEdge] - 25 * s);
+    d.Set(UpperRight, tx[ColumnCentre] + AbacusRadius, ty[UpperLeft]);
     const double c = std::cos(Pi / 4), sn = std::sin(Pi / 4);
-    d.Set(20, tx[14] + RadiusR * c, ty[1] + RadiusR * sn);
-    d.Set(21, tx[20] + (ty[20] - ty[1]), ty[1]);
-    d.Set(22, tx[20] - (ty[4] - ty[20]), ty[4]);
-    d.Set(23, tx[20], ty[12] + (tx[20] - tx[22]) + 1);
-    d.Set(24, tx[21], ty[12] + (tx[21] - tx[22]) + 1);
-    d.Set(25, tx[14] + AbacusRadius * c, ty[1] + AbacusRadius * sn);
-    d.Set(26, tx[25] + (ty[25] - ty[1]), ty[1]);
-    d.Set(27, tx[26], ty[12] + (tx[26] - tx[25]));
-    d.Set(28, tx[27], ty[27] - (ty[12] - ty[13]));
+    d.Set(P1Plan, tx[ColumnCentre] + RadiusR * c, ty[WallFace] + RadiusR * sn);
+    d.Set(P2Plan, tx[P1Plan] + (ty[P1Plan] - ty[WallFace]), ty[WallFace]);
+    d.Set(P3Plan, tx[P1Plan] - (ty[AbacusFront] - ty[P1Plan]), ty[AbacusFront]);
+    d.Set(P1Front, tx[P1Plan], ty[LowerEdge] + (tx[P1Plan] - tx[P3Plan]) + 1);
+    d.Set(P2Front, tx[P2Plan], ty[LowerEdge] + (tx[P2Plan] - tx[P3Plan]) + 1);
+    d.Set(P4Plan, tx[ColumnCentre] + AbacusRadius * c, ty[WallFace] + AbacusRadius * sn);
+    d.Set(P5Plan, tx[P4Plan] + (ty[P4Plan] - ty[WallFace]), ty[WallFace]);
+    d.Set(P5Front, tx[P5Plan], ty[LowerEdge] + (tx[P5Plan] - tx[P4Plan]));
+    d.Set(P5UpperFront, tx[P5Front], ty[P5Front] - (ty[LowerEdge] - ty[UpperLeft]));
     CopyTableToDevice(0, 99);
 }
 
 // The abacus's edge point that shades the point (x, y) of the column or
 // the wall: the reverse ray of slope -1 meets Ka at its smaller x.
 Pt ReverseRay(double x, double y) {
-    const Crossings hits = IntersectLineCircle(tx[14], ty[1], AbacusRadius, x, y, -1);
+    const Crossings hits = IntersectLineCircle(tx[ColumnCentre], ty[WallFace], AbacusRadius, x, y, -1);
     return hits.a;
 }
 // The point of the abacus's front arc at the abscissa x, and where its
 // plan ray meets the wall line.
 double FrontArcY(double x) {
-    const double d = x - tx[14];
-    return ty[1] + ClampedRoot(AbacusRadius * AbacusRadius - d * d);
+    const double d = x - tx[ColumnCentre];
+    return ty[WallFace] + ClampedRoot(AbacusRadius * AbacusRadius - d * d);
 }
-double WallX(double x) { return x + (FrontArcY(x) - ty[1]); }
+double WallX(double x) { return x + (FrontArcY(x) - ty[WallFace]); }
 
 // ------------------------------------------------------- the base drawing
-Pt CentreK() { return DeviceXY(14, 1); }
+Pt CentreK() { return DeviceXY(ColumnCentre, WallFace); }
 void FrontHalf(double r) {
     const Pt c = CentreK();
     DrawArc(CurveBox::AboutDevice(c, Sx(r), Sy(r)), {c.x - Sx(r), c.y}, {c.x + Sx(r), c.y});
 }
 
 void TraceAbacusColumnSection() {
-    TraceClosed({DeviceXY(0, 1), DeviceXY(10, 1)});
+    TraceClosed({DeviceXY(WallLeft, WallFace), DeviceXY(ContourLeft, WallFace)});
     FrontHalf(RadiusR);
-    TraceClosed({DeviceXY(11, 1), DeviceXY(2, 1), DevicePt(2), DeviceXY(0, 2), DeviceXY(0, 1)});
+    TraceClosed({DeviceXY(ContourRight, WallFace), DeviceXY(WallBackRight, WallFace), DevicePt(WallBackRight),
+                 DeviceXY(WallLeft, WallBackRight), DeviceXY(WallLeft, WallFace)});
 }
 
 void PlanAndContours() {
-    Line(OutlinePen, DeviceXY(0, 1), DeviceXY(10, 1));
+    Line(OutlinePen, DeviceXY(WallLeft, WallFace), DeviceXY(ContourLeft, WallFace));
     FrontHalf(RadiusR);
-    Line(DeviceXY(11, 1), DeviceXY(2, 1));
+    Line(DeviceXY(ContourRight, WallFace), DeviceXY(WallBackRight, WallFace));
     FrontHalf(AbacusRadius);
 }
 
 void AxisAndStroke() {
-    Line(CentrePen, ShiftedBy(DeviceXY(14, 4), 0, 5), ShiftedBy(DeviceXY(14, 13), 0, -5));
+    Line(CentrePen, ShiftedBy(DeviceXY(ColumnCentre, AbacusFront), 0, 5),
+         ShiftedBy(DeviceXY(ColumnCentre, UpperLeft), 0, -5));
     const Pt c = CentreK();
     Line(AxisPen, {c.x - Sx(10), c.y}, {c.x + Sx(10), c.y});
 }
 
 void Contours() {
-    Line(DevicePt(10), DeviceXY(10, 12));
-    Line(DevicePt(11), DeviceXY(11, 12));
+    Line(DevicePt(ContourLeft), DeviceXY(ContourLeft, LowerEdge));
+    Line(DevicePt(ContourRight), DeviceXY(ContourRight, LowerEdge));
 }
 
 void AbacusBaseDrawing() {
@@ -127,15 +143,16 @@ void AbacusBaseDrawing() {
     Hatch(TraceAbacusColumnSection);
     PlanAndContours();
     Select(ColorBrush(14));
-    DrawRectangle(Trunc(DevicePt(13).x), Trunc(DevicePt(12).y), Trunc(DevicePt(15).x), Trunc(DevicePt(13).y));
+    DrawRectangle(Trunc(DevicePt(UpperLeft).x), Trunc(DevicePt(LowerEdge).y), Trunc(DevicePt(UpperRight).x),
+                  Trunc(DevicePt(UpperLeft).y));
     Contours();
     AxisAndStroke();
 }
 
 // A' on the column's left contour at the wall, and A'' where the abacus's
 // shadow crosses that contour (its device y kept at step 44).
-Pt APlan() { return DeviceXY(10, 1); }
-Pt AFront() { return {DevicePt(10).x, static_cast<double>(AFrontY)}; }
+Pt APlan() { return DeviceXY(ContourLeft, WallFace); }
+Pt AFront() { return {DevicePt(ContourLeft).x, static_cast<double>(AFrontY)}; }
 
 // A link line from p, len design units up (negative) or down.
 void LinkLine(Pt p, double len) { Line(p, ShiftedBy(p, 0, len)); }
@@ -146,12 +163,13 @@ void LinkLine(Pt p, double len) { Line(p, ShiftedBy(p, 0, len)); }
 // (radius 12) and the dots.
 void ReverseRayFrom(Pt c) {
     const Pt q = ReverseRay(c.x, c.y);
-    LastRay = {c.x, q, ty[12] + (c.x - q.x)};
+    LastRay = {c.x, q, ty[LowerEdge] + (c.x - q.x)};
     const double planArrowX = 0.4 * c.x + 0.6 * q.x;
     const double planArrowY = 0.4 * c.y + 0.6 * q.y;
     const double frontArrowX = 0.6 * c.x + 0.4 * q.x;
-    const double frontArrowY = 0.4 * ty[12] + 0.6 * LastRay.shadowFrontY;
-    const Pt C = Dev(c.x, c.y), Q = Dev(q.x, q.y), qEdge = {Q.x, DevicePt(12).y}, shadow = Dev(c.x, LastRay.shadowFrontY);
+    const double frontArrowY = 0.4 * ty[LowerEdge] + 0.6 * LastRay.shadowFrontY;
+    const Pt C = Dev(c.x, c.y), Q = Dev(q.x, q.y), qEdge = {Q.x, DevicePt(LowerEdge).y},
+             shadow = Dev(c.x, LastRay.shadowFrontY);
     Select(LinkPen);
     LinkLine(Q, -15);
     LinkLine(qEdge, 15);
@@ -168,33 +186,37 @@ void ReverseRayFrom(Pt c) {
 // The constructions so far, drawn again on the base drawing.
 void LinksAgain() {
     Select(LinkPen);
-    LinkLine(DevicePt(20), -15);
-    LinkLine(DevicePt(21), -15);
-    LinkLine(DevicePt(22), -15);
-    LinkLine(DeviceXY(22, 12), 15);
+    LinkLine(DevicePt(P1Plan), -15);
+    LinkLine(DevicePt(P2Plan), -15);
+    LinkLine(DevicePt(P3Plan), -15);
+    LinkLine(DeviceXY(P3Plan, LowerEdge), 15);
 }
 
 void OwnShadowLines() {
-    Line(BuildPen, DeviceXY(20, 10), DeviceXY(20, 23));
-    Line(DeviceXY(21, 10), DeviceXY(21, 24));
+    Line(BuildPen, DeviceXY(P1Plan, ContourLeft), DeviceXY(P1Plan, P1Front));
+    Line(DeviceXY(P2Plan, ContourLeft), DeviceXY(P2Plan, P2Front));
 }
 
 void TangentRayLabels() {
-    Labels(16, 0, {LabelNear(DevicePt(20), 8, -3, "1'"), LabelNear(DevicePt(21), 4, 3, "2'"), LabelNear(DevicePt(22), 4, 3, "3'"), LabelNear(DeviceXY(22, 12), -4, -18, "3''"),
-             LabelNear(DevicePt(23), -20, -2, "1''"), LabelNear(DevicePt(24), 8, 2, "2''")});
+    Labels(16, 0,
+           {LabelNear(DevicePt(P1Plan), 8, -3, "1'"), LabelNear(DevicePt(P2Plan), 4, 3, "2'"),
+            LabelNear(DevicePt(P3Plan), 4, 3, "3'"), LabelNear(DeviceXY(P3Plan, LowerEdge), -4, -18, "3''"),
+            LabelNear(DevicePt(P1Front), -20, -2, "1''"), LabelNear(DevicePt(P2Front), 8, 2, "2''")});
     Labels(18, 3, {LabelNear(APlan(), -18, 4, "A'"), LabelNear(AFront(), -24, 2, "A''")});
 }
 
 void PointFourLabels() {
-    Labels(16, 0, {LabelNear(DevicePt(25), 8, -3, "4'"), LabelNear(DeviceXY(25, 12), -18, -18, "4''"), LabelNear(DeviceXY(25, 13), -12, -18, "4''"),
-             LabelNear(DevicePt(26), 4, 3, "5'"), LabelNear(DevicePt(27), -19, -4, "5''"), LabelNear(DevicePt(28), 6, -23, "5''")});
+    Labels(16, 0,
+           {LabelNear(DevicePt(P4Plan), 8, -3, "4'"), LabelNear(DeviceXY(P4Plan, LowerEdge), -18, -18, "4''"),
+            LabelNear(DeviceXY(P4Plan, UpperLeft), -12, -18, "4''"), LabelNear(DevicePt(P5Plan), 4, 3, "5'"),
+            LabelNear(DevicePt(P5Front), -19, -4, "5''"), LabelNear(DevicePt(P5UpperFront), 6, -23, "5''")});
 }
 
 // The bars over the names of the upper points 4 and 5.
 void Bars() {
     Select(AxisPen);
-    Tick(DeviceXY(25, 13), -12, -19, 0, -19);
-    Tick(DevicePt(28), 6, -24, 12, -24);
+    Tick(DeviceXY(P4Plan, UpperLeft), -12, -19, 0, -19);
+    Tick(DevicePt(P5UpperFront), 6, -24, 12, -24);
 }
 
 // A direct ray from the front arc's point at EdgeX to the wall, from its
@@ -206,8 +228,7 @@ void DirectRay(double edge, double wallLink, bool footDot) {
     const double shadowY = edge + (wallX - EdgeX);
     LastRay.fromX = EdgeX;
     LastRay.shadow = {wallX, shadowY};
-    const Pt p = Dev(EdgeX, arcY), onEdge = Dev(EdgeX, edge), wall = Dev(wallX, ty[1]),
-             f = Dev(wallX, shadowY);
+    const Pt p = Dev(EdgeX, arcY), onEdge = Dev(EdgeX, edge), wall = Dev(wallX, ty[WallFace]), f = Dev(wallX, shadowY);
     Select(LinkPen);
     LinkLine(p, -15);
     LinkLine(onEdge, 15);
@@ -220,37 +241,43 @@ void DirectRay(double edge, double wallLink, bool footDot) {
     else Dots({p, f, onEdge});
 }
 
-// The drawing so far on the base drawing; the upper edge's curve too when
-// `upper`, and the arrows before the bars when `arrows`.
-void AllConstructions(bool upper, bool arrows) {
+// How far the constructions have come: the lower edge's shadow on the wall,
+// or the upper edge's too with the arrows on the rays.
+enum class Reached { LowerEdge, UpperEdge };
+
+// The drawing so far on the base drawing; once the upper edge is reached,
+// its curve too and the arrows before the bars.
+void AllConstructions(Reached reached) {
     AbacusBaseDrawing();
     LinksAgain();
     OwnShadowLines();
-    Line(DeviceXY(25, 12), DeviceXY(25, 13));
-    Line(DeviceXY(26, 27), DeviceXY(26, 28));
+    Line(DeviceXY(P4Plan, LowerEdge), DeviceXY(P4Plan, UpperLeft));
+    Line(DeviceXY(P5Plan, P5Front), DeviceXY(P5Plan, P5UpperFront));
     DrawPointPath(LeftWallShadow.data(), 6);
     DrawPointPath(ColumnShadow.data(), 137);
     DrawPointPath(WallShadow.data(), 83);
-    if (upper) DrawPointPath(&WallShadow[UpperEdgeFirst], 21);
+    if (reached == Reached::UpperEdge) DrawPointPath(&WallShadow[UpperEdgeFirst], 21);
     UseRays();
-    Line(DevicePt(21), DevicePt(22));
-    Line(DeviceXY(22, 12), DevicePt(24));
-    Line(DevicePt(25), DevicePt(26));
-    Line(DeviceXY(25, 12), DevicePt(27));
-    Line(DeviceXY(25, 13), DevicePt(28));
-    Dots({DevicePt(20), DevicePt(21), DevicePt(22), DeviceXY(22, 12), DevicePt(23), DevicePt(24), APlan(), AFront(), DevicePt(25), DeviceXY(25, 12), DeviceXY(25, 13), DevicePt(26),
-           DevicePt(27), DevicePt(28)});
-    if (arrows) {
-        d.Set(32, 0.4 * tx[20] + 0.6 * tx[21], 0.4 * ty[20] + 0.6 * ty[21]);
-        d.Set(33, 0.28 * tx[23] + 0.72 * tx[24], 0.28 * ty[23] + 0.72 * ty[24]);
-        d.Set(34, 0.4 * tx[25] + 0.6 * tx[26], 0.4 * ty[25] + 0.6 * ty[26]);
-        d.Set(35, 0.4 * tx[25] + 0.6 * tx[27], 0.4 * ty[12] + 0.6 * ty[27]);
-        d.Set(36, 0.4 * tx[25] + 0.6 * tx[28], 0.4 * ty[13] + 0.6 * ty[28]);
-        DrawCircleNeedle(tx[32], ty[32], 15, -1, 0);
-        DrawCircleNeedle(tx[33], ty[33], 15, 1, 0);
-        DrawCircleNeedle(tx[34], ty[34], 15, -1, 0);
-        DrawCircleNeedle(tx[35], ty[35], 15, 1, 0);
-        DrawCircleNeedle(tx[36], ty[36], 15, 1, 0);
+    Line(DevicePt(P2Plan), DevicePt(P3Plan));
+    Line(DeviceXY(P3Plan, LowerEdge), DevicePt(P2Front));
+    Line(DevicePt(P4Plan), DevicePt(P5Plan));
+    Line(DeviceXY(P4Plan, LowerEdge), DevicePt(P5Front));
+    Line(DeviceXY(P4Plan, UpperLeft), DevicePt(P5UpperFront));
+    Dots({DevicePt(P1Plan), DevicePt(P2Plan), DevicePt(P3Plan), DeviceXY(P3Plan, LowerEdge), DevicePt(P1Front),
+          DevicePt(P2Front), APlan(), AFront(), DevicePt(P4Plan), DeviceXY(P4Plan, LowerEdge),
+          DeviceXY(P4Plan, UpperLeft), DevicePt(P5Plan), DevicePt(P5Front), DevicePt(P5UpperFront)});
+    if (reached == Reached::UpperEdge) {
+        d.Set(ArrowPlan12, 0.4 * tx[P1Plan] + 0.6 * tx[P2Plan], 0.4 * ty[P1Plan] + 0.6 * ty[P2Plan]);
+        d.Set(ArrowFront12, 0.28 * tx[P1Front] + 0.72 * tx[P2Front], 0.28 * ty[P1Front] + 0.72 * ty[P2Front]);
+        d.Set(ArrowPlan45, 0.4 * tx[P4Plan] + 0.6 * tx[P5Plan], 0.4 * ty[P4Plan] + 0.6 * ty[P5Plan]);
+        d.Set(ArrowFront45, 0.4 * tx[P4Plan] + 0.6 * tx[P5Front], 0.4 * ty[LowerEdge] + 0.6 * ty[P5Front]);
+        d.Set(ArrowUpperFront45, 0.4 * tx[P4Plan] + 0.6 * tx[P5UpperFront],
+              0.4 * ty[UpperLeft] + 0.6 * ty[P5UpperFront]);
+        DrawCircleNeedle(tx[ArrowPlan12], ty[ArrowPlan12], 15, -1, 0);
+        DrawCircleNeedle(tx[ArrowFront12], ty[ArrowFront12], 15, 1, 0);
+        DrawCircleNeedle(tx[ArrowPlan45], ty[ArrowPlan45], 15, -1, 0);
+        DrawCircleNeedle(tx[ArrowFront45], ty[ArrowFront45], 15, 1, 0);
+        DrawCircleNeedle(tx[ArrowUpperFront45], ty[ArrowUpperFront45], 15, 1, 0);
     }
     Bars();
     TangentRayLabels();
@@ -274,49 +301,49 @@ void Step35() {
 }
 
 void Step36() {
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(20)});
-    Labels(16, 0, {LabelNear(DevicePt(20), 8, -3, "1'")});
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(P1Plan)});
+    Labels(16, 0, {LabelNear(DevicePt(P1Plan), 8, -3, "1'")});
 }
 
 void Step37() {
-    Line(LinkPen, DevicePt(20), ShiftedBy(DevicePt(20), 0, -43));
-    Line(BuildPen, DeviceXY(20, 10), DeviceXY(20, 12));
+    Line(LinkPen, DevicePt(P1Plan), ShiftedBy(DevicePt(P1Plan), 0, -43));
+    Line(BuildPen, DeviceXY(P1Plan, ContourLeft), DeviceXY(P1Plan, LowerEdge));
     Select(RayPen);
-    Dots({DevicePt(20)});
+    Dots({DevicePt(P1Plan)});
 }
 
 void Step38() {
-    Line(DevicePt(20), DevicePt(21));
-    Dots({DevicePt(21)});
-    Labels(16, 0, {LabelNear(DevicePt(21), 4, 3, "2'")});
+    Line(DevicePt(P1Plan), DevicePt(P2Plan));
+    Dots({DevicePt(P2Plan)});
+    Labels(16, 0, {LabelNear(DevicePt(P2Plan), 4, 3, "2'")});
 }
 
 void Step39() {
-    Line(LinkPen, DevicePt(21), ShiftedBy(DevicePt(21), 0, -41));
-    Line(BuildPen, DeviceXY(21, 10), ShiftedBy(DeviceXY(21, 12), 0, 10));
+    Line(LinkPen, DevicePt(P2Plan), ShiftedBy(DevicePt(P2Plan), 0, -41));
+    Line(BuildPen, DeviceXY(P2Plan, ContourLeft), ShiftedBy(DeviceXY(P2Plan, LowerEdge), 0, 10));
     Select(RayPen);
-    Dots({DevicePt(21)});
+    Dots({DevicePt(P2Plan)});
 }
 
 void Step40() {
-    Line(DevicePt(20), DevicePt(22));
-    Dots({DevicePt(22)});
-    Labels(16, 0, {LabelNear(DevicePt(22), 4, 3, "3'")});
+    Line(DevicePt(P1Plan), DevicePt(P3Plan));
+    Dots({DevicePt(P3Plan)});
+    Labels(16, 0, {LabelNear(DevicePt(P3Plan), 4, 3, "3'")});
 }
 
 void Step41() {
     Select(LinkPen);
-    LinkLine(DevicePt(22), -15);
-    LinkLine(DeviceXY(22, 12), 15);
+    LinkLine(DevicePt(P3Plan), -15);
+    LinkLine(DeviceXY(P3Plan, LowerEdge), 15);
     Select(RayPen);
-    Dots({DevicePt(22), DeviceXY(22, 12)});
-    Labels(16, 0, {LabelNear(DeviceXY(22, 12), -4, -18, "3''")});
+    Dots({DevicePt(P3Plan), DeviceXY(P3Plan, LowerEdge)});
+    Labels(16, 0, {LabelNear(DeviceXY(P3Plan, LowerEdge), -4, -18, "3''")});
 }
 
 void Step42() {
-    Line(DeviceXY(22, 12), DevicePt(24));
-    Dots({DevicePt(23), DevicePt(24)});
-    Labels(16, 0, {LabelNear(DevicePt(23), -20, -2, "1''"), LabelNear(DevicePt(24), 8, -2, "2''")});
+    Line(DeviceXY(P3Plan, LowerEdge), DevicePt(P2Front));
+    Dots({DevicePt(P1Front), DevicePt(P2Front)});
+    Labels(16, 0, {LabelNear(DevicePt(P1Front), -20, -2, "1''"), LabelNear(DevicePt(P2Front), 8, -2, "2''")});
     RepeatedPasses = 0;
     RayAngle = Radians(80);
     AngleStep = Radians(25);
@@ -324,7 +351,7 @@ void Step42() {
 
 // Reverse rays from the column at 80, 105, 130 and 155 degrees.
 void Step43() {
-    ReverseRayFrom({tx[14] + RadiusR * std::cos(RayAngle), ty[1] + RadiusR * std::sin(RayAngle)});
+    ReverseRayFrom({tx[ColumnCentre] + RadiusR * std::cos(RayAngle), ty[WallFace] + RadiusR * std::sin(RayAngle)});
     if (RepeatedPasses < 3) {
         ++RepeatedPasses;
         HoldStep();
@@ -334,7 +361,7 @@ void Step43() {
 
 // The same from the column's left contour at the wall, A'.
 void Step44() {
-    ReverseRayFrom({tx[14] - RadiusR, ty[1]});
+    ReverseRayFrom({tx[ColumnCentre] - RadiusR, ty[WallFace]});
     AFrontY = DevY(LastRay.shadowFrontY);
     Select(ErasePen);
     Select(ColorBrush(14));
@@ -348,21 +375,22 @@ void Step45() {
     double angle = Pi;
     const double angleStep = Pi / 180;
     for (int j = 0; j <= 135; ++j) {
-        const double x = tx[14] + RadiusR * std::cos(angle), y = ty[1] + RadiusR * std::sin(angle);
+        const double x = tx[ColumnCentre] + RadiusR * std::cos(angle), y = ty[WallFace] + RadiusR * std::sin(angle);
         const Pt q = ReverseRay(x, y);
-        ColumnShadow[j] = {DevX(x), DevY(ty[12] + x - q.x)};
+        ColumnShadow[j] = {DevX(x), DevY(ty[LowerEdge] + x - q.x)};
         angle -= angleStep;
     }
-    ColumnShadow[136] = {DevX(tx[20]), DevY(ty[23])};
+    ColumnShadow[136] = {DevX(tx[P1Plan]), DevY(ty[P1Front])};
     Select(BuildPen);
     DrawPointPath(ColumnShadow.data(), 137);
 }
 
 // One reverse ray from the wall between the abacus's end and the column.
 void Step46() {
-    const Pt w = {tx[14] - (RadiusR + AbacusRadius) / 2, ty[1]};
+    const Pt w = {tx[ColumnCentre] - (RadiusR + AbacusRadius) / 2, ty[WallFace]};
     const Pt q = ReverseRay(w.x, w.y);
-    const Pt W = Dev(w.x, w.y), Q = Dev(q.x, q.y), qEdge = {Q.x, DevicePt(12).y}, F = Dev(w.x, ty[12] + (w.x - q.x));
+    const Pt W = Dev(w.x, w.y), Q = Dev(q.x, q.y), qEdge = {Q.x, DevicePt(LowerEdge).y},
+             F = Dev(w.x, ty[LowerEdge] + (w.x - q.x));
     Select(LinkPen);
     LinkLine(Q, -20);
     LinkLine(qEdge, 15);
@@ -378,9 +406,9 @@ void Step46() {
 // The abacus's shadow on the wall left of the column.
 void Step47() {
     for (int k = 0; k <= 5; ++k) {
-        const double x = tx[10] - k * (tx[10] - tx[13]) / 5;
-        const Pt q = ReverseRay(x, ty[1]);
-        LeftWallShadow[k] = {DevX(x), DevY(ty[12] + x - q.x)};
+        const double x = tx[ContourLeft] - k * (tx[ContourLeft] - tx[UpperLeft]) / 5;
+        const Pt q = ReverseRay(x, ty[WallFace]);
+        LeftWallShadow[k] = {DevX(x), DevY(ty[LowerEdge] + x - q.x)};
     }
     Select(BuildPen);
     DrawPointPath(LeftWallShadow.data(), 6);
@@ -394,9 +422,10 @@ void Step48() {
     DrawPointPath(LeftWallShadow.data(), 6);
     DrawPointPath(ColumnShadow.data(), 137);
     UseRays();
-    Line(DevicePt(21), DevicePt(22));
-    Line(DeviceXY(22, 12), DevicePt(24));
-    Dots({DevicePt(20), DevicePt(21), DevicePt(22), DeviceXY(22, 12), DevicePt(23), DevicePt(24), APlan(), AFront()});
+    Line(DevicePt(P2Plan), DevicePt(P3Plan));
+    Line(DeviceXY(P3Plan, LowerEdge), DevicePt(P2Front));
+    Dots({DevicePt(P1Plan), DevicePt(P2Plan), DevicePt(P3Plan), DeviceXY(P3Plan, LowerEdge), DevicePt(P1Front),
+          DevicePt(P2Front), APlan(), AFront()});
     TangentRayLabels();
     Text16_14Page8();
     Text16_14Page9();
@@ -405,38 +434,42 @@ void Step48() {
 // The abacus's own shadow: the line through 4 on its front face.
 void Step49() {
     Select(LinkPen);
-    LinkLine(DevicePt(25), -40);
-    LinkLine(DeviceXY(25, 12), 25);
-    Line(BuildPen, DeviceXY(25, 12), DeviceXY(25, 13));
+    LinkLine(DevicePt(P4Plan), -40);
+    LinkLine(DeviceXY(P4Plan, LowerEdge), 25);
+    Line(BuildPen, DeviceXY(P4Plan, LowerEdge), DeviceXY(P4Plan, UpperLeft));
     Select(RayPen);
-    Dots({DevicePt(25), DeviceXY(25, 12), DeviceXY(25, 13)});
+    Dots({DevicePt(P4Plan), DeviceXY(P4Plan, LowerEdge), DeviceXY(P4Plan, UpperLeft)});
     Select(AxisPen);
-    Tick(DeviceXY(25, 13), -12, -19, 0, -19);
-    Labels(16, 0, {LabelNear(DevicePt(25), 8, -3, "4'"), LabelNear(DeviceXY(25, 12), -18, -18, "4''"), LabelNear(DeviceXY(25, 13), -12, -18, "4''")});
+    Tick(DeviceXY(P4Plan, UpperLeft), -12, -19, 0, -19);
+    Labels(16, 0,
+           {LabelNear(DevicePt(P4Plan), 8, -3, "4'"), LabelNear(DeviceXY(P4Plan, LowerEdge), -18, -18, "4''"),
+            LabelNear(DeviceXY(P4Plan, UpperLeft), -12, -18, "4''")});
 }
 
 // Its shadow on the wall.
 void Step50() {
     Select(LinkPen);
-    LinkLine(DevicePt(26), -15);
-    LinkLine(DeviceXY(26, 27), 15);
-    Line(BuildPen, DeviceXY(26, 27), DeviceXY(26, 28));
+    LinkLine(DevicePt(P5Plan), -15);
+    LinkLine(DeviceXY(P5Plan, P5Front), 15);
+    Line(BuildPen, DeviceXY(P5Plan, P5Front), DeviceXY(P5Plan, P5UpperFront));
     Select(RayPen);
-    Line(DevicePt(25), DevicePt(26));
-    Line(DeviceXY(25, 12), DevicePt(27));
-    Line(DeviceXY(25, 13), DevicePt(28));
-    Dots({DevicePt(26), DevicePt(27), DevicePt(28)});
+    Line(DevicePt(P4Plan), DevicePt(P5Plan));
+    Line(DeviceXY(P4Plan, LowerEdge), DevicePt(P5Front));
+    Line(DeviceXY(P4Plan, UpperLeft), DevicePt(P5UpperFront));
+    Dots({DevicePt(P5Plan), DevicePt(P5Front), DevicePt(P5UpperFront)});
     Select(AxisPen);
-    Tick(DevicePt(28), 6, -24, 12, -24);
-    Labels(16, 0, {LabelNear(DevicePt(26), 4, 3, "5'"), LabelNear(DevicePt(27), -19, -4, "5''"), LabelNear(DevicePt(28), 6, -23, "5''")});
+    Tick(DevicePt(P5UpperFront), 6, -24, 12, -24);
+    Labels(16, 0,
+           {LabelNear(DevicePt(P5Plan), 4, 3, "5'"), LabelNear(DevicePt(P5Front), -19, -4, "5''"),
+            LabelNear(DevicePt(P5UpperFront), 6, -23, "5''")});
     RepeatedPasses = 0;
-    EdgeStep = (tx[25] - tx[22]) / 4;
-    EdgeX = tx[22] + 2 + EdgeStep;
+    EdgeStep = (tx[P4Plan] - tx[P3Plan]) / 4;
+    EdgeX = tx[P3Plan] + 2 + EdgeStep;
 }
 
 // Direct rays from the lower edge between 3 and 4.
 void Step51() {
-    DirectRay(ty[12], 18, true);
+    DirectRay(ty[LowerEdge], 18, true);
     if (RepeatedPasses < 2) {
         ++RepeatedPasses;
         HoldStep();
@@ -447,23 +480,23 @@ void Step51() {
 // The lower edge's shadow on the wall, two steps beyond 4.
 void Step52() {
     for (int k = 0; k <= 82; ++k) {
-        const double x = tx[22] + k * (tx[25] - tx[22]) / 80, xw = WallX(x);
-        WallShadow[k] = {DevX(xw), DevY(ty[12] + xw - x)};
+        const double x = tx[P3Plan] + k * (tx[P4Plan] - tx[P3Plan]) / 80, xw = WallX(x);
+        WallShadow[k] = {DevX(xw), DevY(ty[LowerEdge] + xw - x)};
     }
     Select(BuildPen);
     DrawPointPath(WallShadow.data(), 83);
 }
 
 void Step53() {
-    AllConstructions(false, false);
+    AllConstructions(Reached::LowerEdge);
     RepeatedPasses = 0;
-    EdgeStep = (tx[15] - tx[25]) / 5;
-    EdgeX = tx[25] + EdgeStep + 6;
+    EdgeStep = (tx[UpperRight] - tx[P4Plan]) / 5;
+    EdgeX = tx[P4Plan] + EdgeStep + 6;
 }
 
 // Direct rays from the upper edge beyond 4.
 void Step54() {
-    DirectRay(ty[13], 15, false);
+    DirectRay(ty[UpperLeft], 15, false);
     if (RepeatedPasses < 3) {
         ++RepeatedPasses;
         HoldStep();
@@ -471,61 +504,65 @@ void Step54() {
     }
 }
 
-// The upper edge's shadow on the wall, from T28 to the abacus's upper
+// The upper edge's shadow on the wall, from the upper 5'' to the abacus's upper
 // right corner, which touches the wall.
 void Step55() {
     POINT* upperEdge = &WallShadow[UpperEdgeFirst];
-    upperEdge[0] = PixelPoint(DevicePt(28));
+    upperEdge[0] = PixelPoint(DevicePt(P5UpperFront));
     for (int k = 0; k <= 18; ++k) {
-        const double x = tx[25] + k * (tx[15] - tx[25]) / 20, xw = WallX(x);
-        upperEdge[1 + k] = {DevX(xw), DevY(ty[13] + xw - x)};
+        const double x = tx[P4Plan] + k * (tx[UpperRight] - tx[P4Plan]) / 20, xw = WallX(x);
+        upperEdge[1 + k] = {DevX(xw), DevY(ty[UpperLeft] + xw - x)};
     }
-    upperEdge[20] = {DevX(tx[15]), DevY(ty[13])};
+    upperEdge[20] = {DevX(tx[UpperRight]), DevY(ty[UpperLeft])};
     Select(BuildPen);
     DrawPointPath(upperEdge, 21);
 }
 
-void Step56() { AllConstructions(true, true); }
+void Step56() { AllConstructions(Reached::UpperEdge); }
 
 // The shadows on the column.
 void Step57() {
-    const Pt closing[] = {DeviceXY(20, 10), DeviceXY(11, 10), DeviceXY(11, 12), DeviceXY(10, 12)};
+    const Pt closing[] = {DeviceXY(P1Plan, ContourLeft), DeviceXY(ContourRight, ContourLeft),
+                          DeviceXY(ContourRight, LowerEdge), DeviceXY(ContourLeft, LowerEdge)};
     for (int k = 0; k < 4; ++k) ColumnShadow[137 + k] = PixelPoint(closing[k]);
     ColumnShadow[141] = ColumnShadow[0];
-    AbacusShadedFace = {PixelPoint(DeviceXY(25, 13)), PixelPoint(DeviceXY(25, 12)), PixelPoint(DeviceXY(15, 12)),
-                        PixelPoint(DeviceXY(15, 13))};
+    AbacusShadedFace = {PixelPoint(DeviceXY(P4Plan, UpperLeft)), PixelPoint(DeviceXY(P4Plan, LowerEdge)),
+                        PixelPoint(DeviceXY(UpperRight, LowerEdge)), PixelPoint(DeviceXY(UpperRight, UpperLeft))};
     Select(AxisPen);
     Select(OwnBrush);
     FillPointPath(ColumnShadow);
     AbacusOwnShadow();
     UseRays();
-    Line(DeviceXY(22, 12), DevicePt(24));
-    Line(DeviceXY(25, 12), DevicePt(27));
-    Line(DeviceXY(25, 13), DevicePt(28));
-    Dots({DeviceXY(22, 12), DevicePt(23), APlan(), AFront(), DeviceXY(25, 12), DeviceXY(25, 13)});
+    Line(DeviceXY(P3Plan, LowerEdge), DevicePt(P2Front));
+    Line(DeviceXY(P4Plan, LowerEdge), DevicePt(P5Front));
+    Line(DeviceXY(P4Plan, UpperLeft), DevicePt(P5UpperFront));
+    Dots({DeviceXY(P3Plan, LowerEdge), DevicePt(P1Front), APlan(), AFront(), DeviceXY(P4Plan, LowerEdge),
+          DeviceXY(P4Plan, UpperLeft)});
 }
 
 // The shadows on the wall.
 void Step58() {
-    WallShadow[UpperEdgeFirst - 1] = PixelPoint(DevicePt(27));
-    const Pt closing[] = {DeviceXY(15, 12), DeviceXY(11, 12), DeviceXY(11, 10), DeviceXY(21, 10)};
+    WallShadow[UpperEdgeFirst - 1] = PixelPoint(DevicePt(P5Front));
+    const Pt closing[] = {DeviceXY(UpperRight, LowerEdge), DeviceXY(ContourRight, LowerEdge),
+                          DeviceXY(ContourRight, ContourLeft), DeviceXY(P2Plan, ContourLeft)};
     for (int k = 0; k < 4; ++k) WallShadow[104 + k] = PixelPoint(closing[k]);
     WallShadow[108] = WallShadow[0];
-    LeftWallShadow[6] = PixelPoint(DeviceXY(10, 12));
+    LeftWallShadow[6] = PixelPoint(DeviceXY(ContourLeft, LowerEdge));
     LeftWallShadow[7] = LeftWallShadow[0];
     Select(ThinPen(7));
     Select(CastBrush);
     FillPointPath(WallShadow);
     FillPointPath(LeftWallShadow);
     UseRays();
-    Line(DeviceXY(22, 12), DevicePt(24));
-    Line(DeviceXY(25, 12), DevicePt(27));
-    Line(DeviceXY(25, 13), DevicePt(28));
-    Dots({DevicePt(24), APlan(), AFront(), DeviceXY(25, 12), DeviceXY(25, 13), DevicePt(27), DevicePt(28)});
-    DrawCircleNeedle(tx[33], ty[33], 15, 1, 0);
-    DrawCircleNeedle(tx[35], ty[35], 15, 1, 0);
-    DrawCircleNeedle(tx[36], ty[36], 15, 1, 0);
-    Labels(16, 0, {LabelNear(DevicePt(27), -19, -4, "5''")});
+    Line(DeviceXY(P3Plan, LowerEdge), DevicePt(P2Front));
+    Line(DeviceXY(P4Plan, LowerEdge), DevicePt(P5Front));
+    Line(DeviceXY(P4Plan, UpperLeft), DevicePt(P5UpperFront));
+    Dots({DevicePt(P2Front), APlan(), AFront(), DeviceXY(P4Plan, LowerEdge), DeviceXY(P4Plan, UpperLeft),
+          DevicePt(P5Front), DevicePt(P5UpperFront)});
+    DrawCircleNeedle(tx[ArrowFront12], ty[ArrowFront12], 15, 1, 0);
+    DrawCircleNeedle(tx[ArrowFront45], ty[ArrowFront45], 15, 1, 0);
+    DrawCircleNeedle(tx[ArrowUpperFront45], ty[ArrowUpperFront45], 15, 1, 0);
+    Labels(16, 0, {LabelNear(DevicePt(P5Front), -19, -4, "5''")});
 }
 
 // The finished drawing.
@@ -543,7 +580,8 @@ void Step59() {
     FillPointPath(ColumnShadow);
     AbacusOwnShadow();
     PlanAndContours();
-    ClosedPath(OutlinePen, {DeviceXY(13, 12), DeviceXY(15, 12), DeviceXY(15, 13), DeviceXY(13, 13)});
+    ClosedPath(OutlinePen, {DeviceXY(UpperLeft, LowerEdge), DeviceXY(UpperRight, LowerEdge),
+                            DeviceXY(UpperRight, UpperLeft), DeviceXY(UpperLeft, UpperLeft)});
     Contours();
     AxisAndStroke();
     Text16_14Page8();

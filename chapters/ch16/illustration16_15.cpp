@@ -22,6 +22,23 @@ namespace {
 
 const Drawing d(DesignUnits);
 
+// The point table (design units), set by the layout: the ball's centre
+// (its x the axis), the neck's top left and bottom right corners (its top
+// where it meets the ball, its foot on the truncated cone), the common
+// base's left end and BaseRight, its right end (whose y is the inverted
+// cone's apex).  For each cone the foot of the helping line parallel to its
+// left generator (its y the front point of the base's half-plan) and the
+// point of contact on the base's half-plan; TruncatedShadowFoot: its x where
+// the truncated cone's own-shadow generator meets the neck's foot, its y
+// the truncated cone's apex.  The cylinder's own-shadow generator in the
+// neck's half-plan, the ends of the ball's own-shadow axis and the end of
+// the trace of the ray plane through the cylinder's generator.
+enum : int {
+    BallCentre, NeckTopLeft, NeckFootRight, BaseLeft, BaseRight, InvertedHelperFoot, InvertedContact,
+    TruncatedHelperFoot, TruncatedContact, TruncatedShadowFoot, NeckShadowPlan, BallAxisLeft, BallAxisRight,
+    RayTraceEnd,
+};
+
 // The composite solid laid out in design units for scale s and ball centre
 // (x0, y0), with its device copy and the ball's own-shadow ellipse; the
 // solid of the last layout drawn with all its own shadows.
@@ -50,7 +67,7 @@ constexpr Brush ShadowBrush = MidGreyBrush;
 int Pass = 0;
 
 // ------------------------------------------------------- the layout
-double X0() { return tx[0]; }
+double X0() { return tx[BallCentre]; }
 // The radii of the ball, of the neck and of the cones' common base, and the
 // slope of the truncated cone's left generator, set by the layout; the
 // radius of the cone's parallel at the current sample and the step between
@@ -64,36 +81,37 @@ struct Box {
     int l, t, r, b;
 };
 Box BallBox() {
-    const Pt c = DevicePt(0);
+    const Pt c = DevicePt(BallCentre);
     return {Trunc(c.x - Sx(BallRadius)), Trunc(c.y - Sy(BallRadius)), Trunc(c.x + Sx(BallRadius)), Trunc(c.y + Sy(BallRadius))};
 }
 
 // A half-plan circle: the lower half of the circle of radius rho (design
 // units) centred half a unit right of the axis at the device level y.
 void HalfPlan(double rho, double y) {
-    DrawEllipseArcBetweenSlopes(DevicePt(0).x + 0.5 * Sx(), y, Sx(rho), Sy(rho), 0, 0, SecondToFirst);
+    DrawEllipseArcBetweenSlopes(DevicePt(BallCentre).x + 0.5 * Sx(), y, Sx(rho), Sy(rho), 0, 0, SecondToFirst);
 }
 
 // The own-shadow generators of the cylinder and the two cones.
 void OwnShadowGenerators() {
     Select(ThinPen(4));
-    Line(DeviceXY(10, 2), DeviceXY(10, 1));
-    Line(DeviceXY(8, 3), DeviceXY(9, 2));
-    Line(DeviceXY(6, 3), DeviceXY(0, 4));
+    Line(DeviceXY(NeckShadowPlan, NeckFootRight), DeviceXY(NeckShadowPlan, NeckTopLeft));
+    Line(DeviceXY(TruncatedContact, BaseLeft), DeviceXY(TruncatedShadowFoot, NeckFootRight));
+    Line(DeviceXY(InvertedContact, BaseLeft), DeviceXY(BallCentre, BaseRight));
 }
 
 // The cones' outline: the truncated cone from the neck's foot down to the
 // common base and back up, then the inverted cone down to its apex.
 void ConesOutline() {
-    Path({DeviceXY(1, 2), DevicePt(3), DeviceXY(4, 3), DevicePt(2)});
-    Path({DevicePt(3), DeviceXY(0, 4), DeviceXY(4, 3)});
+    Path({DeviceXY(NeckTopLeft, NeckFootRight), DevicePt(BaseLeft), DeviceXY(BaseRight, BaseLeft),
+          DevicePt(NeckFootRight)});
+    Path({DevicePt(BaseLeft), DeviceXY(BallCentre, BaseRight), DeviceXY(BaseRight, BaseLeft)});
 }
 
 // The axis and the ball's horizontal centre line, dash-dot.
 void AxisAndBallCentreLine() {
     Select(DashDotPen(0));
-    const Pt c = DevicePt(0);
-    DrawLine(c.x, c.y - Sy(BallRadius) - 10 * Sy(), c.x, DevicePt(4).y + 10 * Sy());
+    const Pt c = DevicePt(BallCentre);
+    DrawLine(c.x, c.y - Sy(BallRadius) - 10 * Sy(), c.x, DevicePt(BaseRight).y + 10 * Sy());
     DrawLine(c.x - Sx(BallRadius) - 10 * Sx(), c.y, c.x + Sx(BallRadius) + 10 * Sx(), c.y);
 }
 
@@ -102,15 +120,16 @@ void AxisAndBallCentreLine() {
 // lines (step 15 only) and the centre lines.
 void OutlineView(bool ownShadows) {
     Select(OutlinePen);
-    EllipseOutline({DevicePt(0).x, DevicePt(0).y}, Sx(BallRadius), Sy(BallRadius));
-    DrawRectangle(Trunc(DevicePt(1).x), Trunc(DevicePt(1).y), Trunc(DevicePt(2).x), Trunc(DevicePt(2).y));
+    EllipseOutline({DevicePt(BallCentre).x, DevicePt(BallCentre).y}, Sx(BallRadius), Sy(BallRadius));
+    DrawRectangle(Trunc(DevicePt(NeckTopLeft).x), Trunc(DevicePt(NeckTopLeft).y), Trunc(DevicePt(NeckFootRight).x),
+                  Trunc(DevicePt(NeckFootRight).y));
     ConesOutline();
     if (ownShadows) {
         Select(ThinPen(4));
-        Line(DeviceXY(10, 2), DeviceXY(10, 1));
+        Line(DeviceXY(NeckShadowPlan, NeckFootRight), DeviceXY(NeckShadowPlan, NeckTopLeft));
         DrawPointPath(BallOwnShadowLine.data(), 372);
-        Line(DeviceXY(8, 3), DeviceXY(9, 2));
-        Line(DeviceXY(6, 3), DeviceXY(0, 4));
+        Line(DeviceXY(TruncatedContact, BaseLeft), DeviceXY(TruncatedShadowFoot, NeckFootRight));
+        Line(DeviceXY(InvertedContact, BaseLeft), DeviceXY(BallCentre, BaseRight));
     }
     AxisAndBallCentreLine();
 }
@@ -131,11 +150,11 @@ BallSample SampleBall(int c) {
     const double mx = BallOwnShadowLine[k].x / Sx();
     const double my = BallOwnShadowLine[k].y / Sy();
     const double x0 = X0();
-    const double r = ClampedRoot(BallRadius * BallRadius - (ty[0] - my) * (ty[0] - my));
+    const double r = ClampedRoot(BallRadius * BallRadius - (ty[BallCentre] - my) * (ty[BallCentre] - my));
     const double left = x0 - r;
     const double right = 2 * x0 - left;
-    const double planY = ty[2] + ClampedRoot(r * r - (x0 - mx) * (x0 - mx)) - 1;
-    const Crossings hits = IntersectLineCircle(x0, ty[2], NeckRadius, mx, planY, -1);
+    const double planY = ty[NeckFootRight] + ClampedRoot(r * r - (x0 - mx) * (x0 - mx)) - 1;
+    const Crossings hits = IntersectLineCircle(x0, ty[NeckFootRight], NeckRadius, mx, planY, -1);
     const double starX = hits.a.x;
     const double starPlanY = hits.a.y - 2;
     const double starY = starX - mx + my;
@@ -150,14 +169,14 @@ void BuildBallShadow() {
         const BallSample s = SampleBall(c);
         BallShadowOnNeck[c / 2] = {Trunc(Sx(s.starDesign.x)), Trunc(Sy(s.starDesign.y))};
     }
-    BallShadowOnNeck[0] = {Trunc(Sx(tx[10])), Trunc(BallShadowOnNeck[1].y + 14 * Sy())};
-    BallShadowOnNeck[27] = {Trunc(Sx(tx[10]) + 5 * Sx()), Trunc(Sy(ty[1]))};
+    BallShadowOnNeck[0] = {Trunc(Sx(tx[NeckShadowPlan])), Trunc(BallShadowOnNeck[1].y + 14 * Sy())};
+    BallShadowOnNeck[27] = {Trunc(Sx(tx[NeckShadowPlan]) + 5 * Sx()), Trunc(Sy(ty[NeckTopLeft]))};
 }
 
 // The neck's top and bottom edges, drawn again over the cast shadows that
 // reach them.
-void NeckTopEdge() { Line(OutlinePen, DevicePt(1), DeviceXY(2, 1)); }
-void NeckBottomEdge() { Line(OutlinePen, DeviceXY(1, 2), DevicePt(2)); }
+void NeckTopEdge() { Line(OutlinePen, DevicePt(NeckTopLeft), DeviceXY(NeckFootRight, NeckTopLeft)); }
+void NeckBottomEdge() { Line(OutlinePen, DeviceXY(NeckTopLeft, NeckFootRight), DevicePt(NeckFootRight)); }
 
 void FillBallShadow() {
     Select(ThinPen(0));
@@ -168,22 +187,28 @@ void FillBallShadow() {
 }
 
 // ------------------------------------------ the cylinder's shadow on the cone
-// One sample at x = tx[14] on the base level of the cylinder: G on the
-// cylinder's own-shadow generator whose ray reaches that level there, the
-// ray's plan on the trace from point 10, the cone's parallel at the plan's
-// distance from the axis, and the shadow point where the ray continued
-// meets that parallel (tx[18], ty[16]).
+// One sample on the base level of the cylinder at x: G on the cylinder's
+// own-shadow generator whose ray reaches that level there (at the height
+// gY), the ray's plan on the trace from NeckShadowPlan (down to planY), the
+// cone's parallel at the plan's distance from the axis (its ends and its
+// level in the front view), and the x where the ray continued meets that
+// parallel: the shadow point (shadowX, parallelY).  Design units.
+struct ConeSample {
+    double x, gY, planY, parallelLeft, parallelRight, parallelY, shadowX;
+};
+ConeSample Sample;
+
 void SampleCone() {
     const double x0 = X0();
-    const double dx = tx[14] - tx[10];
-    ty[14] = ty[2] - dx;
-    ty[15] = ty[10] - dx;
-    ConeParallelRadius = std::hypot(tx[14] - x0, ty[15] - ty[2]);
-    tx[16] = x0 - ConeParallelRadius - 0.5;
-    ty[16] = ty[2] + (tx[16] - tx[1]) * TruncatedGeneratorSlope;
-    tx[17] = 2 * x0 - tx[16];
-    const Pt meet = IntersectLines(tx[14], ty[2], 1, 0, ty[16], 0);
-    tx[18] = meet.x;
+    const double dx = Sample.x - tx[NeckShadowPlan];
+    Sample.gY = ty[NeckFootRight] - dx;
+    Sample.planY = ty[NeckShadowPlan] - dx;
+    ConeParallelRadius = std::hypot(Sample.x - x0, Sample.planY - ty[NeckFootRight]);
+    Sample.parallelLeft = x0 - ConeParallelRadius - 0.5;
+    Sample.parallelY = ty[NeckFootRight] + (Sample.parallelLeft - tx[NeckTopLeft]) * TruncatedGeneratorSlope;
+    Sample.parallelRight = 2 * x0 - Sample.parallelLeft;
+    const Pt meet = IntersectLines(Sample.x, ty[NeckFootRight], 1, 0, Sample.parallelY, 0);
+    Sample.shadowX = meet.x;
 }
 
 void StoreConePoint(int n, double x, double y) { NeckShadowOnCone[n] = {Trunc(x), Trunc(y)}; }
@@ -199,44 +224,44 @@ void Step0() {
 }
 void Step1() {
     Select(ThickPen(6));
-    HalfPlan(BaseRadius, DevicePt(3).y);
+    HalfPlan(BaseRadius, DevicePt(BaseLeft).y);
 }
-void Step2() { Line(DeviceXY(0, 5), DeviceXY(5, 3)); }
-void Step3() { Line(DeviceXY(5, 3), DevicePt(6)); }
-void Step4() { Line(DevicePt(6), DeviceXY(6, 3)); }
+void Step2() { Line(DeviceXY(BallCentre, InvertedHelperFoot), DeviceXY(InvertedHelperFoot, BaseLeft)); }
+void Step3() { Line(DeviceXY(InvertedHelperFoot, BaseLeft), DevicePt(InvertedContact)); }
+void Step4() { Line(DevicePt(InvertedContact), DeviceXY(InvertedContact, BaseLeft)); }
 void Step5() {
     Select(ThinPen(4));
-    Line(DeviceXY(6, 3), DeviceXY(0, 4));
+    Line(DeviceXY(InvertedContact, BaseLeft), DeviceXY(BallCentre, BaseRight));
 }
 void Step6() {
     Select(ThickPen(5));
-    Line(DeviceXY(0, 5), DeviceXY(7, 3));
+    Line(DeviceXY(BallCentre, InvertedHelperFoot), DeviceXY(TruncatedHelperFoot, BaseLeft));
 }
-void Step7() { Line(DeviceXY(7, 3), DevicePt(8)); }
-void Step8() { Line(DevicePt(8), DeviceXY(8, 3)); }
+void Step7() { Line(DeviceXY(TruncatedHelperFoot, BaseLeft), DevicePt(TruncatedContact)); }
+void Step8() { Line(DevicePt(TruncatedContact), DeviceXY(TruncatedContact, BaseLeft)); }
 // The right generator prolonged to the apex, and the line from the apex to
 // the projection of the point of contact.
 void ApexLines(Pen prolongedPen, Pen pen) {
     Select(prolongedPen);
-    Line(DeviceXY(0, 9), DevicePt(2));
+    Line(DeviceXY(BallCentre, TruncatedShadowFoot), DevicePt(NeckFootRight));
     Select(pen);
-    Line(DeviceXY(0, 9), DeviceXY(8, 3));
+    Line(DeviceXY(BallCentre, TruncatedShadowFoot), DeviceXY(TruncatedContact, BaseLeft));
 }
 void Step9() { ApexLines(ThinPen(5), ThinPen(4)); }
 void Step10() {
     ApexLines(ThinPen(14), ThinPen(14));
     Select(ThinPen(4));
-    Line(DeviceXY(8, 3), DeviceXY(9, 2));
+    Line(DeviceXY(TruncatedContact, BaseLeft), DeviceXY(TruncatedShadowFoot, NeckFootRight));
 }
 void Step11() {
     Select(ThickPen(6));
-    HalfPlan(NeckRadius, DevicePt(2).y);
+    HalfPlan(NeckRadius, DevicePt(NeckFootRight).y);
 }
-void Step12() { Line(DeviceXY(0, 2), DevicePt(10)); }
+void Step12() { Line(DeviceXY(BallCentre, NeckFootRight), DevicePt(NeckShadowPlan)); }
 void Step13() {
-    Line(DevicePt(10), DeviceXY(10, 2));
+    Line(DevicePt(NeckShadowPlan), DeviceXY(NeckShadowPlan, NeckFootRight));
     Select(ThinPen(4));
-    Line(DeviceXY(10, 2), DeviceXY(10, 1));
+    Line(DeviceXY(NeckShadowPlan, NeckFootRight), DeviceXY(NeckShadowPlan, NeckTopLeft));
 }
 void Step14() { DrawPointPath(BallOwnShadowLine.data(), 372); }
 void Step15() {
@@ -257,19 +282,20 @@ void Step17() {
 }
 void Step18() {
     Select(ThickPen(6));
-    HalfPlan(NeckRadius, DevicePt(2).y);
-    HalfPlan(BallRadius, DevicePt(2).y);
+    HalfPlan(NeckRadius, DevicePt(NeckFootRight).y);
+    HalfPlan(BallRadius, DevicePt(NeckFootRight).y);
     Select(ThinPen(4));
-    Line(DeviceXY(0, 2), DevicePt(10));
+    Line(DeviceXY(BallCentre, NeckFootRight), DevicePt(NeckShadowPlan));
     Select(DashDotPen(0));
-    DrawLine(Sx(X0() - BallRadius - 10), DevicePt(2).y, Sx(X0() + BallRadius + 10), DevicePt(2).y);
+    DrawLine(Sx(X0() - BallRadius - 10), DevicePt(NeckFootRight).y, Sx(X0() + BallRadius + 10),
+             DevicePt(NeckFootRight).y);
     Pass = 0;
 }
 void Step19() {
     const BallSample s = SampleBall(Pass);
     Select(ThinPen(4));
     Line(Dev(s.parallelLeft), Dev(s.parallelRight));
-    HalfPlan(s.parallelRadius, DevicePt(2).y);
+    HalfPlan(s.parallelRadius, DevicePt(NeckFootRight).y);
     Dots(ThinPen(9), ColorBrush(9), {s.m, s.mPlan}, 2);
 }
 void Step20() {
@@ -313,39 +339,41 @@ void Step24() {
 }
 void Step25() {
     Select(ThinPen(0));
-    DrawLine(Sx(tx[1] - 10), DevicePt(2).y, Sx(tx[2] + 10), DevicePt(2).y);
+    DrawLine(Sx(tx[NeckTopLeft] - 10), DevicePt(NeckFootRight).y, Sx(tx[NeckFootRight] + 10),
+             DevicePt(NeckFootRight).y);
     Select(ThickPen(6));
-    HalfPlan(NeckRadius, DevicePt(2).y);
-    Line(DeviceXY(0, 2), DevicePt(10));
-    Line(DevicePt(10), DevicePt(13));
+    HalfPlan(NeckRadius, DevicePt(NeckFootRight).y);
+    Line(DeviceXY(BallCentre, NeckFootRight), DevicePt(NeckShadowPlan));
+    Line(DevicePt(NeckShadowPlan), DevicePt(RayTraceEnd));
     Pass = 2;
-    SampleStep = (tx[9] - tx[10]) / 4;
-    tx[14] = tx[9];
+    SampleStep = (tx[TruncatedShadowFoot] - tx[NeckShadowPlan]) / 4;
+    Sample.x = tx[TruncatedShadowFoot];
 }
 void Step26() {
-    tx[14] -= SampleStep;
+    Sample.x -= SampleStep;
     SampleCone();
-    StoreConePoint(Pass / 2, Sx(tx[18]), Sy(ty[16]));
-    const Pt g = Dev(tx[10], ty[14]);
+    StoreConePoint(Pass / 2, Sx(Sample.shadowX), Sy(Sample.parallelY));
+    const Pt g = Dev(tx[NeckShadowPlan], Sample.gY);
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    Line(g, Dev(tx[14], ty[2]));
+    Line(g, Dev(Sample.x, ty[NeckFootRight]));
     Dots(ThinPen(9), ColorBrush(9), {g}, 2);
 }
 void Step27() {
     Select(ThinPen(2));
-    Line(Dev(tx[14], ty[2]), Dev(tx[14], ty[15]));
-    Dots(ThinPen(9), ColorBrush(9), {Dev(tx[14], ty[15])}, 2);
+    Line(Dev(Sample.x, ty[NeckFootRight]), Dev(Sample.x, Sample.planY));
+    Dots(ThinPen(9), ColorBrush(9), {Dev(Sample.x, Sample.planY)}, 2);
 }
 void Step28() {
     Select(ThinPen(4));
-    DrawEllipseArcBetweenSlopes(DevicePt(0).x + 0.5, DevicePt(2).y, Sx(ConeParallelRadius), Sy(ConeParallelRadius), 0, 0, SecondToFirst);
-    Line(Dev(tx[16], ty[16]), Dev(tx[17], ty[16]));
+    DrawEllipseArcBetweenSlopes(DevicePt(BallCentre).x + 0.5, DevicePt(NeckFootRight).y, Sx(ConeParallelRadius),
+                                Sy(ConeParallelRadius), 0, 0, SecondToFirst);
+    Line(Dev(Sample.parallelLeft, Sample.parallelY), Dev(Sample.parallelRight, Sample.parallelY));
 }
 void Step29() {
     Select(ThinPen(9));
-    Line(Dev(tx[14], ty[2]), Dev(tx[18], ty[16]));
-    Dots(ThinPen(9), ColorBrush(9), {Dev(tx[18], ty[16])}, 2);
+    Line(Dev(Sample.x, ty[NeckFootRight]), Dev(Sample.shadowX, Sample.parallelY));
+    Dots(ThinPen(9), ColorBrush(9), {Dev(Sample.shadowX, Sample.parallelY)}, 2);
     if (Pass < 5) {
         Pass += 2;
         GoToStep(StepIndex - 3);
@@ -355,8 +383,8 @@ void Step30() {
     StoreConePoint(1, ConeX(1), ConeY(1) + Sy());
     StoreConePoint(3, ConeX(3), ConeY(3) - Sy());
     StoreConePoint(0, ConeX(1) + 5 * Sx(), ConeY(1) + 5 * Sy());
-    StoreConePoint(4, Sx(tx[10]), Sy(ty[2]));
-    StoreConePoint(5, Sx(tx[9]) + 7 * Sx(), Sy(ty[2]));
+    StoreConePoint(4, Sx(tx[NeckShadowPlan]), Sy(ty[NeckFootRight]));
+    StoreConePoint(5, Sx(tx[TruncatedShadowFoot]) + 7 * Sx(), Sy(ty[NeckFootRight]));
     Select(ThinPen(4));
     DrawPointPath(NeckShadowOnCone.data(), 5);
 }
@@ -378,20 +406,20 @@ void Step32() {
     Text16_15Page3();
 }
 // Both cast shadows on the whole solid: the ball's as at step 21, the
-// cylinder's from one sample a quarter of the way from tx[9] to tx[10], in
-// the brush (and pen) the solid's drawing left selected, without outlines
-// of their own; the neck's edges they reach are drawn again.
+// cylinder's from one sample a quarter of the way from TruncatedShadowFoot
+// to NeckShadowPlan, in the brush (and pen) the solid's drawing left
+// selected, without outlines of their own; the neck's edges they reach are drawn again.
 void Step33() {
     ClearScreen();
     LayoutSolid(1.41, 170, 95);
     DrawSolid();
     BuildBallShadow();
-    tx[14] = tx[9] - (tx[9] - tx[10]) / 4;
+    Sample.x = tx[TruncatedShadowFoot] - (tx[TruncatedShadowFoot] - tx[NeckShadowPlan]) / 4;
     SampleCone();
-    StoreConePoint(1, Sx(tx[18]), Sy(ty[16]));
+    StoreConePoint(1, Sx(Sample.shadowX), Sy(Sample.parallelY));
     StoreConePoint(0, ConeX(1) + 2 * Sx(), ConeY(1) + 3 * Sy());
-    StoreConePoint(2, Sx(tx[10]), Sy(ty[2]));
-    StoreConePoint(3, Sx(tx[9] + 2), Sy(ty[2]));
+    StoreConePoint(2, Sx(tx[NeckShadowPlan]), Sy(ty[NeckFootRight]));
+    StoreConePoint(3, Sx(tx[TruncatedShadowFoot] + 2), Sy(ty[NeckFootRight]));
     FillPointPath(NeckShadowOnCone.data(), 4);
     FillPointPath(BallShadowOnNeck);
     NeckTopEdge();
@@ -410,49 +438,54 @@ void LayoutSolid(double s, double x0, double y0) {
     const double r = 50 * s;
     BallRadius = r;
     NeckRadius = 0.65 * r;
-    d.Set(0, x0, y0);
-    d.Set(1, x0 - NeckRadius + 0.5, y0 + std::sqrt(r * r - NeckRadius * NeckRadius));
-    d.Set(2, x0 + NeckRadius - 0.5, ty[1] + 60 * s);
+    d.Set(BallCentre, x0, y0);
+    d.Set(NeckTopLeft, x0 - NeckRadius + 0.5, y0 + std::sqrt(r * r - NeckRadius * NeckRadius));
+    d.Set(NeckFootRight, x0 + NeckRadius - 0.5, ty[NeckTopLeft] + 60 * s);
     BaseRadius = 1.25 * r;
     const double b = BaseRadius;
-    d.Set(3, x0 - b, ty[2] + 70 * s);
-    d.Set(4, x0 + b, ty[3] + 3 * r);
-    const double invertedGeneratorSlope = (ty[4] - ty[3]) / (x0 - tx[3]);
-    ty[5] = ty[3] + b;
+    d.Set(BaseLeft, x0 - b, ty[NeckFootRight] + 70 * s);
+    d.Set(BaseRight, x0 + b, ty[BaseLeft] + 3 * r);
+    const double invertedGeneratorSlope = (ty[BaseRight] - ty[BaseLeft]) / (x0 - tx[BaseLeft]);
+    ty[InvertedHelperFoot] = ty[BaseLeft] + b;
     // the inverted cone: the foot of the helping line parallel to its left
     // generator, and the point of contact on the base's half-plan
-    const Pt meet = IntersectLines(x0, ty[5], invertedGeneratorSlope, 0, ty[3], 0);
-    tx[5] = meet.x;
-    const Crossings hits = IntersectLineCircle(x0, ty[3], b, tx[5], ty[3], 1);
-    d.Set(6, hits.b);
+    const Pt meet = IntersectLines(x0, ty[InvertedHelperFoot], invertedGeneratorSlope, 0, ty[BaseLeft], 0);
+    tx[InvertedHelperFoot] = meet.x;
+    const Crossings hits = IntersectLineCircle(x0, ty[BaseLeft], b, tx[InvertedHelperFoot], ty[BaseLeft], 1);
+    d.Set(InvertedContact, hits.b);
     // the truncated cone, the same way with its left generator
-    TruncatedGeneratorSlope = (ty[2] - ty[3]) / (tx[1] - tx[3]);
-    const Pt meet2 = IntersectLines(x0, ty[5], TruncatedGeneratorSlope, 0, ty[3], 0);
-    tx[7] = meet2.x;
-    const Crossings hits2 = IntersectLineCircle(x0, ty[3], b, tx[7], ty[3], 1);
-    d.Set(8, hits2.b);
+    TruncatedGeneratorSlope = (ty[NeckFootRight] - ty[BaseLeft]) / (tx[NeckTopLeft] - tx[BaseLeft]);
+    const Pt meet2 = IntersectLines(x0, ty[InvertedHelperFoot], TruncatedGeneratorSlope, 0, ty[BaseLeft], 0);
+    tx[TruncatedHelperFoot] = meet2.x;
+    const Crossings hits2 = IntersectLineCircle(x0, ty[BaseLeft], b, tx[TruncatedHelperFoot], ty[BaseLeft], 1);
+    d.Set(TruncatedContact, hits2.b);
     // its apex, and its own-shadow generator cut at the neck's foot
-    ty[9] = ty[3] - (x0 - tx[4]) * TruncatedGeneratorSlope;
-    const double ownShadowSlope = (ty[9] - ty[3]) / (x0 - tx[8]);
-    const Pt meet3 = IntersectLines(tx[8], ty[3], ownShadowSlope, 0, ty[2], 0);
-    tx[9] = meet3.x;
+    ty[TruncatedShadowFoot] = ty[BaseLeft] - (x0 - tx[BaseRight]) * TruncatedGeneratorSlope;
+    const double ownShadowSlope = (ty[TruncatedShadowFoot] - ty[BaseLeft]) / (x0 - tx[TruncatedContact]);
+    const Pt meet3 = IntersectLines(tx[TruncatedContact], ty[BaseLeft], ownShadowSlope, 0, ty[NeckFootRight], 0);
+    tx[TruncatedShadowFoot] = meet3.x;
     // the cylinder's own-shadow generator, the ball's own-shadow axis and
     // the trace of the ray plane through the cylinder's generator
-    const Crossings hits3 = IntersectLineCircle(x0, ty[2], NeckRadius, x0, ty[2], 1);
-    d.Set(10, hits3.b);
+    const Crossings hits3 = IntersectLineCircle(x0, ty[NeckFootRight], NeckRadius, x0, ty[NeckFootRight], 1);
+    d.Set(NeckShadowPlan, hits3.b);
     const Crossings hits4 = IntersectLineCircle(x0, y0, r, x0, y0, -1);
-    d.Set(11, hits4.a);
-    d.Set(12, hits4.b);
-    const Crossings hits5 = IntersectLineCircle(tx[10], ty[10], 70 * Sy(), tx[10], ty[10], -1);
-    d.Set(13, hits5.b);
+    d.Set(BallAxisLeft, hits4.a);
+    d.Set(BallAxisRight, hits4.b);
+    const Crossings hits5 = IntersectLineCircle(tx[NeckShadowPlan], ty[NeckShadowPlan], 70 * Sy(), tx[NeckShadowPlan],
+                                                ty[NeckShadowPlan], -1);
+    d.Set(RayTraceEnd, hits5.b);
     CopyTableToDevice(0, 49);
     // the own-shadow triangle of the inverted cone and quadrilateral of the
     // truncated one
-    InvertedConeOwnShadow = {PixelPoint(DeviceXY(0, 4)), PixelPoint(DeviceXY(6, 3)), PixelPoint(DeviceXY(4, 3))};
-    TruncatedConeOwnShadow = {PixelPoint(DeviceXY(8, 3)), PixelPoint(DeviceXY(9, 2)), PixelPoint(DeviceXY(2, 2)),
-                              PixelPoint(DeviceXY(4, 3))};
+    InvertedConeOwnShadow = {PixelPoint(DeviceXY(BallCentre, BaseRight)),
+                             PixelPoint(DeviceXY(InvertedContact, BaseLeft)),
+                             PixelPoint(DeviceXY(BaseRight, BaseLeft))};
+    TruncatedConeOwnShadow = {
+        PixelPoint(DeviceXY(TruncatedContact, BaseLeft)), PixelPoint(DeviceXY(TruncatedShadowFoot, NeckFootRight)),
+        PixelPoint(DeviceXY(NeckFootRight, NeckFootRight)), PixelPoint(DeviceXY(BaseRight, BaseLeft))};
     // the ball's own-shadow line
-    EllipseToPoints(DevicePt(0).x, DevicePt(0).y, Sx(r) - 1, Sy(r) / std::sqrt(3.0), -1, 500, BallOwnShadowLine.data());
+    EllipseToPoints(DevicePt(BallCentre).x, DevicePt(BallCentre).y, Sx(r) - 1, Sy(r) / std::sqrt(3.0), -1, 500,
+                    BallOwnShadowLine.data());
 }
 
 void DrawSolid() {
@@ -465,19 +498,22 @@ void DrawSolid() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
     FillPointPath(BallOwnShadowLine);
-    DrawChord(CurveBox::Pixels(box.l, box.t, box.r, box.b), DevicePt(12), DevicePt(11));
-    DrawRectangle(Trunc(DevicePt(1).x), Trunc(DevicePt(1).y), Trunc(DevicePt(2).x), Trunc(DevicePt(2).y));
+    DrawChord(CurveBox::Pixels(box.l, box.t, box.r, box.b), DevicePt(BallAxisRight), DevicePt(BallAxisLeft));
+    DrawRectangle(Trunc(DevicePt(NeckTopLeft).x), Trunc(DevicePt(NeckTopLeft).y), Trunc(DevicePt(NeckFootRight).x),
+                  Trunc(DevicePt(NeckFootRight).y));
     // the own shadows of the cones and the neck, the visible own-shadow line
     Select(ThinPen(0));
     Select(ShadowBrush);
     DrawPolygon(InvertedConeOwnShadow);
     DrawPolygon(TruncatedConeOwnShadow);
-    DrawRectangle(Trunc(DevicePt(10).x), Trunc(DevicePt(2).y), Trunc(DevicePt(2).x), Trunc(DevicePt(1).y));
+    DrawRectangle(Trunc(DevicePt(NeckShadowPlan).x), Trunc(DevicePt(NeckFootRight).y), Trunc(DevicePt(NeckFootRight).x),
+                  Trunc(DevicePt(NeckTopLeft).y));
     DrawPointPath(BallOwnShadowLine.data(), 359);
     // the outline
     Select(OutlinePen);
-    DrawArc(CurveBox::Pixels(box.l, box.t, box.r, box.b), DeviceXY(2, 1), DevicePt(1));
-    Path({DevicePt(1), DeviceXY(2, 1), DevicePt(2), DeviceXY(1, 2), DevicePt(1)});
+    DrawArc(CurveBox::Pixels(box.l, box.t, box.r, box.b), DeviceXY(NeckFootRight, NeckTopLeft), DevicePt(NeckTopLeft));
+    Path({DevicePt(NeckTopLeft), DeviceXY(NeckFootRight, NeckTopLeft), DevicePt(NeckFootRight),
+          DeviceXY(NeckTopLeft, NeckFootRight), DevicePt(NeckTopLeft)});
     ConesOutline();
     OwnShadowGenerators();
     AxisAndBallCentreLine();

@@ -29,9 +29,36 @@ constexpr Pen LinePen = ThinPen(4);
 constexpr Brush CastBrush = MidGreyBrush;
 constexpr Brush OwnBrush = ColorBrush(8);
 
-// The named points of the building and of its shadow.
+// The point table (design units).  The cube of the light's direction: its
+// bottom corners (back left, front left towards the viewer, back right,
+// front right) and the top corners above them.  The wing: its bottom and
+// top corners, the back left top corner on the top's left edge.  The tower:
+// its left edge's foot on the wing's top, its top front corners (the right
+// one B, B' its foot on the ground), its back right corner at the terrace's
+// level and its top back corners C and D.  The terrace: its front left foot
+// and top corner against the tower, its top front right corner A (A' its
+// foot), its back right corner with its foot, and where its back edge meets
+// the tower.  The plinth line round the solids, the marks of the wing's
+// front and side panels, the storey lines' heights on the wing's front
+// edges (y only), the pilasters on the tower's front, the top of the
+// tower's edge over the terrace.  The shadows: A*, B*, C*, D* and the
+// shadow of the terrace's back corner with the end of its back edge's
+// shadow; the wing's shadow at the tower's wall and on it; the breaks 1-4
+// of the tower's shadow over the terrace (4 under D's foot, with its foot);
+// the lines from D* to the line of the terrace's back edge, the corner of
+// the ground shadow between A* and B*, and the corner of the shadow on the
+// terrace.
 enum : int {
-    Aa = 26, Ap = 29, As = 60, Bb = 19, Bp = 20, Bs = 82, Cc = 24, Cs = 84, Dd = 25, Ds = 85,
+    CubeBackLeft, CubeFrontLeft, CubeBackRight, CubeBackLeftTop, CubeBackRightTop, CubeFrontLeftTop, CubeFrontRight,
+    CubeFrontRightTop, WingFrontLeft = 10, WingFrontRight, WingBackRight, WingBackRightTop, WingFrontRightTop,
+    WingFrontLeftTop, TowerLeftFoot = 17, TowerTopLeft, B, BPlan, TerraceFrontLeft, TerraceTopLeft, TowerBackRight, C,
+    D, A, TerraceBackRight, TerraceBackRightFoot, APlan, TerraceBackAtTower, WingBackLeftTop, PlinthTerraceBack,
+    PlinthTerraceFront, PlinthTerraceLeft, PlinthTerraceTop, PlinthTowerCorner, PlinthWingBack, PlinthWingFrontRight,
+    PlinthWingFrontLeft, FrontPanel1, FrontPanel2, FrontPanel3, SidePanel, StoreyLeft1, StoreyRight1, StoreyLeft2,
+    StoreyRight2, StoreyLeft3, StoreyRight3, PilasterRight, PilasterLeft, TowerEdgeTop, AShadow = 60,
+    TerraceBackShadow, TerraceBackShadowEnd, WingShadowFoot = 70, WingShadowTop, Break1 = 80, Break2, BShadow, Break3,
+    CShadow, DShadow, DShadowOnBackLine, DRayAtTerraceBack, ShadowCornerAB, DFoot, Break4, Break4Foot,
+    TerraceShadowCorner,
 };
 
 // The scale of the building and the storey height.
@@ -50,82 +77,82 @@ void ComputeDimetricBuilding() {
     ScaleS = s;
     StoreyHeight = 70 * s / 4;
     // the cube of the light direction
-    d.Set(0, 50, 100);
-    From(1, 0, Ey(40));
-    From(2, 0, Ex(80));
-    Raise(3, 0, 80);
-    Raise(4, 2, 80);
-    Raise(5, 1, 80);
-    From(6, 1, Ex(80));
-    Raise(7, 6, 80);
-    const double raySlope = d.Slope(5, 2);
-    const double planRaySlope = d.Slope(1, 2);
-    const double frontRaySlope = d.Slope(3, 2);
-    const double ySlope = d.Slope(0, 1);
-    const double xSlope = d.Slope(0, 2);
+    d.Set(CubeBackLeft, 50, 100);
+    From(CubeFrontLeft, CubeBackLeft, Ey(40));
+    From(CubeBackRight, CubeBackLeft, Ex(80));
+    Raise(CubeBackLeftTop, CubeBackLeft, 80);
+    Raise(CubeBackRightTop, CubeBackRight, 80);
+    Raise(CubeFrontLeftTop, CubeFrontLeft, 80);
+    From(CubeFrontRight, CubeFrontLeft, Ex(80));
+    Raise(CubeFrontRightTop, CubeFrontRight, 80);
+    const double raySlope = d.Slope(CubeFrontLeftTop, CubeBackRight);
+    const double planRaySlope = d.Slope(CubeFrontLeft, CubeBackRight);
+    const double frontRaySlope = d.Slope(CubeBackLeftTop, CubeBackRight);
+    const double ySlope = d.Slope(CubeBackLeft, CubeFrontLeft);
+    const double xSlope = d.Slope(CubeBackLeft, CubeBackRight);
     // the wing, the tower and the terrace
-    d.Set(10, 50, 520);
-    From(11, 10, Ex(40 * s));
-    From(12, 11, Ey(-18 * s));
-    Raise(13, 12, 90 * s);
-    Raise(14, 11, 90 * s);
-    Raise(15, 10, 90 * s);
-    From(17, 13, Ex(-20 * s));
-    Raise(18, 17, 130 * s);
-    From(19, 18, Ex(70 * s));
-    Raise(20, 19, -220 * s);
-    From(21, 20, Ey(-20 * s));
-    Raise(22, 21, 20 * s);
-    From(23, 22, Ey(-50 * s));
-    Raise(24, 23, 200 * s);
-    From(25, 24, Ex(-70 * s));
-    From(26, 22, Ex(180 * s));
-    From(27, 26, Ey(-85 * s));
-    Raise(28, 27, -20 * s);
-    Raise(29, 26, -20 * s);
-    PointAtX(d, 30, 27, xSlope, tx[23]);
-    PointAtX(d, 31, 15, ySlope, tx[17]);
+    d.Set(WingFrontLeft, 50, 520);
+    From(WingFrontRight, WingFrontLeft, Ex(40 * s));
+    From(WingBackRight, WingFrontRight, Ey(-18 * s));
+    Raise(WingBackRightTop, WingBackRight, 90 * s);
+    Raise(WingFrontRightTop, WingFrontRight, 90 * s);
+    Raise(WingFrontLeftTop, WingFrontLeft, 90 * s);
+    From(TowerLeftFoot, WingBackRightTop, Ex(-20 * s));
+    Raise(TowerTopLeft, TowerLeftFoot, 130 * s);
+    From(B, TowerTopLeft, Ex(70 * s));
+    Raise(BPlan, B, -220 * s);
+    From(TerraceFrontLeft, BPlan, Ey(-20 * s));
+    Raise(TerraceTopLeft, TerraceFrontLeft, 20 * s);
+    From(TowerBackRight, TerraceTopLeft, Ey(-50 * s));
+    Raise(C, TowerBackRight, 200 * s);
+    From(D, C, Ex(-70 * s));
+    From(A, TerraceTopLeft, Ex(180 * s));
+    From(TerraceBackRight, A, Ey(-85 * s));
+    Raise(TerraceBackRightFoot, TerraceBackRight, -20 * s);
+    Raise(APlan, A, -20 * s);
+    PointAtX(d, TerraceBackAtTower, TerraceBackRight, xSlope, tx[TowerBackRight]);
+    PointAtX(d, WingBackLeftTop, WingFrontLeftTop, ySlope, tx[TowerLeftFoot]);
     // the plinth, its panel marks, the storey and pilaster lines
-    Lerp(d, 32, 27, 28, 0.5);
-    Lerp(d, 33, 26, 29, 0.5);
-    Lerp(d, 34, 21, 22, 0.5);
-    d.Set(35, d.Stored(22));
-    Raise(36, 20, 20 * s);
-    Raise(37, 12, 20 * s);
-    Raise(38, 11, 20 * s);
-    Raise(39, 10, 20 * s);
-    Lerp(d, 40, 10, 11, 0.25);
-    Lerp(d, 41, 10, 11, 0.5);
-    Lerp(d, 42, 10, 11, 0.75);
-    Lerp(d, 43, 11, 12, 0.5);
+    Lerp(d, PlinthTerraceBack, TerraceBackRight, TerraceBackRightFoot, 0.5);
+    Lerp(d, PlinthTerraceFront, A, APlan, 0.5);
+    Lerp(d, PlinthTerraceLeft, TerraceFrontLeft, TerraceTopLeft, 0.5);
+    d.Set(PlinthTerraceTop, d.Stored(TerraceTopLeft));
+    Raise(PlinthTowerCorner, BPlan, 20 * s);
+    Raise(PlinthWingBack, WingBackRight, 20 * s);
+    Raise(PlinthWingFrontRight, WingFrontRight, 20 * s);
+    Raise(PlinthWingFrontLeft, WingFrontLeft, 20 * s);
+    Lerp(d, FrontPanel1, WingFrontLeft, WingFrontRight, 0.25);
+    Lerp(d, FrontPanel2, WingFrontLeft, WingFrontRight, 0.5);
+    Lerp(d, FrontPanel3, WingFrontLeft, WingFrontRight, 0.75);
+    Lerp(d, SidePanel, WingFrontRight, WingBackRight, 0.5);
     for (int k = 1; k <= 3; ++k) {
-        ty[42 + 2 * k] = ty[15] + k * StoreyHeight;
-        ty[43 + 2 * k] = ty[14] + k * StoreyHeight;
+        ty[StoreyLeft1 + 2 * (k - 1)] = ty[WingFrontLeftTop] + k * StoreyHeight;
+        ty[StoreyRight1 + 2 * (k - 1)] = ty[WingFrontRightTop] + k * StoreyHeight;
     }
-    From(50, 19, Ex(-5 * s));
-    From(51, 18, Ex(5 * s));
-    Raise(52, 22, 200 * s);
+    From(PilasterRight, B, Ex(-5 * s));
+    From(PilasterLeft, TowerTopLeft, Ex(5 * s));
+    Raise(TowerEdgeTop, TerraceTopLeft, 200 * s);
     // the shadow of the terrace's corner A
-    d.Meet(As, Aa, raySlope, Ap, planRaySlope);
-    d.Meet(61, As, ySlope, 27, raySlope);
-    PointAtX(d, 62, 61, xSlope, tx[27]);
+    d.Meet(AShadow, A, raySlope, APlan, planRaySlope);
+    d.Meet(TerraceBackShadow, AShadow, ySlope, TerraceBackRight, raySlope);
+    PointAtX(d, TerraceBackShadowEnd, TerraceBackShadow, xSlope, tx[TerraceBackRight]);
     // the wing's shadow on the ground and on the tower's front wall
-    d.Meet(70, 11, planRaySlope, 12, xSlope);
-    PointAtX(d, 71, 13, frontRaySlope, tx[70]);
+    d.Meet(WingShadowFoot, WingFrontRight, planRaySlope, WingBackRight, xSlope);
+    PointAtX(d, WingShadowTop, WingBackRightTop, frontRaySlope, tx[WingShadowFoot]);
     // the tower's shadow across the terrace and the ground
-    d.Meet(80, Bp, planRaySlope, 21, xSlope);
-    Raise(81, 80, 20 * s);
-    d.Meet(Bs, Bp, planRaySlope, Bb, raySlope);
-    d.Meet(83, 81, planRaySlope, 27, ySlope);
-    d.Meet(Cs, Bs, ySlope, Cc, raySlope);
-    d.Meet(Ds, Cs, xSlope, Dd, raySlope);
-    d.Meet(86, Ds, ySlope, 27, xSlope);
-    d.Meet(87, Ds, planRaySlope, 27, xSlope);
-    d.Meet(88, As, ySlope, Bs, planRaySlope);
-    From(89, 23, Ex(-70 * s));
-    d.Meet(90, 89, planRaySlope, 27, xSlope);
-    Raise(91, 90, -20 * s);
-    PointAtX(d, 92, 90, planRaySlope, tx[Cc]);
+    d.Meet(Break1, BPlan, planRaySlope, TerraceFrontLeft, xSlope);
+    Raise(Break2, Break1, 20 * s);
+    d.Meet(BShadow, BPlan, planRaySlope, B, raySlope);
+    d.Meet(Break3, Break2, planRaySlope, TerraceBackRight, ySlope);
+    d.Meet(CShadow, BShadow, ySlope, C, raySlope);
+    d.Meet(DShadow, CShadow, xSlope, D, raySlope);
+    d.Meet(DShadowOnBackLine, DShadow, ySlope, TerraceBackRight, xSlope);
+    d.Meet(DRayAtTerraceBack, DShadow, planRaySlope, TerraceBackRight, xSlope);
+    d.Meet(ShadowCornerAB, AShadow, ySlope, BShadow, planRaySlope);
+    From(DFoot, TowerBackRight, Ex(-70 * s));
+    d.Meet(Break4, DFoot, planRaySlope, TerraceBackRight, xSlope);
+    Raise(Break4Foot, Break4, -20 * s);
+    PointAtX(d, TerraceShadowCorner, Break4, planRaySlope, tx[C]);
     CopyTableToDevice(0, 99);
 }
 
@@ -151,54 +178,62 @@ void Contour(std::array<POINT, N>& into, std::initializer_list<int> entries) {
 // wing up to k = 4, at the tower's left edge above) to the tower's right
 // edge, and on along its right wall.
 void TowerStorey(int k) {
-    const Pt start = k <= 4 ? DevicePt(37, 0, -k * StoreyHeight) : DevicePt(17, 0, -(k - 4) * StoreyHeight);
-    Path({start, DevicePt(36, 0, -k * StoreyHeight), DevicePt(22, 0, -k * StoreyHeight)});
+    const Pt start =
+        k <= 4 ? DevicePt(PlinthWingBack, 0, -k * StoreyHeight) : DevicePt(TowerLeftFoot, 0, -(k - 4) * StoreyHeight);
+    Path({start, DevicePt(PlinthTowerCorner, 0, -k * StoreyHeight), DevicePt(TerraceTopLeft, 0, -k * StoreyHeight)});
 }
 
 void BuildingEdges() {
     Select(OutlinePen);
-    Path({DevicePt(10), DevicePt(11), DevicePt(12), DevicePt(13), DevicePt(14), DevicePt(15)});
-    Line(DevicePt(10), DevicePt(15));
-    Line(DevicePt(11), DevicePt(14));
-    Line(DevicePt(13), DevicePt(17));
-    Path({DevicePt(17), DevicePt(18), DevicePt(19), DevicePt(20)});
-    Line(DevicePt(20), DevicePt(12));
-    Line(DevicePt(20), DevicePt(21));
-    Path({DevicePt(21), DevicePt(22), DevicePt(23), DevicePt(24), DevicePt(25)});
-    Line(DevicePt(25), DevicePt(18));
-    Line(DevicePt(19), DevicePt(24));
-    Line(DevicePt(22), DevicePt(26));
-    Path({DevicePt(26), DevicePt(27), DevicePt(28), DevicePt(29)});
-    Path({DevicePt(21), DevicePt(29), DevicePt(26)});
-    Line(DevicePt(27), DevicePt(30));
-    Line(DevicePt(15), DevicePt(31));
+    Path({DevicePt(WingFrontLeft), DevicePt(WingFrontRight), DevicePt(WingBackRight), DevicePt(WingBackRightTop),
+          DevicePt(WingFrontRightTop), DevicePt(WingFrontLeftTop)});
+    Line(DevicePt(WingFrontLeft), DevicePt(WingFrontLeftTop));
+    Line(DevicePt(WingFrontRight), DevicePt(WingFrontRightTop));
+    Line(DevicePt(WingBackRightTop), DevicePt(TowerLeftFoot));
+    Path({DevicePt(TowerLeftFoot), DevicePt(TowerTopLeft), DevicePt(B), DevicePt(BPlan)});
+    Line(DevicePt(BPlan), DevicePt(WingBackRight));
+    Line(DevicePt(BPlan), DevicePt(TerraceFrontLeft));
+    Path({DevicePt(TerraceFrontLeft), DevicePt(TerraceTopLeft), DevicePt(TowerBackRight), DevicePt(C), DevicePt(D)});
+    Line(DevicePt(D), DevicePt(TowerTopLeft));
+    Line(DevicePt(B), DevicePt(C));
+    Line(DevicePt(TerraceTopLeft), DevicePt(A));
+    Path({DevicePt(A), DevicePt(TerraceBackRight), DevicePt(TerraceBackRightFoot), DevicePt(APlan)});
+    Path({DevicePt(TerraceFrontLeft), DevicePt(APlan), DevicePt(A)});
+    Line(DevicePt(TerraceBackRight), DevicePt(TerraceBackAtTower));
+    Line(DevicePt(WingFrontLeftTop), DevicePt(WingBackLeftTop));
 }
 void BuildingDetails() {
     Select(LinePen);
-    Path({DevicePt(32), DevicePt(33), DevicePt(34), DevicePt(35), DevicePt(36), DevicePt(37), DevicePt(38), DevicePt(39)});
-    for (int i = 40; i <= 43; ++i) Line(DevicePt(i), DevicePt(i, 0, -20 * ScaleS));
-    for (int k = 0; k < 3; ++k) Line(DeviceXY(10, 44 + 2 * k), DeviceXY(11, 45 + 2 * k));
-    Line(DevicePt(50, 0, 25 * ScaleS), DevicePt(50, 0, 200 * ScaleS));
-    Line(DevicePt(51, 0, 25 * ScaleS), DevicePt(51, 0, 130 * ScaleS));
-    Line(DevicePt(22), DevicePt(22, 0, -10 * StoreyHeight));
+    Path({DevicePt(PlinthTerraceBack), DevicePt(PlinthTerraceFront), DevicePt(PlinthTerraceLeft),
+          DevicePt(PlinthTerraceTop), DevicePt(PlinthTowerCorner), DevicePt(PlinthWingBack),
+          DevicePt(PlinthWingFrontRight), DevicePt(PlinthWingFrontLeft)});
+    for (int i = FrontPanel1; i <= SidePanel; ++i) Line(DevicePt(i), DevicePt(i, 0, -20 * ScaleS));
+    for (int k = 0; k < 3; ++k)
+        Line(DeviceXY(WingFrontLeft, StoreyLeft1 + 2 * k), DeviceXY(WingFrontRight, StoreyRight1 + 2 * k));
+    Line(DevicePt(PilasterRight, 0, 25 * ScaleS), DevicePt(PilasterRight, 0, 200 * ScaleS));
+    Line(DevicePt(PilasterLeft, 0, 25 * ScaleS), DevicePt(PilasterLeft, 0, 130 * ScaleS));
+    Line(DevicePt(TerraceTopLeft), DevicePt(TerraceTopLeft, 0, -10 * StoreyHeight));
     for (int k = 1; k <= 10; ++k) TowerStorey(k);
 }
 void LightCube() {
     Select(ThinPen(7));
-    Line(DevicePt(0), DevicePt(1));
-    Line(DevicePt(0), DevicePt(2));
-    Line(DevicePt(0), DevicePt(3));
-    Line(DevicePt(2), DevicePt(4));
-    Line(DevicePt(1), DevicePt(5));
-    Path({DevicePt(1), DevicePt(6), DevicePt(2)});
-    Line(DevicePt(6), DevicePt(7));
-    Path({DevicePt(3), DevicePt(4), DevicePt(7), DevicePt(5), DevicePt(3)});
+    Line(DevicePt(CubeBackLeft), DevicePt(CubeFrontLeft));
+    Line(DevicePt(CubeBackLeft), DevicePt(CubeBackRight));
+    Line(DevicePt(CubeBackLeft), DevicePt(CubeBackLeftTop));
+    Line(DevicePt(CubeBackRight), DevicePt(CubeBackRightTop));
+    Line(DevicePt(CubeFrontLeft), DevicePt(CubeFrontLeftTop));
+    Path({DevicePt(CubeFrontLeft), DevicePt(CubeFrontRight), DevicePt(CubeBackRight)});
+    Line(DevicePt(CubeFrontRight), DevicePt(CubeFrontRightTop));
+    Path({DevicePt(CubeBackLeftTop), DevicePt(CubeBackRightTop), DevicePt(CubeFrontRightTop),
+          DevicePt(CubeFrontLeftTop), DevicePt(CubeBackLeftTop)});
     Select(SignPen);
-    Line(DevicePt(5), DevicePt(2));
-    Line(DevicePt(1), DevicePt(2));
-    Line(DevicePt(2), DevicePt(3));
+    Line(DevicePt(CubeFrontLeftTop), DevicePt(CubeBackRight));
+    Line(DevicePt(CubeFrontLeft), DevicePt(CubeBackRight));
+    Line(DevicePt(CubeBackRight), DevicePt(CubeBackLeftTop));
     Labels(18, 0, 3,
-           {{DevicePt(1).x, DevicePt(4).y, 15, 30, "s"}, LabelNear(DevicePt(1), 30, -24, "s'"), {DevicePt(0).x, DevicePt(3).y, 27, 7, "s''"}});
+           {{DevicePt(CubeFrontLeft).x, DevicePt(CubeBackRightTop).y, 15, 30, "s"},
+            LabelNear(DevicePt(CubeFrontLeft), 30, -24, "s'"),
+            {DevicePt(CubeBackLeft).x, DevicePt(CubeBackLeftTop).y, 27, 7, "s''"}});
 }
 void Building() {
     BuildingEdges();
@@ -211,9 +246,11 @@ void Building() {
 void OwnShadowFaces() {
     Select(OwnPen);
     Select(OwnBrush);
-    PolygonOf({DevicePt(19), DevicePt(20), DevicePt(21), DevicePt(22), DevicePt(23), DevicePt(24)});
-    PolygonOf({DevicePt(26), DevicePt(27), DevicePt(28), DevicePt(29)});
-    PolygonOf({DevicePt(11), DevicePt(12), DevicePt(13), DevicePt(14)});
+    PolygonOf({DevicePt(B), DevicePt(BPlan), DevicePt(TerraceFrontLeft), DevicePt(TerraceTopLeft),
+               DevicePt(TowerBackRight), DevicePt(C)});
+    PolygonOf({DevicePt(A), DevicePt(TerraceBackRight), DevicePt(TerraceBackRightFoot), DevicePt(APlan)});
+    PolygonOf(
+        {DevicePt(WingFrontRight), DevicePt(WingBackRight), DevicePt(WingBackRightTop), DevicePt(WingFrontRightTop)});
 }
 // A cast shadow filled: the polygon of the contour's first n points.
 void CastShadow(const POINT* contour, int n) {
@@ -233,139 +270,161 @@ void Step0() {
 void Step1() {
     OwnShadowFaces();
     Select(OutlinePen);
-    Path({DevicePt(19), DevicePt(20), DevicePt(21), DevicePt(22), DevicePt(23), DevicePt(24), DevicePt(19)});
-    Path({DevicePt(26), DevicePt(27), DevicePt(28), DevicePt(29), DevicePt(26)});
-    Path({DevicePt(11), DevicePt(12), DevicePt(13), DevicePt(14), DevicePt(11)});
+    Path({DevicePt(B), DevicePt(BPlan), DevicePt(TerraceFrontLeft), DevicePt(TerraceTopLeft), DevicePt(TowerBackRight),
+          DevicePt(C), DevicePt(B)});
+    Path({DevicePt(A), DevicePt(TerraceBackRight), DevicePt(TerraceBackRightFoot), DevicePt(APlan), DevicePt(A)});
+    Path({DevicePt(WingFrontRight), DevicePt(WingBackRight), DevicePt(WingBackRightTop), DevicePt(WingFrontRightTop),
+          DevicePt(WingFrontRight)});
     Select(LinePen);
-    Line(DevicePt(22), DevicePt(22, 0, -10 * StoreyHeight));
-    Line(DevicePt(22), DevicePt(36));
-    Line(DevicePt(32), DevicePt(33));
-    Line(DevicePt(37), DevicePt(38));
-    Line(DevicePt(43), DevicePt(43, 0, -20 * ScaleS));
-    for (int i = 1; i <= 10; ++i) Line(DevicePt(22, 0, -i * StoreyHeight), DevicePt(36, 0, -i * StoreyHeight));
+    Line(DevicePt(TerraceTopLeft), DevicePt(TerraceTopLeft, 0, -10 * StoreyHeight));
+    Line(DevicePt(TerraceTopLeft), DevicePt(PlinthTowerCorner));
+    Line(DevicePt(PlinthTerraceBack), DevicePt(PlinthTerraceFront));
+    Line(DevicePt(PlinthWingBack), DevicePt(PlinthWingFrontRight));
+    Line(DevicePt(SidePanel), DevicePt(SidePanel, 0, -20 * ScaleS));
+    for (int i = 1; i <= 10; ++i)
+        Line(DevicePt(TerraceTopLeft, 0, -i * StoreyHeight), DevicePt(PlinthTowerCorner, 0, -i * StoreyHeight));
 }
 void Step2() {
     Select(RayPen);
-    Path({DevicePt(Aa), DevicePt(As), DevicePt(Ap)});
-    Dots(LinePen, ColorBrush(14), {DevicePt(Aa), DevicePt(Ap), DevicePt(As)});
-    Labels(17, 3, {LabelNear(DevicePt(Aa), -6, -20, "A"), LabelNear(DevicePt(Ap), -5, 5, "A'"), LabelNear(DevicePt(As), 8, -7, "A*")});
+    Path({DevicePt(A), DevicePt(AShadow), DevicePt(APlan)});
+    Dots(LinePen, ColorBrush(14), {DevicePt(A), DevicePt(APlan), DevicePt(AShadow)});
+    Labels(17, 3,
+           {LabelNear(DevicePt(A), -6, -20, "A"), LabelNear(DevicePt(APlan), -5, 5, "A'"),
+            LabelNear(DevicePt(AShadow), 8, -7, "A*")});
 }
 void Step3() {
-    Line(RayPen, DevicePt(27), DevicePt(61));
-    Line(LinePen, DevicePt(As), DevicePt(61));
-    Dots(LinePen, ColorBrush(14), {DevicePt(27), DevicePt(61), DevicePt(As)});
+    Line(RayPen, DevicePt(TerraceBackRight), DevicePt(TerraceBackShadow));
+    Line(LinePen, DevicePt(AShadow), DevicePt(TerraceBackShadow));
+    Dots(LinePen, ColorBrush(14), {DevicePt(TerraceBackRight), DevicePt(TerraceBackShadow), DevicePt(AShadow)});
 }
 void Step4() {
-    Line(LinePen, DevicePt(61), DevicePt(62));
-    Dots(LinePen, ColorBrush(14), {DevicePt(61)});
+    Line(LinePen, DevicePt(TerraceBackShadow), DevicePt(TerraceBackShadowEnd));
+    Dots(LinePen, ColorBrush(14), {DevicePt(TerraceBackShadow)});
 }
 void Step5() {
-    Line(RayPen, DevicePt(11), DevicePt(70));
-    Dots(LinePen, ColorBrush(14), {DevicePt(11), DevicePt(70)});
+    Line(RayPen, DevicePt(WingFrontRight), DevicePt(WingShadowFoot));
+    Dots(LinePen, ColorBrush(14), {DevicePt(WingFrontRight), DevicePt(WingShadowFoot)});
 }
 void Step6() {
-    Line(RayPen, DevicePt(13), DevicePt(71));
-    Line(LinePen, DevicePt(70), DevicePt(71));
-    Dots(LinePen, ColorBrush(14), {DevicePt(13), DevicePt(70), DevicePt(71)});
+    Line(RayPen, DevicePt(WingBackRightTop), DevicePt(WingShadowTop));
+    Line(LinePen, DevicePt(WingShadowFoot), DevicePt(WingShadowTop));
+    Dots(LinePen, ColorBrush(14), {DevicePt(WingBackRightTop), DevicePt(WingShadowFoot), DevicePt(WingShadowTop)});
 }
 void Step7() {
-    Line(RayPen, DevicePt(Bb), DevicePt(Bs));
-    Line(DevicePt(Bp), DevicePt(Bs));
-    Line(LinePen, DevicePt(70), DevicePt(71));
-    Dots(LinePen, ColorBrush(14), {DevicePt(Bp), DevicePt(Bs), DevicePt(Bb)});
-    Labels(17, 3, {LabelNear(DevicePt(Bb), -6, -20, "B"), LabelNear(DevicePt(Bp), -5, 5, "B'"), LabelNear(DevicePt(Bs), 8, -7, "B*")});
+    Line(RayPen, DevicePt(B), DevicePt(BShadow));
+    Line(DevicePt(BPlan), DevicePt(BShadow));
+    Line(LinePen, DevicePt(WingShadowFoot), DevicePt(WingShadowTop));
+    Dots(LinePen, ColorBrush(14), {DevicePt(BPlan), DevicePt(BShadow), DevicePt(B)});
+    Labels(17, 3,
+           {LabelNear(DevicePt(B), -6, -20, "B"), LabelNear(DevicePt(BPlan), -5, 5, "B'"),
+            LabelNear(DevicePt(BShadow), 8, -7, "B*")});
 }
 void Step8() {
-    Path({DevicePt(80), DevicePt(81), DevicePt(83)});
-    Dots(LinePen, ColorBrush(14), {DevicePt(80), DevicePt(81), DevicePt(83)});
-    Labels(16, 0, {LabelNear(DevicePt(80), -3, 4, "1"), LabelNear(DevicePt(81), -3, -18, "2"), LabelNear(DevicePt(83), -10, -16, "3")});
+    Path({DevicePt(Break1), DevicePt(Break2), DevicePt(Break3)});
+    Dots(LinePen, ColorBrush(14), {DevicePt(Break1), DevicePt(Break2), DevicePt(Break3)});
+    Labels(16, 0,
+           {LabelNear(DevicePt(Break1), -3, 4, "1"), LabelNear(DevicePt(Break2), -3, -18, "2"),
+            LabelNear(DevicePt(Break3), -10, -16, "3")});
 }
 void Step9() {
-    Line(RayPen, DevicePt(Cc), DevicePt(Cs));
-    Line(LinePen, DevicePt(Bs), DevicePt(Cs));
-    Dots(LinePen, ColorBrush(14), {DevicePt(Cc), DevicePt(Cs), DevicePt(Bs)});
-    Labels(17, 3, {LabelNear(DevicePt(Cc), -6, -20, "C"), LabelNear(DevicePt(Cs), 8, -7, "C*")});
+    Line(RayPen, DevicePt(C), DevicePt(CShadow));
+    Line(LinePen, DevicePt(BShadow), DevicePt(CShadow));
+    Dots(LinePen, ColorBrush(14), {DevicePt(C), DevicePt(CShadow), DevicePt(BShadow)});
+    Labels(17, 3, {LabelNear(DevicePt(C), -6, -20, "C"), LabelNear(DevicePt(CShadow), 8, -7, "C*")});
 }
 void Step10() {
-    Line(RayPen, DevicePt(Dd), DevicePt(Ds));
-    Line(LinePen, DevicePt(Cs), DevicePt(Ds));
-    Dots(LinePen, ColorBrush(14), {DevicePt(Dd), DevicePt(Ds), DevicePt(Cs)});
-    Labels(17, 3, {LabelNear(DevicePt(Dd), -6, -20, "D"), LabelNear(DevicePt(Ds), 3, -18, "D*")});
+    Line(RayPen, DevicePt(D), DevicePt(DShadow));
+    Line(LinePen, DevicePt(CShadow), DevicePt(DShadow));
+    Dots(LinePen, ColorBrush(14), {DevicePt(D), DevicePt(DShadow), DevicePt(CShadow)});
+    Labels(17, 3, {LabelNear(DevicePt(D), -6, -20, "D"), LabelNear(DevicePt(DShadow), 3, -18, "D*")});
 }
 void Step11() {
-    Line(DevicePt(86), DevicePt(Ds));
-    Dots(LinePen, ColorBrush(14), {DevicePt(Ds)});
+    Line(DevicePt(DShadowOnBackLine), DevicePt(DShadow));
+    Dots(LinePen, ColorBrush(14), {DevicePt(DShadow)});
 }
 void Step12() {
     Select(RayPen);
-    Line(DevicePt(Ds), DevicePt(87));
-    Line(DevicePt(92), DevicePt(90));
+    Line(DevicePt(DShadow), DevicePt(DRayAtTerraceBack));
+    Line(DevicePt(TerraceShadowCorner), DevicePt(Break4));
     Select(HiddenPen);
-    Path({DevicePt(Dd), DevicePt(89), DevicePt(92)});
-    Path({DevicePt(90), DevicePt(91), DevicePt(87)});
-    Dots(LinePen, ColorBrush(14), {DevicePt(Dd), DevicePt(Ds), DevicePt(90)});
-    Labels(16, 0, {LabelNear(DevicePt(90), -3, -19, "4")});
+    Path({DevicePt(D), DevicePt(DFoot), DevicePt(TerraceShadowCorner)});
+    Path({DevicePt(Break4), DevicePt(Break4Foot), DevicePt(DRayAtTerraceBack)});
+    Dots(LinePen, ColorBrush(14), {DevicePt(D), DevicePt(DShadow), DevicePt(Break4)});
+    Labels(16, 0, {LabelNear(DevicePt(Break4), -3, -19, "4")});
 }
 void Step13() {
-    Contour(GroundShadow, {Ap, As, 88, Bs, Cs, Ds, 87, 27, 28, Ap});
+    Contour(GroundShadow, {APlan, AShadow, ShadowCornerAB, BShadow, CShadow, DShadow, DRayAtTerraceBack,
+                           TerraceBackRight, TerraceBackRightFoot, APlan});
     Select(ThickPen(6));
     DrawPolyline(GroundShadow);
-    Dots(LinePen, ColorBrush(14), {DevicePt(Ap), DevicePt(As), DevicePt(Bs), DevicePt(Cs), DevicePt(Ds), DevicePt(27)});
+    Dots(LinePen, ColorBrush(14),
+         {DevicePt(APlan), DevicePt(AShadow), DevicePt(BShadow), DevicePt(CShadow), DevicePt(DShadow),
+          DevicePt(TerraceBackRight)});
 }
 void Step14() {
-    Contour(TerraceShadow, {92, 90, 27, 83, 81, 80, Bp, 21, 22, 23, 92});
+    Contour(TerraceShadow, {TerraceShadowCorner, Break4, TerraceBackRight, Break3, Break2, Break1, BPlan,
+                            TerraceFrontLeft, TerraceTopLeft, TowerBackRight, TerraceShadowCorner});
     Select(ThickPen(5));
     DrawPolyline(TerraceShadow);
-    Dots(LinePen, ColorBrush(14), {DevicePt(Bp), DevicePt(80), DevicePt(81), DevicePt(83), DevicePt(90), DevicePt(27)});
+    Dots(LinePen, ColorBrush(14),
+         {DevicePt(BPlan), DevicePt(Break1), DevicePt(Break2), DevicePt(Break3), DevicePt(Break4),
+          DevicePt(TerraceBackRight)});
 }
 // The terrace's edges over the fills.
 void TerraceEdges() {
     Select(OutlinePen);
-    Path({DevicePt(30), DevicePt(27), DevicePt(26), DevicePt(22)});
+    Path({DevicePt(TerraceBackAtTower), DevicePt(TerraceBackRight), DevicePt(A), DevicePt(TerraceTopLeft)});
 }
 void Step15() {
     CastShadow(GroundShadow.data(), 9);
     TerraceEdges();
-    Path({DevicePt(27), DevicePt(28), DevicePt(29)});
+    Path({DevicePt(TerraceBackRight), DevicePt(TerraceBackRightFoot), DevicePt(APlan)});
     Select(RayPen);
-    Line(DevicePt(Bb), DevicePt(Bs));
-    Line(DevicePt(Bp), DevicePt(Bs));
-    Line(DevicePt(87), DevicePt(Ds));
-    Line(DevicePt(Aa), DevicePt(As));
-    Line(DevicePt(Ap), DevicePt(As));
-    Dots(LinePen, ColorBrush(14), {DevicePt(Ap), DevicePt(As), DevicePt(Bs), DevicePt(Cs), DevicePt(Ds), DevicePt(27), DevicePt(Bp), DevicePt(80), DevicePt(81), DevicePt(83), DevicePt(90), DevicePt(Aa)});
+    Line(DevicePt(B), DevicePt(BShadow));
+    Line(DevicePt(BPlan), DevicePt(BShadow));
+    Line(DevicePt(DRayAtTerraceBack), DevicePt(DShadow));
+    Line(DevicePt(A), DevicePt(AShadow));
+    Line(DevicePt(APlan), DevicePt(AShadow));
+    Dots(LinePen, ColorBrush(14),
+         {DevicePt(APlan), DevicePt(AShadow), DevicePt(BShadow), DevicePt(CShadow), DevicePt(DShadow),
+          DevicePt(TerraceBackRight), DevicePt(BPlan), DevicePt(Break1), DevicePt(Break2), DevicePt(Break3),
+          DevicePt(Break4), DevicePt(A)});
 }
 void Step16() {
     CastShadow(TerraceShadow.data(), 10);
     Select(OutlinePen);
     DrawPolyline(&TerraceShadow[TowerFootFirst], 5);
-    Line(DevicePt(21), DevicePt(29));
+    Line(DevicePt(TerraceFrontLeft), DevicePt(APlan));
     TerraceEdges();
     Select(RayPen);
-    Line(DevicePt(90), DevicePt(92));
-    Line(DevicePt(Bp), DevicePt(Bs));
+    Line(DevicePt(Break4), DevicePt(TerraceShadowCorner));
+    Line(DevicePt(BPlan), DevicePt(BShadow));
     Select(HiddenPen);
-    Path({DevicePt(90), DevicePt(91), DevicePt(87)});
+    Path({DevicePt(Break4), DevicePt(Break4Foot), DevicePt(DRayAtTerraceBack)});
     Select(LinePen);
     Select(ColorBrush(14));
-    Line(DevicePt(33), DevicePt(34));
-    Dots(LinePen, ColorBrush(14), {DevicePt(90), DevicePt(27), DevicePt(Aa), DevicePt(80), DevicePt(81), DevicePt(83), DevicePt(Bp)});
-    Labels(16, 0, {LabelNear(DevicePt(81), -3, -18, "2"), LabelNear(DevicePt(83), -10, -16, "3")});
+    Line(DevicePt(PlinthTerraceFront), DevicePt(PlinthTerraceLeft));
+    Dots(LinePen, ColorBrush(14),
+         {DevicePt(Break4), DevicePt(TerraceBackRight), DevicePt(A), DevicePt(Break1), DevicePt(Break2),
+          DevicePt(Break3), DevicePt(BPlan)});
+    Labels(16, 0, {LabelNear(DevicePt(Break2), -3, -18, "2"), LabelNear(DevicePt(Break3), -10, -16, "3")});
 }
 void Step17() {
-    Contour(WingShadow, {11, 70, 71, 13, 12});
+    Contour(WingShadow, {WingFrontRight, WingShadowFoot, WingShadowTop, WingBackRightTop, WingBackRight});
     CastShadow(WingShadow.data(), 5);
     Select(OutlinePen);
-    Path({DevicePt(11), DevicePt(12), DevicePt(13)});
-    Line(DevicePt(12), DevicePt(20));
+    Path({DevicePt(WingFrontRight), DevicePt(WingBackRight), DevicePt(WingBackRightTop)});
+    Line(DevicePt(WingBackRight), DevicePt(BPlan));
     Select(RayPen);
-    Line(DevicePt(11), DevicePt(70));
-    Line(DevicePt(13), DevicePt(71));
+    Line(DevicePt(WingFrontRight), DevicePt(WingShadowFoot));
+    Line(DevicePt(WingBackRightTop), DevicePt(WingShadowTop));
     Select(LinePen);
     Select(ColorBrush(14));
-    for (int k = 1; k <= 3; ++k) Line(DevicePt(37, 0, -k * StoreyHeight), DevicePt(36, 0, -k * StoreyHeight));
-    Line(DevicePt(37), DevicePt(36));
-    Dots(LinePen, ColorBrush(14), {DevicePt(11), DevicePt(13), DevicePt(70), DevicePt(71)});
+    for (int k = 1; k <= 3; ++k)
+        Line(DevicePt(PlinthWingBack, 0, -k * StoreyHeight), DevicePt(PlinthTowerCorner, 0, -k * StoreyHeight));
+    Line(DevicePt(PlinthWingBack), DevicePt(PlinthTowerCorner));
+    Dots(LinePen, ColorBrush(14),
+         {DevicePt(WingFrontRight), DevicePt(WingBackRightTop), DevicePt(WingShadowFoot), DevicePt(WingShadowTop)});
 }
 void Step18() {
     ClearScreen();

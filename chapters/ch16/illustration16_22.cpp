@@ -46,7 +46,17 @@ void SourceTicks() {
 }
 
 // ================================================= scene 1: the sun behind
-constexpr int F1 = 2, F = 3;
+// The vanishing points F1 (left) and F; the parallelepiped's base corners
+// (the near one, the ones towards F1 and F, the hidden back one) and the
+// top corners above them; the shadows of three top corners and where the
+// shadow of the top edge from RightTop passes behind the edge RightBase-
+// RightTop.
+namespace Sun {
+enum : int {
+    F1 = 2, F, Near, LeftBase, BackBase, RightBase, NearTop, LeftTop, BackTop, RightTop, NearShadow, RightShadow,
+    BackShadow, ShadowBehindEdge,
+};
+}
 
 // The slope of the last ray found (the sun's through the solid's corners,
 // the sign's arrow, a ray of the cylinder's shadow); the semi-axes of the
@@ -54,46 +64,50 @@ constexpr int F1 = 2, F = 3;
 double RaySlope, BaseA, BaseB;
 
 void ComputeParallelepiped() {
+    using namespace Sun;
     const double s = 1.1;
     d.Set(H, 10, 300);
     d.Set(L, tx[H] + 310 * s, ty[H] + 210 * s);
     d.Set(L1, tx[L], ty[H]);
     d.Set(F1, tx[H] - 40 * s, ty[H]);
     d.Set(F, tx[L] - 50 * s, ty[H]);
-    d.Set(4, tx[H] + 150 * s, ty[L] - 50 * s);
-    Lerp(d, 5, F1, 4, 0.7);
-    Lerp(d, 7, F, 4, 0.65);
-    double secondarySlope = d.Slope(F1, 7);
-    double raySlope = d.Slope(F, 5);
-    d.Meet(6, F1, secondarySlope, F, raySlope);
-    d.Set(8, tx[4], ty[4] - 120 * s);
-    Lerp(d, 9, F1, 8, 0.7);
-    Lerp(d, 11, F, 8, 0.65);
-    secondarySlope = d.Slope(F1, 11);
-    raySlope = d.Slope(F, 9);
-    d.Meet(10, F1, secondarySlope, F, raySlope);
-    PointShadow(12, L, 8, L1, 4);
-    PointShadow(13, L, 11, L1, 7);
-    PointShadow(14, L, 10, L1, 6);
+    d.Set(Near, tx[H] + 150 * s, ty[L] - 50 * s);
+    Lerp(d, LeftBase, F1, Near, 0.7);
+    Lerp(d, RightBase, F, Near, 0.65);
+    double secondarySlope = d.Slope(F1, RightBase);
+    double raySlope = d.Slope(F, LeftBase);
+    d.Meet(BackBase, F1, secondarySlope, F, raySlope);
+    d.Set(NearTop, tx[Near], ty[Near] - 120 * s);
+    Lerp(d, LeftTop, F1, NearTop, 0.7);
+    Lerp(d, RightTop, F, NearTop, 0.65);
+    secondarySlope = d.Slope(F1, RightTop);
+    raySlope = d.Slope(F, LeftTop);
+    d.Meet(BackTop, F1, secondarySlope, F, raySlope);
+    PointShadow(NearShadow, L, NearTop, L1, Near);
+    PointShadow(RightShadow, L, RightTop, L1, RightBase);
+    PointShadow(BackShadow, L, BackTop, L1, BackBase);
     // Where the shadow of the top edge 11-10 passes behind the edge 7-11.
-    RaySlope = d.Slope(F1, 13);
-    d.Set(15, tx[7], ty[F1] + RaySlope * (tx[7] - tx[F1]));
+    RaySlope = d.Slope(F1, RightShadow);
+    d.Set(ShadowBehindEdge, tx[RightBase], ty[F1] + RaySlope * (tx[RightBase] - tx[F1]));
     CopyTableToDevice(0, 99);
 }
 
 void Solid1() {
-    ScenePath(OutlinePen, {4, 5, 9, 10, 11, 7, 4, 8, 9});
-    SceneLines(OutlinePen, {{8, 11}});
-    ScenePath(HiddenPen, {5, 6, 7});
-    SceneLines(HiddenPen, {{6, 10}});
+    using namespace Sun;
+    ScenePath(OutlinePen, {Near, LeftBase, LeftTop, BackTop, RightTop, RightBase, Near, NearTop, LeftTop});
+    SceneLines(OutlinePen, {{NearTop, RightTop}});
+    ScenePath(HiddenPen, {LeftBase, BackBase, RightBase});
+    SceneLines(HiddenPen, {{BackBase, BackTop}});
 }
 
 void Labels1(double l1dx, double l1sub) {
+    using namespace Sun;
     SceneLabels(18, 3, {{H, 0, 3, "h"}, {L, 8, -7, "L"}, {L1, l1dx, 3, "L"}, {F, 4, -20, "F"}});
     Indices({{L1, l1sub, 12, "1"}});
 }
 
 void Step0() {
+    using namespace Sun;
     SetCaption("    16.22   Тени  протых  тел");
     ComputeParallelepiped();
     SelectTextColour(BlackText);
@@ -102,44 +116,60 @@ void Step0() {
     SceneMarks(ThinPen(9), ColorBrush(9), {L1, L}, 3);
     Select(ColorBrush(14));
     Solid1();
-    SceneLines(ThinPen(4), {{6, F}, {7, F}, {10, F}, {11, F}});
+    SceneLines(ThinPen(4), {{BackBase, F}, {RightBase, F}, {BackTop, F}, {RightTop, F}});
     Marks({F}, 3);
     Labels1(5, 15);
     Text16_22Page1();
 }
 
 void Step1() {
-    SceneLines(ThinPen(9), {{L, 8}, {L1, 4}});
-    Marks({12}, 2);
+    using namespace Sun;
+    SceneLines(ThinPen(9), {{L, NearTop}, {L1, Near}});
+    Marks({NearShadow}, 2);
 }
 void Step2() {
-    SceneLines(ThinPen(9), {{L, 11}, {L1, 7}});
-    Marks({13}, 2);
+    using namespace Sun;
+    SceneLines(ThinPen(9), {{L, RightTop}, {L1, RightBase}});
+    Marks({RightShadow}, 2);
 }
 void Step3() {
-    SceneLines(ThinPen(9), {{L, 10}, {L1, 6}});
-    Marks({14}, 2);
+    using namespace Sun;
+    SceneLines(ThinPen(9), {{L, BackTop}, {L1, BackBase}});
+    Marks({BackShadow}, 2);
 }
-void Step4() { ScenePath(ThinPen(4), {6, 14, 13, 12, 4}); }
+void Step4() {
+    using namespace Sun;
+    ScenePath(ThinPen(4), {BackBase, BackShadow, RightShadow, NearShadow, Near});
+}
 
 void Step5() {
+    using namespace Sun;
     ClearScreen();
-    ScenePolygon(ThinPen(7), OwnBrush, {11, 7, 4, 8});
-    ScenePolygon(ThinPen(0), CastBrush, {4, 7, 15, 13, 12});
+    ScenePolygon(ThinPen(7), OwnBrush, {RightTop, RightBase, Near, NearTop});
+    ScenePolygon(ThinPen(0), CastBrush, {Near, RightBase, ShadowBehindEdge, RightShadow, NearShadow});
     Solid1();
     HorizonBetween(0, Sx(370));
     SourceTicks();
-    SceneLines(ThinPen(9), {{L, 8}, {L1, 4}, {L, 11}, {L1, 7}});
+    SceneLines(ThinPen(9), {{L, NearTop}, {L1, Near}, {L, RightTop}, {L1, RightBase}});
     SceneMarks(ThinPen(9), ColorBrush(9), {L1, L}, 3);
-    SceneLines(ThinPen(4), {{6, F}, {7, F}, {10, F}, {11, F}});
+    SceneLines(ThinPen(4), {{BackBase, F}, {RightBase, F}, {BackTop, F}, {RightTop, F}});
     Marks({F}, 3);
-    Marks({12, 13}, 2);
+    Marks({NearShadow, RightShadow}, 2);
     Labels1(2, 12);
     Text16_22Page1();
 }
 
 // ======================================= scene 2: rays parallel to the picture
-constexpr int SignLow = 35, SignHigh = 36, SignArrow1 = 37, SignArrow = 38, ShadowCorner = 55;
+// The sign of the light's direction (its foot, its top and the arrows on
+// its two lines); the solid of scene 1 moved to the right, corner for
+// corner; the shadows of its top corners and the corner of the shadow under
+// the right base corner.
+namespace SideLit {
+enum : int {
+    SignLow = 35, SignHigh, SignArrow1, SignArrow, Near = 44, LeftBase, BackBase, RightBase, NearTop, LeftTop, BackTop,
+    RightTop, NearShadow, RightShadow, BackShadow, ShadowCorner,
+};
+}
 
 // Entry into := where the ray through entry i (slope RaySlope) meets the
 // horizontal through entry base.
@@ -149,27 +179,30 @@ void ParallelShadow(int into, int i, int base) {
 }
 
 void ComputeSideLitSolid() {
-    for (int i = 2; i <= 12; ++i) d.Set(40 + i, tx[i] + 460, ty[i]);
+    using namespace SideLit;
+    for (int i = Sun::F1; i <= Sun::NearShadow; ++i) d.Set(Near + (i - Sun::Near), tx[i] + 460, ty[i]);
     d.Set(SignLow, 510, ty[L] - 20);
     d.Set(SignHigh, 460, ty[SignLow] - 50);
     RaySlope = d.Slope(SignHigh, SignLow);
     d.Set(SignArrow1, 0.65 * tx[SignLow] + 0.35 * tx[SignHigh], ty[SignLow]);
     d.Set(SignArrow, 0.65 * tx[SignLow] + 0.35 * tx[SignHigh] - 0.5, 0.65 * ty[SignLow] + 0.35 * ty[SignHigh]);
-    ParallelShadow(52, 48, 44);
-    ParallelShadow(53, 51, 47);
-    ParallelShadow(54, 50, 46);
-    d.Set(ShadowCorner, tx[47], ty[54]);
+    ParallelShadow(NearShadow, NearTop, Near);
+    ParallelShadow(RightShadow, RightTop, RightBase);
+    ParallelShadow(BackShadow, BackTop, BackBase);
+    d.Set(ShadowCorner, tx[RightBase], ty[BackShadow]);
     CopyTableToDevice(0, 99);
 }
 
 void Solid2() {
-    ScenePath(OutlinePen, {44, 45, 49, 50, 51, 47, 44, 48, 49});
-    SceneLines(OutlinePen, {{48, 51}});
-    ScenePath(HiddenPen, {45, 46, 47});
-    SceneLines(HiddenPen, {{46, 50}});
+    using namespace SideLit;
+    ScenePath(OutlinePen, {Near, LeftBase, LeftTop, BackTop, RightTop, RightBase, Near, NearTop, LeftTop});
+    SceneLines(OutlinePen, {{NearTop, RightTop}});
+    ScenePath(HiddenPen, {LeftBase, BackBase, RightBase});
+    SceneLines(HiddenPen, {{BackBase, BackTop}});
 }
 
 void Step6() {
+    using namespace SideLit;
     ComputeSideLitSolid();
     SceneLines(RedEdge, {{SignHigh, SignLow}});
     Line(DeviceXY(SignHigh, SignLow), DevicePt(SignLow));
@@ -192,46 +225,75 @@ void Step6() {
 }
 
 void Step7() {
-    SceneLines(ThinPen(9), {{44, 52}, {48, 52}});
-    Marks({52}, 2);
+    using namespace SideLit;
+    SceneLines(ThinPen(9), {{Near, NearShadow}, {NearTop, NearShadow}});
+    Marks({NearShadow}, 2);
 }
 void Step8() {
-    SceneLines(ThinPen(9), {{47, 53}, {51, 53}});
-    Marks({53}, 2);
+    using namespace SideLit;
+    SceneLines(ThinPen(9), {{RightBase, RightShadow}, {RightTop, RightShadow}});
+    Marks({RightShadow}, 2);
 }
 void Step9() {
-    SceneLines(ThinPen(9), {{46, 54}, {50, 54}});
-    Marks({54}, 2);
+    using namespace SideLit;
+    SceneLines(ThinPen(9), {{BackBase, BackShadow}, {BackTop, BackShadow}});
+    Marks({BackShadow}, 2);
 }
 void Step10() {
-    ScenePath(ThinPen(4), {44, 52, 53, 54, 46});
-    Marks({52, 53, 54}, 2);
+    using namespace SideLit;
+    ScenePath(ThinPen(4), {Near, NearShadow, RightShadow, BackShadow, BackBase});
+    Marks({NearShadow, RightShadow, BackShadow}, 2);
 }
 
 void Step11() {
-    ScenePolygon(ThinPen(14), ColorBrush(14), {44, 45, 49, 50, 51, 47});
-    ScenePolygon(ThinPen(0), CastBrush, {44, 47, ShadowCorner, 54, 53, 52});
-    ScenePolygon(ThinPen(7), OwnBrush, {51, 47, 44, 48});
+    using namespace SideLit;
+    ScenePolygon(ThinPen(14), ColorBrush(14), {Near, LeftBase, LeftTop, BackTop, RightTop, RightBase});
+    ScenePolygon(ThinPen(0), CastBrush, {Near, RightBase, ShadowCorner, BackShadow, RightShadow, NearShadow});
+    ScenePolygon(ThinPen(7), OwnBrush, {RightTop, RightBase, Near, NearTop});
     Solid2();
-    SceneLines(ThinPen(9), {{44, 52}, {48, 52}, {47, 53}, {51, 53}, {46, 54}, {50, 54}});
-    Marks({52, 53, 54}, 2);
+    SceneLines(ThinPen(9), {{Near, NearShadow},
+                            {NearTop, NearShadow},
+                            {RightBase, RightShadow},
+                            {RightTop, RightShadow},
+                            {BackBase, BackShadow},
+                            {BackTop, BackShadow}});
+    Marks({NearShadow, RightShadow, BackShadow}, 2);
 }
 
 // ======================================================== the cylinder
-constexpr int O = 2, P = 3, TopCentre = 14, LeftContour = 15, RightContour = 16, T1 = 20, T2 = 21, Top1 = 22,
-              Top2 = 23, Shadow1 = 24, Shadow2 = 25, Base3 = 26, Top3 = 27, Shadow3 = 28;
+// The base's centre O and the principal point P; the tangent points from P
+// to the base, the circumscribed square's front and back corners on the
+// tangents through them, and the prism's top corners above them; the top
+// ellipse's centre and the contour generators' x (the right one's y where
+// the shadow's contour meets it).  The generators of the shadow's contour
+// through T1, T2 with their top points and shadows 1*, 2*, a third
+// generator with its shadow 3*; the base's and the top's front and back
+// points at the x of T1; the tangent points from P to the top ellipse.
+namespace Cylinder {
+enum : int {
+    O = 2, P, BaseTangent1, BaseTangent2, SquareFront1, SquareFront2, SquareBack1, SquareBack2, PrismFront1,
+    PrismFront2, PrismBack1, PrismBack2, TopCentre, LeftContour, RightContour, T1 = 20, T2, Top1, Top2, Shadow1,
+    Shadow2, Base3, Top3, Shadow3, BaseFrontAtT1 = 30, BaseBackAtT1, TopFrontAtT1, TopBackAtT1, TopTangent1,
+    TopTangent2,
+};
+}
 
 // The root of a radicand clamped at 0, so that a point just off the
 // ellipse never turns into a NaN.
 // The half-height of the ellipse (semi-axes a, b) at abscissa x.
-double Half(double x, double b) { return ClampedRoot(BaseA * BaseA - (x - tx[O]) * (x - tx[O])) * b / BaseA; }
+double Half(double x, double b) {
+    using namespace Cylinder;
+    return ClampedRoot(BaseA * BaseA - (x - tx[O]) * (x - tx[O])) * b / BaseA;
+}
 // The point of the top ellipse on the generator through a base point at x:
 // the front rule for a base point on the front half, the back rule otherwise.
 double TopEllipseY(double x, bool front) {
+    using namespace Cylinder;
     return front ? ty[TopCentre] + Half(x, TopMinorAxis) : ty[TopCentre] - Half(x, TopMinorAxis);
 }
 
 void ComputeCylinderAboutP() {
+    using namespace Cylinder;
     const double s = 1;
     d.Set(H, 10, 250);
     d.Set(L, tx[H] + 600 * s, ty[H] + 280 * s);
@@ -242,23 +304,23 @@ void ComputeCylinderAboutP() {
     BaseB = 60 * s;
     const double a = BaseA, b = BaseB;
     const Crossings hits = EllipseTangentsFromPoint(tx[O], ty[O], a, b, tx[P], ty[P]);
-    d.Set(4, hits.a);
-    d.Set(5, hits.b);
+    d.Set(BaseTangent1, hits.a);
+    d.Set(BaseTangent2, hits.b);
     // The circumscribed square: the sides through P and the tangent points.
     auto level = [](int into, int through, double y) {
         const Pt meet = IntersectLines(tx[P], ty[P], d.Slope(P, through), 0, y, 0);
         d.Set(into, meet.x, meet.y);
     };
-    level(6, 4, ty[O] + b);
-    level(7, 5, ty[O] + b);
-    level(8, 4, ty[O] - b);
-    level(9, 5, ty[O] - b);
-    d.Set(10, tx[6], ty[6] - 350 * s);
-    d.Set(11, tx[7], ty[6] - 350 * s);
-    d.Set(12, tx[8], ty[P] + d.Slope(P, 10) * (tx[8] - tx[P]));
-    d.Set(13, tx[9], ty[P] + d.Slope(P, 11) * (tx[9] - tx[P]));
-    TopMinorAxis = (ty[11] - ty[12]) / 2;
-    d.Set(TopCentre, tx[O], (ty[12] + ty[11]) / 2);
+    level(SquareFront1, BaseTangent1, ty[O] + b);
+    level(SquareFront2, BaseTangent2, ty[O] + b);
+    level(SquareBack1, BaseTangent1, ty[O] - b);
+    level(SquareBack2, BaseTangent2, ty[O] - b);
+    d.Set(PrismFront1, tx[SquareFront1], ty[SquareFront1] - 350 * s);
+    d.Set(PrismFront2, tx[SquareFront2], ty[SquareFront1] - 350 * s);
+    d.Set(PrismBack1, tx[SquareBack1], ty[P] + d.Slope(P, PrismFront1) * (tx[SquareBack1] - tx[P]));
+    d.Set(PrismBack2, tx[SquareBack2], ty[P] + d.Slope(P, PrismFront2) * (tx[SquareBack2] - tx[P]));
+    TopMinorAxis = (ty[PrismFront2] - ty[PrismBack1]) / 2;
+    d.Set(TopCentre, tx[O], (ty[PrismBack1] + ty[PrismFront2]) / 2);
     d.Set(LeftContour, tx[O] - a, ty[O]);
     tx[RightContour] = tx[O] + a - 0.6;
     // The tangents from L1 to the base: the generators of the shadow contour.
@@ -274,19 +336,25 @@ void ComputeCylinderAboutP() {
     d.Set(Top3, tx[Base3], TopEllipseY(tx[Base3], false));
     PointShadow(Shadow3, L, Top3, L1, Base3);
     ty[RightContour] = ty[L1] + d.Slope(L1, Shadow2) * (tx[RightContour] - tx[L1]);
-    d.Set(30, tx[T1], ty[O] + Half(tx[T1], b));
-    d.Set(31, tx[T1], ty[O] - Half(tx[T1], b));
-    d.Set(32, tx[T1], TopEllipseY(tx[T1], true));
-    d.Set(33, tx[T1], TopEllipseY(tx[T1], false));
+    d.Set(BaseFrontAtT1, tx[T1], ty[O] + Half(tx[T1], b));
+    d.Set(BaseBackAtT1, tx[T1], ty[O] - Half(tx[T1], b));
+    d.Set(TopFrontAtT1, tx[T1], TopEllipseY(tx[T1], true));
+    d.Set(TopBackAtT1, tx[T1], TopEllipseY(tx[T1], false));
     const Crossings hits3 = EllipseTangentsFromPoint(tx[O], ty[TopCentre], a, TopMinorAxis, tx[P], ty[P]);
-    d.Set(34, hits3.a);
-    d.Set(35, hits3.b);
+    d.Set(TopTangent1, hits3.a);
+    d.Set(TopTangent2, hits3.b);
     CopyTableToDevice(0, 99);
 }
 
 // The device centres and radii of the two ellipses.
-Pt BaseCentre() { return DevicePt(O); }
-Pt TopCentreAt() { return DeviceXY(O, TopCentre); }
+Pt BaseCentre() {
+    using namespace Cylinder;
+    return DevicePt(O);
+}
+Pt TopCentreAt() {
+    using namespace Cylinder;
+    return DeviceXY(O, TopCentre);
+}
 double RadiusX() { return Sx(BaseA); }
 
 void EllipseAbout(Pt centre, double ry) {
@@ -298,6 +366,7 @@ void TopEllipse() { EllipseAbout(TopCentreAt(), Sy(TopMinorAxis)); }
 // The halves of an ellipse between its contour ends at the x of the two
 // contour generators.
 void FrontHalf(Pt c, double ry, bool upper) {
+    using namespace Cylinder;
     const Pt right = {DevicePt(RightContour).x, c.y}, left = {DevicePt(LeftContour).x, c.y};
     if (upper)
         DrawArc(CurveBox::AboutDevice(c, std::fabs(RadiusX()), std::fabs(ry)), right, left);
@@ -306,6 +375,7 @@ void FrontHalf(Pt c, double ry, bool upper) {
 }
 
 void ContourGenerators() {
+    using namespace Cylinder;
     Select(OutlinePen);
     for (int g : {LeftContour, RightContour}) Line(DeviceXY(g, O), DeviceXY(g, TopCentre));
 }
@@ -323,11 +393,14 @@ void CylinderContour() {
 }
 
 void AxisTicks() {
+    using namespace Cylinder;
     Select(ThinPen(4));
-    for (int i : {34, 4}) Line(Pt{DevicePt(O).x - Sx(5), DevicePt(i).y}, Pt{DevicePt(O).x + Sx(5), DevicePt(i).y});
+    for (int i : {TopTangent1, BaseTangent1})
+        Line(Pt{DevicePt(O).x - Sx(5), DevicePt(i).y}, Pt{DevicePt(O).x + Sx(5), DevicePt(i).y});
 }
 
 void CentreMarks(std::initializer_list<int> levels, double r) {
+    using namespace Cylinder;
     Select(ThinPen(4));
     Select(ColorBrush(14));
     for (int i : levels) DrawCircle(DevicePt(O).x, DevicePt(i).y, Sy(r));
@@ -336,6 +409,7 @@ void CentreMarks(std::initializer_list<int> levels, double r) {
 void NumberIndices(std::initializer_list<TableLabel> labels) { SceneLabels(12, 0, labels); }
 
 void Step12() {
+    using namespace Cylinder;
     ComputeCylinderAboutP();
     ClearScreen();
     HorizonBetween(0, ScreenWidth);
@@ -348,32 +422,36 @@ void Step12() {
 }
 
 void Step13() {
-    ScenePath(TealEdge, {8, 6, 7, 9, 8});
+    using namespace Cylinder;
+    ScenePath(TealEdge, {SquareBack1, SquareFront1, SquareFront2, SquareBack2, SquareBack1});
     Select(OutlinePen);
     BaseEllipse();
-    SceneLines(ThinPen(6), {{P, 4}, {P, 5}});
-    Marks({4, 5}, 2.5);
-    CentreMarks({6, 8}, 2.5);
+    SceneLines(ThinPen(6), {{P, BaseTangent1}, {P, BaseTangent2}});
+    Marks({BaseTangent1, BaseTangent2}, 2.5);
+    CentreMarks({SquareFront1, SquareBack1}, 2.5);
     Marks({O}, 3);
 }
 
 void Step14() {
-    SceneLines(TealEdge, {{6, 10}, {7, 11}});
-    ScenePath(TealEdge, {10, 12, 8});
-    ScenePath(TealEdge, {11, 13, 9});
-    SceneLines(TealEdge, {{10, 11}, {12, 13}});
-    SceneLines(ThinPen(6), {{12, P}, {13, P}});
+    using namespace Cylinder;
+    SceneLines(TealEdge, {{SquareFront1, PrismFront1}, {SquareFront2, PrismFront2}});
+    ScenePath(TealEdge, {PrismFront1, PrismBack1, SquareBack1});
+    ScenePath(TealEdge, {PrismFront2, PrismBack2, SquareBack2});
+    SceneLines(TealEdge, {{PrismFront1, PrismFront2}, {PrismBack1, PrismBack2}});
+    SceneLines(ThinPen(6), {{PrismBack1, P}, {PrismBack2, P}});
 }
 
 void Step15() {
+    using namespace Cylinder;
     Select(OutlinePen);
     TopEllipse();
     CentreMarks({TopCentre}, 2.5);
-    Marks({34, 35}, 2.5);
-    CentreMarks({10, 13}, 2.5);
+    Marks({TopTangent1, TopTangent2}, 2.5);
+    CentreMarks({PrismFront1, PrismBack2}, 2.5);
 }
 
 void Step16() {
+    using namespace Cylinder;
     Select(ThinPen(14));
     Select(ColorBrush(14));
     // The two centre marks wiped: the top one of radius 2.5, the base one of 3.
@@ -383,10 +461,11 @@ void Step16() {
     Select(CentrePen);
     Line(DevicePt(O), {DevicePt(O).x, DevicePt(TopCentre).y - Sy(10)});
     AxisTicks();
-    CentreMarks({12, 8}, 2.5);
+    CentreMarks({PrismBack1, SquareBack1}, 2.5);
 }
 
 void Step17() {
+    using namespace Cylinder;
     ClearScreen();
     HorizonBetween(0, ScreenWidth);
     SourceTicks();
@@ -401,6 +480,7 @@ void Step17() {
 }
 
 void Step18() {
+    using namespace Cylinder;
     SceneLines(ThinPen(9), {{L1, T1}, {L1, T2}});
     Marks({T1, T2}, 2.5);
     SceneLabels(16, 0, {{T1, 2, 5, "1"}, {T2, 2, 5, "2"}});
@@ -408,6 +488,7 @@ void Step18() {
 }
 
 void Step19() {
+    using namespace Cylinder;
     SceneLines(ThinPen(4), {{T1, Top1}});
     SceneLines(HiddenPen, {{T2, Top2}});
     Marks({T1, T2, Top1, Top2}, 2.5);
@@ -415,12 +496,14 @@ void Step19() {
 }
 
 void Step20() {
+    using namespace Cylinder;
     SceneLines(ThinPen(9), {{L, Top1}, {L, Top2}});
     Marks({Top1, Top2, Shadow1, Shadow2}, 2.5);
     SceneLabels(16, 0, {{Shadow1, 12, -5, "1*"}, {Shadow2, -4, -20, "2*"}});
 }
 
 void Step21() {
+    using namespace Cylinder;
     SceneLines(ThinPen(9), {{L1, Base3}});
     Marks({Base3}, 2.5);
     SceneLabels(16, 0, {{Base3, -4, 4, "3"}});
@@ -428,12 +511,14 @@ void Step21() {
 }
 
 void Step22() {
+    using namespace Cylinder;
     SceneLines(ThinPen(4), {{Base3, Top3}});
     Marks({Top3, Base3}, 2.5);
     SceneLabels(16, 0, {{Top3, -4, -20, "3"}});
 }
 
 void Step23() {
+    using namespace Cylinder;
     SceneLines(ThinPen(9), {{L, Top3}});
     Marks({Top3, Shadow3}, 2.5);
     SceneLabels(16, 0, {{Shadow3, -7, 5, "3*"}});
@@ -444,6 +529,7 @@ void Step23() {
 // the generators facing L1; the rays through their top points fall on
 // those lines.  Then the straight stretches of the contour close the region.
 void ShadowOfTopCircle() {
+    using namespace Cylinder;
     const double stepX = (tx[T1] - tx[T2]) * 0.00625;
     const double stepY = (ty[T1] - ty[T2]) * 0.00625;
     ShadowContour[0] = PixelPoint(d.Stored(Shadow1));
@@ -466,6 +552,7 @@ void ShadowOfTopCircle() {
 }
 
 void Step24() {
+    using namespace Cylinder;
     ShadowOfTopCircle();
     Select(ThinPen(4));
     DrawPointPathScaled(ShadowContour.data(), TopCircleShadowEnd + 1);
@@ -475,6 +562,7 @@ void Step24() {
 }
 
 void Step25() {
+    using namespace Cylinder;
     Select(ThinPen(0));
     Select(OwnBrush);
     FillPointPathScaled(ShadowContour);
@@ -483,10 +571,10 @@ void Step25() {
     Line(DevicePt(T1), DevicePt(Top1));
     Select(ThinPen(7));
     Select(CastBrush);
-    DrawChord(CurveBox::AboutDevice(BaseCentre(), std::fabs(RadiusX()), std::fabs(Sy(BaseB))), DevicePt(30),
-              DevicePt(31));
-    DrawChord(CurveBox::AboutDevice(TopCentreAt(), std::fabs(RadiusX()), std::fabs(Sy(TopMinorAxis))), DevicePt(33),
-              DevicePt(32));
+    DrawChord(CurveBox::AboutDevice(BaseCentre(), std::fabs(RadiusX()), std::fabs(Sy(BaseB))), DevicePt(BaseFrontAtT1),
+              DevicePt(BaseBackAtT1));
+    DrawChord(CurveBox::AboutDevice(TopCentreAt(), std::fabs(RadiusX()), std::fabs(Sy(TopMinorAxis))),
+              DevicePt(TopBackAtT1), DevicePt(TopFrontAtT1));
     DrawRectangle(Trunc(DevicePt(T1).x + 0.25 * Sx()), Trunc(DevicePt(O).y), Trunc(DevicePt(RightContour).x), Trunc(DevicePt(TopCentre).y));
     CylinderContour();
     SceneLines(ThinPen(9), {{L, Top3}, {L, Top1}, {L, Top2}, {L1, T1}, {L1, T2}, {L1, Base3}});

@@ -26,10 +26,51 @@ const Drawing d(DesignUnits);
 constexpr Brush OwnBrush = MidGreyBrush;
 constexpr Brush CastBrush = ColorBrush(7);
 
-// The slots of the point table named in the construction.
+// The point table (design units).  The horizon's right end, the vanishing
+// points F2 and F1, the block's front corner C3 with the corners C4 (towards
+// F1), C5 (towards F2) and the hidden back corner C6; the centre of the arc
+// over F1 F2, the station point S, the measuring points N1, N2 and a point
+// of the base line.  On the base line: the measures of C4 and C3 from N1,
+// of C5 and C3 from N2, the traces of the lines C3-F1, C3-F2 and C5-F1 (the
+// last raised to the block's height, its x the vertical measuring the
+// niche), the measures of the niche's centre, jambs and depth.  HeightTop
+// is the block's true height over the trace of C3-F1, NicheHeight the
+// niche's over the trace of C5-F1; C3Top .. C6Top the block's top corners.
+// On the front face: the niche's centre and jambs (the left jamb A), their
+// tops, and the niche's height on the edges through C5 and C3; DepthRight,
+// DepthLeft the niche's depth on the block's side edges, BackCentre and the
+// back jambs with their tops where the back wall meets floor and ceiling.
 enum : int {
-    Right = 0, F2 = 1, F1 = 2, C3 = 3, C4, C5, C6, Centre7 = 7, S = 8, N1 = 10, N2 = 11, Base = 14,
-    D = 60, L1 = 120, L = 121,
+    Right = 0, F2, F1, C3, C4, C5, C6, ArcCentre, S, N1 = 10, N2, MeasureC4, MeasureC3ByN1, Base, MeasureC5,
+    MeasureC3ByN2, TraceC3F1, TraceC3F2, HeightTop, C3Top, C4Top, C6Top, C5Top, MeasureCentre = 25, NicheCentre,
+    MeasureRightJamb = 28, MeasureLeftJamb, RightJamb, LeftJamb = 32, NicheHeight = 34, MeasureDepth = 38,
+    DepthRight, DepthLeft, DepthRightTop, DepthLeftTop, BackCentre = 45, BackRightJamb, BackLeftJamb,
+    AboveBackRightJamb = 49, TraceC5F1 = 51, NicheHeightOnC5, NicheHeightOnC3, LeftJambTop, RightJambTop,
+    BackLeftJambTop, BackTopAtRightJamb, BackFootAtRightJamb, BackRightJambTop, D,
+    // The arch, once D is done with: its key in the picture (in D's slot);
+    // the true-size circle's right end at its centre's height (its centre
+    // is at the x of TraceC3F2); the front arch's centre and springings
+    // (the left one A'); three sample points on the circle (at 45 degrees,
+    // low and high), on the square around it and carried to both jambs and
+    // onto both halves of the front arch; the back arch's key, springings
+    // and centre; for each sample point of the front arch its foot on the
+    // floor, that foot carried to the back wall and the point above it on
+    // the back arch.
+    FrontKey = D, CircleRight, FrontArchCentre, RightSpringing, LeftSpringing, CircleDiagonal, DiagonalLeft,
+    DiagonalRight, SquareLow, CircleLow, LowOnRightJamb, LowOnLeftJamb, LowLeft, LowRight, SquareHigh, CircleHigh,
+    HighOnRightJamb, HighOnLeftJamb, HighLeft, HighRight, BackKey, BackLeftSpringing, BackArchCentre,
+    DiagonalLeftFoot, DiagonalLeftBackFoot, DiagonalLeftBack, LowLeftFoot, LowLeftBackFoot, LowLeftBack,
+    HighLeftFoot, HighLeftBackFoot, HighLeftBack, BackRightSpringing = 101, DiagonalRightFoot = 103,
+    DiagonalRightBackFoot, DiagonalRightBack, LowRightFoot, LowRightBackFoot, LowRightBack, HighRightFoot,
+    HighRightBackFoot, HighRightBack,
+    // The shadows: the light's foot L1 on the horizon and L; the ray of A's
+    // foot meeting the back wall's foot line and the shadow of A' above it
+    // (3*); the shadows of the top corners C3Top, C4Top on the ground (1*,
+    // 2*) and where the shadow of the top edge from C4Top reaches the x of
+    // C4; for three arch points and the key, the foot of the shadow on the
+    // back wall and the shadow.
+    L1 = 120, L, ShadowFoot3, Shadow3, Shadow1, Shadow2, Shadow2OnC4, DiagonalShadowFoot = 130, DiagonalShadow,
+    LowShadowFoot, LowShadow, HighShadowFoot, HighShadow, KeyShadowFoot, KeyShadow,
 };
 
 // The halves of the front arch and of the back arch (design units,
@@ -38,8 +79,8 @@ enum : int {
 // half's point at 40 degrees.
 std::array<POINT, 18> FrontLeftArch, FrontRightArch, BackRightArch;
 std::array<POINT, 19> BackLeftArch;
-// The shadow curve on the back wall of the niche: point 123, the shadows of
-// the front left half's points, the key's shadow 137, a unit above the
+// The shadow curve on the back wall of the niche: Shadow3, the shadows of
+// the front left half's points, the key's shadow, a unit above the
 // shadow of the right half's point at 80 degrees, the right springing.
 // The soffit: the front left half from its springing to the key, the front
 // right half from 80 down to 40 degrees, the back left half back to its
@@ -63,7 +104,7 @@ void CrossLevel(int into, int i, int j, double y) {
 double YOnLineThrough(double px, double py, double qx, double qy, double x) { return py + (x - px) * (qy - py) / (qx - px); }
 
 // ------------------------------------------------------------ the geometry
-// The radius of the arc over F1 F2 about centre 7; the radii of the swings
+// The radius of the arc over F1 F2 about ArcCentre; the radii of the swings
 // of S about F1 and F2 onto the horizon (N1, N2).
 double ArcRadius, SwingRadius1, SwingRadius2;
 
@@ -77,12 +118,12 @@ void ComputeBlock() {
     PointAtX(d, C4, C3, d.Slope(C3, F1), tx[C3] + 45 * s);
     PointAtX(d, C5, C3, d.Slope(C3, F2), tx[C3] - 240 * s);
     const double base = ty[Base];
-    CrossLevel(17, C3, F1, base);
-    CrossLevel(18, C3, F2, base);
+    CrossLevel(TraceC3F1, C3, F1, base);
+    CrossLevel(TraceC3F2, C3, F2, base);
     d.Meet(C6, C4, d.Slope(C4, F2), C5, d.Slope(C5, F1));
     ArcRadius = (tx[F1] - tx[F2]) / 2;
-    d.Set(Centre7, tx[F1] - ArcRadius, 340);
-    const double dx = tx[C4] + 20 * s - tx[Centre7];
+    d.Set(ArcCentre, tx[F1] - ArcRadius, 340);
+    const double dx = tx[C4] + 20 * s - tx[ArcCentre];
     d.Set(S, tx[C4] + 20 * s, 340 - ClampedRoot(ArcRadius * ArcRadius - dx * dx));
     d.Set(D, tx[S] - 0.95 * (ty[Right] - ty[S]), 340);
     const double height = ty[Right] - ty[S];
@@ -90,122 +131,139 @@ void ComputeBlock() {
     d.Set(N1, tx[F1] - SwingRadius1, 340);
     SwingRadius2 = std::sqrt(height * height + (tx[F2] - tx[S]) * (tx[F2] - tx[S]));
     d.Set(N2, tx[F2] + SwingRadius2, 340);
-    CrossLevel(12, N1, C4, base);
-    CrossLevel(13, N1, C3, base);
-    CrossLevel(15, N2, C5, base);
-    CrossLevel(16, N2, C3, base);
-    d.Set(25, (tx[15] + tx[16]) / 2, base);
-    d.Set(28, 0.22 * tx[15] + 0.78 * tx[16], base);
-    d.Set(29, 0.78 * tx[15] + 0.22 * tx[16], base);
-    d.Meet(26, C3, d.Slope(C3, F2), N2, d.Slope(N2, 25));
-    d.Meet(30, C3, d.Slope(C3, F2), N2, d.Slope(N2, 28));
-    d.Meet(32, C3, d.Slope(C3, F2), N2, d.Slope(N2, 29));
-    d.Set(38, 0.1 * tx[17] + 0.9 * tx[18], base);
-    d.Meet(39, C3, d.Slope(C3, F1), N1, d.Slope(N1, 38));
-    d.Meet(40, C5, d.Slope(C5, F1), 39, d.Slope(39, F2));
-    d.Meet(45, 26, d.Slope(26, F1), 39, d.Slope(39, 40));
-    d.Meet(46, 30, d.Slope(30, F1), 39, d.Slope(39, 40));
-    d.Meet(47, 32, d.Slope(32, F1), 39, d.Slope(39, 40));
-    CrossLevel(51, C5, F1, base);
+    CrossLevel(MeasureC4, N1, C4, base);
+    CrossLevel(MeasureC3ByN1, N1, C3, base);
+    CrossLevel(MeasureC5, N2, C5, base);
+    CrossLevel(MeasureC3ByN2, N2, C3, base);
+    d.Set(MeasureCentre, (tx[MeasureC5] + tx[MeasureC3ByN2]) / 2, base);
+    d.Set(MeasureRightJamb, 0.22 * tx[MeasureC5] + 0.78 * tx[MeasureC3ByN2], base);
+    d.Set(MeasureLeftJamb, 0.78 * tx[MeasureC5] + 0.22 * tx[MeasureC3ByN2], base);
+    d.Meet(NicheCentre, C3, d.Slope(C3, F2), N2, d.Slope(N2, MeasureCentre));
+    d.Meet(RightJamb, C3, d.Slope(C3, F2), N2, d.Slope(N2, MeasureRightJamb));
+    d.Meet(LeftJamb, C3, d.Slope(C3, F2), N2, d.Slope(N2, MeasureLeftJamb));
+    d.Set(MeasureDepth, 0.1 * tx[TraceC3F1] + 0.9 * tx[TraceC3F2], base);
+    d.Meet(DepthRight, C3, d.Slope(C3, F1), N1, d.Slope(N1, MeasureDepth));
+    d.Meet(DepthLeft, C5, d.Slope(C5, F1), DepthRight, d.Slope(DepthRight, F2));
+    d.Meet(BackCentre, NicheCentre, d.Slope(NicheCentre, F1), DepthRight, d.Slope(DepthRight, DepthLeft));
+    d.Meet(BackRightJamb, RightJamb, d.Slope(RightJamb, F1), DepthRight, d.Slope(DepthRight, DepthLeft));
+    d.Meet(BackLeftJamb, LeftJamb, d.Slope(LeftJamb, F1), DepthRight, d.Slope(DepthRight, DepthLeft));
+    CrossLevel(TraceC5F1, C5, F1, base);
 
-    d.Set(19, tx[17], ty[17] - 500 * s);
-    PointAtX(d, 20, F1, d.Slope(F1, 19), tx[C3]);
-    PointAtX(d, 21, F1, d.Slope(F1, 19), tx[C4]);
-    PointAtX(d, 23, F2, d.Slope(F2, 20), tx[C5]);
-    PointAtX(d, 22, F2, d.Slope(F2, 21), tx[C6]);
-    PointAtX(d, 41, F1, d.Slope(F1, 20), tx[39]);
-    PointAtX(d, 42, F1, d.Slope(F1, 23), tx[40]);
-    PointAtX(d, 49, F2, d.Slope(41, 42), tx[46]);
-    const double lift = std::abs(tx[28] - tx[16]) + 6;
-    d.Set(34, tx[51], ty[19] + lift);
-    PointAtX(d, 52, F1, d.Slope(F1, 34), tx[C5]);
-    PointAtX(d, 53, F2, d.Slope(F2, 52), tx[C3]);
-    PointAtX(d, 54, F2, d.Slope(F2, 52), tx[32]);
-    PointAtX(d, 55, F2, d.Slope(F2, 52), tx[30]);
-    PointAtX(d, 56, F1, d.Slope(F1, 54), tx[47]);
-    PointAtX(d, 57, F2, d.Slope(F2, 56), tx[30]);
-    PointAtX(d, 58, F2, d.Slope(F2, 47), tx[30]);
-    PointAtX(d, 59, F1, d.Slope(F1, 55), tx[46]);
-    ty[51] = ty[19];
+    d.Set(HeightTop, tx[TraceC3F1], ty[TraceC3F1] - 500 * s);
+    PointAtX(d, C3Top, F1, d.Slope(F1, HeightTop), tx[C3]);
+    PointAtX(d, C4Top, F1, d.Slope(F1, HeightTop), tx[C4]);
+    PointAtX(d, C5Top, F2, d.Slope(F2, C3Top), tx[C5]);
+    PointAtX(d, C6Top, F2, d.Slope(F2, C4Top), tx[C6]);
+    PointAtX(d, DepthRightTop, F1, d.Slope(F1, C3Top), tx[DepthRight]);
+    PointAtX(d, DepthLeftTop, F1, d.Slope(F1, C5Top), tx[DepthLeft]);
+    PointAtX(d, AboveBackRightJamb, F2, d.Slope(DepthRightTop, DepthLeftTop), tx[BackRightJamb]);
+    const double lift = std::abs(tx[MeasureRightJamb] - tx[MeasureC3ByN2]) + 6;
+    d.Set(NicheHeight, tx[TraceC5F1], ty[HeightTop] + lift);
+    PointAtX(d, NicheHeightOnC5, F1, d.Slope(F1, NicheHeight), tx[C5]);
+    PointAtX(d, NicheHeightOnC3, F2, d.Slope(F2, NicheHeightOnC5), tx[C3]);
+    PointAtX(d, LeftJambTop, F2, d.Slope(F2, NicheHeightOnC5), tx[LeftJamb]);
+    PointAtX(d, RightJambTop, F2, d.Slope(F2, NicheHeightOnC5), tx[RightJamb]);
+    PointAtX(d, BackLeftJambTop, F1, d.Slope(F1, LeftJambTop), tx[BackLeftJamb]);
+    PointAtX(d, BackTopAtRightJamb, F2, d.Slope(F2, BackLeftJambTop), tx[RightJamb]);
+    PointAtX(d, BackFootAtRightJamb, F2, d.Slope(F2, BackLeftJamb), tx[RightJamb]);
+    PointAtX(d, BackRightJambTop, F1, d.Slope(F1, RightJambTop), tx[BackRightJamb]);
+    ty[TraceC5F1] = ty[HeightTop];
     CopyTableToDevice(0, 99);
 }
 
 // The front arch points for the angle a (radians, negative upwards) of the
 // true-size circle: on the left and the right jamb.
 void FrontPoints(double a, Pt* left, Pt* right) {
-    const double r = ArchRadius, cx = tx[18], cy = ty[61];
+    const double r = ArchRadius, cx = tx[TraceC3F2], cy = ty[CircleRight];
     const double yc = cy + r * std::sin(a), ys = cy + r * std::tan(a);
     const Pt f2 = d.Stored(F2);
-    const Pt jl = {tx[32], YOnLineThrough(f2.x, f2.y, cx, ys, tx[32])};
-    const Pt jr = {tx[30], YOnLineThrough(f2.x, f2.y, cx, ys, tx[30])};
-    *left = Meet(f2, Slope(f2, {cx, yc}), d.Stored(62), Slope(d.Stored(62), jl));
-    *right = Meet(f2, Slope(f2, {cx, yc}), d.Stored(62), Slope(d.Stored(62), jr));
+    const Pt jl = {tx[LeftJamb], YOnLineThrough(f2.x, f2.y, cx, ys, tx[LeftJamb])};
+    const Pt jr = {tx[RightJamb], YOnLineThrough(f2.x, f2.y, cx, ys, tx[RightJamb])};
+    *left = Meet(f2, Slope(f2, {cx, yc}), d.Stored(FrontArchCentre), Slope(d.Stored(FrontArchCentre), jl));
+    *right = Meet(f2, Slope(f2, {cx, yc}), d.Stored(FrontArchCentre), Slope(d.Stored(FrontArchCentre), jr));
 }
 
-// The foot of a front point on the front ground line (under it, on F2-32).
-Pt FrontFoot(Pt f) { return {f.x, YOnLineThrough(tx[F2], ty[F2], tx[32], ty[32], f.x)}; }
+// The foot of a front point on the front ground line (under it, on F2-LeftJamb).
+Pt FrontFoot(Pt f) { return {f.x, YOnLineThrough(tx[F2], ty[F2], tx[LeftJamb], ty[LeftJamb], f.x)}; }
 // The back point of a front point, carried to the back wall through F1.
 Pt BackPoint(Pt f) {
     const Pt g = FrontFoot(f);
-    const Pt b = Meet(d.Stored(F2), Slope(d.Stored(F2), d.Stored(46)), d.Stored(F1), Slope(d.Stored(F1), g));
+    const Pt b = Meet(d.Stored(F2), Slope(d.Stored(F2), d.Stored(BackRightJamb)), d.Stored(F1), Slope(d.Stored(F1), g));
     return {b.x, YOnLineThrough(tx[F1], ty[F1], f.x, f.y, b.x)};
 }
 // The shadow of a front point on the back wall of the niche.
 Pt ShadowPoint(Pt f) {
     const Pt g = FrontFoot(f);
-    const Pt b = Meet(d.Stored(F2), Slope(d.Stored(F2), d.Stored(46)), d.Stored(L1), Slope(d.Stored(L1), g));
+    const Pt b = Meet(d.Stored(F2), Slope(d.Stored(F2), d.Stored(BackRightJamb)), d.Stored(L1), Slope(d.Stored(L1), g));
     return {b.x, YOnLineThrough(tx[L], ty[L], f.x, f.y, b.x)};
 }
 
 void CircleHit(int into, double x, double y) {
-    const double cx = tx[18], cy = ty[61];
+    const double cx = tx[TraceC3F2], cy = ty[CircleRight];
     const Crossings hits = IntersectLineCircle(cx, cy, ArchRadius, cx, cy, Slope(cx, cy, x, y));
     d.Set(into, hits.b);
 }
 
+// The sample points of the front arch in pairs, the left and the right
+// half's point at the same height: each point, its foot on the floor, that
+// foot carried to the back wall and the point above it on the back arch.
+struct BackSample {
+    int point, foot, backFoot, back;
+};
+constexpr BackSample Samples[] = {
+    {DiagonalLeft, DiagonalLeftFoot, DiagonalLeftBackFoot, DiagonalLeftBack},
+    {DiagonalRight, DiagonalRightFoot, DiagonalRightBackFoot, DiagonalRightBack},
+    {LowLeft, LowLeftFoot, LowLeftBackFoot, LowLeftBack},
+    {LowRight, LowRightFoot, LowRightBackFoot, LowRightBack},
+    {HighLeft, HighLeftFoot, HighLeftBackFoot, HighLeftBack},
+    {HighRight, HighRightFoot, HighRightBackFoot, HighRightBack},
+};
+
 void ComputeArch() {
     // The key of the front arch takes the slot of D.
-    PointAtX(d, 60, F2, d.Slope(F2, 54), tx[26]);
-    ArchRadius = tx[28] - tx[25];
+    PointAtX(d, FrontKey, F2, d.Slope(F2, LeftJambTop), tx[NicheCentre]);
+    ArchRadius = tx[MeasureRightJamb] - tx[MeasureCentre];
     const double r = ArchRadius;
-    d.Set(61, tx[18] + r, ty[34] + r);
-    const double cx = tx[18], cy = ty[61];
+    d.Set(CircleRight, tx[TraceC3F2] + r, ty[NicheHeight] + r);
+    const double cx = tx[TraceC3F2], cy = ty[CircleRight];
     const Pt f2 = d.Stored(F2);
-    d.Set(62, tx[26], YOnLineThrough(f2.x, f2.y, cx, cy, tx[26]));
-    d.Set(63, tx[30], YOnLineThrough(f2.x, f2.y, cx, cy, tx[30]));
-    d.Set(64, tx[32], YOnLineThrough(f2.x, f2.y, cx, cy, tx[32]));
-    const Crossings hits = IntersectLineCircle(cx, cy, r, cx, cy, (cy - ty[34]) / (cx - tx[61]));
-    d.Set(65, hits.b);
-    d.Set(66, Meet(f2, Slope(f2, {cx, ty[65]}), d.Stored(62), Slope(d.Stored(62), d.Stored(54))));
-    d.Set(67, Meet(f2, Slope(f2, {cx, ty[65]}), d.Stored(62), Slope(d.Stored(62), d.Stored(55))));
+    d.Set(FrontArchCentre, tx[NicheCentre], YOnLineThrough(f2.x, f2.y, cx, cy, tx[NicheCentre]));
+    d.Set(RightSpringing, tx[RightJamb], YOnLineThrough(f2.x, f2.y, cx, cy, tx[RightJamb]));
+    d.Set(LeftSpringing, tx[LeftJamb], YOnLineThrough(f2.x, f2.y, cx, cy, tx[LeftJamb]));
+    const Crossings hits = IntersectLineCircle(cx, cy, r, cx, cy, (cy - ty[NicheHeight]) / (cx - tx[CircleRight]));
+    d.Set(CircleDiagonal, hits.b);
+    d.Set(DiagonalLeft, Meet(f2, Slope(f2, {cx, ty[CircleDiagonal]}), d.Stored(FrontArchCentre),
+                             Slope(d.Stored(FrontArchCentre), d.Stored(LeftJambTop))));
+    d.Set(DiagonalRight, Meet(f2, Slope(f2, {cx, ty[CircleDiagonal]}), d.Stored(FrontArchCentre),
+                              Slope(d.Stored(FrontArchCentre), d.Stored(RightJambTop))));
     const double rise = 45;
-    d.Set(68, tx[61], cy - rise);
-    CircleHit(69, tx[68], ty[68]);
-    d.Set(70, tx[30], YOnLineThrough(f2.x, f2.y, cx, ty[68], tx[30]));
-    d.Set(71, tx[32], YOnLineThrough(f2.x, f2.y, cx, ty[68], tx[32]));
-    d.Set(72, Meet(f2, Slope(f2, {cx, ty[69]}), d.Stored(62), Slope(d.Stored(62), d.Stored(71))));
-    d.Set(73, Meet(f2, Slope(f2, {cx, ty[69]}), d.Stored(62), Slope(d.Stored(62), d.Stored(70))));
-    d.Set(74, tx[61], cy - 3.5 * rise);
-    CircleHit(75, tx[74], ty[74]);
-    d.Set(76, tx[30], YOnLineThrough(f2.x, f2.y, cx, ty[74], tx[30]));
-    d.Set(77, tx[32], YOnLineThrough(f2.x, f2.y, cx, ty[74], tx[32]));
-    d.Set(78, Meet(f2, Slope(f2, {cx, ty[75]}), d.Stored(62), Slope(d.Stored(62), d.Stored(77))));
-    d.Set(79, Meet(f2, Slope(f2, {cx, ty[75]}), d.Stored(62), Slope(d.Stored(62), d.Stored(76))));
-    d.Meet(80, F1, d.Slope(F1, 60), F2, d.Slope(F2, 56));
-    PointAtX(d, 81, F1, d.Slope(F1, 64), tx[47]);
-    PointAtX(d, 101, F1, d.Slope(F1, 63), tx[46]);
-    PointAtX(d, 82, F1, d.Slope(F1, 62), tx[80]);
+    d.Set(SquareLow, tx[CircleRight], cy - rise);
+    CircleHit(CircleLow, tx[SquareLow], ty[SquareLow]);
+    d.Set(LowOnRightJamb, tx[RightJamb], YOnLineThrough(f2.x, f2.y, cx, ty[SquareLow], tx[RightJamb]));
+    d.Set(LowOnLeftJamb, tx[LeftJamb], YOnLineThrough(f2.x, f2.y, cx, ty[SquareLow], tx[LeftJamb]));
+    d.Set(LowLeft, Meet(f2, Slope(f2, {cx, ty[CircleLow]}), d.Stored(FrontArchCentre),
+                        Slope(d.Stored(FrontArchCentre), d.Stored(LowOnLeftJamb))));
+    d.Set(LowRight, Meet(f2, Slope(f2, {cx, ty[CircleLow]}), d.Stored(FrontArchCentre),
+                         Slope(d.Stored(FrontArchCentre), d.Stored(LowOnRightJamb))));
+    d.Set(SquareHigh, tx[CircleRight], cy - 3.5 * rise);
+    CircleHit(CircleHigh, tx[SquareHigh], ty[SquareHigh]);
+    d.Set(HighOnRightJamb, tx[RightJamb], YOnLineThrough(f2.x, f2.y, cx, ty[SquareHigh], tx[RightJamb]));
+    d.Set(HighOnLeftJamb, tx[LeftJamb], YOnLineThrough(f2.x, f2.y, cx, ty[SquareHigh], tx[LeftJamb]));
+    d.Set(HighLeft, Meet(f2, Slope(f2, {cx, ty[CircleHigh]}), d.Stored(FrontArchCentre),
+                         Slope(d.Stored(FrontArchCentre), d.Stored(HighOnLeftJamb))));
+    d.Set(HighRight, Meet(f2, Slope(f2, {cx, ty[CircleHigh]}), d.Stored(FrontArchCentre),
+                          Slope(d.Stored(FrontArchCentre), d.Stored(HighOnRightJamb))));
+    d.Meet(BackKey, F1, d.Slope(F1, FrontKey), F2, d.Slope(F2, BackLeftJambTop));
+    PointAtX(d, BackLeftSpringing, F1, d.Slope(F1, LeftSpringing), tx[BackLeftJamb]);
+    PointAtX(d, BackRightSpringing, F1, d.Slope(F1, RightSpringing), tx[BackRightJamb]);
+    PointAtX(d, BackArchCentre, F1, d.Slope(F1, FrontArchCentre), tx[BackKey]);
 
     // The feet and back points of the sample points.
-    struct Sample {
-        int f, g, b, t;
-    };
-    const Sample samples[] = {{66, 83, 84, 85}, {67, 103, 104, 105}, {72, 86, 87, 88},
-                              {73, 106, 107, 108}, {78, 89, 90, 91}, {79, 109, 110, 111}};
-    for (const Sample& m : samples) {
-        d.Set(m.g, FrontFoot(d.Stored(m.f)));
-        d.Set(m.b, Meet(d.Stored(F2), Slope(d.Stored(F2), d.Stored(46)), d.Stored(F1), Slope(d.Stored(F1), d.Stored(m.g))));
-        d.Set(m.t, tx[m.b], YOnLineThrough(tx[F1], ty[F1], tx[m.f], ty[m.f], tx[m.b]));
+    for (const BackSample& m : Samples) {
+        d.Set(m.foot, FrontFoot(d.Stored(m.point)));
+        d.Set(m.backFoot, Meet(d.Stored(F2), Slope(d.Stored(F2), d.Stored(BackRightJamb)), d.Stored(F1),
+                               Slope(d.Stored(F1), d.Stored(m.foot))));
+        d.Set(m.back, tx[m.backFoot], YOnLineThrough(tx[F1], ty[F1], tx[m.point], ty[m.point], tx[m.backFoot]));
     }
 
     double a = 0;
@@ -218,30 +276,41 @@ void ComputeArch() {
         BackLeftArch[k] = PixelPoint(BackPoint(left));
         BackRightArch[k] = PixelPoint(BackPoint(right));
     }
-    FrontLeftArch[0] = PixelPoint({tx[64] + 1, ty[64]});
-    FrontLeftArch[17] = PixelPoint(d.Stored(60));
-    FrontRightArch[0] = PixelPoint(d.Stored(63));
-    FrontRightArch[17] = PixelPoint(d.Stored(60));
-    BackLeftArch[0] = PixelPoint({tx[81] + 1, ty[81]});
-    BackLeftArch[17] = PixelPoint(d.Stored(80));
+    FrontLeftArch[0] = PixelPoint({tx[LeftSpringing] + 1, ty[LeftSpringing]});
+    FrontLeftArch[17] = PixelPoint(d.Stored(FrontKey));
+    FrontRightArch[0] = PixelPoint(d.Stored(RightSpringing));
+    FrontRightArch[17] = PixelPoint(d.Stored(FrontKey));
+    BackLeftArch[0] = PixelPoint({tx[BackLeftSpringing] + 1, ty[BackLeftSpringing]});
+    BackLeftArch[17] = PixelPoint(d.Stored(BackKey));
     BackLeftArch[18] = FrontRightArch[8];
-    BackRightArch[0] = PixelPoint({tx[101] + 0.5, ty[101]});
-    BackRightArch[17] = PixelPoint(d.Stored(80));
+    BackRightArch[0] = PixelPoint({tx[BackRightSpringing] + 0.5, ty[BackRightSpringing]});
+    BackRightArch[17] = PixelPoint(d.Stored(BackKey));
     CopyTableToDevice(60, 149);
 }
 
 void ComputeShadows() {
     d.Set(L1, 650, ty[Right]);
     d.Set(L, tx[L1], ty[L1] + 400);
-    d.Meet(122, L1, d.Slope(L1, 32), F2, d.Slope(F2, 47));
-    PointAtX(d, 123, L, d.Slope(L, 64), tx[122]);
-    d.Meet(124, L, d.Slope(L, 20), L1, d.Slope(L1, C3));
-    d.Meet(125, L, d.Slope(L, 21), F1, d.Slope(F1, 124));
-    PointAtX(d, 126, F2, d.Slope(F2, 125), tx[C4]);
-    const int pairs[][3] = {{130, 83, 66}, {132, 86, 72}, {134, 89, 78}, {136, 26, 60}};
-    for (const auto& p : pairs) {
-        d.Meet(p[0], L1, d.Slope(L1, p[1]), F2, d.Slope(F2, 47));
-        PointAtX(d, p[0] + 1, L, d.Slope(L, p[2]), tx[p[0]]);
+    d.Meet(ShadowFoot3, L1, d.Slope(L1, LeftJamb), F2, d.Slope(F2, BackLeftJamb));
+    PointAtX(d, Shadow3, L, d.Slope(L, LeftSpringing), tx[ShadowFoot3]);
+    d.Meet(Shadow1, L, d.Slope(L, C3Top), L1, d.Slope(L1, C3));
+    d.Meet(Shadow2, L, d.Slope(L, C4Top), F1, d.Slope(F1, Shadow1));
+    PointAtX(d, Shadow2OnC4, F2, d.Slope(F2, Shadow2), tx[C4]);
+    // The shadow on the back wall of an arch point: the foot of its
+    // shadow where the ray through its foot meets the back wall, then the
+    // shadow above it on the ray through the point.
+    struct CastPoint {
+        int shadowFoot, shadow, foot, point;
+    };
+    const CastPoint casts[] = {
+        {DiagonalShadowFoot, DiagonalShadow, DiagonalLeftFoot, DiagonalLeft},
+        {LowShadowFoot, LowShadow, LowLeftFoot, LowLeft},
+        {HighShadowFoot, HighShadow, HighLeftFoot, HighLeft},
+        {KeyShadowFoot, KeyShadow, NicheCentre, FrontKey},
+    };
+    for (const CastPoint& c : casts) {
+        d.Meet(c.shadowFoot, L1, d.Slope(L1, c.foot), F2, d.Slope(F2, BackLeftJamb));
+        PointAtX(d, c.shadow, L, d.Slope(L, c.point), tx[c.shadowFoot]);
     }
     // The shadows of the right half's points k = 1 .. 16 (entry 0 unused).
     std::array<POINT, 17> rightShadows;
@@ -253,17 +322,19 @@ void ComputeShadows() {
         ShadowCurve[k] = PixelPoint(ShadowPoint(left));
         rightShadows[k] = PixelPoint(ShadowPoint(right));
     }
-    ShadowCurve[0] = PixelPoint(d.Stored(123));
-    ShadowCurve[17] = PixelPoint(d.Stored(137));
+    ShadowCurve[0] = PixelPoint(d.Stored(Shadow3));
+    ShadowCurve[17] = PixelPoint(d.Stored(KeyShadow));
     ShadowCurve[18] = PixelPoint({static_cast<double>(rightShadows[16].x), rightShadows[16].y - 1.0});
     ShadowCurve[19] = FrontRightArch[0];
     CopyTableToDevice(120, 199);
 
     auto at = [](int i) { return PixelPoint(DevicePt(i)); };
-    SideFace = {at(3), at(4), at(21), at(20)};
-    GroundShadow = {at(3), at(124), at(125), at(126), at(4)};
-    JambFace = {at(32), at(64), POINT{at(47).x, Trunc(at(64).y - 5 * Sy())}, at(47)};
-    FloorShadow = {at(32), at(47), POINT{at(47).x, at(64).y}, POINT{at(122).x, at(64).y}, at(122)};
+    SideFace = {at(C3), at(C4), at(C4Top), at(C3Top)};
+    GroundShadow = {at(C3), at(Shadow1), at(Shadow2), at(Shadow2OnC4), at(C4)};
+    JambFace = {at(LeftJamb), at(LeftSpringing), POINT{at(BackLeftJamb).x, Trunc(at(LeftSpringing).y - 5 * Sy())},
+                at(BackLeftJamb)};
+    FloorShadow = {at(LeftJamb), at(BackLeftJamb), POINT{at(BackLeftJamb).x, at(LeftSpringing).y},
+                   POINT{at(ShadowFoot3).x, at(LeftSpringing).y}, at(ShadowFoot3)};
 
     // The soffit: the front left half from its springing to the key, the
     // front right half from 80 down to 40 degrees, the back left half back
@@ -299,13 +370,13 @@ void Step0() {
     SetCaption("    16.26   Тень  в  круглой  арке");
     ComputeBlock();
     HorizonAndBaseLines();
-    Path(ThickPen(4), {DevicePt(3), DevicePt(4), DevicePt(6), DevicePt(5), DevicePt(3)});
+    Path(ThickPen(4), {DevicePt(C3), DevicePt(C4), DevicePt(C6), DevicePt(C5), DevicePt(C3)});
     Select(ThinPen(4));
     Select(ColorBrush(4));
-    Line(DevicePt(5), DevicePt(F2));
-    Line(DevicePt(4), DevicePt(F1));
-    Line(DevicePt(3), DeviceXY(17, Base));
-    Line(DevicePt(3), DeviceXY(18, Base));
+    Line(DevicePt(C5), DevicePt(F2));
+    Line(DevicePt(C4), DevicePt(F1));
+    Line(DevicePt(C3), DeviceXY(TraceC3F1, Base));
+    Line(DevicePt(C3), DeviceXY(TraceC3F2, Base));
     Dot(DeviceXY(S, Right), 2.5);
     Dot(DevicePt(F1), 2.5);
     HorizonLabels();
@@ -315,7 +386,7 @@ void Step0() {
 }
 
 void Step1() {
-    DrawArc(CurveBox::AboutDesign(d.Stored(Centre7), ArcRadius, ArcRadius), DevicePt(F1), DevicePt(F2));
+    DrawArc(CurveBox::AboutDesign(d.Stored(ArcCentre), ArcRadius, ArcRadius), DevicePt(F1), DevicePt(F2));
     Dot(DevicePt(F1), 2.5);
     Labels(18, 0, 3, {LabelNear(DevicePt(F1), -37, -150, "m")});
 }
@@ -366,134 +437,135 @@ void Step5() {
 }
 
 void Step6() {
-    Line(ThinPen(14), DevicePt(3), DeviceXY(18, Base));
-    Line(ThickPen(5), DeviceXY(13, Base), DeviceXY(12, Base));
+    Line(ThinPen(14), DevicePt(C3), DeviceXY(TraceC3F2, Base));
+    Line(ThickPen(5), DeviceXY(MeasureC3ByN1, Base), DeviceXY(MeasureC4, Base));
     Select(ThinPen(5));
-    Line(DevicePt(N1), DevicePt(12));
-    Line(DevicePt(N1), DeviceXY(13, Base));
+    Line(DevicePt(N1), DevicePt(MeasureC4));
+    Line(DevicePt(N1), DeviceXY(MeasureC3ByN1, Base));
     Dot(DevicePt(N1), 3);
 }
 
 void Step7() {
     Select(ThinPen(5));
-    Line(DevicePt(N1), DevicePt(38));
+    Line(DevicePt(N1), DevicePt(MeasureDepth));
     Dot(DevicePt(N1), 3);
     Select(ThinPen(4));
     Select(ColorBrush(14));
-    Dot(DevicePt(38), 2.5);
+    Dot(DevicePt(MeasureDepth), 2.5);
 }
 
-void Step8() { Dot(DevicePt(39, 0.5, 0.5), 2.5); }
+void Step8() { Dot(DevicePt(DepthRight, 0.5, 0.5), 2.5); }
 
 void Step9() {
-    Line(DevicePt(39), DevicePt(F2));
-    Dot(DevicePt(40, 1, 0), 2.5);
-    Dot(DevicePt(39, 0.5, 0.5), 2.5);
+    Line(DevicePt(DepthRight), DevicePt(F2));
+    Dot(DevicePt(DepthLeft, 1, 0), 2.5);
+    Dot(DevicePt(DepthRight, 0.5, 0.5), 2.5);
 }
 
 void Step10() {
     Select(ThinPen(14));
-    Line(DevicePt(N1), DevicePt(38));
-    Line(DevicePt(N1), DeviceXY(12, Base));
-    Line(DevicePt(N1), DeviceXY(13, Base));
+    Line(DevicePt(N1), DevicePt(MeasureDepth));
+    Line(DevicePt(N1), DeviceXY(MeasureC4, Base));
+    Line(DevicePt(N1), DeviceXY(MeasureC3ByN1, Base));
     Select(ThinPen(5));
-    Line(DevicePt(39), DevicePt(38));
-    Line(DevicePt(3), DeviceXY(13, Base));
-    Line(DevicePt(4), DeviceXY(12, Base));
+    Line(DevicePt(DepthRight), DevicePt(MeasureDepth));
+    Line(DevicePt(C3), DeviceXY(MeasureC3ByN1, Base));
+    Line(DevicePt(C4), DeviceXY(MeasureC4, Base));
     Select(ThinPen(4));
-    Dot(DevicePt(40, 1, 0), 2.5);
-    Dot(DevicePt(39, 0.5, 0.5), 2.5);
-    Dot(DevicePt(38), 2.5);
+    Dot(DevicePt(DepthLeft, 1, 0), 2.5);
+    Dot(DevicePt(DepthRight, 0.5, 0.5), 2.5);
+    Dot(DevicePt(MeasureDepth), 2.5);
 }
 
 void Step11() {
-    Line(ThickPen(5), DeviceXY(15, Base), DeviceXY(16, Base));
+    Line(ThickPen(5), DeviceXY(MeasureC5, Base), DeviceXY(MeasureC3ByN2, Base));
     Select(ThinPen(5));
     Select(ColorBrush(5));
-    Line(DevicePt(N2), DevicePt(15));
-    Line(DevicePt(N2), DevicePt(16));
+    Line(DevicePt(N2), DevicePt(MeasureC5));
+    Line(DevicePt(N2), DevicePt(MeasureC3ByN2));
     Dot(DevicePt(N2), 3);
 }
 
 void Step12() {
     Select(ThinPen(5));
-    Line(DeviceXY(25, Base), DevicePt(N2));
-    Line(DeviceXY(28, Base), DevicePt(N2));
-    Line(DeviceXY(29, Base), DevicePt(N2));
+    Line(DeviceXY(MeasureCentre, Base), DevicePt(N2));
+    Line(DeviceXY(MeasureRightJamb, Base), DevicePt(N2));
+    Line(DeviceXY(MeasureLeftJamb, Base), DevicePt(N2));
     Dot(DevicePt(N2), 3);
     Select(ThinPen(4));
     Select(ColorBrush(14));
-    for (int i : {25, 28, 29}) Dot(DeviceXY(i, Base), 2.5);
-    Dots({DevicePt(26), DevicePt(30), DevicePt(32)}, 2.5);
+    for (int i : {MeasureCentre, MeasureRightJamb, MeasureLeftJamb}) Dot(DeviceXY(i, Base), 2.5);
+    Dots({DevicePt(NicheCentre), DevicePt(RightJamb), DevicePt(LeftJamb)}, 2.5);
 }
 
 void Step13() {
-    Line(DevicePt(26), DevicePt(F1));
-    Line(DevicePt(30), DevicePt(F1));
-    Line(DevicePt(32), DevicePt(F1));
-    Dots({DevicePt(26), DevicePt(30), DevicePt(32)}, 2.5);
-    Dot(DevicePt(45, 0.8, 0.8), 2.5);
-    Dot(DevicePt(46, 0.8, 0.8), 2.5);
-    Dot(DevicePt(47, 1, 1), 2.5);
+    Line(DevicePt(NicheCentre), DevicePt(F1));
+    Line(DevicePt(RightJamb), DevicePt(F1));
+    Line(DevicePt(LeftJamb), DevicePt(F1));
+    Dots({DevicePt(NicheCentre), DevicePt(RightJamb), DevicePt(LeftJamb)}, 2.5);
+    Dot(DevicePt(BackCentre, 0.8, 0.8), 2.5);
+    Dot(DevicePt(BackRightJamb, 0.8, 0.8), 2.5);
+    Dot(DevicePt(BackLeftJamb, 1, 1), 2.5);
 }
 
 void Step14() {
     Select(ThinPen(14));
-    Line(DeviceXY(25, Base), DevicePt(N2));
-    Line(DeviceXY(28, Base), DevicePt(N2));
-    Line(DeviceXY(29, Base), DevicePt(N2));
-    Line(DevicePt(N2), DevicePt(15));
-    Line(DevicePt(N2), DevicePt(16));
+    Line(DeviceXY(MeasureCentre, Base), DevicePt(N2));
+    Line(DeviceXY(MeasureRightJamb, Base), DevicePt(N2));
+    Line(DeviceXY(MeasureLeftJamb, Base), DevicePt(N2));
+    Line(DevicePt(N2), DevicePt(MeasureC5));
+    Line(DevicePt(N2), DevicePt(MeasureC3ByN2));
     Select(ThinPen(5));
     Select(ColorBrush(5));
     Dot(DevicePt(N2), 3);
-    Line(DevicePt(15), DevicePt(5));
-    Line(DevicePt(29), DevicePt(32));
-    Line(DevicePt(28), DevicePt(30));
-    Line(DevicePt(25), DevicePt(26));
-    Line(ThickPen(5), DeviceXY(15, Base), DeviceXY(16, Base));
+    Line(DevicePt(MeasureC5), DevicePt(C5));
+    Line(DevicePt(MeasureLeftJamb), DevicePt(LeftJamb));
+    Line(DevicePt(MeasureRightJamb), DevicePt(RightJamb));
+    Line(DevicePt(MeasureCentre), DevicePt(NicheCentre));
+    Line(ThickPen(5), DeviceXY(MeasureC5, Base), DeviceXY(MeasureC3ByN2, Base));
     Select(ThinPen(4));
     Select(ColorBrush(14));
-    for (int i : {25, 28, 29}) Dot(DeviceXY(i, Base), 2.5);
-    Dots({DevicePt(26), DevicePt(30), DevicePt(32)}, 2);
+    for (int i : {MeasureCentre, MeasureRightJamb, MeasureLeftJamb}) Dot(DeviceXY(i, Base), 2.5);
+    Dots({DevicePt(NicheCentre), DevicePt(RightJamb), DevicePt(LeftJamb)}, 2);
 }
 
 void Step15() {
     ClearScreen();
     HorizonAndBaseLines();
-    Path(ThickPen(4), {DevicePt(30), DevicePt(3), DevicePt(4), DevicePt(6), DevicePt(5), DevicePt(32), DevicePt(47), DevicePt(46), DevicePt(30)});
+    Path(ThickPen(4), {DevicePt(RightJamb), DevicePt(C3), DevicePt(C4), DevicePt(C6), DevicePt(C5), DevicePt(LeftJamb),
+                       DevicePt(BackLeftJamb), DevicePt(BackRightJamb), DevicePt(RightJamb)});
     Select(ThickPen(5));
-    Line(DeviceXY(15, Base), DeviceXY(16, Base));
-    Line(DeviceXY(12, Base), DeviceXY(13, Base));
+    Line(DeviceXY(MeasureC5, Base), DeviceXY(MeasureC3ByN2, Base));
+    Line(DeviceXY(MeasureC4, Base), DeviceXY(MeasureC3ByN1, Base));
     Select(ThinPen(5));
     Select(ColorBrush(5));
-    Line(DevicePt(39), DevicePt(38));
-    Line(DevicePt(3), DeviceXY(13, Base));
-    Line(DevicePt(4), DeviceXY(12, Base));
-    Line(DevicePt(15), DevicePt(5));
-    Line(DevicePt(29), DevicePt(32));
-    Line(DevicePt(28), DevicePt(30));
-    Line(DevicePt(25), DevicePt(26));
+    Line(DevicePt(DepthRight), DevicePt(MeasureDepth));
+    Line(DevicePt(C3), DeviceXY(MeasureC3ByN1, Base));
+    Line(DevicePt(C4), DeviceXY(MeasureC4, Base));
+    Line(DevicePt(MeasureC5), DevicePt(C5));
+    Line(DevicePt(MeasureLeftJamb), DevicePt(LeftJamb));
+    Line(DevicePt(MeasureRightJamb), DevicePt(RightJamb));
+    Line(DevicePt(MeasureCentre), DevicePt(NicheCentre));
     Dot(DevicePt(N1), 3);
     Dot(DevicePt(N2), 3);
     Select(ThinPen(4));
     Select(ColorBrush(4));
-    Line(DevicePt(3), DevicePt(F2));
-    Line(DevicePt(4), DevicePt(F1));
-    Line(DevicePt(3), DevicePt(17));
-    Line(DevicePt(26), DevicePt(F1));
-    Line(DevicePt(39), DevicePt(F2));
-    Line(DevicePt(47), DevicePt(F1));
-    Line(DevicePt(46), DevicePt(F1));
+    Line(DevicePt(C3), DevicePt(F2));
+    Line(DevicePt(C4), DevicePt(F1));
+    Line(DevicePt(C3), DevicePt(TraceC3F1));
+    Line(DevicePt(NicheCentre), DevicePt(F1));
+    Line(DevicePt(DepthRight), DevicePt(F2));
+    Line(DevicePt(BackLeftJamb), DevicePt(F1));
+    Line(DevicePt(BackRightJamb), DevicePt(F1));
     Dot(DeviceXY(S, Right), 2.5);
     Dot(DevicePt(D), 2.5);
     Dot(DevicePt(F1), 2.5);
     Select(ColorBrush(14));
-    Dot(DevicePt(26), 2.5);
-    Dot(DevicePt(45, 0.8, 0.8), 2.5);
-    Dot(DevicePt(46, 0.8, 0.8), 2.5);
-    Dot(DevicePt(47, 1, 1), 2.5);
-    Dot(DevicePt(17), 2.5);
+    Dot(DevicePt(NicheCentre), 2.5);
+    Dot(DevicePt(BackCentre, 0.8, 0.8), 2.5);
+    Dot(DevicePt(BackRightJamb, 0.8, 0.8), 2.5);
+    Dot(DevicePt(BackLeftJamb, 1, 1), 2.5);
+    Dot(DevicePt(TraceC3F1), 2.5);
     HorizonLabels();
     Labels(18, 0, 3, {LabelNear(DeviceXY(S, Right), -5, 3, "P")});
     Labels(17, 0, 3, {LabelNear(DevicePt(F1), 4, 4, "F1"),
@@ -505,149 +577,149 @@ void Step15() {
 }
 
 void Step16() {
-    Line(ThickPen(6), DevicePt(17), DevicePt(19));
+    Line(ThickPen(6), DevicePt(TraceC3F1), DevicePt(HeightTop));
     Select(ThinPen(4));
-    Dot(DevicePt(17), 2.5);
+    Dot(DevicePt(TraceC3F1), 2.5);
     Text16_26Page2();
 }
 
 void Step17() {
-    Line(ThinPen(4), DevicePt(19), DevicePt(F1));
+    Line(ThinPen(4), DevicePt(HeightTop), DevicePt(F1));
     Select(ThickPen(4));
-    Line(DevicePt(3), DevicePt(20));
-    Line(DevicePt(4), DevicePt(21));
+    Line(DevicePt(C3), DevicePt(C3Top));
+    Line(DevicePt(C4), DevicePt(C4Top));
 }
 
 void Step18() {
-    Line(ThinPen(4), DevicePt(20), DevicePt(F2));
-    Line(ThickPen(4), DevicePt(5), DevicePt(23));
+    Line(ThinPen(4), DevicePt(C3Top), DevicePt(F2));
+    Line(ThickPen(4), DevicePt(C5), DevicePt(C5Top));
 }
 
 void Step19() {
-    Line(ThinPen(4), DevicePt(21), DevicePt(F2));
-    Line(ThickPen(4), DevicePt(6), DevicePt(22));
+    Line(ThinPen(4), DevicePt(C4Top), DevicePt(F2));
+    Line(ThickPen(4), DevicePt(C6), DevicePt(C6Top));
 }
 
 void Step20() {
-    Path({DevicePt(20), DevicePt(21), DevicePt(22), DevicePt(23)});
-    Line(DevicePt(23), DevicePt(20));
+    Path({DevicePt(C3Top), DevicePt(C4Top), DevicePt(C6Top), DevicePt(C5Top)});
+    Line(DevicePt(C5Top), DevicePt(C3Top));
 }
 
 void Step21() {
-    Line(ThickPen(14), DeviceXY(19, Base), DevicePt(19));
+    Line(ThickPen(14), DeviceXY(HeightTop, Base), DevicePt(HeightTop));
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Line(DevicePt(19), DevicePt(F1));
-    Dot(DevicePt(17), 2.5);
-    Line(ThickPen(6), DeviceXY(51, Base), DevicePt(51));
-    Line(ThickPen(5), DeviceXY(15, Base), DeviceXY(16, Base));
+    Line(DevicePt(HeightTop), DevicePt(F1));
+    Dot(DevicePt(TraceC3F1), 2.5);
+    Line(ThickPen(6), DeviceXY(TraceC5F1, Base), DevicePt(TraceC5F1));
+    Line(ThickPen(5), DeviceXY(MeasureC5, Base), DeviceXY(MeasureC3ByN2, Base));
     Select(ThinPen(4));
-    Line(DevicePt(F1), DeviceXY(51, Base));
-    Line(DevicePt(3), DevicePt(17));
-    Dot(DeviceXY(51, Base), 2.5);
+    Line(DevicePt(F1), DeviceXY(TraceC5F1, Base));
+    Line(DevicePt(C3), DevicePt(TraceC3F1));
+    Dot(DeviceXY(TraceC5F1, Base), 2.5);
 }
 
 void Step22() {
     Select(ThinPen(0));
-    const Pt b15 = DeviceXY(15, Base), b29 = DeviceXY(29, Base);
-    Line(b15, {b15.x, b15.y + Sy(30)});
-    Line(b29, {b29.x, b29.y + Sy(30)});
-    Line({b15.x, b15.y + Sy(25)}, {b29.x, b29.y + Sy(25)});
-    const Pt top = DeviceXY(51, 34), q = DevicePt(51);
+    const Pt measureC5 = DeviceXY(MeasureC5, Base), measureLeftJamb = DeviceXY(MeasureLeftJamb, Base);
+    Line(measureC5, {measureC5.x, measureC5.y + Sy(30)});
+    Line(measureLeftJamb, {measureLeftJamb.x, measureLeftJamb.y + Sy(30)});
+    Line({measureC5.x, measureC5.y + Sy(25)}, {measureLeftJamb.x, measureLeftJamb.y + Sy(25)});
+    const Pt top = DeviceXY(TraceC5F1, NicheHeight), q = DevicePt(TraceC5F1);
     Line(top, {top.x - Sx(30), top.y});
     Line(q, {q.x - Sx(30), q.y});
     Line({top.x - Sx(25), top.y}, {q.x - Sx(25), q.y});
     Line({q.x - Sx(25), q.y + Sy(40)}, {q.x - Sx(45), q.y + Sy(40)});
     Line(ThickPen(5), top, q);
     Select(ThinPen(4));
-    Dot(DeviceXY(51, Base), 2.5);
+    Dot(DeviceXY(TraceC5F1, Base), 2.5);
     Dot(top, 2.5);
-    Dot(DeviceXY(29, Base), 2.5);
-    Labels(18, 0, 3, {LabelNear(DevicePt(15), 30, 6, "d"), LabelNear(DevicePt(51), -40, 20, "d")});
+    Dot(DeviceXY(MeasureLeftJamb, Base), 2.5);
+    Labels(18, 0, 3, {LabelNear(DevicePt(MeasureC5), 30, 6, "d"), LabelNear(DevicePt(TraceC5F1), -40, 20, "d")});
 }
 
 void Step23() {
-    Line(ThinPen(4), DeviceXY(51, 34), DevicePt(F1));
-    Dot(DeviceXY(51, Base), 2.5);
-    Dot(DevicePt(52), 2.5);
+    Line(ThinPen(4), DeviceXY(TraceC5F1, NicheHeight), DevicePt(F1));
+    Dot(DeviceXY(TraceC5F1, Base), 2.5);
+    Dot(DevicePt(NicheHeightOnC5), 2.5);
 }
 
 void Step24() {
-    Line(ThinPen(4), DevicePt(53), DevicePt(F2));
-    Dot(DevicePt(52), 2.5);
+    Line(ThinPen(4), DevicePt(NicheHeightOnC3), DevicePt(F2));
+    Dot(DevicePt(NicheHeightOnC5), 2.5);
 }
 
 void Step25() {
-    Path(ThickPen(4), {DevicePt(32), DevicePt(54), DevicePt(55), DevicePt(30)});
-    Line(DevicePt(32), DevicePt(47));
+    Path(ThickPen(4), {DevicePt(LeftJamb), DevicePt(LeftJambTop), DevicePt(RightJambTop), DevicePt(RightJamb)});
+    Line(DevicePt(LeftJamb), DevicePt(BackLeftJamb));
 }
 
 void Step26() {
     Select(ThinPen(4));
-    Line(DevicePt(54), DevicePt(F1));
-    Line(DevicePt(55), DevicePt(F1));
-    Path(ThickPen(4), {DevicePt(47), DevicePt(56), DevicePt(54)});
+    Line(DevicePt(LeftJambTop), DevicePt(F1));
+    Line(DevicePt(RightJambTop), DevicePt(F1));
+    Path(ThickPen(4), {DevicePt(BackLeftJamb), DevicePt(BackLeftJambTop), DevicePt(LeftJambTop)});
     Select(ThinPen(4));
     Dot(DevicePt(F1), 2);
 }
 
 void Step27() {
     Select(ThickPen(4));
-    Line(DevicePt(56), DevicePt(57));
-    Line(DevicePt(47), DevicePt(58));
+    Line(DevicePt(BackLeftJambTop), DevicePt(BackTopAtRightJamb));
+    Line(DevicePt(BackLeftJamb), DevicePt(BackFootAtRightJamb));
     Select(ThinPen(14));
-    Line(DevicePt(30), DevicePt(F1));
-    Line(DevicePt(46), DevicePt(49));
-    Line(DevicePt(55), DevicePt(F1));
+    Line(DevicePt(RightJamb), DevicePt(F1));
+    Line(DevicePt(BackRightJamb), DevicePt(AboveBackRightJamb));
+    Line(DevicePt(RightJambTop), DevicePt(F1));
     Select(ThinPen(4));
-    Line(DevicePt(46), DevicePt(F1));
-    Line(DevicePt(59), DevicePt(F1));
+    Line(DevicePt(BackRightJamb), DevicePt(F1));
+    Line(DevicePt(BackRightJambTop), DevicePt(F1));
     Select(HiddenPen);
-    Line(DevicePt(57), DevicePt(59));
-    Line(DevicePt(30), DevicePt(46));
-    Line(DevicePt(46), DevicePt(59));
-    Line(DevicePt(59), DevicePt(55));
+    Line(DevicePt(BackTopAtRightJamb), DevicePt(BackRightJambTop));
+    Line(DevicePt(RightJamb), DevicePt(BackRightJamb));
+    Line(DevicePt(BackRightJamb), DevicePt(BackRightJambTop));
+    Line(DevicePt(BackRightJambTop), DevicePt(RightJambTop));
 }
 
 void Step28() {
     Select(ThickPen(14));
-    Line(DevicePt(3), DevicePt(5));
-    Path({DevicePt(5), DevicePt(6), DevicePt(4)});
-    Path({DevicePt(6), DevicePt(22), DevicePt(23)});
-    Line(DevicePt(21), DevicePt(22));
+    Line(DevicePt(C3), DevicePt(C5));
+    Path({DevicePt(C5), DevicePt(C6), DevicePt(C4)});
+    Path({DevicePt(C6), DevicePt(C6Top), DevicePt(C5Top)});
+    Line(DevicePt(C4Top), DevicePt(C6Top));
     Select(ThickPen(4));
-    Line(DevicePt(3), DevicePt(30));
-    Line(DevicePt(5), DevicePt(32));
+    Line(DevicePt(C3), DevicePt(RightJamb));
+    Line(DevicePt(C5), DevicePt(LeftJamb));
     Select(HiddenPen);
-    Path({DevicePt(5), DevicePt(6), DevicePt(4)});
-    Path({DevicePt(6), DevicePt(22), DevicePt(23)});
-    Line(DevicePt(21), DevicePt(22));
+    Path({DevicePt(C5), DevicePt(C6), DevicePt(C4)});
+    Path({DevicePt(C6), DevicePt(C6Top), DevicePt(C5Top)});
+    Line(DevicePt(C4Top), DevicePt(C6Top));
 }
 
 // ------------------------------------------- steps 29-48: the rounded top
 // The block with the niche's opening, the hidden edges dashed.
 void BlockEdges() {
     Select(ThickPen(4));
-    Path({DevicePt(5), DevicePt(32), DevicePt(47), DevicePt(58)});
-    Line(DevicePt(3), DevicePt(30));
-    Path({DevicePt(3), DevicePt(20), DevicePt(21), DevicePt(4), DevicePt(3)});
-    Path({DevicePt(20), DevicePt(23), DevicePt(5)});
+    Path({DevicePt(C5), DevicePt(LeftJamb), DevicePt(BackLeftJamb), DevicePt(BackFootAtRightJamb)});
+    Line(DevicePt(C3), DevicePt(RightJamb));
+    Path({DevicePt(C3), DevicePt(C3Top), DevicePt(C4Top), DevicePt(C4), DevicePt(C3)});
+    Path({DevicePt(C3Top), DevicePt(C5Top), DevicePt(C5)});
 }
 void HiddenBlockEdges() {
     Select(HiddenPen);
-    Path({DevicePt(5), DevicePt(6), DevicePt(4)});
-    Path({DevicePt(23), DevicePt(22), DevicePt(6)});
-    Line(DevicePt(21), DevicePt(22));
-    Line(DevicePt(57), DevicePt(59));
-    Line(DevicePt(30), DevicePt(46));
+    Path({DevicePt(C5), DevicePt(C6), DevicePt(C4)});
+    Path({DevicePt(C5Top), DevicePt(C6Top), DevicePt(C6)});
+    Line(DevicePt(C4Top), DevicePt(C6Top));
+    Line(DevicePt(BackTopAtRightJamb), DevicePt(BackRightJambTop));
+    Line(DevicePt(RightJamb), DevicePt(BackRightJamb));
 }
 
-Pt Centre() { return DeviceXY(18, 61); }
+Pt Centre() { return DeviceXY(TraceC3F2, CircleRight); }
 void QuarterCircle() {
-    const Pt q61 = DevicePt(61);
-    DrawArc(CurveBox::Pixels(Trunc(DevicePt(18).x - Sx(ArchRadius)), Trunc(DevicePt(34).y), Trunc(q61.x),
-                             Trunc(q61.y + Sy(ArchRadius))),
-            q61, DeviceXY(18, 34));
+    const Pt circleRight = DevicePt(CircleRight);
+    DrawArc(CurveBox::Pixels(Trunc(DevicePt(TraceC3F2).x - Sx(ArchRadius)), Trunc(DevicePt(NicheHeight).y),
+                             Trunc(circleRight.x), Trunc(circleRight.y + Sy(ArchRadius))),
+            circleRight, DeviceXY(TraceC3F2, NicheHeight));
 }
 void FrontArches() {
     DrawPointPathScaled(FrontLeftArch);
@@ -659,41 +731,42 @@ void Step29() {
     ClearScreen();
     HorizonAndBaseLines();
     BlockEdges();
-    Path({DevicePt(32), DevicePt(54), DevicePt(55), DevicePt(30)});
-    Path({DevicePt(54), DevicePt(56), DevicePt(57)});
-    Line(DevicePt(56), DevicePt(47));
+    Path({DevicePt(LeftJamb), DevicePt(LeftJambTop), DevicePt(RightJambTop), DevicePt(RightJamb)});
+    Path({DevicePt(LeftJambTop), DevicePt(BackLeftJambTop), DevicePt(BackTopAtRightJamb)});
+    Line(DevicePt(BackLeftJambTop), DevicePt(BackLeftJamb));
     HiddenBlockEdges();
-    Line(DevicePt(59), DevicePt(55));
-    Path({DevicePt(58), DevicePt(46), DevicePt(59)});
-    Line(ThickPen(5), DevicePt(28), DevicePt(29));
+    Line(DevicePt(BackRightJambTop), DevicePt(RightJambTop));
+    Path({DevicePt(BackFootAtRightJamb), DevicePt(BackRightJamb), DevicePt(BackRightJambTop)});
+    Line(ThickPen(5), DevicePt(MeasureRightJamb), DevicePt(MeasureLeftJamb));
     Select(ThinPen(5));
-    Line(DevicePt(28), DevicePt(30));
-    Line(DevicePt(29), DevicePt(32));
-    Line(DevicePt(25), DevicePt(26));
+    Line(DevicePt(MeasureRightJamb), DevicePt(RightJamb));
+    Line(DevicePt(MeasureLeftJamb), DevicePt(LeftJamb));
+    Line(DevicePt(MeasureCentre), DevicePt(NicheCentre));
     Select(ThinPen(4));
     Select(ColorBrush(4));
-    Line(DevicePt(30), DevicePt(32));
+    Line(DevicePt(RightJamb), DevicePt(LeftJamb));
     Dot(DeviceXY(S, Right), 2.5);
     Dot(DevicePt(F1), 2.5);
     Select(ColorBrush(14));
-    Dots({DevicePt(25), DevicePt(26)}, 2.5);
+    Dots({DevicePt(MeasureCentre), DevicePt(NicheCentre)}, 2.5);
     HorizonLabels();
-    Labels(18, 0, 3, {LabelNear(DeviceXY(S, Right), -5, 3, "P"), LabelNear(DevicePt(25), 30, 3, "R")});
+    Labels(18, 0, 3, {LabelNear(DeviceXY(S, Right), -5, 3, "P"), LabelNear(DevicePt(MeasureCentre), 30, 3, "R")});
     Labels(17, 0, 3, {LabelNear(DevicePt(F1), -4, 3, "F1")});
     Text16_26Page3();
 }
 
 void Step30() {
-    Line(ThickPen(6), DeviceXY(18, Base), Centre());
+    Line(ThickPen(6), DeviceXY(TraceC3F2, Base), Centre());
     Select(ThickPen(5));
-    Line(DeviceXY(18, 34), Centre());
-    Line(Centre(), DevicePt(61));
+    Line(DeviceXY(TraceC3F2, NicheHeight), Centre());
+    Line(Centre(), DevicePt(CircleRight));
     Select(ThickPen(4));
     QuarterCircle();
     Select(ThinPen(4));
-    Line(DevicePt(26), DeviceXY(26, 60));
-    Line(DevicePt(3), DeviceXY(18, Base));
-    Path({DevicePt(55), DeviceXY(18, 34), DeviceXY(61, 34), DevicePt(61)});
+    Line(DevicePt(NicheCentre), DeviceXY(NicheCentre, FrontKey));
+    Line(DevicePt(C3), DeviceXY(TraceC3F2, Base));
+    Path({DevicePt(RightJambTop), DeviceXY(TraceC3F2, NicheHeight), DeviceXY(CircleRight, NicheHeight),
+          DevicePt(CircleRight)});
     Dot(Centre(), 2.5);
     Labels(18, 0, 3, {LabelNear(Centre(), 35, 4, "R")});
 }
@@ -701,19 +774,20 @@ void Step30() {
 void Step31() {
     Select(ThinPen(4));
     Select(ColorBrush(14));
-    Line(DevicePt(26), DeviceXY(26, 60));
+    Line(DevicePt(NicheCentre), DeviceXY(NicheCentre, FrontKey));
     Line(Centre(), DevicePt(F2));
     Dot(Centre(), 2.5);
-    Dot(DevicePt(26), 2.5);
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(62), DevicePt(63), DevicePt(64), DevicePt(60)}, 2.5);
+    Dot(DevicePt(NicheCentre), 2.5);
+    Dots(ThinPen(9), ColorBrush(9),
+         {DevicePt(FrontArchCentre), DevicePt(RightSpringing), DevicePt(LeftSpringing), DevicePt(FrontKey)}, 2.5);
     Labels(18, 0, 3, {{Sx(35), DevicePt(Right).y, 0, -45, "к  F2"}});
 }
 
 void Step32Lines() {
-    Line(Centre(), DeviceXY(61, 34));
-    Line(DevicePt(54), DevicePt(62));
-    Line(DevicePt(55), DevicePt(62));
-    Path({DevicePt(65), DeviceXY(18, 65), DevicePt(F2)});
+    Line(Centre(), DeviceXY(CircleRight, NicheHeight));
+    Line(DevicePt(LeftJambTop), DevicePt(FrontArchCentre));
+    Line(DevicePt(RightJambTop), DevicePt(FrontArchCentre));
+    Path({DevicePt(CircleDiagonal), DeviceXY(TraceC3F2, CircleDiagonal), DevicePt(F2)});
 }
 
 void Step32() {
@@ -721,104 +795,113 @@ void Step32() {
     Step32Lines();
     Dot(Centre(), 2.5);
     Select(ThinPen(9));
-    Dots({DevicePt(62), DevicePt(65), DevicePt(66), DevicePt(67)}, 2.5);
+    Dots({DevicePt(FrontArchCentre), DevicePt(CircleDiagonal), DevicePt(DiagonalLeft), DevicePt(DiagonalRight)}, 2.5);
 }
 
 void Step33() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
     Step32Lines();
-    Dot(DevicePt(65), 2.5);
+    Dot(DevicePt(CircleDiagonal), 2.5);
     Select(ThickPen(4));
     QuarterCircle();
     Select(ThinPen(4));
-    Line(Centre(), DeviceXY(61, 68));
+    Line(Centre(), DeviceXY(CircleRight, SquareLow));
     Dot(Centre(), 2.5);
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(62), DevicePt(66), DevicePt(67), DevicePt(69)}, 2.5);
+    Dots(ThinPen(9), ColorBrush(9),
+         {DevicePt(FrontArchCentre), DevicePt(DiagonalLeft), DevicePt(DiagonalRight), DevicePt(CircleLow)}, 2.5);
 }
 
 void Step34() {
     Select(ThinPen(4));
-    Path({DevicePt(68), DeviceXY(18, 68), DevicePt(F2)});
-    Path({DevicePt(70), DevicePt(62), DevicePt(71)});
+    Path({DevicePt(SquareLow), DeviceXY(TraceC3F2, SquareLow), DevicePt(F2)});
+    Path({DevicePt(LowOnRightJamb), DevicePt(FrontArchCentre), DevicePt(LowOnLeftJamb)});
     Select(ThinPen(9));
-    Dot(DevicePt(62), 2.5);
+    Dot(DevicePt(FrontArchCentre), 2.5);
 }
 
 void Step35() {
-    Path(ThinPen(4), {DevicePt(69), DeviceXY(18, 69), DevicePt(F2)});
+    Path(ThinPen(4), {DevicePt(CircleLow), DeviceXY(TraceC3F2, CircleLow), DevicePt(F2)});
     Select(ThinPen(9));
-    Dots({DevicePt(72), DevicePt(73)}, 2.5);
+    Dots({DevicePt(LowLeft), DevicePt(LowRight)}, 2.5);
 }
 
 void Step36() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Path({DevicePt(68), DeviceXY(18, 68), DevicePt(F2)});
-    Path({DevicePt(70), DevicePt(62), DevicePt(71)});
-    Path({DevicePt(69), DeviceXY(18, 69), DevicePt(F2)});
-    Line(Centre(), DevicePt(68));
-    Dot(DevicePt(69), 2.5);
+    Path({DevicePt(SquareLow), DeviceXY(TraceC3F2, SquareLow), DevicePt(F2)});
+    Path({DevicePt(LowOnRightJamb), DevicePt(FrontArchCentre), DevicePt(LowOnLeftJamb)});
+    Path({DevicePt(CircleLow), DeviceXY(TraceC3F2, CircleLow), DevicePt(F2)});
+    Line(Centre(), DevicePt(SquareLow));
+    Dot(DevicePt(CircleLow), 2.5);
     Select(ThickPen(4));
     QuarterCircle();
     Select(ThinPen(4));
-    Path({Centre(), DeviceXY(61, 74), DeviceXY(61, 34)});
+    Path({Centre(), DeviceXY(CircleRight, SquareHigh), DeviceXY(CircleRight, NicheHeight)});
     Dot(Centre(), 2.5);
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(62), DevicePt(72), DevicePt(73), DevicePt(75)}, 2.5);
+    Dots(ThinPen(9), ColorBrush(9),
+         {DevicePt(FrontArchCentre), DevicePt(LowLeft), DevicePt(LowRight), DevicePt(CircleHigh)}, 2.5);
 }
 
 void Step37Lines() {
-    Path({DevicePt(74), DeviceXY(18, 74), DevicePt(F2)});
-    Line(DeviceXY(18, 34), DeviceXY(18, 74));
-    Path({DevicePt(76), DevicePt(62), DevicePt(77)});
-    Line(DevicePt(54), DevicePt(77));
-    Line(DevicePt(55), DevicePt(76));
+    Path({DevicePt(SquareHigh), DeviceXY(TraceC3F2, SquareHigh), DevicePt(F2)});
+    Line(DeviceXY(TraceC3F2, NicheHeight), DeviceXY(TraceC3F2, SquareHigh));
+    Path({DevicePt(HighOnRightJamb), DevicePt(FrontArchCentre), DevicePt(HighOnLeftJamb)});
+    Line(DevicePt(LeftJambTop), DevicePt(HighOnLeftJamb));
+    Line(DevicePt(RightJambTop), DevicePt(HighOnRightJamb));
 }
 
 void Step37() {
     Select(ThinPen(4));
     Step37Lines();
     Select(ThinPen(9));
-    Dot(DevicePt(62), 2.5);
+    Dot(DevicePt(FrontArchCentre), 2.5);
 }
 
 void Step38() {
-    Path(ThinPen(4), {DevicePt(75), DeviceXY(18, 75), DevicePt(F2)});
+    Path(ThinPen(4), {DevicePt(CircleHigh), DeviceXY(TraceC3F2, CircleHigh), DevicePt(F2)});
     Select(ThinPen(9));
-    Dots({DevicePt(78), DevicePt(79)}, 2.5);
+    Dots({DevicePt(HighLeft), DevicePt(HighRight)}, 2.5);
 }
 
 void Step39() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Path({Centre(), DeviceXY(61, 74), DeviceXY(61, 34)});
-    Path({DevicePt(75), DeviceXY(18, 75), DevicePt(F2)});
+    Path({Centre(), DeviceXY(CircleRight, SquareHigh), DeviceXY(CircleRight, NicheHeight)});
+    Path({DevicePt(CircleHigh), DeviceXY(TraceC3F2, CircleHigh), DevicePt(F2)});
     Step37Lines();
-    Dot(DevicePt(75), 2.5);
+    Dot(DevicePt(CircleHigh), 2.5);
     Select(ThickPen(4));
     FrontArches();
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(64), DevicePt(72), DevicePt(66), DevicePt(78), DevicePt(60), DevicePt(79), DevicePt(67), DevicePt(73), DevicePt(63)}, 2.5);
+    Dots(ThinPen(9), ColorBrush(9),
+         {DevicePt(LeftSpringing), DevicePt(LowLeft), DevicePt(DiagonalLeft), DevicePt(HighLeft), DevicePt(FrontKey),
+          DevicePt(HighRight), DevicePt(DiagonalRight), DevicePt(LowRight), DevicePt(RightSpringing)},
+         2.5);
 }
 
 void Step40() {
     ClearScreen();
     HorizonAndBaseLines();
     BlockEdges();
-    Line(DevicePt(32), DevicePt(64));
-    Line(DevicePt(63), DevicePt(30));
-    Line(DevicePt(56), DevicePt(57));
-    Line(DevicePt(56), DevicePt(47));
+    Line(DevicePt(LeftJamb), DevicePt(LeftSpringing));
+    Line(DevicePt(RightSpringing), DevicePt(RightJamb));
+    Line(DevicePt(BackLeftJambTop), DevicePt(BackTopAtRightJamb));
+    Line(DevicePt(BackLeftJambTop), DevicePt(BackLeftJamb));
     FrontArches();
     HiddenBlockEdges();
-    Line(DevicePt(46), DevicePt(59));
-    Line(DevicePt(58), DevicePt(46));
+    Line(DevicePt(BackRightJamb), DevicePt(BackRightJambTop));
+    Line(DevicePt(BackFootAtRightJamb), DevicePt(BackRightJamb));
     Select(ThinPen(4));
     Select(ColorBrush(4));
-    Line(DevicePt(30), DevicePt(32));
+    Line(DevicePt(RightJamb), DevicePt(LeftJamb));
     Dot(DeviceXY(S, Right), 2.5);
     Select(ColorBrush(14));
     Dot(DeviceXY(F1, Right), 2.5);
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(62), DevicePt(78), DevicePt(79), DevicePt(72), DevicePt(73), DevicePt(66), DevicePt(67), DevicePt(63), DevicePt(64), DevicePt(60)}, 2.5);
+    Dots(ThinPen(9), ColorBrush(9),
+         {DevicePt(FrontArchCentre), DevicePt(HighLeft), DevicePt(HighRight), DevicePt(LowLeft), DevicePt(LowRight),
+          DevicePt(DiagonalLeft), DevicePt(DiagonalRight), DevicePt(RightSpringing), DevicePt(LeftSpringing),
+          DevicePt(FrontKey)},
+         2.5);
     HorizonLabels();
     Labels(18, 0, 3, {LabelNear(DeviceXY(S, Right), -5, 3, "P")});
     Labels(17, 0, 3, {LabelNear(DevicePt(F1), -4, 3, "F1")});
@@ -826,11 +909,11 @@ void Step40() {
 }
 
 void Step41Lines() {
-    Line(DevicePt(60), DevicePt(F1));
-    Line(DevicePt(64), DevicePt(F1));
-    Line(DevicePt(63), DevicePt(F1));
-    Line(DevicePt(62), DevicePt(F1));
-    Line(DevicePt(80), DevicePt(82));
+    Line(DevicePt(FrontKey), DevicePt(F1));
+    Line(DevicePt(LeftSpringing), DevicePt(F1));
+    Line(DevicePt(RightSpringing), DevicePt(F1));
+    Line(DevicePt(FrontArchCentre), DevicePt(F1));
+    Line(DevicePt(BackKey), DevicePt(BackArchCentre));
 }
 
 void Step41() {
@@ -838,45 +921,43 @@ void Step41() {
     Select(ColorBrush(14));
     Step41Lines();
     Dot(DevicePt(F1), 2.5);
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(60), DevicePt(64), DevicePt(63), DevicePt(62), DevicePt(80), DevicePt(81), DevicePt(82), DevicePt(101)}, 2.5);
+    Dots(ThinPen(9), ColorBrush(9),
+         {DevicePt(FrontKey), DevicePt(LeftSpringing), DevicePt(RightSpringing), DevicePt(FrontArchCentre),
+          DevicePt(BackKey), DevicePt(BackLeftSpringing), DevicePt(BackArchCentre), DevicePt(BackRightSpringing)},
+         2.5);
 }
 
-// The construction of the back points of a pair of sample points: the lines
-// to F1, the feet and their lines to F1, the verticals at the back.
-void SampleLines(int f1, int g1, int b1, int t1, int f2, int g2, int b2, int t2) {
-    Line(DevicePt(f1), DevicePt(F1));
-    Path({DevicePt(f1), DevicePt(g1), DevicePt(F1)});
-    Line(DevicePt(b1), DevicePt(t1));
-    Line(DevicePt(f2), DevicePt(F1));
-    Path({DevicePt(f2), DevicePt(g2), DevicePt(F1)});
-    Line(DevicePt(b2), DevicePt(t2));
+// The construction of a sample point's back point: its line to F1, its foot
+// and the foot's line to F1, the vertical at the back.
+void SampleLines(const BackSample& s) {
+    Line(DevicePt(s.point), DevicePt(F1));
+    Path({DevicePt(s.point), DevicePt(s.foot), DevicePt(F1)});
+    Line(DevicePt(s.backFoot), DevicePt(s.back));
 }
-
-struct SamplePair {
-    int f1, g1, b1, t1, f2, g2, b2, t2;
-    void Draw() const { SampleLines(f1, g1, b1, t1, f2, g2, b2, t2); }
-};
-constexpr SamplePair Pairs[] = {
-    {66, 83, 84, 85, 67, 103, 104, 105},
-    {72, 86, 87, 88, 73, 106, 107, 108},
-    {78, 89, 90, 91, 79, 109, 110, 111},
-};
+// The same for the pair n of sample points.
+void PairLines(int n) {
+    SampleLines(Samples[2 * n]);
+    SampleLines(Samples[2 * n + 1]);
+}
+void PairBackDots(int n) {
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(Samples[2 * n].back), DevicePt(Samples[2 * n + 1].back)}, 2.5);
+}
 
 void ShowPair(int n) {
     Select(ThinPen(4));
     Select(ColorBrush(14));
-    Pairs[n].Draw();
+    PairLines(n);
     Dot(DevicePt(F1), 2.5);
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(Pairs[n].t1), DevicePt(Pairs[n].t2)}, 2.5);
+    PairBackDots(n);
 }
 
 void PutOutPair(int n) {
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Pairs[n].Draw();
+    PairLines(n);
     Select(ThinPen(4));
     Dot(DevicePt(F1), 2.5);
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(Pairs[n].t1), DevicePt(Pairs[n].t2)}, 2.5);
+    PairBackDots(n);
 }
 
 void Step42() {
@@ -893,31 +974,35 @@ void Step46() { ShowPair(2); }
 void Step47() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    Pairs[2].Draw();
-    Line(DevicePt(32), DevicePt(30));
-    Dots({DevicePt(62), DevicePt(82)}, 2.5);
-    Line(ThickPen(4), DevicePt(30), DevicePt(63));
+    PairLines(2);
+    Line(DevicePt(LeftJamb), DevicePt(RightJamb));
+    Dots({DevicePt(FrontArchCentre), DevicePt(BackArchCentre)}, 2.5);
+    Line(ThickPen(4), DevicePt(RightJamb), DevicePt(RightSpringing));
     Select(ThinPen(4));
     Dot(DevicePt(F1), 2.5);
-    Dots({DevicePt(62), DevicePt(82)}, 2);
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(91), DevicePt(111)}, 2.5);
+    Dots({DevicePt(FrontArchCentre), DevicePt(BackArchCentre)}, 2);
+    Dots(ThinPen(9), ColorBrush(9), {DevicePt(HighLeftBack), DevicePt(HighRightBack)}, 2.5);
 }
 
 void Step48() {
     Select(ThickPen(14));
-    Line(DevicePt(47), DevicePt(56));
-    Line(DevicePt(56), DevicePt(57));
+    Line(DevicePt(BackLeftJamb), DevicePt(BackLeftJambTop));
+    Line(DevicePt(BackLeftJambTop), DevicePt(BackTopAtRightJamb));
     Select(ThinPen(14));
-    Line(DevicePt(46), DevicePt(59));
-    Line(DevicePt(57), DevicePt(59));
+    Line(DevicePt(BackRightJamb), DevicePt(BackRightJambTop));
+    Line(DevicePt(BackTopAtRightJamb), DevicePt(BackRightJambTop));
     Select(ThickPen(4));
-    Line(DevicePt(47), DevicePt(81));
+    Line(DevicePt(BackLeftJamb), DevicePt(BackLeftSpringing));
     DrawPointPathScaled(BackLeftArch.data(), 18);
     FrontArches();
     Select(HiddenPen);
-    Line(DevicePt(46), DevicePt(101));
+    Line(DevicePt(BackRightJamb), DevicePt(BackRightSpringing));
     DrawPointPathScaled(BackRightArch.data(), 17);
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(80), DevicePt(81), DevicePt(101), DevicePt(85), DevicePt(105), DevicePt(88), DevicePt(108), DevicePt(91), DevicePt(111)}, 2.5);
+    Dots(ThinPen(9), ColorBrush(9),
+         {DevicePt(BackKey), DevicePt(BackLeftSpringing), DevicePt(BackRightSpringing), DevicePt(DiagonalLeftBack),
+          DevicePt(DiagonalRightBack), DevicePt(LowLeftBack), DevicePt(LowRightBack), DevicePt(HighLeftBack),
+          DevicePt(HighRightBack)},
+         2.5);
 }
 
 // --------------------------------------------- steps 49-63: the shadows
@@ -935,11 +1020,11 @@ void OwnShadowsAgain() {
     Select(ThickPen(4));
     FillPointPathScaled(Soffit);
     Arches();
-    Path({DevicePt(64), DevicePt(32), DevicePt(47), DevicePt(81)});
+    Path({DevicePt(LeftSpringing), DevicePt(LeftJamb), DevicePt(BackLeftJamb), DevicePt(BackLeftSpringing)});
 }
 // The horizon over the jamb's face and across the back wall of the niche,
 // where the ray figures put out in white have crossed it.
-void HorizonOverNiche() { Line(ThinPen(0), DeviceXY(5, Right), DeviceXY(46, Right)); }
+void HorizonOverNiche() { Line(ThinPen(0), DeviceXY(C5, Right), DeviceXY(BackRightJamb, Right)); }
 
 void Step49() {
     ComputeShadows();
@@ -948,13 +1033,13 @@ void Step49() {
     Line({0, DevicePt(Right).y}, {Sx(600), DevicePt(Right).y});
     Line({0, DevicePt(Base).y}, {Sx(600), DevicePt(Base).y});
     Select(ThickPen(4));
-    Path({DevicePt(5), DevicePt(32), DevicePt(47), DevicePt(58)});
-    Line(DevicePt(3), DevicePt(30));
-    Path({DevicePt(3), DevicePt(20), DevicePt(21), DevicePt(4), DevicePt(3)});
-    Path({DevicePt(20), DevicePt(23), DevicePt(5)});
-    Line(DevicePt(32), DevicePt(64));
-    Line(DevicePt(63), DevicePt(30));
-    Line(DevicePt(47), DevicePt(81));
+    Path({DevicePt(C5), DevicePt(LeftJamb), DevicePt(BackLeftJamb), DevicePt(BackFootAtRightJamb)});
+    Line(DevicePt(C3), DevicePt(RightJamb));
+    Path({DevicePt(C3), DevicePt(C3Top), DevicePt(C4Top), DevicePt(C4), DevicePt(C3)});
+    Path({DevicePt(C3Top), DevicePt(C5Top), DevicePt(C5)});
+    Line(DevicePt(LeftJamb), DevicePt(LeftSpringing));
+    Line(DevicePt(RightSpringing), DevicePt(RightJamb));
+    Line(DevicePt(BackLeftJamb), DevicePt(BackLeftSpringing));
     Arches();
     Select(ThinPen(4));
     Select(ColorBrush(4));
@@ -978,83 +1063,85 @@ void Step50() {
     Dot(DeviceXY(L1, Right), 2.5);
     Select(ThinPen(4));
     Select(ColorBrush(14));
-    Dots({DevicePt(32), DevicePt(64), DevicePt(3), DevicePt(20), DevicePt(4), DevicePt(21)}, 2.5);
-    const Pt a = {DevicePt(32).x - Sx(18), DevicePt(64).y - Sy(8)};
-    Labels(18, 0, 3, {LabelNear(DevicePt(32), -20, -25, "A"),
-              LabelNear(a, 0, 0, "A"),
-              LabelNear(DevicePt(3), -20, -25, "B"),
-              LabelNear(DevicePt(20), -17, 8, "B"),
-              LabelNear(DevicePt(4), -22, -18, "C"),
-              LabelNear(DevicePt(21), -3, -25, "C"),
-              LabelNear(DeviceXY(L1, Right), -5, -22, "L"),
-              {DevicePt(L1).x, DevicePt(Base).y, 9, -100, "к  L"}});
+    Dots({DevicePt(LeftJamb), DevicePt(LeftSpringing), DevicePt(C3), DevicePt(C3Top), DevicePt(C4), DevicePt(C4Top)},
+         2.5);
+    const Pt a = {DevicePt(LeftJamb).x - Sx(18), DevicePt(LeftSpringing).y - Sy(8)};
+    Labels(18, 0, 3,
+           {LabelNear(DevicePt(LeftJamb), -20, -25, "A"),
+            LabelNear(a, 0, 0, "A"),
+            LabelNear(DevicePt(C3), -20, -25, "B"),
+            LabelNear(DevicePt(C3Top), -17, 8, "B"),
+            LabelNear(DevicePt(C4), -22, -18, "C"),
+            LabelNear(DevicePt(C4Top), -3, -25, "C"),
+            LabelNear(DeviceXY(L1, Right), -5, -22, "L"),
+            {DevicePt(L1).x, DevicePt(Base).y, 9, -100, "к  L"}});
     Labels(14, 0, 0,
-           {LabelNear(DeviceXY(L1, Right), 5, -14, "1"), LabelNear(DevicePt(32), -9, -17, "1"), LabelNear(DevicePt(3), -9, -17, "1"),
-            LabelNear(DevicePt(4), -11, -10, "1")});
+           {LabelNear(DeviceXY(L1, Right), 5, -14, "1"), LabelNear(DevicePt(LeftJamb), -9, -17, "1"),
+            LabelNear(DevicePt(C3), -9, -17, "1"), LabelNear(DevicePt(C4), -11, -10, "1")});
     Text16_26Page4();
 }
 
 void Step51() {
-    Line(ThinPen(9), DevicePt(3), DeviceXY(L1, Right));
+    Line(ThinPen(9), DevicePt(C3), DeviceXY(L1, Right));
     Select(ThickPen(9));
-    DrawCircleNeedle(0.75 * tx[L1] + 0.25 * tx[3], 0.75 * ty[Right] + 0.25 * ty[3], 13, d.Slope(3, L1), 0);
+    DrawCircleNeedle(0.75 * tx[L1] + 0.25 * tx[C3], 0.75 * ty[Right] + 0.25 * ty[C3], 13, d.Slope(C3, L1), 0);
     Select(ThinPen(4));
     Select(ColorBrush(14));
-    Dot(DevicePt(3), 2.5);
+    Dot(DevicePt(C3), 2.5);
 }
 
 void Step52() {
     Select(ThinPen(9));
-    Line(DevicePt(20), DevicePt(L));
-    Line(DevicePt(3), DeviceXY(L1, Right));
+    Line(DevicePt(C3Top), DevicePt(L));
+    Line(DevicePt(C3), DeviceXY(L1, Right));
     Select(ThickPen(9));
-    DrawCircleNeedle(0.6 * tx[L] + 0.4 * tx[20], 0.6 * ty[L] + 0.4 * ty[20], 13, d.Slope(20, L), 0);
+    DrawCircleNeedle(0.6 * tx[L] + 0.4 * tx[C3Top], 0.6 * ty[L] + 0.4 * ty[C3Top], 13, d.Slope(C3Top, L), 0);
     Select(ThinPen(4));
-    Dots({DevicePt(124), DevicePt(20)}, 2.5);
-    Labels(16, 0, 0, {LabelNear(DevicePt(124), 9, -4, "1*")});
+    Dots({DevicePt(Shadow1), DevicePt(C3Top)}, 2.5);
+    Labels(16, 0, 0, {LabelNear(DevicePt(Shadow1), 9, -4, "1*")});
 }
 
 void Step53() {
     Select(ThinPen(9));
-    Line(DevicePt(21), DevicePt(125));
-    Path({DevicePt(4), DevicePt(125), DevicePt(124)});
+    Line(DevicePt(C4Top), DevicePt(Shadow2));
+    Path({DevicePt(C4), DevicePt(Shadow2), DevicePt(Shadow1)});
     Select(ThinPen(4));
-    Dots({DevicePt(124), DevicePt(125), DevicePt(21), DevicePt(4)}, 2.5);
-    Labels(16, 0, 0, {LabelNear(DevicePt(125), 5, -15, "2*")});
+    Dots({DevicePt(Shadow1), DevicePt(Shadow2), DevicePt(C4Top), DevicePt(C4)}, 2.5);
+    Labels(16, 0, 0, {LabelNear(DevicePt(Shadow2), 5, -15, "2*")});
 }
 
 void Step54() {
-    Line(ThinPen(9), DevicePt(125), DevicePt(126));
+    Line(ThinPen(9), DevicePt(Shadow2), DevicePt(Shadow2OnC4));
     Select(ThinPen(4));
-    Dot(DevicePt(125), 2.5);
+    Dot(DevicePt(Shadow2), 2.5);
 }
 
 void Step55() {
     Select(ThinPen(7));
     Select(CastBrush);
     DrawPolygon(GroundShadow);
-    Path(ThickPen(4), {DevicePt(3), DevicePt(4), DevicePt(21)});
-    Line(ThinPen(9), DevicePt(4), DevicePt(125));
+    Path(ThickPen(4), {DevicePt(C3), DevicePt(C4), DevicePt(C4Top)});
+    Line(ThinPen(9), DevicePt(C4), DevicePt(Shadow2));
     Select(ThinPen(4));
     Select(ColorBrush(14));
-    Dots({DevicePt(3), DevicePt(4), DevicePt(21), DevicePt(125), DevicePt(124)}, 2.5);
+    Dots({DevicePt(C3), DevicePt(C4), DevicePt(C4Top), DevicePt(Shadow2), DevicePt(Shadow1)}, 2.5);
 }
 
 void Step56() {
     OwnShadowsAgain();
     Select(ThinPen(4));
     Select(ColorBrush(14));
-    Dots({DevicePt(32), DevicePt(64)}, 2.5);
+    Dots({DevicePt(LeftJamb), DevicePt(LeftSpringing)}, 2.5);
     HorizonOverNiche();
 }
 
 // The name of the shadow of A on the back wall; written again after a ray
 // figure through it is put out in white.
-void Label3Star() { Labels(16, 0, 0, {LabelNear(DevicePt(123), 5, 4, "3*")}); }
+void Label3Star() { Labels(16, 0, 0, {LabelNear(DevicePt(Shadow3), 5, 4, "3*")}); }
 
 void Step57Lines() {
-    Line(DevicePt(32), DevicePt(122));
-    Path({DevicePt(64), DevicePt(123), DevicePt(122)});
+    Line(DevicePt(LeftJamb), DevicePt(ShadowFoot3));
+    Path({DevicePt(LeftSpringing), DevicePt(Shadow3), DevicePt(ShadowFoot3)});
 }
 
 void Step57() {
@@ -1062,7 +1149,7 @@ void Step57() {
     Step57Lines();
     Select(ThinPen(4));
     Select(ColorBrush(14));
-    Dots({DevicePt(123), DevicePt(32), DevicePt(64)}, 2.5);
+    Dots({DevicePt(Shadow3), DevicePt(LeftJamb), DevicePt(LeftSpringing)}, 2.5);
     Label3Star();
 }
 
@@ -1072,7 +1159,12 @@ struct RayFigure {
     int f, g, b, t;
     void Draw() const { Path({DevicePt(f), DevicePt(g), DevicePt(b), DevicePt(t), DevicePt(f)}); }
 };
-constexpr RayFigure Figures[] = {{72, 86, 132, 133}, {66, 83, 130, 131}, {78, 89, 134, 135}, {60, 26, 136, 137}};
+constexpr RayFigure Figures[] = {
+    {LowLeft, LowLeftFoot, LowShadowFoot, LowShadow},
+    {DiagonalLeft, DiagonalLeftFoot, DiagonalShadowFoot, DiagonalShadow},
+    {HighLeft, HighLeftFoot, HighShadowFoot, HighShadow},
+    {FrontKey, NicheCentre, KeyShadowFoot, KeyShadow},
+};
 
 void Step58() {
     Select(ThinPen(14));
@@ -1080,12 +1172,12 @@ void Step58() {
     OwnShadowsAgain();
     Select(ThinPen(4));
     Select(ColorBrush(14));
-    Line(DevicePt(32), DevicePt(30));
+    Line(DevicePt(LeftJamb), DevicePt(RightJamb));
     Select(ThinPen(9));
     Figures[0].Draw();
     HorizonOverNiche();
     Select(ThinPen(4));
-    Dots({DevicePt(32), DevicePt(64), DevicePt(133)}, 2.5);
+    Dots({DevicePt(LeftJamb), DevicePt(LeftSpringing), DevicePt(LowShadow)}, 2.5);
 }
 
 // Steps 59-61: the figure before put out, the own shadows painted again,
@@ -1103,23 +1195,25 @@ void NextFigure(int n, std::initializer_list<int> marks) {
     for (int i : marks) Dot(DevicePt(i), 2.5);
 }
 
-void Step59() { NextFigure(1, {32, 64, 133, 131}); }
-void Step60() { NextFigure(2, {32, 64, 131, 135}); }
-void Step61() { NextFigure(3, {32, 64, 135, 137}); }
+void Step59() { NextFigure(1, {LeftJamb, LeftSpringing, LowShadow, DiagonalShadow}); }
+void Step60() { NextFigure(2, {LeftJamb, LeftSpringing, DiagonalShadow, HighShadow}); }
+void Step61() { NextFigure(3, {LeftJamb, LeftSpringing, HighShadow, KeyShadow}); }
 
 void Step62() {
     Select(ThinPen(14));
     Figures[3].Draw();
-    Line(DevicePt(32), DevicePt(30));
+    Line(DevicePt(LeftJamb), DevicePt(RightJamb));
     Label3Star();
     OwnShadowsAgain();
     HorizonOverNiche();
     Select(ThinPen(4));
     Select(ColorBrush(14));
     DrawPointPathScaled(ShadowCurve);
-    Path({DevicePt(32), DevicePt(122), DevicePt(123)});
-    Path({DevicePt(3), DevicePt(124), DevicePt(125), DevicePt(126)});
-    Dots({DevicePt(137), DevicePt(135), DevicePt(131), DevicePt(133), DevicePt(123), DevicePt(32), DevicePt(64)}, 2.5);
+    Path({DevicePt(LeftJamb), DevicePt(ShadowFoot3), DevicePt(Shadow3)});
+    Path({DevicePt(C3), DevicePt(Shadow1), DevicePt(Shadow2), DevicePt(Shadow2OnC4)});
+    Dots({DevicePt(KeyShadow), DevicePt(HighShadow), DevicePt(DiagonalShadow), DevicePt(LowShadow), DevicePt(Shadow3),
+          DevicePt(LeftJamb), DevicePt(LeftSpringing)},
+         2.5);
 }
 
 void Step63() {
@@ -1135,15 +1229,15 @@ void Step63() {
     DrawPolygon(JambFace);
     FillPointPathScaled(Soffit);
     Arches();
-    Path({DevicePt(63), DevicePt(30), DevicePt(3)});
-    Line(DevicePt(47), DevicePt(58));
-    Path({DevicePt(20), DevicePt(23), DevicePt(5), DevicePt(32)});
+    Path({DevicePt(RightSpringing), DevicePt(RightJamb), DevicePt(C3)});
+    Line(DevicePt(BackLeftJamb), DevicePt(BackFootAtRightJamb));
+    Path({DevicePt(C3Top), DevicePt(C5Top), DevicePt(C5), DevicePt(LeftJamb)});
     Select(ThinPen(4));
     Select(ColorBrush(4));
     Dot(DeviceXY(S, Right), 2.5);
     Select(ThinPen(0));
-    Line({0, DevicePt(Right).y}, DeviceXY(5, Right));
-    Line(DeviceXY(4, Right), DevicePt(Right));
+    Line({0, DevicePt(Right).y}, DeviceXY(C5, Right));
+    Line(DeviceXY(C4, Right), DevicePt(Right));
     Line({0, DevicePt(Base).y}, DeviceXY(Right, Base));
     HorizonLabels();
     Labels(18, 0, 3, {LabelNear(DeviceXY(S, Right), -5, 3, "P")});

@@ -148,7 +148,7 @@ void Step8() {
 void Step9() {
     Line(ShadowLinePen, DevicePt(Es), DevicePt(P1));
     Dots(ThinPen(4), NoBrush, {DevicePt(Es), DevicePt(P1)}, 2.5);
-    const std::string numbers = FormatShadowTitle16_4(tx[Es], ty[Es], tx[E1], ty[E1]);
+    const std::string numbers = ShadowCoordinatesText(tx[Es], ty[Es], tx[E1], ty[E1]);
     SetCaption(FormatString("%s   %s", Title, numbers.c_str()).c_str());
 }
 
@@ -156,8 +156,11 @@ const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, St
 
 }  // namespace
 
-std::string FormatShadowTitle16_4(double ex, double ey, double e1x, double e1y) {
-    return FormatString("tx[18]=%f   ty[18]=%f  tx[7]=%f   ty[7]=%f", ex, ey, e1x, e1y);
+std::string ShadowCoordinatesText(double ex, double ey, double e1x, double e1y) {
+    // The title names the two points by their entries in the point table.
+    const int shadow = Es, secondary = E1;
+    return FormatString("tx[%d]=%f   ty[%d]=%f  tx[%d]=%f   ty[%d]=%f", shadow, ex, shadow, ey, secondary, e1x, secondary,
+                        e1y);
 }
 
 void Illustration16_4() { RunStep(Steps); }

@@ -408,11 +408,11 @@ void Step25() {
 // the light s from L0 to Ls and its secondary projection from L0 to Ls1;
 // F1, F2 the contact points of the tangents from S*; entries 20-34 the
 // five passes of the reverse rays (a base point, the meeting of its
-// generator's shadow with that of AB, the point on the generator); KStar
-// and K on the own-shadow boundary; Hid where the shadow contour from F2
-// goes behind the cone.
+// generator's shadow with that of AB, the point on the generator); KBase
+// (F1 again), KStar and K, the same for the own-shadow boundary; Hid where
+// the shadow contour from F2 goes behind the cone.
 enum : int {
-    C, S, E2, E3, A, B, Bfoot, L0, Ls, Ls1, SStar, F1, F2, BStar3, Foot, Pass = 20, KStar = 36, K, Hid,
+    C, S, E2, E3, A, B, Bfoot, L0, Ls, Ls1, SStar, F1, F2, BStar3, Foot, Pass = 20, KBase = 35, KStar, K, Hid,
 };
 constexpr int LastPass = 32;
 double RaySlope, SegmentSlope;
@@ -463,7 +463,7 @@ void ComputeAxonometricScene() {
         d.Set(i, BasePoint(t));
         ReverseRay(d.Stored(i), i + 1, i + 2);
     }
-    d.Set(35, d.Stored(F1));
+    d.Set(KBase, d.Stored(F1));
     ReverseRay(d.Stored(F1), KStar, K);
     d.Meet(Hid, SStar, d.Slope(SStar, F2), S, d.Slope(S, E2));
     CopyTableToDevice(0, 99);
