@@ -14,7 +14,7 @@ namespace {
 
 double R;      // R, the sphere Φ
 double Reach;  // 1.3 R
-double OffsetA;  // A from O
+double ConeBaseRadius;  // the radius of the cone's base about O (G's distance from O along x)
 double CircleM;  // the section m by the vertical plane through AB
 double HeightB;  // B'' at B̄'s height above X1
 double PlanAB; // A'B'
@@ -120,7 +120,7 @@ void Step1() {
     ty[S] = ty[O] + Reach;
     tz[S] = tz[O];
     plan.Set(G, IntersectLineCircle(tx[S], ty[S], 2 * Reach, 0, ty[O], 0).b);
-    OffsetA = tx[G] - tx[O];
+    ConeBaseRadius = tx[G] - tx[O];
     PlanAB = plan.Slope(A, B);
     const double w = Radians(15);
     const Pt mid = {tx[G] - 25 * std::cos(w), ty[O] + 25 * std::sin(w)};
@@ -145,13 +145,13 @@ void Step1() {
 // The cone's base in the frontal view.
 void Step2() {
     const Pt o = front.Stored(O);
-    const Pt g1 = IntersectLineCircle(o.x, o.y, OffsetA, 0, 5, 0).b;
-    const Pt g2 = IntersectLineCircle(o.x, o.y, OffsetA, 0, tz[O] + 70, 0).b;
+    const Pt g1 = IntersectLineCircle(o.x, o.y, ConeBaseRadius, 0, 5, 0).b;
+    const Pt g2 = IntersectLineCircle(o.x, o.y, ConeBaseRadius, 0, tz[O] + 70, 0).b;
     Line(ThinPen(14), Dev(tx[O] - R - 5, tz[O]), Dev(tx[O] + R + 5, tz[O]));
     Line(AxisPen, Dev(10, tz[O]), Dev(tx[G] + 15, tz[O]));
     Line(LinkPen, plan.At(G), Dev(tx[G], tz[O]));
     Select(ConePen);
-    DrawArc(CurveBox::AboutDevice(Dev(o), Sx(OffsetA), Sy(OffsetA)), Dev(g2), Dev(g1));
+    DrawArc(CurveBox::AboutDevice(Dev(o), Sx(ConeBaseRadius), Sy(ConeBaseRadius)), Dev(g2), Dev(g1));
     Dots(MarkPen, ColorBrush(14), {front.At(S)});
     front.Labels(19, 0, 3, {{S, -23, -20, "S''"}});
 }
@@ -165,7 +165,7 @@ void Step3() {
 }
 
 void Step4() {
-    tz[K] = tz[O] - ClampedRoot(OffsetA * OffsetA - (tx[O] - tx[K]) * (tx[O] - tx[K]));
+    tz[K] = tz[O] - ClampedRoot(ConeBaseRadius * ConeBaseRadius - (tx[O] - tx[K]) * (tx[O] - tx[K]));
     Line(LinkPen, plan.At(K), front.At(K));
     front.Line(ConePen, S, K);
     Dots(MarkPen, ColorBrush(14), {front.At(S)});

@@ -278,9 +278,9 @@ enum : int {
 };
 }
 
-// The root of a radicand clamped at 0, so that a point just off the
-// ellipse never turns into a NaN.
-// The half-height of the ellipse (semi-axes a, b) at abscissa x.
+// The half-height of the ellipse (semi-axes a, b) at abscissa x, its
+// radicand clamped at 0 so that a point just off the ellipse never turns
+// into a NaN.
 double Half(double x, double b) {
     using namespace Cylinder;
     return ClampedRoot(BaseA * BaseA - (x - tx[O]) * (x - tx[O])) * b / BaseA;
