@@ -122,8 +122,9 @@ struct Crossed {
     int step;           // the step that erases
     const char* line;   // the line that must stay, a name for the test
     void (*draw)();     // the line as the illustration draws it
-    RECT (*area)();     // device pixels, [left, right) x [top, bottom): where the erase
-                        // runs, less the marks drawn over the line there
+    // Where the erase runs, less the marks drawn over the line there: device
+    // pixels, [left, right) x [top, bottom).
+    RECT (*area)();
 };
 
 const Drawing plan(DesignUnits, tx, ty);

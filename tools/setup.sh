@@ -2,12 +2,19 @@
 # Prepares a Debian 12 machine and builds the project.
 #
 #   bash tools/setup.sh [BUILD_DIR] [CMAKE_OPTION ...]
+#   bash tools/setup.sh --install-only
 #
 # Installs the Debian packages that are missing (as root, or through sudo),
-# configures BUILD_DIR (default: build) and builds everything in it.
+# configures BUILD_DIR (default: build) and builds everything in it; with
+# --install-only it installs the packages and stops there.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+install_only=false
+if [ "${1:-}" = --install-only ]; then
+  install_only=true
+  shift
+fi
 build=${1:-$root/build}
 [ $# -gt 0 ] && shift
 
@@ -17,9 +24,10 @@ build=${1:-$root/build}
 # and DejaVu (signs the other faces lack);
 # GoogleTest; Xvfb, xdpyinfo (x11-utils), xdotool and imagemagick for the
 # GUI tests, and openbox, xprop, xwininfo (x11-utils) and setxkbmap
-# (x11-xkb-utils) for those under a window manager.
+# (x11-xkb-utils) for those under a window manager; clang-format for the
+# format check (tools/format.sh --check) that the CI runs first.
 packages=(
-  cmake g++ make pkg-config
+  cmake g++ make pkg-config clang-format
   libgtk-3-dev libpango1.0-dev libcairo2-dev libx11-dev libxext-dev
   fonts-liberation2 fonts-urw-base35 fonts-dejavu-core
   libgtest-dev
@@ -41,6 +49,9 @@ if [ ${#missing[@]} -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   "${sudo[@]}" apt-get update -q </dev/null
   "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}" </dev/null
+fi
+if $install_only; then
+  exit 0
 fi
 
 # Without options of its own the build is the one users run: optimised as
