@@ -161,6 +161,7 @@ bool CardTitleFrame(int item, double x, double y, const char* title, double x2, 
     return true;
 }
 
+// clang-format off
 const CardStroke QuestionsFormSketch[7] = {
     {'T', 'L', 2, {570, 960, 720, 960}},
     {0, 'L', 2, {570, 980, 720, 980}},
@@ -170,6 +171,7 @@ const CardStroke QuestionsFormSketch[7] = {
     {0, 'L', 2, {570, 960, 570, 1060}},
     {0, 'L', 2, {590, 960, 590, 1060}},
 };
+// clang-format on
 
 void DrawCardStrokes(int item, const CardStroke* strokes, int count, double ox, double oy,
                      const CardPens& pens) {

@@ -19,6 +19,7 @@ struct CardField {
     int limit;
     bool group;
 };
+// clang-format off
 const CardField Fields[5] = {
     {},
     {20, 25, 305, 48, 22, 27, 267, 46, 25, 25, "Ф а м и л и я", 185, 8, 185, 8, 280, 22.2, 25,
@@ -29,6 +30,7 @@ const CardField Fields[5] = {
     {20, 160, 150, 183, 22, 162, 107, 181, 25, 160, "г р у п п а", 155, 162, 153, 162, 220, 180,
      9, true},
 };
+// clang-format on
 
 // Field k of the card (1 surname .. 4 group).
 CheckedArray<char, 32>& FieldText(int field) {

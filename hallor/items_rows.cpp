@@ -29,6 +29,7 @@ struct Definition {
     DefinitionLine line[3];
     int count;
 };
+// clang-format off
 const Definition Definitions[8] = {
     {},
     {{{-16, "выступающая часть материала, ограни-"},
@@ -51,6 +52,7 @@ const Definition Definitions[8] = {
       {1, "детали,   где  резьба  имеет   неполный"},
       {18, "спадающий  профиль"}}, 3},
 };
+// clang-format on
 
 const char* const Terms[8] = {"",
                               "Выступ / канавка  резьбы",
@@ -62,6 +64,7 @@ const char* const Terms[8] = {"",
                               "Сбег"};
 
 // ------------------------------------------------------------ type 1
+// clang-format off
 const char* const Uses[8][3] = {
     {},
     {"Для  крепежа  применяется  метрическая  резьба.",
@@ -83,6 +86,7 @@ const char* const Uses[8][3] = {
      "лем сопровождается на чертеже  указанием  всех",
      "сведений,  необходимых  для  её  изготовления."},
 };
+// clang-format on
 
 struct StandardLabel {
     double x;
@@ -449,8 +453,10 @@ void DrawThreadTypeItem(short state, short row) {
     RowBox(15, 185, r);
     SetTextColor(ScreenDC, 0);
     SelectTestFont(0, DevY(23), 0, 0);
+    // clang-format off
     static const char* const names[8] = {"",        "метрическая", "", "", "трапецеидальная",
                                          "упорная", "круглая",     "прямоугольная"};
+    // clang-format on
     if (row == 2) {
         RowText(20, r, -10, "трубная");
         RowText(25, r, 10, "цилиндрическая");
@@ -526,6 +532,7 @@ short DrawThreadUseItem(short state, short place) {
 
 // ------------------------------------------------------------ type 4
 namespace {
+// clang-format off
 const char* const JointCaptions[6][3] = {
     {},
     {"При изображении резьбового  соеди-", "нения резьба  ввинчиваемой детали  везде",
@@ -539,6 +546,7 @@ const char* const JointCaptions[6][3] = {
     {"Установочные  винты  выпускают   с", "различной формой конца - с плоским,  ци-",
      "линдрическим,  коническим  и  др."},
 };
+// clang-format on
 }  // namespace
 
 void DrawJointCaptionItem(short state, short place) {

@@ -94,10 +94,12 @@ const CaptionSet Captions8 = {{
       "кой даны  стержень  шпильки,  шайба и гайка,", "выполненные утолщённой сплошной линией"}},
 }};
 
+// clang-format off
 const char* const Instructions[4] = {
     "", "Расположите должным образом подписи к рисункам",
     "Расположите рисунки в соответствии с подписями к ним",
     "Расположите фитинги в соответствии с подписями к рисункам"};
+// clang-format on
 
 // The shift of a type-2 extra text: s when ScaleY > 1.61, else 0.
 double LargeShift(double s) { return ScaleY > 1.61 ? s : 0; }
@@ -297,9 +299,11 @@ struct TaskWeight {
 };
 // Slices, item counts and weights per task type; base2 < 0 when the task
 // has one slice.
+// clang-format off
 const TaskWeight TaskWeights[9] = {{0, -1, 7, 1.1},  {7, 14, 14, 1.1}, {21, -1, 4, 1},
                                    {25, -1, 4, 1},   {29, -1, 5, 1.1}, {34, -1, 4, 1},
                                    {38, -1, 4, 1},   {42, -1, 4, 1.1}, {46, -1, 4, 1}};
+// clang-format on
 
 int CountWrongInSlice(int base, int n) {
     int wrong = 0;

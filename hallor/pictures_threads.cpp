@@ -164,8 +164,10 @@ void HiddenBoundary() {
     Select(ColorBrush(0));
     Seg(45, 57, 145, 57);
     Seg(45, 123, 145, 123);
+    // clang-format off
     static const double dashes[7][2] = {{53, 61}, {65, 73}, {77, 85}, {89, 97},
                                         {101, 109}, {113, 121}, {125, 127}};
+    // clang-format on
     for (const auto& d : dashes) Seg(145, d[0], 145, d[1]);
     Seg(from, 33, cut, 33);
     Seg(from, 147, cut, 147);

@@ -73,6 +73,7 @@ struct BaseColour {
     COLORREF thick;
     int thickWidth;
 };
+// clang-format off
 const BaseColour TestBaseColours[16] = {
     {0, 0, 2},           {160, 160, 3},           {35840, 35840, 2},
     {46260, 46260, 2},   {12451840, 12451840, 2}, {11796660, 11796660, 2},
@@ -81,6 +82,7 @@ const BaseColour TestBaseColours[16] = {
     {16711680, 16711680, 2}, {16711935, 16711935, 2}, {16777215, 16777215, 2},
     {13107280, 13107280, 2},
 };
+// clang-format on
 
 void FreeSlot(int slot) {
     if (GdiSlots[slot]) DeleteObject(GdiSlots[slot]);
@@ -171,8 +173,10 @@ struct SliceSpec {
     int count;
 };
 // Slices of TaskAnswers in the order they are dealt.
+// clang-format off
 const SliceSpec Slices[] = {{0, 7}, {7, 7}, {14, 7}, {21, 4}, {25, 4},
                             {29, 5}, {34, 4}, {38, 4}, {42, 4}, {46, 4}};
+// clang-format on
 
 const double CaptionTops[6] = {0, 108, 188, 268, 348, 428};
 const double PlaceLefts[5] = {0, 25, 365, 25, 365};

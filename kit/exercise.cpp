@@ -224,10 +224,14 @@ ScoreTexts DrawExerciseSummary(Pen outlinePen, int right, int wrong, double poin
     ShownScore = {FormatString("%i", right), FormatString("%i", wrong), FormatString("%2.1f", points),
                   FormatString("%i", mark)};
 
+    // clang-format off
     static const char* const Labels[4] = {"всего правильных ответов", "всего ошибок", "набрано баллов",
                                           "общая оценка"};
+    // clang-format on
+    // clang-format off
     const char* const values[4] = {ShownScore.right.c_str(), ShownScore.wrong.c_str(),
                                    ShownScore.points.c_str(), ShownScore.mark.c_str()};
+    // clang-format on
     SelectFont(0, Trunc(25 * SY()), 0, 0);
     SetTextColor(ScreenDC, 13120050);
     for (int i = 0; i < 4; ++i) TextAt(DevX(70), DevY(250 + 50 * i), Labels[i]);

@@ -90,6 +90,7 @@ struct PaletteEntry {
     int width;   // pens only, pixels
     COLORREF colour;
 };
+// clang-format off
 const PaletteEntry PaletteEntries[] = {
     {14, SolidBrush, 0, 16775930},
     {15, SolidBrush, 0, 16773345},
@@ -176,6 +177,7 @@ const PaletteEntry PaletteEntries[] = {
     {231, PS_SOLID, 1, 16777215},
     {233, PS_SOLID, 2, 16777215},
 };
+// clang-format on
 
 }  // namespace
 

@@ -223,10 +223,12 @@ double RingAfterNumberInLine(double lineX, const char* line, const char* number,
 // A height rule, evaluated at the present scale when the page is printed
 // (the rules of "Font heights" above).
 struct HeightRule {
+    // clang-format off
     enum Kind : unsigned char {
         Banded, BandedFrom, TwoLevel, TwoLevelFrom, Fixed, Stepped, Banded12, Stepped12, TwoLevelScaledFrom, RawScaled,
         Constant, Unfitted
     };
+    // clang-format on
     Kind kind;
     double a, b, c, d;
     int base;
@@ -543,9 +545,11 @@ struct SetFont {
     constexpr SetFont(HeightRule h, int f, int s) : own(true), height(h), face(f), style(s) {}
 };
 
+// clang-format off
 enum class SetPlace : unsigned char {
     AfterInk, CellAfter, OwnX, DegreeRing, RingRun, BarOverRuns, BarOverLetters, BarAfterBytes
 };
+// clang-format on
 
 struct SetRun {
     SetFont font;

@@ -19,6 +19,7 @@ struct Stroke {
     uint32_t colour;
 };
 
+// clang-format off
 const Stroke Strokes[] = {
     {21, 1, 21, 5, 1.6, 0x303030},          // handle
     {6.0, 66.5, 6.6, 62.0, 0.6, 0x202020},  // needle of the left leg
@@ -31,6 +32,7 @@ const Stroke Strokes[] = {
     {12.0, 40.0, 29.0, 40.0, 0.7, 0x585858},// adjusting screw
     {20.5, 38.5, 20.5, 41.5, 1.5, 0x707070},// its wheel
 };
+// clang-format on
 
 double SegmentDistance(double px, double py, const Stroke& s) {
     double dx = s.x2 - s.x1, dy = s.y2 - s.y1;

@@ -51,10 +51,12 @@ const DialogControl SettingsControls[] = {
     {CtlEdit, "", 1000, 121, 30, 12, 12, false, false},
 };
 
+// clang-format off
 const DialogTemplate HallorDialogs[] = {
     {106, "", 0, 0, 223, 192, "MS Arial", 10, SettingsControls,
      sizeof SettingsControls / sizeof SettingsControls[0]},
 };
+// clang-format on
 
 BitmapResource HallorBitmaps[1];
 ResourceTable HallorResources;

@@ -6,6 +6,7 @@ const BitmapResource* CompassesBitmap();
 
 namespace {
 
+// clang-format off
 const MenuEntry MainMenuEntries[] = {
     {MenuPopup, "ФАЙЛ", 0, false},
     {MenuSeparator, nullptr, 0, false},
@@ -23,6 +24,7 @@ const MenuEntry MainMenuEntries[] = {
     {MenuItem, "Каким образом", 40012, false},
     {MenuEnd, nullptr, 0, false},
 };
+// clang-format on
 
 const MenuTemplate Menus[] = {
     {"IDM_MENU", MainMenuEntries, static_cast<int>(sizeof MainMenuEntries / sizeof MainMenuEntries[0])},
@@ -60,12 +62,14 @@ const DialogControl NoticeControls[] = {
 };
 
 // How to operate the program (the texts keep their original spelling).
+// clang-format off
 const DialogControl HowToControls[] = {
     {CtlPushButton, "OK", IDOK, 240, 49, 50, 14, true, true},
     {CtlStatic, "Используйте левую кнопку мыши, а также ENTE и ESZ.", NoId, 4, 9, 204, 13, false, false},
     {CtlStatic, "Разрешимость   800 х 600,  1024  х 7 68,    1152 х 864,   1280 х 960,  1280 х 1024", NoId, 4, 28,
      276, 13, false, false},
 };
+// clang-format on
 
 #define COUNT(a) static_cast<int>(sizeof(a) / sizeof((a)[0]))
 

@@ -99,11 +99,13 @@ TEST(Navigation, QuitCommandEscAndTheCloseBoxEndTheProgramAndFreeThePalette) {
         EXPECT_EQ(GdiSlots[121], nullptr);
         EXPECT_EQ(ColorBrush(8).Handle(), nullptr);
     };
+    // clang-format off
     const std::function<void()> quits[] = {
         [] { bt::Command(108); },
         [] { bt::Key(27); },
         [] { headless::PostInput(WM_CLOSE, 0, 0); },   // the close box of the system menu
     };
+    // clang-format on
     for (const auto& quit : quits)
         EXPECT_TRUE(bt::RunMorlin({[] { bt::Move(600, 20); },
                                    [] { EXPECT_NE(ThinPen(0).Handle(), nullptr); },

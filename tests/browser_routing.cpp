@@ -41,17 +41,21 @@ void MergedStep() {}
 
 // Items of chapter 14 past its last card (they are never drawn), so the
 // test's routes sit beside the real tables.
+// clang-format off
 const IllustrationEntry TestItems[] = {
     {115, nullptr, nullptr, &RouteFirst},
     {116, nullptr, AgainStep, &RouteAgain},
     {117, nullptr, nullptr, &RouteLast},
     {0, nullptr, nullptr, nullptr},   // ignored: no such item
 };
+// clang-format on
+// clang-format off
 const IllustrationEntry MoreTestItems[] = {
     {118, nullptr, nullptr, &RouteMoveOnly},
     {119, nullptr, nullptr, &RouteMoveAndClick},
     {115, nullptr, MergedStep, nullptr},   // a second part naming item 115 again
 };
+// clang-format on
 const ChapterTable TestTable = {14, TestItems, 4};
 const ChapterTable MoreTestTable = {14, MoreTestItems, 3};
 

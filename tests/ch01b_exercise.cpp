@@ -13,10 +13,12 @@
 namespace {
 
 // The answer key: for questions 1-9 the right boxes (statement or box k).
+// clang-format off
 const std::vector<int> RightBoxes[11] = {
     {}, {1, 2, 5, 7, 8}, {1, 3}, {2, 3, 4}, {2, 4, 5}, {2, 5, 6},
     {1, 3, 5}, {2, 4, 6}, {1, 3, 4, 6}, {2, 3, 6}, {},
 };
+// clang-format on
 
 using namespace exercise_test;
 

@@ -73,9 +73,11 @@ struct IndexedRelationCase {
     double dx, dy, subDy;
 };
 TEST(Pictures1_13, SubscriptOfPiStandsClearOfIt) {
+    // clang-format off
     const IndexedRelationCase cases[] = {
         {5, "W ^ P", -100, -30, -20}, {9, "Q ^ P", -120, -40, -30}, {17, "L | | P", -40, -35, -25},
         {19, "G | | P", -160, -80, -70}, {21, "F | | P", -140, -60, -50}};
+    // clang-format on
     for (bt::Options size : {bt::Size(800, 600), bt::Size(1600, 1200)}) {
         for (const IndexedRelationCase& c : cases) {
             std::vector<bt::Step> steps;
@@ -110,8 +112,10 @@ TEST(Pictures1_13, FitSpanIntoMovesThePieceTheLeast) {
     struct Case {
         double x, a, b, lo, hi, want;
     };
+    // clang-format off
     const Case cases[] = {{10, 0, 4, 5, 30, 10}, {3, 0, 4, 5, 30, 5}, {28, 0, 4, 5, 30, 26},
                           {20, -1, 1, 5, 1e9, 20}, {0, -1, 1, 5, 1e9, 6}, {9, 0, 10, 5, 9, 2}};
+    // clang-format on
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(FitSpanInto(c.x, c.a, c.b, c.lo, c.hi), c.want);
 }
 

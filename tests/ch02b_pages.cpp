@@ -46,6 +46,7 @@ struct Reprint {
 };
 
 TEST(Pages2_10To2_17, ReprintsRepeatTheSameLines) {
+    // clang-format off
     const Reprint cases[] = {
         {"2.12", 0, 14, 430, 0},    // page 2 reprints page 1 in grey
         {"2.15", 0, 3, 380, 0},     // page 1 again in grey at step 3
@@ -53,6 +54,7 @@ TEST(Pages2_10To2_17, ReprintsRepeatTheSameLines) {
         {"2.16", 22, 1, 380, 0},    // page 9 at step 22, again at step 23
         {"2.16", 1, 7, 380, 260},   // page 5 (step 8) prints the second block of page 1 (step 1) 260 higher
     };
+    // clang-format on
     for (const Reprint& c : cases) {
         std::vector<bt::Step> steps;
         auto first = std::make_shared<std::set<Line>>();

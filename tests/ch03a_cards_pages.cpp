@@ -54,6 +54,7 @@ std::vector<std::vector<Printed>> RunProgram(const std::vector<std::string>& com
 }
 
 // The first lines of the titles of cards 3.1-3.9.
+// clang-format off
 const char* const Titles[9] = {
     "3.1  Прямая  и  плоскость",
     "3.2  Прямая и плоскость, заданная",
@@ -65,6 +66,7 @@ const char* const Titles[9] = {
     "3.8  Пересечение плоскостей,",
     "3.9  Прямая  призма  и  плоскость",
 };
+// clang-format on
 constexpr unsigned Red = 255;
 constexpr unsigned Violet = 13107280;
 

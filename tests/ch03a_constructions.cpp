@@ -27,6 +27,7 @@ double Value(int index, Coord c) { return c == X ? tx[index] : c == Y ? ty[index
 
 void PrintTo(const Construction& c, std::ostream* os) { *os << c.item; }
 
+// clang-format off
 const Construction Constructions[] = {
     {"3.4", 18, {{10, X, 105.3}, {10, Z, 189.2}, {10, Y, 361.7}, {11, X, 223.0}, {11, Z, 120.0}, {11, Y, 496.9},
                  {12, X, 142.1}, {12, Z, 167.6}, {12, Y, 404.0}, {13, X, 154.7}, {13, Z, 197.5}, {13, Y, 385.6},
@@ -50,6 +51,7 @@ const Construction Constructions[] = {
     {"3.9", 17, {{11, X, 313.1}, {1, Z, 110.5}, {12, X, 235.1}, {2, Z, 194.2}, {13, X, 391.0}, {3, Z, 133.5},
                  {14, X, 285.8}, {4, Z, 224.0}, {15, X, 352.0}, {5, Z, 206.9}}},
 };
+// clang-format on
 
 class Constructions3 : public testing::TestWithParam<Construction> {};
 

@@ -27,6 +27,7 @@ double Value(int index, Coord c) { return c == X ? tx[index] : c == Y ? ty[index
 
 void PrintTo(const Construction& c, std::ostream* os) { *os << c.item; }
 
+// clang-format off
 const Construction Constructions[] = {
     // The section points 1-5 of the pentagonal pyramid.
     {"3.10", 17, 0.06,
@@ -61,6 +62,7 @@ const Construction Constructions[] = {
       {13, X, 186.4}, {12, Z, 248.8}, {14, X, 313.6}, {14, Y, 488.6}, {14, Z, 234.7}, {2, X, 148.5},
       {2, Z, 245.7}, {3, X, 285.6}, {3, Z, 105.7}, {4, Z, 175.7}, {4, X, 181.4}, {5, X, 318.6}}},
 };
+// clang-format on
 
 class Constructions3c : public testing::TestWithParam<Construction> {};
 

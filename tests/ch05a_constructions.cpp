@@ -27,6 +27,7 @@ double Value(int index, Coord c) { return c == X ? tx[index] : c == Y ? ty[index
 
 void PrintTo(const Construction& c, std::ostream* os) { *os << c.item; }
 
+// clang-format off
 const Construction Constructions[] = {
     // 5.6: A'' and O_A, point 6 and the coincided A of the first example;
     // 1, 1-bar and the coincided A of the second.
@@ -77,6 +78,7 @@ const Construction Constructions[] = {
     {"5.12", 6, {{17, X, 403.57}, {17, Y, 291.66}, {16, X, 474.44}, {16, Y, 499.93}, {21, X, 519.04},
                  {21, Y, 336.87}, {22, X, 488.08}, {22, Y, 424.75}}},
 };
+// clang-format on
 
 class Constructions5 : public testing::TestWithParam<Construction> {};
 

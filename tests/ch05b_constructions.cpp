@@ -41,6 +41,7 @@ double Value(int index, Coord c) {
 
 void PrintTo(const Construction& c, std::ostream* os) { *os << c.item; }
 
+// clang-format off
 const Construction Constructions[] = {
     // 5.18: B-bar' on the line of A' parallel to X, B'' at the height the
     // true length gives.
@@ -49,6 +50,7 @@ const Construction Constructions[] = {
     {"5.19", 6, {{5, X, 317.4}, {5, Y, 265.0}, {0, RadiusA, 286.9}, {0, RadiusB, 90.4}, {6, X, 488.4}, {6, Y, 495.4},
                  {7, X, 371.3}, {7, Y, 337.6}}},
 };
+// clang-format on
 
 class Constructions5b : public testing::TestWithParam<Construction> {};
 

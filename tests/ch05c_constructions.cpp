@@ -28,6 +28,7 @@ void PrintTo(const Construction& c, std::ostream* os) { *os << c.item << " after
 // The angle in degrees between lines of slopes k1 and k2.
 double AngleBetween(double k1, double k2) { return std::atan(std::fabs((k1 - k2) / (1 + k1 * k2))) * 180 / Pi; }
 
+// clang-format off
 const Construction Constructions[] = {
     // 5.26: K, the difference of y and the horizontal projection.
     {"5.26", 8, {{"Kx", [] { return ill5_26::KX; }, 76.2}, {"Ky", [] { return ill5_26::KY; }, 240.5},
@@ -49,6 +50,7 @@ const Construction Constructions[] = {
     {"5.32", 6, {{"angle B", [] { return AngleBetween(ill5_32::SlopeAB2, ill5_32::SlopeM2); }, 65},
                  {"angle C", [] { return AngleBetween(ill5_32::SlopeAC2, ill5_32::SlopeM2); }, 65}}},
 };
+// clang-format on
 
 class Constructions5c : public testing::TestWithParam<Construction> {};
 

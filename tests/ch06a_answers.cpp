@@ -32,6 +32,7 @@ void PrintTo(const Case& c, std::ostream* os) {
 constexpr COLORREF DarkBlue = 0xbe0000;
 constexpr COLORREF Red = 255;
 
+// clang-format off
 const Case Cases[] = {
     // 6.2: 1', 2', 1'', 2'' in the final picture.
     {"6.2", 9, {{122.0, 269.7, DarkBlue, Hollow}, {228.7, 234.1, DarkBlue, Hollow}, {122.0, 120.9, DarkBlue, Hollow},
@@ -78,6 +79,7 @@ const Case Cases[] = {
     // 6.15: the point 1 of the answer in both given views.
     {"6.15", 10, {{88.87, 285.26, DarkBlue, Hollow}, {88.87, 144.74, DarkBlue, Hollow}}},
 };
+// clang-format on
 
 // Whether some pixel of the colour lies within distance r of (x, y).
 bool InkNear(double x, double y, COLORREF colour, double r) {

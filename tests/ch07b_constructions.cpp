@@ -19,8 +19,10 @@ struct PressRun {
 
 // 7.11: step 1 takes 13 presses; 7.12: 18; 7.13: 14 rays on a 4:3 window;
 // 7.14: steps 3, 21 and 24 take 9, 4 and 5; 7.16 ends in ten idle presses.
+// clang-format off
 const PressRun Runs[] = {{"7.11", 45, 33}, {"7.12", 22, 5}, {"7.13", 19, 6}, {"7.14", 46, 31},
                     {"7.15", 47, 47}, {"7.16", 25, 25}, {"7.17", 33, 33}};
+// clang-format on
 
 class Presses7b : public testing::TestWithParam<PressRun> {};
 

@@ -28,6 +28,7 @@ double Value(int index, Coord c) { return c == X ? tx[index] : c == Y ? ty[index
 
 void PrintTo(const Construction& c, std::ostream* os) { *os << c.item << " after " << c.presses; }
 
+// clang-format off
 const Construction Constructions[] = {
     // 10.1: A'' (one unit lowered) and B'' on the cone's right generator.
     {"10.1", 1, {{10, X, 198.0}, {10, Z, 75.6}, {11, X, 290.3}, {11, Z, 251.5}}},
@@ -65,6 +66,7 @@ const Construction Constructions[] = {
     {"10.13", 4, {{0, X, 253.01}, {0, Y, 352.10}, {0, Z, 154.29}}},
     {"10.13", 41, {{0, X, 236.72}, {0, Y, 479.07}, {0, Z, 166.68}}},
 };
+// clang-format on
 
 class Constructions10 : public testing::TestWithParam<Construction> {};
 

@@ -95,12 +95,14 @@ TEST(AuxiliaryCylinders10_15, EightPassesFindTheTabledPoints) {
     struct Pass {
         double plane, centre, radius, x, plan;
     };
+    // clang-format off
     const Pass passes[8] = {
         {75.39, 450.13, 73.70, 219.72, 386.26}, {96.27, 434.20, 81.95, 226.08, 369.25},
         {117.16, 418.27, 87.08, 233.30, 358.55}, {138.05, 402.33, 89.62, 241.93, 351.70},
         {158.94, 386.40, 89.79, 252.98, 347.96}, {179.83, 370.47, 87.60, 268.47, 347.64},
         {200.72, 354.54, 82.87, 292.34, 353.97}, {221.60, 338.61, 75.12, 330.27, 384.13},
     };
+    // clang-format on
     std::vector<bt::Step> steps = {[] {
                                        bt::Driver({"open 10.15", "press 3"});
                                    },
@@ -181,6 +183,7 @@ TEST(AuxiliaryCones10_16, NinePassesAndTheTwoBranches) {
     struct Pass {
         double plane, radius, centre, baseRadius, x, plan;
     };
+    // clang-format off
     const Pass passes[9] = {
         {132.95, 75.18, 438.00, 175.29, 137.50, 396.88}, {147.15, 90.92, 394.16, 189.19, 123.76, 389.18},
         {161.36, 101.02, 358.82, 189.81, 114.13, 385.87}, {175.56, 107.08, 329.73, 183.41, 108.19, 384.23},
@@ -188,6 +191,7 @@ TEST(AuxiliaryCones10_16, NinePassesAndTheTwoBranches) {
         {218.16, 105.84, 266.88, 143.26, 113.52, 376.78}, {232.37, 98.80, 251.40, 125.00, 125.87, 370.84},
         {246.57, 87.44, 237.82, 103.84, 149.42, 362.49},
     };
+    // clang-format on
     std::vector<bt::Step> steps = {[] {
                                        bt::Driver({"open 10.16", "press 3"});
                                    },
@@ -339,9 +343,11 @@ TEST(CircularSections10_20, SectionsTracesAndJoint) {
                                         EXPECT_NEAR(std::hypot(ill10_20::AxisX - ill10_20::CylinderLeft,
                                                                ill10_20::SphereCentreY - ty[1]),
                                                     ill10_20::MajorSemiAxis, 1e-9);
+                                        // clang-format off
                                         const int expected[8][3] = {{0, 282, 382}, {1, 328, 446}, {2, 328, 462},
                                                                     {3, 282, 526}, {5, 315, 550}, {6, 361, 486},
                                                                     {8, 361, 421}, {9, 315, 357}};
+                                        // clang-format on
                                         for (const auto& e : expected) {
                                             EXPECT_EQ(ill10_20::JointCorners[e[0]].x, e[1]) << e[0];
                                             EXPECT_EQ(ill10_20::JointCorners[e[0]].y, e[2]) << e[0];

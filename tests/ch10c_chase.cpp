@@ -51,6 +51,7 @@ TEST(ChaseGame10_23, TheButtonsSteerTheHunterWithinItsLimits) {
         int red;                // the arrow drawn red after the move
         bool border;            // on a border: a pixel's edge only at 800 x 600
     };
+    // clang-format off
     const Case cases[] = {
         {ButtonX, ButtonY[1], 105, 55, 108, 55, 1, false},
         {ButtonX, ButtonY[3], 108, 55, 108, 58, 3, false},
@@ -72,6 +73,7 @@ TEST(ChaseGame10_23, TheButtonsSteerTheHunterWithinItsLimits) {
         {ButtonX, ButtonY[3], 300, 490, 300, 493, 3, false},
         {ButtonX, ButtonY[3], 300, 493, 300, 493, 3, false},
     };
+    // clang-format on
     for (const auto& size : {std::pair<int, int>{800, 600}, {1384, 1038}}) {
         std::vector<bt::Step> steps;
         steps.push_back([] { bt::Driver({"open 10.23"}); });
@@ -169,8 +171,10 @@ TEST(ChaseGame10_23, TheCatchEndsTheGame) {
         double dx, dy;
         bool caught;
     };
+    // clang-format off
     const Case cases[] = {{11, 11, true}, {-11, -11, true}, {0, 0, true}, {12, 0, false},
                           {0, 12, false}, {11, -12, false}, {-12, 5, false}};
+    // clang-format on
     for (const Case& c : cases) {
         auto picture = std::make_shared<std::string>();
         std::vector<bt::Step> steps;

@@ -50,8 +50,10 @@ bool Printed(const std::vector<headless::TextRecord>& texts, const std::string& 
 
 // The palette colour of base colour k.
 COLORREF BaseColour(int k) {
+    // clang-format off
     static const COLORREF colours[16] = {0,   160,      35840,    46260, 12451840, 11796660, 12823040, 9868950,
                                          15132390, 255, 61440, 59110, 0xff0000, 0xff00ff, 0xffffff, 13107280};
+    // clang-format on
     return colours[k & 15];
 }
 

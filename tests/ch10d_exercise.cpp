@@ -14,10 +14,14 @@ using namespace exercise_test;
 
 // The answer key in boxes (statement, option or drawing k of question q).
 // In question 1 the right boxes are the false statements, struck out.
+// clang-format off
 const std::vector<int> RightBoxes[9] = {{},     {1, 3, 5}, {2},          {2, 3},      {2, 3},
                                         {1, 4, 6}, {1, 3, 5, 6}, {1, 3, 6}, {2, 4}};
+// clang-format on
+// clang-format off
 const std::vector<int> WrongBoxes[9] = {{},     {2, 4, 6}, {1, 3, 4, 5}, {1, 4},    {1, 4},
                                         {2, 3, 5}, {2, 4, 7},    {2, 4, 5}, {1, 3}};
+// clang-format on
 
 // The tick square of a row whose tick squares stand at design x `left`.
 void ClickRowAt(double left, double rowTop) {

@@ -47,6 +47,7 @@ struct Title {
     const char* text;
     int x;
 };
+// clang-format off
 const Title Titles[18] = {
     {"12.1  Основные  понятия", 15},           {"12.2  Координатная  ломаная", 275},
     {"12.3  Окружность  в  аксонометрии", 534}, {"12.4  Построение  в  аксонометрии", 15},
@@ -58,6 +59,7 @@ const Title Titles[18] = {
     {"12.15  Стакан", 534},                     {"12.16  Вилка", 15},
     {"12.17  Основание", 275},                  {"12.18  Вопросы и упражнения", 534},
 };
+// clang-format on
 constexpr unsigned Red = 255;
 constexpr unsigned Violet = 13107280;
 

@@ -25,8 +25,10 @@ TEST(Illustration12_4, AllSixEdgesAndNothingAfterTheLastStep) {
     };
     const double d = 200 / std::sqrt(8.0);
     // Midpoints of edges 1-6.
+    // clang-format off
     const Mid Mids[] = {{330 + d / 2, 470 + (d - 200) / 2}, {530 + d, 370 + d},       {500 + d, 440 + d},
                         {500 + d, 270 + d},                 {500 + d, 470 + d},       {430, 370}};
+    // clang-format on
     for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
         std::string before;
         const bool ran = bt::RunMorlin(

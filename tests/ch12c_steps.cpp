@@ -26,11 +26,13 @@ struct Presses {
     int width, height;
     int presses, steps;
 };
+// clang-format off
 const Presses Counts[] = {
     {"12.2", 800, 600, 23, 14},  {"12.3", 800, 600, 12, 12}, {"12.3", 1384, 1038, 8, 12},
     {"12.5", 800, 600, 14, 14},  {"12.6", 800, 600, 23, 23}, {"12.7", 800, 600, 13, 4},
     {"12.8", 800, 600, 85, 6},   {"12.11", 800, 600, 18, 18}, {"12.14", 800, 600, 16, 16},
 };
+// clang-format on
 
 class Presses12c : public testing::TestWithParam<Presses> {};
 
@@ -145,6 +147,7 @@ struct Kept {
     int after;    // the step index they leave
     double x0, y0, x1, y1;
 };
+// clang-format off
 const Kept Keeps[] = {
     {"12.5", 11, 2, 14, 400, 0, 800, 600},
     {"12.14", 3, 1, 5, 0, 0, 396, 600},
@@ -152,6 +155,7 @@ const Kept Keeps[] = {
     {"12.2", 13, 1, 9, 402, 0, 800, 298},
     {"12.2", 21, 1, 14, 402, 0, 800, 298},
 };
+// clang-format on
 
 std::string Pixels(const Kept& k) {
     std::string s;

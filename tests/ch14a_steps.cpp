@@ -282,11 +282,13 @@ TEST(Chapter14Constructions, MarksAfterTheSourceBoxAreWhite) {
         int presses;
         double x, y;
     };
+    // clang-format off
     const Mark marks[] = {
         {"14.3", 1, 178, 133.07},   // C''
         {"14.4", 1, 214, 353},      // K'
         {"14.4", 1, 214, 250},      // K''
     };
+    // clang-format on
     for (const Mark& mark : marks) {
         const bool ran = bt::RunMorlin(
             {[&] { bt::Driver({std::string("open ") + mark.open, "press " + std::to_string(mark.presses)}); },

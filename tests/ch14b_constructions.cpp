@@ -54,6 +54,7 @@ struct Case {
     std::function<void()> check;
 };
 
+// clang-format off
 const Case Cases[] = {
     {"14.18", 12,
      [] {
@@ -190,6 +191,7 @@ const Case Cases[] = {
          EXPECT_NEAR(PointLine(Space(8, 8, 8), a0, Minus(a1, a0)), 0, 1e-6);
      }},
 };
+// clang-format on
 
 TEST(Constructions14_18, EndWithTheFiguresTheStatementsAskFor) {
     for (const Case& c : Cases) {

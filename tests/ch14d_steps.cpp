@@ -27,6 +27,7 @@ struct Construction {
 
 double Read(int entry, View view) { return view == X ? tx[entry] : view == Plan ? ty[entry] : tz[entry]; }
 
+// clang-format off
 const Construction Constructions[] = {
     {"14.59",
      12,
@@ -139,6 +140,7 @@ const Construction Constructions[] = {
       {"the diagonal on the axis, x", 18, X, 241},
       {"6'' y", 19, Front, 294.67}}},
 };
+// clang-format on
 
 class ConstructionResults : public testing::TestWithParam<Construction> {};
 

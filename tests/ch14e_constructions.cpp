@@ -32,6 +32,7 @@ struct Case {
     std::function<void()> check;     // on the point table after the last step
 };
 
+// clang-format off
 const Case Cases[] = {
     // The regular pyramid: a square base about O with AB on a, the apex on
     // the perpendicular at O at the height laid off (190 units for "60").
@@ -264,6 +265,7 @@ const Case Cases[] = {
          EXPECT_NEAR(ty[2], ty[1], 1e-9) << "f is a frontal";
      }},
 };
+// clang-format on
 
 class LastStep : public testing::TestWithParam<Case> {};
 

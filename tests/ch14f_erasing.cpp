@@ -46,6 +46,7 @@ struct PartErase {
     void (*whole)();   // the element, in its pen, as the illustration draws it
 };
 
+// clang-format off
 const PartErase PartErases[] = {
     {22, [] { Path(ThickPen(4), {Dev(166.010, 43.122), Dev(240, 292), Dev(0, 292), Dev(73.990, 43.122)}); }},
     {23, [] { Path(ThickPen(4), {Dev(166.010, 43.122), Dev(240, 292), Dev(0, 292), Dev(73.990, 43.122)}); }},
@@ -54,6 +55,7 @@ const PartErase PartErases[] = {
     {32, [] { Select(ThickPen(4)); DrawArc(CurveBox::AboutDevice(Dev(120, 437), Sx(120), Sy(120)), Dev(120, 317), Dev(120, 317)); }},
     {33, [] { Select(ThickPen(4)); DrawArc(CurveBox::AboutDevice(Dev(120, 437), Sx(120), Sy(120)), Dev(120, 317), Dev(120, 317)); }},
 };
+// clang-format on
 
 TEST(Illustration14_105, PartErasesTakeOnlyTheErasedElement) {
     for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038), bt::Size(1024, 768)}) {
@@ -158,6 +160,7 @@ Pt AtX(const Drawing& d, int i, int j, double x) {
     return {x, d.Stored(i).y + (x - d.Stored(i).x) * d.Slope(i, j)};
 }
 
+// clang-format off
 const Crossed Crossings[] = {
     // The white link 1'-1'' of 14.15 crosses b'' and A'B'; at step 18 the
     // white links of the first change cross the lines of both views.
@@ -206,6 +209,7 @@ const Crossed Crossings[] = {
     {"14.78", 27, "GF_front", [] { front.Line(ThickPen(4), 102, 36); },
      [] { return Around(Crossing(front, 100, 20, 102, 36), 4, 4); }},
 };
+// clang-format on
 
 struct Size {
     int width, height;

@@ -20,10 +20,12 @@ struct BandCase {
     int band;        // ScaleBand12
     double factor;   // of TextScaleY in the body height; 0: the base
 };
+// clang-format off
 const BandCase BandCases[] = {
     {920, 690, 1, 0},   {952, 714, 1, 0},  {960, 720, 2, 20}, {1196, 897, 2, 20},
     {1200, 900, 2, 20}, {1204, 903, 3, 20}, {1320, 990, 3, 20}, {1324, 993, 4, 19},
 };
+// clang-format on
 
 class Bands15 : public testing::TestWithParam<BandCase> {};
 

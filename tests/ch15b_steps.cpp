@@ -26,6 +26,7 @@ TEST(PageBands12, BandAndBodyHeightFollowTheFloatScale) {
         int band;
         int body;   // BandedFontHeight12(19, 19, 20, 19)
     };
+    // clang-format off
     const Case cases[] = {
         {800, 600, 1, 19},     // band 1: 19 pixels
         {912, 684, 1, 19},     // 1.14: still 19, not scaled
@@ -37,6 +38,7 @@ TEST(PageBands12, BandAndBodyHeightFollowTheFloatScale) {
         {1384, 1038, 4, 32},   // full HD: 19 * 1.73
         {1600, 1200, 4, 38},
     };
+    // clang-format on
     for (const Case& c : cases) {
         ScaleX = c.width / 800.0f;
         ScaleY = c.height / 600.0f;

@@ -29,6 +29,7 @@ TEST(Pages15_20, LinesStartAtTheBandShift) {
         int width, height;
         double shift;   // device pixels
     };
+    // clang-format off
     const Case cases[] = {
         {640, 480, 0},           // narrower than 800: the lines at their design x
         {800, 600, 20},
@@ -38,6 +39,7 @@ TEST(Pages15_20, LinesStartAtTheBandShift) {
         {1384, 1038, -10 * 1.73},
         {1600, 1200, -10 * 2.0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
         const bool ran = bt::RunMorlin({[] { bt::Driver({"open 15.20", "press 2"}); },
@@ -163,6 +165,7 @@ TEST(Pages15_23, RuleBetweenThePagesFollowsTheBand) {
         int width, height;
         int x;   // device column of the rule
     };
+    // clang-format off
     const Case cases[] = {
         {800, 600, 400},
         {960, 720, 474},     // 1.2f lies above 1.2: 480 - 6
@@ -170,6 +173,7 @@ TEST(Pages15_23, RuleBetweenThePagesFollowsTheBand) {
         {1320, 990, 659},    // 1.65f lies below 1.65: no offset; 400 * 1.65f is 659.99
         {1384, 1038, 692},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
         const bool ran = bt::RunMorlin({[] { bt::Driver({"open 15.23", "press 4"}); },
@@ -335,11 +339,13 @@ TEST(Pages15_22_24, HiddenTextDrawsNeitherRulesNorRings) {
         int presses;
         double x0, y0, x1, y1;   // a design box the page alone inks
     };
+    // clang-format off
     const Case cases[] = {
         {"open 15.24", 1, 5, 234, 480, 237},    // the rule under page 1
         {"open 15.24", 2, 484, 5, 487, 230},    // the rule beside the picture
         {"open 15.22", 1, 470, 86, 510, 100},   // "45" and its ring
     };
+    // clang-format on
     for (const Case& c : cases)
         for (int hidden : {0, 1}) {
             SCOPED_TRACE(testing::Message() << c.open << " press " << c.presses << " hidden " << hidden);

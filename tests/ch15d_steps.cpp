@@ -128,6 +128,7 @@ TEST(Illustration15_27, ClaimRuleOutlivesTheRightBlank) {
         int width, height;
         double ruleX;   // design x of the rule, shift and correction included
     };
+    // clang-format off
     const Case cases[] = {
         {800, 600, 371 - 5},        // band 1: 371 and the page's 5 pixels to the left
         {960, 720, 369},            // 1.2f lies above 1.2
@@ -136,6 +137,7 @@ TEST(Illustration15_27, ClaimRuleOutlivesTheRightBlank) {
         {1280, 960, 371 - 12 + 7},  // above 1.5
         {1384, 1038, 371 - 12 + 5}, // above 1.65
     };
+    // clang-format on
     for (const Case& c : cases) {
         const bool ran = bt::RunMorlin({[] { bt::Driver({"open 15.27", "press 2"}); },
                                         [&c] {

@@ -60,11 +60,13 @@ struct Band {
     int before;        // presses before the text is hidden
     double bottom;     // design y of the band's lower edge
 };
+// clang-format off
 const Band Bands[] = {
     {"open 15.30", 14, 170},   // step 14: page 5 of step 13 goes
     {"open 15.31", 5, 110},    // step 5: page 1 goes
     {"open 15.31", 22, 170},   // step 22: page 2 goes
 };
+// clang-format on
 
 TEST(Chapter15Items29To31, TextBandsAreWhiteWithTheTextHidden) {
     for (const Band& band : Bands) {

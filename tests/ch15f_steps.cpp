@@ -21,6 +21,7 @@ struct Construction {
 };
 
 // Design positions as the constructions state them, to two decimals.
+// clang-format off
 const Construction Constructions[] = {
     // 15.32 case 3: the lines of the frontal square through A.
     {"15.32", 6, {{4, 146, 444}, {7, 236.93, 496.5}, {8, 55.07, 391.5}, {9, 206.23, 357.99},
@@ -52,6 +53,7 @@ const Construction Constructions[] = {
                    {13, 539.59, 520}, {15, 628.51, 247.46}, {14, 375.96, 520}, {16, 583.76, 269.76},
                    {17, 613.0, 294.99}, {19, 616.1, 285.49}, {18, 646.35, 283.26}}},
 };
+// clang-format on
 
 TEST(Illustrations15_32And15_33, ConstructionsFindTheirPoints) {
     for (const Construction& c : Constructions) {

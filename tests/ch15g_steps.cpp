@@ -91,12 +91,14 @@ TEST(Illustration15_25, FrontalPerspectiveLeavesNoCrumbs) {
         double x, y;           // the back foot (design units); the line runs to P (400, 420)
         double t0, t1;         // the part checked, as fractions of the way to P
     };
+    // clang-format off
     const Stretch stretches[] = {
         {358.75, 487.5, 0.1, 0.75},   // short of the letter P
         {441.25, 487.5, 0.1, 0.75},
         {538.75, 487.5, 0.1, 0.4},    // then behind the jambs x 475, 455 and 441.25
         {538.75, 487.5, 0.75, 0.9},
     };
+    // clang-format on
     for (const auto& size : Sizes) {
         const bool ran = bt::RunMorlin(
             {[] { bt::Driver({"open 15.25", "press 78"}); },

@@ -35,6 +35,7 @@ void PrintTo(const PageTexts& c, std::ostream* out) { *out << c.what; }
 
 constexpr const char* Times = "Times New Roman";
 
+// clang-format off
 const PageTexts Cases[] = {
     // The second paragraph of 16.1 page 5 and its copy heading page 6.
     {"16.1 page 5", "16.1", 10,
@@ -84,6 +85,7 @@ const PageTexts Cases[] = {
       {" -C", Times, Italic, 19, 31},
       {" на предметной плоскости идут в точку ", Times, Upright, 19, 31}}},
 };
+// clang-format on
 
 class Chapter16PageTexts : public testing::TestWithParam<PageTexts> {};
 

@@ -111,12 +111,14 @@ TEST(ShadowLoops, StepIndexAsEachPressFindsIt) {
         int pressesBefore;
         std::vector<int> seen;
     };
+    // clang-format off
     const Case cases[] = {
         {"open 16.7", 24, {25, 26, 27, 26, 27, 26, 27, 26, 27, 26, 27, 26, 27, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35,
                            36, 36}},
         {"open 16.8", 33, {34, 35, 36, 35, 36, 35, 36, 35, 36, 35, 36, 37, 38, 39, 39}},
         {"open 16.6", 12, {13, 14, 14}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         std::vector<bt::Step> steps = {[c] { bt::Driver({c.open, "press " + std::to_string(c.pressesBefore)}); }};
         for (int seen : c.seen)

@@ -143,6 +143,7 @@ struct Expected {
 // them (the cube's corners from entry 100 on included), and their device
 // copies, entries from 100 on kept as the others.
 TEST(Illustration16_16, ShadowPointsAndTheirDeviceCopies) {
+    // clang-format off
     const Expected points[] = {
         {30, 184.60, 479.14},  {32, 29.10, 488.54},  {33, 228.87, 436.47}, {34, 259.82, 428.40},
         {36, 245.74, 387.58},  {37, 309.77, 370.89}, {38, 295.70, 330.07}, {39, 402.41, 302.25},
@@ -150,6 +151,7 @@ TEST(Illustration16_16, ShadowPointsAndTheirDeviceCopies) {
         {46, 773.53, 450.79},  {47, 786.05, 454.14}, {100, 617.43, 269.58}, {101, 673.81, 189.06},
         {102, 617.43, 209.58}, {103, 583.62, 200.52},
     };
+    // clang-format on
     const bool ran = bt::RunMorlin({[] { bt::Driver({"open 16.16"}); },
                                     [&points] {
                                         for (const Expected& p : points) {

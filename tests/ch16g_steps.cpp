@@ -19,6 +19,7 @@ struct PointCase {
     double x, y;
 };
 
+// clang-format off
 const PointCase Points[] = {
     // 16.21: the shadows, the competing points and their projections
     {"16.21", 0, 8, 496.8, 376.0},   {"16.21", 0, 9, 466.4, 392.1},  {"16.21", 0, 10, 592.8, 403.3},
@@ -45,6 +46,7 @@ const PointCase Points[] = {
     {"16.23", 0, 50, 411, 367.2},    {"16.23", 0, 51, 442.2, 325.6}, {"16.23", 0, 52, 375.3, 323.3},
     {"16.23", 0, 53, 512.2, 395.3},  {"16.23", 0, 54, 444.4, 388.7}, {"16.23", 0, 55, 399.4, 324.1},
 };
+// clang-format on
 
 TEST(Shadows16_21, ConstructionsFindTheirPoints) {
     for (const char* item : {"16.21", "16.22", "16.23"}) {

@@ -463,11 +463,13 @@ TEST(DriverInput, OpenReachesItsIllustrationOnEveryClientWithRoomToPoint) {
         const char* chapter;
         const char* number;
     };
+    // clang-format off
     const Case cases[] = {
         {"3x3", "5.12", "chapter: 5", "item: 12"},
         {"40x30", "10.22", "chapter: 10", "item: 22"}, {"33x25", "13.9", "chapter: 13", "item: 9"},
         {"3x4000", "4.30", "chapter: 4", "item: 30"},  {"800x1800", "10.3", "chapter: 10", "item: 3"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.size) + " " + c.item);
         Result r = Drive(MORLIN_HEADLESS, {"--size", c.size, "move 400 300", std::string("open ") + c.item, "report"});

@@ -180,9 +180,11 @@ private:
                                             "menu 40013", "menu 40016", "menu 40016"};
             std::string c = commands[Pick(7)];
             if (c == "menu 40006") {
+                // clang-format off
                 const char* const answers[] = {"dialog 106 check 1003 1", "dialog 106 check 1004 1",
                                                "dialog 106 check 1005 1", "dialog 106 check 1014 1",
                                                "dialog 106 text 1000 12",  "dialog 106 press esc"};
+                // clang-format on
                 add(answers[Pick(6)]);
                 add(Pick(2) ? "dialog 106 press 1" : "dialog 106 press enter");
             }
@@ -208,8 +210,10 @@ private:
             case 7: add("drag " + Design() + " " + Design()); break;
             case 8: case 9: add("press " + std::to_string(1 + Pick(4))); break;
             case 10: {
+                // clang-format off
                 const char* const keys[] = {"enter", "tab", "backspace", "f2", "char 0", "char а", "char 7",
                                             "char -"};
+                // clang-format on
                 add(keys[Pick(8)]);
                 break;
             }

@@ -72,6 +72,7 @@ struct Case {
     bool partlyWiped;
 };
 
+// clang-format off
 const Case Cases[] = {
     {"a white rectangle over its first letter",
      [](Screen& s, const RECT& b) { s.Fill(0, 0, b.left + 4, 120); }, true},
@@ -123,6 +124,7 @@ const Case Cases[] = {
                  }
      }, true},
 };
+// clang-format on
 
 TEST(ErasureRecorder, ReportsTextsWhoseInkIsPartlyWiped) {
     for (const Case& c : Cases) {

@@ -41,6 +41,7 @@ struct Scale {
 constexpr double Points = 0.01;
 constexpr double Answers = 1;
 
+// clang-format off
 const Scale Scales[] = {
     {"3.17", Quiz3_17Mark, {1.9, 2.85, 3.85, 4.7}, {0, 2, 3, 4, 5}, Points},
     {"4.30", Quiz4_30Grade, {1.9, 2.85, 3.85, 4.7}, {0, 2, 3, 4, 5}, Points},
@@ -54,6 +55,7 @@ const Scale Scales[] = {
     {"13.9", [](double net) { return Quiz13_9Mark(static_cast<int>(net)); }, {8, 10, 12, 16}, {0, 2, 3, 4, 5},
      Answers},
 };
+// clang-format on
 
 TEST(ExerciseMarks, EveryThresholdSeparatesItsTwoMarks) {
     for (const Scale& s : Scales) {

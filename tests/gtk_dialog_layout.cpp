@@ -103,6 +103,7 @@ void Check(int number) {
 // their boxes are wide, left-aligned and centred, in the two fonts the
 // programs' dialogs use.
 constexpr int LongTextsDialog = 900;
+// clang-format off
 const DialogControl LongTextControls[] = {
     {CtlPushButton, "OK", IDOK, 150, 90, 40, 14, true, true},
     {CtlStatic, "Текст, который не помещается в одну строку своего поля и переносится на следующие строки", -1, 10,
@@ -110,6 +111,7 @@ const DialogControl LongTextControls[] = {
     {CtlStaticCentered, "Центрированный текст, длиннее своего поля, переносится по словам внутри него", -1, 110, 10,
      80, 40, false, false},
 };
+// clang-format on
 const DialogTemplate LongTextDialogs[] = {
     {LongTextsDialog, "Длинные тексты", 0, 0, 200, 110, "MS Sans Serif", 8, LongTextControls, 3},
     {LongTextsDialog + 1, "Длинные тексты", 0, 0, 200, 110, "Times New Roman", 14, LongTextControls, 3},

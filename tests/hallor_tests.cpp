@@ -280,9 +280,11 @@ TEST(HallorSettings, MinutesFieldIsBoundedWhenTaken) {
         const char* text;
         const char* limit;
     };
+    // clang-format off
     const Case cases[] = {{"dialog 106 text 1000 12", "720"}, {"dialog 106 text 1000 1", "300"},
                           {"dialog 106 text 1000 99", "1200"}, {"dialog 106 text 1000", "600"},
                           {"dialog 106 text 1000 ab", "600"},  {"dialog 106 text 1000 -3", "600"}};
+    // clang-format on
     for (const Case& c : cases) {
         RunResult r = RunHallor({"enter", c.text, "dialog 106 press 1", "menu 40006", "gauge", "report"});
         ASSERT_EQ(r.status, 0) << r.out;
@@ -478,8 +480,10 @@ TEST(HallorRobustness, SeededRandomMessageStorm) {
     for (unsigned seed : {1u, 7u, 42u}) {
         std::mt19937 rng(seed);
         auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+        // clang-format off
         const char* const menus[] = {"menu 40005", "menu 40006", "menu 40010", "menu 40011",
                                      "menu 40013", "menu 40016"};
+        // clang-format on
         std::vector<std::string> s;
         for (int i = 0; i < 400; ++i) {
             char buf[96];

@@ -91,12 +91,14 @@ TEST_F(KitSurface, PaletteSlotsDrawInTheirColourAndWidth) {
         int slot;
         COLORREF colour;
         int width;
+    // clang-format off
     } pens[] = {
         {181 + 9, 255, 1},        {201 + 0, 0, 2},          {201 + 1, 160, 3},
         {201 + 6, 12824320, 2},   {201 + 8, 13158600, 2},   {181 + 6, 12823040, 1},
         {121, 8553170, 4},        {126, 13819130, 2},       {163, 255, 3},
         {145, 12451840, 3},       {221, 1645010, 2},        {233, 16777215, 2},
     };
+    // clang-format on
     for (const Case& c : pens) {
         ClearScreen();
         SelectSlot(ColorBrushBase + 14);
@@ -495,8 +497,10 @@ TEST_F(KitSurface, ExerciseMechanics) {
         double x, y;
         bool inside;
     };
+    // clang-format off
     const Hit hits[] = {{10, 20, false}, {30, 20, false}, {20, 10, false}, {20, 40, false},
                         {10.5, 10.5, true}, {29.9, 39.9, true}, {20, 25, true}};
+    // clang-format on
     for (const Hit& h : hits) EXPECT_EQ(InsideStrict(h.x, h.y, 10, 10, 30, 40), h.inside) << h.x << "," << h.y;
     EXPECT_FALSE(DoneButtonHit(708, 535));
     EXPECT_FALSE(DoneButtonHit(745, 550));
@@ -658,9 +662,11 @@ TEST_F(KitSurface, PageBoxAndSeparator) {
 // to the right edge, at scale 1 and on a full-HD client's scale.
 TEST_F(KitSurface, PageRunsFollowTheInkBeforeThem) {
     static const RunLine words[] = {{100, 100, 0, {{RunFont::Body, "через  прямые  "}}}};
+    // clang-format off
     static const RunLine line[] = {
         {100, 100, 0, {{RunFont::Body, "через  прямые  "}, {RunFont::Italic, "a"}, {RunFont::Index, "1"}, {RunFont::Body, ","}}},
         {300, 160, 0, {{RunFont::Rule}}}};
+    // clang-format on
     for (float scale : {1.0f, 1.73f}) {
         ScaleX = ScaleY = TextScaleY = scale;
         const PageFont body = {ScaledFontHeight(21), 0, 0};
@@ -711,6 +717,7 @@ TEST_F(KitSurface, RunsKeepTheSpaceTheirPageAsks) {
         double touchGap;
         const char* text;  // the run after the words, in italic
     };
+    // clang-format off
     static const Case cases[] = {
         {"two blanks", RunSpace::TwoBlanks, 1, " a"},
         {"word space", RunSpace::WordSpace, 1, " a"},
@@ -718,6 +725,7 @@ TEST_F(KitSurface, RunsKeepTheSpaceTheirPageAsks) {
         {"touching, half a unit", RunSpace::TwoBlanks, 0.5, "a"},
         {"touching, four units", RunSpace::OneBlank, 4, "a"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         for (float scale : {1.0f, 1.73f}) {
             ScaleX = ScaleY = TextScaleY = scale;
@@ -786,6 +794,7 @@ TEST_F(KitSurface, SetLinesStandWhereTheirGapsPutThem) {
             for (int x = 0; x < 800; ++x) pixels.push_back(Pixel(x, y));
         return pixels;
     };
+    // clang-format off
     static const SetLine lines[] = {
         {100, 120, 100, BlackText, {{RunFont::Body, 0, "через  прямую"},
                                     {RunFont::Italic, 5, "a", 0, 0xFF0000},
@@ -793,6 +802,7 @@ TEST_F(KitSurface, SetLinesStandWhereTheirGapsPutThem) {
                                     {RunFont::Symbol, 4, "^", -2},
                                     CellAfter(RunFont::Body, 9, ".")}},
     };
+    // clang-format on
     const PageDescription page = {.height = FixedHeight(21), .colour = BlackText, .lines = {}, .setLines = lines};
     for (Scale s : {Scale{1.0f, 1.0f}, Scale{1.73f, 1.73f}, Scale{2.4f, 1.8f}}) {
         ScaleX = s.x;
@@ -832,12 +842,14 @@ TEST_F(KitSurface, SetLineMarksFollowTheRunBeforeThem) {
     ClearScreen();
     ASSERT_NE(rulePen, thin0);
 
+    // clang-format off
     static const SetLine lines[] = {
         {100, 100, 100, BlackText, {{RunFont::Body, 0, "углом"}, {RunFont::Body, 5, "30", 0, 0xFF0000}, DegreeRing(5, 5)}},
         {100, 100, 200, BlackText, {{RunFont::Body, 0, "углом"}, {RunFont::Body, 5, "45"}, DegreeRing(5, 5)}},
         {100, 100, 300, BlackText, {{RunFont::Italic, 0, "A' B'"}, BarOverLetters(3, 2)}},
         {100, 100, 400, BlackText, {DegreeRing(5, 5), BarOverRuns(2, -1), BarOverLetters(0, 3)}},
     };
+    // clang-format on
     const PageDescription page = {.height = FixedHeight(21), .colour = BlackText, .lines = {}, .setLines = lines};
     TextHidden = 1;
     EXPECT_FALSE(PrintPage(page));
@@ -879,6 +891,7 @@ TEST(PageRules, PlainProductsKeepTheirRounding) {
         double floatWhole;     // {.v165 = -10, floatProduct, whole}
         double doubleWhole;    // {.v165 = -10, whole}
     };
+    // clang-format off
     const Case cases[] = {
         {0.8f, 0.8f, 16, 0, 0},        // 640x480: 21 * 0.8, no second fit
         {1.0f, 1.0f, 21, 0, 0},
@@ -886,6 +899,7 @@ TEST(PageRules, PlainProductsKeepTheirRounding) {
         {1.8f, 1.8f, 38, -18, -17},    // 21.5 * 1.8f; the float and the double product
         {2.4f, 1.8f, 38, -24, -24},    // 1920x1080
     };
+    // clang-format on
     for (const Case& c : cases) {
         ScaleX = c.sx;
         ScaleY = TextScaleY = c.sy;
@@ -911,8 +925,10 @@ TEST_F(KitSurface, ArcsReturnTheirSecondSlopesCrossings) {
     const struct Case {
         double k1, k2;
         int which;
+    // clang-format off
     } cases[] = {{0, 0, FirstToFirst}, {1, -1, FirstToSecond}, {0.5, UprightSlope, SecondToFirst},
                  {UprightSlope, 0, SecondToSecond}};
+    // clang-format on
     for (const Case& c : cases) {
         const Crossings e = DrawEllipseArcBetweenSlopes(300, 300, 120, 60, c.k1, c.k2, c.which);
         const Crossings second = IntersectLineEllipse(300, 300, 120, 60, 300, 300, c.k2);
@@ -966,12 +982,14 @@ TEST(KitSteps, GoToStepNamesTheNextPress) {
         short before;
         int ran;
         short after;
+    // clang-format off
     } cases[] = {
         {0, 0, 1},   // moves on by one
         {1, 1, 0},   // GoToStep inside a step: the step it names, not one more
         {2, 2, 0},   // GoToStep wins over HoldStep
         {3, 3, 3},   // HoldStep alone stays
     };
+    // clang-format on
     for (const Case& c : cases) {
         StepIndex = c.before;
         Ran = -1;

@@ -31,6 +31,7 @@ TEST(KitFormat, TiesRoundAwayFromZero) {
         const char* format;
         double value;
         const char* expected;
+    // clang-format off
     } cases[] = {
         {"%2.1f", 1.25, "1.3"},   {"%2.1f", 0.25, "0.3"},   {"%2.1f", 0.75, "0.8"},
         {"%2.1f", -1.25, "-1.3"}, {"%2.1f", -0.25, "-0.3"}, {"%2.1f", -0.75, "-0.8"},
@@ -40,6 +41,7 @@ TEST(KitFormat, TiesRoundAwayFromZero) {
         {"%.1f", 1.35, "1.4"},    {"%.1f", 0.0, "0.0"},     {"%.1e", 1.25, "1.3e+00"},
         {"%.2g", 0.125, "0.13"},  {"%f", 0.0000005, "0.000000"}  /* stored below the tie */, {"%3.0f", 12.0, " 12"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         char out[64];
         FormatText(out, sizeof out, c.format, c.value);
@@ -79,6 +81,7 @@ TEST(KitFormat, ACutStringEndsOnAWholeLetterAndReturnsTheLengthItNeeded) {
         const char* text;
         int needed;
         const char* kept;
+    // clang-format off
     } cases[] = {
         {4, "%s", "12345", 5, "123"},
         {6, "%s", "жжж", 6, "жж"},          // six bytes and the terminator
@@ -89,6 +92,7 @@ TEST(KitFormat, ACutStringEndsOnAWholeLetterAndReturnsTheLengthItNeeded) {
         {1, "%s", "abc", 3, ""},
         {20, "2. %s", "Укажите, где точка", 36, "2. Укажите, "},
     };
+    // clang-format on
     const long cutsBefore = FormatTextCuts();
     for (const Case& c : cases) {
         char buffer[64];

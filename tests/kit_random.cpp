@@ -29,6 +29,7 @@ TEST(KitRandom, DrawsStayWithinFifteenBits) {
 TEST(KitRandom, ClockSkipCount) {
     struct Case {
         int h, m, s, n;
+    // clang-format off
     } cases[] = {
         {0, 0, 0, 10800},          // the hour is shifted by three
         {12, 34, 56, 23329},       // 56096 - 32767 once
@@ -37,6 +38,7 @@ TEST(KitRandom, ClockSkipCount) {
         {23, 59, 59, 31665},       // 97199 - 65534, below 32767: reduced once
         {23, 0, 0, 28066},         // 93600 - 65534
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(ClockSkipCount(c.h, c.m, c.s), c.n) << c.h << ":" << c.m;
 }
 

@@ -36,11 +36,13 @@ TEST(KitTrunc, DefinedForEveryDouble) {
     struct Case {
         double in;
         int out;
+    // clang-format off
     } cases[] = {
         {0.7, 0},          {-0.7, 0},          {127.999, 127},         {-127.999, -127},
         {NaN, DeviceFarOff}, {Inf, DeviceLimit}, {-Inf, -DeviceLimit},  {1e300, DeviceLimit},
         {2147483648.0, DeviceLimit}, {-3e9, -DeviceLimit}, {1073741822.5, 1073741822},
     };
+    // clang-format on
     for (const Case& c : cases) EXPECT_EQ(Trunc(c.in), c.out) << c.in;
 }
 
@@ -51,10 +53,12 @@ TEST(KitTrunc, QuotientAsIeeeDivision) {
     const double inf = HUGE_VAL;
     const struct {
         double n, d, q;
+    // clang-format off
     } cases[] = {
         {3, 4, 0.75}, {-3, 4, -0.75}, {1, 0.0, inf}, {1, -0.0, -inf}, {-1, 0.0, -inf}, {-1, -0.0, inf},
         {inf, 0.0, inf}, {0, 5, 0},
     };
+    // clang-format on
     for (const auto& c : cases) EXPECT_EQ(Quotient(c.n, c.d), c.q) << c.n << " / " << c.d;
     EXPECT_TRUE(std::isnan(Quotient(0, 0)));
     EXPECT_TRUE(std::isnan(Quotient(-0.0, 0)));
@@ -74,11 +78,13 @@ TEST(KitSolvers, IntersectLines) {
         double x1, y1, k1, x2, y2, k2;
         Point expected;
         double tolerance;
+    // clang-format off
     } cases[] = {
         {0, 0, 1, 0, 10, -1, {5, 5}, 0},
         {0, 2, 0, 4, 0, 2, {5, 2}, 0},       // a horizontal line
         {0, 2, 0, 3, 0, 1e10, {3, 2}, 1e-9},  // a slope standing for vertical (y from line 1)
     };
+    // clang-format on
     for (const Case& c : cases) ExpectPoint(IntersectLines(c.x1, c.y1, c.k1, c.x2, c.y2, c.k2), c.expected, c.tolerance);
 }
 
@@ -97,6 +103,7 @@ TEST(KitSolvers, IntersectLineCircle) {
         double cx, cy, r, px, py, k;
         int result;
         Point a, b;
+    // clang-format off
     } cases[] = {
         {0, 0, 5, -10, 3, 0, 2, {-4, 3}, {4, 3}},
         {0, 0, 5, -10, 5, 0, 1, {0, 5}, {0, 5}},        // tangency
@@ -105,6 +112,7 @@ TEST(KitSolvers, IntersectLineCircle) {
         {2, 3, 0, 2, 3, 1, 1, {2, 3}, {2, 3}},          // radius 0: the centre itself
         {0, 0, -5, -10, 3, 0, 2, {-4, 3}, {4, 3}},      // a negative radius acts as its size
     };
+    // clang-format on
     for (const Case& c : cases) {
         KeepKnownPoints();
         const Crossings found = IntersectLineCircle(c.cx, c.cy, c.r, c.px, c.py, c.k);
@@ -128,11 +136,13 @@ TEST(KitSolvers, MeetTakesAnInfiniteSlopeAsUpright) {
         Pt b;
         double kb;
         Point expected;
+    // clang-format off
     } cases[] = {
         {{3, 1}, Inf, {0, 2}, 0.5, {3, 3.5}},
         {{0, 2}, 0.5, {3, 1}, -Inf, {3, 3.5}},
         {{3, 1}, Slope(Pt{3, 1}, Pt{3, 9}), {-1, 4}, 0, {3, 4}},   // a level line
     };
+    // clang-format on
     for (const Case& c : cases) {
         const Pt p = Meet(c.a, c.ka, c.b, c.kb);
         EXPECT_EQ(p.x, c.expected.x);
@@ -147,6 +157,7 @@ TEST(KitSolvers, IntersectCircles) {
         double x1, y1, r1, x2, y2, r2;
         int result;
         Point a, b;
+    // clang-format off
     } cases[] = {
         {0, 0, 5, 8, 0, 5, 2, {4, 3}, {4, -3}},     // level centres: A the lower point
         {0, 0, 5, 0, 8, 5, 2, {3, 4}, {-3, 4}},     // one above the other: A the right point
@@ -156,6 +167,7 @@ TEST(KitSolvers, IntersectCircles) {
         {0, 0, 5, 0, 0, 4, 0, Kept, Kept},          // one centre, other radius
         {0, 0, 5, 7, 1, 5, 2, {3, 4}, {4, -3}},     // general: by the common chord
     };
+    // clang-format on
     for (const Case& c : cases) {
         KeepKnownPoints();
         const Crossings found = IntersectCircles(c.x1, c.y1, c.r1, c.x2, c.y2, c.r2);
@@ -171,6 +183,7 @@ TEST(KitSolvers, TangentPointsFromPoint) {
         int result;
         Point p1, p2;
         double tolerance;
+    // clang-format off
     } cases[] = {
         {0, 0, 5, 5, 10, 1, {5, 10}, {5, 10}, 0},   // |dx| = r
         {0, 0, 5, 10, 5, 1, {10, 5}, {10, 5}, 0},   // |dy| = r
@@ -181,6 +194,7 @@ TEST(KitSolvers, TangentPointsFromPoint) {
         {0, 0, 5, 1, 2, 0, {-1, -1}, {-1, -1}, 0},
         {0, 0, 5, 0, 0, 0, {-1, -1}, {-1, -1}, 0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         double x1 = -1, y1 = -1, x2 = -1, y2 = -1;
         EXPECT_EQ(TangentPointsFromPoint(c.cx, c.cy, c.r, c.px, c.py, &x1, &y1, &x2, &y2), c.result)
@@ -255,12 +269,14 @@ TEST(KitSolvers, PointWithinSegmentBox) {
     struct Case {
         double x1, y1, x2, y2, x, y;
         int result;
+    // clang-format off
     } cases[] = {
         {0, 0, 10, 0, 5, 0, 1},     {0, 0, 10, 0, 5, 0.001, 0}, {3, 0, 3, 10, 3, 5, 1},
         {3, 0, 3, 10, 3.1, 5, 0},   {0, 0, 10, 10, 11, 5, 0},   {0, 0, 10, 10, 10, 10, 1},
         {0, 0, 10, 10, 2, 8, 1},    // the box, not the segment line
         {10, 10, 0, 0, 0, 0, 1},
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(PointWithinSegmentBox(c.x1, c.y1, c.x2, c.y2, c.x, c.y), c.result)
             << c.x << "," << c.y;
@@ -271,6 +287,7 @@ TEST(KitSolvers, SlopeVector) {
         double k, r;
         Point v;
         double tolerance;
+    // clang-format off
     } cases[] = {
         {0, 7, {7, 0}, 0},
         {1, std::sqrt(2.0), {1, 1}, 1e-15},
@@ -278,6 +295,7 @@ TEST(KitSolvers, SlopeVector) {
         {1e12, 3, {3e-12, 3}, 1e-15},   // nearly vertical, still pointing right
         {0.75, 0, {0, 0}, 0},
     };
+    // clang-format on
     for (const Case& c : cases) ExpectPoint(SlopeVector(c.k, c.r), c.v, c.tolerance);
 }
 
@@ -288,12 +306,14 @@ TEST(KitConics, IntersectLineEllipse) {
         int result;
         Point a, b;
         double tolerance;
+    // clang-format off
     } cases[] = {
         {0, 2, 0, 1, {0, 2}, {0, 2}, 0},                 // touching
         {0, 3, 0, 0, Kept, Kept, 0},                     // missing
         {0, 0, 0, 1, {4, 0}, {-4, 0}, 0},                // horizontal: A the right end
         {0, 0, 1, 1, {-s5, -s5}, {s5, s5}, 1e-12},       // A the upper point
     };
+    // clang-format on
     for (const Case& c : cases) {
         KeepKnownPoints();
         const Crossings found = IntersectLineEllipse(0, 0, 4, 2, c.px, c.py, c.k);
@@ -311,6 +331,7 @@ TEST(KitConics, IntersectLineFlatEllipse) {
         double a, b, px, py, k;
         int result;
         Point first, second;
+    // clang-format off
     } cases[] = {
         {0, 0, 3, 2, 0, 1, {3, 2}, {3, 2}},              // a point, the line through it
         {0, 0, 3, 2, 1.5, 1, {3, 2}, {3, 2}},
@@ -321,6 +342,7 @@ TEST(KitConics, IntersectLineFlatEllipse) {
         {0, 4, 0, 0, 1, 1, {3, 3}, {3, 3}},              // upright: crossed at one point
         {0, 4, 0, 0, 3, 0, Kept, Kept},                  // upright, crossed beside it
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.a << " " << c.b << " " << c.k);
         KeepKnownPoints();
@@ -348,12 +370,14 @@ TEST(KitConics, EllipseTangentsFromPoint) {
         double px, py;
         int result;
         Point a, b;
+    // clang-format off
     } cases[] = {
         {8, 0, 1, {2, -r3}, {2, r3}},              // level with the centre
         {0, 4, 1, {2 * r3, 1}, {-2 * r3, 1}},      // A the larger x
         {1, 0, 0, Kept, Kept},                     // inside
         {4, 0, 0, Kept, Kept},                     // on the ellipse
     };
+    // clang-format on
     for (const Case& c : cases) {
         KeepKnownPoints();
         const Crossings found = EllipseTangentsFromPoint(0, 0, 4, 2, c.px, c.py);
@@ -369,12 +393,14 @@ TEST(KitConics, IntersectEllipseCircle) {
         double a, b, cx, r;
         int result;
         Point pa, pb;
+    // clang-format off
     } cases[] = {
         {4, 2, 0, 3, 2, {-x, -y}, {x, -y}},
         {4, 4, 0, 3, -1, Kept, Kept},                   // a circle, not an ellipse
         {4, 2, 0, 1, 0, Kept, Kept},                    // the circle lies inside
         {4, 2, 3, 2, 1, {2, -std::sqrt(3.0)}, Kept},    // one root within |u| <= a
     };
+    // clang-format on
     for (const Case& c : cases) {
         KeepKnownPoints();
         const Crossings found = IntersectEllipseCircle(0, 0, c.a, c.b, c.cx, c.r);

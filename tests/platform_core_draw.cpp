@@ -16,6 +16,7 @@ struct LineCase {
 };
 // Every octant, the axes, the diagonals, single points and lines leaving
 // the surface.
+// clang-format off
 const LineCase kLines[] = {
     {100, 75, 180, 95},  {100, 75, 180, 55},  {100, 75, 20, 95},   {100, 75, 20, 55},
     {100, 75, 120, 140}, {100, 75, 80, 140},  {100, 75, 120, 5},   {100, 75, 80, 5},
@@ -23,12 +24,15 @@ const LineCase kLines[] = {
     {50, 50, 50, 50},    {-40, 20, 230, 90},  {30, -60, 90, 200},  {3, 7, 190, 8},
     {100, 75, 101, 140}, {0, 0, 199, 149},    {150, 3, 149, 147},  {7, 100, 193, 99},
 };
+// clang-format on
 
 struct PenCase {
     int style, width;
 };
+// clang-format off
 const PenCase kPens[] = {{PS_SOLID, 1}, {PS_SOLID, 2}, {PS_SOLID, 3}, {PS_SOLID, 4},
                          {PS_DASH, 1},  {PS_DOT, 1},   {PS_DASHDOT, 1}, {PS_DASHDOTDOT, 1}};
+// clang-format on
 
 std::set<std::pair<int, int>> DrawLine(Surface& s, const LineCase& l, int style, int width, bool reversed) {
     s.Clear();
@@ -188,6 +192,7 @@ TEST(PixelContract, PolylineIsItsSegments) {
 struct Radials {
     int xs, ys, xe, ye;
 };
+// clang-format off
 const Radials kArcs[] = {
     {200, 75, 100, 0},     // a quarter, end points far off the circle
     {100, 0, 200, 75},     // three quarters
@@ -198,6 +203,7 @@ const Radials kArcs[] = {
     {101, 100, 99, 100},   // almost the whole circle
     {99, -40, 250, 140},   // from just left of straight up, round the left
 };
+// clang-format on
 
 std::set<std::pair<int, int>> DrawArc(Surface& s, int l, int t, int r, int b, const Radials& a, int style, int w,
                                       COLORREF c) {
@@ -210,10 +216,12 @@ TEST(PixelContract, ArcsArePartsOfOneOutline) {
     Surface s;
     struct BoxCase {
         int l, t, r, b;
+    // clang-format off
     } boxes[] = {{50, 25, 151, 126}, {40, 30, 160, 120}, {61, 20, 141, 131}, {20, -60, 180, 210},
                  // Two and three pixels wide or high: the shape's centre column or row
                  // reaches past the ellipse.
                  {99, 5, 101, 146}, {99, 5, 102, 146}, {10, 74, 190, 76}};
+    // clang-format on
     for (const BoxCase& bx : boxes) {
         s.Clear();
         HGDIOBJ old = SelectObject(s.dc, GetStockObject(NULL_BRUSH));
@@ -348,6 +356,7 @@ TEST(PixelContract, ChordsAndPiesFillTheirPartOfTheEllipse) {
     struct Case {
         int l, t, r, b, xs, ys, xe, ye;
     };
+    // clang-format off
     const Case cases[] = {
         {20, 15, 180, 135, 180, 75, 20, 75},     // half turns along the axis
         {20, 15, 180, 135, 170, 20, 30, 140},    // a narrow and a wide sweep
@@ -357,6 +366,7 @@ TEST(PixelContract, ChordsAndPiesFillTheirPartOfTheEllipse) {
         {50, 50, 58, 54, 0, 0, 200, 150},        // a small box
         {10, 10, 190, 140, 100, 75, 100, 74},    // an end radial from the centre
     };
+    // clang-format on
     Surface s;
     HBRUSH red = CreateSolidBrush(kRed);
     HGDIOBJ oldBrush = SelectObject(s.dc, red);

@@ -45,8 +45,10 @@ TEST(Cp1251, EveryByteRoundTrips) {
 }
 
 TEST(Resources, LookupByNameAndNumber) {
+    // clang-format off
     static const MenuEntry entries[] = {{MenuPopup, "&Файл", 0, false}, {MenuItem, "&Выход", 100, false},
                                         {MenuEnd, nullptr, 0, false}};
+    // clang-format on
     static const MenuTemplate menus[] = {{"IDM_MENU", entries, 3}, {"7", entries, 3}};
     static const DialogControl controls[] = {{CtlPushButton, "OK", IDOK, 10, 10, 40, 14, true, true}};
     static const DialogTemplate dialogs[] = {{107, "О программе", 0, 0, 200, 100, nullptr, 8, controls, 1},

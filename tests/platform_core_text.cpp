@@ -250,10 +250,12 @@ TEST(TextMetrics, InkExtentIsTheBoxOfTheDrawnPixels) {
         const char* const* texts;
         size_t count;
     };
+    // clang-format off
     const Face faces[] = {
         {"Times New Roman", latin, 8}, {"Times New Roman", cyrillic, 8}, {"Arial", latin, 8},
         {"Arial", cyrillic, 8},        {"Symbol", symbol, 9},            {"Symbol", latin, 8},
     };
+    // clang-format on
     for (const Face& face : faces) {
         for (int height : {11, 16, 23, 32, 47}) {
             for (int style = 0; style < 4; ++style) {

@@ -126,6 +126,7 @@ TEST(HeadlessDialog, ScriptedAnswersActAsAUserWould) {
         int editChanges;
         bool editEnabled;
     };
+    // clang-format off
     const Case cases[] = {
         {"no answers: the default button closes it", {"menu 500"}, IDOK, {1002, kNormal}, "10", 1, true},
         {"ESC sends cancel", {"dialog 106 press esc", "menu 500"}, IDCANCEL, {1002, kNormal}, "10", 1, true},
@@ -144,6 +145,7 @@ TEST(HeadlessDialog, ScriptedAnswersActAsAUserWould) {
          {"dialog 106 press 1020", "dialog 106 text 1000 7", "dialog 106 press 1", "menu 500"},
          IDOK, {1002, kNormal}, "10", 1, false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         bool error = true;

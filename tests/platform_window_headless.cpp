@@ -51,12 +51,14 @@ TEST(HeadlessClock, StartsAtTheConfiguredMomentAndOnlySleepAndTheScriptMoveIt) {
         double advanceSeconds;
         WORD year, month, day, dayOfWeek, hour, minute, second, ms;
     };
+    // clang-format off
     const Case cases[] = {
         {"2026-09-01T09:00:00", 0, 0, 2026, 9, 1, 2, 9, 0, 0, 0},           // a Tuesday
         {"2026-12-31T23:59:30", 45000, 0, 2027, 1, 1, 5, 0, 0, 15, 0},      // over the new year, a Friday
         {"2024-02-28T23:00:00", 250, 3600, 2024, 2, 29, 4, 0, 0, 0, 250},  // a leap day
         {"1999-12-31T23:59:59", 1000, 0, 2000, 1, 1, 6, 0, 0, 0, 0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.start);
         headless::Config config;

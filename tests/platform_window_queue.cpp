@@ -136,6 +136,7 @@ TEST_F(QueueTest, ConsecutivePointerMovesBecomeOneWithTheLatestPosition) {
         std::vector<FakeBackend::Input> posted;
         std::vector<std::string> handled;
     };
+    // clang-format off
     const Case cases[] = {
         {"three moves", {{WM_MOUSEMOVE, 0, MAKELPARAM(1, 1)}, {WM_MOUSEMOVE, 0, MAKELPARAM(2, 2)}, {WM_MOUSEMOVE, 0, MAKELPARAM(3, 4)}},
          {"move 3 4"}},
@@ -148,6 +149,7 @@ TEST_F(QueueTest, ConsecutivePointerMovesBecomeOneWithTheLatestPosition) {
         {"a key between moves", {{WM_MOUSEMOVE, 0, MAKELPARAM(1, 2)}, {WM_CHAR, 'x', 1}, {WM_MOUSEMOVE, 0, MAKELPARAM(3, 4)}},
          {"move 1 2", "char x", "move 3 4"}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         g_log.clear();

@@ -35,11 +35,13 @@ MORLIN_CHAPTER(ExtraCardTable);
 struct ChapterCase {
     int chapter, items, maxScroll;
 };
+// clang-format off
 const ChapterCase Chapters[] = {
     {1, 15, 20},  {2, 18, 30},  {3, 18, 30},  {4, 30, 70},  {5, 33, 80},   {6, 18, 30},
     {7, 18, 30},  {8, 18, 30},  {9, 15, 20},  {10, 24, 50}, {11, 18, 30},  {12, 18, 30},
     {13, 10, 10},  {14, 114, 340}, {15, 33, 80}, {16, 27, 60},
 };
+// clang-format on
 
 TEST(RegistryCounts, EachChapterHasItsCardsAndItsScrollFromItsTables) {
     for (const ChapterCase& c : Chapters) {

@@ -104,6 +104,7 @@ TEST(RegistryFaults, TwoTablesThatGiveAnItemOneFieldAreBothNamed) {
         std::string first, second;   // the two tables' parts of the message
         int chapter, item;
     };
+    // clang-format off
     const Clash clashes[] = {
         {"chapter table chapters/ch01/table_part2.cpp: Chapter1Part2 (chapter 1, ",
          "items) and chapter table " __FILE__ ": SecondStep (chapter 1, 1 items) both give item 1.15 a step function", 1,
@@ -114,6 +115,7 @@ TEST(RegistryFaults, TwoTablesThatGiveAnItemOneFieldAreBothNamed) {
          "items) and chapter table " __FILE__ ": SecondRoute (chapter 1, 1 items) both give item 1.14 a route", 1, 14},
         {"chapter table " __FILE__ ": Twice (chapter 13, 2 items) gives item 13.118 a card twice", "", 13, 118},
     };
+    // clang-format on
     for (const Clash& c : clashes) {
         SCOPED_TRACE(c.first + c.second);
         int named = 0;

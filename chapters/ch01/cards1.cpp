@@ -15,6 +15,7 @@ const CardStroke Strokes1_1[] = {
     {0, 'L', 2, {135, 80, 188, 110}},
     {'t', 'M', 1, {150, 51}},
 };
+// clang-format off
 const CardStroke Strokes1_2[] = {
     SelectStroke(ColorBrush(14)),
     {'t', 'Q', 4, {340, 120, 500, 120, 430, 160, 280, 160}},
@@ -25,6 +26,7 @@ const CardStroke Strokes1_2[] = {
     {'T', 'L', 2, {363, 150, 433, 140}},
     {0, 'L', 2, {400, 80, 459, 90}},
 };
+// clang-format on
 const CardStroke Strokes1_3[] = {
     SelectStroke(ColorBrush(14)),
     {'t', 'Q', 6, {607, 163, 542, 163, 542, 37, 672, 37, 672, 100, 607, 100}},
@@ -51,6 +53,7 @@ const CardStroke Strokes1_4[] = {
     {0, 'L', 3, {95, 345, 95, 270, 30, 270}},
     {0, 'L', 3, {215, 260, 130, 260, 130, 220}},
 };
+// clang-format off
 const CardStroke Strokes1_5[] = {
     SelectStroke(ColorBrush(14)),
     {'T', 'L', 2, {330, 220, 450, 260}},
@@ -59,6 +62,8 @@ const CardStroke Strokes1_5[] = {
     {0, 'L', 2, {450, 325, 450, 260}},
     {0, 'K', 4, {3, 330, 220, 330, 340, 450, 325, 450, 260}},
 };
+// clang-format on
+// clang-format off
 const CardStroke Strokes1_6[] = {
     {'T', 'L', 2, {570, 340, 710, 240}},
     SelectStroke(ColorBrush(4), ColorBrush(9)),
@@ -66,6 +71,8 @@ const CardStroke Strokes1_6[] = {
     SelectStroke(ColorBrush(14)),
     {0, 'K', 2, {3, 570, 340, 710, 240}},
 };
+// clang-format on
+// clang-format off
 const CardStroke Strokes1_7[] = {
     SelectStroke(ColorBrush(14)),
     {'T', 'L', 2, {30, 410, 109, 460}},
@@ -78,6 +85,8 @@ const CardStroke Strokes1_7[] = {
     {0, 'L', 2, {109, 508, 109, 460}},
     {0, 'M', 4, {109, 508, 109, 460, 190, 440, 190, 390}},
 };
+// clang-format on
+// clang-format off
 const CardStroke Strokes1_8[] = {
     {'t', 'L', 2, {278, 460, 507, 460}},
     {0, 'L', 2, {498, 525, 498, 395}},
@@ -93,6 +102,8 @@ const CardStroke Strokes1_8[] = {
     {0, 'L', 2, {443, 480, 483, 480}},
     {0, 'L', 2, {443, 420, 483, 440}},
 };
+// clang-format on
+// clang-format off
 const CardStroke Strokes1_9[] = {
     {'t', 'L', 2, {536, 460, 766, 460}},
     SelectStroke(ColorBrush(4), ColorBrush(9)),
@@ -108,6 +119,7 @@ const CardStroke Strokes1_9[] = {
     {0, 'L', 2, {728, 475, 728, 525}},
     {0, 'L', 2, {743, 475, 743, 525}},
 };
+// clang-format on
 
 }  // namespace
 

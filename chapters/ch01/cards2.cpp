@@ -9,6 +9,7 @@
 
 namespace {
 
+// clang-format off
 const CardStroke Sketch1_10[] = {
     {'t', 'L', 2, {16, 640, 249, 640}},
     {'t', 'L', 2, {49, 611, 49, 687}},
@@ -26,7 +27,9 @@ const CardStroke Sketch1_10[] = {
     {'T', 'L', 2, {115, 660, 175, 680}},
     {'T', 'L', 2, {100, 680, 170, 660}},
 };
+// clang-format on
 
+// clang-format off
 const CardStroke Sketch1_11[] = {
     {'T', 'L', 2, {323, 625, 366, 650}},
     {'T', 'L', 2, {323, 625, 323, 575}},
@@ -38,7 +41,9 @@ const CardStroke Sketch1_11[] = {
     {'T', 'L', 2, {408, 685, 358, 685}},
     {'T', 'L', 2, {408, 685, 433, 710}},
 };
+// clang-format on
 
+// clang-format off
 const CardStroke Sketch1_12[] = {
     {'t', 'L', 2, {538, 640, 767, 640}},
     {'T', 'G', 3, {549, 630, 594, 585, 609, 620}},
@@ -46,7 +51,9 @@ const CardStroke Sketch1_12[] = {
     {'T', 'L', 3, {670, 580, 630, 640, 690, 705}},
     {'T', 'L', 3, {730, 705, 749, 640, 684, 620}},
 };
+// clang-format on
 
+// clang-format off
 const CardStroke Sketch1_13[] = {
     {'t', 'L', 2, {18, 820, 247, 820}},
     {'T', 'L', 3, {75, 760, 35, 820, 35, 885}},
@@ -55,7 +62,9 @@ const CardStroke Sketch1_13[] = {
     {'T', 'L', 2, {165, 860, 240, 860}},
     {'T', 'L', 2, {165, 795, 240, 795}},
 };
+// clang-format on
 
+// clang-format off
 const CardStroke Sketch1_14[] = {
     {'T', 'L', 2, {310, 780, 460, 780}},
     {'T', 'L', 2, {310, 800, 460, 800}},
@@ -65,7 +74,9 @@ const CardStroke Sketch1_14[] = {
     {'T', 'L', 2, {310, 780, 310, 880}},
     {'T', 'L', 2, {330, 780, 330, 880}},
 };
+// clang-format on
 
+// clang-format off
 const CardStroke Sketch1_15[] = {
     {'T', 'C', 0, {600, 800, 40}},
     {'T', 'G', 4, {650, 880, 700, 760, 718, 768, 668, 888}},
@@ -79,6 +90,7 @@ const CardStroke Sketch1_15[] = {
     {'T', 'L', 2, {660, 856, 667, 859}},
     {'T', 'L', 2, {655, 868, 662, 871}},
 };
+// clang-format on
 }  // namespace
 
 void Card1_10() {

@@ -14,8 +14,10 @@ namespace {
 // lines (each crossing the plane's near edge and running on beyond it),
 // the label of SB, and the competing point A3 (steps 0-7).
 namespace PointScene {
+// clang-format off
 enum : int { AImage, A, B, BImage, SBLabel, RayOfBAtPlaneEdge, C, RayOfCAtPlaneEdge, RayOfCEnd, RayOfAAtPlaneEdge,
              RayOfAEnd, A3 };
+// clang-format on
 }
 // A segment AB and its image A'B' (steps 8 and 9).
 namespace SegmentScene {
@@ -25,8 +27,10 @@ enum : int { A = 1, B, AImage, BImage };
 // they cross the plane's near edge and end below it, their vanishing point
 // K' and the ends of their images m' and n' (steps 10-13).
 namespace ParallelsScene {
+// clang-format off
 enum : int { M0 = 1, M, N0, N, MImageStart, MImageEnd, NImageStart, NImageEnd, KImage, MAtPlaneEdge, NAtPlaneEdge,
              MEnd, NEnd };
+// clang-format on
 }
 
 // The centre of projection S, device pixels; each scene sets it.
@@ -159,17 +163,23 @@ void DrawScene4() {
     DrawLine(Sxp, Syp, i1x, i1y);
     DrawLine(Sxp, Syp, i4x, i4y);
     DrawLine(Sxp, Syp, i3x, i3y);
+    // clang-format off
     const double dots[9][2] = {{Sxp, Syp}, {p2x, my}, {p1x, my}, {i2x, i2y}, {i1x, i1y},
                                {p4x, ny},  {p3x, ny}, {i4x, i4y}, {i3x, i3y}};
+    // clang-format on
     for (const auto& d : dots) Dots(ThinPen(9), ColorBrush(9), {{d[0], d[1]}});
 
     SelectTextColour(BlackText);
+    // clang-format off
     static const TextLine Letters[] = {{285, 77, "S"},   {120, 218, "m"}, {200, 308, "n"},
                                        {90, 78, "k"},    {126, 372, "m'"}, {305, 423, "n'"}};
+    // clang-format on
     PrintLines(Letters, Trunc(21 * t), 0, 3, 0);
+    // clang-format off
     static const TextLine Digits[] = {{172, 221, "1"},  {246, 221, "2"},  {57, 398, "1'"},
                                       {213, 398, "2'"}, {267, 312, "3"},  {365, 312, "4"},
                                       {243, 449, "3'"}, {393, 449, "4'"}};
+    // clang-format on
     PrintLines(Digits, Trunc(16 * t), 0, 0, 0);
 }
 
@@ -317,8 +327,10 @@ void Step8() {
     DrawLine(tx[A], ty[A], tx[B], ty[B]);
     Dots(ThinPen(9), ColorBrush(9), {{CentreX, CentreY}}, 2);
     SelectTextColour(BlackText);
+    // clang-format off
     static const TextLine Labels[] = {{335, 80, "S"},   {199, 220, "A"}, {355, 300, "B"},
                                       {82, 377, "A'"},  {372, 430, "B'"}};
+    // clang-format on
     PrintLines(Labels, Trunc(23 * t), 0, 3, 0);
     Text1_1Page3();
 }
@@ -413,8 +425,10 @@ void Step14() {
     Text1_1Page5();
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
                               Step11, Step12, Step13, Step14};
+// clang-format on
 
 }  // namespace
 
@@ -468,6 +482,7 @@ const TextLine Page3Blue[] = {
     {420, 40, "1. Проекцией прямой является прямая, проек-"},
     {430, 60, "цией  отрезка  является  отрезок."},
 };
+// clang-format off
 const TextLine Page3Black[] = {
     {435, 80, "Действительно, прямая  AB  и точка S опре-"},
     {420, 100, "деляют  плоскость,  в которой лежат все про-"},
@@ -475,6 +490,7 @@ const TextLine Page3Black[] = {
     {435, 140, "Эта   плоскость   пересекается с плоскостью"},
     {420, 160, "проекций  П  по  прямой  A' B' ."},
 };
+// clang-format on
 const PageBlock Page3Runs[] = {
     {.height = Body, .colour = BlackText, .lines = Page3Black},
 };

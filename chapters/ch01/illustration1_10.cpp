@@ -36,8 +36,10 @@ enum : int { N, A, B, C, D, L2, L1 };
 // RayN parallel to RayB B that meets AB's front view at NBack, and the
 // middles and marks of the equal parts.
 namespace ProfileScene {
+// clang-format off
 enum : int { A = 5, B, C, D, N = 10, MidAN, MidNB, MidRayNB, MidRayAN, NBack, MidTurnedB, MarkB1, MarkB2, MidNLink,
              MarkN1, MarkN2, RayN = MidAN, RayB = MidNB };
+// clang-format on
 }
 // Steps 18-24: two profile segments AB and CD, the x of their profile
 // projections A''' ... D''' (in tx only, their heights those of the front
@@ -549,10 +551,12 @@ void Step10() {
     Text1_10Page4();
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0, Step1, CompetingPointsFrontal, Step3, CompetingPointsFrontal, Step5,
                               CompetingPointsFrontal, Step7, Step8, Step9, Step10, CompetingPointsHorizontal,
                               Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20, Step21,
                               Step22, Step23, Step24};
+// clang-format on
 
 }  // namespace
 

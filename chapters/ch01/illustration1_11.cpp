@@ -35,9 +35,11 @@ void DesignText(double x, double y, double h, int style, const char* text) {
 // and of its projection Φ'; the coordinate polylines from O and from O'
 // (three vertices each, the last the point A or A').
 namespace AxonometryScene {
+// clang-format off
 enum : int { PlaneCorner0 = 10, O = 14, ZEnd, YEnd, XEnd, UnitY, UnitX, OImage, YImageEnd, ZImageEnd, XImageEnd,
              UnitYImage, UnitZImage, UnitXImage, UnitZ, Phi = 30, PhiImage, PathFromO = 40, A = 42, PathFromOImage,
              AImage = 45 };
+// clang-format on
 }
 // The cube views: the origin and the ends of the axes x, y and z.
 namespace CubeScene {
@@ -70,10 +72,12 @@ struct VectorLabel {
     const char* index;  // subscript, 10 right and 10 below
     double barX, barY;  // the bar over the letter, 10 long
 };
+// clang-format off
 const VectorLabel VectorLabels[] = {
     {157, 110, "e", "z", 159, 117}, {133, 149, "e", "y", 135, 156}, {197, 137, "e", "x", 198, 143},
     {599, 345, "e '", "y", 599, 350}, {587, 384, "e '", "z", 588, 389}, {645, 343, "e '", "x", 646, 348},
 };
+// clang-format on
 
 void FillEllipse(int centre, double a, double b, double k) {
     const std::vector<POINT> outline = EllipsePoints(tx[centre], ty[centre], a, b, k, 100);
@@ -213,6 +217,7 @@ struct CubeView {
     PointLabel x, y, z, u, v, w, k;
 };
 
+// clang-format off
 const CubeView Views[4] = {
     {260, 30, 30, 1, true, 400, 100, 30, false, 0, "120", -15, 15,
      {43, 428, "X"}, {461, 428, "Y"}, {240, 53, "Z"}, {38, 385, "U = 1"}, {446, 385, "V = 1"},
@@ -227,6 +232,7 @@ const CubeView Views[4] = {
      {30, 303, "X"}, {390, 428, "Y"}, {260, 53, "Z"}, {25, 275, "U = 1"}, {330, 400, "V = 1"},
      {286, 70, "W = 1"}, {110, 150, "K = 1"}},
 };
+// clang-format on
 
 void DrawCube(const CubeView& v) {
     const double ex = -std::cos(Radians(v.xDeg)), ey = std::sin(Radians(v.xDeg));

@@ -35,8 +35,10 @@ enum : int { SketchZ = 2, SketchY };
 // parallel to m (the ends of its plan and its front view), k through C and
 // B.
 namespace FigureA {
+// clang-format off
 enum : int { A, B, C, MPastA, MPastB, MMiddle, NPlanEnd1, NPlanEnd2, NFrontEnd1, NFrontEnd2, KPastC, KPastB,
              KMiddle };
+// clang-format on
 }
 // Figure B: the plane Σ, in the sketch by its points on the axes X, Z and Y
 // with the dotted runs of its traces past them, on the drawing by its traces
@@ -45,10 +47,12 @@ enum : int { A, B, C, MPastA, MPastB, MMiddle, NPlanEnd1, NPlanEnd2, NFrontEnd1,
 // TraceOnZ-TraceOnProfileY) with their dotted runs, and the points A on the
 // horizontal trace and B on the frontal.
 namespace FigureB {
+// clang-format off
 enum : int { SigmaOnX = 11, SigmaOnZ, SigmaOnY, SketchBeyondXFromZ, SketchBeyondXFromY, SketchBeyondZFromX,
              SketchBeyondZFromY, SketchBeyondYFromX, SketchBeyondYFromZ, TraceOnY = 21, TraceOnX, TraceOnZ,
              TraceOnProfileY, BeyondYFromX, BeyondXFromY, BeyondXFromZ, BeyondZFromX, BeyondZFromProfileY,
              BeyondProfileYFromZ, B, A };
+// clang-format on
 }
 // Figure C: the plane Ω, in the sketch by its points on X and Y, its top
 // corner and a fourth corner (the four corners of its tinted quadrilateral
@@ -57,8 +61,10 @@ enum : int { SigmaOnX = 11, SigmaOnZ, SigmaOnY, SketchBeyondXFromZ, SketchBeyond
 // there to its end, profile from the folded Y to its end) and the points M
 // and N.
 namespace FigureC {
+// clang-format off
 enum : int { OmegaOnX = 11, OmegaOnY, OmegaTop, OmegaCorner, TraceOnY = 21, TraceOnX, FTraceEnd, TraceOnProfileY,
              PTraceEnd, M = 30, N, OmegaLetter = 40 };
+// clang-format on
 }
 
 // The slopes of the line m's horizontal and frontal projections (step 2),
@@ -570,11 +576,13 @@ void Step21() {
         int axis;
         double x1, dy1, vertex, x2, dy2;
     };
+    // clang-format off
     static const Broken Pairs[] = {
         {0, 40, -100, 90, 20, 40},    {0, 80, -50, 170, 100, 110}, {0, 130, -95, 210, 240, 110},
         {0, 190, -100, 250, 310, 100}, {0, 260, -100, 290, 375, 90}, {1, 110, -100, 40, 120, 60},
         {1, 210, -30, 120, 230, 80},  {1, 330, -100, 290, 250, 100},
     };
+    // clang-format on
     Select(ThickPen(4));
     for (const Broken& b : Pairs) {
         const double y = axes[b.axis];
@@ -582,9 +590,11 @@ void Step21() {
     }
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,
                              Step8,  Step9,  Step10, Step11, Step12, Step13, Step14, Step15,
                              Step16, Step17, Step18, Step19, Step20, Step21};
+// clang-format on
 
 }  // namespace
 
@@ -663,14 +673,18 @@ struct FormulaPiece {
     const char* text;
     int after = -1;   // a name: the symbol piece whose "(" it follows
 };
+// clang-format off
 const FormulaPiece Page2Symbols[] = {
     {615, 280, true, "S ("}, {693, 280, true, ") ,  S ("}, {776, 280, true, "),"},
     {405, 300, false, "S ("}, {478, 300, false, ") ,  S ("}, {557, 300, false, ")"},
 };
+// clang-format on
+// clang-format off
 const FormulaPiece Page2Names[] = {
     {638, 280, true, "A, B, C", 0}, {738, 280, true, "m, C", 1}, {428, 300, false, "m | | n", 3},
     {521, 300, false, "m, k", 4},
 };
+// clang-format on
 
 double PieceX(const FormulaPiece& p, double shift) {
     return p.x * (double)ScaleX + (p.banded ? BandShift(0, -8, -15, -15, -3) : shift);

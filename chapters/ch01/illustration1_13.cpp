@@ -39,9 +39,11 @@ enum : int { SketchY = 2, SketchZ };
 // its traces h' (to the Y axis), f'' and the profile trace, the corner and
 // dot of the right-angle sign, and three points on it (step 2).
 namespace SigmaScene {
+// clang-format off
 enum : int { SigmaOnX = 11, SigmaOnY, SigmaTopY, SigmaTopX, BeyondXFromY, BeyondYFromX, BelowX, BelowY,
              HTraceEnd = 21, TraceOnX, FTraceTop, TraceOnProfileY, PTraceTop, SignCorner = 30, SignDot,
              FirstOnSigma = 40, SecondOnSigma, ThirdOnSigma };
+// clang-format on
 }
 // The plane ABC of steps 4 and 8 (one of its views a line).
 namespace TriangleScene {
@@ -51,15 +53,19 @@ enum : int { A = 11, B, C };
 // its traces (h' below the axis, f'' to the Z axis, the profile trace), and
 // the ends of the circle's diameter on f''.
 namespace OmegaScene {
+// clang-format off
 enum : int { OmegaOnZ = 11, OmegaOnX, OmegaFarX, OmegaFarZ, BeyondZFromX, BeyondXFromZ, BeyondZAlongY, BeyondXAlongY,
              HTraceEnd = 21, TraceOnX, TraceOnZ, PTraceEnd, DiameterLeft = 31, DiameterRight };
+// clang-format on
 }
 // Θ ⊥ П3 (steps 9-12): its sketch from its points on Z and Y along X, its
 // traces (f'' to the Z axis, the profile trace to the folded Y axis, h' to
 // the Y axis), and the points A and B on it.
 namespace ThetaScene {
+// clang-format off
 enum : int { ThetaOnZ = 11, ThetaOnY, ThetaFarY, ThetaFarZ, BeyondYFromZ, BeyondZFromY, BesideZ, BesideY,
              FTraceEnd = 21, TraceOnZ, TraceOnProfileY, HTraceEnd, TraceOnY, A, B };
+// clang-format on
 }
 // The plane ABC tested against Θ (steps 13-16).
 namespace TestScene {
@@ -73,8 +79,10 @@ enum : int { LambdaFarX = 11, LambdaOnZ, LambdaFarZ, LambdaCorner, BeyondZ, Besi
 // Γ ∥ П2 (steps 19 and 20): its sketch at the depth of its point on Y, its
 // horizontal trace and its profile trace.
 namespace GammaScene {
+// clang-format off
 enum : int { GammaOnY = 11, GammaFarX, GammaTopX, GammaTopY, BesideY, BelowY, HTraceRight = 21, HTraceLeft,
              TraceOnProfileY, PTraceTop };
+// clang-format on
 }
 // Φ ∥ П3 (step 21): its sketch through its point on X, and its two traces,
 // one line across the axis.
@@ -868,9 +876,11 @@ void Step21() {
     Text1_13Page13();
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,
                              Step8,  Step9,  Step10, Step11, Step12, Step13, Step14, Step15,
                              Step16, Step17, Step18, Step19, Step20, Step21};
+// clang-format on
 
 }  // namespace
 
@@ -946,6 +956,7 @@ const TextLine Page8[] = {
     {405, 260, "данную фронтальным и горизонтальным следами"},
     {405, 280, "от профильно проецирующей прямой."},
 };
+// clang-format off
 const TextLine Page9[] = {
     {430, 310, "Проверим,  является ли,  изображённая на рис."},
     {405, 330, "пл. ABC,  профильно  проецирующей."},
@@ -954,6 +965,7 @@ const TextLine Page9[] = {
     {430, 390, "Убеждаемся, что эта прямая лежит в пл. ABC."},
     {430, 410, "Значит, пл. ABC перпендикулярна П  ."},
 };
+// clang-format on
 const TextLine Page10[] = {
     {425, 10, "Плоскость, параллельную плоскости проекций,"},
     {405, 30, "называют плоскостью уровня."},

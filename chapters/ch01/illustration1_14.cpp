@@ -16,15 +16,18 @@ short Quiz1_14Selected = 0, Quiz1_14Partner = 0;
 
 // Entries of AnswerFlags per question: statement or box k of question q uses
 // entry firstEntry + k - 1; the divisor is the number of right options.
+// clang-format off
 const Quiz1_14Question Quiz1_14Questions[11] = {
     {0, 0, 1},
     {0, 8, 5},  {8, 4, 2},  {12, 4, 3}, {16, 6, 3}, {22, 6, 3},
     {28, 6, 3}, {34, 6, 3}, {40, 6, 4}, {46, 6, 3}, {52, 4, 4},
 };
+// clang-format on
 
 namespace {
 
 // The answer key of questions 1 to 9: the right entries.
+// clang-format off
 constexpr int RightEntries[] = {
     0,  1,  4,  6,  7,        // question 1
     8,  10,                   // 2
@@ -36,7 +39,9 @@ constexpr int RightEntries[] = {
     40, 42, 43, 45,           // 8
     47, 48, 51,               // 9
 };
+// clang-format on
 
+// clang-format off
 const char* const Statements1[9][2] = {
     {nullptr, nullptr},
     {"Отношение  параллельности  при  проецировании  сохраняется", nullptr},
@@ -49,6 +54,7 @@ const char* const Statements1[9][2] = {
     {"Проекцией прямого угла является прямой угол,  если только",
      "одна сторона угла параллельна плоскости проекций"},
 };
+// clang-format on
 // Where the second lines of statements 7 and 8 begin (design x).
 constexpr double SecondLineX[9] = {0, 0, 0, 0, 0, 0, 0, 450, 195};
 

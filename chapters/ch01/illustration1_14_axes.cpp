@@ -66,6 +66,7 @@ void CellLabel(Pt design, const char* text) { Label(CellX, CellY, design.x, desi
 struct Corner {
     double x, y, h;
 };
+// clang-format off
 enum CornerName {
     P5, P6, P7, P8,               // plate base
     P5t, P6t, P7t, P8t,           // plate top
@@ -73,16 +74,19 @@ enum CornerName {
     P9r, P10r, P11r, P12r,        // rib top
     CornerCount
 };
+// clang-format on
 
 void DrawAxonometric(int n, int tableBase) {
     const Axonometry a = PictureData(n);
     const Pt r = {a.origin.x + a.cornerFromOrigin.x, a.origin.y + a.cornerFromOrigin.y};
+    // clang-format off
     const Corner corners[CornerCount] = {
         {0, 0, 0},    {-60, 0, 0},   {-60, 85, 0},  {0, 85, 0},
         {0, 0, 15},   {-60, 0, 15},  {-60, 85, 15}, {0, 85, 15},
         {0, 22, 15},  {0, 63, 15},   {-18, 63, 15}, {-18, 22, 15},
         {0, 22, 30},  {0, 63, 30},   {-18, 63, a.ribTopCorner}, {-18, 22, 30},
     };
+    // clang-format on
     Pt p[CornerCount];
     for (int i = 0; i < CornerCount; ++i) {
         const Corner& c = corners[i];

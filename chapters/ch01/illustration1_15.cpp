@@ -125,8 +125,10 @@ template <int N>
 constexpr Page PageOf(const PageLine (&lines)[N]) {
     return {lines, N};
 }
+// clang-format off
 const Page Pages[5] = {PageOf(Page0), PageOf(Page1), PageOf(Page2), PageOf(Page3),
                        PageOf(Page4)};
+// clang-format on
 
 // Prints the lines in order, one font per run of lines of the same height
 // and style.

@@ -16,8 +16,10 @@ const Drawing d(DevicePixels);
 // The projection of a point A along s, the competing points A1-A3 on its
 // projecting line, and a point B of the plane (steps 0-3).
 namespace PointScene {
+// clang-format off
 enum : int { A, AImage, STail, STip, A1, A2, A3, RayStart, RayAtPlaneEdge, RayPastA3, SHeadBack, B, BRayStart,
              BRayAtPlaneEdge, BRayEnd };
+// clang-format on
 }
 // A segment AB and its image, a parallel segment CD and the point N that
 // divides it (steps 4-7).
@@ -32,8 +34,10 @@ enum : int { STail, STip, SHeadBack, A, B, AImage, BImage, OrthoA = 13, OrthoB, 
 // The right angle ABC and its image with their signs, whose sides end on
 // AB and CB near the vertex (step 9).
 namespace RightAngleScene {
+// clang-format off
 enum : int { B = 1, A, BImage, AImage, C, CImage, SignOnAB = 10, SignOnCB, SignCorner, ImageSignOnAB, ImageSignOnCB,
              ImageSignCorner };
+// clang-format on
 }
 // The vertical arrow of orthogonal projection (steps 8 and 9).
 enum : int { ArrowTail = 17, ArrowTip = 18 };

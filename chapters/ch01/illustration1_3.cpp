@@ -607,9 +607,11 @@ void Step20() {
     }
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Text1_3Page8, Step9,
                               Text1_3Page9, Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18,
                               Step19, Step20, Step20};
+// clang-format on
 
 }  // namespace
 

@@ -26,6 +26,7 @@ const Drawing d(DevicePixels);
 // units, height z in tz); the horizontal, frontal and profile projections of
 // its four corners that face each plane, two of them also where the turning
 // planes carry them; and the box's eight corners in the oblique picture.
+// clang-format off
 enum : int {
     YAxisEnd = 1,
     BoxCorner0 = 10, BoxCorner1,
@@ -34,6 +35,7 @@ enum : int {
     Profile1 = 40, Profile2, Profile3, Profile4, TurnedProfile1, TurnedProfile4 = 47,
     BoxPicture0 = 60,
 };
+// clang-format on
 
 // The oblique view's factor along Y (half the cosine of 45 degrees); the
 // box's depth along Y (design units) and height (device pixels); its
@@ -205,9 +207,11 @@ void NameOriginViews(const Scene1& c) {
 }
 
 void AttachedArrowheads(const Scene1& c) {
+    // clang-format off
     const Arrowhead heads[6] = {
         {c.Xb, c.Za, 12, 4, 10, 0},   {c.Xb, c.Ya, 12, -4, 10, 0}, {c.Ub, c.Za, -12, 4, -10, 0},
         {c.Xa, c.Zb, 4, 12, 0, 10},   {c.Ua, c.Zb, -4, 12, 0, 10}, {c.Xa, c.Yb, 4, -12, 0, -10}};
+    // clang-format on
     Select(ThinPen(12));
     Select(ColorBrush(12));
     for (const Arrowhead& a : heads) DrawArrowheadAt(a);
@@ -591,6 +595,7 @@ void LinkLinesOfAB(const Scene2& f) {
 void BlinkAxesOfViews(bool withHorizontal) {
     const double s = Sx(), t = Sy();
     const Scene2 f = FigureScene();
+    // clang-format off
     const AxisMark all[6] = {
         {f.xa, f.za, f.xa, f.zc - 25 * t, -4, 12, 0, 10, f.xa, f.zd, f.xa, f.za},
         {f.xa, f.za, f.xb - 25 * s, f.za, 12, -4, 10, 0, f.xa, f.za, f.xb, f.za},
@@ -598,6 +603,7 @@ void BlinkAxesOfViews(bool withHorizontal) {
         {f.ua, f.za, f.ub + 25 * s, f.za, -12, -4, -10, 0, f.ua, f.za, f.ub, f.za},
         {f.xa, f.ya, f.xb - 25 * s, f.ya, 12, 4, 10, 0, f.xa, f.ya, f.xb, f.ya},
         {f.xa, f.ya, f.xa, f.yb + 25 * t, -4, -12, 0, -10, f.xa, f.ya, f.xa, f.yb}};
+    // clang-format on
     const AxisLabel oF = {"O", f.xa + 7 * s, f.za - 10 * t, f.xa + 7 * s, f.za - 10 * t, f.xa + 25 * s, f.za + 8 * t};
     const AxisLabel oP = {"O", f.ua - 17 * s, f.za - 10 * t, f.ua - 18 * s, f.za - 10 * t, f.ua - 2 * s, f.za + 8 * t};
     const AxisLabel oH = {"O", f.xa + 7 * s, f.ya - 4 * t, f.xa + 7 * s, f.ya - 4 * t, f.xa + 25 * s, f.ya + 14 * t};
@@ -782,11 +788,13 @@ void Step27() {
     WhiteRectPx(f.ua, f.ya, ScreenWidth, f.yb);
 }
 
+// clang-format off
 const StepRoutine Steps[] = {
     Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13,
     Step14, Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22, Step23, Step24, Step25,
     Step26, Step27, nullptr, nullptr,
 };
+// clang-format on
 
 }  // namespace
 
@@ -927,6 +935,7 @@ void Text1_4Page5() { PrintPage(Page5); }
 
 namespace {
 
+// clang-format off
 const TextLine Page6Lines[] = {
     {515, 20, "Рассмотрим геометрическую фигуру,"},
     {485, 40, "представленную фронтальной и профиль-"},
@@ -935,6 +944,7 @@ const TextLine Page6Lines[] = {
     {485, 100, "ляют правильно изобразить конструктив-"},
     {485, 120, "ные подробности."},
 };
+// clang-format on
 const PageDescription Page6 = {.height = FixedHeight(19.5), .colour = BlackText, .lines = Page6Lines};
 MORLIN_PAGE("1.4", Page6);
 

@@ -14,10 +14,12 @@ namespace {
 // the frontal one's in tz); the Monge line from its foot on the axis to its
 // end (step 1); the profile projections of A and B (x in tx); the ends of a
 // sketch's axes X, Y, Z and the sketch's A and B.
+// clang-format off
 enum : int {
     MongeFoot = 0, A = 1, B = 2, MongeEnd = 3, AProfile = 11, BProfile = 12,
     SketchXEnd = 11, SketchYEnd = 12, SketchZEnd = 13, SketchA = 21, SketchB = 22,
 };
+// clang-format on
 
 // The spatial sketches of steps 7 and 8: the origin of the trihedral in
 // device pixels and its axes' length in design units; step 8 draws its

@@ -163,8 +163,10 @@ void Step5() {
     UseDotStyle(Open);
     Dot(tx[E], ty[E]);
     Select(ThinPen(0));
+    // clang-format off
     const double leader[6] = {tx[TrueLengthMid], ty[TrueLengthMid], tx[TrueLengthMid] - 30 * s, ty[TrueLengthMid] + 50 * t,
                               tx[TrueLengthMid] - 75 * s, ty[TrueLengthMid] + 50 * t};
+    // clang-format on
     DrawPath(leader, 3);
     Labels(17, 3, {{tx[TrueLengthMid], ty[TrueLengthMid], -75, 29, "|D''E''|"}});
 }
@@ -281,8 +283,10 @@ void Step13() {
     Text1_6Page5();
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
                               Step11, Step12, Step13};
+// clang-format on
 
 }  // namespace
 

@@ -56,8 +56,10 @@ enum : int { PlanStart = 1, PlanEnd, FrontStart, FrontEnd, G, PastG, PastF, F = 
 // projections of P and G, the profile projection's ends and where its name
 // stands.
 namespace ThreeTracesScene {
+// clang-format off
 enum : int { LineStart = 1, LineEnd, F = 11, P, G, PProfile, GProfile, MongeEnd = 20, LineMiddle = 30, ProfileStart,
              ProfileEnd, ProfileLabel = 35 };
+// clang-format on
 }
 // Section VIII: the profile line AB, the constant line of the drawing in
 // place of Monge's line, and the profile projections of its traces (G''' on
@@ -695,10 +697,12 @@ void Step35() {
     PointNames(20, 3, {{tx[LineStart], OriginY, -66, 4, "G'' ="}});
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
                               Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20,
                               Step21, Step22, Step23, Step24, Step25, Step26, Step27, Step28, Step29, Step30,
                               Step31, Step32, Step33, Step34, Step35};
+// clang-format on
 
 }  // namespace
 

@@ -373,11 +373,13 @@ void Text1_9Page2() {
         double y, x1, x2;
         double c[5];   // correction by band
     };
+    // clang-format off
     static const Pair Pairs[6] = {
         {445, 498, 544, {0, -2, -2, 0, -1}}, {445, 616, 657, {0, -6, -5, -5, 3}},
         {472, 495, 546, {0, -1, -1, -1, -2}}, {472, 625, 671, {0, -8, -8, -6, -1}},
         {499, 502, 554, {0, -2, -2, -3, -2}}, {499, 635, 679, {-4, -18, -16, -14, -8}},
     };
+    // clang-format on
     // Each subscript follows its letter (with the letter's primes) a design
     // unit after the ink of the line up to it: the fixed places stand 5 to
     // 23 units off the letters in this face, before or past them.

@@ -8,6 +8,7 @@ namespace {
 // The exercise 1.14 takes button releases first of all exercises.
 const ExerciseRoute Route1_14 = {1, &ExerciseMode1_14, Quiz1_14Click, false, nullptr, 0};
 
+// clang-format off
 const IllustrationEntry Items[] = {
     {10, Card1_10, Illustration1_10, nullptr},
     {11, Card1_11, Illustration1_11, nullptr},
@@ -16,6 +17,7 @@ const IllustrationEntry Items[] = {
     {14, Card1_14, Illustration1_14, &Route1_14},
     {15, Card1_15, Illustration1_15, nullptr},
 };
+// clang-format on
 
 const ChapterTable Chapter1Part2 = {1, Items, sizeof(Items) / sizeof(Items[0])};
 

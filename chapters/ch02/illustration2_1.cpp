@@ -238,6 +238,7 @@ const PageDescription Page1 = {.height = PageBody2_1,
 MORLIN_PAGE("2.1", Page1);
 
 const TextLine Page2Heading[] = {{490, 375, "Решение:"}};
+// clang-format off
 const TextLine Page2Lines[] = {
     {580, 375, "горизонтальная"},
     {490, 398, "проекция a' искомой прямой"},
@@ -246,6 +247,7 @@ const TextLine Page2Lines[] = {
     {490, 467, "строим через точку 1"},
     {490, 490, "пересечения прямых a и n."},
 };
+// clang-format on
 const PageDescription Page2 = {.height = PageBody2_1,
                                .colour = BlackText,
                                .lines = Page2Lines,

@@ -70,6 +70,7 @@ void NumberLabel(double x, double y, double dx, double dy, const char* text) {
 // The x shift of the pages: -10 * ScaleX above 1.5.
 double TextColumnShift() { return ScaleY > 1.5 ? -10 * (double)ScaleX : 0.0; }
 
+// clang-format off
 const TextLine Task[] = {
     {505, 30, "Отсек плоскости имеет вид  прямо-"},
     {440, 50, "угольника на фронтальной плоскости  про-"},
@@ -77,6 +78,7 @@ const TextLine Task[] = {
     {440, 90, "екций.  Построить следы плоскости,  инци-"},
     {440, 110, "дентной  данной  плоской  фигуре."},
 };
+// clang-format on
 const TextLine Solution[] = {
     {520, 140, "Сторона AB фигуры является од-"},
     {440, 160, "новременно и фронталью, и горизонталью."},

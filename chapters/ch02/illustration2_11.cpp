@@ -20,8 +20,10 @@ enum : int { A = 1, B, C, M, K, L, MKFrontOnBC, MKPlanOnBC, KLFrontOnBC, KLPlanO
 // KLineFrontStart to KLineFrontEnd) and the points 1 and 2 where it meets
 // a and b, and the ends L and K of the sought lines ML and MK.
 namespace ParallelsScene {
+// clang-format off
 enum : int { AStart = 1, AEnd, BStart, BEnd, M, KLineStart, KLineEnd, KLineOnA, KLineOnB, L, K, KLineFrontStart = 15,
              KLineFrontEnd };
+// clang-format on
 }
 // Variant 3: the point of the axis where the traces meet (only its x is
 // kept), the traces' far ends, the point M and the ends of the horizontal
@@ -358,13 +360,16 @@ void Step16() {
     MarksM(M);
 }
 
+// clang-format off
 const StepRoutine Steps[] = {
     Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13,
     Step14, Step15, Step16,
 };
+// clang-format on
 
 // ------------------------------------------------------------ text pages
 
+// clang-format off
 const TextLine Page1Rule[] = {
     {470, 40, "Плоскости параллельны, если две пе-"},
     {440, 63, "ресекающиеся прямые одной плоскости"},
@@ -373,6 +378,7 @@ const TextLine Page1Rule[] = {
     {470, 132, "Отсюда и способ построения парал-"},
     {440, 155, "лельных  плоскостей на чертеже."},
 };
+// clang-format on
 const TextLine Page1Task[] = {
     {470, 260, "Построим плоскость,  параллельную"},
     {440, 280, "данной и проходящую через точку  M."},

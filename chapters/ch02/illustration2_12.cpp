@@ -100,6 +100,7 @@ void BasePicture(TraceSet set, bool levelLabels) {
     LabelTraceSet(set);
 }
 
+// clang-format off
 const TextLine Page1Lines[] = {
     {467, 220, "Любой отрезок (общего или частного"},
     {440, 240, "положения)  можно поместить в проеци-"},
@@ -108,6 +109,7 @@ const TextLine Page1Lines[] = {
     {440, 300, "щим с проекцией отрезка, а второй след"},
     {440, 320, "направить перпендикулярно оси  X."},
 };
+// clang-format on
 const TextLine Page2Lines[] = {
     {467, 345, "Любой отрезок  частного  положения"},
     {440, 365, "можно  поместить  в  плоскость   уровня"},
@@ -212,6 +214,7 @@ void MoveInLevelPlane() {
     BasePicture(LevelSet, true);
 }
 
+// clang-format off
 const StepRoutine Steps[] = {
     GivenSegment, FrontalPlaneTraces, TurnInFrontalPlane, TurnInFrontalPlane, TurnInFrontalPlane,
     TurnInFrontalPlane, TurnInFrontalPlane, GivenSegmentAgain, HorizontalPlaneTraces,
@@ -219,6 +222,7 @@ const StepRoutine Steps[] = {
     TurnInHorizontalPlane, LevelSegment, LevelPlaneTraces, MoveInLevelPlane, MoveInLevelPlane,
     MoveInLevelPlane, MoveInLevelPlane,
 };
+// clang-format on
 
 }  // namespace
 

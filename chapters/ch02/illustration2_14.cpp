@@ -386,10 +386,12 @@ const PageDescription Page1 = {.height = PageBody2,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("2.14", Page1);
 
+// clang-format off
 const StepRoutine Steps[] = {
     Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13,
     Step14, Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22,
 };
+// clang-format on
 
 }  // namespace
 

@@ -80,8 +80,10 @@ void Card2_15() {
     DrawCardPolygon(Frontal);
     DrawCardPolygon(Horizontal);
     Select(CardThinPen2(15));
+    // clang-format off
     static const CardSegment Lines[] = {{540, 815, 765, 815}, {609, 796, 704, 787}, {631, 809, 663, 748},
                                         {609, 828, 704, 883}, {631, 883, 663, 835}};
+    // clang-format on
     DrawCardSegments(Lines);
 }
 

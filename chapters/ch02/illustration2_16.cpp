@@ -56,8 +56,10 @@ namespace {
 // The point table of step 0: the convex pyramid SABCDE and the non-convex
 // prism's top and bottom outlines.
 namespace SolidsScene {
+// clang-format off
 enum : int { S, A, B, C, D, E, PrismTop1 = 11, PrismTop2, PrismTop3, PrismTop4, PrismTop5, PrismBottom1 = 21,
              PrismBottom2, PrismBottom3, PrismBottom4, PrismBottom5 };
+// clang-format on
 }
 // Steps 1-5: the pyramid SABCDE, its section A1B1C1D1E1 and then the prism
 // of base ABCDE and top A1B1C1D1E1.
@@ -247,8 +249,10 @@ void Step5() {
 namespace {
 enum : int { BaseVertex1 = 11, TopVertex1 = 21 };
 }  // namespace
+// clang-format off
 constexpr int V[10] = {0,          BaseVertex1,    BaseVertex1 + 1, BaseVertex1 + 2, BaseVertex1 + 3, BaseVertex1 + 4,
                        TopVertex1 + 1, TopVertex1 + 2, TopVertex1 + 3, TopVertex1};
+// clang-format on
 
 void PrismatoidMarkers() {
     for (int n : {1, 2, 3, 4, 5, 9, 6, 7, 8}) Dots(ThinPen(4), ColorBrush(14), {{tx[V[n]], ty[V[n]]}});
@@ -368,6 +372,7 @@ void ViewCaption(double x, double y, double h, const char* text) {
     ReleaseFont();
 }
 
+// clang-format off
 const TextLine Page2Lines[] = {
     {40, 280, "Многогранник,  одна из граней которого"},
     {20, 300, "n  -  угольник  (основание),  а  остальные  -"},
@@ -376,6 +381,8 @@ const TextLine Page2Lines[] = {
     {20, 360, "ется в результате отсечения  части пирами-"},
     {20, 380, "ды  плоскостью."},
 };
+// clang-format on
+// clang-format off
 const TextLine Page3Lines[] = {
     {40, 320, "Многогранник, две грани которого лежат"},
     {20, 340, "в  параллельных плоскостях  (основания), а"},
@@ -384,6 +391,7 @@ const TextLine Page3Lines[] = {
     {20, 400, "мой.  Если боковые  грани  - прямоугольни-"},
     {20, 420, "ки,  призма  называется  прямой."},
 };
+// clang-format on
 const TextLine Page4Lines[] = {
     {40, 360, "В призматоиде  параллельные основания"},
     {20, 380, "представляют собой многоугольники с про-"},
@@ -396,6 +404,7 @@ const TextLine Page6Lines[] = {
     {20, 440, "О том,  что это  именно куб, свидетельствует"},
     {20, 460, "равенство  рёбер  и прямоугольность граней."},
 };
+// clang-format off
 const TextLine Page7Lines[] = {
     {470, 20, "На рис. фронтальной и горизонтальной"},
     {450, 40, "проекциями представлена призма."},
@@ -405,6 +414,8 @@ const TextLine Page7Lines[] = {
     {470, 120, "Видимость  рёбер  устанавливаем спо-"},
     {450, 140, "собом  конкурирующих  точек."},
 };
+// clang-format on
+// clang-format off
 const TextLine Page8Lines[] = {
     {475, 170, "Если  требуется  на  обеих проекциях"},
     {450, 190, "многогранника  построить  точку, лежа-"},
@@ -414,6 +425,7 @@ const TextLine Page8Lines[] = {
     {475, 270, "На  рис. точка  N  построена  на грани"},
     {450, 290, "CC  DD   при  помощи отрезка  EF."},
 };
+// clang-format on
 const TextLine Page9Lines[] = {
     {410, 20, "Но заметим, что в ряде случаев двух проекций"},
     {387, 40, "для  определения  многогранника в пространстве"},
@@ -586,12 +598,14 @@ const PageDescription Page9Grey = {.height = PageBody2,
                                    .lines = Page9Lines,
                                    .setsTextFontHeight = true};
 MORLIN_PAGE("2.16", Page9Grey);
+// clang-format off
 const StepRoutine Steps[] = {
     Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13,
     Step14, Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22, Step23, Step24, Step25,
     Step26, Step27, Step28, Step29, Step30, Step31, Step32, Step33, Step34, Step35, Step36, Step37,
     Step38, Step39, Step40, Step41,
 };
+// clang-format on
 
 }  // namespace
 

@@ -24,8 +24,10 @@ enum : int { Corner1 = 1, Corner2, Corner3, Corner4 };
 // segment through N.
 namespace PrismScene {
 enum : int { DiagonalsMeet, A, B, C, D, A1, B1, C1, D1, SecondOnA1D1 = 10, SecondOnCC1, F };
+// clang-format off
 enum : int { Second = DiagonalsMeet, Third = DiagonalsMeet, N = DiagonalsMeet, ThirdOnAA1 = SecondOnA1D1,
              E = SecondOnCC1 };
+// clang-format on
 }
 }  // namespace
 

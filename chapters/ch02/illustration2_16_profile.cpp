@@ -20,10 +20,12 @@ enum : int { Corner1 = 1, Corner2 };
 // wedge's corners, and the box's points: the centres of its half-cylinder's
 // ends, the corners of its foot and the ends of the cylinder's sides.
 namespace SolidsScene {
+// clang-format off
 enum : int { Corner1 = 1, Corner2, FirstWedgeBack = 10, FirstWedge1, FirstWedge2, FirstWedge3, FirstWedge4, FirstWedge5,
              SecondWedge1 = 21, SecondWedge2, SecondWedge3, SecondWedge4, SecondWedge5, SecondWedge6, BoxRightEnd = 29,
              BoxLeftEnd, BoxLeftFrontFoot, BoxLeftBackFoot, BoxRightBackFoot, BoxRightFrontFoot, BoxLeftFront,
              BoxLeftBack, BoxRightBack, BoxRightFront };
+// clang-format on
 }
 // Steps 24-28: the prismatoid's base pentagon and top square, each vertex
 // in order from its first (the top's z kept with the top's first vertex);

@@ -385,6 +385,7 @@ const TextLine Page6Part0[] = {
     {450, 270, "Найдём недостающие проекции точки А ,"},
     {430, 290, "если она лежит на поверхности цилиндра."},
 };
+// clang-format off
 const TextLine Page6Part1[] = {
     {451, 315, "Для этого проведём  через точку  A  обра-"},
     {430, 335, "зующую  цилиндра."},
@@ -394,6 +395,7 @@ const TextLine Page6Part1[] = {
     {430, 415, "рую его половину,  так что в качестве реше-"},
     {430, 436, "ния имеем конкурирующие точки,  A  и  A ."},
 };
+// clang-format on
 const TextLine Page6Part2[] = {
     {449, 456, "В профильной проекции также можно ви-"},
     {430, 476, "деть  две  конкурирующие  точки."},
@@ -473,6 +475,7 @@ const PageDescription Page9 = WholePage(Page9Lines);
 MORLIN_PAGE("2.17", Page9);
 
 
+// clang-format off
 const StepRoutine Steps[] = {
     Step0, Step1, Step2, ParallelOfStep, ParallelOfStep, ParallelOfStep, Step6, Step7, Step8, Step9,
     Step10, Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20, Step21,
@@ -480,6 +483,7 @@ const StepRoutine Steps[] = {
     Step34, Step35, Step36, Step37, Step38, Step39, FirstCone, ConeGenerators, ConeParallels, Step43,
     Step44, Step45, Step46, Step47, Step48, Step49, Step50,
 };
+// clang-format on
 
 }  // namespace
 

@@ -26,8 +26,10 @@ enum : int { BaseCentre, Top, A, ABack };
 // of the generator's lower end in front (OnLowerBase) and behind
 // (OnUpperBase).
 namespace InclinedScene {
+// clang-format off
 enum : int { Corner1 = 10, Corner2, Corner3, Corner4, LowerCentre, UpperCentre, A = 20, AOnLowerBase, AOnUpperBase,
              B = 30, BOnLowerBase, BOnUpperBase };
+// clang-format on
 }
 
 // A on the upright cylinder, design values: x 65, front y 160, depth

@@ -22,6 +22,7 @@ namespace {
 constexpr int StepCount = 6;
 
 // The right entries of the five questions.
+// clang-format off
 constexpr int RightEntries[] = {
     0,  3,  5,  6, 7,   // question 1
     10, 11, 12, 13,     // 2
@@ -29,6 +30,7 @@ constexpr int RightEntries[] = {
     20, 21, 23,         // 4
     25, 27, 29,         // 5
 };
+// clang-format on
 
 // ------------------------------------------------------ the statement pages
 // The statement rows as tables of pieces (PieceFont in the kit).
@@ -37,46 +39,70 @@ using enum PieceFont;
 // Question 1, rows 1 to 8.
 constexpr StatementPiece Q1Row1[] = {{100, 0, Plain, "Если прямые скрещиваются, то они не лежат в одной плоскости"}};
 constexpr StatementPiece Q1Row2[] = {{100, 0, Plain, "Если прямые лежат в одной плоскости, то они пересекаются"}};
+// clang-format off
 constexpr StatementPiece Q1Row3[] = {
     {100, 0, Italic, "f"}, {120, -3, Sign, "(S)  Л  P"}, {110, 11, SubZero, "0"}, {209, 11, SubLast, "2"}};
+// clang-format on
+// clang-format off
 constexpr StatementPiece Q1Row4[] = {
     {100, -2, Sign, "Р"}, {123, 0, Italic, "( A' A'' , OX ) ="}, {270, 0, Italic, "90"}};
+// clang-format on
+// clang-format off
 constexpr StatementPiece Q1Row5[] = {
     {100, 0, Plain, "Если"}, {230, 0, Plain, ",  то"}, {157, 0, Italic, "a  | |  b"},
     {280, 0, Italic, "a"}, {333, 0, Italic, "b"}};
+// clang-format on
+// clang-format off
 constexpr StatementPiece Q1Row6[] = {
     {100, 0, Plain, "Если"}, {230, 0, Plain, ",  то"}, {157, 0, Italic, "AB"}, {213, 0, Italic, "h"},
     {281, 0, Italic, "| A'B' | = | AB |"}, {190, -3, Sign, "М"}};
+// clang-format on
+// clang-format off
 constexpr StatementPiece Q1Row7[] = {
     {100, 0, Plain, "Если прямая параллельна какой-либо прямой плоскости,"},
     {360, 25, Plain, "то она параллельна этой плоскости"}};
+// clang-format on
+// clang-format off
 constexpr StatementPiece Q1Row8[] = {
     {100, 0, Plain, "Через две параллельные прямые"}, {370, 25, Plain, "проходит единственная плоскость"}};
+// clang-format on
 
 // Question 2, rows 1 to 7.
 constexpr StatementPiece Q2Row1[] = {{100, 0, Plain, "Не всякую прямую можно поместить в проецирующую плоскость"}};
 constexpr StatementPiece Q2Row2[] = {{100, 0, Plain, "Не через всякую точку плоскости можно провести фронталь"}};
+// clang-format off
 constexpr StatementPiece Q2Row3[] = {
     {100, 0, Plain, "Все горизонтали плоскости общего положения"}, {410, 25, Plain, "параллельны между собой"}};
+// clang-format on
+// clang-format off
 constexpr StatementPiece Q2Row4[] = {
     {100, 0, Plain, "Если"}, {350, 0, Plain, ",  то"}, {160, 0, Italic, "f"}, {213, 0, Italic, "| | h"},
     {294, 0, Italic, "| | OX"}, {179, -3, Sign, "(S)"}, {260, -3, Sign, "(S)"}, {399, -3, Sign, "S  ^  P"},
     {170, 12, SubZero, "0"}, {251, 12, SubZero, "0"}, {471, 12, SubLast, "3"}};
+// clang-format on
 constexpr StatementPiece Q2Row5[] = {{100, 0, Plain, "Все прямые горизонтальной плоскости уровня - горизонтали"}};
+// clang-format off
 constexpr StatementPiece Q2Row6[] = {
     {100, 0, Italic, "f '"}, {155, 0, Italic, "= h''"}, {232, 0, Italic, "= OX"}, {120, -3, Sign, "(S)"},
     {200, -3, Sign, "(S)"}, {110, 12, SubZero, "0"}, {190, 12, SubZero, "0"}};
+// clang-format on
+// clang-format off
 constexpr StatementPiece Q2Row7[] = {
     {100, 0, Plain, "Не все фронтали плоскости общего положения"}, {410, 25, Plain, "параллельны между собой"}};
+// clang-format on
 
+// clang-format off
 const StatementRow Question1[9] = {
     {nullptr, 0},             MakeStatementRow(Q1Row1), MakeStatementRow(Q1Row2),
     MakeStatementRow(Q1Row3), MakeStatementRow(Q1Row4), MakeStatementRow(Q1Row5),
     MakeStatementRow(Q1Row6), MakeStatementRow(Q1Row7), MakeStatementRow(Q1Row8)};
+// clang-format on
+// clang-format off
 const StatementRow Question2[8] = {
     {nullptr, 0},             MakeStatementRow(Q2Row1), MakeStatementRow(Q2Row2),
     MakeStatementRow(Q2Row3), MakeStatementRow(Q2Row4), MakeStatementRow(Q2Row5),
     MakeStatementRow(Q2Row6), MakeStatementRow(Q2Row7)};
+// clang-format on
 
 void DrawHeading(const char* text) {
     SelectFont(0, Trunc(25 * Sy()), 0, 0);

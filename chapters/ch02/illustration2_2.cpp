@@ -31,8 +31,10 @@ enum : int { A = 1, B, C, N, MStart, MEnd, MOnAB, MOnBC };
 // 1 and b at 2, drawn past N and 1 in the frontal view and past 2 and 1 in
 // the horizontal view.
 namespace ParallelsScene {
+// clang-format off
 enum : int { N = 30, AStart, AEnd, BStart, BEnd, AuxOnA, AuxOnB, AuxFrontPastN, AuxFrontPastA, AuxPlanPastB,
              AuxPlanPastA };
+// clang-format on
 }
 // Problem 4: the projecting plane ABC and its point N'.  The triangle's
 // horizontal projection A'B'C' is a line: its points keep the xs of A, B, C
@@ -664,9 +666,11 @@ void Step30() {
               {tx[NProfile], tz[NProfile], -32, 3, "N '''"}});
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
                               Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20,
                               Step21, Step22, Step23, Step24, Step25, Step26, Step27, Step28, Step29, Step30};
+// clang-format on
 
 }  // namespace
 
@@ -693,6 +697,7 @@ const PageDescription Page1 = {.height = PageBody2_1,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("2.2", Page1);
 
+// clang-format off
 const TextLine Page2Lines[] = {
     {460, 400, "На чертеже прямая m лежит"},
     {440, 420, "в плоскости ABC и поэтому"},
@@ -702,12 +707,14 @@ const TextLine Page2Lines[] = {
     {440, 500, "связи находим 1' и 2' и через"},
     {440, 520, "них проводим проекцию m'."},
 };
+// clang-format on
 const PageDescription Page2 = {.height = PageBody2_1,
                                .colour = BlackText,
                                .lines = Page2Lines,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("2.2", Page2);
 
+// clang-format off
 const TextLine Page3Lines[] = {
     {415, 320, "Если точка принадлежит плоскости"},
     {400, 340, "и известна одна ее проекция, то"},
@@ -716,6 +723,7 @@ const TextLine Page3Lines[] = {
     {400, 400, "проходящей через точку. Способ"},
     {400, 420, "задания плоскости роли не играет."},
 };
+// clang-format on
 const PageDescription Page3 = {.height = PageBody2_1,
                                .colour = BlackText,
                                .lines = Page3Lines,
@@ -733,6 +741,7 @@ const PageDescription Page4 = {.height = PageBody2_1,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("2.2", Page4);
 
+// clang-format off
 const TextLine Page5Lines[] = {
     {425, 310, "Если одноименные проекции"},
     {400, 330, "прямых, лежащих в одной плоскости,"},
@@ -742,12 +751,14 @@ const TextLine Page5Lines[] = {
     {428, 410, "Это верно как для прямых общего"},
     {400, 430, "положения, так и для прямых уровня."},
 };
+// clang-format on
 const PageDescription Page5 = {.height = PageBody2_1,
                                .colour = BlackText,
                                .lines = Page5Lines,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("2.2", Page5);
 
+// clang-format off
 const TextLine Page6Lines[] = {
     {455, 10, "Прямые плоскости, одноименные"},
     {442, 30, "проекции которых параллельны,"},
@@ -762,6 +773,7 @@ const TextLine Page6Lines[] = {
     {500, 230, "плоскости параллельны,"},
     {500, 250, "как и их профильные проекции."},
 };
+// clang-format on
 const PageDescription Page6 = {.height = Page6Height,
                                .colour = BlackText,
                                .lines = Page6Lines,

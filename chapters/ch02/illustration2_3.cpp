@@ -16,16 +16,20 @@ namespace {
 // (step 4) the ends of the traces, B and A on them, the foot A'' of A on
 // the axis (only its x is kept) and the middle of m, where m's leader starts.
 namespace SigmaScene {
+// clang-format off
 enum : int { FTraceEnd = 1, HTraceEnd, A, B, MPlanPastA, MPlanPastB, MPlanMiddle, MFrontPastA, MFrontPastB,
              MFrontMiddle, SpaceFTraceEnd = 20, SpaceHTraceEnd, SpaceB = 25, SpaceA, SpaceAFront, SpaceMMiddle };
+// clang-format on
 }
 // Problem 2: the ends of the traces of Ω, A on the frontal trace, the given
 // m'' from MFrontPastA to MFrontEnd with its middle, the point B (B'' on
 // the axis; its tz keeps the y of B') and the hidden part of the horizontal
 // trace up to HTracePastB, and m' from MPlanPastA to MPlanEnd.
 namespace OmegaScene {
+// clang-format off
 enum : int { FTraceEnd = 1, HTraceEnd, A, MFrontEnd, MFrontPastA, MFrontMiddle, B = 10, HTracePastB, MPlanPastA = 15,
              MPlanEnd };
+// clang-format on
 }
 // Problem 3: the point M, the ends of the traces and the points 1 and 2
 // where the auxiliary line through M meets the frontal and horizontal traces.
@@ -48,11 +52,13 @@ struct TraceName {
     double planeDx;
 };
 
+// clang-format off
 const TraceName Sigma[] = {
     {70, 155, "f ''", 6, "(S)", 20},  {115, 155, "= f", 24, "(S)", 33},
     {225, 495, "h'", 10, "(S)", 19},  {270, 495, "= h", 28, "(S)", 36},
     {305, 305, "h''", 10, nullptr, 0}, {329, 305, "= f '", 24, nullptr, 0},
 };
+// clang-format on
 
 // Problem 3's final picture: axis, traces, M'' and M' with their labels.
 void DrawPointM(bool withM1) {
@@ -177,11 +183,15 @@ void Step4() {
     Select(ThinPen(14));
     Select(PlanesBrush);
     DrawRectangle(DevX(410), DevY(190), DevX(690), DevY(30));
+    // clang-format off
     const POINT horizontal[] = {{DevX(410), DevY(190)}, {DevX(500), DevY(280)}, {DevX(780), DevY(280)},
                                 {DevX(690), DevY(190)}};
+    // clang-format on
     DrawPolygon(horizontal, 4);
+    // clang-format off
     const POINT sigma[] = {{Trunc(sigmaX), Trunc(axisY)}, {Trunc(tx[SpaceFTraceEnd]), Trunc(tz[SpaceFTraceEnd])},
                            {Trunc(tx[SpaceHTraceEnd]), Trunc(ty[SpaceHTraceEnd])}};
+    // clang-format on
     Select(SigmaBrush);
     DrawPolygon(sigma, 3);
     Line(AxisPen, axisLeft, axisY, DevX(690), axisY);
@@ -358,8 +368,10 @@ void Step16() {
     DrawPointM(true);
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
                               Step11, Step12, Step13, Step14, Step15, Step16};
+// clang-format on
 
 }  // namespace
 

@@ -203,9 +203,11 @@ void Step17() {
             {tx[Aux3], tz[Aux3], Runs[2].kFdx, Runs[2].kFdy, Runs[2].kF}});
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0, Step1, VertexRuns, VertexRuns, VertexRuns, VertexRuns, VertexRuns,
                               VertexRuns, VertexRuns, VertexRuns, VertexRuns, VertexRuns, VertexRuns,
                               VertexRuns, VertexRuns, VertexRuns, VertexRuns, Step17};
+// clang-format on
 
 }  // namespace
 

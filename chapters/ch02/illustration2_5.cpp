@@ -371,8 +371,10 @@ void Step19() {
     RemoveClip();
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
                               Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19};
+// clang-format on
 
 }  // namespace
 
@@ -410,6 +412,7 @@ constexpr PageDescription StatementPage(const PageItems<TextLine>& paragraph, co
 
 // The general paragraphs on horizontals (pages 1 and 4) and on frontals
 // (pages 5 and 8), each printed from one table.
+// clang-format off
 const TextLine HorizontalsParagraph[] = {
     {420, 20, "В каждой плоскости можно провести"},
     {400, 40, "бесчисленное множество горизонталей,"},
@@ -417,6 +420,8 @@ const TextLine HorizontalsParagraph[] = {
     {400, 80, "горизонтальной плоскости уровня, в"},
     {400, 100, "которой все прямые – горизонтали."},
 };
+// clang-format on
+// clang-format off
 const TextLine FrontalsParagraph[] = {
     {420, 20, "В каждой плоскости можно провести"},
     {400, 40, "бесчисленное множество фронталей,"},
@@ -424,6 +429,7 @@ const TextLine FrontalsParagraph[] = {
     {400, 80, "фронтальной плоскости уровня, в"},
     {400, 100, "которой все прямые – фронтали."},
 };
+// clang-format on
 
 const TextLine Page1Lines[] = {
     {420, 140, "На чертеже построен ряд горизонталей"},

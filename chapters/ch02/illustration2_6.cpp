@@ -25,8 +25,10 @@ enum : int { Corner1 = 10, Corner2, Corner3, Corner4 };
 // the y of h''s end); and the profile line's points B and A of the
 // pictorial view, whose A keeps its picture y in tz (step 11).
 namespace Plane1Scene {
+// clang-format off
 enum : int { HatchStart = 15, HatchEnd, Level1 = 20, Level2, Level3, Level4, Level1OnTrace = 30, Level2OnTrace,
              Level1End = 35, Level2End };
+// clang-format on
 enum : int { SweepPoint = Level1, PictureB = HatchStart, PictureA = HatchEnd };
 }
 // Planes 2-6: plane 5's line AB in the two-view drawing (only their xs),
@@ -35,8 +37,10 @@ enum : int { SweepPoint = Level1, PictureB = HatchStart, PictureA = HatchEnd };
 // (Level1 on; a family that needs two entries a line takes them in
 // pairs), and plane 5's line AB in the pictorial view.
 namespace LaterPlanesScene {
+// clang-format off
 enum : int { B = 3, A, PictureLine1 = 21, Level1 = 31, Level2, Level3, Level4, Level5, Level6, Level7, Level8,
              PictureB = 41, PictureA };
+// clang-format on
 }
 
 
@@ -100,6 +104,7 @@ struct BaseLabels {
     double zDy;
 };
 
+// clang-format off
 const BaseLabels PlaneLabels[7] = {
     {},
     {15, false, {-45, -15, -33, -5, "h'"}, {-40, -5, -33, 5, "f ''"}, {-30, 30, -20, 41, "h"},
@@ -115,6 +120,7 @@ const BaseLabels PlaneLabels[7] = {
     {10, true, {0, 0, 0, 0, nullptr}, {50, 102, 57, 112, "f ''"}, {0, 0, 0, 0, nullptr},
      {-80, -100, -75, -86, "f"}, {55, -37, 66, -25, "w"}, -150},
 };
+// clang-format on
 
 int CurrentPlane = 1;
 
@@ -830,11 +836,13 @@ void Step32() {
     }
 }
 
+// clang-format off
 const StepRoutine Steps[] = {
     Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13,
     Step14, Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22, Step23, Step24, Step25,
     Step26, Step27, Step28, Step29, Step30, Step31, Step32,
 };
+// clang-format on
 
 }  // namespace
 
@@ -960,19 +968,26 @@ const TextLine Page6ReminderLines[] = {
     {430, 510, "горизонтальные и фронтальные"},
     {430, 530, "проекции."},
 };
+// clang-format off
 const PageBlock Page6HorizontalsBlocks[] = {
     RuleBlock(Page6FrontalsLines, MidGreyText), RuleBlock(Page6ProfilesLines, MidGreyText), RuleBlock(Page6ReminderLines, BlackText)};
+// clang-format on
 const PageDescription Page6Horizontals = Page(Page6HorizontalsLines, BlackText, Page6HorizontalsBlocks);
 MORLIN_PAGE("2.6", Page6Horizontals);
+// clang-format off
 const PageBlock Page6FrontalsBlocks[] = {
     RuleBlock(Page6FrontalsLines, BlackText), RuleBlock(Page6ProfilesLines, MidGreyText), RuleBlock(Page6ReminderLines, BlackText)};
+// clang-format on
 const PageDescription Page6Frontals = Page(Page6HorizontalsLines, MidGreyText, Page6FrontalsBlocks);
 MORLIN_PAGE("2.6", Page6Frontals);
+// clang-format off
 const PageBlock Page6ProfilesBlocks[] = {
     RuleBlock(Page6FrontalsLines, MidGreyText), RuleBlock(Page6ProfilesLines, BlackText), RuleBlock(Page6ReminderLines, BlackText)};
+// clang-format on
 const PageDescription Page6Profiles = Page(Page6HorizontalsLines, MidGreyText, Page6ProfilesBlocks);
 MORLIN_PAGE("2.6", Page6Profiles);
 
+// clang-format off
 const TextLine Page7Lines[] = {
     {480, 300, "В горизонтально проецирующей"},
     {460, 320, "плоскости все горизонтали"},
@@ -981,9 +996,11 @@ const TextLine Page7Lines[] = {
     {460, 380, "горизонтальным следом"},
     {460, 400, "плоскости."},
 };
+// clang-format on
 const PageDescription Page7 = Page(Page7Lines);
 MORLIN_PAGE("2.6", Page7);
 
+// clang-format off
 const TextLine Page8Lines[] = {
     {480, 300, "Горизонтали фронтально"},
     {460, 320, "проецирующей плоскости –"},
@@ -992,9 +1009,11 @@ const TextLine Page8Lines[] = {
     {460, 380, "точки на фронтальном следе"},
     {460, 400, "плоскости."},
 };
+// clang-format on
 const PageDescription Page8 = Page(Page8Lines);
 MORLIN_PAGE("2.6", Page8);
 
+// clang-format off
 const TextLine Page9Lines[] = {
     {480, 300, "Для построения горизонталей"},
     {460, 320, "профильно проецирующей"},
@@ -1002,6 +1021,7 @@ const TextLine Page9Lines[] = {
     {460, 360, "общего положения этой плоскости,"},
     {460, 380, "как показано на чертеже."},
 };
+// clang-format on
 const PageDescription Page9 = Page(Page9Lines);
 MORLIN_PAGE("2.6", Page9);
 

@@ -21,8 +21,10 @@ namespace {
 // own entry), the x where the frontal through it meets the horizontal
 // trace, the end of that frontal's f'' and the plotted points, from
 // FirstCirclePoint on.
+// clang-format off
 enum : int { TracesMeet, FTraceEnd, HTraceEnd, CircleCentre, PointPlanY = 5, FrontalFoot, FrontalEnd, A = 10, B, C,
              Aux1 = 15, Aux2, Aux3, FirstCirclePoint = 20 };
+// clang-format on
 
 
 constexpr Pen LevelPen = ThickPen(9);
@@ -303,6 +305,7 @@ void Step38() {
     LabelFrontalTrace(-50);
 }
 
+// clang-format off
 const StepRoutine Steps[] = {
     Step0, HorizontalThroughVertex, LinkOfTracePoint, VertexOnHorizontal, HorizontalThroughVertex,
     LinkOfTracePoint, VertexOnHorizontal, HorizontalThroughVertex, LinkOfTracePoint, VertexOnHorizontal,
@@ -311,6 +314,7 @@ const StepRoutine Steps[] = {
     PointOfCircle, PointOfCircle, PointOfCircle, PointOfCircle, PointOfCircle, PointOfCircle,
     PointOfCircle, PointOfCircle, PointOfCircle, PointOfCircle, ErasePreviousPoint, Step38,
 };
+// clang-format on
 
 }  // namespace
 
@@ -335,6 +339,7 @@ void Illustration2_7() { RunStep(Steps); }
 
 namespace {
 
+// clang-format off
 const TextLine Page1Lines[] = {
     {490, 300, "Для построения второй проекции"},
     {440, 323, "фигуры, лежащей в плоскости,"},
@@ -342,6 +347,7 @@ const TextLine Page1Lines[] = {
     {440, 369, "через точки фигуры фронтали или"},
     {440, 392, "горизонтали этой плоскости."},
 };
+// clang-format on
 const PageDescription Page1 = {.height = PageBody2_1,
                                .colour = BlackText,
                                .lines = Page1Lines,

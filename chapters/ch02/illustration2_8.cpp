@@ -330,8 +330,10 @@ void Step12() {
     Labels(16, 0, {{tx[KNOnH], tz[KNOnH], -20, 3, "1''"}, {tx[KNOnH], ty[KNOnH], -17, 2, "1'"}});
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
                               Step11, Step12};
+// clang-format on
 
 }  // namespace
 
@@ -347,6 +349,7 @@ namespace {
 constexpr HeightRule PageHeight = UnfittedHeight(21, 23, 20);
 constexpr ShiftRule PageShift = {.v115 = -10, .v15 = -15, .floatProduct = true};
 
+// clang-format off
 const TextLine Page1Lines[] = {
     {430, 300, "Для построения второй проекции"},
     {402, 320, "фигуры, лежащей в плоскости, заданной"},
@@ -359,6 +362,7 @@ const TextLine Page1Lines[] = {
     {402, 460, "сохраняется при проецировании на"},
     {402, 480, "любую плоскость проекций."},
 };
+// clang-format on
 const PageDescription Page1 = {.height = PageHeight,
                                .colour = BlackText,
                                .lines = Page1Lines,

@@ -49,6 +49,7 @@ struct Example {
     double axisEnd;
     double labelHeight;
 };
+// clang-format off
 const Example Examples[3] = {
     {{{30, 260, 40}, {110, 50, 180}, {320, 50, 40}},
      {{-5, 4}, {-12, -22}, {8, -14}, {-5, 4}, {-12, -22}, {-5, -22}}, PlaneQuadBrush, 470, 20},
@@ -57,6 +58,7 @@ const Example Examples[3] = {
     {{{90, 130, 40}, {175, 190, 200}, {275, 65, 110}},
      {{-23, -13}, {-8, -22}, {-2, -25}, {-20, 2}, {-10, 3}, {0, 2}}, PaleGreenBrush, 480, 22},
 };
+// clang-format on
 
 void DrawExample(int e) {
     using namespace Triangle;
@@ -430,9 +432,11 @@ void Step26() {
     Text2_9Page6(3);
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
                               Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20,
                               Step21, Step22, Step23, Step24, Step25, Step26};
+// clang-format on
 
 }  // namespace
 
@@ -476,6 +480,7 @@ const TextLine Way1Intro[] = {
     {463, 295, "1) по точке следа, фронтали и"},
     {490, 315, "горизонтали плоскости"},
 };
+// clang-format off
 const TextLine Way2Intro[] = {
     {500, 250, "Построить следы плоскости"},
     {470, 270, "можно следующими способами:"},
@@ -484,6 +489,8 @@ const TextLine Way2Intro[] = {
     {463, 340, "2) по двум точкам следов и"},
     {490, 360, "фронтали или горизонтали"},
 };
+// clang-format on
+// clang-format off
 const TextLine Way3Intro[] = {
     {500, 250, "Построить следы плоскости"},
     {470, 270, "можно следующими способами:"},
@@ -493,6 +500,7 @@ const TextLine Way3Intro[] = {
     {490, 360, "фронтали или горизонтали;"},
     {463, 385, "3) по трем точкам двух следов."},
 };
+// clang-format on
 
 constexpr PageBlock ColourBlock(const PageItems<TextLine>& lines, COLORREF colour) {
     return {.height = PageHeight, .colour = colour, .lines = lines};

@@ -5,6 +5,7 @@
 
 namespace {
 
+// clang-format off
 const IllustrationEntry Items[] = {
     {1, Card2_1, Illustration2_1, nullptr},
     {2, Card2_2, Illustration2_2, nullptr},
@@ -16,6 +17,7 @@ const IllustrationEntry Items[] = {
     {8, Card2_8, Illustration2_8, nullptr},
     {9, Card2_9, Illustration2_9, nullptr},
 };
+// clang-format on
 
 const ChapterTable Table = {2, Items, sizeof Items / sizeof Items[0]};
 

@@ -8,6 +8,7 @@ namespace {
 // The exercise 2.18 takes button releases right after the exercise 1.14.
 const ExerciseRoute Route2_18 = {Order2_18, &ExerciseMode2_18, Quiz2_18Click, false, nullptr, 0};
 
+// clang-format off
 const IllustrationEntry Items[] = {
     {10, Card2_10, Illustration2_10, nullptr},
     {11, Card2_11, Illustration2_11, nullptr},
@@ -19,6 +20,7 @@ const IllustrationEntry Items[] = {
     {17, Card2_17, Illustration2_17, nullptr},
     {18, Card2_18, Illustration2_18, &Route2_18},
 };
+// clang-format on
 
 const ChapterTable Chapter2Part2 = {2, Items, sizeof(Items) / sizeof(Items[0])};
 

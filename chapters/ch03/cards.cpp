@@ -8,6 +8,7 @@
 
 namespace {
 
+// clang-format off
 const CardStroke Sketch1[] = {
     {'T', 'G', 3, {75, 88, 145, 35, 175, 78}},
     {0, 'G', 3, {75, 120, 145, 170, 175, 107}},
@@ -20,7 +21,9 @@ const CardStroke Sketch1[] = {
     {0, 'L', 2, {167, 125, 135, 130}},
     {'t', 'M', 2, {135, 70, 135, 130}},
 };
+// clang-format on
 
+// clang-format off
 const CardStroke Sketch2[] = {
     {'T', 'L', 2, {343, 100, 443, 50}},
     {0, 'L', 2, {343, 100, 423, 165}},
@@ -31,6 +34,7 @@ const CardStroke Sketch2[] = {
     {0, 'L', 2, {417, 133, 445, 137}},
     {'t', 'M', 2, {417, 84, 417, 134}},
 };
+// clang-format on
 
 const CardStroke Sketch3[] = {
     {'T', 'L', 3, {560, 40, 620, 100, 725, 165}},
@@ -100,6 +104,7 @@ const CardStroke Sketch8[] = {
     {0, 'M', 4, {375, 475, 408, 490, 375, 460, 408, 460}},
 };
 
+// clang-format off
 const CardStroke Sketch9[] = {
     {'t', 'L', 2, {536, 460, 766, 460}},
     {'T', 'G', 5, {610, 496, 630, 522, 657, 506, 666, 483, 642, 470}},
@@ -113,7 +118,9 @@ const CardStroke Sketch9[] = {
     {'d', 'L', 2, {642, 460, 642, 396}},
     {0, 'L', 2, {666, 439, 610, 406}},
 };
+// clang-format on
 
+// clang-format off
 const CardStroke Sketch10[] = {
     {'t', 'L', 2, {20, 640, 250, 640}},
     {'T', 'G', 5, {108, 678, 131, 710, 168, 697, 183, 669, 147, 648}},
@@ -130,6 +137,7 @@ const CardStroke Sketch10[] = {
     {'d', 'L', 2, {116, 625, 157, 599}},
     {0, 'L', 2, {142, 575, 147, 640}},
 };
+// clang-format on
 
 const CardStroke Sketch11[] = {
     {'T', 'G', 3, {389, 578, 350, 640, 431, 640}},
@@ -148,6 +156,7 @@ const CardStroke Sketch11[] = {
     {0, 'M', 4, {406, 616, 406, 681, 386, 690, 386, 606}},
 };
 
+// clang-format off
 const CardStroke Sketch12[] = {
     {'t', 'L', 2, {536, 640, 766, 640}},
     {'T', 'G', 3, {659, 575, 620, 640, 698, 640}},
@@ -160,7 +169,9 @@ const CardStroke Sketch12[] = {
     {0, 'L', 2, {671, 595, 695, 581}},
     {'d', 'L', 2, {671, 595, 632, 619}},
 };
+// clang-format on
 
+// clang-format off
 const CardStroke Sketch13[] = {
     {'T', 'G', 13, {32, 829, 54, 802, 81, 797, 81, 763, 180, 763, 180, 781, 213, 774, 232, 829, 180, 838,
                     180, 878, 81, 878, 81, 855, 73, 856}},
@@ -176,6 +187,7 @@ const CardStroke Sketch13[] = {
     {0, 'L', 2, {167, 783, 148, 843}},
     {0, 'L', 2, {54, 802, 73, 856}},
 };
+// clang-format on
 
 const CardStroke Sketch14[] = {
     {'T', 'C', 0, {395, 860, 35}},
@@ -227,6 +239,7 @@ const CardStroke Sketch16[] = {
     {0, 'A', 0, {55, 1005, 31, 18, 0, 0, 2}},
 };
 
+// clang-format off
 const CardStroke Sketch17[] = {
     {'T', 'L', 2, {310, 960, 460, 960}},
     {0, 'L', 2, {310, 980, 460, 980}},
@@ -236,6 +249,7 @@ const CardStroke Sketch17[] = {
     {0, 'L', 2, {310, 960, 310, 1060}},
     {0, 'L', 2, {330, 960, 330, 1060}},
 };
+// clang-format on
 
 const CardStroke NoSketch[] = {{0, 0, 0, {}}};
 

@@ -32,8 +32,10 @@ constexpr int OnMBelowAB = OnAC;
 // HiddenPlanStart (its y alone is set) and at z HiddenFrontStart (its z
 // alone), this one past x MMeetsBFront (its x alone) where m'' meets b''.
 namespace ParallelsScene {
+// clang-format off
 enum : int { TraceEnd, AStart, AEnd, BStart, BEnd, MStart, MEnd, OnA = 10, OnB, N, HiddenPlanStart, MMeetsBFront,
              HiddenFrontStart, MPlanStart = 20 };
+// clang-format on
 }
 
 // The views of the line m, set where each problem gives it; the line a of
@@ -363,8 +365,10 @@ void Step13() {
     MFront = Slope(tx[MStart], tz[MStart], tx[MEnd], tz[MEnd]);
     MPlan = Slope(tx[MStart], ty[MStart], tx[MEnd], ty[MEnd]);
     FrontOutline[0] = {Trunc(tx[AStart] - 40 * ScaleX), Trunc(tz[AStart] - 10 * ScaleY)};
+    // clang-format off
     FrontOutline[1] = {Trunc(tx[AEnd] + 3 * ScaleX),
                   Trunc(tz[AStart] + 3 * ScaleY + (tx[AEnd] - tx[AStart] + 28 * ScaleX) * AFront)};
+    // clang-format on
     FrontOutline[3] = {Trunc(tx[BStart]), Trunc(tz[BStart] - 20 * ScaleY)};
     FrontOutline[2] = {FrontOutline[1].x + FrontOutline[3].x - FrontOutline[0].x, FrontOutline[1].y + FrontOutline[3].y - FrontOutline[0].y};
     PlanOutline[0] = {FrontOutline[0].x, Trunc(ty[AStart] - 35 * ScaleY)};
@@ -452,8 +456,10 @@ void Step19() {
     Labels(20, 0, 3, {{tx[N], tz[N], 2, -23, "N ''"}, {tx[N], ty[N], -10, 8, "N '"}});
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
                               Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19};
+// clang-format on
 
 }  // namespace
 

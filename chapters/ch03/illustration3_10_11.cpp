@@ -37,6 +37,7 @@ namespace PentagonScene {
 enum : int { H0End, A, B, C, D, E, S10, F0End, Section1 = 11, Section2, Section3, Section4, Section5 };
 }
 
+// clang-format off
 const TextLine Page3_10[] = {
     {480, 280, "Найдем сечение пирамиды проециру-"},
     {455, 302, "ющей плоскостью."},
@@ -46,6 +47,7 @@ const TextLine Page3_10[] = {
     {485, 390, "Горизонтальную  проекцию  сечения"},
     {455, 412, "находим с помощью линий связи."},
 };
+// clang-format on
 const PageDescription Page3_10Page1 = {.height = PageBody3,
                                        .colour = BlackText,
                                        .lines = Page3_10,
@@ -229,8 +231,10 @@ void Step8() {
     Text3_10Page1();
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step2, Step2, Step2, Step2, Step7, Step8, nullptr, nullptr,
                               nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+// clang-format on
 
 }  // namespace
 }  // namespace ill3_10
@@ -254,6 +258,7 @@ namespace TriangleScene {
 enum : int { S11, A, B, C, M1, M2, TraceX, Section1 = 11, Section2, Section3, PM, PN };
 }
 
+// clang-format off
 const TextLine Page3_11[] = {
     {485, 280, "Чтобы найти точки встречи прямой с"},
     {455, 302, "поверхностью  многогранника,  заключа-"},
@@ -264,6 +269,7 @@ const TextLine Page3_11[] = {
     {455, 412, "деляем искомые точки встречи как пере-"},
     {455, 434, "сечение прямой с контуром сечения."},
 };
+// clang-format on
 const PageDescription Page3_11Page1 = {.height = PageBody3,
                                        .colour = BlackText,
                                        .lines = Page3_11,

@@ -113,6 +113,7 @@ const TextLine Page2Lines[] = {
     {520, 132, "с плоскостью    , поместив ребро"},
     {520, 155, "SA  в проецирующую плоскость"},
 };
+// clang-format off
 const TextLine Page3Lines[] = {
     {520, 183, "этим же  способом найти пересе-"},
     {520, 206, "чение  рёбер  SB,  SC  с пл.     не"},
@@ -130,6 +131,7 @@ const TextLine Page3Lines[] = {
     {520, 482, "щим через вершину  S ."},
     {520, 510, "Дальнейшее ясно из построения."},
 };
+// clang-format on
 
 // Σ at design x in the gap of a body line (the lines start at x 520, in a
 // font of 21 pixels at 800x600), moved the least way to keep its ink within
@@ -435,9 +437,11 @@ void Step16() {
             {tx[K], ty[K], -67, 12, "K '"}});
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
                               Step11, Step12, Step13, Step14, Step15, Step16, nullptr, nullptr, nullptr,
                               nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+// clang-format on
 
 }  // namespace
 

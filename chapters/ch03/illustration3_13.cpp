@@ -29,10 +29,12 @@ constexpr Pen VertexPen = ThinPen(4);    // ThinPen 4
 // auxiliary points L, N1, N, L1; BBAtD, CCAtD, BBAtF and CCAtF keep (in z
 // alone) where the front views of the edges BB1 and CC1 cross the edges
 // D and F of the right prism.
+// clang-format off
 enum : int {
     A = 1, B, C, A1, B1, C1, P1 = 7, P4 = 8, P2 = 9, P3 = 10, L = 11, N1 = 12, N = 13, L1 = 14, P5 = 15, P6 = 16,
     BBAtD = 20, CCAtD, BBAtF, CCAtF,
 };
+// clang-format on
 
 // Design x of the right prism's vertical edges.
 constexpr double XD = 120, XE = 220, XF = 300;
@@ -72,6 +74,7 @@ void FrontalPointMarks() {
 // Vertex labels: letters in italic 19, then the subscripts "1".
 void LabelsOfBothPolyhedra() {
     const double top = RightPrismTopY, bottom = OriginY;
+    // clang-format off
     const OffsetLabel letters[] = {
         {tx[A], ty[A], -6, 3, "A'"},
         {tx[B], ty[B], -3, -20, "B'"},
@@ -95,6 +98,7 @@ void LabelsOfBothPolyhedra() {
         {tx[B1], tz[B1], -3, -20, "B''"},
         {tx[C1], tz[C1], -15, 4, "C''"},
     };
+    // clang-format on
     LabelFont(19, 0, 3);
     for (const OffsetLabel& l : letters) Label(l.x, l.y, l.dx, l.dy, l.text);
     ReleaseFont();
@@ -485,8 +489,10 @@ void Step19() {
     Dot(Sx(XE), OriginY, 2);
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
                               Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19};
+// clang-format on
 
 }  // namespace
 

@@ -120,6 +120,7 @@ void VisibleFrontalPieces() {
     FrontalSegment(Q, B);
 }
 
+// clang-format off
 const TextLine Page1Lines[] = {
     {470, 30, "Горизонтальные проекции точек встречи"},
     {450, 50, "прямой с поверхностью цилиндра вращения"},
@@ -131,6 +132,7 @@ const TextLine Page1Lines[] = {
     {448, 180, "ций зависит от того, представляет ли собой "},
     {448, 200, "цилиндр твёрдое тело или тонкую оболочку."},
 };
+// clang-format on
 const TextLine Page2Lines[] = {
     {480, 30, "Для горизонтальной  прямой её пересе-"},
     {449, 50, "чение с поверхностью конуса вращения по-"},
@@ -472,8 +474,10 @@ void Step17() {
     Text3_14Page3();
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
                               Step11, Step12, Step13, Step14, Step15, Step16, Step17};
+// clang-format on
 
 }  // namespace
 

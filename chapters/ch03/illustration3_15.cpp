@@ -195,11 +195,13 @@ void Step6() {
     Text3_15Page1();
 }
 
+// clang-format off
 const StepRoutine Steps[] = {
     Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13,
     Step14, Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22, Step23, Step24, Step25,
     Step26, Step27, Step28, Step29, Step30,
 };
+// clang-format on
 
 }  // namespace ill3_15
 

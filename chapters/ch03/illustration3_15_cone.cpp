@@ -134,8 +134,10 @@ MORLIN_PAGE("3.15", Page3);
 
 // Page 4: the first case again in grey, the second in black; page 5: the
 // first paragraph of the second case in grey, and grey stays current.
+// clang-format off
 const PageBlock SecondCaseBlack[] = {{PageHeight, BlackText, SecondCase},
                                      {PageHeight, BlackText, SecondCaseMore}};
+// clang-format on
 const PageDescription Page4 = {.height = PageHeight,
                                .colour = DarkGreyText,
                                .lines = FirstCase,

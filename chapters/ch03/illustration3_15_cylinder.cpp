@@ -36,8 +36,10 @@ enum : int { TracesMeet, HTraceEnd, Generator1, Generator2 };
 // and FrontalOnH7 keep (in x) where the frontal lines through those points
 // meet h0'.
 namespace SectionScene {
+// clang-format off
 enum : int { TracesMeet, HTraceEnd, FTraceEnd, FTraceAtLeftContour, FTraceAtRightContour, Point1, Point2, Point3,
              FrontalOnH3, FrontalOnH4, Point5 = 11, FrontalOnH56, Point6, Point7, FrontalOnH7 };
+// clang-format on
 constexpr int Point4Front = FrontalOnH4, Point6Front = FrontalOnH56;
 }
 
@@ -123,11 +125,13 @@ TwoViews CylinderPoint(int n) {
 }
 
 // Offsets of the labels of point n: horizontal view, then frontal view.
+// clang-format off
 const PointLabel PointLabels[7][2] = {
     {{-17, -5, "1'"}, {-17, 3, "1''"}}, {{-10, 3, "2'"}, {5, 3, "2''"}},   {{6, -18, "3'"}, {7, -8, "3''"}},
     {{5, -17, "4'"}, {-17, -13, "4''"}}, {{6, -13, "5'"}, {-3, -19, "5''"}}, {{-14, -17, "6'"}, {-10, -17, "6''"}},
     {{6, -3, "7'"}, {-13, -15, "7''"}},
 };
+// clang-format on
 
 // The views in which points are marked or named.
 enum Views { PlanView = 1, FrontView = 2, BothViews = 3 };
@@ -197,6 +201,7 @@ void SectionPolylines() {
     for (int i = 0; i <= 32; ++i) store(i, -1, SectionRearHalf[i]);
 }
 
+// clang-format off
 const TextLine Page2Lines[] = {
     {439, 20, "Прямой круговой цилиндр пересекается плос-"},
     {420, 40, "костью  по прямолинейным образующим (если"},
@@ -204,6 +209,7 @@ const TextLine Page2Lines[] = {
     {420, 80, "ли плоскость не параллельна образующим)."},
     {439, 100, "Соответствующие построения приводятся."},
 };
+// clang-format on
 const PageDescription Page2 = {.height = PageHeight,
                                .colour = BlackText,
                                .lines = Page2Lines,

@@ -551,12 +551,14 @@ void Scene4Step21() {
     Dots(ThinPen(9), ColorBrush(14), {{tx[Point1], OriginY}});
 }
 
+// clang-format off
 const StepRoutine Steps[] = {
     Scene1Step0, Scene1Step1, Scene1Step2, Scene1Step3, Scene1Step4, Scene1Step5, Scene1Step6,
     Scene1Step7, Scene1Step8, Scene2Step9, Scene2Step10, Scene2Step11, Scene2Step12, Scene3Step13,
     Scene3Step14, Scene3Step15, Scene4Step16, Scene4Step17, Scene4Step18, Scene4Step19, Scene4Step20,
     Scene4Step21,
 };
+// clang-format on
 
 // ------------------------------------------------------------- text pages
 // The four pages: the small body (20, 21 * TextScaleY above a ScaleY of

@@ -21,6 +21,7 @@ namespace {
 constexpr int StepCount = 6;
 
 // The right entries of the five questions.
+// clang-format off
 constexpr int RightEntries[] = {
     2,  3,  4,    // question 1
     7,  8,  9,    // 2
@@ -28,6 +29,7 @@ constexpr int RightEntries[] = {
     18, 21,       // 4
     22, 24,       // 5
 };
+// clang-format on
 
 // ------------------------------------------------------ the statement page
 // The statement rows as tables of pieces (PieceFont in the kit).
@@ -47,9 +49,11 @@ constexpr StatementPiece Row6[] = {{100, 0, Letter, "h"},
                                    {115, 11, SubZero, "0"},
                                    {209, 11, SubLast, "1"}};
 
+// clang-format off
 const StatementRow Question1[7] = {
     {nullptr, 0},           MakeStatementRow(Row1), MakeStatementRow(Row2), MakeStatementRow(Row3),
     MakeStatementRow(Row4), MakeStatementRow(Row5), MakeStatementRow(Row6)};
+// clang-format on
 
 void DrawQuestion1() {
     SetCaption("    3.17  Вопросы  и  упражнения");

@@ -183,6 +183,7 @@ const TextPiece Page3_3[] = {
 
 // The formula of the first lines: its letters, subscripts and signs, each
 // in its own font.
+// clang-format off
 const PageBlock Page3_2Formula[] = {
     {.height = FixedHeight(23), .colour = BlackText, .style = 3, .pieces = Formula3_2Letters},
     {.height = FixedHeight(18),
@@ -191,6 +192,7 @@ const PageBlock Page3_2Formula[] = {
      .pieces = Formula3_2Subscripts},
     {.height = FixedHeight(25), .colour = BlackText, .face = 1, .pieces = Formula3_2Signs},
 };
+// clang-format on
 const PageDescription Page3_2Body = {.height = PageBody3,
                                      .colour = BlackText,
                                      .lines = Page3_2,
@@ -469,9 +471,11 @@ void Step22() {
     Dot(tx[N], ty[N], 3);
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
                               Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20,
                               Step21, Step22, nullptr};
+// clang-format on
 
 }  // namespace
 }  // namespace ill3_2
@@ -590,8 +594,10 @@ void Step7() {
     Text3_3Page1();
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, nullptr, nullptr,
                               nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+// clang-format on
 
 }  // namespace
 }  // namespace ill3_3

@@ -69,17 +69,23 @@ const TextLine PageLines[] = {
 // The formula of three lines after the items "1)" to "3)" at x 510, in
 // pieces of three fonts that keep their places along the lines.
 constexpr double ItemX = 510;
+// clang-format off
 const TextPiece FormulaLetters[] = {
     {ItemX, 538, 198, "a"}, {ItemX, 613, 198, "=>"}, {ItemX, 651, 198, "M = a"}, {ItemX, 538, 228, "b"},
     {ItemX, 613, 228, "=>"}, {ItemX, 651, 228, "N = b"}, {ItemX, 540, 258, "M N  ="},
 };
+// clang-format on
+// clang-format off
 const TextPiece FormulaSigns[] = {
     {ItemX, 559, 196, "М е"}, {ItemX, 711, 196, "З е"}, {ItemX, 559, 226, "М е"},
     {ItemX, 711, 226, "З е"}, {ItemX, 607, 256, "е   З е"},
 };
+// clang-format on
+// clang-format off
 const TextPiece FormulaSubscripts[] = {
     {ItemX, 595, 208, "1"}, {ItemX, 750, 208, "2"}, {ItemX, 595, 238, "1"}, {ItemX, 750, 238, "2"}, {ItemX, 624, 268, "1"},
 };
+// clang-format on
 const TextPiece LastSubscript[] = {{ItemX, 674, 268, "2"}};
 
 // The formula's letters, signs and subscripts, each in its own font; the
@@ -368,8 +374,10 @@ void Step18() {
             {tx[N], ty[N], -12, 5, "N '"}});
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
                               Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18};
+// clang-format on
 
 }  // namespace
 

@@ -20,11 +20,13 @@ constexpr Pen LevelPen = ThickPen(9);
 // Point1 to Point4 are where the first level cuts a, b, n and m, N where
 // their section lines meet; Point5 to Point8 and M the same at the second
 // level; PastM and PastN end the line MN beyond M and N.
+// clang-format off
 enum : int {
     AEnd = 1, ABMeet, BEnd, NStart, NEnd, MStart, MEnd, LevelLeft, LevelRight, Point1, Point2, Point3, Point4, N,
     Point5, Point6, Point7, Point8, M, PastM, PastN,
     Level1 = LevelLeft, Level2 = LevelRight,
 };
+// clang-format on
 
 // The point table in device pixels: x with y for the horizontal
 // projection, with z for the frontal one.
@@ -61,6 +63,7 @@ void SectionMeet(int p, int k) {
     DrawLine(tx[k + 3], ty[k + 3], tx[p], ty[p]);
 }
 
+// clang-format off
 const TextLine PageLines[] = {
     {45, 420, "Линию  пересечения  плоскостей  (пря-"},
     {20, 442, "мая)  можно  найти,  используя  вспомога-"},
@@ -73,6 +76,7 @@ const TextLine PageLines[] = {
     {430, 508, "уровня, получаем ещё одну точку искомой"},
     {430, 530, "линии пересечения."},
 };
+// clang-format on
 
 const PageDescription Page1 = {.height = PageBody3,
                                .colour = BlackText,
@@ -227,8 +231,10 @@ void Step11() {
     plan.Dots(SoughtPen, NoBrush, {M, N});
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
                               Step11, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+// clang-format on
 
 }  // namespace
 

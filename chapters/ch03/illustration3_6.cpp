@@ -85,6 +85,7 @@ void PolygonOfCorners(std::initializer_list<POINT> pts) {
 POINT F2(int i) { return {Trunc(tx[i]), Trunc(tz[i])}; }
 POINT PlanCorner(int i) { return {Trunc(tx[i]), Trunc(ty[i])}; }
 
+// clang-format off
 const TextLine Page1Lines[] = {
     {455, 20, "На рис. для нахождения линии пересечения"},
     {440, 40, "плоскостей используем прямую BC плоскос-"},
@@ -96,6 +97,7 @@ const TextLine Page1Lines[] = {
     {460, 160, "Следует также иметь в виду,  что точность"},
     {440, 180, "падает,  если  расстояния или углы малы."},
 };
+// clang-format on
 const TextLine Page2Lines[] = {
     {462, 220, "Пересечением отсеков  ABC  и  DEF  явля-"},
     {440, 240, "ется отрезок линии пересечения соответству-"},
@@ -372,8 +374,10 @@ void Step18() {
     Text3_6Page3();
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
                               Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18};
+// clang-format on
 
 }  // namespace
 

@@ -24,8 +24,10 @@ enum : int { SigmaMeet, SigmaFrontalEnd, SigmaHorizontalEnd, OmegaMeet, OmegaFro
 // APlanHiddenEnd of a', AFrontEnd and AFrontHiddenEnd of a'', the hidden
 // ones on the side of its dashed part.
 namespace TracesScene3_8 {
+// clang-format off
 enum : int { SigmaFrontalEnd = 3, SigmaMeet, OmegaFrontalEnd, OmegaMeet, SigmaHorizontalEnd, OmegaHorizontalEnd, Point2,
              Point1, APlanHiddenEnd, APlanEnd, AFrontHiddenEnd, AFrontEnd };
+// clang-format on
 }
 
 constexpr Pen TracePen = ThickPen(4);
@@ -304,9 +306,11 @@ void Step7() {
     Dot(tx[Point2], OriginY, 3);
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, nullptr, nullptr,
                               nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                               nullptr};
+// clang-format on
 
 }  // namespace
 }  // namespace ill3_8

@@ -20,11 +20,13 @@ constexpr Pen CirclePen = ThinPen(4);
 // in z); FrontalOnH1 to FrontalOnH4 keep, in the same order, the x where the
 // frontal line through each vertex meets h0'; F0AtVertex1 and F0AtVertex4
 // keep (in z alone) the height of f0'' over the vertices 1 and 4.
+// clang-format off
 enum : int {
     TracesMeet, Vertex1, Vertex2, Vertex5, Vertex3, Vertex4, F0End, H0End,
     FrontalOnH1 = 11, FrontalOnH2, FrontalOnH5, FrontalOnH3, FrontalOnH4,
     F0AtVertex1 = 21, F0AtVertex4,
 };
+// clang-format on
 // The vertices 1 to 5 around the pentagon.
 constexpr int Vertex[5] = {Vertex1, Vertex2, Vertex3, Vertex4, Vertex5};
 // The grey brushes of the visible faces 1-2, 2-3 and 3-4.
@@ -82,6 +84,7 @@ void SectionLabel(const SectionVertex& s) {
     Labels(16, 0, 0, {{tx[s.entry], tz[s.entry], s.dx, s.dy, s.second}});
 }
 
+// clang-format off
 const TextLine PageLines[] = {
     {470, 280, "Получим сечение прямой призмы плос-"},
     {440, 302, "костью  общего  положения."},
@@ -93,6 +96,7 @@ const TextLine PageLines[] = {
     {440, 434, "дим с помощью фронталей  секущей  плос-"},
     {440, 456, "кости (можно использовать и горизонтали)."},
 };
+// clang-format on
 
 const PageDescription Page1 = {.height = PageBody3Tall20,
                                .colour = BlackText,
@@ -214,8 +218,10 @@ void Step8() {
     LabelTracesFH();
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step2, Step2, Step2, Step2, Step7, Step8, nullptr, nullptr,
                               nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+// clang-format on
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 
 namespace {
 
+// clang-format off
 const IllustrationEntry Items[] = {
     {1, Card3_1, Illustration3_1, nullptr},
     {2, Card3_2, Illustration3_2, nullptr},
@@ -17,6 +18,7 @@ const IllustrationEntry Items[] = {
     {8, Card3_8, Illustration3_8, nullptr},
     {9, Card3_9, Illustration3_9, nullptr},
 };
+// clang-format on
 
 const ChapterTable Table = {3, Items, sizeof Items / sizeof Items[0]};
 

@@ -5,6 +5,7 @@
 
 namespace {
 
+// clang-format off
 const IllustrationEntry Items[] = {
     {10, Card3_10, Illustration3_10, nullptr},
     {11, Card3_11, Illustration3_11, nullptr},
@@ -13,6 +14,7 @@ const IllustrationEntry Items[] = {
     {14, Card3_14, Illustration3_14, nullptr},
     {15, Card3_15, Illustration3_15, nullptr},
 };
+// clang-format on
 
 const ChapterTable Table = {3, Items, sizeof Items / sizeof Items[0]};
 

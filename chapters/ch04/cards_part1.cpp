@@ -31,6 +31,7 @@ const CardStroke Sketch2[] = {
     {'T', 'L', 2, {212, 40, 147, 150}},
 };
 
+// clang-format off
 const CardStroke Sketch3[] = {
     {'T', 'Q', 3, {150, 92, 108, 78, 160, 49}},
     {'T', 'Q', 3, {150, 170, 108, 115, 160, 115}},
@@ -39,6 +40,7 @@ const CardStroke Sketch3[] = {
     {'t', 'L', 2, {20, 100, 250, 100}},
     {'t', 'M', 2, {150, 92, 150, 170}},
 };
+// clang-format on
 
 const CardStroke Sketch4[] = {
     {'T', 'Q', 4, {142, 105, 125, 130, 157, 152, 174, 128}},
@@ -49,6 +51,7 @@ const CardStroke Sketch4[] = {
     {'t', 'M', 2, {142, 105, 142, 45}},
 };
 
+// clang-format off
 const CardStroke Sketch5[] = {
     {'T', 'L', 2, {82, 80, 162, 40}},
     {'T', 'L', 2, {82, 110, 162, 170}},
@@ -56,7 +59,9 @@ const CardStroke Sketch5[] = {
     {'t', 'L', 2, {19, 90, 249, 90}},
     {'t', 'M', 2, {192, 70, 242, 70}},
 };
+// clang-format on
 
+// clang-format off
 const CardStroke Sketch6[] = {
     {'T', 'L', 2, {74, 90, 168, 90}},
     {'T', 'L', 2, {74, 90, 206, 74}},
@@ -68,6 +73,7 @@ const CardStroke Sketch6[] = {
     {'t', 'L', 2, {144, 150, 168, 90}},
     {'t', 'M', 3, {74, 90, 156, 80, 156, 120}},
 };
+// clang-format on
 
 const CardStroke Sketch7[] = {
     {'t', 'a', 1, {150, 90, 20, 1.0, -0.444, 0}},
@@ -77,6 +83,7 @@ const CardStroke Sketch7[] = {
     {'T', 'L', 3, {130, 30, 100, 90, 25, 150}},
 };
 
+// clang-format off
 const CardStroke Sketch8[] = {
     {'t', 'L', 2, {154, 109, 32, 109}},
     {'t', 'L', 3, {154, 34, 154, 109, 213, 168}},
@@ -84,6 +91,7 @@ const CardStroke Sketch8[] = {
     {'T', 'L', 2, {117, 125, 141, 62}},
     {'T', 'L', 3, {154, 54, 67, 109, 193, 148}},
 };
+// clang-format on
 
 const CardStroke Sketch9[] = {
     {'T', 'L', 2, {144, 144, 186, 90}},
@@ -121,6 +129,7 @@ const CardStroke Sketch12[] = {
     {'d', 'L', 2, {128, 120, 153, 115}},
 };
 
+// clang-format off
 const CardStroke Sketch13[] = {
     {'T', 'Q', 3, {64, 130, 144, 80, 214, 160}},
     {'T', 'L', 2, {105, 55, 124, 120}},
@@ -128,7 +137,9 @@ const CardStroke Sketch13[] = {
     {'T', 'L', 2, {143, 130, 103, 110}},
     {'t', 'M', 2, {105, 55, 124, 120}},
 };
+// clang-format on
 
+// clang-format off
 const CardStroke Sketch14[] = {
     {'T', 'L', 2, {70, 160, 200, 95}},
     {'T', 'L', 2, {60, 70, 123, 133}},
@@ -136,6 +147,7 @@ const CardStroke Sketch14[] = {
     {'t', 'L', 3, {133, 128, 124, 120, 115, 124}},
     {'t', 'M', 2, {60, 70, 123, 133}},
 };
+// clang-format on
 
 const CardStroke Sketch15[] = {
     {'T', 'Q', 3, {64, 112, 109, 48, 206, 145}},
@@ -144,6 +156,7 @@ const CardStroke Sketch15[] = {
     {'t', 'D', 1, {126, 102, 3}},
 };
 
+// clang-format off
 const CardStroke Sketch16[] = {
     {'T', 'L', 2, {88, 90, 178, 32}},
     {'T', 'L', 2, {94, 36, 166, 94}},
@@ -152,7 +165,9 @@ const CardStroke Sketch16[] = {
     {'t', 'L', 2, {29, 97, 234, 97}},
     {'t', 'M', 2, {130, 64, 130, 141}},
 };
+// clang-format on
 
+// clang-format off
 const CardStroke Sketch17[] = {
     {'T', 'L', 2, {50, 77, 115, 32}},
     {'T', 'L', 2, {50, 169, 115, 106}},
@@ -163,6 +178,7 @@ const CardStroke Sketch17[] = {
     {'t', 'L', 2, {33, 97, 238, 97}},
     {'t', 'M', 2, {148, 58, 148, 170}},
 };
+// clang-format on
 
 }  // namespace
 

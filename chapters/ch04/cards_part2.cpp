@@ -164,6 +164,7 @@ const CardStroke Sketch29[] = {
     {0, 'L', 3, {416, 1713, 414, 1698, 424, 1709}},
 };
 
+// clang-format off
 const CardStroke Sketch30[] = {
     {'T', 'L', 2, {570, 1680, 720, 1680}},
     {0, 'L', 2, {570, 1700, 720, 1700}},
@@ -173,6 +174,7 @@ const CardStroke Sketch30[] = {
     {0, 'L', 2, {570, 1680, 570, 1780}},
     {0, 'L', 2, {590, 1680, 590, 1780}},
 };
+// clang-format on
 
 }  // namespace
 

@@ -77,6 +77,7 @@ struct FormulaPiece {
 void AngleFormula(const char* letter, double letterH, double y, const char* index) {
     // The Symbol face shows the byte 0xD0, the letter Р, as the angle sign.
     const char* angle = "Р";
+    // clang-format off
     const FormulaPiece pieces[] = {
         {50, y, 1, 3, letterH, letter},
         {78, y, 1, 0, 24, angle},
@@ -86,6 +87,7 @@ void AngleFormula(const char* letter, double letterH, double y, const char* inde
         {154, y + 9, 0, 0, 15, index},
         {163, y, 0, 0, 21, ")"},
     };
+    // clang-format on
     for (const FormulaPiece& p : pieces) Labels(p.h, p.face, p.style, {{0, 0, p.x, p.y, p.text}});
 }
 
@@ -385,8 +387,10 @@ void Step16() {
     Labels(22, 1, 3, {{B.x, B.h, -30, 65, "a"}});
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
                               Step11, Step12, Step13, Step14, Step15, Step16};
+// clang-format on
 
 }  // namespace
 

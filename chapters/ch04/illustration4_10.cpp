@@ -80,15 +80,19 @@ constexpr PageBlock FormulaBlock(const PageItems<TextLine>& lines, double h, int
 const TextLine Formula2Number[] = {{447, 349, "1)"}};
 const TextLine Formula2Line[] = {{475, 350, "h"}};
 const TextLine Formula2Plane[] = {{492, 348, "М"}};
+// clang-format off
 const TextLine Formula2Words[] = {
     {515, 350, "пл. ABC ,"}, {475, 373, "M ' N '"}, {553, 373, "h'  =>  M '' N '',"}, {494, 396, "z  =>"}};
+// clang-format on
 const TextLine Formula2Angle[] = {{545, 393, "a = Р"}};
 
 const TextLine Formula3Number[] = {{447, 424, "2)"}};
 const TextLine Formula3Line[] = {{475, 425, "f"}};
 const TextLine Formula3Plane[] = {{492, 423, "М"}};
+// clang-format off
 const TextLine Formula3Words[] = {
     {515, 425, "пл. ABC ,"}, {475, 448, "K '' L ''"}, {553, 448, "f ''  =>  K ' L ',"}, {494, 471, "y  =>"}};
+// clang-format on
 const TextLine Formula3Angle[] = {{545, 468, "b = Р"}};
 
 // The measured end of a formula: its dy (0 for page 2, 75 for page 3), the
@@ -425,8 +429,10 @@ void Step14() {
     Text4_10Page3();
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
                               Step11, Step12, Step13, Step14, nullptr, nullptr, nullptr};
+// clang-format on
 
 }  // namespace
 

@@ -44,6 +44,7 @@ const TextLine Page3Lines[] = {
     {450, 489, "им  сначала;  затем  из  A  восставим  a:"},
 };
 const TextLine Page3Formula[] = {{619, 514, "a'"}, {660, 514, "h' ,  a''"}, {744, 514, "f '' ."}};
+// clang-format off
 const TextLine Page5Lines[] = {
     {470, 420, "Прямая  перпендикулярна  плоскости"},
     {450, 443, "тогда  и  только  тогда,  когда  её"},
@@ -51,6 +52,7 @@ const TextLine Page5Lines[] = {
     {450, 489, "кулярна  горизонтальному,  а  фрон-"},
     {450, 512, "тальная - фронтальному  следу."},
 };
+// clang-format on
 
 const PageDescription Page1 = {.height = TwoLevelHeight(21, 20),
                                .colour = BlackText,

@@ -64,6 +64,7 @@ void GivenMarks() {
     }
 }
 
+// clang-format off
 const TextLine PageLines[] = {
     {470, 30, "Чтобы  найти  расстояние  от  точки"},
     {435, 53, "до  плоскости,  опускаем  из  точки  пер-"},
@@ -72,6 +73,7 @@ const TextLine PageLines[] = {
     {435, 122, "длину  отрезка  перпендикуляра  спосо-"},
     {435, 145, "бом  прямоугольного  треугольника."},
 };
+// clang-format on
 const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = PageLines,
@@ -303,10 +305,12 @@ void Step18() {
     Labels(22, 3, {{N.x, N.h, 100, -35, "| M N |"}});
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
                               Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, nullptr,
                               nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                               nullptr};
+// clang-format on
 
 }  // namespace
 

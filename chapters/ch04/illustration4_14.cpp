@@ -34,6 +34,7 @@ void LevelLines() {
     DrawLine(M.x, M.f, HEndX, M.f);
 }
 
+// clang-format off
 const TextLine PageLines[] = {
     {470, 30, "Чтобы  найти  расстояние  от  точки"},
     {435, 53, "до  прямой,  проводим  через  точку  пло-"},
@@ -44,6 +45,7 @@ const TextLine PageLines[] = {
     {435, 168, "ченного  отрезка  способом  прямоуголь-"},
     {435, 191, "ного  треугольника."},
 };
+// clang-format on
 const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = PageLines,
@@ -213,8 +215,10 @@ void Step13() {
     Labels(19, 3, {{M0x, M0y, 0, 27, "| M N |"}});
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
                               Step11, Step12, Step13};
+// clang-format on
 
 }  // namespace
 

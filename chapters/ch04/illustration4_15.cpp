@@ -294,8 +294,10 @@ void Step14() {
     Dots(ThinPen(4), NoBrush, {{N.x, N.h}});
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
                               Step11, Step12, Step13, Step14};
+// clang-format on
 
 }  // namespace
 

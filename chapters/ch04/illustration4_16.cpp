@@ -16,9 +16,11 @@ struct ViewPoint {
 ViewPoint P1, P2, Q1, Q2, K, A, One, Two, S;
 double SlopeAf, SlopeBf, SlopeAh, SlopeBh, FEndX, FEndY;
 
+// clang-format off
 const TextLine Page1Lines[] = {
     {543, 30, "Проверить  прямые"}, {731, 30, "и"}, {770, 30, "на"}, {475, 53, "взаимную  перпендикулярность ."},
 };
+// clang-format on
 const TextLine Page2Lines[] = {
     {557, 87, "Через  любую  точку"},
     {475, 110, "одной  из  прямых  проводим  плос-"},

@@ -37,8 +37,10 @@ void LabelsOfAAndLinesMH() {
 constexpr HeightRule Letter = FixedHeight(22);
 
 const TextLine Page1Heading[] = {{455, 30, "Задача:"}};
+// clang-format off
 const TextLine Page1Lines[] = {{523, 30, "Через  данную точку"}, {725, 30, "про-"},
                                {455, 53, "вести  перпендикуляр  к"}, {717, 53, "и"}};
+// clang-format on
 const TextLine Page1Letters[] = {{707, 29, "A"}, {695, 53, "m"}};
 const TextLine Page1H[] = {{735, 52, "h ."}};
 const PageBlock Page1Text[] = {
@@ -53,8 +55,10 @@ const PageDescription Page1 = {.height = FixedHeight(23),
 MORLIN_PAGE("4.17", Page1);
 
 const TextLine Page2Number[] = {{465, 90, "1)"}};
+// clang-format off
 const TextLine Page2Lines[] = {{489, 90, "Так  как  искомая"}, {710, 90, "пер-"}, {493, 113, "пендикулярна  к"},
                                {688, 113, ",  то"}};
+// clang-format on
 const TextLine Page2A[] = {{693, 90, "a"}};
 const TextLine Page2Letters[] = {{672, 112, "h"}, {730, 112, "a'"}, {769, 112, "h'"}};
 const TextLine Page2Perp[] = {{749, 109, "^"}};
@@ -71,8 +75,10 @@ const PageDescription Page2 = {.height = FixedHeight(21.5),
 MORLIN_PAGE("4.17", Page2);
 
 const TextLine Page3Number[] = {{465, 140, "2)"}};
+// clang-format off
 const TextLine Page3Lines[] = {{489, 140, "Строим  плоскость"}, {742, 140, "через"}, {489, 163, "заданную  точку"},
                                {690, 163, "перпенди-"}, {489, 186, "кулярно  прямой"}};
+// clang-format on
 const TextLine Page3Letters[] = {{676, 139, "h"}, {698, 140, ", f"}, {671, 162, "A"}, {648, 186, "m"}};
 const TextLine Page3Indices[] = {{686, 148, "1"}, {715, 148, "1"}};
 const TextLine Page3Signs[] = {{648, 136, "S ("}, {727, 136, ")"}};
@@ -90,8 +96,10 @@ const PageDescription Page3 = {.height = FixedHeight(21.5),
 MORLIN_PAGE("4.17", Page3);
 
 const TextLine Page4Number[] = {{465, 213, "3)"}};
+// clang-format off
 const TextLine Page4Lines[] = {{489, 213, "Искомая  прямая  принадлежит"}, {508, 236, ",  что  и  позволяет  найти"},
                                {489, 259, "её  проекцию"}};
+// clang-format on
 const TextLine Page4Name[] = {{652, 259, "a''."}};
 const TextLine Page4Sigma[] = {{489, 233, "S"}};
 const PageBlock Page4Text[] = {

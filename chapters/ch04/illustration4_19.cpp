@@ -25,6 +25,7 @@ const TextLine Page1Lines[] = {
     {516, 53, ", если"},
     {668, 53, "и"},
 };
+// clang-format off
 const TextLine Page1Italic[] = {
     {504, 53, "A"},
     {575, 53, "| A h | = 20"},
@@ -32,6 +33,7 @@ const TextLine Page1Italic[] = {
     {715, 54, ">"},
     {733, 52, "y   ."},
 };
+// clang-format on
 const TextLine Page1Subs[] = {
     {701, 61, "A"},
     {743, 61, "h"},
@@ -106,6 +108,7 @@ MORLIN_PAGE("4.19", Page1);
 
 const TextLine Page2Items[] = {{450, 280, "1)"}, {450, 335, "2)"}, {450, 363, "3)"}};
 const TextLine Page2Heading[] = {{445, 87, "Решение:"}};
+// clang-format off
 const PageBlock Page2Text[] = {
     {FixedHeight(21.5), BlackText, Page2Lines},
     {FixedHeight(21.5), HeadingBlue, Page2Items},
@@ -114,6 +117,7 @@ const PageBlock Page2Text[] = {
     {FixedHeight(16), BlackText, Page2Subs, 0, 3},
     {FixedHeight(23), BlackText, Page2Signs, 1, 0},
 };
+// clang-format on
 const PageDescription Page2 = {.height = FixedHeight(21.5),
                                .colour = HeadingBlue,
                                .lines = Page2Heading,

@@ -70,10 +70,12 @@ const TextLine Page1Lines[] = {
     {460, 30, "Угол и его ортогональная проекция  свя-"},
     {430, 53, "заны между собой соотношением"},
 };
+// clang-format off
 const TextLine Page1Formula[] = {
     {480, 90, "cos"}, {529, 90, "'  ="}, {568, 78, "cos"}, {623, 78, "-  sin"},
     {688, 78, "sin"}, {600, 98, "cos"}, {655, 98, "cos"},
 };
+// clang-format on
 const TextLine Page1Greek[] = {
     {513, 88, "j"}, {601, 76, "j"}, {668, 77, "a"}, {716, 76, "b"}, {632, 97, "a"}, {688, 97, "b"},
 };
@@ -93,24 +95,31 @@ const TextLine Page2Lines[] = {
     {475, 328, "Комбинируя эти выражения, получаем"},
     {460, 349, "формулу (1)."},
 };
+// clang-format off
 const TextLine Page2Blue[] = {
     {450, 150, "| AB |"}, {508, 150, "= | AC |"}, {580, 150, "+ | BC |"}, {653, 150, "-"},
     {580, 175, "- 2 | AC | | BC | cos"},
 };
+// clang-format on
+// clang-format off
 const TextLine Page2Red[] = {
     {450, 200, "| AB |"}, {508, 200, "= | A'C ' |"}, {593, 200, "+ | B'C ' |"}, {678, 200, "-"},
     {580, 225, "- 2 | A'C ' | | B'C ' | cos"}, {771, 225, "',"},
 };
+// clang-format on
+// clang-format off
 const TextLine Page2Black[] = {
     {430, 275, "| AC | = | CC ' | / sin"}, {602, 275, ", | BC | = | CC ' | / sin"},
     {430, 303, "| A'C ' | = | CC ' | ctg"}, {606, 303, ", | B'C ' | = | CC ' | ctg"}, {760, 90, "(1)"},
 };
+// clang-format on
 const TextLine Page2BlueSquares[] = {{494, 147, "2"}, {569, 147, "2"}, {640, 147, "2"}};
 const TextLine Page2RedSquares[] = {{494, 197, "2"}, {582, 197, "2"}, {665, 197, "2"}};
 const TextLine Page2BlackGreek[] = {{585, 272, "a"}, {765, 271, "b"}, {588, 300, "a"}, {773, 299, "b"}};
 const TextLine Page2BlueGreek[] = {{730, 170, "j"}};
 const TextLine Page2RedGreek[] = {{754, 220, "j"}};
 // The two laws of cosines in blue and red, the sides in black.
+// clang-format off
 const PageBlock Page2Formulas[] = {
     {TwoLevelHeight(22, 21), 0xff0000, Page2Blue},
     {FixedHeight(16), 0xff0000, Page2BlueSquares},
@@ -121,6 +130,7 @@ const PageBlock Page2Formulas[] = {
     {TwoLevelHeight(22, 21), BlackText, Page2Black},
     {FixedHeight(24), BlackText, Page2BlackGreek, 1, 0},
 };
+// clang-format on
 const PageDescription Page2 = {.height = FixedHeight(21),
                                .colour = BlackText,
                                .lines = Page2Lines,
@@ -173,10 +183,12 @@ const TextLine Page4Lines[] = {
     {462, 475, "т.е."},
     {462, 500, "Аналогично  и  для  фронтали:"},
 };
+// clang-format off
 const TextLine Page4Symbols[] = {
     {462, 404, "a"}, {495, 404, "h"}, {493, 473, "a'"}, {533, 473, "h' ."},
     {582, 520, "a"}, {615, 523, "f  <=>"}, {680, 520, "a''"}, {727, 523, "f ''."},
 };
+// clang-format on
 const PageBlock Page4Runs[] = {{.height = FixedHeight(24), .colour = BlackText, .lines = Page4Symbols, .style = 3}};
 const PageDescription Page4 = {.height = FixedHeight(21),
                                .colour = BlackText,

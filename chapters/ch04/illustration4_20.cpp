@@ -28,6 +28,7 @@ const TextLine Page1Lines[] = {
     {460, 76, "фронталь"},
 };
 // Pieces set after words of their line.
+// clang-format off
 const TextLine Page1Pieces[] = {
     {634, 30, "провести"},
     {539, 53, ", пересекающую"},
@@ -35,6 +36,7 @@ const TextLine Page1Pieces[] = {
     {634, 76, "30"},
     {665, 76, "."},
 };
+// clang-format on
 const TextLine Page1Italic[] = {
     {618, 29, "A"},
     {527, 52, "a"},
@@ -56,6 +58,7 @@ const TextLine Page2Pieces[] = {
     {667, 202, ", равен"},
     {655, 225, "до фронтали"},
 };
+// clang-format off
 const TextLine Page2Italic[] = {
     {564, 179, "f"},
     {724, 202, "| A f |"},
@@ -63,6 +66,7 @@ const TextLine Page2Italic[] = {
     {760, 225, "f ."},
     {602, 248, "2 | A f | ."},
 };
+// clang-format on
 
 const TextLine Page3Items[] = {
     {460, 280, "1)"},
@@ -395,9 +399,11 @@ void Step19() {
               {tx[K], ty[K], -2, 3, "K '"}});
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0, Text4_20Page2, Text4_20Page3, Step3, Step4, Step5, Step6, Step7, Step8,
                               Step9, Step10, Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18,
                               Step19};
+// clang-format on
 
 }  // namespace
 

@@ -47,6 +47,7 @@ const TextLine Page2Items[] = {
     {490, 350, "2)"},
     {490, 420, "3)"},
 };
+// clang-format off
 const TextLine Page2Italic[] = {
     {515, 325, "h,  f"},
     {559, 350, "n''"},
@@ -58,6 +59,8 @@ const TextLine Page2Italic[] = {
     {553, 420, "n'"},
     {596, 420, "h'  =>"},
 };
+// clang-format on
+// clang-format off
 const TextLine Page2Signs[] = {
     {548, 322, "М"},
     {538, 347, "О"},
@@ -66,6 +69,7 @@ const TextLine Page2Signs[] = {
     {532, 417, "О"},
     {571, 417, "^"},
 };
+// clang-format on
 
 void FillTriangle(Brush brush, int a, int b, int c, bool frontal) {
     const POINT corners[3] = {{Trunc(tx[a]), Trunc(frontal ? tz[a] : ty[a])},

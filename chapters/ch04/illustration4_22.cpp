@@ -27,6 +27,7 @@ const TextLine Page1Lines[] = {
     {450, 60, "от концов отрезка AB."},
 };
 
+// clang-format off
 const TextLine Page2Lines[] = {
     {527, 85, "Множеством точек, равноуда-"},
     {445, 105, "лённых от концов отрезка AB, яв-"},
@@ -37,6 +38,7 @@ const TextLine Page2Lines[] = {
     {445, 205, "пересечения с плоскостью"},
     {468, 225, "Это и есть искомая прямая."},
 };
+// clang-format on
 
 void RedPoint(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(9), ColorBrush(14), {i}); }
 

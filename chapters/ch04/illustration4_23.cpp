@@ -564,9 +564,11 @@ void Step23() {
     Text4_23Page4(0);
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0, Text4_23Page2, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9,
                               Step10, Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19,
                               Step20, Step21, Step22, Step23};
+// clang-format on
 
 }  // namespace
 

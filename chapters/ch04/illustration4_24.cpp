@@ -315,8 +315,10 @@ void Step11() {
     Text4_24Page2();
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
                               Step11};
+// clang-format on
 
 }  // namespace
 

@@ -354,8 +354,10 @@ void Step12() {
     NewLabelsF();
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
                               Step11, Step12};
+// clang-format on
 
 }  // namespace
 

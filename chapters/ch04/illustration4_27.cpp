@@ -99,6 +99,7 @@ const TextLine Page2Lines[] = {
     {492, 325, "относительно отражающей"},
     {430, 345, "плоскости."},
 };
+// clang-format off
 const TextLine Page2Italic[] = {
     {728, 145, "A"},
     {430, 165, "B"},
@@ -108,6 +109,7 @@ const TextLine Page2Italic[] = {
     {679, 245, "N"},
     {476, 325, "A"},
 };
+// clang-format on
 const TextLine Page2Signs[] = {
     {725, 162, "S"},
     {615, 182, "G"},
@@ -404,8 +406,10 @@ void Step14() {
     Labels(20, 0, 3, {{tx[N], tz[N], 5, -18, "N ''"}, {tx[N], ty[N], -3, -22, "N '"}});
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
                               Step11, Step12, Step13, Step14};
+// clang-format on
 
 }  // namespace
 

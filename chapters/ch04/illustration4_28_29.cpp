@@ -141,6 +141,7 @@ const double Page28Bars[][3] = {
 constexpr int S29 = 1, E29 = 2, W29 = 3, A29 = 4, B29 = 5, F29 = 6, Ab29 = 7, C29 = 8, Db = 9;
 constexpr int FD = 10, D29 = 11, End29 = 12, EndH29 = 13;
 
+// clang-format off
 const TextLine Page29Lines1[] = {
     {475, 30, "Задан отражающий двугранный угол"},
     {453, 50, "(представлен двумя фронтально-про-"},
@@ -149,6 +150,7 @@ const TextLine Page29Lines1[] = {
     {475, 110, "Требуется определить направление"},
     {453, 130, "луча, отражённого двугранным углом."},
 };
+// clang-format on
 
 // Each page opens with its heading in blue; the text follows in black at
 // the body height, which later labels read.
@@ -484,8 +486,10 @@ void Step12() {
     OpenViewPoints({D29, C29}, false);
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
                               Step11, Step12, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+// clang-format on
 
 }  // namespace
 }  // namespace ill4_29

@@ -20,6 +20,7 @@ namespace {
 constexpr int StepCount = 10;
 
 // The right entries of the eight questions.
+// clang-format off
 constexpr int RightEntries[] = {
     1,  3,  4, 6,   // question 1: statements 2, 4, 5, 7
     7,  8,          // 2
@@ -30,6 +31,7 @@ constexpr int RightEntries[] = {
     28, 29,         // 7
     32, 33,         // 8
 };
+// clang-format on
 
 // ------------------------------------------------------ the statement page
 // In the Symbol face "^" shows as the perpendicular sign, "P" as П, "S" as
@@ -41,15 +43,20 @@ using enum PieceFont;
 constexpr StatementPiece Row1[] = {{100, 0, Plain, "Если"},  {157, 0, Italic, "AB"},
                                    {190, -3, Sign, "М"},     {213, 0, Italic, "f"},
                                    {230, 0, Plain, ",  то"}, {281, 0, Italic, "| A'B' | = | AB |"}};
+// clang-format off
 constexpr StatementPiece Row2[] = {{100, 0, Plain, "Если"},  {160, 0, Italic, "f ''"}, {190, -2, Sign, "^"},
                                    {217, 0, Italic, "a''"},  {240, 0, Plain, ",  то"}, {292, 0, Italic, "f"},
                                    {307, -2, Sign, "^"},     {330, 0, Italic, "a"}};
+// clang-format on
+// clang-format off
 constexpr StatementPiece Row3[] = {{100, 0, Plain, "Если"},  {160, 0, Italic, "b"},  {177, -3, Sign, "^"},
                                    {202, 0, Italic, "h"},    {223, 0, Plain, ",  то"}, {273, 0, Italic, "b''"},
                                    {298, -3, Sign, "^"},     {323, 0, Italic, "h''"}};
+// clang-format on
 // The formulas of rows 4 and 6 are set sign by sign at the places their
 // blanks give them at 800x600: runs of blanks come out narrower on larger
 // windows, which would pull the signs onto their indices.
+// clang-format off
 constexpr StatementPiece Row4[] = {{100, 0, Italic, "| AB |"}, {169, 0, Italic, "="},
                                    {196, 0, Italic, "| A'B' |"}, {275, 0, Italic, "+"},
                                    {296, 0, Italic, "("},       {309, 0, Italic, "z"},
@@ -57,9 +64,11 @@ constexpr StatementPiece Row4[] = {{100, 0, Italic, "| AB |"}, {169, 0, Italic, 
                                    {376, 0, Italic, ")"},       {153, -2, Sub, "2"},
                                    {259, -2, Sub, "2"},         {385, -3, Sub, "2"},
                                    {320, 12, Sub, "A"},         {360, 12, Sub, "B"}};
+// clang-format on
 constexpr StatementPiece Row5[] = {{100, 0, Plain, "Если"},  {157, 0, Italic, "AB  | |"},
                                    {220, -3, Sign, "P"},     {239, 11, Sub, "1", true},
                                    {253, 0, Plain, ",  то"}, {300, 0, Italic, "| A'B' | = | AB |"}};
+// clang-format off
 constexpr StatementPiece Row6[] = {{100, 0, Italic, "| AB |"}, {169, 0, Italic, "="},
                                    {196, 0, Italic, "| A'B' |"}, {275, 0, Italic, "+"},
                                    {296, 0, Italic, "("},       {309, 0, Italic, "y"},
@@ -67,9 +76,12 @@ constexpr StatementPiece Row6[] = {{100, 0, Italic, "| AB |"}, {169, 0, Italic, 
                                    {378, 0, Italic, ")"},       {153, -2, Sub, "2"},
                                    {259, -2, Sub, "2"},         {387, -3, Sub, "2"},
                                    {321, 12, Sub, "A"},         {362, 12, Sub, "B"}};
+// clang-format on
+// clang-format off
 constexpr StatementPiece Row7[] = {{100, 0, Plain, "Если"}, {160, 0, Italic, "n"},  {182, -3, Sign, "^  S"},
                                    {240, 0, Plain, "и"},    {265, 0, Italic, "n"},  {287, -3, Sign, "М  W"},
                                    {340, 0, Plain, ",  то", true}, {395, -3, Sign, "W  ^  S", true}};
+// clang-format on
 
 const StatementRow Question1[8] = {{nullptr, 0},           MakeStatementRow(Row1), MakeStatementRow(Row2),
                                    MakeStatementRow(Row3), MakeStatementRow(Row4), MakeStatementRow(Row5),

@@ -221,8 +221,10 @@ void Step11() {
     Labels(21, 0, 0, {{Sx(10), OriginY, 0, -22, "X"}});
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
                               Step11};
+// clang-format on
 
 }  // namespace
 

@@ -42,6 +42,7 @@ const TextLine Page1Lines[] = {
     {641, 200, "отложить отрезок"},
     {430, 223, "длиной  | AB | ."},
 };
+// clang-format off
 const TextLine Page2Lines[] = {
     {510, 255, "Чтобы построить отрезок  задан-"},
     {427, 278, "ной  длины  на  прямой,  возьмём  на"},
@@ -51,6 +52,7 @@ const TextLine Page2Lines[] = {
     {425, 370, "тенузе  | AB |  и  воспользуемся  сохра-"},
     {425, 393, "нением  пропорций  при  проецировании."},
 };
+// clang-format on
 
 // Each page opens with its heading in blue; the text follows in black, and
 // its height is the one later labels read.

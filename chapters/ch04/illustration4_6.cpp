@@ -124,8 +124,10 @@ void Step5() {
 void Step6() {
     Select(ThickPen(4));
     Select(FaintLavenderBrush);
+    // clang-format off
     const POINT rhombus[4] = {{Trunc(Ax), Trunc(OriginY)}, {Trunc(Bx), Trunc(Bf)}, {Trunc(Cx), Trunc(OriginY)},
                               {Trunc(Bx), Trunc(Bh)}};
+    // clang-format on
     DrawPolygon(rhombus, 4);
     Select(ThickPen(9));
     DrawLine(Ax, OriginY, Cx, OriginY);

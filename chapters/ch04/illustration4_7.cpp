@@ -41,6 +41,7 @@ struct PlaneSpec {
     Offset ca, ba, alpha;
 };
 
+// clang-format off
 const PlaneSpec Planes[3] = {
     {100, 320, -120, 270, 200, 280, 220, 500, 200, 30,
      {15, 0}, {27, 10}, {38, -3},
@@ -67,6 +68,7 @@ const PlaneSpec Planes[3] = {
      {-8, -3, 8, 3}, {-8, 3, 8, -3}, {2, 7, 18, 1}, {-10, -3, 6, 3}, {-8, 0, 8, 0}, {-11, 6, 5, 6},
      {90, 5}, {-102, 25}, {-3, 16}},
 };
+// clang-format on
 
 // The state of the plane on the drawing (device pixels).
 const PlaneSpec* P = &Planes[0];
@@ -359,6 +361,7 @@ void ProjectingPlaneStep() {
     Text4_7Page3();
 }
 
+// clang-format off
 const StepRoutine Steps[] = {
     Step0,         NextPlaneStep, NextPlaneStep, NextPlaneStep, NextPlaneStep, NextPlaneStep, NextPlaneStep,
     NextPlaneStep, NextPlaneStep, NextPlaneStep, NextPlaneStep, NextPlaneStep, NextPlaneStep, NextPlaneStep,
@@ -366,6 +369,7 @@ const StepRoutine Steps[] = {
     NextPlaneStep, NextPlaneStep, NextPlaneStep, NextPlaneStep, NextPlaneStep, NextPlaneStep, NextPlaneStep,
     NextPlaneStep, NextPlaneStep, ProjectingPlaneStep,
 };
+// clang-format on
 static_assert(sizeof Steps / sizeof Steps[0] == 31, "three planes of ten steps, then the projecting plane");
 
 }  // namespace

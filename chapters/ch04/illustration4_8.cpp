@@ -65,6 +65,7 @@ void Stroke(const Pt& m, double dx1, double dy1, double dx2, double dy2) {
     DrawLine(m.x + dx1, m.y + dy1, m.x + dx2, m.y + dy2);
 }
 
+// clang-format off
 const TextLine PageLines[] = {
     {55, 25, "Прямые,  принадлежащие  плоскости  и"},
     {20, 48, "составляющие  с  плоскостью  проекций"},
@@ -84,6 +85,7 @@ const TextLine PageLines[] = {
     {440, 255, "угольного  треугольника  по  отрезку"},
     {440, 278, "линии  наибольшего  наклона."},
 };
+// clang-format on
 const PageDescription Page1 = {.height = TwoLevelHeight(21, 20),
                                .colour = BlackText,
                                .lines = PageLines,
@@ -294,8 +296,10 @@ void Step16() {
     Labels(20, 1, 3, {{A2.x, A2.y, 20, 5, "b"}});
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
                               Step11, Step12, Step13, Step14, Step15, Step16};
+// clang-format on
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 
 namespace {
 
+// clang-format off
 const IllustrationEntry Items[] = {
     {1, Card4_1, Illustration4_1, nullptr},
     {2, Card4_2, Illustration4_2, nullptr},
@@ -24,6 +25,7 @@ const IllustrationEntry Items[] = {
     {16, Card4_16, Illustration4_16, nullptr},
     {17, Card4_17, Illustration4_17, nullptr},
 };
+// clang-format on
 
 const ChapterTable Table = {4, Items, sizeof Items / sizeof Items[0]};
 

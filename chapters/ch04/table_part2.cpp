@@ -7,6 +7,7 @@ namespace {
 
 const ExerciseRoute Route4_30 = {Order4_30, &ExerciseMode4_30, Quiz4_30Click, false, nullptr, 0};
 
+// clang-format off
 const IllustrationEntry Items[] = {
     {18, Card4_18, Illustration4_18, nullptr},
     {19, Card4_19, Illustration4_19, nullptr},
@@ -22,6 +23,7 @@ const IllustrationEntry Items[] = {
     {29, Card4_29, Illustration4_29, nullptr},
     {30, Card4_30, Illustration4_30, &Route4_30},
 };
+// clang-format on
 
 const ChapterTable Table = {4, Items, sizeof Items / sizeof Items[0]};
 

@@ -9,6 +9,7 @@
 
 namespace {
 
+// clang-format off
 const CardStroke Sketch1[] = {
     {'T', 'L', 2, {78, 68, 130, 35}},
     {0, 'L', 2, {78, 140, 130, 95}},
@@ -21,6 +22,7 @@ const CardStroke Sketch1[] = {
     {0, 'L', 2, {143, 110, 176, 148}},
     {'u', 'M', 6, {78, 68, 130, 35, 78, 140, 130, 95, 102, 168, 176, 148}},
 };
+// clang-format on
 
 const CardStroke Sketch3[] = {
     {'T', 'L', 2, {600, 85, 650, 40}},
@@ -81,6 +83,7 @@ const CardStroke Sketch6[] = {
     {'u', 'M', 3, {695, 238, 695, 275, 635, 329}},
 };
 
+// clang-format off
 const CardStroke Sketch7[] = {
     {'t', 'L', 2, {17, 442, 247, 442}},
     {0, 'a', 0, {156, 442, 19, 2.012, 0.75, 1, 0}},
@@ -91,7 +94,9 @@ const CardStroke Sketch7[] = {
     {0, 'L', 2, {156, 442, 194, 518}},
     {0, 'L', 3, {86, 389, 156, 442, 101, 519}},
 };
+// clang-format on
 
+// clang-format off
 const CardStroke Sketch8[] = {
     {'t', 'L', 2, {277, 442, 507, 442}},
     {0, 'a', 0, {416, 442, 19, 2.012, 0.75, 1, 0}},
@@ -99,6 +104,7 @@ const CardStroke Sketch8[] = {
     {0, 'L', 3, {346, 389, 416, 442, 361, 519}},
     {0, 'C', 0, {416, 506, 22}},
 };
+// clang-format on
 
 const CardStroke Sketch9[] = {
     {'t', 'L', 2, {570, 480, 698, 480}},
@@ -148,6 +154,7 @@ const CardStroke Sketch14[] = {
     {0, 'P', 1, {360, 780}},
 };
 
+// clang-format off
 const CardStroke Sketch15[] = {
     {'t', 'L', 2, {536, 815, 766, 815}},
     {0, 'L', 2, {590, 772, 590, 767}},
@@ -156,7 +163,9 @@ const CardStroke Sketch15[] = {
     {0, 'L', 3, {760, 750, 640, 815, 715, 890}},
     {0, 'L', 3, {690, 750, 570, 815, 645, 890}},
 };
+// clang-format on
 
+// clang-format off
 const CardStroke Sketch16[] = {
     {'t', 'L', 2, {20, 995, 248, 995}},
     {'T', 'G', 3, {120, 1007, 147, 1007, 168, 1052}},
@@ -164,6 +173,7 @@ const CardStroke Sketch16[] = {
     {0, 'L', 3, {120, 928, 65, 995, 169, 1073}},
     {0, 'P', 2, {105, 1010, 105, 971}},
 };
+// clang-format on
 
 const CardStroke Sketch17[] = {
     {'T', 'G', 3, {350, 960, 430, 1040, 460, 980}},
@@ -187,6 +197,7 @@ void Card5_2() {
         char pen;
         double x1, s1, y1, x2, s2, y2;
     };
+    // clang-format off
     const Seg segs[] = {
         {'T', 300, 0, 75, 350, 0, 40},       {0, 300, 0, 105, 350, 0, 170},
         {0, 410, 0, 120, 410, l, 120},       {0, 410, 0, 75, 410, l, 40},
@@ -196,6 +207,7 @@ void Card5_2() {
         {0, 407, h, 127, 414, h, 112},       {0, 380, h, 40, 368, h, 44},
         {0, 380, h, 40, 368, h, 36},
     };
+    // clang-format on
     for (const Seg& s : segs) {
         UseCardPen(s.pen, hovered);
         DrawLine(CardX(s.x1) + s.s1, CardY(s.y1), CardX(s.x2) + s.s2, CardY(s.y2));
@@ -205,8 +217,10 @@ void Card5_2() {
     DrawLine(CardX(360) + h, CardY(75), CardX(360) - 12 + h, CardY(71));
     Select(hovered ? ThinPen(9) : ThinPen(15));
     Select(ColorBrush(14));
+    // clang-format off
     const double marks[][3] = {{300, 0, 75}, {350, 0, 40}, {300, 0, 105}, {350, 0, 170},
                                {410, 0, 120}, {410, l, 120}, {410, 0, 75}, {410, l, 40}};
+    // clang-format on
     for (const auto& m : marks) DrawCircle(CardX(m[0]) + m[1], CardY(m[2]), 2 * ScaleY);
 }
 

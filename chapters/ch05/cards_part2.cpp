@@ -134,6 +134,7 @@ const CardStroke Sketch32[] = {
     {'f', 'L', 0, {}},
 };
 
+// clang-format off
 const CardStroke Sketch33[] = {
     {'T', 'L', 2, {570, 1860, 720, 1860}},
     {0, 'L', 2, {570, 1880, 720, 1880}},
@@ -143,6 +144,7 @@ const CardStroke Sketch33[] = {
     {0, 'L', 2, {570, 1860, 570, 1960}},
     {0, 'L', 2, {590, 1860, 590, 1960}},
 };
+// clang-format on
 
 }  // namespace
 

@@ -28,10 +28,12 @@ enum : int { A = 1, B, X1Start, X1End, AOnX1, BOnX1, A1, B1, X2Centre, X2Start, 
 // (the edge view); their feet on the second new axis X2, the ends of X2,
 // and the true shape A2B2C2.
 namespace Triangle {
+// clang-format off
 enum : int {
     A = 1, B, C, HOnAB, HEnd, COnX1, X1Start, X1End, AOnX1, BOnX1, A1, B1, C1, A1OnX2, B1OnX2, C1OnX2, X2Start, X2End,
     A2 = 20, B2, C2,
 };
+// clang-format on
 }
 
 constexpr Pen GivenPen = ThickPen(4);
@@ -395,8 +397,10 @@ void Step12() {
     plan.Labels(15, 0, 0, {{A2, 11, -14, "2"}, {B2, 10, -14, "2"}, {C2, 20, 10, "2"}});
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
                               Step11, Step12};
+// clang-format on
 
 }  // namespace
 

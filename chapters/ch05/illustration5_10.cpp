@@ -35,10 +35,12 @@ constexpr Pen CarryPen = ThinPen(9);
 // its z the height of the arrow on L1's link); the point 5, L1's foot
 // turned back onto X1; the foot L of the height; where the arrows on the
 // arc and on the links of L sit.
+// clang-format off
 enum : int {
     S, A, B, C, K, P, X1End, SOnX1 = 10, AOnX1, BOnX1, COnX1, S1 = 15, A1, B1, C1, L1 = 20, A2 = 25, C2, B2, S2 = 30,
     MidLinkA, MidLinkB, MidLinkC, MidLinkS, Five, L, ArrowOnArc, ArrowsOfL, MidLinkL = MidLinkS,
 };
+// clang-format on
 // The slope of the base's horizontal h' (the first new axis runs
 // perpendicular to it).
 double SlopeH;
@@ -446,12 +448,14 @@ void Step14() {
 void Step15() {
     // The faces: light S''A''B'', S'A'B', A''1S''1B''1, A'2S'2B'2;
     // middle B''S''C'', C'2S'2B'2; dark A'S'C', A'2S'2C'2.
+    // clang-format off
     const double faces[8][6] = {
         {tx[A], tz[A], tx[S], tz[S], tx[B], tz[B]},     {tx[A], ty[A], tx[S], ty[S], tx[B], ty[B]},
         {tx[A1], tz[A], tx[S1], tz[S], tx[B1], tz[B]},  {tx[A2], tz[A2], tx[S2], tz[S2], tx[B2], tz[B2]},
         {tx[B], tz[B], tx[S], tz[S], tx[C], tz[C]},     {tx[C2], tz[C2], tx[S2], tz[S2], tx[B2], tz[B2]},
         {tx[A], ty[A], tx[S], ty[S], tx[C], ty[C]},     {tx[A2], tz[A2], tx[S2], tz[S2], tx[C2], tz[C2]},
     };
+    // clang-format on
     POINT corners[24];
     for (int f = 0; f < 8; ++f)
         for (int k = 0; k < 3; ++k) corners[3 * f + k] = {Trunc(faces[f][2 * k]), Trunc(faces[f][2 * k + 1])};
@@ -488,8 +492,10 @@ void Step15() {
     SubLabel(tx[L1], tz[L1], -22, 2, "L''", "1");
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
                               Step11, Step12, Step13, Step14, Step15};
+// clang-format on
 
 }  // namespace
 

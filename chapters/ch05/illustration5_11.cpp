@@ -17,11 +17,13 @@ constexpr Pen DistancePen = ThickPen(9);
 // on it of A's new view; the point view of a and A in the second new view;
 // the places of the equality ticks, right-angle signs and distance marks;
 // the drawn ends of a'', a' and a''1.
+// clang-format off
 enum : int {
     A, P1, P2, X1Point, X1Start, X1End, FootP2, FootA, NewP1, NewP2, NewA, X2Point, X2End, X2Start, FootX2,
     PointViewA, A2, TickP1 = 20, TickP2, TickA, SignP2a, SignP2b, SignP2c, AfStart = 31, AfEnd, AhStart, AhEnd,
     SignX2a, SignX2b, SignX2c, MarkA = 39, MarkA2, MarkP1, MarkNewP1, NewLineStart, NewLineEnd,
 };
+// clang-format on
 
 // The slopes of a' (the axis X1 runs parallel to it) and of a''1 (the axis
 // X2 runs perpendicular to it).

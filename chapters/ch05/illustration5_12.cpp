@@ -12,10 +12,12 @@ const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 // The point table: a by A1, A2 and b by B1, B2 (B3, B4 between them); the
 // axis X1, the points' feet on it and their first new views; the axis X2 and
 // the foot on it of NewB2's line; the point views of a and b.
+// clang-format off
 enum : int {
     A1 = 1, A2, B1, B2, X1Start, X1End, FootA1, FootA2, FootB1, FootB2, NewA1, NewA2, NewB1, NewB2,
     X2Mid, X2End, X2Start, FootX2 = 20, PointA, PointB, B3 = 30, B4, FootB3, FootB4, NewB3, NewB4,
 };
+// clang-format on
 
 // The slopes of a' (the axis X1 runs parallel to it) and a'', and of a''1
 // (the axis X2 runs perpendicular to it); b is parallel to a.

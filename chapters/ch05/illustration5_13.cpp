@@ -20,11 +20,13 @@ const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 // in the second new view; the ends of the common perpendicular d: B2 on
 // b'2, B1 and A1 in the first new view, B and A in the given views; the
 // corners of a right-angle sign (two side ends, corner, dot).
+// clang-format off
 enum : int {
     Point1 = 1, Point2, Point3, Point4, X1Through, X1Start, X1End, Point1OnX1 = 11, Point2OnX1, Point3OnX1, Point4OnX1,
     Point1View1 = 16, Point2View1, Point3View1, Point4View1, X2OnA, X2Start, X2End, Point3OnX2 = 28, Point4OnX2, AView2,
     Point3View2, Point4View2, B2 = 35, B1, A1, B, A, SignSide, SignOtherSide, SignCorner, SignDot,
 };
+// clang-format on
 
 // The slopes of a' (the axis X1 runs parallel to it) and of a''1 (the axis
 // X2 runs perpendicular to it).

@@ -21,11 +21,13 @@ const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 // sign (side ends, corner, dot); N (N' on the perpendicular from L' to h',
 // N'' at the height of N1), the end of N's link past N', the right-angle
 // sign at N'; the foot of N1 on X1.
+// clang-format off
 enum : int {
     L, C, B, A, One, X1OnH, X1Start, X1End, BOnX1, A1, B1, LOnX1, L1, EdgeStart, EdgeEnd, N1, N1SignSide,
     N1SignOtherSide, N1SignCorner, N1SignDot, N = 21, NLinkEnd, NSignSide, NSignOtherSide, NSignCorner, NSignDot,
     N1OnX1,
 };
+// clang-format on
 
 // The slopes of the horizontal h' (the axis X1 runs perpendicular to it)
 // and of the plane's edge view in the new frontal view.
@@ -34,6 +36,7 @@ double SlopeH, SlopeEdge;
 void RedRing(double x, double y) { Dots(ThinPen(9), ColorBrush(14), {{x, y}}); }
 void BlueRing(double x, double y) { Dots(ThinPen(4), ColorBrush(14), {{x, y}}); }
 
+// clang-format off
 const TextLine PageLines[] = {
     {448, 30, "Расстояние  от  точки  до  плоскости"},
     {420, 50, "определяют,  переведя  плоскость  в  про-"},
@@ -44,6 +47,7 @@ const TextLine PageLines[] = {
     {420, 150, "уровня  плоскости  и  любые  две  её"},
     {420, 170, "точки."},
 };
+// clang-format on
 
 const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 20.5),
                                .colour = BlackText,

@@ -25,10 +25,12 @@ const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 // view and the point D where it meets X1; the point of X where W's traces
 // meet and the top of W's f0; the middle of L''L' (only z) for its tick;
 // the ends and corner of a right-angle sign.
+// clang-format off
 enum : int {
     STracesMeet, SFTraceTop, SHTraceEnd, DStart, DEnd, L, X1Start, X1End, LOnX1, L1, SEdgeEnd, EdgeFoot, DTip,
     WEdgeEnd, D, WTracesMeet, WFTraceTop, MidLHeight = 21, SignSide = 30, SignOtherSide, SignCorner,
 };
+// clang-format on
 
 // The slopes of S's frontal trace f0'' and horizontal trace h0' (the axis
 // X1 runs perpendicular to it) and of S's edge view in the new frontal view.
@@ -77,6 +79,7 @@ const TextLine Page1Lines[] = {
 };
 const TextLine Page1Heading[] = {{440, 30, "Задача:"}};
 
+// clang-format off
 const TextLine Page2Lines[] = {
     {470, 107, "Заданную  плоскость  переводим  в"},
     {440, 130, "проецирующее  положение,  выбирая"},
@@ -89,6 +92,7 @@ const TextLine Page2Lines[] = {
     {440, 291, "горизонтального  следа  искомой  плоскости."},
     {470, 314, "Остальное  ясно  из  построения."},
 };
+// clang-format on
 
 // The task: the heading in blue, the lines in black, a rule under them.
 const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 20.5),

@@ -18,10 +18,12 @@ const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 // image; the point of X where S's traces meet (only x) and the top of its
 // frontal trace; the new views D1, A1, B1, C1 (ABC's edge view); the ends
 // and corner of the right-angle sign at the end of h'.
+// clang-format off
 enum : int {
     D, A, B, C, One, X1Start, X1End, DOnX1 = 10, HOnX1, BOnX1, COnX1, HTraceEnd = 16, SEdgeEnd, TracesMeet, FTraceTop,
     D1, A1, B1, C1, SignSide = 31, SignOtherSide, SignCorner,
 };
+// clang-format on
 
 // The slope of ABC's horizontal h' (the axis X1 runs perpendicular to it);
 // the triangle's views in whole pixels, set by the first step.
@@ -62,6 +64,7 @@ const TextLine Page1Lines[] = {
     {440, 43, "следами,  проходящую  через  точку  D"},
     {440, 66, "параллельно  плоскости  ABC."},
 };
+// clang-format off
 const TextLine Page2Lines[] = {
     {464, 100, "Следы  искомой  плоскости  не  про-"},
     {440, 123, "ходят  через  точку  D.  Но  если  пере-"},
@@ -74,6 +77,7 @@ const TextLine Page2Lines[] = {
     {439, 284, "плоскости  ABC  (отрезок  AB  -  фрон-"},
     {439, 307, "таль)."},
 };
+// clang-format on
 
 // The task: the heading in blue, the lines in black, a rule under them.
 const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 20.5),

@@ -19,10 +19,12 @@ const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 // W'' meets X1, its far end and where its label's leader starts; the ends
 // of the common perpendicular d on W'' and on S'', the ends and corner of
 // its right-angle sign.
+// clang-format off
 enum : int {
     A, B, C, One = 10, COnX1, AOnX1, C1, A1, SStart, SEnd, SLabelAt, D = 20, E, F, DOnX1 = 30, EOnX1, FOnX1, D1 = 34,
     E1, F1, WOnX1, WEnd, WLabelAt, PerpOnW, PerpOnS, SignSide, SignOtherSide, SignCorner, HEnd = COnX1,
 };
+// clang-format on
 
 // The slopes of A''B'' and A'B', of ABC's horizontal h' (the axis X1 runs
 // perpendicular to it) and of ABC's edge view S'' in the new frontal view.
@@ -45,6 +47,7 @@ void Carry(int foot, int image, double x, double y, double h) {
     PointAlong(plan, image, foot, SlopeH, h, LargerX);
 }
 
+// clang-format off
 const TextLine Page1Lines[] = {
     {445, 20, "Чтобы  найти  расстояние  между  плос-"},
     {432, 40, "костями,  их  переводят  в  проецирую-"},
@@ -55,6 +58,7 @@ const TextLine Page1Lines[] = {
     {432, 140, "ванную  проекцию  второй  плоскости"},
     {432, 160, "строят  по  трём  её  точкам."},
 };
+// clang-format on
 const TextLine Page2Lines[] = {
     {445, 190, "Плоскости  параллельны,  поэтому  рас-"},
     {432, 210, "стояние  между  ними  равно  расстоянию"},

@@ -25,9 +25,11 @@ const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 // |AB| drawn apart; the middle of the turned A''B'' for its label and the
 // two points about the turned B'' between which its arc is drawn; the
 // middles of A'B' and of its turned position (only x) for their ticks.
+// clang-format off
 enum : int {
     A, B, BTurned = 3, GivenStart = 10, MidTurned, ArcEndMark, ArcStartMark, MidPlan = 30, MidTurnedPlan,
 };
+// clang-format on
 
 // The given length |AB| as drawn (device pixels), set by the first step.
 double GivenLengthAB;
@@ -71,9 +73,11 @@ const TextLine Page2Lines[] = {
 const TextPiece Page2Names[] = {{460, 565, 185, "A"}, {460, 603, 305, "B''."}, {460, 690, 345, "B''."}};
 
 // The task: the heading in blue, the lines in black, a rule under them.
+// clang-format off
 const PageBlock Page1Rows[] = {
     {PageBody, BlackText, Page1Lines},
     {.height = FixedHeight(21), .colour = BlackText, .style = 3, .pieces = Page1Names}};
+// clang-format on
 const PageDescription Page1 = {.height = PageBody, .colour = BlueText, .lines = Page1Heading, .runs = Page1Rows};
 MORLIN_PAGE("5.18", Page1);
 const PageBlock Page2Rows[] = {{.height = FixedHeight(21), .colour = BlackText, .style = 3, .pieces = Page2Names}};

@@ -84,10 +84,12 @@ const TextPiece Page2Names[] = {{550, 628, 135, "AB"}, {535, 702, 155, "AB"}, {5
 const TextPiece Page2Sigma[] = {{535, 588, 211, "S"}};
 
 // The task: the heading in blue, the lines in black, a rule under them.
+// clang-format off
 const PageBlock Page1Rows[] = {
     {PageBody, BlackText, Page1Lines},
     {.height = FixedHeight(21), .colour = BlackText, .style = 3, .pieces = Page1Name},
     {.height = FixedHeight(24), .colour = BlackText, .face = 1, .pieces = Page1Sigma}};
+// clang-format on
 const PageDescription Page1 = {.height = PageBody, .colour = BlueText, .lines = Page1Heading, .runs = Page1Rows};
 MORLIN_PAGE("5.19", Page1);
 const PageBlock Page2Rows[] = {{.height = FixedHeight(21), .colour = BlackText, .style = 3, .pieces = Page2Names},

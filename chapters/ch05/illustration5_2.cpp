@@ -88,6 +88,7 @@ const TextLine Page1Lines[] = {
 };
 const TextLine Page1Subs[] = {{581, 183, "1"}, {603, 183, "1"}};
 
+// clang-format off
 const TextLine Page2Lines[] = {
     {550, 210, "Следовательно,  при  плоско-"},
     {510, 233, "параллельном  перемещении"},
@@ -95,7 +96,9 @@ const TextLine Page2Lines[] = {
     {510, 279, "любого  треугольника,  так  как"},
     {510, 302, "длины  его  сторон  не  меняются."},
 };
+// clang-format on
 
+// clang-format off
 const TextLine Page3Lines[] = {
     {550, 335, "Поверхность  любого  тела"},
     {510, 358, "можно  представить  как  мно-"},
@@ -105,6 +108,7 @@ const TextLine Page3Lines[] = {
     {510, 450, "параллельном  перемещении  со-"},
     {510, 473, "храняется  форма  проекции  тела."},
 };
+// clang-format on
 
 const TextLine Page4Lines[] = {
     {50, 20, "Отрезок  AB  перемещён  так,  что  он  стал  фронталью,"},
@@ -324,8 +328,10 @@ void Step9() {
     ReleaseFont();
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0, Step1, Step2, Text5_2Page2, Text5_2Page3, Step5, Step6, Step7, Step8,
                               Step9};
+// clang-format on
 
 }  // namespace
 

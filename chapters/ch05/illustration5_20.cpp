@@ -30,10 +30,12 @@ const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 // a perpendicular for its right-angle sign, whose corners follow it, and
 // the end of f''.  Step 13 keeps the middles of the radius before and after
 // the turn in the foot's entries.
+// clang-format off
 enum : int {
     A, B, C, M, L, One, PerpPlanEnd, Two, PerpFrontEnd, N, O, ZLegEnd, MTurned, AngleSideEnd, SignAtMTurned,
     Foot = 30, SignAtFoot, FEnd = 35, MidR = Foot, MidRTurned = SignAtFoot,
 };
+// clang-format on
 
 // The corners of the right-angle sign at entry `foot` of the view on a base
 // line of slope k, for RightAngleSign (a sign without a dot takes the radius
@@ -120,8 +122,10 @@ const TextLine Page2Lines[] = {
     {545, 270, "к  плоскости"},
     {710, 270, ":"},
 };
+// clang-format off
 const TextPiece Page2Names[] = {{545, 587, 130, "a"}, {545, 545, 150, "ABC"}, {545, 640, 190, "ABC"},
                                 {545, 586, 230, "a"}, {545, 671, 270, "ABC"}};
+// clang-format on
 
 const TextLine Page3Lines[] = {
     {560, 325, "Для  определения  угла"},
@@ -135,8 +139,10 @@ const TextLine Page3Lines[] = {
     {563, 467, "Дальнейшее  ясно  из"},
     {545, 487, "построения."},
 };
+// clang-format off
 const TextPiece Page3Names[] = {
     {545, 752, 365, "ABC,"}, {545, 671, 385, "LMN"}, {545, 767, 385, "LN"}, {545, 645, 445, "LN."}};
+// clang-format on
 const TextPiece Page2LastA[] = {{545, 784, 250, "a"}};
 const TextPiece Page2Formula[] = {{545, 563, 295, "( a, ABC ) = 90"}};
 const TextPiece Page2Rest[] = {{545, 702, 295, "-"}, {545, 731, 295, "( a, m )."}};
@@ -144,9 +150,11 @@ const TextPiece Page2Angle[] = {{545, 545, 293, "Р"}};
 const TextPiece Page2Angle2[] = {{545, 714, 293, "Р"}};
 
 // The task: the heading in blue, the lines in black, a rule under them.
+// clang-format off
 const PageBlock Page1Rows[] = {
     {PageBody, BlackText, Page1Lines},
     {.height = FixedHeight(21), .colour = BlackText, .style = 3, .pieces = Page1Names}};
+// clang-format on
 const PageDescription Page1 = {.height = PageBody, .colour = BlueText, .lines = Page1Heading, .runs = Page1Rows};
 MORLIN_PAGE("5.20", Page1);
 
@@ -437,8 +445,10 @@ void Step15() {
     plan.Labels(20, 1, 0, {{AngleSideEnd, 7, -9, "a"}});
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
                               Step11, Step12, Step13, Step14, Step15};
+// clang-format on
 
 }  // namespace
 

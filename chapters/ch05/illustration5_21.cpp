@@ -27,10 +27,12 @@ const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 // the traces' meeting point to B' and to the rabatted B (equal lengths),
 // the middles of the rabatted BC and AB, and the right-angle sign at the
 // rabatted B (its side ends, corner and dot).
+// clang-format off
 enum : int {
     FTraceEnd, TracesMeet, HTraceEnd, A, B, BRabatted, HTraceRabattedEnd, CRabatted, OneRabatted, One, FEnd, CFront,
     MidToB = 20, MidToBRabatted, MidBC, MidAB, SignOnBC = 25, SignOnAB, SignCorner, SignDot,
 };
+// clang-format on
 
 // The slopes of the horizontal trace h0 and of its rabatted position; the
 // small quadrilateral at the rabatted B, wiped by one step and filled by the
@@ -92,6 +94,7 @@ void Projections(Pen pen) {
 
 // ------------------------------------------------------------- text pages
 const TextLine Page1Heading[] = {{520, 30, "Задача:"}};
+// clang-format off
 const TextLine Page1Lines[] = {
     {587, 30, "в  плоскости"},
     {712, 30, " заданной"},
@@ -99,6 +102,7 @@ const TextLine Page1Lines[] = {
     {520, 76, "угольный  треугольник"},
     {520, 99, "где"},
 };
+// clang-format on
 const TextLine Page1Tail[] = {{771, 76, ","}};
 const TextPiece Page1Sigma[] = {{587, 695, 26, "S"}};
 
@@ -268,8 +272,10 @@ void Step6() {
 }
 
 void Step7() {
+    // clang-format off
     const POINT trueShape[3] = {{Trunc(tx[BRabatted]), Trunc(ty[BRabatted])}, {Trunc(tx[A]), Trunc(tz[A])},
                                 {Trunc(tx[CRabatted]), Trunc(ty[CRabatted])}};
+    // clang-format on
     Select(ThickPen(4));
     Select(MistBrush);
     DrawPolygon(trueShape, 3);
@@ -401,8 +407,10 @@ void Step17() {
     Labels(21, 0, 3, {{tx[CFront], ty[CFront], 6, 5, "C ''"}, {tx[CFront], ty[One], -12, 6, "C '"}});
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
                               Step11, Step12, Step13, Step14, Step15, Step16, Step17};
+// clang-format on
 
 }  // namespace
 

@@ -25,10 +25,12 @@ const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 // perpendicular on a trace, in the front view and in the plan, for its
 // right-angle sign; the middle of the leg y (step 10); the middles of the
 // radius of the turn before and after it.
+// clang-format off
 enum : int {
     SFTraceTop, SOnX, SHTraceEnd, WFTraceTop, WOnX, WHTraceEnd, L, PerpNFront, PerpNPlan, PerpMFront, PerpMPlan, N, M,
     O, YLegEnd, LTurned, AngleSideEnd, Foot = 30, MidRadius, MidTurnedRadius, PlanFoot = 35, MidY = Foot,
 };
+// clang-format on
 
 // The slopes of the traces of the planes S and W, of the frontal M''N'' (the
 // axis of the turn) and of the line from the foot on it to L''; the radius
@@ -113,15 +115,19 @@ const TextLine Page2Lines[] = {
     {507, 330, "ложение  уровня  вокруг"},
     {529, 350, "Остальное  ясно  из  чертежа."},
 };
+// clang-format off
 const TextPiece Page2Names[] = {{507, 600, 207, "min"}, {507, 700, 270, "LMN"}, {507, 569, 290, "MN"},
                                 {507, 716, 330, "MN."}};
+// clang-format on
 const TextPiece Page2Signs[] = {{507, 662, 165, "b"}, {507, 565, 206, "a  ="}, {507, 640, 207, "b"}, {507, 700, 207, "- b"}};
 const TextPiece Page2Formula[] = {{507, 630, 207, "("}, {507, 652, 207, ", 180"}};
 
 // The task: the heading in blue, the lines in black, a rule under them.
+// clang-format off
 const PageBlock Page1Rows[] = {
     {PageBody, BlackText, Page1Lines},
     {.height = FixedHeight(24), .colour = BlackText, .face = 1, .pieces = Page1Signs}};
+// clang-format on
 const PageDescription Page1 = {.height = PageBody, .colour = BlueText, .lines = Page1Heading, .runs = Page1Rows};
 const PageDescription Page2 = {.height = PageBody, .colour = BlackText, .lines = Page2Lines};
 MORLIN_PAGE("5.22", Page1);
@@ -364,8 +370,10 @@ void Step14() {
     front.Labels(21, 1, 0, {{LTurned, -70, 15, "a"}});
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
                               Step11, Step12, Step13, Step14, nullptr};
+// clang-format on
 
 }  // namespace
 

@@ -19,11 +19,13 @@ const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 // its new view; the section points 1, 2, 3 in the new view and in both
 // given views.  Step 0 keeps where f0'' crosses S''A'' and S''C'', step 1
 // the right-angle sign at the end of h0 (its side ends, corner and dot).
+// clang-format off
 enum : int {
     S, A, B, C, FTraceTop, TracesMeet, HTraceEnd, X1Start, X1End, SOnX1 = 10, ANew, BNew, CNew, SNew, K, KOnX1, KNew,
     Section1New = 21, Section2New, Section3New, Section1 = 25, Section2, Section3,
     FTraceOnSA = 30, FTraceOnSC, SignOnH = 30, SignOnX1, SignCorner, SignDot,
 };
+// clang-format on
 
 constexpr COLORREF FaceSAB = 16119288, FaceSAC = 15198187, FaceSBC = 14277084;
 

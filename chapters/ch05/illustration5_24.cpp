@@ -22,11 +22,13 @@ const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 // on X1 and on X2 (four entries each); the middles of the equal distances
 // for their "~" marks (step 3 keeps the middles of the heights of A-D,
 // with their strokes' positions in the new view, in the first four).
+// clang-format off
 enum : int {
     A = 1, B, C, D, X1Start, X1End, AOnX1 = 11, BOnX1, COnX1, DOnX1, A1, B1, C1, D1, X2OnAB = 20, X2Start, X2End,
     COnX2, DOnX2, A2, C2, D2, SignOnX1 = 30, SignOnX2 = 34, TildesOfD2 = 40, TildesOfC2, TildesOfA2, TildesOfD,
     TildesOfC, TildesOfA, CrossBCAD = X1Start, CrossB1C1A1D1 = X2OnAB, StrokesOfA = TildesOfD2,
 };
+// clang-format on
 
 // Point i = (x, y) + the vector of length r along the slope k (to +x).
 // The slopes of A'B' (the first new axis runs parallel to it) and of AB in
@@ -110,6 +112,7 @@ void Tildes(double x, double y, int esc, std::initializer_list<OffsetLabel> at) 
 }
 
 // ------------------------------------------------------------- text page
+// clang-format off
 const TextLine Page1Lines[] = {
     {490, 270, "Если  известна  линия  пересечения"},
     {450, 293, "двух  плоскостей,  то  двумя  заменами"},
@@ -124,6 +127,7 @@ const TextLine Page1Lines[] = {
     {450, 502, "плоскость  параллельна  AB,  а  вторая"},
     {450, 525, "горизонтальная  ей  перпендикулярна."},
 };
+// clang-format on
 
 const PageDescription Page1 = {.height = TwoLevelHeight(22, 21), .colour = BlackText, .lines = Page1Lines};
 MORLIN_PAGE("5.24", Page1);

@@ -85,8 +85,10 @@ const TextLine Page1Lines[] = {
     {460, 146, "плоскостям  проекций:"},
 };
 const TextPiece Page1Formula[] = {{460, 520, 170, "(AB,      ) ,"}, {460, 670, 170, "(AB,      ) ."}};
+// clang-format off
 const TextPiece Page1Signs[] = {{460, 470, 168, "a = Р"}, {460, 560, 165, "Х"}, {460, 620, 168, "b = Р"},
                                 {460, 710, 165, "Х"}};
+// clang-format on
 const TextPiece Page1Indices[] = {{460, 577, 177, "1"}, {460, 727, 177, "2"}};
 const TextPiece Page1Sum[] = {{650, 650, 50, "a + b < 90"}};
 
@@ -99,6 +101,7 @@ const TextLine Page2Angles[] = {{488, 275, "(A'' B'' , OX) ="}, {660, 275, "(A' 
 const TextPiece Page2Signs[] = {{470, 470, 273, "Р"}, {470, 642, 273, "Р"}};
 const TextPiece Page2Greek[] = {{470, 610, 271, "a ,"}, {470, 772, 271, "b ."}};
 
+// clang-format off
 const TextLine Page3Lines[] = {
     {470, 301, "Вращаем  AB    вокруг  фронтально"},
     {470, 324, "проецирующей  прямой,  проходящей"},
@@ -106,7 +109,9 @@ const TextLine Page3Lines[] = {
     {470, 370, "горизонтально  проецирующей  пря-"},
     {470, 393, "мой,  проходящей  через  точку  A."},
 };
+// clang-format on
 
+// clang-format off
 const TextLine Page4Lines[] = {
     {470, 417, "Пересечение  траекторий  движения"},
     {470, 440, "точек  B    и  B    на  плоскостях"},
@@ -115,14 +120,17 @@ const TextLine Page4Lines[] = {
     {470, 509, "решения:  (m'  , m'' ) ,  (m'  , m'' ) ,"},
     {592, 532, "(m'  , m'' ) ,  (m'  , m'' )."},
 };
+// clang-format on
 
 // The task: the heading in blue, the lines and the formula in black; the
 // degree sign of the sum is drawn after them.
+// clang-format off
 const PageBlock Page1Rows[] = {
     {.height = PageBody, .colour = BlackText, .lines = Page1Lines, .pieces = Page1Formula},
     {.height = FixedHeight(22), .colour = BlackText, .face = 1, .pieces = Page1Signs},
     {.height = FixedHeight(16), .colour = BlackText, .pieces = Page1Indices},
     {.height = FixedHeight(22), .colour = BlackText, .face = 1, .pieces = Page1Sum}};
+// clang-format on
 const PageDescription Page1 = {.height = PageBody, .colour = BlueText, .lines = Page1Heading, .runs = Page1Rows};
 MORLIN_PAGE("5.25", Page1);
 

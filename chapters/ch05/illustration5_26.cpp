@@ -64,6 +64,7 @@ const TextPiece Page2Lines[] = {
 const TextPiece Page2Formula[] = {{435, 458, 180, "x   = x"}};
 const TextPiece Page2FormulaSubs[] = {{435, 468, 189, "B"}, {435, 509, 189, "C"}};
 
+// clang-format off
 const TextPiece Page3Lines[] = {
     {455, 455, 324, "Из  прямоугольного  треугольника"},
     {435, 435, 347, "A''C''K,  где  |C''K| = |AB|,  находим"},
@@ -71,6 +72,7 @@ const TextPiece Page3Lines[] = {
     {435, 713, 370, ",  затем"},
     {435, 435, 393, "строим  проекцию  A'B'C'."},
 };
+// clang-format on
 const TextPiece Page3Formula[] = {{435, 657, 369, "y   - y"}};
 const TextPiece Page3FormulaSubs[] = {{435, 664, 379, "A"}, {435, 698, 379, "C"}};
 
@@ -322,8 +324,10 @@ void Step12() {
     Text5_26Page3();
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
                               Step11, Step12};
+// clang-format on
 
 }  // namespace
 

@@ -25,9 +25,11 @@ const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 // the point 2; the ticks on A'C' either side of O' (step 11 keeps the
 // right-angle sign at O' from the first tick's entry on, step 12 the one at
 // O'' from SignAtOFront on).
+// clang-format off
 enum : int {
     C = 1, B, D, A, O, F2Start = 20, F2End, TickOnOC = 30, TickOnOA, SignAtOFront = 40, SignAtOPlan = TickOnOC,
 };
+// clang-format on
 double BoxTop() { return tz[A]; }
 double Ox() { return tx[O]; }
 double OyF() { return tz[O]; }
@@ -160,12 +162,16 @@ const PageDescription Page3Grey = {.height = PageBody,
                                    .pieces = Page3Lines,
                                    .runs = Page3GreyRows,
                                    .setsTextFontHeight = true};
+// clang-format off
 const PageBlock Page4Rows[] = {
     {.height = FixedHeight(22), .colour = BlackText, .style = 3, .pieces = Page4Letters},
     {.height = FixedHeight(15), .colour = BlackText, .pieces = Page4Subs}};
+// clang-format on
+// clang-format off
 const PageBlock Page4GreyRows[] = {
     {.height = FixedHeight(22), .colour = GreyText, .style = 3, .pieces = Page4Letters},
     {.height = FixedHeight(15), .colour = GreyText, .pieces = Page4Subs}};
+// clang-format on
 const PageDescription Page4 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
@@ -498,9 +504,11 @@ void Step22() {
                       {tx[C], CfY, 8, 0, "C ''"},  {tx[D], tz[D], 6, 3, "D ''"}});
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
                               Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20,
                               Step21, Step22};
+// clang-format on
 
 }  // namespace
 

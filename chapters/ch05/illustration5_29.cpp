@@ -39,6 +39,7 @@ void FillTriangleAt(int first) {
 }
 double PlanDistance(int i, int j) { return std::hypot(tx[i] - tx[j], ty[i] - ty[j]); }
 
+// clang-format off
 const TextLine PageLines[] = {
     {533, 20, "Определить  угол  наклона"},
     {508, 40, "треугольника  ABC  к  горизон-"},
@@ -46,6 +47,7 @@ const TextLine PageLines[] = {
     {508, 80, "его  натуральную  величину"},
     {508, 100, "плоскопараллельным  переносом."},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Body5_28,
                                .colour = BlackText,
                                .lines = PageLines,
@@ -193,8 +195,10 @@ void Step5() {
                       {tx[C2], ty[C1], 16, -13, "2"}});
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, nullptr, nullptr, nullptr, nullptr,
                               nullptr, nullptr, nullptr, nullptr, nullptr};
+// clang-format on
 
 }  // namespace
 

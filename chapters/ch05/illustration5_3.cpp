@@ -406,6 +406,7 @@ const TextLine Page3Lines[] = {
     {435, 443, "водит  отрезок  в  горизонтально  про-"},
     {435, 466, "ецирующее  положение."},
 };
+// clang-format off
 const TextLine Page4Lines[] = {
     {500, 20, "Вращением  вокруг  проецирую-"},
     {480, 43, "щей  прямой  плоскость  общего"},
@@ -416,6 +417,7 @@ const TextLine Page4Lines[] = {
     {480, 158, "плоскости  проекций,  её  перево-"},
     {480, 181, "дят  в  положение  уровня."},
 };
+// clang-format on
 const TextLine Page5Lines[] = {
     {500, 213, "Плоскость  ABC  повёрнута  вокруг"},
     {480, 236, "горизонтально  проецирующей  оси,"},
@@ -1035,9 +1037,11 @@ void Step27() {
     Labels(20, 1, 0, {{tx[C1], tz[C], 19, -24, "a"}});
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
                               Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20,
                               Step21, Step22, Step23, Step24, Step25, Step26, Step27};
+// clang-format on
 
 }  // namespace
 

@@ -21,9 +21,11 @@ const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 // horizontal h through A (B' at A's y, C'' at A's height); where the
 // leaders of n'' and n' start; the corners of the right-angle signs at A''
 // and at A'.
+// clang-format off
 enum : int {
     A, FrontalEnd, HorizontalEnd, One, B = 5, C, NLeaderFront = 10, NLeaderPlan, SignAtAFront = 20, SignAtAPlan = 25,
 };
+// clang-format on
 
 // The length of the frontal projection of the segment of n; the slope of n'.
 double FrontLength, SlopeNh;

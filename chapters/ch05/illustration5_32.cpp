@@ -28,10 +28,12 @@ const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 // m's ends, A, the foot of the perpendicular from A to m, and the ends B
 // and C of the two segments; B and C carried back to the first new view
 // and then to both given views.
+// clang-format off
 enum : int {
     MStart, MEnd, A, One, AOnX1, X1Start, X1End, MStartOnX1, MEndOnX1, MStart1, MEnd1, A1, A1OnX2 = 13, X2Start, X2End,
     MStart1OnX2 = 19, MEnd1OnX2, MStart2 = 30, MEnd2, A2, AFootOnM2, B2, C2, B1, C1, B, C,
 };
+// clang-format on
 
 // The slopes of m'' and m', of the frontal f'' through A (the axis X1 runs
 // perpendicular to it) and of the plane's edge view in the first new view
@@ -83,10 +85,12 @@ const PageDescription Page1 = {.height = Body5_28,
                                .runs = Page1Rows,
                                .setsTextFontHeight = true};
 // The first word 5 pixels further left, the rest as page 1.
+// clang-format off
 const PageBlock Page2Rows[] = {{.height = Body5_28, .colour = BlackText, .shift = NarrowShift, .pieces = Page2Name},
                                {.height = Body5_28, .colour = BlackText, .shift = NarrowShift, .pieces = Page2Lines},
                                {.height = FixedHeight(23), .colour = BlackText, .face = 1, .shift = NarrowShift,
                                 .pieces = Page2Sigma}};
+// clang-format on
 const PageDescription Page2 = {.height = Body5_28,
                                .colour = BlackText,
                                .lines = {},

@@ -86,11 +86,13 @@ POINT SectionTrueShape[3], SectionPlan[3];
 // section's true shape; the middle of the link of 1 (z: of 1''1') for its
 // ticks.
 namespace Question2 {
+// clang-format off
 enum : int {
     TracesMeet, FTraceTop, HTraceEnd, A, B, C, S, X1OnH, X1End, X1Start, AOnX1, BOnX1, COnX1, SOnX1, S1, One, OneOnX1,
     One1, Section1New = 20, Section2New, Section3New, Section1 = 25, Section2, Section3, Arc1OnX1, Arc2OnX1, Arc3OnX1,
     Section1True, Section2True, Section3True, MidOneLink,
 };
+// clang-format on
 }
 // The summary keeps the total of the points and that total scaled to 5 in
 // the table's first two x entries.

@@ -22,10 +22,12 @@ const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 // corners of three right-angle signs (four entries each); where AC meets
 // B1C1.
 namespace LevelLineTurn {
+// clang-format off
 enum : int {
     BFootOnH, A, B, C, HEnd, Fixed1, O, ZLegEnd, C1, B1, BPathEnd, LineThrough1End,
     SignAtO = 20, SignAtC = 25, SignAtFoot = 30, ACMeetsB1C1 = 40,
 };
+// clang-format on
 }
 // Example 2 (steps 14-19): the parallelogram ABCD, the turned B1 and C1
 // and the ends of the paths of B and C, the foot of the perpendicular from
@@ -585,9 +587,11 @@ void Step19() {
     front.Labels(14, 0, 0, {{B1, -5, -18, "1"}, {C1, 6, -15, "1"}});
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
                               Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19, nullptr,
                               nullptr, nullptr};
+// clang-format on
 
 }  // namespace
 

@@ -169,10 +169,12 @@ struct Scene1Rotation {
     double dx, dy, barFrom, barTo;
     const char* text;
 };
+// clang-format off
 const Scene1Rotation Rotations1[] = {
     {6, -19, 6, 18, "1'"}, {28, 16, 28, 40, "2'"}, {-8, 7, -8, 4, "3'"}, {-13, 6, -13, 1, "4'"},
     {-14, -8, -14, -2, "5'"},
 };
+// clang-format on
 
 // ------------------------------------------------------------ scene 2
 // Band shading of the cylinder's frontal view.
@@ -265,6 +267,7 @@ void Scene2RotationLines() {
 }
 
 // ------------------------------------------------------------- text page
+// clang-format off
 const TextLine Page1Lines[] = {
     {573, 20, "Вращение  вокруг  следа"},
     {540, 40, "проецирующей  плоскости"},
@@ -281,6 +284,7 @@ const TextLine Page1Lines[] = {
     {560, 260, "и  проецирующая  прямая,"},
     {620, 280, "и  линия  уровня."},
 };
+// clang-format on
 
 const PageDescription Page1 = {TwoLevelHeight(21.5, 20.5), BlackText, Page1Lines};
 MORLIN_PAGE("5.5", Page1);
@@ -630,9 +634,11 @@ void Step25() {
     BarredLabels({{rx, OnePlanY(), 4, -19, 4, 16, "1'"}, {rx, TwoPlanY(), 4, 5, 4, 16, "2'"}});
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step5, Step5, Step5, Step5, Step10,
                               Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20,
                               Step21, Step22, Step22, Step24, Step25};
+// clang-format on
 
 }  // namespace
 

@@ -29,10 +29,12 @@ enum : int { TracesMeet, FTraceTop, HTraceEnd };
 // at OA (four entries each); the middles of the radius R and of OA to the
 // coincided A; where the red "~" signs over XA'' and XA stand.
 namespace FromPointOfTrace {
+// clang-format off
 enum : int {
     A = 3, PathEnd, OA, HeightLegEnd, ACoincided, FTraceCoincidedEnd, MidHeight = 10, SignAtA, SignAtO = 15,
     MidR = 20, MidRCoincided, EqualSignPlan = 25, EqualSignFront,
 };
+// clang-format on
 }
 // The second (steps 10-14): A of the plane (A' on the horizontal h through
 // it), the point 1 where h meets f0 (1'' at A's height, 1' on X), the end
@@ -41,10 +43,12 @@ enum : int {
 // corners of its right-angle sign; the middles of X to 1'' and of X to the
 // coincided 1 for their ticks.
 namespace ByHorizontal {
+// clang-format off
 enum : int {
     A = 3, One, HEnd, OnePathEnd, OneCoincided, FTraceCoincidedEnd, HCoincidedEnd, ACoincided, CentreOfOne = 40,
     SignAtCentre, MidXOne = 45, MidXOneCoincided,
 };
+// clang-format on
 }
 
 // The slopes of the plane's frontal trace f0'' and horizontal trace h0', and
@@ -364,8 +368,10 @@ void Step14() {
     plan.Labels(21, 0, 3, {{ACoincided, -20, 2, "A"}});
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
                               Step11, Step12, Step13, Step14};
+// clang-format on
 
 }  // namespace
 

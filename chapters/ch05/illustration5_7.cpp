@@ -19,10 +19,12 @@ const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 // lines through A, B, C meet X (only x: 1' on X, 1'' at A's height); the
 // turned 3, the end of the turned f0, the end of the turned level line
 // through 3, then the same for 2 and 1; the turned C, B, A.
+// clang-format off
 enum : int {
     TracesMeet, FTraceTop, HTraceEnd, A, B, C, One, Two, Three, ThreeTurned = 10, FTraceTurnedEnd, LevelThreeEnd,
     TwoTurned, LevelTwoEnd, OneTurned, LevelOneEnd, CTurned = 21, BTurned, ATurned,
 };
+// clang-format on
 
 constexpr Pen LevelPen = ThickPen(3);
 constexpr Brush FaceBrush = CreamBrush;
@@ -61,6 +63,7 @@ void LevelEnd(int end, int p, double dx) {
 // The perpendiculars to h0' and the turned level lines of the final picture.
 const int Perpendiculars[][2] = {{A, ATurned}, {B, BTurned}, {C, CTurned}};
 
+// clang-format off
 const TextLine PageLines[] = {
     {450, 40, "Для  определения  натуральной  вели-"},
     {422, 63, "чины  плоской  фигуры  способом  со-"},
@@ -69,6 +72,7 @@ const TextLine PageLines[] = {
     {421, 132, "точки)  и  линии  уровня  плоскости,  про-"},
     {421, 155, "ходящие  через  её  характерные  точки."},
 };
+// clang-format on
 const PageDescription Page1 = {
     .height = PageBody, .colour = BlackText, .lines = PageLines, .setsTextFontHeight = true};
 MORLIN_PAGE("5.7", Page1);
@@ -227,8 +231,10 @@ void Step12() {
     AuxDot(tx[Three], OriginY);
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
                               Step11, Step12};
+// clang-format on
 
 }  // namespace
 

@@ -22,10 +22,12 @@ const Drawing plan(DevicePixels);
 // the horizontals' plans end, that end, and K itself (K', K''); a cycle
 // that carries a pair keeps its other point's K, restored first, in Mate
 // and its coincided point in MateCoincided.
+// clang-format off
 enum : int {
     TracesMeet, HTraceEnd, FTraceTop, A, ACoincided, FTraceCoincidedEnd, KCoincided = 10, NCoincided, N, HEndsLine,
     HEnd, K, Mate, MateCoincided = 20,
 };
+// clang-format on
 
 constexpr Pen HorizontalPen = ThickPen(13);
 constexpr Pen PathPen = ThickPen(10);
@@ -88,8 +90,10 @@ struct Cycle {
     bool pair;
     double angle;
 };
+// clang-format off
 const Cycle Cycles[7] = {{0, false, 0}, {1, false, 0}, {2, true, 0}, {4, true, 0.4},
                          {6, true, 0.55}, {8, true, 0.825}, {10, true, 0.975}};
+// clang-format on
 
 void StoreTriple(int j, double kx, double ky, double px, double py, double fz) {
     RestoredPoints[3 * j] = {Trunc(kx), Trunc(ky)};
@@ -212,6 +216,7 @@ const TextLine Page2Lines[] = {
 };
 
 const TextLine Page3Heading[] = {{465, 180, "2)"}};
+// clang-format off
 const TextLine Page3Lines[] = {
     {488, 180, "По  совмещённому  положению  фи-"},
     {465, 200, "гуры  (здесь  -  окружности)  восста-"},
@@ -220,6 +225,7 @@ const TextLine Page3Lines[] = {
     {465, 260, "(можно  было  бы  воспользоваться"},
     {465, 280, "и  фронталями)."},
 };
+// clang-format on
 
 // The heading pieces in blue, then the rows in black.
 constexpr COLORREF HeadingBlue = BlueText;

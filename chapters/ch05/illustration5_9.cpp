@@ -31,6 +31,7 @@ enum : int { A, FStart, FEnd, X1OnF, X1Start, X1End, FNew, AOnX1, ANew, A1New, A
 // reuse 33-37 for the feet of the links of A1 and B1 on X2 and on X1 and for
 // A1 itself, and 39-40 for points on the links where arrows sit.
 namespace AboutGeneralLine {
+// clang-format off
 enum : int {
     NStart = 1, NEnd, A, B, X1Start = 6, X1End, NStartOnX1 = 11, NEndOnX1, AOnX1, BOnX1,
     NStartView1 = 16, NEndView1, AView1, BView1, X2OnN = 21, X2Start, X2End, AOnX2, BOnX2, AView2, BView2, NView2,
@@ -39,6 +40,7 @@ enum : int {
     // steps 15-17
     A1OnX2 = MidAB, B1OnX2 = MidA1B1, A1OnX1 = A1ArrowOnLink, A1 = B1ArrowOnLink, B1OnX1 = AFootOnN,
 };
+// clang-format on
 }
 
 // Problem 1: the slope of the frontal f''.  Problem 2: the slopes of the
@@ -124,6 +126,7 @@ const TextLine Page3Lines[] = {
     {430, 487, "эллипса."},
 };
 const TextLine Page4Heading[] = {{470, 150, "Задача:"}};
+// clang-format off
 const TextLine Page4Lines[] = {
     {535, 150, "повернуть  отрезок  AB  вокруг"},
     {470, 173, "прямой  n  общего  положения."},
@@ -136,6 +139,8 @@ const TextLine Page4Lines[] = {
     {502, 343, "На  чертеже  отрезок  повёрнут"},
     {470, 366, "на  71  градус  по  часовой  стрелке."},
 };
+// clang-format on
+// clang-format off
 const TextLine Page5Lines[] = {
     {500, 395, "Все  преобразования  выполняются"},
     {470, 418, "обычным  способом."},
@@ -143,6 +148,7 @@ const TextLine Page5Lines[] = {
     {470, 464, "концы  отрезка  перемещаются  по  дугам"},
     {470, 487, "четырёх  различных  эллипсов."},
 };
+// clang-format on
 
 constexpr COLORREF Crimson = 3276950;
 // A task: the heading in blue, the rows in black, and a rule under them
@@ -606,8 +612,10 @@ void Step17() {
     Text5_9Page5();
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Text5_9Page3, Step8, Step9,
                               Step10, Step11, Step12, Step13, Step14, Step15, Step16, Step17};
+// clang-format on
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 
 namespace {
 
+// clang-format off
 const IllustrationEntry Items[] = {
     {1, Card5_1, Illustration5_1, nullptr},
     {2, Card5_2, Illustration5_2, nullptr},
@@ -24,6 +25,7 @@ const IllustrationEntry Items[] = {
     {16, Card5_16, Illustration5_16, nullptr},
     {17, Card5_17, Illustration5_17, nullptr},
 };
+// clang-format on
 
 const ChapterTable Table = {5, Items, sizeof Items / sizeof Items[0]};
 

@@ -5,6 +5,7 @@
 
 namespace {
 
+// clang-format off
 const IllustrationEntry Items[] = {
     {18, Card5_18, Illustration5_18, nullptr},
     {19, Card5_19, Illustration5_19, nullptr},
@@ -23,6 +24,7 @@ const IllustrationEntry Items[] = {
     {32, Card5_32, nullptr, nullptr},
     {33, Card5_33, nullptr, nullptr},
 };
+// clang-format on
 
 const ChapterTable Table = {5, Items, sizeof Items / sizeof Items[0]};
 

@@ -8,6 +8,7 @@ namespace {
 
 const ExerciseRoute Route5_33 = {Order5_33, &ExerciseMode5_33, Quiz5_33Click, false, nullptr, 0};
 
+// clang-format off
 const IllustrationEntry Items[] = {
     {26, nullptr, Illustration5_26, nullptr},
     {27, nullptr, Illustration5_27, nullptr},
@@ -18,6 +19,7 @@ const IllustrationEntry Items[] = {
     {32, nullptr, Illustration5_32, nullptr},
     {33, nullptr, Illustration5_33, &Route5_33},
 };
+// clang-format on
 
 const ChapterTable Table = {5, Items, sizeof Items / sizeof Items[0]};
 

@@ -53,6 +53,7 @@ const CardStroke Sketch4[] = {
 };
 
 // A cylinder pierced by a line.
+// clang-format off
 const CardStroke Sketch5[] = {
     {'T', 'R', 0, {363, 250, 437, 330}},
     {0, 'B', 0, {363, 229, 437, 271}},
@@ -66,8 +67,10 @@ const CardStroke Sketch5[] = {
     SelectStroke(DashDotPen(12), DashDotPen(9)),
     {0, 'L', 2, {400, 330, 400, 250}},
 };
+// clang-format on
 
 // An oblique cone in two views.
+// clang-format off
 const CardStroke Sketch6[] = {
     {'T', 'G', 3, {680, 275, 698, 208, 606, 275}},
     {'w', 'G', 3, {698, 333, 671, 296, 655, 352}},
@@ -75,8 +78,10 @@ const CardStroke Sketch6[] = {
     {'T', 'E', 0, {642, 318, 37, 37, 671, 296, 655, 352}},
     {0, 'L', 3, {671, 296, 698, 333, 655, 352}},
 };
+// clang-format on
 
 // Two horizontals and a line in two views.
+// clang-format off
 const CardStroke Sketch8[] = {
     {'T', 'L', 2, {359, 438, 401, 438}},
     {0, 'L', 2, {346, 412, 389, 412}},
@@ -87,6 +92,7 @@ const CardStroke Sketch8[] = {
     {'u', 'L', 2, {285, 452, 498, 452}},
     {0, 'M', 2, {431, 493, 431, 408}},
 };
+// clang-format on
 
 // A plane and a point in two views.
 const CardStroke Sketch9[] = {
@@ -96,6 +102,7 @@ const CardStroke Sketch9[] = {
 };
 
 // Two skew lines in two views and the line equidistant from them.
+// clang-format off
 const CardStroke Sketch10[] = {
     {'T', 'L', 2, {23, 631, 244, 631}},
     {0, 'L', 2, {49, 612, 140, 570}},
@@ -105,8 +112,10 @@ const CardStroke Sketch10[] = {
     {'t', 'L', 2, {94, 698, 192, 684}},
     {0, 'L', 2, {94, 605, 192, 586}},
 };
+// clang-format on
 
 // A plane by its traces, two lines and the frontal.
+// clang-format off
 const CardStroke Sketch11[] = {
     {'T', 'L', 2, {287, 640, 496, 640}},
     {0, 'L', 2, {331, 640, 419, 571}},
@@ -118,6 +127,7 @@ const CardStroke Sketch11[] = {
     {'t', 'L', 2, {360, 690, 441, 690}},
     {0, 'L', 2, {360, 640, 441, 576}},
 };
+// clang-format on
 
 // A cone in two views and three points.
 const CardStroke Sketch12[] = {
@@ -144,6 +154,7 @@ const CardStroke Sketch15[] = {
 };
 
 // Two lines meeting in a point and a third line with its two points.
+// clang-format off
 const CardStroke Sketch14[] = {
     {'T', 'L', 2, {310, 780, 470, 825}},
     {0, 'L', 2, {320, 860, 450, 795}},
@@ -152,8 +163,10 @@ const CardStroke Sketch14[] = {
     {0, 'K', 1, {2.5, 418, 811}},
     {'u', 'K', 2, {3, 376, 818, 438, 828}},
 };
+// clang-format on
 
 // A plane, a line in it and a point.
+// clang-format off
 const CardStroke Sketch16[] = {
     {'T', 'G', 3, {50, 960, 120, 1050, 210, 1010}},
     {0, 'L', 2, {55, 1028, 243, 1006}},
@@ -161,6 +174,7 @@ const CardStroke Sketch16[] = {
     {0, 'M', 1, {180, 975}},
     {'f', 'K', 2, {3, 99, 1023, 209, 1010}},
 };
+// clang-format on
 
 // A segment and the ellipse of the circle about it.
 const CardStroke Sketch17[] = {
@@ -172,6 +186,7 @@ const CardStroke Sketch17[] = {
 
 // Three lines in each of two views, the axis between them, and the given
 // point in both views.
+// clang-format off
 const CardStroke Sketch7[] = {
     {'T', 'L', 2, {22, 468, 250, 468}},
     {0, 'L', 2, {58, 456, 100, 408}},
@@ -182,6 +197,7 @@ const CardStroke Sketch7[] = {
     {0, 'L', 2, {216, 481, 198, 529}},
     {'t', 'M', 2, {151, 408, 151, 531}},
 };
+// clang-format on
 
 }  // namespace
 

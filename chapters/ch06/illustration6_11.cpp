@@ -27,8 +27,10 @@ void PageBar(double lineX, double x1, double x2, double y) {
     DrawLine(PageX(lineX, x1), y * ScaleY, PageX(lineX, x2), y * ScaleY);
 }
 
+// clang-format off
 const TextLine Page1Lines[] = {
     {532, 220, "В  плоскости"}, {663, 220, "провести  фрон-"}, {468, 240, "таль, равноудалённую от прямых"}, {764, 240, "и"}};
+// clang-format on
 const TextPiece Page1Sigma[] = {{468, 644, 216, "S"}};
 const TextPiece Page1Italic[] = {{468, 743, 238, "m"}, {468, 781, 238, "n"}};
 
@@ -45,8 +47,10 @@ const TextLine Page2Lines[] = {
     {709, 381, "и"},
 };
 const TextPiece Page2Sigma[] = {{451, 585, 331, "(S)"}};
+// clang-format off
 const TextPiece Page2Italic[] = {
     {451, 563, 334, "h'"}, {451, 602, 357, "m'"}, {451, 651, 357, "n'"}, {451, 680, 380, "m'"}, {451, 729, 380, "n' ."}};
+// clang-format on
 const TextPiece Page2Sub[] = {{451, 577, 343, "0"}};
 const double Page2Bars[][3] = {{563, 610, 334}, {602, 624, 358}, {651, 670, 358}, {680, 702, 381}, {729, 748, 381}};
 
@@ -74,9 +78,11 @@ const double Page4Bars[][3] = {{743, 764, 480}, {776, 793, 480}, {702, 752, 503}
 // indices set into them; the bars over the names follow.
 constexpr HeightRule ItalicHeight = FixedHeight(23), SubHeight = FixedHeight(15), GreekHeight = FixedHeight(24);
 const TextLine Page1Heading[] = {{468, 220, "Задача:"}};
+// clang-format off
 const PageBlock Page1Rows[] = {
     {.height = GreekHeight, .colour = BlackText, .face = 1, .pieces = Page1Sigma},
     {.height = ItalicHeight, .colour = BlackText, .style = 3, .pieces = Page1Italic}};
+// clang-format on
 const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page1Lines,
@@ -93,10 +99,12 @@ const PageDescription Page2 = {.height = PageBody,
                                .heading = Page2Heading,
                                .headingColour = BlueText};
 const TextLine Page3Heading[] = {{451, 408, "1)"}};
+// clang-format off
 const PageBlock Page3Rows[] = {
     {.height = GreekHeight, .colour = BlackText, .face = 1, .pieces = Page3Greek},
     {.height = SubHeight, .colour = BlackText, .pieces = Page3Subs},
     {.height = ItalicHeight, .colour = BlackText, .style = 3, .pieces = Page3Italic}};
+// clang-format on
 const PageDescription Page3 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page3Lines,
@@ -105,10 +113,12 @@ const PageDescription Page3 = {.height = PageBody,
                                .heading = Page3Heading,
                                .headingColour = BlueText};
 const TextLine Page4Heading[] = {{451, 481, "2)"}};
+// clang-format off
 const PageBlock Page4Rows[] = {
     {.height = ItalicHeight, .colour = BlackText, .style = 3, .pieces = Page4Italic},
     {.height = SubHeight, .colour = BlackText, .pieces = Page4Sub},
     {.height = GreekHeight, .colour = BlackText, .face = 1, .pieces = Page4Sigma}};
+// clang-format on
 const PageDescription Page4 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page4Lines,

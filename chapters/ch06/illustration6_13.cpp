@@ -14,6 +14,7 @@ const TextLine Page1Lines[] = {
     {525, 20, "Найти точку прямой, равноудалён-"},
     {460, 40, "ную от двух данных точек."},
 };
+// clang-format off
 const TextLine Page2Lines[] = {
     {490, 80, "Множество  точек,  равноудалённых"},
     {460, 100, "от  точек  A  и  B,  есть  плоскость,  про-"},
@@ -23,6 +24,7 @@ const TextLine Page2Lines[] = {
     {460, 180, "плоскостью  и  есть  точка  прямой,"},
     {460, 200, "равноудалённая  от  точек  A  и  B."},
 };
+// clang-format on
 
 // The task: the heading in blue, the lines in black, a rule under them.
 constexpr HeightRule Body6_13 = TwoLevelHeightScaledFrom(20.5, 21, 19.5);

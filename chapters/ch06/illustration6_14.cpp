@@ -114,10 +114,12 @@ const TextLine Page2Lines[] = {
     {400, 140, "биссекторными плоскостями определит иско-"},
     {398, 160, "мые равноудалённые точки прямой."},
 };
+// clang-format off
 const TextPiece Page2Body[] = {
     {420, 696, 60, "запол-"}, {398, 550, 100, "и"}, {398, 588, 100, "перпендикулярно"},
     {398, 495, 120, "Встреча прямой"}, {398, 676, 120, "с указанными"},
 };
+// clang-format on
 const TextPiece Page2Letters[] = {
     {420, 647, 58, "m,  n"}, {398, 527, 98, "m"}, {398, 568, 98, "n"}, {398, 438, 118, "(m, n)."}, {398, 660, 118, "a"},
 };
@@ -356,10 +358,12 @@ void Step17() {
     Text6_14Page2();
 }
 
+// clang-format off
 const StepRoutine Steps[] = {
     Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8_11, Step9, Step10, Step8_11, Step12, Step13,
     Step14, Step15, Step16, Step17,
 };
+// clang-format on
 
 }  // namespace
 

@@ -34,6 +34,7 @@ const TextLine Page3Lines[] = {
     {415, 270, "ности.  Заменой  плоскостей  проекций  её"},
     {415, 290, "строят  без  искажения  и  решают  задачу."},
 };
+// clang-format off
 const TextLine Page4Lines[] = {
     {420, 330, "Задача  имеет  два  решения,  если  рас-"},
     {420, 350, "стояние  от  прямой  k  до  A  меньше  d;"},
@@ -42,6 +43,7 @@ const TextLine Page4Lines[] = {
     {420, 410, "решений  нет,  если  расстояние  от  пря-"},
     {420, 430, "мой  k  до  точки  A  больше  d."},
 };
+// clang-format on
 
 // The task: the heading in blue, the lines in black, a rule under them.
 const TextLine Page1Heading[] = {{420, 20, "Задача:"}};
@@ -238,10 +240,12 @@ void Step9() {
     Text6_2Page4();
 }
 
+// clang-format off
 const StepRoutine Steps[] = {
     Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, nullptr, nullptr, nullptr, nullptr,
     nullptr, nullptr, nullptr, nullptr,
 };
+// clang-format on
 
 }  // namespace
 

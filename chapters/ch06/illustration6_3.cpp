@@ -415,10 +415,12 @@ void Step21() {
     Text6_3Page3();
 }
 
+// clang-format off
 const StepRoutine Steps[] = {
     Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
     Step15, Step16, Step17, Step18, Step19, Step20, Step21,
 };
+// clang-format on
 static_assert(StepCount == std::size(Steps));
 
 }  // namespace

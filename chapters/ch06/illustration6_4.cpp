@@ -39,6 +39,7 @@ const TextLine Page3Lines[] = {
     {490, 404, "екций  делаем  его  проецирующим."},
 };
 const TextLine Page4Heading[] = {{490, 426, "2)"}};
+// clang-format off
 const TextLine Page4Lines[] = {
     {515, 426, "Ось  искомого  цилиндра  проеци-"},
     {490, 448, "руется  в  центр  окружности  около"},
@@ -47,6 +48,7 @@ const TextLine Page4Lines[] = {
     {490, 514, "точек  A,  B,  C,  D.  Всего  задача"},
     {490, 534, "имеет  4!/2!/2!  =  6  решений."},
 };
+// clang-format on
 // The subscripts of A', C ' and D ' in the third line: where each head of
 // that line ends.
 const std::size_t Page4SubHeads[] = {2, 10, 18};
@@ -391,10 +393,12 @@ void Step18() {
     LabelsOfABCD();
 }
 
+// clang-format off
 const StepRoutine Steps[] = {
     Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
     Step15, Step16, Step17, Step18,
 };
+// clang-format on
 
 }  // namespace
 

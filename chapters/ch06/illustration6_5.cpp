@@ -23,6 +23,7 @@ const TextLine Page1Lines[] = {
     {500, 20, "На прямой AB найти точки, удалённые"},
     {435, 43, "от прямой CD на расстояние d."},
 };
+// clang-format off
 const TextLine Page2Lines[] = {
     {445, 80, "Все  точки,  удалённые  от  прямой  CD"},
     {433, 100, "на  расстояние  d,  лежат  на  поверхно-"},
@@ -36,6 +37,7 @@ const TextLine Page2Lines[] = {
     {460, 266, "d = dist (AB, CD)  —  одно  решение;"},
     {460, 288, "d < dist (AB, CD)  —  решений  нет."},
 };
+// clang-format on
 
 // The task: the heading in blue, the lines in black, each at its own
 // correction of the band; the rule under them follows the lines'.
@@ -258,10 +260,12 @@ void Step12() {
     Text6_5Page2();
 }
 
+// clang-format off
 const StepRoutine Steps[] = {
     Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, nullptr, nullptr,
     nullptr, nullptr, nullptr,
 };
+// clang-format on
 
 }  // namespace
 

@@ -30,6 +30,7 @@ const TextLine Page2Lines[] = {
 const TextPiece Page2Alpha[] = {{485, 621, 160, "a"}};
 const TextPiece Page2After[] = {{485, 641, 163, "к  П  ."}};
 const TextPiece Page2Sub[] = {{485, 675, 172, "1"}};
+// clang-format off
 const TextLine Page3Lines[] = {
     {507, 186, "Конусы  пересекаются  по  пря-"},
     {485, 206, "мым  образующим,  которые  и  яв-"},
@@ -38,6 +39,7 @@ const TextLine Page3Lines[] = {
     {485, 266, "зависит  от  того,  как  пересека-"},
     {485, 286, "ются  горизонтальные  следы  конусов."},
 };
+// clang-format on
 
 // The body's height; the red α of each page comes first, in the Symbol
 // face, then the heading and the lines.

@@ -59,6 +59,7 @@ const TextPiece Page3Sub2[] = {{500, 641, 471, "1"}};
 const TextPiece Page3Sub3[] = {{500, 672, 471, "1"}};
 const TextPiece Page3After[] = {{500, 690, 462, "откла-"}};
 constexpr HeightRule Page3SubscriptHeight = FixedHeight(15);
+// clang-format off
 const PageBlock Page3Runs[] = {
     {.height = TwoLevelHeight(21, 20), .colour = BlackText, .style = 3, .shift = WholeShift(0, -4, -4, -4, -8),
      .pieces = Page3Names},
@@ -66,6 +67,7 @@ const PageBlock Page3Runs[] = {
     {.height = Page3SubscriptHeight, .colour = BlackText, .shift = WholeShift(-2, -6, -4, -7, -10), .pieces = Page3Sub2},
     {.height = Page3SubscriptHeight, .colour = BlackText, .shift = WholeShift(0, -7, -4, -10, -10), .pieces = Page3Sub3},
     {.height = Body6, .colour = BlackText, .shift = WholeShift(-5, -4, -4, -10, -10), .pieces = Page3After}};
+// clang-format on
 const TextLine Page5Heading[] = {{475, 462, "2)"}};
 const TextLine Page5Lines[] = {{512, 462, "LKS  вписан  в  круговую"},
                                {475, 482, "параллель конуса; ось проходит через"},
@@ -569,11 +571,13 @@ void Step29() {
     Text6_7Page5();
 }
 
+// clang-format off
 const StepRoutine Steps[] = {
     Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
     Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22, Step23, Step24, Step25, Step26, Step27, Step28,
     Step29,
 };
+// clang-format on
 
 }  // namespace
 

@@ -43,6 +43,7 @@ const TextLine Page2Lines[] = {
     {430, 166, "основанием  в  плоскости  ABC  и  осью,"},
     {430, 189, "перпендикулярной  к  плоскости  ABC."},
 };
+// clang-format off
 const TextLine Page3Lines[] = {
     {452, 215, "Выбираем  новую  фронтальную  плос-"},
     {430, 238, "кость,  перпендикулярную  к  ABC,  с  по-"},
@@ -50,6 +51,7 @@ const TextLine Page3Lines[] = {
     {430, 284, "проецируется  в  виде  равнобедренного"},
     {430, 307, "треугольника с углом      при основании."},
 };
+// clang-format on
 const TextLine Page4Lines[] = {
     {452, 333, "Выбираем  новую  горизонтальную  плос-"},
     {430, 356, "кость,  параллельную  плоскости  ABC;"},
@@ -442,10 +444,12 @@ void Step15() {
     Text6_9Page5(0);
 }
 
+// clang-format off
 const StepRoutine Steps[] = {
     Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
     Step15,
 };
+// clang-format on
 
 }  // namespace
 

@@ -7,6 +7,7 @@ namespace {
 
 const ExerciseRoute Route6_18 = {Order6_18, &ExerciseMode6_18, Quiz6_18Click, false, nullptr, 0};
 
+// clang-format off
 const IllustrationEntry Items[] = {
     {1, Card6_1, Illustration6_1, nullptr},
     {2, Card6_2, Illustration6_2, nullptr},
@@ -27,6 +28,7 @@ const IllustrationEntry Items[] = {
     {17, Card6_17, Illustration6_17, nullptr},
     {18, Card6_18, Illustration6_18, &Route6_18},
 };
+// clang-format on
 
 const ChapterTable Table = {6, Items, sizeof Items / sizeof Items[0]};
 

@@ -41,6 +41,7 @@ const CardStroke Sketch2[] = {
     {0, 'E', 0, {376, 140, 100, 56, 458, 171, 458, 109}},
 };
 
+// clang-format off
 const CardStroke Sketch3[] = {
     SelectStroke('T', ColorBrush(14)),
     {0, 'B', 0, {555, 50, 745, 150}},
@@ -48,7 +49,9 @@ const CardStroke Sketch3[] = {
     {0, 'L', 2, {545, 100, 755, 100}},
     {0, 'L', 2, {650, 40, 650, 160}},
 };
+// clang-format on
 
+// clang-format off
 const CardStroke Sketch4[] = {
     SelectStroke('T', ColorBrush(14)),
     {0, 'B', 0, {23, 250, 97, 310}},
@@ -59,6 +62,7 @@ const CardStroke Sketch4[] = {
     {0, 'R', 0, {20, 280, 250, 330}},
     {'t', 'L', 2, {20, 280, 250, 280}},
 };
+// clang-format on
 
 const CardStroke Sketch6[] = {
     {'T', 'C', 0, {650, 280, 60}},

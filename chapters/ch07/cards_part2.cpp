@@ -131,6 +131,7 @@ void Card7_15() {
 
 // A segment halved by a ray: its marks take the card's face colour.
 void Card7_16() {
+    // clang-format off
     static const CardStroke Strokes[] = {
         {'T', 'L', 2, {40, 1066, 220, 996}},
         {'t', 'L', 3, {40, 1066, 160, 930, 220, 996}},
@@ -138,6 +139,7 @@ void Card7_16() {
         {'t', 'L', 2, {130, 1031, 100, 998}},
         {'t', 'K', 1, {3, 130, 1031}},
     };
+    // clang-format on
     static const CardPens FacePens = {ThinPen(9), ThinPen(15), ThickPen(9), ThickPen(15), ColorBrush(8), ColorBrush(8)};
     DrawCard(16, 0, 0, 15, 912, "7.16  Деление отрезка", 0, 0, nullptr, FacePens, Strokes);
 }

@@ -126,10 +126,12 @@ void Step3() {
     DrawCircle(involute[0].x, involute[0].y, 3 * ScaleY);
 }
 
+// clang-format off
 const StepRoutine Steps[] = {
     Step0, Step1, Step2, Step3, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
     nullptr, nullptr, nullptr, nullptr, nullptr,
 };
+// clang-format on
 
 }  // namespace
 

@@ -266,6 +266,7 @@ void ChordStep(int step) {
 
 // ---------------------------------------------------------- text pages
 // The grey definition that opens both pages.
+// clang-format off
 const TextLine Definition[] = {
     {475, 40, "Конхоидой данной кривой назы-"},
     {460, 63, "вается кривая, получаемая удлине-"},
@@ -273,6 +274,7 @@ const TextLine Definition[] = {
     {460, 109, "ра каждой точки данной кривой на"},
     {460, 132, "один и тот же отрезок."},
 };
+// clang-format on
 
 const TextLine LinePage[] = {
     {475, 155, "Конхоида прямой линии называется"},
@@ -291,6 +293,7 @@ const TextLine LinePage[] = {
     {460, 460, "при  точке  О  петлю."},
 };
 
+// clang-format off
 const TextLine CirclePage[] = {
     {475, 155, "Конхоида  окружности - множество"},
     {460, 178, "точек на лучах пучка, проведённого"},
@@ -303,6 +306,7 @@ const TextLine CirclePage[] = {
     {460, 339, "полярных координатах имеет вид:"},
     {460, 385, "(улитка  Паскаля)."},
 };
+// clang-format on
 
 // Each page: the blue title, the grey definition and the body lines in
 // black, then the blue "r = ..." formula: its italic runs, the phi in the
@@ -533,12 +537,14 @@ void Step32() {
 // Steps 9 to 28: one chord each.
 void NextChord() { ChordStep(StepIndex); }
 
+// clang-format off
 const StepRoutine Steps[] = {
     Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, NextChord, NextChord, NextChord,
     NextChord, NextChord, NextChord, NextChord, NextChord, NextChord, NextChord, NextChord,
     NextChord, NextChord, NextChord, NextChord, NextChord, NextChord, NextChord, NextChord,
     NextChord, Step29, Step30, Step31, Step32,
 };
+// clang-format on
 
 }  // namespace
 

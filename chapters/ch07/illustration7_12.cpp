@@ -91,8 +91,10 @@ void Text7_12Page1() {
     PrintPiece(italic, leftX, DevY(377), Left);
     PieceAfterHead(italic, leftX, Left, 1, exponent, "2", DevY(377), 1);
     PieceAfterText(italic, leftX, Left, "x", exponent, "2", DevY(377), 1);
+    // clang-format off
     static const TextPiece Fraction[] = {{560, 637, 367, "d  -  x"}, {560, 637, 392, "d + x"},
                                          {565, 575, 415, "- d  <  x  <  d"}};
+    // clang-format on
     PrintPieces(Fraction, ScaledFontHeight(23), 0, 3, 0);
     static const TextPiece Brackets[] = {{565, 565, 415, "("}, {565, 693, 415, ")"}};
     PrintPieces(Brackets, TextFontHeight, 0, 0, 0);

@@ -50,8 +50,10 @@ const TextLine PageLines[] = {
 // The blue title and the formula, each phi placed after it by measure, then
 // the text in black, whose height the labels of later steps take.
 const TextLine Title[] = {{590, 15, "Циссоида"}};
+// clang-format off
 const TextPiece Formula[] = {{520, 520, 203, "r   =  d ( cosec"}, {520, 668, 203, "-  cos"},
                              {520, 733, 203, ") ."}};
+// clang-format on
 const PageBlock FormulaRun[] = {{FixedHeight(23), BlueText, {}, 0, 3, {}, Formula}};
 const PageDescription Page1Head = {.height = FixedHeight(24), .colour = BlueText, .lines = Title, .runs = FormulaRun};
 const PageDescription Page1Text = {.height = TwoLevelHeight(22, 21.5),

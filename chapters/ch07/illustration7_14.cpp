@@ -170,6 +170,7 @@ constexpr HeightRule BodyText = TwoLevelHeight(21, 19.5);
 const TextLine Page1Title[] = {{560, 15, "Парабола"}};
 const TextLine Page1Lines[] = {{430, 40, "Параболой называется кривая, все точки"}};
 const PageBlock Page1Runs[] = {{FixedHeight(23), BlueText, Page1Title}, {BodyText, BlackText, Page1Lines}};
+// clang-format off
 const SetLine Page1SetLines[] = {
     {410, 410, 60, BlackText, {{RunFont::Body, 0, "которой равноудалены от прямой"},
                                {RunFont::Italic, 5, "d", 0, BlueText},
@@ -178,6 +179,7 @@ const SetLine Page1SetLines[] = {
                                {RunFont::Italic, 5, "F", 0, BlueText},
                                {RunFont::Body, 5, "(фокуса)."}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = BodyText, .colour = BlackText, .lines = {}, .runs = Page1Runs,
                                .setsTextFontHeight = true, .setLines = Page1SetLines};
 MORLIN_PAGE("7.14", Page1);
@@ -188,6 +190,7 @@ const TextLine Page2Lines[] = {
     {410, 140, "уравнение параболы в виде"},
 };
 const PageBlock Page2Runs[] = {{FixedHeight(23), BlueText, Page2Title}, {BodyText, BlackText, Page2Lines}};
+// clang-format off
 const SetLine Page2SetLines[] = {
     {410, 410, 120, BlackText, {{RunFont::Body, 0, "вершину"},
                                 {RunFont::Italic, 5, "O", 0, BlueText},
@@ -201,6 +204,7 @@ const SetLine Page2SetLines[] = {
                                 {RunFont::Italic, 5, "p", 0, BlueText},
                                 {RunFont::Body, 5, "- расстояние от фокуса до директрисы."}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = BodyText, .colour = BlackText, .lines = {}, .runs = Page2Runs,
                                .setsTextFontHeight = true, .setLines = Page2SetLines};
 MORLIN_PAGE("7.14", Page2);
@@ -208,6 +212,7 @@ MORLIN_PAGE("7.14", Page2);
 const TextLine Page4Title[] = {{425, 15, "Построение касательной в точке параболы"}};
 const TextLine Page4Lines[] = {{410, 65, "Касательная к параболе параллельна бис-"}};
 const PageBlock Page4Runs[] = {{TwoLevelHeight(23, 21.5), BlueText, Page4Title}, {BodyText, BlackText, Page4Lines}};
+// clang-format off
 const SetLine Page4SetLines[] = {
     {430, 430, 45, BlackText, {{RunFont::Body, 0, "Соединим точку"},
                                {RunFont::Italic, 5, "M", 0, BlueText},
@@ -219,6 +224,7 @@ const SetLine Page4SetLines[] = {
                                 {RunFont::Italic, 5, "M", 0, BlueText},
                                 {RunFont::Body, 5, "перпендикулярна к ней."}}},
 };
+// clang-format on
 const PageDescription Page4 = {.height = BodyText, .colour = BlackText, .lines = {}, .runs = Page4Runs,
                                .setsTextFontHeight = true, .setLines = Page4SetLines};
 MORLIN_PAGE("7.14", Page4);
@@ -235,6 +241,7 @@ const PageDescription Page3 = {.height = BodyText,
 MORLIN_PAGE("7.14", Page3);
 
 const TextLine Page6Lines[] = {{45, 20, "Параболу можно построить по точкам по её"}};
+// clang-format off
 const SetLine Page6SetLines[] = {
     {25, 25, 40, BlackText, {{RunFont::Body, 0, "вершине"},
                              {RunFont::Italic, 5, "O", 0, BlueText},
@@ -271,6 +278,7 @@ const SetLine Page6SetLines[] = {
     {456, 456, 100, BlackText, {{RunFont::Body, 0, "и прямой: получают ряд точек"}}},
     {456, 456, 120, BlackText, {{RunFont::Body, 0, "параболы."}}},
 };
+// clang-format on
 const PageDescription Page6 = {.height = FixedHeight(19.5),
                                .colour = BlackText,
                                .lines = Page6Lines,
@@ -278,6 +286,7 @@ const PageDescription Page6 = {.height = FixedHeight(19.5),
                                .setLines = Page6SetLines};
 MORLIN_PAGE("7.14", Page6);
 
+// clang-format off
 const SetLine Page5SetLines[] = {
     {45, 45, 20, BlackText, {{RunFont::Body, 0, "Если известны вершина"},
                              {RunFont::Italic, 5, "О", 0, BlueText},
@@ -323,10 +332,12 @@ const SetLine Page5SetLines[] = {
                                 {RunFont::Italic, 5, "F", 0, BlueText},
                                 {RunFont::Body, 1, ";"}}},
 };
+// clang-format on
 const PageDescription Page5 = {.height = BodyText, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
                                .setLines = Page5SetLines};
 MORLIN_PAGE("7.14", Page5);
 
+// clang-format off
 const SetLine Page7SetLines[] = {
     {50, 50, 20, BlackText, {{RunFont::Body, 0, "Параболу, касающуюся в точках"},
                              {RunFont::Italic, 5, "A, B", 0, BlueText}}},
@@ -346,6 +357,7 @@ const SetLine Page7SetLines[] = {
     {72, 72, 125, BlackText, {{RunFont::Body, 0, "деления - получают семейство касательных;"}}},
     {72, 72, 165, BlackText, {{RunFont::Body, 0, "семейства отрезков."}}},
 };
+// clang-format on
 const PageDescription Page7 = {.height = FixedHeight(19.5), .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
                                .setLines = Page7SetLines};
 MORLIN_PAGE("7.14", Page7);
@@ -788,11 +800,13 @@ void Step30() {
     Dot(Dev(B4));
 }
 
+// clang-format off
 const StepRoutine Steps[] = {
     Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
     Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22_25, Step23, Step24, Step22_25, Step26, Step27,
     Step28, Step29, Step30,
 };
+// clang-format on
 
 }  // namespace
 

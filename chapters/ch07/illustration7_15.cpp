@@ -92,6 +92,7 @@ struct FocalStep {
     Pt rAt, rFrom;    // "R" at rFrom + rAt
     Pt r2aAt;         // "R - 2a" at F1 + r2aAt
 };
+// clang-format off
 const FocalStep Focal[8] = {{0, 0, {0, 0}, {0, 0}, {0, 0}},
                             {6, 10, {70, -28}, F2, {0, -23}},
                             {20, 19, {75, -36}, F2, {5, -30}},
@@ -100,6 +101,7 @@ const FocalStep Focal[8] = {{0, 0, {0, 0}, {0, 0}, {0, 0}},
                             {90, 10, {10, -64}, O1, {32, -52}},
                             {145, 10, {15, -74}, O1, {50, -65}},
                             {210, 10, {15, -82}, O1, {75, -85}}};
+// clang-format on
 
 // Point n of steps 3 to 9: its focal radii, its arcs and its labels.
 void FocalConstruction(int n) {
@@ -195,6 +197,7 @@ const TextLine Page1Lines[] = {
     {30, 50, "до двух данных точек (фокусов) есть величина постоянная. Если выбрать систему"},
 };
 const PageBlock Page1Runs[] = {{FixedHeight(23), BlueText, Page1Title}, {TwoLevelHeight(21, 19.5), BlackText, Page1Lines}};
+// clang-format off
 const SetLine Page1SetLines[] = {
     {50, 50, 75, BlueText, {{RunFont::Body, 0, "координат  XOY  так, чтобы фокусы имели координаты", 0, BlackText},
                         {RunFont::Italic, 5, "F"},
@@ -238,11 +241,13 @@ const SetLine Page1SetLines[] = {
                          {RunFont::Index, 0.5, "2", -2},
                          {RunFont::Body, 1, ")."}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = TwoLevelHeight(21, 19.5), .colour = BlackText, .lines = {}, .runs = Page1Runs,
                                .setsTextFontHeight = true, .colourAfter = BlackText, .flowFonts = {.index = 15},
                                .setLines = Page1SetLines};
 MORLIN_PAGE("7.15", Page1);
 
+// clang-format off
 const SetLine Page2SetLines[] = {
     {50, 50, 140, BlueText, {{RunFont::Italic, 0, "A"},
                          {RunFont::Index, 0.5, "1", 10},
@@ -271,11 +276,13 @@ const SetLine Page2SetLines[] = {
                          {RunFont::Index, 0.5, "2", 10},
                          {RunFont::Body, 5, "являются асимптотами гиперболы.", 0, BlackText}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = TwoLevelHeight(21, 19.5), .colour = BlackText, .lines = {},
                                .setsTextFontHeight = true, .colourAfter = BlackText, .flowFonts = {.index = 15},
                                .setLines = Page2SetLines};
 MORLIN_PAGE("7.15", Page2);
 
+// clang-format off
 const SetLine Page3SetLines[] = {
     {50, 50, 20, BlackText, {{RunFont::Body, 0, "Чтобы построить касательную в точке"},
                              {RunFont::Italic, 5, "M", 0, BlueText}}},
@@ -312,11 +319,13 @@ const SetLine Page3SetLines[] = {
                           {RunFont::Italic, 5, "="},
                           {RunFont::Body, 5, "1."}}},
 };
+// clang-format on
 const PageDescription Page3 = {.height = TwoLevelHeight(21, 20), .colour = BlackText, .lines = {},
                                .setsTextFontHeight = true, .colourAfter = BlackText, .flowFonts = {.index = 15},
                                .setLines = Page3SetLines};
 MORLIN_PAGE("7.15", Page3);
 
+// clang-format off
 const SetLine Page4SetLines[] = {
     {425, 425, 10, BlueText, {{RunFont::Body, 0, "Построение гиперболы по её асимптотам", 0, Heading},
                           {RunFont::Italic, 5, "k"},
@@ -370,11 +379,13 @@ const SetLine Page4SetLines[] = {
     {432, 432, 169, BlackText, {{RunFont::Body, 0, "точки пересечения этих прямых"}}},
     {432, 432, 189, BlackText, {{RunFont::Body, 0, "принадлежат гиперболе."}}},
 };
+// clang-format on
 const PageDescription Page4 = {.height = TwoLevelHeight(21, 19.5), .colour = BlackText, .lines = {},
                                .setsTextFontHeight = true, .colourAfter = BlackText, .flowFonts = {.index = 14},
                                .setLines = Page4SetLines};
 MORLIN_PAGE("7.15", Page4);
 
+// clang-format off
 const SetLine Page5SetLines[] = {
     {425, 425, 10, Heading, {{RunFont::Body, 0, "Построение гиперболы по вершине"},
                              {RunFont::Italic, 5, "A", 0, BlueText},
@@ -414,6 +425,7 @@ const SetLine Page5SetLines[] = {
     {432, 432, 252, BlackText, {{RunFont::Body, 0, "точки пересечения соответствующих"}}},
     {432, 432, 272, BlackText, {{RunFont::Body, 0, "лучей принадлежат гиперболе."}}},
 };
+// clang-format on
 const PageDescription Page5 = {.height = TwoLevelHeight(21, 19.5), .colour = BlackText, .lines = {},
                                .setsTextFontHeight = true, .colourAfter = BlackText, .flowFonts = {.index = 15},
                                .setLines = Page5SetLines};
@@ -707,6 +719,7 @@ void DivisionMeet() {
     RedDot(Dev(P3[k]));
 }
 
+// clang-format off
 const StepRoutine Steps[] = {
     Foci, FocalDistance, Vertices, FirstFocalPoint, FocalPoints, FocalPoints, FocalPoints,
     FocalPoints, FocalPoints, FocalPoints, FirstQuarter, SecondQuarter, OtherQuarters,
@@ -716,6 +729,7 @@ const StepRoutine Steps[] = {
     DivisionMeet, DivisionLines, DivisionMeet, DivisionLines, DivisionMeet, DivisionLines,
     DivisionMeet, PointBranch
 };
+// clang-format on
 
 }  // namespace
 

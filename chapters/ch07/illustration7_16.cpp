@@ -76,6 +76,7 @@ const TextLine Page3Title[] = {
     {430, 15, "Золотое сечение (деление отрезка в среднем"},
     {525, 35, "и крайнем отношении)"},
 };
+// clang-format off
 const SetLine Page3SetLines[] = {
     {410, 410, 60, BlackText, {{RunFont::Body, 0, "Если требуется разделить отрезок"},
                                {RunFont::Italic, 5, "AB", 0, BlueText}}},
@@ -100,10 +101,12 @@ const SetLine Page3SetLines[] = {
                                 {RunFont::Body, 1, ",  получая"}}},
     {420, 420, 230, BlackText, {{RunFont::Body, 0, "искомую точку деления"}, {RunFont::Italic, 5, "K.", 0, BlueText}}},
 };
+// clang-format on
 const PageDescription Page3 = {.height = BodyText, .colour = BlueText, .lines = Page3Title, .setsTextFontHeight = true,
                                .colourAfter = BlackText, .setLines = Page3SetLines};
 MORLIN_PAGE("7.16", Page3);
 
+// clang-format off
 const SetLine Page1SetLines[] = {
     {450, 450, 15, BlueText, {{RunFont::Body, 0, "Деление отрезка"},
                           {RunFont::Italic, 5, "AB"},
@@ -130,6 +133,7 @@ const SetLine Page1SetLines[] = {
                                 {RunFont::Body, 1, ":"},
                                 {RunFont::Italic, 5, "AK : BK  =  m : n", 0, BlueText}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = BodyText, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
                                .colourAfter = BlueText, .setLines = Page1SetLines};
 MORLIN_PAGE("7.16", Page1);
@@ -331,10 +335,12 @@ void Step14() {
     ReleaseFont();
 }
 
+// clang-format off
 const StepRoutine Steps[] = {
     Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
 };
+// clang-format on
 
 }  // namespace
 

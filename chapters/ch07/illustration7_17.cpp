@@ -160,6 +160,7 @@ const TextLine Page2Lines[] = {
     {390, 60, "радиусу описанной окружности."},
     {390, 100, "равных частей из двух диаметрально"},
 };
+// clang-format off
 const SetLine Page2SetLines[] = {
     {410, 410, 80, BlackText, {{RunFont::Body, 0, "Для деления окружности радиуса"},
                                {RunFont::Italic, 5, "R", 0, BlueText},
@@ -174,6 +175,7 @@ const SetLine Page2SetLines[] = {
                                 {RunFont::Body, 1, ",  получая точки"},
                                 {RunFont::Italic, 5, "B,  C,  E,  F.", 0, BlueText}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = BodyText,
                                .colour = BlackText,
                                .lines = Page2Lines,
@@ -190,6 +192,7 @@ const TextLine Page3Lines[] = {
 // The item numbers in blue.
 const TextLine Page3Items[] = {{390, 60, "1)"}, {390, 100, "2)"}, {390, 140, "3)"}};
 const PageBlock Page3Runs[] = {{BodyText, BlueText, Page3Items}};
+// clang-format off
 const SetLine Page3SetLines[] = {
     {415, 415, 60, BlackText, {{RunFont::Body, 0, "радиус"},
                                {RunFont::Italic, 5, "OA", 0, BlueText},
@@ -209,6 +212,7 @@ const SetLine Page3SetLines[] = {
                                 {RunFont::Italic, 5, "BM", 0, BlueText},
                                 {RunFont::Body, 5, "равен по длине стороне"}}},
 };
+// clang-format on
 const PageDescription Page3 = {.height = BodyText,
                                .colour = BlackText,
                                .lines = Page3Lines,
@@ -227,6 +231,7 @@ const TextLine Page4Lines[] = {
     {380, 210, "тельными засечками циркулем."},
     {400, 230, "Радиус вписанной окружности:"},
 };
+// clang-format off
 const SetLine Page4SetLines[] = {
     {400, 400, 20, BlackText, {{RunFont::Body, 0, "Чтобы разделить окружность на"},
                                {RunFont::Italic, 5, "n", 0, BlueText},
@@ -248,6 +253,7 @@ const SetLine Page4SetLines[] = {
                            CellAfter(RunFont::Italic, 2, "/ n"),
                            {RunFont::Body, 1, ") ."}}},
 };
+// clang-format on
 const PageDescription Page4 = {.height = BodyText,
                                .colour = BlackText,
                                .lines = Page4Lines,
@@ -256,6 +262,7 @@ const PageDescription Page4 = {.height = BodyText,
                                .setLines = Page4SetLines};
 MORLIN_PAGE("7.17", Page4);
 
+// clang-format off
 const TextLine Page5Lines[] = {
     {450, 285, "Построение засечками показывает, что"},
     {430, 305, "правильный многоугольник имеет ось"},
@@ -266,11 +273,14 @@ const TextLine Page5Lines[] = {
     {430, 405, "(при чётном числе вершин)."},
     {430, 445, "симметрии - столько же, сколько вершин."},
 };
+// clang-format on
+// clang-format off
 const SetLine Page5SetLines[] = {
     {450, 450, 425, BlackText, {{RunFont::Body, 0, "Правильный многоугольник имеет"},
                                 {RunFont::Italic, 5, "n", 0, BlueText},
                                 {RunFont::Body, 5, "осей"}}},
 };
+// clang-format on
 const PageDescription Page5 = {.height = BodyText,
                                .colour = BlackText,
                                .lines = Page5Lines,
@@ -283,6 +293,7 @@ const TextLine Page6Lines[] = {
     {450, 465, "Из вершин правильного многоугольника"},
     {430, 485, "его стороны видны под одним углом"},
 };
+// clang-format off
 const SetLine Page6SetLines[] = {
     {500, 500, 510, BlueText, {{RunFont::SymbolBody, 0, "a"},
                            {RunFont::Body, 5, "= 180"},
@@ -290,6 +301,7 @@ const SetLine Page6SetLines[] = {
                            CellAfter(RunFont::Italic, 2, "/ n"),
                            {RunFont::Body, 1, "."}}},
 };
+// clang-format on
 const PageDescription Page6 = {.height = BodyText,
                                .colour = BlackText,
                                .lines = Page6Lines,
@@ -298,6 +310,7 @@ const PageDescription Page6 = {.height = BodyText,
                                .setLines = Page6SetLines};
 MORLIN_PAGE("7.17", Page6);
 
+// clang-format off
 const SetLine Page1SetLines[] = {
     {410, 410, 20, BlackText, {{RunFont::Body, 0, "Для деления окружности радиуса"},
                                {RunFont::Italic, 5, "R", 0, BlueText},
@@ -316,6 +329,7 @@ const SetLine Page1SetLines[] = {
                                 {RunFont::Body, 1, ",  найдём вершину"},
                                 {RunFont::Italic, 5, "C", 0, BlueText}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = BodyText, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
                                .colourAfter = BlackText, .setLines = Page1SetLines};
 MORLIN_PAGE("7.17", Page1);
@@ -701,11 +715,13 @@ void Step32() {
     Text7_17Page6();
 }
 
+// clang-format off
 const StepRoutine Steps[] = {
     Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
     Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22, Step23, Step24, Step25, Step26, Step27,
     Step28_29_30, Step28_29_30, Step28_29_30, Step31, Step32,
 };
+// clang-format on
 
 }  // namespace
 

@@ -38,6 +38,7 @@ struct Statement {
     double secondX;
     double bandTop, bandBottom;
 };
+// clang-format off
 const Statement Statements[7] = {
     {nullptr, 0, nullptr, 0, 0, 0},
     {"Кривая - это  однопараметрическое  множество  точек", 0, nullptr, 0, -5, 30},
@@ -48,6 +49,7 @@ const Statement Statements[7] = {
      -10, 42},
     {"Горизонтальная проекция вертикальной гелисы - спираль Архимеда", 0, nullptr, 0, -5, 30},
 };
+// clang-format on
 
 void TitleFont() { SelectFont(0, Trunc(25 * Sy()), 0, 0); }
 

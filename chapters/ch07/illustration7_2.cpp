@@ -203,6 +203,7 @@ const TextLine Page1Lines[] = {
     {411, 471, "болу; плоскость, параллельная двум обра-"},
     {411, 494, "зующим, - гиперболу."},
 };
+// clang-format off
 const TextLine Page2Lines[] = {
     {415, 390, "В данном случае сечение конуса - элиипс."},
     {415, 410, "Большая полуось и центр эллипса нахо-"},
@@ -211,6 +212,7 @@ const TextLine Page2Lines[] = {
     {400, 470, "ное сечение (окружность); его хорда, прохо-"},
     {400, 490, "дящая через центр, даёт малую полуось."},
 };
+// clang-format on
 // The parabola and the hyperbola are found in the same words.
 const char* const FoundAlike[5] = {
     "ния с основанием конуса находятся сразу.",
@@ -253,10 +255,12 @@ MORLIN_PAGE("7.2", Page4);
 // The three cones' points in the table, device pixels (tz the height, ty
 // where a cut crosses the cone's axis): the apex, and each cutting line's
 // ends on the outline.
+// clang-format off
 enum : int {
     Apex = 0, EllipseCutLow = 1, EllipseCutHigh = 2, ParabolaCutTop = 3, ParabolaCutBase = 4,
     HyperbolaCutBase = 5, HyperbolaCutTop = 6,
 };
+// clang-format on
 
 void ThreeCones() {
     OriginY = 260 * ScaleY;
@@ -711,11 +715,13 @@ void Step33() {
     Text7_2Page4();
 }
 
+// clang-format off
 const StepRoutine Steps[] = {
     Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14_22,
     Step15, Step16_24, Step17_25, Step18, Step19, Step20, Step21, Step14_22, Step23, Step16_24, Step17_25, Step26,
     Step27, Step28, Step29, Step30, Step31, Step32, Step33,
 };
+// clang-format on
 
 }  // namespace
 

@@ -20,11 +20,13 @@ namespace {
 double Ox, Oy, RadA, RadB, Theta;
 Pt PointA, PointB, LabelA;
 // "B"'s label of point k stands at O plus a fixed offset.
+// clang-format off
 const double LabelBOffsets[20][2] = {
     {93, -28},  {84, -55},   {70, -76},  {49, -92},  {25, -103}, {-16, -107}, {-58, -93},
     {-77, -76}, {-92, -55},  {-101, -28}, {-101, 10}, {-92, 35},  {-77, 57},   {-57, 74},
     {-16, 90},  {25, 86},    {49, 74},   {70, 57},   {84, 35},   {93, 12},
 };
+// clang-format on
 // Where "B" of each point stands, and the points built, in whole pixels.
 std::array<POINT, 20> LabelBAt;
 std::array<POINT, 20> BuiltPoints;
@@ -456,10 +458,12 @@ void Step21() {
         for (const Pt& p : Family[f]) Dot(p, FloatScaled{3});
 }
 
+// clang-format off
 const StepRoutine Steps[] = {
     Step0, AxisEnds, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13,
     Step14_19, Step15, Step16, Step17, Step18, Step14_19, Step20, Step21,
 };
+// clang-format on
 
 }  // namespace
 

@@ -369,6 +369,7 @@ void ProlateCurve() {
     Text7_4Page3();
 }
 
+// clang-format off
 const StepRoutine Steps[] = {
     Given, CircleDivisions, DivisionsLaidOff,
     Roll, Roll, Roll, Roll, Roll, Roll, Roll, Roll, Roll, Roll,
@@ -376,6 +377,7 @@ const StepRoutine Steps[] = {
     Cycloid, CurtateGiven, CurtateSetting, CurtateFrame, QPolyline, CurtateCurve,
     ProlateSetting, ProlateFrame, QPolyline, ProlateCurve,
 };
+// clang-format on
 
 }  // namespace
 

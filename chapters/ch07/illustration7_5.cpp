@@ -22,10 +22,12 @@ Pt Polar(Pt p, double len, double a) { return {p.x + len * std::cos(a), p.y - le
 // The point table holds the division points in runs: the epicycloid's D_j
 // (j = 0..9) and G_j (j = 10..30), each in entry j, the hypocycloid's D'_k
 // and G'_j in two runs of their own.
+// clang-format off
 enum : int {
     EpiRollingFirst = 0, EpiRollingLast = 9, EpiGuideFirst = 10, EpiGuideLast = 30,
     HypoRollingFirst = 0, HypoRollingLast = 8, HypoGuideFirst = 50, HypoGuideLast = 88,
 };
+// clang-format on
 
 // ------------------------------------------------------------ epicycloid
 // The curve points in CurvePoints, whole device pixels (the hypocycloid's
@@ -491,6 +493,7 @@ void Hypocycloid() {
     Text7_5Page2();
 }
 
+// clang-format off
 const StepRoutine Steps[] = {
     EpiGiven, EpiDivisions, GuideDivisions, EpiFirstFrame,
     EpiConnection, EpiRadii, EpiFrame, EpiConnection, EpiFrame, EpiConnection,
@@ -499,6 +502,7 @@ const StepRoutine Steps[] = {
     EpiConnection, Radii23, EpiFrame, Connection25,
     EpiCurve, Epicycloid, HypoGiven, HypoDivisions, HypoFirstFrame, HypoFrame, HypoCurve, Hypocycloid,
 };
+// clang-format on
 
 }  // namespace
 

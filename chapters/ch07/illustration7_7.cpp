@@ -148,6 +148,7 @@ void Helix() {
     Text7_7Page1();
 }
 
+// clang-format off
 const StepRoutine Steps[StepCount] = {
     Given, Divisions, FirstPoint,
     NextPoint, NextPoint, NextPoint, NextPoint, NextPoint, NextPoint, NextPoint, NextPoint, NextPoint,
@@ -155,6 +156,7 @@ const StepRoutine Steps[StepCount] = {
     NextPoint, NextPoint, NextPoint, NextPoint, NextPoint, NextPoint, NextPoint,
     Helix,
 };
+// clang-format on
 
 }  // namespace
 

@@ -27,15 +27,19 @@ double TorusFrontY(double rho, double x) { return Oy + ClampedRoot(rho * rho - (
 double OnOuter(double z) { return F[1].x + (z - F[1].y) / K1; }
 double OnInner(double z) { return F[2].x + (z - F[2].y) / K2; }
 
+// clang-format off
 const PointLabel FrontLabels[11] = {
     {0, 0, ""},        {-15, 2, "1''"},   {-4, -18, "2''"},  {6, 3, "3''"},    {-11, -18, "4''"},
     {-11, -18, "5''"}, {-12, -17, "6''"}, {2, -17, "7''"},   {-10, -18, "8''"}, {-10, -18, "9''"},
     {2, -18, "10''"},
 };
+// clang-format on
+// clang-format off
 const PointLabel TopLabels[11] = {
     {0, 0, ""},      {-14, -18, "1'"}, {6, -16, "2'"}, {8, -8, "3'"},  {-7, 4, "4'"},  {6, -12, "5'"},
     {-32, 13, "6'"}, {0, 3, "7'"},     {6, -12, "8'"}, {-2, 3, "9'"},  {-2, 5, "10'"},
 };
+// clang-format on
 
 void CurvePointLabels(int from, int to) {
     LabelFont(16, 0, 0);

@@ -75,6 +75,7 @@ const TextLine Page3Lines[] = {
     {425, 130, "соединяемых окружностей, расстоянием"},
     {425, 150, "между центрами и радиусом сопряжения."},
 };
+// clang-format off
 const TextLine Page4Lines[] = {
     {445, 110, "Построим овал по двум заданным осям AB"},
     {425, 130, "и CD так, чтобы он был близок к соот-"},
@@ -85,6 +86,7 @@ const TextLine Page4Lines[] = {
     {425, 230, "чина соединяющего радиуса определяется"},
     {425, 250, "формулой"},
 };
+// clang-format on
 const TextLine Page4Formula[] = {
     {516, 293, "R ="},
     {555, 280, "AB   - CD   - 2 AB CD"},
@@ -572,8 +574,10 @@ void Step29() {
     DrawCircle(O2.x, O2.y, SmallR);
     DrawChord(CurveBox::AboutDevice(C1, L, L), P1b, PD);
     DrawChord(CurveBox::AboutDevice(C2, L, L), PC, P1);
+    // clang-format off
     const POINT middle[4] = {
         {Trunc(P1.x), Trunc(P1.y)}, {Trunc(P1b.x), Trunc(P1b.y)}, {Trunc(PD.x), Trunc(PD.y)}, {Trunc(PC.x), Trunc(PC.y)}};
+    // clang-format on
     DrawPolygon(middle, 4);
     ReleaseTempPen(SecondTemporaryPen, ThinPen(14));
     OvoidArcs();
@@ -582,11 +586,13 @@ void Step29() {
     Text7_9Page5();
 }
 
+// clang-format off
 const StepRoutine Steps[] = {
     Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
     Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22, Step23, Step24, Step25, Step26, Step27, Step28,
     Step29,
 };
+// clang-format on
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 
 namespace {
 
+// clang-format off
 const IllustrationEntry Items[] = {
     {1, Card7_1, Illustration7_1, nullptr},
     {2, Card7_2, Illustration7_2, nullptr},
@@ -17,6 +18,7 @@ const IllustrationEntry Items[] = {
     {9, Card7_9, Illustration7_9, nullptr},
     {10, Card7_10, Illustration7_10, nullptr},
 };
+// clang-format on
 
 const ChapterTable Table = {7, Items, sizeof Items / sizeof Items[0]};
 

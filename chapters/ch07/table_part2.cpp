@@ -7,6 +7,7 @@ namespace {
 
 const ExerciseRoute Route7_18 = {Order7_18, &ExerciseMode7_18, Quiz7_18Click, false, nullptr, 0};
 
+// clang-format off
 const IllustrationEntry Items[] = {
     {11, Card7_11, Illustration7_11, nullptr},
     {12, Card7_12, Illustration7_12, nullptr},
@@ -17,6 +18,7 @@ const IllustrationEntry Items[] = {
     {17, Card7_17, Illustration7_17, nullptr},
     {18, Card7_18, Illustration7_18, &Route7_18},
 };
+// clang-format on
 
 const ChapterTable Table = {7, Items, sizeof Items / sizeof Items[0]};
 

@@ -166,6 +166,7 @@ void Card8_6() {
 // ------------------------------------------------------------------ 8.2
 namespace {
 
+// clang-format off
 const CardStroke Sketch2Lines[] = {
     {'T', 'L', 2, {415, 127, 353, 127}},
     {'T', 'L', 2, {408, 33, 360, 33}},
@@ -173,6 +174,7 @@ const CardStroke Sketch2Lines[] = {
     {'T', 'a', 6, {384, 134, 24, 0, 0, 2}},
     {'T', 'a', 6, {384, 134, 16, 0, 0, 2}},
 };
+// clang-format on
 const CardStroke Sketch2Marks[] = {
     {0, 'P', 1, {402, 70}},
     SelectStroke(DashedPen(12), DashedPen(9)),
@@ -214,8 +216,10 @@ void Card8_2() {
 // ------------------------------------------------------------------ 8.16
 namespace {
 
+// clang-format off
 const double Funnel16[7][2] = {{147.5, 1040.3}, {199, 935}, {67, 935}, {83.5, 968.8},
                                {52, 960.8},     {52, 1016.1}, {147.5, 1040.3}};
+// clang-format on
 const CardStroke Sketch16[] = {
     {'T', 'L', 5, {147.5, 1040.3, 199, 935, 67, 935, 83.5, 968.8, 147.5, 1040.3}},
     {'T', 'L', 2, {83.5, 968.8, 52, 960.8}},
@@ -237,8 +241,10 @@ void Card8_16() {
     WhitePenAndBrush();
     FillPointPath(funnel, 7);
     DrawCardStrokes(16, Sketch16, sizeof Sketch16 / sizeof Sketch16[0]);
+    // clang-format off
     static const double Break[7][2] = {{52, 960.8}, {49.6, 969.1}, {47.8, 974.6}, {49.6, 988.5},
                                        {52, 1002.3}, {54.4, 1007.8}, {52, 1016.1}};
+    // clang-format on
     CardBezier(Break);
     DrawCardStrokes(16, Sketch16Axes, sizeof Sketch16Axes / sizeof Sketch16Axes[0]);
 }

@@ -24,11 +24,13 @@ double MapAY(double b) { return 2.3 * b * ScaleY; }
 struct Ray {
     double u1, v, u2, drop;
 };
+// clang-format off
 const Ray VisibleRays[] = {
     {312, 183, 449, 1}, {312, 252, 449, 0}, {312, 191, 464, 0}, {312, 218, 474, 0},
     {312, 244, 464, 0}, {312, 232, 329, 0}, {400, 232, 426, 0}, {312, 203, 329, 0},
     {400, 203, 426, 0},
 };
+// clang-format on
 const Ray HiddenRays[] = {{329, 203, 400, 0}, {329, 232, 400, 0}};
 
 // A point of step 1: its mark at the source point plus a design shift and
@@ -38,6 +40,7 @@ struct MarkedPoint {
     const char* name;
     double dx, dy;
 };
+// clang-format off
 const MarkedPoint Step1Points[] = {
     {358, 183, 0, 2, "1", 0, -17},   {358, 191, 22, 0, "2", 12, 2},  {358, 218, 36, 0, "3", 26, 2},
     {358, 244, 22, 0, "4", 12, -18}, {358, 252, 0, -1, "5", 0, 2},   {358, 232, -33, 0, "6", -29, -17},
@@ -45,6 +48,7 @@ const MarkedPoint Step1Points[] = {
     {474, 218, 0, 0, "3'", -15, 2},  {464, 244, 1, 0, "4'", -9, -18}, {449, 252, 0, -1, "5'", 0, 1},
     {426, 232, 1, 0, "6'", 6, -17},  {426, 203, 2, 0, "7'", 6, 2},
 };
+// clang-format on
 
 void DrawRay(const Ray& r) {
     DrawLine(MapX(r.u1), MapY(r.v) + r.drop * ScaleY, MapX(r.u2), MapY(r.v) + r.drop * ScaleY);

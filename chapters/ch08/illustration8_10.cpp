@@ -129,10 +129,12 @@ void Step2() {
     Dots(ThinPen(4), ColorBrush(14), {P0, Q0, O, E0});
 }
 
+// clang-format off
 const StepRoutine Steps[] = {
     Step0, Step1, Step2, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
     nullptr, nullptr, nullptr, nullptr, nullptr,
 };
+// clang-format on
 
 }  // namespace
 
@@ -140,6 +142,7 @@ void Illustration8_10() { RunStep(Steps); }
 
 namespace {
 
+// clang-format off
 const TextLine Page1Lines[] = {
     {470, 10, "На  рисунке  изображён  двойной  ко-"},
     {451, 30, "ноид.  Его  направляющими  являются"},
@@ -152,6 +155,7 @@ const TextLine Page1Lines[] = {
     {452, 170, "кает  две  другие  направляющие  в"},
     {451, 190, "точках,  определяющих  образующую."},
 };
+// clang-format on
 const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page1Lines,

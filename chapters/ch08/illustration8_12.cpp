@@ -210,12 +210,15 @@ const TextLine Page1Bracket[] = {{718, 35, "("}, {740, 35, "- рас-"}};
 const TextLine Page1Pitch[] = {{523, 35, "h"}};
 const TextLine Page1Generator[] = {{666, 35, "F ( r )"}};
 const TextLine Page1Radius[] = {{726, 35, "r"}};
+// clang-format off
 const TextLine Page1Equations[] = {
     {510, 82, "x  =  r cos"}, {628, 82, ",  y  =  r sin"}, {510, 124, "z  =  F ( r ) +"}, {646, 112, "h"}};
+// clang-format on
 const TextLine Page1Phis[] = {{606, 82, "j"}, {739, 82, "j ,"}};
 const TextLine Page1Phi[] = {{671, 123, "j ."}};
 const TextLine Page1TwoPi[] = {{640, 136, "2 p"}};
 constexpr HeightRule Page1Formula = FixedHeight(25);
+// clang-format off
 const PageBlock Page1Runs[] = {
     {.height = LargeBody8, .colour = BlackText, .lines = Page1Bracket, .shift = TallShift(5)},
     {.height = LargeBody8, .colour = BlueText, .lines = Page1Pitch, .style = 3},
@@ -227,6 +230,7 @@ const PageBlock Page1Runs[] = {
     {.height = Page1Formula, .colour = BlueText, .lines = Page1Phi, .face = 1, .style = 3},
     {.height = Page1Formula, .colour = BlueText, .lines = Page1TwoPi, .face = 1},
 };
+// clang-format on
 const PageDescription Page1 = {.height = LargeBody8,
                                .colour = BlackText,
                                .lines = Page1Black,

@@ -709,12 +709,14 @@ void Step40() {
              LabelOf(S.h, -5, 3, "S'"), LabelOf(O.h, 9, -10, "O'"), LabelOf(S.f, -5, -21, "S''"), LabelOf(O.f, -8, 4, "O''")});
 }
 
+// clang-format off
 const StepRoutine Steps[] = {
     Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,  Step10,
     Step11, Step12, Line35, Step14, Step15, Step16, Step17, Step18, Step19, Step20, Step21,
     Step22, Step23, Step24, Step25, Step26, Step27, Step28, Step29, Step30, Step31, Step32,
     Step33, Step34, Step35, Step36, Step37, Step38, Step39, Step40,
 };
+// clang-format on
 
 }  // namespace
 

@@ -86,8 +86,10 @@ const TextLine Task[] = {
 };
 // After the "(" of the second line the point sign, then ")" and "K ,".
 const Link TaskPoint[] = {{BodyFont, ")", 330, 8}, {ItalicFont, "K ,", 330, 8}};
+// clang-format off
 const Link TaskPlanes[] = {{Sign25, "S", 347, 5},        {BodyFont, "(", 350, 2},   {ItalicFont, "m || n", 350, 5},
                            {BodyFont, ") ,  а  пл.", 350, 4}, {ItalicFont, "ABC", 350, 5}};
+// clang-format on
 
 // ------------------------------------------------------------- page 2
 const TextLine Idea[] = {
@@ -115,8 +117,10 @@ const TextLine Stage1[] = {
     {406, 505, "параллельны,  и  в  построении  появляются"},
     {406, 525, "только  три  промежуточные  точки."},
 };
+// clang-format off
 const Link Stage1Planes[] = {
     {Sign25, "S", 397, 4}, {BodyFont, "(", 400, 2}, {ItalicFont, "m || n", 400, 4}, {BodyFont, ")", 400, 4}};
+// clang-format on
 const Link Stage1Abc[] = {{ItalicFont, "ABC .", 420, 6}};
 // The fourth line starts with the two lines' letters.
 const TextLine Stage1Letters[] = {{406, 465, "m"}, {454, 465, "n"}};
@@ -150,9 +154,11 @@ const TextLine Stage2[] = {
     {431, 483, "Получаем  вершину  конуса,  центр  осно-"},
     {432, 503, "вания  и  радиус  окружности  основания."},
 };
+// clang-format off
 const Link Stage2Planes[] = {{Sign25, "S", 437, 4},      {BodyFont, "(", 440, 2}, {ItalicFont, "m || n", 440, 5},
                              {BodyFont, ")  и", 440, 4}, {Sign25, "W", 437, 6},   {BodyFont, "(", 440, 2},
                              {ItalicFont, "ABC", 440, 5}, {BodyFont, ")  в", 440, 4}};
+// clang-format on
 const TextLine Stage2Numbers[] = {{406, 400, "2) "}, {406, 483, "3) "}};
 const PageDescription Page4 = {.height = SteppedBody8,
                                .colour = BlackText,
@@ -168,8 +174,10 @@ const TextLine Stage4[] = {
     {432, 423, "учётом  того,  что  в  системе"},
     {432, 446, "зок"},
 };
+// clang-format off
 const Link Stage4Segment[] = {
     {ItalicFont, "OS", 400, 5}, {BodyFont, "(", 400, 5}, {ItalicFont, "O'S', O''S''", 400, 4}, {BodyFont, ") с", 400, 3}};
+// clang-format on
 const Link Stage4Frontal[] = {{ItalicFont, "OS", 446, 8}, {BodyFont, "является  фронталью.", 446, 8}};
 const TextLine Stage4Number[] = {{406, 400, "4) "}};
 const PageDescription Page5 = {.height = SteppedBody8,

@@ -164,6 +164,7 @@ MORLIN_PAGE("8.14", Page1);
 
 const TextLine Page2Title[] = {{485, 185, "Решение:"}};
 const TextLine Page2First[] = {{572, 185, "ортогональные  проекции"}};
+// clang-format off
 const TextLine Page2Lines[] = {
     {488, 205, "сферы  -  окружности  одного  и"},
     {488, 225, "того  же  радиуса."},
@@ -171,6 +172,7 @@ const TextLine Page2Lines[] = {
     {488, 265, "угольника  находим  длину"},
     {510, 285, "Это  и  есть  радиус  сферы."},
 };
+// clang-format on
 // "| OA | ." follows the words of its line, one to two blanks after them.
 const TextPiece Page2Oa = {488, 718, 265, "| OA | ."};
 const PageBlock Page2Runs[] = {

@@ -303,6 +303,7 @@ const PageDescription Page1 = {.height = PageBody,
 MORLIN_PAGE("8.15", Page1);
 
 const TextLine Page2Title[] = {{360, 70, "Решение:"}};
+// clang-format off
 const TextLine Page2Lines[] = {
     {445, 70, "искомые  точки  лежат  на  перпендикуляре,"},
     {365, 90, "опущенном  из  центра  сферы  на  прямую."},
@@ -310,6 +311,7 @@ const TextLine Page2Lines[] = {
     {365, 130, "переводят  в  проецирующее  положение."},
     {380, 150, "Остальное  ясно  из  построения."},
 };
+// clang-format on
 const PageDescription Page2 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page2Lines,

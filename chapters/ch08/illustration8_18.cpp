@@ -35,6 +35,7 @@ struct Statement {
     const char* second;   // at x 205, or null
     double top, bottom;
 };
+// clang-format off
 const Statement Statements[7] = {
     {},
     {"Поверхность - двухпараметрическое  множество  точек", 0, nullptr, -5, 30},
@@ -45,6 +46,7 @@ const Statement Statements[7] = {
     {"Параболический  гиперболоид  -  поверхность  циклическая", 0, nullptr, -5, 30},
     {"Поверхность  вращения  не  может  быть  нелинейчатой", 0, nullptr, -5, 30},
 };
+// clang-format on
 
 const char* const Names3[7] = {nullptr,
                                "цилиндроид",
@@ -53,8 +55,10 @@ const char* const Names3[7] = {nullptr,
                                "гиперболический параболоид",
                                "усечённая призма",
                                "косая плоскость"};
+// clang-format off
 const char* const Names6[8] = {nullptr, "усечённый конус", "цилиндр", "сфера", "призма",
                                "тор",   "пирамида",        "торс"};
+// clang-format on
 
 // The titles of the questions: the first line at (40, 10), the second, where
 // there is one, at (secondX, 35).

@@ -98,6 +98,7 @@ const TextLine Page2Lines[] = {
     {20, 530, "теля."},
 };
 
+// clang-format off
 const TextLine Page3Lines[] = {
     {35, 20, "Поверхность  можно  рассматривать  и"},
     {20, 40, "как  однопараметрическое  непрерывное"},
@@ -114,6 +115,7 @@ const TextLine Page3Lines[] = {
     {20, 270, "риала  и  положения  источников  света"},
     {20, 290, "относительно  поверхности  и  зрителя."},
 };
+// clang-format on
 
 // Page 1: the equations in blue beside the black text, their subscripts
 // and the minus signs at their own shifts.

@@ -119,11 +119,13 @@ const Parallel Parallels[] = {
     {16, &R5, &Y5, {&Y5b, &Y5}, ThickPen(3), {&Oy, &Y5, &Y5b}},
     {19, &R6, &Y6, {&Y6b, &Y6}, ThickPen(3), {&Y6b, &Y6, &Oy}},
 };
+// clang-format off
 const PointStep Points[] = {
     {7, &P1x, &P1y, {&EquatorY, nullptr}}, {9, &P2x, &P2y, {&BaseY, &Y2}},
     {11, &P3x, &P3y, {&TopEdgeY, &Y3}},    {13, &P4x, &P4y, {&NeckY, nullptr}},
     {17, &P5x, &P5y, {&Y5, &Y5b}},         {20, &P6x, &P6y, {&Y6, &Y6b}},
 };
+// clang-format on
 
 double Highest(const PointStep& p) {
     double y = *p.frontal[0];
@@ -232,8 +234,10 @@ void RedrawStanding(int upTo) {
 
 // The frontal projections in the order of the broken line.
 void FrontalRings() {
+    // clang-format off
     const double xy[10][2] = {{P5x, Y5}, {P5x, Y5b}, {P6x, Y6}, {P6x, Y6b}, {P3x, TopEdgeY},
                               {P3x, Y3}, {P4x, NeckY}, {P2x, BaseY}, {P2x, Y2}, {P1x, EquatorY}};
+    // clang-format on
     for (const auto& p : xy) Dots(ThinPen(9), ColorBrush(14), {{p[0], p[1]}});
     Dots(ThinPen(4), ColorBrush(4), {{Afx, Afy}});
 }
@@ -243,9 +247,11 @@ void FrontalRings() {
 std::array<POINT, 11> FrontalBrokenLine;
 
 void FillBrokenLine() {
+    // clang-format off
     const double xy[11][2] = {{P3x, TopEdgeY}, {P5x, Y5}, {P4x, NeckY}, {P5x, Y5b}, {P3x, Y3},
                               {Afx, Afy},      {P2x, Y2}, {P6x, Y6},    {P1x, EquatorY},
                               {P6x, Y6b},      {P2x, BaseY}};
+    // clang-format on
     for (int i = 0; i < 11; ++i) FrontalBrokenLine[i] = {Trunc(xy[i][0]), Trunc(xy[i][1])};
 }
 
@@ -500,10 +506,12 @@ void Step24() {
     PointNames(Ahx, Ahy, -20, -3, "A'");
 }
 
+// clang-format off
 const StepRoutine Steps[] = {
     Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
     Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22, Step23, Step24,
 };
+// clang-format on
 
 }  // namespace
 
@@ -542,6 +550,7 @@ const PageDescription Page2 = {.height = Body,
 MORLIN_PAGE("8.2", Page2);
 
 const TextLine Page3Numbers[] = {{435, 186, "2)"}, {435, 279, "3)"}};
+// clang-format off
 const TextLine Page3Lines[] = {
     {462, 187, "Строим  горизонтальную  проекцию"},
     {440, 210, "полумеридиана  m,  проходящего"},
@@ -554,6 +563,7 @@ const TextLine Page3Lines[] = {
     {440, 372, "торые  проходит  фронтальная  про-"},
     {440, 395, "екция  m''  искомого  полумеридиана."},
 };
+// clang-format on
 const PageDescription Page3 = {.height = Body,
                                .colour = BlackText,
                                .lines = Page3Lines,

@@ -267,6 +267,7 @@ const TextLine Page1Order[] = {{674, 42, "n"}};
 const TextLine Page1Doubled[] = {{474, 88, "2 n ."}};
 const TextLine Page1Same[] = {{659, 157, "n ."}};
 constexpr HeightRule Page1Italic = FixedHeight(23);
+// clang-format off
 const PageBlock Page1Runs[] = {
     {.height = Body8Tall21, .colour = BlackText, .lines = Page1Lines},
     {.height = Body8Tall21, .colour = BlackText, .lines = Page1Around, .shift = {-10, -16, -20, -18, -10}},
@@ -275,10 +276,12 @@ const PageBlock Page1Runs[] = {
     {.height = Page1Italic, .colour = BlueText, .lines = Page1Doubled, .style = 3, .shift = {-3, -6, -17, 0, 0}},
     {.height = Page1Italic, .colour = BlueText, .lines = Page1Same, .style = 3, .shift = {-7, -8, -18, -15, -10}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Body8Tall21, .colour = BlueText, .lines = Page1Title, .runs = Page1Runs};
 MORLIN_PAGE("8.3", Page1);
 
 // In the blue that page 1 leaves selected.
+// clang-format off
 const TextLine Page2Lines[] = {
     {442, 195, "Из  теоремы  следует,  что  все  линей-"},
     {415, 215, "чатые  поверхности  вращения  (с  пря-"},
@@ -289,9 +292,11 @@ const TextLine Page2Lines[] = {
     {415, 315, "круговой  конус,  цилиндр  или  одно-"},
     {415, 335, "полостный  гиперболоид  вращения."},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Body8Tall21, .colour = BlueText, .lines = Page2Lines};
 MORLIN_PAGE("8.3", Page2);
 
+// clang-format off
 const TextLine Page3Lines[] = {
     {442, 365, "Согласно  теореме,  поверхности  вра-"},
     {415, 385, "щения  второго  порядка  образуются"},
@@ -299,6 +304,7 @@ const TextLine Page3Lines[] = {
     {415, 425, "порядка  (эллипса,  параболы  или  ги-"},
     {415, 445, "перболы)  вокруг  её  оси  симметрии."},
 };
+// clang-format on
 const PageDescription Page3 = {.height = Body8Tall21, .colour = BlueText, .lines = Page3Lines};
 MORLIN_PAGE("8.3", Page3);
 

@@ -197,6 +197,7 @@ const PageDescription Page1 = {.height = FixedHeight(21.5),
                                .headingColour = BlueText};
 MORLIN_PAGE("8.4", Page1);
 
+// clang-format off
 const TextLine Page2Lines[] = {
     {458, 115, "При  вращении  образующей  SA  её"},
     {435, 135, "точки  пересекают  плоскость  главного"},
@@ -205,6 +206,7 @@ const TextLine Page2Lines[] = {
     {435, 195, "несущественно,  поэтому  точки  обра-"},
     {435, 215, "зующей  вращают  поочерёдно."},
 };
+// clang-format on
 const PageDescription Page2 = {.height = FixedHeight(21.5), .colour = BlackText, .lines = Page2Lines};
 MORLIN_PAGE("8.4", Page2);
 

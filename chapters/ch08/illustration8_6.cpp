@@ -378,10 +378,12 @@ void Step17() {
     Labels(22, 3, {{Af4.x, Af4.y, 12, -14, "A''"}});
 }
 
+// clang-format off
 const StepRoutine Steps[] = {
     Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
     Step15, Step16, Step17,
 };
+// clang-format on
 
 }  // namespace
 
@@ -390,6 +392,7 @@ void Illustration8_6() { RunStep(Steps); }
 // ------------------------------------------------------------ text pages
 namespace {
 
+// clang-format off
 const TextLine Page1Lines[] = {
     {505, 12, "Поверхность  называют  линейчатой,"},
     {488, 30, "если  она  образована  движением"},
@@ -407,6 +410,8 @@ const TextLine Page1Lines[] = {
     {488, 246, "поверхности,  а  также  поверхности"},
     {488, 264, "с  ребром  возврата  (торсы)."},
 };
+// clang-format on
+// clang-format off
 const TextLine ConeLines[] = {
     {508, 325, "Если  две  из  трёх  направляю-"},
     {488, 345, "щих  пересекаются,  то  образую-"},
@@ -415,6 +420,8 @@ const TextLine ConeLines[] = {
     {488, 405, "правляющую  и  точку  -  вершину"},
     {488, 425, "конической  поверхности."},
 };
+// clang-format on
+// clang-format off
 const TextLine CylinderLines[] = {
     {508, 325, "Если  две  из  трёх  направляю-"},
     {488, 345, "щих  пересекаются  в  несобствен-"},
@@ -424,6 +431,7 @@ const TextLine CylinderLines[] = {
     {488, 425, "произвольную  направляющую  па-"},
     {488, 445, "раллельно  заданному  направлению."},
 };
+// clang-format on
 const TextLine Page3Lines[] = {
     {522, 180, "Образующие  конуса  и  цилин-"},
     {500, 200, "дра  удобно  использовать  для"},

@@ -224,6 +224,7 @@ namespace {
 
 
 const TextLine Page1Heading[] = {{600, 100, "ТОРСЫ"}};
+// clang-format off
 const TextLine Page1Lines[] = {
     {480, 125, "Линейчатую  поверхность,  образо-"},
     {452, 145, "ванную  касательными  к  простран-"},
@@ -238,6 +239,7 @@ const TextLine Page1Lines[] = {
     {529, 305, ",  то  и  торс  имеет  тот  же"},
     {452, 325, "порядок"},
 };
+// clang-format on
 const TextLine Page1Orders[] = {{512, 305, "n"}, {532, 325, "n."}};
 const PageBlock Page1Runs[] = {
     {.height = LargeBody8Tall21, .colour = BlackText, .lines = Page1Lines},
@@ -249,6 +251,7 @@ const PageDescription Page1 = {.height = LargeBody8Tall21,
                                .runs = Page1Runs};
 MORLIN_PAGE("8.7", Page1);
 
+// clang-format off
 const TextLine Page2Lines[] = {
     {545, 20, "Линейчатая  поверхность,"},
     {530, 40, "образованная  касательными"},
@@ -259,6 +262,7 @@ const TextLine Page2Lines[] = {
     {530, 145, "ния  недостающих  проекций"},
     {530, 165, "его  точек."},
 };
+// clang-format on
 const PageDescription Page2 = {.height = LargeBody8Tall21, .colour = BlackText, .lines = Page2Lines};
 MORLIN_PAGE("8.7", Page2);
 

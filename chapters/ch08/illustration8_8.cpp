@@ -232,6 +232,7 @@ const PageDescription Page1 = {.height = LargeBody8,
                                .headingColour = NavyText};
 MORLIN_PAGE("8.8", Page1);
 
+// clang-format off
 const TextLine Page2Lines[] = {
     {520, 80, "На  рисунке  косая  плоскость"},
     {500, 100, "задана  двумя  направляющими"},
@@ -244,6 +245,7 @@ const TextLine Page2Lines[] = {
     {498, 250, "помощью  образующей,  проходя-"},
     {500, 270, "щей  через  эту  точку."},
 };
+// clang-format on
 const PageDescription Page2 = {.height = LargeBody8Tall21, .colour = BlackText, .lines = Page2Lines};
 MORLIN_PAGE("8.8", Page2);
 

@@ -330,6 +330,7 @@ const TextLine Page1Deep[] = {
     {460, 115, "плоскости,  перпендикулярной  плоско-"},
     {460, 135, "сти  параллелизма."},
 };
+// clang-format off
 const TextLine Page1Dark[] = {
     {480, 160, "Если  одна  из  направляющих  -"},
     {460, 180, "прямая,  а  другая  -  кривая,  то"},
@@ -338,6 +339,7 @@ const TextLine Page1Dark[] = {
     {460, 240, "ная  направляющая  ортогональна"},
     {460, 260, "плоскости  параллелизма."},
 };
+// clang-format on
 // The page's three blues: bright (10, 10, 255), deep (0, 0, 150) and dark
 // (0, 0, 40).
 constexpr COLORREF BrightBlueText = 16714250;

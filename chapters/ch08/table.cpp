@@ -6,6 +6,7 @@
 
 namespace {
 
+// clang-format off
 const IllustrationEntry Items[] = {
     {1, Card8_1, Illustration8_1, nullptr},
     {2, Card8_2, Illustration8_2, nullptr},
@@ -26,6 +27,7 @@ const IllustrationEntry Items[] = {
     {17, Card8_17, Illustration8_17, nullptr},
     {18, Card8_18, nullptr, nullptr},
 };
+// clang-format on
 
 const ChapterTable Table = {8, Items, sizeof Items / sizeof Items[0]};
 

@@ -46,6 +46,7 @@ const CardStroke Sketch1[] = {
     {0, 'L', 2, {144, 93, 144, 113}},
 };
 
+// clang-format off
 const CardStroke Sketch2[] = {
     {'T', 'B', 0, {351, 109, 439, 173}},
     {0, 'Q', 3, {351, 100, 439, 100, 421, 15}},
@@ -58,6 +59,7 @@ const CardStroke Sketch2[] = {
     {'t', 'L', 2, {390, 141, 400, 141}},
     {0, 'L', 2, {395, 136, 395, 146}},
 };
+// clang-format on
 
 const CardStroke Sketch3[] = {
     {'w', 'Q', 4, {606, 132, 659, 94, 703, 129, 650, 167}},
@@ -120,6 +122,7 @@ const CardStroke Sketch5[] = {
     {0, 'L', 2, {323, 296, 443, 292}},
 };
 
+// clang-format off
 const CardStroke Sketch6[] = {
     {'t', 'L', 2, {554, 278, 745, 278}},
     {'T', 'D', 0, {660, 318, 27}},
@@ -133,7 +136,9 @@ const CardStroke Sketch6[] = {
     {0, 'L', 2, {660, 200, 660, 355}},
     {0, 'L', 2, {625, 318, 695, 318}},
 };
+// clang-format on
 
+// clang-format off
 const CardStroke Sketch7[] = {
     {'t', 'L', 2, {41, 470, 224, 470}},
     {'T', 'R', 0, {100, 392, 178, 470}},
@@ -146,7 +151,9 @@ const CardStroke Sketch7[] = {
     {0, 'L', 2, {139, 380, 139, 535}},
     {0, 'L', 2, {95, 506, 180, 506}},
 };
+// clang-format on
 
+// clang-format off
 const CardStroke Sketch8[] = {
     {'T', 'B', 0, {344, 464, 460, 534}},
     {0, 'R', 0, {344, 390, 460, 460}},
@@ -165,7 +172,9 @@ const CardStroke Sketch8[] = {
     {0, 'L', 2, {446, 476, 446, 522}}, {0, 'L', 2, {446, 460, 446, 390}},
     {'d', 'L', 2, {344, 447, 460, 393}},
 };
+// clang-format on
 
+// clang-format off
 const CardStroke Sketch9[] = {
     {'T', 'D', 0, {659, 418, 23}},
     {0, 'D', 0, {659, 490, 23}},
@@ -182,6 +191,7 @@ const CardStroke Sketch9[] = {
     {0, 'L', 2, {659, 462, 659, 518}},
     {0, 'L', 2, {630, 490, 687, 490}},
 };
+// clang-format on
 
 const CardStroke Sketch10[] = {
     FACE_CUT,
@@ -239,6 +249,7 @@ const CardStroke Sketch14[] = {
     {'t', 'L', 2, {443, 854, 443, 785}},
 };
 
+// clang-format off
 const CardStroke Sketch15[] = {
     {'T', 'L', 2, {570, 780, 720, 780}},
     {0, 'L', 2, {570, 800, 720, 800}},
@@ -248,6 +259,7 @@ const CardStroke Sketch15[] = {
     {0, 'L', 2, {570, 780, 570, 880}},
     {0, 'L', 2, {590, 780, 590, 880}},
 };
+// clang-format on
 
 }  // namespace
 

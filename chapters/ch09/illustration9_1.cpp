@@ -18,11 +18,13 @@ namespace {
 // diameter on m'; M and N in the new view and in the given ones; a point of
 // the section circle for the leader of R; and two vectors: the reach along
 // the normal n and along the axis of the circle's centre line.
+// clang-format off
 enum : int {
     C = 0, End1 = 2, End2 = 3, Foot1 = 5, Foot2 = 6, X1Left = 7, X1Right = 8,
     NewEnd1 = 11, NewEnd2 = 12, CFoot = 13, NewC = 14, Chord1 = 15, Chord2 = 16,
     NewM = 20, NewN = 21, M = 22, N = 23, RLeader = 25, NormalReach = 30, AxisReach = 31,
 };
+// clang-format on
 
 // The sphere's radius; the slopes of m'' and m'; the radius of the circle
 // the horizontally projecting plane through m cuts from the sphere.

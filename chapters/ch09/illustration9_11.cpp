@@ -41,6 +41,7 @@ const TextLine Page2Lines[] = {
     {450, 335, "через"},
     {560, 335, ";  тогда"},
 };
+// clang-format off
 const TextLine Page3Lines[] = {
     {470, 235, "На  чертеже  вторая  проекция  точки"},
     {449, 255, "A  эллипсоида  найдена  с  помощью"},
@@ -49,6 +50,8 @@ const TextLine Page3Lines[] = {
     {451, 315, "проекций  связаны  эллиптическими"},
     {451, 335, "параллелями  и  меридианами."},
 };
+// clang-format on
+// clang-format off
 const TextLine Page4Lines[] = {
     {470, 360, "С  помощью  параллели  и  меридиана,"},
     {450, 380, "проходящих  через  точку  поверхно-"},
@@ -57,6 +60,7 @@ const TextLine Page4Lines[] = {
     {450, 440, "касательные  к  эллиптической  парал-"},
     {450, 460, "лели  и  к  эллиптическому  меридиану."},
 };
+// clang-format on
 
 const PageDescription Page1 = {.height = SurfaceBody, .colour = BlackText, .lines = Page1Lines, .setsTextFontHeight = true};
 MORLIN_PAGE("9.11", Page1);
@@ -72,8 +76,10 @@ MORLIN_PAGE("9.11", Page4);
 // axis and the ends of the view's major axis above them; the ends of its
 // minor axis.
 namespace AuxiliaryView {
+// clang-format off
 enum : int { O, ExtentLeft, ExtentRight, ExtentLeftOnAxis, ExtentRightOnAxis, MajorAxisStart, MajorAxisEnd,
              MinorAxisStart, MinorAxisEnd };
+// clang-format on
 }
 // The point A and its tangent plane (steps 3-12): A (tx, tz its front
 // view, ty its plan's y); the ends of the parallel through A in the
@@ -84,12 +90,14 @@ enum : int { O, ExtentLeft, ExtentRight, ExtentLeftOnAxis, ExtentRightOnAxis, Ma
 // at A (see FocalNormal); the ends of the tangent n and of the meridian's
 // tangent; the ends of m.
 namespace PointA {
+// clang-format off
 enum : int {
     A, ParallelLeft, ParallelRight, ProfileParallelLeft, ProfileParallelRight, CarryLineStart, CarryLineEnd, AProfile,
     MeridianLeft = 10, MeridianRight, ParallelFocus1, ParallelFocus2, ParallelRadius1Mark, ParallelRadius2Mark,
     ParallelNormalMark, TangentNStart, TangentNEnd, MeridianFocus1 = 20, MeridianFocus2, MeridianRadius1Mark,
     MeridianRadius2Mark, MeridianNormalMark, MeridianTangentStart, MeridianTangentEnd, TangentMStart, TangentMEnd,
 };
+// clang-format on
 }
 double XA() { return tx[PointA::A]; }
 double ZA() { return tz[PointA::A]; }

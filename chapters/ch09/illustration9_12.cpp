@@ -41,6 +41,7 @@ const TextLine Page1Lines[] = {
     {540, 20, "Построить  проекции  сечения"},
     {525, 40, "тора  и  его  натуральный  вид."},
 };
+// clang-format off
 const TextLine Page2Lines[] = {
     {550, 80, "Используем  характерные"},
     {541, 100, "точки  и  параллели  закры-"},
@@ -48,6 +49,7 @@ const TextLine Page2Lines[] = {
     {540, 140, "сечения  найден  плоскопарал-"},
     {540, 160, "лельным  перемещением."},
 };
+// clang-format on
 
 // The point table, device pixels: the points 1 and 2 (tx, tz their front
 // view); 3 (tz its front view's y; tx, tx of Point3Back the ends of its
@@ -57,12 +59,14 @@ const TextLine Page2Lines[] = {
 // Point4HalfChord, the half chord of its parallel there) and its profile
 // views; the general points 5 and 6, four entries each (see
 // GeneralPoint); the x's of the points on the true shape's axis.
+// clang-format off
 enum : int {
     Point1, Point2, Point3, Point3Back, Point3ProfileLeft, Point3ProfileRight, Point4, Point4Back, Point4ProfileLeft,
     Point4ProfileRight, Point5, Parallel5Left, Point5Back, Point5Front, Point6, Parallel6Left, Point6Back, Point6Front,
     TruePoint1 = 20, TruePoint4, TruePoint6, TruePoint3, TruePoint5, TruePoint2,
     Parallel3Left = Point3, Parallel3Right = Point3Back, Point4HalfChord = Point4Back,
 };
+// clang-format on
 double SigmaY(double x) { return TraceLowY + TraceSlope * (x - TraceLowX); }
 void Labels16(std::initializer_list<OffsetLabel> labels) {
     SelectTextColour(BlackText);
@@ -413,8 +417,10 @@ void Step13() {
         const double halfChord = HalfChordAt(radius, x - AxisX);
         const double tX = TrueX(x);
         const double px[6] = {x, x, OriginX - halfChord, OriginX + halfChord, tX, tX};
+        // clang-format off
         const double py[6] = {PlanCentreY - halfChord, PlanCentreY + halfChord, y, y, PlanCentreY - halfChord,
                               PlanCentreY + halfChord};
+        // clang-format on
         for (int k = 0; k < 6; ++k) SectionCurves[k][i] = {Trunc(px[k]), Trunc(py[k])};
     }
     Select(ThickPen(9));

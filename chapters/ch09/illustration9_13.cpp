@@ -32,6 +32,7 @@ const TextLine Page1Lines[] = {
     {537, 110, "точки  на  параллелях"},
     {650, 130, "конуса."},
 };
+// clang-format off
 const TextLine Page2Lines[] = {
     {405, 340, "Проекции  вырезов  сферы  строят,"},
     {380, 360, "отмечая  крайние  и  характерные  точки."},
@@ -39,6 +40,7 @@ const TextLine Page2Lines[] = {
     {379, 400, "дуги  эллипсов,  их  строят  по  большой"},
     {379, 420, "и  малой  полуосям  обычным  способом."},
 };
+// clang-format on
 
 // The square root of r^2 - d^2, never of a negative value, so that rounding
 // at a curve's ends gives zero instead of NaN.
@@ -67,6 +69,7 @@ void Poly3(double x1, double y1, double x2, double y2, double x3, double y3) {
 // lower plane's end on the right generator, the centre of its ellipse and
 // the parallel through that centre.
 namespace ConeCut {
+// clang-format off
 enum : int {
     Apex, NotchTop, NotchCorner, NotchBottom, BaseLeft, WallFoot, WallTop, FloorAtAxis, BaseAtAxis, BaseRight,
     ProfileAxis, ProfileBaseLeft, ProfileBaseRight,
@@ -84,6 +87,7 @@ enum : int {
     CornerPlanNear = NotchCorner, CornerPlanFar = NotchBottom, WallBaseFar = WallFoot, WallFloorFar = WallTop,
     WallBaseNear = FloorAtAxis, WallFloorNear = BaseAtAxis, MitreStart = ProfileBaseLeft, MitreEnd = ProfileBaseRight,
 };
+// clang-format on
 }
 // The frontal view's outline of the cut cone, whole device pixels.
 POINT ConeOutline[10];
@@ -550,11 +554,13 @@ void Step19() {
 // above the mirror of K3 in the frontal view and the end of the visible
 // profile arc at its height in the profile view.
 namespace SphereCut {
+// clang-format off
 enum : int {
     ProfileLevelLeft, ProfileLevelRight, WallOnOutline, InclinedOnEquator = 4, InclinedOnOutline, InclinedCentre,
     ProfileWallArcAtLevel, VisibleArcEnd, ProfileVisibleArcEnd,
     K2OnLevel = ProfileLevelLeft, K4OnLevel = ProfileLevelRight, ProfileK2 = ProfileWallArcAtLevel,
 };
+// clang-format on
 }
 
 // The sphere, device pixels: its radius, its centre x in the frontal and
@@ -840,11 +846,13 @@ void Step32() {
     Text9_13Page2();
 }
 
+// clang-format off
 const StepRoutine Steps[] = {
     Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11,
     Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22,
     Step23, Step24, Step25, Step26, Step27, Step28, Step29, Step30, Step31, Step32
 };
+// clang-format on
 
 }  // namespace
 

@@ -91,6 +91,7 @@ void FixedLabels() {
 struct SlotLabels {
     double newUp[2], newLow[2], oldUp[2], oldLow[2], profUp, profLow;
 };
+// clang-format off
 const SlotLabels Labels[5] = {
     {{5, -17}, {5, 3}, {-8, -18}, {-8, 4}, -9, -9},
     {{5, -17}, {5, 3}, {-8, -18}, {-8, 4}, -9, -9},
@@ -98,6 +99,7 @@ const SlotLabels Labels[5] = {
     {{5, -16}, {5, 1}, {-8, 3}, {-8, -18}, -9, -7},
     {{5, 3}, {5, -17}, {-8, 3}, {-8, -18}, -10, -5},
 };
+// clang-format on
 void SlotFrontLabels(int k, bool isNew) {
     const SlotLabels& l = Labels[k - Slot3];
     char up[8], low[8];
@@ -354,10 +356,12 @@ void HatchedSection() {
     DrawLine(ProfileAxisX, OriginY - SphereRadius - 10 * ScaleY, ProfileAxisX, OriginY + SphereRadius + 10 * ScaleY);
 }
 
+// clang-format off
 const StepRoutine Steps[] = {
     Given, PointOne, CutCircle, ContactArcAndJunctions, FirstParallel, NextParallel, NextParallel,
     NextParallel, NextParallel, SectionBranches, Section, HatchedSection,
 };
+// clang-format on
 
 }  // namespace
 

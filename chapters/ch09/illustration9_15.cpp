@@ -255,6 +255,7 @@ struct Statement {
     int count;
     StatementText pieces[3];
 };
+// clang-format off
 const Statement Statements[5] = {
     {3,
      {{435, -20, false, "Чтобы найти пересечение  прямой  с"},
@@ -265,6 +266,7 @@ const Statement Statements[5] = {
     {3, {{435, 2, false, "Прямая"}, {504, 1, true, "a"}, {523, 2, false, "не пересекается с конусом"}}},
     {1, {{435, 0, false, "Использован  след  плоскости"}}},
 };
+// clang-format on
 
 void Quiz9_15ShuffleRows() {
     // The rows' sort keys, from 1 as the rows are.

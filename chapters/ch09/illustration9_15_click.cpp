@@ -161,13 +161,17 @@ void CylinderOption(int k, double l, double m) {
     const double yf = m - Sy(37), yh = m + Sy(37);
     const double r = 30 * ScaleY, depth = (k == 5 ? 10 : 12) * ScaleY;
     Select(ThickPen(0));
+    // clang-format off
     const double front[14] = {x0, yf - r + depth, x2, yf - r + depth, x2, yf - r, x1, yf - r,
                               x1, yf + r,        x0, yf + r,         x0, yf - r + depth};
+    // clang-format on
     DrawPath(front, 7);
     if (k == 5) {
         const double half = 15 * ScaleY;
+        // clang-format off
         const double top[14] = {x0, yh - half, x2, yh - half, x2, yh - r, x1, yh - r,
                                 x1, yh + r,    x0, yh + r,    x0, yh - half};
+        // clang-format on
         DrawPath(top, 7);
     } else {
         const double w = 24 * ScaleY;

@@ -15,10 +15,12 @@ namespace {
 // k and n, the trace's crossings 5' and 6' with the base, A and B; where
 // the outline generators touch the base; k' carried to the window's left
 // edge and n to the axis; a point of the trace for its leader.
+// clang-format off
 enum : int {
     KEdge = 0, NAxis = 1, TraceLeader = 3, Touch1 = 15, Touch2 = 16,
     P1 = 31, Trace2 = 32, P3 = 33, Trace4 = 34, Base5 = 35, Base6 = 36, A = 37, B = 38,
 };
+// clang-format on
 
 // The slopes of k'' and n'' (S'' to 2'' and 4'') and of k' and n'.
 double KFrontSlope, NFrontSlope, KPlanSlope, NPlanSlope;
@@ -363,8 +365,10 @@ void Step12() {
 
 void Step13() {
     // The section: the triangle of the generators S'5' and S'6'.
+    // clang-format off
     const POINT section[3] = {
         {Trunc(tx[Base5]), Trunc(ty[Base5])}, {Trunc(Cone.apexX), Trunc(Cone.apexPlanY)}, {Trunc(tx[Base6]), Trunc(ty[Base6])}};
+    // clang-format on
     Select(ThinPen(1));
     Select(BlushBrush);
     DrawPolygon(section, 3);
@@ -426,10 +430,12 @@ void Step16() {
     MeetingLabelsF();
 }
 
+// clang-format off
 const StepRoutine Steps[] = {
     Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
     Step15, Step16,
 };
+// clang-format on
 
 }  // namespace
 

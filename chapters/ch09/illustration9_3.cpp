@@ -22,11 +22,13 @@ double TopY = 0;
 // start of its horizontal drawing); 6' and 5' on the lower base and the
 // upper ends of their generators; A and B; where m'' meets the frontal
 // outline generators, and where m' meets the upper base.
+// clang-format off
 enum : int {
     MStart = 0, MEnd = 1, P1 = 2, Trace2 = 3, KTop = 4, KStart = 5, P3 = 6, Trace4 = 7, NTop = 8, NStart = 9,
     Base6 = 10, Base5 = 11, Top6 = 12, Top5 = 13, A = 14, B = 15, FrontOutlineLeft = 20, FrontOutlineRight = 21,
     UpperBaseCross = 22,
 };
+// clang-format on
 
 // The cylinder, device pixels: the lower and upper bases, ellipses of the
 // same semi-axes in the horizontal view; the generators' slope in the

@@ -19,10 +19,12 @@ double CapLevelY = 0;
 // meets the bowl's sphere (later where m' enters the rim's circle), the
 // centre of the section's ellipse, the meeting points A and B, and for
 // points 5-8 each the cap's meridian point at its level before it.
+// clang-format off
 enum : int {
     Far = 0, P1 = 1, P2 = 2, P3 = 3, P4 = 4, SectionCentre = 5, A = 6,
     Level5 = 11, P5 = 12, Level6 = 13, P6 = 14, Level7 = 15, P7 = 16, Level8 = 17, P8 = 18, B = 20,
 };
+// clang-format on
 
 // The solid, device pixels: its axis x and the centre y of its horizontal
 // view; the axis between the views.  The bowl is the sphere about
@@ -463,11 +465,13 @@ void Step23() {
     }
 }
 
+// clang-format off
 const StepRoutine Steps[] = {
     Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9_11_13_15, Step10_12_14_16, Step9_11_13_15,
     Step10_12_14_16, Step9_11_13_15, Step10_12_14_16, Step9_11_13_15, Step10_12_14_16, Step17, Step18, Step19,
     Step20, Step21, Step22, Step23,
 };
+// clang-format on
 
 }  // namespace
 

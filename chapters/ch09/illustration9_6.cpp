@@ -22,6 +22,7 @@ namespace {
 // the section's ends 2' and 3', its centre O'' and O', the parallel
 // through O'' (new view and foot); the minor axis' ends; the right-angle
 // sign at X1OnPlanTrace; the anchors of the labels b and a.
+// clang-format off
 enum : int {
     TraceOnLeftGenerator, TraceOnRightGenerator, BaseCentreOnX1, X1OnPlanTrace, X1Start, X1End, Point1, Point1Foot,
     Point1New, NewTraceEnd, BaseDiameterStart, BaseDiameterEnd, BaseStartNew, BaseEndNew, ApexNew, Point2New, Point3New,
@@ -36,6 +37,7 @@ enum : int {
     ContourRight = Point2, ContourLeft = Point3, FrontalN1 = CentreNew, FrontalN2 = ParallelStartNew,
     FrontalN3 = ParallelStart, FrontalN4 = MinorAxisStart, FrontalN5 = SignOnTrace, FrontalN6 = SignDot,
 };
+// clang-format on
 
 // The cone, device pixels: its axis x, the base's centre y in the
 // horizontal view and radius, the apex's y in the frontal view and the
@@ -611,11 +613,13 @@ void Step25() {
     LabelsOfTraces();
 }
 
+// clang-format off
 const StepRoutine Steps[] = {
     Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11,
     Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22,
     Step23, Step24, Step25
 };
+// clang-format on
 
 }  // namespace
 

@@ -46,6 +46,7 @@ std::array<int, 20> CyclePlanY;
 // The current point of a point cycle.
 int CurrentPoint = 0;
 
+// clang-format off
 const TextLine Page1Lines[] = {
     {465, 20, "Плоскость  пересекает  прямой"},
     {438, 40, "круговой  цилиндр  либо  по  прямым  –"},
@@ -57,6 +58,8 @@ const TextLine Page1Lines[] = {
     {438, 160, "с  помощью  фронталей  (или  горизон-"},
     {438, 180, "талей)  секущей  плоскости."},
 };
+// clang-format on
+// clang-format off
 const TextLine Page2Lines[] = {
     {465, 10, "Прямой  эллиптический  цилиндр"},
     {438, 30, "плоскость  также  пересекает  либо  по"},
@@ -70,23 +73,28 @@ const TextLine Page2Lines[] = {
     {438, 190, "жение,  просто  построить  с  помощью"},
     {438, 210, "фронталей  (или  горизонталей)."},
 };
+// clang-format on
 
 // The labels of the cycle points: offsets of the one-prime label from M'
 // and of the two-prime label from M''.
 struct PointLabels {
     double dx1, dy1, dx2, dy2;
 };
+// clang-format off
 const PointLabels Example1Labels[20] = {
     {6, 5, 6, -13},     {-15, 3, -12, 3},   {-15, 3, -12, 3},   {-15, 3, -12, 3},   {-15, 3, -12, 3},
     {-4, 5, -10, 6},    {-1, 5, -10, 6},    {-1, 5, -10, 6},    {-1, 5, -10, 6},    {-27, -6, -30, -10},
     {-27, -6, -30, -8}, {-27, -6, -30, -8}, {-22, 0, -15, 6},   {-15, 5, -15, 6},   {-10, 5, -15, 6},
     {-10, 5, -15, 6},   {-10, 5, -15, 6},   {-5, 4, -10, -18},  {-23, -10, -10, -18}, {-23, -10, 8, -9},
 };
+// clang-format on
+// clang-format off
 const PointLabels Example2Labels[14] = {
     {-6, 5, -6, 5},      {-4, 5, -6, 5},    {-4, 5, -6, 5},   {-4, 5, -6, 5},   {-4, 5, -6, 5},
     {-4, 5, -6, 5},      {-1, 5, -6, 5},    {-15, -10, -20, -11}, {-16, -10, -20, -8}, {-22, -6, -12, 5},
     {-20, 0, -12, 5},    {-20, 0, -12, 5},  {-20, 0, -12, 5}, {-20, 2, -12, -18},
 };
+// clang-format on
 
 bool SecondExample() { return StepIndex >= 6; }
 // The first of the cycle's points, and the number it labels point j with.

@@ -32,6 +32,7 @@ namespace {
 // each); then the section points carried back, left to right, in the
 // horizontal view (ty far, tz near) and in the frontal one (ty and tz the
 // heights of the two halves).
+// clang-format off
 enum : int {
     Generator0, Generator7 = 7, X1Point, TracesMeetOnX1, X1End, X1Start, ContourLeft, NewTraceReach,
     ContourLeftFarFoot, ContourLeftOnDirectrix, ContourLeftNearFoot, ContourRight,
@@ -44,6 +45,7 @@ enum : int {
     FrontSectionLeft = 140, FrontSectionContourLeft, FrontSectionGenerator0, FrontSectionContourRight = 149,
     FrontSectionRight,
 };
+// clang-format on
 
 // The conoid, device pixels: the axis X at AxisY (drawn to AxisEndX); the
 // ellipse directrix ConoidDirectrix in the horizontal view, the segment
@@ -66,6 +68,7 @@ double Point1X, Point1Y, NewPoint1X, NewPoint1Y, NewTraceSlope, NewTraceEndX, Ne
 int GenI = 0, GenB = GeneratorFar0;
 int BackJ = 0, BackI = PlanSectionGenerator0, BackK = SectionVisible0, BackL = FrontSectionGenerator0;
 
+// clang-format off
 const TextLine PageLines[] = {
     {460, 20, "Коноид  (прямой  клин)  имеет  одной"},
     {430, 40, "направляющей  эллипс,  лежащий  в  гори-"},
@@ -78,6 +81,7 @@ const TextLine PageLines[] = {
     {430, 180, "Требуется  построить  сечение  коноида"},
     {430, 200, "плоскостью  общего  положения."},
 };
+// clang-format on
 
 // The point table holds device pixels; points and segments named by entry
 // are of the horizontal view (tx, ty).
@@ -676,11 +680,13 @@ void Step33() {
     DrawPointPath(SectionFrontOutline);
 }
 
+// clang-format off
 const StepRoutine Steps[] = {
     Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11,
     Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22,
     Step23, Step24, Step25, Step26, Step27, Step28, Step29, Step30, Step31, Step32, Step33
 };
+// clang-format on
 
 }  // namespace
 

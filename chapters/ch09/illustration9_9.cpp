@@ -119,6 +119,7 @@ double Shift(double k) { return BandShift(0, 0, k, 0, 0); }
 // and h3 cut f's circle, then the centres themselves; the anchors of the
 // labels R, h' and h'' and the point of f'' whose link line carries f to
 // the second new view.
+// clang-format off
 enum : int {
     F1 = 1, F2, H1Start, H1End, H2Start, H2End, H4New = 11, H3New, H4Start, H3Start, H4End, H3End,
     FNew = 20, H4EndNew, H3EndNew, H4StartFoot, H3StartFoot, H4StartNew, H3StartNew,
@@ -128,6 +129,7 @@ enum : int {
     // in the first new view.
     H4NewFoot = Centre1, H3NewFoot = Centre3,
 };
+// clang-format on
 // From a centre's entry in the second new view to its entry in the views.
 constexpr int NewToCentre = Centre1 - Centre1New;
 const Drawing plan(DevicePixels), front(DevicePixels, tx, tz);
@@ -275,8 +277,10 @@ void Step0() {
     OriginX = 390 * ScaleX;
     OriginY = 275 * ScaleY;
     SphereRadius = 44 * ScaleY;
+    // clang-format off
     const double pts[6][3] = {{60, 248, 323}, {185, 98, 323}, {134, 200, 287},
                               {260, 200, 389}, {104, 218, 347}, {248, 218, 0}};
+    // clang-format on
     for (int i = 0; i < 6; ++i) StoreViewPoint(F1 + i, pts[i][0], pts[i][2], pts[i][1]);
     HPlanSlope = (ty[H1End] - ty[H1Start]) / (tx[H1End] - tx[H1Start]);
     ty[H2End] = ty[H2Start] + (tx[H2End] - tx[H2Start]) * HPlanSlope;
@@ -637,10 +641,12 @@ void Step17() {
     Text9_9Page5(1);
 }
 
+// clang-format off
 const StepRoutine Steps[] = {
     Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
     Step15, Step16, Step17,
 };
+// clang-format on
 
 }  // namespace
 

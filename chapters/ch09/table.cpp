@@ -7,6 +7,7 @@ namespace {
 
 const ExerciseRoute Route9_15 = {Order9_15, &ExerciseMode9_15, Quiz9_15Click, false, nullptr, 0};
 
+// clang-format off
 const IllustrationEntry Items[] = {
     {1, Card9_1, Illustration9_1, nullptr},
     {2, Card9_2, Illustration9_2, nullptr},
@@ -24,6 +25,7 @@ const IllustrationEntry Items[] = {
     {14, Card9_14, Illustration9_14, nullptr},
     {15, Card9_15, Illustration9_15, &Route9_15},
 };
+// clang-format on
 
 const ChapterTable Table = {9, Items, sizeof Items / sizeof Items[0]};
 

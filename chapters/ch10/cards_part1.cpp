@@ -184,6 +184,7 @@ const CardStroke Sketch9[] = {
     {0, 'L', 2, {659, 524, 695, 532}},
     {'f', 'D', 0, {652, 502, 1}},
 };
+// clang-format off
 const CardStroke Sketch9Hidden[] = {
     {'d', 'L', 2, {636, 412, 664, 406}},
     {0, 'L', 2, {624, 443, 682, 456}},
@@ -191,8 +192,10 @@ const CardStroke Sketch9Hidden[] = {
     {0, 'L', 2, {659, 480, 635, 485}},
     {0, 'L', 2, {659, 524, 635, 519}},
 };
+// clang-format on
 
 // 10.10: after the white ground (a clipped fill, drawn by hand).
+// clang-format off
 const CardStroke Sketch10[] = {
     {'T', 'L', 2, {200, 590, 200, 677}},
     {0, 'a', 0, {200, 705, 28, 90, 0.8411, 3}},
@@ -202,7 +205,9 @@ const CardStroke Sketch10[] = {
     {0, 'a', 0, {200, 705, 28, 0.8411, 0, 3}},
     {0, 'a', 0, {200, 705, 115, 1.5447, 0, 3}},
 };
+// clang-format on
 
+// clang-format off
 const CardStroke Sketch11[] = {
     {'w', 'G', 12, {339, 671, 348, 671, 371, 636, 346, 593, 382, 620, 410, 579, 466, 581, 420, 649, 448, 671, 495, 671,
                     456, 710, 300, 710}},
@@ -230,6 +235,7 @@ const CardStroke Sketch11[] = {
     {0, 'L', 2, {420, 649, 411, 662}},
     {0, 'L', 2, {382, 620, 371, 636}},
 };
+// clang-format on
 
 // 10.12: the white ground and the frontal view, then (by hand) the cone's
 // plan outline, then the rest.
@@ -239,6 +245,7 @@ const CardStroke Sketch12[] = {
     {0, 'D', 0, {687, 672, 40}},
     {'T', 'L', 7, {646, 624, 632, 554, 659, 574, 659, 558, 737, 558, 737, 624, 646, 624}},
 };
+// clang-format off
 const CardStroke Sketch12Rest[] = {
     {'T', 'a', 0, {687, 672, 40, -1.192, 1.0, 3}},
     {'f', 'B', 0, {659, 640, 737, 705}},
@@ -247,6 +254,7 @@ const CardStroke Sketch12Rest[] = {
     {0, 'a', 0, {687, 672, 40, 1.192, -1.0, 0}},
     {0, 'a', 0, {687, 672, 40, 1.0, -1.192, 3}},
 };
+// clang-format on
 
 const CardStroke Sketch13[] = {
     SelectStroke('T', ColorBrush(14)),

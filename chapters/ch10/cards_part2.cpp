@@ -105,6 +105,7 @@ const CardStroke Sketch17[] = {
 };
 
 // 10.18: the two touching cylinders in three views.
+// clang-format off
 const CardStroke Sketch18[] = {
     {'T', 'G', 12, {593, 933, 638, 933, 638, 944, 656, 944, 656, 1010, 638, 1010, 638, 1022, 593, 1022, 593, 1010,
                     575, 1010, 575, 944, 593, 944}},
@@ -117,6 +118,7 @@ const CardStroke Sketch18[] = {
     {0, 'B', 0, {686, 944, 730, 1010}},
     {'t', 'M', 5, {616, 1029, 616, 1073, 616, 977, 686, 977, 730, 977}},
 };
+// clang-format on
 
 // 10.20: the cylinder with its sphere and the two circular sections.
 const CardStroke Sketch20[] = {

@@ -6,6 +6,7 @@
 
 namespace {
 
+// clang-format off
 const CardStroke Sheet24[] = {
     {'T', 'L', 2, {570, 1320, 720, 1320}},
     {0, 'L', 2, {570, 1340, 720, 1340}},
@@ -15,6 +16,7 @@ const CardStroke Sheet24[] = {
     {0, 'L', 2, {570, 1320, 570, 1420}},
     {0, 'L', 2, {590, 1320, 590, 1420}},
 };
+// clang-format on
 
 }  // namespace
 

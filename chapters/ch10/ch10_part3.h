@@ -47,10 +47,12 @@ void CubeGameHover(LPARAM lParam);
 // The first entries of the point table that hold the net's grid lines while
 // the game runs: x across faces 1-3 and of faces 4, 5, 6; y down face 1 and
 // up face 3 (ty); y up the middle row (tz).
+// clang-format off
 enum : int {
     CubeAcrossX = 20, CubeFace4X = 40, CubeFace5X = 60, CubeFace6X = 80,
     CubeFace1Y = 20, CubeFace3Y = 40, CubeMiddleY = 20,
 };
+// clang-format on
 
 // The cube model.  Builds the solved cube of size CubeSize10_22: the grid lines
 // of the net from the entries above, the solved colours.

@@ -131,6 +131,7 @@ void PlanBranch(bool mirror) {
     }
 }
 
+// clang-format off
 const TextLine PageLines[] = {
     {480, 40, "Для построения  линии пересечения"},
     {460, 63, "кругового  конуса  и  сферы  ис-"},
@@ -153,6 +154,7 @@ const TextLine PageLines[] = {
     {460, 454, "ки  C,  разделяющие  видимую  и  не-"},
     {460, 477, "видимую  на  плане  части  линии."},
 };
+// clang-format on
 const PageDescription Page = {.height = LargeBody10,
                               .colour = BlackText,
                               .lines = PageLines,
@@ -395,6 +397,7 @@ void Steps36To37() {
     }
 }
 
+// clang-format off
 const StepRoutine Steps[] = {
     Step0, Step1, Step2, Step3, Steps4To35, Steps4To35,
     Steps4To35, Steps4To35, Steps4To35, Steps4To35, Steps4To35, Steps4To35,
@@ -404,6 +407,7 @@ const StepRoutine Steps[] = {
     Steps4To35, Steps4To35, Steps4To35, Steps4To35, Steps4To35, Steps4To35,
     Steps36To37, Steps36To37
 };
+// clang-format on
 
 }  // namespace
 

@@ -340,6 +340,7 @@ void SphereStep() {
     if (Phase == 8) Phase = 2;
 }
 
+// clang-format off
 const StepRoutine Steps[] = {
     Step0, Step1, Step2, SphereStep, SphereStep, SphereStep,
     SphereStep, SphereStep, SphereStep, SphereStep, SphereStep, SphereStep,
@@ -351,6 +352,7 @@ const StepRoutine Steps[] = {
     SphereStep, SphereStep, SphereStep, SphereStep, SphereStep, SphereStep,
     SphereStep, SphereStep, SphereStep, Step51, Step52
 };
+// clang-format on
 
 }  // namespace
 

@@ -90,10 +90,12 @@ enum : int { P1 = 1, P2, Cross1M, Cross2M, P5, P6, P3, P4, Cross53, Cross54, Cro
 // at 5, 6 and the cone's at 3, 4, with the generators' crossings named after
 // their feet.  Apex is a copy of the cone's vertex for the plane's outline.
 namespace ConeCylinder {
+// clang-format off
 enum : int {
     P1 = 1, P2, P1Top = 5, P2Top, Cross1M, Cross2M, P5, P6, P3, P4, Cross53, Cross54, Cross63, Cross64, P5Top, P6Top,
     Apex = 30,
 };
+// clang-format on
 }
 // Two cylinders: N and M, where the planes' traces touch the first base;
 // the trace through N reaches the second base at NTraceOnBase2, the one
@@ -102,10 +104,12 @@ enum : int {
 // crosses the first base at 4, 3 and the second at 6, 5, with their top
 // ends and the four crossings named after the generators' feet.
 namespace TwoCylinders {
+// clang-format off
 enum : int {
     N = 1, M, NTraceOnBase2, P1, P2, MTop, P1Top, P2Top, CrossM1, CrossM2, P4, P3, P4Top, P3Top, P6, P5, P6Top,
     P5Top, Cross46, Cross45, Cross36, Cross35,
 };
+// clang-format on
 }
 
 
@@ -187,6 +191,7 @@ void SlopePoints(const EllipseOnPlane& e, double k, double& x1, double& y1, doub
     y2 = slopePoints.b.y;
 }
 
+// clang-format off
 const TextLine MethodLines[] = {
     {35, 10, "Способ вращающейся плоскости применяют"},
     {10, 30, "для  построения  линии  пересечения  любых"},
@@ -195,6 +200,7 @@ const TextLine MethodLines[] = {
     {10, 90, "кости  общего  положения,  пересекающие"},
     {10, 110, "обе  поверхности  по  прямым  образующим."},
 };
+// clang-format on
 const TextLine TwoConesLines[] = {
     {30, 10, "Чтобы построить линию пересечения двух  ко-"},
     {10, 30, "нусов,  через  их  вершины  проводят  прямую."},
@@ -214,6 +220,7 @@ const TextLine ConeCylinderLines[] = {
     {410, 50, "кам  пересечения  следа  секущей  плос-"},
     {410, 70, "кости  с  основаниями  конуса  и  цилиндра."},
 };
+// clang-format off
 const TextLine TwoCylindersLines[] = {
     {60, 10, "Для  двух  цилиндров  через  произволь-"},
     {35, 30, "ную  точку  проводят  прямые,  парал-"},
@@ -225,6 +232,7 @@ const TextLine TwoCylindersLines[] = {
     {410, 50, "диняющей  эти  следы.  Каждая  из  них"},
     {410, 70, "рассекает  цилиндры  по  двум  образующим."},
 };
+// clang-format on
 
 // Every page of the illustration: black, the body height kept for the labels.
 constexpr PageDescription OnePage(PageItems<TextLine> lines) {
@@ -760,6 +768,7 @@ void Step24() {
     CylindersPlaneLabels();
 }
 
+// clang-format off
 const StepRoutine Steps[] = {
     Step0, Step1, Step2, Step3, Step4, Step5,
     Step6, Step7, Step8, Step9, Step10, Step11,
@@ -767,6 +776,7 @@ const StepRoutine Steps[] = {
     Step18, Step19, Step20, Step21, Step22, Step23,
     Step24
 };
+// clang-format on
 
 }  // namespace
 

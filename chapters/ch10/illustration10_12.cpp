@@ -98,6 +98,7 @@ const TextLine MethodLines[] = {
     {470, 120, "данном  случае  это  горизонтально"},
     {470, 140, "проецирующие  плоскости."},
 };
+// clang-format off
 const TextLine StepsLines[] = {
     {495, 165, "Проводим  горизонтальный след  се-"},
     {470, 185, "кущей  плоскости,  затем  фронталь-"},
@@ -108,6 +109,7 @@ const TextLine StepsLines[] = {
     {470, 285, "этих  образующих  -  точки  искомой"},
     {470, 305, "линии."},
 };
+// clang-format on
 
 }  // namespace
 
@@ -373,10 +375,12 @@ void Step15() {
     LabelsS();
 }
 
+// clang-format off
 const StepRoutine Steps[] = {
     Step0, Step1, Step2, Step3_4, Step3_4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13,
     Step14, Step15,
 };
+// clang-format on
 
 }  // namespace
 

@@ -324,6 +324,7 @@ const TextLine TracesLines[] = {
     {502, 210, "нусов.  Далее  находят  границы"},
     {502, 230, "возможного  положения  следов."},
 };
+// clang-format off
 const TextLine PointsLines[] = {
     {501, 255, "Отмечаем точки пересечения  следа"},
     {501, 275, "вспомогательной  плоскости  с  ос-"},
@@ -333,6 +334,7 @@ const TextLine PointsLines[] = {
     {501, 355, "сечения  этих  образующих  -  точ-"},
     {501, 375, "ки  искомой  линии  пересечения."},
 };
+// clang-format on
 
 int PageHeight() { return TwoLevelFontHeight(21.5, 20.5); }
 
@@ -526,6 +528,7 @@ void Step48() {
     ConeApexLabels();
 }
 
+// clang-format off
 const StepRoutine Steps[] = {
     Step0, Step1, Step2, Steps3To9, Steps3To9, Steps3To9,
     Steps3To9, Steps3To9, Steps3To9, Steps3To9, Steps10To39, Steps10To39,
@@ -537,6 +540,7 @@ const StepRoutine Steps[] = {
     Steps40To46, Steps40To46, Steps40To46, Steps40To46, Steps40To46, Step47,
     Step48, nullptr
 };
+// clang-format on
 
 }  // namespace
 

@@ -197,6 +197,7 @@ void LimitingGenerators(int a, int b, int c, int ta, int tb, int tc) {
 struct PlaneLabels {
     double d1[2], d2[2], d3[2], d4[2], d4f[2];
 };
+// clang-format off
 const PlaneLabels PlaneOffsets[5] = {
     {{-15, -12}, {5, -18}, {3, 3}, {5, -15}, {-25, -18}},
     {{-15, -12}, {6, -18}, {3, 3}, {5, -15}, {-30, -18}},
@@ -204,6 +205,7 @@ const PlaneLabels PlaneOffsets[5] = {
     {{-18, -10}, {6, -18}, {6, -17}, {7, -14}, {-32, -15}},
     {{-10, -23}, {-14, -16}, {6, -17}, {7, -4}, {-32, -15}},
 };
+// clang-format on
 
 void PlaneTrace(int k) {
     if (k == 2) TraceSpacing -= 12;
@@ -657,6 +659,7 @@ void Step29() {
     DrawVisibility();
 }
 
+// clang-format off
 const StepRoutine Steps[] = {
     Step0, Step1, Step2, Step3, Steps4To5, Steps4To5,
     Step6, Step7, Step8, Steps9And27, Step10, Steps11To25,
@@ -664,6 +667,7 @@ const StepRoutine Steps[] = {
     Steps11To25, Steps11To25, Steps11To25, Steps11To25, Steps11To25, Steps11To25,
     Steps11To25, Steps11To25, Step26, Steps9And27, Step28, Step29
 };
+// clang-format on
 
 }  // namespace
 

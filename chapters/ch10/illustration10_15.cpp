@@ -193,6 +193,7 @@ void FinalCurve() {
 
 // The page: its first line, the method, and two items whose first lines
 // leave room for the blue markers.
+// clang-format off
 const TextLine Page1Lines[] = {
     {485, 15, "Линию пересечения общего цилиндра"},
     {470, 35, "с  поверхностью  вращения  находят"},
@@ -205,6 +206,7 @@ const TextLine Page1Lines[] = {
     {470, 180, "образующих  строят  основание  ци-"},
     {470, 200, "линдра-посредника."},
 };
+// clang-format on
 // Item 2, which the white overdrawing of the first passes crosses; the
 // second page prints it again.
 const TextLine Item2Lines[] = {
@@ -411,11 +413,13 @@ void Step12() {
     }
 }
 
+// clang-format off
 const StepRoutine Steps[] = {
     Step0, Step1, Step2, Step3, Step4, Step5,
     Step6, Step7, Step8, Step9, Step10, Step11,
     Step12, FinalCurve
 };
+// clang-format on
 
 }  // namespace
 

@@ -372,10 +372,12 @@ void DefaultStep() {
     ApexLabelsOfCones(false);
 }
 
+// clang-format off
 const StepRoutine Steps[] = {
     Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13,
     DefaultStep,
 };
+// clang-format on
 
 }  // namespace
 

@@ -380,10 +380,12 @@ void Step8() {
     VerticalAxis();
 }
 
+// clang-format off
 const StepRoutine Steps[] = {
     Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, nullptr, nullptr, nullptr, nullptr, nullptr,
     nullptr,
 };
+// clang-format on
 
 }  // namespace
 

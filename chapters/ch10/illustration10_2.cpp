@@ -424,6 +424,7 @@ void Steps34To35() {
     }
 }
 
+// clang-format off
 const StepRoutine Steps[] = {
     Step0, Step1, Step2, Step3, Steps4To33, Steps4To33,
     Steps4To33, Steps4To33, Steps4To33, Steps4To33, Steps4To33, Steps4To33,
@@ -432,6 +433,7 @@ const StepRoutine Steps[] = {
     Steps4To33, Steps4To33, Steps4To33, Steps4To33, Steps4To33, Steps4To33,
     Steps4To33, Steps4To33, Steps4To33, Steps4To33, Steps34To35, Steps34To35
 };
+// clang-format on
 
 }  // namespace
 

@@ -43,12 +43,14 @@ constexpr double HunterSize = 12, PreySize = 8, HunterStep = 3;
 struct Arrow {
     double lines[3][4];
 };
+// clang-format off
 const Arrow Arrows[4] = {
     {{{-4, 15, -24, 15}, {-24, 15, -13, 10}, {-24, 15, -13, 20}}},   // left
     {{{-4, 15, -24, 15}, {-4, 15, -15, 10}, {-4, 15, -15, 20}}},     // right
     {{{-14, 5, -14, 24}, {-14, 5, -19, 16}, {-14, 5, -9, 16}}},      // up
     {{{-14, 5, -14, 24}, {-14, 24, -19, 13}, {-14, 24, -9, 13}}},    // down
 };
+// clang-format on
 
 // The top of each button's row, design units; the rows are 30 high.
 constexpr double ButtonTop[4] = {190, 220, 250, 280};

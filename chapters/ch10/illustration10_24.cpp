@@ -30,6 +30,7 @@ constexpr int StepCount = 10;
 
 // The right words of the eight questions.  In question 1 they are the
 // false statements, which the student strikes out.
+// clang-format off
 constexpr int RightSlots[] = {
     1,  3,  5,        // question 1: statements 1, 3, 5
     8,                // 2: "окружность"
@@ -40,6 +41,7 @@ constexpr int RightSlots[] = {
     33, 35, 38,       // 7
     40, 42,           // 8
 };
+// clang-format on
 
 // ------------------------------------------------------ statement rows
 // One line of a statement: design x and its offset below the row top.
@@ -52,6 +54,7 @@ struct Statement {
     double frameTop, frameBottom;   // the frame's offsets from the row top
 };
 
+// clang-format off
 const Statement Question1[7] = {
     {},
     {{{100, 0, "Поверхности второго порядка  между собой  не  пересекаются"}, {}}, 0, 27},
@@ -65,6 +68,7 @@ const Statement Question1[7] = {
       {120, 15, "используют секущие посредники: плоскости, сферы, конусы"}},
      -10, 42},
 };
+// clang-format on
 
 // Statements 5 and 6 share their second line.
 const char* const CommonConics = "линия их пересечения распадается на две коники";

@@ -16,8 +16,10 @@ using namespace quiz10_24;
 
 namespace {
 
+// clang-format off
 const char* const Options2[6] = {nullptr, "кривая  четвёртого  порядка", "окружность", "парабола", "гипербола",
                                  "отрезок"};
+// clang-format on
 const char* const Options5[7] = {nullptr,
                                  "сферы",
                                  "плоскости общего положения",

@@ -83,6 +83,7 @@ void BaseDots() {
     Dot(Dev(tx[Base2], OriginY), 2);
 }
 
+// clang-format off
 const TextLine PageLines[] = {
     {530, 20, "Линию пересечения наклонных"},
     {515, 40, "круговых  конусов  можно  по-"},
@@ -97,6 +98,7 @@ const TextLine PageLines[] = {
     {515, 220, "даёт  искомые  точки  линии"},
     {515, 240, "пересечения."},
 };
+// clang-format on
 
 }  // namespace
 

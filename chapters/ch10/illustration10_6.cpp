@@ -213,6 +213,7 @@ void FrontStep(int plane, bool step8) {
     LabelsOf(plane, plane, FrontOnly, step8 ? LabelOffsets::OfStep8 : LabelOffsets::AsFirstDrawn);
 }
 
+// clang-format off
 const TextLine MethodLines[] = {
     {535, 15, "Линию пересечения данных ци-"},
     {515, 35, "линдра  и  тора  строят  секу-"},
@@ -221,6 +222,8 @@ const TextLine MethodLines[] = {
     {515, 95, "тор  по  окружностям,  а  ци-"},
     {515, 115, "линдр  -  по  образующим."},
 };
+// clang-format on
+// clang-format off
 const TextLine VisibilityLines[] = {
     {535, 455, "Видимость на виде спереди оп-"},
     {515, 475, "ределяют  по  точкам  линии"},
@@ -228,6 +231,7 @@ const TextLine VisibilityLines[] = {
     {515, 515, "передние  половины  цилиндра"},
     {515, 535, "и  тора  непрозрачными."},
 };
+// clang-format on
 
 const PageDescription MethodPage = {.height = PageBody,
                                     .colour = BlackText,
@@ -439,12 +443,14 @@ void LineStep() {
     Illustration10_6Line(step);
 }
 
+// clang-format off
 const StepRoutine Steps[] = {
     Step0, Step1, Step2, RedrawWithDotsSoFar, Step4, Step5,
     RedrawWithDotsSoFar, Step7, Step8, RedrawWithDotsSoFar, Step10, Step11,
     RedrawWithDotsSoFar, Step13, Step14, RedrawWithDotsSoFar, Step16, RedrawWithDotsSoFar,
     LineStep, LineStep, LineStep, LineStep
 };
+// clang-format on
 
 }  // namespace
 

@@ -142,6 +142,7 @@ void RedrawFigureAndProfile() {
     DrawProfile(1);
 }
 
+// clang-format off
 const TextLine PageLines[] = {
     {440, 360, "Для построения линии пересечения данных"},
     {420, 380, "поверхностей  удобно  использовать  про-"},
@@ -153,6 +154,7 @@ const TextLine PageLines[] = {
     {420, 500, "использовать  и  горизонтальные  или"},
     {420, 520, "фронтальные  плоскости  уровня."},
 };
+// clang-format on
 const PageDescription Page = {.height = PageBody,
                               .colour = BlackText,
                               .lines = PageLines,
@@ -440,10 +442,12 @@ void Step18() {
     FinalPicture();
 }
 
+// clang-format off
 const StepRoutine Steps[] = {
     Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
     Step15, Step16, Step17, Step18,
 };
+// clang-format on
 
 }  // namespace
 

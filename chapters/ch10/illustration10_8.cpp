@@ -109,6 +109,7 @@ void DrawLineAndTip() {
             PixelPt(px, py), PixelPt(px, Trunc(2 * AxisY * ScaleY - py)));
 }
 
+// clang-format off
 const TextLine PageLines[] = {
     {497, 380, "На изделии коническая поверхность,"},
     {467, 400, "сопряжённая  с  наклонными  плоско-"},
@@ -118,6 +119,7 @@ const TextLine PageLines[] = {
     {467, 480, "использован  ряд  горизонтальных"},
     {467, 500, "секущих  плоскостей  уровня."},
 };
+// clang-format on
 const PageDescription Page = {.height = PageBody,
                               .colour = BlackText,
                               .lines = PageLines,

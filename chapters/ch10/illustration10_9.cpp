@@ -208,6 +208,7 @@ void PlanPhase(int k) {
     PlanSphereMarks(k, 3);
 }
 
+// clang-format off
 const TextLine MethodLines[] = {
     {487, 40, "Данный способ применяется для  по-"},
     {475, 60, "строения  линии  пересечения  по-"},
@@ -231,6 +232,7 @@ const TextLine MethodLines[] = {
     {475, 445, "из  условия  их  принадлежности  па-"},
     {475, 465, "раллелям  поверхности  вращения."},
 };
+// clang-format on
 const TextLine MethodTitle[] = {{510, 15, "Способ концентрических сфер"}};
 const PageDescription MethodPage = {.height = PageBody,
                                     .colour = BlackText,
@@ -256,6 +258,7 @@ const PageDescription SpecialPage = {.height = PageBody,
                                      .lines = SpecialLines,
                                      .setsTextFontHeight = true};
 MORLIN_PAGE("10.9", SpecialPage);
+// clang-format off
 const TextLine RadiiLines[] = {
     {487, 270, "Затем определим диапазон радиусов"},
     {475, 290, "вспомогательных  сфер  из  условия:"},
@@ -264,6 +267,7 @@ const TextLine RadiiLines[] = {
     {474, 350, "этими  поверхностями  должны"},
     {475, 370, "пересекаться  между  собой."},
 };
+// clang-format on
 const PageDescription RadiiPage = {.height = PageBody,
                                    .colour = BlackText,
                                    .lines = RadiiLines,
@@ -553,6 +557,7 @@ void SphereStep() {
     }
 }
 
+// clang-format off
 const StepRoutine Steps[] = {
     Step0, Step1, Step2, Step3, Step4, Step5,
     Step6, Step7, Step8, Step9, Step10, SphereStep,
@@ -561,6 +566,7 @@ const StepRoutine Steps[] = {
     SphereStep, SphereStep, SphereStep, SphereStep, SphereStep, SphereStep,
     LineOfIntersection, LineOfIntersection
 };
+// clang-format on
 
 }  // namespace
 

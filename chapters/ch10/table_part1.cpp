@@ -5,6 +5,7 @@
 
 namespace {
 
+// clang-format off
 const IllustrationEntry Items[] = {
     {1, Card10_1, Illustration10_1, nullptr},
     {2, Card10_2, Illustration10_2, nullptr},
@@ -20,6 +21,7 @@ const IllustrationEntry Items[] = {
     {12, Card10_12, Illustration10_12, nullptr},
     {13, Card10_13, Illustration10_13, nullptr},
 };
+// clang-format on
 
 const ChapterTable Table = {10, Items, sizeof Items / sizeof Items[0]};
 

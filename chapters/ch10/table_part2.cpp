@@ -6,6 +6,7 @@
 
 namespace {
 
+// clang-format off
 const IllustrationEntry Items[] = {
     {14, Card10_14, Illustration10_14, nullptr},
     {15, Card10_15, Illustration10_15, nullptr},
@@ -16,6 +17,7 @@ const IllustrationEntry Items[] = {
     {20, Card10_20, Illustration10_20, nullptr},
     {21, Card10_21, Illustration10_21, nullptr},
 };
+// clang-format on
 
 const ChapterTable Table = {10, Items, sizeof Items / sizeof Items[0]};
 

@@ -33,6 +33,7 @@ const CardStroke Sketch1[] = {
     {0, 'L', 2, {70, 94, 108, 94}},
 };
 
+// clang-format off
 const CardStroke Sketch2[] = {
     SelectStroke('f', ColorBrush(14)),
     {'T', 'G', 6, {355, 45, 335, 155, 365, 125, 395, 145, 435, 115, 465, 100}},
@@ -40,6 +41,7 @@ const CardStroke Sketch2[] = {
     {0, 'L', 2, {355, 45, 395, 145}},
     {0, 'L', 2, {355, 45, 435, 115}},
 };
+// clang-format on
 
 const CardStroke Sketch3[] = {
     SelectStroke('f', ColorBrush(14)),
@@ -106,6 +108,7 @@ const CardStroke Sketch8[] = {
     {0, 'A', 0, {441, 498, 35, 32, -200, 200, 1}},
 };
 
+// clang-format off
 const CardStroke Sketch9Lines[] = {
     {'t', 'L', 2, {560, 460, 730, 460}},
     {0, 'L', 2, {604, 399, 604, 519}},
@@ -124,6 +127,7 @@ const CardStroke Sketch9Lines[] = {
     {0, 'L', 2, {633, 500, 658, 500}},
     {0, 'L', 2, {674, 500, 698, 500}},
 };
+// clang-format on
 
 const CardStroke Sketch11[] = {
     {'T', 'R', 0, {335, 590, 445, 700}},
@@ -138,6 +142,7 @@ const CardStroke Sketch13[] = {
     {0, 'L', 2, {70, 859, 190, 790}},
 };
 
+// clang-format off
 const CardStroke Sketch14[] = {
     {'T', 'G', 4, {398, 885, 284, 765, 382, 765, 496, 885}},
     // The curve, one polyline in two pieces of at most thirteen points.
@@ -146,6 +151,7 @@ const CardStroke Sketch14[] = {
     {0, 'L', 6, {373, 845, 364, 841, 355, 837, 348, 832, 341, 825, 346, 831}},
     {'u', 'K', 2, {3, 346, 831, 485, 873}},
 };
+// clang-format on
 
 const CardStroke Sketch15[] = {
     SelectStroke('f', ColorBrush(14)),

@@ -234,6 +234,7 @@ namespace {
 // at the top left after the screen is cleared (page 2).
 constexpr HeightRule SpherePageBody = SteppedHeight(21, 21.5, 21.5, 21.5, 20);
 
+// clang-format off
 const TextLine Page1Lines[] = {
     {440, 15, "Условную развёртку поверхности вращения"},
     {420, 35, "можно выполнить, разделив её паралле-"},
@@ -242,9 +243,11 @@ const TextLine Page1Lines[] = {
     {440, 95, "Рассмотрим такую развёртку на"},
     {420, 115, "примере сферы."},
 };
+// clang-format on
 const PageDescription Page1 = {.height = SpherePageBody, .colour = BlackText, .lines = Page1Lines, .setsTextFontHeight = true};
 MORLIN_PAGE("11.10", Page1);
 
+// clang-format off
 const TextLine Page2Lines[] = {
     {40, 15, "Условную развёртку поверхности вращения"},
     {20, 35, "можно выполнить, разделив её паралле-"},
@@ -253,6 +256,7 @@ const TextLine Page2Lines[] = {
     {40, 95, "Рассмотрим такую развёртку на"},
     {20, 115, "примере сферы."},
 };
+// clang-format on
 const PageDescription Page2 = {.height = SpherePageBody, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
 MORLIN_PAGE("11.10", Page2);
 

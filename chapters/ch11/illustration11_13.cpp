@@ -213,10 +213,12 @@ void Step15() {
     Dots(ThinPen(4), ColorBrush(14), {Dev(Sf()), Dev(FrontViewOf(20))}, FloatScaled{3});
 }
 
+// clang-format off
 const StepRoutine Steps[] = {
     Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
     Step15,
 };
+// clang-format on
 
 }  // namespace
 

@@ -266,6 +266,7 @@ const PageDescription Page1 = {.height = Body11,
                                .headingColour = BlueText};
 MORLIN_PAGE("11.14", Page1);
 
+// clang-format off
 const TextLine Page2Lines[] = {
     {451, 390, "Выполним развёртку требуемой половины"},
     {440, 410, "поверхности способом раскатки."},
@@ -275,6 +276,7 @@ const TextLine Page2Lines[] = {
     {440, 490, "он даёт линию на цилиндре, кратчайшим"},
     {440, 510, "путём соединяющую эти точки."},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Body11,
                                .colour = BlackText,
                                .lines = Page2Lines,

@@ -465,8 +465,10 @@ void Step20() {
 
 void Step21() {
     const Pt& D = P[0];
+    // clang-format off
     static const int Outline[] = {27, 34, 33, 32, 31, 30, 24, 23, 22, 21, 20, 1,  2,
                                   3,  4,  5,  6,  11, 12, 13, 14, 15, 16, 7};
+    // clang-format on
     POINT development[26];
     development[0] = {Trunc(D.x), Trunc(D.y)};
     development[1] = {Trunc(BackCorner.x), Trunc(BackCorner.y)};
@@ -486,10 +488,12 @@ void Step21() {
     for (int k : {34, 33, 32, 31, 30, 24}) Line(P[27], P[k]);
 }
 
+// clang-format off
 const StepRoutine Steps[] = {
     Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
     Step15, Step16, Step17, Step18, Step19, Step20, Step21,
 };
+// clang-format on
 
 }  // namespace
 

@@ -702,6 +702,7 @@ const PageDescription Page2 = {.height = SteppedBody11,
 MORLIN_PAGE("11.17", Page2);
 
 
+// clang-format off
 const TextLine Page3Lines[] = {
     {445, 255, "Развёртку фрагмента I выполним способом"},
     {430, 275, "раскатки: его нормальное сечение -"},
@@ -710,6 +711,7 @@ const TextLine Page3Lines[] = {
     {430, 335, "сечения, можно откладывать длины дуг"},
     {430, 355, "вместо хорд, что повышает точность."},
 };
+// clang-format on
 const PageDescription Page3 = {.height = SteppedBody11,
                                .colour = BlackText,
                                .lines = Page3Lines,

@@ -36,8 +36,10 @@ const Statement Statements[9] = {
     {"Все  линейчатые  поверхности - развёртываемые", nullptr, 0},
 };
 
+// clang-format off
 const char* const Options[5] = {nullptr, "Способом раскатки", "Способом триангуляции",
                                 "Способом нормального сечения", "Способом цилиндров"};
+// clang-format on
 
 const char* const MethodNames[3] = {"триангуляция", "нормальное сечение", "раскатка"};
 
@@ -51,6 +53,7 @@ struct Stage {
     int count;
     double height;
 };
+// clang-format off
 const Stage Stages[6] = {
     {},
     {{{0, "Призму располагаем так, чтобы её боковые рёбра"}, {22, "оказались параллельными плоскости проекций"}},
@@ -64,6 +67,7 @@ const Stage Stages[6] = {
       {33, "ным  длинам  на  чертеже"}},
      3, 17},
 };
+// clang-format on
 
 // Exchanges the rows of n random keys sorted falling: rowTop[1..n] end in
 // a random order.

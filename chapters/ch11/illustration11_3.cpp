@@ -276,8 +276,10 @@ const TextLine Page1Items[] = {
     {455, 517, "У неусечённой призмы боковые грани"},
     {435, 537, "на развёртке — параллелограммы."},
 };
+// clang-format off
 const PageBlock Page1Body[] = {{FixedHeight(21.5), BlueText, Page1Numbers},
                                {FixedHeight(21.5), BlackText, Page1Items}};
+// clang-format on
 const PageDescription Page1 = {
     .height = LargeBody11, .colour = BlueText, .lines = Page1Heading, .runs = Page1Body};
 MORLIN_PAGE("11.3", Page1);

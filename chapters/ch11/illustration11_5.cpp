@@ -299,6 +299,7 @@ const PageDescription Page1 = {.height = SteppedBody11,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("11.5", Page1);
 
+// clang-format off
 const TextLine Page2Lines[] = {
     {440, 430, "Натуральный  вид сечения  находят"},
     {420, 450, "вращением вокруг следа секущей плоско-"},
@@ -306,6 +307,7 @@ const TextLine Page2Lines[] = {
     {420, 490, "вают натуральные длины хорд сечения."},
     {440, 510, "Остальное ясно из построения."},
 };
+// clang-format on
 const PageDescription Page2 = {.height = SteppedBody11,
                                .colour = BlackText,
                                .lines = Page2Lines,

@@ -313,6 +313,7 @@ void PatchStep() {
     }
 }
 
+// clang-format off
 const StepRoutine Steps[] = {
     Step0, Step1, Step2, Step3, Step4, PatchStep,
     PatchStep, PatchStep, PatchStep, PatchStep, PatchStep, PatchStep,
@@ -320,6 +321,7 @@ const StepRoutine Steps[] = {
     PatchStep, PatchStep, PatchStep, PatchStep, PatchStep, PatchStep,
     PatchStep, PatchStep, PatchStep, PatchStep, PatchStep, Step29
 };
+// clang-format on
 
 }  // namespace
 

@@ -167,9 +167,11 @@ void Step2() {
         double dx1, dy1, dx2, dy2;
         int base;   // 0 Pk.y, 1 the lower middle, 2 the upper middle
     };
+    // clang-format off
     static const Tick ticks[] = {{0, -11, -25, 6, -25, 0}, {0, -11, 0, 6, 0, 1},  {1, -18, -5, 0, -2, 1},
                                  {2, -27, -1, -11, 3, 1},  {3, -33, -1, -19, 6, 1}, {1, -22, -2, -4, -5, 2},
                                  {2, -25, 3, -9, -1, 2},   {3, -32, 2, -18, -5, 2}};
+    // clang-format on
     Select(ThinPen(0));
     for (const Tick& t : ticks) {
         const double y = t.base == 0 ? Pky[t.k] : t.base == 1 ? m[t.k] : mm[t.k];
@@ -236,10 +238,12 @@ void Step13() {
     Gore(true);
 }
 
+// clang-format off
 const StepRoutine Steps[] = {
     Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7_8_9_10, Step7_8_9_10, Step7_8_9_10, Step7_8_9_10, Step11,
     Step12, Step13, nullptr, nullptr,
 };
+// clang-format on
 
 }  // namespace
 
@@ -247,6 +251,7 @@ void Illustration11_9() { RunStep(Steps); }
 
 namespace {
 
+// clang-format off
 const TextLine Page1Lines[] = {
     {400, 10, "Выполним развёртку сферы методом"},
     {377, 30, "аппроксимирующих цилиндров. Сферу делят"},
@@ -255,6 +260,7 @@ const TextLine Page1Lines[] = {
     {400, 90, "Цилиндрические отсеки развёртывают"},
     {377, 110, "приближённо способом нормального сечения."},
 };
+// clang-format on
 const PageDescription Page1 = {
     .height = Body11, .colour = BlackText, .lines = Page1Lines, .setsTextFontHeight = true};
 MORLIN_PAGE("11.9", Page1);

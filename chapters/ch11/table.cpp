@@ -6,6 +6,7 @@
 
 namespace {
 
+// clang-format off
 const IllustrationEntry Items[] = {
     {1, Card11_1, Illustration11_1, nullptr},
     {2, Card11_2, Illustration11_2, nullptr},
@@ -26,6 +27,7 @@ const IllustrationEntry Items[] = {
     {17, Card11_17, Illustration11_17, nullptr},
     {18, Card11_18, nullptr, nullptr},
 };
+// clang-format on
 
 const ChapterTable Table = {11, Items, sizeof Items / sizeof Items[0]};
 

@@ -30,6 +30,7 @@ void PrintFormula(std::initializer_list<Formula> pieces) {
 
 const char* const ConeLine = "Развёртка  боковой  поверхности прямого";
 
+// clang-format off
 const TextLine Page1Lines[] = {
     {40, 15, "Поверхность можно представить как гибкую"},
     {15, 35, "нерастяжимую плёнку. Поверхности, кото-"},
@@ -42,6 +43,7 @@ const TextLine Page1Lines[] = {
     {14, 175, "ляющей (цилиндры, конусы, торсы),"},
     {15, 195, "а также многогранники."},
 };
+// clang-format on
 const TextLine Page2Lines[] = {
     {453, 15, "Простейший  случай  —  цилиндр  вра-"},
     {428, 35, "щения: развёртка боковой поверхности —"},

@@ -41,9 +41,11 @@ void FaceFigure(std::initializer_list<M> pts) {
 }
 
 // The front outline, the left half of the front face.
+// clang-format off
 const M Front[] = {{0, 0, 0},    {0, 0, 12},  {37.5, 0, 12}, {37.5, 0, 60}, {67.5, 0, 60},
                    {67.5, 0, 52}, {45.5, 0, 52}, {45.5, 0, 8}, {67.5, 0, 8},  {67.5, 0, 4},
                    {35.5, 0, 4}, {33.5, 0, 0},  {0, 0, 0}};
+// clang-format on
 
 // A horizontal hole rim about a device centre: 201 points, its second half
 // from point 100 on.

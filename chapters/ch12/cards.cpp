@@ -69,6 +69,7 @@ const CardStroke Sketch2[] = {
     {'t', 'K', 4, {2, 328, 99, 420, 163, 405, 54, 382, 92}},
 };
 
+// clang-format off
 const CardStroke Sketch3[] = {
     {'T', 'D', 0, {648, 90, 45}},
     {0, 'L', 2, {652, 150, 652, 104}},
@@ -81,6 +82,7 @@ const CardStroke Sketch3[] = {
     {0, 'L', 2, {715, 81, 664, 88}},
     {0, 'L', 2, {715, 81, 735, 99}},
 };
+// clang-format on
 
 // ------------------------------------------------------------ 12.4 - 12.6
 const CardStroke Sketch4[] = {
@@ -269,6 +271,7 @@ const CardStroke Sketch14Plan[] = {
     {0, 'L', 4, {416, 794, 416, 751, 420, 751, 420, 739}},
     {0, 'L', 2, {402, 751, 416, 751}},
 };
+// clang-format off
 const CardStroke Sketch14Axes[] = {
     {'t', 'L', 2, {344, 770, 344, 758}},
     DashDot,
@@ -280,6 +283,7 @@ const CardStroke Sketch14Axes[] = {
     {0, 'L', 2, {448, 864, 448, 842}},
     {0, 'L', 2, {356, 864, 356, 842}},
 };
+// clang-format on
 
 const CardStroke Sketch15Face[] = {
     WhitePen,

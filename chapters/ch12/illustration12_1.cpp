@@ -21,11 +21,13 @@ const Drawing d(DevicePixels);
 // ends of its axes, their images on П; the unit vectors' tips at O and at
 // O'; the figure Ф and its image; the coordinate polylines of A and of A'
 // (three entries each, the last the point).
+// clang-format off
 enum : int {
     PlaneCorner0 = 10, PlaneCorner1, PlaneCorner2, PlaneCorner3, O, ZEnd, YEnd, XEnd, UnitY, UnitX, OImage, YImageEnd,
     ZImageEnd, XImageEnd, UnitYImage, UnitZImage, UnitXImage, UnitZ, Phi = 30, PhiImage, PathFromO = 40, A = 42,
     PathFromOImage, AImage = 45,
 };
+// clang-format on
 
 void PlaceDesign(int i, double x, double y) {
     tx[i] = Sx(x);
@@ -369,6 +371,7 @@ const PageDescription Page8 = {
 MORLIN_PAGE("12.1", Page8);
 
 const TextLine Page9Title[] = {{430, 80, "Косоугольная изометрия"}};
+// clang-format off
 const TextLine Page9Lines[] = {
     {425, 110, "Здесь две оси проецируемого декартова"},
     {405, 130, "трёхгранника параллельны аксонометрической"},
@@ -383,6 +386,7 @@ const TextLine Page9Lines[] = {
     {405, 310, "ной проекции, называемый также военной"},
     {405, 330, "перспективой по области её применения."},
 };
+// clang-format on
 const PageBlock Page9Runs[] = {
     {FixedHeight(23), BlackText, Page9Title, 0, 1, RightColumn},
     {AxonometryBody, BlackText, Page9Lines, 0, 0, RightColumn},
@@ -517,9 +521,11 @@ void Step0() {
     struct BarAt {
         double x, y, dx, dy;
     };
+    // clang-format off
     const BarAt bars[] = {{rayX, rayY, 20, -10}, {tx[UnitZ], ty[UnitZ], 8, -14},  {tx[UnitY], ty[UnitY], -19, -16},
                           {tx[UnitX], ty[UnitX], 3, 3},          {tx[UnitYImage], ty[UnitYImage], -2, -22}, {tx[UnitZImage], ty[UnitZImage], -22, -13},
                           {tx[UnitXImage], ty[UnitXImage], -12, -20}};
+    // clang-format on
     for (const BarAt& b : bars)
         DrawLine(b.x + Sx(b.dx), b.y + Sy(b.dy), b.x + Sx(b.dx + 10), b.y + Sy(b.dy));
     Text12_1Page1();

@@ -12,6 +12,7 @@ using parallelepiped::Corners;
 
 namespace {
 
+// clang-format off
 const TextLine Page1Lines[] = {
     {40, 10, "Построить  проекцию  параллелепипеда"},
     {22, 30, "ABCDEFGH  на  плоскость  П  по  направ-"},
@@ -19,6 +20,7 @@ const TextLine Page1Lines[] = {
     {22, 70, "ция   B'   вершины   B,  а  также  известно,"},
     {22, 90, "что  грань  ABCD  параллельна  пл. П."},
 };
+// clang-format on
 const TextLine Page2Lines[] = {
     {430, 10, "Грань  ABCD  параллельна  плоскости  П,"},
     {412, 30, "поэтому  её  проекция - равный  ей  парал-"},

@@ -15,6 +15,7 @@
 
 namespace {
 
+// clang-format off
 const TextLine PageLines[] = {
     {40, 390, "Построим изометрию детали по её"},
     {20, 410, "ортографической проекции."},
@@ -25,6 +26,7 @@ const TextLine PageLines[] = {
     {40, 510, "Четверть вырежем фронтальной  и"},
     {20, 530, "профильной  плоскостями  уровня."},
 };
+// clang-format on
 const PageDescription Page = {Body12, BlackText, PageLines};
 MORLIN_PAGE("12.12", Page);
 
@@ -77,6 +79,7 @@ const Drawing T(DevicePixels, tx, ty), U(DevicePixels, tx, tz);
 // the end of the floor's back edge and of the far flank's edge; the
 // tunnel's sides in the face X = 200 (Y 35 and 105), the end of its floor
 // and the floor's end at the cut.
+// clang-format off
 enum : int {
     GrooveCentre = 3, GrooveAtX130, GrooveAtX70, GrooveInnerAtX130, GrooveInnerAtX70, GrooveFloorCorner,
     Origin, CornerX, CornerY, CornerXY, X200Y20, X0Y20, X0Y120, X200Y120, X160Y20, X40Y20, X40Y120, X160Y120,
@@ -89,6 +92,7 @@ enum : int {
     // the near one.
     FloorEdgeReappears = FlankFootY50, FloorEdgeHidden = FlankFootY90,
 };
+// clang-format on
 // The segment Tn-Um.
 void TU(int n, int m) { Line(T.At(n), U.At(m)); }
 
@@ -645,9 +649,11 @@ void StoreC(int n, double x, double y) { CutCorners[n] = {Trunc(x), Trunc(y)}; }
 void CC(int n, int m) { Line({Cxn(n), Cyn(n)}, {Cxn(m), Cyn(m)}); }
 
 // The nineteen outline lines of the cut faces, steps 24-27 in order.
+// clang-format off
 const int CutOutline[19][2] = {{1, 2},  {6, 7},  {7, 8},   {13, 14}, {14, 15}, {1, 3},   {3, 4},
                                {4, 5},  {13, 5}, {5, 9},   {9, 2},   {9, 10},  {10, 11}, {11, 12},
                                {12, 6}, {15, 16}, {16, 17}, {17, 8},  {12, 16}};
+// clang-format on
 void CutOutlineRun(int first, int last) {
     for (int i = first; i < last; ++i) CC(CutOutline[i][0], CutOutline[i][1]);
 }
@@ -768,11 +774,13 @@ void Step25() {
     CutOutlineRun(5, 9);
 }
 
+// clang-format off
 const StepRoutine Steps[] = {
     Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
     Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22, Step23, Step24, Step25, Step26, Step27, Step28,
     Step29,
 };
+// clang-format on
 
 }  // namespace
 

@@ -30,6 +30,7 @@ const TextLine Page1Lines[] = {
 };
 const PageDescription Page1 = {FixedHeight(21), BlackText, Page1Lines};
 MORLIN_PAGE("12.13", Page1);
+// clang-format off
 const TextLine Page2Lines[] = {
     {50, 325, "Строим  изометрическую   окружность"},
     {20, 345, "(эллипс 1.22 R на 0.71 R) и делим её на рав-"},
@@ -37,6 +38,7 @@ const TextLine Page2Lines[] = {
     {20, 385, "Затем откладываем смещения вдоль оси  Z."},
     {20, 405, "Гелисса проходит через полученные точки."},
 };
+// clang-format on
 const PageDescription Page2 = {FixedHeight(21), BlueText, Page2Lines};
 MORLIN_PAGE("12.13", Page2);
 
@@ -127,6 +129,7 @@ struct PointLabel {
     const char* text;
 };
 // The labels of the first five points, by pass.
+// clang-format off
 const PointLabel FirstLabels[5][2] = {
     {{false, 7, -10, "1'  =  1"}, {false, 0, 0, nullptr}},
     {{false, -7, 3, "2'"}, {true, 5, -11, "2"}},
@@ -134,6 +137,7 @@ const PointLabel FirstLabels[5][2] = {
     {{false, 6, -14, "4'"}, {true, 6, -11, "4"}},
     {{false, 6, -15, "5'"}, {true, 6, -14, "5"}},
 };
+// clang-format on
 double HelixX(int i) { return Ex_(i); }
 double HelixY(int i) { return Cy(i) - i * Rise; }
 

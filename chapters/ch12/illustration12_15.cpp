@@ -104,12 +104,14 @@ void FrontViewOfGlass() {
     // The radii here are signed (left of the axis negative); the three names
     // stand for the crossings with the bar's edge.
     constexpr double xR = -1000, x4 = -1001, x2 = -1002;
+    // clang-format off
     const FrontEdge edges[] = {
         {true, -R, 0, 4},       {true, R, 0, 4},       {false, 0, -R, R},       {false, 1, xR, R4},
         {true, xR, 1, 4},       {false, 4, -R, x2},    {false, 4, R2, R},       {true, x4, 1, 3.25},
         {true, R4, 1, 3.25},    {false, 3.25, x4, R4}, {true, -R2, 4, 5.1},     {true, R2, 4, 5.1},
         {false, 5.1, -R2, R2},  {true, x2, 3.25, 4},   {true, R3, 3.25, 5.1},   {true, R1, 0, 1},
     };
+    // clang-format on
     for (const FrontEdge& e : edges) {
         if (e.vertical) Line({FrontXOfRadius(e.at), FH(e.from)}, {FrontXOfRadius(e.at), FH(e.to)});
         else Line({FrontXOfRadius(e.from), FH(e.at)}, {FrontXOfRadius(e.to), FH(e.at)});
@@ -134,11 +136,13 @@ void GlassCentreLines() {
 // where the second edge meets the ellipse r2 at 3.25h (tz the cylinder's
 // foot at 4h above them); where the first edge, raised by 3h, meets the
 // cylinder's top ellipse and reaches its left outline.
+// clang-format off
 enum : int {
     XAxisEnd, RingLeft, RingRight, InnerRingBreak, BarEdge1, BarEdge2, Edge1OnRUpper, Edge1OnRLower, Edge2OnRUpper,
     Edge2OnRLower, Edge1OnR4Upper, Edge1OnR4Lower, Edge2OnR4Upper, Edge2OnR4Lower, CentreMarkEnd = 15,
     BarOnCylinderUpper, BarOnCylinderLower, Edge1OnCylinderTop, Edge1AtCylinderOutline,
 };
+// clang-format on
 // The image of the horizontal circle of radius rho at height m h.
 double EY(double m) { return Oy - m * H; }
 void EArc(double rho, double m, double k1, double k2, int which) {

@@ -29,6 +29,7 @@ const Drawing d(DevicePixels);
 // faces; the arm's edge moved to them (tz the slit's top); the common
 // points of the bore's circles; the slit's hole centre (tx); the plate's
 // hole centres; the boss's profile centres C6 and C7.
+// clang-format off
 enum : int {
     NearLeft, NearRight, FarRight, FarLeft, NearPlateEdge, FarPlateEdge, NearBossX, FarBossX, NearLugInner, FarLugInner,
     NearBossEnd, FarBossEnd, TangentC6First = 20, TangentC6Second, TangentC7First, TangentC7Second,
@@ -37,6 +38,7 @@ enum : int {
     NearBoreMeetSecond, FarBoreMeetFirst, FarBoreMeetSecond, SlitHoleCentre, HoleCentreNear, HoleCentreFar,
     C6 = 46, C7,
 };
+// clang-format on
 constexpr double K = 1.6;
 
 const TextLine PageHead[] = {
@@ -463,10 +465,12 @@ void Step9() {
     Path({{tx[NearLeft], tz[NearLeft]}, {tx[NearPlateEdge], tz[NearLeft]}, {tx[FarPlateEdge], tz[FarLeft]}, {Ox, tz[FarLeft]}});
 }
 
+// clang-format off
 const StepRoutine Steps[] = {
     Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
     Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22,
 };
+// clang-format on
 
 }  // namespace
 

@@ -30,8 +30,10 @@ constexpr double TopY = 250, BottomY = 394;
 void FLine(double x1, double z1, double x2, double z2) { Line({FX(x1), FY(z1)}, {FX(x2), FY(z2)}); }
 
 // The left half of the front outline and its mirror about X = 67.5.
+// clang-format off
 const double Outline[12][2] = {{0, 0},  {0, 12},  {37.5, 12}, {37.5, 60}, {67.5, 60}, {67.5, 52},
                                {45.5, 52}, {45.5, 8}, {67.5, 8}, {67.5, 4}, {35.5, 4}, {33.5, 0}};
+// clang-format on
 void HalfOutlineOfBase(bool right, POINT* pts) {
     for (int i = 0; i < 12; ++i) {
         const double x = right ? 135 - Outline[i][0] : Outline[i][0];

@@ -149,12 +149,16 @@ void NamedEllipse(int f) {
     };
     Lead leads[2];
     if (f == 0) {
+        // clang-format off
         leads[0] = {cx + a / 2, cy, cx + a / 2 - 10, cy - 80, cx + a / 2 + 40, cy - 80, cx + a / 2 - 5, cy - 100,
                     "1.22 R"};
+        // clang-format on
         leads[1] = {cx, cy - b / 2, cx - 20, cy - 80, cx - 70, cy - 80, cx - 65, cy - 100, "0.71 R"};
     } else if (f == 1) {
+        // clang-format off
         leads[0] = {cx - a / 2, cy, cx - a / 2 - 20, cy - 80, cx - a / 2 + 30, cy - 80, cx - a / 2 - 15, cy - 100,
                     "1.06 R"};
+        // clang-format on
         leads[1] = {cx, cy - b / 2, cx + 30, cy - 60, cx + 80, cy - 60, cx + 35, cy - 80, "0.35 R"};
     } else {
         const double p1x = (cx + ends[0][0]) / 2, p1y = (cy + ends[0][1]) / 2;
@@ -185,10 +189,12 @@ void Question2() {
     SelectFont(0, Trunc(24 * sy), 0, 0);
     TextAt(DevX(40), DevY(10), "2.  Назовите вид практической аксонометрии,");
     TextAt(DevX(80), DevY(32), "в которой изображена горизонтальная окружность");
+    // clang-format off
     static const TextLine Options[6] = {
         {35, 372, "прямоугольная"}, {100, 392, "изометрия"}, {35, 437, "прямоугольная"},
         {100, 457, "диметрия"},     {35, 502, "косоугольная"}, {100, 522, "диметрия"},
     };
+    // clang-format on
     for (int f = 0; f < 3; ++f) {
         const double l = NamingFrameLeft[f] / sx;
         for (const TextLine& o : Options) TextAt(DevX(l + o.x), DevY(o.y), o.text);
@@ -243,6 +249,7 @@ void Question4() {
     DrawAnswerBand(7);
     SelectedCell = PartnerCell = 0;
     for (short c = 1; c <= 4; ++c) Quiz12_18MethodPicture(0, c);
+    // clang-format off
     static const char* const Captions[4][3] = {
         {"Для построения в аксонометрии очер-", "тания криволинейной поверхности, ис-",
          "пользуют  набор  плоских  сечений"},
@@ -253,6 +260,7 @@ void Question4() {
         {"Решение  метрической задачи  проще", "выполнить  в ортогональных проекци-",
          "ях,  а затем вернуться в аксонометрию"},
     };
+    // clang-format on
     SelectTextColour(BlackText);
     SelectFont(0, ScaledFontHeight(21), 0, 0);
     for (int c = 1; c <= 4; ++c)

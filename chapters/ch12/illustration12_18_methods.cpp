@@ -158,11 +158,13 @@ void TrueLength(Pt o) {
         Pt at;
         const char* text;
     };
+    // clang-format off
     const Label italic[] = {
         {{xa.x - 44, o.y - 17}, "dx"}, {{ya.x + 15, ya.y - 10}, "dy"}, {{o.x + 6, za.y + 12}, "dz"},
         {{kp.x - 40, kp.y + 3}, "dx"}, {{l.x - 18, kp.y - 40}, "dy"}, {{kp.x + 18, kp.y - 18}, "dz"},
         {{l.x + 48, l.y - 14}, "|AB|"}, {{a.x - 15, a.y - 12}, "A"},   {{b.x - 15, b.y - 12}, "B"},
     };
+    // clang-format on
     SelectFont(0, Trunc(18 * ScaleY), 0, 3);
     for (const Label& t : italic) TextAt(DevX(t.at.x), DevY(t.at.y), t.text);
     ReleaseFont();

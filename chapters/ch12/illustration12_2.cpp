@@ -99,9 +99,11 @@ const char* const Primes[4] = {"A'", "B'", "C'", "S'"};
 // Offsets of the label at the vertex, and of the primed label at its
 // secondary projection in each axonometry.
 const Pt TopOffset[4] = {{-7, -22}, {8, -8}, {-7, -22}, {-11, -20}};
+// clang-format off
 const Pt FootOffset[3][4] = {{{-6, 4}, {-6, 4}, {-20, -27}, {-6, 4}},
                             {{-10, 4}, {-7, 4}, {5, -10}, {-6, 4}},
                             {{-8, 4}, {-6, 4}, {7, -10}, {-6, 4}}};
+// clang-format on
 
 void PolylineStep() {
     const int i = VertexNo;
@@ -237,10 +239,12 @@ void Text12_2Page3() {
 
 namespace {
 
+// clang-format off
 const StepRoutine Steps[] = {
     AxesStep, PolylineStep, EdgeStep, FinalStep, AxesStep, PolylineStep, EdgeStep, VisibilityStep, FinalStep,
     AxesStep, PolylineStep, EdgeStep, VisibilityStep, FinalStep,
 };
+// clang-format on
 
 }  // namespace
 

@@ -471,11 +471,13 @@ void ObliqueAxesOnSmallScreens() {
     if (ScaleY < 1.66) ObliqueAxesAndDots();
 }
 
+// clang-format off
 const StepRoutine Steps[] = {
     IsometricStart, Faces, IsometricEllipses, IsometricAxesOnSmallScreens,
     DimetricStart, Faces, DimetricEllipses, DimetricAxesAndDots,
     ObliqueStart, Faces, ObliqueEllipses, ObliqueAxesOnSmallScreens,
 };
+// clang-format on
 
 }  // namespace
 

@@ -16,11 +16,13 @@ const Drawing d(DesignUnits);
 // (not a point); the cube's corners in the picture, its face A (lower
 // left, upper right) and face B; the middles of the frame's edges 1-6,
 // where their numbers stand.
+// clang-format off
 enum : int {
     SquaresEnd, SquaresStart, SideViewLeft, SideViewRight, CubeEdgeLength = 10, FaceALowerLeft, FaceBUpperLeft,
     FaceBUpperRight, FaceBLowerLeft, FaceBLowerRight, FaceAUpperRight, Edge1Middle = 21, Edge2Middle, Edge3Middle,
     Edge4Middle, Edge5Middle, Edge6Middle,
 };
+// clang-format on
 
 const TextLine Page1Lines[] = {
     {500, 10, "Построим   косоугольную   диметрию"},

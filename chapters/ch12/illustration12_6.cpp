@@ -183,6 +183,7 @@ void Step22() {
     Arc(Q1, k7, k8, 1);
 }
 
+// clang-format off
 const TextLine PageLines[] = {
     {470, 340, "Проекции соприкасающихся кривых со-"},
     {445, 360, "прикасаются,  а  точки  их  касания  про-"},
@@ -195,6 +196,7 @@ const TextLine PageLines[] = {
     {471, 500, "На  этом  основано  построение  сопря-"},
     {445, 520, "жений  в  изометрии,  диметрии  и  т. д."},
 };
+// clang-format on
 const TextLine PageTitle[] = {{560, 315, "Сопряжение"}};
 const PageBlock PageRuns[] = {{Body12, BlackText, PageLines}};
 const PageDescription Page = {.height = FixedHeight(24), .colour = BlueText, .lines = PageTitle, .runs = PageRuns};
@@ -359,9 +361,11 @@ void Step21() {
     for (const Pt& q : {Q1d, Q2d, Q3d}) Hole(q);
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,
                               Step8,  Step9,  Step10, Step11, Step12, Step13, Step14, Step15,
                               Step16, Step17, Step18, Step19, Step20, Step21, Step22};
+// clang-format on
 
 }  // namespace
 

@@ -109,8 +109,10 @@ void Step2() {
 struct Offset {
     double dx, dy;
 };
+// clang-format off
 const Offset Lower[] = {{-4, -14}, {-1, -10}, {2, -6}, {6, -3}, {10, 0}, {15, 2}, {20, 4},
                         {26, 6},   {32, 7},   {39, 8}, {45, 9}, {52, 10}, {60, 11}};
+// clang-format on
 const Offset Upper[] = {{10, 0}, {15, -2}, {20, -4}, {26, -6}, {32, -8}, {39, -9}, {45, -10}, {52, -10}, {60, -11}};
 
 template <int N>

@@ -9,6 +9,7 @@
 
 namespace {
 
+// clang-format off
 const TextLine PageLines[] = {
     {470, 30, "Чтобы найти точку пересечения прямой"},
     {455, 50, "с  плоскостью,  заключим  прямую  во"},
@@ -19,6 +20,7 @@ const TextLine PageLines[] = {
     {455, 150, "кает  прямую,  и  есть  точка  встречи  с"},
     {455, 170, "данной  плоскостью."},
 };
+// clang-format on
 
 // Points of the construction, design units.
 Pt O, Xend, Yend, Zend, K, L, M, A1, A, B1, B, E1, E2, Two1, Two, One, N;

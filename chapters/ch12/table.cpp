@@ -6,6 +6,7 @@
 
 namespace {
 
+// clang-format off
 const IllustrationEntry Items[] = {
     {1, Card12_1, Illustration12_1, nullptr},   {2, Card12_2, nullptr, nullptr},   {3, Card12_3, nullptr, nullptr},
     {4, Card12_4, Illustration12_4, nullptr},   {5, Card12_5, nullptr, nullptr},   {6, Card12_6, nullptr, nullptr},
@@ -14,6 +15,7 @@ const IllustrationEntry Items[] = {
     {13, Card12_13, Illustration12_13, nullptr}, {14, Card12_14, nullptr, nullptr}, {15, Card12_15, nullptr, nullptr},
     {16, Card12_16, nullptr, nullptr}, {17, Card12_17, Illustration12_17, nullptr}, {18, Card12_18, nullptr, nullptr},
 };
+// clang-format on
 
 const ChapterTable Table = {12, Items, sizeof Items / sizeof Items[0]};
 

@@ -5,6 +5,7 @@
 
 namespace {
 
+// clang-format off
 const IllustrationEntry Items[] = {
     {2, nullptr, Illustration12_2, nullptr},
     {3, nullptr, Illustration12_3, nullptr},
@@ -15,6 +16,7 @@ const IllustrationEntry Items[] = {
     {11, nullptr, Illustration12_11, nullptr},
     {14, nullptr, Illustration12_14, nullptr},
 };
+// clang-format on
 
 const ChapterTable Table = {12, Items, sizeof Items / sizeof Items[0]};
 

@@ -123,6 +123,7 @@ const CardStroke Sketch8[] = {
     {0, 'M', 4, {300, 425, 319, 476, 390, 425, 414, 491}},
 };
 
+// clang-format off
 const CardStroke Sketch9[] = {
     {'T', 'L', 2, {570, 420, 720, 420}},
     {0, 'L', 2, {570, 440, 720, 440}},
@@ -132,6 +133,7 @@ const CardStroke Sketch9[] = {
     {0, 'L', 2, {570, 420, 570, 520}},
     {0, 'L', 2, {590, 420, 590, 520}},
 };
+// clang-format on
 
 }  // namespace
 

@@ -22,10 +22,12 @@ enum : int { A, B, C, D, AxisStart, AxisEnd, AImage, Point1, DImage, Point2, CIm
 // 2 (tz, at the far end's x, the y of its image n'); the points of m on the
 // chords through 3, 4, 5, 1, 12 and 11.
 namespace AffineCircle {
+// clang-format off
 enum : int {
     Circle1, Circle2, Circle3, Circle4, Circle5, Circle6, Circle7, Circle8, Circle9, Circle10, Circle11, Circle12,
     OImage = 20, NOnAxis = 40, ChordX3, ChordX4, ChordX5, ChordX1, ChordX12, ChordX11,
 };
+// clang-format on
 }
 
 // The parallelogram: the slope of the direction of affinity (A to A'), of
@@ -154,8 +156,10 @@ void Step13() {
         ty[i] = CircleY + CircleRadius * std::sin(Pi * degrees / 180);
     }
     CircleDots();
+    // clang-format off
     static const double offsets[12][2] = {{6, 0},  {6, 0}, {6, 0},   {-2, 3},  {-6, 3}, {5, -15},
                                           {-13, 1}, {2, 4}, {3, 4}, {-20, 2}, {2, -18}, {-20, 1}};
+    // clang-format on
     static const char* const names[12] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"};
     SelectFont(0, Trunc(18 * ScaleY), 0, 0);
     for (int k = 0; k < 12; ++k)
@@ -370,10 +374,12 @@ void Step18() {
     CircleDots();
 }
 
+// clang-format off
 const StepRoutine Steps[] = {
     Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
     Step15, Step16, Step17, Step18, Step19, Step20,
 };
+// clang-format on
 
 }  // namespace
 

@@ -33,11 +33,13 @@ MORLIN_PAGE("13.4", Page1);
 // right-angle signs at P, A and A' (four corners each); where the names n,
 // k, n' and k' stand.
 const Drawing d(DevicePixels);
+// clang-format off
 enum : int {
     AxisStart = 0, AxisEnd = 1, A = 2, A1 = 3, P = 4, O = 5, One = 6, Two = 7, TickAP = 10, TickPA1 = 11,
     SignAtP = 12, Leader = 16, LeaderBend = 17, ArrowBase = 18, ArrowBarb1 = 19, ArrowBarb2 = 20, SignAtA = 21,
     SignAtA1 = 25, NameN = 30, NameK = 31, NameN1 = 32, NameK1 = 33,
 };
+// clang-format on
 
 void DotsAA() {
     d.Dots(ThinPen(4), ColorBrush(4), {A, A1}, FloatScaled{3});

@@ -15,6 +15,7 @@ namespace {
 // The cylinder's top in the front view, design units.
 double CylinderTopY = 0;
 
+// clang-format off
 const TextLine Page1Lines[] = {
     {475, 10, "Родственное соответствие позволяет  найти"},
     {455, 30, "полуоси эллипса, в который проецируется"},
@@ -23,6 +24,7 @@ const TextLine Page1Lines[] = {
     {455, 90, "кущей плоскости проходит через точку"},
     {455, 110, "схода следов и точку на фронтали."},
 };
+// clang-format on
 const TextLine Page2Lines[] = {
     {475, 140, "После того, как найдена ось родства,  нахо-"},
     {455, 160, "дим главные направления так же, как"},
@@ -52,11 +54,13 @@ double FrontalTraceSlope, AffinityAxisSlope, CircleRadius, AxisMSlope;
 // ends N and M of the principal directions; the base circle's points 4 and
 // 5 on the lines from C' to M and N and their opposites (tz their frontal
 // y's).
+// clang-format off
 enum : int {
     Point2, Point3, FTraceEnd, HTraceEnd, Point1, T, AxisStart, AxisEnd, O, N = 10, M, Point4Opposite, Point4, Point5,
     Point5Opposite,
     K = T, TickBelowK = AxisStart, TickAboveK = AxisEnd,
 };
+// clang-format on
 double FrontalY(double x) { return OriginY + (x - tx[Point1]) * FrontalTraceSlope; }
 
 void Step0() {

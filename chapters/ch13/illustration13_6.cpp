@@ -50,6 +50,7 @@ const PageDescription Page1 = {.height = Body13C,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("13.6", Page1);
 
+// clang-format off
 const TextLine Page2Lines[] = {
     {540, 100, "Определим точку"},
     {690, 100, ", родственную"},
@@ -58,6 +59,7 @@ const TextLine Page2Lines[] = {
     {535, 140, "шины конуса, относительно"},
     {535, 160, "построенной оси родства."},
 };
+// clang-format on
 const TextLine Page2Italic[] = {
     {674, 100, "K"},
     {710, 120, "S''"},
@@ -104,10 +106,12 @@ MORLIN_PAGE("13.6", Page3);
 // first section point, on that generator; the foot of the generator in
 // work and its crossing with m (tz holding the y); the section points
 // Section1 to Section11 of the cycles.
+// clang-format off
 enum : int {
     S, BaseLeft, BaseRight, AStart, AEnd, BStart, BEnd, Point1, Point2, AxisStart, AxisEnd, AxisMiddle, Point3,
     K = 15, FirstGeneratorOnAxis, SectionAtBaseRight = 20, GeneratorFoot, GeneratorOnAxis, Section1, Section11 = 33,
 };
+// clang-format on
 
 // The horizontal and the frontal projection of a table point, in device
 // pixels; K is (tx[S], ty[K]).
@@ -441,15 +445,18 @@ void Step61() {
 void AffinityCycleStep() {
     const int s = StepIndex;
     const int c = (s - 9) / 5, offset = (s - 9) % 5;
+    // clang-format off
     static const double weights[10][2] = {{0.07, 0.93}, {0.12, 0.88}, {0.17, 0.83}, {0.22, 0.78},
                                           {0.27, 0.73}, {0.32, 0.68}, {0.37, 0.63}, {0.42, 0.58},
                                           {0.47, 0.53}, {0.52, 0.48}};
+    // clang-format on
     if (offset == 0)
         CycleStart(weights[c][0], weights[c][1], Section1 + c, true);
     else
         CycleStep(offset, Section1 + c);
 }
 
+// clang-format off
 const StepRoutine Steps[] = {
     Step0, Step1, Step2, Step3, Step4, Step5,
     Step6, Step7, Step8, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep,
@@ -463,6 +470,7 @@ const StepRoutine Steps[] = {
     AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, AffinityCycleStep, Step59,
     Step60, Step61, Step62
 };
+// clang-format on
 
 }  // namespace
 

@@ -30,10 +30,12 @@ const Drawing d(DesignUnits);
 // ticks of its halves; O on m below K; N and M where the circle about O
 // through A and A' meets m; 1 and 2 on the given circle along AN and AM,
 // their images 1' and 2'; the right-angle sign at K.
+// clang-format off
 enum : int {
     AxisStart = 0, AxisEnd = 1, A = 3, A1 = 4, K = 5, TickAK = 6, TickKA1 = 7, O = 10, N = 11, M = 12,
     P1 = 15, P2 = 16, P1Image = 17, P2Image = 18, SignLeg1 = 20, SignLeg2 = 21, SignCorner = 22, SignDot = 23,
 };
+// clang-format on
 
 // The radius of the given circle about A; the slopes of the direction of
 // affinity AA' and of the axis m; the radius of the circle about the axis

@@ -26,11 +26,13 @@ double AxisPoint1X, AxisPoint2X;
 // their images.  In stages 4 and 5 the entries of C' and B' hold B' and C';
 // in the last stage those of the second triangle's C' and B' hold the
 // point D of AB at C's height (tx) and its image.
+// clang-format off
 enum : int {
     A, C, B, AImage, CImage, BImage, SecondA, SecondC, SecondB, SecondAImage, SecondCImage, SecondBImage, E, F, EImage,
     FImage,
     GeneralBImage = CImage, GeneralCImage = BImage, D = SecondCImage, DImage = SecondBImage,
 };
+// clang-format on
 // The corners of stage 1 (and of stages 4-5): A, C, B and A', C', B'; the
 // second triangle's A, C, B and A', C', B'.
 Pt CornerA() { return {tx[A], tz[A]}; }
@@ -409,10 +411,12 @@ void Step24() {
     Dots(ThinPen(9), NoBrush, {Dev(e), Dev(f), Dev(e1), Dev(f1)}, FloatScaled{2});
 }
 
+// clang-format off
 const StepRoutine Steps[] = {
     Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
     Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22, Step23, Step24,
 };
+// clang-format on
 
 }  // namespace
 

@@ -39,20 +39,27 @@ constexpr Stage MakeStage(const StagePiece (&pieces)[N], bool rule = false) {
 
 using enum StageFont;
 
+// clang-format off
 constexpr StagePiece Q2Stage1[] = {
     {I20, 475, 2, "A''B''", 0}, {I20, 535, 2, "A'B' =", 0},       {I20, 475, 25, "B''C''", 0},
     {I20, 535, 25, "B'C' =", 0}, {I20, 715, 11, "=  m", 0},        {N17, 615, 33, "находим ось родства", 0},
     {S20, 515, 2, "З", 0},       {S20, 515, 25, "З", 0},           {N20, 585, 2, "1,", 0},
     {N20, 585, 25, "2", 0},      {N20, 620, 11, "=>   < 1, 2 >", 0},
 };
+// clang-format on
+// clang-format off
 constexpr StagePiece Q2Stage2[] = {
     {I20, 475, 15, "C''D''", 0}, {I20, 535, 15, "m =", 0}, {I20, 651, 15, ", C' >", 6},
     {S20, 515, 15, "З", 0},      {N20, 570, 15, "3   =>   < 3", 0},
 };
+// clang-format on
+// clang-format off
 constexpr StagePiece Q2Stage3[] = {
     {I20, 475, 15, "A''E''", 0}, {I20, 535, 15, "m =", 0}, {I20, 651, 15, ", A' >", 6},
     {S20, 515, 15, "З", 0},      {N20, 570, 15, "4   =>   < 4", 0},
 };
+// clang-format on
+// clang-format off
 constexpr StagePiece Q2Stage4[] = {
     {I20, 475, 2, "D''D'", 0},        {I20, 550, 2, ",  D''D'", 0}, {I20, 650, 2, ", C' > = D'", 0},
     {I20, 475, 25, "E''E'", 0},       {I20, 550, 25, ",  E''E'", 0}, {I20, 650, 25, ", A' > = E'", 0},
@@ -60,15 +67,18 @@ constexpr StagePiece Q2Stage4[] = {
     {S20, 606, 25, "З", 0},           {N20, 625, 2, "< 3", 0},      {N20, 535, 2, "X", 0},
     {N20, 625, 25, "< 4", 0},         {N20, 535, 25, "X", 0},
 };
+// clang-format on
 constexpr StagePiece Q2Stage5[] = {
     {I20, 475, 15, "A''B''C''D''E'',  A'B'C'  =>  A'B'C'D'E'", 0},
 };
+// clang-format off
 const Stage StagesQ2[6] = {{},
                            MakeStage(Q2Stage1, true),
                            MakeStage(Q2Stage2),
                            MakeStage(Q2Stage3),
                            MakeStage(Q2Stage4),
                            MakeStage(Q2Stage5)};
+// clang-format on
 
 constexpr StagePiece Q3Stage1[] = {
     {N19, 455, 2, "делим отрезок", 0},
@@ -76,11 +86,13 @@ constexpr StagePiece Q3Stage1[] = {
     {I20, 564, 1, "A A'", 0},
     {I20, 580, 25, "| A M | = | A' M |", 0},
 };
+// clang-format off
 constexpr StagePiece Q3Stage2[] = {
     {N19, 455, 2, "из срединной точки", 0}, {N19, 623, 2, "восстанавливаем", 0}, {N19, 455, 25, "перпендикуляр", 0},
     {N19, 582, 25, "к отрезку", 0},         {I20, 601, 1, "M", 0},               {I20, 654, 24, "A A'", 0},
     {I20, 565, 23, "n", 2},
 };
+// clang-format on
 constexpr StagePiece Q3Stage3[] = {
     {N19, 455, 2, "находим пересечение срединного перпен-", 0},
     {N19, 455, 25, "дикуляра с осью родства,", 0},
@@ -149,12 +161,14 @@ constexpr StagePiece Q4Stage3Box4[] = {
     {N19, 475, 2, "определяем главные направления", 0},
     {N19, 500, 25, "отношения родства", 0},
 };
+// clang-format off
 const Stage StagesQ4[6] = {{},
                            MakeStage(Q4Stage1),
                            MakeStage(Q4Stage2),
                            MakeStage(Q4Stage3),
                            MakeStage(Q4Stage4),
                            MakeStage(Q4Stage5)};
+// clang-format on
 
 void SelectStageFont(StageFont font) {
     switch (font) {

@@ -7,6 +7,7 @@ namespace {
 
 const ExerciseRoute Route13_9 = {Order13_9, &ExerciseMode13_9, Quiz13_9Click, false, nullptr, 0};
 
+// clang-format off
 const IllustrationEntry Items[] = {
     {1, Card13_1, Illustration13_1, nullptr},
     {2, Card13_2, Illustration13_2, nullptr},
@@ -18,6 +19,7 @@ const IllustrationEntry Items[] = {
     {8, Card13_8, Illustration13_8, nullptr},
     {9, Card13_9, Illustration13_9, &Route13_9},
 };
+// clang-format on
 
 const ChapterTable Table = {13, Items, sizeof Items / sizeof Items[0]};
 

@@ -74,6 +74,7 @@ const PageDescription Page2 = {.height = Body13A,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("13.1", Page2);
 
+// clang-format off
 const TextLine Page3Lines[] = {
     {545, 111, "2)  прямые пл."},
     {680, 111, "пересекают"},
@@ -81,6 +82,7 @@ const TextLine Page3Lines[] = {
     {550, 157, "пл."},
     {653, 157, "на  оси  родства;"},
 };
+// clang-format on
 const TextLine Page3Signs1[] = {{662, 109, "S"}};
 const TextLine Page3Signs2[] = {{630, 154, "P"}};
 const PageBlock Page3Runs[] = {
@@ -94,6 +96,7 @@ const PageDescription Page3 = {.height = Body13A,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("13.1", Page3);
 
+// clang-format off
 const TextLine Page4Lines[] = {
     {545, 183, "3)  родственное соответствие"},
     {550, 206, "сохраняет  параллельность;"},
@@ -101,6 +104,7 @@ const TextLine Page4Lines[] = {
     {550, 255, "лельных  отрезков  равно"},
     {550, 278, "отношению  их  образов."},
 };
+// clang-format on
 const PageDescription Page4 = {.height = Body13A,
                                .colour = BlackText,
                                .lines = Page4Lines,

@@ -6,6 +6,7 @@
 
 namespace {
 
+// clang-format off
 const TextLine Page1Lines[] = {
     {68, 10, "Если даны ось родства и две родствен-"},
     {43, 30, "ные точки, то для любой фигуры плоскости"},
@@ -14,6 +15,7 @@ const TextLine Page1Lines[] = {
     {68, 90, "Фигура, родственная многоугольнику,"},
     {43, 110, "есть многоугольник с тем же числом вершин."},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Body13B,
                                .colour = BlackText,
                                .lines = Page1Lines,
@@ -25,6 +27,7 @@ const TextLine Page2Lines1[] = {
     {458, 30, "раллелограмму"},
 };
 const TextLine Page2Lines2[] = {{652, 30, ",  данному  на"}};
+// clang-format off
 const TextLine Page2Lines3[] = {
     {458, 50, "чертеже."},
     {485, 70, "Последовательность действий:"},
@@ -32,6 +35,7 @@ const TextLine Page2Lines3[] = {
     {458, 115, "2)  2 ="},
     {458, 135, "3)"},
 };
+// clang-format on
 const TextLine Page2Letters1[] = {{598, 30, "ABCD"}};
 const TextLine Page2Letters2[] = {
     {520, 95, "AD"},
@@ -68,6 +72,7 @@ const PageDescription Page3 = {.height = Body13B,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("13.2", Page3);
 
+// clang-format off
 const TextLine Page4Lines[] = {
     {552, 10, "Если даны ось родства и две"},
     {525, 30, "родственные точки, то любой"},
@@ -76,6 +81,7 @@ const TextLine Page4Lines[] = {
     {525, 90, "Фигурой, родственной окруж-"},
     {525, 110, "ности, является эллипс."},
 };
+// clang-format on
 const PageDescription Page4 = {.height = Body13B,
                                .colour = BlackText,
                                .lines = Page4Lines,
@@ -107,6 +113,7 @@ const TextLine Page5Lines[] = {
     {547, 469, "ности.  Эллипс  проводим"},
     {547, 489, "через  найденные  точки."},
 };
+// clang-format off
 const TextLine Page5Italic[] = {
     {708, 226, "n"},
     {737, 246, "O"},
@@ -114,6 +121,7 @@ const TextLine Page5Italic[] = {
     {628, 306, "O'"},
     {590, 349, "n"},
 };
+// clang-format on
 const PageBlock Page5Runs[] = {
     {FixedHeight(22), BlackText, Page5Italic, 0, 3},
 };

@@ -6,6 +6,7 @@
 
 namespace {
 
+// clang-format off
 const TextLine Page1Lines1[] = {
     {530, 10, "Из определения родства следу-"},
     {510, 30, "ет,  что  плоскость  общего  поло-"},
@@ -13,6 +14,7 @@ const TextLine Page1Lines1[] = {
     {510, 70, "соответствии  со  своими  проек-"},
     {510, 90, "циями  на  плоскости  П"},
 };
+// clang-format on
 const TextLine Page1Lines2[] = {
     {716, 90, ", П"},
     {753, 90, ", П  ,"},

@@ -12,6 +12,7 @@ namespace {
 constexpr CardPens DarkBlueThick = {ThinPen(9), ThinPen(15), ThickPen(9), ThickPen(4), ColorBrush(14), ColorBrush(14)};
 constexpr CardPens DarkBlueThin = {ThinPen(9), ThinPen(4), ThickPen(9), ThickPen(15), ColorBrush(14), ColorBrush(14)};
 
+// clang-format off
 const CardStroke Sketch18[] = {
     {'T', 'L', 2, {580, 970, 730, 970}},
     {0, 'L', 2, {580, 1060, 720, 1040}},
@@ -19,6 +20,7 @@ const CardStroke Sketch18[] = {
     {'t', 'L', 2, {580, 970, 580, 1060}},
     {0, 'M', 2, {580, 970, 580, 1060}},
 };
+// clang-format on
 
 const CardStroke Sketch19[] = {
     {'T', 'G', 3, {60, 1170, 190, 1130, 100, 1130}},
@@ -139,6 +141,7 @@ const CardStroke Sketch31[] = {
     {'T', 'L', 2, {70, 1910, 198, 1858}},
 };
 
+// clang-format off
 const CardStroke Sketch32[] = {
     {'T', 'L', 2, {340, 1874, 378, 1836}},
     {0, 'L', 2, {340, 1934, 378, 1942}},
@@ -149,6 +152,7 @@ const CardStroke Sketch32[] = {
     {0, 'L', 2, {366, 1862, 366, 1968}},
     {0, 'M', 4, {340, 1874, 340, 1934, 366, 1862, 366, 1968}},
 };
+// clang-format on
 
 const CardStroke Sketch33[] = {
     {'T', 'L', 2, {580, 1870, 615, 1844}},
@@ -163,6 +167,7 @@ const CardStroke Sketch33[] = {
     {0, 'M', 6, {580, 1870, 580, 1940, 629, 1858, 629, 1942, 705, 1884, 705, 1942}},
 };
 
+// clang-format off
 const CardStroke Sketch34[] = {
     {'T', 'L', 2, {70, 2015, 106, 2054}},
     {0, 'L', 2, {70, 2136, 106, 2108}},
@@ -175,6 +180,7 @@ const CardStroke Sketch34[] = {
     {0, 'L', 2, {164, 2064, 164, 2103}},
     {0, 'M', 6, {70, 2015, 70, 2136, 114, 2062, 114, 2128, 164, 2064, 164, 2103}},
 };
+// clang-format on
 
 // The angle at V = (360, 2143) with its arc of radius 24.
 const CardStroke Sketch35[] = {
@@ -188,6 +194,7 @@ const CardStroke Sketch35[] = {
     {0, 'M', 4, {360, 2052, 360, 2143, 423, 2110, 423, 2017}},
 };
 
+// clang-format off
 const CardStroke Sketch36[] = {
     {'T', 'L', 2, {620, 2019, 698, 2064}},
     {0, 'L', 2, {620, 2085, 698, 2145}},
@@ -196,6 +203,7 @@ const CardStroke Sketch36[] = {
     {'t', 'L', 2, {620, 2019, 620, 2085}},
     {0, 'M', 2, {620, 2019, 620, 2085}},
 };
+// clang-format on
 
 const CardStroke Sketch37[] = {
     {'T', 'L', 2, {100, 2230, 160, 2195}},

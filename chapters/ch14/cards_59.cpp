@@ -31,6 +31,7 @@ const CardStroke Sketch60[] = {
     {0, 'M', 4, {660, 3472, 660, 3587, 610, 3497, 610, 3541}},
 };
 
+// clang-format off
 const CardStroke Sketch61[] = {
     {'T', 'L', 2, {70, 3692, 165, 3635}},
     {0, 'L', 2, {80, 3668, 146, 3692}},
@@ -41,6 +42,7 @@ const CardStroke Sketch61[] = {
     {0, 'L', 2, {174, 3684, 174, 3754}},
     {0, 'M', 4, {80, 3668, 80, 3702, 174, 3684, 174, 3754}},
 };
+// clang-format on
 
 const CardStroke Sketch62[] = {
     {'T', 'L', 2, {340, 3638, 357, 3695}},
@@ -75,6 +77,7 @@ const CardStroke Sketch64[] = {
     {0, 'M', 7, {180, 3843, 180, 3903, 80, 3858, 80, 3908, 80, 3938, 90, 3816, 90, 3888}},
 };
 
+// clang-format off
 const CardStroke Sketch65[] = {
     {'T', 'L', 2, {352, 3920, 428, 3950}},
     {0, 'L', 2, {375, 3813, 435, 3858}},
@@ -83,6 +86,7 @@ const CardStroke Sketch65[] = {
     {0, 'L', 2, {375, 3813, 375, 3843}},
     {0, 'M', 5, {345, 3825, 345, 3900, 405, 3870, 405, 3915, 375, 3813}},
 };
+// clang-format on
 
 const CardStroke Sketch66[] = {
     {'T', 'L', 2, {610, 3861, 676, 3817}},
@@ -106,6 +110,7 @@ const CardStroke Sketch67[] = {
     {0, 'M', 6, {60, 4028, 60, 4095, 105, 4050, 105, 4125, 128, 4058, 128, 4095}},
 };
 
+// clang-format off
 const CardStroke Sketch68[] = {
     {'T', 'L', 2, {320, 4042, 380, 3994}},
     {0, 'L', 2, {320, 4101, 439, 4082}},
@@ -116,7 +121,9 @@ const CardStroke Sketch68[] = {
     {0, 'L', 2, {415, 4030, 415, 4086}},
     {0, 'M', 5, {359, 4011, 359, 4095, 415, 4030, 487, 4066, 415, 4086}},
 };
+// clang-format on
 
+// clang-format off
 const CardStroke Sketch69[] = {
     {'T', 'L', 2, {620, 4042, 680, 4042}},
     {0, 'L', 2, {620, 4114, 668, 4082}},
@@ -127,6 +134,7 @@ const CardStroke Sketch69[] = {
     {0, 'L', 2, {674, 3994, 674, 4057}},
     {0, 'M', 3, {656, 4042, 656, 4090, 674, 3994}},
 };
+// clang-format on
 
 const CardStroke Sketch70[] = {
     {'T', 'L', 2, {80, 4250, 143, 4176}},
@@ -162,6 +170,7 @@ const CardStroke Sketch72[] = {
 
 // A parallelepiped (one rectangle in each view) and the frontal f; the thin
 // line at x 163 stands one unit inside the rectangles' right side.
+// clang-format off
 const CardStroke Sketch73[] = {
     {'T', 'R', 0, {125, 4412, 164, 4354}},
     {0, 'R', 0, {125, 4440, 164, 4478}},
@@ -172,6 +181,7 @@ const CardStroke Sketch73[] = {
     {0, 'L', 2, {98, 4412, 98, 4489}},
     {0, 'M', 2, {98, 4412, 98, 4489}},
 };
+// clang-format on
 
 // A triangular prism and one cutting segment; no dots.
 const CardStroke Sketch74[] = {
@@ -218,6 +228,7 @@ const CardStroke Sketch77[] = {
     {0, 'M', 5, {360, 4540, 435, 4540, 360, 4630, 435, 4600, 375, 4668}},
 };
 
+// clang-format off
 const CardStroke Sketch78[] = {
     {'T', 'L', 2, {615, 4533, 683, 4584}},
     {0, 'L', 2, {615, 4669, 683, 4618}},
@@ -226,6 +237,7 @@ const CardStroke Sketch78[] = {
     {0, 'L', 2, {683, 4584, 683, 4618}},
     {0, 'M', 4, {615, 4533, 683, 4584, 615, 4669, 683, 4618}},
 };
+// clang-format on
 
 }  // namespace
 

@@ -158,6 +158,7 @@ const CardStroke Sketch91[] = {
     {0, 'K', 2, {3, 85, 5475, 177, 5550}},
 };
 
+// clang-format off
 const CardStroke Sketch92[] = {
     {'T', 'R', 0, {368, 5500, 412, 5436}},
     {0, 'R', 0, {368, 5515, 412, 5552}},
@@ -166,6 +167,7 @@ const CardStroke Sketch92[] = {
     {0, 'L', 2, {356, 5499, 368, 5499}},
     {0, 'L', 2, {412, 5499, 458, 5499}},
 };
+// clang-format on
 
 const CardStroke Sketch93[] = {
     {'T', 'C', 0, {685, 5485, 16}},
@@ -181,6 +183,7 @@ const CardStroke Sketch93[] = {
     {0, 'M', 4, {602, 5468, 602, 5561, 624, 5434, 624, 5511}},
 };
 
+// clang-format off
 const CardStroke Sketch94[] = {
     {'T', 'C', 0, {130, 5642, 28}},
     {0, 'C', 0, {130, 5714, 28}},
@@ -192,6 +195,7 @@ const CardStroke Sketch94[] = {
     {0, 'L', 2, {97, 5714, 163, 5714}},
     {'t', 'M', 2, {97, 5753, 145, 5720}},
 };
+// clang-format on
 
 const CardStroke Sketch95[] = {
     {'T', 'C', 0, {400, 5639, 26}},
@@ -205,6 +209,7 @@ const CardStroke Sketch95[] = {
     {0, 'L', 2, {369, 5707, 431, 5707}},
 };
 
+// clang-format off
 const CardStroke Sketch96[] = {
     {'T', 'C', 0, {650, 5644, 31}},
     {0, 'C', 0, {650, 5721, 31}},
@@ -216,6 +221,7 @@ const CardStroke Sketch96[] = {
     {'t', 'L', 2, {675, 5739, 675, 5694}},
     {0, 'K', 1, {3, 675, 5739}},
 };
+// clang-format on
 
 }  // namespace
 

@@ -89,6 +89,7 @@ const CardStroke Sketch102[] = {
     {'u', 'M', 2, {590, 6035, 590, 6112}},
 };
 
+// clang-format off
 const CardStroke Sketch103[] = {
     {'T', 'C', 0, {130, 6184, 31}},
     {0, 'C', 0, {130, 6261, 31}},
@@ -98,6 +99,7 @@ const CardStroke Sketch103[] = {
     {0, 'L', 2, {94, 6184, 166, 6184}},
     {0, 'L', 2, {94, 6261, 166, 6261}},
 };
+// clang-format on
 
 // On the card's red (hovered) or blue brush, which the last stroke
 // replaces with the white one.
@@ -108,6 +110,7 @@ const CardStroke Sketch104[] = {
     SelectStroke(ColorBrush(14)),
 };
 
+// clang-format off
 const CardStroke Sketch106[] = {
     {'T', 'L', 2, {80, 6336, 154, 6384}},
     {0, 'L', 2, {64, 6397, 154, 6467}},
@@ -116,10 +119,12 @@ const CardStroke Sketch106[] = {
     {'t', 'L', 2, {30, 6395, 200, 6395}},
     {0, 'a', 0, {154, 6467, 21, 0, 0, 1}},
 };
+// clang-format on
 
 // Red when hovered; otherwise a dark blue thick pen, a violet thin one and
 // dark blue marks, on the white brush afterwards.
 constexpr CardPens BluePens107 = {ThinPen(9), ThinPen(15), ThickPen(9), ThickPen(4), ColorBrush(9), ColorBrush(4)};
+// clang-format off
 const CardStroke Sketch107[] = {
     {'T', 'L', 2, {408, 6471, 450, 6422}},
     {0, 'L', 2, {408, 6330, 450, 6393}},
@@ -127,6 +132,7 @@ const CardStroke Sketch107[] = {
     {0, 'M', 2, {380, 6429, 380, 6362}},
     SelectStroke(ColorBrush(14)),
 };
+// clang-format on
 
 const CardStroke Sketch108[] = {
     {'T', 'L', 2, {630, 6332, 692, 6371}},
@@ -166,6 +172,7 @@ const CardStroke Sketch110[] = {
 
 // The projection axis between the two views lies inside the card, in the
 // gap between them.
+// clang-format off
 const CardStroke Sketch111[] = {
     {'T', 'L', 2, {580, 6569, 670, 6524}},
     {0, 'L', 2, {643, 6515, 688, 6569}},
@@ -173,6 +180,7 @@ const CardStroke Sketch111[] = {
     {0, 'L', 2, {643, 6650, 688, 6594}},
     {'t', 'L', 2, {570, 6580, 718, 6580}},
 };
+// clang-format on
 
 // The white brush only: a card without a sketch.
 const CardStroke NoSketch[] = {SelectStroke(ColorBrush(14))};

@@ -37,12 +37,14 @@ constexpr RunFonts Page24Runs = {.index = 16, .indexDrop = 9, .italic = 22, .spa
 
 const TextLine Page1Heading[] = {{20, 20, "Задача:"}};
 // The second line: the triangle's name, the words, the vertex on a.
+// clang-format off
 const RunLine Page1Lines[] = {
     {90, 20, BlackText, {{RunFont::Body, "Достроить прямоугольный треугольник"}}},
     {38, 43, GivenBlue, {{RunFont::Italic, "ABC"}, {RunFont::Body, ", у которого вершина прямого угла", BlackText},
                          {RunFont::Italic, " C"}}},
     {38, 66, BlackText, {{RunFont::Body, "лежит на заданной прямой"}, {RunFont::Italic, " a .", GivenBlue}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Body,
                                .colour = BlackText,
                                .lines = {},
@@ -53,6 +55,7 @@ const PageDescription Page1 = {.height = Body,
                                .flowFonts = Page1Runs};
 MORLIN_PAGE("14.1", Page1);
 
+// clang-format off
 const RunLine Page2Lines[] = {
     {45, 100, BlackText, {{RunFont::Body, "Искомая точка лежит на  поверхности  сферы"}}},
     {25, 120, BlackText, {{RunFont::Body, "радиуса |AB| / 2 с центром в середине AB."}}},
@@ -61,6 +64,7 @@ const RunLine Page2Lines[] = {
                           {RunFont::Body, " пересекает"}}},
     {25, 180, BlackText, {{RunFont::Body, "сферу, касается её или проходит мимо."}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Body,
                                .colour = BlackText,
                                .lines = {},
@@ -85,6 +89,7 @@ MORLIN_PAGE("14.1", Page3);
 const TextLine Page4Number[] = {{25, 275, "2)"}};
 // The fifth line ends in the formula ( X1 || a' ), the parallel sign a
 // unit above the line.
+// clang-format off
 const RunLine Page4Lines[] = {
     {48, 275, BlackText, {{RunFont::Body, "Поместим прямую в горизонтально  проеци-"}}},
     {48, 295, BlackText, {{RunFont::Body, "рующую плоскость; она пересечёт сферу"}}},
@@ -94,6 +99,7 @@ const RunLine Page4Lines[] = {
                           {RunFont::Italic, " | |  a'", LineColour, -1}, {RunFont::Body, ") ,"}}},
     {48, 375, BlackText, {{RunFont::Body, "найдём на ней искомые точки C."}}},
 };
+// clang-format on
 const PageDescription Page4 = {.height = Body,
                                .colour = BlackText,
                                .lines = {},
@@ -113,8 +119,10 @@ const Drawing f(DevicePixels, tx, tz);
 // view Ō and the new projections of a's points, the ends of the circle cut
 // by the projecting plane of a (in the plan and in the new view), C̄2 and
 // C̄1 where ā meets it; the solutions C1 and C2.
+// clang-format off
 enum : int { LineAStart, LineAEnd, A, B, O, ONew = 6, LineAStartNew, LineAEndNew, SectionEndNew, SectionStartNew,
              SectionStart, SectionEnd, C2New, C1New, C1, C2 };
+// clang-format on
 
 // Where the line through the device point p of slope k meets X1.
 Pt FootOnX1(Pt p) {

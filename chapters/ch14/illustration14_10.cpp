@@ -45,6 +45,7 @@ MORLIN_PAGE("14.10", Page1);
 
 // Π1 and α in the Symbol face; the degree sign after the 90 and the
 // difference "- α" after it.
+// clang-format off
 const RunLine Page2Lines[] = {
     {428, 90, BlackText, {{RunFont::Body, "Касательная к конусу плоскость наклонена к"}}},
     {415, 110, BlackText, {{RunFont::Symbol, "P"}, {RunFont::Index, "1"}, {RunFont::Body, " под углом"},
@@ -53,6 +54,7 @@ const RunLine Page2Lines[] = {
     {415, 150, BlackText, {{RunFont::Body, "плоскости наклонён к обеим плоскостям"}}},
     {415, 170, BlackText, {{RunFont::Body, "проекций под углом 90"}, {RunFont::Degree}, {RunFont::Symbol, " - a ."}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
@@ -61,6 +63,7 @@ const PageDescription Page2 = {.height = PageBody,
                                .flowFonts = Page2Runs};
 MORLIN_PAGE("14.10", Page2);
 
+// clang-format off
 const RunLine Page3Lines[] = {
     {428, 190, BlackText, {{RunFont::Body, "Этот перпендикуляр проведём из вершины"}}},
     {415, 210, BlackText, {{RunFont::Body, "конуса S. Из-за равного наклона к плос-"}}},
@@ -73,6 +76,7 @@ const RunLine Page3Lines[] = {
     {415, 330, BlackText, {{RunFont::Body, "радиусу основания конуса R."}}},
     {415, 350, BlackText, {{RunFont::Body, "Так находим точку N."}}},
 };
+// clang-format on
 const PageDescription Page3 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
@@ -95,8 +99,10 @@ const Drawing f(DevicePixels, tx, tz);
 // The apex S, the base's left end (its tz the base's) and the x of its
 // right end, the ends of the arc α, N, the ends of f and of h, the tip and
 // bend of R's leader, the tick on S''N''.
+// clang-format off
 enum : int { S, BaseLeft, BaseRight, ArcOnGenerator, ArcOnBase, N, FEnd, FStart, HEnd, HStart, RArrowTip, RLeaderBend,
              TickSN };
+// clang-format on
 
 void MarksS() { Dots(ThinPen(4), ColorBrush(14), {h.At(S), f.At(S)}, FloatScaled{3}); }
 

@@ -260,9 +260,12 @@ void Step14() {
     Text14_100Page2();
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0, Step1,  Step2,  Step3,  Step4,  Step5,  Step6, Step7, Step8,
                              Step9, Step10, Step11, Step12, Step13, Step14, nullptr, nullptr, nullptr};
+// clang-format on
 
+// clang-format off
 const SetLine Page1Lines[] = {
     {460, 460, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"}}},
     {460, 527, 10, BlackText, {{RunFont::Body, 0, "Найти точку"},
@@ -281,10 +284,12 @@ const SetLine Page1Lines[] = {
                                {RunFont::Body, 5, "и  перпендикулярную"}}},
     {470, 470, 90, BlackText, {{RunFont::Body, 0, "фронтали"}, {RunFont::Italic, 5, "f .", 0, GivenBlue}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
                                .colourAfter = BlackText, .rule = StatementRule(460, 117), .setLines = Page1Lines};
 MORLIN_PAGE("14.100", Page1);
 
+// clang-format off
 const SetLine Page2Lines[] = {
     {485, 485, 120, BlackText, {{RunFont::Body, 0, "Вторую проекцию точки"},
                                 {RunFont::Italic, 5, "A"},
@@ -321,6 +326,7 @@ const SetLine Page2Lines[] = {
                                 BarOverLetters(0, 2),
                                 BarOverLetters(6, 2)}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
                                .setLines = Page2Lines};
 MORLIN_PAGE("14.100", Page2);

@@ -404,6 +404,7 @@ const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Ste
                              Step8,  Step9,  Step10, Step11, Step12, Step13, Step14, Step15,
                              Step16, Step17, Step18, Step19, Step20, Step21, Step22};
 
+// clang-format off
 const SetLine Page1Lines[] = {
     {455, 455, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"}}},
     {455, 520, 10, BlackText, {{RunFont::Body, 0, "Построить плоскость,  пересека-"}}},
@@ -431,10 +432,12 @@ const SetLine Page1Lines[] = {
                                CellAfter(RunFont::Body, 9, ".", 0, GivenBlue)}},
     {499, 499, 110, BlackText, {{RunFont::Body, 0, "Сколько возможно решений ?"}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
                                .rule = StatementRule(455, 137), .setLines = Page1Lines};
 MORLIN_PAGE("14.101", Page1);
 
+// clang-format off
 const SetLine Page2Lines[] = {
     {500, 500, 140, BlackText, {{RunFont::Body, 0, "Через  точку"},
                                 {RunFont::Italic, 4, "B"},
@@ -465,6 +468,7 @@ const SetLine Page2Lines[] = {
                                 {RunFont::Symbol, 5, "D", -2},
                                 {RunFont::Italic, 2, "EBL."}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
                                .setLines = Page2Lines};
 MORLIN_PAGE("14.101", Page2);

@@ -259,6 +259,7 @@ void Step18() {
 const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8, Step9,
                              Step10, Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18};
 
+// clang-format off
 const SetLine Page1Lines[] = {
     {460, 460, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"}}},
     {460, 524, 10, BlackText, {{RunFont::Body, 0, "Через прямую"},
@@ -272,10 +273,12 @@ const SetLine Page1Lines[] = {
     {470, 470, 50, BlackText, {{RunFont::Body, 0, "эллипсу  с  отношением  осей"},
                                {RunFont::Body, 5, "1 : 2.", 0, GivenBlue}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
                                .colourAfter = BlackText, .rule = StatementRule(460, 77), .setLines = Page1Lines};
 MORLIN_PAGE("14.102", Page1);
 
+// clang-format off
 const SetLine Page2Lines[] = {
     {493, 493, 80, BlackText, {{RunFont::Body, 0, "Для построения искомой плоскости"}}},
     {470, 470, 100, BlackText, {{RunFont::Body, 0, "построим  на  поверхности  конуса"},
@@ -296,10 +299,12 @@ const SetLine Page2Lines[] = {
     {475, 475, 345, BlackText, {{RunFont::Body, 0, "3)  определим  положение  эллипса   с"}}},
     {486, 486, 365, BlackText, {{RunFont::Body, 0, "отношением  осей  1 : 2,  угол"}, {RunFont::Symbol, 5, "a", -2}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
                                .setLines = Page2Lines};
 MORLIN_PAGE("14.102", Page2);
 
+// clang-format off
 const SetLine Page3Lines[] = {
     {475, 475, 390, BlackText, {{RunFont::Body, 0, "4)"},
                                 {RunFont::Italic, 8, "K"},
@@ -316,6 +321,7 @@ const SetLine Page3Lines[] = {
                                 {RunFont::Symbol, 2, ")", -2},
                                 {RunFont::Body, 6, "-  искомая  плоскость."}}},
 };
+// clang-format on
 const PageDescription Page3 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
                                .setLines = Page3Lines};
 MORLIN_PAGE("14.102", Page3);

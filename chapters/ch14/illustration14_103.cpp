@@ -243,6 +243,7 @@ void Step10() {
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};
 
+// clang-format off
 const SetLine Page1Lines[] = {
     {465, 465, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"}}},
     {465, 532, 10, BlackText, {{RunFont::Body, 0, "Провести  плоскость"},
@@ -266,10 +267,12 @@ const SetLine Page1Lines[] = {
                                CellAfter(RunFont::Body, 10, ".")}},
     {507, 507, 90, BlackText, {{RunFont::Body, 0, "Сколько возможно решений ?"}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
                                .rule = StatementRule(465, 117), .setLines = Page1Lines};
 MORLIN_PAGE("14.103", Page1);
 
+// clang-format off
 const SetLine Page2Lines[] = {
     {507, 507, 120, BlackText, {{RunFont::Body, 0, "Строим прямую"},
                                 {RunFont::Italic, 5, "n"},
@@ -315,6 +318,7 @@ const SetLine Page2Lines[] = {
                                 {RunFont::Italic, 2, "h , f"},
                                 {RunFont::Symbol, 2, ")", -2}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
                                .setLines = Page2Lines};
 MORLIN_PAGE("14.103", Page2);

@@ -246,6 +246,7 @@ void Step14() {
 const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6, Step7,
                              Step8, Step9, Step10, Step11, Step12, Step13, Step14};
 
+// clang-format off
 const SetLine Page1Lines[] = {
     {447, 447, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"}}},
     {447, 512, 10, BlackText, {{RunFont::Body, 0, "Точка"},
@@ -269,10 +270,12 @@ const SetLine Page1Lines[] = {
                                CellAfter(RunFont::Body, 9, ".")}},
     {457, 457, 90, BlackText, {{RunFont::Body, 0, "Найти  центр  сферы."}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
                                .rule = StatementRule(447, 117), .setLines = Page1Lines};
 MORLIN_PAGE("14.104", Page1);
 
+// clang-format off
 const SetLine Page2Lines[] = {
     {481, 481, 120, BlackText, {{RunFont::Body, 0, "Положение  плоскости"},
                                 {RunFont::Symbol, 5, "S", -2},
@@ -313,6 +316,7 @@ const SetLine Page2Lines[] = {
                                 {RunFont::Symbol, 2, ") ^", -2},
                                 {RunFont::Italic, 4, "n"}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
                                .setLines = Page2Lines};
 MORLIN_PAGE("14.104", Page2);
@@ -321,6 +325,7 @@ MORLIN_PAGE("14.104", Page2);
 // an empty run (the page writes one before every name, and before every
 // sign between them), and its bar spans from its ink to the end of its
 // primes.
+// clang-format off
 const SetLine Page3Lines[] = {
     {457, 457, 355, BlackText, {{RunFont::Body, 0, "3)"},
                                 {RunFont::Italic, 8, "M"},
@@ -382,6 +387,7 @@ const SetLine Page3Lines[] = {
                                 {RunFont::Body, 0, ""},
                                 {RunFont::Italic, 5, "=>  O' ,  O''"}}},
 };
+// clang-format on
 const PageDescription Page3 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
                                .setLines = Page3Lines};
 MORLIN_PAGE("14.104", Page3);

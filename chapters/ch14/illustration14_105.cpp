@@ -654,6 +654,7 @@ const PageDescription Page1 = {.height = Ch14Body, .colour = BlackText, .lines =
                                .headingColour = GivenBlue};
 MORLIN_PAGE("14.105", Page1);
 
+// clang-format off
 const TextLine Page2Lines[] = {
     {532, 100, "В построении используем и го-"},
     {515, 120, "ризонтальную  проекцию."},
@@ -662,6 +663,7 @@ const TextLine Page2Lines[] = {
     {515, 180, "и  представляет  собой  конус,"},
     {515, 200, "сопряжённый  со  сферой."},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = Page2Lines,
                                .setsTextFontHeight = true, .colourAfter = BlackText};
 MORLIN_PAGE("14.105", Page2);

@@ -22,10 +22,12 @@ const Drawing v(DesignUnits, tx, tz);    // frontal view
 enum { K1, K2, K3, P6, P7, P9, P10 };
 // Points of one view: the drawn ends of a and b in each view, then the
 // cylinder and the trace.
+// clang-format off
 enum {
     A2s = 10, A1s, A2e, A1e, B2s, B1s, B2e, B1e, C2, C1, Q1, Q2, E1f, E2f, F1f, F2f, Gf, E1h, E2h, F1h, F2h, Gh,
     Kend, P4, P5,
 };
+// clang-format on
 
 double D;
 double Ka2;
@@ -229,6 +231,7 @@ void Step11() {
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11};
 
+// clang-format off
 const SetLine Page1Lines[] = {
     {500, 500, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"}}},
     {500, 567, 10, BlackText, {{RunFont::Body, 0, "Соединить  прямые"},
@@ -238,10 +241,12 @@ const SetLine Page1Lines[] = {
     {510, 510, 30, BlackText, {{RunFont::Body, 0, "горизонтальным  отрезком"}}},
     {510, 510, 50, BlackText, {{RunFont::Body, 0, "заданной  длины"}, {RunFont::Italic, 5, "d.", 0, GivenBlue}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
                                .colourAfter = BlackText, .rule = StatementRule(500, 77), .setLines = Page1Lines};
 MORLIN_PAGE("14.106", Page1);
 
+// clang-format off
 const SetLine Page2Lines[] = {
     {527, 527, 80, BlackText, {{RunFont::Body, 0, "Множество точек,  являющихся"}}},
     {500, 500, 100, BlackText, {{RunFont::Body, 0, "концами  горизонтальных  отрезков"}}},
@@ -262,6 +267,7 @@ const SetLine Page2Lines[] = {
     {500, 500, 280, BlackText, {{RunFont::Body, 0, "искомые  горизонтали."}}},
     {527, 527, 300, BlackText, {{RunFont::Body, 0, "Решений  -  два."}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
                                .setLines = Page2Lines};
 MORLIN_PAGE("14.106", Page2);

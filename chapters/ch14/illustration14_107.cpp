@@ -248,6 +248,7 @@ void Step14() {
 const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6, Step7,
                              Step8, Step9, Step10, Step11, Step12, Step13, Step14};
 
+// clang-format off
 const SetLine Page1Lines[] = {
     {460, 460, 25, GivenBlue, {{RunFont::Body, 0, "Задача:"}}},
     {460, 525, 25, BlackText, {{RunFont::Body, 0, "Повернуть точку"},
@@ -257,11 +258,13 @@ const SetLine Page1Lines[] = {
     {470, 470, 45, BlackText, {{RunFont::Body, 0, "до  совмещения  с  фронтальной"}}},
     {470, 470, 65, BlackText, {{RunFont::Body, 0, "плоскостью  проекций."}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .runs = SourceBlock,
                                .setsTextFontHeight = true, .box = TopRightSourceBox, .rule = StatementRule(460, 92),
                                .setLines = Page1Lines};
 MORLIN_PAGE("14.107", Page1);
 
+// clang-format off
 const SetLine Page2Lines[] = {
     {491, 491, 100, BlackText, {{RunFont::Body, 0, "Плоскость вращения"},
                                 {RunFont::Symbol, 5, "S (", -2},
@@ -289,6 +292,7 @@ const SetLine Page2Lines[] = {
     {470, 470, 300, BlackText, {{RunFont::Body, 0, "жется  на  фронтальном  следе"}, {RunFont::Symbol, 5, "S.", -2}}},
     {491, 491, 320, BlackText, {{RunFont::Body, 0, "Решений  -  два."}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
                                .setLines = Page2Lines};
 MORLIN_PAGE("14.107", Page2);

@@ -22,9 +22,11 @@ const Drawing v(DesignUnits, tx, tz);    // frontal view
 // frontal projections of 5 and 6.
 enum { S, M, K1, K3, K4, P5, P6 };
 // Points of one view (the new plane's projections are barred: K1b ...).
+// clang-format off
 enum {
     N = 10, P, F1, F2, Q, B, D, K2, E, L0, N1, N2, K1b, C1, C2, K3b, T, K4b, P5b, P6b, End3, End5, End6,
 };
+// clang-format on
 
 double R1;    // |S'1'|
 double C;     // |1'Q|
@@ -262,6 +264,7 @@ const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6
 const TextLine SourceLines[] = {{729, 5, "№ 3.42"}};
 const PageBlock SourceBlock[] = {{FixedHeight(14), GivenBlue, SourceLines}};
 
+// clang-format off
 const SetLine Page1Lines[] = {
     {460, 460, 25, GivenBlue, {{RunFont::Body, 0, "Задача:"}}},
     {460, 525, 25, BlackText, {{RunFont::Body, 0, "Построить  фронтальную проек-"}}},
@@ -275,11 +278,13 @@ const SetLine Page1Lines[] = {
     {470, 470, 105, BlackText, {{RunFont::Body, 0, "проецируется  на  горизонтальную"}}},
     {470, 470, 125, BlackText, {{RunFont::Body, 0, "плоскость  без  искажения."}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .runs = SourceBlock,
                                .setsTextFontHeight = true, .box = TopRightSourceBox, .rule = StatementRule(460, 152),
                                .setLines = Page1Lines};
 MORLIN_PAGE("14.108", Page1);
 
+// clang-format off
 const SetLine Page2Lines[] = {
     {485, 485, 160, BlackText, {{RunFont::Body, 0, "Множеством всех прямых, наклонён-"}}},
     {470, 470, 180, BlackText, {{RunFont::Body, 0, "ных  к  прямой"},
@@ -298,6 +303,7 @@ const SetLine Page2Lines[] = {
                                 {RunFont::Body, 1, ":  она  задаёт  об-"}}},
     {470, 470, 340, BlackText, {{RunFont::Body, 0, "разующие.  Решений - два."}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
                                .setLines = Page2Lines};
 MORLIN_PAGE("14.108", Page2);

@@ -178,13 +178,16 @@ void Step6() {
     Dot(q2End.x, q2End.y, FloatScaled{3});
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, nullptr, nullptr,
                              nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+// clang-format on
 
 // The source reference over the statement, in its yellow box.
 const TextLine SourceLines[] = {{729, 5, "№ 3.44"}};
 const PageBlock SourceBlock[] = {{FixedHeight(14), GivenBlue, SourceLines}};
 
+// clang-format off
 const SetLine Page1Lines[] = {
     {470, 470, 25, GivenBlue, {{RunFont::Body, 0, "Задача:"}}},
     {470, 540, 25, BlackText, {{RunFont::Body, 0, "Построить  очерк  конической"}}},
@@ -201,11 +204,13 @@ const SetLine Page1Lines[] = {
     {475, 475, 145, BlackText, {{RunFont::Body, 0, "удалены  от  горизонтальной"}}},
     {475, 475, 165, BlackText, {{RunFont::Body, 0, "плоскости  проекций."}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .runs = SourceBlock,
                                .setsTextFontHeight = true, .box = TopRightSourceBox, .rule = StatementRule(470, 192),
                                .setLines = Page1Lines};
 MORLIN_PAGE("14.109", Page1);
 
+// clang-format off
 const SetLine Page2Lines[] = {
     {490, 490, 200, BlackText, {{RunFont::Body, 0, "Искомый конус описан вокруг  сфе-"}}},
     {475, 475, 220, BlackText, {{RunFont::Body, 0, "ры,  касательной  к  данному  конусу."}}},
@@ -222,6 +227,7 @@ const SetLine Page2Lines[] = {
     {490, 490, 340, BlackText, {{RunFont::Body, 0, "Дальнейшее  ясно  из  построения."}}},
     {490, 490, 360, BlackText, {{RunFont::Body, 0, "Количество  решений  -  одно."}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
                                .setLines = Page2Lines};
 MORLIN_PAGE("14.109", Page2);

@@ -24,6 +24,7 @@ constexpr int StepCount = 11;
 // ------------------------------------------------------------------ pages
 
 const TextLine Page1Heading[] = {{405, 20, "Задача:"}};
+// clang-format off
 const RunLine Page1Lines[] = {
     {471, 20, BlackText, {{RunFont::Body, "Построить сферу, касательную плос-"}}},
     {405, 40, BlackText, {{RunFont::Body, "кости"}, {RunFont::SymbolOn, " S (", GivenBlue, -1},
@@ -31,6 +32,7 @@ const RunLine Page1Lines[] = {
                           {RunFont::Body, ", если"}, {RunFont::Italic, " M", GivenBlue},
                           {RunFont::Body, " — верхняя точка сферы."}}},
 };
+// clang-format on
 constexpr RunFonts Page1Runs = {.sign = 22, .space = RunSpace::OneBlank, .touchGap = 1};
 const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
@@ -43,6 +45,7 @@ const PageDescription Page1 = {.height = PageBody,
                                .flowFonts = Page1Runs};
 MORLIN_PAGE("14.11", Page1);
 
+// clang-format off
 const RunLine Page2Lines[] = {
     {415, 70, BlackText, {{RunFont::Body, "Центр сферы лежит в биссекторной плос-"}}},
     {405, 90, BlackText, {{RunFont::Body, "кости угла между плоскостью"}, {RunFont::SymbolOn, " S", LineColour, -1},
@@ -50,6 +53,7 @@ const RunLine Page2Lines[] = {
     {405, 110, BlackText, {{RunFont::Body, "плоскостью"}, {RunFont::SymbolOn, " G", LineColour, -1},
                            {RunFont::Body, ", касающейся сферы в точке"}, {RunFont::Italic, " M."}}},
 };
+// clang-format on
 constexpr RunFonts Page2Runs = {.sign = 22, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page2 = {.height = PageBody,
                                .colour = BlackText,
@@ -59,6 +63,7 @@ const PageDescription Page2 = {.height = PageBody,
 MORLIN_PAGE("14.11", Page2);
 
 const TextLine Page3Number[] = {{405, 140, "1)"}};
+// clang-format off
 const RunLine Page3Lines[] = {
     {428, 140, BlackText, {{RunFont::Body, "Переведём плоскость"}, {RunFont::SymbolOn, " S", LineColour, -1},
                            {RunFont::Body, " в проецирую-"}}},
@@ -66,6 +71,7 @@ const RunLine Page3Lines[] = {
                            {RunFont::Body, " — в поло-"}}},
     {428, 180, BlackText, {{RunFont::Body, "жение плоскости уровня."}}},
 };
+// clang-format on
 constexpr RunFonts Page3Runs = {.sign = 22, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page3 = {.height = PageBody,
                                .colour = BlackText,
@@ -78,6 +84,7 @@ const PageDescription Page3 = {.height = PageBody,
 MORLIN_PAGE("14.11", Page3);
 
 const TextLine Page4Number[] = {{405, 200, "2)"}};
+// clang-format off
 const RunLine Page4Lines[] = {
     {428, 200, BlackText, {{RunFont::Body, "Найдя линию пересечения"}, {RunFont::Italic, " k ="},
                            {RunFont::SymbolOn, "S З G", LineColour, -1}}},
@@ -87,6 +94,7 @@ const RunLine Page4Lines[] = {
     {428, 260, BlackText, {{RunFont::Body, "ного угла между"}, {RunFont::SymbolOn, " S", LineColour, -1},
                            {RunFont::Body, " и"}, {RunFont::SymbolOn, " G", LineColour, -1}, {RunFont::Body, "."}}},
 };
+// clang-format on
 constexpr RunFonts Page4Runs = {.sign = 22, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 2};
 const PageDescription Page4 = {.height = PageBody,
                                .colour = BlackText,
@@ -99,6 +107,7 @@ const PageDescription Page4 = {.height = PageBody,
 MORLIN_PAGE("14.11", Page4);
 
 const TextLine Page5Number[] = {{405, 280, "3)"}};
+// clang-format off
 const RunLine Page5Lines[] = {
     {428, 280, BlackText, {{RunFont::Body, "Восставив перпендикуляр к плоскости"},
                            {RunFont::SymbolOn, " G", LineColour, -1}}},
@@ -107,6 +116,7 @@ const RunLine Page5Lines[] = {
     {428, 320, BlackText, {{RunFont::Body, "его пересечения с биссекторной плос-"}}},
     {428, 340, BlackText, {{RunFont::Body, "костью, а также радиус сферы."}}},
 };
+// clang-format on
 constexpr RunFonts Page5Runs = {.sign = 22, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page5 = {.height = PageBody,
                                .colour = BlackText,
@@ -128,9 +138,11 @@ const Drawing f(DevicePixels, tx, tz);   // frontal view
 // views of M and 2, the ends of Σ̄ and Γ̄, k̄'' where they meet, the points
 // that build the bisector and its end, the sphere's point of contact with
 // Σ̄, Ō and its foot; the anchors of the planes' leaders, the tick on Ō's height.
+// clang-format off
 enum : int { LineAStart, Two, One, LineAPlanStart, HStart, HEnd, M, OneNew, X1Start, X1End, MFoot, MNew, TwoFoot,
              TwoNew, SigmaStart, SigmaEnd, GammaEnd, GammaStart, K = 20, OnGamma, OnSigma, BisectorEnd, Touch, O,
              OFoot, SigmaLeader = 30, GammaLeader, TickHeightO = 35 };
+// clang-format on
 
 double HPrimeY(double x) { return ty[One] - (x - tx[One]) / PlanSlopeA; }
 // The foot on X1 of the link from p, and the point beyond it at distance d.

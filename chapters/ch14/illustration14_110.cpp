@@ -28,12 +28,14 @@ const Drawing v(DesignUnits, tx, tz);    // frontal view
 // 1 where k meets the base, O2 (O1 turned into the frontal meridian plane),
 // 2'' (the foot of the perpendicular from O2), K; A, B of the plan's sphere
 // and the leader of R; C, where i meets the cone's axis.
+// clang-format off
 enum {
     S = 0, BaseL = 1, BaseR = 2, O = 3, OffsetOfBaseR = 4, ThetaRightTop = 5, ThetaLeftTop = 6, ThetaRightLow = 7,
     ThetaLeftLow = 8, SigmaPlanRight = 10, SigmaPlanLeft = 11, SigmaFrontRight = 12, SigmaFrontLeft = 13, BRight = 15,
     O1 = 16, One = 20, O2 = 21, Two = 22, K = 25, A = 30, B = 31, LeaderTip = 32, LeaderElbow = 33,
     OffsetArrowFrom = 34, OffsetArrowTo = 35, C = 36,
 };
+// clang-format on
 
 double R;
 double Rs;       // the sphere
@@ -290,6 +292,7 @@ const StepRoutine Steps[] = {Step0, Step1, Step2, Step3,  Step4,  Step5,  Step6,
 const TextLine SourceLines[] = {{729, 5, "№ 3.45"}};
 const PageBlock SourceBlock[] = {{FixedHeight(14), GivenBlue, SourceLines}};
 
+// clang-format off
 const SetLine Page1Lines[] = {
     {460, 460, 25, GivenBlue, {{RunFont::Body, 0, "Задача:"}}},
     {460, 527, 25, BlackText, {{RunFont::Body, 0, "Дана сфера радиуса"},
@@ -306,11 +309,13 @@ const SetLine Page1Lines[] = {
     {470, 470, 105, BlackText, {{RunFont::Body, 0, "против  часовой  стрелки  до  каса-"}}},
     {470, 470, 125, BlackText, {{RunFont::Body, 0, "ния  с  конусом.  Найти  точку  касания."}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .runs = SourceBlock,
                                .setsTextFontHeight = true, .box = TopRightSourceBox, .rule = StatementRule(460, 152),
                                .setLines = Page1Lines};
 MORLIN_PAGE("14.110", Page1);
 
+// clang-format off
 const SetLine Page2Lines[] = {
     {483, 483, 155, BlackText, {{RunFont::Body, 0, "В момент касания конуса центр сфе-"}}},
     {470, 470, 175, BlackText, {{RunFont::Body, 0, "ры  находится  на  конической  по-"}}},
@@ -352,6 +357,7 @@ const SetLine Page2Lines[] = {
     {470, 470, 515, BlackText, {{RunFont::Body, 0, "находим  поворотом  вокруг  оси  ко-"}}},
     {470, 470, 535, BlackText, {{RunFont::Body, 0, "нуса  и  обратным  поворотом."}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
                                .setLines = Page2Lines};
 MORLIN_PAGE("14.110", Page2);

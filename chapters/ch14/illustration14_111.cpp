@@ -16,10 +16,12 @@ const Drawing v(DesignUnits, tx, tz);    // frontal view
 // The ends of a and b; where a'' and b'' cross (its ty the point of a'
 // under it) and of CrossingOnB only the ty, the point of b' under it; C';
 // the ends of a1' and b1'; of the ticks on the halves of A'B' only the ty.
+// clang-format off
 enum {
     AStart = 0, AEnd = 1, BStart = 2, BEnd = 3, Crossing = 5, CrossingOnB = 6, C = 10,
     A1Start = 11, A1End = 12, B1Start = 13, B1End = 14, TickOnA = 20, TickOnB = 21,
 };
+// clang-format on
 
 // a' and b' in the plan, the directions of a1' and b1' through C'.
 double SlopeA1, SlopeB1;
@@ -122,6 +124,7 @@ const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5};
 const TextLine SourceLines[] = {{729, 5, "№ 3.47"}};
 const PageBlock SourceBlock[] = {{FixedHeight(14), GivenBlue, SourceLines}};
 
+// clang-format off
 const SetLine Page1Lines[] = {
     {480, 480, 25, GivenBlue, {{RunFont::Body, 0, "Задача:"}}},
     {480, 545, 25, BlackText, {{RunFont::Body, 0, "Построить  плоскость,  равно-"}}},
@@ -130,11 +133,13 @@ const SetLine Page1Lines[] = {
                                {RunFont::Body, 5, "и"},
                                {RunFont::Italic, 5, "b.", 0, GivenBlue}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .runs = SourceBlock,
                                .setsTextFontHeight = true, .colourAfter = BlackText, .box = TopRightSourceBox,
                                .rule = StatementRule(480, 72), .setLines = Page1Lines};
 MORLIN_PAGE("14.111", Page1);
 
+// clang-format off
 const SetLine Page2Lines[] = {
     {507, 507, 80, BlackText, {{RunFont::Body, 0, "Искомая плоскость является плос-"}}},
     {490, 490, 100, BlackText, {{RunFont::Body, 0, "костью  параллелизма  скрещиваю-"}}},
@@ -150,6 +155,7 @@ const SetLine Page2Lines[] = {
     {490, 490, 220, BlackText, {{RunFont::Body, 0, "кость  параллелизма,  задав"}}},
     {490, 490, 240, BlackText, {{RunFont::Body, 0, "её  пересекаюшимися  прямыми."}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
                                .setLines = Page2Lines};
 MORLIN_PAGE("14.111", Page2);

@@ -20,10 +20,12 @@ const Drawing h(DesignUnits);            // horizontal view
 const Drawing v(DesignUnits, tx, tz);    // frontal view
 
 // The slots of the construction.
+// clang-format off
 enum {
     O1 = 0, O2 = 1, T2 = 2, T3 = 3, T4 = 4, T5 = 5, P = 6, A = 10, C = 11, B = 12, O2r = 15, Q17 = 17, Q18 = 18,
     Ar = 20, Br = 21, V30 = 30, V31 = 31, V32 = 32, U = 40, Vv = 41, W = 42, X = 43, M = 44,
 };
+// clang-format on
 
 double R;
 double Arm;       // |O1'O2'|
@@ -197,13 +199,16 @@ void Step3() {
 
 void Step4() { Line(ThickPen(6), v.At(C), Dev(tx[C] + 50, tz[C])); }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, nullptr, nullptr, nullptr, nullptr,
                              nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+// clang-format on
 
 // The source reference over the statement, in its yellow box.
 const TextLine SourceLines[] = {{729, 5, "№ 3.48"}};
 const PageBlock SourceBlock[] = {{FixedHeight(14), GivenBlue, SourceLines}};
 
+// clang-format off
 const SetLine Page1Lines[] = {
     {470, 470, 25, GivenBlue, {{RunFont::Body, 0, "Задача:"}}},
     {470, 535, 25, BlackText, {{RunFont::Body, 0, "Даны круговой наклонный ци-"}}},
@@ -234,11 +239,13 @@ const SetLine Page1Lines[] = {
                                 {RunFont::Body, 1, ",  а  вершины  ромба  лежат"}}},
     {480, 480, 185, BlackText, {{RunFont::Body, 0, "на  поверхности  цилиндра."}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .runs = SourceBlock,
                                .setsTextFontHeight = true, .box = TopRightSourceBox, .rule = StatementRule(470, 212),
                                .setLines = Page1Lines};
 MORLIN_PAGE("14.112", Page1);
 
+// clang-format off
 const SetLine Page2Lines[] = {
     {503, 503, 220, BlackText, {{RunFont::Body, 0, "Диагонали ромба совпадают с ося-"}}},
     {480, 480, 240, BlackText, {{RunFont::Body, 0, "ми  эллипса  -  сечения  цилиндра"}}},
@@ -266,10 +273,12 @@ const SetLine Page2Lines[] = {
                                 {RunFont::Index, 0, "1", 10}}},
     {480, 480, 390, BlackText, {{RunFont::Body, 0, "на  тот  же  угол."}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
                                .setLines = Page2Lines};
 MORLIN_PAGE("14.112", Page2);
 
+// clang-format off
 const SetLine Page3Lines[] = {
     {503, 503, 415, BlackText, {{RunFont::Body, 0, "Плоскости,  параллельные"},
                                 {RunFont::Symbol, 5, "G", -2},
@@ -308,6 +317,7 @@ const SetLine Page3Lines[] = {
                                 {RunFont::Symbol, 4, "З W", -2},
                                 {RunFont::Index, 0, "1", 10}}},
 };
+// clang-format on
 const PageDescription Page3 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
                                .setLines = Page3Lines};
 MORLIN_PAGE("14.112", Page3);

@@ -51,8 +51,10 @@ void Step3() {
     EndPointsAndMarker();
 }
 
+// clang-format off
 const StepRoutine Steps113[] = {Step0, nullptr, Step2, Step3, nullptr, nullptr, nullptr, nullptr, nullptr,
                                 nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+// clang-format on
 
 // The seven colour groups of four dots: ThinPen k with ColorBrush k.
 constexpr int Groups[] = {0, 9, 4, 2, 3, 5, 9};
@@ -84,8 +86,10 @@ void Step114_1() {
     DotRow(28, SecondRow, -730, 30 * Sy());
 }
 
+// clang-format off
 const StepRoutine Steps114[] = {Step114_0, Step114_1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                                 nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+// clang-format on
 
 }  // namespace
 

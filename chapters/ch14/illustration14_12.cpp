@@ -27,12 +27,14 @@ constexpr int StepCount = 15;
 // ------------------------------------------------------------------ pages
 
 const TextLine Page1Heading[] = {{405, 20, "Задача:"}};
+// clang-format off
 const RunLine Page1Lines[] = {
     {471, 20, BlackText, {{RunFont::Body, "Найти центр сферы радиуса"}, {RunFont::Italic, " R", GivenBlue},
                           {RunFont::Body, ","}}},
     {405, 40, BlackText, {{RunFont::Body, "касающейся трёх заданных прямых."}}},
     {425, 60, BlackText, {{RunFont::Body, "Сколько решений может иметь задача?"}}},
 };
+// clang-format on
 constexpr RunFonts Page1Runs = {.space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
@@ -55,6 +57,7 @@ const PageDescription Page2 = {PageBody, BlackText, Page2Lines};
 MORLIN_PAGE("14.12", Page2);
 
 const TextLine Page3Number[] = {{412, 180, "1)"}};
+// clang-format off
 const RunLine Page3Lines[] = {
     {435, 180, BlackText, {{RunFont::Body, "Заменой плоскостей проекций переведём"}}},
     {435, 200, BlackText, {{RunFont::Body, "горизонтали"}, {RunFont::Italic, " h"}, {RunFont::Index, "1"},
@@ -62,6 +65,7 @@ const RunLine Page3Lines[] = {
     {435, 220, BlackText, {{RunFont::Body, "положение; соответствующие цилиндры"}}},
     {435, 240, BlackText, {{RunFont::Body, "пересекутся по прямым образующим"}, {RunFont::Italic, " a, b."}}},
 };
+// clang-format on
 constexpr RunFonts Page3Runs = {.index = 14, .indexDrop = 10, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page3 = {.height = PageBody,
                                .colour = BlackText,
@@ -74,6 +78,7 @@ const PageDescription Page3 = {.height = PageBody,
 MORLIN_PAGE("14.12", Page3);
 
 const TextLine Page4Number[] = {{412, 260, "2)"}};
+// clang-format off
 const RunLine Page4Lines[] = {
     {435, 260, BlackText, {{RunFont::Body, "Переведём фронталь"}, {RunFont::Italic, " f"},
                            {RunFont::Body, " в проецирующее"}}},
@@ -81,6 +86,7 @@ const RunLine Page4Lines[] = {
     {435, 300, BlackText, {{RunFont::Body, "нет проецирующим, а его точки на"}, {RunFont::Italic, " a, b"}}},
     {435, 320, BlackText, {{RunFont::Body, "и есть искомые центры сфер."}}},
 };
+// clang-format on
 constexpr RunFonts Page4Runs = {.italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page4 = {.height = PageBody,
                                .colour = BlackText,
@@ -108,10 +114,12 @@ const Drawing f(DesignUnits, tx, tz);   // frontal view
 // the ends of X2 and f̄', the ends of b'' and a'' carried to X2 and the ends
 // of b and a there, O1 and O2 and the ends drawn of a and b; the leader of
 // R; O1 and O2 in plan and front.
+// clang-format off
 enum : int { FStart, FEnd, H1Start, H1End, H2Start, H2End, H2New, X1Start, X1End, H1OnX1, H1New, BNew, ANew, BStart,
              BEnd, AStart, AEnd, BFoot = 20, AFoot, FOnX2 = 30, X2Start, X2End, FNew = 35, BStartOnX2, BEndOnX2,
              AStartOnX2, AEndOnX2, BStartNew, BEndNew, AStartNew, AEndNew, RArrowTip = 50, RLeaderBend,
              O1New = 60, O2New, ANewEnd = 63, BNewEnd, O1, O2 };
+// clang-format on
 
 void EndMarks(std::initializer_list<Pt> design) {
     Select(ThinPen(6));
@@ -367,8 +375,10 @@ void Step14() {
     Labels(FloatScaled{14}, 0, {LabelNear(Dev(h.Stored(O1)), 20, -11, "1"), LabelNear(Dev(h.Stored(O2)), 19, -9, "2")});
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0, Step1,  Step2,  Step3,  Step4,  Step5,  Step6, Step7,
                              Step8, Step9, Step10, Step11, Step12, Step13, Step14};
+// clang-format on
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace

@@ -30,10 +30,12 @@ double PlanSlopeA;      // a'
 // of it), the ends and middle of r's dimension, C̄' = Ō', the left end of
 // the cut circle, the point of tangency 1̄'.  a' extended past its lower end,
 // and the part of it hidden by the sphere; the point of tangency 1.
+// clang-format off
 enum : int { O, LineAStart, LineAEnd, OOnX1 = 5, X1Start, X1End, LineAEndNew = 10, LineAStartOnX1, LineAStartNew,
              OLinkEnd, C, CExtensionEnd, RightmostExtensionEnd, DimensionFrom, DimensionTo, ParallelEnd = 20,
              ParallelAtR, NewDimensionFrom, NewDimensionTo, NewDimensionMiddle, CNew, CutCircleLeft, OneNew,
              LineAExtended = 40, HiddenStart, HiddenEnd, One = 45 };
+// clang-format on
 
 constexpr int StepCount = 14;
 constexpr double Blank = 5;
@@ -58,6 +60,7 @@ const PageDescription Page1 = {.height = PageBody,
                                .flowFonts = Page1Runs};
 MORLIN_PAGE("14.13", Page1);
 
+// clang-format off
 const RunLine Page2Lines[] = {
     {465, 90, BlackText, {{RunFont::Body, "Заменой горизонтальной плоскости про-"}}},
     {445, 110, BlackText, {{RunFont::Body, "екций находим положение окружности"}}},
@@ -66,6 +69,7 @@ const RunLine Page2Lines[] = {
     {445, 150, BlackText, {{RunFont::Body, "с ним — проекцию центра сферы и точку"}}},
     {445, 170, BlackText, {{RunFont::Body, "касания сферы и прямой."}}},
 };
+// clang-format on
 constexpr RunFonts Page2Runs = {.italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page2 = {.height = PageBody,
                                .colour = BlackText,
@@ -76,11 +80,13 @@ MORLIN_PAGE("14.13", Page2);
 
 const TextLine Page3Number[] = {{458, 200, "1)"}};
 // X1 || a'' => a' with the bar over the last name.
+// clang-format off
 const RunLine Page3Lines[] = {
     {480, 200, BlackText, {{RunFont::Body, "X"}, {RunFont::Index, "1"}, {RunFont::Body, " | |"},
                            {RunFont::Italic, " a''"}, {RunFont::Body, " =>"}, {RunFont::Italic, " a'"},
                            {RunFont::Bar}}},
 };
+// clang-format on
 constexpr RunFonts Page3Runs = {.index = 16, .indexDrop = 9, .italic = 21, .space = RunSpace::OneBlank,
                                 .touchGap = 0.5};
 const PageDescription Page3 = {.height = PageBody,
@@ -345,8 +351,10 @@ void Step13() {
     Text14_13Page2();
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6,
                              Step7, Step8, Step9, Step10, Step11, Step12, Step13};
+// clang-format on
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 // A bar over the ink of the bytes [at, at + len) of a text written at device

@@ -42,6 +42,7 @@ const PageDescription Page1 = {.height = Body1,
 MORLIN_PAGE("14.14", Page1);
 
 // The formula O = Γ(BS) ∩ Λ(AC) ∩ Σ(BC) on a line of its own.
+// clang-format off
 const RunLine Page2Lines[] = {
     {455, 70, BlackText, {{RunFont::Body, "Центр сферы — общая точка любых трёх"}}},
     {435, 90, BlackText, {{RunFont::Body, "биссекторных плоскостей двугранных углов"}}},
@@ -51,6 +52,7 @@ const RunLine Page2Lines[] = {
                            {RunFont::SymbolOn, ") З S("}, {RunFont::Italic, "BC", LineColour, 1},
                            {RunFont::SymbolOn, ")."}}},
 };
+// clang-format on
 constexpr RunFonts Page2Runs = {.sign = 22, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 1};
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -60,12 +62,14 @@ const PageDescription Page2 = {.height = Ch14Body,
 MORLIN_PAGE("14.14", Page2);
 
 const TextLine Page3Number[] = {{440, 160, "1)"}};
+// clang-format off
 const RunLine Page3Lines[] = {
     {467, 159, BlackText, {{RunFont::SymbolOn, "G"},
                            {RunFont::Body, "' — горизонтальный след биссектор-", LineColour, 1}}},
     {462, 180, BlackText, {{RunFont::Body, "ной плоскости"}, {RunFont::SymbolOn, " G", LineColour, -1},
                            {RunFont::Body, " =>  пл. (S, 1, B)."}}},
 };
+// clang-format on
 constexpr RunFonts Page3Runs = {.sign = 22, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -78,6 +82,7 @@ const PageDescription Page3 = {.height = Ch14Body,
 MORLIN_PAGE("14.14", Page3);
 
 const TextLine Page4Number[] = {{440, 205, "2)"}};
+// clang-format off
 const RunLine Page4Lines[] = {
     {463, 205, BlackText, {{RunFont::Body, "Переведём ребро AC в проецирующее"}}},
     {462, 225, BlackText, {{RunFont::Body, "положение (новая ось X повёрнута,"}}},
@@ -87,6 +92,7 @@ const RunLine Page4Lines[] = {
                            {RunFont::Body, ", на которой"}}},
     {462, 305, BlackText, {{RunFont::Body, "лежит центр вписанной сферы."}}},
 };
+// clang-format on
 constexpr RunFonts Page4Runs = {.sign = 22, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page4 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -99,6 +105,7 @@ const PageDescription Page4 = {.height = Ch14Body,
 MORLIN_PAGE("14.14", Page4);
 
 const TextLine Page5Number[] = {{440, 330, "3)"}};
+// clang-format off
 const RunLine Page5Lines[] = {
     {462, 329, BlackText, {{RunFont::SymbolOn, "S"},
                            {RunFont::Body, " — биссекторная плоскость при BC;", LineColour, 1}}},
@@ -106,6 +113,7 @@ const RunLine Page5Lines[] = {
                            {RunFont::SymbolOn, " З S", LineColour, -1}, {RunFont::Body, "''"},
                            {RunFont::Italic, " =>  O'"}}},
 };
+// clang-format on
 constexpr RunFonts Page5Runs = {.sign = 22, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page5 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -127,8 +135,10 @@ const Drawing f(DesignUnits, tx, tz);   // frontal view
 // S̄'', the points on X1 and on S̄''Ā'' whose midpoint gives the bisector
 // Λ̄'', 2̄'' and the end of Λ̄''; 2'', the end of Σ'', O; the start of X1,
 // the end of the turned axis, the tick on B̄''2̄''.
+// clang-format off
 enum : int { A, B, C, GammaDirection, GammaEnd, One, BNew, ACNew, SNew, OnNewAxis, OnFaceSA, OnBisector, TwoNew,
              LambdaEnd, Two = 15, SigmaEnd, O = 20, X1Start = 30, NewAxisEnd = 35, TickTwo = 38 };
+// clang-format on
 enum : int { S = C };
 
 // A plane's letter in the Symbol face and its primes in Times italic.

@@ -52,12 +52,14 @@ double SlopeLambdaTrace;
 // auxiliary view; the ends drawn of those traces, their midpoint and the
 // end of Λ's trace.  O_B, the centre when the ball touches Σ at B, in both
 // auxiliary views; O̿', O̅'', their feet on X2 and X1; O.
+// clang-format off
 enum : int { A, B, C, LineALeft, LineARight, LineBLeft, LineBRight, One = 10, NEnd, Two, Three, Four, Five, Six,
              Seven, X1Start, X1End, AOnX1, BOnX1, COnX1, AView1, BView1, CView1, SevenView1 = 30, SixOnX1,
              FourOnX1, FourView1, LineAView1End, OneView1, EightOnX1, EightView1, X2OnM = 40, X2Start, X2End,
              BOnX2 = 44, EightOnX2, MView2 = 50, BView2 = 54, EightView2, OBView2, SigmaTraceEnd = 60,
              GammaTraceEnd, TraceEndsMiddle, LambdaTraceEnd, OView2 = 65, OOnX2, OBView1 = 70, OView1, OOnX1,
              O = 75, Eight = 118, LineBLevel = LineARight };
+// clang-format on
 
 constexpr int StepCount = 31;
 
@@ -65,6 +67,7 @@ constexpr int StepCount = 31;
 constexpr HeightRule Body = SteppedHeight(20.5, 21.5, 21.5, 21.5, 20.5);
 
 const TextLine Page1Heading[] = {{20, 10, "Задача:"}};
+// clang-format off
 const RunLine Page1Lines[] = {
     {84, 10, BlackText, {{RunFont::Body, "Шар скатывается по плоскости"}, {RunFont::SymbolOn, " S", GivenBlue, -1},
                          {RunFont::Italic, "(A, B, C)", GivenBlue}}},
@@ -73,6 +76,7 @@ const RunLine Page1Lines[] = {
     {20, 50, BlackText, {{RunFont::Body, "момент касания плоскости"}, {RunFont::SymbolOn, " G", GivenBlue, -1},
                          {RunFont::Italic, "(a | | b).", GivenBlue}}},
 };
+// clang-format on
 constexpr RunFonts Page1Runs = {.sign = 22, .space = RunSpace::OneBlank, .touchGap = 1};
 const PageDescription Page1 = {.height = Body,
                                .colour = BlackText,
@@ -85,11 +89,13 @@ const PageDescription Page1 = {.height = Body,
 MORLIN_PAGE("14.15", Page1);
 
 const TextLine Page2Number[] = {{20, 80, "1)"}};
+// clang-format off
 const RunLine Page2Lines[] = {
     {40, 80, BlackText, {{RunFont::Body, "Центр шара движется параллельно"}}},
     {40, 100, BlackText, {{RunFont::Body, "линии ската"}, {RunFont::Italic, " n ,"},
                           {RunFont::Body, " проходящей через точку"}, {RunFont::Italic, " B"}, {RunFont::Body, "."}}},
 };
+// clang-format on
 constexpr RunFonts Page2Runs = {.italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page2 = {.height = Body,
                                .colour = BlackText,
@@ -102,6 +108,7 @@ const PageDescription Page2 = {.height = Body,
 MORLIN_PAGE("14.15", Page2);
 
 const TextLine Page3Number[] = {{20, 125, "2)"}};
+// clang-format off
 const RunLine Page3Lines[] = {
     {40, 125, BlackText, {{RunFont::Body, "В момент касания плоскости Г центр"}}},
     {40, 145, BlackText, {{RunFont::Body, "шара лежит в биссекторной плоскости"},
@@ -112,6 +119,7 @@ const RunLine Page3Lines[] = {
                           {RunFont::SymbolOn, "S З G", LineColour, -2}, {RunFont::Body, " и"}}},
     {40, 205, BlackText, {{RunFont::Body, "сделаем её проецирующей прямой."}}},
 };
+// clang-format on
 constexpr RunFonts Page3Runs = {.sign = 22, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 2};
 const PageDescription Page3 = {.height = Body,
                                .colour = BlackText,
@@ -723,10 +731,12 @@ void Step30() {
     Labels(FloatScaled{19}, 3, {LabelNear(Dev(f.Stored(O)), -27, -2, "O''")});
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,
                              Step8,  Step9,  Step10, Step11, Step12, Step13, Step14, Step15,
                              Step16, Step17, Step18, Step19, Step20, Step21, Step22, Step23,
                              Step24, Step25, Step26, Step27, Step28, Step29, Step30};
+// clang-format on
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace

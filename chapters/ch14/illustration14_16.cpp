@@ -23,12 +23,14 @@ constexpr int StepCount = 8;
 // ------------------------------------------------------------------ pages
 
 const TextLine Page1Heading[] = {{437, 10, "Задача:"}};
+// clang-format off
 const RunLine Page1Lines[] = {
     {499, 10, BlackText, {{RunFont::Body, "Через прямую"}, {RunFont::Italic, " a", GivenBlue},
                           {RunFont::Body, " провести"}}},
     {437, 30, BlackText, {{RunFont::Body, "плоскость, пересекающую цилиндр по"}}},
     {437, 50, BlackText, {{RunFont::Body, "эллипсу с отношением осей"}, {RunFont::Body, " 2 : 3.", GivenBlue}}},
 };
+// clang-format on
 constexpr RunFonts Page1Runs = {.italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -41,6 +43,7 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .flowFonts = Page1Runs};
 MORLIN_PAGE("14.16", Page1);
 
+// clang-format off
 const TextLine Page2Lines[] = {
     {458, 80, "Чтобы найти наклон секущей плоско-"},
     {440, 100, "сти, построим преобразованное положе-"},
@@ -53,9 +56,11 @@ const TextLine Page2Lines[] = {
     {440, 240, "плоскости к горизонтальной плоскости"},
     {440, 260, "проекций."},
 };
+// clang-format on
 const PageDescription Page2 = {Ch14Body, BlackText, Page2Lines};
 MORLIN_PAGE("14.16", Page2);
 
+// clang-format off
 const RunLine Page3Lines[] = {
     {458, 280, BlackText, {{RunFont::Body, "Найдя угол наклона"}, {RunFont::SymbolOn, " q"},
                            {RunFont::Body, " плоскости"}}},
@@ -70,6 +75,7 @@ const RunLine Page3Lines[] = {
     {440, 380, BlackText, {{RunFont::Body, "а вершина лежит на прямой"}, {RunFont::Italic, " a ,"}}},
     {440, 400, BlackText, {{RunFont::Body, "например, в точке A."}}},
 };
+// clang-format on
 constexpr RunFonts Page3Runs = {.sign = 21, .index = 14, .indexDrop = 10, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,

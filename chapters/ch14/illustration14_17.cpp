@@ -32,6 +32,7 @@ constexpr int StepCount = 16;
 
 // The degree ring after the blue 45 stands a unit lower than the line's
 // ring would (its run two units above the line).
+// clang-format off
 const RunLine Page1Lines[] = {
     {445, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Italic, " A,  B"},
                           {RunFont::Body, " — точки кругового цилиндра,", BlackText}}},
@@ -42,6 +43,7 @@ const RunLine Page1Lines[] = {
                           {RunFont::Degree, nullptr, GivenBlue, 2}, {RunFont::Body, " .", GivenBlue}}},
     {460, 70, BlackText, {{RunFont::Body, "Найти недостающую проекцию оси."}}},
 };
+// clang-format on
 constexpr RunFonts Page1Runs = {.sign = 21, .index = 14, .indexDrop = 9, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -52,6 +54,7 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .flowFonts = Page1Runs};
 MORLIN_PAGE("14.17", Page1);
 
+// clang-format off
 const RunLine Page2Lines[] = {
     {461, 100, BlackText, {{RunFont::Body, "Зная фронтальную проекцию оси и угол"}}},
     {439, 120, BlackText, {{RunFont::Body, "её наклона к"}, {RunFont::SymbolOn, " P", LineColour, -1},
@@ -64,6 +67,7 @@ const RunLine Page2Lines[] = {
     {440, 200, BlackText, {{RunFont::Body, "в точку, равноудалённую от"}, {RunFont::Italic, " A"},
                            {RunFont::Body, " и"}, {RunFont::Italic, " B."}}},
 };
+// clang-format on
 constexpr RunFonts Page2Runs = {.sign = 21, .index = 14, .indexDrop = 10, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -73,6 +77,7 @@ const PageDescription Page2 = {.height = Ch14Body,
 MORLIN_PAGE("14.17", Page2);
 
 const TextLine Page3Numbers[] = {{440, 225, "1)"}, {440, 270, "2)"}};
+// clang-format off
 const RunLine Page3Lines[] = {
     {465, 225, BlackText, {{RunFont::Italic, "M"}, {RunFont::Body, " — произвольная точка; для удобства"}}},
     {465, 245, BlackText, {{RunFont::Body, "возьмём"}, {RunFont::Italic, " M''"},
@@ -82,6 +87,7 @@ const RunLine Page3Lines[] = {
     {465, 290, BlackText, {{RunFont::Body, "вращением находим проекцию"}, {RunFont::Italic, " M' N'"},
                            {RunFont::Body, "."}}},
 };
+// clang-format on
 constexpr RunFonts Page3Runs = {.sign = 21, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 2};
 const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -94,6 +100,7 @@ const PageDescription Page3 = {.height = Ch14Body,
 MORLIN_PAGE("14.17", Page3);
 
 const TextLine Page4Numbers[] = {{440, 315, "3)"}, {440, 340, "4)"}};
+// clang-format off
 const RunLine Page4Lines[] = {
     {465, 315, BlackText, {{RunFont::Body, "X"}, {RunFont::Index, "2"}, {RunFont::Italic, " || i''  =>  M '"},
                            {RunFont::Index, "2"}, {RunFont::Italic, "N '"}, {RunFont::Index, "2"},
@@ -104,6 +111,7 @@ const RunLine Page4Lines[] = {
                            {RunFont::Index, "2"}, {RunFont::Italic, " =>  A'"}, {RunFont::Index, "3"},
                            {RunFont::Italic, ", B'"}, {RunFont::Index, "3"}}},
 };
+// clang-format on
 // Subscripts ten units below the line, half a unit clear of their letter;
 // the signs after a subscript a blank after it.
 constexpr RunFonts Page4Runs = {.sign = 21, .index = 14, .italic = 21, .space = RunSpace::OneBlank,
@@ -121,6 +129,7 @@ MORLIN_PAGE("14.17", Page4);
 const TextLine Page5Number[] = {{440, 365, "5)"}};
 // Λ {Λ ⊥ Π5, ρ(A, Λ) = ρ(B, Λ)}, Γ {Γ ⊥ Π5, ρ(X3, Γ) = ρ(i'', X2)}
 // => i''3 = L''3 = Λ ∩ Γ.
+// clang-format off
 const RunLine Page5Lines[] = {
     {465, 364, BlackText, {{RunFont::Body, "пл."}, {RunFont::SymbolOn, "L {L ^ P", LineColour, -1},
                            {RunFont::Index, "5", LineColour, 1}, {RunFont::SymbolOn, ",  r (", LineColour, -1},
@@ -136,6 +145,7 @@ const RunLine Page5Lines[] = {
                            {RunFont::Index, "3"}, {RunFont::Italic, "="},
                            {RunFont::SymbolOn, "L З G", LineColour, -2}}},
 };
+// clang-format on
 // The names and signs one unit clear of the ink before them.
 constexpr RunFonts Page5Runs = {.sign = 21, .index = 14, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 1};
 const PageDescription Page5 = {.height = Ch14Body,
@@ -149,12 +159,14 @@ const PageDescription Page5 = {.height = Ch14Body,
 MORLIN_PAGE("14.17", Page5);
 
 const TextLine Page6Number[] = {{440, 430, "6)"}};
+// clang-format off
 const RunLine Page6Lines[] = {
     {465, 430, BlackText, {{RunFont::Body, "Возвращаемся к исходным плоскостям"}}},
     {465, 450, BlackText, {{RunFont::Body, "проекций:"}}},
     {500, 475, BlackText, {{RunFont::Italic, "L'"}, {RunFont::Index, "2"},
                            {RunFont::Italic, "=>  L''  =>  L'  =>  i' || M' N'"}}},
 };
+// clang-format on
 constexpr RunFonts Page6Runs = {.index = 14, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page6 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -178,11 +190,13 @@ const Drawing f(DesignUnits, tx, tz);   // frontal view
 // distance and its leader), the midpoint of A''3B''3 and the ends of Λ, the
 // right-angle sign there and the ticks on the chord's halves; L''3, L'2
 // and the end of i'2; the plan y of L' and the end of i'.
+// clang-format off
 enum : int { A, B, IStart, IEnd, M, N, NTurned, XEnd, NOnX2 = 10, X2End, X2Start, MOnX2, AOnX2, BOnX2, NNew2, MNew2,
              ANew2, BNew2, X3Through, X3Start, X3End, AOnX3, BOnX3, ANew3, BNew3, GammaThrough, GammaStart, GammaEnd,
              GammaTickPoint = 34, GammaTickFoot, TickGamma, TickAxis, GammaLeader, MidAB3 = 40, LambdaStart,
              LambdaEnd, SignOnChord, SignOnLambda, SignCorner, SignDot, TickA3, TickB3, LNew3 = 50, LNew2, INew2End,
              LPlan = 55, IPlanEnd };
+// clang-format on
 
 void GivenPoints(std::initializer_list<Pt> design) {
     Select(ThinPen(4));

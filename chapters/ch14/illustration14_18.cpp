@@ -28,12 +28,15 @@ const Drawing f(DesignUnits, tx, tz);
 // where the sphere touches c' and a', the ticks on K'1' and K'2', O, point
 // 4 and the end of d; the corners of the right-angle signs at 1' and 2'
 // (.. + 3) and the ends of R's leaders in the two views.
+// clang-format off
 enum : int { K, BEnd, CEnd, AEnd, One = 5, Two, TickKOne, TickKTwo, O = 10, Four = 12, DEnd, SignAtOne = 60,
              SignAtTwo = 64, RPlanArrowTip = 68, RPlanLeaderEnd, RFrontArrowTip, RFrontLeaderEnd };
+// clang-format on
 
 constexpr Pen DarkBlueLinePen = ThickPen(4);  // the lines of the cone
 constexpr Pen OutlinePen = ThickPen(6);  // the sphere's outlines
 
+// clang-format off
 const RunLine Page1Runs[] = {
     {445, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Найти недостающие проекции пря-", BlackText}}},
     {450, 30, BlackText, {{RunFont::Body, "мых"}, {RunFont::Italic, " a,  b,  c", GivenBlue},
@@ -43,6 +46,7 @@ const RunLine Page1Runs[] = {
     {450, 70, BlackText, {{RunFont::Body, "ния,  причём"}, {RunFont::Italic, " d", GivenBlue},
                           {RunFont::Body, " - верхняя  из  них."}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -51,6 +55,7 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.18", Page1);
 
+// clang-format off
 const RunLine Page2Runs[] = {
     {470, 105, BlackText, {{RunFont::Body, "В построении используем произвольную"}}},
     {450, 125, BlackText, {{RunFont::Body, "сферу, вписанную в искомый конус."}}},
@@ -69,6 +74,7 @@ const RunLine Page2Runs[] = {
                            {RunFont::Body, " строим,  определив ради-"}}},
     {450, 345, BlackText, {{RunFont::Body, "ус  вписанной  сферы."}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -239,8 +245,10 @@ void SecondView(int end, int touch, double& slope, const char* line, const Point
 void Step10() { SecondView(CEnd, One, FrontC, "c''", {6, 3, "1''"}); }
 void Step11() { SecondView(AEnd, Two, FrontA, "a''", {-12, -20, "2''"}); }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5,
                              Step6, Step7, Step8, Step9, Step10, Step11};
+// clang-format on
 
 }  // namespace
 

@@ -29,18 +29,22 @@ const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 // on h'', at N's height), point 3 and the end of the median N'B'; the
 // corners of the right-angle signs at N'' and N' (.. + 3), the ticks on
 // A'N' and N'C'.
+// clang-format off
 enum : int { A, C, B, N, One, FEnd, Two, HEnd, Three = 10, MedianEnd, SignAtNFront = 20, SignAtNPlan = 24,
              TickAN = 30, TickNC };
+// clang-format on
 
 constexpr Brush FaceBrush = PaleLavenderBrush;
 constexpr Pen DarkGreenLinkPen = ThinPen(2);
 constexpr Pen MedianPen = DashDotPen(0);  // in the result picture
 
+// clang-format off
 const RunLine Page1Runs[] = {
     {460, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Достроить равнобедренный тре-", BlackText}}},
     {470, 30, BlackText, {{RunFont::Body, "угольник"}, {RunFont::Italic, " ABC", GivenBlue},
                           {RunFont::Body, " с основанием"}, {RunFont::Italic, " AC .", GivenBlue}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -49,6 +53,7 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.19", Page1);
 
+// clang-format off
 const RunLine Page2Runs[] = {
     {470, 70, BlackText, {{RunFont::Body, "Вершина равнобедренного"}, {RunFont::Symbol, " D", GivenBlue},
                           {RunFont::Italic, "ABC", GivenBlue}, {RunFont::Body, " лежит"}}},
@@ -60,6 +65,7 @@ const RunLine Page2Runs[] = {
     {470, 170, BlackText, {{RunFont::Body, "вершины"}, {RunFont::Italic, " B'", GivenBlue},
                            {RunFont::Body, " по принадлежности."}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},

@@ -21,10 +21,12 @@ namespace {
 // right-angle sign at B̄'' (the ends of its sides, its corner and its dot);
 // C' on Σ'.  The heights laid off for the frontal view go to tz: that of A''
 // to A's, that of C'' to the base centre's (CHeight), C' keeping its own.
+// clang-format off
 enum : int { SigmaStart, SigmaEnd, A, B, ConeBaseCentre, ConeBaseRim1, ConeBaseRim2, BBarred = 10, NewAxisStart,
              NewAxisEnd, ABarred = 20, CBarred, C, ABarredFoot, CBarredFoot, AngleArcStart = 50, AngleArcEnd,
              TickToRim2, TickToRim1, Rim2OnPi4, TickOnBarredBC, SignOnBA, SignOnBC, SignCorner, SignDot,
              CHeight = ConeBaseCentre };
+// clang-format on
 
 double ConeBaseRadius;     // |ConeBaseRim1 ConeBaseCentre|
 double GeneratorLength;    // |B ConeBaseRim1|, the true length of AB and of BC
@@ -41,6 +43,7 @@ constexpr Brush FaceBrush = PaleLavenderBrush;
 constexpr Pen AxisOfCone = DashDotPen(0);  // i'
 constexpr Pen RedHeightPen = ThickPen(9);  // the heights carried over
 
+// clang-format off
 const RunLine Page1Runs[] = {
     {460, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Построить равнобедренный тре-", BlackText}}},
     {470, 30, BlackText, {{RunFont::Body, "угольник"}, {RunFont::Italic2, " ABC", GivenBlue},
@@ -54,6 +57,7 @@ const RunLine Page1Runs[] = {
     {470, 90, BlackText, {{RunFont::Body, "угол при вершине"}, {RunFont::Italic2, " B", GivenBlue},
                           {RunFont::Body, " - прямой."}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -62,6 +66,7 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .flowFonts = {.ring = 2.5, .space = RunSpace::OneBlank, .touchGap = 0.5}};
 MORLIN_PAGE("14.20", Page1);
 
+// clang-format off
 const RunLine Page2Runs[] = {
     {465, 130, BlackText, {{RunFont::Body, "Множеством всех прямых, наклонённых"}}},
     {450, 150, BlackText, {{RunFont::Body, "под углом 45"}, {RunFont::Degree}, {RunFont::Body, " к плоскости"},
@@ -72,6 +77,7 @@ const RunLine Page2Runs[] = {
     {449, 215, BlackText, {{RunFont::Body, "1) строим горизонтальную проекцию кону-"}}},
     {450, 235, BlackText, {{RunFont::Body, "са с основанием, инцидентным точке"}, {RunFont::Italic, " A"}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -80,12 +86,14 @@ const PageDescription Page2 = {.height = Ch14Body,
 MORLIN_PAGE("14.20", Page2);
 
 // Every name under a bar is a run of its own, the bar after it.
+// clang-format off
 const RunLine Page3Runs[] = {
     {450, 260, BlackText, {{RunFont::Body, "2)"}, {RunFont::Symbol, " Х"}, {RunFont::Index2, "4"},
                            {RunFont::Symbol, " | | S =>"}, {RunFont::Italic, " B''"}, {RunFont::Bar},
                            {RunFont::Italic, " ="}, {RunFont::Italic, " i''"}, {RunFont::Bar}, {RunFont::Italic, ","},
                            {RunFont::Italic, " A''"}, {RunFont::Bar}}},
 };
+// clang-format on
 const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -93,6 +101,7 @@ const PageDescription Page3 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.20", Page3);
 
+// clang-format off
 const RunLine Page4Runs[] = {
     {450, 285, BlackText, {{RunFont::Body, "3) так как"}, {RunFont::Italic, " BC"}, {RunFont::Symbol, " М S"},
                            {RunFont::Body, " и"}, {RunFont::Italic, " BC"}, {RunFont::Symbol, " ^"},
@@ -105,6 +114,7 @@ const RunLine Page4Runs[] = {
                            {RunFont::Italic, " | = | BC | = | AB | ,"}}},
     {530, 357, BlackText, {{RunFont::Body, "т.е. равно образующей конуса."}}},
 };
+// clang-format on
 const PageDescription Page4 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -321,8 +331,10 @@ void Step13() {
     f.Labels(20, 0, 3, {{B, -2, -26, "B''"}});
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6,
                              Step7, Step8, Step9, Step10, Step11, Step12, Step13};
+// clang-format on
 
 }  // namespace
 

@@ -27,10 +27,13 @@ constexpr Pen OliveLevelPen = ThickPen(3);  // h
 // h of S, point 1 and point 2 (2' at M's plan y, 2'' at the tz of Two), C;
 // the corners of the right-angle signs at M'' and M' (.. + 3), and the
 // arrowheads on s1 and s2 in the two views (.. + 3, the tip last).
+// clang-format off
 enum : int { A, B, S1PlanEnd, S2FrontEnd, M = 5, FPlanEnd, FFrontEnd, HFrontEnd, HPlanEnd, One, Two, C,
              SignAtMFront = 20, SignAtMPlan = 25, ArrowS1Plan = 30, ArrowS2Plan = 35, ArrowS1Front = 40,
              ArrowS2Front = 45 };
+// clang-format on
 
+// clang-format off
 const RunLine Page1Runs[] = {
     {460, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Точки", BlackText}, {RunFont::Italic, " A"},
                           {RunFont::Body, " и", BlackText}, {RunFont::Italic, " B"},
@@ -41,6 +44,7 @@ const RunLine Page1Runs[] = {
     {470, 70, BlackText, {{RunFont::Body, "екции направленного  движения  точек"}}},
     {470, 90, BlackText, {{RunFont::Body, "найти  точку  встречи."}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -49,6 +53,7 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.21", Page1);
 
+// clang-format off
 const RunLine Page2Runs[] = {
     {480, 125, BlackText, {{RunFont::Body, "Направленное  движение  точек"}, {RunFont::Italic, " A, B"}}},
     {460, 145, BlackText, {{RunFont::Body, "можно представить  боковыми  сторона-"}}},
@@ -62,6 +67,7 @@ const RunLine Page2Runs[] = {
                            {RunFont::Body, ",  перпен-"}}},
     {460, 265, BlackText, {{RunFont::Body, "дикулярной  основанию"}, {RunFont::Italic, " AB."}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -69,10 +75,12 @@ const PageDescription Page2 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.21", Page2);
 
+// clang-format off
 const RunLine Page3Runs[] = {
     {460, 290, BlackText, {{RunFont::Body, "1) "}, {RunFont::Italic, "M"}, {RunFont::Symbol, " О"},
                            {RunFont::Italic, " AB , | AM | = | MB |"}}},
 };
+// clang-format on
 const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -80,10 +88,12 @@ const PageDescription Page3 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.21", Page3);
 
+// clang-format off
 const RunLine Page4Runs[] = {
     {460, 315, BlackText, {{RunFont::Body, "2) "}, {RunFont::Symbol, "S"}, {RunFont::Italic, "( h,  f )"},
                            {RunFont::Symbol, ":  S ^"}, {RunFont::Italic, " AB ,  M"}, {RunFont::Symbol, " О S"}}},
 };
+// clang-format on
 const PageDescription Page4 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -91,6 +101,7 @@ const PageDescription Page4 = {.height = Ch14Body,
                                .flowFonts = {.sign = 23, .signRaise = 1, .space = RunSpace::OneBlank, .touchGap = 0.5}};
 MORLIN_PAGE("14.21", Page4);
 
+// clang-format off
 const RunLine Page5Runs[] = {
     {460, 340, BlackText, {{RunFont::Body, "3) "}, {RunFont::Italic, "C = s"}, {RunFont::Index2, "1"},
                            {RunFont::SymbolOn, " З S"}}},
@@ -99,6 +110,7 @@ const RunLine Page5Runs[] = {
                            {RunFont::Italic, " =>"}}},
     {550, 395, BlackText, {{RunFont::Body, "=>  1', 2' => 1'', 2'' => C '', C ' )"}}},
 };
+// clang-format on
 const PageDescription Page5 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},

@@ -30,6 +30,7 @@ constexpr Pen ThickArcPen = ThickPen(3);  // the arc R and B''K
 constexpr Pen RedDepthPen = ThickPen(9);  // A''K and the depth at A'
 constexpr Brush FaceBrush = PaleLavenderBrush;
 
+// clang-format off
 const RunLine Page1Runs[] = {
     {460, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Построить равносторонний тре-", BlackText}}},
     {470, 30, BlackText, {{RunFont::Body, "угольник"}, {RunFont::Italic, " ABC", GivenBlue}, {RunFont::Body, ",  если"},
@@ -41,6 +42,7 @@ const RunLine Page1Runs[] = {
     {470, 110, GivenBlue, {{RunFont::Italic, "y"}, {RunFont::IndexItalic, "B"}, {RunFont::Italic, " > y"},
                            {RunFont::IndexItalic, "A"}, {RunFont::Body, ".", BlackText}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -49,6 +51,7 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.22", Page1);
 
+// clang-format off
 const RunLine Page2Runs[] = {
     {470, 140, BlackText, {{RunFont::Body, "Так  как"}, {RunFont::Italic, " n"},
                            {RunFont::Body, " -  биссектриса  угла"}, {RunFont::Italic, " A"},
@@ -60,6 +63,7 @@ const RunLine Page2Runs[] = {
     {460, 200, BlackText, {{RunFont::Body, "проекций  П"}, {RunFont::Index2, "2"}, {RunFont::Body, ",  то"},
                            {RunFont::Italic, " BC"}, {RunFont::Body, " -  фронталь."}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -67,12 +71,14 @@ const PageDescription Page2 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.22", Page2);
 
+// clang-format off
 const RunLine Page3Runs[] = {
     {460, 230, GivenBlue, {{RunFont::Body, "1) "}, {RunFont::Italic, "B'' M''", BlackText},
                            {RunFont::SymbolBody, " ^", BlackText},
                            {RunFont::Italic, " n'' ,  |M'' C''| = |B'' M''|  =>", BlackText}}},
     {630, 255, BlackText, {{RunFont::Italic, "=>  |B''C''| = |BC| ,"}}},
 };
+// clang-format on
 const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -80,6 +86,7 @@ const PageDescription Page3 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.22", Page3);
 
+// clang-format off
 const RunLine Page4Runs[] = {
     {460, 280, GivenBlue, {{RunFont::Body, "2)"}, {RunFont::Body, " в прямоугольном треугольнике  с  ги-", BlackText}}},
     {480, 305, BlackText, {{RunFont::Body, "потенузой"}, {RunFont::Italic, " R = |BC| = |AB|"},
@@ -89,6 +96,7 @@ const RunLine Page4Runs[] = {
                            {RunFont::Italic, " =>"}}},
     {660, 357, BlackText, {{RunFont::Italic, "=>  B'  =>  C' ."}}},
 };
+// clang-format on
 const PageDescription Page4 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},

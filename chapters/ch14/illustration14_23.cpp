@@ -30,12 +30,14 @@ constexpr Brush FaceBrush = PaleLavenderBrush;
 constexpr Pen PathPen = ThinPen(9);  // the paths of the rotation
 constexpr Pen TurnedPen = ThickPen(6);  // the rotated triangle
 
+// clang-format off
 const RunLine Page1Runs[] = {
     {460, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Достроить горизонтальную про-", BlackText}}},
     {470, 30, BlackText, {{RunFont::Body, "екцию  равностороннего  треугольника"}}},
     {472, 50, GivenBlue, {{RunFont::Italic, "ABC"}, {RunFont::Body, ",  если", BlackText},
                           {RunFont::Italic, " | A''B'' |  =  | A''C'' | ."}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -44,6 +46,7 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.23", Page1);
 
+// clang-format off
 const RunLine Page2Runs[] = {
     {480, 80, BlackText, {{RunFont::Body, "Так как"}, {RunFont::Italic, " | A''B'' |  =  | A''C'' |"},
                           {RunFont::Body, ",  то  плос-"}}},
@@ -51,6 +54,7 @@ const RunLine Page2Runs[] = {
                            {RunFont::IndexSymbol, "1"}}},
     {460, 120, BlackText, {{RunFont::Body, "и"}, {RunFont::Italic, " | B''C'' |  =  | BC |."}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -58,11 +62,13 @@ const PageDescription Page2 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.23", Page2);
 
+// clang-format off
 const RunLine Page3Runs[] = {
     {460, 145, BlackText, {{RunFont::Body, "1) выбираем ось вращения"}, {RunFont::Italic, " i"},
                            {RunFont::Symbol, " ^ P"}, {RunFont::IndexSymbol, "1"}, {RunFont::Italic, ", A"},
                            {RunFont::Symbol, " О"}, {RunFont::Italic, " i"}}},
 };
+// clang-format on
 const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -70,6 +76,7 @@ const PageDescription Page3 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.23", Page3);
 
+// clang-format off
 const RunLine Page4Runs[] = {
     {460, 170, BlackText, {{RunFont::Body, "2) поворачиваем"}, {RunFont::Symbol, " D"}, {RunFont::Italic, "ABC"},
                            {RunFont::Body, " вокруг оси"}, {RunFont::Italic, " i"}, {RunFont::Body, " до"}}},
@@ -77,6 +84,7 @@ const RunLine Page4Runs[] = {
                            {RunFont::IndexSymbol, "2"}, {RunFont::Body, ", полу-"}}},
     {480, 210, BlackText, {{RunFont::Body, "чая его натуральную величину"}}},
 };
+// clang-format on
 const PageDescription Page4 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},

@@ -25,14 +25,17 @@ const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 // circle about it, the ends of the arc about E; the corners of the
 // right-angle signs at B'' and at D' (.. + 3), the tick on B''E, and the two
 // pairs of ticks on C'D' and on the true |CD|.
+// clang-format off
 enum : int { HStart, HEnd, D, A, B, E = 6, O, K, C, ArcStart = 12, ArcEnd, SignAtB = 20, TickE = 25,
              TicksPlanCD = 30, TicksTrueCD = 32, SignAtD = 34 };
+// clang-format on
 
 constexpr Brush FaceBrush = PaleLavenderBrush;
 constexpr Pen AltitudePen = ThickPen(6);  // h'' and the lines |CD|
 constexpr Pen ExtensionPen = ThinPen(5);
 constexpr Pen DimensionPen = ThickPen(5);
 
+// clang-format off
 const RunLine Page1Runs[] = {
     {460, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Достроить равносторонний тре-", BlackText}}},
     {470, 30, BlackText, {{RunFont::Body, "угольник"}, {RunFont::Italic, " ABC", GivenBlue},
@@ -40,6 +43,7 @@ const RunLine Page1Runs[] = {
                           {RunFont::Body, " на гори-"}}},
     {470, 50, BlackText, {{RunFont::Body, "зонтали"}, {RunFont::Italic, " h .", GivenBlue}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -60,6 +64,7 @@ const PageDescription Page2 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.24", Page2);
 
+// clang-format off
 const RunLine Page3Runs[] = {
     {460, 150, BlackText, {{RunFont::Body, "2) найдем величину"}, {RunFont::Italic, " |CD|"},
                            {RunFont::Body, " как катет пря-"}}},
@@ -67,6 +72,7 @@ const RunLine Page3Runs[] = {
     {480, 190, BlackText, {{RunFont::Body, "нузой"}, {RunFont::Italic, " | AB|"}, {RunFont::Body, " и  катетом"},
                            {RunFont::Italic, " 0.5| AB|"}}},
 };
+// clang-format on
 const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -74,6 +80,7 @@ const PageDescription Page3 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.24", Page3);
 
+// clang-format off
 const RunLine Page4Runs[] = {
     {460, 215, BlackText, {{RunFont::Body, "3) так как высота"}, {RunFont::Italic, " CD"},
                            {RunFont::Body, " лежит на горизон-"}}},
@@ -82,6 +89,7 @@ const RunLine Page4Runs[] = {
     {600, 260, BlackText, {{RunFont::Italic, "=>  C'  =>  C''."}}},
     {585, 280, BlackText, {{RunFont::Body, "Решений - два варианта."}}},
 };
+// clang-format on
 const PageDescription Page4 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},

@@ -37,14 +37,17 @@ constexpr Pen WhiteThick = ThickPen(14);   // ThickPen 14
 // of AL; B and K; the right triangles on A'B' and A'L' (the legs' ends, the
 // ticks on the legs, |AB| on the hypotenuse, the right-angle signs at B' and
 // L'); D and C (C'' and C' in entries of their own).
+// clang-format off
 enum : int { SigmaEnd, BEnd, GivenEnd, A, Two, Three, H1OnH, F1PlanStart, L, ALFrontEnd, ALPlanEnd, B, K,
              F1End = 24, H1FrontEnd, H1End, F1PlanEnd, ABLegEnd = 50, ALLegEnd, ABOnHypotenuse, D, CFront, CPlan,
              LegTickAB = 60, ABLabelAnchor, SignBOnLeg, SignBOnAB, SignBCorner, SignLOnLeg = 70, SignLOnAL,
              SignLCorner };
+// clang-format on
 // The ty of GivenEnd keeps the plan y of 1' (step 1); the tick on the leg
 // of the triangle on A'L' takes SignBCorner's entry (step 15).
 enum : int { One = GivenEnd, LegTickAL = SignBCorner };
 
+// clang-format off
 const RunLine Page1Runs[] = {
     {455, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Построить квадрат", BlackText},
                           {RunFont::Italic, " ABCD"}, {RunFont::Body, " со сто-", BlackText}}},
@@ -54,6 +57,7 @@ const RunLine Page1Runs[] = {
     {461, 50, BlackText, {{RunFont::Body, "в плоскости"}, {RunFont::Symbol, " S (", GivenBlue},
                           {RunFont::Italic, "h,  f", GivenBlue}, {RunFont::Symbol, ") .", GivenBlue}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -62,6 +66,7 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.25", Page1);
 
+// clang-format off
 const RunLine Page2Runs[] = {
     {460, 80, BlackText, {{RunFont::Body, "1)  точка"}, {RunFont::Italic, " A"},
                           {RunFont::Body, " принадлежит как прямой"}, {RunFont::Italic, " b,"}}},
@@ -72,6 +77,7 @@ const RunLine Page2Runs[] = {
     {470, 140, BlackText, {{RunFont::Body, "могательную  фронтально  проецирую-"}}},
     {470, 160, BlackText, {{RunFont::Body, "щую  плоскость"}, {RunFont::Symbol, " G Й"}, {RunFont::Italic, " b"}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -79,6 +85,7 @@ const PageDescription Page2 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.25", Page2);
 
+// clang-format off
 const RunLine Page3Runs[] = {
     {460, 185, BlackText, {{RunFont::Body, "2)  сторона"}, {RunFont::Italic, " AD"},
                            {RunFont::Body, " перпендикулярна"}, {RunFont::Italic, " AB"}, {RunFont::Symbol, ":"}}},
@@ -91,6 +98,7 @@ const RunLine Page3Runs[] = {
     {470, 265, BlackText, {{RunFont::SymbolOn, "-"}, {RunFont::Body, " отрезок"}, {RunFont::Italic, " AD"},
                            {RunFont::Body, " принадлежит"}, {RunFont::Italic, " AL"}}},
 };
+// clang-format on
 const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -98,12 +106,14 @@ const PageDescription Page3 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.25", Page3);
 
+// clang-format off
 const RunLine Page4Runs[] = {
     {460, 290, BlackText, {{RunFont::Body, "3)  чтобы  найти  вершину  квадрата"}, {RunFont::Italic, " D ,"}}},
     {470, 310, BlackText, {{RunFont::Body, "получим  длину"}, {RunFont::Italic, " | AB |"},
                            {RunFont::Body, " и  отложим  её"}}},
     {470, 330, BlackText, {{RunFont::Body, "вдоль направления"}, {RunFont::Italic, " AL"}}},
 };
+// clang-format on
 const PageDescription Page4 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -111,11 +121,13 @@ const PageDescription Page4 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.25", Page4);
 
+// clang-format off
 const RunLine Page5Runs[] = {
     {460, 355, BlackText, {{RunFont::Body, "4)  вершина"}, {RunFont::Italic, " C"},
                            {RunFont::Body, " определится из условия"}}},
     {500, 380, BlackText, {{RunFont::Italic, "BC | | AD,  CD | | AB"}}},
 };
+// clang-format on
 const PageDescription Page5 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -421,9 +433,11 @@ void Step19() {
 }
 
 // Step 20 draws nothing: one empty press before the end.
+// clang-format off
 const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,
                              Step7,  Step8,  Step9,  Step10, Step11, Step12, Step13,
                              Step14, Step15, Step16, Step17, Step18, Step19, nullptr};
+// clang-format on
 
 }  // namespace
 

@@ -33,10 +33,12 @@ const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 // line through O there and the end of m; B and D in both views.  Above 100:
 // the ticks on A''O'' and O''C'', the right-angle sign's corners
 // (SignCorners .. + 3), and the anchors of leaders.
+// clang-format off
 enum : int { A, C, One, HEnd, X1Start, X1End, OneNew, HNewEnd, AOnX1, COnX1, ANew, CNew, O, ONew, TwoNew, GammaEnd,
              ThreeNew, Two, Three, COnX2 = 20, X2Start, X2End, OSecond, TwoOnX2, TwoSecond, LevelStart, LevelEnd,
              ThreeOnX2, ThreeSecond, MEnd, BSecond, BOnX2, B, D, TickAO = 100, TickOC, SignCorners,
              HOneLeader = 110, RArrowTip = 120, RLeaderBend, MLeader = 125 };
+// clang-format on
 // h'' lies on the axis X: the z of 1 is the axis's.
 enum : int { AxisX = One };
 
@@ -48,6 +50,7 @@ constexpr Pen MPen = ThickPen(5);
 constexpr Pen LevelLine = DashDotPen(0);
 constexpr Pen ThinRedCirclePen = ThinPen(9);
 
+// clang-format off
 const RunLine Page1Runs[] = {
     {455, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Построить квадрат", BlackText},
                           {RunFont::Italic, " ABCD"}, {RunFont::Body, " с  диа-", BlackText}}},
@@ -58,6 +61,7 @@ const RunLine Page1Runs[] = {
                           {RunFont::Body, " ниже точки", BlackText}, {RunFont::Italic, " A"},
                           {RunFont::Body, ", если", BlackText}, {RunFont::Italic, " h' || A'C'."}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -66,6 +70,7 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.26", Page1);
 
+// clang-format off
 const RunLine Page2Runs[] = {
     {470, 85, BlackText, {{RunFont::Body, "Искомые точки"}, {RunFont::Italic, " B"}, {RunFont::Body, " и"},
                           {RunFont::Italic, " D"}, {RunFont::Body, " квадрата"}, {RunFont::Italic, " ABCD"}}},
@@ -85,6 +90,7 @@ const RunLine Page2Runs[] = {
                            {RunFont::Body, " с  вышеупомянутой  ок-"}}},
     {460, 245, BlackText, {{RunFont::Body, "ружностью  радиуса"}, {RunFont::Italic, " R."}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -92,6 +98,7 @@ const PageDescription Page2 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.26", Page2);
 
+// clang-format off
 const RunLine Page3Runs[] = {
     {460, 275, BlackText, {{RunFont::Body, "1)  в новой  фронтальной плоскости,  па-"}}},
     {460, 295, BlackText, {{RunFont::Body, "раллельной"}, {RunFont::Italic, " AC"}, {RunFont::Body, ",  длина"},
@@ -104,6 +111,7 @@ const RunLine Page3Runs[] = {
                            {RunFont::Symbol, " З G"}, {RunFont::Body, " =>"}, {RunFont::Italic, " m ="},
                            {RunFont::Symbol, " S З G"}}},
 };
+// clang-format on
 const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -111,6 +119,7 @@ const PageDescription Page3 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.26", Page3);
 
+// clang-format off
 const RunLine Page4Runs[] = {
     {460, 390, BlackText, {{RunFont::Body, "2)  заменив  горизонтальную   плоскость"}}},
     {460, 410, BlackText, {{RunFont::Body, "проекций, переводим"}, {RunFont::Italic, " AC"},
@@ -124,6 +133,7 @@ const RunLine Page4Runs[] = {
     {460, 510, BlackText, {{RunFont::Body, "вечающую условиям задачи."}}},
     {480, 530, BlackText, {{RunFont::Body, "Дальнейшее ясно из построения."}}},
 };
+// clang-format on
 const PageDescription Page4 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},

@@ -25,10 +25,13 @@ const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 // two views; A, O (its ty, set first, is also that of 1'), the end T of the
 // right triangle on A'O', B, D, C; the foot between a' and h' and the
 // corners of the right-angle sign there (SignCorners .. + 3).
+// clang-format off
 enum : int { HFMeet, FEnd, HEnd, HFrontEnd, FPlanEnd, LineAStart, LineAFrontEnd, LineAPlanEnd, A = 10, O, T, B, D, C,
              SignCorner = 100, SignCorners };
+// clang-format on
 
 
+// clang-format off
 const RunLine Page1Runs[] = {
     {455, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Построить квадрат", BlackText},
                           {RunFont::Italic, " ABCD"}, {RunFont::Body, " с диа-", BlackText}}},
@@ -38,6 +41,7 @@ const RunLine Page1Runs[] = {
     {460, 50, GivenBlue, {{RunFont::Italic, "BD"}, {RunFont::Body, ",  лежащей в плоскости", BlackText},
                           {RunFont::Symbol, " S ("}, {RunFont::Italic, "h, f"}, {RunFont::Symbol, ")"}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -46,6 +50,7 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.27", Page1);
 
+// clang-format off
 const RunLine Page2Runs[] = {
     {440, 85, BlackText, {{RunFont::Body, "1) общая точка"}, {RunFont::Italic, " O"},
                           {RunFont::Body, " диагоналей является пе-"}}},
@@ -55,6 +60,7 @@ const RunLine Page2Runs[] = {
                            {RunFont::Index2, "2"}, {RunFont::Body, " =>"}, {RunFont::Italic, " O = a"},
                            {RunFont::Symbol, " З (S З L)"}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -74,6 +80,7 @@ const PageDescription Page3 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.27", Page3);
 
+// clang-format off
 const RunLine Page4Runs[] = {
     {440, 230, BlackText, {{RunFont::Body, "3)  по  условиям  задачи,  представленным"}}},
     {460, 250, BlackText, {{RunFont::Body, "на  чертеже,  вторая  диагональ  квадра-"}}},
@@ -83,6 +90,7 @@ const RunLine Page4Runs[] = {
     {460, 315, BlackText, {{RunFont::Italic, "O'B' || h',  | O'B' | = | AO |,  O''B'' || h''"}}},
     {660, 338, BlackText, {{RunFont::Italic, "=>  B (B', B'')"}}},
 };
+// clang-format on
 const PageDescription Page4 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -90,12 +98,14 @@ const PageDescription Page4 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.27", Page4);
 
+// clang-format off
 const RunLine Page5Runs[] = {
     {440, 365, BlackText, {{RunFont::Body, "4)  вершины"}, {RunFont::Italic, " C"}, {RunFont::Body, " и"},
                            {RunFont::Italic, " D"}, {RunFont::Body, " квадрата находим из"}}},
     {460, 385, BlackText, {{RunFont::Body, "соображений симметрии  относительно"}}},
     {460, 405, BlackText, {{RunFont::Body, "точки"}, {RunFont::Italic, " O"}}},
 };
+// clang-format on
 const PageDescription Page5 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},

@@ -22,6 +22,7 @@ const Drawing h(DesignUnits);          // tx, ty: the horizontal view
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 
 
+// clang-format off
 const RunLine Page1Runs[] = {
     {435, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Построить квадрат", BlackText},
                           {RunFont::Italic, " ABCD"}, {RunFont::Body, ", если его", BlackText}}},
@@ -31,6 +32,7 @@ const RunLine Page1Runs[] = {
     {450, 50, BlackText, {{RunFont::Body, "и вершина"}, {RunFont::Italic, " C", GivenBlue},
                           {RunFont::Body, " расположена выше"}, {RunFont::Italic, " A.", GivenBlue}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -39,6 +41,7 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.28", Page1);
 
+// clang-format off
 const RunLine Page2Runs[] = {
     {450, 85, BlackText, {{RunFont::Body, "Так как"}, {RunFont::Italic, " BD ||"}, {RunFont::Symbol, " P"},
                           {RunFont::Index2, "1"}, {RunFont::Body, ", то горизонтальная про-"}}},
@@ -47,6 +50,7 @@ const RunLine Page2Runs[] = {
                            {RunFont::Body, " определяем  по  стороне"}}},
     {435, 145, BlackText, {{RunFont::Body, "квадрата"}, {RunFont::Italic, " AB."}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -54,6 +58,7 @@ const PageDescription Page2 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.28", Page2);
 
+// clang-format off
 const RunLine Page3Runs[] = {
     {450, 170, BlackText, {{RunFont::Body, "1)  отмечаем  горизонтальную  проекцию"}}},
     {465, 190, BlackText, {{RunFont::Body, "точки"}, {RunFont::Italic, " O"},
@@ -62,6 +67,7 @@ const RunLine Page3Runs[] = {
     {520, 235, BlackText, {{RunFont::Italic, "O'"}, {RunFont::Symbol, " О"}, {RunFont::Italic, " B'D',  B'D'"},
                            {RunFont::Symbol, " ^"}, {RunFont::Italic, " A'C'"}}},
 };
+// clang-format on
 const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -69,12 +75,14 @@ const PageDescription Page3 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.28", Page3);
 
+// clang-format off
 const RunLine Page4Runs[] = {
     {450, 260, BlackText, {{RunFont::Body, "3)  способом   прямоугольного  треуголь-"}}},
     {465, 280, BlackText, {{RunFont::Body, "ника   определяем   перепад"}, {RunFont::Symbol, " D"},
                            {RunFont::Italic, "z"}, {RunFont::Body, " полу-"}}},
     {465, 300, BlackText, {{RunFont::Body, "диагонали"}, {RunFont::Italic, " OA  =>  O''  =>  A''B''C''D''"}}},
 };
+// clang-format on
 const PageDescription Page4 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -88,8 +96,10 @@ MORLIN_PAGE("14.28", Page4);
 // (the x of the one on the side, the y of the one on the upright leg), the
 // tip and bend of R's leader, the right-angle sign at O' (.. + 3), and the
 // pairs of ticks on A'O' and O'C'.
+// clang-format off
 enum : int { A, C, O, SideStart = 5, DiagonalEnd, B, D, T, DeltaZLeader, LegTicks = 50, RArrowTip, RLeaderBend,
              SignAtO, TicksAO = 60, TicksOC };
+// clang-format on
 
 Pt SideEnd() { return Dev(tx[DiagonalEnd], ty[SideStart]); }
 

@@ -23,9 +23,12 @@ const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 // new link lines of A and C; A4, C4, O4, B4 and D4 on П4, then O, B and D
 // carried back; the ticks on A4O4 and C4O4 and the right-angle sign's
 // corners and dot at O4 (four entries from SignCorners).
+// clang-format off
 enum : int { A, C, GammaStart, GammaEnd, X14Start, X14End, ALinkOnX14, CLinkOnX14, A4, C4, O4, B4, D4, O, B, D,
              TickOnA4O4 = 50, TickOnC4O4, SignCorners };
+// clang-format on
 
+// clang-format off
 const RunLine Page1Runs[] = {
     {435, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Построить проекции ромба", BlackText},
                           {RunFont::Italic, " ABCD,"}}},
@@ -37,6 +40,7 @@ const RunLine Page1Runs[] = {
                           {RunFont::Body, " лежит в го-"}}},
     {450, 70, BlackText, {{RunFont::Body, "ризонтальной  плоскости  проекций."}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -45,12 +49,14 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.29", Page1);
 
+// clang-format off
 const RunLine Page2Runs[] = {
     {450, 105, BlackText, {{RunFont::Body, "На плоскость"}, {RunFont::Symbol, " P"}, {RunFont::Index2, "4"},
                            {RunFont::Symbol, " || G"}, {RunFont::Body, " прямой угол между"}}},
     {435, 125, BlackText, {{RunFont::Body, "диагоналями ромба  проецируется  без  ис-"}}},
     {435, 145, BlackText, {{RunFont::Body, "кажения."}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -59,6 +65,7 @@ const PageDescription Page2 = {.height = Ch14Body,
 MORLIN_PAGE("14.29", Page2);
 
 // Every name under a bar is a run of its own, the bar after it.
+// clang-format off
 const RunLine Page3Runs[] = {
     {460, 170, BlackText, {{RunFont::Symbol, "P"}, {RunFont::Index2, "4"}, {RunFont::Symbol, " || G"},
                            {RunFont::Italic, " =>"}, {RunFont::Italic, " A''"}, {RunFont::Bar},
@@ -67,6 +74,7 @@ const RunLine Page3Runs[] = {
                            {RunFont::Italic, " B''"}, {RunFont::Bar}, {RunFont::Italic, " D''"}, {RunFont::Bar}}},
     {530, 195, BlackText, {{RunFont::Italic, "=>  A'C', B'D'  =>  A''C'', B''D''"}}},
 };
+// clang-format on
 const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -233,8 +241,10 @@ void Step11() {
     Dots(ThinPen(4), ColorBrush(14), {f.At(A), f.At(B), f.At(C), f.At(D), h.At(A), h.At(B), h.At(C), h.At(D)}, FloatScaled{3});
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5,
                              Step6, Step7, Step8, Step9, Step10, Step11};
+// clang-format on
 
 }  // namespace
 

@@ -35,6 +35,7 @@ constexpr int StepCount = 9;
 constexpr HeightRule Body1 = SteppedHeight(21, 22, 22, 21.5, 21);
 
 const TextLine Page1Heading[] = {{415, 25, "[3], № 7"}, {410, 50, "Задача:"}};
+// clang-format off
 const TextLine Page1Lines[] = {
     {475, 50, "Дан прямой круговой конус,  ось кото-"},
     {415, 73, "рого является фронталью, и горизон-"},
@@ -43,6 +44,7 @@ const TextLine Page1Lines[] = {
     {435, 142, "Найти общие точки конуса и окруж-"},
     {415, 165, "ности и определить видимость."},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Body1,
                                .colour = BlackText,
                                .lines = Page1Lines,
@@ -84,8 +86,10 @@ const Drawing h(DevicePixels);           // the horizontal view
 // (its tx is O's); where the sphere meets the contour generators S-BaseUpper
 // and S-BaseLower; 1'' and 2''; the half-chords of the circle's plan at the
 // x of 1 and of 2 (lengths, in ty), and the plan y of 1', 3', 2', 4'.
+// clang-format off
 enum : int { S, BaseUpper, Contact, BaseLower, AxisStart, AxisEnd, C, UpperNear, UpperFar, LowerNear, LowerFar, One,
              Two, HalfChordOne, HalfChordTwo, OnePlan, ThreePlan, TwoPlan, FourPlan };
+// clang-format on
 // The ty of S holds the plan's centre line, through S', O' and the base's
 // centre; the circle lies at the height of the base's upper end.
 enum : int { PlanAxis = S, CircleLevel = BaseUpper };

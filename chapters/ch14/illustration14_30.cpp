@@ -28,13 +28,17 @@ constexpr Pen DistancePen = ThickPen(2);
 // ty of X12Start is the axis's), B's foot on X42, the feet of A'' and C''
 // and A4, C4, O4, B4; D; the ticks on A''O'' and O''C'', the pairs of ticks
 // on B''O'' and O''D'', and the corners of the right-angle sign at O4.
+// clang-format off
 enum : int { A, B, C, O, X4Start, X4End, X12Start, X12End, BOnX4 = 11, AFoot, CFoot, ANew, CNew, ONew, BNew, D,
              TickAO = 50, TickOC, TicksBO, TicksOD, SignAtO = 55 };
+// clang-format on
 
+// clang-format off
 const RunLine Page1Runs[] = {
     {440, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Достроить проекции ромба", BlackText},
                           {RunFont::Italic, " ABCD."}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -55,6 +59,7 @@ const PageDescription Page2 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.30", Page2);
 
+// clang-format off
 const RunLine Page3Runs[] = {
     {440, 110, BlackText, {{RunFont::Body, "1) отмечаем точку пересечения диагоналей"}}},
     {460, 130, BlackText, {{RunFont::Body, "и строим фронтальную проекцию ромба"}}},
@@ -67,6 +72,7 @@ const RunLine Page3Runs[] = {
     {460, 240, BlackText, {{RunFont::Body, "екций,  получаем  горизонтальную  про-"}}},
     {460, 260, BlackText, {{RunFont::Body, "екцию  ромба"}}},
 };
+// clang-format on
 const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -239,8 +245,10 @@ void Step12() {
     Dots(ThinPen(4), ColorBrush(14), {h.At(A), h.At(B), h.At(C), h.At(D)}, FloatScaled{3});
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6,
                              Step7, Step8, Step9, Step10, Step11, Step12};
+// clang-format on
 
 }  // namespace
 

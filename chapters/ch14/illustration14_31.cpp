@@ -22,6 +22,7 @@ const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 enum : int { A, B, FStart, FEnd, C = 5, K, TickA = 10, TickB, FrontSign, PlanSign = 16 };
 
 
+// clang-format off
 const RunLine Page1Runs[] = {
     {450, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Фронталь равноудалена от точек", BlackText}}},
     {455, 30, GivenBlue, {{RunFont::Italic, "A"}, {RunFont::Body, " и", BlackText}, {RunFont::Italic, " B"},
@@ -30,6 +31,7 @@ const RunLine Page1Runs[] = {
                           {RunFont::Body, ".  Найти  горизонталь-", BlackText}}},
     {455, 52, BlackText, {{RunFont::Body, "ную проекцию фронтали ,"}, {RunFont::Italic, " f '.", GivenBlue}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -38,6 +40,7 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.31", Page1);
 
+// clang-format off
 const RunLine Page2Runs[] = {
     {470, 90, BlackText, {{RunFont::Body, "Точки"}, {RunFont::Italic, " A"}, {RunFont::Body, " и"},
                           {RunFont::Italic, " B"}, {RunFont::Body, " равноудалены от прямой"}}},
@@ -45,6 +48,7 @@ const RunLine Page2Runs[] = {
     {450, 130, BlackText, {{RunFont::Italic, "AB"}, {RunFont::Body, " и  прямой"}, {RunFont::Italic, " f"},
                            {RunFont::Body, " делит отрезок пополам."}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -52,10 +56,12 @@ const PageDescription Page2 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.31", Page2);
 
+// clang-format off
 const RunLine Page3Runs[] = {
     {450, 160, BlackText, {{RunFont::Body, "1)"}, {RunFont::Italic, " С"}, {RunFont::SymbolBodyUp, " О"},
                            {RunFont::Italic, " AB ,  | AC | = | BC |"}}},
 };
+// clang-format on
 const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -63,6 +69,7 @@ const PageDescription Page3 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.31", Page3);
 
+// clang-format off
 const RunLine Page4Runs[] = {
     {450, 190, BlackText, {{RunFont::Body, "2)"}, {RunFont::Italic, " K"}, {RunFont::SymbolBodyUp, " О"},
                            {RunFont::Italic, " f"}, {RunFont::Italic, ",  CK"}, {RunFont::SymbolBody, " ^"},
@@ -70,6 +77,7 @@ const RunLine Page4Runs[] = {
     {570, 215, BlackText, {{RunFont::Italic, "=>   C''K''"}, {RunFont::SymbolBody, " ^"},
                            {RunFont::Italic, " f ''   =>   K''"}}},
 };
+// clang-format on
 const PageDescription Page4 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -77,6 +85,7 @@ const PageDescription Page4 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.31", Page4);
 
+// clang-format off
 const RunLine Page5Runs[] = {
     {450, 245, BlackText, {{RunFont::Body, "3)"}, {RunFont::Italic, " CK"}, {RunFont::SymbolBody, " ^"},
                            {RunFont::Italic, " AB"}, {RunFont::Italic, " =>   C'K'"}, {RunFont::SymbolBody, " ^"},
@@ -84,6 +93,7 @@ const RunLine Page5Runs[] = {
     {450, 275, BlackText, {{RunFont::Body, "4)"}, {RunFont::Italic, " K'"}, {RunFont::SymbolBodyUp, " О"},
                            {RunFont::Italic, " f '   =>   f '"}}},
 };
+// clang-format on
 const PageDescription Page5 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},

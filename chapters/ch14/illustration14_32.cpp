@@ -30,12 +30,15 @@ const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 // and new projections of 1, 2 and b's end, K where ā' and b̄' meet, the ends
 // of the arc about K on them and the point of the bisector built from them,
 // the ends of the bisectors k1 and k2, and f̄'.
+// clang-format off
 enum : int { One, AEnd, Two, BEnd, FStart, FEnd, FOnX1, X1Start, X1End, OneOnX1, OneNew, TwoOnX1, TwoNew, BEndOnX1,
              BEndNew, K, ArcOnA, ArcOnB, OnBisector, K1End = 20, K1Start, K2End, K2Start, FNew = 25 };
+// clang-format on
 // 1' lies on the axis X: the plan y of One is the axis's.
 enum : int { AxisX = One };
 
 
+// clang-format off
 const RunLine Page1Runs[] = {
     {420, 10, GivenBlue, {{RunFont::Body, "Задача:"},
                           {RunFont::Body, " Фронталь  равноудалена  от  прямых", BlackText}}},
@@ -43,6 +46,7 @@ const RunLine Page1Runs[] = {
                           {RunFont::Body, ".  Найти  горизонтальную  проекцию", BlackText}}},
     {430, 50, BlackText, {{RunFont::Body, "фронтали."}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -51,12 +55,14 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.32", Page1);
 
+// clang-format off
 const RunLine Page2Runs[] = {
     {450, 85, BlackText, {{RunFont::Body, "На  плоскости  проекций"}, {RunFont::Symbol, " P"}, {RunFont::Index2, "4"},
                           {RunFont::Symbol, " ^"}, {RunFont::Italic, " f"}, {RunFont::Body, " проек-"}}},
     {430, 105, BlackText, {{RunFont::Body, "ция фронтали будет лежать  на биссектрисе"}}},
     {430, 125, BlackText, {{RunFont::Body, "угла между проекциями заданных прямых."}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -65,6 +71,7 @@ const PageDescription Page2 = {.height = Ch14Body,
 MORLIN_PAGE("14.32", Page2);
 
 // Every name under a bar is a run of its own, the bar after it.
+// clang-format off
 const RunLine Page3Runs[] = {
     {450, 155, BlackText, {{RunFont::Body, "1)  X"}, {RunFont::Index2, "1"}, {RunFont::Symbol, " ^"},
                            {RunFont::Italic, " f ''  =>"}, {RunFont::Italic, " a'"}, {RunFont::Bar},
@@ -78,6 +85,7 @@ const RunLine Page3Runs[] = {
     {480, 240, BlackText, {{RunFont::Body, "В общем случае решений  -  два,  так"}}},
     {450, 260, BlackText, {{RunFont::Body, " как  биссектрисы  две."}}},
 };
+// clang-format on
 const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},

@@ -25,10 +25,13 @@ const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 // The given lines a, m and n by their ends; A on m, the ends of d'' and
 // d', points 1 and 2 of the line where the plane through n meets Σ, N, the
 // ends of b'' and b'.
+// clang-format off
 enum : int { LineAStart, LineAEnd, LineMStart, LineMEnd, LineNStart, LineNEnd, A = 10, DFrontEnd, DPlanEnd, One, Two,
              N, BFrontStart, BFrontEnd, BPlanStart, BPlanEnd };
+// clang-format on
 
 
+// clang-format off
 const RunLine Page1Runs[] = {
     {420, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Построить  прямую", BlackText},
                           {RunFont::Italic, " b"}, {RunFont::Body, " при  условии,", BlackText}}},
@@ -36,6 +39,7 @@ const RunLine Page1Runs[] = {
                           {RunFont::Body, " и"}, {RunFont::Italic, " n", GivenBlue}, {RunFont::Body, ",  парал-"}}},
     {420, 50, BlackText, {{RunFont::Body, "лельна  прямой"}, {RunFont::Italic, " a .", GivenBlue}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -44,6 +48,7 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.33", Page1);
 
+// clang-format off
 const RunLine Page2Runs[] = {
     {463, 85, BlackText, {{RunFont::Body, "Искомая прямая принадлежит плоскос-"}}},
     {440, 105, BlackText, {{RunFont::Body, "ти,  параллельной  прямой"}, {RunFont::Italic, " a"},
@@ -55,6 +60,7 @@ const RunLine Page2Runs[] = {
                            {RunFont::Italic, " N"}, {RunFont::Body, ",  через  которую  и"}}},
     {440, 165, BlackText, {{RunFont::Body, "пройдёт  искомая  прямая."}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -62,10 +68,12 @@ const PageDescription Page2 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.33", Page2);
 
+// clang-format off
 const RunLine Page3Runs[] = {
     {460, 190, BlackText, {{RunFont::Body, "1)"}, {RunFont::Italic, " A"}, {RunFont::Symbol, " О"},
                            {RunFont::Italic, " m ,  d || a ,  A"}, {RunFont::Symbol, " О"}, {RunFont::Italic, " d"}}},
 };
+// clang-format on
 const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -73,6 +81,7 @@ const PageDescription Page3 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.33", Page3);
 
+// clang-format off
 const RunLine Page4Runs[] = {
     {460, 215, BlackText, {{RunFont::Body, "2)"}, {RunFont::Italic, " N ="}, {RunFont::Symbol, " S ("},
                            {RunFont::Italic, "m"}, {RunFont::Symbol, " З"}, {RunFont::Italic, " d"},
@@ -80,6 +89,7 @@ const RunLine Page4Runs[] = {
     {460, 240, BlackText, {{RunFont::Body, "3)"}, {RunFont::Italic, " N"}, {RunFont::Symbol, " О"},
                            {RunFont::Italic, " b,  b || a ."}}},
 };
+// clang-format on
 const PageDescription Page4 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},

@@ -34,13 +34,16 @@ constexpr Pen BackLink = EmeraldPen;
 // drawn of k̄'', the feet of f's ends and the new view of its end; the foot
 // of the perpendicular d on k̄'', M0, C̄'', the ends of m0 and of f̄'', Ā''
 // and the start drawn of k̄''; C, A, B (B'' at the x kept in BFront).
+// clang-format off
 enum : int { KStart, KEnd, HStart, HEnd, FStart, FEnd, X1Through, X1Start, X1End, BNew = 10, KEndFoot, KEndNew,
              KPointFoot, KPointNew, KPoint, KNewEnd, FStartFoot = 18, FEndFoot, FEndNew, KFoot = 30, M0, CNew, M0End,
              M0Start, FNewEnd, ANew, KNewStart, C = 40, A, B, BFront };
+// clang-format on
 enum : int { AxisX = FStart };
 
 // The statement asks for |BC| = 3|AB|: the parallel m0 is laid three
 // times as far from B̄'' as k̄'' is, and the answer keeps that ratio.
+// clang-format off
 const RunLine Page1Runs[] = {
     {420, 10, GivenBlue, {{RunFont::Body, "Задача:"},
                           {RunFont::Body, " Пересечь данные  прямые  четвёртой", BlackText}}},
@@ -50,6 +53,7 @@ const RunLine Page1Runs[] = {
     {430, 50, BlackText, {{RunFont::Body, "полнялось"}, {RunFont::Italic, " | BC |  =", GivenBlue},
                           {RunFont::Body, " 3", GivenBlue}, {RunFont::Italic, " | AB | .", GivenBlue}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -74,12 +78,14 @@ const PageDescription Page2 = {.height = Ch14Body,
 MORLIN_PAGE("14.34", Page2);
 
 // Every name under a bar is a run of its own, the bar after it.
+// clang-format off
 const RunLine Page3Runs[] = {
     {460, 210, BlackText, {{RunFont::Body, "1)"}, {RunFont::Symbol, " P"}, {RunFont::Index2, "4"},
                            {RunFont::Symbol, " ^"}, {RunFont::Italic, " h  =>"}, {RunFont::Italic, " h''"},
                            {RunFont::Bar}, {RunFont::Italic, ","}, {RunFont::Italic, " k''"}, {RunFont::Bar},
                            {RunFont::Italic, ","}, {RunFont::Italic, " f ''"}, {RunFont::Bar}}},
 };
+// clang-format on
 const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -87,6 +93,7 @@ const PageDescription Page3 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.34", Page3);
 
+// clang-format off
 const RunLine Page4Runs[] = {
     {460, 240, BlackText, {{RunFont::Body, "2) параллельно"}, {RunFont::Italic, " k''"}, {RunFont::Bar},
                            {RunFont::Body, " проводим прямую"}, {RunFont::Italic, " m"}, {RunFont::Index, "0"}}},
@@ -95,6 +102,7 @@ const RunLine Page4Runs[] = {
                            {RunFont::Italic, " = 3 d ("}, {RunFont::Italic, " h''"}, {RunFont::Bar},
                            {RunFont::Italic, ","}, {RunFont::Italic, " k''"}, {RunFont::Bar}, {RunFont::Italic, " )"}}},
 };
+// clang-format on
 const PageDescription Page4 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -102,11 +110,13 @@ const PageDescription Page4 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.34", Page4);
 
+// clang-format off
 const RunLine Page5Runs[] = {
     {460, 295, BlackText, {{RunFont::Body, "3)"}, {RunFont::Italic, " m"}, {RunFont::Index, "0"},
                            {RunFont::Symbol, " З"}, {RunFont::Italic, " f ''"}, {RunFont::Bar}, {RunFont::Italic, " ="},
                            {RunFont::Italic, " C''"}, {RunFont::Bar}}},
 };
+// clang-format on
 const PageDescription Page5 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -114,11 +124,13 @@ const PageDescription Page5 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.34", Page5);
 
+// clang-format off
 const RunLine Page6Runs[] = {
     {460, 325, BlackText, {{RunFont::Body, "4) прямая,  проведённая  через"}, {RunFont::Italic, " h''"}, {RunFont::Bar},
                            {RunFont::Body, " и"}, {RunFont::Italic, " C''"}, {RunFont::Bar}}},
     {460, 345, BlackText, {{RunFont::Body, "является  проекцией  искомой  прямой"}}},
 };
+// clang-format on
 const PageDescription Page6 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -147,8 +159,10 @@ void Step0() {
     OriginX = 55;
     OriginY = 170;
     const double s = 1.45;    // design units per unit of the construction
+    // clang-format off
     const double model[6][3] = {{0, 120, 100}, {60, 70, 30}, {50, 115, 15},
                                 {100, 160, 15}, {110, 35, -5}, {175, 35, 20}};
+    // clang-format on
     for (int i = 0; i < 6; ++i) {
         tx[i] = OriginX + s * model[i][0];
         ty[i] = OriginY + s * model[i][1];

@@ -28,6 +28,7 @@ const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 enum : int { B, A, C, D, E = 5, One, Two, SignAtE = 10, ArcOnBA = 20, ArcOnBC };
 
 
+// clang-format off
 const RunLine Page1Runs[] = {
     {420, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Italic, " BD"},
                           {RunFont::Body, " - биссектриса угла", BlackText}, {RunFont::Italic, " ABC"},
@@ -37,6 +38,7 @@ const RunLine Page1Runs[] = {
     {430, 51, GivenBlue, {{RunFont::Symbol, "Р"}, {RunFont::Italic, "A'B'D'  ="}, {RunFont::Symbol, " Р"},
                           {RunFont::Italic, "D'B'C'."}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -45,6 +47,7 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.35", Page1);
 
+// clang-format off
 const RunLine Page2Runs[] = {
     {460, 85, BlackText, {{RunFont::Body, "Так как"}, {RunFont::Symbol, " Р"}, {RunFont::Italic, "A'B'D'  ="},
                           {RunFont::Symbol, " Р"}, {RunFont::Italic, "D'B'C'"}, {RunFont::Body, ",  то  бис-"}}},
@@ -53,6 +56,7 @@ const RunLine Page2Runs[] = {
     {430, 125, BlackText, {{RunFont::Body, "кости"}, {RunFont::Symbol, " S ("}, {RunFont::Italic, "A, B, C"},
                            {RunFont::Symbol, ")."}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -60,6 +64,7 @@ const PageDescription Page2 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.35", Page2);
 
+// clang-format off
 const RunLine Page3Runs[] = {
     {460, 150, BlackText, {{RunFont::Body, "1)  через  произвольную  точку"}, {RunFont::Italic, " E"},
                            {RunFont::Symbol, " О"}, {RunFont::Italic, " BD"}}},
@@ -68,6 +73,7 @@ const RunLine Page3Runs[] = {
     {460, 190, BlackText, {{RunFont::Italic, "h"}, {RunFont::Symbol, " ^"}, {RunFont::Italic, " BD  =>  h'"},
                            {RunFont::Symbol, " ^"}, {RunFont::Italic, " B'D'  =>"}, {RunFont::Body, " 1',  2'"}}},
 };
+// clang-format on
 const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -75,10 +81,12 @@ const PageDescription Page3 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.35", Page3);
 
+// clang-format off
 const RunLine Page4Runs[] = {
     {460, 215, BlackText, {{RunFont::Body, "2)"}, {RunFont::Italic, " h''  =>"}, {RunFont::Body, " 1'',  2''"},
                            {RunFont::Italic, " =>  B''A'',  B''C''"}}},
 };
+// clang-format on
 const PageDescription Page4 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},

@@ -32,14 +32,18 @@ constexpr Pen DarkGreenDepthPen = ThickPen(2);
 // ends of X1, D's foot on X1 and D̄', the ends of the perpendicular to a
 // at D̄', L̄' and Ā', and the feet of L and A on X1; the right-angle signs
 // at N0 (SignAtN .. + 3) and at D̄' (SignAtD .. + 3), the leader of n0.
+// clang-format off
 enum : int { B, BisectorEnd, A, C, N0 = 5, M0, L, D, BNew = 10, X1Start, X1End, DOnX1, DNew, PerpendicularStart,
              PerpendicularEnd, LNew, ANew, LOnX1 = 20, AOnX1, SignAtN = 30, NLeader = 34, SignAtD = 40 };
+// clang-format on
 
+// clang-format off
 const RunLine Page1Runs[] = {
     {448, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Найти горизонтальную проекцию", BlackText}}},
     {460, 30, BlackText, {{RunFont::Body, "угла"}, {RunFont::Italic, " ABC", GivenBlue}, {RunFont::Body, ",  если"},
                           {RunFont::Italic, " a", GivenBlue}, {RunFont::Body, " -  его  биссектриса."}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -62,6 +66,7 @@ const PageDescription Page2 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.36", Page2);
 
+// clang-format off
 const RunLine Page3Runs[] = {
     {460, 170, BlackText, {{RunFont::Body, "1)"}, {RunFont::Italic, " A''"}, {RunFont::Symbol, " О"},
                            {RunFont::Italic, " n"}, {RunFont::Index, "0"}, {RunFont::Italic, ",  n"},
@@ -69,6 +74,7 @@ const RunLine Page3Runs[] = {
                            {RunFont::Index, "0"}, {RunFont::Italic, " =  n"}, {RunFont::Index, "0"},
                            {RunFont::Symbol, " З"}, {RunFont::Italic, " a''"}}},
 };
+// clang-format on
 const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -76,6 +82,7 @@ const PageDescription Page3 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.36", Page3);
 
+// clang-format off
 const RunLine Page4Runs[] = {
     {460, 200, BlackText, {{RunFont::Body, "2)"}, {RunFont::Italic, " M"}, {RunFont::Index, "0"},
                            {RunFont::Symbol, " О"}, {RunFont::Italic, " n"}, {RunFont::Index, "0"},
@@ -83,6 +90,7 @@ const RunLine Page4Runs[] = {
                            {RunFont::Italic, "M"}, {RunFont::Index, "0"}, {RunFont::Italic, " | = | A''N"},
                            {RunFont::Index, "0"}, {RunFont::Italic, " |"}}},
 };
+// clang-format on
 const PageDescription Page4 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -90,6 +98,7 @@ const PageDescription Page4 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.36", Page4);
 
+// clang-format off
 const RunLine Page5Runs[] = {
     {460, 230, BlackText, {{RunFont::Body, "3)"}, {RunFont::Italic, " m"}, {RunFont::Index, "0"},
                            {RunFont::Italic, " || a''"}, {RunFont::Italic, ",  M"}, {RunFont::Index, "0"},
@@ -100,6 +109,7 @@ const RunLine Page5Runs[] = {
                            {RunFont::Italic, " a'' => D'"}, {RunFont::Symbol, " (Р"}, {RunFont::Italic, "ADB ="},
                            {RunFont::Body, " 90"}, {RunFont::Degree}, {RunFont::Symbol, ")"}}},
 };
+// clang-format on
 const PageDescription Page5 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -108,6 +118,7 @@ const PageDescription Page5 = {.height = Ch14Body,
 MORLIN_PAGE("14.36", Page5);
 
 // Every name under a bar is a run of its own, the bar after it.
+// clang-format off
 const RunLine Page6Runs[] = {
     {460, 290, BlackText, {{RunFont::Body, "5)"}, {RunFont::Symbol, " P"}, {RunFont::Index, "4"},
                            {RunFont::Italic, " || a"}, {RunFont::Body, " ( X"}, {RunFont::Index, "1"},
@@ -117,6 +128,7 @@ const RunLine Page6Runs[] = {
                            {RunFont::Bar}, {RunFont::Italic, ","}, {RunFont::Italic, " A'"}, {RunFont::Bar},
                            {RunFont::Italic, " => C', A'"}}},
 };
+// clang-format on
 const PageDescription Page6 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},

@@ -26,6 +26,7 @@ const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 enum : int { LineAStart, LineAFrontEnd, LineAPlanEnd, A, V = 5, One, Two, B, BEnd, BStart, ArcOnQ = 20, ArcOnAxis };
 
 
+// clang-format off
 const RunLine Page1Runs[] = {
     {450, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Через точку", BlackText},
                           {RunFont::Italic, " A"}, {RunFont::Body, " провести прямую", BlackText}}},
@@ -33,6 +34,7 @@ const RunLine Page1Runs[] = {
                           {RunFont::Italic, " a"}, {RunFont::Body, " и  равно-", BlackText}}},
     {460, 50, BlackText, {{RunFont::Body, "наклонённую  к  плоскостям  проекций."}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -41,6 +43,7 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.37", Page1);
 
+// clang-format off
 const RunLine Page2Runs[] = {
     {470, 85, BlackText, {{RunFont::Body, "Искомая  прямая"}, {RunFont::Italic, " b"},
                           {RunFont::Body, " лежит  в  биссект-"}}},
@@ -61,6 +64,7 @@ const RunLine Page2Runs[] = {
                            {RunFont::Italic, " a = B"}, {RunFont::Symbol, ")"}}},
     {460, 300, BlackText, {{RunFont::Body, "3)"}, {RunFont::Italic, " AB  =  b"}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},

@@ -29,6 +29,7 @@ const Drawing f(DesignUnits, tx, tz);
 enum : int { A, BStart, BEnd, B, ArcStart, ArcEnd, B1 = 10, B2, B2Start = 21, B2End, RArrowTip = 30, RLeaderBend };
 
 
+// clang-format off
 const RunLine Page1[] = {
     {458, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
     {526, 10, BlackText, {{RunFont::Body, "Найти  фронтальную  проекцию"}}},
@@ -38,7 +39,9 @@ const RunLine Page1[] = {
                           {RunFont::Body, "  равно  "}, {RunFont::Italic, "| AB | =", GivenBlue}, {RunFont::Body, " 20.", GivenBlue}}},
     {480, 70, BlackText, {{RunFont::Body, "Сколько  возможно  решений ?"}}},
 };
+// clang-format on
 
+// clang-format off
 const RunLine Page2[] = {
     {483, 105, BlackText, {{RunFont::Body, "Расстояние  от  точки  до  прямой"}}},
     {460, 125, BlackText, {{RunFont::Body, "равно  длине  перпендикуляра,  опу-"}}},
@@ -58,6 +61,7 @@ const RunLine Page2[] = {
                            {RunFont::Body, "  к  окружности  в"}}},
     {460, 360, BlackText, {{RunFont::Body, "этих  точках  -  два  решения."}}},
 };
+// clang-format on
 
 // The statement ends in its separator, drawn to the window's edge.
 const PageDescription Page1Text = {

@@ -29,11 +29,14 @@ const Drawing f(DesignUnits, tx, tz);
 // new view (its point on the parallel to f'' through FOnX1, its ends) and
 // the two C̄' (their tz the two C''); the right-angle sign at the midpoint, the ticks on its two
 // halves, and the ticks of C's distance from X1.
+// clang-format off
 enum : int { A, C, B, FStart, FEnd, AxisX, X1Through, FOnX1 = 10, X1Start, X1End, AOnX1, ANew, BOnX1, BNew, MidAB,
              FNew, CLineOnF, CLineStart, CLineEnd, CFirst, CSecond, SignOnAB = 30, SignOnRadius, SignCorner,
              SignDot, TickA, TickB, DistanceStart = 40, DistanceOnX1, DistanceTick };
+// clang-format on
 
 
+// clang-format off
 const RunLine Page1[] = {
     {458, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
     {526, 10, BlackText, {{RunFont::Body, "Точки  "}, {RunFont::Italic, "A, B", GivenBlue}, {RunFont::Body, "  и  "},
@@ -43,7 +46,9 @@ const RunLine Page1[] = {
     {470, 50, BlackText, {{RunFont::Body, "стающие  проекции  "}, {RunFont::Italic, "C", GivenBlue},
                           {RunFont::Body, "  и  фронтали."}}},
 };
+// clang-format on
 
+// clang-format off
 const RunLine Page2[] = {
     {495, 85, BlackText, {{RunFont::Body, "Искомая  фронталь  является  осью"}}},
     {467, 105, BlackText, {{RunFont::Body, "кругового  цилиндра,  на  поверхно-"}}},
@@ -53,12 +58,16 @@ const RunLine Page2[] = {
     {466, 165, BlackText, {{RunFont::Body, "проецируется  в  окружность,  центр"}}},
     {467, 185, BlackText, {{RunFont::Body, "которой  -  проекция  фронтали."}}},
 };
+// clang-format on
 
+// clang-format off
 const RunLine Page3[] = {
     {510, 210, BlackText, {{RunFont::Body, "1)  X"}, {RunFont::Index2, "1"}, {RunFont::SymbolOn, " ^ "}, {RunFont::Italic, "f ''  =>  "}, {RunFont::Italic, "A'"}, {RunFont::Bar},
                            {RunFont::Italic, ","}, {RunFont::Italic, " B'"}, {RunFont::Bar}, {RunFont::Italic, "  =>  "}, {RunFont::Italic, "f '"}, {RunFont::Bar}}},
 };
+// clang-format on
 
+// clang-format off
 const RunLine Page4[] = {
     {510, 240, BlackText, {{RunFont::Body, "2)  цилиндр  "}, {RunFont::Body, "Ф'"}, {RunFont::Bar}, {RunFont::Body, "   =>"}, {RunFont::Italic, "  C'"}, {RunFont::Bar}, {RunFont::Italic, ","},
                            {RunFont::Italic, "  C'"}, {RunFont::Bar}, {RunFont::Index2, "1"}}},
@@ -67,6 +76,7 @@ const RunLine Page4[] = {
     {510, 285, BlackText, {{RunFont::Body, "3)  "}, {RunFont::Italic, "f '"}, {RunFont::Bar},
                            {RunFont::Italic, "  =>  f '"}}},
 };
+// clang-format on
 
 // The statement ends in its separator, drawn to the window's edge.
 const PageDescription Page1Text = {

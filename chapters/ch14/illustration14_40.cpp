@@ -41,10 +41,13 @@ const Drawing f(DesignUnits, tx, tz);
 // level plane ABC), the midpoints of A'B' and A'C' and the circumcentre;
 // the points where the perpendicular through a' meets b' and c', their
 // midpoint, and p'.
+// clang-format off
 enum : int { LineB0, LineB1, LineA0, LineA1, LineC0, LineC1, K, B1End = 10, A1FrontEnd, C1End, A1PlanEnd, OnA1,
              OnC1, OnB1, OnA1Front, TurnedA1 = 20, TurnedC1, TurnedB1, SegmentA, SegmentC, SegmentB, A, C, B, MidAB,
              MidAC, Circumcentre = 35, OnBPlan = 40, OnCPlan, MidBC, P = 45 };
+// clang-format on
 
+// clang-format off
 const RunLine Page1[] = {
     {420, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
     {488, 10, BlackText, {{RunFont::Body, "Найти  прямую,  равнонаклонённую"}}},
@@ -52,7 +55,9 @@ const RunLine Page1[] = {
                           {RunFont::Body, "  и  равноудалён-"}}},
     {430, 50, BlackText, {{RunFont::Body, "ную  от  них."}}},
 };
+// clang-format on
 
+// clang-format off
 const RunLine Page2[] = {
     {440, 85, BlackText, {{RunFont::Body, "Искомая  прямая  -  ось  конуса  вра-"}}},
     {415, 105, BlackText, {{RunFont::Body, "щения  Ф,  образующие  которого  парал-"}}},
@@ -60,7 +65,9 @@ const RunLine Page2[] = {
     {415, 145, BlackText, {{RunFont::Body, "вращения  "}, {RunFont::Symbol, "Q"},
                            {RunFont::Body, ",  касающегося  этих  прямых."}}},
 };
+// clang-format on
 
+// clang-format off
 const RunLine Page3[] = {
     {440, 170, BlackText, {{RunFont::Body, "1)  "}, {RunFont::Italic, "a"}, {RunFont::Index, "1"}, {RunFont::Italic, " || a ,  b"}, {RunFont::Index, "1"}, {RunFont::Italic, " || b ,  c"}, {RunFont::Index, "1"},
                            {RunFont::Italic, " || c"}}},
@@ -71,7 +78,9 @@ const RunLine Page3[] = {
     {462, 240, BlackText, {{RunFont::Body, "откладываем  отрезки  "}, {RunFont::Italic, "|KA| = |KB| = |KC|"}}},
     {462, 260, BlackText, {{RunFont::Body, "(способ прямоугольного треугольника)"}}},
 };
+// clang-format on
 
+// clang-format off
 const RunLine Page4[] = {
     {440, 285, BlackText, {{RunFont::Body, "3)  Треугольник  "}, {RunFont::Italic, "ABC"},
                            {RunFont::Body, "  вписан  в  окруж-"}}},
@@ -82,7 +91,9 @@ const RunLine Page4[] = {
     {440, 365, BlackText, {{RunFont::Body, "зонтальной  проекции  "}, {RunFont::Italic, "A'B'C'"},
                            {RunFont::Body, "."}}},
 };
+// clang-format on
 
+// clang-format off
 const RunLine Page5[] = {
     {440, 390, BlackText, {{RunFont::Body, "4)  Ось  конуса  "}, {RunFont::Italic, "k"},
                            {RunFont::Body, "  -  горизонтально-"}}},
@@ -91,6 +102,7 @@ const RunLine Page5[] = {
                            {RunFont::Body, "  цилиндра,  касающегося  дан-"}}},
     {440, 450, BlackText, {{RunFont::Body, "ных  прямых,  -  проецирующая."}}},
 };
+// clang-format on
 
 const RunLine Page6[] = {
     {440, 480, BlackText, {{RunFont::Body, "Решений 16:  в  общем  случае  каждому"}}},
@@ -461,8 +473,10 @@ void Step15() {
     Text14_40Page6();
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0, Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,
                              Step8, Step9, Step10, Step11, Step12, Step13, Step14, Step15};
+// clang-format on
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace

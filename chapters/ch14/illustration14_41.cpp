@@ -60,6 +60,7 @@ double Unit;            // design units per unit of the construction
 // either side; the feet of K4's and L4's projectors on X1 and of K5's on X2.
 // In the plan and the frontal view: K and L (entries of the sign, reused),
 // the ends drawn of k' and l', of k'' (an entry first L4's foot) and l''.
+// clang-format off
 enum : int { LineAStart, LineAEnd, LineBStart, LineBEnd, A, IEnd, JEnd, HOnI,
              HOnX1, X1Start, X1End, AOnX1, A4, HOnX2, X2Start, X2End, AOnX2,
              JEnd5 = 20, HOnI5, A5, PhiUp = 24, PhiDown = 26, ThetaUp, ThetaDown = 30,
@@ -67,6 +68,7 @@ enum : int { LineAStart, LineAEnd, LineBStart, LineBEnd, A, IEnd, JEnd, HOnI,
              SignOnBase = 50, SignOnD, SignCorner, SignDot, L4OnX1, LFrontEnd,
              MarkA5ToBases = 60, MarkA5ToKL5, LeaderFoot, MarkK4Half = 70, MarkL4Half, MarkD,
              K = SignOnBase, L = SignOnD, KPlanEnd = SignCorner, LPlanEnd = SignDot, KFrontEnd = L4OnX1 };
+// clang-format on
 
 constexpr int StepCount = 21;
 
@@ -75,6 +77,7 @@ constexpr int StepCount = 21;
 const Drawing H(DesignUnits);
 const Drawing F(DesignUnits, tx, tz);
 
+// clang-format off
 const RunLine Page1[] = {
     {470, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
     {538, 10, BlackText, {{RunFont::Body, "Через  точку  "}, {RunFont::Italic, "A", GivenBlue},
@@ -84,7 +87,9 @@ const RunLine Page1[] = {
     {480, 50, GivenBlue, {{RunFont::Italic, "a"}, {RunFont::Body, "  и  ", BlackText}, {RunFont::Italic, "b"}, {RunFont::Body, "  под  углом  ", BlackText}, {RunFont::Body, "30"},
                           {RunFont::Degree}, {RunFont::Body, "."}}},
 };
+// clang-format on
 
+// clang-format off
 const RunLine Page2[] = {
     {490, 85, BlackText, {{RunFont::Body, "Искомая  прямая  является  общей"}}},
     {468, 105, BlackText, {{RunFont::Body, "образующей  двух  конусов  вращения"}}},
@@ -92,22 +97,29 @@ const RunLine Page2[] = {
                            {RunFont::Body, "  и  осями,"}}},
     {468, 145, BlackText, {{RunFont::Body, "параллельными  данным  прямым."}}},
 };
+// clang-format on
 
+// clang-format off
 const RunLine Page3[] = {
     {490, 170, BlackText, {{RunFont::Body, "1)  "}, {RunFont::Italic, "A"}, {RunFont::Symbol, " О "},
                            {RunFont::Italic, " i || a"}, {RunFont::Italic, ",  A"}, {RunFont::Symbol, " О "},
                            {RunFont::Italic, " j || b"}}},
 };
+// clang-format on
 
+// clang-format off
 const RunLine Page4[] = {
     {490, 195, BlackText, {{RunFont::Body, "2)  "}, {RunFont::Symbol, "P"}, {RunFont::Index2, "4"}, {RunFont::Symbol, " ^ S ("}, {RunFont::Italic, "i,  j"}, {RunFont::Symbol, ")"},
                            {RunFont::Italic, "  =>  i"}, {RunFont::Index, "4"}, {RunFont::Italic, " = j"}, {RunFont::Index, "4"}}},
 };
+// clang-format on
 
+// clang-format off
 const RunLine Page5[] = {
     {490, 220, BlackText, {{RunFont::Body, "3)  "}, {RunFont::Symbol, "P"}, {RunFont::Index2, "5"}, {RunFont::Italic, " || "}, {RunFont::Symbol, "S"}, {RunFont::Italic, "  =>  i"},
                            {RunFont::Index, "5"}, {RunFont::SymbolOn, " З "}, {RunFont::Italic, " j"}, {RunFont::Index, "5"}, {RunFont::Italic, " =  A"}, {RunFont::Index, "5"}}},
 };
+// clang-format on
 
 const RunLine Page6[] = {
     {490, 245, BlackText, {{RunFont::Body, "4)  строим  проекции  конусов  "}, {RunFont::Symbol, "F,  Q"}}},
@@ -460,9 +472,11 @@ void Step20() {
     Text14_41Page6();
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,
                              Step7,  Step8,  Step9,  Step10, Step11, Step12, Step13,
                              Step14, Step15, Step16, Step17, Step18, Step19, Step20};
+// clang-format on
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace

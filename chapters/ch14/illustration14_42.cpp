@@ -25,8 +25,10 @@ const Drawing F(DesignUnits, tx, tz);
 // from X1 and A, B on Pi4, found on the projection at those heights; the far
 // end of the projection on Pi4; the ends of a'; the heights' midpoints, where
 // they are ticked.
+// clang-format off
 enum : int { LineFrontStart, LineFrontEnd, X1Start, X1End, LinePi4Start, LinePi4End, A = 10, B, AFootOnX1, BFootOnX1,
              AHeight, BHeight, APi4, BPi4, LinePi4Far, LinePlanStart = 20, LinePlanEnd, AHeightMid = 30, BHeightMid };
+// clang-format on
 
 const RunLine Page1[] = {
     {450, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
@@ -35,6 +37,7 @@ const RunLine Page1[] = {
     {457, 50, BlackText, {{RunFont::Body, "ция.  Найти  горизонтальную  проекцию."}}},
 };
 
+// clang-format off
 const RunLine Page2[] = {
     {480, 85, BlackText, {{RunFont::Body, "Отметим  на  фронтальной  проекции"}}},
     {460, 105, BlackText, {{RunFont::Body, "прямой  две  точки  "}, {RunFont::Italic, "A''"}, {RunFont::Body, ",  "},
@@ -44,6 +47,7 @@ const RunLine Page2[] = {
     {480, 165, BlackText, {{RunFont::Body, "Горизонтальную  проекцию  прямой"}}},
     {460, 185, BlackText, {{RunFont::Body, "находим  по  линиям  связи."}}},
 };
+// clang-format on
 
 // The statement ends in its separator, drawn to the window's edge.
 const PageDescription Page1Text = {

@@ -32,16 +32,21 @@ const Drawing F(DesignUnits, tx, tz);
 // section circle; A1 and A on a, and of B1 and B on f only the x (their
 // fronts lie at the heights of A1'' and A''); the ends of h' through A and of
 // h1' through A1.
+// clang-format off
 enum : int { FStart, FEnd, AStart, Three, FTrace, One, Two, Five, Four, A1 = 10, A, B1, B, HStart, HEnd, H1Start,
              H1End, RadiusTip = 20, RadiusElbow };
+// clang-format on
 
+// clang-format off
 const RunLine Page1[] = {
     {450, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
     {518, 10, BlackText, {{RunFont::Body, "Найти  горизонталь,  пересекаю-"}}},
     {460, 30, BlackText, {{RunFont::Body, "щую  прямые  "}, {RunFont::Italic, "a,  f", GivenBlue}, {RunFont::Body, ",  если  "}, {RunFont::Italic, "|AB| =", GivenBlue},
                           {RunFont::Body, " 20.", GivenBlue}}},
 };
+// clang-format on
 
+// clang-format off
 const RunLine Page2[] = {
     {470, 65, BlackText, {{RunFont::Body, "Точка  "}, {RunFont::Italic, "A"},
                           {RunFont::Body, "  лежит  на  эллиптическом"}}},
@@ -50,7 +55,9 @@ const RunLine Page2[] = {
     {450, 105, BlackText, {{RunFont::Body, "которого  -  окружность  радиуса  "}, {RunFont::Italic, "R ="},
                            {RunFont::Body, " 20."}}},
 };
+// clang-format on
 
+// clang-format off
 const RunLine Page3[] = {
     {490, 130, BlackText, {{RunFont::Body, "1)  "}, {RunFont::Symbol, "S ("}, {RunFont::Italic, "a"},
                            {RunFont::Symbol, " З "}, {RunFont::Italic, " b"}, {RunFont::Symbol, ")"},
@@ -63,7 +70,9 @@ const RunLine Page3[] = {
     {490, 220, BlackText, {{RunFont::Body, "3)  "}, {RunFont::Italic, "a"}, {RunFont::Symbol, " З F"},
                            {RunFont::Italic, "  =  A ,  A"}, {RunFont::Index, "1"}}},
 };
+// clang-format on
 
+// clang-format off
 const RunLine Page4[] = {
     {490, 245, BlackText, {{RunFont::Body, "4)  "}, {RunFont::Italic, "h"}, {RunFont::Symbol, " ' "},
                            {RunFont::Italic, " A  =>  B"}, {RunFont::Symbol, " О "}, {RunFont::Italic, " f"}}},
@@ -71,6 +80,7 @@ const RunLine Page4[] = {
                            {RunFont::Italic, " f"}}},
     {650, 285, BlackText, {{RunFont::Body, "-  два  решения"}}},
 };
+// clang-format on
 
 // The statement ends in its separator, drawn to the window's edge.
 const PageDescription Page1Text = {
@@ -282,8 +292,10 @@ void Step13() {
     Labels(19, 0, 3, {{b.x, b.y, -8, 3, "B'"}});
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6,
                              Step7, Step8, Step9, Step10, Step11, Step12, Step13};
+// clang-format on
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace

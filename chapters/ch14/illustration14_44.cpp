@@ -42,13 +42,16 @@ const Drawing F(DesignUnits, tx, tz);
 // of X2, the new A', the ends of the base circle drawn and of its centre
 // line, the new 3' and 4'; the feet of the link lines of 3 = 4 on X2 and
 // on X1, the points 3' and 4', the ends of both solutions h'1 and h'2.
+// clang-format off
 enum : int { One, GFrontEnd, GPlanEnd, A, Two, OneLinkOnX1, X1Start, X1End,
              ALinkOnX1 = 10, AOnPi4, OneOnPi4, TwoLinkOnX1, TwoOnPi4, BaseCentre, BaseStart, BaseEnd,
              ThreeFourOnPi4 = 20, AOnPi5, CircleStart, CircleEnd, CentreLineEnd, FourOnPi5, ThreeOnPi5,
              SigmaLeaderFoot = 30, ArcOnSigma, ArcOnGenerator,
              CentreLinkOnX2 = 40, X2Start, X2End, ThreeFourLinkOnX2, ThreeFourLinkOnX1, Three, Four,
              H1End, H2End, H1Start, H2Start };
+// clang-format on
 
+// clang-format off
 const RunLine Page1[] = {
     {440, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
     {508, 10, BlackText, {{RunFont::Body, "Через  точку  "}, {RunFont::Italic, "A", GivenBlue},
@@ -59,7 +62,9 @@ const RunLine Page1[] = {
                           {RunFont::Body, ",  где  "}, {RunFont::Italic, "g", GivenBlue}, {RunFont::Body, "  -  линия  ската"}}},
     {450, 70, BlackText, {{RunFont::Body, "плоскости  "}, {RunFont::Symbol, "S.", GivenBlue}}},
 };
+// clang-format on
 
+// clang-format off
 const RunLine Page2[] = {
     {480, 100, BlackText, {{RunFont::Body, "Искомая  горизонталь  -  образующая"}}},
     {450, 120, BlackText, {{RunFont::Body, "конуса  с  углом  при  вершине  60"}, {RunFont::Degree},
@@ -67,25 +72,32 @@ const RunLine Page2[] = {
     {450, 140, BlackText, {{RunFont::Body, "ось  которого  проходит  через  "}, {RunFont::Italic, "A"}}},
     {450, 160, BlackText, {{RunFont::Body, "перпендикулярно  к  плоскости  "}, {RunFont::Symbol, "S."}}},
 };
+// clang-format on
 
+// clang-format off
 const RunLine Page3[] = {
     {460, 185, BlackText, {{RunFont::Body, "1)  "}, {RunFont::Symbol, "P"}, {RunFont::Index2, "4"}, {RunFont::Symbol, " ^ P"}, {RunFont::Index2, "1"}, {RunFont::Symbol, ",  P"}, {RunFont::Index2, "4"},
                            {RunFont::Italic, " || g  =>  "}, {RunFont::Symbol, "S"}, {RunFont::Italic, "''"}, {RunFont::Bar2}, {RunFont::Italic, " = "}, {RunFont::Italic, "g''"}, {RunFont::Bar},
                            {RunFont::Italic, " ,  "}, {RunFont::Italic, "A''"}, {RunFont::Bar}}},
 };
+// clang-format on
 
+// clang-format off
 const RunLine Page4[] = {
     {460, 210, BlackText, {{RunFont::Body, "2)  находим  проекцию  конуса:"}}},
     {510, 232, BlackText, {{RunFont::Italic, "A''"}, {RunFont::Bar}, {RunFont::Body, "  -  вершина,"}, {RunFont::Italic, "  i''"}, {RunFont::Bar}, {RunFont::Symbol, " ^ "}, {RunFont::Symbol, " S"},
                            {RunFont::Italic, "''"}, {RunFont::Bar2}, {RunFont::Body, "  -  ось"}}},
 };
+// clang-format on
 
+// clang-format off
 const RunLine Page5[] = {
     {460, 260, BlackText, {{RunFont::Body, "3)  "}, {RunFont::Symbol, "P"}, {RunFont::Index2, "5"}, {RunFont::Italic, " || "}, {RunFont::Symbol, "S"}, {RunFont::Italic, "  =>  "}, {RunFont::Italic, "A'"}, {RunFont::Bar},
                            {RunFont::Body, ",  "}, {RunFont::Body, "3'"}, {RunFont::Bar}, {RunFont::Body, ",  "}, {RunFont::Body, "4'"}, {RunFont::Bar}}},
     {460, 290, BlackText, {{RunFont::Body, "4)  "}, {RunFont::Italic, "h'"}, {RunFont::Index2, "1"},
                            {RunFont::Italic, "  ,  h'"}, {RunFont::Index2, "2"}}},
 };
+// clang-format on
 
 const RunLine Page6[] = {
     {500, 185, BlackText, {{RunFont::Body, "Решений  -  два варианта."}}},
@@ -329,8 +341,10 @@ void Step11() {
 }
 
 // Steps 12 to 17 draw nothing: the presses only count up to the step count.
+// clang-format off
 const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,   Step5,   Step6,   Step7,   Step8,
                              Step9, Step10, Step11, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+// clang-format on
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace

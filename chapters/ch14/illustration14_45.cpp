@@ -22,11 +22,13 @@ namespace {
 // the bisectors at A4 and at b4's corner with Sigma are drawn through, and
 // the centre N4 of the circle, n projected to a point, with its point of
 // contact on Gamma4.  The steps that draw n' reuse that entry for its end.
+// clang-format off
 enum : int { A, B, C, GammaFrontStart, GammaFrontEnd, LineBStart, LineBEnd, HOnAB = 8, LineMEnd, X1OnM, X1Start, X1End,
              AFootOnX1, A4 = 15, Gamma4End, BFootOnX1, B4, LineBStartFootOnX1, LineBStart4, LineBEndFootOnX1, LineBEnd4,
              GammaBCorner = 25, SigmaBCorner, B4PastGammaBCorner, B4PastSigmaBCorner, Gamma4PastA4, Sigma4PastA4,
              OnGamma4NearA4, OnSigma4NearA4, BisectorAtA4, OnSigma4NearSigmaBCorner, OnB4NearSigmaBCorner,
              BisectorAtSigmaBCorner, N4 = 40, TouchOnGamma4, LineNStart, LineNEnd = TouchOnGamma4 };
+// clang-format on
 
 // A slope is that of its line in the plan (Plan, Pi4 included) or the
 // frontal view (Front).
@@ -48,6 +50,7 @@ constexpr int StepCount = 14;
 const Drawing H(DesignUnits);
 const Drawing F(DesignUnits, tx, tz);
 
+// clang-format off
 const RunLine Page1[] = {
     {440, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
     {508, 10, BlackText, {{RunFont::Body, "Найти  одну  из  прямых,  равно-"}}},
@@ -57,7 +60,9 @@ const RunLine Page1[] = {
                           {RunFont::Italic, "b."}}},
     {480, 70, BlackText, {{RunFont::Body, "Сколько  возможно  решений ?"}}},
 };
+// clang-format on
 
+// clang-format off
 const RunLine Page2[] = {
     {482, 100, BlackText, {{RunFont::Body, "На  плоскости  проекций,  перпенди-"}}},
     {455, 120, BlackText, {{RunFont::Body, "кулярной  линии  пересечения  плоскостей"}}},
@@ -66,7 +71,9 @@ const RunLine Page2[] = {
     {455, 160, BlackText, {{RunFont::Body, "ецируется  в  центр  окружности,  каса-"}}},
     {455, 180, BlackText, {{RunFont::Body, "ющейся  следов  плоскостей  и  прямой"}, {RunFont::Italic, "  b."}}},
 };
+// clang-format on
 
+// clang-format off
 const RunLine Page3[] = {
     {483, 205, BlackText, {{RunFont::Body, "1)  Линия  пересечения  плоскостей  "}, {RunFont::Italic, "m"}}},
     {483, 225, BlackText, {{RunFont::Body, "проходит  через  точку  "}, {RunFont::Italic, "A"},
@@ -74,6 +81,7 @@ const RunLine Page3[] = {
     {483, 245, BlackText, {{RunFont::Body, "но  горизонталям  плоскости  "}, {RunFont::Symbol, "S"},
                            {RunFont::Body, "."}}},
 };
+// clang-format on
 
 const RunLine Page4[] = {
     {507, 270, BlackText, {{RunFont::Body, "2)  Центр  касательной  окружности"}}},

@@ -21,8 +21,10 @@ namespace {
 // length d of KL), the point of h' at d from its start; A, B, C at d from F
 // along f, parallel to h and parallel to a; the ends of m and n drawn
 // through M.
+// clang-format off
 enum : int { M, K, LineAEnd, LineHStart, LineHEnd, FPoint, LineFEnd, LineHPlanEnd, L, DepthLegEnd = 10, A, DOnH,
              B, C, LineMStart, LineMEnd, LineNStart, LineNEnd };
+// clang-format on
 
 // A slope is that of its line in the plan (Plan) or the frontal view (Front).
 double TrueLengthD;       // |K''-DepthLegEnd| in the frontal view, the true length d of KL
@@ -39,6 +41,7 @@ constexpr int StepCount = 10;
 const Drawing H(DesignUnits);
 const Drawing F(DesignUnits, tx, tz);
 
+// clang-format off
 const RunLine Page1[] = {
     {440, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
     {508, 10, BlackText, {{RunFont::Body, "Через  точку  "}, {RunFont::Italic, "M", GivenBlue},
@@ -48,6 +51,7 @@ const RunLine Page1[] = {
                           {RunFont::Italic, "h.", GivenBlue}}},
     {475, 70, BlackText, {{RunFont::Body, "Сколько  возможно  решений ?"}}},
 };
+// clang-format on
 
 const RunLine Page2[] = {
     {475, 100, BlackText, {{RunFont::Body, "Искомая  плоскость  параллельна"}}},
@@ -55,12 +59,15 @@ const RunLine Page2[] = {
     {460, 140, BlackText, {{RunFont::Body, "щие  которого  параллельны  прямым."}}},
 };
 
+// clang-format off
 const RunLine Page3[] = {
     {460, 165, BlackText, {{RunFont::Body, "1)  На  прямой  "}, {RunFont::Italic, "a"},
                            {RunFont::Body, "  берём  отрезок  "}, {RunFont::Italic, "KL"}}},
     {460, 185, BlackText, {{RunFont::Body, "и  находим  его  длину  "}, {RunFont::Italic, "d"}, {RunFont::Body, "."}}},
 };
+// clang-format on
 
+// clang-format off
 const RunLine Page4[] = {
     {460, 210, BlackText, {{RunFont::Body, "2)  Отложив  на  фронтали  "}, {RunFont::Italic, "f"},
                            {RunFont::Body, "  отрезок"}}},
@@ -71,14 +78,18 @@ const RunLine Page4[] = {
     {465, 275, BlackText, {{RunFont::Body, "Возможны  восемь  вариантов  взаим-"}}},
     {465, 295, BlackText, {{RunFont::Body, "ного  расположения  отрезков."}}},
 };
+// clang-format on
 
+// clang-format off
 const RunLine Page5[] = {
     {460, 320, BlackText, {{RunFont::Body, "3)  Соединив  концы  отрезков,  полу-"}}},
     {460, 340, BlackText, {{RunFont::Body, "чим  треугольник  "}, {RunFont::Italic, "ABC"},
                            {RunFont::Body, ",  плоскость"}}},
     {460, 360, BlackText, {{RunFont::Body, "которого  равнонаклонена  к  прямым."}}},
 };
+// clang-format on
 
+// clang-format off
 const RunLine Page6[] = {
     {460, 385, BlackText, {{RunFont::Body, "4)  Через  точку  "}, {RunFont::Italic, "M"},
                            {RunFont::Body, "  проводим  прямые"}}},
@@ -90,6 +101,7 @@ const RunLine Page6[] = {
     {482, 475, BlackText, {{RunFont::Body, "Всего  существует  четыре  различных"}}},
     {460, 495, BlackText, {{RunFont::Body, "положения  искомой  плоскости."}}},
 };
+// clang-format on
 
 // The statement ends in its separator, drawn to the window's edge.
 const PageDescription Page1Text = {

@@ -36,12 +36,14 @@ double Unit;           // design units per unit of the construction
 // 2 and 1 there, the feet of their projectors on X2, their places on k4, the
 // feet of those on X1, the points in the plan and the frontal view, and the
 // ends drawn of the two tangents k.
+// clang-format off
 enum : int { SigmaCorner, LineFEnd, LineHEnd, A, B, X1OnH, X1Start, AOnX1, A4, BOnX1, B4,
              PointOnF, PointOnFOnX1, PointOnF4, Sigma4End, K4End, AOnX2, X2Start, X2End,
              BOnX2 = 20, M4Start, M4End, M4StartOnX2, M4EndOnX2, A5, M5Start, B5, M5End,
              Touch2In5 = 30, Touch1In5, Touch2OnX2, Touch1OnX2, Touch2In4, Touch1In4, Touch2OnX1, Touch1OnX1,
              Touch2 = 40, Touch1, K2End, K1End,
              X1End = AOnX1 };
+// clang-format on
 
 constexpr int StepCount = 17;
 
@@ -49,6 +51,7 @@ const Drawing H(DesignUnits);
 const Drawing F(DesignUnits, tx, tz);
 
 
+// clang-format off
 const RunLine Page1[] = {
     {440, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
     {508, 10, BlackText, {{RunFont::Body, "Через  точку  "}, {RunFont::Italic, "A", GivenBlue},
@@ -58,19 +61,25 @@ const RunLine Page1[] = {
     {450, 50, BlackText, {{RunFont::Body, "удалённую  от  точки  "}, {RunFont::Italic, "B", GivenBlue}, {RunFont::Body, "  на  расстояние  "},
                           {RunFont::Italic, "d.", GivenBlue}}},
 };
+// clang-format on
 
+// clang-format off
 const RunLine Page2[] = {
     {482, 80, BlackText, {{RunFont::Body, "Искомая  прямая  касается  сферы"}}},
     {455, 100, BlackText, {{RunFont::Body, "радиуса  "}, {RunFont::Italic, "d"},
                            {RunFont::Body, "  с  центром  в  точке  "}, {RunFont::Italic, "B."}}},
 };
+// clang-format on
 
+// clang-format off
 const RunLine Page3[] = {
     {455, 130, BlackText, {{RunFont::Body, "1)  "}, {RunFont::Symbol, "P"}, {RunFont::Index2, "4"}, {RunFont::Symbol, " ^ S"}, {RunFont::Italic, "  =>"}, {RunFont::Symbol, "  S"}, {RunFont::Italic, "''"},
                            {RunFont::Bar2}, {RunFont::Italic, ","}, {RunFont::Italic, "  A''"}, {RunFont::Bar}, {RunFont::Italic, ","}, {RunFont::Italic, "  B''"}, {RunFont::Bar}, {RunFont::Italic, "  =>  "},
                            {RunFont::Italic, "k''"}, {RunFont::Bar}}},
 };
+// clang-format on
 
+// clang-format off
 const RunLine Page4[] = {
     {455, 160, BlackText, {{RunFont::Body, "2)  "}, {RunFont::Symbol, "P"}, {RunFont::Index2, "5"}, {RunFont::Symbol, " || S"}, {RunFont::Italic, "  =>  "}, {RunFont::Italic, "A'"}, {RunFont::Bar}, {RunFont::Italic, ","},
                            {RunFont::Italic, "  B'"}, {RunFont::Bar}, {RunFont::Italic, ","}, {RunFont::Italic, "  m'"}, {RunFont::Bar}, {RunFont::Body, "  -  параллель"}}},
@@ -79,6 +88,7 @@ const RunLine Page4[] = {
                            {RunFont::Body, "  -  искомые  касательные"}}},
     {600, 230, BlackText, {{RunFont::Body, "(два варианта)"}}},
 };
+// clang-format on
 
 // The statement ends in its separator, drawn to the window's edge.
 const PageDescription Page1Text = {
@@ -345,8 +355,10 @@ void Step16() {
                       {F.X(A), F.Y(A), 49, -7, "1"}, {F.X(A), F.Y(A), 29, -68, "2"}});
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7, Step8,
                              Step9, Step10, Step11, Step12, Step13, Step14, Step15, Step16};
+// clang-format on
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace

@@ -29,9 +29,12 @@ const Drawing F(DesignUnits, tx, tz);
 // the points 1 and 2 where a' crosses h' and f', K; the ends of h1' and of
 // f1''; the points 3 and 4 of Gamma on the frontally projecting plane
 // through f, the point 5 of b on f and the far end of b.
+// clang-format off
 enum : int { HMeetsF, HEnd, FEnd, LineAStart, LineAEnd, One, Two, K, H1Start, H1End, F1Start, F1End,
              Three, Four, Five = 15, BEnd };
+// clang-format on
 
+// clang-format off
 const RunLine Page1[] = {
     {440, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
     {508, 10, BlackText, {{RunFont::Body, "В  плоскости  "}, {RunFont::Symbol, "S (", GivenBlue}, {RunFont::Italic, "h", GivenBlue}, {RunFont::Symbol, " З ", GivenBlue},
@@ -40,7 +43,9 @@ const RunLine Page1[] = {
                           {RunFont::Body, ",  пересекающую  прямую  "}, {RunFont::Italic, "a", GivenBlue}}},
     {450, 50, BlackText, {{RunFont::Body, "под  прямым  углом."}}},
 };
+// clang-format on
 
+// clang-format off
 const RunLine Page2[] = {
     {482, 80, BlackText, {{RunFont::Body, "Прямая  "}, {RunFont::Italic, "b"},
                           {RunFont::Body, "  -  линия  пересечения"}}},
@@ -50,6 +55,7 @@ const RunLine Page2[] = {
                            {RunFont::Body, "  перпендикулярно  прямой"}}},
     {450, 140, BlackText, {{RunFont::Italic, "a"}, {RunFont::Body, ",  с  плоскостью  "}, {RunFont::Symbol, "S."}}},
 };
+// clang-format on
 
 // The statement ends in its separator, drawn to the window's edge.
 const PageDescription Page1Text = {

@@ -31,6 +31,7 @@ const Drawing F(DesignUnits, tx, tz);
 enum : int { SigmaStart, SigmaEnd, A, B, A0, NotchEnd, AngleLeader, ArcStart, ArcEnd, KStart = 10, KEnd };
 
 
+// clang-format off
 const RunLine Page1[] = {
     {440, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
     {508, 10, BlackText, {{RunFont::Body, "Способом  прямоугольного  тре-"}}},
@@ -42,7 +43,9 @@ const RunLine Page1[] = {
                           {RunFont::Symbol, "a =", GivenBlue}, {RunFont::Body, " 30", GivenBlue}, {RunFont::Degree, nullptr, GivenBlue},
                           {RunFont::Body, ".", GivenBlue}}},
 };
+// clang-format on
 
+// clang-format off
 const RunLine Page2[] = {
     {450, 100, BlackText, {{RunFont::Body, "1)  "}, {RunFont::Italic, "A''B'' ||"}, {RunFont::Symbol, " S"},
                            {RunFont::Italic, "'' ,  B''"}, {RunFont::Body, "  -  произвольно;"}}},
@@ -56,6 +59,7 @@ const RunLine Page2[] = {
                            {RunFont::Italic, "B"}, {RunFont::Body, ";"}}},
     {480, 220, BlackText, {{RunFont::Body, "-  всего два варианта прямой  "}, {RunFont::Italic, "k  =  AB"}}},
 };
+// clang-format on
 
 // The statement ends in its separator, drawn to the window's edge.
 const PageDescription Page1Text = {

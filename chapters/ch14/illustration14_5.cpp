@@ -38,15 +38,18 @@ double B1PlanY;          // the y of b1' there
 // p' and p'' on the axis (p'' kept in tx, tz); the points of p on the
 // frontal and on the horizontal of Γ through B, and the points 1 and 2 where
 // these meet f and h; 3 and 4 on a1 and b1; D, then C.
+// clang-format off
 enum : int { SigmaCorner, LineHEnd, LineFEnd, OmegaCorner, LineBEnd, LineAEnd, A, B,
              PPlanOnAxis = 10, PFrontOnAxis, FrontalOnP = 15, One, HorizontalOnP, Two,
              Three = 20, Four, D, C };
+// clang-format on
 
 constexpr int StepCount = 22;
 
 // ------------------------------------------------------------------ pages
 
 const TextLine Page1Heading[] = {{430, 50, "Задача:"}};
+// clang-format off
 const RunLine Page1Lines[] = {
     {497, 50, BlackText, {{RunFont::Body, "Построить  параллелограмм"}, {RunFont::Italic, " ABCD,", GivenBlue}}},
     {435, 73, BlackText, {{RunFont::Body, "плоскость которого перпендикулярна плос-"}}},
@@ -59,6 +62,7 @@ const RunLine Page1Lines[] = {
                            {RunFont::Body, ", а"}, {RunFont::Italic, " D", GivenBlue},
                            {RunFont::SymbolOn, " О S .", GivenBlue, -3}}},
 };
+// clang-format on
 constexpr RunFonts Page1Runs = {.sign = 24, .space = RunSpace::OneBlank, .touchGap = 1};
 const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
@@ -71,6 +75,7 @@ const PageDescription Page1 = {.height = PageBody,
                                .flowFonts = Page1Runs};
 MORLIN_PAGE("14.5", Page1);
 
+// clang-format off
 const RunLine Page2Lines[] = {
     {455, 151, BlackText, {{RunFont::Body, "Опустив перпендикуляр"}, {RunFont::Italic, " p", LineColour, -1},
                            {RunFont::Body, " из точки A на"}}},
@@ -90,6 +95,7 @@ const RunLine Page2Lines[] = {
     {455, 361, BlackText, {{RunFont::Body, "Вершину C найдём из параллельности"}}},
     {435, 384, BlackText, {{RunFont::Body, "сторон параллелограмма."}}},
 };
+// clang-format on
 constexpr RunFonts Page2Runs = {.sign = 23, .italic = 22, .space = RunSpace::OneBlank, .touchGap = 1};
 const PageDescription Page2 = {.height = PageBody,
                                .colour = BlackText,
@@ -400,9 +406,11 @@ void Step21() {
                  {tx[D], tz[D], 0, -23, "D ''"}});
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,
                              Step8,  Step9,  Step10, Step11, Step12, Step13, Step14, Step15,
                              Step16, Step17, Step18, Step19, Step20, Step21};
+// clang-format on
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace

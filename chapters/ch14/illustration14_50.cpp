@@ -31,10 +31,13 @@ const Drawing F(DesignUnits, tx, tz);
 // past a''; 1 and 2, where Λ meets m and n, and K; the traces Σ1' and Γ1'';
 // the distance marks between Γ'' and Γ1'' and between Σ' and Σ1' (their
 // ends and the midpoints where they are ticked); the ends of k'.
+// clang-format off
 enum : int { SigmaStart, SigmaEnd, GammaStart, GammaEnd, LineAStart, LineAEnd, LambdaEnd, One, Two, K,
              Sigma1Start, Sigma1End, Gamma1Start = 20, Gamma1End, GammaMarkFrom = 50, GammaMarkTo, GammaMarkMid,
              SigmaMarkFrom = 60, SigmaMarkTo, SigmaMarkMid, KStart = 70, KEnd };
+// clang-format on
 
+// clang-format off
 const RunLine Page1[] = {
     {440, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
     {508, 10, BlackText, {{RunFont::Body, "На  прямой  "}, {RunFont::Italic, "a", GivenBlue},
@@ -43,7 +46,9 @@ const RunLine Page1[] = {
                           {RunFont::Body, "  и  "}, {RunFont::Symbol, "G.", GivenBlue}}},
     {480, 50, BlackText, {{RunFont::Body, "Сколько  возможно  решений ?"}}},
 };
+// clang-format on
 
+// clang-format off
 const RunLine Page2[] = {
     {478, 80, BlackText, {{RunFont::Body, "Искомая  точка  -  точка  пересечения"}}},
     {450, 100, BlackText, {{RunFont::Body, "прямой  "}, {RunFont::Italic, "a"},
@@ -64,6 +69,7 @@ const RunLine Page2[] = {
     {450, 290, BlackText, {{RunFont::Body, "6)  "}, {RunFont::Italic, "K = k"}, {RunFont::Symbol, " З "},
                            {RunFont::Italic, " a"}}},
 };
+// clang-format on
 
 const RunLine Page3[] = {
     {475, 320, BlackText, {{RunFont::Body, "В  общем  случае  задача  имеет  два"}}},

@@ -14,8 +14,10 @@ namespace {
 // Gamma2Level keeps only a height (tz), that of Gamma2; the points 3 of a
 // and 4 of b in Gamma2, B and the ends of h3 and h4 drawn from 3 and 4
 // through it; the ends of the line of intersection drawn through A and B.
+// clang-format off
 enum : int { LineAStart, LineAEnd, A, LineBStart, LineBEnd, OneOnA, TwoOnB, H1End, H2End, Gamma2Level = 10, ThreeOnA,
              FourOnB, B = 15, H3End = 17, H4End, LineABStart = 20, LineABEnd };
+// clang-format on
 
 // A slope is that of its line in the plan (Plan) or the frontal view (Front).
 double FrontSlopeA;
@@ -31,6 +33,7 @@ const Drawing H(DesignUnits);
 const Drawing F(DesignUnits, tx, tz);
 
 
+// clang-format off
 const RunLine Page1[] = {
     {420, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
     {488, 10, BlackText, {{RunFont::Body, "Найти  линию  пересечения  плоско-"}}},
@@ -39,6 +42,7 @@ const RunLine Page1[] = {
     {430, 50, BlackText, {{RunFont::Body, "известно,  что  ей  принадлежит  точка  "},
                           {RunFont::Italic, "A", GivenBlue}, {RunFont::Body, "."}}},
 };
+// clang-format on
 
 const RunLine Page2[] = {
     {461, 80, BlackText, {{RunFont::Body, "Вторую  точку  линии  пересечения"}}},
@@ -80,10 +84,14 @@ void Step0() {
     OriginY = 290;
     const double u = 2.25;    // design units per unit of the construction
     const double xs[] = {OriginX, OriginX + 50 * u, OriginX + 65 * u, OriginX + 100 * u, OriginX + 150 * u};
+    // clang-format off
     const double ys[] = {OriginY + 100 * u, OriginY + 30 * u, OriginY + 45 * u, OriginY + 110 * u,
                          OriginY + 50 * u};
+    // clang-format on
+    // clang-format off
     const double zs[] = {OriginY - 50 * u, OriginY - 120 * u, OriginY - 95 * u, OriginY - 105 * u,
                          OriginY - 40 * u};
+    // clang-format on
     for (int i = 0; i < 5; ++i) {
         tx[LineAStart + i] = xs[i];
         ty[LineAStart + i] = ys[i];

@@ -40,14 +40,17 @@ const Drawing F(DesignUnits, tx, tz);
 // the new view (the parallel to X1 and the dimension line); the ends drawn
 // of a'' and of f1''; the ends of the angle's arc on both lines, their
 // midpoint and the foot of the 30's leader on the bisector.
+// clang-format off
 enum : int { LineAStart, LineAEnd, A, CBStart, CBEnd, One, BCStart, BCEnd,
              FOnC = 10, FOnB, FNew, X1Start, X1End, OneLinkOnX1, OneNew, GammaNewEnd,
              ANew = 20, SigmaNewEnd, AngleVertex, Two, NewDepthStart, Three, NewDepthEnd, ThreeNew,
              LineAFrontStart = 30, LineAFrontEnd, F1FrontEnd = 40, ArcOnGamma = 50, ArcOnSigma, ArcMiddle = 60,
              LeaderFoot = 62, NewDimensionStart = 70, NewDimensionEnd };
+// clang-format on
 
 // The point numbers inside the formulas, upright on the line.
 
+// clang-format off
 const RunLine Page1[] = {
     {460, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
     {528, 10, BlackText, {{RunFont::Body, "Плоскости  "}, {RunFont::Symbol, "S (", GivenBlue}, {RunFont::Italic, "A, a", GivenBlue}, {RunFont::Symbol, ")", GivenBlue},
@@ -57,7 +60,9 @@ const RunLine Page1[] = {
                           {RunFont::Degree, nullptr, GivenBlue}, {RunFont::Body, "."}}},
     {470, 70, BlackText, {{RunFont::Body, "Найти  вторую  проекцию  прямой  "}, {RunFont::Italic, "a .", GivenBlue}}},
 };
+// clang-format on
 
+// clang-format off
 const RunLine Page2[] = {
     {527, 105, BlackText, {{RunFont::Body, "На  "}, {RunFont::Symbol, "P"}, {RunFont::Index, "4"},
                            {RunFont::Symbol, " ^ "}, {RunFont::Italic, " f"}, {RunFont::Symbol, "( G )"},
@@ -70,13 +75,16 @@ const RunLine Page2[] = {
     {560, 195, BlackText, {{RunFont::Body, "2)  "}, {RunFont::Body, "1"}, {RunFont::Italic, " = c"}, {RunFont::Symbol, " З "}, {RunFont::Italic, " b ,  f  =>"}, {RunFont::Symbol, "  G"},
                            {RunFont::Italic, "'"}, {RunFont::Bar2}}},
 };
+// clang-format on
 
+// clang-format off
 const RunLine Page3[] = {
     {560, 220, BlackText, {{RunFont::Body, "3)  "}, {RunFont::Italic, "f"}, {RunFont::Index, "1"}, {RunFont::Italic, " ||  f ,"}, {RunFont::Italic, "  f"}, {RunFont::Index, "1"}, {RunFont::Symbol, " ' "},
                            {RunFont::Italic, " A  =>"}, {RunFont::Symbol, "  S"}, {RunFont::Italic, "'"}, {RunFont::Bar2}}},
     {560, 245, BlackText, {{RunFont::Body, "4)  "}, {RunFont::Body, "2 ,  3"}, {RunFont::Symbol, " О "},
                            {RunFont::Italic, " a  =>  a''"}}},
 };
+// clang-format on
 
 // The statement ends in its separator, drawn to the window's edge.
 const PageDescription Page1Text = {
@@ -282,8 +290,10 @@ void Step11() {
     F.Labels(20, 0, 3, {{LineAFrontEnd, 3, -28, "a''"}});
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4,  Step5,
                              Step6, Step7, Step8, Step9, Step10, Step11};
+// clang-format on
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace

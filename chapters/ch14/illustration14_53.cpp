@@ -25,9 +25,12 @@ const Drawing F(DesignUnits, tx, tz);
 // 2, where the horizontal h does (its front is Two's x at the height of C'');
 // the end of f''; the ends of the perpendicular to h' through C'; the end of
 // h'; the midpoints of AC and CB, where AB's halves are ticked.
+// clang-format off
 enum : int { A, B, LineAStart, LineAEnd, C = 10, One, Two, FEnd, PerpStart = 15, PerpEnd, HEnd,
              MidAC = 20, MidCB };
+// clang-format on
 
+// clang-format off
 const RunLine Page1[] = {
     {450, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
     {518, 10, BlackText, {{RunFont::Body, "Все  точки  прямой  "}, {RunFont::Italic, "a", GivenBlue},
@@ -36,7 +39,9 @@ const RunLine Page1[] = {
                           {RunFont::Body, ".  Найти"}}},
     {460, 50, BlackText, {{RunFont::Body, "недостающие  проекции  этих  точек."}}},
 };
+// clang-format on
 
+// clang-format off
 const RunLine Page2[] = {
     {477, 80, BlackText, {{RunFont::Body, "Прямая  "}, {RunFont::Italic, "a"},
                           {RunFont::Body, "  лежит  в  плоскости,  про-"}}},
@@ -45,6 +50,7 @@ const RunLine Page2[] = {
     {460, 140, BlackText, {{RunFont::Body, "таль  и  фронталь  этой  плоскости"}}},
     {460, 160, BlackText, {{RunFont::Body, "пересекают  прямую  "}, {RunFont::Italic, "a."}}},
 };
+// clang-format on
 
 // The statement ends in its separator, drawn to the window's edge.
 const PageDescription Page1Text = {

@@ -23,9 +23,12 @@ const Drawing F(DesignUnits, tx, tz);
 // (C given by its plan); the ends of the horizontal h of their plane; the foot
 // of n' on h' and its end; 1 on AB, where n' meets A'B'; the foot of n'' on
 // b'' and its ends.
+// clang-format off
 enum : int { LineAStart, LineAEnd, LineBStart, LineBEnd, A, B, C, HStart = 10, HEnd, NPlanFoot, NPlanEnd,
              One = 15, NFrontFoot, NFrontStart, NFrontEnd };
+// clang-format on
 
+// clang-format off
 const RunLine Page1[] = {
     {420, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
     {488, 10, BlackText, {{RunFont::Body, "Найти  "}, {RunFont::Italic, "C''", GivenBlue}, {RunFont::Body, ",  если  плоскость  "}, {RunFont::Symbol, "S (", GivenBlue},
@@ -33,7 +36,9 @@ const RunLine Page1[] = {
     {430, 32, BlackText, {{RunFont::Body, "перпендикулярна  плоскости  "}, {RunFont::Symbol, "G (", GivenBlue}, {RunFont::Italic, "a || b", GivenBlue},
                           {RunFont::Symbol, ").", GivenBlue}}},
 };
+// clang-format on
 
+// clang-format off
 const RunLine Page2[] = {
     {510, 60, BlackText, {{RunFont::Body, "Так  как  "}, {RunFont::Symbol, "S ^ G"},
                           {RunFont::Body, ",  то  через  любую"}}},
@@ -44,13 +49,16 @@ const RunLine Page2[] = {
     {490, 150, BlackText, {{RunFont::Body, "2)  "}, {RunFont::Italic, "n'"}, {RunFont::Symbol, " ' "},
                            {RunFont::Italic, " C',  n'"}, {RunFont::Symbol, " ^ "}, {RunFont::Italic, " h'"}}},
 };
+// clang-format on
 
+// clang-format off
 const RunLine Page3[] = {
     {490, 175, BlackText, {{RunFont::Body, "3)  1'"}, {RunFont::Italic, "  =  n'"}, {RunFont::Symbol, " З "}, {RunFont::Italic, " A'B'  =>"}, {RunFont::Body, "  1''"}, {RunFont::Symbol, " О "},
                            {RunFont::Italic, " A''B''"}}},
     {490, 200, BlackText, {{RunFont::Body, "4)  "}, {RunFont::Italic, "n''"}, {RunFont::Symbol, " ' "}, {RunFont::Body, " 1''"}, {RunFont::Italic, ",  n''"}, {RunFont::Symbol, " ^ "},
                            {RunFont::Italic, " a''  =>  C''"}, {RunFont::Symbol, " О "}, {RunFont::Italic, " n''"}}},
 };
+// clang-format on
 
 // The statement ends in its separator, drawn to the window's edge.
 const PageDescription Page1Text = {

@@ -17,8 +17,10 @@ namespace {
 // through B meets b, and the end of f2''; N, where the perpendicular n from
 // B meets a; 2, where the horizontal h through B meets b; the ends drawn of
 // a', n'' and n', and the foot on f1'' of the right angle n'' makes.
+// clang-format off
 enum : int { A, LineAFrontEnd, B, C, LineBEnd, FPlanEnd, K = 10, F1FrontEnd, FFrontStart, FFrontEnd, F2OnB = 15,
              F2FrontEnd, N = 20, HOnB, LineAPlanEnd, NFrontEnd = 25, NPlanEnd, NFrontFootOnF1 = 30 };
+// clang-format on
 
 // A slope is that of its line in the plan (Plan) or the frontal view (Front).
 double PlanSlopeB;
@@ -33,6 +35,7 @@ const Drawing H(DesignUnits);
 const Drawing F(DesignUnits, tx, tz);
 
 
+// clang-format off
 const RunLine Page1[] = {
     {440, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
     {508, 10, GivenBlue, {{RunFont::Symbol, "S ("}, {RunFont::Italic, "a, B"}, {RunFont::Symbol, ") ^ G ("}, {RunFont::Italic, "b, f"}, {RunFont::Symbol, ")"}, {RunFont::Body, ";  точки  ", BlackText},
@@ -40,7 +43,9 @@ const RunLine Page1[] = {
     {450, 32, BlackText, {{RunFont::Body, "-  общие.  Найти  проекции  "},
                           {RunFont::Italic, "B',  a',  f ''.", GivenBlue}}},
 };
+// clang-format on
 
+// clang-format off
 const RunLine Page2[] = {
     {490, 65, BlackText, {{RunFont::Body, "Так  как  точка  "}, {RunFont::Italic, "A"},
                           {RunFont::Body, "  общая,  найдём"}}},
@@ -52,7 +57,9 @@ const RunLine Page2[] = {
     {490, 155, BlackText, {{RunFont::Body, "2)  "}, {RunFont::Italic, "f"}, {RunFont::Index, "2"}, {RunFont::Symbol, " ' "}, {RunFont::Italic, " B ,  f"}, {RunFont::Index, "2"}, {RunFont::Symbol, " М G"},
                            {RunFont::Italic, "  =>  B'"}}},
 };
+// clang-format on
 
+// clang-format off
 const RunLine Page3[] = {
     {490, 180, BlackText, {{RunFont::Body, "3)  "}, {RunFont::Italic, "h"}, {RunFont::Symbol, " ' "},
                            {RunFont::Italic, " B ,  h"}, {RunFont::Symbol, " М G"}}},
@@ -62,6 +69,7 @@ const RunLine Page3[] = {
                            {RunFont::Italic, "  =>  N = n"}, {RunFont::Symbol, " З "},
                            {RunFont::Italic, " a  =>  a'"}}},
 };
+// clang-format on
 
 // The statement ends in its separator, drawn to the window's edge.
 const PageDescription Page1Text = {
@@ -243,8 +251,10 @@ void Step16() {
     H.Labels(20, 0, 3, {{A, 50, 75, "a'"}});
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7, Step8,
                              Step9, Step10, Step11, Step12, Step13, Step14, Step15, Step16};
+// clang-format on
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace

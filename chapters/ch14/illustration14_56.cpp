@@ -23,13 +23,16 @@ const Drawing F(DesignUnits, tx, tz);
 // end of n''.
 enum : int { HFCrossing, FEnd, HEnd, A, H1End, LineAEnd, NFrontFoot = 10, NFrontEnd, NPlanFoot };
 
+// clang-format off
 const RunLine Page1[] = {
     {440, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
     {508, 10, GivenBlue, {{RunFont::Symbol, "S ("}, {RunFont::Italic, "h ,  f"}, {RunFont::Symbol, ") ^ G ("}, {RunFont::Italic, "a ,  h"}, {RunFont::Index, "1"}, {RunFont::Symbol, ")"},
                           {RunFont::Body, ".  Найти", BlackText}}},
     {450, 32, BlackText, {{RunFont::Body, "горизонтальную  проекцию  прямой  "}, {RunFont::Italic, "a .", GivenBlue}}},
 };
+// clang-format on
 
+// clang-format off
 const RunLine Page2[] = {
     {470, 65, BlackText, {{RunFont::Body, "Так  как  плоскости  "}, {RunFont::Symbol, "S"}, {RunFont::Body, "  и  "},
                           {RunFont::Symbol, "G"}, {RunFont::Body, "  взаим-"}}},
@@ -43,6 +46,7 @@ const RunLine Page2[] = {
     {515, 195, BlackText, {{RunFont::Body, "горизонтально  проецирующая,"}}},
     {515, 215, BlackText, {{RunFont::Body, "поэтому  "}, {RunFont::Italic, "a' = n'"}}},
 };
+// clang-format on
 
 const RunLine Page3[] = {
     {490, 240, NoteBlue, {{RunFont::Body, "Если  горизонтали  двух  взаимно"}}},

@@ -21,10 +21,12 @@ namespace {
 // feet on X45 and the points on Pi5 the ends of m and n carry over to, two
 // by two; back in the plan m' from MPlan, n' from NPlanStart (the foot on
 // X14 of n's far end between) and their ends; the end of a'.
+// clang-format off
 enum : int { LineAFrontStart, LineAFrontEnd, Axis14Start, Axis14End, Axis45Start, Axis45End, LineA5Start, LineA5End,
              SigmaOnAxisX = 10, GammaOnAxis45, GammaTraceEnd, OneOnM = 15, TwoOnN, FootOnAxis14, LineM4Start, LineM4End,
              LineN4Start, LineN4End, M4FootOnAxis45 = 24, M5, N4StartFootOnAxis45, N5Start, N4EndFootOnAxis45, N5End,
              MPlan, NPlanStart, N4EndFootOnAxis14, NPlanEnd, MPlanEnd, LineAPlanEnd = 40 };
+// clang-format on
 
 // The distances from X45 on Pi5 that are laid off from X14 in the plan; a
 // slope is that of its line in the plan (Plan, Pi4 and Pi5 included) or the
@@ -50,6 +52,7 @@ const RunLine Page1[] = {
     {480, 30, BlackText, {{RunFont::Body, "цию  прямой  "}, {RunFont::Italic, "a .", GivenBlue}}},
 };
 
+// clang-format off
 const RunLine Page2[] = {
     {500, 65, BlackText, {{RunFont::Body, "Недостающие  проекции  прямой  "}, {RunFont::Italic, "a"}}},
     {485, 85, BlackText, {{RunFont::Body, "можно  найти,  проведя  через  неё"}}},
@@ -65,6 +68,7 @@ const RunLine Page2[] = {
     {485, 227, BlackText, {{RunFont::Body, "чего  используются  прямые"}}},
     {485, 247, BlackText, {{RunFont::Italic, "m, n"}, {RunFont::Symbol, " М G"}, {RunFont::Italic, ",  m || n ."}}},
 };
+// clang-format on
 
 // The statement ends in its separator, drawn to the window's edge.
 const PageDescription Page1Text = {
@@ -223,8 +227,10 @@ void Step10() {
 }
 
 // Steps 11 to 17 draw nothing: the presses only count up to the step count.
+// clang-format off
 const StepRoutine Steps[] = {Step0,   Step1,   Step2,   Step3,   Step4,   Step5,   Step6,   Step7,   Step8,
                              Step9,   Step10,  nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+// clang-format on
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace

@@ -27,10 +27,13 @@ const Drawing F(DesignUnits, tx, tz);
 // on Pi4, its link line's foot on X1 and the ends of a'; the midpoints of the
 // new AB's halves, where they are ticked, and the ends of the bisector L of
 // the new AB; the far end of C's level on Pi4.
+// clang-format off
 enum : int { A, C, B, LevelStart, LevelEnd, HOnAB = 10, HEnd, X1OnH, X1Start, X1End, APi4, BFootOnX1, BPi4, CPi4,
              MidABPi4, LinePi4, LineFootOnX1, LinePlanStart, LinePlanEnd, MidBPi4 = 30, MidAPi4, BisectorStart,
              BisectorEnd, LevelPi4End = 44 };
+// clang-format on
 
+// clang-format off
 const RunLine Page1[] = {
     {450, 10, GivenBlue, {{RunFont::Body, "Задача:"}}},
     {515, 10, BlackText, {{RunFont::Body, "Найти  горизонтальную  проек-"}}},
@@ -41,7 +44,9 @@ const RunLine Page1[] = {
     {460, 70, BlackText, {{RunFont::Body, "плоскости  "}, {RunFont::Symbol, "S (", GivenBlue},
                           {RunFont::Italic, "ABC", GivenBlue}, {RunFont::Symbol, ").", GivenBlue}}},
 };
+// clang-format on
 
+// clang-format off
 const RunLine Page2[] = {
     {480, 100, BlackText, {{RunFont::Body, "Так  как  прямая  "}, {RunFont::Italic, "a"},
                            {RunFont::Body, "  -  горизон-"}}},
@@ -61,6 +66,7 @@ const RunLine Page2[] = {
                            {RunFont::SymbolOn, " S"}, {RunFont::Italic, "''"}, {RunFont::Bar2}, {RunFont::Italic, "  =>  "}, {RunFont::Italic, "a''"}, {RunFont::Bar},
                            {RunFont::Italic, "  =>  a'"}}},
 };
+// clang-format on
 
 // The statement ends in its separator, drawn to the window's edge.
 const PageDescription Page1Text = {

@@ -16,6 +16,7 @@ namespace {
 constexpr int StepCount = 13;
 
 // Entries of the point table: x in tx, the frontal y in tz, the plan y in ty.
+// clang-format off
 enum : int {
     A = 0, C = 1, B = 2, D = 3,
     E = 5,            // the point of AC the plane Σ passes through
@@ -30,6 +31,7 @@ enum : int {
     ArcFrom = 19, ArcTo = 20,
     N = 21,           // AD ∩ Σ
 };
+// clang-format on
 
 const Drawing front(DesignUnits, tx, tz);
 const Drawing plan(DesignUnits, tx, ty);
@@ -228,8 +230,10 @@ void Step12() {
     plan.Labels(20, 0, 3, {{D, -5, 4, "D'"}});
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6,
                              Step7, Step8, Step9, Step10, Step11, Step12};
+// clang-format on
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace

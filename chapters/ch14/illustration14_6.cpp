@@ -41,6 +41,7 @@ constexpr int StepCount = 29;
 // ------------------------------------------------------------------ pages
 
 const TextLine Page1Heading[] = {{380, 10, "Задача:"}};
+// clang-format off
 const RunLine Page1Lines[] = {
     {447, 10, BlackText, {{RunFont::Body, "Построить квадрат"}, {RunFont::Italic, " ABCD", GivenBlue},
                           {RunFont::Body, ", вершина"}, {RunFont::Italic, " A", GivenBlue}}},
@@ -51,6 +52,7 @@ const RunLine Page1Lines[] = {
                           {RunFont::Body, " параллельна плоскости"}, {RunFont::SymbolOn, " S (", GivenBlue, -2},
                           {RunFont::Italic, "M ,  m", GivenBlue}, {RunFont::SymbolOn, ").", GivenBlue, -2}}},
 };
+// clang-format on
 constexpr RunFonts Page1Runs = {.sign = 22, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
@@ -63,6 +65,7 @@ const PageDescription Page1 = {.height = PageBody,
                                .flowFonts = Page1Runs};
 MORLIN_PAGE("14.6", Page1);
 
+// clang-format off
 const RunLine Page2Lines[] = {
     {400, 80, BlackText, {{RunFont::Body, "На прямых"}, {RunFont::Italic, " a"}, {RunFont::Body, " и"},
                           {RunFont::Italic, " b"}, {RunFont::Body, " найдём точки"}, {RunFont::Italic, " A"},
@@ -71,6 +74,7 @@ const RunLine Page2Lines[] = {
                            {RunFont::SymbolOn, "^", LineColour, -1}, {RunFont::Italic, "b"},
                            {RunFont::Italic, ",  AB ||"}, {RunFont::SymbolOn, "S .", LineColour, -1}}},
 };
+// clang-format on
 constexpr RunFonts Page2Runs = {.sign = 22, .space = RunSpace::OneBlank, .touchGap = 2};
 const PageDescription Page2 = {.height = PageBody, .colour = BlackText, .lines = {},
                                .flow = Page2Lines,
@@ -78,6 +82,7 @@ const PageDescription Page2 = {.height = PageBody, .colour = BlackText, .lines =
 MORLIN_PAGE("14.6", Page2);
 
 const TextLine Page3Number[] = {{385, 125, "1)"}};
+// clang-format off
 const RunLine Page3Lines[] = {
     {408, 125, BlackText, {{RunFont::Body, "Выбрав точку"}, {RunFont::Italic, " N"}, {RunFont::Body, " на прямой"},
                            {RunFont::Italic, " b"}, {RunFont::Body, ", по-"}}},
@@ -86,6 +91,7 @@ const RunLine Page3Lines[] = {
                            {RunFont::Italic, " N"}, {RunFont::Body, ","}}},
     {400, 165, BlackText, {{RunFont::Body, "перпендикулярную прямой"}, {RunFont::Italic, " b"}, {RunFont::Body, "."}}},
 };
+// clang-format on
 constexpr RunFonts Page3Runs = {.sign = 22, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page3 = {.height = PageBody,
                                .colour = BlackText,
@@ -98,6 +104,7 @@ const PageDescription Page3 = {.height = PageBody,
 MORLIN_PAGE("14.6", Page3);
 
 const TextLine Page4Number[] = {{385, 190, "2)"}};
+// clang-format off
 const RunLine Page4Lines[] = {
     {408, 190, BlackText, {{RunFont::Body, "Используя горизонтальные плоскости уровня,"}}},
     {400, 210, BlackText, {{RunFont::Body, "найдём линию пересечения"}, {RunFont::Italic, " k ="},
@@ -105,6 +112,7 @@ const RunLine Page4Lines[] = {
     {400, 230, BlackText, {{RunFont::Body, "Сторона квадрата"}, {RunFont::Italic, " AB"},
                            {RunFont::Body, " параллельна"}, {RunFont::Italic, " k"}, {RunFont::Body, "."}}},
 };
+// clang-format on
 constexpr RunFonts Page4Runs = {.sign = 22, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page4 = {.height = PageBody,
                                .colour = BlackText,
@@ -117,12 +125,14 @@ const PageDescription Page4 = {.height = PageBody,
 MORLIN_PAGE("14.6", Page4);
 
 const TextLine Page5Number[] = {{385, 255, "3)"}};
+// clang-format off
 const RunLine Page5Lines[] = {
     {408, 255, BlackText, {{RunFont::Body, "Выберем новую  фронтальную  плоскость  па-"}}},
     {400, 275, BlackText, {{RunFont::Body, "раллельно"}, {RunFont::Italic, " k"},
                            {RunFont::Body, ", в этой проекции сторона"}, {RunFont::Italic, " AB"}}},
     {400, 295, BlackText, {{RunFont::Body, "квадрата видна без искажения."}}},
 };
+// clang-format on
 constexpr RunFonts Page5Runs = {.space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page5 = {.height = PageBody,
                                .colour = BlackText,
@@ -135,6 +145,7 @@ const PageDescription Page5 = {.height = PageBody,
 MORLIN_PAGE("14.6", Page5);
 
 const TextLine Page6Number[] = {{385, 320, "4)"}};
+// clang-format off
 const RunLine Page6Lines[] = {
     {410, 320, BlackText, {{RunFont::Body, "Выберем  новую  горизонтальную  плоскость"}}},
     {400, 340, BlackText, {{RunFont::Body, "параллельно"}, {RunFont::Italic, " b"}, {RunFont::Body, ", в ней сторона"},
@@ -143,6 +154,7 @@ const RunLine Page6Lines[] = {
                            {RunFont::Italic, " B"}, {RunFont::Body, " сов-"}}},
     {400, 380, BlackText, {{RunFont::Body, "падают."}}},
 };
+// clang-format on
 constexpr RunFonts Page6Runs = {.space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page6 = {.height = PageBody,
                                .colour = BlackText,
@@ -173,9 +185,11 @@ const Drawing f(DesignUnits, tx, tz);   // frontal view
 // through which X2 runs and its ends; the ticks on AB and BC; A and B as
 // one point in the second new view, B̄'' and Ā'' in the first, C̄ in both;
 // A, B, C, D; N on b, and the end drawn of Σ's horizontal through M.
+// clang-format off
 enum : int { MStart, MEnd, BStart, BEnd, AStart, AEnd, M, One, Two, Four, X1Through, X1Start, X1End, FeetOnX1 = 20,
              View1 = 30, X2Through = 40, X2Start, X2End, FeetOnX2 = 50, TickAB = 56, TickBC, View2 = 60,
              ABNew2 = 66, BNew1, ANew1, CNew2, CNew1, A, B, C, D, N = 100, SigmaHorizontalEnd = 109 };
+// clang-format on
 enum : int { KEnd = Two, KStart = Four };
 enum : int { BStartNew1 = View1 + BStart, BEndNew1, AStartNew1, AEndNew1 };
 enum : int { BStartNew2 = View2 + BStart, BEndNew2, AStartNew2, AEndNew2 };

@@ -18,6 +18,7 @@ constexpr int StepCount = 12;
 
 // Entries of the point table: x in tx, the plan y (and every auxiliary
 // view's y) in ty, the frontal y in tz.
+// clang-format off
 enum : int {
     O = 0,            // h ∩ f, a point of a
     F1 = 1,           // the far end of f
@@ -40,6 +41,7 @@ enum : int {
     Tick60 = 60, Tick61 = 61,
     A5End = 70, CircleEnd5 = 71,
 };
+// clang-format on
 
 const Drawing front(DesignUnits, tx, tz);
 const Drawing view(DesignUnits, tx, ty);

@@ -14,6 +14,7 @@ constexpr int StepCount = 8;
 
 // Entries of the point table: x in tx, the frontal y in tz, the plan y and
 // the y of the new view in ty.
+// clang-format off
 enum : int {
     SigmaStart = 0, SigmaEnd = 1,  // Σ''; the last step keeps the y of f' in ty[SigmaStart]
     AStart = 2, AEnd = 3,          // the line a
@@ -29,6 +30,7 @@ enum : int {
     ArcFrom = 50, ArcTo = 51, TickB = 52, TickA = 53,
     Ext = 54, DeltaStart = 55, DeltaEnd = 56,
 };
+// clang-format on
 
 const Drawing front(DesignUnits, tx, tz);
 const Drawing view(DesignUnits, tx, ty);

@@ -16,6 +16,7 @@ constexpr int StepCount = 18;
 
 // Entries of the point table: x in tx, the plan y (and every auxiliary
 // view's y) in ty, the frontal y in tz.
+// clang-format off
 enum : int {
     S0 = 0, S1 = 1,             // Σ''
     A = 2, B = 3, C = 4,
@@ -29,6 +30,7 @@ enum : int {
     Two = 50, A2Lo = 51, A2Hi = 52, Three = 53, A1End = 54,
     Tick75 = 75, Tick76 = 76, Bisector77 = 77, Tick85 = 85, Tick86 = 86, Bisector87 = 87,
 };
+// clang-format on
 
 const Drawing front(DesignUnits, tx, tz);
 const Drawing view(DesignUnits, tx, ty);

@@ -13,6 +13,7 @@ namespace {
 constexpr int StepCount = 4;
 
 // Entries of the point table: x in tx, the plan y in ty, the frontal y in tz.
+// clang-format off
 enum : int {
     F0 = 0, F1 = 1,      // f
     H2 = 2, H3 = 3,      // h
@@ -22,6 +23,7 @@ enum : int {
     FLong = 15,          // f'' extended beyond 1''
     FrontFoot = 20, PlanFoot = 30,
 };
+// clang-format on
 
 const Drawing front(DesignUnits, tx, tz);
 const Drawing plan(DesignUnits, tx, ty);

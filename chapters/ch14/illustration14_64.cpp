@@ -17,6 +17,7 @@ constexpr int StepCount = 12;
 
 // Entries of the point table: x in tx, the plan y (and the new view's y) in
 // ty, the frontal y in tz.
+// clang-format off
 enum : int {
     F0 = 0, F1 = 1,            // f (and f1 in the frontal view)
     G2 = 2, G3 = 3,            // f1
@@ -31,6 +32,7 @@ enum : int {
     SigmaFoot = 60, Vertex = 61, Tick66 = 66, Tick67 = 67,
     NewP = 70, P = 75,
 };
+// clang-format on
 
 const Drawing front(DesignUnits, tx, tz);
 const Drawing view(DesignUnits, tx, ty);

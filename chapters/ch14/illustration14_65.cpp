@@ -17,6 +17,7 @@ constexpr int StepCount = 13;
 
 // Entries of the point table: x in tx, the plan y (and every auxiliary
 // view's y) in ty, the frontal y in tz.
+// clang-format off
 enum : int {
     PA = 0, PB = 1,              // the points A and B
     S2 = 2, S3 = 3,              // Σ'
@@ -30,6 +31,7 @@ enum : int {
     GammaFoot = 47, GammaLo = 48, GammaHi = 49, Answer = 50, AEnd1 = 51, AEnd2 = 52,
     Tick73 = 73, Tick74 = 74, Dim1 = 75, Dim2 = 76, Dim3 = 77, Dim4 = 78,
 };
+// clang-format on
 
 const Drawing front(DesignUnits, tx, tz);
 const Drawing view(DesignUnits, tx, ty);
@@ -265,8 +267,10 @@ void Step12() {
     front.Dots(DotPen, NoBrush, {A6, A4});
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6,
                              Step7, Step8, Step9, Step10, Step11, Step12};
+// clang-format on
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace

@@ -16,6 +16,7 @@ constexpr int StepCount = 18;
 
 // Entries of the point table: x in tx, the plan y (and the new view's y) in
 // ty, the frontal y in tz.
+// clang-format off
 enum : int {
     F0 = 0, F1 = 1,        // f
     H2 = 2, H3 = 3,        // h
@@ -26,6 +27,7 @@ enum : int {
     Touch = 20, AEnd = 21, One = 22, FootOne = 24, P1 = 25,
     Leader1 = 50, Leader2 = 51,
 };
+// clang-format on
 
 const Drawing front(DesignUnits, tx, tz);
 const Drawing view(DesignUnits, tx, ty);

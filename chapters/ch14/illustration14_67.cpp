@@ -15,6 +15,7 @@ constexpr int StepCount = 11;
 
 // Entries of the point table: x in tx, the plan y (and the new view's y) in
 // ty, the frontal y in tz.
+// clang-format off
 enum : int {
     PA = 0, PB = 1,
     Common = 2,           // f ∩ h
@@ -24,6 +25,7 @@ enum : int {
     NewA = 15, Leg = 16, Touch = 17, SigmaLo = 18, SigmaHi = 19, One = 20,
     FootOne = 24, P1 = 25, HEnd = 26, LabelFoot = 40,
 };
+// clang-format on
 
 const Drawing front(DesignUnits, tx, tz);
 const Drawing view(DesignUnits, tx, ty);

@@ -19,6 +19,7 @@ constexpr int StepCount = 13;
 
 // Entries of the point table: x in tx, the plan y (and the new view's y) in
 // ty, the frontal y in tz.
+// clang-format off
 enum : int {
     B0 = 0, B1 = 1, B2 = 2,     // the line b (2: the far end of b')
     A3 = 3, Common = 4, A5 = 5, // the line a; 4 = a ∩ b
@@ -30,6 +31,7 @@ enum : int {
     Arc30 = 30, Arc31 = 31, Arc32 = 32, Arc33 = 33,
     Tick50 = 50, Tick51 = 51, Cut60 = 60,
 };
+// clang-format on
 
 const Drawing front(DesignUnits, tx, tz);
 const Drawing view(DesignUnits, tx, ty);
@@ -273,8 +275,10 @@ void Step12() {
     front.Dots({PA, PC, PB});
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6,
                              Step7, Step8, Step9, Step10, Step11, Step12};
+// clang-format on
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace

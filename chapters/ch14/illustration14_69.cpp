@@ -14,6 +14,7 @@ namespace {
 constexpr int StepCount = 9;
 
 // Entries of the point table: x in tx, the plan y in ty, the frontal y in tz.
+// clang-format off
 enum : int {
     B0 = 0, Common = 1,        // b (1 = a ∩ b)
     H2 = 2, H3 = 3,            // h
@@ -22,6 +23,7 @@ enum : int {
     PA = 8, PC = 9, PB = 10,
     Leg = 11, TickLeg = 40, Tick55 = 55, Tick56 = 56,
 };
+// clang-format on
 
 const Drawing front(DesignUnits, tx, tz);
 const Drawing plan(DesignUnits, tx, ty);

@@ -23,6 +23,7 @@ constexpr int StepCount = 14;
 // ------------------------------------------------------------------ pages
 
 const TextLine Page1Heading[] = {{425, 60, "Задача:"}};
+// clang-format off
 const RunLine Page1Lines[] = {
     {490, 60, BlackText, {{RunFont::Body, "Найти точку прямой"}, {RunFont::Italic, " a", GivenBlue, -1},
                           {RunFont::Body, ", равноудалён-"}}},
@@ -31,6 +32,7 @@ const RunLine Page1Lines[] = {
                           {RunFont::Italic, " h", GivenBlue}, {RunFont::Index, "2", GivenBlue},
                           {RunFont::Italic, ".", GivenBlue}}},
 };
+// clang-format on
 constexpr RunFonts Page1Runs = {.index = 14, .indexDrop = 10, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page1 = {.height = Ch14BodyWide,
                                .colour = BlackText,
@@ -44,6 +46,7 @@ const PageDescription Page1 = {.height = Ch14BodyWide,
 MORLIN_PAGE("14.7", Page1);
 
 // Red at its first showing, black when the result is shown: one table.
+// clang-format off
 const RunLine Page2Lines[] = {
     {455, 120, PageColour, {{RunFont::Body, "Искомая  точка  принадлежит  плоскости,"}}},
     {431, 143, PageColour, {{RunFont::Body, "проходящей через середину отрезка, сое-"}}},
@@ -57,6 +60,7 @@ const RunLine Page2Lines[] = {
                             {RunFont::Italic, " h", LineColour, -1}, {RunFont::Index, "2", LineColour, -1},
                             {RunFont::Body, ").", LineColour, -2}}},
 };
+// clang-format on
 constexpr RunFonts Page2Runs = {.sign = 24, .index = 15, .indexDrop = 9, .italic = 22, .space = RunSpace::OneBlank, .touchGap = 1};
 const PageDescription Page2 = {.height = Ch14BodyWide, .colour = BlackText, .lines = {},
                                .flow = Page2Lines,
@@ -67,6 +71,7 @@ MORLIN_PAGE("14.7", Page2);
 MORLIN_PAGE("14.7", Page2Red);
 
 const TextLine Page3Number[] = {{430, 215, "1)"}};
+// clang-format off
 const RunLine Page3Lines[] = {
     {452, 215, BlackText, {{RunFont::Body, "Соединим прямые"}, {RunFont::Italic, " h", LineColour, -1},
                            {RunFont::Index, "1"}, {RunFont::Italic, ",", LineColour, -1},
@@ -76,6 +81,7 @@ const RunLine Page3Lines[] = {
                            {RunFont::Body, " и отметим"}}},
     {450, 261, BlackText, {{RunFont::Body, "его середину N."}}},
 };
+// clang-format on
 constexpr RunFonts Page3Runs = {.index = 14, .indexDrop = 8, .italic = 22, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page3 = {.height = Ch14BodyWide,
                                .colour = BlackText,
@@ -88,6 +94,7 @@ const PageDescription Page3 = {.height = Ch14BodyWide,
 MORLIN_PAGE("14.7", Page3);
 
 const TextLine Page4Number[] = {{430, 286, "2)"}};
+// clang-format off
 const RunLine Page4Lines[] = {
     {451, 286, BlackText, {{RunFont::Body, "Через  срединную точку  N  проводим  го-"}}},
     {450, 309, BlackText, {{RunFont::Body, "ризонталь"}, {RunFont::Italic, " h", LineColour, -1}, {RunFont::Index, "3"},
@@ -100,6 +107,7 @@ const RunLine Page4Lines[] = {
                            {RunFont::Body, " и перпендикуляр"}, {RunFont::Italic, " b", LineColour, -1},
                            {RunFont::Body, " к ней:"}}},
 };
+// clang-format on
 constexpr RunFonts Page4Runs = {.sign = 24, .index = 14, .indexDrop = 9, .italic = 22, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page4 = {.height = Ch14BodyWide,
                                .colour = BlackText,
@@ -114,6 +122,7 @@ MORLIN_PAGE("14.7", Page4);
 const char Page4Formula[] = "b'    h'  , b''     f ''.";
 
 const TextLine Page5Number[] = {{430, 380, "3)"}};
+// clang-format off
 const RunLine Page5Lines[] = {
     {452, 380, BlackText, {{RunFont::Body, "Все точки срединной плоскости"}, {RunFont::SymbolOn, " W", LineColour, -4},
                            {RunFont::Body, "("}, {RunFont::Italic, "b", LineColour, -2},
@@ -124,6 +133,7 @@ const RunLine Page5Lines[] = {
     {450, 426, BlackText, {{RunFont::Body, "Остаётся найти точку M ="}, {RunFont::SymbolOn, " W З", LineColour, -4},
                            {RunFont::Italic, " m .", LineColour, -1}}},
 };
+// clang-format on
 constexpr RunFonts Page5Runs = {.sign = 24, .index = 14, .indexDrop = 8, .italic = 22, .space = RunSpace::OneBlank, .touchGap = 1};
 const PageDescription Page5 = {.height = Ch14BodyWide,
                                .colour = BlackText,
@@ -323,8 +333,10 @@ void Step13() {
     Text14_7Page2(2);
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6,
                              Step7, Step8, Step9, Step10, Step11, Step12, Step13};
+// clang-format on
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace

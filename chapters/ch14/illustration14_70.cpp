@@ -14,10 +14,12 @@ namespace {
 constexpr int StepCount = 9;
 
 // Entries of the point table: x in tx, the plan y in ty, the frontal y in tz.
+// clang-format off
 enum : int {
     E = 0, D = 1, A = 2, B = 3,
     Corner = 5, O = 10, Leg = 11, Cut = 12, C = 15, Tick20 = 20, Tick21 = 21,
 };
+// clang-format on
 
 const Drawing front(DesignUnits, tx, tz);
 const Drawing plan(DesignUnits, tx, ty);

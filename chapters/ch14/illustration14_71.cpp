@@ -12,6 +12,7 @@ namespace {
 constexpr int StepCount = 12;
 
 // Entries of the point table: x in tx, the plan y in ty, the frontal y in tz.
+// clang-format off
 enum : int {
     B = 0, A = 1, P = 2,             // P: the end of m'
     K = 3, F4 = 4, H5 = 5,           // f ∩ h, the ends of f and h
@@ -20,6 +21,7 @@ enum : int {
     N20 = 20, N21 = 21, N22 = 22, N23 = 23, N24 = 24, N25 = 25,
     F1End = 30, H1End = 31, One = 32, Two = 33, C = 35,
 };
+// clang-format on
 
 const Drawing front(DesignUnits, tx, tz);
 const Drawing plan(DesignUnits, tx, ty);

@@ -14,12 +14,14 @@ namespace {
 constexpr int StepCount = 14;
 
 // Entries of the point table: x in tx, the plan y in ty, the frontal y in tz.
+// clang-format off
 enum : int {
     A = 0, N = 1,           // the line a
     B2 = 2, B3 = 3,         // the line b
     B1 = 10, KEnd = 11, FEnd = 12, HEnd = 13, One = 14, C1 = 15,
     Leg = 16, OnTrue = 17, C = 18, B = 19, TickLeg = 45, LeaderFoot = 55,
 };
+// clang-format on
 
 const Drawing front(DesignUnits, tx, tz);
 const Drawing plan(DesignUnits, tx, ty);
@@ -243,8 +245,10 @@ void Step13() {
     }
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6,
                              Step7, Step8, Step9, Step10, Step11, Step12, Step13};
+// clang-format on
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace

@@ -15,11 +15,13 @@ constexpr int StepCount = 8;
 // Entries of the point table: x in tx, the plan y in ty, the frontal y in tz.
 // The edges: EC of C, EB of B, EA of A (tz[EA] the top of the
 // prism); tz[BHeight] is the height of B''.
+// clang-format off
 enum : int {
     EC = 0, EB = 1, EA = 2, BHeight = 3,
     N = 5, FLo = 6, FHi = 7, HLo = 8, HHi = 9, One = 10, TickB = 20, TickA = 21,
     A = 12, B = 13, C = 14,    // the vertices of the section
 };
+// clang-format on
 
 const Drawing front(DesignUnits, tx, tz);
 const Drawing plan(DesignUnits, tx, ty);

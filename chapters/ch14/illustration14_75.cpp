@@ -15,11 +15,13 @@ constexpr int StepCount = 7;
 // Entries of the point table: x in tx, the plan y in ty, the frontal y in tz.
 // The edges: EA of A, EB of B, EC of C (tz[EC] the top of the
 // prism); tz[BHeight] is the height of B''.
+// clang-format off
 enum : int {
     EA = 0, EB = 1, EC = 2, BHeight = 3,
     FLo = 6, FHi = 7, HLo = 8, HHi = 9, One = 10,
     A = 12, B = 13, C = 14,    // the vertices of the section
 };
+// clang-format on
 
 const Drawing front(DesignUnits, tx, tz);
 const Drawing plan(DesignUnits, tx, ty);

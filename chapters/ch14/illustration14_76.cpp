@@ -23,11 +23,13 @@ void GreekLabel(Pt p, double dx, double dy, const char* letter, double primeDx) 
 constexpr int StepCount = 18;
 
 // Entries of the point table: x in tx, the plan y in ty, the frontal y in tz.
+// clang-format off
 enum : int {
     C0 = 0, C1 = 1, C2 = 2, C3 = 3,   // the base corners, on the base line
     A = 4, Apex = 5, One = 6, B = 10, G12 = 12, G13 = 13,
     Two = 15, Three = 16, Four = 17, Five = 18, N = 19, NPast = 20, NEnd = 21, C = 25, D = 26,
 };
+// clang-format on
 
 const Drawing front(DesignUnits, tx, tz);
 const Drawing plan(DesignUnits, tx, ty);
@@ -290,8 +292,10 @@ void Step17() {
     }
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,
                              Step9, Step10, Step11, Step12, Step13, Step14, Step15, Step16, Step17};
+// clang-format on
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace

@@ -14,9 +14,11 @@ constexpr int StepCount = 18;
 
 // Entries of the point table: x in tx, the plan y (and the new view's y) in
 // ty, the frontal y in tz.
+// clang-format off
 enum : int {
     B = 0, C = 1, A = 2, X1Hi = 3, D = 4, A4 = 5, F4 = 6, F = 7, G = 8, E = 9, H = 10, X1Lo = 30,
 };
+// clang-format on
 
 const Drawing front(DesignUnits, tx, tz);
 const Drawing view(DesignUnits, tx, ty);
@@ -202,8 +204,10 @@ void Step14() {
 }
 
 // Steps 15 to 17 draw nothing.
+// clang-format off
 const StepRoutine Steps[StepCount] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7,
                                       Step8, Step9, Step10, Step11, Step12, Step13, Step14};
+// clang-format on
 
 }  // namespace
 

@@ -17,6 +17,7 @@ constexpr int StepCount = 28;
 
 // Entries of the point table: x in tx, the plan y (and the Π4 view's y) in
 // ty, the frontal y in tz.
+// clang-format off
 enum : int {
     B = 0, A = 1, NEnd = 2,
     Foot5 = 5, X1Lo = 6, X1Hi = 7, Foot8 = 8, B4 = 9, A4 = 10, N4End = 11, N4 = 12, Foot13 = 13, N = 14,
@@ -24,6 +25,7 @@ enum : int {
     Leg33 = 33, OnTrue35 = 35, F = 36, HEnd = 45, FMid = 47, Foot70 = 70, MPlanLo = 71, Foot80 = 80,
     Tick96 = 96, D = 100, E = 101, G = 102, H = 103,
 };
+// clang-format on
 
 const Drawing front(DesignUnits, tx, tz);
 const Drawing view(DesignUnits, tx, ty);

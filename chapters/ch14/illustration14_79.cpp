@@ -39,15 +39,18 @@ const Drawing front(DesignUnits, tx, tz);   // P'' = (tx, tz)
 // horizontal h1 of the base plane, N on the perpendicular n, the end of the
 // leg on O'N' and of the height laid off on the hypotenuse, the apex S; the
 // ends of the height bar; the ends drawn of f1'' and h1'.
+// clang-format off
 enum : int { O, L, LineAEnd, One, HEnd, FootOnA, FEnd, Two, M = 10, OMLegEnd, LMLegEnd, OMOnA, A, B, D, C,
              F1Two = 20, F1One, H1Four, H1Three, N = 25, ONLegEnd, HeightEnd, S, BarLeft = 30, BarRight,
              F1End = 100, H1End };
+// clang-format on
 
 constexpr int StepCount = 31;
 
 // Pens and brushes of the palette.
 
 // --------------------------------------------------------------- pages
+// clang-format off
 const RunLine Page1Runs[] = {
     {452, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Построить правильную четырёх-", BlackText}}},
     {465, 30, BlackText, {{RunFont::Body, "угольную  пирамиду"}, {RunFont::Italic, " ABCDS", GivenBlue},
@@ -57,6 +60,7 @@ const RunLine Page1Runs[] = {
     {465, 70, BlackText, {{RunFont::Body, "ро"}, {RunFont::Italic, " AB", GivenBlue},
                           {RunFont::Body, " принадлежит  прямой"}, {RunFont::Italic, " a .", GivenBlue}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -65,6 +69,7 @@ const PageDescription Page1 = {.height = Ch14Body,
 MORLIN_PAGE("14.79", Page1);
 
 // ∈, ⊥ and ⊂ in the Symbol face, two units higher or less.
+// clang-format off
 const RunLine Page2Runs[] = {
     {480, 100, BlackText, {{RunFont::Body, "Строим основание пирамиды"}, {RunFont::Italic, " ABCD."}}},
     {465, 120, BlackText, {{RunFont::Body, "Из точки"}, {RunFont::Italic, " O"},
@@ -84,6 +89,7 @@ const RunLine Page2Runs[] = {
     {465, 285, BlackText, {{RunFont::Body, "4)"}, {RunFont::Italic, " n"}, {RunFont::Symbol, " ^"},
                            {RunFont::Italic, " ABCD ,  OS"}, {RunFont::Symbol, " М"}, {RunFont::Italic, " n"}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -565,10 +571,12 @@ void Step30() {
     plan.Dots(MarkPen, ColorBrush(14), {A, D});
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,
                              Step8,  Step9,  Step10, Step11, Step12, Step13, Step14, Step15,
                              Step16, Step17, Step18, Step19, Step20, Step21, Step22, Step23,
                              Step24, Step25, Step26, Step27, Step28, Step29, Step30};
+// clang-format on
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount, "one routine per step");
 
 }  // namespace

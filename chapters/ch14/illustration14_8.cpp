@@ -38,12 +38,14 @@ constexpr int StepCount = 14;
 // ------------------------------------------------------------------ pages
 
 const TextLine Page1Heading[] = {{425, 60, "Задача:"}};
+// clang-format off
 const RunLine Page1Lines[] = {
     {490, 60, BlackText, {{RunFont::Body, "Через точку"}, {RunFont::Italic, " M", GivenBlue},
                           {RunFont::Body, " провести горизонталь"}}},
     {435, 83, BlackText, {{RunFont::Body, "под углом"}, {RunFont::SymbolOn, " a", RedText, -2},
                           {RunFont::Body, " к плоскости"}, {RunFont::Italic, " ABC", GivenBlue}, {RunFont::Body, "."}}},
 };
+// clang-format on
 constexpr RunFonts Page1Runs = {.sign = 23, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
@@ -66,6 +68,7 @@ const PageDescription Page2 = {.height = PageBody, .colour = BlackText, .lines =
 MORLIN_PAGE("14.8", Page2);
 
 const TextLine Page3Number[] = {{430, 215, "1)"}};
+// clang-format off
 const RunLine Page3Lines[] = {
     {452, 215, BlackText, {{RunFont::Body, "Выберем  новую  фронтальную плоскость"}}},
     {430, 238, BlackText, {{RunFont::Body, "так, чтобы она была перпендикулярна плос-"}}},
@@ -74,6 +77,7 @@ const RunLine Page3Lines[] = {
     {430, 307, BlackText, {{RunFont::Body, "треугольник с углом"}, {RunFont::SymbolOn, " a", RedText, -3},
                            {RunFont::Body, " при основании."}}},
 };
+// clang-format on
 constexpr RunFonts Page3Runs = {.sign = 23, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page3 = {.height = PageBody,
                                .colour = BlackText,
@@ -140,9 +144,11 @@ const Drawing f(DevicePixels, tx, tz);
 // ends of the base circle's diameter and of h'1, the ends drawn of the two
 // solutions h̄'2 and their points on the circle, the level point's feet on
 // X2 and X1, the solutions' points in the plan and the ends of their h'.
+// clang-format off
 enum : int { A = 1, B, C, M, FeetOnX1, View1 = 10, FeetOnX2 = 15, MFoot = 20, View2 = 20, BaseEnd = 35, BaseOtherEnd,
              H1End, FirstNewEnd, SecondNewEnd, FirstNew, SecondNew, LevelOnX2, LevelOnX1, SecondInPlan, FirstInPlan,
              FirstPlanEnd, SecondPlanEnd };
+// clang-format on
 enum : int { AOnX1 = FeetOnX1 + A, BOnX1, COnX1, MOnX1, ANew1 = View1 + A, BNew1, CNew1, MNew1 };
 enum : int { AOnX2 = FeetOnX2 + A, BOnX2, COnX2, MOnX2, ANew2 = View2 + A, BNew2, CNew2, MNew2 };
 
@@ -435,8 +441,10 @@ void Step13() {
                  {tx[SecondPlanEnd], tz[M], -15, -20, "h''"}});
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6,
                              Step7, Step8, Step9, Step10, Step11, Step12, Step13};
+// clang-format on
 static_assert(sizeof Steps / sizeof Steps[0] == StepCount);
 
 }  // namespace

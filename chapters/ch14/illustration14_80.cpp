@@ -27,13 +27,16 @@ const Drawing front(DesignUnits, tx, tz);
 // The left, right and front base vertices and the apex; point 1 on the
 // edge to the left vertex, a second point of a and the ends drawn of a''
 // and a', the end of b', points 2, 3, 4 and 5.
+// clang-format off
 enum : int { BaseLeft, BaseRight, Apex, BaseFront, One, LineAPoint, LineAFrontEnd, LineAPlanEnd, BPlanEnd, Two,
              Three = 11, Four, Five = 15 };
+// clang-format on
 
 constexpr Pen AuxMarkPen = ThinPen(9);    // points 3 and 4
 constexpr Brush SectionBrush = PaleLavenderBrush;
 
 // --------------------------------------------------------------- pages
+// clang-format off
 const RunLine Page1Runs[] = {
     {450, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Через прямую", BlackText},
                           {RunFont::Italic, " a"}, {RunFont::Body, " провести плос-", BlackText}}},
@@ -42,6 +45,7 @@ const RunLine Page1Runs[] = {
     {460, 50, BlackText, {{RunFont::Body, "равнобедренному треугольнику."}}},
     {490, 70, BlackText, {{RunFont::Body, "Сколько  возможно  решений ?"}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -50,6 +54,7 @@ const PageDescription Page1 = {.height = Ch14Body,
 MORLIN_PAGE("14.80", Page1);
 
 // Σ and its parentheses in the Symbol face, two units higher.
+// clang-format off
 const RunLine Page2Runs[] = {
     {478, 100, BlackText, {{RunFont::Body, "Так как основание пирамиды - равно-"}}},
     {460, 120, BlackText, {{RunFont::Body, "сторонний  треугольник ,  а  пирамида -"}}},
@@ -67,6 +72,7 @@ const RunLine Page2Runs[] = {
     {460, 300, BlackText, {{RunFont::Body, "ру  основания  пирамиды."}}},
     {480, 320, BlackText, {{RunFont::Body, "Задача  имеет  три  решения."}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},

@@ -35,8 +35,10 @@ const Drawing front(DesignUnits, tx, tz);
 // sphere's plan on S'BaseRight' and point 3; on the copy of X1: its start,
 // B̄ and S̄ (their feet 1 and 2 below them), point 3 at B̄'s height, the copy
 // of point 4, the two C̄; point 5 and C.
+// clang-format off
 enum : int { BaseLeft, BaseRight, BaseFront, S, A, B, LegEnd, One, X1Start, X1End, Four, Two, SphereOnEdge = 15,
              Three, CopyStart = 30, BNew, SNew, ThreeNew, FourCopy, CNew, CNewSecond, Five, C = 40 };
+// clang-format on
 
 constexpr Pen TealSectionPen = ThickPen(6);
 constexpr Pen CentrePen = DashDotPen(0);
@@ -45,12 +47,14 @@ constexpr Pen CentrePen = DashDotPen(0);
 constexpr double CopyY = 300;
 
 // --------------------------------------------------------------- pages
+// clang-format off
 const RunLine Page1Runs[] = {
     {460, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Построить плоскость, пересека-", BlackText}}},
     {470, 30, BlackText, {{RunFont::Body, "ющую пирамиду  по  равнобедренному"}}},
     {470, 50, BlackText, {{RunFont::Body, "треугольнику"}, {RunFont::Italic, " ABC", GivenBlue},
                           {RunFont::Body, " с основанием"}, {RunFont::Italic, " AC.", GivenBlue}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -58,6 +62,7 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .flow = Page1Runs};
 MORLIN_PAGE("14.81", Page1);
 
+// clang-format off
 const RunLine Page2Runs[] = {
     {500, 80, BlackText, {{RunFont::Body, "Сфера  Ф  радиуса"}, {RunFont::Italic, " R"},
                           {RunFont::Body, " с  центром  в"}}},
@@ -67,6 +72,7 @@ const RunLine Page2Runs[] = {
                            {RunFont::Italic, " C ,  | AB |  =  | BC | ."}}},
     {500, 140, BlackText, {{RunFont::Body, "Решений - два."}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -311,8 +317,10 @@ void Step17() {
     }
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,
                              Step9,  Step10, Step11, Step12, Step13, Step14, Step15, Step16, Step17};
+// clang-format on
 
 }  // namespace
 

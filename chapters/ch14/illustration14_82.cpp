@@ -38,11 +38,14 @@ constexpr double AxisY = 145;
 // A1 = B1 and the end of Σ1; A2, B2, C2, the midpoints of C2B2 and B2A2,
 // O2, O1 and the foot of O1's link on x1; O, the end of n, S1, S; the end
 // of x2 and the ends of the arc about O2.
+// clang-format off
 enum : int { HFMeet, FEnd, FHEnd, A, B, C, HEnd, X1Start, X1End, ABOnX1, ABNew1, SigmaNewEnd, ANew2 = 15, BNew2, CNew2,
              MidCB = 20, MidBA, ONew2 = 25, ONew1, OFoot, O = 30, NEnd, SNew1, S = 35, X2End = 60, ArcStart = 65,
              ArcEnd };
+// clang-format on
 
 // --------------------------------------------------------------- pages
+// clang-format off
 const RunLine Page1Runs[] = {
     {460, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Построить пирамиду  с  основа-", BlackText}}},
     {470, 30, BlackText, {{RunFont::Body, "нием"}, {RunFont::Italic, " ABC", GivenBlue},
@@ -55,6 +58,7 @@ const RunLine Page1Runs[] = {
                           {RunFont::IndexItalic, "B", GivenBlue}, {RunFont::Italic, " =  z", GivenBlue},
                           {RunFont::IndexItalic, "A", GivenBlue}, {RunFont::Italic, ".", GivenBlue}}},
 };
+// clang-format on
 // The indices of the two z are italic letters of 14.
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
@@ -64,6 +68,7 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .flowFonts = {.index2 = 14}};
 MORLIN_PAGE("14.82", Page1);
 
+// clang-format off
 const RunLine Page2Runs[] = {
     {510, 100, BlackText, {{RunFont::Body, "Боковые  рёбра  пирамиды"}, {RunFont::Italic, " ABCS"}}},
     {470, 120, BlackText, {{RunFont::Body, "принадлежат  прямому  круговому  ко-"}}},
@@ -72,6 +77,7 @@ const RunLine Page2Runs[] = {
                            {RunFont::Body, " ок-"}}},
     {470, 180, BlackText, {{RunFont::Body, "ружности."}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -320,8 +326,10 @@ void Step16() {
     front.Dots(MarkPen, ColorBrush(14), {A, B});
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0, Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,
                              Step9, Step10, Step11, Step12, Step13, Step14, Step15, Step16};
+// clang-format on
 
 }  // namespace
 

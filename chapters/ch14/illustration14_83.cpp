@@ -36,13 +36,16 @@ constexpr double AxisY = 220;
 // foot 1'' of the height in V1, S1 and the foot of its link on x1, S; the
 // ends of the notches on the arcs about B2 and C2, the foot of the
 // perpendicular from the turned apex of SAC to A2C2.
+// clang-format off
 enum : int { A, B, C, ABNew1 = 5, X1Start, X1End, CFoot, CNew1 = 10, X2Start, BNew2 = 15, ANew2, CNew2 = 20,
              TurnedSAB, TurnedSAC, SNew2, FootOne, SNew1, SFoot, S = 30, NotchBStart = 40, NotchBEnd, NotchCStart,
              NotchCEnd, FootOnA2C2 = 50 };
+// clang-format on
 constexpr double X2Y = 520;        // the axis x2
 constexpr double A2X = 585;        // A2, B2 and A1 = B1 carried to x2
 
 // --------------------------------------------------------------- pages
+// clang-format off
 const RunLine Page1Runs[] = {
     {455, 3, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Найти вершину пирамиды", BlackText},
                          {RunFont::Italic, " SABC"}}},
@@ -51,6 +54,7 @@ const RunLine Page1Runs[] = {
     {465, 43, GivenBlue, {{RunFont::Italic, "| AS | ="}, {RunFont::Body, " 40"}, {RunFont::Italic, ",  | BS | ="},
                           {RunFont::Body, " 60"}, {RunFont::Italic, ",  | CS | ="}, {RunFont::Body, " 45."}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},

@@ -30,6 +30,7 @@ enum : int { A, C, B, D, T1 = 5, Gen1Start, Gen1End, T2, Gen2Start, Gen2End, K1 
 enum : int { O = B };
 
 // --------------------------------------------------------------- pages
+// clang-format off
 const RunLine Page1Runs[] = {
     {453, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Построить цилиндр вращения", BlackText},
                           {RunFont::Body, " Ф,"}}},
@@ -39,6 +40,7 @@ const RunLine Page1Runs[] = {
                           {RunFont::Body, ", принадлежащего по-"}}},
     {465, 70, BlackText, {{RunFont::Body, "верхности цилиндра"}, {RunFont::Body, " Ф.", GivenBlue}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -47,6 +49,7 @@ const PageDescription Page1 = {.height = Ch14Body,
 MORLIN_PAGE("14.84", Page1);
 
 // Σ and ∩ in the Symbol face.
+// clang-format off
 const RunLine Page2Runs[] = {
     {490, 100, BlackText, {{RunFont::Body, "Диаметр  цилиндра  Ф  равен  малой"}}},
     {465, 120, BlackText, {{RunFont::Body, "оси эллипса"}, {RunFont::Italic, " m"},
@@ -56,6 +59,7 @@ const RunLine Page2Runs[] = {
                            {RunFont::Symbol, " З"}, {RunFont::Italic, " BD"}, {RunFont::Body, " и диамет-"}}},
     {465, 180, BlackText, {{RunFont::Body, "ром"}, {RunFont::Italic, " d  =  | BD |  =  | B'D' |."}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2Runs};
 MORLIN_PAGE("14.84", Page2);
 

@@ -36,18 +36,23 @@ const Drawing front(DesignUnits, tx, tz);
 // cylinder's generators through A'' and B'' with the sphere and the ends
 // drawn of those generators; the ends of n'' on the cone's right and left
 // generators, its centre and the end of the cone's section through it.
+// clang-format off
 enum : int { A, BaseRight, S, B, O = 5, KLeft, KRight, ContactA = 12, GenAStart, GenAEnd, ContactB, GenBEnd, GenBStart,
              NRight, NLeft, NCentre, NSectionEnd };
+// clang-format on
 // Entries that keep one coordinate only: ty of A holds the plan's centre
 // line; ty of KLeft/KRight the plan y of D' and C' (from step 5 on); the ty
 // of NMinorUpper/NMinorLower the plan y of the ends of n's minor axis; the
 // tz of CylinderAxisLeft/Right the cylinder's axis at the x of GenAStart and
 // GenAEnd, the tz of SphereCentre the sphere's centre on the cone's axis.
+// clang-format off
 enum : int { PlanAxis = A, DPlan = KLeft, CPlan = KRight, NMinorUpper = 22, NMinorLower, CylinderAxisLeft = 25,
              CylinderAxisRight, SphereCentre };
+// clang-format on
 
 
 // --------------------------------------------------------------- pages
+// clang-format off
 const RunLine Page1Runs[] = {
     {452, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Построить цилиндр вращения", BlackText},
                           {RunFont::Body, " Ф,"}}},
@@ -55,6 +60,7 @@ const RunLine Page1Runs[] = {
                           {RunFont::Body, " по  эллипсам,"}}},
     {464, 50, BlackText, {{RunFont::Body, "один  из  которых"}, {RunFont::Italic, " m.", GivenBlue}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -62,6 +68,7 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .flow = Page1Runs};
 MORLIN_PAGE("14.85", Page1);
 
+// clang-format off
 const RunLine Page2Runs[] = {
     {492, 80, BlackText, {{RunFont::Body, "Следует предварительно  построить"}}},
     {465, 100, BlackText, {{RunFont::Body, "горизонтальную проекцию осей эллип-"}}},
@@ -76,9 +83,11 @@ const RunLine Page2Runs[] = {
                            {RunFont::Italic, " k'' =>  k' =>  C'D', R = | C'D' |"}}},
     {470, 275, BlackText, {{RunFont::Body, "3)  Ф'', Ф'"}, {RunFont::Italic, " =>  n'', n'"}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2Runs};
 MORLIN_PAGE("14.85", Page2);
 
+// clang-format off
 const RunLine Page3Runs[] = {
     {490, 310, BlackText, {{RunFont::Body, "Построение  можно выполнить,  ис-"}}},
     {470, 330, BlackText, {{RunFont::Body, "пользуя  теорему Монжа  о трёх  квад-"}}},
@@ -88,6 +97,7 @@ const RunLine Page3Runs[] = {
     {470, 390, BlackText, {{RunFont::Body, "расположен на оси  конуса  и  отстоит"}}},
     {470, 410, BlackText, {{RunFont::Body, "от его образующей на расстояние"}, {RunFont::Italic, " R."}}},
 };
+// clang-format on
 const PageDescription Page3 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page3Runs};
 MORLIN_PAGE("14.85", Page3);
 
@@ -361,8 +371,10 @@ void Step17() {
     }
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,
                              Step9,  Step10, Step11, Step12, Step13, Step14, Step15, Step16, Step17};
+// clang-format on
 
 }  // namespace
 

@@ -31,8 +31,10 @@ const Drawing front(DesignUnits, tx, tz);
 // set in step 3), the ends of m'' (the left one is point 1); point 2, C,
 // the foot of l'' on the base and D (Two, LFoot keep only an x); the ticks
 // on 1''O'' and O''2'' (x only); the ends of the trace Σ''.
+// clang-format off
 enum : int { BaseLeft, BaseRight, S, O = 5, One, MRight, Two, C, LFoot, D, TickLeft = 20, TickRight,
              TraceStart = 30, TraceEnd };
+// clang-format on
 // Entries that keep a plan y only: ty of BaseLeft holds the plan's centre
 // line, ty of One and MRight the plan y of B' and A'.
 enum : int { PlanAxis = BaseLeft, BPlan = One, APlan = MRight };
@@ -54,6 +56,7 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .flow = Page1Runs};
 MORLIN_PAGE("14.86", Page1);
 
+// clang-format off
 const RunLine Page2Runs[] = {
     {485, 120, BlackText, {{RunFont::Body, "Найдя по заданным условиям малую"}}},
     {470, 140, BlackText, {{RunFont::Body, "ось эллипса,  большую ось определим,"}}},
@@ -66,10 +69,12 @@ const RunLine Page2Runs[] = {
                            {RunFont::Italic, " =>  m''  =>  m'"}}},
     {470, 290, BlackText, {{RunFont::Body, "2)"}, {RunFont::Italic, " | AB | = R  =>  A', B', O'  =>  O''"}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2Runs};
 MORLIN_PAGE("14.86", Page2);
 
 // ∈, ∩ and Σ in the Symbol face; "1''" and "2''" are a digit and primes.
+// clang-format off
 const RunLine Page3Runs[] = {
     {470, 315, BlackText, {{RunFont::Body, "3)  2"}, {RunFont::Italic, "''"}, {RunFont::Symbol, " О"},
                            {RunFont::Italic, " m'', |"}, {RunFont::Body, "1"}, {RunFont::Italic, "''O'' | = |"},
@@ -81,6 +86,7 @@ const RunLine Page3Runs[] = {
     {495, 390, BlackText, {{RunFont::Body, "Искомая секущая плоскость -"}}},
     {670, 410, BlackText, {{RunFont::Symbol, "S"}, {RunFont::Italic, "''  =  C''D''"}}},
 };
+// clang-format on
 const PageDescription Page3 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page3Runs};
 MORLIN_PAGE("14.86", Page3);
 

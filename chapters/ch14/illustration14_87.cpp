@@ -40,14 +40,17 @@ const Drawing front(DesignUnits, tx, tz);
 // end of h1', 5̄ and 5, the ends of b; the feet of the right angles on k,
 // the ends of the dimension 10 (step 4) and of the short lines at the plan's
 // foot, the end of the 30 degree arc.
+// clang-format off
 enum : int { S, K, LineAStart, LineAEnd, E, ContourRight, ContourLeft, InsideLeft, S1 = 10, InnerLeft, InnerRight,
              One, Two, Three, A, HEnd, FEnd, BBarEnd = 20, Four, H1End, FiveBar, Five = 25, BFrontEnd, BPlanEnd,
              BStart, FootFront = 40, FootPlan = 50, PerpendicularEnd = 55, KExtension, ArcEnd30 = 60 };
+// clang-format on
 // The dimension 10 of step 4 uses the plan foot's entries.
 enum : int { DimStart = FootPlan, DimEnd };
 
 
 // --------------------------------------------------------------- pages
+// clang-format off
 const RunLine Page1Runs[] = {
     {460, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Через  точку", BlackText},
                           {RunFont::Italic, " A"}, {RunFont::Body, ",  находящуюся", BlackText}}},
@@ -63,6 +66,7 @@ const RunLine Page1Runs[] = {
     {470, 110, BlackText, {{RunFont::Body, "ций  под  углом"}, {RunFont::Body, " 30", GivenBlue},
                            {RunFont::Degree, nullptr, GivenBlue}, {RunFont::Body, ".", GivenBlue}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -71,6 +75,7 @@ const PageDescription Page1 = {.height = Ch14Body,
 MORLIN_PAGE("14.87", Page1);
 
 // Σ, ⊥, ∩ and Π in the Symbol face; Ф1 and Π1 with their indices.
+// clang-format off
 const RunLine Page2Runs[] = {
     {495, 140, BlackText, {{RunFont::Body, "Для  нахождения  точки"}, {RunFont::Italic, " A"},
                            {RunFont::Body, " строим"}}},
@@ -88,10 +93,12 @@ const RunLine Page2Runs[] = {
                            {RunFont::Index, "1"}, {RunFont::Italic, " =>  A = a"}, {RunFont::Symbol, " З"},
                            {RunFont::Body, " Ф"}, {RunFont::Index, "1"}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2Runs};
 MORLIN_PAGE("14.87", Page2);
 
 // ∈, ⊥, ∠ and Π in the Symbol face; the bars mark the turned line b̄.
+// clang-format off
 const RunLine Page3Runs[] = {
     {470, 310, BlackText, {{RunFont::Body, "2)"}, {RunFont::Italic, " A"}, {RunFont::Symbol, " О S ("},
                            {RunFont::Italic, "h ,  f"}, {RunFont::Symbol, ") ^"}, {RunFont::Italic, " k ,"}}},
@@ -109,6 +116,7 @@ const RunLine Page3Runs[] = {
                            {RunFont::Body, " (используем  про-"}}},
     {495, 435, BlackText, {{RunFont::Body, "извольную горизонталь плоскости)"}}},
 };
+// clang-format on
 const PageDescription Page3 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page3Runs};
 MORLIN_PAGE("14.87", Page3);
 
@@ -448,9 +456,11 @@ void Step21() {
     PrintPages1To3();
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,
                              Step8,  Step9,  Step10, Step11, Step12, Step13, Step14, Step15,
                              Step16, Step17, Step18, Step19, Step20, Step21};
+// clang-format on
 
 }  // namespace
 

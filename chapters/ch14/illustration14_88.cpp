@@ -26,6 +26,7 @@ enum : int { PlanAxis = BaseLeft };
 
 
 // --------------------------------------------------------------- pages
+// clang-format off
 const RunLine Page1Runs[] = {
     {470, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Найти  вторую  проекцию  от-", BlackText}}},
     {480, 30, BlackText, {{RunFont::Body, "резка"}, {RunFont::Italic, " NA", GivenBlue}, {RunFont::Body, ",  если"},
@@ -33,6 +34,7 @@ const RunLine Page1Runs[] = {
     {480, 50, BlackText, {{RunFont::Body, "к  плоскости,  касательной  к  данно-"}}},
     {480, 70, BlackText, {{RunFont::Body, "му  конусу"}, {RunFont::Body, " Ф.", GivenBlue}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -41,6 +43,7 @@ const PageDescription Page1 = {.height = Ch14Body,
 MORLIN_PAGE("14.88", Page1);
 
 // Σ, ⊂ and ⊥ in the Symbol face, one unit higher.
+// clang-format off
 const RunLine Page2Runs[] = {
     {500, 100, BlackText, {{RunFont::Body, "Если  прямая"}, {RunFont::Italic, " NA"},
                            {RunFont::Body, " перпендикуляр-"}}},
@@ -56,6 +59,7 @@ const RunLine Page2Runs[] = {
     {480, 240, BlackText, {{RunFont::Body, "тогда"}, {RunFont::Italic, " N''A''"}, {RunFont::Symbol, " ^"},
                            {RunFont::Italic, " f ''."}}},
 };
+// clang-format on
 const PageDescription Page2 = {
     .height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2Runs, .flowFonts = {22, 1}};
 MORLIN_PAGE("14.88", Page2);

@@ -34,8 +34,10 @@ constexpr Pen RhombusPen = ThickPen(5);
 // axis, S̄, K̄, point 1 (Ā mirrored in K̄), C̄ and B̄ = D̄, the ends of m̄;
 // m''s point on S'A' (its tz the level of m''), the foot of C̄ on X1, C, D
 // and B; the ticks on ĀK̄ and K̄1.
+// clang-format off
 enum : int { BaseLeft, BaseRight, S, A, ANew = 5, X1Start, X1End, Opposite, AxisFootNew = 10, OppositeNew, SNew, KNew,
              One, CNew, BDNew, MNewStart, MNewEnd, MOnSA = 20, CFoot = 24, C, D, B, TickAK = 30, TickKOne };
+// clang-format on
 // The ty of BaseLeft holds the plan's centre line; S's entry keeps K' in
 // its ty (K lies below S in the plan, K'' on the axis).
 enum : int { PlanAxis = BaseLeft, K = S };
@@ -43,6 +45,7 @@ enum : int { PlanAxis = BaseLeft, K = S };
 constexpr double AxisY = 207;
 
 // --------------------------------------------------------------- pages
+// clang-format off
 const RunLine Page1Runs[] = {
     {460, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Построить  ромб", BlackText},
                           {RunFont::Italic, " ABCD"}, {RunFont::Body, " с  вер-", BlackText}}},
@@ -51,6 +54,7 @@ const RunLine Page1Runs[] = {
     {470, 50, GivenBlue, {{RunFont::Italic, "D"}, {RunFont::Body, " принадлежит образующей", BlackText},
                           {RunFont::Italic, " KS."}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -59,6 +63,7 @@ const PageDescription Page1 = {.height = Ch14Body,
 MORLIN_PAGE("14.89", Page1);
 
 // Π in the Symbol face with its index; the bars mark the new view.
+// clang-format off
 const RunLine Page2Runs[] = {
     {500, 80, BlackText, {{RunFont::Body, "На  плоскость"}, {RunFont::Symbol, " P"}, {RunFont::Index, "4"},
                           {RunFont::Italic, " ||  AS ,"}, {RunFont::Symbol, " P"}, {RunFont::Index, "4"},
@@ -82,6 +87,7 @@ const RunLine Page2Runs[] = {
                            {RunFont::Italic, " C''"}, {RunFont::Bar}, {RunFont::Italic, ","}, {RunFont::Italic, " B''"},
                            {RunFont::Bar}, {RunFont::Italic, ","}, {RunFont::Italic, " D''"}, {RunFont::Bar}}},
 };
+// clang-format on
 const PageDescription Page2 = {
     .height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2Runs, .flowFonts = {22, 1}};
 MORLIN_PAGE("14.89", Page2);
@@ -336,8 +342,10 @@ void Step18() {
     Text14_89Page2();
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,
                              Step10, Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18};
+// clang-format on
 
 }  // namespace
 

@@ -29,10 +29,12 @@ POINT BaseCorners[8];
 // laid off along f''; A₁ laid off on the perpendicular's true length, then
 // A₁, C₁, D₁, B₁.  Places of labels and leaders: |AC| (whose entry later
 // holds the end drawn of f''), f'', the end drawn of h', |AB|.
+// clang-format off
 enum : int { LineAEnd, A, C = 3, LineAEndOnXbar, AOnXbar, COnXbar = 7, LineAEndNew, ANew, CNew, CTurned,
              CTurnedNew, BNew, B, D, One = 20, Two, NormalPlanEnd, NormalFrontEnd, Three, DepthLegEnd,
              A1OnTrueLength, A1, C1, D1, B1, ACLabelAt = 40, FLeaderAt, HPlanEnd, TrueLengthLeaderAt = 44,
              FFrontEnd = ACLabelAt };
+// clang-format on
 
 double CNewFromXbar;     // |C̄'| from X̄, laid off from X for C'
 double FrontAC;          // |A''C''|, turned onto the direction of a''
@@ -55,11 +57,13 @@ constexpr int StepCount = 34;
 // ------------------------------------------------------------------ pages
 
 const TextLine Page1Heading[] = {{425, 70, "Задача:"}};
+// clang-format off
 const RunLine Page1Lines[] = {
     {490, 70, BlackText, {{RunFont::Body, "Построить куб с основанием"}, {RunFont::Italic, " ABCD,", GivenBlue}}},
     {435, 90, BlackText, {{RunFont::Body, "если"}, {RunFont::Italic, " B", GivenBlue},
                           {RunFont::SymbolOn, " О", GivenBlue, -4}, {RunFont::Italic, " a .", GivenBlue}}},
 };
+// clang-format on
 constexpr RunFonts Page1Runs = {.sign = 24, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
@@ -73,6 +77,7 @@ const PageDescription Page1 = {.height = PageBody,
 MORLIN_PAGE("14.9", Page1);
 
 const TextLine Page2Heading[] = {{425, 123, "Решение:"}};
+// clang-format off
 const RunLine Page2Lines[] = {
     {507, 123, BlackText, {{RunFont::Body, "На плоскость проекций, парал-"}}},
     {425, 143, BlackText, {{RunFont::Body, "лельную прямой"}, {RunFont::Italic, " a", LineColour, -2},
@@ -85,6 +90,7 @@ const RunLine Page2Lines[] = {
     {425, 263, BlackText, {{RunFont::Body, "кости ABCD и отложим на нём длину AB;"}}},
     {425, 283, BlackText, {{RunFont::Body, "по параллельности рёбер достроим куб."}}},
 };
+// clang-format on
 constexpr RunFonts Page2Runs = {.italic = 24, .space = RunSpace::OneBlank, .touchGap = 1};
 const PageDescription Page2 = {.height = PageBody,
                                .colour = BlackText,
@@ -97,11 +103,13 @@ const PageDescription Page2 = {.height = PageBody,
 MORLIN_PAGE("14.9", Page2);
 
 const TextLine Page3Number[] = {{430, 309, "1)"}};
+// clang-format off
 const RunLine Page3Lines[] = {
     {453, 309, BlackText, {{RunFont::Body, "Выберем новую горизонтальную плос-"}}},
     {453, 329, BlackText, {{RunFont::Body, "кость проекций, параллельную прямой"},
                            {RunFont::Italic, " a", LineColour, -2}, {RunFont::Body, ":"}}},
 };
+// clang-format on
 constexpr RunFonts Page3Runs = {.italic = 24, .space = RunSpace::OneBlank, .touchGap = 1};
 const PageDescription Page3 = {.height = PageBody,
                                .colour = BlackText,
@@ -118,11 +126,13 @@ const char Page3Axis[] = "X  | |";
 const char Page3Chain[] = "a'  =>  a'  =>  AC  =>  C'', C'";
 
 const TextLine Page4Number[] = {{430, 379, "2)"}};
+// clang-format off
 const RunLine Page4Lines[] = {
     {453, 379, BlackText, {{RunFont::Body, "Найдём длину ребра куба и отметим"}}},
     {453, 399, BlackText, {{RunFont::Body, "точку B на прямой"}, {RunFont::Italic, " a", LineColour, -2},
                            {RunFont::Body, ", что даёт ABCD."}}},
 };
+// clang-format on
 constexpr RunFonts Page4Runs = {.italic = 24, .space = RunSpace::OneBlank, .touchGap = 1};
 const PageDescription Page4 = {.height = PageBody,
                                .colour = BlackText,

@@ -38,10 +38,12 @@ const Drawing front(DesignUnits, tx, tz);
 // 2̄, the ends of Γ̄1 and Γ̄2, the circle's centre, 3̄ and 4̄ with their feet,
 // the ends of the dimension R; the start of X2, O and C1-C4 in the
 // true-size view; C1-C4.
+// clang-format off
 enum : int { A, B, One, HEnd, Two, HFEnd, RightAngle, X1Start = 10, X1End, AFoot, BFoot, ANew, BNew, CircleStart,
              CircleEnd, TwoFoot, OneNew, TwoNew, Gamma1Start, Gamma1End, Gamma2Start, Gamma2End, CircleCentre = 26,
              ThreeFoot, C2, C1, X2Start, O, C1True, C2True, C3True, C4True, ThreeNew = 50, FourNew, FourFoot, C3, C4,
              DimStart = 70, DimEnd };
+// clang-format on
 
 constexpr Pen DarkGreenHeightPen = ThickPen(2);     // radii and heights carried between views
 
@@ -50,6 +52,7 @@ constexpr double X2Y = 530;
 constexpr double OX = 650;         // the common circle's centre on X2
 
 // --------------------------------------------------------------- pages
+// clang-format off
 const RunLine Page1Runs[] = {
     {460, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Найти центры сфер радиуса", BlackText},
                           {RunFont::Italic, " R"}, {RunFont::Body, ",", BlackText}}},
@@ -62,6 +65,7 @@ const RunLine Page1Runs[] = {
                           {RunFont::Body, " и"}, {RunFont::Italic, " B.", GivenBlue}}},
     {490, 90, BlackText, {{RunFont::Body, "Сколько возможно решений ?"}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -71,6 +75,7 @@ MORLIN_PAGE("14.90", Page1);
 
 // Γ, Σ and ± in the Symbol face; the radii with their indices, italic
 // letters of 15.
+// clang-format off
 const RunLine Page2Runs[] = {
     {495, 125, BlackText, {{RunFont::Body, "Искомые центры определяются как"}}},
     {470, 145, BlackText, {{RunFont::Body, "точки пересечения общей окружности"}}},
@@ -84,6 +89,7 @@ const RunLine Page2Runs[] = {
     {495, 225, BlackText, {{RunFont::Body, "В  общем  случае  задача  имеет  че-"}}},
     {470, 245, BlackText, {{RunFont::Body, "тыре  решения."}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2Runs};
 MORLIN_PAGE("14.90", Page2);
 
@@ -388,8 +394,10 @@ void Step14() {
     front.Labels(14, 0, 0, {{C1, 19, 4, "1"}, {C2, 18, 4, "2"}, {C3, 19, -2, "3"}, {C4, 19, -2, "4"}});
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0, Step1,  Step2,  Step3,  Step4,  Step5,  Step6, Step7,
                              Step8, Step9, Step10, Step11, Step12, Step13, Step14, nullptr};
+// clang-format on
 
 }  // namespace
 

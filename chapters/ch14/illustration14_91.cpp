@@ -31,6 +31,7 @@ constexpr Pen ParallelPen = ThickPen(6);   // m
 constexpr Pen AxisOfTurnPen = ThickPen(9); // i
 
 // --------------------------------------------------------------- pages
+// clang-format off
 const RunLine Page1Runs[] = {
     {450, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Найти ось,  при вращении  вокруг", BlackText}}},
     {458, 30, BlackText, {{RunFont::Body, "которой точка"}, {RunFont::Italic, " A", GivenBlue},
@@ -38,6 +39,7 @@ const RunLine Page1Runs[] = {
     {458, 50, BlackText, {{RunFont::Body, "шим путём в положение"}, {RunFont::Italic, " A", GivenBlue},
                           {RunFont::Bar, nullptr, GivenBlue, 1}, {RunFont::Italic, ".", GivenBlue}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -45,6 +47,7 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .flow = Page1Runs};
 MORLIN_PAGE("14.91", Page1);
 
+// clang-format off
 const RunLine Page2Runs[] = {
     {485, 80, BlackText, {{RunFont::Body, "При вращении вокруг искомой оси"}, {RunFont::Italic, " i"}}},
     {460, 100, BlackText, {{RunFont::Body, "точка"}, {RunFont::Italic, " A"},
@@ -56,6 +59,7 @@ const RunLine Page2Runs[] = {
                            {RunFont::Symbol, ")"}, {RunFont::Body, ",  строим перпендику-"}}},
     {460, 160, BlackText, {{RunFont::Body, "ляр  к  ней  в  точке"}, {RunFont::Italic, " O."}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2Runs};
 MORLIN_PAGE("14.91", Page2);
 

@@ -28,6 +28,7 @@ enum : int { One, AStart, AEnd, PlanAlpha = 5, BAbove3, FrontAlpha, O = 10 };
 constexpr double Left = 125, Right = 299, Bottom = 235, Top = 17.5, Back = 269.8, Face = 414.8;
 
 // --------------------------------------------------------------- pages
+// clang-format off
 const RunLine Page1Runs[] = {
     {440, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Построить сферу с центром", BlackText},
                           {RunFont::Italic, " O"}, {RunFont::Symbol, " О"}, {RunFont::Italic, " a ,"}}},
@@ -35,6 +36,7 @@ const RunLine Page1Runs[] = {
     {450, 50, BlackText, {{RunFont::Body, "лелепипеда и плоскости"}, {RunFont::Symbol, " S (S", GivenBlue},
                           {RunFont::Italic, "''", GivenBlue}, {RunFont::Symbol, ") .", GivenBlue}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -43,6 +45,7 @@ const PageDescription Page1 = {.height = Ch14Body,
 MORLIN_PAGE("14.92", Page1);
 
 // Σ, Γ, Λ and ∩ in the Symbol face.
+// clang-format off
 const RunLine Page2Runs[] = {
     {480, 80, BlackText, {{RunFont::Body, "Центр"}, {RunFont::Italic, " O"},
                           {RunFont::Body, " искомой  сферы  принадле-"}}},
@@ -60,6 +63,7 @@ const RunLine Page2Runs[] = {
     {450, 220, BlackText, {{RunFont::Italic, "a"}, {RunFont::Body, " и равнонаклонённой к плоскостям про-"}}},
     {450, 240, BlackText, {{RunFont::Body, "екций."}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2Runs};
 MORLIN_PAGE("14.92", Page2);
 

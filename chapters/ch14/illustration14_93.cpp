@@ -24,9 +24,11 @@ double NewM;    // m̄
 // on X1, the far end of m̄, Ā; A and A1; the end of Φ̄'s centre line and the
 // ends of the half circle Φ̄; the ends of X1; the ends of m'' and m'; the
 // ends of f'' and h' of Σ, then of f1'' and h1' of Σ1.
+// clang-format off
 enum : int { O, NStart, NEnd, ONew, One, OneNew, OneOnX1, MNewEnd, ANew, A, A1,
              PhiNewAxisEnd, PhiNewStart, PhiNewEnd, X1Start, X1End, MFrontStart, MFrontEnd,
              MPlanStart, MPlanEnd, FStart, FEnd, HStart, HEnd, F1Start, F1End, H1Start, H1End };
+// clang-format on
 
 const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
@@ -35,12 +37,14 @@ constexpr Pen SpherePen = ThickPen(6);     // Φ, m
 constexpr Pen RedFrontalPen = ThickPen(9);    // f
 
 // --------------------------------------------------------------- pages
+// clang-format off
 const RunLine Page1Runs[] = {
     {470, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Построить  плоскость", BlackText},
                           {RunFont::Symbol, " S"}, {RunFont::Body, ",  уда-", BlackText}}},
     {480, 30, BlackText, {{RunFont::Body, "лённую от поверхности  сферы  на"}, {RunFont::Italic, " d", GivenBlue}}},
     {480, 50, BlackText, {{RunFont::Body, "и перпендикулярную прямой"}, {RunFont::Italic, " n.", GivenBlue}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -49,6 +53,7 @@ const PageDescription Page1 = {.height = Ch14Body,
 MORLIN_PAGE("14.93", Page1);
 
 // Φ and its parentheses in the Symbol face.
+// clang-format off
 const RunLine Page2Runs[] = {
     {495, 80, BlackText, {{RunFont::Body, "Искомая плоскость касается сферы"}}},
     {470, 100, BlackText, {{RunFont::Symbol, "F ("}, {RunFont::Italic, "O, R + d"}, {RunFont::Symbol, ")"},
@@ -61,6 +66,7 @@ const RunLine Page2Runs[] = {
                            {RunFont::Body, ",  в  которой  искомая"}}},
     {470, 180, BlackText, {{RunFont::Body, "плоскость  касается  сферы."}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2Runs};
 MORLIN_PAGE("14.93", Page2);
 

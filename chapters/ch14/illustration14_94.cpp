@@ -31,11 +31,14 @@ const Drawing front(DesignUnits, tx, tz);
 // foot on X1 of K's link line and K̄; Q, where A'B' meets the sphere's plan,
 // the ends of m̄, T̄, where the radius to T̄ crosses k̄, B̄, the far end of the
 // tangent, the foot on X1 of B̄'s link line; the point of contact T.
+// clang-format off
 enum : int { O, A, B, S, G, K, ONew, X1Start, X1End, SNew, KLinkOnX1, KNew, Q, MNewStart, MNewEnd, TNew,
              TRadiusOnK, BNew, TangentEnd, BLinkOnX1, T };
+// clang-format on
 
 
 // --------------------------------------------------------------- pages
+// clang-format off
 const RunLine Page1Runs[] = {
     {460, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Найти  фронтальную  проекцию", BlackText}}},
     {470, 30, BlackText, {{RunFont::Body, "отрезка"}, {RunFont::Italic, " AB", GivenBlue}, {RunFont::Body, ",  если"},
@@ -46,6 +49,7 @@ const RunLine Page1Runs[] = {
                           {RunFont::Body, " рас-", BlackText}}},
     {470, 70, BlackText, {{RunFont::Body, "положена  выше  точки"}, {RunFont::Italic, " A.", GivenBlue}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -54,6 +58,7 @@ const PageDescription Page1 = {.height = Ch14Body,
 MORLIN_PAGE("14.94", Page1);
 
 // Π with its indices in the Symbol face; the bars mark the new view.
+// clang-format off
 const RunLine Page2Runs[] = {
     {497, 100, BlackText, {{RunFont::Body, "Отрезок"}, {RunFont::Italic, " AB"},
                            {RunFont::Body, " параллелен  образую-"}}},
@@ -73,6 +78,7 @@ const RunLine Page2Runs[] = {
                            {RunFont::Italic, " B''"}, {RunFont::Bar}}},
     {680, 295, BlackText, {{RunFont::Italic, "=>  A''B''"}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2Runs};
 MORLIN_PAGE("14.94", Page2);
 
@@ -285,8 +291,10 @@ void Step12() {
     Text14_94Page2();
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5, Step6,
                              Step7, Step8, Step9, Step10, Step11, Step12};
+// clang-format on
 
 }  // namespace
 

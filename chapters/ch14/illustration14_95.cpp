@@ -32,6 +32,7 @@ const Drawing front(DesignUnits, tx, tz);
 
 
 // --------------------------------------------------------------- pages
+// clang-format off
 const RunLine Page1Runs[] = {
     {460, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " На сфере", BlackText}, {RunFont::Body, " Ф"},
                           {RunFont::Body, " и прямой", BlackText}, {RunFont::Italic, " a"},
@@ -39,6 +40,7 @@ const RunLine Page1Runs[] = {
     {470, 30, BlackText, {{RunFont::Body, "точки,  наиболее  близко  расположен-"}}},
     {470, 50, BlackText, {{RunFont::Body, "ные  друг  к  другу."}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -46,12 +48,14 @@ const PageDescription Page1 = {.height = Ch14Body,
                                .flow = Page1Runs};
 MORLIN_PAGE("14.95", Page1);
 
+// clang-format off
 const RunLine Page2Runs[] = {
     {502, 80, BlackText, {{RunFont::Body, "Искомые точки  принадлежат  пер-"}}},
     {470, 100, BlackText, {{RunFont::Body, "пендикуляру  к  прямой"}, {RunFont::Italic, " a"},
                            {RunFont::Body, ",  проведён-"}}},
     {470, 120, BlackText, {{RunFont::Body, "ному  из  центра  сферы."}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2Runs};
 MORLIN_PAGE("14.95", Page2);
 
@@ -216,8 +220,10 @@ void Step12() {
     Text14_95Page2();
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6,
                              Step7, Step8, Step9, Step10, Step11, Step12};
+// clang-format on
 
 }  // namespace
 

@@ -26,6 +26,7 @@ enum : int { O, A, Contact, FStart, FEnd };
 
 
 // --------------------------------------------------------------- pages
+// clang-format off
 const RunLine Page1Runs[] = {
     {460, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Через  точку", BlackText},
                           {RunFont::Italic, " A"}, {RunFont::Body, ",  удалённую  от", BlackText}}},
@@ -35,6 +36,7 @@ const RunLine Page1Runs[] = {
     {470, 50, BlackText, {{RunFont::Body, "ложенную выше  её  центра,  провести"}}},
     {470, 70, BlackText, {{RunFont::Body, "фронталь,  касательную  к  сфере."}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -43,6 +45,7 @@ const PageDescription Page1 = {.height = Ch14Body,
 MORLIN_PAGE("14.96", Page1);
 
 // Ф1 in the Symbol face with its index.
+// clang-format off
 const RunLine Page2Runs[] = {
     {495, 100, BlackText, {{RunFont::Body, "По  принадлежности  точки"}, {RunFont::Italic, " A"},
                            {RunFont::Body, " по-"}}},
@@ -55,6 +58,7 @@ const RunLine Page2Runs[] = {
                            {RunFont::Body, ",  ка-"}}},
     {470, 180, BlackText, {{RunFont::Body, "сательную  к  сфере  Ф."}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2Runs};
 MORLIN_PAGE("14.96", Page2);
 

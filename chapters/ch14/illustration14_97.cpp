@@ -19,10 +19,12 @@ const Drawing v(DesignUnits, tx, tz);    // frontal view
 // Points of both views.
 enum { A, B, C, O, D, K1, L };
 // Points of one view.
+// clang-format off
 enum {
     T1 = 10, T2, T3, T4, E1, E2, Abar, S1, S2, F1, K1bar, E3, Obar2, P3, S3, S4, P2, V2, V3, Bbar,
     Obar1, Lbar1, V4, P4, Q1, Q2, Lbar2, F2,
 };
+// clang-format on
 
 double R;
 double M1;    // A'C'
@@ -311,9 +313,12 @@ void Step17() {
     v.Labels(19, 0, 3, {{L, -25, -9, "L''"}});
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,
                              Step9,  Step10, Step11, Step12, Step13, Step14, Step15, Step16, Step17};
+// clang-format on
 
+// clang-format off
 const SetLine Page1Lines[] = {
     {460, 460, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"}}},
     {460, 527, 10, BlackText, {{RunFont::Body, 0, "Провести  плоскость,  касатель-"}}},
@@ -323,10 +328,12 @@ const SetLine Page1Lines[] = {
     {470, 470, 50, GivenBlue, {{RunFont::Italic, 0, "ABC"},
                                {RunFont::Body, 5, "по  его  биссектрисе.", 0, BlackText}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
                                .rule = StatementRule(460, 77), .setLines = Page1Lines};
 MORLIN_PAGE("14.97", Page1);
 
+// clang-format off
 const SetLine Page2Lines[] = {
     {490, 490, 80, BlackText, {{RunFont::Body, 0, "На плоскость  проекций,  перпенди-"}}},
     {470, 470, 100, BlackText, {{RunFont::Body, 0, "кулярную  биссектрисе  угла"},
@@ -350,6 +357,7 @@ const SetLine Page2Lines[] = {
                                 {RunFont::Body, 6, "- искомая плоскость"}}},
     {620, 620, 240, BlackText, {{RunFont::Body, 0, "(два варианта)"}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
                                .flowFonts = {.faces = {{14, 1, 0}}}, .setLines = Page2Lines};
 MORLIN_PAGE("14.97", Page2);

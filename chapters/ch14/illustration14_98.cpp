@@ -261,11 +261,14 @@ void Step19() {
     Labels(20, 0, 0, {{Sx(tx[O] + R - 5), Sy(ty[O] + 30), 0, 0, "Ф'"}});
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,
                              Step7,  Step8,  Step9,  Step10, Step11, Step12, Step13,
                              Step14, Step15, Step16, Step17, Step18, Step19};
+// clang-format on
 
 
+// clang-format off
 const SetLine Page1Lines[] = {
     {460, 460, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"}}},
     {460, 527, 10, BlackText, {{RunFont::Body, 0, "Построить сферу,  касательную"}}},
@@ -276,10 +279,12 @@ const SetLine Page1Lines[] = {
                                {RunFont::Body, 5, "-"}}},
     {468, 468, 50, BlackText, {{RunFont::Body, 0, "горизонтальная  проекция  её  центра."}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
                                .rule = StatementRule(460, 77), .setLines = Page1Lines};
 MORLIN_PAGE("14.98", Page1);
 
+// clang-format off
 const SetLine Page2Lines[] = {
     {486, 486, 80, BlackText, {{RunFont::Body, 0, "Центр сферы находится в плоскости"}}},
     {468, 468, 100, BlackText, {{RunFont::Symbol, 0, "S", -2},
@@ -301,10 +306,12 @@ const SetLine Page2Lines[] = {
                                 {RunFont::Italic, 2, "b, n"},
                                 {RunFont::Symbol, 2, ")", -2}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
                                .setLines = Page2Lines};
 MORLIN_PAGE("14.98", Page2);
 
+// clang-format off
 const SetLine Page3Lines[] = {
     {470, 470, 215, BlackText, {{RunFont::Body, 0, "3)"},
                                 {RunFont::Italic, 10, "O"},
@@ -322,6 +329,7 @@ const SetLine Page3Lines[] = {
                                 {RunFont::Body, 4, "4'' |"}}},
     {675, 675, 288, BlackText, {{RunFont::Body, 0, "=>  Ф'' ,  Ф''"}}},
 };
+// clang-format on
 const PageDescription Page3 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
                                .setLines = Page3Lines};
 MORLIN_PAGE("14.98", Page3);

@@ -23,9 +23,11 @@ const Drawing v(DesignUnits, tx, tz);    // frontal view
 // Points of both views.
 enum { O, U, V, P, C, Q, K1, K2, N, Apt };
 // Points of one view.
+// clang-format off
 enum {
     S1 = 10, S2, Qf, Qbar, E, D1, D2, T1, T2, T3, R1, R2, M1, M2, Obar, E1, H, E2, Bpt,
 };
+// clang-format on
 
 double R;
 double Xm;    // the link line of B
@@ -295,6 +297,7 @@ const StepRoutine Steps[] = {Step0, Step1,  Step2,  Step3,  Step4,  Step5,  Step
                              Step9, Step10, Step11, Step12, Step13, Step14, Step15, Step16};
 
 
+// clang-format off
 const SetLine Page1Lines[] = {
     {478, 478, 10, GivenBlue, {{RunFont::Body, 0, "Задача:"}}},
     {478, 545, 10, BlackText, {{RunFont::Body, 0, "На  сфере"},
@@ -313,10 +316,12 @@ const SetLine Page1Lines[] = {
                                {RunFont::Body, 1, ",  а  её  центр"}}},
     {485, 485, 90, BlackText, {{RunFont::Body, 0, "расположен  над  точкой  касания."}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
                                .rule = StatementRule(478, 115), .setLines = Page1Lines};
 MORLIN_PAGE("14.99", Page1);
 
+// clang-format off
 const SetLine Page2Lines[] = {
     {500, 500, 120, BlackText, {{RunFont::Body, 0, "Спроецируем  плоскость"},
                                 {RunFont::Symbol, 5, "S (", -2},
@@ -358,6 +363,7 @@ const SetLine Page2Lines[] = {
                                 {RunFont::Symbol, 4, "^", -2},
                                 {RunFont::Italic, 4, "a  =>  A"}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
                                .setLines = Page2Lines};
 MORLIN_PAGE("14.99", Page2);

@@ -5,6 +5,7 @@
 
 namespace {
 
+// clang-format off
 const IllustrationEntry Items[] = {
     {1, Card14_1, Illustration14_1, nullptr},
     {2, Card14_2, Illustration14_2, nullptr},
@@ -24,6 +25,7 @@ const IllustrationEntry Items[] = {
     {16, Card14_16, Illustration14_16, nullptr},
     {17, Card14_17, Illustration14_17, nullptr},
 };
+// clang-format on
 
 const ChapterTable Table = {14, Items, sizeof Items / sizeof Items[0]};
 

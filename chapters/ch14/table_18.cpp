@@ -5,6 +5,7 @@
 
 namespace {
 
+// clang-format off
 const IllustrationEntry Items[] = {
     {18, Card14_18, Illustration14_18, nullptr},
     {19, Card14_19, Illustration14_19, nullptr},
@@ -27,6 +28,7 @@ const IllustrationEntry Items[] = {
     {36, Card14_36, Illustration14_36, nullptr},
     {37, Card14_37, Illustration14_37, nullptr},
 };
+// clang-format on
 
 const ChapterTable Table = {14, Items, sizeof Items / sizeof Items[0]};
 

@@ -5,6 +5,7 @@
 
 namespace {
 
+// clang-format off
 const IllustrationEntry Items[] = {
     {38, Card14_38, Illustration14_38, nullptr},
     {39, Card14_39, Illustration14_39, nullptr},
@@ -28,6 +29,7 @@ const IllustrationEntry Items[] = {
     {57, Card14_57, Illustration14_57, nullptr},
     {58, Card14_58, Illustration14_58, nullptr},
 };
+// clang-format on
 
 const ChapterTable Table = {14, Items, sizeof Items / sizeof Items[0]};
 

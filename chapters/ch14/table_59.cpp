@@ -5,6 +5,7 @@
 
 namespace {
 
+// clang-format off
 const IllustrationEntry Items[] = {
     {59, Card14_59, Illustration14_59, nullptr},
     {60, Card14_60, Illustration14_60, nullptr},
@@ -27,6 +28,7 @@ const IllustrationEntry Items[] = {
     {77, Card14_77, Illustration14_77, nullptr},
     {78, Card14_78, Illustration14_78, nullptr},
 };
+// clang-format on
 
 const ChapterTable Table = {14, Items, sizeof Items / sizeof Items[0]};
 

@@ -5,6 +5,7 @@
 
 namespace {
 
+// clang-format off
 const IllustrationEntry Items[] = {
     {79, Card14_79, Illustration14_79, nullptr},
     {80, Card14_80, Illustration14_80, nullptr},
@@ -25,6 +26,7 @@ const IllustrationEntry Items[] = {
     {95, Card14_95, Illustration14_95, nullptr},
     {96, Card14_96, Illustration14_96, nullptr},
 };
+// clang-format on
 
 const ChapterTable Table = {14, Items, sizeof Items / sizeof Items[0]};
 

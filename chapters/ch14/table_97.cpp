@@ -8,6 +8,7 @@ namespace {
 // The unfinished problem takes left clicks, last in the fixed order.
 const ExerciseRoute Route14_113 = {Order14_113, &ExerciseMode14_113, UnfinishedProblemClick, false, nullptr, 0};
 
+// clang-format off
 const IllustrationEntry Items[] = {
     {97, Card14_97, Illustration14_97, nullptr},
     {98, Card14_98, Illustration14_98, nullptr},
@@ -28,6 +29,7 @@ const IllustrationEntry Items[] = {
     {113, Card14_113, Illustration14_113, &Route14_113},
     {114, Card14_114, Illustration14_114, nullptr},
 };
+// clang-format on
 
 const ChapterTable Table = {14, Items, sizeof Items / sizeof Items[0]};
 

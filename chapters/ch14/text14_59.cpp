@@ -51,10 +51,12 @@ const NameInLine Page2InLines[] = {
     {4, "рах", 'I', "AB"},
     {4, "рах       и", 'I', "AD"},
 };
+// clang-format off
 const TextLine Page2Names[] = {
     {503, 190, "E"}, {538, 190, "AC"}, {598, 210, "E ,"}, {727, 210, "AC"}, {503, 235, "M  =  AB"},
     {503, 255, "R  =  | AM |"},
 };
+// clang-format on
 const TextLine Page2Signs[] = {
     {518, 188, "О"}, {503, 208, "S ("}, {566, 208, ")  '"}, {627, 208, "S ("}, {690, 208, ")  ^"}, {580, 233, "З  S ,"},
 };
@@ -71,10 +73,12 @@ MORLIN_PAGE("14.59", Page2);
 
 // ---------------------------------------------------------- items 3 and 4
 const TextLine Page3Lines[] = {{480, 300, "3)"}, {480, 350, "4)"}};
+// clang-format off
 const TextLine Page3Names[] = {
     {540, 300, "AD ,"}, {642, 300, "=>  A''D'' ="}, {752, 298, "'',"}, {573, 322, "f  =>  h  ="},
     {503, 350, "N  =  AD"}, {622, 350, "=>  D'"},
 };
+// clang-format on
 const TextLine Page3Signs[] = {
     {503, 298, "G Й"}, {580, 298, "G ^ P"}, {740, 298, "G"}, {535, 320, "G З"}, {663, 320, "G З S"}, {578, 349, "З  S"},
 };

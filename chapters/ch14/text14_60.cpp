@@ -8,6 +8,7 @@ namespace {
 
 // ------------------------------------------------------------ the statement
 const TextLine Page1Heading[] = {{440, 10, "Задача:"}};
+// clang-format off
 const TextLine Page1Lines[] = {
     {508, 10, "Через  точку"},
     {640, 10, "перпендикулярно"},
@@ -20,6 +21,7 @@ const TextLine Page1Lines[] = {
     {450, 90, "точки"},
     {530, 90, "и  плоскости"},
 };
+// clang-format on
 const TextLine Page1Names[] = {{618, 10, "A"}, {522, 30, "a"}, {701, 30, "b"}, {641, 50, "h ,  f"}, {508, 90, "A"}};
 const TextLine Page1Signs[] = {{617, 48, "S ("}, {681, 48, ")"}, {642, 88, "S."}};
 const PageBlock Page1Runs[] = {
@@ -79,10 +81,12 @@ const TextLine Page3Lines[] = {
     {500, 365, "4) 1, 2  - точки пересечения парал-"},
     {523, 385, "лели параболоида с прямой"},
 };
+// clang-format off
 const TextLine Page3Names[] = {
     {523, 275, "A''"}, {565, 275, "b'',  b''  ||"}, {652, 273, "'',"}, {535, 295, "''"},
     {550, 338, "||"}, {588, 340, "=>  A' ,  a'  =>  b'"}, {752, 340, "a'"},
 };
+// clang-format on
 const TextLine Page3Signs[] = {
     {545, 273, "О"}, {640, 273, "S"}, {523, 295, "F"}, {523, 338, "P"}, {568, 338, "S"}, {732, 338, "^"},
 };
@@ -101,8 +105,10 @@ MORLIN_PAGE("14.60", Page3);
 const NameInLine Page3InLines[] = {{5, "лели параболоида с прямой", 'I', "b"}};
 
 const PageNameBar Page2Bars[] = {{620, 640, 249}, {655, 675, 250}, {689, 706, 250}};
+// clang-format off
 const PageNameBar Page3Bars[] = {{525, 544, 275}, {565, 584, 275}, {595, 614, 275}, {640, 661, 274}, {523, 544, 296},
                          {622, 638, 340}, {655, 671, 340}, {713, 727, 340}, {752, 769, 340}};
+// clang-format on
 
 }  // namespace
 

@@ -47,11 +47,13 @@ const NameInLine Page2InLines[] = {
     {4, "между", 'I', "a'", 17},
     {4, "между     и", 'I', "b'.", 17},
 };
+// clang-format off
 const TextLine Page2Names[] = {
     {590, 175, "''  =>  a' ,  b' ,"}, {717, 175, "'"},
     {537, 200, "L'  =  a'"}, {622, 200, "b'  =>  m"}, {537, 225, "f '  =  m"}, {640, 223, "'"},
     {660, 225, "=>  f '',  f '"},
 };
+// clang-format on
 const TextLine Page2Signs[] = {{562, 173, "^ S"}, {705, 173, "S"}, {602, 198, "З"}, {605, 223, "З  S"}};
 const TextLine Page2Indices[] = {{550, 185, "1"}};
 const PageBlock Page2Runs[] = {
@@ -65,8 +67,10 @@ const PageDescription Page2 = {.height = Ch14Body,
                                .runs = Page2Runs,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("14.61", Page2);
+// clang-format off
 const PageNameBar Page2Bars[] = {{641, 657, 175}, {674, 690, 175}, {705, 722, 175},
                              {538, 554, 200}, {583, 599, 200}, {622, 638, 200}, {537, 553, 225}, {628, 645, 224}};
+// clang-format on
 
 }  // namespace
 

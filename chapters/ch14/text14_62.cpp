@@ -9,6 +9,7 @@ namespace {
 
 // ------------------------------------------------------------ the statement
 const TextLine Page1Heading[] = {{460, 10, "Задача:"}};
+// clang-format off
 const TextLine Page1Lines[] = {
     {528, 10, "Построить  прямую"},
     {715, 10, "и  найти"},
@@ -19,6 +20,7 @@ const TextLine Page1Lines[] = {
     {470, 70, "от  точек"},
     {608, 70, "и"},
 };
+// clang-format on
 const TextLine Page1Names[] = {{695, 10, "a"}, {561, 30, "C''"}, {645, 30, "a ||"}, {555, 70, "A ,  B"}, {629, 70, "C ."}};
 const TextLine Page1Signs[] = {{676, 29, "S"}};
 const PageBlock Page1Runs[] = {
@@ -72,10 +74,12 @@ const NameInLine Page2Flow[] = {
     {4, nullptr, 'S', "^  S"},
     {4, nullptr, 'J', "''."},
 };
+// clang-format off
 const TextLine Page2Names[] = {
     {498, 205, "f"}, {529, 205, "A ,  f"}, {663, 205, ",  f"}, {727, 205, "=>  f ''"},
     {498, 230, "L' =  f '"}, {580, 230, "B'C'  =>  L''  =>  C''"},
 };
+// clang-format on
 const TextLine Page2Signs[] = {{512, 203, "'"}, {574, 204, "М G ("}, {690, 203, "^ S"}, {560, 228, "З"}};
 const PageBlock Page2Runs[] = {
     {Ch14Body, BlackText, Page2Names, 0, 3},

@@ -82,17 +82,21 @@ const NameInLine Page2Flow[] = {
     {5, "середину  отрезка", 'I', "A''", 20},
     {5, nullptr, 'I', "B''.", 19},
 };
+// clang-format off
 const TextLine Page2Names[] = {
     {497, 385, "a"}, {518, 385, "|| a ,  a"}, {621, 385, ",  a''  =  a''"}, {525, 410, "|| a"},
     {660, 410, "=>  A',  B',  a'"}, {545, 435, "a"}, {570, 435, "=>  A'',  B''"},
 };
+// clang-format on
 const TextLine Page2Signs[] = {
     {587, 383, "М S"}, {497, 408, "P"}, {563, 408, ",  P"}, {606, 408, "^ P"}, {497, 433, "P"}, {525, 433, "^"},
 };
+// clang-format off
 const TextLine Page2Indices[] = {
     {508, 395, "1"}, {574, 395, "1"}, {647, 395, "1"}, {515, 419, "4"}, {552, 420, "1"}, {593, 419, "4"},
     {640, 419, "2"}, {514, 444, "5"}, {557, 445, "1"},
 };
+// clang-format on
 const PageBlock Page2Runs[] = {
     {Ch14Body, BlackText, Page2Names, 0, 3},
     {Ch14Greek, BlackText, Page2Signs, 1, 0},
@@ -111,10 +115,12 @@ const TextLine Page3Lines[] = {
     {470, 460, "4)"}, {515, 460, "-  перпендикуляр  к  середине"}, {660, 480, "отрезка"}, {470, 505, "5)"},
     {470, 530, "6)"},
 };
+// clang-format off
 const TextLine Page3Names[] = {
     {497, 460, "n"}, {730, 480, "A'' B'',"}, {510, 503, "''"}, {525, 505, "=  a''   =>"}, {628, 503, "''"},
     {497, 530, "a''  =  n"}, {601, 528, "''"}, {620, 530, "=>  a'  =>  a'"},
 };
+// clang-format on
 const TextLine Page3Signs[] = {{497, 503, "G"}, {615, 503, "G"}, {565, 528, "З  G"}};
 const PageBlock Page3Runs[] = {
     {Ch14Body, BlackText, Page3Names, 0, 3},
@@ -126,8 +132,10 @@ const PageDescription Page3 = {.height = Ch14Body,
                                .runs = Page3Runs,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("14.65", Page3);
+// clang-format off
 const PageNameBar Page3Bars[] = {{730, 750, 481}, {755, 775, 481}, {615, 636, 504}, {588, 609, 529}, {497, 517, 530},
                              {655, 671, 530}};
+// clang-format on
 
 }  // namespace
 

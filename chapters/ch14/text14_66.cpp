@@ -68,8 +68,10 @@ const NameInLine Page2Flow[] = {
     {5, "с  осью", 'I', "h"},
     {5, nullptr, 'P', ",  радиус  которого"},
 };
+// clang-format off
 const TextLine Page2Names[] = {{522, 230, "a'  ||  f ',  A'"}, {635, 230, "a'"}, {570, 255, "h  =>  A'' ,  h''"},
                                {533, 278, "''"}, {630, 280, ",  a''"}};
+// clang-format on
 const TextLine Page2Signs[] = {{615, 228, "О"}, {522, 253, "P"}, {551, 253, "^"}, {522, 278, "G"}};
 const TextLine Page2Indices[] = {{538, 263, "4"}};
 const PageBlock Page2Runs[] = {

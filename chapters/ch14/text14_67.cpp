@@ -7,6 +7,7 @@ namespace {
 
 // ------------------------------------------------------------ the statement
 const TextLine Page1Heading[] = {{458, 10, "Задача:"}};
+// clang-format off
 const TextLine Page1Lines[] = {
     {525, 10, "Точка"},
     {603, 10, "равноудалена  от  точ-"},
@@ -15,6 +16,7 @@ const TextLine Page1Lines[] = {
     {498, 50, "Найти недостающую проекцию го-"},
     {470, 70, "ризонтали"},
 };
+// clang-format on
 const TextLine Page1Names[] = {{584, 10, "A"}, {500, 30, "B"}, {563, 70, "h'."}};
 const PageBlock Page1Runs[] = {{Ch14Body, GivenBlue, Page1Names, 0, 3}};
 const PageDescription Page1 = {.height = Ch14Body,
@@ -65,9 +67,11 @@ const NameInLine Page2Flow[] = {
     {3, nullptr, 'I', "A'", 17},
     {4, "и  радиусом", 'I', "R  =  | AB |."},
 };
+// clang-format off
 const TextLine Page2Names[] = {
     {603, 210, "R  =  | AB |"}, {575, 255, "f ''  =>  A' ,  f '"}, {540, 280, "'  =>"}, {596, 278, "'  =  h'  =>  h'"},
 };
+// clang-format on
 const TextLine Page2Signs[] = {{551, 253, "^"}, {585, 278, "S"}};
 const TextLine Page2Indices[] = {{539, 265, "1"}};
 const PageBlock Page2Runs[] = {

@@ -7,6 +7,7 @@ namespace {
 
 // ------------------------------------------------------------ the statement
 const TextLine Page1Heading[] = {{455, 10, "Задача:"}};
+// clang-format off
 const TextLine Page1Lines[] = {
     {527, 10, "Достроить  прямоугольный  тре-"},
     {465, 30, "угольник"},
@@ -15,6 +16,7 @@ const TextLine Page1Lines[] = {
     {465, 70, "а  вершина"},
     {585, 70, "принадлежит прямой"},
 };
+// clang-format on
 const TextLine Page1Names[] = {{553, 30, "ABC"}, {469, 50, "AB"}, {563, 70, "C"}};
 const PageBlock Page1Runs[] = {{Ch14Body, GivenBlue, Page1Names, 0, 3}};
 const PageDescription Page1 = {.height = Ch14Body,
@@ -59,10 +61,12 @@ const NameInLine Page2Flow[] = {
     {4, nullptr, 'i', "1"},
     {4, nullptr, 'P', "(два  варианта  решения)."},
 };
+// clang-format off
 const TextLine Page2Names[] = {
     {518, 205, "k"}, {568, 205, ",  k || AB  =>  A'B'"}, {518, 230, "R = | OB |"}, {545, 254, "||"}, {576, 253, "'"},
     {589, 255, "=  a'  =>  a'',  O''"}, {518, 280, "C ,  C"}, {578, 280, "=  a"},
 };
+// clang-format on
 const TextLine Page2Signs[] = {{535, 204, "М S"}, {518, 254, "P"}, {565, 254, "G"}, {620, 279, "З  F"}};
 const TextLine Page2Indices[] = {{535, 264, "4"}, {562, 290, "1"}};
 const PageBlock Page2Runs[] = {

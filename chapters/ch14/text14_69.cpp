@@ -69,10 +69,12 @@ const NameInLine Page2Flow[] = {
     {4, nullptr, 'P', "равный"},
     {4, nullptr, 'I', "AB ."},
 };
+// clang-format off
 const TextLine Page2Names[] = {
     {528, 250, "B  =  h"}, {610, 250, "b"}, {528, 275, "A'B'"}, {585, 275, "h'  =>  A'  =>  | AB |"},
     {528, 300, "BC"}, {580, 300, "h  =>  | B'C' | = | AB |"}, {660, 320, "=>  C'  =>  C''"},
 };
+// clang-format on
 const TextLine Page2Signs[] = {{588, 248, "З"}, {565, 273, "^"}, {559, 298, "М"}};
 const PageBlock Page2Runs[] = {
     {Ch14Body, BlackText, Page2Names, 0, 3},

@@ -7,6 +7,7 @@ namespace {
 
 // ------------------------------------------------------------ the statement
 const TextLine Page1Heading[] = {{450, 10, "Задача:"}};
+// clang-format off
 const TextLine Page1Lines[] = {
     {518, 10, "Достроить прямоугольный  треу-"},
     {460, 30, "гольник"},
@@ -14,6 +15,7 @@ const TextLine Page1Lines[] = {
     {460, 50, "мого угла  лежит  на  отрезке        ,  пер-"},
     {460, 70, "пендикулярном  отрезку"},
 };
+// clang-format on
 const TextLine Page1Names[] = {{533, 30, "ABC"}};
 const PageBlock Page1Runs[] = {{Ch14Body, GivenBlue, Page1Names, 0, 3}};
 const PageDescription Page1 = {.height = Ch14Body,

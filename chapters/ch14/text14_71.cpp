@@ -6,6 +6,7 @@ namespace {
 
 // ------------------------------------------------------------ the statement
 const TextLine Page1Heading[] = {{460, 10, "Задача:"}};
+// clang-format off
 const TextLine Page1Lines[] = {
     {528, 10, "Достроить прямоугольный  тре-"},
     {470, 30, "угольник"},
@@ -14,6 +15,7 @@ const TextLine Page1Lines[] = {
     {599, 50, ",  если  гипотенуза"},
     {470, 70, "принадлежит  прямой"},
 };
+// clang-format on
 const TextLine Page1Names[] = {{557, 30, "ABC"}, {550, 50, "h ,  f"}};
 const TextLine Page1Signs[] = {{526, 49, "S ("}, {590, 49, ")"}};
 const PageBlock Page1Runs[] = {

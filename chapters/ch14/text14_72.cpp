@@ -38,6 +38,7 @@ const NameInLine Page1Flow[] = {
 };
 
 // --------------------------------------------------- the idea, items 1-5
+// clang-format off
 const TextLine Page2Lines[] = {
     {490, 105, "Катет"},
     {470, 125, ""},
@@ -49,6 +50,7 @@ const TextLine Page2Lines[] = {
     {470, 270, "5)  на  направлении"},
     {470, 290, "длину"},
 };
+// clang-format on
 const NameInLine Page2Flow[] = {
     {0, "Катет", 'I', "AC"},
     {0, nullptr, 'P', "принадлежит  плоскости"},
@@ -62,10 +64,12 @@ const NameInLine Page2Flow[] = {
     {7, nullptr, 'i', "1"},
     {7, nullptr, 'P', "откладываем"},
 };
+// clang-format off
 const TextLine Page2Names[] = {
     {560, 170, "B"}, {496, 195, "B"}, {541, 195, "k  ||  b"}, {496, 220, "A"}, {631, 220, "a"},
     {496, 245, "C"}, {520, 245, "=  k"}, {528, 290, "| AC |  =>  C  =>  B"},
 };
+// clang-format on
 const TextLine Page2Signs[] = {{521, 193, "О"}, {513, 218, "О S ("}, {558, 243, "З  S"}};
 const TextLine Page2Indices[] = {{572, 180, "1"}, {508, 205, "1"}, {508, 255, "1"}};
 const PageBlock Page2Runs[] = {

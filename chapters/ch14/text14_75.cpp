@@ -27,6 +27,7 @@ const PageDescription Page1 = {.height = Ch14Body,
 MORLIN_PAGE("14.75", Page1);
 
 // ------------------------------------------------------------------ the idea
+// clang-format off
 const TextLine Page2Lines[] = {
     {490, 100, "Искомая  вершина"},
     {470, 120, "своём  ребре,  в  точке  его  пересе-"},
@@ -34,6 +35,7 @@ const TextLine Page2Lines[] = {
     {470, 160, "проходящей  через  точку"},
     {470, 180, "дикулярно  к  стороне"},
 };
+// clang-format on
 const NameInLine Page2Flow[] = {
     {0, "Искомая  вершина", 'I', "C"},
     {0, nullptr, 'P', "лежит  на"},

@@ -9,6 +9,7 @@ namespace {
 
 // ------------------------------------------------------------ the statement
 const TextLine Page1Heading[] = {{460, 10, "Задача:"}};
+// clang-format off
 const TextLine Page1Lines[] = {
     {527, 10, "По заданному ребру        и гори-"},
     {470, 30, "зонтальной проекции направления реб-"},
@@ -16,6 +17,7 @@ const TextLine Page1Lines[] = {
     {527, 50, "достроить проекции куба,  верх-"},
     {470, 70, "няя точка которого - вершина"},
 };
+// clang-format on
 // The С of "BС" and "С." is the Cyrillic letter, as the statement has it.
 const TextLine Page1Names[] = {{496, 50, "BС"}};
 const PageBlock Page1Runs[] = {{Ch14Body, GivenBlue, Page1Names, 0, 3}};
@@ -50,12 +52,14 @@ const TextLine Page2Lines[] = {
     {548, 240, "(способ прямоугольного тре-"},
     {495, 265, "угольника)"},
 };
+// clang-format off
 const TextLine Page2Names[] = {
     {560, 120, "BC"}, {677, 120, "n"}, {499, 140, "BF"}, {624, 140, "m"},
     {525, 165, "||  AB  =>"}, {638, 165, "||  A'B'  =>  A''B'' ,"}, {640, 190, "| A''B'' |  =  | AB |"},
     {495, 215, "n''"}, {540, 215, "A''B'' ,  N"}, {630, 215, "n  =>  N''  =>  n''"}, {495, 240, "| BN |"},
     {595, 265, "=>  C',  C''"},
 };
+// clang-format on
 const TextLine Page2Signs[] = {{645, 138, "^ S ("}, {495, 163, "P"}, {518, 213, "^"}, {615, 213, "О"}};
 const TextLine Page2Indices[] = {{512, 174, "4"}, {626, 175, "1"}};
 const PageBlock Page2Runs[] = {
@@ -75,13 +79,17 @@ const PageNameBar Page2ShiftedBars[] = {{733, 750, 165}, {755, 772, 165}};
 const PageNameBar Page2Bars[] = {{652, 669, 190}, {673, 690, 190}, {495, 512, 215}, {541, 558, 215}, {563, 580, 215}};
 
 // ---------------------------------------------------------- items 4 and 5
+// clang-format off
 const TextLine Page3Lines[] = {
     {470, 290, "4)"}, {470, 315, "5)"}, {738, 315, "(спо-"}, {495, 335, "соб прямоугольного треугольника)"},
 };
+// clang-format on
+// clang-format off
 const TextLine Page3Names[] = {
     {674, 290, "=>  m"}, {495, 315, "M"},
     {535, 315, "m  =>  | BM |  =>  F',  F''"},
 };
+// clang-format on
 const TextLine Page3Signs[] = {{495, 288, "S ("}, {557, 288, ")  =  S ("}, {728, 288, "^ S"}, {515, 313, "О"}};
 const PageBlock Page3Runs[] = {
     {Ch14Body, BlackText, Page3Names, 0, 3},

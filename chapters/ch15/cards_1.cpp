@@ -48,6 +48,7 @@ const CardStroke Sketch2[] = {
     {0, 'M', 1, {350, 99}},
 };
 
+// clang-format off
 const CardStroke Sketch3[] = {
     SelectStroke('t', ColorBrush(14)),
     {0, 'Q', 4, {620, 66, 620, 174, 670, 145, 670, 37}},
@@ -63,6 +64,7 @@ const CardStroke Sketch3[] = {
     DotBrush,
     {0, 'K', 2, {1.5, 695, 131, 645, 102}},
 };
+// clang-format on
 
 const CardStroke Sketch4[] = {
     {'w', 'G', 4, {50, 325, 153, 278, 200, 306, 97, 353}},
@@ -83,6 +85,7 @@ const CardStroke Sketch4[] = {
     {0, 'M', 1, {82, 289}},
 };
 
+// clang-format off
 const CardStroke Sketch5[] = {
     {'T', 'L', 2, {362, 352, 443, 275}},
     {0, 'L', 2, {362, 331, 443, 212}},
@@ -93,7 +96,9 @@ const CardStroke Sketch5[] = {
     {0, 'L', 2, {327, 289, 327, 314}},
     {0, 'L', 2, {362, 331, 362, 352}},
 };
+// clang-format on
 
+// clang-format off
 const CardStroke Sketch6[] = {
     {'T', 'L', 2, {593, 321, 593, 285}},
     {0, 'L', 2, {579, 347, 579, 302}},
@@ -112,6 +117,7 @@ const CardStroke Sketch6[] = {
     {'u', 'M', 10, {593, 321, 593, 285, 654, 299, 694, 294, 579, 347, 579, 302, 654, 270, 720, 347, 720, 237,
                     694, 228}},
 };
+// clang-format on
 
 const CardStroke Sketch7[] = {
     {'T', 'L', 2, {116, 475, 178, 475}},

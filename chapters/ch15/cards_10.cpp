@@ -68,6 +68,7 @@ namespace {
 
 // The perspective of the figure between base line and horizon with the
 // lines to the vanishing points.
+// clang-format off
 const CardStroke Sketch12[] = {
     WhiteBrush,
     {'T', 'G', 7, {708, 665, 692, 694, 652, 649, 639, 657, 623, 655, 629, 641, 656, 627}},
@@ -95,6 +96,7 @@ const CardStroke Sketch12[] = {
     MarkBrush,
     {0, 'K', 2, {2, 658, 708, 658, 577}},
 };
+// clang-format on
 
 }  // namespace
 

@@ -14,6 +14,7 @@ constexpr CardStroke HiddenPen = SelectStroke(DashedPen(12), DashedPen(9));
 
 // A schematised building: the tower with its pyramid roof behind the
 // wing with its hipped roof, filled white.
+// clang-format off
 const CardStroke Sketch20[] = {
     {'T', 'G', 11, {415, 1254, 350, 1205, 350, 1181, 352, 1180, 352, 1134, 378, 1116, 403, 1134, 403, 1172,
                     405, 1172, 446, 1189, 446, 1220}},
@@ -24,8 +25,10 @@ const CardStroke Sketch20[] = {
     {0, 'L', 3, {378, 1116, 373, 1131, 373, 1176}},
     {0, 'L', 5, {403, 1172, 381, 1168, 373, 1176, 365, 1174, 352, 1180}},
 };
+// clang-format on
 
 // A two-flight staircase: both flights' profiles and their step edges.
+// clang-format off
 const CardStroke Sketch21[] = {
     {'T', 'H', 13, {618, 1253, 581, 1202, 581, 1161, 629, 1155, 629, 1150, 636, 1151, 636, 1144, 645, 1144,
                     645, 1136, 655, 1136, 655, 1126, 667, 1126, 667, 1115}},
@@ -45,9 +48,11 @@ const CardStroke Sketch21[] = {
     {0, 'L', 2, {607, 1226, 655, 1202}},
     {0, 'L', 2, {618, 1239, 667, 1209}},
 };
+// clang-format on
 
 // A vertical cylinder and a truncated cone with an inclined axis between
 // the horizon and the base line.
+// clang-format off
 const CardStroke Sketch22[] = {
     SelectStroke('w', ColorBrush(14)),
     {0, 'B', 0, {184, 1357, 236, 1409}},
@@ -83,6 +88,7 @@ const CardStroke Sketch22[] = {
     SelectStroke(DashDotPen(12), DashDotPen(9)),
     {0, 'L', 2, {149, 1342, 221, 1390}},
 };
+// clang-format on
 
 // An oblique cone met by a line, the hidden parts dashed.
 const CardStroke Sketch23[] = {
@@ -150,6 +156,7 @@ const CardStroke Sketch26[] = {
 
 // A quadric's outline ellipse between the horizon and the base line, with
 // the lines to the vanishing points.
+// clang-format off
 const CardStroke Sketch24[] = {
     SelectStroke('T', ColorBrush(14)),
     {0, 'L', 2, {535, 1306, 760, 1306}},
@@ -164,6 +171,7 @@ const CardStroke Sketch24[] = {
     {0, 'K', 2, {2, 616, 1306, 715, 1306}},
     {0, 'K', 1, {1.5, 652, 1346}},
 };
+// clang-format on
 
 // A wall with two arched openings between the ground line and the
 // horizon, the openings in the card face's grey.

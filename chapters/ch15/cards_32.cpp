@@ -9,6 +9,7 @@ namespace {
 
 // A fan of lines from one point to the horizon in a white triangle, with
 // the vertical line through the point.
+// clang-format off
 const CardStroke Sketch32[] = {
     {'w', 0, 0, {}},
     {'f', 'G', 3, {406.4, 1940.4, 282.6, 1880, 497.6, 1880}},
@@ -25,6 +26,7 @@ const CardStroke Sketch32[] = {
     {'u', 'K', 9, {2.5, 406.4, 1940.4, 301.9, 1880, 323.5, 1880, 344.9, 1880, 366.5, 1880, 387.9, 1880,
                    426.7, 1880, 448.1, 1880, 469.7, 1880}},
 };
+// clang-format on
 
 // Three broken lines, their construction lines to the horizon and an arc.
 const CardStroke Sketch33[] = {

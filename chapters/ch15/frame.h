@@ -122,6 +122,7 @@ constexpr COLORREF MaroonText = 128;
 // edge, and P (11) above it; the horizon from 12 to 13, the eye height
 // above k.
 namespace ApparatusPoints {
+// clang-format off
 enum : int {
     PlaneOrigin, PlaneDepthEnd, PlaneFarCorner, PlaneSideEnd,   // the object plane's corners
     BaseStart, BaseEnd,                                         // the base k, the picture's foot
@@ -130,6 +131,7 @@ enum : int {
     P1, P,                                                      // P1 on k, the principal point P above it
     HorizonStart, HorizonEnd                                    // the horizon h
 };
+// clang-format on
 }
 struct Apparatus {
     Pt origin, depth, side;

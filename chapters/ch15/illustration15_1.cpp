@@ -20,6 +20,7 @@ constexpr Brush PlaneBrush = TanBrush;
 // and the ticks of the equal lengths it is found by.
 namespace ApparatusAndViews {
 using namespace ApparatusPoints;
+// clang-format off
 enum : int {
     A = 14, AImage, AImageBar, A1, AImage1,   // A, A', A' with a bar (on k), A1, A'1
     PlanBaseLeft, PlanBaseRight, ViewBaseLeft, ViewBaseRight, ViewTopRight, ViewTopLeft, PlanNearLeft, PlanNearRight, PlanFarRight, PlanFarLeft,   // the plan's k, the perspective view's corners (its bottom on k), the plan's corners
@@ -27,6 +28,7 @@ enum : int {
     ViewP1, ViewHorizonLeft, ViewAImageBar, ViewAImage1, ViewAImage,   // P1, the horizon's left end (its y), A' with a bar, A'1, A' of the view
     ViewD, ViewTick, PlanTick, TickOnS1P1, TickOnSP, D, TickOnPD   // D of the view, the ticks of the view and the plan and on S1P1 and SP, D of the sketch, the tick on PD
 };
+// clang-format on
 }  // namespace ApparatusAndViews
 
 // The unit of the sketch, which the views beside it share.
@@ -304,8 +306,10 @@ void Step12() {
 
 void Step5() { RaysOfA(); }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4,  Step5, Step6,
                              Step7, Step8, Step9, Step10, Step11, Step12};
+// clang-format on
 
 }  // namespace
 

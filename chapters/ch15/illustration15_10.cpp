@@ -31,20 +31,24 @@ constexpr Brush SigmaBrush = PaleGreenBrush;
 // perspective A'.
 namespace SpatialSketch {
 using namespace ApparatusPoints;
+// clang-format off
 enum : int {
     L = 14, Point1, Sigma1Corner, A, AOnS1Line, Sigma2Corner, Point2, AImage   // L on h, point 1 on k, Σ1's far corner, A, where its depth line meets the line through S1 along k, Σ2's corner, point 2 on k, A'
 };
+// clang-format on
 }  // namespace SpatialSketch
 
 // Drawing 2: the plan (left) and the picture (right) of the point A of the
 // object plane and of B above it, by the points 1-4 on k carried across; B's
 // picture by the raised base line k bar.
 namespace PlanOfAB {
+// clang-format off
 enum : int {
     PlanBaseLeft = 0, PlanBaseRight, PictureBaseLeft, PictureBaseRight, S1, PlanP1, PictureP1, P, A,   // k of the plan and of the picture, S1, P1 of the plan, P1 and P of the picture (P's y is h's), A
     Plan1, Plan2, Picture1, Picture2, AImage,   // points 1 and 2 on k in the plan and the picture, A'
     B1, Plan3, RaisedBaseEnd, Picture3, Picture4, BImage   // B1, point 3 of the plan, the right end of k bar, points 3 and 4 on k bar, B'
 };
+// clang-format on
 }  // namespace PlanOfAB
 
 // Drawing 3: the plans A1, B1, C1 with the horizon beyond the drawing: S
@@ -52,12 +56,14 @@ enum : int {
 // pairs 1-2, 3-4, 5-6 on k carried into the picture, where the compass arcs
 // over them meet in A', B', C'; Δ and the points M bar, N bar for C.
 namespace FarHorizon {
+// clang-format off
 enum : int {
     PlanBaseLeft = 0, PlanBaseRight, PictureBaseLeft, PictureBaseRight, S1, PlanP1, PictureP1, A1, B1, C1, STurned, N, M,   // k of the plan and of the picture, S1, P1 of the plan and of the picture, A1, B1, C1, S turned down, N, M
     Plan2, Plan1, Picture2, Picture1, AImage, ArcGuide,   // points 2 and 1 in the plan and the picture, A', the arcs' guide
     Plan4, Plan3, Picture4, Picture3, BImage,   // points 4 and 3 in the plan and the picture, B'
     DeltaMark, NBar, MBar, Plan6, Plan5, Picture6, Picture5, CImage, PictureDelta   // Δ's mark, N bar, M bar, points 6 and 5 in the plan and the picture, C', Δ by the picture
 };
+// clang-format on
 }  // namespace FarHorizon
 
 // ------------------------------------------------ drawing 1: the sketch
@@ -520,10 +526,12 @@ void Step24() {
     Text15_10Page8();
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,
                                       Step7,  Step8,  Step9,  Step10, Step11, Step12, Step13,
                                       Step14, Step15, Step16, Step17, Step18, Step19, Step20,
                                       Step21, Step22, Step23, Step24};
+// clang-format on
 
 }  // namespace
 

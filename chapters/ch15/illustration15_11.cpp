@@ -21,10 +21,12 @@ const Drawing d(DesignUnits);
 // stand; the lines from them back to L cut off A' and B' above A'1 and B'1.
 namespace BareFrame {
 using namespace PictureFrame;
+// clang-format off
 enum : int {
     AImage1 = 4, BImage1, L, LOfB,   // A'1, B'1, L (again for B's line)
     Point1, Point2, Point3, Point4, AImage, BImage   // 1 and 2 on k, the heights 3 and 4, A', B'
 };
+// clang-format on
 }  // namespace BareFrame
 
 // The second construction, on a two-view drawing: the front view above the
@@ -33,12 +35,14 @@ enum : int {
 // points 1, 2 where a and b cross it, carried through the plan to the
 // picture, give the vanishing point L' of the lines and L in the plan.
 namespace TwoViewProblem {
+// clang-format off
 enum : int {
     AxisLeft = 0, AxisRight, PlanBaseLeft, PlanBaseRight, A1, A1LineEnd, B1, B1LineEnd, A2, A2LineMid, B2, B2LineMid, A2LineEnd, B2LineEnd,   // the axis, k of the plan, A1, a1's end, B1, b1's end, A2, a2 (its point above a1's end, its end), B2, b2
     PlanP1, S1, PictureBaseLeft, PictureBaseRight, PictureP1, PictureHorizonLeft, PictureHorizonRight, BImage1, AImage1, BImage, AImage,   // P1 and S1 of the plan, the picture's k, P1, h, B'1, A'1, B', A'
     HorizonPlaneLevel, Mark2Front, Mark1Front, Mark2Plan, Mark1Plan, Mark2OnBase, Mark1OnBase, PictureMark2, PictureMark1, Mark2Image, Mark1Image,   // the level of the horizon plane's trace, 2 and 1 on it (front), in the plan, on k, in the picture, on h
     LImage, LImage1, L   // L', L'1, L of the plan
 };
+// clang-format on
 }  // namespace TwoViewProblem
 
 // ------------------------------------------------ the first construction
@@ -311,9 +315,11 @@ void Step16() {
     Labels(Italic, {LabelNear(DevicePt(L), 2, 3, "L")});
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,
                                       Step6,  Step7,  Step8,  Step9,  Step10, Step11,
                                       Step12, Step13, Step14, Step15, Step16};
+// clang-format on
 
 }  // namespace
 

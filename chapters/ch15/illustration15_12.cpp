@@ -24,19 +24,23 @@ constexpr Brush FigureBrush = PaleGreenBrush;
 // k crosses it, and k's ends; P1 on k and S1; the right-angle marks at P1,
 // at 2 and at 1 (the point on its side, on k, the corner, the dot); 1 on k;
 // L and N on k; the points 3-8 on k; the picture's base line.
+// clang-format off
 enum Plan {
     A, B, C, D, E, F, G, Point2, KLower, KUpper, P1, S1,
     P1MarkSide, P1MarkK, P1MarkCorner, P1MarkDot, Point2MarkSide, Point2MarkK, Point2MarkCorner, Point2MarkDot,
     Point1, Point1MarkSide, Point1MarkK, Point1MarkCorner, Point1MarkDot,
     L, N, Point4, Point3, Point5, Point6, Point7, Point8, PictureBaseStart, PictureBaseEnd
 };
+// clang-format on
 
 // The slots of the picture: the base-line points carried from k, the
 // horizon's vanishing points and the vertices of the perspective.
+// clang-format off
 enum Picture {
     Base6 = 35, BaseN, Base2, Base8, Base7, Base5, BaseP1, BaseL, Base1, Base3, Base4, BelowP1,
     HorizonLeft, HorizonRight, VanishL, VanishN, Cp, Bp, Dp, Ep, Gp, Fp, Ap
 };
+// clang-format on
 
 // The plan of the figure at the scale s with right-angle marks of side m:
 // the slots of Plan up to Point8.
@@ -86,8 +90,10 @@ void ComputeFigurePlan(double s, double m) {
 void ComputeBaseLine() {
     d.Set(PictureBaseStart, 270, 520);
     d.Set(PictureBaseEnd, 270 + Distance(d, KLower, KUpper), 520);
+    // clang-format off
     const int fromLower[][2] = {{Base6, Point6}, {BaseN, N}, {Base2, Point2}, {Base8, Point8},
                                 {Base7, Point7}, {Base5, Point5}, {BaseP1, P1}};
+    // clang-format on
     for (const auto& p : fromLower) d.Set(p[0], 270 + Distance(d, KLower, p[1]), 520);
     const int fromUpper[][2] = {{BaseL, L}, {Base1, Point1}, {Base3, Point3}, {Base4, Point4}};
     for (const auto& p : fromUpper) d.Set(p[0], tx[PictureBaseEnd] - Distance(d, KUpper, p[1]), 520);
@@ -231,8 +237,10 @@ void Step7() {
     for (const Pt& h : {PrincipalPoint(), DevicePt(VanishN), DevicePt(VanishL)}) Line(h, {h.x, h.y + Sy(20)});
     Select(ThinPen(4));
     Select(ColorBrush(14));
+    // clang-format off
     const int lines[][2] = {{P1, S1}, {F, Point2}, {B, Point1}, {S1, L}, {S1, N}, {C, Point4},
                             {C, Point3},  {F, Point5}, {E, Point6}, {E, G},  {E, S1},  {G, S1}};
+    // clang-format on
     for (const auto& l : lines) Line(DevicePt(l[0]), DevicePt(l[1]));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(A), DevicePt(B), DevicePt(C), DevicePt(D), DevicePt(E), DevicePt(F), DevicePt(G), DevicePt(Point2), DevicePt(Point1), DevicePt(L), DevicePt(N), DevicePt(Point4), DevicePt(Point3), DevicePt(Point5), DevicePt(Point6), DevicePt(Point7), DevicePt(Point8), DevicePt(VanishL), DevicePt(VanishN)});
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(P1), DevicePt(S1)});
@@ -348,9 +356,11 @@ void Step20() {
 
 void Step21() { Text15_12Page4(); }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,
                                       Step8,  Step9,  Step10, Step11, Step12, Step13, Step14, Step15,
                                       Step16, Step17, Step18, Step19, Step20, Step21};
+// clang-format on
 
 }  // namespace
 

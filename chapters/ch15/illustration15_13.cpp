@@ -35,11 +35,13 @@ constexpr Brush ShadeBrush = PaleGreenBrush;
 // strip of the plane Σ, S1 and S, the circle (its centre, its right end)
 // with the tangent point T of the cone from S and where k cuts it (1 and 2).
 namespace SketchPoints {
+// clang-format off
 enum : int {
     PlaneOrigin = 0, PlaneDepthEnd, PlaneFarCorner, PlaneSideEnd, BaseStart, BaseEnd, PictureTopEnd, PictureTopStart, HorizonStart, HorizonEnd,   // the object plane's corners, k, the picture's top, the horizon
     StripStart, StripEnd, S1, S, BaseMiddle, FarEdgeMiddle, Centre, T, P,   // the strip's foot, S1, S, the middle of k and of the far edge, the circle's centre, T, P
     CircleOnBase1, CircleOnBase2, CircleRight = 22, RightRayOnBase, RightImage   // the circle on k, its right end, where the ray from S1 to it crosses k, its perspective
 };
+// clang-format on
 }  // namespace SketchPoints
 
 // Steps 2-25, the plan on the left and the picture on the right: the square
@@ -48,6 +50,7 @@ enum : int {
 // 1'-4' and O'; the half-circle on the near side and its points carried over
 // by the diagonals, then by an arbitrary line and its mirror.
 namespace SquarePoints {
+// clang-format off
 enum : int {
     O = 0, A, B, C, E, Touch1, Touch2, Touch3, Touch4, BaseLevel, PlanP1,   // O, the square, where the circle touches it, the level of k, P1 of the plan
     HorizonLeft, HorizonRight, PictureP1, P, D, Touch1OnBase = 17, Touch3OnBase, Touch4OnBase, Five1Plan, Five1,   // the horizon, P1, P, D, the feet of 1, 3, 4 on k, 5_1 in the plan and on k
@@ -55,6 +58,7 @@ enum : int {
     HalfCentre, HalfSquareLeft, HalfSquareRight, HalfDiagonal1, HalfDiagonal2, Half1OnDiagonal, Half1OnAC, Half2OnDiagonal, Half2OnAC,   // the half-circle's centre, its square's lower corners, its points at 45 degrees, their perspectives on the diagonal and on A'C'
     ArbitraryMark, ArbitraryFoot, ArbitraryOnCircle, ArbitraryFar, ArbitraryPoint1, ArbitraryPoint2, MirrorFoot, MirrorPoint2, MirrorPoint1   // the arbitrary line: its mark, its foot, its point on the half-circle, on A'C'; its two points, the mirror's foot and points
 };
+// clang-format on
 }  // namespace SquarePoints
 
 // ------------------------------------------------- stage 1: the sketch
@@ -599,10 +603,12 @@ void Step25() {
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(Touch1Image), DevicePt(ArbitraryPoint1), DevicePt(Half2OnAC), DevicePt(Touch2Image), DevicePt(Half1OnDiagonal), DevicePt(MirrorPoint1), DevicePt(Touch3Image), DevicePt(MirrorPoint2), DevicePt(Half1OnAC), DevicePt(Touch4Image), DevicePt(ArbitraryPoint2), DevicePt(Half2OnDiagonal)}, 2.5);
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,
                                       Step7,  Step8,  Step9,  Step10, Step11, Step12, Step13,
                                       Step14, Step15, Step16, Step17, Step18, Step19, Step20,
                                       Step21, Step22, Step23, Step24, Step25};
+// clang-format on
 
 }  // namespace
 

@@ -35,6 +35,7 @@ constexpr double Row7 = 205;     // the plan's last row line
 // base point K0 and their perspectives.  Then the curve's 24 plan points,
 // the foot of a curve point's ray and of its column's diagonal (CurveK0,
 // CurveK0Image), the curve's 24 picture points.
+// clang-format off
 enum : int {
     BaseLevel = 9, P1 = 10, HorizonLeft = 11, HorizonRight = 12, P1p = 13, P = 14, D = 15, D2 = 16,
     Control = 20, Columns = 35, BasePoints = 41,
@@ -46,6 +47,7 @@ enum : int {
     K = 65, K0, K0Image, KImage = 69,
     CurvePlan = 70, Foot = 100, CurveK0 = 102, CurveK0Image = 103, CurvePicture = 150
 };
+// clang-format on
 constexpr int ColumnCount = 6;
 const char* const ColumnNames[ColumnCount] = {"A", "B", "C", "E", "G", "H"};
 const double ColumnLabelDx[ColumnCount] = {-2, -2, -2, 1, 0, 0};
@@ -441,6 +443,7 @@ struct CurvePoint {
     char on;           // 'r' its row line, 'c' its column line, 'd' a diagonal
     int line = 0;      // the diagonal: 1, 2 (to D from A0', A2'), 4 (to D2 from A4'), 6 (to D from H6')
 };
+// clang-format off
 const CurvePoint CurvePoints[23] = {
     {1, 2, -9, 0, 'r'},   {0, 2, 19, -19, 'd', 2}, {0, 3, 13, 0, 'r'},   {0, 3, 27, -17, 'd', 4},
     {1, 4, 0, 16, 'c'},   {1, 4, 27, 0, 'r'},      {2, 4, 0, -10, 'c'},  {3, 5, 0, 2, 'c'},
@@ -449,6 +452,7 @@ const CurvePoint CurvePoints[23] = {
     {4, 3, 0, 15, 'c'},   {3, 2, 25, 0, 'r'},      {3, 2, 0, 24, 'c'},   {3, 1, -13, -13, 'd', 4},
     {2, 1, 0, -6, 'c'},   {2, 1, -26, -19, 'd', 1}, {1, 2, 0, 8, 'c'},
 };
+// clang-format on
 
 void ComputeCurvePoints() {
     for (int n = 0; n < 23; ++n) {
@@ -523,10 +527,12 @@ void Step29() {
     PlanCurveDots();
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,
                                       Step8,  Step9,  Step10, Step11, Step12, Step13, Step14, Step15,
                                       Step16, Step17, Step18, Step19, Step20, Step21, Step22, Step23,
                                       Step24, Step25, Step26, Step27, Step28, Step29};
+// clang-format on
 
 }  // namespace
 

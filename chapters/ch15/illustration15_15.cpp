@@ -37,6 +37,7 @@ constexpr Pen AxisDashDot = DashDotPen(0);
 // trapezoid's diagonals, D, the leader of the letter r.  Each further
 // radius takes ten entries from FirstRadius and SecondRadius on (see
 // ComputeFurtherRadius).
+// clang-format off
 enum : int {
     BaseLeft, HorizonRight, P1, P, Foot, CentreHeight, TopHeight, O1, ORadiusBelow, O,
     L, E, A, B, C, O1OnFoot, OOnPlane, DiameterTop, DiameterBottom, L1, S, N,
@@ -46,6 +47,7 @@ enum : int {
     RadiusLeaderStart = 60, RadiusLeaderEnd,
     FirstRadius = 70, SecondRadius = 80,
 };
+// clang-format on
 // A further radius's entries, counted from its first.
 enum : int { Level, OnSide4, OnSide5, Across5, Across4, ArcPoint, Ellipse1, Ellipse2, Ellipse3, Ellipse4 };
 
@@ -526,10 +528,12 @@ void Step29() {
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(DiameterTop), DevicePt(DiameterBottom), DevicePt(DiameterAt4), DevicePt(DiameterAt5)}, 2);
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,
                                       Step8,  Step9,  Step10, Step11, Step12, Step13, Step14, Step15,
                                       Step16, Step17, Step18, Step19, Step20, Step21, Step22, Step23,
                                       Step24, Step25, Step26, Step27, Step28, Step29};
+// clang-format on
 
 }  // namespace
 

@@ -20,18 +20,22 @@ const Drawing d(DesignUnits);
 // Slots of the facade: its near lower corner A, the plinth's right end (its
 // x the facade's right edge), the upper corners B and C, the two windows
 // (sill, then top) and the door (its right edge up, then its left edge down).
+// clang-format off
 enum FacadeSlot {
     A, PlinthRight, B, C, Window1SillLeft, Window1SillRight, Window1TopRight, Window1TopLeft,
     Window2SillRight, Window2SillLeft, Window2TopLeft, Window2TopRight, DoorRightFoot, DoorRightTop, DoorLeftTop, DoorLeftFoot
 };
+// clang-format on
 
 // Slots of the perspective: h, L, the wall Ep, Cp, Bp, Ap, the scale S1,
 // S2 (S3 to S7 carry only x), N, W2-W7, T2-T7, the inclined scale I8-I12,
 // the heights V9-V12 on the near edge (y only) and the results (y only).
+// clang-format off
 enum Slot {
     HorizonLeft = 16, HorizonRight, L, Ep, Cp, Bp, Ap, S1, S2, I8 = 30, N = 35, W2 = 36, T2 = 42,
     V9 = 50, PlinthFar = 54, SillsAt = 55, TopsAt = 59, DoorFoot = 63, DoorTop = 65
 };
+// clang-format on
 const char* const Digits[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"};
 
 // The facade's feet F2-F7 (the window and door edges on the ground line),
@@ -305,8 +309,10 @@ void Step15() {
     Labels0();
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6,  Step7,
                                       Step8, Step9, Step10, Step11, Step12, Step13, Step14, Step15};
+// clang-format on
 
 }  // namespace
 

@@ -45,6 +45,7 @@ const Drawing d(DesignUnits);
 // the circle's points on its diagonals and their feet on A'E', the
 // perspective of the circumscribed square, the points where the circle's
 // perspective touches it and the ones on its diagonals.
+// clang-format off
 enum : int {
     A1, E1, C1, B1, A2, E2, C2, B2, A3, B3,
     TraceKStart, TraceKEnd, S1, P1, SignOnTrace, SignOnAxis, SignCorner, SignDot,
@@ -59,6 +60,7 @@ enum : int {
     SquareLeft1 = 70, SquareLeft2, SquareRight1, SquareRight2, TouchRight, TouchLeft, Touch1, Touch2,
     OnDiagonal1, OnDiagonal2, OnDiagonal3, OnDiagonal4,
 };
+// clang-format on
 Pt StoredOnHorizon(int i) { return {tx[i], ty[P]}; }
 
 // The end K of the 45-degree line through E2; the radii of the swings of
@@ -611,6 +613,7 @@ void Step39() {
     Dot(DevicePt(OnDiagonal4, 0.5, 0.5), 2);
 }
 
+// clang-format off
 const StepRoutine Steps[StepCount] = {
     Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,  Step10, Step11,
     Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22, Step23,
@@ -618,6 +621,7 @@ const StepRoutine Steps[StepCount] = {
     Step36, Step37, Step38, Step39,
     // Steps 40 to 47 draw nothing: they only count.
 };
+// clang-format on
 
 }  // namespace
 

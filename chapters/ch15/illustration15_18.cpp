@@ -37,10 +37,12 @@ void WithHiddenPiece(int from, int to, std::initializer_list<std::pair<int, int>
 // a'1, their meets A' and A'1 with the plane, and where they pass the
 // plane's near edge.
 namespace VerticalPlane {
+// clang-format off
 enum : int {
     HorizonStart, HorizonEnd, L, PlaneNearFoot, PlaneFarFoot, PlaneFarTop, PlaneNearTop,
     LineStart, LineEnd, Line1Start, Line1End, A1Image, AImage, Line1AtPlaneEdge, LineAtPlaneEdge,
 };
+// clang-format on
 }
 
 void ComputeVertical() {
@@ -119,10 +121,12 @@ void Step4() {
 // auxiliary plane through a' cuts the plane's sides (first on the
 // secondary projection), the line's meet N' with the plane and N'1.
 namespace InclinedPlane {
+// clang-format off
 enum : int {
     HorizonStart, BaseEnd, AImage, BImage, CImage, A1Image, B1Image, C1Image,
     LineStart, LineEnd, Line1End, Line1Start, One1Image, Two1Image, OneImage, TwoImage, NImage, N1Image,
 };
+// clang-format on
 }
 
 void ComputeInclined() {
@@ -324,9 +328,11 @@ void Step18() {
     Dots(ThinPen(9), ColorBrush(9), {DevicePt(N)});
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,
                                       Step7,  Step8,  Step9,  Step10, Step11, Step12, Step13,
                                       Step14, Step15, Step16, Step17, Step18};
+// clang-format on
 
 }  // namespace
 

@@ -28,17 +28,21 @@ constexpr double Enlarged = 1.65;
 // and the apex T; P1, the trace k, S1, the vanishing points' plans F1 and
 // L1, the points 1-5 on k and the right-angle mark at 1 (on k, on the ray,
 // the corner, the dot).
+// clang-format off
 enum Plan {
     A2, B2, C1, E1, T2, B1, A1, T1, P1, KStart, KEnd, S1, F1, L1, PlanPoint1, PlanPoint2, PlanPoint5,
     MarkOnK = 50, MarkOnRay, MarkCorner, MarkDot, PlanPoint4 = 60, PlanPoint3 = 70
 };
+// clang-format on
 
 // Slots of the perspective; those with only an x lie on k' (the y of slot
 // BaseLeft) or on h (the y of slot HorizonRight).
+// clang-format off
 enum Slot {
     BaseLeft = 17, HorizonRight, Principal, Fx, Lx, Two = 22, One, Five, Tp1, Cp, Bp, Ep, Ap, Top, Seven,
     DepthFoot, DepthTop, Four = 61, Three = 71
 };
+// clang-format on
 Pt StoredOnBase(int i) { return {tx[i], ty[BaseLeft]}; }
 Pt StoredOnHorizon(int i) { return {tx[i], ty[HorizonRight]}; }
 Pt PyramidApex() { return DeviceXY(Tp1, DepthTop); }
@@ -295,8 +299,10 @@ void Step16() {
     Path({DevicePt(Bp), DevicePt(Ap), DevicePt(Ep)});
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7, Step8,
                                       Step9,  Step10, Step11, Step12, Step13, Step14, Step15, Step16};
+// clang-format on
 
 }  // namespace
 

@@ -22,6 +22,7 @@ constexpr Brush PlaneBrush = TanBrush;
 // built from the vanishing point L' and the origin N'.
 namespace LineInSpace {
 using namespace ApparatusPoints;
+// clang-format off
 enum : int {
     A = 14, B, A1, B1, A1OnBase, B1OnBase,   // the line, its secondary projection, where S1A1 and S1B1 cross k
     AImage1, BImage1, AImage, BImage, HorizonAboveA, HorizonAboveB,   // the perspectives, the horizon above A1OnBase and B1OnBase
@@ -29,33 +30,40 @@ enum : int {
     ViewLImage1, ViewLImage, ViewNImage1, ViewNImage, ViewP, ViewD,   // L'1, L', N'1, N', P and the distance point D
     TickOnSP, D, TickOnPD, ViewTickOnPD   // the ticks of the equal lengths SP = PD, D on the horizon of scene 1
 };
+// clang-format on
 }  // namespace LineInSpace
 
 // The picture of scenes 2 and 3: k, h, A'B' and its secondary projection
 // A'1B'1.
 namespace Picture {
 using namespace PictureFrame;
+// clang-format off
 enum : int {
     AImage = 4, BImage, AImage1, BImage1
 };
+// clang-format on
 }  // namespace Picture
 
 // Scene 2 at step 4: a line in general position with its trace M' = M'1, its
 // origin N' and its vanishing point L'.
 namespace GeneralLine {
 using namespace Picture;
+// clang-format off
 enum : int {
     MImage = 8, NImage1, LImage1, NImage, LImage
 };
+// clang-format on
 }  // namespace GeneralLine
 
 // Scene 2 from step 5: a horizontal line vanishing in L' = L'1 on h, and the
 // line n perpendicular to the picture, through N' to P.
 namespace HorizontalLine {
 using namespace Picture;
+// clang-format off
 enum : int {
     LImage = 8, NImage1, P, NImage
 };
+// clang-format on
 }  // namespace HorizontalLine
 
 // Scene 3: lines in particular positions, AB and CD parallel to the picture,
@@ -63,10 +71,12 @@ enum : int {
 // and the y of A'1 are kept for scene 4.
 namespace ParticularLines {
 using namespace Picture;
+// clang-format off
 enum : int {
     CImage = 8, DImage, CImage1, DImage1, EImage,
     KeptAImage = 25, KeptBImage, KeptAImage1   // kept: A', B', and A'1's y (ty only)
 };
+// clang-format on
 }  // namespace ParticularLines
 
 // Scene 4: the segment AB parallel to the picture divided at T, its
@@ -74,11 +84,13 @@ enum : int {
 // 3 (entries 24-27).
 namespace RatioSegment {
 using namespace ApparatusPoints;
+// clang-format off
 enum : int {
     A1OnBase = 14, B1OnBase, A1, B1, A, B,   // where S1A1 and S1B1 cross k, the secondary projection, the segment
     AImage, BImage, TImage, T, TImageOnScene3,   // the perspectives, T' and T, T' on scene 3
     KeptAImage, KeptBImage, KeptAImage1   // scene 3's A', B' and A'1's y
 };
+// clang-format on
 }  // namespace RatioSegment
 
 // The scale of the oblique apparatus of scenes 1 and 4, which the scenes

@@ -19,6 +19,7 @@ const Drawing d(DesignUnits);
 // Pens and brushes of the palette.
 
 // The slots of the point table.
+// clang-format off
 enum : int {
     // front view
     O2, A2, C2, TowerTL, TowerTR, M2, V2, E2, H2, N2, K2, A2Foot, C2Foot,
@@ -40,6 +41,7 @@ enum : int {
     True1Foot, True1Top, True2Foot, True2Top, True3Foot, True3Top, True4Foot, True4Top,
     SlotCount
 };
+// clang-format on
 static_assert(SlotCount <= 150, "the device copy holds slots 0-149");
 
 // ------------------------------------------------------- the construction
@@ -242,6 +244,7 @@ void DrawNumbered(double h, int style, const Numbered (&table)[N]) {
 
 // The plan's and the front view's letters as step 0 writes them, and as
 // step 8 writes them again.
+// clang-format off
 const Named ViewLabels[] = {
     {A1, "A", -15, 2, "1", -7, 9},  {B1, "B", 5, -10, "1", 14, -3},  {C1, "C", -6, 2, "1", 4, 9},
     {E1, "E", 9, -9, "1", 18, -2},  {H1, "H", -12, -22, "1", -2, -15}, {K1, "K", -2, 1, "1", 8, 8},
@@ -250,6 +253,8 @@ const Named ViewLabels[] = {
     {H2, "H", -20, -15, "2", -10, -8}, {K2, "K", -20, -15, "2", -10, -8}, {M2, "M", 4, -6, "2", 16, 1},
     {N2, "N", 4, -20, "2", 14, -13}, {V2, "V", -5, 6, "2", 2, 13},
 };
+// clang-format on
+// clang-format off
 const Named ViewLabels8[] = {
     {A1, "A", -15, 2, "1", -7, 9},  {B1, "B", 5, -10, "1", 14, -3},  {C1, "C", 1, 2, "1", 11, 9},
     {E1, "E", 9, -9, "1", 18, -2},  {H1, "H", -12, -22, "1", -2, -15}, {K1, "K", -2, 1, "1", 8, 8},
@@ -258,32 +263,45 @@ const Named ViewLabels8[] = {
     {H2, "H", -20, -15, "2", -10, -8}, {K2, "K", -20, -15, "2", -10, -8}, {M2, "M", 4, -6, "2", 15, 1},
     {N2, "N", 4, -20, "2", 14, -13}, {V2, "V", -5, 6, "2", 2, 13},
 };
+// clang-format on
+// clang-format off
 const Named SetUpLabels[] = {
     {L1, "L", -2, 2, "1", 6, 9}, {F1, "F", -18, -14, "1", -10, -7},
     {P1, "P", 9, -7, "1", 16, 0}, {S1, "S", -7, 2, "1", 1, 9},
 };
+// clang-format on
+// clang-format off
 const Named SetUpLabels8[] = {
     {L1, "L", 2, 2, "1", 11, 9}, {F1, "F", -18, -14, "1", -10, -7},
     {P1, "P", 9, -7, "1", 16, 0}, {S1, "S", -7, 2, "1", 1, 9},
 };
+// clang-format on
+// clang-format off
 const Named PictureLabels[] = {
     {L, "L", -2, -20, nullptr, 0, 0}, {F, "F", -2, -20, nullptr, 0, 0},
     {P, "P", -2, -18, nullptr, 0, 0}, {P1p, "P", -4, 3, "1", 5, 10},
 };
+// clang-format on
+// clang-format off
 const Named PictureLabels8[] = {
     {L, "L", 2, -20, nullptr, 0, 0}, {F, "F", -4, -20, nullptr, 0, 0},
     {P, "P", -2, -18, nullptr, 0, 0}, {P1p, "P", -4, 3, "1", 5, 10},
 };
+// clang-format on
 const Numbered PlanNumbers[] = {{Pt1, "1", 5, -2}, {Pt2, "2", -2, -18}, {Pt3, "3", 5, -2}};
+// clang-format off
 const Numbered BaseNumbers[] = {
     {Base1, "1", -2, 4}, {Base1 + 1, "2", -3, 4}, {Base1 + 2, "3", -3, 4}, {L1, "45", 25, -18}};
+// clang-format on
 const Numbered Numbers45[] = {{Pt4, "4", -2, 4}, {Pt5, "5", 6, -5}, {Base1 + 3, "4", -4, 4}, {Base1 + 4, "5", -3, 4}};
 const Numbered Numbers678[] = {{Pt6, "6", 5, -2},       {Pt7, "7", 6, -4},       {Pt8, "8", 5, -2},
                                {Base1 + 5, "6", -2, 4}, {Base1 + 6, "7", -3, 4}, {Base1 + 7, "8", -3, 4}};
 const Numbered LineLetterK1[] = {{K1High, "k", -18, -6}};
 const Numbered LineLettersKH[] = {{KLeft, "k", 3, 3}, {HLeft, "h", 3, -19}};
+// clang-format off
 const Numbered OutlineLetters[] = {{A, "A", 6, -2},  {C, "C", -15, -2}, {B, "B", 5, -2},  {E, "E", 4, -15},
                                    {N, "N", -2, -18}, {M, "M", -6, 1},  {K, "K", -4, -18}, {V, "V", 1, -16}};
+// clang-format on
 
 // ----------------------------------------------------------- the figures
 // Marks of radius 2 in the pen and brush in force.
@@ -731,12 +749,14 @@ void Step39() {
     DrawNumbered(16, 3, OutlineLetters);
 }
 
+// clang-format off
 const StepRoutine Steps[] = {
     Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,
     Step10, Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19,
     Step20, Step21, Step22, Step23, Step24, Step25, Step26, Step27, Step28, Step29,
     Step30, Step31, Step32, Step33, Step34, Step35, Step36, Step37, Step38, Step39,
 };
+// clang-format on
 
 }  // namespace
 

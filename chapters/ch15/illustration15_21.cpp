@@ -25,6 +25,7 @@ const Drawing d(DesignUnits);
 // base line, the first landing's corners; the scheme's vertices from A on
 // (x, the second flight's y in ty, the first flight's in tz); the ticks of
 // L L' and L L''.
+// clang-format off
 enum : int {
     H0, H1, L, C, E, A, B, Lp, Rise1, N5 = 14, N6, N7, OuterTread1, OuterTread2, OuterTread3, OuterTread4,
     F, G, InnerGuideOnCF, InnerC, InnerRise1, InnerTread1, Inner5, InnerTread2, Inner6, InnerTread3, Inner7, InnerTread4,
@@ -33,6 +34,7 @@ enum : int {
     LandingCorner, LandingA, LandingG,
     Scheme0 = 70, Scheme1, Scheme2, Scheme3, Scheme4, Scheme5, Scheme6, TickLp = 80, TickLpp, WidthMark,
 };
+// clang-format on
 constexpr double Kp = 0.92;
 // The heights 1 to 4 on CE, and 9 to 12 over 8.
 constexpr int Rise(int i) { return Rise1 + i - 1; }
@@ -169,8 +171,10 @@ void InnerProfile() { Path(ThickPen(4), {DevicePt(InnerC), DevicePt(InnerRise1),
 void SecondProfile() { Path(ThickPen(4), {DevicePt(N8), DevicePt(SecondTread1), DevicePt(SecondNosing1), DevicePt(SecondTread2), DevicePt(SecondNosing2), DevicePt(SecondTread3), DevicePt(SecondNosing3), DevicePt(SecondTread4), DevicePt(H)}); }
 void CrossEdges() {
     Select(ThickPen(4));
+    // clang-format off
     const int pairs[][2] = {{C, InnerC},  {Rise(1), InnerRise1}, {OuterTread1, InnerTread1}, {N5, Inner5}, {OuterTread2, InnerTread2},
                             {N6, Inner6}, {OuterTread3, InnerTread3},      {N7, Inner7}, {OuterTread4, InnerTread4}, {A, G}};
+    // clang-format on
     for (const auto& p : pairs) Line(DevicePt(p[0]), DevicePt(p[1]));
 }
 void ToF() {

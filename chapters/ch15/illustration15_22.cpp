@@ -598,6 +598,7 @@ void Step42() {
     Text15_22Page7();
 }
 
+// clang-format off
 const StepRoutine Steps[] = {
     Step0,      Step1,      Step2,      Step3,      Step4,      Step5,      Step6,      Step7,      Step8,
     Step9,      Step10,     Step11,     Step12,     Step13,     Step14,     Step15,     Step16,     Step17,
@@ -605,6 +606,7 @@ const StepRoutine Steps[] = {
     Step27,     Step28,     Step29to35, Step29to35, Step29to35, Step29to35, Step29to35, Step29to35, Step29to35,
     Step36,     Step37,     Step38,     Step39,     Step40,     Step41,     Step42,
 };
+// clang-format on
 
 }  // namespace
 

@@ -307,8 +307,10 @@ void Step11() {
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(L), DevicePt(K), DevicePt(K1), DevicePt(L1)}, 2.5);
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4,  Step5,
                                       Step6, Step7, Step8, Step9, Step10, Step11};
+// clang-format on
 
 }  // namespace
 

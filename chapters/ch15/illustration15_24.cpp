@@ -30,6 +30,7 @@ constexpr int KLeft = 0, KRight = 1, P = 2, D = 3, O = 4, O1 = 5, K = 6, TrueCen
 // The sections' entries (see Sections), by the section's place: half, three
 // quarters or a quarter of the radius in front of or behind the centre.
 // The sections at plus and minus the same fraction share their carrier.
+// clang-format off
 enum : int {
     OnKBackHalf = 15, OnKFrontHalf, PlanBackHalf, CentreBackHalf, PlanFrontHalf, CentreFrontHalf, CarrierHalf,
     OverBackHalf, OverFrontHalf, OnKFrontThreeQuarters, OnKBackThreeQuarters, PlanFrontThreeQuarters = 27,
@@ -37,6 +38,7 @@ enum : int {
     OverFrontThreeQuarters, OverBackThreeQuarters, OnKFrontQuarter, OnKBackQuarter, PlanFrontQuarter = 37,
     CentreFrontQuarter, PlanBackQuarter, CentreBackQuarter, CarrierQuarter, OverFrontQuarter, OverBackQuarter,
 };
+// clang-format on
 constexpr double CentreRadius = 55;   // the section through the centre, in perspective
 
 // The sections at f R in front of (+) or behind (-) the centre: the point
@@ -47,6 +49,7 @@ struct Section {
     double f;
     int onK, plan, centre, carrier, over;
 };
+// clang-format off
 constexpr Section Sections[] = {
     {-0.5, OnKBackHalf, PlanBackHalf, CentreBackHalf, CarrierHalf, OverBackHalf},
     {0.5, OnKFrontHalf, PlanFrontHalf, CentreFrontHalf, CarrierHalf, OverFrontHalf},
@@ -55,6 +58,7 @@ constexpr Section Sections[] = {
     {0.25, OnKFrontQuarter, PlanFrontQuarter, CentreFrontQuarter, CarrierQuarter, OverFrontQuarter},
     {-0.25, OnKBackQuarter, PlanBackQuarter, CentreBackQuarter, CarrierQuarter, OverBackQuarter},
 };
+// clang-format on
 double R = 0;         // the sphere's true radius
 double Rho[OverBackQuarter + 1] = {};  // the perspective radius of the section about each centre
 

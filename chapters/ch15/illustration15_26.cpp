@@ -14,6 +14,7 @@ namespace {
 const Drawing d(DesignUnits);
 
 // The slots of the point table; families are numbered from 1.
+// clang-format off
 enum : int {
     P, D, O, ZTop, XEnd, Height0, Width0 = Height0 + 8, Diag0 = Width0 + 8, Depth0 = Diag0 + 8,
     Right0 = Depth0 + 8, Top0 = Right0 + 8, Wall0 = Top0 + 8, Floor0 = Wall0 + 7,
@@ -21,6 +22,7 @@ enum : int {
     A, LeftOfA, Centre2, FootB, WallB, B, HLeft, HRight, KLeft, KRight, HorizonNear, HorizonFar, HorizonO,
     XEnd2, WallAtB, Cell2NL, Cell2NR, Cell2FL, Cell2FR, SlotCount
 };
+// clang-format on
 static_assert(SlotCount <= 100, "the device copy holds slots 0-99");
 constexpr int HeightEntry(int i) { return Height0 + i - 1; }
 constexpr int Width(int i) { return Width0 + i - 1; }
@@ -273,8 +275,10 @@ void Step16() {
     Text15_26Page5();
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7, Step8,
                                       Step9,  Step10, Step11, Step12, Step13, Step14, Step15, Step16};
+// clang-format on
 
 }  // namespace
 

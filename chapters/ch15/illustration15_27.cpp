@@ -38,6 +38,7 @@ enum : int { HorizonStart, HorizonEnd };
 // from A', its ends); the auxiliary drawing (E', 1', 1, 5, 4 copied, 4'
 // and 5' found); 4', 5', S1, 6', 7', the picture base k in plan, 8', 9',
 // P1 in plan; the quadrilateral's corners A, B, C, E again from Outline on.
+// clang-format off
 enum Quad {
     VanishL = 2, VanishF, A, C, B, E, One, BMoved, K, CMoved, OneMoved, Two, Three, Eight, P1,
     A1 = 20, B1, C1, E1, PlanThree, PlanOne, PlanOnePrime, FrontalFoot, FrontalStart, FrontalEnd,
@@ -45,6 +46,7 @@ enum Quad {
     FourPrime = 40, FivePrime, S1, SixPrime, SevenPrime, PlanBaseStart, PlanBaseEnd, EightPrime, NinePrime,
     P1Plan = 50, Outline = 60,
 };
+// clang-format on
 
 // The given data of a reconstruction: the left end of the horizon, from
 // which the quadrilateral is laid out; the plan A'B'C'E' as A' below E and
@@ -437,11 +439,13 @@ void Step27() {
 // OneAndHeight holds the x of the point 1 on the base and the y of the
 // height's top; the base's centre 0 and ApexLevel (only a y); the bars of
 // 2R and H; the ends of the outline generators on the ellipse.
+// clang-format off
 enum Cone {
     P = 2, Centre, AxisEnd, TouchC, TouchD, TouchB, TouchA, ConeE, ConeA, ConeC, ConeB, D,
     EBeyond, CBeyond, OneAndHeight, BaseCentre, ApexLevel, RadiusBarStart, RadiusBarEnd, HeightBarStart, HeightBarEnd,
     GeneratorEnd1, GeneratorEnd2,
 };
+// clang-format on
 enum ConePlan { PlanE = 50, PlanA, PlanB, PlanC, PlanS, PlanE1, PlanC1, PlanO, Plan1 };
 
 // The ellipse points where the tangents touch and the generators end.
@@ -685,6 +689,7 @@ void Step72() {
     Dots(ThinPen(4), ColorBrush(14), {ConeApex(), DevicePt(BaseCentre)}, R);
 }
 
+// clang-format off
 const StepRoutine Steps[] = {
     Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,  Step10, Step11, Step12,
     Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22, Step23, Step24, Step25,
@@ -696,6 +701,7 @@ const StepRoutine Steps[] = {
     // The cone.
     Step56, Step57, Step58, Step59, Step60, Step61, Step62, Step63, Step64, Step65, Step66, Step67, Step68,
     Step69, Step70, Step71, Step72};
+// clang-format on
 
 }  // namespace
 

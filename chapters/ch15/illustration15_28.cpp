@@ -32,6 +32,7 @@ constexpr double R = 2.5;   // the radius of a point mark
 // found; 4', 5', S1, 6', 7', the trace k in plan, 8', 9', P1 in plan; the
 // facade below the plan: the wall's corners, the rectangular opening's and
 // the triangular opening's corners.
+// clang-format off
 enum Scene {
     O = 0, VanishL = 2, VanishF, A, C, B, E, One, K, Two, Three, TickD, TickS, Eight = 15, P1, Dist, N,
     A1 = 20, B1, C1, E1, PlanThree, PlanOne, PlanOnePrime, FrontalFoot, FrontalStart, FrontalEnd,
@@ -40,6 +41,7 @@ enum Scene {
     FacadeE = 60, FacadeC, FacadeTop, FacadeH, OpeningBottomLeft, OpeningBottomRight, OpeningTopRight, OpeningTopLeft,
     TriangleLeft, TriangleRight, TriangleApex,
 };
+// clang-format on
 
 // The point of the line through p and entry i at design x.
 Pt Toward(Pt p, int i, double x) { return PointAtX(p, Slope(p, d.Stored(i)), x); }
@@ -438,11 +440,13 @@ void Step31() {
 }
 
 // ------------------------------------------------ the building element
+// clang-format off
 enum Element {
     CPlus = 8, BPlus, Ek, Ck, K1, K2, K3, E1e = 20, E2e, E3e, Hk, CTop = 25, C4, C5, C6, C7, ETop, Far, ATop,
     E4 = 36, E5, E6, E7, T1, T2, T3, R4 = 46, R5, R6, R7, Open1, Open2, Open3, Open4, Tri1, Tri2, TriApex,
     Back1 = 71, Back2, Back3, Back4, BTop = 80, Back5, Back6, Back7, BackApex, Back8, Back9, Back10,
 };
+// clang-format on
 
 void ComputeElement() {
     Lengths = LayoutScene15_28(1.13);
@@ -736,12 +740,14 @@ void Step51() {
     HLabels();
 }
 
+// clang-format off
 const StepRoutine Steps[] = {
     Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,  Step10,
     Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20, Step21,
     Step22, Step23, Step24, Step25, Step26, Step27, Step28, Step29, Step30, Step31, Step32,
     Step33, Step34, Step35, Step36, Step37, Step38, Step39, Step40, Step41, Step42, Step43,
     Step44, Step45, Step46, Step47, Step48, Step49, Step50, Step51};
+// clang-format on
 
 }  // namespace
 

@@ -31,6 +31,7 @@ const Drawing d(DesignUnits);
 // and B, the vanishing point F-bar; the base points of 6 and 7 (only an x),
 // A1, the top of A's height H on the line through 7, A itself and the
 // reference point 5.
+// clang-format off
 enum : int {
     BPlan, EPlan, GFront, CFront, ATrialPlan, AHeight, TraceMiddle, TraceStart, TraceEnd, P1,
     Ref6Plan, Ref7Plan, S1, SignOnTrace, SignOnRay, SignCorner, SignDot, L1, F1, BaseStart,
@@ -39,6 +40,7 @@ enum : int {
     E = 40, CPlanImage, BPlanImage, G, C, B,
     FBar = 50, Ref6Column, Ref7Column, A1, AHeightTop, A, Ref5,
 };
+// clang-format on
 
 // The Monge drawing's unit.
 constexpr double Unit = 1.3;

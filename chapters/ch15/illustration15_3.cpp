@@ -17,38 +17,46 @@ constexpr Brush PlaneBrush = TanBrush;
 // S, the parallel lines a and b piercing the picture in A' and B', and the
 // vanishing point L' of the ray from S parallel to them.
 namespace Sketch {
+// clang-format off
 enum : int {
     PictureTopLeft = 0, PictureBottomLeft, PictureBottomRight, PictureTopRight, HorizonLeft, HorizonRight, P, S,   // the picture's corners, the horizon, P and S
     AStart, AEnd, BStart, BEnd, AImage, BImage, LImage   // a and b, A', B', L'
 };
+// clang-format on
 }  // namespace Sketch
 
 // Step 4: parallel lines a', b' in general position vanishing in L', with
 // their piercing points A', B', the secondary projections a'1, b'1 and L'1.
 namespace ParallelLines {
 using namespace PictureFrame;
+// clang-format off
 enum : int {
     AImageLineStart = 4, AImageLineEnd, BImageLineStart, BImageLineEnd, LImage, AImage, AImage1, BImage, BImage1,   // a', b', L', A', A'1, B', B'1
     AImage1LineStart, AImage1LineEnd, BImage1LineStart, BImage1LineEnd, LImage1   // a'1, b'1, L'1
 };
+// clang-format on
 }  // namespace ParallelLines
 
 // Step 5: lines a', b' perpendicular to the picture, vanishing in P, and
 // their secondary projections.
 namespace PerpendicularLines {
 using namespace PictureFrame;
+// clang-format off
 enum : int {
     AImageLineStart = 4, AImageLineEnd, P, BImageLineStart, BImageLineEnd, AImage1LineStart, AImage1LineEnd, BImage1LineStart, BImage1LineEnd
 };
+// clang-format on
 }  // namespace PerpendicularLines
 
 // Step 6: lines parallel to the picture, AB (B' = B'1), CD, EF and GH; of
 // C'1D'1, E'1 = F'1 and G'1 = H'1 only the y is kept (ty).
 namespace LinesParallelToPicture {
 using namespace PictureFrame;
+// clang-format off
 enum : int {
     AImage = 4, BImage, CImage, DImage, CDImage1Level, EImage, FImage, GImage, HImage, EFImage1Level, GHImage1Level
 };
+// clang-format on
 }  // namespace LinesParallelToPicture
 
 // Step 7: intersecting lines n' and m' meeting in E', beside the skew lines
@@ -56,11 +64,13 @@ enum : int {
 // (ty). E' gives its entry to a'1 once m' is drawn.
 namespace CrossingLines {
 using namespace PictureFrame;
+// clang-format off
 enum : int {
     NImage1 = 4, LImage1, NLevel, EImage1,   // N'1, L'1, the level of n', E'1
     MImageStart, MImageEnd, MImage1Start, MImage1End,   // m' and m'1
     BImageLineStart, BImageLineEnd, AImageLineStart, AImageLineEnd, AImage1LineStart, AImage1LineEnd, BImage1LineStart, BImage1LineEnd, ABMeet   // b', a', a'1, b'1, where a' and b' cross
 };
+// clang-format on
 enum : int { EImage = AImage1LineStart };   // E' until a'1 takes the entry
 }  // namespace CrossingLines
 

@@ -25,10 +25,12 @@ const Drawing d(DesignUnits);
 // segment, Base only the y of the base line k; F_U, M_x, the true length
 // A0B0 rotated into the picture, Ax where the plan's trace meets k (its y
 // on AB); the feet of the arrows on A1B1, AB and A0B0 at the x of M_x.
+// clang-format off
 enum : int {
     P1 = 0, D1 = 1, A1 = 2, B1 = 3, A = 4, B = 5, Base = 6, FU = 10, Mx = 11, A0 = 12, B0 = 13, Ax = 15,
     ArrowFootPlan, ArrowFootAB, ArrowFootA0B0,
 };
+// clang-format on
 
 // Problem 1: the radius |F_U P1| of the arc that carries F_U to M_x.
 double MeasureRadius;
@@ -191,6 +193,7 @@ void Step11() {
 // angle at A1 and at A.  The sketch: the object plane's and the picture
 // plane's corners, the horizon, S and its foot, P and its foot, the
 // vanishing line m, E, F, M and the angle at A.
+// clang-format off
 enum : int {
     P2 = 0, D2 = 1, A12 = 2, B12 = 3, C12 = 4, A2 = 5, B2 = 6, C2 = 7, E2 = 8, F2 = 9,
     MStart2, MEnd2, M2, SignM2OnM, SignM2Corner, SignM2OnNormal, SignP2OnNormal, SignP2Corner, SignP2OnM, SwingArrow2,
@@ -200,6 +203,7 @@ enum : int {
     SketchHorizonStart, SketchHorizonEnd, SketchSFoot, SketchS, SketchP, SketchPFoot, SketchMStart, SketchMEnd,
     SketchE, SketchF, SketchM, SketchA = 60, SketchB, SketchC,
 };
+// clang-format on
 
 // Problem 2: the principal distance |P D|, and the radii of the arcs that
 // mark the angles at A and at S.
@@ -400,10 +404,12 @@ void Step21() {
 // and K on the horizon, the corners C and G; U; the ends of the arcs of
 // the 45-degree angle and of the rest of the right angle at U, the
 // right-angle sign at U.
+// clang-format off
 enum : int {
     P3 = 0, DU = 1, A3 = 2, B3 = 3, E3 = 4, F3 = 5, K3 = 6, C3 = 7, G3 = 8, U3,
     Arc45Start3, Arc45End3, ArcRestStart3, ArcRestEnd3, SignU3OnE = 15, SignU3OnF, SignU3Corner,
 };
+// clang-format on
 
 void ComputeSquare() {
     const double s = 0.9;

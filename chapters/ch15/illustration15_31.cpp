@@ -34,6 +34,7 @@ constexpr double Dot25 = 2.5;
 // of the ray through the top point, the lines across the centre, the foot
 // on KM of the ray through the half circle's point, the ellipse's points
 // and their mirrors.
+// clang-format off
 enum : int {
     P, Ref, A, Corner, C, B, O, Point4, Point3, Circle5, Circle5Mirror,
     Diagonal1By5, Diagonal2By5, Diagonal1By5Mirror, Diagonal2By5Mirror,
@@ -45,6 +46,7 @@ enum : int {
     Top2, Arc2, Foot2, Cross2Front, Cross2Back, ArcFoot2, Behind2, Before2, Behind2Mirror, Before2Mirror,
     Top3, Arc3, Foot3, Cross3Front, Cross3Back, ArcFoot3, Behind3, Before3, Behind3Mirror, Before3Mirror,
 };
+// clang-format on
 
 // A point of the table set to the meeting of two lines, each a point and a
 // slope, plus a design offset.

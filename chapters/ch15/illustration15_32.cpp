@@ -60,10 +60,12 @@ enum : int { DU = 1, DBarUBar, One = 20, M, Two };
 // (only a y), the trace T on the first and T2 on the second, ADrop the end
 // of the vertical through A; the plane's corners in the device copy.
 namespace Case8 {
+// clang-format off
 enum : int {
     DU = 1, A, B, E, F, C, NRay0, NRay1, NRay2, NRay3, NRay4, NRay5, NPlaneTop, NPlaneBottom, NLine,
     NLineMark, NLineEnd, Base1Level, T, Plane0, Plane1, Plane2, Base2Level = 30, ADrop, T2,
 };
+// clang-format on
 }
 
 // The device point of a design position of the window, truncated as the
@@ -686,10 +688,12 @@ void Step30() {
     Labels(18, 3, {LabelNear({0, 0}, 10, Base2 - 20, "k")});
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,
                                       Step8,  Step9,  Step10, Step11, Step12, Step13, Step14, Step15,
                                       Step16, Step17, Step18, Step19, Step20, Step21, Step22, Step23,
                                       Step24, Step25, Step26, Step27, Step28, Step29, Step30};
+// clang-format on
 
 }  // namespace
 

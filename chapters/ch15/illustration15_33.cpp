@@ -26,6 +26,7 @@ const Drawing d(DesignUnits);
 // (index 1) with S and P, and its perspective drawn M1 times as large beside
 // the views.
 namespace Problem1 {
+// clang-format off
 enum : int {
     O = 0, XEnd, YEnd, FieldTopLeft, FieldBottomRight, ZEnd,   // the origin, the axis's ends, the field, the Z axis's end
     A2, A1, B2, B1, S2, S1, P2, P1,   // A2, A1, B2, B1, S2, S1, P2, P1
@@ -33,38 +34,45 @@ enum : int {
     Plan1, Plan2, Plan3, Plan4, Picture1, Picture2, Picture3, Picture4, HeightTopA, HeightTopB,   // the plan points 1-4 on the plan trace k, the picture points 1-4, the tops of the true heights
     AImage1, BImage1, AImage, BImage, TraceN1, VanishingF1, TraceN, VanishingF   // A'1, B'1, A', B', the trace N and the vanishing point F with their secondary projections
 };
+// clang-format on
 }  // namespace Problem1
 
 // Problem 2: the 60-degree angle in the plane of the line AB and the point
 // T; the viewpoint rabatted about the vanishing line EF into S bar and S
 // double bar.
 namespace Problem2 {
+// clang-format off
 enum : int {
     P = 0, D, A, B, A1, B1, T, T1, E, F,   // P, D, A, B, A1, B1, T, T1, E and F (E1, F1 below them on h)
     M, SBar, SDoubleBar, Point1, ArrowTip,   // M, S bar, S double bar, the point 1, the arrow's tip on the arc D S bar
     MCorner1, MCorner2, MCorner3, PCorner1, PCorner2, PCorner3, ArcStart, ArcEnd, C, C1   // the corner marks at M and at P, the ends of the 60-degree arc, C, C1
 };
+// clang-format on
 }  // namespace Problem2
 
 // Problem 3: the principal distance for which the angle ABC is right: S
 // double bar on the half circle over EF about O.
 namespace Problem3 {
+// clang-format off
 enum : int {
     P = 0, D, A, B, C, A1, B1, C1, E, F,   // P, D, A, B, C, A1, B1, C1, E, F (E1, F1 below them on h)
     M, O, SDoubleBar, SBar, BaseLeft,   // M, O, S double bar, S bar, the left end of k
     MCorner1 = 20, MCorner2, MCorner3, SCorner1, SCorner2, SCorner3, PCorner1, PCorner2, PCorner3   // the corner marks at M, at S double bar and at P
 };
+// clang-format on
 }  // namespace Problem3
 
 // Problem 4: the principal point and distance from the perspective ABCG of a
 // square: its sides vanish in 1 and 2, its diagonal BG in 3; S bar on the
 // half circle over 1-2 about O.
 namespace Problem4 {
+// clang-format off
 enum : int {
     HorizonMark = 0, A = 2, B, C, G,   // the base point (its y is h), A, B, C, G
     Point1 = 10, Point2, O, Point3, D, SBar,   // 1, 2, O, 3, D, S bar
     FirstArcOn1, FirstArcOn3, SecondArcAcross, SecondArcOn3   // the ends of the two 45-degree arcs: the first on S bar 1 and S bar 3, the second across S bar 1 and on S bar 3
 };
+// clang-format on
 }  // namespace Problem4
 
 // ===================================== problem 1: the perspective of AB
@@ -726,11 +734,13 @@ void Step43() {
     Labels(18, 3, {LabelNear(DevicePt(D), -5, 5, "D")});
 }
 
+// clang-format off
 const StepRoutine Steps[] = {
     Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,  Step10,
     Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20, Step21,
     Step22, Step23, Step24, Step25, Step26, Step27, Step28, Step29, Step30, Step31, Step32,
     Step33, Step34, Step35, Step36, Step37, Step38, Step39, Step40, Step41, Step42, Step43};
+// clang-format on
 
 }  // namespace
 

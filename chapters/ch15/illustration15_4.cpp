@@ -20,11 +20,13 @@ constexpr Brush PlaneBrush = TanBrush;
 // The panel beside the sketch: the plan and the picture seen from the front,
 // and the level of h (its y).
 namespace PanelFrame {
+// clang-format off
 enum : int {
     PlanBottomLeft = 31, PlanBottomRight, PlanTopRight, PlanTopLeft,   // the plan's corners
     FrontBottomLeft, FrontBottomRight, FrontTopRight, FrontTopLeft,   // the picture's corners, its bottom on k
     FrontHorizon
 };
+// clang-format on
 }  // namespace PanelFrame
 
 // What BuildPanel adds for the scenes with the axis in a particular
@@ -32,9 +34,11 @@ enum : int {
 namespace PanelPoints {
 using namespace ApparatusPoints;
 using namespace PanelFrame;
+// clang-format off
 enum : int {
     PlanP1 = 40, FrontP1, FrontP, PlanS1   // the axis in a particular position: P1 of the plan, P1 and P of the picture, S1 of the plan
 };
+// clang-format on
 }  // namespace PanelPoints
 
 // Scene 1: the planes Ω (M N OmegaCorner OmegaTraceEnd) and Σ (SigmaTraceEnd
@@ -43,10 +47,12 @@ enum : int {
 // a1 meet k in B and A; C on a1 and its perspective C'.
 namespace TwoPlanes {
 using namespace ApparatusPoints;
+// clang-format off
 enum : int {
     M = 10, N, OmegaCorner, OmegaTraceEnd, SigmaTraceEnd, SigmaCorner, SigmaN, SigmaM,
     B, A, C, CImage
 };
+// clang-format on
 }  // namespace TwoPlanes
 
 // Scene 2: four planes through the axis SS1 perpendicular to the object
@@ -56,6 +62,7 @@ enum : int {
 namespace UprightAxis {
 using namespace ApparatusPoints;
 using namespace PanelFrame;
+// clang-format off
 enum : int {
     Inner1 = 14, Inner2, Outer1, Outer2,   // where the circles cross k
     FarLineStart,   // the start of the far line parallel to k
@@ -63,6 +70,7 @@ enum : int {
     PlanS1 = 40, PlanP1, FrontP1, FrontP,   // the panel: S1 and P1 of the plan, P1 and P of the picture
     PlanTrace1, PlanTrace2, PlanTrace3, PlanTrace4, FrontTrace1, FrontTrace2, FrontTrace3, FrontTrace4, PlanTraceEnd1, PlanTraceEnd2, PlanTraceEnd3, PlanTraceEnd4   // the traces in the plan and the picture, the plan's traces' far ends
 };
+// clang-format on
 }  // namespace UprightAxis
 
 // Scene 3: two planes Σ1, Σ2 through the axis SM parallel to the picture at
@@ -70,12 +78,14 @@ enum : int {
 namespace AxisParallelToPicture {
 using namespace ApparatusPoints;
 using namespace PanelPoints;
+// clang-format off
 enum : int {
     MOnBase = 14, M, Sigma1OnBase, Sigma2OnBase, Sigma1OnHorizon, Sigma2OnHorizon,   // M's foot on k, M, the traces on k, on h
     FarLineStart, Sigma1Far, Sigma2Far, Sigma1Top, Sigma2Top,   // the far line's start, the object traces' far ends, the planes' tops
     PlanM = 44, PlanSigma1OnBase, PlanSigma2OnBase, FrontSigma1OnBase, FrontSigma2OnBase, PlanSigma1End, PlanSigma2End,   // the panel: M1, the traces on k in the plan and the picture, the plan traces' ends
     AxisDirectionOnHorizon, FrontTick, PlanTick, Sigma1TraceTop, Sigma2TraceTop   // the direction of the axis from P1 on h, the ticks of equal lengths, the picture traces' tops
 };
+// clang-format on
 }  // namespace AxisParallelToPicture
 
 // Scene 4: four planes through the axis SP perpendicular to the picture;
@@ -83,12 +93,14 @@ enum : int {
 namespace PerpendicularAxis {
 using namespace ApparatusPoints;
 using namespace PanelPoints;
+// clang-format off
 enum : int {
     Inner1 = 14, Inner2, Outer1, Outer2,   // where the circles cross k
     OnS1Line1, OnS1Line2, OnS1Line3, OnS1Line4,   // the traces on the line through S1 parallel to k
     FarLineStart, FarEnd1, FarEnd2, FarEnd3, FarEnd4, AxisBeyondP,   // the far line's start, the traces' far ends, the axis beyond P
     PlanInner1 = 44, PlanInner2, PlanOuter1, PlanOuter2, FrontInner1, FrontInner2, FrontOuter1, FrontOuter2   // the panel: the crossings in the plan and the picture
 };
+// clang-format on
 }  // namespace PerpendicularAxis
 
 // Scene 5: two planes Σ1, Σ2 through the axis SN parallel to the object
@@ -96,11 +108,13 @@ enum : int {
 namespace AxisParallelToPlane {
 using namespace ApparatusPoints;
 using namespace PanelPoints;
+// clang-format off
 enum : int {
     N = 14, Sigma2OnBase, Sigma1OnBase, Sigma2OnS1Line, Sigma1OnS1Line, FarLineStart, Sigma2Far, Sigma1Far, Sigma2Top, Sigma1Top, N1,
     FrontN = 44, PlanSigma2OnBase, PlanSigma1OnBase, FrontSigma2OnBase, FrontSigma1OnBase, PlanN1, PlanSigma2End, PlanSigma1End, PlanSigma2AtS1, PlanSigma1AtS1,   // the panel: N of the picture, the traces on k in the plan and the picture, N1 of the plan, the plan traces' ends at the top and at S1
     Hatch1Start = 55, Hatch1End, Hatch2Start, Hatch2End   // the hatches across the planes
 };
+// clang-format on
 }  // namespace AxisParallelToPlane
 
 // Scene 6: two planes through the axis m through S parallel to k, with
@@ -108,11 +122,13 @@ enum : int {
 namespace AxisParallelToBase {
 using namespace ApparatusPoints;
 using namespace PanelPoints;
+// clang-format off
 enum : int {
     MStart = 14, MEnd, BImageStart, BImageEnd, BStart, BEnd,   // the axis m, b', b
     AImageStart = 22, AImageEnd, AStart = 26, AEnd,   // a', a
     PlanALeft = 44, PlanARight, PlanBLeft, PlanBRight, FrontALeft, FrontARight, FrontBLeft, FrontBRight   // the panel: a and b across the plan, a' and b' across the picture
 };
+// clang-format on
 }  // namespace AxisParallelToBase
 
 // The sketch of a scene: origin, scale, the side edge's y, the standing
@@ -121,6 +137,7 @@ enum : int {
 struct Scene {
     double ox, oy, s, depthX, sideY, f, standX, standY, eye;
 };
+// clang-format off
 const Scene Scenes[] = {
     {20, 475, 2.57, 110, 30, 0.4, 40, 30, 80},
     {20, 310, 2.3, 121, 45, 0.4, 32, 20, 85},
@@ -129,6 +146,7 @@ const Scene Scenes[] = {
     {10, 320, 2.5, 121, 45, 0.4, 25, 12, 80},
     {10, 290, 2.4, 121, 45, 0.3, 28, 17, 85},
 };
+// clang-format on
 
 // The scale of the scene on the screen; the slopes of the depth direction
 // k1 and of the direction of k; of the axis of the pencil (SM, SP or SN);
@@ -881,9 +899,11 @@ void Step21() {
     Labels(13, 0, 0, {LabelNear(DevicePt(PlanP1), 6, -15, "1"), LabelNear(DevicePt(PlanS1), -11, 0, "1"), LabelNear(DevicePt(FrontP1), 6, 14, "1")});
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,
                              Step8,  Step9,  Step10, Step11, Step12, Step13, Step14, Step15,
                              Step16, Step17, Step18, Step19, Step20, Step21};
+// clang-format on
 
 }  // namespace
 

@@ -14,24 +14,29 @@ namespace {
 // them.
 namespace GivenPoints {
 using namespace PictureFrame;
+// clang-format off
 enum : int {
     AImage1 = 4, AImage, BImage1, BImage, LImage, CImage, EImage1, EImage, NImage,   // A'1, A', B'1, B', L', C' = C'1, E'1, E', N' = N'1
     LinkStubLow, LinkStubHigh, FImageEnd, FImage1End, CImageTop, DImageEnd, DImage1End, EImageEnd, EImage1End   // the stubs of the link B'1 B', the ends of f' and f'1, the top of c', the ends of d' and d'1, the far ends of e' and e'1
 };
+// clang-format on
 }  // namespace GivenPoints
 
 // Problem 2: the line a given by a' and a'1 vanishing in L' and L'1, and the
 // point A on it (the table Problem2 in this order).
 namespace GivenLine {
+// clang-format off
 enum : int {
     HorizonLeft = 0, HorizonRight, AImage1LineStart, LImage1, AImageLineStart, LImage, AImage, AImage1   // h, the starts of a'1 and a', L'1, L', A', A'1
 };
+// clang-format on
 }  // namespace GivenLine
 
 // Problem 1: k, h, the given points and the ends of the lines drawn.
 struct DesignPoint {
     double x, y;
 };
+// clang-format off
 const DesignPoint Problem1[] = {
     {10, 500}, {470, 500},   // k
     {10, 250}, {470, 250},   // h
@@ -50,6 +55,8 @@ const DesignPoint Problem1[] = {
     {210, 330}, {210, 430},  // 18, 19 the ends of d', d'1
     {320, 275}, {320, 400},  // 20, 21 the far ends of e', e'1
 };
+// clang-format on
+// clang-format off
 const DesignPoint Problem2[] = {
     {10, 300}, {470, 300},   // h
     {160, 520},              // 2 the start of a'1
@@ -59,6 +66,7 @@ const DesignPoint Problem2[] = {
     {60, 340},               // 6 A'
     {60, 410},               // 7 A'1
 };
+// clang-format on
 
 template <int N>
 void StoreGivenPoints(const DesignPoint (&points)[N]) {

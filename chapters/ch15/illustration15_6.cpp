@@ -17,19 +17,23 @@ const Drawing d(DesignUnits);
 // to the horizon; DF of the given length 3-4 carried back through N. The
 // horizon h runs above the base line k here.
 namespace VerticalSegments {
+// clang-format off
 enum : int {
     HorizonLeft = 0, HorizonRight, BaseLeft, BaseRight, B, A, C, D, Point1, L, Point2,   // h, k, B, A, C, D, the point 1 on k, L, the point 2 above it
     BLineAtC, ALineAtC, E, Point3, Point4, N, F   // the lines through B and A at C's height, E, 3 on k, 4 above it, N, F
 };
+// clang-format on
 }  // namespace VerticalSegments
 
 // Problem 2: AB of a given length on the line a through A and P by the
 // distance point D; EF on the line b parallel to the picture by the
 // horizontal line through L; C dividing AB as 1 : 2.
 namespace GivenLengths {
+// clang-format off
 enum : int {
     HorizonLeft = 0, HorizonRight, BaseLeft, BaseRight, A, P, BLineStart, BLineEnd, D, Point1, E, B, L, Point2, Point3, F, Point4, C, P1, BelowP, AboveP1   // h, k, A, P, b, D, 1, E, B, L, 2, 3, F, 4, C, P1, the link ends below P and above P1
 };
+// clang-format on
 }  // namespace GivenLengths
 
 // Problem 2: the slopes of the line through A and P and of the line through
@@ -264,8 +268,10 @@ void Step18() {
     Labels(15, 0, {LabelNear({0, 0}, 12, 390, "| AC | : | BC | = 1 : 2")});
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,
                              Step10, Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18};
+// clang-format on
 
 }  // namespace
 

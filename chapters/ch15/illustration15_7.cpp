@@ -23,6 +23,7 @@ void WhiteOver(int i, int j) { Line(ThickPen(14), DevicePt(i), DevicePt(j)); }
 // it: the entries ending in p are the plan's and the perspective's own.
 namespace MeasuringLine {
 using namespace ApparatusPoints;
+// clang-format off
 enum : int {
     L = 14, BaseMark, A, SigmaNear = 18,   // L, a mark on k, A, Σ's corner on the line through S1 along k
     FarLineStart, FarOfBaseMark, FarOfA, SigmaOverMark, SigmaTop, L1,   // the far line's start, the far ends through the mark and A, Σ's corners over the mark and A, L1
@@ -30,6 +31,7 @@ enum : int {
     SketchN1, SketchN, BeyondN,   // N1 and N of the sketch, S mirrored through N
     HorizonLeft = 50, HorizonRight, Lp, Pp, Np, OneOnA, ThreeOnA, FourOnA, ThreeFourMiddle   // the perspective: h, L, P, N, the points 1, 3, 4 carried onto a', the middle of 3 and 4 there
 };
+// clang-format on
 }  // namespace MeasuringLine
 
 void Step0() {
@@ -332,8 +334,10 @@ void Step16() {
     Labels(18, 3, {LabelNear(DevicePt(ThreeOnA), -16, -8, "B")});
 }
 
+// clang-format off
 const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7, Step8,
                              Step9,  Step10, Step11, Step12, Step13, Step14, Step15, Step16};
+// clang-format on
 
 }  // namespace
 

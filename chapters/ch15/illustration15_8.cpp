@@ -18,10 +18,12 @@ const Drawing d(DesignUnits);
 double TurnSlope, TurnRadius, TrueLengthSlope;
 
 // The entries from 4 on; 0-3 are the picture's k and h (PictureFrame).
+// clang-format off
 enum {
     P = 4, P1 = 5, S1 = 6, A1 = 7, A = 8, Lh = 9, Lv = 10, B = 11, L1 = 12, N1 = 13, N = 14, B1 = 15,
     One = 16, Two = 17, Three = 18, Four = 19, Vertex = 20, Five = 21, C = 22, C1 = 23, Foot = 24,
 };
+// clang-format on
 
 void Step0() {
     using namespace PictureFrame;

@@ -22,8 +22,10 @@ void Ratio(std::initializer_list<OffsetLabel> labels) {
 enum { HorizonLeft = 0, HorizonRight = 1 };
 
 // ------------------------------------------------------------ scene 1
+// clang-format off
 enum { A1s = 2, B1s = 3, E1s = 4, D1s = 5, K1s = 6, N1s = 7, Two1 = 8, One1 = 9, C1s = 10, Four1 = 11,
        Three1 = 12, F1s = 13, Six1 = 14, Five1 = 15, L1s = 16, M1s = 17 };
+// clang-format on
 
 void Step0() {
     OriginX = 20;
@@ -181,8 +183,10 @@ void Step14() {
 }
 
 // ------------------------------------------------------------ scene 3
+// clang-format off
 enum { B3 = 2, A3 = 3, L3 = 4, One3 = 5, A13 = 6, Two3 = 7, Four3 = 8, Five3 = 9, Seven3 = 10, Ten3 = 11,
        Three3 = 12, Six3 = 13, Eight3 = 14, Nine3 = 15 };
+// clang-format on
 // The two quadrilaterals shaded at the end, four corners each (whole pixels,
 // as the figure's first step converted them).
 POINT ShadedFaces[8];

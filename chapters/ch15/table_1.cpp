@@ -5,6 +5,7 @@
 
 namespace {
 
+// clang-format off
 const IllustrationEntry Items[] = {
     {1, Card15_1, Illustration15_1, nullptr},
     {2, Card15_2, Illustration15_2, nullptr},
@@ -16,6 +17,7 @@ const IllustrationEntry Items[] = {
     {8, Card15_8, Illustration15_8, nullptr},
     {9, Card15_9, Illustration15_9, nullptr},
 };
+// clang-format on
 
 const ChapterTable Table = {15, Items, sizeof Items / sizeof Items[0]};
 

@@ -5,6 +5,7 @@
 
 namespace {
 
+// clang-format off
 const IllustrationEntry Items[] = {
     {10, Card15_10, Illustration15_10, nullptr},
     {11, Card15_11, Illustration15_11, nullptr},
@@ -17,6 +18,7 @@ const IllustrationEntry Items[] = {
     {18, Card15_18, Illustration15_18, nullptr},
     {19, Card15_19, Illustration15_19, nullptr},
 };
+// clang-format on
 
 const ChapterTable Table = {15, Items, sizeof Items / sizeof Items[0]};
 

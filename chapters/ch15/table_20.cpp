@@ -5,6 +5,7 @@
 
 namespace {
 
+// clang-format off
 const IllustrationEntry Items[] = {
     {20, Card15_20, Illustration15_20, nullptr},
     {21, Card15_21, Illustration15_21, nullptr},
@@ -14,6 +15,7 @@ const IllustrationEntry Items[] = {
     {25, Card15_25, Illustration15_25, nullptr},
     {26, Card15_26, Illustration15_26, nullptr},
 };
+// clang-format on
 
 const ChapterTable Table = {15, Items, sizeof Items / sizeof Items[0]};
 

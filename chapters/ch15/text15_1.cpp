@@ -3,6 +3,7 @@
 
 namespace {
 
+// clang-format off
 const RunLine Page1Runs[] = {
     {425, 10, BlackText, {{RunFont::Body, "Основными элементами перспективного проеци-"}}},
     {405, 30, BlackText, {{RunFont::Body, "рования являются картинная плоскость П"},
@@ -19,10 +20,12 @@ const RunLine Page1Runs[] = {
                            {RunFont::Index, "1", LineColour, 8}, {RunFont::Body, " назы-"}}},
     {405, 150, BlackText, {{RunFont::Body, "вается основанием картины."}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Stepped12Height(20, 20, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page1Runs, .flowFonts = Fonts15(21, 25), .flowShift = Shift15(InPixels(-20), InPixels(-10), InPixels(0), TimesScaleX(2))};
 MORLIN_PAGE("15.1", Page1);
 
+// clang-format off
 const RunLine Page2Runs[] = {
     {425, 170, BlackText, {{RunFont::Body, "Опустив перпендикуляр из"}, {RunFont::Face1, " S", LineColour, -1},
                            {RunFont::Body, " на П"}, {RunFont::Index, "0", LineColour, -1},
@@ -33,20 +36,24 @@ const RunLine Page2Runs[] = {
     {405, 230, BlackText, {{RunFont::Body, "но прямой"}, {RunFont::Face1, " k"},
                            {RunFont::Body, ", называется горизонтом."}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Stepped12Height(20, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page2Runs, .flowFonts = Fonts15(21, 25), .flowShift = Shift15(InPixels(-20), TimesScaleX(-10), InPixels(0), InPixels(0))};
 MORLIN_PAGE("15.1", Page2);
 
+// clang-format off
 const RunLine Page3Runs[] = {
     {500, 250, BlackText, {{RunFont::Face1, "PP"}, {RunFont::Index, "1", LineColour, 10},
                            {RunFont::Body, " - высота точки зрения,"}}},
     {500, 270, BlackText, {{RunFont::Face1, "S"}, {RunFont::Index, "1", LineColour, 10}, {RunFont::Face1, "P"},
                            {RunFont::Index, "1", LineColour, 10}, {RunFont::Body, " - главное расстояние."}}},
 };
+// clang-format on
 const PageDescription Page3 = {.height = Stepped12Height(20, 20, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page3Runs, .flowFonts = Fonts15(21, 25), .flowShift = Shift15(InPixels(10), TimesScaleX(-10), InPixels(0), TimesScaleX(-25))};
 MORLIN_PAGE("15.1", Page3);
 
+// clang-format off
 const RunLine Page4Runs[] = {
     {560, 290, BlackText, {{RunFont::Body, "Выполнив центральное и орто-"}}},
     {550, 310, BlackText, {{RunFont::Body, "гональное проецирование точки"}}},
@@ -56,12 +63,14 @@ const RunLine Page4Runs[] = {
                            {RunFont::Face1, " A", LineColour, -1}, {RunFont::Index, "1", LineColour, 10},
                            {RunFont::Face1, "  .", LineColour, -1}}},
 };
+// clang-format on
 // Five units left of the column's own place, so that its first line ends
 // before the margin.
 const PageDescription Page4 = {.height = Stepped12Height(20, 20, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page4Runs, .flowFonts = Fonts15(21, 25), .flowShift = Shift15(InPixels(-15), TimesScaleX(-15), TimesScaleX(-5), TimesScaleX(-5))};
 MORLIN_PAGE("15.1", Page4);
 
+// clang-format off
 const RunLine Page5Runs[] = {
     {575, 390, BlackText, {{RunFont::Body, "Заметим, что проекция"}, {RunFont::Face1, " A'", LineColour, -1},
                            {RunFont::Body, " и"}}},
@@ -69,10 +78,12 @@ const RunLine Page5Runs[] = {
                            {RunFont::Index, "1", LineColour, 10}, {RunFont::Body, " нахо-"}}},
     {560, 430, BlackText, {{RunFont::Body, "дятся в проекционной связи."}}},
 };
+// clang-format on
 const PageDescription Page5 = {.height = Stepped12Height(20, 20, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page5Runs, .flowFonts = Fonts15(21, 25), .flowShift = Shift15(InPixels(0), InPixels(0), InPixels(0), InPixels(0))};
 MORLIN_PAGE("15.1", Page5);
 
+// clang-format off
 const RunLine Page6Runs[] = {
     {480, 460, BlackText, {{RunFont::Body, "При удалении точки"}, {RunFont::Face1, " A", LineColour, -1},
                            {RunFont::Body, " на  бесконечность"}}},
@@ -81,6 +92,7 @@ const RunLine Page6Runs[] = {
                            {RunFont::Face1, " h"}, {RunFont::Body, " и"}}},
     {460, 500, BlackText, {{RunFont::Body, "в пределе оказывается на нём."}}},
 };
+// clang-format on
 const PageDescription Page6 = {.height = Stepped12Height(20, 20, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page6Runs, .flowFonts = Fonts15(21, 25), .flowShift = Shift15(InPixels(-15), InPixels(0), InPixels(0), TimesScaleX(-10))};
 MORLIN_PAGE("15.1", Page6);
@@ -96,6 +108,7 @@ const PageDescription Page7 = {.height = Stepped12Height(20, 20, 20, 19), .colou
                               .flow = Page7Runs, .flowFonts = Fonts15(21, 25), .flowShift = Shift15(InPixels(-22), TimesScaleX(-15), InPixels(0), InPixels(0))};
 MORLIN_PAGE("15.1", Page7);
 
+// clang-format off
 const RunLine Page8Runs[] = {
     {323, 20, BlackText, {{RunFont::Body, "Представим изображения, полученные на предметной и картин-"}}},
     {300, 40, BlackText, {{RunFont::Body, "ной плоскостях, отдельно и так, чтобы их искажения были"}}},
@@ -105,10 +118,12 @@ const RunLine Page8Runs[] = {
     {300, 100, BlackText, {{RunFont::Body, "ки"}, {RunFont::Face1, " A", LineColour, -1},
                            {RunFont::Body, " предметного пространства."}}},
 };
+// clang-format on
 const PageDescription Page8 = {.height = Stepped12Height(20, 20, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page8Runs, .flowFonts = Fonts15(21, 25), .flowShift = Shift15(InPixels(-35), TimesScaleX(-20), InPixels(0), TimesScaleX(-20))};
 MORLIN_PAGE("15.1", Page8);
 
+// clang-format off
 const RunLine Page9Runs[] = {
     {40, 370, BlackText, {{RunFont::Body, "Представленная на плоскостях проекций информация"}}},
     {17, 390, BlackText, {{RunFont::Body, "явно избыточна. Можно оставить лишь проекцию на кар-"}}},
@@ -118,6 +133,7 @@ const RunLine Page9Runs[] = {
                           {RunFont::Index, "1", LineColour, 10}, {RunFont::Body, ", распо-"}}},
     {17, 450, BlackText, {{RunFont::Body, "ложив её на линии горизонта"}, {RunFont::Face1, " h."}}},
 };
+// clang-format on
 const PageDescription Page9 = {.height = Stepped12Height(19, 20, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page9Runs, .flowFonts = Fonts15(20, 25), .flowShift = Shift15(InPixels(0), TimesScaleX(-8), InPixels(0), TimesScaleX(-8))};
 MORLIN_PAGE("15.1", Page9);

@@ -4,6 +4,7 @@
 
 namespace {
 
+// clang-format off
 const RunLine Page1Runs[] = {
     {40, 10, BlackText, {{RunFont::Body, "Построим перспективу точки"}, {RunFont::Face1, " A"},
                          {RunFont::Body, ", лежащей в предметной"}}},
@@ -18,10 +19,12 @@ const RunLine Page1Runs[] = {
     {41, 110, BlackText, {{RunFont::Body, "Если точка  не лежит  в  предметной  плоскости,  нужно"}}},
     {20, 130, BlackText, {{RunFont::Body, "провести новую предметную плоскость через эту точку."}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page1Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(0, 0, 0, 0)};
 MORLIN_PAGE("15.10", Page1);
 
+// clang-format off
 const RunLine Page2Runs[] = {
     {487, 10, BlackText, {{RunFont::Body, "Проведём через точку"}, {RunFont::Face1, " B"},
                           {RunFont::Body, " смещённую на"}}},
@@ -33,6 +36,7 @@ const RunLine Page2Runs[] = {
     {470, 110, BlackText, {{RunFont::Body, "отметим на  смещённом  основании  карти-"}}},
     {470, 130, BlackText, {{RunFont::Body, "ны,  после чего получим перспективу"}, {RunFont::Face1, " B'."}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page2Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(10, 10, 0, 0)};
 MORLIN_PAGE("15.10", Page2);
@@ -49,6 +53,7 @@ const PageDescription Page3 = {.height = Banded12Height(19, 19, 20, 19), .colour
                               .flow = Page3Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(0, 0, 0, 0)};
 MORLIN_PAGE("15.10", Page3);
 
+// clang-format off
 const RunLine Page4Runs[] = {
     {40, 10, BlackText, {{RunFont::Body, "Рассмотрим случай, когда горизонт расположен"}}},
     {20, 30, BlackText, {{RunFont::Body, "за пределами чертежа.  Построим перспективы  то-"}}},
@@ -58,11 +63,13 @@ const RunLine Page4Runs[] = {
                          {RunFont::Body, " выше предметной плоскости на ве-"}}},
     {20, 90, BlackText, {{RunFont::Body, "личину"}, {RunFont::SymbolOn, " D."}}},
 };
+// clang-format on
 const PageDescription Page4 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page4Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(0, 10, 0, 0)};
 MORLIN_PAGE("15.10", Page4);
 
 // "| SS1 | ctg 60°." with its subscript and ring.
+// clang-format off
 const RunLine Page5Runs[] = {
     {413, 10, BlueText, {{RunFont::Body, "1)"}, {RunFont::Body, " Зададимся точками", BlackText},
                          {RunFont::Face1, " M, N", BlackText}, {RunFont::Body, " на предметном следе", BlackText}}},
@@ -77,10 +84,12 @@ const RunLine Page5Runs[] = {
                           {RunFont::Body, " с  предметной"}}},
     {420, 110, BlackText, {{RunFont::Body, "плоскостью, вращая её вокруг"}, {RunFont::Face1, " p ."}}},
 };
+// clang-format on
 const PageDescription Page5 = {.height = Banded12Height(19, 20, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page5Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(10, -2, 0, 0)};
 MORLIN_PAGE("15.10", Page5);
 
+// clang-format off
 const RunLine Page6Runs[] = {
     {413, 135, BlueText, {{RunFont::Body, "2)"}, {RunFont::Body, " прямые", BlackText},
                           {RunFont::Face1, " A", BlackText}, {RunFont::Index, "1", BlackText, 9},
@@ -94,16 +103,19 @@ const RunLine Page6Runs[] = {
     {420, 235, BlackText, {{RunFont::Body, "тинные следы наклонены под углом"}, {RunFont::Face1, " 60"},
                            {RunFont::Degree, nullptr, LineColour, 1}, {RunFont::Face1, "."}}},
 };
+// clang-format on
 const PageDescription Page6 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page6Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(0, 10, 0, 0)};
 MORLIN_PAGE("15.10", Page6);
 
+// clang-format off
 const RunLine Page7Runs[] = {
     {413, 260, BlueText, {{RunFont::Body, "3)"}, {RunFont::Body, " для  приподнятой  точки", BlackText},
                           {RunFont::Face1, " C", BlackText}, {RunFont::Body, " используем  точки", BlackText}}},
     {420, 280, BlackText, {{RunFont::Face1, "M"}, {RunFont::Bar}, {RunFont::Face1, ","}, {RunFont::Face1, "  N"},
                            {RunFont::Bar}, {RunFont::Body, " и смещённую предметную плоскость."}}},
 };
+// clang-format on
 const PageDescription Page7 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page7Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(0, 10, 0, 0, true)};
 MORLIN_PAGE("15.10", Page7);

@@ -5,6 +5,7 @@
 
 namespace {
 
+// clang-format off
 const RunLine Page1Runs[] = {
     {50, 10, BlackText, {{RunFont::Body, "Даны вторичные проекции "}, {RunFont::Face1, " A'"},
                          {RunFont::Index, "1", LineColour, 10}, {RunFont::Face1, ", B'"},
@@ -17,10 +18,12 @@ const RunLine Page1Runs[] = {
                          {RunFont::SymbolOn, "  .", LineColour, -1}}},
     {50, 50, BlackText, {{RunFont::Body, "Построим перспективы этих точек."}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page1Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(0, 0, 0, -5)};
 MORLIN_PAGE("15.11", Page1);
 
+// clang-format off
 const RunLine Page2Runs[] = {
     {511, 310, MaroonText, {{RunFont::Body, "Такой способ построения  перспекти-"}}},
     {490, 330, MaroonText, {{RunFont::Body, "вы точки называется вынесением на кар-"}}},
@@ -38,10 +41,12 @@ const RunLine Page2Runs[] = {
     {490, 250, BlackText, {{RunFont::Body, "да.  Искомые перспективы  определятся"}}},
     {490, 270, BlackText, {{RunFont::Body, "линиями связи."}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Banded12Height(19, 20, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page2Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(10, -5, 0, 0)};
 MORLIN_PAGE("15.11", Page2);
 
+// clang-format off
 const RunLine Page3Runs[] = {
     {380, 10, BlackText, {{RunFont::Body, "На эпюре  даны  прямые"}, {RunFont::Face1, " a || b"},
                           {RunFont::Body, ",  основание  картины  и"}}},
@@ -51,10 +56,12 @@ const RunLine Page3Runs[] = {
                           {RunFont::Body, ".  Требуется построить перс-"}}},
     {360, 70, BlackText, {{RunFont::Body, "пективу восходящих прямых"}, {RunFont::Face1, " a || b."}}},
 };
+// clang-format on
 const PageDescription Page3 = {.height = Banded12Height(19, 20, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page3Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(10, -5, 0, 0)};
 MORLIN_PAGE("15.11", Page3);
 
+// clang-format off
 const RunLine Page4Runs[] = {
     {360, 110, BlueText, {{RunFont::Body, "1)"},
                           {RunFont::Body, " строим вторичные проекции и перспективы точек", BlackText},
@@ -77,6 +84,7 @@ const RunLine Page4Runs[] = {
                            {RunFont::Index, "1", LineColour, 10}, {RunFont::Face1, ", b'"},
                            {RunFont::Index, "1", LineColour, 10}}},
 };
+// clang-format on
 const PageDescription Page4 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page4Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(0, 5, 0, 0)};
 MORLIN_PAGE("15.11", Page4);

@@ -13,6 +13,7 @@ void Bullets(std::initializer_list<Pt> at) {
     for (const Pt& p : at) DrawCircle(Sx(p.x) + TextShiftX, Sy(p.y), Sy(4));
 }
 
+// clang-format off
 const RunLine Page1Runs[] = {
     {465, 10, BlackText, {{RunFont::Body, "Построим перспективу фигуры"}, {RunFont::Face1, " ABCDEFG,"}}},
     {440, 30, BlackText, {{RunFont::Body, "лежащей  в  предметной  плоскости,  способом"}}},
@@ -31,10 +32,12 @@ const RunLine Page1Runs[] = {
     {456, 260, BlackText, {{RunFont::Body, "плоскости пойдут  перпендикулярно  к осно-"}}},
     {456, 280, BlackText, {{RunFont::Body, "ванию  картины"}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page1Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(10, 10, 0, 5)};
 MORLIN_PAGE("15.12", Page1);
 
+// clang-format off
 const RunLine Page2Runs[] = {
     {341, 10, BlackText, {{RunFont::Body, "отметим на линии горизонта точки схода доминирующих"}}},
     {341, 30, BlackText, {{RunFont::Body, "направлений и главную точку картины"}, {RunFont::Face1, " P"}}},
@@ -44,6 +47,7 @@ const RunLine Page2Runs[] = {
                           {RunFont::Index, "1", LineColour, 10}, {RunFont::Body, ",  на картинной  плоскости"}}},
     {341, 90, BlackText, {{RunFont::Body, "пойдут перпендикулярно к основанию картины"}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page2Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(30, 5, 0, 20)};
 MORLIN_PAGE("15.12", Page2);

@@ -5,6 +5,7 @@
 
 namespace {
 
+// clang-format off
 const RunLine Page1Runs[] = {
     {465, 10, BlackText, {{RunFont::Body, "Перспектива окружности (или эллипса) есть"}}},
     {435, 30, BlackText, {{RunFont::Body, "сечение картинной плоскостью наклонного кру-"}}},
@@ -21,10 +22,12 @@ const RunLine Page1Runs[] = {
                            {RunFont::Body, ", получаем усе-"}}},
     {430, 280, BlackText, {{RunFont::Body, "чённый  эллипс."}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page1Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(15, 15, 0, 5)};
 MORLIN_PAGE("15.13", Page1);
 
+// clang-format off
 const RunLine Page2Runs[] = {
     {478, 320, BlackText, {{RunFont::Body, "Для построения  перспективной проекции"}}},
     {460, 340, BlackText, {{RunFont::Body, "на картинную плоскость использован  метод"}}},
@@ -33,6 +36,7 @@ const RunLine Page2Runs[] = {
                            {RunFont::Index, "1", LineColour, 10}, {RunFont::Body, " и  пересекают"}}},
     {460, 400, BlackText, {{RunFont::Body, "основание картины внутри отрезка  1 - 2."}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page2Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(10, 10, 0, 5)};
 MORLIN_PAGE("15.13", Page2);
@@ -48,6 +52,7 @@ const PageDescription Page3 = {.height = Banded12Height(19, 19, 20, 19), .colour
                               .flow = Page3Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(0, 5, 0, 5)};
 MORLIN_PAGE("15.13", Page3);
 
+// clang-format off
 const RunLine Page4Runs[] = {
     {438, 10, BlackText, {{RunFont::Body, "Переходя в картинную плоскость, заметим, что"}}},
     {410, 30, BlackText, {{RunFont::Body, "направления,  перпендикулярные основанию карти-"}}},
@@ -59,6 +64,7 @@ const RunLine Page4Runs[] = {
     {409, 110, BlackText, {{RunFont::Body, "симметричной  трапеции.  Определятся  точки  впи-"}}},
     {410, 130, BlackText, {{RunFont::Body, "санного эллипса  1',  2',  3',  4'."}}},
 };
+// clang-format on
 const PageDescription Page4 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page4Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(20, 10, 0, 5)};
 MORLIN_PAGE("15.13", Page4);

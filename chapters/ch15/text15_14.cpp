@@ -13,6 +13,7 @@ void ShiftedRule(double x, const BandValues& correction, double y) {
     DrawLine(at, 0, at, Sy(y));
 }
 
+// clang-format off
 const RunLine Page1Runs[] = {
     {30, 10, BlackText, {{RunFont::Body, "Рассмотрим произвольную кривую в предметной"}}},
     {15, 30, BlackText, {{RunFont::Body, "плоскости и построим её перспективу."}}},
@@ -26,6 +27,7 @@ const RunLine Page1Runs[] = {
                           {RunFont::Body, ", и поэтому на картинной плоскости схо-"}}},
     {15, 170, BlackText, {{RunFont::Body, "дятся в точке дальности (их две)."}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page1Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(5, 5, 0, 10)};
 MORLIN_PAGE("15.14", Page1);

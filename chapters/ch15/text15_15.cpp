@@ -6,6 +6,7 @@
 
 namespace {
 
+// clang-format off
 const RunLine Page1Runs[] = {
     {35, 10, BlackText, {{RunFont::Body, "Дана перспектива вертикально  расположенного"}}},
     {15, 30, BlackText, {{RunFont::Body, "прямоугольника"}, {RunFont::Face1, " ABCE."},
@@ -17,20 +18,24 @@ const RunLine Page1Runs[] = {
     {15, 90, BlackText, {{RunFont::Body, "прямоугольника). Главное расстояние"}, {RunFont::Face1, " SP"},
                          {RunFont::Body, " известно."}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page1Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(0, 0, 0, 5)};
 MORLIN_PAGE("15.15", Page1);
 
+// clang-format off
 const RunLine Page2Runs[] = {
     {427, 10, BlackText, {{RunFont::Body, "Положение центра окружности в пл."},
                           {RunFont::Face2, " ABCE", LineColour, -1}, {RunFont::Body, " и  её"}}},
     {409, 30, BlackText, {{RunFont::Body, "вертикальный  диаметр  определим,  пользуясь  па-"}}},
     {409, 50, BlackText, {{RunFont::Body, "раллельностью  к  картинной  плоскости."}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page2Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(10, 5, 0, 5)};
 MORLIN_PAGE("15.15", Page2);
 
+// clang-format off
 const RunLine Page3Runs[] = {
     {432, 10, BlackText, {{RunFont::Body, "Построим точку измерения для прямых плоскос-"}}},
     {408, 30, BlackText, {{RunFont::Body, "ти"}, {RunFont::Face2, " ABCE"},
@@ -42,10 +47,12 @@ const RunLine Page3Runs[] = {
     {405, 90, BlackText, {{RunFont::Body, "расстояние"}, {RunFont::Face2, " P"}, {RunFont::Index, "1", LineColour, 10},
                           {RunFont::Face2, "L"}, {RunFont::Index, "1", LineColour, 10}, {RunFont::Face2, "  ."}}},
 };
+// clang-format on
 const PageDescription Page3 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page3Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(10, 5, 0, 5)};
 MORLIN_PAGE("15.15", Page3);
 
+// clang-format off
 const RunLine Page4Runs[] = {
     {432, 10, BlackText, {{RunFont::Body, "Проведём прямую"}, {RunFont::Face2, " N-O", LineColour, -1},
                           {RunFont::Index, "1", LineColour, 10}, {RunFont::Body, ",  получив  на основании"}}},
@@ -57,10 +64,12 @@ const RunLine Page4Runs[] = {
     {408, 90, BlackText, {{RunFont::Body, "ризонтальный диаметр  окружности, 4-5,  и  строим"}}},
     {408, 110, BlackText, {{RunFont::Body, "описанный  вокруг  неё  квадрат."}}},
 };
+// clang-format on
 const PageDescription Page4 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page4Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(10, 5, 0, 5)};
 MORLIN_PAGE("15.15", Page4);
 
+// clang-format off
 const RunLine Page5Runs[] = {
     {432, 10, BlackText, {{RunFont::Body, "В  картинной  плоскости  построим  полуокруж-"}}},
     {408, 30, BlackText, {{RunFont::Body, "ность  радиуса"}, {RunFont::Face2, " r", LineColour, -1},
@@ -69,10 +78,12 @@ const RunLine Page5Runs[] = {
     {406, 70, BlackText, {{RunFont::Body, "жем получить (см. 15.13)  любое  количество  точек"}}},
     {406, 90, BlackText, {{RunFont::Body, "эллипса - перспективы окружности."}}},
 };
+// clang-format on
 const PageDescription Page5 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page5Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(10, 5, 0, 5)};
 MORLIN_PAGE("15.15", Page5);
 
+// clang-format off
 const RunLine Page6Runs[] = {
     {432, 10, BlackText, {{RunFont::Body, "Прямая"}, {RunFont::Face2, " L-L"}, {RunFont::Index, "1", LineColour, 9},
                           {RunFont::Body, " представляет собой  линию  схода"}}},
@@ -81,10 +92,12 @@ const RunLine Page6Runs[] = {
     {408, 50, BlackText, {{RunFont::Body, "дящих и  горизонтальных  прямых  этой  плоскости"}}},
     {408, 70, BlackText, {{RunFont::Body, "принадлежат линии схода. "}}},
 };
+// clang-format on
 const PageDescription Page6 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page6Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(10, 5, 0, 5)};
 MORLIN_PAGE("15.15", Page6);
 
+// clang-format off
 const RunLine Page7Runs[] = {
     {430, 10, BlackText, {{RunFont::Body, "Диагональ трапеции,  описанной вокруг эллипса"}}},
     {408, 30, BlackText, {{RunFont::Body, "наклонена под углом 45"}, {RunFont::Degree, nullptr, LineColour, 1},
@@ -95,6 +108,7 @@ const RunLine Page7Runs[] = {
     {408, 110, BlackText, {{RunFont::Body, "же как точка зрения от линии схода плоскости,"}}},
     {710, 130, BlackText, {{RunFont::Face1, "DL = SL ."}}},
 };
+// clang-format on
 const PageDescription Page7 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page7Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(10, 10, 0, 5)};
 MORLIN_PAGE("15.15", Page7);

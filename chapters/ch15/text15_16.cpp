@@ -14,6 +14,7 @@ const PageDescription Page1 = {.height = Banded12Height(19, 19, 20, 19), .colour
                               .flow = Page1Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(0, 5, 0, 5)};
 MORLIN_PAGE("15.16", Page1);
 
+// clang-format off
 const RunLine Page2Runs[] = {
     {33, 100, BlackText, {{RunFont::Body, "Проведём через"}, {RunFont::Face1, " E"},
                           {RunFont::Body, " в перспективе горизонтальную пря-"}}},
@@ -23,10 +24,12 @@ const RunLine Page2Runs[] = {
     {15, 160, BlackText, {{RunFont::Body, "измерения"}, {RunFont::Face1, " N"},
                           {RunFont::Body, " и, соответственно, разбиение"}, {RunFont::Face1, " AE."}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page2Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(0, 5, 0, 5)};
 MORLIN_PAGE("15.16", Page2);
 
+// clang-format off
 const RunLine Page3Runs[] = {
     {460, 10, BlackText, {{RunFont::Body, "Проведём через"}, {RunFont::Face1, " C"},
                           {RunFont::Body, " произвольную прямую и"}}},
@@ -35,6 +38,7 @@ const RunLine Page3Runs[] = {
     {460, 50, BlackText, {{RunFont::Body, "Направление  8"}, {RunFont::Face1, "-E"},
                           {RunFont::Body, " определит разбиение"}, {RunFont::Face1, " CE."}}},
 };
+// clang-format on
 const PageDescription Page3 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page3Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(5, 5, 0, 5)};
 MORLIN_PAGE("15.16", Page3);

@@ -24,6 +24,7 @@ const PageDescription Page2 = {.height = Banded12Height(19, 19, 20, 19), .colour
                               .flow = Page2Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(0, 5, 0, 5)};
 MORLIN_PAGE("15.18", Page2);
 
+// clang-format off
 const RunLine Page3Runs[] = {
     {35, 10, BlackText, {{RunFont::Body, "Линия пересечения двух плоскостей всегда  может  быть  найдена"}}},
     {15, 30, BlackText, {{RunFont::Body, "по точкам пересечения двух прямых одной плоскости с другой."}}},
@@ -40,6 +41,7 @@ const RunLine Page3Runs[] = {
     {15, 150, BlackText, {{RunFont::Body, "мой линии пересечения. Видимость определяем по близости к линии"}}},
     {15, 170, BlackText, {{RunFont::Body, "горизонта."}}},
 };
+// clang-format on
 const PageDescription Page3 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page3Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(0, 5, 0, 5)};
 MORLIN_PAGE("15.18", Page3);

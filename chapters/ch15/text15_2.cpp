@@ -3,6 +3,7 @@
 
 namespace {
 
+// clang-format off
 const RunLine Page1Runs[] = {
     {415, 20, BlackText, {{RunFont::Body, "Проецирующие лучи, проходящие через точку"},
                           {RunFont::Face1, " S", LineColour, -1}, {RunFont::Body, " и"}}},
@@ -19,10 +20,12 @@ const RunLine Page1Runs[] = {
                            {RunFont::Index, "1", LineColour, 10}, {RunFont::Body, ", главной точкой и"}}},
     {390, 140, BlackText, {{RunFont::Body, "точкой дальности"}, {RunFont::Face1, " (DP = SP).", LineColour, -1}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Stepped12Height(20, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page1Runs, .flowFonts = Fonts15(21, 25), .flowShift = Shift15(InPixels(-25), TimesScaleX(-5), InPixels(0), TimesScaleX(-20))};
 MORLIN_PAGE("15.2", Page1);
 
+// clang-format off
 const RunLine Page2Runs[] = {
     {415, 160, BlackText, {{RunFont::Body, "Характерные точки прямой:"}, {RunFont::Face2, " L"}, {RunFont::Body, " ("},
                            {RunFont::Face2, "L', L'"}, {RunFont::Index, "1", LineColour, 10},
@@ -33,12 +36,14 @@ const RunLine Page2Runs[] = {
                            {RunFont::Body, ") – начало"}}},
     {390, 220, BlackText, {{RunFont::Body, "прямой (точка её встречи с картиной)."}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page2Runs, .flowFonts = Fonts15(21, 25), .flowShift = Shift15(InPixels(5), TimesScaleX(-10), InPixels(0), TimesScaleX(-20))};
 MORLIN_PAGE("15.2", Page2);
 
 // The two kinds of line by the place of L': written out on page 3 below
 // scene 1, and again (with the words of page 4) beside scene 2.
+// clang-format off
 const RunLine Page3Runs[] = {
     {50, 435, BlackText, {{RunFont::Body, "Если перспектива несобственной точка прямой,"}}},
     {20, 454, BlackText, {{RunFont::Face2, "L',"}, {RunFont::Body, " лежит выше горизонта"}, {RunFont::Face2, " h"},
@@ -49,10 +54,12 @@ const RunLine Page3Runs[] = {
                           {RunFont::Body, ", то прямую называют"}}},
     {20, 530, BlackText, {{RunFont::Body, "нисходящей."}}},
 };
+// clang-format on
 const PageDescription Page3 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page3Runs, .flowFonts = Fonts15(21, 25), .flowShift = Shift15(InPixels(0), TimesScaleX(8), InPixels(0), InPixels(0))};
 MORLIN_PAGE("15.2", Page3);
 
+// clang-format off
 const RunLine Page4Runs[] = {
     {415, 20, BlackText, {{RunFont::Body, "Если перспектива несобственной точки прямой,"}}},
     {385, 40, BlackText, {{RunFont::Face2, "L',"}, {RunFont::Body, " лежит выше горизонта"}, {RunFont::Face2, " h"},
@@ -68,10 +75,12 @@ const RunLine Page4Runs[] = {
     {385, 180, BlackText, {{RunFont::Body, "встречи прямой с предметной плоскостью"}, {RunFont::Body, " П"},
                            {RunFont::Index, "1", LineColour, 10}, {RunFont::Body, "  ."}}},
 };
+// clang-format on
 const PageDescription Page4 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page4Runs, .flowFonts = Fonts15(21, 25), .flowShift = Shift15(InPixels(10), TimesScaleX(8), InPixels(0), TimesScaleX(5))};
 MORLIN_PAGE("15.2", Page4);
 
+// clang-format off
 const RunLine Page5Runs[] = {
     {415, 200, BlackText, {{RunFont::Body, "Если перспектива несобственной точки прямой,"}}},
     {385, 220, BlackText, {{RunFont::Face2, "L',"}, {RunFont::Body, " лежит на горизонте"}, {RunFont::Face2, " h"},
@@ -79,10 +88,12 @@ const RunLine Page5Runs[] = {
     {385, 240, BlackText, {{RunFont::Body, "тальна (параллельна плоскости П"}, {RunFont::Index, "1", LineColour, 10},
                            {RunFont::Body, ")."}}},
 };
+// clang-format on
 const PageDescription Page5 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page5Runs, .flowFonts = Fonts15(21, 25), .flowShift = Shift15(InPixels(5), TimesScaleX(5), InPixels(0), TimesScaleX(5))};
 MORLIN_PAGE("15.2", Page5);
 
+// clang-format off
 const RunLine Page6Runs[] = {
     {415, 260, BlackText, {{RunFont::Body, "Если прямая перпендикулярна плоскости картины,"}}},
     {385, 280, BlackText, {{RunFont::Body, "то она параллельна плоскости П"}, {RunFont::Index, "1", LineColour, 10},
@@ -91,10 +102,12 @@ const RunLine Page6Runs[] = {
     {385, 320, BlackText, {{RunFont::Body, "горизонте и совпадает с главной точкой"}}},
     {385, 340, BlackText, {{RunFont::Body, "картины"}, {RunFont::Face2, " P."}}},
 };
+// clang-format on
 const PageDescription Page6 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page6Runs, .flowFonts = Fonts15(21, 25), .flowShift = Shift15(InPixels(5), TimesScaleX(5), InPixels(0), TimesScaleX(5))};
 MORLIN_PAGE("15.2", Page6);
 
+// clang-format off
 const RunLine Page7Runs[] = {
     {455, 20, BlackText, {{RunFont::Body, "Если отрезок параллелен плоскости картины,"}}},
     {425, 40, BlackText, {{RunFont::Body, "то его вторичная проекция параллельна осно-"}}},
@@ -103,6 +116,7 @@ const RunLine Page7Runs[] = {
     {455, 80, BlackText, {{RunFont::Body, "Если же отрезок перпендикулярен предметной"}}},
     {425, 100, BlackText, {{RunFont::Body, "плоскости, его вторичная проекция – точка."}}},
 };
+// clang-format on
 const PageDescription Page7 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page7Runs, .flowFonts = Fonts15(21, 25), .flowShift = Shift15(InPixels(5), TimesScaleX(5), InPixels(0), TimesScaleX(5))};
 MORLIN_PAGE("15.2", Page7);

@@ -18,6 +18,7 @@ const PageDescription Page1 = {.height = PageBody15_20, .colour = BlackText, .li
                                .shift = Shift12(10, -15, 0, 5)};
 MORLIN_PAGE("15.21", Page1);
 
+// clang-format off
 const RunLine Page2Runs[] = {
     {372, 50, BlackText, {{RunFont::Body, "Произвольно выберем точку схода  "}, {RunFont::Italic, "L"},
                           {RunFont::Body, "  на линии"}}},
@@ -34,10 +35,12 @@ const RunLine Page2Runs[] = {
                            {RunFont::Body, "  и через"}}},
     {355, 170, BlackText, {{RunFont::Body, "точки 1, 5, 6, 7 построим ломаную  "}, {RunFont::Italic, "AC."}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = PageBody15_20, .colour = BlackText, .lines = {},
                                .shift = Shift12(0, -5, 0, 5), .flow = Page2Runs, .flowShifted = true};
 MORLIN_PAGE("15.21", Page2);
 
+// clang-format off
 const RunLine Page3Runs[] = {
     {365, 10, BlackText, {{RunFont::Body, "Произвольно выберем на линии горизонта точку схода  "},
                           {RunFont::Italic, "F"}}},
@@ -45,19 +48,23 @@ const RunLine Page3Runs[] = {
                           {RunFont::Body, "  на  "}, {RunFont::Italic, "A - F"}, {RunFont::Body, "  (начало"}}},
     {350, 50, BlackText, {{RunFont::Body, "второго марша лестницы)."}}},
 };
+// clang-format on
 const PageDescription Page3 = {.height = PageBody15_20, .colour = BlackText, .lines = {},
                                .shift = Shift12(0, -15, 0, 5), .flow = Page3Runs, .flowShifted = true};
 MORLIN_PAGE("15.21", Page3);
 
+// clang-format off
 const RunLine Page4Runs[] = {
     {365, 70, BlackText, {{RunFont::Body, "Проведём прямую  "}, {RunFont::Italic, "L' - G"},
                           {RunFont::Body, "  и построим по ней"}}},
     {350, 90, BlackText, {{RunFont::Body, "вторую ломаную, ограничивающую первый марш лестницы."}}},
 };
+// clang-format on
 const PageDescription Page4 = {.height = PageBody15_20, .colour = BlackText, .lines = {},
                                .shift = Shift12(0, -10, 0, 5), .flow = Page4Runs, .flowShifted = true};
 MORLIN_PAGE("15.21", Page4);
 
+// clang-format off
 const RunLine Page5Runs[] = {
     {365, 110, BlackText, {{RunFont::Body, "Отметим точку  8  (первая  ступенька  второго  марша) и"}}},
     {350, 130, BlackText, {{RunFont::Body, "точку схода  "}, {RunFont::Italic, "L''."},
@@ -70,10 +77,12 @@ const RunLine Page5Runs[] = {
                            {RunFont::Body, "  параллельных горизонталей,"}}},
     {350, 210, BlackText, {{RunFont::Body, "построим ломаную 8 -  "}, {RunFont::Italic, "H."}}},
 };
+// clang-format on
 const PageDescription Page5 = {.height = PageBody15_20, .colour = BlackText, .lines = {},
                                .shift = Shift12(0, -10, 0, 5), .flow = Page5Runs, .flowShifted = true};
 MORLIN_PAGE("15.21", Page5);
 
+// clang-format off
 const RunLine Page6Runs[] = {
     {362, 10, BlackText, {{RunFont::Body, "Проведём отрезок  "}, {RunFont::Italic, "HK"},
                           {RunFont::Body, ", изображающий площадку"}}},
@@ -83,6 +92,7 @@ const RunLine Page6Runs[] = {
     {363, 90, BlackText, {{RunFont::Body, "Так же построим и площадку первого"}}},
     {350, 110, BlackText, {{RunFont::Body, "марша лестницы."}}},
 };
+// clang-format on
 const PageDescription Page6 = {.height = PageBody15_20, .colour = BlackText, .lines = {},
                                .shift = Shift12(0, -10, 0, 5), .flow = Page6Runs, .flowShifted = true};
 MORLIN_PAGE("15.21", Page6);

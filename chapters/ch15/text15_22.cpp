@@ -19,6 +19,7 @@ constexpr PageDescription Flow(const ShiftRule& shift, PageItems<RunLine> runs) 
             .flowFonts = Signs, .flowShifted = true};
 }
 
+// clang-format off
 const RunLine Page1Runs[] = {
     {30, 10, BlackText, {{RunFont::Body, "Пусть  "}, {RunFont::Italic, "h"}, {RunFont::Body, " - линия горизонта,  "},
                          {RunFont::Italic, "k"}, {RunFont::Body, " - основание картины,  "}, {RunFont::Italic, "P"},
@@ -28,9 +29,11 @@ const RunLine Page1Runs[] = {
     {15, 50, BlackText, {{RunFont::Body, "в предметной плоскости и вписано в квадрат,  "}, {RunFont::Italic, "AB"},
                          {RunFont::Body, "  - сторона квадрата, параллельная картине."}}},
 };
+// clang-format on
 const PageDescription Page1 = Flow(Shift12(5, 0, 0, 5), Page1Runs);
 MORLIN_PAGE("15.22", Page1);
 
+// clang-format off
 const RunLine Page2Runs[] = {
     {30, 70, BlackText, {{RunFont::Body, "Боковые стороны квадрата перпендикулярны картинной плоскости, и поэтому приходят в точку"},
                          {RunFont::Italic, " P."}}},
@@ -38,36 +41,44 @@ const RunLine Page2Runs[] = {
                          {RunFont::Degree}, {RunFont::Body, "  и сходятся в точках дальности."}}},
     {30, 110, BlackText, {{RunFont::Body, "Перспективу основания цилиндра - эллипс - строим, вписывая его в квадрат (см. 15.13)."}}},
 };
+// clang-format on
 const PageDescription Page2 = Flow(Shift12(5, 0, 0, -5), Page2Runs);
 MORLIN_PAGE("15.22", Page2);
 
+// clang-format off
 const RunLine Page3Runs[] = {
     {30, 130, BlackText, {{RunFont::Body, "Строим вертикальные рёбра параллелепипеда,  в который заключён  цилиндр,  по заданной  высоте  ци-"}}},
     {15, 150, BlackText, {{RunFont::Body, "линдра  "}, {RunFont::Symbol, "D"},
                           {RunFont::Body, "  (см. 15.6),  затем  верхнее  основание  цилиндра - эллипс."}}},
     {15, 170, BlackText, {{RunFont::Body, "Проводим очерковые образующие и определяем видимость."}}},
 };
+// clang-format on
 const PageDescription Page3 = Flow(Shift12(10, 0, 0, 5), Page3Runs);
 MORLIN_PAGE("15.22", Page3);
 
+// clang-format off
 const RunLine Page4Runs[] = {
     {31, 10, BlackText, {{RunFont::Body, "Построим перспективу прямого  кругового  цилиндра,  основание  которого  лежит  в  картинной  плос-"}}},
     {15, 30, BlackText, {{RunFont::Body, "кости, а образующие ей перпендикулярны.  Радиус основания  "},
                          {RunFont::Italic, "R"}, {RunFont::Body, "  и длина образующих  "}, {RunFont::Symbol, "D"},
                          {RunFont::Body, "  заданы."}}},
 };
+// clang-format on
 const PageDescription Page4 = Flow(Shift12(30, 0, 0, 5), Page4Runs);
 MORLIN_PAGE("15.22", Page4);
 
+// clang-format off
 const RunLine Page5Runs[] = {
     {31, 50, BlackText, {{RunFont::Body, "Так как основания цилиндра параллельны картинной плоскости, они видны как  окружности.  Образую-"}}},
     {15, 70, BlackText, {{RunFont::Body, "щие сходятся в точке  "}, {RunFont::Italic, "P."},
                          {RunFont::Body, "  Положение и радиус второго основания найдём"}}},
     {15, 90, BlackText, {{RunFont::Body, "с помощью точки дальности (см. 15.7)."}}},
 };
+// clang-format on
 const PageDescription Page5 = Flow(Shift12(30, 0, 0, 5), Page5Runs);
 MORLIN_PAGE("15.22", Page5);
 
+// clang-format off
 const RunLine Page6Runs[] = {
     {30, 10, BlackText, {{RunFont::Body, "Построим перспективу коноида, одна направляющая которого"}}},
     {15, 30, BlackText, {{RunFont::Body, "- полуокружность в картинной плоскости, а другая - отрезок"}}},
@@ -77,6 +88,7 @@ const RunLine Page6Runs[] = {
                          {RunFont::Body, "  проведём прямолинейные"}}},
     {15, 90, BlackText, {{RunFont::Body, "образующие коноида."}}},
 };
+// clang-format on
 const PageDescription Page6 = Flow(Shift12(5, 0, 0, 5), Page6Runs);
 MORLIN_PAGE("15.22", Page6);
 

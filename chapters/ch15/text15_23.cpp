@@ -13,6 +13,7 @@ constexpr ShiftRule Shift = Shift12(5, 0, 0, 5);
 constexpr RunFonts Subscripts = {.index = 13, .indexDrop = 9};
 
 // The names set into the lines follow the measured words before them.
+// clang-format off
 const RunLine Page1Runs[] = {
     {30, 10, BlackText, {{RunFont::Body, "Найдём пересечение прямой  ("}, {RunFont::Italic, "a"}, {RunFont::Index, "1"},
                          {RunFont::Italic, ", a"}, {RunFont::Body, ") с вертикаль-"}}},
@@ -22,10 +23,12 @@ const RunLine Page1Runs[] = {
     {16, 90, BlackText, {{RunFont::Body, "Линии связи дают перспективу точек"}}},
     {16, 110, BlackText, {{RunFont::Italic, "A, B"}, {RunFont::Body, "  (здесь, как и в 15.5, штрихи опущены)."}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = PageBody15, .colour = BlackText, .lines = {}, .shift = Shift,
                                .flow = Page1Runs, .flowFonts = Subscripts, .flowShifted = true};
 MORLIN_PAGE("15.23", Page1);
 
+// clang-format off
 const RunLine Page2Runs[] = {
     {426, 10, BlackText, {{RunFont::Body, "Найдём пересечение  прямой  ("}, {RunFont::Italic, "a"},
                           {RunFont::Index, "1"}, {RunFont::Italic, ", a"}, {RunFont::Body, ")  c  конусом,"}}},
@@ -37,6 +40,7 @@ const RunLine Page2Runs[] = {
     {411, 110, BlackText, {{RunFont::Body, "метной плоскости и его пересечение с осно-"}}},
     {411, 130, BlackText, {{RunFont::Body, "ванием конуса, что и решает задачу."}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = PageBody15, .colour = BlackText, .lines = {}, .shift = Shift,
                                .flow = Page2Runs, .flowFonts = Subscripts, .flowShifted = true};
 MORLIN_PAGE("15.23", Page2);

@@ -53,6 +53,7 @@ const RunLine Page2Runs[] = {
 const PageDescription Page2 = Flow(PageBody15, SphereShift, Page2Runs);
 MORLIN_PAGE("15.24", Page2);
 
+// clang-format off
 const RunLine Page3Runs[] = {
     {505, 10, BlackText, {{RunFont::Body, "Так  как  "}, {RunFont::Italic, "PK"}, {RunFont::Symbol, " ^"},
                           {RunFont::Italic, " k"}, {RunFont::Body, ",  точка дальности  "}, {RunFont::Italic, "D"}}},
@@ -64,6 +65,7 @@ const RunLine Page3Runs[] = {
     {495, 110, BlackText, {{RunFont::Body, "показано на рисунке.  Затем про-"}}},
     {495, 130, BlackText, {{RunFont::Body, "ведём огибающую окружностей."}}},
 };
+// clang-format on
 const PageDescription Page3 = Flow(PageBody15, SphereShift, Page3Runs);
 MORLIN_PAGE("15.24", Page3);
 
@@ -97,6 +99,7 @@ const RunLine Page6Runs[] = {
 const PageDescription Page6 = Flow(PageBody15, Shift12(0, 0, -2, -4), Page6Runs);
 MORLIN_PAGE("15.24", Page6);
 
+// clang-format off
 const RunLine Page7Runs[] = {
     {430, 10, BlackText, {{RunFont::Body, "Горизонтальные сечения  параболоида на картин-"}}},
     {415, 30, BlackText, {{RunFont::Body, "ке изображаются эллипсами."}}},
@@ -109,6 +112,7 @@ const RunLine Page7Runs[] = {
     {412, 130, BlackText, {{RunFont::Body, "к линии горизонта.  Сечение плоскостью гори-"}}},
     {412, 150, BlackText, {{RunFont::Body, "зонта видно как отрезок."}}},
 };
+// clang-format on
 const PageDescription Page7 = Flow(PageBody15, Shift12(0, 0, 0, -1), Page7Runs);
 MORLIN_PAGE("15.24", Page7);
 

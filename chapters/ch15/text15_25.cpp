@@ -35,17 +35,20 @@ const TextLine Page1Lines[] = {
     {445, 170, "ского роста в масштабе ортогональных"},
     {446, 190, "проекций, по которым строят перспективу."},
 };
+// clang-format off
 const RunLine Page1Runs[] = {
     {15, 150, BlackText, {{RunFont::Body, "та есть расстояние от линии горизонта  "}, {RunFont::Italic, "h"},
                           {RunFont::Body, "  до  основания"}}},
     {15, 170, BlackText, {{RunFont::Body, "картины  "}, {RunFont::Italic, "k."}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = PageBody15, .colour = BlackText, .lines = Page1Lines,
                                .shift = Shift12(5, 5, 0, 5), .flow = Page1Runs, .flowShifted = true};
 MORLIN_PAGE("15.25", Page1);
 
 // Page 2, the angle of view and perspective (а); the degree ring follows
 // the "30" of its line.
+// clang-format off
 const RunLine Page2Runs[] = {
     {30, 10, BlackText, {{RunFont::Body, "Важным параметром является угол зрения - угол между"}}},
     {18, 30, BlackText, {{RunFont::Body, "горизонтальными проекциями крайних проецирующих"}}},
@@ -57,6 +60,7 @@ const RunLine Page2Runs[] = {
     {32, 135, BlackText, {{RunFont::Body, "при таком угле зрения, даёт верное представ-"}}},
     {32, 155, BlackText, {{RunFont::Body, "ление об объекте."}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = PageBody15, .colour = BlackText, .lines = {},
                                .shift = Shift12(30, 5, 0, 5), .flow = Page2Runs, .flowShifted = true};
 MORLIN_PAGE("15.25", Page2);

@@ -16,6 +16,7 @@ const TextLine Page1Lines[] = {
     {16, 70, "а от вертикальной прямой по основанию картины – такие же масштабные отрезки."},
     {15, 110, "ки квадратов в предметной плоскости,  а затем – и в вертикальной плоскости."},
 };
+// clang-format off
 const RunLine Page1Runs[] = {
     {15, 50, BlackText, {{RunFont::Body, "точку"}, {RunFont::Italic, "  P."},
                          {RunFont::Body, "  Отложим на вертикальной прямой от основания картины нужное число отрезков,"}}},
@@ -23,6 +24,7 @@ const RunLine Page1Runs[] = {
                          {RunFont::Body, "  Используя точку дальности  "}, {RunFont::Italic, "D"},
                          {RunFont::Body, ", построим перспективу сет-"}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = PageBody15, .colour = BlackText, .lines = Page1Lines,
                                .shift = Shift12(20, 10, 0, 5), .flow = Page1Runs, .flowShifted = true};
 MORLIN_PAGE("15.26", Page1);
@@ -51,6 +53,7 @@ const TextLine Page4Lines[] = {
     {353, 90, "Построим координатную ломаную, учитывая, что"},
     {335, 130, "пропорционально по мере приближения к горизонту."},
 };
+// clang-format off
 const RunLine Page4Runs[] = {
     {352, 10, BlackText, {{RunFont::Body, "Дана перспектива точки  "}, {RunFont::Italic, "A"},
                           {RunFont::Body, "  в  предметной  плоскости. "}}},
@@ -62,6 +65,7 @@ const RunLine Page4Runs[] = {
     {335, 110, BlackText, {{RunFont::Body, "масштабные  отрезки  по  оси  "}, {RunFont::Italic, "Y"},
                            {RunFont::Body, "  сокращаются"}}},
 };
+// clang-format on
 const PageDescription Page4 = {.height = PageBody15, .colour = BlackText, .lines = Page4Lines,
                                .shift = Shift12(10, 0, 0, 5), .flow = Page4Runs, .flowShifted = true};
 MORLIN_PAGE("15.26", Page4);

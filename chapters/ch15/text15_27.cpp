@@ -83,17 +83,22 @@ MORLIN_PAGE("15.27", Page3);
 // before it, in the same words.
 const char* const ThroughE[] = {"Проведём через", " E", " прямую, параллельную", " h", ", и продол-"};
 const char* const SideBC[] = {"жим сторону", " BC", " до пересечения с ней в точке 1."};
+// clang-format off
 const char* const Ratio[] = {
     "С помощью произвольной точки", " K", " горизонта найдём",
     "отношение", " | BC | : | C1 |", " в натуре.  Отложим его от", " B'",
     "в любом направлении и получим точку", " 1',", " так как", " C'",
     "делит отрезок", " B'1'", " в том же отношении.",
 };
+// clang-format on
 const char* const OnE1[] = {"Прямая", " E'1'", " параллельна основанию картины в плане,", "так как",
                             " E1  ||  h  ||  k."};
+// clang-format off
 const char* const ToS1[] = {"Отметив на", " E'1'", " точки 4' и 5' в том же отношении, в",
                             "каком делятся их перспективы, найдём точку", " S", "1", "."};
+// clang-format on
 
+// clang-format off
 const RunLine Page4Runs[] = {
     {379, 10, BlackText, {{RunFont::Body, "Расположим четырёхугольник так, чтобы точки пере-"}}},
     {363, 30, BlackText, {{RunFont::Body, "сечения его противоположных сторон лежали на одной"}}},
@@ -106,10 +111,12 @@ const RunLine Page4Runs[] = {
                            {RunFont::Face1, ThroughE[3]}, {RunFont::Body, ThroughE[4]}}},
     {363, 130, BlackText, {{RunFont::Body, SideBC[0]}, {RunFont::Face1, SideBC[1]}, {RunFont::Body, SideBC[2]}}},
 };
+// clang-format on
 const PageDescription Page4 = {.height = Banded12Height(Right, 19, 19, 19), .colour = BlackText, .lines = {},
                               .flow = Page4Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(18, 20, 15, 10)};
 MORLIN_PAGE("15.27", Page4);
 
+// clang-format off
 const RunLine Page5Runs[] = {
     {379, 10, BlackText, {{RunFont::Body, ThroughE[0]}, {RunFont::Face1, ThroughE[1]}, {RunFont::Body, ThroughE[2]},
                           {RunFont::Face1, ThroughE[3]}, {RunFont::Body, ThroughE[4]}}},
@@ -121,10 +128,12 @@ const RunLine Page5Runs[] = {
                           {RunFont::Face1, Ratio[10]}}},
     {363, 110, BlackText, {{RunFont::Body, Ratio[11]}, {RunFont::Face1, Ratio[12]}, {RunFont::Body, Ratio[13]}}},
 };
+// clang-format on
 const PageDescription Page5 = {.height = Banded12Height(Right, 19, 19, 19), .colour = BlackText, .lines = {},
                               .flow = Page5Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(18, 20, 15, 10)};
 MORLIN_PAGE("15.27", Page5);
 
+// clang-format off
 const RunLine Page6Runs[] = {
     {379, 10, BlackText, {{RunFont::Body, Ratio[0]}, {RunFont::Face1, Ratio[1]}, {RunFont::Body, Ratio[2]}}},
     {363, 30, BlackText, {{RunFont::Body, Ratio[3]}, {RunFont::Face1, Ratio[4]}, {RunFont::Body, Ratio[5]},
@@ -135,10 +144,12 @@ const RunLine Page6Runs[] = {
     {379, 90, BlackText, {{RunFont::Body, OnE1[0]}, {RunFont::Face1, OnE1[1]}, {RunFont::Body, OnE1[2]}}},
     {363, 110, BlackText, {{RunFont::Body, OnE1[3]}, {RunFont::Face1, OnE1[4]}}},
 };
+// clang-format on
 const PageDescription Page6 = {.height = Banded12Height(Right, 19, 19, 19), .colour = BlackText, .lines = {},
                               .flow = Page6Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(18, 20, 15, 10)};
 MORLIN_PAGE("15.27", Page6);
 
+// clang-format off
 const RunLine Page7Runs[] = {
     {379, 10, BlackText, {{RunFont::Body, OnE1[0]}, {RunFont::Face1, OnE1[1]}, {RunFont::Body, OnE1[2]}}},
     {363, 30, BlackText, {{RunFont::Body, OnE1[3]}, {RunFont::Face1, OnE1[4]}}},
@@ -153,12 +164,14 @@ const RunLine Page7Runs[] = {
     {363, 130, BlackText, {{RunFont::Body, ToS1[3]}, {RunFont::Face1, ToS1[4]},
                            {RunFont::Index, ToS1[5], LineColour, 9}, {RunFont::Body, ToS1[6]}}},
 };
+// clang-format on
 const PageDescription Page7 = {.height = Banded12Height(Right, 19, 19, 19), .colour = BlackText, .lines = {},
                               .flow = Page7Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(18, 20, 15, 12)};
 MORLIN_PAGE("15.27", Page7);
 
 // The angle sign, in the Symbol face, goes on its line after the words
 // before it.
+// clang-format off
 const RunLine Page8Runs[] = {
     {379, 10, BlackText, {{RunFont::Body, ToS1[0]}, {RunFont::Face1, ToS1[1]}, {RunFont::Body, ToS1[2]}}},
     {363, 30, BlackText, {{RunFont::Body, ToS1[3]}, {RunFont::Face1, ToS1[4]}, {RunFont::Index, ToS1[5], LineColour, 9},
@@ -173,10 +186,12 @@ const RunLine Page8Runs[] = {
                            {RunFont::Index, "1", LineColour, 9}, {RunFont::Body, "; получим точку 7', через"}}},
     {363, 130, BlackText, {{RunFont::Body, "которую проходит основание картины"}, {RunFont::Face1, " k."}}},
 };
+// clang-format on
 const PageDescription Page8 = {.height = Banded12Height(Right, 19, 19, 19), .colour = BlackText, .lines = {},
                               .flow = Page8Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(18, 20, 15, 10)};
 MORLIN_PAGE("15.27", Page8);
 
+// clang-format off
 const RunLine Page9Runs[] = {
     {379, 10, BlackText, {{RunFont::Body, "Продолжим сторону"}, {RunFont::Face1, " A'E'"},
                           {RunFont::Body, " до пересечения с"}, {RunFont::Face1, " k"}, {RunFont::Body, " в"}}},
@@ -189,6 +204,7 @@ const RunLine Page9Runs[] = {
                           {RunFont::Body, " в точке 8, через которую"}}},
     {363, 110, BlackText, {{RunFont::Body, "проходит основание картины в перспективе."}}},
 };
+// clang-format on
 const PageDescription Page9 = {.height = Banded12Height(Right, 19, 19, 19), .colour = BlackText, .lines = {},
                               .flow = Page9Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(18, 20, 15, 8)};
 MORLIN_PAGE("15.27", Page9);
@@ -218,6 +234,7 @@ const PageDescription TaskPage15 = {.height = Banded12Height(Right, 19, 19, 19),
 MORLIN_PAGE("15.27", TaskPage15);
 
 // --------------------------------------------------------------- the cone
+// clang-format off
 const RunLine Page11Runs[] = {
     {15, 10, BlueText, {{RunFont::Body, "Задача:"}, {RunFont::Body, " задана вторичная проекция окруж-", BlackText}}},
     {15, 30, BlackText, {{RunFont::Body, "ности радиуса"}, {RunFont::Face1, " R"},
@@ -227,10 +244,12 @@ const RunLine Page11Runs[] = {
     {15, 70, BlackText, {{RunFont::Body, "строить перспективу прямого кругового"}}},
     {15, 90, BlackText, {{RunFont::Body, "конуса с этим основанием и высотой"}, {RunFont::Face1, " H."}}},
 };
+// clang-format on
 const PageDescription Page11 = {.height = Banded12Height(19, 19, 19, 19), .colour = BlackText, .lines = {},
                               .flow = Page11Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(5, 0, -2, -5)};
 MORLIN_PAGE("15.27", Page11);
 
+// clang-format off
 const RunLine Page12Runs[] = {
     {390, 10, BlackText, {{RunFont::Body, "Проведём горизонтальные касательные"}, {RunFont::Face1, " a, b"}}},
     {375, 30, BlackText, {{RunFont::Body, "к эллипсу и касательные"}, {RunFont::Face1, " c, d"},
@@ -242,10 +261,12 @@ const RunLine Page12Runs[] = {
     {390, 110, BlackText, {{RunFont::Body, "Её диагонали определят точку дальности"}, {RunFont::Face1, " D"}}},
     {375, 130, BlackText, {{RunFont::Body, "и перспективу центра окружности."}}},
 };
+// clang-format on
 const PageDescription Page12 = {.height = Banded12Height(19, 19, 19, 19), .colour = BlackText, .lines = {},
                               .flow = Page12Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(5, 0, 0, 0)};
 MORLIN_PAGE("15.27", Page12);
 
+// clang-format off
 const RunLine Page13Runs[] = {
     {390, 10, BlackText, {{RunFont::Body, "Построим план окружности, перспективой"}}},
     {375, 30, BlackText, {{RunFont::Body, "которой является эллипс.  Будем считать,"}}},
@@ -264,10 +285,12 @@ const RunLine Page13Runs[] = {
                            {RunFont::Body, " квадрата, описанного около окружности"}}},
     {375, 130, BlackText, {{RunFont::Body, "данного диаметра; её перспектива - эллипс."}}},
 };
+// clang-format on
 const PageDescription Page13 = {.height = Banded12Height(19, 19, 19, 19), .colour = BlackText, .lines = {},
                               .flow = Page13Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(5, 0, 0, -5)};
 MORLIN_PAGE("15.27", Page13);
 
+// clang-format off
 const RunLine Page14Runs[] = {
     {390, 10, BlackText, {{RunFont::Body, "Продолжим прямые"}, {RunFont::Face1, " c"}, {RunFont::Body, " и"},
                           {RunFont::Face1, " d"}, {RunFont::Body, " до тех пор, пока они"}}},
@@ -278,6 +301,7 @@ const RunLine Page14Runs[] = {
     {375, 90, BlackText, {{RunFont::Body, "дём высоту конуса в перспективе, вынося её"}}},
     {375, 110, BlackText, {{RunFont::Body, "на картинную плоскость (15.11)."}}},
 };
+// clang-format on
 const PageDescription Page14 = {.height = Banded12Height(19, 19, 19, 19), .colour = BlackText, .lines = {},
                               .flow = Page14Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(5, 0, 0, -5)};
 MORLIN_PAGE("15.27", Page14);

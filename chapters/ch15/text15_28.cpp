@@ -20,21 +20,25 @@ const PageDescription Page1 = {.height = Banded12Height(19, 19, 19, 18), .colour
                               .flow = Page1Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(5, 0, -8, -8)};
 MORLIN_PAGE("15.28", Page1);
 
+// clang-format off
 const RunLine Page2Runs[] = {
     {30, 300, BlackText, {{RunFont::Body, "Найдём также точку измерения"}, {RunFont::Face1, " N"}}},
     {15, 320, BlackText, {{RunFont::Body, "для прямой"}, {RunFont::Face1, " E - C"},
                           {RunFont::Body, " ( см. 15.7 )."}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Banded12Height(19, 19, 19, 18), .colour = BlackText, .lines = {},
                               .flow = Page2Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(5, 0, -8, -8)};
 MORLIN_PAGE("15.28", Page2);
 
+// clang-format off
 const RunLine Page3Runs[] = {
     {30, 10, BlackText, {{RunFont::Body, "Потроим перпективу строителного элемента по заданному фасаду,"}}},
     {15, 30, BlackText, {{RunFont::Body, "ипользуя точку измерения"}, {RunFont::Face1, " N"},
                          {RunFont::Body, " и вынесение на картинную плоскость"}}},
     {15, 50, BlackText, {{RunFont::Body, "( см. 15.7,  15.11 )."}}},
 };
+// clang-format on
 const PageDescription Page3 = {.height = Banded12Height(19, 19, 19, 18), .colour = BlackText, .lines = {},
                               .flow = Page3Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(5, 0, -8, -8)};
 MORLIN_PAGE("15.28", Page3);

@@ -13,6 +13,7 @@ namespace {
 // column's separator.
 double SeparatorCorrection() { return ScaleY > 1.5 ? 5 * Sx() : 0.0; }
 
+// clang-format off
 const RunLine Page1Runs[] = {
     {27, 10, BlackText, {{RunFont::Body, "Найти  ортогональные  проекции  точки"}, {RunFont::Face1, "  A"},
                          {RunFont::Body, ",  задан-"}}},
@@ -21,6 +22,7 @@ const RunLine Page1Runs[] = {
                          {RunFont::Body, ",  перспектива  и"}}},
     {15, 70, BlackText, {{RunFont::Body, "ортогональные  проекции  которого  заданы."}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Banded12Height(19, 19, 19, 18), .colour = BlackText, .lines = {},
                               .flow = Page1Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(5, 0, -8, -8)};
 MORLIN_PAGE("15.29", Page1);
@@ -43,6 +45,7 @@ constexpr RunFonts Page3Fonts() {
     f.touchGap = 0.5;
     return f;
 }
+// clang-format off
 const RunLine Page3Runs[] = {
     {415, 10, BlackText, {{RunFont::Body, "Через  точку"}, {RunFont::Face1, "  A"},
                           {RunFont::Body, "  проведём  прямую"}, {RunFont::Face1, "  A"}, {RunFont::Face1, "F"},
@@ -57,6 +60,7 @@ const RunLine Page3Runs[] = {
                           {RunFont::Body, "  найдём"}}},
     {400, 110, BlackText, {{RunFont::Body, "опорную точку  7.  Дальнейшее ясно из потроения."}}},
 };
+// clang-format on
 const PageDescription Page3 = {.height = Banded12Height(19, 19, 19, 18), .colour = BlackText, .lines = {},
                               .flow = Page3Runs, .flowFonts = Page3Fonts(), .flowShift = LaterShift15(5, 0, -8, 0)};
 MORLIN_PAGE("15.29", Page3);

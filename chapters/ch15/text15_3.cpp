@@ -13,6 +13,7 @@ const PageDescription Page1 = {.height = Stepped12Height(19, 19, 20, 19), .colou
                               .flow = Page1Runs, .flowFonts = Fonts15(20, 25), .flowShift = Shift15(InPixels(20), TimesScaleX(15), InPixels(0), TimesScaleX(5))};
 MORLIN_PAGE("15.3", Page1);
 
+// clang-format off
 const RunLine Page2Runs[] = {
     {415, 80, BlackText, {{RunFont::Body, "На рис. мы видим  начальные  точки"}, {RunFont::Face1, " A', B'"},
                           {RunFont::Body, " парал-"}}},
@@ -20,10 +21,12 @@ const RunLine Page2Runs[] = {
                            {RunFont::Body, " и  общую  для  них  несобствен-"}}},
     {385, 120, BlackText, {{RunFont::Body, "ную (бесконечно удалённую) точку"}, {RunFont::Face1, " L'."}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page2Runs, .flowFonts = Fonts15(20, 25), .flowShift = Shift15(InPixels(20), TimesScaleX(5), InPixels(0), TimesScaleX(5))};
 MORLIN_PAGE("15.3", Page2);
 
+// clang-format off
 const RunLine Page3Runs[] = {
     {415, 20, BlackText, {{RunFont::Body, "На чертеже даны перспективы и вторичные проек-"}}},
     {385, 40, BlackText, {{RunFont::Body, "ции двух параллельных прямых."}}},
@@ -33,6 +36,7 @@ const RunLine Page3Runs[] = {
     {385, 120, BlackText, {{RunFont::Body, "точка схода совпадает с главной точкой картины"},
                            {RunFont::Face1, " P.", LineColour, -1}}},
 };
+// clang-format on
 const PageDescription Page3 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page3Runs, .flowFonts = Fonts15(20, 25), .flowShift = Shift15(InPixels(20), TimesScaleX(5), InPixels(0), TimesScaleX(5))};
 MORLIN_PAGE("15.3", Page3);

@@ -18,11 +18,13 @@ void CornerBorder(double x, double y, double correction) {
     Path(ThinPen(4), {{left, bottom}, {right, bottom}, {right, 0}});
 }
 
+// clang-format off
 const RunLine Page1Runs[] = {
     {450, 10, BlackText, {{RunFont::Body, "Определить истинную длину отрезка"}, {RunFont::Face1, " AB,"},
                           {RunFont::Body, " перс-"}}},
     {435, 30, BlackText, {{RunFont::Body, "пектива и вторичная проекция которого заданы."}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Banded12Height(19, 19, 19, 18), .colour = BlackText, .lines = {},
                               .flow = Page1Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(5, 0, -8, -8)};
 MORLIN_PAGE("15.30", Page1);
@@ -39,6 +41,7 @@ const PageDescription Page2 = {.height = Banded12Height(19, 19, 19, 18), .colour
                               .flow = Page2Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(5, 0, -8, -8)};
 MORLIN_PAGE("15.30", Page2);
 
+// clang-format off
 const RunLine Page3Runs[] = {
     {511, 190, BlackText, {{RunFont::Body, "Совмещение плоскости с картиной"}}},
     {500, 210, BlackText, {{RunFont::Body, "есть её вращение вокруг вертикаль-"}}},
@@ -48,6 +51,7 @@ const RunLine Page3Runs[] = {
     {500, 270, BlackText, {{RunFont::Body, "которых параллельны, поэтому хорды"}}},
     {500, 290, BlackText, {{RunFont::Body, "сходятся в точке измерения."}}},
 };
+// clang-format on
 const PageDescription Page3 = {.height = Banded12Height(19, 19, 19, 18), .colour = BlackText, .lines = {},
                               .flow = Page3Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(5, 0, -8, -8)};
 MORLIN_PAGE("15.30", Page3);
@@ -60,6 +64,7 @@ const PageDescription Page4 = {.height = Banded12Height(19, 19, 19, 18), .colour
                               .flow = Page4Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(5, 0, -8, -8)};
 MORLIN_PAGE("15.30", Page4);
 
+// clang-format off
 const RunLine Page5Runs[] = {
     {32, 40, BlackText, {{RunFont::Body, "Проведём из точки зрения"}, {RunFont::Face1, " S"},
                          {RunFont::Body, " два луча"}, {RunFont::Face1, " SE"}, {RunFont::Body, " и"},
@@ -77,11 +82,13 @@ const RunLine Page5Runs[] = {
     {15, 140, BlackText, {{RunFont::Body, "гипотенузе прямоугольного треугольника"}, {RunFont::Face1, " SPM"},
                           {RunFont::Body, ".  Найдя этот радиус, решим задачу."}}},
 };
+// clang-format on
 const PageDescription Page5 = {.height = Banded12Height(19, 19, 19, 18), .colour = BlackText, .lines = {},
                               .flow = Page5Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(5, 0, -8, -8)};
 MORLIN_PAGE("15.30", Page5);
 
 // The S of the triangle PMS carries a bar.
+// clang-format off
 const RunLine Page6Runs[] = {
     {420, 10, BlackText, {{RunFont::Body, "1) найти точки схода сторон угла"}, {RunFont::Face1, " ABC"},
                           {RunFont::Body, ";"}}},
@@ -94,6 +101,7 @@ const RunLine Page6Runs[] = {
     {420, 90, BlackText, {{RunFont::Body, "равна радиусу вращения;"}}},
     {420, 110, BlackText, {{RunFont::Body, "4) отметить совмещённую вершину угла."}}},
 };
+// clang-format on
 const PageDescription Page6 = {.height = Banded12Height(19, 19, 19, 18), .colour = BlackText, .lines = {},
                               .flow = Page6Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(5, 0, -8, -8)};
 MORLIN_PAGE("15.30", Page6);
@@ -106,6 +114,7 @@ const PageDescription Page7 = {.height = Banded12Height(19, 19, 19, 18), .colour
                               .flow = Page7Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(5, 0, -8, -8)};
 MORLIN_PAGE("15.30", Page7);
 
+// clang-format off
 const RunLine Page8Runs[] = {
     {30, 62, BlackText, {{RunFont::Body, "Для построения нужно найти точки схода двух смежных сторон.  Продолжив"},
                          {RunFont::Face1, " AB"}, {RunFont::Body, ",  получим"}}},
@@ -123,6 +132,7 @@ const RunLine Page8Runs[] = {
     {400, 182, BlackText, {{RunFont::Body, "несобственной точки диагонали, которая"}}},
     {400, 202, BlackText, {{RunFont::Body, "определяет вершины"}, {RunFont::Face1, " C,  G."}}},
 };
+// clang-format on
 const PageDescription Page8 = {.height = Banded12Height(19, 19, 19, 18), .colour = BlackText, .lines = {},
                               .flow = Page8Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(5, 0, -8, -8)};
 MORLIN_PAGE("15.30", Page8);

@@ -14,6 +14,7 @@ constexpr RunFonts Page1Fonts() {
     f.ring = 2.5;
     return f;
 }
+// clang-format off
 const RunLine Page1Runs[] = {
     {30, 10, BlackText, {{RunFont::Body, "Перспектива горизонтального квадрата, расположенного симметрично относительно"}}},
     {15, 30, BlackText, {{RunFont::Body, "главной точки картины, при стороне, параллельной основанию картины, есть трапеция."}}},
@@ -23,10 +24,12 @@ const RunLine Page1Runs[] = {
     {30, 90, BlackText, {{RunFont::Body, "Построим перспективу окружности (эллипс), вписанной в квадрат"},
                          {RunFont::Face1, " ABCE."}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Banded12Height(19, 19, 19, 18), .colour = BlackText, .lines = {},
                               .flow = Page1Runs, .flowFonts = Page1Fonts(), .flowShift = LaterShift15(5, 0, -8, -2)};
 MORLIN_PAGE("15.31", Page1);
 
+// clang-format off
 const RunLine Page2Runs[] = {
     {30, 10, BlackText, {{RunFont::Body, "Для построения других точек эллипса на стороне"}, {RunFont::Face1, " AE"},
                          {RunFont::Body, " (или"}, {RunFont::Face1, " BC"}, {RunFont::Body, ")"}}},
@@ -43,10 +46,12 @@ const RunLine Page2Runs[] = {
                           {RunFont::Body, " и получим соответствующие диаметры эллипса, а пересечение прямой"}}},
     {15, 150, BlackText, {{RunFont::Body, "с полуокружностью даст на них точки эллипса.  Так строится любое число точек."}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Banded12Height(19, 19, 19, 18), .colour = BlackText, .lines = {},
                               .flow = Page2Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(5, 0, -8, -2)};
 MORLIN_PAGE("15.31", Page2);
 
+// clang-format off
 const RunLine Page3Runs[] = {
     {30, 10, BlackText, {{RunFont::Body, "Трапеция"}, {RunFont::Face1, " KGHM"},
                          {RunFont::Body, " - тоже перспектива горизонтального квадрата.  Его стороны"},
@@ -59,6 +64,7 @@ const RunLine Page3Runs[] = {
     {31, 90, BlackText, {{RunFont::Body, "Полуокружность для построения вписанного эллипса здесь удобнее поместить на"}}},
     {15, 110, BlackText, {{RunFont::Body, "стороне"}, {RunFont::Face1, " GH."}}},
 };
+// clang-format on
 const PageDescription Page3 = {.height = Banded12Height(19, 19, 19, 18), .colour = BlackText, .lines = {},
                               .flow = Page3Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(5, 0, -8, -8)};
 MORLIN_PAGE("15.31", Page3);

@@ -21,6 +21,7 @@ constexpr PageDescription RunsPage(const RunLine (&runs)[N]) {
             .flowShifted = true};
 }
 
+// clang-format off
 const RunLine Page1Runs[] = {
     {33, 10, BlackText, {{RunFont::Body, "Рассмотрим ряд простых случаев, когда угол на перспективном изображении,"}}},
     {15, 30, BlackText, {{RunFont::Body, "обычно искажённый для глаза, заведомо является прямым в действительности."}}},
@@ -30,9 +31,11 @@ const RunLine Page1Runs[] = {
     {15, 95, BlackText, {{RunFont::Body, "Плоскость  "}, {RunFont::Symbol, "S"}, {RunFont::Body, "  содержит и прямые, перпендикулярные  "}, {RunFont::Italic, "a"},
                  {RunFont::Body, ",  но не пересекающие её."}}},
 };
+// clang-format on
 const PageDescription Sheet1 = RunsPage(Page1Runs);
 MORLIN_PAGE("15.32", Sheet1);
 
+// clang-format off
 const RunLine Page2Runs[] = {
     {33, 10, BlackText, {{RunFont::Body, "2.  Если прямая  "}, {RunFont::Italic, "a"},
                  {RunFont::Body, "  параллельна предметной и картинной плоскостям, то все"}}},
@@ -42,9 +45,11 @@ const RunLine Page2Runs[] = {
     {15, 70, BlackText, {{RunFont::Body, "перпендикулярно горизонту  "}, {RunFont::Italic, "h ."}, {RunFont::Body, "  Среди этих прямых есть и скрещивающиеся с  "},
                  {RunFont::Italic, "a ."}}},
 };
+// clang-format on
 const PageDescription Sheet2 = RunsPage(Page2Runs);
 MORLIN_PAGE("15.32", Sheet2);
 
+// clang-format off
 const RunLine Page3Runs[] = {
     {33, 10, BlackText, {{RunFont::Body, "3.  Если прямая  "}, {RunFont::Italic, "a"}, {RunFont::Body, "  проходит через главную точку  "}, {RunFont::Italic, "P"},
                  {RunFont::Body, ",  то в действительности она"}}},
@@ -53,17 +58,21 @@ const RunLine Page3Runs[] = {
     {15, 50, BlackText, {{RunFont::Body, "параллельных картине: их точки схода удалены в бесконечность. В этих плос-"}}},
     {15, 70, BlackText, {{RunFont::Body, "костях есть и прямые, скрещивающиеся с  "}, {RunFont::Italic, "a ."}}},
 };
+// clang-format on
 const PageDescription Sheet3 = RunsPage(Page3Runs);
 MORLIN_PAGE("15.32", Sheet3);
 
+// clang-format off
 const RunLine Page4Runs[] = {
     {33, 10, BlackText, {{RunFont::Body, "4.  Если одна сторона угла имеет точку схода в точке дальности на горизонте,"}}},
     {15, 30, BlackText, {{RunFont::Body, "а другая  -  во второй точке дальности, то угол в действительности прямой"}}},
     {15, 50, BlackText, {{RunFont::Body, "(см. 15.13,  15.14,  15.31):  он лежит в предметной плоскости или параллелен ей."}}},
 };
+// clang-format on
 const PageDescription Sheet4 = RunsPage(Page4Runs);
 MORLIN_PAGE("15.32", Sheet4);
 
+// clang-format off
 const RunLine Page5Runs[] = {
     {33, 10, BlackText, {{RunFont::Body, "5.  Все прямые с точкой схода  "}, {RunFont::Italic, "D"},
                  {RunFont::Body, "  в действительности параллельны предметной"}}},
@@ -71,30 +80,38 @@ const RunLine Page5Runs[] = {
     {15, 50, BlackText, {{RunFont::Body, "(и предметной плоскости), имеют на картине общую линию схода; она проходит"}}},
     {15, 70, BlackText, {{RunFont::Body, "через вторую точку дальности перпендикулярно горизонту."}}},
 };
+// clang-format on
 const PageDescription Sheet5 = RunsPage(Page5Runs);
 MORLIN_PAGE("15.32", Sheet5);
 
+// clang-format off
 const RunLine Page6Runs[] = {
     {33, 90, BlackText, {{RunFont::Body, "Все прямые, лежащие в плоскости фигуры  "}, {RunFont::Symbol, "S"}, {RunFont::Body, ",  перпендикулярны прямой  "},
                  {RunFont::Italic, "a."}}},
 };
+// clang-format on
 const PageDescription Sheet6 = RunsPage(Page6Runs);
 MORLIN_PAGE("15.32", Sheet6);
 
+// clang-format off
 const RunLine Page7Runs[] = {
     {33, 110, BlackText, {{RunFont::Body, "Прямая  "}, {RunFont::Italic, "b"}, {RunFont::Body, "  параллельна  "}, {RunFont::Italic, "a"}, {RunFont::Body, ";  если  "}, {RunFont::Italic, "B = b"},
                   {RunFont::Symbol, " З S"}, {RunFont::Body, ",  то  "}, {RunFont::Symbol, "Р"}, {RunFont::Italic, "( b ,  c )"}, {RunFont::Body, " = 90"}, {RunFont::Degree}, {RunFont::Body, "."}}},
 };
+// clang-format on
 const PageDescription Sheet7 = RunsPage(Page7Runs);
 MORLIN_PAGE("15.32", Sheet7);
 
+// clang-format off
 const RunLine Page8Runs[] = {
     {33, 130, BlackText, {{RunFont::Body, "Следовательно, любой угол вида  "}, {RunFont::Symbol, "Р"}, {RunFont::Italic, "K"}, {RunFont::Body, "  в действительности равен 90"},
                   {RunFont::Degree}, {RunFont::Body, "."}}},
 };
+// clang-format on
 const PageDescription Sheet8 = RunsPage(Page8Runs);
 MORLIN_PAGE("15.32", Sheet8);
 
+// clang-format off
 const RunLine Page9Runs[] = {
     {33, 10, BlackText, {{RunFont::Body, "6.  Пусть  "}, {RunFont::Symbol, "S"}, {RunFont::Body, "  -  вертикальная плоскость,  "}, {RunFont::Italic, "L"},
                  {RunFont::Body, "  -  точка схода её следа на предметной"}}},
@@ -107,11 +124,13 @@ const RunLine Page9Runs[] = {
     {15, 90, BlackText, {{RunFont::Body, "угол между прямыми  "}, {RunFont::Italic, "a"}, {RunFont::Body, "  и  "},
                  {RunFont::Italic, "b"}, {RunFont::Body, "  прямой."}}},
 };
+// clang-format on
 const PageDescription Sheet9 = RunsPage(Page9Runs);
 MORLIN_PAGE("15.32", Sheet9);
 
 // The equation of row 30 reads |SP| = |PD| = |LU| = |LŪ|, S: its last U
 // carries a bar.
+// clang-format off
 const RunLine Page10Runs[] = {
     {33, 10, BlackText, {{RunFont::Body, "Итак, при любом положении точки  "}, {RunFont::Italic, "L"}, {RunFont::Body, "  на горизонте угол вида  "}, {RunFont::Symbol, "Р"},
                  {RunFont::Italic, "K"}, {RunFont::Body, "  в действительности прямой,"}}},
@@ -119,9 +138,11 @@ const RunLine Page10Runs[] = {
                  {RunFont::Body, "  -  точка зрения; положение основания картины"}, {RunFont::Italic, "  k"}}},
     {15, 50, BlackText, {{RunFont::Body, "значения не имеет."}}},
 };
+// clang-format on
 const PageDescription Sheet10 = RunsPage(Page10Runs);
 MORLIN_PAGE("15.32", Sheet10);
 
+// clang-format off
 const RunLine Page11Runs[] = {
     {33, 70, BlackText, {{RunFont::Body, "Кроме того, каждая прямая из точки  "}, {RunFont::Italic, "U"},
                  {RunFont::Body, "  перпендикулярна плоскости, наклонённой под 45"}, {RunFont::Degree}, {RunFont::Body, ","}}},
@@ -130,9 +151,11 @@ const RunLine Page11Runs[] = {
     {15, 110, BlackText, {{RunFont::Body, "поэтому и углы вида  "}, {RunFont::Symbol, "Р"}, {RunFont::Italic, "N"},
                   {RunFont::Body, "  прямые."}}},
 };
+// clang-format on
 const PageDescription Sheet11 = RunsPage(Page11Runs);
 MORLIN_PAGE("15.32", Sheet11);
 
+// clang-format off
 const RunLine Page12Runs[] = {
     {33, 130, BlackText, {{RunFont::Body, "Точки дальности  "}, {RunFont::Italic, "U,  "}, {RunFont::Italic, "U"}, {RunFont::Bar}, {RunFont::Body, "  играют одинаковую роль, а точка  "},
                   {RunFont::Italic, "L"}, {RunFont::Body, "  на  "}, {RunFont::Italic, "h"}, {RunFont::Body, "  произвольна;"}}},
@@ -140,9 +163,11 @@ const RunLine Page12Runs[] = {
                   {RunFont::Body, "  является прямым, то есть в действительности"}}},
     {15, 170, BlackText, {{RunFont::Body, "равен 90"}, {RunFont::Degree}, {RunFont::Body, "."}}},
 };
+// clang-format on
 const PageDescription Sheet12 = RunsPage(Page12Runs);
 MORLIN_PAGE("15.32", Sheet12);
 
+// clang-format off
 const RunLine Page13Runs[] = {
     {33, 10, BlackText, {{RunFont::Body, "7.  Вертикальные точки дальности равноправны, поэтому любой угол вида  "},
                  {RunFont::Symbol, "Р"}, {RunFont::Italic, "M"}}},
@@ -150,15 +175,19 @@ const RunLine Page13Runs[] = {
                  {RunFont::Body, "  наклонная, как показывает её линия"}}},
     {15, 50, BlackText, {{RunFont::Body, "схода  1 - 2."}}},
 };
+// clang-format on
 const PageDescription Sheet13 = RunsPage(Page13Runs);
 MORLIN_PAGE("15.32", Sheet13);
 
+// clang-format off
 const RunLine Page14Runs[] = {
     {30, 8, BlackText, {{RunFont::Body, "Построить прямой угол,  одна сторона которого  -  произвольный отрезок в предметной плоскости."}}},
 };
+// clang-format on
 const PageDescription Sheet14 = RunsPage(Page14Runs);
 MORLIN_PAGE("15.32", Sheet14);
 
+// clang-format off
 const RunLine Page15Runs[] = {
     {30, 35, BlackText, {{RunFont::Body, "Используем вертикальную точку дальности (точку зрения, совмещённую с карти-"}}},
     {15, 55, BlackText, {{RunFont::Body, "ной, как в 15.30). Перпендикуляр  "}, {RunFont::Italic, "AC"},
@@ -168,6 +197,7 @@ const RunLine Page15Runs[] = {
     {15, 95, BlackText, {{RunFont::Body, "схода. Основание картины показывает, лежит ли  "}, {RunFont::Italic, "ABС"},
                  {RunFont::Body, "  в предметной плоскости или ей параллелен."}}},
 };
+// clang-format on
 const PageDescription Sheet15 = RunsPage(Page15Runs);
 MORLIN_PAGE("15.32", Sheet15);
 

@@ -26,24 +26,29 @@ constexpr PageDescription ProblemPage(const RunLine (&runs)[N], const RunFonts& 
             .flowShifted = true};
 }
 
+// clang-format off
 const RunLine Page1Runs[] = {
     {33, 10, BlackText, {{RunFont::Body, "1.  Даны ортогональные проекции системы плоскостей линейной перспективы и отрезка  "},
                  {RunFont::Italic, "AB."}}},
     {15, 30, BlackText, {{RunFont::Body, "Построить перспективу и вторичную проекцию отрезка, найти начало и бесконечно"}}},
     {15, 50, BlackText, {{RunFont::Body, "удалённую точку прямой  "}, {RunFont::Italic, "A - B."}}},
 };
+// clang-format on
 const PageDescription Sheet1 = ProblemPage(Page1Runs);
 MORLIN_PAGE("15.33", Sheet1);
 
+// clang-format off
 const RunLine Page2Runs[] = {
     {30, 10, BlackText, {{RunFont::Body, "2.  Построить угол 60"}, {RunFont::Degree}, {RunFont::Body, " в плоскости  "}, {RunFont::Symbol, "S"}, {RunFont::Italic, "( AB, T )"},
                  {RunFont::Body, ",  если его сторона  "}, {RunFont::Italic, "AB"}, {RunFont::Body, "  и точка  "}, {RunFont::Italic, "T"}, {RunFont::Body, "  заданы"}}},
     {15, 30, BlackText, {{RunFont::Body, "перспективой и вторичной проекцией."}}},
 };
+// clang-format on
 const PageDescription Sheet2 = ProblemPage(Page2Runs, StatementFonts);
 MORLIN_PAGE("15.33", Sheet2);
 
 // The last row ends left of F's label, which stands in the band.
+// clang-format off
 const RunLine Page3Runs[] = {
     {30, 55, BlackText, {{RunFont::Body, "Найдём линию схода плоскости  "}, {RunFont::Symbol, "S"},
                  {RunFont::Body, "  и примем её за ось вращения, совмещающего"}}},
@@ -51,18 +56,22 @@ const RunLine Page3Runs[] = {
     {15, 95, BlackText, {{RunFont::Body, "угла; точка  1  -  точка схода всех прямых, параллельных второй стороне, что"}}},
     {15, 115, BlackText, {{RunFont::Body, "даёт перспективу и вторичную проекцию угла."}}},
 };
+// clang-format on
 const PageDescription Sheet3 = ProblemPage(Page3Runs);
 MORLIN_PAGE("15.33", Sheet3);
 
+// clang-format off
 const RunLine Page4Runs[] = {
     {33, 8, BlackText, {{RunFont::Body, "3.  Найти главное расстояние, при котором натуральная величина угла, заданного"}}},
     {15, 28, BlackText, {{RunFont::Body, "перспективой и вторичной проекцией, равна 90"}, {RunFont::Degree},
                  {RunFont::Body, "."}}},
 };
+// clang-format on
 const PageDescription Sheet4 = ProblemPage(Page4Runs);
 MORLIN_PAGE("15.33", Sheet4);
 
 // The right-hand column; PS̄ and MPS̄ carry bars over their S.
+// clang-format off
 const RunLine Page5Runs[] = {
     {450, 55, BlackText, {{RunFont::Body, "Строим линию схода плоскости  "}, {RunFont::Symbol, "S"},
                   {RunFont::Italic, "( AB, AC )."}}},
@@ -78,18 +87,22 @@ const RunLine Page5Runs[] = {
     {435, 195, BlackText, {{RunFont::Body, "стояние  "}, {RunFont::Italic, "P"}, {RunFont::Italic, "S"}, {RunFont::Bar}, {RunFont::Body, "  -  катет треугольника  "}, {RunFont::Italic, "MP"}, {RunFont::Italic, "S"},
                    {RunFont::Bar}, {RunFont::Italic, " ."}}},
 };
+// clang-format on
 const PageDescription Sheet5 = ProblemPage(Page5Runs);
 MORLIN_PAGE("15.33", Sheet5);
 
+// clang-format off
 const RunLine Page6Runs[] = {
     {33, 10, BlackText, {{RunFont::Body, "4.  Даны перспектива горизонтального квадрата и горизонт. Найти главную точку  "},
                  {RunFont::Italic, "P"}}},
     {15, 30, BlackText, {{RunFont::Body, "и главное расстояние."}}},
 };
+// clang-format on
 const PageDescription Sheet6 = ProblemPage(Page6Runs);
 MORLIN_PAGE("15.33", Sheet6);
 
 // Row 115 holds the formula a = 2R[(2R/Δ - 1)² + 1]^(-1/2).
+// clang-format off
 const RunLine Page7Runs[] = {
     {15, 55, BlackText, {{RunFont::Body, "Точки  1  и  2  -  точки схода противоположных сторон квадрата; построим на"}}},
     {15, 75, BlackText, {{RunFont::Body, "отрезке  1 - 2  полуокружность и отметим точку схода  3  диагонали  "}, {RunFont::Italic, "BG"},
@@ -100,6 +113,7 @@ const RunLine Page7Runs[] = {
                   {RunFont::Body, "+ 1]"}, {RunFont::Index2, "-1/2"}, {RunFont::Body, ",  где "}, {RunFont::Symbol, "D"}, {RunFont::Body, " -  длина отрезка  1 - 3."}}},
     {15, 135, BlackText, {{RunFont::Body, "Затем отметим главную точку и точку дальности."}}},
 };
+// clang-format on
 const PageDescription Sheet7 = ProblemPage(Page7Runs, FormulaFonts);
 MORLIN_PAGE("15.33", Sheet7);
 

@@ -5,6 +5,7 @@ namespace {
 
 constexpr RunShift Shift = Shift15(InPixels(10), TimesScaleX(5), InPixels(0), TimesScaleX(-5));
 
+// clang-format off
 const RunLine Page1Runs[] = {
     {335, 10, BlackText, {{RunFont::Body, "Прямые, проходящая через центр проецирования, называются"}}},
     {298, 30, BlackText, {{RunFont::Body, "проецирующими. Они бывают горизонталными (параллель-"}}},
@@ -16,10 +17,12 @@ const RunLine Page1Runs[] = {
     {335, 110, BlackText, {{RunFont::Body, "Положение проецирующих плоскостей в пространстве"}}},
     {298, 130, BlackText, {{RunFont::Body, "определяется инцидентными им проецирующими прямыми."}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page1Runs, .flowFonts = Fonts15(19, 21), .flowShift = Shift15(InPixels(20), TimesScaleX(15), InPixels(0), TimesScaleX(5))};
 MORLIN_PAGE("15.4", Page1);
 
+// clang-format off
 const RunLine Page2Runs[] = {
     {516, 160, BlackText, {{RunFont::Body, "Рассмотрим проецирующую прямую"}}},
     {505, 180, BlackText, {{RunFont::Body, "общего положения"}, {RunFont::Face1, " NM."}}},
@@ -32,6 +35,7 @@ const RunLine Page2Runs[] = {
                            {RunFont::Face1, " N, A, B"}, {RunFont::Body, " опреде-"}}},
     {505, 320, BlackText, {{RunFont::Body, "ляют картинные следы плоскостей."}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page2Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift};
 MORLIN_PAGE("15.4", Page2);
@@ -50,6 +54,7 @@ const PageDescription Page3 = {.height = Stepped12Height(19, 19, 20, 19), .colou
                               .flow = Page3Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift};
 MORLIN_PAGE("15.4", Page3);
 
+// clang-format off
 const RunLine Page4Runs[] = {
     {432, 10, BlackText, {{RunFont::Body, "Когда ось пучка проецирующих плоскостей пер-"}}},
     {405, 30, BlackText, {{RunFont::Body, "пендикулярна предметной плоскости ("}, {RunFont::Face1, "SS"},
@@ -61,10 +66,12 @@ const RunLine Page4Runs[] = {
     {405, 90, BlackText, {{RunFont::Body, "а картинные следы перпендикулярны основанию"}, {RunFont::Face1, " k"}}},
     {405, 110, BlackText, {{RunFont::Body, "картины."}}},
 };
+// clang-format on
 const PageDescription Page4 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page4Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift};
 MORLIN_PAGE("15.4", Page4);
 
+// clang-format off
 const RunLine Page5Runs[] = {
     {402, 10, BlackText, {{RunFont::Body, "Когда ось пучка проецирующих плоскостей"}, {RunFont::Face1, " SM"},
                           {RunFont::Body, " па-"}}},
@@ -80,10 +87,12 @@ const RunLine Page5Runs[] = {
                            {RunFont::Degree, nullptr, LineColour, 1}, {RunFont::Body, " или 60"},
                            {RunFont::Degree, nullptr, LineColour, 1}, {RunFont::Body, "."}}},
 };
+// clang-format on
 const PageDescription Page5 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page5Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift};
 MORLIN_PAGE("15.4", Page5);
 
+// clang-format off
 const RunLine Page6Runs[] = {
     {415, 10, BlackText, {{RunFont::Body, "Если ось пучка проецирующих плоскостей перпен-"}}},
     {385, 30, BlackText, {{RunFont::Body, "дикулярна картинной плоскости (прямая"}, {RunFont::Face1, " SP"},
@@ -94,10 +103,12 @@ const RunLine Page6Runs[] = {
     {416, 90, BlackText, {{RunFont::Body, "Предметные следы плоскостей перпенди-"}}},
     {385, 110, BlackText, {{RunFont::Body, "кулярны основанию картины."}}},
 };
+// clang-format on
 const PageDescription Page6 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page6Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift};
 MORLIN_PAGE("15.4", Page6);
 
+// clang-format off
 const RunLine Page7Runs[] = {
     {439, 10, BlackText, {{RunFont::Body, "Когда ось пучка проецирующих плоскостей"}, {RunFont::Face1, " SN"}}},
     {410, 30, BlackText, {{RunFont::Body, "параллельна предметной плоскости, но накло-"}}},
@@ -108,11 +119,13 @@ const RunLine Page7Runs[] = {
     {410, 110, BlackText, {{RunFont::Body, "клонены к основанию картины под углом"},
                            {RunFont::SymbolOn, " a.", LineColour, -1}}},
 };
+// clang-format on
 const PageDescription Page7 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page7Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift};
 MORLIN_PAGE("15.4", Page7);
 
 // The closing remark, at the bottom left, left of the panel that follows.
+// clang-format off
 const RunLine Page7RemarkRuns[] = {
     {40, 440, BlackText, {{RunFont::Body, "Отсюда следует, что прямые, параллельные"}}},
     {20, 460, BlackText, {{RunFont::Body, "предметной плоскости и наклонённые к кар-"}}},
@@ -121,10 +134,12 @@ const RunLine Page7RemarkRuns[] = {
     {20, 500, BlackText, {{RunFont::Body, "точку дальности на горизонте ("}, {RunFont::Face1, "SP = PN"},
                           {RunFont::Body, ")."}}},
 };
+// clang-format on
 const PageDescription Page7Remark = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page7RemarkRuns, .flowFonts = Fonts15(19, 20), .flowShift = Shift};
 MORLIN_PAGE("15.4", Page7Remark);
 
+// clang-format off
 const RunLine Page8Runs[] = {
     {378, 10, BlackText, {{RunFont::Body, "Если ось пучка проецирующих плоскостей  параллельна"}}},
     {350, 30, BlackText, {{RunFont::Body, "и картине, и предметной плоскости (т. е."}, {RunFont::Face1, " m || k"},
@@ -132,6 +147,7 @@ const RunLine Page8Runs[] = {
     {351, 50, BlackText, {{RunFont::Body, "тинный и предметный следы таких плоскостей парал-"}}},
     {350, 70, BlackText, {{RunFont::Body, "лельны основанию картины"}, {RunFont::Face1, " k."}}},
 };
+// clang-format on
 const PageDescription Page8 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page8Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift};
 MORLIN_PAGE("15.4", Page8);

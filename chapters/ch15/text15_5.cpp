@@ -14,6 +14,7 @@ void SolutionRule(double x, double y) {
     Line(ThinPen(4), {Sx(x) + shift, Sy(y)}, {Sx(800) + shift, Sy(y)});
 }
 
+// clang-format off
 const RunLine Page1Runs[] = {
     {431, 10, BlueText, {{RunFont::Body, "Задача:"}}},
     {490, 10, BlackText, {{RunFont::Body, "Через точки"}, {RunFont::Face1, " A, B, C, E,"},
@@ -41,10 +42,12 @@ const RunLine Page1Runs[] = {
                            {RunFont::Face1, " e || d"}, {RunFont::Body, ",  найти пред-"}}},
     {495, 210, BlackText, {{RunFont::Body, "метный след прямой"}, {RunFont::Face1, " e."}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page1Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift};
 MORLIN_PAGE("15.5", Page1);
 
+// clang-format off
 const RunLine Page2Runs[] = {
     {490, 235, BlueText, {{RunFont::Body, "Решение:"}}},
     {500, 255, BlueText, {{RunFont::Body, "1)"}}},
@@ -56,10 +59,12 @@ const RunLine Page2Runs[] = {
                            {RunFont::Body, " параллельны ли-"}}},
     {511, 335, BlackText, {{RunFont::Body, "нии горизонта;"}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page2Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift};
 MORLIN_PAGE("15.5", Page2);
 
+// clang-format off
 const RunLine Page3Runs[] = {
     {500, 355, BlueText, {{RunFont::Body, "2)"}}},
     {520, 355, BlackText, {{RunFont::Body, "перспектива  и  вторичная проекция"}}},
@@ -67,10 +72,12 @@ const RunLine Page3Runs[] = {
                            {RunFont::Face1, " a"}}},
     {511, 395, BlackText, {{RunFont::Body, "точку схода;"}}},
 };
+// clang-format on
 const PageDescription Page3 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page3Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift};
 MORLIN_PAGE("15.5", Page3);
 
+// clang-format off
 const RunLine Page4Runs[] = {
     {500, 415, BlueText, {{RunFont::Body, "3)"}}},
     {520, 415, BlackText, {{RunFont::Body, "перспектива прямой"}, {RunFont::Face1, " c"},
@@ -81,6 +88,7 @@ const RunLine Page4Runs[] = {
                            {RunFont::Body, ", а перспектива наклонена"}}},
     {511, 475, BlackText, {{RunFont::Body, "под углом"}, {RunFont::SymbolOn, " a;", LineColour, -1}}},
 };
+// clang-format on
 const PageDescription Page4 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page4Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift};
 MORLIN_PAGE("15.5", Page4);
@@ -98,6 +106,7 @@ const PageDescription Page5 = {.height = Stepped12Height(19, 19, 20, 19), .colou
                               .flow = Page5Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift};
 MORLIN_PAGE("15.5", Page5);
 
+// clang-format off
 const RunLine Page6Runs[] = {
     {431, 10, BlueText, {{RunFont::Body, "Задача:"}}},
     {490, 10, BlackText, {{RunFont::Body, "Через точку"}, {RunFont::Face1, " A ( A, A"},
@@ -106,10 +115,12 @@ const RunLine Page6Runs[] = {
     {435, 30, BlackText, {{RunFont::Body, "параллельную восходящей прямой"}, {RunFont::Face1, " a ( a, a"},
                           {RunFont::Index, "1", LineColour, 10}, {RunFont::Face1, "  )."}}},
 };
+// clang-format on
 const PageDescription Page6 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page6Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift};
 MORLIN_PAGE("15.5", Page6);
 
+// clang-format off
 const RunLine Page7Runs[] = {
     {433, 60, BlueText, {{RunFont::Body, "Решение:"}}},
     {507, 60, BlackText, {{RunFont::Body, "Перспектива  искомой  прямой  прохо-"}}},
@@ -119,6 +130,7 @@ const RunLine Page7Runs[] = {
                            {RunFont::Index, "1", LineColour, 10}, {RunFont::Body, " и"}, {RunFont::Face1, " L"},
                            {RunFont::Index, "1", LineColour, 10}, {RunFont::Face1, "  ."}}},
 };
+// clang-format on
 const PageDescription Page7 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page7Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift};
 MORLIN_PAGE("15.5", Page7);

@@ -4,6 +4,7 @@
 
 namespace {
 
+// clang-format off
 const RunLine Page1Runs[] = {
     {31, 10, BlueText, {{RunFont::Body, "Задача:"}}},
     {90, 10, BlackText, {{RunFont::Body, "Даны перспективы вертикального отрезка"}, {RunFont::Face1, " AB"}}},
@@ -15,10 +16,12 @@ const RunLine Page1Runs[] = {
     {40, 90, BlackText, {{RunFont::Face1, "CE = AB"}, {RunFont::Body, " и"}, {RunFont::Face1, " DF"},
                          {RunFont::Body, " заданной длины."}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page1Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift15(InPixels(0), TimesScaleX(5), InPixels(0), TimesScaleX(-20))};
 MORLIN_PAGE("15.6", Page1);
 
+// clang-format off
 const RunLine Page2Runs[] = {
     {455, 10, BlueText, {{RunFont::Body, "Решение:"}}},
     {528, 10, BlackText, {{RunFont::Body, "Проведём  горизонтаьную  прямую"}}},
@@ -43,10 +46,12 @@ const RunLine Page2Runs[] = {
                            {RunFont::Body, " и отстоящую от неё на задан-"}}},
     {462, 360, BlackText, {{RunFont::Body, "ное расстояние; она и определит"}, {RunFont::Face1, " DF."}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page2Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift15(InPixels(0), TimesScaleX(5), InPixels(0), InPixels(0))};
 MORLIN_PAGE("15.6", Page2);
 
+// clang-format off
 const RunLine Page3Runs[] = {
     {31, 10, BlueText, {{RunFont::Body, "Задача:"}}},
     {90, 10, BlackText, {{RunFont::Body, "Построить отрезки горизонтальных прямых"}}},
@@ -57,10 +62,12 @@ const RunLine Page3Runs[] = {
     {40, 70, BlackText, {{RunFont::Body, "обе прямаые лежат в предметной плоскости. Глав-"}}},
     {40, 90, BlackText, {{RunFont::Body, "ное  расстояни  известно."}}},
 };
+// clang-format on
 const PageDescription Page3 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page3Runs, .flowFonts = Fonts15(20, 20), .flowShift = Shift15(InPixels(0), TimesScaleX(-5), InPixels(0), TimesScaleX(-20))};
 MORLIN_PAGE("15.6", Page3);
 
+// clang-format off
 const RunLine Page4Runs[] = {
     {440, 10, BlueText, {{RunFont::Body, "Решение:"}}},
     {514, 10, BlackText, {{RunFont::Body, "От точки"}, {RunFont::Face1, " A"},
@@ -81,6 +88,7 @@ const RunLine Page4Runs[] = {
                            {RunFont::Body, " она опреде-"}}},
     {445, 215, BlackText, {{RunFont::Body, "лит искомый отрезок на прямой"}, {RunFont::Face1, " b."}}},
 };
+// clang-format on
 const PageDescription Page4 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page4Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift15(InPixels(0), TimesScaleX(5), InPixels(0), InPixels(0))};
 MORLIN_PAGE("15.6", Page4);

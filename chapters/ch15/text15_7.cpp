@@ -4,6 +4,7 @@
 
 namespace {
 
+// clang-format off
 const RunLine Page1Runs[] = {
     {31, 10, BlueText, {{RunFont::Body, "Задача:"}}},
     {90, 10, BlackText, {{RunFont::Body, "Прямая"}, {RunFont::Face1, " a"},
@@ -17,10 +18,12 @@ const RunLine Page1Runs[] = {
     {40, 90, BlackText, {{RunFont::Body, "отрезок"}, {RunFont::Face1, " m"}, {RunFont::Body, "; главное расстояние и"},
                          {RunFont::Face1, " P"}, {RunFont::Body, " известны."}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Stepped12Height(19, 20, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page1Runs, .flowFonts = Fonts15(20, 20), .flowShift = Shift15(InPixels(-10), TimesScaleX(-12), InPixels(0), TimesScaleX(-20))};
 MORLIN_PAGE("15.7", Page1);
 
+// clang-format off
 const RunLine Page2Runs[] = {
     {448, 10, BlueText, {{RunFont::Body, "Решение:"}}},
     {523, 10, BlackText, {{RunFont::Body, "Прямая"}, {RunFont::Face1, " a"},
@@ -45,12 +48,14 @@ const RunLine Page2Runs[] = {
     {470, 230, BlackText, {{RunFont::Body, "параллельных прямых (точку"}, {RunFont::Face1, " N"},
                            {RunFont::Index, "1", LineColour, 10}, {RunFont::Body, ")."}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Stepped12Height(19, 20, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page2Runs, .flowFonts = Fonts15(19, 21), .flowShift = Shift15(InPixels(10), TimesScaleX(-7), InPixels(0), InPixels(0))};
 MORLIN_PAGE("15.7", Page2);
 // The separator between the problem and its solution.
 constexpr RunShift SeparatorShift = Shift15(InPixels(-5), TimesScaleX(-5), InPixels(0), InPixels(0));
 
+// clang-format off
 const RunLine Page3Runs[] = {
     {455, 10, BlueText, {{RunFont::Body, "Решение:"}}},
     {528, 10, BlackText, {{RunFont::Body, "Перейдём к перспективе."}}},
@@ -72,6 +77,7 @@ const RunLine Page3Runs[] = {
                            {RunFont::Body, " совпадает с"}, {RunFont::Face1, " P"}, {RunFont::Body, "), то"}}},
     {455, 210, BlackText, {{RunFont::Body, "точка измерения совпадает с точкой дальности."}}},
 };
+// clang-format on
 const PageDescription Page3 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page3Runs, .flowFonts = Fonts15(19, 19), .flowShift = Shift15(InPixels(0), TimesScaleX(-5), InPixels(0), InPixels(0))};
 MORLIN_PAGE("15.7", Page3);

@@ -7,6 +7,7 @@ namespace {
 
 constexpr RunShift Shift = Shift15(InPixels(0), TimesScaleX(5), InPixels(0), TimesScaleX(-10));
 
+// clang-format off
 const RunLine Page1Runs[] = {
     {435, 10, BlueText, {{RunFont::Body, "Задача:"}}},
     {495, 10, BlackText, {{RunFont::Body, "Определить величину отрезка"}, {RunFont::Face1, " AB"},
@@ -22,10 +23,12 @@ const RunLine Page1Runs[] = {
                            {RunFont::Face1, " AC"}, {RunFont::Body, " длиной"}, {RunFont::Face1, " n."}}},
     {455, 130, BlackText, {{RunFont::Body, "Главное расстояние известно."}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page1Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift15(InPixels(5), TimesScaleX(-5), InPixels(0), TimesScaleX(-10))};
 MORLIN_PAGE("15.8", Page1);
 
+// clang-format off
 const RunLine Page2Runs[] = {
     {435, 157, BlueText, {{RunFont::Body, "Решение:"}}},
     {508, 157, BlackText, {{RunFont::Body, "Найдём вторичную проекцию отрезка"}}},
@@ -36,10 +39,12 @@ const RunLine Page2Runs[] = {
                            {RunFont::Face1, "  => a'"}, {RunFont::Index, "1", LineColour, 10},
                            {RunFont::Face1, "  => B'"}, {RunFont::Index, "1", LineColour, 9}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page2Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift};
 MORLIN_PAGE("15.8", Page2);
 
+// clang-format off
 const RunLine Page3Runs[] = {
     {460, 245, BlackText, {{RunFont::Body, "Найдём точку измерения прямой"}, {RunFont::Face1, " a'"},
                            {RunFont::Index, "1", LineColour, 10}, {RunFont::Body, ":"}}},
@@ -49,10 +54,12 @@ const RunLine Page3Runs[] = {
                            {RunFont::Index, "1", LineColour, 9}, {RunFont::Face1, "  | => N"},
                            {RunFont::Index, "1", LineColour, 9}, {RunFont::Face1, "  => N"}}},
 };
+// clang-format on
 const PageDescription Page3 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page3Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift};
 MORLIN_PAGE("15.8", Page3);
 
+// clang-format off
 const RunLine Page4Runs[] = {
     {462, 293, BlackText, {{RunFont::Body, "Найдём  натуральную  величину  вторичной"}}},
     {440, 313, BlackText, {{RunFont::Body, "проекции  отрезка"}, {RunFont::Face1, " AB"}, {RunFont::Body, ":"}}},
@@ -61,10 +68,12 @@ const RunLine Page4Runs[] = {
                            {RunFont::Index, "1", LineColour, 10}, {RunFont::SymbolOn, " З"}, {RunFont::Face1, " k ="},
                            {RunFont::Body, " 2 => 1-2"}}},
 };
+// clang-format on
 const PageDescription Page4 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page4Runs, .flowFonts = Fonts15(19, 15), .flowShift = Shift};
 MORLIN_PAGE("15.8", Page4);
 
+// clang-format off
 const RunLine Page5Runs[] = {
     {462, 363, BlackText, {{RunFont::Body, "Найдём натуральную величину отрезка"}, {RunFont::Face1, " AB"},
                            {RunFont::Body, ":"}}},
@@ -74,10 +83,12 @@ const RunLine Page5Runs[] = {
                            {RunFont::Body, " и"}, {RunFont::Face1, " B"}}},
     {440, 423, BlackText, {{RunFont::Body, "над предметной плоскостью)."}}},
 };
+// clang-format on
 const PageDescription Page5 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page5Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift};
 MORLIN_PAGE("15.8", Page5);
 
+// clang-format off
 const RunLine Page6Runs[] = {
     {460, 450, BlackText, {{RunFont::Body, "Найдём"}, {RunFont::SymbolOn, " Р (", LineColour, -1},
                            {RunFont::Face1, "a"}, {RunFont::Body, ", П"}, {RunFont::Index, "1", LineColour, 10},
@@ -85,10 +96,12 @@ const RunLine Page6Runs[] = {
                            {RunFont::Body, "3-4, 1-2) ="}, {RunFont::SymbolOn, " Р (", LineColour, -1},
                            {RunFont::Body, "3-4,"}, {RunFont::Face1, " k"}, {RunFont::Body, ")"}}},
 };
+// clang-format on
 const PageDescription Page6 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page6Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift};
 MORLIN_PAGE("15.8", Page6);
 
+// clang-format off
 const RunLine Page7Runs[] = {
     {462, 480, BlackText, {{RunFont::Body, "Отложим по прямой 3-4 отрезок 3-5 длиной"}}},
     {441, 500, BlackText, {{RunFont::Face1, "n"}, {RunFont::Body, " и воспользуемся точкой измерения"},
@@ -96,6 +109,7 @@ const RunLine Page7Runs[] = {
     {500, 520, BlackText, {{RunFont::Face1, "C' = A'B'"}, {RunFont::SymbolOn, " З", LineColour, -1},
                            {RunFont::Body, " 5-"}, {RunFont::Face1, "N"}}},
 };
+// clang-format on
 const PageDescription Page7 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page7Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift};
 MORLIN_PAGE("15.8", Page7);

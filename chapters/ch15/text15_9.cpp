@@ -6,6 +6,7 @@ namespace {
 
 constexpr RunShift NoShift = Shift15(InPixels(0), InPixels(0), InPixels(0), InPixels(0));
 
+// clang-format off
 const RunLine Page1Runs[] = {
     {40, 10, BlackText, {{RunFont::Body, "Разделим отрезок в заданном отношении, не"}}},
     {20, 30, BlackText, {{RunFont::Body, "находя натуральной величины отрезка."}}},
@@ -24,10 +25,12 @@ const RunLine Page1Runs[] = {
                           {RunFont::Body, " - 5 делит отрезок"}}},
     {390, 110, BlackText, {{RunFont::Body, "в заданном отношении."}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page1Runs, .flowFonts = Fonts15(19, 20), .flowShift = NoShift};
 MORLIN_PAGE("15.9", Page1);
 
+// clang-format off
 const RunLine Page2Runs[] = {
     {475, 10, BlackText, {{RunFont::Body, "Разделим в отношении"}, {RunFont::Face1, " n : m"},
                           {RunFont::Body, " отрезок"}, {RunFont::Face1, " AB"}}},
@@ -37,10 +40,12 @@ const RunLine Page2Runs[] = {
     {450, 90, BlackText, {{RunFont::Body, "вторичную проекцию отрезка, а затем вос-"}}},
     {450, 110, BlackText, {{RunFont::Body, "пользуемся линией связи."}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page2Runs, .flowFonts = Fonts15(19, 20), .flowShift = NoShift};
 MORLIN_PAGE("15.9", Page2);
 
+// clang-format off
 const RunLine Page3Runs[] = {
     {463, 10, BlackText, {{RunFont::Body, "Разделим отрезок, заданный своей перспек-"}}},
     {440, 30, BlackText, {{RunFont::Body, "тивой и вторичной проекцией, на 2"}, {RunFont::Face3, "n", LineColour, -5}}},
@@ -62,6 +67,7 @@ const RunLine Page3Runs[] = {
     {440, 290, BlackText, {{RunFont::Body, "получим точку деления 8."}}},
     {466, 310, BlackText, {{RunFont::Body, "Процедуру повторяем нужное число раз."}}},
 };
+// clang-format on
 const PageDescription Page3 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                               .flow = Page3Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift15(InPixels(0), TimesScaleX(10), InPixels(0), InPixels(0))};
 MORLIN_PAGE("15.9", Page3);

@@ -66,6 +66,7 @@ const CardStroke Sketch4[] = {
 
 // A frontal circle whose shadow falls partly on each plane: the arc on the
 // frontal plane, the curve on the horizontal one, built by rays.
+// clang-format off
 const CardStroke Sketch5[] = {
     SelectStroke('T', ColorBrush(14)),
     {0, 'B', 0, {327, 210.6, 381, 264.6}},
@@ -81,6 +82,7 @@ const CardStroke Sketch5[] = {
     {0, 'L', 2, {354, 237.6, 405.3, 288.9}},
     {0, 'L', 3, {354, 348.3, 405.3, 297, 405.3, 288.9}},
 };
+// clang-format on
 
 const CardStroke Axis2[] = {{'t', 'L', 2, {285, 104.4, 500, 104.4}}};
 const CardStroke Axis3[] = {{'t', 'L', 2, {540, 104.4, 760, 104.4}}};

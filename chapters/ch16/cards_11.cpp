@@ -25,6 +25,7 @@ constexpr double InvSqrt3 = 0.57735026918962576;
 
 // The final plan of 16.11 at 0.6: the cone's base with its own shadow,
 // the pyramid and the cone's shadow across both.
+// clang-format off
 const CardStroke Sketch11[] = {
     SelectStroke(ThinPen(8)),
     SelectStroke(ColorBrush(14)),
@@ -46,6 +47,7 @@ const CardStroke Sketch11[] = {
     {0, 'L', 2, {314, 666.6, 406.4, 666.6}},
     {0, 'L', 2, {360.2, 620.4, 360.2, 712.8}},
 };
+// clang-format on
 
 // A cone, a cylinder and a sphere with their own shadows, the sphere's
 // terminator a tilted ellipse (its back half dashed).

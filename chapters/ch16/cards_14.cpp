@@ -10,6 +10,7 @@ namespace {
 // the light blue brush otherwise.
 constexpr CardPens ShadowCard = {ThinPen(9), ThinPen(15), ThickPen(9), ThickPen(15), PinkBrush, PeriwinkleBrush};
 
+// clang-format off
 const CardStroke Sketch14[] = {
     // The abacus and the column, white.
     SelectStroke('w', ColorBrush(14)),
@@ -33,6 +34,7 @@ const CardStroke Sketch14[] = {
     SelectStroke(DashDotPen(12), DashDotPen(9)),
     {0, 'L', 2, {380, 886.5 + 5, 380, 756 - 7}},
 };
+// clang-format on
 
 }  // namespace
 

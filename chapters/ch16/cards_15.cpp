@@ -42,6 +42,7 @@ const CardStroke Sketch15[] = {
 
 // A flight of three steps up to a landing with a sloping cheek wall on the
 // left: the cheek's shadow on the steps, the flight's on the ground.
+// clang-format off
 const CardStroke Sketch16[] = {
     WhiteFill,
     {0, 'H', 5, {57.5, 1045.4, 30, 1038, 30, 1009.5, 78.2, 967.2, 126.4, 949.6}},
@@ -78,9 +79,11 @@ const CardStroke Sketch16[] = {
     {0, 'L', 2, {57.5, 1016.9, 30, 1009.5}},
     {0, 'L', 2, {228.3, 1030.2, 139.9, 1062.4}},
 };
+// clang-format on
 
 // A tall block with a low block on its left and a low slab on its right;
 // the tall block's shadow falls on the slab and the ground.
+// clang-format off
 const CardStroke Sketch17[] = {
     WhiteFill,
     {0, 'H', 7, {286, 1066.4, 305.1, 1068.7, 311.6, 1063, 335.4, 1066, 342.6, 1059.7, 428.4, 1070.2, 459.2, 1043.4}},
@@ -109,6 +112,7 @@ const CardStroke Sketch17[] = {
     {0, 'L', 2, {286, 1023.2, 302.1, 1009.2}},
     {0, 'L', 2, {428.4, 1060.6, 428.4, 1070.2}},
 };
+// clang-format on
 
 }  // namespace
 

@@ -63,6 +63,7 @@ const CardStroke Sketch19[] = {
 
 // The finished staircase with the vertical AB, its shadow up to A*, the
 // ray through A and the secondary projections of L.
+// clang-format off
 const CardStroke Sketch20[] = {
     {'u', 'G', 10, {400.1, 1251.8, 334.9, 1198, 334.9, 1186.5, 352.2, 1182, 352.2, 1171.5, 366.7, 1168.6, 366.7,
                     1158.9, 379.4, 1157, 447.6, 1170.6, 447.6, 1212.5}},
@@ -85,6 +86,7 @@ const CardStroke Sketch20[] = {
     MarkBrush,
     {0, 'K', 2, {2, 490.4, 1132.1, 490.4, 1245.5}},
 };
+// clang-format on
 
 }  // namespace
 

@@ -40,6 +40,7 @@ const CardStroke Sketch21[] = {
 
 // The parallelepiped of the first scene with its own and cast shadow and
 // two rays.
+// clang-format off
 const CardStroke Sketch22[] = {
     {'w', 'G', 6, {93, 1429.8, 45.3, 1389.6, 45.3, 1319.4, 83.6, 1313, 125.2, 1317.7, 125.2, 1382.9}},
     CastFill,
@@ -61,9 +62,11 @@ const CardStroke Sketch22[] = {
     SourceFill,
     {0, 'D', 0, {226.8, 1296, 2}},
 };
+// clang-format on
 
 // The body on the inclined square, the shadows on the plane and on the
 // ground, the face in own shadow.
+// clang-format off
 const CardStroke Sketch23[] = {
     {'w', 'G', 8, {311.6, 1403.3, 414.6, 1431.4, 470.7, 1344.8, 435.8, 1343.8, 435.8, 1300.6, 410.3, 1290.5,
                    376.8, 1294.5, 376.8, 1361.9}},
@@ -79,6 +82,7 @@ const CardStroke Sketch23[] = {
     {0, 'L', 6, {311.6, 1403.3, 376.8, 1361.9, 376.8, 1379.3, 410.3, 1384.1, 435.8, 1357.6, 435.8, 1343.8}},
     {0, 'L', 2, {410.3, 1384.1, 410.3, 1290.5}},
 };
+// clang-format on
 
 }  // namespace
 

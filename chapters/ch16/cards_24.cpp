@@ -14,6 +14,7 @@ constexpr CardStroke ShadowBrush = SelectStroke(CornflowerBrush, RoseBrush);
 
 // A wall seen at an angle, the balcony jutting out of it and its shadow
 // on the wall, between the two pieces of the horizon.
+// clang-format off
 const CardStroke Sketch24[] = {
     {'w', 'G', 4, {683.2, 1431.8, 605.9, 1397.2, 605.9, 1335.4, 683.2, 1291.6}},
     FaceBrush,
@@ -29,9 +30,11 @@ const CardStroke Sketch24[] = {
     {0, 'L', 8, {643, 1382.3, 612.2, 1378.4, 612.2, 1352.2, 643, 1344, 643, 1382.3, 660, 1381.2, 660, 1346.2,
                  643, 1344}},
 };
+// clang-format on
 
 // The abacus on its column: the lower face and the right faces in own
 // shadow, the shadow of the abacus on the column's front face.
+// clang-format off
 const CardStroke Sketch25[] = {
     SelectStroke(BevelEdgePen, HoverBevelEdgePen),
     {'f', 'Q', 4, {70.2, 1504.4, 70.2, 1488.8, 132.6, 1473.2, 170, 1516.9}},
@@ -48,6 +51,7 @@ const CardStroke Sketch25[] = {
     {0, 'L', 2, {85.7, 1506.4, 85.7, 1606.2}},
     {0, 'L', 3, {130.4, 1498.1, 159.5, 1515.6, 159.5, 1600.2}},
 };
+// clang-format on
 
 }  // namespace
 

@@ -14,6 +14,7 @@ namespace {
 #define O1 347.3, 1505.9, 386.5, 1545.1
 #define O2 361.6, 1512.7, 394.4, 1545.5
 
+// clang-format off
 const CardStroke Sketch26[] = {
     // The block whitened.
     SelectStroke('w', ColorBrush(14), ColorBrush(14)),
@@ -46,6 +47,7 @@ const CardStroke Sketch26[] = {
     {0, 'r', 0, {O1, 385.3, 1524, 346.1, 1527}},
     {0, 'r', 0, {O2, 380.5, 1513, 361.6, 1530.1}},
 };
+// clang-format on
 
 #undef O1
 #undef O2

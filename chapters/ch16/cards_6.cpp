@@ -75,6 +75,7 @@ const CardStroke Sketch8[] = {
 };
 
 // A house with its shadows on the ground, on its walls and on its roof.
+// clang-format off
 const CardStroke Sketch9[] = {
     {'w', 'G', 9,
      {580.6, 477.3, 580.6, 443.3, 568.1, 434.6, 600.5, 386.6, 632.8, 404.4, 718.2, 464.2, 705.7, 457.3, 705.7, 502,
@@ -101,8 +102,10 @@ const CardStroke Sketch9[] = {
     {0, 'L', 2, {631.9, 410.2, 631.9, 419}},
     {0, 'L', 2, {600.5, 386.6, 631.6, 408.4}},
 };
+// clang-format on
 
 // A cone casting its shadow on a hexagonal prism, in two views.
+// clang-format off
 const CardStroke Sketch10[] = {
     {'w', 'G', 6, {81.4, 625, 97.4, 569, 107, 602.9, 158.3, 602.9, 164.6, 614, 158.3, 625}},
     White,
@@ -139,6 +142,7 @@ const CardStroke Sketch10[] = {
     {0, 'L', 2, {79.4, 696.4, 115.4, 696.4}},
     {0, 'L', 2, {97.4, 625 + 2, 97.4, 569}},
 };
+// clang-format on
 
 }  // namespace
 

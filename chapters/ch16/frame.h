@@ -39,9 +39,11 @@ bool PrintRunsMoved(const PageDescription& page, double dx, double dy, const Shi
 // of the point table in design units.
 // (In a namespace of their own: their names are short and common.)
 namespace patch {
+// clang-format off
 enum PatchPoint {
     AxisStart, AxisEnd, SignTip, SignUpper, SignLower, Ah, Bh, Ch, Af, Bf, Cf, Dh, Eh, Df, Ef, PatchGiven,
 };
+// clang-format on
 // The given points; E'' lies eLift times the scale above D''.
 void BuildPatchGiven(double eLift);
 // Where a ray meets the planes: the shadow on П1 of the point with plan h

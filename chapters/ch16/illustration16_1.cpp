@@ -15,10 +15,12 @@ namespace {
 const Drawing d(DesignUnits);
 
 // --------------------------------------------------- scene 1: two sketches
+// clang-format off
 enum Scene1 {
     O, C, T1, T2, Q1, Q2, E, Plane0, Plane1, Plane2, Plane3, A1, A0, S, O2, K1, K2, L1, L2, M1, M2, N1, N2,
     W1, W2, U1g, U1gp, U2g, U2gp, UmbraC, PenumbraC, LetterA,
 };
+// clang-format on
 constexpr double r = 50, SourceR = 20, R = 60;
 
 // The semi-axes of the cast shadow's ellipse, and the semi-axes along x of
@@ -130,10 +132,12 @@ void Step1() {
 }
 
 // ------------------------------------- scene 2: the planes in a pictorial view
+// clang-format off
 enum Scene2 {
     P0, P1, P2, P3, X1, X2, F1, F2, Ap, Bp, Ax, Bx, App, Bpp, A, B, G1, G2, G3, G4, G5, G6, Astar, BstarH,
     BxStar, Bstar, Break,
 };
+// clang-format on
 
 void BuildScene2() {
     const double s = 1.2, c20 = std::cos(Radians(20)), s20 = std::sin(Radians(20));
@@ -257,9 +261,11 @@ void Step9() {
 }
 
 // ----------------------------------------- scene 3: the segment in two views
+// clang-format off
 enum Scene3 {
     X0 = 40, AxisEnd, A1h, A1f, B1h, B1f, SignTip, SignLow, SignHigh, As2, As1, Bs1, Bs2, Bi2, Bi1, R3,
 };
+// clang-format on
 
 void BuildScene3() {
     d.Set(X0, 470, 430);
@@ -354,10 +360,12 @@ void Step16() {
 }
 
 // ------------------------------------------------ scene 4: special segments
+// clang-format off
 enum Scene4 {
     Y0, YEnd, Tip4, High4, Low4, Af, Bf, ABh, As1v, As2v, Ai2, Ai1, Ch, Dh, CDf, Cs2, Cs1, Ef, Ff, Eh, Fh, Es2,
     Es1, Fs1, Fs2, R4,
 };
+// clang-format on
 
 void BuildScene4() {
     d.Set(Y0, 40, 350);
@@ -524,11 +532,13 @@ void Step27() {
     Labels(16, 0, {LabelNear(DevicePt(R4), -4, -20, "1")});
 }
 
+// clang-format off
 const StepRoutine Steps[] = {
     Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,
     Step10, Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19,
     Step20, Step21, Step22, Step23, Step24, Step25, Step26, Step27,
 };
+// clang-format on
 
 }  // namespace
 

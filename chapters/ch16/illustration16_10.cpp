@@ -28,11 +28,13 @@ constexpr Brush OwnBrush = MidGreyBrush;
 // 3', P36 = 7', P37 = 4', P38 = 6', P39 = 5', P35 and P40-P46 the other
 // meetings, P50-P54 the shadows of the prism's vertices, P60-P62 the
 // corners of the prism's shadow.
+// clang-format off
 enum : int {
     P0, P1, P2, P3, P4, P5, P6, P7, P8, P9, P10, P11, P12, P13, P14, P15, P16, P17, P18, P19, P20, P21, P22,
     P25 = 25, P26, P27, P28, P29, P30, P31, P32, P33, P34, P35, P36, P37, P38, P39, P40, P41, P42, P43, P44, P45,
     P46, P50 = 50, P51, P52, P53, P54, P60 = 60, P61, P62,
 };
+// clang-format on
 
 // The cone's base radius; the slopes of the construction; the radii of the
 // cone's sections by the horizontal planes through the prism's edges P10

@@ -345,11 +345,13 @@ void Sphere20() {
     LabelsIn(BlackText, 16, 0, 0, {LabelNear(S5(), 0, 5, "5")});
 }
 
+// clang-format off
 const StepRoutine Steps[] = {
     Cone0,      Cone1,      Cone2,      Cone3,      Cone4,      Cone5,    Cone6,    Cone7,    Cone8,    Cylinder9,
     Cylinder10, Cylinder11, Cylinder12, Cylinder13, Cylinder14, Sphere15, Sphere16, Sphere17, Sphere18, Sphere19,
     Sphere20,
 };
+// clang-format on
 
 }  // namespace
 

@@ -19,19 +19,23 @@ constexpr Brush CastBrush = ColorBrush(8);
 // recess between the jambs T2 and T5, the right end, T8 closing the section
 // at T0) and the opening's foot in the front view.
 namespace WallPoints {
+// clang-format off
 enum : int {
     WallBackLeft = 0, WallFrontLeft, LeftJamb, RecessBackLeft, RecessBackRight, RightJamb, WallFrontRight, WallBackRight, WallClose,   // the section
     OpeningBottomLeft = 10, OpeningBottomRight   // the opening's foot
 };
+// clang-format on
 }  // namespace WallPoints
 
 // Scene 1: the rectangular opening A''B''C'' (B'' its foot's left end), the
 // shadow A* of its upper left corner and the arrows on the rays.
 namespace RectangularNiche {
 using namespace WallPoints;
+// clang-format off
 enum : int {
     CFront = 12, AFront, AShadow, AShadowArrow, APlanArrow
 };
+// clang-format on
 }  // namespace RectangularNiche
 
 // Scene 2: the gabled opening A'' (its foot's left end), B'', the apex C''
@@ -39,9 +43,11 @@ enum : int {
 // the arrows on the rays.
 namespace GabledNiche {
 using namespace WallPoints;
+// clang-format off
 enum : int {
     DFront = 12, CFront, BFront, AShadow, CShadow, EdgeShadowOnJamb, AShadowArrow, APlanArrow, CPlanArrow, CShadowArrow
 };
+// clang-format on
 }  // namespace GabledNiche
 
 // Scene 3: the arched opening with the arch's springing A'' and its centre
@@ -49,9 +55,11 @@ enum : int {
 // arrows on the rays.
 namespace SemicircularNiche {
 using namespace WallPoints;
+// clang-format off
 enum : int {
     OpeningTopRight = 12, AFront, BFront, AShadow, BShadow, ArchShadowEnd, APlanArrow, AShadowArrow, BPlanArrow, BShadowArrow
 };
+// clang-format on
 }  // namespace SemicircularNiche
 
 // ------------------------------------------------ the wall's section
@@ -312,6 +320,7 @@ void Step10() {
 
 // The four scenes one after another: the niches of this file, then the
 // cylindrical niche and the two half-columns of their own files.
+// clang-format off
 const StepRoutine Steps[] = {
     Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10,
     Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18,
@@ -321,6 +330,7 @@ const StepRoutine Steps[] = {
     Step47, Step48, Step49, Step50, Step51, Step52, Step53, Step54, Step55, Step56, Step57, Step58,
     Step59,
 };
+// clang-format on
 
 }  // namespace practice
 

@@ -23,11 +23,13 @@ constexpr Brush CastBrush = ColorBrush(8);
 // shadow A* of A in the plan (on C) and in the front view, and the arrows on
 // the rays.
 namespace CylindricalNiche {
+// clang-format off
 enum : int {
     WallBackLeft = 0, WallFrontLeft, LeftJamb, RightJamb = 5, WallFrontRight,   // the section's corners and jambs
     OpeningBottomLeft = 10, OpeningBottomRight, BFront, AFront,   // the opening
     AShadowPlan, AShadowFront, PlanArrow = 18, FrontArrow   // A* in the plan and the front view, the arrows
 };
+// clang-format on
 }  // namespace CylindricalNiche
 
 // The corners of the wall's section in the plan (device pixels), hatched

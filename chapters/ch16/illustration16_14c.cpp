@@ -27,11 +27,13 @@ constexpr Brush OwnBrush = MidGreyBrush;
 // abacus's front) and 1''; the centre of the arc of the abacus's shadow on
 // the column; the shadows A*, C*, E* and the corner of the shadow under the
 // left overhang; A*'s plan on K; the arrows' tips on the rays.
+// clang-format off
 enum : int {
     WallLeft, WallFace, WallBack, BPlan, APlan, CPlan, ContourLeft = 10, ContourRight, LowerEdge, UpperLeft,
     ColumnCentre, RightEdge, P1Plan = 20, P3Plan, P2Plan, P1Front, ShadowArcCentre, AStar, OverhangShadow, CStar,
     EStar, AStarPlan, ArrowFront23, ArrowPlan13, ArrowFrontC, ArrowFrontE, ArrowPlanC, ArrowFrontA, ArrowPlanA,
 };
+// clang-format on
 
 void ColumnPoints() {
     const double s = 2.0;

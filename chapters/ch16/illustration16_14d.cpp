@@ -29,11 +29,13 @@ constexpr Brush OwnBrush = MidGreyBrush;
 // points 1' (on K), 2' (on the wall), 3' (on Ka) and 1'', 2''; the point 4'
 // of the abacus's own shadow, its ray's 5' on the wall and the shadows 5''
 // of the lower and upper edges; the arrows on the rays 1-2 and 4-5.
+// clang-format off
 enum : int {
     WallLeft, WallFace, WallBackRight, AbacusFront = 4, ContourLeft = 10, ContourRight, LowerEdge, UpperLeft,
     ColumnCentre, UpperRight, P1Plan = 20, P2Plan, P3Plan, P1Front, P2Front, P4Plan, P5Plan, P5Front, P5UpperFront,
     ArrowPlan12 = 32, ArrowFront12, ArrowPlan45, ArrowFront45, ArrowUpperFront45,
 };
+// clang-format on
 
 // The column's radius R and the abacus's Ra, both about ColumnCentre in the
 // plan: the circles K and Ka.

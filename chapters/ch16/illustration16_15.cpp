@@ -33,11 +33,13 @@ const Drawing d(DesignUnits);
 // the truncated cone's apex.  The cylinder's own-shadow generator in the
 // neck's half-plan, the ends of the ball's own-shadow axis and the end of
 // the trace of the ray plane through the cylinder's generator.
+// clang-format off
 enum : int {
     BallCentre, NeckTopLeft, NeckFootRight, BaseLeft, BaseRight, InvertedHelperFoot, InvertedContact,
     TruncatedHelperFoot, TruncatedContact, TruncatedShadowFoot, NeckShadowPlan, BallAxisLeft, BallAxisRight,
     RayTraceEnd,
 };
+// clang-format on
 
 // The composite solid laid out in design units for scale s and ball centre
 // (x0, y0), with its device copy and the ball's own-shadow ellipse; the

@@ -31,6 +31,7 @@ constexpr Brush OwnBrush = MidGreyBrush;
 constexpr Brush CastBrush = ColorBrush(7);
 
 // The entries of the point table.
+// clang-format off
 enum : int {
     CheekOut = 0, Afoot = 1, Atop = 2, CheekOutTop = 3, Riser1 = 4, Riser1Top = 5, Riser2 = 6, Riser2Top = 7,
     Riser3 = 8, Landing = 9, LandingBack = 10, CheekBackTop = 11, UnderD = 12, Dtop = 13, CheekOutD = 14,
@@ -41,6 +42,7 @@ enum : int {
     P6 = 40, P7 = 41, P8 = 42, P9 = 43, P10 = 44, P11 = 45, P12 = 46, WallEnd = 47,
     CubeFront = 100, CubeRightTop = 101, CubeFrontTop = 102, CubeLeftTop = 103,
 };
+// clang-format on
 
 // The named points that sit on a vertical through another entry.
 Pt StairA() { return DeviceXY(Afoot, Atop); }
@@ -160,10 +162,12 @@ void StairsOutline() {
 // The cube of the light direction and its diagonals s, s', s''.
 void LightCube() {
     Select(ThinPen(7));
+    // clang-format off
     const int edges[][2] = {{Cube, CubeLeft},          {Cube, CubeRight},        {Cube, CubeTop},
                             {CubeLeft, CubeLeftTop},   {CubeTop, CubeLeftTop},   {CubeRight, CubeRightTop},
                             {CubeRightTop, CubeTop},   {CubeRight, CubeFront},   {CubeFront, CubeLeft},
                             {CubeRightTop, CubeFrontTop}, {CubeFrontTop, CubeLeftTop}, {CubeFront, CubeFrontTop}};
+    // clang-format on
     for (const auto& e : edges) Line(DevicePt(e[0]), DevicePt(e[1]));
     Select(SignPen);
     Line(DevicePt(CubeRight), DevicePt(CubeLeftTop));

@@ -48,6 +48,7 @@ constexpr Brush OwnBrush = ColorBrush(8);
 // the lines from D* to the line of the terrace's back edge, the corner of
 // the ground shadow between A* and B*, and the corner of the shadow on the
 // terrace.
+// clang-format off
 enum : int {
     CubeBackLeft, CubeFrontLeft, CubeBackRight, CubeBackLeftTop, CubeBackRightTop, CubeFrontLeftTop, CubeFrontRight,
     CubeFrontRightTop, WingFrontLeft = 10, WingFrontRight, WingBackRight, WingBackRightTop, WingFrontRightTop,
@@ -60,6 +61,7 @@ enum : int {
     CShadow, DShadow, DShadowOnBackLine, DRayAtTerraceBack, ShadowCornerAB, DFoot, Break4, Break4Foot,
     TerraceShadowCorner,
 };
+// clang-format on
 
 // The scale of the building and the storey height.
 double ScaleS, StoreyHeight;
@@ -435,10 +437,12 @@ void Step18() {
     Building();
 }
 
+// clang-format off
 const StepRoutine Steps[] = {
     Step0, Step1, Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,
     Step10, Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18,
 };
+// clang-format on
 
 }  // namespace
 

@@ -24,20 +24,24 @@ constexpr Brush ShadowBrush = ColorBrush(4);
 // The table entries of the scenes.  Scene 1 keeps the horizon in entry 0;
 // the secondary projections of L (and of scene 2's L) take the horizon's y,
 // those of the lit points only a y of their own under the x of the point.
+// clang-format off
 enum : int {
     Horizon = 0,
     L1Sun = 1, A1Pt = 2, A1Foot = 3, A1Shadow = 4,                       // scene 1
     L2Sun = 5, A2Pt = 6, A2Foot = 7, A2Shadow = 8,                       // scene 2
     A3Pt = 9, A3Foot = 10, A3Shadow = 11, RayStart = 12, ArcStart = 13,  // scene 3
 };
+// clang-format on
 // Scenes 4 and 5 (computed at step 8; entry 0 is then scene 4's horizon,
 // entries 1 and 2 hold the y of scene 5's base line and horizon).
+// clang-format off
 enum : int {
     BaseLine5 = 1, Horizon5 = 2,
     Lamp = 15, LampFoot = 16, APt = 17, AFoot = 18, CPt = 19, CFoot = 20, BPt = 21, BFoot = 22,
     AShadow = 25, CShadow = 26, BShadow = 27, LampCentre = 30, StandFoot = 31,
     ImagFoot = 35, ImagLamp = 36, A5Pt = 37, A5Foot = 38, A5Shadow = 40,
 };
+// clang-format on
 
 // The shadow of the point (x of p, y of p) with the secondary projection
 // (x of p, y of foot), lit from (x of l, y of l) with the secondary

@@ -22,6 +22,7 @@ constexpr Brush ShadowBrush = MidGreyBrush;
 
 // The table entries; the secondary projection L1 of the source is the x
 // of L with the y of the horizon.
+// clang-format off
 enum : int {
     H = 0, A = 1, B = 2, C = 3, N = 4, L = 5, AShadow = 6, F = 7, N1 = 8, NShadow = 9,
     G1 = 10, T1 = 11, E1 = 12, H1 = 13, K1 = 14, G = 15, T = 16, E = 17, HPt = 18, K = 19,
@@ -29,6 +30,7 @@ enum : int {
     P1Foot = 25, P2Foot = 26, P1 = 27, P2 = 28, AOnFigure = 30, P3Shadow = 31, P3 = 32, P4 = 33,
     GapG1 = 40, GapG2 = 41, GapA1 = 42, GapA2 = 43,
 };
+// clang-format on
 
 Pt L1() { return DeviceXY(L, H); }
 Pt E1Pt() { return DevicePt(E1); }
@@ -280,8 +282,10 @@ void Restore(int shadowsFound) {
     Scene7Labels();
     CornerLabels();
     const int found[4] = {TShadow, KShadow, HShadow, GShadow};
+    // clang-format off
     const OffsetLabel names[4] = {LabelNear(DevicePt(TShadow), 6, -8, "T*"), LabelNear(DevicePt(KShadow), 7, -6, "K*"),
                                   LabelNear(DevicePt(HShadow), -3, -20, "H*"), LabelNear(DevicePt(GShadow), -12, 4, "G*")};
+    // clang-format on
     for (int k = 0; k < shadowsFound; ++k) {
         Dots(ThinPen(4), ColorBrush(14), {DevicePt(found[k])});
         Labels(17, 3, {names[k]});

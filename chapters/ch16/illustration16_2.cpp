@@ -13,10 +13,12 @@ namespace {
 
 const Drawing d(DesignUnits);
 
+// clang-format off
 enum Point {
     As1 = PatchGiven, As2, Bs2, Bs1, Bi1, Bi2, Cs1, Cs2, K1, K2, Ds1, Ds2, Ei1, Ei2, M, P1f, P2f, P1h, P2h, Es1,
     Es2, Omega1, Omega2, P3f, P4f, Sigma1, P3h, P4h, Di1, Di2, Fs2,
 };
+// clang-format on
 
 void BuildRaySections() {
     BuildPatchGiven(72);

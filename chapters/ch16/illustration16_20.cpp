@@ -23,22 +23,28 @@ constexpr Pen VioletSegmentPen = ThickPen(15);
 // The staircase (both cases): slot k holds the corner Pk; F and E the
 // vanishing points (E keeps the horizon's y as well), L the source; L1,
 // the x of L on the horizon, is kept in slot 99 for the constructions.
+// clang-format off
 enum : int {
     F = 0, E = 1, L = 2, P3 = 3, P4, P5, P6, P7, P8, P9, P10, P11, P12, P13, P14, P15, P16, P17, P18, P19, P20,
     P21, P22, P23, P24, L1 = 99,
 };
+// clang-format on
 // The first case: the vertical AB, the horizontal AC and the slanting BC.
+// clang-format off
 enum : int {
     B = 25, A = 26, C = 27, N7 = 28, N8 = 29, FBar = 30, N10 = 31, N11 = 32, N14 = 33, N15 = 34, FBar2 = 35,
     N1 = 40, N2 = 41, N3 = 42, N4 = 43, N5 = 44, N6 = 45, AShadow = 46, CShadow = 47, N9 = 48, N12 = 49,
     N13 = 50, N16 = 51, N17 = 52, N18 = 53,
 };
+// clang-format on
 // The second case: AB not parallel to the risers, a landing on top.
+// clang-format off
 enum : int {
     A1s = 25, As = 26, Bs = 27, Foot15 = 30, M1 = 31, M2 = 32, M3 = 33, MAShadow = 34, M4 = 35, U = 36, M5 = 37,
     M6 = 38, M7 = 39, M8 = 40, M9 = 41, M10 = 42, M11 = 43, M13 = 44, M14 = 45, M12 = 46, M15 = 47, V = 48,
     S49 = 49, S50 = 50, S51 = 51,
 };
+// clang-format on
 
 double HorizonY() { return DevicePt(F).y; }
 
@@ -595,6 +601,7 @@ void Step65() {
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(S49), DevicePt(S50), DevicePt(S51), DevicePt(M9)});
 }
 
+// clang-format off
 const StepRoutine Steps[] = {
     Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,  Step10, Step11,
     Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19, Step20, Step21, Step22, Step23,
@@ -603,6 +610,7 @@ const StepRoutine Steps[] = {
     Step48, Step49, Step50, Step51, Step52, Step53, Step54, Step55, Step56, Step57, Step58, Step59,
     Step60, Step61, Step62, Step63, Step64, Step65,
 };
+// clang-format on
 
 }  // namespace
 

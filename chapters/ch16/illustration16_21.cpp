@@ -16,8 +16,10 @@ constexpr int StepCount = 56;
 const Drawing d(DesignUnits);
 
 // Entries of the point table.
+// clang-format off
 enum : int { H = 0, L = 1, A = 2, B = 3, C = 4, A1 = 5, B1 = 6, C1 = 7, As = 8, Bs = 9, Cs = 10, P12 = 11,
              P1_1 = 12, P2_1 = 13, L1 = 14 };
+// clang-format on
 
 constexpr Brush ShadowBrush = MidGreyBrush;
 

@@ -52,10 +52,12 @@ void SourceTicks() {
 // shadow of the top edge from RightTop passes behind the edge RightBase-
 // RightTop.
 namespace Sun {
+// clang-format off
 enum : int {
     F1 = 2, F, Near, LeftBase, BackBase, RightBase, NearTop, LeftTop, BackTop, RightTop, NearShadow, RightShadow,
     BackShadow, ShadowBehindEdge,
 };
+// clang-format on
 }
 
 // The slope of the last ray found (the sun's through the solid's corners,
@@ -165,10 +167,12 @@ void Step5() {
 // corner; the shadows of its top corners and the corner of the shadow under
 // the right base corner.
 namespace SideLit {
+// clang-format off
 enum : int {
     SignLow = 35, SignHigh, SignArrow1, SignArrow, Near = 44, LeftBase, BackBase, RightBase, NearTop, LeftTop, BackTop,
     RightTop, NearShadow, RightShadow, BackShadow, ShadowCorner,
 };
+// clang-format on
 }
 
 // Entry into := where the ray through entry i (slope RaySlope) meets the
@@ -270,12 +274,14 @@ void Step11() {
 // generator with its shadow 3*; the base's and the top's front and back
 // points at the x of T1; the tangent points from P to the top ellipse.
 namespace Cylinder {
+// clang-format off
 enum : int {
     O = 2, P, BaseTangent1, BaseTangent2, SquareFront1, SquareFront2, SquareBack1, SquareBack2, PrismFront1,
     PrismFront2, PrismBack1, PrismBack2, TopCentre, LeftContour, RightContour, T1 = 20, T2, Top1, Top2, Shadow1,
     Shadow2, Base3, Top3, Shadow3, BaseFrontAtT1 = 30, BaseBackAtT1, TopFrontAtT1, TopBackAtT1, TopTangent1,
     TopTangent2,
 };
+// clang-format on
 }
 
 // The half-height of the ellipse (semi-axes a, b) at abscissa x, its

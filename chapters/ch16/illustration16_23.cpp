@@ -19,12 +19,14 @@ constexpr Brush OwnBrush = MidGreyBrush;
 
 // Entries of the point table (F1 and L1, the points of the horizon under F
 // and above L, have entries of their own).
+// clang-format off
 enum : int {
     O = 0, P1 = 1, P2 = 2, P3 = 3, P4 = 4, E1 = 5, F = 6, P3_1 = 7, P4_1 = 8, F1 = 9, P5 = 10, P6 = 11, L1 = 12,
     Q14 = 14, Q15 = 15, N1 = 16, B1 = 17, Q20 = 20, Q21 = 21, N = 22, B = 23, Q30 = 30, G = 31, C = 32, A = 33,
     Q35 = 35, Q36 = 36, L = 40, P7_1 = 41, P7 = 42, P8_1 = 43, P8 = 44, As = 50, Cs = 51, Gs = 52, P3s = 53,
     Q54 = 54, Q55 = 55,
 };
+// clang-format on
 
 void ComputePatchAndSolids() {
     const double s = 1.2;

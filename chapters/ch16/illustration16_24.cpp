@@ -17,6 +17,7 @@ constexpr Brush CastBrush = ColorBrush(7);
 constexpr Brush OwnBrush = MidGreyBrush;
 
 // The slots of the point table.
+// clang-format off
 enum : int {
     Left = 0,        // the left vanishing point on the horizon h
     Right = 1,       // the right vanishing point
@@ -28,6 +29,7 @@ enum : int {
     Arrow1 = 28, ArrowA, ArrowB, ArrowH,
     SlotCount = 32
 };
+// clang-format on
 
 // L1: the x of L on the horizon.
 Pt QL1() { return DeviceXY(L, Left); }

@@ -20,6 +20,7 @@ constexpr Brush OwnBrush = MidGreyBrush;
 // The slots of the point table.  F, E and L keep their x only; on the
 // screen they stand on the horizon (the y of slot 0), L at the height of
 // slot 1.
+// clang-format off
 enum : int {
     Horizon = 0, Height = 1,
     A = 2, B, RightLow = 4, LeftHigh = 5, NearHigh, RightHigh, FarLow = 8, F = 9, E = 10, Centre = 11,
@@ -27,6 +28,7 @@ enum : int {
     L = 19, Point1 = 20, SecondaryArrow = 21, AStar = 22, RayArrow = 23, Point3 = 24, Point2 = 25,
     Point4 = 26, BackLeftEnd = 30, BackRightEnd = 31,
 };
+// clang-format on
 
 // The x where the line through i and j meets the horizon.
 double HorizonX(int i, int j) { return tx[i] + (ty[Horizon] - ty[i]) / d.Slope(i, j); }
@@ -205,8 +207,10 @@ void Step8() {
 void Step9() {
     // The own shadow in device corners; its edge through the first seven
     // is drawn again after the column's edges.
+    // clang-format off
     const int corners[] = {BackLeftEnd, A, B, NearHigh, RightHigh, RightLow, BackRightEnd,
                            FootRight, FootNear, TopNear, TopLeft};
+    // clang-format on
     POINT own[11];
     int n = 0;
     for (int i : corners) own[n++] = PixelPoint(DevicePt(i));

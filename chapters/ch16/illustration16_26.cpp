@@ -40,6 +40,7 @@ constexpr Brush CastBrush = ColorBrush(7);
 // tops, and the niche's height on the edges through C5 and C3; DepthRight,
 // DepthLeft the niche's depth on the block's side edges, BackCentre and the
 // back jambs with their tops where the back wall meets floor and ceiling.
+// clang-format off
 enum : int {
     Right = 0, F2, F1, C3, C4, C5, C6, ArcCentre, S, N1 = 10, N2, MeasureC4, MeasureC3ByN1, Base, MeasureC5,
     MeasureC3ByN2, TraceC3F1, TraceC3F2, HeightTop, C3Top, C4Top, C6Top, C5Top, MeasureCentre = 25, NicheCentre,
@@ -72,6 +73,7 @@ enum : int {
     L1 = 120, L, ShadowFoot3, Shadow3, Shadow1, Shadow2, Shadow2OnC4, DiagonalShadowFoot = 130, DiagonalShadow,
     LowShadowFoot, LowShadow, HighShadowFoot, HighShadow, KeyShadowFoot, KeyShadow,
 };
+// clang-format on
 
 // The halves of the front arch and of the back arch (design units,
 // truncated): point 0 at the springing, point k at 5k degrees up from it,

@@ -16,6 +16,7 @@ const Drawing d(DesignUnits);
 constexpr Pen Rod = ThickCrimsonPen;
 
 // The slots of the point table (the numbers the construction is told in).
+// clang-format off
 enum : int {
     FrameTL = 0, FrameBR, F, WallTL, WallBL, WallBR, WallTR,
     A = 7, B,                 // the rod
@@ -30,6 +31,7 @@ enum : int {
     T50 = 50, T51, T52, T53, T54, T55, T56, T57, Top, Foot, Leg60, Leg61,
     W62, W63, S64, S65, W66, S67, W68, S69, S70, S71,
 };
+// clang-format on
 
 // ------------------------------------------------------------ the geometry
 // The scale of the room, its picture and its table.
@@ -561,12 +563,14 @@ void Step38() {
     TablePolygon(DustyRoseBrush, 1);
 }
 
+// clang-format off
 const StepRoutine Steps[] = {
     Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,
     Step10, Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19,
     Step20, Step21, Step22, Step23, Step24, Step25, Step26, Step27, Step28, Step29,
     Step30, Step31, Step32, Step33, Step34, Step35, Step36, Step37, Step38,
 };
+// clang-format on
 
 }  // namespace
 

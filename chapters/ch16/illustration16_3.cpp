@@ -12,10 +12,12 @@ namespace {
 
 const Drawing d(DesignUnits);
 
+// clang-format off
 enum Point {
     As1 = PatchGiven, As2, Bs2, Bs1, Bi1, Bi2, Cs1, Cs2, K1, K2, Ds1, Ds2, Ei1, Ei2, S1, S1f, P1h, S2, P2h, Di1,
     Di2, Es1, Es2, P1f, R2, R1, Lf, Nh, Lh, Ph, Pf, Tf,
 };
+// clang-format on
 
 void BuildReverseRays() {
     BuildPatchGiven(70);

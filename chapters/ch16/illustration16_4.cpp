@@ -10,9 +10,11 @@ namespace {
 const Drawing d(DesignUnits);
 
 // The entries of the point table (design units).
+// clang-format off
 enum Point {
     A, B, C, C1, Under, E, D, E1, SignS, SignS1, SignStart, Cs, EdgeUnder, BCopy, Ei, P1, S2, P2, Es,
 };
+// clang-format on
 
 // The ray s has slope +1 and its secondary projection s' slope -0.5.
 constexpr double RaySlope = 1, GroundSlope = -0.5;

@@ -15,10 +15,12 @@ const Drawing d(DesignUnits);
 
 constexpr double r = 50, Axis = 350;
 
+// clang-format off
 enum Point {
     AxisLeft, AxisRight, Cf, Ch, ALeft, ARight, Cs2, Cs1, Of, Oh, BLeft, BRight, Os2, Os1, SignTip, SignUpper,
     SignLower, Sf = 20, Sh, MLeft, MRight, Ss1, Ss2, Star1, Star2, P1f, P2f,
 };
+// clang-format on
 
 void BuildFigures12() {
     d.Set(AxisLeft, 20, Axis);
@@ -375,10 +377,12 @@ void Step17() {
     BreakNames();
 }
 
+// clang-format off
 const StepRoutine Steps[] = {
     Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
     Step15, Step16, Step17,
 };
+// clang-format on
 
 }  // namespace
 

@@ -21,6 +21,7 @@ constexpr Brush OwnBrush = MidGreyBrush;
 // The axis X is y = 340; "1" and "2" are the breaks of the cast shadow on
 // the axis, K the point where the pyramid begins to hide its shadow on the
 // frontal plane.
+// clang-format off
 enum : int {
     AxisL, AxisR, A1, B1, D1, C1, A2, B2, D2, C2, S1, S2,
     SImag2,   // (S*) on the frontal plane, on the axis
@@ -29,6 +30,7 @@ enum : int {
     SReal2,   // S* on the frontal plane
     Break1, Break2, K,
 };
+// clang-format on
 
 void ComputePyramid() {
     const double s = 1.8;
@@ -146,9 +148,11 @@ void Pyramid6() {
 // ------------------------------------------------------------ the prism
 // O-F1 is the axis where the horizontal plane meets the vertical one; "1"
 // the break of the shadow of BC on that axis.
+// clang-format off
 enum : int {
     O, F1, F2, F3, F4, F5, SignP, SignS, SignS1, PA1, PB1, PC1, PA, PB, PC, BStar, CImag, CStar1, CStar2, Break,
 };
+// clang-format on
 
 void ComputePrism() {
     const double s = 1.3, t = 1.56;
@@ -255,10 +259,12 @@ void Prism13() {
     Dots(BuildPen, ColorBrush(14), {DevicePt(PC1), DevicePt(PC), DevicePt(PB), DevicePt(PB1), DevicePt(BStar), DevicePt(CStar1), DevicePt(PA1), DevicePt(Break)}, 2.5);
 }
 
+// clang-format off
 const StepRoutine Steps[] = {
     Pyramid0, Pyramid1, Pyramid2, Pyramid3, Pyramid4, Pyramid5, Pyramid6,
     Prism7, Prism8, Prism9, Prism10, Prism11, Prism12, Prism13,
 };
+// clang-format on
 
 }  // namespace
 

@@ -504,8 +504,10 @@ void Scene3Step28() {
     PassAngle = 87;
     for (int j = 1; j < ShadowArcPoints; ++j, PassAngle -= 1)
         CastOutline[j] = PixelPoint(FrontShadow(TopPoint(PassAngle)));
+    // clang-format off
     const Pt closing[] = {{tx[P22], ty[P0]},       {tx[P29], ty[P0]},      {tx[P24], ty[P24]},
                           {tx[P25], ty[P25]},      {tx[P28] + 1, ty[P0]}, {tx[P28] + 1, ty[P28]}};
+    // clang-format on
     for (int k = 0; k < 6; ++k) CastOutline[ShadowArcPoints + k] = PixelPoint(closing[k]);
     Select(BuildPen);
     DrawPointPathScaled(CastOutline.data(), ShadowArcPoints);
@@ -544,6 +546,7 @@ void Scene3Step30() {
     Dots(BuildPen, ColorBrush(14), {AxisBelow(P25), TopLevelAt(P25), DStar()}, 2.5);
 }
 
+// clang-format off
 const StepRoutine Steps[] = {
     Scene1Step0,  Scene1Step1,  Scene1Step2,  Scene1Step3,  Scene1Step4,  Scene1Step5,  Scene1Step6,
     Scene1Step7,  Scene1Step8,  Scene1Step9,  Scene2Step10, Scene2Step11, Scene2Step12, Scene2Step13,
@@ -552,6 +555,7 @@ const StepRoutine Steps[] = {
     Scene3Step28, Scene3Step29, Scene3Step30, nullptr,      nullptr,      nullptr,      nullptr,
     nullptr,
 };
+// clang-format on
 
 }  // namespace
 

@@ -28,6 +28,7 @@ constexpr Brush OwnBrush = MidGreyBrush;
 // on the horizontal plane, Sv its real one on the frontal plane; T1, T2 the
 // contact points of the tangents from S0 to the base (T1 the one of larger
 // x); Break1, Break2 where those tangents' shadows meet the axis.
+// clang-format off
 enum : int {
     P0, SignUp, SignDown, S1, S2, BaseL, BaseR, S0, T1, T2, Sv, Break1, Break2,
     // scene 1
@@ -35,6 +36,7 @@ enum : int {
     // scene 2
     A1 = A2, B1 = B2, AB2 = AB1, BStar = Cut, Front1 = K1, Front2 = K2, Centre = Mid,
 };
+// clang-format on
 
 constexpr double Scale = 1.3;
 // The cone's base radius and the slope of the left generator in the front
@@ -411,9 +413,11 @@ void Step25() {
 // generator's shadow with that of AB, the point on the generator); KBase
 // (F1 again), KStar and K, the same for the own-shadow boundary; Hid where
 // the shadow contour from F2 goes behind the cone.
+// clang-format off
 enum : int {
     C, S, E2, E3, A, B, Bfoot, L0, Ls, Ls1, SStar, F1, F2, BStar3, Foot, Pass = 20, KBase = 35, KStar, K, Hid,
 };
+// clang-format on
 constexpr int LastPass = 32;
 double RaySlope, SegmentSlope;
 // The semi-axes of the base ellipse; the first entry of the pass that the
@@ -640,12 +644,14 @@ void Step38() {
                 LabelNear(DevicePt(SStar), 8, -10, "S*")});
 }
 
+// clang-format off
 const StepRoutine Steps[] = {
     Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,  Step9,
     Step10, Step11, Step12, Step13, Step14, Step15, Step16, Step17, Step18, Step19,
     Step20, Step21, Step22, Step23, Step24, Step25, Step26, Step27, Step28, Step29,
     Step30, Step31, Step32, Step33, Step34, Step35, Step36, Step37, Step38,
 };
+// clang-format on
 
 }  // namespace
 

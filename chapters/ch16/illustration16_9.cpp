@@ -21,6 +21,7 @@ constexpr Brush OwnBrush = MidGreyBrush;
 // Entries by the numbers of the construction (see the comments of
 // ComputeHouse); FlueLow is the flue opening's lower corner below P43,
 // FlueDown the end of the line drawn down from P43.
+// clang-format off
 enum : int {
     P0, P1, P2, P3, P4, P5, P6, P7, P8, P9, P10, P11, P12, P13, P14,
     B, A, C, P18, P19, P20, P21, P22, P23, P24, Ep, P26, P27, P28, P29, P30,
@@ -29,6 +30,7 @@ enum : int {
     P60 = 60, Ap, P62, Cp, Bp, P65, P66,
     AStar = 70, BStar, CStar, P73, DStar, D, P76, P77, P78, Lp, L, EStar, P82, FStar, P84, P85, P86,
 };
+// clang-format on
 
 // Slopes on the drawing: k2 of P9P6, k3 across the building, k4 along it,
 // k5 of the rafter, k6 of the ray s, k7 of the roof's section by the ray

@@ -5,6 +5,7 @@
 
 namespace {
 
+// clang-format off
 const IllustrationEntry Items[] = {
     {1, Card16_1, Illustration16_1, nullptr},
     {2, Card16_2, Illustration16_2, nullptr},
@@ -12,6 +13,7 @@ const IllustrationEntry Items[] = {
     {4, Card16_4, Illustration16_4, nullptr},
     {5, Card16_5, Illustration16_5, nullptr},
 };
+// clang-format on
 
 const ChapterTable Table = {16, Items, sizeof Items / sizeof Items[0]};
 

@@ -5,6 +5,7 @@
 
 namespace {
 
+// clang-format off
 const IllustrationEntry Items[] = {
     {6, Card16_6, Illustration16_6, nullptr},
     {7, Card16_7, Illustration16_7, nullptr},
@@ -12,6 +13,7 @@ const IllustrationEntry Items[] = {
     {9, Card16_9, Illustration16_9, nullptr},
     {10, Card16_10, Illustration16_10, nullptr},
 };
+// clang-format on
 
 const ChapterTable Table = {16, Items, sizeof Items / sizeof Items[0]};
 

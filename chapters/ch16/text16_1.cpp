@@ -60,6 +60,7 @@ MORLIN_PAGE("16.1", Page3);
 MORLIN_PAGE("16.1", Direction);
 
 // -------------------------------------------------------------- page 4
+// clang-format off
 const RunLine Page4Runs[] = {
     {410, 10, BlackText, {{RunFont::Body, "Построим тень точки  "}, {RunFont::Italic, "A"}, {RunFont::Body, "  на  "}, {RunFont::SymbolOn, "P"}, {RunFont::Index, "1"}, {RunFont::Body, ":  через  "},
                   {RunFont::Italic, "A"}}},
@@ -75,6 +76,7 @@ const RunLine Page4Runs[] = {
                    {RunFont::Body, ").  Тень отрезка  "}, {RunFont::Italic, "AB"}}},
     {395, 130, BlackText, {{RunFont::Body, "ломается на оси  "}, {RunFont::Italic, "X"}, {RunFont::Body, "  в точке  1."}}},
 };
+// clang-format on
 const PageDescription Page4 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .shift = Shift12(0, 0, -2, -5),
                                .flow = Page4Runs, .flowFonts = ShadowRunFonts, .flowShifted = true};
 MORLIN_PAGE("16.1", Page4);
@@ -82,6 +84,7 @@ MORLIN_PAGE("16.1", Page4);
 // ---------------------------------------------------------- pages 5 and 6
 // The rays and the break point, printed as the second half of page 5 and
 // moved into the top band as the left column of page 6.
+// clang-format off
 const RunLine BreakRuns[] = {
     {400, 195, BlackText, {{RunFont::Body, "Проведя  через  проекции  точек  про-"}}},
     {385, 215, BlackText, {{RunFont::Body, "екции лучей,  находим проекции теней"}}},
@@ -92,6 +95,7 @@ const RunLine BreakRuns[] = {
     {385, 275, BlackText, {{RunFont::Body, "отрезка — ломаная  "}, {RunFont::Italic, "A*"}, {RunFont::Index, "1"}, {RunFont::Body, " - 1 - "}, {RunFont::Italic, "B*"}, {RunFont::Index, "2"},
                    {RunFont::Body, "."}}},
 };
+// clang-format on
 const PageDescription Break = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .shift = Shift12(0, 0, 3, 0),
                                .flow = BreakRuns, .flowFonts = ShadowRunFonts, .flowShifted = true};
 MORLIN_PAGE("16.1", Break);
@@ -117,6 +121,7 @@ const PageDescription Page6 = {.height = ShadowPageBody, .colour = BlackText, .l
 MORLIN_PAGE("16.1", Page6);
 
 // -------------------------------------------------------------- page 7
+// clang-format off
 const RunLine Page7Runs[] = {
     {30, 10, BlackText, {{RunFont::Body, "Построим тень  вертикального отрезка  "}, {RunFont::Italic, "AB"},
                  {RunFont::Body, "."}}},
@@ -129,11 +134,13 @@ const RunLine Page7Runs[] = {
     {15, 90, BlackText, {{RunFont::Body, "отрезком  "}, {RunFont::Italic, "A*"}, {RunFont::Index, "1"},
                  {RunFont::Italic, " A*"}, {RunFont::Index, "2"}, {RunFont::Body, "."}}},
 };
+// clang-format on
 const PageDescription Page7 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page7Runs,
                                .flowFonts = ShadowRunFonts};
 MORLIN_PAGE("16.1", Page7);
 
 // -------------------------------------------------------------- page 8
+// clang-format off
 const RunLine Page8Runs[] = {
     {455, 10, BlackText, {{RunFont::Body, "Прямая  "}, {RunFont::Italic, "CD"},
                   {RunFont::Body, "  перпендикулярна  плоскости"}}},
@@ -145,16 +152,19 @@ const RunLine Page8Runs[] = {
     {440, 90, BlackText, {{RunFont::Body, "Часть её следа, принадлежащая от-"}}},
     {440, 110, BlackText, {{RunFont::Body, "резку, и есть тень отрезка."}}},
 };
+// clang-format on
 const PageDescription Page8 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page8Runs,
                                .flowFonts = ShadowRunFonts};
 MORLIN_PAGE("16.1", Page8);
 
 // -------------------------------------------------------------- page 9
+// clang-format off
 const RunLine Page9Runs[] = {
     {455, 135, BlackText, {{RunFont::Body, "Тень горизонтального отрезка  "}, {RunFont::Italic, "EF"}}},
     {440, 155, BlackText, {{RunFont::Body, "строим, зная, что на  П"}, {RunFont::Index, "1"},
                    {RunFont::Body, "  она параллельна  "}, {RunFont::Italic, "E'F'"}, {RunFont::Body, "."}}},
 };
+// clang-format on
 const PageDescription Page9 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page9Runs,
                                .flowFonts = ShadowRunFonts};
 MORLIN_PAGE("16.1", Page9);

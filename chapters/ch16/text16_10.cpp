@@ -9,12 +9,14 @@ namespace {
 // indices follow the measured words before them.
 constexpr ShiftRule Shift = {0, 0, 0, -10, 0};
 
+// clang-format off
 const RunLine Page1Runs[] = {
     {485, 10, BlackText, {{RunFont::Body, "При построении тени, падающей от конуса"}}},
     {471, 30, BlackText, {{RunFont::Body, "на призму, найдём сначала падающую тень"}}},
     {471, 50, BlackText, {{RunFont::Body, "на  П"}, {RunFont::Index, "1"},
                           {RunFont::Body, "  и собственную тень конуса."}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},
@@ -24,6 +26,7 @@ const PageDescription Page1 = {.height = ShadowPageBody,
                                .flowShifted = true};
 MORLIN_PAGE("16.10", Page1);
 
+// clang-format off
 const RunLine Page2Runs[] = {
     {485, 70, BlackText, {{RunFont::Body, "Рассмотрим направление  1' -  "}, {RunFont::Italic, "C*"},
                           {RunFont::Index, "1"}, {RunFont::Body, ".  В точке"}}},
@@ -37,6 +40,7 @@ const RunLine Page2Runs[] = {
                            {RunFont::Body, "  и отмечает на рёбрах точки излома"}}},
     {471, 210, BlackText, {{RunFont::Body, "контура падающей тени."}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},

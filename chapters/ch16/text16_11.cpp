@@ -9,6 +9,7 @@ namespace {
 // 1.65; the indices follow their letters.
 constexpr ShiftRule ColumnShift = Shift12(0, 0, -5, 0);
 
+// clang-format off
 const RunLine Page1Runs[] = {
     {473, 10, BlackText, {{RunFont::Body, "Построим падающую от конуса на пирамиду"}}},
     {457, 30, BlackText, {{RunFont::Body, "тень способом обратных лучей."}}},
@@ -18,6 +19,7 @@ const RunLine Page1Runs[] = {
     {457, 90, BlackText, {{RunFont::Body, "пирамиды, считая, что пирамида не имеет"}}},
     {457, 110, BlackText, {{RunFont::Body, "граней и состоит только из рёбер."}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},
@@ -27,6 +29,7 @@ const PageDescription Page1 = {.height = ShadowPageBody,
                                .flowShifted = true};
 MORLIN_PAGE("16.11", Page1);
 
+// clang-format off
 const RunLine Page2Runs[] = {
     {476, 280, BlackText, {{RunFont::Body, "Определяем точки пересечения границы  па-"}}},
     {457, 300, BlackText, {{RunFont::Body, "дающей тени конуса с тенями рёбер пира-"}}},
@@ -39,6 +42,7 @@ const RunLine Page2Runs[] = {
     {457, 420, BlackText, {{RunFont::Body, "с помощью прямой  "}, {RunFont::Italic, "P' - (K*"}, {RunFont::Index, "1"},
                            {RunFont::Italic, ")."}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},

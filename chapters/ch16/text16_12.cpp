@@ -8,6 +8,7 @@
 namespace {
 
 // The symbols and the degree signs follow the measured words before them.
+// clang-format off
 const RunLine Page1Runs[] = {
     {30, 10, BlackText, {{RunFont::Body, "Построим собственную тень конуса вращения с вертикальной осью:"}}},
     {15, 30, BlackText, {{RunFont::Body, "1) к фронтальной проекции основания пристроим полуокружность и проведём  1 - 2  || "},
@@ -16,6 +17,7 @@ const RunLine Page1Runs[] = {
                          {RunFont::Body, "  проведём радиусы полуокружности, получим точки  3  и  5;"}}},
     {15, 70, BlackText, {{RunFont::Body, "3) перпендикуляры  3 - 4  и  5 - 6  дают границу видимой и невидимой частей тени."}}},
 };
+// clang-format on
 const PageDescription Page1 = {
     .height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page1Runs, .flowFonts = ShadowRuns12BodyNames};
 MORLIN_PAGE("16.12", Page1);
@@ -30,6 +32,7 @@ MORLIN_PAGE("16.12", Page2);
 // Moved right by ten units above ScaleY 1.5.
 constexpr ShiftRule SphereShift = Shift12(0, 0, 10, 10);
 
+// clang-format off
 const RunLine Page3Runs[] = {
     {30, 10, BlackText, {{RunFont::Body, "Проведём на проекции шара два наклонных под углом  45"}, {RunFont::Degree},
                          {RunFont::Body, "  диаметра. Через точку  1"}}},
@@ -41,9 +44,11 @@ const RunLine Page3Runs[] = {
                          {RunFont::Body, "  и равна радиусу шара  "}, {RunFont::Italic, "R,"}}},
     {30, 130, BlackText, {{RunFont::Body, "На горизонтальной проекции полуоси эллипса меняются местами."}}},
 };
+// clang-format on
 // The line of the minor semi-axis carries the root of 3 as the exponent
 // 1/2, raised above the line in a smaller upright font (of 13 * TextScaleY
 // on every client).
+// clang-format off
 const SetLine Page3SetLines[] = {
     {15, 15, 110, BlackText, {{RunFont::Body, 0, "а малая равна  "},
                               {RunFont::Italic, 6, "R"},
@@ -51,6 +56,7 @@ const SetLine Page3SetLines[] = {
                               {SetFont(RawScaledHeight(13), 0, 0), 1, "1/2", -4},
                               {RunFont::Body, 1, "."}}},
 };
+// clang-format on
 const PageDescription Page3 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},

@@ -6,6 +6,7 @@
 namespace {
 
 // The indices and the names follow the measured words before them.
+// clang-format off
 const RunLine Page1Runs[] = {
     {480, 10, BlackText, {{RunFont::Body, "Построим тень от шара,  падающю на приз-"}}},
     {465, 30, BlackText, {{RunFont::Body, "му и на плоскость  П"}, {RunFont::Index, "1"}, {RunFont::Body, "."}}},
@@ -22,10 +23,12 @@ const RunLine Page1Runs[] = {
                            {RunFont::Body, "  на"}}},
     {465, 210, BlackText, {{RunFont::Body, "границе собственной тени шара."}}},
 };
+// clang-format on
 const PageDescription Page1 = {
     .height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page1Runs, .flowFonts = ShadowRuns12BodyNames};
 MORLIN_PAGE("16.13", Page1);
 
+// clang-format off
 const TextLine Page2Lines[] = {
     {480, 230, "В точках  1  и  2  контур тени  шара  перехо-"},
     {465, 250, "дит с плоскости на призму. Через точку,"},
@@ -34,6 +37,7 @@ const TextLine Page2Lines[] = {
     {465, 310, "щую лучевую плоскость; она даёт точку"},
     {465, 330, "пересечения луча с гранью призмы."},
 };
+// clang-format on
 const PageDescription Page2 = {.height = ShadowPageBody, .colour = BlackText, .lines = Page2Lines};
 MORLIN_PAGE("16.13", Page2);
 

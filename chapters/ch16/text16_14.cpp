@@ -13,6 +13,7 @@ namespace {
                                   .flowFonts = ShadowRuns12BodyNames};                                      \
     MORLIN_PAGE("16.14", name)
 
+// clang-format off
 const RunLine Page1Runs[] = {
     {455, 10, BlackText, {{RunFont::Body, "Построим тень в прямоуголной нише при стан-"}}},
     {440, 30, BlackText, {{RunFont::Body, "дартном направлении световых лучей."}}},
@@ -22,8 +23,10 @@ const RunLine Page1Runs[] = {
     {440, 90, BlackText, {{RunFont::Body, "лельные  "}, {RunFont::Italic, "AB"}, {RunFont::Body, "  и  "},
                   {RunFont::Italic, "AC"}, {RunFont::Body, "  (см. 16.1)."}}},
 };
+// clang-format on
 PRACTICE_PAGE(Page1, Page1Runs);
 
+// clang-format off
 const RunLine Page2Runs[] = {
     {486, 10, BlackText, {{RunFont::Body, "Построение тени в нише  "}, {RunFont::Italic, "ABCD"},
                   {RunFont::Body, "  сводится"}}},
@@ -33,16 +36,20 @@ const RunLine Page2Runs[] = {
                   {RunFont::Italic, "CD"}, {RunFont::Body, "  парал-"}}},
     {470, 70, BlackText, {{RunFont::Body, "лельны самим отрезкам."}}},
 };
+// clang-format on
 PRACTICE_PAGE(Page2, Page2Runs);
 
+// clang-format off
 const RunLine Page3Runs[] = {
     {480, 10, BlackText, {{RunFont::Body, "Чтобы построить тень в полукруглой нише,"}}},
     {465, 30, BlackText, {{RunFont::Body, "найдём тень ''центра'' дуги и тень точ-"}}},
     {465, 50, BlackText, {{RunFont::Body, "ки  "}, {RunFont::Italic, "A"}, {RunFont::Body, ".  Тень вертикального ребра ка-"}}},
     {465, 70, BlackText, {{RunFont::Body, "сается тени полуокружности."}}},
 };
+// clang-format on
 PRACTICE_PAGE(Page3, Page3Runs);
 
+// clang-format off
 const RunLine Page4Runs[] = {
     {477, 10, BlackText, {{RunFont::Body, "В цилиндрической нише падающая тень ог-"}}},
     {453, 30, BlackText, {{RunFont::Body, "раничена вертикальной прямой,  делящей"}}},
@@ -57,8 +64,10 @@ const RunLine Page4Runs[] = {
     {453, 170, BlackText, {{RunFont::Body, "ной проекции ниши и лучевой плос-"}}},
     {453, 190, BlackText, {{RunFont::Body, "кости."}}},
 };
+// clang-format on
 PRACTICE_PAGE(Page4, Page4Runs);
 
+// clang-format off
 const RunLine Page5Runs[] = {
     {501, 10, BlackText, {{RunFont::Body, "Построим тень от полуколонны на стене"}}},
     {485, 30, BlackText, {{RunFont::Body, "и от прямоугольного абака над ней,  а"}}},
@@ -73,6 +82,7 @@ const RunLine Page5Runs[] = {
     {486, 170, BlackText, {{RunFont::Body, "ходим проекцию  1'',  а по ней центр"}}},
     {486, 190, BlackText, {{RunFont::Body, "этой окружности на оси колонны."}}},
 };
+// clang-format on
 PRACTICE_PAGE(Page5, Page5Runs);
 
 const RunLine Page6Runs[] = {
@@ -86,14 +96,17 @@ const RunLine Page6Runs[] = {
 };
 PRACTICE_PAGE(Page6, Page6Runs);
 
+// clang-format off
 const RunLine Page7Runs[] = {
     {500, 360, BlackText, {{RunFont::Body, "Отрезок  "}, {RunFont::Italic, "AB"}, {RunFont::Body, "  перпендикулярен  П"},
                    {RunFont::Index, "2"}, {RunFont::Body, ","}}},
     {485, 380, BlackText, {{RunFont::Body, "поэтому его тень направлена по фрон-"}}},
     {485, 400, BlackText, {{RunFont::Body, "тальной проекции луча (см. 16.8)."}}},
 };
+// clang-format on
 PRACTICE_PAGE(Page7, Page7Runs);
 
+// clang-format off
 const RunLine Page8Runs[] = {
     {501, 10, BlackText, {{RunFont::Body, "Если абак - полуцилиндр,  на его нижней"}}},
     {485, 30, BlackText, {{RunFont::Body, "кромке намечаем ряд точек и через них"}}},
@@ -110,6 +123,7 @@ const RunLine Page8Runs[] = {
     {485, 230, BlackText, {{RunFont::Body, "стену;  эту её часть также строим об-"}}},
     {485, 250, BlackText, {{RunFont::Body, "ратными лучами."}}},
 };
+// clang-format on
 PRACTICE_PAGE(Page8, Page8Runs);
 
 const RunLine Page9Runs[] = {

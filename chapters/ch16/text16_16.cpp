@@ -6,6 +6,7 @@
 namespace {
 
 
+// clang-format off
 const RunLine Page1Runs[] = {
     {35, 10, BlackText, {{RunFont::Body, "Тень от вертикального отрезка  "}, {RunFont::Italic, "A-A'"}, {RunFont::Body, "  на землю параллельна  "}, {RunFont::Italic, "s'"},
                  {RunFont::Body, ";  после точки  1  она идёт по вертикальной"}}},
@@ -23,6 +24,7 @@ const RunLine Page1Runs[] = {
     {20, 130, BlackText, {{RunFont::Body, "и кончается в точке  "}, {RunFont::Italic, "D*"}, {RunFont::Body, ".  Тень от прямой  "}, {RunFont::Italic, "b"}, {RunFont::Body, "  параллельна  "},
                   {RunFont::Italic, "b."}}},
 };
+// clang-format on
 const PageDescription Page1 = {
     .height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page1Runs, .flowFonts = LightRayRuns};
 MORLIN_PAGE("16.16", Page1);

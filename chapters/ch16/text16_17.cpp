@@ -8,6 +8,7 @@ namespace {
 
 constexpr COLORREF K = BlackText;
 
+// clang-format off
 const RunLine Page1Runs[] = {
     {400, 10, K, {{RunFont::Body, "Построим тень здания в прямоугольной диметрии при"}}},
     {380, 30, K, {{RunFont::Body, "стандартном направлении световых лучей. Здание"}}},
@@ -22,6 +23,7 @@ const RunLine Page1Runs[] = {
     {630, 170, K, {{RunFont::Body, "параллельна"}}},
     {725, 170, K, {{RunFont::Italic, "s''."}}},
 };
+// clang-format on
 const PageDescription Page1 = {
     .height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page1Runs, .flowFonts = LightRayRuns};
 MORLIN_PAGE("16.17", Page1);

@@ -17,6 +17,7 @@ constexpr RunFonts Runs = {19, 0, 12, 12, 9, 3, ThinPen(4)};
 constexpr RunShift Shift = {10, 0, 0, 0};
 constexpr RunShift InequalityShift = {10, 0, 15, 0, 0b0100};
 
+// clang-format off
 const RunLine Page1Runs[] = {
     {35, 10, BlackText, {{RunFont::Body, "Солнце может находиться перед зрителем (центром проекций), за ним или сбоку."}}},
     {35, 30, BlackText, {{RunFont::Body, "Если солнце (точка  "}, {RunFont::Italic, "L"},
@@ -24,10 +25,12 @@ const RunLine Page1Runs[] = {
     {16, 50, BlackText, {{RunFont::Body, "горизонта и служит точкой схода солнечных лучей, а вторичная проекция лежит"}}},
     {15, 70, BlackText, {{RunFont::Body, "на горизонте; луч через любую собственную точку пространства — восходящий."}}},
 };
+// clang-format on
 const PageDescription Page1 = {
     .height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page1Runs, .flowFonts = Runs, .flowShift = Shift};
 MORLIN_PAGE("16.18", Page1);
 
+// clang-format off
 const RunLine Page2Runs[] = {
     {35, 90, BlackText, {{RunFont::Body, "Чтобы найти тень точки  "}, {RunFont::Italic, "A"},
                          {RunFont::Body, "  на предметной плоскости, проведём через  "}, {RunFont::Italic, "A"},
@@ -36,24 +39,29 @@ const RunLine Page2Runs[] = {
                           {RunFont::Index, "1"}, {RunFont::Italic, "A"}, {RunFont::Index, "1"},
                           {RunFont::Body, "  в точке  "}, {RunFont::Italic, "A*."}}},
 };
+// clang-format on
 const PageDescription Page2 = {
     .height = ShadowWidePageBody, .colour = BlackText, .lines = {}, .flow = Page2Runs, .flowFonts = Runs, .flowShift = Shift};
 MORLIN_PAGE("16.18", Page2);
 
+// clang-format off
 const RunLine Page3Runs[] = {
     {35, 90, BlackText, {{RunFont::Body, "Если солнце позади зрителя, лучи нисходящие; их точка схода ниже горизонта,"}}},
     {15, 110, BlackText, {{RunFont::Body, "а её вторичная проекция — на горизонте. Точку схода лучей обозначают  "},
                           {RunFont::Italic, "L ."}}},
 };
+// clang-format on
 const PageDescription Page3 = {
     .height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page3Runs, .flowFonts = Runs, .flowShift = Shift};
 MORLIN_PAGE("16.18", Page3);
 
+// clang-format off
 const RunLine Page4Runs[] = {
     {35, 170, BlackText, {{RunFont::Body, "Следует избегать случая, когда в перспективе  "}, {RunFont::Italic, "LL"},
                           {RunFont::Index, "1"}, {RunFont::Italic, "  <  AA"}, {RunFont::Index, "1"},
                           {RunFont::Body, ",  и солнца в зените."}}},
 };
+// clang-format on
 const PageDescription Page4 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},
@@ -62,17 +70,20 @@ const PageDescription Page4 = {.height = ShadowPageBody,
                                .flowShift = InequalityShift};
 MORLIN_PAGE("16.18", Page4);
 
+// clang-format off
 const RunLine Page5Runs[] = {
     {35, 190, BlackText, {{RunFont::Body, "Часто солнечные лучи принимают параллельными картинной плоскости."}}},
     {15, 210, BlackText, {{RunFont::Body, "Тогда вторичные проекции лучей параллельны основанию картины, а сами"}}},
     {15, 230, BlackText, {{RunFont::Body, "лучи параллельны между собой и наклонены к горизонту под углом  "},
                           {RunFont::SymbolOn, "a."}}},
 };
+// clang-format on
 const PageDescription Page5 = {
     .height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page5Runs, .flowFonts = Runs, .flowShift = Shift};
 MORLIN_PAGE("16.18", Page5);
 
 // The point C is the Cyrillic letter on this page.
+// clang-format off
 const RunLine Page6Runs[] = {
     {35, 10, BlackText, {{RunFont::Body, "Лампа освещает точки  "}, {RunFont::Italic, "A,  B"},
                          {RunFont::Body, "  и  "}, {RunFont::Italic, "С"},
@@ -91,11 +102,13 @@ const RunLine Page6Runs[] = {
                           {RunFont::Body, "  — на нисходящей, а луч"}, {RunFont::Italic, " L B"}}},
     {15, 130, BlackText, {{RunFont::Body, "параллелен картинной плоскости."}}},
 };
+// clang-format on
 const PageDescription Page6 = {
     .height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page6Runs, .flowFonts = Runs, .flowShift = Shift};
 MORLIN_PAGE("16.18", Page6);
 
 // Beside the lamp behind the viewer, right of the first lamp's scene.
+// clang-format off
 const RunLine Page7Runs[] = {
     {400, 140, BlackText, {{RunFont::Body, "Если источник света находится"}}},
     {390, 160, BlackText, {{RunFont::Body, "позади зрителя, задают его мнимые"}}},
@@ -104,6 +117,7 @@ const RunLine Page7Runs[] = {
                            {RunFont::Italic, ") - A"}, {RunFont::Index, "1"}, {RunFont::Body, "  дают тень точки  "},
                            {RunFont::Italic, "A ."}}},
 };
+// clang-format on
 const PageDescription Page7 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page7Runs, .flowFonts = Runs};
 MORLIN_PAGE("16.18", Page7);
 

@@ -13,6 +13,7 @@ constexpr RunFonts Runs = {19, 0, 12, 12, 9, 3, ThinPen(4)};
 // The last page stands 2 ScaleX pixels further left between 1.5 and 1.65.
 constexpr RunShift FigureShift = {0, 0, -2, 0, 0b0100};
 
+// clang-format off
 const RunLine Page1Runs[] = {
     {30, 10, BlackText, {{RunFont::Body, "Построим тени отрезков  "}, {RunFont::Italic, "AB, AC, AN"},
                          {RunFont::Body, "  на предметной плоскости: отрезок  "}, {RunFont::Italic, "AB"},
@@ -25,9 +26,11 @@ const RunLine Page1Runs[] = {
                          {RunFont::Italic, "F."}}},
     {15, 90, BlackText, {{RunFont::Italic, "F - A*"}, {RunFont::Body, "  даёт точку  "}, {RunFont::Italic, "N*."}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page1Runs, .flowFonts = Runs};
 MORLIN_PAGE("16.19", Page1);
 
+// clang-format off
 const RunLine Page2Runs[] = {
     {30, 10, BlackText, {{RunFont::Body, "Построим тень плоской фигуры  "}, {RunFont::Italic, "GHKT"},
                          {RunFont::Body, "  на предметной плоскости. Её стороны  "}, {RunFont::Italic, "GT, HK"}}},
@@ -36,10 +39,12 @@ const RunLine Page2Runs[] = {
                          {RunFont::Body, "  задана  "}, {RunFont::Italic, "-  (E, E"}, {RunFont::Index, "1"},
                          {RunFont::Italic, ")."}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page2Runs, .flowFonts = Runs};
 MORLIN_PAGE("16.19", Page2);
 
 // "AС" ends in the Cyrillic letter.
+// clang-format off
 const RunLine Page3Runs[] = {
     {30, 10, BlackText, {{RunFont::Body, "Найдём тень точки  "}, {RunFont::Italic, "A"},
                          {RunFont::Body, "  на плоскости  "}, {RunFont::Italic, "GHKT"},
@@ -56,6 +61,7 @@ const RunLine Page3Runs[] = {
     {15, 110, BlackText, {{RunFont::Body, "тень отрезка  "}, {RunFont::Italic, "AN"},
                           {RunFont::Body, "  идёт в его точку схода, так как  "}, {RunFont::Italic, "GHKT || AN."}}},
 };
+// clang-format on
 const PageDescription Page3 = {
     .height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page3Runs, .flowFonts = Runs, .flowShift = FigureShift};
 MORLIN_PAGE("16.19", Page3);

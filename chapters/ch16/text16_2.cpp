@@ -7,16 +7,19 @@ namespace {
 
 constexpr COLORREF K = BlackText;
 
+// clang-format off
 const RunLine Page1Runs[] = {
     {30, 10, K, {{RunFont::Body, "Дана плоская фигура — треугольный отсек  "}, {RunFont::Italic, "ABC"},
                  {RunFont::Body, "  общего положения, — и отрезок  "}, {RunFont::Italic, "DE"}, {RunFont::Body, "."}}},
     {15, 30, K, {{RunFont::Body, "Построить тени отсека и отрезка на плоскостях проекций и тень отрезка на отсеке."}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = ShadowPageBody, .colour = K, .lines = {}, .shift = Shift12(5, 0, 0, 0),
                                .rule = {0, 55, ThinPen(4)}, .flow = Page1Runs, .flowFonts = ShadowRunFonts,
                                .flowShifted = true};
 MORLIN_PAGE("16.2", Page1);
 
+// clang-format off
 const RunLine Page2Runs[] = {
     {490, 70, K, {{RunFont::Body, "Построим тень треугольного отсека."}}},
     {475, 90, K, {{RunFont::Body, "Её излом на оси  "}, {RunFont::Italic, "X"}, {RunFont::Body, "  найдём через"}}},
@@ -26,10 +29,12 @@ const RunLine Page2Runs[] = {
     {475, 150, K, {{RunFont::Body, "луч через  "}, {RunFont::Italic, "E"}, {RunFont::Body, "  встречает сначала"}}},
     {475, 170, K, {{RunFont::Body, "отсек, и тень падает на него."}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = ShadowPageBody, .colour = K, .lines = {}, .flow = Page2Runs,
                                .flowFonts = ShadowRunFonts};
 MORLIN_PAGE("16.2", Page2);
 
+// clang-format off
 const RunLine Page3Runs[] = {
     {490, 200, K, {{RunFont::Body, "Луч света,  инцидентный точке  "}, {RunFont::Italic, "E"}, {RunFont::Body, ","}}},
     {475, 220, K, {{RunFont::Body, "заключим во вспомогательную фрон-"}}},
@@ -38,10 +43,12 @@ const RunLine Page3Runs[] = {
     {475, 280, K, {{RunFont::Body, "на которой лежит тень  "}, {RunFont::Italic, "E*"}, {RunFont::Body, "  ("}, {RunFont::Italic, "E*"}, {RunFont::Index, "1"}, {RunFont::Body, ",  "},
                    {RunFont::Italic, "E*"}, {RunFont::Index, "2"}, {RunFont::Body, ")."}}},
 };
+// clang-format on
 const PageDescription Page3 = {.height = ShadowPageBody, .colour = K, .lines = {}, .flow = Page3Runs,
                                .flowFonts = ShadowRunFonts};
 MORLIN_PAGE("16.2", Page3);
 
+// clang-format off
 const RunLine Page4Runs[] = {
     {490, 300, K, {{RunFont::Body, "Аналогичным образом, используя вспомо-"}}},
     {475, 320, K, {{RunFont::Body, "гательную плоскость  "}, {RunFont::SymbolOn, "S"},
@@ -61,6 +68,7 @@ const RunLine Page4Runs[] = {
     {475, 480, K, {{RunFont::Body, "меняют, когда падающая тень на плос-"}}},
     {475, 500, K, {{RunFont::Body, "костях проекций не нужна."}}},
 };
+// clang-format on
 const PageDescription Page4 = {.height = ShadowPageBody, .colour = K, .lines = {}, .flow = Page4Runs,
                                .flowFonts = ShadowRunFonts};
 MORLIN_PAGE("16.2", Page4);

@@ -15,15 +15,18 @@ constexpr RunFonts Runs = {19, 0, 12, 12, 9, 3, ThinPen(4)};
 // The page of BC's shadow stands 2 ScaleX pixels further left above 1.5.
 constexpr RunShift BarShift = {0, 0, -2, -2, 0b1100};
 
+// clang-format off
 const RunLine Page1Runs[] = {
     {30, 10, BlackText, {{RunFont::Body, "Построена перспектива лестницы с прямоугольными ступенями;  "},
                          {RunFont::Italic, "E,  F"}, {RunFont::Body, "  —"}}},
     {15, 30, BlackText, {{RunFont::Body, "точки схода боковых рёбер. Высота и ширина ступеней заданы."}}},
 };
+// clang-format on
 const PageDescription Page1 = {
     .height = ShadowWidePageBody, .colour = BlackText, .lines = {}, .flow = Page1Runs, .flowFonts = Runs};
 MORLIN_PAGE("16.20", Page1);
 
+// clang-format off
 const RunLine Page2Runs[] = {
     {30, 10, BlackText, {{RunFont::Body, "Источник света  "}, {RunFont::Italic, "L"}, {RunFont::Index, "1"},
                          {RunFont::Italic, ",  L"},
@@ -43,17 +46,21 @@ const RunLine Page2Runs[] = {
                           {RunFont::Italic, "A*C*"}, {RunFont::Body, "  идёт в точку схода  "}, {RunFont::Italic, "F"},
                           {RunFont::Body, "  (см. 16.19)."}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page2Runs, .flowFonts = Runs};
 MORLIN_PAGE("16.20", Page2);
 
+// clang-format off
 const RunLine Page3Runs[] = {
     {30, 10, BlackText, {{RunFont::Body, "Далее построим тень отрезка  "}, {RunFont::Italic, "BC"},
                          {RunFont::Body, "  на лестнице."}}},
 };
+// clang-format on
 const PageDescription Page3 = {
     .height = ShadowWidePageBody, .colour = BlackText, .lines = {}, .flow = Page3Runs, .flowFonts = Runs};
 MORLIN_PAGE("16.20", Page3);
 
+// clang-format off
 const RunLine Page4Runs[] = {
     {15, 30, BlackText, {{RunFont::Body, "Продолжим прямую 6-"}, {RunFont::Italic, "A*"},
                          {RunFont::Body, "  до пересечения с  "}, {RunFont::Italic, "AB"},
@@ -71,17 +78,21 @@ const RunLine Page4Runs[] = {
                           {RunFont::Bar, nullptr, LineColour, 1}, {RunFont::Bar, nullptr, LineColour, -2},
                           {RunFont::Body, "  — точка 18 на нижнем ребре первой ступени."}}},
 };
+// clang-format on
 const PageDescription Page4 = {
     .height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page4Runs, .flowFonts = Runs, .flowShift = BarShift};
 MORLIN_PAGE("16.20", Page4);
 
+// clang-format off
 const RunLine Page5Runs[] = {
     {30, 10, BlackText, {{RunFont::Body, "Рассмотрим случай, когда отрезок не параллелен вертикальным граням ступеней."}}},
 };
+// clang-format on
 const PageDescription Page5 = {
     .height = ShadowWidePageBody, .colour = BlackText, .lines = {}, .flow = Page5Runs, .flowFonts = Runs};
 MORLIN_PAGE("16.20", Page5);
 
+// clang-format off
 const RunLine Page6Runs[] = {
     {15, 30, BlackText, {{RunFont::Body, "Через прямую  "}, {RunFont::Italic, "AA"}, {RunFont::Index, "1"},
                          {RunFont::Body, "  проведём лучевую плоскость и найдём линию 1-2 её пересечения"}}},
@@ -91,9 +102,11 @@ const RunLine Page6Runs[] = {
                          {RunFont::Body, ",  в точке тени"}}},
     {15, 90, BlackText, {{RunFont::Body, "на верхней площадке  "}, {RunFont::Italic, "A*."}}},
 };
+// clang-format on
 const PageDescription Page6 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page6Runs, .flowFonts = Runs};
 MORLIN_PAGE("16.20", Page6);
 
+// clang-format off
 const RunLine Page7Runs[] = {
     {30, 10, BlackText, {{RunFont::Body, "Соединим точки  "}, {RunFont::Italic, "B"}, {RunFont::Body, "  и  "},
                          {RunFont::Italic, "A"}, {RunFont::Index, "1"},
@@ -110,15 +123,18 @@ const RunLine Page7Runs[] = {
                           {RunFont::Body, ",  с плоскостью вертикальной грани верхней"}}},
     {15, 130, BlackText, {{RunFont::Body, "ступени; она даёт точки 7, 8 и 9."}}},
 };
+// clang-format on
 const PageDescription Page7 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page7Runs, .flowFonts = Runs};
 MORLIN_PAGE("16.20", Page7);
 
+// clang-format off
 const RunLine Page8Runs[] = {
     {30, 10, BlackText, {{RunFont::Body, "Разделим отрезки 5-"}, {RunFont::Italic, "B"},
                          {RunFont::Body, "  и 6-8 на три равные части с помощью точек схода  "}, {RunFont::Italic, "U"},
                          {RunFont::Body, "  и  "}, {RunFont::Italic, "F,"}}},
     {15, 30, BlackText, {{RunFont::Body, "по одной части на ступень, и соединим полученные точки попарно."}}},
 };
+// clang-format on
 const PageDescription Page8 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page8Runs, .flowFonts = Runs};
 MORLIN_PAGE("16.20", Page8);
 

@@ -6,16 +6,19 @@
 namespace {
 
 
+// clang-format off
 const RunLine Page1Runs[] = {
     {30, 10, BlackText, {{RunFont::Body, "От положения зрителя и источника света относительно плоской фигуры зависит,"}}},
     {15, 30, BlackText, {{RunFont::Body, "видна ли её освещённая или неосвещённая сторона; это определяют конкурирующие точки."}}},
     {30, 50, BlackText, {{RunFont::Body, "Построим тень треугольника  "}, {RunFont::Italic, "ABC"},
                          {RunFont::Body, ".  Солнце расположено за зрителем."}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Banded12Height(19, 19, 20, 18), .colour = BlackText, .lines = {},
                                .flow = Page1Runs, .flowShifted = true};
 MORLIN_PAGE("16.21", Page1);
 
+// clang-format off
 const RunLine Page2Runs[] = {
     {180, 10, BlackText, {{RunFont::Body, "Через произвольную точку треугольника  "}, {RunFont::Italic, "ABC"},
                           {RunFont::Body, ",  например  "}, {RunFont::Italic, "B"}, {RunFont::Body, ",  проведём"}}},
@@ -25,6 +28,7 @@ const RunLine Page2Runs[] = {
     {165, 70, BlackText, {{RunFont::Body, "проекции.  Точка 1 дальше от горизонта, т. е. ближе к зрителю, и так как"}}},
     {165, 90, BlackText, {{RunFont::Body, "она лежит на луче, треугольник обращён к зрителю освещённой стороной."}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = Banded12Height(19, 19, 19, 18), .colour = BlackText, .lines = {},
                                .shift = Shift12(-5, 0, -15, -15), .flow = Page2Runs, .flowShifted = true};
 MORLIN_PAGE("16.21", Page2);

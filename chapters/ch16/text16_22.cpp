@@ -34,15 +34,18 @@ const PageDescription Page2 = {.height = Banded12Height(19, 19, 20, 19), .colour
                                .shift = Shift12(0, 0, -10, -10), .flow = Page2Runs, .flowShifted = true};
 MORLIN_PAGE("16.22", Page2);
 
+// clang-format off
 const RunLine Page3Runs[] = {
     {30, 10, BlackText, {{RunFont::Body, "Построим собственную и падающую тени прямого кругового цилиндра,"}}},
     {10, 30, BlackText, {{RunFont::Body, "расположенного симметрично главной точке  "}, {RunFont::Italic, "P"},
                          {RunFont::Body, ".  Основание цилиндра лежит в предметной плокости."}}},
 };
+// clang-format on
 const PageDescription Page3 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                                .shift = Shift12(10, 0, 0, 0), .flow = Page3Runs, .flowShifted = true};
 MORLIN_PAGE("16.22", Page3);
 
+// clang-format off
 const RunLine Page4Runs[] = {
     {30, 10, BlackText, {{RunFont::Body, "Прямолинейные участки контура падающей тени – следы лучевых плоскостей,"}}},
     {15, 30, BlackText, {{RunFont::Body, "касательных к цилиндру, т. е. касательные к основанию, проведённые"}}},
@@ -51,6 +54,7 @@ const RunLine Page4Runs[] = {
                          {RunFont::Body, "  – видимый контур собственной тени."}}},
     {15, 70, BlackText, {{RunFont::Body, "Контур падающей тени замыкает дуга  1* - 3* - 2*,  построенная по точкам."}}},
 };
+// clang-format on
 const PageDescription Page4 = {.height = Banded12Height(19, 19, 19, 18), .colour = BlackText, .lines = {},
                                .shift = Shift12(10, 0, 0, 0), .flow = Page4Runs, .flowFonts = Indices12,
                                .flowShifted = true};

@@ -18,6 +18,7 @@ constexpr RunFonts Indices12 = [] {
 // TextScaleY; the lines 10 pixels right on the smallest windows.
 constexpr ShiftRule Shift = Shift12(10, 0, 0, 0);
 
+// clang-format off
 const RunLine Page1Runs[] = {
     {30, 10, BlackText, {{RunFont::Body, "Построим тень вертикального прямоугольного параллелепипеда на наклонной плоскости."}}},
     {10, 30, BlackText, {{RunFont::Body, "Точки схода  "}, {RunFont::Italic, "E"}, {RunFont::Index, "1"},
@@ -25,10 +26,12 @@ const RunLine Page1Runs[] = {
     {30, 50, BlackText, {{RunFont::Body, "Сначала по вторичной проекции построим фрагмент наклонной плоскости"}}},
     {10, 70, BlackText, {{RunFont::Body, "(квадрат, см. 15.27), затем основание параллелепипеда и сам параллелепипед."}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .shift = Shift,
                                .flow = Page1Runs, .flowFonts = Indices12, .flowShifted = true};
 MORLIN_PAGE("16.23", Page1);
 
+// clang-format off
 const RunLine Page2Runs[] = {
     {30, 10, BlackText, {{RunFont::Body, "Несобственный источник света  ("}, {RunFont::Italic, "L , L"},
                          {RunFont::Index, "1"},
@@ -36,10 +39,12 @@ const RunLine Page2Runs[] = {
     {11, 30, BlackText, {{RunFont::Italic, "L"}, {RunFont::Body, "  и  "}, {RunFont::Italic, "E"},
                          {RunFont::Index, "1"}, {RunFont::Body, "  доступны."}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .shift = Shift,
                                .flow = Page2Runs, .flowFonts = Indices12, .flowShifted = true};
 MORLIN_PAGE("16.23", Page2);
 
+// clang-format off
 const RunLine Page3Runs[] = {
     {30, 10, BlackText, {{RunFont::Body, "Тень отрезка  "}, {RunFont::Italic, "AB"}, {RunFont::Index, "1"},
                          {RunFont::Body, "  на предметной плоскости направлена в точку  "}, {RunFont::Italic, "L"},
@@ -59,6 +64,7 @@ const RunLine Page3Runs[] = {
     {15, 110, BlackText, {{RunFont::Body, "он параллелен наклонной плоскости (см. 16.19), и тень его ему параллельна."}}},
     {30, 130, BlackText, {{RunFont::Body, "Остальное ясно из построения."}}},
 };
+// clang-format on
 const PageDescription Page3 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .shift = Shift,
                                .flow = Page3Runs, .flowFonts = Indices12, .flowShifted = true};
 MORLIN_PAGE("16.23", Page3);

@@ -18,6 +18,7 @@ constexpr RunFonts Fonts = [] {
 
 constexpr COLORREF K = BlackText;
 
+// clang-format off
 const RunLine Page1Runs[] = {
     {445, 10, K, {{RunFont::Body, "Построим тень параллелепипеда на вертикаль-"}}},
     {429, 30, K, {{RunFont::Body, "ной плоскости (тень балкона на стене). Заданы"}}},
@@ -27,10 +28,12 @@ const RunLine Page1Runs[] = {
     {429, 90, K, {{RunFont::Body, "точки "}, {RunFont::Italic, "L ,  L"}, {RunFont::Index, "1"},
                   {RunFont::Body, " доступными."}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .shift = Shift,
                                .flow = Page1Runs, .flowFonts = Fonts, .flowShifted = true};
 MORLIN_PAGE("16.24", Page1);
 
+// clang-format off
 const RunLine Page2Runs[] = {
     {445, 120, K, {{RunFont::Body, "Проведём лучевую плоскость через ребро "}, {RunFont::Italic, "AB"},
                    {RunFont::Body, "."}}},
@@ -45,6 +48,7 @@ const RunLine Page2Runs[] = {
     {430, 240, K, {{RunFont::Body, "Там, где это направление встретит луч"}}},
     {430, 260, K, {{RunFont::Italic, "L - H"}, {RunFont::Body, ", лежит точка тени "}, {RunFont::Italic, "H*."}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .shift = Shift,
                                .flow = Page2Runs, .flowFonts = Fonts, .flowShifted = true};
 MORLIN_PAGE("16.24", Page2);

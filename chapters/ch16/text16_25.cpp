@@ -27,6 +27,7 @@ const PageDescription Page1 = {.height = ShadowPageBody, .colour = BlackText, .l
                                .flow = Page1Runs, .flowFonts = Fonts, .flowShifted = true};
 MORLIN_PAGE("16.25", Page1);
 
+// clang-format off
 const RunLine Page2Runs[] = {
     {325, 10, K, {{RunFont::Body, "Построим тень точки "}, {RunFont::Italic, "A."},
                   {RunFont::Body, "  Луч, проходящий через точку "}, {RunFont::Italic, "A"}, {RunFont::Body, ","}}},
@@ -38,16 +39,19 @@ const RunLine Page2Runs[] = {
                   {RunFont::Body, " перспективу"}}},
     {310, 110, K, {{RunFont::Body, "луча, получим тень "}, {RunFont::Italic, "A*."}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .shift = Shift,
                                .flow = Page2Runs, .flowFonts = Fonts, .flowShifted = true};
 MORLIN_PAGE("16.25", Page2);
 
+// clang-format off
 const RunLine Page3Runs[] = {
     {470, 130, K, {{RunFont::Body, "Ребро "}, {RunFont::Italic, "AB"}, {RunFont::Body, " параллельно передней грани"}}},
     {455, 150, K, {{RunFont::Body, "колонны, поэтому "}, {RunFont::Italic, "F"},
                    {RunFont::Body, " – точка схода его тени;"}}},
     {455, 170, K, {{RunFont::Body, "так находим точку 2."}}},
 };
+// clang-format on
 const PageDescription Page3 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .shift = Shift,
                                .flow = Page3Runs, .flowFonts = Fonts, .flowShifted = true};
 MORLIN_PAGE("16.25", Page3);

@@ -21,6 +21,7 @@ constexpr RunFonts Fonts = [] {
 // to 1.2.
 constexpr ShiftRule Shift12Page = Shift12(5, 0, 0, 0);
 
+// clang-format off
 const RunLine Page1Runs[] = {
     {517, 10, K, {{RunFont::Body, "Даны вторичная проекция основания"}}},
     {500, 30, K, {{RunFont::Body, "арки (прямоугольник), основание"}}},
@@ -31,6 +32,7 @@ const RunLine Page1Runs[] = {
     {501, 110, K, {{RunFont::Body, "расстояние и точки измерения"}}},
     {501, 130, K, {{RunFont::Body, "сторон"}, {RunFont::Body, "  (см.  15.30,  15.7)."}}},
 };
+// clang-format on
 
 const RunLine Page2Runs[] = {
     {516, 160, K, {{RunFont::Body, "Перенося длины на картинную"}}},
@@ -46,16 +48,19 @@ const PageDescription Page2 = {.height = ShadowPageBody, .colour = BlackText, .l
 
 // Page 3, across the top: 19 pixels up to ScaleY 1.2, then 19, 20 and 19
 // times TextScaleY; the lines 10 pixels to the right up to 1.2.
+// clang-format off
 const RunLine Page3Runs[] = {
     {30, 10, K, {{RunFont::Body, "Закругление арки построено вписыванием окружности в квадрат (см. 15.13, 15.15, 15.31)."}}},
     {15, 30, K, {{RunFont::Body, "Закругление внутри арки получено с помощью точки схода "}, {RunFont::Italic, "F1."}}},
 };
+// clang-format on
 const PageDescription Page3 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
                                .shift = Shift12(10, 0, 0, 0), .flow = Page3Runs, .flowFonts = Fonts,
                                .flowShifted = true};
 
 // Page 4, across the top: 19 pixels up to ScaleY 1.2, then 19, 19 and 18
 // times TextScaleY; the lines 3 ScaleX to the left above 1.5.
+// clang-format off
 const RunLine Page4Runs[] = {
     {30, 10, K, {{RunFont::Body, "Удалённый источник света "}, {RunFont::Italic, "L"}, {RunFont::Index, "1"}, {RunFont::Italic, ", L"},
                  {RunFont::Body, " расположен позади зрителя (см. 16.18)."}}},
@@ -67,6 +72,7 @@ const RunLine Page4Runs[] = {
                  {RunFont::Italic, " -A"}, {RunFont::Body, " и"}}},
     {15, 90, K, {{RunFont::Body, "контур падающей тени от закругления арки построен по точкам."}}},
 };
+// clang-format on
 const PageDescription Page4 = {.height = ShadowPageBody, .colour = BlackText, .lines = {},
                                .shift = Shift12(0, 0, -3, -3), .flow = Page4Runs, .flowFonts = Fonts,
                                .flowShifted = true};

@@ -20,6 +20,7 @@ constexpr RunFonts Fonts = [] {
 
 constexpr COLORREF K = BlackText;
 
+// clang-format off
 const RunLine Page1Runs[] = {
     {25, 10, K, {{RunFont::Body, "Построим тени при искусственном освещении, когда источник света"}}},
     {10, 30, K, {{RunFont::Body, "находится позади зрителя. Его положение задано мнимыми проекциями "}, {RunFont::Italic, "(L)"}, {RunFont::Body, " и "},
@@ -31,7 +32,9 @@ const RunLine Page1Runs[] = {
     {10, 90, K, {{RunFont::Body, "по прямой 3 – "}, {RunFont::Italic, "A"}, {RunFont::Body, ". Световой луч "}, {RunFont::Italic, "(L) - B"},
                  {RunFont::Body, " даёт конец тени – точку "}, {RunFont::Italic, "B*."}, {RunFont::Body, " Тень – ломаная "}, {RunFont::Italic, "A -3 - B*."}}},
 };
+// clang-format on
 
+// clang-format off
 const RunLine Page2Runs[] = {
     {25, 10, K, {{RunFont::Body, "Для построения тени картины на стене достаточно найти тень точки "}, {RunFont::Italic, "M"},
                  {RunFont::Body, ", так как тень отрезка "}, {RunFont::Italic, "TM"}}},
@@ -40,16 +43,19 @@ const RunLine Page2Runs[] = {
     {10, 50, K, {{RunFont::Body, "точки 4 лежит на прямой "}, {RunFont::Italic, "M"}, {RunFont::Index, "1"}, {RunFont::Italic, " - (L"}, {RunFont::Index, "1"}, {RunFont::Italic, ")"},
                  {RunFont::Body, " там, где она встречает край пола у стены."}}},
 };
+// clang-format on
 
 const RunLine Page3Runs[] = {
     {30, 10, K, {{RunFont::Body, "Построим тень стола: квадратной горизонтальной крышки на вертикальной ножке."}}},
 };
 
+// clang-format off
 const RunLine Page4Runs[] = {
     {15, 30, K, {{RunFont::Body, "Тень ножки стола на полу направлена в точку "}, {RunFont::Italic, "(L"}, {RunFont::Index, "1"}, {RunFont::Italic, ")"},
                  {RunFont::Body, ", а на стене она вертикальна."}}},
     {15, 50, K, {{RunFont::Body, "Тень крышки строим, проводя через её вершины вертикальные лучевые плоскости."}}},
 };
+// clang-format on
 
 const PageDescription Page1 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .shift = Shift,
                                .flow = Page1Runs, .flowFonts = Fonts, .flowShifted = true};

@@ -7,16 +7,19 @@ namespace {
 
 constexpr COLORREF K = BlackText;
 
+// clang-format off
 const RunLine Page1Runs[] = {
     {30, 10, K, {{RunFont::Body, "Даны  плоский  отсек  "}, {RunFont::Italic, "ABC"}, {RunFont::Body, ",  отрезок  "}, {RunFont::Italic, "DE"},
                  {RunFont::Body, "  и их тени на плоскостях проекций."}}},
     {15, 30, K, {{RunFont::Body, "Построить тень отрезка на отсеке."}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = ShadowPageBody, .colour = K, .lines = {}, .shift = Shift12(10, 0, 0, 0),
                                .rule = {0, 55, ThinPen(4)}, .flow = Page1Runs, .flowFonts = ShadowRunFonts,
                                .flowShifted = true};
 MORLIN_PAGE("16.3", Page1);
 
+// clang-format off
 const RunLine Page2Runs[] = {
     {490, 70, K, {{RunFont::Body, "В точке  1*  тень отрезка пересе-"}}},
     {475, 90, K, {{RunFont::Body, "кает тень стороны  "}, {RunFont::Italic, "AC"}, {RunFont::Body, ",  а её про-"}}},
@@ -31,10 +34,12 @@ const RunLine Page2Runs[] = {
     {490, 230, K, {{RunFont::Body, "Такое построение называют"}}},
     {475, 250, K, {{RunFont::Body, "способом  обратных  лучей."}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = ShadowPageBody, .colour = K, .lines = {}, .flow = Page2Runs,
                                .flowFonts = ShadowRunFonts};
 MORLIN_PAGE("16.3", Page2);
 
+// clang-format off
 const RunLine Page3Runs[] = {
     {490, 300, K, {{RunFont::Body, "Определим  освещённость  самого"}}},
     {475, 320, K, {{RunFont::Body, "отсека. Возьмём конкурирующие"}}},
@@ -50,6 +55,7 @@ const RunLine Page3Runs[] = {
     {475, 480, K, {{RunFont::Body, "свет падает на дальнюю сторону:"}}},
     {475, 500, K, {{RunFont::Body, "сверху видна теневая сторона."}}},
 };
+// clang-format on
 const PageDescription Page3 = {.height = ShadowPageBody, .colour = K, .lines = {}, .shift = Shift12(0, 0, -5, 0),
                                .flow = Page3Runs, .flowFonts = ShadowRunFonts, .flowShifted = true};
 MORLIN_PAGE("16.3", Page3);

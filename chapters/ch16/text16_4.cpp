@@ -7,6 +7,7 @@ namespace {
 constexpr COLORREF K = BlackText;
 
 const ShiftRule Page1Shift = Shift12(0, 0, -5, 0);
+// clang-format off
 const RunLine Page1Runs[] = {
     {130, 10, K, {{RunFont::Body, "Треугольный отсек  "}, {RunFont::Italic, "ABC"}, {RunFont::Body, "  и отрезок  "},
                   {RunFont::Italic, "DE"}}},
@@ -14,10 +15,12 @@ const RunLine Page1Runs[] = {
     {115, 50, K, {{RunFont::Body, "аксонометрическими и вторичными"}}},
     {115, 70, K, {{RunFont::Body, "проекциями.  Построить  тени."}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = ShadowPageBody, .colour = K, .lines = {}, .shift = Page1Shift,
                                .flow = Page1Runs, .flowFonts = ShadowRunFonts, .flowShifted = true};
 MORLIN_PAGE("16.4", Page1);
 
+// clang-format off
 const RunLine Page2Runs[] = {
     {440, 10, K, {{RunFont::Body, "Так как  сторона  "}, {RunFont::Italic, "AB"}, {RunFont::Body, "  лежит в  П"},
                   {RunFont::Index, "1"}, {RunFont::Body, ",  для"}}},
@@ -33,10 +36,12 @@ const RunLine Page2Runs[] = {
                    {RunFont::Italic, "D"}, {RunFont::Body, ".  Тень"}}},
     {428, 150, K, {{RunFont::Body, "мнимая: она лежит в тени отсека."}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = ShadowPageBody, .colour = K, .lines = {}, .flow = Page2Runs,
                                .flowFonts = ShadowRunFonts};
 MORLIN_PAGE("16.4", Page2);
 
+// clang-format off
 const RunLine Page3Runs[] = {
     {440, 10, K, {{RunFont::Body, "Тень отрезка  "}, {RunFont::Italic, "DE"},
                   {RunFont::Body, "  на треугольнике по-"}}},
@@ -49,6 +54,7 @@ const RunLine Page3Runs[] = {
     {428, 130, K, {{RunFont::Body, "переходит на плоскость отсека;"}}},
     {440, 150, K, {{RunFont::Body, "3) прямая  1-2  отмечает точку  "}, {RunFont::Italic, "E*"}, {RunFont::Body, "."}}},
 };
+// clang-format on
 const PageDescription Page3 = {.height = ShadowPageBody, .colour = K, .lines = {}, .flow = Page3Runs,
                                .flowFonts = ShadowRunFonts};
 MORLIN_PAGE("16.4", Page3);

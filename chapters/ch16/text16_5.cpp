@@ -6,6 +6,7 @@ namespace {
 
 constexpr COLORREF K = BlackText;
 
+// clang-format off
 const RunLine Page1Runs[] = {
     {30, 10, K, {{RunFont::Body, "Если  фигура  параллельна  плос-"}}},
     {15, 30, K, {{RunFont::Body, "кости, на которую падает тень,"}}},
@@ -16,6 +17,7 @@ const RunLine Page1Runs[] = {
     {15, 110, K, {{RunFont::Body, "найти тень его центра."}}},
     {50, 500, K, {{RunFont::Body, "Рис.1"}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = ShadowPageBody, .colour = K, .lines = {}, .flow = Page1Runs,
                                .flowFonts = ShadowRunFonts};
 MORLIN_PAGE("16.5", Page1);

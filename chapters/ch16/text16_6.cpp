@@ -6,6 +6,7 @@ namespace {
 
 // The names follow the measured words before them; the index of a
 // projection plane or of a shadow follows its letter.
+// clang-format off
 const RunLine Page1Runs[] = {
     {30, 10, BlackText, {{RunFont::Body, "Тень основания пирамиды  "}, {RunFont::Italic, "ABCDS"},
                          {RunFont::Body, "  совпадает"}}},
@@ -19,10 +20,12 @@ const RunLine Page1Runs[] = {
     {15, 90, BlackText, {{RunFont::Body, "даёт излом падающей тени на  П"}, {RunFont::Index, "2"},
                          {RunFont::Body, "."}}},
 };
+// clang-format on
 const PageDescription Page1 = {
     .height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page1Runs, .flowFonts = ShadowRuns13};
 MORLIN_PAGE("16.6", Page1);
 
+// clang-format off
 const TextLine Page2Lines[] = {
     {453, 10, "Построим тень прямой призмы в аксонометрии"},
     {437, 30, "при стандартном направлении лучей света."},
@@ -31,6 +34,7 @@ const TextLine Page2Lines[] = {
     {453, 90, "Рёбра, ограничивающие падающую тень,"},
     {437, 110, "ограничивают и собственную тень призмы."},
 };
+// clang-format on
 const PageDescription Page2 = {.height = ShadowPageBody, .colour = BlackText, .lines = Page2Lines};
 MORLIN_PAGE("16.6", Page2);
 

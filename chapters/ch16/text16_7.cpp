@@ -7,6 +7,7 @@ namespace {
 
 // The planes Σ and Ω, their formulas, the index of П and the names follow
 // the measured words before them.
+// clang-format off
 const RunLine Page1Runs[] = {
     {40, 10, BlackText, {{RunFont::Body, "Найдя мнимую тень вершины конуса, проведём из неё касательные к"}}},
     {25, 30, BlackText, {{RunFont::Body, "основанию: они и ограничивают падающую тень. Построение основано на"}}},
@@ -17,10 +18,12 @@ const RunLine Page1Runs[] = {
                          {RunFont::Body, "  При обычном освещении контур собственной тени"}}},
     {25, 90, BlackText, {{RunFont::Body, "конуса нерезок, но его строят, чтобы найти тени, падающие на другие поверхности."}}},
 };
+// clang-format on
 const PageDescription Page1 = {
     .height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page1Runs, .flowFonts = ShadowRuns12};
 MORLIN_PAGE("16.7", Page1);
 
+// clang-format off
 const RunLine Page2Runs[] = {
     {40, 10, BlackText, {{RunFont::Body, "Построим падающую тень прямого кругового конуса так же, как и наклонного."}}},
     {25, 30, BlackText, {{RunFont::Body, "Излом тени при переходе на плоскость  П"}, {RunFont::Index, "2"},
@@ -29,10 +32,12 @@ const RunLine Page2Runs[] = {
                          {RunFont::Body, "  Контур собственной тени - образующие  1 -  "}, {RunFont::Italic, "S"},
                          {RunFont::Body, "  и  2 -  "}, {RunFont::Italic, "S."}}},
 };
+// clang-format on
 const PageDescription Page2 = {
     .height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page2Runs, .flowFonts = ShadowRuns12};
 MORLIN_PAGE("16.7", Page2);
 
+// clang-format off
 const RunLine Page3Runs[] = {
     {40, 10, BlackText, {{RunFont::Body, "Падающая тень от прямого кругового цилиндра ограничена двумя параллельными"}}},
     {25, 30, BlackText, {{RunFont::Body, "касательными к нижнему основанию и тенью от верхнего основания."}}},
@@ -42,6 +47,7 @@ const RunLine Page3Runs[] = {
                          {RunFont::Body, ";  её строят по точкам, как в 16.5. В точке  1  тень претерпевает излом."}}},
     {25, 90, BlackText, {{RunFont::Body, "Контур собственной тени цилиндра - образующая  "}, {RunFont::Italic, "BD."}}},
 };
+// clang-format on
 const PageDescription Page3 = {
     .height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page3Runs, .flowFonts = ShadowRuns12};
 MORLIN_PAGE("16.7", Page3);

@@ -9,6 +9,7 @@ namespace {
 // The lines move 3 units left above ScaleY 1.5; the names follow the
 // measured words before them.
 constexpr ShiftRule Page1Shift = {0, 0, 0, -3, -3};
+// clang-format off
 const RunLine Page1Runs[] = {
     {30, 10, BlackText, {{RunFont::Body, "Построим тень от вертикального отрезка  "}, {RunFont::Italic, "AB"},
                          {RunFont::Body, "  на  по-"}}},
@@ -17,6 +18,7 @@ const RunLine Page1Runs[] = {
     {15, 70, BlackText, {{RunFont::Body, "которая и является тенью. Для её построения"}}},
     {15, 90, BlackText, {{RunFont::Body, "используем круговые сечения конуса."}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = ShadowPageBody,
                                .colour = BlackText,
                                .lines = {},

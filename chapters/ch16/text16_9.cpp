@@ -6,6 +6,7 @@
 namespace {
 
 // The names follow the measured words before them.
+// clang-format off
 const RunLine Page1Runs[] = {
     {346, 10, BlackText, {{RunFont::Body, "Тень  "}, {RunFont::Italic, "A*B*C*"},
                           {RunFont::Body, "  находим с помощью луча  "}, {RunFont::Italic, "s"},
@@ -23,6 +24,7 @@ const RunLine Page1Runs[] = {
                            {RunFont::Body, ",  а с ней и тень ребра  "}, {RunFont::Italic, "a"},
                            {RunFont::Body, "  на стене."}}},
 };
+// clang-format on
 const PageDescription Page1 = {
     .height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page1Runs, .flowFonts = ShadowRuns13};
 MORLIN_PAGE("16.9", Page1);
@@ -30,6 +32,7 @@ MORLIN_PAGE("16.9", Page1);
 // The plane's name Ω and its parentheses in the Symbol face, a unit above
 // the line.
 constexpr RunFonts Page2Fonts = {19, 1, 13, 12, 9, 3, ThinPen(4), 19};
+// clang-format off
 const RunLine Page2Runs[] = {
     {346, 10, BlackText, {{RunFont::Body, "Для построения падающей на крышу тени от трубы"}}},
     {330, 30, BlackText, {{RunFont::Body, "применим лучевую секущую плоскость  "}, {RunFont::Symbol, "W ("},
@@ -43,6 +46,7 @@ const RunLine Page2Runs[] = {
                           {RunFont::Body, "  Далее тень идёт параллельно коньку."}}},
     {330, 110, BlackText, {{RunFont::Body, "Подумайте, почему?"}}},
 };
+// clang-format on
 const PageDescription Page2 = {
     .height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page2Runs, .flowFonts = Page2Fonts};
 MORLIN_PAGE("16.9", Page2);

@@ -85,6 +85,7 @@ namespace {
 
 // Unicode of each byte of the Symbol encoding (0: no character; the byte is
 // shown as its code page 1251 character instead).
+// clang-format off
 const uint16_t kSymbol[256] = {
     // 0x00-0x1F: control characters
     0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
@@ -129,6 +130,7 @@ const uint16_t kSymbol[256] = {
     0, 0x232A, 0x222B, 0x2320, 0x23AE, 0x2321, 0x239E, 0x239F,
     0x23A0, 0x23A4, 0x23A5, 0x23A6, 0x23AB, 0x23AC, 0x23AD, 0,
 };
+// clang-format on
 
 void AppendUtf8(std::string& out, uint32_t cp) {
     if (cp < 0x80) {
@@ -144,8 +146,10 @@ void AppendUtf8(std::string& out, uint32_t cp) {
 }
 
 // The families the faces are drawn from (see FamilyFor).
+// clang-format off
 const char* const kFamilies[] = {"Liberation Serif", "Liberation Sans", "Liberation Mono", "DejaVu Serif",
                                  "DejaVu Sans",      "DejaVu Sans Mono", "Standard Symbols PS"};
+// clang-format on
 
 // The rules of Debian's default font configuration that change the pixels
 // of these families: antialiasing and slight hinting (the glyphs are
