@@ -11,16 +11,16 @@
 #include "platform/win.h"
 
 // ------------------------------------------------------------ screen state
-extern short ScreenLevel;        // 0 contents, 1 a chapter (grid or illustration)
-extern short ChapterView;        // 0 fresh grid, 1 grid after a mouse move, 2 illustration
-extern short ContentsDrawn;      // 1 once a mouse move has drawn the contents
-extern short IllustrationOpen;   // 1 once RunIllustration has cleared the screen
-extern short PressedCard;        // item of the card shown pressed, -1 none
-extern short PressedChapter;     // contents row shown pressed, -1 none
-extern short ScrollPos;          // grid scroll in tenths of a card row
-extern double ScrollPixels;      // ScrollPos * 18 * ScaleY, for the cards
-extern short MouseX, MouseY;     // pointer position of the last mouse message
-extern int ContentsLeft;         // left edge of the contents rows, pixels
+extern short ScreenLevel;       // 0 contents, 1 a chapter (grid or illustration)
+extern short ChapterView;       // 0 fresh grid, 1 grid after a mouse move, 2 illustration
+extern short ContentsDrawn;     // 1 once a mouse move has drawn the contents
+extern short IllustrationOpen;  // 1 once RunIllustration has cleared the screen
+extern short PressedCard;       // item of the card shown pressed, -1 none
+extern short PressedChapter;    // contents row shown pressed, -1 none
+extern short ScrollPos;         // grid scroll in tenths of a card row
+extern double ScrollPixels;     // ScrollPos * 18 * ScaleY, for the cards
+extern short MouseX, MouseY;    // pointer position of the last mouse message
+extern int ContentsLeft;        // left edge of the contents rows, pixels
 
 constexpr int ChapterCount = 16;
 // Both from the chapter's registered tables (browser/registry.cpp): the

@@ -87,15 +87,11 @@ struct SketchPen {
         case 'D': DrawCircle(X(p[0]), Y(p[1]), p[2] * ScaleY); break;
         case 'O': DrawCircleArcBetweenSlopes(X(p[0]), Y(p[1]), p[2] * ScaleY, 0, 0, 0); break;
         case 'B': Ellipse(ScreenDC, IX(p[0]), IY(p[1]), IX(p[2]), IY(p[3])); break;
-        case 'r':
-            Arc(ScreenDC, IX(p[0]), IY(p[1]), IX(p[2]), IY(p[3]), IX(p[4]), IY(p[5]), IX(p[6]), IY(p[7]));
-            break;
+        case 'r': Arc(ScreenDC, IX(p[0]), IY(p[1]), IX(p[2]), IY(p[3]), IX(p[4]), IY(p[5]), IX(p[6]), IY(p[7])); break;
         case 'c':
             Chord(ScreenDC, IX(p[0]), IY(p[1]), IX(p[2]), IY(p[3]), IX(p[4]), IY(p[5]), IX(p[6]), IY(p[7]));
             break;
-        case 'p':
-            Pie(ScreenDC, IX(p[0]), IY(p[1]), IX(p[2]), IY(p[3]), IX(p[4]), IY(p[5]), IX(p[6]), IY(p[7]));
-            break;
+        case 'p': Pie(ScreenDC, IX(p[0]), IY(p[1]), IX(p[2]), IY(p[3]), IX(p[4]), IY(p[5]), IX(p[6]), IY(p[7])); break;
         case 'H': Hold(s); break;
         case 'X': {
             const int n = static_cast<int>(p[5]);
@@ -115,7 +111,8 @@ struct SketchPen {
             break;
         case 'E':
         case 'e':
-            DrawArc(CurveBox::AboutDevice({X(p[0]), Y(p[1])}, p[2] * ScaleX, p[3] * (s.kind == 'e' ? ScaleX : ScaleY)), {X(p[4]), Y(p[5])}, {X(p[6]), Y(p[7])});
+            DrawArc(CurveBox::AboutDevice({X(p[0]), Y(p[1])}, p[2] * ScaleX, p[3] * (s.kind == 'e' ? ScaleX : ScaleY)),
+                    {X(p[4]), Y(p[5])}, {X(p[6]), Y(p[7])});
             break;
         case 'Z': {
             const int bottom = IY(p[1]);
@@ -152,8 +149,7 @@ void UseCardPen(char pen, bool hovered, const CardPens& pens) {
     d.Use(pen);
 }
 
-bool CardTitleFrame(int item, double x, double y, const char* title, double x2, double y2,
-                    const char* title2) {
+bool CardTitleFrame(int item, double x, double y, const char* title, double x2, double y2, const char* title2) {
     if (!CardShown(item)) return false;
     DrawCardFrame((item - 1) / 3, (item - 1) % 3);
     TextAt(Trunc(x * ScaleX), Trunc(y * ScaleY - ScrollPixels), title);
@@ -173,8 +169,7 @@ const CardStroke QuestionsFormSketch[7] = {
 };
 // clang-format on
 
-void DrawCardStrokes(int item, const CardStroke* strokes, int count, double ox, double oy,
-                     const CardPens& pens) {
+void DrawCardStrokes(int item, const CardStroke* strokes, int count, double ox, double oy, const CardPens& pens) {
     const SketchPen d{pens, HoverItem == item, ox, oy};
     d.Use('b');
     for (int i = 0; i < count; ++i) {
@@ -184,8 +179,8 @@ void DrawCardStrokes(int item, const CardStroke* strokes, int count, double ox, 
 }
 
 bool DrawCard(const CardSpec& card) {
-    if (!CardTitleFrame(card.item, card.ox + card.titleX, card.oy + card.titleY, card.title,
-                        card.ox + card.title2X, card.oy + card.title2Y, card.title2))
+    if (!CardTitleFrame(card.item, card.ox + card.titleX, card.oy + card.titleY, card.title, card.ox + card.title2X,
+                        card.oy + card.title2Y, card.title2))
         return false;
     DrawCardStrokes(card.item, card.strokes, card.count, card.ox, card.oy, card.pens);
     return true;

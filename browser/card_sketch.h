@@ -111,10 +111,10 @@ struct CardSpec {
     double titleX, titleY;
     const char* title;
     double title2X, title2Y;
-    const char* title2;        // nullptr: a title of one line
+    const char* title2;  // nullptr: a title of one line
     const CardStroke* strokes;
     int count;
-    double ox = 0, oy = 0;     // added to every coordinate of the card, titles too
+    double ox = 0, oy = 0;  // added to every coordinate of the card, titles too
     CardPens pens = RedViolet;
 };
 
@@ -128,8 +128,7 @@ void UseCardPen(char pen, bool hovered, const CardPens& pens = RedViolet);
 
 // Unless the card is hidden (CardShown), draws its frame and title; true
 // when it was drawn.
-bool CardTitleFrame(int item, double x, double y, const char* title, double x2, double y2,
-                    const char* title2);
+bool CardTitleFrame(int item, double x, double y, const char* title, double x2, double y2, const char* title2);
 
 // The sketch of the card of a chapter's questions and exercises: a
 // numbered form, five rules and two columns in the thin pen.

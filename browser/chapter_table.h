@@ -27,12 +27,12 @@ typedef void (*InputHandler)(LPARAM lParam);
 // without a click handler (10.23) is offered them before the others (10.22).
 // ESC from an illustration and the contents command set every flag to 0.
 struct ExerciseRoute {
-    int order;                 // position in the fixed routing order
-    short* flag;               // the illustration's ExerciseMode flag
-    InputHandler click;        // nullptr: the flag routes mouse moves only
-    bool stepAfterClick;       // call the step function while the flag stays above 0
-    InputHandler mouseMove;    // nullptr: none
-    int mouseMoveAbove;        // threshold for mouse moves (0 or 2)
+    int order;               // position in the fixed routing order
+    short* flag;             // the illustration's ExerciseMode flag
+    InputHandler click;      // nullptr: the flag routes mouse moves only
+    bool stepAfterClick;     // call the step function while the flag stays above 0
+    InputHandler mouseMove;  // nullptr: none
+    int mouseMoveAbove;      // threshold for mouse moves (0 or 2)
 };
 
 // The fixed order in which a button release is offered to the exercises and
@@ -59,14 +59,14 @@ enum ExerciseOrder {
 };
 
 struct IllustrationEntry {
-    int item;                  // 1-based item number within the chapter
-    CardFunction card;         // nullptr: the grid shows an empty frame
-    StepFunction step;         // nullptr: the card opens nothing
-    const ExerciseRoute* route;   // nullptr for plain illustrations
+    int item;                    // 1-based item number within the chapter
+    CardFunction card;           // nullptr: the grid shows an empty frame
+    StepFunction step;           // nullptr: the card opens nothing
+    const ExerciseRoute* route;  // nullptr for plain illustrations
 };
 
 struct ChapterTable {
-    int chapter;               // 1 to 16
+    int chapter;  // 1 to 16
     const IllustrationEntry* items;
     int count;
 };
@@ -85,7 +85,7 @@ const IllustrationEntry* FindIllustration(int chapter, int item);
 // lookups; the program refuses to start while there is any.
 std::vector<std::string> ChapterTableFaults();
 constexpr int MaxChapterTables = 128;
-constexpr int MaxChapterItem = 119;   // chapter 14 has 114 cards
+constexpr int MaxChapterItem = 119;  // chapter 14 has 114 cards
 
 struct ChapterRegistrar {
     ChapterRegistrar(const ChapterTable* table, const char* source) { RegisterChapterTable(table, source); }

@@ -5,22 +5,22 @@
 
 namespace {
 
-constexpr Pen FacePen = ThinPen(8);                  // light grey
+constexpr Pen FacePen = ThinPen(8);  // light grey
 constexpr Brush FaceBrush = ColorBrush(8);
-constexpr Pen HoverThickPen = HoverBevelPen;         // 4 px: hovered bottom/right, pressed top/left
-constexpr Pen PlainThickPen = BevelPen;              // 4 px: plain bottom/right
-constexpr Pen HoverThinPen = HoverBevelEdgePen;      // 1 px: hovered top/left, pressed bottom/right
-constexpr Pen PlainThinPen = BevelEdgePen;           // 1 px: plain top/left
-constexpr Pen BackgroundPen = GridPen;               // 1 px in the grid background
-constexpr Pen BackgroundThickPen = WideGridPen;      // 4 px in the grid background
-constexpr Pen FaceThickPen = WideLightGreyPen;       // 4 px in the face colour
+constexpr Pen HoverThickPen = HoverBevelPen;     // 4 px: hovered bottom/right, pressed top/left
+constexpr Pen PlainThickPen = BevelPen;          // 4 px: plain bottom/right
+constexpr Pen HoverThinPen = HoverBevelEdgePen;  // 1 px: hovered top/left, pressed bottom/right
+constexpr Pen PlainThinPen = BevelEdgePen;       // 1 px: plain top/left
+constexpr Pen BackgroundPen = GridPen;           // 1 px in the grid background
+constexpr Pen BackgroundThickPen = WideGridPen;  // 4 px in the grid background
+constexpr Pen FaceThickPen = WideLightGreyPen;   // 4 px in the face colour
 constexpr COLORREF HoverTitleColour = 255;
 constexpr COLORREF PlainTitleColour = 13107280;
 
 // The card frame of row r, column c in device pixels.
 struct CardBox {
     double left, right, top, bottom;
-    double pressedTopEnd;   // the pressed look's top edge stops one unit further left
+    double pressedTopEnd;  // the pressed look's top edge stops one unit further left
 };
 
 CardBox BoxOf(int r, int c) {

@@ -17,12 +17,12 @@
 namespace {
 
 constexpr int MaxTables = MaxChapterTables;
-constexpr int MaxItems = MaxChapterItem + 1;   // slots 0 to MaxChapterItem, slot 0 unused
+constexpr int MaxItems = MaxChapterItem + 1;  // slots 0 to MaxChapterItem, slot 0 unused
 constexpr int MaxRoutes = 64;
 
 struct Registry {
     const ChapterTable* tables[MaxTables];
-    std::string names[MaxTables];   // each table as messages name it
+    std::string names[MaxTables];  // each table as messages name it
     int tableCount;
     bool dirty;
     // Merged view, rebuilt on the first lookup after a registration.

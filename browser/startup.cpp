@@ -37,7 +37,7 @@ const char* const ChapterTitleTexts[ChapterCount + 1] = {
 // One line of the intro screen.  x and y are design units; k is the shift
 // of a tall screen (ScaleY above 1.65); shifted lines move right by s pixels.
 struct IntroLine {
-    const char* text;   // nullptr: the city and year line
+    const char* text;  // nullptr: the city and year line
     int height;
     int style;
     COLORREF colour;
@@ -109,8 +109,7 @@ void ShowIntro() {
     Select(DefaultPen);
     DeleteSlot(TemporaryPen);
 
-    for (int k = 1; k <= ChapterCount; ++k)
-        FormatText(ChapterTitles[k], "%s", ChapterTitleTexts[k]);
+    for (int k = 1; k <= ChapterCount; ++k) FormatText(ChapterTitles[k], "%s", ChapterTitleTexts[k]);
 
     PrepareAnswerSlots();
     // The intro stays five seconds; the text fonts are made ready in that
@@ -139,8 +138,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     splash.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
     splash.lpszClassName = "Morlin0";
     if (!RegisterClassA(&splash)) return 0;
-    SplashWindow = CreateWindowA("Morlin0", "", WS_POPUP, CW_USEDEFAULT, CW_USEDEFAULT, ScreenWidth,
-                                 ScreenHeight, nullptr, nullptr, instance, nullptr);
+    SplashWindow = CreateWindowA("Morlin0", "", WS_POPUP, CW_USEDEFAULT, CW_USEDEFAULT, ScreenWidth, ScreenHeight,
+                                 nullptr, nullptr, instance, nullptr);
     if (!static_cast<HANDLE>(SplashWindow)) return 0;
     ShowWindow(SplashWindow, SW_SHOWMAXIMIZED);
     ScreenDC = GetDC(SplashWindow);

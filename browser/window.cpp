@@ -57,55 +57,42 @@ void OnChar(int ch) {
 void OnCommand(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
     *result = 0;
     switch (LOWORD(wParam)) {
-        case CommandQuit:
-            Quit();
-            break;
-        case CommandContents:
-            CurrentChapter = 1;
-            DrawContents();
-            IllustrationOpen = 0;
-            StepIndex = 0;
-            ChapterView = 0;
-            ScreenLevel = 0;
-            ClearExerciseModes();
-            break;
-        case CommandText:
-            TextHidden = TextHidden == 0 ? 1 : 0;
-            break;
-        case CommandAbout:
-            DialogBoxParamA(ProgramInstance, MAKEINTRESOURCEA(107), MainWindow, InfoDlgProc, 0);
-            break;
-        case CommandNotice:
-            DialogBoxParamA(ProgramInstance, MAKEINTRESOURCEA(122), MainWindow, InfoDlgProc, 0);
-            break;
-        case CommandHowTo:
-            DialogBoxParamA(ProgramInstance, MAKEINTRESOURCEA(123), MainWindow, InfoDlgProc, 0);
-            break;
-        default:
-            *result = DefWindowProcA(window, message, wParam, lParam);
-            break;
+    case CommandQuit: Quit(); break;
+    case CommandContents:
+        CurrentChapter = 1;
+        DrawContents();
+        IllustrationOpen = 0;
+        StepIndex = 0;
+        ChapterView = 0;
+        ScreenLevel = 0;
+        ClearExerciseModes();
+        break;
+    case CommandText: TextHidden = TextHidden == 0 ? 1 : 0; break;
+    case CommandAbout: DialogBoxParamA(ProgramInstance, MAKEINTRESOURCEA(107), MainWindow, InfoDlgProc, 0); break;
+    case CommandNotice: DialogBoxParamA(ProgramInstance, MAKEINTRESOURCEA(122), MainWindow, InfoDlgProc, 0); break;
+    case CommandHowTo: DialogBoxParamA(ProgramInstance, MAKEINTRESOURCEA(123), MainWindow, InfoDlgProc, 0); break;
+    default: *result = DefWindowProcA(window, message, wParam, lParam); break;
     }
 }
 
 void OnVScroll(WPARAM wParam) {
     const int limit = MaxScroll(CurrentChapter);
     switch (LOWORD(wParam)) {
-        case SB_LINEDOWN:
-            if (ScrollPos < limit) ScrollTo(ScrollPos + 10);
-            break;
-        case SB_LINEUP:
-            if (ScrollPos > 0) ScrollTo(ScrollPos - 10);
-            break;
-        case SB_THUMBTRACK: {
-            // The dragged thumb snaps to the nearest whole card row.
-            int pos = HIWORD(wParam);
-            int row = (pos + 5) / 10 * 10;
-            if (row > limit) row = limit;
-            if (row != ScrollPos) ScrollTo(row);
-            break;
-        }
-        default:
-            break;
+    case SB_LINEDOWN:
+        if (ScrollPos < limit) ScrollTo(ScrollPos + 10);
+        break;
+    case SB_LINEUP:
+        if (ScrollPos > 0) ScrollTo(ScrollPos - 10);
+        break;
+    case SB_THUMBTRACK: {
+        // The dragged thumb snaps to the nearest whole card row.
+        int pos = HIWORD(wParam);
+        int row = (pos + 5) / 10 * 10;
+        if (row > limit) row = limit;
+        if (row != ScrollPos) ScrollTo(row);
+        break;
+    }
+    default: break;
     }
 }
 
@@ -186,31 +173,20 @@ LRESULT CALLBACK MainWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
         MouseY = static_cast<short>(HIWORD(lParam));
     }
     switch (message) {
-        case WM_DESTROY:
-            FreeDrawingTools();
-            PostQuitMessage(0);
-            return 0;
-        case WM_CHAR:
-            OnChar(LOBYTE(wParam));
-            return 0;
-        case WM_COMMAND: {
-            LRESULT result = 0;
-            OnCommand(window, message, wParam, lParam, &result);
-            return result;
-        }
-        case WM_VSCROLL:
-            OnVScroll(wParam);
-            return 0;
-        case WM_MOUSEMOVE:
-            OnMouseMove(lParam);
-            return 0;
-        case WM_LBUTTONDOWN:
-            OnButtonDown();
-            return 0;
-        case WM_LBUTTONUP:
-            OnButtonUp(lParam);
-            return 0;
-        default:
-            return DefWindowProcA(window, message, wParam, lParam);
+    case WM_DESTROY:
+        FreeDrawingTools();
+        PostQuitMessage(0);
+        return 0;
+    case WM_CHAR: OnChar(LOBYTE(wParam)); return 0;
+    case WM_COMMAND: {
+        LRESULT result = 0;
+        OnCommand(window, message, wParam, lParam, &result);
+        return result;
+    }
+    case WM_VSCROLL: OnVScroll(wParam); return 0;
+    case WM_MOUSEMOVE: OnMouseMove(lParam); return 0;
+    case WM_LBUTTONDOWN: OnButtonDown(); return 0;
+    case WM_LBUTTONUP: OnButtonUp(lParam); return 0;
+    default: return DefWindowProcA(window, message, wParam, lParam);
     }
 }

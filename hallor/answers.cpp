@@ -5,8 +5,7 @@
 namespace {
 
 bool OnNextButton() {
-    return ScaleX * 708.0 < MouseX && MouseX < ScaleX * 777.0 && ScaleY * 510.0 < MouseY &&
-           MouseY < ScaleY * 540.0;
+    return ScaleX * 708.0 < MouseX && MouseX < ScaleX * 777.0 && ScaleY * 510.0 < MouseY && MouseY < ScaleY * 540.0;
 }
 
 void TakeMouse(LPARAM lParam) {
@@ -24,9 +23,7 @@ void DrawNextButtonPressed() {
 }
 
 // ---------------------------------------------------------- row types
-bool InRow(int k) {
-    return ItemRowTop[k] - 16 * ScaleY < MouseY && MouseY < ItemRowTop[k] + 42 * ScaleY;
-}
+bool InRow(int k) { return ItemRowTop[k] - 16 * ScaleY < MouseY && MouseY < ItemRowTop[k] + 42 * ScaleY; }
 bool InColumn(double x1, double x2) { return x1 * ScaleX < MouseX && MouseX < x2 * ScaleX; }
 
 // The element of a moving column (slice base) shown in a row.
@@ -69,7 +66,7 @@ void RowPress(int type) {
     // Columns: the fixed left one, then the moving ones from left to right.
     struct Column {
         double x1, x2;
-        int base;   // slice base of a moving column, -1 for the fixed one
+        int base;  // slice base of a moving column, -1 for the fixed one
     };
     static const Column Columns0[] = {{20, 275, -1}, {330, 650, 0}};
     static const Column Columns1[] = {{20, 190, -1}, {195, 350, 7}, {355, 700, 14}};
@@ -103,8 +100,7 @@ void RowPress(int type) {
             return;
         }
     }
-    bool outside = MouseX > 700 * ScaleX || MouseY < AnswerTop ||
-                   MouseY > ItemRowTop[7] + 43 * ScaleY;
+    bool outside = MouseX > 700 * ScaleX || MouseY < AnswerTop || MouseY > ItemRowTop[7] + 43 * ScaleY;
     if (outside && FirstChoice > 0) {
         DrawRow(type, 0, FirstChoice);
         FirstChoice = 0;
@@ -123,24 +119,24 @@ struct PlaceTask {
 
 PlaceTask PlaceTaskOf(int type) {
     switch (type) {
-        case 2: return {DrawThreadViewItem, 21, 4};
-        case 3: return {DrawFastenerItem, 25, 4};
-        case 4: return {DrawJointCaptionItem, 29, 5};
-        case 5: return {DrawFittingItem, 34, 4};
-        case 6: return {DrawFixingItem, 38, 4};
-        case 7: return {DrawKeyJointItem, 42, 4};
-        case 8: return {DrawJointViewItem, 46, 4};
-        default: return {nullptr, 0, 0};
+    case 2: return {DrawThreadViewItem, 21, 4};
+    case 3: return {DrawFastenerItem, 25, 4};
+    case 4: return {DrawJointCaptionItem, 29, 5};
+    case 5: return {DrawFittingItem, 34, 4};
+    case 6: return {DrawFixingItem, 38, 4};
+    case 7: return {DrawKeyJointItem, 42, 4};
+    case 8: return {DrawJointViewItem, 46, 4};
+    default: return {nullptr, 0, 0};
     }
 }
 
 bool OnPlace(int type, int k) {
     if (type == 4) {
-        return 395 * ScaleX < MouseX && MouseX < 730 * ScaleX &&
-               (108 + 80 * (k - 1)) * ScaleY < MouseY && MouseY < (183 + 80 * (k - 1)) * ScaleY;
+        return 395 * ScaleX < MouseX && MouseX < 730 * ScaleX && (108 + 80 * (k - 1)) * ScaleY < MouseY &&
+               MouseY < (183 + 80 * (k - 1)) * ScaleY;
     }
-    return PlaceHitLeft[k] < MouseX && MouseX < PlaceHitLeft[k] + 320 * ScaleX &&
-           PlaceHitTop[k] < MouseY && MouseY < PlaceHitTop[k] + 165 * ScaleY;
+    return PlaceHitLeft[k] < MouseX && MouseX < PlaceHitLeft[k] + 320 * ScaleX && PlaceHitTop[k] < MouseY &&
+           MouseY < PlaceHitTop[k] + 165 * ScaleY;
 }
 
 void Exchange(const PlaceTask& t) {

@@ -35,10 +35,10 @@ const CardField Fields[5] = {
 // Field k of the card (1 surname .. 4 group).
 CheckedArray<char, 32>& FieldText(int field) {
     switch (field) {
-        case 1: return RegistrationFields.surname;
-        case 2: return RegistrationFields.name;
-        case 3: return RegistrationFields.patronymic;
-        default: return RegistrationFields.group;
+    case 1: return RegistrationFields.surname;
+    case 2: return RegistrationFields.name;
+    case 3: return RegistrationFields.patronymic;
+    default: return RegistrationFields.group;
     }
 }
 
@@ -96,9 +96,7 @@ int FilterGroupChar(int ch) {
     return 0;
 }
 
-void SaveScreenUnderCard() {
-    BitBlt(GdiSlots[SlotMemoryDC], 0, 0, ScreenWidth, ScreenHeight, ScreenDC, 0, 0, SRCCOPY);
-}
+void SaveScreenUnderCard() { BitBlt(GdiSlots[SlotMemoryDC], 0, 0, ScreenWidth, ScreenHeight, ScreenDC, 0, 0, SRCCOPY); }
 
 void RestoreScreenUnderCard() {
     // Pixels the card's widest pen may reach beyond its edges.
@@ -131,15 +129,13 @@ void DrawRegistrationCard(int active) {
     }
     Select(ThinPen(14));
     Select(CardBrush);
-    Rectangle(ScreenDC, Trunc(CardLeft), Trunc(CardTop - 20 * ScaleY), Trunc(CardRight),
-              Trunc(CardBottom));
+    Rectangle(ScreenDC, Trunc(CardLeft), Trunc(CardTop - 20 * ScaleY), Trunc(CardRight), Trunc(CardBottom));
     Select(TitleBarBrush);
     Rectangle(ScreenDC, Trunc(CardLeft), Trunc(CardTop + 1 * ScaleY), Trunc(CardRight + 1 * ScaleX),
               Trunc(CardTop - 20 * ScaleY));
     Select(FieldPen);
     Select(ColorBrush(14));
-    for (int k = 1; k <= 4; ++k)
-        CardRect(Fields[k].boxLeft, Fields[k].boxTop, Fields[k].boxRight, Fields[k].boxBottom);
+    for (int k = 1; k <= 4; ++k) CardRect(Fields[k].boxLeft, Fields[k].boxTop, Fields[k].boxRight, Fields[k].boxBottom);
     Select(ThickPen(0));
     for (int k = 1; k <= 4; ++k) {
         if (k == active) PressedEdges(Fields[k]);
@@ -156,14 +152,11 @@ void DrawRegistrationCard(int active) {
     // Close cross.
     Select(ThinPen(14));
     Select(ColorBrush(9));
-    RoundRect(ScreenDC, Trunc(CardRight - 20 * ScaleX), Trunc(CardTop - 17.5 * ScaleY),
-              Trunc(CardRight - 2 * ScaleX), Trunc(CardTop - 1.5 * ScaleY), Trunc(8 * ScaleX),
-              Trunc(8 * ScaleY));
+    RoundRect(ScreenDC, Trunc(CardRight - 20 * ScaleX), Trunc(CardTop - 17.5 * ScaleY), Trunc(CardRight - 2 * ScaleX),
+              Trunc(CardTop - 1.5 * ScaleY), Trunc(8 * ScaleX), Trunc(8 * ScaleY));
     Select(ThickPen(14));
-    DrawLine(CardRight - 16 * ScaleX, CardTop - 15 * ScaleY, CardRight - 6 * ScaleX,
-             CardTop - 5 * ScaleY);
-    DrawLine(CardRight - 16 * ScaleX, CardTop - 5 * ScaleY, CardRight - 6 * ScaleX,
-             CardTop - 15 * ScaleY);
+    DrawLine(CardRight - 16 * ScaleX, CardTop - 15 * ScaleY, CardRight - 6 * ScaleX, CardTop - 5 * ScaleY);
+    DrawLine(CardRight - 16 * ScaleX, CardTop - 5 * ScaleY, CardRight - 6 * ScaleX, CardTop - 15 * ScaleY);
     // Title and makers.
     SetTextColor(ScreenDC, 1310720);
     SelectTestFont(0, DevY(20), 0, 0);
@@ -182,10 +175,9 @@ void DrawRegistrationCard(int active) {
     ReleaseTestFont();
     // Date and time: the machine's local time.
     GetLocalTime(&ClockTime);
-    const std::string date =
-        ClockTime.wMonth < 10
-            ? FormatString("%i.0%i.%i", ClockTime.wDay, ClockTime.wMonth, ClockTime.wYear)
-            : FormatString("%i.%i.%i", ClockTime.wDay, ClockTime.wMonth, ClockTime.wYear);
+    const std::string date = ClockTime.wMonth < 10
+                                 ? FormatString("%i.0%i.%i", ClockTime.wDay, ClockTime.wMonth, ClockTime.wYear)
+                                 : FormatString("%i.%i.%i", ClockTime.wDay, ClockTime.wMonth, ClockTime.wYear);
     const std::string hour = FormatString("%i", ClockTime.wHour);
     int minute = ClockTime.wMinute / 5 * 5;
     const std::string minutes = FormatString(minute < 10 ? "0%i" : "%i", minute);
@@ -195,17 +187,16 @@ void DrawRegistrationCard(int active) {
     TextAt(Trunc(CX(160)), Trunc(CY(210)), hour.c_str());
     ReleaseTestFont();
     SelectTestFont(0, DevY(16), 0, 0);
-    TextAt(Trunc(CardLeft + 162 * ScaleX + 10.0 * hour.size() * ScaleX),
-           Trunc(CardTop + 206 * ScaleY), minutes.c_str());
+    TextAt(Trunc(CardLeft + 162 * ScaleX + 10.0 * hour.size() * ScaleX), Trunc(CardTop + 206 * ScaleY),
+           minutes.c_str());
     ReleaseTestFont();
     // "ОК" button.
     Select(ThickPen(14));
     Select(OkBrush);
-    Rectangle(ScreenDC, Trunc(CardLeft + 20 * ScaleX), Trunc(CardBottom - 38 * ScaleY),
-              Trunc(CardLeft + 90 * ScaleX), Trunc(CardBottom - 10 * ScaleY));
+    Rectangle(ScreenDC, Trunc(CardLeft + 20 * ScaleX), Trunc(CardBottom - 38 * ScaleY), Trunc(CardLeft + 90 * ScaleX),
+              Trunc(CardBottom - 10 * ScaleY));
     Select(ThickPen(0));
-    DrawLine(CardLeft + 20 * ScaleX, CardBottom - 10 * ScaleY, CardLeft + 90 * ScaleX,
-             CardBottom - 10 * ScaleY);
+    DrawLine(CardLeft + 20 * ScaleX, CardBottom - 10 * ScaleY, CardLeft + 90 * ScaleX, CardBottom - 10 * ScaleY);
     LineTo(ScreenDC, Trunc(CardLeft + 90 * ScaleX), Trunc(CardBottom - 38 * ScaleY));
     SetTextColor(ScreenDC, 0);
     SelectTestFont(0, DevY(18), 0, 0);
@@ -245,11 +236,9 @@ short ClickRegistrationCard(LPARAM lParam) {
             return ActiveField;
         }
     }
-    if (Inside(CardLeft + 20 * ScaleX, CardBottom - 38 * ScaleY, CardLeft + 90 * ScaleX,
-               CardBottom - 10 * ScaleY)) {
+    if (Inside(CardLeft + 20 * ScaleX, CardBottom - 38 * ScaleY, CardLeft + 90 * ScaleX, CardBottom - 10 * ScaleY)) {
         Select(ThickPen(14));
-        DrawLine(CardLeft + 20 * ScaleX, CardBottom - 10 * ScaleY, CardLeft + 90 * ScaleX,
-                 CardBottom - 10 * ScaleY);
+        DrawLine(CardLeft + 20 * ScaleX, CardBottom - 10 * ScaleY, CardLeft + 90 * ScaleX, CardBottom - 10 * ScaleY);
         LineTo(ScreenDC, Trunc(CardLeft + 90 * ScaleX), Trunc(CardBottom - 38 * ScaleY));
         Select(ThickPen(0));
         LineTo(ScreenDC, Trunc(CardLeft + 20 * ScaleX), Trunc(CardBottom - 38 * ScaleY));
@@ -260,8 +249,7 @@ short ClickRegistrationCard(LPARAM lParam) {
         EmptyTexts();
         CardState = 2;
     }
-    if (CardDragging == 0 &&
-        Inside(CardLeft, CardTop - 20 * ScaleY, CardRight - 20 * ScaleX, CardTop)) {
+    if (CardDragging == 0 && Inside(CardLeft, CardTop - 20 * ScaleY, CardRight - 20 * ScaleX, CardTop)) {
         CardDragging = 1;
         DragStartX = MouseX;
         DragStartY = MouseY;

@@ -12,7 +12,7 @@
 #include "platform/win.h"
 
 // ------------------------------------------------------------------ sizes
-constexpr int PageSlots = 16;          // per-page arrays cover pages 0..15
+constexpr int PageSlots = 16;  // per-page arrays cover pages 0..15
 constexpr short TaskCount = 9;
 constexpr double MaxPoints = 43.6;
 // The floor of ScaleX that "Масштаб" narrows the drawing to: the finest step
@@ -22,20 +22,20 @@ constexpr double MaxPoints = 43.6;
 constexpr double MinScaleX = 1 / 3.5;
 
 // -------------------------------------------------------------- test state
-extern short PageIndex;                               // page on the screen
-extern CheckedArray<short, PageSlots> TaskOrder;      // task type of page p
-extern CheckedArray<short, PageSlots> PageScoreState; // 1, -2 scored, 0 manual
-extern CheckedArray<short, PageSlots> ManualMarks;    // examiner's mark 1..5
-extern CheckedArray<short, 51> TaskAnswers;           // slices, entries 1..50
-extern short FirstChoice, SecondChoice, ThirdChoice;  // answer selection
+extern short PageIndex;                                // page on the screen
+extern CheckedArray<short, PageSlots> TaskOrder;       // task type of page p
+extern CheckedArray<short, PageSlots> PageScoreState;  // 1, -2 scored, 0 manual
+extern CheckedArray<short, PageSlots> ManualMarks;     // examiner's mark 1..5
+extern CheckedArray<short, 51> TaskAnswers;            // slices, entries 1..50
+extern short FirstChoice, SecondChoice, ThirdChoice;   // answer selection
 
 // Settings of dialog 106.
 extern short DefaultStyle, StepwiseStyle, ReviewStyle, ManualStyle;
 extern short NormalDifficulty, TimerCounts;
 extern int TimeLimitSeconds;
-extern int SettingsLock;          // 1 F2 enabled, 0 greyed, 3 locked
-extern short NoFinalScore;        // review style: no final page
-extern short FinalPageShown;      // 2 once the final page has been drawn
+extern int SettingsLock;      // 1 F2 enabled, 0 greyed, 3 locked
+extern short NoFinalScore;    // review style: no final page
+extern short FinalPageShown;  // 2 once the final page has been drawn
 
 // Panels and card.
 extern short PanelState, InfoPanelHit;
@@ -57,9 +57,9 @@ extern int ClockHour, ClockMinute, ClockSecond;
 extern double GaugeLeft, GaugeTop, GaugeHeight;
 
 // Layout of the answer items, set by a deal (device pixels).
-extern CheckedArray<double, 12> ItemRowTop;      // [1..11]
-extern CheckedArray<double, 6> CaptionRowTop;    // [1..5]
-extern CheckedArray<double, 5> PlaceHitLeft, PlaceHitTop;   // [1..4]
+extern CheckedArray<double, 12> ItemRowTop;                // [1..11]
+extern CheckedArray<double, 6> CaptionRowTop;              // [1..5]
+extern CheckedArray<double, 5> PlaceHitLeft, PlaceHitTop;  // [1..4]
 
 extern short MouseX, MouseY;
 extern HMENU MainMenu;
@@ -88,7 +88,7 @@ void FreeTestDrawingTools();
 void SelectTestFont(int escapement, int height, int face, int style);
 void ReleaseTestFont();
 void SeedTestRandom();
-int TestRandom();   // the kit's 15-bit generator: 0..32767
+int TestRandom();  // the kit's 15-bit generator: 0..32767
 // The clock reading the deal is seeded from: (UTC hour + 3) * 3600 + minute
 // * 60 + second (the seed only; the gauge counts by TestElapsedSeconds).
 int ReadTestClock();
@@ -171,7 +171,7 @@ void DrawFittingItem(short state, short place);
 void DrawFixingItem(short state, short place);
 void DrawKeyJointItem(short state, short place);
 void DrawJointViewItem(short state, short place);
-void DrawJointPicturesPanel();   // the five pictures of task type 4
+void DrawJointPicturesPanel();  // the five pictures of task type 4
 
 // ------------------------------------------------------- palette slots
 // Hallor's own slots (see MakeTestDrawingTools).
@@ -182,17 +182,17 @@ constexpr Brush OkBrush = Brush::AtSlot(30);
 constexpr Brush NextBrush = Brush::AtSlot(33);
 constexpr Brush AnswerHighlightBrush = Brush::AtSlot(37);
 constexpr Brush TitleBarBrush = Brush::AtSlot(49);
-constexpr Pen InfoPen = Pen::AtSlot(118);          // 2 px, the panels' colour
-constexpr Pen FieldPen = Pen::AtSlot(129);         // 1 px
-constexpr Pen HeaderWidePen = Pen::AtSlot(136);    // 3 px
-constexpr Pen HeaderPen = Pen::AtSlot(137);        // 2 px
-constexpr Pen AboutPen = Pen::AtSlot(140);         // 1 px
-constexpr Pen CardErasePen = Pen::AtSlot(149);     // 2 px, the card's colour
-constexpr Pen CutPen = Pen::AtSlot(153);           // 3 px black
-constexpr Pen WideBlackPen = Pen::AtSlot(154);     // 5 px black
-constexpr Pen CentrePen = Pen::AtSlot(200);        // dash-dot
-constexpr Pen DashPen = Pen::AtSlot(203);          // dashed
-constexpr Pen DotPen = Pen::AtSlot(205);           // dotted
+constexpr Pen InfoPen = Pen::AtSlot(118);        // 2 px, the panels' colour
+constexpr Pen FieldPen = Pen::AtSlot(129);       // 1 px
+constexpr Pen HeaderWidePen = Pen::AtSlot(136);  // 3 px
+constexpr Pen HeaderPen = Pen::AtSlot(137);      // 2 px
+constexpr Pen AboutPen = Pen::AtSlot(140);       // 1 px
+constexpr Pen CardErasePen = Pen::AtSlot(149);   // 2 px, the card's colour
+constexpr Pen CutPen = Pen::AtSlot(153);         // 3 px black
+constexpr Pen WideBlackPen = Pen::AtSlot(154);   // 5 px black
+constexpr Pen CentrePen = Pen::AtSlot(200);      // dash-dot
+constexpr Pen DashPen = Pen::AtSlot(203);        // dashed
+constexpr Pen DotPen = Pen::AtSlot(205);         // dotted
 // The start-up frame's temporary pen and the pen it replaced.
 constexpr Pen SavedPen = Pen::AtSlot(216);
 constexpr Pen TempPen = Pen::AtSlot(217);

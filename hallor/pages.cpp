@@ -25,73 +25,61 @@ struct CaptionSet {
 };
 
 const CaptionSet Captions2 = {{
-    {{"Наружная резьба проводится тонкой линией па-",
-      "раллельно линии контура и неполной  дугой  ок-", "ружности"}},
+    {{"Наружная резьба проводится тонкой линией па-", "раллельно линии контура и неполной  дугой  ок-", "ружности"}},
     {{"Внутренняя резьба изображается тонкой линией", "и неполной дугой окружности",
       "але  (штриховка  не  прерывается)"}},
-    {{"Границу резьбы проводят на стержне и в отвер-",
-      "стии  в конце полного  профиля резьбы  сплош-", "ной  основной  линией,  если  она  видима"}},
+    {{"Границу резьбы проводят на стержне и в отвер-", "стии  в конце полного  профиля резьбы  сплош-",
+      "ной  основной  линией,  если  она  видима"}},
     {{"Невидимую  границу резьбы  проводят  тонкой", "штриховой линией.  Допускается длину резьбы",
       "указывать  от  её  начала  до  этой  линии"}},
 }};
 const CaptionSet Captions3 = {{
-    {{"Посадочный конец шпильки ввинчивается в де-",
-      "таль, на стяжной конец накручивается гайка. До-",
+    {{"Посадочный конец шпильки ввинчивается в де-", "таль, на стяжной конец накручивается гайка. До-",
       "пускается исполнение со сбегом и с утончением"}},
-    {{"Срез шестигранника соосным конусом  опреде-",
-      "ляет фаску шестигранной гайки  (дуги гипербол",
+    {{"Срез шестигранника соосным конусом  опреде-", "ляет фаску шестигранной гайки  (дуги гипербол",
       "приближённо изображают дугами окружностей)"}},
-    {{"Стержень болта не имеет резьбового  соедине-",
-      "ния со скрепляемыми деталями.  Детали стяги-",
+    {{"Стержень болта не имеет резьбового  соедине-", "ния со скрепляемыми деталями.  Детали стяги-",
       "ваются накручиваемой на резьбу болта гайкой"}},
-    {{"Резьбовой конец винта вкручивается в одну из",
-      "соединяемых деталей.  Отличие  от  шпильки в",
+    {{"Резьбовой конец винта вкручивается в одну из", "соединяемых деталей.  Отличие  от  шпильки в",
       "том,  что роль гайки играет головка винта"}},
 }};
 const CaptionSet Captions5 = {{
-    {{"Прямой тройник применяется  для соединения",
-      "труб одинакового диаметра  на  трубной резьбе",
+    {{"Прямой тройник применяется  для соединения", "труб одинакового диаметра  на  трубной резьбе",
       "( изм. в дюймах, пример обозначения: G1'' )"}},
-    {{"Применяются угольники с углом поворота  90",
-      "и  45  , а также переходные угольники (диамет-", "ры входной и выходной труб различны)"}},
-    {{"Муфтами короткими,  длинными с правой резь-",
-      "бой и право-левой резьбой,  компенсирующими", "муфтами соединяют трубы равного диаметра"}},
-    {{"Переходная муфта обеспечивает соединение",
-      "двух труб  разного диаметра,  сохраняя их на-", "правление"}},
+    {{"Применяются угольники с углом поворота  90", "и  45  , а также переходные угольники (диамет-",
+      "ры входной и выходной труб различны)"}},
+    {{"Муфтами короткими,  длинными с правой резь-", "бой и право-левой резьбой,  компенсирующими",
+      "муфтами соединяют трубы равного диаметра"}},
+    {{"Переходная муфта обеспечивает соединение", "двух труб  разного диаметра,  сохраняя их на-", "правление"}},
 }};
 const CaptionSet Captions6 = {{
-    {{"Штифты применяются для установки деталей",
-      "(установочные штифты) и в качестве соедини-", "тельных  и  предохранительных  деталей"}},
-    {{"В машинах  и приборах  широко  применяется",
-      "соединение деталей  установочными  винтами,", "фиксирующими  их  взаимное  положение"}},
-    {{"Шпилька ввинчивается  в деталь  на всю глу-",
-      "бину  посадочного конца,  диаметр отверстия",
+    {{"Штифты применяются для установки деталей", "(установочные штифты) и в качестве соедини-",
+      "тельных  и  предохранительных  деталей"}},
+    {{"В машинах  и приборах  широко  применяется", "соединение деталей  установочными  винтами,",
+      "фиксирующими  их  взаимное  положение"}},
+    {{"Шпилька ввинчивается  в деталь  на всю глу-", "бину  посадочного конца,  диаметр отверстия",
       "во второй детали  больше  диаметра шпильки"}},
-    {{"Для завёртывания гаек без ключа применяют-",
-      "ся  гайки-барашки,  которые  выбираются  сог-", "ласно  ГОСТ 3032-76"}},
+    {{"Для завёртывания гаек без ключа применяют-", "ся  гайки-барашки,  которые  выбираются  сог-",
+      "ласно  ГОСТ 3032-76"}},
 }};
 const CaptionSet Captions7 = {{
-    {{"Шурупы ввёртываются в дерево и полимерные",
-      "материалы,  создавая в них под себя резьбу  ко-", "ническим  резьбовым  наконечником"}},
-    {{"Шпонки применяют для соединения валов с на-",
-      "саженными колёсами, муфтами и пр.  Призмати-",
+    {{"Шурупы ввёртываются в дерево и полимерные", "материалы,  создавая в них под себя резьбу  ко-",
+      "ническим  резьбовым  наконечником"}},
+    {{"Шпонки применяют для соединения валов с на-", "саженными колёсами, муфтами и пр.  Призмати-",
       "ческие шпонки исполняются в трёх вариантах"}},
-    {{"Шлицевое  соединение  образуется  выстурами",
-      "на валу и впадинами того же профиля на  соос-", "ной  втулке  или  на  ступице  колеса"}},
-    {{"На  рис.  показаны  примеры  условного  изоб-",
-      "ражения шлицевых  соединений  прямобочного", "профиля"}},
+    {{"Шлицевое  соединение  образуется  выстурами", "на валу и впадинами того же профиля на  соос-",
+      "ной  втулке  или  на  ступице  колеса"}},
+    {{"На  рис.  показаны  примеры  условного  изоб-", "ражения шлицевых  соединений  прямобочного", "профиля"}},
 }};
 const CaptionSet Captions8 = {{
-    {{"В упрощённом изображении соединения винтом",
-      "резьба идёт по всей длине стержня винта, фаски,",
+    {{"В упрощённом изображении соединения винтом", "резьба идёт по всей длине стержня винта, фаски,",
       "отверстие,  шайбу (вид сверху)  не показывают"}},
-    {{"Условное  изображение  соединения  винтом  с",
-      "притопленной головкой даётся  как  на рис.  На", "виде сверху шлиц идёт под углом 45"}},
-    {{"В упрощённом изображении соединения болтом",
-      "резьба идёт по всему стержню, фаски, отверстие,",
+    {{"Условное  изображение  соединения  винтом  с", "притопленной головкой даётся  как  на рис.  На",
+      "виде сверху шлиц идёт под углом 45"}},
+    {{"В упрощённом изображении соединения болтом", "резьба идёт по всему стержню, фаски, отверстие,",
       "а на виде сверху - шайбу и резьбу не показывают"}},
-    {{"На условном изображении соединения шпиль-",
-      "кой даны  стержень  шпильки,  шайба и гайка,", "выполненные утолщённой сплошной линией"}},
+    {{"На условном изображении соединения шпиль-", "кой даны  стержень  шпильки,  шайба и гайка,",
+      "выполненные утолщённой сплошной линией"}},
 }};
 
 // clang-format off
@@ -104,9 +92,7 @@ const char* const Instructions[4] = {
 // The shift of a type-2 extra text: s when ScaleY > 1.61, else 0.
 double LargeShift(double s) { return ScaleY > 1.61 ? s : 0; }
 
-void DrawDegreeRing(double cx, double cy, double r) {
-    DrawCircleArcBetweenSlopes(cx, cy, r, 0, 0, 0);
-}
+void DrawDegreeRing(double cx, double cy, double r) { DrawCircleArcBetweenSlopes(cx, cy, r, 0, 0, 0); }
 
 void DrawCaptions(int type, const CaptionSet& set) {
     for (int i = 1; i <= 4; ++i) {
@@ -173,8 +159,8 @@ void DrawCaptions(int type, const CaptionSet& set) {
         if (ring.type != type) continue;
         const char* line = set.place[1].line[ring.line];
         SelectTestFont(0, DevY(16), 0, 0);
-        const double x = RingAfterNumberInLine(Trunc(PictureLeft[2] + lineDx[ring.line] * ScaleX), line,
-                                               ring.number, ringR, 1);
+        const double x = RingAfterNumberInLine(Trunc(PictureLeft[2] + lineDx[ring.line] * ScaleX), line, ring.number,
+                                               ringR, 1);
         ReleaseTestFont();
         Select(ThinPen(0));
         DrawDegreeRing(x, PictureTop[2] + ringDy[ring.line] * ScaleY, ringR);
@@ -253,41 +239,40 @@ void DrawTaskPage(int type) {
     DrawFrameAndHeader();
     SetTextColor(ScreenDC, 0);
     switch (type) {
-        case 0:
-            for (short i = 1; i <= 7; ++i) {
-                DrawThreadTermItem(0, i);
-                DrawThreadDefinitionItem(0, i);
-            }
-            FirstChoice = SecondChoice = ThirdChoice = 0;
-            DrawNextButton();
-            DrawHeading("1.  Согласуйте  термины  для  резьб", 300, "с  их  определениями");
-            break;
-        case 1:
-            for (short i = 1; i <= 7; ++i) {
-                DrawThreadTypeItem(0, i);
-                DrawThreadDesignationItem(0, i);
-                DrawThreadUseItem(0, i);
-            }
-            FirstChoice = SecondChoice = ThirdChoice = 0;
-            DrawNextButton();
-            SetTextColor(ScreenDC, 0);
-            DrawHeading("2.  Упорядочьте  сведения  о  типах  резьб", 400,
-                        "и  об  их  применении");
-            break;
-        case 2: DrawPictureTask(2, DrawThreadViewItem, Captions2, 2); break;
-        case 3: DrawPictureTask(3, DrawFastenerItem, Captions3, 2); break;
-        case 4:
-            FirstChoice = SecondChoice = 0;
-            DrawJointPicturesPanel();
-            DrawNextButton();
-            SetTextColor(ScreenDC, 0);
-            DrawInstruction(1);
-            for (short i = 1; i <= 5; ++i) DrawJointCaptionItem(0, i);
-            break;
-        case 5: DrawPictureTask(5, DrawFittingItem, Captions5, 3); break;
-        case 6: DrawPictureTask(6, DrawFixingItem, Captions6, 2); break;
-        case 7: DrawPictureTask(7, DrawKeyJointItem, Captions7, 2); break;
-        case 8: DrawPictureTask(8, DrawJointViewItem, Captions8, 2); break;
+    case 0:
+        for (short i = 1; i <= 7; ++i) {
+            DrawThreadTermItem(0, i);
+            DrawThreadDefinitionItem(0, i);
+        }
+        FirstChoice = SecondChoice = ThirdChoice = 0;
+        DrawNextButton();
+        DrawHeading("1.  Согласуйте  термины  для  резьб", 300, "с  их  определениями");
+        break;
+    case 1:
+        for (short i = 1; i <= 7; ++i) {
+            DrawThreadTypeItem(0, i);
+            DrawThreadDesignationItem(0, i);
+            DrawThreadUseItem(0, i);
+        }
+        FirstChoice = SecondChoice = ThirdChoice = 0;
+        DrawNextButton();
+        SetTextColor(ScreenDC, 0);
+        DrawHeading("2.  Упорядочьте  сведения  о  типах  резьб", 400, "и  об  их  применении");
+        break;
+    case 2: DrawPictureTask(2, DrawThreadViewItem, Captions2, 2); break;
+    case 3: DrawPictureTask(3, DrawFastenerItem, Captions3, 2); break;
+    case 4:
+        FirstChoice = SecondChoice = 0;
+        DrawJointPicturesPanel();
+        DrawNextButton();
+        SetTextColor(ScreenDC, 0);
+        DrawInstruction(1);
+        for (short i = 1; i <= 5; ++i) DrawJointCaptionItem(0, i);
+        break;
+    case 5: DrawPictureTask(5, DrawFittingItem, Captions5, 3); break;
+    case 6: DrawPictureTask(6, DrawFixingItem, Captions6, 2); break;
+    case 7: DrawPictureTask(7, DrawKeyJointItem, Captions7, 2); break;
+    case 8: DrawPictureTask(8, DrawJointViewItem, Captions8, 2); break;
     }
     DrawMarkLine();
     DrawPageScoreLine(type);
@@ -378,8 +363,7 @@ void DrawPageFrame() {
     EndPath(ScreenDC);
     SelectClipPath(ScreenDC, RGN_AND);
     Select(ThinPen(7));
-    for (double x = -ScreenWidth; x < ScreenWidth; x += 8 * ScaleX)
-        DrawLine(x, 0, x + ScreenWidth, ScreenHeight);
+    for (double x = -ScreenWidth; x < ScreenWidth; x += 8 * ScaleX) DrawLine(x, 0, x + ScreenWidth, ScreenHeight);
     SelectClipRgn(ScreenDC, nullptr);
 }
 
@@ -397,7 +381,7 @@ double TimeGaugeFraction(short* over) {
         f = 1;
         *over = 1;
     }
-    if (!(f > 0)) f = 0;   // an earlier clock reading shows a fully striped gauge
+    if (!(f > 0)) f = 0;  // an earlier clock reading shows a fully striped gauge
     return f;
 }
 
@@ -423,8 +407,7 @@ void DrawTimeGaugeAt(double fraction) {
     SelectClipRgn(ScreenDC, nullptr);
     SetTextColor(ScreenDC, 0);
     SelectTestFont(900, DevY(18), 0, 3);
-    TextAt(Trunc(GaugeLeft - 22 * ScaleX), Trunc(GaugeTop + 145 * ScaleY),
-           "з а п а с   в р е м е н и");
+    TextAt(Trunc(GaugeLeft - 22 * ScaleX), Trunc(GaugeTop + 145 * ScaleY), "з а п а с   в р е м е н и");
     ReleaseTestFont();
 }
 
@@ -495,10 +478,8 @@ void DrawFinalPage() {
     FinalRecord.wrong = wrong;
     FinalRecord.gaugeFraction = f;
     FormatText(FinalRecord.points, "%2.1f", points);
-    if (TimerCounts == 1 && grade > 2)
-        FormatText(FinalRecord.grade, over == 1 ? "%i -" : "%i +", grade);
-    else
-        FormatText(FinalRecord.grade, "%i", grade);
+    if (TimerCounts == 1 && grade > 2) FormatText(FinalRecord.grade, over == 1 ? "%i -" : "%i +", grade);
+    else FormatText(FinalRecord.grade, "%i", grade);
     DrawFinalTexts();
     LockSettingsMenu();
     PageIndex = 30;

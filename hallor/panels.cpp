@@ -147,13 +147,10 @@ void DrawInfoPage() {
 short ClickInfoPanel(LPARAM lParam) {
     MouseX = static_cast<short>(LOWORD(lParam));
     MouseY = static_cast<short>(HIWORD(lParam));
-    if (!(150 * ScaleX <= MouseX && MouseX <= 700 * ScaleX && 5 * ScaleY <= MouseY &&
-          MouseY <= 550 * ScaleY))
-        return 1;
+    if (!(150 * ScaleX <= MouseX && MouseX <= 700 * ScaleX && 5 * ScaleY <= MouseY && MouseY <= 550 * ScaleY)) return 1;
     double dx = MouseX - 415 * ScaleX;
     if (dx < 0) dx = -dx;
-    if (510 * ScaleY < MouseY && MouseY < 540 * ScaleY &&
-        dx < 0.6 * (540 * ScaleY - MouseY) * ScaleX / ScaleY) {
+    if (510 * ScaleY < MouseY && MouseY < 540 * ScaleY && dx < 0.6 * (540 * ScaleY - MouseY) * ScaleX / ScaleY) {
         ComputeButton();
         DrawButton(true);
         return 2;

@@ -49,8 +49,7 @@ namespace {
 // A whole circle of radius rr about a device point, as an arc whose ends meet.
 void RingAtDevice(double x, double y, double rr) {
     int right = Trunc(x + rr);
-    Arc(ScreenDC, Trunc(x - rr), Trunc(y - rr), right, Trunc(y + rr), right, Trunc(y), right,
-        Trunc(y));
+    Arc(ScreenDC, Trunc(x - rr), Trunc(y - rr), right, Trunc(y + rr), right, Trunc(y), right, Trunc(y));
 }
 }  // namespace
 
@@ -63,9 +62,8 @@ void ArcDeg(double cx, double cy, double r, double a, double b) {
     double ra = a * Pi / 180, rb = b * Pi / 180;
     // The start and end points are placed well outside the circle on their
     // rays, so that rounding never moves them onto the wrong side.
-    Arc(ScreenDC, Trunc(x - rr), Trunc(y - rr), Trunc(x + rr), Trunc(y + rr),
-        Trunc(x + 4 * rr * std::cos(ra)), Trunc(y - 4 * rr * std::sin(ra)),
-        Trunc(x + 4 * rr * std::cos(rb)), Trunc(y - 4 * rr * std::sin(rb)));
+    Arc(ScreenDC, Trunc(x - rr), Trunc(y - rr), Trunc(x + rr), Trunc(y + rr), Trunc(x + 4 * rr * std::cos(ra)),
+        Trunc(y - 4 * rr * std::sin(ra)), Trunc(x + 4 * rr * std::cos(rb)), Trunc(y - 4 * rr * std::sin(rb)));
 }
 
 void Bezier7(std::initializer_list<double> xy) {
@@ -99,9 +97,9 @@ void HatchEnd(HatchDirection direction, double step) {
     if (d > 0.5) {
         for (double x = -w; x < w; x += d) {
             switch (direction) {
-                case HatchFalling: DrawLine(x, 0, x + w, h); break;
-                case HatchRising: DrawLine(x, h, x + w, 0); break;
-                case HatchSteep: DrawLine(x, h, x + w - 450 * ScaleX, 0); break;
+            case HatchFalling: DrawLine(x, 0, x + w, h); break;
+            case HatchRising: DrawLine(x, h, x + w, 0); break;
+            case HatchSteep: DrawLine(x, h, x + w - 450 * ScaleX, 0); break;
             }
         }
     }
@@ -113,8 +111,8 @@ void DrawPlaceBox(short highlight, short place) {
     if (highlight == 0) Select(ColorBrush(14));
     else if (highlight == 1) Select(AnswerHighlightBrush);
     SetPictureOriginToPlace(place);
-    Rectangle(ScreenDC, Trunc(PictureLeft[place]), Trunc(PictureTop[place]),
-              Trunc(PictureLeft[place] + 320 * ScaleX), Trunc(PictureTop[place] + 165 * ScaleY));
+    Rectangle(ScreenDC, Trunc(PictureLeft[place]), Trunc(PictureTop[place]), Trunc(PictureLeft[place] + 320 * ScaleX),
+              Trunc(PictureTop[place] + 165 * ScaleY));
     SetTextColor(ScreenDC, 0);
 }
 
@@ -147,23 +145,21 @@ void CloseRegion() { CloseFigure(ScreenDC); }
 
 void ArcDir(double cx, double cy, double r, double x1, double y1, double x2, double y2) {
     double x = PX(cx), y = PY(cy), rr = r * ScaleY;
-    Arc(ScreenDC, Trunc(x - rr), Trunc(y - rr), Trunc(x + rr), Trunc(y + rr), Trunc(PX(x1)),
-        Trunc(PY(y1)), Trunc(PX(x2)), Trunc(PY(y2)));
+    Arc(ScreenDC, Trunc(x - rr), Trunc(y - rr), Trunc(x + rr), Trunc(y + rr), Trunc(PX(x1)), Trunc(PY(y1)),
+        Trunc(PX(x2)), Trunc(PY(y2)));
 }
 
 void ArcTo(double cx, double cy, double r, double a, double b) {
     int steps = static_cast<int>(std::fabs(b - a) / 6) + 2;
     for (int i = 0; i <= steps; ++i) {
         double t = (a + (b - a) * i / steps) * Pi / 180;
-        LineTo(ScreenDC, Trunc(PX(cx) + r * ScaleY * std::cos(t)),
-               Trunc(PY(cy) - r * ScaleY * std::sin(t)));
+        LineTo(ScreenDC, Trunc(PX(cx) + r * ScaleY * std::cos(t)), Trunc(PY(cy) - r * ScaleY * std::sin(t)));
     }
 }
 
 void HalfDiscFigure(double cx, double cy, double r, double towards) {
     double a = towards - 90, t = a * Pi / 180;
-    MoveToEx(ScreenDC, Trunc(PX(cx) + r * ScaleY * std::cos(t)), Trunc(PY(cy) - r * ScaleY * std::sin(t)),
-             nullptr);
+    MoveToEx(ScreenDC, Trunc(PX(cx) + r * ScaleY * std::cos(t)), Trunc(PY(cy) - r * ScaleY * std::sin(t)), nullptr);
     ArcTo(cx, cy, r, a, a + 180);
     CloseFigure(ScreenDC);
 }

@@ -9,8 +9,8 @@
 // The corner (device pixels) that the helpers below draw relative to.
 void SetPictureOrigin(double left, double top);
 void SetPictureOriginToPlace(int place);
-double PX(double x);   // device x of a design offset
-double PY(double y);   // device y of a design offset
+double PX(double x);  // device x of a design offset
+double PY(double y);  // device y of a design offset
 
 // A run of points x1, y1, x2, y2, ...: one line from the first point to the
 // second, then line-to the others (in a path: one open figure).
@@ -18,8 +18,8 @@ void Run(std::initializer_list<double> xy);
 // The same run closed back to its first point (a figure of a region).
 void Loop(std::initializer_list<double> xy);
 void Seg(double x1, double y1, double x2, double y2);
-void Box(double x1, double y1, double x2, double y2);   // outline and fill
-void BoxFigure(double x1, double y1, double x2, double y2);   // in a path
+void Box(double x1, double y1, double x2, double y2);        // outline and fill
+void BoxFigure(double x1, double y1, double x2, double y2);  // in a path
 // A circle of radius r (times ScaleY), outlined with the current pen and
 // not filled.
 void Ring(double cx, double cy, double r);

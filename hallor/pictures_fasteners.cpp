@@ -7,8 +7,7 @@ namespace {
 
 void Studs() {
     UseThick();
-    Run({65.5, 62.5, 65.5, 27.5, 70, 23, 260, 23, 264.5, 27.5, 264.5, 62.5, 260, 67, 70, 67, 65.5,
-         62.5});
+    Run({65.5, 62.5, 65.5, 27.5, 70, 23, 260, 23, 264.5, 27.5, 264.5, 62.5, 260, 67, 70, 67, 65.5, 62.5});
     for (double x : {70.0, 260.0, 110.0, 170.0}) Seg(x, 67, x, 23);
     Run({65, 136, 65, 102, 70, 97, 110, 97, 110, 141, 70, 141, 65, 136});
     Run({265, 136, 265, 102, 260, 97, 170, 97, 170, 141, 260, 141, 265, 136});
@@ -54,8 +53,8 @@ void HexagonNut() {
     ArcDir(N(114.75), 53.099, 20.806, N(126.5), 35.928, N(103), 35.928);
     ArcDir(N(185.25), 53.099, 20.806, N(197), 35.928, N(173.5), 35.928);
     ArcDir(150, 110.064, 77.771, N(173.5), 35.928, N(126.5), 35.928);
-    Run({N(103), 112, N(126.5), 152.703, N(173.5), 152.703, N(197), 112, N(173.5), 71.297,
-         N(126.5), 71.297, N(103), 112});
+    Run({N(103), 112, N(126.5), 152.703, N(173.5), 152.703, N(197), 112, N(173.5), 71.297, N(126.5), 71.297, N(103),
+         112});
     Ring(150, 112, 35);
     Ring(150, 112, 18);
     UseCentre();
@@ -94,7 +93,7 @@ void Bolt() {
     ArcDir(197, 59.5, 10, 202, 68, 202, 51);
     ArcDir(197, 110.5, 10, 202, 119, 202, 102);
     ArcDir(172, 85, 35, 202, 102, 202, 68);
-    const double w = YX(29.445);   // the hexagon keeps its shape
+    const double w = YX(29.445);  // the hexagon keeps its shape
     Run({272, 119, 272 + w, 102, 272 + w, 68, 272, 51, 272 - w, 68, 272 - w, 102, 272, 119});
     Ring(272, 85, 20);
     UseCentre();
@@ -158,10 +157,10 @@ void SlottedScrews() {
 void DrawFastenerItem(short state, short place) {
     DrawPlaceBox(state, place);
     switch (TaskAnswers[25 + place]) {
-        case 1: Studs(); break;
-        case 2: HexagonNut(); break;
-        case 3: Bolt(); break;
-        case 4: SlottedScrews(); break;
-        default: break;
+    case 1: Studs(); break;
+    case 2: HexagonNut(); break;
+    case 3: Bolt(); break;
+    case 4: SlottedScrews(); break;
+    default: break;
     }
 }

@@ -4,9 +4,7 @@
 namespace {
 
 // A bead cap: the half circle standing out of a contour.
-void Cap(double cx, double cy, double r, double towards) {
-    ArcDeg(cx, cy, r, towards - 90, towards + 90);
-}
+void Cap(double cx, double cy, double r, double towards) { ArcDeg(cx, cy, r, towards - 90, towards + 90); }
 
 void Tee() {
     UseThick();
@@ -179,8 +177,7 @@ void StraightCoupling() {
     Seg(123, 32, 177, 32);
     Seg(73, 130, 226, 130);
     HatchBegin();
-    Loop({70, 132, 75, 127, 225, 127, 230, 132, 230, 140, 180, 140, 177, 146, 123, 146, 120, 140,
-          70, 140});
+    Loop({70, 132, 75, 127, 225, 127, 230, 132, 230, 140, 180, 140, 177, 146, 123, 146, 120, 140, 70, 140});
     HalfDiscFigure(77, 140, 7, 270);
     HalfDiscFigure(223, 140, 7, 270);
     HatchEnd(HatchFalling, 8);
@@ -227,9 +224,8 @@ void ReducingCoupling() {
     Seg(174, 85, 174, 117);
     Seg(189, 114, 240, 114);
     HatchBegin();
-    Loop({90, 140, 95, 135, 141, 135, 141, 139, 154, 139, 171, 120, 178, 115, 184, 114, 189, 110,
-          235, 110, 240, 115, 240, 122, 185, 122, 179, 120, 176, 126, 175, 132, 175, 137, 172,
-          144, 165, 147, 90, 147});
+    Loop({90,  140, 95,  135, 141, 135, 141, 139, 154, 139, 171, 120, 178, 115, 184, 114, 189, 110, 235, 110,
+          240, 115, 240, 122, 185, 122, 179, 120, 176, 126, 175, 132, 175, 137, 172, 144, 165, 147, 90,  147});
     HalfDiscFigure(96, 147, 6, 270);
     HalfDiscFigure(234, 122, 6, 270);
     HatchEnd(HatchFalling, 8);
@@ -247,10 +243,10 @@ void DrawFittingItem(short state, short place) {
     Box(0, 0, 320, 165);
     SetTextColor(ScreenDC, 0);
     switch (TaskAnswers[34 + place]) {
-        case 1: Tee(); break;
-        case 2: Elbow(); break;
-        case 3: StraightCoupling(); break;
-        case 4: ReducingCoupling(); break;
-        default: break;
+    case 1: Tee(); break;
+    case 2: Elbow(); break;
+    case 3: StraightCoupling(); break;
+    case 4: ReducingCoupling(); break;
+    default: break;
     }
 }

@@ -71,11 +71,10 @@ void Pins() {
     Seg(224.8, 35, 224.8, 75);
     Seg(255, 35, 255, 75);
     HatchBegin();
-    Loop({205, 35, 205, 65, 200, 75, 200, 120, 191, 120, 191, 135, 220, 135, 220, 75, 215, 75, 215,
-          35});
+    Loop({205, 35, 205, 65, 200, 75, 200, 120, 191, 120, 191, 135, 220, 135, 220, 75, 215, 75, 215, 35});
     Loop({183, 120, 173, 120, 173, 135, 183, 135});
-    Loop({275, 35, 275, 65, 280, 75, 280, 120, 289, 120, 289, 135, 260, 135, 260, 75, 265, 75,
-          265, 69, 269.5, 65, 269.5, 35});
+    Loop({275, 35,  275, 65, 280, 75, 280, 120, 289,   120, 289,   135,
+          260, 135, 260, 75, 265, 75, 265, 69,  269.5, 65,  269.5, 35});
     Loop({297, 120, 307, 120, 307, 135, 297, 135});
     HatchEnd(HatchFalling, 8);
     HatchBegin();
@@ -167,8 +166,7 @@ void SetScrews() {
     BoxFigure(143, 85, 213, 100);
     BoxFigure(143, 40, 168, 55);
     BoxFigure(178, 40, 213, 55);
-    Loop({293, 40, 293, 43, 295, 43, 295, 68, 290, 73, 290, 80, 283, 80, 283, 120, 303, 120, 303,
-          40});
+    Loop({293, 40, 293, 43, 295, 43, 295, 68, 290, 73, 290, 80, 283, 80, 283, 120, 303, 120, 303, 40});
     HatchEnd(HatchFalling, 8);
     HatchBegin();
     MoveTo(158, 55);
@@ -196,8 +194,8 @@ void NutChamferArc(double mx, double my, double ex, double ey) {
     double r = cy - my;
     double left = ex < mx ? ex : 2 * mx - ex;
     double right = ex < mx ? 2 * mx - ex : ex;
-    Arc(ScreenDC, Trunc(mx - r), Trunc(cy - r), Trunc(mx + r), Trunc(cy + r), Trunc(right),
-        Trunc(ey), Trunc(left), Trunc(ey));
+    Arc(ScreenDC, Trunc(mx - r), Trunc(cy - r), Trunc(mx + r), Trunc(cy + r), Trunc(right), Trunc(ey), Trunc(left),
+        Trunc(ey));
 }
 
 void StudStages() {
@@ -270,8 +268,8 @@ void StudStages() {
     for (int stage = 1; stage < 4; ++stage) {
         double c = axes[stage];
         double lo = c - 8 - YX(3), hi = c + 8 + YX(3.5);
-        Loop({c - 30, 110, c - 30, 158, c + 30, 158, c + 30, 110, hi, 110, hi, 132, c + 8, 135,
-              c + 8, 145, c, 150, c - 8, 145, c - 8, 135, lo, 132, lo, 110});
+        Loop({c - 30, 110,   c - 30, 158, c + 30, 158,   c + 30, 110,   hi,  110, hi,  132, c + 8,
+              135,    c + 8, 145,    c,   150,    c - 8, 145,    c - 8, 135, lo,  132, lo,  110});
     }
     HatchEnd(HatchFalling, 7);
     HatchBegin();
@@ -305,11 +303,11 @@ void WingNut() {
         const Pt t1 = side == 0 ? fromTop.a : fromTop.b;
         const Pt t2 = side == 0 ? fromBase.b : fromBase.a;
         if (side == 0)
-            Arc(ScreenDC, Trunc(cx - r), Trunc(cy - r), Trunc(cx + r), Trunc(cy + r), Trunc(t1.x),
-                Trunc(t1.y), Trunc(t2.x), Trunc(t2.y));
+            Arc(ScreenDC, Trunc(cx - r), Trunc(cy - r), Trunc(cx + r), Trunc(cy + r), Trunc(t1.x), Trunc(t1.y),
+                Trunc(t2.x), Trunc(t2.y));
         else
-            Arc(ScreenDC, Trunc(cx - r), Trunc(cy - r), Trunc(cx + r), Trunc(cy + r), Trunc(t2.x),
-                Trunc(t2.y), Trunc(t1.x), Trunc(t1.y));
+            Arc(ScreenDC, Trunc(cx - r), Trunc(cy - r), Trunc(cx + r), Trunc(cy + r), Trunc(t2.x), Trunc(t2.y),
+                Trunc(t1.x), Trunc(t1.y));
         DrawLine(topX, PY(79.5), t1.x, t1.y);
         DrawLine(baseX, PY(120), t2.x, t2.y);
     }
@@ -336,10 +334,10 @@ void WingNut() {
 void DrawFixingItem(short state, short place) {
     DrawPlaceBox(state, place);
     switch (TaskAnswers[38 + place]) {
-        case 1: Pins(); break;
-        case 2: SetScrews(); break;
-        case 3: StudStages(); break;
-        case 4: WingNut(); break;
-        default: break;
+    case 1: Pins(); break;
+    case 2: SetScrews(); break;
+    case 3: StudStages(); break;
+    case 4: WingNut(); break;
+    default: break;
     }
 }

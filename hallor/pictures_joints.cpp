@@ -16,8 +16,7 @@ void Slot45(double cx, double cy, double half) {
 // The half-widths are lengths of ScaleY, so the hexagon keeps its shape.
 void Hexagon(double cx, double cy, double r) {
     double s = r * std::sin(60 * Pi / 180), w = YX(r), h = YX(r / 2);
-    Run({cx - w, cy, cx - h, cy - s, cx + h, cy - s, cx + w, cy, cx + h, cy + s, cx - h, cy + s,
-         cx - w, cy});
+    Run({cx - w, cy, cx - h, cy - s, cx + h, cy - s, cx + w, cy, cx + h, cy + s, cx - h, cy + s, cx - w, cy});
 }
 
 void ScrewJoints() {
@@ -219,10 +218,10 @@ void BoltOrStud(bool bolt) {
 void DrawJointViewItem(short state, short place) {
     DrawPlaceBox(state, place);
     switch (TaskAnswers[46 + place]) {
-        case 1: ScrewJoints(); break;
-        case 2: SunkHeads(); break;
-        case 3: BoltOrStud(true); break;
-        case 4: BoltOrStud(false); break;
-        default: break;
+    case 1: ScrewJoints(); break;
+    case 2: SunkHeads(); break;
+    case 3: BoltOrStud(true); break;
+    case 4: BoltOrStud(false); break;
+    default: break;
     }
 }

@@ -58,7 +58,7 @@ void WoodScrew() {
     CloseRegion();
     HatchEnd(HatchRising, 6);
     UseThin();
-    Ring(apex - 8, 43, 2.3);   // 8 to the left of the apex
+    Ring(apex - 8, 43, 2.3);  // 8 to the left of the apex
     UseCentre();
     Seg(31 - YX(13), 80, apex + 5, 80);
     SetTextColor(ScreenDC, 0);
@@ -70,8 +70,8 @@ void WoodScrew() {
 void KeyJoint() {
     UseThick();
     for (double x0 : {45.0, 135.0, 230.0}) {
-        Run({x0 + 3.5, 107, x0 + 51.5, 107, x0 + 55, 110.5, x0 + 55, 118.5, x0 + 51.5, 122,
-             x0 + 3.5, 122, x0, 118.5, x0, 110.5, x0 + 3.5, 107});
+        Run({x0 + 3.5, 107, x0 + 51.5, 107, x0 + 55, 110.5, x0 + 55, 118.5, x0 + 51.5, 122, x0 + 3.5, 122, x0, 118.5,
+             x0, 110.5, x0 + 3.5, 107});
         Seg(x0, 110.51, x0 + 55, 110.51);
         Seg(x0, 118.7, x0 + 55, 118.7);
     }
@@ -108,7 +108,7 @@ void KeyJoint() {
     // device radius 25·ScaleY and the device half-width 7·ScaleX.
     double rise = std::pow(25 * ScaleY, 2) - std::pow(7 * ScaleX, 2);
     const double top = 55 - (rise > 0 ? std::sqrt(rise) : 0) / ScaleY;
-    const double open = std::atan2((55 - top) * ScaleY, 7 * ScaleX) * 180 / Pi;   // angle of (217, 31)
+    const double open = std::atan2((55 - top) * ScaleY, 7 * ScaleX) * 180 / Pi;  // angle of (217, 31)
     ArcDeg(210, 55, 25, 180 - open, 360 + open);
     Run({203, 39, 203, 25, 217, 25, 217, 39, 203, 39});
     Seg(203, 28, 217, 28);
@@ -167,8 +167,7 @@ struct Oblique {
         *x = x0 + s * std::cos(Rad(30)) + YX(r * std::cos(Rad(theta)));
         *y = y0 - s * std::sin(Rad(30)) - r * std::sin(Rad(theta));
     }
-    void Line(double s1, double r1, double t1, double s2, double r2, double t2, double dy1 = 0,
-              double dy2 = 0) const {
+    void Line(double s1, double r1, double t1, double s2, double r2, double t2, double dy1 = 0, double dy2 = 0) const {
         double a, b, c, d;
         At(s1, r1, t1, &a, &b);
         At(s2, r2, t2, &c, &d);
@@ -279,8 +278,7 @@ void ObliqueSplines() {
     Partial(22.5, D(240, -1), 22.5, D(240, 1), 0.7);
     Edge(hub, 22.5, B(240, -1), 22.5, D(240, -1));
     UseThin();
-    for (const auto& c : {std::pair<double, double>{50, 120}, {147.43, 63.75}, {227.43, 93.75},
-                          {246.91, 82.5}}) {
+    for (const auto& c : {std::pair<double, double>{50, 120}, {147.43, 63.75}, {227.43, 93.75}, {246.91, 82.5}}) {
         Seg(c.first - 10, c.second, c.first + 10, c.second);
         Seg(c.first, c.second - 10, c.first, c.second + 10);
     }
@@ -427,10 +425,10 @@ void ConventionalSplines() {
 void DrawKeyJointItem(short state, short place) {
     DrawPlaceBox(state, place);
     switch (TaskAnswers[42 + place]) {
-        case 1: WoodScrew(); break;
-        case 2: KeyJoint(); break;
-        case 3: ObliqueSplines(); break;
-        case 4: ConventionalSplines(); break;
-        default: break;
+    case 1: WoodScrew(); break;
+    case 2: KeyJoint(); break;
+    case 3: ObliqueSplines(); break;
+    case 4: ConventionalSplines(); break;
+    default: break;
     }
 }

@@ -127,8 +127,7 @@ void SplitPin() {
     HatchEnd(HatchFalling, 8);
     // End view.
     UseThick();
-    Run({259.43, 275, 230.57, 275, 216.13, 300, 230.57, 325, 259.43, 325, 273.87, 300, 259.43,
-         275});
+    Run({259.43, 275, 230.57, 275, 216.13, 300, 230.57, 325, 259.43, 325, 273.87, 300, 259.43, 275});
     Ring(245, 300, 25);
     Ring(245, 300, 15);
     UseThin();
@@ -162,8 +161,8 @@ void ScrewShank(double axis, double top, double bottom, double threadEnd) {
     UseThin();
     Seg(axis - 11.5, threadEnd, axis - 11.5, bottom);
     Seg(axis + 11.5, threadEnd, axis + 11.5, bottom);
-    Bezier7({axis - 15, bottom, axis - 10, bottom - 2, axis - 5, bottom - 2, axis, bottom,
-             axis + 5, bottom + 2, axis + 10, bottom + 2, axis + 15, bottom});
+    Bezier7({axis - 15, bottom, axis - 10, bottom - 2, axis - 5, bottom - 2, axis, bottom, axis + 5, bottom + 2,
+             axis + 10, bottom + 2, axis + 15, bottom});
 }
 
 void SlottedScrews() {
@@ -212,8 +211,7 @@ void Washers() {
     Seg(220, 380, 280, 380);
     Seg(245, 355, 245, 405);
     UseThick();
-    Run({195, 420, 205, 410, 209, 414, 200.5, 422, 200.5, 448, 209, 456, 205, 460, 195, 450, 195,
-         420});
+    Run({195, 420, 205, 410, 209, 414, 200.5, 422, 200.5, 448, 209, 456, 205, 460, 195, 450, 195, 420});
     Seg(195, 427, 200.5, 427);
     Seg(195, 443, 200.5, 443);
     HatchBegin();
@@ -245,8 +243,8 @@ void Washers() {
 }
 
 struct SetScrew {
-    double y;       // axis
-    double left;    // x of the body's lower left corner
+    double y;     // axis
+    double left;  // x of the body's lower left corner
     double shoulder;
 };
 
@@ -277,8 +275,7 @@ void SetScrews() {
         UseThin();
         Seg(307, y - 12, 353.5, y - 12);
         Seg(301, y + 11.8, 353.2, y + 11.8);
-        Bezier7({305, y - 15, 307, y - 12, 310, y - 5, 305, y, 303, y + 5, 298, y + 11.8, 300,
-                 y + 15});
+        Bezier7({305, y - 15, 307, y - 12, 310, y - 5, 305, y, 303, y + 5, 298, y + 11.8, 300, y + 15});
         UseCentre();
         Seg(293, y, 375, y);
     }

@@ -51,7 +51,7 @@ void ExternalThreads() {
 }
 
 void InternalThreads() {
-    const double c = 60 + YX(5);   // the entrance chamfer's depth is a length of ScaleY
+    const double c = 60 + YX(5);  // the entrance chamfer's depth is a length of ScaleY
     UseThick();
     Seg(60, 15, 60, 80);
     Seg(130, 10, 130, 75);
@@ -108,7 +108,7 @@ void InternalThreads() {
 }
 
 void VisibleBoundary() {
-    const double e = 65 - YX(5);   // the rod's end behind its chamfer
+    const double e = 65 - YX(5);  // the rod's end behind its chamfer
     UseThick();
     Run({165, 65, 65, 65, e, 60, e, 30, 65, 25, 175, 25});
     Seg(65, 65, 65, 25);
@@ -139,8 +139,7 @@ void VisibleBoundary() {
     Seg(50, 95, 105, 95);
     ArcDeg(245, 115, 20, 20, 260);
     HatchBegin();
-    Loop({50, 85, 50, 95, 55, 100, 120, 100, 125, 115, 120, 130, 55, 130, 50, 135, 50, 145, 150,
-          145, 150, 85});
+    Loop({50, 85, 50, 95, 55, 100, 120, 100, 125, 115, 120, 130, 55, 130, 50, 135, 50, 145, 150, 145, 150, 85});
     HatchEnd(HatchFalling, 8);
 }
 
@@ -199,10 +198,10 @@ void HiddenBoundary() {
 void DrawThreadViewItem(short state, short place) {
     DrawPlaceBox(state, place);
     switch (TaskAnswers[21 + place]) {
-        case 1: ExternalThreads(); break;
-        case 2: InternalThreads(); break;
-        case 3: VisibleBoundary(); break;
-        case 4: HiddenBoundary(); break;
-        default: break;
+    case 1: ExternalThreads(); break;
+    case 2: InternalThreads(); break;
+    case 3: VisibleBoundary(); break;
+    case 4: HiddenBoundary(); break;
+    default: break;
     }
 }

@@ -13,12 +13,10 @@ short SavedDefaultStyle, SavedStepwiseStyle, SavedReviewStyle, SavedManualStyle;
 short SavedDifficulty, SavedTimerCounts;
 short SavedTimeLimit;
 
-constexpr int MinLimitSeconds = 300;    // 5 minutes
-constexpr int MaxLimitSeconds = 1200;   // 20 minutes
+constexpr int MinLimitSeconds = 300;   // 5 minutes
+constexpr int MaxLimitSeconds = 1200;  // 20 minutes
 
-short Checked(HWND dialog, int id) {
-    return SendMessageA(GetDlgItem(dialog, id), BM_GETCHECK, 0, 0) != 0 ? 1 : 0;
-}
+short Checked(HWND dialog, int id) { return SendMessageA(GetDlgItem(dialog, id), BM_GETCHECK, 0, 0) != 0 ? 1 : 0; }
 void SetCheck(HWND dialog, int id, int value) {
     SendMessageA(GetDlgItem(dialog, id), BM_SETCHECK, value != 0 ? BST_CHECKED : BST_UNCHECKED, 0);
 }
@@ -29,10 +27,8 @@ void SetCheck(HWND dialog, int id, int value) {
 bool SameSetting(short now, short saved) { return (now != 0) == (saved != 0); }
 
 bool NothingChanged() {
-    return SameSetting(DefaultStyle, SavedDefaultStyle) &&
-           SameSetting(StepwiseStyle, SavedStepwiseStyle) &&
-           SameSetting(ReviewStyle, SavedReviewStyle) &&
-           SameSetting(ManualStyle, SavedManualStyle) &&
+    return SameSetting(DefaultStyle, SavedDefaultStyle) && SameSetting(StepwiseStyle, SavedStepwiseStyle) &&
+           SameSetting(ReviewStyle, SavedReviewStyle) && SameSetting(ManualStyle, SavedManualStyle) &&
            SameSetting(NormalDifficulty, SavedDifficulty) && TimeLimitSeconds == SavedTimeLimit;
 }
 
@@ -94,72 +90,70 @@ INT_PTR InitSettingsDlg(HWND dialog) {
 
 void SettingsDlgCommand(HWND dialog, int command, HWND, int notification) {
     switch (command) {
-        case 1000: {
-            if (notification != EN_CHANGE) return;
-            char minutes[3] = {};
-            GetWindowTextA(GetDlgItem(dialog, 1000), minutes, 3);
-            TimeLimitSeconds = TimeLimitFromMinutesText(minutes, SavedTimeLimit);
-            return;
-        }
-        case IDOK: {
-            // The styles keep their working values when their button is
-            // still the ticked one, so that a score line shown or a mark
-            // just typed keeps its meaning after an unchanged "OK".
-            short d = Checked(dialog, 1002), s = Checked(dialog, 1003), r = Checked(dialog, 1004),
-                  m = Checked(dialog, 1005);
-            DefaultStyle = d;
-            StepwiseStyle = (s != 0 && StepwiseStyle != 0) ? StepwiseStyle : s;
-            ReviewStyle = r;
-            ManualStyle = (m != 0 && ManualStyle != 0) ? ManualStyle : m;
-            NormalDifficulty = Checked(dialog, 1007);
-            TimerCounts = Checked(dialog, 1014);
-            EndDialog(dialog, 1);
-            if (NothingChanged()) return;
-            if (ReviewStyle == 1) {
-                ShowReferenceLayout();
-                NoFinalScore = 1;
-            } else {
-                NoFinalScore = 0;
-                ShuffleTasks();
-            }
-            // A restart begins without a score line and without a mark key.
-            if (StepwiseStyle) StepwiseStyle = 1;
-            if (ManualStyle) ManualStyle = 1;
-            RestartFromDialog();
-            if (ManualStyle == 1)
-                for (int p = 1; p <= 10; ++p) PageScoreState[p] = 0;
-            return;
-        }
-        case IDCANCEL:
-            DefaultStyle = SavedDefaultStyle;
-            StepwiseStyle = SavedStepwiseStyle;
-            ReviewStyle = SavedReviewStyle;
-            ManualStyle = SavedManualStyle;
-            NormalDifficulty = SavedDifficulty;
-            TimerCounts = SavedTimerCounts;
-            TimeLimitSeconds = SavedTimeLimit;
-            EndDialog(dialog, 2);
-            return;
-        case 1020:
-            DefaultStyle = 1;
-            StepwiseStyle = ReviewStyle = ManualStyle = NormalDifficulty = TimerCounts = 0;
-            TimeLimitSeconds = 600;
-            EndDialog(dialog, 1020);
-            if (NothingChanged()) return;
+    case 1000: {
+        if (notification != EN_CHANGE) return;
+        char minutes[3] = {};
+        GetWindowTextA(GetDlgItem(dialog, 1000), minutes, 3);
+        TimeLimitSeconds = TimeLimitFromMinutesText(minutes, SavedTimeLimit);
+        return;
+    }
+    case IDOK: {
+        // The styles keep their working values when their button is
+        // still the ticked one, so that a score line shown or a mark
+        // just typed keeps its meaning after an unchanged "OK".
+        short d = Checked(dialog, 1002), s = Checked(dialog, 1003), r = Checked(dialog, 1004),
+              m = Checked(dialog, 1005);
+        DefaultStyle = d;
+        StepwiseStyle = (s != 0 && StepwiseStyle != 0) ? StepwiseStyle : s;
+        ReviewStyle = r;
+        ManualStyle = (m != 0 && ManualStyle != 0) ? ManualStyle : m;
+        NormalDifficulty = Checked(dialog, 1007);
+        TimerCounts = Checked(dialog, 1014);
+        EndDialog(dialog, 1);
+        if (NothingChanged()) return;
+        if (ReviewStyle == 1) {
+            ShowReferenceLayout();
+            NoFinalScore = 1;
+        } else {
             NoFinalScore = 0;
             ShuffleTasks();
-            RestartFromDialog();
-            return;
-        default:
-            return;
+        }
+        // A restart begins without a score line and without a mark key.
+        if (StepwiseStyle) StepwiseStyle = 1;
+        if (ManualStyle) ManualStyle = 1;
+        RestartFromDialog();
+        if (ManualStyle == 1)
+            for (int p = 1; p <= 10; ++p) PageScoreState[p] = 0;
+        return;
+    }
+    case IDCANCEL:
+        DefaultStyle = SavedDefaultStyle;
+        StepwiseStyle = SavedStepwiseStyle;
+        ReviewStyle = SavedReviewStyle;
+        ManualStyle = SavedManualStyle;
+        NormalDifficulty = SavedDifficulty;
+        TimerCounts = SavedTimerCounts;
+        TimeLimitSeconds = SavedTimeLimit;
+        EndDialog(dialog, 2);
+        return;
+    case 1020:
+        DefaultStyle = 1;
+        StepwiseStyle = ReviewStyle = ManualStyle = NormalDifficulty = TimerCounts = 0;
+        TimeLimitSeconds = 600;
+        EndDialog(dialog, 1020);
+        if (NothingChanged()) return;
+        NoFinalScore = 0;
+        ShuffleTasks();
+        RestartFromDialog();
+        return;
+    default: return;
     }
 }
 
 INT_PTR CALLBACK SettingsDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_INITDIALOG) return InitSettingsDlg(dialog);
     if (message == WM_COMMAND) {
-        SettingsDlgCommand(dialog, LOWORD(wParam), reinterpret_cast<HWND>(lParam),
-                           HIWORD(wParam));
+        SettingsDlgCommand(dialog, LOWORD(wParam), reinterpret_cast<HWND>(lParam), HIWORD(wParam));
         return 0;
     }
     return 0;

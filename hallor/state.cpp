@@ -33,8 +33,7 @@ CheckedArray<double, 5> PlaceHitLeft{}, PlaceHitTop{};
 
 short MouseX, MouseY;
 HMENU MainMenu = nullptr;
-const char WindowTitle[] =
-    "      ИНЖЕНЕРНАЯ  ГРАФИКА  - ТЕСТ              Hallor   V  4 . 5";
+const char WindowTitle[] = "      ИНЖЕНЕРНАЯ  ГРАФИКА  - ТЕСТ              Hallor   V  4 . 5";
 
 FinalPageRecord FinalRecord{};
 
@@ -44,7 +43,7 @@ namespace {
 constexpr int BrushKind = -1;
 struct TestPaletteEntry {
     int slot;
-    int style;   // BrushKind or a pen style
+    int style;  // BrushKind or a pen style
     int width;
     COLORREF colour;
 };
@@ -98,8 +97,7 @@ void MakeTestDrawingTools() {
         ThickPen(k).Handle() = CreatePen(PS_SOLID, TestBaseColours[k].thickWidth, TestBaseColours[k].thick);
     }
     for (const TestPaletteEntry& e : TestPalette) {
-        GdiSlots[e.slot] = e.style == BrushKind ? CreateSolidBrush(e.colour)
-                                                : CreatePen(e.style, e.width, e.colour);
+        GdiSlots[e.slot] = e.style == BrushKind ? CreateSolidBrush(e.colour) : CreatePen(e.style, e.width, e.colour);
     }
     GdiSlots[SlotMemoryDC] = CreateCompatibleDC(ScreenDC);
     GdiSlots[SlotMemoryBitmap] = CreateCompatibleBitmap(ScreenDC, ScreenWidth, ScreenHeight);

@@ -101,49 +101,46 @@ void HandleChar(HWND window, int ch) {
 
 void HandleCommand(HWND window, int command) {
     switch (command) {
-        case 108:
-            Quit(window);
-            break;
-        case 40005:
-            if (PanelState == 1 || CardState != 0) break;
-            ShuffleTasks();
-            FinalPageShown = 0;
-            RestartAtPageOne();
-            break;
-        case 40006:
-            if (PanelState > 0) break;
-            DialogBoxParamA(nullptr, MAKEINTRESOURCEA(106), MainWindow, SettingsDlgProc, 0);
-            break;
-        case 40010:
-            if (PanelState == 1 || CardState != 0) break;
-            ShowTestAbout();
-            PanelState = 1;
-            break;
-        case 40011:
-            if (PanelState > 0 || CardState != 0) break;
-            ShowGeneralInfo();
-            DrawInfoPage();
-            break;
-        case 40013:
-            if (PanelState > 0) break;
-            ScaleX = static_cast<float>(ScreenWidth / 800.0);
-            RedrawPage();
-            RestoreCardAfterRedraw();
-            break;
-        case 40016: {
-            if (PanelState > 0) break;
-            // The drawing narrows by 0.995 a time down to its floor; there
-            // the command does nothing more.
-            const float floor = static_cast<float>(MinScaleX);
-            if (ScaleX <= floor) break;
-            float narrower = ScaleX * 0.995f;
-            ScaleX = narrower < floor ? floor : narrower;
-            RedrawPage();
-            RestoreCardAfterRedraw();
-            break;
-        }
-        default:
-            break;
+    case 108: Quit(window); break;
+    case 40005:
+        if (PanelState == 1 || CardState != 0) break;
+        ShuffleTasks();
+        FinalPageShown = 0;
+        RestartAtPageOne();
+        break;
+    case 40006:
+        if (PanelState > 0) break;
+        DialogBoxParamA(nullptr, MAKEINTRESOURCEA(106), MainWindow, SettingsDlgProc, 0);
+        break;
+    case 40010:
+        if (PanelState == 1 || CardState != 0) break;
+        ShowTestAbout();
+        PanelState = 1;
+        break;
+    case 40011:
+        if (PanelState > 0 || CardState != 0) break;
+        ShowGeneralInfo();
+        DrawInfoPage();
+        break;
+    case 40013:
+        if (PanelState > 0) break;
+        ScaleX = static_cast<float>(ScreenWidth / 800.0);
+        RedrawPage();
+        RestoreCardAfterRedraw();
+        break;
+    case 40016: {
+        if (PanelState > 0) break;
+        // The drawing narrows by 0.995 a time down to its floor; there
+        // the command does nothing more.
+        const float floor = static_cast<float>(MinScaleX);
+        if (ScaleX <= floor) break;
+        float narrower = ScaleX * 0.995f;
+        ScaleX = narrower < floor ? floor : narrower;
+        RedrawPage();
+        RestoreCardAfterRedraw();
+        break;
+    }
+    default: break;
     }
 }
 
@@ -156,90 +153,86 @@ LRESULT CALLBACK SplashWndProc(HWND window, UINT message, WPARAM wParam, LPARAM 
 
 LRESULT CALLBACK TestWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_DESTROY:
-            FreeTestDrawingTools();
-            PostQuitMessage(0);
-            return 0;
-        case WM_SIZE:
-            return 0;
-        case WM_KEYDOWN:
-            if (wParam == VK_F2 && SettingsLock < 2) {
-                if (SettingsLock == 1) {
-                    SettingsLock = 0;
-                    EnableMenuItem(MainMenu, 40006, MF_GRAYED);
-                } else {
-                    SettingsLock = 1;
-                    EnableMenuItem(MainMenu, 40006, MF_ENABLED);
-                }
-            }
-            return 0;
-        case WM_CHAR:
-            HandleChar(window, static_cast<int>(wParam & 0xFF));
-            return 0;
-        case WM_COMMAND: {
-            int command = LOWORD(wParam);
-            if (command == 108 || command == 40005 || command == 40006 || command == 40010 ||
-                command == 40011 || command == 40013 || command == 40016) {
-                HandleCommand(window, command);
-                return 0;
-            }
-            return DefWindowProcA(window, message, wParam, lParam);
-        }
-        case WM_VSCROLL:
-            if (CardState != 0) return 0;
-            if (LOWORD(wParam) == SB_LINEDOWN && PageIndex < 9) {
-                NextPage();
-            } else if (LOWORD(wParam) == SB_LINEUP && PageIndex > 1 && FinalPageShown < 1) {
-                PreviousPage();
-            }
-            return 0;
-        case WM_MOUSEMOVE:
-            if (PageIndex == 0 && CardDragging == 0) {
-                NextPage();
-                SaveScreenUnderCard();
-                ActiveField = 1;
-                DrawRegistrationCard(1);
-            }
-            if (CardDragging == 1) {
-                RestoreScreenUnderCard();
-                DragRegistrationCard(lParam);
-            }
-            return 0;
-        case WM_LBUTTONDOWN:
-            if (PanelState == 1) {
-                ClosePanel();
-            } else if (PanelState > 1) {
-                InfoPanelHit = ClickInfoPanel(lParam);
-                if (InfoPanelHit == 3) DrawInfoPage();
+    case WM_DESTROY:
+        FreeTestDrawingTools();
+        PostQuitMessage(0);
+        return 0;
+    case WM_SIZE: return 0;
+    case WM_KEYDOWN:
+        if (wParam == VK_F2 && SettingsLock < 2) {
+            if (SettingsLock == 1) {
+                SettingsLock = 0;
+                EnableMenuItem(MainMenu, 40006, MF_GRAYED);
             } else {
-                if (CardState == 0) TestButtonDown(lParam);
-                if (CardState == 1) ActiveField = ClickRegistrationCard(lParam);
+                SettingsLock = 1;
+                EnableMenuItem(MainMenu, 40006, MF_ENABLED);
             }
+        }
+        return 0;
+    case WM_CHAR: HandleChar(window, static_cast<int>(wParam & 0xFF)); return 0;
+    case WM_COMMAND: {
+        int command = LOWORD(wParam);
+        if (command == 108 || command == 40005 || command == 40006 || command == 40010 || command == 40011 ||
+            command == 40013 || command == 40016) {
+            HandleCommand(window, command);
             return 0;
-        case WM_LBUTTONUP:
-            if (InfoPanelHit == 2) {
-                DrawInfoPage();
-                return 0;
-            }
-            if (InfoPanelHit == 1) {
-                ClosePanel();
-                return 0;
-            }
-            if (CardState == 2) {
-                CardState = 0;
-                ShuffleTasks();
-                RestartAtPageOne();
-            }
-            if (CardState == 0) TestButtonUp(lParam);
-            CardDragging = 0;
+        }
+        return DefWindowProcA(window, message, wParam, lParam);
+    }
+    case WM_VSCROLL:
+        if (CardState != 0) return 0;
+        if (LOWORD(wParam) == SB_LINEDOWN && PageIndex < 9) {
+            NextPage();
+        } else if (LOWORD(wParam) == SB_LINEUP && PageIndex > 1 && FinalPageShown < 1) {
+            PreviousPage();
+        }
+        return 0;
+    case WM_MOUSEMOVE:
+        if (PageIndex == 0 && CardDragging == 0) {
+            NextPage();
+            SaveScreenUnderCard();
+            ActiveField = 1;
+            DrawRegistrationCard(1);
+        }
+        if (CardDragging == 1) {
+            RestoreScreenUnderCard();
+            DragRegistrationCard(lParam);
+        }
+        return 0;
+    case WM_LBUTTONDOWN:
+        if (PanelState == 1) {
+            ClosePanel();
+        } else if (PanelState > 1) {
+            InfoPanelHit = ClickInfoPanel(lParam);
+            if (InfoPanelHit == 3) DrawInfoPage();
+        } else {
+            if (CardState == 0) TestButtonDown(lParam);
+            if (CardState == 1) ActiveField = ClickRegistrationCard(lParam);
+        }
+        return 0;
+    case WM_LBUTTONUP:
+        if (InfoPanelHit == 2) {
+            DrawInfoPage();
             return 0;
-        case WM_RBUTTONDOWN:
-            if (PanelState == 1) return 0;
-            if (PageIndex == 1) PlaceCardFromNothing();
-            CardDragging = 0;
+        }
+        if (InfoPanelHit == 1) {
+            ClosePanel();
             return 0;
-        default:
-            return DefWindowProcA(window, message, wParam, lParam);
+        }
+        if (CardState == 2) {
+            CardState = 0;
+            ShuffleTasks();
+            RestartAtPageOne();
+        }
+        if (CardState == 0) TestButtonUp(lParam);
+        CardDragging = 0;
+        return 0;
+    case WM_RBUTTONDOWN:
+        if (PanelState == 1) return 0;
+        if (PageIndex == 1) PlaceCardFromNothing();
+        CardDragging = 0;
+        return 0;
+    default: return DefWindowProcA(window, message, wParam, lParam);
     }
 }
 
@@ -287,8 +280,8 @@ int TestWinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     splash.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
     splash.lpszClassName = "Morlin0";
     if (!RegisterClassA(&splash)) return 0;
-    SplashWindow = CreateWindowA("Morlin0", "", WS_POPUP, CW_USEDEFAULT, CW_USEDEFAULT, 600, 450,
-                                 nullptr, nullptr, instance, nullptr);
+    SplashWindow = CreateWindowA("Morlin0", "", WS_POPUP, CW_USEDEFAULT, CW_USEDEFAULT, 600, 450, nullptr, nullptr,
+                                 instance, nullptr);
     if (!static_cast<HANDLE>(SplashWindow)) return 0;
     ShowWindow(SplashWindow, SW_SHOWMAXIMIZED);
     ScreenDC = GetDC(SplashWindow);
@@ -303,8 +296,8 @@ int TestWinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     main.lpszMenuName = "MORLINMENU";
     main.lpszClassName = "Morlin1";
     if (!RegisterClassA(&main)) return 0;
-    MainWindow = CreateWindowA("Morlin1", WindowTitle, WS_CAPTION | WS_SYSMENU, CW_USEDEFAULT,
-                               CW_USEDEFAULT, 600, 450, nullptr, nullptr, instance, nullptr);
+    MainWindow = CreateWindowA("Morlin1", WindowTitle, WS_CAPTION | WS_SYSMENU, CW_USEDEFAULT, CW_USEDEFAULT, 600, 450,
+                               nullptr, nullptr, instance, nullptr);
     if (!static_cast<HANDLE>(MainWindow)) return 0;
     ShowWindow(MainWindow, SW_SHOWMAXIMIZED);
     DestroyWindow(SplashWindow);

@@ -50,9 +50,13 @@ struct CheckedArray {
     T items[N];
 
     template <class I>
-    T& operator[](I index) { return kitdetail::CheckedAt(items, N, index); }
+    T& operator[](I index) {
+        return kitdetail::CheckedAt(items, N, index);
+    }
     template <class I>
-    const T& operator[](I index) const { return kitdetail::CheckedAt(items, N, index); }
+    const T& operator[](I index) const {
+        return kitdetail::CheckedAt(items, N, index);
+    }
 
     operator T*() { return items; }
     operator const T*() const { return items; }
@@ -62,4 +66,3 @@ struct CheckedArray {
     T* begin() { return items; }
     T* end() { return items + N; }
 };
-

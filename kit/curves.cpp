@@ -11,8 +11,7 @@
 #include "kit/solvers.h"
 #include "kit/surface.h"
 
-Crossings DrawEllipseArcBetweenSlopes(double cx, double cy, double rx, double ry, double k1,
-                                      double k2, int which) {
+Crossings DrawEllipseArcBetweenSlopes(double cx, double cy, double rx, double ry, double k1, double k2, int which) {
     const Crossings first = IntersectLineEllipse(cx, cy, rx, ry, cx, cy, k1);
     bool startUpper = which == 0 || which == 1;
     const Pt start = startUpper ? first.a : first.b;
@@ -32,8 +31,8 @@ Pt DrawCircleArcBetweenSlopes(double cx, double cy, double r, double k1, double 
     double sign2 = which == 0 || which == 2 ? 1 : -1;
     double ex = cx + sign2 * u2.x;
     double ey = cy + sign2 * u2.y;
-    Arc(ScreenDC, Trunc(cx - r), Trunc(cy - r), Trunc(cx + r), Trunc(cy + r), Trunc(sx), Trunc(sy),
-        Trunc(ex), Trunc(ey));
+    Arc(ScreenDC, Trunc(cx - r), Trunc(cy - r), Trunc(cx + r), Trunc(cy + r), Trunc(sx), Trunc(sy), Trunc(ex),
+        Trunc(ey));
     return u2;
 }
 
@@ -112,14 +111,13 @@ POINT ParabolaBranchPoint(double x0, double y0, double x1, double k, int n, int 
 
 namespace {
 // The points of ParabolaByFocusPoints.
-std::vector<POINT> ParabolaByFocus(double vx, double vy, double fx, double fy, double h, int m,
-                                   int side) {
+std::vector<POINT> ParabolaByFocus(double vx, double vy, double fx, double fy, double h, int m, int side) {
     const double sx = ScaleX;
     const double sy = ScaleY;
-    const int half = m / 2;   // the first point of the second branch
+    const int half = m / 2;  // the first point of the second branch
     std::vector<POINT> points(m > 0 ? m : 0);
     double k = (fy - vy) / (fx - vx);
-    double dX = 2 * vx - fx;   // the foot of the directrix on the axis
+    double dX = 2 * vx - fx;  // the foot of the directrix on the axis
     double dY = 2 * vy - fy;
     // The radius grows by h a point: the distance to the focus equals the
     // distance to the directrix.
@@ -139,8 +137,7 @@ std::vector<POINT> ParabolaByFocus(double vx, double vy, double fx, double fy, d
 
 }  // namespace
 
-std::vector<POINT> ParabolaByFocusPoints(double vx, double vy, double fx, double fy, double h, int m,
-                                         int side) {
+std::vector<POINT> ParabolaByFocusPoints(double vx, double vy, double fx, double fy, double h, int m, int side) {
     return ParabolaByFocus(vx, vy, fx, fy, h, m, side);
 }
 

@@ -27,8 +27,7 @@ enum ArcEnds : int {
 // k1 and k2, in the pen in force; k1 = k2 with FirstToFirst is the whole
 // outline (EllipseOutline of kit/drawing.h).  Returns the crossings of the
 // k2 diameter with the ellipse.
-Crossings DrawEllipseArcBetweenSlopes(double cx, double cy, double rx, double ry, double k1,
-                                      double k2, int which);
+Crossings DrawEllipseArcBetweenSlopes(double cx, double cy, double rx, double ry, double k1, double k2, int which);
 // The same for the circle of radius r.  Returns the vector of length r along
 // k2 pointing right (SlopeVector).
 Pt DrawCircleArcBetweenSlopes(double cx, double cy, double r, double k1, double k2, int which);
@@ -69,8 +68,7 @@ POINT ParabolaBranchPoint(double x0, double y0, double x1, double k, int n, int 
 // radius h longer a point; the parabola of vertex (x0, y0), half-width w
 // and height h as 2n + 2 points (the left branch from the vertex, then the
 // right one).
-std::vector<POINT> ParabolaByFocusPoints(double vx, double vy, double fx, double fy, double h, int m,
-                                         int side);
+std::vector<POINT> ParabolaByFocusPoints(double vx, double vy, double fx, double fy, double h, int m, int side);
 std::vector<POINT> ParabolaPoints(double x0, double y0, double w, double h, int n);
 // The hyperbola of centre (x0, y0) and semi-axes a (across) and b (along
 // the upright axis) out to x1 in n steps of x: its four quarter branches as

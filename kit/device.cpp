@@ -8,7 +8,7 @@ int Trunc(double value) {
     if (std::isnan(value)) return DeviceFarOff;
     if (value >= static_cast<double>(DeviceLimit)) return DeviceLimit;
     if (value <= -static_cast<double>(DeviceLimit)) return -DeviceLimit;
-    return static_cast<int>(value);   // in range: truncation toward zero
+    return static_cast<int>(value);  // in range: truncation toward zero
 }
 
 double Quotient(double n, double d) {

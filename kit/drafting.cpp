@@ -38,8 +38,7 @@ void TwoViewMarks(int i, double r) {
     Dot(tx[i], ty[i], r);
 }
 
-void TwoViewLabels(int i, const char* nameH, double dxH, double dyH, const char* nameF,
-                   double dxF, double dyF) {
+void TwoViewLabels(int i, const char* nameH, double dxH, double dyH, const char* nameF, double dxF, double dyF) {
     if (nameH) Label(tx[i], ty[i], dxH, dyH, nameH);
     if (nameF) Label(tx[i], tz[i], dxF, dyF, nameF);
 }
@@ -57,9 +56,7 @@ void WhiteRectPx(double x1, double y1, double x2, double y2) {
     Rectangle(ScreenDC, Trunc(x1), Trunc(y1), Trunc(x2), Trunc(y2));
 }
 
-void WhiteRect(double x1, double y1, double x2, double y2) {
-    WhiteRectPx(x1 * Sx(), y1 * Sy(), x2 * Sx(), y2 * Sy());
-}
+void WhiteRect(double x1, double y1, double x2, double y2) { WhiteRectPx(x1 * Sx(), y1 * Sy(), x2 * Sx(), y2 * Sy()); }
 
 void StoreViewPoint(int k, double x, double yH, double yF) {
     tx[k] = x * Sx();

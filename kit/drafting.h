@@ -36,8 +36,7 @@ void TwoViewLink(int i);
 void TwoViewMarks(int i, double r);
 // Labels of both projections (current font): nameH at P' + (dxH, dyH),
 // nameF at P'' + (dxF, dyF); a null name is skipped.
-void TwoViewLabels(int i, const char* nameH, double dxH, double dyH, const char* nameF,
-                   double dxF, double dyF);
+void TwoViewLabels(int i, const char* nameH, double dxH, double dyH, const char* nameF, double dxF, double dyF);
 // The link polyline through a Monge's line: from P' across to (x3, P'.y),
 // up or down to the profile projection (x3, P''.y) and back across to P''.
 void MongeLink(int i, double x3);

@@ -105,18 +105,14 @@ Pt MeetLines(double x1, double y1, double k1, double x2, double y2, double k2) {
 }
 }  // namespace
 
-Pt Meet(Pt a, double ka, Pt b, double kb) {
-    return MeetLines(a.x, a.y, ka, b.x, b.y, kb);
-}
+Pt Meet(Pt a, double ka, Pt b, double kb) { return MeetLines(a.x, a.y, ka, b.x, b.y, kb); }
 
 // ------------------------------------------------------- circles, ellipses
 Crossings EllipseOutline(Pt centre, double rx, double ry) {
     return DrawEllipseArcBetweenSlopes(centre.x, centre.y, rx, ry, 0, 0, FirstToFirst);
 }
 
-Pt EllipseOutline(Pt centre, double r) {
-    return DrawCircleArcBetweenSlopes(centre.x, centre.y, r, 0, 0, FirstToFirst);
-}
+Pt EllipseOutline(Pt centre, double r) { return DrawCircleArcBetweenSlopes(centre.x, centre.y, r, 0, 0, FirstToFirst); }
 
 // ------------------------------------------------------------------- ticks
 void Tick(Pt p, double dx1, double dy1, double dx2, double dy2) {
@@ -181,7 +177,7 @@ bool StepHeld = false;   // set by HoldStep during the step RunStep runs
 int RunStepDepth = 0;    // how many RunStep calls are running a step
 bool StepGoing = false;  // set by GoToStep during the step RunStep runs
 int StepGoal = 0;        // the step GoToStep named
-}
+}  // namespace
 
 void HoldStep() { StepHeld = true; }
 
@@ -206,10 +202,8 @@ void RunStep(const StepRoutine* steps, int count) {
     ++RunStepDepth;
     if (StepIndex >= 0 && StepIndex < count && steps[StepIndex]) steps[StepIndex]();
     --RunStepDepth;
-    if (StepGoing)
-        StepIndex = static_cast<short>(StepGoal);
-    else if (!StepHeld)
-        ++StepIndex;
+    if (StepGoing) StepIndex = static_cast<short>(StepGoal);
+    else if (!StepHeld) ++StepIndex;
     StepHeld = outerHeld;
     StepGoing = outerGoing;
     StepGoal = outerGoal;
@@ -478,8 +472,8 @@ RightAngleCorners CornersOfVectors(Pt v, Pt u, Pt w, double dotDx, double dotDy)
             {v.x + 0.5 * (u.x + w.x) + dotDx * Sx(), v.y + 0.5 * (u.y + w.y) + dotDy * Sy()}};
 }
 
-RightAngleCorners CornersAlongSlopes(Pt v, double kn, double kw, int su, int sw, double side, double lift,
-                                     double dotDx, double dotDy) {
+RightAngleCorners CornersAlongSlopes(Pt v, double kn, double kw, int su, int sw, double side, double lift, double dotDx,
+                                     double dotDy) {
     const Pt alongN = SlopeVector(kn, side);
     const Pt u = Dev(alongN.x, alongN.y);
     const Pt alongW = SlopeVector(kw, side);

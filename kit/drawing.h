@@ -175,8 +175,8 @@ void Tick(Pt p, double dx1, double dy1, double dx2, double dy2);
 
 // ------------------------------------------------------- the point table
 enum PointUnits {
-    DesignUnits,    // entries in design units, scaled when drawn
-    DevicePixels,   // entries in device pixels
+    DesignUnits,   // entries in design units, scaled when drawn
+    DevicePixels,  // entries in device pixels
 };
 
 // One label of a table point: the entry, the design offset of the text's
@@ -193,8 +193,7 @@ struct TableLabel {
 // the stored units; everything drawn is converted to device pixels.
 class Drawing {
 public:
-    explicit Drawing(PointUnits units, CheckedArray<double, 200>& xs = tx,
-                     CheckedArray<double, 200>& ys = ty)
+    explicit Drawing(PointUnits units, CheckedArray<double, 200>& xs = tx, CheckedArray<double, 200>& ys = ty)
         : units_(units), xs_(xs), ys_(ys) {}
 
     // Entry i on the device.
@@ -541,8 +540,7 @@ struct RightAngleCorners {
 struct SignCornerPicks {
     bool from, corner, to;
 };
-void RightAngleSign(const RightAngleCorners& sign, double dotR, Pen pen = ThinPen(0),
-                    Brush brush = ColorBrush(0));
+void RightAngleSign(const RightAngleCorners& sign, double dotR, Pen pen = ThinPen(0), Brush brush = ColorBrush(0));
 // The drawings find the corners in different ways, and each way rounds as
 // its drawings always did (a corner summed from the vertex or from the first
 // side, a dot between the side ends or on the diagonal), so each way is a
@@ -564,4 +562,3 @@ RightAngleCorners CornersOfVectors(Pt v, Pt u, Pt w, double dotDx, double dotDy)
 // moved by (dotDx, dotDy) design units.
 RightAngleCorners CornersAlongSlopes(Pt v, double kn, double kw, int su, int sw, double side, double lift = 0,
                                      double dotDx = 0, double dotDy = 0);
-

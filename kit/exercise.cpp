@@ -26,7 +26,7 @@ PageFont FontOf(PieceFont font) {
 }  // namespace
 
 void DrawStatementRow(const StatementRow& row, double rowTop) {
-    double beforeX = 0;   // the device x the piece listed before was written at
+    double beforeX = 0;  // the device x the piece listed before was written at
     for (int i = 0; i < row.count; ++i) {
         const StatementPiece& p = row.pieces[i];
         double x = p.x * SX();
@@ -75,9 +75,7 @@ bool InsideStrict(double x, double y, double left, double top, double right, dou
     return left < x && x < right && top < y && y < bottom;
 }
 
-bool DoneButtonHit(double x, double y) {
-    return InsideStrict(x, y, 708 * SX(), 520 * SY(), 782 * SX(), 550 * SY());
-}
+bool DoneButtonHit(double x, double y) { return InsideStrict(x, y, 708 * SX(), 520 * SY(), 782 * SX(), 550 * SY()); }
 
 void PressDoneButton(double topFromX) {
     Select(ThickPen(14));
@@ -118,8 +116,7 @@ void ClickStatementRows(double x, double y, const double* rowTop, int count, int
     }
 }
 
-void ClickStrikeRows(double x, double y, const StatementStrike (&strikes)[7][2], int firstEntry,
-                     void (*reprint)(int)) {
+void ClickStrikeRows(double x, double y, const StatementStrike (&strikes)[7][2], int firstEntry, void (*reprint)(int)) {
     const double left = 60 * SX();
     for (int k = 1; k <= 6; ++k) {
         const double top = AnswerRowTop[k];
@@ -144,11 +141,9 @@ void ClickAnswerSlots4(double x, double y, int firstEntry) {
     for (int k = 1; k <= 4; ++k) {
         const double tickLeft = Slot4Left[k] + Slot4Width + 15 * SX();
         const double tickTop = Slot4Top[k] + 5 * SY();
-        if (InsideStrict(x, y, Slot4Left[k], Slot4Top[k], Slot4Left[k] + Slot4Width,
-                         Slot4Top[k] + Slot4Height) ||
+        if (InsideStrict(x, y, Slot4Left[k], Slot4Top[k], Slot4Left[k] + Slot4Width, Slot4Top[k] + Slot4Height) ||
             InsideStrict(x, y, tickLeft, tickTop, tickLeft + TickWidth, tickTop + TickHeight)) {
-            ToggleAnswer(firstEntry + k - 1, Slot4Left[k] + Slot4Width + 20 * SX(),
-                         Slot4Top[k] + 14 * SY());
+            ToggleAnswer(firstEntry + k - 1, Slot4Left[k] + Slot4Width + 20 * SX(), Slot4Top[k] + 14 * SY());
         }
     }
 }
@@ -157,11 +152,9 @@ void ClickAnswerSlots6(double x, double y, int firstEntry) {
     for (int k = 1; k <= 6; ++k) {
         const double tickLeft = Slot6Left[k] + 15 * SX();
         const double tickTop = Slot6Top[k] + Slot6Height + 10 * SY();
-        if (InsideStrict(x, y, Slot6Left[k], Slot6Top[k], Slot6Left[k] + Slot6Width,
-                         Slot6Top[k] + Slot6Height) ||
+        if (InsideStrict(x, y, Slot6Left[k], Slot6Top[k], Slot6Left[k] + Slot6Width, Slot6Top[k] + Slot6Height) ||
             InsideStrict(x, y, tickLeft, tickTop, tickLeft + TickWidth, tickTop + TickHeight)) {
-            ToggleAnswer(firstEntry + k - 1, Slot6Left[k] + 20 * SX(),
-                         Slot6Top[k] + Slot6Height + 20 * SY());
+            ToggleAnswer(firstEntry + k - 1, Slot6Left[k] + 20 * SX(), Slot6Top[k] + Slot6Height + 20 * SY());
         }
     }
 }
@@ -183,8 +176,7 @@ bool InAnswerKey(std::span<const int> key, int entry) {
     return false;
 }
 
-double ScoreTicks(int firstEntry, int count, int divisor, bool (*isRight)(int), int* right,
-                  int* wrong) {
+double ScoreTicks(int firstEntry, int count, int divisor, bool (*isRight)(int), int* right, int* wrong) {
     *right = 0;
     *wrong = 0;
     for (int entry = firstEntry; entry < firstEntry + count; ++entry) {

@@ -15,15 +15,15 @@
 // A statement row of a question page is a table of pieces, each at a
 // design x and a design offset below the row top, in one of these fonts:
 enum class PieceFont {
-    Plain,     // Times 25 upright
-    Italic,    // Times 25 italic
-    Letter,    // Times 26 italic
-    Sign,      // Symbol 28 upright
-    Sub,       // Times 17 upright
-    SubZero,   // Times 17 upright, 3 pixels further left when ScaleX > 1
-    SubLast,   // Times 17 upright, 5 * ScaleX further right when ScaleY > 1.65:
-               // the subscript of the Π ending the row's last Sign piece
-               // before it, moved right where the Π's ink would cover it
+    Plain,    // Times 25 upright
+    Italic,   // Times 25 italic
+    Letter,   // Times 26 italic
+    Sign,     // Symbol 28 upright
+    Sub,      // Times 17 upright
+    SubZero,  // Times 17 upright, 3 pixels further left when ScaleX > 1
+    SubLast,  // Times 17 upright, 5 * ScaleX further right when ScaleY > 1.65:
+              // the subscript of the Π ending the row's last Sign piece
+              // before it, moved right where the Π's ink would cover it
 };
 struct StatementPiece {
     double x, dy;
@@ -80,8 +80,7 @@ struct StatementStrike {
 // red tick and its strike lines (strikes[k], one line or one under each of
 // two lines), a struck one the white tick and is printed again by
 // reprint(k); entry firstEntry + k - 1 becomes 1 or 0.
-void ClickStrikeRows(double x, double y, const StatementStrike (&strikes)[7][2], int firstEntry,
-                     void (*reprint)(int));
+void ClickStrikeRows(double x, double y, const StatementStrike (&strikes)[7][2], int firstEntry, void (*reprint)(int));
 
 // A click in answer box k of DrawAnswerSlots4 (or DrawAnswerSlots6) or in
 // its tick square toggles entry firstEntry + k - 1.
@@ -101,8 +100,7 @@ bool InAnswerKey(std::span<const int> key, int entry);
 // Counts the ticked entries firstEntry .. firstEntry + count - 1: a ticked
 // entry adds its AnswerFlags word to *right when isRight(entry), else to
 // *wrong.  Returns (*right - *wrong) / divisor.
-double ScoreTicks(int firstEntry, int count, int divisor, bool (*isRight)(int), int* right,
-                  int* wrong);
+double ScoreTicks(int firstEntry, int count, int divisor, bool (*isRight)(int), int* right, int* wrong);
 
 // The numbers a score line or a summary prints, as it prints them: right
 // answers, errors, points ("%2.1f") and the mark (empty on a score line,

@@ -34,7 +34,7 @@ bool IsExactTie(double value, char conv, int precision) {
     // one less than the significant digits).
     int after = lower == 'e' ? precision : (precision == 0 ? 0 : precision - 1);
     std::snprintf(digits, sizeof digits, "%.*e", after + extra, std::fabs(value));
-    const char* p = digits + 1;   // past the leading digit
+    const char* p = digits + 1;  // past the leading digit
     if (*p == '.') ++p;
     p += after;
     if (*p != '5') return false;
@@ -84,47 +84,56 @@ std::string FormatWhole(const char* format, va_list args) {
         char conv = *f ? *f++ : '\0';
         char chunk[512];
         switch (conv) {
-            case 'd': case 'i': case 'u': case 'x': case 'X': case 'o': case 'c': {
-                std::string s = directive + length + conv;
-                if (length == "l") std::snprintf(chunk, sizeof chunk, s.c_str(), va_arg(args, long));
-                else if (length == "ll" || length == "j" || length == "q")
-                    std::snprintf(chunk, sizeof chunk, s.c_str(), va_arg(args, long long));
-                else if (length == "z" || length == "t")
-                    std::snprintf(chunk, sizeof chunk, s.c_str(), va_arg(args, std::size_t));
-                else std::snprintf(chunk, sizeof chunk, s.c_str(), va_arg(args, int));
-                out += chunk;
-                break;
-            }
-            case 'f': case 'F': case 'e': case 'E': case 'g': case 'G': {
-                double value = length == "L" ? static_cast<double>(va_arg(args, long double))
-                                             : va_arg(args, double);
-                int p = precision < 0 ? 6 : precision;
-                // An exact tie: move one step away from zero so the library
-                // rounds it away from zero too.
-                if (IsExactTie(value, conv, p))
-                    value = std::nextafter(value, value > 0 ? HUGE_VAL : -HUGE_VAL);
-                std::string s = directive + conv;
-                std::snprintf(chunk, sizeof chunk, s.c_str(), value);
-                out += chunk;
-                break;
-            }
-            case 's': {
-                std::string s = directive + conv;
-                const char* text = va_arg(args, const char*);
-                std::vector<char> big(std::strlen(text ? text : "(null)") + 600);
-                std::snprintf(big.data(), big.size(), s.c_str(), text ? text : "(null)");
-                out += big.data();
-                break;
-            }
-            case 'p': {
-                std::string s = directive + conv;
-                std::snprintf(chunk, sizeof chunk, s.c_str(), va_arg(args, void*));
-                out += chunk;
-                break;
-            }
-            default:   // unknown conversion: copied as written
-                out.append(start, f);
-                break;
+        case 'd':
+        case 'i':
+        case 'u':
+        case 'x':
+        case 'X':
+        case 'o':
+        case 'c': {
+            std::string s = directive + length + conv;
+            if (length == "l") std::snprintf(chunk, sizeof chunk, s.c_str(), va_arg(args, long));
+            else if (length == "ll" || length == "j" || length == "q")
+                std::snprintf(chunk, sizeof chunk, s.c_str(), va_arg(args, long long));
+            else if (length == "z" || length == "t")
+                std::snprintf(chunk, sizeof chunk, s.c_str(), va_arg(args, std::size_t));
+            else std::snprintf(chunk, sizeof chunk, s.c_str(), va_arg(args, int));
+            out += chunk;
+            break;
+        }
+        case 'f':
+        case 'F':
+        case 'e':
+        case 'E':
+        case 'g':
+        case 'G': {
+            double value = length == "L" ? static_cast<double>(va_arg(args, long double)) : va_arg(args, double);
+            int p = precision < 0 ? 6 : precision;
+            // An exact tie: move one step away from zero so the library
+            // rounds it away from zero too.
+            if (IsExactTie(value, conv, p)) value = std::nextafter(value, value > 0 ? HUGE_VAL : -HUGE_VAL);
+            std::string s = directive + conv;
+            std::snprintf(chunk, sizeof chunk, s.c_str(), value);
+            out += chunk;
+            break;
+        }
+        case 's': {
+            std::string s = directive + conv;
+            const char* text = va_arg(args, const char*);
+            std::vector<char> big(std::strlen(text ? text : "(null)") + 600);
+            std::snprintf(big.data(), big.size(), s.c_str(), text ? text : "(null)");
+            out += big.data();
+            break;
+        }
+        case 'p': {
+            std::string s = directive + conv;
+            std::snprintf(chunk, sizeof chunk, s.c_str(), va_arg(args, void*));
+            out += chunk;
+            break;
+        }
+        default:  // unknown conversion: copied as written
+            out.append(start, f);
+            break;
         }
     }
     return out;
@@ -146,7 +155,7 @@ int FormatText(char* buffer, std::size_t size, const char* format, ...) {
     std::string out = FormatWhole(format, args);
     va_end(args);
     const int needed = static_cast<int>(out.size());
-    if (size == 0) return needed;   // only the length asked
+    if (size == 0) return needed;  // only the length asked
     if (out.size() >= size) {
         // Cut on a letter's first byte, never inside a UTF-8 letter.
         ++cuts;

@@ -19,8 +19,7 @@
 
 #include "kit/checked.h"
 
-int FormatText(char* buffer, std::size_t size, const char* format, ...)
-    __attribute__((format(printf, 3, 4)));
+int FormatText(char* buffer, std::size_t size, const char* format, ...) __attribute__((format(printf, 3, 4)));
 // The whole result of FormatText as a string (UTF-8, never cut): how the
 // panels, summaries and captions format their numbers.
 std::string FormatString(const char* format, ...) __attribute__((format(printf, 1, 2)));

@@ -81,4 +81,3 @@ short MoveCount;
 short TextFontHeight;
 int TextShiftX;
 int TextShiftY;
-

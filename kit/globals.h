@@ -23,13 +23,13 @@
 #include "platform/win.h"
 
 // ------------------------------------------------------------ scale, screen
-extern float ScaleX;       // client width / 800
-extern float ScaleY;       // client height / 600
-extern float TextScaleY;   // the copy of ScaleY by which text pages scale font heights
-extern int ScreenWidth;    // client width in pixels
-extern int ScreenHeight;   // client height in pixels
-extern RECT ClientRect;    // the client rectangle read at start-up
-extern double Pi;          // 4 * atan(1), set by InitPi
+extern float ScaleX;      // client width / 800
+extern float ScaleY;      // client height / 600
+extern float TextScaleY;  // the copy of ScaleY by which text pages scale font heights
+extern int ScreenWidth;   // client width in pixels
+extern int ScreenHeight;  // client height in pixels
+extern RECT ClientRect;   // the client rectangle read at start-up
+extern double Pi;         // 4 * atan(1), set by InitPi
 void InitPi();
 
 // ------------------------------------------------------------------ palette
@@ -63,58 +63,58 @@ struct GdiSlotRef {
     }
     GdiSlotRef& operator=(const GdiSlotRef& other) { return *this = static_cast<HANDLE>(other); }
 };
-extern GdiSlotRef ScreenDC;       // slot 242: the one device context of all drawing
-extern GdiSlotRef MainWindow;     // slot 239
-extern GdiSlotRef SplashWindow;   // slot 238
+extern GdiSlotRef ScreenDC;      // slot 242: the one device context of all drawing
+extern GdiSlotRef MainWindow;    // slot 239
+extern GdiSlotRef SplashWindow;  // slot 238
 
 
 // ---------------------------------------------------------------- font state
-extern LOGFONTA FontSpec;     // filled from scratch by SelectFont
-extern HFONT CurrentFont;     // the font SelectFont made last (null when it failed)
-extern HFONT PreviousFont;    // the font that SelectFont's selection replaced
+extern LOGFONTA FontSpec;   // filled from scratch by SelectFont
+extern HFONT CurrentFont;   // the font SelectFont made last (null when it failed)
+extern HFONT PreviousFont;  // the font that SelectFont's selection replaced
 
 // ----------------------------------------------------------- random values
-extern unsigned int RandomState;   // the generator's state; 1 at program start
-extern double ClockKey;            // the key SeedRandomFromClock drew last
-extern SYSTEMTIME ClockTime;       // the last clock reading
+extern unsigned int RandomState;  // the generator's state; 1 at program start
+extern double ClockKey;           // the key SeedRandomFromClock drew last
+extern SYSTEMTIME ClockTime;      // the last clock reading
 
 // ---------------------------------------------------------- exercise layout
 // Doubles in device pixels, written by PrepareAnswerSlots; arrays from 1.
 extern double AnswerTop;
 extern double TickWidth, TickHeight;
-extern CheckedArray<double, 5> PictureLeft, PictureTop;   // [1..4]
-extern CheckedArray<double, 9> AnswerRowTop;              // [1..8]
-extern CheckedArray<double, 8> AnswerRowTop7;             // [1..7]
-extern CheckedArray<double, 7> AnswerRowTop6;             // [1..6]
+extern CheckedArray<double, 5> PictureLeft, PictureTop;  // [1..4]
+extern CheckedArray<double, 9> AnswerRowTop;             // [1..8]
+extern CheckedArray<double, 8> AnswerRowTop7;            // [1..7]
+extern CheckedArray<double, 7> AnswerRowTop6;            // [1..6]
 extern double Slot4Width, Slot4Height;
-extern CheckedArray<double, 5> Slot4Left, Slot4Top, Slot4MidY;   // [1..4]
+extern CheckedArray<double, 5> Slot4Left, Slot4Top, Slot4MidY;  // [1..4]
 extern double Slot6Width, Slot6Height;
-extern CheckedArray<double, 7> Slot6Left, Slot6Top, Slot6MidY;   // [1..6]
+extern CheckedArray<double, 7> Slot6Left, Slot6Top, Slot6MidY;  // [1..6]
 // The three frames of the naming board, set by the exercise that draws it.
-extern CheckedArray<double, 3> NamingFrameLeft;   // [0..2]
+extern CheckedArray<double, 3> NamingFrameLeft;  // [0..2]
 extern double NamingFrameWidth, NamingFrameHeight, NamingFrameBottom;
 // Tick and choice words of the exercises, [0..299].
 extern CheckedArray<short, 300> AnswerFlags;
 
 // ------------------------------------------------------- illustration state
 // Kept by the browser, read by kit routines and by the illustrations.
-extern short StepIndex;        // the step the open illustration draws next
-extern short TextHidden;       // 1 while the text pages are hidden
-extern short CurrentChapter;   // 1..16
-extern short CurrentItem;      // item of the open (or last opened) illustration
-extern short HoverItem;        // card under the pointer, 0 for none
+extern short StepIndex;       // the step the open illustration draws next
+extern short TextHidden;      // 1 while the text pages are hidden
+extern short CurrentChapter;  // 1..16
+extern short CurrentItem;     // item of the open (or last opened) illustration
+extern short HoverItem;       // card under the pointer, 0 for none
 
 // --------------------------------------------------------- working storage
-extern CheckedArray<double, 200> tx, ty, tz;   // the point table
+extern CheckedArray<double, 200> tx, ty, tz;  // the point table
 
 extern double OriginX, OriginY;
 
-extern short MoveCount;   // the moves of the game of 3.18
+extern short MoveCount;  // the moves of the game of 3.18
 
 // Text pages.
-extern short TextFontHeight;   // the body-text height a text page sets
-extern int TextShiftX;         // x correction of a text page, device pixels
-extern int TextShiftY;         // y correction of a text page, device pixels
+extern short TextFontHeight;  // the body-text height a text page sets
+extern int TextShiftX;        // x correction of a text page, device pixels
+extern int TextShiftY;        // y correction of a text page, device pixels
 
 // The palette's pens and brushes by name.
 #include "kit/palette.h"

@@ -21,8 +21,8 @@ void Label(double x, double y, double dx, double dy, const char* text) {
     TextAt(Trunc(x + dx * Sx()), Trunc(y + dy * Sy()), text);
 }
 
-void TraceLabel(double x, double y, double dx, double dy, const char* base, double subDx,
-                const char* plane, double planeDx, double baseH, double subH, double planeH) {
+void TraceLabel(double x, double y, double dx, double dy, const char* base, double subDx, const char* plane,
+                double planeDx, double baseH, double subH, double planeH) {
     LabelFont(baseH, 0, 3);
     Label(x, y, dx, dy, base);
     ReleaseFont();
@@ -47,10 +47,8 @@ void Labels(double h, int face, int style, std::initializer_list<OffsetLabel> la
 void SightArrow(double x, double y, double tip, double tail, double wing, double half, bool tipFirst) {
     const double tipY = y + tip * ScaleY;
     const double tailY = y + tail * ScaleY;
-    if (tipFirst)
-        DrawLine(x, tipY, x, tailY);
-    else
-        DrawLine(x, tailY, x, tipY);
+    if (tipFirst) DrawLine(x, tipY, x, tailY);
+    else DrawLine(x, tailY, x, tipY);
     DrawLine(x - half * ScaleX, y + wing * ScaleY, x, tipY);
     LineTo(ScreenDC, Trunc(x + half * ScaleX), Trunc(y + wing * ScaleY));
 }

@@ -35,8 +35,8 @@ struct PointLabel {
 // height subH) subDx further right and 10 units lower, and, when plane is
 // not null, the plane's name in parentheses in the Symbol face (upright,
 // height planeH) planeDx right of the base.  Every font is released.
-void TraceLabel(double x, double y, double dx, double dy, const char* base, double subDx,
-                const char* plane, double planeDx, double baseH, double subH, double planeH);
+void TraceLabel(double x, double y, double dx, double dy, const char* base, double subDx, const char* plane,
+                double planeDx, double baseH, double subH, double planeH);
 
 // ------------------------------------------------------------ label groups
 // One label of a group: the device point (x, y) it names, the design offset

@@ -36,7 +36,9 @@ public:
 
     // The slot number in GdiSlots, and its handle.  A pen is no number: code
     // that needs the slot asks for it.
-    int Slot() const { return family_ == ThinFamily ? ThinPenBase + k_ : family_ == ThickFamily ? ThickPenBase + k_ : k_; }
+    int Slot() const {
+        return family_ == ThinFamily ? ThinPenBase + k_ : family_ == ThickFamily ? ThickPenBase + k_ : k_;
+    }
     HANDLE& Handle() const { return GdiSlots[Slot()]; }
 
     // The name as one number that a constant table of numbers can hold (a
@@ -91,7 +93,7 @@ namespace palette_detail {
 inline Pen NoSuchPen() { return Pen::AtSlot(0); }
 constexpr Pen Patterned(int k, int k0, int s0, int k1, int s1, int k2 = -1, int s2 = 0, int k3 = -1, int s3 = 0,
                         int k4 = -1, int s4 = 0, int k5 = -1, int s5 = 0) {
-    return k == k0 ? Pen::AtSlot(s0)
+    return k == k0   ? Pen::AtSlot(s0)
            : k == k1 ? Pen::AtSlot(s1)
            : k == k2 ? Pen::AtSlot(s2)
            : k == k3 ? Pen::AtSlot(s3)
@@ -155,41 +157,41 @@ constexpr Pen TemporaryPen = Pen::AtSlot(236);
 constexpr Pen NoPen = Pen::AtSlot(0);
 
 // -------------------------------------------- brushes of the further colours
-constexpr Brush TemporaryBrush = Brush::AtSlot(10);     // a brush a drawing makes for one call
-constexpr Brush FaintBlueBrush = Brush::AtSlot(14);     // (250, 250, 255)
-constexpr Brush GridBrush = Brush::AtSlot(15);          // (225, 240, 255): the grid's background
-constexpr Brush PlaneQuadBrush = Brush::AtSlot(16);     // (250, 220, 210): DrawPlaneQuad's planes
-constexpr Brush CreamBrush = Brush::AtSlot(17);         // (250, 240, 200)
-constexpr Brush TanBrush = Brush::AtSlot(18);           // (230, 210, 180)
-constexpr Brush KhakiBrush = Brush::AtSlot(19);         // (230, 230, 170)
-constexpr Brush PaleGreenBrush = Brush::AtSlot(20);     // (235, 245, 225)
-constexpr Brush SecondCreamBrush = Brush::AtSlot(22);   // (250, 240, 200), as CreamBrush
-constexpr Brush BoxTopBrush = Brush::AtSlot(23);        // (245, 240, 200): a box's top face
-constexpr Brush BoxSideBrush = Brush::AtSlot(24);       // (235, 205, 195): a box's side face
-constexpr Brush BoxFrontBrush = Brush::AtSlot(25);      // (247, 255, 255): a box's front face
-constexpr Brush MistBrush = Brush::AtSlot(26);          // (243, 243, 251)
-constexpr Brush LavenderGreyBrush = Brush::AtSlot(27);  // (230, 230, 238)
-constexpr Brush PaleLavenderBrush = Brush::AtSlot(28);  // (235, 235, 255)
-constexpr Brush ButtonBrush = Brush::AtSlot(29);        // (220, 220, 240): hint and start buttons
-constexpr Brush FaintLavenderBrush = Brush::AtSlot(30); // (245, 245, 253)
-constexpr Brush BlushBrush = Brush::AtSlot(31);         // (255, 240, 255)
-constexpr Brush DoneButtonBrush = Brush::AtSlot(32);    // (243, 251, 251): the done button
-constexpr Brush HighlightBrush = Brush::AtSlot(36);     // (255, 255, 160): a highlighted answer cell
-constexpr Brush AnswerBandBrush = Brush::AtSlot(46);    // (215, 215, 125): the exercise answer band
-constexpr Brush LimeBrush = Brush::AtSlot(47);          // (220, 245, 155)
-constexpr Brush FaintPinkBrush = Brush::AtSlot(48);     // (255, 248, 255)
-constexpr Brush FaintGreyBrush = Brush::AtSlot(49);     // (250, 250, 250)
-constexpr Brush PaleGreyBrush = Brush::AtSlot(50);      // (240, 240, 240)
-constexpr Brush SilverBrush = Brush::AtSlot(51);        // (210, 210, 210)
-constexpr Brush PinkBrush = Brush::AtSlot(52);          // (255, 200, 200)
-constexpr Brush PeriwinkleBrush = Brush::AtSlot(53);    // (200, 200, 255)
-constexpr Brush MidGreyBrush = Brush::AtSlot(54);       // (180, 180, 180)
-constexpr Brush RoseBrush = Brush::AtSlot(55);          // (250, 175, 175)
-constexpr Brush CornflowerBrush = Brush::AtSlot(56);    // (175, 175, 250)
-constexpr Brush CharcoalBrush = Brush::AtSlot(57);      // (70, 70, 70)
-constexpr Brush DustyRoseBrush = Brush::AtSlot(58);     // (220, 160, 160)
-constexpr Brush CoralBrush = Brush::AtSlot(59);         // (250, 100, 100)
-constexpr Brush RoyalBlueBrush = Brush::AtSlot(60);     // (100, 100, 240)
+constexpr Brush TemporaryBrush = Brush::AtSlot(10);      // a brush a drawing makes for one call
+constexpr Brush FaintBlueBrush = Brush::AtSlot(14);      // (250, 250, 255)
+constexpr Brush GridBrush = Brush::AtSlot(15);           // (225, 240, 255): the grid's background
+constexpr Brush PlaneQuadBrush = Brush::AtSlot(16);      // (250, 220, 210): DrawPlaneQuad's planes
+constexpr Brush CreamBrush = Brush::AtSlot(17);          // (250, 240, 200)
+constexpr Brush TanBrush = Brush::AtSlot(18);            // (230, 210, 180)
+constexpr Brush KhakiBrush = Brush::AtSlot(19);          // (230, 230, 170)
+constexpr Brush PaleGreenBrush = Brush::AtSlot(20);      // (235, 245, 225)
+constexpr Brush SecondCreamBrush = Brush::AtSlot(22);    // (250, 240, 200), as CreamBrush
+constexpr Brush BoxTopBrush = Brush::AtSlot(23);         // (245, 240, 200): a box's top face
+constexpr Brush BoxSideBrush = Brush::AtSlot(24);        // (235, 205, 195): a box's side face
+constexpr Brush BoxFrontBrush = Brush::AtSlot(25);       // (247, 255, 255): a box's front face
+constexpr Brush MistBrush = Brush::AtSlot(26);           // (243, 243, 251)
+constexpr Brush LavenderGreyBrush = Brush::AtSlot(27);   // (230, 230, 238)
+constexpr Brush PaleLavenderBrush = Brush::AtSlot(28);   // (235, 235, 255)
+constexpr Brush ButtonBrush = Brush::AtSlot(29);         // (220, 220, 240): hint and start buttons
+constexpr Brush FaintLavenderBrush = Brush::AtSlot(30);  // (245, 245, 253)
+constexpr Brush BlushBrush = Brush::AtSlot(31);          // (255, 240, 255)
+constexpr Brush DoneButtonBrush = Brush::AtSlot(32);     // (243, 251, 251): the done button
+constexpr Brush HighlightBrush = Brush::AtSlot(36);      // (255, 255, 160): a highlighted answer cell
+constexpr Brush AnswerBandBrush = Brush::AtSlot(46);     // (215, 215, 125): the exercise answer band
+constexpr Brush LimeBrush = Brush::AtSlot(47);           // (220, 245, 155)
+constexpr Brush FaintPinkBrush = Brush::AtSlot(48);      // (255, 248, 255)
+constexpr Brush FaintGreyBrush = Brush::AtSlot(49);      // (250, 250, 250)
+constexpr Brush PaleGreyBrush = Brush::AtSlot(50);       // (240, 240, 240)
+constexpr Brush SilverBrush = Brush::AtSlot(51);         // (210, 210, 210)
+constexpr Brush PinkBrush = Brush::AtSlot(52);           // (255, 200, 200)
+constexpr Brush PeriwinkleBrush = Brush::AtSlot(53);     // (200, 200, 255)
+constexpr Brush MidGreyBrush = Brush::AtSlot(54);        // (180, 180, 180)
+constexpr Brush RoseBrush = Brush::AtSlot(55);           // (250, 175, 175)
+constexpr Brush CornflowerBrush = Brush::AtSlot(56);     // (175, 175, 250)
+constexpr Brush CharcoalBrush = Brush::AtSlot(57);       // (70, 70, 70)
+constexpr Brush DustyRoseBrush = Brush::AtSlot(58);      // (220, 160, 160)
+constexpr Brush CoralBrush = Brush::AtSlot(59);          // (250, 100, 100)
+constexpr Brush RoyalBlueBrush = Brush::AtSlot(60);      // (100, 100, 240)
 // Slot 0 is never filled: "no brush", the one selected stays.
 constexpr Brush NoBrush = Brush::AtSlot(0);
 
@@ -198,21 +200,21 @@ constexpr Brush NoBrush = Brush::AtSlot(0);
 // constructions give them; selected with SelectTextColour.  A colour is a
 // COLORREF, 0x00BBGGRR.
 constexpr COLORREF BlackText = 0;
-constexpr COLORREF RedText = 255;              // red (255, 0, 0)
-constexpr COLORREF CrimsonText = 200;          // (200, 0, 0): remarks
-constexpr COLORREF DarkRedText = 1315960;      // dark red (120, 20, 20): emphasis
-constexpr COLORREF BlueText = 0xff0000;        // blue (0, 0, 255), 16711680
-constexpr COLORREF DeepBlueText = 0xc80000;    // (0, 0, 200), 13107200
-constexpr COLORREF NavyText = 0xbe0000;        // (0, 0, 190), 12451840: headings
-constexpr COLORREF VioletText = 13107280;      // violet (80, 0, 200)
-constexpr COLORREF MagentaText = 0xff00ff;     // magenta (255, 0, 255), 16711935
-constexpr COLORREF GreenText = 30720;          // (0, 120, 0)
-constexpr COLORREF DarkGreyText = 7895160;     // (120, 120, 120)
-constexpr COLORREF GreyText = 9211020;         // grey (140, 140, 140): a page's lines set back
-constexpr COLORREF MidGreyText = 9868950;      // (150, 150, 150)
-constexpr COLORREF SilverText = 11842740;      // (180, 180, 180)
-constexpr COLORREF PaleGreyText = 13158600;    // (200, 200, 200)
-constexpr COLORREF WhiteText = 0xffffff;       // white: a text written again in it is erased
+constexpr COLORREF RedText = 255;            // red (255, 0, 0)
+constexpr COLORREF CrimsonText = 200;        // (200, 0, 0): remarks
+constexpr COLORREF DarkRedText = 1315960;    // dark red (120, 20, 20): emphasis
+constexpr COLORREF BlueText = 0xff0000;      // blue (0, 0, 255), 16711680
+constexpr COLORREF DeepBlueText = 0xc80000;  // (0, 0, 200), 13107200
+constexpr COLORREF NavyText = 0xbe0000;      // (0, 0, 190), 12451840: headings
+constexpr COLORREF VioletText = 13107280;    // violet (80, 0, 200)
+constexpr COLORREF MagentaText = 0xff00ff;   // magenta (255, 0, 255), 16711935
+constexpr COLORREF GreenText = 30720;        // (0, 120, 0)
+constexpr COLORREF DarkGreyText = 7895160;   // (120, 120, 120)
+constexpr COLORREF GreyText = 9211020;       // grey (140, 140, 140): a page's lines set back
+constexpr COLORREF MidGreyText = 9868950;    // (150, 150, 150)
+constexpr COLORREF SilverText = 11842740;    // (180, 180, 180)
+constexpr COLORREF PaleGreyText = 13158600;  // (200, 200, 200)
+constexpr COLORREF WhiteText = 0xffffff;     // white: a text written again in it is erased
 
 // Selects the colour texts are written in (it stays selected).
 void SelectTextColour(COLORREF colour);

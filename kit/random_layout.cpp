@@ -130,9 +130,6 @@ void PrepareAnswerSlots() {
     do {
         for (int v = 1; v <= 4; ++v) AnswerFlags[51 + v] = static_cast<short>(v);
         DrawKeys(1, 4);
-        SortByKeys(1, 4, true, [](int i, int j) {
-            std::swap(AnswerFlags[51 + i], AnswerFlags[51 + j]);
-        });
-    } while (AnswerFlags[52] == 1 || AnswerFlags[53] == 2 || AnswerFlags[54] == 3 ||
-             AnswerFlags[55] == 4);
+        SortByKeys(1, 4, true, [](int i, int j) { std::swap(AnswerFlags[51 + i], AnswerFlags[51 + j]); });
+    } while (AnswerFlags[52] == 1 || AnswerFlags[53] == 2 || AnswerFlags[54] == 3 || AnswerFlags[55] == 4);
 }

@@ -31,7 +31,7 @@ unsigned int ShadeColour(int r, int g, int b, double k) {
 }
 
 void ShadeDiskPixels(int cx, int cy, int R, int r, int g, int b) {
-    if (R <= 0) return;   // a disk of radius 0 draws nothing
+    if (R <= 0) return;  // a disk of radius 0 draws nothing
     const double R2 = static_cast<double>(R) * R;
     // The square of a pixel's distance from the centre, its larger offset
     // squared first (the sum is the same for every pixel of the eight that
@@ -43,7 +43,7 @@ void ShadeDiskPixels(int cx, int cy, int R, int r, int g, int b) {
     // Row by row, rows cy - v and cy + v together: the pixels with a
     // distance of at most R, each of the colour its distance gives.
     std::vector<COLORREF> row(2 * static_cast<size_t>(R) + 1);
-    int w = R;   // the row's half-width, which only shrinks from row to row
+    int w = R;  // the row's half-width, which only shrinks from row to row
     for (int v = 0; v <= R; ++v) {
         while (w >= 0 && distance2(w, v) > R2) --w;
         if (w < 0) break;

@@ -50,7 +50,7 @@ Crossings IntersectCircles(double x1, double y1, double r1, double x2, double y2
     double dy = y1 - y2;
     double h = (r2 * r2 - r1 * r1) / 2;
     if (dx == 0 && dy == 0) return Found(r1 == r2 ? 3 : 0);
-    if (dy == 0) {   // centres level: A is the lower point
+    if (dy == 0) {  // centres level: A is the lower point
         double X = h / dx + (x1 + x2) / 2;
         KeptA.x = KeptB.x = X;
         double w = r1 * r1 - (X - x1) * (X - x1);
@@ -64,7 +64,7 @@ Crossings IntersectCircles(double x1, double y1, double r1, double x2, double y2
         KeptB.y = y1 - w;
         return Found(result);
     }
-    if (dx == 0) {   // centres one above the other: A is the right-hand point
+    if (dx == 0) {  // centres one above the other: A is the right-hand point
         double Y = h / dy + (y1 + y2) / 2;
         KeptA.y = KeptB.y = Y;
         double w = r1 * r1 - (Y - y1) * (Y - y1);
@@ -83,8 +83,8 @@ Crossings IntersectCircles(double x1, double y1, double r1, double x2, double y2
     return IntersectLineCircle(x2, y2, r2, x1, (h - q) / dy + y1, -dx / dy);
 }
 
-int TangentPointsFromPoint(double cx, double cy, double r, double px, double py, double* x1,
-                           double* y1, double* x2, double* y2) {
+int TangentPointsFromPoint(double cx, double cy, double r, double px, double py, double* x1, double* y1, double* x2,
+                           double* y2) {
     double dx = px - cx;
     double dy = py - cy;
     double d2 = dx * dx + dy * dy;
@@ -125,19 +125,17 @@ int TangentPointsFromPoint(double cx, double cy, double r, double px, double py,
 
 Crossings TangentPointsFromPoint(double cx, double cy, double r, double px, double py) {
     Crossings found{0, {0, 0}, {0, 0}};
-    found.count = TangentPointsFromPoint(cx, cy, r, px, py, &found.a.x, &found.a.y, &found.b.x,
-                                         &found.b.y);
+    found.count = TangentPointsFromPoint(cx, cy, r, px, py, &found.a.x, &found.a.y, &found.b.x, &found.b.y);
     return found;
 }
 
-CircleThrough CircleThroughThreePoints(double x1, double y1, double x2, double y2, double x3,
-                                       double y3) {
+CircleThrough CircleThroughThreePoints(double x1, double y1, double x2, double y2, double x3, double y3) {
     // A level chord has an upright bisector: slope infinite.
     double m1 = Quotient(x2 - x1, y1 - y2);
     double m2 = Quotient(x2 - x3, y3 - y2);
     const Pt c = IntersectLines((x1 + x2) / 2, (y1 + y2) / 2, m1, (x3 + x2) / 2, (y3 + y2) / 2, m2);
-    return {c, std::sqrt((x1 - c.x) * (x1 - c.x) + (y1 - c.y) * (y1 - c.y)),
-            std::atan2(y1 - c.y, x1 - c.x) * 180 / Pi, std::atan2(y3 - c.y, x3 - c.x) * 180 / Pi};
+    return {c, std::sqrt((x1 - c.x) * (x1 - c.x) + (y1 - c.y) * (y1 - c.y)), std::atan2(y1 - c.y, x1 - c.x) * 180 / Pi,
+            std::atan2(y3 - c.y, x3 - c.x) * 180 / Pi};
 }
 
 int PointWithinSegmentBox(double x1, double y1, double x2, double y2, double x, double y) {
@@ -180,11 +178,9 @@ int IntersectLineFlatEllipse(double x0, double y0, double a, double b, double c0
 }
 }  // namespace
 
-Crossings IntersectLineEllipse(double x0, double y0, double a, double b, double px, double py,
-                               double k) {
+Crossings IntersectLineEllipse(double x0, double y0, double a, double b, double px, double py, double k) {
     double c0 = (x0 - px) * k - y0 + py;
-    if (a == 0 || b == 0)
-        return Found(IntersectLineFlatEllipse(x0, y0, std::fabs(a), std::fabs(b), c0, k));
+    if (a == 0 || b == 0) return Found(IntersectLineFlatEllipse(x0, y0, std::fabs(a), std::fabs(b), c0, k));
     double A = k * k / (b * b) + 1 / (a * a);
     double B = 2 * k * c0 / (b * b);
     double C = c0 * c0 / (b * b) - 1;
@@ -319,8 +315,8 @@ std::vector<POINT> EllipsePoints(double cx, double cy, double a, double b, doubl
     return points;
 }
 
-void ParabolaTangentsFromPoint(double a, double b, double c, double d, double e, double f,
-                               double* x1, double* y1, double* x2, double* y2) {
+void ParabolaTangentsFromPoint(double a, double b, double c, double d, double e, double f, double* x1, double* y1,
+                               double* x2, double* y2) {
     double m = d / (c * c);
     double w = std::sqrt((e - a) * (e - a) - (f - b) / m);
     *x1 = e - w;
@@ -329,8 +325,8 @@ void ParabolaTangentsFromPoint(double a, double b, double c, double d, double e,
     *y2 = b + m * (*x2 - a) * (*x2 - a);
 }
 
-void IntersectLineParabola(double a, double b, double c, double d, double e, double f, double g,
-                           double* x1, double* y1, double* x2, double* y2) {
+void IntersectLineParabola(double a, double b, double c, double d, double e, double f, double g, double* x1, double* y1,
+                           double* x2, double* y2) {
     double m = d / (c * c);
     double h = g / m / 2 + a;
     double w = std::sqrt(g * g + 4 * m * ((a - e) * g + f - b)) / 2 / m;
@@ -346,8 +342,7 @@ Crossings ParabolaTangentsFromPoint(double a, double b, double c, double d, doub
     return found;
 }
 
-Crossings IntersectLineParabola(double a, double b, double c, double d, double e, double f,
-                                double g) {
+Crossings IntersectLineParabola(double a, double b, double c, double d, double e, double f, double g) {
     Crossings found{2, {0, 0}, {0, 0}};
     IntersectLineParabola(a, b, c, d, e, f, g, &found.a.x, &found.a.y, &found.b.x, &found.b.y);
     return found;

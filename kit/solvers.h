@@ -34,8 +34,8 @@ Crossings IntersectCircles(double x1, double y1, double r1, double x2, double y2
 // inside the circle (no tangent), 1 when |dx| or |dy| = r (the point itself
 // in both pairs), else 2 (point 1 the larger x).  The pointer form writes
 // nothing for 0; the returning form's a and b are (0, 0) then.
-int TangentPointsFromPoint(double cx, double cy, double r, double px, double py, double* x1,
-                           double* y1, double* x2, double* y2);
+int TangentPointsFromPoint(double cx, double cy, double r, double px, double py, double* x1, double* y1, double* x2,
+                           double* y2);
 Crossings TangentPointsFromPoint(double cx, double cy, double r, double px, double py);
 // The circle through three points: its centre, radius, and the angles in
 // degrees (atan2 of the screen's y) from the centre to the first and the
@@ -44,8 +44,7 @@ struct CircleThrough {
     Pt centre;
     double radius, fromDegrees, toDegrees;
 };
-CircleThrough CircleThroughThreePoints(double x1, double y1, double x2, double y2, double x3,
-                                       double y3);
+CircleThrough CircleThroughThreePoints(double x1, double y1, double x2, double y2, double x3, double y3);
 int PointWithinSegmentBox(double x1, double y1, double x2, double y2, double x, double y);
 // The vector of length r along slope k, pointing right.
 Pt SlopeVector(double k, double r);
@@ -53,8 +52,7 @@ Pt SlopeVector(double k, double r);
 // ---- conics
 // The line through (px, py) of slope k and the ellipse about (x0, y0) of
 // semi-axes a (across) and b: count 0 or 1 (a found, a the smaller y).
-Crossings IntersectLineEllipse(double x0, double y0, double a, double b, double px, double py,
-                               double k);
+Crossings IntersectLineEllipse(double x0, double y0, double a, double b, double px, double py, double k);
 // The two points of the ellipse whose tangent has slope k (count 2, a the
 // smaller y).
 Crossings EllipsePointsWithSlope(double x0, double y0, double a, double b, double k);
@@ -77,10 +75,9 @@ void EllipseToPoints(double cx, double cy, double a, double b, double k, int n, 
 std::vector<POINT> EllipsePoints(double cx, double cy, double a, double b, double k, int n);
 // The parabola solvers, through pointers or returning both points (count 2,
 // a the pointers' first point, b the second).
-void ParabolaTangentsFromPoint(double a, double b, double c, double d, double e, double f,
-                               double* x1, double* y1, double* x2, double* y2);
+void ParabolaTangentsFromPoint(double a, double b, double c, double d, double e, double f, double* x1, double* y1,
+                               double* x2, double* y2);
 Crossings ParabolaTangentsFromPoint(double a, double b, double c, double d, double e, double f);
-void IntersectLineParabola(double a, double b, double c, double d, double e, double f, double g,
-                           double* x1, double* y1, double* x2, double* y2);
-Crossings IntersectLineParabola(double a, double b, double c, double d, double e, double f,
-                                double g);
+void IntersectLineParabola(double a, double b, double c, double d, double e, double f, double g, double* x1, double* y1,
+                           double* x2, double* y2);
+Crossings IntersectLineParabola(double a, double b, double c, double d, double e, double f, double g);

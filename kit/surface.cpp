@@ -27,11 +27,17 @@ void DescribeFont(LOGFONTA* spec, int escapement, int height, int face, int styl
     static const char* const faces[] = {"Times New Roman", "Symbol", "Arial"};
     if (face >= 0 && face <= 2) std::strcpy(spec->lfFaceName, faces[face]);
     switch (style) {
-        case 0: spec->lfWeight = FW_NORMAL; break;
-        case 1: spec->lfWeight = FW_BOLD; break;
-        case 2: spec->lfWeight = FW_BOLD; spec->lfItalic = 1; break;
-        case 3: spec->lfWeight = FW_NORMAL; spec->lfItalic = 1; break;
-        default: break;   // default weight, upright
+    case 0: spec->lfWeight = FW_NORMAL; break;
+    case 1: spec->lfWeight = FW_BOLD; break;
+    case 2:
+        spec->lfWeight = FW_BOLD;
+        spec->lfItalic = 1;
+        break;
+    case 3:
+        spec->lfWeight = FW_NORMAL;
+        spec->lfItalic = 1;
+        break;
+    default: break;  // default weight, upright
     }
     spec->lfCharSet = DEFAULT_CHARSET;
     spec->lfOutPrecision = OUT_TT_PRECIS;
@@ -50,9 +56,7 @@ void ReleaseFont() {
     CurrentFont = nullptr;
 }
 
-void TextAt(int x, int y, const char* text) {
-    TextOutA(ScreenDC, x, y, text, static_cast<int>(std::strlen(text)));
-}
+void TextAt(int x, int y, const char* text) { TextOutA(ScreenDC, x, y, text, static_cast<int>(std::strlen(text))); }
 
 // ------------------------------------------------------------------ palette
 namespace {
@@ -82,12 +86,12 @@ const BaseColour BaseColours[16] = {
     {13107280, 13107280, 2},
 };
 
-constexpr int SolidBrush = -1;   // style value of a solid brush in the table below
+constexpr int SolidBrush = -1;  // style value of a solid brush in the table below
 
 struct PaletteEntry {
     int slot;
-    int style;   // SolidBrush, or a pen style PS_*
-    int width;   // pens only, pixels
+    int style;  // SolidBrush, or a pen style PS_*
+    int width;  // pens only, pixels
     COLORREF colour;
 };
 // clang-format off
@@ -189,8 +193,7 @@ void MakeDrawingTools() {
         GdiSlots[201 + k] = CreatePen(PS_SOLID, c.thickWidth, c.thickColour);
     }
     for (const PaletteEntry& e : PaletteEntries) {
-        GdiSlots[e.slot] = e.style == SolidBrush ? CreateSolidBrush(e.colour)
-                                            : CreatePen(e.style, e.width, e.colour);
+        GdiSlots[e.slot] = e.style == SolidBrush ? CreateSolidBrush(e.colour) : CreatePen(e.style, e.width, e.colour);
     }
 }
 
@@ -252,7 +255,7 @@ void Select(Pen pen) { SelectSlot(pen.Slot()); }
 void SelectTextColour(COLORREF colour) { SetTextColor(ScreenDC, colour); }
 void Select(Brush brush) { SelectSlot(brush.Slot()); }
 int SlotOfPaletteCode(int code) {
-    return code >= 3000 ? ColorBrushBase + code - 3000
+    return code >= 3000   ? ColorBrushBase + code - 3000
            : code >= 2000 ? ThickPenBase + code - 2000
            : code >= 1000 ? ThinPenBase + code - 1000
                           : code;

@@ -82,9 +82,7 @@ std::vector<PageFont> SetLineFonts(const PageDescription& page, const PageFont& 
 }  // namespace
 
 // ------------------------------------------------------------ font heights
-int BandedFontHeight(double a, double b, double c, double d) {
-    return BandedFontHeightFrom(21, a, b, c, d);
-}
+int BandedFontHeight(double a, double b, double c, double d) { return BandedFontHeightFrom(21, a, b, c, d); }
 
 int BandedFontHeightFrom(int base, double a, double b, double c, double d) {
     const double ty = TextScaleY;
@@ -152,8 +150,7 @@ int ScaleBand() {
 // ------------------------------------------------------------------- lines
 void PrintLines(const TextLine* lines, int count, int height, int face, int style, double shift) {
     SelectFont(0, height, face, style);
-    for (int i = 0; i < count; ++i)
-        TextAt(Trunc(lines[i].x * Sx() + shift), Trunc(lines[i].y * Sy()), lines[i].text);
+    for (int i = 0; i < count; ++i) TextAt(Trunc(lines[i].x * Sx() + shift), Trunc(lines[i].y * Sy()), lines[i].text);
     ReleaseFont();
 }
 
@@ -202,8 +199,8 @@ double FitSpanInto(double x, double a, double b, double lo, double hi) {
     return x;
 }
 
-double PieceAfterHead(const PageFont& body, double lineX, const char* line, std::size_t headLen,
-                      const PageFont& piece, const char* text, double y, double gap) {
+double PieceAfterHead(const PageFont& body, double lineX, const char* line, std::size_t headLen, const PageFont& piece,
+                      const char* text, double y, double gap) {
     const double end = TextInkN(body, lineX, line, headLen).right;
     const InkSpan ink = MeasureInk(piece, 0, text);
     const double at = end + gap * Sx() - ink.left;
@@ -211,16 +208,16 @@ double PieceAfterHead(const PageFont& body, double lineX, const char* line, std:
     return at;
 }
 
-double PieceAfterText(const PageFont& body, double lineX, const char* line, const char* after,
-                      const PageFont& piece, const char* text, double y, double gap) {
+double PieceAfterText(const PageFont& body, double lineX, const char* line, const char* after, const PageFont& piece,
+                      const char* text, double y, double gap) {
     const std::string s = line;
     const std::size_t at = s.rfind(after);
     const std::size_t headLen = at == std::string::npos ? s.size() : at + std::strlen(after);
     return PieceAfterHead(body, lineX, line, headLen, piece, text, y, gap);
 }
 
-double PieceOverLetter(const PageFont& body, double lineX, const char* line, std::size_t at,
-                       std::size_t letterLen, const PageFont& piece, const char* text, double y) {
+double PieceOverLetter(const PageFont& body, double lineX, const char* line, std::size_t at, std::size_t letterLen,
+                       const PageFont& piece, const char* text, double y) {
     const InkSpan before = TextInkN(body, lineX, line, at + letterLen);
     const std::string letter(line + at, letterLen);
     const InkSpan own = MeasureInk(body, 0, letter.c_str());
@@ -232,8 +229,8 @@ double PieceOverLetter(const PageFont& body, double lineX, const char* line, std
     return x;
 }
 
-double PieceBetween(const PageFont& body, double lineX, const char* line, std::size_t headLen,
-                    const PageFont& piece, const char* text, double y) {
+double PieceBetween(const PageFont& body, double lineX, const char* line, std::size_t headLen, const PageFont& piece,
+                    const char* text, double y) {
     const std::string s = line;
     headLen = WholeLetters(line, headLen);
     const double lo = TextInkN(body, lineX, line, headLen).right;
@@ -251,8 +248,8 @@ double PieceBetween(const PageFont& body, double lineX, const char* line, std::s
 
 void PrintPiece(const PageFont& font, double x, double y, const char* text) { WritePiece(font, x, y, text); }
 
-double PieceWithinBlanks(double inkRight, const PageFont& spacing, const PageFont& piece, const char* text,
-                         double x, double y) {
+double PieceWithinBlanks(double inkRight, const PageFont& spacing, const PageFont& piece, const char* text, double x,
+                         double y) {
     // A blank's advance: what it adds between two letters.
     const double blank = MeasureInk(spacing, 0, "n n").right - MeasureInk(spacing, 0, "nn").right;
     const double lead = MeasureInk(piece, 0, text).left;
@@ -349,8 +346,8 @@ double RunShift::Pixels() const {
 }
 
 namespace {
-void PrintBlock(int height, COLORREF colour, const PageItems<TextLine>& lines, int face, int style,
-                double shift, const PageItems<TextPiece>& pieces) {
+void PrintBlock(int height, COLORREF colour, const PageItems<TextLine>& lines, int face, int style, double shift,
+                const PageItems<TextPiece>& pieces) {
     SetTextColor(ScreenDC, colour);
     if (lines.count) PrintLines(lines.items, lines.count, height, face, style, shift);
     if (pieces.count) PrintPieces(pieces.items, pieces.count, height, face, style, shift);
@@ -375,8 +372,7 @@ bool PrintPage(const PageDescription& page) {
     PrintBlock(body, page.colour, page.lines, page.face, page.style, page.shift.Pixels(), page.pieces);
     for (int i = 0; i < page.runs.count; ++i) {
         const PageBlock& run = page.runs.items[i];
-        PrintBlock(run.height.Pixels(), run.colour, run.lines, run.face, run.style, run.shift.Pixels(),
-                   run.pieces);
+        PrintBlock(run.height.Pixels(), run.colour, run.lines, run.face, run.style, run.shift.Pixels(), run.pieces);
     }
     if (page.flow.count) {
         TextFontHeight = static_cast<short>(body);
@@ -520,8 +516,7 @@ bool PrintPageRuns(const RunLine* lines, int count, const PageFont& body, const 
             case RunFont::Bar:
             case RunFont::Bar2:
                 Select(ThinPen(0));
-                DrawLine(r.font == RunFont::Bar2 ? earlier.left : before.left, runY * Sy(), before.right,
-                         runY * Sy());
+                DrawLine(r.font == RunFont::Bar2 ? earlier.left : before.left, runY * Sy(), before.right, runY * Sy());
                 continue;
             case RunFont::Degree: {
                 Select(colour == 0xFF0000 ? fonts.rulePen : ThinPen(0));  // blue: a statement
@@ -608,14 +603,13 @@ void PrintSetLines(const PageDescription& page, const PageFont& body) {
         for (const SetRun& r : line.runs) {
             const double y = lineY + r.dy * Sy();
             // A mark needs the run it follows (a line never starts with one).
-            const bool mark =
-                r.place != SetPlace::AfterInk && r.place != SetPlace::CellAfter && r.place != SetPlace::OwnX;
+            const bool mark = r.place != SetPlace::AfterInk && r.place != SetPlace::CellAfter &&
+                              r.place != SetPlace::OwnX;
             if (mark && written.empty()) continue;
             switch (r.place) {
             case SetPlace::DegreeRing: {
                 const WrittenRun& before = written.back();
-                const double after =
-                    r.from > 0 ? TextInkN(before.font, before.x, before.text, r.from).right : inkRight;
+                const double after = r.from > 0 ? TextInkN(before.font, before.x, before.text, r.from).right : inkRight;
                 Select(before.colour == 0xFF0000 ? page.flowFonts.rulePen : ThinPen(0));
                 Select(ColorBrush(14));
                 DrawCircle((after + r.gap * Sx()) / Sx() * Sx(), (line.y + r.dy) * Sy(), page.flowFonts.ring * Sy());
@@ -660,14 +654,11 @@ void PrintSetLines(const PageDescription& page, const PageFont& body) {
             const char* text = r.text ? r.text : "";
             const InkSpan ink = TextInk(font, 0, text);
             double x;
-            if (written.empty())
-                x = PageX(line.lineX, line.x) + shift;
-            else if (r.place == SetPlace::CellAfter)
-                x = inkRight + r.gap * Sx();
+            if (written.empty()) x = PageX(line.lineX, line.x) + shift;
+            else if (r.place == SetPlace::CellAfter) x = inkRight + r.gap * Sx();
             else if (r.place == SetPlace::OwnX)
                 x = FitPieceInto(font, text, PageX(line.lineX, r.at), inkRight + r.gap * Sx(), 1e9);
-            else
-                x = inkRight + r.gap * Sx() - ink.left;
+            else x = inkRight + r.gap * Sx() - ink.left;
             const COLORREF colour = r.colour == LineColour ? line.colour : r.colour;
             SetTextColor(ScreenDC, colour);
             PrintPiece(font, x, y, text);
@@ -717,6 +708,5 @@ void NamesInLines(const PageDescription& page, const NameInLine* names, int coun
 
 void PageNameBars(const PageNameBar* bars, int count) {
     Select(ThinPen(0));
-    for (int i = 0; i < count; ++i)
-        DrawLine(bars[i].x1 * Sx(), bars[i].y * Sy(), bars[i].x2 * Sx(), bars[i].y * Sy());
+    for (int i = 0; i < count; ++i) DrawLine(bars[i].x1 * Sx(), bars[i].y * Sy(), bars[i].x2 * Sx(), bars[i].y * Sy());
 }

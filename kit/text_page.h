@@ -156,19 +156,19 @@ InkSpan TextInkN(const PageFont& font, double x, const char* text, std::size_t l
 // `after` in the line written at device lineX in the body font (a subscript
 // after its letter: "П", "Σ", "A'").  Where the line holds no `after`, the
 // piece goes after the whole line.
-double PieceAfterText(const PageFont& body, double lineX, const char* line, const char* after,
-                      const PageFont& piece, const char* text, double y, double gap);
+double PieceAfterText(const PageFont& body, double lineX, const char* line, const char* after, const PageFont& piece,
+                      const char* text, double y, double gap);
 // The same after the first headLen bytes of the line.
-double PieceAfterHead(const PageFont& body, double lineX, const char* line, std::size_t headLen,
-                      const PageFont& piece, const char* text, double y, double gap);
+double PieceAfterHead(const PageFont& body, double lineX, const char* line, std::size_t headLen, const PageFont& piece,
+                      const char* text, double y, double gap);
 // Over a letter: the piece (a bar, a dot) centred over the ink of the
 // `letterLen` bytes at byte `at` of the line.
-double PieceOverLetter(const PageFont& body, double lineX, const char* line, std::size_t at,
-                       std::size_t letterLen, const PageFont& piece, const char* text, double y);
+double PieceOverLetter(const PageFont& body, double lineX, const char* line, std::size_t at, std::size_t letterLen,
+                       const PageFont& piece, const char* text, double y);
 // Between two formulas: the piece centred in the blanks that follow the
 // first headLen bytes of the line (up to the ink of the next word).
-double PieceBetween(const PageFont& body, double lineX, const char* line, std::size_t headLen,
-                    const PageFont& piece, const char* text, double y);
+double PieceBetween(const PageFont& body, double lineX, const char* line, std::size_t headLen, const PageFont& piece,
+                    const char* text, double y);
 // The piece at device x where its ink lies inside the room from lo to hi,
 // otherwise moved the least way into it (centred in a room too narrow for
 // it); returns the x used, writes nothing.
@@ -181,8 +181,8 @@ double FitSpanInto(double x, double a, double b, double lo, double hi);
 // (of the font `spacing`) after the ink that ends at device inkRight,
 // otherwise moved the least way into that room, so that a letter set into a
 // line neither crowds the words before it nor leaves a hole after them.
-double PieceWithinBlanks(double inkRight, const PageFont& spacing, const PageFont& piece, const char* text,
-                         double x, double y);
+double PieceWithinBlanks(double inkRight, const PageFont& spacing, const PageFont& piece, const char* text, double x,
+                         double y);
 
 // Writes a text in a font with its cell's top-left corner at device (x, y)
 // (both truncated) and releases the font.
@@ -406,11 +406,11 @@ enum class RunFont : char {
     Face3,     // faces[2]
     Face4,     // faces[3]
     // Further faces of the runs, for pages that set letters in more sizes:
-    Italic2,      // italic at the second italic height `italic2`
-    SymbolBody,   // the Symbol face at the body height, on the line's own y
-    SymbolBodyUp, // the same, raised by `bodySignRaise` (a set sign such as ∈)
-    IndexItalic,  // italic at the second index height, lowered by indexDrop
-    IndexSymbol,  // the Symbol face at the second index height, lowered by indexDrop
+    Italic2,       // italic at the second italic height `italic2`
+    SymbolBody,    // the Symbol face at the body height, on the line's own y
+    SymbolBodyUp,  // the same, raised by `bodySignRaise` (a set sign such as ∈)
+    IndexItalic,   // italic at the second index height, lowered by indexDrop
+    IndexSymbol,   // the Symbol face at the second index height, lowered by indexDrop
 };
 
 // A run in its line's colour.
@@ -421,13 +421,13 @@ constexpr COLORREF PageColour = 0xFFFFFFFD;
 
 struct PageRun {
     RunFont font;
-    const char* text = nullptr;    // nullptr for bars, rings and rules
+    const char* text = nullptr;  // nullptr for bars, rings and rules
     COLORREF colour = LineColour;
-    double dy = 0;                 // design units below the line's y (negative: above)
+    double dy = 0;  // design units below the line's y (negative: above)
 };
 
 struct RunLine {
-    double x, y;                   // the first run at design (x, y)
+    double x, y;  // the first run at design (x, y)
     COLORREF colour;
     std::initializer_list<PageRun> runs;
 };
@@ -449,7 +449,7 @@ enum class RunSpace : unsigned char { TwoBlanks, WordSpace, OneBlank };
 struct RunFonts {
     double sign = 22, signRaise = 2;
     double index = 14, index2 = 15, indexDrop = 10;
-    double ring = 3;      // the degree ring's radius (times ScaleY)
+    double ring = 3;  // the degree ring's radius (times ScaleY)
     Pen rulePen = ThinPen(4);
     // The italic runs' height (times TextScaleY); 0: the body's height.
     double italic = 0;
@@ -538,7 +538,7 @@ constexpr RunFonts DefaultRunFonts = {};
 // the texts a line writes are those its page has always written.
 struct SetFont {
     RunFont kind = RunFont::Body;
-    bool own = false;       // the font below, not the kind's
+    bool own = false;  // the font below, not the kind's
     HeightRule height = {HeightRule::Fixed, 0, 0, 0, 0, 0};
     int face = 0, style = 0;
     constexpr SetFont(RunFont k) : kind(k) {}
@@ -558,8 +558,8 @@ struct SetRun {
     double dy = 0;
     COLORREF colour = LineColour;
     SetPlace place = SetPlace::AfterInk;
-    int from = 0, to = 0;   // bytes or runs of the marks
-    double at = 0;          // the design x of an OwnX run
+    int from = 0, to = 0;  // bytes or runs of the marks
+    double at = 0;         // the design x of an OwnX run
 };
 
 constexpr SetRun CellAfter(SetFont font, double gap, const char* text, double dy = 0, COLORREF colour = LineColour) {
@@ -594,14 +594,14 @@ struct SetLine {
 };
 
 struct PageDescription {
-    HeightRule height;                 // the body's height rule
-    COLORREF colour;                   // the body's text colour
-    PageItems<TextLine> lines;         // the body, in face and style
+    HeightRule height;          // the body's height rule
+    COLORREF colour;            // the body's text colour
+    PageItems<TextLine> lines;  // the body, in face and style
     int face = 0, style = 0;
     ShiftRule shift = {};              // of the lines and the pieces
     PageItems<TextPiece> pieces = {};  // in the body's font, at their own x
     TitleLine title = {};              // printed first when it has a text
-    PageItems<PageBlock> runs = {};      // printed after the body, in order
+    PageItems<PageBlock> runs = {};    // printed after the body, in order
     // TextFontHeight := the body height (read by later steps' labels).
     bool setsTextFontHeight = false;
     // The text colour the page leaves selected (KeepColour: that of the
@@ -652,8 +652,8 @@ PageFont PageBodyFont(const PageDescription& page);
 // Every page description registers with the illustration it is printed in,
 // so that the tests can reach every page there is.
 struct RegisteredPage {
-    const char* illustration;   // "13.7"
-    const char* name;           // the description's name
+    const char* illustration;  // "13.7"
+    const char* name;          // the description's name
     const PageDescription* page;
 };
 void RegisterPage(const RegisteredPage& page);
@@ -671,9 +671,8 @@ struct PageRegistrar {
 };
 #define MORLIN_PAGE_CAT2(a, b) a##b
 #define MORLIN_PAGE_CAT(a, b) MORLIN_PAGE_CAT2(a, b)
-#define MORLIN_PAGE(illustration, description)                                                    \
-    static PageRegistrar MORLIN_PAGE_CAT(pageRegistrar_, __LINE__)(illustration, #description, \
-                                                                    &(description))
+#define MORLIN_PAGE(illustration, description) \
+    static PageRegistrar MORLIN_PAGE_CAT(pageRegistrar_, __LINE__)(illustration, #description, &(description))
 
 // ------------------------------------------ pages banded at ScaleY 1.2
 // The pages whose band tests are ScaleY > 1.2, > 1.5 and > 1.65 (each
@@ -699,12 +698,12 @@ int BandedFontHeight12(int base, double b2, double b3, double b4);
 // image on an auxiliary plane carries its bar, from the name's x one unit
 // below the line's top.
 struct NameInLine {
-    int line;           // index into the page's lines
-    const char* head;   // the line's text up to the name, or nullptr
+    int line;          // index into the page's lines
+    const char* head;  // the line's text up to the name, or nullptr
     char font;
     const char* text;
-    double bar = 0;     // a bar this long (design units) over the name, or none
-    bool black = false; // in black whatever the colour of the call (words after a given name)
+    double bar = 0;      // a bar this long (design units) over the name, or none
+    bool black = false;  // in black whatever the colour of the call (words after a given name)
 };
 // Writes the names of a printed page into its lines (nothing while the text
 // is hidden) in the colour given, and leaves the text colour black.
@@ -729,6 +728,4 @@ inline void PageNameBars(const PageNameBar (&bars)[N]) {
 // 1.2 (none on a client narrower than 800), then b2, b3, b4 times ScaleX
 // above 1.2, 1.5 and 1.65, not truncated (the page truncates where it places
 // a line).
-constexpr ShiftRule Shift12(double px0, double b2, double b3, double b4) {
-    return {px0, b2, b2, b3, b4, true};
-}
+constexpr ShiftRule Shift12(double px0, double b2, double b3, double b4) { return {px0, b2, b2, b3, b4, true}; }

@@ -30,7 +30,7 @@ void DrawAnswerBand(int ruleColour) {
     Select(PlaneQuadPen);
     Select(AnswerBandBrush);
     Rectangle(ScreenDC, 0, Trunc(AnswerTop - 20 * sy), ScreenWidth, ScreenHeight);
-    Select(EmptyPen);   // empty: the band's outline pen stays
+    Select(EmptyPen);  // empty: the band's outline pen stays
     DrawLine(0, AnswerTop - 16 * sy, ScreenWidth, AnswerTop - 16 * sy);
     Select(ThinPen(ruleColour));
     DrawLine(0, AnswerTop - 23 * sy, ScreenWidth, AnswerTop - 23 * sy);
@@ -58,42 +58,41 @@ void DrawHintStartButton(int state) {
     SetTextColor(ScreenDC, 0);
     SelectFont(0, DevY(22), 0, 1);
     switch (state) {
-        case 0:
-            DesignRect(58, 400, 160, 430);
-            Select(ThickPen(0));
-            DesignLine(58, 430, 160, 430);
-            DesignLineOn(160, 400);
-            DesignText(65, 403, "подсказка");
-            break;
-        case 1:
-            DesignRect(58, 400, 160, 430);
-            Select(ThinPen(14));
-            DesignLine(58, 430, 160, 430);
-            DesignLineOn(160, 400);
-            Select(ThickPen(0));
-            DesignLine(58, 400, 160, 400);
-            DesignLineOn(160, 428);
-            DesignText(65, 403, "подсказка");
-            break;
-        case 2:
-            DesignRect(58, 500, 121, 530);
-            Select(ThickPen(0));
-            DesignLine(58, 530, 121, 530);
-            DesignLineOn(121, 500);
-            DesignText(65, 503, "старт");
-            break;
-        case 3:
-            DesignRect(58, 500, 120, 531);
-            Select(ThinPen(14));
-            DesignLine(58, 530, 118, 530);
-            DesignLineOn(118, 500);
-            Select(ThickPen(0));
-            DesignLine(58, 500, 120, 500);
-            DesignLineOn(120, 529);
-            DesignText(65, 503, "старт");
-            break;
-        default:
-            break;
+    case 0:
+        DesignRect(58, 400, 160, 430);
+        Select(ThickPen(0));
+        DesignLine(58, 430, 160, 430);
+        DesignLineOn(160, 400);
+        DesignText(65, 403, "подсказка");
+        break;
+    case 1:
+        DesignRect(58, 400, 160, 430);
+        Select(ThinPen(14));
+        DesignLine(58, 430, 160, 430);
+        DesignLineOn(160, 400);
+        Select(ThickPen(0));
+        DesignLine(58, 400, 160, 400);
+        DesignLineOn(160, 428);
+        DesignText(65, 403, "подсказка");
+        break;
+    case 2:
+        DesignRect(58, 500, 121, 530);
+        Select(ThickPen(0));
+        DesignLine(58, 530, 121, 530);
+        DesignLineOn(121, 500);
+        DesignText(65, 503, "старт");
+        break;
+    case 3:
+        DesignRect(58, 500, 120, 531);
+        Select(ThinPen(14));
+        DesignLine(58, 530, 118, 530);
+        DesignLineOn(118, 500);
+        Select(ThickPen(0));
+        DesignLine(58, 500, 120, 500);
+        DesignLineOn(120, 529);
+        DesignText(65, 503, "старт");
+        break;
+    default: break;
     }
     ReleaseFont();
 }
@@ -142,8 +141,7 @@ void DrawNamingBoard() {
     Select(ColorBrush(14));
     static const double tickRows[3] = {30, 95, 160};
     for (int i = 0; i < 3; ++i) {
-        PixelRect(NamingFrameLeft[i], AnswerTop, NamingFrameLeft[i] + NamingFrameWidth,
-                  NamingFrameBottom);
+        PixelRect(NamingFrameLeft[i], AnswerTop, NamingFrameLeft[i] + NamingFrameWidth, NamingFrameBottom);
         for (double d : tickRows) {
             double top = NamingFrameBottom + d * sy;
             PixelRect(NamingFrameLeft[i], top, NamingFrameLeft[i] + TickWidth, top + TickHeight);
@@ -161,35 +159,34 @@ void DrawSectionAnswerCard(int highlight, int card) {
     RoundRect(ScreenDC, DevX(360), DevY(10 + 105 * card), DevX(725), DevY(108 + 105 * card), 20, 20);
     const double e = 15 + 105 * card;
     switch (AnswerFlags[10 + card]) {
-        case 1:
-            SelectFont(0, DevY(20), 0, 0);
-            DesignText(365, e, "Плоскопараллельным перемещением пере-");
-            DesignText(365, e + 22, "водим секущую плоскость в проецирующее");
-            DesignText(365, e + 44, "положение, используя точку (1'', 1') следа");
-            DesignText(392, e + 66, "секущей  плоскости");
-            ReleaseFont();
-            SelectFont(0, DevY(21), 0, 3);
-            DesignText(371, e + 66, "f");
-            ReleaseFont();
-            SelectFont(0, DevY(14), 0, 0);
-            DesignText(378, e + 76, "0");
-            ReleaseFont();
-            break;
-        case 2:
-            SelectFont(0, DevY(20), 0, 0);
-            DesignText(365, e + 2, "Переносим изображение на свободное поле");
-            DesignText(365, e + 25, "чертежа и получаем горизонтальную проек-");
-            DesignText(365, e + 48, "цию  плоского  среза  конуса");
-            ReleaseFont();
-            break;
-        case 3:
-            SelectFont(0, DevY(20), 0, 0);
-            DesignText(365, e + 4, card == 1 ? "Выполняем поворот  вокруг следа  секущей"
-                                             : "Выполняем поворот вокруг следа секущей");
-            DesignText(365, e + 27, "плоскости");
-            ReleaseFont();
-            break;
-        default:
-            break;
+    case 1:
+        SelectFont(0, DevY(20), 0, 0);
+        DesignText(365, e, "Плоскопараллельным перемещением пере-");
+        DesignText(365, e + 22, "водим секущую плоскость в проецирующее");
+        DesignText(365, e + 44, "положение, используя точку (1'', 1') следа");
+        DesignText(392, e + 66, "секущей  плоскости");
+        ReleaseFont();
+        SelectFont(0, DevY(21), 0, 3);
+        DesignText(371, e + 66, "f");
+        ReleaseFont();
+        SelectFont(0, DevY(14), 0, 0);
+        DesignText(378, e + 76, "0");
+        ReleaseFont();
+        break;
+    case 2:
+        SelectFont(0, DevY(20), 0, 0);
+        DesignText(365, e + 2, "Переносим изображение на свободное поле");
+        DesignText(365, e + 25, "чертежа и получаем горизонтальную проек-");
+        DesignText(365, e + 48, "цию  плоского  среза  конуса");
+        ReleaseFont();
+        break;
+    case 3:
+        SelectFont(0, DevY(20), 0, 0);
+        DesignText(365, e + 4,
+                   card == 1 ? "Выполняем поворот  вокруг следа  секущей" : "Выполняем поворот вокруг следа секущей");
+        DesignText(365, e + 27, "плоскости");
+        ReleaseFont();
+        break;
+    default: break;
     }
 }

@@ -19,9 +19,9 @@
 namespace plat {
 
 struct WipedText {
-    std::string text;   // UTF-8, as printed
+    std::string text;  // UTF-8, as printed
     std::string face;
-    int x = 0, y = 0;   // where it was printed, client pixels
+    int x = 0, y = 0;  // where it was printed, client pixels
     int height = 0;
     COLORREF colour = 0;
     RECT ink{};         // the box of its ink, right and bottom exclusive

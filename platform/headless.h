@@ -47,8 +47,8 @@ struct TextRecord {
     COLORREF colour;
     std::string face;
     int height;
-    int style;   // 0 normal, 1 bold, 2 bold italic, 3 italic
-    std::string text;   // UTF-8
+    int style;         // 0 normal, 1 bold, 2 bold italic, 3 italic
+    std::string text;  // UTF-8
     // The box of the pixels the text inks on the surface (right and bottom
     // exclusive); empty (inkLeft == inkRight) for a text that inks nothing
     // or is written turned.
@@ -92,10 +92,10 @@ void ScriptError(const std::string& message);
 bool HadScriptError();
 
 // Inspection.
-HWND TopWindow();                // the window shown last and not destroyed
+HWND TopWindow();  // the window shown last and not destroyed
 int ClientWidth();
 int ClientHeight();
-bool SaveScreenPng(const char* path);     // the top window's screen
+bool SaveScreenPng(const char* path);  // the top window's screen
 // Writes every pixel the top window's screen holds pending, as showing it in
 // a window would (the bench counts that work in a screen's time).
 void SettleScreen();
@@ -106,7 +106,7 @@ std::string ScreenRecord();
 // Texts drawn since the last call (or the last `texts`): the most recent
 // 10000 of them, so that a run that never asks does not grow.
 std::vector<TextRecord> TakeTexts();
-std::string WindowTitle();                // UTF-8
+std::string WindowTitle();  // UTF-8
 int ScrollPos();
 bool ScrollBarVisible();
 // Moves the clock on; false (the clock unchanged) for a negative advance or

@@ -32,8 +32,8 @@ enum HandleKind {
 HANDLE NewHandle(HandleKind kind, void* object);
 // The object behind a live handle of that kind, or nullptr.
 void* LookupHandle(HANDLE handle, HandleKind kind);
-HandleKind KindOf(HANDLE handle);   // KindNone for null, stale or unknown
-void RetireHandle(HANDLE handle);   // the entry dies; the number stays used
+HandleKind KindOf(HANDLE handle);  // KindNone for null, stale or unknown
+void RetireHandle(HANDLE handle);  // the entry dies; the number stays used
 
 // -------------------------------------------------------------- framebuffer
 // A window's pixels: 0x00RRGGBB, row-major, stride in pixels.  It is the
@@ -51,8 +51,8 @@ struct Framebuffer {
     int height = 0;
     int stride = 0;
     uint32_t* pixels = nullptr;
-    void* cairoSurface = nullptr;   // cairo_surface_t*
-    unsigned long serial = 0;       // bumped by every drawing call
+    void* cairoSurface = nullptr;  // cairo_surface_t*
+    unsigned long serial = 0;      // bumped by every drawing call
     // Pending tiles, row by row of tiles; empty until the first large fill.
     int tilesX = 0, tilesY = 0;
     int pendingTiles = 0;
@@ -95,7 +95,7 @@ struct PixelBox {
 // row of tiles is one box), and no damage from now on; false when nothing
 // was changed.
 bool TakeDamagedTiles(Framebuffer* fb, std::vector<PixelBox>* boxes);
-Framebuffer* NewFramebuffer(int width, int height);   // filled white
+Framebuffer* NewFramebuffer(int width, int height);  // filled white
 // A framebuffer over a cairo image surface of format RGB24 that a backend
 // made (the framebuffer owns it from now on), filled white; nullptr, with the
 // surface destroyed, when it is no such surface.
@@ -106,7 +106,7 @@ void FreeFramebuffer(Framebuffer* fb);
 // (inclusive, clipped to the surface), or of every pending tile.
 void SettleTiles(Framebuffer* fb, int64_t x0, int64_t y0, int64_t x1, int64_t y1);
 void SettleAll(Framebuffer* fb);
-void SettleTile(Framebuffer* fb, size_t tile);   // a pending tile, by index
+void SettleTile(Framebuffer* fb, size_t tile);  // a pending tile, by index
 inline void SettleBox(Framebuffer* fb, int64_t x0, int64_t y0, int64_t x1, int64_t y1) {
     Damage(fb, x0, y0, x1, y1);
     if (fb->pendingTiles) SettleTiles(fb, x0, y0, x1, y1);

@@ -13,11 +13,11 @@ enum MenuEntryKind { MenuItem, MenuPopup, MenuEnd, MenuSeparator };
 struct MenuEntry {
     MenuEntryKind kind;
     const char* text;
-    UINT id;        // command id of a MenuItem, 0 otherwise
-    bool grayed;    // initial state
+    UINT id;      // command id of a MenuItem, 0 otherwise
+    bool grayed;  // initial state
 };
 struct MenuTemplate {
-    const char* name;       // "IDM_MENU"
+    const char* name;  // "IDM_MENU"
     const MenuEntry* entries;
     int count;
 };
@@ -26,29 +26,29 @@ struct MenuTemplate {
 // the backends convert them (one horizontal unit is a quarter of the average
 // character width, one vertical unit an eighth of the character height).
 enum DialogControlKind {
-    CtlPushButton,      // the one with isDefault answers ENTER
-    CtlRadioButton,     // automatic; a control with group starts a new group
-    CtlCheckBox,        // automatic check box
+    CtlPushButton,   // the one with isDefault answers ENTER
+    CtlRadioButton,  // automatic; a control with group starts a new group
+    CtlCheckBox,     // automatic check box
     CtlGroupBox,
-    CtlStatic,          // left-aligned static text
+    CtlStatic,  // left-aligned static text
     CtlStaticCentered,
     CtlEdit,
-    CtlPicture,         // a bitmap resource by number (text holds its name)
+    CtlPicture,  // a bitmap resource by number (text holds its name)
 };
 struct DialogControl {
     DialogControlKind kind;
-    const char* text;   // UTF-8
+    const char* text;  // UTF-8
     int id;
     int x, y, width, height;
-    bool group;         // starts a new radio group / tab group
-    bool isDefault;     // default push button
+    bool group;      // starts a new radio group / tab group
+    bool isDefault;  // default push button
 };
 struct DialogTemplate {
-    int number;             // resource number (107, 122, 123, 106)
-    const char* caption;    // UTF-8
+    int number;           // resource number (107, 122, 123, 106)
+    const char* caption;  // UTF-8
     int x, y, width, height;
-    const char* fontName;   // face of the dialog font, nullptr for the default
-    int fontSize;           // points
+    const char* fontName;  // face of the dialog font, nullptr for the default
+    int fontSize;          // points
     const DialogControl* controls;
     int count;
 };

@@ -146,7 +146,8 @@ struct WNDCLASSA {
 #define LOBYTE(w) ((BYTE)(((uintptr_t)(w)) & 0xff))
 #define GET_X_LPARAM(lp) ((int)(short)LOWORD(lp))
 #define GET_Y_LPARAM(lp) ((int)(short)HIWORD(lp))
-#define MAKELONG(a, b) ((LONG)(((WORD)(((uintptr_t)(a)) & 0xffff)) | ((DWORD)((WORD)(((uintptr_t)(b)) & 0xffff))) << 16))
+#define MAKELONG(a, b) \
+    ((LONG)(((WORD)(((uintptr_t)(a)) & 0xffff)) | ((DWORD)((WORD)(((uintptr_t)(b)) & 0xffff))) << 16))
 #define MAKELPARAM(l, h) ((LPARAM)(DWORD)MAKELONG(l, h))
 #define MAKEWPARAM(l, h) ((WPARAM)(DWORD)MAKELONG(l, h))
 #define MAKEINTRESOURCEA(i) ((LPSTR)((uintptr_t)((WORD)(i))))
@@ -299,8 +300,8 @@ struct WNDCLASSA {
 // ------------------------------------------------------------- the interface
 // Windows, classes, messages.
 BOOL RegisterClassA(const WNDCLASSA* wc);
-HWND CreateWindowA(LPCSTR className, LPCSTR title, DWORD style, int x, int y, int width, int height,
-                   HWND parent, HMENU menu, HINSTANCE instance, LPVOID param);
+HWND CreateWindowA(LPCSTR className, LPCSTR title, DWORD style, int x, int y, int width, int height, HWND parent,
+                   HMENU menu, HINSTANCE instance, LPVOID param);
 BOOL ShowWindow(HWND hwnd, int cmd);
 BOOL UpdateWindow(HWND hwnd);
 BOOL DestroyWindow(HWND hwnd);
@@ -355,7 +356,7 @@ BOOL CheckRadioButton(HWND dialog, int firstId, int lastId, int checkId);
 
 // Time.
 void Sleep(DWORD milliseconds);
-void GetSystemTime(LPSYSTEMTIME time);   // universal time
+void GetSystemTime(LPSYSTEMTIME time);  // universal time
 void GetLocalTime(LPSYSTEMTIME time);
 DWORD GetTickCount(void);
 
@@ -423,7 +424,7 @@ BOOL BeginPath(HDC hdc);
 BOOL EndPath(HDC hdc);
 BOOL CloseFigure(HDC hdc);
 BOOL SelectClipPath(HDC hdc, int mode);
-int SelectClipRgn(HDC hdc, HRGN region);   // a null region removes the clip
+int SelectClipRgn(HDC hdc, HRGN region);  // a null region removes the clip
 
 // ------------------------------------------------------- program entry point
 // Each program defines WinMain; the backend's start-up code calls it.

@@ -40,10 +40,10 @@ bool RunMorlin(const std::vector<Step>& steps, const Options& options = Options(
 // Input as a user gives it; positions in design units (800 by 600).
 void Key(int ch);
 void Move(double x, double y);
-void Press(double x, double y);     // button down
-void Release(double x, double y);   // button up
-void Click(double x, double y);     // move, down, up
-void Command(int id);                // a menu command
+void Press(double x, double y);    // button down
+void Release(double x, double y);  // button up
+void Click(double x, double y);    // move, down, up
+void Command(int id);              // a menu command
 void Scroll(int action, int position = 0);
 // Driver commands (open C.I, press N, dialog ...), run before the next step.
 void Driver(const std::vector<std::string>& commands);

@@ -13,7 +13,7 @@ using bt::CardX;
 using bt::CardY;
 using bt::RowY;
 
-constexpr COLORREF Red = 255;   // a hovered card's title and sketch, the highlighted row
+constexpr COLORREF Red = 255;  // a hovered card's title and sketch, the highlighted row
 
 // Red pixels of the screen inside the box x0..x1, y0..y1 (device pixels), and
 // outside it.
@@ -68,8 +68,8 @@ struct ScrollCase {
     double x, y;     // the pointer, in design units
     int thumbFirst;  // a thumb position scrolled to before the step, or -1
     int action, position;
-    int scrolled;    // ScrollPos after the step
-    int hovered;     // the card under the pointer after it, 0 for none
+    int scrolled;  // ScrollPos after the step
+    int hovered;   // the card under the pointer after it, 0 for none
 };
 
 std::ostream& operator<<(std::ostream& out, const ScrollCase& c) { return out << c.what; }
@@ -81,51 +81,50 @@ class ScrollStep : public ::testing::TestWithParam<ScrollCase> {};
 // click there opens, at once.
 TEST_P(ScrollStep, HighlightsTheCardUnderTheRestingPointer) {
     const ScrollCase s = GetParam();
-    std::vector<Step> steps = ToGrid(1) + std::vector<Step>{
-        [s] {
-            bt::Move(s.x, s.y);
-            if (s.thumbFirst >= 0) bt::Scroll(SB_THUMBTRACK, s.thumbFirst);
-        },
-        [s] { bt::Scroll(s.action, s.position); },
-        [s] {
-            ASSERT_EQ(ScrollPos, s.scrolled);
-            EXPECT_EQ(HoverItem, s.hovered);
-            EXPECT_EQ(CurrentItem, s.hovered);
-            if (s.hovered > 0) {
-                const RedCount red = RedOfCard(s.hovered);
-                EXPECT_GT(red.inside, 100) << "card " << s.hovered << " is not drawn red";
-                EXPECT_EQ(red.outside, 0) << "red outside card " << s.hovered;
-            } else {
-                EXPECT_EQ(AllRed(), 0) << "a card is red";
-            }
-            ClickInPlace(s.x, s.y);
-        },
-        [s] {
-            if (s.hovered > 0) {
-                EXPECT_EQ(ChapterView, 2) << "the click opened nothing";
-                EXPECT_EQ(CurrentItem, s.hovered);
-            } else {
-                EXPECT_EQ(ChapterView, 1) << "the click opened card " << CurrentItem;
-            }
-        },
-    };
+    std::vector<Step> steps = ToGrid(1) +
+                              std::vector<Step>{
+                                  [s] {
+                                      bt::Move(s.x, s.y);
+                                      if (s.thumbFirst >= 0) bt::Scroll(SB_THUMBTRACK, s.thumbFirst);
+                                  },
+                                  [s] { bt::Scroll(s.action, s.position); },
+                                  [s] {
+                                      ASSERT_EQ(ScrollPos, s.scrolled);
+                                      EXPECT_EQ(HoverItem, s.hovered);
+                                      EXPECT_EQ(CurrentItem, s.hovered);
+                                      if (s.hovered > 0) {
+                                          const RedCount red = RedOfCard(s.hovered);
+                                          EXPECT_GT(red.inside, 100) << "card " << s.hovered << " is not drawn red";
+                                          EXPECT_EQ(red.outside, 0) << "red outside card " << s.hovered;
+                                      } else {
+                                          EXPECT_EQ(AllRed(), 0) << "a card is red";
+                                      }
+                                      ClickInPlace(s.x, s.y);
+                                  },
+                                  [s] {
+                                      if (s.hovered > 0) {
+                                          EXPECT_EQ(ChapterView, 2) << "the click opened nothing";
+                                          EXPECT_EQ(CurrentItem, s.hovered);
+                                      } else {
+                                          EXPECT_EQ(ChapterView, 1) << "the click opened card " << CurrentItem;
+                                      }
+                                  },
+                              };
     EXPECT_TRUE(bt::RunMorlin(steps, bt::Size(1024, 768)));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Grid, ScrollStep,
-    ::testing::Values(
-        ScrollCase{"LineDownOntoTheCardBelow", 134, 275, -1, SB_LINEDOWN, 0, 10, 7},
-        ScrollCase{"LineUpOntoTheCardAbove", 392, 95, 20, SB_LINEUP, 0, 10, 5},
-        ScrollCase{"ThumbToTheEnd", 650, 455, -1, SB_THUMBTRACK, 20, 20, 15},
-        ScrollCase{"OverTheGapBetweenCards", 521, 95, -1, SB_LINEDOWN, 0, 10, 0},
-        ScrollCase{"BelowTheCards", 400, 590, -1, SB_LINEDOWN, 0, 10, 0},
-        ScrollCase{"BesideTheClient", -3, 275, -1, SB_LINEDOWN, 0, 10, 0}),
-    [](const ::testing::TestParamInfo<ScrollCase>& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Grid, ScrollStep,
+                         ::testing::Values(ScrollCase{"LineDownOntoTheCardBelow", 134, 275, -1, SB_LINEDOWN, 0, 10, 7},
+                                           ScrollCase{"LineUpOntoTheCardAbove", 392, 95, 20, SB_LINEUP, 0, 10, 5},
+                                           ScrollCase{"ThumbToTheEnd", 650, 455, -1, SB_THUMBTRACK, 20, 20, 15},
+                                           ScrollCase{"OverTheGapBetweenCards", 521, 95, -1, SB_LINEDOWN, 0, 10, 0},
+                                           ScrollCase{"BelowTheCards", 400, 590, -1, SB_LINEDOWN, 0, 10, 0},
+                                           ScrollCase{"BesideTheClient", -3, 275, -1, SB_LINEDOWN, 0, 10, 0}),
+                         [](const ::testing::TestParamInfo<ScrollCase>& info) { return std::string(info.param.what); });
 
 struct OutsidePlace {
     const char* what;
-    double x, y;   // design units; outside the client of 1024x768
+    double x, y;  // design units; outside the client of 1024x768
 };
 
 std::ostream& operator<<(std::ostream& out, const OutsidePlace& p) { return out << p.what; }
@@ -171,8 +170,7 @@ TEST_P(OutsideTheClient, IsOverNoRowOrCard) {
 INSTANTIATE_TEST_SUITE_P(Screens, OutsideTheClient,
                          ::testing::Values(OutsidePlace{"LeftLevelWithRow12", -3, RowY(12)},
                                            OutsidePlace{"RightLevelWithRow12", 800.5, RowY(12)},
-                                           OutsidePlace{"Above", 200, -2},
-                                           OutsidePlace{"Below", 200, 600.5},
+                                           OutsidePlace{"Above", 200, -2}, OutsidePlace{"Below", 200, 600.5},
                                            OutsidePlace{"FarOff", -20000, -20000}),
                          [](const ::testing::TestParamInfo<OutsidePlace>& info) {
                              return std::string(info.param.what);

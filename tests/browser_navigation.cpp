@@ -54,7 +54,7 @@ TEST(Navigation, ContentsGridIllustrationAndBackQuitsOnEsc) {
         },
         [] {
             EXPECT_EQ(ScreenLevel, 1);
-            EXPECT_EQ(ChapterView, 1);   // the pointer was put on the grid
+            EXPECT_EQ(ChapterView, 1);  // the pointer was put on the grid
             EXPECT_EQ(ContentsDrawn, 0);
             EXPECT_EQ(headless::WindowTitle(), ChapterTitles[2]);
             EXPECT_TRUE(headless::ScrollBarVisible());
@@ -73,7 +73,7 @@ TEST(Navigation, ContentsGridIllustrationAndBackQuitsOnEsc) {
             EXPECT_EQ(ScreenLevel, 1);
             EXPECT_EQ(ChapterView, 1);
             EXPECT_EQ(IllustrationOpen, 0);
-            EXPECT_EQ(HoverItem, 2);   // the pointer came back onto the card
+            EXPECT_EQ(HoverItem, 2);  // the pointer came back onto the card
             EXPECT_EQ(headless::WindowTitle(), ChapterTitles[2]);
             EXPECT_TRUE(headless::ScrollBarVisible());
             bt::Key(27);
@@ -81,7 +81,7 @@ TEST(Navigation, ContentsGridIllustrationAndBackQuitsOnEsc) {
         [] {
             EXPECT_EQ(ScreenLevel, 0);
             EXPECT_EQ(ChapterView, 0);
-            EXPECT_EQ(CurrentChapter, 2);   // the pointer came back onto its row
+            EXPECT_EQ(CurrentChapter, 2);  // the pointer came back onto its row
             EXPECT_EQ(headless::WindowTitle(), WindowTitle);
             bt::Key(27);
         },
@@ -107,9 +107,7 @@ TEST(Navigation, QuitCommandEscAndTheCloseBoxEndTheProgramAndFreeThePalette) {
     };
     // clang-format on
     for (const auto& quit : quits)
-        EXPECT_TRUE(bt::RunMorlin({[] { bt::Move(600, 20); },
-                                   [] { EXPECT_NE(ThinPen(0).Handle(), nullptr); },
-                                   quit,
+        EXPECT_TRUE(bt::RunMorlin({[] { bt::Move(600, 20); }, [] { EXPECT_NE(ThinPen(0).Handle(), nullptr); }, quit,
                                    [] { ADD_FAILURE() << NotReached; }},
                                   options));
 }
@@ -119,7 +117,7 @@ TEST(Navigation, EnterOnTheContentsOpensTheHighlightedChapter) {
         [] { bt::Move(600, 20); },
         [] {
             bt::Move(200, RowY(3));
-            bt::Key('a');   // any other character does nothing here
+            bt::Key('a');  // any other character does nothing here
         },
         [] {
             EXPECT_EQ(ScreenLevel, 0);
@@ -150,8 +148,8 @@ TEST(Navigation, KeysOnAFreshGridDoNothingUntilThePointerMoves) {
         [] {
             EXPECT_EQ(ScreenLevel, 1);
             EXPECT_EQ(IllustrationOpen, 0);
-            EXPECT_EQ(ChapterView, 1);   // the pointer move came after them
-            bt::Move(790, 590);          // outside the grid area
+            EXPECT_EQ(ChapterView, 1);  // the pointer move came after them
+            bt::Move(790, 590);         // outside the grid area
         },
         [] {
             EXPECT_EQ(HoverItem, 0);
@@ -175,7 +173,7 @@ TEST(Navigation, KeysOnAFreshGridDoNothingUntilThePointerMoves) {
                 EXPECT_EQ(StepIndex, 2);
             }
             EXPECT_EQ(PressedCard, 1);
-            bt::Key(13);   // ENTER too draws a step in an illustration
+            bt::Key(13);  // ENTER too draws a step in an illustration
         },
         [] {
             if (FindIllustration(1, 1) && FindIllustration(1, 1)->step) {
@@ -190,111 +188,111 @@ TEST(Navigation, KeysOnAFreshGridDoNothingUntilThePointerMoves) {
 TEST(Navigation, ScrollingStopsAtZeroAndAtTheLimitAndSnapsTheThumb) {
     // Chapter 1 has five rows: MaxScroll 20.
     std::vector<Step> steps = ToGrid(1) + std::vector<Step>{
-        [] { bt::Scroll(SB_LINEUP); },
-        [] {
-            EXPECT_EQ(ScrollPos, 0);
-            EXPECT_EQ(HoverItem, 1);   // nothing was redrawn
-            for (int i = 0; i < 4; ++i) bt::Scroll(SB_LINEDOWN);
-        },
-        [] {
-            EXPECT_EQ(MaxScroll(1), 20);
-            EXPECT_EQ(ScrollPos, 20);
-            EXPECT_EQ(headless::ScrollPos(), 20);
-            // The pointer, still where the grid put it on card 1, is now
-            // over card 7.
-            EXPECT_EQ(HoverItem, 7);
-            EXPECT_EQ(CurrentItem, 7);
-            bt::Move(CardX(8), 95);   // the top row is now row 2
-        },
-        [] {
-            EXPECT_EQ(HoverItem, 8);
-            bt::Scroll(SB_THUMBTRACK, 4);
-        },
-        [] {
-            EXPECT_EQ(ScrollPos, 0);
-            bt::Scroll(SB_THUMBTRACK, 14);
-        },
-        [] {
-            EXPECT_EQ(ScrollPos, 10);
-            bt::Scroll(SB_THUMBTRACK, 16);
-        },
-        [] {
-            EXPECT_EQ(ScrollPos, 20);
-            bt::Scroll(SB_THUMBTRACK, 0x7fff);
-        },
-        [] {
-            EXPECT_EQ(ScrollPos, 20);
-            EXPECT_EQ(headless::ScrollPos(), 20);
-            bt::Key(27);
-        },
-        [] {
-            EXPECT_EQ(ScrollPos, 0);   // the contents screen resets it
-            bt::Click(200, RowY(13));
-        },
-        [] {
-            ASSERT_EQ(CurrentChapter, 13);   // nine cards: no scrolling
-            bt::Scroll(SB_LINEDOWN);
-            bt::Scroll(SB_THUMBTRACK, 10);
-        },
-        [] { EXPECT_EQ(ScrollPos, 0); },
-    };
+                                              [] { bt::Scroll(SB_LINEUP); },
+                                              [] {
+                                                  EXPECT_EQ(ScrollPos, 0);
+                                                  EXPECT_EQ(HoverItem, 1);  // nothing was redrawn
+                                                  for (int i = 0; i < 4; ++i) bt::Scroll(SB_LINEDOWN);
+                                              },
+                                              [] {
+                                                  EXPECT_EQ(MaxScroll(1), 20);
+                                                  EXPECT_EQ(ScrollPos, 20);
+                                                  EXPECT_EQ(headless::ScrollPos(), 20);
+                                                  // The pointer, still where the grid put it on card 1, is now
+                                                  // over card 7.
+                                                  EXPECT_EQ(HoverItem, 7);
+                                                  EXPECT_EQ(CurrentItem, 7);
+                                                  bt::Move(CardX(8), 95);  // the top row is now row 2
+                                              },
+                                              [] {
+                                                  EXPECT_EQ(HoverItem, 8);
+                                                  bt::Scroll(SB_THUMBTRACK, 4);
+                                              },
+                                              [] {
+                                                  EXPECT_EQ(ScrollPos, 0);
+                                                  bt::Scroll(SB_THUMBTRACK, 14);
+                                              },
+                                              [] {
+                                                  EXPECT_EQ(ScrollPos, 10);
+                                                  bt::Scroll(SB_THUMBTRACK, 16);
+                                              },
+                                              [] {
+                                                  EXPECT_EQ(ScrollPos, 20);
+                                                  bt::Scroll(SB_THUMBTRACK, 0x7fff);
+                                              },
+                                              [] {
+                                                  EXPECT_EQ(ScrollPos, 20);
+                                                  EXPECT_EQ(headless::ScrollPos(), 20);
+                                                  bt::Key(27);
+                                              },
+                                              [] {
+                                                  EXPECT_EQ(ScrollPos, 0);  // the contents screen resets it
+                                                  bt::Click(200, RowY(13));
+                                              },
+                                              [] {
+                                                  ASSERT_EQ(CurrentChapter, 13);  // nine cards: no scrolling
+                                                  bt::Scroll(SB_LINEDOWN);
+                                                  bt::Scroll(SB_THUMBTRACK, 10);
+                                              },
+                                              [] { EXPECT_EQ(ScrollPos, 0); },
+                                          };
     EXPECT_TRUE(bt::RunMorlin(steps));
 }
 
 TEST(Navigation, ChapterFourteenStopsBeforeItsLastRow) {
     std::vector<Step> steps = ToGrid(14) + std::vector<Step>{
-        [] { bt::Scroll(SB_THUMBTRACK, 0xFFFF); },
-        [] {
-            EXPECT_EQ(ScrollPos, 340);
-            bt::Scroll(SB_LINEDOWN);
-        },
-        [] {
-            EXPECT_EQ(ScrollPos, 340);
-            bt::Move(CardX(111), 455);   // the last row in view: items 109 to 111
-        },
-        [] {
-            EXPECT_EQ(HoverItem, 111);
-            bt::Move(CardX(112), 545);   // where item 112 would begin
-        },
-        [] { EXPECT_EQ(HoverItem, 0); },
-    };
+                                               [] { bt::Scroll(SB_THUMBTRACK, 0xFFFF); },
+                                               [] {
+                                                   EXPECT_EQ(ScrollPos, 340);
+                                                   bt::Scroll(SB_LINEDOWN);
+                                               },
+                                               [] {
+                                                   EXPECT_EQ(ScrollPos, 340);
+                                                   bt::Move(CardX(111), 455);  // the last row in view: items 109 to 111
+                                               },
+                                               [] {
+                                                   EXPECT_EQ(HoverItem, 111);
+                                                   bt::Move(CardX(112), 545);  // where item 112 would begin
+                                               },
+                                               [] { EXPECT_EQ(HoverItem, 0); },
+                                           };
     EXPECT_TRUE(bt::RunMorlin(steps));
 }
 
 TEST(Navigation, GridHoverGapsAndPressedCards) {
     std::vector<Step> steps = ToGrid(1) + std::vector<Step>{
-        [] { bt::Move(CardX(2), CardY(2)); },
-        [] {
-            EXPECT_EQ(HoverItem, 2);
-            EXPECT_EQ(CurrentItem, 2);
-            bt::Move(521, 95);   // the gap between cards 2 and 3
-        },
-        [] {
-            EXPECT_EQ(HoverItem, 2);
-            bt::Move(CardX(1), CardY(1));
-        },
-        [] {
-            bt::Press(CardX(1), CardY(1));
-            bt::Move(CardX(1) + 20, CardY(1) + 20);   // within the card
-        },
-        [] {
-            EXPECT_EQ(PressedCard, 1);
-            bt::Move(CardX(4), CardY(4));   // onto another card
-        },
-        [] {
-            EXPECT_EQ(PressedCard, -1);
-            bt::Release(CardX(4), CardY(4));
-        },
-        [] {
-            EXPECT_EQ(ChapterView, 1);   // the release opened nothing
-            bt::Press(CardX(4), CardY(4));
-            bt::Release(CardX(4), CardY(4));
-        },
-        [] {
-            EXPECT_EQ(ChapterView, 2);
-            EXPECT_EQ(CurrentItem, 4);
-        },
-    };
+                                              [] { bt::Move(CardX(2), CardY(2)); },
+                                              [] {
+                                                  EXPECT_EQ(HoverItem, 2);
+                                                  EXPECT_EQ(CurrentItem, 2);
+                                                  bt::Move(521, 95);  // the gap between cards 2 and 3
+                                              },
+                                              [] {
+                                                  EXPECT_EQ(HoverItem, 2);
+                                                  bt::Move(CardX(1), CardY(1));
+                                              },
+                                              [] {
+                                                  bt::Press(CardX(1), CardY(1));
+                                                  bt::Move(CardX(1) + 20, CardY(1) + 20);  // within the card
+                                              },
+                                              [] {
+                                                  EXPECT_EQ(PressedCard, 1);
+                                                  bt::Move(CardX(4), CardY(4));  // onto another card
+                                              },
+                                              [] {
+                                                  EXPECT_EQ(PressedCard, -1);
+                                                  bt::Release(CardX(4), CardY(4));
+                                              },
+                                              [] {
+                                                  EXPECT_EQ(ChapterView, 1);  // the release opened nothing
+                                                  bt::Press(CardX(4), CardY(4));
+                                                  bt::Release(CardX(4), CardY(4));
+                                              },
+                                              [] {
+                                                  EXPECT_EQ(ChapterView, 2);
+                                                  EXPECT_EQ(CurrentItem, 4);
+                                              },
+                                          };
     EXPECT_TRUE(bt::RunMorlin(steps));
 }
 
@@ -304,16 +302,16 @@ TEST(Navigation, ContentsRowsGapsAndPressedRow) {
         [] { bt::Move(200, RowY(4)); },
         [] {
             EXPECT_EQ(CurrentChapter, 4);
-            bt::Move(200, 30 * 5 + 67);   // the gap below row 5
+            bt::Move(200, 30 * 5 + 67);  // the gap below row 5
         },
         [] {
             EXPECT_EQ(CurrentChapter, 4);
-            bt::Move(200, 60);   // above row 1
+            bt::Move(200, 60);  // above row 1
         },
         [] {
             EXPECT_EQ(CurrentChapter, 4);
             bt::Press(200, 60);
-            bt::Move(200, 61);   // any move wipes the press
+            bt::Move(200, 61);  // any move wipes the press
         },
         [] {
             EXPECT_EQ(PressedChapter, -1);
@@ -334,7 +332,7 @@ TEST(Navigation, ContentsRowsGapsAndPressedRow) {
 
 TEST(Navigation, PointerPositionComesFromMouseMessagesOnly) {
     std::vector<Step> steps = {
-        [] { bt::Move(600, 20); },   // draws the contents, which moves the pointer
+        [] { bt::Move(600, 20); },  // draws the contents, which moves the pointer
         [] { bt::Move(300, 200); },
         [] {
             EXPECT_EQ(MouseX, static_cast<int>(300 * ScaleX));
@@ -388,17 +386,17 @@ TEST(Navigation, ScaleComesFromTheMainWindowsClientArea) {
         options.width = w;
         options.height = h;
         EXPECT_TRUE(bt::RunMorlin({[] {
-                                       RECT client{};
-                                       GetClientRect(MainWindow, &client);
-                                       EXPECT_EQ(ScaleX, static_cast<float>(client.right / 800.0));
-                                       EXPECT_EQ(ScaleY, static_cast<float>(client.bottom / 600.0));
-                                       EXPECT_EQ(TextScaleY, ScaleY);
-                                       EXPECT_EQ(ScreenWidth, client.right);
-                                       EXPECT_EQ(ScreenHeight, client.bottom);
-                                       // The bottom of the design space is on the screen.
-                                       EXPECT_LE(DevY(600), client.bottom);
-                                       EXPECT_EQ(ContentsLeft, Trunc(40 * ScaleX));
-                                   }},
+                                      RECT client{};
+                                      GetClientRect(MainWindow, &client);
+                                      EXPECT_EQ(ScaleX, static_cast<float>(client.right / 800.0));
+                                      EXPECT_EQ(ScaleY, static_cast<float>(client.bottom / 600.0));
+                                      EXPECT_EQ(TextScaleY, ScaleY);
+                                      EXPECT_EQ(ScreenWidth, client.right);
+                                      EXPECT_EQ(ScreenHeight, client.bottom);
+                                      // The bottom of the design space is on the screen.
+                                      EXPECT_LE(DevY(600), client.bottom);
+                                      EXPECT_EQ(ContentsLeft, Trunc(40 * ScaleX));
+                                  }},
                                   options))
             << w << "x" << h;
     }
@@ -412,7 +410,7 @@ namespace {
 
 // Fonts alive in the platform's handle table.
 int LiveFonts() {
-    HANDLE probe = CreatePen(PS_SOLID, 1, 0);   // the newest handle: its number is the table's size
+    HANDLE probe = CreatePen(PS_SOLID, 1, 0);  // the newest handle: its number is the table's size
     int fonts = 0;
     for (uintptr_t n = 1; n <= reinterpret_cast<uintptr_t>(probe); ++n)
         fonts += plat::KindOf(reinterpret_cast<HANDLE>(n)) == plat::KindFont;
@@ -423,8 +421,8 @@ int LiveFonts() {
 TEST(Navigation, HoverScrollAndReturnsLeakNoFont) {
     auto before = std::make_shared<int>(0);
     std::vector<Step> steps = ToGrid(1) + std::vector<Step>{
-        [before] { *before = LiveFonts(); },
-    };
+                                              [before] { *before = LiveFonts(); },
+                                          };
     // Hover over every card in turn, scroll down and up, open a card and
     // come back: each round ends with the fonts it began with.
     for (int round = 0; round < 3; ++round) {

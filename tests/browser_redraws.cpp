@@ -28,7 +28,8 @@ std::vector<uint32_t> Pixels() {
     std::vector<uint32_t> out;
     out.reserve(static_cast<size_t>(fb->width) * fb->height);
     for (int y = 0; y < fb->height; ++y)
-        for (int x = 0; x < fb->width; ++x) out.push_back(fb->pixels[static_cast<size_t>(y) * fb->stride + x] & 0xFFFFFF);
+        for (int x = 0; x < fb->width; ++x)
+            out.push_back(fb->pixels[static_cast<size_t>(y) * fb->stride + x] & 0xFFFFFF);
     return out;
 }
 
@@ -98,8 +99,8 @@ Step CheckShownOnly(const char* change, std::vector<int> cards, const Step& next
         const Box damaged = TakenDamage();
         Box allowed;
         for (int k : cards) allowed.Add(CardBox(k));
-        EXPECT_TRUE(allowed.Holds(damaged)) << "after " << change << " the screen changed in " << damaged
-                                            << ", outside the cards' " << allowed;
+        EXPECT_TRUE(allowed.Holds(damaged))
+            << "after " << change << " the screen changed in " << damaged << ", outside the cards' " << allowed;
         ExpectTheWholeGridsPicture(change);
         TakenDamage();
         next();
@@ -126,33 +127,38 @@ TEST_P(GridRedraws, LeaveTheWholeGridsPicture) {
         CheckShownOnly("the pointer left the cards", {2}, [] { bt::Move(CardX(5), CardY(5)); }),
         CheckShownOnly("the pointer came onto card 5", {5}, [] { bt::Press(CardX(5), CardY(5)); }),
         CheckShownOnly("card 5 was pressed", {5}, [] { bt::Move(CardX(6), CardY(6)); }),
-        CheckShownOnly("the pointer went from pressed card 5 to card 6", {5, 6}, [] {
-            bt::Release(CardX(6), CardY(6));
-            bt::Move(CardX(4), CardY(4));
-        }),
+        CheckShownOnly("the pointer went from pressed card 5 to card 6", {5, 6},
+                       [] {
+                           bt::Release(CardX(6), CardY(6));
+                           bt::Move(CardX(4), CardY(4));
+                       }),
         Check("a release off the pressed card", [] { bt::Scroll(SB_LINEDOWN); }),
-        Check("a scroll step down", [] {
-            // The pointer rested on card 4's place: card 7 came under it and
-            // was drawn red.
-            EXPECT_EQ(HoverItem, 7);
-            bt::Move(CardX(8), CardY(8));
-        }),
+        Check("a scroll step down",
+              [] {
+                  // The pointer rested on card 4's place: card 7 came under it and
+                  // was drawn red.
+                  EXPECT_EQ(HoverItem, 7);
+                  bt::Move(CardX(8), CardY(8));
+              }),
         Check("the pointer came onto a card after the scroll", [] { bt::Scroll(SB_THUMBTRACK, 1000); }),
-        Check("the thumb dragged to the end", [] {
-            const int top = ScrollPos / 10 * 3 + 1;
-            bt::Move(CardX(top), CardY(top));
-            bt::Press(CardX(top), CardY(top));
-            bt::Scroll(SB_LINEUP);
-        }),
-        Check("a scroll step with a card pressed", [] {
-            bt::Release(5, 300);
-            bt::Scroll(SB_LINEDOWN);
-            bt::Scroll(SB_LINEUP);
-        }),
-        Check("a scroll step up", [] {
-            const int top = ScrollPos / 10 * 3 + 2;   // the middle card of the top row in view
-            bt::Click(CardX(top), CardY(top));
-        }),
+        Check("the thumb dragged to the end",
+              [] {
+                  const int top = ScrollPos / 10 * 3 + 1;
+                  bt::Move(CardX(top), CardY(top));
+                  bt::Press(CardX(top), CardY(top));
+                  bt::Scroll(SB_LINEUP);
+              }),
+        Check("a scroll step with a card pressed",
+              [] {
+                  bt::Release(5, 300);
+                  bt::Scroll(SB_LINEDOWN);
+                  bt::Scroll(SB_LINEUP);
+              }),
+        Check("a scroll step up",
+              [] {
+                  const int top = ScrollPos / 10 * 3 + 2;  // the middle card of the top row in view
+                  bt::Click(CardX(top), CardY(top));
+              }),
         [] {
             ASSERT_EQ(ChapterView, 2) << "the card opened its illustration";
             bt::Key(' ');
@@ -162,15 +168,16 @@ TEST_P(GridRedraws, LeaveTheWholeGridsPicture) {
             bt::Key(27);
         },
         [texts] { *texts = headless::TakeTexts(); },
-        Check("the return from an illustration", [texts] {
-            // Every text the return printed was printed once at its place.
-            std::map<std::tuple<int, int, std::string>, int> printed;
-            for (const headless::TextRecord& t : *texts) ++printed[{t.x, t.y, t.text}];
-            for (const auto& [at, times] : printed)
-                EXPECT_EQ(times, 1) << "\"" << std::get<2>(at) << "\" at " << std::get<0>(at) << ", "
-                                    << std::get<1>(at) << " was printed " << times << " times";
-            EXPECT_FALSE(texts->empty());
-        }),
+        Check("the return from an illustration",
+              [texts] {
+                  // Every text the return printed was printed once at its place.
+                  std::map<std::tuple<int, int, std::string>, int> printed;
+                  for (const headless::TextRecord& t : *texts) ++printed[{t.x, t.y, t.text}];
+                  for (const auto& [at, times] : printed)
+                      EXPECT_EQ(times, 1) << "\"" << std::get<2>(at) << "\" at " << std::get<0>(at) << ", "
+                                          << std::get<1>(at) << " was printed " << times << " times";
+                  EXPECT_FALSE(texts->empty());
+              }),
     };
     EXPECT_TRUE(bt::RunMorlin(steps, bt::Size(g.width, g.height)));
 }
@@ -178,9 +185,8 @@ TEST_P(GridRedraws, LeaveTheWholeGridsPicture) {
 // Chapters of full and of short last rows, at the two standard sizes and at
 // sizes whose rows do not stand a whole number of pixels apart.
 INSTANTIATE_TEST_SUITE_P(Chapters, GridRedraws,
-                         ::testing::Values(GridCase{1, 800, 600}, GridCase{4, 1384, 1038},
-                                           GridCase{10, 1024, 768}, GridCase{14, 1384, 1038},
-                                           GridCase{15, 1600, 1200}, GridCase{16, 932, 699}),
+                         ::testing::Values(GridCase{1, 800, 600}, GridCase{4, 1384, 1038}, GridCase{10, 1024, 768},
+                                           GridCase{14, 1384, 1038}, GridCase{15, 1600, 1200}, GridCase{16, 932, 699}),
                          [](const ::testing::TestParamInfo<GridCase>& info) {
                              std::ostringstream name;
                              name << "Chapter" << info.param.chapter << "At" << info.param.width << "x"

@@ -82,7 +82,7 @@ TEST(Routing, ReleasesGoToTheFirstFlagInOrderAndNothingElse) {
             EXPECT_EQ(calls.first, 1);
             EXPECT_EQ(calls.last, 0);
             EXPECT_EQ(calls.lastParam, MAKELPARAM(static_cast<int>(300 * ScaleX), static_cast<int>(200 * ScaleY)));
-            EXPECT_EQ(StepIndex, 1);   // the release did not advance the illustration
+            EXPECT_EQ(StepIndex, 1);  // the release did not advance the illustration
             FlagFirst = 0;
             bt::Click(300, 200);
         },
@@ -90,7 +90,7 @@ TEST(Routing, ReleasesGoToTheFirstFlagInOrderAndNothingElse) {
             EXPECT_EQ(calls.first, 1);
             EXPECT_EQ(calls.last, 1);
             EXPECT_EQ(StepIndex, 1);
-            bt::Key(' ');   // keys advance whatever the flags hold
+            bt::Key(' ');  // keys advance whatever the flags hold
         },
         [] {
             EXPECT_EQ(StepIndex, 2);
@@ -98,7 +98,7 @@ TEST(Routing, ReleasesGoToTheFirstFlagInOrderAndNothingElse) {
             bt::Click(300, 200);
         },
         [] {
-            EXPECT_EQ(StepIndex, 3);   // no flag: the release advances
+            EXPECT_EQ(StepIndex, 3);  // no flag: the release advances
             EXPECT_EQ(calls.last, 1);
         },
     };
@@ -147,7 +147,7 @@ TEST(Routing, PointerMovesGoToMoveOnlyGamesFirstThenAboveTheirThreshold) {
         },
         [] {
             EXPECT_EQ(calls.moveAndClick, 1);
-            FlagMoveAndClick = 2;   // not above its threshold
+            FlagMoveAndClick = 2;  // not above its threshold
             bt::Move(120, 100);
         },
         [] {
@@ -160,7 +160,7 @@ TEST(Routing, PointerMovesGoToMoveOnlyGamesFirstThenAboveTheirThreshold) {
             // Leaving the illustration clears every flag, the test's too.
             EXPECT_EQ(FlagFirst + FlagLast + FlagAgain + FlagMoveOnly + FlagMoveAndClick, 0);
             EXPECT_EQ(ScreenLevel, 1);
-            bt::Move(130, 100);   // on the grid: no game sees it
+            bt::Move(130, 100);  // on the grid: no game sees it
         },
         [] { EXPECT_EQ(calls.moveOnly + calls.moveAndClick, 1 + 1); },
     };
@@ -177,8 +177,8 @@ TEST(Registry, MergesThePartsOfAChapterByItem) {
         for (int i = 1; i < t->count; ++i) EXPECT_LT(t->items[i - 1].item, t->items[i].item);
         const IllustrationEntry* e115 = FindIllustration(14, 115);
         ASSERT_NE(e115, nullptr);
-        EXPECT_EQ(e115->route, &RouteFirst);   // from the first part
-        EXPECT_EQ(e115->step, &MergedStep);    // from the second
+        EXPECT_EQ(e115->route, &RouteFirst);  // from the first part
+        EXPECT_EQ(e115->step, &MergedStep);   // from the second
         const IllustrationEntry* e116 = FindIllustration(14, 116);
         ASSERT_NE(e116, nullptr);
         EXPECT_EQ(e116->step, &AgainStep);

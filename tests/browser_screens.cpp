@@ -33,8 +33,8 @@ void PaintIntro() {
     splash.lpfnWndProc = SplashWndProc;
     splash.lpszClassName = "Morlin0";
     ASSERT_TRUE(RegisterClassA(&splash));
-    SplashWindow = CreateWindowA("Morlin0", "", WS_POPUP, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr, nullptr,
-                                 nullptr, nullptr);
+    SplashWindow = CreateWindowA("Morlin0", "", WS_POPUP, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr, nullptr, nullptr,
+                                 nullptr);
     ShowWindow(SplashWindow, SW_SHOWMAXIMIZED);
     ScreenDC = GetDC(SplashWindow);
     headless::TakeTexts();
@@ -44,7 +44,7 @@ void PaintIntro() {
 TEST(Intro, TextsScaleAndShiftFollowTheScreen) {
     struct Case {
         int width, height;
-        int shiftOfTitle;   // s of "НАЧЕРТАТЕЛЬНАЯ" in pixels
+        int shiftOfTitle;  // s of "НАЧЕРТАТЕЛЬНАЯ" in pixels
         const char* shot;
     };
     for (const Case& c : {Case{800, 600, 5, "intro-800x600.png"}, Case{1600, 1200, -40, "intro-1600x1200.png"},
@@ -57,7 +57,7 @@ TEST(Intro, TextsScaleAndShiftFollowTheScreen) {
             headless::Configure(config);
             DWORD start = GetTickCount();
             PaintIntro();
-            EXPECT_GE(GetTickCount() - start, 5000u);   // the intro stays five seconds
+            EXPECT_GE(GetTickCount() - start, 5000u);  // the intro stays five seconds
             Keep(c.shot);
             std::vector<headless::TextRecord> texts = headless::TakeTexts();
             EXPECT_EQ(ScaleX, static_cast<float>(c.width / 800.0));
@@ -74,7 +74,7 @@ TEST(Intro, TextsScaleAndShiftFollowTheScreen) {
             const headless::TextRecord* version = FindText(texts, "Zantu   v 6.6");
             EXPECT_NE(version, nullptr);
             if (version) {
-                EXPECT_EQ(version->x, Trunc(665.0 * ScaleX));   // never shifted
+                EXPECT_EQ(version->x, Trunc(665.0 * ScaleX));  // never shifted
             }
             // The city line carries the year of the clock (2026 by default).
             bool city = false;
@@ -82,8 +82,8 @@ TEST(Intro, TextsScaleAndShiftFollowTheScreen) {
                 city = city || (t.text.size() > 7 && t.text.compare(t.text.size() - 7, 7, "   2026") == 0);
             EXPECT_TRUE(city);
             EXPECT_NE(FindText(texts, "сборник динамических иллюстраций"), nullptr);
-            EXPECT_EQ(GdiSlots[236], nullptr);   // the frame pen is gone
-            EXPECT_NE(GdiSlots[235], nullptr);   // the default pen is kept
+            EXPECT_EQ(GdiSlots[236], nullptr);  // the frame pen is gone
+            EXPECT_NE(GdiSlots[235], nullptr);  // the default pen is kept
             EXPECT_STREQ(ChapterTitles[10], "    10.  ПЕРЕСЕЧЕНИЕ  ДВУХ  ПОВЕРХНОСТЕЙ");
             EXPECT_STREQ(ChapterTitles[16], "    16. ПРОЕКЦИИ  ТЕНЕЙ");
             std::fflush(stdout);
@@ -120,12 +120,12 @@ TEST(Dialogs, TemplatesHoldTheirCaptionsAndOneDefaultOk) {
         const char* caption;
         const char* font;
         int width, height;
-        const char* text;   // one of its texts
+        const char* text;  // one of its texts
     };
-    for (const Case& c : {Case{107, "О программе", "System", 243, 111, "Версия 6.6"},
-                          Case{122, "К сведению", "Times New Roman", 253, 162, "Программа распространяется бесплатно."},
-                          Case{123, "Каким образом", "MS Sans Serif", 296, 73,
-                               "Используйте левую кнопку мыши, а также ENTE и ESZ."}}) {
+    for (const Case& c :
+         {Case{107, "О программе", "System", 243, 111, "Версия 6.6"},
+          Case{122, "К сведению", "Times New Roman", 253, 162, "Программа распространяется бесплатно."},
+          Case{123, "Каким образом", "MS Sans Serif", 296, 73, "Используйте левую кнопку мыши, а также ENTE и ESZ."}}) {
         const DialogTemplate* d = FindDialogTemplate(MAKEINTRESOURCEA(c.number));
         ASSERT_NE(d, nullptr) << c.number;
         EXPECT_STREQ(d->caption, c.caption);
@@ -151,8 +151,8 @@ TEST(Dialogs, TemplatesHoldTheirCaptionsAndOneDefaultOk) {
     EXPECT_EQ(compasses->width, 42);
     EXPECT_EQ(compasses->height, 71);
     std::set<uint32_t> colours(compasses->pixels, compasses->pixels + 42 * 71);
-    EXPECT_GT(colours.size(), 4u);                    // a drawing, not a plain field
-    EXPECT_EQ(compasses->pixels[0], 0xC0C0C0u);      // on a grey ground
+    EXPECT_GT(colours.size(), 4u);               // a drawing, not a plain field
+    EXPECT_EQ(compasses->pixels[0], 0xC0C0C0u);  // on a grey ground
 }
 
 TEST(Dialogs, CloseWithOkEnterAndEscAndLeaveTheScreenAlone) {

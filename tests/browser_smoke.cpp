@@ -27,7 +27,8 @@ bool TitleNames(const std::string& title, const std::string& number) {
     for (size_t at = title.find(number); at != std::string::npos; at = title.find(number, at + 1)) {
         size_t end = at + number.size();
         bool before = at == 0 || !std::isdigit(static_cast<unsigned char>(title[at - 1]));
-        bool after = end == title.size() || (!std::isdigit(static_cast<unsigned char>(title[end])) && title[end] != '.');
+        bool after = end == title.size() ||
+                     (!std::isdigit(static_cast<unsigned char>(title[end])) && title[end] != '.');
         if (before && after) return true;
     }
     return false;
@@ -105,12 +106,9 @@ TEST_P(Smoke, RunsToItsEnd) {
                 std::uniform_real_distribution<double> x(0, 800), y(0, 600);
                 int what = static_cast<int>(run->random() % 10);
                 double px = x(run->random), py = y(run->random);
-                if (what < 5)
-                    bt::Move(px, py);
-                else if (what < 9)
-                    bt::Click(px, py);
-                else
-                    bt::Key(' ');
+                if (what < 5) bt::Move(px, py);
+                else if (what < 9) bt::Click(px, py);
+                else bt::Key(' ');
             });
     }
     steps.push_back([number] {

@@ -13,26 +13,30 @@ namespace {
 const pw::Chapter Pages1_1To1_9 = {
     "1.1",
     {
-        {"Text1_1Page1", Text1_1Page1}, {"Text1_1Page2", Text1_1Page2}, {"Text1_1Page3", Text1_1Page3}, {"Text1_1Page4", Text1_1Page4},
-        {"Text1_1Page5", Text1_1Page5}, {"Text1_2Page1", Text1_2Page1}, {"Text1_2Page2", Text1_2Page2}, {"Text1_2Page3", Text1_2Page3},
-        {"Text1_2Page4", Text1_2Page4}, {"Text1_2Page5", Text1_2Page5}, {"Text1_2Page6", Text1_2Page6}, {"Text1_2Page7", Text1_2Page7},
-        {"Text1_2Page8", Text1_2Page8}, {"Text1_2Page9", Text1_2Page9}, {"Text1_3Page1", Text1_3Page1}, {"Text1_3Page2", Text1_3Page2},
-        {"Text1_3Page3", Text1_3Page3}, {"Text1_3Page4", Text1_3Page4}, {"Text1_3Page5", Text1_3Page5}, {"Text1_3Page6", Text1_3Page6},
-        {"Text1_3Page7", Text1_3Page7}, {"Text1_3Page8", Text1_3Page8}, {"Text1_3Page9", Text1_3Page9}, {"Text1_3Page10", Text1_3Page10},
-        {"Text1_3Page11", Text1_3Page11}, {"Text1_3Page12", Text1_3Page12}, {"Text1_3Page13", Text1_3Page13}, {"Text1_4Page1", Text1_4Page1},
-        {"Text1_4Page2", Text1_4Page2}, {"Text1_4Page3", Text1_4Page3}, {"Text1_4Page4", Text1_4Page4}, {"Text1_4Page5", Text1_4Page5},
-        {"Text1_4Page6", Text1_4Page6}, {"Text1_4Page7", Text1_4Page7}, {"Text1_5Page1", Text1_5Page1}, {"Text1_5Page2", Text1_5Page2},
-        {"Text1_5Page3", Text1_5Page3}, {"Text1_5Page4", Text1_5Page4}, {"Text1_6Page1", Text1_6Page1}, {"Text1_6Page2", Text1_6Page2},
-        {"Text1_6Page3", Text1_6Page3}, {"Text1_6Page4", Text1_6Page4}, {"Text1_6Page5", Text1_6Page5}, {"Text1_7Page1", Text1_7Page1},
-        {"Text1_7Page2", Text1_7Page2}, {"Text1_7Page3", Text1_7Page3}, {"Text1_7Page4", Text1_7Page4}, {"Text1_7Page5", Text1_7Page5},
-        {"Text1_7Page6", Text1_7Page6}, {"Text1_7Page7", Text1_7Page7}, {"Text1_7Page8", Text1_7Page8}, {"Text1_8Page1", Text1_8Page1},
-        {"Text1_8Page2", Text1_8Page2}, {"Text1_8Page3", Text1_8Page3}, {"Text1_9Page1", Text1_9Page1}, {"Text1_9Page2", Text1_9Page2},
-        {"Text1_9Page3", Text1_9Page3}, {"Text1_9Page4", Text1_9Page4}, {"Text1_9Page5", Text1_9Page5},
+        {"Text1_1Page1", Text1_1Page1},   {"Text1_1Page2", Text1_1Page2},   {"Text1_1Page3", Text1_1Page3},
+        {"Text1_1Page4", Text1_1Page4},   {"Text1_1Page5", Text1_1Page5},   {"Text1_2Page1", Text1_2Page1},
+        {"Text1_2Page2", Text1_2Page2},   {"Text1_2Page3", Text1_2Page3},   {"Text1_2Page4", Text1_2Page4},
+        {"Text1_2Page5", Text1_2Page5},   {"Text1_2Page6", Text1_2Page6},   {"Text1_2Page7", Text1_2Page7},
+        {"Text1_2Page8", Text1_2Page8},   {"Text1_2Page9", Text1_2Page9},   {"Text1_3Page1", Text1_3Page1},
+        {"Text1_3Page2", Text1_3Page2},   {"Text1_3Page3", Text1_3Page3},   {"Text1_3Page4", Text1_3Page4},
+        {"Text1_3Page5", Text1_3Page5},   {"Text1_3Page6", Text1_3Page6},   {"Text1_3Page7", Text1_3Page7},
+        {"Text1_3Page8", Text1_3Page8},   {"Text1_3Page9", Text1_3Page9},   {"Text1_3Page10", Text1_3Page10},
+        {"Text1_3Page11", Text1_3Page11}, {"Text1_3Page12", Text1_3Page12}, {"Text1_3Page13", Text1_3Page13},
+        {"Text1_4Page1", Text1_4Page1},   {"Text1_4Page2", Text1_4Page2},   {"Text1_4Page3", Text1_4Page3},
+        {"Text1_4Page4", Text1_4Page4},   {"Text1_4Page5", Text1_4Page5},   {"Text1_4Page6", Text1_4Page6},
+        {"Text1_4Page7", Text1_4Page7},   {"Text1_5Page1", Text1_5Page1},   {"Text1_5Page2", Text1_5Page2},
+        {"Text1_5Page3", Text1_5Page3},   {"Text1_5Page4", Text1_5Page4},   {"Text1_6Page1", Text1_6Page1},
+        {"Text1_6Page2", Text1_6Page2},   {"Text1_6Page3", Text1_6Page3},   {"Text1_6Page4", Text1_6Page4},
+        {"Text1_6Page5", Text1_6Page5},   {"Text1_7Page1", Text1_7Page1},   {"Text1_7Page2", Text1_7Page2},
+        {"Text1_7Page3", Text1_7Page3},   {"Text1_7Page4", Text1_7Page4},   {"Text1_7Page5", Text1_7Page5},
+        {"Text1_7Page6", Text1_7Page6},   {"Text1_7Page7", Text1_7Page7},   {"Text1_7Page8", Text1_7Page8},
+        {"Text1_8Page1", Text1_8Page1},   {"Text1_8Page2", Text1_8Page2},   {"Text1_8Page3", Text1_8Page3},
+        {"Text1_9Page1", Text1_9Page1},   {"Text1_9Page2", Text1_9Page2},   {"Text1_9Page3", Text1_9Page3},
+        {"Text1_9Page4", Text1_9Page4},   {"Text1_9Page5", Text1_9Page5},
     },
 };
 
-INSTANTIATE_TEST_SUITE_P(Pages1_1To1_9, PageWidths,
-                         pw::AtSizes(Pages1_1To1_9, pw::Sizes(pw::Wide)), pw::ParamName);
+INSTANTIATE_TEST_SUITE_P(Pages1_1To1_9, PageWidths, pw::AtSizes(Pages1_1To1_9, pw::Sizes(pw::Wide)), pw::ParamName);
 
 // The ink of a whole text written at device x in the font selected in
 // ScreenDC.

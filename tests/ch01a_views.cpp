@@ -62,8 +62,7 @@ TEST_P(Monge13, TicksAndPointsStayOnThePlanes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Monge13,
-                         ::testing::Values(Size{800, 600}, Size{1600, 1200}, Size{1920, 1080},
-                                           Size{1280, 1024}));
+                         ::testing::Values(Size{800, 600}, Size{1600, 1200}, Size{1920, 1080}, Size{1280, 1024}));
 
 // The dashed pens that 1.2 (slot 234) and 1.8 (slot 236) create for one line
 // are deleted and their slots emptied, step after step.
@@ -170,7 +169,6 @@ TEST_P(LabelErasures, LeaveNoCrumbs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LabelErasures,
-                         ::testing::Values(Size{800, 600}, Size{1152, 864}, Size{1280, 1024},
-                                           Size{1920, 1080}));
+                         ::testing::Values(Size{800, 600}, Size{1152, 864}, Size{1280, 1024}, Size{1920, 1080}));
 
 }  // namespace

@@ -55,7 +55,7 @@ void SortPicturesOneClick() {
         ClickBox(10, r);
     } else if (k > 0) {
         if (k != wrong) {
-            ClickBox(10, k);   // drop the selection
+            ClickBox(10, k);  // drop the selection
         } else {
             int holder = 1;
             while (AnswerFlags[51 + holder] != wrong) ++holder;
@@ -101,7 +101,7 @@ void AnswerSteps(std::vector<bt::Step>& steps, int question, const std::vector<i
 
 std::vector<std::vector<int>> AllRight() {
     std::vector<std::vector<int>> answers(RightBoxes, RightBoxes + 11);
-    answers[10] = {1};   // sorted
+    answers[10] = {1};  // sorted
     return answers;
 }
 
@@ -124,7 +124,11 @@ std::vector<std::vector<int>> RightCut(const std::vector<std::pair<int, size_t>>
 }
 
 const ex::Exercise Exercise1_14 = {
-    "1.14", &ExerciseMode1_14, 10, ClickBox, nullptr,
+    "1.14",
+    &ExerciseMode1_14,
+    10,
+    ClickBox,
+    nullptr,
     {AllRight(), "33", "0", "5.0", "5"},
     {},
     // The grade follows the points shown: S > 4.75 gives 5, > 3.9 gives 4,
@@ -132,15 +136,15 @@ const ex::Exercise Exercise1_14 = {
     // below.  An unsorted question 10 still counts its four misplaced
     // pictures.
     {
-        {RightBut(0, true), "32", "0", "4.8", "4"},    // P = 9.5, S = 4.75: not above 4.75
-        {RightBut(4, false), "19", "4", "3.0", "3"},   // P = 6
-        {RightBut(6, false), "13", "4", "2.0", "2"},   // P = 4
-        {RightBut(7, false), "10", "4", "1.5", "0"},   // P = 3
+        {RightBut(0, true), "32", "0", "4.8", "4"},   // P = 9.5, S = 4.75: not above 4.75
+        {RightBut(4, false), "19", "4", "3.0", "3"},  // P = 6
+        {RightBut(6, false), "13", "4", "2.0", "2"},  // P = 4
+        {RightBut(7, false), "10", "4", "1.5", "0"},  // P = 3
         // The nearest points to each threshold on either side, all but
         // one printed as the threshold itself.
         {RightCut({{2, 1}, {3, 2}, {4, 2}, {5, 0}, {6, 0}, {7, 0}, {8, 0}, {9, 0}}), "14", "0", "1.9", "2"},
         {RightCut({{3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}, {8, 3}, {9, 0}}), "14", "0", "1.9", "0"},
-        {RightCut({{2, 1}, {3, 2}, {4, 2}, {5, 0}, {6, 0}, {7, 0}}), "21", "0", "2.9", "3"},   // P = 5 5/6
+        {RightCut({{2, 1}, {3, 2}, {4, 2}, {5, 0}, {6, 0}, {7, 0}}), "21", "0", "2.9", "3"},  // P = 5 5/6
         {RightCut({{5, 0}, {6, 0}, {7, 0}, {8, 3}, {9, 0}}), "20", "0", "2.9", "2"},          // P = 5.75
         {RightCut({{2, 1}, {3, 2}, {4, 2}, {5, 0}}), "27", "0", "3.9", "4"},                  // P = 7 5/6
         {RightCut({{5, 0}, {6, 0}, {8, 3}}), "26", "0", "3.9", "3"},                          // P = 7.75
@@ -343,7 +347,7 @@ TEST(About1_15, FivePagesCycle) {
         EXPECT_EQ(StepIndex, 1);
         EXPECT_EQ(headless::WindowTitle(), "   1.15   О  программе");
         EXPECT_EQ(bt::ScreenBytes(), *firstPage);
-        TextHidden = 1;   // the menu's text switch does not act here
+        TextHidden = 1;  // the menu's text switch does not act here
         bt::Key(' ');
     });
     steps.push_back([pages] {

@@ -185,8 +185,7 @@ TEST(Pictures1_10to1_13, PagesEndLeftOfTheMarginOnNarrowWindows) {
         int steps;
     };
     const Case cases[] = {{"1.10", 25}, {"1.11", 9}, {"1.12", 22}, {"1.13", 22}};
-    for (bt::Options size : {bt::Size(800, 700), bt::Size(1024, 1024), bt::Size(1280, 1024),
-                             bt::Size(640, 480)}) {
+    for (bt::Options size : {bt::Size(800, 700), bt::Size(1024, 1024), bt::Size(1280, 1024), bt::Size(640, 480)}) {
         for (const Case& c : cases) {
             std::vector<bt::Step> steps;
             steps.push_back([c] { bt::Driver({std::string("open ") + c.item}); });

@@ -20,22 +20,23 @@ TEST_P(Erasing2_3, AxisStaysWholeAfterMIsPaintedOver) {
     bt::Options options;
     options.width = GetParam().width;
     options.height = GetParam().height;
-    const bool ran = bt::RunMorlin(
-        {[] { bt::Driver({"open 2.3", "press 6"}); },
-         [] {
-             ASSERT_EQ(StepIndex, 7);
-             const int y = static_cast<int>(OriginY);
-             int white = 0, first = -1;
-             for (int x = 0; x < static_cast<int>(380 * ScaleX); ++x)
-                 if (GetPixel(ScreenDC, x, y) == 0xFFFFFF) {
-                     if (first < 0) first = x;
-                     ++white;
-                 }
-             EXPECT_EQ(white, 0) << "first white pixel of the axis at x " << first << ", " << ScreenWidth << "x"
-                                 << ScreenHeight;
-             bt::Key(27);
-         }},
-        options);
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 2.3", "press 6"});
+                                    },
+                                    [] {
+                                        ASSERT_EQ(StepIndex, 7);
+                                        const int y = static_cast<int>(OriginY);
+                                        int white = 0, first = -1;
+                                        for (int x = 0; x < static_cast<int>(380 * ScaleX); ++x)
+                                            if (GetPixel(ScreenDC, x, y) == 0xFFFFFF) {
+                                                if (first < 0) first = x;
+                                                ++white;
+                                            }
+                                        EXPECT_EQ(white, 0) << "first white pixel of the axis at x " << first << ", "
+                                                            << ScreenWidth << "x" << ScreenHeight;
+                                        bt::Key(27);
+                                    }},
+                                   options);
     EXPECT_TRUE(ran);
 }
 
@@ -54,29 +55,31 @@ TEST_P(Erasing2_2, BlankingKeepsPageThreeWholeAndTakesProblemTwo) {
     options.width = GetParam().width;
     options.height = GetParam().height;
     static std::vector<COLORREF> before;
-    const bool ran = bt::RunMorlin(
-        {[] { bt::Driver({"open 2.2", "press 9"}); },
-         [] {
-             ASSERT_EQ(StepIndex, 10);
-             before = PageEdge();
-             long ink = 0;
-             for (COLORREF c : before) ink += c != 0xFFFFFF;
-             EXPECT_GT(ink, 0) << "page 3 prints nothing at x 400-405";
-             bt::Driver({"press"});
-         },
-         [] {
-             ASSERT_EQ(StepIndex, 11);
-             EXPECT_TRUE(PageEdge() == before) << "the first letters of page 3 changed, " << ScreenWidth << "x"
-                                               << ScreenHeight;
-             // Right of the fields of problem 3 and above the page nothing
-             // of problem 2 (the label of C'') is left.
-             long left = 0;
-             for (int y = 0; y < DevY(315); ++y)
-                 for (int x = DevX(365); x < DevX(405); ++x) left += GetPixel(ScreenDC, x, y) != 0xFFFFFF;
-             EXPECT_EQ(left, 0) << ScreenWidth << "x" << ScreenHeight;
-             bt::Key(27);
-         }},
-        options);
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 2.2", "press 9"});
+                                    },
+                                    [] {
+                                        ASSERT_EQ(StepIndex, 10);
+                                        before = PageEdge();
+                                        long ink = 0;
+                                        for (COLORREF c : before) ink += c != 0xFFFFFF;
+                                        EXPECT_GT(ink, 0) << "page 3 prints nothing at x 400-405";
+                                        bt::Driver({"press"});
+                                    },
+                                    [] {
+                                        ASSERT_EQ(StepIndex, 11);
+                                        EXPECT_TRUE(PageEdge() == before) << "the first letters of page 3 changed, "
+                                                                          << ScreenWidth << "x" << ScreenHeight;
+                                        // Right of the fields of problem 3 and above the page nothing
+                                        // of problem 2 (the label of C'') is left.
+                                        long left = 0;
+                                        for (int y = 0; y < DevY(315); ++y)
+                                            for (int x = DevX(365); x < DevX(405); ++x)
+                                                left += GetPixel(ScreenDC, x, y) != 0xFFFFFF;
+                                        EXPECT_EQ(left, 0) << ScreenWidth << "x" << ScreenHeight;
+                                        bt::Key(27);
+                                    }},
+                                   options);
     EXPECT_TRUE(ran);
 }
 

@@ -41,7 +41,12 @@ const pw::Chapter Pages2_1To2_9 = {
         {.name = "2.6 page 3", .print = Text2_6Page3, .open = "2.6"},
         {.name = "2.6 page 4", .print = Text2_6Page4, .open = "2.6"},
         {.name = "2.6 page 5", .print = Text2_6Page5, .open = "2.6"},
-        {.name = "2.6 page 6", .print = [] { for (int p = 1; p <= 3; ++p) Text2_6Page6(p); }, .open = "2.6"},
+        {.name = "2.6 page 6",
+         .print =
+             [] {
+                 for (int p = 1; p <= 3; ++p) Text2_6Page6(p);
+             },
+         .open = "2.6"},
         {.name = "2.6 page 7", .print = Text2_6Page7, .open = "2.6"},
         {.name = "2.6 page 8", .print = Text2_6Page8, .open = "2.6"},
         {.name = "2.6 page 9", .print = Text2_6Page9, .open = "2.6"},
@@ -50,16 +55,30 @@ const pw::Chapter Pages2_1To2_9 = {
         {.name = "2.8 page 1", .print = Text2_8Page1, .open = "2.8"},
         {.name = "2.8 page 2", .print = Text2_8Page2, .open = "2.8"},
         {.name = "2.9 page 1", .print = Text2_9Page1, .open = "2.9"},
-        {.name = "2.9 page 2", .print = [] { for (int s = 1; s <= 4; ++s) Text2_9Page2(s); }, .open = "2.9"},
+        {.name = "2.9 page 2",
+         .print =
+             [] {
+                 for (int s = 1; s <= 4; ++s) Text2_9Page2(s);
+             },
+         .open = "2.9"},
         {.name = "2.9 page 3", .print = Text2_9Page3, .open = "2.9"},
-        {.name = "2.9 page 4", .print = [] { for (int s = 1; s <= 3; ++s) Text2_9Page4(s); }, .open = "2.9"},
+        {.name = "2.9 page 4",
+         .print =
+             [] {
+                 for (int s = 1; s <= 3; ++s) Text2_9Page4(s);
+             },
+         .open = "2.9"},
         {.name = "2.9 page 5", .print = Text2_9Page5, .open = "2.9"},
-        {.name = "2.9 page 6", .print = [] { for (int s = 1; s <= 3; ++s) Text2_9Page6(s); }, .open = "2.9"},
+        {.name = "2.9 page 6",
+         .print =
+             [] {
+                 for (int s = 1; s <= 3; ++s) Text2_9Page6(s);
+             },
+         .open = "2.9"},
     },
     {{pw::RuleBlue}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Pages2_1To2_9, PageWidths,
-                         pw::AtSizes(Pages2_1To2_9, pw::Sizes(pw::Wide)), pw::ParamName);
+INSTANTIATE_TEST_SUITE_P(Pages2_1To2_9, PageWidths, pw::AtSizes(Pages2_1To2_9, pw::Sizes(pw::Wide)), pw::ParamName);
 
 }  // namespace

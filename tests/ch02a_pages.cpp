@@ -13,7 +13,7 @@ namespace {
 
 struct SizeCase {
     int width, height;
-    int expected;   // the page height in pixels
+    int expected;  // the page height in pixels
 };
 
 // 0.8: trunc(22 * 0.8); 1.0: 22; 1.2: trunc(23 * 1.2); 2.0: trunc(22 * 2.0).
@@ -104,12 +104,12 @@ TEST(Chapter2Pages, HeightNotLeftByAnEarlierPage) {
     // the pages of 2.1 and 2.2 opened after it set trunc(22 * 0.88) = 19.
     const SizeCase size = {704, 528, 19};
     for (const char* number : {"2.1", "2.2"}) {
-        auto batches = RunProgram(size, {"open 2.3", "press 5", "texts", "report", std::string("open ") + number, "texts",
-                                  "report"});
+        auto batches = RunProgram(
+            size, {"open 2.3", "press 5", "texts", "report", std::string("open ") + number, "texts", "report"});
         ASSERT_GE(batches.size(), 2u);
         int checked = 0;
         for (const Printed& p : PageLines(batches[1], size)) {
-            if (p.text.rfind("2.", 0) == 0) continue;   // card titles of the grid
+            if (p.text.rfind("2.", 0) == 0) continue;  // card titles of the grid
             ++checked;
             EXPECT_EQ(p.height, size.expected) << number << ": " << p.text;
         }
@@ -129,12 +129,12 @@ TEST(Chapter2Pages, PagesScaleBelow800x600) {
                         {"2.6", 41}, {"2.7", 39}, {"2.8", 13}, {"2.9", 27}};
     const SizeCase size = {640, 480, 17};
     for (const Run& r : Runs) {
-        auto batches = RunProgram(size, {std::string("open ") + r.number, "press " + std::to_string(r.presses - 1),
-                                         "texts", "report"});
+        auto batches = RunProgram(
+            size, {std::string("open ") + r.number, "press " + std::to_string(r.presses - 1), "texts", "report"});
         ASSERT_FALSE(batches.empty());
         int lines = 0;
         for (const Printed& p : PageLines(batches[0], size)) {
-            if (p.text.rfind("2.", 0) == 0) continue;   // card titles of the grid
+            if (p.text.rfind("2.", 0) == 0) continue;  // card titles of the grid
             ++lines;
             EXPECT_LE(p.height, size.expected) << r.number << ": " << p.text;
         }

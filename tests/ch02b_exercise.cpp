@@ -51,7 +51,11 @@ std::vector<int> FirstRight(int q, size_t n) {
 }
 
 const ex::Exercise Exercise2_18 = {
-    "2.18", &ExerciseMode2_18, 5, ClickBox, nullptr,
+    "2.18",
+    &ExerciseMode2_18,
+    5,
+    ClickBox,
+    nullptr,
     {AllRight(), "17", "0", "5.0", "5"},
     {bt::Size(1920, 1080)},
     // The mark follows the points: above 4.7 gives 5, above 3.85 4, above
@@ -77,7 +81,10 @@ const ex::Exercise Exercise2_18 = {
         {{None, None, FirstRight(2, 1), None, FirstRight(4, 2), RightBoxes[5]}, "6", "0", "1.9", "2"},
         {{None, FirstRight(1, 1), RightBoxes[2], RightBoxes[3], FirstRight(4, 2), None}, "9", "0", "2.9", "3"},
         {{None, FirstRight(1, 4), RightBoxes[2], RightBoxes[3], RightBoxes[4], None}, "13", "0", "3.8", "3"},
-        {{None, FirstRight(1, 1), RightBoxes[2], RightBoxes[3], FirstRight(4, 2), RightBoxes[5]}, "12", "0", "3.9",
+        {{None, FirstRight(1, 1), RightBoxes[2], RightBoxes[3], FirstRight(4, 2), RightBoxes[5]},
+         "12",
+         "0",
+         "3.9",
          "4"},
         {{None, FirstRight(1, 4), RightBoxes[2], RightBoxes[3], RightBoxes[4], RightBoxes[5]}, "16", "0", "4.8", "5"},
     },
@@ -91,8 +98,8 @@ const ex::Exercise Exercise2_18 = {
         {4, {2, 1}, "1", "1", "0.0"},
         {5, {2, 4, 6, 1}, "1", "3", "-0.7"},
     },
-    {},  // after the summary a key and a click, not counted
-    nullptr,  // answered by clickBox
+    {},               // after the summary a key and a click, not counted
+    nullptr,          // answered by clickBox
     {1, 2, 3, 4, 5},  // the questions whose boxes toggle
 };
 
@@ -100,8 +107,8 @@ INSTANTIATE_TEST_SUITE_P(Chapter2, ExercisePlay, testing::Values(&Exercise2_18),
 
 // Every box ticked: all right and all wrong answers count.
 TEST(Exercise2_18, EveryBoxTicked) {
-    std::vector<std::vector<int>> all = {{}, {1, 2, 3, 4, 5, 6, 7, 8}, {1, 2, 3, 4, 5, 6, 7}, {1, 2, 3, 4},
-                                         {1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6}};
+    std::vector<std::vector<int>> all = {{},           {1, 2, 3, 4, 5, 6, 7, 8}, {1, 2, 3, 4, 5, 6, 7},
+                                         {1, 2, 3, 4}, {1, 2, 3, 4, 5, 6},       {1, 2, 3, 4, 5, 6}};
     std::vector<bt::Step> steps;
     steps.push_back([] { bt::Driver({"open 2.18"}); });
     for (int q = 1; q <= 5; ++q) {
@@ -276,8 +283,7 @@ TEST_P(StatementSubscripts, StandClearOfThePi) {
                                         headless::TakeTexts();
                                         bt::Driver({"open 2.18"});
                                     },
-                                    check(cases[0]), [] { bt::Key(' '); }, check(cases[1]),
-                                    [] { bt::Key(27); }},
+                                    check(cases[0]), [] { bt::Key(' '); }, check(cases[1]), [] { bt::Key(27); }},
                                    options);
     EXPECT_TRUE(ran);
 }

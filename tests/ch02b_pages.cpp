@@ -39,10 +39,10 @@ std::set<Line> PageLines(COLORREF colour, double fromX) {
 
 struct Reprint {
     const char* item;
-    int firstStep;     // the step of the first print
-    int toReprint;     // presses from it to the step of the reprint
-    double fromX;      // the text column of the lines compared
-    int dy;            // the reprint's y distance from the first print (design)
+    int firstStep;  // the step of the first print
+    int toReprint;  // presses from it to the step of the reprint
+    double fromX;   // the text column of the lines compared
+    int dy;         // the reprint's y distance from the first print (design)
 };
 
 TEST(Pages2_10To2_17, ReprintsRepeatTheSameLines) {
@@ -135,10 +135,8 @@ std::vector<std::pair<int, int>> InkRuns(int x0, int y0, int y1) {
         bool ink = false;
         for (int y = y0; y <= y1 && !ink; ++y) ink = GetPixel(ScreenDC, x, y) == 0;
         if (!ink) continue;
-        if (!runs.empty() && runs.back().second == x - 1)
-            runs.back().second = x;
-        else
-            runs.push_back({x, x});
+        if (!runs.empty() && runs.back().second == x - 1) runs.back().second = x;
+        else runs.push_back({x, x});
     }
     return runs;
 }
@@ -161,34 +159,34 @@ TEST(Pages2_10To2_17, BarSitsOverTheSecondLetterA) {
         bt::Options options;
         options.width = size.first;
         options.height = size.second;
-        const bool ran = bt::RunMorlin(
-            {[] { bt::Driver({"open 2.17"}); },
-             [&pages, size] {
-                 TextHidden = 0;
-                 for (const Page& p : pages) {
-                     ClearScreen();
-                     SetTextColor(ScreenDC, 0);
-                     p.print();
-                     const std::string where = std::string(p.name) + " at " + std::to_string(size.first) + "x" +
-                                               std::to_string(size.second);
-                     const int barRow = (int)(p.barY * ScaleY);
-                     const auto bar = InkRuns(DevX(600), barRow, barRow);
-                     ASSERT_EQ(bar.size(), 1u) << where;
-                     const int top = (int)(p.lineY * ScaleY) + 1;
-                     const auto glyphs = InkRuns(DevX(600), top, top + TextFontHeight - 1);
-                     ASSERT_GE(glyphs.size(), 3u) << where;
-                     const auto letter = glyphs[glyphs.size() - 2];
-                     const double barMiddle = (bar[0].first + bar[0].second) / 2.0;
-                     const double letterMiddle = (letter.first + letter.second) / 2.0;
-                     EXPECT_NEAR(barMiddle, letterMiddle, 1.5) << where;
-                     const int barWidth = bar[0].second - bar[0].first + 1;
-                     const int letterWidth = letter.second - letter.first + 1;
-                     EXPECT_LE(barWidth, letterWidth + 2) << where;
-                     EXPECT_GE(barWidth, letterWidth / 2) << where;
-                 }
-                 bt::Key(27);
-             }},
-            options);
+        const bool ran = bt::RunMorlin({[] { bt::Driver({"open 2.17"}); },
+                                        [&pages, size] {
+                                            TextHidden = 0;
+                                            for (const Page& p : pages) {
+                                                ClearScreen();
+                                                SetTextColor(ScreenDC, 0);
+                                                p.print();
+                                                const std::string where = std::string(p.name) + " at " +
+                                                                          std::to_string(size.first) + "x" +
+                                                                          std::to_string(size.second);
+                                                const int barRow = (int)(p.barY * ScaleY);
+                                                const auto bar = InkRuns(DevX(600), barRow, barRow);
+                                                ASSERT_EQ(bar.size(), 1u) << where;
+                                                const int top = (int)(p.lineY * ScaleY) + 1;
+                                                const auto glyphs = InkRuns(DevX(600), top, top + TextFontHeight - 1);
+                                                ASSERT_GE(glyphs.size(), 3u) << where;
+                                                const auto letter = glyphs[glyphs.size() - 2];
+                                                const double barMiddle = (bar[0].first + bar[0].second) / 2.0;
+                                                const double letterMiddle = (letter.first + letter.second) / 2.0;
+                                                EXPECT_NEAR(barMiddle, letterMiddle, 1.5) << where;
+                                                const int barWidth = bar[0].second - bar[0].first + 1;
+                                                const int letterWidth = letter.second - letter.first + 1;
+                                                EXPECT_LE(barWidth, letterWidth + 2) << where;
+                                                EXPECT_GE(barWidth, letterWidth / 2) << where;
+                                            }
+                                            bt::Key(27);
+                                        }},
+                                       options);
         EXPECT_TRUE(ran);
     }
 }
@@ -228,15 +226,16 @@ TEST(Pages2_10To2_17, SubscriptsOfPolyhedraPagesPrintOverNoGlyph) {
                          const std::string& text = line->text;
                          for (size_t at = 0; at < text.size();) {
                              size_t next = at + 1;
-                             while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80) ++next;
+                             while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80)
+                                 ++next;
                              const std::string glyph = text.substr(at, next - at);
                              if (glyph != " " && glyph != "'") {
                                  const double right = InkOf(line->x, text.substr(0, next).c_str()).right;
                                  const InkSpan own = InkOf(0, glyph.c_str());
                                  const double left = right - (own.right - own.left);
                                  EXPECT_TRUE(digit.right <= left || digit.left >= right)
-                                     << "the 1 at x " << d.x << " prints over '" << glyph << "' of \"" << text << "\" at "
-                                     << size.first << "x" << size.second;
+                                     << "the 1 at x " << d.x << " prints over '" << glyph << "' of \"" << text
+                                     << "\" at " << size.first << "x" << size.second;
                              }
                              at = next;
                          }
@@ -256,13 +255,15 @@ TEST(Pages2_10To2_17, SubscriptsOfPolyhedraPagesPrintOverNoGlyph) {
 // from the axis (or the plane's edge) to the marker of M.
 TEST(Pages2_10To2_17, ErasedLinksOf2_14LeaveTheShadeWhole) {
     struct Case {
-        int step;        // the step that erases the link
-        int entry;       // the entry of M
-        bool below;      // the shade lies below the axis (else above)
+        int step;    // the step that erases the link
+        int entry;   // the entry of M
+        bool below;  // the shade lies below the axis (else above)
     };
     const Case cases[] = {{5, 4, true}, {11, 4, false}, {16, 11, true}};
     for (const Case& c : cases) {
-        const bool ran = bt::RunMorlin({[c] { bt::Driver({"open 2.14", "press " + std::to_string(c.step)}); },
+        const bool ran = bt::RunMorlin({[c] {
+                                            bt::Driver({"open 2.14", "press " + std::to_string(c.step)});
+                                        },
                                         [c] {
                                             ASSERT_EQ(StepIndex, c.step + 1);
                                             const int x = (int)tx[c.entry];
@@ -274,8 +275,8 @@ TEST(Pages2_10To2_17, ErasedLinksOf2_14LeaveTheShadeWhole) {
                                             for (int y = from; y <= to; ++y) {
                                                 if ((GetPixel(ScreenDC, x, y) & 0xFFFFFF) != 16772075) ++other;
                                             }
-                                            EXPECT_EQ(other, 0) << "step " << c.step << ", x " << x << ", y " << from
-                                                                << " to " << to;
+                                            EXPECT_EQ(other, 0)
+                                                << "step " << c.step << ", x " << x << ", y " << from << " to " << to;
                                             bt::Key(27);
                                         }});
         EXPECT_TRUE(ran) << "step " << c.step;

@@ -91,7 +91,7 @@ TEST(Ch03Cards, ScrollingDrawsOnlyTheRowsInView) {
     // 1-9; back at 0: rows 0-2, items 1-9.
     struct Case {
         int thumb;
-        int firstItem;   // items from here to 9 draw, the others not
+        int firstItem;  // items from here to 9 draw, the others not
     };
     const Case Cases[] = {{10, 4}, {20, 7}, {30, 10}, {0, 1}};
     std::vector<std::string> commands = {"open 3.1", "esc", "move 790 590", "texts", "report"};
@@ -113,8 +113,8 @@ TEST(Ch03Cards, ScrollingDrawsOnlyTheRowsInView) {
 }
 
 TEST(Ch03Cards, HoverRedrawsOnlyTheOldAndTheNewCard) {
-    auto batches = RunProgram({"open 3.1", "esc", "move 134 280", "texts", "report", "move 392 280", "texts",
-                               "report", "move 392 460", "texts", "report"});
+    auto batches = RunProgram({"open 3.1", "esc", "move 134 280", "texts", "report", "move 392 280", "texts", "report",
+                               "move 392 460", "texts", "report"});
     ASSERT_GE(batches.size(), 4u);
     // From card 4 to card 5: card 4 goes violet, card 5 red, nothing else.
     std::vector<TitleSeen> seen = TitlesIn(batches[1]);

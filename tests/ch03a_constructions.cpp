@@ -9,7 +9,7 @@
 
 namespace {
 
-enum Coord { X, Y, Z };   // tx, ty (horizontal view), tz (frontal view)
+enum Coord { X, Y, Z };  // tx, ty (horizontal view), tz (frontal view)
 
 struct Expected {
     int index;
@@ -57,13 +57,16 @@ class Constructions3 : public testing::TestWithParam<Construction> {};
 
 TEST_P(Constructions3, PointsLieWhereTheGeometryPutsThem) {
     const Construction& c = GetParam();
-    const bool ran = bt::RunMorlin({[&] { bt::Driver({std::string("open ") + c.item, "press " + std::to_string(c.presses)}); },
-                                    [&] {
-                                        EXPECT_EQ(StepIndex, c.presses + 1);
-                                        for (const Expected& e : c.points)
-                                            EXPECT_NEAR(Value(e.index, e.coord), e.value, 0.15)
-                                                << c.item << " point " << e.index << " coordinate " << e.coord;
-                                    }});
+    const bool ran = bt::RunMorlin(
+        {[&] {
+             bt::Driver({std::string("open ") + c.item, "press " + std::to_string(c.presses)});
+         },
+         [&] {
+             EXPECT_EQ(StepIndex, c.presses + 1);
+             for (const Expected& e : c.points)
+                 EXPECT_NEAR(Value(e.index, e.coord), e.value, 0.15)
+                     << c.item << " point " << e.index << " coordinate " << e.coord;
+         }});
     EXPECT_TRUE(ran);
 }
 
@@ -84,14 +87,16 @@ namespace {
 // lies higher than the point of m.  The entries are 3.1's OnAB (10),
 // OnMBelowAB (11, its y), OnBC (13) and OnMBelowBC (14, its z).
 TEST(Competing3_1, ThePlaneHidesTheLineNearBothPoints) {
-    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 3.1", "press 7"}); },
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 3.1", "press 7"});
+                                    },
                                     [] {
-                                        EXPECT_GT(ty[10], ty[11]);   // 1'1 below 1'2
+                                        EXPECT_GT(ty[10], ty[11]);  // 1'1 below 1'2
                                         bt::Driver({"press 3"});
                                     },
                                     [] {
                                         EXPECT_EQ(StepIndex, 11);
-                                        EXPECT_LT(tz[13], tz[14]);   // 2''2 above 2''1
+                                        EXPECT_LT(tz[13], tz[14]);  // 2''2 above 2''1
                                     }});
     EXPECT_TRUE(ran);
 }
@@ -101,7 +106,9 @@ TEST(Competing3_1, ThePlaneHidesTheLineNearBothPoints) {
 // parts beyond N and M stay red.  The entries are 3.6's N (12), M (18), P6
 // (17) and NMEnd (32), the end of the long line past 6.
 TEST(Blink3_6, FifteenCyclesEndWithTheSegmentDrawn) {
-    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 3.6", "press 11"}); },
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 3.6", "press 11"});
+                                    },
                                     [] {
                                         EXPECT_EQ(StepIndex, 12);
                                         EXPECT_EQ(SegmentBlinks3_6, 15);

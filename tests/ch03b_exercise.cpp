@@ -51,7 +51,11 @@ std::vector<std::vector<int>> AllRight() {
 const std::vector<int> None;
 
 const ex::Exercise Exercise3_17 = {
-    "3.17", &ExerciseMode3_17, 5, ClickBox, nullptr,
+    "3.17",
+    &ExerciseMode3_17,
+    5,
+    ClickBox,
+    nullptr,
     {AllRight(), "13", "0", "5.0", "5"},
     {bt::Size(1920, 1080)},
     // The mark follows the points: above 4.7 gives 5, above 3.85 4, above
@@ -70,8 +74,11 @@ const ex::Exercise Exercise3_17 = {
         // Wrong ticks cost as much as right ones give: 5 - 1/2.
         {{None, RightBoxes[1], RightBoxes[2], RightBoxes[3], RightBoxes[4], {1, 3, 2}}, "13", "1", "4.5", "4"},
         // Every box ticked: all right and all wrong answers count.
-        {{None, {1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6}, {1, 2, 3, 4}, {1, 2, 3, 4}}, "13", "13",
-         "0.0", "0"},
+        {{None, {1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6}, {1, 2, 3, 4}, {1, 2, 3, 4}},
+         "13",
+         "13",
+         "0.0",
+         "0"},
     },
     // A wrong tick costs 1 / divisor of its question (a third in questions
     // 1 to 3, a half in 4 and 5).
@@ -84,8 +91,8 @@ const ex::Exercise Exercise3_17 = {
         {4, {1, 2}, "1", "1", "0.0"},
         {5, {1, 3, 4}, "2", "1", "0.5"},
     },
-    {},  // after the summary a key and a click, not counted
-    nullptr,  // answered by clickBox
+    {},               // after the summary a key and a click, not counted
+    nullptr,          // answered by clickBox
     {1, 2, 3, 4, 5},  // the questions whose boxes toggle
 };
 
@@ -106,7 +113,7 @@ TEST(Exercise3_17, TickSquaresTakeClicksAndTicksStayWithTheirQuestion) {
     steps.push_back([] {
         EXPECT_EQ(AnswerFlags[2], 0);
         ClickBox(1, 4);
-        bt::Click(20, 300);   // beside every tick square
+        bt::Click(20, 300);  // beside every tick square
     });
     steps.push_back([] {
         for (int e = 0; e < 6; ++e) EXPECT_EQ(AnswerFlags[e], e == 3 ? 1 : 0) << "entry " << e;
@@ -220,34 +227,34 @@ TEST_P(QuestionPieces, StandsClearOfThePi) {
     bt::Options options;
     options.width = GetParam().first;
     options.height = GetParam().second;
-    const bool ran = bt::RunMorlin(
-        {[] {
-             headless::TakeTexts();
-             bt::Driver({"open 3.17"});
-         },
-         [] {
-             const std::vector<headless::TextRecord> texts = headless::TakeTexts();
-             const headless::TextRecord* sign = nullptr;
-             const headless::TextRecord* digit = nullptr;
-             for (const headless::TextRecord& t : texts) {
-                 if (t.text == "(S)  Л  P") sign = &t;
-                 if (t.text == "1" && t.height == Trunc(17 * (double)ScaleY)) digit = &t;
-             }
-             ASSERT_NE(sign, nullptr);
-             ASSERT_NE(digit, nullptr);
-             SelectFont(0, sign->height, 1, 0);
-             const double signEnd = InkOf(sign->x, sign->text.c_str()).right;
-             ReleaseFont();
-             SelectFont(0, digit->height, 0, 0);
-             const InkSpan ink = InkOf(digit->x, "1");
-             ReleaseFont();
-             EXPECT_GE(ink.left, signEnd + ScaleX - 1);
-             const double place = 209 * (double)ScaleX + (ScaleY > 1.65 ? 5 * (double)ScaleX : 0.0);
-             EXPECT_GE(digit->x, Trunc(place));
-             EXPECT_EQ(digit->y, Trunc(AnswerRowTop6[6] + 11 * (double)ScaleY));
-             bt::Key(27);
-         }},
-        options);
+    const bool ran = bt::RunMorlin({[] {
+                                        headless::TakeTexts();
+                                        bt::Driver({"open 3.17"});
+                                    },
+                                    [] {
+                                        const std::vector<headless::TextRecord> texts = headless::TakeTexts();
+                                        const headless::TextRecord* sign = nullptr;
+                                        const headless::TextRecord* digit = nullptr;
+                                        for (const headless::TextRecord& t : texts) {
+                                            if (t.text == "(S)  Л  P") sign = &t;
+                                            if (t.text == "1" && t.height == Trunc(17 * (double)ScaleY)) digit = &t;
+                                        }
+                                        ASSERT_NE(sign, nullptr);
+                                        ASSERT_NE(digit, nullptr);
+                                        SelectFont(0, sign->height, 1, 0);
+                                        const double signEnd = InkOf(sign->x, sign->text.c_str()).right;
+                                        ReleaseFont();
+                                        SelectFont(0, digit->height, 0, 0);
+                                        const InkSpan ink = InkOf(digit->x, "1");
+                                        ReleaseFont();
+                                        EXPECT_GE(ink.left, signEnd + ScaleX - 1);
+                                        const double place = 209 * (double)ScaleX +
+                                                             (ScaleY > 1.65 ? 5 * (double)ScaleX : 0.0);
+                                        EXPECT_GE(digit->x, Trunc(place));
+                                        EXPECT_EQ(digit->y, Trunc(AnswerRowTop6[6] + 11 * (double)ScaleY));
+                                        bt::Key(27);
+                                    }},
+                                   options);
     EXPECT_TRUE(ran);
 }
 

@@ -168,8 +168,8 @@ TEST(Game3_18, OnlyTilesBesideTheEmptyCellMoveOnAWideScreen) {
 TEST(Game3_18, SolvedBoardsAreRecognised) {
     struct Case {
         int n;
-        std::vector<short> cells;   // where each tile stands before the click
-        int click;                  // the cell clicked
+        std::vector<short> cells;  // where each tile stands before the click
+        int click;                 // the cell clicked
         bool solved;
         const char* moves;
     };

@@ -8,12 +8,13 @@ namespace {
 
 const pw::Chapter Pages3_16 = {
     .open = "3.16",
-    .pages = {
-        {"3.16 page 1", Text3_16Page1},
-        {"3.16 page 2", Text3_16Page2},
-        {"3.16 page 3", Text3_16Page3},
-        {"3.16 page 4", Text3_16Page4},
-    },
+    .pages =
+        {
+            {"3.16 page 1", Text3_16Page1},
+            {"3.16 page 2", Text3_16Page2},
+            {"3.16 page 3", Text3_16Page3},
+            {"3.16 page 4", Text3_16Page4},
+        },
     .hiddenPrintsNothing = true,
 };
 

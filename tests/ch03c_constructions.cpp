@@ -8,7 +8,7 @@
 
 namespace {
 
-enum Coord { X, Y, Z };   // tx, ty (horizontal view), tz (frontal view)
+enum Coord { X, Y, Z };  // tx, ty (horizontal view), tz (frontal view)
 
 struct Expected {
     int index;
@@ -18,7 +18,7 @@ struct Expected {
 
 struct Construction {
     const char* item;
-    int presses;       // to the last step
+    int presses;  // to the last step
     double tolerance;
     std::vector<Expected> points;
 };
@@ -69,7 +69,9 @@ class Constructions3c : public testing::TestWithParam<Construction> {};
 TEST_P(Constructions3c, PointsLieWhereTheGeometryPutsThem) {
     const Construction& c = GetParam();
     const bool ran = bt::RunMorlin(
-        {[&] { bt::Driver({std::string("open ") + c.item, "press " + std::to_string(c.presses)}); },
+        {[&] {
+             bt::Driver({std::string("open ") + c.item, "press " + std::to_string(c.presses)});
+         },
          [&] {
              EXPECT_EQ(StepIndex, c.presses + 1);
              for (const Expected& e : c.points)
@@ -90,7 +92,9 @@ INSTANTIATE_TEST_SUITE_P(Chapter3, Constructions3c, testing::ValuesIn(Constructi
 // 1''2'' (76.9) and takes 1.01 of that at its last step; the cone's semi-axes
 // are half of 1'2' and the half-chord of the parallel through C.
 TEST(Ellipses3_15, SemiAxesFollowTheirConstruction) {
-    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 3.15", "press 4"}); },
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 3.15", "press 4"});
+                                    },
                                     [] {
                                         using namespace ill3_15;
                                         EXPECT_NEAR(SectionAxisA, 72.8, 0.06);
@@ -130,7 +134,9 @@ TEST(WideWindow3c, HorizontalViewsMatchTheFrontalOutlines) {
     options.width = 1920;
     options.height = 1080;
     const bool ran = bt::RunMorlin(
-        {[] { bt::Driver({"open 3.14", "press 1"}); },
+        {[] {
+             bt::Driver({"open 3.14", "press 1"});
+         },
          [] {
              using namespace ill3_14;
              // The cylinder's A (3) and B (4).
@@ -152,7 +158,9 @@ TEST(WideWindow3c, HorizontalViewsMatchTheFrontalOutlines) {
         options);
     EXPECT_TRUE(ran);
     const bool ranCone = bt::RunMorlin(
-        {[] { bt::Driver({"open 3.15", "press 28"}); },
+        {[] {
+             bt::Driver({"open 3.15", "press 28"});
+         },
          [] {
              using namespace ill3_15;
              EXPECT_EQ(StepIndex, 29);

@@ -12,16 +12,24 @@ namespace {
 const pw::Chapter Pages3_10To3_15 = {
     "3.10",
     {
-        {"3.10 page 1", Text3_10Page1}, {"3.11 page 1", Text3_11Page1}, {"3.12 page 1", Text3_12Page1},
-        {"3.12 page 2", Text3_12Page2}, {"3.12 page 3", Text3_12Page3}, {"3.13 page 1", Text3_13Page1},
-        {"3.14 page 1", Text3_14Page1}, {"3.14 page 2", Text3_14Page2}, {"3.14 page 3", Text3_14Page3},
-        {"3.15 page 1", Text3_15Page1}, {"3.15 page 2", Text3_15Page2}, {"3.15 page 3", Text3_15Page3},
-        {"3.15 page 4", Text3_15Page4}, {"3.15 page 5", Text3_15Page5},
+        {"3.10 page 1", Text3_10Page1},
+        {"3.11 page 1", Text3_11Page1},
+        {"3.12 page 1", Text3_12Page1},
+        {"3.12 page 2", Text3_12Page2},
+        {"3.12 page 3", Text3_12Page3},
+        {"3.13 page 1", Text3_13Page1},
+        {"3.14 page 1", Text3_14Page1},
+        {"3.14 page 2", Text3_14Page2},
+        {"3.14 page 3", Text3_14Page3},
+        {"3.15 page 1", Text3_15Page1},
+        {"3.15 page 2", Text3_15Page2},
+        {"3.15 page 3", Text3_15Page3},
+        {"3.15 page 4", Text3_15Page4},
+        {"3.15 page 5", Text3_15Page5},
     },
 };
 
-INSTANTIATE_TEST_SUITE_P(Pages3_10To3_15, PageWidths, pw::AtSizes(Pages3_10To3_15, pw::Sizes(pw::Wide)),
-                         pw::ParamName);
+INSTANTIATE_TEST_SUITE_P(Pages3_10To3_15, PageWidths, pw::AtSizes(Pages3_10To3_15, pw::Sizes(pw::Wide)), pw::ParamName);
 
 // Pixels of one colour in the box of design corners (x1, y1)-(x2, y2).
 int CountColour(double x1, double y1, double x2, double y2, COLORREF colour) {
@@ -77,43 +85,43 @@ TEST_P(PageWidths3c, SigmaStandsClearOfTheComma) {
     bt::Options options;
     options.width = GetParam().width;
     options.height = GetParam().height;
-    const bool ran = bt::RunMorlin(
-        {[] { bt::Driver({"open 3.12"}); },
-         [] {
-             TextHidden = 0;
-             ClearScreen();
-             SetTextColor(ScreenDC, 0);
-             Text3_12Page2();
-             const int top = Trunc(128 * ScaleY), bottom = Trunc(157 * ScaleY);
-             const int left = Trunc(520 * ScaleX);
-             auto inked = [&](int x, int y0, int y1) {
-                 for (int y = y0; y < y1; ++y)
-                     if (GetPixel(ScreenDC, x, y) != 0xFFFFFF) return true;
-                 return false;
-             };
-             // The baseline: the lowest ink of the line's first letter "с".
-             int baseline = top;
-             for (int x = left; x < left + Trunc(8 * ScaleX); ++x)
-                 for (int y = top; y < bottom; ++y)
-                     if (GetPixel(ScreenDC, x, y) != 0xFFFFFF && y > baseline) baseline = y;
-             // The comma is the first ink below the baseline (nothing before
-             // it in the line descends).
-             int comma = left;
-             while (comma < ScreenWidth && !inked(comma, baseline + 2, bottom)) ++comma;
-             ASSERT_LT(comma, Trunc(700 * ScaleX)) << ScreenWidth << "x" << ScreenHeight;
-             // Left of the comma's ink a white column, then the Σ's ink.
-             int x = comma;
-             while (x > left && inked(x, top, bottom)) --x;
-             const int white = x;
-             while (x > left && !inked(x, top, bottom)) --x;
-             EXPECT_LT(white, comma) << ScreenWidth << "x" << ScreenHeight;
-             // The Σ's ink ends a few pixels before the comma, much nearer
-             // than the word before the blanks would.
-             const double fit = ScaleX < ScaleY ? ScaleX : ScaleY;
-             EXPECT_GT(comma - x, 2) << ScreenWidth << "x" << ScreenHeight;
-             EXPECT_LT(comma - x, 10 * fit) << "no Σ before the comma at " << ScreenWidth << "x" << ScreenHeight;
-         }},
-        options);
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 3.12"}); },
+                                    [] {
+                                        TextHidden = 0;
+                                        ClearScreen();
+                                        SetTextColor(ScreenDC, 0);
+                                        Text3_12Page2();
+                                        const int top = Trunc(128 * ScaleY), bottom = Trunc(157 * ScaleY);
+                                        const int left = Trunc(520 * ScaleX);
+                                        auto inked = [&](int x, int y0, int y1) {
+                                            for (int y = y0; y < y1; ++y)
+                                                if (GetPixel(ScreenDC, x, y) != 0xFFFFFF) return true;
+                                            return false;
+                                        };
+                                        // The baseline: the lowest ink of the line's first letter "с".
+                                        int baseline = top;
+                                        for (int x = left; x < left + Trunc(8 * ScaleX); ++x)
+                                            for (int y = top; y < bottom; ++y)
+                                                if (GetPixel(ScreenDC, x, y) != 0xFFFFFF && y > baseline) baseline = y;
+                                        // The comma is the first ink below the baseline (nothing before
+                                        // it in the line descends).
+                                        int comma = left;
+                                        while (comma < ScreenWidth && !inked(comma, baseline + 2, bottom)) ++comma;
+                                        ASSERT_LT(comma, Trunc(700 * ScaleX)) << ScreenWidth << "x" << ScreenHeight;
+                                        // Left of the comma's ink a white column, then the Σ's ink.
+                                        int x = comma;
+                                        while (x > left && inked(x, top, bottom)) --x;
+                                        const int white = x;
+                                        while (x > left && !inked(x, top, bottom)) --x;
+                                        EXPECT_LT(white, comma) << ScreenWidth << "x" << ScreenHeight;
+                                        // The Σ's ink ends a few pixels before the comma, much nearer
+                                        // than the word before the blanks would.
+                                        const double fit = ScaleX < ScaleY ? ScaleX : ScaleY;
+                                        EXPECT_GT(comma - x, 2) << ScreenWidth << "x" << ScreenHeight;
+                                        EXPECT_LT(comma - x, 10 * fit)
+                                            << "no Σ before the comma at " << ScreenWidth << "x" << ScreenHeight;
+                                    }},
+                                   options);
     EXPECT_TRUE(ran);
 }
 
@@ -123,34 +131,33 @@ TEST_P(PageWidths3c, SubscriptOfPiStandsBeforeTheFullStop) {
     bt::Options options;
     options.width = GetParam().width;
     options.height = GetParam().height;
-    const bool ran = bt::RunMorlin(
-        {[] { bt::Driver({"open 3.14"}); },
-         [] {
-             TextHidden = 0;
-             ClearScreen();
-             SetTextColor(ScreenDC, 0);
-             Text3_14Page2();
-             const int top = Trunc(72 * ScaleY), below = Trunc(90 * ScaleY) + 1;
-             const int left = Trunc(448 * ScaleX);
-             // The baseline: the lowest ink of the line's first letter "л".
-             int baseline = top;
-             for (int x = left; x < left + Trunc(8 * ScaleX); ++x)
-                 for (int y = top; y < below; ++y)
-                     if (GetPixel(ScreenDC, x, y) != 0xFFFFFF && y > baseline) baseline = y;
-             // The rightmost ink of the letters (down to the baseline) and of
-             // what hangs below it, right of "сразу": the digit only.
-             auto rightmost = [&](int y0, int y1) {
-                 for (int x = ScreenWidth - 1; x > left; --x)
-                     for (int y = y0; y < y1; ++y)
-                         if (GetPixel(ScreenDC, x, y) != 0xFFFFFF) return x;
-                 return -1;
-             };
-             const int stop = rightmost(top, baseline + 1);
-             const int digit = rightmost(baseline + 1, below);
-             ASSERT_GT(digit, Trunc(600 * ScaleX)) << ScreenWidth << "x" << ScreenHeight;
-             EXPECT_GT(stop, digit) << "the digit stands after the full stop at " << ScreenWidth << "x"
-                                    << ScreenHeight;
-         }},
-        options);
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 3.14"}); },
+                                    [] {
+                                        TextHidden = 0;
+                                        ClearScreen();
+                                        SetTextColor(ScreenDC, 0);
+                                        Text3_14Page2();
+                                        const int top = Trunc(72 * ScaleY), below = Trunc(90 * ScaleY) + 1;
+                                        const int left = Trunc(448 * ScaleX);
+                                        // The baseline: the lowest ink of the line's first letter "л".
+                                        int baseline = top;
+                                        for (int x = left; x < left + Trunc(8 * ScaleX); ++x)
+                                            for (int y = top; y < below; ++y)
+                                                if (GetPixel(ScreenDC, x, y) != 0xFFFFFF && y > baseline) baseline = y;
+                                        // The rightmost ink of the letters (down to the baseline) and of
+                                        // what hangs below it, right of "сразу": the digit only.
+                                        auto rightmost = [&](int y0, int y1) {
+                                            for (int x = ScreenWidth - 1; x > left; --x)
+                                                for (int y = y0; y < y1; ++y)
+                                                    if (GetPixel(ScreenDC, x, y) != 0xFFFFFF) return x;
+                                            return -1;
+                                        };
+                                        const int stop = rightmost(top, baseline + 1);
+                                        const int digit = rightmost(baseline + 1, below);
+                                        ASSERT_GT(digit, Trunc(600 * ScaleX)) << ScreenWidth << "x" << ScreenHeight;
+                                        EXPECT_GT(stop, digit) << "the digit stands after the full stop at "
+                                                               << ScreenWidth << "x" << ScreenHeight;
+                                    }},
+                                   options);
     EXPECT_TRUE(ran);
 }

@@ -16,12 +16,12 @@ struct Case {
     const char* item;
     int presses;
     const char* what;
-    double x, y;        // design point on the constructed line
-    COLORREF colour;    // the colour of its pen
+    double x, y;      // design point on the constructed line
+    COLORREF colour;  // the colour of its pen
 };
 
-constexpr COLORREF Red = 255;            // ThickPen 9
-constexpr COLORREF TrueLength = 12824320;   // ThickPen 6
+constexpr COLORREF Red = 255;              // ThickPen 9
+constexpr COLORREF TrueLength = 12824320;  // ThickPen 6
 
 const Case Cases[] = {
     {"4.1", 3, "hypotenuse A''B0 of the depth difference", 202.3, 39.8, TrueLength},
@@ -49,7 +49,9 @@ class Chapter4Constructions : public testing::TestWithParam<Case> {};
 TEST_P(Chapter4Constructions, LineLandsOnItsPoint) {
     const Case c = GetParam();
     const bool ran = bt::RunMorlin(
-        {[c] { bt::Driver({std::string("open ") + c.item, "press " + std::to_string(c.presses)}); },
+        {[c] {
+             bt::Driver({std::string("open ") + c.item, "press " + std::to_string(c.presses)});
+         },
          [c] {
              EXPECT_EQ(StepIndex, c.presses + 1);
              EXPECT_TRUE(ColourNear(c.x, c.y, c.colour)) << c.what;
@@ -68,7 +70,9 @@ INSTANTIATE_TEST_SUITE_P(Lines, Chapter4Constructions, testing::ValuesIn(Cases),
 // A* lies at (575.4, 105.9) with its sides to B* (500, 170) and C* (755.2,
 // 170) drawn in ThickPen 4.
 TEST(Chapter4Constructions, StraightTracesRebuildAnObtuseAngle) {
-    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 4.7", "press 28"}); },
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 4.7", "press 28"});
+                                    },
                                     [] {
                                         const double ax = 575.4, ay = 105.9;
                                         EXPECT_TRUE(ColourNear(0.1 * 500 + 0.9 * ax, 0.1 * 170 + 0.9 * ay, 12451840));

@@ -27,7 +27,9 @@ bool Blank(int x, int y0, int y1) {
 
 TEST(Chapter4LinkPause, TheLinkStaysHalfASecondAndGoes) {
     static DWORD before = 0;
-    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 4.13", "press 2"}); },
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 4.13", "press 2"});
+                                    },
                                     [] {
                                         EXPECT_EQ(StepIndex, 3);
                                         EXPECT_TRUE(LinkDrawn());

@@ -19,10 +19,8 @@ const std::vector<int> WrongBoxes[9] = {{}, {1, 3, 6}, {3, 4}, {3, 4}, {3}, {3, 
 // A click in the middle of answer k of the question on the screen: the
 // tick square of statement k (question 1) or drawing k's box.
 void ClickBox(int question, int k) {
-    if (question == 1)
-        ClickRow(AnswerRowTop[k]);
-    else
-        ClickSlot4(k);
+    if (question == 1) ClickRow(AnswerRowTop[k]);
+    else ClickSlot4(k);
 }
 
 std::vector<std::vector<int>> AllRight() { return std::vector<std::vector<int>>(RightBoxes, RightBoxes + 9); }
@@ -42,7 +40,11 @@ std::vector<std::vector<int>> EveryOption() {
 }
 
 const ex::Exercise Exercise4_30 = {
-    "4.30", &ExerciseMode4_30, 8, ClickBox, nullptr,
+    "4.30",
+    &ExerciseMode4_30,
+    8,
+    ClickBox,
+    nullptr,
     {AllRight(), "19", "0", "5.0", "5"},
     {bt::Size(1384, 1038)},
     {
@@ -75,7 +77,7 @@ const ex::Exercise Exercise4_30 = {
     // The press after the summary (the step that draws nothing) and later
     // ones count on and leave it.
     {"kk", 10},
-    nullptr,  // answered by clickBox
+    nullptr,                   // answered by clickBox
     {1, 2, 3, 4, 5, 6, 7, 8},  // the questions whose boxes toggle
 };
 
@@ -116,7 +118,7 @@ TEST(Exercise4_30, StatementTextsTakeNoTicksAndTickSquaresDo) {
         EXPECT_EQ(ExerciseMode4_30, 2);
         EXPECT_EQ(ShownScore.right, "2");
         EXPECT_EQ(ShownScore.points, "1.0");
-        ClickBox(2, 3);   // a panel is shown: no tick
+        ClickBox(2, 3);  // a panel is shown: no tick
     });
     steps.push_back([] {
         EXPECT_EQ(AnswerFlags[9], 0);

@@ -13,12 +13,12 @@
 namespace {
 
 struct Neighbours {
-    const char* sign;      // Symbol 28
-    const char* piece;     // the piece after it
-    int pieceFace;         // its font: height design units, face, style
+    const char* sign;   // Symbol 28
+    const char* piece;  // the piece after it
+    int pieceFace;      // its font: height design units, face, style
     double pieceHeight;
     int pieceStyle;
-    const char* next;      // the piece after that (Times 25), or nullptr
+    const char* next;  // the piece after that (Times 25), or nullptr
     int nextStyle;
 };
 
@@ -83,20 +83,21 @@ namespace {
 TEST(Drawings4_30, TheFourthDrawingOfQuestionFiveKeepsItsLabelInsideItsBox) {
     for (const auto& size : std::vector<std::pair<int, int>>{{800, 600}, {1024, 768}, {1384, 1038}, {1600, 1200}}) {
         SCOPED_TRACE(std::to_string(size.first) + "x" + std::to_string(size.second));
-        EXPECT_TRUE(bt::RunMorlin(
-            {[] { bt::Driver({"open 4.30", "press 4"}); },
-             [] {
-                 ASSERT_EQ(StepIndex, 5);   // question 5 on the screen
-                 const int k = 4;
-                 const int left = Trunc(Slot4Left[k]), top = Trunc(Slot4Top[k]);
-                 const int right = Trunc(Slot4Left[k] + Slot4Width) - 1;
-                 const COLORREF outline = GetPixel(ScreenDC, left, top) & 0xFFFFFF;
-                 int other = 0;
-                 for (int x = left; x <= right; ++x)
-                     if ((GetPixel(ScreenDC, x, top) & 0xFFFFFF) != outline) ++other;
-                 EXPECT_EQ(other, 0) << "pixels of the top border drawn over";
-             }},
-            bt::Size(size.first, size.second)));
+        EXPECT_TRUE(bt::RunMorlin({[] {
+                                       bt::Driver({"open 4.30", "press 4"});
+                                   },
+                                   [] {
+                                       ASSERT_EQ(StepIndex, 5);  // question 5 on the screen
+                                       const int k = 4;
+                                       const int left = Trunc(Slot4Left[k]), top = Trunc(Slot4Top[k]);
+                                       const int right = Trunc(Slot4Left[k] + Slot4Width) - 1;
+                                       const COLORREF outline = GetPixel(ScreenDC, left, top) & 0xFFFFFF;
+                                       int other = 0;
+                                       for (int x = left; x <= right; ++x)
+                                           if ((GetPixel(ScreenDC, x, top) & 0xFFFFFF) != outline) ++other;
+                                       EXPECT_EQ(other, 0) << "pixels of the top border drawn over";
+                                   }},
+                                  bt::Size(size.first, size.second)));
     }
 }
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-enum Coord { X, Y, Z };   // tx, ty (horizontal view), tz (frontal view)
+enum Coord { X, Y, Z };  // tx, ty (horizontal view), tz (frontal view)
 
 struct Expected {
     int index;
@@ -84,13 +84,16 @@ class Constructions5 : public testing::TestWithParam<Construction> {};
 
 TEST_P(Constructions5, PointsLieWhereTheGeometryPutsThem) {
     const Construction& c = GetParam();
-    const bool ran = bt::RunMorlin({[&] { bt::Driver({std::string("open ") + c.item, "press " + std::to_string(c.presses)}); },
-                                    [&] {
-                                        EXPECT_EQ(StepIndex, c.presses + 1);
-                                        for (const Expected& e : c.points)
-                                            EXPECT_NEAR(Value(e.index, e.coord), e.value, 0.15)
-                                                << c.item << " point " << e.index << " coordinate " << e.coord;
-                                    }});
+    const bool ran = bt::RunMorlin(
+        {[&] {
+             bt::Driver({std::string("open ") + c.item, "press " + std::to_string(c.presses)});
+         },
+         [&] {
+             EXPECT_EQ(StepIndex, c.presses + 1);
+             for (const Expected& e : c.points)
+                 EXPECT_NEAR(Value(e.index, e.coord), e.value, 0.15)
+                     << c.item << " point " << e.index << " coordinate " << e.coord;
+         }});
     EXPECT_TRUE(ran);
 }
 
@@ -106,7 +109,9 @@ double Distance(int i, int j) { return std::hypot(tx[i] - tx[j], ty[i] - ty[j]);
 // 5.1: the first change shows AB in true length, the second as one point
 // 60.4 from X2; the triangle's second new view has the true sides of ABC.
 TEST(TrueSizes5_1, LengthAndShapeAreTheTrueOnes) {
-    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 5.1", "press 4"}); },
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 5.1", "press 4"});
+                                    },
                                     [] {
                                         EXPECT_NEAR(Distance(7, 8), std::sqrt(90.0 * 90 + 130 * 130 + 85 * 85), 0.15);
                                         EXPECT_NEAR(Distance(12, 13), 60.4, 0.1);
@@ -126,12 +131,16 @@ TEST(TrueSizes5_1, LengthAndShapeAreTheTrueOnes) {
 // 5.10: the edge view of the base is one line, the height has its true
 // length and the second view of the base its true sides.
 TEST(TrueSizes5_10, HeightAndBaseAreTheTrueOnes) {
-    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 5.10", "press 15"}); },
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 5.10", "press 15"});
+                                    },
                                     [] {
                                         const double k = (tz[2] - tz[1]) / (tx[17] - tx[16]);
                                         EXPECT_NEAR(tz[1] + (tx[18] - tx[16]) * k, tz[3], 0.5);
                                         EXPECT_NEAR(std::hypot(tx[15] - tx[20], tz[0] - tz[20]), 147.9, 0.15);
-                                        auto side = [](int i, int j) { return std::hypot(tx[i] - tx[j], tz[i] - tz[j]); };
+                                        auto side = [](int i, int j) {
+                                            return std::hypot(tx[i] - tx[j], tz[i] - tz[j]);
+                                        };
                                         EXPECT_NEAR(side(25, 27), 154.6, 0.15);
                                         EXPECT_NEAR(side(25, 26), 179.8, 0.15);
                                         EXPECT_NEAR(side(27, 26), 128.7, 0.15);
@@ -141,7 +150,9 @@ TEST(TrueSizes5_10, HeightAndBaseAreTheTrueOnes) {
 
 // 5.7: the turned triangle has the true sides of ABC.
 TEST(TrueShape5_7, TheTurnedTriangleHasTheTrueSides) {
-    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 5.7", "press 12"}); },
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 5.7", "press 12"});
+                                    },
                                     [] {
                                         EXPECT_NEAR(Distance(23, 22), 111.5, 0.15);
                                         EXPECT_NEAR(Distance(23, 21), 221.9, 0.15);
@@ -153,7 +164,9 @@ TEST(TrueShape5_7, TheTurnedTriangleHasTheTrueSides) {
 // 5.11-5.14: the distances from a point to a line, between parallel and
 // skew lines and from a point to a plane, as in space.
 TEST(Distances5, TheSegmentsHaveTheDistancesInSpace) {
-    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 5.11", "press 5"}); },
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 5.11", "press 5"});
+                                    },
                                     [] {
                                         EXPECT_NEAR(Distance(15, 16), 82.4, 0.1);
                                         bt::Driver({"open 5.12", "press 6"});
@@ -181,7 +194,9 @@ TEST_P(WideWindows, SecondViewOf5_1StaysOnTheScreen) {
     bt::Options options;
     options.width = GetParam().width;
     options.height = GetParam().height;
-    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 5.1", "press 12"}); },
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 5.1", "press 12"});
+                                    },
                                     [] {
                                         EXPECT_EQ(StepIndex, 13);
                                         for (int i = 14; i <= 18; ++i) {
@@ -212,26 +227,28 @@ TEST_P(WideWindows, PlanesBecomeLinesAndDistancesStandSquare) {
     bt::Options options;
     options.width = GetParam().width;
     options.height = GetParam().height;
-    const bool ran = bt::RunMorlin(
-        {[] { bt::Driver({"open 5.15", "press 8"}); },
-         [] {
-             // M-N is d long and square to the image of S; T'-D is parallel to it.
-             EXPECT_NEAR(std::hypot(tx[12] - tx[11], ty[12] - ty[11]), ill5_15::DistanceD, 1e-6);
-             EXPECT_NEAR(Cosine(2, 10, 11, 12), 0, 1e-9);
-             EXPECT_NEAR(std::fabs(Cosine(2, 10, 13, 14)), 1, 1e-9);
-             bt::Driver({"open 5.16", "press 8"});
-         },
-         [] {
-             EXPECT_LT(OffLine(22, 23, 21), 0.5);      // A1 on B1C1
-             EXPECT_NEAR(std::fabs(Cosine(22, 23, 20, 16)), 1, 1e-9);
-             bt::Driver({"open 5.17", "press 7"});
-         },
-         [] {
-             EXPECT_LT(OffLine(34, 35, 36), 0.5);      // F1 on D1E1
-             EXPECT_NEAR(std::fabs(Cosine(15, 16, 37, 38)), 1, 1e-9);
-             EXPECT_NEAR(Cosine(15, 16, 40, 41), 0, 1e-9);
-         }},
-        options);
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 5.15", "press 8"});
+                                    },
+                                    [] {
+                                        // M-N is d long and square to the image of S; T'-D is parallel to it.
+                                        EXPECT_NEAR(std::hypot(tx[12] - tx[11], ty[12] - ty[11]), ill5_15::DistanceD,
+                                                    1e-6);
+                                        EXPECT_NEAR(Cosine(2, 10, 11, 12), 0, 1e-9);
+                                        EXPECT_NEAR(std::fabs(Cosine(2, 10, 13, 14)), 1, 1e-9);
+                                        bt::Driver({"open 5.16", "press 8"});
+                                    },
+                                    [] {
+                                        EXPECT_LT(OffLine(22, 23, 21), 0.5);  // A1 on B1C1
+                                        EXPECT_NEAR(std::fabs(Cosine(22, 23, 20, 16)), 1, 1e-9);
+                                        bt::Driver({"open 5.17", "press 7"});
+                                    },
+                                    [] {
+                                        EXPECT_LT(OffLine(34, 35, 36), 0.5);  // F1 on D1E1
+                                        EXPECT_NEAR(std::fabs(Cosine(15, 16, 37, 38)), 1, 1e-9);
+                                        EXPECT_NEAR(Cosine(15, 16, 40, 41), 0, 1e-9);
+                                    }},
+                                   options);
     EXPECT_TRUE(ran);
 }
 
@@ -241,7 +258,9 @@ TEST_P(WideWindows, LastStepOf5_9ClearsTheConstruction) {
     bt::Options options;
     options.width = GetParam().width;
     options.height = GetParam().height;
-    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 5.9", "press 17"}); },
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 5.9", "press 17"});
+                                    },
                                     [] {
                                         EXPECT_EQ(StepIndex, 18);
                                         EXPECT_LT(tx[28], 440 * ScaleX);

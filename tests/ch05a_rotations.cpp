@@ -24,42 +24,44 @@ bool AllFinite(int from, int to) {
 // parallel to X at the radius A'B', the second A'' straight above B1'' at
 // the true length; scene 4's turned triangles keep the sides of A'B'C'.
 TEST_P(Rotations5Shapes, RotationsOf5_3KeepTheirRadii) {
-    const bool ran = bt::RunMorlin(
-        {[] { bt::Driver({"open 5.3", "press 17"}); },
-         [] {
-             EXPECT_EQ(StepIndex, 18);
-             EXPECT_TRUE(AllFinite(1, 3));
-             EXPECT_NEAR(tx[3] - tx[2], std::hypot(tx[1] - tx[2], ty[1] - ty[2]), 1e-9);
-             EXPECT_NEAR(tz[1] - tz[3], std::hypot(tx[2] - tx[3], tz[2] - tz[1]), 1e-9);
-             bt::Driver({"press 10"});
-         },
-         [] {
-             EXPECT_EQ(StepIndex, 28);
-             EXPECT_TRUE(AllFinite(1, 10));
-             auto h = [](int i, int j) { return std::hypot(tx[i] - tx[j], ty[i] - ty[j]); };
-             EXPECT_NEAR(h(1, 7), h(1, 3), 1e-6);     // A'C1' = A'C'
-             EXPECT_NEAR(h(1, 8), h(1, 2), 1e-6);     // A'B1' = A'B'
-             EXPECT_NEAR(tx[9] - tx[8], std::hypot(tx[8] - tx[1], tz[2] - tz[1]), 1e-9);
-         }},
-        bt::Size(GetParam().width, GetParam().height));
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 5.3", "press 17"});
+                                    },
+                                    [] {
+                                        EXPECT_EQ(StepIndex, 18);
+                                        EXPECT_TRUE(AllFinite(1, 3));
+                                        EXPECT_NEAR(tx[3] - tx[2], std::hypot(tx[1] - tx[2], ty[1] - ty[2]), 1e-9);
+                                        EXPECT_NEAR(tz[1] - tz[3], std::hypot(tx[2] - tx[3], tz[2] - tz[1]), 1e-9);
+                                        bt::Driver({"press 10"});
+                                    },
+                                    [] {
+                                        EXPECT_EQ(StepIndex, 28);
+                                        EXPECT_TRUE(AllFinite(1, 10));
+                                        auto h = [](int i, int j) { return std::hypot(tx[i] - tx[j], ty[i] - ty[j]); };
+                                        EXPECT_NEAR(h(1, 7), h(1, 3), 1e-6);  // A'C1' = A'C'
+                                        EXPECT_NEAR(h(1, 8), h(1, 2), 1e-6);  // A'B1' = A'B'
+                                        EXPECT_NEAR(tx[9] - tx[8], std::hypot(tx[8] - tx[1], tz[2] - tz[1]), 1e-9);
+                                    }},
+                                   bt::Size(GetParam().width, GetParam().height));
     EXPECT_TRUE(ran);
 }
 
 // 5.5: both scenes run to their end; the cylinder's half chords are real
 // numbers, zero where the trace passes beside the top base.
 TEST_P(Rotations5Shapes, RotationAboutATraceStaysFinite) {
-    const bool ran = bt::RunMorlin(
-        {[] { bt::Driver({"open 5.5", "press 25"}); },
-         [] {
-             EXPECT_EQ(StepIndex, 26);
-             EXPECT_TRUE(AllFinite(0, 25));
-             using namespace ill5_5;
-             for (double v : {CylinderRadius, Radius1, Radius3, Radius5, Radius7, Radius9})
-                 EXPECT_TRUE(std::isfinite(v));
-             if (tx[0] - CylinderX >= CylinderRadius) EXPECT_EQ(ty[0], 0.0);
-             else EXPECT_GT(ty[0], 0.0);
-         }},
-        bt::Size(GetParam().width, GetParam().height));
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 5.5", "press 25"});
+                                    },
+                                    [] {
+                                        EXPECT_EQ(StepIndex, 26);
+                                        EXPECT_TRUE(AllFinite(0, 25));
+                                        using namespace ill5_5;
+                                        for (double v : {CylinderRadius, Radius1, Radius3, Radius5, Radius7, Radius9})
+                                            EXPECT_TRUE(std::isfinite(v));
+                                        if (tx[0] - CylinderX >= CylinderRadius) EXPECT_EQ(ty[0], 0.0);
+                                        else EXPECT_GT(ty[0], 0.0);
+                                    }},
+                                   bt::Size(GetParam().width, GetParam().height));
     EXPECT_TRUE(ran);
 }
 

@@ -56,13 +56,16 @@ class Constructions5b : public testing::TestWithParam<Construction> {};
 
 TEST_P(Constructions5b, PointsLieWhereTheGeometryPutsThem) {
     const Construction& c = GetParam();
-    const bool ran = bt::RunMorlin({[&] { bt::Driver({std::string("open ") + c.item, "press " + std::to_string(c.presses)}); },
-                                    [&] {
-                                        EXPECT_EQ(StepIndex, c.presses + 1);
-                                        for (const Expected& e : c.points)
-                                            EXPECT_NEAR(Value(e.index, e.coord), e.value, 0.15)
-                                                << c.item << " point " << e.index << " coordinate " << e.coord;
-                                    }});
+    const bool ran = bt::RunMorlin(
+        {[&] {
+             bt::Driver({std::string("open ") + c.item, "press " + std::to_string(c.presses)});
+         },
+         [&] {
+             EXPECT_EQ(StepIndex, c.presses + 1);
+             for (const Expected& e : c.points)
+                 EXPECT_NEAR(Value(e.index, e.coord), e.value, 0.15)
+                     << c.item << " point " << e.index << " coordinate " << e.coord;
+         }});
     EXPECT_TRUE(ran);
 }
 
@@ -80,17 +83,19 @@ namespace {
 // 5.20: the turned triangle L'N'M-bar has its right angle's complement at
 // M-bar: the angle between the line and the plane ABC is 20.21 degrees.
 TEST(Angle5_20, TheTurnedTriangleShowsTheAngle) {
-    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 5.20", "press 15"}); },
-                                    [] {
-                                        EXPECT_EQ(StepIndex, 16);
-                                        const double ux = tx[4] - tx[12], uy = ty[4] - ty[12];
-                                        const double vx = tx[9] - tx[12], vy = ty[9] - ty[12];
-                                        const double lmn = std::acos((ux * vx + uy * vy) /
-                                                                     (std::hypot(ux, uy) * std::hypot(vx, vy)));
-                                        EXPECT_NEAR(90 - lmn * 180 / Pi, 20.21, 0.1);
-                                        // M-bar lies at R from O' on the perpendicular to L'N'.
-                                        EXPECT_NEAR(std::hypot(tx[12] - tx[10], ty[12] - ty[10]), ill5_20::RadiusM, 1e-6);
-                                    }});
+    const bool ran = bt::RunMorlin(
+        {[] {
+             bt::Driver({"open 5.20", "press 15"});
+         },
+         [] {
+             EXPECT_EQ(StepIndex, 16);
+             const double ux = tx[4] - tx[12], uy = ty[4] - ty[12];
+             const double vx = tx[9] - tx[12], vy = ty[9] - ty[12];
+             const double lmn = std::acos((ux * vx + uy * vy) / (std::hypot(ux, uy) * std::hypot(vx, vy)));
+             EXPECT_NEAR(90 - lmn * 180 / Pi, 20.21, 0.1);
+             // M-bar lies at R from O' on the perpendicular to L'N'.
+             EXPECT_NEAR(std::hypot(tx[12] - tx[10], ty[12] - ty[10]), ill5_20::RadiusM, 1e-6);
+         }});
     EXPECT_TRUE(ran);
 }
 
@@ -107,7 +112,9 @@ double AngleDeg(double ux, double uy, double vx, double vy) {
 // angles between the planes come out as the geometry gives them.
 TEST(Angles5b, TrueShapesAndDihedralAngles) {
     const bool ran = bt::RunMorlin(
-        {[] { bt::Driver({"open 5.21", "press 17"}); },
+        {[] {
+             bt::Driver({"open 5.21", "press 17"});
+         },
          [] {
              EXPECT_EQ(StepIndex, 18);
              EXPECT_NEAR(AngleDeg(tx[3] - tx[5], tz[3] - ty[5], tx[7] - tx[5], ty[7] - ty[5]), 90, 1e-6);
@@ -132,20 +139,21 @@ TEST(Angles5b, TrueShapesAndDihedralAngles) {
 // 5.24 on a window much wider than 4:3: X2 stays perpendicular to A1''B1''
 // (its vector is laid off in pixels).
 TEST(Angles5b, SecondAxisOf5_24StaysPerpendicularOnWideWindows) {
-    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 5.24", "press 8"}); },
-                                    [] {
-                                        EXPECT_NEAR(AngleDeg(tx[22] - tx[21], ty[22] - ty[21], tx[16] - tx[15],
-                                                             ty[16] - ty[15]),
-                                                    90, 1e-6);
-                                    }},
-                                   bt::Size(1600, 900));
+    const bool ran = bt::RunMorlin(
+        {[] {
+             bt::Driver({"open 5.24", "press 8"});
+         },
+         [] { EXPECT_NEAR(AngleDeg(tx[22] - tx[21], ty[22] - ty[21], tx[16] - tx[15], ty[16] - ty[15]), 90, 1e-6); }},
+        bt::Size(1600, 900));
     EXPECT_TRUE(ran);
 }
 
 // 5.21 on a window much wider than 4:3, where B-bar passes right of X: the
 // rabatted horizontal trace runs through B-bar, on its side of X.
 TEST(Angles5b, RabattedTraceOf5_21TakesTheSideOfBBar) {
-    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 5.21", "press 2"}); },
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 5.21", "press 2"});
+                                    },
                                     [] {
                                         EXPECT_GT(tx[5], tx[1]);
                                         EXPECT_GT((tx[6] - tx[1]) * (tx[5] - tx[1]), 0);

@@ -56,12 +56,14 @@ class Constructions5c : public testing::TestWithParam<Construction> {};
 
 TEST_P(Constructions5c, PointsLieWhereTheGeometryPutsThem) {
     const Construction& c = GetParam();
-    const bool ran = bt::RunMorlin({[&] { bt::Driver({std::string("open ") + c.item, "press " + std::to_string(c.presses)}); },
-                                    [&] {
-                                        EXPECT_EQ(StepIndex, c.presses + 1);
-                                        for (const Expected& e : c.values)
-                                            EXPECT_NEAR(e.value(), e.expected, 0.05) << c.item << " " << e.name;
-                                    }});
+    const bool ran = bt::RunMorlin(
+        {[&] {
+             bt::Driver({std::string("open ") + c.item, "press " + std::to_string(c.presses)});
+         },
+         [&] {
+             EXPECT_EQ(StepIndex, c.presses + 1);
+             for (const Expected& e : c.values) EXPECT_NEAR(e.value(), e.expected, 0.05) << c.item << " " << e.name;
+         }});
     EXPECT_TRUE(ran);
 }
 
@@ -74,26 +76,26 @@ INSTANTIATE_TEST_SUITE_P(Chapter5, Constructions5c, testing::ValuesIn(Constructi
 
 // 5.27: the true section is a rhombus whose diagonal AC rises at 45 degrees.
 TEST(Rhombus5_27, SidesAreEqualAndTheDiagonalRisesAt45) {
-    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 5.27", "press 21"}); },
-                                    [] {
-                                        // Corners in space: x, depth (horizontal y), height.
-                                        auto at = [](int i, double height) {
-                                            return std::vector<double>{tx[i], ty[i], OriginY - height};
-                                        };
-                                        const auto a = at(4, ill5_27::AfY), b = at(2, tz[2]), c = at(1, ill5_27::CfY),
-                                                   d = at(3, tz[3]);
-                                        auto len = [](const std::vector<double>& p, const std::vector<double>& q) {
-                                            return std::sqrt((p[0] - q[0]) * (p[0] - q[0]) + (p[1] - q[1]) * (p[1] - q[1]) +
-                                                             (p[2] - q[2]) * (p[2] - q[2]));
-                                        };
-                                        EXPECT_NEAR(len(a, b), 192.42, 0.1);
-                                        EXPECT_NEAR(len(b, c), 192.42, 0.1);
-                                        EXPECT_NEAR(len(c, d), 192.42, 0.1);
-                                        EXPECT_NEAR(len(d, a), 192.42, 0.1);
-                                        EXPECT_NEAR(len(a, c), 286.90, 0.1);
-                                        const double run = std::hypot(a[0] - c[0], a[1] - c[1]);
-                                        EXPECT_NEAR(std::atan2(std::fabs(a[2] - c[2]), run) * 180 / Pi, 45, 0.01);
-                                    }});
+    const bool ran = bt::RunMorlin(
+        {[] {
+             bt::Driver({"open 5.27", "press 21"});
+         },
+         [] {
+             // Corners in space: x, depth (horizontal y), height.
+             auto at = [](int i, double height) { return std::vector<double>{tx[i], ty[i], OriginY - height}; };
+             const auto a = at(4, ill5_27::AfY), b = at(2, tz[2]), c = at(1, ill5_27::CfY), d = at(3, tz[3]);
+             auto len = [](const std::vector<double>& p, const std::vector<double>& q) {
+                 return std::sqrt((p[0] - q[0]) * (p[0] - q[0]) + (p[1] - q[1]) * (p[1] - q[1]) +
+                                  (p[2] - q[2]) * (p[2] - q[2]));
+             };
+             EXPECT_NEAR(len(a, b), 192.42, 0.1);
+             EXPECT_NEAR(len(b, c), 192.42, 0.1);
+             EXPECT_NEAR(len(c, d), 192.42, 0.1);
+             EXPECT_NEAR(len(d, a), 192.42, 0.1);
+             EXPECT_NEAR(len(a, c), 286.90, 0.1);
+             const double run = std::hypot(a[0] - c[0], a[1] - c[1]);
+             EXPECT_NEAR(std::atan2(std::fabs(a[2] - c[2]), run) * 180 / Pi, 45, 0.01);
+         }});
     EXPECT_TRUE(ran);
 }
 
@@ -101,7 +103,9 @@ TEST(Rhombus5_27, SidesAreEqualAndTheDiagonalRisesAt45) {
 // 18) leave the axis whole and the red dot at 2' without a stripe.
 TEST(Erasures5_27, NothingIsLeftWhiteUnderTheErasedLinks) {
     const bool ran = bt::RunMorlin(
-        {[] { bt::Driver({"open 5.27", "press 10"}); },
+        {[] {
+             bt::Driver({"open 5.27", "press 10"});
+         },
          [] {
              EXPECT_EQ(StepIndex, 11);
              EXPECT_EQ(GetPixel(ScreenDC, Trunc(tx[5]), Trunc(OriginY)), 0u);
@@ -127,26 +131,25 @@ int TextX(const std::vector<headless::TextRecord>& texts, const std::string& sta
 // 5.32: with the text hidden at step 0 and shown again before step 1, the
 // second page takes the shift of its band.
 TEST(Pages5_32, SecondPageStandsRightAfterAHiddenFirstPage) {
-    const bool ran = bt::RunMorlin(
-        {[] {
-             bt::Command(40009);
-             bt::Driver({"open 5.32"});
-         },
-         [] {
-             EXPECT_EQ(TextHidden, 1);
-             EXPECT_EQ(StepIndex, 1);
-             bt::Command(40009);
-         },
-         [] {
-             headless::TakeTexts();
-             bt::Key(' ');
-         },
-         [] {
-             EXPECT_EQ(StepIndex, 2);
-             const std::vector<headless::TextRecord> texts = headless::TakeTexts();
-             EXPECT_EQ(TextX(texts, "Плоскость"), 400 - 15 - 5);
-             EXPECT_EQ(TextX(texts, "положение"), 385 - 15);
-         }});
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Command(40009);
+                                        bt::Driver({"open 5.32"});
+                                    },
+                                    [] {
+                                        EXPECT_EQ(TextHidden, 1);
+                                        EXPECT_EQ(StepIndex, 1);
+                                        bt::Command(40009);
+                                    },
+                                    [] {
+                                        headless::TakeTexts();
+                                        bt::Key(' ');
+                                    },
+                                    [] {
+                                        EXPECT_EQ(StepIndex, 2);
+                                        const std::vector<headless::TextRecord> texts = headless::TakeTexts();
+                                        EXPECT_EQ(TextX(texts, "Плоскость"), 400 - 15 - 5);
+                                        EXPECT_EQ(TextX(texts, "положение"), 385 - 15);
+                                    }});
     EXPECT_TRUE(ran);
 }
 

@@ -20,12 +20,9 @@ const std::vector<int> WrongBoxes[7] = {{}, {3, 5, 7}, {1, 4}, {1, 3}, {1, 3}, {
 // square of option k (questions 1 and 2, whose squares stand at x 60 and
 // 415) or picture box k.
 void ClickBox(int question, int k) {
-    if (question == 1)
-        ClickRow(AnswerRowTop[k]);
-    else if (question == 2)
-        bt::Click(415 + 12.5, (AnswerRowTop[k] + TickHeight / 2) / ScaleY);
-    else
-        ClickSlot4(k);
+    if (question == 1) ClickRow(AnswerRowTop[k]);
+    else if (question == 2) bt::Click(415 + 12.5, (AnswerRowTop[k] + TickHeight / 2) / ScaleY);
+    else ClickSlot4(k);
 }
 
 std::vector<std::vector<int>> AllRight() { return std::vector<std::vector<int>>(RightBoxes, RightBoxes + 7); }
@@ -37,7 +34,11 @@ std::vector<std::vector<int>> With(std::vector<std::vector<int>> t, int q, std::
 const std::vector<std::vector<int>> None(7);
 
 const ex::Exercise Exercise5_33 = {
-    "5.33", &ExerciseMode5_33, 6, ClickBox, nullptr,
+    "5.33",
+    &ExerciseMode5_33,
+    6,
+    ClickBox,
+    nullptr,
     {AllRight(), "15", "0", "5.0", "5"},
     {bt::Size(1384, 1038)},
     // The shown points are the sum of the questions times 5/6, and the
@@ -66,7 +67,7 @@ const ex::Exercise Exercise5_33 = {
     // The idle presses after the summary, a key and a click, are counted
     // and change nothing of it.
     {"kd", 9},
-    nullptr,  // answered by clickBox
+    nullptr,             // answered by clickBox
     {1, 2, 3, 4, 5, 6},  // the questions whose boxes toggle
 };
 
@@ -91,7 +92,7 @@ TEST(Exercise5_33, BordersTakeNoTicksAndTickSquaresDo) {
     });
     steps.push_back([] {
         EXPECT_EQ(ExerciseMode5_33, 2);
-        ClickBox(1, 1);   // a panel is shown: no tick
+        ClickBox(1, 1);  // a panel is shown: no tick
     });
     steps.push_back([] {
         EXPECT_EQ(AnswerFlags[1], 0);

@@ -13,7 +13,7 @@ enum Look { Hollow, Filled, OnLine };
 // A mark of radius 3 (white inside, or filled in its rim's colour) about the
 // point, or a line of the colour through it.
 struct Answer {
-    double x, y;   // design units at 800x600
+    double x, y;  // design units at 800x600
     COLORREF rim;
     Look look;
 };
@@ -22,7 +22,7 @@ struct Case {
     const char* item;
     int presses;
     std::vector<Answer> answers;
-    int width = 800, height = 600;   // the client; answers in design units scale with it
+    int width = 800, height = 600;  // the client; answers in design units scale with it
 };
 
 void PrintTo(const Case& c, std::ostream* os) {
@@ -106,26 +106,29 @@ class Answers6 : public testing::TestWithParam<Case> {};
 
 TEST_P(Answers6, MarksStandWhereTheGeometryPutsThem) {
     const Case& c = GetParam();
-    const bool ran = bt::RunMorlin({[&] { bt::Driver({std::string("open ") + c.item, "press " + std::to_string(c.presses)}); },
-                                    [&] {
-                                        EXPECT_EQ(StepIndex, c.presses + 1);
-                                        for (Answer a : c.answers) {
-                                            a.x *= ScaleX;
-                                            a.y *= ScaleY;
-                                            if (a.look == OnLine) {
-                                                EXPECT_TRUE(InkNear(a.x, a.y, a.rim, 2)) << c.item << " at " << a.x << ", " << a.y;
-                                                continue;
-                                            }
-                                            EXPECT_TRUE(RimAround(a.x, a.y, a.rim)) << c.item << " at " << a.x << ", " << a.y;
-                                            if (a.look == Hollow)
-                                                EXPECT_EQ(GetPixel(ScreenDC, static_cast<int>(a.x), static_cast<int>(a.y)), 0xFFFFFFu)
-                                                    << c.item << " at " << a.x << ", " << a.y;
-                                            else
-                                                EXPECT_EQ(GetPixel(ScreenDC, static_cast<int>(a.x), static_cast<int>(a.y)), a.rim)
-                                                    << c.item << " at " << a.x << ", " << a.y;
-                                        }
-                                    }},
-                                   bt::Size(c.width, c.height));
+    const bool ran = bt::RunMorlin(
+        {[&] {
+             bt::Driver({std::string("open ") + c.item, "press " + std::to_string(c.presses)});
+         },
+         [&] {
+             EXPECT_EQ(StepIndex, c.presses + 1);
+             for (Answer a : c.answers) {
+                 a.x *= ScaleX;
+                 a.y *= ScaleY;
+                 if (a.look == OnLine) {
+                     EXPECT_TRUE(InkNear(a.x, a.y, a.rim, 2)) << c.item << " at " << a.x << ", " << a.y;
+                     continue;
+                 }
+                 EXPECT_TRUE(RimAround(a.x, a.y, a.rim)) << c.item << " at " << a.x << ", " << a.y;
+                 if (a.look == Hollow)
+                     EXPECT_EQ(GetPixel(ScreenDC, static_cast<int>(a.x), static_cast<int>(a.y)), 0xFFFFFFu)
+                         << c.item << " at " << a.x << ", " << a.y;
+                 else
+                     EXPECT_EQ(GetPixel(ScreenDC, static_cast<int>(a.x), static_cast<int>(a.y)), a.rim)
+                         << c.item << " at " << a.x << ", " << a.y;
+             }
+         }},
+        bt::Size(c.width, c.height));
     EXPECT_TRUE(ran);
 }
 

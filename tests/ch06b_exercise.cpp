@@ -71,7 +71,11 @@ std::vector<std::vector<int>> SolvedBut(std::vector<int> spoiled) {
 // less its wrong ones over its rows, and the summary's are their sum times
 // 5 / 4.
 const ex::Exercise Exercise6_18 = {
-    "6.18", &ExerciseMode6_18, 4, ClickBox, nullptr,
+    "6.18",
+    &ExerciseMode6_18,
+    4,
+    ClickBox,
+    nullptr,
     {SolvedBut({}), "18", "0", "5.0", "5"},
     {},
     {

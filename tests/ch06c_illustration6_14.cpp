@@ -26,7 +26,7 @@ bool HollowRedMark(double x, double y) {
 
 struct Mark {
     const char* name;
-    double x, y;   // design units at ScaleX = ScaleY
+    double x, y;  // design units at ScaleX = ScaleY
 };
 
 struct Case {
@@ -40,10 +40,14 @@ void PrintTo(const Case& c, std::ostream* os) { *os << c.presses << " steps at "
 // The answer at scale 1: A'2, B'2 in the second new view, A''1, B''1 in the
 // first, then A', B', A'', B''; the construction runs in pixels, so on every
 // 4:3 client the points scale with the window (within a pixel).
-const std::vector<Mark> NewViews = {{"A'2", 669.36, 309.60}, {"B'2", 580.37, 296.83},
-                                    {"A''1", 362.78, 485.39}, {"B''1", 377.21, 413.32}};
-const std::vector<Mark> GivenViews = {{"A'", 109.55, 377.33}, {"B'", 202.96, 338.96},
-                                      {"A''", 109.55, 152.78}, {"B''", 202.96, 167.80}};
+const std::vector<Mark> NewViews = {{"A'2", 669.36, 309.60},
+                                    {"B'2", 580.37, 296.83},
+                                    {"A''1", 362.78, 485.39},
+                                    {"B''1", 377.21, 413.32}};
+const std::vector<Mark> GivenViews = {{"A'", 109.55, 377.33},
+                                      {"B'", 202.96, 338.96},
+                                      {"A''", 109.55, 152.78},
+                                      {"B''", 202.96, 167.80}};
 
 const Case Cases[] = {
     {15, NewViews, 800, 600},
@@ -56,7 +60,9 @@ class Answer6_14 : public testing::TestWithParam<Case> {};
 
 TEST_P(Answer6_14, PointsStandWhereTheConstructionPutsThem) {
     const Case& c = GetParam();
-    const bool ran = bt::RunMorlin({[&] { bt::Driver({"open 6.14", "press " + std::to_string(c.presses - 1)}); },
+    const bool ran = bt::RunMorlin({[&] {
+                                        bt::Driver({"open 6.14", "press " + std::to_string(c.presses - 1)});
+                                    },
                                     [&] {
                                         ASSERT_EQ(StepIndex, c.presses);
                                         for (const Mark& m : c.marks)

@@ -14,8 +14,8 @@ namespace {
 
 struct WholeRun {
     const char* item;
-    int calls;       // calls of the step function (the opening one included) to the end
-    int stepCount;   // StepIndex at the end
+    int calls;      // calls of the step function (the opening one included) to the end
+    int stepCount;  // StepIndex at the end
 };
 
 void PrintTo(const WholeRun& r, std::ostream* os) { *os << r.item; }
@@ -32,7 +32,9 @@ class Presses7 : public testing::TestWithParam<WholeRun> {};
 TEST_P(Presses7, EndsAfterItsPresses) {
     const WholeRun& r = GetParam();
     const bool ran = bt::RunMorlin(
-        {[&] { bt::Driver({std::string("open ") + r.item, "press " + std::to_string(r.calls - 2)}); },
+        {[&] {
+             bt::Driver({std::string("open ") + r.item, "press " + std::to_string(r.calls - 2)});
+         },
          [&] {
              EXPECT_NE(StepIndex, r.stepCount) << r.item << " ended early";
              bt::Driver({"press 1"});
@@ -45,12 +47,11 @@ TEST_P(Presses7, EndsAfterItsPresses) {
     EXPECT_TRUE(ran);
 }
 
-INSTANTIATE_TEST_SUITE_P(Chapter7, Presses7, testing::ValuesIn(Runs),
-                         [](const testing::TestParamInfo<WholeRun>& info) {
-                             std::string name = info.param.item;
-                             std::replace(name.begin(), name.end(), '.', '_');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Chapter7, Presses7, testing::ValuesIn(Runs), [](const testing::TestParamInfo<WholeRun>& info) {
+    std::string name = info.param.item;
+    std::replace(name.begin(), name.end(), '.', '_');
+    return name;
+});
 
 // Whether a pixel of the colour lies within two pixels of (x, y).
 bool ColourNear(double x, double y, COLORREF colour) {
@@ -84,27 +85,28 @@ class Astroid7_5 : public testing::TestWithParam<ClientSize> {};
 TEST_P(Astroid7_5, ArcsOfConnectionAboveAndBelowTheCentre) {
     const ClientSize s = GetParam();
     // 60 calls draw steps 0-30; call 60 + i - 1 draws position i from 2 on.
-    const bool ran = bt::RunMorlin(
-        {[] { bt::Driver({"open 7.5", "press 68"}); },
-         [] {
-             ASSERT_EQ(RollingFrame, 10);
-             EXPECT_TRUE(OnGuide(30, 35840)) << "the quarter arc to the top";
-             EXPECT_FALSE(OnGuide(150, 35840)) << "no arc beyond the top";
-             bt::Driver({"press 20"});
-         },
-         [] {
-             ASSERT_EQ(RollingFrame, 30);
-             EXPECT_TRUE(OnGuide(150, 35840)) << "over the top";
-             EXPECT_TRUE(OnGuide(210, 35840)) << "down the left to the bottom";
-             EXPECT_FALSE(OnGuide(330, 35840)) << "no arc beyond the bottom";
-         }},
-        bt::Size(s.width, s.height));
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 7.5", "press 68"});
+                                    },
+                                    [] {
+                                        ASSERT_EQ(RollingFrame, 10);
+                                        EXPECT_TRUE(OnGuide(30, 35840)) << "the quarter arc to the top";
+                                        EXPECT_FALSE(OnGuide(150, 35840)) << "no arc beyond the top";
+                                        bt::Driver({"press 20"});
+                                    },
+                                    [] {
+                                        ASSERT_EQ(RollingFrame, 30);
+                                        EXPECT_TRUE(OnGuide(150, 35840)) << "over the top";
+                                        EXPECT_TRUE(OnGuide(210, 35840)) << "down the left to the bottom";
+                                        EXPECT_FALSE(OnGuide(330, 35840)) << "no arc beyond the bottom";
+                                    }},
+                                   bt::Size(s.width, s.height));
     EXPECT_TRUE(ran);
 }
 
 INSTANTIATE_TEST_SUITE_P(Chapter7, Astroid7_5,
-                         testing::Values(ClientSize{800, 600}, ClientSize{1024, 768}, ClientSize{1280, 960}, ClientSize{1440, 1080},
-                                         ClientSize{1384, 1038}),
+                         testing::Values(ClientSize{800, 600}, ClientSize{1024, 768}, ClientSize{1280, 960},
+                                         ClientSize{1440, 1080}, ClientSize{1384, 1038}),
                          SizeName);
 
 class Torus7_8 : public testing::TestWithParam<ClientSize> {};
@@ -114,7 +116,9 @@ class Torus7_8 : public testing::TestWithParam<ClientSize> {};
 // value, on 4:3 clients and on clients of other shapes.
 TEST_P(Torus7_8, PiecesMeetAtTwoPrime) {
     const ClientSize s = GetParam();
-    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 7.8", "press 5"}); },
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 7.8", "press 5"});
+                                    },
                                     [] {
                                         ASSERT_EQ(StepIndex, 6);
                                         const POINT end42 = TorusCurvePieces[1][80];
@@ -135,17 +139,19 @@ TEST_P(Torus7_8, PiecesMeetAtTwoPrime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Chapter7, Torus7_8,
-                         testing::Values(ClientSize{800, 600}, ClientSize{1384, 1038}, ClientSize{1600, 1200}, ClientSize{1000, 600},
-                                         ClientSize{800, 900}, ClientSize{1280, 1024}),
+                         testing::Values(ClientSize{800, 600}, ClientSize{1384, 1038}, ClientSize{1600, 1200},
+                                         ClientSize{1000, 600}, ClientSize{800, 900}, ClientSize{1280, 1024}),
                          SizeName);
 
 // The white pen that erases a rolling position crosses the base line where
 // the circle touched it; the line is drawn again, so that no notch is left
 // beside the division points.
 TEST(Cycloid7_4, BaseLineWholeAfterEachRollingPosition) {
-    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 7.4", "press 8"}); },
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 7.4", "press 8"});
+                                    },
                                     [] {
-                                        ASSERT_EQ(StepIndex, 9);   // position 6 drawn
+                                        ASSERT_EQ(StepIndex, 9);  // position 6 drawn
                                         const int y = Trunc(OriginY);
                                         for (int k = 1; k <= 5; ++k)
                                             for (int dx : {-11, -9, 9, 11})

@@ -13,8 +13,8 @@ namespace {
 
 struct PressRun {
     const char* item;
-    int drawingPresses;   // presses from opening (the opening one included) until the end
-    int steps;            // the step count StepIndex stops at
+    int drawingPresses;  // presses from opening (the opening one included) until the end
+    int steps;           // the step count StepIndex stops at
 };
 
 // 7.11: step 1 takes 13 presses; 7.12: 18; 7.13: 14 rays on a 4:3 window;
@@ -63,24 +63,23 @@ INSTANTIATE_TEST_SUITE_P(Illustrations, Presses7b, testing::ValuesIn(Runs),
 // below the axis are equal (131.1 design units on a 4:3 window).
 TEST(Constructions7b, TheCissoidsTwoSegmentsAreEqual) {
     for (const bt::Options& size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
-        EXPECT_TRUE(bt::RunMorlin(
-            {[] { bt::Driver({"open 7.13"}); },
-             [] {
-                 for (int i = 0; i < 16; ++i) bt::Key(' ');
-             },
-             [] {
-                 ASSERT_EQ(StepIndex, 4);
-                 const double sx = ScaleX, sy = ScaleY;
-                 const double ox = 70 * sx, oy = 275 * sy;
-                 ASSERT_GT(CissoidLowerBranch.size(), 7u);
-                 ASSERT_GT(CissoidMirroredCircle.size(), 7u);
-                 const POINT p7 = CissoidLowerBranch[7], m7 = CissoidMirroredCircle[7];
-                 const double first = std::hypot(p7.x - ox, p7.y - oy);
-                 const double second = std::hypot(m7.x - 310 * sx, m7.y - (oy + 7 * 29 * sy));
-                 EXPECT_NEAR(first, second, 2.0);
-                 EXPECT_NEAR(first / sx, 131.1, 1.5);
-             }},
-            size));
+        EXPECT_TRUE(bt::RunMorlin({[] { bt::Driver({"open 7.13"}); },
+                                   [] {
+                                       for (int i = 0; i < 16; ++i) bt::Key(' ');
+                                   },
+                                   [] {
+                                       ASSERT_EQ(StepIndex, 4);
+                                       const double sx = ScaleX, sy = ScaleY;
+                                       const double ox = 70 * sx, oy = 275 * sy;
+                                       ASSERT_GT(CissoidLowerBranch.size(), 7u);
+                                       ASSERT_GT(CissoidMirroredCircle.size(), 7u);
+                                       const POINT p7 = CissoidLowerBranch[7], m7 = CissoidMirroredCircle[7];
+                                       const double first = std::hypot(p7.x - ox, p7.y - oy);
+                                       const double second = std::hypot(m7.x - 310 * sx, m7.y - (oy + 7 * 29 * sy));
+                                       EXPECT_NEAR(first, second, 2.0);
+                                       EXPECT_NEAR(first / sx, 131.1, 1.5);
+                                   }},
+                                  size));
     }
 }
 
@@ -103,34 +102,33 @@ TEST(Constructions7b, TheGoldenSectionMarksK) {
 // past 90 degrees swapped the branches).
 TEST(Cards7b, TheConchoidsSketchHasNoLongStroke) {
     for (const bt::Options& size : {bt::Size(800, 600), bt::Size(1440, 1080), bt::Size(1920, 1440)}) {
-        EXPECT_TRUE(bt::RunMorlin(
-            {[] { bt::Driver({"open 7.11"}); },
-             [] {
-                 ScreenLevel = 0;
-                 ScrollPos = 20;
-                 ScrollPixels = ScrollPos * 18 * ScaleY;
-                 Card7_11();
-                 const double limit = 12 * ScaleX;
-                 const std::size_t counts[4] = {91, 90, 91, 90};
-                 for (int r = 0; r < 4; ++r) {
-                     const std::vector<POINT>& piece = ConchoidCardPieces[r];
-                     ASSERT_EQ(piece.size(), counts[r]) << "run " << r;
-                     for (std::size_t i = 1; i < piece.size(); ++i) {
-                         const POINT a = piece[i - 1], b = piece[i];
-                         EXPECT_LT(std::hypot(b.x - a.x, b.y - a.y), limit)
-                             << "run " << r << " point " << i << " at " << ScreenWidth << "x" << ScreenHeight;
-                     }
-                 }
-             }},
-            size));
+        EXPECT_TRUE(bt::RunMorlin({[] { bt::Driver({"open 7.11"}); },
+                                   [] {
+                                       ScreenLevel = 0;
+                                       ScrollPos = 20;
+                                       ScrollPixels = ScrollPos * 18 * ScaleY;
+                                       Card7_11();
+                                       const double limit = 12 * ScaleX;
+                                       const std::size_t counts[4] = {91, 90, 91, 90};
+                                       for (int r = 0; r < 4; ++r) {
+                                           const std::vector<POINT>& piece = ConchoidCardPieces[r];
+                                           ASSERT_EQ(piece.size(), counts[r]) << "run " << r;
+                                           for (std::size_t i = 1; i < piece.size(); ++i) {
+                                               const POINT a = piece[i - 1], b = piece[i];
+                                               EXPECT_LT(std::hypot(b.x - a.x, b.y - a.y), limit)
+                                                   << "run " << r << " point " << i << " at " << ScreenWidth << "x"
+                                                   << ScreenHeight;
+                                           }
+                                       }
+                                   }},
+                                  size));
     }
 }
 
 // With the text hidden no page prints: 7.13's labels stay black, and its
 // drawing holds no blue text.
 TEST(Pages7b, HiddenTextPrintsNoPage) {
-    EXPECT_TRUE(bt::RunMorlin({[] { bt::Command(40009); },
-                               [] { bt::Driver({"open 7.13"}); },
+    EXPECT_TRUE(bt::RunMorlin({[] { bt::Command(40009); }, [] { bt::Driver({"open 7.13"}); },
                                [] {
                                    EXPECT_EQ(TextHidden, 1);
                                    headless::TakeTexts();

@@ -26,20 +26,15 @@ void ClickNameBox(int f, int r) {
 }
 
 void ClickBox(int question, int k) {
-    if (question == 1)
-        ClickRow(AnswerRowTop[k]);
-    else if (question == 2)
-        ClickNameBox(k / 10, k % 10);
-    else
-        ClickSlot4(k);
+    if (question == 1) ClickRow(AnswerRowTop[k]);
+    else if (question == 2) ClickNameBox(k / 10, k % 10);
+    else ClickSlot4(k);
 }
 
 // The "готово" of question q: at the top right on question 2.
 void Done(int question) {
-    if (question == 2)
-        bt::Click(745, 65);
-    else
-        ClickDone();
+    if (question == 2) bt::Click(745, 65);
+    else ClickDone();
 }
 
 std::vector<std::vector<int>> AllRight() { return std::vector<std::vector<int>>(RightBoxes, RightBoxes + 5); }
@@ -52,7 +47,11 @@ std::vector<std::vector<int>> RightBut(int q, std::vector<int> boxes) {
 }
 
 const ex::Exercise Exercise7_18 = {
-    "7.18", &ExerciseMode7_18, 4, ClickBox, Done,
+    "7.18",
+    &ExerciseMode7_18,
+    4,
+    ClickBox,
+    Done,
     {AllRight(), "10", "0", "5.0", "5"},
     {bt::Size(1384, 1038)},
     // The grade follows the points (the sum of the questions times 5 / 4):
@@ -82,7 +81,7 @@ const ex::Exercise Exercise7_18 = {
     },
     // The presses after the summary, a key and a click, draw nothing.
     {},
-    nullptr,  // answered by clickBox
+    nullptr,    // answered by clickBox
     {1, 3, 4},  // the questions whose boxes toggle
 };
 
@@ -105,14 +104,14 @@ TEST(Exercise7_18, NamesAreExclusiveAndStrikesTakenBack) {
         },
         [] {
             ASSERT_EQ(StepIndex, 2);
-            ClickNameBox(1, 2);   // frame 1 "эллипс"
-            ClickNameBox(2, 2);   // the same name in frame 2 moves there
+            ClickNameBox(1, 2);  // frame 1 "эллипс"
+            ClickNameBox(2, 2);  // the same name in frame 2 moves there
         },
         [] {
             EXPECT_EQ(AnswerFlags[6 + 1], 0);
             EXPECT_EQ(AnswerFlags[6 + 3 + 1], 1);
-            ClickNameBox(2, 1);   // another name in frame 2 replaces it
-            ClickNameBox(2, 1);   // clicking a ticked box changes nothing
+            ClickNameBox(2, 1);  // another name in frame 2 replaces it
+            ClickNameBox(2, 1);  // clicking a ticked box changes nothing
         },
         [] {
             int ticked = 0;
@@ -148,8 +147,8 @@ TEST(Exercise7_18, BordersAndGapsTickNothing) {
         [] { bt::Driver({"open 7.18"}); },
         [] {
             const double top = AnswerRowTop[1] / ScaleY;
-            bt::Click(60, top + 10);                            // the left border
-            bt::Click(70, top);                                 // the top border
+            bt::Click(60, top + 10);  // the left border
+            bt::Click(70, top);       // the top border
         },
         [] {
             EXPECT_EQ(AnswerFlags[0], 0);

@@ -22,7 +22,9 @@ bool PointsNearScreen(const Points& points) {
 // of the last steps must be a curve on the screen, not a line to far off.
 TEST(Meridian8_2, WideWindowsKeepTheCurveOnTheScreen) {
     for (const bt::Options& size : {bt::Size(800, 600), bt::Size(1600, 900), bt::Size(2000, 600)}) {
-        const bool ran = bt::RunMorlin({[] { bt::Driver({"open 8.2", "press 23"}); },
+        const bool ran = bt::RunMorlin({[] {
+                                            bt::Driver({"open 8.2", "press 23"});
+                                        },
                                         [] { EXPECT_TRUE(PointsNearScreen(FrontalHalfMeridian)) << ScreenWidth; }},
                                        size);
         EXPECT_TRUE(ran);
@@ -56,7 +58,9 @@ namespace {
 // the axis O-X it crossed must stand unbroken afterwards.  Each column of
 // the axis holds ink within a pixel of the line.
 TEST(Cone8_6, SweepLeavesTheAxisUnbroken) {
-    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 8.6", "press 2"}); },
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 8.6", "press 2"});
+                                    },
                                     [] {
                                         const double ox = 305 * ScaleX, oy = 310 * ScaleY;
                                         const double a = 7.166666666666667 * Pi / 180;
@@ -67,7 +71,8 @@ TEST(Cone8_6, SweepLeavesTheAxisUnbroken) {
                                             const double y = oy + (x - ox) * (ey - oy) / (ex - ox);
                                             bool ink = false;
                                             for (int dy = -1; dy <= 1; ++dy)
-                                                if (GetPixel(ScreenDC, x, static_cast<int>(y) + dy) != 0xFFFFFF) ink = true;
+                                                if (GetPixel(ScreenDC, x, static_cast<int>(y) + dy) != 0xFFFFFF)
+                                                    ink = true;
                                             if (!ink) ++gaps;
                                         }
                                         EXPECT_EQ(gaps, 0);

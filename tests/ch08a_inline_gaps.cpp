@@ -12,9 +12,9 @@ namespace {
 
 struct InlineLetter {
     const char* open;
-    int presses;          // steps drawn before the page is looked at
-    const char* words;    // the line's words, as printed
-    const char* letter;   // the letter set after them, italic
+    int presses;         // steps drawn before the page is looked at
+    const char* words;   // the line's words, as printed
+    const char* letter;  // the letter set after them, italic
 };
 
 const InlineLetter Cases[] = {
@@ -29,7 +29,9 @@ TEST(InlineGaps, WordsRunUpToTheLetterSetAfterThem) {
         for (const InlineLetter& c : Cases) {
             SCOPED_TRACE(c.open);
             EXPECT_TRUE(bt::RunMorlin(
-                {[c] { bt::Driver({std::string("open ") + c.open, "press " + std::to_string(c.presses + 1)}); },
+                {[c] {
+                     bt::Driver({std::string("open ") + c.open, "press " + std::to_string(c.presses + 1)});
+                 },
                  [c] {
                      const std::vector<headless::TextRecord> texts = headless::TakeTexts();
                      const headless::TextRecord *words = nullptr, *letter = nullptr;

@@ -29,7 +29,9 @@ struct Point {
 // At 800x600: the points the construction reaches, within 2 pixels.
 TEST(Cone8_13, ApexCentreAndRadiusOnTheSecondNewPlane) {
     const bool ran = bt::RunMorlin(
-        {[] { bt::Driver({"open 8.13", "press 27"}); },
+        {[] {
+             bt::Driver({"open 8.13", "press 27"});
+         },
          [] {
              ASSERT_EQ(StepIndex, 28);
              // S'' and O'' on the second new plane are red dots.
@@ -48,25 +50,27 @@ TEST(Cone8_13, ApexCentreAndRadiusOnTheSecondNewPlane) {
 }
 
 TEST(Cone8_13, FinishedDrawingShowsTheEllipsesAndTheirContourGenerators) {
-    const bool ran = bt::RunMorlin(
-        {[] { bt::Driver({"open 8.13", "press 40"}); },
-         [] {
-             ASSERT_EQ(StepIndex, 41);
-             // The frontal ellipse's points 185 and 115, where its contour
-             // generators touch it.
-             EXPECT_NEAR(FrontalBaseEllipse[185].x, 158, 2);
-             EXPECT_NEAR(FrontalBaseEllipse[185].y, 146, 2);
-             EXPECT_NEAR(FrontalBaseEllipse[115].x, 80, 2);
-             EXPECT_NEAR(FrontalBaseEllipse[115].y, 256, 2);
-             // Apexes and the points where the generators touch the ellipses.
-             for (const Point& p : {Point{"S''", 53, 155}, Point{"S'", 53, 504}, Point{"185", 158, 146},
-                                    Point{"115", 80, 256}, Point{"10", 182, 474}, Point{"90", 78, 374}})
-                 EXPECT_TRUE(InkNear(p.x, p.y, DarkBlue, 2)) << p.name;
-             // Halfway along each generator.
-             for (const Point& p : {Point{"S''-185", (53 + 158) / 2.0, (155 + 146) / 2.0},
-                                    Point{"S'-90", (53 + 78) / 2.0, (504 + 374) / 2.0}})
-                 EXPECT_TRUE(InkNear(p.x, p.y, DarkBlue, 2)) << p.name;
-         }});
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 8.13", "press 40"});
+                                    },
+                                    [] {
+                                        ASSERT_EQ(StepIndex, 41);
+                                        // The frontal ellipse's points 185 and 115, where its contour
+                                        // generators touch it.
+                                        EXPECT_NEAR(FrontalBaseEllipse[185].x, 158, 2);
+                                        EXPECT_NEAR(FrontalBaseEllipse[185].y, 146, 2);
+                                        EXPECT_NEAR(FrontalBaseEllipse[115].x, 80, 2);
+                                        EXPECT_NEAR(FrontalBaseEllipse[115].y, 256, 2);
+                                        // Apexes and the points where the generators touch the ellipses.
+                                        for (const Point& p :
+                                             {Point{"S''", 53, 155}, Point{"S'", 53, 504}, Point{"185", 158, 146},
+                                              Point{"115", 80, 256}, Point{"10", 182, 474}, Point{"90", 78, 374}})
+                                            EXPECT_TRUE(InkNear(p.x, p.y, DarkBlue, 2)) << p.name;
+                                        // Halfway along each generator.
+                                        for (const Point& p : {Point{"S''-185", (53 + 158) / 2.0, (155 + 146) / 2.0},
+                                                               Point{"S'-90", (53 + 78) / 2.0, (504 + 374) / 2.0}})
+                                            EXPECT_TRUE(InkNear(p.x, p.y, DarkBlue, 2)) << p.name;
+                                    }});
     EXPECT_TRUE(ran);
 }
 
@@ -74,16 +78,18 @@ TEST(Cone8_13, FinishedDrawingShowsTheEllipsesAndTheirContourGenerators) {
 // screen (the contour indices are fixed, so the generators may cross the
 // ellipses there).
 TEST(Cone8_13, WideClientKeepsTheEllipsesOnTheScreen) {
-    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 8.13", "press 40"}); },
-                                    [] {
-                                        for (const BaseEllipsePoints* ellipse :
-                                             {&FrontalBaseEllipse, &HorizontalBaseEllipse})
-                                            for (const POINT& p : *ellipse) {
-                                                ASSERT_LT(std::abs(p.x), 2 * (ScreenWidth + ScreenHeight));
-                                                ASSERT_LT(std::abs(p.y), 2 * (ScreenWidth + ScreenHeight));
-                                            }
-                                    }},
-                                   bt::Size(1920, 1080));
+    const bool ran = bt::RunMorlin(
+        {[] {
+             bt::Driver({"open 8.13", "press 40"});
+         },
+         [] {
+             for (const BaseEllipsePoints* ellipse : {&FrontalBaseEllipse, &HorizontalBaseEllipse})
+                 for (const POINT& p : *ellipse) {
+                     ASSERT_LT(std::abs(p.x), 2 * (ScreenWidth + ScreenHeight));
+                     ASSERT_LT(std::abs(p.y), 2 * (ScreenWidth + ScreenHeight));
+                 }
+         }},
+        bt::Size(1920, 1080));
     EXPECT_TRUE(ran);
 }
 

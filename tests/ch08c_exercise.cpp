@@ -33,7 +33,11 @@ const std::vector<std::vector<int>> AllRight = {{}, {2, 5, 6}, {2, 3}, {2, 4, 6}
 const std::vector<std::vector<int>> AllWrong = {{}, {1, 3, 4}, {1, 4}, {1, 3, 5}, {1, 3}, {1, 2}, {3, 6, 7}};
 
 const ex::Exercise Exercise8_18 = {
-    "8.18", &ExerciseMode8_18, 6, ClickBox, nullptr,
+    "8.18",
+    &ExerciseMode8_18,
+    6,
+    ClickBox,
+    nullptr,
     {AllRight, "16", "0", "5.0", "5"},
     {bt::Size(1384, 1038)},
     {
@@ -57,8 +61,8 @@ const ex::Exercise Exercise8_18 = {
         {6, {1, 2, 4, 5}, "4", "0", "1.0"},
         {6, {1, 7}, "1", "1", "0.0"},
     },
-    {},  // after the summary a key and a click, not counted
-    nullptr,  // answered by clickBox
+    {},                  // after the summary a key and a click, not counted
+    nullptr,             // answered by clickBox
     {1, 2, 3, 4, 5, 6},  // the questions whose boxes toggle
 };
 
@@ -99,7 +103,9 @@ TEST(Exercise8_18, StrikeTakenBackAndPanelFrozen) {
 // A click on the edge of a box, of a tick square or of "готово" is outside
 // it (at 800x600 design units are pixels).
 TEST(Exercise8_18, EdgesAreOutside) {
-    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 8.18", "press 1"}); },
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 8.18", "press 1"});
+                                    },
                                     [] {
                                         ASSERT_EQ(StepIndex, 2);
                                         bt::Click(Slot4Left[1], Slot4MidY[1]);

@@ -25,7 +25,9 @@ class Cone9_2 : public testing::TestWithParam<Shape> {};
 
 TEST_P(Cone9_2, EveryPointIsComputedOnAnyShape) {
     const bool ran = bt::RunMorlin(
-        {[] { bt::Driver({"open 9.2", "press 1"}); },
+        {[] {
+             bt::Driver({"open 9.2", "press 1"});
+         },
          [] {
              ASSERT_EQ(StepIndex, 2);
              const ConeAndLine& cone = Cone9_2Figure;
@@ -64,7 +66,9 @@ INSTANTIATE_TEST_SUITE_P(Shapes, Cone9_2,
 // generators through 6' and 5'.
 TEST(Constructions9, MeetingPointsLieOnBothFigures) {
     const bool ran = bt::RunMorlin(
-        {[] { bt::Driver({"open 9.1", "press 9"}); },
+        {[] {
+             bt::Driver({"open 9.1", "press 9"});
+         },
          [] {
              // The section circle's radius is half the chord 1'2'; the new
              // projection of m runs through 11 and 12, m' through 2' and 3'.
@@ -78,7 +82,9 @@ TEST(Constructions9, MeetingPointsLieOnBothFigures) {
              }
              EXPECT_LT(tx[20], tx[21]);
          },
-         [] { bt::Driver({"open 9.3", "press 10"}); },
+         [] {
+             bt::Driver({"open 9.3", "press 10"});
+         },
          [] {
              // m' runs through 0' and 1'.
              const double mSlope = Slope(tx[0], ty[0], tx[1], ty[1]);
@@ -102,23 +108,22 @@ class Conoid9_8 : public testing::TestWithParam<int> {};
 
 TEST_P(Conoid9_8, TheLastPositionIsTheVertex) {
     const int h = GetParam();
-    const bool ran = bt::RunMorlin(
-        {[] { bt::Driver({"open 9.8"}); },
-         [] {
-             EXPECT_DOUBLE_EQ(ty[7], ConoidDirectrix.y);
-             EXPECT_DOUBLE_EQ(tz[7], ConoidDirectrix.y);
-             EXPECT_NEAR(tx[7], ConoidDirectrix.x + ConoidDirectrix.a, 1e-9);
-             for (int i = 0; i < 7; ++i) EXPECT_LT(ty[i], tz[i]) << i;
-             bt::Driver({"press 57"});
-         },
-         [] {
-             EXPECT_EQ(StepIndex, 34);
-             EXPECT_EQ(SectionPlanOutline[0].x, SectionPlanOutline[20].x);
-             EXPECT_EQ(SectionPlanOutline[0].y, SectionPlanOutline[20].y);
-             EXPECT_EQ(SectionFrontOutline[0].x, SectionFrontOutline[20].x);
-             EXPECT_EQ(SectionFrontOutline[0].y, SectionFrontOutline[20].y);
-         }},
-        bt::Size(h * 4 / 3, h));
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 9.8"}); },
+                                    [] {
+                                        EXPECT_DOUBLE_EQ(ty[7], ConoidDirectrix.y);
+                                        EXPECT_DOUBLE_EQ(tz[7], ConoidDirectrix.y);
+                                        EXPECT_NEAR(tx[7], ConoidDirectrix.x + ConoidDirectrix.a, 1e-9);
+                                        for (int i = 0; i < 7; ++i) EXPECT_LT(ty[i], tz[i]) << i;
+                                        bt::Driver({"press 57"});
+                                    },
+                                    [] {
+                                        EXPECT_EQ(StepIndex, 34);
+                                        EXPECT_EQ(SectionPlanOutline[0].x, SectionPlanOutline[20].x);
+                                        EXPECT_EQ(SectionPlanOutline[0].y, SectionPlanOutline[20].y);
+                                        EXPECT_EQ(SectionFrontOutline[0].x, SectionFrontOutline[20].x);
+                                        EXPECT_EQ(SectionFrontOutline[0].y, SectionFrontOutline[20].y);
+                                    }},
+                                   bt::Size(h * 4 / 3, h));
     EXPECT_TRUE(ran);
 }
 
@@ -127,7 +132,9 @@ INSTANTIATE_TEST_SUITE_P(Heights, Conoid9_8, testing::Values(600, 768, 1038, 120
 // 9.7 takes 78 presses, two point cycles of twenty and fourteen points; the
 // 78th only counts and later presses change nothing.
 TEST(Cylinder9_7, SeventyEightPresses) {
-    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 9.7", "press 76"}); },
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 9.7", "press 76"});
+                                    },
                                     [] {
                                         EXPECT_EQ(StepIndex, 13);
                                         bt::Driver({"press 3"});

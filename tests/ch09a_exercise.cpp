@@ -21,16 +21,16 @@ void ClickBox(int question, int k) {
     case 1: bt::Click(415 + TickWidth / 2 / ScaleX, 140 + 60 * (k - 1) + TickHeight / 2 / ScaleY); break;
     case 2: ClickSlot6(k); break;
     case 3:
-        if (AnswerFlags[11] == 2) {   // dealt 2, 3, 1
+        if (AnswerFlags[11] == 2) {  // dealt 2, 3, 1
             ClickCard(1);
-            ClickCard(3);             // 1, 3, 2
-            ClickCard(2);             // a new pair
-            ClickCard(3);             // 1, 2, 3
-        } else {                      // dealt 3, 1, 2
+            ClickCard(3);  // 1, 3, 2
+            ClickCard(2);  // a new pair
+            ClickCard(3);  // 1, 2, 3
+        } else {           // dealt 3, 1, 2
             ClickCard(1);
-            ClickCard(2);             // 1, 3, 2
+            ClickCard(2);  // 1, 3, 2
             ClickCard(3);
-            ClickCard(2);             // 1, 2, 3
+            ClickCard(2);  // 1, 2, 3
         }
         break;
     case 4: bt::Click(400 + TickWidth / 2 / ScaleX, (AnswerRowTop[k] + TickHeight / 2) / ScaleY); break;
@@ -40,7 +40,11 @@ void ClickBox(int question, int k) {
 
 // Every question is worth one point; four make the five of the scale.
 const ex::Exercise Exercise9_15 = {
-    "9.15", &ExerciseMode9_15, 4, ClickBox, nullptr,
+    "9.15",
+    &ExerciseMode9_15,
+    4,
+    ClickBox,
+    nullptr,
     {{{}, {4}, {2, 4, 5}, {1}, {1, 3, 5}}, "10", "0", "5.0", "5"},
     {},
     {
@@ -73,8 +77,8 @@ const ex::Exercise Exercise9_15 = {
         {4, {1, 3, 5}, "3", "0", "1.0"},
         {4, {2, 4}, "0", "2", "-0.7"},
     },
-    {},  // after the summary a key and a click, not counted
-    nullptr,  // answered by clickBox
+    {},         // after the summary a key and a click, not counted
+    nullptr,    // answered by clickBox
     {1, 2, 4},  // the questions whose boxes toggle
 };
 
@@ -85,7 +89,9 @@ INSTANTIATE_TEST_SUITE_P(Chapter9, ExercisePlay, testing::Values(&Exercise9_15),
 // nothing, and the third card starts a new pair.
 TEST(Exercise9_15, StageCardsSwapByPairs) {
     std::vector<short> dealt(3);
-    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 9.15", "press 2"}); },
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 9.15", "press 2"});
+                                    },
                                     [&dealt] {
                                         ASSERT_EQ(StepIndex, 3);
                                         for (int p = 0; p < 3; ++p) dealt[p] = AnswerFlags[11 + p];
@@ -106,7 +112,7 @@ TEST(Exercise9_15, StageCardsSwapByPairs) {
                                     [] {
                                         EXPECT_EQ(Quiz9_15FirstCard, 2);
                                         EXPECT_EQ(Quiz9_15SecondCard, 0);
-                                        bt::Click(200, 580);   // beside the cards: nothing chosen
+                                        bt::Click(200, 580);  // beside the cards: nothing chosen
                                     },
                                     [] {
                                         EXPECT_EQ(Quiz9_15FirstCard, 0);

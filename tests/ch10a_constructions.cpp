@@ -10,7 +10,7 @@
 
 namespace {
 
-enum Coord { X, Y, Z };   // tx, ty, tz
+enum Coord { X, Y, Z };  // tx, ty, tz
 
 struct Expected {
     int index;
@@ -20,7 +20,7 @@ struct Expected {
 
 struct Construction {
     const char* item;
-    int presses;   // presses after the opening one
+    int presses;  // presses after the opening one
     std::vector<Expected> points;
 };
 
@@ -73,7 +73,9 @@ class Constructions10 : public testing::TestWithParam<Construction> {};
 TEST_P(Constructions10, PointsLieWhereTheGeometryPutsThem) {
     const Construction& c = GetParam();
     const bool ran = bt::RunMorlin(
-        {[&] { bt::Driver({std::string("open ") + c.item, "press " + std::to_string(c.presses)}); },
+        {[&] {
+             bt::Driver({std::string("open ") + c.item, "press " + std::to_string(c.presses)});
+         },
          [&] {
              for (const Expected& e : c.points) {
                  const double tolerance = e.index == 31 && e.coord == Z ? 0.0005 : 0.15;
@@ -89,7 +91,9 @@ INSTANTIATE_TEST_SUITE_P(Items, Constructions10, testing::ValuesIn(Constructions
 // 10.10: the first sphere's upper point counts and its lower one is
 // dropped; branch 2 gets the points of the seventh and eighth spheres only.
 TEST(EccentricSpheres10, BranchesHoldThePointsTheSpheresGive) {
-    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 10.10", "press 50"}); },
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 10.10", "press 50"});
+                                    },
                                     [] {
                                         EXPECT_EQ(StepIndex, 51);
                                         EXPECT_NEAR(ill10_10::Branch1Points[0].x, 287, 1);
@@ -119,7 +123,8 @@ TEST(ConeAndEllipticCylinder10, KeyPointsAndDenseCurve) {
                                         EXPECT_NEAR(ill10_12::PointBMirrorY, 530.3, 0.15);
                                         EXPECT_NEAR(ill10_12::PointAFrontY, 83.3, 0.15);
                                         EXPECT_EQ(ill10_12::CurvePoints, 58);
-                                        EXPECT_EQ(ill10_12::Branch1[57].x, Trunc(ill10_12::CylinderCentreX - ill10_12::CylinderA));
+                                        EXPECT_EQ(ill10_12::Branch1[57].x,
+                                                  Trunc(ill10_12::CylinderCentreX - ill10_12::CylinderA));
                                         EXPECT_EQ(ill10_12::Branch2[57].x, Trunc(ill10_12::PointBX));
                                         EXPECT_EQ(ill10_12::Branch2[57].y, Trunc(OriginY));
                                     }});
@@ -144,7 +149,9 @@ class Shapes10 : public testing::TestWithParam<Size> {};
 // 10.3 takes forty presses at every size (nine planes in the cycle), and its
 // fine pass ends at point 63 of each branch with the base points.
 TEST_P(Sweeps10, CylinderAndConeHasItsNinePlanesAndFineLine) {
-    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 10.3", "press 38"}); },
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 10.3", "press 38"});
+                                    },
                                     [] {
                                         EXPECT_EQ(StepIndex, 13);
                                         EXPECT_EQ(ill10_3::BranchA[63].x, Trunc(tx[7]));
@@ -160,7 +167,9 @@ TEST_P(Sweeps10, CylinderAndConeHasItsNinePlanesAndFineLine) {
 // point of touching at the point its 94 levels give.
 TEST_P(Sweeps10, PyramidAndCylinderClosesEveryStretch) {
     const bool ran = bt::RunMorlin(
-        {[] { bt::Driver({"open 10.4", "press 78"}); },
+        {[] {
+             bt::Driver({"open 10.4", "press 78"});
+         },
          [] {
              EXPECT_EQ(StepIndex, 19);
              const int end[6] = {43, 73, 95, 43, 95, 73};
@@ -180,7 +189,9 @@ TEST_P(Sweeps10, PyramidAndCylinderClosesEveryStretch) {
 // and lie inside the cylinder's plan.
 TEST_P(Shapes10, ConeAndCylinderLastPlaneHasFourRealPoints) {
     const bool ran = bt::RunMorlin(
-        {[] { bt::Driver({"open 10.2", "press 32"}); },
+        {[] {
+             bt::Driver({"open 10.2", "press 32"});
+         },
          [] {
              // The planes' traces reach CutHalfLength either side of the
              // axis.
@@ -198,24 +209,25 @@ TEST_P(Shapes10, ConeAndCylinderLastPlaneHasFourRealPoints) {
 // 10.9: each branch of the line starts at C'' or A'' and keeps inside its
 // own stretches; on every shape no stored point is without a value.
 TEST_P(Shapes10, ConcentricSpheresBranchesStayRealAndApart) {
-    const bool ran = bt::RunMorlin(
-        {[] { bt::Driver({"open 10.9", "press 30"}); },
-         [] {
-             EXPECT_EQ(StepIndex, 31);
-             using ill10_9::Branch1, ill10_9::Branch2;
-             EXPECT_EQ(Branch1.frontal[0].x, Trunc(tx[2]));
-             EXPECT_EQ(Branch1.frontal[0].y, Trunc(tz[2]));
-             EXPECT_EQ(Branch2.frontal[0].x, Trunc(tx[0]));
-             EXPECT_EQ(Branch2.frontal[0].y, Trunc(tz[0]));
-             for (const ill10_9::LineBranch* b : {&Branch1, &Branch2})
-                 for (const auto* stretch : {&b->frontal, &b->upper, &b->lower})
-                     for (int i = 0; i < ill10_9::StretchPoints; ++i)
-                         for (const int v : {(*stretch)[i].x, (*stretch)[i].y}) {
-                             EXPECT_NE(v, DeviceFarOff) << i;
-                             EXPECT_LT(std::abs(v), 20000) << i;
-                         }
-         }},
-        bt::Size(GetParam().width, GetParam().height));
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 10.9", "press 30"});
+                                    },
+                                    [] {
+                                        EXPECT_EQ(StepIndex, 31);
+                                        using ill10_9::Branch1, ill10_9::Branch2;
+                                        EXPECT_EQ(Branch1.frontal[0].x, Trunc(tx[2]));
+                                        EXPECT_EQ(Branch1.frontal[0].y, Trunc(tz[2]));
+                                        EXPECT_EQ(Branch2.frontal[0].x, Trunc(tx[0]));
+                                        EXPECT_EQ(Branch2.frontal[0].y, Trunc(tz[0]));
+                                        for (const ill10_9::LineBranch* b : {&Branch1, &Branch2})
+                                            for (const auto* stretch : {&b->frontal, &b->upper, &b->lower})
+                                                for (int i = 0; i < ill10_9::StretchPoints; ++i)
+                                                    for (const int v : {(*stretch)[i].x, (*stretch)[i].y}) {
+                                                        EXPECT_NE(v, DeviceFarOff) << i;
+                                                        EXPECT_LT(std::abs(v), 20000) << i;
+                                                    }
+                                    }},
+                                   bt::Size(GetParam().width, GetParam().height));
     EXPECT_TRUE(ran);
 }
 

@@ -25,34 +25,35 @@ std::string SizeName(const testing::TestParamInfo<Size>& info) {
 // band below the first limiting plane, planes 2-5 twelve units short of an
 // even division.
 TEST(TwoCylinders10_14, DirectingTraceLimitingPointsAndPlanes) {
-    const bool ran = bt::RunMorlin(
-        {[] { bt::Driver({"open 10.14", "press 6"}); },
-         [] {
-             EXPECT_NEAR(tx[17], 153.8, 0.05);
-             EXPECT_NEAR(ty[17], 445.44, 0.05);
-             EXPECT_NEAR(tx[18], 289.8, 0.05);
-             EXPECT_NEAR(ty[18], 430.4, 0.05);
-             EXPECT_NEAR(ill10_14::TraceSlope, -0.110588, 1e-5);
-             EXPECT_NEAR(tx[25], 363.40, 0.01);
-             EXPECT_NEAR(ty[25], 270.36, 0.01);
-             EXPECT_NEAR(tx[26], 376.60, 0.01);
-             EXPECT_NEAR(ty[26], 389.64, 0.01);
-             // 1 below 2 on the screen at both limiting traces.
-             EXPECT_GT(ty[20], ty[21]);
-             EXPECT_GT(ty[22], ty[23]);
-         },
-         [] { bt::Driver({"press 5"}); },
-         [] {
-             const double w = (ty[26] - ty[25]) / 5;
-             EXPECT_NEAR(ill10_14::TraceY, ty[25] + w, 1e-9);
-             EXPECT_GT(ty[70], ty[71]);
-             EXPECT_GT(ty[50], ty[51]);
-         },
-         [] { bt::Driver({"press 12"}); },
-         [] {
-             const double w = (ty[26] - ty[25]) / 5;
-             EXPECT_NEAR(ill10_14::TraceY, ty[25] + 5 * w - 12, 1e-9);
-         }});
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 10.14", "press 6"});
+                                    },
+                                    [] {
+                                        EXPECT_NEAR(tx[17], 153.8, 0.05);
+                                        EXPECT_NEAR(ty[17], 445.44, 0.05);
+                                        EXPECT_NEAR(tx[18], 289.8, 0.05);
+                                        EXPECT_NEAR(ty[18], 430.4, 0.05);
+                                        EXPECT_NEAR(ill10_14::TraceSlope, -0.110588, 1e-5);
+                                        EXPECT_NEAR(tx[25], 363.40, 0.01);
+                                        EXPECT_NEAR(ty[25], 270.36, 0.01);
+                                        EXPECT_NEAR(tx[26], 376.60, 0.01);
+                                        EXPECT_NEAR(ty[26], 389.64, 0.01);
+                                        // 1 below 2 on the screen at both limiting traces.
+                                        EXPECT_GT(ty[20], ty[21]);
+                                        EXPECT_GT(ty[22], ty[23]);
+                                    },
+                                    [] { bt::Driver({"press 5"}); },
+                                    [] {
+                                        const double w = (ty[26] - ty[25]) / 5;
+                                        EXPECT_NEAR(ill10_14::TraceY, ty[25] + w, 1e-9);
+                                        EXPECT_GT(ty[70], ty[71]);
+                                        EXPECT_GT(ty[50], ty[51]);
+                                    },
+                                    [] { bt::Driver({"press 12"}); },
+                                    [] {
+                                        const double w = (ty[26] - ty[25]) / 5;
+                                        EXPECT_NEAR(ill10_14::TraceY, ty[25] + 5 * w - 12, 1e-9);
+                                    }});
     EXPECT_TRUE(ran);
 }
 
@@ -63,7 +64,9 @@ class Cylinders10_14 : public testing::TestWithParam<Size> {};
 // 170, and point 182 lies next to it, so no point of a chain is stale.
 TEST_P(Cylinders10_14, DenseLineEndsOnTheSecondLimitingPlane) {
     const bool ran = bt::RunMorlin(
-        {[] { bt::Driver({"open 10.14", "press 29"}); },
+        {[] {
+             bt::Driver({"open 10.14", "press 29"});
+         },
          [] {
              EXPECT_EQ(StepIndex, 30);
              for (int c = 0; c < 8; ++c) {
@@ -281,34 +284,34 @@ TEST(Quadrics10_17, SecondConicAndItsPlan) {
 // even though the grid's hovered title left its red; the second figure's end
 // face is one diameter long and the axes cross at y 252.1.
 TEST(Contact10_18, BlackLabelsAndThePipesJoint) {
-    const bool ran = bt::RunMorlin(
-        {[] {
-             TextHidden = 1;
-             headless::TakeTexts();
-             bt::Driver({"open 10.18", "press 1"});
-         },
-         [] {
-             const std::set<std::string> names = {"B'", "A'", "A''", "B'''", "A'''", "1''", "2''", "3''", "4''"};
-             int labels = 0;
-             for (const headless::TextRecord& t : headless::TakeTexts()) {
-                 if (!names.count(t.text)) continue;
-                 EXPECT_EQ(t.colour, 0u) << t.text;
-                 ++labels;
-             }
-             EXPECT_EQ(labels, 9);
-         },
-         [] {
-             TextHidden = 0;
-             bt::Driver({"press 5"});
-         },
-         [] {
-             EXPECT_NEAR(std::hypot(tx[2] - tx[1], ty[2] - ty[1]), 120, 1e-9);
-             EXPECT_NEAR(tx[0], 220, 1e-9);
-             EXPECT_NEAR(ty[0], 107.2, 1e-9);
-             EXPECT_NEAR(ill10_18::PointAY, 252.1, 0.05);
-             EXPECT_NEAR(ty[3], ty[2] + (tx[2] - 220), 1e-9);
-         },
-         [] { bt::Driver({"press 10"}); }, [] { EXPECT_EQ(StepIndex, 15); }});
+    const bool ran = bt::RunMorlin({[] {
+                                        TextHidden = 1;
+                                        headless::TakeTexts();
+                                        bt::Driver({"open 10.18", "press 1"});
+                                    },
+                                    [] {
+                                        const std::set<std::string> names = {"B'",  "A'",  "A''", "B'''", "A'''",
+                                                                             "1''", "2''", "3''", "4''"};
+                                        int labels = 0;
+                                        for (const headless::TextRecord& t : headless::TakeTexts()) {
+                                            if (!names.count(t.text)) continue;
+                                            EXPECT_EQ(t.colour, 0u) << t.text;
+                                            ++labels;
+                                        }
+                                        EXPECT_EQ(labels, 9);
+                                    },
+                                    [] {
+                                        TextHidden = 0;
+                                        bt::Driver({"press 5"});
+                                    },
+                                    [] {
+                                        EXPECT_NEAR(std::hypot(tx[2] - tx[1], ty[2] - ty[1]), 120, 1e-9);
+                                        EXPECT_NEAR(tx[0], 220, 1e-9);
+                                        EXPECT_NEAR(ty[0], 107.2, 1e-9);
+                                        EXPECT_NEAR(ill10_18::PointAY, 252.1, 0.05);
+                                        EXPECT_NEAR(ty[3], ty[2] + (tx[2] - 220), 1e-9);
+                                    },
+                                    [] { bt::Driver({"press 10"}); }, [] { EXPECT_EQ(StepIndex, 15); }});
     EXPECT_TRUE(ran);
 }
 
@@ -318,7 +321,9 @@ TEST(Contact10_18, BlackLabelsAndThePipesJoint) {
 // division by zero).
 TEST(CircularSections10_20, LevelSectionsOnWideClients) {
     for (const auto& size : {bt::Size(2400, 600), bt::Size(3200, 600)}) {
-        const bool ran = bt::RunMorlin({[] { bt::Driver({"open 10.20", "press 7"}); },
+        const bool ran = bt::RunMorlin({[] {
+                                            bt::Driver({"open 10.20", "press 7"});
+                                        },
                                         [] {
                                             EXPECT_EQ(StepIndex, 8);
                                             EXPECT_EQ(ill10_20::CircleSlope, 0);
@@ -331,29 +336,31 @@ TEST(CircularSections10_20, LevelSectionsOnWideClients) {
 // 10.20 at 800x600: the ends of the circular sections on the sphere, the
 // traces' foot and top, and the joint sketch's corners.
 TEST(CircularSections10_20, SectionsTracesAndJoint) {
-    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 10.20", "press 7"}); },
-                                    [] {
-                                        EXPECT_EQ(StepIndex, 8);
-                                        EXPECT_NEAR(ty[1], 77.888, 0.001);
-                                        EXPECT_NEAR(ty[2], 229.112, 0.001);
-                                        EXPECT_NEAR(ill10_20::CircleSlope, 1.37477, 1e-5);
-                                        EXPECT_NEAR(tx[3], 247.015, 0.001);
-                                        EXPECT_NEAR(ty[4], 36.644, 0.001);
-                                        // Half a section is the sphere's radius.
-                                        EXPECT_NEAR(std::hypot(ill10_20::AxisX - ill10_20::CylinderLeft,
-                                                               ill10_20::SphereCentreY - ty[1]),
-                                                    ill10_20::MajorSemiAxis, 1e-9);
-                                        // clang-format off
+    const bool ran = bt::RunMorlin(
+        {[] {
+             bt::Driver({"open 10.20", "press 7"});
+         },
+         [] {
+             EXPECT_EQ(StepIndex, 8);
+             EXPECT_NEAR(ty[1], 77.888, 0.001);
+             EXPECT_NEAR(ty[2], 229.112, 0.001);
+             EXPECT_NEAR(ill10_20::CircleSlope, 1.37477, 1e-5);
+             EXPECT_NEAR(tx[3], 247.015, 0.001);
+             EXPECT_NEAR(ty[4], 36.644, 0.001);
+             // Half a section is the sphere's radius.
+             EXPECT_NEAR(std::hypot(ill10_20::AxisX - ill10_20::CylinderLeft, ill10_20::SphereCentreY - ty[1]),
+                         ill10_20::MajorSemiAxis, 1e-9);
+             // clang-format off
                                         const int expected[8][3] = {{0, 282, 382}, {1, 328, 446}, {2, 328, 462},
                                                                     {3, 282, 526}, {5, 315, 550}, {6, 361, 486},
                                                                     {8, 361, 421}, {9, 315, 357}};
-                                        // clang-format on
-                                        for (const auto& e : expected) {
-                                            EXPECT_EQ(ill10_20::JointCorners[e[0]].x, e[1]) << e[0];
-                                            EXPECT_EQ(ill10_20::JointCorners[e[0]].y, e[2]) << e[0];
-                                        }
-                                    },
-                                    [] { bt::Driver({"press 2"}); }, [] { EXPECT_EQ(StepIndex, 8); }});
+             // clang-format on
+             for (const auto& e : expected) {
+                 EXPECT_EQ(ill10_20::JointCorners[e[0]].x, e[1]) << e[0];
+                 EXPECT_EQ(ill10_20::JointCorners[e[0]].y, e[2]) << e[0];
+             }
+         },
+         [] { bt::Driver({"press 2"}); }, [] { EXPECT_EQ(StepIndex, 8); }});
     EXPECT_TRUE(ran);
 }
 
@@ -453,7 +460,9 @@ class Cones10_16 : public testing::TestWithParam<Size> {};
 // line lies inside the spheroid's plan and between the heights of A and B.
 TEST_P(Cones10_16, NinePassesAndARealLine) {
     const bool ran = bt::RunMorlin(
-        {[] { bt::Driver({"open 10.16", "press 85"}); },
+        {[] {
+             bt::Driver({"open 10.16", "press 85"});
+         },
          [] {
              EXPECT_EQ(StepIndex, 14);
              EXPECT_EQ(ill10_16::CurvePoint, 19);

@@ -185,7 +185,7 @@ TEST(ChaseGame10_23, TheCatchEndsTheGame) {
             PreyX10_23 = 300 + c.dx;
             PreyY10_23 = 300 + c.dy;
             headless::TakeTexts();
-            bt::Move(400, 560);   // below the field: the hunter stays
+            bt::Move(400, 560);  // below the field: the hunter stays
         });
         steps.push_back([c, picture] {
             const std::vector<headless::TextRecord> texts = headless::TakeTexts();
@@ -253,10 +253,8 @@ TEST(ChaseGame10_23, SteeringTheHunterCatchesThePrey) {
             }
             const double dx = PreyX10_23 - HunterX10_23, dy = PreyY10_23 - HunterY10_23;
             int b;
-            if (std::fabs(dx) >= std::fabs(dy))
-                b = dx < 0 ? 0 : 1;
-            else
-                b = dy < 0 ? 2 : 3;
+            if (std::fabs(dx) >= std::fabs(dy)) b = dx < 0 ? 0 : 1;
+            else b = dy < 0 ? 2 : 3;
             // Alternate between two points of the button, as a hand would.
             bt::Move(ButtonX + (chase->moves % 2 ? 5 : -5), ButtonY[b]);
             ++chase->moves;

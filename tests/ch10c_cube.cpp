@@ -200,7 +200,7 @@ class CubeGame10_22 : public testing::TestWithParam<GameCase> {};
 TEST_P(CubeGame10_22, TheHintPlayedBackSolvesTheCube) {
     const GameCase c = GetParam();
     struct Play {
-        std::vector<std::pair<int, int>> clicks;   // axis, layer
+        std::vector<std::pair<int, int>> clicks;  // axis, layer
         size_t next = 0;
         std::string hint;
         std::string picture;
@@ -235,7 +235,8 @@ TEST_P(CubeGame10_22, TheHintPlayedBackSolvesTheCube) {
             EXPECT_GE(AnswerFlags[151 + m], 1);
             EXPECT_LE(AnswerFlags[151 + m], 3);
             if (m > 0) {
-                EXPECT_FALSE(AnswerFlags[51 + m] == AnswerFlags[50 + m] && AnswerFlags[101 + m] == AnswerFlags[100 + m]);
+                EXPECT_FALSE(AnswerFlags[51 + m] == AnswerFlags[50 + m] &&
+                             AnswerFlags[101 + m] == AnswerFlags[100 + m]);
             }
         }
         // More keys draw nothing.
@@ -247,7 +248,7 @@ TEST_P(CubeGame10_22, TheHintPlayedBackSolvesTheCube) {
     steps.push_back([play] {
         EXPECT_EQ(StepIndex, 3);
         EXPECT_TRUE(bt::ScreenBytes() == play->picture);
-        bt::Click(100, 415);   // "подсказка"
+        bt::Click(100, 415);  // "подсказка"
     });
     steps.push_back([play, c] {
         const std::vector<headless::TextRecord> texts = headless::TakeTexts();
@@ -265,7 +266,7 @@ TEST_P(CubeGame10_22, TheHintPlayedBackSolvesTheCube) {
             rest = m.suffix();
         }
         EXPECT_EQ(ExerciseMode10_22, 2) << "the hint leaves the game waiting for \"старт\"";
-        bt::Click(90, 515);   // "старт"
+        bt::Click(90, 515);  // "старт"
     });
     steps.push_back([] {
         const std::vector<headless::TextRecord> texts = headless::TakeTexts();
@@ -343,7 +344,7 @@ TEST(CubeGame10_22, KeysAndBorderClicksOnTheSizePageChooseNothing) {
         bt::Click(270, 380);
         bt::Click(520, 300);
         bt::Click(450, 230);
-        bt::Click(600, 100);   // beside them
+        bt::Click(600, 100);  // beside them
     });
     steps.push_back([picture] {
         EXPECT_EQ(StepIndex, 1);
@@ -388,7 +389,7 @@ TEST(CubeGame10_22, TheTimeAcrossMidnight) {
         headless::AdvanceClock(20);
         BuildCube();
         headless::TakeTexts();
-        bt::Click(407, 100);   // the gap between face 3 and face 4's row
+        bt::Click(407, 100);  // the gap between face 3 and face 4's row
     });
     steps.push_back([] {
         EXPECT_EQ(ExerciseMode10_22, 0);
@@ -466,20 +467,20 @@ TEST(CubeGame10_22, ThePointerHatchesTheStripItWouldTurn) {
         steps.push_back([] { ClickSample(3); });
         steps.push_back([] { bt::Key(' '); });
         steps.push_back([] {
-            bt::Move(316, 330);   // before "старт"
+            bt::Move(316, 330);  // before "старт"
         });
         steps.push_back([] {
             for (int i = 0; i < 3; ++i) EXPECT_EQ(BlackInSticker(2, i, 0), 0);
             bt::Click(90, 515);
         });
-        steps.push_back([] { bt::Move(316, 330); });   // row 1 of the centre square
+        steps.push_back([] { bt::Move(316, 330); });  // row 1 of the centre square
         steps.push_back([] {
             for (int i = 0; i < 3; ++i) {
                 EXPECT_GT(BlackInSticker(2, i, 0), 10) << "hatched sticker " << i;
                 EXPECT_EQ(BlackInSticker(2, i, 1), 0);
                 EXPECT_EQ(BlackInSticker(1, i, 0), 0);
             }
-            bt::Move(412 + 172 / 3.0 * 2.5, 250);   // column 3 of the square right of the centre
+            bt::Move(412 + 172 / 3.0 * 2.5, 250);  // column 3 of the square right of the centre
         });
         steps.push_back([] {
             for (int j = 0; j < 3; ++j) {
@@ -487,7 +488,7 @@ TEST(CubeGame10_22, ThePointerHatchesTheStripItWouldTurn) {
                 EXPECT_EQ(BlackInSticker(5, 1, j), 0);
                 EXPECT_EQ(BlackInSticker(2, j, 0), 0) << "the hatch moved away";
             }
-            bt::Move(300, 500);   // column 2 of the square below the centre
+            bt::Move(300, 500);  // column 2 of the square below the centre
         });
         steps.push_back([] {
             for (int j = 0; j < 3; ++j) {
@@ -496,7 +497,7 @@ TEST(CubeGame10_22, ThePointerHatchesTheStripItWouldTurn) {
                 EXPECT_EQ(BlackInSticker(1, 2, j), 0);
                 EXPECT_EQ(BlackInSticker(5, 2, j), 0);
             }
-            bt::Move(700, 500);   // off the net
+            bt::Move(700, 500);  // off the net
         });
         steps.push_back([] {
             for (int j = 0; j < 3; ++j) EXPECT_EQ(BlackInSticker(1, 1, j), 0);
@@ -530,7 +531,7 @@ TEST(CubeGame10_22, TheHintSkipsWordsWithoutAnAxis) {
         AnswerFlags[53] = 7, AnswerFlags[103] = 2, AnswerFlags[153] = 1;
         AnswerFlags[56] = 3, AnswerFlags[106] = 2, AnswerFlags[156] = 1;
         headless::TakeTexts();
-        bt::Click(100, 415);   // the hint area answers before the scramble
+        bt::Click(100, 415);  // the hint area answers before the scramble
     });
     steps.push_back([] {
         const std::vector<headless::TextRecord> texts = headless::TakeTexts();

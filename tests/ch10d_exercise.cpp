@@ -24,9 +24,7 @@ const std::vector<int> WrongBoxes[9] = {{},     {2, 4, 6}, {1, 3, 4, 5}, {1, 4},
 // clang-format on
 
 // The tick square of a row whose tick squares stand at design x `left`.
-void ClickRowAt(double left, double rowTop) {
-    bt::Click(left + 12.5, (rowTop + TickHeight / 2) / ScaleY);
-}
+void ClickRowAt(double left, double rowTop) { bt::Click(left + 12.5, (rowTop + TickHeight / 2) / ScaleY); }
 
 // A click on answer k of the question on the screen: the tick square of
 // its row (questions 1, 2, 5, 6) or the middle of its drawing's box.
@@ -67,7 +65,11 @@ std::vector<std::vector<int>> StatementsOnly() {
 
 // Every question is worth one point, the total on the five-point scale.
 const ex::Exercise Exercise10_24 = {
-    "10.24", &ExerciseMode10_24, 8, ClickBox, nullptr,
+    "10.24",
+    &ExerciseMode10_24,
+    8,
+    ClickBox,
+    nullptr,
     {AllRight(), "20", "0", "5.0", "5"},
     {bt::Size(1384, 1038)},
     // The mark follows the points (the sum of the questions' points times
@@ -116,7 +118,7 @@ const ex::Exercise Exercise10_24 = {
     // The press after the totals page (the step that draws nothing) and
     // later ones leave it and the exercise off.
     {"kdk", 10},
-    nullptr,  // answered by clickBox
+    nullptr,                // answered by clickBox
     {1, 3, 4, 5, 6, 7, 8},  // the questions whose boxes toggle
 };
 
@@ -173,7 +175,7 @@ TEST(Exercise10_24, PanelsTakeNoTicksAndTickSquaresDo) {
     });
     steps.push_back([] {
         EXPECT_EQ(ExerciseMode10_24, 2);
-        ClickBox(3, 2);   // a panel is shown: no tick
+        ClickBox(3, 2);  // a panel is shown: no tick
     });
     steps.push_back([] {
         EXPECT_EQ(AnswerFlags[13], 0);

@@ -20,8 +20,8 @@ bool InkIn(double x1, double y1, double x2, double y2) {
 // Presses after the last step draw nothing and leave the step where it is.
 struct Ending {
     const char* open;
-    int presses;   // drawing presses, the opening one included
-    int stop;      // StepIndex after the last of them
+    int presses;  // drawing presses, the opening one included
+    int stop;     // StepIndex after the last of them
 };
 class StepEnd11 : public testing::TestWithParam<Ending> {};
 
@@ -31,7 +31,9 @@ TEST_P(StepEnd11, PressesAfterTheLastStepDrawNothing) {
     stop = GetParam().stop;
     const std::string open = GetParam().open;
     const int presses = GetParam().presses;
-    const bool ran = bt::RunMorlin({[open, presses] { bt::Driver({open, "press " + std::to_string(presses - 1)}); },
+    const bool ran = bt::RunMorlin({[open, presses] {
+                                        bt::Driver({open, "press " + std::to_string(presses - 1)});
+                                    },
                                     [] {
                                         ASSERT_EQ(StepIndex, stop);
                                         before = bt::ScreenBytes();
@@ -44,18 +46,14 @@ TEST_P(StepEnd11, PressesAfterTheLastStepDrawNothing) {
     EXPECT_TRUE(ran);
 }
 
-INSTANTIATE_TEST_SUITE_P(Illustrations, StepEnd11, testing::Values(Ending{"open 11.1", 11, 11}, Ending{"open 11.2", 8, 8},
+INSTANTIATE_TEST_SUITE_P(Illustrations, StepEnd11,
+                         testing::Values(Ending{"open 11.1", 11, 11}, Ending{"open 11.2", 8, 8},
                                          Ending{"open 11.3", 11, 11}, Ending{"open 11.4", 6, 6},
-                                         Ending{"open 11.5", 69, 14},
-                                         Ending{"open 11.6", 110, 10},
-                                         Ending{"open 11.7", 11, 8},
-                                         Ending{"open 11.8", 30, 30},
-                                         Ending{"open 11.9", 16, 16},
-                                         Ending{"open 11.10", 9, 9},
-                                         Ending{"open 11.11", 9, 9},
-                                         Ending{"open 11.12", 15, 15},
-                                         Ending{"open 11.13", 16, 16},
-                                         Ending{"open 11.14", 35, 14}),
+                                         Ending{"open 11.5", 69, 14}, Ending{"open 11.6", 110, 10},
+                                         Ending{"open 11.7", 11, 8}, Ending{"open 11.8", 30, 30},
+                                         Ending{"open 11.9", 16, 16}, Ending{"open 11.10", 9, 9},
+                                         Ending{"open 11.11", 9, 9}, Ending{"open 11.12", 15, 15},
+                                         Ending{"open 11.13", 16, 16}, Ending{"open 11.14", 35, 14}),
                          [](const testing::TestParamInfo<Ending>& info) {
                              std::string name = info.param.open + 5;
                              name[2] = '_';
@@ -66,18 +64,20 @@ INSTANTIATE_TEST_SUITE_P(Illustrations, StepEnd11, testing::Values(Ending{"open 
 // without clearing them; step 8 clears and prints them again with another
 // block.
 TEST(Illustration11_1, StepSevenKeepsThePropertiesOfStepSix) {
-    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 11.1", "press 7"}); },
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 11.1", "press 7"});
+                                    },
                                     [] {
                                         ASSERT_EQ(StepIndex, 8);
-                                        EXPECT_TRUE(InkIn(240, 15, 560, 40));     // the heading
-                                        EXPECT_TRUE(InkIn(15, 445, 795, 470));    // the block of step 7
-                                        EXPECT_TRUE(InkIn(15, 497, 33, 510));     // its last line's start
+                                        EXPECT_TRUE(InkIn(240, 15, 560, 40));   // the heading
+                                        EXPECT_TRUE(InkIn(15, 445, 795, 470));  // the block of step 7
+                                        EXPECT_TRUE(InkIn(15, 497, 33, 510));   // its last line's start
                                     },
                                     [] { bt::Driver({"press 1"}); },
                                     [] {
                                         EXPECT_TRUE(InkIn(240, 15, 560, 40));
                                         EXPECT_TRUE(InkIn(35, 436, 795, 455));
-                                        EXPECT_FALSE(InkIn(15, 497, 33, 510));    // step 7's last line went
+                                        EXPECT_FALSE(InkIn(15, 497, 33, 510));  // step 7's last line went
                                     }});
     EXPECT_TRUE(ran);
 }
@@ -87,12 +87,14 @@ TEST(Illustration11_1, StepSevenKeepsThePropertiesOfStepSix) {
 // back over face S C D.
 TEST(Illustration11_2, ClosingFaceLiesBeyondTheLastEdge) {
     for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
-        const bool ran = bt::RunMorlin({[] { bt::Driver({"open 11.2", "press 7"}); },
+        const bool ran = bt::RunMorlin({[] {
+                                            bt::Driver({"open 11.2", "press 7"});
+                                        },
                                         [] {
                                             ASSERT_EQ(StepIndex, 8);
-                                            EXPECT_EQ(At(616, 163), COLORREF(16511987));   // inside S D A
-                                            EXPECT_EQ(At(640, 230), COLORREF(16511987));   // inside S C D
-                                            EXPECT_EQ(At(560, 80), COLORREF(0xFFFFFF));    // beyond S A
+                                            EXPECT_EQ(At(616, 163), COLORREF(16511987));  // inside S D A
+                                            EXPECT_EQ(At(640, 230), COLORREF(16511987));  // inside S C D
+                                            EXPECT_EQ(At(560, 80), COLORREF(0xFFFFFF));   // beyond S A
                                         }},
                                        size);
         EXPECT_TRUE(ran);
@@ -103,7 +105,9 @@ TEST(Illustration11_2, ClosingFaceLiesBeyondTheLastEdge) {
 // development on the right still shows the magenta part of its first
 // generator, drawn in the first pass.
 TEST(Illustration11_5, PassesKeepTheDevelopmentOnTheRight) {
-    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 11.5", "press 62"}); },
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 11.5", "press 62"});
+                                    },
                                     [] {
                                         ASSERT_EQ(StepIndex, 8);
                                         bool magenta = false;
@@ -120,7 +124,9 @@ TEST(Illustration11_5, PassesKeepTheDevelopmentOnTheRight) {
 // D1's generator again, of the same length, and both lie where the
 // construction puts them at 800x600.
 TEST(Illustration11_6, DevelopmentClosesOnItsFirstGenerator) {
-    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 11.6", "press 108"}); },
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 11.6", "press 108"});
+                                    },
                                     [] {
                                         ASSERT_EQ(StepIndex, 9);
                                         const POINT s = ConeDevelopment[0], d1 = ConeDevelopment[1];

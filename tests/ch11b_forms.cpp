@@ -15,8 +15,8 @@ namespace {
 // ------------------------------------------------------------ the cycles
 struct Run {
     const char* open;
-    int presses;   // presses after the opening one
-    int step;      // StepIndex after them
+    int presses;  // presses after the opening one
+    int step;     // StepIndex after them
 };
 class FormSteps11 : public testing::TestWithParam<Run> {};
 
@@ -72,13 +72,15 @@ class FormOutline11 : public testing::TestWithParam<Outline> {};
 TEST_P(FormOutline11, CornersOfTheDevelopmentLieWhereTheConstructionPutsThem) {
     static const Outline* outline;
     outline = &GetParam();
-    const bool ran = bt::RunMorlin(
-        {[] { bt::Driver({outline->open, "press " + std::to_string(outline->presses)}); },
-         [] {
-             for (const Corner& c : outline->corners)
-                 EXPECT_TRUE(ColourNear(c.x, c.y, 12451840)) << outline->open << " at " << c.x << ", " << c.y;
-         }},
-        bt::Size(800, 600));
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({outline->open, "press " + std::to_string(outline->presses)});
+                                    },
+                                    [] {
+                                        for (const Corner& c : outline->corners)
+                                            EXPECT_TRUE(ColourNear(c.x, c.y, 12451840))
+                                                << outline->open << " at " << c.x << ", " << c.y;
+                                    }},
+                                   bt::Size(800, 600));
     EXPECT_TRUE(ran);
 }
 
@@ -112,25 +114,27 @@ bool RedAlong(const Corner& p, const Corner& q) {
 }
 
 TEST(FormOutline11, ErasedMarksLeaveTheDevelopedLinesWhole) {
-    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 11.15", "press 20"}); },
-                                    [] {
-                                        ASSERT_EQ(StepIndex, 9);
-                                        const Corner d{746.94, 317}, p6{557.4, 322.1}, p7{628.75, 497.8};
-                                        EXPECT_TRUE(RedAlong(d, p6));
-                                        EXPECT_TRUE(RedAlong(d, p7));
-                                        EXPECT_TRUE(RedAlong(p6, p7));
-                                    },
-                                    [] { bt::Driver({"press 13"}); },
-                                    [] {
-                                        ASSERT_EQ(StepIndex, 14);
-                                        const Corner d{746.94, 317}, p6{557.4, 322.1}, p7{628.75, 497.8},
-                                            p16{515.2, 547.5}, p1{580, 255};
-                                        EXPECT_TRUE(RedAlong(d, p7));
-                                        EXPECT_TRUE(RedAlong(p6, p7));
-                                        EXPECT_TRUE(RedAlong(p7, p16));
-                                        EXPECT_TRUE(RedAlong(d, p1));
-                                    }},
-                                   bt::Size(800, 600));
+    const bool ran = bt::RunMorlin(
+        {[] {
+             bt::Driver({"open 11.15", "press 20"});
+         },
+         [] {
+             ASSERT_EQ(StepIndex, 9);
+             const Corner d{746.94, 317}, p6{557.4, 322.1}, p7{628.75, 497.8};
+             EXPECT_TRUE(RedAlong(d, p6));
+             EXPECT_TRUE(RedAlong(d, p7));
+             EXPECT_TRUE(RedAlong(p6, p7));
+         },
+         [] { bt::Driver({"press 13"}); },
+         [] {
+             ASSERT_EQ(StepIndex, 14);
+             const Corner d{746.94, 317}, p6{557.4, 322.1}, p7{628.75, 497.8}, p16{515.2, 547.5}, p1{580, 255};
+             EXPECT_TRUE(RedAlong(d, p7));
+             EXPECT_TRUE(RedAlong(p6, p7));
+             EXPECT_TRUE(RedAlong(p7, p16));
+             EXPECT_TRUE(RedAlong(d, p1));
+         }},
+        bt::Size(800, 600));
     EXPECT_TRUE(ran);
 }
 
@@ -153,7 +157,9 @@ Box FillBox() {
 }
 
 TEST(FormOutline11, FragmentsOfTheThirdFormSpanTheirPlaces) {
-    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 11.17", "press 35"}); },
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 11.17", "press 35"});
+                                    },
                                     [] {
                                         ASSERT_EQ(StepIndex, 14);
                                         // Fragment I from x 59 to 153, its copy 95 units

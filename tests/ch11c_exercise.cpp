@@ -72,11 +72,14 @@ void Done(int question) {
 
 // The right answers: statements 1-4, option 1, the stages in order, the
 // names 2, 1 and 3 under drawings 0, 1 and 2, pictures 1 and 2.
-const std::vector<int> Q1Right = {1, 2, 3, 4}, Q2Right = {1}, Q3Sorted = {0}, Q4Right = {2, 4, 9},
-                       Q5Right = {1, 2};
+const std::vector<int> Q1Right = {1, 2, 3, 4}, Q2Right = {1}, Q3Sorted = {0}, Q4Right = {2, 4, 9}, Q5Right = {1, 2};
 
 const ex::Exercise Exercise11_18 = {
-    "11.18", &ExerciseMode11_18, 5, ClickBox, Done,
+    "11.18",
+    &ExerciseMode11_18,
+    5,
+    ClickBox,
+    Done,
     {{{}, Q1Right, Q2Right, Q3Sorted, Q4Right, Q5Right}, "15", "0", "5.0", "5"},
     {},
     {
@@ -112,8 +115,8 @@ const ex::Exercise Exercise11_18 = {
         {5, Q5Right, "2", "0", "1.0"},
         {5, {1, 3, 4}, "1", "2", "-0.5"},
     },
-    {},  // after the summary a key and a click, not counted
-    nullptr,  // answered by clickBox
+    {},            // after the summary a key and a click, not counted
+    nullptr,       // answered by clickBox
     {1, 2, 4, 5},  // the questions whose boxes toggle
 };
 
@@ -124,7 +127,9 @@ INSTANTIATE_TEST_SUITE_P(Chapter11, ExercisePlay, testing::Values(&Exercise11_18
 // starts a new pick; a click beside the cards clears it.
 TEST(Exercise11_18, StageCardsExchangeByPairs) {
     std::vector<short> dealt(6);
-    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 11.18", "press 2"}); },
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 11.18", "press 2"});
+                                    },
                                     [&dealt] {
                                         ASSERT_EQ(StepIndex, 3);
                                         for (int p = 1; p <= 5; ++p) dealt[p] = AnswerFlags[12 + p];

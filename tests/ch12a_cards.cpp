@@ -102,8 +102,8 @@ TEST(Ch12Cards, ScrollingDrawsOnlyTheRowsInView) {
 
 TEST(Ch12Cards, HoverRedrawsOnlyTheOldAndTheNewCard) {
     // At the end of the grid: from card 17 to card 18, then to card 14.
-    auto batches = RunProgram({"open 12.1", "esc", "move 790 590", "scroll thumb 30", "move 392 460", "texts",
-                               "report", "move 650 460", "texts", "report", "move 392 280", "texts", "report"});
+    auto batches = RunProgram({"open 12.1", "esc", "move 790 590", "scroll thumb 30", "move 392 460", "texts", "report",
+                               "move 650 460", "texts", "report", "move 392 280", "texts", "report"});
     ASSERT_GE(batches.size(), 4u);
     struct Case {
         int from, to;

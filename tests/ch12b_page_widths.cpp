@@ -21,7 +21,7 @@ const pw::Chapter Pages12_4To12_17 = {
     },
 };
 
-INSTANTIATE_TEST_SUITE_P(Pages12_4To12_17, PageWidths,
-                         pw::AtSizes(Pages12_4To12_17, pw::Sizes({{1152, 864}})), pw::ParamName);
+INSTANTIATE_TEST_SUITE_P(Pages12_4To12_17, PageWidths, pw::AtSizes(Pages12_4To12_17, pw::Sizes({{1152, 864}})),
+                         pw::ParamName);
 
 }  // namespace

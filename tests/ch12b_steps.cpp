@@ -31,19 +31,21 @@ TEST(Illustration12_4, AllSixEdgesAndNothingAfterTheLastStep) {
     // clang-format on
     for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
         std::string before;
-        const bool ran = bt::RunMorlin(
-            {[] { bt::Driver({"open 12.4", "press 4"}); },
-             [&] {
-                 ASSERT_EQ(StepIndex, 5);
-                 for (const Mid& m : Mids) EXPECT_TRUE(NearColour(m.x, m.y, Blue190)) << m.x << "," << m.y;
-                 before = bt::ScreenBytes();
-             },
-             [] { bt::Key(' '); },
-             [&] {
-                 EXPECT_EQ(StepIndex, 5);
-                 EXPECT_EQ(bt::ScreenBytes(), before);
-             }},
-            size);
+        const bool ran = bt::RunMorlin({[] {
+                                            bt::Driver({"open 12.4", "press 4"});
+                                        },
+                                        [&] {
+                                            ASSERT_EQ(StepIndex, 5);
+                                            for (const Mid& m : Mids)
+                                                EXPECT_TRUE(NearColour(m.x, m.y, Blue190)) << m.x << "," << m.y;
+                                            before = bt::ScreenBytes();
+                                        },
+                                        [] { bt::Key(' '); },
+                                        [&] {
+                                            EXPECT_EQ(StepIndex, 5);
+                                            EXPECT_EQ(bt::ScreenBytes(), before);
+                                        }},
+                                       size);
         EXPECT_TRUE(ran);
     }
 }
@@ -66,10 +68,12 @@ int BlueIn(double x0, double y0, double x1, double y1) {
 TEST(Illustration12_17, SectionsAreHatchedAndTheViewIsNot) {
     for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
         std::string before;
-        const bool ran = bt::RunMorlin({[] { bt::Driver({"open 12.17", "press 9"}); },
+        const bool ran = bt::RunMorlin({[] {
+                                            bt::Driver({"open 12.17", "press 9"});
+                                        },
                                         [&] {
                                             ASSERT_EQ(StepIndex, 10);
-                                            EXPECT_EQ(BlueIn(85, 165, 130, 185), 0);   // left plate, a view
+                                            EXPECT_EQ(BlueIn(85, 165, 130, 185), 0);    // left plate, a view
                                             EXPECT_GT(BlueIn(384, 166, 400, 186), 20);  // right plate, cut
                                             EXPECT_GT(BlueIn(590, 60, 625, 70), 20);    // side view's top wall
                                             before = bt::ScreenBytes();
@@ -94,7 +98,9 @@ namespace {
 TEST(Illustration12_10, BothFacesProjectIntoTranslatesMeetingAtT) {
     for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
         std::string before;
-        const bool ran = bt::RunMorlin({[] { bt::Driver({"open 12.10", "press 7"}); },
+        const bool ran = bt::RunMorlin({[] {
+                                            bt::Driver({"open 12.10", "press 7"});
+                                        },
                                         [&] {
                                             ASSERT_EQ(StepIndex, 8);
                                             const POINT t = parallelepiped::Corners[20];
@@ -139,7 +145,9 @@ constexpr COLORREF Green140 = 140u << 8;
 TEST(Illustration12_9, TheResultShowsNoProjections) {
     for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
         std::string before;
-        const bool ran = bt::RunMorlin({[] { bt::Driver({"open 12.9", "press 6"}); },
+        const bool ran = bt::RunMorlin({[] {
+                                            bt::Driver({"open 12.9", "press 6"});
+                                        },
                                         [] {
                                             ASSERT_EQ(StepIndex, 7);
                                             EXPECT_GT(PixelsOf(Green140), 100);
@@ -167,11 +175,14 @@ namespace {
 // 12.13: step 5 draws one helix point per press, 24 times, so the whole
 // construction takes 30 presses; a fresh opening starts the count again.
 TEST(Illustration12_13, TheHelixTakesThirtyPresses) {
-    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 12.13", "press 28"}); },
-                                    [] { EXPECT_EQ(StepIndex, 6); },
-                                    [] { bt::Driver({"press"}); },
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 12.13", "press 28"});
+                                    },
+                                    [] { EXPECT_EQ(StepIndex, 6); }, [] { bt::Driver({"press"}); },
                                     [] { EXPECT_EQ(StepIndex, 7); },
-                                    [] { bt::Driver({"esc", "open 12.13", "press 5"}); },
+                                    [] {
+                                        bt::Driver({"esc", "open 12.13", "press 5"});
+                                    },
                                     [] { EXPECT_EQ(StepIndex, 5); }});
     EXPECT_TRUE(ran);
 }

@@ -29,7 +29,7 @@ const pw::Chapter Pages12_2To12_14 = {
     },
 };
 
-INSTANTIATE_TEST_SUITE_P(Pages12_2To12_14, PageWidths,
-                         pw::AtSizes(Pages12_2To12_14, pw::Sizes({{1152, 864}})), pw::ParamName);
+INSTANTIATE_TEST_SUITE_P(Pages12_2To12_14, PageWidths, pw::AtSizes(Pages12_2To12_14, pw::Sizes({{1152, 864}})),
+                         pw::ParamName);
 
 }  // namespace

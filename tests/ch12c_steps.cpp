@@ -40,9 +40,10 @@ TEST_P(Presses12c, TheLastPressEndsTheConstruction) {
     const Presses& c = GetParam();
     std::string before;
     const bool ran = bt::RunMorlin(
-        {[&] { bt::Driver({std::string("open ") + c.item, "press " + std::to_string(c.presses - 2)}); },
-         [&] { EXPECT_LT(StepIndex, c.steps); },
-         [] { bt::Key(' '); },
+        {[&] {
+             bt::Driver({std::string("open ") + c.item, "press " + std::to_string(c.presses - 2)});
+         },
+         [&] { EXPECT_LT(StepIndex, c.steps); }, [] { bt::Key(' '); },
          [&] {
              EXPECT_EQ(StepIndex, c.steps);
              before = bt::ScreenBytes();
@@ -56,19 +57,20 @@ TEST_P(Presses12c, TheLastPressEndsTheConstruction) {
     EXPECT_TRUE(ran);
 }
 
-INSTANTIATE_TEST_SUITE_P(Items, Presses12c, testing::ValuesIn(Counts),
-                         [](const testing::TestParamInfo<Presses>& info) {
-                             std::string s = std::string(info.param.item) + "_" + std::to_string(info.param.width);
-                             for (char& ch : s)
-                                 if (ch == '.') ch = '_';
-                             return s;
-                         });
+INSTANTIATE_TEST_SUITE_P(Items, Presses12c, testing::ValuesIn(Counts), [](const testing::TestParamInfo<Presses>& info) {
+    std::string s = std::string(info.param.item) + "_" + std::to_string(info.param.width);
+    for (char& ch : s)
+        if (ch == '.') ch = '_';
+    return s;
+});
 
 // 12.3 on a large screen: the press after step 2 draws nothing, the next
 // clears the screen and draws the oblique axes with the third page.
 TEST(Illustration12_3, LargeScreensSkipTheDimetry) {
     std::string before;
-    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 12.3", "press 2"}); },
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 12.3", "press 2"});
+                                    },
                                     [&] {
                                         EXPECT_EQ(StepIndex, 3);
                                         before = bt::ScreenBytes();
@@ -115,9 +117,10 @@ TEST(Illustration12_6, LabelsAreBlackWithTheTextHidden) {
 TEST(Illustration12_6, TheCleanDrawingKeepsThePage) {
     for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
         int before = 0;
-        const bool ran = bt::RunMorlin({[] { bt::Driver({"open 12.6", "press 21"}); },
-                                        [&] { before = CountColour(440, 330, 800, 560, 0); },
-                                        [] { bt::Key(' '); },
+        const bool ran = bt::RunMorlin({[] {
+                                            bt::Driver({"open 12.6", "press 21"});
+                                        },
+                                        [&] { before = CountColour(440, 330, 800, 560, 0); }, [] { bt::Key(' '); },
                                         [&] {
                                             EXPECT_EQ(StepIndex, 23);
                                             EXPECT_EQ(CountColour(440, 330, 800, 560, 0), before);
@@ -173,24 +176,25 @@ TEST_P(Kept12c, TheWipeKeepsTheRest) {
     const Kept& k = GetParam();
     for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
         std::string before;
-        const bool ran = bt::RunMorlin({[&] { bt::Driver({std::string("open ") + k.item, "press " + std::to_string(k.before)}); },
-                                        [&] { before = Pixels(k); },
-                                        [&] { bt::Driver({"press " + std::to_string(k.presses)}); },
-                                        [&] {
-                                            EXPECT_EQ(StepIndex, k.after);
-                                            EXPECT_TRUE(Pixels(k) == before) << k.item << " after " << k.before;
-                                        }},
-                                       size);
+        const bool ran = bt::RunMorlin(
+            {[&] {
+                 bt::Driver({std::string("open ") + k.item, "press " + std::to_string(k.before)});
+             },
+             [&] { before = Pixels(k); }, [&] { bt::Driver({"press " + std::to_string(k.presses)}); },
+             [&] {
+                 EXPECT_EQ(StepIndex, k.after);
+                 EXPECT_TRUE(Pixels(k) == before) << k.item << " after " << k.before;
+             }},
+            size);
         EXPECT_TRUE(ran);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Wipes, Kept12c, testing::ValuesIn(Keeps),
-                         [](const testing::TestParamInfo<Kept>& info) {
-                             std::string s = std::string(info.param.item) + "_" + std::to_string(info.param.before);
-                             for (char& ch : s)
-                                 if (ch == '.') ch = '_';
-                             return s;
-                         });
+INSTANTIATE_TEST_SUITE_P(Wipes, Kept12c, testing::ValuesIn(Keeps), [](const testing::TestParamInfo<Kept>& info) {
+    std::string s = std::string(info.param.item) + "_" + std::to_string(info.param.before);
+    for (char& ch : s)
+        if (ch == '.') ch = '_';
+    return s;
+});
 
 }  // namespace

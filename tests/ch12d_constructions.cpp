@@ -24,7 +24,9 @@ int BlueIn(double x0, double y0, double x1, double y1) {
 // is drawn between the icon of the axes and the top of the picture.
 TEST(Illustration12_16, WideClientDrawsNoStrayLines) {
     for (const auto& size : {bt::Size(800, 600), bt::Size(1920, 1080), bt::Size(2400, 900)}) {
-        const bool ran = bt::RunMorlin({[] { bt::Driver({"open 12.16", "press 22"}); },
+        const bool ran = bt::RunMorlin({[] {
+                                            bt::Driver({"open 12.16", "press 22"});
+                                        },
                                         [] {
                                             ASSERT_EQ(StepIndex, 23);
                                             EXPECT_EQ(BlueIn(560, 100, 800, 130), 0);
@@ -41,8 +43,7 @@ TEST(Illustration12_15, ViewsStayAndTheLastStepHolds) {
     for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
         std::string before;
         int viewInk = 0;
-        const bool ran = bt::RunMorlin({[] { bt::Driver({"open 12.15"}); },
-                                        [&] { viewInk = BlueIn(60, 40, 290, 430); },
+        const bool ran = bt::RunMorlin({[] { bt::Driver({"open 12.15"}); }, [&] { viewInk = BlueIn(60, 40, 290, 430); },
                                         [] { bt::Driver({"press 12"}); },
                                         [&] {
                                             ASSERT_EQ(StepIndex, 13);
@@ -50,8 +51,7 @@ TEST(Illustration12_15, ViewsStayAndTheLastStepHolds) {
                                             EXPECT_GT(BlueIn(360, 200, 660, 480), 500);
                                             before = bt::ScreenBytes();
                                         },
-                                        [] { bt::Key(' '); },
-                                        [&] { EXPECT_EQ(bt::ScreenBytes(), before); }},
+                                        [] { bt::Key(' '); }, [&] { EXPECT_EQ(bt::ScreenBytes(), before); }},
                                        size);
         EXPECT_TRUE(ran);
     }
@@ -65,7 +65,9 @@ TEST(Illustration12_12, QuarterCutHatchedInsideItsFaces) {
     for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
         std::string before;
         const bool ran = bt::RunMorlin(
-            {[] { bt::Driver({"open 12.12", "press 29"}); },
+            {[] {
+                 bt::Driver({"open 12.12", "press 29"});
+             },
              [&] {
                  ASSERT_EQ(StepIndex, 30);
                  int x0 = 1 << 20, y0 = 1 << 20, x1 = -1, y1 = -1;
@@ -85,7 +87,7 @@ TEST(Illustration12_12, QuarterCutHatchedInsideItsFaces) {
                  // the cut (C14) and the corner U12.
                  const double cx = housing::CutCorners[14].x, cy = housing::CutCorners[14].y;
                  int black = 0;
-                 for (double t = 0.15; t < 0.55; t += 0.02) {   // short of where C13-C5 crosses it
+                 for (double t = 0.15; t < 0.55; t += 0.02) {  // short of where C13-C5 crosses it
                      const int x = Trunc(cx + t * (tx[12] - cx)), y = Trunc(cy + t * (tz[12] - cy));
                      if (GetPixel(ScreenDC, x, y) == 0) ++black;
                  }

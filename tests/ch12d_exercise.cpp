@@ -69,10 +69,8 @@ void ClickBox(int q, int k) {
 
 // "готово" stands at the top right on question 2.
 void Done(int q) {
-    if (q == 2)
-        bt::Click(745, 65);
-    else
-        ClickDone();
+    if (q == 2) bt::Click(745, 65);
+    else ClickDone();
 }
 
 // In a run, questions 3 and 4 with any box are sorted by the steps of
@@ -94,7 +92,11 @@ const std::vector<int> TrueStatements = {1, 2, 3, 4}, RightOptions = {1, 5, 9}, 
 const std::vector<int> ExchangedOptions = {2, 4, 9};
 
 const ex::Exercise Exercise12_18 = {
-    "12.18", &ExerciseMode12_18, 4, ClickBox, Done,
+    "12.18",
+    &ExerciseMode12_18,
+    4,
+    ClickBox,
+    Done,
     {{{}, TrueStatements, RightOptions, Sorted, Sorted}, "15", "0", "5.0", "5"},
     {bt::Size(1384, 1038)},
     {
@@ -256,8 +258,8 @@ TEST(Exercise12_18, PictureSelectionAndSwaps) {
     });
     steps.push_back([] {
         EXPECT_EQ(SelectedCell, 0);
-        bt::Click(708, 535);   // the button's left border
-        bt::Click(690, 200);   // beside the cells
+        bt::Click(708, 535);  // the button's left border
+        bt::Click(690, 200);  // beside the cells
     });
     steps.push_back([] {
         EXPECT_EQ(ExerciseMode12_18, 1);

@@ -16,7 +16,7 @@ const pw::Chapter Pages12_12To12_16 = {
     },
 };
 
-INSTANTIATE_TEST_SUITE_P(Pages12_12To12_16, PageWidths,
-                         pw::AtSizes(Pages12_12To12_16, pw::Sizes({{1152, 864}})), pw::ParamName);
+INSTANTIATE_TEST_SUITE_P(Pages12_12To12_16, PageWidths, pw::AtSizes(Pages12_12To12_16, pw::Sizes({{1152, 864}})),
+                         pw::ParamName);
 
 }  // namespace

@@ -12,7 +12,9 @@ COLORREF At(double x, double y) { return GetPixel(ScreenDC, Trunc(x * ScaleX), T
 // the fill stays where the triangle stood before.
 TEST(Illustration13_8, MovedTriangleIsFilledWhereItsCornersAre) {
     for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
-        const bool ran = bt::RunMorlin({[] { bt::Driver({"open 13.8", "press 11"}); },
+        const bool ran = bt::RunMorlin({[] {
+                                            bt::Driver({"open 13.8", "press 11"});
+                                        },
                                         [] {
                                             ASSERT_EQ(StepIndex, 12);
                                             // Inside the moved triangle, outside the old one.
@@ -29,7 +31,9 @@ TEST(Illustration13_8, MovedTriangleIsFilledWhereItsCornersAre) {
 // plane letter that ends the first page's last paragraph: no crumb of it
 // stays at the right edge.
 TEST(Illustration13_3, SecondFigureLeavesNoCrumbOfThePlaneLetter) {
-    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 13.3", "press 5"}); },
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 13.3", "press 5"});
+                                    },
                                     [] {
                                         ASSERT_EQ(StepIndex, 6);
                                         for (int x = Trunc(760 * ScaleX); x < ScreenWidth; ++x)

@@ -17,10 +17,8 @@ using namespace exercise_test;
 
 // The middle of stage box b of question q.
 void ClickStageBox(int q, int b) {
-    if (q == 3)
-        bt::Click(605, 76.5 + 66 * b);
-    else
-        bt::Click(615, 69 + 80 * b);
+    if (q == 3) bt::Click(605, 76.5 + 66 * b);
+    else bt::Click(615, 69 + 80 * b);
 }
 void ClickBeside() { bt::Click(200, 30); }
 
@@ -44,14 +42,16 @@ void SortStages(int q) {
 // Statement k of question 1 is ticked by its square; on questions 2-4 the
 // option 1 puts every stage in its place.
 void ClickBox(int q, int k) {
-    if (q == 1)
-        ClickRow(AnswerRowTop[k]);
-    else if (k == 1)
-        SortStages(q);
+    if (q == 1) ClickRow(AnswerRowTop[k]);
+    else if (k == 1) SortStages(q);
 }
 
 const ex::Exercise Exercise13_9 = {
-    "13.9", &ExerciseMode13_9, 4, ClickBox, nullptr,
+    "13.9",
+    &ExerciseMode13_9,
+    4,
+    ClickBox,
+    nullptr,
     {{{}, {1, 2, 3, 4}, {1}, {1}, {1}}, "20", "0", "4.0", "5"},
     {bt::Size(1384, 1038)},
     {
@@ -79,7 +79,7 @@ const ex::Exercise Exercise13_9 = {
     // The presses after the summary only count on to 10.
     {"kkkkkkkd", 10},
     nullptr,  // answered by clickBox
-    {1},  // the questions whose boxes toggle
+    {1},      // the questions whose boxes toggle
 };
 
 INSTANTIATE_TEST_SUITE_P(Chapter13, ExercisePlay, testing::Values(&Exercise13_9), ex::ParamName);
@@ -89,7 +89,9 @@ INSTANTIATE_TEST_SUITE_P(Chapter13, ExercisePlay, testing::Values(&Exercise13_9)
 // new choice without undoing anything, a click beside the boxes clears it.
 TEST(Exercise13_9, StageBoxesSwapByPairs) {
     std::vector<short> dealt(5);
-    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 13.9", "press 1"}); },
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 13.9", "press 1"});
+                                    },
                                     [&dealt] {
                                         ASSERT_EQ(StepIndex, 2);
                                         EXPECT_EQ(ChosenBox, 0);
@@ -133,7 +135,9 @@ TEST(Exercise13_9, StageBoxesSwapByPairs) {
 // On question 3 the top 5 units of a box lie beside it; a box's edge and
 // the button's edge are outside.
 TEST(Exercise13_9, HitAreasAreStrict) {
-    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 13.9", "press 2"}); },
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 13.9", "press 2"});
+                                    },
                                     [] {
                                         ASSERT_EQ(StepIndex, 3);
                                         bt::Click(605, 45 + 66 + 3);
@@ -156,8 +160,7 @@ TEST(Exercise13_9, HitAreasAreStrict) {
 // square nor a stage box; after a key on it the next question's stage boxes
 // answer clicks again.
 TEST(Exercise13_9, APanelTakesNoClicksButTheButton) {
-    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 13.9"}); },
-                                    [] { ClickDone(); },
+    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 13.9"}); }, [] { ClickDone(); },
                                     [] {
                                         EXPECT_EQ(ExerciseMode13_9, 2);
                                         ClickBox(1, 1);

@@ -261,7 +261,9 @@ const std::vector<Problem> Problems = {
 TEST(Chapter14Constructions, FindThePointsOfTheGivenDataAndStopAtTheirStepCount) {
     for (const Problem& problem : Problems) {
         const std::string presses = "press " + std::to_string(problem.steps + 2);
-        const bool ran = bt::RunMorlin({[&] { bt::Driver({std::string("open ") + problem.open, presses}); },
+        const bool ran = bt::RunMorlin({[&] {
+                                            bt::Driver({std::string("open ") + problem.open, presses});
+                                        },
                                         [&] {
                                             EXPECT_EQ(StepIndex, problem.steps) << problem.open;
                                             for (const Found& f : problem.found)
@@ -291,7 +293,9 @@ TEST(Chapter14Constructions, MarksAfterTheSourceBoxAreWhite) {
     // clang-format on
     for (const Mark& mark : marks) {
         const bool ran = bt::RunMorlin(
-            {[&] { bt::Driver({std::string("open ") + mark.open, "press " + std::to_string(mark.presses)}); },
+            {[&] {
+                 bt::Driver({std::string("open ") + mark.open, "press " + std::to_string(mark.presses)});
+             },
              [&] { EXPECT_EQ(At(mark.x, mark.y), COLORREF(0xFFFFFF)) << mark.open << " " << mark.x; }});
         EXPECT_TRUE(ran);
     }
@@ -313,7 +317,9 @@ int CountColour(double x1, double y1, double x2, double y2, COLORREF colour) {
 // The idea of 14.7 is red when it is first shown and black when the result
 // is shown with it again; nothing of it stays red.
 TEST(Chapter14Constructions, IdeaOf14_7IsRedFirstAndBlackWithTheResult) {
-    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 14.7", "press 1"}); },
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 14.7", "press 1"});
+                                    },
                                     [] {
                                         ASSERT_EQ(StepIndex, 2);
                                         EXPECT_GT(CountColour(430, 120, 790, 210, 255), 50);
@@ -344,9 +350,10 @@ double LabelToSegment(const headless::TextRecord& t, int i, int j) {
 // In the first auxiliary view of 14.15 b (in the horizontal plane) lies on
 // X1 and a 100 units beyond it: each name stands beside its own line.
 TEST(Chapter14Constructions, FirstAuxiliaryViewOf14_15NamesEachLineBesideIt) {
-    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 14.15", "press 15"}); },
-                                    [] { headless::TakeTexts(); },
-                                    [] { bt::Driver({"press 1"}); },
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 14.15", "press 15"});
+                                    },
+                                    [] { headless::TakeTexts(); }, [] { bt::Driver({"press 1"}); },
                                     [] {
                                         ASSERT_EQ(StepIndex, 17);
                                         int seen = 0;

@@ -18,7 +18,7 @@ struct P3 {
 };
 P3 Space(int ix, int iy, int iz) { return {tx[ix], ty[iy], -tz[iz]}; }
 double Dist(P3 a, P3 b) { return std::sqrt(std::pow(a.x - b.x, 2) + std::pow(a.y - b.y, 2) + std::pow(a.z - b.z, 2)); }
-double Dot(P3 a, P3 b, P3 c) {   // (a - b) . (c - b)
+double Dot(P3 a, P3 b, P3 c) {  // (a - b) . (c - b)
     return (a.x - b.x) * (c.x - b.x) + (a.y - b.y) * (c.y - b.y) + (a.z - b.z) * (c.z - b.z);
 }
 P3 Minus(P3 a, P3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
@@ -34,9 +34,7 @@ double LineLine(P3 p, P3 d, P3 q, P3 e) {
     return std::fabs(Inner(Minus(q, p), n)) / Norm(n);
 }
 // The angle at b between the rays to a and to c.
-double Angle(P3 a, P3 b, P3 c) {
-    return std::acos(Dot(a, b, c) / (Dist(a, b) * Dist(c, b)));
-}
+double Angle(P3 a, P3 b, P3 c) { return std::acos(Dot(a, b, c) / (Dist(a, b) * Dist(c, b))); }
 // A square or rhombus ABCD: four equal sides; with a right angle at B for
 // a square.
 void ExpectRhombus(P3 a, P3 b, P3 c, P3 d, bool square) {
@@ -197,7 +195,9 @@ TEST(Constructions14_18, EndWithTheFiguresTheStatementsAskFor) {
     for (const Case& c : Cases) {
         SCOPED_TRACE(c.open);
         const bool ran = bt::RunMorlin(
-            {[&] { bt::Driver({std::string("open ") + c.open, "press " + std::to_string(c.presses)}); },
+            {[&] {
+                 bt::Driver({std::string("open ") + c.open, "press " + std::to_string(c.presses)});
+             },
              [&] {
                  ASSERT_EQ(StepIndex, c.presses);
                  c.check();
@@ -213,7 +213,9 @@ namespace {
 // The final fill of 14.24 covers the place of the label A'', inside the
 // frontal triangle: the label is written again over the fill.
 TEST(Illustration14_24, FinalFillKeepsTheLabelOfA) {
-    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 14.24", "press 11"}); },
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 14.24", "press 11"});
+                                    },
                                     [] {
                                         int black = 0;
                                         for (int x = Trunc(122 * ScaleX); x < Trunc(142 * ScaleX); ++x)

@@ -119,12 +119,12 @@ TEST(Illustration14_49, LineMakesTheStatedAngleWithTheHorizontalPlane) {
                                     [] {
                                         ASSERT_EQ(StepIndex, 8);
                                         const Vec k = Space(3) - Space(2);
-                                        const double toPi1 =
-                                            std::atan2(std::fabs(k.z), std::hypot(k.x, k.y)) * 180 / std::acos(-1.0);
+                                        const double toPi1 = std::atan2(std::fabs(k.z), std::hypot(k.x, k.y)) * 180 /
+                                                             std::acos(-1.0);
                                         EXPECT_NEAR(toPi1, 30, 0.05);
-                                        EXPECT_NEAR(tx[4], 415.94, 0.01);    // A0
+                                        EXPECT_NEAR(tx[4], 415.94, 0.01);            // A0
                                         EXPECT_NEAR(TrueLength14_49, 210.44, 0.01);  // R
-                                        EXPECT_NEAR(ty[3], 341.67, 0.01);    // B'
+                                        EXPECT_NEAR(ty[3], 341.67, 0.01);            // B'
                                     }});
     EXPECT_TRUE(ran);
 }
@@ -161,7 +161,7 @@ struct Found {
     const char* item;
     int presses;
     int point;
-    double x, y;   // tx and ty, or tz where the point is frontal
+    double x, y;  // tx and ty, or tz where the point is frontal
     bool frontal;
 };
 class FoundPoints : public testing::TestWithParam<Found> {};

@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Pages14_59To14_78, PageWidths, pw::AtSizes(Pages14_59To
 struct PieceLine {
     const char* open;
     int presses;
-    double y;   // the line's design y
+    double y;  // the line's design y
     std::vector<std::string> pieces;
 };
 

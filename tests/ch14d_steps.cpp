@@ -16,12 +16,12 @@ struct Result {
     int entry;
     View view;
     double value;
-    double tolerance = 0.02;   // half a unit of the value's last decimal, or a little more
+    double tolerance = 0.02;  // half a unit of the value's last decimal, or a little more
 };
 
 struct Construction {
     const char* item;
-    int presses;   // the steps after the first, up to the last that draws
+    int presses;  // the steps after the first, up to the last that draws
     std::vector<Result> results;
 };
 
@@ -147,11 +147,14 @@ class ConstructionResults : public testing::TestWithParam<Construction> {};
 TEST_P(ConstructionResults, MatchTheWorkedValues) {
     static Construction c;
     c = GetParam();
-    const bool ran = bt::RunMorlin({[] { bt::Driver({std::string("open ") + c.item, "press " + std::to_string(c.presses)}); },
-                                    [] {
-                                        for (const Result& r : c.results)
-                                            EXPECT_NEAR(Read(r.entry, r.view), r.value, r.tolerance) << c.item << " " << r.what;
-                                    }});
+    const bool ran = bt::RunMorlin(
+        {[] {
+             bt::Driver({std::string("open ") + c.item, "press " + std::to_string(c.presses)});
+         },
+         [] {
+             for (const Result& r : c.results)
+                 EXPECT_NEAR(Read(r.entry, r.view), r.value, r.tolerance) << c.item << " " << r.what;
+         }});
     EXPECT_TRUE(ran);
 }
 
@@ -167,7 +170,9 @@ INSTANTIATE_TEST_SUITE_P(Ch14_59To14_78, ConstructionResults, testing::ValuesIn(
 // two faces' edges: |AN| on the plan equals the true length R = |AL|, and
 // D' lies on A'N' below D''.
 TEST(Illustration14_59, EqualSegmentsOnBothFaces) {
-    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 14.59", "press 12"}); },
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 14.59", "press 12"});
+                                    },
                                     [] {
                                         const double an = std::hypot(tx[21] - tx[0], ty[21] - ty[0]);
                                         const double dz = ty[0] - ty[12];
@@ -181,7 +186,9 @@ TEST(Illustration14_59, EqualSegmentsOnBothFaces) {
 
 // 14.61: the frontal found on the new view is as far from ā' as from b̄'.
 TEST(Illustration14_61, FrontalIsEquidistantFromBothLines) {
-    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 14.61", "press 7"}); },
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 14.61", "press 7"});
+                                    },
                                     [] {
                                         auto distance = [](int p, int q) {
                                             const double dx = tx[q] - tx[p], dy = ty[q] - ty[p];
@@ -197,11 +204,12 @@ TEST(Illustration14_61, FrontalIsEquidistantFromBothLines) {
 // 14.62: the point 2 of a is as far from A as from B and C (about 133.67),
 // and a'' runs parallel to Σ''.
 TEST(Illustration14_62, LineIsEquidistantFromThePointsAndParallelToThePlane) {
-    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 14.62", "press 17"}); },
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 14.62", "press 17"});
+                                    },
                                     [] {
                                         auto distance = [](int p) {
-                                            const double dx = tx[p] - tx[50], dy = ty[p] - ty[50],
-                                                         dz = tz[p] - tz[50];
+                                            const double dx = tx[p] - tx[50], dy = ty[p] - ty[50], dz = tz[p] - tz[50];
                                             return std::sqrt(dx * dx + dy * dy + dz * dz);
                                         };
                                         EXPECT_NEAR(distance(2), 133.67, 0.02);
@@ -216,20 +224,24 @@ TEST(Illustration14_62, LineIsEquidistantFromThePointsAndParallelToThePlane) {
 // 14.64: P̄' lies on the parabola: as far from the focus f̄1' as from the
 // directrix Σ̄'.
 TEST(Illustration14_64, PointIsAsFarFromTheFocusAsFromTheDirectrix) {
-    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 14.64", "press 11"}); },
-                                    [] {
-                                        const double toFocus = std::hypot(tx[70] - tx[41], ty[70] - ty[41]);
-                                        const double dx = tx[31] - tx[30], dy = ty[31] - ty[30];
-                                        const double toDirectrix =
-                                            std::fabs(dx * (ty[70] - ty[30]) - dy * (tx[70] - tx[30])) / std::hypot(dx, dy);
-                                        EXPECT_NEAR(toFocus, toDirectrix, 0.02);
-                                    }});
+    const bool ran = bt::RunMorlin(
+        {[] {
+             bt::Driver({"open 14.64", "press 11"});
+         },
+         [] {
+             const double toFocus = std::hypot(tx[70] - tx[41], ty[70] - ty[41]);
+             const double dx = tx[31] - tx[30], dy = ty[31] - ty[30];
+             const double toDirectrix = std::fabs(dx * (ty[70] - ty[30]) - dy * (tx[70] - tx[30])) / std::hypot(dx, dy);
+             EXPECT_NEAR(toFocus, toDirectrix, 0.02);
+         }});
     EXPECT_TRUE(ran);
 }
 
 // 14.65: the point image of a on Π5 is as far from Ā'' as from B̄''.
 TEST(Illustration14_65, LineIsEquidistantFromBothPoints) {
-    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 14.65", "press 12"}); },
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 14.65", "press 12"});
+                                    },
                                     [] {
                                         EXPECT_NEAR(std::hypot(tx[50] - tx[42], ty[50] - ty[42]),
                                                     std::hypot(tx[50] - tx[43], ty[50] - ty[43]), 1e-6);
@@ -240,7 +252,9 @@ TEST(Illustration14_65, LineIsEquidistantFromBothPoints) {
 // 14.68: the triangle's right angle is at C: with x, the plan y and minus
 // the frontal y as coordinates in space, CA and CB are perpendicular.
 TEST(Illustration14_68, RightAngleAtC) {
-    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 14.68", "press 12"}); },
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 14.68", "press 12"});
+                                    },
                                     [] {
                                         const double dot = (tx[6] - tx[8]) * (tx[7] - tx[8]) +
                                                            (ty[6] - ty[8]) * (ty[7] - ty[8]) +
@@ -253,23 +267,26 @@ TEST(Illustration14_68, RightAngleAtC) {
 // 14.69: the triangle is right and isosceles in space: BA ⊥ BC and
 // |BA| = |BC|.
 TEST(Illustration14_69, RightIsoscelesTriangle) {
-    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 14.69", "press 8"}); },
-                                    [] {
-                                        auto d = [](int i, int j, double* v) {
-                                            v[0] = tx[j] - tx[i], v[1] = ty[j] - ty[i], v[2] = tz[j] - tz[i];
-                                        };
-                                        double ba[3], bc[3];
-                                        d(10, 8, ba);
-                                        d(10, 9, bc);
-                                        EXPECT_NEAR(ba[0] * bc[0] + ba[1] * bc[1] + ba[2] * bc[2], 0, 1e-6);
-                                        EXPECT_NEAR(std::hypot(ba[0], ba[1], ba[2]), std::hypot(bc[0], bc[1], bc[2]), 1e-6);
-                                    }});
+    const bool ran = bt::RunMorlin(
+        {[] {
+             bt::Driver({"open 14.69", "press 8"});
+         },
+         [] {
+             auto d = [](int i, int j, double* v) { v[0] = tx[j] - tx[i], v[1] = ty[j] - ty[i], v[2] = tz[j] - tz[i]; };
+             double ba[3], bc[3];
+             d(10, 8, ba);
+             d(10, 9, bc);
+             EXPECT_NEAR(ba[0] * bc[0] + ba[1] * bc[1] + ba[2] * bc[2], 0, 1e-6);
+             EXPECT_NEAR(std::hypot(ba[0], ba[1], ba[2]), std::hypot(bc[0], bc[1], bc[2]), 1e-6);
+         }});
     EXPECT_TRUE(ran);
 }
 
 // 14.71: the right angle is at A: (B - A) . (C - A) = 0 in space.
 TEST(Illustration14_71, RightAngleAtA) {
-    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 14.71", "press 11"}); },
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 14.71", "press 11"});
+                                    },
                                     [] {
                                         const double dot = (tx[0] - tx[1]) * (tx[35] - tx[1]) +
                                                            (ty[0] - ty[1]) * (ty[35] - ty[1]) +
@@ -281,7 +298,9 @@ TEST(Illustration14_71, RightAngleAtA) {
 
 // 14.74: the section ABC is isosceles on the base AB: |CA| = |CB| in space.
 TEST(Illustration14_74, SectionIsIsosceles) {
-    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 14.74", "press 7"}); },
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 14.74", "press 7"});
+                                    },
                                     [] {
                                         auto distance = [](int p, int q) {
                                             return std::hypot(tx[q] - tx[p], ty[q] - ty[p], tz[q] - tz[p]);
@@ -293,7 +312,9 @@ TEST(Illustration14_74, SectionIsIsosceles) {
 
 // 14.75: the section ABC has its right angle at B: (A - B) . (C - B) = 0.
 TEST(Illustration14_75, SectionIsRightAngledAtB) {
-    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 14.75", "press 6"}); },
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 14.75", "press 6"});
+                                    },
                                     [] {
                                         const double dot = (tx[12] - tx[13]) * (tx[14] - tx[13]) +
                                                            (ty[12] - ty[13]) * (ty[14] - ty[13]) +
@@ -305,7 +326,9 @@ TEST(Illustration14_75, SectionIsRightAngledAtB) {
 
 // 14.76: the section ABCD is a parallelogram in space: A + C = B + D.
 TEST(Illustration14_76, SectionIsAParallelogram) {
-    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 14.76", "press 17"}); },
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 14.76", "press 17"});
+                                    },
                                     [] {
                                         for (auto* v : {&tx, &ty, &tz}) {
                                             const auto& c = *v;
@@ -318,24 +341,23 @@ TEST(Illustration14_76, SectionIsAParallelogram) {
 // 14.77: the three edges from B are of one length and mutually
 // perpendicular in space, so the completed solid is a cube.
 TEST(Illustration14_77, EdgesFromBFormACorner) {
-    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 14.77", "press 17"}); },
-                                    [] {
-                                        auto edge = [](int p, double* v) {
-                                            v[0] = tx[p] - tx[0], v[1] = ty[p] - ty[0], v[2] = tz[p] - tz[0];
-                                        };
-                                        double ba[3], bc[3], bf[3];
-                                        edge(2, ba);
-                                        edge(1, bc);
-                                        edge(7, bf);
-                                        auto dot = [](const double* a, const double* b) {
-                                            return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-                                        };
-                                        EXPECT_NEAR(dot(ba, bc), 0, 1e-6);
-                                        EXPECT_NEAR(dot(ba, bf), 0, 1e-6);
-                                        EXPECT_NEAR(dot(bc, bf), 0, 1e-6);
-                                        EXPECT_NEAR(std::sqrt(dot(ba, ba)), std::sqrt(dot(bc, bc)), 1e-6);
-                                        EXPECT_NEAR(std::sqrt(dot(bf, bf)), std::sqrt(dot(bc, bc)), 1e-6);
-                                    }});
+    const bool ran = bt::RunMorlin(
+        {[] {
+             bt::Driver({"open 14.77", "press 17"});
+         },
+         [] {
+             auto edge = [](int p, double* v) { v[0] = tx[p] - tx[0], v[1] = ty[p] - ty[0], v[2] = tz[p] - tz[0]; };
+             double ba[3], bc[3], bf[3];
+             edge(2, ba);
+             edge(1, bc);
+             edge(7, bf);
+             auto dot = [](const double* a, const double* b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; };
+             EXPECT_NEAR(dot(ba, bc), 0, 1e-6);
+             EXPECT_NEAR(dot(ba, bf), 0, 1e-6);
+             EXPECT_NEAR(dot(bc, bf), 0, 1e-6);
+             EXPECT_NEAR(std::sqrt(dot(ba, ba)), std::sqrt(dot(bc, bc)), 1e-6);
+             EXPECT_NEAR(std::sqrt(dot(bf, bf)), std::sqrt(dot(bc, bc)), 1e-6);
+         }});
     EXPECT_TRUE(ran);
 }
 

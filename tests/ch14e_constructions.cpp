@@ -28,8 +28,8 @@ double OffLine(V3 p, V3 a, V3 b) { return Len(Cross(p - a, b - a)) / Len(b - a);
 
 struct Case {
     const char* item;
-    int steps;                       // the step count: presses until the last step has run
-    std::function<void()> check;     // on the point table after the last step
+    int steps;                    // the step count: presses until the last step has run
+    std::function<void()> check;  // on the point table after the last step
 };
 
 // clang-format off
@@ -272,7 +272,9 @@ class LastStep : public testing::TestWithParam<Case> {};
 TEST_P(LastStep, MeetsTheProblemAndStaysPut) {
     const Case& c = GetParam();
     std::string after;
-    const bool ran = bt::RunMorlin({[&] { bt::Driver({std::string("open ") + c.item, "press " + std::to_string(c.steps)}); },
+    const bool ran = bt::RunMorlin({[&] {
+                                        bt::Driver({std::string("open ") + c.item, "press " + std::to_string(c.steps)});
+                                    },
                                     [&] {
                                         ASSERT_EQ(StepIndex, c.steps);
                                         c.check();
@@ -291,8 +293,7 @@ TEST_P(LastStep, MeetsTheProblemAndStaysPut) {
 // after step 0 (no page, no rule), while the drawing is there.
 TEST_P(LastStep, HiddenTextLeavesTheColumnBlank) {
     const Case& c = GetParam();
-    const bool ran = bt::RunMorlin({[] { TextHidden = 1; },
-                                    [&] { bt::Driver({std::string("open ") + c.item}); },
+    const bool ran = bt::RunMorlin({[] { TextHidden = 1; }, [&] { bt::Driver({std::string("open ") + c.item}); },
                                     [] {
                                         ASSERT_EQ(StepIndex, 1);
                                         EXPECT_GT(bt::InkPixels(), 0);

@@ -100,7 +100,7 @@ void PlaneThroughKMakesTheRatio() {
     EXPECT_NEAR(AuxiliaryBase14_102, 62.47, 0.02);
     const P3 t{tx[T], ty[T], 0}, hp{tx[H], ty[H], 0}, k{tx[K], ty[K], 0};
     EXPECT_NEAR(FromLine(k, t, hp), AuxiliaryBase14_102, 0.02);
-    EXPECT_GT(tx[H], tx[K] - AuxiliaryBase14_102);    // the contact point of larger x
+    EXPECT_GT(tx[H], tx[K] - AuxiliaryBase14_102);  // the contact point of larger x
 }
 
 // 14.103: the normal OA rises at 45 degrees and makes 30 with the frontal
@@ -198,14 +198,15 @@ class Construction : public testing::TestWithParam<Case> {};
 TEST_P(Construction, LastStepFindsThePointsSought) {
     const Case c = GetParam();
     for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
-        const bool ran = bt::RunMorlin({[&] { bt::Driver({c.open, "press " + std::to_string(c.presses)}); },
+        const bool ran = bt::RunMorlin({[&] {
+                                            bt::Driver({c.open, "press " + std::to_string(c.presses)});
+                                        },
                                         [&] {
                                             ASSERT_EQ(StepIndex, c.stepCount);
                                             c.check();
                                         },
                                         // A press past the end draws nothing and stays.
-                                        [&] { bt::Driver({"press"}); },
-                                        [&] { EXPECT_EQ(StepIndex, c.stepCount); }},
+                                        [&] { bt::Driver({"press"}); }, [&] { EXPECT_EQ(StepIndex, c.stepCount); }},
                                        size);
         EXPECT_TRUE(ran);
     }

@@ -17,21 +17,23 @@ namespace {
 
 TEST(Illustration14_105, ErasedGeneratorLeavesNoCrumbs) {
     for (const auto& size : {bt::Size(800, 600), bt::Size(1024, 768), bt::Size(1384, 1038)}) {
-        const bool ran = bt::RunMorlin({[] { bt::Driver({"open 14.105", "press 25"}); },
-                                        [] {
-                                            ASSERT_EQ(StepIndex, 26);
-                                            // The generator from (0, 292) up to (39.956, 157.6),
-                                            // away from its ends, with the pixels about it.
-                                            for (double t = 0.15; t <= 0.85; t += 0.01) {
-                                                const double x = 39.956 * t * ScaleX, y = (292 - 134.4 * t) * ScaleY;
-                                                for (int dx = -1; dx <= 1; ++dx)
-                                                    for (int dy = -1; dy <= 1; ++dy)
-                                                        ASSERT_EQ(GetPixel(ScreenDC, Trunc(x) + dx, Trunc(y) + dy),
-                                                                  COLORREF(0xFFFFFF))
-                                                            << "at " << Trunc(x) + dx << "," << Trunc(y) + dy;
-                                            }
-                                        }},
-                                       size);
+        const bool ran = bt::RunMorlin(
+            {[] {
+                 bt::Driver({"open 14.105", "press 25"});
+             },
+             [] {
+                 ASSERT_EQ(StepIndex, 26);
+                 // The generator from (0, 292) up to (39.956, 157.6),
+                 // away from its ends, with the pixels about it.
+                 for (double t = 0.15; t <= 0.85; t += 0.01) {
+                     const double x = 39.956 * t * ScaleX, y = (292 - 134.4 * t) * ScaleY;
+                     for (int dx = -1; dx <= 1; ++dx)
+                         for (int dy = -1; dy <= 1; ++dy)
+                             ASSERT_EQ(GetPixel(ScreenDC, Trunc(x) + dx, Trunc(y) + dy), COLORREF(0xFFFFFF))
+                                 << "at " << Trunc(x) + dx << "," << Trunc(y) + dy;
+                 }
+             }},
+            size);
         EXPECT_TRUE(ran);
     }
 }
@@ -43,7 +45,7 @@ TEST(Illustration14_105, ErasedGeneratorLeavesNoCrumbs) {
 // stay whole.
 struct PartErase {
     int step;
-    void (*whole)();   // the element, in its pen, as the illustration draws it
+    void (*whole)();  // the element, in its pen, as the illustration draws it
 };
 
 // clang-format off
@@ -65,7 +67,9 @@ TEST(Illustration14_105, PartErasesTakeOnlyTheErasedElement) {
             static std::vector<bool> inkBefore;
             c = e;
             const bool ran = bt::RunMorlin(
-                {[] { bt::Driver({"open 14.105", "press " + std::to_string(c.step - 1)}); },
+                {[] {
+                     bt::Driver({"open 14.105", "press " + std::to_string(c.step - 1)});
+                 },
                  [] {
                      inkBefore.assign(size_t(ScreenWidth) * ScreenHeight, false);
                      for (int y = 0; y < ScreenHeight; ++y)
@@ -87,7 +91,8 @@ TEST(Illustration14_105, PartErasesTakeOnlyTheErasedElement) {
                      std::string first;
                      for (int y = 0; y < ScreenHeight; ++y)
                          for (int x = 0; x < ScreenWidth; ++x) {
-                             if (!inkBefore[size_t(y) * ScreenWidth + x] || GetPixel(screen, x, y) != 0xFFFFFF) continue;
+                             if (!inkBefore[size_t(y) * ScreenWidth + x] || GetPixel(screen, x, y) != 0xFFFFFF)
+                                 continue;
                              ++taken;
                              if (GetPixel(blank, x, y) != 0xFFFFFF) continue;
                              if (!beside++) first = std::to_string(x) + "," + std::to_string(y);
@@ -121,9 +126,9 @@ TEST(Illustration14_105, PartErasesTakeOnlyTheErasedElement) {
 // screen after the erasing step.
 struct Crossed {
     const char* item;
-    int step;           // the step that erases
-    const char* line;   // the line that must stay, a name for the test
-    void (*draw)();     // the line as the illustration draws it
+    int step;          // the step that erases
+    const char* line;  // the line that must stay, a name for the test
+    void (*draw)();    // the line as the illustration draws it
     // Where the erase runs, less the marks drawn over the line there: device
     // pixels, [left, right) x [top, bottom).
     RECT (*area)();
@@ -156,9 +161,7 @@ Pt Crossing(const Drawing& d, int i, int j, int k, int l) {
 }
 
 // The point of the segment i-j of a view at the design x.
-Pt AtX(const Drawing& d, int i, int j, double x) {
-    return {x, d.Stored(i).y + (x - d.Stored(i).x) * d.Slope(i, j)};
-}
+Pt AtX(const Drawing& d, int i, int j, double x) { return {x, d.Stored(i).y + (x - d.Stored(i).x) * d.Slope(i, j)}; }
 
 // clang-format off
 const Crossed Crossings[] = {
@@ -224,35 +227,37 @@ TEST_P(CrossedLines, StayWholeAfterTheErase) {
     static Crossed c;
     c = std::get<0>(GetParam());
     const Size size = std::get<1>(GetParam());
-    const bool ran = bt::RunMorlin(
-        {[] { bt::Driver({std::string("open ") + c.item, "press " + std::to_string(c.step)}); },
-         [] {
-             ASSERT_EQ(StepIndex, c.step + 1);
-             // The line alone, on a blank surface of the screen's size.
-             const HDC screen = ScreenDC;
-             const HDC blank = CreateCompatibleDC(screen);
-             const HBITMAP bitmap = CreateCompatibleBitmap(screen, ScreenWidth, ScreenHeight);
-             SelectObject(blank, bitmap);
-             ScreenDC = blank;
-             ClearScreen();
-             c.draw();
-             ScreenDC = screen;
-             const RECT area = c.area();
-             int own = 0, lost = 0;
-             std::string first;
-             for (int y = area.top; y < area.bottom; ++y)
-                 for (int x = area.left; x < area.right; ++x) {
-                     if (GetPixel(blank, x, y) == 0xFFFFFF) continue;
-                     ++own;
-                     if (GetPixel(screen, x, y) != 0xFFFFFF) continue;
-                     if (!lost++) first = std::to_string(x) + "," + std::to_string(y);
-                 }
-             DeleteDC(blank);
-             DeleteObject(bitmap);
-             EXPECT_GT(own, 0) << "the line does not reach the erase's area";
-             EXPECT_EQ(lost, 0) << "pixels of the line left white, the first at " << first;
-         }},
-        bt::Size(size.width, size.height));
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({std::string("open ") + c.item, "press " + std::to_string(c.step)});
+                                    },
+                                    [] {
+                                        ASSERT_EQ(StepIndex, c.step + 1);
+                                        // The line alone, on a blank surface of the screen's size.
+                                        const HDC screen = ScreenDC;
+                                        const HDC blank = CreateCompatibleDC(screen);
+                                        const HBITMAP bitmap = CreateCompatibleBitmap(screen, ScreenWidth,
+                                                                                      ScreenHeight);
+                                        SelectObject(blank, bitmap);
+                                        ScreenDC = blank;
+                                        ClearScreen();
+                                        c.draw();
+                                        ScreenDC = screen;
+                                        const RECT area = c.area();
+                                        int own = 0, lost = 0;
+                                        std::string first;
+                                        for (int y = area.top; y < area.bottom; ++y)
+                                            for (int x = area.left; x < area.right; ++x) {
+                                                if (GetPixel(blank, x, y) == 0xFFFFFF) continue;
+                                                ++own;
+                                                if (GetPixel(screen, x, y) != 0xFFFFFF) continue;
+                                                if (!lost++) first = std::to_string(x) + "," + std::to_string(y);
+                                            }
+                                        DeleteDC(blank);
+                                        DeleteObject(bitmap);
+                                        EXPECT_GT(own, 0) << "the line does not reach the erase's area";
+                                        EXPECT_EQ(lost, 0) << "pixels of the line left white, the first at " << first;
+                                    }},
+                                   bt::Size(size.width, size.height));
     EXPECT_TRUE(ran);
 }
 
@@ -264,8 +269,7 @@ INSTANTIATE_TEST_SUITE_P(Chapter14, CrossedLines,
                              const Crossed& c = std::get<0>(info.param);
                              const Size& s = std::get<1>(info.param);
                              std::string name = std::string("Item") + c.item + "_Step" + std::to_string(c.step) + "_" +
-                                                c.line + "_" + std::to_string(s.width) + "x" +
-                                                std::to_string(s.height);
+                                                c.line + "_" + std::to_string(s.width) + "x" + std::to_string(s.height);
                              for (char& ch : name)
                                  if (ch == '.') ch = '_';
                              return name;

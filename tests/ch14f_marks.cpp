@@ -8,7 +8,7 @@ namespace {
 struct MarkCase {
     const char* open;
     int presses;
-    double x, y;    // the mark's centre, design units
+    double x, y;  // the mark's centre, design units
 };
 
 // 14.111 step 1: A'' where a'' and b'' cross; 14.110 step 0: O'' (its
@@ -21,17 +21,16 @@ const MarkCase Cases[] = {
 
 TEST(SourceBox, MarksAfterTheStatementAreWhite) {
     for (const MarkCase& c : Cases) {
-        const bool ran = bt::RunMorlin({[c] {
-                                            std::vector<std::string> script = {c.open};
-                                            if (c.presses > 0) script.push_back("press " + std::to_string(c.presses));
-                                            bt::Driver(script);
-                                        },
-                                        [c] {
-                                            EXPECT_EQ(GetPixel(ScreenDC, Trunc(c.x * ScaleX), Trunc(c.y * ScaleY)),
-                                                      COLORREF(0xFFFFFF))
-                                                << c.open;
-                                        }},
-                                       bt::Size(1384, 1038));
+        const bool ran = bt::RunMorlin(
+            {[c] {
+                 std::vector<std::string> script = {c.open};
+                 if (c.presses > 0) script.push_back("press " + std::to_string(c.presses));
+                 bt::Driver(script);
+             },
+             [c] {
+                 EXPECT_EQ(GetPixel(ScreenDC, Trunc(c.x * ScaleX), Trunc(c.y * ScaleY)), COLORREF(0xFFFFFF)) << c.open;
+             }},
+            bt::Size(1384, 1038));
         EXPECT_TRUE(ran);
     }
 }

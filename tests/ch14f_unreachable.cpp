@@ -49,7 +49,8 @@ TEST_P(Unreachable, RunsToItsStopCount) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Chapter14, Unreachable,
-                         testing::Values(Problem{"14_112", Illustration14_112, 18}, Problem{"14_113", Illustration14_113, 18},
+                         testing::Values(Problem{"14_112", Illustration14_112, 18},
+                                         Problem{"14_113", Illustration14_113, 18},
                                          Problem{"14_114", Illustration14_114, 18}),
                          [](const testing::TestParamInfo<Problem>& info) { return std::string(info.param.name); });
 
@@ -60,7 +61,7 @@ TEST(Illustration14_112, TriangleTurnsByTheCylindersAngle) {
                                     [] {
                                         StartAlone();
                                         for (int k = 0; k < 5; ++k) Illustration14_112();
-                                        EXPECT_NEAR(tx[15], 280, 1e-9);    // the turned O2
+                                        EXPECT_NEAR(tx[15], 280, 1e-9);  // the turned O2
                                         EXPECT_NEAR(tx[20], 486.40, 0.01);
                                         EXPECT_NEAR(ty[20], 244.80, 0.01);
                                         EXPECT_NEAR(tx[21], 451.56, 0.01);

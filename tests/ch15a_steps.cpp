@@ -17,8 +17,8 @@ namespace {
 // above 1.5, and 19 above 1.65 (times TextScaleY) shows the band.
 struct BandCase {
     int width, height;
-    int band;        // ScaleBand12
-    double factor;   // of TextScaleY in the body height; 0: the base
+    int band;       // ScaleBand12
+    double factor;  // of TextScaleY in the body height; 0: the base
 };
 // clang-format off
 const BandCase BandCases[] = {
@@ -66,7 +66,9 @@ long NonWhite(const std::vector<COLORREF>& pixels) {
 TEST(Illustration15_1, PerspectiveAloneKeepsTheWholeSketch) {
     for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
         std::vector<COLORREF> sketch;
-        const bool ran = bt::RunMorlin({[] { bt::Driver({"open 15.1", "press 11"}); },
+        const bool ran = bt::RunMorlin({[] {
+                                            bt::Driver({"open 15.1", "press 11"});
+                                        },
                                         [&sketch] {
                                             ASSERT_EQ(StepIndex, 12);
                                             sketch = Pixels(230, 122, 300, 185);
@@ -88,7 +90,9 @@ TEST(Illustration15_1, PerspectiveAloneKeepsTheWholeSketch) {
 // of step 4 to the right of it whole.
 TEST(Illustration15_2, HorizontalLineKeepsThePageBeside) {
     std::vector<COLORREF> page;
-    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 15.2", "press 4"}); },
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 15.2", "press 4"});
+                                    },
                                     [&page] {
                                         ASSERT_EQ(StepIndex, 5);
                                         page = Pixels(371, 0, 800, 195);
@@ -108,16 +112,19 @@ TEST(Illustration15_2, HorizontalLineKeepsThePageBeside) {
 TEST(Illustration15_2, SixthPageOpensWithItsWholeFirstLine) {
     for (const auto& [width, height] :
          {std::pair{640, 480}, std::pair{800, 600}, std::pair{1384, 1038}, std::pair{1600, 1200}}) {
-        const bool ran = bt::RunMorlin({[] { bt::Driver({"open 15.2", "press 5"}); },
+        const bool ran = bt::RunMorlin({[] {
+                                            bt::Driver({"open 15.2", "press 5"});
+                                        },
                                         [] {
                                             headless::TakeTexts();
                                             bt::Driver({"press 1"});
                                         },
                                         [] {
                                             const std::vector<headless::TextRecord> texts = headless::TakeTexts();
-                                            EXPECT_GE(bt::FindTexts(texts, {"Если прямая перпендикулярна плоскости картины,",
-                                                                            "то она параллельна плоскости П"}),
-                                                      0)
+                                            EXPECT_GE(
+                                                bt::FindTexts(texts, {"Если прямая перпендикулярна плоскости картины,",
+                                                                      "то она параллельна плоскости П"}),
+                                                0)
                                                 << "the first line is not printed whole";
                                         }},
                                        bt::Size(width, height));
@@ -130,14 +137,18 @@ struct StopCase {
     const char* open;
     int steps;
 };
-const StopCase StopCases[] = {{"open 15.1", 13}, {"open 15.2", 9}, {"open 15.3", 8}, {"open 15.4", 22}, {"open 15.5", 11}, {"open 15.6", 19}, {"open 15.7", 17}, {"open 15.8", 16}, {"open 15.9", 25}};
+const StopCase StopCases[] = {{"open 15.1", 13}, {"open 15.2", 9},  {"open 15.3", 8},
+                              {"open 15.4", 22}, {"open 15.5", 11}, {"open 15.6", 19},
+                              {"open 15.7", 17}, {"open 15.8", 16}, {"open 15.9", 25}};
 
 class StopCount15 : public testing::TestWithParam<StopCase> {};
 
 TEST_P(StopCount15, PressesAfterTheLastStepDrawNothing) {
     const StopCase c = GetParam();
     std::string screen;
-    const bool ran = bt::RunMorlin({[c] { bt::Driver({c.open, "press " + std::to_string(c.steps - 1)}); },
+    const bool ran = bt::RunMorlin({[c] {
+                                        bt::Driver({c.open, "press " + std::to_string(c.steps - 1)});
+                                    },
                                     [&screen, c] {
                                         ASSERT_EQ(StepIndex, c.steps);
                                         screen = bt::ScreenBytes();
@@ -185,7 +196,9 @@ TEST(Chapter15, StaleSlotsConvertToSaturatedDevicePoints) {
 // 15.9 sets its caption on every call, the calls after its last step
 // included.
 TEST(Illustration15_9, CaptionIsSetAgainAfterTheLastStep) {
-    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 15.9", "press 24"}); },
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 15.9", "press 24"});
+                                    },
                                     [] {
                                         ASSERT_EQ(StepIndex, 25);
                                         SetWindowTextA(MainWindow, "other");

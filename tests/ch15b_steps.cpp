@@ -24,7 +24,7 @@ TEST(PageBands12, BandAndBodyHeightFollowTheFloatScale) {
     struct Case {
         int width, height;
         int band;
-        int body;   // BandedFontHeight12(19, 19, 20, 19)
+        int body;  // BandedFontHeight12(19, 19, 20, 19)
     };
     // clang-format off
     const Case cases[] = {
@@ -77,7 +77,9 @@ TEST(Illustration15_11, FirstLabelsAreBlackWhateverColourWasLeft) {
 // line at y 520, and step 21 blanks the text band even with the text hidden.
 TEST(Illustration15_10, TextBandIsWhiteAfterStepNine) {
     for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
-        const bool ran = bt::RunMorlin({[] { bt::Driver({"open 15.10", "press 8"}); },
+        const bool ran = bt::RunMorlin({[] {
+                                            bt::Driver({"open 15.10", "press 8"});
+                                        },
                                         [] {
                                             ASSERT_EQ(StepIndex, 9);
                                             // Page 2's rule at x 460.
@@ -98,7 +100,9 @@ TEST(Illustration15_10, TextBandIsWhiteAfterStepNine) {
 }
 
 TEST(Illustration15_12, SmallerPlanKeepsThePictureBaseLine) {
-    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 15.12", "press 7"}); },
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 15.12", "press 7"});
+                                    },
                                     [] {
                                         ASSERT_EQ(StepIndex, 8);
                                         // The large plan (B at (310, 20)) is gone, the small
@@ -127,7 +131,9 @@ TEST(Illustration15_12, SmallerPlanKeepsThePictureBaseLine) {
 // text is hidden: nothing of page 4 stays right of its rule.
 TEST(Illustration15_13, HalfCircleStepErasesTheTrapezoidPage) {
     for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
-        const bool ran = bt::RunMorlin({[] { bt::Driver({"open 15.13", "press 8"}); },
+        const bool ran = bt::RunMorlin({[] {
+                                            bt::Driver({"open 15.13", "press 8"});
+                                        },
                                         [] {
                                             ASSERT_EQ(StepIndex, 9);
                                             TextHidden = 1;
@@ -151,7 +157,9 @@ TEST(Illustration15_13, HalfCircleStepErasesTheTrapezoidPage) {
 // to the point that now holds the slot.
 TEST(Illustration15_14, RedrawnGridKeepsTransversalSeven) {
     for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
-        const bool ran = bt::RunMorlin({[] { bt::Driver({"open 15.14", "press 24"}); },
+        const bool ran = bt::RunMorlin({[] {
+                                            bt::Driver({"open 15.14", "press 24"});
+                                        },
                                         [] {
                                             ASSERT_EQ(StepIndex, 25);
                                             const COLORREF blue = RGB(0, 0, 190);
@@ -160,7 +168,8 @@ TEST(Illustration15_14, RedrawnGridKeepsTransversalSeven) {
                                             // Between K (125.5, 460.6) and H7' (600.37, 347.58),
                                             // outside the grids: white.
                                             for (double x : {360.0, 380.0}) {
-                                                const double y = 460.6 + (x - 125.5) * (347.58 - 460.6) / (600.37 - 125.5);
+                                                const double y = 460.6 +
+                                                                 (x - 125.5) * (347.58 - 460.6) / (600.37 - 125.5);
                                                 EXPECT_EQ(At(x, y), COLORREF(0xFFFFFF)) << x;
                                             }
                                         }},
@@ -174,7 +183,9 @@ TEST(Illustration15_14, RedrawnGridKeepsTransversalSeven) {
 // printed again with the rest, not lost.
 TEST(Illustration15_13, CleanRedrawKeepsTheHorizonName) {
     for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
-        const bool ran = bt::RunMorlin({[] { bt::Driver({"open 15.13", "press 14"}); },
+        const bool ran = bt::RunMorlin({[] {
+                                            bt::Driver({"open 15.13", "press 14"});
+                                        },
                                         [] {
                                             ASSERT_EQ(StepIndex, 15);
                                             // "h" at design (770, 264), italic 19.

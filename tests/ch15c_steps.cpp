@@ -27,7 +27,7 @@ int FirstInkColumn(double x0, double y0, double y1) {
 TEST(Pages15_20, LinesStartAtTheBandShift) {
     struct Case {
         int width, height;
-        double shift;   // device pixels
+        double shift;  // device pixels
     };
     // clang-format off
     const Case cases[] = {
@@ -42,7 +42,9 @@ TEST(Pages15_20, LinesStartAtTheBandShift) {
     // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
-        const bool ran = bt::RunMorlin({[] { bt::Driver({"open 15.20", "press 2"}); },
+        const bool ran = bt::RunMorlin({[] {
+                                            bt::Driver({"open 15.20", "press 2"});
+                                        },
                                         [c] {
                                             ASSERT_EQ(StepIndex, 3);
                                             const double start = 360 * ScaleX + c.shift;
@@ -66,7 +68,9 @@ TEST(Pages15_20, LinesStartAtTheBandShift) {
 TEST(Illustration15_20, LastStepLeavesTheEnlargedOutlineAlone) {
     for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
         const bool ran = bt::RunMorlin(
-            {[] { bt::Driver({"open 15.20", "press 39"}); },
+            {[] {
+                 bt::Driver({"open 15.20", "press 39"});
+             },
              [] {
                  ASSERT_EQ(StepIndex, 40);
                  // The enlarged apex V (543.17, 128.84) is drawn; the old
@@ -78,11 +82,9 @@ TEST(Illustration15_20, LastStepLeavesTheEnlargedOutlineAlone) {
                  EXPECT_TRUE(inkAtV);
                  // V's letter stands from y 112 down.
                  for (int y = 0; y < Trunc(108 * ScaleY); ++y)
-                     for (int x = Trunc(340 * ScaleX); x < ScreenWidth; ++x)
-                         ASSERT_TRUE(White(x, y)) << x << "," << y;
+                     for (int x = Trunc(340 * ScaleX); x < ScreenWidth; ++x) ASSERT_TRUE(White(x, y)) << x << "," << y;
                  for (int y = 0; y < ScreenHeight; ++y)
-                     for (int x = Trunc(700 * ScaleX); x < ScreenWidth; ++x)
-                         ASSERT_TRUE(White(x, y)) << x << "," << y;
+                     for (int x = Trunc(700 * ScaleX); x < ScreenWidth; ++x) ASSERT_TRUE(White(x, y)) << x << "," << y;
              },
              [] {
                  const std::string before = bt::ScreenBytes();
@@ -106,7 +108,7 @@ namespace {
 TEST(Cards15_20, LongOutlinesAreFilledWhole) {
     struct Case {
         const char* card;
-        double x, y;   // design point of the unscrolled grid inside the body
+        double x, y;  // design point of the unscrolled grid inside the body
     };
     const Case cases[] = {
         {"15.21 side of the first flight", 584, 1195},
@@ -114,13 +116,15 @@ TEST(Cards15_20, LongOutlinesAreFilledWhole) {
         {"15.22 cylinder", 70, 1340},
     };
     for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
-        const bool ran = bt::RunMorlin({[] { bt::Driver({"open 15.26", "esc"}); },
-                                        [&cases] {
-                                            for (const Case& c : cases)
-                                                EXPECT_TRUE(White(Trunc(c.x * ScaleX), Trunc(c.y * ScaleY - ScrollPixels)))
-                                                    << c.card;
-                                        }},
-                                       size);
+        const bool ran = bt::RunMorlin(
+            {[] {
+                 bt::Driver({"open 15.26", "esc"});
+             },
+             [&cases] {
+                 for (const Case& c : cases)
+                     EXPECT_TRUE(White(Trunc(c.x * ScaleX), Trunc(c.y * ScaleY - ScrollPixels))) << c.card;
+             }},
+            size);
         EXPECT_TRUE(ran);
     }
 }
@@ -134,21 +138,22 @@ namespace {
 // below them; a further press draws nothing.
 TEST(Illustration15_26, LastPageReplacesTheTask) {
     for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
-        const bool ran = bt::RunMorlin(
-            {[] { bt::Driver({"open 15.26", "press 16"}); },
-             [] {
-                 ASSERT_EQ(StepIndex, 17);
-                 for (int y = Trunc(55 * ScaleY); y < Trunc(149 * ScaleY); ++y)
-                     for (int x = Trunc(301 * ScaleX); x < ScreenWidth; ++x)
-                         ASSERT_TRUE(White(x, y)) << x << "," << y;
-             },
-             [] {
-                 const std::string before = bt::ScreenBytes();
-                 bt::Driver({"press 1"});
-                 EXPECT_EQ(StepIndex, 17);
-                 EXPECT_EQ(bt::ScreenBytes(), before);
-             }},
-            size);
+        const bool ran = bt::RunMorlin({[] {
+                                            bt::Driver({"open 15.26", "press 16"});
+                                        },
+                                        [] {
+                                            ASSERT_EQ(StepIndex, 17);
+                                            for (int y = Trunc(55 * ScaleY); y < Trunc(149 * ScaleY); ++y)
+                                                for (int x = Trunc(301 * ScaleX); x < ScreenWidth; ++x)
+                                                    ASSERT_TRUE(White(x, y)) << x << "," << y;
+                                        },
+                                        [] {
+                                            const std::string before = bt::ScreenBytes();
+                                            bt::Driver({"press 1"});
+                                            EXPECT_EQ(StepIndex, 17);
+                                            EXPECT_EQ(bt::ScreenBytes(), before);
+                                        }},
+                                       size);
         EXPECT_TRUE(ran);
     }
 }
@@ -163,7 +168,7 @@ namespace {
 TEST(Pages15_23, RuleBetweenThePagesFollowsTheBand) {
     struct Case {
         int width, height;
-        int x;   // device column of the rule
+        int x;  // device column of the rule
     };
     // clang-format off
     const Case cases[] = {
@@ -176,7 +181,9 @@ TEST(Pages15_23, RuleBetweenThePagesFollowsTheBand) {
     // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
-        const bool ran = bt::RunMorlin({[] { bt::Driver({"open 15.23", "press 4"}); },
+        const bool ran = bt::RunMorlin({[] {
+                                            bt::Driver({"open 15.23", "press 4"});
+                                        },
                                         [c] {
                                             ASSERT_EQ(StepIndex, 5);
                                             const int y = Trunc(170 * ScaleY);
@@ -199,7 +206,9 @@ namespace {
 // instead of bleaching the hub of the lines through L.
 TEST(Illustration15_21, MarksAfterTheEraseKeepTheirRim) {
     for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
-        const bool ran = bt::RunMorlin({[] { bt::Driver({"open 15.21", "press 17"}); },
+        const bool ran = bt::RunMorlin({[] {
+                                            bt::Driver({"open 15.21", "press 17"});
+                                        },
                                         [] {
                                             ASSERT_EQ(StepIndex, 18);
                                             const int x = Trunc(230 * ScaleX), y = Trunc(300 * ScaleY);
@@ -219,8 +228,8 @@ TEST(Illustration15_21, MarksAfterTheEraseKeepTheirRim) {
 // two decimals.  The steps are played in order through real key presses,
 // each checkpoint pressing on to the next.
 struct PointAt {
-    int step;    // the last step drawn
-    int point;   // the entry of tx, ty
+    int step;   // the last step drawn
+    int point;  // the entry of tx, ty
     double x, y;
 };
 
@@ -252,18 +261,18 @@ void ExpectPoints(const char* illustration, const std::vector<PointAt>& points) 
 // (step 18); the conoid's vanishing points with 10 and 20 generators, of
 // which every second one of the finer set repeats one of the first.
 TEST(Illustration15_22, ConstructionsMeetWhereWorked) {
-    ExpectPoints("15.22", {
-        {0, 8, 193.33, 406.67},  {0, 9, 260.00, 406.67},  {0, 10, 208.00, 432.00}, {0, 11, 226.67, 406.67},
-        {0, 12, 168.00, 432.00}, {0, 13, 248.00, 432.00}, {0, 15, 215.36, 505.36}, {0, 16, 144.64, 505.36},
-        {0, 18, 222.50, 457.04}, {0, 19, 156.61, 457.04}, {0, 20, 246.66, 413.17}, {0, 21, 197.10, 413.17},
-        {0, 24, 661.20, 470.00}, {0, 25, 661.20, 219.20}, {0, 26, 630.80, 406.67}, {0, 27, 630.80, 239.47},
-        {0, 34, 208.00, 231.36},
-        {18, 51, 624.26, 384.03}, {18, 52, 546.84, 507.91}, {18, 54, 441.74, 388.70},
-        {18, 55, 441.74, 356.09}, {18, 56, 452.38, 324.21}, {18, 57, 417.75, 379.63},
-        {18, 58, 425.91, 346.20}, {18, 59, 631.65, 474.78},
-        {26, 29, 593.04, 6.42},  {26, 34, 643.28, 198.45}, {26, 39, 693.52, 290.00},
-        {42, 60, 593.04, 6.42},  {42, 70, 643.28, 198.45}, {42, 80, 693.52, 290.00},
-    });
+    ExpectPoints(
+        "15.22",
+        {
+            {0, 8, 193.33, 406.67},   {0, 9, 260.00, 406.67},   {0, 10, 208.00, 432.00},  {0, 11, 226.67, 406.67},
+            {0, 12, 168.00, 432.00},  {0, 13, 248.00, 432.00},  {0, 15, 215.36, 505.36},  {0, 16, 144.64, 505.36},
+            {0, 18, 222.50, 457.04},  {0, 19, 156.61, 457.04},  {0, 20, 246.66, 413.17},  {0, 21, 197.10, 413.17},
+            {0, 24, 661.20, 470.00},  {0, 25, 661.20, 219.20},  {0, 26, 630.80, 406.67},  {0, 27, 630.80, 239.47},
+            {0, 34, 208.00, 231.36},  {18, 51, 624.26, 384.03}, {18, 52, 546.84, 507.91}, {18, 54, 441.74, 388.70},
+            {18, 55, 441.74, 356.09}, {18, 56, 452.38, 324.21}, {18, 57, 417.75, 379.63}, {18, 58, 425.91, 346.20},
+            {18, 59, 631.65, 474.78}, {26, 29, 593.04, 6.42},   {26, 34, 643.28, 198.45}, {26, 39, 693.52, 290.00},
+            {42, 60, 593.04, 6.42},   {42, 70, 643.28, 198.45}, {42, 80, 693.52, 290.00},
+        });
 }
 
 // The sphere's measuring points, poles and section centres (step 0); the
@@ -273,32 +282,34 @@ TEST(Illustration15_22, ConstructionsMeetWhereWorked) {
 // plane and the rays' points on it (steps 40, 45, 46, 47).  Point 14 of
 // step 46 is the one a discriminant left a few ulps off 0 sent astray.
 TEST(Illustration15_24, ConstructionsMeetWhereWorked) {
-    ExpectPoints("15.24", {
-        {0, 6, 617.93, 530},      {0, 7, 617.93, 435.17},   {0, 8, 457.62, 530},      {0, 11, 543.87, 395.76},
-        {0, 12, 543.87, 352.85},  {0, 13, 586.29, 472.66},  {0, 14, 586.29, 400.58},  {0, 17, 550.95, 408.59},
-        {0, 18, 550.95, 359.81},  {0, 20, 571.15, 382.55},  {0, 22, 550.95, 402.05},  {0, 28, 578.14, 390.41},
-        {0, 30, 547.22, 355.62},  {0, 38, 565.09, 375.73},  {0, 40, 555.11, 364.50},  {0, 43, 555.11, 414.49},
-        {24, 6, 111.13, 385.19},  {24, 7, 111.13, 512.31},  {24, 8, 155.25, 401.09},  {24, 9, 155.25, 496.41},
-        {24, 10, 96.13, 157.76},  {24, 11, 155.25, 195.52}, {24, 57, 561.42, 484.42}, {24, 58, 628.58, 484.42},
-        {24, 62, 595, 492.81},    {24, 63, 595, 358.33},    {24, 59, 547.34, 510},    {24, 60, 642.66, 510},
-        {38, 6, 250.56, 387.77},  {38, 8, 342.5, 420.05},   {38, 10, 221.60, -14.90}, {38, 11, 342.5, 59.42},
-        {38, 57, 525.94, 460.23}, {38, 62, 595, 476.87},    {38, 63, 595, 206.29},    {38, 54, 872.5, 410},
-        {40, 14, 96.95, 406.31},  {40, 16, 155.25, 419.29}, {40, 17, 155.25, 478.21}, {40, 18, 155.25, 243.63},
-        {40, 19, 155.25, 250.13}, {40, 20, 155.25, 233.53},
-        {45, 14, 101.68, 397.42}, {45, 16, 155.25, 412.22}, {45, 17, 155.25, 485.28}, {45, 18, 155.25, 266.78},
-        {45, 19, 155.25, 269.56}, {45, 20, 155.25, 261.98},
-        {46, 14, 92.23, 418.37},  {46, 16, 155.25, 428.17}, {46, 17, 155.25, 469.33}, {46, 18, 155.25, 220.49},
-        {46, 19, 155.25, 228.42}, {46, 20, 155.25, 209.68},
-        {47, 14, 107.59, 388.63}, {47, 16, 155.25, 404.56}, {47, 17, 155.25, 492.94}, {47, 18, 155.25, 295.70},
-        {47, 19, 155.25, 291.93}, {47, 20, 155.25, 302.99},
-    });
+    ExpectPoints(
+        "15.24",
+        {
+            {0, 6, 617.93, 530},      {0, 7, 617.93, 435.17},   {0, 8, 457.62, 530},      {0, 11, 543.87, 395.76},
+            {0, 12, 543.87, 352.85},  {0, 13, 586.29, 472.66},  {0, 14, 586.29, 400.58},  {0, 17, 550.95, 408.59},
+            {0, 18, 550.95, 359.81},  {0, 20, 571.15, 382.55},  {0, 22, 550.95, 402.05},  {0, 28, 578.14, 390.41},
+            {0, 30, 547.22, 355.62},  {0, 38, 565.09, 375.73},  {0, 40, 555.11, 364.50},  {0, 43, 555.11, 414.49},
+            {24, 6, 111.13, 385.19},  {24, 7, 111.13, 512.31},  {24, 8, 155.25, 401.09},  {24, 9, 155.25, 496.41},
+            {24, 10, 96.13, 157.76},  {24, 11, 155.25, 195.52}, {24, 57, 561.42, 484.42}, {24, 58, 628.58, 484.42},
+            {24, 62, 595, 492.81},    {24, 63, 595, 358.33},    {24, 59, 547.34, 510},    {24, 60, 642.66, 510},
+            {38, 6, 250.56, 387.77},  {38, 8, 342.5, 420.05},   {38, 10, 221.60, -14.90}, {38, 11, 342.5, 59.42},
+            {38, 57, 525.94, 460.23}, {38, 62, 595, 476.87},    {38, 63, 595, 206.29},    {38, 54, 872.5, 410},
+            {40, 14, 96.95, 406.31},  {40, 16, 155.25, 419.29}, {40, 17, 155.25, 478.21}, {40, 18, 155.25, 243.63},
+            {40, 19, 155.25, 250.13}, {40, 20, 155.25, 233.53}, {45, 14, 101.68, 397.42}, {45, 16, 155.25, 412.22},
+            {45, 17, 155.25, 485.28}, {45, 18, 155.25, 266.78}, {45, 19, 155.25, 269.56}, {45, 20, 155.25, 261.98},
+            {46, 14, 92.23, 418.37},  {46, 16, 155.25, 428.17}, {46, 17, 155.25, 469.33}, {46, 18, 155.25, 220.49},
+            {46, 19, 155.25, 228.42}, {46, 20, 155.25, 209.68}, {47, 14, 107.59, 388.63}, {47, 16, 155.25, 404.56},
+            {47, 17, 155.25, 492.94}, {47, 18, 155.25, 295.70}, {47, 19, 155.25, 291.93}, {47, 20, 155.25, 302.99},
+        });
 }
 
 // The sphere's outline (step 23): 1401 points of whole design units, from
 // the front end E1 of the axis through the rear end E2 (point 700) back to
 // E1, the last point the first.
 TEST(Illustration15_24, OutlineRunsFromTheFrontEndToTheRearAndBack) {
-    EXPECT_TRUE(bt::RunMorlin({[] { bt::Driver({"open 15.24", "press 23"}); },
+    EXPECT_TRUE(bt::RunMorlin({[] {
+                                   bt::Driver({"open 15.24", "press 23"});
+                               },
                                [] {
                                    ASSERT_EQ(StepIndex, 24);
                                    const std::vector<POINT>& outline = sphere15_24::SphereOutline;
@@ -317,7 +328,9 @@ TEST(Illustration15_24, OutlineRunsFromTheFrontEndToTheRearAndBack) {
 // ray is drawn again, so that it runs on without a notch.
 TEST(Illustration15_24, PrincipalRayKeepsNoNotchAfterTheTickGoes) {
     for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
-        const bool ran = bt::RunMorlin({[] { bt::Driver({"open 15.24", "press 38"}); },
+        const bool ran = bt::RunMorlin({[] {
+                                            bt::Driver({"open 15.24", "press 38"});
+                                        },
                                         [] {
                                             ASSERT_EQ(StepIndex, 39);
                                             const int y = Trunc(448.75 * ScaleY);
@@ -337,7 +350,7 @@ TEST(Pages15_22_24, HiddenTextDrawsNeitherRulesNorRings) {
     struct Case {
         const char* open;
         int presses;
-        double x0, y0, x1, y1;   // a design box the page alone inks
+        double x0, y0, x1, y1;  // a design box the page alone inks
     };
     // clang-format off
     const Case cases[] = {
@@ -350,7 +363,9 @@ TEST(Pages15_22_24, HiddenTextDrawsNeitherRulesNorRings) {
         for (int hidden : {0, 1}) {
             SCOPED_TRACE(testing::Message() << c.open << " press " << c.presses << " hidden " << hidden);
             const bool ran = bt::RunMorlin({[hidden] { TextHidden = hidden; },
-                                            [c] { bt::Driver({c.open, "press " + std::to_string(c.presses)}); },
+                                            [c] {
+                                                bt::Driver({c.open, "press " + std::to_string(c.presses)});
+                                            },
                                             [c, hidden] {
                                                 ASSERT_EQ(StepIndex, c.presses + 1);
                                                 bool ink = false;

@@ -57,8 +57,8 @@ TEST(Illustration15_29, BaseLinePointsLeaveNoCrumbs) {
 // earlier pages printed there is gone.
 struct Band {
     const char* open;
-    int before;        // presses before the text is hidden
-    double bottom;     // design y of the band's lower edge
+    int before;     // presses before the text is hidden
+    double bottom;  // design y of the band's lower edge
 };
 // clang-format off
 const Band Bands[] = {
@@ -98,7 +98,9 @@ TEST(Chapter15Items29To31, TextBandsAreWhiteWithTheTextHidden) {
 TEST(Illustration15_31, ErasedLinesLeaveNoPixelAndNoNick) {
     for (const auto& size : Sizes) {
         const bool ran = bt::RunMorlin(
-            {[] { bt::Driver({"open 15.31", "press 28"}); },
+            {[] {
+                 bt::Driver({"open 15.31", "press 28"});
+             },
              [] {
                  ASSERT_EQ(StepIndex, 29);
                  EXPECT_NE(PixelAt(DevicePt(41)), White) << "M after step 28";
@@ -119,7 +121,8 @@ TEST(Illustration15_31, ErasedLinesLeaveNoPixelAndNoNick) {
                  }
                  EXPECT_NE(PixelAt(DevicePt(42)), White) << "H";
                  EXPECT_NE(PixelAt(DevicePt(41)), White) << "M";
-                 EXPECT_NE(PixelAt({DevicePt(42).x + Sx(0.5), DevicePt(50).y}), White) << "corner of the half-rectangle";
+                 EXPECT_NE(PixelAt({DevicePt(42).x + Sx(0.5), DevicePt(50).y}), White)
+                     << "corner of the half-rectangle";
              }},
             size);
         EXPECT_TRUE(ran);
@@ -135,9 +138,9 @@ namespace {
 // (design units, to the printed decimals).
 struct Found {
     const char* open;
-    int presses;   // after "open": the construction's first step and those before it
+    int presses;  // after "open": the construction's first step and those before it
     int slot;
-    double x, y;   // None: that coordinate is not checked
+    double x, y;  // None: that coordinate is not checked
     const char* what;
 };
 constexpr double None = -1e9;

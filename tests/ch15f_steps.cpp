@@ -16,7 +16,7 @@ struct Expected {
 };
 struct Construction {
     const char* item;
-    int presses;   // after the opening's step 0: the step that computes is presses
+    int presses;  // after the opening's step 0: the step that computes is presses
     std::vector<Expected> points;
 };
 
@@ -57,19 +57,20 @@ const Construction Constructions[] = {
 
 TEST(Illustrations15_32And15_33, ConstructionsFindTheirPoints) {
     for (const Construction& c : Constructions) {
-        const bool ran = bt::RunMorlin(
-            {[&] {
-                 std::vector<std::string> script = {std::string("open ") + c.item};
-                 if (c.presses) script.push_back("press " + std::to_string(c.presses));
-                 bt::Driver(script);
-             },
-             [&] {
-                 ASSERT_EQ(StepIndex, c.presses + 1) << c.item;
-                 for (const Expected& e : c.points) {
-                     EXPECT_NEAR(tx[e.entry], e.x, 0.011) << c.item << " step " << c.presses << " entry " << e.entry;
-                     EXPECT_NEAR(ty[e.entry], e.y, 0.011) << c.item << " step " << c.presses << " entry " << e.entry;
-                 }
-             }});
+        const bool ran = bt::RunMorlin({[&] {
+                                            std::vector<std::string> script = {std::string("open ") + c.item};
+                                            if (c.presses) script.push_back("press " + std::to_string(c.presses));
+                                            bt::Driver(script);
+                                        },
+                                        [&] {
+                                            ASSERT_EQ(StepIndex, c.presses + 1) << c.item;
+                                            for (const Expected& e : c.points) {
+                                                EXPECT_NEAR(tx[e.entry], e.x, 0.011)
+                                                    << c.item << " step " << c.presses << " entry " << e.entry;
+                                                EXPECT_NEAR(ty[e.entry], e.y, 0.011)
+                                                    << c.item << " step " << c.presses << " entry " << e.entry;
+                                            }
+                                        }});
         EXPECT_TRUE(ran) << c.item << " step " << c.presses;
     }
 }
@@ -89,7 +90,9 @@ double DistanceToSegment(double px, double py, Pt a, Pt b) {
 TEST(Illustration15_32, FirstBaseLineLeavesNoCrumbs) {
     for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038), bt::Size(1600, 1200)}) {
         const bool ran = bt::RunMorlin(
-            {[] { bt::Driver({"open 15.32", "press 30"}); },
+            {[] {
+                 bt::Driver({"open 15.32", "press 30"});
+             },
              [] {
                  ASSERT_EQ(StepIndex, 31);
                  const Pt a = DevicePt(2);
@@ -122,8 +125,8 @@ TEST(Illustration15_32, FirstBaseLineLeavesNoCrumbs) {
 // between changes it or not.
 struct LeftPen {
     const char* item;
-    int presses;       // the step drawn last
-    int from, to;      // entries of the device copy the line joins
+    int presses;   // the step drawn last
+    int from, to;  // entries of the device copy the line joins
     bool hidden;
     COLORREF colour;
 };

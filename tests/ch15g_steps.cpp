@@ -26,7 +26,7 @@ const bt::Options Sizes[] = {bt::Size(800, 600), bt::Size(1024, 768), bt::Size(1
 TEST(Illustration15_25, LabelsAreBlackWithTheTextHidden) {
     struct Box {
         const char* label;
-        double x0, y0, x1, y1;   // design units, clear of every line and mark
+        double x0, y0, x1, y1;  // design units, clear of every line and mark
     };
     const Box boxes[] = {
         {"S1", 113, 528, 140, 552},
@@ -37,7 +37,7 @@ TEST(Illustration15_25, LabelsAreBlackWithTheTextHidden) {
         const bool ran = bt::RunMorlin({[] { bt::Driver({"open 15.25"}); },
                                         [&boxes] {
                                             TextHidden = 1;
-                                            SetTextColor(ScreenDC, 255);   // a hovered card's title
+                                            SetTextColor(ScreenDC, 255);  // a hovered card's title
                                             ClearScreen();
                                             StepIndex = 0;
                                             Illustration15_25();
@@ -66,19 +66,21 @@ TEST(Illustration15_25, LabelsAreBlackWithTheTextHidden) {
 // elevation.
 TEST(Illustration15_25, LowHorizonKeepsThePlan) {
     for (const auto& size : Sizes) {
-        const bool ran = bt::RunMorlin(
-            {[] { bt::Driver({"open 15.25", "press 13"}); },
-             [] {
-                 ASSERT_EQ(StepIndex, 14);
-                 const int cx = Trunc(170 * ScaleX), cy = Trunc(346.667 * ScaleY);
-                 int blue = 0;
-                 for (int y = cy - 1; y <= cy + 1; ++y)
-                     for (int x = cx - 3; x <= cx + 3; ++x)
-                         if (At(x, y) == Blue) ++blue;
-                 EXPECT_GE(blue, 4) << "the plan's back corner";
-                 for (double x = 20; x < 80; x += 0.5) ASSERT_EQ(AtDesign(x, 316.667), White) << x;
-             }},
-            size);
+        const bool ran = bt::RunMorlin({[] {
+                                            bt::Driver({"open 15.25", "press 13"});
+                                        },
+                                        [] {
+                                            ASSERT_EQ(StepIndex, 14);
+                                            const int cx = Trunc(170 * ScaleX), cy = Trunc(346.667 * ScaleY);
+                                            int blue = 0;
+                                            for (int y = cy - 1; y <= cy + 1; ++y)
+                                                for (int x = cx - 3; x <= cx + 3; ++x)
+                                                    if (At(x, y) == Blue) ++blue;
+                                            EXPECT_GE(blue, 4) << "the plan's back corner";
+                                            for (double x = 20; x < 80; x += 0.5)
+                                                ASSERT_EQ(AtDesign(x, 316.667), White) << x;
+                                        }},
+                                       size);
         EXPECT_TRUE(ran);
     }
 }
@@ -88,8 +90,8 @@ TEST(Illustration15_25, LowHorizonKeepsThePlan) {
 // the front jambs they passed behind), and P keeps its mark.
 TEST(Illustration15_25, FrontalPerspectiveLeavesNoCrumbs) {
     struct Stretch {
-        double x, y;           // the back foot (design units); the line runs to P (400, 420)
-        double t0, t1;         // the part checked, as fractions of the way to P
+        double x, y;    // the back foot (design units); the line runs to P (400, 420)
+        double t0, t1;  // the part checked, as fractions of the way to P
     };
     // clang-format off
     const Stretch stretches[] = {
@@ -100,22 +102,24 @@ TEST(Illustration15_25, FrontalPerspectiveLeavesNoCrumbs) {
     };
     // clang-format on
     for (const auto& size : Sizes) {
-        const bool ran = bt::RunMorlin(
-            {[] { bt::Driver({"open 15.25", "press 78"}); },
-             [&stretches] {
-                 ASSERT_EQ(StepIndex, 79);
-                 for (const Stretch& s : stretches)
-                     for (double t = s.t0; t <= s.t1; t += 0.005) {
-                         const int x = Trunc((s.x + t * (400 - s.x)) * ScaleX);
-                         const int y = Trunc((s.y + t * (420 - s.y)) * ScaleY);
-                         for (int dy = -1; dy <= 1; ++dy)
-                             for (int dx = -1; dx <= 1; ++dx)
-                                 ASSERT_EQ(At(x + dx, y + dy), White) << "from " << s.x << " at t " << t;
-                     }
-                 const POINT p = PixelPoint(DevicePt(0));
-                 EXPECT_EQ(At(p.x, p.y), Blue) << "P";
-             }},
-            size);
+        const bool ran = bt::RunMorlin({[] {
+                                            bt::Driver({"open 15.25", "press 78"});
+                                        },
+                                        [&stretches] {
+                                            ASSERT_EQ(StepIndex, 79);
+                                            for (const Stretch& s : stretches)
+                                                for (double t = s.t0; t <= s.t1; t += 0.005) {
+                                                    const int x = Trunc((s.x + t * (400 - s.x)) * ScaleX);
+                                                    const int y = Trunc((s.y + t * (420 - s.y)) * ScaleY);
+                                                    for (int dy = -1; dy <= 1; ++dy)
+                                                        for (int dx = -1; dx <= 1; ++dx)
+                                                            ASSERT_EQ(At(x + dx, y + dy), White)
+                                                                << "from " << s.x << " at t " << t;
+                                                }
+                                            const POINT p = PixelPoint(DevicePt(0));
+                                            EXPECT_EQ(At(p.x, p.y), Blue) << "P";
+                                        }},
+                                       size);
         EXPECT_TRUE(ran);
     }
 }
@@ -133,22 +137,41 @@ TEST(Illustration15_25, StagesPutTheirPointsWhereTheGeometryDoes) {
         int entry, x, y;
     };
     struct Stage {
-        int presses;   // further key presses before its checks
+        int presses;  // further key presses before its checks
         std::vector<Case> points;
     };
     const std::vector<Stage> stages = {
-        {0, {{"plan's back corner", 3, 170, 346}, {"3 on k1", 12, 235, 445}, {"right top", 27, 555, 476},
-             {"back foot", 23, 526, 514}, {"back top of the raised block", 44, 526, 340},
-             {"back bottom of the raised block", 48, 526, 370}}},
-        {20, {{"right corner", 5, 710, 332}, {"right top of (а)", 11, 702, 210}, {"left bottom of (а)", 14, 635, 261},
-              {"right bottom of (б)", 29, 694, 130}, {"right top of (б)", 27, 694, 90}, {"arc end", 15, 682, 468}}},
-        {8, {{"arc end towards the copy's left corner", 40, 217, 475}, {"the other arc end", 41, 237, 468},
-             {"right top of the copy's perspective", 31, 217, 210}}},
+        {0,
+         {{"plan's back corner", 3, 170, 346},
+          {"3 on k1", 12, 235, 445},
+          {"right top", 27, 555, 476},
+          {"back foot", 23, 526, 514},
+          {"back top of the raised block", 44, 526, 340},
+          {"back bottom of the raised block", 48, 526, 370}}},
+        {20,
+         {{"right corner", 5, 710, 332},
+          {"right top of (а)", 11, 702, 210},
+          {"left bottom of (а)", 14, 635, 261},
+          {"right bottom of (б)", 29, 694, 130},
+          {"right top of (б)", 27, 694, 90},
+          {"arc end", 15, 682, 468}}},
+        {8,
+         {{"arc end towards the copy's left corner", 40, 217, 475},
+          {"the other arc end", 41, 237, 468},
+          {"right top of the copy's perspective", 31, 217, 210}}},
         {5, {{"back top under the high horizon", 27, 657, 87}, {"right bottom", 24, 702, 151}}},
-        {7, {{"K", 50, 45, 460}, {"L", 51, 780, 460}, {"P", 32, 412, 460}, {"apex of the ridges", 68, 398, 355},
-             {"left ridge height", 64, 206, 349}, {"right ridge height", 67, 624, 341}, {"inner corner", 54, 395, 528}}},
-        {30, {{"right back arch behind the front arch", 15, 479, 337}, {"right back arch's centre", 14, 497, 375},
-              {"back foot of the right jamb", 13, 538, 487}}},
+        {7,
+         {{"K", 50, 45, 460},
+          {"L", 51, 780, 460},
+          {"P", 32, 412, 460},
+          {"apex of the ridges", 68, 398, 355},
+          {"left ridge height", 64, 206, 349},
+          {"right ridge height", 67, 624, 341},
+          {"inner corner", 54, 395, 528}}},
+        {30,
+         {{"right back arch behind the front arch", 15, 479, 337},
+          {"right back arch's centre", 14, 497, 375},
+          {"back foot of the right jamb", 13, 538, 487}}},
     };
     std::vector<bt::Step> steps = {[] { bt::Driver({"open 15.25"}); }};
     for (const Stage& s : stages) {
@@ -178,31 +201,33 @@ TEST(Illustration15_25, DeltaOfTheFrontEdgeIsErasedWhole) {
         return a.y + double(x - a.x) * (b.y - a.y) / (b.x - a.x);
     };
     for (const auto& size : Sizes) {
-        const bool ran = bt::RunMorlin(
-            {[] { bt::Driver({"open 15.25", "press 17"}); },
-             [=] {
-                 ASSERT_EQ(StepIndex, 18);
-                 int red = 0;
-                 for (int y = Trunc(y0 * ScaleY); y < Trunc(y1 * ScaleY); ++y)
-                     for (int x = Trunc(x0 * ScaleX); x < Trunc(x1 * ScaleX); ++x) red += At(x, y) == 255;
-                 EXPECT_GT(red, 10) << "the Δ before step 18";
-                 bt::Driver({"press 1"});
-             },
-             [=] {
-                 for (int x = Trunc(x0 * ScaleX); x < Trunc(x1 * ScaleX); ++x) {
-                     bool onLine = false;
-                     for (int y = Trunc(y0 * ScaleY); y < Trunc(y1 * ScaleY); ++y) {
-                         const COLORREF c = At(x, y);
-                         const bool near = std::fabs(y - lineY(x)) <= 1.5;
-                         if (near && c == 255) onLine = true;
-                         if (!near) {
-                             ASSERT_EQ(c, White) << x << "," << y;
-                         }
-                     }
-                     EXPECT_TRUE(onLine) << "the line to K at x " << x;
-                 }
-             }},
-            size);
+        const bool ran = bt::RunMorlin({[] {
+                                            bt::Driver({"open 15.25", "press 17"});
+                                        },
+                                        [=] {
+                                            ASSERT_EQ(StepIndex, 18);
+                                            int red = 0;
+                                            for (int y = Trunc(y0 * ScaleY); y < Trunc(y1 * ScaleY); ++y)
+                                                for (int x = Trunc(x0 * ScaleX); x < Trunc(x1 * ScaleX); ++x)
+                                                    red += At(x, y) == 255;
+                                            EXPECT_GT(red, 10) << "the Δ before step 18";
+                                            bt::Driver({"press 1"});
+                                        },
+                                        [=] {
+                                            for (int x = Trunc(x0 * ScaleX); x < Trunc(x1 * ScaleX); ++x) {
+                                                bool onLine = false;
+                                                for (int y = Trunc(y0 * ScaleY); y < Trunc(y1 * ScaleY); ++y) {
+                                                    const COLORREF c = At(x, y);
+                                                    const bool near = std::fabs(y - lineY(x)) <= 1.5;
+                                                    if (near && c == 255) onLine = true;
+                                                    if (!near) {
+                                                        ASSERT_EQ(c, White) << x << "," << y;
+                                                    }
+                                                }
+                                                EXPECT_TRUE(onLine) << "the line to K at x " << x;
+                                            }
+                                        }},
+                                       size);
         EXPECT_TRUE(ran);
     }
 }

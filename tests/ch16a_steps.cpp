@@ -40,20 +40,21 @@ INSTANTIATE_TEST_SUITE_P(Chapter16, ShadowTitle16_4, testing::ValuesIn(TitleCase
 // name, at every window size the same (the points are in design units).
 TEST(Illustration16_4, LastStepTitleCarriesTheCoordinates) {
     for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
-        const bool ran = bt::RunMorlin({[] { bt::Driver({"open 16.4", "press 9"}); },
-                                        [] {
-                                            ASSERT_EQ(StepIndex, 10);
-                                            EXPECT_EQ(headless::WindowTitle(),
-                                                      std::string("    16.4   Тень  в  аксонометрии   ") +
-                                                          TitleCases[0].text);
-                                            bt::Key(' ');
-                                        },
-                                        [] {
-                                            EXPECT_EQ(StepIndex, 10);
-                                            EXPECT_NE(headless::WindowTitle().find(TitleCases[0].text),
-                                                      std::string::npos);
-                                        }},
-                                       size);
+        const bool ran = bt::RunMorlin(
+            {[] {
+                 bt::Driver({"open 16.4", "press 9"});
+             },
+             [] {
+                 ASSERT_EQ(StepIndex, 10);
+                 EXPECT_EQ(headless::WindowTitle(),
+                           std::string("    16.4   Тень  в  аксонометрии   ") + TitleCases[0].text);
+                 bt::Key(' ');
+             },
+             [] {
+                 EXPECT_EQ(StepIndex, 10);
+                 EXPECT_NE(headless::WindowTitle().find(TitleCases[0].text), std::string::npos);
+             }},
+            size);
         EXPECT_TRUE(ran);
     }
 }
@@ -107,10 +108,10 @@ std::vector<Box> KeptDots(int first, int last) {
 // the rays of the centre and their names).
 struct LoopCase {
     const char* name;
-    int presses;    // after the opening step, up to the loop
-    int step;       // StepIndex then: the loop's first step
+    int presses;  // after the opening step, up to the loop
+    int step;     // StepIndex then: the loop's first step
     int passes;
-    int first;      // the pass of the first kept dot
+    int first;  // the pass of the first kept dot
 };
 const LoopCase LoopCases[] = {
     {"ellipse of circle b", 4, 5, 11, 0},
@@ -124,7 +125,9 @@ TEST_P(ErasedPasses16_5, LeaveOnlyTheShadowDots) {
     for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
         std::vector<COLORREF> before;
         const bool ran = bt::RunMorlin(
-            {[c] { bt::Driver({"open 16.5", "press " + std::to_string(c.presses)}); },
+            {[c] {
+                 bt::Driver({"open 16.5", "press " + std::to_string(c.presses)});
+             },
              [&before, c] {
                  ASSERT_EQ(StepIndex, c.step);
                  before = Screen();
@@ -132,8 +135,7 @@ TEST_P(ErasedPasses16_5, LeaveOnlyTheShadowDots) {
              },
              [&before, c] {
                  ASSERT_EQ(StepIndex, c.step + 2);
-                 EXPECT_EQ(DifferOutside(before, Screen(), KeptDots(c.first, c.first + c.passes - 1)), "")
-                     << c.name;
+                 EXPECT_EQ(DifferOutside(before, Screen(), KeptDots(c.first, c.first + c.passes - 1)), "") << c.name;
              }},
             size);
         EXPECT_TRUE(ran);
@@ -147,7 +149,9 @@ INSTANTIATE_TEST_SUITE_P(Chapter16, ErasedPasses16_5, testing::ValuesIn(LoopCase
 // nothing.
 TEST(Illustration16_5, RunTakesFiftySixPresses) {
     std::string screen;
-    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 16.5", "press 54"}); },
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 16.5", "press 54"});
+                                    },
                                     [] {
                                         ASSERT_EQ(StepIndex, 17);
                                         bt::Key(' ');
@@ -168,7 +172,9 @@ TEST(Illustration16_5, RunTakesFiftySixPresses) {
 // clip goes with the step, so the segment EF of the next step, outside the
 // hatched quadrilateral, is drawn whole.
 TEST(Illustration16_1, HatchingClipEndsWithItsStep) {
-    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 16.1", "press 24"}); },
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 16.1", "press 24"});
+                                    },
                                     [] {
                                         ASSERT_EQ(StepIndex, 25);
                                         // The middle of E''F'' (ThickPen 4) and of E'F'.

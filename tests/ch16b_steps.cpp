@@ -31,7 +31,9 @@ TEST(Illustration16_8, WipeOfStep23LeavesTheFrontLabelWhole) {
         auto before = std::make_shared<std::vector<COLORREF>>();
         // The label stands at (389.5, 118); the segment's mark at x 455.5
         // lies right of the box.
-        const bool ran = bt::RunMorlin({[] { bt::Driver({"open 16.8", "press 22"}); },
+        const bool ran = bt::RunMorlin({[] {
+                                            bt::Driver({"open 16.8", "press 22"});
+                                        },
                                         [before] {
                                             ASSERT_EQ(StepIndex, 23);
                                             *before = Pixels(385, 114, 453, 142);
@@ -59,7 +61,7 @@ TEST(Illustration16_8, WipeOfStep23LeavesTheFrontLabelWhole) {
 TEST(ShadowPages, BandsAreWhitenedWhateverTheTextCommandSays) {
     struct Case {
         const char* open;
-        int pressesBefore;   // up to the step before the wipe
+        int pressesBefore;  // up to the step before the wipe
         double x1, y1, x2, y2;
     };
     const Case cases[] = {
@@ -67,7 +69,9 @@ TEST(ShadowPages, BandsAreWhitenedWhateverTheTextCommandSays) {
         {"open 16.9", 14, 320, 0, 800, 130},
     };
     for (const Case& c : cases) {
-        const bool ran = bt::RunMorlin({[c] { bt::Driver({c.open, "press " + std::to_string(c.pressesBefore)}); },
+        const bool ran = bt::RunMorlin({[c] {
+                                            bt::Driver({c.open, "press " + std::to_string(c.pressesBefore)});
+                                        },
                                         [c] {
                                             long ink = 0;
                                             for (COLORREF p : Pixels(c.x1, c.y1, c.x2, c.y2)) ink += p != White;

@@ -32,7 +32,9 @@ TEST(Captions16_11, CoordinatesFollowTheTitleWhole) {
         SCOPED_TRACE(c.open);
         const std::string expected = std::string(c.title) + "   " + c.numbers;
         const long cutsBefore = FormatTextCuts();
-        const bool ran = bt::RunMorlin({[c] { bt::Driver({c.open, "press " + std::to_string(c.presses - 1)}); },
+        const bool ran = bt::RunMorlin({[c] {
+                                            bt::Driver({c.open, "press " + std::to_string(c.presses - 1)});
+                                        },
                                         [c] { EXPECT_EQ(headless::WindowTitle(), c.title); },
                                         [] { bt::Driver({"press 1"}); },
                                         [c, expected] {
@@ -53,13 +55,12 @@ TEST(Captions16_11, CoordinatesFollowTheTitleWhole) {
 // step 27; the last step is 29, after which presses change nothing.  Step 0
 // sets the sphere's radius.
 TEST(Illustration16_13, FourPassesOverTheTerminator) {
-    std::vector<bt::Step> steps = {
-        [] { bt::Driver({"open 16.13"}); },
-        [] {
-            EXPECT_DOUBLE_EQ(sphere_and_prism::SphereRadius, 54);
-            bt::Driver({"press 19"});
-        },
-        [] { EXPECT_EQ(StepIndex, 20); }};
+    std::vector<bt::Step> steps = {[] { bt::Driver({"open 16.13"}); },
+                                   [] {
+                                       EXPECT_DOUBLE_EQ(sphere_and_prism::SphereRadius, 54);
+                                       bt::Driver({"press 19"});
+                                   },
+                                   [] { EXPECT_EQ(StepIndex, 20); }};
     for (int pass = 0; pass < 4; ++pass) {
         steps.push_back([] { bt::Driver({"press 1"}); });
         steps.push_back([pass] {
@@ -94,12 +95,12 @@ TEST(Redraws16_11, WhatTheWipeOrTheFillCrossedStays) {
     struct Case {
         const char* open;
         int step;
-        int seen;                // StepIndex when the segment's pixels are read
-        double x1, y1, x2, y2;   // the segment (design units)
-        double from, to;         // the stretch read, as fractions of it
+        int seen;               // StepIndex when the segment's pixels are read
+        double x1, y1, x2, y2;  // the segment (design units)
+        double from, to;        // the stretch read, as fractions of it
         COLORREF forbidden;
     };
-    const COLORREF blue = RGB(0, 0, 190);   // ThinPen 4 and ThickPen 4
+    const COLORREF blue = RGB(0, 0, 190);  // ThinPen 4 and ThickPen 4
     const Case cases[] = {
         // B''A'' from B'' (294.05, 140.4) to A'' (338, 230), crossed near 16%.
         {"open 16.11", 5, 5, 294.05, 140.4, 338, 230, 0.10, 0.25, RGB(255, 255, 255)},
@@ -114,29 +115,31 @@ TEST(Redraws16_11, WhatTheWipeOrTheFillCrossedStays) {
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << c.open << " at " << size.width << "x" << size.height);
             auto inked = std::make_shared<std::vector<POINT>>();
-            const bool ran = bt::RunMorlin(
-                {[c] {
-                     std::vector<std::string> commands = {c.open};
-                     if (c.seen > 1) commands.push_back("press " + std::to_string(c.seen - 1));
-                     bt::Driver(commands);
-                 },
-                 [c, inked, blue] {
-                     ASSERT_EQ(StepIndex, c.seen);
-                     for (double t = c.from; t <= c.to; t += 0.002) {
-                         const int x = Trunc((c.x1 + t * (c.x2 - c.x1)) * ScaleX);
-                         const int y = Trunc((c.y1 + t * (c.y2 - c.y1)) * ScaleY);
-                         for (int dy = -2; dy <= 2; ++dy)
-                             for (int dx = -2; dx <= 2; ++dx)
-                                 if (GetPixel(ScreenDC, x + dx, y + dy) == blue) inked->push_back({x + dx, y + dy});
-                     }
-                     ASSERT_FALSE(inked->empty());
-                     bt::Driver({"press " + std::to_string(c.step + 1 - c.seen)});
-                 },
-                 [c, inked] {
-                     for (const POINT& p : *inked)
-                         ASSERT_NE(GetPixel(ScreenDC, p.x, p.y), c.forbidden) << p.x << "," << p.y;
-                 }},
-                size);
+            const bool ran = bt::RunMorlin({[c] {
+                                                std::vector<std::string> commands = {c.open};
+                                                if (c.seen > 1)
+                                                    commands.push_back("press " + std::to_string(c.seen - 1));
+                                                bt::Driver(commands);
+                                            },
+                                            [c, inked, blue] {
+                                                ASSERT_EQ(StepIndex, c.seen);
+                                                for (double t = c.from; t <= c.to; t += 0.002) {
+                                                    const int x = Trunc((c.x1 + t * (c.x2 - c.x1)) * ScaleX);
+                                                    const int y = Trunc((c.y1 + t * (c.y2 - c.y1)) * ScaleY);
+                                                    for (int dy = -2; dy <= 2; ++dy)
+                                                        for (int dx = -2; dx <= 2; ++dx)
+                                                            if (GetPixel(ScreenDC, x + dx, y + dy) == blue)
+                                                                inked->push_back({x + dx, y + dy});
+                                                }
+                                                ASSERT_FALSE(inked->empty());
+                                                bt::Driver({"press " + std::to_string(c.step + 1 - c.seen)});
+                                            },
+                                            [c, inked] {
+                                                for (const POINT& p : *inked)
+                                                    ASSERT_NE(GetPixel(ScreenDC, p.x, p.y), c.forbidden)
+                                                        << p.x << "," << p.y;
+                                            }},
+                                           size);
             EXPECT_TRUE(ran);
         }
     }

@@ -18,17 +18,21 @@ COLORREF At(double x, double y) { return GetPixel(ScreenDC, Trunc(x * ScaleX), T
 // `presses` leaves it.
 struct Point {
     const char* what;
-    int presses;   // presses after opening 16.14
-    int step;      // StepIndex then
-    double x, y;   // design units
+    int presses;  // presses after opening 16.14
+    int step;     // StepIndex then
+    double x, y;  // design units
     double (*getX)();
     double (*getY)();
 };
 
 template <int I>
-double Tx() { return tx[I]; }
+double Tx() {
+    return tx[I];
+}
 template <int I>
-double Ty() { return ty[I]; }
+double Ty() {
+    return ty[I];
+}
 double ShadowX() { return practice::LastRay.shadow.x; }
 double ShadowY() { return practice::LastRay.shadow.y; }
 double FrontY() { return practice::LastRay.shadowFrontY; }
@@ -36,7 +40,9 @@ double EdgeX() { return practice::LastRay.fromX; }
 
 void ExpectPoints(const std::vector<Point>& points, const bt::Options& size) {
     for (const Point& p : points) {
-        const bool ran = bt::RunMorlin({[p] { bt::Driver({"open 16.14", "press " + std::to_string(p.presses)}); },
+        const bool ran = bt::RunMorlin({[p] {
+                                            bt::Driver({"open 16.14", "press " + std::to_string(p.presses)});
+                                        },
                                         [p] {
                                             ASSERT_EQ(StepIndex, p.step) << p.what;
                                             EXPECT_NEAR(p.getX(), p.x, 0.01) << p.what;
@@ -92,7 +98,9 @@ TEST(Illustration16_14, AbacusPointsFollowTheScreensHeight) {
 // 115 about (214, 33.5), from A*'s front point to B'', within the
 // truncation of its points to whole design units.
 TEST(Illustration16_14, CylinderNicheCurveIsAQuarterCircle) {
-    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 16.14", "press 18"}); },
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 16.14", "press 18"});
+                                    },
                                     [] {
                                         ASSERT_EQ(StepIndex, 17);
                                         const auto& curve = practice::NicheShadowCurve;
@@ -139,7 +147,9 @@ TEST(Illustration16_14, StepIndexAsEachPressFindsIt) {
 // the lit part inside the arch's shadow back white.
 TEST(Illustration16_14, ArchedNicheKeepsItsLitPartWhite) {
     for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
-        const bool ran = bt::RunMorlin({[] { bt::Driver({"open 16.14", "press 10"}); },
+        const bool ran = bt::RunMorlin({[] {
+                                            bt::Driver({"open 16.14", "press 10"});
+                                        },
                                         [] {
                                             ASSERT_EQ(StepIndex, 11);
                                             EXPECT_EQ(At(240, 110), White);

@@ -28,15 +28,18 @@ TEST(Illustration16_15, RepeatedStretchesEndAfterFiftyPresses) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.presses << " presses");
-        const bool ran = bt::RunMorlin({[c] { bt::Driver({"open 16.15", "press " + std::to_string(c.presses)}); },
+        const bool ran = bt::RunMorlin({[c] {
+                                            bt::Driver({"open 16.15", "press " + std::to_string(c.presses)});
+                                        },
                                         [c] { EXPECT_EQ(StepIndex, c.next); }},
                                        bt::Size(800, 600));
         EXPECT_TRUE(ran);
     }
     std::string last;
-    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 16.15", "press 49"}); },
-                                    [&last] { last = bt::ScreenBytes(); },
-                                    [] { bt::Driver({"press 3"}); },
+    const bool ran = bt::RunMorlin({[] {
+                                        bt::Driver({"open 16.15", "press 49"});
+                                    },
+                                    [&last] { last = bt::ScreenBytes(); }, [] { bt::Driver({"press 3"}); },
                                     [&last] {
                                         EXPECT_EQ(StepIndex, 34);
                                         EXPECT_EQ(bt::ScreenBytes(), last);
@@ -51,18 +54,20 @@ TEST(Illustration16_15, RepeatedStretchesEndAfterFiftyPresses) {
 // (its cast-shadow polylines are kept behind it in the buffer).
 TEST(Illustration16_15, LastStepFillsTheBallsShadowOnTheNeck) {
     for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
-        const bool ran = bt::RunMorlin(
-            {[] { bt::Driver({"open 16.15", "press 49"}); },
-             [] {
-                 // the neck's top edge and the generator (x0 + r / sqrt 2)
-                 const double x0 = 170, r = 0.65 * 50 * 1.41;
-                 const double top = 95 + std::sqrt(50 * 1.41 * 50 * 1.41 - r * r);
-                 const int x = Trunc((x0 + r / std::sqrt(2.0) - 3) * ScaleX), y = Trunc((top + 2) * ScaleY);
-                 EXPECT_EQ(GetPixel(ScreenDC, x, y), RGB(180, 180, 180));
-                 // the ellipse's lit inside at the ball's centre stays white
-                 EXPECT_TRUE(White(Trunc((x0 + 5) * ScaleX), Trunc(100 * ScaleY)));
-             }},
-            size);
+        const bool ran = bt::RunMorlin({[] {
+                                            bt::Driver({"open 16.15", "press 49"});
+                                        },
+                                        [] {
+                                            // the neck's top edge and the generator (x0 + r / sqrt 2)
+                                            const double x0 = 170, r = 0.65 * 50 * 1.41;
+                                            const double top = 95 + std::sqrt(50 * 1.41 * 50 * 1.41 - r * r);
+                                            const int x = Trunc((x0 + r / std::sqrt(2.0) - 3) * ScaleX),
+                                                      y = Trunc((top + 2) * ScaleY);
+                                            EXPECT_EQ(GetPixel(ScreenDC, x, y), RGB(180, 180, 180));
+                                            // the ellipse's lit inside at the ball's centre stays white
+                                            EXPECT_TRUE(White(Trunc((x0 + 5) * ScaleX), Trunc(100 * ScaleY)));
+                                        }},
+                                       size);
         EXPECT_TRUE(ran);
     }
 }
@@ -82,7 +87,7 @@ TEST(Illustration16_15, NeckEdgesStayWholeOverTheCastShadows) {
         {48, false, true},  // step 32: the enlarged cone again with it
         {49, true, true},   // step 33: both on the whole solid
     };
-    constexpr COLORREF Outline = 12451840;   // ThickPen 4
+    constexpr COLORREF Outline = 12451840;  // ThickPen 4
     // Whether the column at device x holds the outline within a pixel of
     // the device row of design y.
     auto edgeAt = [](double x, double y) {
@@ -94,19 +99,20 @@ TEST(Illustration16_15, NeckEdgesStayWholeOverTheCastShadows) {
     for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)})
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << c.presses << " presses");
-            const bool ran = bt::RunMorlin(
-                {[c] { bt::Driver({"open 16.15", "press " + std::to_string(c.presses)}); },
-                 [c, edgeAt] {
-                     // just left of the cylinder's own-shadow generator (entry 10),
-                     // and halfway to the cone's own-shadow generator (entry 9)
-                     if (c.top) {
-                         EXPECT_TRUE(edgeAt(tx[10] - 3, ty[1]));
-                     }
-                     if (c.bottom) {
-                         EXPECT_TRUE(edgeAt((tx[9] + tx[10]) / 2, ty[2]));
-                     }
-                 }},
-                size);
+            const bool ran = bt::RunMorlin({[c] {
+                                                bt::Driver({"open 16.15", "press " + std::to_string(c.presses)});
+                                            },
+                                            [c, edgeAt] {
+                                                // just left of the cylinder's own-shadow generator (entry 10),
+                                                // and halfway to the cone's own-shadow generator (entry 9)
+                                                if (c.top) {
+                                                    EXPECT_TRUE(edgeAt(tx[10] - 3, ty[1]));
+                                                }
+                                                if (c.bottom) {
+                                                    EXPECT_TRUE(edgeAt((tx[9] + tx[10]) / 2, ty[2]));
+                                                }
+                                            }},
+                                           size);
             EXPECT_TRUE(ran);
         }
 }
@@ -172,10 +178,12 @@ TEST(Illustration16_16, ShadowPointsAndTheirDeviceCopies) {
 // 1-pixel grey edge: the cheek's inner face at the first riser (entries 4
 // to 4/5) and the flight's right back edge (entries 19 to 19/23).
 TEST(Illustration16_16, OwnShadowOutlinesStayWholeOverTheCastShadows) {
-    constexpr COLORREF Outline = 12451840;   // ThickPen 4
+    constexpr COLORREF Outline = 12451840;  // ThickPen 4
     for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
         const bool ran = bt::RunMorlin(
-            {[] { bt::Driver({"open 16.16", "press 19"}); },
+            {[] {
+                 bt::Driver({"open 16.16", "press 19"});
+             },
              [] {
                  ASSERT_EQ(StepIndex, 20);
                  const int edges[][2] = {{4, 5}, {19, 23}};
@@ -218,16 +226,18 @@ TEST(Illustration16_17, ShadowPoints) {
 // cast shadow stays grey at the middle of the ground shadow.
 TEST(Illustration16_17, CleanPictureAtTheEnd) {
     for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
-        const bool ran = bt::RunMorlin(
-            {[] { bt::Driver({"open 16.17", "press 18"}); },
-             [] {
-                 ASSERT_EQ(StepIndex, 19);
-                 // halfway along the ray from D (179.4, 107.1) to D* (631.5, 369.0)
-                 EXPECT_TRUE(White(Trunc(405.45 * ScaleX), Trunc(238.05 * ScaleY)));
-                 // inside the ground shadow, between B* and the terrace
-                 EXPECT_EQ(GetPixel(ScreenDC, Trunc(640 * ScaleX), Trunc(420 * ScaleY)), RGB(180, 180, 180));
-             }},
-            size);
+        const bool ran = bt::RunMorlin({[] {
+                                            bt::Driver({"open 16.17", "press 18"});
+                                        },
+                                        [] {
+                                            ASSERT_EQ(StepIndex, 19);
+                                            // halfway along the ray from D (179.4, 107.1) to D* (631.5, 369.0)
+                                            EXPECT_TRUE(White(Trunc(405.45 * ScaleX), Trunc(238.05 * ScaleY)));
+                                            // inside the ground shadow, between B* and the terrace
+                                            EXPECT_EQ(GetPixel(ScreenDC, Trunc(640 * ScaleX), Trunc(420 * ScaleY)),
+                                                      RGB(180, 180, 180));
+                                        }},
+                                       size);
         EXPECT_TRUE(ran);
     }
 }

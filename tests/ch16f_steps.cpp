@@ -29,7 +29,9 @@ struct PointCase {
 // The points each scene finds, against values worked out by hand: a
 // shadow is where the ray meets its secondary projection.
 void ExpectPoints(const char* open, int presses, const std::vector<PointCase>& cases) {
-    const bool ran = bt::RunMorlin({[open, presses] { bt::Driver({open, "press " + std::to_string(presses)}); },
+    const bool ran = bt::RunMorlin({[open, presses] {
+                                        bt::Driver({open, "press " + std::to_string(presses)});
+                                    },
                                     [open, cases] {
                                         for (const PointCase& c : cases) {
                                             EXPECT_NEAR(tx[c.slot], c.x, 0.06) << open << " " << c.name;
@@ -58,16 +60,25 @@ TEST(Illustration16_18, ShadowsOfTheLamps) {
 
 TEST(Illustration16_19, ConstructedPoints) {
     ExpectPoints("open 16.19", 1,
-                 {{6, 455.8, 370.0, "A*"},         {7, 84, 285, "F"},
-                  {9, 307.1, 336.0, "N*"},         {11, 402.9, 500.1, "T1"},
-                  {14, 425.8, 417.3, "K1"},        {16, 402.9, 258.7, "T"},
-                  {18, 323.9, 232.3, "H"},         {19, 425.8, 210.0, "K"},
-                  {20, 386.6, 366.6, "G*"},        {21, 493.9, 395.5, "T*"},
-                  {22, 499.5, 358.0, "K*"},        {23, 420.6, 344.1, "H*"},
-                  {25, 329.1, 450.3, "1'"},        {26, 398.0, 406.6, "2'"},
-                  {27, 329.1, 264.8, "1"},         {28, 398.0, 216.1, "2"},
+                 {{6, 455.8, 370.0, "A*"},
+                  {7, 84, 285, "F"},
+                  {9, 307.1, 336.0, "N*"},
+                  {11, 402.9, 500.1, "T1"},
+                  {14, 425.8, 417.3, "K1"},
+                  {16, 402.9, 258.7, "T"},
+                  {18, 323.9, 232.3, "H"},
+                  {19, 425.8, 210.0, "K"},
+                  {20, 386.6, 366.6, "G*"},
+                  {21, 493.9, 395.5, "T*"},
+                  {22, 499.5, 358.0, "K*"},
+                  {23, 420.6, 344.1, "H*"},
+                  {25, 329.1, 450.3, "1'"},
+                  {26, 398.0, 406.6, "2'"},
+                  {27, 329.1, 264.8, "1"},
+                  {28, 398.0, 216.1, "2"},
                   {30, 357.1, 245.0, "A* on the figure"},
-                  {31, 451.3, 384.0, "3*"},        {32, 344.2, 263.6, "3"},
+                  {31, 451.3, 384.0, "3*"},
+                  {32, 344.2, 263.6, "3"},
                   {33, 293.6, 254.3, "4"}});
 }
 
@@ -75,28 +86,45 @@ TEST(Illustration16_19, ConstructedPoints) {
 // at the first step) and the second, with the landing (at step 49).
 TEST(Illustration16_20, ShadowsOnTheStairs) {
     ExpectPoints("open 16.20", 1,
-                 {{8, 290.9, 373.9, "P8"},          {22, 518.2, 346.7, "P22"},
-                  {25, 258.75, 482.0, "B"},         {26, 258.75, 216.5, "A"},
-                  {27, 370.05, 195.0, "C"},         {46, 386.2, 325.4, "A*"},
-                  {47, 484.9, 346.7, "C*"},         {30, 937.0, 255, "F with one bar"},
-                  {35, 60, 994.6, "F with two bars"}, {49, 443.2, 380.1, "12"},
+                 {{8, 290.9, 373.9, "P8"},
+                  {22, 518.2, 346.7, "P22"},
+                  {25, 258.75, 482.0, "B"},
+                  {26, 258.75, 216.5, "A"},
+                  {27, 370.05, 195.0, "C"},
+                  {46, 386.2, 325.4, "A*"},
+                  {47, 484.9, 346.7, "C*"},
+                  {30, 937.0, 255, "F with one bar"},
+                  {35, 60, 994.6, "F with two bars"},
+                  {49, 443.2, 380.1, "12"},
                   {53, 312.9, 463.9, "18"}});
 }
 
 TEST(Illustration16_20, ShadowOfTheSegmentNotParallelToTheRisers) {
     ExpectPoints("open 16.20", 50,
-                 {{25, 258.1, 452.8, "A1"},  {26, 258.1, 164.8, "A"},   {27, 349, 536, "B"},
-                  {34, 436.9, 289.7, "A*"},  {36, 25.6, 240, "U"},      {37, 298.7, 330.6, "5"},
-                  {38, 403.0, 299.7, "6"},   {48, 604.5, 240, "V"},     {39, 415.9, 338.3, "7"},
-                  {40, 445.0, 424.8, "8"},   {41, 391.9, 486.3, "9"},   {49, 391.4, 351.1, "P49"},
-                  {50, 406.1, 398.9, "P50"}, {51, 374.8, 424.0, "P51"}, {20, 875.5, 441.6, "P20"}});
+                 {{25, 258.1, 452.8, "A1"},
+                  {26, 258.1, 164.8, "A"},
+                  {27, 349, 536, "B"},
+                  {34, 436.9, 289.7, "A*"},
+                  {36, 25.6, 240, "U"},
+                  {37, 298.7, 330.6, "5"},
+                  {38, 403.0, 299.7, "6"},
+                  {48, 604.5, 240, "V"},
+                  {39, 415.9, 338.3, "7"},
+                  {40, 445.0, 424.8, "8"},
+                  {41, 391.9, 486.3, "9"},
+                  {49, 391.4, 351.1, "P49"},
+                  {50, 406.1, 398.9, "P50"},
+                  {51, 374.8, 424.0, "P51"},
+                  {20, 875.5, 441.6, "P20"}});
 }
 
 // The thirteenth step takes away in white the ray L-H, which crosses the figure GHKT
 // near H: the figure's fill must come back under it, with no white seam.
 TEST(Illustration16_19, FigureStaysFilledWhereARayIsTakenAway) {
     for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
-        const bool ran = bt::RunMorlin({[] { bt::Driver({"open 16.19", "press 12"}); },
+        const bool ran = bt::RunMorlin({[] {
+                                            bt::Driver({"open 16.19", "press 12"});
+                                        },
                                         [] {
                                             long red = 0;
                                             for (COLORREF c : Pixels(330, 240, 345, 255)) red += c == 255;
@@ -118,7 +146,7 @@ TEST(Illustration16_19, FigureStaysFilledWhereARayIsTakenAway) {
 TEST(ShadowPagesInPerspective, BandsWithTheTextHidden) {
     struct Case {
         const char* open;
-        int pressesBefore;   // up to the step before the wipe
+        int pressesBefore;  // up to the step before the wipe
         double x1, y1, x2, y2;
         bool wiped;
     };
@@ -130,7 +158,9 @@ TEST(ShadowPagesInPerspective, BandsWithTheTextHidden) {
     };
     for (const Case& c : cases) {
         auto before = std::make_shared<std::vector<COLORREF>>();
-        const bool ran = bt::RunMorlin({[c] { bt::Driver({c.open, "press " + std::to_string(c.pressesBefore)}); },
+        const bool ran = bt::RunMorlin({[c] {
+                                            bt::Driver({c.open, "press " + std::to_string(c.pressesBefore)});
+                                        },
                                         [c, before] {
                                             *before = Pixels(c.x1, c.y1, c.x2, c.y2);
                                             long ink = 0;

@@ -58,20 +58,17 @@ TEST(Shadows16_21, ConstructionsFindTheirPoints) {
             SCOPED_TRACE(testing::Message() << item << " after " << presses << " presses");
             const std::string open = std::string("open ") + item;
             const std::string press = "press " + std::to_string(presses);
-            const bool ran = bt::RunMorlin(
-                {[open, press, presses] {
-                     if (presses)
-                         bt::Driver({open, press});
-                     else
-                         bt::Driver({open});
-                 },
-                 [cases] {
-                     for (const PointCase& c : cases) {
-                         EXPECT_NEAR(tx[c.slot], c.x, 0.15) << "slot " << c.slot;
-                         EXPECT_NEAR(ty[c.slot], c.y, 0.15) << "slot " << c.slot;
-                     }
-                 }},
-                bt::Size(800, 600));
+            const bool ran = bt::RunMorlin({[open, press, presses] {
+                                                if (presses) bt::Driver({open, press});
+                                                else bt::Driver({open});
+                                            },
+                                            [cases] {
+                                                for (const PointCase& c : cases) {
+                                                    EXPECT_NEAR(tx[c.slot], c.x, 0.15) << "slot " << c.slot;
+                                                    EXPECT_NEAR(ty[c.slot], c.y, 0.15) << "slot " << c.slot;
+                                                }
+                                            }},
+                                           bt::Size(800, 600));
             EXPECT_TRUE(ran);
         }
     }
@@ -85,14 +82,16 @@ TEST(Shadows16_21, ConstructionsFindTheirPoints) {
 TEST(Illustration16_22, ShadowOfTheTopCircleRunsFrom1StarTo2Star) {
     for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038), bt::Size(1000, 500)}) {
         const bool ran = bt::RunMorlin(
-            {[] { bt::Driver({"open 16.22", "press 24"}); },
+            {[] {
+                 bt::Driver({"open 16.22", "press 24"});
+             },
              [] {
                  ASSERT_EQ(StepIndex, 25);
                  EXPECT_NEAR(cylinder_about_p::TopMinorAxis, -20.77, 0.01);
                  const auto& contour = cylinder_about_p::ShadowContour;
                  EXPECT_NEAR(contour[1].x, tx[24], 3);
                  EXPECT_NEAR(contour[1].y, ty[24], 3);
-                 EXPECT_NEAR(contour[159].x, tx[25], 6);   // the lines turn fast near the tangent
+                 EXPECT_NEAR(contour[159].x, tx[25], 6);  // the lines turn fast near the tangent
                  EXPECT_NEAR(contour[159].y, ty[25], 6);
                  double nearest3 = 1e9;
                  for (int i = 0; i <= 160; ++i) {
@@ -113,17 +112,19 @@ TEST(Illustration16_22, ShadowOfTheTopCircleRunsFrom1StarTo2Star) {
 // pixel of its blue ring is left, at any size.
 TEST(Illustration16_22, WipedCentreMarkLeavesNoRing) {
     for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038), bt::Size(1024, 768), bt::Size(1600, 1200)}) {
-        const bool ran = bt::RunMorlin(
-            {[] { bt::Driver({"open 16.22", "press 16"}); },
-             [] {
-                 ASSERT_EQ(StepIndex, 17);
-                 const POINT o = PixelPoint(DevicePt(2));
-                 const int r = Trunc(3 * ScaleY) + 2;
-                 for (int y = o.y - r; y <= o.y + r; ++y)
-                     for (int x = o.x - r; x <= o.x + r; ++x)
-                         EXPECT_NE(GetPixel(ScreenDC, x, y), RGB(0, 0, 190)) << "at " << x << "," << y;
-             }},
-            size);
+        const bool ran = bt::RunMorlin({[] {
+                                            bt::Driver({"open 16.22", "press 16"});
+                                        },
+                                        [] {
+                                            ASSERT_EQ(StepIndex, 17);
+                                            const POINT o = PixelPoint(DevicePt(2));
+                                            const int r = Trunc(3 * ScaleY) + 2;
+                                            for (int y = o.y - r; y <= o.y + r; ++y)
+                                                for (int x = o.x - r; x <= o.x + r; ++x)
+                                                    EXPECT_NE(GetPixel(ScreenDC, x, y), RGB(0, 0, 190))
+                                                        << "at " << x << "," << y;
+                                        }},
+                                       size);
         EXPECT_TRUE(ran);
     }
 }
@@ -174,7 +175,9 @@ namespace {
 TEST(Illustration16_23, ErasedLineToF1LeavesNoNotch) {
     for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038), bt::Size(1600, 1200)}) {
         const bool ran = bt::RunMorlin(
-            {[] { bt::Driver({"open 16.23", "press 13"}); },
+            {[] {
+                 bt::Driver({"open 16.23", "press 13"});
+             },
              [] {
                  ASSERT_EQ(StepIndex, 14);
                  auto inked = [](int x, int y) { return GetPixel(ScreenDC, x, y) != RGB(255, 255, 255); };
@@ -183,7 +186,8 @@ TEST(Illustration16_23, ErasedLineToF1LeavesNoNotch) {
                  for (int edge : {33, 32}) {
                      const int bottom = edge == 33 ? 23 : 22;
                      const int x = PixelPoint(DevicePt(edge)).x;
-                     for (int y = PixelPoint(DevicePt(edge)).y + Trunc(4 * ScaleY); y < PixelPoint(DevicePt(bottom)).y - Trunc(4 * ScaleY); ++y)
+                     for (int y = PixelPoint(DevicePt(edge)).y + Trunc(4 * ScaleY);
+                          y < PixelPoint(DevicePt(bottom)).y - Trunc(4 * ScaleY); ++y)
                          EXPECT_TRUE(inked(x, y)) << "edge " << edge << " at " << x << "," << y;
                  }
                  // The line from A into F1, outside the marks at its ends.

@@ -10,7 +10,7 @@ namespace {
 struct Expected {
     int slot;
     double x, y;
-    double tolerance = 0.06;   // the values are rounded to 0.1
+    double tolerance = 0.06;  // the values are rounded to 0.1
 };
 
 void ExpectPoints(const std::vector<Expected>& points) {
@@ -25,21 +25,20 @@ void ExpectPoints(const std::vector<Expected>& points) {
 // shadow of NH comes out from behind the balcony; the seats of the
 // arrowheads, the last three found only at the steps that draw their rays.
 TEST(Illustration16_24, FindsThePointsOfTheConstruction) {
-    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 16.24", "press 7"}); },
-                                    [] {
-                                        ASSERT_EQ(StepIndex, 8);
-                                        ExpectPoints({
-                                            {2, 360.5, 506},     {3, 103, 390.8},     {4, 103, 184.8},
-                                            {5, 360.5, 38.7},    {6, 401.7, 490.3},   {7, 401.7, 58.6},
-                                            {8, 283.3, 471.4},   {9, 283.3, 337.5},   {10, 170.0, 326.4},
-                                            {11, 170.0, 244.0},  {12, 283.3, 220.6},  {13, 226.6, 213.3},
-                                            {14, 226.6, 341.0},  {15, 124.0, 328.1},  {16, 124.0, 240.5},
-                                            {22, 226.6, 487.2},  {23, 345.7, 499.4},  {24, 345.7, 408.9},
-                                            {25, 345.7, 272.8},  {26, 199.5, 373.2},  {27, 175.1, 334.5},
-                                            {28, 80, 472.2},     {29, 70, 251.7},     {30, 70, 135.0},
-                                            {31, 50, 284.0},
-                                        });
-                                    }});
+    const bool ran = bt::RunMorlin(
+        {[] {
+             bt::Driver({"open 16.24", "press 7"});
+         },
+         [] {
+             ASSERT_EQ(StepIndex, 8);
+             ExpectPoints({
+                 {2, 360.5, 506},    {3, 103, 390.8},    {4, 103, 184.8},    {5, 360.5, 38.7},   {6, 401.7, 490.3},
+                 {7, 401.7, 58.6},   {8, 283.3, 471.4},  {9, 283.3, 337.5},  {10, 170.0, 326.4}, {11, 170.0, 244.0},
+                 {12, 283.3, 220.6}, {13, 226.6, 213.3}, {14, 226.6, 341.0}, {15, 124.0, 328.1}, {16, 124.0, 240.5},
+                 {22, 226.6, 487.2}, {23, 345.7, 499.4}, {24, 345.7, 408.9}, {25, 345.7, 272.8}, {26, 199.5, 373.2},
+                 {27, 175.1, 334.5}, {28, 80, 472.2},    {29, 70, 251.7},    {30, 70, 135.0},    {31, 50, 284.0},
+             });
+         }});
     EXPECT_TRUE(ran);
 }
 
@@ -47,27 +46,24 @@ TEST(Illustration16_24, FindsThePointsOfTheConstruction) {
 // L (its x where the secondary ray through A meets the horizon), A*, and
 // points 2, 3 and 4 of the shadow's outline.
 TEST(Illustration16_25, FindsThePointsOfTheConstruction) {
-    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 16.25"}); },
-                                    [] {
-                                        ASSERT_EQ(StepIndex, 1);
-                                        EXPECT_NEAR(tx[9], -620, 0.06);
-                                        EXPECT_NEAR(tx[10], 628, 0.06);
-                                        ExpectPoints({
-                                            {2, 180, 260},       {3, 340, 228},       {4, 436, 292},
-                                            {5, 180, 220},       {6, 340, 180},       {7, 436, 260},
-                                            {8, 311.8, 307.1},   {11, 322.2, 277.8},  {12, 219.8, 265.0},
-                                            {13, 334.3, 243.8},  {14, 314.0, 300.8},  {15, 409.0, 288.6},
-                                            {16, 219.8, 521.0},  {17, 334.3, 534.7},  {18, 409.0, 505.6},
-                                            {20, 305.7, 249.1},  {19, -1669, -1680, 1},
-                                            {21, 41.7, 272.0},   {22, 305.7, 391.9},  {23, 41.7, 114.9},
-                                            {24, 202.8, 268.1},  {25, 334.3, 391.0},  {26, 219.8, 288.6},
-                                            {30, 219.8, 274.2},  {31, 409.0, 295.3},
-                                        });
-                                    }});
+    const bool ran = bt::RunMorlin(
+        {[] { bt::Driver({"open 16.25"}); },
+         [] {
+             ASSERT_EQ(StepIndex, 1);
+             EXPECT_NEAR(tx[9], -620, 0.06);
+             EXPECT_NEAR(tx[10], 628, 0.06);
+             ExpectPoints({
+                 {2, 180, 260},      {3, 340, 228},         {4, 436, 292},      {5, 180, 220},      {6, 340, 180},
+                 {7, 436, 260},      {8, 311.8, 307.1},     {11, 322.2, 277.8}, {12, 219.8, 265.0}, {13, 334.3, 243.8},
+                 {14, 314.0, 300.8}, {15, 409.0, 288.6},    {16, 219.8, 521.0}, {17, 334.3, 534.7}, {18, 409.0, 505.6},
+                 {20, 305.7, 249.1}, {19, -1669, -1680, 1}, {21, 41.7, 272.0},  {22, 305.7, 391.9}, {23, 41.7, 114.9},
+                 {24, 202.8, 268.1}, {25, 334.3, 391.0},    {26, 219.8, 288.6}, {30, 219.8, 274.2}, {31, 409.0, 295.3},
+             });
+         }});
     EXPECT_TRUE(ran);
 }
 
-constexpr COLORREF DarkBlue = 12451840;   // ThinPen 4
+constexpr COLORREF DarkBlue = 12451840;  // ThinPen 4
 
 // Whether a pixel of the colour lies within a pixel of the design point.
 bool ColourNear(double x, double y, COLORREF colour) {
@@ -86,7 +82,9 @@ TEST(Illustration16_24, LastStepLeavesNoCrumbOfTheHiddenShadowLine) {
         // Points of N (170, 326.4) - 27 (175.1, 334.5) clear of the marks.
         const double along[] = {0.35, 0.5, 0.65};
         const bool ran = bt::RunMorlin(
-            {[] { bt::Driver({"open 16.24", "press 8"}); },
+            {[] {
+                 bt::Driver({"open 16.24", "press 8"});
+             },
              [&] {
                  ASSERT_EQ(StepIndex, 9);
                  for (double t : along)
@@ -107,20 +105,22 @@ TEST(Illustration16_24, LastStepLeavesNoCrumbOfTheHiddenShadowLine) {
 // abacus' lower face and the mark of their crossing) and redraws the
 // figure without it.
 TEST(Illustration16_25, SecondStepClearsTheConstruction) {
-    const bool ran = bt::RunMorlin({[] { bt::Driver({"open 16.25", "press 1"}); },
-                                    [] {
-                                        ASSERT_EQ(StepIndex, 2);
-                                        EXPECT_TRUE(ColourNear(322.2, 277.8 - 3, DarkBlue));
-                                    },
-                                    [] { bt::Driver({"press 1"}); },
-                                    [] {
-                                        ASSERT_EQ(StepIndex, 3);
-                                        for (int dy = -6; dy <= 6; dy += 2)
-                                            for (int dx = -6; dx <= 6; dx += 2)
-                                                EXPECT_EQ(GetPixel(ScreenDC, Trunc(322.2 * ScaleX) + dx,
-                                                                   Trunc(277.8 * ScaleY) + dy),
-                                                          RGB(255, 255, 255));
-                                    }});
+    const bool ran = bt::RunMorlin(
+        {[] {
+             bt::Driver({"open 16.25", "press 1"});
+         },
+         [] {
+             ASSERT_EQ(StepIndex, 2);
+             EXPECT_TRUE(ColourNear(322.2, 277.8 - 3, DarkBlue));
+         },
+         [] { bt::Driver({"press 1"}); },
+         [] {
+             ASSERT_EQ(StepIndex, 3);
+             for (int dy = -6; dy <= 6; dy += 2)
+                 for (int dx = -6; dx <= 6; dx += 2)
+                     EXPECT_EQ(GetPixel(ScreenDC, Trunc(322.2 * ScaleX) + dx, Trunc(277.8 * ScaleY) + dy),
+                               RGB(255, 255, 255));
+         }});
     EXPECT_TRUE(ran);
 }
 
@@ -134,7 +134,9 @@ TEST(Illustrations16_24, NothingAfterTheLastStep) {
                 for (int x = 0; x < ScreenWidth; x += 2) p.push_back(GetPixel(ScreenDC, x, y));
             return p;
         };
-        const bool ran = bt::RunMorlin({[open] { bt::Driver({open, "press 9"}); },
+        const bool ran = bt::RunMorlin({[open] {
+                                            bt::Driver({open, "press 9"});
+                                        },
                                         [&] {
                                             ASSERT_EQ(StepIndex, 10);
                                             before = picture();
@@ -170,7 +172,7 @@ int FirstInkColumn(double x0, double y0, double y1) {
 TEST(Pages16_24, LinesStartAtTheBandShift) {
     struct Case {
         int width, height;
-        double k;   // the shift, times ScaleX
+        double k;  // the shift, times ScaleX
     };
     const Case cases[] = {
         {800, 600, 0}, {960, 720, 0}, {1200, 900, 0}, {1280, 960, 1}, {1384, 1038, 1}, {1600, 1200, 1},
@@ -208,21 +210,23 @@ namespace {
 // rather than the few pixels of it the fill's edge leaves.
 TEST(Illustration16_25, CastShadowKeepsItsEdgeLinesWhole) {
     for (const auto& size : {bt::Size(800, 600), bt::Size(1384, 1038)}) {
-        const bool ran = bt::RunMorlin(
-            {[] { bt::Driver({"open 16.25", "press 8"}); },
-             [] {
-                 ASSERT_EQ(StepIndex, 9);
-                 struct Edge {
-                     int from, to;
-                 };
-                 for (const Edge& e : {Edge{26, 22}, Edge{22, 25}})
-                     for (double t = 0.2; t < 0.85; t += 0.1) {
-                         const double x = tx[e.from] + t * (tx[e.to] - tx[e.from]);
-                         const double y = ty[e.from] + t * (ty[e.to] - ty[e.from]);
-                         EXPECT_TRUE(ColourNear(x, y, DarkBlue)) << e.from << "-" << e.to << " at " << t;
-                     }
-             }},
-            size);
+        const bool ran = bt::RunMorlin({[] {
+                                            bt::Driver({"open 16.25", "press 8"});
+                                        },
+                                        [] {
+                                            ASSERT_EQ(StepIndex, 9);
+                                            struct Edge {
+                                                int from, to;
+                                            };
+                                            for (const Edge& e : {Edge{26, 22}, Edge{22, 25}})
+                                                for (double t = 0.2; t < 0.85; t += 0.1) {
+                                                    const double x = tx[e.from] + t * (tx[e.to] - tx[e.from]);
+                                                    const double y = ty[e.from] + t * (ty[e.to] - ty[e.from]);
+                                                    EXPECT_TRUE(ColourNear(x, y, DarkBlue))
+                                                        << e.from << "-" << e.to << " at " << t;
+                                                }
+                                        }},
+                                       size);
         EXPECT_TRUE(ran);
     }
 }

@@ -26,8 +26,8 @@ const std::vector<std::string> Drivers = {MORLIN_HEADLESS, HALLOR_HEADLESS};
 
 struct Refused {
     std::vector<std::string> args;
-    std::string message;   // a part of the message on stderr
-    bool beforeStart = true;   // nothing ran: `report` printed nothing
+    std::string message;      // a part of the message on stderr
+    bool beforeStart = true;  // nothing ran: `report` printed nothing
 };
 
 // Whether a message is fit for a terminal: valid UTF-8 with no control
@@ -160,7 +160,7 @@ TEST(DriverInput, MalformedCommandLinesAndCommandsAreRefusedWithExitTwo) {
         // Scripts that cannot be read, or hold a NUL.
         {{"-f", dir}, "it is a directory"},
         {{"-f", "/nonexistent/script.txt"}, "cannot read script"},
-        {{"-f", "/proc/self/mem"}, "cannot read script /proc/self/mem"},   // open, but every read fails
+        {{"-f", "/proc/self/mem"}, "cannot read script /proc/self/mem"},  // open, but every read fails
         {{"-f", nul}, "line 2: a NUL byte inside the line ('char \\x00a')"},
         {{"-f"}, "-f takes a script file"},
         // A device or a runaway file is refused once it passes the limit.
@@ -183,7 +183,8 @@ TEST(DriverInput, MalformedCommandLinesAndCommandsAreRefusedWithExitTwo) {
         {{"char \xFF"}, "got '\\xFF'"},
         {{"dialog", "1", "\xFF\xFE", "1"}, "dialog: unknown action '\\xFF\\xFE'"},
         {{"shot /missing/\xFF\xC2\x85.png"},
-         "shot: cannot write /missing/\\xFF\\xC2\\x85.png (in 'shot /missing/\\xFF\\xC2\\x85.png')", false},
+         "shot: cannot write /missing/\\xFF\\xC2\\x85.png (in 'shot /missing/\\xFF\\xC2\\x85.png')",
+         false},
         // A design position is checked against the client it scales to.
         {{"--size", "963x1931", "click -29999 25"}, "click takes X Y"},
         {{"--size", "1600x1200", "drag 0 0 15001 10"}, "drag takes X1 Y1 X2 Y2"},
@@ -207,7 +208,8 @@ TEST(DriverInput, EachProgramsOwnCommandsAreCheckedBeforeTheStart) {
         {{"gauge x"}, "gauge takes nothing"},
         {{"open 1.1"}, "unknown command"},
         // Pressing what is no button is refused, as checking it is.
-        {{"dialog 106 press 1000", "menu 40006"}, "control 1000 is not a push button, check box or radio button",
+        {{"dialog 106 press 1000", "menu 40006"},
+         "control 1000 is not a push button, check box or radio button",
          false},
     };
     const std::vector<Refused> morlin = {
@@ -232,7 +234,7 @@ TEST(DriverInput, SoundEdgeFormsStillRun) {
     const std::string bom = drivers::WriteFile("bom", "\xEF\xBB\xBFreport\r\n# a comment\r\n\r\n  press 2\r\n");
     struct Case {
         std::vector<std::string> args;
-        std::string err;   // a part of standard error ("" for none expected)
+        std::string err;  // a part of standard error ("" for none expected)
         int status;
     };
     const std::vector<Case> cases = {
@@ -272,22 +274,29 @@ TEST(DriverInput, BothDriversTakeACommandAsOneArgumentOrAsWords) {
     struct Case {
         std::string program;
         std::vector<std::string> words, quoted;
-        std::string line;   // the report line both must print
+        std::string line;  // the report line both must print
     };
     const std::vector<Case> cases = {
         {MORLIN_HEADLESS, {"open", "1.2", "press", "3", "report"}, {"open 1.2", "press 3", "report"}, "step: 4"},
-        {MORLIN_HEADLESS, {"move", "px", "10", "20", "px", "move", "400", "300", "scroll", "up", "report"},
-         {"move px 10 20", "px move 400 300", "scroll up", "report"}, "chapter: 8"},
-        {HALLOR_HEADLESS, {"--size", "800x600", "move", "400", "300", "enter", "char", "Ж", "2", "report"},
-         {"--size", "800x600", "move 400 300", "enter", "char Ж 2", "report"}, "fields: ЖЖ|||"},
-        {HALLOR_HEADLESS, {"move", "400", "300", "dialog", "106", "check", "1004", "1", "dialog", "106", "press", "1",
-                           "esc", "menu", "40006", "report"},
+        {MORLIN_HEADLESS,
+         {"move", "px", "10", "20", "px", "move", "400", "300", "scroll", "up", "report"},
+         {"move px 10 20", "px move 400 300", "scroll up", "report"},
+         "chapter: 8"},
+        {HALLOR_HEADLESS,
+         {"--size", "800x600", "move", "400", "300", "enter", "char", "Ж", "2", "report"},
+         {"--size", "800x600", "move 400 300", "enter", "char Ж 2", "report"},
+         "fields: ЖЖ|||"},
+        {HALLOR_HEADLESS,
+         {"move", "400", "300", "dialog", "106", "check", "1004", "1", "dialog", "106", "press", "1", "esc", "menu",
+          "40006", "report"},
          {"move 400 300", "dialog 106 check 1004 1", "dialog 106 press 1", "esc", "menu 40006", "report"},
          "styles: default 0 stepwise 0 review 1 manual 0 difficulty 0 timer 0"},
         // A dialog text takes every word to the end, a word starting with "--" too.
         {HALLOR_HEADLESS, {"dialog", "106", "text", "1000", "--", "8"}, {"dialog 106 text 1000 -- 8"}, ""},
-        {HALLOR_HEADLESS, {"move", "400", "300", "hash", "0", "0", "100", "100", "gauge", "report"},
-         {"move 400 300", "hash 0 0 100 100", "gauge", "report"}, "page: 1"},
+        {HALLOR_HEADLESS,
+         {"move", "400", "300", "hash", "0", "0", "100", "100", "gauge", "report"},
+         {"move 400 300", "hash 0 0 100 100", "gauge", "report"},
+         "page: 1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.program + " " + c.line);
@@ -350,7 +359,7 @@ TEST(DriverInput, LongArgumentsAreEchoedCut) {
 TEST(DriverInput, ScriptSourcesThatDeliverRunAndOnesThatGiveNothingAreRefused) {
     struct Case {
         std::string program;
-        std::string source;   // fifo, held fifo, written fifo, pipe, late pipe
+        std::string source;  // fifo, held fifo, written fifo, pipe, late pipe
         Result result;
     };
     std::vector<Case> cases;
@@ -379,7 +388,8 @@ TEST(DriverInput, ScriptSourcesThatDeliverRunAndOnesThatGiveNothingAreRefused) {
                 std::thread writer([fifo] {
                     const int w = open(fifo.c_str(), O_WRONLY | O_CLOEXEC);
                     if (w < 0) return;
-                    if (write(w, "report\n", 7) != 7) {}
+                    if (write(w, "report\n", 7) != 7) {
+                    }
                     close(w);
                 });
                 c.result = Drive(c.program, {"-f", fifo});
@@ -443,7 +453,7 @@ TEST(DriverInput, TextsOnATinyClientInkInsideIt) {
                 continue;
             ++texts;
             EXPECT_NE(height, 0) << line;
-            if (left == right) continue;   // inks nothing
+            if (left == right) continue;  // inks nothing
             EXPECT_TRUE(left >= 0 && top >= 0 && right <= c.width && bottom <= c.height) << line;
         }
         EXPECT_GT(texts, 0) << r.out;
@@ -493,8 +503,8 @@ TEST(DriverInput, ComputedStretchesStayInsideTheBufferOnEveryShape) {
     for (const char* shape : shapes) {
         for (const char* item : items) {
             SCOPED_TRACE(std::string(shape) + " " + item);
-            Result r = Drive(MORLIN_HEADLESS, {"--size", shape, "move 400 300", std::string("open ") + item,
-                                               "press 60", "report"});
+            Result r = Drive(MORLIN_HEADLESS,
+                             {"--size", shape, "move 400 300", std::string("open ") + item, "press 60", "report"});
             // A client too small to point at the card is refused before the start.
             if (r.status == 2 && r.ErrHas("too small")) continue;
             EXPECT_EQ(r.status, 0) << r.err;

@@ -18,7 +18,7 @@ struct ShapeCase {
     // How the illustration is reached (`open`, or clicks where the client is
     // too narrow for it).
     std::vector<std::string> opening;
-    int stepsAfterLast;   // the step the report gives once every step is drawn
+    int stepsAfterLast;  // the step the report gives once every step is drawn
 };
 
 const ShapeCase Cases[] = {

@@ -203,60 +203,62 @@ private:
     void One(const std::string& picture) {
         char buf[96];
         switch (Pick(20)) {
-            case 0: case 1: add("move " + Position()); break;
-            case 2: case 3: case 4: add("click " + Position()); break;
-            case 5: add(std::string(Pick(2) ? "down " : "up ") + Position()); break;
-            case 6: add(std::string(Pick(2) ? "rdown " : "rup ") + Position()); break;
-            case 7: add("drag " + Design() + " " + Design()); break;
-            case 8: case 9: add("press " + std::to_string(1 + Pick(4))); break;
-            case 10: {
-                // clang-format off
+        case 0:
+        case 1: add("move " + Position()); break;
+        case 2:
+        case 3:
+        case 4: add("click " + Position()); break;
+        case 5: add(std::string(Pick(2) ? "down " : "up ") + Position()); break;
+        case 6: add(std::string(Pick(2) ? "rdown " : "rup ") + Position()); break;
+        case 7: add("drag " + Design() + " " + Design()); break;
+        case 8:
+        case 9: add("press " + std::to_string(1 + Pick(4))); break;
+        case 10: {
+            // clang-format off
                 const char* const keys[] = {"enter", "tab", "backspace", "f2", "char 0", "char а", "char 7",
                                             "char -"};
-                // clang-format on
-                add(keys[Pick(8)]);
-                break;
-            }
-            case 11:
-                std::snprintf(buf, sizeof buf, "char %d", 32 + Pick(224));
-                // '0' locks Hallor's settings; keep that rare.
-                if (std::string(buf) != "char 48" || Pick(4) == 0) add(buf);
-                break;
-            case 12: Menu(); break;
-            case 13: {
-                int a = Pick(3);
-                add(a == 0 ? "scroll up" : a == 1 ? "scroll down" : "scroll thumb " + std::to_string(Pick(400)));
-                break;
-            }
-            case 14:
-                add(Pick(2) ? "clock +" + std::to_string(Pick(400)) : "wait " + std::to_string(Pick(5000)));
-                break;
-            case 15:
-                if (hallor_) {
-                    const char* const own[] = {"solve", "gauge", "hash 0 0 800 600", "hash -100 -100 9000 9000"};
-                    add(own[Pick(4)]);
-                } else {
-                    // The next chapter in turn that has an item to reach, any
-                    // item of it.
-                    for (int tries = 0; tries < 16; ++tries) {
-                        const std::vector<Item>& items = reachable_[1 + chapter_++ % 16];
-                        if (items.empty()) continue;
-                        const Item& it = items[Pick(static_cast<int>(items.size()))];
-                        if (Opens(shape_)) {
-                            add("open " + it.Name());
-                        } else {
-                            for (const std::string& click : ClicksTo(it, shape_.width, shape_.height)) add(click);
-                        }
-                        break;
+            // clang-format on
+            add(keys[Pick(8)]);
+            break;
+        }
+        case 11:
+            std::snprintf(buf, sizeof buf, "char %d", 32 + Pick(224));
+            // '0' locks Hallor's settings; keep that rare.
+            if (std::string(buf) != "char 48" || Pick(4) == 0) add(buf);
+            break;
+        case 12: Menu(); break;
+        case 13: {
+            int a = Pick(3);
+            add(a == 0 ? "scroll up" : a == 1 ? "scroll down" : "scroll thumb " + std::to_string(Pick(400)));
+            break;
+        }
+        case 14: add(Pick(2) ? "clock +" + std::to_string(Pick(400)) : "wait " + std::to_string(Pick(5000))); break;
+        case 15:
+            if (hallor_) {
+                const char* const own[] = {"solve", "gauge", "hash 0 0 800 600", "hash -100 -100 9000 9000"};
+                add(own[Pick(4)]);
+            } else {
+                // The next chapter in turn that has an item to reach, any
+                // item of it.
+                for (int tries = 0; tries < 16; ++tries) {
+                    const std::vector<Item>& items = reachable_[1 + chapter_++ % 16];
+                    if (items.empty()) continue;
+                    const Item& it = items[Pick(static_cast<int>(items.size()))];
+                    if (Opens(shape_)) {
+                        add("open " + it.Name());
+                    } else {
+                        for (const std::string& click : ClicksTo(it, shape_.width, shape_.height)) add(click);
                     }
+                    break;
                 }
-                break;
-            case 16:
-                // ESC ends both programs from their first screen: rare.
-                add(Pick(8) == 0 ? "esc" : "press");
-                break;
-            case 17: add(Pick(10) == 0 ? "shot " + picture : "report"); break;
-            default: add("press"); break;
+            }
+            break;
+        case 16:
+            // ESC ends both programs from their first screen: rare.
+            add(Pick(8) == 0 ? "esc" : "press");
+            break;
+        case 17: add(Pick(10) == 0 ? "shot " + picture : "report"); break;
+        default: add("press"); break;
         }
     }
 
@@ -295,14 +297,14 @@ TEST_P(DriverStorm, RandomInputAtEveryWindowShapeEndsCleanly) {
     std::remove(picture.c_str());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shapes, DriverStorm,
-    ::testing::Combine(::testing::Range(0, 2), ::testing::Range(0, static_cast<int>(std::size(Shapes)))),
-    [](const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
-        const Shape& s = Shapes[std::get<1>(info.param)];
-        return std::string(Programs[std::get<0>(info.param)].name) + "_" + std::to_string(s.width) + "x" +
-               std::to_string(s.height);
-    });
+INSTANTIATE_TEST_SUITE_P(Shapes, DriverStorm,
+                         ::testing::Combine(::testing::Range(0, 2),
+                                            ::testing::Range(0, static_cast<int>(std::size(Shapes)))),
+                         [](const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
+                             const Shape& s = Shapes[std::get<1>(info.param)];
+                             return std::string(Programs[std::get<0>(info.param)].name) + "_" +
+                                    std::to_string(s.width) + "x" + std::to_string(s.height);
+                         });
 
 // The walks.  At each shape, each chapter's case opens its reachable items
 // in turn and presses each on to its last step.
@@ -353,7 +355,7 @@ std::vector<std::string> ReportedItems(const std::string& out) {
 constexpr size_t WalkItems = 40;
 struct WalkCase {
     int shape, chapter;
-    size_t from;   // index into the chapter's reachable items
+    size_t from;  // index into the chapter's reachable items
 };
 std::vector<WalkCase> WalkCases() {
     std::vector<WalkCase> cases;

@@ -20,7 +20,7 @@
 namespace drivers {
 
 struct Result {
-    int status = -1;   // the exit status; -1 when killed by a signal
+    int status = -1;  // the exit status; -1 when killed by a signal
     std::string out, err;
     bool Has(const std::string& s) const { return out.find(s) != std::string::npos; }
     bool ErrHas(const std::string& s) const { return err.find(s) != std::string::npos; }
@@ -36,8 +36,7 @@ inline std::string Slurp(const std::string& path) {
 // A file of its own for this process and call (ctest runs cases in parallel).
 inline std::string TempPath(const std::string& stem) {
     static std::atomic<int> serial = 0;
-    return ::testing::TempDir() + "drivers_" + stem + "_" + std::to_string(getpid()) + "_" +
-           std::to_string(++serial);
+    return ::testing::TempDir() + "drivers_" + stem + "_" + std::to_string(getpid()) + "_" + std::to_string(++serial);
 }
 
 // Standard input for the driver: none (/dev/null), or a pipe that gets

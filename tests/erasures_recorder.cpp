@@ -182,10 +182,8 @@ TEST(ErasureRecorder, FollowsTheClip) {
         s.Print();
         const RECT box = s.InkBox();
         BeginPath(s.dc);
-        if (clipInside)
-            Rectangle(s.dc, box.left, box.top, box.left + 4, box.bottom);
-        else
-            Rectangle(s.dc, 0, 0, box.left, 120);
+        if (clipInside) Rectangle(s.dc, box.left, box.top, box.left + 4, box.bottom);
+        else Rectangle(s.dc, 0, 0, box.left, 120);
         EndPath(s.dc);
         SelectClipPath(s.dc, RGN_COPY);
         s.Fill(0, 0, 300, 120);
@@ -213,7 +211,7 @@ TEST(ErasureRecorder, SeesClippedAndTurnedTexts) {
         s.Fill(0, 0, box.left + 4, 120);
         std::vector<plat::WipedText> wiped = plat::TakePartlyWiped();
         ASSERT_EQ(wiped.size(), 1u);
-        EXPECT_EQ(wiped[0].ink.bottom, box.bottom);   // only what the clip let through
+        EXPECT_EQ(wiped[0].ink.bottom, box.bottom);  // only what the clip let through
     }
     {
         Screen s;

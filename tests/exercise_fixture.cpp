@@ -37,10 +37,8 @@ void PlayThrough(const Exercise& exercise, const Run& run, const bt::Options& op
         EXPECT_EQ(StepIndex, e->questions + 1);
         ExpectSummary(r->right, r->wrong, r->points, r->mark);
         for (const char* p = e->afterSummary.presses; *p; ++p) {
-            if (*p == 'k')
-                bt::Key(' ');
-            else
-                ClickDone();
+            if (*p == 'k') bt::Key(' ');
+            else ClickDone();
         }
     });
     steps.push_back([e, r] {
@@ -57,7 +55,7 @@ void CheckPanels(const Exercise& exercise, Route route) {
     const Exercise* e = &exercise;
     for (const PanelCase& panel : e->panels) {
         const bool toggles = std::find(e->toggling.begin(), e->toggling.end(), panel.question) != e->toggling.end();
-        if (route == Route::Keys && panel.question == 1) continue;   // no panel before it
+        if (route == Route::Keys && panel.question == 1) continue;  // no panel before it
         if (route == Route::Toggles && !e->clickBox) continue;
         const PanelCase* c = &panel;
         std::vector<int> boxes;
@@ -68,10 +66,8 @@ void CheckPanels(const Exercise& exercise, Route route) {
             steps.push_back([e, q] { ClickDoneOf(e->clickDone, q); });
             steps.push_back([e, q, route] {
                 EXPECT_EQ(*e->mode, 2) << "panel of question " << q;
-                if (route == Route::Keys)
-                    bt::Key(' ');
-                else
-                    ClickDoneOf(e->clickDone, q);
+                if (route == Route::Keys) bt::Key(' ');
+                else ClickDoneOf(e->clickDone, q);
             });
         }
         steps.push_back([e, c] {
@@ -109,8 +105,8 @@ void CheckPanels(const Exercise& exercise, Route route) {
             });
             steps.push_back([e, c, shown] {
                 EXPECT_EQ(*e->mode, 2);
-                EXPECT_TRUE(bt::ScreenBytes() == *shown) << "a click on the panel of question " << c->question
-                                                          << " changed the screen";
+                EXPECT_TRUE(bt::ScreenBytes() == *shown)
+                    << "a click on the panel of question " << c->question << " changed the screen";
             });
         }
         steps.push_back([] { bt::Key(27); });

@@ -24,7 +24,7 @@
 
 namespace ex {
 
-using Ticks = std::vector<std::vector<int>>;   // boxes clicked on question q, q from 1
+using Ticks = std::vector<std::vector<int>>;  // boxes clicked on question q, q from 1
 
 // A whole run: the boxes clicked on each question and the summary it ends
 // on (right answers, errors, points, mark).
@@ -38,15 +38,15 @@ struct Run {
 // count on, or not, as the exercise has it) and the summary stays as it was.
 struct AfterSummary {
     const char* presses = "kd";
-    int stepIndex = 0;   // 0: questions + 1, the presses do not count
+    int stepIndex = 0;  // 0: questions + 1, the presses do not count
 };
 
 struct Exercise {
     const char* item;   // "4.30"
     const short* mode;  // the exercise's mode: 1 answering, 2 a panel, 0 the summary
     int questions;
-    void (*clickBox)(int question, int box);   // may be nullptr with answerSteps
-    exercise_test::DoneClicker clickDone;   // nullptr: the bottom-right button
+    void (*clickBox)(int question, int box);  // may be nullptr with answerSteps
+    exercise_test::DoneClicker clickDone;     // nullptr: the bottom-right button
     // The right answers in boxes, and the summary they give.
     Run allRight;
     // Further clients the right answers are played on (800x600 always).

@@ -30,8 +30,7 @@ inline void ClickSlot6(int k) {
 // box k of DrawAnswerSlots6.
 inline void ClickSlot4Tick(int k) {
     const double sx = ScaleX, sy = ScaleY;
-    bt::Click((Slot4Left[k] + Slot4Width + 15 * sx + TickWidth / 2) / sx,
-              (Slot4Top[k] + 5 * sy + TickHeight / 2) / sy);
+    bt::Click((Slot4Left[k] + Slot4Width + 15 * sx + TickWidth / 2) / sx, (Slot4Top[k] + 5 * sy + TickHeight / 2) / sy);
 }
 inline void ClickSlot6Tick(int k) {
     const double sx = ScaleX, sy = ScaleY;

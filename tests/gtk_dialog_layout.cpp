@@ -35,7 +35,7 @@ GtkWidget* FindFixed(GtkWidget* w) {
 Box TextInk(GtkWidget* label, GtkWidget* fixed) {
     PangoLayout* layout = gtk_label_get_layout(GTK_LABEL(label));
     int ox = 0, oy = 0;
-    gtk_label_get_layout_offsets(GTK_LABEL(label), &ox, &oy);   // window coordinates
+    gtk_label_get_layout_offsets(GTK_LABEL(label), &ox, &oy);  // window coordinates
     PangoRectangle ink, logical;
     pango_layout_get_pixel_extents(layout, &ink, &logical);
     GtkAllocation fa;
@@ -49,7 +49,8 @@ void Check(int number) {
     GtkWidget* dialog = nullptr;
     GList* tops = gtk_window_list_toplevels();
     for (GList* t = tops; t; t = t->next)
-        if (gtk_widget_get_visible(GTK_WIDGET(t->data)) && g_strcmp0(gtk_widget_get_name(GTK_WIDGET(t->data)), name) == 0)
+        if (gtk_widget_get_visible(GTK_WIDGET(t->data)) &&
+            g_strcmp0(gtk_widget_get_name(GTK_WIDGET(t->data)), name) == 0)
             dialog = GTK_WIDGET(t->data);
     g_list_free(tops);
     GtkWidget* fixed = dialog ? FindFixed(dialog) : nullptr;
@@ -129,7 +130,8 @@ void CheckWrapped(int number) {
     GtkWidget* fixed = nullptr;
     GList* tops = gtk_window_list_toplevels();
     for (GList* t = tops; t; t = t->next)
-        if (gtk_widget_get_visible(GTK_WIDGET(t->data)) && g_strcmp0(gtk_widget_get_name(GTK_WIDGET(t->data)), name) == 0)
+        if (gtk_widget_get_visible(GTK_WIDGET(t->data)) &&
+            g_strcmp0(gtk_widget_get_name(GTK_WIDGET(t->data)), name) == 0)
             fixed = FindFixed(GTK_WIDGET(t->data));
     g_list_free(tops);
     if (!fixed || !tmpl) return;

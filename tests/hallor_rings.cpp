@@ -52,7 +52,7 @@ std::string ShootPage(int page, int width, int height) {
 
 struct RingCase {
     int page;
-    double ringY;    // design y of the ring's centre in place 2
+    double ringY;  // design y of the ring's centre in place 2
     const char* what;
 };
 

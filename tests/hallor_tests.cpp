@@ -41,8 +41,8 @@ RunResult RunHallor(const std::vector<std::string>& script, const std::string& s
         std::ofstream f(path);
         for (const std::string& line : script) f << line << "\n";
     }
-    std::string command = std::string(HALLOR_HEADLESS) + " --size " + size +
-                          " --time " + time + " -f " + path + " 2>&1";
+    std::string command = std::string(HALLOR_HEADLESS) + " --size " + size + " --time " + time + " -f " + path +
+                          " 2>&1";
     RunResult r;
     FILE* p = popen(command.c_str(), "r");
     if (!p) return r;
@@ -59,10 +59,9 @@ const char* const NextButton = "click 742 525";
 
 // The card with its fields filled in, accepted with "ОК".
 std::vector<std::string> FillCardAndAccept() {
-    return {"move 400 300", "char П", "char е", "char т", "char р", "char о", "char в",
-            "click 200 205", "char И", "char в", "char а", "char н",
-            "click 180 300", "char 1", "char 2", "char -", "char к",
-            "click 165 466"};
+    return {"move 400 300",  "char П",        "char е", "char т", "char р", "char о",
+            "char в",        "click 200 205", "char И", "char в", "char а", "char н",
+            "click 180 300", "char 1",        "char 2", "char -", "char к", "click 165 466"};
 }
 
 std::vector<std::string> Concat(std::vector<std::string> a, const std::vector<std::string>& b) {
@@ -94,8 +93,7 @@ std::string FinalText(const RunResult& r, int x, int y) {
     return r.out.substr(colon + 2, end - colon - 2);
 }
 
-void ExpectFinal(const RunResult& r, const char* right, const char* wrong, const char* points,
-                 const char* grade) {
+void ExpectFinal(const RunResult& r, const char* right, const char* wrong, const char* points, const char* grade) {
     EXPECT_TRUE(r.Has("Тест  окончен.   Спасибо.")) << r.out;
     EXPECT_EQ(FinalText(r, 320, 400), right);
     EXPECT_EQ(FinalText(r, 320, 430), wrong);
@@ -135,8 +133,8 @@ TEST(HallorPlay, UntouchedTestScoresNothing) {
 
 TEST(HallorPlay, PanelOverFinalPageShowsTheSameResultAgain) {
     std::vector<std::string> s = Concat({"enter"}, PlayThrough({2}));
-    s = Concat(s, {"clock +900", "menu 40010", "esc", "texts", "report", "menu 40011",
-                   "click 50 300", "texts", "report"});
+    s = Concat(s,
+               {"clock +900", "menu 40010", "esc", "texts", "report", "menu 40011", "click 50 300", "texts", "report"});
     RunResult r = RunHallor(s);
     ASSERT_EQ(r.status, 0) << r.out;
     // Type 1 left deranged: 14 wrong.
@@ -149,8 +147,14 @@ TEST(HallorPlay, PanelOverFinalPageShowsTheSameResultAgain) {
 }
 
 TEST(HallorStyles, StepwiseScoresAPageOnceAndFreezesIt) {
-    std::vector<std::string> s = {"dialog 106 check 1003 1", "dialog 106 press 1", "menu 40006",
-                                  "report", "click 742 525", "texts", "report", "solve",
+    std::vector<std::string> s = {"dialog 106 check 1003 1",
+                                  "dialog 106 press 1",
+                                  "menu 40006",
+                                  "report",
+                                  "click 742 525",
+                                  "texts",
+                                  "report",
+                                  "solve",
                                   "report"};
     s = Concat(s, {"menu 40006", "dialog 106 press 1", "report", NextButton, "report"});
     RunResult r = RunHallor(Concat({"enter"}, s));
@@ -173,8 +177,7 @@ TEST(HallorStyles, StepwiseScoresAPageOnceAndFreezesIt) {
 }
 
 TEST(HallorStyles, ReviewShowsTheReferenceAndHasNoFinalPage) {
-    std::vector<std::string> s = {"dialog 106 check 1004 1", "dialog 106 press 1", "menu 40006",
-                                  "report"};
+    std::vector<std::string> s = {"dialog 106 check 1004 1", "dialog 106 press 1", "menu 40006", "report"};
     for (int i = 0; i < 16; ++i) s.push_back("enter");
     s.push_back("report");
     RunResult r = RunHallor(s);
@@ -215,9 +218,17 @@ TEST(HallorTimer, GaugeEmptiesAndTheTimerDecidesThePlusOrMinus) {
     };
     for (const Case& c : cases) {
         // Timer counts, 5 minutes: the dialog's change deals a new test.
-        std::vector<std::string> s = {"enter", "dialog 106 check 1014 1", "dialog 106 text 1000 5",
-                                      "dialog 106 press 1", "menu 40006", "gauge", "report",
-                                      c.advance, "enter", "gauge", "press"};
+        std::vector<std::string> s = {"enter",
+                                      "dialog 106 check 1014 1",
+                                      "dialog 106 text 1000 5",
+                                      "dialog 106 press 1",
+                                      "menu 40006",
+                                      "gauge",
+                                      "report",
+                                      c.advance,
+                                      "enter",
+                                      "gauge",
+                                      "press"};
         // Space went back to page 1 keeping the deal; now the whole test.
         s = Concat(s, PlayThrough());
         RunResult r = RunHallor(s);
@@ -296,9 +307,8 @@ TEST(HallorSettings, MinutesFieldIsBoundedWhenTaken) {
 
 TEST(HallorSettings, CancelRestoresAndDefaultsRestartOnlyOnChange) {
     RunResult r = RunHallor({"enter", "report", "dialog 106 text 1000 15", "dialog 106 check 1014 1",
-                       "dialog 106 press 2", "menu 40006", "report", "dialog 106 press 1020",
-                       "menu 40006", "report", "dialog 106 check 1014 1", "dialog 106 press 1",
-                       "menu 40006", "report"});
+                             "dialog 106 press 2", "menu 40006", "report", "dialog 106 press 1020", "menu 40006",
+                             "report", "dialog 106 check 1014 1", "dialog 106 press 1", "menu 40006", "report"});
     ASSERT_EQ(r.status, 0) << r.out;
     EXPECT_EQ(r.Line("limit", 1), "600");
     EXPECT_EQ(r.Line("styles", 1), r.Line("styles", 0));
@@ -313,47 +323,49 @@ TEST(HallorKeys, KeyTable) {
     struct Case {
         const char* name;
         std::vector<std::string> script;
-        std::vector<std::pair<std::string, std::string>> expect;   // key of the last report, value
+        std::vector<std::pair<std::string, std::string>> expect;  // key of the last report, value
     };
     const std::vector<Case> cases = {
         {"ESC closes the panel, then the card, then quits",
          {"move 400 300", "menu 40010", "report", "esc", "report", "right", "esc", "report"},
          {{"card", "0 field 1 dragging 0 at 110.0 130.0"}, {"panel", "0 hit 0"}}},
-        {"ESC with the About panel closes it", {"enter", "menu 40010", "report", "esc", "report"},
+        {"ESC with the About panel closes it",
+         {"enter", "menu 40010", "report", "esc", "report"},
          {{"panel", "0 hit 0"}, {"page", "1"}}},
-        {"Space on page 3 goes back to page 1", {"enter", "enter", "enter", "press", "report"},
-         {{"page", "1"}}},
+        {"Space on page 3 goes back to page 1", {"enter", "enter", "enter", "press", "report"}, {{"page", "1"}}},
         {"Tab goes back one page and not before page 1",
-         {"enter", "enter", "enter", "tab", "tab", "tab", "report"}, {{"page", "1"}}},
+         {"enter", "enter", "enter", "tab", "tab", "tab", "report"},
+         {{"page", "1"}}},
         {"'0' locks the settings and shows the reference",
          {"enter", "char 0", "report"},
-         {{"lock", "3 nofinal 1 final 0"}, {"answers", Identity},
-          {"grayed", "40005 1 40006 1 40013 1 40016 1"}}},
-        {"F2 greys item 40006", {"enter", "f2", "report"},
+         {{"lock", "3 nofinal 1 final 0"}, {"answers", Identity}, {"grayed", "40005 1 40006 1 40013 1 40016 1"}}},
+        {"F2 greys item 40006",
+         {"enter", "f2", "report"},
          {{"lock", "0 nofinal 0 final 0"}, {"grayed", "40005 0 40006 1 40013 0 40016 0"}}},
-        {"F2 twice enables it again", {"enter", "f2", "f2", "report"},
+        {"F2 twice enables it again",
+         {"enter", "f2", "f2", "report"},
          {{"lock", "1 nofinal 0 final 0"}, {"grayed", "40005 0 40006 0 40013 0 40016 0"}}},
-        {"F2 after '0' does nothing", {"enter", "char 0", "f2", "report"},
-         {{"lock", "3 nofinal 1 final 0"}}},
-        {"scroll down stops at page 9", {"enter", "scroll down", "scroll down", "scroll down",
-                                         "scroll down", "scroll down", "scroll down",
-                                         "scroll down", "scroll down", "scroll down", "report"},
+        {"F2 after '0' does nothing", {"enter", "char 0", "f2", "report"}, {{"lock", "3 nofinal 1 final 0"}}},
+        {"scroll down stops at page 9",
+         {"enter", "scroll down", "scroll down", "scroll down", "scroll down", "scroll down", "scroll down",
+          "scroll down", "scroll down", "scroll down", "report"},
          {{"page", "9"}, {"final", "<none>"}}},
         {"'0' with the card shown goes into its group field",
          {"move 400 300", "click 180 300", "char 0", "report"},
          {{"fields", "|||0"}, {"lock", "1 nofinal 0 final 0"}}},
-        {"\"Масштаб\" three times narrows by 0.995 each", {"enter", "menu 40016", "menu 40016",
-                                                           "menu 40016", "report"},
+        {"\"Масштаб\" three times narrows by 0.995 each",
+         {"enter", "menu 40016", "menu 40016", "menu 40016", "report"},
          {{"scale", "0.9851 1.0000"}, {"page", "1"}}},
-        {"\"Авто\" undoes every \"Масштаб\"", {"enter", "menu 40016", "menu 40016", "menu 40013",
-                                                "report"},
+        {"\"Авто\" undoes every \"Масштаб\"",
+         {"enter", "menu 40016", "menu 40016", "menu 40013", "report"},
          {{"scale", "1.0000 1.0000"}}},
         {"ENTER on the final page does nothing",
-         {"enter", "scroll down", "scroll down", "scroll down", "scroll down", "scroll down",
-          "scroll down", "scroll down", "scroll down", "enter", "enter", "tab", "char 0", "report"},
+         {"enter", "scroll down", "scroll down", "scroll down", "scroll down", "scroll down", "scroll down",
+          "scroll down", "scroll down", "enter", "enter", "tab", "char 0", "report"},
          {{"page", "31"}, {"lock", "3 nofinal 0 final 2"}}},
         {"ENTER before the first move draws page 1 without the card",
-         {"enter", "move 300 300", "report"}, {{"page", "1"}, {"card", "0 field 1 dragging 0 at 0.0 0.0"}}},
+         {"enter", "move 300 300", "report"},
+         {{"page", "1"}, {"card", "0 field 1 dragging 0 at 0.0 0.0"}}},
     };
     for (const Case& c : cases) {
         std::vector<std::string> script;
@@ -361,14 +373,13 @@ TEST(HallorKeys, KeyTable) {
             if (line != "right") script.push_back(line);
         RunResult r = RunHallor(script);
         EXPECT_EQ(r.status, 0) << c.name << "\n" << r.out;
-        for (const auto& e : c.expect)
-            EXPECT_EQ(r.Line(e.first), e.second) << c.name;
+        for (const auto& e : c.expect) EXPECT_EQ(r.Line(e.first), e.second) << c.name;
     }
 }
 
 TEST(HallorKeys, EscOrderAndSpaceTwiceDealsANewTest) {
-    RunResult r = RunHallor({"move 400 300", "esc", "report", "menu 40010", "report", "esc", "report",
-                       "press", "report", "press", "report", "esc", "report"});
+    RunResult r = RunHallor({"move 400 300", "esc", "report", "menu 40010", "report", "esc", "report", "press",
+                             "report", "press", "report", "esc", "report"});
     EXPECT_EQ(r.status, 0) << r.out;
     EXPECT_EQ(r.Line("card", 0).substr(0, 1), "0");
     EXPECT_EQ(r.Line("panel", 1), "1 hit 0");
@@ -381,11 +392,11 @@ TEST(HallorKeys, EscOrderAndSpaceTwiceDealsANewTest) {
 }
 
 TEST(HallorCard, TypingFiltersAndStopsAtTheFieldsEnd) {
-    std::vector<std::string> s = {"move 400 300", "char Ж", "char q", "char 32", "char 5", "char Й",
-                                  "char -", "char ё"};
+    std::vector<std::string> s = {"move 400 300", "char Ж", "char q", "char 32",
+                                  "char 5",       "char Й", "char -", "char ё"};
     for (int i = 0; i < 30; ++i) s.push_back("char а");
-    s = Concat(s, {"report", "backspace", "char б", "report", "click 180 300", "char К",
-                   "char к", "char у", "char /", "char 7", "report"});
+    s = Concat(s, {"report", "backspace", "char б", "report", "click 180 300", "char К", "char к", "char у", "char /",
+                   "char 7", "report"});
     RunResult r = RunHallor(s);
     ASSERT_EQ(r.status, 0) << r.out;
     std::string full = "Ж-ё";
@@ -398,9 +409,8 @@ TEST(HallorCard, TypingFiltersAndStopsAtTheFieldsEnd) {
 TEST(HallorCard, DragAfterANewDealRestoresTheNewPage) {
     // The card is accepted (new deal), brought back by a right click and
     // dragged away: what shows under its first place is the new page.
-    RunResult r = RunHallor({"move 400 300", "click 165 466", "hash 110 110 400 490", "rdown 300 300",
-                       "rup 300 300", "report", "drag 300 120 600 120", "hash 110 110 400 490",
-                       "report"});
+    RunResult r = RunHallor({"move 400 300", "click 165 466", "hash 110 110 400 490", "rdown 300 300", "rup 300 300",
+                             "report", "drag 300 120 600 120", "hash 110 110 400 490", "report"});
     ASSERT_EQ(r.status, 0) << r.out;
     EXPECT_EQ(r.Line("card", 0).substr(0, 1), "1");
     EXPECT_EQ(r.Line("hash", 0), r.Line("hash", 1));
@@ -490,23 +500,21 @@ TEST(HallorRobustness, SeededRandomMessageStorm) {
             int what = pick(12);
             double x = pick(800), y = pick(600);
             switch (what) {
-                case 0: case 1: case 2:
-                    std::snprintf(buf, sizeof buf, "click %.0f %.0f", x, y);
-                    break;
-                case 3: std::snprintf(buf, sizeof buf, "move %.0f %.0f", x, y); break;
-                case 4:
-                    std::snprintf(buf, sizeof buf, "drag %.0f %.0f %.0f %.0f", x, y,
-                                  static_cast<double>(pick(800)), static_cast<double>(pick(600)));
-                    break;
-                case 5: std::snprintf(buf, sizeof buf, "char %d", 32 + pick(224)); break;
-                case 6: std::snprintf(buf, sizeof buf, "%s", pick(2) ? "enter" : "tab"); break;
-                case 7: std::snprintf(buf, sizeof buf, "%s", pick(2) ? "press" : "backspace"); break;
-                case 8: std::snprintf(buf, sizeof buf, "%s", menus[pick(6)]); break;
-                case 9: std::snprintf(buf, sizeof buf, "scroll %s", pick(2) ? "up" : "down"); break;
-                case 10: std::snprintf(buf, sizeof buf, "clock +%d", pick(400)); break;
-                default:
-                    std::snprintf(buf, sizeof buf, "%s", pick(3) ? "f2" : "rdown 200 200");
-                    break;
+            case 0:
+            case 1:
+            case 2: std::snprintf(buf, sizeof buf, "click %.0f %.0f", x, y); break;
+            case 3: std::snprintf(buf, sizeof buf, "move %.0f %.0f", x, y); break;
+            case 4:
+                std::snprintf(buf, sizeof buf, "drag %.0f %.0f %.0f %.0f", x, y, static_cast<double>(pick(800)),
+                              static_cast<double>(pick(600)));
+                break;
+            case 5: std::snprintf(buf, sizeof buf, "char %d", 32 + pick(224)); break;
+            case 6: std::snprintf(buf, sizeof buf, "%s", pick(2) ? "enter" : "tab"); break;
+            case 7: std::snprintf(buf, sizeof buf, "%s", pick(2) ? "press" : "backspace"); break;
+            case 8: std::snprintf(buf, sizeof buf, "%s", menus[pick(6)]); break;
+            case 9: std::snprintf(buf, sizeof buf, "scroll %s", pick(2) ? "up" : "down"); break;
+            case 10: std::snprintf(buf, sizeof buf, "clock +%d", pick(400)); break;
+            default: std::snprintf(buf, sizeof buf, "%s", pick(3) ? "f2" : "rdown 200 200"); break;
             }
             if (std::string(buf) == "char 48" && pick(2)) continue;
             s.push_back(buf);

@@ -45,7 +45,7 @@ protected:
         ScreenWidth = 800;
         ScreenHeight = 600;
         MakeDrawingTools();
-        GdiSlots[235] = SelectObject(dc, GdiSlots[231]);   // the DC's default pen
+        GdiSlots[235] = SelectObject(dc, GdiSlots[231]);  // the DC's default pen
         SetBkMode(dc, TRANSPARENT);
         ClearScreen();
     }
@@ -91,7 +91,7 @@ TEST_F(KitSurface, PaletteSlotsDrawInTheirColourAndWidth) {
         int slot;
         COLORREF colour;
         int width;
-    // clang-format off
+        // clang-format off
     } pens[] = {
         {181 + 9, 255, 1},        {201 + 0, 0, 2},          {201 + 1, 160, 3},
         {201 + 6, 12824320, 2},   {201 + 8, 13158600, 2},   {181 + 6, 12823040, 1},
@@ -139,7 +139,7 @@ TEST_F(KitSurface, PatternedPensLeaveGaps) {
 TEST_F(KitSurface, EmptySlotSelectsNothing) {
     ClearScreen();
     SelectSlot(126);
-    SelectSlot(146);   // empty: the band outline pen stays
+    SelectSlot(146);  // empty: the band outline pen stays
     EXPECT_EQ(GdiSlots[146], nullptr);
     DrawLine(100, 300, 700, 300);
     EXPECT_EQ(Pixel(400, 300), 13819130u);
@@ -151,7 +151,7 @@ TEST_F(KitSurface, ClearScreenLeavesWhitePenAndBrush) {
     ClearScreen();
     EXPECT_EQ(Pixel(0, 0), 16777215u);
     EXPECT_EQ(Pixel(799, 599), 16777215u);
-    DrawCircle(400, 300, 50);   // white on white
+    DrawCircle(400, 300, 50);  // white on white
     EXPECT_EQ(Pixel(400, 300), 16777215u);
     EXPECT_EQ(Pixel(450, 300), 16777215u);
     ClearGridScreen();
@@ -161,10 +161,10 @@ TEST_F(KitSurface, ClearScreenLeavesWhitePenAndBrush) {
 TEST_F(KitSurface, FreeDrawingToolsTwiceDeletesEachObjectOnce) {
     std::map<HGDIOBJ, int> counts;
     std::set<HGDIOBJ> made;
-    GdiSlots[236] = CreatePen(PS_SOLID, 1, 255);   // a temporary pen left in place
+    GdiSlots[236] = CreatePen(PS_SOLID, 1, 255);  // a temporary pen left in place
     for (int s = 0; s < GdiSlotCount; ++s)
         if (GdiSlots[s] && s != ScreenDCSlot && s != 235) made.insert(GdiSlots[s]);
-    ASSERT_EQ(made.size(), 16u * 3 + 84 + 1);   // base colours, further slots, the temporary pen
+    ASSERT_EQ(made.size(), 16u * 3 + 84 + 1);  // base colours, further slots, the temporary pen
     DeleteCounts = &counts;
     FreeDrawingTools();
     FreeDrawingTools();
@@ -175,7 +175,7 @@ TEST_F(KitSurface, FreeDrawingToolsTwiceDeletesEachObjectOnce) {
         if (s != ScreenDCSlot && s != 235) {
             EXPECT_EQ(GdiSlots[s], nullptr) << s;
         }
-    MakeDrawingTools();   // for the fixture's own release
+    MakeDrawingTools();  // for the fixture's own release
 }
 
 TEST_F(KitSurface, DeletedTemporaryPenLeavesItsSlotEmpty) {
@@ -224,7 +224,7 @@ TEST_F(KitSurface, SelectFontFillsTheFontRecord) {
         EXPECT_EQ(CurrentFont, nullptr);
         // The font is released: selecting the previous font again gives it back.
         EXPECT_EQ(SelectObject(ScreenDC, PreviousFont), PreviousFont);
-        EXPECT_FALSE(DeleteObject(made));   // already deleted
+        EXPECT_FALSE(DeleteObject(made));  // already deleted
     }
 }
 
@@ -232,9 +232,7 @@ TEST_F(KitSurface, SelectFontFillsTheFontRecord) {
 // high, not one of the platform's default size; other heights, negative
 // (em) heights too, stay as given.
 TEST_F(KitSurface, AFontHeightBelowOneIsOne) {
-    const struct {
-        int asked, made, maxInkHeight;
-    } cases[] = {{0, 1, 2}, {1, 1, 2}, {-7, -7, 8}, {23, 23, 23}};
+    const struct { int asked, made, maxInkHeight; } cases[] = {{0, 1, 2}, {1, 1, 2}, {-7, -7, 8}, {23, 23, 23}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.asked);
         SelectFont(0, c.asked, 0, 0);
@@ -256,7 +254,7 @@ TEST_F(KitSurface, TextAtWritesInTheCurrentColour) {
     for (int y = 100; y < 150; ++y)
         for (int x = 100; x < 500; ++x) red += Pixel(x, y) == 255;
     EXPECT_GT(red, 100);
-    EXPECT_EQ(Pixel(90, 90), 16777215u);   // nothing above-left of the cell
+    EXPECT_EQ(Pixel(90, 90), 16777215u);  // nothing above-left of the cell
 }
 
 TEST_F(KitSurface, PlaneQuadFillsWithoutTouchingTheRest) {
@@ -267,7 +265,7 @@ TEST_F(KitSurface, PlaneQuadFillsWithoutTouchingTheRest) {
     int black = 0;
     for (int y = 430; y < 470; ++y)
         for (int x = 555; x < 590; ++x) black += Pixel(x, y) == 0;
-    EXPECT_GT(black, 20);   // the label
+    EXPECT_GT(black, 20);  // the label
     EXPECT_EQ(CurrentFont, nullptr);
 }
 
@@ -277,16 +275,16 @@ TEST_F(KitSurface, PlaneQuadFillsWithoutTouchingTheRest) {
 using KitPictures = KitScreen;
 
 TEST_F(KitPictures, ArcsBetweenSlopes) {
-    SelectSlot(201 + 4);   // 2-px dark blue
+    SelectSlot(201 + 4);  // 2-px dark blue
     // Circle arcs: lower half (which 2), upper half (which 1), a whole circle
     // (equal ends), and the arc between slopes 1 and -1.
     DrawCircleArcBetweenSlopes(100, 100, 60, 0, 0, 2);
     DrawCircleArcBetweenSlopes(250, 100, 60, 0, 0, 1);
     DrawCircleArcBetweenSlopes(400, 100, 60, 0, 0, 0);
     DrawCircleArcBetweenSlopes(550, 100, 60, 1, -1, 0);
-    EXPECT_GT(Count(90, 155, 110, 165, 12451840), 0);   // lower half: its bottom
-    EXPECT_EQ(Count(90, 35, 110, 45, 12451840), 0);     //   and not its top
-    EXPECT_GT(Count(240, 35, 260, 45, 12451840), 0);    // upper half: its top
+    EXPECT_GT(Count(90, 155, 110, 165, 12451840), 0);  // lower half: its bottom
+    EXPECT_EQ(Count(90, 35, 110, 45, 12451840), 0);    //   and not its top
+    EXPECT_GT(Count(240, 35, 260, 45, 12451840), 0);   // upper half: its top
     EXPECT_EQ(Count(240, 155, 260, 165, 12451840), 0);
     EXPECT_GT(Count(390, 155, 410, 165, 12451840), 0);  // whole circle
     EXPECT_GT(Count(390, 35, 410, 45, 12451840), 0);
@@ -301,18 +299,18 @@ TEST_F(KitPictures, ArcsBetweenSlopes) {
     DrawEllipseArcBetweenSlopes(150, 300, 100, 50, 1, 1, 1);
     EXPECT_GT(Count(45, 295, 56, 305, 255), 0);
     EXPECT_EQ(Count(244, 295, 256, 305, 255), 0);
-    DrawEllipseArcBetweenSlopes(400, 300, 100, 50, 0, 0, 2);   // the lower half
+    DrawEllipseArcBetweenSlopes(400, 300, 100, 50, 0, 0, 2);  // the lower half
     EXPECT_GT(Count(395, 345, 405, 355, 255), 0);
     EXPECT_EQ(Count(395, 245, 405, 255, 255), 0);
     SelectSlot(201 + 2);
-    DrawArc(CurveBox::AboutDevice({650, 300}, 100, 50), {750, 300}, {650, 250});   // a quarter, right to top
+    DrawArc(CurveBox::AboutDevice({650, 300}, 100, 50), {750, 300}, {650, 250});  // a quarter, right to top
     EXPECT_GT(Count(700, 255, 750, 290, 35840), 0);
     EXPECT_EQ(Count(550, 310, 650, 350, 35840), 0);
 
     SelectSlot(181 + 0);
     SelectSlot(ColorBrushBase + 14);
     DrawCircleWithDiameter(150, 480, 0.5, 60);
-    EXPECT_GT(Count(150 + 60 - 2, 470, 150 + 60 + 3, 490, 0), 0);   // the circle
+    EXPECT_GT(Count(150 + 60 - 2, 470, 150 + 60 + 3, 490, 0), 0);  // the circle
     // The diameter reaches 1.25 r along slope 0.5 on both sides.
     const Pt reach = SlopeVector(0.5, 75);
     EXPECT_EQ(Pixel(Trunc(150 + reach.x - 1), Trunc(480 + reach.y - 0.5)), 0u);
@@ -326,15 +324,15 @@ TEST_F(KitPictures, EllipseAndCurvesThroughTheirPoints) {
     const std::vector<POINT> tilted = EllipsePoints(150, 150, 100, 50, 0.5, 36);
     SelectSlot(17);
     FillPointPath(tilted);
-    EXPECT_EQ(Pixel(150, 150), 13168890u);   // the brush inside
-    EXPECT_EQ(Pixel(20, 20), 16777215u);     // nothing outside
+    EXPECT_EQ(Pixel(150, 150), 13168890u);  // the brush inside
+    EXPECT_EQ(Pixel(20, 20), 16777215u);    // nothing outside
     DrawPointPath(tilted);
     // The a-axis runs along slope 0.5: its end lies at 100 / sqrt(1.25) across.
     int endX = Trunc(150 + 100 / std::sqrt(1.25));
     int endY = Trunc(150 + 50 / std::sqrt(1.25));
     EXPECT_GT(Count(endX - 3, endY - 3, endX + 3, endY + 3, 12451840), 0);
 
-    const std::vector<POINT> coarse = EllipsePoints(400, 150, 100, 50, 0, 2);   // the four-segment outline
+    const std::vector<POINT> coarse = EllipsePoints(400, 150, 100, 50, 0, 2);  // the four-segment outline
     ASSERT_EQ(coarse.size(), 5u);
     EXPECT_EQ(coarse.front().x, coarse.back().x);
     EXPECT_EQ(coarse.front().y, coarse.back().y);
@@ -342,29 +340,29 @@ TEST_F(KitPictures, EllipseAndCurvesThroughTheirPoints) {
     DrawPointPath(coarse);
 
     SelectSlot(201 + 2);
-    DrawParabola(150, 450, 250, 0.02, 20);       // both branches, opening upwards
+    DrawParabola(150, 450, 250, 0.02, 20);  // both branches, opening upwards
     EXPECT_GT(Count(240, 265, 260, 275, 35840) + Count(45, 265, 60, 275, 35840), 1);
     SelectSlot(201 + 12);
-    DrawHyperbola(450, 400, 600, 60, 40, 30);    // four quarters
+    DrawHyperbola(450, 400, 600, 60, 40, 30);  // four quarters
     EXPECT_GT(Count(445, 355, 456, 365, 16711680), 0);
     EXPECT_GT(Count(445, 435, 456, 445, 16711680), 0);
     const std::vector<POINT> parabola = ParabolaPoints(650, 300, 100, 150, 20);
     ASSERT_EQ(parabola.size(), 42u);
     SelectSlot(201 + 13);
-    DrawPointPath(&parabola[0], 21);    // the left branch from the vertex
-    DrawPointPath(&parabola[21], 21);   // the right one
+    DrawPointPath(&parabola[0], 21);   // the left branch from the vertex
+    DrawPointPath(&parabola[21], 21);  // the right one
     EXPECT_GT(Count(545, 445, 556, 455, 16711935), 0);
     EXPECT_GT(Count(745, 445, 756, 455, 16711935), 0);
     SavePicture("curves");
 }
 
 TEST_F(KitPictures, ShadedDisks) {
-    SelectSlot(201 + 9);   // the pen that must be selected again afterwards
+    SelectSlot(201 + 9);  // the pen that must be selected again afterwards
     ShadeDiskPixels(120, 120, 90, 200, 60, 60);
-    EXPECT_EQ(Pixel(120, 120), RGB(200, 60, 60));   // the centre at full light
+    EXPECT_EQ(Pixel(120, 120), RGB(200, 60, 60));  // the centre at full light
     EXPECT_EQ(GdiSlots[236], nullptr);
     ShadeDiskLines(330, 120, 90, 60, 160, 60);
-    EXPECT_EQ(Pixel(330, 210 - 40), ShadeColour(60, 160, 60, 0.45));   // lower half
+    EXPECT_EQ(Pixel(330, 210 - 40), ShadeColour(60, 160, 60, 0.45));  // lower half
     EXPECT_EQ(Pixel(330, 31), ShadeColour(60, 160, 60, std::sqrt(std::sqrt(89.0 / 90))));
     EXPECT_EQ(GdiSlots[236], nullptr);
     ShadeTiltedDisk(550, 120, 80, 40, 1, 60, 60, 220);
@@ -372,7 +370,7 @@ TEST_F(KitPictures, ShadedDisks) {
     EXPECT_EQ(GdiSlots[236], nullptr);
     ShadeWaveFan(400, 480, 40, 450, 400, 100, 100, 200);
     EXPECT_EQ(GdiSlots[236], nullptr);
-    DrawLine(0, 595, 800, 595);   // the pen from before the shading
+    DrawLine(0, 595, 800, 595);  // the pen from before the shading
     EXPECT_EQ(Pixel(400, 595), 255u);
     SavePicture("shading");
 }
@@ -423,7 +421,7 @@ TEST_F(KitPictures, ArrowsAndSigns) {
     DrawPerpSign(200, 300, 40);
     DrawTriangleSign(270, 300, 40);
     EXPECT_EQ(Pixel(120, 300), 0u);
-    EXPECT_EQ(Pixel(220, 280), 0u);   // the upright of the perpendicular sign
+    EXPECT_EQ(Pixel(220, 280), 0u);  // the upright of the perpendicular sign
     // A tick, and a tick erased by drawing it again in the white pen.
     DrawCheckMark(350, 280, 1.5, ThickPen(4));
     DrawCheckMark(420, 280, 1.5, ThickPen(4));
@@ -433,33 +431,32 @@ TEST_F(KitPictures, ArrowsAndSigns) {
 
     SelectSlot(181 + 0);
     DrawBox(100, 450, 120, 80, 50, 40);
-    EXPECT_EQ(Pixel(160, 490), 16777207u);   // front face
-    EXPECT_EQ(Pixel(160, 435), 13168885u);   // top face
-    EXPECT_EQ(Pixel(245, 470), 12832235u);   // right-hand face
-    DrawBox(350, 450, 120, 80, 0, 0);        // only the front shows
+    EXPECT_EQ(Pixel(160, 490), 16777207u);  // front face
+    EXPECT_EQ(Pixel(160, 435), 13168885u);  // top face
+    EXPECT_EQ(Pixel(245, 470), 12832235u);  // right-hand face
+    DrawBox(350, 450, 120, 80, 0, 0);       // only the front shows
     SavePicture("signs");
 }
 
 TEST_F(KitPictures, AnswerWidgets) {
     PrepareAnswerSlots();
     DrawAnswerSlots4();
-    EXPECT_EQ(Pixel(5, 300), 8247255u);   // the band
-    EXPECT_EQ(Pixel(5, 99), 13819130u);   // its rule at AnswerTop - 16
-    EXPECT_EQ(Pixel(5, 92), 160u);        // the dark red line at AnswerTop - 23
+    EXPECT_EQ(Pixel(5, 300), 8247255u);  // the band
+    EXPECT_EQ(Pixel(5, 99), 13819130u);  // its rule at AnswerTop - 16
+    EXPECT_EQ(Pixel(5, 92), 160u);       // the dark red line at AnswerTop - 23
     for (int k = 1; k <= 4; ++k) {
         EXPECT_EQ(Pixel(Trunc(Slot4Left[k] + 100), Trunc(Slot4Top[k] + 100)), 16777215u);
         EXPECT_EQ(Pixel(Trunc(Slot4Left[k] + 240 + 15 + 12), Trunc(Slot4Top[k] + 5 + 12)), 16777215u);
     }
-    EXPECT_EQ(Pixel(745, 535), 16514035u);   // the done button
-    EXPECT_EQ(Pixel(745, 550), 0u);          //   and its dark lower edge
+    EXPECT_EQ(Pixel(745, 535), 16514035u);  // the done button
+    EXPECT_EQ(Pixel(745, 550), 0u);         //   and its dark lower edge
     EXPECT_EQ(CurrentFont, nullptr);
     StrikeAnswerRow(1, 10, 40, 250);
     SavePicture("answer_slots4");
 
     ClearScreen();
     DrawAnswerSlots6();
-    for (int k = 1; k <= 6; ++k)
-        EXPECT_EQ(Pixel(Trunc(Slot6Left[k] + 100), Trunc(Slot6Top[k] + 80)), 16777215u);
+    for (int k = 1; k <= 6; ++k) EXPECT_EQ(Pixel(Trunc(Slot6Left[k] + 100), Trunc(Slot6Top[k] + 80)), 16777215u);
     SavePicture("answer_slots6");
 
     ClearScreen();
@@ -467,10 +464,10 @@ TEST_F(KitPictures, AnswerWidgets) {
     NamingFrameWidth = 170;
     NamingFrameBottom = 300;
     DrawNamingBoard();
-    EXPECT_EQ(Pixel(700, 20), 8247255u);     // the strip down the right-hand side
-    EXPECT_EQ(Pixel(100, 200), 16777215u);   // a frame
-    EXPECT_EQ(Pixel(5, 92), 9868950u);       // the grey line
-    EXPECT_EQ(Pixel(745, 65), 16514035u);    // the done button, top right
+    EXPECT_EQ(Pixel(700, 20), 8247255u);    // the strip down the right-hand side
+    EXPECT_EQ(Pixel(100, 200), 16777215u);  // a frame
+    EXPECT_EQ(Pixel(5, 92), 9868950u);      // the grey line
+    EXPECT_EQ(Pixel(745, 65), 16514035u);   // the done button, top right
     SavePicture("naming_board");
 
     ClearScreen();
@@ -479,7 +476,7 @@ TEST_F(KitPictures, AnswerWidgets) {
     AnswerFlags[13] = 3;
     DrawSectionAnswerCard(0, 1);
     DrawSectionAnswerCard(1, 2);
-    DrawSectionAnswerCard(2, 3);   // the brush left by the card before
+    DrawSectionAnswerCard(2, 3);  // the brush left by the card before
     EXPECT_EQ(Pixel(370, 122), 16777215u);
     EXPECT_EQ(Pixel(370, 227), 10551295u);
     EXPECT_EQ(Pixel(370, 332), 10551295u);
@@ -512,7 +509,7 @@ TEST_F(KitSurface, ExerciseMechanics) {
     PressDoneButton(777);
     EXPECT_EQ(Pixel(780, 520), 16777215u);
     EXPECT_EQ(Pixel(750, 520), 0u);
-    EXPECT_EQ(Pixel(750, 550), 16777215u);   // the bottom edge turns white
+    EXPECT_EQ(Pixel(750, 550), 16777215u);  // the bottom edge turns white
     DrawDoneButton(0);
     PressDoneButton(782);
     EXPECT_EQ(Pixel(780, 520), 0u);
@@ -522,20 +519,21 @@ TEST_F(KitSurface, ExerciseMechanics) {
     DrawAnswerSlots4();
     const int white = Count(0, 0, 800, 600, 16777215u);
     const double midX = Slot4Left[2] + Slot4Width / 2, midY = Slot4Top[2] + Slot4Height / 2;
-    ClickAnswerSlots4(Slot4Left[2], midY, 10);   // on the border: outside
+    ClickAnswerSlots4(Slot4Left[2], midY, 10);  // on the border: outside
     EXPECT_EQ(AnswerFlags[11], 0);
     ClickAnswerSlots4(midX, midY, 10);
     EXPECT_EQ(AnswerFlags[11], 1);
-    EXPECT_LT(Count(0, 0, 800, 600, 16777215u), white);   // the tick
+    EXPECT_LT(Count(0, 0, 800, 600, 16777215u), white);  // the tick
     ClickAnswerSlots4(Slot4Left[2] + Slot4Width + 15 + TickWidth / 2, Slot4Top[2] + 5 + TickHeight / 2, 10);
     EXPECT_EQ(AnswerFlags[11], 0);
-    EXPECT_EQ(Count(0, 0, 800, 600, 16777215u), white);   // erased without crumbs
+    EXPECT_EQ(Count(0, 0, 800, 600, 16777215u), white);  // erased without crumbs
 
     // A ticked entry adds its word to the right or the wrong count.
     for (int e = 20; e < 26; ++e) AnswerFlags[e] = 0;
     AnswerFlags[20] = AnswerFlags[21] = AnswerFlags[24] = 1;
     int right = -1, wrong = -1;
-    const double points = ScoreTicks(20, 6, 2, [](int e) { return e % 2 == 0; }, &right, &wrong);
+    const double points = ScoreTicks(
+        20, 6, 2, [](int e) { return e % 2 == 0; }, &right, &wrong);
     EXPECT_EQ(right, 2);
     EXPECT_EQ(wrong, 1);
     EXPECT_DOUBLE_EQ(points, 0.5);
@@ -556,7 +554,7 @@ TEST_F(KitPictures, NonFiniteCoordinatesAreClipped) {
 TEST_F(KitSurface, DegenerateFigures) {
     SelectSlot(201 + 0);
     SelectSlot(ColorBrushBase + 0);
-    DrawCircle(400, 300, 0);   // an empty box
+    DrawCircle(400, 300, 0);  // an empty box
     EXPECT_EQ(Count(0, 0, 800, 600, 16777215), 800 * 600);
     // a = 0: every stroke has length 0, so at most a dot each (the platform
     // draws both ends of a line), in the colour of intensity 0.
@@ -580,8 +578,8 @@ TEST_F(KitSurface, DegenerateFigures) {
     EXPECT_EQ(CurrentFont, nullptr);
     EXPECT_EQ(Count(700, 40, 790, 560, 0), 90 * 520);
     Rectangle(ScreenDC, 300, 400, 340, 440);
-    EXPECT_EQ(Pixel(320, 420), 16514035u);   // brush 32
-    EXPECT_EQ(Pixel(300, 420), 16777215u);   // white 2-px outline
+    EXPECT_EQ(Pixel(320, 420), 16514035u);  // brush 32
+    EXPECT_EQ(Pixel(300, 420), 16777215u);  // white 2-px outline
 }
 
 TEST_F(KitSurface, NegativeRadiusArcIsTheSameCircle) {
@@ -619,7 +617,7 @@ TEST_F(KitPictures, PointPathsAndCurveBranches) {
     const POINT triangle[3] = {{200, 200}, {300, 200}, {250, 300}};
     SelectSlot(71 + 9);
     FillPointPathScaled(triangle);
-    EXPECT_EQ(Pixel(500, 330), 255u);   // inside the scaled triangle (400..600, 300..450)
+    EXPECT_EQ(Pixel(500, 330), 255u);  // inside the scaled triangle (400..600, 300..450)
     EXPECT_EQ(Pixel(250, 250), 16777215u);
     SelectSlot(181 + 4);
     DrawPointPathScaled(triangle);
@@ -633,8 +631,11 @@ TEST_F(KitPictures, PointPathsAndCurveBranches) {
 // hidden page draws neither.
 TEST_F(KitSurface, PageBoxAndSeparator) {
     static const TextLine lines[] = {{420, 60, "Задача:"}};
-    const PageDescription page = {.height = FixedHeight(20), .colour = 0, .lines = lines,
-                                  .box = {410, 20, 480, 40, ThinPen(11), ColorBrush(11), ColorBrush(14)}, .rule = {450, 100, ThinPen(4)}};
+    const PageDescription page = {.height = FixedHeight(20),
+                                  .colour = 0,
+                                  .lines = lines,
+                                  .box = {410, 20, 480, 40, ThinPen(11), ColorBrush(11), ColorBrush(14)},
+                                  .rule = {450, 100, ThinPen(4)}};
     const COLORREF boxColour = Pixel(0, 0);
     SelectSlot(82);
     DrawCircle(700, 500, 20);
@@ -756,7 +757,7 @@ TEST_F(KitSurface, RunsKeepTheSpaceTheirPageAsks) {
             double expected = c.touchGap * scale;
             if (c.text[0] == ' ') {
                 const double own = TextInk(italic, 0, c.text).left;
-                expected = c.space == RunSpace::TwoBlanks ? 2 * blank
+                expected = c.space == RunSpace::TwoBlanks  ? 2 * blank
                            : c.space == RunSpace::OneBlank ? blank
                                                            : std::clamp(own, blank, 2 * blank);
             }
@@ -887,9 +888,9 @@ TEST_F(KitSurface, SetLineMarksFollowTheRunBeforeThem) {
 TEST(PageRules, PlainProductsKeepTheirRounding) {
     struct Case {
         float sx, sy;
-        int unfitted;          // UnfittedHeight(21, 23, 21.5)
-        double floatWhole;     // {.v165 = -10, floatProduct, whole}
-        double doubleWhole;    // {.v165 = -10, whole}
+        int unfitted;        // UnfittedHeight(21, 23, 21.5)
+        double floatWhole;   // {.v165 = -10, floatProduct, whole}
+        double doubleWhole;  // {.v165 = -10, whole}
     };
     // clang-format off
     const Case cases[] = {
@@ -925,7 +926,7 @@ TEST_F(KitSurface, ArcsReturnTheirSecondSlopesCrossings) {
     const struct Case {
         double k1, k2;
         int which;
-    // clang-format off
+        // clang-format off
     } cases[] = {{0, 0, FirstToFirst}, {1, -1, FirstToSecond}, {0.5, UprightSlope, SecondToFirst},
                  {UprightSlope, 0, SecondToSecond}};
     // clang-format on
@@ -982,7 +983,7 @@ TEST(KitSteps, GoToStepNamesTheNextPress) {
         short before;
         int ran;
         short after;
-    // clang-format off
+        // clang-format off
     } cases[] = {
         {0, 0, 1},   // moves on by one
         {1, 1, 0},   // GoToStep inside a step: the step it names, not one more
@@ -1018,8 +1019,8 @@ TEST_F(KitSurface, ClipToAPathDrawnByKitWords) {
     CloseClipFigure();
     ClipToPath();
     DrawRectangle(0, 0, ScreenWidth, ScreenHeight);
-    EXPECT_EQ(Pixel(260, 130), 255u);          // inside the triangle
-    EXPECT_EQ(Pixel(120, 230), 16777215u);     // outside it
+    EXPECT_EQ(Pixel(260, 130), 255u);       // inside the triangle
+    EXPECT_EQ(Pixel(120, 230), 16777215u);  // outside it
     EXPECT_EQ(Pixel(500, 500), 16777215u);
     RemoveClip();
     DrawRectangle(0, 0, ScreenWidth, ScreenHeight);
@@ -1028,7 +1029,7 @@ TEST_F(KitSurface, ClipToAPathDrawnByKitWords) {
 
 TEST_F(KitSurface, TextExtentMeasuresWholeLetters) {
     SelectFont(0, 25, 0, 0);
-    const char* text = "Аб1";   // two two-byte letters and a digit
+    const char* text = "Аб1";  // two two-byte letters and a digit
     SIZE whole{};
     GetTextExtentPoint32A(ScreenDC, text, static_cast<int>(std::strlen(text)), &whole);
     EXPECT_EQ(TextExtent(text).cx, whole.cx);
@@ -1036,7 +1037,7 @@ TEST_F(KitSurface, TextExtentMeasuresWholeLetters) {
     SIZE first{};
     GetTextExtentPoint32A(ScreenDC, text, 2, &first);
     EXPECT_EQ(TextExtent(text, 2).cx, first.cx);
-    EXPECT_EQ(TextExtent(text, 1).cx, first.cx);   // inside the first letter: all of it
+    EXPECT_EQ(TextExtent(text, 1).cx, first.cx);  // inside the first letter: all of it
     EXPECT_EQ(TextExtent(text, 3).cx, TextExtent(text, 4).cx);
     ReleaseFont();
 }
@@ -1046,15 +1047,15 @@ TEST_F(KitSurface, TextExtentMeasuresWholeLetters) {
 // over a caller's containers.
 TEST_F(KitSurface, OwnPointArrays) {
     const std::vector<POINT> points = {{100, 100}, {300, 120}, {260, 300}, {120, 260}};
-    SelectSlot(201 + 4);   // a dashed-free 2-px pen
+    SelectSlot(201 + 4);  // a dashed-free 2-px pen
     DrawPointPath(points);
-    EXPECT_EQ(Pixel(200, 110), 12451840u);   // on the first side
-    EXPECT_EQ(Pixel(110, 180), 16777215u);   // the path stays open: no side back to the start
+    EXPECT_EQ(Pixel(200, 110), 12451840u);  // on the first side
+    EXPECT_EQ(Pixel(110, 180), 16777215u);  // the path stays open: no side back to the start
     ClearScreen();
     SelectSlot(181 + 0);
     SelectSlot(ColorBrushBase + 9);
     FillPointPath(points);
-    EXPECT_EQ(Pixel(200, 200), 255u);        // the brush inside the closed outline
+    EXPECT_EQ(Pixel(200, 200), 255u);  // the brush inside the closed outline
     EXPECT_EQ(Pixel(90, 90), 16777215u);
 
     // Polygons over containers: a C array, std::array, std::vector.

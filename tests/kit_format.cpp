@@ -18,7 +18,7 @@ TEST(KitCheckedDeathTest, IndexPastTheEndStops) {
 TEST(KitChecked, IndexPastTheEndChangesNothing) {
     ty[0] = 5;
     tz[0] = 6;
-    tx[200] = 99;   // goes nowhere
+    tx[200] = 99;  // goes nowhere
     tx[-1] = 99;
     EXPECT_EQ(tx[200], 0);
     EXPECT_EQ(ty[0], 5);
@@ -31,7 +31,7 @@ TEST(KitFormat, TiesRoundAwayFromZero) {
         const char* format;
         double value;
         const char* expected;
-    // clang-format off
+        // clang-format off
     } cases[] = {
         {"%2.1f", 1.25, "1.3"},   {"%2.1f", 0.25, "0.3"},   {"%2.1f", 0.75, "0.8"},
         {"%2.1f", -1.25, "-1.3"}, {"%2.1f", -0.25, "-0.3"}, {"%2.1f", -0.75, "-0.8"},
@@ -54,7 +54,7 @@ TEST(KitFormat, OtherConversionsAndTruncation) {
     FormatText(first, "%d из %d: %4.1f%% %s %c %ld", 3, 4, 0.75, "баллов", 'x', 12L);
     EXPECT_STREQ(first, "3 из 4:  0.8% баллов x 12");
     FormatText(second, "%*.*f|%-4d|%05.1f", 6, 2, 1.005, 7, 2.25);
-    EXPECT_STREQ(second, "  1.00|7   |002.3");   // 1.005 is stored below the tie
+    EXPECT_STREQ(second, "  1.00|7   |002.3");  // 1.005 is stored below the tie
     EXPECT_EQ(FormatString("%d из %d: %4.1f%%", 3, 4, 0.75), "3 из 4:  0.8%");
 }
 
@@ -81,7 +81,7 @@ TEST(KitFormat, ACutStringEndsOnAWholeLetterAndReturnsTheLengthItNeeded) {
         const char* text;
         int needed;
         const char* kept;
-    // clang-format off
+        // clang-format off
     } cases[] = {
         {4, "%s", "12345", 5, "123"},
         {6, "%s", "жжж", 6, "жж"},          // six bytes and the terminator

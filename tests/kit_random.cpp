@@ -29,7 +29,7 @@ TEST(KitRandom, DrawsStayWithinFifteenBits) {
 TEST(KitRandom, ClockSkipCount) {
     struct Case {
         int h, m, s, n;
-    // clang-format off
+        // clang-format off
     } cases[] = {
         {0, 0, 0, 10800},          // the hour is shifted by three
         {12, 34, 56, 23329},       // 56096 - 32767 once
@@ -98,8 +98,8 @@ TEST(KitLayout, PrepareAnswerSlotsGuarantees) {
         ExpectPermutation(AnswerRowTop6, 1, 6, Scaled({0, 60, 120, 180, 240, 300}, AnswerTop, sy));
 
         // Boxes keep their left and top together.
-        std::vector<std::pair<double, double>> boxes4, want4 = {
-            {30 * sx, 115 * sy}, {350 * sx, 115 * sy}, {30 * sx, 340 * sy}, {350 * sx, 340 * sy}};
+        std::vector<std::pair<double, double>> boxes4,
+            want4 = {{30 * sx, 115 * sy}, {350 * sx, 115 * sy}, {30 * sx, 340 * sy}, {350 * sx, 340 * sy}};
         for (int k = 1; k <= 4; ++k) {
             boxes4.push_back({Slot4Left[k], Slot4Top[k]});
             EXPECT_DOUBLE_EQ(Slot4MidY[k], Slot4Top[k] + 0.5 * Slot4Height);
@@ -150,7 +150,7 @@ TEST(KitLayout, PrepareAnswerSlotsGuarantees) {
 TEST(KitLayout, PrepareAnswerSlotsOverwritesThePointTable) {
     for (int i = 0; i <= 8; ++i) tx[i] = 1000 + i;
     PrepareAnswerSlots();
-    EXPECT_EQ(tx[0], 1000);   // not touched
+    EXPECT_EQ(tx[0], 1000);  // not touched
     EXPECT_EQ(tx[8], 1008);
     for (int i = 1; i <= 7; ++i) EXPECT_LE(tx[i], 1.0) << i;
 }

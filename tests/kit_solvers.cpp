@@ -36,7 +36,7 @@ TEST(KitTrunc, DefinedForEveryDouble) {
     struct Case {
         double in;
         int out;
-    // clang-format off
+        // clang-format off
     } cases[] = {
         {0.7, 0},          {-0.7, 0},          {127.999, 127},         {-127.999, -127},
         {NaN, DeviceFarOff}, {Inf, DeviceLimit}, {-Inf, -DeviceLimit},  {1e300, DeviceLimit},
@@ -53,7 +53,7 @@ TEST(KitTrunc, QuotientAsIeeeDivision) {
     const double inf = HUGE_VAL;
     const struct {
         double n, d, q;
-    // clang-format off
+        // clang-format off
     } cases[] = {
         {3, 4, 0.75}, {-3, 4, -0.75}, {1, 0.0, inf}, {1, -0.0, -inf}, {-1, 0.0, -inf}, {-1, -0.0, inf},
         {inf, 0.0, inf}, {0, 5, 0},
@@ -66,7 +66,7 @@ TEST(KitTrunc, QuotientAsIeeeDivision) {
 }
 
 TEST(KitTrunc, DesignToDeviceUsesTheFloatScale) {
-    ScaleX = 1024 / 800.0f;   // 1.27999997 as a float
+    ScaleX = 1024 / 800.0f;  // 1.27999997 as a float
     ScaleY = 1.0f;
     EXPECT_EQ(DevX(100), 127);
     EXPECT_EQ(DevY(-0.7), 0);
@@ -78,21 +78,22 @@ TEST(KitSolvers, IntersectLines) {
         double x1, y1, k1, x2, y2, k2;
         Point expected;
         double tolerance;
-    // clang-format off
+        // clang-format off
     } cases[] = {
         {0, 0, 1, 0, 10, -1, {5, 5}, 0},
         {0, 2, 0, 4, 0, 2, {5, 2}, 0},       // a horizontal line
         {0, 2, 0, 3, 0, 1e10, {3, 2}, 1e-9},  // a slope standing for vertical (y from line 1)
     };
     // clang-format on
-    for (const Case& c : cases) ExpectPoint(IntersectLines(c.x1, c.y1, c.k1, c.x2, c.y2, c.k2), c.expected, c.tolerance);
+    for (const Case& c : cases)
+        ExpectPoint(IntersectLines(c.x1, c.y1, c.k1, c.x2, c.y2, c.k2), c.expected, c.tolerance);
 }
 
 TEST(KitSolvers, ParallelLinesLandOffScreen) {
-    const Pt parallel = IntersectLines(0, 0, 2, 0, 5, 2);   // parallel: infinite
+    const Pt parallel = IntersectLines(0, 0, 2, 0, 5, 2);  // parallel: infinite
     EXPECT_FALSE(std::isfinite(parallel.x));
     EXPECT_EQ(Trunc(parallel.x), DeviceLimit);
-    const Pt same = IntersectLines(0, 0, 2, 0, 0, 2);   // the same line: no value
+    const Pt same = IntersectLines(0, 0, 2, 0, 0, 2);  // the same line: no value
     EXPECT_TRUE(std::isnan(same.x));
     EXPECT_EQ(Trunc(same.x), DeviceFarOff);
     EXPECT_EQ(Trunc(same.y), DeviceFarOff);
@@ -103,7 +104,7 @@ TEST(KitSolvers, IntersectLineCircle) {
         double cx, cy, r, px, py, k;
         int result;
         Point a, b;
-    // clang-format off
+        // clang-format off
     } cases[] = {
         {0, 0, 5, -10, 3, 0, 2, {-4, 3}, {4, 3}},
         {0, 0, 5, -10, 5, 0, 1, {0, 5}, {0, 5}},        // tangency
@@ -136,7 +137,7 @@ TEST(KitSolvers, MeetTakesAnInfiniteSlopeAsUpright) {
         Pt b;
         double kb;
         Point expected;
-    // clang-format off
+        // clang-format off
     } cases[] = {
         {{3, 1}, Inf, {0, 2}, 0.5, {3, 3.5}},
         {{0, 2}, 0.5, {3, 1}, -Inf, {3, 3.5}},
@@ -157,7 +158,7 @@ TEST(KitSolvers, IntersectCircles) {
         double x1, y1, r1, x2, y2, r2;
         int result;
         Point a, b;
-    // clang-format off
+        // clang-format off
     } cases[] = {
         {0, 0, 5, 8, 0, 5, 2, {4, 3}, {4, -3}},     // level centres: A the lower point
         {0, 0, 5, 0, 8, 5, 2, {3, 4}, {-3, 4}},     // one above the other: A the right point
@@ -183,7 +184,7 @@ TEST(KitSolvers, TangentPointsFromPoint) {
         int result;
         Point p1, p2;
         double tolerance;
-    // clang-format off
+        // clang-format off
     } cases[] = {
         {0, 0, 5, 5, 10, 1, {5, 10}, {5, 10}, 0},   // |dx| = r
         {0, 0, 5, 10, 5, 1, {10, 5}, {10, 5}, 0},   // |dy| = r
@@ -269,7 +270,7 @@ TEST(KitSolvers, PointWithinSegmentBox) {
     struct Case {
         double x1, y1, x2, y2, x, y;
         int result;
-    // clang-format off
+        // clang-format off
     } cases[] = {
         {0, 0, 10, 0, 5, 0, 1},     {0, 0, 10, 0, 5, 0.001, 0}, {3, 0, 3, 10, 3, 5, 1},
         {3, 0, 3, 10, 3.1, 5, 0},   {0, 0, 10, 10, 11, 5, 0},   {0, 0, 10, 10, 10, 10, 1},
@@ -278,8 +279,7 @@ TEST(KitSolvers, PointWithinSegmentBox) {
     };
     // clang-format on
     for (const Case& c : cases)
-        EXPECT_EQ(PointWithinSegmentBox(c.x1, c.y1, c.x2, c.y2, c.x, c.y), c.result)
-            << c.x << "," << c.y;
+        EXPECT_EQ(PointWithinSegmentBox(c.x1, c.y1, c.x2, c.y2, c.x, c.y), c.result) << c.x << "," << c.y;
 }
 
 TEST(KitSolvers, SlopeVector) {
@@ -287,7 +287,7 @@ TEST(KitSolvers, SlopeVector) {
         double k, r;
         Point v;
         double tolerance;
-    // clang-format off
+        // clang-format off
     } cases[] = {
         {0, 7, {7, 0}, 0},
         {1, std::sqrt(2.0), {1, 1}, 1e-15},
@@ -306,7 +306,7 @@ TEST(KitConics, IntersectLineEllipse) {
         int result;
         Point a, b;
         double tolerance;
-    // clang-format off
+        // clang-format off
     } cases[] = {
         {0, 2, 0, 1, {0, 2}, {0, 2}, 0},                 // touching
         {0, 3, 0, 0, Kept, Kept, 0},                     // missing
@@ -331,7 +331,7 @@ TEST(KitConics, IntersectLineFlatEllipse) {
         double a, b, px, py, k;
         int result;
         Point first, second;
-    // clang-format off
+        // clang-format off
     } cases[] = {
         {0, 0, 3, 2, 0, 1, {3, 2}, {3, 2}},              // a point, the line through it
         {0, 0, 3, 2, 1.5, 1, {3, 2}, {3, 2}},
@@ -370,7 +370,7 @@ TEST(KitConics, EllipseTangentsFromPoint) {
         double px, py;
         int result;
         Point a, b;
-    // clang-format off
+        // clang-format off
     } cases[] = {
         {8, 0, 1, {2, -r3}, {2, r3}},              // level with the centre
         {0, 4, 1, {2 * r3, 1}, {-2 * r3, 1}},      // A the larger x
@@ -393,7 +393,7 @@ TEST(KitConics, IntersectEllipseCircle) {
         double a, b, cx, r;
         int result;
         Point pa, pb;
-    // clang-format off
+        // clang-format off
     } cases[] = {
         {4, 2, 0, 3, 2, {-x, -y}, {x, -y}},
         {4, 4, 0, 3, -1, Kept, Kept},                   // a circle, not an ellipse
@@ -415,7 +415,7 @@ TEST(KitConics, EllipsePointPairAndDiameters) {
     EXPECT_EQ(pair.count, 2);
     ExpectPoint(pair.a, {14, 20});
     ExpectPoint(pair.b, {6, 20});
-    const Crossings sloped = EllipsePointPair(0, 0, 4, 2, 1, 0);   // the a-axis along slope 1
+    const Crossings sloped = EllipsePointPair(0, 0, 4, 2, 1, 0);  // the a-axis along slope 1
     ExpectPoint(sloped.a, {4 / std::sqrt(2.0), 4 / std::sqrt(2.0)}, 1e-12);
 
     struct Case {
@@ -497,7 +497,7 @@ TEST(KitCurves, ParabolaByFocusPointsAreAsFarFromFocusAsFromDirectrix) {
         EXPECT_NEAR(std::hypot(points[j].x - 110, points[j].y - 120), vf + 5 * (half - 1), 2.0) << j;
     // The directrix passes through D = (90, 80) across the axis (1, 2)/sqrt 5.
     for (int j = 1; j < m; ++j) {
-        if (j == half) continue;   // the second branch's vertex
+        if (j == half) continue;  // the second branch's vertex
         double x = points[j].x, y = points[j].y;
         double toFocus = std::hypot(x - 110, y - 120);
         double toDirectrix = ((x - 90) * 1 + (y - 80) * 2) / std::sqrt(5.0);
@@ -643,7 +643,7 @@ TEST(KitSolvers, CurvePointsReturnedAndIntoOwnArrays) {
     }
     const std::vector<POINT> parabola = ParabolaPoints(400.7, 100.2, 120, 90, 12);
     ASSERT_EQ(parabola.size(), 26u);
-    EXPECT_EQ(parabola[0].x, parabola[13].x);   // both branches start at the vertex
+    EXPECT_EQ(parabola[0].x, parabola[13].x);  // both branches start at the vertex
     EXPECT_EQ(parabola[0].y, parabola[13].y);
     ScaleX = 1.28f;
     ScaleY = 1.5f;

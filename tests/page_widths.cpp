@@ -13,7 +13,8 @@
 namespace pw {
 
 std::vector<Size> Sizes(const std::vector<Size>& extra) {
-    std::vector<Size> sizes = {{640, 480}, {800, 600}, {1024, 768}, {1144, 858}, {1280, 960}, {1384, 1038}, {1600, 1200}};
+    std::vector<Size> sizes = {{640, 480},  {800, 600},   {1024, 768}, {1144, 858},
+                               {1280, 960}, {1384, 1038}, {1600, 1200}};
     for (const Size& e : extra)
         if (std::none_of(sizes.begin(), sizes.end(),
                          [e](Size s) { return s.width == e.width && s.height == e.height; }))
@@ -162,7 +163,7 @@ namespace {
 struct PageMargins {
     const char* name;
     double right, left;
-    bool blank = false;   // a page that is left empty by design
+    bool blank = false;  // a page that is left empty by design
 };
 const PageMargins OwnMargins[] = {
     // The solution page of 4.29 is left empty: its two lines hold no text.
@@ -278,10 +279,10 @@ bool RunRegisteredPages(Size size) {
 
 }  // namespace pw
 
-TEST_P(PageWidths, LinesStayInsideTheirMargins) {
-    EXPECT_TRUE(pw::RunPages(*GetParam().chapter, GetParam().size));
-}
+TEST_P(PageWidths, LinesStayInsideTheirMargins) { EXPECT_TRUE(pw::RunPages(*GetParam().chapter, GetParam().size)); }
 
 // Instantiated by one test program only.
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(RegisteredPageWidths);
-TEST_P(RegisteredPageWidths, LinesStayInsideTheirMarginsInFontsMadeReady) { EXPECT_TRUE(pw::RunRegisteredPages(GetParam())); }
+TEST_P(RegisteredPageWidths, LinesStayInsideTheirMarginsInFontsMadeReady) {
+    EXPECT_TRUE(pw::RunRegisteredPages(GetParam()));
+}

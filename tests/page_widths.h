@@ -59,8 +59,8 @@ int LeftmostInk(const Ignored& ignored = {});
 struct Page {
     const char* name;
     std::function<void()> print;
-    double right = 795;   // design x the ink stays left of
-    double left = 0;      // design x the ink starts at or right of (0: not checked)
+    double right = 795;  // design x the ink stays left of
+    double left = 0;     // design x the ink starts at or right of (0: not checked)
     // The illustration opened for this page alone, which is printed right
     // after it opens (pages that keep a state the illustration's first page
     // set); nullptr: the chapter's.
@@ -70,7 +70,7 @@ struct Page {
 };
 
 struct Chapter {
-    const char* open;   // the illustration the pages are printed in ("5.1")
+    const char* open;  // the illustration the pages are printed in ("5.1")
     std::vector<Page> pages;
     Ignored ignored = {};
     // Each page also prints nothing while the text is hidden.
@@ -93,8 +93,7 @@ void PrintTo(const Param& param, std::ostream* os);
 
 // The chapter at each of the sizes, for INSTANTIATE_TEST_SUITE_P over
 // PageWidths.
-testing::internal::ParamGenerator<Param> AtSizes(const Chapter& chapter,
-                                                 const std::vector<Size>& sizes = Sizes());
+testing::internal::ParamGenerator<Param> AtSizes(const Chapter& chapter, const std::vector<Size>& sizes = Sizes());
 std::string ParamName(const testing::TestParamInfo<Param>& info);
 
 }  // namespace pw

@@ -39,8 +39,8 @@ const std::vector<Allowed> AllowedCases = {};
 
 bool IsAllowed(const Item& it, int step, const Size& size, const plat::WipedText& w) {
     for (const Allowed& a : AllowedCases)
-        if (a.chapter == it.chapter && a.item == it.item && a.step == step &&
-            (a.width == 0 || a.width == size.width) && w.text.rfind(a.text, 0) == 0)
+        if (a.chapter == it.chapter && a.item == it.item && a.step == step && (a.width == 0 || a.width == size.width) &&
+            w.text.rfind(a.text, 0) == 0)
             return true;
     return false;
 }
@@ -52,8 +52,8 @@ constexpr int MaxPresses = 400;
 size_t ScreenHash() {
     const plat::Framebuffer* fb = plat::DcFramebuffer(ScreenDC);
     if (!fb) return 0;
-    return std::hash<std::string_view>()(std::string_view(reinterpret_cast<const char*>(fb->pixels),
-                                                          static_cast<size_t>(fb->stride) * fb->height * 4));
+    return std::hash<std::string_view>()(
+        std::string_view(reinterpret_cast<const char*>(fb->pixels), static_cast<size_t>(fb->stride) * fb->height * 4));
 }
 
 unsigned long ScreenSerial() {
@@ -75,7 +75,7 @@ std::vector<bt::Step> RunSteps(const Item& it, const Size& size) {
     struct Run {
         int presses = 0;
         short lastStep = -1;
-        int drawn = 0;   // the step the last input drew
+        int drawn = 0;  // the step the last input drew
         unsigned long lastSerial = 0;
         size_t lastHash = 0;
         bool ended = false;
@@ -143,12 +143,9 @@ std::vector<bt::Step> RunSteps(const Item& it, const Size& size) {
                 std::uniform_real_distribution<double> x(0, 800), y(0, 600);
                 int what = static_cast<int>(run->random() % 10);
                 double px = x(run->random), py = y(run->random);
-                if (what < 5)
-                    bt::Move(px, py);
-                else if (what < 9)
-                    bt::Click(px, py);
-                else
-                    bt::Key(' ');
+                if (what < 5) bt::Move(px, py);
+                else if (what < 9) bt::Click(px, py);
+                else bt::Key(' ');
             });
         break;
     }

@@ -51,8 +51,8 @@ TEST(PixelContract, LinesDrawnAgainInWhiteLeaveNothing) {
     Surface s;
     for (const PenCase& p : kPens) {
         for (const LineCase& l : kLines) {
-            SCOPED_TRACE(testing::Message() << "pen " << p.style << "/" << p.width << " line " << l.x0 << ","
-                                            << l.y0 << " -> " << l.x1 << "," << l.y1);
+            SCOPED_TRACE(testing::Message() << "pen " << p.style << "/" << p.width << " line " << l.x0 << "," << l.y0
+                                            << " -> " << l.x1 << "," << l.y1);
             s.Clear();
             {
                 ScopedPen pen(s.dc, p.style, p.width, kRed);
@@ -216,7 +216,7 @@ TEST(PixelContract, ArcsArePartsOfOneOutline) {
     Surface s;
     struct BoxCase {
         int l, t, r, b;
-    // clang-format off
+        // clang-format off
     } boxes[] = {{50, 25, 151, 126}, {40, 30, 160, 120}, {61, 20, 141, 131}, {20, -60, 180, 210},
                  // Two and three pixels wide or high: the shape's centre column or row
                  // reaches past the ellipse.
@@ -233,8 +233,8 @@ TEST(PixelContract, ArcsArePartsOfOneOutline) {
         EXPECT_EQ(full, DrawArc(s, bx.l, bx.t, bx.r, bx.b, Radials{10, 10, 10, 10}, PS_SOLID, 1, kRed));
         EXPECT_GT(full.size(), 40u);
         for (const Radials& a : kArcs) {
-            SCOPED_TRACE(testing::Message() << "box " << bx.l << "," << bx.t << " arc " << a.xs << "," << a.ys
-                                            << " -> " << a.xe << "," << a.ye);
+            SCOPED_TRACE(testing::Message() << "box " << bx.l << "," << bx.t << " arc " << a.xs << "," << a.ys << " -> "
+                                            << a.xe << "," << a.ye);
             s.Clear();
             auto part = DrawArc(s, bx.l, bx.t, bx.r, bx.b, a, PS_SOLID, 1, kRed);
             EXPECT_TRUE(Subset(part, full));
@@ -434,7 +434,7 @@ TEST(PixelContract, PolygonFillRules) {
     HGDIOBJ ob = SelectObject(s.dc, red);
     HGDIOBJ op = SelectObject(s.dc, GetStockObject(NULL_PEN));
     Polygon(s.dc, star, 5);
-    EXPECT_EQ(GetPixel(s.dc, 100, 80), kWhite);   // the centre is crossed twice
+    EXPECT_EQ(GetPixel(s.dc, 100, 80), kWhite);  // the centre is crossed twice
     EXPECT_EQ(GetPixel(s.dc, 100, 30), kRed);
     SetPolyFillMode(s.dc, WINDING);
     Polygon(s.dc, star, 5);
@@ -451,14 +451,14 @@ TEST(Clipping, RingPathLeavesTheHoleUnpainted) {
     Ellipse(s.dc, 20, 10, 180, 140);
     Ellipse(s.dc, 70, 45, 130, 105);
     EndPath(s.dc);
-    EXPECT_TRUE(s.White());   // nothing is drawn inside the bracket
+    EXPECT_TRUE(s.White());  // nothing is drawn inside the bracket
     ASSERT_TRUE(SelectClipPath(s.dc, RGN_AND));
     HBRUSH red = CreateSolidBrush(kRed);
     HGDIOBJ ob = SelectObject(s.dc, red);
     Rectangle(s.dc, 0, 0, s.width, s.height);
-    EXPECT_EQ(GetPixel(s.dc, 100, 75), kWhite);   // the hole
-    EXPECT_EQ(GetPixel(s.dc, 40, 75), kRed);      // the ring
-    EXPECT_EQ(GetPixel(s.dc, 5, 5), kWhite);      // outside
+    EXPECT_EQ(GetPixel(s.dc, 100, 75), kWhite);  // the hole
+    EXPECT_EQ(GetPixel(s.dc, 40, 75), kRed);     // the ring
+    EXPECT_EQ(GetPixel(s.dc, 5, 5), kWhite);     // outside
     // Long lines are clipped too.
     {
         ScopedPen pen(s.dc, PS_SOLID, 1, RGB(0, 0, 200));
@@ -473,7 +473,7 @@ TEST(Clipping, RingPathLeavesTheHoleUnpainted) {
     Rectangle(s.dc, 0, 0, 100, s.height);
     EndPath(s.dc);
     SelectClipPath(s.dc, RGN_AND);
-    SetPixel(s.dc, 150, 75, RGB(0, 200, 0));   // in the ring, right of the rectangle
+    SetPixel(s.dc, 150, 75, RGB(0, 200, 0));  // in the ring, right of the rectangle
     EXPECT_NE(GetPixel(s.dc, 150, 75), RGB(0, 200, 0));
     SetPixel(s.dc, 30, 75, RGB(0, 200, 0));
     EXPECT_EQ(GetPixel(s.dc, 30, 75), RGB(0, 200, 0));
@@ -495,7 +495,7 @@ TEST(Clipping, PathOfLinesArcsAndSeveralFigures) {
     LineTo(s.dc, 50, 20);
     LineTo(s.dc, 90, 140);
     LineTo(s.dc, 10, 140);
-    Arc(s.dc, 100, 20, 190, 110, 190, 65, 100, 65);   // the upper half
+    Arc(s.dc, 100, 20, 190, 110, 190, 65, 100, 65);  // the upper half
     EndPath(s.dc);
     SelectClipPath(s.dc, RGN_AND);
     HGDIOBJ ob = SelectObject(s.dc, GetStockObject(BLACK_BRUSH));
@@ -504,7 +504,7 @@ TEST(Clipping, PathOfLinesArcsAndSeveralFigures) {
     SelectObject(s.dc, ob);
     EXPECT_EQ(GetPixel(s.dc, 50, 100), RGB(0, 0, 0));
     EXPECT_EQ(GetPixel(s.dc, 145, 40), RGB(0, 0, 0));
-    EXPECT_EQ(GetPixel(s.dc, 145, 90), kWhite);   // below the chord
+    EXPECT_EQ(GetPixel(s.dc, 145, 90), kWhite);  // below the chord
     EXPECT_EQ(GetPixel(s.dc, 12, 30), kWhite);
 }
 
@@ -542,7 +542,7 @@ TEST(Clipping, HalvesFilledThroughClipPathsLeaveNoSeam) {
         }
     int redBefore = 0;
     for (const auto& p : redOnly) redBefore += p.first > 20 && p.second > 10 && p.second < 140;
-    EXPECT_EQ(red, redBefore);   // the second half painted none of the first
+    EXPECT_EQ(red, redBefore);  // the second half painted none of the first
     for (const auto& p : s.Ink()) {
         EXPECT_GE(p.first, 20);
         EXPECT_GE(p.second, 10);
@@ -666,7 +666,7 @@ TEST(Objects, NullStaleAndDoubleDeletesAreHarmless) {
     EXPECT_TRUE(DeleteObject(gone));
     EXPECT_FALSE(DeleteObject(gone));
     EXPECT_FALSE(DeleteObject(nullptr));
-    EXPECT_EQ(SelectObject(s.dc, gone), nullptr);   // stale: nothing selected
+    EXPECT_EQ(SelectObject(s.dc, gone), nullptr);  // stale: nothing selected
     LineTo(s.dc, 50, 40);
     EXPECT_EQ(GetPixel(s.dc, 50, 30), kRed);
     // Stock objects survive deletion.
@@ -682,7 +682,7 @@ TEST(Objects, NullStaleAndDoubleDeletesAreHarmless) {
     MoveToEx(s.dc, 10, 100, nullptr);
     LineTo(s.dc, 150, 100);
     EXPECT_EQ(GetPixel(s.dc, 80, 101), RGB(0, 0, 200));
-    SelectObject(s.dc, GetStockObject(BLACK_PEN));   // now it is freed
+    SelectObject(s.dc, GetStockObject(BLACK_PEN));  // now it is freed
     DeleteObject(red);
     // A stale DC is ignored by every call.
     HDC dead = CreateCompatibleDC(nullptr);

@@ -14,7 +14,7 @@ namespace {
 
 TEST(Cp1251, EveryByteRoundTrips) {
     for (int b = 1; b < 256; ++b) {
-        if (b == 0x98) continue;   // the one byte without a character
+        if (b == 0x98) continue;  // the one byte without a character
         char utf8[4];
         int n = Cp1251ToUtf8(static_cast<unsigned char>(b), utf8);
         ASSERT_EQ(n, static_cast<int>(std::strlen(utf8)));
@@ -33,7 +33,7 @@ TEST(Cp1251, EveryByteRoundTrips) {
     EXPECT_STREQ(buf, "Ё");
     const char* s = "Жα";
     EXPECT_EQ(Utf8ToCp1251(&s), 0xC6);
-    EXPECT_EQ(Utf8ToCp1251(&s), '?');   // not in the code page
+    EXPECT_EQ(Utf8ToCp1251(&s), '?');  // not in the code page
     EXPECT_EQ(*s, 0);
     // Strings, with truncation that keeps whole characters.
     const char cp[] = {'\xCF', '\xF0', '\xE8', ' ', '1', 0};

@@ -115,8 +115,7 @@ TEST(Text, CyrillicFacesAndStylesRender) {
     std::set<std::set<std::pair<int, int>>> seen;
     for (const char* face : {"Times New Roman", "Arial", ""}) {
         for (int style = 0; style < 4; ++style) {
-            auto ink = Print(s, face, 24, "Горизонталь", style == 1 || style == 2 ? FW_BOLD : FW_NORMAL,
-                             style >= 2);
+            auto ink = Print(s, face, 24, "Горизонталь", style == 1 || style == 2 ? FW_BOLD : FW_NORMAL, style >= 2);
             EXPECT_GT(ink.size(), 100u) << face << " " << style;
             seen.insert(ink);
         }
@@ -179,7 +178,7 @@ TEST(Text, DeletedFontStaysInUseWhileSelected) {
     SetBkMode(s.dc, TRANSPARENT);
     TextOutA(s.dc, 5, 5, "Шар", 6);
     Bounds b = InkBounds(s.Ink());
-    EXPECT_GT(b.y1 - b.y0, 20);   // still the 40-pixel font
+    EXPECT_GT(b.y1 - b.y0, 20);  // still the 40-pixel font
     // A length that cuts a character in two prints the whole ones only.
     s.Clear();
     TextOutA(s.dc, 5, 5, "Шар", 5);
@@ -263,8 +262,8 @@ TEST(TextMetrics, InkExtentIsTheBoxOfTheDrawnPixels) {
                 const bool italic = style >= 2;
                 for (size_t k = 0; k < face.count; ++k) {
                     const char* text = face.texts[k];
-                    SCOPED_TRACE(testing::Message() << face.name << " " << height << " style " << style << " \""
-                                                    << text << "\"");
+                    SCOPED_TRACE(testing::Message()
+                                 << face.name << " " << height << " style " << style << " \"" << text << "\"");
                     const int x = 37, y = 41;
                     Bounds drawn = InkBounds(Print(s, face.name, height, text, weight, italic, 0, x, y));
                     HFONT f = MakeFont(face.name, height, weight, italic);
@@ -490,9 +489,25 @@ TEST(TextMetrics, ShapedMeasuresAreTheLayoutsMeasures) {
     const std::vector<std::string> texts = {
         "Проекции точки на плоскости П1 и П2 называют ортогональными,",
         "если проецирующие прямые перпендикулярны плоскостям (рис. 1.3).",
-        "A", "A'", "B''", "x, y, z", "12", "360", "(~ 3\u03c0/2)с", "AB \u2220 \u22a5 \u2248 \u2260 \u221e \u2192",
-        "Ёжик «в тумане» — №5; § 2.1 ‰", " ведущий пробел", "хвост  ", "П", "1", "\u00b0", "apjSW^@ AB",
-        "WAVE To Vo AV Ty", "fi fl ffi", "Иванов Пётр Сергеевич, гр. 21-к", "a\u0301 e\u0308",
+        "A",
+        "A'",
+        "B''",
+        "x, y, z",
+        "12",
+        "360",
+        "(~ 3\u03c0/2)с",
+        "AB \u2220 \u22a5 \u2248 \u2260 \u221e \u2192",
+        "Ёжик «в тумане» — №5; § 2.1 ‰",
+        " ведущий пробел",
+        "хвост  ",
+        "П",
+        "1",
+        "\u00b0",
+        "apjSW^@ AB",
+        "WAVE To Vo AV Ty",
+        "fi fl ffi",
+        "Иванов Пётр Сергеевич, гр. 21-к",
+        "a\u0301 e\u0308",
     };
     int shaped = 0;
     for (const char* face : {"Times New Roman", "Arial", "Symbol", "Courier New"}) {
@@ -522,7 +537,7 @@ TEST(TextMetrics, DirectGlyphsAreTheGlyphsCairoDraws) {
         Cp1251ToUtf8(static_cast<unsigned char>(b), utf8);
         all += utf8;
     }
-    all += "\u03c0\u2220\u22a5\u2248\u2260\u221e\u2192\u00b0\u2032";   // signs from the fallback faces
+    all += "\u03c0\u2220\u22a5\u2248\u2260\u221e\u2192\u00b0\u2032";  // signs from the fallback faces
     int compared = 0;
     for (const char* face : {"Times New Roman", "Arial", "Courier New"}) {
         // Every height of the pages from 640x480 to 1600x1200 in the face

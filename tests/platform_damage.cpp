@@ -34,21 +34,46 @@ void WithBrush(HDC dc, COLORREF colour, const std::function<void()>& draw) {
 
 const std::vector<Call>& Calls() {
     static const std::vector<Call> calls = {
-        {"thin line", [](HDC dc) { WithPen(dc, PS_SOLID, 1, RGB(0, 0, 0), [dc] { MoveToEx(dc, 10, 10, nullptr); LineTo(dc, 150, 90); }); }},
-        {"wide line", [](HDC dc) { WithPen(dc, PS_SOLID, 5, RGB(200, 0, 0), [dc] { MoveToEx(dc, 20, 130, nullptr); LineTo(dc, 180, 20); }); }},
-        {"dashed line", [](HDC dc) { WithPen(dc, PS_DASH, 1, RGB(0, 0, 200), [dc] { MoveToEx(dc, 5, 70, nullptr); LineTo(dc, 195, 75); }); }},
+        {"thin line",
+         [](HDC dc) {
+             WithPen(dc, PS_SOLID, 1, RGB(0, 0, 0), [dc] {
+                 MoveToEx(dc, 10, 10, nullptr);
+                 LineTo(dc, 150, 90);
+             });
+         }},
+        {"wide line",
+         [](HDC dc) {
+             WithPen(dc, PS_SOLID, 5, RGB(200, 0, 0), [dc] {
+                 MoveToEx(dc, 20, 130, nullptr);
+                 LineTo(dc, 180, 20);
+             });
+         }},
+        {"dashed line",
+         [](HDC dc) {
+             WithPen(dc, PS_DASH, 1, RGB(0, 0, 200), [dc] {
+                 MoveToEx(dc, 5, 70, nullptr);
+                 LineTo(dc, 195, 75);
+             });
+         }},
         {"whole fill", [](HDC dc) { WithBrush(dc, RGB(210, 220, 100), [dc] { Rectangle(dc, 0, 0, 200, 150); }); }},
-        {"box over pending tiles", [](HDC dc) { WithBrush(dc, RGB(0, 120, 0), [dc] { Rectangle(dc, 37, 41, 59, 66); }); }},
-        {"line over pending tiles", [](HDC dc) { MoveToEx(dc, 100, 5, nullptr); LineTo(dc, 104, 140); }},
+        {"box over pending tiles",
+         [](HDC dc) { WithBrush(dc, RGB(0, 120, 0), [dc] { Rectangle(dc, 37, 41, 59, 66); }); }},
+        {"line over pending tiles",
+         [](HDC dc) {
+             MoveToEx(dc, 100, 5, nullptr);
+             LineTo(dc, 104, 140);
+         }},
         {"ellipse", [](HDC dc) { WithBrush(dc, RGB(0, 200, 200), [dc] { Ellipse(dc, 60, 30, 140, 110); }); }},
         {"arc", [](HDC dc) { Arc(dc, 10, 10, 90, 90, 90, 50, 10, 50); }},
         {"chord", [](HDC dc) { Chord(dc, 110, 20, 190, 100, 190, 60, 110, 40); }},
         {"pie", [](HDC dc) { Pie(dc, 20, 60, 100, 140, 100, 100, 60, 60); }},
-        {"polygon", [](HDC dc) {
+        {"polygon",
+         [](HDC dc) {
              const POINT pts[] = {{150, 110}, {190, 140}, {130, 145}};
              Polygon(dc, pts, 3);
          }},
-        {"text", [](HDC dc) {
+        {"text",
+         [](HDC dc) {
              LOGFONTA spec{};
              spec.lfHeight = 20;
              std::snprintf(spec.lfFaceName, sizeof spec.lfFaceName, "%s", "Times New Roman");
@@ -60,11 +85,13 @@ const std::vector<Call>& Calls() {
              DeleteObject(font);
          }},
         {"pixel", [](HDC dc) { SetPixel(dc, 199, 149, RGB(255, 0, 0)); }},
-        {"pixel row", [](HDC dc) {
+        {"pixel row",
+         [](HDC dc) {
              const COLORREF row[] = {RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255)};
              SetPixelRow(dc, 198, 3, row, 3);
          }},
-        {"clipped fill", [](HDC dc) {
+        {"clipped fill",
+         [](HDC dc) {
              BeginPath(dc);
              Ellipse(dc, 120, 10, 180, 70);
              EndPath(dc);

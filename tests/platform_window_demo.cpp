@@ -196,25 +196,15 @@ LRESULT CALLBACK DemoProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         }
         return 0;
     }
-    case WM_KEYDOWN:
-        Say("keydown %u", static_cast<unsigned>(wParam));
-        return 0;
-    case WM_MOUSEMOVE:
-        Say("move %d %d %u", x, y, static_cast<unsigned>(wParam));
-        return 0;
-    case WM_LBUTTONDOWN:
-        Say("down %d %d %u", x, y, static_cast<unsigned>(wParam));
-        return 0;
+    case WM_KEYDOWN: Say("keydown %u", static_cast<unsigned>(wParam)); return 0;
+    case WM_MOUSEMOVE: Say("move %d %d %u", x, y, static_cast<unsigned>(wParam)); return 0;
+    case WM_LBUTTONDOWN: Say("down %d %d %u", x, y, static_cast<unsigned>(wParam)); return 0;
     case WM_LBUTTONUP:
         Say("up %d %d %u", x, y, static_cast<unsigned>(wParam));
         Mark(x, y, RGB(255, 0, 0));
         return 0;
-    case WM_RBUTTONDOWN:
-        Say("rdown %d %d %u", x, y, static_cast<unsigned>(wParam));
-        return 0;
-    case WM_RBUTTONUP:
-        Say("rup %d %d %u", x, y, static_cast<unsigned>(wParam));
-        return 0;
+    case WM_RBUTTONDOWN: Say("rdown %d %d %u", x, y, static_cast<unsigned>(wParam)); return 0;
+    case WM_RBUTTONUP: Say("rup %d %d %u", x, y, static_cast<unsigned>(wParam)); return 0;
     case WM_VSCROLL: {
         int action = LOWORD(wParam);
         int pos = GetScrollPos(hwnd, SB_VERT);

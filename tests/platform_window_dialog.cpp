@@ -45,7 +45,7 @@ const ResourceTable kResources = {kMenus, 1, kDialogs, 1, nullptr, 0};
 // What the dialog procedure saw when the dialog closed.
 struct Outcome {
     INT_PTR result = 0;
-    std::vector<int> checked;   // ids of the checked buttons
+    std::vector<int> checked;  // ids of the checked buttons
     std::string edit;
     int editChanges = 0;
     bool editEnabled = true;
@@ -58,7 +58,7 @@ INT_PTR CALLBACK SettingsProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
         g_current = Outcome{};
         SendMessageA(GetDlgItem(dialog, 1002), BM_SETCHECK, 1, 0);
         SendMessageA(GetDlgItem(dialog, kNormal), BM_SETCHECK, 1, 0);
-        SetWindowTextA(GetDlgItem(dialog, kEdit), "10");   // reports a change
+        SetWindowTextA(GetDlgItem(dialog, kEdit), "10");  // reports a change
         return 0;
     }
     if (msg != WM_COMMAND) return 0;
@@ -162,8 +162,8 @@ TEST(HeadlessDialog, ScriptedAnswersActAsAUserWould) {
 
 TEST(HeadlessDialog, AnswersAfterTheClosingPressWaitForTheNextOpening) {
     bool error = true;
-    std::vector<Outcome> got =
-        RunScript({"dialog 106 press 2", "dialog 106 text 1000 12", "dialog 106 press 1", "menu 500", "menu 500"}, &error);
+    std::vector<Outcome> got = RunScript(
+        {"dialog 106 press 2", "dialog 106 text 1000 12", "dialog 106 press 1", "menu 500", "menu 500"}, &error);
     EXPECT_FALSE(error);
     ASSERT_EQ(got.size(), 2u);
     EXPECT_EQ(got[0].result, IDCANCEL);

@@ -28,10 +28,8 @@ struct Result {
 std::string Quote(const std::string& s) {
     std::string q = "'";
     for (char c : s) {
-        if (c == '\'')
-            q += "'\\''";
-        else
-            q += c;
+        if (c == '\'') q += "'\\''";
+        else q += c;
     }
     return q + "'";
 }
@@ -96,7 +94,7 @@ TEST(HeadlessDriver, MalformedCommandsExitNonZeroWithAMessage) {
         {"clock -5"},
         {"wait soon"},
         {"shot"},
-        {"menu 999"},   // well formed, but the window's menu has no such item
+        {"menu 999"},  // well formed, but the window's menu has no such item
         {"--size", "10"},
         {"--size", "0x600"},
         {"--time", "2026-13-01T00:00:00"},
@@ -118,21 +116,25 @@ TEST(HeadlessDriver, CommandsBecomeTheInputARealUserMakes) {
     };
     const std::vector<Case> cases = {
         {{"press 2", "enter", "esc"}, {"char 32", "char 32", "char 13", "char 27", "destroy"}},
-        {{"tab", "backspace", "f2", "char Ж", "char 0 2"}, {"char 9", "char 8", "keydown 113", "char 198", "char 48", "char 48"}},
+        {{"tab", "backspace", "f2", "char Ж", "char 0 2"},
+         {"char 9", "char 8", "keydown 113", "char 198", "char 48", "char 48"}},
         // A click elsewhere moves the pointer there first.
         {{"move 400 300", "click 100 100", "click 100 100"},
          {"move 400 300 0", "move 100 100 0", "down 100 100 1", "up 100 100 0", "down 100 100 1", "up 100 100 0"}},
         // Design units follow the client size; px gives raw pixels.
         {{"--size", "1600x1200", "move 100 50", "click px 7 9", "px rdown 7 9", "rup px 7 9"},
          {"move 200 100 0", "move 7 9 0", "down 7 9 1", "up 7 9 0", "rdown 7 9 2", "rup 7 9 0"}},
-        {{"drag 10 10 30 10"}, {"move 10 10 0", "down 10 10 1", "move 16 10 1", "move 23 10 1", "move 30 10 1", "up 30 10 0"}},
+        {{"drag 10 10 30 10"},
+         {"move 10 10 0", "down 10 10 1", "move 16 10 1", "move 23 10 1", "move 30 10 1", "up 30 10 0"}},
         {{"scroll down", "scroll down", "scroll up", "scroll thumb 6", "scroll thumb 60"},
          {"scroll 1 1", "scroll 1 2", "scroll 0 1", "scroll 5 6", "scroll 5 8"}},
         // SetCursorPos makes the move a real pointer would; a click there needs no move.
         {{"char c", "click px 80 60"}, {"char 99", "cursor 80 60", "move 80 60 0", "down 80 60 1", "up 80 60 0"}},
         // A sleep advances the virtual clock only; wait and clock add to it.
-        {{"char s", "wait 1000", "char s"}, {"char 115", "sleep 1", "slept 801", "char 115", "sleep 1801", "slept 2601"}},
-        {{"dialog 300 check 1014 1", "dialog 300 press 1003", "dialog 300 text 1000 25", "dialog 300 press 1", "menu 200"},
+        {{"char s", "wait 1000", "char s"},
+         {"char 115", "sleep 1", "slept 801", "char 115", "sleep 1801", "slept 2601"}},
+        {{"dialog 300 check 1014 1", "dialog 300 press 1003", "dialog 300 text 1000 25", "dialog 300 press 1",
+          "menu 200"},
          {"command 200", "en_change 10", "clicked 1014", "clicked 1003", "en_change 25",
           "dialog ok radio 1003 check 1 hard 0 normal 1 edit 25 changes 2", "dialog result 1"}},
         {{"menu 202", "menu 200", "menu 202", "dialog 300 press esc", "menu 200"},

@@ -173,10 +173,10 @@ TEST(HeadlessWindow, SetCursorPosMakesTheMoveARealPointerWould) {
     HWND hwnd = MakeWindow(800, 600);
     POINT p = {200, 112};
     ClientToScreen(hwnd, &p);
-    EXPECT_EQ(p.x, 200);   // screen and client coincide headless
+    EXPECT_EQ(p.x, 200);  // screen and client coincide headless
     EXPECT_EQ(p.y, 112);
     headless::PostInput(WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
-    SetCursorPos(p.x, p.y);   // replaces the queued move
+    SetCursorPos(p.x, p.y);  // replaces the queued move
     headless::PostInput(WM_CHAR, 'x', 1);
     SetCursorPos(40, 50);
     Drain();
@@ -195,7 +195,7 @@ int g_destroys = 0;
 LRESULT CALLBACK SelfDestroyingProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     if (msg == WM_DESTROY) {
         ++g_destroys;
-        DestroyWindow(hwnd);   // again, as a careless quit path would
+        DestroyWindow(hwnd);  // again, as a careless quit path would
     }
     return DefWindowProcA(hwnd, msg, wParam, lParam);
 }
@@ -213,7 +213,7 @@ TEST(HeadlessWindow, CloseDestroysOnceAndTheWindowIsGone) {
     HDC dc = GetDC(hwnd);
     ASSERT_NE(dc, nullptr);
     g_destroys = 0;
-    headless::PostInput(WM_CLOSE, 0, 0);   // the close box: DefWindowProcA destroys the window
+    headless::PostInput(WM_CLOSE, 0, 0);  // the close box: DefWindowProcA destroys the window
     Drain();
     EXPECT_EQ(g_destroys, 1);
     EXPECT_EQ(headless::TopWindow(), nullptr);

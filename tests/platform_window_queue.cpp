@@ -62,14 +62,12 @@ int g_maxDepth = 0;
 
 LRESULT CALLBACK LoggingProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     std::string what;
-    if (msg == WM_CHAR)
-        what = std::string("char ") + static_cast<char>(wParam);
+    if (msg == WM_CHAR) what = std::string("char ") + static_cast<char>(wParam);
     else if (msg == WM_LBUTTONDOWN)
         what = "down " + std::to_string(GET_X_LPARAM(lParam)) + " " + std::to_string(GET_Y_LPARAM(lParam));
     else if (msg == WM_MOUSEMOVE)
         what = "move " + std::to_string(GET_X_LPARAM(lParam)) + " " + std::to_string(GET_Y_LPARAM(lParam));
-    else if (msg == WM_DESTROY)
-        PostQuitMessage(7);
+    else if (msg == WM_DESTROY) PostQuitMessage(7);
     if (what.empty()) return DefWindowProcA(hwnd, msg, wParam, lParam);
     ++g_depth;
     g_maxDepth = std::max(g_maxDepth, g_depth);
@@ -96,7 +94,8 @@ protected:
         wc.lpfnWndProc = LoggingProc;
         wc.lpszClassName = className_.c_str();
         ASSERT_TRUE(RegisterClassA(&wc));
-        hwnd_ = CreateWindowA(className_.c_str(), "queue", WS_CAPTION, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+        hwnd_ = CreateWindowA(className_.c_str(), "queue", WS_CAPTION, 0, 0, 10, 10, nullptr, nullptr, nullptr,
+                              nullptr);
         ASSERT_NE(hwnd_, nullptr);
         ShowWindow(hwnd_, SW_SHOWMAXIMIZED);
         backend_.target = hwnd_;
@@ -123,8 +122,8 @@ TEST_F(QueueTest, InputDuringSleepWaitsAndKeepsItsOrder) {
     backend_.duringSleep = {{WM_CHAR, 'a', 1}, {WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 6)}, {WM_CHAR, 'b', 1}};
     backend_.whenIdle = {{WM_CHAR, 's', 1}};
     RunLoop();
-    std::vector<std::string> expected = {"char s", "sleep begins", "sleep ends", "done char s", "char a",
-                                         "done char a", "down 5 6", "done down 5 6", "char b", "done char b"};
+    std::vector<std::string> expected = {"char s",      "sleep begins", "sleep ends",    "done char s", "char a",
+                                         "done char a", "down 5 6",     "done down 5 6", "char b",      "done char b"};
     EXPECT_EQ(g_log, expected);
     EXPECT_EQ(g_maxDepth, 1) << "a handler was entered again while it slept";
     EXPECT_EQ(GetTickCount(), 500u);
@@ -177,7 +176,7 @@ TEST_F(QueueTest, QuitComesAfterThePostedMessagesWithItsCode) {
 TEST_F(QueueTest, DestroyedWindowGetsNothingMoreAndTheLoopEnds) {
     plat::PostInputMessage(hwnd_, WM_CHAR, 'z', 1);
     HWND dead = hwnd_;
-    DestroyWindow(hwnd_);   // posts quit with 7
+    DestroyWindow(hwnd_);  // posts quit with 7
     hwnd_ = nullptr;
     EXPECT_EQ(GetDC(dead), nullptr);
     RunLoop();

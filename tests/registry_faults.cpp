@@ -101,7 +101,7 @@ TEST(RegistryFaults, EveryTableTheRegistryCannotTakeIsNamed) {
 TEST(RegistryFaults, TwoTablesThatGiveAnItemOneFieldAreBothNamed) {
     const std::vector<std::string> faults = ChapterTableFaults();
     struct Clash {
-        std::string first, second;   // the two tables' parts of the message
+        std::string first, second;  // the two tables' parts of the message
         int chapter, item;
     };
     // clang-format off

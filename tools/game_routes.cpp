@@ -6,9 +6,7 @@
 
 namespace game_routes {
 
-LPARAM At(double x, double y) {
-    return MAKELPARAM(static_cast<int>(x * ScaleX), static_cast<int>(y * ScaleY));
-}
+LPARAM At(double x, double y) { return MAKELPARAM(static_cast<int>(x * ScaleX), static_cast<int>(y * ScaleY)); }
 
 void Click(double x, double y) {
     const LPARAM at = At(x, y);

@@ -22,10 +22,10 @@ bool PostNextInput(const std::string& item, int inputs);
 
 // The routes' shared words and the routes themselves (one file a chapter,
 // since each chapter's header names its own pens).
-LPARAM At(double x, double y);      // a design point as client pixels, truncated
-void Click(double x, double y);     // a move there, a press and a release
-bool TileRoute(int inputs);         // 3.18
-bool CubeRoute(int inputs);         // 10.22
-bool ChaseRoute(int inputs);        // 10.23
+LPARAM At(double x, double y);   // a design point as client pixels, truncated
+void Click(double x, double y);  // a move there, a press and a release
+bool TileRoute(int inputs);      // 3.18
+bool CubeRoute(int inputs);      // 10.22
+bool ChaseRoute(int inputs);     // 10.23
 
 }  // namespace game_routes

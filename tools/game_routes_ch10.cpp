@@ -31,30 +31,30 @@ std::pair<double, double> StripPoint(int axis, int layer) {
 }  // namespace
 
 bool CubeRoute(int inputs) {
-    static std::vector<std::pair<int, int>> turns;   // axis, layer
+    static std::vector<std::pair<int, int>> turns;  // axis, layer
     switch (inputs) {
-        case 0: Click(120, 330); return true;   // the sample cube of two a side
-        case 1: headless::PostInput(WM_CHAR, ' ', 1); return true;   // the scramble
-        case 2: Click(100, 415); return true;   // "подсказка"
-        case 3: {
-            char hint[400] = {};
-            FormatCubeHint10_22(hint, sizeof hint);
-            turns.clear();
-            const std::regex word("([ABC])([1-4])\\(([1-3])\\)");
-            const std::string text = hint;
-            for (auto m = std::sregex_iterator(text.begin(), text.end(), word); m != std::sregex_iterator(); ++m) {
-                for (int k = 0; k < std::stoi((*m)[3].str()); ++k)
-                    turns.push_back({(*m)[1].str()[0] - 'A' + 1, std::stoi((*m)[2].str())});
-            }
-            Click(90, 515);   // "старт"
-            return true;
+    case 0: Click(120, 330); return true;                       // the sample cube of two a side
+    case 1: headless::PostInput(WM_CHAR, ' ', 1); return true;  // the scramble
+    case 2: Click(100, 415); return true;                       // "подсказка"
+    case 3: {
+        char hint[400] = {};
+        FormatCubeHint10_22(hint, sizeof hint);
+        turns.clear();
+        const std::regex word("([ABC])([1-4])\\(([1-3])\\)");
+        const std::string text = hint;
+        for (auto m = std::sregex_iterator(text.begin(), text.end(), word); m != std::sregex_iterator(); ++m) {
+            for (int k = 0; k < std::stoi((*m)[3].str()); ++k)
+                turns.push_back({(*m)[1].str()[0] - 'A' + 1, std::stoi((*m)[2].str())});
         }
-        default: {
-            if (ExerciseMode10_22 != 3 || inputs - 4 >= static_cast<int>(turns.size())) return false;
-            const auto p = StripPoint(turns[inputs - 4].first, turns[inputs - 4].second);
-            Click(p.first, p.second);
-            return true;
-        }
+        Click(90, 515);  // "старт"
+        return true;
+    }
+    default: {
+        if (ExerciseMode10_22 != 3 || inputs - 4 >= static_cast<int>(turns.size())) return false;
+        const auto p = StripPoint(turns[inputs - 4].first, turns[inputs - 4].second);
+        Click(p.first, p.second);
+        return true;
+    }
     }
 }
 
@@ -63,7 +63,7 @@ bool CubeRoute(int inputs) {
 // they lie further apart, finding both by their colours on the field.
 namespace {
 
-constexpr int ChaseLimit = 3000;   // pointer moves before the route gives up
+constexpr int ChaseLimit = 3000;  // pointer moves before the route gives up
 
 struct Found {
     double x = 0, y = 0;
@@ -99,8 +99,9 @@ bool ChaseRoute(int inputs) {
     const double buttonY[4] = {205, 235, 265, 295};
     const int button = std::fabs(dx) >= std::fabs(dy) ? (dx < 0 ? 0 : 1) : (dy < 0 ? 2 : 3);
     // A pointer move a pixel aside every other time, as a hand never rests.
-    headless::PostInput(WM_MOUSEMOVE, 0, MAKELPARAM(static_cast<int>(75 * ScaleX) + inputs % 2,
-                                                     static_cast<int>(buttonY[button] * ScaleY)));
+    headless::PostInput(
+        WM_MOUSEMOVE, 0,
+        MAKELPARAM(static_cast<int>(75 * ScaleX) + inputs % 2, static_cast<int>(buttonY[button] * ScaleY)));
     return true;
 }
 

@@ -17,9 +17,9 @@ namespace {
 // The route chooses the 3 x 3 board and slides its tiles into order by the
 // shortest sequence of moves (a search over the board's arrangements).
 constexpr int TileSide = 3, Cells = TileSide * TileSide;
-constexpr int EmptyMark = Cells - 1;   // the empty cell, among tiles 0 .. 7
+constexpr int EmptyMark = Cells - 1;  // the empty cell, among tiles 0 .. 7
 
-using Board = std::array<int8_t, Cells>;   // the tile in each cell
+using Board = std::array<int8_t, Cells>;  // the tile in each cell
 
 uint64_t Key(const Board& b) {
     uint64_t k = 0;
@@ -40,14 +40,15 @@ bool Solved(const Board& b) {
 
 // The cells to click, in order, that bring the board into order.
 std::vector<int> TileMoves(Board start) {
-    std::map<uint64_t, std::pair<uint64_t, int>> cameFrom;   // board -> (board before, cell clicked)
+    std::map<uint64_t, std::pair<uint64_t, int>> cameFrom;  // board -> (board before, cell clicked)
     std::vector<Board> queue = {start};
     cameFrom[Key(start)] = {0, -1};
     for (size_t head = 0; head < queue.size(); ++head) {
         const Board b = queue[head];
         if (Solved(b)) {
             std::vector<int> moves;
-            for (uint64_t k = Key(b); cameFrom[k].second >= 0; k = cameFrom[k].first) moves.push_back(cameFrom[k].second);
+            for (uint64_t k = Key(b); cameFrom[k].second >= 0; k = cameFrom[k].first)
+                moves.push_back(cameFrom[k].second);
             std::reverse(moves.begin(), moves.end());
             return moves;
         }
@@ -70,7 +71,7 @@ std::vector<int> TileMoves(Board start) {
 bool TileRoute(int inputs) {
     static std::vector<int> moves;
     if (inputs == 0) {
-        Click(342, 100 + 30);   // the button of the 3 x 3 board
+        Click(342, 100 + 30);  // the button of the 3 x 3 board
         return true;
     }
     if (ExerciseMode3_18 != 2 || TileBoardSize3_18 != TileSide) return false;

@@ -48,7 +48,7 @@ void PlanRows(std::vector<std::string>& out, short* a, double leftX,
             a[base + k] = static_cast<short>(k);
         }
     }
-    out.push_back(Click(720, 300));   // beside the rows: withdraws the choice
+    out.push_back(Click(720, 300));  // beside the rows: withdraws the choice
 }
 
 void PlanPlaces(std::vector<std::string>& out, short* a, int base, int n, bool captions) {
@@ -68,7 +68,7 @@ void PlanPlaces(std::vector<std::string>& out, short* a, int base, int n, bool c
             if (a[base + i] == p) q = i;
         if (q == 0) continue;
         double x, y;
-        out.push_back(Click(350, 100));   // beside every place: clears the choice
+        out.push_back(Click(350, 100));  // beside every place: clears the choice
         centre(p, &x, &y);
         out.push_back(Click(x, y));
         centre(q, &x, &y);
@@ -87,16 +87,16 @@ bool Solve() {
     std::vector<std::string> clicks;
     int type = TaskOrder[PageIndex];
     switch (type) {
-        case 0: PlanRows(clicks, a, 150, {{0, 490}}); break;
-        case 1: PlanRows(clicks, a, 100, {{7, 270}, {14, 520}}); break;
-        case 2: PlanPlaces(clicks, a, 21, 4, false); break;
-        case 3: PlanPlaces(clicks, a, 25, 4, false); break;
-        case 4: PlanPlaces(clicks, a, 29, 5, true); break;
-        case 5: PlanPlaces(clicks, a, 34, 4, false); break;
-        case 6: PlanPlaces(clicks, a, 38, 4, false); break;
-        case 7: PlanPlaces(clicks, a, 42, 4, false); break;
-        case 8: PlanPlaces(clicks, a, 46, 4, false); break;
-        default: break;
+    case 0: PlanRows(clicks, a, 150, {{0, 490}}); break;
+    case 1: PlanRows(clicks, a, 100, {{7, 270}, {14, 520}}); break;
+    case 2: PlanPlaces(clicks, a, 21, 4, false); break;
+    case 3: PlanPlaces(clicks, a, 25, 4, false); break;
+    case 4: PlanPlaces(clicks, a, 29, 5, true); break;
+    case 5: PlanPlaces(clicks, a, 34, 4, false); break;
+    case 6: PlanPlaces(clicks, a, 38, 4, false); break;
+    case 7: PlanPlaces(clicks, a, 42, 4, false); break;
+    case 8: PlanPlaces(clicks, a, 46, 4, false); break;
+    default: break;
     }
     headless::PushFrontCommands(clicks);
     return true;
@@ -124,8 +124,7 @@ bool HashCorners(const std::vector<std::string>& w, double v[4]) {
 }
 
 std::string CheckCommand(const std::vector<std::string>& w) {
-    if (w[0] == "solve" || w[0] == "gauge")
-        return w.size() == 1 ? "" : w[0] + " takes nothing";
+    if (w[0] == "solve" || w[0] == "gauge") return w.size() == 1 ? "" : w[0] + " takes nothing";
     double v[4];
     if (w[0] == "hash" && !HashCorners(w, v))
         return "hash takes X1 Y1 X2 Y2 (design units, decimals from -30000 to 30000)";
@@ -151,12 +150,11 @@ void Hash(const std::vector<std::string>& w) {
 
 void Report(FILE* out) {
     std::fprintf(out, "page: %d\n", PageIndex);
-    std::fprintf(out, "card: %d field %d dragging %d at %.1f %.1f\n", CardState, ActiveField,
-                 CardDragging, CardLeft, CardTop);
+    std::fprintf(out, "card: %d field %d dragging %d at %.1f %.1f\n", CardState, ActiveField, CardDragging, CardLeft,
+                 CardTop);
     std::fprintf(out, "panel: %d hit %d\n", PanelState, InfoPanelHit);
-    std::fprintf(out, "styles: default %d stepwise %d review %d manual %d difficulty %d timer %d\n",
-                 DefaultStyle, StepwiseStyle, ReviewStyle, ManualStyle, NormalDifficulty,
-                 TimerCounts);
+    std::fprintf(out, "styles: default %d stepwise %d review %d manual %d difficulty %d timer %d\n", DefaultStyle,
+                 StepwiseStyle, ReviewStyle, ManualStyle, NormalDifficulty, TimerCounts);
     std::fprintf(out, "limit: %d\n", TimeLimitSeconds);
     std::fprintf(out, "lock: %d nofinal %d final %d\n", SettingsLock, NoFinalScore, FinalPageShown);
     std::fprintf(out, "scale: %.4f %.4f\n", static_cast<double>(ScaleX), static_cast<double>(ScaleY));
@@ -172,12 +170,11 @@ void Report(FILE* out) {
     Cp1251StringToUtf8(RegistrationFields.patronymic, fields[2], 256);
     Cp1251StringToUtf8(RegistrationFields.group, fields[3], 256);
     std::fprintf(out, "\nfields: %s|%s|%s|%s\n", fields[0], fields[1], fields[2], fields[3]);
-    std::fprintf(out, "grayed: 40005 %d 40006 %d 40013 %d 40016 %d\n",
-                 headless::MenuItemGrayed(40005), headless::MenuItemGrayed(40006),
-                 headless::MenuItemGrayed(40013), headless::MenuItemGrayed(40016));
+    std::fprintf(out, "grayed: 40005 %d 40006 %d 40013 %d 40016 %d\n", headless::MenuItemGrayed(40005),
+                 headless::MenuItemGrayed(40006), headless::MenuItemGrayed(40013), headless::MenuItemGrayed(40016));
     if (FinalPageShown)
-        std::fprintf(out, "final: right %d wrong %d points %s grade %s\n", FinalRecord.right,
-                     FinalRecord.wrong, FinalRecord.points, FinalRecord.grade);
+        std::fprintf(out, "final: right %d wrong %d points %s grade %s\n", FinalRecord.right, FinalRecord.wrong,
+                     FinalRecord.points, FinalRecord.grade);
 }
 
 }  // namespace

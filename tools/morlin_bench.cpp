@@ -89,33 +89,33 @@ bool IsScreen(int kind) { return kind != StepKind; }
 struct Sample {
     double ms;
     std::string what;
-    int frames = 1;            // a step's frames
-    double slowestFrame = 0;   // and the slowest of them, ms, when more than one
+    int frames = 1;           // a step's frames
+    double slowestFrame = 0;  // and the slowest of them, ms, when more than one
 };
 
 struct Bench {
     Clock::time_point mark = Clock::now();
     Kind kind = StepKind;
-    std::string posted;   // what the last command started ("" for none)
+    std::string posted;  // what the last command started ("" for none)
     std::vector<Sample> steps, contents, grids, hovers, scrolls, returns;
     std::vector<bool> gridTried = std::vector<bool>(ChapterCount + 1, false);
-    int presses = 0;            // presses since the open illustration opened
-    short stepBeforePress = 0;  // StepIndex when the last press was posted
-    std::string lastPixels, prevPixels;   // pixel hashes after the last press and before it
-    std::string opening;                  // the open illustration's step and picture when it opened
-    bool cycled = false;                  // the last press brought them back
-    unsigned int generatorBeforeRoute = 0;   // RandomState when a game's route began
-    int64_t clockBeforeRoute = 0;            // and the clock's reading
+    int presses = 0;                        // presses since the open illustration opened
+    short stepBeforePress = 0;              // StepIndex when the last press was posted
+    std::string lastPixels, prevPixels;     // pixel hashes after the last press and before it
+    std::string opening;                    // the open illustration's step and picture when it opened
+    bool cycled = false;                    // the last press brought them back
+    unsigned int generatorBeforeRoute = 0;  // RandomState when a game's route began
+    int64_t clockBeforeRoute = 0;           // and the clock's reading
     std::string current;
-    std::map<std::string, std::string> recorded;   // the record's lines by name
-    std::string shots;   // directory for pictures, "" for none
-    std::FILE* record = nullptr;   // the picture record's lines, or none
-    bool walkFault = false;        // a screen of one name drawn two ways
-    plat::Framebuffer* floorFrame = nullptr;   // of the run's size
-    std::vector<double> floors;                // samples of the floor, ms
-    std::vector<Sample> frames;                // every step's frames
-    std::vector<double> stepFrames;            // the open step's frames up to its last sleep
-    Clock::time_point frameMark = mark;        // the start of the open step's frame
+    std::map<std::string, std::string> recorded;  // the record's lines by name
+    std::string shots;                            // directory for pictures, "" for none
+    std::FILE* record = nullptr;                  // the picture record's lines, or none
+    bool walkFault = false;                       // a screen of one name drawn two ways
+    plat::Framebuffer* floorFrame = nullptr;      // of the run's size
+    std::vector<double> floors;                   // samples of the floor, ms
+    std::vector<Sample> frames;                   // every step's frames
+    std::vector<double> stepFrames;               // the open step's frames up to its last sleep
+    Clock::time_point frameMark = mark;           // the start of the open step's frame
 };
 
 Bench& B() {
@@ -253,13 +253,15 @@ bool Hook(const std::vector<std::string>& words) {
             morlin_driver::ParseItem(words[1], &chapter, &item);
             Post(GridKind, "grid-" + std::to_string(chapter));
         } else if (stage == StageFindCard && ScreenLevel == 1 && ChapterView != 2 && CurrentChapter >= 1 &&
-                   CurrentChapter <= ChapterCount && !b.gridTried[CurrentChapter] && ChapterItems(CurrentChapter) >= 2) {
+                   CurrentChapter <= ChapterCount && !b.gridTried[CurrentChapter] &&
+                   ChapterItems(CurrentChapter) >= 2) {
             // Once a chapter: the pointer from card 1 onto card 2 (the two
             // cards redrawn), a line down and back up, then on with `open`.
             b.gridTried[CurrentChapter] = true;
             std::string again;
             for (const std::string& w : words) again += (again.empty() ? "" : " ") + w;
-            headless::PushFrontCommands({"bench-grid hover-from", "bench-grid hover", "bench-grid down", "bench-grid up", again});
+            headless::PushFrontCommands(
+                {"bench-grid hover-from", "bench-grid hover", "bench-grid down", "bench-grid up", again});
             handled = true;
         }
     } else if (words[0] == "bench-grid" && words.size() == 2) {
@@ -304,7 +306,7 @@ bool Hook(const std::vector<std::string>& words) {
             Post(StepKind, b.current + "-" + std::to_string(b.presses));
             headless::PushFrontCommands({"bench-route"});
         } else {
-            b.stepBeforePress = -1;   // the first press after the route is walked
+            b.stepBeforePress = -1;  // the first press after the route is walked
             RandomState = b.generatorBeforeRoute;
             headless::PutClockBack(b.clockBeforeRoute);
         }
@@ -316,7 +318,8 @@ bool Hook(const std::vector<std::string>& words) {
         // That last press is recorded too: it shows that the end holds.  Pages
         // that cycle without end (1.15) stop at the press that brings back
         // the step and the picture the illustration opened with.
-        const bool changed = b.presses == 0 || ((StepIndex != b.stepBeforePress || b.lastPixels != b.prevPixels) && !b.cycled);
+        const bool changed = b.presses == 0 ||
+                             ((StepIndex != b.stepBeforePress || b.lastPixels != b.prevPixels) && !b.cycled);
         if (changed && b.presses < MaxPresses) {
             b.stepBeforePress = StepIndex;
             ++b.presses;
@@ -327,7 +330,7 @@ bool Hook(const std::vector<std::string>& words) {
             std::fprintf(stderr, "morlin-bench: %s still changes after %d presses\n", b.current.c_str(), MaxPresses);
         }
     }
-    b.mark = b.frameMark = Clock::now();   // pictures saved above are not timed
+    b.mark = b.frameMark = Clock::now();  // pictures saved above are not timed
     b.stepFrames.clear();
     return handled;
 }
@@ -346,8 +349,8 @@ void Summary(const char* title, std::vector<Sample> samples, int slowest, double
     for (const Sample& s : samples) total += s.ms;
     const double p50 = Percentile(samples, 50), p90 = Percentile(samples, 90), p99 = Percentile(samples, 99);
     const double max = samples.empty() ? 0.0 : samples.back().ms;
-    std::printf("%s: %zu, total %.1f ms, p50 %.3f ms, p90 %.3f ms, p99 %.3f ms, max %.3f ms\n", title,
-                samples.size(), total, p50, p90, p99, max);
+    std::printf("%s: %zu, total %.1f ms, p50 %.3f ms, p90 %.3f ms, p99 %.3f ms, max %.3f ms\n", title, samples.size(),
+                total, p50, p90, p99, max);
     std::printf("%s in floors: total %.1f, p50 %.4f, p90 %.3f, p99 %.3f, max %.3f\n", title, total / floorMs,
                 p50 / floorMs, p90 / floorMs, p99 / floorMs, max / floorMs);
     for (int k = 0; k < slowest && k < static_cast<int>(samples.size()); ++k) {

@@ -107,69 +107,67 @@ bool Open(const std::vector<std::string>& words) {
         return true;
     };
     switch (stage) {
-        case Back:
-            if (!headless::TopWindow()) {
-                headless::ScriptError("open: the program has no window");
-                return true;
-            }
-            if (ScreenLevel != 0) {
-                // From an illustration back to its grid, from a grid to the contents.
-                Post(WM_CHAR, 27, 0);
-                Continue(target, Back, round);
-            } else {
-                Continue(target, EnterContents, round);
-            }
+    case Back:
+        if (!headless::TopWindow()) {
+            headless::ScriptError("open: the program has no window");
             return true;
-        case EnterContents:
-            // Any move on the contents screen draws it the first time.
-            Post(WM_MOUSEMOVE, 0, At(600, 20));
-            Continue(target, MoveToRow, round);
+        }
+        if (ScreenLevel != 0) {
+            // From an illustration back to its grid, from a grid to the contents.
+            Post(WM_CHAR, 27, 0);
+            Continue(target, Back, round);
+        } else {
+            Continue(target, EnterContents, round);
+        }
+        return true;
+    case EnterContents:
+        // Any move on the contents screen draws it the first time.
+        Post(WM_MOUSEMOVE, 0, At(600, 20));
+        Continue(target, MoveToRow, round);
+        return true;
+    case MoveToRow:
+        if (!at.row) return tooSmall();
+        Post(WM_MOUSEMOVE, 0, MAKELPARAM(at.rowX, at.rowY));
+        Continue(target, ClickRow, round);
+        return true;
+    case ClickRow:
+        if (ScreenLevel != 0 || CurrentChapter != chapter) {
+            Continue(target, Back, round);
             return true;
-        case MoveToRow:
-            if (!at.row) return tooSmall();
-            Post(WM_MOUSEMOVE, 0, MAKELPARAM(at.rowX, at.rowY));
-            Continue(target, ClickRow, round);
+        }
+        Post(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.rowX, at.rowY));
+        Post(WM_LBUTTONUP, 0, MAKELPARAM(at.rowX, at.rowY));
+        Continue(target, FindCard, round);
+        return true;
+    case FindCard:
+        if (ScreenLevel != 1 || ChapterView == 2 || CurrentChapter != chapter) {
+            Continue(target, Back, round);
             return true;
-        case ClickRow:
-            if (ScreenLevel != 0 || CurrentChapter != chapter) {
-                Continue(target, Back, round);
-                return true;
-            }
-            Post(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.rowX, at.rowY));
-            Post(WM_LBUTTONUP, 0, MAKELPARAM(at.rowX, at.rowY));
+        }
+        if (10 * r > ScrollPos + 20 && ScrollPos < MaxScroll(chapter)) {
+            // The card is below the view: one line down.
+            Post(WM_VSCROLL, SB_LINEDOWN, 0);
             Continue(target, FindCard, round);
             return true;
-        case FindCard:
-            if (ScreenLevel != 1 || ChapterView == 2 || CurrentChapter != chapter) {
-                Continue(target, Back, round);
-                return true;
-            }
-            if (10 * r > ScrollPos + 20 && ScrollPos < MaxScroll(chapter)) {
-                // The card is below the view: one line down.
-                Post(WM_VSCROLL, SB_LINEDOWN, 0);
-                Continue(target, FindCard, round);
-                return true;
-            }
-            if (!at.card) return tooSmall();
-            Post(WM_MOUSEMOVE, 0, MAKELPARAM(at.cardX, at.cardY));
-            Continue(target, ClickCard, round);
+        }
+        if (!at.card) return tooSmall();
+        Post(WM_MOUSEMOVE, 0, MAKELPARAM(at.cardX, at.cardY));
+        Continue(target, ClickCard, round);
+        return true;
+    case ClickCard:
+        if (ScreenLevel != 1 || ChapterView == 2 || HoverItem != item) {
+            Continue(target, FindCard, round);
             return true;
-        case ClickCard:
-            if (ScreenLevel != 1 || ChapterView == 2 || HoverItem != item) {
-                Continue(target, FindCard, round);
-                return true;
-            }
-            Post(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.cardX, at.cardY));
-            Post(WM_LBUTTONUP, 0, MAKELPARAM(at.cardX, at.cardY));
-            Continue(target, Verify, round);
-            return true;
-        case Verify:
-            if (ChapterView != 2 || CurrentChapter != chapter || CurrentItem != item)
-                headless::ScriptError("open " + target + ": the illustration did not open");
-            return true;
-        default:
-            headless::ScriptError("open: bad stage");
-            return true;
+        }
+        Post(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.cardX, at.cardY));
+        Post(WM_LBUTTONUP, 0, MAKELPARAM(at.cardX, at.cardY));
+        Continue(target, Verify, round);
+        return true;
+    case Verify:
+        if (ChapterView != 2 || CurrentChapter != chapter || CurrentItem != item)
+            headless::ScriptError("open " + target + ": the illustration did not open");
+        return true;
+    default: headless::ScriptError("open: bad stage"); return true;
     }
 }
 

@@ -37,7 +37,7 @@ bool CardReachable(int chapter, int item);
 // card may have a pixel where it has none at that one.
 struct Targets {
     int rowX, rowY, cardX, cardY;
-    bool row, card;   // whether each has a pixel
+    bool row, card;  // whether each has a pixel
 };
 bool FindTargets(int chapter, int item, float sx, float sy, int scroll, Targets* t);
 

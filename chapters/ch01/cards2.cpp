@@ -93,14 +93,10 @@ const CardStroke Sketch1_15[] = {
 // clang-format on
 }  // namespace
 
-void Card1_10() {
-    DrawCard(10, 15, 552, "1.10  Пересекающиеся и скрещи-", 110, 569, "вающиеся отрезки", Sketch1_10);
-}
+void Card1_10() { DrawCard(10, 15, 552, "1.10  Пересекающиеся и скрещи-", 110, 569, "вающиеся отрезки", Sketch1_10); }
 void Card1_11() { DrawCard(11, 275, 552, "1.11  Аксонометрия", 0, 0, nullptr, Sketch1_11); }
 void Card1_12() { DrawCard(12, 534, 552, "1.12  Плоскость на эпюре", 0, 0, nullptr, Sketch1_12); }
-void Card1_13() {
-    DrawCard(13, 14, 732, "1.13  Плоскости частного положе-", 210, 749, "ния", Sketch1_13);
-}
+void Card1_13() { DrawCard(13, 14, 732, "1.13  Плоскости частного положе-", 210, 749, "ния", Sketch1_13); }
 void Card1_14() {
     if (!DrawCard(14, 275, 732, "1.14  Вопросы и упражнения", 0, 0, nullptr, Sketch1_14)) return;
     static const char* const numbers[] = {"1", "2", "3", "4", "5"};

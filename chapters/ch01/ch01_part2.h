@@ -44,7 +44,7 @@ struct Quiz1_14Question {
     int count;
     int divisor;
 };
-extern const Quiz1_14Question Quiz1_14Questions[11];   // [1..10]
+extern const Quiz1_14Question Quiz1_14Questions[11];  // [1..10]
 // Points of question q from the answer words as they stand; right and
 // wrong receive the counts.
 double Quiz1_14Points(int question, int* right, int* wrong);

@@ -18,7 +18,7 @@ namespace PointScene {
 enum : int { AImage, A, B, BImage, SBLabel, RayOfBAtPlaneEdge, C, RayOfCAtPlaneEdge, RayOfCEnd, RayOfAAtPlaneEdge,
              RayOfAEnd, A3 };
 // clang-format on
-}
+}  // namespace PointScene
 // A segment AB and its image A'B' (steps 8 and 9).
 namespace SegmentScene {
 enum : int { A = 1, B, AImage, BImage };
@@ -31,7 +31,7 @@ namespace ParallelsScene {
 enum : int { M0 = 1, M, N0, N, MImageStart, MImageEnd, NImageStart, NImageEnd, KImage, MAtPlaneEdge, NAtPlaneEdge,
              MEnd, NEnd };
 // clang-format on
-}
+}  // namespace ParallelsScene
 
 // The centre of projection S, device pixels; each scene sets it.
 double CentreX, CentreY;
@@ -53,9 +53,7 @@ void DrawPicturePlane(bool withLetter) {
 }
 
 // A point of line S-P (device) with the device height y.
-double XAtHeight(double sx, double sy, double px, double py, double y) {
-    return sx + (px - sx) * (y - sy) / (py - sy);
-}
+double XAtHeight(double sx, double sy, double px, double py, double y) { return sx + (px - sx) * (y - sy) / (py - sy); }
 
 // Scene 1: the centre S and the points A, A', B and C with the ends of the
 // projecting line of A, and the competing point A3.
@@ -121,7 +119,7 @@ void ComputeLineScene() {
     ty[NEnd] = 520 * t;
     tx[NEnd] = tx[N0] + (ty[NEnd] - ty[N0]) / mSlope;
     const double ky = 445 * t;
-    const double kx = CentreX + (ky - CentreY) / mSlope;   // K'
+    const double kx = CentreX + (ky - CentreY) / mSlope;  // K'
     tx[KImage] = kx;
     ty[KImage] = ky;
     // m' = line M K' from x 75 to x 320; n' = line N K' from x 360 to x 185.
@@ -377,8 +375,7 @@ void Step10() {
     DrawLine(tx[M], ty[M], tx[MAtPlaneEdge], ty[MAtPlaneEdge]);
     DrawLine(tx[N], ty[N], tx[NAtPlaneEdge], ty[NAtPlaneEdge]);
     SelectTextColour(BlackText);
-    Labels(21, 3, {{CentreX, CentreY, -25, -20, "S"}, {tx[M0], ty[M0], -28, 15, "m"},
-                   {tx[N0], ty[N0], -28, 20, "n"}});
+    Labels(21, 3, {{CentreX, CentreY, -25, -20, "S"}, {tx[M0], ty[M0], -28, 15, "m"}, {tx[N0], ty[N0], -28, 20, "n"}});
     Text1_1Page3();
     Text1_1Page4();
 }

@@ -40,7 +40,7 @@ namespace ProfileScene {
 enum : int { A = 5, B, C, D, N = 10, MidAN, MidNB, MidRayNB, MidRayAN, NBack, MidTurnedB, MarkB1, MarkB2, MidNLink,
              MarkN1, MarkN2, RayN = MidAN, RayB = MidNB };
 // clang-format on
-}
+}  // namespace ProfileScene
 // Steps 18-24: two profile segments AB and CD, the x of their profile
 // projections A''' ... D''' (in tx only, their heights those of the front
 // views), the end of the construction line of the plans, and the crossing
@@ -83,8 +83,8 @@ void ClearBoth() {
 
 // ---------------------------------------------------------- the labels
 struct LabelSet {
-    PointLabel h[4];   // A', B', C', D'
-    PointLabel f[4];   // A'', B'', C'', D''
+    PointLabel h[4];  // A', B', C', D'
+    PointLabel f[4];  // A'', B'', C'', D''
 };
 const LabelSet FirstSet = {
     {{-15, 5, "A'"}, {0, 3, "B'"}, {-5, 3, "C '"}, {0, 3, "D '"}},
@@ -111,8 +111,7 @@ void LabelSegments(int a, const LabelSet& set, const NLabels* n) {
     SelectTextColour(BlackText);
     LabelFont(22, 0, 3);
     for (int k = 0; k < 4; ++k) {
-        TwoViewLabels(a + k, set.h[k].text, set.h[k].dx, set.h[k].dy, set.f[k].text,
-                      set.f[k].dx, set.f[k].dy);
+        TwoViewLabels(a + k, set.h[k].text, set.h[k].dx, set.h[k].dy, set.f[k].text, set.f[k].dx, set.f[k].dy);
     }
     if (n) {
         Label(n->hx, n->hy, n->h.dx, n->h.dy, n->h.text);
@@ -183,8 +182,7 @@ void CompetingPointsFrontal() {
     Dot(tx[L2], ty[L2], 2);
     Dot(tx[L1], ty[L1], 2);
     SelectTextColour(BlackText);
-    Labels(18, 3, {{tx[L2], tz[L2], 6, 3, "L'' = L''"}, {tx[L2], ty[L2], 5, -18, "L'"},
-                   {tx[L1], ty[L1], 2, 4, "L'"}});
+    Labels(18, 3, {{tx[L2], tz[L2], 6, 3, "L'' = L''"}, {tx[L2], ty[L2], 5, -18, "L'"}, {tx[L1], ty[L1], 2, 4, "L'"}});
     SubscriptLabel(tx[L2], tz[L2], 17, 12, "1");
     SubscriptLabel(tx[L2], tz[L2], 53, 12, "2");
     SubscriptLabel(tx[L2], ty[L2], 16, -9, "2");
@@ -207,8 +205,7 @@ void CompetingPointsHorizontal() {
     Dot(tx[L2], onAB, 2);
     Dot(tx[L2], onCD, 2);
     SelectTextColour(BlackText);
-    Labels(18, 3, {{tx[L2], ty[L2], 16, -9, "L' = L'"}, {tx[L2], onAB, 5, -23, "L''"},
-                   {tx[L2], onCD, 5, 4, "L''"}});
+    Labels(18, 3, {{tx[L2], ty[L2], 16, -9, "L' = L'"}, {tx[L2], onAB, 5, -23, "L''"}, {tx[L2], onCD, 5, 4, "L''"}});
     SubscriptLabel(tx[L2], ty[L2], 27, 0, "1");
     SubscriptLabel(tx[L2], ty[L2], 60, 0, "2");
     SubscriptLabel(tx[L2], onAB, 16, -14, "2");
@@ -235,8 +232,7 @@ void ParallelMarks(int mid, int first, int second) {
     tz[second] = cut.b.y;
     Select(ThinPen(0));
     DrawLine(tx[first], tz[first] - 5 * Sy(), tx[second], tz[second] - 5 * Sy());
-    DrawLine(tx[first] - 4 * Sx(), tz[first] + 2 * Sy(), tx[second] - 4 * Sx(),
-             tz[second] + 2 * Sy());
+    DrawLine(tx[first] - 4 * Sx(), tz[first] + 2 * Sy(), tx[second] - 4 * Sx(), tz[second] + 2 * Sy());
 }
 
 // -------------------------------------------------------------- steps
@@ -424,8 +420,11 @@ void Step21() {
     Select(ColorBrush(14));
     for (int k = 0; k < 4; ++k) Dot(tx[AProfile + k], tz[A + k], 3);
     SelectTextColour(BlackText);
-    Labels(22, 3, {{tx[AProfile], tz[A], -20, -22, "A'''"}, {tx[BProfile], tz[B], 8, -10, "B'''"},
-                   {tx[CProfile], tz[C], -36, 3, "C '''"}, {tx[DProfile], tz[D], -12, -24, "D '''"}});
+    Labels(22, 3,
+           {{tx[AProfile], tz[A], -20, -22, "A'''"},
+            {tx[BProfile], tz[B], 8, -10, "B'''"},
+            {tx[CProfile], tz[C], -36, 3, "C '''"},
+            {tx[DProfile], tz[D], -12, -24, "D '''"}});
 }
 
 void Step22() {
@@ -666,7 +665,7 @@ void PrintBodyAndProportion(const TextLine (&lines)[N], const TextLine (&proport
 
 void Text1_10Page1() {
     if (TextHidden == 1) return;
-    constexpr COLORREF PageViolet = 6553700;   // (100, 0, 100)
+    constexpr COLORREF PageViolet = 6553700;  // (100, 0, 100)
     SelectTextColour(PageViolet);
     const double shift = TallScreenTextShift(15);
     SelectFont(0, ScaledFontHeight(20.5), 0, 0);

@@ -40,7 +40,7 @@ enum : int { PlaneCorner0 = 10, O = 14, ZEnd, YEnd, XEnd, UnitY, UnitX, OImage, 
              UnitYImage, UnitZImage, UnitXImage, UnitZ, Phi = 30, PhiImage, PathFromO = 40, A = 42, PathFromOImage,
              AImage = 45 };
 // clang-format on
-}
+}  // namespace AxonometryScene
 // The cube views: the origin and the ends of the axes x, y and z.
 namespace CubeScene {
 enum : int { Origin, XEnd, YEnd, ZEnd };
@@ -67,7 +67,7 @@ void OriginMark(int e) {
 
 // ------------------------------------------------------------- step 0
 struct VectorLabel {
-    double x, y;        // the letter
+    double x, y;  // the letter
     const char* letter;
     const char* index;  // subscript, 10 right and 10 below
     double barX, barY;  // the bar over the letter, 10 long
@@ -133,8 +133,7 @@ void Step0() {
     const int sides[6] = {1, 1, 0, 1, 1, 0};
     for (int k = 0; k < 6; ++k) {
         const int o = k < 3 ? O : OImage;
-        DrawArrowHead(tx[tips[k]], ty[tips[k]], d.Slope(o, ends[k]), (k < 3 ? 12 : 14) * Sy(),
-                      sides[k], 2);
+        DrawArrowHead(tx[tips[k]], ty[tips[k]], d.Slope(o, ends[k]), (k < 3 ? 12 : 14) * Sy(), sides[k], 2);
     }
     Select(ThickPen(12));
     for (int k = 0; k < 6; ++k) d.Line(k < 3 ? O : OImage, tips[k]);
@@ -179,10 +178,8 @@ void CoordinatePolyline(int o, int tipX, int tipZ, int tipY, int first) {
         tx[first + k] = Trunc(x);
         ty[first + k] = Trunc(y);
     }
-    Path(ThickPen(12), {{tx[o], ty[o]},
-                        {tx[first], ty[first]},
-                        {tx[first + 1], ty[first + 1]},
-                        {tx[first + 2], ty[first + 2]}});
+    Path(ThickPen(12),
+         {{tx[o], ty[o]}, {tx[first], ty[first]}, {tx[first + 1], ty[first + 1]}, {tx[first + 2], ty[first + 2]}});
 }
 
 void Step1() {
@@ -204,14 +201,14 @@ void Step1() {
 
 // ---------------------------------------------------------- steps 5-8
 struct CubeView {
-    double ox;                    // axis origin x (y is 300)
-    double xDeg, yDeg;            // directions of the X and Y axes (degrees)
-    double yLength;               // length factor of the Y axis
-    bool axesFromEnds;            // slopes of X and Y from the axis ends
-    double cornerY;               // the cube corner's y (x is 700)
-    double dLength, dDeg;         // the receding edge
-    bool dByScaleY;               // both components of d scaled by ScaleY
-    double angleMarks;            // 0: the 120° marks of the isometry
+    double ox;             // axis origin x (y is 300)
+    double xDeg, yDeg;     // directions of the X and Y axes (degrees)
+    double yLength;        // length factor of the Y axis
+    bool axesFromEnds;     // slopes of X and Y from the axis ends
+    double cornerY;        // the cube corner's y (x is 700)
+    double dLength, dDeg;  // the receding edge
+    bool dByScaleY;        // both components of d scaled by ScaleY
+    double angleMarks;     // 0: the 120° marks of the isometry
     const char* angleText;
     double textDx, circleDx;
     PointLabel x, y, z, u, v, w, k;
@@ -380,13 +377,13 @@ constexpr COLORREF Current = 0xFFFFFFFF;
 // (a degree sign of radius 3, a multiplication dot of radius 1).
 struct PageItem {
     ItemKind kind;
-    double x, x2;          // x (text, circle) or the two ends of a bar
+    double x, x2;  // x (text, circle) or the two ends of a bar
     XRule rule;
-    double v[5];           // Shifted: v[0] the shift; Banded: the five band offsets
+    double v[5];  // Shifted: v[0] the shift; Banded: the five band offsets
     double y;
-    int face;              // 0 Times, 1 Symbol
+    int face;  // 0 Times, 1 Symbol
     double height;
-    int style;             // 0 normal, 1 bold, 3 italic; circles: 1 for the thick pen
+    int style;  // 0 normal, 1 bold, 3 italic; circles: 1 for the thick pen
     COLORREF colour;
     const char* text;
     // A multiplication dot or a degree sign: the text item it stands in and
@@ -462,13 +459,9 @@ int ItemHeight(const PageItem& item) { return ScaledFontHeight(item.height); }
 
 double XShift(const PageItem& item) {
     switch (item.rule) {
-        case Plain:
-            return 0;
-        case Shifted:
-            TextShiftX = ScaleY > 1.65 ? Trunc(item.v[0] * (double)ScaleX) : 0;
-            return TextShiftX;
-        case Banded:
-            return BandShift(item.v[0], item.v[1], item.v[2], item.v[3], item.v[4]);
+    case Plain: return 0;
+    case Shifted: TextShiftX = ScaleY > 1.65 ? Trunc(item.v[0] * (double)ScaleX) : 0; return TextShiftX;
+    case Banded: return BandShift(item.v[0], item.v[1], item.v[2], item.v[3], item.v[4]);
     }
     return 0;
 }
@@ -511,32 +504,31 @@ void PrintItems(const PageItem (&items)[N]) {
         const double shift = XShift(item);
         const int y = Trunc(item.y * sy);
         switch (item.kind) {
-            case TextItem: {
-                if (item.colour != Current) SelectTextColour(item.colour);
-                double x = item.x * sx + shift;
-                const PageFont font = {ItemHeight(item), item.face, item.style};
-                if (item.line) {
-                    const PageItem& next = *item.line;
-                    const PageFont nextFont = {ItemHeight(next), next.face, next.style};
-                    const double limit = TextInk(nextFont, Trunc(next.x * sx + XShift(next)), next.text).left - sx;
-                    x = FitPieceInto(font, item.text, x, -1e9, limit);
-                }
-                PrintPiece(font, x, y, item.text);
-                break;
+        case TextItem: {
+            if (item.colour != Current) SelectTextColour(item.colour);
+            double x = item.x * sx + shift;
+            const PageFont font = {ItemHeight(item), item.face, item.style};
+            if (item.line) {
+                const PageItem& next = *item.line;
+                const PageFont nextFont = {ItemHeight(next), next.face, next.style};
+                const double limit = TextInk(nextFont, Trunc(next.x * sx + XShift(next)), next.text).left - sx;
+                x = FitPieceInto(font, item.text, x, -1e9, limit);
             }
-            case BarItem:
+            PrintPiece(font, x, y, item.text);
+            break;
+        }
+        case BarItem:
+            Select(ThinPen(0));
+            DrawLine(item.x * sx + shift, y, item.x2 * sx + shift, y);
+            break;
+        case CircleItem:
+            if (item.style == 1) {
+                Select(ThickPen(0));
+            } else if (item.style == 0) {
                 Select(ThinPen(0));
-                DrawLine(item.x * sx + shift, y, item.x2 * sx + shift, y);
-                break;
-            case CircleItem:
-                if (item.style == 1) {
-                    Select(ThickPen(0));
-                } else if (item.style == 0) {
-                    Select(ThinPen(0));
-                }
-                DrawCircle(Trunc(item.line ? DotX(item, item.x * sx + shift) : item.x * sx + shift), y,
-                           item.height * sy);
-                break;
+            }
+            DrawCircle(Trunc(item.line ? DotX(item, item.x * sx + shift) : item.x * sx + shift), y, item.height * sy);
+            break;
         }
     }
 }

@@ -39,7 +39,7 @@ namespace FigureA {
 enum : int { A, B, C, MPastA, MPastB, MMiddle, NPlanEnd1, NPlanEnd2, NFrontEnd1, NFrontEnd2, KPastC, KPastB,
              KMiddle };
 // clang-format on
-}
+}  // namespace FigureA
 // Figure B: the plane Σ, in the sketch by its points on the axes X, Z and Y
 // with the dotted runs of its traces past them, on the drawing by its traces
 // through the points on Y, X, Z and the folded Y (the horizontal trace
@@ -53,7 +53,7 @@ enum : int { SigmaOnX = 11, SigmaOnZ, SigmaOnY, SketchBeyondXFromZ, SketchBeyond
              TraceOnProfileY, BeyondYFromX, BeyondXFromY, BeyondXFromZ, BeyondZFromX, BeyondZFromProfileY,
              BeyondProfileYFromZ, B, A };
 // clang-format on
-}
+}  // namespace FigureB
 // Figure C: the plane Ω, in the sketch by its points on X and Y, its top
 // corner and a fourth corner (the four corners of its tinted quadrilateral
 // run from OmegaOnX) and where its letter stands; on the drawing by its
@@ -65,7 +65,7 @@ namespace FigureC {
 enum : int { OmegaOnX = 11, OmegaOnY, OmegaTop, OmegaCorner, TraceOnY = 21, TraceOnX, FTraceEnd, TraceOnProfileY,
              PTraceEnd, M = 30, N, OmegaLetter = 40 };
 // clang-format on
-}
+}  // namespace FigureC
 
 // The slopes of the line m's horizontal and frontal projections (step 2),
 // which the parallel n through C takes (step 3).
@@ -302,11 +302,17 @@ void Step6() {
     PathTo({tx[TraceOnZ], ty[TraceOnZ]});
     PathTo({tx[TraceOnProfileY], ty[TraceOnProfileY]});
     Select(DottedPen(12));
-    for (auto [a, b] : {std::pair{SketchBeyondXFromZ, SigmaOnX}, {SketchBeyondXFromY, SigmaOnX},
-                        {SketchBeyondZFromX, SigmaOnZ}, {SketchBeyondZFromY, SigmaOnZ},
-                        {SketchBeyondYFromX, SigmaOnY}, {SketchBeyondYFromZ, SigmaOnY},
-                        {BeyondYFromX, TraceOnY}, {BeyondXFromY, TraceOnX}, {BeyondXFromZ, TraceOnX},
-                        {BeyondZFromX, TraceOnZ}, {BeyondZFromProfileY, TraceOnZ},
+    for (auto [a, b] : {std::pair{SketchBeyondXFromZ, SigmaOnX},
+                        {SketchBeyondXFromY, SigmaOnX},
+                        {SketchBeyondZFromX, SigmaOnZ},
+                        {SketchBeyondZFromY, SigmaOnZ},
+                        {SketchBeyondYFromX, SigmaOnY},
+                        {SketchBeyondYFromZ, SigmaOnY},
+                        {BeyondYFromX, TraceOnY},
+                        {BeyondXFromY, TraceOnX},
+                        {BeyondXFromZ, TraceOnX},
+                        {BeyondZFromX, TraceOnZ},
+                        {BeyondZFromProfileY, TraceOnZ},
                         {BeyondProfileYFromZ, TraceOnProfileY}}) {
         d.Line(a, b);
     }
@@ -316,7 +322,8 @@ void Step6() {
     SketchLetters();
     DrawingAxisNames(true);
     NumeralLabels(14, {{-4, -17, "1"}, {7, -15, "2"}, {8, -5, "3"}}, {SigmaOnX, SigmaOnY, SigmaOnZ});
-    NumeralLabels(16, {{-13, -5, "2"}, {10, -9, "3"}, {-4, -21, "1"}, {2, -18, "2"}}, {TraceOnY, TraceOnZ, TraceOnX, TraceOnProfileY});
+    NumeralLabels(16, {{-13, -5, "2"}, {10, -9, "3"}, {-4, -21, "1"}, {2, -18, "2"}},
+                  {TraceOnY, TraceOnZ, TraceOnX, TraceOnProfileY});
     PlaneLetterAt(SigmaOnX, "S");
     Text1_12Page4();
 }
@@ -534,14 +541,21 @@ void Step19() {
     SelectTextColour(BlackText);
     const double fx = tx[FTraceEnd], fy = ty[FTraceEnd], hx = tx[TraceOnY], hy = ty[TraceOnY];
     Pieces(21, 0, 3,
-           {{fx, fy, -30, -25, "f ''"}, {fx, fy, 15, -25, "= f"}, {hx, hy, -25, 5, "h'"},
-            {hx, hy, 20, 5, "= h"}, {hx, OriginY, 25, 5, "h''"}, {hx, OriginY, 49, 5, "= f '"}});
+           {{fx, fy, -30, -25, "f ''"},
+            {fx, fy, 15, -25, "= f"},
+            {hx, hy, -25, 5, "h'"},
+            {hx, hy, 20, 5, "= h"},
+            {hx, OriginY, 25, 5, "h''"},
+            {hx, OriginY, 49, 5, "= f '"}});
     Pieces(15, 0, 0,
-           {{fx, fy, -24, -15, "0"}, {fx, fy, 39, -15, "0"}, {hx, hy, -15, 15, "0"},
-            {hx, hy, 48, 15, "0"}, {hx, OriginY, 35, 15, "0"}, {hx, OriginY, 73, 15, "0"}});
+           {{fx, fy, -24, -15, "0"},
+            {fx, fy, 39, -15, "0"},
+            {hx, hy, -15, 15, "0"},
+            {hx, hy, 48, 15, "0"},
+            {hx, OriginY, 35, 15, "0"},
+            {hx, OriginY, 73, 15, "0"}});
     Pieces(20, 1, 0,
-           {{fx, fy, -10, -25, "(W)"}, {fx, fy, 48, -25, "(W)"}, {hx, hy, -6, 5, "(W)"},
-            {hx, hy, 56, 5, "(W)"}});
+           {{fx, fy, -10, -25, "(W)"}, {fx, fy, 48, -25, "(W)"}, {hx, hy, -6, 5, "(W)"}, {hx, hy, 56, 5, "(W)"}});
     DrawingAxisNames(false);
     PlaneLetterAt(OmegaLetter, "W");
 }
@@ -560,8 +574,11 @@ void Step20() {
         Dots(ThinPen(9), ColorBrush(9), {{tx[e], ty[e]}, {tx[e], tz[e]}});
     }
     SelectTextColour(BlackText);
-    Labels(20, 3, {{tx[M], ty[M], -25, 2, "M '"}, {tx[M], tz[M], -10, -22, "M ''"},
-                   {tx[N], ty[N], -5, 5, "N '"}, {tx[N], tz[N], 5, -20, "N ''"}});
+    Labels(20, 3,
+           {{tx[M], ty[M], -25, 2, "M '"},
+            {tx[M], tz[M], -10, -22, "M ''"},
+            {tx[N], ty[N], -5, 5, "N '"},
+            {tx[N], tz[N], 5, -20, "N ''"}});
 }
 
 // Figure D: eight pairs of traces, each a broken line whose vertex lies on
@@ -671,7 +688,7 @@ struct FormulaPiece {
     double x, y;
     bool banded;
     const char* text;
-    int after = -1;   // a name: the symbol piece whose "(" it follows
+    int after = -1;  // a name: the symbol piece whose "(" it follows
 };
 // clang-format off
 const FormulaPiece Page2Symbols[] = {

@@ -44,7 +44,7 @@ enum : int { SigmaOnX = 11, SigmaOnY, SigmaTopY, SigmaTopX, BeyondXFromY, Beyond
              HTraceEnd = 21, TraceOnX, FTraceTop, TraceOnProfileY, PTraceTop, SignCorner = 30, SignDot,
              FirstOnSigma = 40, SecondOnSigma, ThirdOnSigma };
 // clang-format on
-}
+}  // namespace SigmaScene
 // The plane ABC of steps 4 and 8 (one of its views a line).
 namespace TriangleScene {
 enum : int { A = 11, B, C };
@@ -57,7 +57,7 @@ namespace OmegaScene {
 enum : int { OmegaOnZ = 11, OmegaOnX, OmegaFarX, OmegaFarZ, BeyondZFromX, BeyondXFromZ, BeyondZAlongY, BeyondXAlongY,
              HTraceEnd = 21, TraceOnX, TraceOnZ, PTraceEnd, DiameterLeft = 31, DiameterRight };
 // clang-format on
-}
+}  // namespace OmegaScene
 // Θ ⊥ П3 (steps 9-12): its sketch from its points on Z and Y along X, its
 // traces (f'' to the Z axis, the profile trace to the folded Y axis, h' to
 // the Y axis), and the points A and B on it.
@@ -66,7 +66,7 @@ namespace ThetaScene {
 enum : int { ThetaOnZ = 11, ThetaOnY, ThetaFarY, ThetaFarZ, BeyondYFromZ, BeyondZFromY, BesideZ, BesideY,
              FTraceEnd = 21, TraceOnZ, TraceOnProfileY, HTraceEnd, TraceOnY, A, B };
 // clang-format on
-}
+}  // namespace ThetaScene
 // The plane ABC tested against Θ (steps 13-16).
 namespace TestScene {
 enum : int { A = 21, B, C };
@@ -83,7 +83,7 @@ namespace GammaScene {
 enum : int { GammaOnY = 11, GammaFarX, GammaTopX, GammaTopY, BesideY, BelowY, HTraceRight = 21, HTraceLeft,
              TraceOnProfileY, PTraceTop };
 // clang-format on
-}
+}  // namespace GammaScene
 // Φ ∥ П3 (step 21): its sketch through its point on X, and its two traces,
 // one line across the axis.
 namespace PhiScene {
@@ -146,9 +146,9 @@ void DrawingLetters(bool all) {
 
 // ------------------------------------------------------ the sketch of a plane
 struct Sketch {
-    int quad[4];                 // the corners of the tinted plane, in order
-    int edges[4];                // the trace edges as one polyline (-1 ends it)
-    int dotted[4][2];            // dotted continuations (pairs of entries)
+    int quad[4];       // the corners of the tinted plane, in order
+    int edges[4];      // the trace edges as one polyline (-1 ends it)
+    int dotted[4][2];  // dotted continuations (pairs of entries)
     int dottedCount;
 };
 
@@ -183,40 +183,43 @@ const Sketch Table = {{SigmaOnX, SigmaOnY, SigmaTopY, SigmaTopX},
                       {SigmaTopX, SigmaOnX, SigmaOnY, SigmaTopY},
                       {{BeyondXFromY, SigmaOnX}, {SigmaOnX, BelowX}, {BeyondYFromX, SigmaOnY}, {SigmaOnY, BelowY}},
                       4};
-}
+}  // namespace SigmaTable
 namespace OmegaTable {
 using namespace OmegaScene;
-const Sketch Table = {{OmegaOnZ, OmegaOnX, OmegaFarX, OmegaFarZ},
-                      {OmegaFarZ, OmegaOnZ, OmegaOnX, OmegaFarX},
-                      {{OmegaOnZ, BeyondZFromX}, {OmegaOnX, BeyondXFromZ}, {OmegaOnZ, BeyondZAlongY},
-                       {OmegaOnX, BeyondXAlongY}},
-                      4};
-}
+const Sketch Table = {
+    {OmegaOnZ, OmegaOnX, OmegaFarX, OmegaFarZ},
+    {OmegaFarZ, OmegaOnZ, OmegaOnX, OmegaFarX},
+    {{OmegaOnZ, BeyondZFromX}, {OmegaOnX, BeyondXFromZ}, {OmegaOnZ, BeyondZAlongY}, {OmegaOnX, BeyondXAlongY}},
+    4};
+}  // namespace OmegaTable
 namespace ThetaTable {
 using namespace ThetaScene;
 const Sketch Table = {{ThetaFarZ, ThetaOnZ, ThetaOnY, ThetaFarY},
                       {ThetaFarZ, ThetaOnZ, ThetaOnY, ThetaFarY},
                       {{ThetaOnZ, BesideZ}, {ThetaOnY, BesideY}, {ThetaOnZ, BeyondZFromY}, {ThetaOnY, BeyondYFromZ}},
                       4};
-}
+}  // namespace ThetaTable
 namespace LambdaTable {
 using namespace LambdaScene;
 const Sketch Table = {{LambdaFarX, LambdaOnZ, LambdaFarZ, LambdaCorner},
-                       {LambdaFarX, LambdaOnZ, LambdaFarZ, -1},
-                       {{LambdaOnZ, BeyondZ}, {LambdaOnZ, BesideZ}},
-                       2};
-}
+                      {LambdaFarX, LambdaOnZ, LambdaFarZ, -1},
+                      {{LambdaOnZ, BeyondZ}, {LambdaOnZ, BesideZ}},
+                      2};
+}  // namespace LambdaTable
 namespace GammaTable {
 using namespace GammaScene;
 const Sketch Table = {{GammaOnY, GammaFarX, GammaTopX, GammaTopY},
                       {GammaTopY, GammaOnY, GammaFarX, -1},
                       {{GammaOnY, BesideY}, {GammaOnY, BelowY}},
                       2};
-}
+}  // namespace GammaTable
 namespace PhiTable {
 using namespace PhiScene;
-const Sketch Table = {{PhiOnX, PhiNearY, PhiTopY, PhiTopX}, {PhiTopX, PhiOnX, PhiNearY, -1}, {{PhiOnX, BelowX}, {PhiOnX, BeyondXAlongY}}, 2};
-}
+const Sketch Table = {{PhiOnX, PhiNearY, PhiTopY, PhiTopX},
+                      {PhiTopX, PhiOnX, PhiNearY, -1},
+                      {{PhiOnX, BelowX}, {PhiOnX, BeyondXAlongY}},
+                      2};
+}  // namespace PhiTable
 const Sketch& SigmaSketch = SigmaTable::Table;
 const Sketch& OmegaSketch = OmegaTable::Table;
 const Sketch& ThetaSketch = ThetaTable::Table;
@@ -248,8 +251,8 @@ struct SizedText {
 void IndexedRelation(int e, SizedText relation, SizedText subscript) {
     const double h = relation.height;
     Relation(h, e, relation.at.x, relation.at.y, relation.text);
-    const double clear =
-        TextInk({Trunc(h * Sy()), 1, 0}, Trunc(tx[e] + relation.at.x * Sx()), relation.text).right + 1 * Sx();
+    const double clear = TextInk({Trunc(h * Sy()), 1, 0}, Trunc(tx[e] + relation.at.x * Sx()), relation.text).right +
+                         1 * Sx();
     const PageFont sub = {Trunc(subscript.height * Sy()), 0, 0};
     const InkSpan ink = TextInk(sub, 0, subscript.text);
     const double reach = clear + (ink.right - ink.left) + 3 * std::min(Sx(), Sy());
@@ -294,12 +297,17 @@ void ComputeSigma(double f, double shift) {
 
 void SigmaRelation(double subDx) {
     using namespace SigmaScene;
-    IndexedRelation(SigmaOnX, {19, {-62, -50}, "S ^ P"}, {13, {tx[SigmaOnX] + subDx * Sx(), ty[SigmaOnX] - 40 * Sy()}, "1"});
+    IndexedRelation(SigmaOnX, {19, {-62, -50}, "S ^ P"},
+                    {13, {tx[SigmaOnX] + subDx * Sx(), ty[SigmaOnX] - 40 * Sy()}, "1"});
 }
 
 void SigmaRightAngle() {
     using namespace SigmaScene;
-    RightAngleSign({{tx[SignCorner], OriginY}, {tx[SignCorner], ty[SignCorner]}, {tx[TraceOnX], ty[SignCorner]}, {tx[SignDot], ty[SignDot]}}, Sy(2));
+    RightAngleSign({{tx[SignCorner], OriginY},
+                    {tx[SignCorner], ty[SignCorner]},
+                    {tx[TraceOnX], ty[SignCorner]},
+                    {tx[SignDot], ty[SignDot]}},
+                   Sy(2));
 }
 
 void SigmaTraceNames() {
@@ -351,9 +359,7 @@ void Step1() {
     SketchAxes();
     ProjectionAxis(380 * Sx());
     SigmaRightAngle();
-    Path({{leaderX, leaderY},
-          {leaderX - 50 * Sx(), leaderY + 40 * Sy()},
-          {leaderX - 70 * Sx(), leaderY + 40 * Sy()}});
+    Path({{leaderX, leaderY}, {leaderX - 50 * Sx(), leaderY + 40 * Sy()}, {leaderX - 70 * Sx(), leaderY + 40 * Sy()}});
     SketchLetters();
     DrawingLetters(false);
     SigmaRelation(-19);
@@ -375,7 +381,10 @@ void Step2() {
     Select(ThinPen(10));
     TwoViewLink(FirstOnSigma);
     TwoViewLink(ThirdOnSigma);
-    Path(ThickPen(9), {{tx[FirstOnSigma], tz[FirstOnSigma]}, {tx[SecondOnSigma], tz[SecondOnSigma]}, {tx[ThirdOnSigma], tz[ThirdOnSigma]}, {tx[FirstOnSigma], tz[FirstOnSigma]}});
+    Path(ThickPen(9), {{tx[FirstOnSigma], tz[FirstOnSigma]},
+                       {tx[SecondOnSigma], tz[SecondOnSigma]},
+                       {tx[ThirdOnSigma], tz[ThirdOnSigma]},
+                       {tx[FirstOnSigma], tz[FirstOnSigma]}});
     DrawLine(tx[FirstOnSigma], ty[FirstOnSigma], tx[ThirdOnSigma], ty[ThirdOnSigma]);
 }
 
@@ -436,8 +445,8 @@ void DrawTriangleABC(bool frontalFilled, const TriangleLabels& labels) {
     SelectTextColour(BlackText);
     LabelFont(20, 0, 3);
     for (int k = 0; k < 3; ++k) {
-        TwoViewLabels(A + k, labels.h[k].text, labels.h[k].dx, labels.h[k].dy, labels.f[k].text,
-                      labels.f[k].dx, labels.f[k].dy);
+        TwoViewLabels(A + k, labels.h[k].text, labels.h[k].dx, labels.h[k].dy, labels.f[k].text, labels.f[k].dx,
+                      labels.f[k].dy);
     }
     ReleaseFont();
 }
@@ -492,7 +501,12 @@ void Step5() {
     Select(ThickPen(4));
     d.Path({HTraceEnd, TraceOnX, TraceOnZ, PTraceEnd});
     DrawingAxes();
-    Dots(ThinPen(9), ColorBrush(9), {{tx[OmegaOnZ], ty[OmegaOnZ]}, {tx[OmegaOnX], ty[OmegaOnX]}, {tx[TraceOnZ], ty[TraceOnZ]}, {tx[TraceOnX], ty[TraceOnX] + Sy()}}, 2);
+    Dots(ThinPen(9), ColorBrush(9),
+         {{tx[OmegaOnZ], ty[OmegaOnZ]},
+          {tx[OmegaOnX], ty[OmegaOnX]},
+          {tx[TraceOnZ], ty[TraceOnZ]},
+          {tx[TraceOnX], ty[TraceOnX] + Sy()}},
+         2);
     OmegaLabels(false);
     SmallLabel(14, OmegaOnZ, -15, -7, "2");
     SmallLabel(14, OmegaOnX, -2, -17, "1");
@@ -521,9 +535,7 @@ void Step6() {
           {tx[HTraceEnd] - 12 * Sx(), OriginY + 12 * Sy()},
           {tx[HTraceEnd], OriginY + 12 * Sy()}});
     Dot(tx[HTraceEnd] - 6 * Sx(), OriginY + 6 * Sy(), 2);
-    Path({{leaderX, leaderY},
-          {leaderX - 50 * Sx(), leaderY - 30 * Sy()},
-          {leaderX - 70 * Sx(), leaderY - 30 * Sy()}});
+    Path({{leaderX, leaderY}, {leaderX - 50 * Sx(), leaderY - 30 * Sy()}, {leaderX - 70 * Sx(), leaderY - 30 * Sy()}});
     OmegaLabels(true);
     Labels(21, 1, 0, {{leaderX, leaderY, -67, -50, "W"}});
     Labels(20, 3, {{leaderX, leaderY, -53, -50, "''"}});
@@ -835,9 +847,7 @@ void Step20() {
     Select(ThickPen(4));
     d.Line(HTraceRight, HTraceLeft);
     DrawLine(120 * Sx(), OriginY - 70 * Sy(), 220 * Sx(), OriginY - 10 * Sy());
-    Path({{60 * Sx(), OriginY - 60 * Sy()},
-          {280 * Sx(), OriginY - 120 * Sy()},
-          {220 * Sx(), OriginY - 80 * Sy()}});
+    Path({{60 * Sx(), OriginY - 60 * Sy()}, {280 * Sx(), OriginY - 120 * Sy()}, {220 * Sx(), OriginY - 80 * Sy()}});
     Dotted(GammaSketch);
     SketchAxes();
     ProjectionAxis(OriginX + 180 * Sx());
@@ -1019,9 +1029,8 @@ void DigitGap(const BandPiece& digit, const BandPiece* after, double shift, doub
     const double sx = (double)ScaleX;
     const std::string text = digit.line->text;
     const size_t end = text.rfind("П") + std::string("П").size();
-    const std::string rest = text.substr(text.find_first_not_of(' ', end) == std::string::npos
-                                             ? text.size()
-                                             : text.find_first_not_of(' ', end));
+    const std::string rest = text.substr(
+        text.find_first_not_of(' ', end) == std::string::npos ? text.size() : text.find_first_not_of(' ', end));
     const double lineX = Trunc(digit.line->x * sx + shift);
     const PageFont body = {ScaledFontHeight(20), 0, 0};
     *lo = TextInkN(body, lineX, digit.line->text, end).right + sx;
@@ -1061,7 +1070,7 @@ template <int N>
 void PrintProjectingPage(const TextLine (&rest)[N]) {
     if (TextHidden == 1) return;
     const double shift = TallScreenTextShift(10);
-    constexpr COLORREF GeneralPositionGrey = 9216160;   // (160, 160, 140)
+    constexpr COLORREF GeneralPositionGrey = 9216160;  // (160, 160, 140)
     SelectTextColour(GeneralPositionGrey);
     PrintLines(GeneralPosition, ScaledFontHeight(20), 0, 0, shift);
     SelectTextColour(BlackText);

@@ -60,7 +60,7 @@ constexpr double SecondLineX[9] = {0, 0, 0, 0, 0, 0, 0, 450, 195};
 
 struct QuestionTitle {
     const char* title;
-    const char* second;   // at (255, 35), or nullptr
+    const char* second;  // at (255, 35), or nullptr
 };
 const QuestionTitle Titles[11] = {
     {nullptr, nullptr},
@@ -115,8 +115,7 @@ void Draw1_14Question1() {
     for (int k = 1; k <= 8; ++k) {
         TextAt(DevX(100), Trunc(AnswerRowTop[k]), Statements1[k][0]);
         if (Statements1[k][1]) {
-            TextAt(DevX(SecondLineX[k]), Trunc(AnswerRowTop[k] + 25 * (double)ScaleY),
-                   Statements1[k][1]);
+            TextAt(DevX(SecondLineX[k]), Trunc(AnswerRowTop[k] + 25 * (double)ScaleY), Statements1[k][1]);
         }
     }
     ReleaseFont();
@@ -144,11 +143,10 @@ void Draw1_14Question10() {
     SelectFont(0, Trunc(23 * (double)ScaleY), 0, 0);
     for (int k = 1; k <= 4; ++k) {
         const PlaceCaption& c = Captions[k];
-        TextAt(Trunc(PictureLeft[k] + c.dx1 * (double)ScaleX),
-               Trunc(PictureTop[k] + c.dy1 * (double)ScaleY), c.first);
+        TextAt(Trunc(PictureLeft[k] + c.dx1 * (double)ScaleX), Trunc(PictureTop[k] + c.dy1 * (double)ScaleY), c.first);
         if (c.second) {
-            TextAt(Trunc(PictureLeft[k] + c.dx2 * (double)ScaleX),
-                   Trunc(PictureTop[k] + c.dy2 * (double)ScaleY), c.second);
+            TextAt(Trunc(PictureLeft[k] + c.dx2 * (double)ScaleX), Trunc(PictureTop[k] + c.dy2 * (double)ScaleY),
+                   c.second);
         }
     }
     ReleaseFont();
@@ -165,7 +163,7 @@ void Draw1_14Summary() {
         totalRight += right;
         totalWrong += wrong;
     }
-    const double score = points * 0.1 * 5;   // the points out of 10 on a scale of 5
+    const double score = points * 0.1 * 5;  // the points out of 10 on a scale of 5
     const short mark = (short)MarkOf(score, {1.9, 2.9, 3.9, 4.75});
     DrawExerciseSummary(ThickPen(0), totalRight, totalWrong, score, mark);
     ExerciseMode1_14 = 0;

@@ -23,34 +23,40 @@ struct Axonometry {
     Pt eX, eY;
     Pt cornerFromOrigin;
     Pt labelZ, labelX, labelY;
-    bool ribHidesEdge;     // the rib covers part of the plate's front top edge
-    bool slopesFromPoints; // picture 2: slopes from the screen points; 3: 0 and 1
-    double ribTopCorner;   // height of the rib's top corner P11''
+    bool ribHidesEdge;      // the rib covers part of the plate's front top edge
+    bool slopesFromPoints;  // picture 2: slopes from the screen points; 3: 0 and 1
+    double ribTopCorner;    // height of the rib's top corner P11''
 };
 
 Axonometry PictureData(int n) {
     switch (n) {
-        case 1:
-            return {{235, 90},
-                    {-std::cos(Radians(30)), std::sin(Radians(30))},
-                    {std::cos(Radians(30)), std::sin(Radians(30))},
-                    {-190, -10},
-                    {7, -4}, {8, -2}, {-18, -2},
-                    false, false, 30};
-        case 2:
-            return {{265, 95},
-                    {-std::cos(Radians(7.16)), std::sin(Radians(7.16))},
-                    {0.55 * std::cos(Radians(42.47)), 0.55 * std::sin(Radians(42.47))},
-                    {-220, -20},
-                    {7, -4}, {8, 2}, {-18, -4},
-                    true, true, 30.5};
-        default:
-            return {{265, 95},
-                    {-1, 0},
-                    {0.55 * std::cos(Radians(45)), 0.55 * std::sin(Radians(45))},
-                    {-220, -20},
-                    {7, -4}, {8, 2}, {-18, -4},
-                    true, false, 30.5};
+    case 1:
+        return {{235, 90},
+                {-std::cos(Radians(30)), std::sin(Radians(30))},
+                {std::cos(Radians(30)), std::sin(Radians(30))},
+                {-190, -10},
+                {7, -4},
+                {8, -2},
+                {-18, -2},
+                false,
+                false,
+                30};
+    case 2:
+        return {{265, 95},
+                {-std::cos(Radians(7.16)), std::sin(Radians(7.16))},
+                {0.55 * std::cos(Radians(42.47)), 0.55 * std::sin(Radians(42.47))},
+                {-220, -20},
+                {7, -4},
+                {8, 2},
+                {-18, -4},
+                true,
+                true,
+                30.5};
+    default:
+        return {{265, 95},   {-1, 0}, {0.55 * std::cos(Radians(45)), 0.55 * std::sin(Radians(45))},
+                {-220, -20}, {7, -4}, {8, 2},
+                {-18, -4},   true,    false,
+                30.5};
     }
 }
 
@@ -193,7 +199,8 @@ void DrawAxesChoice(short highlight, short position) {
     } else if (highlight == 1) {
         Select(HighlightBrush);
     }
-    DrawRectangle(Trunc(CellX), Trunc(CellY), Trunc(CellX + CellWidth * (double)ScaleX), Trunc(CellY + CellHeight * (double)ScaleY));
+    DrawRectangle(Trunc(CellX), Trunc(CellY), Trunc(CellX + CellWidth * (double)ScaleX),
+                  Trunc(CellY + CellHeight * (double)ScaleY));
     SelectTextColour(BlackText);
     const int n = AnswerFlags[51 + position];
     if (n < 1 || n > 4) return;

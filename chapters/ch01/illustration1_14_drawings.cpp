@@ -454,58 +454,45 @@ void DrawTextElement(const Element& e, int face, int style) {
 
 void DrawElement(const Element& e) {
     switch (e.op) {
-        case End:
-            break;
-        case Thick:
-        case Thin:
-        case Dotted:
-        case RedThin:
-            if (e.op == Thick) Select(ThickPen(0));
-            if (e.op == Thin) Select(ThinPen(0));
-            if (e.op == Dotted) Select(DottedPen(0));
-            if (e.op == RedThin) Select(ThinPen(9));
-            DrawLine(PictureX(e.p[0]), PictureY(e.p[0]), PictureX(e.p[1]), PictureY(e.p[1]));
-            break;
-        case PolyThick:
-            Select(ThickPen(0));
-            DrawLine(PictureX(e.p[0]), PictureY(e.p[0]), PictureX(e.p[1]), PictureY(e.p[1]));
-            for (int i = 2; i < e.n; ++i) PathTo({PictureX(e.p[i]), PictureY(e.p[i])});
-            break;
-        case StubDown:
-        case StubUp: {
-            Select(ThinPen(0));
-            double len = (e.op == StubDown ? e.size : -e.size) * (double)ScaleY;
-            DrawLine(PictureX(e.p[0]), PictureY(e.p[0]), PictureX(e.p[0]), PictureY(e.p[0]) + len);
-            break;
-        }
-        case Dot:
-            DrawCircleElement(e, ColorBrush(0));
-            break;
-        case Ring:
-            DrawCircleElement(e, ColorBrush(14));
-            break;
-        case RingPale:
-            DrawCircleElement(e, DoneButtonBrush);
-            break;
-        case Figure:
-            Select(ThickPen(0));
-            Select(PaleLavenderBrush);
-            Polygon3or4(e);
-            break;
-        case Band:
-            Select(ThinPen(14));
-            Select(ButtonBrush);
-            Polygon3or4(e);
-            break;
-        case Italic:
-            DrawTextElement(e, 0, 3);
-            break;
-        case Upright:
-            DrawTextElement(e, 0, 0);
-            break;
-        case Greek:
-            DrawTextElement(e, 1, 0);
-            break;
+    case End: break;
+    case Thick:
+    case Thin:
+    case Dotted:
+    case RedThin:
+        if (e.op == Thick) Select(ThickPen(0));
+        if (e.op == Thin) Select(ThinPen(0));
+        if (e.op == Dotted) Select(DottedPen(0));
+        if (e.op == RedThin) Select(ThinPen(9));
+        DrawLine(PictureX(e.p[0]), PictureY(e.p[0]), PictureX(e.p[1]), PictureY(e.p[1]));
+        break;
+    case PolyThick:
+        Select(ThickPen(0));
+        DrawLine(PictureX(e.p[0]), PictureY(e.p[0]), PictureX(e.p[1]), PictureY(e.p[1]));
+        for (int i = 2; i < e.n; ++i) PathTo({PictureX(e.p[i]), PictureY(e.p[i])});
+        break;
+    case StubDown:
+    case StubUp: {
+        Select(ThinPen(0));
+        double len = (e.op == StubDown ? e.size : -e.size) * (double)ScaleY;
+        DrawLine(PictureX(e.p[0]), PictureY(e.p[0]), PictureX(e.p[0]), PictureY(e.p[0]) + len);
+        break;
+    }
+    case Dot: DrawCircleElement(e, ColorBrush(0)); break;
+    case Ring: DrawCircleElement(e, ColorBrush(14)); break;
+    case RingPale: DrawCircleElement(e, DoneButtonBrush); break;
+    case Figure:
+        Select(ThickPen(0));
+        Select(PaleLavenderBrush);
+        Polygon3or4(e);
+        break;
+    case Band:
+        Select(ThinPen(14));
+        Select(ButtonBrush);
+        Polygon3or4(e);
+        break;
+    case Italic: DrawTextElement(e, 0, 3); break;
+    case Upright: DrawTextElement(e, 0, 0); break;
+    case Greek: DrawTextElement(e, 1, 0); break;
     }
 }
 

@@ -14,7 +14,7 @@ namespace {
 constexpr COLORREF Blue10 = 655360;
 constexpr COLORREF Blue200 = 13107200;
 constexpr COLORREF Red190 = 190;
-constexpr COLORREF Keep = 0xFFFFFFFF;   // print in the colour in force
+constexpr COLORREF Keep = 0xFFFFFFFF;  // print in the colour in force
 
 // One line of a page: design position, font height (times TextScaleY), style
 // (0 normal, 1 bold), colour.

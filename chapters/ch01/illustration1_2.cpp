@@ -20,7 +20,7 @@ namespace PointScene {
 enum : int { A, AImage, STail, STip, A1, A2, A3, RayStart, RayAtPlaneEdge, RayPastA3, SHeadBack, B, BRayStart,
              BRayAtPlaneEdge, BRayEnd };
 // clang-format on
-}
+}  // namespace PointScene
 // A segment AB and its image, a parallel segment CD and the point N that
 // divides it (steps 4-7).
 namespace SegmentScene {
@@ -38,7 +38,7 @@ namespace RightAngleScene {
 enum : int { B = 1, A, BImage, AImage, C, CImage, SignOnAB = 10, SignOnCB, SignCorner, ImageSignOnAB, ImageSignOnCB,
              ImageSignCorner };
 // clang-format on
-}
+}  // namespace RightAngleScene
 // The vertical arrow of orthogonal projection (steps 8 and 9).
 enum : int { ArrowTail = 17, ArrowTip = 18 };
 
@@ -67,10 +67,8 @@ void DrawPicturePlane() {
 void ArrowS(int tail, int tip, int q, double k, bool pointsRight) {
     const double t = Sy();
     const Crossings cut = IntersectLineCircle(tx[tip], ty[tip], 15 * t, tx[tip], ty[tip], k);
-    if (pointsRight)
-        d.Set(q, cut.a.x, cut.a.y);
-    else
-        d.Set(q, cut.b.x, cut.b.y);
+    if (pointsRight) d.Set(q, cut.a.x, cut.a.y);
+    else d.Set(q, cut.b.x, cut.b.y);
     const Crossings cut2 = IntersectLineCircle(tx[q], ty[q], 5 * t, tx[q], ty[q], -1 / k);
     const double w1x = cut2.a.x, w1y = cut2.a.y, w2x = cut2.b.x, w2y = cut2.b.y;
     Select(ThinPen(12));
@@ -188,8 +186,12 @@ void Step4() {
     d.Line(A, B);
     d.Line(AImage, BImage);
     LabelBar(d.At(SHeadBack), 20, 31, -7);
-    d.Labels(23, 0, 3, {{A, -20, -17, "A"}, {B, 9, -12, "B"}, {AImage, -21, -16, "A'"}, {BImage, 9, -10, "B'"},
-                        {SHeadBack, 20, -10, "s"}});
+    d.Labels(23, 0, 3,
+             {{A, -20, -17, "A"},
+              {B, 9, -12, "B"},
+              {AImage, -21, -16, "A'"},
+              {BImage, 9, -10, "B'"},
+              {SHeadBack, 20, -10, "s"}});
     Text1_2Page4();
 }
 
@@ -207,8 +209,7 @@ void Step5() {
     Select(ThinPen(12));
     d.Line(C, CImage);
     d.Line(D, DImage);
-    d.Labels(23, 0, 3, {{C, -20, -17, "C"}, {D, 9, -12, "D"}, {CImage, -21, -16, "C'"},
-                        {DImage, 9, -10, "D '"}});
+    d.Labels(23, 0, 3, {{C, -20, -17, "C"}, {D, 9, -12, "D"}, {CImage, -21, -16, "C'"}, {DImage, 9, -10, "D '"}});
     Text1_2Page5();
 }
 
@@ -256,9 +257,17 @@ void Step8() {
     d.Line(OrthoAImage, OrthoBImage);
     LabelBar(d.At(SHeadBack), 20, 31, -7);
     LabelBar(d.At(ArrowTip), -23, -12, -31);
-    d.Labels(23, 0, 3, {{A, -20, -19, "A"}, {B, 7, -10, "B"}, {AImage, -21, -16, "A'"}, {BImage, 9, -6, "B'"},
-                        {OrthoA, -20, -10, "A"}, {OrthoB, 9, -10, "B"}, {OrthoAImage, -27, -8, "A'"},
-                        {OrthoBImage, 8, -8, "B'"}, {SHeadBack, 20, -10, "s"}, {ArrowTip, -23, -34, "s"}});
+    d.Labels(23, 0, 3,
+             {{A, -20, -19, "A"},
+              {B, 7, -10, "B"},
+              {AImage, -21, -16, "A'"},
+              {BImage, 9, -6, "B'"},
+              {OrthoA, -20, -10, "A"},
+              {OrthoB, 9, -10, "B"},
+              {OrthoAImage, -27, -8, "A'"},
+              {OrthoBImage, 8, -8, "B'"},
+              {SHeadBack, 20, -10, "s"},
+              {ArrowTip, -23, -34, "s"}});
     Text1_2Page8();
 }
 
@@ -294,9 +303,15 @@ void Step9() {
     d.Line(C, CImage);
     // The signs' sides meet at their corners; the dots lie midway between
     // the vertices A and A' and those corners.
-    RightAngleSign({{tx[SignOnAB], ty[SignOnAB]}, {tx[SignCorner], ty[SignCorner]}, {tx[SignOnCB], ty[SignOnCB]}, {0.5 * (tx[A] + tx[SignCorner]), 0.5 * (ty[A] + ty[SignCorner])}},
+    RightAngleSign({{tx[SignOnAB], ty[SignOnAB]},
+                    {tx[SignCorner], ty[SignCorner]},
+                    {tx[SignOnCB], ty[SignOnCB]},
+                    {0.5 * (tx[A] + tx[SignCorner]), 0.5 * (ty[A] + ty[SignCorner])}},
                    2, ThinPen(9), ColorBrush(9));
-    RightAngleSign({{tx[ImageSignOnAB], ty[ImageSignOnAB]}, {tx[ImageSignCorner], ty[ImageSignCorner]}, {tx[ImageSignOnCB], ty[ImageSignOnCB]}, {0.5 * (tx[AImage] + tx[ImageSignCorner]), 0.5 * (ty[AImage] + ty[ImageSignCorner])}},
+    RightAngleSign({{tx[ImageSignOnAB], ty[ImageSignOnAB]},
+                    {tx[ImageSignCorner], ty[ImageSignCorner]},
+                    {tx[ImageSignOnCB], ty[ImageSignOnCB]},
+                    {0.5 * (tx[AImage] + tx[ImageSignCorner]), 0.5 * (ty[AImage] + ty[ImageSignCorner])}},
                    2, ThinPen(9), ColorBrush(9));
     Select(ThickPen(9));
     d.Line(B, A);
@@ -304,8 +319,14 @@ void Step9() {
     d.Line(A, C);
     d.Line(AImage, CImage);
     LabelBar(d.At(ArrowTip), -23, -12, -31);
-    d.Labels(23, 0, 3, {{A, 10, -6, "A"}, {B, 4, -23, "B"}, {C, 4, -23, "C"}, {AImage, 7, -3, "A'"},
-                        {BImage, -27, -8, "B'"}, {CImage, 10, -10, "C '"}, {ArrowTip, -23, -34, "s"}});
+    d.Labels(23, 0, 3,
+             {{A, 10, -6, "A"},
+              {B, 4, -23, "B"},
+              {C, 4, -23, "C"},
+              {AImage, 7, -3, "A'"},
+              {BImage, -27, -8, "B'"},
+              {CImage, 10, -10, "C '"},
+              {ArrowTip, -23, -34, "s"}});
     Text1_2Page9();
 }
 
@@ -349,20 +370,14 @@ const TextLine Page2Lines[] = {
     {420, 244, "дополнительная информация (например, ещё"},
     {420, 267, "одна проекция)."},
 };
-const PageDescription Page2 = {.height = Body,
-                               .colour = BlackText,
-                               .lines = Page2Lines,
-                               .setsTextFontHeight = true};
+const PageDescription Page2 = {.height = Body, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
 MORLIN_PAGE("1.2", Page2);
 
 const TextLine Page3Lines[] = {
     {445, 290, "Если точка лежит в плоскости проекций,"},
     {420, 313, "то она совпадает со своей проекцией."},
 };
-const PageDescription Page3 = {.height = Body,
-                               .colour = BlackText,
-                               .lines = Page3Lines,
-                               .setsTextFontHeight = true};
+const PageDescription Page3 = {.height = Body, .colour = BlackText, .lines = Page3Lines, .setsTextFontHeight = true};
 MORLIN_PAGE("1.2", Page3);
 
 const TextLine Page4Lines[] = {
@@ -380,10 +395,7 @@ const TextLine Page5Lines[] = {
     {415, 111, "Проекции параллельных прямых параллельны"},
     {480, 134, "  AB | | CD => A' B' | | C ' D ' ."},
 };
-const PageDescription Page5 = {.height = Body,
-                               .colour = BlackText,
-                               .lines = Page5Lines,
-                               .setsTextFontHeight = true};
+const PageDescription Page5 = {.height = Body, .colour = BlackText, .lines = Page5Lines, .setsTextFontHeight = true};
 MORLIN_PAGE("1.2", Page5);
 
 const TextLine Page6Lines[] = {
@@ -400,10 +412,7 @@ MORLIN_PAGE("1.2", Page6);
 const TextLine Page7Lines[] = {
     {480, 228, "| CN | : | ND | = | C ' N ' | : | N ' D ' |"},
 };
-const PageDescription Page7 = {.height = Body,
-                               .colour = BlackText,
-                               .lines = Page7Lines,
-                               .setsTextFontHeight = true};
+const PageDescription Page7 = {.height = Body, .colour = BlackText, .lines = Page7Lines, .setsTextFontHeight = true};
 MORLIN_PAGE("1.2", Page7);
 
 const TextLine Page8Lines[] = {

@@ -37,17 +37,17 @@ double PointCX, PointCY;
 // The quantities of the drawing, read back from their globals when a step
 // starts, and the points derived from them.
 struct Quantities {
-    double ox, oy, r;    // origin and plane side
-    double x, y, z;      // coordinates of A as lengths
-    double ex, ey;       // end of the oblique Y axis
-    double s, t;         // ScaleX and ScaleY
-    double ax, ay;       // A in the trihedral
-    double a1x, a1y, a2x, a2y, a3x, a3y;   // its three projections
-    double axX, azY;     // the link lines' feet on X and on Z
-    double ayX, ayY;     // the corner of the link lines of A' and A''' (Y)
-    double A1x, A1y;     // A' on the turned horizontal plane
-    double A3x, A3y;     // A''' on the turned profile plane
-    double u;            // the tick of the scaled drawing across (MongeTickAcross)
+    double ox, oy, r;                     // origin and plane side
+    double x, y, z;                       // coordinates of A as lengths
+    double ex, ey;                        // end of the oblique Y axis
+    double s, t;                          // ScaleX and ScaleY
+    double ax, ay;                        // A in the trihedral
+    double a1x, a1y, a2x, a2y, a3x, a3y;  // its three projections
+    double axX, azY;                      // the link lines' feet on X and on Z
+    double ayX, ayY;                      // the corner of the link lines of A' and A''' (Y)
+    double A1x, A1y;                      // A' on the turned horizontal plane
+    double A3x, A3y;                      // A''' on the turned profile plane
+    double u;                             // the tick of the scaled drawing across (MongeTickAcross)
 };
 Quantities CurrentFrame() {
     using namespace UnfoldingScene;
@@ -84,8 +84,8 @@ Quantities CurrentFrame() {
 
 // The three plane letters П with their subscripts at the given corners.
 struct PlaneName {
-    double lx, ly;   // the letter
-    double sx, sy;   // its subscript
+    double lx, ly;  // the letter
+    double sx, sy;  // its subscript
     const char* sub;
 };
 void PlaneLetters(const PlaneName* names, int n) {
@@ -238,7 +238,6 @@ void SetUpPicture() {
     ty[AFrontal] = OriginY - tz[ALengths];
     tx[AProfile] = OriginX + h;
     ty[AProfile] = OriginY + h - tz[ALengths];
-
 }
 
 }  // namespace
@@ -254,7 +253,12 @@ void Step0() {
     DrawLine(f.ox, f.oy, f.ex, f.ey);
     Select(ThinPen(12));
     Select(ColorBrush(12));
-    Path({{f.ex, f.ey}, {f.ex, f.ey - f.r}, {f.ox, f.oy - f.r}, {f.ox - f.r, f.oy - f.r}, {f.ox - f.r, f.oy}, {f.ex - f.r, f.ey},
+    Path({{f.ex, f.ey},
+          {f.ex, f.ey - f.r},
+          {f.ox, f.oy - f.r},
+          {f.ox - f.r, f.oy - f.r},
+          {f.ox - f.r, f.oy},
+          {f.ex - f.r, f.ey},
           {f.ex, f.ey}});
     Dots(ThinPen(12), ColorBrush(12), {{f.ax, f.ay}});
     SelectTextColour(BlackText);
@@ -353,8 +357,8 @@ void Step5() {
     TextAt(Trunc(f.A1x + 5 * f.s), Trunc(f.A1y + 5 * f.t), "A' (x, y, 0)");
     TextAt(Trunc(f.ox - 22 * f.s), Trunc(f.oy + f.r - 23 * f.t), "Y");
     ReleaseFont();
-    const PlaneName name = {f.ox - f.r + 7 * f.s, f.oy + f.r - 30 * f.t, f.ox - f.r + 23 * f.s,
-                            f.oy + f.r - 18 * f.t, "1"};
+    const PlaneName name = {f.ox - f.r + 7 * f.s, f.oy + f.r - 30 * f.t, f.ox - f.r + 23 * f.s, f.oy + f.r - 18 * f.t,
+                            "1"};
     PlaneLetters(&name, 1);
 }
 
@@ -379,8 +383,8 @@ void Step6() {
     TextAt(Trunc(f.A3x + 13 * f.s), Trunc(f.A3y - 15 * f.t), "A''' (0, y, z)");
     TextAt(Trunc(f.ox + f.r - 20 * f.s), Trunc(f.oy - 23 * f.t), "Y");
     ReleaseFont();
-    const PlaneName name = {f.ox + f.r - 31 * f.s, f.oy - f.r + 4 * f.t, f.ox + f.r - 14 * f.s,
-                            f.oy - f.r + 16 * f.t, "3"};
+    const PlaneName name = {f.ox + f.r - 31 * f.s, f.oy - f.r + 4 * f.t, f.ox + f.r - 14 * f.s, f.oy - f.r + 16 * f.t,
+                            "3"};
     PlaneLetters(&name, 1);
     Text1_3Page7();
 }
@@ -417,7 +421,8 @@ void Step9() {
     Select(ThickPen(12));
     DrawLine(f.ox, f.oy, f.ox + f.y, f.oy + f.y);
     Select(ThinPen(9));
-    Path({{f.ox + 0.6 * f.y, f.oy + 0.6 * f.y}, {f.ox + 130 * f.s, f.oy + 40 * f.t},
+    Path({{f.ox + 0.6 * f.y, f.oy + 0.6 * f.y},
+          {f.ox + 130 * f.s, f.oy + 40 * f.t},
           {f.ox + 252 * f.s, f.oy + 40 * f.t}});
     EllipseOutline({f.ox + 58 * f.s, f.oy + 10 * f.t}, 3 * f.s);
     DrawCircleArcBetweenSlopes(f.ox, f.oy, 30 * f.s, 1, 0, FirstToFirst);
@@ -625,9 +630,7 @@ void Illustration1_3() {
 
 namespace {
 
-void ClearTextFrom(double x, double y) {
-    WhiteRectPx(x * Sx(), y * Sy(), ScreenWidth, ScreenHeight);
-}
+void ClearTextFrom(double x, double y) { WhiteRectPx(x * Sx(), y * Sy(), ScreenWidth, ScreenHeight); }
 
 // The device x before which every line of a page ends.
 double RightMargin() { return 795 * Sx(); }
@@ -637,8 +640,7 @@ double RightMargin() { return 795 * Sx(); }
 // place (design x plus a correction by band) stands 7 to 19 units clear
 // of the letter in this face, so the digit follows the measured letter.
 void Subscript(double y, int height, const char* digit, const TextLine& line, int bodyH, double shift) {
-    PieceAfterText({bodyH, 0, 0}, Trunc(line.x * Sx() + shift), line.text, "П", {height, 0, 0}, digit,
-                   y * Sy(), 1);
+    PieceAfterText({bodyH, 0, 0}, Trunc(line.x * Sx() + shift), line.text, "П", {height, 0, 0}, digit, y * Sy(), 1);
 }
 
 // A line that continues a piece written at the line's start (design x

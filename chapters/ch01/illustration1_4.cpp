@@ -16,8 +16,8 @@ FigureInThreeViews ThreeViewFigure{};
 namespace {
 
 // The text colours of this illustration's pages that no other uses.
-constexpr COLORREF PurpleText = 8388738;   // (130, 0, 128)
-constexpr COLORREF CrimsonRoseText = 5898430;   // (190, 0, 90)
+constexpr COLORREF PurpleText = 8388738;       // (130, 0, 128)
+constexpr COLORREF CrimsonRoseText = 5898430;  // (190, 0, 90)
 
 const Drawing d(DevicePixels);
 
@@ -51,8 +51,8 @@ double NearDepthRatio, FarDepthRatio;
 
 // ------------------------------------------------------------ first scene
 struct Scene1 {
-    double ox, oy, Ls, Lt;       // origin, plane side across and down
-    double ex, ey;               // end of the oblique Y axis
+    double ox, oy, Ls, Lt;  // origin, plane side across and down
+    double ex, ey;          // end of the oblique Y axis
     double x0, x1, y0, y1, z0, z1;
     double Xa, Xb, Ya, Yb, Za, Zb, Ua, Ub;
 };
@@ -96,8 +96,7 @@ void ComputeBoxScene() {
     ObliqueFactor = 0.5 * std::cos(Radians(45));
     tx[YAxisEnd] = OriginX + PlaneSide * ObliqueFactor * s;
     ty[YAxisEnd] = OriginY + PlaneSide * ObliqueFactor * t;
-    const double x0 = 65 * s, x1 = x0 + 155 * s, y0 = 35, y1 = y0 + 175, z0 = 40 * t,
-                 z1 = z0 + 110 * t;
+    const double x0 = 65 * s, x1 = x0 + 155 * s, y0 = 35, y1 = y0 + 175, z0 = 40 * t, z1 = z0 + 110 * t;
     BoxDepth = 175;
     BoxHeight = 110 * t;
     const double cx[8] = {x0, x1, x1, x0, x0, x1, x1, x0};
@@ -152,7 +151,8 @@ void ObliqueAxes(const Scene1& c) {
 }
 
 void ProjectingLines() {
-    const int from[12] = {Plan1, Plan2, Plan3, Plan4, Front1, Front2, Front3, Front4, Profile1, Profile2, Profile3, Profile4};
+    const int from[12] = {Plan1,  Plan2,  Plan3,    Plan4,    Front1,   Front2,
+                          Front3, Front4, Profile1, Profile2, Profile3, Profile4};
     const int to[12] = {0, 1, 2, 3, 0, 1, 6, 5, 0, 3, 8, 5};
     for (int i = 0; i < 12; ++i) DrawLine(tx[from[i]], ty[from[i]], BoxCorners[to[i]].x, BoxCorners[to[i]].y);
 }
@@ -183,9 +183,9 @@ void ItalicAt(double h, double x, double y, const char* text) {
 
 // An arrowhead: tip T, one barb and a notch (design offsets), filled.
 struct Arrowhead {
-    double tx, ty;   // tip, pixels
-    double bx, by;   // barb offset
-    double nx, ny;   // notch offset
+    double tx, ty;  // tip, pixels
+    double bx, by;  // barb offset
+    double nx, ny;  // notch offset
 };
 void DrawArrowheadAt(const Arrowhead& a) {
     const double s = Sx(), t = Sy();
@@ -236,8 +236,7 @@ void TurnHorizontal(const Scene1& c) {
                 DrawLine(c.ox, c.oy, c.ex, c.ey);
             } else {
                 Select(ThickPen(14));
-                Path({{m0x - c.x0, m0y}, {m0x - c.x1, m0y}, {m3x - c.x1, m3y}, {m3x - c.x0, m3y},
-                      {m0x - c.x0, m0y}});
+                Path({{m0x - c.x0, m0y}, {m0x - c.x1, m0y}, {m3x - c.x1, m3y}, {m3x - c.x0, m3y}, {m0x - c.x0, m0y}});
                 DrawLine(c.ox, c.oy, px, py);
             }
             if (!erase) Select(ThickPen(10));
@@ -250,8 +249,7 @@ void TurnHorizontal(const Scene1& c) {
             DrawLine(px - c.Ls, py, c.ox - c.Ls, c.oy);
             if (!erase) {
                 Select(ThickPen(12));
-                Path({{m0x - c.x0, m0y}, {m0x - c.x1, m0y}, {m3x - c.x1, m3y}, {m3x - c.x0, m3y},
-                      {m0x - c.x0, m0y}});
+                Path({{m0x - c.x0, m0y}, {m0x - c.x1, m0y}, {m3x - c.x1, m3y}, {m3x - c.x0, m3y}, {m0x - c.x0, m0y}});
                 Sleep(8);
             }
         }
@@ -281,7 +279,8 @@ void TurnProfile(const Scene1& c) {
         ty[TurnedProfile1] = c.oy + (py - c.oy) * NearDepthRatio;
         tx[TurnedProfile4] = c.ox + (px - c.ox) * FarDepthRatio;
         ty[TurnedProfile4] = c.oy + (py - c.oy) * FarDepthRatio;
-        const double n0x = tx[TurnedProfile1], n0y = ty[TurnedProfile1], n3x = tx[TurnedProfile4], n3y = ty[TurnedProfile4];
+        const double n0x = tx[TurnedProfile1], n0y = ty[TurnedProfile1], n3x = tx[TurnedProfile4],
+                     n3y = ty[TurnedProfile4];
         for (int pass = 0; pass < 2; ++pass) {
             const bool erase = pass == 1;
             if (!erase) {
@@ -300,8 +299,7 @@ void TurnProfile(const Scene1& c) {
             DrawLine(c.ox, c.Zb, n0x, n0y - c.z1);
             if (erase) DrawLine(c.ox, c.oy, px, py);
             if (!erase) Select(ThickPen(12));
-            Path({{n0x, n0y - c.z0}, {n3x, n3y - c.z0}, {n3x, n3y - c.z1}, {n0x, n0y - c.z1},
-                  {n0x, n0y - c.z0}});
+            Path({{n0x, n0y - c.z0}, {n3x, n3y - c.z0}, {n3x, n3y - c.z1}, {n0x, n0y - c.z1}, {n0x, n0y - c.z0}});
             if (!erase) Sleep(8);
         }
         angle = angle - angleStep;
@@ -345,8 +343,13 @@ void Step0() {
     ObliqueAxes(c);
     Select(ThinPen(12));
     Select(ColorBrush(12));
-    Path({{c.ex, c.ey}, {c.ex, c.ey - c.Lt}, {c.ox, c.oy - c.Lt}, {c.ox - c.Ls, c.oy - c.Lt},
-          {c.ox - c.Ls, c.oy}, {c.ex - c.Ls, c.ey}, {c.ex, c.ey}});
+    Path({{c.ex, c.ey},
+          {c.ex, c.ey - c.Lt},
+          {c.ox, c.oy - c.Lt},
+          {c.ox - c.Ls, c.oy - c.Lt},
+          {c.ox - c.Ls, c.oy},
+          {c.ex - c.Ls, c.ey},
+          {c.ex, c.ey}});
     SelectTextColour(BlackText);
     LabelFont(23, 0, 3);
     TextAt(Trunc(c.ox - 18 * s), Trunc(c.oy - 22 * t), "O");
@@ -354,8 +357,7 @@ void Step0() {
     TextAt(Trunc(c.ox - 20 * s), Trunc(c.oy - c.Lt + 3 * t), "Z");
     TextAt(Trunc(c.ex + 4 * s), Trunc(c.ey + 4 * t), "Y");
     ReleaseFont();
-    PlaneLetter(c.ox - c.Ls + 7 * s, c.oy - c.Lt + 4 * t, c.ox - c.Ls + 24 * s,
-              c.oy - c.Lt + 16 * t, "2");
+    PlaneLetter(c.ox - c.Ls + 7 * s, c.oy - c.Lt + 4 * t, c.ox - c.Ls + 24 * s, c.oy - c.Lt + 16 * t, "2");
     PlaneLetter(c.ex + 6 * s, c.ey - c.Lt - 26 * t, c.ex + 23 * s, c.ey - c.Lt - 14 * t, "3");
     PlaneLetter(c.ex - c.Ls - 5 * s, c.ey + 4 * t, c.ex - c.Ls + 11 * s, c.ey + 16 * t, "1");
     Text1_4Page1();
@@ -424,8 +426,7 @@ void Step5() {
     TurnHorizontal(c);
     SelectTextColour(BlackText);
     ItalicAt(23, c.ox - 22 * s, c.oy + c.Lt - 23 * t, "Y");
-    PlaneLetter(c.ox - c.Ls + 7 * s, c.oy + c.Lt - 30 * t, c.ox - c.Ls + 23 * s,
-              c.oy + c.Lt - 18 * t, "1");
+    PlaneLetter(c.ox - c.Ls + 7 * s, c.oy + c.Lt - 30 * t, c.ox - c.Ls + 23 * s, c.oy + c.Lt - 18 * t, "1");
 }
 
 void Step6() {
@@ -445,8 +446,7 @@ void Step6() {
     TurnProfile(c);
     SelectTextColour(BlackText);
     ItalicAt(23, c.ox + c.Ls - 20 * s, c.oy - 23 * t, "Y");
-    PlaneLetter(c.ox + c.Ls - 31 * s, c.oy - c.Lt + 4 * t, c.ox + c.Ls - 14 * s,
-              c.oy - c.Lt + 16 * t, "3");
+    PlaneLetter(c.ox + c.Ls - 31 * s, c.oy - c.Lt + 4 * t, c.ox + c.Ls - 14 * s, c.oy - c.Lt + 16 * t, "3");
 }
 
 void Step7() {
@@ -544,14 +544,14 @@ void ComputeFigureScene() {
 }
 
 struct AxisMark {
-    double x1, y1, x2, y2;   // the axis line, to its tip
-    double bx, by, nx, ny;   // barb and notch offsets
-    double ex1, ey1, ex2, ey2;   // the edge it covered
+    double x1, y1, x2, y2;      // the axis line, to its tip
+    double bx, by, nx, ny;      // barb and notch offsets
+    double ex1, ey1, ex2, ey2;  // the edge it covered
 };
 struct AxisLabel {
     const char* text;
-    double x, y;             // label
-    double rx1, ry1, rx2, ry2;   // the rectangle that removes it
+    double x, y;                // label
+    double rx1, ry1, rx2, ry2;  // the rectangle that removes it
 };
 
 void BlinkAxes(const AxisMark* axes, int n, const AxisLabel* labels, int m) {
@@ -576,8 +576,7 @@ void BlinkAxes(const AxisMark* axes, int n, const AxisLabel* labels, int m) {
     }
     // Each rectangle reaches one unit further left than the label's cell, so
     // that the overhang of an italic letter goes with it.
-    for (int i = 0; i < m; ++i)
-        WhiteRectPx(labels[i].rx1 - ScaleX, labels[i].ry1, labels[i].rx2, labels[i].ry2);
+    for (int i = 0; i < m; ++i) WhiteRectPx(labels[i].rx1 - ScaleX, labels[i].ry1, labels[i].rx2, labels[i].ry2);
 }
 
 // The link lines of A and B in the pen in force: from the front views down
@@ -627,8 +626,14 @@ void Step10() {
     const Scene2 f = FigureScene();
     ClearScreen();
     Select(ThickPen(12));
-    Path({{f.xa, f.za}, {f.xb, f.za}, {f.xb, f.zb}, {f.xc, f.zc}, {f.xd, f.zc}, {f.xd, f.zd},
-          {f.xa, f.zd}, {f.xa, f.za}});
+    Path({{f.xa, f.za},
+          {f.xb, f.za},
+          {f.xb, f.zb},
+          {f.xc, f.zc},
+          {f.xd, f.zc},
+          {f.xd, f.zd},
+          {f.xa, f.zd},
+          {f.xa, f.za}});
     Path({{f.ua, f.za}, {f.ub, f.za}, {f.ub, f.zc}, {f.ua, f.zc}, {f.ua, f.za}});
     DrawRectangle(Trunc(f.uc), Trunc(f.ze), Trunc(f.ud), Trunc(f.zf));
     Text1_4Page6();
@@ -724,9 +729,7 @@ void Step20() {
     LinkLinesOfAB(f);
 }
 
-void Step21() {
-    BlinkAxesOfViews(true);
-}
+void Step21() { BlinkAxesOfViews(true); }
 
 void Step22() {
     const Scene2 f = FigureScene();

@@ -218,8 +218,10 @@ void Step7() {
     SketchY = 445 * t;
     SketchAxisLength = 90;
     Sketch(true);
-    Labels(14, 0, {{tx[SketchXEnd], ty[SketchXEnd], -12, -5, "X"}, {tx[SketchYEnd], ty[SketchYEnd], -3, 4, "Y"},
-                   {tx[SketchZEnd], ty[SketchZEnd], 4, 2, "Z"}});
+    Labels(14, 0,
+           {{tx[SketchXEnd], ty[SketchXEnd], -12, -5, "X"},
+            {tx[SketchYEnd], ty[SketchYEnd], -3, 4, "Y"},
+            {tx[SketchZEnd], ty[SketchZEnd], 4, 2, "Z"}});
     Labels(14, 3, {{tx[SketchA], ty[SketchA], -15, -5, "A"}, {tx[SketchB], ty[SketchB], 5, -5, "B"}});
 }
 

@@ -101,9 +101,8 @@ void Step0() {
     ProjectionDots(Open, {A, B});
     ProjectionDots(Filled, {M});
     ProjectionAxis(380 * s);
-    ProjectionLabels({{A, "A'", -10, 6, "A''", -10, -24},
-                      {B, "B'", -6, 5, "B''", -10, -24},
-                      {M, "M '", -7, 5, "M ''", -10, -24}});
+    ProjectionLabels(
+        {{A, "A'", -10, 6, "A''", -10, -24}, {B, "B'", -6, 5, "B''", -10, -24}, {M, "M '", -7, 5, "M ''", -10, -24}});
     Text1_6Page1();
 }
 
@@ -244,7 +243,8 @@ void Step11() {
     const double t = Sy();
     tx[MongeStart] = tx[A] + 30 * s;
     ty[MongeStart] = ty[B] - 20 * t;
-    const Crossings cut = IntersectLineCircle(tx[MongeStart], ty[MongeStart], 230 * t, tx[MongeStart], ty[MongeStart], 1);
+    const Crossings cut = IntersectLineCircle(tx[MongeStart], ty[MongeStart], 230 * t, tx[MongeStart], ty[MongeStart],
+                                              1);
     tx[MongeEnd] = cut.b.x;
     ty[MongeEnd] = cut.b.y;
     Select(ThinPen(0));

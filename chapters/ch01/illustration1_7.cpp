@@ -15,7 +15,7 @@
 namespace {
 
 // The text colours of this illustration's pages that no other uses.
-constexpr COLORREF OrchidText = 13762770;   // (210, 0, 210)
+constexpr COLORREF OrchidText = 13762770;  // (210, 0, 210)
 
 // The point table, section by section (each section sets its entries
 // afresh; the names say what an entry holds in that section).
@@ -31,7 +31,7 @@ enum : int { LineStart = 1, LineEnd, A = 11, B, AProfile = 21, BProfile };
 namespace ProfileLineScene {
 using namespace LineAB;
 enum : int { MongeStart = 20, MongeEnd = 21, ProfileStart = 23, ProfileEnd };
-}
+}  // namespace ProfileLineScene
 // Section III: the line a by its plan (its front view drawn between design
 // x 80 and 300 at the heights of the same entries) and its points A and B.
 namespace PointsOnLineScene {
@@ -60,14 +60,14 @@ namespace ThreeTracesScene {
 enum : int { LineStart = 1, LineEnd, F = 11, P, G, PProfile, GProfile, MongeEnd = 20, LineMiddle = 30, ProfileStart,
              ProfileEnd, ProfileLabel = 35 };
 // clang-format on
-}
+}  // namespace ThreeTracesScene
 // Section VIII: the profile line AB, the constant line of the drawing in
 // place of Monge's line, and the profile projections of its traces (G''' on
 // the axis, F''' on the line through the constant line's start).
 namespace ConstantLineScene {
 using namespace LineAB;
 enum : int { ConstantStart = 5, ConstantEnd, GProfile = 25, FProfile };
-}
+}  // namespace ConstantLineScene
 
 // Point i at design x with the horizontal projection h and the frontal
 // projection f below the axis (design offsets from it, negative above).
@@ -83,14 +83,14 @@ void ClearArea() { WhiteRectPx(0, 0, Trunc(390 * Sx() + TallScreenShift(-5)), Sc
 
 void RolePen(int role) {
     switch (role) {
-        case 'p': Select(ThickPen(4)); break;    // projections
-        case 'l': Select(ThickPen(10)); break;   // linking lines
-        case 'k': Select(ThinPen(10)); break;    // thin linking lines
-        case 'm': Select(ThickPen(13)); break;   // extensions being built
-        case 'w': Select(ThickPen(14)); break;   // erasing
-        case 'd': Select(DashedPen(12)); break;   // invisible parts
-        case 'u': Select(DashedPen(5)); break;   // invisible parts being built
-        default: Select(ThinPen(0)); break;      // axes and Monge's lines
+    case 'p': Select(ThickPen(4)); break;    // projections
+    case 'l': Select(ThickPen(10)); break;   // linking lines
+    case 'k': Select(ThinPen(10)); break;    // thin linking lines
+    case 'm': Select(ThickPen(13)); break;   // extensions being built
+    case 'w': Select(ThickPen(14)); break;   // erasing
+    case 'd': Select(DashedPen(12)); break;  // invisible parts
+    case 'u': Select(DashedPen(5)); break;   // invisible parts being built
+    default: Select(ThinPen(0)); break;      // axes and Monge's lines
     }
 }
 
@@ -123,8 +123,11 @@ void ProfileLineAB() {
     DrawLine(tx[LineStart], ty[LineStart], tx[LineEnd], ty[LineEnd]);
     DrawLine(tx[LineStart], tz[LineStart], tx[LineEnd], tz[LineEnd]);
     Dots(ThinPen(4), ColorBrush(14), {{tx[A], ty[A]}, {tx[B], ty[B]}, {tx[A], tz[A]}, {tx[B], tz[B]}});
-    PointNames(20, 3, {{tx[A], ty[A], -20, -12, "A'"}, {tx[A], tz[A], -25, -12, "A''"},
-                       {tx[B], ty[B], -20, -12, "B'"}, {tx[B], tz[B], -25, -12, "B''"}});
+    PointNames(20, 3,
+               {{tx[A], ty[A], -20, -12, "A'"},
+                {tx[A], tz[A], -25, -12, "A''"},
+                {tx[B], ty[B], -20, -12, "B'"},
+                {tx[B], tz[B], -25, -12, "B''"}});
 }
 
 // The profile projections A''' and B''' with their linking polylines and
@@ -185,8 +188,11 @@ void Step0() {
     DrawLine(tx[LineStart], ty[LineStart], tx[LineEnd], ty[LineEnd]);
     DrawLine(tx[LineStart], tz[LineStart], tx[LineEnd], tz[LineEnd]);
     Dots(ThinPen(4), ColorBrush(14), {{tx[A], ty[A]}, {tx[B], ty[B]}, {tx[A], tz[A]}, {tx[B], tz[B]}});
-    PointNames(20, 3, {{tx[A], ty[A], -10, 6, "A'"}, {tx[A], tz[A], -10, -24, "A''"},
-                       {tx[B], ty[B], -6, 5, "B'"}, {tx[B], tz[B], -10, -24, "B''"}});
+    PointNames(20, 3,
+               {{tx[A], ty[A], -10, 6, "A'"},
+                {tx[A], tz[A], -10, -24, "A''"},
+                {tx[B], ty[B], -6, 5, "B'"},
+                {tx[B], tz[B], -10, -24, "B''"}});
     Text1_7Page1();
 }
 
@@ -206,7 +212,8 @@ void Step2() {
     const double t = Sy();
     tx[MongeStart] = tx[LineStart] + 30 * s;
     ty[MongeStart] = ty[LineStart] - 20 * t;
-    const Crossings cut = IntersectLineCircle(tx[MongeStart], ty[MongeStart], 200 * t, tx[MongeStart], ty[MongeStart], t / s);
+    const Crossings cut = IntersectLineCircle(tx[MongeStart], ty[MongeStart], 200 * t, tx[MongeStart], ty[MongeStart],
+                                              t / s);
     tx[MongeEnd] = cut.b.x;
     ty[MongeEnd] = cut.b.y;
     RolePen(0);
@@ -226,8 +233,9 @@ void Step3() {
     ProfileProjectionsAB();
     RolePen('p');
     DrawLine(tx[ProfileStart], tz[ProfileStart], tx[ProfileEnd], tz[ProfileEnd]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[AProfile], tz[A]}, {tx[BProfile], tz[B]}, {tx[A], ty[A]}, {tx[A], tz[A]},
-                   {tx[B], ty[B]}, {tx[B], tz[B]}});
+    Dots(
+        ThinPen(4), ColorBrush(14),
+        {{tx[AProfile], tz[A]}, {tx[BProfile], tz[B]}, {tx[A], ty[A]}, {tx[A], tz[A]}, {tx[B], ty[B]}, {tx[B], tz[B]}});
     PointNames(20, 3, {{tx[AProfile], tz[A], 10, -12, "A'''"}, {tx[BProfile], tz[B], 10, -12, "B'''"}});
 }
 
@@ -471,8 +479,11 @@ void Step20() {
     DrawLine(tx[F], OriginY, tx[PastF], ty[PastF]);
     DrawLine(tx[F], tz[F], tx[PastF], tz[PastF]);
     Dots(ThinPen(4), ColorBrush(14), {{tx[G], OriginY}, {tx[G], ty[G]}, {tx[F], OriginY}, {tx[F], tz[F]}});
-    PointNames(20, 3, {{tx[G], OriginY, -15, -23, "G''"}, {tx[G], ty[G], -6, 4, "G'"},
-                       {tx[F], OriginY, -5, 4, "F'"}, {tx[F], tz[F], -15, -20, "F''"}});
+    PointNames(20, 3,
+               {{tx[G], OriginY, -15, -23, "G''"},
+                {tx[G], ty[G], -6, 4, "G'"},
+                {tx[F], OriginY, -5, 4, "F'"},
+                {tx[F], tz[F], -15, -20, "F''"}});
 }
 
 // ---------------------------------------------------------- VII
@@ -492,7 +503,8 @@ void Step21() {
     RolePen('p');
     DrawLine(tx[LineStart], ty[LineStart], tx[LineEnd], ty[LineEnd]);
     DrawLine(tx[LineStart], tz[LineStart], tx[LineEnd], tz[LineEnd]);
-    PointNames(20, 3, {{tx[LineMiddle], tz[LineMiddle], 0, -23, "a''"}, {tx[LineMiddle], ty[LineMiddle], -15, 4, "a'"}});
+    PointNames(20, 3,
+               {{tx[LineMiddle], tz[LineMiddle], 0, -23, "a''"}, {tx[LineMiddle], ty[LineMiddle], -15, 4, "a'"}});
     Text1_7Page7();
 }
 
@@ -565,9 +577,10 @@ void Step27() {
     DrawLine(tx[F], tz[F], OriginX, tz[F]);
     RolePen('p');
     DrawLine(tx[GProfile], OriginY, OriginX, tz[F]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[G], ty[G]}, {tx[GProfile], OriginY}, {tx[PProfile], tz[P]}, {OriginX, tz[F]}});
-    PointNames(20, 3, {{tx[ProfileLabel] + 5 * s, tz[ProfileLabel] - 16 * t, 0, 0, "a'''"},
-                       {OriginX, tz[F], 5, -24, "F'''"}});
+    Dots(ThinPen(4), ColorBrush(14),
+         {{tx[G], ty[G]}, {tx[GProfile], OriginY}, {tx[PProfile], tz[P]}, {OriginX, tz[F]}});
+    PointNames(20, 3,
+               {{tx[ProfileLabel] + 5 * s, tz[ProfileLabel] - 16 * t, 0, 0, "a'''"}, {OriginX, tz[F], 5, -24, "F'''"}});
 }
 
 void Step28() {
@@ -598,11 +611,17 @@ void Step28() {
     MongeLink(P, tx[PProfile]);
     DrawLine(tx[G], OriginY, tx[G], ty[G]);
     DrawLine(tx[F], OriginY, tx[F], tz[F]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[G], OriginY}, {tx[GProfile], OriginY}, {OriginX, tz[F]}, {tx[F], OriginY}, {OriginX, tz[P]},
-                   {OriginX, ty[P]}});
+    Dots(ThinPen(4), ColorBrush(14),
+         {{tx[G], OriginY},
+          {tx[GProfile], OriginY},
+          {OriginX, tz[F]},
+          {tx[F], OriginY},
+          {OriginX, tz[P]},
+          {OriginX, ty[P]}});
     Dots(ThinPen(9), ColorBrush(9), {{tx[G], ty[G]}, {tx[F], tz[F]}, {tx[PProfile], tz[P]}});
     PointNames(20, 3,
-               {{tx[F], tz[F], -3, -26, "F'' = F"}, {tx[G], ty[G], -8, 7, "G' = G"},
+               {{tx[F], tz[F], -3, -26, "F'' = F"},
+                {tx[G], ty[G], -8, 7, "G' = G"},
                 {tx[PProfile], tz[P], -2, -25, "P''' = P"}},
                255);
     SectionVII_Labels();
@@ -639,8 +658,9 @@ void Step31() {
     ProfileProjectionsAB();
     RolePen('p');
     DrawLine(tx[AProfile], tz[A], tx[BProfile], tz[B]);
-    Dots(ThinPen(4), ColorBrush(14), {{tx[AProfile], tz[A]}, {tx[BProfile], tz[B]}, {tx[A], ty[A]}, {tx[A], tz[A]},
-                   {tx[B], ty[B]}, {tx[B], tz[B]}});
+    Dots(
+        ThinPen(4), ColorBrush(14),
+        {{tx[AProfile], tz[A]}, {tx[BProfile], tz[B]}, {tx[A], ty[A]}, {tx[A], tz[A]}, {tx[B], ty[B]}, {tx[B], tz[B]}});
     PointNames(20, 3, {{tx[AProfile], tz[A], 10, -12, "A'''"}, {tx[BProfile], tz[B], 10, -12, "B'''"}});
 }
 

@@ -18,9 +18,9 @@ namespace {
 enum : int { SegmentStart = 1, SegmentEnd };
 
 struct Level {
-    double p1[3], p2[3];   // the two points (x, y, z), design units
-    double depth;          // depth factor of the sketch
-    double labelH;         // label height
+    double p1[3], p2[3];  // the two points (x, y, z), design units
+    double depth;         // depth factor of the sketch
+    double labelH;        // label height
 };
 const Level Levels[3] = {
     {{70, 100, 66}, {200, 170, 66}, 1.0, 22},
@@ -63,7 +63,8 @@ void SetPlane(int step) {
 void LineNames(int step) {
     const double s = Sx(), t = Sy();
     const double ox = OriginX, oy = OriginY;
-    const double mx = 0.5 * (tx[SegmentStart] + tx[SegmentEnd]), my = 0.5 * (ty[SegmentStart] + ty[SegmentEnd]), mz = 0.5 * (tz[SegmentStart] + tz[SegmentEnd]);
+    const double mx = 0.5 * (tx[SegmentStart] + tx[SegmentEnd]), my = 0.5 * (ty[SegmentStart] + ty[SegmentEnd]),
+                 mz = 0.5 * (tz[SegmentStart] + tz[SegmentEnd]);
     struct {
         double x, y;
         const char* text;
@@ -151,7 +152,7 @@ namespace {
 struct Inline {
     double x, y;
     const char* text;
-    double px0, v115, v135, v15, v165;   // the offset by band
+    double px0, v115, v135, v15, v165;  // the offset by band
 };
 
 const TextLine Page1Lines[] = {

@@ -13,8 +13,7 @@ const IllustrationEntry Chapter1Part1Items[] = {
     {9, Card1_9, Illustration1_9, nullptr},
 };
 
-const ChapterTable Chapter1Part1 = {1, Chapter1Part1Items,
-                                    sizeof Chapter1Part1Items / sizeof Chapter1Part1Items[0]};
+const ChapterTable Chapter1Part1 = {1, Chapter1Part1Items, sizeof Chapter1Part1Items / sizeof Chapter1Part1Items[0]};
 
 }  // namespace
 

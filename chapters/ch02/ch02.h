@@ -114,7 +114,7 @@ struct CardSegment {
     double x1, y1, x2, y2;
 };
 struct CardDisc {
-    double x, y, r;   // r in design units times ScaleY
+    double x, y, r;  // r in design units times ScaleY
 };
 inline double CardY2(double y) { return y * ScaleY - ScrollPixels; }
 inline void DrawCardSegments(std::span<const CardSegment> segments) {

@@ -90,4 +90,3 @@ double Quiz2_18Points(int question, int* right, int* wrong);
 // The drawings of question 3, 4 or 5 in their answer boxes and the
 // question's heading.
 void DrawQuiz2_18Drawings(int question);
-

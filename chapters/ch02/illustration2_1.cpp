@@ -72,12 +72,12 @@ void Step0() {
     Dots(ThinPen(4), ColorBrush(4), {{tx[A], ty[A]}});
     Dots(ThinPen(4), ColorBrush(4), {{tx[A], tz[A]}});
     Labels(22, 3,
-             {{tx[M], tz[M], 10, 5, "m''"},
-              {tx[NEnd], tz[NEnd], -20, -20, "n''"},
-              {tx[A], tz[A], -5, -27, "A''"},
-              {tx[M], ty[M], -5, -27, "m'"},
-              {tx[NEnd], ty[NEnd], -10, -35, "n'"},
-              {tx[A], ty[A], -5, -27, "A'"}});
+           {{tx[M], tz[M], 10, 5, "m''"},
+            {tx[NEnd], tz[NEnd], -20, -20, "n''"},
+            {tx[A], tz[A], -5, -27, "A''"},
+            {tx[M], ty[M], -5, -27, "m'"},
+            {tx[NEnd], ty[NEnd], -10, -35, "n'"},
+            {tx[A], ty[A], -5, -27, "A'"}});
     Labels(20, 0, {{15 * ScaleX, OriginY, 0, -22, "X"}});
     Text2_1Page1();
 }
@@ -143,11 +143,11 @@ void Step5() {
     Dots(ThinPen(4), ColorBrush(4), {{tx[A], tz[A]}});
     Labels(20, 0, {{15 * ScaleX, OriginY, 0, -22, "X"}});
     Labels(22, 3,
-             {{tx[MStart], tz[MStart], 10, -8, "m''"},
-              {tx[NStart], tz[NStart], 15, -14, "n''"},
-              {tx[A], tz[A], -5, -27, "A''"},
-              {tx[MStart], ty[MStart], 15, -13, "m'"},
-              {tx[NStart], ty[NStart], 15, -14, "n'"}});
+           {{tx[MStart], tz[MStart], 10, -8, "m''"},
+            {tx[NStart], tz[NStart], 15, -14, "n''"},
+            {tx[A], tz[A], -5, -27, "A''"},
+            {tx[MStart], ty[MStart], 15, -13, "m'"},
+            {tx[NStart], ty[NStart], 15, -14, "n'"}});
     Text2_1Page3();
 }
 

@@ -40,9 +40,14 @@ void DrawVertexMarks() {
 void DrawVertexLabels() {
     SelectTextColour(BlackText);
     Labels(20, 3,
-           {{tx[A], ty[A], -2, 3, "A'"}, {tx[C], ty[A], -5, 3, "B'"}, {tx[C], ty[C], -17, -22, "C '"},
-            {tx[A], ty[C], 3, -22, "D'"}, {tx[A], tz[A], -3, 3, "A''"}, {tx[C], tz[A], -5, 3, "B''"},
-            {tx[C], tz[C], -19, -22, "C ''"}, {tx[A], tz[C], 3, -22, "D''"}});
+           {{tx[A], ty[A], -2, 3, "A'"},
+            {tx[C], ty[A], -5, 3, "B'"},
+            {tx[C], ty[C], -17, -22, "C '"},
+            {tx[A], ty[C], 3, -22, "D'"},
+            {tx[A], tz[A], -3, 3, "A''"},
+            {tx[C], tz[A], -5, 3, "B''"},
+            {tx[C], tz[C], -19, -22, "C ''"},
+            {tx[A], tz[C], 3, -22, "D''"}});
 }
 
 void DrawHorizontalTrace() {
@@ -117,9 +122,7 @@ MORLIN_PAGE("2.10", Page2);
 
 }  // namespace
 
-void Text2_10Page1() {
-    PrintPage(Page1);
-}
+void Text2_10Page1() { PrintPage(Page1); }
 
 void Text2_10Page2() {
     if (!PrintPage(Page2)) return;

@@ -24,7 +24,7 @@ namespace ParallelsScene {
 enum : int { AStart = 1, AEnd, BStart, BEnd, M, KLineStart, KLineEnd, KLineOnA, KLineOnB, L, K, KLineFrontStart = 15,
              KLineFrontEnd };
 // clang-format on
-}
+}  // namespace ParallelsScene
 // Variant 3: the point of the axis where the traces meet (only its x is
 // kept), the traces' far ends, the point M and the ends of the horizontal
 // and the frontal through M.
@@ -33,7 +33,7 @@ enum : int { TracesMeet, FTraceEnd, HTraceEnd, M = 5, HEnd, FEnd };
 }
 
 // The text colours of this illustration's pages that no other uses.
-constexpr COLORREF MaroonText = 1310830;   // (110, 0, 20)
+constexpr COLORREF MaroonText = 1310830;  // (110, 0, 20)
 
 constexpr Brush GivenBrush = CreamBrush;
 constexpr Brush SoughtBrush = PaleGreenBrush;
@@ -225,13 +225,13 @@ void Step6() {
 
 void Step7() {
     using namespace ParallelsScene;
-    const Pt meet =
-        IntersectLines(tx[AStart], ty[AStart], FirstLinePlan, tx[KLineStart], ty[KLineStart], SecondLinePlan);
+    const Pt meet = IntersectLines(tx[AStart], ty[AStart], FirstLinePlan, tx[KLineStart], ty[KLineStart],
+                                   SecondLinePlan);
     tx[KLineOnA] = meet.x;
     ty[KLineOnA] = meet.y;
     tz[KLineOnA] = tz[AStart] + (tx[KLineOnA] - tx[AStart]) * FirstLineFront;
-    const Pt meet2 =
-        IntersectLines(tx[BStart], ty[BStart], FirstLinePlan, tx[KLineStart], ty[KLineStart], SecondLinePlan);
+    const Pt meet2 = IntersectLines(tx[BStart], ty[BStart], FirstLinePlan, tx[KLineStart], ty[KLineStart],
+                                    SecondLinePlan);
     tx[KLineOnB] = meet2.x;
     ty[KLineOnB] = meet2.y;
     tz[KLineOnB] = tz[BStart] + (tx[KLineOnB] - tx[BStart]) * FirstLineFront;

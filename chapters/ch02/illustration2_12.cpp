@@ -90,11 +90,15 @@ void BasePicture(TraceSet set, bool levelLabels) {
     SelectTextColour(BlackText);
     if (levelLabels) {
         Labels(21, 3,
-               {{tx[A], ty[A], 8, -20, "A'"}, {tx[B], ty[B], 8, -20, "B'"}, {tx[A], tz[A], -2, -23, "A''"},
+               {{tx[A], ty[A], 8, -20, "A'"},
+                {tx[B], ty[B], 8, -20, "B'"},
+                {tx[A], tz[A], -2, -23, "A''"},
                 {tx[B], tz[B], -2, -23, "B''"}});
     } else {
         Labels(21, 3,
-               {{tx[A], ty[A], 8, -20, "A'"}, {tx[B], ty[B], 8, -20, "B'"}, {tx[A], tz[A], 8, -7, "A''"},
+               {{tx[A], ty[A], 8, -20, "A'"},
+                {tx[B], ty[B], 8, -20, "B'"},
+                {tx[A], tz[A], 8, -7, "A''"},
                 {tx[B], tz[B], 7, -6, "B''"}});
     }
     LabelTraceSet(set);

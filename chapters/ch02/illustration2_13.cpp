@@ -52,8 +52,12 @@ void FrontalFF() {
 void LabelsABC() {
     SelectTextColour(BlackText);
     Labels(21, 3,
-           {{tx[A], ty[A], -20, -12, "A'"}, {tx[B], ty[B], -2, 2, "B'"}, {tx[C], ty[C], 8, -12, "C '"},
-            {tx[A], tz[A], -23, -12, "A''"}, {tx[B], tz[B], 2, -22, "B''"}, {tx[C], tz[C], 10, -10, "C ''"}});
+           {{tx[A], ty[A], -20, -12, "A'"},
+            {tx[B], ty[B], -2, 2, "B'"},
+            {tx[C], ty[C], 8, -12, "C '"},
+            {tx[A], tz[A], -23, -12, "A''"},
+            {tx[B], tz[B], 2, -22, "B''"},
+            {tx[C], tz[C], 10, -10, "C ''"}});
 }
 void LabelsM(double mHeight) {
     Labels(mHeight, 3, {{tx[M], tz[M], -32, 0, "m''"}});
@@ -182,8 +186,8 @@ void Step7() {
     Select(LinkPen);
     DrawLine(tx[P1], ty[M], tx[P1], tz[P1]);
     DrawLine(tx[P2], ty[M], tx[P2], tz[P2]);
-    Dots(ThinPen(9), ColorBrush(9), {{tx[P1], ty[M]}, {tx[P2], ty[M]}, {tx[M], ty[M]}, {tx[P1], tz[P1]}, {tx[P2], tz[P2]},
-                   {tx[M], tz[MFront]}});
+    Dots(ThinPen(9), ColorBrush(9),
+         {{tx[P1], ty[M]}, {tx[P2], ty[M]}, {tx[M], ty[M]}, {tx[P1], tz[P1]}, {tx[P2], tz[P2]}, {tx[M], tz[MFront]}});
     LabelsABC();
     LabelsM(22);
     LabelMH();

@@ -47,7 +47,7 @@ enum : int { MStart = 1, MEnd, A = 4, B, C, M, MOnBC, SightTail = 10, SightTip }
 double SlopeOfMFront, SlopeOfMPlan, CuttingLineSlope, SlopeOfBCPlan;
 
 constexpr Brush RegionBrush = PaleLavenderBrush;
-constexpr COLORREF RegionColour = 16772075;   // of PaleLavenderBrush
+constexpr COLORREF RegionColour = 16772075;  // of PaleLavenderBrush
 constexpr Pen ShaftPen = ThickPen(9);
 
 void DrawLineM() {
@@ -144,8 +144,8 @@ void Step0() {
 
 void Step1() {
     using namespace FrontalPlaneScene;
-    const Pt meet =
-        IntersectLines(tx[MStart], tz[MStart], SlopeOfMFront, tx[FTraceEnd], tz[FTraceEnd], CuttingLineSlope);
+    const Pt meet = IntersectLines(tx[MStart], tz[MStart], SlopeOfMFront, tx[FTraceEnd], tz[FTraceEnd],
+                                   CuttingLineSlope);
     tx[M] = meet.x;
     tz[M] = meet.y;
     ty[M] = ty[MStart] + (tx[M] - tx[MStart]) * SlopeOfMPlan;
@@ -205,8 +205,8 @@ void Step6() {
 
 void Step7() {
     using namespace HorizontalPlaneScene;
-    const Pt meet =
-        IntersectLines(tx[MStart], ty[MStart], SlopeOfMPlan, tx[HTraceEnd], ty[HTraceEnd], CuttingLineSlope);
+    const Pt meet = IntersectLines(tx[MStart], ty[MStart], SlopeOfMPlan, tx[HTraceEnd], ty[HTraceEnd],
+                                   CuttingLineSlope);
     tx[M] = meet.x;
     ty[M] = meet.y;
     tz[M] = tz[MStart] + (tx[M] - tx[MStart]) * SlopeOfMFront;

@@ -20,9 +20,14 @@ void DrawMarks() {
 void LabelsABCD() {
     SelectTextColour(BlackText);
     Labels(20, 3,
-           {{tx[A], ty[A], -20, -12, "A'"}, {tx[B], ty[B], 2, 5, "B'"}, {tx[C], ty[C], 10, -10, "C '"},
-            {tx[D], ty[D], -10, 3, "D'"}, {tx[A], tz[A], -26, -12, "A''"}, {tx[B], tz[B], 7, -2, "B''"},
-            {tx[C], tz[C], 8, -14, "C ''"}, {tx[D], tz[D], -10, 5, "D''"}});
+           {{tx[A], ty[A], -20, -12, "A'"},
+            {tx[B], ty[B], 2, 5, "B'"},
+            {tx[C], ty[C], 10, -10, "C '"},
+            {tx[D], ty[D], -10, 3, "D'"},
+            {tx[A], tz[A], -26, -12, "A''"},
+            {tx[B], tz[B], 7, -2, "B''"},
+            {tx[C], tz[C], 8, -14, "C ''"},
+            {tx[D], tz[D], -10, 5, "D''"}});
 }
 
 // The closed polyline A-B-D-C-A through one projection.
@@ -53,7 +58,10 @@ const TextLine Page2Lines[] = {
 };
 
 // The pages in black; page 1 in grey (variant 2) while page 2 is read.
-const PageDescription Page1 = {.height = PageBody2, .colour = BlackText, .lines = Page1Lines, .setsTextFontHeight = true};
+const PageDescription Page1 = {.height = PageBody2,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .setsTextFontHeight = true};
 MORLIN_PAGE("2.15", Page1);
 const PageDescription Page1Grey = {.height = PageBody2,
                                    .colour = GreyText,
@@ -61,7 +69,10 @@ const PageDescription Page1Grey = {.height = PageBody2,
                                    .setsTextFontHeight = true,
                                    .colourAfter = BlackText};
 MORLIN_PAGE("2.15", Page1Grey);
-const PageDescription Page2 = {.height = PageBody2, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
+const PageDescription Page2 = {.height = PageBody2,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .setsTextFontHeight = true};
 MORLIN_PAGE("2.15", Page2);
 
 }  // namespace

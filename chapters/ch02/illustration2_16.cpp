@@ -60,7 +60,7 @@ namespace SolidsScene {
 enum : int { S, A, B, C, D, E, PrismTop1 = 11, PrismTop2, PrismTop3, PrismTop4, PrismTop5, PrismBottom1 = 21,
              PrismBottom2, PrismBottom3, PrismBottom4, PrismBottom5 };
 // clang-format on
-}
+}  // namespace SolidsScene
 // Steps 1-5: the pyramid SABCDE, its section A1B1C1D1E1 and then the prism
 // of base ABCDE and top A1B1C1D1E1.
 namespace PyramidScene {
@@ -115,8 +115,12 @@ void Step0() {
 // ------------------------------------------------------------ the pyramid
 void PyramidLabels() {
     using namespace PyramidScene;
-    LabelsIn(BlackText, 20, 0, 3, {{tx[A], ty[A], -19, -11, "A"}, {tx[B], ty[B], -3, 4, "B"}, {tx[C], ty[C], -3, 4, "C"},
-               {tx[D], ty[D], 7, -11, "D"}, {tx[E], ty[E], -3, 4, "E"}});
+    LabelsIn(BlackText, 20, 0, 3,
+             {{tx[A], ty[A], -19, -11, "A"},
+              {tx[B], ty[B], -3, 4, "B"},
+              {tx[C], ty[C], -3, 4, "C"},
+              {tx[D], ty[D], 7, -11, "D"},
+              {tx[E], ty[E], -3, 4, "E"}});
 }
 
 void Step1() {
@@ -172,10 +176,18 @@ void Step3() {
     plan.Path(HiddenPen, {E1, E});
     Markers(Picture, {A, B, C, D, E, A1, B1, C1, D1, E1});
     PyramidLabels();
-    LabelsIn(BlackText, 20, 0, 3, {{tx[A1], ty[A1], -25, -18, "A"}, {tx[B1], ty[B1], -22, -10, "B"}, {tx[C1], ty[C1], 7, -3, "C"},
-               {tx[D1], ty[D1], 7, -12, "D"}, {tx[E1], ty[E1], -3, -23, "E"}});
-    LabelsIn(BlackText, 15, 0, 0, {{tx[A1], ty[A1], -15, -8, "1"}, {tx[B1], ty[B1], -12, 0, "1"}, {tx[C1], ty[C1], 18, 7, "1"},
-                 {tx[D1], ty[D1], 18, -2, "1"}, {tx[E1], ty[E1], 7, -13, "1"}});
+    LabelsIn(BlackText, 20, 0, 3,
+             {{tx[A1], ty[A1], -25, -18, "A"},
+              {tx[B1], ty[B1], -22, -10, "B"},
+              {tx[C1], ty[C1], 7, -3, "C"},
+              {tx[D1], ty[D1], 7, -12, "D"},
+              {tx[E1], ty[E1], -3, -23, "E"}});
+    LabelsIn(BlackText, 15, 0, 0,
+             {{tx[A1], ty[A1], -15, -8, "1"},
+              {tx[B1], ty[B1], -12, 0, "1"},
+              {tx[C1], ty[C1], 18, 7, "1"},
+              {tx[D1], ty[D1], 18, -2, "1"},
+              {tx[E1], ty[E1], 7, -13, "1"}});
 }
 
 // ------------------------------------------------------------ the prism
@@ -186,10 +198,18 @@ void PrismMarkersAndLabels() {
         Dots(ThinPen(4), ColorBrush(14), {{tx[A1 + i], ty[A1 + i]}});
     }
     PyramidLabels();
-    LabelsIn(BlackText, 20, 0, 3, {{tx[A1], ty[A1], -23, -12, "A"}, {tx[B1], ty[B1], -26, -6, "B"}, {tx[C1], ty[C1], 2, 2, "C"},
-               {tx[D1], ty[D1], 7, -10, "D"}, {tx[E1], ty[E1], 0, 4, "E"}});
-    LabelsIn(BlackText, 15, 0, 0, {{tx[A1], ty[A1], -13, -2, "1"}, {tx[B1], ty[B1], -16, 4, "1"}, {tx[C1], ty[C1], 14, 12, "1"},
-                 {tx[D1], ty[D1], 20, 0, "1"}, {tx[E1], ty[E1], 10, 14, "1"}});
+    LabelsIn(BlackText, 20, 0, 3,
+             {{tx[A1], ty[A1], -23, -12, "A"},
+              {tx[B1], ty[B1], -26, -6, "B"},
+              {tx[C1], ty[C1], 2, 2, "C"},
+              {tx[D1], ty[D1], 7, -10, "D"},
+              {tx[E1], ty[E1], 0, 4, "E"}});
+    LabelsIn(BlackText, 15, 0, 0,
+             {{tx[A1], ty[A1], -13, -2, "1"},
+              {tx[B1], ty[B1], -16, 4, "1"},
+              {tx[C1], ty[C1], 14, 12, "1"},
+              {tx[D1], ty[D1], 20, 0, "1"},
+              {tx[E1], ty[E1], 10, 14, "1"}});
 }
 
 // The prism's three side faces and its top in the pictorial view (step 4),

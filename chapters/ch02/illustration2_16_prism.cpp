@@ -28,7 +28,7 @@ enum : int { DiagonalsMeet, A, B, C, D, A1, B1, C1, D1, SecondOnA1D1 = 10, Secon
 enum : int { Second = DiagonalsMeet, Third = DiagonalsMeet, N = DiagonalsMeet, ThirdOnAA1 = SecondOnA1D1,
              E = SecondOnCC1 };
 // clang-format on
-}
+}  // namespace PrismScene
 }  // namespace
 
 // Every vertex of the prism, frontal and horizontal projection.

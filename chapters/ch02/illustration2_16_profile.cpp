@@ -26,7 +26,7 @@ enum : int { Corner1 = 1, Corner2, FirstWedgeBack = 10, FirstWedge1, FirstWedge2
              BoxLeftEnd, BoxLeftFrontFoot, BoxLeftBackFoot, BoxRightBackFoot, BoxRightFrontFoot, BoxLeftFront,
              BoxLeftBack, BoxRightBack, BoxRightFront };
 // clang-format on
-}
+}  // namespace SolidsScene
 // Steps 24-28: the prismatoid's base pentagon and top square, each vertex
 // in order from its first (the top's z kept with the top's first vertex);
 // and the profile projections of the points 1, 2, 3, 7 and 8 (only xs).
@@ -117,7 +117,8 @@ void Step23() {
     DrawLine(tx[BoxLeftEnd] - 6 * Sy(), ty[BoxLeftEnd] - a, tx[BoxRightEnd] - 4 * Sy(), ty[BoxLeftEnd] - a);
     plan.Path(EdgePen, {FirstWedge1, FirstWedge2, FirstWedge3, FirstWedge4, FirstWedge5, FirstWedge3});
     plan.Path(EdgePen, {FirstWedge1, FirstWedge4});
-    plan.Path(EdgePen, {SecondWedge1, SecondWedge2, SecondWedge3, SecondWedge4, SecondWedge5, SecondWedge6, SecondWedge4});
+    plan.Path(EdgePen,
+              {SecondWedge1, SecondWedge2, SecondWedge3, SecondWedge4, SecondWedge5, SecondWedge6, SecondWedge4});
     plan.Path(EdgePen, {SecondWedge1, SecondWedge5});
     plan.Path(EdgePen, {SecondWedge2, SecondWedge6});
     for (int k : {FirstWedge2, FirstWedge1, FirstWedge5}) plan.Path(HiddenPen, {FirstWedgeBack, k});
@@ -127,7 +128,9 @@ void Step23() {
     Select(ThinPen(4));
     DrawPointPath(rightEnd.data() + 120, 21);
     DrawPointPath(rightEnd.data() + 150, 29);
-    Markers(Picture, {FirstWedgeBack, FirstWedge1, FirstWedge2, FirstWedge3, FirstWedge4, FirstWedge5, SecondWedge1, SecondWedge2, SecondWedge3, SecondWedge4, SecondWedge5, SecondWedge6, BoxLeftFrontFoot, BoxLeftBackFoot, BoxRightBackFoot, BoxRightFrontFoot});
+    Markers(Picture, {FirstWedgeBack, FirstWedge1, FirstWedge2, FirstWedge3, FirstWedge4, FirstWedge5, SecondWedge1,
+                      SecondWedge2, SecondWedge3, SecondWedge4, SecondWedge5, SecondWedge6, BoxLeftFrontFoot,
+                      BoxLeftBackFoot, BoxRightBackFoot, BoxRightFrontFoot});
     Text2_16Page9(2);
     Text2_16Page10();
 }
@@ -171,14 +174,23 @@ void Step24() {
     for (int n : {6, 7, 8, 9}) Dots(ThinPen(4), ColorBrush(14), {{tx[V[n]], ty[V[n]]}});
     Dots(ThinPen(4), ColorBrush(14), {{tx[V[6]], top}});
     Dots(ThinPen(4), ColorBrush(14), {{tx[V[7]], top}});
-    LabelsIn(BlackText, 16, 0, 0, {{tx[V[2]], ty[V[2]], -14, -16, "2'"}, {tx[V[3]], ty[V[3]], -2, -20, "3'"},
-                 {tx[V[4]], ty[V[4]], -4, -20, "4'"}, {tx[V[5]], ty[V[5]], 5, -16, "5'"},
-                 {tx[V[1]], ty[V[1]], -3, 4, "1'"}, {tx[V[6]], ty[V[6]], -15, -17, "6'"},
-                 {tx[V[7]], ty[V[7]], 5, -17, "7'"}, {tx[V[8]], ty[V[8]], 5, 4, "8'"},
-                 {tx[V[9]], ty[V[9]], -15, 4, "9'"}, {tx[V[2]], OriginY, -5, 4, "2''"},
-                 {tx[V[3]], OriginY, -5, 4, "3''"}, {tx[V[4]], OriginY, -5, 4, "4''"},
-                 {tx[V[5]], OriginY, -5, 4, "5''"}, {tx[V[1]], OriginY, -5, 4, "1''"},
-                 {tx[V[6]], top, -4, -20, "6''"}, {tx[V[7]], top, -2, -20, "7''"}});
+    LabelsIn(BlackText, 16, 0, 0,
+             {{tx[V[2]], ty[V[2]], -14, -16, "2'"},
+              {tx[V[3]], ty[V[3]], -2, -20, "3'"},
+              {tx[V[4]], ty[V[4]], -4, -20, "4'"},
+              {tx[V[5]], ty[V[5]], 5, -16, "5'"},
+              {tx[V[1]], ty[V[1]], -3, 4, "1'"},
+              {tx[V[6]], ty[V[6]], -15, -17, "6'"},
+              {tx[V[7]], ty[V[7]], 5, -17, "7'"},
+              {tx[V[8]], ty[V[8]], 5, 4, "8'"},
+              {tx[V[9]], ty[V[9]], -15, 4, "9'"},
+              {tx[V[2]], OriginY, -5, 4, "2''"},
+              {tx[V[3]], OriginY, -5, 4, "3''"},
+              {tx[V[4]], OriginY, -5, 4, "4''"},
+              {tx[V[5]], OriginY, -5, 4, "5''"},
+              {tx[V[1]], OriginY, -5, 4, "1''"},
+              {tx[V[6]], top, -4, -20, "6''"},
+              {tx[V[7]], top, -2, -20, "7''"}});
     Text2_16Page11();
 }
 
@@ -211,8 +223,10 @@ void Step26() {
     for (int k : {Profile2, Profile3, Profile1}) Dots(ThinPen(4), ColorBrush(14), {{tx[k], OriginY}});
     for (int n : {5, 1, 4}) Dots(ThinPen(4), ColorBrush(14), {{tx[V[n]], ty[V[n]]}});
     Dots(ThinPen(4), ColorBrush(14), {{tx[V[5]], OriginY}});
-    LabelsIn(BlackText, 16, 0, 0, {{tx[Profile2], OriginY, -22, 3, "2'''"}, {tx[Profile3], OriginY, 5, 3, "3'''"},
-                 {tx[Profile1], OriginY, -22, 3, "1'''"}});
+    LabelsIn(BlackText, 16, 0, 0,
+             {{tx[Profile2], OriginY, -22, 3, "2'''"},
+              {tx[Profile3], OriginY, 5, 3, "3'''"},
+              {tx[Profile1], OriginY, -22, 3, "1'''"}});
 }
 
 void Step27() {
@@ -234,7 +248,8 @@ void Step27() {
 void Step28() {
     using namespace ProfileScene;
     const double top = tz[TopVertex1];
-    PathXY(EdgePen, {tx[Profile3], OriginY, tx[Profile8], top, tx[Profile2], OriginY, tx[Profile7], top, tx[Profile1], OriginY});
+    PathXY(EdgePen,
+           {tx[Profile3], OriginY, tx[Profile8], top, tx[Profile2], OriginY, tx[Profile7], top, tx[Profile1], OriginY});
     Dots(ThinPen(4), ColorBrush(14), {{tx[Profile3], OriginY}});
     Dots(ThinPen(4), ColorBrush(14), {{tx[Profile8], top}});
     Dots(ThinPen(4), ColorBrush(14), {{tx[Profile2], OriginY}});

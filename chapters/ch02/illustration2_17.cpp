@@ -70,8 +70,11 @@ void Step0() {
         SegD(CentrePen, c[0] - 105, c[1], c[0] + 105, c[1]);
         SegD(CentrePen, c[0], c[1] - 105, c[0], c[1] + 105);
     }
-    LabelsIn(BlackText, 20, 0, 3, {{Sx(130), Sy(155), 9, 4, "C ''"}, {Sx(130), Sy(395), 9, 4, "C '"}, {Sx(370), Sy(155), 9, 4, "C '''"},
-                 {(double)notch.x, (double)notch.y, 10, -20, "s"}});
+    LabelsIn(BlackText, 20, 0, 3,
+             {{Sx(130), Sy(155), 9, 4, "C ''"},
+              {Sx(130), Sy(395), 9, 4, "C '"},
+              {Sx(370), Sy(155), 9, 4, "C '''"},
+              {(double)notch.x, (double)notch.y, 10, -20, "s"}});
     Labels(22, 0, {{Sx(720), Sy(240), 0, 0, "П"}});
     Text2_17Page1();
 }
@@ -87,7 +90,8 @@ void Step1() {
     Dots(ThinPen(9), ColorBrush(14), {{Sx(ax), Sy(a1)}}, 2);
     Dots(ThinPen(9), ColorBrush(9), {{Sx(ax), Sy(ah)}}, 2);
     Dots(ThinPen(9), ColorBrush(9), {{Sx(ax), Sy(a0)}}, 2);
-    LabelsIn(BlackText, 17, 0, 3, {{Sx(ax), Sy(a0), -15, -7, "A"}, {Sx(ax), Sy(a1), -17, 4, "A"}, {Sx(ax), Sy(ah), -18, -11, "A'"}});
+    LabelsIn(BlackText, 17, 0, 3,
+             {{Sx(ax), Sy(a0), -15, -7, "A"}, {Sx(ax), Sy(a1), -17, 4, "A"}, {Sx(ax), Sy(ah), -18, -11, "A'"}});
     SelectTextColour(BlackText);
     Labels(13, 0, {{Sx(ax), Sy(a1), -8, 13, "1"}});
 }

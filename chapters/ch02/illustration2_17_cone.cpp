@@ -79,8 +79,11 @@ void FirstCone() {
     SegD(CentrePen, 130, 50, 130, 280);
     SegD(CentrePen, 370, 50, 370, 280);
     Dots(ThinPen(4), ColorBrush(4), {{tx[S], ty[S]}});
-    LabelsIn(BlackText, 19, 0, 3, {{BaseCentreX, ApexY, 5, -17, "S"}, {tx[S], tz[S], 5, -17, "S ''"}, {tx[S], ty[S], 5, 3, "S '"},
-                 {tx[ProfileS], tz[S], 5, -17, "S '''"}});
+    LabelsIn(BlackText, 19, 0, 3,
+             {{BaseCentreX, ApexY, 5, -17, "S"},
+              {tx[S], tz[S], 5, -17, "S ''"},
+              {tx[S], ty[S], 5, 3, "S '"},
+              {tx[ProfileS], tz[S], 5, -17, "S '''"}});
     Text2_17Page8();
 }
 
@@ -101,8 +104,8 @@ void ConeGenerators() {
     for (int m = 0; m <= 10; ++m) {
         if (m == 6) continue;
         const double t = 0.105 + m * Pi / 6;
-        Line(m <= 5 ? OutlinePen : HiddenPen, BaseCentreX + BaseAxisX * std::cos(t), BaseCentreY + BaseAxisY * std::sin(t), BaseCentreX,
-            ApexY);
+        Line(m <= 5 ? OutlinePen : HiddenPen, BaseCentreX + BaseAxisX * std::cos(t),
+             BaseCentreY + BaseAxisY * std::sin(t), BaseCentreX, ApexY);
     }
     double top[4][2], profileX[4];
     for (int j = 0; j < 4; ++j) {
@@ -113,9 +116,7 @@ void ConeGenerators() {
     Select(ThickLinkPen);
     for (int j = 0; j < 4; ++j) {
         DrawLine(Sx(top[j][0]), Sy(top[j][1]), Sx(top[j][0]), Sy(270));
-        Path({{Sx(top[j][0]), Sy(top[j][1])},
-              {Sx(profileX[j]), Sy(top[j][1])},
-              PixelPt(DevX(profileX[j]), DevY(270))});
+        Path({{Sx(top[j][0]), Sy(top[j][1])}, {Sx(profileX[j]), Sy(top[j][1])}, PixelPt(DevX(profileX[j]), DevY(270))});
     }
     for (int j = 0; j < 4; ++j) {
         Dots(ThinPen(4), ColorBrush(14), {{Sx(top[j][0]), Sy(top[j][1])}});
@@ -128,11 +129,18 @@ void ConeGenerators() {
     DrawRectangle(DevX(135), DevY(414), DevX(153), DevY(429));
     LabelsIn(BlackText, 19, 0, 3, {{tx[S], ty[S], 5, 3, "S '"}});
     const double y270 = Sy(270);
-    LabelsIn(BlackText, 16, 0, 0, {{Sx(top[0][0]), Sy(top[0][1]), 3, 3, "1'"}, {Sx(230), y270, 2, -18, "1''"}, {Sx(370), y270, 4, -18, "1'''"},
-              {Sx(top[1][0]), Sy(top[1][1]), -9, 6, "2'"}, {Sx(top[1][0]), y270, -16, 2, "2''"},
-              {Sx(320), y270, 5, 2, "2'''"}, {Sx(top[2][0]), Sy(top[2][1]), -16, -3, "3'"},
-              {Sx(180), y270, -16, 2, "3''"}, {Sx(profileX[2]), y270, 5, 2, "3'''"},
-              {Sx(top[3][0]), Sy(top[3][1]), -14, -17, "4'"}, {Sx(130), y270, 5, -17, "4''"},
+    LabelsIn(BlackText, 16, 0, 0,
+             {{Sx(top[0][0]), Sy(top[0][1]), 3, 3, "1'"},
+              {Sx(230), y270, 2, -18, "1''"},
+              {Sx(370), y270, 4, -18, "1'''"},
+              {Sx(top[1][0]), Sy(top[1][1]), -9, 6, "2'"},
+              {Sx(top[1][0]), y270, -16, 2, "2''"},
+              {Sx(320), y270, 5, 2, "2'''"},
+              {Sx(top[2][0]), Sy(top[2][1]), -16, -3, "3'"},
+              {Sx(180), y270, -16, 2, "3''"},
+              {Sx(profileX[2]), y270, 5, 2, "3'''"},
+              {Sx(top[3][0]), Sy(top[3][1]), -14, -17, "4'"},
+              {Sx(130), y270, 5, -17, "4''"},
               {Sx(270), y270, -14, -18, "4'''"}});
 }
 
@@ -149,23 +157,34 @@ void ConeParallels() {
     // The pictorial parallels: the base scaled about the apex.
     for (double s : {0.75, 0.52}) {
         Select(OutlinePen);
-        DrawEllipseArcBetweenSlopes(BaseCentreX, s * BaseCentreY + (1 - s) * ApexY, s * BaseAxisX, s * BaseAxisY, -TangentSlope, TangentSlope, FirstToFirst);
+        DrawEllipseArcBetweenSlopes(BaseCentreX, s * BaseCentreY + (1 - s) * ApexY, s * BaseAxisX, s * BaseAxisY,
+                                    -TangentSlope, TangentSlope, FirstToFirst);
     }
     for (double s : {0.75, 0.52}) {
         Select(HiddenPen);
-        DrawEllipseArcBetweenSlopes(BaseCentreX, s * BaseCentreY + (1 - s) * ApexY, s * BaseAxisX, s * BaseAxisY, -TangentSlope, TangentSlope, SecondToSecond);
+        DrawEllipseArcBetweenSlopes(BaseCentreX, s * BaseCentreY + (1 - s) * ApexY, s * BaseAxisX, s * BaseAxisY,
+                                    -TangentSlope, TangentSlope, SecondToSecond);
     }
     for (const auto& p : {std::pair{r5, 220.0}, {r6, 170.0}}) {
         SegD(ProjectingPen, 130 - p.first, p.second, 130 - p.first, 410);
         SegD(ProjectingPen, 130 + p.first, p.second, 370 - p.first, p.second);
     }
     Select(ThinPen(4));
-    for (const auto& p : {std::pair{130 - r5, 220.0}, {130 - r6, 170.0}, {130 - r5, 410.0}, {130 - r6, 410.0},
-                          {370.0, 220.0}, {370.0, 170.0}}) {
+    for (const auto& p : {std::pair{130 - r5, 220.0},
+                          {130 - r6, 170.0},
+                          {130 - r5, 410.0},
+                          {130 - r6, 410.0},
+                          {370.0, 220.0},
+                          {370.0, 170.0}}) {
         Dot(Sx(p.first), Sy(p.second), 3);
     }
-    LabelsIn(BlackText, 16, 0, 0, {{Sx(130 - r5), Sy(220), -17, -10, "5''"}, {Sx(130 - r5), Sy(410), 5, 2, "5'"}, {Sx(370), Sy(220), 4, 2, "5'''"},
-              {Sx(130 - r6), Sy(170), -17, -10, "6''"}, {Sx(130 - r6), Sy(410), 6, 2, "6'"}, {Sx(370), Sy(170), 4, 2, "6'''"}});
+    LabelsIn(BlackText, 16, 0, 0,
+             {{Sx(130 - r5), Sy(220), -17, -10, "5''"},
+              {Sx(130 - r5), Sy(410), 5, 2, "5'"},
+              {Sx(370), Sy(220), 4, 2, "5'''"},
+              {Sx(130 - r6), Sy(170), -17, -10, "6''"},
+              {Sx(130 - r6), Sy(410), 6, 2, "6'"},
+              {Sx(370), Sy(170), 4, 2, "6'''"}});
 }
 
 // ------------------------------------------------------------ second cone
@@ -185,7 +204,8 @@ void SecondCone(double labelDx, double labelDy) {
     SegD(CentrePen, 190, 10, 190, 270);
     Dots(ThinPen(4), ColorBrush(4), {{tx[S], ty[S]}});
     Dots(ThinPen(9), ColorBrush(9), {{tx[A], tz[A]}});
-    LabelsIn(BlackText, 19, 0, 3, {{tx[A], tz[A], labelDx, labelDy, "A''"}, {tx[S], tz[S], 5, -12, "S ''"}, {tx[S], ty[S], 5, 3, "S '"}});
+    LabelsIn(BlackText, 19, 0, 3,
+             {{tx[A], tz[A], labelDx, labelDy, "A''"}, {tx[S], tz[S], 5, -12, "S ''"}, {tx[S], ty[S], 5, 3, "S '"}});
     Text2_17Page8();
     Text2_17Page9();
 }
@@ -196,9 +216,7 @@ void MarkA() {
     Dots(ThinPen(9), ColorBrush(9), {{tx[A], tz[A]}, {tx[A], ty[APlanFront]}, {tx[A], ty[APlanBehind]}});
 }
 
-void Step43() {
-    SecondCone(5, -8);
-}
+void Step43() { SecondCone(5, -8); }
 
 void Step44() {
     using namespace SecondConeScene;
@@ -237,9 +255,7 @@ void Step46() {
     LabelsIn(BlackText, 19, 0, 3, {{tx[A], ty[APlanBehind], 10, -11, "A'"}, {tx[A], ty[APlanFront], 4, -4, "A'"}});
 }
 
-void Step47() {
-    SecondCone(-3, -21);
-}
+void Step47() { SecondCone(-3, -21); }
 
 void Step48() {
     using namespace SecondConeScene;

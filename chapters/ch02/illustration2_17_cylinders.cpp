@@ -30,7 +30,7 @@ namespace InclinedScene {
 enum : int { Corner1 = 10, Corner2, Corner3, Corner4, LowerCentre, UpperCentre, A = 20, AOnLowerBase, AOnUpperBase,
              B = 30, BOnLowerBase, BOnUpperBase };
 // clang-format on
-}
+}  // namespace InclinedScene
 
 // A on the upright cylinder, design values: x 65, front y 160, depth
 // ADepth in front of and behind the axis (step 24).

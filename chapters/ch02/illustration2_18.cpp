@@ -161,8 +161,8 @@ double Quiz2_18Points(int question, int* right, int* wrong) {
     *right = 0;
     *wrong = 0;
     if (question < 1 || question > 5) return 0;
-    return ScoreTicks(Quiz2_18First[question], Quiz2_18Count[question], Quiz2_18Divisor[question],
-                      Quiz2_18IsRight, right, wrong);
+    return ScoreTicks(Quiz2_18First[question], Quiz2_18Count[question], Quiz2_18Divisor[question], Quiz2_18IsRight,
+                      right, wrong);
 }
 
 void Card2_18() {

@@ -30,9 +30,7 @@ Pt PastPoint(Pt p, Pt q, double t) { return {p.x + t * (p.x - q.x), p.y + t * (p
 
 // The traces as one thick polyline: end of f0, the vanishing point X, end
 // of h0.
-void TracesFXH(Pt f, Pt x, Pt h) {
-    Path(ThickPen(0), {{f.x, f.y}, {x.x, x.y}, {h.x, h.y}});
-}
+void TracesFXH(Pt f, Pt x, Pt h) { Path(ThickPen(0), {{f.x, f.y}, {x.x, x.y}, {h.x, h.y}}); }
 void FilledFigure(Pen pen, Brush brush, std::initializer_list<Pt> corners) {
     Select(pen);
     Select(brush);
@@ -111,8 +109,13 @@ void Q3Box1() {
     Select(ColorBrush(14));
     Select(ThinPen(0));
     Dots({MovedBy(n2, 1, 0), MovedBy(n1, 1, 0)});
-    BoxLabels({{21, It, 175, -45.6, "a''"}, {21, It, 171, 65, "a'"}, {21, It, 81, 70, "h"}, {15, Up, 91, 80, "0"},
-               {22, Gr, 99, 68, "(S)"}, {20, It, 105, -89, "f"}, {15, Up, 112, -79, "0"},
+    BoxLabels({{21, It, 175, -45.6, "a''"},
+               {21, It, 171, 65, "a'"},
+               {21, It, 81, 70, "h"},
+               {15, Up, 91, 80, "0"},
+               {22, Gr, 99, 68, "(S)"},
+               {20, It, 105, -89, "f"},
+               {15, Up, 112, -79, "0"},
                {22, Gr, 120, -91, "(S)"}});
 }
 
@@ -138,9 +141,14 @@ void Q3Box2() {
     Select(ThinPen(0));
     Dots({MovedBy(p1f, 1, 0), MovedBy(p1h, 1, 0), MovedBy(p2f, 1, 0), MovedBy(p2h, 1, 0)});
     VertexDots(fr, ho, 3);
-    BoxLabels({{20, It, 27, -84, "A''"}, {20, It, 129, -26, "B''"}, {20, It, 199, -93, "C ''"},
-               {20, It, 31, 1, "A'"}, {20, It, 96, 76, "B'"}, {20, It, 200, 39, "C '"},
-               {21, It, 195, -54, "a''"}, {21, It, 207, 71, "a'"}});
+    BoxLabels({{20, It, 27, -84, "A''"},
+               {20, It, 129, -26, "B''"},
+               {20, It, 199, -93, "C ''"},
+               {20, It, 31, 1, "A'"},
+               {20, It, 96, 76, "B'"},
+               {20, It, 200, 39, "C '"},
+               {21, It, 195, -54, "a''"},
+               {21, It, 207, 71, "a'"}});
 }
 
 // Box 3, wrong: the line passes through C, its second point is not in the
@@ -154,9 +162,14 @@ void Q3Box3() {
     Line(ThickPen(0), ho[2], BoxPt(38, 83));
     VertexStubs(fr, ho, 3, 10);
     VertexDots(fr, ho, 3);
-    BoxLabels({{20, It, 29, -96, "A''"}, {20, It, 130, -20, "B''"}, {20, It, 199, -76, "C ''"},
-               {20, It, 30, 4, "A'"}, {20, It, 114, 73, "B'"}, {20, It, 199, 14, "C '"},
-               {21, It, 33, -53, "a''"}, {21, It, 45, 57, "a'"}});
+    BoxLabels({{20, It, 29, -96, "A''"},
+               {20, It, 130, -20, "B''"},
+               {20, It, 199, -76, "C ''"},
+               {20, It, 30, 4, "A'"},
+               {20, It, 114, 73, "B'"},
+               {20, It, 199, 14, "C '"},
+               {21, It, 33, -53, "a''"},
+               {21, It, 45, 57, "a'"}});
 }
 
 // Box 4, right: the plane by its traces; the line through its traces M on
@@ -181,8 +194,13 @@ void Q3Box4() {
     Select(ColorBrush(14));
     Select(ThinPen(0));
     Dots({MovedBy(m1, 1, 1), MovedBy(m2, 1, 0), MovedBy(n2, 1, 1), MovedBy(n1, 1, 0)});
-    BoxLabels({{20, It, 79.6, -28.69, "a''"}, {20, It, 80.6, 30, "a'"}, {21, It, 158, 30, "h"},
-               {15, Up, 168, 40, "0"}, {22, Gr, 176, 28, "(S)"}, {20, It, 118, -67, "f"}, {15, Up, 125, -57, "0"},
+    BoxLabels({{20, It, 79.6, -28.69, "a''"},
+               {20, It, 80.6, 30, "a'"},
+               {21, It, 158, 30, "h"},
+               {15, Up, 168, 40, "0"},
+               {22, Gr, 176, 28, "(S)"},
+               {20, It, 118, -67, "f"},
+               {15, Up, 125, -57, "0"},
                {22, Gr, 133, -69, "(S)"}});
 }
 
@@ -201,8 +219,12 @@ void Q4Box1() {
     Line(ThinPen(0), a2, a1);
     Select(ThinPen(0));
     Dots({a1, a2});
-    BoxLabels({{20, It, 175, -60, "f ''"}, {14, Up, 182, -50, "0"}, {20, It, 140, 49, "h'"}, {14, Up, 150, 59, "0"},
-               {20, It, 85, 44, "A'"}, {20, It, 85, -47.92, "A''"}});
+    BoxLabels({{20, It, 175, -60, "f ''"},
+               {14, Up, 182, -50, "0"},
+               {20, It, 140, 49, "h'"},
+               {14, Up, 150, 59, "0"},
+               {20, It, 85, 44, "A'"},
+               {20, It, 85, -47.92, "A''"}});
 }
 
 // Box 2, right: A on the frontal trace.
@@ -216,8 +238,12 @@ void Q4Box2() {
     Line(ThinPen(0), a2, a1);
     Select(ThinPen(0));
     Dots({a2, a1});
-    BoxLabels({{20, It, 21, -70, "f ''"}, {14, Up, 28, -60, "0"}, {20, It, 45, 50, "h'"}, {14, Up, 55, 60, "0"},
-               {20, It, 81.5, 5, "A'"}, {20, It, 86.5, -62, "A''"}});
+    BoxLabels({{20, It, 21, -70, "f ''"},
+               {14, Up, 28, -60, "0"},
+               {20, It, 45, 50, "h'"},
+               {14, Up, 55, 60, "0"},
+               {20, It, 81.5, 5, "A'"},
+               {20, It, 86.5, -62, "A''"}});
 }
 
 // Box 3, right: a horizontally projecting plane, A' on h0.
@@ -230,8 +256,12 @@ void Q4Box3() {
     Line(ThinPen(0), a2, a1);
     Select(ThinPen(0));
     Dots({a2, a1});
-    BoxLabels({{20, It, 50, -70, "f ''"}, {14, Up, 57, -60, "0"}, {20, It, 160, 46, "h'"}, {14, Up, 170, 56, "0"},
-               {20, It, 115.5, 44, "A'"}, {20, It, 123.5, -64, "A''"}});
+    BoxLabels({{20, It, 50, -70, "f ''"},
+               {14, Up, 57, -60, "0"},
+               {20, It, 160, 46, "h'"},
+               {14, Up, 170, 56, "0"},
+               {20, It, 115.5, 44, "A'"},
+               {20, It, 123.5, -64, "A''"}});
 }
 
 // Box 4, wrong: A'' on K''M'' but A' 10 below K'.
@@ -247,9 +277,14 @@ void Q4Box4() {
     VertexDots(fr, ho, 3);
     Select(ThinPen(0));
     Dots({a2, a1});
-    BoxLabels({{18, It, 96.25, 27, "A'"}, {18, It, 108.25, -41.05, "A''"}, {18, It, 28, -23, "K''"},
-               {18, It, 117, -72, "L''"}, {18, It, 162, -39, "M ''"}, {18, It, 28, 12, "K'"},
-               {18, It, 117, 55, "L'"}, {18, It, 162, 3, "M '"}});
+    BoxLabels({{18, It, 96.25, 27, "A'"},
+               {18, It, 108.25, -41.05, "A''"},
+               {18, It, 28, -23, "K''"},
+               {18, It, 117, -72, "L''"},
+               {18, It, 162, -39, "M ''"},
+               {18, It, 28, 12, "K'"},
+               {18, It, 117, 55, "L'"},
+               {18, It, 162, 3, "M '"}});
 }
 
 // Box 5, right: A on the line from K to the point 1 of LM.
@@ -271,9 +306,16 @@ void Q4Box5() {
     VertexDots(vf, vh, 4);
     Select(ThinPen(0));
     Dots({a2, a1});
-    BoxLabels({{18, It, 88.2, 30.2, "A'"}, {18, It, 84.2, -50.4, "A''"}, {18, It, 23, -23, "K''"},
-               {18, It, 60, -71, "L''"}, {18, It, 162, -42, "M ''"}, {18, It, 23, 8, "K'"}, {18, It, 94, 58, "L'"},
-               {18, It, 162, -2, "M '"}, {16, Up, 124, 35, "1'"}, {16, Up, 124, -64, "1''"}});
+    BoxLabels({{18, It, 88.2, 30.2, "A'"},
+               {18, It, 84.2, -50.4, "A''"},
+               {18, It, 23, -23, "K''"},
+               {18, It, 60, -71, "L''"},
+               {18, It, 162, -42, "M ''"},
+               {18, It, 23, 8, "K'"},
+               {18, It, 94, 58, "L'"},
+               {18, It, 162, -2, "M '"},
+               {16, Up, 124, 35, "1'"},
+               {16, Up, 124, -64, "1''"}});
 }
 
 // Box 6, wrong: the plane of the parallel lines a and b; A'' on a'' but A'
@@ -281,8 +323,7 @@ void Q4Box5() {
 void Q4Box6() {
     const Pt a20 = BoxPt(25, -5), a21 = BoxPt(130, -65), a10 = BoxPt(25, 20), a11 = BoxPt(130, 60);
     const double d = 50 * Sx();
-    const Pt b20 = {a20.x + d, a20.y}, b21 = {a21.x + d, a21.y}, b10 = {a10.x + d, a10.y},
-             b11 = {a11.x + d, a11.y};
+    const Pt b20 = {a20.x + d, a20.y}, b21 = {a21.x + d, a21.y}, b10 = {a10.x + d, a10.y}, b11 = {a11.x + d, a11.y};
     FilledFigure(ThinPen(14), ButtonBrush, {a20, a21, b21, b20});
     FilledFigure(ThinPen(14), ButtonBrush, {a10, a11, b11, b10});
     Line(ThickPen(0), a20, a21);
@@ -295,8 +336,12 @@ void Q4Box6() {
     Select(ColorBrush(14));
     Select(ThinPen(0));
     Dots({p2, p1});
-    BoxLabels({{20, It, 94.75, -71, "A''"}, {20, It, 111.75, 10.95, "A'"}, {20, It, 48, -45, "a''"},
-               {20, It, 137, -40, "b''"}, {20, It, 52, 39, "a'"}, {20, It, 145, 27, "b'"}});
+    BoxLabels({{20, It, 94.75, -71, "A''"},
+               {20, It, 111.75, 10.95, "A'"},
+               {20, It, 48, -45, "a''"},
+               {20, It, 137, -40, "b''"},
+               {20, It, 52, 39, "a'"},
+               {20, It, 145, 27, "b'"}});
 }
 
 // ------------------------------------------------------------ question 5
@@ -311,8 +356,12 @@ void Q5Box1() {
     Line(ThickPen(0), s, {endX, endY});
     Line(ThickPen(0), BoxPt(170, -25), BoxPt(25, -25));
     Line(ThinPen(0), BoxPt(15, 0), BoxPt(190, 0));
-    BoxLabels({{20, It, 173, -69, "f"}, {14, Up, 180, -59, "0"}, {20, It, 40, 50, "h"}, {14, Up, 50, 60, "0"},
-               {20, It, 132, 32, "a'"}, {20, It, 55, -47, "a''"}});
+    BoxLabels({{20, It, 173, -69, "f"},
+               {14, Up, 180, -59, "0"},
+               {20, It, 40, 50, "h"},
+               {14, Up, 50, 60, "0"},
+               {20, It, 132, 32, "a'"},
+               {20, It, 55, -47, "a''"}});
 }
 
 // Box 2, wrong: a'' parallel to f0 and a' parallel to h0.
@@ -324,8 +373,12 @@ void Q5Box2() {
     Line(ThickPen(0), s2, ParallelAtX(s2, x, f, BoxPt(25, 0).x));
     Line(ThickPen(0), s1, ParallelAtX(s1, x, h, BoxPt(25, 0).x));
     Line(ThinPen(0), BoxPt(15, 0), BoxPt(190, 0));
-    BoxLabels({{20, It, 175, -44, "f"}, {14, Up, 182, -34, "0"}, {20, It, 168, 44, "h"}, {14, Up, 178, 54, "0"},
-               {20, It, 50, 39.38, "a'"}, {20, It, 55, -63.58, "a''"}});
+    BoxLabels({{20, It, 175, -44, "f"},
+               {14, Up, 182, -34, "0"},
+               {20, It, 168, 44, "h"},
+               {14, Up, 178, 54, "0"},
+               {20, It, 50, 39.38, "a'"},
+               {20, It, 55, -63.58, "a''"}});
 }
 
 // Box 3, right: a parallel to AB of the triangle.
@@ -339,9 +392,14 @@ void Q5Box3() {
     Line(ThickPen(0), s1, ParallelAtX(s1, ho[0], ho[1], BoxPt(135, 0).x));
     VertexStubs(fr, ho, 3, 8);
     VertexDots(fr, ho, 3);
-    BoxLabels({{18, It, 15, -12, "A''"}, {18, It, 137, -62, "B''"}, {18, It, 177, -25, "C''"},
-               {18, It, 15, 30, "A'"}, {18, It, 137, 0, "B'"}, {18, It, 177, 50, "C'"},
-               {20, It, 55, -63, "a''"}, {20, It, 63, 52, "a'"}});
+    BoxLabels({{18, It, 15, -12, "A''"},
+               {18, It, 137, -62, "B''"},
+               {18, It, 177, -25, "C''"},
+               {18, It, 15, 30, "A'"},
+               {18, It, 137, 0, "B'"},
+               {18, It, 177, 50, "C'"},
+               {20, It, 55, -63, "a''"},
+               {20, It, 63, 52, "a'"}});
 }
 
 // Box 4, wrong: a'' parallel to B''C'' but a' parallel to A'C'.
@@ -355,9 +413,14 @@ void Q5Box4() {
     Line(ThickPen(0), s1, ParallelAtX(s1, ho[0], ho[2], BoxPt(185, 0).x));
     VertexStubs(fr, ho, 3, 8);
     VertexDots(fr, ho, 3);
-    BoxLabels({{18, It, 13, -27, "A''"}, {18, It, 54, -74, "B''"}, {18, It, 172, -20, "C''"},
-               {18, It, 13, 35, "A'"}, {18, It, 52, -2, "B'"}, {18, It, 172, 50, "C'"},
-               {20, It, 147, -68, "a''"}, {20, It, 150, 11.73, "a'"}});
+    BoxLabels({{18, It, 13, -27, "A''"},
+               {18, It, 54, -74, "B''"},
+               {18, It, 172, -20, "C''"},
+               {18, It, 13, 35, "A'"},
+               {18, It, 52, -2, "B'"},
+               {18, It, 172, 50, "C'"},
+               {20, It, 147, -68, "a''"},
+               {20, It, 150, 11.73, "a'"}});
 }
 
 // Box 5, right: a horizontally projecting plane with a' parallel to h0.
@@ -368,8 +431,12 @@ void Q5Box5() {
     Line(ThickPen(0), s1, ParallelAtX(s1, x, h, BoxPt(150, 0).x));
     Line(ThickPen(0), BoxPt(40, -15), BoxPt(180, -55));
     Line(ThinPen(0), BoxPt(15, 0), BoxPt(190, 0));
-    BoxLabels({{20, It, 70, -73, "f"}, {14, Up, 78, -63, "0"}, {20, It, 176, 30, "h"}, {14, Up, 186, 40, "0"},
-               {20, It, 80, 45, "a'"}, {20, It, 150, -49, "a''"}});
+    BoxLabels({{20, It, 70, -73, "f"},
+               {14, Up, 78, -63, "0"},
+               {20, It, 176, 30, "h"},
+               {14, Up, 186, 40, "0"},
+               {20, It, 80, 45, "a'"},
+               {20, It, 150, -49, "a''"}});
 }
 
 // Box 6, wrong: the plane of the parallel lines m and n; a is a horizontal
@@ -395,8 +462,12 @@ void Q5Box6() {
     Line(ThinPen(0), PastPoint(pm1, pn1, 0.2), PastPoint(pn1, pm1, 0.2));
     Line(ThinPen(0), pm2, pm1);
     Line(ThinPen(0), pn2, pn1);
-    BoxLabels({{19, It, 33, -10, "m''"}, {19, It, 95, -8, "n''"}, {19, It, 126, 50, "m'"}, {19, It, 168, 51, "n'"},
-               {19, It, 40, -60, "a''"}, {19, It, 40, 53, "a'"}});
+    BoxLabels({{19, It, 33, -10, "m''"},
+               {19, It, 95, -8, "n''"},
+               {19, It, 126, 50, "m'"},
+               {19, It, 168, 51, "n'"},
+               {19, It, 40, -60, "a''"},
+               {19, It, 40, 53, "a'"}});
 }
 
 }  // namespace

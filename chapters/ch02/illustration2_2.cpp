@@ -35,7 +35,7 @@ namespace ParallelsScene {
 enum : int { N = 30, AStart, AEnd, BStart, BEnd, AuxOnA, AuxOnB, AuxFrontPastN, AuxFrontPastA, AuxPlanPastB,
              AuxPlanPastA };
 // clang-format on
-}
+}  // namespace ParallelsScene
 // Problem 4: the projecting plane ABC and its point N'.  The triangle's
 // horizontal projection A'B'C' is a line: its points keep the xs of A, B, C
 // and the ys of entries 31-33 (those of A' and C' are the ys that problem 3
@@ -108,12 +108,12 @@ struct TriangleLabels {
 void LabelTriangle(const TriangleLabels& t) {
     using namespace Triangle;
     Labels(22, 3,
-             {{tx[A], ty[A], t.offset[0][0], t.offset[0][1], t.text[0]},
-              {tx[B], ty[B], t.offset[1][0], t.offset[1][1], t.text[1]},
-              {tx[C], ty[C], t.offset[2][0], t.offset[2][1], t.text[2]},
-              {tx[A], tz[A], t.offset[3][0], t.offset[3][1], t.text[3]},
-              {tx[B], tz[B], t.offset[4][0], t.offset[4][1], t.text[4]},
-              {tx[C], tz[C], t.offset[5][0], t.offset[5][1], t.text[5]}});
+           {{tx[A], ty[A], t.offset[0][0], t.offset[0][1], t.text[0]},
+            {tx[B], ty[B], t.offset[1][0], t.offset[1][1], t.text[1]},
+            {tx[C], ty[C], t.offset[2][0], t.offset[2][1], t.text[2]},
+            {tx[A], tz[A], t.offset[3][0], t.offset[3][1], t.text[3]},
+            {tx[B], tz[B], t.offset[4][0], t.offset[4][1], t.text[4]},
+            {tx[C], tz[C], t.offset[5][0], t.offset[5][1], t.text[5]}});
 }
 
 const TriangleLabels FirstLabels = {{"A'", "B '", "C '", "A''", "B ''", "C ''"},
@@ -391,11 +391,11 @@ void Step10() {
     FrontalLine(BStart, BEnd);
     Dots(ThinPen(4), ColorBrush(14), {{tx[N], tz[N]}});
     Labels(20, 3,
-             {{tx[AStart], tz[AStart], 0, -28, "a''"},
-              {tx[BStart], tz[BStart], 0, -28, "b''"},
-              {tx[AStart], ty[AStart], 0, 7, "a'"},
-              {tx[BStart], ty[BStart], 0, 7, "b'"},
-              {tx[N], tz[N], 8, -14, "N ''"}});
+           {{tx[AStart], tz[AStart], 0, -28, "a''"},
+            {tx[BStart], tz[BStart], 0, -28, "b''"},
+            {tx[AStart], ty[AStart], 0, 7, "a'"},
+            {tx[BStart], ty[BStart], 0, 7, "b'"},
+            {tx[N], tz[N], 8, -14, "N ''"}});
 }
 
 void Step11() {
@@ -660,10 +660,10 @@ void Step30() {
     for (int k : {K, L}) Dots(ThinPen(4), ColorBrush(14), {{tx[k], ty[k]}});
     for (int k : {K, L}) Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});
     Labels(18, 3,
-             {{tx[KProfile], tz[KProfile], 5, -18, "K'''"},
-              {tx[LProfile], tz[LProfile], -5, -21, "L'''"},
-              {tx[MProfile], tz[MProfile], -2, -22, "M '''"},
-              {tx[NProfile], tz[NProfile], -32, 3, "N '''"}});
+           {{tx[KProfile], tz[KProfile], 5, -18, "K'''"},
+            {tx[LProfile], tz[LProfile], -5, -21, "L'''"},
+            {tx[MProfile], tz[MProfile], -2, -22, "M '''"},
+            {tx[NProfile], tz[NProfile], -32, 3, "N '''"}});
 }
 
 // clang-format off

@@ -20,7 +20,7 @@ namespace SigmaScene {
 enum : int { FTraceEnd = 1, HTraceEnd, A, B, MPlanPastA, MPlanPastB, MPlanMiddle, MFrontPastA, MFrontPastB,
              MFrontMiddle, SpaceFTraceEnd = 20, SpaceHTraceEnd, SpaceB = 25, SpaceA, SpaceAFront, SpaceMMiddle };
 // clang-format on
-}
+}  // namespace SigmaScene
 // Problem 2: the ends of the traces of Ω, A on the frontal trace, the given
 // m'' from MFrontPastA to MFrontEnd with its middle, the point B (B'' on
 // the axis; its tz keeps the y of B') and the hidden part of the horizontal
@@ -30,7 +30,7 @@ namespace OmegaScene {
 enum : int { FTraceEnd = 1, HTraceEnd, A, MFrontEnd, MFrontPastA, MFrontMiddle, B = 10, HTracePastB, MPlanPastA = 15,
              MPlanEnd };
 // clang-format on
-}
+}  // namespace OmegaScene
 // Problem 3: the point M, the ends of the traces and the points 1 and 2
 // where the auxiliary line through M meets the frontal and horizontal traces.
 namespace PointScene {
@@ -113,8 +113,7 @@ void Step0() {
     Path(LinePen, {{tx[FTraceEnd], tz[FTraceEnd]}, {OriginX, OriginY}, {tx[HTraceEnd], ty[HTraceEnd]}});
     Line(LinePen, tx[MPlanPastA], ty[MPlanPastA], tx[MPlanPastB], ty[MPlanPastB]);
     Labels(20, 3, {{tx[MPlanMiddle], ty[MPlanMiddle], -2, 4, "m'"}});
-    for (const TraceName& t : Sigma)
-        TraceLabel(0, 0, t.x, t.y, t.base, t.subDx, t.plane, t.planeDx, 20, 15, 20);
+    for (const TraceName& t : Sigma) TraceLabel(0, 0, t.x, t.y, t.base, t.subDx, t.plane, t.planeDx, 20, 15, 20);
     Labels(20, 0, {{10 * ScaleX, 278 * ScaleY, 0, 0, "X"}});
     Text2_3Page1();
 }

@@ -118,7 +118,8 @@ void Card2_4() {
     TextAt(DevX(17), Trunc(192 * ScaleY - ScrollPixels), "2.4  Многоугольник");
     static const CardSegment Axis[] = {{20, 275, 250, 275}};
     static const CardPoint Hexagon[] = {{65, 315}, {120, 350}, {165, 335}, {180, 310}, {145, 285}, {90, 285}};
-    static const CardSegment Thick[] = {{120, 350, 65, 315}, {65, 315, 90, 285}, {120, 215, 65, 255}, {65, 255, 90, 265}};
+    static const CardSegment Thick[] = {
+        {120, 350, 65, 315}, {65, 315, 90, 285}, {120, 215, 65, 255}, {65, 255, 90, 265}};
     Select(ColorBrush(14));
     Select(CardThinPen2(4));
     DrawCardSegments(Axis);
@@ -167,9 +168,7 @@ void Step1() {
 }
 
 // Steps 2-16: the runs of the vertices, five steps each.
-void VertexRuns() {
-    VertexRunStep(Runs[(StepIndex - 2) / 5], (StepIndex - 2) % 5);
-}
+void VertexRuns() { VertexRunStep(Runs[(StepIndex - 2) / 5], (StepIndex - 2) % 5); }
 
 void Step17() {
     FigureFront[2].y = Trunc(tz[C]);

@@ -85,10 +85,8 @@ void DrawPlane(int p) {
     Select(PlanePen);
     Select(PaleLavenderBrush);
     DrawPolygon(TriangleCorners + (frontalFilled ? 10 : 20), 3);
-    if (frontalFilled)
-        DrawLine(tx[p], ty[p], tx[p + 2], ty[p + 2]);
-    else
-        DrawLine(tx[p], tz[p], tx[p + 2], tz[p + 2]);
+    if (frontalFilled) DrawLine(tx[p], ty[p], tx[p + 2], ty[p + 2]);
+    else DrawLine(tx[p], tz[p], tx[p + 2], tz[p + 2]);
     Select(ThickLinkPen);
     for (int k = p; k < p + 3; k++) {
         DrawLine(tx[k], ty[k], tx[k], ty[k] - 30 * ScaleY);

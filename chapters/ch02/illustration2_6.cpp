@@ -30,7 +30,7 @@ enum : int { HatchStart = 15, HatchEnd, Level1 = 20, Level2, Level3, Level4, Lev
              Level1End = 35, Level2End };
 // clang-format on
 enum : int { SweepPoint = Level1, PictureB = HatchStart, PictureA = HatchEnd };
-}
+}  // namespace Plane1Scene
 // Planes 2-6: plane 5's line AB in the two-view drawing (only their xs),
 // the runs of pictorial level lines (each an entry for its start and one
 // for its end, from PictureLine1 on), the runs of two-view level lines
@@ -41,7 +41,7 @@ namespace LaterPlanesScene {
 enum : int { B = 3, A, PictureLine1 = 21, Level1 = 31, Level2, Level3, Level4, Level5, Level6, Level7, Level8,
              PictureB = 41, PictureA };
 // clang-format on
-}
+}  // namespace LaterPlanesScene
 
 
 // The pictorial view: its origin and the ends of its axes X and Y, the
@@ -72,11 +72,11 @@ const Drawing Pictorial(DevicePixels);
 // The two-view values and the pictorial corners of a plane: offsets of
 // its pictorial corners from the origin O (design units).
 struct Plane {
-    double meet;                 // x where both traces meet the axis (TracesMeet)
-    double fx, fz;               // end of the frontal trace
-    double hx, hy;               // end of the horizontal trace
+    double meet;    // x where both traces meet the axis (TracesMeet)
+    double fx, fz;  // end of the frontal trace
+    double hx, hy;  // end of the horizontal trace
     double corner[4][2];
-    int outline[4];              // the pictorial outline as a polyline of points
+    int outline[4];  // the pictorial outline as a polyline of points
     int outlineCount;
 };
 
@@ -94,7 +94,7 @@ const Plane Planes[7] = {
 // offsets from the trace ends (or absolute places for planes 5 and 6);
 // pictorial trace names offsets from O.  A null text is not printed.
 struct Named {
-    double dx, dy, sdx, sdy;   // the letter, then its subscript "0"
+    double dx, dy, sdx, sdy;  // the letter, then its subscript "0"
     const char* text;
 };
 struct BaseLabels {
@@ -148,7 +148,9 @@ void LabelBase(int plane) {
     const BaseLabels& b = PlaneLabels[plane];
     SelectTextColour(BlackText);
     Labels(18, 0,
-           {{AxisXEndX, AxisXEndY, 0, 3, "X"}, {AxisYEndX, AxisYEndY, -3, 3, "Y"}, {PictureOriginX, PictureOriginY, 8, b.zDy, "Z"}});
+           {{AxisXEndX, AxisXEndY, 0, 3, "X"},
+            {AxisYEndX, AxisYEndY, -3, 3, "Y"},
+            {PictureOriginX, PictureOriginY, 8, b.zDy, "Z"}});
     LabelTraces(plane);
     NameWithZero(PictureOriginX, PictureOriginY, b.h, 20, 14);
     NameWithZero(PictureOriginX, PictureOriginY, b.f, 20, 14);
@@ -285,7 +287,9 @@ void RedrawTwoView1(double right) {
 // The number labels "1" ... "4" at four points plus one offset.
 void NumberLabels1to4(const double* xs, const double* ys, double dx, double dy) {
     Labels(15, 0,
-           {{xs[0], ys[0], dx, dy, "1"}, {xs[1], ys[1], dx, dy, "2"}, {xs[2], ys[2], dx, dy, "3"},
+           {{xs[0], ys[0], dx, dy, "1"},
+            {xs[1], ys[1], dx, dy, "2"},
+            {xs[2], ys[2], dx, dy, "3"},
             {xs[3], ys[3], dx, dy, "4"}});
 }
 

@@ -190,8 +190,7 @@ void Step0() {
     DrawPlane();
     DrawPolygon(Triangles, 3);
     for (int i = 0; i < 3; i++) Dots(ThinPen(4), ColorBrush(14), {{tx[A + i], tz[A + i]}});
-    Labels(21, 3,
-           {{tx[A], tz[A], -18, -20, "A''"}, {tx[B], tz[B], 2, -20, "B''"}, {tx[C], tz[C], 8, -10, "C ''"}});
+    Labels(21, 3, {{tx[A], tz[A], -18, -20, "A''"}, {tx[B], tz[B], 2, -20, "B''"}, {tx[C], tz[C], 8, -10, "C ''"}});
     LabelPlane(-50);
     Text2_7Page1();
 }
@@ -222,8 +221,7 @@ void Step11() {
     DrawPlane();
     DrawPolygon(Triangles, 3);
     for (int i = 0; i < 3; i++) Dots(ThinPen(4), ColorBrush(14), {{tx[A + i], ty[A + i]}});
-    Labels(21, 3,
-           {{tx[A], ty[A], -17, 3, "A'"}, {tx[B], ty[B], -15, 5, "B'"}, {tx[C], ty[C], 8, -10, "C '"}});
+    Labels(21, 3, {{tx[A], ty[A], -17, 3, "A'"}, {tx[B], ty[B], -15, 5, "B'"}, {tx[C], ty[C], 8, -10, "C '"}});
     LabelPlane(-40);
     Text2_7Page1();
 }
@@ -298,7 +296,8 @@ void Step38() {
     }
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    DrawRectangle(Trunc(tx[CircleCentre] - CircleRadius - 10 * ScaleX), Trunc(OriginY - 5 * ScaleY), Trunc(tx[CircleCentre] + CircleRadius + 10 * ScaleX), 0);
+    DrawRectangle(Trunc(tx[CircleCentre] - CircleRadius - 10 * ScaleX), Trunc(OriginY - 5 * ScaleY),
+                  Trunc(tx[CircleCentre] + CircleRadius + 10 * ScaleX), 0);
     Line(TracePen, tx[TracesMeet], OriginY, tx[FTraceEnd], tz[FTraceEnd]);
     Select(FigureBrush);
     DrawPolygon(outline, 36);

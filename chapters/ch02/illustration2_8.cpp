@@ -50,8 +50,8 @@ void DrawBase(int caseIndex) {
     if (caseIndex == 0) SelectTextColour(BlackText);
     Labels(21, 0, {{15 * ScaleX, OriginY, 0, -22, "X"}});
     TraceLabel(tx[HTraceEnd], ty[HTraceEnd], -10, 5, "h'", 12, nullptr, 0, 22, 15, 0);
-    TraceLabel(tx[FTraceEnd], tz[FTraceEnd], FrontalNameOffset[caseIndex][0], FrontalNameOffset[caseIndex][1], "f ''", 7, nullptr, 0,
-               22, 15, 0);
+    TraceLabel(tx[FTraceEnd], tz[FTraceEnd], FrontalNameOffset[caseIndex][0], FrontalNameOffset[caseIndex][1], "f ''",
+               7, nullptr, 0, 22, 15, 0);
     Labels(19, 3,
            {{tx[A], tz[A], -25, -12, "A''"},
             {tx[B], tz[B], -25, -12, "B''"},
@@ -131,13 +131,13 @@ void Construct(int which) {
             {tx[C], ty[C], o.d[2][0], o.d[2][1], "C '"},
             {tx[D], ty[D], o.d[3][0], o.d[3][1], "D'"}});
     Labels(16, 0, {{x1, tz[D], o.d[4][0], o.d[4][1], "1''"}, {x1, OriginY, o.d[5][0], o.d[5][1], "1'"}});
-    if (!throughC)
-        Labels(16, 0,
-               {{x2, tz[C], o.d[6][0], o.d[6][1], "2''"}, {x2, OriginY, o.d[7][0], o.d[7][1], "2'"}});
+    if (!throughC) Labels(16, 0, {{x2, tz[C], o.d[6][0], o.d[6][1], "2''"}, {x2, OriginY, o.d[7][0], o.d[7][1], "2'"}});
 }
 
 void SetFrontalSlope() {
-    using namespace SquareScene; FrontalTraceSlope = (tz[FTraceEnd] - OriginY) / (tx[FTraceEnd] - tx[TracesMeet]); }
+    using namespace SquareScene;
+    FrontalTraceSlope = (tz[FTraceEnd] - OriginY) / (tx[FTraceEnd] - tx[TracesMeet]);
+}
 
 // A triangle of three (x, y) corners, filled with the selected brush.
 void TriangleOfCorners(double x1, double y1, double x2, double y2, double x3, double y3) {
@@ -186,9 +186,7 @@ void Step0() {
     Text2_8Page1();
 }
 
-void Step1() {
-    Construct(0);
-}
+void Step1() { Construct(0); }
 
 void Step2() {
     using namespace SquareScene;
@@ -198,9 +196,7 @@ void Step2() {
     NewCase(1);
 }
 
-void Step3() {
-    Construct(1);
-}
+void Step3() { Construct(1); }
 
 void Step4() {
     using namespace SquareScene;
@@ -232,9 +228,7 @@ void Step6() {
     NewCase(3);
 }
 
-void Step7() {
-    Construct(2);
-}
+void Step7() { Construct(2); }
 
 void Step8() {
     using namespace SquareScene;
@@ -245,9 +239,7 @@ void Step8() {
     NewCase(4);
 }
 
-void Step9() {
-    Construct(3);
-}
+void Step9() { Construct(3); }
 
 // ------------------------------- part two: a plane by h and f
 void Step10() {
@@ -299,8 +291,7 @@ void Step11() {
     Select(ColorBrush(14));
     TriangleOfCorners(tx[K], tz[K], tx[L], tz[L], tx[N], tz[N]);
     for (int k = K; k <= N; k++) Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});
-    Labels(17, 3,
-           {{tx[K], tz[K], 5, -2, "K ''"}, {tx[L], tz[L], -5, -20, "L''"}, {tx[N], tz[N], -12, -20, "N ''"}});
+    Labels(17, 3, {{tx[K], tz[K], 5, -2, "K ''"}, {tx[L], tz[L], -5, -20, "L''"}, {tx[N], tz[N], -12, -20, "N ''"}});
 }
 
 void Step12() {
@@ -325,8 +316,7 @@ void Step12() {
     for (int k = K; k <= N; k++) Dots(ThinPen(4), ColorBrush(14), {{tx[k], tz[k]}});
     Dots(ThinPen(4), ColorBrush(14), {{tx[KNOnH], tz[KNOnH]}});
     Dots(ThinPen(4), ColorBrush(14), {{tx[KNOnH], ty[KNOnH]}});
-    Labels(17, 3,
-           {{tx[K], ty[K], -2, 3, "K '"}, {tx[L], ty[L], 5, -17, "L'"}, {tx[N], ty[N], -12, 3, "N '"}});
+    Labels(17, 3, {{tx[K], ty[K], -2, 3, "K '"}, {tx[L], ty[L], 5, -17, "L'"}, {tx[N], ty[N], -12, 3, "N '"}});
     Labels(16, 0, {{tx[KNOnH], tz[KNOnH], -20, 3, "1''"}, {tx[KNOnH], ty[KNOnH], -17, 2, "1'"}});
 }
 

@@ -111,7 +111,8 @@ void Card2_9() {
     static const CardPoint Lower[] = {{570, 525}, {680, 475}, {600, 475}};
     static const CardPoint Upper[] = {{570, 440}, {680, 440}, {600, 395}};
     static const CardSegment Traces[] = {{585, 530, 751, 455}, {751, 455, 640, 393}};
-    static const CardSegment Thin[] = {{535, 455, 767, 455}, {680, 440, 707, 455}, {680, 475, 707, 475}, {707, 455, 707, 475}};
+    static const CardSegment Thin[] = {
+        {535, 455, 767, 455}, {680, 440, 707, 455}, {680, 475, 707, 475}, {707, 455, 707, 475}};
     static const CardDisc Points[] = {{707, 475, 2}, {707, 455, 2}};
     Select(ColorBrush(14));
     Select(CardThickPen2(9));

@@ -23,7 +23,7 @@ const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 namespace TriangleScene {
 enum : int { A = 1, B, C, MStart, MEnd, TraceEnd, OnAB = 10, OnAC, N, OnBC, OnMBelowBC };
 constexpr int OnMBelowAB = OnAC;
-}
+}  // namespace TriangleScene
 // Problem 2: the parallels a and b and the line m, each from its start to
 // its end; TraceEnd keeps at its x where the plan trace of the horizontally
 // projecting plane through m meets the axis; OnA and OnB are the points 2
@@ -36,7 +36,7 @@ namespace ParallelsScene {
 enum : int { TraceEnd, AStart, AEnd, BStart, BEnd, MStart, MEnd, OnA = 10, OnB, N, HiddenPlanStart, MMeetsBFront,
              HiddenFrontStart, MPlanStart = 20 };
 // clang-format on
-}
+}  // namespace ParallelsScene
 
 // The views of the line m, set where each problem gives it; the line a of
 // problem 2 in both views (step 13).
@@ -370,7 +370,8 @@ void Step13() {
                   Trunc(tz[AStart] + 3 * ScaleY + (tx[AEnd] - tx[AStart] + 28 * ScaleX) * AFront)};
     // clang-format on
     FrontOutline[3] = {Trunc(tx[BStart]), Trunc(tz[BStart] - 20 * ScaleY)};
-    FrontOutline[2] = {FrontOutline[1].x + FrontOutline[3].x - FrontOutline[0].x, FrontOutline[1].y + FrontOutline[3].y - FrontOutline[0].y};
+    FrontOutline[2] = {FrontOutline[1].x + FrontOutline[3].x - FrontOutline[0].x,
+                       FrontOutline[1].y + FrontOutline[3].y - FrontOutline[0].y};
     PlanOutline[0] = {FrontOutline[0].x, Trunc(ty[AStart] - 35 * ScaleY)};
     PlanOutline[1] = {FrontOutline[1].x,
                       Trunc(ty[AStart] - 35 * ScaleY + (tx[AEnd] + 43 * ScaleX - tx[AStart]) * APlan)};

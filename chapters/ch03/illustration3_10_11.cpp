@@ -22,7 +22,7 @@ POINT FaceCorners[24];
 
 // Corners of a face: the apex and two base points of one projection.
 void StoreFace(int first, int s, int a, int b, bool frontal) {
-    const CheckedArray<double, 200>& ys = frontal ? tz : ty;   // the y column of the view drawn
+    const CheckedArray<double, 200>& ys = frontal ? tz : ty;  // the y column of the view drawn
     FaceCorners[first] = {Trunc(tx[s]), Trunc(ys[s])};
     FaceCorners[first + 1] = {Trunc(tx[a]), Trunc(ys[a])};
     FaceCorners[first + 2] = {Trunc(tx[b]), Trunc(ys[b])};

@@ -15,7 +15,7 @@ namespace {
 // view of the edge SA (all set with the pyramid).
 double TracesMeetX, HorizontalTraceSlope, FrontalTraceSlope, SaFront;
 
-constexpr Pen CommonPen = ThickPen(3);    // ThickPen 3
+constexpr Pen CommonPen = ThickPen(3);  // ThickPen 3
 
 constexpr COLORREF LightFace = 16119288;
 constexpr COLORREF MiddleFace = 15461358;
@@ -26,7 +26,24 @@ constexpr COLORREF Blue = 16711680;
 // constructed points.  2' keeps A's x with its y in P2; 1'' is P1, the
 // crossing of f0 with S''C'' is FC; 4' and 3' share the x of P34 (3' in
 // its z).
-enum { S = 0, A = 1, B = 2, C = 3, HEnd = 4, FEnd = 5, P1 = 6, FC = 7, P34 = 8, P2 = 10, K = 11, L = 12, M = 13, P6 = 15, P7 = 16, P8 = 17 };
+enum {
+    S = 0,
+    A = 1,
+    B = 2,
+    C = 3,
+    HEnd = 4,
+    FEnd = 5,
+    P1 = 6,
+    FC = 7,
+    P34 = 8,
+    P2 = 10,
+    K = 11,
+    L = 12,
+    M = 13,
+    P6 = 15,
+    P7 = 16,
+    P8 = 17
+};
 
 // Marks of radius 3: as given, one design unit lower, one right and lower.
 void MarkLow(double x, double y) { Dot(x, y + ScaleY, 3); }
@@ -36,7 +53,7 @@ void MarkLow(double x, double y) { Dot(x, y + ScaleY, 3); }
 POINT FaceCorners[15];
 
 void StoreFace(int first, int s, int a, int b, bool frontal) {
-    const CheckedArray<double, 200>& ys = frontal ? tz : ty;   // the y column of the view drawn
+    const CheckedArray<double, 200>& ys = frontal ? tz : ty;  // the y column of the view drawn
     FaceCorners[first] = {Trunc(tx[s]), Trunc(ys[s])};
     FaceCorners[first + 1] = {Trunc(tx[a]), Trunc(ys[a])};
     FaceCorners[first + 2] = {Trunc(tx[b]), Trunc(ys[b])};
@@ -70,9 +87,8 @@ void BaseLabelsOfPyramid(double aDx, double aDy) {
 }
 
 void KLeader() {
-    Path(AxisPen, {{tx[K], ty[K]},
-                   {tx[K] - 50 * ScaleX, ty[K] + 30 * ScaleY},
-                   {tx[K] - 75 * ScaleX, ty[K] + 30 * ScaleY}});
+    Path(AxisPen,
+         {{tx[K], ty[K]}, {tx[K] - 50 * ScaleX, ty[K] + 30 * ScaleY}, {tx[K] - 75 * ScaleX, ty[K] + 30 * ScaleY}});
 }
 
 void StartPyramid() {
@@ -256,9 +272,8 @@ void Step4() {
 
 void Step5() {
     Line(LinkPen, tx[K], ty[K], tx[K], tz[K]);
-    Path(AxisPen, {{tx[K], tz[K]},
-                   {tx[K] - 50 * ScaleX, tz[K] - 30 * ScaleY},
-                   {tx[K] - 75 * ScaleX, tz[K] - 30 * ScaleY}});
+    Path(AxisPen,
+         {{tx[K], tz[K]}, {tx[K] - 50 * ScaleX, tz[K] - 30 * ScaleY}, {tx[K] - 75 * ScaleX, tz[K] - 30 * ScaleY}});
     Select(SoughtPen);
     Dot(tx[K], tz[K]);
     MarkLow(tx[K], ty[K]);
@@ -287,9 +302,7 @@ void Step7() {
     MarkLow(tx[P34], tz[P34]);
     Dot(tx[P34], ty[P6]);
     Labels(16, 0, 0,
-           {{tx[P34], ty[P34], -18, -5, "4'"},
-            {tx[P34], tz[P34], -15, -15, "3'"},
-            {tx[P34], ty[P6], -18, -6, "5'"}});
+           {{tx[P34], ty[P34], -18, -5, "4'"}, {tx[P34], tz[P34], -15, -15, "3'"}, {tx[P34], ty[P6], -18, -6, "5'"}});
 }
 
 void Step8() {

@@ -21,8 +21,8 @@ double EdgeFront, EdgePlan, FaceDEPlan, FaceEFPlan, AcFront;
 // (its lower base stands on the axis at OriginY), set with the figure.
 double RightPrismTopY;
 
-constexpr Pen EdgePen = ThickPen(4);      // ThickPen 4
-constexpr Pen VertexPen = ThinPen(4);    // ThinPen 4
+constexpr Pen EdgePen = ThickPen(4);   // ThickPen 4
+constexpr Pen VertexPen = ThinPen(4);  // ThinPen 4
 
 // The oblique prism: A, B, C and A1, B1, C1; the points of the broken line
 // P1 to P5, and P6 (its x is that of P5, its frontal y alone in P6); the
@@ -51,7 +51,7 @@ void HorizontalIn(Pen pen, int i, int j) {
 void Vertical(double x, double y1, double y2) { DrawLine(Sx(x), y1, Sx(x), y2); }
 
 void ViewTriangleOutline(int a, int b, int c, bool frontal) {
-    const CheckedArray<double, 200>& ys = frontal ? tz : ty;   // the y column of the view drawn
+    const CheckedArray<double, 200>& ys = frontal ? tz : ty;  // the y column of the view drawn
     Path({{tx[a], ys[a]}, {tx[b], ys[b]}, {tx[c], ys[c]}, {tx[a], ys[a]}});
 }
 
@@ -283,9 +283,7 @@ void Step6() {
             {tx[P3], tz[P3], 5, 2, "3''"}});
 }
 
-void Step7() {
-    Dot(EPlanX, EPlanY);
-}
+void Step7() { Dot(EPlanX, EPlanY); }
 
 void Step8() {
     const double abPlan = Slope(tx[A], ty[A], tx[B], ty[B]);

@@ -50,9 +50,7 @@ void CentreLinesAt(double cy) {
     DrawLine(CentreX, cy - r * ScaleY, CentreX, cy + r * ScaleY);
 }
 
-void LineNameLabels(double dy) {
-    Labels(21, 0, 3, {{tx[P], tz[P], 20, dy, "a''"}, {tx[P], ty[P], 20, 27, "a'"}});
-}
+void LineNameLabels(double dy) { Labels(21, 0, 3, {{tx[P], tz[P], 20, dy, "a''"}, {tx[P], ty[P], 20, 27, "a'"}}); }
 
 // The two points of a cut of a' as points first and first + 1, their
 // frontal projections on a''.

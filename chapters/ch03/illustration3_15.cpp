@@ -26,9 +26,7 @@ void HorizontalCentreLine(double y) {
     DrawLine(AxisX - (FigureRadius + 15) * ScaleX, y, AxisX + (FigureRadius + 15) * ScaleX, y);
 }
 
-void FilledEllipse(double cx, double cy, double a, double b) {
-    DrawEllipse(CurveBox::AboutDevice({cx, cy}, a, b));
-}
+void FilledEllipse(double cx, double cy, double a, double b) { DrawEllipse(CurveBox::AboutDevice({cx, cy}, a, b)); }
 
 namespace {
 
@@ -103,8 +101,8 @@ void Step0() {
     tx[FTraceEnd] = 230 * ScaleX;
     tz[FTraceEnd] = 25 * ScaleY;
     const double planeTrace = (tz[FTraceEnd] - OriginY) / (tx[FTraceEnd] - tx[TracesMeet]);
-    const Crossings cut =
-        IntersectLineCircle(AxisX, FrontCentreY, FigureRadius * ScaleY, tx[TracesMeet], OriginY, planeTrace);
+    const Crossings cut = IntersectLineCircle(AxisX, FrontCentreY, FigureRadius * ScaleY, tx[TracesMeet], OriginY,
+                                              planeTrace);
     tx[P1] = cut.a.x;
     tz[P1] = cut.a.y;
     tx[P2] = cut.b.x;
@@ -168,7 +166,8 @@ void Step4() {
     Dots(PointPen, NoBrush, {{tx[C], PlanCentreY}});
     CentredTick(tx[C], ty[Q1], 6, 4);
     CentredTick(tx[C], ty[Q2], 6, 4);
-    Labels(16, 0, 0, {{tx[C], PlanCentreY - SectionAxisB, 5, -20, "4'"}, {tx[C], PlanCentreY + SectionAxisB, -2, 3, "3'"}});
+    Labels(16, 0, 0,
+           {{tx[C], PlanCentreY - SectionAxisB, 5, -20, "4'"}, {tx[C], PlanCentreY + SectionAxisB, -2, 3, "3'"}});
 }
 
 void Step5() {

@@ -37,7 +37,7 @@ constexpr int Point1 = TracesMeet, Point2 = FTraceEnd;
 namespace EllipseScene {
 enum : int { Point1 = 2, Point2, ParallelLeft, Point3 };
 constexpr int C = ParallelLeft, Point4 = ParallelLeft, Point5 = Point3;
-}
+}  // namespace EllipseScene
 
 double ConeRx() { return FigureRadius * ScaleX; }
 double ConeRy() { return FigureRadius * ScaleY; }
@@ -48,10 +48,7 @@ void ConeCentreLines() {
 }
 
 void FrontalOutline() {
-    Path({{AxisX - ConeRx(), OriginY},
-          {AxisX, FigureTopY},
-          {AxisX + ConeRx(), OriginY},
-          {AxisX - ConeRx(), OriginY}});
+    Path({{AxisX - ConeRx(), OriginY}, {AxisX, FigureTopY}, {AxisX + ConeRx(), OriginY}, {AxisX - ConeRx(), OriginY}});
 }
 
 void ConeTraces() {
@@ -166,9 +163,9 @@ void Step20() {
 
 void Step21() {
     using namespace ApexPlaneScene;
-    const double halfChord =
-        std::sqrt(FigureRadius * FigureRadius - (tx[Point1] - AxisX) * (tx[Point1] - AxisX) / (ScaleX * ScaleX)) *
-        ScaleY;
+    const double halfChord = std::sqrt(FigureRadius * FigureRadius -
+                                       (tx[Point1] - AxisX) * (tx[Point1] - AxisX) / (ScaleX * ScaleX)) *
+                             ScaleY;
     ty[Point1] = PlanCentreY + halfChord;
     ty[Point2] = PlanCentreY - halfChord;
     Select(OutlinePen);

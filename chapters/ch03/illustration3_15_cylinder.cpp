@@ -41,7 +41,7 @@ enum : int { TracesMeet, HTraceEnd, FTraceEnd, FTraceAtLeftContour, FTraceAtRigh
              FrontalOnH3, FrontalOnH4, Point5 = 11, FrontalOnH56, Point6, Point7, FrontalOnH7 };
 // clang-format on
 constexpr int Point4Front = FrontalOnH4, Point6Front = FrontalOnH56;
-}
+}  // namespace SectionScene
 
 double CylinderRx() { return FigureRadius * ScaleX; }
 double CylinderRy() { return FigureRadius * ScaleY; }
@@ -241,8 +241,8 @@ void Step7() {
 
 void Step8() {
     using namespace ProjectingPlaneScene;
-    const Crossings cut =
-        IntersectLineCircle(AxisX, PlanCentreY, CylinderRy(), tx[HTraceEnd], ty[HTraceEnd], FirstTraceSlope);
+    const Crossings cut = IntersectLineCircle(AxisX, PlanCentreY, CylinderRy(), tx[HTraceEnd], ty[HTraceEnd],
+                                              FirstTraceSlope);
     tx[Generator1] = cut.a.x;
     ty[Generator1] = cut.a.y;
     tx[Generator2] = cut.b.x;
@@ -267,11 +267,15 @@ void Step9() {
         Dots(ThinPen(9), NoBrush, {{tx[k], FigureTopY}});
     }
     Labels(16, 0, 0,
-                   {{tx[Generator1], OriginY, 5, 3, "1''"}, {tx[Generator2], OriginY, 5, 3, "2''"},
-                    {tx[Generator1], FigureTopY, -3, -23, "1''"}, {tx[Generator2], FigureTopY, -3, -23, "2''"}});
+           {{tx[Generator1], OriginY, 5, 3, "1''"},
+            {tx[Generator2], OriginY, 5, 3, "2''"},
+            {tx[Generator1], FigureTopY, -3, -23, "1''"},
+            {tx[Generator2], FigureTopY, -3, -23, "2''"}});
     Labels(14, 0, 0,
-                   {{tx[Generator1], OriginY, 12, 11, "1"}, {tx[Generator2], OriginY, 12, 11, "1"},
-                    {tx[Generator1], FigureTopY, 4, -15, "2"}, {tx[Generator2], FigureTopY, 5, -15, "2"}});
+           {{tx[Generator1], OriginY, 12, 11, "1"},
+            {tx[Generator2], OriginY, 12, 11, "1"},
+            {tx[Generator1], FigureTopY, 4, -15, "2"},
+            {tx[Generator2], FigureTopY, 5, -15, "2"}});
 }
 
 void Step10() {

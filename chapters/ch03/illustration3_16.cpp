@@ -21,9 +21,9 @@
 namespace {
 
 // Pens of the illustration.
-constexpr Pen Link = EmeraldPen;          // linking lines between the views
-constexpr Pen Leader = ThinPen(0);        // label leaders
-constexpr Pen Common = ThickPen(9);       // visible common generators
+constexpr Pen Link = EmeraldPen;     // linking lines between the views
+constexpr Pen Leader = ThinPen(0);   // label leaders
+constexpr Pen Common = ThickPen(9);  // visible common generators
 constexpr Pen CommonHidden = DashedPen(9);
 
 // The x of the first surface's axis (sphere 1, the cone and sphere, cylinder
@@ -70,7 +70,7 @@ void CrossLines(double x, double y, double across, double along) {
 namespace SpheresScene {
 enum : int { Point1 = 1, Point2, C, A = 10, B, OnEquator };
 constexpr int Point3 = Point1, Point4 = Point2;
-}
+}  // namespace SpheresScene
 double R1() { return Sphere1Radius * Sy(); }
 double R2() { return Sphere2Radius * Sy(); }
 
@@ -226,8 +226,8 @@ void Scene1Step7() {
 
 void Scene1Step8() {
     using namespace SpheresScene;
-    tx[OnEquator] =
-        tx[Point1] + Quotient(SphereFrontY - tz[Point1], Slope(tx[Point1], tz[Point1], tx[Point2], tz[Point2]));
+    tx[OnEquator] = tx[Point1] +
+                    Quotient(SphereFrontY - tz[Point1], Slope(tx[Point1], tz[Point1], tx[Point2], tz[Point2]));
     const double dx = tx[OnEquator] - FirstX;
     const double halfChord = std::sqrt(R1() * R1() - dx * dx);
     const double upper = PlanY - halfChord, lower = PlanY + halfChord;
@@ -388,7 +388,8 @@ void Scene3Step13() {
 
 void Scene3Step14() {
     using namespace CylindersScene;
-    const Crossings cut = IntersectCircles(FirstX, PlanY, Cylinder1Radius * Sy(), Cylinder2X, Cylinder2Y, Cylinder2Radius * Sy());
+    const Crossings cut = IntersectCircles(FirstX, PlanY, Cylinder1Radius * Sy(), Cylinder2X, Cylinder2Y,
+                                           Cylinder2Radius * Sy());
     tx[Point1] = cut.a.x;
     ty[Point1] = cut.a.y;
     tx[Point2] = cut.b.x;

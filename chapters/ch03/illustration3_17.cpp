@@ -86,8 +86,8 @@ double Quiz3_17Points(int question, int* right, int* wrong) {
     *right = 0;
     *wrong = 0;
     if (question < 1 || question > 5) return 0;
-    return ScoreTicks(Quiz3_17First[question], Quiz3_17Count[question], Quiz3_17Divisor[question],
-                      Quiz3_17IsRight, right, wrong);
+    return ScoreTicks(Quiz3_17First[question], Quiz3_17Count[question], Quiz3_17Divisor[question], Quiz3_17IsRight,
+                      right, wrong);
 }
 
 int Quiz3_17Mark(double points) { return MarkOf(points, {1.9, 2.85, 3.85, 4.7}); }

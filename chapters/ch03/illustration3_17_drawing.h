@@ -61,8 +61,8 @@ inline Pt AxisFoot(Pt p) { return {p.x, BoxY}; }
 // outlines are ThickPen(0); axis, linking and construction lines and marks
 // ThinPen(0); point marks are filled with ColorBrush(14), the one filled mark
 // with ColorBrush(0).
-constexpr Pen Result = ThickPen(4);       // lines of intersection
-constexpr Pen Extension = DashedPen(12);  // extensions of lines of intersection
+constexpr Pen Result = ThickPen(4);          // lines of intersection
+constexpr Pen Extension = DashedPen(12);     // extensions of lines of intersection
 constexpr Brush Figure = PaleLavenderBrush;  // brush of plane figures
 constexpr Brush Section = ButtonBrush;       // brush of sections and overlaps
 

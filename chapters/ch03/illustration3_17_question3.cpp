@@ -32,8 +32,10 @@ void Q3Drawing1() {
     Line(kF, kH);
     Line(lF, lH);
     Dots({kF, lF, kH, lH}, 3);
-    Labels(19, 0, 3, {BoxLabel(a.f, -20, -8, "A''"), BoxLabel(b.f, 4, -6, "B''"), BoxLabel(c.f, 7, -9, "C''"), BoxLabel(a.h, -18, -8, "A'"),
-                BoxLabel(b.h, 4, -6, "B'"), BoxLabel(c.h, 9, -8, "C'"), BoxLabel(f, 23, -10, "f"), BoxLabel(h, -40, -18, "h")});
+    Labels(19, 0, 3,
+           {BoxLabel(a.f, -20, -8, "A''"), BoxLabel(b.f, 4, -6, "B''"), BoxLabel(c.f, 7, -9, "C''"),
+            BoxLabel(a.h, -18, -8, "A'"), BoxLabel(b.h, 4, -6, "B'"), BoxLabel(c.h, 9, -8, "C'"),
+            BoxLabel(f, 23, -10, "f"), BoxLabel(h, -40, -18, "h")});
     Labels(13, 0, 0, {BoxLabel(f, 28, 0, "0"), BoxLabel(h, -31, -8, "0")});
     Labels(21, 1, 0, {BoxLabel(f, 36, -11, "(S)"), BoxLabel(h, -24, -19, "(S)")});
 }
@@ -71,10 +73,11 @@ void Q3Drawing2() {
     Dots({mF, nH, mH, nF}, 3);
     Path({j, MovedBy(j, -15, -10), MovedBy(j, -55, -10)});
     Path({k, MovedBy(k, 25, 30), MovedBy(k, 65, 30)});
-    TraceNameLabels(19, 13, 21, {{fS, "f", -39, -5, -34, 5, "(S)", -26, -6},
-           {hW, "h", 5, -17, 14, -7, "(W)", 21, -18},
-           {fS, "f", -45, 23, -40, 33, "(W)", -32, 22},
-           {k, "h", 28, 7, 37, 17, "(S)", 43, 6}});
+    TraceNameLabels(19, 13, 21,
+                    {{fS, "f", -39, -5, -34, 5, "(S)", -26, -6},
+                     {hW, "h", 5, -17, 14, -7, "(W)", 21, -18},
+                     {fS, "f", -45, 23, -40, 33, "(W)", -32, 22},
+                     {k, "h", 28, 7, 37, 17, "(S)", 43, 6}});
 }
 
 // Wrong: the horizontal traces are parallel, so the line of intersection is
@@ -103,10 +106,11 @@ void Q3Drawing3() {
     BoxAxis(8, 200);
     Line(nF, nH);
     Dots({nF, nH}, 3);
-    TraceNameLabels(19, 13, 21, {{fS, "f", 19, -5, 24, 5, "(S)", 32, -6},
-           {fW, "f", 4, -3, 9, 7, "(W)", 17, -4},
-           {hS, "h", -29, -35, -20, -25, "(S)", -12, -36},
-           {hW, "h", -62, -13, -53, -3, "(W)", -45, -14}});
+    TraceNameLabels(19, 13, 21,
+                    {{fS, "f", 19, -5, 24, 5, "(S)", 32, -6},
+                     {fW, "f", 4, -3, 9, 7, "(W)", 17, -4},
+                     {hS, "h", -29, -35, -20, -25, "(S)", -12, -36},
+                     {hW, "h", -62, -13, -53, -3, "(W)", -45, -14}});
 }
 
 // Right: two triangles; the frontally projecting planes through DE and DF
@@ -164,9 +168,11 @@ void Q3Drawing4() {
     Line(lF, lH);
     Dots({oneF, twoF, oneH, twoH, threeF, fourF, threeH, fourH}, 2);
     Dots({kH, kF, lH, lF}, 3);
-    Labels(18, 0, 3, {BoxLabel(a.f, -22, -10, "A''"), BoxLabel(b.f, -13, -15, "B''"), BoxLabel(c.f, 6, -8, "C''"), BoxLabel(a.h, -17, -10, "A'"),
-                BoxLabel(b.h, -22, -5, "B'"), BoxLabel(c.h, 4, -4, "C'"), BoxLabel(d.f, -22, -10, "D''"), BoxLabel(e.f, 9, -10, "E''"),
-                BoxLabel(f.f, -5, -21, "F''"), BoxLabel(d.h, -18, -10, "D'"), BoxLabel(e.h, -4, -16, "E'"), BoxLabel(f.h, -5, -21, "F'")});
+    Labels(18, 0, 3,
+           {BoxLabel(a.f, -22, -10, "A''"), BoxLabel(b.f, -13, -15, "B''"), BoxLabel(c.f, 6, -8, "C''"),
+            BoxLabel(a.h, -17, -10, "A'"), BoxLabel(b.h, -22, -5, "B'"), BoxLabel(c.h, 4, -4, "C'"),
+            BoxLabel(d.f, -22, -10, "D''"), BoxLabel(e.f, 9, -10, "E''"), BoxLabel(f.f, -5, -21, "F''"),
+            BoxLabel(d.h, -18, -10, "D'"), BoxLabel(e.h, -4, -16, "E'"), BoxLabel(f.h, -5, -21, "F'")});
 }
 
 // Wrong: the plane of the crossing lines a, b and the plane of the parallel
@@ -209,9 +215,10 @@ void Q3Drawing5() {
     Line(pt7.f, lF);
     Dots({pt1.f, pt1.h, pt5.f, pt5.h, pt2.f, pt2.h, pt3.f, pt3.h, pt4.f, pt4.h, pt7.h, pt7.f}, 2);
     Dots({kF, lF}, 3);
-    Labels(18, 0, 3, {BoxLabel(a1.h, 10, 25, "a'"), BoxLabel(a3.h, -3, 17, "b'"), BoxLabel(a1.f, 10, -35, "a''"), BoxLabel(a3.f, -10, 3, "b''"),
-                BoxLabel(m2.f, -10, -17, "m''"), BoxLabel(n2.f, -10, -17, "n''"), BoxLabel(m2.h, -29, -11, "m'"),
-                BoxLabel(n2.h, -25, -11, "n'")});
+    Labels(18, 0, 3,
+           {BoxLabel(a1.h, 10, 25, "a'"), BoxLabel(a3.h, -3, 17, "b'"), BoxLabel(a1.f, 10, -35, "a''"),
+            BoxLabel(a3.f, -10, 3, "b''"), BoxLabel(m2.f, -10, -17, "m''"), BoxLabel(n2.f, -10, -17, "n''"),
+            BoxLabel(m2.h, -29, -11, "m'"), BoxLabel(n2.h, -25, -11, "n'")});
 }
 
 // Right: the frontal traces meet only on their extensions below the axis;
@@ -245,10 +252,11 @@ void Q3Drawing6() {
     Line(nH, nF);
     Line(mF, mH);
     Dots({nH, nF, mF, mH}, 3);
-    TraceNameLabels(19, 13, 21, {{fS, "f", 19, -5, 24, 5, "(S)", 32, -6},
-           {fW, "f", -46, -10, -41, 0, "(W)", -33, -11},
-           {hS, "h", -29, -32, -20, -22, "(S)", -12, -33},
-           {hW, "h", -54, -16, -45, -6, "(W)", -37, -17}});
+    TraceNameLabels(19, 13, 21,
+                    {{fS, "f", 19, -5, 24, 5, "(S)", 32, -6},
+                     {fW, "f", -46, -10, -41, 0, "(W)", -33, -11},
+                     {hS, "h", -29, -32, -20, -22, "(S)", -12, -33},
+                     {hW, "h", -54, -16, -45, -6, "(W)", -37, -17}});
 }
 
 }  // namespace

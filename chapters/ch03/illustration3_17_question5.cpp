@@ -16,10 +16,11 @@ void Q5Drawing1() {
     Path({fW, xW, hW});
     Select(ThinPen(0));
     BoxAxis(10, 230);
-    TraceNameLabels(19, 14, 21, {{fS, "f", -2, 5, 5, 15, "(S)", 12, 2},
-           {hS, "h", -36, -40, -26, -30, "(S)", -19, -42},
-           {fS, "f", -114, -5, -107, 5, "(W)", -100, -8},
-           {hS, "h", -126, -10, -116, 0, "(W)", -109, -12}});
+    TraceNameLabels(19, 14, 21,
+                    {{fS, "f", -2, 5, 5, 15, "(S)", 12, 2},
+                     {hS, "h", -36, -40, -26, -30, "(S)", -19, -42},
+                     {fS, "f", -114, -5, -107, 5, "(W)", -100, -8},
+                     {hS, "h", -126, -10, -116, 0, "(W)", -109, -12}});
 }
 
 // Wrong: both planes have traces parallel to the axis, at other heights and
@@ -34,10 +35,11 @@ void Q5Drawing2() {
     Select(ThinPen(0));
     BoxAxis(10, 230);
     const Pt o = BoxOrigin();
-    TraceNameLabels(19, 14, 21, {{o, "f", 25, -55, 32, -45, "(S)", 39, -58},
-           {o, "h", 25, 56, 35, 66, "(S)", 42, 54},
-           {o, "f", 185, -77, 191, -67, "(W)", 199, -80},
-           {o, "h", 185, 24, 195, 34, "(W)", 202, 22}});
+    TraceNameLabels(19, 14, 21,
+                    {{o, "f", 25, -55, 32, -45, "(S)", 39, -58},
+                     {o, "h", 25, 56, 35, 66, "(S)", 42, 54},
+                     {o, "f", 185, -77, 191, -67, "(W)", 199, -80},
+                     {o, "h", 185, 24, 195, 34, "(W)", 202, 22}});
 }
 
 // Right: the triangle ABC holds the horizontal line AB parallel to h0 and
@@ -55,8 +57,10 @@ void Q5Drawing3() {
     FillPoly({a.f, b.f, c.f});
     Select(ThinPen(0));
     BoxAxis(10, 230);
-    Labels(19, 0, 3, {BoxLabel(f, -30, 20, "f"), BoxLabel(h, -10, -44, "h"), BoxLabel(a.f, -20, -12, "A''"), BoxLabel(a.h, -18, -12, "A'"),
-                BoxLabel(b.f, 8, -11, "B''"), BoxLabel(b.h, -4, -18, "B'"), BoxLabel(c.f, 5, -8, "C''"), BoxLabel(c.h, 5, -12, "C'")});
+    Labels(19, 0, 3,
+           {BoxLabel(f, -30, 20, "f"), BoxLabel(h, -10, -44, "h"), BoxLabel(a.f, -20, -12, "A''"),
+            BoxLabel(a.h, -18, -12, "A'"), BoxLabel(b.f, 8, -11, "B''"), BoxLabel(b.h, -4, -18, "B'"),
+            BoxLabel(c.f, 5, -8, "C''"), BoxLabel(c.h, 5, -12, "C'")});
     Labels(14, 0, 0, {BoxLabel(f, -23, 30, "0"), BoxLabel(h, 0, -34, "0")});
     Labels(21, 1, 0, {BoxLabel(f, -16, 17, "(S)"), BoxLabel(h, 7, -46, "(S)")});
 }
@@ -84,9 +88,11 @@ void Q5Drawing4() {
     Line(b.h, c.h);
     Line(e.f, d.f);
     Line(fF, d.f);
-    Labels(19, 0, 3, {BoxLabel(a.f, -20, -10, "A''"), BoxLabel(a.h, -16, -10, "A'"), BoxLabel(b.f, -19, -13, "B''"), BoxLabel(b.h, -21, -6, "B'"),
-                BoxLabel(c.f, 5, -7, "C''"), BoxLabel(c.h, 5, -9, "C'"), BoxLabel(d.f, -20, -15, "D''"), BoxLabel(d.h, -19, -10, "D'"),
-                BoxLabel(e.f, -21, -10, "E''"), BoxLabel(e.h, -5, 2, "E'"), BoxLabel(fF, 4, -10, "F''"), BoxLabel(fH, -5, 3, "F'")});
+    Labels(19, 0, 3,
+           {BoxLabel(a.f, -20, -10, "A''"), BoxLabel(a.h, -16, -10, "A'"), BoxLabel(b.f, -19, -13, "B''"),
+            BoxLabel(b.h, -21, -6, "B'"), BoxLabel(c.f, 5, -7, "C''"), BoxLabel(c.h, 5, -9, "C'"),
+            BoxLabel(d.f, -20, -15, "D''"), BoxLabel(d.h, -19, -10, "D'"), BoxLabel(e.f, -21, -10, "E''"),
+            BoxLabel(e.h, -5, 2, "E'"), BoxLabel(fF, 4, -10, "F''"), BoxLabel(fH, -5, 3, "F'")});
 }
 
 }  // namespace

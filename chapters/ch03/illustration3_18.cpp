@@ -32,9 +32,7 @@ int ClockSeconds() {
     return ClockTime.wHour * 3600 + ClockTime.wMinute * 60 + ClockTime.wSecond;
 }
 
-void DesignRect(double x1, double y1, double x2, double y2) {
-    DrawRectangle(DevX(x1), DevY(y1), DevX(x2), DevY(y2));
-}
+void DesignRect(double x1, double y1, double x2, double y2) { DrawRectangle(DevX(x1), DevY(y1), DevX(x2), DevY(y2)); }
 
 // The corners of the board's frame in whole pixels, set when a game starts
 // and drawn again with the board.

@@ -27,7 +27,7 @@ const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 namespace TracedPlaneScene {
 enum : int { TracesMeet, FrontalTraceEnd, HorizontalTraceEnd, MStart, MEnd, Point2, Point1, N, MPastEnd = 10 };
 constexpr int ParallelTraces = FrontalTraceEnd;
-}
+}  // namespace TracedPlaneScene
 // The point table of 3.3: the traces as in 3.2, the horizontal line m from
 // MStart to MEnd, Point1 where the level plane through m meets f0'' (1''),
 // CutLineEnd the far end of the cut line, parallel to h0', from 1', and A

@@ -250,8 +250,7 @@ void Step12() {
     Dots(ThinPen(9), ColorBrush(14), {{x1, ty[P1]}});
     RedDot({x1, tz[P1]});
     Dot(x1, ty[P5OnAB], 3);
-    Labels(16, 0, 0,
-           {{x1, tz[P1], -7, -20, "5''"}, {x1, ty[P1], 7, -16, "5'"}, {x1, ty[P5OnAB], -20, -16, "5'"}});
+    Labels(16, 0, 0, {{x1, tz[P1], -7, -20, "5''"}, {x1, ty[P1], 7, -16, "5'"}, {x1, ty[P5OnAB], -20, -16, "5'"}});
     Labels(13, 0, 0, {{x1, ty[P1], 15, -9, "2"}, {x1, ty[P5OnAB], -12, -9, "1"}});
 }
 
@@ -295,7 +294,8 @@ void Step15() {
     const double x6 = tx[P6];
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    DrawRectangle(Trunc(x1 + 5 * ScaleX), Trunc(ty[P1] + 94 * ScaleY), Trunc(x1 - 5 * ScaleX), Trunc(ty[P1] + 121 * ScaleY));
+    DrawRectangle(Trunc(x1 + 5 * ScaleX), Trunc(ty[P1] + 94 * ScaleY), Trunc(x1 - 5 * ScaleX),
+                  Trunc(ty[P1] + 121 * ScaleY));
     Line(LinkPen, x6, ty[P6], x6, tz[P6OnAC]);
     Select(PointPen);
     DrawLine(x6, tz[P6OnAC] - 70 * ScaleY, x6, tz[P6OnAC] - 45 * ScaleY);
@@ -305,8 +305,7 @@ void Step15() {
     Dots(ThinPen(9), ColorBrush(14), {{x6, tz[P6]}});
     RedDot({x6, ty[P6]});
     Dot(x6, tz[P6OnAC], 3);
-    Labels(16, 0, 0,
-           {{x6, tz[P6], -28, 1, "6 ''"}, {x6, tz[P6OnAC], -20, -20, "6 ''"}, {x6, ty[P6], -10, 5, "6 '"}});
+    Labels(16, 0, 0, {{x6, tz[P6], -28, 1, "6 ''"}, {x6, tz[P6OnAC], -20, -20, "6 ''"}, {x6, ty[P6], -10, 5, "6 '"}});
     Labels(13, 0, 0, {{x6, tz[P6], -19, 8, "2"}, {x6, tz[P6OnAC], -12, -12, "1"}});
 }
 

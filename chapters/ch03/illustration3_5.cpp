@@ -173,9 +173,7 @@ void Step5() {
     Labels(20, 0, 3, {{tx[N], tz[N], 4, -22, "N ''"}});
 }
 
-void Step6() {
-    Line(LevelPen, tx[LevelLeft], tz[Level2], tx[LevelRight], tz[Level2]);
-}
+void Step6() { Line(LevelPen, tx[LevelLeft], tz[Level2], tx[LevelRight], tz[Level2]); }
 
 void Step7() {
     SectionPointsAtLevel(Point5, tz[Level2]);

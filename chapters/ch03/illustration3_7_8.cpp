@@ -28,7 +28,7 @@ namespace TracesScene3_8 {
 enum : int { SigmaFrontalEnd = 3, SigmaMeet, OmegaFrontalEnd, OmegaMeet, SigmaHorizontalEnd, OmegaHorizontalEnd, Point2,
              Point1, APlanHiddenEnd, APlanEnd, AFrontHiddenEnd, AFrontEnd };
 // clang-format on
-}
+}  // namespace TracesScene3_8
 
 constexpr Pen TracePen = ThickPen(4);
 constexpr Pen LinkPen3_7 = ThinPen(2);

@@ -80,9 +80,7 @@ void PointNumberLabels() {
             {tx[Vertex3], ty[Vertex3], -6, 4, "3'"},
             {tx[Vertex4], ty[Vertex4], 0, 3, "4'"}});
 }
-void SectionLabel(const SectionVertex& s) {
-    Labels(16, 0, 0, {{tx[s.entry], tz[s.entry], s.dx, s.dy, s.second}});
-}
+void SectionLabel(const SectionVertex& s) { Labels(16, 0, 0, {{tx[s.entry], tz[s.entry], s.dx, s.dy, s.second}}); }
 
 // clang-format off
 const TextLine PageLines[] = {
@@ -173,9 +171,7 @@ void Step2() {
     Dot(hx, ty[e], 3);
     Dot(hx, OriginY, 3);
     Labels(16, 0, 0,
-           {{hx, ty[e], 7, -7, s.first},
-            {hx, OriginY, 5, 2, s.second},
-            {tx[e], tz[e], s.dx, s.dy, s.second}});
+           {{hx, ty[e], 7, -7, s.first}, {hx, OriginY, 5, 2, s.second}, {tx[e], tz[e], s.dx, s.dy, s.second}});
     Labels(14, 0, 0, {{hx, ty[e], 14, 1, "1"}, {hx, OriginY, 12, 10, "1"}});
 }
 

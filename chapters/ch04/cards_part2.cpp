@@ -46,28 +46,21 @@ const CardStroke Sketch22[] = {
 }  // namespace
 
 void Card4_18() {
-    DrawCard(18, 516, 900, 17, 12, "4.18 Достроить проекцию отрезка", 0, 0, nullptr, RedViolet,
-             Sketch18);
+    DrawCard(18, 516, 900, 17, 12, "4.18 Достроить проекцию отрезка", 0, 0, nullptr, RedViolet, Sketch18);
 }
 
 void Card4_19() {
-    DrawCard(19, 0, 1080, 14, 12, "4.19 Достроить проекцию точки", 0, 0, nullptr,
-             RedVioletFilled, Sketch19);
+    DrawCard(19, 0, 1080, 14, 12, "4.19 Достроить проекцию точки", 0, 0, nullptr, RedVioletFilled, Sketch19);
 }
 
-void Card4_20() {
-    DrawCard(20, 0, 0, 275, 1092, "4.20  Прямая  под  углом", 0, 0, nullptr, RedVioletFilled,
-             Sketch20);
-}
+void Card4_20() { DrawCard(20, 0, 0, 275, 1092, "4.20  Прямая  под  углом", 0, 0, nullptr, RedVioletFilled, Sketch20); }
 
 void Card4_21() {
-    DrawCard(21, 516, 1080, 18, 12, "4.21  Достроить  проекцию", 144, 27, "треугольника", RedViolet,
-             Sketch21);
+    DrawCard(21, 516, 1080, 18, 12, "4.21  Достроить  проекцию", 144, 27, "треугольника", RedViolet, Sketch21);
 }
 
 void Card4_22() {
-    DrawCard(22, 0, 0, 15, 1272, "4.22  Множество  равноудалённых", 200, 1287, "точек", RedViolet,
-             Sketch22);
+    DrawCard(22, 0, 0, 15, 1272, "4.22  Множество  равноудалённых", 200, 1287, "точек", RedViolet, Sketch22);
 }
 
 namespace {
@@ -81,8 +74,8 @@ const CardStroke Sketch23[] = {
 }  // namespace
 
 void Card4_23() {
-    DrawCard(23, 258, 1260, 17, 12, "4.23  Точка на прямой,  равно-", 72, 27, "удалённая от сторон угла",
-             RedViolet, Sketch23);
+    DrawCard(23, 258, 1260, 17, 12, "4.23  Точка на прямой,  равно-", 72, 27, "удалённая от сторон угла", RedViolet,
+             Sketch23);
 }
 
 namespace {
@@ -95,9 +88,7 @@ const CardStroke Sketch24[] = {
 
 }  // namespace
 
-void Card4_24() {
-    DrawCard(24, 0, 0, 534, 1272, "4.24  Отражение  от  плоскости", 0, 0, nullptr, RedViolet, Sketch24);
-}
+void Card4_24() { DrawCard(24, 0, 0, 534, 1272, "4.24  Отражение  от  плоскости", 0, 0, nullptr, RedViolet, Sketch24); }
 
 namespace {
 
@@ -111,8 +102,7 @@ const CardStroke Sketch25[] = {
 }  // namespace
 
 void Card4_25() {
-    DrawCard(25, 0, 1440, 15, 12, "4.25  Симметрия  относительно", 170, 28, "плоскости", RedVioletFilled,
-             Sketch25);
+    DrawCard(25, 0, 1440, 15, 12, "4.25  Симметрия  относительно", 170, 28, "плоскости", RedVioletFilled, Sketch25);
 }
 
 namespace {
@@ -142,9 +132,7 @@ const CardStroke Sketch27[] = {
 
 }  // namespace
 
-void Card4_27() {
-    DrawCard(27, 516, 1440, 18, 12, "4.27  Задача  об  отражении", 0, 0, nullptr, RedViolet, Sketch27);
-}
+void Card4_27() { DrawCard(27, 516, 1440, 18, 12, "4.27  Задача  об  отражении", 0, 0, nullptr, RedViolet, Sketch27); }
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "platform/win.h"
 
 // ---------------------------------------------------------------- roles
-constexpr Pen LinkPen = EmeraldPen;   // the link lines between the views
+constexpr Pen LinkPen = EmeraldPen;  // the link lines between the views
 
 // ------------------------------------------------------------ figures
 // One side of a right-angle sign: the slope it runs along and its sense,

@@ -73,7 +73,7 @@ void Text4_29Page1();
 void Text4_29Page2();
 
 // ------------------------------------------------------------ exercise 4.30
-extern short ExerciseMode4_30;   // 0 off, 1 answering, 2 score shown
+extern short ExerciseMode4_30;  // 0 off, 1 answering, 2 score shown
 void Quiz4_30Click(LPARAM position);
 void Quiz4_30Score();
 // The entries of question q (1-8) in AnswerFlags: First[q] .. First[q] +

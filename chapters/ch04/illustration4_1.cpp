@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr COLORREF PlumText = 6566555;   // (155, 50, 100)
+constexpr COLORREF PlumText = 6566555;  // (155, 50, 100)
 
 // A point of the two-view drawing: its x, the y of its frontal projection
 // (P'') and the y of its horizontal projection (P'), device pixels.
@@ -21,8 +21,8 @@ struct ViewPoint {
 };
 
 ViewPoint A, B, L;
-double MeasureX;          // the measuring line x_m
-double SlopeF, SlopeH;    // slopes of A''B'' and A'B'
+double MeasureX;        // the measuring line x_m
+double SlopeF, SlopeH;  // slopes of A''B'' and A'B'
 double B0x, B0y, A0x, A0y;
 
 ViewPoint AxisPoint(double x, double above, double below) {
@@ -189,8 +189,8 @@ void Step0() {
     Segment();
     SelectTextColour(BlackText);
     Labels(21, 0, 0, {{0, 0, 12, 255, "X"}});
-    Labels(21, 0, 3, {{A.x, A.h, -5, -23, "A'"}, {B.x, B.h, 5, 5, "B'"}, {A.x, A.f, -17, 3, "A''"},
-                      {B.x, B.f, 5, -23, "B''"}});
+    Labels(21, 0, 3,
+           {{A.x, A.h, -5, -23, "A'"}, {B.x, B.h, 5, 5, "B'"}, {A.x, A.f, -17, 3, "A''"}, {B.x, B.f, 5, -23, "B''"}});
     Text4_1Page1();
 }
 
@@ -271,8 +271,9 @@ void Step7() {
     B = {Sx(260), OriginY - Sy(50), B.h};
     ClearLeft400();
     GivenSegment();
-    LabelsIn(BlackText, 21, 0, 3, {{A.x, A.h, -5, -23, "A'"}, {B.x, B.h, 10, -5, "B'"}, {A.x, A.f, -5, -23, "A''"},
-                                   {B.x, B.f, 10, -5, "B''"}});
+    LabelsIn(
+        BlackText, 21, 0, 3,
+        {{A.x, A.h, -5, -23, "A'"}, {B.x, B.h, 10, -5, "B'"}, {A.x, A.f, -5, -23, "A''"}, {B.x, B.f, 10, -5, "B''"}});
 }
 
 void Step8() {
@@ -310,8 +311,9 @@ void Step11() {
     B = AxisPoint(260, -50, -170);
     ClearLeft400();
     GivenSegment();
-    LabelsIn(BlackText, 21, 0, 3, {{A.x, A.h, -12, 5, "A'"}, {B.x, B.h, 5, -22, "B'"}, {A.x, A.f, -5, -23, "A''"},
-                                   {B.x, B.f, -5, 5, "B''"}});
+    LabelsIn(
+        BlackText, 21, 0, 3,
+        {{A.x, A.h, -12, 5, "A'"}, {B.x, B.h, 5, -22, "B'"}, {A.x, A.f, -5, -23, "A''"}, {B.x, B.f, -5, 5, "B''"}});
 }
 
 void Step12() {

@@ -10,7 +10,7 @@
 namespace {
 
 struct ViewPoint {
-    double x, f, h;   // x, frontal y, horizontal y (device pixels)
+    double x, f, h;  // x, frontal y, horizontal y (device pixels)
 };
 
 ViewPoint A, B, C, One, Two, M, N, L, K;
@@ -32,17 +32,26 @@ void VertexMarks() {
 }
 
 void VertexLabels() {
-    LabelsIn(BlackText, 20, 0, 3, {{A.x, A.f, -23, -12, "A''"}, {A.x, A.h, -22, -12, "A'"}, {B.x, B.f, 7, -15, "B''"},
-                {B.x, B.h, -10, -20, "B'"}, {C.x, C.f, 7, -5, "C ''"}, {C.x, C.h, 7, -5, "C '"}});
+    LabelsIn(BlackText, 20, 0, 3,
+             {{A.x, A.f, -23, -12, "A''"},
+              {A.x, A.h, -22, -12, "A'"},
+              {B.x, B.f, 7, -15, "B''"},
+              {B.x, B.h, -10, -20, "B'"},
+              {C.x, C.f, 7, -5, "C ''"},
+              {C.x, C.h, 7, -5, "C '"}});
 }
 
 void LabelsMN() {
-    LabelsIn(BlackText, 19, 0, 3, {{M.x, M.h, -5, 5, "M '"}, {N.x, N.h, -25, -12, "N '"}, {M.x, M.f, -28, 1, "M ''"},
-                                   {N.x, N.f, -8, -20, "N ''"}});
+    LabelsIn(BlackText, 19, 0, 3,
+             {{M.x, M.h, -5, 5, "M '"},
+              {N.x, N.h, -25, -12, "N '"},
+              {M.x, M.f, -28, 1, "M ''"},
+              {N.x, N.f, -8, -20, "N ''"}});
 }
 void LabelsLK() {
-    LabelsIn(BlackText, 19, 0, 3, {{L.x, L.h, -10, 3, "L'"}, {K.x, K.h, 7, -20, "K '"}, {L.x, L.f, -26, 0, "L''"},
-                                   {K.x, K.f, 5, -18, "K ''"}});
+    LabelsIn(
+        BlackText, 19, 0, 3,
+        {{L.x, L.h, -10, 3, "L'"}, {K.x, K.h, 7, -20, "K '"}, {L.x, L.f, -26, 0, "L''"}, {K.x, K.f, 5, -18, "K ''"}});
 }
 void LabelH() { LabelsIn(BlackText, 20, 0, 3, {{C.x, HEndY, -40, 10, "h'"}}); }
 
@@ -117,10 +126,7 @@ void PrintPieceAt(double x, double y, const PageFont& font, const char* text, do
 // solution's heading stands above its first formula.
 const TextLine Page1Heading[] = {{445, 228, "Задача:"}};
 const PageBlock Page1Text[] = {{FixedHeight(21), BlackText, Page1Lines}};
-const PageDescription Page1 = {.height = FixedHeight(23),
-                               .colour = BlueText,
-                               .lines = Page1Heading,
-                               .runs = Page1Text};
+const PageDescription Page1 = {.height = FixedHeight(23), .colour = BlueText, .lines = Page1Heading, .runs = Page1Text};
 MORLIN_PAGE("4.10", Page1);
 
 const TextLine Page2Heading[] = {{445, 323, "Решение:"}};
@@ -408,8 +414,17 @@ void Step14() {
     Select(ThickPen(13));
     DrawLine(M.x, M.h, M0x, M0y);
     DrawLine(K.x, K.f, K0x, K0y);
-    Dots(ThinPen(4), ColorBrush(14), {{M.x, M.h}, {N.x, N.h}, {M.x, M.f}, {N.x, N.f}, {One.x, One.h}, {Two.x, Two.f}, {L.x, L.f},
-                   {K.x, K.f}, {L.x, L.h}, {K.x, K.h}});
+    Dots(ThinPen(4), ColorBrush(14),
+         {{M.x, M.h},
+          {N.x, N.h},
+          {M.x, M.f},
+          {N.x, N.f},
+          {One.x, One.h},
+          {Two.x, Two.f},
+          {L.x, L.f},
+          {K.x, K.f},
+          {L.x, L.h},
+          {K.x, K.h}});
     VertexMarks();
     ArcAlpha();
     ArcBeta();

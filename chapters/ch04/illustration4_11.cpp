@@ -10,12 +10,12 @@
 namespace {
 
 struct ViewPoint {
-    double x, f, h;   // x, frontal y, horizontal y (device pixels)
+    double x, f, h;  // x, frontal y, horizontal y (device pixels)
 };
 
 ViewPoint A, B, C, One, Two;
 double SlopeBCh, SlopeBCf, SlopeF, SlopeH, FEndY, HEndY, EndX;
-double SxX, Fx, Fy, Hx, Hy;   // example 2: the traces' common point and ends
+double SxX, Fx, Fy, Hx, Hy;  // example 2: the traces' common point and ends
 
 // ------------------------------------------------------------ text pages
 const TextLine Page1Lines[] = {
@@ -158,8 +158,13 @@ void Step0() {
     DrawPolygon(front, 3);
     Dots(ThinPen(4), ColorBrush(14), {{A.x, A.h}, {A.x, A.f}, {B.x, B.h}, {B.x, B.f}, {C.x, C.h}, {C.x, C.f}});
     SelectTextColour(BlackText);
-    Labels(20, 0, 3, {{A.x, A.f, -23, -12, "A''"}, {A.x, A.h, -25, -10, "A'"}, {B.x, B.f, 7, -15, "B''"},
-                      {B.x, B.h, -10, -20, "B'"}, {C.x, C.f, 7, -5, "C ''"}, {C.x, C.h, 7, -5, "C '"}});
+    Labels(20, 0, 3,
+           {{A.x, A.f, -23, -12, "A''"},
+            {A.x, A.h, -25, -10, "A'"},
+            {B.x, B.f, 7, -15, "B''"},
+            {B.x, B.h, -10, -20, "B'"},
+            {C.x, C.f, 7, -5, "C ''"},
+            {C.x, C.h, 7, -5, "C '"}});
     Text4_11Page1();
     Text4_11Page2();
 }
@@ -218,7 +223,8 @@ void Step5() {
     const double sx = Sx();
     EndX = A.x - 50 * sx;
     const double ey = A.f - (EndX - A.x) / SlopeF;
-    RightAngleSign(CornersOfSlopeVectors({A.x, A.f}, {-1 / SlopeF, -1}, {SlopeF, 1}, 17, 1, 1), Sy(2), ThinPen(9), ColorBrush(9));
+    RightAngleSign(CornersOfSlopeVectors({A.x, A.f}, {-1 / SlopeF, -1}, {SlopeF, 1}, 17, 1, 1), Sy(2), ThinPen(9),
+                   ColorBrush(9));
     Select(ThickPen(9));
     DrawLine(A.x, A.f, EndX, ey);
     Dots(ThinPen(4), ColorBrush(14), {{A.x, A.f}});
@@ -228,7 +234,8 @@ void Step5() {
 
 void Step6() {
     const double ey = A.h - (EndX - A.x) / SlopeH;
-    RightAngleSign(CornersOfSlopeVectors({A.x, A.h}, {-1 / SlopeH, -1}, {SlopeH, 1}, 17, 1, 1), Sy(2), ThinPen(9), ColorBrush(9));
+    RightAngleSign(CornersOfSlopeVectors({A.x, A.h}, {-1 / SlopeH, -1}, {SlopeH, 1}, 17, 1, 1), Sy(2), ThinPen(9),
+                   ColorBrush(9));
     Select(ThickPen(9));
     DrawLine(A.x, A.h, EndX, ey);
     Dots(ThinPen(4), ColorBrush(14), {{A.x, A.h}});
@@ -250,8 +257,8 @@ void Step7() {
     DrawLine(SxX, OriginY, Hx, Hy);
     Dots(ThinPen(4), ColorBrush(14), {{A.x, A.h}, {A.x, A.f}});
     SelectTextColour(BlackText);
-    Labels(22, 0, 3, {{Fx, Fy, 20, -25, "f ''"}, {Hx, Hy, 15, 0, "h'"}, {A.x, A.f, 1, 0, "A''"},
-                      {A.x, A.h, 1, 0, "A'"}});
+    Labels(22, 0, 3,
+           {{Fx, Fy, 20, -25, "f ''"}, {Hx, Hy, 15, 0, "h'"}, {A.x, A.f, 1, 0, "A''"}, {A.x, A.h, 1, 0, "A'"}});
     Labels(15, 0, 0, {{Fx, Fy, 28, -13, "0"}, {Hx, Hy, 27, 10, "0"}});
     Labels(24, 1, 0, {{Fx, Fy, 45, -28, "(S)"}, {Hx, Hy, 38, -3, "(S)"}});
     Text4_11Page1();
@@ -270,8 +277,10 @@ void Step8() {
     const double khx = foot.x, khy = foot.y;
     const Pt foot2 = IntersectLines(A.x, A.f, -1 / kf0, Fx, Fy, kf0);
     const double kfx = foot2.x, kfy = foot2.y;
-    RightAngleSign(CornersOfSlopeVectors({khx, khy}, {-1 / kh0, 1}, {kh0, 1}, 15, 1, 1), Sy(2), ThinPen(9), ColorBrush(9));
-    RightAngleSign(CornersOfSlopeVectors({kfx, kfy}, {-1 / kf0, 1}, {kf0, 1}, 15, 1, 1), Sy(2), ThinPen(9), ColorBrush(9));
+    RightAngleSign(CornersOfSlopeVectors({khx, khy}, {-1 / kh0, 1}, {kh0, 1}, 15, 1, 1), Sy(2), ThinPen(9),
+                   ColorBrush(9));
+    RightAngleSign(CornersOfSlopeVectors({kfx, kfy}, {-1 / kf0, 1}, {kf0, 1}, 15, 1, 1), Sy(2), ThinPen(9),
+                   ColorBrush(9));
     Select(ThickPen(9));
     DrawLine(A.x, A.h, ehx, ehy);
     DrawLine(A.x, A.f, efx, efy);

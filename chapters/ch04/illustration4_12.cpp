@@ -36,12 +36,8 @@ void RemoveLink(const ViewPoint& p, const ViewPoint& onAC) {
     }
 }
 
-void MarksOf1() {
-    Dots(ThinPen(4), ColorBrush(14), {{One.x, One.h + Sy()}, {One.x + Sx(), One.f + Sy()}});
-}
-void MarksOf2() {
-    Dots(ThinPen(4), ColorBrush(14), {{Two.x, Two.f}, {Two.x + Sx(), Two.h}});
-}
+void MarksOf1() { Dots(ThinPen(4), ColorBrush(14), {{One.x, One.h + Sy()}, {One.x + Sx(), One.f + Sy()}}); }
+void MarksOf2() { Dots(ThinPen(4), ColorBrush(14), {{Two.x, Two.f}, {Two.x + Sx(), Two.h}}); }
 
 // ------------------------------------------------------------ text pages
 
@@ -123,9 +119,15 @@ void Step0() {
     for (const ViewPoint* v : {&A, &B, &C}) {
         Dots(ThinPen(4), ColorBrush(14), {{v->x, v->f}, {v->x, v->h}});
     }
-    LabelsIn(BlackText, 21, 0, 3, {{A.x, A.h, -18, -15, "A'"}, {B.x, B.h, -8, 3, "B'"}, {C.x, C.h, 3, 0, "C '"},
-                   {M2.x, M2.h, -15, -33, "m'"}, {A.x, A.f, -25, -13, "A''"}, {B.x, B.f, 5, -18, "B''"},
-                   {C.x, C.f, 6, -5, "C ''"}, {M2.x, M2.f, -15, -25, "m''"}});
+    LabelsIn(BlackText, 21, 0, 3,
+             {{A.x, A.h, -18, -15, "A'"},
+              {B.x, B.h, -8, 3, "B'"},
+              {C.x, C.h, 3, 0, "C '"},
+              {M2.x, M2.h, -15, -33, "m'"},
+              {A.x, A.f, -25, -13, "A''"},
+              {B.x, B.f, 5, -18, "B''"},
+              {C.x, C.f, 6, -5, "C ''"},
+              {M2.x, M2.f, -15, -25, "m''"}});
     Text4_12Page1();
     Text4_12Page2();
 }

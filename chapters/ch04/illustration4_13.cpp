@@ -46,15 +46,19 @@ void RemoveLink(const ViewPoint& p, const ViewPoint& onAC) {
     }
 }
 
-void MarksOf1() {
-    Dots(ThinPen(4), ColorBrush(14), {{One.x, One.h + Sy()}, {One.x + Sx(), One.f + Sy()}});
-}
+void MarksOf1() { Dots(ThinPen(4), ColorBrush(14), {{One.x, One.h + Sy()}, {One.x + Sx(), One.f + Sy()}}); }
 
 void LabelsOfABCAndM(double h) {
     SelectTextColour(BlackText);
-    Labels(h, 3, {{A.x, A.h, -18, -15, "A'"}, {B.x, B.h, -8, 3, "B'"}, {C.x, C.h, 3, 0, "C '"},
-                  {M.x, M.h, -15, -24, "M '"}, {A.x, A.f, -25, -13, "A''"}, {B.x, B.f, -5, -21, "B''"},
-                  {C.x, C.f, 6, -5, "C ''"}, {M.x, M.f, -15, -24, "M ''"}});
+    Labels(h, 3,
+           {{A.x, A.h, -18, -15, "A'"},
+            {B.x, B.h, -8, 3, "B'"},
+            {C.x, C.h, 3, 0, "C '"},
+            {M.x, M.h, -15, -24, "M '"},
+            {A.x, A.f, -25, -13, "A''"},
+            {B.x, B.f, -5, -21, "B''"},
+            {C.x, C.f, 6, -5, "C ''"},
+            {M.x, M.f, -15, -24, "M ''"}});
 }
 
 void GivenMarks() {
@@ -74,10 +78,7 @@ const TextLine PageLines[] = {
     {435, 145, "бом  прямоугольного  треугольника."},
 };
 // clang-format on
-const PageDescription Page1 = {.height = PageBody,
-                               .colour = BlackText,
-                               .lines = PageLines,
-                               .setsTextFontHeight = true};
+const PageDescription Page1 = {.height = PageBody, .colour = BlackText, .lines = PageLines, .setsTextFontHeight = true};
 MORLIN_PAGE("4.13", Page1);
 
 }  // namespace

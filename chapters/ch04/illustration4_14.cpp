@@ -9,7 +9,7 @@
 namespace {
 
 struct ViewPoint {
-    double x, f, h;   // x, frontal y, horizontal y (device pixels)
+    double x, f, h;  // x, frontal y, horizontal y (device pixels)
 };
 
 ViewPoint E1, E2, M, One, Two, N;
@@ -71,8 +71,11 @@ void Step0() {
     LineA(ThickPen(4));
     MarksOfM(4);
     SelectTextColour(BlackText);
-    Labels(22, 3, {{E1.x, E1.h, -22, -15, "a'"}, {E1.x, E1.f, -30, -15, "a''"}, {M.x, M.h, -38, -10, "M '"},
-                   {M.x, M.f, -15, -24, "M ''"}});
+    Labels(22, 3,
+           {{E1.x, E1.h, -22, -15, "a'"},
+            {E1.x, E1.f, -30, -15, "a''"},
+            {M.x, M.h, -38, -10, "M '"},
+            {M.x, M.f, -15, -24, "M ''"}});
     Text4_14Page1();
 }
 
@@ -175,8 +178,11 @@ void Step10() {
     Dots(ThinPen(4), ColorBrush(14), {{N.x, N.f}, {N.x, N.h}});
     SelectTextColour(BlackText);
     Labels(22, 3, {{E1.x, E1.h, -22, -15, "a'"}, {E1.x, E1.f, -30, -15, "a''"}});
-    Labels(20, 3, {{M.x, M.h, -32, -10, "M '"}, {M.x, M.f, -15, -24, "M ''"}, {N.x, N.h, -10, -24, "N '"},
-                   {N.x, N.f, -10, 10, "N ''"}});
+    Labels(20, 3,
+           {{M.x, M.h, -32, -10, "M '"},
+            {M.x, M.f, -15, -24, "M ''"},
+            {N.x, N.h, -10, -24, "N '"},
+            {N.x, N.f, -10, 10, "N ''"}});
 }
 
 void Step11() {

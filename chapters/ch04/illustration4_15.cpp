@@ -9,7 +9,7 @@
 namespace {
 
 struct ViewPoint {
-    double x, f, h;   // x, frontal y, horizontal y (device pixels)
+    double x, f, h;  // x, frontal y, horizontal y (device pixels)
 };
 
 ViewPoint A, B, C, P1, P2, N, P3a, P3, P4a, P4;
@@ -35,8 +35,13 @@ void VertexDots() {
 
 void VertexLabels() {
     SelectTextColour(BlackText);
-    Labels(22, 3, {{A.x, A.h, -16, -20, "A'"}, {B.x, B.h, 6, -6, "B'"}, {C.x, C.h, 8, -13, "C '"},
-                   {A.x, A.f, -27, -6, "A''"}, {B.x, B.f, -17, -20, "B''"}, {C.x, C.f, 8, -10, "C ''"}});
+    Labels(22, 3,
+           {{A.x, A.h, -16, -20, "A'"},
+            {B.x, B.h, 6, -6, "B'"},
+            {C.x, C.h, 8, -13, "C '"},
+            {A.x, A.f, -27, -6, "A''"},
+            {B.x, B.f, -17, -20, "B''"},
+            {C.x, C.f, 8, -10, "C ''"}});
 }
 
 void ClearAndBase() {
@@ -80,10 +85,7 @@ const TextLine Page2Lines[] = {
 // read.
 const TextLine Page1Heading[] = {{440, 28, "Задача:"}};
 const PageBlock Page1Text[] = {{TwoLevelHeight(21, 20), BlackText, Page1Lines}};
-const PageDescription Page1 = {.height = FixedHeight(23),
-                               .colour = BlueText,
-                               .lines = Page1Heading,
-                               .runs = Page1Text};
+const PageDescription Page1 = {.height = FixedHeight(23), .colour = BlueText, .lines = Page1Heading, .runs = Page1Text};
 MORLIN_PAGE("4.15", Page1);
 const PageDescription Page2 = {.height = TwoLevelHeight(21, 20),
                                .colour = BlackText,

@@ -10,7 +10,7 @@
 namespace {
 
 struct ViewPoint {
-    double x, f, h;   // x, frontal y, horizontal y (device pixels)
+    double x, f, h;  // x, frontal y, horizontal y (device pixels)
 };
 
 ViewPoint P1, P2, Q1, Q2, K, A, One, Two, S;
@@ -47,18 +47,12 @@ const PageBlock Page1Text[] = {
     {FixedHeight(22), BlackText, Page1A, 0, 3, TallShift(3)},
     {FixedHeight(22), BlackText, Page1B, 0, 3},
 };
-const PageDescription Page1 = {.height = FixedHeight(23),
-                               .colour = BlueText,
-                               .lines = Page1Heading,
-                               .runs = Page1Text};
+const PageDescription Page1 = {.height = FixedHeight(23), .colour = BlueText, .lines = Page1Heading, .runs = Page1Text};
 MORLIN_PAGE("4.16", Page1);
 
 const TextLine Page2Heading[] = {{473, 87, "Решение:"}};
 const PageBlock Page2Text[] = {{FixedHeight(21.5), BlackText, Page2Lines}};
-const PageDescription Page2 = {.height = FixedHeight(23),
-                               .colour = BlueText,
-                               .lines = Page2Heading,
-                               .runs = Page2Text};
+const PageDescription Page2 = {.height = FixedHeight(23), .colour = BlueText, .lines = Page2Heading, .runs = Page2Text};
 MORLIN_PAGE("4.16", Page2);
 
 const TextLine Page3Names[] = {{705, 282, "( S ',  S '' )"}};
@@ -113,8 +107,11 @@ void Step0() {
     DrawCircle(K.x + sx, K.f, 3 * sx);
     DrawCircle(K.x + sx, K.h + sy, 3 * sx);
     SelectTextColour(BlackText);
-    Labels(21, 3, {{P1.x, P1.f, 20, -10, "a''"}, {P1.x, P1.h, 20, -10, "a'"}, {Q1.x, Q1.f, 27, 0, "b''"},
-                   {Q1.x, Q1.h, 30, 0, "b'"}});
+    Labels(21, 3,
+           {{P1.x, P1.f, 20, -10, "a''"},
+            {P1.x, P1.h, 20, -10, "a'"},
+            {Q1.x, Q1.f, 27, 0, "b''"},
+            {Q1.x, Q1.h, 30, 0, "b'"}});
     Text4_16Page1();
 }
 
@@ -169,8 +166,11 @@ void Step4() {
     DrawLine(One.x, One.h, Two.x, Two.h);
     DrawLine(One.x, One.f, Two.x, Two.f);
     Dots(ThinPen(9), ColorBrush(14), {{One.x, One.h}, {Two.x, Two.f}, {One.x, One.f}, {Two.x, Two.h}});
-    Labels(16, 0, {{Two.x, Two.f, 6, 0, "2''"}, {One.x, One.f, -8, -21, "1''"}, {Two.x, Two.h, 5, -19, "2'"},
-                   {One.x, One.h, -8, 5, "1'"}});
+    Labels(16, 0,
+           {{Two.x, Two.f, 6, 0, "2''"},
+            {One.x, One.f, -8, -21, "1''"},
+            {Two.x, Two.h, 5, -19, "2'"},
+            {One.x, One.h, -8, 5, "1'"}});
 }
 
 void Step5() {

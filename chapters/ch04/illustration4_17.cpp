@@ -9,7 +9,7 @@
 namespace {
 
 struct ViewPoint {
-    double x, f, h;   // x, frontal y, horizontal y (device pixels)
+    double x, f, h;  // x, frontal y, horizontal y (device pixels)
 };
 
 ViewPoint A, M1, M2, H1, H2, One, Two, B;
@@ -26,8 +26,13 @@ void GivenLinesMH() {
 
 void LabelsOfAAndLinesMH() {
     SelectTextColour(BlackText);
-    Labels(21, 3, {{A.x, A.f, 12, -15, "A''"}, {A.x, A.h, 12, -10, "A'"}, {M1.x, M1.f, 0, 0, "m''"},
-                   {M1.x, M1.h, 0, 0, "m'"}, {H1.x, H1.f, 15, -22, "h''"}, {H1.x, H1.h, 15, 5, "h'"}});
+    Labels(21, 3,
+           {{A.x, A.f, 12, -15, "A''"},
+            {A.x, A.h, 12, -10, "A'"},
+            {M1.x, M1.f, 0, 0, "m''"},
+            {M1.x, M1.h, 0, 0, "m'"},
+            {H1.x, H1.f, 15, -22, "h''"},
+            {H1.x, H1.h, 15, 5, "h'"}});
 }
 
 // ------------------------------------------------------------ text pages
@@ -48,10 +53,7 @@ const PageBlock Page1Text[] = {
     {Letter, BlackText, Page1Letters, 0, 3, {0, -3, -4, 0, 0}},
     {Letter, BlackText, Page1H, 0, 3},
 };
-const PageDescription Page1 = {.height = FixedHeight(23),
-                               .colour = BlueText,
-                               .lines = Page1Heading,
-                               .runs = Page1Text};
+const PageDescription Page1 = {.height = FixedHeight(23), .colour = BlueText, .lines = Page1Heading, .runs = Page1Text};
 MORLIN_PAGE("4.17", Page1);
 
 const TextLine Page2Number[] = {{465, 90, "1)"}};

@@ -98,8 +98,7 @@ void Step0() {
     plan.Dots(ThinPen(4), ColorBrush(14), {A});
     front.Dots(ThinPen(4), ColorBrush(14), {A, B});
     SelectTextColour(BlackText);
-    Labels(21, 0, 3, {{tx[A], tz[A], -25, -15, "A''"}, {tx[A], ty[A], -25, -15, "A'"},
-              {tx[B], tz[B], 10, -10, "B''"}});
+    Labels(21, 0, 3, {{tx[A], tz[A], -25, -15, "A''"}, {tx[A], ty[A], -25, -15, "A'"}, {tx[B], tz[B], 10, -10, "B''"}});
     Text4_18Page1();
 }
 
@@ -123,7 +122,8 @@ void Step2() {
     tz[B0] = meetB0.y;
     front.Line(ThickPen(13), B, B0);
     front.Dots(ThinPen(4), ColorBrush(14), {B});
-    RightAngleSign(CornersAlong(front.Stored(B), {SlopeAB, -1}, {-1 / SlopeAB, -1}, Sy(15), {.dotDx = 1, .dotDy = 1}), Sy(2));
+    RightAngleSign(CornersAlong(front.Stored(B), {SlopeAB, -1}, {-1 / SlopeAB, -1}, Sy(15), {.dotDx = 1, .dotDy = 1}),
+                   Sy(2));
 }
 
 void Step3() {

@@ -158,8 +158,8 @@ void Step0() {
     SelectTextColour(RedText);
     Labels(21, 0, 0, {{0, 0, 90, 15, "20"}});
     SelectTextColour(BlackText);
-    Labels(21, 0, 3, {{tx[H2], tz[H2], -30, -20, "h''"}, {tx[H2], ty[H2], -30, -10, "h'"},
-              {tx[A], tz[A], 10, 0, "A''"}});
+    Labels(21, 0, 3,
+           {{tx[H2], tz[H2], -30, -20, "h''"}, {tx[H2], ty[H2], -30, -10, "h'"}, {tx[A], tz[A], 10, 0, "A''"}});
     Text4_19Page1();
 }
 
@@ -206,7 +206,8 @@ void Step4() {
     tx[T] = cutT.b.x;
     ty[T] = cutT.b.y;
     // The mark's arms and dot are whole pixels at every window size.
-    RightAngleSign(CornersAlong(plan.Stored(S), {SlopeH, 1}, {-1 / SlopeH, 1}, Sy(13 / ScaleY), {.dotDx = 1}), Sy(2 / ScaleY));
+    RightAngleSign(CornersAlong(plan.Stored(S), {SlopeH, 1}, {-1 / SlopeH, 1}, Sy(13 / ScaleY), {.dotDx = 1}),
+                   Sy(2 / ScaleY));
     Select(ThinPen(0));
     DrawLine(tx[P] - 35 * ScaleX, tz[H1] - 6 * ScaleY, tx[P] - 39 * ScaleX, tz[H1] + 6 * ScaleY);
     DrawLine(tx[P] - 30 * ScaleX, tz[H1] - 6 * ScaleY, tx[P] - 34 * ScaleX, tz[H1] + 6 * ScaleY);
@@ -273,9 +274,15 @@ void Step10() {
     Dots(ThinPen(4), ColorBrush(14), {{tx[B] + ScaleX, ty[B] + ScaleY}});
     front.Dots(ThinPen(4), ColorBrush(14), {B});
     SelectTextColour(BlackText);
-    Labels(21, 0, 3, {{0, 0, 90, 15, "20"}, {tx[H2], tz[H2], -30, -20, "h''"}, {tx[H2], ty[H2], -30, -10, "h'"},
-              {tx[A], tz[A], 10, 0, "A''"}, {tx[A], ty[A], 5, 0, "A'"}, {tx[B], ty[B], -20, -15, "B'"},
-              {tx[B], tz[B], -20, -20, "B''"}, {100, 0, 0, 250, "| AB | = 20"}});
+    Labels(21, 0, 3,
+           {{0, 0, 90, 15, "20"},
+            {tx[H2], tz[H2], -30, -20, "h''"},
+            {tx[H2], ty[H2], -30, -10, "h'"},
+            {tx[A], tz[A], 10, 0, "A''"},
+            {tx[A], ty[A], 5, 0, "A'"},
+            {tx[B], ty[B], -20, -15, "B'"},
+            {tx[B], tz[B], -20, -20, "B''"},
+            {100, 0, 0, 250, "| AB | = 20"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};

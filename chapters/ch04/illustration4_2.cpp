@@ -367,8 +367,8 @@ void Step5() {
     Select(ThinPen(0));
     DrawEllipseArcBetweenSlopes(Vx, Vf, Sy(12), Sy(12), -1 / SlopeF, SlopeF, FirstToSecond);
     DrawEllipseArcBetweenSlopes(Vx, Vh, Sy(12), Sy(12), 0, Slope(Vx, Vh, Ex, Eh), SecondToSecond);
-    Labels(22, 0, 3, {{Vx, Vf, -26, -21, "''"}, {Vx, Vh, -20, 4, "'"}, {0, OriginY, 290, -90, "a"},
-              {0, OriginY, 330, -90, "f"}});
+    Labels(22, 0, 3,
+           {{Vx, Vf, -26, -21, "''"}, {Vx, Vh, -20, 4, "'"}, {0, OriginY, 290, -90, "a"}, {0, OriginY, 330, -90, "f"}});
     Select(ThinPen(0));
     DrawPerpSign(307 * ScaleX, OriginY - 75 * ScaleY, 14 * ScaleY);
     Labels(24, 1, 3, {{Vx, Vf, -40, -20, "q"}, {Vx, Vh, -34, 5, "q"}});

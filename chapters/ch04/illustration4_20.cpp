@@ -123,8 +123,11 @@ void GivenLineAndA() {
     front.Dots(ThinPen(4), ColorBrush(4), {A});
     plan.Dots(ThinPen(4), ColorBrush(4), {A});
     SelectTextColour(BlackText);
-    Labels(21, 0, 3, {{0, 0, 160, 187, "f ''"}, {0, 0, 145, 439, "f '"}, {tx[A], tz[A], -7, -25, "A''"},
-              {tx[A], ty[A], -7, -25, "A'"}});
+    Labels(21, 0, 3,
+           {{0, 0, 160, 187, "f ''"},
+            {0, 0, 145, 439, "f '"},
+            {tx[A], tz[A], -7, -25, "A''"},
+            {tx[A], ty[A], -7, -25, "A'"}});
 }
 
 void FirstSolution() {
@@ -140,8 +143,11 @@ void SecondSolution() {
     RedPoint(K, true);
 }
 void SolutionLabels() {
-    Labels(21, 0, 3, {{tx[A], tz[A], -60, 45, "a''"}, {tx[A], ty[A], -67, 20, "a'"}, {tx[A], tz[A], 70, -50, "a''"},
-              {tx[A], ty[A], 120, 30, "a'"}});
+    Labels(21, 0, 3,
+           {{tx[A], tz[A], -60, 45, "a''"},
+            {tx[A], ty[A], -67, 20, "a'"},
+            {tx[A], tz[A], 70, -50, "a''"},
+            {tx[A], ty[A], 120, 30, "a'"}});
     Labels(15, 0, 0, {{tx[A], tz[A], 80, -40, "1"}, {tx[A], ty[A], 130, 40, "1"}});
 }
 
@@ -395,8 +401,11 @@ void Step19() {
     FirstSolution();
     SecondSolution();
     SolutionLabels();
-    Labels(20, 0, 3, {{tx[L], tz[L], -2, 3, "L''"}, {tx[K], tz[K], 5, -4, "K ''"}, {tx[L], ty[L], -12, 2, "L'"},
-              {tx[K], ty[K], -2, 3, "K '"}});
+    Labels(20, 0, 3,
+           {{tx[L], tz[L], -2, 3, "L''"},
+            {tx[K], tz[K], 5, -4, "K ''"},
+            {tx[L], ty[L], -12, 2, "L'"},
+            {tx[K], ty[K], -2, 3, "K '"}});
 }
 
 // clang-format off

@@ -133,11 +133,16 @@ void Step0() {
     plan.Dots(ThinPen(4), ColorBrush(14), {K, L, M, A, C});
     SelectTextColour(BlackText);
     Labels(22, 0, 3,
-           {{tx[K], tz[K], -10, 5, "K''"}, {tx[L], tz[L], -5, -23, "L''"},
-            {tx[M], tz[M], -5, 5, "M ''"}, {tx[K], ty[K], -10, 5, "K'"},
-            {tx[L], ty[L], -5, -23, "L'"}, {tx[M], ty[M], -20, 5, "M '"},
-            {tx[A], tz[A], -22, 5, "A''"}, {tx[B], tz[B], 10, -8, "B''"},
-            {tx[C], tz[C], 8, -10, "C ''"}, {tx[A], ty[A], -20, -17, "A'"},
+           {{tx[K], tz[K], -10, 5, "K''"},
+            {tx[L], tz[L], -5, -23, "L''"},
+            {tx[M], tz[M], -5, 5, "M ''"},
+            {tx[K], ty[K], -10, 5, "K'"},
+            {tx[L], ty[L], -5, -23, "L'"},
+            {tx[M], ty[M], -20, 5, "M '"},
+            {tx[A], tz[A], -22, 5, "A''"},
+            {tx[B], tz[B], 10, -8, "B''"},
+            {tx[C], tz[C], 8, -10, "C ''"},
+            {tx[A], ty[A], -20, -17, "A'"},
             {tx[C], ty[C], 8, -13, "C '"}});
     Text4_21Page1();
 }

@@ -113,8 +113,10 @@ void Step0() {
     DrawCircle(409 * ScaleX, 289 * ScaleY, 2 * ScaleY);
     SelectTextColour(BlackText);
     Labels(22, 0, 3,
-           {{tx[A], tz[A], -22, 5, "A''"}, {tx[B], tz[B], 10, -8, "B''"},
-            {tx[A], ty[A], -20, -17, "A'"}, {tx[B], ty[B], 10, -13, "B'"},
+           {{tx[A], tz[A], -22, 5, "A''"},
+            {tx[B], tz[B], 10, -8, "B''"},
+            {tx[A], ty[A], -20, -17, "A'"},
+            {tx[B], ty[B], 10, -13, "B'"},
             {0, 0, 323, 365, "h'"}});
     SelectFont(0, Trunc(24 * ScaleY), 1, 0);
     TextAt(DevX(355), DevY(364), "S");
@@ -152,8 +154,8 @@ void Step2() {
     RightAngleSign(CornersAlong(front.Stored(L), {-1 / SlopeABf, -1}, {SlopeABf, 1}, Sy(15)), Sy(2));
     front.Dots(ThinPen(4), ColorBrush(14), {L});
     plan.Dots(ThinPen(4), ColorBrush(14), {L});
-    Labels(21, 0, 3, {{tx[L] - 70 * ScaleX, tz[L] + 70 * ScaleX / SlopeABf, 23, -5, "f ''"},
-              {tx[L], ty[L], -140, -13, "f '"}});
+    Labels(21, 0, 3,
+           {{tx[L] - 70 * ScaleX, tz[L] + 70 * ScaleX / SlopeABf, 23, -5, "f ''"}, {tx[L], ty[L], -140, -13, "f '"}});
 }
 
 void Step3() {
@@ -162,8 +164,8 @@ void Step3() {
     LineThroughL(tz[L], 0, -115, 135);
     front.Dots(ThinPen(4), ColorBrush(14), {L});
     plan.Dots(ThinPen(4), ColorBrush(14), {L});
-    Labels(22, 0, 3, {{tx[L], tz[L], 145, -10, "h''"},
-              {tx[L] - 75 * ScaleX, ty[L] + 75 * ScaleX / SlopeABh, 18, -20, "h'"}});
+    Labels(22, 0, 3,
+           {{tx[L], tz[L], 145, -10, "h''"}, {tx[L] - 75 * ScaleX, ty[L] + 75 * ScaleX / SlopeABh, 18, -20, "h'"}});
 }
 
 void Step4() {

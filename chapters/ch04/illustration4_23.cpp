@@ -33,7 +33,9 @@ double SlopeACf, SlopeACh, SlopeBf, SlopeBh, SlopeAh, SlopeAf, SlopeH, SlopeF, S
 double TrueAB;
 
 void Marker(int i, bool frontal) { (frontal ? front : plan).Dots(ThinPen(4), ColorBrush(14), {i}); }
-void Markers(std::initializer_list<int> ids, bool frontal) { (frontal ? front : plan).Dots(ThinPen(4), ColorBrush(14), ids); }
+void Markers(std::initializer_list<int> ids, bool frontal) {
+    (frontal ? front : plan).Dots(ThinPen(4), ColorBrush(14), ids);
+}
 void ViewLabel(int i, bool frontal, double dx, double dy, const char* text) {
     (frontal ? front : plan).Labels(16, 0, 0, {{i, dx, dy, text}});
 }
@@ -52,10 +54,14 @@ void GivenTriangleAndM() {
 void LabelsOfMAndABC(double aDx) {
     SelectTextColour(BlackText);
     Labels(21, 0, 3,
-           {{tx[M1], tz[M1], 10, -24, "m''"}, {tx[M1], ty[M1], 10, 8, "m'"},
-            {tx[B], tz[B], -14, 5, "B''"}, {tx[A], tz[A], aDx, -22, "A''"},
-            {tx[C], tz[C], 0, 2, "C ''"}, {tx[B], ty[B], -11, 4, "B'"},
-            {tx[A], ty[A], -15, -22, "A'"}, {tx[C], ty[C], 0, 4, "C '"}});
+           {{tx[M1], tz[M1], 10, -24, "m''"},
+            {tx[M1], ty[M1], 10, 8, "m'"},
+            {tx[B], tz[B], -14, 5, "B''"},
+            {tx[A], tz[A], aDx, -22, "A''"},
+            {tx[C], tz[C], 0, 2, "C ''"},
+            {tx[B], ty[B], -11, 4, "B'"},
+            {tx[A], ty[A], -15, -22, "A'"},
+            {tx[C], ty[C], 0, 4, "C '"}});
 }
 
 void BisectorLabels(double h) {
@@ -161,10 +167,7 @@ const PageBlock Page2Text[] = {
     {FixedHeight(21.5), BlackText, Page2Lines},
     {FixedHeight(25), BlackText, Page2Name, 0, 3},
 };
-const PageDescription Page2 = {.height = PageBody,
-                               .colour = HeadingBlue,
-                               .lines = Page2Heading,
-                               .runs = Page2Text};
+const PageDescription Page2 = {.height = PageBody, .colour = HeadingBlue, .lines = Page2Heading, .runs = Page2Text};
 MORLIN_PAGE("4.23", Page2);
 
 const PageBlock Page3Text[] = {
@@ -420,8 +423,10 @@ void Step13() {
     LabelsOfMAndABC(10);
     BisectorLabels(21);
     Labels(21, 0, 3,
-           {{tx[K], ty[K], 5, -20, "K'"}, {tx[K], tz[K], 0, -24, "K''"},
-            {tx[L], tz[L], -4, 7, "L''"}, {tx[L], ty[L], 0, 5, "L'"}});
+           {{tx[K], ty[K], 5, -20, "K'"},
+            {tx[K], tz[K], 0, -24, "K''"},
+            {tx[L], tz[L], -4, 7, "L''"},
+            {tx[L], ty[L], 0, 5, "L'"}});
     Tildes();
     Text4_23Page1();
     Text4_23Page2();
@@ -487,7 +492,8 @@ void Step17() {
     tx[V2] = meetV2.x;
     ty[V2] = meetV2.y;
     plan.Line(ThickPen(9), A, Nh);
-    RightAngleSign(CornersAlong(plan.Stored(V2), {-1 / SlopeH, 1}, {SlopeH, -1}, Sy(13), {.dotDx = 1, .dotDy = 1}), Sy(2));
+    RightAngleSign(CornersAlong(plan.Stored(V2), {-1 / SlopeH, 1}, {SlopeH, -1}, Sy(13), {.dotDx = 1, .dotDy = 1}),
+                   Sy(2));
     Marker(A, false);
     plan.Labels(21, 0, 3, {{Nh, 8, -15, "a'"}});
 }

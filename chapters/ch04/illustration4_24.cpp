@@ -49,10 +49,12 @@ void AuxiliaryFigure() {
     HollowMark(kx, ky);
     HollowMark(lx, ly);
     HollowMark(nx, ny);
-    RightAngleSign({{Sx(498 + 13), Sy(510)}, {Sx(498 + 13), Sy(497)}, PixelPt(DevX(498), DevY(497)), {Sx(498 + 7), Sy(504)}},
-                   2 * ScaleY);
-    RightAngleSign({{Sx(738 - 13), Sy(510)}, {Sx(738 - 13), Sy(497)}, PixelPt(DevX(738), DevY(497)), {Sx(738 - 6), Sy(504)}},
-                   2 * ScaleY);
+    RightAngleSign(
+        {{Sx(498 + 13), Sy(510)}, {Sx(498 + 13), Sy(497)}, PixelPt(DevX(498), DevY(497)), {Sx(498 + 7), Sy(504)}},
+        2 * ScaleY);
+    RightAngleSign(
+        {{Sx(738 - 13), Sy(510)}, {Sx(738 - 13), Sy(497)}, PixelPt(DevX(738), DevY(497)), {Sx(738 - 6), Sy(504)}},
+        2 * ScaleY);
     const double a = Slope(nx, ny, ax, ay);
     const double b = Slope(nx, ny, bx, by);
     DrawCircleArcBetweenSlopes(nx, ny, 25 * ScaleY, a, 0, SecondToSecond);
@@ -62,8 +64,11 @@ void AuxiliaryFigure() {
         DrawCircleArcBetweenSlopes(bx, by, r * ScaleY, b, 100, SecondToFirst);
     }
     Labels(21, 0, 3,
-           {{ax, ay, -5, -25, "A"}, {bx, by, -5, -25, "B"}, {kx, ky, -5, 5, "K"},
-            {lx, ly, -5, 5, "L"}, {nx, ny, -5, 5, "N"}});
+           {{ax, ay, -5, -25, "A"},
+            {bx, by, -5, -25, "B"},
+            {kx, ky, -5, 5, "K"},
+            {lx, ly, -5, 5, "L"},
+            {nx, ny, -5, 5, "N"}});
 }
 
 // The two short strokes of a parallel mark: the circles of radius 5 about the
@@ -176,8 +181,10 @@ void Step0() {
     PointF(B);
     SelectTextColour(BlackText);
     Labels(21, 0, 3,
-           {{tx[A], ty[A], -10, 4, "A'"}, {tx[B], ty[B], 7, -22, "B'"},
-            {tx[A], tz[A], 5, -24, "A''"}, {tx[B], tz[B], 7, -22, "B''"}});
+           {{tx[A], ty[A], -10, 4, "A'"},
+            {tx[B], ty[B], 7, -22, "B'"},
+            {tx[A], tz[A], 5, -24, "A''"},
+            {tx[B], tz[B], 7, -22, "B''"}});
     Text4_24Page1();
 }
 
@@ -194,7 +201,8 @@ void Step2() {
     const Pt meetL = IntersectLines(tx[T], ty[T], SlopeTrace, tx[B], ty[B], -1 / SlopeTrace);
     tx[L] = meetL.x;
     ty[L] = meetL.y;
-    RightAngleSign(CornersAlong(plan.Stored(K), {-1 / SlopeTrace, 1}, {SlopeTrace, -1}, Sy(15), {.dotDx = 1, .dotDy = 1}), Sy(2));
+    RightAngleSign(
+        CornersAlong(plan.Stored(K), {-1 / SlopeTrace, 1}, {SlopeTrace, -1}, Sy(15), {.dotDx = 1, .dotDy = 1}), Sy(2));
     RightAngleSign(CornersAlong(plan.Stored(L), {-1 / SlopeTrace, 1}, {SlopeTrace, 1}, Sy(15), {.dotDy = 1}), Sy(2));
     plan.Line(ThickPen(6), B, L);
     plan.Line(ThickPen(6), A, K);
@@ -308,9 +316,12 @@ void Step11() {
         PointF(i);
     }
     Labels(21, 0, 3,
-           {{tx[A], ty[A], -10, 4, "A'"}, {tx[B], ty[B], 7, -22, "B'"},
-            {tx[A], tz[A], 5, -24, "A''"}, {tx[B], tz[B], 7, -22, "B''"},
-            {tx[N], tz[N], -32, 2, "N ''"}, {tx[N], ty[N], -28, -12, "N '"}});
+           {{tx[A], ty[A], -10, 4, "A'"},
+            {tx[B], ty[B], 7, -22, "B'"},
+            {tx[A], tz[A], 5, -24, "A''"},
+            {tx[B], tz[B], 7, -22, "B''"},
+            {tx[N], tz[N], -32, 2, "N ''"},
+            {tx[N], ty[N], -28, -12, "N '"}});
     Text4_24Page1();
     Text4_24Page2();
 }

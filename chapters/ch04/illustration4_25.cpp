@@ -68,15 +68,17 @@ void GivenMarks() {
 
 void LabelsOfABCL() {
     Labels(21, 0, 3,
-           {{tx[A], tz[A], -15, 5, "A''"}, {tx[A], ty[A], -23, -12, "A'"},
-            {tx[B], tz[B], -5, -24, "B''"}, {tx[B], ty[B], -5, -26, "B'"},
-            {tx[C], tz[C], 8, -5, "C ''"}, {tx[C], ty[C], 8, -3, "C '"},
-            {tx[L], tz[L], -12, -25, "L''"}, {tx[L], ty[L], -12, 6, "L'"}});
+           {{tx[A], tz[A], -15, 5, "A''"},
+            {tx[A], ty[A], -23, -12, "A'"},
+            {tx[B], tz[B], -5, -24, "B''"},
+            {tx[B], ty[B], -5, -26, "B'"},
+            {tx[C], tz[C], 8, -5, "C ''"},
+            {tx[C], ty[C], 8, -3, "C '"},
+            {tx[L], tz[L], -12, -25, "L''"},
+            {tx[L], ty[L], -12, 6, "L'"}});
 }
 
-void Perpendiculars() {
-    plan.Line(ThickPen(9), L, Eh);
-}
+void Perpendiculars() { plan.Line(ThickPen(9), L, Eh); }
 
 void L1Labels() {
     Labels(21, 0, 3, {{tx[L1], tz[L1], 10, -11, "L''"}, {tx[L1], ty[L1], 10, -11, "L'"}});
@@ -263,8 +265,10 @@ void Step4() {
     MarkF(A1);
     MarkH(A1);
     Labels(22, 0, 3,
-           {{tx[A1], tz[A1], 5, -26, "A''"}, {tx[A1], ty[A1], -2, 4, "A'"},
-            {tx[A], tz[A], -5, -26, "A''"}, {tx[A], ty[A], -5, 5, "A'"}});
+           {{tx[A1], tz[A1], 5, -26, "A''"},
+            {tx[A1], ty[A1], -2, 4, "A'"},
+            {tx[A], tz[A], -5, -26, "A''"},
+            {tx[A], ty[A], -5, 5, "A'"}});
     Labels(16, 0, 0, {{tx[A1], tz[A1], 18, -16, "1"}, {tx[A1], ty[A1], 11, 15, "1"}});
     NamesOfTracesFH("f", "h", -96, -87);
 }

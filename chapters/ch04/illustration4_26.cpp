@@ -17,7 +17,7 @@ namespace {
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
 constexpr int A = 1, B = 2, C = 3, Pa = 4, Qa = 5, Pb = 6, Qb = 7, P1 = 8, Eh = 9, P2 = 10, Ef = 11;
-constexpr int P3 = 12;   // points 3 to 8 are P3 .. P3 + 5
+constexpr int P3 = 12;  // points 3 to 8 are P3 .. P3 + 5
 constexpr int KA = 18, A1 = 21, TA = 24;
 constexpr Brush TriangleBrush = PlaneQuadBrush;
 constexpr Brush StripBrush = MistBrush;
@@ -54,28 +54,29 @@ void Plane() {
 
 void LabelsOfTriangleABC(bool first) {
     Labels(20, 0, 3,
-           {{tx[A], ty[A], -5, -22, "A'"}, {tx[C], ty[C], 7, -13, "C '"},
-            {tx[A], tz[A], -8, 2, "A''"}, {tx[C], tz[C], 7, -10, "C ''"},
-            {tx[B], ty[B], 0, 2, first ? "B '" : "B'"}, {tx[B], tz[B], 0, -20, first ? "B ''" : "B''"}});
+           {{tx[A], ty[A], -5, -22, "A'"},
+            {tx[C], ty[C], 7, -13, "C '"},
+            {tx[A], tz[A], -8, 2, "A''"},
+            {tx[C], tz[C], 7, -10, "C ''"},
+            {tx[B], ty[B], 0, 2, first ? "B '" : "B'"},
+            {tx[B], tz[B], 0, -20, first ? "B ''" : "B''"}});
     Labels(21, 0, 3,
-           {{tx[Qa], ty[Qa], 10, -12, "a'"}, {tx[Qb], ty[Qb], 10, -12, "b'"},
-            {tx[Qa], tz[Qa], 10, -12, "a''"}, {tx[Qb], tz[Qb], 10, first ? -15.0 : -12.0, "b''"}});
+           {{tx[Qa], ty[Qa], 10, -12, "a'"},
+            {tx[Qb], ty[Qb], 10, -12, "b'"},
+            {tx[Qa], tz[Qa], 10, -12, "a''"},
+            {tx[Qb], tz[Qb], 10, first ? -15.0 : -12.0, "b''"}});
 }
 
 void NewLabelsH() {
     const int b1 = A1 + 1, c1 = A1 + 2;
-    Labels(20, 0, 3,
-           {{tx[A1], ty[A1], -20, -20, "A'"}, {tx[b1], ty[b1], 0, 2, "B'"}, {tx[c1], ty[c1], -6, 2, "C '"}});
-    Labels(14, 0, 0,
-           {{tx[A1], ty[A1], -9, -10, "1"}, {tx[b1], ty[b1], 12, 12, "1"}, {tx[c1], ty[c1], 6, 12, "1"}});
+    Labels(20, 0, 3, {{tx[A1], ty[A1], -20, -20, "A'"}, {tx[b1], ty[b1], 0, 2, "B'"}, {tx[c1], ty[c1], -6, 2, "C '"}});
+    Labels(14, 0, 0, {{tx[A1], ty[A1], -9, -10, "1"}, {tx[b1], ty[b1], 12, 12, "1"}, {tx[c1], ty[c1], 6, 12, "1"}});
 }
 void NewLabelsF() {
     const int b1 = A1 + 1, c1 = A1 + 2;
     Labels(20, 0, 3,
-           {{tx[A1], tz[A1], -23, -20, "A''"}, {tx[b1], tz[b1], 3, -19, "B''"},
-            {tx[c1], tz[c1], -24, -13, "C ''"}});
-    Labels(14, 0, 0,
-           {{tx[A1], tz[A1], -12, -10, "1"}, {tx[b1], tz[b1], 15, -9, "1"}, {tx[c1], tz[c1], -12, -3, "1"}});
+           {{tx[A1], tz[A1], -23, -20, "A''"}, {tx[b1], tz[b1], 3, -19, "B''"}, {tx[c1], tz[c1], -24, -13, "C ''"}});
+    Labels(14, 0, 0, {{tx[A1], tz[A1], -12, -10, "1"}, {tx[b1], tz[b1], 15, -9, "1"}, {tx[c1], tz[c1], -12, -3, "1"}});
 }
 
 const TextLine Page1Lines[] = {
@@ -227,7 +228,8 @@ void Step3() {
     }
     const Pt foot3 = IntersectLines(tx[Qb], ty[Qb], SlopeH, tx[A], ty[A], -1 / SlopeH);
     // The small sign at the foot: size 9, its dot of radius 1.
-    RightAngleSign(CornersAlong(foot3, {SlopeH, 1}, {-1 / SlopeH, -1}, 9 * ScaleY, {.dotDx = 1, .dotDy = 1}), 1 * ScaleY);
+    RightAngleSign(CornersAlong(foot3, {SlopeH, 1}, {-1 / SlopeH, -1}, 9 * ScaleY, {.dotDx = 1, .dotDy = 1}),
+                   1 * ScaleY);
 }
 
 void Step4() {
@@ -246,16 +248,21 @@ void Step4() {
     }
     const Pt foot4 = IntersectLines(tx[Qa], tz[Qa], SlopeF, tx[C], tz[C], -1 / SlopeF);
     // The small sign at the foot, its corner moved by (1, -1).
-    RightAngleSign(CornersAlong(foot4, {SlopeF, 1}, {-1 / SlopeF, -1}, 9 * ScaleY, {.dotDx = 1, .cornerDx = 1, .cornerDy = -1}), 1 * ScaleY);
+    RightAngleSign(
+        CornersAlong(foot4, {SlopeF, 1}, {-1 / SlopeF, -1}, 9 * ScaleY, {.dotDx = 1, .cornerDx = 1, .cornerDy = -1}),
+        1 * ScaleY);
 }
 
 void Step5() {
     for (int i = P3; i < P3 + 6; ++i) Dots(ThinPen(9), ColorBrush(14), {{tx[i], tz[i]}});
     SelectTextColour(RedText);
     Labels(16, 0, 0,
-           {{tx[P3], tz[P3], -8, -19, "3''"}, {tx[P3 + 1], tz[P3 + 1], -8, -19, "4''"},
-            {tx[P3 + 2], tz[P3 + 2], -8, -19, "5''"}, {tx[P3 + 3], tz[P3 + 3], -21, -8, "6''"},
-            {tx[P3 + 4], tz[P3 + 4], -2, -18, "7''"}, {tx[P3 + 5], tz[P3 + 5], 11, -6, "8''"}});
+           {{tx[P3], tz[P3], -8, -19, "3''"},
+            {tx[P3 + 1], tz[P3 + 1], -8, -19, "4''"},
+            {tx[P3 + 2], tz[P3 + 2], -8, -19, "5''"},
+            {tx[P3 + 3], tz[P3 + 3], -21, -8, "6''"},
+            {tx[P3 + 4], tz[P3 + 4], -2, -18, "7''"},
+            {tx[P3 + 5], tz[P3 + 5], 11, -6, "8''"}});
 }
 
 void Step6() {
@@ -263,9 +270,12 @@ void Step6() {
     for (int i = P3; i < P3 + 6; ++i) Dots(ThinPen(9), ColorBrush(14), {{tx[i], ty[i]}});
     for (int i = P3; i < P3 + 6; ++i) Dots(ThinPen(9), ColorBrush(14), {{tx[i], tz[i]}});
     Labels(16, 0, 0,
-           {{tx[P3], ty[P3], -12, 2, "3'"}, {tx[P3 + 1], ty[P3 + 1], 4, -15, "4'"},
-            {tx[P3 + 2], ty[P3 + 2], 5, -15, "5'"}, {tx[P3 + 3], ty[P3 + 3], -18, -6, "6'"},
-            {tx[P3 + 4], ty[P3 + 4], -10, 3, "7'"}, {tx[P3 + 5], ty[P3 + 5], -10, 3, "8'"}});
+           {{tx[P3], ty[P3], -12, 2, "3'"},
+            {tx[P3 + 1], ty[P3 + 1], 4, -15, "4'"},
+            {tx[P3 + 2], ty[P3 + 2], 5, -15, "5'"},
+            {tx[P3 + 3], ty[P3 + 3], -18, -6, "6'"},
+            {tx[P3 + 4], ty[P3 + 4], -10, 3, "7'"},
+            {tx[P3 + 5], ty[P3 + 5], -10, 3, "8'"}});
 }
 
 void Step7() {

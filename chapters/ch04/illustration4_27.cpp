@@ -50,10 +50,14 @@ void GivenLinesAB(double aHx, double aHy, double aFx, double bFx) {
     Small(S, true);
     SelectTextColour(BlackText);
     Labels(21, 0, 3,
-           {{tx[A], tz[A], aFx, -20, "A''"}, {tx[B], tz[B], bFx, -20, "B''"},
-            {tx[A], ty[A], aHx, aHy, "A'"}, {tx[B], ty[B], -20, 4, "B'"},
-            {tx[A2], tz[A2], -25, 14, "a''"}, {tx[B2], tz[B2], -17, 19, "b''"},
-            {tx[A2], ty[A2], -30, -2, "a'"}, {tx[B2], ty[B2], -30, 15, "b'"}});
+           {{tx[A], tz[A], aFx, -20, "A''"},
+            {tx[B], tz[B], bFx, -20, "B''"},
+            {tx[A], ty[A], aHx, aHy, "A'"},
+            {tx[B], ty[B], -20, 4, "B'"},
+            {tx[A2], tz[A2], -25, 14, "a''"},
+            {tx[B2], tz[B2], -17, 19, "b''"},
+            {tx[A2], ty[A2], -30, -2, "a'"},
+            {tx[B2], ty[B2], -30, 15, "b'"}});
 }
 
 void LeaderFrom(double x, double y, double dx1, double dy1, double dx2, double dy2) {
@@ -337,8 +341,10 @@ void Step10() {
     }
     GivenLinesAB(-6, 6, -22, -22);
     Labels(20, 0, 3,
-           {{tx[K], tz[K], 5, -20, "K''"}, {tx[L], tz[L], -25, 4, "L''"},
-            {tx[K], ty[K], 8, -10, "K'"}, {tx[L], ty[L], -22, -14, "L'"}});
+           {{tx[K], tz[K], 5, -20, "K''"},
+            {tx[L], tz[L], -25, 4, "L''"},
+            {tx[K], ty[K], 8, -10, "K'"},
+            {tx[L], ty[L], -22, -14, "L'"}});
 }
 
 void Step11() {

@@ -70,10 +70,8 @@ void EqualHalves(int p, int f, int m, bool doubled) {
             continue;
         }
         DrawLine(x + 3 * ScaleX, y - 6 * ScaleY, x - 3 * ScaleX, y + 6 * ScaleY);
-        if (g == NearHalfMid)
-            DrawLine(x + 8 * ScaleX, y - 3 * ScaleY, x + 2 * ScaleX, y + 9 * ScaleY);
-        else
-            DrawLine(x - 2 * ScaleX, y - 9 * ScaleY, x - 8 * ScaleX, y + 3 * ScaleY);
+        if (g == NearHalfMid) DrawLine(x + 8 * ScaleX, y - 3 * ScaleY, x + 2 * ScaleX, y + 9 * ScaleY);
+        else DrawLine(x - 2 * ScaleX, y - 9 * ScaleY, x - 8 * ScaleX, y + 3 * ScaleY);
     }
 }
 
@@ -90,8 +88,10 @@ constexpr int E28 = 0, S28 = 1, W28 = 2, A28 = 3, B28 = 4, FA = 5, Ab = 6, FB = 
 void NamesOfTracesAndOfAB() {
     NamesOfFarTraces(S28, W28);
     Labels(20, 0, 3,
-           {{tx[A28], tz[A28], -3, -22, "A''"}, {tx[B28], tz[B28], -3, -22, "B''"},
-            {tx[A28], ty[A28], -3, -22, "A'"}, {tx[B28], ty[B28], -8, 3, "B'"}});
+           {{tx[A28], tz[A28], -3, -22, "A''"},
+            {tx[B28], tz[B28], -3, -22, "B''"},
+            {tx[A28], ty[A28], -3, -22, "A'"},
+            {tx[B28], ty[B28], -8, 3, "B'"}});
 }
 // The ray from A broken at L and at K to B, in one view.
 void RayThroughBreakPoints(bool frontal) {
@@ -183,9 +183,7 @@ MORLIN_PAGE("4.29", Page29Statement);
 // The page of the solution is left empty: its two lines hold no text (the
 // sweep knows it as a page with no ink).
 const TextLine Page29SolutionLines[] = {{465, 122, ""}, {440, 145, ""}};
-const PageDescription Page29Solution = {.height = FixedHeight(22),
-                                        .colour = BlackText,
-                                        .lines = Page29SolutionLines};
+const PageDescription Page29Solution = {.height = FixedHeight(22), .colour = BlackText, .lines = Page29SolutionLines};
 MORLIN_PAGE("4.29", Page29Solution);
 
 }  // namespace
@@ -321,8 +319,10 @@ void Step8() {
     SelectTextColour(BlackText);
     NamesOfTracesAndOfAB();
     Labels(20, 0, 3,
-           {{tx[L28], tz[L28], 2, -22, "L''"}, {tx[K28], tz[K28], 5, 0, "K''"},
-            {tx[L28], ty[L28], -10, 4, "L'"}, {tx[K28], ty[K28], -4, 3, "K'"}});
+           {{tx[L28], tz[L28], 2, -22, "L''"},
+            {tx[K28], tz[K28], 5, 0, "K''"},
+            {tx[L28], ty[L28], -10, 4, "L'"},
+            {tx[K28], ty[K28], -4, 3, "K'"}});
     Text4_28Page1();
     Text4_28Page2();
 }
@@ -373,8 +373,10 @@ void Step0() {
     TextAt(Trunc(tx[E29] - 3 * ScaleX), Trunc(tz[E29] - 53 * ScaleY), "g");
     ReleaseFont();
     Labels(20, 0, 3,
-           {{tx[A29], tz[A29], -3, -22, "A''"}, {tx[B29], tz[B29], 7, -18, "B''"},
-            {tx[A29], ty[A29], -3, 3, "A'"}, {tx[B29], ty[B29], -3, -22, "B'"}});
+           {{tx[A29], tz[A29], -3, -22, "A''"},
+            {tx[B29], tz[B29], 7, -18, "B''"},
+            {tx[A29], ty[A29], -3, 3, "A'"},
+            {tx[B29], ty[B29], -3, -22, "B'"}});
     Text4_29Page1();
 }
 

@@ -50,10 +50,7 @@ const PageBlock Page1Text[] = {
     {FixedHeight(22), BlackText, Page1Symbols},
     {FixedHeight(21), BlackText, Page1F, 0, 3, {0, -12, -12, -12, 2}},
 };
-const PageDescription Page1 = {.height = FixedHeight(21),
-                               .colour = BlueText,
-                               .lines = Page1Heading,
-                               .runs = Page1Text};
+const PageDescription Page1 = {.height = FixedHeight(21), .colour = BlueText, .lines = Page1Heading, .runs = Page1Text};
 MORLIN_PAGE("4.3", Page1);
 
 const TextLine Page2Heading[] = {{445, 380, "Решение:"}};
@@ -96,8 +93,9 @@ void Step0() {
     DrawLine(Sx(770), Sy(57), Sx(770), Sy(63));
     SelectTextColour(BlackText);
     Labels(21, 0, 0, {{0, 0, 615, 35, "| BC |"}});
-    LabelsIn(BlackText, 21, 0, 3, {{Ax, Af, -10, 5, "A''"}, {Ax, Ah, -10, 5, "A'"}, {F1x, HorizY, -10, 5, "f '"},
-                                   {F1x, F1y, -10, 5, "f ''"}});
+    LabelsIn(
+        BlackText, 21, 0, 3,
+        {{Ax, Af, -10, 5, "A''"}, {Ax, Ah, -10, 5, "A'"}, {F1x, HorizY, -10, 5, "f '"}, {F1x, F1y, -10, 5, "f ''"}});
     Text4_3Page1();
 }
 
@@ -130,8 +128,8 @@ void Step2() {
     DrawLine(Bx, Bf, Cx, Cf);
     Dots(ThinPen(4), ColorBrush(14), {{Bx, Bf}, {Cx, Cf}, {Dx, Dy}});
     HalvesTicks();
-    LabelsIn(BlackText, 21, 0, 3, {{Bx, Bf, -20, -20, "B''"}, {Cx, Cf, -20, -20, "C ''"},
-                                   {Dx, Dy, -50, -25, "| BC |"}});
+    LabelsIn(BlackText, 21, 0, 3,
+             {{Bx, Bf, -20, -20, "B''"}, {Cx, Cf, -20, -20, "C ''"}, {Dx, Dy, -50, -25, "| BC |"}});
 }
 
 void Step3() {

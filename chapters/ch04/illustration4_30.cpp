@@ -164,8 +164,8 @@ double Quiz4_30Points(int question, int* right, int* wrong) {
     *right = 0;
     *wrong = 0;
     if (question < 1 || question > 8) return 0;
-    return ScoreTicks(Quiz4_30First[question], Quiz4_30Count[question], Quiz4_30Divisor[question],
-                      Quiz4_30IsRight, right, wrong);
+    return ScoreTicks(Quiz4_30First[question], Quiz4_30Count[question], Quiz4_30Divisor[question], Quiz4_30IsRight,
+                      right, wrong);
 }
 
 int Quiz4_30Grade(double score) { return MarkOf(score, {1.9, 2.85, 3.85, 4.7}); }

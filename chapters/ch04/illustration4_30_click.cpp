@@ -25,10 +25,8 @@ void Quiz4_30Click(LPARAM lParam) {
         return;
     }
     if (ExerciseMode4_30 != 1) return;
-    if (StepIndex == 1)
-        ClickStatementRows(x, y, AnswerRowTop.data(), 7, Quiz4_30First[1]);
-    else if (StepIndex >= 2 && StepIndex <= 8)
-        ClickAnswerSlots4(x, y, Quiz4_30First[StepIndex]);
+    if (StepIndex == 1) ClickStatementRows(x, y, AnswerRowTop.data(), 7, Quiz4_30First[1]);
+    else if (StepIndex >= 2 && StepIndex <= 8) ClickAnswerSlots4(x, y, Quiz4_30First[StepIndex]);
 }
 
 // The score panel of the question on the screen: a red "?" beside every

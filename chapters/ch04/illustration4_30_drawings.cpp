@@ -17,9 +17,9 @@ namespace {
 // projection, with z for the frontal one.
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
-constexpr Pen ObjectPen = ThickPen(0);   // ThickPen 0
+constexpr Pen ObjectPen = ThickPen(0);  // ThickPen 0
 
-double L = 0, M = 0;   // the box's left edge and middle, device pixels
+double L = 0, M = 0;  // the box's left edge and middle, device pixels
 
 void UseSlot(int k) {
     L = Slot4Left[k];
@@ -427,10 +427,8 @@ void Q5(int k) {
         const int fa = k == 2 ? A : B, fb = C, ha = k == 2 ? A : B, hb = k == 2 ? B : C;
         const double slopeF = Slope(tx[fa], tz[fa], tx[fb], tz[fb]);
         const double slopeH = Slope(tx[ha], ty[ha], tx[hb], ty[hb]);
-        if (k == 2)
-            PlacePoint(LineAStart, 80, 90, 85);
-        else
-            PlacePoint(LineAStart, 165, 90, 90);
+        if (k == 2) PlacePoint(LineAStart, 80, 90, 85);
+        else PlacePoint(LineAStart, 165, 90, 90);
         tx[LineAEnd] = k == 2 ? SlotX(80) + 33 * ScaleY : SlotX(90);
         tz[LineAEnd] = YOnLine(tx[LineAStart], tz[LineAStart], -1 / slopeF, tx[LineAEnd]);
         ty[LineAEnd] = YOnLine(tx[LineAStart], ty[LineAStart], -1 / slopeH, tx[LineAEnd]);
@@ -466,10 +464,10 @@ void Q5(int k) {
         PlacePoint(ARight, 160, 90, 20);
         PlacePoint(BLeft, 90, 5, 80);
         PlacePoint(BRight, 210, 75, 35);
-        FillPolygon({tx[ALeft], tz[ALeft], tx[ARight], tz[ARight],
-                     tx[BRight], tz[BRight], tx[BLeft], tz[BLeft]}, ObjectPen, DoneButtonBrush);
-        FillPolygon({tx[ALeft], ty[ALeft], tx[ARight], ty[ARight],
-                     tx[BRight], ty[BRight], tx[BLeft], ty[BLeft]}, ObjectPen, DoneButtonBrush);
+        FillPolygon({tx[ALeft], tz[ALeft], tx[ARight], tz[ARight], tx[BRight], tz[BRight], tx[BLeft], tz[BLeft]},
+                    ObjectPen, DoneButtonBrush);
+        FillPolygon({tx[ALeft], ty[ALeft], tx[ARight], ty[ARight], tx[BRight], ty[BRight], tx[BLeft], ty[BLeft]},
+                    ObjectPen, DoneButtonBrush);
         FrontLine(ALeft, ARight);
         Hz(ALeft, ARight);
         FrontLine(BLeft, BRight);
@@ -613,7 +611,7 @@ void Q7(int k) {
         PlacePoint(ARight, 190, 80, 75);
         FrontLine(ALeft, ARight);
         Hz(ALeft, ARight);
-        BlendPoint(Point1, 0.7, ALeft, ARight);   // the point 1, 0.3 of the way from the first point
+        BlendPoint(Point1, 0.7, ALeft, ARight);  // the point 1, 0.3 of the way from the first point
         const double px = tx[Point1], pyF = tz[Point1], pyH = SlotDown(5);
         Line(ThickPen(2), tx[Point1], ty[Point1], px, pyH);
         Solid(px, pyF, 3);
@@ -645,7 +643,7 @@ void Q7(int k) {
         using namespace PointPAndLineA;
         PlacePoint(ALeft, 80, 85, 85);
         PlacePoint(ARight, 150, 10, 20);
-        PlacePoint(P, 160, 55, 77);   // P
+        PlacePoint(P, 160, 55, 77);  // P
         FrontLine(ALeft, ARight);
         Hz(ALeft, ARight);
         const double ka2 = Slope(tx[ALeft], tz[ALeft], tx[ARight], tz[ARight]);
@@ -714,7 +712,8 @@ void Q7(int k) {
         PlacePoint(P, 130, 70, 10);
         FrontLine(HLeft, HRight);
         Hz(HLeft, HRight);
-        const Pt foot = FootOnto({tx[P], ty[P]}, {tx[HLeft], ty[HLeft]}, Slope(tx[HLeft], ty[HLeft], tx[HRight], ty[HRight]));
+        const Pt foot = FootOnto({tx[P], ty[P]}, {tx[HLeft], ty[HLeft]},
+                                 Slope(tx[HLeft], ty[HLeft], tx[HRight], ty[HRight]));
         tx[Point1] = foot.x;
         ty[Point1] = foot.y;
         tz[Point1] = tz[HLeft];
@@ -763,7 +762,7 @@ void Q8(int k) {
         Line(ObjectPen, ox, M, SlotX(100), SlotDown(90));
         const double kf = Slope(ox, M, SlotX(60), SlotUp(75));
         const double kh = Slope(ox, M, SlotX(100), SlotDown(90));
-        const double sx = SlotX(150) + (M - SlotUp(85)) * kf;   // f0(S) meets the axis
+        const double sx = SlotX(150) + (M - SlotUp(85)) * kf;  // f0(S) meets the axis
         Line(ObjectPen, SlotX(150), SlotUp(85), sx, M);
         const double ex = SlotX(195);
         Line(ObjectPen, sx, M, ex, YOnLine(sx, M, -1 / kh, ex));
@@ -825,8 +824,8 @@ void Q8(int k) {
         using namespace ParallelogramsSAndQ;
         PlacePoint(SSideStart, 40, 20, 65);
         PlacePoint(SSideEnd, 160, 90, 20);
-        PlacePoint(SOppositeStart, 90, 5, 80);   // the side's start moved by (50, -15, 15)
-        PlacePoint(SOppositeEnd, 210, 75, 35);   // its end moved the same
+        PlacePoint(SOppositeStart, 90, 5, 80);  // the side's start moved by (50, -15, 15)
+        PlacePoint(SOppositeEnd, 210, 75, 35);  // its end moved the same
         const double slopeF = Slope(tx[SSideStart], tz[SSideStart], tx[SSideEnd], tz[SSideEnd]);
         const double slopeH = Slope(tx[SSideStart], ty[SSideStart], tx[SSideEnd], ty[SSideEnd]);
         PlacePoint(QSideStart, 140, 5, 90);
@@ -840,20 +839,24 @@ void Q8(int k) {
             tz[i] = tz[side];
             ty[i] = ty[side];
         }
-        FillPolygon({tx[SSideStart], tz[SSideStart], tx[SSideEnd], tz[SSideEnd],
-                     tx[SOppositeEnd], tz[SOppositeEnd], tx[SOppositeStart], tz[SOppositeStart]}, ThinPen(0), ColorBrush(14));
+        FillPolygon({tx[SSideStart], tz[SSideStart], tx[SSideEnd], tz[SSideEnd], tx[SOppositeEnd], tz[SOppositeEnd],
+                     tx[SOppositeStart], tz[SOppositeStart]},
+                    ThinPen(0), ColorBrush(14));
         FrontLine(SSideStart, SSideEnd);
         FrontLine(SOppositeStart, SOppositeEnd);
-        FillPolygon({tx[QSideStart], ty[QSideStart], tx[QSideEnd], ty[QSideEnd],
-                     tx[QOppositeEnd], ty[QOppositeEnd], tx[QOppositeStart], ty[QOppositeStart]}, ObjectPen, ColorBrush(14));
-        FillPolygon({tx[QSideStart], tz[QSideStart], tx[QSideEnd], tz[QSideEnd],
-                     tx[QOppositeEnd], tz[QOppositeEnd], tx[QOppositeStart], tz[QOppositeStart]}, ObjectPen, ColorBrush(14));
+        FillPolygon({tx[QSideStart], ty[QSideStart], tx[QSideEnd], ty[QSideEnd], tx[QOppositeEnd], ty[QOppositeEnd],
+                     tx[QOppositeStart], ty[QOppositeStart]},
+                    ObjectPen, ColorBrush(14));
+        FillPolygon({tx[QSideStart], tz[QSideStart], tx[QSideEnd], tz[QSideEnd], tx[QOppositeEnd], tz[QOppositeEnd],
+                     tx[QOppositeStart], tz[QOppositeStart]},
+                    ObjectPen, ColorBrush(14));
         FrontLine(QSideStart, QSideEnd);
         Hz(QSideStart, QSideEnd);
         FrontLine(QOppositeStart, QOppositeEnd);
         Hz(QOppositeStart, QOppositeEnd);
-        FillPolygon({tx[SSideStart], ty[SSideStart], tx[SSideEnd], ty[SSideEnd],
-                     tx[SOppositeEnd], ty[SOppositeEnd], tx[SOppositeStart], ty[SOppositeStart]}, ObjectPen, ColorBrush(14));
+        FillPolygon({tx[SSideStart], ty[SSideStart], tx[SSideEnd], ty[SSideEnd], tx[SOppositeEnd], ty[SOppositeEnd],
+                     tx[SOppositeStart], ty[SOppositeStart]},
+                    ObjectPen, ColorBrush(14));
         Hz(SOppositeStart, SOppositeEnd);
         Hz(SSideStart, SSideEnd);
         FrontLine(SOppositeStart, SOppositeEnd, DottedPen(12));

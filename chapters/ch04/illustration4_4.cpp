@@ -10,16 +10,14 @@
 namespace {
 
 struct ViewPoint {
-    double x, f, h;   // x, frontal y, horizontal y (device pixels)
+    double x, f, h;  // x, frontal y, horizontal y (device pixels)
 };
 
-double H1x, H1h, H2x, H2h, HorizF;   // ends of h' and the height of h''
+double H1x, H1h, H2x, H2h, HorizF;  // ends of h' and the height of h''
 ViewPoint A, B, C, D;
 double SlopeH, SlopeAB, B0x, B0y, TrueAB;
 
-void TrueLengthLabel(double x, double y, double dx, double dy) {
-    Labels(20, 0, 3, {{x, y, dx, dy, "| AB |"}});
-}
+void TrueLengthLabel(double x, double y, double dx, double dy) { Labels(20, 0, 3, {{x, y, dx, dy, "| AB |"}}); }
 
 void RightAngleAtB() { RightAngleSign(CornersAlongSlopes({B.x, B.h}, -1 / SlopeH, SlopeH, 1, 1, 15), Sy(2)); }
 
@@ -47,10 +45,7 @@ const PageBlock Page1Text[] = {
     {FixedHeight(21), BlackText, Page1Lines},
     {FixedHeight(22), BlackText, Page1H, 0, 3},
 };
-const PageDescription Page1 = {.height = FixedHeight(21),
-                               .colour = BlueText,
-                               .lines = Page1Heading,
-                               .runs = Page1Text};
+const PageDescription Page1 = {.height = FixedHeight(21), .colour = BlueText, .lines = Page1Heading, .runs = Page1Text};
 MORLIN_PAGE("4.4", Page1);
 
 const TextLine Page2Heading[] = {{445, 365, "Решение:"}};
@@ -59,10 +54,7 @@ const PageBlock Page2Text[] = {
     {FixedHeight(21), BlackText, Page2Lines},
     {FixedHeight(22), BlackText, Page2H, 0, 3},
 };
-const PageDescription Page2 = {.height = FixedHeight(21),
-                               .colour = BlueText,
-                               .lines = Page2Heading,
-                               .runs = Page2Text};
+const PageDescription Page2 = {.height = FixedHeight(21), .colour = BlueText, .lines = Page2Heading, .runs = Page2Text};
 MORLIN_PAGE("4.4", Page2);
 
 }  // namespace
@@ -89,8 +81,9 @@ void Step0() {
     DrawLine(H1x, HorizF, H2x, HorizF);
     DrawLine(H1x, H1h, H2x, H2h);
     Dots(ThinPen(4), ColorBrush(14), {{A.x, A.f}, {A.x, A.h}});
-    LabelsIn(BlackText, 22, 0, 3, {{H1x, H1h, 1, 20, "h'"}, {H1x, HorizF, 5, 5, "h''"}, {A.x, A.h, 11, -21, "A'"},
-                                   {A.x, A.f, -4, -25, "A''"}});
+    LabelsIn(
+        BlackText, 22, 0, 3,
+        {{H1x, H1h, 1, 20, "h'"}, {H1x, HorizF, 5, 5, "h''"}, {A.x, A.h, 11, -21, "A'"}, {A.x, A.f, -4, -25, "A''"}});
     Text4_4Page1();
 }
 
@@ -205,17 +198,19 @@ void Step11() {
     }
     DrawPolygon(plan, 4);
     DrawPolygon(front, 4);
-    Dots(ThinPen(4), ColorBrush(14), {{A.x, A.f}, {D.x, D.f}, {C.x, C.f}, {B.x, B.f}, {D.x, D.h}, {B.x, B.h}, {C.x, C.h}, {A.x, A.h}});
-    LabelsIn(BlackText, 22, 0, 3, {{H1x, H1h, 1, 20, "h'"},
-            {H1x, HorizF, 5, 5, "h''"},
-            {A.x, A.h, 11, -21, "A'"},
-            {B.x, B.h, -22, 7, "B'"},
-            {C.x, C.h, -22, 7, "C '"},
-            {D.x, D.h, -5, 5, "D '"},
-            {A.x, A.f, -4, -25, "A''"},
-            {D.x, D.f, -4, -25, "D ''"},
-            {B.x - 10, B.f, 9, 4, "B''"},
-            {C.x - 20, C.f, 9, 4, "C ''"}});
+    Dots(ThinPen(4), ColorBrush(14),
+         {{A.x, A.f}, {D.x, D.f}, {C.x, C.f}, {B.x, B.f}, {D.x, D.h}, {B.x, B.h}, {C.x, C.h}, {A.x, A.h}});
+    LabelsIn(BlackText, 22, 0, 3,
+             {{H1x, H1h, 1, 20, "h'"},
+              {H1x, HorizF, 5, 5, "h''"},
+              {A.x, A.h, 11, -21, "A'"},
+              {B.x, B.h, -22, 7, "B'"},
+              {C.x, C.h, -22, 7, "C '"},
+              {D.x, D.h, -5, 5, "D '"},
+              {A.x, A.f, -4, -25, "A''"},
+              {D.x, D.f, -4, -25, "D ''"},
+              {B.x - 10, B.f, 9, 4, "B''"},
+              {C.x - 20, C.f, 9, 4, "C ''"}});
     TrueLengthLabel(B.x, B.h, 20, 60);
     RightAngleAtB();
     Labels(21, 0, 0, {{Sx(10), OriginY, 0, -22, "X"}});

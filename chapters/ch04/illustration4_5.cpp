@@ -10,10 +10,10 @@
 namespace {
 
 struct ViewPoint {
-    double x, f, h;   // x, frontal y, horizontal y (device pixels)
+    double x, f, h;  // x, frontal y, horizontal y (device pixels)
 };
 
-double F1x, F1y, F2x, F2y, H1y, H2y;   // a'' and a' (both from F1x to F2x)
+double F1x, F1y, F2x, F2y, H1y, H2y;  // a'' and a' (both from F1x to F2x)
 double GivenX1, GivenX2, GivenY;      // the given length in the text column
 double SlopeF, SlopeH, SlopeT;
 ViewPoint A, B, C;
@@ -62,18 +62,12 @@ const PageBlock Page1Text[] = {
     {TwoLevelHeight(22, 21), BlackText, Page1Lines},
     {FixedHeight(22), BlackText, Page1Name, 0, 3, {0, -1, -1, 1, -2}},
 };
-const PageDescription Page1 = {.height = FixedHeight(23),
-                               .colour = BlueText,
-                               .lines = Page1Heading,
-                               .runs = Page1Text};
+const PageDescription Page1 = {.height = FixedHeight(23), .colour = BlueText, .lines = Page1Heading, .runs = Page1Text};
 MORLIN_PAGE("4.5", Page1);
 
 const TextLine Page2Heading[] = {{423, 254, "Решение:"}};
 const PageBlock Page2Text[] = {{TwoLevelHeight(22, 21), BlackText, Page2Lines}};
-const PageDescription Page2 = {.height = FixedHeight(23),
-                               .colour = BlueText,
-                               .lines = Page2Heading,
-                               .runs = Page2Text};
+const PageDescription Page2 = {.height = FixedHeight(23), .colour = BlueText, .lines = Page2Heading, .runs = Page2Text};
 MORLIN_PAGE("4.5", Page2);
 
 }  // namespace
@@ -99,8 +93,8 @@ void Step0() {
     DrawLine(F1x, F1y, F2x, F2y);
     DrawLine(F1x, H1y, F2x, H2y);
     GivenLength();
-    LabelsIn(BlackText, 22, 0, 3, {{F1x, H1y, -22, -15, "a'"}, {F1x, F1y, -30, -15, "a''"},
-                                   {GivenX1, GivenY, 40, -27, "| AB |"}});
+    LabelsIn(BlackText, 22, 0, 3,
+             {{F1x, H1y, -22, -15, "a'"}, {F1x, F1y, -30, -15, "a''"}, {GivenX1, GivenY, 40, -27, "| AB |"}});
     Text4_5Page1();
 }
 
@@ -227,13 +221,14 @@ void Step10() {
     DrawLine(A.x, A.h, B.x, B.h);
     DrawLine(A.x, A.f, B.x, B.f);
     Dots(ThinPen(4), ColorBrush(14), {{B.x, B.h}, {B.x, B.f}, {A.x, A.f}, {A.x, A.h}});
-    LabelsIn(BlackText, 22, 0, 3, {{F1x, H1y, -22, -15, "a'"},
-            {F1x, F1y, -30, -15, "a''"},
-            {GivenX1, GivenY, 50, -27, "| AB |"},
-            {A.x, A.f, -22, -18, "A''"},
-            {A.x, A.h, -30, 3, "A'"},
-            {B.x, B.h, -18, 5, "B'"},
-            {B.x, B.f, -10, -25, "B''"}});
+    LabelsIn(BlackText, 22, 0, 3,
+             {{F1x, H1y, -22, -15, "a'"},
+              {F1x, F1y, -30, -15, "a''"},
+              {GivenX1, GivenY, 50, -27, "| AB |"},
+              {A.x, A.f, -22, -18, "A''"},
+              {A.x, A.h, -30, 3, "A'"},
+              {B.x, B.h, -18, 5, "B'"},
+              {B.x, B.f, -10, -25, "B''"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};

@@ -7,7 +7,7 @@
 
 namespace {
 
-double Ax, Bx, Bf, Bh;          // A on the axis; B (frontal and horizontal y)
+double Ax, Bx, Bf, Bh;  // A on the axis; B (frontal and horizontal y)
 double SlopeAB, B0x, B0y, TrueAB, Cx;
 double Dx, Df, Dh, SlopeDF, SlopeDH, Ex, Ef, Eh;
 
@@ -30,18 +30,12 @@ const TextLine Page2Lines[] = {
 
 const TextLine Page1Heading[] = {{435, 28, "Задача:"}};
 const PageBlock Page1Text[] = {{TwoLevelHeight(22, 21), BlackText, Page1Lines}};
-const PageDescription Page1 = {.height = FixedHeight(23),
-                               .colour = BlueText,
-                               .lines = Page1Heading,
-                               .runs = Page1Text};
+const PageDescription Page1 = {.height = FixedHeight(23), .colour = BlueText, .lines = Page1Heading, .runs = Page1Text};
 MORLIN_PAGE("4.6", Page1);
 
 const TextLine Page2Heading[] = {{435, 78, "Решение:"}};
 const PageBlock Page2Text[] = {{TwoLevelHeight(22, 21), BlackText, Page2Lines}};
-const PageDescription Page2 = {.height = FixedHeight(23),
-                               .colour = BlueText,
-                               .lines = Page2Heading,
-                               .runs = Page2Text};
+const PageDescription Page2 = {.height = FixedHeight(23), .colour = BlueText, .lines = Page2Heading, .runs = Page2Text};
 MORLIN_PAGE("4.6", Page2);
 
 }  // namespace
@@ -65,8 +59,8 @@ void Step0() {
     DrawLine(Ax, OriginY, Bx, Bf);
     DrawLine(Ax, OriginY, Bx, Bh);
     Dots(ThinPen(4), ColorBrush(14), {{Ax, OriginY}, {Bx, Bh}, {Bx, Bf}});
-    LabelsIn(BlackText, 22, 0, 3, {{Ax, OriginY, -75, 5, "A=A''=A'"}, {Bx, Bf, 10, -20, "B''"},
-                                   {Bx, Bh, 11, -10, "B'"}});
+    LabelsIn(BlackText, 22, 0, 3,
+             {{Ax, OriginY, -75, 5, "A=A''=A'"}, {Bx, Bf, 10, -20, "B''"}, {Bx, Bh, 11, -10, "B'"}});
     Text4_6Page1();
 }
 

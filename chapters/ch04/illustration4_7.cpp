@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr COLORREF PaleText = 16056565;   // (245, 255, 244): the third page faded
+constexpr COLORREF PaleText = 16056565;  // (245, 255, 244): the third page faded
 
 struct Offset {
     double dx, dy;
@@ -23,13 +23,13 @@ struct Stroke {
 // units (trace ends as offsets from the axis) and where its labels and
 // marks stand.
 struct PlaneSpec {
-    double ax;               // A on the axis; below 0: where the line f h meets it
-    double fx, fdy, hx, hdy; // the free ends of f0'' and h0'
-    double bx, cx;           // B and C
-    double baseX, baseY;     // B* of the rebuilt triangle
+    double ax;                // A on the axis; below 0: where the line f h meets it
+    double fx, fdy, hx, hdy;  // the free ends of f0'' and h0'
+    double bx, cx;            // B and C
+    double baseX, baseY;      // B* of the rebuilt triangle
     double arcR;
     Offset hName, hZero, hSigma;
-    Offset aFirst, aFirstPx; // "A" one step in, and its extra device pixels
+    Offset aFirst, aFirstPx;  // "A" one step in, and its extra device pixels
     Offset cLabel;
     Offset bPrime, cSecond;
     bool relabelA;
@@ -139,9 +139,10 @@ void PlaneStep(int n, int k) {
         TrueAB = SegmentLength(Ax, OriginY, Bx, Bf);
         TrueAC = SegmentLength(Ax, OriginY, Cx, Ch);
         Dots(ThinPen(9), ColorBrush(9), {{Bx, Bf}, {Cx, Ch}, {Ax, OriginY}});
-        LabelsIn(BlackText, 22, 0, 3, {{Ax + P->aFirstPx.dx, OriginY + P->aFirstPx.dy, P->aFirst.dx, P->aFirst.dy, "A"},
-                {Bx, Bf, -65, -17, "B = B''"},
-                {Cx, Ch, P->cLabel.dx, P->cLabel.dy, "C = C '"}});
+        LabelsIn(BlackText, 22, 0, 3,
+                 {{Ax + P->aFirstPx.dx, OriginY + P->aFirstPx.dy, P->aFirst.dx, P->aFirst.dy, "A"},
+                  {Bx, Bf, -65, -17, "B = B''"},
+                  {Cx, Ch, P->cLabel.dx, P->cLabel.dy, "C = C '"}});
         if (n == 0) Text4_7Page2(0);
         break;
     case 2:
@@ -149,8 +150,9 @@ void PlaneStep(int n, int k) {
         DrawLine(Bx, Bf, Bx, OriginY);
         DrawLine(Cx, Ch, Cx, OriginY);
         Dots(ThinPen(9), ColorBrush(9), {{Bx, OriginY}, {Cx, OriginY}});
-        LabelsIn(BlackText, 22, 0, 3, {{Bx, OriginY, P->bPrime.dx, P->bPrime.dy, "B'"},
-                                       {Cx, OriginY, P->cSecond.dx, P->cSecond.dy, "C ''"}});
+        LabelsIn(
+            BlackText, 22, 0, 3,
+            {{Bx, OriginY, P->bPrime.dx, P->bPrime.dy, "B'"}, {Cx, OriginY, P->cSecond.dx, P->cSecond.dy, "C ''"}});
         break;
     case 3:
         ProjectionsFilled();
@@ -159,11 +161,11 @@ void PlaneStep(int n, int k) {
             DrawLine(Cx, Ch, Cx, OriginY);
         }
         Dots(ThinPen(9), ColorBrush(9), {{Bx, OriginY}, {Cx, OriginY}, {Bx, Bf}, {Cx, Ch}, {Ax, OriginY}});
-        if (P->relabelA)
-            LabelsIn(BlackText, 22, 0, 3, {{Ax, OriginY, P->aThird.dx, P->aThird.dy, "A"}});
+        if (P->relabelA) LabelsIn(BlackText, 22, 0, 3, {{Ax, OriginY, P->aThird.dx, P->aThird.dy, "A"}});
         else
-            LabelsIn(BlackText, 22, 0, 3, {{Bx, OriginY, P->bPrime.dx, P->bPrime.dy, "B'"},
-                                           {Cx, OriginY, P->cSecond.dx, P->cSecond.dy, "C ''"}});
+            LabelsIn(
+                BlackText, 22, 0, 3,
+                {{Bx, OriginY, P->bPrime.dx, P->bPrime.dy, "B'"}, {Cx, OriginY, P->cSecond.dx, P->cSecond.dy, "C ''"}});
         break;
     case 4:
         Select(ThickPen(13));
@@ -219,8 +221,8 @@ void PlaneStep(int n, int k) {
         TickAt(T2x, T2y, P->t2b);
         TickAt(M2x, M2y, P->m2a);
         TickAt(M2x, M2y, P->m2b);
-        LabelsIn(BlackText, 22, 0, 3, {{AsX, AsY, P->ca.dx, P->ca.dy, "| CA |"},
-                                       {AsX, AsY, P->ba.dx, P->ba.dy, "| BA |"}});
+        LabelsIn(BlackText, 22, 0, 3,
+                 {{AsX, AsY, P->ca.dx, P->ca.dy, "| CA |"}, {AsX, AsY, P->ba.dx, P->ba.dy, "| BA |"}});
         if (n == 0) LabelsIn(BlackText, 22, 0, 3, {{BsX, BsY, P->bcAtBase.dx, P->bcAtBase.dy, "| BC |"}});
         break;
     }
@@ -232,8 +234,9 @@ void PlaneStep(int n, int k) {
         }
         Select(ThinPen(0));
         DrawCircleArcBetweenSlopes(AsX, AsY, P->arcR * Sy(), kAB, kAC, SecondToFirst);
-        if (n == 0) LabelsIn(BlackText, 22, 0, 3, {{AsX, AsY, -2, -24, "A"}, {BsX, BsY, -18, -10, "B"},
-                                                   {CsX, BsY, 8, -10, "C"}});
+        if (n == 0)
+            LabelsIn(BlackText, 22, 0, 3,
+                     {{AsX, AsY, -2, -24, "A"}, {BsX, BsY, -18, -10, "B"}, {CsX, BsY, 8, -10, "C"}});
         Sigma({{AsX, AsY, P->alpha.dx, P->alpha.dy, "a"}});
         break;
     }

@@ -17,7 +17,7 @@ Pt A, B, Ap, Bp;
 double SlopeAB, SlopeProj;
 // A two-view drawing.
 double AxisY, SlopeH, SlopeF, Delta, SlopeHyp;
-Pt Xv, HEnd, FEnd, A1, A2, B1, B2, B0;   // 1: horizontal projection, 2: frontal
+Pt Xv, HEnd, FEnd, A1, A2, B1, B2, B0;  // 1: horizontal projection, 2: frontal
 
 Pt Whole(double x, double y) { return {static_cast<double>(Trunc(x)), static_cast<double>(Trunc(y))}; }
 Pt WeightedPoint(const Pt& p, const Pt& q, double t) { return {(1 - t) * p.x + t * q.x, (1 - t) * p.y + t * q.y}; }
@@ -142,9 +142,7 @@ void Step2() {
     LabelsIn(BlackText, 21, 0, 3, {{Bp.x, Bp.y, -5, 5, "B '"}});
 }
 
-void Step3() {
-    RightAngleSign(CornersOfSlopeVectors(A, {SlopeXY, 1}, {SlopeProj, 1}, 15), Sy(2));
-}
+void Step3() { RightAngleSign(CornersOfSlopeVectors(A, {SlopeXY, 1}, {SlopeProj, 1}, 15), Sy(2)); }
 
 void Step4() {
     const double sx = Sx();
@@ -234,9 +232,7 @@ void Step10() {
     LabelsIn(BlackText, 21, 0, 3, {{Bp.x, X.y, -5, -20, "B ''"}});
 }
 
-void Step11() {
-    RightAngleSign(CornersOfSlopeVectors(A, {SlopeXZ, 1}, {SlopeProj, 1}, 15), Sy(2));
-}
+void Step11() { RightAngleSign(CornersOfSlopeVectors(A, {SlopeXZ, 1}, {SlopeProj, 1}, 15), Sy(2)); }
 
 void Step12() {
     Ap = {A.x, X.y};

@@ -9,11 +9,11 @@
 
 namespace {
 
-double Xx, Fx, Fy, Hx, Hy;          // the traces: their common point and ends
+double Xx, Fx, Fy, Hx, Hy;  // the traces: their common point and ends
 double SlopeH, SlopeF, SlopeT;
-double Ax, Ah;                       // A' (A'' lies on the axis)
-double Bx, Bh, Bf;                   // B' and B''
-double Ox1, Oy1;                     // the point 1' of example 3
+double Ax, Ah;      // A' (A'' lies on the axis)
+double Bx, Bh, Bf;  // B' and B''
+double Ox1, Oy1;    // the point 1' of example 3
 double FEndY, Dz, B0x, B0y;
 // The corner of step 2, kept for erasing it at step 7.
 double Q1x, Q1y, Q2x, Q2y, Q3x, Q3y, QDx, QDy;
@@ -116,10 +116,7 @@ const PageBlock Page1Text[] = {
     {.height = PageBody, .colour = BlackText, .lines = Page1Rest, .shift = Page1RestShift},
     {.height = FixedHeight(25), .colour = BlackText, .lines = Page1Sigma, .face = 1, .shift = Page1SigmaShift},
 };
-const PageDescription Page1 = {.height = FixedHeight(23),
-                               .colour = BlueText,
-                               .lines = Page1Heading,
-                               .runs = Page1Text};
+const PageDescription Page1 = {.height = FixedHeight(23), .colour = BlueText, .lines = Page1Heading, .runs = Page1Text};
 MORLIN_PAGE("4.9", Page1);
 
 const TextLine Page2Heading[] = {{443, 279, "Решение:"}};
@@ -128,10 +125,7 @@ const PageBlock Page2Text[] = {
     {PageBody, BlackText, Page2Lines},
     {PageBody, BlackText, Page2Z},
 };
-const PageDescription Page2 = {.height = FixedHeight(23),
-                               .colour = BlueText,
-                               .lines = Page2Heading,
-                               .runs = Page2Text};
+const PageDescription Page2 = {.height = FixedHeight(23), .colour = BlueText, .lines = Page2Heading, .runs = Page2Text};
 MORLIN_PAGE("4.9", Page2);
 
 constexpr COLORREF NoteColour = 670920;

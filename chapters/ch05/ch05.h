@@ -11,9 +11,9 @@
 // ---------------------------------------------------------------- roles
 // The pens the chapter's drawings give a role; a drawing whose link, axis or
 // level is another pen names that pen or a role of its own.
-constexpr Pen LinkPen = EmeraldPen;     // the link lines between the views
-constexpr Pen AxisPen = ThinPen(0);     // the projection axis
-constexpr Pen LinePen = ThickPen(4);    // the given lines
+constexpr Pen LinkPen = EmeraldPen;   // the link lines between the views
+constexpr Pen AxisPen = ThinPen(0);   // the projection axis
+constexpr Pen LinePen = ThickPen(4);  // the given lines
 constexpr Pen HiddenPen = DashedPen(12);
 
 // ---------------------------------------------------------------- cards

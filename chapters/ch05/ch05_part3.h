@@ -54,7 +54,7 @@ void Text5_32Page2();
 constexpr HeightRule Body5_28 = TwoLevelHeight(21, 19.5);
 
 // ------------------------------------------------------------ exercise 5.33
-extern short ExerciseMode5_33;   // 0 off, 1 answering, 2 score panel shown
+extern short ExerciseMode5_33;  // 0 off, 1 answering, 2 score panel shown
 void Quiz5_33Click(LPARAM lParam);
 void Quiz5_33Score();
 // The answer key: whether a slot (1-28) is a right answer; the first slot
@@ -80,5 +80,4 @@ void DrawQuiz5_33Question6();
 // first + 3 (device pixels); drawn in ThinPen 0 as the sign Q1, Q3, Q2
 // with its dot at M moved down by dotLift design units (for
 // RightAngleSign).
-RightAngleCorners RightAngleCornersInto(const Drawing& view, int first, int at, double k, double r,
-                                        double dotLift = 0);
+RightAngleCorners RightAngleCornersInto(const Drawing& view, int first, int at, double k, double r, double dotLift = 0);

@@ -2,8 +2,7 @@
 #include "chapters/ch05/ch05_part3.h"
 #include "kit/drawing.h"
 
-RightAngleCorners RightAngleCornersInto(const Drawing& view, int first, int at, double k, double r,
-                                        double dotLift) {
+RightAngleCorners RightAngleCornersInto(const Drawing& view, int first, int at, double k, double r, double dotLift) {
     PointAlong(view, first, at, k, r, SmallerX);
     PointAlong(view, first + 1, at, -1 / k, r, LargerX);
     PointAlong(view, first + 2, first, -1 / k, r, LargerX);

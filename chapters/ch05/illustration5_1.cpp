@@ -34,7 +34,7 @@ enum : int {
     A2 = 20, B2, C2,
 };
 // clang-format on
-}
+}  // namespace Triangle
 
 constexpr Pen GivenPen = ThickPen(4);
 constexpr Pen NewLinkPen = ThinPen(9);
@@ -105,8 +105,11 @@ const PageDescription Page1 = {.height = PageBody,
                                .title = {475, 240, "Замена плоскостей проекций", 24, 16711680},
                                .setsTextFontHeight = true};
 const PageBlock Page2Subs[] = {{FixedHeight(17), BlackText, Page2Sub}};
-const PageDescription Page2 = {
-    .height = PageBody, .colour = BlackText, .lines = Page2Lines, .runs = Page2Subs, .setsTextFontHeight = true};
+const PageDescription Page2 = {.height = PageBody,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .runs = Page2Subs,
+                               .setsTextFontHeight = true};
 MORLIN_PAGE("5.1", Page1);
 MORLIN_PAGE("5.1", Page2);
 
@@ -123,8 +126,7 @@ void Text5_1Page1() {
 void Text5_1Page2() {
     if (!PrintPage(Page2)) return;
     Select(ThinPen(0));
-    DrawPerpSign(static_cast<float>(501 * ScaleX), static_cast<float>(505 * ScaleY),
-                 static_cast<float>(12 * ScaleY));
+    DrawPerpSign(static_cast<float>(501 * ScaleX), static_cast<float>(505 * ScaleY), static_cast<float>(12 * ScaleY));
 }
 
 namespace {
@@ -201,8 +203,11 @@ void Step0() {
     DrawLine(tx[B], tz[B], tx[B], ty[B]);
     front.Dots(ThinPen(4), ColorBrush(14), {A, B}, FloatScaled{3});
     plan.Dots(ThinPen(4), ColorBrush(14), {A, B}, FloatScaled{3});
-    Labels(22, 0, 3, {{tx[A], ty[A], -25, -8, "A'"}, {tx[A], tz[A], -23, -15, "A''"},
-                      {tx[B], ty[B], 9, -18, "B'"}, {tx[B], tz[B], 9, -12, "B''"}});
+    Labels(22, 0, 3,
+           {{tx[A], ty[A], -25, -8, "A'"},
+            {tx[A], tz[A], -23, -15, "A''"},
+            {tx[B], ty[B], 9, -18, "B'"},
+            {tx[B], tz[B], 9, -12, "B''"}});
     Labels(20, 0, 0, {{15 * ScaleX, OriginY, 0, -22, "X"}});
     Text5_1Page1();
 }
@@ -274,9 +279,13 @@ void Step5() {
     front.Dots(ThinPen(4), ColorBrush(14), {A, B, C}, FloatScaled{3});
     plan.Dots(ThinPen(4), ColorBrush(14), {A, B, C}, FloatScaled{3});
     Labels(20, 0, 0, {{10 * ScaleX, OriginY, 0, 4, "X"}});
-    Labels(21, 0, 3, {{tx[A], ty[A], -23, -12, "A'"}, {tx[B], ty[B], 5, -17, "B'"},
-                      {tx[C], ty[C], 5, -17, "C '"}, {tx[A], tz[A], -20, -22, "A''"},
-                      {tx[B], tz[B], 5, -18, "B''"}, {tx[C], tz[C], 6, -17, "C ''"}});
+    Labels(21, 0, 3,
+           {{tx[A], ty[A], -23, -12, "A'"},
+            {tx[B], ty[B], 5, -17, "B'"},
+            {tx[C], ty[C], 5, -17, "C '"},
+            {tx[A], tz[A], -20, -22, "A''"},
+            {tx[B], tz[B], 5, -18, "B''"},
+            {tx[C], tz[C], 6, -17, "C ''"}});
     Text5_1Page2();
 }
 

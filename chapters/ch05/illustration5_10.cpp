@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr COLORREF CrimsonNoteText = 3276950;   // (150, 0, 50)
+constexpr COLORREF CrimsonNoteText = 3276950;  // (150, 0, 50)
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
@@ -167,8 +167,11 @@ const PageBlock Page2Rows[] = {
     {.height = PageBody, .colour = BlackText, .lines = Page2X, .shift = WholeShift(3, 2, -7, -1, 0)},
     {.height = SubHeight, .colour = BlackText, .lines = Page2Sub, .shift = WholeShift(3, 2, -7, -1, 0)},
     {.height = PageBody, .colour = BlackText, .lines = Page2Close}};
-const PageDescription Page2 = {
-    .height = PageBody, .colour = BlackText, .lines = Page2Lines, .runs = Page2Rows, .setsTextFontHeight = true};
+const PageDescription Page2 = {.height = PageBody,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .runs = Page2Rows,
+                               .setsTextFontHeight = true};
 MORLIN_PAGE("5.10", Page2);
 
 const PageBlock Page3Rows[] = {
@@ -180,14 +183,20 @@ const PageBlock Page3Rows[] = {
     {.height = SubHeight, .colour = BlackText, .lines = Page3SubRow6, .shift = WholeShift(3, -2, -4, 0, 0)},
     {.height = PageBody, .colour = BlackText, .lines = Page3Row8X, .shift = WholeShift(3, -2, -6, 0, 0)},
     {.height = SubHeight, .colour = BlackText, .lines = Page3SubRow8, .shift = WholeShift(3, -2, -6, 0, 0)}};
-const PageDescription Page3 = {
-    .height = PageBody, .colour = BlackText, .lines = Page3Lines, .runs = Page3Rows, .setsTextFontHeight = true};
+const PageDescription Page3 = {.height = PageBody,
+                               .colour = BlackText,
+                               .lines = Page3Lines,
+                               .runs = Page3Rows,
+                               .setsTextFontHeight = true};
 MORLIN_PAGE("5.10", Page3);
 
 // The conclusion in crimson, under the black lines of the height.
 const PageBlock Page4Rows[] = {{PageBody, BlackText, Page4Black}};
-const PageDescription Page4 = {
-    .height = PageBody, .colour = CrimsonNoteText, .lines = Page4Crimson, .runs = Page4Rows, .setsTextFontHeight = true};
+const PageDescription Page4 = {.height = PageBody,
+                               .colour = CrimsonNoteText,
+                               .lines = Page4Crimson,
+                               .runs = Page4Rows,
+                               .setsTextFontHeight = true};
 MORLIN_PAGE("5.10", Page4);
 
 }  // namespace
@@ -226,10 +235,15 @@ void Step0() {
     Edges();
     Text5_10Page1();
     SelectTextColour(BlackText);
-    Labels(20, 0, 3, {{tx[A], tz[A], -24, -12, "A''"}, {tx[B], tz[B], -8, 4, "B''"},
-                      {tx[C], tz[C], 6, -10, "C ''"},  {tx[S], tz[S], 6, -16, "S ''"},
-                      {tx[A], ty[A], -20, -10, "A'"},  {tx[B], ty[B], -6, 4, "B'"},
-                      {tx[C], ty[C], 6, -8, "C '"},    {tx[S], ty[S], 6, -4, "S '"}});
+    Labels(20, 0, 3,
+           {{tx[A], tz[A], -24, -12, "A''"},
+            {tx[B], tz[B], -8, 4, "B''"},
+            {tx[C], tz[C], 6, -10, "C ''"},
+            {tx[S], tz[S], 6, -16, "S ''"},
+            {tx[A], ty[A], -20, -10, "A'"},
+            {tx[B], ty[B], -6, 4, "B'"},
+            {tx[C], ty[C], 6, -8, "C '"},
+            {tx[S], ty[S], 6, -4, "S '"}});
     Labels(20, 0, 0, {{7 * ScaleX, OriginY - 20 * ScaleY, 0, 0, "X"}});
 }
 
@@ -424,9 +438,7 @@ void Step11() {
     Text5_10Page4();
 }
 
-void Step12() {
-    plan.Line(EdgePen, L, S);
-}
+void Step12() { plan.Line(EdgePen, L, S); }
 
 void Step13() {
     tz[L] = tz[L1];
@@ -441,9 +453,7 @@ void Step13() {
     Labels(20, 0, 3, {{tx[L], tz[L1], -24, -6, "L''"}});
 }
 
-void Step14() {
-    Line(EdgePen, tx[L], tz[L1], tx[S], tz[S]);
-}
+void Step14() { Line(EdgePen, tx[L], tz[L1], tx[S], tz[S]); }
 
 void Step15() {
     // The faces: light S''A''B'', S'A'B', A''1S''1B''1, A'2S'2B'2;

@@ -36,9 +36,7 @@ void BlackDot(double x, double y) {
 
 // The right-angle sign T1 -> T3 -> T2 at the foot f, its dot midway between
 // the foot and T3.
-void FootSign(Pt foot, Pt t1, Pt t2, Pt t3) {
-    RightAngleSign({t1, t3, t2, Midpoint(foot, t3)}, 2 * Sy(), AxisPen);
-}
+void FootSign(Pt foot, Pt t1, Pt t2, Pt t3) { RightAngleSign({t1, t3, t2, Midpoint(foot, t3)}, 2 * Sy(), AxisPen); }
 
 const TextLine PageLines[] = {
     {401, 30, "Для  определения  расстояния  от  точки"},
@@ -81,8 +79,11 @@ void Step0() {
     MarkPoint(tx[A], tz[A], ColorBrush(4));
     MarkPoint(tx[A], ty[A], ColorBrush(4));
     SelectTextColour(BlackText);
-    Labels(21, 0, 3, {{tx[A], ty[A], 7, -8, "A'"}, {tx[A], tz[A], -27, -14, "A''"},
-                      {tx[AhEnd], ty[AhEnd], -2, -24, "a'"}, {tx[AfEnd], tz[AfEnd], 4, -18, "a''"}});
+    Labels(21, 0, 3,
+           {{tx[A], ty[A], 7, -8, "A'"},
+            {tx[A], tz[A], -27, -14, "A''"},
+            {tx[AhEnd], ty[AhEnd], -2, -24, "a'"},
+            {tx[AfEnd], tz[AfEnd], 4, -18, "a''"}});
     Labels(21, 0, 0, {{10 * ScaleX, OriginY, 0, -22, "X"}});
     Text5_11Page1();
 }
@@ -150,9 +151,13 @@ void Step2() {
     FootSign(plan.At(FootP2), plan.At(SignP2a), plan.At(SignP2b), plan.At(SignP2c));
     plan.Labels(21, 0, 3, {{NewA, 8, -6, "A''"}, {NewLineEnd, 2, -26, "a''"}});
     plan.Labels(15, 0, 0, {{NewA, 21, 4, "1"}, {NewLineEnd, 15, -16, "1"}});
-    Labels(16, 0, 0, {{tx[P1], tz[P1], -10, -22, "1''"}, {tx[P2], tz[P2], -6, -22, "2''"},
-                      {tx[P1], ty[P1], -16, -6, "1'"}, {tx[P2], ty[P2], -16, -20, "2'"},
-                      {tx[NewP1], ty[NewP1], -6, 3, "1''"}, {tx[NewP2], ty[NewP2], -6, 3, "2''"}});
+    Labels(16, 0, 0,
+           {{tx[P1], tz[P1], -10, -22, "1''"},
+            {tx[P2], tz[P2], -6, -22, "2''"},
+            {tx[P1], ty[P1], -16, -6, "1'"},
+            {tx[P2], ty[P2], -16, -20, "2'"},
+            {tx[NewP1], ty[NewP1], -6, 3, "1''"},
+            {tx[NewP2], ty[NewP2], -6, 3, "2''"}});
     plan.Labels(13, 0, 0, {{NewP1, 5, 11, "1"}, {NewP2, 5, 11, "1"}});
 }
 

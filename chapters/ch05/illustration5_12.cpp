@@ -42,8 +42,10 @@ const TextLine PageLines[] = {
     {380, 76, "вести  их  в  проецирующее  положение  двумя"},
     {380, 99, "заменами  плоскостей  проекций."},
 };
-const PageDescription Page1 = {
-    .height = TwoLevelHeight(22, 21.5), .colour = BlackText, .lines = PageLines, .setsTextFontHeight = true};
+const PageDescription Page1 = {.height = TwoLevelHeight(22, 21.5),
+                               .colour = BlackText,
+                               .lines = PageLines,
+                               .setsTextFontHeight = true};
 MORLIN_PAGE("5.12", Page1);
 
 }  // namespace
@@ -75,8 +77,11 @@ void Step0() {
     front.Line(B1, B2);
     plan.Line(B1, B2);
     SelectTextColour(BlackText);
-    Labels(22, 0, 3, {{140 * ScaleX, 135 * ScaleY, 0, 0, "a''"}, {150 * ScaleX, 45 * ScaleY, 0, 0, "b''"},
-                      {125 * ScaleX, 285 * ScaleY, 0, 0, "a'"}, {160 * ScaleX, 335 * ScaleY, 0, 0, "b'"}});
+    Labels(22, 0, 3,
+           {{140 * ScaleX, 135 * ScaleY, 0, 0, "a''"},
+            {150 * ScaleX, 45 * ScaleY, 0, 0, "b''"},
+            {125 * ScaleX, 285 * ScaleY, 0, 0, "a'"},
+            {160 * ScaleX, 335 * ScaleY, 0, 0, "b'"}});
     Labels(21, 0, 0, {{15 * ScaleX, 205 * ScaleY, 0, 0, "X"}});
     Text5_12Page1();
 }
@@ -120,15 +125,19 @@ void Step2() {
     for (const auto& c : Shown) Dots(ThinPen(9), ColorBrush(9), {{tx[c[2]], ty[c[2]]}}, 2);
     for (const auto& c : Shown) Dots(ThinPen(9), ColorBrush(9), {{tx[c[0]], tz[c[0]]}}, 2);
     for (const auto& c : Shown) Dots(ThinPen(9), ColorBrush(9), {{tx[c[0]], ty[c[0]]}}, 2);
-    Labels(22, 0, 3, {{tx[NewA2] - 100 * ScaleX, ty[NewA2], 0, 0, "a''"},
-                      {tx[NewB4] - 70 * ScaleX, ty[NewB4] + 27 * ScaleY, 0, 0, "b''"}});
-    Labels(14, 0, 0, {{tx[NewA2] - 100 * ScaleX, ty[NewA2], 15, 10, "1"},
-                      {tx[NewB4] - 70 * ScaleX, ty[NewB4] + 27 * ScaleY, 15, 10, "1"}});
+    Labels(22, 0, 3,
+           {{tx[NewA2] - 100 * ScaleX, ty[NewA2], 0, 0, "a''"},
+            {tx[NewB4] - 70 * ScaleX, ty[NewB4] + 27 * ScaleY, 0, 0, "b''"}});
+    Labels(14, 0, 0,
+           {{tx[NewA2] - 100 * ScaleX, ty[NewA2], 15, 10, "1"},
+            {tx[NewB4] - 70 * ScaleX, ty[NewB4] + 27 * ScaleY, 15, 10, "1"}});
     const char* names[3][2] = {{"1''", "1'"}, {"2''", "2'"}, {"3''", "3'"}};
     for (int i = 0; i < 3; ++i) {
         const int p = Shown[i][0], n = Shown[i][2];
-        Labels(16, 0, 0, {{tx[p], tz[p], -5, -22, names[i][0]}, {tx[p], ty[p], -15, -20, names[i][1]},
-                          {tx[n], ty[n], -4, 4, names[i][0]}});
+        Labels(16, 0, 0,
+               {{tx[p], tz[p], -5, -22, names[i][0]},
+                {tx[p], ty[p], -15, -20, names[i][1]},
+                {tx[n], ty[n], -4, 4, names[i][0]}});
         plan.Labels(14, 0, 0, {{n, 7, 13, "1"}});
     }
 }

@@ -82,8 +82,11 @@ void Step0() {
     plan.Line(Point1, Point2);
     plan.Line(Point3, Point4);
     SelectTextColour(BlackText);
-    Labels(22, 0, 3, {{tx[Point1], tz[Point1], 5, -35, "a''"}, {tx[Point3], tz[Point3], 20, -10, "b''"},
-                      {tx[Point1], ty[Point1], 5, -35, "a'"}, {tx[Point3], ty[Point3], 15, -30, "b'"}});
+    Labels(22, 0, 3,
+           {{tx[Point1], tz[Point1], 5, -35, "a''"},
+            {tx[Point3], tz[Point3], 20, -10, "b''"},
+            {tx[Point1], ty[Point1], 5, -35, "a'"},
+            {tx[Point3], ty[Point3], 15, -30, "b'"}});
     Labels(21, 0, 0, {{7 * ScaleX, OriginY, 0, -22, "X"}});
     Text5_13Page1();
 }
@@ -122,17 +125,22 @@ void Step2() {
     front.Dots(ThinPen(9), ColorBrush(9), {Point1View1, Point2View1, Point3View1, Point4View1}, 2);
     front.Labels(22, 0, 3, {{Point1View1, 55, -5, "a''"}, {Point3View1, 15, -30, "b''"}});
     front.Labels(14, 0, 0, {{Point1View1, 66, 5, "1"}, {Point3View1, 26, -20, "1"}});
-    Labels(16, 0, 0, {{tx[Point1], tz[Point1], 5, 3, "1''"},      {tx[Point2], tz[Point2], 6, -10, "2''"},
-                      {tx[Point3], tz[Point3], -17, -10, "3''"},  {tx[Point4], tz[Point4], 6, -10, "4''"},
-                      {tx[Point1], ty[Point1], -15, -10, "1'"},   {tx[Point2], ty[Point2], 7, -10, "2'"},
-                      {tx[Point3], ty[Point3], -16, -10, "3'"},   {tx[Point4], ty[Point4], 6, -10, "4'"},
-                      {tx[Point1View1], tz[Point1View1], 2, 3, "1''"},
-                      {tx[Point2View1], tz[Point2View1], -2, 3, "2''"},
-                      {tx[Point3View1], tz[Point3View1], -4, 3, "3''"},
-                      {tx[Point4View1], tz[Point4View1], -20, -7, "4''"}});
-    front.Labels(14, 0, 0,
-                 {{Point1View1, 10, 12, "1"}, {Point2View1, 6, 12, "1"}, {Point3View1, 4, 12, "1"},
-                  {Point4View1, -12, 2, "1"}});
+    Labels(16, 0, 0,
+           {{tx[Point1], tz[Point1], 5, 3, "1''"},
+            {tx[Point2], tz[Point2], 6, -10, "2''"},
+            {tx[Point3], tz[Point3], -17, -10, "3''"},
+            {tx[Point4], tz[Point4], 6, -10, "4''"},
+            {tx[Point1], ty[Point1], -15, -10, "1'"},
+            {tx[Point2], ty[Point2], 7, -10, "2'"},
+            {tx[Point3], ty[Point3], -16, -10, "3'"},
+            {tx[Point4], ty[Point4], 6, -10, "4'"},
+            {tx[Point1View1], tz[Point1View1], 2, 3, "1''"},
+            {tx[Point2View1], tz[Point2View1], -2, 3, "2''"},
+            {tx[Point3View1], tz[Point3View1], -4, 3, "3''"},
+            {tx[Point4View1], tz[Point4View1], -20, -7, "4''"}});
+    front.Labels(
+        14, 0, 0,
+        {{Point1View1, 10, 12, "1"}, {Point2View1, 6, 12, "1"}, {Point3View1, 4, 12, "1"}, {Point4View1, -12, 2, "1"}});
 }
 
 void Step3() {
@@ -173,9 +181,9 @@ void Step4() {
     plan.Dots(ThinPen(9), ColorBrush(9), {Point4View2, Point3View2}, 2);
     plan.Labels(22, 0, 3, {{AView2, 5, -25, "a'"}, {Point3View2, 3, -35, "b'"}});
     plan.Labels(16, 0, 0, {{Point3View2, -4, 4, "3'"}, {Point4View2, -2, -21, "4'"}});
-    plan.Labels(14, 0, 0,
-                {{Point3View2, 14, -25, "2"}, {AView2, 16, -15, "2"}, {Point3View2, 4, 13, "2"},
-                 {Point4View2, 6, -12, "2"}});
+    plan.Labels(
+        14, 0, 0,
+        {{Point3View2, 14, -25, "2"}, {AView2, 16, -15, "2"}, {Point3View2, 4, 13, "2"}, {Point4View2, 6, -12, "2"}});
 }
 
 void Step5() {

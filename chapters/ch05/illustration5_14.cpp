@@ -84,10 +84,15 @@ void Step0() {
     for (int i = C; i <= A; ++i) Dot(plan.At(i), FloatScaled{3});
     for (int i = C; i <= A; ++i) Dot(front.At(i), FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(21, 0, 3, {{tx[C], ty[C], -14, 3, "C '"},   {tx[B], ty[B], 8, -16, "B'"},
-                      {tx[A], ty[A], -7, 5, "A'"},     {tx[C], tz[C], -25, -18, "C ''"},
-                      {tx[B], tz[B], 8, 1, "B''"},     {tx[A], tz[A], 10, -8, "A''"},
-                      {tx[L], ty[L], -20, -18, "L'"},  {tx[L], tz[L], 8, -8, "L''"}});
+    Labels(21, 0, 3,
+           {{tx[C], ty[C], -14, 3, "C '"},
+            {tx[B], ty[B], 8, -16, "B'"},
+            {tx[A], ty[A], -7, 5, "A'"},
+            {tx[C], tz[C], -25, -18, "C ''"},
+            {tx[B], tz[B], 8, 1, "B''"},
+            {tx[A], tz[A], 10, -8, "A''"},
+            {tx[L], ty[L], -20, -18, "L'"},
+            {tx[L], tz[L], 8, -8, "L''"}});
     Labels(21, 0, 0, {{10 * ScaleX, OriginY, 0, -22, "X"}});
     Text5_14Page1();
 }

@@ -68,7 +68,9 @@ RightAngleCorners SignCornersAt(double x, double y, double k) {
     plan.Set(SignSide, PointAlong({x, y}, k, 13 * ScaleY, SmallerX));
     plan.Set(SignOtherSide, PointAlong({x, y}, -1 / k, 13 * ScaleY, SmallerX));
     PointAlong(plan, SignCorner, SignOtherSide, k, 13 * ScaleY, SmallerX);
-    return {plan.At(SignSide), plan.At(SignCorner), plan.At(SignOtherSide),
+    return {plan.At(SignSide),
+            plan.At(SignCorner),
+            plan.At(SignOtherSide),
             {(x + tx[SignCorner]) / 2, (y + ty[SignCorner]) / 2}};
 }
 
@@ -102,7 +104,10 @@ const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 20.5),
                                .heading = Page1Heading,
                                .headingColour = BlueText};
 MORLIN_PAGE("5.15", Page1);
-const PageDescription Page2 = {.height = PageBody, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
+const PageDescription Page2 = {.height = PageBody,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .setsTextFontHeight = true};
 MORLIN_PAGE("5.15", Page2);
 
 }  // namespace

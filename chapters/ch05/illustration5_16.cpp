@@ -31,9 +31,7 @@ double SlopeH;
 POINT TriangleFront[3], TrianglePlan[3];
 
 void WhiteDot(double x, double y) { Dots(ThinPen(4), ColorBrush(14), {{x, y}}); }
-void Carry(int i, int foot, double height) {
-    PointAlong(plan, i, foot, SlopeH, height, LargerX);
-}
+void Carry(int i, int foot, double height) { PointAlong(plan, i, foot, SlopeH, height, LargerX); }
 
 // Axis, both triangles, the dots of D, A, B, C and their labels.
 void DrawGiven() {
@@ -46,10 +44,15 @@ void DrawGiven() {
     Dots(ThinPen(4), ColorBrush(4), {{tx[D], tz[D]}});
     for (int i = A; i <= C; ++i) WhiteDot(tx[i], ty[i]);
     for (int i = A; i <= C; ++i) WhiteDot(tx[i], tz[i]);
-    Labels(20, 0, 3, {{tx[A], tz[A], -18, -18, "A''"}, {tx[B], tz[B], 5, -17, "B''"},
-                      {tx[C], tz[C], 5, -18, "C''"},   {tx[A], ty[A], -8, -20, "A'"},
-                      {tx[B], ty[B], 5, -20, "B'"},    {tx[C], ty[C], 7, -11, "C'"},
-                      {tx[D], tz[D], -26, -13, "D''"}, {tx[D], ty[D], -26, -13, "D'"}});
+    Labels(20, 0, 3,
+           {{tx[A], tz[A], -18, -18, "A''"},
+            {tx[B], tz[B], 5, -17, "B''"},
+            {tx[C], tz[C], 5, -18, "C''"},
+            {tx[A], ty[A], -8, -20, "A'"},
+            {tx[B], ty[B], 5, -20, "B'"},
+            {tx[C], ty[C], 7, -11, "C'"},
+            {tx[D], tz[D], -26, -13, "D''"},
+            {tx[D], ty[D], -26, -13, "D'"}});
 }
 void HorizontalName() {
     DrawTracePieces(tx[HTraceEnd], ty[HTraceEnd], {"h'", -165, -85, "(S)", -142, -88, -153, -75}, 22, 24, 15);
@@ -87,7 +90,10 @@ const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 20.5),
                                .heading = Page1Heading,
                                .headingColour = BlueText};
 MORLIN_PAGE("5.16", Page1);
-const PageDescription Page2 = {.height = PageBody, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
+const PageDescription Page2 = {.height = PageBody,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .setsTextFontHeight = true};
 MORLIN_PAGE("5.16", Page2);
 
 }  // namespace

@@ -71,12 +71,18 @@ const TextLine Page2Lines[] = {
 };
 const TextLine Page2Signs[] = {{588, 229, "S"}, {613, 229, ",  W"}};
 
-const PageDescription Page1 = {.height = PageBody, .colour = BlackText, .lines = Page1Lines, .setsTextFontHeight = true};
+const PageDescription Page1 = {.height = PageBody,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .setsTextFontHeight = true};
 MORLIN_PAGE("5.17", Page1);
 // The planes' signs in the Symbol face; their bars are drawn after them.
 const PageBlock Page2Rows[] = {{.height = FixedHeight(24), .colour = BlackText, .lines = Page2Signs, .face = 1}};
-const PageDescription Page2 = {
-    .height = PageBody, .colour = BlackText, .lines = Page2Lines, .runs = Page2Rows, .setsTextFontHeight = true};
+const PageDescription Page2 = {.height = PageBody,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .runs = Page2Rows,
+                               .setsTextFontHeight = true};
 MORLIN_PAGE("5.17", Page2);
 
 }  // namespace
@@ -137,12 +143,19 @@ void Step0() {
     PathTo(PixelPt(defFront[2].x, defFront[2].y));
     PathTo(PixelPt(defFront[0].x, defFront[0].y));
     SelectTextColour(BlackText);
-    Labels(20, 0, 3, {{tx[A], tz[A], -18, -15, "A''"},   {tx[B], tz[B], -5, 2, "B''"},
-                      {tx[C], tz[C], 8, -12, "C ''"},    {tx[A], ty[A], -20, -12, "A'"},
-                      {tx[B], ty[B], -5, 2, "B'"},       {tx[C], ty[C], -4, 7, "C '"},
-                      {tx[D], tz[D], -23, -12, "D''"}, {tx[E], tz[E], -22, 7, "E''"},
-                      {tx[F], tz[F], 8, -12, "F''"},   {tx[D], ty[D], -22, -12, "D'"},
-                      {tx[E], ty[E], -17, 5, "E'"},    {tx[F], ty[F], -8, 5, "F '"}});
+    Labels(20, 0, 3,
+           {{tx[A], tz[A], -18, -15, "A''"},
+            {tx[B], tz[B], -5, 2, "B''"},
+            {tx[C], tz[C], 8, -12, "C ''"},
+            {tx[A], ty[A], -20, -12, "A'"},
+            {tx[B], ty[B], -5, 2, "B'"},
+            {tx[C], ty[C], -4, 7, "C '"},
+            {tx[D], tz[D], -23, -12, "D''"},
+            {tx[E], tz[E], -22, 7, "E''"},
+            {tx[F], tz[F], 8, -12, "F''"},
+            {tx[D], ty[D], -22, -12, "D'"},
+            {tx[E], ty[E], -17, 5, "E'"},
+            {tx[F], ty[F], -8, 5, "F '"}});
     Labels(21, 0, 0, {{10 * ScaleX, 264 * ScaleY, 0, 0, "X"}});
     Text5_17Page1();
 }

@@ -198,8 +198,11 @@ void Step6() {
     Dots(ThinPen(4), ColorBrush(14), {plan.At(A), plan.At(B)}, FloatScaled{3});
     Dots(ThinPen(4), ColorBrush(14), {{tx[B], tz[BTurned]}}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(21, 3, {{tx[A], tz[A], -18, -25, "A''"}, {tx[A], ty[A], -12, -24, "A'"}, {tx[B], ty[B], -5, 3, "B'"},
-                   {tx[B], tz[BTurned], -8, -22, "B''"}});
+    Labels(21, 3,
+           {{tx[A], tz[A], -18, -25, "A''"},
+            {tx[A], ty[A], -12, -24, "A'"},
+            {tx[B], ty[B], -5, 3, "B'"},
+            {tx[B], tz[BTurned], -8, -22, "B''"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6};

@@ -34,9 +34,13 @@ void Plane() {
 }
 void GivenLabels() {
     SelectTextColour(BlackText);
-    Labels(21, 3, {{tx[A], tz[A], -5, -25, "A''"}, {tx[B], tz[B], -10, 5, "B''"}, {tx[A], ty[A], -10, -22, "A'"},
-                   {tx[B], ty[B], -10, -22, "B'"}, {tx[HTraceEnd], ty[HTraceEnd], 25, -20, "'"},
-                   {tx[FTraceTop], tz[FTraceTop], -55, 5, "f"}});
+    Labels(21, 3,
+           {{tx[A], tz[A], -5, -25, "A''"},
+            {tx[B], tz[B], -10, 5, "B''"},
+            {tx[A], ty[A], -10, -22, "A'"},
+            {tx[B], ty[B], -10, -22, "B'"},
+            {tx[HTraceEnd], ty[HTraceEnd], 25, -20, "'"},
+            {tx[FTraceTop], tz[FTraceTop], -55, 5, "f"}});
     Labels(22, 0, 0, {{0, OriginY, 10, -22, "X"}});
     front.Labels(17, 0, 0, {{FTraceTop, -47, 15, "0"}});
     Labels(24, 1, 0, {{tx[HTraceEnd], ty[HTraceEnd], 10, -20, "S"}, {tx[FTraceTop], tz[FTraceTop], -35, 2, "(S)"}});
@@ -80,7 +84,10 @@ const TextLine Page2Lines[] = {
     {535, 235, "вращения  должна  проходить"},
     {535, 255, "через  эту  точку."},
 };
-const TextPiece Page2Names[] = {{550, 628, 135, "AB"}, {535, 702, 155, "AB"}, {550, 622, 195, "AB"}, {535, 678, 215, "P."}};
+const TextPiece Page2Names[] = {{550, 628, 135, "AB"},
+                                {535, 702, 155, "AB"},
+                                {550, 622, 195, "AB"},
+                                {535, 678, 215, "P."}};
 const TextPiece Page2Sigma[] = {{535, 588, 211, "S"}};
 
 // The task: the heading in blue, the lines in black, a rule under them.

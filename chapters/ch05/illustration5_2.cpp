@@ -126,18 +126,22 @@ constexpr HeightRule Body522 = TwoLevelHeight(22, 21);
 // The subscripts of A' and B' follow the line by the band's correction.
 const PageBlock Page1Rows[] = {
     {.height = FixedHeight(16), .colour = BlackText, .lines = Page1Subs, .shift = WholeShift(-10, -15, -19, -12, -12)}};
-const PageDescription Page1 = {
-    .height = Body522, .colour = BlackText, .lines = Page1Lines, .runs = Page1Rows, .setsTextFontHeight = true};
-const PageDescription Page2 = {
-    .height = Body522, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
-const PageDescription Page3 = {
-    .height = Body522, .colour = BlackText, .lines = Page3Lines, .setsTextFontHeight = true};
+const PageDescription Page1 = {.height = Body522,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .runs = Page1Rows,
+                               .setsTextFontHeight = true};
+const PageDescription Page2 = {.height = Body522, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
+const PageDescription Page3 = {.height = Body522, .colour = BlackText, .lines = Page3Lines, .setsTextFontHeight = true};
 MORLIN_PAGE("5.2", Page1);
 MORLIN_PAGE("5.2", Page2);
 const PageBlock Page4Rows[] = {
     {.height = FixedHeight(14), .colour = BlackText, .lines = Page4Sub, .shift = WholeShift(25, -6, -7, 9, 9)}};
-const PageDescription Page4 = {
-    .height = Body522, .colour = BlackText, .lines = Page4Lines, .runs = Page4Rows, .setsTextFontHeight = true};
+const PageDescription Page4 = {.height = Body522,
+                               .colour = BlackText,
+                               .lines = Page4Lines,
+                               .runs = Page4Rows,
+                               .setsTextFontHeight = true};
 MORLIN_PAGE("5.2", Page3);
 MORLIN_PAGE("5.2", Page4);
 
@@ -194,8 +198,13 @@ void Step0() {
     PathTo({tx[MidA1B1] + 90 * ScaleX, ty[MidA1B1] - 65 * ScaleY});
     plan.Dots(DotPen, DotBrush, {A, B, A1, B1}, 2);
     SelectTextColour(BlackText);
-    plan.Labels(21, 0, 3, {{A, -22, -15, "A"}, {B, 1, -25, "B"}, {A1, 12, -10, "A"}, {B1, 10, -20, "B"},
-                           {MidAB, -45, -74, "| AB |"}, {MidA1B1, 45, -89, "| AB |"}});
+    plan.Labels(21, 0, 3,
+                {{A, -22, -15, "A"},
+                 {B, 1, -25, "B"},
+                 {A1, 12, -10, "A"},
+                 {B1, 10, -20, "B"},
+                 {MidAB, -45, -74, "| AB |"},
+                 {MidA1B1, 45, -89, "| AB |"}});
     plan.Labels(16, 0, 0, {{A1, 25, 0, "1"}, {B1, 23, -10, "1"}});
     Text5_2Page1();
 }
@@ -252,8 +261,11 @@ void Step5() {
         MarkPoint(tx[i], ty[i], ColorBrush(14));
         MarkPoint(tx[i], tz[i], ColorBrush(14));
     }
-    Labels(20, 0, 3, {{tx[A], tz[A], -22, -15, "A''"}, {tx[A], ty[A], -20, -15, "A'"},
-                      {tx[B], tz[B], -4, -23, "B''"}, {tx[B], ty[B], -4, 3, "B'"}});
+    Labels(20, 0, 3,
+           {{tx[A], tz[A], -22, -15, "A''"},
+            {tx[A], ty[A], -20, -15, "A'"},
+            {tx[B], tz[B], -4, -23, "B''"},
+            {tx[B], ty[B], -4, 3, "B'"}});
     Text5_2Page4();
 }
 

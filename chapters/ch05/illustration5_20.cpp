@@ -88,8 +88,12 @@ void TriangleCircles() {
 // The labels of the triangle's vertices; cy and cx nudge those of C.
 void TriangleLabels(double cDy, double cDx) {
     Labels(21, 3,
-           {{tx[A], tz[A], -24, -10, "A''"}, {tx[B], tz[B], -8, -21, "B''"}, {tx[C], tz[C], -20, cDy, "C ''"},
-            {tx[A], ty[A], -10, -22, "A'"}, {tx[B], ty[B], -8, -21, "B'"}, {tx[C], ty[C], cDx, -4, "C '"}});
+           {{tx[A], tz[A], -24, -10, "A''"},
+            {tx[B], tz[B], -8, -21, "B''"},
+            {tx[C], tz[C], -20, cDy, "C ''"},
+            {tx[A], ty[A], -10, -22, "A'"},
+            {tx[B], ty[B], -8, -21, "B'"},
+            {tx[C], ty[C], cDx, -4, "C '"}});
 }
 void Perpendiculars() {
     Select(ThickPen(9));
@@ -253,7 +257,8 @@ void Step2() {
     OpenPoint(tx[M], tz[M]);
     RightAngleSign(CornersInto(plan, Foot, SlopeH, {LargerX, SmallerX, SmallerX}, DotLower, SignAtFoot), Sy(2));
     Labels(21, 3,
-           {{tx[PerpPlanEnd], ty[PerpPlanEnd], -22, -17, "m'"}, {tx[M], ty[M], -5, -22, "M '"},
+           {{tx[PerpPlanEnd], ty[PerpPlanEnd], -22, -17, "m'"},
+            {tx[M], ty[M], -5, -22, "M '"},
             {tx[M], tz[M], -5, 3, "M ''"}});
 }
 
@@ -298,7 +303,8 @@ void Step5() {
     SelectTextColour(BlackText);
     TriangleLabels(5, 4);
     Labels(21, 3,
-           {{tx[PerpPlanEnd], ty[PerpPlanEnd], -22, -17, "m'"}, {tx[PerpFrontEnd], tz[PerpFrontEnd], 3, -20, "m''"},
+           {{tx[PerpPlanEnd], ty[PerpPlanEnd], -22, -17, "m'"},
+            {tx[PerpFrontEnd], tz[PerpFrontEnd], 3, -20, "m''"},
             {tx[M], ty[M], -5, -22, "M '"},
             {tx[M], tz[M], -5, 3, "M ''"}});
 }
@@ -318,7 +324,9 @@ void Step6() {
     OpenPoint(tx[N], ty[N], ThinPen(9));
     OpenPoint(tx[N], tz[N], ThinPen(9));
     Labels(20, 3,
-           {{tx[L], tz[L], -16, -22, "L''"}, {tx[N], tz[N], 3, -22, "N ''"}, {tx[L], ty[L], -3, -25, "L'"},
+           {{tx[L], tz[L], -16, -22, "L''"},
+            {tx[N], tz[N], 3, -22, "N ''"},
+            {tx[L], ty[L], -3, -25, "L'"},
             {tx[N], ty[N], -24, -22, "N '"}});
     Text5_20Page3();
 }

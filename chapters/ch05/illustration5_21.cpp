@@ -67,7 +67,9 @@ void LabelsOfTracesAB() {
     SelectTextColour(BlackText);
     TraceLabelsS();
     Labels(21, 0, 3,
-           {{tx[A], ty[TracesMeet], -20, -22, "A'"}, {tx[A], tz[A], -28, -11, "A''"}, {tx[B], ty[B], -20, 4, "B'"},
+           {{tx[A], ty[TracesMeet], -20, -22, "A'"},
+            {tx[A], tz[A], -28, -11, "A''"},
+            {tx[B], ty[B], -20, 4, "B'"},
             {tx[B], ty[TracesMeet], 7, 4, "B''"}});
 }
 // The rotation arc of B about X from B' to B̄ (and that of 1 at step 9).

@@ -67,24 +67,25 @@ void TracesOfTwoPlanes() {
 }
 void TraceLabelsOfTwo() {
     Labels(21, 0, 3,
-           {{tx[SFTraceTop], tz[SFTraceTop], -40, -27, "f"}, {tx[SHTraceEnd], ty[SHTraceEnd], -30, 4, "h"},
+           {{tx[SFTraceTop], tz[SFTraceTop], -40, -27, "f"},
+            {tx[SHTraceEnd], ty[SHTraceEnd], -30, 4, "h"},
             {tx[WFTraceTop], tz[WFTraceTop], 0, -27, "f"},
             {tx[WHTraceEnd], ty[WHTraceEnd], 15, -21, "h"}});
     Labels(15, 0, 0,
-           {{tx[SFTraceTop], tz[SFTraceTop], -32, -17, "0"}, {tx[SHTraceEnd], ty[SHTraceEnd], -18, 15, "0"},
+           {{tx[SFTraceTop], tz[SFTraceTop], -32, -17, "0"},
+            {tx[SHTraceEnd], ty[SHTraceEnd], -18, 15, "0"},
             {tx[WFTraceTop], tz[WFTraceTop], 8, -17, "0"},
             {tx[WHTraceEnd], ty[WHTraceEnd], 27, -10, "0"}});
     Labels(24, 1, 0,
-           {{tx[SFTraceTop], tz[SFTraceTop], -22, -30, "(S)"}, {tx[SHTraceEnd], ty[SHTraceEnd], -9, 1, "(S)"},
+           {{tx[SFTraceTop], tz[SFTraceTop], -22, -30, "(S)"},
+            {tx[SHTraceEnd], ty[SHTraceEnd], -9, 1, "(S)"},
             {tx[WFTraceTop], tz[WFTraceTop], 18, -30, "(W)"},
             {tx[WHTraceEnd], ty[WHTraceEnd], 36, -24, "(W)"}});
 }
 void LLabels() { Labels(21, 0, 3, {{tx[L], tz[L], -8, 5, "L''"}, {tx[L], ty[L], -8, -24, "L'"}}); }
 void NMLabels(bool frontal) {
-    if (!frontal)
-        Labels(21, 0, 3, {{tx[N], ty[N], -20, 4, "N '"}, {tx[M], ty[N], -3, 4, "M '"}});
-    else
-        front.Labels(21, 0, 3, {{N, 6, -3, "N ''"}, {M, -19, 5, "M ''"}});
+    if (!frontal) Labels(21, 0, 3, {{tx[N], ty[N], -20, 4, "N '"}, {tx[M], ty[N], -3, 4, "M '"}});
+    else front.Labels(21, 0, 3, {{N, 6, -3, "N ''"}, {M, -19, 5, "M ''"}});
 }
 void StoreTriangleLMN(POINT* corners, double ly, double ny, double my) {
     corners[0] = {Trunc(tx[L]), Trunc(ly)};
@@ -119,7 +120,10 @@ const TextLine Page2Lines[] = {
 const TextPiece Page2Names[] = {{507, 600, 207, "min"}, {507, 700, 270, "LMN"}, {507, 569, 290, "MN"},
                                 {507, 716, 330, "MN."}};
 // clang-format on
-const TextPiece Page2Signs[] = {{507, 662, 165, "b"}, {507, 565, 206, "a  ="}, {507, 640, 207, "b"}, {507, 700, 207, "- b"}};
+const TextPiece Page2Signs[] = {{507, 662, 165, "b"},
+                                {507, 565, 206, "a  ="},
+                                {507, 640, 207, "b"},
+                                {507, 700, 207, "- b"}};
 const TextPiece Page2Formula[] = {{507, 630, 207, "("}, {507, 652, 207, ", 180"}};
 
 // The task: the heading in blue, the lines in black, a rule under them.

@@ -44,8 +44,12 @@ void AlongA(double cx, double cy, double r, double k, double* x, double* y) {
 
 void BaseLabels() {
     Labels(19, 0, 3,
-           {{tx[A], OriginY, -15, -19, "A''"}, {tx[B], OriginY, -5, 3, "B''"}, {tx[C], OriginY, 4, -19, "C ''"},
-            {tx[A], ty[A], -17, -12, "A'"}, {tx[B], ty[B], 0, 0, "B'"}, {tx[C], ty[C], 5, -12, "C '"}});
+           {{tx[A], OriginY, -15, -19, "A''"},
+            {tx[B], OriginY, -5, 3, "B''"},
+            {tx[C], OriginY, 4, -19, "C ''"},
+            {tx[A], ty[A], -17, -12, "A'"},
+            {tx[B], ty[B], 0, 0, "B'"},
+            {tx[C], ty[C], 5, -12, "C '"}});
 }
 void TraceLabels() {
     Labels(21, 0, 3, {{tx[FTraceTop], tz[FTraceTop], -50, -2, "f"}, {tx[HTraceEnd], ty[HTraceEnd], 40, -66, "h"}});
@@ -199,11 +203,14 @@ void Step2() {
     front.Dots(ThinPen(4), ColorBrush(14), {S, SNew}, 2);
     plan.Dots(ThinPen(4), ColorBrush(14), {ANew, BNew, CNew}, 2);
     Labels(19, 0, 3,
-           {{tx[ANew], ty[ANew], -14, -28, "A''"}, {tx[BNew], ty[BNew], -5, 7, "B''"},
+           {{tx[ANew], ty[ANew], -14, -28, "A''"},
+            {tx[BNew], ty[BNew], -5, 7, "B''"},
             {tx[CNew], ty[CNew], 10, -13, "C ''"},
             {tx[SNew], tz[SNew], 10, -8, "S ''"}});
     Labels(14, 0, 0,
-           {{tx[ANew], ty[ANew], -3, -19, "1"}, {tx[BNew], ty[BNew], 6, 16, "1"}, {tx[CNew], ty[CNew], 21, -4, "1"},
+           {{tx[ANew], ty[ANew], -3, -19, "1"},
+            {tx[BNew], ty[BNew], 6, 16, "1"},
+            {tx[CNew], ty[CNew], 21, -4, "1"},
             {tx[SNew], tz[SNew], 21, 1, "1"}});
 }
 
@@ -281,15 +288,15 @@ void Step8() {
     POINT corners[28];
     auto corner = [&corners](int i, double x, double y) { corners[i] = {Trunc(x), Trunc(y)}; };
     corner(0, tx[A], OriginY), corner(1, tx[B], OriginY), corner(2, tx[Section2], tz[Section2]),
-    corner(3, tx[Section1], tz[Section1]);
+        corner(3, tx[Section1], tz[Section1]);
     corner(8, tx[A], ty[A]), corner(9, tx[B], ty[B]), corner(10, tx[Section2], ty[Section2]),
-    corner(11, tx[Section1], ty[Section1]);
+        corner(11, tx[Section1], ty[Section1]);
     corner(16, tx[A], ty[A]), corner(17, tx[C], ty[C]), corner(18, tx[Section3], ty[Section3]),
-    corner(19, tx[Section1], ty[Section1]);
+        corner(19, tx[Section1], ty[Section1]);
     corner(4, tx[B], OriginY), corner(5, tx[C], OriginY), corner(6, tx[Section3], tz[Section3]),
-    corner(7, tx[Section2], tz[Section2]);
+        corner(7, tx[Section2], tz[Section2]);
     corner(12, tx[B], ty[B]), corner(13, tx[C], ty[C]), corner(14, tx[Section3], ty[Section3]),
-    corner(15, tx[Section2], ty[Section2]);
+        corner(15, tx[Section2], ty[Section2]);
     for (int i = 0; i < 3; ++i) {
         corner(20 + i, tx[Section1 + i], ty[Section1 + i]);
         corner(24 + i, tx[Section1 + i], tz[Section1 + i]);

@@ -85,14 +85,16 @@ struct HeightStrokes {
     const NewStroke* fresh;
     int newCount;
 };
-const HeightStrokes Strokes[] = {{FrontA, 4, NewA, 4}, {FrontB, 1, NewB, 1}, {FrontC, 3, NewC, 3}, {FrontD, 2, NewD, 2}};
+const HeightStrokes Strokes[] = {{FrontA, 4, NewA, 4},
+                                 {FrontB, 1, NewB, 1},
+                                 {FrontC, 3, NewC, 3},
+                                 {FrontD, 2, NewD, 2}};
 
 void FrontStrokes(int i) {
     const HeightStrokes& s = Strokes[i];
     const double x = tx[A + i], y = tz[StrokesOfA + i];
     Select(ThinPen(9));
-    for (int i = 0; i < s.frontCount; ++i)
-        DrawLine(x - Sx(8), y + Sy(s.front[i].a), x + Sx(8), y + Sy(s.front[i].b));
+    for (int i = 0; i < s.frontCount; ++i) DrawLine(x - Sx(8), y + Sy(s.front[i].a), x + Sx(8), y + Sy(s.front[i].b));
 }
 void NewStrokes(int i) {
     const HeightStrokes& s = Strokes[i];
@@ -163,9 +165,14 @@ void Step0() {
     }
     SelectTextColour(BlackText);
     Labels(20, 0, 3,
-           {{tx[A], ty[A], -10, -24, "A'"}, {tx[B], ty[B], 7, -17, "B'"}, {tx[C], ty[C], -23, -16, "C '"},
-            {tx[D], ty[D], 8, -18, "D '"}, {tx[A], tz[A], -12, -24, "A''"}, {tx[B], tz[B], 10, -3, "B''"},
-            {tx[C], tz[C], 10, -14, "C ''"}, {tx[D], tz[D], 9, -16, "D ''"}});
+           {{tx[A], ty[A], -10, -24, "A'"},
+            {tx[B], ty[B], 7, -17, "B'"},
+            {tx[C], ty[C], -23, -16, "C '"},
+            {tx[D], ty[D], 8, -18, "D '"},
+            {tx[A], tz[A], -12, -24, "A''"},
+            {tx[B], tz[B], 10, -3, "B''"},
+            {tx[C], tz[C], 10, -14, "C ''"},
+            {tx[D], tz[D], 9, -16, "D ''"}});
     Labels(21, 0, 0, {{0, OriginY, 12, 5, "X"}});
     Text5_24Page1();
 }

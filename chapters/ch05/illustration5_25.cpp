@@ -51,11 +51,13 @@ void LinesM() {
 }
 void LineLabels() {
     Labels(22, 0, 3,
-           {{tx[EndTwo], ty[MirroredEnds], -5, -50, "m'"}, {tx[EndOne], ty[MirroredEnds], -19, -50, "m'"},
+           {{tx[EndTwo], ty[MirroredEnds], -5, -50, "m'"},
+            {tx[EndOne], ty[MirroredEnds], -19, -50, "m'"},
             {tx[EndTwo], tz[MirroredEnds], -5, 19, "m''"},
             {tx[EndOne], tz[MirroredEnds], -27, 19, "m''"}});
     Labels(15, 0, 0,
-           {{tx[EndTwo], ty[MirroredEnds], 11, -40, "1"}, {tx[EndOne], ty[MirroredEnds], -3, -40, "2"},
+           {{tx[EndTwo], ty[MirroredEnds], 11, -40, "1"},
+            {tx[EndOne], ty[MirroredEnds], -3, -40, "2"},
             {tx[EndTwo], tz[MirroredEnds], 11, 29, "1"},
             {tx[EndOne], tz[MirroredEnds], -11, 29, "2"}});
 }
@@ -147,11 +149,17 @@ const PageDescription Page2 = {.height = PageBody,
                                .heading = Page2Number,
                                .headingColour = BlueText};
 const TextLine Page3Number[] = {{447, 299, "2)"}};
-const PageDescription Page3 = {
-    .height = PageBody, .colour = BlackText, .lines = Page3Lines, .heading = Page3Number, .headingColour = BlueText};
+const PageDescription Page3 = {.height = PageBody,
+                               .colour = BlackText,
+                               .lines = Page3Lines,
+                               .heading = Page3Number,
+                               .headingColour = BlueText};
 const TextLine Page4Number[] = {{447, 417, "3)"}};
-const PageDescription Page4 = {
-    .height = PageBody, .colour = BlackText, .lines = Page4Lines, .heading = Page4Number, .headingColour = BlueText};
+const PageDescription Page4 = {.height = PageBody,
+                               .colour = BlackText,
+                               .lines = Page4Lines,
+                               .heading = Page4Number,
+                               .headingColour = BlueText};
 MORLIN_PAGE("5.25", Page2);
 MORLIN_PAGE("5.25", Page3);
 MORLIN_PAGE("5.25", Page4);
@@ -224,7 +232,8 @@ void Step0() {
     SelectTextColour(BlackText);
     front.Labels(22, 1, 0, {{GivenA, 37, -25, "a"}, {GivenA, 45, 8, "b"}});
     Labels(21, 0, 3,
-           {{tx[GivenA], tz[GivenA], -18, -10, "A"}, {tx[GivenB], tz[GivenA], 8, -10, "B"},
+           {{tx[GivenA], tz[GivenA], -18, -10, "A"},
+            {tx[GivenB], tz[GivenA], 8, -10, "B"},
             {tx[A], tz[A], -5, -27, "A''"},
             {tx[A], ty[A], -24, -10, "A'"}});
     Text5_25Page1();
@@ -257,10 +266,14 @@ void Step1() {
     RotatedLabel(-270, tx[A] + Sx(65), tz[A] + Sy(7), "| AB |");
     SelectTextColour(BlackText);
     Labels(21, 0, 3,
-           {{tx[B1], tz[A], 7, -12, "B''"}, {tx[B1], ty[B1], 10, -11, "B'"}, {tx[B2], tz[B2], 7, -10, "B''"},
+           {{tx[B1], tz[A], 7, -12, "B''"},
+            {tx[B1], ty[B1], 10, -11, "B'"},
+            {tx[B2], tz[B2], 7, -10, "B''"},
             {tx[B2], ty[A], 7, -10, "B'"}});
     Labels(16, 0, 0,
-           {{tx[B1], tz[A], 19, -2, "1"}, {tx[B1], ty[B1], 22, 0, "1"}, {tx[B2], tz[B2], 19, 0, "2"},
+           {{tx[B1], tz[A], 19, -2, "1"},
+            {tx[B1], ty[B1], 22, 0, "1"},
+            {tx[B2], tz[B2], 19, 0, "2"},
             {tx[B2], ty[A], 19, 0, "2"}});
     Labels(22, 1, 0, {{tx[A], tz[A], 28, -6, "a"}, {tx[A], ty[A], 28, -25, "b"}});
     Text5_25Page2();
@@ -296,7 +309,8 @@ void Step4() {
         PenPoint(tx[i], tz[B2], ThinPen(9));
     }
     Labels(16, 0, 0,
-           {{tx[EndTwo], ty[B1], -20, -18, "2'"}, {tx[EndOne], ty[B1], 6, -18, "1'"},
+           {{tx[EndTwo], ty[B1], -20, -18, "2'"},
+            {tx[EndOne], ty[B1], 6, -18, "1'"},
             {tx[EndTwo], tz[B2], -20, 3, "2''"},
             {tx[EndOne], tz[B2], 6, 3, "1''"}});
     Text5_25Page4();
@@ -332,7 +346,9 @@ void Step6() {
     SelectTextColour(BlackText);
     LineLabels();
     Labels(21, 0, 3,
-           {{tx[A], tz[A], -5, -27, "A''"}, {tx[A], ty[A], -24, -10, "A'"}, {tx[EndOne], tz[B2], -5, -27, "B''"},
+           {{tx[A], tz[A], -5, -27, "A''"},
+            {tx[A], ty[A], -24, -10, "A'"},
+            {tx[EndOne], tz[B2], -5, -27, "B''"},
             {tx[EndOne], ty[B1], -24, -10, "B'"}});
 }
 

@@ -88,8 +88,10 @@ const PageDescription Page1 = {.height = PageBody,
                                .setsTextFontHeight = true,
                                .heading = Page1Heading,
                                .headingColour = BlueText};
-const PageDescription Page2 = {
-    .height = PageBody, .colour = BlueText, .lines = Page2Heading, .setsTextFontHeight = true};
+const PageDescription Page2 = {.height = PageBody,
+                               .colour = BlueText,
+                               .lines = Page2Heading,
+                               .setsTextFontHeight = true};
 MORLIN_PAGE("5.26", Page1);
 MORLIN_PAGE("5.26", Page2);
 const PageBlock Page3Rows[] = {
@@ -228,9 +230,7 @@ void Step5() {
     MarkAt(plan.X(A), front.Y(A));
 }
 
-void Step6() {
-    Labels(21, 0, 3, {{CentreX, front.Y(A), -30, -102, "|AB|"}});
-}
+void Step6() { Labels(21, 0, 3, {{CentreX, front.Y(A), -30, -102, "|AB|"}}); }
 
 void Step7() {
     const double lengthBC = CfY - BfY;
@@ -316,8 +316,8 @@ void Step12() {
     MarkAt(plan.X(A), plan.Y(A));
     for (int i = 2; i <= 3; ++i) MarkAt(tx[i], tz[i]);
     MarkAt(plan.X(A), front.Y(A));
-    Labels(21, 0, 0, {{plan.X(A), plan.Y(A), -27, -8, "A'"}, {plan.X(B), ty[B], 10, -5, "B'"},
-                      {tx[C], ty[C], 9, -10, "C '"}});
+    Labels(21, 0, 0,
+           {{plan.X(A), plan.Y(A), -27, -8, "A'"}, {plan.X(B), ty[B], 10, -5, "B'"}, {tx[C], ty[C], 9, -10, "C '"}});
     DrawFrontalLabels(0);
     Text5_26Page1();
     Text5_26Page2();

@@ -136,10 +136,15 @@ void ColourFor(int grey) { SelectTextColour(grey == 1 ? GreyText : BlackText); }
 // The task: the heading in blue, its rows in black.  The solution's heading
 // opens page 2, whose rows take the colour of Text5_27Page2's grey.
 const PageBlock Page1Rows[] = {{.height = PageBody, .colour = BlackText, .pieces = Page1Lines}};
-const PageDescription Page1 = {
-    .height = PageBody, .colour = BlueText, .lines = Page1Heading, .runs = Page1Rows, .setsTextFontHeight = true};
-const PageDescription Page2 = {
-    .height = PageBody, .colour = BlueText, .lines = Page2Heading, .setsTextFontHeight = true};
+const PageDescription Page1 = {.height = PageBody,
+                               .colour = BlueText,
+                               .lines = Page1Heading,
+                               .runs = Page1Rows,
+                               .setsTextFontHeight = true};
+const PageDescription Page2 = {.height = PageBody,
+                               .colour = BlueText,
+                               .lines = Page2Heading,
+                               .setsTextFontHeight = true};
 MORLIN_PAGE("5.27", Page1);
 MORLIN_PAGE("5.27", Page2);
 
@@ -214,10 +219,15 @@ void Illustration5_27Parallelepiped() {
     Line(DashedPen(12), tx[D], OriginY, tx[D], BoxTop());
     ProjectionAxis(370 * ScaleX);
     SelectTextColour(BlackText);
-    Labels(21, 0, 3, {{tx[C], ty[C], -19, -17, "C '"}, {tx[B], ty[B], -3, 3, "B'"},
-                      {tx[A], ty[A], 10, -10, "A'"},  {tx[D], ty[D], 7, -17, "D '"},
-                      {tx[C], BoxTop(), 0, -20, "c''"},  {tx[B], BoxTop(), 0, -20, "b''"},
-                      {tx[A], BoxTop(), 0, -20, "а''"},  {tx[D], BoxTop(), 0, -20, "d''"}});
+    Labels(21, 0, 3,
+           {{tx[C], ty[C], -19, -17, "C '"},
+            {tx[B], ty[B], -3, 3, "B'"},
+            {tx[A], ty[A], 10, -10, "A'"},
+            {tx[D], ty[D], 7, -17, "D '"},
+            {tx[C], BoxTop(), 0, -20, "c''"},
+            {tx[B], BoxTop(), 0, -20, "b''"},
+            {tx[A], BoxTop(), 0, -20, "а''"},
+            {tx[D], BoxTop(), 0, -20, "d''"}});
 }
 
 void Text5_27Page1() {
@@ -298,7 +308,10 @@ void Step3() {
     PathTo({FrontalFootX + 5 * ScaleX, OriginY - 45 * ScaleY});
     Select(ColorBrush(14));
     Dot(FrontalFootX + 26 * ScaleX, OriginY - 57 * ScaleY, FloatScaled{3});
-    Labels(17, 0, 0, {{FrontalFootX, OriginY, 5, -62, "45"}, });
+    Labels(17, 0, 0,
+           {
+               {FrontalFootX, OriginY, 5, -62, "45"},
+           });
     Labels(21, 0, 3, {{tx[C], OriginY, 25, -105, "f ''"}});
     Labels(16, 0, 0, {{FrontalFootX, OriginY, -11, -18, "1''"}});
     Text5_27Page2(1);
@@ -500,8 +513,11 @@ void Step22() {
     Dot(front.At(B), FloatScaled{3});
     Dot(front.At(D), FloatScaled{3});
     Dot(tx[A], AfY, FloatScaled{3});
-    Labels(21, 0, 3, {{tx[A], AfY, 10, -5, "A''"}, {tx[B], tz[B], 5, -23, "B''"},
-                      {tx[C], CfY, 8, 0, "C ''"},  {tx[D], tz[D], 6, 3, "D ''"}});
+    Labels(21, 0, 3,
+           {{tx[A], AfY, 10, -5, "A''"},
+            {tx[B], tz[B], 5, -23, "B''"},
+            {tx[C], CfY, 8, 0, "C ''"},
+            {tx[D], tz[D], 6, 3, "D ''"}});
 }
 
 // clang-format off

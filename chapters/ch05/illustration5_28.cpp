@@ -63,8 +63,11 @@ void Step0() {
     PointRing(ThinPen(4), tx[A], ty[A]);
     PointRing(ThinPen(4), tx[A], tz[A]);
     SelectTextColour(BlackText);
-    Labels(21, 0, 3, {{tx[AEnd], tz[AEnd], 10, -7, "a''"}, {tx[AEnd], ty[AEnd], 15, -12, "a'"},
-                      {tx[One], tz[One], -50, -63, "b''"}, {tx[One], ty[One], -60, 42, "b'"}});
+    Labels(21, 0, 3,
+           {{tx[AEnd], tz[AEnd], 10, -7, "a''"},
+            {tx[AEnd], ty[AEnd], 15, -12, "a'"},
+            {tx[One], tz[One], -50, -63, "b''"},
+            {tx[One], ty[One], -60, 42, "b'"}});
     Labels(19, 0, 3, {{tx[A], tz[A], -3, -21, "A''"}, {tx[A], ty[A], -25, -5, "A'"}});
     Text5_28Page1();
 }

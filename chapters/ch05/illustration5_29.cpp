@@ -79,9 +79,13 @@ void Step0() {
         VertexDot(tx[A + i], ty[A + i]);
     }
     SelectTextColour(BlackText);
-    Labels(19, 0, 3, {{tx[A], ty[A], -21, -12, "A'"}, {tx[B], ty[B], -4, 3, "B'"},
-                      {tx[C], ty[C], -4, -20, "C'"},  {tx[A], tz[A], -23, -12, "A''"},
-                      {tx[B], tz[B], -5, -20, "B''"}, {tx[C], tz[C], -4, 3, "C''"}});
+    Labels(19, 0, 3,
+           {{tx[A], ty[A], -21, -12, "A'"},
+            {tx[B], ty[B], -4, 3, "B'"},
+            {tx[C], ty[C], -4, -20, "C'"},
+            {tx[A], tz[A], -23, -12, "A''"},
+            {tx[B], tz[B], -5, -20, "B''"},
+            {tx[C], tz[C], -4, 3, "C''"}});
     Text5_29Page1();
 }
 
@@ -151,10 +155,8 @@ void Step3() {
     DrawLine(tx[AlphaVertex], tz[AlphaVertex], tx[AlphaVertex] + 45 * ScaleX, tz[AlphaVertex]);
     DrawCircleArcBetweenSlopes(tx[AlphaVertex], tz[AlphaVertex], 28 * ScaleY, 0, slopeEdge, FirstToFirst);
     front.Labels(21, 1, 0, {{AlphaVertex, 30, -25, "a"}});
-    Labels(19, 0, 3, {{tx[A1], tz[A], 5, -5, "A''"}, {tx[B1], tz[B], -5, -23, "B''"},
-                      {tx[C1], tz[C], 5, -2, "C''"}});
-    Labels(14, 0, 0, {{tx[A1], tz[A], 15, 5, "1"}, {tx[B1], tz[B], 5, -13, "1"},
-                      {tx[C1], tz[C], 16, 8, "1"}});
+    Labels(19, 0, 3, {{tx[A1], tz[A], 5, -5, "A''"}, {tx[B1], tz[B], -5, -23, "B''"}, {tx[C1], tz[C], 5, -2, "C''"}});
+    Labels(14, 0, 0, {{tx[A1], tz[A], 15, 5, "1"}, {tx[B1], tz[B], 5, -13, "1"}, {tx[C1], tz[C], 16, 8, "1"}});
 }
 
 void Step4() {
@@ -165,10 +167,9 @@ void Step4() {
     tx[A2] = tx[C2] + edgeLength * edgeRatio;
     Line(ThickPen(4), tx[B2], OriginY, tx[C2], OriginY);
     for (int i = B2; i <= A2; ++i) VertexDot(tx[i], OriginY);
-    Labels(19, 0, 3, {{tx[A2], OriginY, 5, 3, "A''"}, {tx[B2], OriginY, -24, 3, "B''"},
-                      {tx[C2], OriginY, 5, 3, "C''"}});
-    Labels(14, 0, 0, {{tx[A2], OriginY, 15, 13, "2"}, {tx[B2], OriginY, -10, 13, "2"},
-                      {tx[C2], OriginY, 16, 13, "2"}});
+    Labels(19, 0, 3,
+           {{tx[A2], OriginY, 5, 3, "A''"}, {tx[B2], OriginY, -24, 3, "B''"}, {tx[C2], OriginY, 5, 3, "C''"}});
+    Labels(14, 0, 0, {{tx[A2], OriginY, 15, 13, "2"}, {tx[B2], OriginY, -10, 13, "2"}, {tx[C2], OriginY, 16, 13, "2"}});
 }
 
 void Step5() {
@@ -189,10 +190,9 @@ void Step5() {
     for (int i = B2; i <= A2; ++i) VertexDot(tx[i], OriginY);
     for (int i = A1; i <= C1; ++i) VertexDot(tx[i], ty[i]);
     for (int i = B2; i <= A2; ++i) VertexDot(tx[i], ty[i]);
-    Labels(19, 0, 3, {{tx[A2], ty[A1], 9, -10, "A'"}, {tx[B2], ty[B1], -20, -25, "B'"},
-                      {tx[C2], ty[C1], 5, -23, "C'"}});
-    Labels(14, 0, 0, {{tx[A2], ty[A1], 20, 0, "2"}, {tx[B2], ty[B1], -10, -15, "2"},
-                      {tx[C2], ty[C1], 16, -13, "2"}});
+    Labels(19, 0, 3,
+           {{tx[A2], ty[A1], 9, -10, "A'"}, {tx[B2], ty[B1], -20, -25, "B'"}, {tx[C2], ty[C1], 5, -23, "C'"}});
+    Labels(14, 0, 0, {{tx[A2], ty[A1], 20, 0, "2"}, {tx[B2], ty[B1], -10, -15, "2"}, {tx[C2], ty[C1], 16, -13, "2"}});
 }
 
 // clang-format off

@@ -54,9 +54,9 @@ enum : int { A = 1, B, C, HEnd, L, L1, C1, B1, A2, C2 };
 
 // Pens and brushes of the scenes.
 constexpr Pen Pi1Pen = PlaneQuadPen;
-constexpr Brush Pi1Brush = PlaneQuadBrush;       // horizontal plane, pale pink
+constexpr Brush Pi1Brush = PlaneQuadBrush;  // horizontal plane, pale pink
 constexpr Pen Pi2Pen = ThickCreamPen;
-constexpr Brush Pi2Brush = CreamBrush;       // frontal plane, pale yellow
+constexpr Brush Pi2Brush = CreamBrush;  // frontal plane, pale yellow
 constexpr Pen OverPi1Pen = TanPen;
 constexpr Brush OverPi1Brush = TanBrush;
 constexpr Pen OverPi2Pen = KhakiPen;
@@ -143,9 +143,7 @@ void Scene1HorizontalCircle() {
     DrawEllipse(CurveBox::AboutDevice({Sx(260), Sy(470)}, CircleSemiX, CircleSemiY));
     Line(ThickPen(9), Dev(100, 230), Dev(280, 230));
 }
-void Scene1AxisLabels() {
-    Labels(22, 0, 3, {{0, 0, 320, 240, "i"}, {0, 0, 250, 190, "i''"}, {0, 0, 320, 408, "i'"}});
-}
+void Scene1AxisLabels() { Labels(22, 0, 3, {{0, 0, 320, 240, "i"}, {0, 0, 250, 190, "i''"}, {0, 0, 320, 408, "i'"}}); }
 // The leaders of i, i'' and i' with their shelves.
 void Scene1Leaders() {
     Line(ThinPen(0), Dev(260, 315), Dev(310, 260));
@@ -211,9 +209,7 @@ void Scene2X() {
     Line(HiddenPen, Dev(370, 400), Dev(95, 400));
     Line(ThinPen(4), Sx(270) - r, Sy(400), Sx(270) + r, Sy(400));
 }
-void Scene2AxisLabels() {
-    Labels(22, 0, 3, {{0, 0, 340, 298, "i"}, {0, 0, 200, 503, "i'"}, {0, 0, 250, 208, "i''"}});
-}
+void Scene2AxisLabels() { Labels(22, 0, 3, {{0, 0, 340, 298, "i"}, {0, 0, 200, 503, "i'"}, {0, 0, 250, 208, "i''"}}); }
 void Scene2Leaders() {
     Line(ThinPen(0), Dev(255, 365), Dev(330, 320));
     PathTo({Sx(350), Sy(320)});
@@ -263,22 +259,23 @@ void Scene2PointLabels(const Scene2Point& a) {
 }
 
 // ------------------------------------------------- two-view drawings 1, 2
-double X2End() { using namespace TwoViews; return tx[XEnd]; }
+double X2End() {
+    using namespace TwoViews;
+    return tx[XEnd];
+}
 void TwoViewX(Pen pen) { Line(pen, Sx(500), Sy(340), X2End(), Sy(340)); }
 void LabelsOfA(bool second, double ax, double ay, double bx, double by) {
     // (ax, ay) the point of the true-size circle, (bx, by) its other view.
-    if (!second)
-        Labels(20, 0, 3, {{ax, ay, -24, -4, "A'"}, {bx, by, -12, -24, "A''"}});
-    else
-        Labels(20, 0, 3, {{ax, ay, -26, -20, "A''"}, {bx, by, -22, 2, "A'"}});
+    if (!second) Labels(20, 0, 3, {{ax, ay, -24, -4, "A'"}, {bx, by, -12, -24, "A''"}});
+    else Labels(20, 0, 3, {{ax, ay, -26, -20, "A''"}, {bx, by, -22, 2, "A'"}});
 }
 void TwoViewAxisLabels(bool second) {
     if (!second)
-        Labels(20, 0, 3, {{Sx(640), Sy(440), 7, -2, "i'"}, {Sx(640), Sy(210), 7, -4, "i''"},
-                          {Sx(500), Sy(340), 4, -24, "X"}});
+        Labels(20, 0, 3,
+               {{Sx(640), Sy(440), 7, -2, "i'"}, {Sx(640), Sy(210), 7, -4, "i''"}, {Sx(500), Sy(340), 4, -24, "X"}});
     else
-        Labels(20, 0, 3, {{Sx(640), Sy(480), 7, -24, "i'"}, {Sx(640), Sy(260), 7, -4, "i''"},
-                          {Sx(500), Sy(340), 4, -24, "X"}});
+        Labels(20, 0, 3,
+               {{Sx(640), Sy(480), 7, -24, "i'"}, {Sx(640), Sy(260), 7, -4, "i''"}, {Sx(500), Sy(340), 4, -24, "X"}});
 }
 
 // One animation in the two-view drawing: the point of the true-size circle
@@ -310,10 +307,8 @@ void TwoViewAnimation(bool second, double cx, double cy, double r, double oy, do
         Sleep(50);
     }
     SelectTextColour(BlackText);
-    if (!second)
-        Labels(20, 0, 3, {{px, py, -24, 0, "A'"}, {px, oy, -6, -24, "A''"}});
-    else
-        Labels(20, 0, 3, {{px, py, -28, -8, "A''"}, {px, oy, -6, 2, "A'"}});
+    if (!second) Labels(20, 0, 3, {{px, py, -24, 0, "A'"}, {px, oy, -6, -24, "A''"}});
+    else Labels(20, 0, 3, {{px, py, -28, -8, "A''"}, {px, oy, -6, 2, "A'"}});
 }
 
 // ------------------------------------------------------ scene 3 pictures
@@ -330,8 +325,11 @@ void Scene3FirstAxis() {
 }
 void Scene3GivenLabels() {
     using namespace TrueLength;
-    Labels(21, 0, 3, {{tx[B], ty[B], -26, -10, "B'"}, {tx[A], ty[A], -24, -2, "A'"}, {tx[B], tz[B], -30, -12, "B''"},
-                      {tx[A], tz[A], -30, -14, "A''"}});
+    Labels(21, 0, 3,
+           {{tx[B], ty[B], -26, -10, "B'"},
+            {tx[A], ty[A], -24, -2, "A'"},
+            {tx[B], tz[B], -30, -12, "B''"},
+            {tx[A], tz[A], -30, -14, "A''"}});
 }
 void Scene3FirstArc() {
     using namespace TrueLength;
@@ -888,9 +886,13 @@ void Step18() {
     Scene4Triangles();
     Text5_3Page4();
     SelectTextColour(BlackText);
-    Labels(21, 0, 3, {{tx[A], ty[A], 6, -4, "A'"}, {tx[B], ty[B], -8, 4, "B'"}, {tx[C], ty[C], -26, -6, "C '"},
-                      {tx[A], tz[A], 6, -10, "A''"}, {tx[B], tz[B], -8, -26, "B''"},
-                      {tx[C], tz[C], -30, -6, "C ''"}});
+    Labels(21, 0, 3,
+           {{tx[A], ty[A], 6, -4, "A'"},
+            {tx[B], ty[B], -8, 4, "B'"},
+            {tx[C], ty[C], -26, -6, "C '"},
+            {tx[A], tz[A], 6, -10, "A''"},
+            {tx[B], tz[B], -8, -26, "B''"},
+            {tx[C], tz[C], -30, -6, "C ''"}});
 }
 
 void Step19() {

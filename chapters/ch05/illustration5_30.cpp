@@ -61,8 +61,11 @@ const PageDescription Page2 = {.height = Body5_28,
                                .shift = PageShift,
                                .runs = Page2Rows,
                                .setsTextFontHeight = true};
-const PageDescription Page3 = {
-    .height = Body5_28, .colour = BlackText, .lines = Page3Lines, .shift = PageShift, .setsTextFontHeight = true};
+const PageDescription Page3 = {.height = Body5_28,
+                               .colour = BlackText,
+                               .lines = Page3Lines,
+                               .shift = PageShift,
+                               .setsTextFontHeight = true};
 MORLIN_PAGE("5.30", Page1);
 MORLIN_PAGE("5.30", Page2);
 MORLIN_PAGE("5.30", Page3);
@@ -110,8 +113,11 @@ void Step0() {
     BluePoint(tx[A], tz[A]);
     BluePoint(tx[A], ty[A]);
     SelectTextColour(BlackText);
-    Labels(19, 0, 3, {{tx[A], ty[A], 10, -12, "A'"}, {tx[A], tz[A], -3, -20, "A''"},
-                      {tx[HEnd], ty[HEnd], -200, -90, "h'"}, {tx[HEnd], tz[HStart], -200, -20, "h''"}});
+    Labels(19, 0, 3,
+           {{tx[A], ty[A], 10, -12, "A'"},
+            {tx[A], tz[A], -3, -20, "A''"},
+            {tx[HEnd], ty[HEnd], -200, -90, "h'"},
+            {tx[HEnd], tz[HStart], -200, -20, "h''"}});
     Text5_30Page1();
 }
 
@@ -189,10 +195,15 @@ void Step7() {
 void Step8() {
     WhiteRectPx(0, 0, tx[HEnd] + 5 * ScaleX, ScreenHeight);
     DrawFinalPicture();
-    Labels(19, 0, 3, {{tx[A], ty[A], 10, -12, "A'"},   {tx[A], tz[A], -3, -20, "A''"},
-                      {tx[HEnd], ty[HEnd], -200, -90, "h'"}, {tx[HEnd], tz[HStart], -200, -20, "h''"},
-                      {tx[B], ty[B], -22, -1, "B'"},   {tx[B], tz[HStart], 6, 3, "B''"},
-                      {tx[C], ty[C], -9, 4, "С'"},     {tx[C], tz[HStart], 6, 3, "C''"}});
+    Labels(19, 0, 3,
+           {{tx[A], ty[A], 10, -12, "A'"},
+            {tx[A], tz[A], -3, -20, "A''"},
+            {tx[HEnd], ty[HEnd], -200, -90, "h'"},
+            {tx[HEnd], tz[HStart], -200, -20, "h''"},
+            {tx[B], ty[B], -22, -1, "B'"},
+            {tx[B], tz[HStart], 6, 3, "B''"},
+            {tx[C], ty[C], -9, 4, "С'"},
+            {tx[C], tz[HStart], 6, 3, "C''"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8};

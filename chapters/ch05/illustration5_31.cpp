@@ -134,7 +134,7 @@ void Text5_31Page2() {
     if (ring < RingAfterNumber(sign, f1, "=  90", r, 1)) ring = RingAfterNumber(sign, f1, "=  90", r, 1);
     DrawCircle(Trunc(ring), DevY(176), r);
     const double sub2 = ClearOfInk(sub, "1", PageX(418, 580) + shift + Trunc(BandShift(5, -1, 5, 5, 4)),
-                                InkRight(sign, f1, Page2Formula1));
+                                   InkRight(sign, f1, Page2Formula1));
     PrintPiece(sub, sub2, DevY(180), "1");
     const double f2 = ClearOfInk(sign, Page2Formula2, PageX(418, 591) + shift, InkRight(sub, sub2, "1"));
     PrintPiece(sign, f2, DevY(170), Page2Formula2);
@@ -145,7 +145,7 @@ void Text5_31Page2() {
     PrintPiece(body, close, DevY(170), Page2Close);
     // When α + β > 90° ...
     const double f3 = ClearOfInk(sign, Page2Formula3, PageX(432, 478) + shift,
-                              InkRight(body, Trunc(PageX(432, 432) + shift), "При"));
+                                 InkRight(body, Trunc(PageX(432, 432) + shift), "При"));
     PrintPiece(sign, f3, DevY(340), Page2Formula3);
     ring = PageX(432, 565) + shift + Trunc(BandShift(7, -1, 5, 5, 8));
     if (ring < RingAfterNumber(sign, f3, Page2Formula3, r, 1)) ring = RingAfterNumber(sign, f3, Page2Formula3, r, 1);
@@ -273,9 +273,13 @@ void Step8() {
     Select(ColorBrush(14));
     for (const POINT& c : corners) Dot(c.x, c.y, FloatScaled{3});
     Line(ThinPen(0), 0, OriginY - 40 * ScaleY, 400 * ScaleX, OriginY - 40 * ScaleY);
-    Labels(21, 0, 3, {{tx[A], tz[A], -5, -26, "A''"}, {tx[A], ty[A], -5, 3, "A'"},
-                      {tx[B], tz[B], 6, -3, "B''"},   {tx[B], ty[A], -5, 3, "B'"},
-                      {tx[C], tz[A], -5, -26, "C ''"}, {tx[C], ty[C], 6, -3, "C '"}});
+    Labels(21, 0, 3,
+           {{tx[A], tz[A], -5, -26, "A''"},
+            {tx[A], ty[A], -5, 3, "A'"},
+            {tx[B], tz[B], 6, -3, "B''"},
+            {tx[B], ty[A], -5, 3, "B'"},
+            {tx[C], tz[A], -5, -26, "C ''"},
+            {tx[C], ty[C], 6, -3, "C '"}});
     Labels(20, 0, 3, {{tx[A], tz[A], -45, 20, "n''"}, {tx[A], ty[A], -47, -30, "n'"}});
     Text5_31Page1();
     Text5_31Page2();

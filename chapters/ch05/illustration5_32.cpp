@@ -117,10 +117,15 @@ void DrawFinalPicture() {
     White(tx[C], ty[C]);
     Blue(tx[A], tz[A]);
     Blue(tx[A], ty[A]);
-    Labels(19, 0, 3, {{tx[A], tz[A], -2, 1, "A''"},    {tx[A], ty[A], 8, -10, "A'"},
-                      {tx[MEnd], tz[MEnd], -30, -5, "m''"},  {tx[MEnd], ty[MEnd], -30, -7, "m'"},
-                      {tx[B], tz[B], -19, -15, "B''"}, {tx[C], tz[C], -22, -12, "C''"},
-                      {tx[B], ty[B], -22, -5, "B'"},  {tx[C], ty[C], -22, -5, "C'"}});
+    Labels(19, 0, 3,
+           {{tx[A], tz[A], -2, 1, "A''"},
+            {tx[A], ty[A], 8, -10, "A'"},
+            {tx[MEnd], tz[MEnd], -30, -5, "m''"},
+            {tx[MEnd], ty[MEnd], -30, -7, "m'"},
+            {tx[B], tz[B], -19, -15, "B''"},
+            {tx[C], tz[C], -22, -12, "C''"},
+            {tx[B], ty[B], -22, -5, "B'"},
+            {tx[C], ty[C], -22, -5, "C'"}});
 }
 
 }  // namespace
@@ -162,8 +167,11 @@ void Step0() {
     Blue(tx[A], ty[A]);
     ProjectionAxis(250 * ScaleX);
     SelectTextColour(BlackText);
-    Labels(19, 0, 3, {{tx[A], tz[A], -2, 1, "A''"},   {tx[A], ty[A], 8, -10, "A'"},
-                      {tx[MEnd], tz[MEnd], -30, -5, "m''"}, {tx[MEnd], ty[MEnd], -30, -7, "m'"}});
+    Labels(19, 0, 3,
+           {{tx[A], tz[A], -2, 1, "A''"},
+            {tx[A], ty[A], 8, -10, "A'"},
+            {tx[MEnd], tz[MEnd], -30, -5, "m''"},
+            {tx[MEnd], ty[MEnd], -30, -7, "m'"}});
     Text5_32Page1();
 }
 

@@ -93,7 +93,7 @@ enum : int {
     Section1True, Section2True, Section3True, MidOneLink,
 };
 // clang-format on
-}
+}  // namespace Question2
 // The summary keeps the total of the points and that total scaled to 5 in
 // the table's first two x entries.
 namespace Summary {
@@ -222,7 +222,8 @@ void DrawQuestion2() {
     Select(ThinPen(1));
     Select(ColorBrush(14));
     for (int k = 1; k <= 4; ++k)
-        DrawRectangle(DevX(415), Trunc(AnswerRowTop[k]), Trunc(415 * ScaleX + TickWidth), Trunc(AnswerRowTop[k] + TickHeight));
+        DrawRectangle(DevX(415), Trunc(AnswerRowTop[k]), Trunc(415 * ScaleX + TickWidth),
+                      Trunc(AnswerRowTop[k] + TickHeight));
     DrawRectangle(DevX(30), Trunc(AnswerTop), DevX(385), Trunc(ScreenHeight - 30 * ScaleY));
     DrawDoneButton(0);
     DrawQuestion2Picture();

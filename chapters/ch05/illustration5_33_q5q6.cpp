@@ -60,15 +60,22 @@ void Q5Prism() {
     Arc(x, r[2], kf, k2, 0);
     Arc(x, r[2], k3, 0, 3);
     for (int i = 0; i < 3; ++i) Path({base[i], tb[i], t[i]});
-    for (int i = 0; i < 3; ++i)
-        Dots(ThinPen(0), ColorBrush(14), {base[i], cut[i], tb[i], t[i]}, 2);
+    for (int i = 0; i < 3; ++i) Dots(ThinPen(0), ColorBrush(14), {base[i], cut[i], tb[i], t[i]}, 2);
     SelectTextColour(BlackText);
     Tags(16, 0, 0,
-         {{base[0], -10, 2, "1'"}, {base[1], -3, 3, "2'"}, {base[2], 6, -9, "3'"},
-          {cut[0], 6, -3, "1''"}, {cut[1], 6, -3, "2''"}, {cut[2], 6, -3, "3''"}});
+         {{base[0], -10, 2, "1'"},
+          {base[1], -3, 3, "2'"},
+          {base[2], 6, -9, "3'"},
+          {cut[0], 6, -3, "1''"},
+          {cut[1], 6, -3, "2''"},
+          {cut[2], 6, -3, "3''"}});
     BarredTags(16, 0,
-               {{tb[0], 0, 10, 0, 5, "1'"}, {tb[1], -3, 7, -3, 5, "2'"}, {tb[2], 6, 16, 6, -17, "3'"},
-                {t[0], 8, 19, 7, -17, "1''"}, {t[1], 6, 17, 6, -17, "2''"}, {t[2], 5, 16, 5, -17, "3''"}});
+               {{tb[0], 0, 10, 0, 5, "1'"},
+                {tb[1], -3, 7, -3, 5, "2'"},
+                {tb[2], 6, 16, 6, -17, "3'"},
+                {t[0], 8, 19, 7, -17, "1''"},
+                {t[1], 6, 17, 6, -17, "2''"},
+                {t[2], 5, 16, 5, -17, "3''"}});
     Tags(19, 0, 3, {{SlotPoint(223, -96), 0, 0, "f"}, {SlotPoint(126, 75), 0, 0, "h"}});
     Tags(14, 0, 0, {{SlotPoint(229, -87), 0, 0, "0"}, {SlotPoint(136, 84), 0, 0, "0"}});
 }
@@ -101,11 +108,19 @@ void Q5Move() {
     Line(MovedBy({xb.x, dimY}, -5, -5), MovedBy({xb.x, dimY}, 5, 5));
     Line(MovedBy({xb.x + d, dimY}, -5, -5), MovedBy({xb.x + d, dimY}, 5, 5));
     Dots(ThinPen(0), ColorBrush(14), {p2, p1, p2b, p1b});
-    Tags(19, 0, 3, {{pd, 1, -28, "d"}, {SlotPoint(164, 37), 0, 0, "d"}, {SlotPoint(105, -83), 0, 0, "f"}, {SlotPoint(87, 72), 0, 0, "h"}});
+    Tags(19, 0, 3,
+         {{pd, 1, -28, "d"},
+          {SlotPoint(164, 37), 0, 0, "d"},
+          {SlotPoint(105, -83), 0, 0, "f"},
+          {SlotPoint(87, 72), 0, 0, "h"}});
     LabelBar(e, -23, -9, -16);
     LabelBar(SlotPoint(130, 71), 0, 14, 0);
     Tags(19, 0, 3, {{e, -23, -15, "f"}, {SlotPoint(130, 72), 0, 0, "h"}});
-    Tags(14, 0, 0, {{SlotPoint(111, -73), 0, 0, "0"}, {e, -17, -5, "0"}, {SlotPoint(97, 82), 0, 0, "0"}, {SlotPoint(140, 82), 0, 0, "0"}});
+    Tags(14, 0, 0,
+         {{SlotPoint(111, -73), 0, 0, "0"},
+          {e, -17, -5, "0"},
+          {SlotPoint(97, 82), 0, 0, "0"},
+          {SlotPoint(140, 82), 0, 0, "0"}});
     Tags(16, 0, 0, {{p2, -10, -18, "1''"}, {p1, 6, -18, "1'"}});
     BarredTags(16, 0, {{p2b, -10, 2, -10, -18, "1''"}, {p1b, 6, 16, 6, -18, "1'"}});
 }
@@ -157,12 +172,13 @@ void Q5Parallels() {
     Line(na[1], ab);
     Line(nb[1], bb);
     Line(ab, bb);
-    for (int i = 0; i < 2; ++i)
-        Dots(ThinPen(0), ColorBrush(14), {a2[i], a1[i], b2[i], b1[i], na[i], nb[i]}, 2);
+    for (int i = 0; i < 2; ++i) Dots(ThinPen(0), ColorBrush(14), {a2[i], a1[i], b2[i], b1[i], na[i], nb[i]}, 2);
     Tags(18, 0, 3, {{a2[0], 7, 16, "a''"}, {b2[0], 14, 21, "b''"}, {a1[0], 9, -34, "a'"}, {b1[0], 18, -13, "b'"}});
     BarredTags(18, 3,
-               {{na[0], 23, 40, 21, -40, "a''"}, {nb[0], 25, 41, 24, -40, "b''"},
-                {ab, -20, -7, -20, -10, "a'"}, {bb, 8, 21, 8, -8, "b'"}});
+               {{na[0], 23, 40, 21, -40, "a''"},
+                {nb[0], 25, 41, 24, -40, "b''"},
+                {ab, -20, -7, -20, -10, "a'"},
+                {bb, 8, 21, 8, -8, "b'"}});
     Tags(19, 1, 3, {{ab, 13, -8, "r"}});
 }
 
@@ -188,8 +204,12 @@ void Q5Turn() {
     Arc(bb2, 20 * ScaleY, k4, 0, 3);
     Dots(ThinPen(0), ColorBrush(14), {b1, a1, b2, a2, bb2, bb1});
     Tags(18, 0, 3,
-         {{b2, -25, -9, "B''"}, {b1, -21, -9, "B'"}, {a2, -25, -9, "A''"}, {a1, -21, -7, "A'"},
-          {bb2, -27, -50, "| A B |"}, {{a2.x, b2.y}, 6, -30, "n''"}});
+         {{b2, -25, -9, "B''"},
+          {b1, -21, -9, "B'"},
+          {a2, -25, -9, "A''"},
+          {a1, -21, -7, "A'"},
+          {bb2, -27, -50, "| A B |"},
+          {{a2.x, b2.y}, 6, -30, "n''"}});
     BarredTags(18, 3, {{bb2, 7, 26, 7, -8, "B''"}, {bb1, 7, 22, 7, -8, "B'"}});
     Tags(18, 1, 0, {{bb2, -32, -22, "a"}});
 }
@@ -233,9 +253,14 @@ void Q6Point() {
     Dots(ThinPen(0), ColorBrush(14), {pb2});
     SelectTextColour(BlackText);
     Tags(18, 0, 3,
-         {{SlotPoint(15, -88), 0, 0, "a''"}, {SlotPoint(61, -90), 0, 0, "b''"}, {SlotPoint(15, 51), 0, 0, "a'"},
-          {SlotPoint(45, 72), 0, 0, "b'"}, {SlotPoint(153, -75), 0, 0, "n''"}, {n, -13, -18, "n'"},
-          {p1, 3, -20, "P'"}, {p2, -6, -22, "P''"}});
+         {{SlotPoint(15, -88), 0, 0, "a''"},
+          {SlotPoint(61, -90), 0, 0, "b''"},
+          {SlotPoint(15, 51), 0, 0, "a'"},
+          {SlotPoint(45, 72), 0, 0, "b'"},
+          {SlotPoint(153, -75), 0, 0, "n''"},
+          {n, -13, -18, "n'"},
+          {p1, 3, -20, "P'"},
+          {p2, -6, -22, "P''"}});
     Tags(16, 0, 0, {{q1, -1, -19, "1''"}, {q2, -1, -19, "2''"}, {h1, -2, 3, "1'"}, {h2, -2, 3, "2'"}});
 }
 
@@ -285,8 +310,13 @@ void Q6Triangle() {
     Dots(ThinPen(0), ColorBrush(14), {cb}, 2);
     Dots(ThinPen(0), ColorBrush(14), {bb}, 2);
     Tags(18, 0, 3,
-         {{a2, -20, -12, "A''"}, {a1, -17, -12, "A'"}, {b2, -20, -11, "B''"}, {b1, -17, -16, "B'"},
-          {c2, -7, 2, "C''"}, {c1, -8, -58, "C'"}, {o, -3, -19, "O'"}});
+         {{a2, -20, -12, "A''"},
+          {a1, -17, -12, "A'"},
+          {b2, -20, -11, "B''"},
+          {b1, -17, -16, "B'"},
+          {c2, -7, 2, "C''"},
+          {c1, -8, -58, "C'"},
+          {o, -3, -19, "O'"}});
     Tags(16, 0, 0, {{q2, -2, -19, "1''"}, {q1, -1, -19, "1'"}});
 }
 
@@ -299,8 +329,10 @@ void Q6Planes() {
     const Pt x2 = SlotPoint(220, 0), f2End = SlotPoint(160, -85), h2End = SlotPoint(160, 90);
     const double k2 = Slope(x1, f1End), k3 = Slope(x1, h1End), k4 = Slope(x2, f2End), k5 = Slope(x2, h2End);
     const Pt l2 = SlotPoint(120, -12), l1 = SlotPoint(120, 20);
-    const Pt g12 = FootFrom(l2, x1, k2), g11 = FootFrom(l1, x1, k3), g22 = FootFrom(l2, x2, k4), g21 = FootFrom(l1, x2, k5);
-    const Pt e12 = PointAt(l2, g12, 1.25), e22 = PointAt(l2, g22, 1.25), e11 = PointAt(l1, g11, 1.3), e21 = PointAt(l1, g21, 1.3);
+    const Pt g12 = FootFrom(l2, x1, k2), g11 = FootFrom(l1, x1, k3), g22 = FootFrom(l2, x2, k4),
+             g21 = FootFrom(l1, x2, k5);
+    const Pt e12 = PointAt(l2, g12, 1.25), e22 = PointAt(l2, g22, 1.25), e11 = PointAt(l1, g11, 1.3),
+             e21 = PointAt(l1, g21, 1.3);
     const Pt p1 = PointAt(l1, g11, 0.85);
     const Pt p1b = {l1.x + (p1.y - l1.y) / Slope(l1, g21), p1.y};
     const Pt q1 = PointAtX(l2, Slope(l2, g12), p1.x), q2 = PointAtX(l2, Slope(l2, g22), p1b.x);
@@ -402,12 +434,14 @@ void Q6Skew() {
     Arc(kk, 8 * ScaleY, kb, -1 / kb, 1);
     Arc(j1, 8 * ScaleY, ka, -1 / ka, 2);
     Dots(ThinPen(0), ColorBrush(14), {kk, k1, j1, k2, j2});
-    for (int i = 0; i < 2; ++i)
-        Dots(ThinPen(0), ColorBrush(14), {a2[i], a1[i], b2[i], b1[i]}, 2);
+    for (int i = 0; i < 2; ++i) Dots(ThinPen(0), ColorBrush(14), {a2[i], a1[i], b2[i], b1[i]}, 2);
     Dots(ThinPen(0), ColorBrush(14), {bb1}, 2);
     Dots(ThinPen(0), ColorBrush(14), {bb2}, 2);
     Tags(18, 0, 3,
-         {{SlotPoint(40, -38), 0, 0, "a''"}, {SlotPoint(50, -89), 0, 0, "b''"}, {SlotPoint(30, 65), 0, 0, "a'"}, {SlotPoint(49, 38), 0, 0, "b'"}});
+         {{SlotPoint(40, -38), 0, 0, "a''"},
+          {SlotPoint(50, -89), 0, 0, "b''"},
+          {SlotPoint(30, 65), 0, 0, "a'"},
+          {SlotPoint(49, 38), 0, 0, "b'"}});
     BarredTags(18, 3, {{bb1, -2, 14, -3, 17, "b''"}, {ab, -17, -1, -18, -12, "a''"}});
     Tags(19, 1, 0, {{ab, 14, -18, "r"}});
 }

@@ -28,7 +28,7 @@ enum : int {
     SignAtO = 20, SignAtC = 25, SignAtFoot = 30, ACMeetsB1C1 = 40,
 };
 // clang-format on
-}
+}  // namespace LevelLineTurn
 // Example 2 (steps 14-19): the parallelogram ABCD, the turned B1 and C1
 // and the ends of the paths of B and C, the foot of the perpendicular from
 // B'' on the axis A''D'' and the corners of the right-angle sign there.
@@ -88,9 +88,13 @@ RightAngleCorners CornersTowards(int first, Pt p, Pt q1, Pt q2, float acrossScal
 // picture).
 void Example1Labels() {
     using namespace LevelLineTurn;
-    Labels(21, 0, 3, {{tx[A], ty[A], -23, -13, "A'"}, {tx[B], ty[B], -25, -4, "B'"},
-                      {tx[C], ty[C], 12, -17, "С '"}, {tx[A], tz[A], -25, -15, "A''"},
-                      {tx[B], tz[B], -25, -22, "B''"}, {tx[C], tz[C], 0, 5, "С ''"}});
+    Labels(21, 0, 3,
+           {{tx[A], ty[A], -23, -13, "A'"},
+            {tx[B], ty[B], -25, -4, "B'"},
+            {tx[C], ty[C], 12, -17, "С '"},
+            {tx[A], tz[A], -25, -15, "A''"},
+            {tx[B], tz[B], -25, -22, "B''"},
+            {tx[C], tz[C], 0, 5, "С ''"}});
 }
 
 // The arrowhead on the rotation line from (x1, y1) to its far end (x2, y2)
@@ -460,8 +464,11 @@ void Step13() {
     LabelBar({tx[B1], tz[A]}, -3, 15, -26);
     Example1Labels();
     Labels(21, 0, 3,
-           {{tx[HEnd], ty[HEnd], -15, 5, "h'"}, {tx[B1], ty[B1], 5, 6, "B'"}, {tx[C1], ty[C1], -5, -25, "C '"},
-                      {tx[B1], tz[A], -5, -25, "B''"}, {tx[C1], tz[A], -10, -25, "C ''"}});
+           {{tx[HEnd], ty[HEnd], -15, 5, "h'"},
+            {tx[B1], ty[B1], 5, 6, "B'"},
+            {tx[C1], ty[C1], -5, -25, "C '"},
+            {tx[B1], tz[A], -5, -25, "B''"},
+            {tx[C1], tz[A], -10, -25, "C ''"}});
     Labels(16, 0, 0, {{tx[Fixed1], tz[A], 0, -21, "1''"}, {tx[Fixed1], ty[Fixed1], -3, 5, "1'"}});
 }
 
@@ -485,10 +492,15 @@ void Step14() {
     Parallelograms();
     for (int i = A; i <= D; ++i) OpenPoint(tx[i], tz[i]);
     for (int i : {A, D, C, B}) OpenPoint(tx[i], ty[i]);
-    Labels(20, 0, 3, {{tx[A], tz[A], 15, -22, "A''"}, {tx[B], tz[B], 12, -15, "B''"},
-                      {tx[C], tz[C], 5, -22, "С ''"}, {tx[D], tz[D], 5, -22, "D ''"},
-                      {tx[A], ty[A], 5, -22, "A'"},   {tx[B], ty[B], 5, 5, "B'"},
-                      {tx[C], ty[C], 4, 4, "С '"},    {tx[D], ty[D], -5, -22, "D '"}});
+    Labels(20, 0, 3,
+           {{tx[A], tz[A], 15, -22, "A''"},
+            {tx[B], tz[B], 12, -15, "B''"},
+            {tx[C], tz[C], 5, -22, "С ''"},
+            {tx[D], tz[D], 5, -22, "D ''"},
+            {tx[A], ty[A], 5, -22, "A'"},
+            {tx[B], ty[B], 5, 5, "B'"},
+            {tx[C], ty[C], 4, 4, "С '"},
+            {tx[D], ty[D], -5, -22, "D '"}});
     Text5_4Page4();
 }
 
@@ -513,8 +525,7 @@ void Step15() {
     RotationArrow(tx[C], tz[C], tx[CPathEnd], tz[CPathEnd]);
     OpenPoint(tx[B], tz[B]);
     OpenPoint(tx[C], tz[C]);
-    RightAngleSign(CornersTowards(SignAtFoot, front.At(BFootOnAxis), front.At(B), front.At(D), ScaleY, 0),
-                   Sy(2));
+    RightAngleSign(CornersTowards(SignAtFoot, front.At(BFootOnAxis), front.At(B), front.At(D), ScaleY, 0), Sy(2));
     Text5_4Page5();
 }
 
@@ -542,9 +553,11 @@ void Step16() {
     OpenPoint(tx[D], tz[D]);
     OpenPoint(tx[B1], tz[B1]);
     OpenPoint(tx[C1], tz[C1]);
-    Labels(20, 0, 3, {{tx[B1], tz[B1], -13, -28, "B''"}, {tx[C1], tz[C1], -8, -27, "С ''"},
-                      {94 * ScaleX, ty[B] - 22 * ScaleY, 0, 0, "R"},
-                      {34 * ScaleX, OriginY - 42 * ScaleY, 0, 0, "R"}});
+    Labels(20, 0, 3,
+           {{tx[B1], tz[B1], -13, -28, "B''"},
+            {tx[C1], tz[C1], -8, -27, "С ''"},
+            {94 * ScaleX, ty[B] - 22 * ScaleY, 0, 0, "R"},
+            {34 * ScaleX, OriginY - 42 * ScaleY, 0, 0, "R"}});
     front.Labels(14, 0, 0, {{B1, -1, -19, "1"}, {C1, 6, -18, "1"}});
 }
 
@@ -579,11 +592,17 @@ void Step19() {
     Parallelograms();
     Fill(FacePen, BoxSideBrush, 10, 4);
     SelectTextColour(BlackText);
-    Labels(20, 0, 3, {{tx[A], tz[A], 17, -22, "A''"}, {tx[B], tz[B], 15, -15, "B''"},
-                      {tx[C], tz[C], 5, -20, "С ''"}, {tx[D], tz[D], 5, -22, "D ''"},
-                      {tx[A], ty[A], 5, -22, "A'"},   {tx[B], ty[B], 5, 5, "B'"},
-                      {tx[C], ty[C], 4, 4, "С '"},    {tx[D], ty[D], -5, -22, "D '"},
-                      {tx[B1], tz[B1], -17, -28, "B''"}, {tx[C1], tz[C1], -8, -25, "С ''"}});
+    Labels(20, 0, 3,
+           {{tx[A], tz[A], 17, -22, "A''"},
+            {tx[B], tz[B], 15, -15, "B''"},
+            {tx[C], tz[C], 5, -20, "С ''"},
+            {tx[D], tz[D], 5, -22, "D ''"},
+            {tx[A], ty[A], 5, -22, "A'"},
+            {tx[B], ty[B], 5, 5, "B'"},
+            {tx[C], ty[C], 4, 4, "С '"},
+            {tx[D], ty[D], -5, -22, "D '"},
+            {tx[B1], tz[B1], -17, -28, "B''"},
+            {tx[C1], tz[C1], -8, -25, "С ''"}});
     front.Labels(14, 0, 0, {{B1, -5, -18, "1"}, {C1, 6, -15, "1"}});
 }
 

@@ -41,7 +41,7 @@ constexpr Brush SectionBrush = PlaneQuadBrush;
 // The cutting plane of either scene: O'', where its frontal trace meets the
 // axis (the centre of rotation), the trace's far end and its slope.
 double PivotX, TraceEndX, TraceEndY, TraceSlope;
-double CylinderPlanY;   // scene 2: the y of the base circle's centre in the plan
+double CylinderPlanY;  // scene 2: the y of the base circle's centre in the plan
 // Scene 1: the corners of the section (0..5) and of the cut-off part of the
 // front view (10..14), then of the section turned into the plan (10..15).
 POINT SectionCorners[16];
@@ -53,9 +53,7 @@ POINT Corners[29];
 void PointMark(double x, double y, double lift = 0) {
     Dots(ThinPen(9), ColorBrush(14), {{x, y - lift * ScaleY}}, FloatScaled{3});
 }
-void AxisMark(double x, double r) {
-    Dots(ThinPen(10), ColorBrush(10), {{x, OriginY}}, r);
-}
+void AxisMark(double x, double r) { Dots(ThinPen(10), ColorBrush(10), {{x, OriginY}}, r); }
 void OMark(double dx, double dy) {
     Dots(ThinPen(4), ColorBrush(14), {{PivotX, OriginY}}, FloatScaled{3});
     Labels(20, 0, 3, {{PivotX, OriginY, dx, dy, "O''"}});
@@ -114,12 +112,19 @@ void DrawCutPyramid() {
     DrawLine(TraceEndX, TraceEndY, PivotX, OriginY);
     PathTo({PivotX, Sy(540)});
     SelectTextColour(BlackText);
-    Labels(21, 0, 3, {{tx[A], OriginY, -6, 2, "A''"}, {tx[A], ty[A], -6, -20, "A'"},
-                      {tx[B], OriginY, -10, 2, "B''"}, {tx[B], ty[B], -12, 5, "B'"},
-                      {tx[C], OriginY, -3, 2, "C ''"}, {tx[C], ty[C], 0, -2, "C '"},
-                      {tx[D], OriginY, -10, 2, "D ''"}, {tx[D], ty[D], 0, -3, "D '"},
-                      {tx[E], OriginY, -5, 2, "E ''"}, {tx[E], ty[E], 2, -3, "E '"},
-                      {tx[S], tz[S], 2, -20, "S ''"}, {tx[S], ty[S], -3, -22, "S '"}});
+    Labels(21, 0, 3,
+           {{tx[A], OriginY, -6, 2, "A''"},
+            {tx[A], ty[A], -6, -20, "A'"},
+            {tx[B], OriginY, -10, 2, "B''"},
+            {tx[B], ty[B], -12, 5, "B'"},
+            {tx[C], OriginY, -3, 2, "C ''"},
+            {tx[C], ty[C], 0, -2, "C '"},
+            {tx[D], OriginY, -10, 2, "D ''"},
+            {tx[D], ty[D], 0, -3, "D '"},
+            {tx[E], OriginY, -5, 2, "E ''"},
+            {tx[E], ty[E], 2, -3, "E '"},
+            {tx[S], tz[S], 2, -20, "S ''"},
+            {tx[S], ty[S], -3, -22, "S '"}});
 }
 
 void LabelFrontalSection() {
@@ -204,9 +209,18 @@ void ShadeCylinder() {
 }
 
 // The x of the section point 1 of scene 2 and the plan y of 1 and 2.
-double OneX() { using namespace Cylinder; return tx[One]; }
-double OnePlanY() { using namespace Cylinder; return CylinderPlanY + ty[One]; }
-double TwoPlanY() { using namespace Cylinder; return CylinderPlanY - ty[One]; }
+double OneX() {
+    using namespace Cylinder;
+    return tx[One];
+}
+double OnePlanY() {
+    using namespace Cylinder;
+    return CylinderPlanY + ty[One];
+}
+double TwoPlanY() {
+    using namespace Cylinder;
+    return CylinderPlanY - ty[One];
+}
 
 // The true shape's ellipse and its outline from 1-bar to 2-bar.
 void TrueShapeArc() {
@@ -477,8 +491,8 @@ void Step14() {
     PointMark(tx[One], tz[One]);
     PointMark(tx[One], OnePlanY(), 1);
     PointMark(tx[One], TwoPlanY());
-    PointNumbers({{tx[One], OnePlanY(), 5, 0, "1'"}, {tx[One], TwoPlanY(), 5, -17, "2'"},
-                  {tx[One], tz[One], 14, -16, "1''"}});
+    PointNumbers(
+        {{tx[One], OnePlanY(), 5, 0, "1'"}, {tx[One], TwoPlanY(), 5, -17, "2'"}, {tx[One], tz[One], 14, -16, "1''"}});
 }
 
 void Step15() {
@@ -491,7 +505,8 @@ void Step15() {
     PointMark(tx[One], tz[One]);
     PointMark(tx[One], OnePlanY(), 1);
     PointMark(tx[One], TwoPlanY());
-    BarredLabels({{rx, OnePlanY(), 4, -19, 4, 16, "1'"}, {rx, TwoPlanY(), 4, 5, 4, 16, "2'"},
+    BarredLabels({{rx, OnePlanY(), 4, -19, 4, 16, "1'"},
+                  {rx, TwoPlanY(), 4, 5, 4, 16, "2'"},
                   {rx, OriginY, 7, -18, 7, 20, "1''"}});
 }
 
@@ -523,8 +538,9 @@ void Step18() {
     PointMark(CylinderX, CylinderPlanY - CylinderRadius);
     PointMark(CylinderX, CylinderPlanY + CylinderRadius, 1);
     PointMark(CylinderX, tz[Five]);
-    PointNumbers({{CylinderX, CylinderPlanY + CylinderRadius, 1, 2, "5'"}, {CylinderX, CylinderPlanY - CylinderRadius, 4, -17, "6'"},
-            {CylinderX, tz[Five], -8, -21, "5''"}});
+    PointNumbers({{CylinderX, CylinderPlanY + CylinderRadius, 1, 2, "5'"},
+                  {CylinderX, CylinderPlanY - CylinderRadius, 4, -17, "6'"},
+                  {CylinderX, tz[Five], -8, -21, "5''"}});
 }
 
 void Step19() {
@@ -583,7 +599,7 @@ void Step22() {
         PointMark(tx[Nine], tz[Nine]);
         PointNumbers({{tx[Nine], CylinderPlanY + ty[Nine], 5, -13, "9'"},
                       {tx[Nine], CylinderPlanY - ty[Nine], 4, -3, "10'"},
-                {tx[Nine], tz[Nine], -8, -22, "9''"}});
+                      {tx[Nine], tz[Nine], -8, -22, "9''"}});
         return;
     }
     const double rx = PivotX - Radius9;

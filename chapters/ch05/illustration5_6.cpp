@@ -10,9 +10,9 @@
 
 namespace {
 
-constexpr COLORREF BrightBlueText = 15073280;   // (0, 0, 230)
+constexpr COLORREF BrightBlueText = 15073280;  // (0, 0, 230)
 
-constexpr COLORREF DarkBlueText = 10485760;   // (0, 0, 160)
+constexpr COLORREF DarkBlueText = 10485760;  // (0, 0, 160)
 
 const Drawing plan(DevicePixels, tx, ty), front(DevicePixels, tx, tz);
 
@@ -35,7 +35,7 @@ enum : int {
     MidR = 20, MidRCoincided, EqualSignPlan = 25, EqualSignFront,
 };
 // clang-format on
-}
+}  // namespace FromPointOfTrace
 // The second (steps 10-14): A of the plane (A' on the horizontal h through
 // it), the point 1 where h meets f0 (1'' at A's height, 1' on X), the end
 // of h, the end of 1's path, 1 coincided, the end of the coincided f0 and
@@ -49,7 +49,7 @@ enum : int {
     SignAtCentre, MidXOne = 45, MidXOneCoincided,
 };
 // clang-format on
-}
+}  // namespace ByHorizontal
 
 // The slopes of the plane's frontal trace f0'' and horizontal trace h0', and
 // of the turned frontal trace; the radius of the arc about X that turns it.
@@ -130,8 +130,14 @@ const PageDescription Page1 = {.height = PageBody,
                                .heading = Page1Heading,
                                .headingColour = BlueText};
 // Page 2 leaves its dark blue as the text colour, page 3 its blue.
-const PageDescription Page2 = {.height = PageBody, .colour = DarkBlueText, .lines = Page2Lines, .setsTextFontHeight = true};
-const PageDescription Page3 = {.height = PageBody, .colour = BrightBlueText, .lines = Page3Lines, .setsTextFontHeight = true};
+const PageDescription Page2 = {.height = PageBody,
+                               .colour = DarkBlueText,
+                               .lines = Page2Lines,
+                               .setsTextFontHeight = true};
+const PageDescription Page3 = {.height = PageBody,
+                               .colour = BrightBlueText,
+                               .lines = Page3Lines,
+                               .setsTextFontHeight = true};
 MORLIN_PAGE("5.6", Page1);
 MORLIN_PAGE("5.6", Page2);
 MORLIN_PAGE("5.6", Page3);
@@ -276,9 +282,11 @@ void Step9() {
     OpenPoint(tx[ACoincided], ty[ACoincided], ThinPen(9));
     EqualSigns();
     SelectTextColour(BlackText);
-    Labels(21, 0, 3, {{tx[A], tz[A], -6, -27, "A''"}, {tx[A], OriginY, 10, -22, "A'"},
-                      {tx[ACoincided], ty[ACoincided], -10, -25, "A"},
-                      {tx[FTraceCoincidedEnd], ty[FTraceCoincidedEnd], 10, -7, "f"}});
+    Labels(21, 0, 3,
+           {{tx[A], tz[A], -6, -27, "A''"},
+            {tx[A], OriginY, 10, -22, "A'"},
+            {tx[ACoincided], ty[ACoincided], -10, -25, "A"},
+            {tx[FTraceCoincidedEnd], ty[FTraceCoincidedEnd], 10, -7, "f"}});
     plan.Labels(15, 0, 0, {{FTraceCoincidedEnd, 19, 3, "0"}});
     Text5_6Page3();
 }

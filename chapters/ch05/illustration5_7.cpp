@@ -33,12 +33,8 @@ constexpr Brush FaceBrush = CreamBrush;
 // and the turned frontal trace.
 double SlopeH0, SlopeF0, SlopeF0Turned;
 
-void VertexDot(double x, double y) {
-    Dots(ThinPen(4), ColorBrush(14), {{x, y}}, FloatScaled{3});
-}
-void AuxDot(double x, double y) {
-    Dots(ThinPen(9), ColorBrush(9), {{x, y}}, 2);
-}
+void VertexDot(double x, double y) { Dots(ThinPen(4), ColorBrush(14), {{x, y}}, FloatScaled{3}); }
+void AuxDot(double x, double y) { Dots(ThinPen(9), ColorBrush(9), {{x, y}}, 2); }
 void FaceTriangle(int a, int b, int c, bool frontal) {
     const int ids[3] = {a, b, c};
     POINT corners[3];
@@ -73,8 +69,7 @@ const TextLine PageLines[] = {
     {421, 155, "ходящие  через  её  характерные  точки."},
 };
 // clang-format on
-const PageDescription Page1 = {
-    .height = PageBody, .colour = BlackText, .lines = PageLines, .setsTextFontHeight = true};
+const PageDescription Page1 = {.height = PageBody, .colour = BlackText, .lines = PageLines, .setsTextFontHeight = true};
 MORLIN_PAGE("5.7", Page1);
 
 }  // namespace
@@ -125,9 +120,13 @@ void Step1() {
     for (int i = 0; i < 3; ++i) VertexDot(tx[A + i], tz[A + i]);
     for (int i = 0; i < 3; ++i) VertexDot(tx[A + i], ty[A + i]);
     front.Labels(19, 0, 3, {{A, -22, -14, "A''"}, {B, -22, -12, "B''"}, {C, -12, 3, "C ''"}});
-    Labels(16, 0, 0, {{tx[One], OriginY, 3, -18, "1'"}, {tx[Two], OriginY, 3, -18, "2'"},
-                      {tx[Three], OriginY, 3, -18, "3'"}, {tx[One], tz[A], 5, -18, "1''"},
-                      {tx[Two], tz[B], 5, -18, "2''"}, {tx[Three], tz[C], 5, -18, "3''"}});
+    Labels(16, 0, 0,
+           {{tx[One], OriginY, 3, -18, "1'"},
+            {tx[Two], OriginY, 3, -18, "2'"},
+            {tx[Three], OriginY, 3, -18, "3'"},
+            {tx[One], tz[A], 5, -18, "1''"},
+            {tx[Two], tz[B], 5, -18, "2''"},
+            {tx[Three], tz[C], 5, -18, "3''"}});
 }
 
 void Step2() {

@@ -46,12 +46,8 @@ POINT RestoredPoints[36];
 // pixels, kept for the final picture.
 POINT PlanEllipse[251], FrontEllipse[251];
 
-void RedPoint3(double x, double y) {
-    Dots(ThinPen(9), ColorBrush(9), {{x, y}}, FloatScaled{3});
-}
-void BlueMark(double x, double y) {
-    Dots(ThinPen(4), ColorBrush(14), {{x, y}}, FloatScaled{3});
-}
+void RedPoint3(double x, double y) { Dots(ThinPen(9), ColorBrush(9), {{x, y}}, FloatScaled{3}); }
+void BlueMark(double x, double y) { Dots(ThinPen(4), ColorBrush(14), {{x, y}}, FloatScaled{3}); }
 
 void FrontalBarTrace() { Line(ThickPen(6), tx[TracesMeet], OriginY, tx[FTraceCoincidedEnd], ty[FTraceCoincidedEnd]); }
 void FrontalBarLabel() {

@@ -41,7 +41,7 @@ enum : int {
     A1OnX2 = MidAB, B1OnX2 = MidA1B1, A1OnX1 = A1ArrowOnLink, A1 = B1ArrowOnLink, B1OnX1 = AFootOnN,
 };
 // clang-format on
-}
+}  // namespace AboutGeneralLine
 
 // Problem 1: the slope of the frontal f''.  Problem 2: the slopes of the
 // first new axis X1 and of n in the first new view (the second new axis runs
@@ -54,9 +54,7 @@ void TurnedCircle(double x, double y) { Dots(ThinPen(6), ColorBrush(14), {{x, y}
 
 // The end of a right-angle sign's side: `side` units (times ScaleY) from the
 // vertex v along the slope k, towards the larger or the smaller x.
-Pt SideEnd(Pt v, double k, double side, bool largerX) {
-    return PointAlong(v, k, side * ScaleY, largerX);
-}
+Pt SideEnd(Pt v, double k, double side, bool largerX) { return PointAlong(v, k, side * ScaleY, largerX); }
 
 // Where the sign's dot sits before its offset: midway between the two side
 // ends, or midway along the diagonal from the corner to the vertex.
@@ -167,7 +165,10 @@ const PageDescription Page4 = {.height = PageBody,
                                .heading = Page4Heading,
                                .headingColour = BlueText};
 const PageDescription Page5 = {.height = PageBody, .colour = Crimson, .lines = Page5Lines, .setsTextFontHeight = true};
-const PageDescription Page2 = {.height = PageBody, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
+const PageDescription Page2 = {.height = PageBody,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .setsTextFontHeight = true};
 MORLIN_PAGE("5.9", Page1);
 MORLIN_PAGE("5.9", Page2);
 MORLIN_PAGE("5.9", Page3);
@@ -196,11 +197,15 @@ void DrawGiven2(double axisEnd) {
 void TurnedLabels() {
     using namespace AboutGeneralLine;
     Labels(19, 3,
-           {{tx[A1], tz[A1], -22, -9, "A''"}, {tx[B1], tz[B1], 5, 4, "B''"},
-            {tx[A1], ty[A1], -18, -9, "A'"}, {tx[B1], ty[B1], 6, -12, "B'"}});
+           {{tx[A1], tz[A1], -22, -9, "A''"},
+            {tx[B1], tz[B1], 5, 4, "B''"},
+            {tx[A1], ty[A1], -18, -9, "A'"},
+            {tx[B1], ty[B1], 6, -12, "B'"}});
     Labels(14, 0,
-           {{tx[A1], tz[A1], -11, 1, "1"}, {tx[B1], tz[B1], 15, 14, "1"},
-            {tx[A1], ty[A1], -7, 1, "1"}, {tx[B1], ty[B1], 16, -2, "1"}});
+           {{tx[A1], tz[A1], -11, 1, "1"},
+            {tx[B1], tz[B1], 15, 14, "1"},
+            {tx[A1], ty[A1], -7, 1, "1"},
+            {tx[B1], ty[B1], 16, -2, "1"}});
 }
 
 }  // namespace
@@ -244,8 +249,10 @@ void Step0() {
     SelectTextColour(BlackText);
     Labels(20, 0, {{7 * ScaleX, 340 * ScaleY, 0, 0, "X"}});
     Labels(20, 3,
-           {{tx[A], ty[A], 8, -6, "A'"}, {tx[A], tz[A], 8, -6, "A''"},
-            {tx[FStart], ty[FStart], 20, 5, "f '"}, {tx[FStart], tz[FStart], 20, -12, "f ''"}});
+           {{tx[A], ty[A], 8, -6, "A'"},
+            {tx[A], tz[A], 8, -6, "A''"},
+            {tx[FStart], ty[FStart], 20, 5, "f '"},
+            {tx[FStart], tz[FStart], 20, -12, "f ''"}});
 }
 
 void Step1() {
@@ -383,8 +390,10 @@ void Step8() {
     ClearScreen();
     DrawGiven2(250);
     Labels(19, 3,
-           {{tx[A], ty[A], 6, -18, "A'"}, {tx[B], ty[B], -14, 2, "B'"},
-            {tx[A], tz[A], -5, -20, "A''"}, {tx[B], tz[B], 0, -22, "B''"}});
+           {{tx[A], ty[A], 6, -18, "A'"},
+            {tx[B], ty[B], -14, 2, "B'"},
+            {tx[A], tz[A], -5, -20, "A''"},
+            {tx[B], tz[B], 0, -22, "B''"}});
     Labels(20, 0, {{7 * ScaleX, 168 * ScaleY, 0, 0, "X"}});
     Text5_9Page4();
 }
@@ -405,7 +414,8 @@ void Step10() {
     using namespace AboutGeneralLine;
     for (int i = 0; i < 4; ++i) {
         plan.Meet(NStartOnX1 + i, NStart + i, -1 / SlopeX1, X1Start, SlopeX1);
-        plan.Set(NStartView1 + i, PointAlong(plan.Stored(NStartOnX1 + i), -1 / SlopeX1, OriginY - tz[NStart + i], LargerX));
+        plan.Set(NStartView1 + i,
+                 PointAlong(plan.Stored(NStartOnX1 + i), -1 / SlopeX1, OriginY - tz[NStart + i], LargerX));
         Select(ThinPen(2));
         DrawLine(tx[NStart + i], ty[NStart + i], tx[NStart + i], OriginY);
         plan.Line(NStart + i, NStartOnX1 + i);
@@ -445,7 +455,8 @@ void Step12() {
     plan.Meet(BOnX2, BView1, SlopeN1, X2Start, -1 / SlopeN1);
     plan.Set(AView2, PointAlong(plan.Stored(AOnX2), SlopeN1, Distance(plan.Stored(A), plan.Stored(AOnX1)), LargerX));
     plan.Set(BView2, PointAlong(plan.Stored(BOnX2), SlopeN1, Distance(plan.Stored(B), plan.Stored(BOnX1)), LargerX));
-    plan.Set(NView2, PointAlong(plan.Stored(X2OnN), SlopeN1, Distance(plan.Stored(NStart), plan.Stored(NStartOnX1)), LargerX));
+    plan.Set(NView2,
+             PointAlong(plan.Stored(X2OnN), SlopeN1, Distance(plan.Stored(NStart), plan.Stored(NStartOnX1)), LargerX));
     Select(EmeraldPen);
     plan.Line(AView1, AOnX2);
     plan.Line(BView1, BOnX2);
@@ -607,8 +618,10 @@ void Step17() {
     for (int i : {A1, B1}) TurnedCircle(tx[i], tz[i]);
     TurnedLabels();
     Labels(19, 3,
-           {{tx[A], ty[A], 6, -18, "A'"}, {tx[B], ty[B], -14, 1, "B'"},
-            {tx[A], tz[A], -5, -20, "A''"}, {tx[B], tz[B], 0, -22, "B''"}});
+           {{tx[A], ty[A], 6, -18, "A'"},
+            {tx[B], ty[B], -14, 1, "B'"},
+            {tx[A], tz[A], -5, -20, "A''"},
+            {tx[B], tz[B], 0, -22, "B''"}});
     Text5_9Page5();
 }
 

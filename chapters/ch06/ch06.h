@@ -12,7 +12,7 @@
 // ---------------------------------------------------------------- roles
 // The pens the chapter's drawings give a role; a drawing whose link is
 // another pen names a role of its own.
-constexpr Pen LinkPen = EmeraldPen;     // the link lines between the views
+constexpr Pen LinkPen = EmeraldPen;  // the link lines between the views
 constexpr Pen CentrePen = DashDotPen(0);
 
 // A point of a two-view drawing: x, the y of its frontal and of its

@@ -4,7 +4,7 @@
 
 #include "chapters/ch06/ch06.h"
 
-extern short ExerciseMode6_18;   // 0 off, 1 answering, 2 score panel shown
+extern short ExerciseMode6_18;  // 0 off, 1 answering, 2 score panel shown
 
 // The tops of the rows of the lists (device pixels), [1..9].
 extern CheckedArray<double, 10> MatchRowTop;

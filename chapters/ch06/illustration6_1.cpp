@@ -139,8 +139,11 @@ const TextLine Page5Black[] = {
 // The introduction: purple, then its black lines.
 constexpr HeightRule Body6_1 = TwoLevelHeight(20, 20.5);
 const PageBlock Page1Rows[] = {{Body6_1, BlackText, Page1Black}};
-const PageDescription Page1 = {
-    .height = Body6_1, .colour = Purple, .lines = Page1Purple, .runs = Page1Rows, .shownWhenHidden = true};
+const PageDescription Page1 = {.height = Body6_1,
+                               .colour = Purple,
+                               .lines = Page1Purple,
+                               .runs = Page1Rows,
+                               .shownWhenHidden = true};
 
 // A list page: its purple heading, then every dark red statement, then
 // every black answer.
@@ -167,8 +170,11 @@ const PageDescription Page4 = {.height = TwoLevelHeight(22, 21.5),
                                .lines = LinesHeading,
                                .runs = Page4Rows,
                                .shownWhenHidden = true};
-const PageDescription Page5 = {
-    .height = PageBody, .colour = Purple, .lines = PlanesHeading, .runs = Page5Rows, .shownWhenHidden = true};
+const PageDescription Page5 = {.height = PageBody,
+                               .colour = Purple,
+                               .lines = PlanesHeading,
+                               .runs = Page5Rows,
+                               .shownWhenHidden = true};
 MORLIN_PAGE("6.1", Page1);
 MORLIN_PAGE("6.1", Page2);
 MORLIN_PAGE("6.1", Page3);
@@ -201,9 +207,7 @@ void Step0() {
     Text6_1Page1();
 }
 
-void Step1() {
-    Text6_1Page2();
-}
+void Step1() { Text6_1Page2(); }
 
 void Step2() {
     WipePanel();

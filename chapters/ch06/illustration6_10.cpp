@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr COLORREF RoseText = 8421576;   // (200, 128, 128)
+constexpr COLORREF RoseText = 8421576;  // (200, 128, 128)
 
 // Given points: P1, P2 on a, P3, P4 on h (design x, frontal y, horizontal y).
 const double GivenX[4] = {530, 680, 600, 760};
@@ -20,8 +20,8 @@ const double GivenH[4] = {310, 340, 400, 310};
 
 double Kh, K1, K2, K3, Kn, D1, D2, L5, D6, E1h, E2h;
 Pt V[4], H[4];
-Pt Kp, X1a, X1b, P5, P6, P7, P8, P9, P10, P11, P12, P13, G1, G2, M1, P40, P14, P15, P41, P16, P17, P18, P19,
-    P20, P21, P22, P23, P27, P42, P43, P44, P24, P25, P24v, P25v;
+Pt Kp, X1a, X1b, P5, P6, P7, P8, P9, P10, P11, P12, P13, G1, G2, M1, P40, P14, P15, P41, P16, P17, P18, P19, P20, P21,
+    P22, P23, P27, P42, P43, P44, P24, P25, P24v, P25v;
 
 
 // A name in Times italic of height h and its subscript in Times normal of
@@ -229,9 +229,7 @@ void Step0() {
     Text6_10Page1();
 }
 
-void Step1() {
-    Text6_10Page2();
-}
+void Step1() { Text6_10Page2(); }
 
 void Step2() {
     Kh = Slope(H[2], H[3]);
@@ -374,9 +372,7 @@ void Step15() {
     Labels(21, 3, {LabelNear({P25.x + 70 * ScaleX, P24.y - 13 * ScaleY}, 0, 0, "n'")});
 }
 
-void Step16() {
-    LinksOfStep15(ThinPen(14), ThinPen(14));
-}
+void Step16() { LinksOfStep15(ThinPen(14), ThinPen(14)); }
 
 void Step17() {
     E1h = Distance(P12, P44);
@@ -389,13 +385,9 @@ void Step17() {
     Labels(21, 3, {LabelNear(P24v, -70, 4, "n''")});
 }
 
-void Step18() {
-    LinksOfStep17(ThinPen(14), ThinPen(14));
-}
+void Step18() { LinksOfStep17(ThinPen(14), ThinPen(14)); }
 
-void Step19() {
-    Text6_10Page5();
-}
+void Step19() { Text6_10Page5(); }
 
 // clang-format off
 const StepRoutine Steps[] = {

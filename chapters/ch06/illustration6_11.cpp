@@ -145,8 +145,12 @@ void LabelsOfPlaneSMN() {
     LabelsIn(BlackText, 24, 1, 0, {LabelNear(Sh, -40, -20, "(S)")});
     SelectTextColour(BlackText);
     Labels(21, 0, 3,
-                   {{Sf.x, Sf.y, -66, -5, "f ''"}, {Sh.x, Sh.y, -60, -16, "h'"}, {Fr[A].x, Fr[A].y, 25, -10, "m''"},
-                    {Pl[B].x, Pl[B].y, -50, -10, "m'"}, {Fr[C].x, Fr[C].y, 60, 5, "n''"}, {Pl[D].x, Pl[D].y, -30, 12, "n'"}});
+           {{Sf.x, Sf.y, -66, -5, "f ''"},
+            {Sh.x, Sh.y, -60, -16, "h'"},
+            {Fr[A].x, Fr[A].y, 25, -10, "m''"},
+            {Pl[B].x, Pl[B].y, -50, -10, "m'"},
+            {Fr[C].x, Fr[C].y, 60, 5, "n''"},
+            {Pl[D].x, Pl[D].y, -30, 12, "n'"}});
     Labels(15, 0, 0, {{Sf.x, Sf.y, -58, 5, "0"}, {Sh.x, Sh.y, -49, -6, "0"}});
 }
 void NewTraceLabel() {
@@ -226,9 +230,7 @@ void Step0() {
     Text6_11Page1();
 }
 
-void Step1() {
-    Text6_11Page2();
-}
+void Step1() { Text6_11Page2(); }
 
 void Step2() {
     Kf = (Sf.y - O.y) / (Sf.x - O.x);
@@ -309,7 +311,8 @@ void Step8() {
 void Step9() {
     const double km = Slope(Bar[A], Bar[B]), kn = Slope(Bar[C], Bar[D]);
     Kp = Meet(Bar[A], km, Bar[C], kn);
-    W = PointAt(LineCircleCrossing(Kp, 190 * ScaleY, Kp, km, false), LineCircleCrossing(Kp, 190 * ScaleY, Kp, kn, false), 0.5);
+    W = PointAt(LineCircleCrossing(Kp, 190 * ScaleY, Kp, km, false),
+                LineCircleCrossing(Kp, 190 * ScaleY, Kp, kn, false), 0.5);
     Kb = Slope(Kp, W);
     Line(ThinPen(9), Bar[B], Kp);
     Line(ThinPen(9), Bar[D], Kp);

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr COLORREF SalmonText = 0x7878d2;   // (210, 120, 120)
+constexpr COLORREF SalmonText = 0x7878d2;  // (210, 120, 120)
 
 
 double Axis, Rb, K, Kg, R, Rho;
@@ -43,7 +43,9 @@ const TextLine Page4Lines[] = {
     {463, 350, "с  помощью  параллели  сферы,  прохо-"},
     {463, 373, "дящей  через  B'',  находим  B'."},
 };
-const TextPiece Page4Row[] = {{463, 508, 399, "B''"}, {463, 553, 399, "m''   =>   m'   =>   B'"}, {463, 738, 399, "m'"}};
+const TextPiece Page4Row[] = {{463, 508, 399, "B''"},
+                              {463, 553, 399, "m''   =>   m'   =>   B'"},
+                              {463, 738, 399, "m'"}};
 // The element sign: the Symbol face shows it for the letter О.
 const TextPiece Page4Signs[] = {{463, 533, 396, "О"}, {463, 718, 396, "О"}};
 const TextLine Page5Lines[] = {
@@ -139,8 +141,7 @@ const PageBlock Page4Item[] = {
     {.height = PageBody, .colour = BlackText, .lines = Page4Lines, .pieces = Page4Row},
     {.height = FixedHeight(23), .colour = BlackText, .face = 1, .pieces = Page4Signs},
 };
-const PageDescription Page4 = {
-    .height = PageBody, .colour = BlueText, .lines = Page4Number, .runs = Page4Item};
+const PageDescription Page4 = {.height = PageBody, .colour = BlueText, .lines = Page4Number, .runs = Page4Item};
 MORLIN_PAGE("6.12", Page4);
 
 }  // namespace
@@ -189,16 +190,16 @@ void Step0() {
     EllipseOutline({Kh.x, Kh.y}, Rb);
     SelectTextColour(BlackText);
     Labels(20, 0, 3,
-                   {{Af.x, Af.y, -4, -22, "A''"}, {Ah.x, Ah.y, -8, 6, "A'"}, {Bf.x, Bf.y, 5, 2, "B''"},
-                    {Kh.x, Kf.y, 10, -10, "K ''"}, {Kh.x, Kh.y, 10, -18, "K '"}});
-    Labels(22, 0, 0,
-                   {{0, 0, 10, 198, "X"}, {Kh.x + Rb, Kf.y, -50, 60, "Ф''"}, {Kh.x + Rb, Kh.y, -20, -90, "Ф'"}});
+           {{Af.x, Af.y, -4, -22, "A''"},
+            {Ah.x, Ah.y, -8, 6, "A'"},
+            {Bf.x, Bf.y, 5, 2, "B''"},
+            {Kh.x, Kf.y, 10, -10, "K ''"},
+            {Kh.x, Kh.y, 10, -18, "K '"}});
+    Labels(22, 0, 0, {{0, 0, 10, 198, "X"}, {Kh.x + Rb, Kf.y, -50, 60, "Ф''"}, {Kh.x + Rb, Kh.y, -20, -90, "Ф'"}});
     Text6_12Page1();
 }
 
-void Step1() {
-    Text6_12Page2(0);
-}
+void Step1() { Text6_12Page2(0); }
 
 void Step2() {
     K = Slope(Ah, Kh);

@@ -50,8 +50,12 @@ void GivenLineMAndPoints() {
 void LabelsOfABM() {
     SelectTextColour(BlackText);
     Labels(19, 0, 3,
-                   {{Af.x, Af.y, -6, -22, "A''"}, {Ah.x, Ah.y, -21, -12, "A'"}, {Bf.x, Bf.y, 8, -10, "B''"},
-                    {Bh.x, Bh.y, -5, 3, "B'"}, {M0f.x, M0f.y, 10, -35, "m''"}, {M0h.x, M0h.y, 10, -37, "m'"}});
+           {{Af.x, Af.y, -6, -22, "A''"},
+            {Ah.x, Ah.y, -21, -12, "A'"},
+            {Bf.x, Bf.y, 8, -10, "B''"},
+            {Bh.x, Bh.y, -5, 3, "B'"},
+            {M0f.x, M0f.y, 10, -35, "m''"},
+            {M0h.x, M0h.y, 10, -37, "m'"}});
 }
 void NLabelH() { Labels(19, 3, {LabelNear(Nh, -24, -14, "N '")}); }
 void NLabelF() { Labels(19, 3, {LabelNear(Nf, -20, -17, "N ''")}); }
@@ -79,9 +83,7 @@ void Step0() {
     Text6_13Page1();
 }
 
-void Step1() {
-    Text6_13Page2();
-}
+void Step1() { Text6_13Page2(); }
 
 void Step2() {
     Cf = PointAt(Af, Bf, 0.5);

@@ -45,10 +45,14 @@ void Named(Pt p, const PointLabel& name, const PointLabel& sub) {
 void LabelsOfMNAP() {
     SelectTextColour(BlackText);
     Labels(19, 0, 3,
-                   {{Fr[M0].x, Fr[M0].y, -16, -18, "m''"}, {Hz[M0].x, Hz[M0].y, -15, 4, "m'"},
-                    {Fr[N0].x, Fr[N0].y, -22, -10, "n''"}, {Hz[N0].x, Hz[N0].y, -16, -10, "n'"},
-                    {Fr[A0].x, Fr[A0].y, -5, -20, "a''"}, {Hz[A0].x, Hz[A0].y, 5, -26, "a'"},
-                    {Pf.x, Pf.y, -5, -23, "P''"}, {Ph.x, Ph.y, -14, 4, "P'"}});
+           {{Fr[M0].x, Fr[M0].y, -16, -18, "m''"},
+            {Hz[M0].x, Hz[M0].y, -15, 4, "m'"},
+            {Fr[N0].x, Fr[N0].y, -22, -10, "n''"},
+            {Hz[N0].x, Hz[N0].y, -16, -10, "n'"},
+            {Fr[A0].x, Fr[A0].y, -5, -20, "a''"},
+            {Hz[A0].x, Hz[A0].y, 5, -26, "a'"},
+            {Pf.x, Pf.y, -5, -23, "P''"},
+            {Ph.x, Ph.y, -14, 4, "P'"}});
 }
 void P2Label() { Named(P2, {0, 4, "P'"}, {9, 14, "2"}); }
 void LabelsOfView2MN() {
@@ -159,8 +163,11 @@ const PageDescription Page2 = {.height = Body6_14,
                                .setsTextFontHeight = true};
 const PageBlock Page3Rows[] = {{.height = LetterHeight, .colour = BlackText, .face = 1, .pieces = Page3Sigma},
                                {.height = LetterHeight, .colour = BlackText, .style = 3, .pieces = Page3Letters}};
-const PageDescription Page3 = {
-    .height = Body6_14, .colour = BlackText, .lines = Page3Lines, .runs = Page3Rows, .setsTextFontHeight = true};
+const PageDescription Page3 = {.height = Body6_14,
+                               .colour = BlackText,
+                               .lines = Page3Lines,
+                               .runs = Page3Rows,
+                               .setsTextFontHeight = true};
 MORLIN_PAGE("6.14", Page1);
 MORLIN_PAGE("6.14", Page2);
 MORLIN_PAGE("6.14", Page3);
@@ -196,9 +203,7 @@ void Step1() {
     Text6_14Page2();
 }
 
-void Step2() {
-    Text6_14Page3();
-}
+void Step2() { Text6_14Page3(); }
 
 void Step3() {
     P1f = {Fr[N0].x + (Fr[M1].y - Fr[N0].y) / Slope(Fr[N0], Fr[N1]), Fr[M1].y};

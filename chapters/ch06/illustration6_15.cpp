@@ -65,8 +65,11 @@ const PageDescription Page1 = {.height = Body6_14,
                                .shift = PageShift,
                                .runs = Page1Rows,
                                .setsTextFontHeight = true};
-const PageDescription Page2 = {
-    .height = Body6_14, .colour = BlackText, .lines = Page2Lines, .shift = PageShift, .setsTextFontHeight = true};
+const PageDescription Page2 = {.height = Body6_14,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .shift = PageShift,
+                               .setsTextFontHeight = true};
 const PageBlock Page3Rows[] = {
     {.height = FixedHeight(22), .colour = BlackText, .lines = Page3Rho, .face = 1, .shift = PageShift}};
 const PageDescription Page3 = {.height = Body6_14,
@@ -81,14 +84,15 @@ MORLIN_PAGE("6.15", Page3);
 
 void OutlineBAC(const Pt* v) { Path(ThickPen(4), {v[B], v[A], v[C], v[B]}); }
 void LabelsOfMABC() {
-    LabelsIn(BlackText, 19, 0, 3, {{Fr[U].x, Fr[U].y, -16, -18, "m''"},
-                 {Pl[U].x, Pl[U].y, -18, 3, "m'"},
-                 {Fr[B].x, Fr[B].y, -22, -10, "B''"},
-                 {Fr[A].x, Fr[A].y, -16, -18, "A''"},
-                 {Fr[C].x, Fr[C].y, -5, -20, "C''"},
-                 {Pl[B].x, Pl[B].y, -22, -10, "B'"},
-                 {Pl[A].x, Pl[A].y, -18, -18, "A'"},
-                 {Pl[C].x, Pl[C].y, 5, -16, "C'"}});
+    LabelsIn(BlackText, 19, 0, 3,
+             {{Fr[U].x, Fr[U].y, -16, -18, "m''"},
+              {Pl[U].x, Pl[U].y, -18, 3, "m'"},
+              {Fr[B].x, Fr[B].y, -22, -10, "B''"},
+              {Fr[A].x, Fr[A].y, -16, -18, "A''"},
+              {Fr[C].x, Fr[C].y, -5, -20, "C''"},
+              {Pl[B].x, Pl[B].y, -22, -10, "B'"},
+              {Pl[A].x, Pl[A].y, -18, -18, "A'"},
+              {Pl[C].x, Pl[C].y, 5, -16, "C'"}});
 }
 void ShelfLeader(Pt p, double dx, double dy, double dx2) {
     Select(ThinPen(0));
@@ -146,14 +150,16 @@ void Step2() {
     }
     OutlineBAC(V1);
     Line(ThickPen(4), V1[U], V1[V]);
-    LabelsIn(BlackText, 19, 0, 3, {{V1[U].x, V1[U].y, 12, -25, "m''"},
-                 {V1[B].x, V1[B].y, -22, 0, "B''"},
-                 {V1[A].x, V1[A].y, -16, 2, "A''"},
-                 {V1[C].x, V1[C].y, 7, -13, "C''"}});
-    LabelsIn(BlackText, 14, 0, 0, {{V1[U].x, V1[U].y, 24, -15, "1"},
-                 {V1[B].x, V1[B].y, -11, 10, "1"},
-                 {V1[A].x, V1[A].y, -6, 12, "1"},
-                 {V1[C].x, V1[C].y, 17, -3, "1"}});
+    LabelsIn(BlackText, 19, 0, 3,
+             {{V1[U].x, V1[U].y, 12, -25, "m''"},
+              {V1[B].x, V1[B].y, -22, 0, "B''"},
+              {V1[A].x, V1[A].y, -16, 2, "A''"},
+              {V1[C].x, V1[C].y, 7, -13, "C''"}});
+    LabelsIn(BlackText, 14, 0, 0,
+             {{V1[U].x, V1[U].y, 24, -15, "1"},
+              {V1[B].x, V1[B].y, -11, 10, "1"},
+              {V1[A].x, V1[A].y, -6, 12, "1"},
+              {V1[C].x, V1[C].y, 17, -3, "1"}});
 }
 
 void Step3() {
@@ -176,14 +182,16 @@ void Step4() {
     Line(LinkPen, V1[V], M2);
     OutlineBAC(V2);
     Dots(ThinPen(4), ColorBrush(4), {M2}, 2);
-    LabelsIn(BlackText, 19, 0, 3, {{M2.x, M2.y, 8, -5, "m'"},
-                 {V2[B].x, V2[B].y, -22, -12, "B'"},
-                 {V2[A].x, V2[A].y, -12, -30, "A'"},
-                 {V2[C].x, V2[C].y, 7, -3, "C'"}});
-    LabelsIn(BlackText, 14, 0, 0, {{V2[B].x, V2[B].y, -12, -2, "2"},
-                 {V2[C].x, V2[C].y, 17, 7, "2"},
-                 {V2[A].x, V2[A].y, -2, -20, "2"},
-                 {M2.x, M2.y, 20, 5, "2"}});
+    LabelsIn(BlackText, 19, 0, 3,
+             {{M2.x, M2.y, 8, -5, "m'"},
+              {V2[B].x, V2[B].y, -22, -12, "B'"},
+              {V2[A].x, V2[A].y, -12, -30, "A'"},
+              {V2[C].x, V2[C].y, 7, -3, "C'"}});
+    LabelsIn(BlackText, 14, 0, 0,
+             {{V2[B].x, V2[B].y, -12, -2, "2"},
+              {V2[C].x, V2[C].y, 17, 7, "2"},
+              {V2[A].x, V2[A].y, -2, -20, "2"},
+              {M2.x, M2.y, 20, 5, "2"}});
 }
 
 void Step5() {

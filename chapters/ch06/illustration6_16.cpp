@@ -22,7 +22,7 @@ double Axis, D0, Kh, K5, Rho;
 V6 P[Count], One, E, Two, Three, Ea1, Ea2, Eb1, Eb2;
 Pt O, AxisEnd, Ft[Count], V1[Count], Base2[Count], V2[Count], G, Pd, K1, K2, T1, T2, S2, S3, S2a, S3a;
 double Rr[Count], Tt[Count];
-POINT Faces[6];   // the corners of the two triangles, plan then elevation
+POINT Faces[6];  // the corners of the two triangles, plan then elevation
 
 const double GivenX[Count] = {35, 139, 230, 198};
 const double GivenF[Count] = {156, 26, 65, 130};
@@ -72,7 +72,10 @@ const PageDescription Page1 = {.height = Body6_14,
                                .setsTextFontHeight = true,
                                .heading = Page1Heading,
                                .headingColour = BlueText};
-const PageDescription Page2 = {.height = Body6_14, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
+const PageDescription Page2 = {.height = Body6_14,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .setsTextFontHeight = true};
 const PageBlock Page3Rows[] = {{.height = GreekHeight, .colour = BlackText, .face = 1, .pieces = Page3Signs}};
 const PageDescription Page3 = {.height = Body6_14,
                                .colour = BlackText,
@@ -91,16 +94,15 @@ void FaceTriangles() {
     DrawPolygon(Faces + 3, 3);
 }
 void LabelsOfQuadABCD(bool final) {
-    LabelsIn(BlackText, 19, 0, 3, {{P[B].x, P[B].f, -23, -12, "B''"},
-                 {P[B].x, P[B].h, -18, -12, "B'"},
-                 {P[A].x, P[A].f, -2, -21, "A''"},
-                 {P[A].x, P[A].h, -1, 2, "A'"},
-                 {P[D].x, P[D].f, -18, -18, "D''"},
-                 {P[D].x, P[D].h, -12, -20, "D'"}});
-    if (final)
-        LabelsIn(BlackText, 19, 0, 3, {{P[C].x, P[C].f, 7, -16, "C''"}, {P[C].x, P[C].h, 5, -3, "C'"}});
-    else
-        LabelsIn(BlackText, 19, 0, 3, {{P[C].x, P[C].f, -17, -16, "C''"}, {P[C].x, P[C].h, -6, 3, "C'"}});
+    LabelsIn(BlackText, 19, 0, 3,
+             {{P[B].x, P[B].f, -23, -12, "B''"},
+              {P[B].x, P[B].h, -18, -12, "B'"},
+              {P[A].x, P[A].f, -2, -21, "A''"},
+              {P[A].x, P[A].h, -1, 2, "A'"},
+              {P[D].x, P[D].f, -18, -18, "D''"},
+              {P[D].x, P[D].h, -12, -20, "D'"}});
+    if (final) LabelsIn(BlackText, 19, 0, 3, {{P[C].x, P[C].f, 7, -16, "C''"}, {P[C].x, P[C].h, 5, -3, "C'"}});
+    else LabelsIn(BlackText, 19, 0, 3, {{P[C].x, P[C].f, -17, -16, "C''"}, {P[C].x, P[C].h, -6, 3, "C'"}});
 }
 void AnswerFrontalLabels() {
     LabelsIn(BlackText, 16, 0, 0, {{Two.x, Two.f, -15, 6, "2''"}, {Three.x, Three.f, -17, -12, "3''"}});
@@ -125,10 +127,11 @@ void Result() {
     Dots(ThinPen(4), ColorBrush(14), {P[C].F(), P[C].H(), Three.F(), Three.H(), Two.F(), Two.H()}, 3);
     Dots(ThinPen(4), ColorBrush(4), {P[D].F(), P[D].H()}, 3);
     LabelsOfQuadABCD(true);
-    LabelsIn(BlackText, 19, 0, 3, {{Ea2.x, Ea2.f, 5, -20, "a''"},
-                 {Ea2.x, Ea2.h, 5, 2, "a'"},
-                 {Eb2.x, Eb2.f, 5, -22, "b''"},
-                 {Eb2.x, Eb2.h, 5, 3, "b'"}});
+    LabelsIn(BlackText, 19, 0, 3,
+             {{Ea2.x, Ea2.f, 5, -20, "a''"},
+              {Ea2.x, Ea2.h, 5, 2, "a'"},
+              {Eb2.x, Eb2.f, 5, -22, "b''"},
+              {Eb2.x, Eb2.h, 5, 3, "b'"}});
     AnswerFrontalLabels();
     AnswerPlanLabels();
     Text6_16Page1();
@@ -216,14 +219,16 @@ void Step4() {
     Line(ThickPen(4), V1[B], V1[C]);
     Dots(ThinPen(4), ColorBrush(4), {V1[D], P[D].F()}, 3);
     Dots(ThinPen(4), ColorBrush(14), {P[A].F(), P[C].F(), P[B].F(), V1[A], V1[C], V1[B]}, 2);
-    LabelsIn(BlackText, 19, 0, 3, {{V1[B].x, V1[B].y, -23, 2, "B''"},
-                 {V1[C].x, V1[C].y, -19, -22, "C''"},
-                 {V1[A].x, V1[A].y, 6, -8, "A''"},
-                 {V1[D].x, V1[D].y, 5, 2, "D''"}});
-    LabelsIn(BlackText, 14, 0, 0, {{V1[B].x, V1[B].y, -13, 12, "1"},
-                 {V1[C].x, V1[C].y, -8, -12, "1"},
-                 {V1[A].x, V1[A].y, 16, 2, "1"},
-                 {V1[D].x, V1[D].y, 16, 12, "1"}});
+    LabelsIn(BlackText, 19, 0, 3,
+             {{V1[B].x, V1[B].y, -23, 2, "B''"},
+              {V1[C].x, V1[C].y, -19, -22, "C''"},
+              {V1[A].x, V1[A].y, 6, -8, "A''"},
+              {V1[D].x, V1[D].y, 5, 2, "D''"}});
+    LabelsIn(BlackText, 14, 0, 0,
+             {{V1[B].x, V1[B].y, -13, 12, "1"},
+              {V1[C].x, V1[C].y, -8, -12, "1"},
+              {V1[A].x, V1[A].y, 16, 2, "1"},
+              {V1[D].x, V1[D].y, 16, 12, "1"}});
 }
 
 void Step5() {
@@ -233,8 +238,10 @@ void Step5() {
     Base2[A] = {300 * ScaleX + Distance(V1[B], V1[A]), y};
     Line(ThickPen(4), Base2[B], Base2[C]);
     Dots(ThinPen(4), ColorBrush(14), {Base2[B], Base2[C], Base2[A]}, 2);
-    LabelsIn(BlackText, 19, 0, 3, {{Base2[B].x, y, -6, 3, "B''"}, {Base2[C].x, y, -6, 3, "C''"}, {Base2[A].x, y, -2, 3, "A''"}});
-    LabelsIn(BlackText, 14, 0, 0, {{Base2[B].x, y, 4, 13, "1"}, {Base2[C].x, y, 4, 13, "1"}, {Base2[A].x, y, 9, 13, "1"}});
+    LabelsIn(BlackText, 19, 0, 3,
+             {{Base2[B].x, y, -6, 3, "B''"}, {Base2[C].x, y, -6, 3, "C''"}, {Base2[A].x, y, -2, 3, "A''"}});
+    LabelsIn(BlackText, 14, 0, 0,
+             {{Base2[B].x, y, 4, 13, "1"}, {Base2[C].x, y, 4, 13, "1"}, {Base2[A].x, y, 9, 13, "1"}});
 }
 
 void Step6() {
@@ -250,15 +257,18 @@ void Step6() {
     Select(FaceBrush);
     PolygonOf({V2[0], V2[1], V2[2]});
     Dots(ThinPen(4), ColorBrush(4), {V2[D]}, 3);
-    Dots(ThinPen(4), ColorBrush(14), {Base2[B], Base2[C], Base2[A], V2[B], V2[C], V2[A], P[B].H(), P[C].H(), P[A].H()}, 2);
-    LabelsIn(BlackText, 19, 0, 3, {{V2[B].x, V2[B].y, -3, -20, "B'"},
-                 {V2[C].x, V2[C].y, -19, -25, "C'"},
-                 {V2[A].x, V2[A].y, 7, -8, "A'"},
-                 {V2[D].x, V2[D].y, -22, 2, "D'"}});
-    LabelsIn(BlackText, 14, 0, 0, {{V2[B].x, V2[B].y, 8, -10, "2"},
-                 {V2[C].x, V2[C].y, -8, -15, "2"},
-                 {V2[A].x, V2[A].y, 19, 2, "2"},
-                 {V2[D].x, V2[D].y, -10, 12, "2"}});
+    Dots(ThinPen(4), ColorBrush(14), {Base2[B], Base2[C], Base2[A], V2[B], V2[C], V2[A], P[B].H(), P[C].H(), P[A].H()},
+         2);
+    LabelsIn(BlackText, 19, 0, 3,
+             {{V2[B].x, V2[B].y, -3, -20, "B'"},
+              {V2[C].x, V2[C].y, -19, -25, "C'"},
+              {V2[A].x, V2[A].y, 7, -8, "A'"},
+              {V2[D].x, V2[D].y, -22, 2, "D'"}});
+    LabelsIn(BlackText, 14, 0, 0,
+             {{V2[B].x, V2[B].y, 8, -10, "2"},
+              {V2[C].x, V2[C].y, -8, -15, "2"},
+              {V2[A].x, V2[A].y, 19, 2, "2"},
+              {V2[D].x, V2[D].y, -10, 12, "2"}});
 }
 
 void Step7() {
@@ -318,14 +328,14 @@ void Step12() {
     DrawLine(S2a.x, S2a.y, S2a.x - 20 * ScaleX, S2a.y - 20 * ScaleY);
     PathTo({S2a.x - 40 * ScaleX, S2a.y - 20 * ScaleY});
     Dots(ThinPen(4), ColorBrush(14), {S2, S3, {S2.x, y}, {S3.x, y}, S2a, S3a}, 3);
-    LabelsIn(BlackText, 16, 0, 0, {{S2.x, 0, -10, 533, "2''"},
-                 {S3.x, 0, -5, 533, "3''"},
-                 {S2a.x, S2a.y, -35, -40, "2''"},
-                 {S3a.x, S3a.y, 6, -3, "3''"}});
-    LabelsIn(BlackText, 13, 0, 0, {{S2.x, 0, -3, 541, "1"},
-                 {S3.x, 0, 2, 541, "1"},
-                 {S2a.x, S2a.y, -28, -32, "1"},
-                 {S3a.x, S3a.y, 13, 5, "1"}});
+    LabelsIn(BlackText, 16, 0, 0,
+             {{S2.x, 0, -10, 533, "2''"},
+              {S3.x, 0, -5, 533, "3''"},
+              {S2a.x, S2a.y, -35, -40, "2''"},
+              {S3a.x, S3a.y, 6, -3, "3''"}});
+    LabelsIn(
+        BlackText, 13, 0, 0,
+        {{S2.x, 0, -3, 541, "1"}, {S3.x, 0, 2, 541, "1"}, {S2a.x, S2a.y, -28, -32, "1"}, {S3a.x, S3a.y, 13, 5, "1"}});
 }
 
 void Step13() {
@@ -356,9 +366,7 @@ void Step15() {
     Dots(ThinPen(4), ColorBrush(14), {P[C].F(), P[C].H()}, 2);
 }
 
-void Step16() {
-    Result();
-}
+void Step16() { Result(); }
 
 void Step17() {
     const V6 shift = {50 * ScaleX, 50 * ScaleY, 50 * ScaleY};

@@ -56,10 +56,16 @@ const PageDescription Page1 = {.height = Body6_14,
                                .setsTextFontHeight = true,
                                .heading = Page1Heading,
                                .headingColour = BlueText};
-const PageDescription Page2 = {.height = Body6_14, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
+const PageDescription Page2 = {.height = Body6_14,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .setsTextFontHeight = true};
 const PageBlock Page3Rows[] = {{.height = FixedHeight(21), .colour = BlackText, .face = 1, .pieces = Page3Rho}};
-const PageDescription Page3 = {
-    .height = Body6_14, .colour = BlackText, .lines = Page3Lines, .runs = Page3Rows, .setsTextFontHeight = true};
+const PageDescription Page3 = {.height = Body6_14,
+                               .colour = BlackText,
+                               .lines = Page3Lines,
+                               .runs = Page3Rows,
+                               .setsTextFontHeight = true};
 MORLIN_PAGE("6.17", Page1);
 MORLIN_PAGE("6.17", Page2);
 MORLIN_PAGE("6.17", Page3);
@@ -77,14 +83,13 @@ void ShelfLeaderInPen(Pt p, double dx1, double dy1, double dx2) {
     PathTo({q.x + dx2 * ScaleX, q.y});
 }
 void LabelsOfAB() {
-    LabelsIn(BlackText, 19, 0, 3, {{Af.x, Af.y, -23, -12, "A''"},
-                 {Ah.x, Ah.y, -18, -12, "A'"},
-                 {Bf.x, Bf.y, -17, -16, "B''"},
-                 {Bh.x, Bh.y, -6, 3, "B'"}});
+    LabelsIn(BlackText, 19, 0, 3,
+             {{Af.x, Af.y, -23, -12, "A''"},
+              {Ah.x, Ah.y, -18, -12, "A'"},
+              {Bf.x, Bf.y, -17, -16, "B''"},
+              {Bh.x, Bh.y, -6, 3, "B'"}});
 }
-void TiltedEllipse(Pt c, double a, double b, double k) {
-    DrawPointPath(EllipsePoints(c.x, c.y, a, b, k, 100));
-}
+void TiltedEllipse(Pt c, double a, double b, double k) { DrawPointPath(EllipsePoints(c.x, c.y, a, b, k, 100)); }
 void FullEllipse(Pt c, double a, double b) { EllipseOutline({c.x, c.y}, a, b); }
 
 // The ends of the common chord of the circles about a (r1) and b (r2), the
@@ -267,14 +272,16 @@ void Step10() {
     Line(ThickPen(6), A2f, B2f);
     Line(ThickPen(6), A2h, B2h);
     Dots(ThinPen(4), ColorBrush(4), {A2f, B2f, A2h, B2h});
-    LabelsIn(BlackText, 19, 0, 3, {{A2f.x, A2f.y, -3, 3, "A''"},
-                 {B2f.x, B2f.y, -5, 3, "B''"},
-                 {A2h.x, A2h.y, -3, 5, "A'"},
-                 {B2h.x, B2h.y, -5, 3, "B'"}});
-    LabelsIn(BlackText, 14, 0, 0, {{A2f.x, A2f.y, 7, 13, "2"},
-                 {B2f.x, B2f.y, 5, 13, "2"},
-                 {A2h.x, A2h.y, 7, 15, "2"},
-                 {B2h.x, B2h.y, 5, 13, "2"}});
+    LabelsIn(BlackText, 19, 0, 3,
+             {{A2f.x, A2f.y, -3, 3, "A''"},
+              {B2f.x, B2f.y, -5, 3, "B''"},
+              {A2h.x, A2h.y, -3, 5, "A'"},
+              {B2h.x, B2h.y, -5, 3, "B'"}});
+    LabelsIn(BlackText, 14, 0, 0,
+             {{A2f.x, A2f.y, 7, 13, "2"},
+              {B2f.x, B2f.y, 5, 13, "2"},
+              {A2h.x, A2h.y, 7, 15, "2"},
+              {B2h.x, B2h.y, 5, 13, "2"}});
 }
 
 void Step11() {
@@ -334,14 +341,16 @@ void Step14() {
     TiltedEllipse(Oh, L5, Rho, Kh);
     TiltedEllipse(Of, L7, Rho, Kv);
     LabelsOfAB();
-    LabelsIn(BlackText, 19, 0, 3, {{Af.x, Af.y - R1, -20, -8, "R"},
-                 {Bf.x, Bf.y - R2, 45, 10, "R"},
-                 {Ah.x, Ah.y + R1, -20, -8, "R"},
-                 {Bh.x, Bh.y - R2, 45, 10, "R"}});
-    LabelsIn(BlackText, 14, 0, 0, {{Af.x, Af.y - R1, -9, 2, "1"},
-                 {Bf.x, Bf.y - R2, 56, 20, "2"},
-                 {Ah.x, Ah.y + R1, -9, 2, "1"},
-                 {Bh.x, Bh.y - R2, 56, 20, "2"}});
+    LabelsIn(BlackText, 19, 0, 3,
+             {{Af.x, Af.y - R1, -20, -8, "R"},
+              {Bf.x, Bf.y - R2, 45, 10, "R"},
+              {Ah.x, Ah.y + R1, -20, -8, "R"},
+              {Bh.x, Bh.y - R2, 45, 10, "R"}});
+    LabelsIn(BlackText, 14, 0, 0,
+             {{Af.x, Af.y - R1, -9, 2, "1"},
+              {Bf.x, Bf.y - R2, 56, 20, "2"},
+              {Ah.x, Ah.y + R1, -9, 2, "1"},
+              {Bh.x, Bh.y - R2, 56, 20, "2"}});
     Text6_17Page1();
     Text6_17Page2();
     Text6_17Page3();

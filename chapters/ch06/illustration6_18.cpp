@@ -24,9 +24,9 @@ struct RowLine {
 };
 struct MatchRow {
     RowLine left[2];
-    RowLine right[3];   // a null text ends the answer
+    RowLine right[3];  // a null text ends the answer
     double answerHeight;
-    RowLine sign;       // a piece in the Symbol face, or a null text
+    RowLine sign;  // a piece in the Symbol face, or a null text
 };
 struct MatchTask {
     const char* heading;
@@ -119,7 +119,8 @@ const MatchTask Tasks[5] = {
 void RowBox(short highlight, int k, double x1, double x2) {
     Select(highlight == 0 ? ColorBrush(14) : HighlightBrush);
     const double top = MatchRowTop[k] - 5 * ScaleY;
-    DrawRoundRectangle(Trunc(x1 * ScaleX), Trunc(top), Trunc(x2 * ScaleX), Trunc(top + MatchRowHeight), Trunc(20 * ScaleX), Trunc(20 * ScaleY));
+    DrawRoundRectangle(Trunc(x1 * ScaleX), Trunc(top), Trunc(x2 * ScaleX), Trunc(top + MatchRowHeight),
+                       Trunc(20 * ScaleX), Trunc(20 * ScaleY));
 }
 void RowText(const RowLine& line, int k) {
     TextAt(Trunc(line.x * ScaleX), Trunc(MatchRowTop[k] + line.dy * ScaleY), line.text);
@@ -243,9 +244,7 @@ void Step0() {
     DrawTask(1);
 }
 
-void Step1_2_3() {
-    DrawTask(StepIndex + 1);
-}
+void Step1_2_3() { DrawTask(StepIndex + 1); }
 
 const StepRoutine Steps[] = {Step0, Step1_2_3, Step1_2_3, Step1_2_3, Summary};
 

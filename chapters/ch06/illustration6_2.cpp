@@ -10,10 +10,10 @@ namespace {
 
 // Device points and lengths of the construction, kept from step to step.
 double Axis, D, Rs, Kh, K1;
-Pt A2, A1, P2, Q2, P1, Q1;   // A'', A', P'', Q'', P', Q'
+Pt A2, A1, P2, Q2, P1, Q1;  // A'', A', P'', Q'', P', Q'
 Pt D1, D2, H1, H2, Fp, Fq, E1, E2, T, C1, C2;
-Pt Ga, Gp, Gq, An, Pn, Qn, L1, L2;   // An, Pn, Qn: A''1, P''1, Q''1
-Pt S1, S2, M1, M2, R1n, R2n, R1h, R2h, R1f, R2f;   // 1''1, 2''1, 1', 2', 1'', 2''
+Pt Ga, Gp, Gq, An, Pn, Qn, L1, L2;                // An, Pn, Qn: A''1, P''1, Q''1
+Pt S1, S2, M1, M2, R1n, R2n, R1h, R2h, R1f, R2f;  // 1''1, 2''1, 1', 2', 1'', 2''
 
 const TextLine Page1Lines[] = {
     {490, 20, "Найти точки прямой  k, удалённые от"},
@@ -77,8 +77,11 @@ void GivenAxisAndPoints() {
     for (const Pt& e : {d0, d1}) DrawLine(e.x, e.y - 5 * ScaleY, e.x, e.y + 5 * ScaleY);
     SelectTextColour(BlackText);
     Labels(20, 0, 3,
-                   {{A2.x, A2.y, -7, -23, "A''"}, {A1.x, A1.y, -20, -10, "A'"}, {P2.x, P2.y, 15, -18, "k''"},
-                    {P1.x, P1.y, 15, -30, "k'"}, {d0.x, d0.y, 40, -20, "d"}});
+           {{A2.x, A2.y, -7, -23, "A''"},
+            {A1.x, A1.y, -20, -10, "A'"},
+            {P2.x, P2.y, 15, -18, "k''"},
+            {P1.x, P1.y, 15, -30, "k'"},
+            {d0.x, d0.y, 40, -20, "d"}});
 }
 
 void AnswerLabelsH() { Labels(16, 0, 0, {{R1h.x, R1h.y, 9, 0, "1'"}, {R2h.x, R2h.y, -10, 5, "2'"}}); }
@@ -145,9 +148,7 @@ void Step2() {
     Text6_2Page3();
 }
 
-void Step3() {
-    Line(ThinPen(0), E1, E2);
-}
+void Step3() { Line(ThinPen(0), E1, E2); }
 
 void Step4() {
     Ga = Foot(E1, Kh, A1);

@@ -19,9 +19,9 @@ constexpr int StepCount = 22;
 // Device points of the construction, kept from step to step; index 1-4 is
 // the point's number.
 double Axis, Kh, Ke, Radius, Radius1, Sphere;
-Pt F[5], H[5], V1[5], V2[5], Fi[5], Hi[5];   // i'', i', i''1, i'2, feet on X1 and X2
+Pt F[5], H[5], V1[5], V2[5], Fi[5], Hi[5];  // i'', i', i''1, i'2, feet on X1 and X2
 Pt K2, K1, P, E1, E2, Q, G1, G2, M23, M24, O2, C1, C2, D1, D2, c1, c2, d1, d2, N1, N2, O1;
-Pt Z1, Z2, Oh, Of;   // O' and O''
+Pt Z1, Z2, Oh, Of;  // O' and O''
 
 const double GivenX[5] = {0, 30, 70, 150, 190};
 const double GivenF[5] = {0, 75, 90, 40, 120};
@@ -74,8 +74,7 @@ void LabelsOfPoints1To4() {
     ReleaseFont();
 }
 // The names of a new view with their view digit.
-void ViewLabels(const Pt* points, const PointLabel* offsets, const char* const* names, const char* digit,
-                bool redraw) {
+void ViewLabels(const Pt* points, const PointLabel* offsets, const char* const* names, const char* digit, bool redraw) {
     LabelFont(16, 0, 0);
     for (int i = 1; i <= 4; ++i) {
         const double dx = (redraw && offsets == View2Offsets && i == 3) ? 6 : offsets[i].dx;
@@ -110,8 +109,10 @@ const PageDescription Page1 = {.height = Body6,
                                .heading = Page1Heading,
                                .headingColour = BlueText,
                                .rule = {445, 70, ThinPen(4)}};
-const PageDescription Page2 = {
-    .height = Body6, .colour = BlackText, .lines = Page2Lines, .shift = WholeShift(-20, -20, -10, -12, -15)};
+const PageDescription Page2 = {.height = Body6,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .shift = WholeShift(-20, -20, -10, -12, -15)};
 const PageDescription Page3 = {.height = TwoLevelHeight(21, 20), .colour = BlackText, .lines = Page3Lines};
 MORLIN_PAGE("6.3", Page1);
 MORLIN_PAGE("6.3", Page2);

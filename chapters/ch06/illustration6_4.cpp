@@ -16,7 +16,7 @@ constexpr AxisNamePlace AxisNames = {-10, 3, 21, 5, 11};
 enum { A, B, C, D, Count };
 
 double Axis, Kh, K1, Radius;
-Pt Fr[Count], Pl[Count], V1[Count], V2[Count], F1[Count], F2[Count];   // P'', P', P''1, P'2, feet
+Pt Fr[Count], Pl[Count], V1[Count], V2[Count], F1[Count], F2[Count];  // P'', P', P''1, P'2, feet
 Pt E, S1, T1, H, S2, T2, M1, M2, O, G, N1, N2, Kk1, Kk2, U1, U2, W1, W2;
 
 const double GivenX[Count] = {130, 180, 50, 100};
@@ -62,10 +62,14 @@ void GivenPoints() {
 
 void LabelsOfABCD() {
     Labels(19, 0, 3,
-                   {{Fr[A].x, Fr[A].y, 0, -22, "A''"}, {Fr[B].x, Fr[B].y, 0, -22, "B''"},
-                    {Fr[C].x, Fr[C].y, 0, -22, "C ''"}, {Fr[D].x, Fr[D].y, 4, -22, "D''"},
-                    {Pl[A].x, Pl[A].y, 10, -14, "A'"}, {Pl[B].x, Pl[B].y, -2, 9, "B'"},
-                    {Pl[C].x, Pl[C].y, -17, 4, "C '"}, {Pl[D].x, Pl[D].y, -8, 7, "D'"}});
+           {{Fr[A].x, Fr[A].y, 0, -22, "A''"},
+            {Fr[B].x, Fr[B].y, 0, -22, "B''"},
+            {Fr[C].x, Fr[C].y, 0, -22, "C ''"},
+            {Fr[D].x, Fr[D].y, 4, -22, "D''"},
+            {Pl[A].x, Pl[A].y, 10, -14, "A'"},
+            {Pl[B].x, Pl[B].y, -2, 9, "B'"},
+            {Pl[C].x, Pl[C].y, -17, 4, "C '"},
+            {Pl[D].x, Pl[D].y, -8, 7, "D'"}});
 }
 void Edges() {
     Line(ThickPen(4), V1[A], V1[B]);
@@ -73,9 +77,7 @@ void Edges() {
 }
 void AxisX1Of6_4() { Line(ThinPen(0), S1, T1); }
 void AxisX2() { Line(ThinPen(0), S2, T2); }
-void TrueTriangle() {
-    Path(ThickPen(13), {V2[B], V2[C], V2[D], V2[B]});
-}
+void TrueTriangle() { Path(ThickPen(13), {V2[B], V2[C], V2[D], V2[B]}); }
 void MLabels() {
     LabelFont(20, 0, 3);
     Label(U2.x, U2.y, 36, -55, "m'");
@@ -209,11 +211,15 @@ void Step4() {
     Line(ThickPen(4), V1[A], V1[B]);
     HollowMarks({V1[A], V1[B], V1[C], V1[D]});
     Labels(19, 0, 3,
-                   {{V1[A].x, V1[A].y, 0, 6, "A''"}, {V1[B].x, V1[B].y, 5, 0, "B''"},
-                    {V1[C].x, V1[C].y, 0, 6, "C ''"}, {V1[D].x, V1[D].y, 0, 6, "D''"}});
+           {{V1[A].x, V1[A].y, 0, 6, "A''"},
+            {V1[B].x, V1[B].y, 5, 0, "B''"},
+            {V1[C].x, V1[C].y, 0, 6, "C ''"},
+            {V1[D].x, V1[D].y, 0, 6, "D''"}});
     Labels(14, 0, 0,
-                   {{V1[A].x, V1[A].y, 13, 14, "1"}, {V1[B].x, V1[B].y, 17, 8, "1"},
-                    {V1[C].x, V1[C].y, 11, 14, "1"}, {V1[D].x, V1[D].y, 12, 14, "1"}});
+           {{V1[A].x, V1[A].y, 13, 14, "1"},
+            {V1[B].x, V1[B].y, 17, 8, "1"},
+            {V1[C].x, V1[C].y, 11, 14, "1"},
+            {V1[D].x, V1[D].y, 12, 14, "1"}});
 }
 
 void Step5() {
@@ -248,11 +254,9 @@ void Step7() {
         HollowMarks({V2[i], V1[i], Pl[i]});
     }
     Labels(19, 0, 3,
-                   {{V2[B].x, V2[B].y, 8, 3, "A'"}, {V2[C].x, V2[C].y, 5, -20, "C '"},
-                    {V2[D].x, V2[D].y, -9, -29, "D'"}});
+           {{V2[B].x, V2[B].y, 8, 3, "A'"}, {V2[C].x, V2[C].y, 5, -20, "C '"}, {V2[D].x, V2[D].y, -9, -29, "D'"}});
     Labels(14, 0, 0,
-                   {{V2[B].x, V2[B].y, 20, 12, "2"}, {V2[C].x, V2[C].y, 16, -11, "2"},
-                    {V2[D].x, V2[D].y, 4, -20, "2"}});
+           {{V2[B].x, V2[B].y, 20, 12, "2"}, {V2[C].x, V2[C].y, 16, -11, "2"}, {V2[D].x, V2[D].y, 4, -20, "2"}});
 }
 
 void Step8() {

@@ -64,16 +64,22 @@ Pt DStart() { return {270 * ScaleX, 175 * ScaleY}; }
 void DSegment() { Line(ThickPen(9), DStart(), {DStart().x + Dist, DStart().y}); }
 void LabelsOfCDAB() {
     Labels(19, 0, 3,
-                   {{Fr[Cc].x, Fr[Cc].y, -10, -20, "C''"}, {Fr[Dd].x, Fr[Dd].y, 10, -10, "D''"},
-                    {Fr[Aa].x, Fr[Aa].y, -23, -6, "A''"}, {Fr[Bb].x, Fr[Bb].y, 0, -20, "B''"},
-                    {Pl[Cc].x, Pl[Cc].y, -20, 3, "C'"}, {Pl[Dd].x, Pl[Dd].y, 8, -14, "D'"},
-                    {Pl[Aa].x, Pl[Aa].y, -18, -10, "A'"}, {Pl[Bb].x, Pl[Bb].y, 8, -12, "B'"}});
+           {{Fr[Cc].x, Fr[Cc].y, -10, -20, "C''"},
+            {Fr[Dd].x, Fr[Dd].y, 10, -10, "D''"},
+            {Fr[Aa].x, Fr[Aa].y, -23, -6, "A''"},
+            {Fr[Bb].x, Fr[Bb].y, 0, -20, "B''"},
+            {Pl[Cc].x, Pl[Cc].y, -20, 3, "C'"},
+            {Pl[Dd].x, Pl[Dd].y, 8, -14, "D'"},
+            {Pl[Aa].x, Pl[Aa].y, -18, -10, "A'"},
+            {Pl[Bb].x, Pl[Bb].y, 8, -12, "B'"}});
     Labels(21, 0, {LabelNear(DStart(), 25, -20, "d")});
 }
 void AnswerLabels() {
     Labels(18, 0, 3,
-                   {{Mh.x, Mh.y, -20, 4, "M '"}, {Nh.x, Nh.y, -20, 4, "N '"}, {Mf.x, Mf.y, -21, -15, "M ''"},
-                    {Nf.x, Nf.y, -18, -17, "N ''"}});
+           {{Mh.x, Mh.y, -20, 4, "M '"},
+            {Nh.x, Nh.y, -20, 4, "N '"},
+            {Mf.x, Mf.y, -21, -15, "M ''"},
+            {Nf.x, Nf.y, -18, -17, "N ''"}});
 }
 void C2Dot() { Dots(ThinPen(4), ColorBrush(4), {V2[Dd]}, 2); }
 
@@ -101,8 +107,7 @@ void Step0() {
     LevelAxis(Axis, 350 * ScaleX);
     DSegment();
     Select(ThinPen(9));
-    for (double x : {DStart().x, DStart().x + Dist})
-        DrawLine(x, DStart().y - 4 * ScaleY, x, DStart().y + 4 * ScaleY);
+    for (double x : {DStart().x, DStart().x + Dist}) DrawLine(x, DStart().y - 4 * ScaleY, x, DStart().y + 4 * ScaleY);
     GivenLinesCDAB();
     SelectTextColour(BlackText);
     LabelsOfCDAB();
@@ -131,11 +136,15 @@ void Step2() {
     Line(ThickPen(4), V1[Cc], V1[Dd]);
     Line(ThickPen(4), V1[Aa], V1[Bb]);
     Labels(19, 0, 3,
-                   {{V1[Cc].x, V1[Cc].y, 0, 5, "C''"}, {V1[Dd].x, V1[Dd].y, 0, 5, "D''"},
-                    {V1[Aa].x, V1[Aa].y, -5, 8, "A''"}, {V1[Bb].x, V1[Bb].y, 0, 4, "B''"}});
+           {{V1[Cc].x, V1[Cc].y, 0, 5, "C''"},
+            {V1[Dd].x, V1[Dd].y, 0, 5, "D''"},
+            {V1[Aa].x, V1[Aa].y, -5, 8, "A''"},
+            {V1[Bb].x, V1[Bb].y, 0, 4, "B''"}});
     Labels(14, 0, 0,
-                   {{V1[Cc].x, V1[Cc].y, 12, 13, "1"}, {V1[Dd].x, V1[Dd].y, 13, 13, "1"},
-                    {V1[Aa].x, V1[Aa].y, 5, 16, "1"}, {V1[Bb].x, V1[Bb].y, 10, 12, "1"}});
+           {{V1[Cc].x, V1[Cc].y, 12, 13, "1"},
+            {V1[Dd].x, V1[Dd].y, 13, 13, "1"},
+            {V1[Aa].x, V1[Aa].y, 5, 16, "1"},
+            {V1[Bb].x, V1[Bb].y, 10, 12, "1"}});
 }
 
 void Step3() {
@@ -180,11 +189,9 @@ void Step5() {
     C2Dot();
     Line(ThickPen(4), V2[Aa], V2[Bb]);
     Labels(19, 0, 3,
-                   {{V2[Cc].x, V2[Cc].y, -10, 2, "C'"}, {V2[Aa].x, V2[Aa].y, 0, -19, "A'"},
-                    {V2[Bb].x, V2[Bb].y, -7, 4, "B'"}});
+           {{V2[Cc].x, V2[Cc].y, -10, 2, "C'"}, {V2[Aa].x, V2[Aa].y, 0, -19, "A'"}, {V2[Bb].x, V2[Bb].y, -7, 4, "B'"}});
     Labels(14, 0, 0,
-                   {{V2[Cc].x, V2[Cc].y, 0, 11, "2"}, {V2[Aa].x, V2[Aa].y, 10, -10, "2"},
-                    {V2[Bb].x, V2[Bb].y, 3, 13, "2"}});
+           {{V2[Cc].x, V2[Cc].y, 0, 11, "2"}, {V2[Aa].x, V2[Aa].y, 10, -10, "2"}, {V2[Bb].x, V2[Bb].y, 3, 13, "2"}});
 }
 
 void Step6() {

@@ -11,7 +11,7 @@ namespace {
 
 double Axis, BaseR, R, K1, K2;
 int Alpha;
-Pt Base, Sf, Sh, T1, T2, Cc, P1, P2, P1f, P2f, M;   // Sf S'', Sh S'
+Pt Base, Sf, Sh, T1, T2, Cc, P1, P2, P1f, P2f, M;  // Sf S'', Sh S'
 
 const TextLine Page1Heading[] = {{485, 20, "Задача:"}};
 const TextLine Page1Lines[] = {
@@ -98,9 +98,7 @@ void ApexLabels() {
     SelectTextColour(BlackText);
     Labels(19, 0, 3, {{Sf.x, Sf.y, 8, -10, "S''"}, {Sh.x, Sh.y, 8, -12, "S'"}});
 }
-void FrontalAnswerLabels() {
-    Labels(16, 0, 0, {{P1f.x, P1f.y, 4, 3, "1''"}, {P2f.x, P2f.y, 4, 3, "2''"}});
-}
+void FrontalAnswerLabels() { Labels(16, 0, 0, {{P1f.x, P1f.y, 4, 3, "1''"}, {P2f.x, P2f.y, 4, 3, "2''"}}); }
 
 }  // namespace
 

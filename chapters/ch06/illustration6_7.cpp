@@ -162,9 +162,14 @@ void Given() {
 void BaseLabels() {
     SelectTextColour(BlackText);
     Labels(21, 0, 3,
-                   {{A.x, A.f, 13, -16, "A''"}, {A.x, A.h, 12, -20, "A'"}, {Pl.x, Pl.f, 5, -46, "l''"},
-                    {Pl.x, Pl.h, 15, -10, "l'"}, {Ps.x, Ps.f, -7, -30, "s''"}, {Ps.x, Ps.h, 12, -10, "s'"},
-                    {Qk.x, Qk.f, -2, -40, "k''"}, {Qk.x, Qk.h, -5, 25, "k'"}});
+           {{A.x, A.f, 13, -16, "A''"},
+            {A.x, A.h, 12, -20, "A'"},
+            {Pl.x, Pl.f, 5, -46, "l''"},
+            {Pl.x, Pl.h, 15, -10, "l'"},
+            {Ps.x, Ps.f, -7, -30, "s''"},
+            {Ps.x, Ps.h, 12, -10, "s'"},
+            {Qk.x, Qk.f, -2, -40, "k''"},
+            {Qk.x, Qk.h, -5, 25, "k'"}});
 }
 void Parallels() {
     const Pen p = ThickPen(6);
@@ -177,11 +182,18 @@ void Parallels() {
 void ParallelLabels(double h) {
     SelectTextColour(BlackText);
     Labels(h, 0, 3,
-                   {{L1h, AxisY, 15, 28, "l'"}, {L1f, AxisY, -38, -35, "l'' = s''"}, {K1f, AxisY, -5, 12, "k'"},
-                    {K1f, AxisY, 2, -27, "k''"}, {S1h, AxisY, 5, 30, "s'"}});
+           {{L1h, AxisY, 15, 28, "l'"},
+            {L1f, AxisY, -38, -35, "l'' = s''"},
+            {K1f, AxisY, -5, 12, "k'"},
+            {K1f, AxisY, 2, -27, "k''"},
+            {S1h, AxisY, 5, 30, "s'"}});
     Labels(14, 0, 0,
-                   {{L1h, AxisY, 21, 38, "1"}, {L1f, AxisY, 4, -25, "1"}, {L1f, AxisY, -32, -25, "1"},
-                    {K1f, AxisY, 5, 22, "1"}, {K1f, AxisY, 12, -17, "1"}, {S1h, AxisY, 13, 40, "1"}});
+           {{L1h, AxisY, 21, 38, "1"},
+            {L1f, AxisY, 4, -25, "1"},
+            {L1f, AxisY, -32, -25, "1"},
+            {K1f, AxisY, 5, 22, "1"},
+            {K1f, AxisY, 12, -17, "1"},
+            {S1h, AxisY, 13, 40, "1"}});
 }
 void BasePicture() {
     ThickAxis();
@@ -192,8 +204,12 @@ void BasePicture() {
 void Equal() { Labels(22, 3, {LabelNear({0, 0}, 575, 50, "|AK| = |AS| = |AL|")}); }
 void LskLabels() {
     Labels(20, 0, 3,
-                   {{K.x, K.f, -24, 2, "K''"}, {L.x, L.f, 34, -45, "S''"}, {L.x, L.f, -3, 2, "L''"},
-                    {K.x, K.h, -17, -19, "K'"}, {S.x, S.h, 4, -19, "S'"}, {L.x, L.h, -10, 5, "L'"}});
+           {{K.x, K.f, -24, 2, "K''"},
+            {L.x, L.f, 34, -45, "S''"},
+            {L.x, L.f, -3, 2, "L''"},
+            {K.x, K.h, -17, -19, "K'"},
+            {S.x, S.h, 4, -19, "S'"},
+            {L.x, L.h, -10, 5, "L'"}});
 }
 void TrianglesLSK(Pen pen) {
     for (bool front : {true, false}) {
@@ -203,9 +219,7 @@ void TrianglesLSK(Pen pen) {
         Line(pen, k, l);
     }
 }
-void OLabels(double fdx) {
-    Labels(19, 0, 3, {{O.x, O.h, 8, -10, "O'"}, {O.x, O.f, fdx, -2, "O''"}});
-}
+void OLabels(double fdx) { Labels(19, 0, 3, {{O.x, O.h, 8, -10, "O'"}, {O.x, O.f, fdx, -2, "O''"}}); }
 void ODots() { RedDots({MovedBy(O.H(), 1, 3), MovedBy(O.F(), 0, 1)}); }
 void BisectorLines() {
     Line(ThinPen(9), T, P6.H());
@@ -301,8 +315,7 @@ void Step2() {
 void Step3() {
     for (const V6* p : {&P1, &P2, &P3}) Line(LinkPen, p->F(), p->H());
     RedDots({P1.H(), P2.H(), P3.H()});
-    Labels(16, 0, 0,
-                   {{P1.x, P1.h, 10, -10, "1'"}, {P1.x, P2.h, 10, -10, "2'"}, {P3.x, P3.h, -20, 0, "3'"}});
+    Labels(16, 0, 0, {{P1.x, P1.h, 10, -10, "1'"}, {P1.x, P2.h, 10, -10, "2'"}, {P3.x, P3.h, -20, 0, "3'"}});
 }
 
 void Step4() {
@@ -326,10 +339,8 @@ void Step5() {
     DrawTriangleSign(Trunc(P1.x - 30 * ScaleX), Trunc(y), t);
     DrawTriangleSign(Trunc(P2.x - 100 * ScaleX), Trunc(y), t);
     DrawTriangleSign(Trunc(P3.x + 59 * ScaleX), Trunc(y), t);
-    Labels(20, 0, 3,
-                   {{P1.x, P1.h, -17, 45, "y"}, {P2.x, P1.h, -87, 45, "y"}, {P3.x, P1.h, 72, 45, "y"}});
-    Labels(14, 0, 0,
-                   {{P1.x, P1.h, -9, 55, "1"}, {P2.x, P1.h, -79, 55, "2"}, {P3.x, P1.h, 80, 55, "3"}});
+    Labels(20, 0, 3, {{P1.x, P1.h, -17, 45, "y"}, {P2.x, P1.h, -87, 45, "y"}, {P3.x, P1.h, 72, 45, "y"}});
+    Labels(14, 0, 0, {{P1.x, P1.h, -9, 55, "1"}, {P2.x, P1.h, -79, 55, "2"}, {P3.x, P1.h, 80, 55, "3"}});
 }
 
 void Step6() {

@@ -9,10 +9,9 @@
 namespace {
 
 
-
 double K, Kf, Km;
 V6 H1a, H1b, H2a, H2b, Ma, Mb, P2, L, H3, P3, P4, M;
-Pt Nh, Nf;   // the ends of n' and n''
+Pt Nh, Nf;  // the ends of n' and n''
 
 V6 Design(double x, double f, double h) { return {x * ScaleX, f * ScaleY, h * ScaleY}; }
 
@@ -96,8 +95,8 @@ struct ClosingSign {
     const char* text = nullptr;
     int h = 0;
 };
-void ItalicWithSubs(const TextPiece& piece, int h, double shift, std::initializer_list<Subscript> subs,
-                    double subY, ClosingSign closingSign = {}) {
+void ItalicWithSubs(const TextPiece& piece, int h, double shift, std::initializer_list<Subscript> subs, double subY,
+                    ClosingSign closingSign = {}) {
     const char* closing = closingSign.text;
     const int closingH = closingSign.h;
     PrintPieces(&piece, 1, h, 0, 3, shift);
@@ -125,10 +124,16 @@ const PageDescription Page1 = {.height = Body6,
                                .setsTextFontHeight = true,
                                .heading = Page1Heading,
                                .headingColour = BlueText};
-const PageDescription Page2 = {
-    .height = Body6, .colour = BlackText, .lines = Page2Lines, .pieces = Page2Open, .setsTextFontHeight = true};
-const PageDescription Page2Grey = {
-    .height = Body6, .colour = GreyText, .lines = Page2Lines, .pieces = Page2Open, .setsTextFontHeight = true};
+const PageDescription Page2 = {.height = Body6,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .pieces = Page2Open,
+                               .setsTextFontHeight = true};
+const PageDescription Page2Grey = {.height = Body6,
+                                   .colour = GreyText,
+                                   .lines = Page2Lines,
+                                   .pieces = Page2Open,
+                                   .setsTextFontHeight = true};
 constexpr PageDescription Item(HeightRule height, const TextLine (&number)[1], PageItems<TextLine> lines,
                                COLORREF colour, PageItems<PageBlock> runs = {}) {
     return {.height = height,
@@ -170,15 +175,19 @@ void GivenLinesHM() {
 }
 void LabelsOfHMAnd12() {
     Labels(20, 0, 3,
-                   {{H1a.x, H1a.f, 3, 0, "h''"}, {H2a.x, H2a.f, 7, -30, "h''"}, {H1a.x, H1a.h, 0, 2, "h'"},
-                    {H2a.x, H2a.h, 2, -36, "h'"}, {Ma.x, Ma.f, 14, -10, "m''"}, {Ma.x, Ma.h, 14, -10, "m'"}});
+           {{H1a.x, H1a.f, 3, 0, "h''"},
+            {H2a.x, H2a.f, 7, -30, "h''"},
+            {H1a.x, H1a.h, 0, 2, "h'"},
+            {H2a.x, H2a.h, 2, -36, "h'"},
+            {Ma.x, Ma.f, 14, -10, "m''"},
+            {Ma.x, Ma.h, 14, -10, "m'"}});
     Labels(14, 0, 0,
-                   {{H1a.x, H1a.f, 13, 10, "1"}, {H2a.x, H2a.f, 17, -20, "2"}, {H1a.x, H1a.h, 10, 12, "1"},
-                    {H2a.x, H2a.h, 12, -26, "2"}});
+           {{H1a.x, H1a.f, 13, 10, "1"},
+            {H2a.x, H2a.f, 17, -20, "2"},
+            {H1a.x, H1a.h, 10, 12, "1"},
+            {H2a.x, H2a.h, 12, -26, "2"}});
 }
-void AnswerLabels() {
-    Labels(20, 0, 3, {{M.x, M.h, 12, -10, "M '"}, {M.x, M.f, 7, -17, "M ''"}});
-}
+void AnswerLabels() { Labels(20, 0, 3, {{M.x, M.h, 12, -10, "M '"}, {M.x, M.f, 7, -17, "M ''"}}); }
 
 }  // namespace
 
@@ -261,9 +270,7 @@ void Step0() {
     Text6_8Page1();
 }
 
-void Step1() {
-    Text6_8Page2(0);
-}
+void Step1() { Text6_8Page2(0); }
 
 void Step2() {
     Text6_8Page2(1);

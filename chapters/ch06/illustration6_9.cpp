@@ -109,14 +109,15 @@ void BaseCircle() {
 }
 
 void LabelsOfABCWithM() {
-    LabelsIn(BlackText, 19, 0, 3, {{Fr[A].x, Fr[A].y, -5, -20, "A''"},
-                 {Pl[A].x, Pl[A].y, -16, -12, "A'"},
-                 {Fr[B].x, Fr[B].y, 0, -20, "B''"},
-                 {Pl[B].x, Pl[B].y, -5, 4, "B'"},
-                 {Fr[C].x, Fr[C].y, -31, -3, "C''"},
-                 {Pl[C].x, Pl[C].y, -12, 2, "C'"},
-                 {Fr[Mm].x, Fr[Mm].y, -5, -22, "M ''"},
-                 {Pl[Mm].x, Pl[Mm].y, -8, 3, "M '"}});
+    LabelsIn(BlackText, 19, 0, 3,
+             {{Fr[A].x, Fr[A].y, -5, -20, "A''"},
+              {Pl[A].x, Pl[A].y, -16, -12, "A'"},
+              {Fr[B].x, Fr[B].y, 0, -20, "B''"},
+              {Pl[B].x, Pl[B].y, -5, 4, "B'"},
+              {Fr[C].x, Fr[C].y, -31, -3, "C''"},
+              {Pl[C].x, Pl[C].y, -12, 2, "C'"},
+              {Fr[Mm].x, Fr[Mm].y, -5, -22, "M ''"},
+              {Pl[Mm].x, Pl[Mm].y, -8, 3, "M '"}});
 }
 void AxisLabels(bool second) {
     LabelsIn(BlackText, 21, 0, 0, {{E1.x, E1.y, -15, 1, "X"}});
@@ -126,20 +127,22 @@ void AxisLabels(bool second) {
     LabelsIn(BlackText, 15, 0, 0, {{E3.x, E3.y, -12, -1, "2"}});
 }
 void LabelsOfView1ABC() {
-    LabelsIn(BlackText, 19, 0, 3, {{V1[B].x, V1[B].y, 6, -2, "A''"},
-                 {V1[C].x, V1[C].y, 4, -1, "C''"},
-                 {V1[Mm].x, V1[Mm].y, -5, 3, "M ''"}});
-    LabelsIn(BlackText, 15, 0, 0, {{V1[C].x, V1[C].y, 15, 7, "1"}, {V1[B].x, V1[B].y, 17, 6, "1"}, {V1[Mm].x, V1[Mm].y, 9, 11, "1"}});
+    LabelsIn(BlackText, 19, 0, 3,
+             {{V1[B].x, V1[B].y, 6, -2, "A''"}, {V1[C].x, V1[C].y, 4, -1, "C''"}, {V1[Mm].x, V1[Mm].y, -5, 3, "M ''"}});
+    LabelsIn(BlackText, 15, 0, 0,
+             {{V1[C].x, V1[C].y, 15, 7, "1"}, {V1[B].x, V1[B].y, 17, 6, "1"}, {V1[Mm].x, V1[Mm].y, 9, 11, "1"}});
 }
 void LabelsOfView2ABC() {
-    LabelsIn(BlackText, 19, 0, 3, {{V2[A].x, V2[A].y, 9, -11, "A'"},
-                 {V2[B].x, V2[B].y, -23, -19, "B'"},
-                 {V2[C].x, V2[C].y, -26, -10, "C'"},
-                 {V2[Mm].x, V2[Mm].y, -13, 4, "M '"}});
-    LabelsIn(BlackText, 15, 0, 0, {{V2[A].x, V2[A].y, 20, -2, "2"},
-                 {V2[B].x, V2[B].y, -12, -12, "2"},
-                 {V2[C].x, V2[C].y, -14, -2, "2"},
-                 {V2[Mm].x, V2[Mm].y, 1, 12, "2"}});
+    LabelsIn(BlackText, 19, 0, 3,
+             {{V2[A].x, V2[A].y, 9, -11, "A'"},
+              {V2[B].x, V2[B].y, -23, -19, "B'"},
+              {V2[C].x, V2[C].y, -26, -10, "C'"},
+              {V2[Mm].x, V2[Mm].y, -13, 4, "M '"}});
+    LabelsIn(BlackText, 15, 0, 0,
+             {{V2[A].x, V2[A].y, 20, -2, "2"},
+              {V2[B].x, V2[B].y, -12, -12, "2"},
+              {V2[C].x, V2[C].y, -14, -2, "2"},
+              {V2[Mm].x, V2[Mm].y, 1, 12, "2"}});
 }
 void NLabel() {
     LabelsIn(BlackText, 16, 0, 0, {{N.x, N.y, -12, -24, "1''"}});
@@ -178,7 +181,10 @@ const PageDescription Page1 = {.height = PageBody,
                                .setsTextFontHeight = true,
                                .heading = Page1Heading,
                                .headingColour = BlueText};
-const PageDescription Page2 = {.height = PageBody, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
+const PageDescription Page2 = {.height = PageBody,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .setsTextFontHeight = true};
 const PageDescription Page2Grey = {.height = PageBody,
                                    .colour = GreyText,
                                    .lines = Page2Lines,
@@ -264,9 +270,7 @@ void Step0() {
     Text6_9Page1();
 }
 
-void Step1() {
-    Text6_9Page2(0);
-}
+void Step1() { Text6_9Page2(0); }
 
 void Step2() {
     Kab = Slope(Pl[A], Pl[B]);

@@ -12,7 +12,9 @@
 namespace {
 
 // The card's thin or thick pen.
-void CardPen(int item, bool thick) { Select(thick ? (HoverItem == item ? ThickPen(9) : ThickPen(15)) : (HoverItem == item ? ThinPen(9) : ThinPen(15))); }
+void CardPen(int item, bool thick) {
+    Select(thick ? (HoverItem == item ? ThickPen(9) : ThickPen(15)) : (HoverItem == item ? ThinPen(9) : ThinPen(15)));
+}
 
 const CardStroke Sketch1[] = {
     SelectStroke('T', ColorBrush(14)),

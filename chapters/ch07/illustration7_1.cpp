@@ -53,7 +53,9 @@ Pt F, H, F4, H4, H5, PtA2, PtA1, Pt1, Pt2, Pt1h, Pt2h;
 double EA, EB2, EB1;
 Pt Chord2[5], Chord1[5], P2, P1;
 
-Pt OnEllipse(Pt c, double a, double b, double t) { return {c.x + a * std::cos(Radians(t)), c.y + b * std::sin(Radians(t))}; }
+Pt OnEllipse(Pt c, double a, double b, double t) {
+    return {c.x + a * std::cos(Radians(t)), c.y + b * std::sin(Radians(t))};
+}
 // The point of the horizontal ellipse about c above or below x.
 Pt Below(Pt c, double x, bool lower) {
     const double h = EB1 * ClampedRoot(1 - ((x - c.x) / EA) * ((x - c.x) / EA));
@@ -98,8 +100,7 @@ int Box[8];
 
 Pt OnCurve(double t) { return OnEllipse(C, Ea, Eb, t); }
 void CurveArc() {
-    DrawArc(CurveBox::Pixels(Box[0], Box[1], Box[2], Box[3]), PixelPt(Box[4], Box[5]),
-            PixelPt(Box[6], Box[7]));
+    DrawArc(CurveBox::Pixels(Box[0], Box[1], Box[2], Box[3]), PixelPt(Box[4], Box[5]), PixelPt(Box[6], Box[7]));
 }
 
 // The circle through M, M1 and M2 of parameters t1 and t2.
@@ -144,11 +145,10 @@ void ThreePointCircle(double t1, double t2, double side, bool secondTowardsLarge
     const double tx1 = tick == 0 ? 5 : 4, ty1 = tick == 0 ? -5 : -3, tx2 = tick == 0 ? -5 : -4, ty2 = tick == 0 ? 6 : 5;
     for (Pt p : {Midpoint(N2, M), Midpoint(N2, M2)})
         DrawLine(p.x + tx1 * ScaleX, p.y + ty1 * ScaleY, p.x + tx2 * ScaleX, p.y + ty2 * ScaleY);
-    Path({Lead, {Lead.x - 40 * ScaleX, Lead.y - 40 * ScaleY},
-          {Lead.x - 60 * ScaleX, Lead.y - 40 * ScaleY}});
+    Path({Lead, {Lead.x - 40 * ScaleX, Lead.y - 40 * ScaleY}, {Lead.x - 60 * ScaleX, Lead.y - 40 * ScaleY}});
     SelectTextColour(BlackText);
     Labels(19, 0, 3,
-                   {{M.x, M.y, -12, -22, "M"}, {M1.x, M1.y, 8, -8, "M"}, {M2.x, M2.y, -3, -22, "M"}, {Oc.x, Oc.y, -3, 3, "O"}});
+           {{M.x, M.y, -12, -22, "M"}, {M1.x, M1.y, 8, -8, "M"}, {M2.x, M2.y, -3, -22, "M"}, {Oc.x, Oc.y, -3, 3, "O"}});
     Labels(15, 0, 0, {{M1.x, M1.y, 23, 1, "1"}, {M2.x, M2.y, 13, -13, "2"}});
     Labels(21, 0, 3, {{Lead.x, Lead.y, -55, -60, "m"}});
     Text7_1Page9();
@@ -310,10 +310,14 @@ void Step7() {
     }
     SelectTextColour(BlackText);
     Labels(16, 0, 0,
-                   {{Chord2[1].x, Chord2[1].y, -6, -21, "1''"}, {Chord1[1].x, Chord1[1].y, -5, 5, "1'"},
-                    {Chord2[2].x, Chord2[2].y, -16, -12, "2''"}, {Chord1[2].x, Chord1[2].y, -14, 1, "2'"},
-                    {Chord2[3].x, Chord2[3].y, -2, -20, "3''"}, {Chord1[3].x, Chord1[3].y, 4, -3, "3'"},
-                    {Chord2[4].x, Chord2[4].y, -5, -20, "4''"}, {Chord1[4].x, Chord1[4].y, -6, 4, "4'"}});
+           {{Chord2[1].x, Chord2[1].y, -6, -21, "1''"},
+            {Chord1[1].x, Chord1[1].y, -5, 5, "1'"},
+            {Chord2[2].x, Chord2[2].y, -16, -12, "2''"},
+            {Chord1[2].x, Chord1[2].y, -14, 1, "2'"},
+            {Chord2[3].x, Chord2[3].y, -2, -20, "3''"},
+            {Chord1[3].x, Chord1[3].y, 4, -3, "3'"},
+            {Chord2[4].x, Chord2[4].y, -5, -20, "4''"},
+            {Chord1[4].x, Chord1[4].y, -6, 4, "4'"}});
 }
 
 void Step8() {
@@ -389,13 +393,9 @@ void Step10() {
     Text7_1Page8();
 }
 
-void Step11() {
-    ThreePointCircle(170, 295, 13, false, 0);
-}
+void Step11() { ThreePointCircle(170, 295, 13, false, 0); }
 
-void Step12() {
-    ThreePointCircle(190, 285, 11, true, 1);
-}
+void Step12() { ThreePointCircle(190, 285, 11, true, 1); }
 
 void Step13() {
     const double t = Radians(250), st = std::sin(t), ct = std::cos(t);
@@ -410,12 +410,14 @@ void Step13() {
     Dots(ThinPen(4), ColorBrush(14), {M});
     Dots(ThinPen(9), ColorBrush(14), {k});
     Select(ThinPen(0));
-    Path({Lead, {Lead.x - 40 * ScaleX, Lead.y - 40 * ScaleY},
-          {Lead.x - 60 * ScaleX, Lead.y - 40 * ScaleY}});
+    Path({Lead, {Lead.x - 40 * ScaleX, Lead.y - 40 * ScaleY}, {Lead.x - 60 * ScaleX, Lead.y - 40 * ScaleY}});
     SelectTextColour(BlackText);
     Labels(19, 0, 3,
-                   {{M.x, M.y, -12, -22, "M"}, {k.x, k.y, -3, 3, "O"}, {k.x, k.y, -35, -160, "R"},
-                    {k.x, k.y, -10, -160, "="}, {k.x, k.y, 10, -150, "k"}});
+           {{M.x, M.y, -12, -22, "M"},
+            {k.x, k.y, -3, 3, "O"},
+            {k.x, k.y, -35, -160, "R"},
+            {k.x, k.y, -10, -160, "="},
+            {k.x, k.y, 10, -150, "k"}});
     Labels(19, 0, 0, {{k.x, k.y, 10, -170, "1"}});
     Labels(21, 0, 3, {{Lead.x, Lead.y, -55, -60, "m"}});
     Labels(14, 0, 3, {{k.x, k.y, -24, -150, "M"}, {k.x, k.y, 20, -140, "M"}});

@@ -16,12 +16,12 @@ namespace {
 // ------------------------------------------------ the conchoid of a line
 // Device pixels, set at step 0 and changed once at step 5.
 struct LineConchoid {
-    double ox, oy;   // the pole O
-    double a;        // distance from O to the line k
-    double xk;       // the line k, x = xk
-    double xe;       // where the drawn rays end
-    double d;        // the segment laid off on every ray
-    double h;        // spacing of the rays on k
+    double ox, oy;  // the pole O
+    double a;       // distance from O to the line k
+    double xk;      // the line k, x = xk
+    double xe;      // where the drawn rays end
+    double d;       // the segment laid off on every ray
+    double h;       // spacing of the rays on k
 } L;
 
 // The branches of the conchoid of steps 0-4, whole device pixels: the inner
@@ -83,11 +83,9 @@ void DimensionOfA() {
 
 void ConchoidLineLabels() {
     SelectTextColour(BlackText);
-    Labels(20, 0, 3,
-                   {{L.ox, L.oy, -20, 3, "O"},
-                    {L.xk, L.oy, 30, 3, "d"},
-                    {L.xk, L.oy, 5, 100, "k"},
-                    {L.ox, L.oy, 40, 140, "a"}});
+    Labels(
+        20, 0, 3,
+        {{L.ox, L.oy, -20, 3, "O"}, {L.xk, L.oy, 30, 3, "d"}, {L.xk, L.oy, 5, 100, "k"}, {L.ox, L.oy, 40, 140, "a"}});
 }
 
 // ---------------------------------------------- the conchoid of a circle
@@ -122,9 +120,7 @@ void ConchoidPoints(double px, double py, double* x1, double* y1, double* x2, do
     *y2 = onEllipse.b.y;
 }
 
-void DesignLine(double x1, double y1, double x2, double y2) {
-    DrawLine(x1 * Sx(), y1 * Sy(), x2 * Sx(), y2 * Sy());
-}
+void DesignLine(double x1, double y1, double x2, double y2) { DrawLine(x1 * Sx(), y1 * Sy(), x2 * Sx(), y2 * Sy()); }
 
 void CircleScene() {
     Select(ThinPen(0));
@@ -182,8 +178,8 @@ struct Drawn {
 } Previous;
 
 void ChordStep(int step) {
-    const int j = step - 8;                 // the new conchoid point Q_j
-    const int i = j % 10;                   // its circle point (none for j = 20)
+    const int j = step - 8;  // the new conchoid point Q_j
+    const int i = j % 10;    // its circle point (none for j = 20)
     const bool closing = j == 20;
     // Q_j: first points for j 1..9, the second point of P_0 for j 10, the
     // second points for j 11..19, Q_0 again for j 20.
@@ -457,8 +453,7 @@ void Step5() {
     Select(ColorBrush(14));
     Dot(L.xk - L.d, L.oy, 3);
     Dot(L.xk + L.d, L.oy, 3);
-    Labels(20, 0, 3,
-                   {{L.xk, L.oy, 70, 3, "d"}, {L.xk, L.oy, 7, 70, "k"}, {L.ox, L.oy, 40, -1, "a"}});
+    Labels(20, 0, 3, {{L.xk, L.oy, 70, 3, "d"}, {L.xk, L.oy, 7, 70, "k"}, {L.ox, L.oy, 40, -1, "a"}});
 }
 
 void Step6() {
@@ -507,7 +502,8 @@ void Step29() {
 
 void Step30() {
     for (int i = 0; i < 10; ++i)
-        ConchoidPoints(tx[HalfStep0 + i], ty[HalfStep0 + i], &tx[HalfStepQ0 + i], &ty[HalfStepQ0 + i], &tx[HalfStepQ0 + 10 + i], &ty[HalfStepQ0 + 10 + i]);
+        ConchoidPoints(tx[HalfStep0 + i], ty[HalfStep0 + i], &tx[HalfStepQ0 + i], &ty[HalfStepQ0 + i],
+                       &tx[HalfStepQ0 + 10 + i], &ty[HalfStepQ0 + 10 + i]);
     Select(ThinPen(9));
     Select(ColorBrush(9));
     for (int i = 0; i < 20; ++i) Dot(Dev(tx[HalfStepQ0 + i], ty[HalfStepQ0 + i]));

@@ -16,11 +16,11 @@ namespace {
 POINT Asymptotic[19];
 POINT Loop[1350];
 
-double OX, OY;      // the origin O, the vertex of the curve
-double D;           // |OS|
-double SX_;         // S = (SX_, OY)
-double H;           // spacing of the crossing points on Y
-int LoopLast;       // the number of pieces of the loop run (its points less one)
+double OX, OY;  // the origin O, the vertex of the curve
+double D;       // |OS|
+double SX_;     // S = (SX_, OY)
+double H;       // spacing of the crossing points on Y
+int LoopLast;   // the number of pieces of the loop run (its points less one)
 
 double CrossY(int n) { return OY - n * H; }
 

@@ -15,10 +15,10 @@ std::vector<POINT> CissoidUpperBranch, CissoidLowerBranch, CissoidMirroredCircle
 namespace {
 
 
-double OX, OY;   // the pole
-double R;        // radius of q, which passes through O
-double XP;       // the line p, the tangent of q opposite O
-double H;        // spacing of the rays on p
+double OX, OY;  // the pole
+double R;       // radius of q, which passes through O
+double XP;      // the line p, the tangent of q opposite O
+double H;       // spacing of the rays on p
 
 
 void CircleAndLine() {

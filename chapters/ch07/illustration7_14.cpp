@@ -25,7 +25,7 @@ Pt Pts[160];  // points of the parabola of construction 1
 // Construction 3 and 4.
 Pt Vertex, B3, YEnd;
 Pt Pj[30], Qj[30], Rj[30];
-Pt Kept[6];   // the six-part construction's points, whole design units
+Pt Kept[6];  // the six-part construction's points, whole design units
 
 // Labels at design positions: italic for names, upright for axes and
 // numerals; the text colour in force.
@@ -180,8 +180,12 @@ const SetLine Page1SetLines[] = {
                                {RunFont::Body, 5, "(фокуса)."}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = BodyText, .colour = BlackText, .lines = {}, .runs = Page1Runs,
-                               .setsTextFontHeight = true, .setLines = Page1SetLines};
+const PageDescription Page1 = {.height = BodyText,
+                               .colour = BlackText,
+                               .lines = {},
+                               .runs = Page1Runs,
+                               .setsTextFontHeight = true,
+                               .setLines = Page1SetLines};
 MORLIN_PAGE("7.14", Page1);
 
 const TextLine Page2Title[] = {{560, 15, "Парабола"}};
@@ -205,8 +209,12 @@ const SetLine Page2SetLines[] = {
                                 {RunFont::Body, 5, "- расстояние от фокуса до директрисы."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = BodyText, .colour = BlackText, .lines = {}, .runs = Page2Runs,
-                               .setsTextFontHeight = true, .setLines = Page2SetLines};
+const PageDescription Page2 = {.height = BodyText,
+                               .colour = BlackText,
+                               .lines = {},
+                               .runs = Page2Runs,
+                               .setsTextFontHeight = true,
+                               .setLines = Page2SetLines};
 MORLIN_PAGE("7.14", Page2);
 
 const TextLine Page4Title[] = {{425, 15, "Построение касательной в точке параболы"}};
@@ -225,8 +233,12 @@ const SetLine Page4SetLines[] = {
                                 {RunFont::Body, 5, "перпендикулярна к ней."}}},
 };
 // clang-format on
-const PageDescription Page4 = {.height = BodyText, .colour = BlackText, .lines = {}, .runs = Page4Runs,
-                               .setsTextFontHeight = true, .setLines = Page4SetLines};
+const PageDescription Page4 = {.height = BodyText,
+                               .colour = BlackText,
+                               .lines = {},
+                               .runs = Page4Runs,
+                               .setsTextFontHeight = true,
+                               .setLines = Page4SetLines};
 MORLIN_PAGE("7.14", Page4);
 
 const TextLine Page3Lines[] = {
@@ -333,7 +345,10 @@ const SetLine Page5SetLines[] = {
                                 {RunFont::Body, 1, ";"}}},
 };
 // clang-format on
-const PageDescription Page5 = {.height = BodyText, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
+const PageDescription Page5 = {.height = BodyText,
+                               .colour = BlackText,
+                               .lines = {},
+                               .setsTextFontHeight = true,
                                .setLines = Page5SetLines};
 MORLIN_PAGE("7.14", Page5);
 
@@ -358,7 +373,10 @@ const SetLine Page7SetLines[] = {
     {72, 72, 165, BlackText, {{RunFont::Body, 0, "семейства отрезков."}}},
 };
 // clang-format on
-const PageDescription Page7 = {.height = FixedHeight(19.5), .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
+const PageDescription Page7 = {.height = FixedHeight(19.5),
+                               .colour = BlackText,
+                               .lines = {},
+                               .setsTextFontHeight = true,
                                .setLines = Page7SetLines};
 MORLIN_PAGE("7.14", Page7);
 
@@ -427,7 +445,7 @@ void Step3() {
     if (i >= 1) EraseRLabels(i - 1);
     SelectTextColour(RedText);
     ParabolaNames({{Pts[i].x + RLabels[i][0], Pts[i].y + RLabels[i][1], "R"},
-            {Pts[i].x + RLabels[i][2], Pts[i].y + RLabels[i][3], "R"}});
+                   {Pts[i].x + RLabels[i][2], Pts[i].y + RLabels[i][3], "R"}});
     if (i == 0) Text7_14Page3();
     Select(ThinPen(9));
     Select(ColorBrush(14));
@@ -576,7 +594,7 @@ void Step13() {
     Select(ThickPen(0));
     for (double x : {400.0, 200.0}) Line(Dev(x - 4, 436), Dev(x + 4, 424));
     Select(ThinPen(9));
-    Dot(Dev(B));   // in the black brush of the right-angle dot
+    Dot(Dev(B));  // in the black brush of the right-angle dot
     Select(ThinPen(4));
     Select(ColorBrush(4));
     Dot(Dev({Ox, 430}));
@@ -776,7 +794,7 @@ void Step30() {
     t[1] = Pj[1];
     for (int j = 1; j <= 25; ++j) {
         const Pt meet = IntersectLines(Pj[j].x, Pj[j].y, Slope(Pj[j], Qj[j]), Pj[j + 1].x, Pj[j + 1].y,
-                       Slope(Pj[j + 1], Qj[j + 1]));
+                                       Slope(Pj[j + 1], Qj[j + 1]));
         t[j + 1] = {meet.x, meet.y};
     }
     t[27] = Qj[26];
@@ -792,7 +810,8 @@ void Step30() {
     Select(ThickPen(4));
     Line(Dev(static_cast<double>(midpoints[0].x), static_cast<double>(midpoints[0].y)),
          Dev(static_cast<double>(midpoints[1].x), static_cast<double>(midpoints[1].y)));
-    for (int j = 2; j <= 28; ++j) PathTo(Dev({static_cast<double>(midpoints[j].x), static_cast<double>(midpoints[j].y)}));
+    for (int j = 2; j <= 28; ++j)
+        PathTo(Dev({static_cast<double>(midpoints[j].x), static_cast<double>(midpoints[j].y)}));
     PathTo(Dev(B4));
     Select(ThinPen(9));
     Select(ColorBrush(9));

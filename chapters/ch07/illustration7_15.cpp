@@ -30,9 +30,9 @@ void HyperbolaLabels(double h, int style, std::initializer_list<Named> labels) {
 constexpr Pt O1 = {390, 385};
 constexpr double C1 = 90, A1x = 72;
 constexpr Pt F1 = {480, 385}, F2 = {300, 385}, V1 = {462, 385}, V2 = {318, 385};
-double Bsemi;        // b, from step 13
-Pt Pts[28];          // P1..P7 (steps 3-9), then Q1..Q27 (step 16)
-Pt Tan1, Tan2;       // the tangent's ends N, N'
+double Bsemi;   // b, from step 13
+Pt Pts[28];     // P1..P7 (steps 3-9), then Q1..Q27 (step 16)
+Pt Tan1, Tan2;  // the tangent's ends N, N'
 
 Pt MirrorX(Pt p) { return {p.x, 770 - p.y}; }
 Pt MirrorY(Pt p) { return {780 - p.x, p.y}; }
@@ -89,8 +89,8 @@ void AxisNames() { HyperbolaLabels(18, 0, {{{720, 389}, 0, 0, "X"}, {{375, 239},
 
 struct FocalStep {
     double d, rs;
-    Pt rAt, rFrom;    // "R" at rFrom + rAt
-    Pt r2aAt;         // "R - 2a" at F1 + r2aAt
+    Pt rAt, rFrom;  // "R" at rFrom + rAt
+    Pt r2aAt;       // "R - 2a" at F1 + r2aAt
 };
 // clang-format off
 const FocalStep Focal[8] = {{0, 0, {0, 0}, {0, 0}, {0, 0}},
@@ -196,7 +196,8 @@ const TextLine Page1Lines[] = {
     {50, 30, "Гиперболой называется кривая, для которой разность расстояний от любой её точки"},
     {30, 50, "до двух данных точек (фокусов) есть величина постоянная. Если выбрать систему"},
 };
-const PageBlock Page1Runs[] = {{FixedHeight(23), BlueText, Page1Title}, {TwoLevelHeight(21, 19.5), BlackText, Page1Lines}};
+const PageBlock Page1Runs[] = {{FixedHeight(23), BlueText, Page1Title},
+                               {TwoLevelHeight(21, 19.5), BlackText, Page1Lines}};
 // clang-format off
 const SetLine Page1SetLines[] = {
     {50, 50, 75, BlueText, {{RunFont::Body, 0, "координат  XOY  так, чтобы фокусы имели координаты", 0, BlackText},
@@ -242,8 +243,13 @@ const SetLine Page1SetLines[] = {
                          {RunFont::Body, 1, ")."}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = TwoLevelHeight(21, 19.5), .colour = BlackText, .lines = {}, .runs = Page1Runs,
-                               .setsTextFontHeight = true, .colourAfter = BlackText, .flowFonts = {.index = 15},
+const PageDescription Page1 = {.height = TwoLevelHeight(21, 19.5),
+                               .colour = BlackText,
+                               .lines = {},
+                               .runs = Page1Runs,
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlackText,
+                               .flowFonts = {.index = 15},
                                .setLines = Page1SetLines};
 MORLIN_PAGE("7.15", Page1);
 
@@ -277,8 +283,12 @@ const SetLine Page2SetLines[] = {
                          {RunFont::Body, 5, "являются асимптотами гиперболы.", 0, BlackText}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = TwoLevelHeight(21, 19.5), .colour = BlackText, .lines = {},
-                               .setsTextFontHeight = true, .colourAfter = BlackText, .flowFonts = {.index = 15},
+const PageDescription Page2 = {.height = TwoLevelHeight(21, 19.5),
+                               .colour = BlackText,
+                               .lines = {},
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlackText,
+                               .flowFonts = {.index = 15},
                                .setLines = Page2SetLines};
 MORLIN_PAGE("7.15", Page2);
 
@@ -320,8 +330,12 @@ const SetLine Page3SetLines[] = {
                           {RunFont::Body, 5, "1."}}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = TwoLevelHeight(21, 20), .colour = BlackText, .lines = {},
-                               .setsTextFontHeight = true, .colourAfter = BlackText, .flowFonts = {.index = 15},
+const PageDescription Page3 = {.height = TwoLevelHeight(21, 20),
+                               .colour = BlackText,
+                               .lines = {},
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlackText,
+                               .flowFonts = {.index = 15},
                                .setLines = Page3SetLines};
 MORLIN_PAGE("7.15", Page3);
 
@@ -380,8 +394,12 @@ const SetLine Page4SetLines[] = {
     {432, 432, 189, BlackText, {{RunFont::Body, 0, "принадлежат гиперболе."}}},
 };
 // clang-format on
-const PageDescription Page4 = {.height = TwoLevelHeight(21, 19.5), .colour = BlackText, .lines = {},
-                               .setsTextFontHeight = true, .colourAfter = BlackText, .flowFonts = {.index = 14},
+const PageDescription Page4 = {.height = TwoLevelHeight(21, 19.5),
+                               .colour = BlackText,
+                               .lines = {},
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlackText,
+                               .flowFonts = {.index = 14},
                                .setLines = Page4SetLines};
 MORLIN_PAGE("7.15", Page4);
 
@@ -426,8 +444,12 @@ const SetLine Page5SetLines[] = {
     {432, 432, 272, BlackText, {{RunFont::Body, 0, "лучей принадлежат гиперболе."}}},
 };
 // clang-format on
-const PageDescription Page5 = {.height = TwoLevelHeight(21, 19.5), .colour = BlackText, .lines = {},
-                               .setsTextFontHeight = true, .colourAfter = BlackText, .flowFonts = {.index = 15},
+const PageDescription Page5 = {.height = TwoLevelHeight(21, 19.5),
+                               .colour = BlackText,
+                               .lines = {},
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlackText,
+                               .flowFonts = {.index = 15},
                                .setLines = Page5SetLines};
 MORLIN_PAGE("7.15", Page5);
 
@@ -734,4 +756,3 @@ const StepRoutine Steps[] = {
 }  // namespace
 
 void Illustration7_15() { RunStep(Steps); }
-

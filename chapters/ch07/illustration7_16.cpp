@@ -11,8 +11,8 @@ namespace {
 
 
 Pt A, B, N, M, K, C;
-Pt T[8];        // figure 1: T[1..7] on the ray; figure 2: U[1..4] in T[1..4]
-double L, AN;   // golden section: half of AB, and |AN|
+Pt T[8];       // figure 1: T[1..7] on the ray; figure 2: U[1..4] in T[1..4]
+double L, AN;  // golden section: half of AB, and |AN|
 
 
 void DivisionLetters(std::initializer_list<TextLine> labels) {
@@ -102,8 +102,12 @@ const SetLine Page3SetLines[] = {
     {420, 420, 230, BlackText, {{RunFont::Body, 0, "искомую точку деления"}, {RunFont::Italic, 5, "K.", 0, BlueText}}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = BodyText, .colour = BlueText, .lines = Page3Title, .setsTextFontHeight = true,
-                               .colourAfter = BlackText, .setLines = Page3SetLines};
+const PageDescription Page3 = {.height = BodyText,
+                               .colour = BlueText,
+                               .lines = Page3Title,
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlackText,
+                               .setLines = Page3SetLines};
 MORLIN_PAGE("7.16", Page3);
 
 // clang-format off
@@ -134,8 +138,12 @@ const SetLine Page1SetLines[] = {
                                 {RunFont::Italic, 5, "AK : BK  =  m : n", 0, BlueText}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = BodyText, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
-                               .colourAfter = BlueText, .setLines = Page1SetLines};
+const PageDescription Page1 = {.height = BodyText,
+                               .colour = BlackText,
+                               .lines = {},
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlueText,
+                               .setLines = Page1SetLines};
 MORLIN_PAGE("7.16", Page1);
 
 }  // namespace

@@ -14,14 +14,14 @@ namespace {
 
 Pt O;
 double R;
-Pt T1, T2;                       // the radius leader's ends
+Pt T1, T2;  // the radius leader's ends
 Pt PointP, A, B, C, D, E, F, K, M, U1, U2;
-Pt G1, G2, G1m, G2m;             // the ends of the pentagon's short arcs
+Pt G1, G2, G1m, G2m;  // the ends of the pentagon's short arcs
 double KB, A5;
-Pt V[10];                        // vertices 1.. of the heptagon or nonagon
-Pt H;                            // the heptagon's apothem foot
-double Side;                     // a7 or a9
-Pt TickA[10], TickB[10];         // the nonagon's ticks
+Pt V[10];                 // vertices 1.. of the heptagon or nonagon
+Pt H;                     // the heptagon's apothem foot
+double Side;              // a7 or a9
+Pt TickA[10], TickB[10];  // the nonagon's ticks
 
 Pt CirclePointAt(Pt c, double r, double degrees) {
     return {c.x + r * std::cos(Radians(degrees)), c.y + r * std::sin(Radians(degrees))};
@@ -37,7 +37,8 @@ void DesignCircle(Pt c, double r) { EllipseOutline({c.x * Sx(), c.y * Sy()}, r *
 // The arc of the circle (c, r) counter-clockwise on the screen from the
 // direction of `from` to that of `to`.
 void ArcOf(Pt c, double r, Pt from, Pt to) {
-    DrawArc(CurveBox::AboutDevice({c.x * Sx(), c.y * Sy()}, r * Sx(), r * Sy()), {from.x * Sx(), from.y * Sy()}, {to.x * Sx(), to.y * Sy()});
+    DrawArc(CurveBox::AboutDevice({c.x * Sx(), c.y * Sy()}, r * Sx(), r * Sy()), {from.x * Sx(), from.y * Sy()},
+            {to.x * Sx(), to.y * Sy()});
 }
 
 void TheCircle() {
@@ -117,7 +118,7 @@ void StepVertices(int n, double a) {
         Pt p, q;
         MeetCircles(O, R, V[k], a, &p, &q);
         if (k == 1) {
-            V[2] = p;   // to the left of the top
+            V[2] = p;  // to the left of the top
         } else {
             const double dp = std::hypot(p.x - V[k - 1].x, p.y - V[k - 1].y);
             const double dq = std::hypot(q.x - V[k - 1].x, q.y - V[k - 1].y);
@@ -133,10 +134,8 @@ double ScreenAngle(Pt c, Pt p) { return std::atan2(c.y - p.y, p.x - c.x); }
 void ShortArc(Pt c, double r, Pt p, Pt q) {
     double turn = ScreenAngle(c, q) - ScreenAngle(c, p);
     while (turn < 0) turn += 2 * Pi;
-    if (turn < Pi)
-        ArcOf(c, r, p, q);
-    else
-        ArcOf(c, r, q, p);
+    if (turn < Pi) ArcOf(c, r, p, q);
+    else ArcOf(c, r, q, p);
 }
 
 // The neighbour of nonagon vertex v on the way back to vertex 1.
@@ -330,8 +329,12 @@ const SetLine Page1SetLines[] = {
                                 {RunFont::Italic, 5, "C", 0, BlueText}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = BodyText, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
-                               .colourAfter = BlackText, .setLines = Page1SetLines};
+const PageDescription Page1 = {.height = BodyText,
+                               .colour = BlackText,
+                               .lines = {},
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlackText,
+                               .setLines = Page1SetLines};
 MORLIN_PAGE("7.17", Page1);
 
 }  // namespace
@@ -376,7 +379,7 @@ void Step1() {
 void Step2() {
     U1 = CirclePointAt(PointP, R, -120);
     U2 = CirclePointAt(PointP, R + 35, -120);
-    DesignCircle(PointP, R);   // in the red pen of the dot
+    DesignCircle(PointP, R);  // in the red pen of the dot
     Dots(ThinPen(4), ColorBrush(14), {Dev(A)});
     Dots(ThinPen(4), ColorBrush(14), {Dev(B)});
     RadiusLeader(U1, U2);
@@ -594,12 +597,12 @@ void Step23() {
     for (int i = 1; i <= 7; ++i) Dots(ThinPen(4), ColorBrush(14), {Dev(V[i])});
     PolygonNames(18, 0, 3, {{O, 9, 4, "O"}});
     PolygonNumbers({{V[1], 8, -20, "1"},
-             {V[2], -12, -19, "2"},
-             {V[3], -15, -5, "3"},
-             {V[4], -12, 3, "4"},
-             {V[5], 4, 3, "5"},
-             {V[6], 10, -9, "6"},
-             {V[7], 4, -19, "7"}});
+                    {V[2], -12, -19, "2"},
+                    {V[3], -15, -5, "3"},
+                    {V[4], -12, 3, "4"},
+                    {V[5], 4, 3, "5"},
+                    {V[6], 10, -9, "6"},
+                    {V[7], 4, -19, "7"}});
 }
 
 void Step24() {
@@ -653,7 +656,7 @@ void Step27() {
 
 void Step28_29_30() {
     // The ticks and sides of the next pair, on both sides of the axis.
-    const int left = StepIndex - 25, right = 11 - left;   // 3 and 8, 4 and 7, 5 and 6
+    const int left = StepIndex - 25, right = 11 - left;  // 3 and 8, 4 and 7, 5 and 6
     Select(ThickPen(9));
     NonagonTick(left);
     NonagonTick(right);
@@ -705,13 +708,13 @@ void Step32() {
     Dots(ThinPen(9), ColorBrush(14), {Dev(V[1])});
     CircleCentreCross();
     PolygonNames(20, 1, 0,
-          {{w1, -8, 7, "a"},
-           {w1, 14, 33, "a"},
-           {w1, 42, 48, "a"},
-           {V[1], -5, 84, "a"},
-           {w1, 107, 48, "a"},
-           {w1, 135, 33, "a"},
-           {w1, 157, 7, "a"}});
+                 {{w1, -8, 7, "a"},
+                  {w1, 14, 33, "a"},
+                  {w1, 42, 48, "a"},
+                  {V[1], -5, 84, "a"},
+                  {w1, 107, 48, "a"},
+                  {w1, 135, 33, "a"},
+                  {w1, 157, 7, "a"}});
     Text7_17Page6();
 }
 

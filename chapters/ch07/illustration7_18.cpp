@@ -34,7 +34,7 @@ bool IsRight(int entry) { return InAnswerKey(RightEntries, entry); }
 struct Statement {
     const char* first;
     double firstDy;
-    const char* second;   // nullptr: one line
+    const char* second;  // nullptr: one line
     double secondX;
     double bandTop, bandBottom;
 };
@@ -122,18 +122,18 @@ void Quiz7_18Question2() {
     for (int f = 0; f < 3; ++f) {
         const Cone c = ConeOf(f);
         double s1x, s1y, s2x, s2y;
-        if (f == 0) {   // ellipse
+        if (f == 0) {  // ellipse
             s1x = 0.65 * c.vx + 0.35 * c.b2x;
             s1y = 0.65 * c.vy + 0.35 * c.by;
             s2x = 0.25 * c.vx + 0.75 * c.b1x;
             s2y = 0.25 * c.vy + 0.75 * c.by + Sy();
-        } else if (f == 1) {   // parabola: parallel to the generator B1 V
+        } else if (f == 1) {  // parabola: parallel to the generator B1 V
             s1x = 0.7 * c.vx + 0.3 * c.b2x;
             s1y = 0.7 * c.vy + 0.3 * c.by;
             const double k = (c.vy - c.by) / (c.vx - c.b1x);
             s2x = s1x + (c.by - s1y) / k;
             s2y = c.by;
-        } else {   // hyperbola
+        } else {  // hyperbola
             s1x = 0.8 * c.vx + 0.2 * c.b2x;
             s1y = 0.8 * c.vy + 0.2 * c.by;
             s2x = c.b1x + 70 * Sx();

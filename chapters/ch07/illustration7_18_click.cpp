@@ -28,7 +28,7 @@ constexpr double NameBoxDy[3] = {30, 95, 160};    // below NamingFrameBottom
 constexpr double NameTickY[3] = {384, 449, 514};  // design y of the ticks
 constexpr double WrongNameDy[3] = {28, 93, 158};
 
-int NameEntry(int f, int r) { return 6 + 3 * f + r; }   // f, r from 0
+int NameEntry(int f, int r) { return 6 + 3 * f + r; }  // f, r from 0
 
 void NameTick(int f, int r, Pen pen) {
     DrawCheckMark(Trunc(NamingFrameLeft[f] + 5 * Sx()), DevY(NameTickY[r]), 1.0, pen);

@@ -11,9 +11,7 @@
 
 namespace {
 
-void EllipseBox(double cx, double cy, double a, double b) {
-    DrawEllipse(CurveBox::AboutDevice({cx, cy}, a, b));
-}
+void EllipseBox(double cx, double cy, double a, double b) { DrawEllipse(CurveBox::AboutDevice({cx, cy}, a, b)); }
 void HollowMarker(Pt p, double r) {
     Select(ThinPen(0));
     Select(ColorBrush(14));

@@ -56,8 +56,8 @@ void IndexAfter(double lineX, const char* line, Occurrence occurrence, const Ind
     }
     if (!at) return;
     const std::size_t head = static_cast<std::size_t>(at - line) + std::strlen(after);
-    PieceAfterHead({FormulaHeight(), 0, 3}, Trunc(lineX * ScaleX), line, head, {ScaledFontHeight(indexH), 0, indexStyle}, text,
-                   Trunc(y * ScaleY), 0.5);
+    PieceAfterHead({FormulaHeight(), 0, 3}, Trunc(lineX * ScaleX), line, head,
+                   {ScaledFontHeight(indexH), 0, indexStyle}, text, Trunc(y * ScaleY), 0.5);
 }
 void FormulaBar(double x1, double x2, double y) { DrawLine(x1 * ScaleX, y * ScaleY, x2 * ScaleX, y * ScaleY); }
 void BarShifted(double x1, double x2, double y, double s) {
@@ -323,10 +323,10 @@ void Text7_1Page9() {
     const double s = PixelsInSecondBand(5, -10, 0, 0);
     PrintShiftedPieces({{473, 110, "M", s}, {693, 110, "k(M).", s}}, FormulaHeight(), 0, 3);
     PrintShiftedPieces({{382, 60, "1", 0},
-                  {416, 60, "2", BandShift(0, 0, 0, 0, 5)},
-                  {179, 80, "1", 0},
-                  {214, 80, "2", BandShift(0, 0, 0, 0, 2)}},
-                 ScaledFontHeight(16), 0, 0);
+                        {416, 60, "2", BandShift(0, 0, 0, 0, 5)},
+                        {179, 80, "1", 0},
+                        {214, 80, "2", BandShift(0, 0, 0, 0, 2)}},
+                       ScaledFontHeight(16), 0, 0);
     SelectTextColour(BlackText);
     const int body = CurvePageBody();
     PrintLines(Page9Body, body, 0, 0, 0);

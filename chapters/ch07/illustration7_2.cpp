@@ -75,7 +75,7 @@ void ConeViews(Pt traceFrom, Pt traceTo, bool traceFirst) {
 }
 
 // ------------------------------------------------------------ the ellipse
-Pt E1, E2, EO;                 // 1'', 2'', O''
+Pt E1, E2, EO;  // 1'', 2'', O''
 double LevelLeft, LevelRight, SemiB, SemiA, SemiC, Level6, Prof7, Prof6;
 double TrueX, TrueY, TrueA, TrueB, TrueCx;
 
@@ -166,9 +166,18 @@ void AxisPointToTop() {
 
 // The labels of the final pictures of both sections.
 void SectionLabels(double dx2, double dy2) {
-    UprightLabels({{V1, 0, -19, "1''"}, {P1h(), 3, 3, "1'"}, {V2, dx2, dy2, "2''"}, {P2h(), -6, 4, "2'"},
-                   {P3h(), -15, -14, "3'"}, {P1p(), -8, -19, "1'''"}, {P2p(), 2, 2, "2'''"}, {P3p(), 2, 2, "3'''"},
-                   {P5h(), 5, -18, "5'"}, {P4h(), 5, 2, "4'"}, {P4p(), 3, -18, "4'''"}, {P5p(), -14, -18, "5'''"},
+    UprightLabels({{V1, 0, -19, "1''"},
+                   {P1h(), 3, 3, "1'"},
+                   {V2, dx2, dy2, "2''"},
+                   {P2h(), -6, 4, "2'"},
+                   {P3h(), -15, -14, "3'"},
+                   {P1p(), -8, -19, "1'''"},
+                   {P2p(), 2, 2, "2'''"},
+                   {P3p(), 2, 2, "3'''"},
+                   {P5h(), 5, -18, "5'"},
+                   {P4h(), 5, 2, "4'"},
+                   {P4p(), 3, -18, "4'''"},
+                   {P5p(), -14, -18, "5'''"},
                    {P4f(), -14, -18, "4''"}});
 }
 
@@ -245,11 +254,20 @@ const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 21),
                                .lines = Page1Lines,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("7.2", Page1);
-const PageDescription Page2 = {.height = PageBody, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
+const PageDescription Page2 = {.height = PageBody,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .setsTextFontHeight = true};
 MORLIN_PAGE("7.2", Page2);
-const PageDescription Page3 = {.height = PageBody, .colour = BlackText, .lines = Page3Lines, .setsTextFontHeight = true};
+const PageDescription Page3 = {.height = PageBody,
+                               .colour = BlackText,
+                               .lines = Page3Lines,
+                               .setsTextFontHeight = true};
 MORLIN_PAGE("7.2", Page3);
-const PageDescription Page4 = {.height = PageBody, .colour = BlackText, .lines = Page4Lines, .setsTextFontHeight = true};
+const PageDescription Page4 = {.height = PageBody,
+                               .colour = BlackText,
+                               .lines = Page4Lines,
+                               .setsTextFontHeight = true};
 MORLIN_PAGE("7.2", Page4);
 
 // The three cones' points in the table, device pixels (tz the height, ty
@@ -301,7 +319,8 @@ void ThreeCones() {
     for (double a : axes) DrawCircleArcBetweenSlopes(a, apex, 35 * ScaleY, k0, UprightSlope, SecondToFirst);
     DrawCircleArcBetweenSlopes(ellipseAxis, ty[EllipseCutHigh], 25 * ScaleY, ellipseCut, UprightSlope, SecondToFirst);
     DrawCircleArcBetweenSlopes(parabolaAxis, ty[ParabolaCutTop], 35 * ScaleY, k0, UprightSlope, SecondToFirst);
-    DrawCircleArcBetweenSlopes(hyperbolaAxis, ty[HyperbolaCutTop], 55 * ScaleY, hyperbolaCut, UprightSlope, SecondToFirst);
+    DrawCircleArcBetweenSlopes(hyperbolaAxis, ty[HyperbolaCutTop], 55 * ScaleY, hyperbolaCut, UprightSlope,
+                               SecondToFirst);
     SelectTextColour(RedText);
     LabelFont(20, 0, 3);
     Label(ellipseAxis - r0, base, 10, 3, "эллипс");
@@ -393,8 +412,7 @@ void Step5() {
     DrawLine(LevelLeft, EO.y, LevelRight, EO.y);
     DrawLine(LevelLeft + ProfileX - AxisX1, EO.y, LevelRight + ProfileX - AxisX1, EO.y);
     EllipseOutline({Sh.x, Sh.y}, AxisX1 - LevelLeft);
-    Dots(ThinPen(4), ColorBrush(14), {EO, {LevelRight, EO.y}, {LevelRight, TopY}, {ProfileX, EO.y}},
-         FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {EO, {LevelRight, EO.y}, {LevelRight, TopY}, {ProfileX, EO.y}}, FloatScaled{3});
     UprightLabels({{{LevelRight, EO.y}, 5, -17, "3''"}, {{LevelRight, TopY}, 5, 3, "3'"}});
 }
 
@@ -402,8 +420,7 @@ void Step6() {
     SemiB = ClampedRoot((LevelLeft - AxisX1) * (LevelLeft - AxisX1) - (EO.x - AxisX1) * (EO.x - AxisX1));
     Select(ThickPen(9));
     DrawLine(EO.x, TopY - SemiB, EO.x, TopY + SemiB);
-    Dots(ThinPen(4), ColorBrush(14), {{EO.x, TopY - SemiB}, {EO.x, TopY + SemiB}, {EO.x, TopY}},
-         FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {{EO.x, TopY - SemiB}, {EO.x, TopY + SemiB}, {EO.x, TopY}}, FloatScaled{3});
     UprightLabels({{{EO.x, TopY - SemiB}, -12, -18, "5'"}, {{EO.x, TopY + SemiB}, -3, 3, "4'"}});
 }
 
@@ -428,8 +445,14 @@ void Step8() {
     EllipseOutline({EO.x, TopY}, SemiA, SemiB);
     EllipseOutline({ProfileX, EO.y}, SemiB, SemiC);
     Dots(ThinPen(4), ColorBrush(14),
-         {{ProfileX - SemiB, EO.y}, {ProfileX + SemiB, EO.y}, {EO.x, TopY - SemiB}, {EO.x, TopY + SemiB},
-          {ProfileX, E1.y}, {ProfileX, E2.y}, {E1.x, TopY}, {E2.x, TopY}},
+         {{ProfileX - SemiB, EO.y},
+          {ProfileX + SemiB, EO.y},
+          {EO.x, TopY - SemiB},
+          {EO.x, TopY + SemiB},
+          {ProfileX, E1.y},
+          {ProfileX, E2.y},
+          {E1.x, TopY},
+          {E2.x, TopY}},
          FloatScaled{3});
 }
 
@@ -498,25 +521,15 @@ void Step13() {
     Text7_2Page3();
 }
 
-void Step14_22() {
-    TopViewEnds(StepIndex == 14 ? 5 : -14, StepIndex == 14 ? 2 : -18);
-}
+void Step14_22() { TopViewEnds(StepIndex == 14 ? 5 : -14, StepIndex == 14 ? 2 : -18); }
 
-void Step15() {
-    ProfileEnds(-4, -18, 8, -3, true);
-}
+void Step15() { ProfileEnds(-4, -18, 8, -3, true); }
 
-void Step23() {
-    ProfileEnds(-8, -19, 5, -4, false);
-}
+void Step23() { ProfileEnds(-8, -19, 5, -4, false); }
 
-void Step16_24() {
-    AxisPoint();
-}
+void Step16_24() { AxisPoint(); }
 
-void Step17_25() {
-    AxisPointToTop();
-}
+void Step17_25() { AxisPointToTop(); }
 
 void Step18() {
     const double q = V1.x - AxisX1, xq = V1.x + q, delta = (V1.x - V2.x) * 0.0125;
@@ -586,8 +599,7 @@ void Step20() {
     Select(ColorBrush(14));
     Line(P2p(), P3p());
     Dots(ThinPen(4), ColorBrush(14),
-         {P1p(), P4p(), P5p(), P2p(), P3p(), P1h(), P5h(), P4h(), P3h(), P2h(), V1, P4f(), V2},
-         FloatScaled{3});
+         {P1p(), P4p(), P5p(), P2p(), P3p(), P1h(), P5h(), P4h(), P3h(), P2h(), V1, P4f(), V2}, FloatScaled{3});
     SectionLabels(5, 2);
     ConeApexLabels();
     Text7_2Page3();
@@ -677,9 +689,24 @@ void Step32() {
     Select(ThickPen(4));
     for (const HyperbolaHalf* half : HyperbolaHalves) DrawPointPath(half->data(), n + 1);
     Dots(ThinPen(4), ColorBrush(14),
-         {P1h(), P1p(), P2h(), P3h(), P3p(), P2p(), P5h(), P4h(), P4p(), P5p(), {H6.x, TopY + Half6},
-          {H6.x, TopY - Half6}, {ProfileX - Half6, H6.y}, {ProfileX + Half6, H6.y}, {H8.x, TopY + Half8},
-          {H8.x, TopY - Half8}, {ProfileX - Half8, H8.y}, {ProfileX + Half8, H8.y}},
+         {P1h(),
+          P1p(),
+          P2h(),
+          P3h(),
+          P3p(),
+          P2p(),
+          P5h(),
+          P4h(),
+          P4p(),
+          P5p(),
+          {H6.x, TopY + Half6},
+          {H6.x, TopY - Half6},
+          {ProfileX - Half6, H6.y},
+          {ProfileX + Half6, H6.y},
+          {H8.x, TopY + Half8},
+          {H8.x, TopY - Half8},
+          {ProfileX - Half8, H8.y},
+          {ProfileX + Half8, H8.y}},
          FloatScaled{3});
 }
 
@@ -707,8 +734,7 @@ void Step33() {
     Line(P3p(), P2p());
     ConeCentreLines();
     Dots(ThinPen(4), ColorBrush(14),
-         {V1, P1h(), P1p(), V2, P2h(), P3h(), P3p(), P2p(), P4f(), P5h(), P4h(), P4p(), P5p()},
-         FloatScaled{3});
+         {V1, P1h(), P1p(), V2, P2h(), P3h(), P3p(), P2p(), P4f(), P5h(), P4h(), P4p(), P5p()}, FloatScaled{3});
     EraseBox(P1p(), -8, -21, 5, -4);
     ConeApexLabels();
     SectionLabels(-14, -18);

@@ -32,7 +32,7 @@ std::array<POINT, 20> LabelBAt;
 std::array<POINT, 20> BuiltPoints;
 
 // Second construction.
-double S, SquareX, SquareY;   // half side and centre of the square
+double S, SquareX, SquareY;  // half side and centre of the square
 Pt A2, B2, C2, D2, Touch1, Touch2, Touch3, Touch4, O2, P, M;
 double KAB, KAD, KP, KPD;
 // Points on C'P, on D'C' and on A'B', and the ellipse points, of each family.
@@ -56,10 +56,10 @@ void AxisEnds() {
     Dot({Ox, Oy + RadB}, FloatScaled{3});
     SelectTextColour(BlackText);
     Labels(16, 0, 0,
-                   {{Ox + RadA, Oy, 6, -21, "1"},
-                    {Ox, Oy - RadB, 8, -21, "2"},
-                    {Ox - RadA, Oy, -14, -21, "3"},
-                    {Ox, Oy + RadB, 8, 3, "4"}});
+           {{Ox + RadA, Oy, 6, -21, "1"},
+            {Ox, Oy - RadB, 8, -21, "2"},
+            {Ox - RadA, Oy, -14, -21, "3"},
+            {Ox, Oy + RadB, 8, 3, "4"}});
 }
 
 void CentreLabel(bool right) {
@@ -181,7 +181,10 @@ const PageDescription Page1 = {.height = PageBody,
                                .heading = Page1Heading,
                                .headingColour = BlackText};
 MORLIN_PAGE("7.3", Page1);
-const PageDescription Page2 = {.height = PageBody, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
+const PageDescription Page2 = {.height = PageBody,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .setsTextFontHeight = true};
 MORLIN_PAGE("7.3", Page2);
 
 }  // namespace
@@ -228,8 +231,8 @@ void Step2() {
     Dot(PointB, FloatScaled{3});
     const int k = EllipsePointCount;
     Labels(19, 0, 3,
-                   {{LabelA.x, LabelA.y, -7, -9, "A"},
-                    {static_cast<double>(LabelBAt[k].x), static_cast<double>(LabelBAt[k].y), 0, 0, "B"}});
+           {{LabelA.x, LabelA.y, -7, -9, "A"},
+            {static_cast<double>(LabelBAt[k].x), static_cast<double>(LabelBAt[k].y), 0, 0, "B"}});
 }
 
 void Step3() {
@@ -285,21 +288,24 @@ void Step7() {
     C2 = {B2.x + 50 * ScaleX, B2.y + 160 * ScaleY};
     ClearScreen();
     Select(ThickPen(6));
-    Path({{SquareX - S, SquareY - S}, {SquareX + S, SquareY - S}, {SquareX + S, SquareY + S},
-          {SquareX - S, SquareY + S}, {SquareX - S, SquareY - S}});
+    Path({{SquareX - S, SquareY - S},
+          {SquareX + S, SquareY - S},
+          {SquareX + S, SquareY + S},
+          {SquareX - S, SquareY + S},
+          {SquareX - S, SquareY - S}});
     Path({A2, B2, C2, D2, A2});
     Select(ThickPen(4));
     EllipseOutline({SquareX, SquareY}, S);
     SelectTextColour(BlackText);
     Labels(20, 0, 3,
-                   {{SquareX - S, SquareY - S, -18, -10, "A"},
-                    {SquareX + S, SquareY - S, 7, -10, "B"},
-                    {SquareX + S, SquareY + S, 7, -10, "C"},
-                    {SquareX - S, SquareY + S, -19, -10, "D"},
-                    {A2.x, A2.y, -20, -10, "A'"},
-                    {B2.x, B2.y, 8, -10, "B'"},
-                    {C2.x, C2.y, 7, -10, "C'"},
-                    {D2.x, D2.y, -25, -10, "D'"}});
+           {{SquareX - S, SquareY - S, -18, -10, "A"},
+            {SquareX + S, SquareY - S, 7, -10, "B"},
+            {SquareX + S, SquareY + S, 7, -10, "C"},
+            {SquareX - S, SquareY + S, -19, -10, "D"},
+            {A2.x, A2.y, -20, -10, "A'"},
+            {B2.x, B2.y, 8, -10, "B'"},
+            {C2.x, C2.y, 7, -10, "C'"},
+            {D2.x, D2.y, -25, -10, "D'"}});
     Text7_3Page2();
 }
 
@@ -311,19 +317,19 @@ void Step8() {
     O2 = Midpoint(A2, C2);
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    for (Pt p : {Pt{SquareX, SquareY - S}, Pt{SquareX, SquareY + S}, Pt{SquareX - S, SquareY},
-                 Pt{SquareX + S, SquareY}, Touch1, Touch2, Touch3, Touch4})
+    for (Pt p : {Pt{SquareX, SquareY - S}, Pt{SquareX, SquareY + S}, Pt{SquareX - S, SquareY}, Pt{SquareX + S, SquareY},
+                 Touch1, Touch2, Touch3, Touch4})
         Dot(p, FloatScaled{3});
     SelectTextColour(BlackText);
     Labels(19, 0, 0,
-                   {{SquareX, SquareY - S, -5, -22, "1"},
-                    {SquareX, SquareY + S, -5, 4, "2"},
-                    {SquareX - S, SquareY, -15, -10, "3"},
-                    {SquareX + S, SquareY, 6, -10, "4"},
-                    {Touch1.x, Touch1.y, -5, -22, "1'"},
-                    {Touch2.x, Touch2.y, -5, 4, "2'"},
-                    {Touch3.x, Touch3.y, -20, -8, "3'"},
-                    {Touch4.x, Touch4.y, 8, -14, "4'"}});
+           {{SquareX, SquareY - S, -5, -22, "1"},
+            {SquareX, SquareY + S, -5, 4, "2"},
+            {SquareX - S, SquareY, -15, -10, "3"},
+            {SquareX + S, SquareY, 6, -10, "4"},
+            {Touch1.x, Touch1.y, -5, -22, "1'"},
+            {Touch2.x, Touch2.y, -5, 4, "2'"},
+            {Touch3.x, Touch3.y, -20, -8, "3'"},
+            {Touch4.x, Touch4.y, 8, -14, "4'"}});
 }
 
 void Step9() {

@@ -53,7 +53,8 @@ void ComputeSecondCircle() {
 
 void ShelfLeader() {
     Select(ThinPen(0));
-    Path({{tx[LeaderAnchor], ty[LeaderAnchor]}, {tx[LeaderAnchor] - 15 * ScaleX, ty[LeaderAnchor] - 30 * ScaleY},
+    Path({{tx[LeaderAnchor], ty[LeaderAnchor]},
+          {tx[LeaderAnchor] - 15 * ScaleX, ty[LeaderAnchor] - 30 * ScaleY},
           {tx[LeaderAnchor] - 95 * ScaleX, ty[LeaderAnchor] - 30 * ScaleY}});
 }
 

@@ -28,7 +28,7 @@ struct Labelled {
     const Pt* p;
     double dx, dy;
     const char* text;
-    double subDx, subDy;   // the subscript "1" of a twin, or NAN
+    double subDx, subDy;  // the subscript "1" of a twin, or NAN
 };
 
 void PointNumberLabels(std::initializer_list<Labelled> labels) {
@@ -44,9 +44,8 @@ void PointNumberLabels(std::initializer_list<Labelled> labels) {
 const Labelled LF1 = {&F1, -5, -22, "1''", NAN, 0}, LF2 = {&F2, -19, -19, "2''", NAN, 0},
                LF3 = {&F3, -15, -17, "3''", NAN, 0}, LF4 = {&F4, -22, -5, "4''", NAN, 0},
                LF5 = {&F5, -14, -17, "5''", NAN, 0};
-const Labelled LH2b = {&H2b, 7, -8, "2'", 15, 0}, LH2 = {&H2, 7, -8, "2'", NAN, 0},
-               LH3b = {&H3b, -5, 4, "3'", 2, 12}, LH3 = {&H3, -5, -19, "3'", NAN, 0},
-               LH1 = {&H1, 6, 3, "1'", NAN, 0}, LH4 = {&H4, 6, 3, "4'", NAN, 0},
+const Labelled LH2b = {&H2b, 7, -8, "2'", 15, 0}, LH2 = {&H2, 7, -8, "2'", NAN, 0}, LH3b = {&H3b, -5, 4, "3'", 2, 12},
+               LH3 = {&H3, -5, -19, "3'", NAN, 0}, LH1 = {&H1, 6, 3, "1'", NAN, 0}, LH4 = {&H4, 6, 3, "4'", NAN, 0},
                LH5b = {&H5b, -18, -17, "5'", -11, -10}, LH5 = {&H5, -8, 4, "5'", NAN, 0};
 const Labelled LOF = {&OF, -16, -15, "O''", NAN, 0}, LOH = {&OH, -5, 3, "O'", NAN, 0};
 const Labelled LP1 = {&P1, 5, 3, "1'''", NAN, 0}, LP2b = {&P2b, 8, -5, "2'''", 17, 3},
@@ -110,7 +109,10 @@ const PageDescription Page1 = {.height = PageBody,
                                .setsTextFontHeight = true,
                                .rule = {360, 345, ThinPen(4)}};
 MORLIN_PAGE("7.6", Page1);
-const PageDescription Page2 = {.height = PageBody, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
+const PageDescription Page2 = {.height = PageBody,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .setsTextFontHeight = true};
 MORLIN_PAGE("7.6", Page2);
 
 }  // namespace
@@ -314,8 +316,8 @@ void Step11() {
     Select(ColorBrush(14));
     for (Pt p : {F1, F2, F3, F4, F5, H2b, H2, H3b, H3, H4, H5b, H5, H1, P1, P2b, P2, P3b, P3, P4, P5b, P5})
         Dot(Dev(p), FloatScaled{3});
-    PointNumberLabels({LF1, LF2, LF3, LF4, LF5, LH2b, LH2, LH3b, LH3, LH1, LH4, LH5b, LH5, LP1, LP2b, LP2, LP3b,
-                LP3, LP4, LP5b, LP5});
+    PointNumberLabels({LF1,  LF2, LF3, LF4,  LF5, LH2b, LH2, LH3b, LH3,  LH1, LH4,
+                       LH5b, LH5, LP1, LP2b, LP2, LP3b, LP3, LP4,  LP5b, LP5});
     Text7_6Page1();
     Text7_6Page2();
 }

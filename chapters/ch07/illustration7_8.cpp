@@ -149,9 +149,15 @@ const TextLine Page2Lines[] = {
     {411, 210, "построение более экономичным."},
 };
 
-const PageDescription Page1 = {.height = FixedBody7, .colour = BlackText, .lines = Page1Lines, .setsTextFontHeight = true};
+const PageDescription Page1 = {.height = FixedBody7,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .setsTextFontHeight = true};
 MORLIN_PAGE("7.8", Page1);
-const PageDescription Page2 = {.height = FixedBody7, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
+const PageDescription Page2 = {.height = FixedBody7,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .setsTextFontHeight = true};
 MORLIN_PAGE("7.8", Page2);
 
 }  // namespace
@@ -220,13 +226,11 @@ void Step2() {
 void Step3() {
     TorusParallels(0.45 * L, 5, 6, 7, ThinPen(2), false);
     Select(ThinPen(0));
-    Path({{H[6].x, H[6].y}, {H[6].x - 20 * ScaleX, H[6].y + 30 * ScaleY},
-          {H[6].x - 40 * ScaleX, H[6].y + 30 * ScaleY}});
+    Path(
+        {{H[6].x, H[6].y}, {H[6].x - 20 * ScaleX, H[6].y + 30 * ScaleY}, {H[6].x - 40 * ScaleX, H[6].y + 30 * ScaleY}});
 }
 
-void Step4() {
-    TorusParallels(0.75 * L, 8, 9, 10, ThinPen(10), true);
-}
+void Step4() { TorusParallels(0.75 * L, 8, 9, 10, ThinPen(10), true); }
 
 void Step5() {
     SampleCurve();

@@ -104,10 +104,7 @@ constexpr COLORREF PlumText = 7874740;
 
 // The text of every page, whose height the labels of later steps take.
 
-const PageDescription Page1 = {.height = PageBody,
-                               .colour = PlumText,
-                               .lines = Page1Lines,
-                               .setsTextFontHeight = true};
+const PageDescription Page1 = {.height = PageBody, .colour = PlumText, .lines = Page1Lines, .setsTextFontHeight = true};
 const PageDescription Page2 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page2Lines,
@@ -474,7 +471,7 @@ void Step23() {
     Select(ThinPen(6));
     ArcLeader(LeadEllipse, 40, 40, 112);
     RedPenDots({PC, PD, A, B});
-    constexpr COLORREF LeaderCyan = 12823040;   // (0, 170, 195)
+    constexpr COLORREF LeaderCyan = 12823040;  // (0, 170, 195)
     SelectTextColour(LeaderCyan);
     Labels(19, 0, 3, {{LeadEllipse.x, LeadEllipse.y, 43, 22, "ЭЛЛИПС"}});
 }

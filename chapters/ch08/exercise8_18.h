@@ -8,7 +8,7 @@
 
 #include "chapters/ch08/ch08.h"
 
-extern short ExerciseMode8_18;   // 0 off, 1 answering, 2 score panel shown
+extern short ExerciseMode8_18;  // 0 off, 1 answering, 2 score panel shown
 
 // Per question 1..6: the first entry, the number of options, the divisor of
 // the points.

@@ -202,7 +202,8 @@ void DrawTorusSurfaceLines() {
         const TorusGenerator g = PlaceTorusGenerator(k * 0.1 * Pi);
         DrawLine(g.outer.x, g.outer.y, g.inner.x, g.inner.y);
         if (k < 5) DrawEllipseArcBetweenSlopes(g.centreX, Torus.equatorY, g.semiAxis, r, -100, 100, FirstToSecond);
-        else if (k > 5 && k < 10) DrawEllipseArcBetweenSlopes(g.centreX, Torus.equatorY, g.semiAxis, r, -100, 100, SecondToFirst);
+        else if (k > 5 && k < 10)
+            DrawEllipseArcBetweenSlopes(g.centreX, Torus.equatorY, g.semiAxis, r, -100, 100, SecondToFirst);
     }
     DrawLine(Torus.centreX, Torus.equatorY - r, Torus.centreX, Torus.equatorY + r);
     // The parallels at r/2 and at 0.86 r above and below the equator.
@@ -268,14 +269,12 @@ void Step3() {
     EllipseOutline({SphereX(), SphereFrontY()}, R);
     DrawLine(SphereX() - R, SphereTopY(), SphereX() + R, SphereTopY());
     Labels(22, 0, 3,
-                   {{SphereX() + 0.7 * R, SphereFrontY() - 0.9 * R - 5 * ScaleY, 0, 0, "m''"},
-                    {SphereX() + 0.7 * R, SphereTopY() + 2 * ScaleY, 0, 0, "m'"}});
+           {{SphereX() + 0.7 * R, SphereFrontY() - 0.9 * R - 5 * ScaleY, 0, 0, "m''"},
+            {SphereX() + 0.7 * R, SphereTopY() + 2 * ScaleY, 0, 0, "m'"}});
     Text8_1Page5();
 }
 
-void Step4() {
-    PointsFromTop();
-}
+void Step4() { PointsFromTop(); }
 
 void Step5() {
     ClearScreen();
@@ -285,15 +284,13 @@ void Step5() {
     EllipseOutline({SphereX(), SphereTopY()}, R);
     DrawLine(SphereX() - R, SphereFrontY(), SphereX() + R, SphereFrontY());
     Labels(22, 0, 3,
-                   {{SphereX() - 0.8 * R, SphereTopY() - 0.9 * R - 5 * ScaleY, 0, 0, "n'"},
-                    {SphereX() - 0.8 * R, SphereFrontY() - 22 * ScaleY, 0, 0, "n''"}});
+           {{SphereX() - 0.8 * R, SphereTopY() - 0.9 * R - 5 * ScaleY, 0, 0, "n'"},
+            {SphereX() - 0.8 * R, SphereFrontY() - 22 * ScaleY, 0, 0, "n''"}});
     Text8_1Page2();
     Text8_1Page6();
 }
 
-void Step6() {
-    PointsFromFront();
-}
+void Step6() { PointsFromFront(); }
 
 void Step7() {
     ClearScreen();

@@ -62,10 +62,13 @@ void Construction(int k, int n) {
 // behind the surface.
 double VisibleShare(int k) {
     switch (k) {
-    case 15: case 16: case 17: return 0.1;
+    case 15:
+    case 16:
+    case 17: return 0.1;
     case 18: return 0.17;
     case 19: return 0.25;
-    case 20: case 21: return 0.3;
+    case 20:
+    case 21: return 0.3;
     case 22: return 0.4;
     case 23: return 0.5;
     case 24: return 0.65;

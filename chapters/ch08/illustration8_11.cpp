@@ -16,7 +16,7 @@ constexpr int StepCount = 13;
 
 
 double X, Yc, L;
-int Position;   // the generator's position counter
+int Position;  // the generator's position counter
 
 // The frontal views of the helices, whole device pixels: the outer one (the
 // step's guide helix or helical parallel, the open helicoids' outer helix)
@@ -57,7 +57,7 @@ void PartialClearing() {
 }
 
 // ---------------------------------------------------------- closed helicoids
-bool Oblique;   // the oblique closed helicoid (steps 6-8)
+bool Oblique;  // the oblique closed helicoid (steps 6-8)
 
 double ClosedBase() { return Oblique ? 340 : 287; }
 double ClosedRise() { return Oblique ? 13.125 : 12.5; }
@@ -78,9 +78,7 @@ void ClosedGenerator(int j) {
     Dot(j == 12 || j == 20 ? X : X + (L - ScaleX) * std::cos(a), hy, FloatScaled{3});
 }
 
-void DirectorGenerator(int j) {
-    DrawLine(X, Sy(274), X + Sy(60) * std::cos(j * Pi / 8), Sy(340));
-}
+void DirectorGenerator(int j) { DrawLine(X, Sy(274), X + Sy(60) * std::cos(j * Pi / 8), Sy(340)); }
 
 bool ClosedCanAdvance(int j) { return ClosedBase() - ClosedRise() * j > 14; }
 

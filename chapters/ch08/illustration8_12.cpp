@@ -84,8 +84,7 @@ void Step0() {
     Select(ThickPen(4));
     DrawF();
     SelectTextColour(BlackText);
-    Labels(22, 0, 0,
-                   {{XEnd.x, XEnd.y, -5, 3, "X"}, {YEnd.x, YEnd.y, -5, 3, "Y"}, {0, 0, 178, 105, "Z"}});
+    Labels(22, 0, 0, {{XEnd.x, XEnd.y, -5, 3, "X"}, {YEnd.x, YEnd.y, -5, 3, "Y"}, {0, 0, 178, 105, "Z"}});
     Labels(21, 0, 3, {{FPoint(50).x, FPoint(50).y, -97, -73, "F ( x )"}});
     Text8_12Page1();
 }
@@ -231,10 +230,7 @@ const PageBlock Page1Runs[] = {
     {.height = Page1Formula, .colour = BlueText, .lines = Page1TwoPi, .face = 1},
 };
 // clang-format on
-const PageDescription Page1 = {.height = LargeBody8,
-                               .colour = BlackText,
-                               .lines = Page1Black,
-                               .runs = Page1Runs};
+const PageDescription Page1 = {.height = LargeBody8, .colour = BlackText, .lines = Page1Black, .runs = Page1Runs};
 MORLIN_PAGE("8.12", Page1);
 
 const TextLine Page2Lines[] = {

@@ -98,9 +98,11 @@ void TriangleDots() { Dots(ThinPen(4), ColorBrush(14), {A.h, A.f, B.h, B.f, C.h,
 
 void LabelsOfPlaneAndK() {
     SelectTextColour(BlackText);
-    Labels(19, 0, 3, {LabelOf(M1.f, -12, 1, "m''"), LabelOf(M1.h, -12, 5, "m'"), LabelOf(N1.f, 30, -43, "n''"), LabelOf(N1.h, 30, 29, "n'"),
-             LabelOf(A.f, -23, 3, "A''"), LabelOf(B.f, -5, -22, "B''"), LabelOf(C.f, -3, 3, "C''"), LabelOf(A.h, -5, 3, "A'"),
-             LabelOf(B.h, 8, -8, "B'"), LabelOf(C.h, 8, -5, "C'"), LabelOf(K.f, -5, -22, "K''"), LabelOf(K.h, -7, 4, "K'")});
+    Labels(19, 0, 3,
+           {LabelOf(M1.f, -12, 1, "m''"), LabelOf(M1.h, -12, 5, "m'"), LabelOf(N1.f, 30, -43, "n''"),
+            LabelOf(N1.h, 30, 29, "n'"), LabelOf(A.f, -23, 3, "A''"), LabelOf(B.f, -5, -22, "B''"),
+            LabelOf(C.f, -3, 3, "C''"), LabelOf(A.h, -5, 3, "A'"), LabelOf(B.h, 8, -8, "B'"), LabelOf(C.h, 8, -5, "C'"),
+            LabelOf(K.f, -5, -22, "K''"), LabelOf(K.h, -7, 4, "K'")});
 }
 // The line of intersection 3-5 in both views with its points.
 void Line35() {
@@ -109,7 +111,9 @@ void Line35() {
     Dots(ThinPen(9), ColorBrush(14), {P5.h, P5.f, P3.h, P3.f}, FloatScaled{3});
 }
 void Labels35() {
-    Labels(16, 0, 0, {LabelOf(P5.h, 8, -13, "5'"), LabelOf(P5.f, 4, -18, "5''"), LabelOf(P3.f, 12, -6, "3''"), LabelOf(P3.h, 9, -12, "3'")});
+    Labels(16, 0, 0,
+           {LabelOf(P5.h, 8, -13, "5'"), LabelOf(P5.f, 4, -18, "5''"), LabelOf(P3.f, 12, -6, "3''"),
+            LabelOf(P3.h, 9, -12, "3'")});
 }
 
 // The sketch's two panels, the edge EF and its lines.
@@ -451,13 +455,16 @@ void Step23() {
     Dots(ThinPen(4), ColorBrush(14), {A.h, A.f, B.h, B.f, C.h, C.f, BarA, Bar6, N1.h, N1.f}, FloatScaled{3});
     Dots(ThinPen(9), ColorBrush(14), {P5.h, P5.f, P3.h, P3.f, Bar3, Bar5}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(19, 0, 3, {LabelOf(M1.f, -12, 1, "m''"), LabelOf(M1.h, -12, 5, "m'"), LabelOf(N1.f, 45, -50, "n''"), LabelOf(N1.h, 20, -8, "n'"),
-             LabelOf(A.f, -23, 3, "A''"), LabelOf(B.f, -5, -22, "B''"), LabelOf(C.f, -3, 3, "C''"), LabelOf(A.h, -5, 3, "A'"),
-             LabelOf(B.h, 8, -8, "B'"), LabelOf(C.h, 8, -5, "C'"), LabelOf(K.f, -5, -24, "K''"), LabelOf(K.h, 2, 4, "K'"),
-             LabelOf(BarK, -15, -19, "K'"), LabelOf(BarA, -5, -20, "A'")});
+    Labels(19, 0, 3,
+           {LabelOf(M1.f, -12, 1, "m''"), LabelOf(M1.h, -12, 5, "m'"), LabelOf(N1.f, 45, -50, "n''"),
+            LabelOf(N1.h, 20, -8, "n'"), LabelOf(A.f, -23, 3, "A''"), LabelOf(B.f, -5, -22, "B''"),
+            LabelOf(C.f, -3, 3, "C''"), LabelOf(A.h, -5, 3, "A'"), LabelOf(B.h, 8, -8, "B'"), LabelOf(C.h, 8, -5, "C'"),
+            LabelOf(K.f, -5, -24, "K''"), LabelOf(K.h, 2, 4, "K'"), LabelOf(BarK, -15, -19, "K'"),
+            LabelOf(BarA, -5, -20, "A'")});
     Labels35();
-    Labels(16, 0, 0, {LabelOf(N1.f, -10, -18, "6''"), LabelOf(N1.h, -10, 3, "6'"), LabelOf(Bar6, -5, 8, "6'"), LabelOf(Bar3, -12, 8, "3'"),
-            LabelOf(Bar5, 10, -13, "5'")});
+    Labels(16, 0, 0,
+           {LabelOf(N1.f, -10, -18, "6''"), LabelOf(N1.h, -10, 3, "6'"), LabelOf(Bar6, -5, 8, "6'"),
+            LabelOf(Bar3, -12, 8, "3'"), LabelOf(Bar5, 10, -13, "5'")});
 }
 
 void Step24() {
@@ -588,11 +595,13 @@ void Step31() {
     Line(DashDotPen(0), S.f, O.f);
     Dots(ThinPen(9), ColorBrush(9), {S.h, S.f, O.h, O.f}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(19, 0, 3, {LabelOf(M1.f, -12, 1, "m''"), LabelOf(M1.h, -12, 5, "m'"), LabelOf(N1.f, 45, -50, "n''"), LabelOf(N1.h, 25, -6, "n'"),
-             LabelOf(A.f, -23, 3, "A''"), LabelOf(B.f, 7, -10, "B''"), LabelOf(C.f, -3, 3, "C''"), LabelOf(A.h, -5, 3, "A'"),
-             LabelOf(B.h, 8, -8, "B'"), LabelOf(C.h, 8, -5, "C'"), LabelOf(K.f, -22, 2, "K''"), LabelOf(K.h, 2, 4, "K'"),
-             LabelOf(S.h, -5, 3, "S'"), LabelOf(O.h, 9, -10, "O'"), LabelOf(S.f, -5, -21, "S''"), LabelOf(O.f, 2, 4, "O''"),
-             LabelOf(Rs, 35, 3, "R")});
+    Labels(
+        19, 0, 3,
+        {LabelOf(M1.f, -12, 1, "m''"), LabelOf(M1.h, -12, 5, "m'"), LabelOf(N1.f, 45, -50, "n''"),
+         LabelOf(N1.h, 25, -6, "n'"), LabelOf(A.f, -23, 3, "A''"), LabelOf(B.f, 7, -10, "B''"),
+         LabelOf(C.f, -3, 3, "C''"), LabelOf(A.h, -5, 3, "A'"), LabelOf(B.h, 8, -8, "B'"), LabelOf(C.h, 8, -5, "C'"),
+         LabelOf(K.f, -22, 2, "K''"), LabelOf(K.h, 2, 4, "K'"), LabelOf(S.h, -5, 3, "S'"), LabelOf(O.h, 9, -10, "O'"),
+         LabelOf(S.f, -5, -21, "S''"), LabelOf(O.f, 2, 4, "O''"), LabelOf(Rs, 35, 3, "R")});
 }
 
 void Step32() {
@@ -703,10 +712,12 @@ void Step40() {
     Line(DashDotPen(0), S.h, O.h);
     Dots(ThinPen(4), ColorBrush(14), {A.h, A.f, B.h, B.f, C.h, C.f, S.f, S.h, O.f, O.h}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(19, 0, 3, {LabelOf(M1.f, -12, 1, "m''"), LabelOf(M1.h, -12, 5, "m'"), LabelOf(N1.f, 36, -45, "n''"), LabelOf(N1.h, 65, 18, "n'"),
-             LabelOf(A.f, 12, -13, "A''"), LabelOf(B.f, -5, -22, "B''"), LabelOf(C.f, -3, 3, "C''"), LabelOf(A.h, -5, 3, "A'"),
-             LabelOf(B.h, 8, -8, "B'"), LabelOf(C.h, 8, -5, "C'"), LabelOf(K.f, -5, -23, "K''"), LabelOf(K.h, -7, 5, "K'"),
-             LabelOf(S.h, -5, 3, "S'"), LabelOf(O.h, 9, -10, "O'"), LabelOf(S.f, -5, -21, "S''"), LabelOf(O.f, -8, 4, "O''")});
+    Labels(19, 0, 3,
+           {LabelOf(M1.f, -12, 1, "m''"), LabelOf(M1.h, -12, 5, "m'"), LabelOf(N1.f, 36, -45, "n''"),
+            LabelOf(N1.h, 65, 18, "n'"), LabelOf(A.f, 12, -13, "A''"), LabelOf(B.f, -5, -22, "B''"),
+            LabelOf(C.f, -3, 3, "C''"), LabelOf(A.h, -5, 3, "A'"), LabelOf(B.h, 8, -8, "B'"), LabelOf(C.h, 8, -5, "C'"),
+            LabelOf(K.f, -5, -23, "K''"), LabelOf(K.h, -7, 5, "K'"), LabelOf(S.h, -5, 3, "S'"),
+            LabelOf(O.h, 9, -10, "O'"), LabelOf(S.f, -5, -21, "S''"), LabelOf(O.f, -8, 4, "O''")});
 }
 
 // clang-format off

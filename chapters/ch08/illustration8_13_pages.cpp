@@ -56,8 +56,8 @@ PageFont FontOf(FontKind kind) {
 struct Link {
     FontKind font;
     const char* text;
-    double y;     // design y of its cell
-    double gap;   // design units after the ink before it
+    double y;    // design y of its cell
+    double gap;  // design units after the ink before it
 };
 // The links after the text `after` written at device x in its font; each
 // y moved by shiftY device pixels.  Returns the device x of the last one.
@@ -101,10 +101,7 @@ const TextLine Idea[] = {
     {427, 500, "Линия  пересечения  плоскостей  опреде-"},
     {406, 520, "ляет  радиус  основания."},
 };
-const PageDescription Page2 = {.height = SteppedBody8,
-                               .colour = BlackText,
-                               .lines = Idea,
-                               .setsTextFontHeight = true};
+const PageDescription Page2 = {.height = SteppedBody8, .colour = BlackText, .lines = Idea, .setsTextFontHeight = true};
 MORLIN_PAGE("8.13", Page2);
 const Link IdeaAxis[] = {{ItalicFont, "K", 440, 6}, {BodyFont, "перпендикулярно пл.", 440, 6}, {Sign24, "S ,", 437, 4}};
 
@@ -141,8 +138,11 @@ const PageDescription Page3 = {.height = SteppedBody8,
 MORLIN_PAGE("8.13", Page3);
 // The fourth line, after the planes of the first two are set in.
 const PageBlock Stage1WordsRuns[] = {{.height = SteppedBody8, .colour = BlackText, .lines = Stage1Words}};
-const PageDescription Page3Letters = {
-    .height = FixedHeight(22), .colour = BlackText, .lines = Stage1Letters, .style = 3, .runs = Stage1WordsRuns};
+const PageDescription Page3Letters = {.height = FixedHeight(22),
+                                      .colour = BlackText,
+                                      .lines = Stage1Letters,
+                                      .style = 3,
+                                      .runs = Stage1WordsRuns};
 MORLIN_PAGE("8.13", Page3Letters);
 
 // ------------------------------------------------------------- page 4

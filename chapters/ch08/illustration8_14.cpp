@@ -12,15 +12,15 @@ namespace {
 Pt Of, Af, Oh, Ah, E, T, C1, C2, C3, D, M, N;
 double DeltaY, R;
 
-void PointMarks() {
-    Dots(ThinPen(4), ColorBrush(4), {Of, Oh, Af, Ah});
-}
+void PointMarks() { Dots(ThinPen(4), ColorBrush(4), {Of, Oh, Af, Ah}); }
 
 void CentreAndPointLabels(double h) {
     SelectTextColour(BlackText);
     Labels(h, 0, 3,
-                   {{Oh.x, Oh.y, -28, -16, "O'"}, {Ah.x, Ah.y, -18, 4, "A'"}, {Of.x, Of.y, -28, 4, "O''"},
-                    {Af.x, Af.y, -24, -17, "A''"}});
+           {{Oh.x, Oh.y, -28, -16, "O'"},
+            {Ah.x, Ah.y, -18, 4, "A'"},
+            {Of.x, Of.y, -28, 4, "O''"},
+            {Af.x, Af.y, -24, -17, "A''"}});
 }
 
 void DeltaYLabel(Pt at, double dx, double dy, double lx, double ly) {

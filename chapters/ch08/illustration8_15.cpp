@@ -25,7 +25,6 @@ Pt NewFrontal(Pt h, Pt f) {
 }
 
 
-
 void CentreLinesAbout(Pt c) {
     Select(DashDotPen(0));
     const double h = R + Sy(5);

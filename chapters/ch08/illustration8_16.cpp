@@ -16,12 +16,8 @@ Pt K, RimL, RimR, P1, P2, C, D1, D2, N, P, T1, T2, E1, E2, W1, W2, Z1, Z2;
 double AxisX, RimY, R, R1, Kp;
 
 
-void UpperPart() {
-    Path({P2, RimR, RimL, P1, P2});
-}
-void LowerPart() {
-    Path({P1, K, P2});
-}
+void UpperPart() { Path({P2, RimR, RimL, P1, P2}); }
+void LowerPart() { Path({P1, K, P2}); }
 void FunnelAxis() {
     Select(CentrePen);
     DrawLine(AxisX, RimY - Sy(10), AxisX, K.y + Sy(10));

@@ -144,7 +144,8 @@ void Step2() {
     HollowMark(Cx - R, Fy);
     HollowMark(Cx - R1, Hy);
     HollowMark(Cx - R1, Up);
-    CutOutNumbers({NumberAt(53, 422, "1'"), NumberAt(51, 148, "1''"), NumberAt(95.24, 422, "2'"), NumberAt(93.24, Up - 10, "2''")});
+    CutOutNumbers({NumberAt(53, 422, "1'"), NumberAt(51, 148, "1''"), NumberAt(95.24, 422, "2'"),
+                   NumberAt(93.24, Up - 10, "2''")});
 }
 
 void Step3() {
@@ -158,8 +159,8 @@ void Step3() {
     HollowMark(R1L, Up);
     HollowMark(OutL, FrTop);
     HollowMark(OutL, Fy);
-    CutOutNumbers({NumberAt(R1L + 5, Up - 10, "3''"), NumberAt(R1L + 3, FrTop + 2, "3'"), NumberAt(OutL + 5, FrTop + 2, "4'"),
-            NumberAt(OutL + 4, 148, "4''")});
+    CutOutNumbers({NumberAt(R1L + 5, Up - 10, "3''"), NumberAt(R1L + 3, FrTop + 2, "3'"),
+                   NumberAt(OutL + 5, FrTop + 2, "4'"), NumberAt(OutL + 4, 148, "4''")});
 }
 
 void Step4() {

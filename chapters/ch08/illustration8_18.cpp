@@ -32,7 +32,7 @@ constexpr int RightEntries[] = {1, 4, 5, 7, 8, 11, 13, 15, 17, 19, 22, 23, 24, 2
 struct Statement {
     const char* first;
     double firstDy;
-    const char* second;   // at x 205, or null
+    const char* second;  // at x 205, or null
     double top, bottom;
 };
 // clang-format off
@@ -196,8 +196,8 @@ double Quiz8_18Points(int question, int* right, int* wrong) {
     *right = 0;
     *wrong = 0;
     if (question < 1 || question > 6) return 0;
-    return ScoreTicks(Quiz8_18First[question], Quiz8_18Count[question], Quiz8_18Divisor[question],
-                      Quiz8_18IsRight, right, wrong);
+    return ScoreTicks(Quiz8_18First[question], Quiz8_18Count[question], Quiz8_18Divisor[question], Quiz8_18IsRight,
+                      right, wrong);
 }
 
 int Quiz8_18Grade(double points) { return MarkOf(points, {1.9, 2.9, 3.9, 4.75}); }

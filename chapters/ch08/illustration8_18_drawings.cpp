@@ -16,7 +16,7 @@ namespace {
 constexpr Pen Outline = ThickPen(0);
 constexpr Pen Hidden = DashedPen(0);
 
-double L = 0, M = 0;   // the box's left edge and middle, device pixels
+double L = 0, M = 0;  // the box's left edge and middle, device pixels
 
 // A box position on the device: x from the box's left edge, y from its
 // middle.
@@ -88,8 +88,8 @@ void ObliqueCylinder(double a1, double b1, double a2, double b2, double hy, doub
     RightHalfArc(Outline, x2, y0, rr);
     Line(Outline, x1, y0 - rr, x2, y0 - rr);
     Line(Outline, x1, y0 + rr, x2, y0 + rr);
-    Path(Outline, {DrawingPt(a1 - r, b1), DrawingPt(a1 + r, b1), DrawingPt(a2 + r, b2),
-                   DrawingPt(a2 - r, b2), DrawingPt(a1 - r, b1)});
+    Path(Outline, {DrawingPt(a1 - r, b1), DrawingPt(a1 + r, b1), DrawingPt(a2 + r, b2), DrawingPt(a2 - r, b2),
+                   DrawingPt(a1 - r, b1)});
     Line(CentrePen, DrawingPt(a1, b1), DrawingPt(a2, b2));
 }
 
@@ -257,8 +257,8 @@ void Q4Prism() {
 // from above.
 void Q4Cylinder() {
     const double r = ScaledR(33);
-    const Pt lf = DrawingPt(70, 0), uf = DrawingPt(180, -80);     // base centres, frontal view
-    const Pt lh = DrawingPt(70, 55), uh = DrawingPt(180, 35);     // and horizontal view
+    const Pt lf = DrawingPt(70, 0), uf = DrawingPt(180, -80);  // base centres, frontal view
+    const Pt lh = DrawingPt(70, 55), uh = DrawingPt(180, 35);  // and horizontal view
     Line(CentrePen, lf, uf);
     Line(CentrePen, lh, uh);
     Path(Outline, {DrawingPt(37, 0), DrawingPt(103, 0), DrawingPt(213, -80), DrawingPt(147, -80), DrawingPt(37, 0)});

@@ -133,9 +133,7 @@ double Highest(const PointStep& p) {
     return y;
 }
 
-void ParallelLine(const Parallel& p) {
-    DrawLine(AxisX - *p.radius, Oy, AxisX - *p.radius, *p.upTo);
-}
+void ParallelLine(const Parallel& p) { DrawLine(AxisX - *p.radius, Oy, AxisX - *p.radius, *p.upTo); }
 void PointLine(const PointStep& p) { DrawLine(*p.x, *p.y, *p.x, Highest(p)); }
 
 void ParallelSegments(const Parallel& p) {
@@ -374,22 +372,16 @@ void Step5() {
     IndexNumber(15, P3x, P3y, -17, -7, "3'");
 }
 
-void Step6() {
-    DrawParallelStep(Parallels[0]);
-}
+void Step6() { DrawParallelStep(Parallels[0]); }
 
-void Step7() {
-    DrawPointStep(Points[0]);
-}
+void Step7() { DrawPointStep(Points[0]); }
 
 void Step8() {
     Y2 = 2 * EquatorY - BaseY;
     DrawParallelStep(Parallels[1]);
 }
 
-void Step9() {
-    DrawPointStep(Points[1]);
-}
+void Step9() { DrawPointStep(Points[1]); }
 
 void Step10() {
     const double d = AxisX + TopR - C1x;
@@ -397,17 +389,11 @@ void Step10() {
     DrawParallelStep(Parallels[2]);
 }
 
-void Step11() {
-    DrawPointStep(Points[2]);
-}
+void Step11() { DrawPointStep(Points[2]); }
 
-void Step12() {
-    DrawParallelStep(Parallels[3]);
-}
+void Step12() { DrawParallelStep(Parallels[3]); }
 
-void Step13() {
-    DrawPointStep(Points[3]);
-}
+void Step13() { DrawPointStep(Points[3]); }
 
 void Step14() {
     Select(ThinPen(14));
@@ -435,9 +421,7 @@ void Step16() {
     DrawParallelStep(Parallels[4]);
 }
 
-void Step17() {
-    DrawPointStep(Points[4]);
-}
+void Step17() { DrawPointStep(Points[4]); }
 
 void Step18() {
     P6x = (P1x + P2x) / 2;
@@ -456,9 +440,7 @@ void Step19() {
     DrawParallelStep(Parallels[5]);
 }
 
-void Step20() {
-    DrawPointStep(Points[5]);
-}
+void Step20() { DrawPointStep(Points[5]); }
 
 void Step21() {
     Select(ThinPen(14));

@@ -46,7 +46,12 @@ void Diameters(double r, Meridian meridian, bool page) {
 // An ellipsoid of the lower row on the current figure data.
 void Ellipsoid(bool page) {
     Select(ThinPen(4));
-    Diameters(SemiA, [](double px) { EllipseOutline({Ax, Fy}, std::fabs(px - Ax), SemiB); }, page);
+    Diameters(
+        SemiA,
+        [](double px) {
+            EllipseOutline({Ax, Fy}, std::fabs(px - Ax), SemiB);
+        },
+        page);
     DrawLine(Ax - SemiA, Hy, Ax + SemiA, Hy);
     DrawLine(Ax, Fy - SemiB, Ax, Fy + SemiB);
     DrawLine(Ax - SemiA, Fy, Ax + SemiA, Fy);
@@ -74,9 +79,8 @@ void Paraboloid() {
     const double r1 = p1.x - Ax, y1 = p1.y;
     const double r2 = p2.x - Ax, y2 = p2.y;
     Select(ThinPen(4));
-    Diameters(SemiA, [](double px) {
-        DrawParabola(Ax, Fy + SemiB, px, 2 * SemiB / ((px - Ax) * (px - Ax)), 300);
-    }, false);
+    Diameters(
+        SemiA, [](double px) { DrawParabola(Ax, Fy + SemiB, px, 2 * SemiB / ((px - Ax) * (px - Ax)), 300); }, false);
     DrawLine(Ax - SemiA, Hy, Ax + SemiA, Hy);
     DrawLine(Ax - SemiA, Fy - SemiB, Ax + SemiA, Fy - SemiB);
     DrawLine(Ax, Fy - SemiB, Ax, Fy + SemiB);
@@ -89,7 +93,7 @@ void Paraboloid() {
 double RimY;
 
 void TwoSheetHyperboloid() {
-    const double rim = SemiA;   // R'
+    const double rim = SemiA;  // R'
     const double a = 0.35 * rim, b = SemiB;
     Select(ThickPen(4));
     EllipseOutline({Ax, Hy}, rim);
@@ -103,13 +107,16 @@ void TwoSheetHyperboloid() {
     // from the curve; its height is taken as the kit would draw it.
     RimY = Trunc(2 * Fy - Trunc(Fy - (b / a) * std::sqrt(a * a + rim * rim)));
     Select(ThinPen(4));
-    Diameters(rim, [](double px) {
-        const double h = ClampedRoot((RimY - Fy) * (RimY - Fy) - SemiB * SemiB);
-        // On a client a few pixels high the truncated rim comes no further
-        // from the centre than the vertex: no hyperbola reaches it.
-        if (h == 0) return;
-        DrawHyperbola(Ax, Fy, px, SemiB * (px - Ax) / h, SemiB, 300);
-    }, false);
+    Diameters(
+        rim,
+        [](double px) {
+            const double h = ClampedRoot((RimY - Fy) * (RimY - Fy) - SemiB * SemiB);
+            // On a client a few pixels high the truncated rim comes no further
+            // from the centre than the vertex: no hyperbola reaches it.
+            if (h == 0) return;
+            DrawHyperbola(Ax, Fy, px, SemiB * (px - Ax) / h, SemiB, 300);
+        },
+        false);
     DrawLine(Ax, Fy + b, Ax, RimY);
     DrawLine(Ax, Fy - b, Ax, 2 * Fy - RimY);
     DrawLine(Ax - rim, Hy, Ax + rim, Hy);

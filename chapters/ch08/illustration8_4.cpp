@@ -167,8 +167,7 @@ void Step4() {
         DrawLine(Mi[k], Zi[k], 2 * Sx0 - Mi[k], Zi[k]);
     }
     Dots(ThinPen(4), ColorBrush(14),
-         {{Ahx, Ahy}, {Sx0, Sy0}, {Sx0, Sfy}, {Ahx, GroundY}, {Mi[1], Sy0}, {Mi[1], Zi[1]},
-          {2 * Sx0 - Mi[1], Zi[1]}});
+         {{Ahx, Ahy}, {Sx0, Sy0}, {Sx0, Sfy}, {Ahx, GroundY}, {Mi[1], Sy0}, {Mi[1], Zi[1]}, {2 * Sx0 - Mi[1], Zi[1]}});
     SALabels(0);
     Text8_4Page1();
     Text8_4Page2();

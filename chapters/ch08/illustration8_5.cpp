@@ -24,7 +24,8 @@ void GeneratorViews() {
 
 void FrontalAxis() {
     Select(CentrePen);
-    DrawLine(Torus.centreX, Torus.equatorY - Torus.r - 20 * ScaleY, Torus.centreX, Torus.equatorY + Torus.r + 20 * ScaleY);
+    DrawLine(Torus.centreX, Torus.equatorY - Torus.r - 20 * ScaleY, Torus.centreX,
+             Torus.equatorY + Torus.r + 20 * ScaleY);
 }
 
 void OutlineCrosses() {

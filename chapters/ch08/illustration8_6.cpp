@@ -98,7 +98,7 @@ void CylinderStanding(bool second) {
 // ----------------------------------------------------------- scenes 3 and 4
 // A directrix in Monge's drawing: the horizontal and the frontal ellipse.
 struct MongeDirectrix {
-    Pt h, f;        // centres
+    Pt h, f;  // centres
     double ha, hb, fa, fb;
     Pt p2h, p3h, p2f, p3f;
 };
@@ -270,13 +270,17 @@ void Step8() {
     Dots(ThinPen(9), ColorBrush(9), {Af3});
     SelectTextColour(BlackText);
     Labels(22, 3,
-           {{D3.p3h.x, D3.p3h.y, -40, -12, "m'"}, {Sh.x, Sh.y, 0, 4, "S '"}, {Af3.x, Af3.y, -20, -22, "A''"},
-            {D3.p3f.x, D3.p3f.y, -40, -10, "m''"}, {Sf.x, Sf.y, -6, -23, "S ''"}});
+           {{D3.p3h.x, D3.p3h.y, -40, -12, "m'"},
+            {Sh.x, Sh.y, 0, 4, "S '"},
+            {Af3.x, Af3.y, -20, -22, "A''"},
+            {D3.p3f.x, D3.p3f.y, -40, -10, "m''"},
+            {Sf.x, Sf.y, -6, -23, "S ''"}});
     Text8_6Page3();
 }
 
 void Step9() {
-    const Crossings onEllipse = IntersectLineEllipse(D3.f.x, D3.f.y, D3.fa, D3.fb, Sf.x, Sf.y, Slope(Sf.x, Sf.y, Af3.x, Af3.y));
+    const Crossings onEllipse = IntersectLineEllipse(D3.f.x, D3.f.y, D3.fa, D3.fb, Sf.x, Sf.y,
+                                                     Slope(Sf.x, Sf.y, Af3.x, Af3.y));
     One3f = {onEllipse.b.x, onEllipse.b.y};
     Select(ThinPen(4));
     Line(Sf, One3f);
@@ -337,8 +341,10 @@ void Step13() {
     Select(ThinPen(9));
     DrawCircle(Ah4.x, Ah4.y, 3 * ScaleY);
     Labels(22, 3,
-           {{D4.p3h.x, D4.p3h.y, -38, -12, "m'"}, {Ah4.x, Ah4.y, 12, -14, "A'"},
-            {D4.p3f.x, D4.p3f.y, -38, -10, "m''"}, {Tail2.x, Tail2.y, 10, -10, "s ''"},
+           {{D4.p3h.x, D4.p3h.y, -38, -12, "m'"},
+            {Ah4.x, Ah4.y, 12, -14, "A'"},
+            {D4.p3f.x, D4.p3f.y, -38, -10, "m''"},
+            {Tail2.x, Tail2.y, 10, -10, "s ''"},
             {Tail1.x, Tail1.y, 10, -3, "s '"}});
 }
 

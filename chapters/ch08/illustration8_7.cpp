@@ -17,9 +17,7 @@ Ellipse M, E1, E2, E3, E4;
 double Px[50], Py[50];
 
 // The slope of the tangent of an ellipse at its point (x, y).
-double TangentSlope(const Ellipse& e, double x, double y) {
-    return -(x - e.cx) * e.b * e.b / ((y - e.cy) * e.a * e.a);
-}
+double TangentSlope(const Ellipse& e, double x, double y) { return -(x - e.cx) * e.b * e.b / ((y - e.cy) * e.a * e.a); }
 
 // Point i := where the line through (x, y) of slope k meets the ellipse:
 // the second result of the solve (lower) or the first.
@@ -30,15 +28,15 @@ void MeetEllipse(int i, const Ellipse& e, double x, double y, double k, bool low
 }
 void MeetOfLines(int i, int a, int a2, int b, int b2) {
     const Pt meet = IntersectLines(Px[a], Py[a], Slope(Px[a], Py[a], Px[a2], Py[a2]), Px[b], Py[b],
-                   Slope(Px[b], Py[b], Px[b2], Py[b2]));
+                                   Slope(Px[b], Py[b], Px[b2], Py[b2]));
     Px[i] = meet.x;
     Py[i] = meet.y;
 }
 void SegmentBetween(int i, int j) { DrawLine(Px[i], Py[i], Px[j], Py[j]); }
 
 void ArcBetween(const Ellipse& e, int i, int j, int which) {
-    DrawEllipseArcBetweenSlopes(e.cx, e.cy, e.a, e.b, Slope(e.cx, e.cy, Px[i], Py[i]),
-                                Slope(e.cx, e.cy, Px[j], Py[j]), which);
+    DrawEllipseArcBetweenSlopes(e.cx, e.cy, e.a, e.b, Slope(e.cx, e.cy, Px[i], Py[i]), Slope(e.cx, e.cy, Px[j], Py[j]),
+                                which);
 }
 
 void ComputeSheet() {
@@ -146,8 +144,12 @@ void Step5() {
 void Step6() {
     E3 = {Sx(95), Sy(40), Sx(260), Sy(220)};
     E4 = {Sx(80), Sy(520), Sx(280), Sy(185)};
-    auto lowerE3 = [](double x) { return E3.cy + (E3.b / E3.a) * ClampedRoot(E3.a * E3.a - (x - E3.cx) * (x - E3.cx)); };
-    auto upperE4 = [](double x) { return E4.cy - (E4.b / E4.a) * ClampedRoot(E4.a * E4.a - (x - E4.cx) * (x - E4.cx)); };
+    auto lowerE3 = [](double x) {
+        return E3.cy + (E3.b / E3.a) * ClampedRoot(E3.a * E3.a - (x - E3.cx) * (x - E3.cx));
+    };
+    auto upperE4 = [](double x) {
+        return E4.cy - (E4.b / E4.a) * ClampedRoot(E4.a * E4.a - (x - E4.cx) * (x - E4.cx));
+    };
     Mf70 = lowerE3(Sx(70));
     Mf350 = lowerE3(Sx(350));
     Mh70 = upperE4(Sx(70));
@@ -164,8 +166,7 @@ void Step6() {
                                 Slope(E4.cx, E4.cy, Sx(70), Mh70), FirstToFirst);
     Dots(ThinPen(4), ColorBrush(4), {{Afx, Afy}});
     SelectTextColour(BlackText);
-    Labels(22, 0, 3,
-                   {{Sx(350), Mf350, -50, 30, "m''"}, {Afx, Afy, -5, -25, "A''"}, {Sx(350), Mh350, -53, -40, "m'"}});
+    Labels(22, 0, 3, {{Sx(350), Mf350, -50, 30, "m''"}, {Afx, Afy, -5, -25, "A''"}, {Sx(350), Mh350, -53, -40, "m'"}});
     Text8_7Page2();
 }
 

@@ -21,7 +21,7 @@ int HalvingCounter;
 // A point of the Monge picture given by its horizontal view y (design): the
 // ends of its generator on a and b in both views and the point itself at x.
 struct GeneratorPoint {
-    double ha, hb, fa, fb;   // x of the ends (design), y of the frontal ends (design)
+    double ha, hb, fa, fb;  // x of the ends (design), y of the frontal ends (design)
 };
 GeneratorPoint Through(double y) {
     GeneratorPoint g;
@@ -123,8 +123,7 @@ void Step3() {
     DrawLine(Sx(160), Sy(270), Sx(320), Sy(230));
     DrawCircle(Sx(220), Sy(360), 3 * ScaleY);
     SelectTextColour(BlackText);
-    Labels(23, 0, 3,
-                   {{0, 0, 30, 30, "a''"}, {0, 0, 36, 490, "a'"}, {0, 0, 470, 62, "b''"}, {0, 0, 466, 490, "b'"}});
+    Labels(23, 0, 3, {{0, 0, 30, 30, "a''"}, {0, 0, 36, 490, "a'"}, {0, 0, 470, 62, "b''"}, {0, 0, 466, 490, "b'"}});
     Labels(20, 0, 3, {{0, 0, 223, 363, "A'"}});
     Text8_8Page2();
 }
@@ -144,8 +143,7 @@ void Step5() {
     DrawCircle(Sx(GenA.hb), Sy(GenA.fb), 3 * ScaleY);
     DrawCircle(Sx(GenA.ha) + ScaleX, Sy(360), 3 * ScaleY);
     DrawCircle(Sx(GenA.hb), Sy(360), 3 * ScaleY);
-    Labels(16, 0, 0,
-                   {{Sx(GenA.ha), Sy(GenA.fa), -20, -8, "1''"}, {Sx(GenA.hb), Sy(GenA.fb), 10, -8, "2''"}});
+    Labels(16, 0, 0, {{Sx(GenA.ha), Sy(GenA.fa), -20, -8, "1''"}, {Sx(GenA.hb), Sy(GenA.fb), 10, -8, "2''"}});
 }
 
 void Step6() {
@@ -185,8 +183,7 @@ void Step10() {
     DrawCircle(Sx(GenB.hb), Sy(GenB.fb) + ScaleY, 3 * ScaleY);
     DrawCircle(Sx(GenB.ha) + ScaleX, Sy(470), 3 * ScaleY);
     DrawCircle(Sx(GenB.hb), Sy(470), 3 * ScaleY);
-    Labels(16, 0, 0,
-                   {{Sx(GenB.ha), Sy(GenB.fa), -20, -8, "3''"}, {Sx(GenB.hb), Sy(GenB.fb), 10, -8, "4''"}});
+    Labels(16, 0, 0, {{Sx(GenB.ha), Sy(GenB.fa), -20, -8, "3''"}, {Sx(GenB.hb), Sy(GenB.fb), 10, -8, "4''"}});
 }
 
 void Step11() {

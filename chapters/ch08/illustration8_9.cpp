@@ -21,7 +21,7 @@ bool Conoid;
 // take away and is drawn again.
 double Drawn[64];
 int DrawnCount;
-double Extra;   // the extra generator near the end, 0 for none
+double Extra;  // the extra generator near the end, 0 for none
 
 struct Generator {
     Pt q, l, u;
@@ -69,9 +69,7 @@ void ConoidAxes() {
     Line(O, YEnd);
 }
 
-void DirectrixM2() {
-    DrawEllipseArcBetweenSlopes(C.x, C.y, EllA, EllB, Kxs, Kys, SecondToSecond);
-}
+void DirectrixM2() { DrawEllipseArcBetweenSlopes(C.x, C.y, EllA, EllB, Kxs, Kys, SecondToSecond); }
 
 void DirectrixM1() {
     DrawLine(M1Points[0], M1Points[1], M1Points[2], M1Points[3]);
@@ -84,24 +82,32 @@ void PictureLabels() {
     const double r = Sy(100);
     if (!Conoid) {
         Labels(22, 0, 3,
-                       {{Z1.x, Z1.y, -157, 40, "m"}, {Kx.x, Kx.y, 100, 40, "m"},
-                        {Sx(700) - Sy(102), Sy(400) - r + Sy(10), 0, 0, "m''"},
-                        {Sx(700) - r + Sx(10), Sy(440) + Sy(75), 0, 0, "m'"}});
+               {{Z1.x, Z1.y, -157, 40, "m"},
+                {Kx.x, Kx.y, 100, 40, "m"},
+                {Sx(700) - Sy(102), Sy(400) - r + Sy(10), 0, 0, "m''"},
+                {Sx(700) - r + Sx(10), Sy(440) + Sy(75), 0, 0, "m'"}});
         Labels(24, 1, 0, {{O.x, O.y, 60, -140, "P"}, {Sx(750), Sy(330), 0, 0, "P"}});
         Labels(17, 0, 0,
-                       {{Z1.x, Z1.y, -142, 50, "1"}, {Kx.x, Kx.y, 115, 50, "2"}, {O.x, O.y, 77, -128, "3"},
-                        {Sx(700) - Sy(87), Sy(400) - r + Sy(21), 0, 0, "1"},
-                        {Sx(700) - r + Sx(26), Sy(440) + Sy(86), 0, 0, "2"}, {Sx(767), Sy(342), 0, 0, "3"}});
+               {{Z1.x, Z1.y, -142, 50, "1"},
+                {Kx.x, Kx.y, 115, 50, "2"},
+                {O.x, O.y, 77, -128, "3"},
+                {Sx(700) - Sy(87), Sy(400) - r + Sy(21), 0, 0, "1"},
+                {Sx(700) - r + Sx(26), Sy(440) + Sy(86), 0, 0, "2"},
+                {Sx(767), Sy(342), 0, 0, "3"}});
     } else {
         Labels(22, 0, 3,
-                       {{X2.x, X2.y, 80, -40, "m"}, {Kx.x, Kx.y, 100, 40, "m"},
-                        {Sx(700) - r + Sx(40), Sy(330) - Sy(28), 0, 0, "m''"},
-                        {Sx(700) - r + Sx(10), Sy(440) + Sy(75), 0, 0, "m'"}});
+               {{X2.x, X2.y, 80, -40, "m"},
+                {Kx.x, Kx.y, 100, 40, "m"},
+                {Sx(700) - r + Sx(40), Sy(330) - Sy(28), 0, 0, "m''"},
+                {Sx(700) - r + Sx(10), Sy(440) + Sy(75), 0, 0, "m'"}});
         Labels(24, 1, 0, {{O.x, O.y, 60, -140, "P"}, {Sx(750), Sy(330), 0, 0, "P"}});
         Labels(17, 0, 0,
-                       {{X2.x, X2.y, 95, -30, "1"}, {Kx.x, Kx.y, 115, 50, "2"}, {O.x, O.y, 77, -128, "3"},
-                        {Sx(700) - r + Sx(56), Sy(330) - Sy(17), 0, 0, "1"},
-                        {Sx(700) - r + Sx(26), Sy(440) + Sy(86), 0, 0, "2"}, {Sx(767), Sy(342), 0, 0, "3"}});
+               {{X2.x, X2.y, 95, -30, "1"},
+                {Kx.x, Kx.y, 115, 50, "2"},
+                {O.x, O.y, 77, -128, "3"},
+                {Sx(700) - r + Sx(56), Sy(330) - Sy(17), 0, 0, "1"},
+                {Sx(700) - r + Sx(26), Sy(440) + Sy(86), 0, 0, "2"},
+                {Sx(767), Sy(342), 0, 0, "3"}});
     }
 }
 
@@ -130,8 +136,8 @@ void MongeMarks() {
     Select(ThinPen(4));
     Select(ColorBrush(14));
     const double top = Conoid ? 330 : 300;
-    for (Pt p : {Pt{Sx(600), Sy(Conoid ? 330 : 400)}, Pt{Sx(600), Sy(440)}, Pt{Sx(700), Sy(top)},
-                 Pt{Sx(700), Sy(540)}, Pt{Sx(700), Sy(400)}})
+    for (Pt p : {Pt{Sx(600), Sy(Conoid ? 330 : 400)}, Pt{Sx(600), Sy(440)}, Pt{Sx(700), Sy(top)}, Pt{Sx(700), Sy(540)},
+                 Pt{Sx(700), Sy(400)}})
         Dot(p, FloatScaled{3});
     if (Conoid) Dot({Sx(600), Sy(400)}, FloatScaled{3});
 }
@@ -212,9 +218,7 @@ void Step0() {
     Text8_9Page1();
 }
 
-void Step1() {
-    GeneratorSet(0.25, 0.25, 3, GeneratorLines::WithConstruction);
-}
+void Step1() { GeneratorSet(0.25, 0.25, 3, GeneratorLines::WithConstruction); }
 
 void Step2() {
     GeneratorSet(0.125, 0.25, 4, GeneratorLines::WithConstruction);
@@ -281,13 +285,9 @@ void Step6() {
     PictureCaption("Прямой  коноид");
 }
 
-void Step7() {
-    GeneratorSet(0.25, 0.25, 3, GeneratorLines::WithConstruction);
-}
+void Step7() { GeneratorSet(0.25, 0.25, 3, GeneratorLines::WithConstruction); }
 
-void Step8() {
-    GeneratorSet(0.125, 0.25, 4, GeneratorLines::WithConstruction);
-}
+void Step8() { GeneratorSet(0.125, 0.25, 4, GeneratorLines::WithConstruction); }
 
 void Step9() {
     for (int k = 1; k <= 7; ++k) {

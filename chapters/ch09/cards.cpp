@@ -263,13 +263,9 @@ const CardStroke Sketch15[] = {
 
 }  // namespace
 
-void Card9_1() {
-    DrawCard(1, 0, 0, 15, 12, "9.1  Прямая  и  сфера", 0, 0, nullptr, DarkBlue, Sketch1);
-}
+void Card9_1() { DrawCard(1, 0, 0, 15, 12, "9.1  Прямая  и  сфера", 0, 0, nullptr, DarkBlue, Sketch1); }
 
-void Card9_2() {
-    DrawCard(2, 0, 0, 275, 12, "9.2 Прямая  и  конус", 0, 0, nullptr, DarkBlue, Sketch2);
-}
+void Card9_2() { DrawCard(2, 0, 0, 275, 12, "9.2 Прямая  и  конус", 0, 0, nullptr, DarkBlue, Sketch2); }
 
 void Card9_3() { DrawCard(3, 534, 12, "9.3 Прямая  и  цилиндр", 0, 0, nullptr, Sketch3); }
 

@@ -83,9 +83,9 @@ void Text9_14Page3();
 void Text9_14Page4();
 
 // ------------------------------------------------------ exercise 9.15
-extern short ExerciseMode9_15;     // 0 off, 1 answering, 2 score panel shown
-extern short Quiz9_15FirstCard;    // the card positions of question 3 picked
-extern short Quiz9_15SecondCard;   // by the first and second click (0 none)
+extern short ExerciseMode9_15;    // 0 off, 1 answering, 2 score panel shown
+extern short Quiz9_15FirstCard;   // the card positions of question 3 picked
+extern short Quiz9_15SecondCard;  // by the first and second click (0 none)
 void Illustration9_15();
 void Quiz9_15Click(LPARAM lParam);
 void Quiz9_15Score();

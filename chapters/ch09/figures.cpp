@@ -15,4 +15,3 @@ void LabelWithBar(const OffsetLabel& label, double h, int style) {
     Select(ThinPen(0));
     DrawLine(lx, ly, lx + size.cx, ly);
 }
-

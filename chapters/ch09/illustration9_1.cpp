@@ -59,14 +59,17 @@ void SphereAndLineViews(double xHeight) {
     DrawCircle(tx[C], ty[C], 2 * ScaleY);
     DrawLine(tx[End1], tz[End1], tx[End2], tz[End2]);
     DrawLine(tx[End1], ty[End1], tx[End2], ty[End2]);
-    LabelsIn(BlackText, 21, 0, 3, {{tx[End1], tz[End1], 0, -20, "m''"},
-                   {tx[End1], ty[End1], 20, -40, "m'"},
-                   {tx[C], tz[C], 0, -22, "C ''"},
-                   {tx[C], ty[C], 10, -10, "C '"}});
+    LabelsIn(BlackText, 21, 0, 3,
+             {{tx[End1], tz[End1], 0, -20, "m''"},
+              {tx[End1], ty[End1], 20, -40, "m'"},
+              {tx[C], tz[C], 0, -22, "C ''"},
+              {tx[C], ty[C], 10, -10, "C '"}});
     Labels(xHeight, 0, 0, {{0, 0, 10, 163, "X"}});
 }
 
-void ShiftedRedDot(int i, bool frontal) { Dots(ThinPen(9), ColorBrush(9), {{tx[i] + ScaleX, (frontal ? tz[i] : ty[i]) + ScaleY}}, FloatScaled{3}); }
+void ShiftedRedDot(int i, bool frontal) {
+    Dots(ThinPen(9), ColorBrush(9), {{tx[i] + ScaleX, (frontal ? tz[i] : ty[i]) + ScaleY}}, FloatScaled{3});
+}
 
 const PageDescription Page1 = {.height = BandedHeight(22, 22, 22, 21),
                                .colour = BlackText,
@@ -92,9 +95,7 @@ void Step0() {
     Text9_1Page1();
 }
 
-void Step1() {
-    Line(ThickPen(13), tx[End1], ty[End1], tx[End2], ty[End2]);
-}
+void Step1() { Line(ThickPen(13), tx[End1], ty[End1], tx[End2], ty[End2]); }
 
 void Step2() {
     MFrontSlope = (tz[End2] - tz[End1]) / (tx[End2] - tx[End1]);
@@ -188,7 +189,8 @@ void Step6() {
     Select(ColorBrush(4));
     DrawLine(tx[NewEnd1], ty[NewEnd1], tx[NewEnd2], ty[NewEnd2]);
     DrawCircle(tx[NewC], ty[NewC], 3 * ScaleY);
-    Line(DashDotPen(0), tx[NewC] - tx[AxisReach], ty[NewC] - ty[AxisReach], tx[NewC] + tx[AxisReach], ty[NewC] + ty[AxisReach]);
+    Line(DashDotPen(0), tx[NewC] - tx[AxisReach], ty[NewC] - ty[AxisReach], tx[NewC] + tx[AxisReach],
+         ty[NewC] + ty[AxisReach]);
     Dots(ThinPen(9), ColorBrush(9), {{x1 + ScaleX, y1 + ScaleY}}, FloatScaled{3});
     Dots(ThinPen(9), ColorBrush(9), {{x2 + ScaleX, y2 + ScaleY}}, FloatScaled{3});
     ShiftedRedDot(Chord1, false);
@@ -196,7 +198,8 @@ void Step6() {
     tx[RLeader] = tx[NewC] + SectionRadius * std::cos(Pi / 6);
     ty[RLeader] = ty[NewC] + SectionRadius * std::sin(Pi / 6);
     Select(ThinPen(0));
-    Path({{tx[RLeader], ty[RLeader]}, {tx[RLeader] + 12 * ScaleX, ty[RLeader] + 45 * ScaleY},
+    Path({{tx[RLeader], ty[RLeader]},
+          {tx[RLeader] + 12 * ScaleX, ty[RLeader] + 45 * ScaleY},
           {tx[RLeader] + 32 * ScaleX, ty[RLeader] + 45 * ScaleY}});
     LabelsIn(BlackText, 21, 0, 3, {{tx[RLeader], ty[RLeader], 17, 24, "R"}});
     LabelWithBar({tx[NewC], ty[NewC], 5, 5, "C ''"}, 21, 3);
@@ -206,7 +209,8 @@ void Step6() {
 
 void Step7() {
     const double newFrontSlope = (ty[NewEnd2] - ty[NewEnd1]) / (tx[NewEnd2] - tx[NewEnd1]);
-    const Crossings onCircle = IntersectLineCircle(tx[NewC], ty[NewC], SectionRadius, tx[NewEnd1], ty[NewEnd1], newFrontSlope);
+    const Crossings onCircle = IntersectLineCircle(tx[NewC], ty[NewC], SectionRadius, tx[NewEnd1], ty[NewEnd1],
+                                                   newFrontSlope);
     tx[NewM] = onCircle.a.x;
     ty[NewM] = onCircle.a.y;
     tx[NewN] = onCircle.b.x;
@@ -249,10 +253,11 @@ void Step10() {
         Dots(ThinPen(12), ColorBrush(14), {{tx[i], ty[i]}}, FloatScaled{3});
         Dots(ThinPen(12), ColorBrush(14), {{tx[i], tz[i]}}, FloatScaled{3});
     }
-    LabelsIn(BlackText, 21, 0, 3, {{tx[M], ty[M], -20, -23, "M '"},
-                   {tx[N], ty[N], -7, -24, "N '"},
-                   {tx[M], tz[M], -18, -26, "M ''"},
-                   {tx[N], tz[N], -7, -24, "N ''"}});
+    LabelsIn(BlackText, 21, 0, 3,
+             {{tx[M], ty[M], -20, -23, "M '"},
+              {tx[N], ty[N], -7, -24, "N '"},
+              {tx[M], tz[M], -18, -26, "M ''"},
+              {tx[N], tz[N], -7, -24, "N ''"}});
 }
 
 void Step11() {

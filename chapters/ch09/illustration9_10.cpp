@@ -70,7 +70,10 @@ const PageDescription Page2 = {.height = Body, .colour = BlackText, .lines = Pag
 MORLIN_PAGE("9.10", Page2);
 const PageDescription Page3 = {.height = Body, .colour = BlackText, .lines = Page3Lines, .setsTextFontHeight = true};
 MORLIN_PAGE("9.10", Page3);
-const PageDescription Page4 = {.height = PageBody, .colour = BlackText, .lines = Page4Lines, .setsTextFontHeight = true};
+const PageDescription Page4 = {.height = PageBody,
+                               .colour = BlackText,
+                               .lines = Page4Lines,
+                               .setsTextFontHeight = true};
 MORLIN_PAGE("9.10", Page4);
 
 void HLines() {
@@ -84,8 +87,9 @@ void TLines() {
     DrawLine(AxisX, ApexFrontY, TPlanEndX, TFrontEndY);
 }
 void ALabels() {
-    Labels(21, 0, 3, {{AX - 15 * ScaleX, APlanY - 24 * ScaleY, 0, 0, "A'"},
-                {AX - 5 * ScaleX, AFrontY - 24 * ScaleY, 0, 0, "A''"}});
+    Labels(
+        21, 0, 3,
+        {{AX - 15 * ScaleX, APlanY - 24 * ScaleY, 0, 0, "A'"}, {AX - 5 * ScaleX, AFrontY - 24 * ScaleY, 0, 0, "A''"}});
 }
 void ADots() {
     Select(ThinPen(4));
@@ -101,7 +105,8 @@ void LayOutDome() {
     LeftArcCentreX = AxisX - 186 * ScaleX;
     RightArcCentreX = AxisX + 186 * ScaleX;
     ArcRadius = 307 * ScaleY;
-    const Crossings meet = IntersectCircles(LeftArcCentreX, ArcCentresY, ArcRadius, RightArcCentreX, ArcCentresY, ArcRadius);
+    const Crossings meet = IntersectCircles(LeftArcCentreX, ArcCentresY, ArcRadius, RightArcCentreX, ArcCentresY,
+                                            ArcRadius);
     tx[Apex] = meet.a.x;
     tz[Apex] = meet.a.y;
     ApexArcSlope = (tz[Apex] - ArcCentresY) / (tx[Apex] - LeftArcCentreX);
@@ -183,10 +188,10 @@ void Step2() {
         Dot(AxisX + side * (ParallelRadius - ScaleX), AFrontY, FloatScaled{3});
     }
     Labels(16, 0, 0,
-                   {{AxisX + ParallelRadius, AFrontY - 20 * ScaleY, 0, 0, "1''"},
-                    {AxisX + ParallelRadius + 5 * ScaleX, PlanCentreY - 18 * ScaleY, 0, 0, "1'"},
-                    {AxisX - ParallelRadius - 12 * ScaleX, AFrontY - 20 * ScaleY, 0, 0, "2''"},
-                    {AxisX - ParallelRadius - 15 * ScaleX, PlanCentreY - 18 * ScaleY, 0, 0, "2'"}});
+           {{AxisX + ParallelRadius, AFrontY - 20 * ScaleY, 0, 0, "1''"},
+            {AxisX + ParallelRadius + 5 * ScaleX, PlanCentreY - 18 * ScaleY, 0, 0, "1'"},
+            {AxisX - ParallelRadius - 12 * ScaleX, AFrontY - 20 * ScaleY, 0, 0, "2''"},
+            {AxisX - ParallelRadius - 15 * ScaleX, PlanCentreY - 18 * ScaleY, 0, 0, "2'"}});
 }
 
 void Step3() {
@@ -253,9 +258,7 @@ void Step8() {
     Labels(21, 0, 3, {{TPlanEndX - 15 * ScaleX, TFrontEndY - 30 * ScaleY, 0, 0, "t''"}});
 }
 
-void Step9() {
-    Text9_10Page4();
-}
+void Step9() { Text9_10Page4(); }
 
 void Step10() {
     WhiteRectPx(0, 0, 400 * ScaleX, ScreenHeight);
@@ -269,10 +272,11 @@ void Step10() {
     ADots();
     SelectTextColour(BlackText);
     ALabels();
-    Labels(21, 0, 3, {{AxisX + BaseRadius + 15 * ScaleX, AFrontY - 22 * ScaleY, 0, 0, "h''"},
-                {HPlanEndX - 15 * ScaleX, HPlanEndY - 25 * ScaleY, 0, 0, "h'"},
-                {TPlanEndX - 15 * ScaleX, TFrontEndY - 30 * ScaleY, 0, 0, "t''"},
-                {TPlanEndX - 20 * ScaleX, TPlanEndY - 15 * ScaleY, 0, 0, "t'"}});
+    Labels(21, 0, 3,
+           {{AxisX + BaseRadius + 15 * ScaleX, AFrontY - 22 * ScaleY, 0, 0, "h''"},
+            {HPlanEndX - 15 * ScaleX, HPlanEndY - 25 * ScaleY, 0, 0, "h'"},
+            {TPlanEndX - 15 * ScaleX, TFrontEndY - 30 * ScaleY, 0, 0, "t''"},
+            {TPlanEndX - 20 * ScaleX, TPlanEndY - 15 * ScaleY, 0, 0, "t'"}});
     Labels(20, 0, 3, {{KX - 25 * ScaleX, KPlanY, 0, 0, "K'"}, {KX - 23 * ScaleX, AFrontY - 22 * ScaleY, 0, 0, "K''"}});
 }
 

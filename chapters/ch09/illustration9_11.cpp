@@ -62,13 +62,25 @@ const TextLine Page4Lines[] = {
 };
 // clang-format on
 
-const PageDescription Page1 = {.height = SurfaceBody, .colour = BlackText, .lines = Page1Lines, .setsTextFontHeight = true};
+const PageDescription Page1 = {.height = SurfaceBody,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .setsTextFontHeight = true};
 MORLIN_PAGE("9.11", Page1);
-const PageDescription Page2 = {.height = SurfaceBody, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
+const PageDescription Page2 = {.height = SurfaceBody,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .setsTextFontHeight = true};
 MORLIN_PAGE("9.11", Page2);
-const PageDescription Page3 = {.height = SurfaceBody, .colour = BlackText, .lines = Page3Lines, .setsTextFontHeight = true};
+const PageDescription Page3 = {.height = SurfaceBody,
+                               .colour = BlackText,
+                               .lines = Page3Lines,
+                               .setsTextFontHeight = true};
 MORLIN_PAGE("9.11", Page3);
-const PageDescription Page4 = {.height = SurfaceBody, .colour = BlackText, .lines = Page4Lines, .setsTextFontHeight = true};
+const PageDescription Page4 = {.height = SurfaceBody,
+                               .colour = BlackText,
+                               .lines = Page4Lines,
+                               .setsTextFontHeight = true};
 MORLIN_PAGE("9.11", Page4);
 
 // The auxiliary fourth view (step 2): its centre O; the ends of the plan's
@@ -80,7 +92,7 @@ namespace AuxiliaryView {
 enum : int { O, ExtentLeft, ExtentRight, ExtentLeftOnAxis, ExtentRightOnAxis, MajorAxisStart, MajorAxisEnd,
              MinorAxisStart, MinorAxisEnd };
 // clang-format on
-}
+}  // namespace AuxiliaryView
 // The point A and its tangent plane (steps 3-12): A (tx, tz its front
 // view, ty its plan's y); the ends of the parallel through A in the
 // frontal and in the profile view (tx; the profile ones' ty carried into
@@ -98,7 +110,7 @@ enum : int {
     MeridianRadius2Mark, MeridianNormalMark, MeridianTangentStart, MeridianTangentEnd, TangentMStart, TangentMEnd,
 };
 // clang-format on
-}
+}  // namespace PointA
 double XA() { return tx[PointA::A]; }
 double ZA() { return tz[PointA::A]; }
 
@@ -134,12 +146,16 @@ void ParallelEnds() {
     const Crossings onEllipse = IntersectLineEllipse(CentreX, FrontCentreY, SemiAxisA, SemiAxisC, XA(), ZA(), 0);
     tx[ParallelLeft] = onEllipse.a.x;
     tx[ParallelRight] = onEllipse.b.x;
-    const Crossings onEllipse2 = IntersectLineEllipse(ProfileCentreX, FrontCentreY, SemiAxisB, SemiAxisC, XA(), ZA(), 0);
+    const Crossings onEllipse2 = IntersectLineEllipse(ProfileCentreX, FrontCentreY, SemiAxisB, SemiAxisC, XA(), ZA(),
+                                                      0);
     tx[ProfileParallelLeft] = onEllipse2.a.x;
     tx[ProfileParallelRight] = onEllipse2.b.x;
 }
 void ParallelEllipse() { EllipseOutline({CentreX, PlanCentreY}, std::fabs(ParallelSemiX), std::fabs(ParallelSemiY)); }
-double PointOnParallel() { return PlanCentreY + std::fabs(ParallelSemiY) * ClampedRoot(1 - (XA() - CentreX) * (XA() - CentreX) / (ParallelSemiX * ParallelSemiX)); }
+double PointOnParallel() {
+    return PlanCentreY + std::fabs(ParallelSemiY) *
+                             ClampedRoot(1 - (XA() - CentreX) * (XA() - CentreX) / (ParallelSemiX * ParallelSemiX));
+}
 
 // The normal of an ellipse with foci (f1, y0), (f2, y0) at the point `at`,
 // as the bisector of the focal radii: slope returned, the construction
@@ -162,9 +178,7 @@ double FocalNormal(double f1, double f2, double y0, Pt at, int p, double* ys) {
     return Slope(px, py, tx[p + 2], ys[p + 2]);
 }
 
-void PointALabel() {
-    LabelsIn(BlackText, 18, 0, 3, {{XA(), ZA(), -20, 3, "A''"}});
-}
+void PointALabel() { LabelsIn(BlackText, 18, 0, 3, {{XA(), ZA(), -20, 3, "A''"}}); }
 
 }  // namespace
 
@@ -227,19 +241,21 @@ void Step0() {
     EllipseOutline({CentreX, FrontCentreY}, SemiAxisA, SemiAxisC);
     EllipseOutline({CentreX, PlanCentreY}, SemiAxisA, SemiAxisB);
     EllipseOutline({ProfileCentreX, FrontCentreY}, SemiAxisB, SemiAxisC);
-    LabelsIn(BlackText, 20, 0, 3, {{CentreX + 0.45 * SemiAxisA, FrontCentreY - 20 * ScaleY, 0, 0, "a"},
-                {CentreX + 0.45 * SemiAxisA, PlanCentreY - 20 * ScaleY, 0, 0, "a"},
-                {ProfileCentreX + 0.45 * SemiAxisB, FrontCentreY - 20 * ScaleY, 0, 0, "b"},
-                {CentreX + 6 * ScaleX, PlanCentreY - 0.65 * SemiAxisB, 0, 0, "b"},
-                {CentreX - 15 * ScaleX, FrontCentreY - 0.72 * SemiAxisC, 0, 0, "c"},
-                {ProfileCentreX - 15 * ScaleX, FrontCentreY - 0.72 * SemiAxisC, 0, 0, "c"}});
-    LabelsIn(BlackText, 18, 0, 3, {{CentreX, FrontCentreY, 6, 3, "O''"}, {CentreX, PlanCentreY, 6, 3, "O'"}, {ProfileCentreX, FrontCentreY, 6, 3, "O'''"}});
+    LabelsIn(BlackText, 20, 0, 3,
+             {{CentreX + 0.45 * SemiAxisA, FrontCentreY - 20 * ScaleY, 0, 0, "a"},
+              {CentreX + 0.45 * SemiAxisA, PlanCentreY - 20 * ScaleY, 0, 0, "a"},
+              {ProfileCentreX + 0.45 * SemiAxisB, FrontCentreY - 20 * ScaleY, 0, 0, "b"},
+              {CentreX + 6 * ScaleX, PlanCentreY - 0.65 * SemiAxisB, 0, 0, "b"},
+              {CentreX - 15 * ScaleX, FrontCentreY - 0.72 * SemiAxisC, 0, 0, "c"},
+              {ProfileCentreX - 15 * ScaleX, FrontCentreY - 0.72 * SemiAxisC, 0, 0, "c"}});
+    LabelsIn(BlackText, 18, 0, 3,
+             {{CentreX, FrontCentreY, 6, 3, "O''"},
+              {CentreX, PlanCentreY, 6, 3, "O'"},
+              {ProfileCentreX, FrontCentreY, 6, 3, "O'''"}});
     Text9_11Page1();
 }
 
-void Step1() {
-    Text9_11Page2();
-}
+void Step1() { Text9_11Page2(); }
 
 void Step2() {
     using namespace AuxiliaryView;
@@ -260,7 +276,8 @@ void Step2() {
         const Pt meet = IntersectLines(startX, startY, k, tx[end], ty[end], -1 / k);
         tx[onAxis] = meet.x;
         ty[onAxis] = meet.y;
-        const Crossings onCircle = IntersectLineCircle(tx[onAxis], ty[onAxis], SemiAxisC + 30 * ScaleY, tx[onAxis], ty[onAxis], -1 / k);
+        const Crossings onCircle = IntersectLineCircle(tx[onAxis], ty[onAxis], SemiAxisC + 30 * ScaleY, tx[onAxis],
+                                                       ty[onAxis], -1 / k);
         tx[axisEnd] = onCircle.b.x;
         ty[axisEnd] = onCircle.b.y;
     }
@@ -283,7 +300,9 @@ void Step2() {
     Select(ThickPen(4));
     DrawPointPath(auxiliaryView);
     OpenDot(tx[O], ty[O]);
-    LabelsIn(BlackText, 20, 0, 3, {{tx[O] + 0.3 * SemiAxisA, ty[O] - 30 * ScaleY, 0, 0, "p"}, {tx[O] - 10 * ScaleX, ty[O] - 0.8 * SemiAxisC, 0, 0, "c"}});
+    LabelsIn(BlackText, 20, 0, 3,
+             {{tx[O] + 0.3 * SemiAxisA, ty[O] - 30 * ScaleY, 0, 0, "p"},
+              {tx[O] - 10 * ScaleX, ty[O] - 0.8 * SemiAxisC, 0, 0, "c"}});
     LabelsIn(BlackText, 18, 0, 3, {{tx[O], ty[O], -14, 15, "O"}});
     Labels(12, 0, 0, {{tx[O], ty[O], 1, 13, "IV"}});
 }
@@ -306,7 +325,8 @@ void Step4() {
     ParallelEnds();
     ty[ProfileParallelLeft] = PlanCentreY - (ProfileCentreX - tx[ProfileParallelLeft]);
     ty[ProfileParallelRight] = PlanCentreY - (ProfileCentreX - tx[ProfileParallelRight]);
-    CarrySlope = (ty[ProfileParallelRight] - ty[ProfileParallelLeft]) / (tx[ProfileParallelRight] - tx[ProfileParallelLeft]);
+    CarrySlope = (ty[ProfileParallelRight] - ty[ProfileParallelLeft]) /
+                 (tx[ProfileParallelRight] - tx[ProfileParallelLeft]);
     tx[CarryLineStart] = tx[ProfileParallelRight] - 10 * ScaleX;
     ty[CarryLineStart] = ty[ProfileParallelRight] + (tx[CarryLineStart] - tx[ProfileParallelRight]) * CarrySlope;
     tx[CarryLineEnd] = tx[ProfileParallelLeft] + 10 * ScaleX;
@@ -377,7 +397,8 @@ void Step7() {
 void Step8() {
     using namespace PointA;
     const double diameterSlope = (ty[A] - PlanCentreY) / (XA() - CentreX);
-    const Crossings onEllipse = IntersectLineEllipse(CentreX, PlanCentreY, SemiAxisA, SemiAxisB, XA(), ty[A], diameterSlope);
+    const Crossings onEllipse = IntersectLineEllipse(CentreX, PlanCentreY, SemiAxisA, SemiAxisB, XA(), ty[A],
+                                                     diameterSlope);
     tx[MeridianLeft] = onEllipse.a.x;
     ty[MeridianLeft] = onEllipse.a.y;
     tx[MeridianRight] = onEllipse.b.x;
@@ -393,9 +414,11 @@ void Step9() {
     DrawLine(tx[MeridianLeft], ty[MeridianLeft], tx[MeridianLeft], FrontCentreY);
     DrawLine(tx[MeridianRight], ty[MeridianRight], tx[MeridianRight], FrontCentreY);
     Select(ThickPen(9));
-    DrawEllipseArcBetweenSlopes(CentreX, FrontCentreY, MeridianSemiA, SemiAxisC, -UprightSlope, UprightSlope, SecondToFirst);
+    DrawEllipseArcBetweenSlopes(CentreX, FrontCentreY, MeridianSemiA, SemiAxisC, -UprightSlope, UprightSlope,
+                                SecondToFirst);
     Select(DashedPen(9));
-    DrawEllipseArcBetweenSlopes(CentreX, FrontCentreY, MeridianSemiA, SemiAxisC, -UprightSlope, UprightSlope, FirstToSecond);
+    DrawEllipseArcBetweenSlopes(CentreX, FrontCentreY, MeridianSemiA, SemiAxisC, -UprightSlope, UprightSlope,
+                                FirstToSecond);
     Dots(ThinPen(4), ColorBrush(4), {{XA(), ZA()}}, FloatScaled{3});
 }
 
@@ -403,14 +426,16 @@ void Step10() {
     using namespace PointA;
     tx[ParallelFocus1] = CentreX + ClampedRoot(ParallelSemiX * ParallelSemiX - ParallelSemiY * ParallelSemiY);
     tx[ParallelFocus2] = 2 * CentreX - tx[ParallelFocus1];
-    const double normal = FocalNormal(tx[ParallelFocus1], tx[ParallelFocus2], PlanCentreY, {XA(), ty[A]}, ParallelRadius1Mark, ty.data());
+    const double normal = FocalNormal(tx[ParallelFocus1], tx[ParallelFocus2], PlanCentreY, {XA(), ty[A]},
+                                      ParallelRadius1Mark, ty.data());
     const Crossings onCircle = IntersectLineCircle(XA(), ty[A], 120 * ScaleY, XA(), ty[A], Quotient(-1, normal));
     tx[TangentNStart] = onCircle.a.x;
     ty[TangentNStart] = onCircle.a.y;
     tx[TangentNEnd] = onCircle.b.x;
     ty[TangentNEnd] = onCircle.b.y;
     Select(ThinPen(0));
-    for (int i : {ParallelFocus1, ParallelFocus2}) DrawLine(tx[i], PlanCentreY - 5 * ScaleY, tx[i], PlanCentreY + 5 * ScaleY);
+    for (int i : {ParallelFocus1, ParallelFocus2})
+        DrawLine(tx[i], PlanCentreY - 5 * ScaleY, tx[i], PlanCentreY + 5 * ScaleY);
     Select(ThinPen(9));
     DrawLine(tx[ParallelFocus1], PlanCentreY, tx[ParallelRadius1Mark], ty[ParallelRadius1Mark]);
     DrawLine(tx[ParallelFocus2], PlanCentreY, tx[ParallelRadius2Mark], ty[ParallelRadius2Mark]);
@@ -423,19 +448,22 @@ void Step11() {
     using namespace PointA;
     tx[MeridianFocus1] = CentreX + ClampedRoot(MeridianSemiA * MeridianSemiA - SemiAxisC * SemiAxisC);
     tx[MeridianFocus2] = 2 * CentreX - tx[MeridianFocus1];
-    MeridianNormal = FocalNormal(tx[MeridianFocus1], tx[MeridianFocus2], FrontCentreY, {XA(), ZA()}, MeridianRadius1Mark, tz.data());
+    MeridianNormal = FocalNormal(tx[MeridianFocus1], tx[MeridianFocus2], FrontCentreY, {XA(), ZA()},
+                                 MeridianRadius1Mark, tz.data());
     const Crossings onCircle = IntersectLineCircle(XA(), ZA(), 110 * ScaleY, XA(), ZA(), Quotient(-1, MeridianNormal));
     tx[MeridianTangentStart] = onCircle.a.x;
     tz[MeridianTangentStart] = onCircle.a.y;
     tx[MeridianTangentEnd] = onCircle.b.x;
     tz[MeridianTangentEnd] = onCircle.b.y;
     Select(ThinPen(0));
-    for (int i : {MeridianFocus1, MeridianFocus2}) DrawLine(tx[i], FrontCentreY - 5 * ScaleY, tx[i], FrontCentreY + 5 * ScaleY);
+    for (int i : {MeridianFocus1, MeridianFocus2})
+        DrawLine(tx[i], FrontCentreY - 5 * ScaleY, tx[i], FrontCentreY + 5 * ScaleY);
     Select(ThinPen(9));
     DrawLine(tx[MeridianFocus1], FrontCentreY, tx[MeridianRadius1Mark], tz[MeridianRadius1Mark]);
     DrawLine(tx[MeridianFocus2], FrontCentreY, tx[MeridianRadius2Mark], tz[MeridianRadius2Mark]);
     DrawLine(XA(), ZA(), tx[MeridianNormalMark], tz[MeridianNormalMark]);
-    Line(ThickPen(9), tx[MeridianTangentStart], tz[MeridianTangentStart], tx[MeridianTangentEnd], tz[MeridianTangentEnd]);
+    Line(ThickPen(9), tx[MeridianTangentStart], tz[MeridianTangentStart], tx[MeridianTangentEnd],
+         tz[MeridianTangentEnd]);
     Dots(ThinPen(4), ColorBrush(4), {{XA(), ZA()}}, FloatScaled{3});
 }
 
@@ -459,11 +487,12 @@ void Step12() {
     DrawLine(tx[TangentMStart], ty[TangentMStart], tx[TangentMEnd], ty[TangentMEnd]);
     Dots(ThinPen(4), ColorBrush(4), {{XA(), ZA()}, {XA(), ty[A]}}, FloatScaled{3});
     PointALabel();
-    LabelsIn(BlackText, 18, 0, 3, {{XA(), ty[A], -5, -21, "A'"},
-                {tx[TangentMStart], tz[TangentMStart], -20, 4, "m''"},
-                {tx[TangentMStart], ty[TangentMStart], -20, 3, "m'"},
-                {tx[TangentNEnd], ZA(), -20, -20, "n''"},
-                {XA(), ty[A], 52, -51, "n'"}});
+    LabelsIn(BlackText, 18, 0, 3,
+             {{XA(), ty[A], -5, -21, "A'"},
+              {tx[TangentMStart], tz[TangentMStart], -20, 4, "m''"},
+              {tx[TangentMStart], ty[TangentMStart], -20, 3, "m'"},
+              {tx[TangentNEnd], ZA(), -20, -20, "n''"},
+              {XA(), ty[A], 52, -51, "n'"}});
 }
 
 const StepRoutine Steps[] = {

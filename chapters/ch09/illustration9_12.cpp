@@ -134,7 +134,9 @@ void GeneralPoint(int p, double t) {
     const double arcEndY = (ty[p + 2] + PlanCentreY - OuterRadius) / 2;
     ParallelArcSlope = (arcEndY - PlanCentreY) / (arcEndX - AxisX);
 }
-void PartialParallel() { DrawCircleArcBetweenSlopes(AxisX, PlanCentreY, ParallelRadius, -ParallelArcSlope, ParallelArcSlope, FirstToFirst); }
+void PartialParallel() {
+    DrawCircleArcBetweenSlopes(AxisX, PlanCentreY, ParallelRadius, -ParallelArcSlope, ParallelArcSlope, FirstToFirst);
+}
 // The chords of a general point p in the profile and the horizontal view,
 // and its five dots.
 void GeneralChordsAndDots(int p) {
@@ -162,9 +164,15 @@ void TrueLinks(double x, double tX, double yFront, double yBack, double right, d
 }  // namespace
 
 namespace {
-const PageDescription Page1 = {.height = SurfaceBody, .colour = BlackText, .lines = Page1Lines, .setsTextFontHeight = true};
+const PageDescription Page1 = {.height = SurfaceBody,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .setsTextFontHeight = true};
 MORLIN_PAGE("9.12", Page1);
-const PageDescription Page2 = {.height = SurfaceBody, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
+const PageDescription Page2 = {.height = SurfaceBody,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .setsTextFontHeight = true};
 MORLIN_PAGE("9.12", Page2);
 }  // namespace
 
@@ -181,7 +189,8 @@ void Step0() {
     AxisX = 145 * ScaleX;
     OuterLeftX = AxisX - 120 * ScaleX;
     const double topChord = (TorusTopY - FrontCentreY) / (AxisX - OuterLeftX);
-    const Pt meet = IntersectLines((OuterLeftX + AxisX) / 2, (TorusTopY + FrontCentreY) / 2, -1 / topChord, 0, FrontCentreY, 0);
+    const Pt meet = IntersectLines((OuterLeftX + AxisX) / 2, (TorusTopY + FrontCentreY) / 2, -1 / topChord, 0,
+                                   FrontCentreY, 0);
     LeftArcX = meet.x;
     ArcRadius = LeftArcX - OuterLeftX;
     RightArcX = 2 * AxisX - LeftArcX;
@@ -218,7 +227,8 @@ void Step1() {
     const Crossings onCircle = IntersectLineCircle(LeftArcX, FrontCentreY, ArcRadius, TraceLowX, TraceLowY, TraceSlope);
     tx[Point1] = onCircle.a.x;
     tz[Point1] = onCircle.a.y;
-    const Crossings onCircle2 = IntersectLineCircle(RightArcX, FrontCentreY, ArcRadius, TraceLowX, TraceLowY, TraceSlope);
+    const Crossings onCircle2 = IntersectLineCircle(RightArcX, FrontCentreY, ArcRadius, TraceLowX, TraceLowY,
+                                                    TraceSlope);
     tx[Point2] = onCircle2.b.x;
     tz[Point2] = onCircle2.b.y;
     Dots(ThinPen(9), ColorBrush(9), {{tx[Point1], tz[Point1]}, {tx[Point2], tz[Point2]}}, FloatScaled{3});
@@ -252,7 +262,9 @@ void Step4() {
     tx[Point3ProfileLeft] = tx[Parallel3Left] + ProfileShift;
     tx[Point3ProfileRight] = tx[Parallel3Right] + ProfileShift;
     Line(EmeraldPen, AxisX, tz[Point3], tx[Point3ProfileRight], tz[Point3]);
-    Dots(ThinPen(9), ColorBrush(9), {{AxisX, tz[Point3]}, {tx[Point3ProfileLeft], tz[Point3]}, {tx[Point3ProfileRight], tz[Point3]}}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9),
+         {{AxisX, tz[Point3]}, {tx[Point3ProfileLeft], tz[Point3]}, {tx[Point3ProfileRight], tz[Point3]}},
+         FloatScaled{3});
     Labels16({{tx[Point3ProfileLeft], tz[Point3], 5, 3, "3'''"}, {tx[Point3ProfileRight], tz[Point3], -19, 3, "3'''"}});
     Subs14({{tx[Point3ProfileLeft], tz[Point3], 12, 11, "1"}});
 }
@@ -269,7 +281,8 @@ void Step5() {
     Select(ColorBrush(14));
     Dot(tx[Parallel3Right], PlanCentreY, FloatScaled{3});
     Dot(tx[Parallel3Right], tz[Point3], FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {{AxisX, tz[Point3]}, {AxisX, ty[Point3]}, {AxisX, ty[Point3Back]}}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {{AxisX, tz[Point3]}, {AxisX, ty[Point3]}, {AxisX, ty[Point3Back]}},
+         FloatScaled{3});
     Labels16({{AxisX, ty[Point3], -14, -18, "3'"}, {AxisX, ty[Point3Back], -15, 3, "3'"}});
     Subs14({{AxisX, ty[Point3Back], -8, 11, "1"}});
 }
@@ -298,7 +311,8 @@ void Step8() {
     DrawLine(tx[Point4], ty[Point4], tx[Point4], ty[Point4Back]);
     Dot(tx[Point4ProfileLeft], FrontCentreY, FloatScaled{3});
     Dot(tx[Point4ProfileRight], FrontCentreY, FloatScaled{3});
-    Labels16({{tx[Point4ProfileLeft], FrontCentreY, 0, -22, "4'''"}, {tx[Point4ProfileRight], FrontCentreY, -11, -17, "4'''"}});
+    Labels16({{tx[Point4ProfileLeft], FrontCentreY, 0, -22, "4'''"},
+              {tx[Point4ProfileRight], FrontCentreY, -11, -17, "4'''"}});
     Subs14({{tx[Point4ProfileLeft], FrontCentreY, 8, -14, "1"}});
 }
 

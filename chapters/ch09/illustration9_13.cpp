@@ -46,9 +46,7 @@ const TextLine Page2Lines[] = {
 // at a curve's ends gives zero instead of NaN.
 
 // A point mark with the pen and brush in use.
-void Poly3(double x1, double y1, double x2, double y2, double x3, double y3) {
-    Path({{x1, y1}, {x2, y2}, {x3, y3}});
-}
+void Poly3(double x1, double y1, double x2, double y2, double x3, double y3) { Path({{x1, y1}, {x2, y2}, {x3, y3}}); }
 
 // ------------------------------------------------------------------ cone
 // The cut cone (steps 0-19) in three views: an entry's tx is its x in the
@@ -88,7 +86,7 @@ enum : int {
     WallBaseNear = FloorAtAxis, WallFloorNear = BaseAtAxis, MitreStart = ProfileBaseLeft, MitreEnd = ProfileBaseRight,
 };
 // clang-format on
-}
+}  // namespace ConeCut
 // The frontal view's outline of the cut cone, whole device pixels.
 POINT ConeOutline[10];
 // The curves of the cuts, whole device pixels: the hyperbola of the slot's profile wall
@@ -110,7 +108,10 @@ void RemovedOutline() {
     DrawLine(tx[NotchTop], tz[NotchTop], tx[NotchBottom], tz[NotchBottom]);
     DrawLine(tx[WallFoot], tz[WallFoot], tx[BaseAtAxis], tz[BaseAtAxis]);
     EllipseOutline({tx[Apex], ty[Apex]}, BaseRadius);
-    Path({{tx[ProfileAxis], tz[Apex]}, {tx[ProfileBaseLeft], tz[BaseLeft]}, {tx[ProfileBaseRight], tz[BaseLeft]}, {tx[ProfileAxis], tz[Apex]}});
+    Path({{tx[ProfileAxis], tz[Apex]},
+          {tx[ProfileBaseLeft], tz[BaseLeft]},
+          {tx[ProfileBaseRight], tz[BaseLeft]},
+          {tx[ProfileAxis], tz[Apex]}});
 }
 void SolidAxes(bool vertical) {
     using namespace ConeCut;
@@ -181,12 +182,14 @@ void ParabolaFinished() {
 }
 void EllipseHorizontal() {
     using namespace ConeCut;
-    DrawArc(CurveBox::AboutDevice({tx[NotchEllipseCentre], ty[Apex]}, NotchSemiX, NotchSemiY), {tx[NotchCorner], ty[CornerPlanFar]}, {tx[NotchCorner], ty[CornerPlanNear]});
+    DrawArc(CurveBox::AboutDevice({tx[NotchEllipseCentre], ty[Apex]}, NotchSemiX, NotchSemiY),
+            {tx[NotchCorner], ty[CornerPlanFar]}, {tx[NotchCorner], ty[CornerPlanNear]});
 }
 void EllipseProfile() {
     using namespace ConeCut;
-    DrawArc(CurveBox::Pixels(Trunc(tx[ProfileAxis] - NotchSemiY + ScaleX), Trunc(tz[NotchEllipseCentre] - NotchProfileSemi),
-                             Trunc(tx[ProfileAxis] + NotchSemiY - ScaleX), Trunc(tz[NotchEllipseCentre] + NotchProfileSemi)),
+    DrawArc(CurveBox::Pixels(
+                Trunc(tx[ProfileAxis] - NotchSemiY + ScaleX), Trunc(tz[NotchEllipseCentre] - NotchProfileSemi),
+                Trunc(tx[ProfileAxis] + NotchSemiY - ScaleX), Trunc(tz[NotchEllipseCentre] + NotchProfileSemi)),
             {tx[ProfileCornerLeft], tz[NotchCorner]}, {tx[ProfileCornerRight], tz[NotchCorner]});
 }
 
@@ -269,8 +272,10 @@ void Step3() {
     Select(ThinPen(0));
     DrawLine(tx[ProfileBaseLeft], ty[MitreStart], tx[ProfileBaseRight], ty[MitreEnd]);
     Select(EmeraldPen);
-    Poly3(tx[WallFoot], ty[WallFloorFar], tx[ProfileWallTopLeft], ty[WallFloorFar], tx[ProfileWallTopLeft], tz[FloorAtAxis]);
-    Poly3(tx[WallFoot], ty[WallFloorNear], tx[ProfileWallTopRight], ty[WallFloorNear], tx[ProfileWallTopRight], tz[FloorAtAxis]);
+    Poly3(tx[WallFoot], ty[WallFloorFar], tx[ProfileWallTopLeft], ty[WallFloorFar], tx[ProfileWallTopLeft],
+          tz[FloorAtAxis]);
+    Poly3(tx[WallFoot], ty[WallFloorNear], tx[ProfileWallTopRight], ty[WallFloorNear], tx[ProfileWallTopRight],
+          tz[FloorAtAxis]);
     Select(ThickPen(4));
     ProfileBelowFloor();
     Select(ThinPen(4));
@@ -282,8 +287,10 @@ void Step4() {
     tx[ProfileWallFootLeft] = tx[ProfileAxis] - (ty[Apex] - ty[WallBaseFar]);
     tx[ProfileWallFootRight] = tx[ProfileAxis] + (ty[WallBaseNear] - ty[Apex]);
     Select(EmeraldPen);
-    Poly3(tx[WallFoot], ty[WallBaseFar], tx[ProfileWallFootLeft], ty[WallBaseFar], tx[ProfileWallFootLeft], tz[BaseLeft]);
-    Poly3(tx[WallFoot], ty[WallBaseNear], tx[ProfileWallFootRight], ty[WallBaseNear], tx[ProfileWallFootRight], tz[BaseLeft]);
+    Poly3(tx[WallFoot], ty[WallBaseFar], tx[ProfileWallFootLeft], ty[WallBaseFar], tx[ProfileWallFootLeft],
+          tz[BaseLeft]);
+    Poly3(tx[WallFoot], ty[WallBaseNear], tx[ProfileWallFootRight], ty[WallBaseNear], tx[ProfileWallFootRight],
+          tz[BaseLeft]);
     Select(ThickPen(4));
     DrawLine(tx[ProfileBaseLeft], tz[BaseLeft], tx[ProfileBaseRight], tz[BaseLeft]);
     Select(ThinPen(4));
@@ -367,8 +374,10 @@ void Step9() {
     Select(ThinPen(0));
     DrawLine(tx[ProfileBaseLeft], ty[MitreStart], tx[ProfileBaseRight], ty[MitreEnd]);
     Select(EmeraldPen);
-    Poly3(tx[NotchCorner], ty[CornerPlanFar], tx[ProfileCornerLeft], ty[CornerPlanFar], tx[ProfileCornerLeft], tz[NotchCorner]);
-    Poly3(tx[NotchCorner], ty[CornerPlanNear], tx[ProfileCornerRight], ty[CornerPlanNear], tx[ProfileCornerRight], tz[NotchCorner]);
+    Poly3(tx[NotchCorner], ty[CornerPlanFar], tx[ProfileCornerLeft], ty[CornerPlanFar], tx[ProfileCornerLeft],
+          tz[NotchCorner]);
+    Poly3(tx[NotchCorner], ty[CornerPlanNear], tx[ProfileCornerRight], ty[CornerPlanNear], tx[ProfileCornerRight],
+          tz[NotchCorner]);
     Select(ThinPen(4));
     Dot(tx[NotchCorner], ty[CornerPlanNear], FloatScaled{3});
     Dot(tx[NotchCorner], ty[CornerPlanFar], FloatScaled{3});
@@ -394,8 +403,10 @@ void Step11() {
     ty[UpperCutOnOutlineLeft] = ty[Apex] - (tx[ProfileAxis] - tx[UpperCutOnOutlineLeft]);
     ty[UpperCutOnOutlineRight] = 2 * ty[Apex] - ty[UpperCutOnOutlineLeft];
     Select(EmeraldPen);
-    Poly3(tx[UpperCutOnOutlineLeft], tz[UpperCutOnOutlineLeft], tx[UpperCutOnOutlineLeft], ty[UpperCutOnOutlineLeft], tx[Apex], ty[UpperCutOnOutlineLeft]);
-    Poly3(tx[UpperCutOnOutlineRight], tz[UpperCutOnOutlineLeft], tx[UpperCutOnOutlineRight], ty[UpperCutOnOutlineRight], tx[Apex], ty[UpperCutOnOutlineRight]);
+    Poly3(tx[UpperCutOnOutlineLeft], tz[UpperCutOnOutlineLeft], tx[UpperCutOnOutlineLeft], ty[UpperCutOnOutlineLeft],
+          tx[Apex], ty[UpperCutOnOutlineLeft]);
+    Poly3(tx[UpperCutOnOutlineRight], tz[UpperCutOnOutlineLeft], tx[UpperCutOnOutlineRight], ty[UpperCutOnOutlineRight],
+          tx[Apex], ty[UpperCutOnOutlineRight]);
     Select(ThinPen(4));
     Dot(tx[UpperCutOnOutlineLeft], ty[UpperCutOnOutlineLeft], FloatScaled{3});
     Dot(tx[Apex], ty[UpperCutOnOutlineLeft], FloatScaled{3});
@@ -561,7 +572,7 @@ enum : int {
     K2OnLevel = ProfileLevelLeft, K4OnLevel = ProfileLevelRight, ProfileK2 = ProfileWallArcAtLevel,
 };
 // clang-format on
-}
+}  // namespace SphereCut
 
 // The sphere, device pixels: its radius, its centre x in the frontal and
 // horizontal views, their centre heights and the profile view's centre x;
@@ -610,15 +621,24 @@ void ProfilePlaneSegments() {
 }
 void EllipseSolid() {
     using namespace SphereCut;
-    DrawEllipseArcBetweenSlopes(tx[InclinedCentre], PlanY, InclinedSemiX, InclinedRadius, InclinedArcFrom, InclinedArcTo, FirstToFirst);
-    DrawEllipseArcBetweenSlopes(tx[InclinedCentre], PlanY, InclinedSemiX, InclinedRadius, -InclinedArcTo, -InclinedArcFrom, SecondToSecond);
+    DrawEllipseArcBetweenSlopes(tx[InclinedCentre], PlanY, InclinedSemiX, InclinedRadius, InclinedArcFrom,
+                                InclinedArcTo, FirstToFirst);
+    DrawEllipseArcBetweenSlopes(tx[InclinedCentre], PlanY, InclinedSemiX, InclinedRadius, -InclinedArcTo,
+                                -InclinedArcFrom, SecondToSecond);
 }
 void EllipseDashed() {
     using namespace SphereCut;
-    DrawEllipseArcBetweenSlopes(tx[InclinedCentre], PlanY, InclinedSemiX, InclinedRadius, InclinedArcTo, -InclinedArcTo, FirstToSecond);
+    DrawEllipseArcBetweenSlopes(tx[InclinedCentre], PlanY, InclinedSemiX, InclinedRadius, InclinedArcTo, -InclinedArcTo,
+                                FirstToSecond);
 }
-void ProfileArcUnder() { DrawCircleArcBetweenSlopes(ProfileX, FrontY, ProfileRadius, ProfileArcUnderSlope, -ProfileArcUnderSlope, SecondToFirst); }
-void ProfileArcVisible() { DrawCircleArcBetweenSlopes(ProfileX, FrontY, ProfileRadius, ProfileArcVisibleSlope, -ProfileArcVisibleSlope, SecondToFirst); }
+void ProfileArcUnder() {
+    DrawCircleArcBetweenSlopes(ProfileX, FrontY, ProfileRadius, ProfileArcUnderSlope, -ProfileArcUnderSlope,
+                               SecondToFirst);
+}
+void ProfileArcVisible() {
+    DrawCircleArcBetweenSlopes(ProfileX, FrontY, ProfileRadius, ProfileArcVisibleSlope, -ProfileArcVisibleSlope,
+                               SecondToFirst);
+}
 void TraceSolid() {
     using namespace SphereCut;
     DrawLine(tx[ProfileLevelLeft], K3Y, tx[ProfileK2], K3Y);
@@ -795,7 +815,8 @@ void Step29() {
     ProfileSemiY = K1Y - ty[InclinedCentre];
     const double arcSlope = (K3Y - ty[InclinedCentre]) / (tx[ProfileLevelLeft] - ProfileX);
     Select(ThickPen(9));
-    DrawEllipseArcBetweenSlopes(ProfileX, ty[InclinedCentre], InclinedRadius, ProfileSemiY, arcSlope, -arcSlope, FirstToFirst);
+    DrawEllipseArcBetweenSlopes(ProfileX, ty[InclinedCentre], InclinedRadius, ProfileSemiY, arcSlope, -arcSlope,
+                                FirstToFirst);
 }
 
 void Step30() {

@@ -67,8 +67,12 @@ void Branches() {
 
 void CutLeaders() {
     Select(ThinPen(0));
-    Path({{tx[Junction], tz[Junction]}, {ContactX - 25 * ScaleX, tz[Junction] - 30 * ScaleY}, {ContactX - 40 * ScaleX, tz[Junction] - 30 * ScaleY}});
-    Path({{tx[Junction], ty[Junction]}, {ContactX - 25 * ScaleX, ty[Junction] + 35 * ScaleY}, {ContactX - 40 * ScaleX, ty[Junction] + 35 * ScaleY}});
+    Path({{tx[Junction], tz[Junction]},
+          {ContactX - 25 * ScaleX, tz[Junction] - 30 * ScaleY},
+          {ContactX - 40 * ScaleX, tz[Junction] - 30 * ScaleY}});
+    Path({{tx[Junction], ty[Junction]},
+          {ContactX - 25 * ScaleX, ty[Junction] + 35 * ScaleY},
+          {ContactX - 40 * ScaleX, ty[Junction] + 35 * ScaleY}});
 }
 void ContactLine() {
     Line(ThinPen(4), ContactX, ContactTopY, ContactX, ContactBottomY);
@@ -151,7 +155,8 @@ void SlotDots(int k, bool profile) {
     }
 }
 void JunctionDots() {
-    Dots(ThinPen(9), ColorBrush(9), {{CylinderRightX, OriginY}, {tx[Junction], tz[Junction]}, {tx[Junction], ty[Junction]}}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9),
+         {{CylinderRightX, OriginY}, {tx[Junction], tz[Junction]}, {tx[Junction], ty[Junction]}}, FloatScaled{3});
 }
 
 void AllPages(int last) {
@@ -210,7 +215,8 @@ void Given() {
     CylinderRightX = CylinderLeftX + CylinderRadius;
     CylinderTopY = OriginY - CylinderRadius;
     CylinderBottomY = OriginY + CylinderRadius;
-    const Crossings tangents = EllipseTangentsFromPoint(SphereX, OriginY, SphereRadius, SphereRadius, CylinderRightX, CylinderBottomY);
+    const Crossings tangents = EllipseTangentsFromPoint(SphereX, OriginY, SphereRadius, SphereRadius, CylinderRightX,
+                                                        CylinderBottomY);
     ContactX = tangents.a.x;
     ContactTopY = tangents.a.y;
     ContactBottomY = 2 * OriginY - ContactTopY;

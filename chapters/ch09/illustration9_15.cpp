@@ -96,20 +96,20 @@ void BarredAnswerLabel(const OffsetLabel& label, double b1, double b2, double by
 void Question3Figure() {
     using namespace SectionFigure;
     const double r = 50 * ScaleY;
-    const double sx1 = Sx(130), sy1 = Sy(125), hy1 = Sy(290);     // S'', S'
-    const double sx2 = Sx(260), sy2 = Sy(305), hy2 = Sy(470);     // the displaced S'', S'
+    const double sx1 = Sx(130), sy1 = Sy(125), hy1 = Sy(290);  // S'', S'
+    const double sx2 = Sx(260), sy2 = Sy(305), hy2 = Sy(470);  // the displaced S'', S'
     const double axis1 = Sy(230), axis2 = Sy(410);
     // The plane's traces and point 1.
     const double kh = (Sy(360) - axis1) / (Sx(100) - Sx(40));
     const double kf = (axis1 - Sy(130)) / (Sx(40) - Sx(210));
-    tx[Point1] = sx1 + (axis1 - hy1) / kh;                       // 1'
-    tz[Point1] = Sy(130) + kf * (tx[Point1] - Sx(210));               // 1''
+    tx[Point1] = sx1 + (axis1 - hy1) / kh;               // 1'
+    tz[Point1] = Sy(130) + kf * (tx[Point1] - Sx(210));  // 1''
     const Pt meet = IntersectLines(Sx(40), axis1, kh, sx1, hy1, -1 / kh);
-    tx[F] = meet.x;                                     // F
+    tx[F] = meet.x;  // F
     ty[F] = meet.y;
     const double d = std::hypot(tx[F] - sx1, ty[F] - hy1);
     const double xh = sx2 - d;
-    tz[Point1Moved] = axis2 - (axis1 - tz[Point1]);                        // the displaced 1''
+    tz[Point1Moved] = axis2 - (axis1 - tz[Point1]);  // the displaced 1''
     const double kt = (tz[Point1Moved] - axis2) / (sx2 - xh);
     const double endY = axis2 + kt * (Sx(330) - xh);
     // The section: 18'' and 19'' on the contour generators, C'' between.
@@ -248,7 +248,7 @@ enum : int { Point1 = 1, Point2, Point3, Point4, Point5, A, LineAStart = 8, Line
 }
 struct StatementText {
     double x, dy;
-    bool letter;   // the italic letter a, Times italic 22
+    bool letter;  // the italic letter a, Times italic 22
     const char* text;
 };
 struct Statement {
@@ -299,7 +299,8 @@ void Question4Figure() {
     tx[Point4] = Sx(340);
     ty[Point4] = yb + Sy(65);
     tz[Point4] = yb;
-    const Crossings onCircle = IntersectLineCircle(ox, oy, r, tx[Point3], ty[Point3], Slope(tx[Point3], ty[Point3], tx[Point4], ty[Point4]));
+    const Crossings onCircle = IntersectLineCircle(ox, oy, r, tx[Point3], ty[Point3],
+                                                   Slope(tx[Point3], ty[Point3], tx[Point4], ty[Point4]));
     tx[Point5] = onCircle.a.x;
     ty[Point5] = onCircle.a.y;
     tz[Point5] = yb;
@@ -379,14 +380,22 @@ void Question4Figure() {
     // 8. Labels.
     SelectTextColour(BlackText);
     Labels(18, 0, 3,
-                   {{sx, sfy, -23, -9, "S''"}, {sx, shy, 6, -7, "S'"}, {tx[A], tz[A], 7, -1, "A''"},
-                    {tx[A], ty[A], 8, -17, "A'"}});
+           {{sx, sfy, -23, -9, "S''"},
+            {sx, shy, 6, -7, "S'"},
+            {tx[A], tz[A], 7, -1, "A''"},
+            {tx[A], ty[A], 8, -17, "A'"}});
     Labels(21, 0, 3, {{tx[LineAEnd], tz[LineAEnd], -20, -18, "a''"}, {tx[LineAEnd], ty[LineAEnd], -20, 0, "a'"}});
     Labels(16, 0, 0,
-                   {{tx[Point1], tz[Point1], -6, -20, "1''"}, {tx[Point1], ty[Point1], -6, 5, "1'"}, {tx[Point2], tz[Point2], -17, 6, "2''"},
-                    {tx[Point2], ty[Point2], -14, -22, "2'"}, {tx[Point3], tz[Point3], -18, 2, "3''"}, {tx[Point3], ty[Point3], -16, -11, "3'"},
-                    {tx[Point4], tz[Point4], 6, 2, "4''"}, {tx[Point4], ty[Point4], 8, -11, "4'"}, {tx[Point5], tz[Point5], -5, 2, "5''"},
-                    {tx[Point5], ty[Point5], -5, -19, "5'"}});
+           {{tx[Point1], tz[Point1], -6, -20, "1''"},
+            {tx[Point1], ty[Point1], -6, 5, "1'"},
+            {tx[Point2], tz[Point2], -17, 6, "2''"},
+            {tx[Point2], ty[Point2], -14, -22, "2'"},
+            {tx[Point3], tz[Point3], -18, 2, "3''"},
+            {tx[Point3], ty[Point3], -16, -11, "3'"},
+            {tx[Point4], tz[Point4], 6, 2, "4''"},
+            {tx[Point4], ty[Point4], 8, -11, "4'"},
+            {tx[Point5], tz[Point5], -5, 2, "5''"},
+            {tx[Point5], ty[Point5], -5, -19, "5'"}});
 }
 
 void Question4() {
@@ -404,8 +413,7 @@ void Question4() {
         for (int k = 1; k <= 5; ++k)
             for (int i = 0; i < Statements[k - 1].count; ++i) {
                 const StatementText& s = Statements[k - 1].pieces[i];
-                if (s.letter == (letter == 1))
-                    TextAt(Trunc(Sx(s.x)), Trunc(AnswerRowTop[k] + Sy(s.dy)), s.text);
+                if (s.letter == (letter == 1)) TextAt(Trunc(Sx(s.x)), Trunc(AnswerRowTop[k] + Sy(s.dy)), s.text);
             }
         ReleaseFont();
     }
@@ -481,9 +489,7 @@ void Step3() {
     Question4();
 }
 
-void Step4() {
-    Summary();
-}
+void Step4() { Summary(); }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4};
 

@@ -107,7 +107,7 @@ void ClickQuestion4(double x, double y) {
 void QuestionMark(double x, double y) { TextAt(Trunc(x), Trunc(y), "?"); }
 
 // ------------------------------------------------------- the drawings
-constexpr double Vertical = 1.6331239353195370e16;   // tan(pi / 2) as the library gives it
+constexpr double Vertical = 1.6331239353195370e16;  // tan(pi / 2) as the library gives it
 
 void SphereOption(int k, double c, double m) {
     const double r = 33 * ScaleY, yf = m - Sy(37), yh = m + Sy(37);
@@ -204,12 +204,9 @@ void Quiz9_15DrawOption(int k) {
     Select(ColorBrush(14));
     DrawRectangle(Trunc(l), Trunc(t), Trunc(l + Slot6Width), Trunc(t + Slot6Height));
     const double c = l + Sx(100);
-    if (k <= 2)
-        SphereOption(k, c, m);
-    else if (k <= 4)
-        ConeOption(k, c, m);
-    else
-        CylinderOption(k, l, m);
+    if (k <= 2) SphereOption(k, c, m);
+    else if (k <= 4) ConeOption(k, c, m);
+    else CylinderOption(k, l, m);
 }
 
 void Quiz9_15MarkOption(Pen pen, int k) {
@@ -231,7 +228,8 @@ void Quiz9_15Score() {
         break;
     case 2:
         for (int k : {1, 3, 6})
-            if (AnswerSlot(5 + k) != 0) QuestionMark(Slot6Left[k] + TickWidth + Sx(25), Slot6Top[k] + Slot6Height + Sy(8));
+            if (AnswerSlot(5 + k) != 0)
+                QuestionMark(Slot6Left[k] + TickWidth + Sx(25), Slot6Top[k] + Slot6Height + Sy(8));
         break;
     case 3:
         for (int p = 1; p <= 3; ++p)

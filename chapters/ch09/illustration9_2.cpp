@@ -95,21 +95,20 @@ const PageDescription Page1 = {.height = Body,
 MORLIN_PAGE("9.2", Page1);
 
 // --------------------------------------------------------------- figures
-ConeAndLine& Cone = Cone9_2Figure;   // this file's name for its figure
+ConeAndLine& Cone = Cone9_2Figure;  // this file's name for its figure
 double EndX() { return Cone.mLeftX; }
 
 void MLine(Pen pen, bool frontal) {
     Select(pen);
-    if (frontal)
-        DrawLine(EndX(), Cone.mFrontLeftY, Cone.mRightX, Cone.mFrontRightY);
-    else
-        DrawLine(EndX(), Cone.mPlanLeftY, Cone.mRightX, Cone.mPlanRightY);
+    if (frontal) DrawLine(EndX(), Cone.mFrontLeftY, Cone.mRightX, Cone.mFrontRightY);
+    else DrawLine(EndX(), Cone.mPlanLeftY, Cone.mRightX, Cone.mPlanRightY);
 }
 
 // The horizontal view's outline: the two outline generators from S', the base
 // arc away from S' solid and the arc facing it dashed, or the whole base.
 void DrawHorizontalOutline() {
-    const Crossings tangents = EllipseTangentsFromPoint(Cone.baseX, Cone.baseY, Cone.baseA, Cone.baseB, Cone.apexX, Cone.apexPlanY);
+    const Crossings tangents = EllipseTangentsFromPoint(Cone.baseX, Cone.baseY, Cone.baseA, Cone.baseB, Cone.apexX,
+                                                        Cone.apexPlanY);
     OutlineFlag = tangents.count;
     Select(ThickPen(12));
     if (OutlineFlag == 1) {
@@ -119,9 +118,11 @@ void DrawHorizontalOutline() {
         ty[Touch2] = tangents.b.y;
         DrawLine(tx[Touch1], ty[Touch1], Cone.apexX, Cone.apexPlanY);
         DrawLine(tx[Touch2], ty[Touch2], Cone.apexX, Cone.apexPlanY);
-        DrawArc(CurveBox::AboutDevice({Cone.baseX, Cone.baseY}, Cone.baseA, Cone.baseB), {tx[Touch2], ty[Touch2]}, {tx[Touch1], ty[Touch1]});
+        DrawArc(CurveBox::AboutDevice({Cone.baseX, Cone.baseY}, Cone.baseA, Cone.baseB), {tx[Touch2], ty[Touch2]},
+                {tx[Touch1], ty[Touch1]});
         Select(DashedPen(12));
-        DrawArc(CurveBox::AboutDevice({Cone.baseX, Cone.baseY}, Cone.baseA, Cone.baseB), {tx[Touch1], ty[Touch1]}, {tx[Touch2], ty[Touch2]});
+        DrawArc(CurveBox::AboutDevice({Cone.baseX, Cone.baseY}, Cone.baseA, Cone.baseB), {tx[Touch1], ty[Touch1]},
+                {tx[Touch2], ty[Touch2]});
     } else {
         EllipseOutline({Cone.baseX, Cone.baseY}, Cone.baseA, Cone.baseB);
     }
@@ -136,15 +137,18 @@ void DrawApexDots() {
 
 void DrawFrontalCone() {
     Select(ThickPen(12));
-    Path({{Cone.baseX - Cone.baseA, OriginY}, {Cone.baseX + Cone.baseA, OriginY}, {Cone.apexX, Cone.apexFrontY},
+    Path({{Cone.baseX - Cone.baseA, OriginY},
+          {Cone.baseX + Cone.baseA, OriginY},
+          {Cone.apexX, Cone.apexFrontY},
           {Cone.baseX - Cone.baseA, OriginY}});
 }
 
 void LabelsOfLineAndCone() {
-    LabelsIn(BlackText, 21, 0, 3, {{EndX(), Cone.mFrontLeftY, 7, -20, "m''"},
-                   {EndX(), Cone.mPlanLeftY, 5, -20, "m'"},
-                   {Cone.apexX, Cone.apexFrontY, 15, -5, "S ''"},
-                   {Cone.apexX, Cone.apexPlanY, 15, -5, "S '"}});
+    LabelsIn(BlackText, 21, 0, 3,
+             {{EndX(), Cone.mFrontLeftY, 7, -20, "m''"},
+              {EndX(), Cone.mPlanLeftY, 5, -20, "m'"},
+              {Cone.apexX, Cone.apexFrontY, 15, -5, "S ''"},
+              {Cone.apexX, Cone.apexPlanY, 15, -5, "S '"}});
 }
 
 void GeneratorLabels() {
@@ -153,7 +157,9 @@ void GeneratorLabels() {
 }
 
 void MeetingLabelsH() { LabelsIn(BlackText, 21, 0, 3, {{tx[A], ty[A], -8, 6, "A '"}, {tx[B], ty[B], -25, 2, "B '"}}); }
-void MeetingLabelsF() { LabelsIn(BlackText, 21, 0, 3, {{tx[A], tz[A], 12, -15, "A ''"}, {tx[B], tz[B], -30, 0, "B ''"}}); }
+void MeetingLabelsF() {
+    LabelsIn(BlackText, 21, 0, 3, {{tx[A], tz[A], 12, -15, "A ''"}, {tx[B], tz[B], -30, 0, "B ''"}});
+}
 
 }  // namespace
 
@@ -185,16 +191,15 @@ int TracePoints() {
     const double slopes[2] = {KFrontSlope, NFrontSlope};
     for (int j = 0; j < 2; ++j) {
         const int p = P1 + 2 * j, t = Trace2 + 2 * j;
-        const Pt meet = IntersectLines(Cone.apexX, Cone.apexFrontY, slopes[j], EndX(), Cone.mFrontLeftY, Cone.mFrontSlope);
+        const Pt meet = IntersectLines(Cone.apexX, Cone.apexFrontY, slopes[j], EndX(), Cone.mFrontLeftY,
+                                       Cone.mFrontSlope);
         tx[p] = meet.x;
         tz[p] = meet.y;
         ty[p] = LineYAt(EndX(), Cone.mPlanLeftY, Cone.mPlanSlope, tx[p]);
         if (tx[p] == Cone.apexX) inside = 0;
         const double k = tx[p] == Cone.apexX ? 0 : Slope(Cone.apexX, Cone.apexPlanY, tx[p], ty[p]);
-        if (j == 0)
-            KPlanSlope = k;
-        else
-            NPlanSlope = k;
+        if (j == 0) KPlanSlope = k;
+        else NPlanSlope = k;
         ty[t] = LineYAt(Cone.apexX, Cone.apexPlanY, k, tx[t]);
         if (!inBand(ty[p]) || !inBand(ty[t])) inside = 0;
     }
@@ -206,7 +211,8 @@ int TracePoints() {
 // misses the base.
 int MeetingPoints() {
     const double traceSlope = Slope(tx[Trace2], ty[Trace2], tx[Trace4], ty[Trace4]);
-    const Crossings onEllipse = IntersectLineEllipse(Cone.baseX, Cone.baseY, Cone.baseA, Cone.baseB, tx[Trace2], ty[Trace2], traceSlope);
+    const Crossings onEllipse = IntersectLineEllipse(Cone.baseX, Cone.baseY, Cone.baseA, Cone.baseB, tx[Trace2],
+                                                     ty[Trace2], traceSlope);
     if (onEllipse.count == 0) return 0;
     tx[Base5] = onEllipse.a.x;
     ty[Base5] = onEllipse.a.y;
@@ -214,10 +220,12 @@ int MeetingPoints() {
     ty[Base6] = onEllipse.b.y;
     const double generator5Slope = Slope(Cone.apexX, Cone.apexPlanY, tx[Base5], ty[Base5]);
     const double generator6Slope = Slope(Cone.apexX, Cone.apexPlanY, tx[Base6], ty[Base6]);
-    const Pt meet = IntersectLines(EndX(), Cone.mPlanLeftY, Cone.mPlanSlope, Cone.apexX, Cone.apexPlanY, generator5Slope);
+    const Pt meet = IntersectLines(EndX(), Cone.mPlanLeftY, Cone.mPlanSlope, Cone.apexX, Cone.apexPlanY,
+                                   generator5Slope);
     tx[A] = meet.x;
     ty[A] = meet.y;
-    const Pt meet2 = IntersectLines(EndX(), Cone.mPlanLeftY, Cone.mPlanSlope, Cone.apexX, Cone.apexPlanY, generator6Slope);
+    const Pt meet2 = IntersectLines(EndX(), Cone.mPlanLeftY, Cone.mPlanSlope, Cone.apexX, Cone.apexPlanY,
+                                    generator6Slope);
     tx[B] = meet2.x;
     ty[B] = meet2.y;
     if (tx[A] > tx[B]) {
@@ -338,9 +346,14 @@ void Step9() {
     ty[TraceLeader] = 0.3 * ty[Base5] + 0.7 * ty[Base6];
     Line(ThinPen(1), tx[Trace2], ty[Trace2], tx[Trace4], ty[Trace4]);
     Select(ThinPen(0));
-    Path({{tx[TraceLeader], ty[TraceLeader]}, {tx[TraceLeader] + 70 * ScaleX, ty[TraceLeader] + 80 * ScaleY}, {tx[TraceLeader] + 330 * ScaleX, ty[TraceLeader] + 80 * ScaleY}});
-    LabelsIn(BlackText, 21, 0, 3, {{tx[TraceLeader], ty[TraceLeader], 70, 58, "горизонтальный след пл."}, {tx[TraceLeader], ty[TraceLeader], 292, 58, "S, m"}});
-    Labels(24, 1, 0, {{tx[TraceLeader], ty[TraceLeader], 268, 55, "S ("}, {tx[TraceLeader], ty[TraceLeader], 324, 55, ")"}});
+    Path({{tx[TraceLeader], ty[TraceLeader]},
+          {tx[TraceLeader] + 70 * ScaleX, ty[TraceLeader] + 80 * ScaleY},
+          {tx[TraceLeader] + 330 * ScaleX, ty[TraceLeader] + 80 * ScaleY}});
+    LabelsIn(BlackText, 21, 0, 3,
+             {{tx[TraceLeader], ty[TraceLeader], 70, 58, "горизонтальный след пл."},
+              {tx[TraceLeader], ty[TraceLeader], 292, 58, "S, m"}});
+    Labels(24, 1, 0,
+           {{tx[TraceLeader], ty[TraceLeader], 268, 55, "S ("}, {tx[TraceLeader], ty[TraceLeader], 324, 55, ")"}});
 }
 
 void Step10() {
@@ -378,7 +391,9 @@ void Step13() {
     DrawCircle(Cone.apexX, Cone.apexPlanY, 3 * ScaleY);
     Select(DashedPen(12));
     DrawLine(tx[A], ty[A], tx[B], ty[B]);
-    if (OutlineFlag == 1) DrawArc(CurveBox::AboutDevice({Cone.baseX, Cone.baseY}, Cone.baseA, Cone.baseB), {tx[Touch1], ty[Touch1]}, {tx[Touch2], ty[Touch2]});
+    if (OutlineFlag == 1)
+        DrawArc(CurveBox::AboutDevice({Cone.baseX, Cone.baseY}, Cone.baseA, Cone.baseB), {tx[Touch1], ty[Touch1]},
+                {tx[Touch2], ty[Touch2]});
     GeneratorLabels();
     MeetingLabelsH();
 }

@@ -70,10 +70,14 @@ const TextPiece Sigma[] = {{530, 685, 137, "S"}};
 // ------------------------------------------------------------- figures
 // The lower base's arc away from the upper base (solid) and the half facing
 // it (hidden), between its two points of contact.
-void LowerVisibleHalf() { DrawArc(CurveBox::AboutDevice({LowerBaseX, LowerBaseY}, BaseA, BaseB), {LowerTouchAX, LowerTouchAY}, {LowerTouchBX, LowerTouchBY}); }
+void LowerVisibleHalf() {
+    DrawArc(CurveBox::AboutDevice({LowerBaseX, LowerBaseY}, BaseA, BaseB), {LowerTouchAX, LowerTouchAY},
+            {LowerTouchBX, LowerTouchBY});
+}
 void LowerHiddenHalf() {
     Select(DashedPen(12));
-    DrawArc(CurveBox::AboutDevice({LowerBaseX, LowerBaseY}, BaseA, BaseB), {LowerTouchBX, LowerTouchBY}, {LowerTouchAX, LowerTouchAY});
+    DrawArc(CurveBox::AboutDevice({LowerBaseX, LowerBaseY}, BaseA, BaseB), {LowerTouchBX, LowerTouchBY},
+            {LowerTouchAX, LowerTouchAY});
 }
 
 void DrawCylinder() {
@@ -94,7 +98,9 @@ void DrawM() {
     HorizontalSegment(MStart, MEnd);
 }
 
-void LabelsOfLineM() { LabelsIn(BlackText, 21, 0, 3, {{tx[MStart], tz[MStart], 10, -18, "m''"}, {tx[MStart], ty[MStart], 10, -20, "m'"}}); }
+void LabelsOfLineM() {
+    LabelsIn(BlackText, 21, 0, 3, {{tx[MStart], tz[MStart], 10, -18, "m''"}, {tx[MStart], ty[MStart], 10, -20, "m'"}});
+}
 
 // A red dot at the horizontal projection of a point, one unit lower.
 void LowDot(int i) { Dots(ThinPen(9), ColorBrush(9), {{tx[i], ty[i] + ScaleY}}, FloatScaled{3}); }
@@ -168,7 +174,8 @@ void Step0() {
     LowerTouchAY = touching.a.y;
     LowerTouchBX = touching.b.x;
     LowerTouchBY = touching.b.y;
-    const Crossings touching2 = EllipsePointsWithSlope(UpperBaseX, UpperBaseY, BaseA, BaseB, CylinderGeneratorPlanSlope);
+    const Crossings touching2 = EllipsePointsWithSlope(UpperBaseX, UpperBaseY, BaseA, BaseB,
+                                                       CylinderGeneratorPlanSlope);
     UpperTouchAX = touching2.a.x;
     UpperTouchAY = touching2.a.y;
     UpperTouchBX = touching2.b.x;
@@ -240,7 +247,8 @@ void Step7() {
 
 void Step8() {
     const double traceSlope = Slope(tx[Trace2], ty[Trace2], tx[Trace4], ty[Trace4]);
-    const Crossings onEllipse = IntersectLineEllipse(LowerBaseX, LowerBaseY, BaseA, BaseB, tx[Trace2], ty[Trace2], traceSlope);
+    const Crossings onEllipse = IntersectLineEllipse(LowerBaseX, LowerBaseY, BaseA, BaseB, tx[Trace2], ty[Trace2],
+                                                     traceSlope);
     tx[Base6] = onEllipse.a.x;
     ty[Base6] = onEllipse.a.y;
     tx[Base5] = onEllipse.b.x + ScaleX;
@@ -276,7 +284,8 @@ void Step9() {
 
 void Step10() {
     for (int k = 0; k < 2; ++k) {
-        MeetInBothViews(plan, front, A + k, {MStart, MPlanSlope}, {Base6 + k, CylinderGeneratorPlanSlope}, {MStart, MFrontSlope});
+        MeetInBothViews(plan, front, A + k, {MStart, MPlanSlope}, {Base6 + k, CylinderGeneratorPlanSlope},
+                        {MStart, MFrontSlope});
     }
     LowDot(A);
     Dots(ThinPen(9), ColorBrush(9), {{tx[B], ty[B]}}, FloatScaled{3});
@@ -308,11 +317,13 @@ void Step12() {
 
 void Step13() {
     for (int k = 0; k < 2; ++k) {
-        const Pt meet = IntersectLines(tx[MStart], tz[MStart], MFrontSlope, LowerBaseX + (k == 0 ? -BaseA : BaseA), OriginY, GeneratorFrontSlope);
+        const Pt meet = IntersectLines(tx[MStart], tz[MStart], MFrontSlope, LowerBaseX + (k == 0 ? -BaseA : BaseA),
+                                       OriginY, GeneratorFrontSlope);
         tx[FrontOutlineLeft + k] = meet.x;
         tz[FrontOutlineLeft + k] = meet.y;
     }
-    const Crossings onEllipse = IntersectLineEllipse(UpperBaseX, UpperBaseY, BaseA, BaseB, tx[MStart], ty[MStart], MPlanSlope);
+    const Crossings onEllipse = IntersectLineEllipse(UpperBaseX, UpperBaseY, BaseA, BaseB, tx[MStart], ty[MStart],
+                                                     MPlanSlope);
     tx[UpperBaseCross] = onEllipse.b.x;
     ty[UpperBaseCross] = onEllipse.b.y;
     Select(ThickPen(14));

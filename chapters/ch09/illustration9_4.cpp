@@ -77,7 +77,8 @@ void DrawSolid() {
     Select(ThickPen(4));
     DrawCircleArcBetweenSlopes(AxisX, BowlCentreY, BowlRadius, RimSlope - 1.53, RimSlope, SecondToFirst);
     DrawCircleArcBetweenSlopes(AxisX - RimRadius, OriginY - CapRadius, CapRadius, UprightSlope, 0, FirstToFirst);
-    DrawCircleArcBetweenSlopes(AxisX + RimRadius - ScaleX, OriginY - CapRadius, CapRadius, 0, UprightSlope, SecondToFirst);
+    DrawCircleArcBetweenSlopes(AxisX + RimRadius - ScaleX, OriginY - CapRadius, CapRadius, 0, UprightSlope,
+                               SecondToFirst);
     DrawLine(AxisX - RimRadius + CapRadius, OriginY - CapRadius, AxisX + RimRadius - CapRadius, OriginY - CapRadius);
     DrawLine(AxisX - RimRadius, OriginY, AxisX + RimRadius, OriginY);
     EllipseOutline({AxisX, PlanCentreY}, RimRadius);
@@ -99,12 +100,16 @@ void DrawFigure() {
     DrawCentreLines();
 }
 void MLabels() {
-    LabelsIn(BlackText, 21, 0, 3, {{MLeftX + 3 * ScaleX, MFrontLeftY - 28 * ScaleY, 0, 0, "m''"},
-                   {MLeftX + 3 * ScaleX, MPlanLeftY + 18 * ScaleY, 0, 0, "m'"}});
+    LabelsIn(BlackText, 21, 0, 3,
+             {{MLeftX + 3 * ScaleX, MFrontLeftY - 28 * ScaleY, 0, 0, "m''"},
+              {MLeftX + 3 * ScaleX, MPlanLeftY + 18 * ScaleY, 0, 0, "m'"}});
 }
 
 // The ellipse arc from 2' to 1': the horizontal view of the bowl's circle.
-void EllipseArc() { DrawEllipseArcBetweenSlopes(tx[SectionCentre], PlanCentreY, SectionSemiX, SectionSemiY, SectionEndSlope, 0, FirstToSecond); }
+void EllipseArc() {
+    DrawEllipseArcBetweenSlopes(tx[SectionCentre], PlanCentreY, SectionSemiX, SectionSemiY, SectionEndSlope, 0,
+                                FirstToSecond);
+}
 
 // The parallel through a point of the frontal view at level y of
 // half-width r: its frontal chord and its full circle.
@@ -171,7 +176,8 @@ void Step1() {
     tz[Far] = onCircle.b.y;
     tx[P2] = MFrontalX(OriginY);
     ty[P2] = PlanCentreY - HalfChordAt(RimRadius, AxisX - tx[P2]);
-    const Crossings onCircle2 = IntersectLineCircle(AxisX + RimRadius - ScaleX, OriginY - CapRadius, CapRadius, MLeftX, MFrontLeftY, MFrontSlope);
+    const Crossings onCircle2 = IntersectLineCircle(AxisX + RimRadius - ScaleX, OriginY - CapRadius, CapRadius, MLeftX,
+                                                    MFrontLeftY, MFrontSlope);
     tx[P4] = onCircle2.a.x;
     tz[P4] = onCircle2.a.y;
     Line(ThickPen(13), tx[P1], tz[P1], tx[P4], tz[P4]);
@@ -188,10 +194,11 @@ void Step2() {
     Dot(tx[P2], OriginY, FloatScaled{3});
     Dot(tx[P1], PlanCentreY, FloatScaled{3});
     Dot(tx[P2], ty[P2], FloatScaled{3});
-    LabelsIn(BlackText, 17, 0, 0, {{tx[P1], tz[P1], -23, -8, "1''"},
-                  {tx[P2], OriginY, 5, 1, "2''"},
-                  {tx[P1], PlanCentreY, 5, 3, "1'"},
-                  {tx[P2], ty[P2], 5, -20, "2'"}});
+    LabelsIn(BlackText, 17, 0, 0,
+             {{tx[P1], tz[P1], -23, -8, "1''"},
+              {tx[P2], OriginY, 5, 1, "2''"},
+              {tx[P1], PlanCentreY, 5, 3, "1'"},
+              {tx[P2], ty[P2], 5, -20, "2'"}});
 }
 
 void Step3() {
@@ -226,7 +233,8 @@ void Step4() {
 }
 
 void Step5() {
-    const Crossings onEllipse = IntersectLineEllipse(tx[SectionCentre], PlanCentreY, SectionSemiX, SectionSemiY, MLeftX, MPlanLeftY, MPlanSlope);
+    const Crossings onEllipse = IntersectLineEllipse(tx[SectionCentre], PlanCentreY, SectionSemiX, SectionSemiY, MLeftX,
+                                                     MPlanLeftY, MPlanSlope);
     tx[A] = onEllipse.a.x;
     ty[A] = onEllipse.a.y;
     tz[A] = MFrontalY(tx[A]);
@@ -281,7 +289,9 @@ void Step8() {
     Dot(tx[P2], FrontY2(), FloatScaled{3});
     BarUnder2();
     const double y = FrontY2() + 8 * ScaleY;
-    LabelsIn(BlackText, 17, 0, 0, {{tx[P4], tz[P4], 10, -3, "4''"}, {tx[P4], PlanCentreY, 5, 3, "4'"}, {tx[P2] - 3 * ScaleX, y, 0, 0, "2'"}});
+    LabelsIn(
+        BlackText, 17, 0, 0,
+        {{tx[P4], tz[P4], 10, -3, "4''"}, {tx[P4], PlanCentreY, 5, 3, "4'"}, {tx[P2] - 3 * ScaleX, y, 0, 0, "2'"}});
 }
 
 void Step9_11_13_15() {
@@ -314,8 +324,7 @@ void Step10_12_14_16() {
     SelectTextColour(BlackText);
     if (level < 2)
         Labels(15, 0, 0, {{tx[i], tz[i], -13, -13, Names[level][0]}, {tx[i], ty[i], -2, 4, Names[level][1]}});
-    else
-        Labels(15, 0, 0, {{tx[i], tz[i], 4, 0, Names[level][0]}, {tx[i], ty[i], 4, -3, Names[level][1]}});
+    else Labels(15, 0, 0, {{tx[i], tz[i], 4, 0, Names[level][0]}, {tx[i], ty[i], 4, -3, Names[level][1]}});
 }
 
 void Step17() {
@@ -341,8 +350,7 @@ void Step18() {
     ty[B] = CapCurve[73].y;
     tz[B] = MFrontalY(tx[B]);
     Select(ThinPen(0));
-    Path({{tx[B], ty[B]}, {tx[B] + 15 * ScaleX, ty[B] + 60 * ScaleY},
-          {tx[B] + 35 * ScaleX, ty[B] + 60 * ScaleY}});
+    Path({{tx[B], ty[B]}, {tx[B] + 15 * ScaleX, ty[B] + 60 * ScaleY}, {tx[B] + 35 * ScaleX, ty[B] + 60 * ScaleY}});
     Select(ThinPen(9));
     Select(ColorBrush(9));
     Dot(tx[B], ty[B], FloatScaled{3});
@@ -386,29 +394,31 @@ void Step20() {
     Dot(tx[P4], tz[P4], FloatScaled{3});
     BarUnder2();
     MLabels();
-    LabelsIn(BlackText, 21, 0, 3, {{tx[B], tz[B], -8, -23, "B''"},
-                   {tx[B], ty[B], -10, 5, "B'"},
-                   {tx[A], ty[A], 12, -12, "A'"},
-                   {tx[A], tz[A], -5, -23, "A''"}});
+    LabelsIn(BlackText, 21, 0, 3,
+             {{tx[B], tz[B], -8, -23, "B''"},
+              {tx[B], ty[B], -10, 5, "B'"},
+              {tx[A], ty[A], 12, -12, "A'"},
+              {tx[A], tz[A], -5, -23, "A''"}});
     Labels(15, 0, 0,
-                   {{tx[P8], tz[P8], 4, 0, "8''"},
-                    {tx[P8], ty[P8], 4, -3, "8'"},
-                    {tx[P7], tz[P7], 4, 0, "7''"},
-                    {tx[P7], ty[P7], -6, 4, "7'"},
-                    {tx[P6], tz[P6], -13, -13, "6''"},
-                    {tx[P6], ty[P6], -2, 4, "6'"},
-                    {tx[P5], tz[P5], -13, -13, "5''"},
-                    {tx[P5], ty[P5], -2, 4, "5'"}});
+           {{tx[P8], tz[P8], 4, 0, "8''"},
+            {tx[P8], ty[P8], 4, -3, "8'"},
+            {tx[P7], tz[P7], 4, 0, "7''"},
+            {tx[P7], ty[P7], -6, 4, "7'"},
+            {tx[P6], tz[P6], -13, -13, "6''"},
+            {tx[P6], ty[P6], -2, 4, "6'"},
+            {tx[P5], tz[P5], -13, -13, "5''"},
+            {tx[P5], ty[P5], -2, 4, "5'"}});
     const double y = FrontY2() + 8 * ScaleY;
-    LabelsIn(BlackText, 17, 0, 0, {{tx[P4], tz[P4], 10, -3, "4''"},
-                  {tx[P4], PlanCentreY, 5, 3, "4'"},
-                  {tx[P2] - 3 * ScaleX, y, 0, 0, "2'"},
-                  {tx[P3], tz[P3], 5, 1, "3''"},
-                  {tx[P3], ty[P3], 5, -2, "3'"},
-                  {tx[P1], tz[P1], -23, -8, "1''"},
-                  {tx[P2], OriginY, 5, 1, "2''"},
-                  {tx[P1], PlanCentreY, 5, 3, "1'"},
-                  {tx[P2], ty[P2], 5, -20, "2'"}});
+    LabelsIn(BlackText, 17, 0, 0,
+             {{tx[P4], tz[P4], 10, -3, "4''"},
+              {tx[P4], PlanCentreY, 5, 3, "4'"},
+              {tx[P2] - 3 * ScaleX, y, 0, 0, "2'"},
+              {tx[P3], tz[P3], 5, 1, "3''"},
+              {tx[P3], ty[P3], 5, -2, "3'"},
+              {tx[P1], tz[P1], -23, -8, "1''"},
+              {tx[P2], OriginY, 5, 1, "2''"},
+              {tx[P1], PlanCentreY, 5, 3, "1'"},
+              {tx[P2], ty[P2], 5, -20, "2'"}});
 }
 
 void Step21() {
@@ -421,10 +431,11 @@ void Step21() {
         Dot(tx[i], tz[i], FloatScaled{3});
     }
     MLabels();
-    LabelsIn(BlackText, 21, 0, 3, {{tx[B], tz[B], -8, -23, "B''"},
-                   {tx[B], ty[B], -12, 5, "B'"},
-                   {tx[A], ty[A], 12, -12, "A'"},
-                   {tx[A], tz[A], -5, -23, "A''"}});
+    LabelsIn(BlackText, 21, 0, 3,
+             {{tx[B], tz[B], -8, -23, "B''"},
+              {tx[B], ty[B], -12, 5, "B'"},
+              {tx[A], ty[A], 12, -12, "A'"},
+              {tx[A], tz[A], -5, -23, "A''"}});
 }
 
 void Step22() {

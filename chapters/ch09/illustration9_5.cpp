@@ -18,7 +18,18 @@ namespace {
 // The curve where the cylinder through k meets the cylindroid, in the
 // horizontal view: the points Cut0..Cut10, whole device pixels.
 POINT CutCurve[11];
-enum : int { N0 = 0, N10 = 10, M0 = 11, M10 = 21, Cut0 = 25, Cut10 = 35, A = 40, B = 41, KAtCut0 = 42, KOnGenerator4 = 43 };
+enum : int {
+    N0 = 0,
+    N10 = 10,
+    M0 = 11,
+    M10 = 21,
+    Cut0 = 25,
+    Cut10 = 35,
+    A = 40,
+    B = 41,
+    KAtCut0 = 42,
+    KOnGenerator4 = 43
+};
 
 // The directing curves, device pixels: n and m are arcs of ellipses whose
 // frontal views are centred at height CurvesFrontY and horizontal ones at
@@ -72,13 +83,25 @@ const TextLine Page4Lines[] = {
 // Each page's body; the blue numbers and letters of the curves are set
 // around it at the float product of the scale and by the truncated band
 // correction TextShiftX.
-const PageDescription Page1 = {.height = PageBody, .colour = BlackText, .lines = Page1Lines, .setsTextFontHeight = true};
+const PageDescription Page1 = {.height = PageBody,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .setsTextFontHeight = true};
 MORLIN_PAGE("9.5", Page1);
-const PageDescription Page2 = {.height = PageBody, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
+const PageDescription Page2 = {.height = PageBody,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .setsTextFontHeight = true};
 MORLIN_PAGE("9.5", Page2);
-const PageDescription Page3 = {.height = PageBody, .colour = BlackText, .lines = Page3Lines, .setsTextFontHeight = true};
+const PageDescription Page3 = {.height = PageBody,
+                               .colour = BlackText,
+                               .lines = Page3Lines,
+                               .setsTextFontHeight = true};
 MORLIN_PAGE("9.5", Page3);
-const PageDescription Page4 = {.height = PageBody, .colour = BlackText, .lines = Page4Lines, .setsTextFontHeight = true};
+const PageDescription Page4 = {.height = PageBody,
+                               .colour = BlackText,
+                               .lines = Page4Lines,
+                               .setsTextFontHeight = true};
 MORLIN_PAGE("9.5", Page4);
 
 // The blue letter of the curve k at design x (followed by TextShiftX) and y.
@@ -96,7 +119,10 @@ void ItemNumber(double y, const char* text) {
 // --------------------------------------------------------------- curves
 void ArcN2() { DrawEllipseArcBetweenSlopes(NCentreX, CurvesFrontY, NFrontA, NFrontB, -100, 0.12, FirstToFirst); }
 void ArcN1() { DrawEllipseArcBetweenSlopes(NCentreX, CurvesPlanY, NPlanA, NPlanB, -0.45, -19, SecondToSecond); }
-void ArcM2() { DrawEllipseArcBetweenSlopes(MCentreX - 20 * ScaleX, CurvesFrontY + 20 * ScaleY, MFrontA, MFrontB, -0.38, -7.5, FirstToFirst); }
+void ArcM2() {
+    DrawEllipseArcBetweenSlopes(MCentreX - 20 * ScaleX, CurvesFrontY + 20 * ScaleY, MFrontA, MFrontB, -0.38, -7.5,
+                                FirstToFirst);
+}
 void ArcM1() { DrawEllipseArcBetweenSlopes(MCentreX, CurvesPlanY, MPlanA, MPlanB, 20, 0.5, SecondToSecond); }
 void ArcK2(double k1, double k2, int which) {
     DrawEllipseArcBetweenSlopes(KFrontX, KFrontY, KFrontA, KFrontB, k1, k2, which);
@@ -149,18 +175,18 @@ void RedrawBase(Pen kPen2, Pen kPen1) {
 
 void LabelsOfCurves() {
     SelectTextColour(BlackText);
-    Labels(24, 0, 3,
-                   {{0, 0, 85, 40, "n''"}, {0, 0, 75, 460, "n'"}, {0, 0, 428, 40, "m''"}, {0, 0, 430, 500, "m'"}});
+    Labels(24, 0, 3, {{0, 0, 85, 40, "n''"}, {0, 0, 75, 460, "n'"}, {0, 0, 428, 40, "m''"}, {0, 0, 430, 500, "m'"}});
 }
 void LabelsOfCurveK() {
     SelectTextColour(BlackText);
     Labels(24, 0, 3, {{0, 0, 310, 0, "k''"}, {0, 0, 223, 285, "k'"}});
 }
 void MeetingLabels() {
-    LabelsIn(BlackText, 21, 0, 3, {{tx[A], ty[A], -15, 3, "A'"},
-                   {tx[B], ty[B], 7, -10, "B'"},
-                   {tx[A], tz[A], 5, -3, "A''"},
-                   {tx[B], tz[B], 7, -6, "B''"}});
+    LabelsIn(BlackText, 21, 0, 3,
+             {{tx[A], ty[A], -15, 3, "A'"},
+              {tx[B], ty[B], 7, -10, "B'"},
+              {tx[A], tz[A], 5, -3, "A''"},
+              {tx[B], tz[B], 7, -6, "B''"}});
 }
 // The meeting points, A'' one unit lower when shifted.
 void MeetingDots(bool shifted) {
@@ -268,7 +294,8 @@ void Step0() {
         const Crossings onEllipse = IntersectLineEllipse(NCentreX, CurvesFrontY, NFrontA, NFrontB, 0, y, 0);
         tx[N0 + i] = onEllipse.b.x;
         tz[N0 + i] = y;
-        const Crossings onEllipse2 = IntersectLineEllipse(MCentreX - 20 * ScaleX, CurvesFrontY + 20 * ScaleY, MFrontA, MFrontB, 0, y, 0);
+        const Crossings onEllipse2 = IntersectLineEllipse(MCentreX - 20 * ScaleX, CurvesFrontY + 20 * ScaleY, MFrontA,
+                                                          MFrontB, 0, y, 0);
         tx[M0 + i] = onEllipse2.a.x;
         tz[M0 + i] = y;
         ty[N0 + i] = CurvesPlanY + (NPlanB / NPlanA) * HalfChordAt(NPlanA, tx[N0 + i] - NCentreX);
@@ -373,10 +400,12 @@ void Step7() {
 void Step8() {
     const double chordA = (ty[Cut0 + 2] - ty[Cut0 + 1]) / (tx[Cut0 + 2] - tx[Cut0 + 1]);
     const double chordB = (ty[Cut0 + 7] - ty[Cut0 + 8]) / (tx[Cut0 + 7] - tx[Cut0 + 8]);
-    const Crossings onEllipse = IntersectLineEllipse(KPlanX, KPlanY, KPlanA, 93 * ScaleY, tx[Cut0 + 2], ty[Cut0 + 2], chordA);
+    const Crossings onEllipse = IntersectLineEllipse(KPlanX, KPlanY, KPlanA, 93 * ScaleY, tx[Cut0 + 2], ty[Cut0 + 2],
+                                                     chordA);
     tx[A] = onEllipse.b.x;
     ty[A] = onEllipse.b.y;
-    const Crossings onEllipse2 = IntersectLineEllipse(KPlanX, KPlanY, KPlanA, 93 * ScaleY, tx[Cut0 + 7], ty[Cut0 + 7], chordB);
+    const Crossings onEllipse2 = IntersectLineEllipse(KPlanX, KPlanY, KPlanA, 93 * ScaleY, tx[Cut0 + 7], ty[Cut0 + 7],
+                                                      chordB);
     tx[B] = onEllipse2.a.x;
     ty[B] = onEllipse2.a.y;
     Select(ThinPen(9));
@@ -486,7 +515,8 @@ void Step14() {
 
 void Step15() {
     const double generatorSlope = (ty[N0 + 4] - ty[M0 + 4]) / (tx[N0 + 4] - tx[M0 + 4]);
-    const Crossings onEllipse = IntersectLineEllipse(KPlanX, KPlanY, KPlanA, 93 * ScaleY, tx[N0 + 4], ty[N0 + 4], generatorSlope);
+    const Crossings onEllipse = IntersectLineEllipse(KPlanX, KPlanY, KPlanA, 93 * ScaleY, tx[N0 + 4], ty[N0 + 4],
+                                                     generatorSlope);
     tx[KOnGenerator4] = onEllipse.b.x;
     ty[KOnGenerator4] = onEllipse.b.y;
     tz[KOnGenerator4] = K2At(tx[KOnGenerator4]);

@@ -91,14 +91,15 @@ void FrontalTrace() {
 }
 void HorizontalTrace(bool shortened) {
     Select(ThickPen(4));
-    if (shortened)
-        DrawLine(TracesMeetX, OriginY, tx[X1OnPlanTrace], ty[X1OnPlanTrace]);
-    else
-        DrawLine(TracesMeetX, OriginY, PlanTraceEndX, PlanTraceEndY);
+    if (shortened) DrawLine(TracesMeetX, OriginY, tx[X1OnPlanTrace], ty[X1OnPlanTrace]);
+    else DrawLine(TracesMeetX, OriginY, PlanTraceEndX, PlanTraceEndY);
 }
 void ConeOutline() {
     Select(ThickPen(4));
-    Path({{ConeAxisX, ApexFrontY}, {ConeAxisX - BaseRadius, OriginY}, {ConeAxisX + BaseRadius, OriginY}, {ConeAxisX, ApexFrontY}});
+    Path({{ConeAxisX, ApexFrontY},
+          {ConeAxisX - BaseRadius, OriginY},
+          {ConeAxisX + BaseRadius, OriginY},
+          {ConeAxisX, ApexFrontY}});
     EllipseOutline({ConeAxisX, BasePlanY}, BaseRadius);
 }
 void GivenCentreLines() {
@@ -259,7 +260,8 @@ void Step0() {
     PlanTraceSlope = (PlanTraceEndY - OriginY) / (PlanTraceEndX - TracesMeetX);
     GeneratorSlope = (ApexFrontY - OriginY) / BaseRadius;
     for (int i = TraceOnLeftGenerator; i <= TraceOnRightGenerator; ++i) {
-        const Pt meet = IntersectLines(TracesMeetX, OriginY, FrontTraceSlope, ConeAxisX, ApexFrontY, i == TraceOnLeftGenerator ? GeneratorSlope : -GeneratorSlope);
+        const Pt meet = IntersectLines(TracesMeetX, OriginY, FrontTraceSlope, ConeAxisX, ApexFrontY,
+                                       i == TraceOnLeftGenerator ? GeneratorSlope : -GeneratorSlope);
         tx[i] = meet.x;
         tz[i] = meet.y;
     }
@@ -277,15 +279,18 @@ void Step0() {
 }
 
 void Step1() {
-    const Crossings onCircle = IntersectLineCircle(ConeAxisX, BasePlanY, BaseRadius + 20 * ScaleY, ConeAxisX, BasePlanY, PlanTraceSlope);
+    const Crossings onCircle = IntersectLineCircle(ConeAxisX, BasePlanY, BaseRadius + 20 * ScaleY, ConeAxisX, BasePlanY,
+                                                   PlanTraceSlope);
     tx[BaseCentreOnX1] = onCircle.b.x;
     ty[BaseCentreOnX1] = onCircle.b.y;
-    const Pt meet = IntersectLines(tx[BaseCentreOnX1], ty[BaseCentreOnX1], -1 / PlanTraceSlope, TracesMeetX, OriginY, PlanTraceSlope);
+    const Pt meet = IntersectLines(tx[BaseCentreOnX1], ty[BaseCentreOnX1], -1 / PlanTraceSlope, TracesMeetX, OriginY,
+                                   PlanTraceSlope);
     tx[X1OnPlanTrace] = meet.x;
     ty[X1OnPlanTrace] = meet.y;
     tx[X1Start] = tx[X1OnPlanTrace] - 80 * ScaleX;
     ty[X1Start] = ty[X1OnPlanTrace] - (tx[X1Start] - tx[X1OnPlanTrace]) / PlanTraceSlope;
-    const Crossings onCircle2 = IntersectLineCircle(tx[BaseCentreOnX1], ty[BaseCentreOnX1], BaseRadius + 70 * ScaleY, tx[BaseCentreOnX1], ty[BaseCentreOnX1], -1 / PlanTraceSlope);
+    const Crossings onCircle2 = IntersectLineCircle(tx[BaseCentreOnX1], ty[BaseCentreOnX1], BaseRadius + 70 * ScaleY,
+                                                    tx[BaseCentreOnX1], ty[BaseCentreOnX1], -1 / PlanTraceSlope);
     tx[X1End] = onCircle2.b.x;
     ty[X1End] = onCircle2.b.y;
     const Pt along = SlopeVector(-1 / PlanTraceSlope, 13 * ScaleY);
@@ -322,7 +327,8 @@ void Step3() {
     const Pt meet = IntersectLines(tx[Point1], OriginY, PlanTraceSlope, tx[X1End], ty[X1End], -1 / PlanTraceSlope);
     tx[Point1Foot] = meet.x;
     ty[Point1Foot] = meet.y;
-    const Crossings onCircle = IntersectLineCircle(tx[Point1Foot], ty[Point1Foot], OriginY - tz[Point1], tx[Point1Foot], ty[Point1Foot], PlanTraceSlope);
+    const Crossings onCircle = IntersectLineCircle(tx[Point1Foot], ty[Point1Foot], OriginY - tz[Point1], tx[Point1Foot],
+                                                   ty[Point1Foot], PlanTraceSlope);
     tx[Point1New] = onCircle.b.x;
     ty[Point1New] = onCircle.b.y;
     Line(ThinPen(2), tx[Point1], tz[Point1], tx[Point1], OriginY);
@@ -371,32 +377,39 @@ void Step6() {
 }
 
 void Step7() {
-    const Crossings onCircle = IntersectLineCircle(ConeAxisX, BasePlanY, BaseRadius, ConeAxisX, BasePlanY, -1 / PlanTraceSlope);
+    const Crossings onCircle = IntersectLineCircle(ConeAxisX, BasePlanY, BaseRadius, ConeAxisX, BasePlanY,
+                                                   -1 / PlanTraceSlope);
     tx[BaseDiameterStart] = onCircle.a.x;
     ty[BaseDiameterStart] = onCircle.a.y;
     tx[BaseDiameterEnd] = onCircle.b.x;
     ty[BaseDiameterEnd] = onCircle.b.y;
     for (int k = 0; k < 2; ++k) {
-        const Pt meet = IntersectLines(tx[BaseDiameterStart + k], ty[BaseDiameterStart + k], PlanTraceSlope, tx[X1End], ty[X1End], -1 / PlanTraceSlope);
+        const Pt meet = IntersectLines(tx[BaseDiameterStart + k], ty[BaseDiameterStart + k], PlanTraceSlope, tx[X1End],
+                                       ty[X1End], -1 / PlanTraceSlope);
         tx[BaseStartNew + k] = meet.x;
         ty[BaseStartNew + k] = meet.y;
     }
-    const Crossings onCircle2 = IntersectLineCircle(tx[BaseCentreOnX1], ty[BaseCentreOnX1], OriginY - ApexFrontY, tx[BaseCentreOnX1], ty[BaseCentreOnX1], PlanTraceSlope);
+    const Crossings onCircle2 = IntersectLineCircle(tx[BaseCentreOnX1], ty[BaseCentreOnX1], OriginY - ApexFrontY,
+                                                    tx[BaseCentreOnX1], ty[BaseCentreOnX1], PlanTraceSlope);
     tx[ApexNew] = onCircle2.b.x;
     ty[ApexNew] = onCircle2.b.y;
     NewGenerator12Slope = Slope(tx[BaseStartNew], ty[BaseStartNew], tx[ApexNew], ty[ApexNew]);
     NewGenerator13Slope = Slope(tx[BaseEndNew], ty[BaseEndNew], tx[ApexNew], ty[ApexNew]);
     for (int i : {Point2New, Point3New}) {
-        const Pt meet2 = IntersectLines(tx[ApexNew], ty[ApexNew], i == Point2New ? NewGenerator12Slope : NewGenerator13Slope, tx[X1OnPlanTrace], ty[X1OnPlanTrace], NewTraceSlope);
+        const Pt meet2 = IntersectLines(tx[ApexNew], ty[ApexNew],
+                                        i == Point2New ? NewGenerator12Slope : NewGenerator13Slope, tx[X1OnPlanTrace],
+                                        ty[X1OnPlanTrace], NewTraceSlope);
         tx[i] = meet2.x;
         ty[i] = meet2.y;
     }
-    const Crossings onCircle3 = IntersectLineCircle(ConeAxisX, BasePlanY, BaseRadius + 10 * ScaleY, ConeAxisX, BasePlanY, -1 / PlanTraceSlope);
+    const Crossings onCircle3 = IntersectLineCircle(ConeAxisX, BasePlanY, BaseRadius + 10 * ScaleY, ConeAxisX,
+                                                    BasePlanY, -1 / PlanTraceSlope);
     tx[TurnedLine1Start] = onCircle3.a.x;
     ty[TurnedLine1Start] = onCircle3.a.y;
     tx[TurnedLine1End] = onCircle3.b.x;
     ty[TurnedLine1End] = onCircle3.b.y;
-    const Crossings onCircle4 = IntersectLineCircle(ConeAxisX, BasePlanY, BaseRadius + 10 * ScaleY, ConeAxisX, BasePlanY, PlanTraceSlope);
+    const Crossings onCircle4 = IntersectLineCircle(ConeAxisX, BasePlanY, BaseRadius + 10 * ScaleY, ConeAxisX,
+                                                    BasePlanY, PlanTraceSlope);
     tx[TurnedLine2Start] = onCircle4.a.x;
     ty[TurnedLine2Start] = onCircle4.a.y;
     tx[TurnedLine2End] = onCircle4.b.x;
@@ -431,13 +444,12 @@ void Step8() {
     RedrawFigure(s);
 }
 
-void Step9() {
-    Line(ThickPen(9), tx[Point2New], ty[Point2New], tx[Point3New], ty[Point3New]);
-}
+void Step9() { Line(ThickPen(9), tx[Point2New], ty[Point2New], tx[Point3New], ty[Point3New]); }
 
 void Step10() {
     for (int k = 0; k < 2; ++k) {
-        const Pt meet = IntersectLines(tx[Point2New + k], ty[Point2New + k], PlanTraceSlope, ConeAxisX, BasePlanY, -1 / PlanTraceSlope);
+        const Pt meet = IntersectLines(tx[Point2New + k], ty[Point2New + k], PlanTraceSlope, ConeAxisX, BasePlanY,
+                                       -1 / PlanTraceSlope);
         tx[Point2 + k] = meet.x;
         ty[Point2 + k] = meet.y;
     }
@@ -449,24 +461,31 @@ void Step10() {
     plan.Line(Point2New, Point2);
     plan.Line(Point3New, Point3);
     plan.Line(CentreNew, Centre);
-    for (int i : {Point2New, Point3New, Point3, Point2, CentreNew, Centre}) Dots(ThinPen(9), ColorBrush(14), {{tx[i], ty[i]}});
+    for (int i : {Point2New, Point3New, Point3, Point2, CentreNew, Centre})
+        Dots(ThinPen(9), ColorBrush(14), {{tx[i], ty[i]}});
     LabelWithBar({tx[Point2New], ty[Point2New], -12, 6, "2''"}, 17, 0);
     LabelWithBar({tx[Point3New], ty[Point3New], 8, -15, "3''"}, 17, 0);
     LabelWithBar({tx[CentreNew], ty[CentreNew], -7, 7, "O''"}, 17, 0);
-    LabelsIn(BlackText, 17, 0, 0, {{tx[Point2], ty[Point2], 2, -19, "2'"}, {tx[Point3], ty[Point3], 2, -18, "3'"}, {tx[Centre], ty[Centre], -13, 6, "O'"}});
+    LabelsIn(BlackText, 17, 0, 0,
+             {{tx[Point2], ty[Point2], 2, -19, "2'"},
+              {tx[Point3], ty[Point3], 2, -18, "3'"},
+              {tx[Centre], ty[Centre], -13, 6, "O'"}});
 }
 
 void Step11() {
     for (int k = 0; k < 2; ++k) {
         const int i = ParallelStartNew + k;
-        const Pt meet = IntersectLines(tx[CentreNew], ty[CentreNew], -1 / PlanTraceSlope, tx[ApexNew], ty[ApexNew], k == 0 ? NewGenerator12Slope : NewGenerator13Slope);
+        const Pt meet = IntersectLines(tx[CentreNew], ty[CentreNew], -1 / PlanTraceSlope, tx[ApexNew], ty[ApexNew],
+                                       k == 0 ? NewGenerator12Slope : NewGenerator13Slope);
         tx[i] = meet.x;
         ty[i] = meet.y;
         const Pt meet2 = IntersectLines(tx[i], ty[i], PlanTraceSlope, ConeAxisX, BasePlanY, -1 / PlanTraceSlope);
         tx[ParallelStart + k] = meet2.x;
         ty[ParallelStart + k] = meet2.y;
     }
-    SectionSemiMajor = std::hypot(tx[ParallelEndNew] - tx[ParallelStartNew], ty[ParallelEndNew] - ty[ParallelStartNew]) / 2;
+    SectionSemiMajor = std::hypot(tx[ParallelEndNew] - tx[ParallelStartNew],
+                                  ty[ParallelEndNew] - ty[ParallelStartNew]) /
+                       2;
     Select(ThinPen(2));
     plan.Line(ParallelStartNew, ParallelStart);
     plan.Line(ParallelEndNew, ParallelEnd);
@@ -477,7 +496,8 @@ void Step11() {
 }
 
 void Step12() {
-    const Crossings onCircle = IntersectLineCircle(ConeAxisX, BasePlanY, SectionSemiMajor, tx[CentreNew], ty[CentreNew], PlanTraceSlope);
+    const Crossings onCircle = IntersectLineCircle(ConeAxisX, BasePlanY, SectionSemiMajor, tx[CentreNew], ty[CentreNew],
+                                                   PlanTraceSlope);
     tx[MinorAxisStart] = onCircle.a.x;
     ty[MinorAxisStart] = onCircle.a.y;
     tx[MinorAxisEnd] = onCircle.b.x;
@@ -486,7 +506,8 @@ void Step12() {
     Select(ThickPen(9));
     plan.Line(Point2, Point3);
     plan.Line(MinorAxisStart, MinorAxisEnd);
-    for (int i : {MinorAxisStart, MinorAxisEnd, Point2New, Point3New, Point3, Point2, CentreNew, Centre}) Dots(ThinPen(9), ColorBrush(14), {{tx[i], ty[i]}});
+    for (int i : {MinorAxisStart, MinorAxisEnd, Point2New, Point3New, Point3, Point2, CentreNew, Centre})
+        Dots(ThinPen(9), ColorBrush(14), {{tx[i], ty[i]}});
 }
 
 void Step13() {
@@ -500,11 +521,15 @@ void Step13() {
     DrawPointPath(SectionPlan);
     for (int i : {MinorAxisStart, MinorAxisEnd, Point3, Point2}) Dots(ThinPen(9), ColorBrush(14), {{tx[i], ty[i]}});
     Select(ThinPen(0));
-    Path({{tx[SemiMinorLabel], ty[SemiMinorLabel]}, {tx[SemiMinorLabel] + 100 * ScaleX, ty[SemiMinorLabel] - 60 * ScaleY},
+    Path({{tx[SemiMinorLabel], ty[SemiMinorLabel]},
+          {tx[SemiMinorLabel] + 100 * ScaleX, ty[SemiMinorLabel] - 60 * ScaleY},
           {tx[SemiMinorLabel] + 115 * ScaleX, ty[SemiMinorLabel] - 60 * ScaleY}});
-    Path({{tx[SemiMajorLabel], ty[SemiMajorLabel]}, {tx[SemiMajorLabel] + 90 * ScaleX, ty[SemiMajorLabel] + 25 * ScaleY},
+    Path({{tx[SemiMajorLabel], ty[SemiMajorLabel]},
+          {tx[SemiMajorLabel] + 90 * ScaleX, ty[SemiMajorLabel] + 25 * ScaleY},
           {tx[SemiMajorLabel] + 105 * ScaleX, ty[SemiMajorLabel] + 25 * ScaleY}});
-    LabelsIn(BlackText, 21, 0, 3, {{tx[SemiMinorLabel], ty[SemiMinorLabel], 105, -80, "b"}, {tx[SemiMajorLabel], ty[SemiMajorLabel], 95, 5, "a"}});
+    LabelsIn(BlackText, 21, 0, 3,
+             {{tx[SemiMinorLabel], ty[SemiMinorLabel], 105, -80, "b"},
+              {tx[SemiMajorLabel], ty[SemiMajorLabel], 95, 5, "a"}});
 }
 
 void Step14() {

@@ -194,8 +194,9 @@ void CyclePointLabel(int j) {
     FormatText(one, "%i'", n);
     FormatText(two, "%i''", n);
     const double x = SectionFront[j].x;
-    LabelsIn(BlackText, 17, 0, 0, {{x, static_cast<double>(CyclePlanY[j]), l.dx1, l.dy1, one},
-                  {x, static_cast<double>(SectionFront[j].y), l.dx2, l.dy2, two}});
+    LabelsIn(BlackText, 17, 0, 0,
+             {{x, static_cast<double>(CyclePlanY[j]), l.dx1, l.dy1, one},
+              {x, static_cast<double>(SectionFront[j].y), l.dx2, l.dy2, two}});
 }
 
 // The dots (and the labels, printed again over themselves where an erasing
@@ -219,8 +220,10 @@ void MeetingDots() {
 void MeetingLabels() {
     SelectTextColour(BlackText);
     Labels(18, 0, 3,
-                   {{tx[A], ty[A], 9, -8, "A'"}, {tx[B], ty[B], 4, 0, "B'"}, {tx[A], tz[A], 6, 3, "A''"},
-                    {tx[B], tz[B], 6, 3, "B''"}});
+           {{tx[A], ty[A], 9, -8, "A'"},
+            {tx[B], ty[B], 4, 0, "B'"},
+            {tx[A], tz[A], 6, 3, "A''"},
+            {tx[B], tz[B], 6, 3, "B''"}});
 }
 
 // Step 2 or 10: the current point's construction goes, what it crossed is
@@ -230,8 +233,7 @@ void ClearPoint() {
     ProjectionAxis(OriginX);
     Select(ThickPen(4));
     BaseCurve();
-    Path({{BaseX - BaseA, TopY}, {BaseX - BaseA, OriginY},
-          {BaseX + BaseA, OriginY}, {BaseX + BaseA, TopY}});
+    Path({{BaseX - BaseA, TopY}, {BaseX - BaseA, OriginY}, {BaseX + BaseA, OriginY}, {BaseX + BaseA, TopY}});
     DrawLine(PlanTraceEndX, PlanTraceEndY, TracesMeetX, OriginY);
     PlaneTraces();
     CylinderCentreLines();
@@ -253,10 +255,8 @@ void CutSolid(int fillPoints, int contourPoint, int lastPoint) {
     FillPointPath(SectionFront.data(), fillPoints + 1);
     const int l = Trunc(BaseX - BaseA), t = Trunc(BaseY - BaseB);
     const int r = Trunc(BaseX + BaseA), b = Trunc(BaseY + BaseB);
-    if (contourPoint == 40)
-        DrawEllipse(CurveBox::Pixels(l, t, r, b));
-    else
-        DrawChord(CurveBox::Pixels(l, t, r, b), {tx[A], ty[A]}, {tx[B], ty[B]});
+    if (contourPoint == 40) DrawEllipse(CurveBox::Pixels(l, t, r, b));
+    else DrawChord(CurveBox::Pixels(l, t, r, b), {tx[A], ty[A]}, {tx[B], ty[B]});
     WholeTraces();
     const double cx = SectionFront[contourPoint].x, cy = SectionFront[contourPoint].y;
     if (contourPoint == 40) {
@@ -354,9 +354,7 @@ void Step3() {
     for (int p = 0; p <= 80; p += 4) Dot(SectionFront[p].x, SectionFront[p].y, FloatScaled{3});
 }
 
-void Step4() {
-    CutSolid(80, 40, 79);
-}
+void Step4() { CutSolid(80, 40, 79); }
 
 void Step5() {
     Select(ThickPen(1));
@@ -422,9 +420,7 @@ void Step11() {
     MeetingDots();
 }
 
-void Step12() {
-    CutSolid(59, 34, 57);
-}
+void Step12() { CutSolid(59, 34, 57); }
 
 const StepRoutine Steps[] = {
     Step0, Step1_9, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step1_9, Step10, Step11, Step12, nullptr,

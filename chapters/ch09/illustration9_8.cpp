@@ -140,10 +140,8 @@ void ObliquesAndGenerators() {
 void RestoreFigure(int s) {
     Line(ThinPen(0), 0, AxisY, AxisEndX, AxisY);
     Select(ThickPen(4));
-    if (s >= 1)
-        DrawLine(TracesMeetX, AxisY, tx[TracesMeetOnX1], ty[TracesMeetOnX1]);
-    else
-        DrawLine(TracesMeetX, AxisY, PlanTraceEndX, PlanTraceEndY);
+    if (s >= 1) DrawLine(TracesMeetX, AxisY, tx[TracesMeetOnX1], ty[TracesMeetOnX1]);
+    else DrawLine(TracesMeetX, AxisY, PlanTraceEndX, PlanTraceEndY);
     EllipseOutline({ConoidDirectrix.x, ConoidDirectrix.y}, ConoidDirectrix.a, ConoidDirectrix.b);
     DrawLine(LeftX(), ConoidDirectrix.y, RightX(), ConoidDirectrix.y);
     DrawLine(LeftX(), DirectrixFrontY, RightX(), DirectrixFrontY);
@@ -152,7 +150,9 @@ void RestoreFigure(int s) {
     DrawLine(RightX(), DirectrixFrontY, RightX(), AxisY);
     ObliquesAndGenerators();
     if (s >= 1) Line(ThinPen(0), tx[X1End], ty[X1End], tx[X1Start], ty[X1Start]);
-    if (s >= 2) Line(ThickPen(4), tx[ContourLeftNearFoot], ty[ContourLeftNearFoot], tx[ContourRightFarFoot], ty[ContourRightFarFoot]);
+    if (s >= 2)
+        Line(ThickPen(4), tx[ContourLeftNearFoot], ty[ContourLeftNearFoot], tx[ContourRightFarFoot],
+             ty[ContourRightFarFoot]);
     Select(ThinPen(4));
     if (s >= 3) DrawLine(tx[ContourLeft], ty[ContourLeft], tx[ContourLeft], tz[ContourLeft]);
     if (s >= 4) {
@@ -162,7 +162,8 @@ void RestoreFigure(int s) {
     if (s >= 6) plan.Line(LeftOnX1, LeftOnDirectrix);
     if (s >= 7) {
         plan.Line(ContourLeftNearFoot, ContourLeftCrossing);
-        Line(DashedPen(12), tx[ContourLeftCrossing], ty[ContourLeftCrossing], tx[ContourLeftOnDirectrix], ty[ContourLeftOnDirectrix]);
+        Line(DashedPen(12), tx[ContourLeftCrossing], ty[ContourLeftCrossing], tx[ContourLeftOnDirectrix],
+             ty[ContourLeftOnDirectrix]);
     }
     Select(ThinPen(4));
     if (s >= 9) DrawLine(tx[ContourRight], ty[ContourRight], tx[ContourRight], tz[ContourRight]);
@@ -173,9 +174,11 @@ void RestoreFigure(int s) {
     if (s >= 12) plan.Line(RightOnX1, RightOnDirectrix);
     if (s >= 13) {
         plan.Line(ContourRightFarFoot, ContourRightCrossing);
-        Line(DashedPen(12), tx[ContourRightCrossing], ty[ContourRightCrossing], tx[ContourRightOnDirectrix], ty[ContourRightOnDirectrix]);
+        Line(DashedPen(12), tx[ContourRightCrossing], ty[ContourRightCrossing], tx[ContourRightOnDirectrix],
+             ty[ContourRightOnDirectrix]);
     }
-    if (s >= 15) Line(ThickPen(4), tx[LeftOnDirectrix], ty[LeftOnDirectrix], tx[RightOnDirectrix], ty[RightOnDirectrix]);
+    if (s >= 15)
+        Line(ThickPen(4), tx[LeftOnDirectrix], ty[LeftOnDirectrix], tx[RightOnDirectrix], ty[RightOnDirectrix]);
     // The inner generators built so far (all seven once the cycle is over).
     const int last = s < 16 ? -1 : (s <= 17 ? GenI : 6);
     for (int i = 0; i <= last; ++i) {
@@ -193,7 +196,8 @@ void RestoreFigure(int s) {
     if (s >= 22) {
         DrawLine(tx[TracesMeetOnX1], ty[TracesMeetOnX1], tx[SectionOnContourLeftNear], ty[SectionOnContourLeftNear]);
         DrawLine(tx[SectionRight], ty[SectionRight], NewTraceEndX, NewTraceEndY);
-        Line(DashedPen(12), tx[SectionOnContourLeftNear], ty[SectionOnContourLeftNear], tx[SectionRight], ty[SectionRight]);
+        Line(DashedPen(12), tx[SectionOnContourLeftNear], ty[SectionOnContourLeftNear], tx[SectionRight],
+             ty[SectionRight]);
     }
     if (s >= 23) {
         Select(ThinPen(9));
@@ -294,15 +298,20 @@ void Step0() {
 
 void Step1() {
     const int s = StepIndex;
-    const Crossings onEllipse = IntersectLineEllipse(ConoidDirectrix.x, ConoidDirectrix.y, ConoidDirectrix.a, ConoidDirectrix.b, ConoidDirectrix.x, ConoidDirectrix.y, PlanTraceSlope);
-    const Crossings onCircle = IntersectLineCircle(onEllipse.b.x, onEllipse.b.y, 15 * ScaleY, onEllipse.b.x, onEllipse.b.y, PlanTraceSlope);
+    const Crossings onEllipse = IntersectLineEllipse(ConoidDirectrix.x, ConoidDirectrix.y, ConoidDirectrix.a,
+                                                     ConoidDirectrix.b, ConoidDirectrix.x, ConoidDirectrix.y,
+                                                     PlanTraceSlope);
+    const Crossings onCircle = IntersectLineCircle(onEllipse.b.x, onEllipse.b.y, 15 * ScaleY, onEllipse.b.x,
+                                                   onEllipse.b.y, PlanTraceSlope);
     tx[X1Point] = onCircle.b.x;
     ty[X1Point] = onCircle.b.y;
     OnAxis1(TracesMeetOnX1, TracesMeetX, AxisY);
-    const Crossings onCircle2 = IntersectLineCircle(tx[TracesMeetOnX1], ty[TracesMeetOnX1], 300 * ScaleY, tx[TracesMeetOnX1], ty[TracesMeetOnX1], -1 / PlanTraceSlope);
+    const Crossings onCircle2 = IntersectLineCircle(tx[TracesMeetOnX1], ty[TracesMeetOnX1], 300 * ScaleY,
+                                                    tx[TracesMeetOnX1], ty[TracesMeetOnX1], -1 / PlanTraceSlope);
     tx[X1End] = onCircle2.b.x;
     ty[X1End] = onCircle2.b.y;
-    const Crossings onCircle3 = IntersectLineCircle(tx[TracesMeetOnX1], ty[TracesMeetOnX1], 80 * ScaleY, tx[TracesMeetOnX1], ty[TracesMeetOnX1], -1 / PlanTraceSlope);
+    const Crossings onCircle3 = IntersectLineCircle(tx[TracesMeetOnX1], ty[TracesMeetOnX1], 80 * ScaleY,
+                                                    tx[TracesMeetOnX1], ty[TracesMeetOnX1], -1 / PlanTraceSlope);
     tx[X1Start] = onCircle3.a.x;
     ty[X1Start] = onCircle3.a.y;
     Line(ThickPen(14), TracesMeetX, AxisY, PlanTraceEndX, PlanTraceEndY);
@@ -310,7 +319,8 @@ void Step1() {
 }
 
 void Step2() {
-    const Crossings touching = EllipsePointsWithSlope(ConoidDirectrix.x, ConoidDirectrix.y, ConoidDirectrix.a, ConoidDirectrix.b, PlanTraceSlope);
+    const Crossings touching = EllipsePointsWithSlope(ConoidDirectrix.x, ConoidDirectrix.y, ConoidDirectrix.a,
+                                                      ConoidDirectrix.b, PlanTraceSlope);
     tx[ContourLeft] = touching.b.x;
     tz[ContourLeft] = touching.b.y;
     tx[ContourRight] = touching.a.x;
@@ -321,7 +331,8 @@ void Step2() {
     OnAxis1(ContourLeftNearFoot, tx[ContourLeft], tz[ContourLeft]);
     OnAxis1(ContourRightFarFoot, tx[ContourRight], ty[ContourRight]);
     OnAxis1(ContourRightNearFoot, tx[ContourRight], tz[ContourRight]);
-    const Pt meet = IntersectLines(tx[ContourLeft], ConoidDirectrix.y, PlanTraceSlope, tx[X1Point], ty[X1Point], -1 / PlanTraceSlope);
+    const Pt meet = IntersectLines(tx[ContourLeft], ConoidDirectrix.y, PlanTraceSlope, tx[X1Point], ty[X1Point],
+                                   -1 / PlanTraceSlope);
     const double footX = meet.x;
     const double footY = meet.y;
     const Crossings onCircle = IntersectLineCircle(footX, footY, AxisY - DirectrixFrontY, footX, footY, PlanTraceSlope);
@@ -331,7 +342,8 @@ void Step2() {
     Select(ThinPen(2));
     DrawLine(tx[ContourLeft], tz[ContourLeft], tx[ContourLeftNearFoot], ty[ContourLeftNearFoot]);
     DrawLine(tx[ContourRight], ty[ContourRight], tx[ContourRightFarFoot], ty[ContourRightFarFoot]);
-    Line(ThickPen(4), tx[ContourLeftNearFoot], ty[ContourLeftNearFoot], tx[ContourRightFarFoot], ty[ContourRightFarFoot]);
+    Line(ThickPen(4), tx[ContourLeftNearFoot], ty[ContourLeftNearFoot], tx[ContourRightFarFoot],
+         ty[ContourRightFarFoot]);
     Select(ThinPen(4));
     Select(ColorBrush(14));
     Dot(tx[ContourLeft], tz[ContourLeft]);
@@ -382,10 +394,16 @@ void Step6() {
 }
 
 void Step7() {
-    plan.Meet(ContourLeftCrossing, ContourLeftOnDirectrix, Slope(tx[ContourLeftOnDirectrix], ty[ContourLeftOnDirectrix], tx[ContourLeftNearFoot], ty[ContourLeftNearFoot]), LeftOnX1, PlanTraceSlope);
-    Line(ThinPen(14), tx[ContourLeftOnDirectrix], ty[ContourLeftOnDirectrix], tx[ContourLeftNearFoot], ty[ContourLeftNearFoot]);
-    Line(ThinPen(4), tx[ContourLeftNearFoot], ty[ContourLeftNearFoot], tx[ContourLeftCrossing], ty[ContourLeftCrossing]);
-    Line(DashedPen(12), tx[ContourLeftCrossing], ty[ContourLeftCrossing], tx[ContourLeftOnDirectrix], ty[ContourLeftOnDirectrix]);
+    plan.Meet(
+        ContourLeftCrossing, ContourLeftOnDirectrix,
+        Slope(tx[ContourLeftOnDirectrix], ty[ContourLeftOnDirectrix], tx[ContourLeftNearFoot], ty[ContourLeftNearFoot]),
+        LeftOnX1, PlanTraceSlope);
+    Line(ThinPen(14), tx[ContourLeftOnDirectrix], ty[ContourLeftOnDirectrix], tx[ContourLeftNearFoot],
+         ty[ContourLeftNearFoot]);
+    Line(ThinPen(4), tx[ContourLeftNearFoot], ty[ContourLeftNearFoot], tx[ContourLeftCrossing],
+         ty[ContourLeftCrossing]);
+    Line(DashedPen(12), tx[ContourLeftCrossing], ty[ContourLeftCrossing], tx[ContourLeftOnDirectrix],
+         ty[ContourLeftOnDirectrix]);
 }
 
 void Step8() {
@@ -436,10 +454,16 @@ void Step12() {
 }
 
 void Step13() {
-    plan.Meet(ContourRightCrossing, ContourRightOnDirectrix, Slope(tx[ContourRightFarFoot], ty[ContourRightFarFoot], tx[ContourRightOnDirectrix], ty[ContourRightOnDirectrix]), RightOnX1, PlanTraceSlope);
-    Line(ThinPen(14), tx[ContourRightOnDirectrix], ty[ContourRightOnDirectrix], tx[ContourRightFarFoot], ty[ContourRightFarFoot]);
-    Line(ThinPen(4), tx[ContourRightFarFoot], ty[ContourRightFarFoot], tx[ContourRightCrossing], ty[ContourRightCrossing]);
-    Line(DashedPen(12), tx[ContourRightCrossing], ty[ContourRightCrossing], tx[ContourRightOnDirectrix], ty[ContourRightOnDirectrix]);
+    plan.Meet(ContourRightCrossing, ContourRightOnDirectrix,
+              Slope(tx[ContourRightFarFoot], ty[ContourRightFarFoot], tx[ContourRightOnDirectrix],
+                    ty[ContourRightOnDirectrix]),
+              RightOnX1, PlanTraceSlope);
+    Line(ThinPen(14), tx[ContourRightOnDirectrix], ty[ContourRightOnDirectrix], tx[ContourRightFarFoot],
+         ty[ContourRightFarFoot]);
+    Line(ThinPen(4), tx[ContourRightFarFoot], ty[ContourRightFarFoot], tx[ContourRightCrossing],
+         ty[ContourRightCrossing]);
+    Line(DashedPen(12), tx[ContourRightCrossing], ty[ContourRightCrossing], tx[ContourRightOnDirectrix],
+         ty[ContourRightOnDirectrix]);
 }
 
 void Step14() {
@@ -504,7 +528,8 @@ void Step19() {
     Select(ThinPen(2));
     DrawLine(Point1X, Point1Y, Point1X, AxisY);
     DrawLine(Point1X, AxisY, NewPoint1X, NewPoint1Y);
-    Line(ThinPen(0), NewPoint1X - 7 * ScaleX, NewPoint1Y + 8 * ScaleY, NewPoint1X + 4 * ScaleX, NewPoint1Y + 8 * ScaleY);
+    Line(ThinPen(0), NewPoint1X - 7 * ScaleX, NewPoint1Y + 8 * ScaleY, NewPoint1X + 4 * ScaleX,
+         NewPoint1Y + 8 * ScaleY);
     Select(ThinPen(9));
     Select(ColorBrush(9));
     Dot(NewPoint1X, NewPoint1Y);
@@ -515,8 +540,10 @@ void Step19() {
 void Step20() {
     NewTraceSlope = Slope(tx[TracesMeetOnX1], ty[TracesMeetOnX1], NewPoint1X, NewPoint1Y);
     plan.Meet(NewTraceReach, TracesMeetOnX1, NewTraceSlope, X1End, PlanTraceSlope);
-    const double reach = std::fabs(tx[NewTraceReach] - tx[TracesMeetOnX1]) + std::fabs(ty[NewTraceReach] - ty[TracesMeetOnX1]) + 20 * ScaleY * NewTraceSlope;
-    const Crossings onCircle = IntersectLineCircle(tx[TracesMeetOnX1], ty[TracesMeetOnX1], reach, tx[TracesMeetOnX1], ty[TracesMeetOnX1], NewTraceSlope);
+    const double reach = std::fabs(tx[NewTraceReach] - tx[TracesMeetOnX1]) +
+                         std::fabs(ty[NewTraceReach] - ty[TracesMeetOnX1]) + 20 * ScaleY * NewTraceSlope;
+    const Crossings onCircle = IntersectLineCircle(tx[TracesMeetOnX1], ty[TracesMeetOnX1], reach, tx[TracesMeetOnX1],
+                                                   ty[TracesMeetOnX1], NewTraceSlope);
     NewTraceEndX = onCircle.b.x;
     NewTraceEndY = onCircle.b.y;
     Line(ThickPen(4), tx[TracesMeetOnX1], ty[TracesMeetOnX1], NewTraceEndX, NewTraceEndY);
@@ -536,16 +563,20 @@ void Step21() {
     // The labels go in white, written over themselves.
     SelectTextColour(WhiteText);
     Labels(17, 0, 0,
-                   {{Point1X - 15 * ScaleX, Point1Y - 20 * ScaleY, 0, 0, "1''"},
-                    {NewPoint1X - 7 * ScaleX, NewPoint1Y + 8 * ScaleY, 0, 0, "1''"}});
+           {{Point1X - 15 * ScaleX, Point1Y - 20 * ScaleY, 0, 0, "1''"},
+            {NewPoint1X - 7 * ScaleX, NewPoint1Y + 8 * ScaleY, 0, 0, "1''"}});
     RestoreFigure(s);
     SelectTextColour(WhiteText);
 }
 
 void Step22() {
     const int s = StepIndex;
-    plan.Meet(SectionOnContourLeftNear, TracesMeetOnX1, NewTraceSlope, ContourLeftOnDirectrix, Slope(tx[ContourLeftOnDirectrix], ty[ContourLeftOnDirectrix], tx[ContourLeftNearFoot], ty[ContourLeftNearFoot]));
-    plan.Meet(SectionOnContourLeftFar, TracesMeetOnX1, NewTraceSlope, ContourLeftOnDirectrix, Slope(tx[ContourLeftOnDirectrix], ty[ContourLeftOnDirectrix], tx[ContourLeftFarFoot], ty[ContourLeftFarFoot]));
+    plan.Meet(SectionOnContourLeftNear, TracesMeetOnX1, NewTraceSlope, ContourLeftOnDirectrix,
+              Slope(tx[ContourLeftOnDirectrix], ty[ContourLeftOnDirectrix], tx[ContourLeftNearFoot],
+                    ty[ContourLeftNearFoot]));
+    plan.Meet(
+        SectionOnContourLeftFar, TracesMeetOnX1, NewTraceSlope, ContourLeftOnDirectrix,
+        Slope(tx[ContourLeftOnDirectrix], ty[ContourLeftOnDirectrix], tx[ContourLeftFarFoot], ty[ContourLeftFarFoot]));
     plan.Meet(SectionLeft, TracesMeetOnX1, NewTraceSlope, ContourLeftCrossing, PlanTraceSlope);
     plan.Meet(SectionRight, TracesMeetOnX1, NewTraceSlope, ContourRightCrossing, PlanTraceSlope);
     Line(ThickPen(14), tx[TracesMeetOnX1], ty[TracesMeetOnX1], NewTraceEndX, NewTraceEndY);
@@ -567,11 +598,15 @@ void Step23() {
 
 void Step24() {
     const int s = StepIndex;
-    CarryBack(PlanSectionContourLeft, FrontSectionContourLeft, tx[ContourLeft], SectionOnContourLeftNear, SectionOnContourLeftFar);
+    CarryBack(PlanSectionContourLeft, FrontSectionContourLeft, tx[ContourLeft], SectionOnContourLeftNear,
+              SectionOnContourLeftFar);
     Select(ThinPen(10));
-    DrawLine(tx[SectionOnContourLeftNear], ty[SectionOnContourLeftNear], tx[PlanSectionContourLeft], ty[PlanSectionContourLeft]);
-    DrawLine(tx[SectionOnContourLeftFar], ty[SectionOnContourLeftFar], tx[PlanSectionContourLeft], tz[PlanSectionContourLeft]);
-    DrawLine(tx[PlanSectionContourLeft], ty[PlanSectionContourLeft], tx[FrontSectionContourLeft], tz[FrontSectionContourLeft]);
+    DrawLine(tx[SectionOnContourLeftNear], ty[SectionOnContourLeftNear], tx[PlanSectionContourLeft],
+             ty[PlanSectionContourLeft]);
+    DrawLine(tx[SectionOnContourLeftFar], ty[SectionOnContourLeftFar], tx[PlanSectionContourLeft],
+             tz[PlanSectionContourLeft]);
+    DrawLine(tx[PlanSectionContourLeft], ty[PlanSectionContourLeft], tx[FrontSectionContourLeft],
+             tz[FrontSectionContourLeft]);
     RestoreFigure(s);
 }
 
@@ -590,9 +625,12 @@ void Step25() {
 void Step26() {
     const int s = StepIndex;
     Select(ThinPen(14));
-    DrawLine(tx[SectionOnContourLeftNear], ty[SectionOnContourLeftNear], tx[PlanSectionContourLeft], ty[PlanSectionContourLeft]);
-    DrawLine(tx[SectionOnContourLeftFar], ty[SectionOnContourLeftFar], tx[PlanSectionContourLeft], tz[PlanSectionContourLeft]);
-    DrawLine(tx[PlanSectionContourLeft], ty[PlanSectionContourLeft], tx[FrontSectionContourLeft], tz[FrontSectionContourLeft]);
+    DrawLine(tx[SectionOnContourLeftNear], ty[SectionOnContourLeftNear], tx[PlanSectionContourLeft],
+             ty[PlanSectionContourLeft]);
+    DrawLine(tx[SectionOnContourLeftFar], ty[SectionOnContourLeftFar], tx[PlanSectionContourLeft],
+             tz[PlanSectionContourLeft]);
+    DrawLine(tx[PlanSectionContourLeft], ty[PlanSectionContourLeft], tx[FrontSectionContourLeft],
+             tz[FrontSectionContourLeft]);
     BackHeight(SectionLeft);
     DrawLine(FootX, FootY, tx[PlanSectionLeft], tz[PlanSectionLeft]);
     DrawLine(tx[PlanSectionLeft], ty[PlanSectionLeft], tx[FrontSectionLeft], ty[FrontSectionLeft]);
@@ -629,27 +667,33 @@ void Step28() {
 
 void Step29() {
     const int s = StepIndex;
-    CarryBack(PlanSectionContourRight, FrontSectionContourRight, tx[ContourRight], SectionHiddenRight, SectionVisibleRight);
+    CarryBack(PlanSectionContourRight, FrontSectionContourRight, tx[ContourRight], SectionHiddenRight,
+              SectionVisibleRight);
     Select(ThinPen(10));
-    DrawLine(tx[SectionVisibleRight], ty[SectionVisibleRight], tx[PlanSectionContourRight], tz[PlanSectionContourRight]);
+    DrawLine(tx[SectionVisibleRight], ty[SectionVisibleRight], tx[PlanSectionContourRight],
+             tz[PlanSectionContourRight]);
     DrawLine(tx[SectionHiddenRight], ty[SectionHiddenRight], tx[PlanSectionContourRight], ty[PlanSectionContourRight]);
-    DrawLine(tx[PlanSectionContourRight], ty[PlanSectionContourRight], tx[FrontSectionContourRight], tz[FrontSectionContourRight]);
+    DrawLine(tx[PlanSectionContourRight], ty[PlanSectionContourRight], tx[FrontSectionContourRight],
+             tz[FrontSectionContourRight]);
     RestoreFigure(s);
 }
 
 void Step30() {
     const int s = StepIndex;
     Select(ThinPen(14));
-    DrawLine(tx[SectionVisibleRight], ty[SectionVisibleRight], tx[PlanSectionContourRight], tz[PlanSectionContourRight]);
+    DrawLine(tx[SectionVisibleRight], ty[SectionVisibleRight], tx[PlanSectionContourRight],
+             tz[PlanSectionContourRight]);
     DrawLine(tx[SectionHiddenRight], ty[SectionHiddenRight], tx[PlanSectionContourRight], ty[PlanSectionContourRight]);
-    DrawLine(tx[PlanSectionContourRight], ty[PlanSectionContourRight], tx[FrontSectionContourRight], tz[FrontSectionContourRight]);
+    DrawLine(tx[PlanSectionContourRight], ty[PlanSectionContourRight], tx[FrontSectionContourRight],
+             tz[FrontSectionContourRight]);
     RestoreFigure(s);
 }
 
 void Step31() {
     tx[PlanSectionRight] = tx[FrontSectionRight] = RightX();
     ty[PlanSectionRight] = tz[PlanSectionRight] = ConoidDirectrix.y;
-    ty[FrontSectionRight] = tz[FrontSectionRight] = AxisY - std::hypot(tx[SectionRight] - tx[RightOnX1], ty[SectionRight] - ty[RightOnX1]);
+    ty[FrontSectionRight] = tz[FrontSectionRight] = AxisY - std::hypot(tx[SectionRight] - tx[RightOnX1],
+                                                                       ty[SectionRight] - ty[RightOnX1]);
     Line(ThinPen(10), tx[RightOnX1], ty[RightOnX1], RightX(), ConoidDirectrix.y);
     Select(ThinPen(4));
     Select(ColorBrush(14));

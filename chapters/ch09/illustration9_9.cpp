@@ -91,20 +91,33 @@ const TextLine Page5LinesHigh[] = {
 };
 
 // Each page leaves the blue of its names selected.
-const PageDescription Page2 = {
-    .height = PageBody, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true, .colourAfter = BlueText};
+const PageDescription Page2 = {.height = PageBody,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlueText};
 MORLIN_PAGE("9.9", Page2);
-const PageDescription Page3 = {
-    .height = PageBody, .colour = BlackText, .lines = Page3Lines, .setsTextFontHeight = true, .colourAfter = BlueText};
+const PageDescription Page3 = {.height = PageBody,
+                               .colour = BlackText,
+                               .lines = Page3Lines,
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlueText};
 MORLIN_PAGE("9.9", Page3);
-const PageDescription Page4 = {
-    .height = PageBody, .colour = BlackText, .lines = Page4Lines, .setsTextFontHeight = true, .colourAfter = BlueText};
+const PageDescription Page4 = {.height = PageBody,
+                               .colour = BlackText,
+                               .lines = Page4Lines,
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlueText};
 MORLIN_PAGE("9.9", Page4);
-const PageDescription Page5High = {
-    .height = PageBody, .colour = BlackText, .lines = Page5LinesHigh, .setsTextFontHeight = true};
+const PageDescription Page5High = {.height = PageBody,
+                                   .colour = BlackText,
+                                   .lines = Page5LinesHigh,
+                                   .setsTextFontHeight = true};
 MORLIN_PAGE("9.9", Page5High);
-const PageDescription Page5Low = {
-    .height = PageBody, .colour = BlackText, .lines = Page5LinesLow, .setsTextFontHeight = true};
+const PageDescription Page5Low = {.height = PageBody,
+                                  .colour = BlackText,
+                                  .lines = Page5LinesLow,
+                                  .setsTextFontHeight = true};
 MORLIN_PAGE("9.9", Page5Low);
 double Shift(double k) { return BandShift(0, 0, k, 0, 0); }
 
@@ -144,16 +157,18 @@ void LabelLeader(double x, double y, double dx, double dy, double dx2) {
 }
 
 void LabelsOfLines(bool axisName) {
-    LabelsIn(BlackText, 20, 0, 3, {{tx[F1], tz[F1], 11, -50, "f ''"},
-            {tx[H1End], tz[H1End], 5, -12, "h''"},
-            {tx[H2End], tz[H2End], 5, 3, "h''"},
-            {tx[F1], ty[F1], 2, 3, "f '"},
-            {tx[H1End], ty[H1End], -15, -36, "h'"},
-            {tx[H2End], ty[H2End], -55, -30, "h'"}});
-    LabelsIn(BlackText, 14, 0, 0, {{tx[H1End], tz[H1End], 15, -2, "1"},
-         {tx[H2End], tz[H2End], 15, 13, "2"},
-         {tx[H1End], ty[H1End], -5, -26, "1"},
-         {tx[H2End], ty[H2End], -45, -20, "2"}});
+    LabelsIn(BlackText, 20, 0, 3,
+             {{tx[F1], tz[F1], 11, -50, "f ''"},
+              {tx[H1End], tz[H1End], 5, -12, "h''"},
+              {tx[H2End], tz[H2End], 5, 3, "h''"},
+              {tx[F1], ty[F1], 2, 3, "f '"},
+              {tx[H1End], ty[H1End], -15, -36, "h'"},
+              {tx[H2End], ty[H2End], -55, -30, "h'"}});
+    LabelsIn(BlackText, 14, 0, 0,
+             {{tx[H1End], tz[H1End], 15, -2, "1"},
+              {tx[H2End], tz[H2End], 15, 13, "2"},
+              {tx[H1End], ty[H1End], -5, -26, "1"},
+              {tx[H2End], ty[H2End], -45, -20, "2"}});
     if (axisName) Labels(20, 0, 0, {{8 * ScaleX, OriginY - 20 * ScaleY, 0, 0, "X"}});
 }
 
@@ -167,7 +182,8 @@ void FirstViewMarks() {
     LabelsIn(BlackText, 14, 0, 0, {{H1NewX, H1NewY, 18, -2, "1"}, {H2NewX, H2NewY, 15, 13, "2"}});
     LabelLeader(tx[RMarkOnH1], ty[RMarkOnH1], 30, 30, 50);
     LabelLeader(tx[RMarkOnH2], ty[RMarkOnH2], 30, 20, 50);
-    LabelsIn(BlackText, 20, 0, 3, {{tx[RMarkOnH1], ty[RMarkOnH1], 35, 10, "R"}, {tx[RMarkOnH2], ty[RMarkOnH2], 35, 0, "R"}});
+    LabelsIn(BlackText, 20, 0, 3,
+             {{tx[RMarkOnH1], ty[RMarkOnH1], 35, 10, "R"}, {tx[RMarkOnH2], ty[RMarkOnH2], 35, 0, "R"}});
     LabelLeader(tx[H4New], ty[H4New], 60, -60, 85);
     ShelfStroke(tx[H4New], ty[H4New], 65, -84, 82);
     ShelfStroke(tx[H3New], ty[H3New], 3, 5, 20);
@@ -177,11 +193,16 @@ void FirstViewMarks() {
 void H34Marks() {
     LabelLeader(tx[H4LabelPoint], ty[H4LabelPoint], 70, -40, 98);
     LabelLeader(tx[H3LabelPoint], ty[H3LabelPoint], -50, 40, -80);
-    LabelsIn(BlackText, 20, 0, 3, {{tx[H4LabelPoint], ty[H4LabelPoint], 77, -63, "h'"}, {tx[H3LabelPoint], ty[H3LabelPoint], -72, 17, "h'"}});
-    LabelsIn(BlackText, 14, 0, 0, {{tx[H4LabelPoint], ty[H4LabelPoint], 87, -53, "4"}, {tx[H3LabelPoint], ty[H3LabelPoint], -62, 27, "3"}});
+    LabelsIn(
+        BlackText, 20, 0, 3,
+        {{tx[H4LabelPoint], ty[H4LabelPoint], 77, -63, "h'"}, {tx[H3LabelPoint], ty[H3LabelPoint], -72, 17, "h'"}});
+    LabelsIn(BlackText, 14, 0, 0,
+             {{tx[H4LabelPoint], ty[H4LabelPoint], 87, -53, "4"}, {tx[H3LabelPoint], ty[H3LabelPoint], -62, 27, "3"}});
     LabelLeader(tx[H3FrontLabelPoint], tz[H3Start], -50, -40, -80);
-    LabelsIn(BlackText, 20, 0, 3, {{tx[H4Start], tz[H4Start], -40, 4, "h''"}, {tx[H3FrontLabelPoint], tz[H3Start], -72, -63, "h''"}});
-    LabelsIn(BlackText, 14, 0, 0, {{tx[H4Start], tz[H4Start], -30, 14, "4"}, {tx[H3FrontLabelPoint], tz[H3Start], -62, -53, "3"}});
+    LabelsIn(BlackText, 20, 0, 3,
+             {{tx[H4Start], tz[H4Start], -40, 4, "h''"}, {tx[H3FrontLabelPoint], tz[H3Start], -72, -63, "h''"}});
+    LabelsIn(BlackText, 14, 0, 0,
+             {{tx[H4Start], tz[H4Start], -30, 14, "4"}, {tx[H3FrontLabelPoint], tz[H3Start], -62, -53, "3"}});
 }
 void H34Lines() {
     Select(ThickPen(9));
@@ -191,14 +212,15 @@ void H34Lines() {
     DrawLine(tx[H3Start], tz[H3Start], tx[H3End], tz[H3Start]);
 }
 void SphereCentreLabels() {
-    LabelsIn(BlackText, 16, 0, 0, {{tx[Centre1], tz[Centre1], 4, 2, "1''"},
-           {tx[Centre2], tz[Centre2], 4, 2, "2''"},
-           {tx[Centre3], tz[Centre3], -17, 2, "3''"},
-           {tx[Centre4], tz[Centre4], -9, -17, "4''"},
-           {tx[Centre1], ty[Centre1], -5, 2, "1'"},
-           {tx[Centre2], ty[Centre2], 6, -12, "2'"},
-           {tx[Centre3], ty[Centre3], -7, 3, "3'"},
-           {tx[Centre4], ty[Centre4], -7, 3, "4'"}});
+    LabelsIn(BlackText, 16, 0, 0,
+             {{tx[Centre1], tz[Centre1], 4, 2, "1''"},
+              {tx[Centre2], tz[Centre2], 4, 2, "2''"},
+              {tx[Centre3], tz[Centre3], -17, 2, "3''"},
+              {tx[Centre4], tz[Centre4], -9, -17, "4''"},
+              {tx[Centre1], ty[Centre1], -5, 2, "1'"},
+              {tx[Centre2], ty[Centre2], 6, -12, "2'"},
+              {tx[Centre3], ty[Centre3], -7, 3, "3'"},
+              {tx[Centre4], ty[Centre4], -7, 3, "4'"}});
 }
 
 // Step 13's construction for h4 (k = 0) or h3 (k = 1), in the given pens.
@@ -294,15 +316,15 @@ void Step0() {
     Text9_9Page1();
 }
 
-void Step1() {
-    Text9_9Page2();
-}
+void Step1() { Text9_9Page2(); }
 
 void Step2() {
-    const Crossings onCircle = IntersectLineCircle(X1ThroughX, X1ThroughY, 70 * ScaleY, X1ThroughX, X1ThroughY, -1 / HPlanSlope);
+    const Crossings onCircle = IntersectLineCircle(X1ThroughX, X1ThroughY, 70 * ScaleY, X1ThroughX, X1ThroughY,
+                                                   -1 / HPlanSlope);
     X1StartX = onCircle.a.x;
     X1StartY = onCircle.a.y;
-    const Crossings onCircle2 = IntersectLineCircle(X1ThroughX, X1ThroughY, 150 * ScaleY, X1ThroughX, X1ThroughY, -1 / HPlanSlope);
+    const Crossings onCircle2 = IntersectLineCircle(X1ThroughX, X1ThroughY, 150 * ScaleY, X1ThroughX, X1ThroughY,
+                                                    -1 / HPlanSlope);
     X1EndX = onCircle2.b.x;
     X1EndY = onCircle2.b.y;
     Line(ThinPen(0), X1StartX, X1StartY, X1EndX, X1EndY);
@@ -322,7 +344,8 @@ void Step3() {
     const Crossings onCircle = IntersectLineCircle(H1FootX, H1FootY, OriginY - tz[H1End], H1FootX, H1FootY, HPlanSlope);
     H1NewX = onCircle.b.x;
     H1NewY = onCircle.b.y;
-    const Crossings onCircle2 = IntersectLineCircle(H2FootX, H2FootY, OriginY - tz[H2End], H2FootX, H2FootY, HPlanSlope);
+    const Crossings onCircle2 = IntersectLineCircle(H2FootX, H2FootY, OriginY - tz[H2End], H2FootX, H2FootY,
+                                                    HPlanSlope);
     H2NewX = onCircle2.b.x;
     H2NewY = onCircle2.b.y;
     Select(ThickPen(2));
@@ -360,7 +383,8 @@ void Step4() {
     EllipseOutline({H2NewX, H2NewY}, SphereRadius);
     LabelLeader(tx[RMarkOnH1], ty[RMarkOnH1], 30, 30, 50);
     LabelLeader(tx[RMarkOnH2], ty[RMarkOnH2], 30, 20, 50);
-    LabelsIn(BlackText, 20, 0, 3, {{tx[RMarkOnH1], ty[RMarkOnH1], 35, 10, "R"}, {tx[RMarkOnH2], ty[RMarkOnH2], 35, 0, "R"}});
+    LabelsIn(BlackText, 20, 0, 3,
+             {{tx[RMarkOnH1], ty[RMarkOnH1], 35, 10, "R"}, {tx[RMarkOnH2], ty[RMarkOnH2], 35, 0, "R"}});
 }
 
 void Step5() {
@@ -428,8 +452,11 @@ void Step7() {
     HorizontalsDots();
     LabelLeader(tx[H4LabelPoint], ty[H4LabelPoint], 70, -40, 98);
     LabelLeader(tx[H3LabelPoint], ty[H3LabelPoint], -50, 40, -80);
-    LabelsIn(BlackText, 20, 0, 3, {{tx[H4LabelPoint], ty[H4LabelPoint], 77, -63, "h'"}, {tx[H3LabelPoint], ty[H3LabelPoint], -72, 17, "h'"}});
-    LabelsIn(BlackText, 14, 0, 0, {{tx[H4LabelPoint], ty[H4LabelPoint], 87, -53, "4"}, {tx[H3LabelPoint], ty[H3LabelPoint], -62, 27, "3"}});
+    LabelsIn(
+        BlackText, 20, 0, 3,
+        {{tx[H4LabelPoint], ty[H4LabelPoint], 77, -63, "h'"}, {tx[H3LabelPoint], ty[H3LabelPoint], -72, 17, "h'"}});
+    LabelsIn(BlackText, 14, 0, 0,
+             {{tx[H4LabelPoint], ty[H4LabelPoint], 87, -53, "4"}, {tx[H3LabelPoint], ty[H3LabelPoint], -62, 27, "3"}});
 }
 
 void Step8() {
@@ -456,8 +483,10 @@ void Step8() {
     front.Dot(H4Start, 2);
     front.Dot(H3Start, 2);
     LabelLeader(tx[H3FrontLabelPoint], tz[H3Start], -50, -40, -80);
-    LabelsIn(BlackText, 20, 0, 3, {{tx[H4Start], tz[H4Start], -40, 4, "h''"}, {tx[H3FrontLabelPoint], tz[H3Start], -72, -63, "h''"}});
-    LabelsIn(BlackText, 14, 0, 0, {{tx[H4Start], tz[H4Start], -30, 14, "4"}, {tx[H3FrontLabelPoint], tz[H3Start], -62, -53, "3"}});
+    LabelsIn(BlackText, 20, 0, 3,
+             {{tx[H4Start], tz[H4Start], -40, 4, "h''"}, {tx[H3FrontLabelPoint], tz[H3Start], -72, -63, "h''"}});
+    LabelsIn(BlackText, 14, 0, 0,
+             {{tx[H4Start], tz[H4Start], -30, 14, "4"}, {tx[H3FrontLabelPoint], tz[H3Start], -62, -53, "3"}});
 }
 
 void Step9() {
@@ -485,10 +514,12 @@ void Step9() {
 }
 
 void Step10() {
-    const Crossings onCircle = IntersectLineCircle(X2ThroughX, X2ThroughY, 90 * ScaleY, X2ThroughX, X2ThroughY, -1 / FFrontSlope);
+    const Crossings onCircle = IntersectLineCircle(X2ThroughX, X2ThroughY, 90 * ScaleY, X2ThroughX, X2ThroughY,
+                                                   -1 / FFrontSlope);
     X2StartX = onCircle.a.x;
     X2StartY = onCircle.a.y;
-    const Crossings onCircle2 = IntersectLineCircle(X2ThroughX, X2ThroughY, 190 * ScaleY, X2ThroughX, X2ThroughY, -1 / FFrontSlope);
+    const Crossings onCircle2 = IntersectLineCircle(X2ThroughX, X2ThroughY, 190 * ScaleY, X2ThroughX, X2ThroughY,
+                                                    -1 / FFrontSlope);
     X2EndX = onCircle2.b.x;
     X2EndY = onCircle2.b.y;
     Line(ThinPen(0), X2StartX, X2StartY, X2EndX, X2EndY);
@@ -498,7 +529,8 @@ void Step10() {
 }
 
 void Step11() {
-    const Crossings onCircle = IntersectLineCircle(X2ThroughX, X2ThroughY, ty[F1] - OriginY, X2ThroughX, X2ThroughY, FFrontSlope);
+    const Crossings onCircle = IntersectLineCircle(X2ThroughX, X2ThroughY, ty[F1] - OriginY, X2ThroughX, X2ThroughY,
+                                                   FFrontSlope);
     tx[FNew] = onCircle.b.x;
     ty[FNew] = onCircle.b.y;
     tx[FLinkPoint] = 0.91 * tx[F1] + 0.09 * tx[F2];
@@ -531,7 +563,9 @@ void Step13() {
         const double z = tz[H4Start + k];
         plan.Set(H4EndNew + k, Meet({tx[H4End + k], z}, FFrontSlope, {X2ThroughX, X2ThroughY}, -1 / FFrontSlope));
         plan.Set(H4StartFoot + k, Meet({tx[H4Start + k], z}, FFrontSlope, {X2ThroughX, X2ThroughY}, -1 / FFrontSlope));
-        const Crossings onCircle = IntersectLineCircle(tx[H4StartFoot + k], ty[H4StartFoot + k], ty[H4Start + k] - OriginY, tx[H4StartFoot + k], ty[H4StartFoot + k], FFrontSlope);
+        const Crossings onCircle = IntersectLineCircle(tx[H4StartFoot + k], ty[H4StartFoot + k],
+                                                       ty[H4Start + k] - OriginY, tx[H4StartFoot + k],
+                                                       ty[H4StartFoot + k], FFrontSlope);
         tx[H4StartNew + k] = onCircle.b.x;
         ty[H4StartNew + k] = onCircle.b.y;
         SecondViewLinks(k, ThinPen(10), ThickPen(3));
@@ -544,8 +578,10 @@ void Step13() {
     plan.Dots({H4StartNew, H3StartNew, H4EndNew, H3EndNew}, 2);
     ShelfStroke(tx[H3StartNew], ty[H3StartNew], 7, -12, 19);
     ShelfStroke(tx[H4StartNew], ty[H4StartNew], 7, -12, 19);
-    LabelsIn(BlackText, 20, 0, 3, {{tx[H3StartNew], ty[H3StartNew], 7, -12, "h'"}, {tx[H4StartNew], ty[H4StartNew], 7, -12, "h'"}});
-    LabelsIn(BlackText, 14, 0, 0, {{tx[H3StartNew], ty[H3StartNew], 17, -2, "3"}, {tx[H4StartNew], ty[H4StartNew], 17, -2, "4"}});
+    LabelsIn(BlackText, 20, 0, 3,
+             {{tx[H3StartNew], ty[H3StartNew], 7, -12, "h'"}, {tx[H4StartNew], ty[H4StartNew], 7, -12, "h'"}});
+    LabelsIn(BlackText, 14, 0, 0,
+             {{tx[H3StartNew], ty[H3StartNew], 17, -2, "3"}, {tx[H4StartNew], ty[H4StartNew], 17, -2, "4"}});
 }
 
 void Step14() {
@@ -583,14 +619,17 @@ void Step14() {
     LabelsIn(BlackText, 20, 0, 3, {{tx[FNew], ty[FNew], -4, -25, "f '"}, {tx[RMarkOnF], ty[RMarkOnF], -55, -23, "R"}});
     ShelfStroke(tx[H3StartNew], ty[H3StartNew], 7, -12, 19);
     ShelfStroke(tx[H4StartNew], ty[H4StartNew], 7, -12, 19);
-    LabelsIn(BlackText, 20, 0, 3, {{tx[H3StartNew], ty[H3StartNew], 7, -12, "h'"}, {tx[H4StartNew], ty[H4StartNew], 7, -12, "h'"}});
-    LabelsIn(BlackText, 14, 0, 0, {{tx[H3StartNew], ty[H3StartNew], 17, -2, "3"}, {tx[H4StartNew], ty[H4StartNew], 17, -2, "4"}});
+    LabelsIn(BlackText, 20, 0, 3,
+             {{tx[H3StartNew], ty[H3StartNew], 7, -12, "h'"}, {tx[H4StartNew], ty[H4StartNew], 7, -12, "h'"}});
+    LabelsIn(BlackText, 14, 0, 0,
+             {{tx[H3StartNew], ty[H3StartNew], 17, -2, "3"}, {tx[H4StartNew], ty[H4StartNew], 17, -2, "4"}});
 }
 
 void Step15() {
     const double hSlope = Slope(tx[H4EndNew], ty[H4EndNew], tx[H4StartNew], ty[H4StartNew]);
     for (int k = 0; k < 2; ++k) {
-        const Crossings onCircle = IntersectLineCircle(tx[FNew], ty[FNew], SphereRadius, tx[H4EndNew + k], ty[H4EndNew + k], hSlope);
+        const Crossings onCircle = IntersectLineCircle(tx[FNew], ty[FNew], SphereRadius, tx[H4EndNew + k],
+                                                       ty[H4EndNew + k], hSlope);
         tx[Centre1New + k] = onCircle.a.x + (k == 0 ? 2 * ScaleX : 0);
         ty[Centre1New + k] = onCircle.a.y;
         tx[Centre2New + k] = onCircle.b.x;
@@ -603,10 +642,11 @@ void Step15() {
     ShelfStroke(tx[Centre2New], ty[Centre2New], 3, 5, 15);
     ShelfStroke(tx[Centre3New], ty[Centre3New], -14, -16, -2);
     ShelfStroke(tx[Centre4New], ty[Centre4New], 2, -17, 12);
-    LabelsIn(BlackText, 16, 0, 0, {{tx[Centre1New], ty[Centre1New], -2, -19, "1'"},
-           {tx[Centre2New], ty[Centre2New], 3, 5, "2'"},
-           {tx[Centre3New], ty[Centre3New], -14, -16, "3'"},
-           {tx[Centre4New], ty[Centre4New], 2, -17, "4'"}});
+    LabelsIn(BlackText, 16, 0, 0,
+             {{tx[Centre1New], ty[Centre1New], -2, -19, "1'"},
+              {tx[Centre2New], ty[Centre2New], 3, 5, "2'"},
+              {tx[Centre3New], ty[Centre3New], -14, -16, "3'"},
+              {tx[Centre4New], ty[Centre4New], 2, -17, "4'"}});
     Text9_9Page5(0);
 }
 

@@ -138,7 +138,8 @@ const CardStroke Sketch20[] = {
 };
 
 // 10.21: the cone with its sphere and the second circle; no hidden lines.
-constexpr CardPens RedBlueVioletThin = {ThinPen(9), ThinPen(15), ThickPen(9), ThickPen(4), ColorBrush(14), ColorBrush(14)};
+constexpr CardPens RedBlueVioletThin = {ThinPen(9),  ThinPen(15),    ThickPen(9),
+                                        ThickPen(4), ColorBrush(14), ColorBrush(14)};
 const CardStroke Sketch21[] = {
     {'w', 'G', 3, {600, 1181, 670, 1181, 695, 1108}},
     {0, 'G', 3, {695, 1220, 655, 1192, 655, 1248}},

@@ -30,8 +30,6 @@ const CardStroke Sketch23[] = {
 
 }  // namespace
 
-void Card10_22() {
-    DrawCard(22, 0, 0, 15, 1272, "10.22  Кубик-головоломка", 0, 0, nullptr, RedBlue, Sketch22);
-}
+void Card10_22() { DrawCard(22, 0, 0, 15, 1272, "10.22  Кубик-головоломка", 0, 0, nullptr, RedBlue, Sketch22); }
 
 void Card10_23() { DrawCard(23, 0, 0, 275, 1272, "10.23  Поймай меня", 0, 0, nullptr, RedBlue, Sketch23); }

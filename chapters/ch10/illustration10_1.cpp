@@ -173,15 +173,15 @@ void SolveLevelPlane() {
     tx[ParallelRight] = (h - tz[Apex]) / RightGeneratorSlope + tx[Apex];
     tx[ParallelCentre] = (tx[ParallelLeft] + tx[ParallelRight]) / 2;
     ConeParallelRadius = std::fabs(tx[ParallelRight] - tx[ParallelLeft]) / 2;
-    SphereParallelRadius =
-        ClampedRoot(SurfaceRadius * SurfaceRadius - (tz[SurfaceCentre] - h) * (tz[SurfaceCentre] - h));
+    SphereParallelRadius = ClampedRoot(SurfaceRadius * SurfaceRadius -
+                                       (tz[SurfaceCentre] - h) * (tz[SurfaceCentre] - h));
     // Two parallels that do not meet (only on clients far from 4:3) give
     // the point on the sphere's parallel nearest the cone's.
     Crossings parallels = IntersectCircles(tx[ParallelCentre], ty[Apex], ConeParallelRadius, tx[SurfaceCentre],
                                            ty[Apex], SphereParallelRadius);
     if (parallels.count == 0) {
-        parallels.a.x =
-            tx[ParallelCentre] + (tx[SurfaceCentre] > tx[ParallelCentre] ? ConeParallelRadius : -ConeParallelRadius);
+        parallels.a.x = tx[ParallelCentre] +
+                        (tx[SurfaceCentre] > tx[ParallelCentre] ? ConeParallelRadius : -ConeParallelRadius);
         parallels.a.y = ty[Apex];
     }
     tx[SectionPoint] = tx[SectionMirror] = parallels.a.x;
@@ -220,16 +220,19 @@ void DrawFigure(int mode) {
     const double frontSlopeB = (tz[ContourB] - tz[SurfaceCentre]) / (tx[ContourB] - tx[SurfaceCentre]);
     const double planSlopeC = (SectionPoints[0].y - ty[Apex]) / (SectionPoints[0].x - tx[SurfaceCentre]);
     const double planSlopeCMirror = (SectionPoints[1].y - ty[Apex]) / (SectionPoints[0].x - tx[SurfaceCentre]);
-    const Crossings circles = IntersectCircles(tx[Apex], ty[Apex], ConeRadius, tx[SurfaceCentre], ty[Apex], SurfaceRadius);
+    const Crossings circles = IntersectCircles(tx[Apex], ty[Apex], ConeRadius, tx[SurfaceCentre], ty[Apex],
+                                               SurfaceRadius);
     tx[BaseCrossing] = circles.a.x;
     ty[BaseCrossing] = circles.a.y;
     tz[BaseCrossing] = circles.b.y;
     const double baseSlopeNear = (ty[BaseCrossing] - ty[Apex]) / (tx[BaseCrossing] - tx[Apex]);
     const double baseSlopeMirror = (tz[BaseCrossing] - ty[Apex]) / (tx[BaseCrossing] - tx[Apex]);
     Select(DashedPen(12));
-    DrawCircleArcBetweenSlopes(tx[SurfaceCentre], tz[SurfaceCentre], SurfaceRadius, frontSlopeA, frontSlopeB, SecondToFirst);
+    DrawCircleArcBetweenSlopes(tx[SurfaceCentre], tz[SurfaceCentre], SurfaceRadius, frontSlopeA, frontSlopeB,
+                               SecondToFirst);
     DrawLine(tx[ContourA], tz[ContourA], tx[ContourB], tz[ContourB]);
-    DrawCircleArcBetweenSlopes(tx[SurfaceCentre], ty[SurfaceCentre], SurfaceRadius, planSlopeCMirror, planSlopeC, SecondToSecond);
+    DrawCircleArcBetweenSlopes(tx[SurfaceCentre], ty[SurfaceCentre], SurfaceRadius, planSlopeCMirror, planSlopeC,
+                               SecondToSecond);
     DrawCircleArcBetweenSlopes(tx[Apex], ty[Apex], ConeRadius, baseSlopeNear, baseSlopeMirror, FirstToFirst);
     Select(ThickPen(4));
     Select(ColorBrush(4));
@@ -239,8 +242,10 @@ void DrawFigure(int mode) {
           {tx[BaseLeft], OriginY},
           {tx[BaseRight], OriginY},
           {tx[ContourB], tz[ContourB]}});
-    DrawCircleArcBetweenSlopes(tx[SurfaceCentre], ty[SurfaceCentre], SurfaceRadius, planSlopeC, planSlopeCMirror, SecondToSecond);
-    DrawCircleArcBetweenSlopes(tx[SurfaceCentre], tz[SurfaceCentre], SurfaceRadius, frontSlopeB, frontSlopeA, FirstToSecond);
+    DrawCircleArcBetweenSlopes(tx[SurfaceCentre], ty[SurfaceCentre], SurfaceRadius, planSlopeC, planSlopeCMirror,
+                               SecondToSecond);
+    DrawCircleArcBetweenSlopes(tx[SurfaceCentre], tz[SurfaceCentre], SurfaceRadius, frontSlopeB, frontSlopeA,
+                               FirstToSecond);
     DrawCircle(tx[Apex], ty[Apex], 2 * ScaleY);
 }
 

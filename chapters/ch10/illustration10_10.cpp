@@ -39,9 +39,9 @@ double GuideX = 0, GuideY = 0, GuideStepX = 0, GuideStepY = 0;
 double SectionSlope = 0, SectionOuterX = 0, SectionOuterY = 0, SectionInnerX = 0, SectionInnerY = 0;
 double SectionMidX = 0, SectionMidY = 0, SphereCentreY = 0, SphereRadius = 0;
 
-constexpr double AxisX = 245;   // the cone's axis
+constexpr double AxisX = 245;  // the cone's axis
 
-int Branch1Count = 0, Branch2Count = 0;   // the number of points of each branch
+int Branch1Count = 0, Branch2Count = 0;  // the number of points of each branch
 int Phase = 2;
 
 // An arc of the torus of radius r about O'', counterclockwise from the
@@ -103,12 +103,12 @@ void SpherePhase(int phase) {
         GuideX -= GuideStepX;
         GuideY -= GuideStepY;
         SectionSlope = (GuideY - ty[TorusCentre]) / (GuideX - tx[TorusCentre]);
-        const Crossings lineCircle = IntersectLineCircle(tx[TorusCentre], ty[TorusCentre], TorusOuterRadius, tx[TorusCentre], ty[TorusCentre],
-                            SectionSlope);
+        const Crossings lineCircle = IntersectLineCircle(tx[TorusCentre], ty[TorusCentre], TorusOuterRadius,
+                                                         tx[TorusCentre], ty[TorusCentre], SectionSlope);
         SectionOuterX = lineCircle.a.x;
         SectionOuterY = lineCircle.a.y;
-        const Crossings lineCircle2 = IntersectLineCircle(tx[TorusCentre], ty[TorusCentre], TorusInnerRadius, tx[TorusCentre], ty[TorusCentre],
-                            SectionSlope);
+        const Crossings lineCircle2 = IntersectLineCircle(tx[TorusCentre], ty[TorusCentre], TorusInnerRadius,
+                                                          tx[TorusCentre], ty[TorusCentre], SectionSlope);
         SectionInnerX = lineCircle2.a.x;
         SectionInnerY = lineCircle2.a.y;
         Select(ThinPen(2));
@@ -150,7 +150,8 @@ void SpherePhase(int phase) {
         Dot(Dev(SectionInnerX, SectionInnerY), FloatScaled{3});
         break;
     case 6: {
-        const Crossings lineCircle3 = IntersectLineCircle(AxisX, SphereCentreY, SphereRadius, tx[Apex], tz[Apex], GeneratorSlope);
+        const Crossings lineCircle3 = IntersectLineCircle(AxisX, SphereCentreY, SphereRadius, tx[Apex], tz[Apex],
+                                                          GeneratorSlope);
         tx[Parallel1] = lineCircle3.a.x;
         tz[Parallel1] = lineCircle3.a.y;
         tx[Parallel2] = lineCircle3.b.x;
@@ -260,10 +261,12 @@ void Step0() {
 
 void Step1() {
     GeneratorSlope = (500.0 - 80) / 220;
-    const Crossings lineCircle = IntersectLineCircle(tx[TorusCentre], ty[TorusCentre], TorusOuterRadius, tx[Apex], tz[Apex], GeneratorSlope);
+    const Crossings lineCircle = IntersectLineCircle(tx[TorusCentre], ty[TorusCentre], TorusOuterRadius, tx[Apex],
+                                                     tz[Apex], GeneratorSlope);
     PointAX = lineCircle.a.x;
     PointAY = lineCircle.a.y;
-    const Crossings lineCircle2 = IntersectLineCircle(tx[TorusCentre], ty[TorusCentre], TorusInnerRadius, tx[Apex], tz[Apex], GeneratorSlope);
+    const Crossings lineCircle2 = IntersectLineCircle(tx[TorusCentre], ty[TorusCentre], TorusInnerRadius, tx[Apex],
+                                                      tz[Apex], GeneratorSlope);
     PointBX = lineCircle2.a.x;
     PointBY = lineCircle2.a.y;
     Select(ThinPen(9));
@@ -277,8 +280,9 @@ void Step1() {
 }
 
 void Step2() {
-    const Crossings lineCircle = IntersectLineCircle(tx[TorusCentre], ty[TorusCentre], TorusOuterRadius, tx[TorusCentre], ty[TorusCentre],
-                        (PointBY - ty[TorusCentre]) / (PointBX - tx[TorusCentre]));
+    const Crossings lineCircle = IntersectLineCircle(tx[TorusCentre], ty[TorusCentre], TorusOuterRadius,
+                                                     tx[TorusCentre], ty[TorusCentre],
+                                                     (PointBY - ty[TorusCentre]) / (PointBX - tx[TorusCentre]));
     const double outerBX = lineCircle.a.x;
     const double outerBY = lineCircle.a.y;
     GuideStepX = 0.15 * (PointAX - outerBX);

@@ -96,7 +96,7 @@ enum : int {
     Apex = 30,
 };
 // clang-format on
-}
+}  // namespace ConeCylinder
 // Two cylinders: N and M, where the planes' traces touch the first base;
 // the trace through N reaches the second base at NTraceOnBase2, the one
 // through M crosses it at 1 and 2; MTop, 1Top, 2Top the generators' top
@@ -110,7 +110,7 @@ enum : int {
     P5Top, Cross46, Cross45, Cross36, Cross35,
 };
 // clang-format on
-}
+}  // namespace TwoCylinders
 
 
 double XAtY(double px, double py, double k, double y) { return px + (y - py) / k; }
@@ -510,9 +510,9 @@ void Step4() {
 void Step5() {
     using namespace TwoCones;
     d.Set(Cross1M, Meet({Apex1X, Apex1Y}, Slope(Apex1X, Apex1Y, tx[P1], ty[P1]), {Apex2X, Apex2Y},
-                  Slope(Apex2X, Apex2Y, PointMX, PointMY)));
+                        Slope(Apex2X, Apex2Y, PointMX, PointMY)));
     d.Set(Cross2M, Meet({Apex1X, Apex1Y}, Slope(Apex1X, Apex1Y, tx[P2], ty[P2]), {Apex2X, Apex2Y},
-                  Slope(Apex2X, Apex2Y, PointMX, PointMY)));
+                        Slope(Apex2X, Apex2Y, PointMX, PointMY)));
     Select(ThinPen(9));
     const double tri[] = {Apex1X, Apex1Y, tx[P1], ty[P1], tx[P2], ty[P2]};
     OutlineXY(tri, 3, PlaneQuadBrush);

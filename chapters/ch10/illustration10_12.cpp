@@ -58,7 +58,8 @@ void SolvePlane(double k) {
     const Crossings lineCircle = IntersectLineCircle(BaseCentreX, PlanAxisY, BaseRadius, ApexX, PlanAxisY, k);
     ConeFootX = lineCircle.b.x;
     ConeFootY = lineCircle.b.y;
-    const Crossings lineEllipse = IntersectLineEllipse(CylinderCentreX, CylinderCentreY, CylinderA, CylinderB, ApexX, PlanAxisY, k);
+    const Crossings lineEllipse = IntersectLineEllipse(CylinderCentreX, CylinderCentreY, CylinderA, CylinderB, ApexX,
+                                                       PlanAxisY, k);
     CylinderPoint1X = lineEllipse.a.x;
     CylinderPoint1Y = lineEllipse.a.y;
     CylinderPoint2X = lineEllipse.b.x;
@@ -138,7 +139,8 @@ void SetUpFigure() {
 }
 
 void SolveKeyPoints() {
-    const Crossings tangents = EllipseTangentsFromPoint(BaseCentreX, PlanAxisY, BaseRadius, BaseRadius, ApexX, PlanAxisY);
+    const Crossings tangents = EllipseTangentsFromPoint(BaseCentreX, PlanAxisY, BaseRadius, BaseRadius, ApexX,
+                                                        PlanAxisY);
     Tangent1X = tangents.a.x, Tangent1Y = tangents.a.y;
     Tangent2X = tangents.b.x, Tangent2Y = tangents.b.y;
     TangentSlope = (Tangent1Y - PlanAxisY) / (Tangent1X - BaseCentreX);
@@ -146,7 +148,8 @@ void SolveKeyPoints() {
     PointAFrontY = ApexFrontY + (AX() - ApexX) * s;
     // Where the base circle meets the cylinder's ellipse; an ellipse that is a
     // circle (count -1) is met as the circle of radius CylinderA.
-    Crossings baseCut = IntersectEllipseCircle(CylinderCentreX, CylinderCentreY, CylinderA, CylinderB, BaseCentreX, BaseRadius);
+    Crossings baseCut = IntersectEllipseCircle(CylinderCentreX, CylinderCentreY, CylinderA, CylinderB, BaseCentreX,
+                                               BaseRadius);
     if (baseCut.count == -1)
         baseCut = IntersectCircles(CylinderCentreX, CylinderCentreY, CylinderA, BaseCentreX, PlanAxisY, BaseRadius);
     if (baseCut.count != 0) {
@@ -161,10 +164,12 @@ void SolveKeyPoints() {
         PointBFrontY = ApexFrontY + (CylinderCentreX + CylinderA - ApexX) * s;
     }
     PointBMirrorY = 2 * PlanAxisY - PointBPlanY;
-    const Crossings tangents2 = EllipseTangentsFromPoint(CylinderCentreX, CylinderCentreY, CylinderA, CylinderB, ApexX, PlanAxisY);
+    const Crossings tangents2 = EllipseTangentsFromPoint(CylinderCentreX, CylinderCentreY, CylinderA, CylinderB, ApexX,
+                                                         PlanAxisY);
     CylinderPoint1X = tangents2.b.x, CylinderPoint1Y = tangents2.b.y;
     FirstPlaneSlope = (CylinderPoint1Y - PlanAxisY) / (CylinderPoint1X - ApexX);
-    const Crossings lineCircle = IntersectLineCircle(BaseCentreX, PlanAxisY, BaseRadius, ApexX, PlanAxisY, FirstPlaneSlope);
+    const Crossings lineCircle = IntersectLineCircle(BaseCentreX, PlanAxisY, BaseRadius, ApexX, PlanAxisY,
+                                                     FirstPlaneSlope);
     ConeFootX = lineCircle.b.x, ConeFootY = lineCircle.b.y;
     GeneratorFrontSlope = (ApexFrontY - OriginY) / (ApexX - ConeFootX);
     Branch1[0].x = Branch2[0].x = Trunc(CylinderPoint1X);
@@ -371,7 +376,8 @@ void Step15() {
     DrawPointPath(Branch1.data(), CurvePoints);
     DrawPointPath(Branch2.data(), CurvePoints);
     const double slopeToB = (CylinderCentreY - PointBPlanY) / (CylinderCentreX - PointBX);
-    DrawEllipseArcBetweenSlopes(CylinderCentreX, CylinderCentreY, CylinderA, CylinderB, slopeToB, -slopeToB, FirstToSecond);
+    DrawEllipseArcBetweenSlopes(CylinderCentreX, CylinderCentreY, CylinderA, CylinderB, slopeToB, -slopeToB,
+                                FirstToSecond);
     LabelsS();
 }
 

@@ -37,8 +37,8 @@ double TraceOn2X = 0, TraceOn2Y = 0, TraceOn1aX = 0, TraceOn1aY = 0, TraceOn1bX 
 constexpr int SweepLines = 99;
 
 constexpr double BaseY = 241;
-constexpr double S1x = 270, S1y = 11, S1p = 418;   // S1'' = (270, 11), S1' = (270, 418)
-constexpr double S2x = 211, S2y = 88, S2p = 406;   // S2'' = (211, 88), S2' = (211, 406)
+constexpr double S1x = 270, S1y = 11, S1p = 418;  // S1'' = (270, 11), S1' = (270, 418)
+constexpr double S2x = 211, S2y = 88, S2p = 406;  // S2'' = (211, 88), S2' = (211, 406)
 
 // The line's two branches (A and B, on the generators of S1 through the
 // trace's two points on its base), each in the plan and in the front view,
@@ -50,8 +50,8 @@ constexpr int BranchRoom = SweepLines + 2;
 using Branch = std::array<POINT, BranchRoom>;
 Branch PlanA, FrontA, PlanB, FrontB;
 
-double ChordStepX = 0, ChordStepY = 0;   // d, the step between chord points
-int SweepCount = 78; // sweep lines that found their points
+double ChordStepX = 0, ChordStepY = 0;  // d, the step between chord points
+int SweepCount = 78;                    // sweep lines that found their points
 
 void ConeBaseEllipse(double cx, double cy, double a, double b) {
     EllipseOutline({Sx(cx), Sy(cy)}, a * ScaleX, b * ScaleY);

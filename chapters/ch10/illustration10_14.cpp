@@ -136,10 +136,12 @@ void CrossGenerators(int s, int a, int b) {
 // The auxiliary plane whose trace crosses x = tx[Limit1Touch] at TraceY: its
 // points on the first base (50 below 51) and on the second (70 below 71).
 void CutBases() {
-    const Crossings lineEllipse = IntersectLineEllipse(tx[Base1Centre], ty[Base1Centre], A1, B1, tx[Limit1Touch], TraceY, TraceSlope);
+    const Crossings lineEllipse = IntersectLineEllipse(tx[Base1Centre], ty[Base1Centre], A1, B1, tx[Limit1Touch],
+                                                       TraceY, TraceSlope);
     tx[Plane1] = lineEllipse.b.x, ty[Plane1] = lineEllipse.b.y;
     tx[Plane2] = lineEllipse.a.x, ty[Plane2] = lineEllipse.a.y;
-    const Crossings lineEllipse2 = IntersectLineEllipse(tx[Base2Centre], ty[Base2Centre], R2, R2, tx[Limit1Touch], TraceY, TraceSlope);
+    const Crossings lineEllipse2 = IntersectLineEllipse(tx[Base2Centre], ty[Base2Centre], R2, R2, tx[Limit1Touch],
+                                                        TraceY, TraceSlope);
     tx[Plane3] = lineEllipse2.b.x, ty[Plane3] = lineEllipse2.b.y;
     tx[Plane4] = lineEllipse2.a.x, ty[Plane4] = lineEllipse2.a.y;
 }
@@ -472,13 +474,16 @@ void Step0() {
     }
     for (int c : {0, 1}) {
         const int centre = c == 0 ? Top2Centre : Base2Centre;
-        const Crossings lineCircle = IntersectLineCircle(tx[centre], ty[centre], R2, tx[centre], ty[centre], -1 / Cylinder2PlanSlope);
+        const Crossings lineCircle = IntersectLineCircle(tx[centre], ty[centre], R2, tx[centre], ty[centre],
+                                                         -1 / Cylinder2PlanSlope);
         tx[Top2A + 2 * c] = lineCircle.a.x, ty[Top2A + 2 * c] = lineCircle.a.y;
         tx[Top2B + 2 * c] = lineCircle.b.x, ty[Top2B + 2 * c] = lineCircle.b.y;
     }
-    const Pt meet = IntersectLines(tx[Top2B], ty[Top2B], Cylinder2PlanSlope, tx[Base1B], ty[Base1B], Cylinder1PlanSlope);
+    const Pt meet = IntersectLines(tx[Top2B], ty[Top2B], Cylinder2PlanSlope, tx[Base1B], ty[Base1B],
+                                   Cylinder1PlanSlope);
     tx[ContourCross] = meet.x, ty[ContourCross] = meet.y;
-    const Crossings lineEllipse2 = IntersectLineEllipse(tx[Top1Centre], ty[Top1Centre], A1, B1, tx[Top2B], ty[Top2B], Cylinder2PlanSlope);
+    const Crossings lineEllipse2 = IntersectLineEllipse(tx[Top1Centre], ty[Top1Centre], A1, B1, tx[Top2B], ty[Top2B],
+                                                        Cylinder2PlanSlope);
     tx[Top1Cross] = lineEllipse2.a.x, ty[Top1Cross] = lineEllipse2.a.y;
     DrawCylinders();
     Text10_14Page1();
@@ -561,10 +566,12 @@ void Step6() {
     TraceSpacing = 0.2 * (ty[Limit2Touch] - ty[Limit1Touch]);
     FirstTraceY = TraceY = ty[Limit1Touch];
     LastTraceY = ty[Limit2Touch];
-    const Crossings lineEllipse = IntersectLineEllipse(tx[Base1Centre], ty[Base1Centre], A1, B1, tx[Limit1Touch], ty[Limit1Touch], TraceSlope);
+    const Crossings lineEllipse = IntersectLineEllipse(tx[Base1Centre], ty[Base1Centre], A1, B1, tx[Limit1Touch],
+                                                       ty[Limit1Touch], TraceSlope);
     tx[Limit1Point1] = lineEllipse.b.x, ty[Limit1Point1] = lineEllipse.b.y;
     tx[Limit1Point2] = lineEllipse.a.x, ty[Limit1Point2] = lineEllipse.a.y;
-    const Crossings lineEllipse2 = IntersectLineEllipse(tx[Base1Centre], ty[Base1Centre], A1, B1, tx[Limit2Touch], ty[Limit2Touch], TraceSlope);
+    const Crossings lineEllipse2 = IntersectLineEllipse(tx[Base1Centre], ty[Base1Centre], A1, B1, tx[Limit2Touch],
+                                                        ty[Limit2Touch], TraceSlope);
     tx[Limit2Point1] = lineEllipse2.b.x, ty[Limit2Point1] = lineEllipse2.b.y;
     tx[Limit2Point2] = lineEllipse2.a.x, ty[Limit2Point2] = lineEllipse2.a.y;
     LimitingTraces();

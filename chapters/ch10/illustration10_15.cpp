@@ -159,7 +159,8 @@ void FinalCurve() {
     for (; n <= divisions && n < RunRoom - 1; ++n) {
         PlaneY = PointAY + n * PlaneSpacing;
         ParallelAt(PlaneY);
-        const Crossings ellipseCircle = IntersectEllipseCircle(LowerBaseX, PlanAxisY, BaseA, BaseB, AuxBaseX, AuxBaseRadius);
+        const Crossings ellipseCircle = IntersectEllipseCircle(LowerBaseX, PlanAxisY, BaseA, BaseB, AuxBaseX,
+                                                               AuxBaseRadius);
         if (ellipseCircle.count == 0) break;
         StoreRunPoint(n, ellipseCircle.a.x + (PlaneY - LowerBaseY) / GeneratorSlope, PlaneY, ellipseCircle.a.y);
     }
@@ -237,7 +238,8 @@ void PrepareFigure() {
     LowerBaseLeft = LowerBaseX - BaseA;
     LowerBaseRight = LowerBaseX + BaseA;
     GeneratorSlope = (UpperBaseY - LowerBaseY) / (UpperBaseLeft - LowerBaseLeft);
-    const Crossings lineEllipse = IntersectLineEllipse(SpheroidX, SpheroidY, SpheroidA, SpheroidB, UpperBaseRight, UpperBaseY, GeneratorSlope);
+    const Crossings lineEllipse = IntersectLineEllipse(SpheroidX, SpheroidY, SpheroidA, SpheroidB, UpperBaseRight,
+                                                       UpperBaseY, GeneratorSlope);
     PointAX = lineEllipse.a.x, PointAY = lineEllipse.a.y;
     PointBX = lineEllipse.b.x, PointBY = lineEllipse.b.y;
     SlopeToB = (PointBY - SpheroidY) / (PointBX - SpheroidX);
@@ -326,7 +328,8 @@ void Step3() {
 void Step4() {
     const int i = LastCurvePoint;
     ParallelAt(PlaneY);
-    const Crossings ellipseCircle = IntersectEllipseCircle(LowerBaseX, PlanAxisY, BaseA, BaseB, AuxBaseX, AuxBaseRadius);
+    const Crossings ellipseCircle = IntersectEllipseCircle(LowerBaseX, PlanAxisY, BaseA, BaseB, AuxBaseX,
+                                                           AuxBaseRadius);
     CommonPoints = ellipseCircle.count;
     if (CommonPoints <= 0) {
         // No common base point: the cycle is over, the next press
@@ -359,9 +362,7 @@ void Step6() {
     AuxiliaryBase();
 }
 
-void Step7() {
-    BasePointMarks();
-}
+void Step7() { BasePointMarks(); }
 
 void Step8() {
     Select(ThinPen(2));

@@ -63,7 +63,7 @@ double Tangent1X = 0, Tangent1Y = 0, Tangent2X = 0, Tangent2Y = 0, Tangent1Slope
 double Cross1X = 0, Cross1Y = 0, Cross2X = 0, Cross2Y = 0, Cross1Slope = 0, Cross2Slope = 0;
 
 constexpr int FirstCurvePoint = 10;
-constexpr int LastCurvePoint = 60;   // a guard: the given figure stops at 18
+constexpr int LastCurvePoint = 60;  // a guard: the given figure stops at 18
 
 double MirroredY(double y) { return 2 * PlanCentreY - y; }
 
@@ -232,7 +232,8 @@ void PrepareFigure() {
     BaseRight = BaseCentreX + BaseA;
     OriginY = SpheroidPlanY = PlanCentreY;
     ContourSlope = (ApexY - BasePlaneY) / (ApexX - BaseRight);
-    const Crossings lineEllipse = IntersectLineEllipse(SpheroidX, SpheroidY, SpheroidA, SpheroidB, ApexX, ApexY, ContourSlope);
+    const Crossings lineEllipse = IntersectLineEllipse(SpheroidX, SpheroidY, SpheroidA, SpheroidB, ApexX, ApexY,
+                                                       ContourSlope);
     PointAX = lineEllipse.a.x, PointAY = lineEllipse.a.y;
     PointBX = lineEllipse.b.x, PointBY = lineEllipse.b.y;
     SlopeToA = (PointAY - SpheroidY) / (PointAX - SpheroidX);
@@ -241,7 +242,8 @@ void PrepareFigure() {
     Tangent1X = tangents.a.x, Tangent1Y = tangents.a.y;
     Tangent2X = tangents.b.x, Tangent2Y = tangents.b.y;
     Tangent1Slope = (Tangent1Y - PlanCentreY) / (Tangent1X - BaseCentreX);
-    const Crossings ellipseCircle = IntersectEllipseCircle(BaseCentreX, PlanCentreY, BaseA, BaseB, SpheroidX, SpheroidA);
+    const Crossings ellipseCircle = IntersectEllipseCircle(BaseCentreX, PlanCentreY, BaseA, BaseB, SpheroidX,
+                                                           SpheroidA);
     Cross1X = ellipseCircle.a.x, Cross1Y = ellipseCircle.a.y;
     Cross2X = ellipseCircle.b.x, Cross2Y = ellipseCircle.b.y;
     Cross1Slope = (Cross1Y - PlanCentreY) / (Cross1X - BaseCentreX);
@@ -357,7 +359,8 @@ void Step6() {
     DrawLine(tx[AuxBaseCentre], BasePlaneY, tx[AuxBaseCentre], PlanCentreY);
     DrawLine(tx[AuxBaseEdge], BasePlaneY, tx[AuxBaseEdge], PlanCentreY);
     Select(ThickPen(6));
-    DrawCircleArcBetweenSlopes(tx[AuxBaseCentre], PlanCentreY, AuxBaseRadius, -UprightSlope, UprightSlope, FirstToFirst);
+    DrawCircleArcBetweenSlopes(tx[AuxBaseCentre], PlanCentreY, AuxBaseRadius, -UprightSlope, UprightSlope,
+                               FirstToFirst);
     Dots(ThinPen(9), ColorBrush(14), {{tx[AuxBaseCentre], PlanCentreY}, {tx[AuxBaseEdge], PlanCentreY}});
     LabelFont(19, 0, 3);
     Label(tx[AuxBaseCentre], PlanCentreY, 6, 3, "K '");

@@ -87,9 +87,7 @@ void VisibleArcsOfA() {
     DrawArc(CurveBox::AboutDevice({cx, cy}, a, b), {Sx(Tangent1aX), Sy(Tangent1bY)}, {Sx(Tangent2aX), Sy(Tangent2bY)});
     DrawArc(CurveBox::AboutDevice({cx, cy}, a, b), {Sx(Tangent2aX), Sy(Tangent2aY)}, {Sx(Tangent1aX), Sy(Tangent1aY)});
 }
-void WholeA() {
-    EllipseOutline({Sx(BaseCentreX), Sy(PlanCentreY)}, Sx(BaseRadius), Sy(BaseRadius));
-}
+void WholeA() { EllipseOutline({Sx(BaseCentreX), Sy(PlanCentreY)}, Sx(BaseRadius), Sy(BaseRadius)); }
 
 void LinkLines() {
     Line(Dev(Point1X, Point1Y), Dev(Point1X, PlanCentreY));
@@ -180,10 +178,12 @@ void PrepareFigure() {
     PlanCentreY = 448;
     BaseRadius = (BaseRight - BaseLeft) / 2;
     BaseCentreX = (BaseRight + BaseLeft) / 2;
-    const Crossings tangents = EllipseTangentsFromPoint(BaseCentreX, PlanCentreY, BaseRadius, BaseRadius, Apex1X, PlanCentreY);
+    const Crossings tangents = EllipseTangentsFromPoint(BaseCentreX, PlanCentreY, BaseRadius, BaseRadius, Apex1X,
+                                                        PlanCentreY);
     Tangent1aX = tangents.a.x, Tangent1aY = tangents.a.y;
     Tangent1bX = tangents.b.x, Tangent1bY = tangents.b.y;
-    const Crossings tangents2 = EllipseTangentsFromPoint(BaseCentreX, PlanCentreY, BaseRadius, BaseRadius, Apex2X, PlanCentreY);
+    const Crossings tangents2 = EllipseTangentsFromPoint(BaseCentreX, PlanCentreY, BaseRadius, BaseRadius, Apex2X,
+                                                         PlanCentreY);
     Tangent2aX = tangents2.a.x, Tangent2aY = tangents2.a.y;
     Tangent2bX = tangents2.b.x, Tangent2bY = tangents2.b.y;
     const double outline1Slope = (Apex1Y - BaseY) / (Apex1X - BaseRight);
@@ -302,12 +302,13 @@ void Step7() {
 
 void Step8() {
     tx[Point4] = Apex2X + (BaseY - Apex2Y) * (tx[Point3] - Apex2X) / (tz[Point3] - Apex2Y);
-    ty[Point4] =
-        PlanCentreY - ClampedRoot(BaseRadius * BaseRadius - (tx[Point4] - BaseCentreX) * (tx[Point4] - BaseCentreX));
+    ty[Point4] = PlanCentreY -
+                 ClampedRoot(BaseRadius * BaseRadius - (tx[Point4] - BaseCentreX) * (tx[Point4] - BaseCentreX));
     ty[Point3] = PlanCentreY + (ty[Point4] - PlanCentreY) * (tx[Point3] - Apex2X) / (tx[Point4] - Apex2X);
     ConicA = (tx[Point2] - Point1X) / 2;
     ConicB = PlanCentreY - ty[Point3];
-    const Crossings ellipseCircle = IntersectEllipseCircle(tx[Point3], PlanCentreY, ConicA, ConicB, BaseCentreX, BaseRadius);
+    const Crossings ellipseCircle = IntersectEllipseCircle(tx[Point3], PlanCentreY, ConicA, ConicB, BaseCentreX,
+                                                           BaseRadius);
     tx[Common1] = ellipseCircle.a.x, ty[Common1] = ellipseCircle.a.y;
     tx[Common2] = ellipseCircle.b.x, ty[Common2] = ellipseCircle.b.y;
     ConicEndSlope = (ty[Common2] - PlanCentreY) / (tx[Common2] - tx[Point3]);

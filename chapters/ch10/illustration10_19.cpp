@@ -151,10 +151,10 @@ const TextLine Page[] = {
     {420, 525, "провести  через  них  прямые."},
 };
 const PageDescription Page1 = {.height = PageBody,
-                                  .colour = BlackText,
-                                  .lines = Page,
-                                  .title = {570, 12, "Теорема Монжа", 22, BlueText},
-                                  .setsTextFontHeight = true};
+                               .colour = BlackText,
+                               .lines = Page,
+                               .title = {570, 12, "Теорема Монжа", 22, BlueText},
+                               .setsTextFontHeight = true};
 MORLIN_PAGE("10.19", Page1);
 
 void PrepareFigure() {

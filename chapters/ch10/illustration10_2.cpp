@@ -88,17 +88,17 @@ void CommonSection() {
     tx[ParallelRight] = (h - tz[Apex]) / RightGeneratorSlope + tx[Apex];
     tx[ParallelCentre] = (tx[ParallelLeft] + tx[ParallelRight]) / 2;
     ConeParallelRadius = std::fabs(tx[ParallelLeft] - tx[ParallelRight]) / 2;
-    CylinderHalfWidth =
-        tz[SurfaceCentre] + SurfaceRadius == h
-            ? 0
-            : ClampedRoot(SurfaceRadius * SurfaceRadius - (tz[SurfaceCentre] - h) * (tz[SurfaceCentre] - h));
+    CylinderHalfWidth = tz[SurfaceCentre] + SurfaceRadius == h
+                            ? 0
+                            : ClampedRoot(SurfaceRadius * SurfaceRadius -
+                                          (tz[SurfaceCentre] - h) * (tz[SurfaceCentre] - h));
 }
 
 // The right section line's points at the level solved last.
 void RightPoints() {
-    ty[RightCutUpper] =
-        ty[Apex] - ClampedRoot(ConeParallelRadius * ConeParallelRadius -
-                               (tx[RightCut] - tx[ParallelCentre]) * (tx[RightCut] - tx[ParallelCentre]));
+    ty[RightCutUpper] = ty[Apex] -
+                        ClampedRoot(ConeParallelRadius * ConeParallelRadius -
+                                    (tx[RightCut] - tx[ParallelCentre]) * (tx[RightCut] - tx[ParallelCentre]));
     ty[RightCutLower] = 2 * ty[Apex] - ty[RightCutUpper];
 }
 

@@ -60,8 +60,12 @@ double LeftGeneratorSlope = 0, RightGeneratorSlope = 0;
 double S1x() { return ParallelCentreX - ParallelRadius; }  // 1''
 double S2x() { return ParallelCentreX + ParallelRadius; }  // 2''
 
-void BaseFarArc() { DrawCircleArcBetweenSlopes(BaseCentreX, PlanCentreY, BaseRadius, TangentSlope, -TangentSlope, FirstToFirst); }
-void BaseNearArc() { DrawCircleArcBetweenSlopes(BaseCentreX, PlanCentreY, BaseRadius, -TangentSlope, TangentSlope, FirstToFirst); }
+void BaseFarArc() {
+    DrawCircleArcBetweenSlopes(BaseCentreX, PlanCentreY, BaseRadius, TangentSlope, -TangentSlope, FirstToFirst);
+}
+void BaseNearArc() {
+    DrawCircleArcBetweenSlopes(BaseCentreX, PlanCentreY, BaseRadius, -TangentSlope, TangentSlope, FirstToFirst);
+}
 void ParallelFarArc() {
     DrawCircleArcBetweenSlopes(ParallelCentreX, PlanCentreY, ParallelRadius, TangentSlope, -TangentSlope, FirstToFirst);
 }
@@ -125,8 +129,9 @@ const TextLine Page2Lines[] = {
 };
 const PageDescription Page1 = {.height = SteppedBody10, .colour = BlackText, .lines = Page1Lines};
 MORLIN_PAGE("10.21", Page1);
-const PageDescription Page2 = {
-    .height = SteppedHeight(20.5, 21.5, 21.5, 21.5, 20.5), .colour = BlackText, .lines = Page2Lines};
+const PageDescription Page2 = {.height = SteppedHeight(20.5, 21.5, 21.5, 21.5, 20.5),
+                               .colour = BlackText,
+                               .lines = Page2Lines};
 MORLIN_PAGE("10.21", Page2);
 
 }  // namespace
@@ -148,7 +153,8 @@ void Step0() {
     BaseRight = BaseCentreX + BaseRadius;
     const double apexDX = Sx(200), apexDY = Sy(250);
     ApexX = BaseCentreX + apexDX, ApexFrontY = OriginY - apexDY;
-    const Crossings tangents = EllipseTangentsFromPoint(BaseCentreX, PlanCentreY, BaseRadius, BaseRadius, ApexX, PlanCentreY);
+    const Crossings tangents = EllipseTangentsFromPoint(BaseCentreX, PlanCentreY, BaseRadius, BaseRadius, ApexX,
+                                                        PlanCentreY);
     Tangent1X = tangents.a.x, Tangent1Y = tangents.a.y;
     Tangent2X = tangents.b.x, Tangent2Y = tangents.b.y;
     TangentSlope = (Tangent1Y - PlanCentreY) / (Tangent1X - BaseCentreX);
@@ -213,9 +219,11 @@ void Step2() {
 void Step3() {
     LeftGeneratorSlope = (ApexFrontY - OriginY) / (ApexX - BaseLeft);
     RightGeneratorSlope = (ApexFrontY - OriginY) / (ApexX - BaseRight);
-    const Crossings lineCircle = IntersectLineCircle(ParallelCentreX, ParallelY, ParallelRadius, ApexX, ApexFrontY, LeftGeneratorSlope);
+    const Crossings lineCircle = IntersectLineCircle(ParallelCentreX, ParallelY, ParallelRadius, ApexX, ApexFrontY,
+                                                     LeftGeneratorSlope);
     tx[Point3] = lineCircle.b.x, tz[Point3] = lineCircle.b.y;
-    const Crossings lineCircle2 = IntersectLineCircle(ParallelCentreX, ParallelY, ParallelRadius, ApexX, ApexFrontY, RightGeneratorSlope);
+    const Crossings lineCircle2 = IntersectLineCircle(ParallelCentreX, ParallelY, ParallelRadius, ApexX, ApexFrontY,
+                                                      RightGeneratorSlope);
     tx[Point4] = lineCircle2.a.x, tz[Point4] = lineCircle2.a.y;
     Select(ThinPen(14));
     DrawLine(ParallelCentreX, ParallelY, ParallelCentreX, PlanCentreY);
@@ -281,7 +289,8 @@ void Step6() {
 void Step7() {
     PlanSemiAxis = ClampedRoot(LevelCircleRadius * LevelCircleRadius -
                                (tx[SecondCentre] - tx[LevelCentre]) * (tx[SecondCentre] - tx[LevelCentre]));
-    const Crossings tangents = EllipseTangentsFromPoint(tx[SecondCentre], PlanCentreY, SecondCircleRadius, PlanSemiAxis, ApexX, PlanCentreY);
+    const Crossings tangents = EllipseTangentsFromPoint(tx[SecondCentre], PlanCentreY, SecondCircleRadius, PlanSemiAxis,
+                                                        ApexX, PlanCentreY);
     tx[TouchPlan1] = tangents.a.x, ty[TouchPlan1] = tangents.a.y;
     tx[TouchPlan2] = tangents.b.x, ty[TouchPlan2] = tangents.b.y;
     EllipseTangentSlope = (ty[TouchPlan1] - PlanCentreY) / (tx[TouchPlan1] - tx[SecondCentre]);

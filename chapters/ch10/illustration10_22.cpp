@@ -221,18 +221,13 @@ void CubeGameClick(LPARAM lParam) {
     MouseY = (short)HIWORD(lParam);
     const double x = MouseX, y = MouseY;
     switch (ExerciseMode10_22) {
-        case 1:
-            ChooseSize(x, y);
-            break;
-        case 2:
-            if (Inside(x, y, 58, 160, 400, 430)) ShowHint();
-            if (Inside(x, y, 58, 120, 500, 530)) ShowStartPanel();
-            break;
-        case 3:
-            Play(x, y);
-            break;
-        default:
-            break;
+    case 1: ChooseSize(x, y); break;
+    case 2:
+        if (Inside(x, y, 58, 160, 400, 430)) ShowHint();
+        if (Inside(x, y, 58, 120, 500, 530)) ShowStartPanel();
+        break;
+    case 3: Play(x, y); break;
+    default: break;
     }
 }
 
@@ -261,18 +256,14 @@ void Illustration10_22() {
     if (StepIndex < 0 || StepIndex >= StepCount) return;
     // A game: a key before a size is chosen leaves the step where it is.
     switch (StepIndex) {
-        case 0:
-            DrawSizes();
-            break;
-        case 1:
-            // A key on the size page before any size was chosen has no cube
-            // to build: it is ignored, and the page keeps waiting.
-            if (CubeSize10_22 < 2 || CubeSize10_22 > 4) return;
-            ShowNet();
-            break;
-        default:
-            Scramble();
-            break;
+    case 0: DrawSizes(); break;
+    case 1:
+        // A key on the size page before any size was chosen has no cube
+        // to build: it is ignored, and the page keeps waiting.
+        if (CubeSize10_22 < 2 || CubeSize10_22 > 4) return;
+        ShowNet();
+        break;
+    default: Scramble(); break;
     }
     AdvanceStep();
 }

@@ -131,24 +131,24 @@ void TurnCubeFaces() {
     for (int x = 0; x < n; ++x) {
         const int rx = n - 1 - x;
         switch (axis) {
-            case 1:
-                F[1][l][x] = before[4][l][x];
-                F[3][l][x] = before[2][l][x];
-                F[2][l][x] = before[1][l][rx];
-                F[4][l][x] = before[3][l][rx];
-                break;
-            case 2:
-                F[2][x][l] = before[6][x][l];
-                F[4][x][l] = before[5][x][l];
-                F[5][x][l] = before[2][rx][l];
-                F[6][x][l] = before[4][rx][l];
-                break;
-            default:
-                F[1][x][l] = before[6][l][x];
-                F[3][x][l] = before[5][l][x];
-                F[5][l][x] = before[1][rx][l];
-                F[6][l][x] = before[3][rx][l];
-                break;
+        case 1:
+            F[1][l][x] = before[4][l][x];
+            F[3][l][x] = before[2][l][x];
+            F[2][l][x] = before[1][l][rx];
+            F[4][l][x] = before[3][l][rx];
+            break;
+        case 2:
+            F[2][x][l] = before[6][x][l];
+            F[4][x][l] = before[5][x][l];
+            F[5][x][l] = before[2][rx][l];
+            F[6][x][l] = before[4][rx][l];
+            break;
+        default:
+            F[1][x][l] = before[6][l][x];
+            F[3][x][l] = before[5][l][x];
+            F[5][l][x] = before[1][rx][l];
+            F[6][l][x] = before[3][rx][l];
+            break;
         }
     }
     if (endFace) TurnEndFace(endFace, before[endFace], n);
@@ -164,18 +164,18 @@ void TurnCubeLayer() {
     Select(ThickPen(0));
     for (int x = 0; x < n; ++x) {
         switch (axis) {
-            case 1:
-                for (int f : {1, 2, 3, 4}) DrawCubeSticker(f, l, x);
-                break;
-            case 2:
-                for (int f : {2, 4, 5, 6}) DrawCubeSticker(f, x, l);
-                break;
-            default:
-                DrawCubeSticker(1, x, l);
-                DrawCubeSticker(3, x, l);
-                DrawCubeSticker(5, l, x);
-                DrawCubeSticker(6, l, x);
-                break;
+        case 1:
+            for (int f : {1, 2, 3, 4}) DrawCubeSticker(f, l, x);
+            break;
+        case 2:
+            for (int f : {2, 4, 5, 6}) DrawCubeSticker(f, x, l);
+            break;
+        default:
+            DrawCubeSticker(1, x, l);
+            DrawCubeSticker(3, x, l);
+            DrawCubeSticker(5, l, x);
+            DrawCubeSticker(6, l, x);
+            break;
         }
     }
     if (endFace) {

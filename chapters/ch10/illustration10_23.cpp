@@ -55,9 +55,7 @@ const Arrow Arrows[4] = {
 // The top of each button's row, design units; the rows are 30 high.
 constexpr double ButtonTop[4] = {190, 220, 250, 280};
 
-void Square(double x, double y, double size) {
-    DrawRectangle(DevX(x), DevY(y), DevX(x + size), DevY(y + size));
-}
+void Square(double x, double y, double size) { DrawRectangle(DevX(x), DevY(y), DevX(x + size), DevY(y + size)); }
 
 void DrawArrow(int b) {
     const POINT corner = ButtonCorners[b][0];
@@ -139,18 +137,18 @@ void Game10_23MouseMove(LPARAM lParam) {
         Select(ThickPen(9));
         DrawArrow(b);
         switch (b) {
-            case 0:
-                if (HunterX10_23 > HunterMinX) HunterX10_23 -= HunterStep;
-                break;
-            case 1:
-                if (HunterX10_23 < HunterMaxX) HunterX10_23 += HunterStep;
-                break;
-            case 2:
-                if (HunterY10_23 > HunterMinY) HunterY10_23 -= HunterStep;
-                break;
-            default:
-                if (HunterY10_23 < HunterMaxY) HunterY10_23 += HunterStep;
-                break;
+        case 0:
+            if (HunterX10_23 > HunterMinX) HunterX10_23 -= HunterStep;
+            break;
+        case 1:
+            if (HunterX10_23 < HunterMaxX) HunterX10_23 += HunterStep;
+            break;
+        case 2:
+            if (HunterY10_23 > HunterMinY) HunterY10_23 -= HunterStep;
+            break;
+        default:
+            if (HunterY10_23 < HunterMaxY) HunterY10_23 += HunterStep;
+            break;
         }
     }
     DrawHunter(ThinPen(9), ColorBrush(9));

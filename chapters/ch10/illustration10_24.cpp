@@ -50,8 +50,8 @@ struct StatementLine {
     const char* text;
 };
 struct Statement {
-    StatementLine lines[2];   // a null text: one line only
-    double frameTop, frameBottom;   // the frame's offsets from the row top
+    StatementLine lines[2];        // a null text: one line only
+    double frameTop, frameBottom;  // the frame's offsets from the row top
 };
 
 // clang-format off
@@ -150,10 +150,8 @@ const DrawingPage DrawingPages[9] = {
 void DrawPictureQuestion(int q) {
     const DrawingPage& page = DrawingPages[q];
     ClearScreen();
-    if (page.boxes == 4)
-        DrawAnswerSlots4();
-    else
-        DrawAnswerSlots6();
+    if (page.boxes == 4) DrawAnswerSlots4();
+    else DrawAnswerSlots6();
     for (int k = 1; k <= page.boxes; ++k) page.drawing(k);
     QuestionLines(page.first, page.secondX, page.second);
 }
@@ -184,8 +182,8 @@ double Quiz10_24Points(int question, int* right, int* wrong) {
     *right = 0;
     *wrong = 0;
     if (question < 1 || question > 8) return 0;
-    return ScoreTicks(Quiz10_24First[question], Quiz10_24Count[question], Quiz10_24Divisor[question],
-                      Quiz10_24IsRight, right, wrong);
+    return ScoreTicks(Quiz10_24First[question], Quiz10_24Count[question], Quiz10_24Divisor[question], Quiz10_24IsRight,
+                      right, wrong);
 }
 
 int Quiz10_24Grade(double points) { return MarkOf(points, {1.9, 2.9, 3.9, 4.75}); }
@@ -197,7 +195,8 @@ void Quiz10_24Statement(int k) {
     SelectFont(0, Trunc(25 * ScaleY), 0, 0);
     if (k >= 1 && k <= 6) {
         const Statement& s = Question1[k];
-        RectangleBetween(Sx(95), AnswerRowTop[k] + s.frameTop * ScaleY, Sx(700), AnswerRowTop[k] + s.frameBottom * ScaleY);
+        RectangleBetween(Sx(95), AnswerRowTop[k] + s.frameTop * ScaleY, Sx(700),
+                         AnswerRowTop[k] + s.frameBottom * ScaleY);
         for (const StatementLine& line : s.lines) PrintLine(line, k);
     }
     ReleaseFont();

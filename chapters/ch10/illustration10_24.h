@@ -33,7 +33,8 @@ inline void RectangleBetween(double x1, double y1, double x2, double y2) {
 // outline.
 inline void ArcDeg(double cx, double cy, double rx, double ry, double a1, double a2) {
     const double t1 = Radians(a1), t2 = Radians(a2);
-    DrawArc(CurveBox::AboutDevice({cx, cy}, rx, ry), {cx + 100 * std::cos(t1), cy - 100 * std::sin(t1)}, {cx + 100 * std::cos(t2), cy - 100 * std::sin(t2)});
+    DrawArc(CurveBox::AboutDevice({cx, cy}, rx, ry), {cx + 100 * std::cos(t1), cy - 100 * std::sin(t1)},
+            {cx + 100 * std::cos(t2), cy - 100 * std::sin(t2)});
 }
 // The same from the direction of the point `from` to that of `to`.
 inline void ArcTo(Pt c, double rx, double ry, Pt from, Pt to) { DrawArc(CurveBox::AboutDevice(c, rx, ry), from, to); }

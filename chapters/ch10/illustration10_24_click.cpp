@@ -42,8 +42,7 @@ void ClickQuestion2(double x, double y) {
 // Questions 5 and 6: each row's tick toggled.
 void ClickToggleRows(double x, double y, int n, double left, int first) {
     for (int k = 1; k <= n; ++k)
-        if (InTickSquare(x, y, Sx(left), k))
-            ToggleAnswer(first + k - 1, Sx(left + 5), AnswerRowTop[k] + 9 * ScaleY);
+        if (InTickSquare(x, y, Sx(left), k)) ToggleAnswer(first + k - 1, Sx(left + 5), AnswerRowTop[k] + 9 * ScaleY);
 }
 
 void QuestionMarkAt(POINT at) { TextAt(at.x, at.y, "?"); }
@@ -95,12 +94,9 @@ void Quiz10_24Score() {
     for (int k = 1; k <= Quiz10_24Count[q]; ++k) {
         const int slot = Quiz10_24First[q] + k - 1;
         if (AnswerFlags[slot] == 0 || Quiz10_24IsRight(slot)) continue;
-        if (RowMarkX[q] > 0)
-            QuestionMarkAt({DevX(RowMarkX[q]), Trunc(AnswerRowTop[k] - 2 * ScaleY)});
-        else if (q == 7)
-            QuestionMarkAt(WrongMarkAtSlot6(k));
-        else
-            QuestionMarkAt(WrongMarkAtSlot4(k));
+        if (RowMarkX[q] > 0) QuestionMarkAt({DevX(RowMarkX[q]), Trunc(AnswerRowTop[k] - 2 * ScaleY)});
+        else if (q == 7) QuestionMarkAt(WrongMarkAtSlot6(k));
+        else QuestionMarkAt(WrongMarkAtSlot4(k));
     }
     ReleaseFont();
     DrawExerciseScoreLine(right, wrong, points);

@@ -21,7 +21,7 @@ using namespace quiz10_24;
 
 namespace {
 
-double L = 0, M = 0;   // the box's left edge and middle, device pixels
+double L = 0, M = 0;  // the box's left edge and middle, device pixels
 
 double FrameX(double dx) { return L + dx * ScaleX; }
 double FrameY(double dy) { return M + dy * ScaleY; }
@@ -156,8 +156,7 @@ void ConeEllipsoid7() {
     Dots(ThinPen(9), ColorBrush(9), {{ox, oy}}, 1.8);
     Select(ThinPen(0));
     Select(ColorBrush(14));
-    for (const auto& p : {std::pair{px, py}, {qx, qy}, {2 * ox - px, py}, {2 * ox - qx, qy}})
-        Dot(p.first, p.second, 3);
+    for (const auto& p : {std::pair{px, py}, {qx, qy}, {2 * ox - px, py}, {2 * ox - qx, qy}}) Dot(p.first, p.second, 3);
 }
 
 // An elliptic and a circular cylinder with two points of contact: the line
@@ -169,7 +168,11 @@ void Cylinders7() {
     Select(ColorBrush(14));
     RectangleBetween(FrameX(35), cy - e, FrameX(175), cy + e);
     ArcDeg(cx, cy, 45 * ScaleX, e, 0, 0);
-    Path({{FrameX(35), cy - e}, {FrameX(175), cy - e}, {FrameX(175), cy + e}, {FrameX(35), cy + e}, {FrameX(35), cy - e}});
+    Path({{FrameX(35), cy - e},
+          {FrameX(175), cy - e},
+          {FrameX(175), cy + e},
+          {FrameX(35), cy + e},
+          {FrameX(35), cy - e}});
     Path({{l, h - e}, {l, top}, {r, top}, {r, h - e}, {l, h + e}, {l, bottom}, {r, bottom}, {r, h + e}, {l, h - e}});
     Path({{l, h - e}, {FrameX(35), h - e}, {FrameX(35), h + e}, {l, h + e}});
     Path({{r, h - e}, {FrameX(175), h - e}, {FrameX(175), h + e}, {r, h + e}});
@@ -242,7 +245,8 @@ void TorusCylinder7() {
     ArcDeg(ox, oy, m, m, 0, 180);
     Line({xc, n + r + Sy(3)}, {xc, yt});
     Select(ThinPen(0));
-    for (const auto& p : {std::pair{xc - r, yoL}, {xc + r, yoR}, {xc - r, yiL}, {xc + r, yiR}}) Dot(p.first, p.second, 2);
+    for (const auto& p : {std::pair{xc - r, yoL}, {xc + r, yoR}, {xc - r, yiL}, {xc + r, yiR}})
+        Dot(p.first, p.second, 2);
     Dot(xc, n - r, 2.5);
     Dot(xc, n + r, 2.5);
     Dot(xc, oy - m, 2.5);
@@ -265,7 +269,8 @@ void ConeCylinder7() {
     const Crossings ellipseCircle = IntersectEllipseCircle(ex, n, ea, eb, cx, q);
     const double gx = ellipseCircle.a.x, gy = ellipseCircle.a.y;
     const Crossings tangents2 = EllipseTangentsFromPoint(ex, n, ea, eb, sx, n);
-    const double hx = tangents2.a.y < tangents2.b.y ? tangents2.a.x : tangents2.b.x, hy = std::fmin(tangents2.a.y, tangents2.b.y);
+    const double hx = tangents2.a.y < tangents2.b.y ? tangents2.a.x : tangents2.b.x,
+                 hy = std::fmin(tangents2.a.y, tangents2.b.y);
     // The generatrix through the base point of the plane through S and
     // (px, py): its far crossing with the base circle.
     auto farBase = [&](double px, double py) { return IntersectLineCircle(cx, n, q, sx, n, Slope(sx, n, px, py)).b; };
@@ -298,7 +303,13 @@ void ConeCylinder7() {
     DrawEllipse(CurveBox::AboutDevice({ex, n}, ea, eb));
     Select(Visible);
     ArcDeg(ex, n, ea, eb, 0, 0);
-    Path({{eX, eY}, {sx, sy}, {FrameX(61), b}, {FrameX(149), b}, {FrameX(149), FrameY(-65)}, {FrameX(71), FrameY(-65)}, {eX, eY}});
+    Path({{eX, eY},
+          {sx, sy},
+          {FrameX(61), b},
+          {FrameX(149), b},
+          {FrameX(149), FrameY(-65)},
+          {FrameX(71), FrameY(-65)},
+          {eX, eY}});
     Line({sx, n}, {t1x, t1y});
     Line({sx, n}, {t2x, t2y});
     DrawPointPath(branchToE);
@@ -331,8 +342,8 @@ void TwoConics7() {
     const std::vector<POINT> outline = EllipsePoints(qx, qy, 65 * ScaleX, Sy(39.5), k, 200);
     auto at = [&outline](int i) { return std::pair<double, double>{outline[i].x, outline[i].y}; };
     const auto i1 = at(78), i2 = at(310), i3 = at(142), i4 = at(344);
-    const Pt cross = Meet({i1.first, i1.second}, Slope(i1.first, i1.second, i2.first, i2.second),
-                          {i3.first, i3.second}, Slope(i3.first, i3.second, i4.first, i4.second));
+    const Pt cross = Meet({i1.first, i1.second}, Slope(i1.first, i1.second, i2.first, i2.second), {i3.first, i3.second},
+                          Slope(i3.first, i3.second, i4.first, i4.second));
     const Crossings lineCircle2 = IntersectLineCircle(ox, oy, a, cross.x, cross.y, k);
     const double z1x = lineCircle2.a.x, z1y = lineCircle2.a.y, z2x = lineCircle2.b.x, z2y = lineCircle2.b.y;
 
@@ -709,7 +720,8 @@ void RevolutionSphere8() {
     WholeCircle(kx, n, example.r2);
     Line({example.x, example.yMinus}, {example.x, ez});
     Select(ThinPen(0));
-    for (const auto& p : {std::pair{p1x, p1y}, {p2x, p2y}, {p1x, n}, {p2x, n}, {example.x, ez}, {example.x, example.yMinus}})
+    for (const auto& p :
+         {std::pair{p1x, p1y}, {p2x, p2y}, {p1x, n}, {p2x, n}, {example.x, ez}, {example.x, example.yMinus}})
         Dot(p.first, p.second, 2.5);
 }
 

@@ -16,7 +16,7 @@ using namespace quiz10_24;
 
 namespace {
 
-double L = 0, M = 0;   // the box's left edge and middle, device pixels
+double L = 0, M = 0;  // the box's left edge and middle, device pixels
 
 void Anchor(int k) {
     L = Slot4Left[k];
@@ -232,8 +232,13 @@ void Prism4() {
     const double yv = top + (Sy(60) - a) * k;
     Select(Visible);
     Select(ColorBrush(14));
-    Path({{x - Sy(60), hy}, {x - Sy(30), hy - a}, {x + Sy(30), hy - a}, {x + Sy(60), hy},
-          {x + Sy(30), hy + a}, {x - Sy(30), hy + a}, {x - Sy(60), hy}});
+    Path({{x - Sy(60), hy},
+          {x - Sy(30), hy - a},
+          {x + Sy(30), hy - a},
+          {x + Sy(60), hy},
+          {x + Sy(30), hy + a},
+          {x - Sy(30), hy + a},
+          {x - Sy(60), hy}});
     WholeCircle(x, hy, Sy(40));
     Path({{x - Sy(60), top}, {x - Sy(60), bottom}, {x + Sy(60), bottom}, {x + Sy(60), top}});
     Line({x - Sy(30), top}, {x - Sy(30), bottom});
@@ -320,7 +325,8 @@ void Circumscribed4() {
     Line({xp - half, ts - half}, {xp + half, ts + half});
     DrawCircle(x, ts, Sy(1.8));
     Select(ColorBrush(14));
-    for (const auto& p : {std::pair{fx, fy}, {f2x, fy}, {fx, ts}, {f2x, ts}, {xp, fy}}) DrawCircle(p.first, p.second, Sy(3));
+    for (const auto& p : {std::pair{fx, fy}, {f2x, fy}, {fx, ts}, {f2x, ts}, {xp, fy}})
+        DrawCircle(p.first, p.second, Sy(3));
     for (const auto& p : {std::pair{g1x, g1y}, {g2x, g2y}, {g3x, g1y}, {g4x, g2y}, {x, e1}, {x, e2}})
         DrawCircle(p.first, p.second, Sy(2));
 }
@@ -357,7 +363,8 @@ void SphereCylinder4() {
     ArcTo({x, fy}, rs, rs, {i2x, i2y}, {i1x, i1y});
     ArcTo({x, ty0}, rs, rs, {left, ya}, {left, yb});
     WholeCircle(xc, fy, rc);
-    Path({{left, ya}, {left, FrameY(-3)}, {xc + rc, FrameY(-3)}, {xc + rc, FrameY(88)}, {left, FrameY(88)}, {left, yb}});
+    Path(
+        {{left, ya}, {left, FrameY(-3)}, {xc + rc, FrameY(-3)}, {xc + rc, FrameY(88)}, {left, FrameY(88)}, {left, yb}});
     DrawPointPath(upperHalf);
     DrawPointPath(lowerHalf);
     Select(Hidden);

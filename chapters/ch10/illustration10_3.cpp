@@ -70,7 +70,7 @@ constexpr int FineLevels = 100;
 
 bool PlaneHasPoints10_3 = false;
 int PlanesShown = 0;
-int PassEnd = 2;   // twice the point after the last pass's ones
+int PassEnd = 2;  // twice the point after the last pass's ones
 
 void CrossAtCentre(double x, double y, bool downOnly) {
     if (downOnly) {
@@ -104,7 +104,8 @@ void LevelPointDots() {
 }
 
 void BasePoints() {
-    const Crossings circles = IntersectCircles(tx[BaseCentre], ty[BaseCentre], BaseRadius, tx[CylinderAxis], ty[CylinderAxis], CylinderRadius);
+    const Crossings circles = IntersectCircles(tx[BaseCentre], ty[BaseCentre], BaseRadius, tx[CylinderAxis],
+                                               ty[CylinderAxis], CylinderRadius);
     tx[BasePoint1] = circles.a.x;
     ty[BasePoint1] = circles.a.y;
     tx[BasePoint2] = circles.b.x;
@@ -385,9 +386,7 @@ void Step6() {
     Dot(tx[LevelPoint2], ty[LevelPoint2], 2);
 }
 
-void Step7() {
-    PaintOverPlane();
-}
+void Step7() { PaintOverPlane(); }
 
 void Step8() {
     SolveTangentLevels();
@@ -409,8 +408,8 @@ void Step8() {
 
 void Step9() {
     const double centreLineSlope = (ty[TouchCentre] - ty[CylinderAxis]) / (tx[TouchCentre] - tx[CylinderAxis]);
-    const Crossings lineCircle = IntersectLineCircle(tx[CylinderAxis], ty[CylinderAxis], CylinderRadius, tx[TouchCentre], ty[TouchCentre],
-                        centreLineSlope);
+    const Crossings lineCircle = IntersectLineCircle(tx[CylinderAxis], ty[CylinderAxis], CylinderRadius,
+                                                     tx[TouchCentre], ty[TouchCentre], centreLineSlope);
     tx[HighestPoint] = lineCircle.b.x;
     ty[HighestPoint] = lineCircle.b.y;
     Select(ThinPen(9));

@@ -99,7 +99,8 @@ void FootFromCentre(int slot, double px, double py, double k) {
 }
 
 void Pierce(int slot, int vertex, double slope) {
-    const Crossings lineCircle = IntersectLineCircle(tx[CylinderCentre], ty[CylinderCentre], CylinderRadius, tx[Apex], ty[Apex], slope);
+    const Crossings lineCircle = IntersectLineCircle(tx[CylinderCentre], ty[CylinderCentre], CylinderRadius, tx[Apex],
+                                                     ty[Apex], slope);
     if (PointWithinSegmentBox(tx[vertex], ty[vertex], tx[Apex], ty[Apex], lineCircle.a.x, lineCircle.a.y)) {
         tx[slot] = lineCircle.a.x;
         ty[slot] = lineCircle.a.y;
@@ -141,11 +142,12 @@ void LevelCirclePoints(double w) {
     for (bool& f : FoundNow) f = false;
     for (int s = 0; s < 3; ++s) {
         const Side& side = sides[s];
-        const Crossings rim =
-            IntersectLineCircle(tx[CylinderCentre], ty[CylinderCentre], CylinderRadius, tx[side.a], ty[side.a], side.k);
+        const Crossings rim = IntersectLineCircle(tx[CylinderCentre], ty[CylinderCentre], CylinderRadius, tx[side.a],
+                                                  ty[side.a], side.k);
         if (rim.count == 0) continue;
         const double ax = rim.a.x, ay = rim.a.y, bx = rim.b.x, by = rim.b.y;
-        if (PointWithinSegmentBox(tx[side.a], ty[side.a], tx[side.b], ty[side.b], ax, ay)) StoreStretchPoint(2 * s, ax, ay, w);
+        if (PointWithinSegmentBox(tx[side.a], ty[side.a], tx[side.b], ty[side.b], ax, ay))
+            StoreStretchPoint(2 * s, ax, ay, w);
         if (PointWithinSegmentBox(tx[side.a], ty[side.a], tx[side.b], ty[side.b], bx, by))
             StoreStretchPoint(2 * s + 1, bx, by, w);
     }
@@ -242,16 +244,20 @@ void SolveIncircle() {
     BaseSlope12 = Slope(tx[Corner1], ty[Corner1], tx[Corner2], ty[Corner2]);
     BaseSlope13 = Slope(tx[Corner1], ty[Corner1], tx[Corner3], ty[Corner3]);
     BaseSlope23 = Slope(tx[Corner2], ty[Corner2], tx[Corner3], ty[Corner3]);
-    const Crossings lineCircle = IntersectLineCircle(tx[Corner1], ty[Corner1], 100, tx[Corner1], ty[Corner1], BaseSlope12);
+    const Crossings lineCircle = IntersectLineCircle(tx[Corner1], ty[Corner1], 100, tx[Corner1], ty[Corner1],
+                                                     BaseSlope12);
     double mx = lineCircle.b.x, my = lineCircle.b.y;
-    const Crossings lineCircle2 = IntersectLineCircle(tx[Corner1], ty[Corner1], 100, tx[Corner1], ty[Corner1], BaseSlope13);
+    const Crossings lineCircle2 = IntersectLineCircle(tx[Corner1], ty[Corner1], 100, tx[Corner1], ty[Corner1],
+                                                      BaseSlope13);
     mx = (mx + lineCircle2.a.x) / 2;
     my = (my + lineCircle2.a.y) / 2;
     const double bisectorSlope1 = Slope(tx[Corner1], ty[Corner1], mx, my);
-    const Crossings lineCircle3 = IntersectLineCircle(tx[Corner2], ty[Corner2], 100, tx[Corner2], ty[Corner2], BaseSlope12);
+    const Crossings lineCircle3 = IntersectLineCircle(tx[Corner2], ty[Corner2], 100, tx[Corner2], ty[Corner2],
+                                                      BaseSlope12);
     mx = lineCircle3.a.x;
     my = lineCircle3.a.y;
-    const Crossings lineCircle4 = IntersectLineCircle(tx[Corner2], ty[Corner2], 100, tx[Corner2], ty[Corner2], BaseSlope23);
+    const Crossings lineCircle4 = IntersectLineCircle(tx[Corner2], ty[Corner2], 100, tx[Corner2], ty[Corner2],
+                                                      BaseSlope23);
     mx = (mx + lineCircle4.a.x) / 2;
     my = (my + lineCircle4.a.y) / 2;
     const double bisectorSlope2 = Slope(tx[Corner2], ty[Corner2], mx, my);
@@ -404,10 +410,10 @@ void Step7() {
 }
 
 void Step8() {
-    const double tangentSlopeRight =
-        (ty[Apex] - ty[CylinderCentre]) / ((tx[Apex] - tx[CylinderCentre]) + CylinderRadius);
-    const double tangentSlopeLeft =
-        (ty[Apex] - ty[CylinderCentre]) / ((tx[Apex] - tx[CylinderCentre]) - CylinderRadius);
+    const double tangentSlopeRight = (ty[Apex] - ty[CylinderCentre]) /
+                                     ((tx[Apex] - tx[CylinderCentre]) + CylinderRadius);
+    const double tangentSlopeLeft = (ty[Apex] - ty[CylinderCentre]) /
+                                    ((tx[Apex] - tx[CylinderCentre]) - CylinderRadius);
     const Pt meet = IntersectLines(tx[Apex], ty[Apex], tangentSlopeRight, tx[Corner1], ty[Corner1], BaseSlope13);
     tx[Contour1] = meet.x;
     ty[Contour1] = meet.y;
@@ -511,8 +517,7 @@ void Step17() {
     Select(ColorBrush(9));
     for (int s = 0; s < 6; ++s) {
         if (StretchIndex[s] <= 2) continue;
-        for (int i = 0; i < StretchIndex[s]; i += 2)
-            Dot(StretchLines[s][i / 2].x, StretchLines[s][i / 2].y, 2);
+        for (int i = 0; i < StretchIndex[s]; i += 2) Dot(StretchLines[s][i / 2].x, StretchLines[s][i / 2].y, 2);
     }
     FrontPoints();
     if (PlanesShown < CyclePlanes - 1) {

@@ -72,8 +72,8 @@ void SectionAtLevel(double y) {
 }
 
 Crossings MeetSections() {
-    return IntersectCircles(tx[Section1Centre], ty[Section1Centre], Section1Radius, tx[Section2Centre], ty[Section2Centre],
-                     Section2Radius);
+    return IntersectCircles(tx[Section1Centre], ty[Section1Centre], Section1Radius, tx[Section2Centre],
+                            ty[Section2Centre], Section2Radius);
 }
 
 void BaseDots() {

@@ -26,7 +26,7 @@ enum : int { OuterCut = 50, InnerCut, CylinderCut1, CylinderCut2, Inner1, Inner2
 constexpr int FrontSamples = 21;
 constexpr int RearSamples = 44;
 
-int FrontCount = 0;   // twice the number of front samples
+int FrontCount = 0;  // twice the number of front samples
 int RearCount = 0;
 
 // The line's pieces, sample k of a sweep at index k: outer and inner

@@ -79,7 +79,8 @@ void SolvePlane(double r) {
     SectionRadius = r;
     const double planeOffset = ClampedRoot(SphereRadius * SphereRadius - r * r);
     tx[PlaneFoot] = SphereX - planeOffset;
-    const Crossings circles = IntersectCircles(CylinderProfileX, CylinderFrontY, CylinderRadius, SphereProfileX, SphereFrontY, r);
+    const Crossings circles = IntersectCircles(CylinderProfileX, CylinderFrontY, CylinderRadius, SphereProfileX,
+                                               SphereFrontY, r);
     tx[PlanePoint1] = circles.a.x;
     tz[PlanePoint1] = circles.a.y;
     ty[PlanePoint1] = ProfileTopY(tx[PlanePoint1]);
@@ -155,10 +156,7 @@ const TextLine PageLines[] = {
     {420, 520, "фронтальные  плоскости  уровня."},
 };
 // clang-format on
-const PageDescription Page = {.height = PageBody,
-                              .colour = BlackText,
-                              .lines = PageLines,
-                              .setsTextFontHeight = true};
+const PageDescription Page = {.height = PageBody, .colour = BlackText, .lines = PageLines, .setsTextFontHeight = true};
 MORLIN_PAGE("10.7", Page);
 
 // The final picture: hidden parts, then visible ones.
@@ -296,7 +294,8 @@ void Step0() {
 void Step1() { DrawProfile(0); }
 
 void Step2() {
-    const Crossings circles = IntersectCircles(CylinderProfileX, CylinderFrontY, CylinderRadius, SphereProfileX, SphereFrontY, SphereRadius);
+    const Crossings circles = IntersectCircles(CylinderProfileX, CylinderFrontY, CylinderRadius, SphereProfileX,
+                                               SphereFrontY, SphereRadius);
     tx[Outline1] = circles.a.x;
     ty[Outline1] = circles.a.y;
     tx[Outline2] = circles.b.x;
@@ -306,8 +305,8 @@ void Step2() {
 
 void Step3() {
     const double centreLineSlope = (SphereFrontY - CylinderFrontY) / (SphereProfileX - CylinderProfileX);
-    const Crossings lineCircle = IntersectLineCircle(CylinderProfileX, CylinderFrontY, CylinderRadius, SphereProfileX, SphereFrontY,
-                        centreLineSlope);
+    const Crossings lineCircle = IntersectLineCircle(CylinderProfileX, CylinderFrontY, CylinderRadius, SphereProfileX,
+                                                     SphereFrontY, centreLineSlope);
     tx[PlanePoint1] = lineCircle.b.x;
     tz[PlanePoint1] = lineCircle.b.y;
     ty[PlanePoint1] = ProfileTopY(tx[PlanePoint1]);
@@ -415,9 +414,7 @@ void Step15() {
     }
 }
 
-void Step16() {
-    SectionSampleDots(PlaneI, true);
-}
+void Step16() { SectionSampleDots(PlaneI, true); }
 
 void Step17() {
     PlaneSpacing = (SphereRadius - TouchingRadius) / 60;
@@ -438,9 +435,7 @@ void Step17() {
     for (const Branch* branch : {&FrontBranchA, &PlanBranchA, &FrontBranchB, &PlanBranchB}) DrawPointPath(*branch);
 }
 
-void Step18() {
-    FinalPicture();
-}
+void Step18() { FinalPicture(); }
 
 // clang-format off
 const StepRoutine Steps[] = {

@@ -50,10 +50,10 @@ std::array<POINT, Divisions + 1> ProfileLeftBranch{}, ProfileRightBranch{};
 std::array<POINT, Divisions + 1> PlanUpperBranch{}, PlanLowerBranch{};
 
 // Fixed values of the figure (design units).
-constexpr double AxisY = 412.5;   // the rib's axis line in the top view
-constexpr double ConeX = 198;     // the cone's axis
+constexpr double AxisY = 412.5;  // the rib's axis line in the top view
+constexpr double ConeX = 198;    // the cone's axis
 constexpr double ProfileAxis = 577.5;
-constexpr double TopY = 60;       // the rib's top face
+constexpr double TopY = 60;  // the rib's top face
 
 void QuarterEllipse() {
     DrawArc(CurveBox::AboutDevice(Dev(BlockLeft, BlockTop), Sx(RoundingA), Sy(RoundingB)),
@@ -78,8 +78,8 @@ void SectionAtHeight(double y) {
     tx[ContourCut] = (y - TopY) / ContourSlope + ContourTopX;
     ConeSectionRadius = ConeX - tx[ContourCut];
     const double d = tx[RoundingCut] - ConeX;
-    SectionHalfWidth =
-        tx[RoundingCut] > ConeX ? ConeSectionRadius : ClampedRoot(ConeSectionRadius * ConeSectionRadius - d * d);
+    SectionHalfWidth = tx[RoundingCut] > ConeX ? ConeSectionRadius
+                                               : ClampedRoot(ConeSectionRadius * ConeSectionRadius - d * d);
 }
 
 // The links of the top-view points of the level y to the profile.
@@ -120,10 +120,7 @@ const TextLine PageLines[] = {
     {467, 500, "секущих  плоскостей  уровня."},
 };
 // clang-format on
-const PageDescription Page = {.height = PageBody,
-                              .colour = BlackText,
-                              .lines = PageLines,
-                              .setsTextFontHeight = true};
+const PageDescription Page = {.height = PageBody, .colour = BlackText, .lines = PageLines, .setsTextFontHeight = true};
 MORLIN_PAGE("10.8", Page);
 
 }  // namespace
@@ -205,7 +202,8 @@ void Step0() {
     RibHalfWidth = 33;
     const double contourFootX = BlockLeft + 20;
     ContourSlope = (TopY - OriginY) / (ContourTopX - contourFootX);
-    const Crossings lineEllipse2 = IntersectLineEllipse(BlockLeft, BlockTop, RoundingA, RoundingB, ContourTopX, TopY, ContourSlope);
+    const Crossings lineEllipse2 = IntersectLineEllipse(BlockLeft, BlockTop, RoundingA, RoundingB, ContourTopX, TopY,
+                                                        ContourSlope);
     ContourEndX = lineEllipse2.b.x;
     ContourEndY = lineEllipse2.b.y;
     DrawFigure();

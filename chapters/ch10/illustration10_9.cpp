@@ -44,7 +44,7 @@ constexpr int SphereGroup[5] = {10, 30, 40, 60, 70};
 // The radius of sphere k below Rmax, in steps of delta (the fifth is Rmin).
 constexpr double SphereSteps[4] = {1, 3, 5, 7.6};
 
-int SpheresDone = 0;   // spheres whose four phases have run
+int SpheresDone = 0;  // spheres whose four phases have run
 
 void Lc(double k1, double k2, int which) {
     DrawCircleArcBetweenSlopes(LeftArcCentreX, MeridianCentreY, MeridianRadius, k1, k2, which);
@@ -107,14 +107,14 @@ void VisibilityMarks(double r, bool frontal) {
 void FrontSphereMarks(int k, double r) {
     const int b = SphereGroup[k];
     for (int c = 4; c <= 6; c += 2) {
-        if (k == 0 && c == 6) break;   // the first sphere has one point
+        if (k == 0 && c == 6) break;  // the first sphere has one point
         RedDot({tx[b + c], tz[b]}, r);
     }
 }
 void PlanSphereMarks(int k, double r) {
     const int b = SphereGroup[k];
     for (int c = 4; c <= 6; c += 2) {
-        if (k == 0 && c == 6) break;   // the first sphere has one point
+        if (k == 0 && c == 6) break;  // the first sphere has one point
         RedDot({tx[b + c], ty[b + c]}, r);
         RedDot({tx[b + c], 2 * PlanCentreY - ty[b + c]}, r);
     }
@@ -160,7 +160,8 @@ void FrontalPhase(int k) {
     const int b = SphereGroup[k];
     if (k < 4) {
         SphereRadius = LargestRadius - SphereSteps[k] * SphereSpacing;
-        const Crossings circles = IntersectCircles(DomeAxisX, SpheresCentreY, SphereRadius, RightArcCentreX, MeridianCentreY, MeridianRadius);
+        const Crossings circles = IntersectCircles(DomeAxisX, SpheresCentreY, SphereRadius, RightArcCentreX,
+                                                   MeridianCentreY, MeridianRadius);
         tx[b] = circles.b.x;
         tz[b] = circles.b.y;
     } else {
@@ -175,7 +176,8 @@ void FrontalPhase(int k) {
     if (k == 0) {
         double baseSlopeLeft = 0, baseSlopeRight = 0;
         BaseSlopes(SphereRadius, &baseSlopeLeft, &baseSlopeRight);
-        DrawCircleArcBetweenSlopes(DomeAxisX, SpheresCentreY, SphereRadius, baseSlopeRight, baseSlopeLeft, FirstToSecond);
+        DrawCircleArcBetweenSlopes(DomeAxisX, SpheresCentreY, SphereRadius, baseSlopeRight, baseSlopeLeft,
+                                   FirstToSecond);
     } else {
         EllipseOutline({DomeAxisX, SpheresCentreY}, SphereRadius);
     }
@@ -317,7 +319,8 @@ void SetUpFigure() {
     ConeRightY = Sy(140);
     ConeLeftRadius = Sy(60);
     ConeRightRadius = Sy(90);
-    const Crossings circles = IntersectCircles(RightArcCentreX, MeridianCentreY, MeridianRadius, LeftArcCentreX, MeridianCentreY, MeridianRadius);
+    const Crossings circles = IntersectCircles(RightArcCentreX, MeridianCentreY, MeridianRadius, LeftArcCentreX,
+                                               MeridianCentreY, MeridianRadius);
     DomeTopY = circles.b.y;
     MeridianTopSlope = (DomeTopY - MeridianCentreY) / (RightArcCentreX - DomeAxisX);
 }
@@ -331,12 +334,17 @@ void SolveOutlinePoints() {
     SpheresCentreY = ConeLeftY;
     const double lowerContourSlope = (LlY() - RlY()) / (LlX() - RlX());
     const double upperContourSlope = (LuY() - RuY()) / (LuX() - RuX());
-    PickSide(0, true, IntersectLineCircle(LeftArcCentreX, MeridianCentreY, MeridianRadius, LlX(), LlY(), lowerContourSlope));
-    PickSide(1, true, IntersectLineCircle(LeftArcCentreX, MeridianCentreY, MeridianRadius, LuX(), LuY(), upperContourSlope));
-    PickSide(2, false, IntersectLineCircle(RightArcCentreX, MeridianCentreY, MeridianRadius, LlX(), LlY(), lowerContourSlope));
-    PickSide(3, false, IntersectLineCircle(RightArcCentreX, MeridianCentreY, MeridianRadius, LuX(), LuY(), upperContourSlope));
-    const Crossings lineCircle = IntersectLineCircle(DomeAxisX, PlanCentreY, DomeBaseRadius, ConeLeftX, PlanCentreY - ConeLeftRadius,
-                        (ConeRightRadius - ConeLeftRadius) / (ConeLeftX - ConeRightX));
+    PickSide(0, true,
+             IntersectLineCircle(LeftArcCentreX, MeridianCentreY, MeridianRadius, LlX(), LlY(), lowerContourSlope));
+    PickSide(1, true,
+             IntersectLineCircle(LeftArcCentreX, MeridianCentreY, MeridianRadius, LuX(), LuY(), upperContourSlope));
+    PickSide(2, false,
+             IntersectLineCircle(RightArcCentreX, MeridianCentreY, MeridianRadius, LlX(), LlY(), lowerContourSlope));
+    PickSide(3, false,
+             IntersectLineCircle(RightArcCentreX, MeridianCentreY, MeridianRadius, LuX(), LuY(), upperContourSlope));
+    const Crossings lineCircle = IntersectLineCircle(DomeAxisX, PlanCentreY, DomeBaseRadius, ConeLeftX,
+                                                     PlanCentreY - ConeLeftRadius,
+                                                     (ConeRightRadius - ConeLeftRadius) / (ConeLeftX - ConeRightX));
     tx[PlanCross1] = lineCircle.a.x;
     ty[PlanCross1] = lineCircle.a.y;
     tx[PlanCross2] = lineCircle.b.x;
@@ -452,7 +460,8 @@ void Step3() {
 }
 
 void Step4() {
-    const Crossings lineCircle = IntersectLineCircle(RightArcCentreX, MeridianCentreY, MeridianRadius, DomeAxisX, SpheresCentreY, 0);
+    const Crossings lineCircle = IntersectLineCircle(RightArcCentreX, MeridianCentreY, MeridianRadius, DomeAxisX,
+                                                     SpheresCentreY, 0);
     ParallelRadius = std::fabs(lineCircle.b.x - DomeAxisX);
     UpperGeneratorSlope = (LuY() - RuY()) / (LuX() - RuX());
     Select(ThickPen(6));
@@ -468,8 +477,8 @@ void Step5() {
 }
 
 void Step6() {
-    const Crossings lineCircle = IntersectLineCircle(DomeAxisX, PlanCentreY, ParallelRadius, ConeLeftX, PlanCentreY - ConeLeftRadius,
-                        UpperGeneratorSlope);
+    const Crossings lineCircle = IntersectLineCircle(DomeAxisX, PlanCentreY, ParallelRadius, ConeLeftX,
+                                                     PlanCentreY - ConeLeftRadius, UpperGeneratorSlope);
     tx[Visibility1] = lineCircle.a.x;
     ty[Visibility1] = lineCircle.a.y;
     tx[Visibility2] = lineCircle.b.x;
@@ -496,8 +505,8 @@ void Step8() {
 
 void Step9() {
     const double centreLineSlope = (SpheresCentreY - MeridianCentreY) / (DomeAxisX - RightArcCentreX);
-    const Crossings lineCircle = IntersectLineCircle(RightArcCentreX, MeridianCentreY, MeridianRadius, RightArcCentreX, MeridianCentreY,
-                        centreLineSlope);
+    const Crossings lineCircle = IntersectLineCircle(RightArcCentreX, MeridianCentreY, MeridianRadius, RightArcCentreX,
+                                                     MeridianCentreY, centreLineSlope);
     tx[SmallestTouch] = lineCircle.b.x;
     tz[SmallestTouch] = lineCircle.b.y;
     LargestRadius = std::hypot(tx[OutlineC] - DomeAxisX, tz[OutlineC] - SpheresCentreY);

@@ -228,26 +228,23 @@ void Card11_10() {
     // them as white streaks on the card's face.
     Select(ColorBrush(14));
     Select(ThinPen(8));
-    DrawPie(CurveBox::Pixels(ix(-27), iy(392), ix(295), iy(714)), PixelPt(ix(17), iy(663)),
-            PixelPt(ix(251), iy(663)));
+    DrawPie(CurveBox::Pixels(ix(-27), iy(392), ix(295), iy(714)), PixelPt(ix(17), iy(663)), PixelPt(ix(251), iy(663)));
     Select(ColorBrush(8));
     Select(ThinPen(8));
-    DrawPie(CurveBox::Pixels(ix(-5), iy(414), ix(273), iy(692)), PixelPt(ix(33), iy(649)),
-            PixelPt(ix(235), iy(649)));
+    DrawPie(CurveBox::Pixels(ix(-5), iy(414), ix(273), iy(692)), PixelPt(ix(33), iy(649)), PixelPt(ix(235), iy(649)));
     Select(ColorBrush(14));
     Select(thick);
-    DrawPie(CurveBox::Pixels(ix(113), iy(628), ix(155), iy(670)), PixelPt(ix(132), iy(628)),
-            PixelPt(ix(136), iy(628)));
+    DrawPie(CurveBox::Pixels(ix(113), iy(628), ix(155), iy(670)), PixelPt(ix(132), iy(628)), PixelPt(ix(136), iy(628)));
     Select(ThickPen(14));
-    for (int r = 30; r <= 50; ++r) DrawCircleArcBetweenSlopes(CardX(134), CardY(641), r * ScaleY, 0.7612, -0.7612, SecondToFirst);
+    for (int r = 30; r <= 50; ++r)
+        DrawCircleArcBetweenSlopes(CardX(134), CardY(641), r * ScaleY, 0.7612, -0.7612, SecondToFirst);
     Select(thick);
-    for (int r : {29, 51}) DrawCircleArcBetweenSlopes(CardX(134), CardY(641), r * ScaleY, 0.7612, -0.7612, SecondToFirst);
+    for (int r : {29, 51})
+        DrawCircleArcBetweenSlopes(CardX(134), CardY(641), r * ScaleY, 0.7612, -0.7612, SecondToFirst);
     DrawLine(CardX(111), CardY(623), CardX(93), CardY(610));
     DrawLine(CardX(157), CardY(623), CardX(175), CardY(610));
-    DrawArc(CurveBox::Pixels(ix(-27), iy(392), ix(295), iy(714)), PixelPt(ix(17), iy(663)),
-            PixelPt(ix(251), iy(663)));
-    DrawArc(CurveBox::Pixels(ix(-5), iy(414), ix(273), iy(692)), PixelPt(ix(33), iy(649)),
-            PixelPt(ix(235), iy(649)));
+    DrawArc(CurveBox::Pixels(ix(-27), iy(392), ix(295), iy(714)), PixelPt(ix(17), iy(663)), PixelPt(ix(251), iy(663)));
+    DrawArc(CurveBox::Pixels(ix(-5), iy(414), ix(273), iy(692)), PixelPt(ix(33), iy(649)), PixelPt(ix(235), iy(649)));
     DrawLine(CardX(33), CardY(649), CardX(17), CardY(663));
     DrawLine(CardX(235), CardY(649), CardX(251), CardY(663));
     TextAt(ix(15), iy(552), "11.10 Развёртка способом конусов");
@@ -255,18 +252,10 @@ void Card11_10() {
 void Card11_11() { DrawCard(11, 275, 552, "11.11  Восстановить  пирамиду", 0, 0, nullptr, Sketch11); }
 void Card11_12() { DrawCard(12, 534, 552, "11.12  Восстановить  пирамиду", 0, 0, nullptr, Sketch12); }
 void Card11_13() { DrawCard(13, 15, 732, "11.13  Восстановить  пирамиду", 0, 0, nullptr, Sketch13); }
-void Card11_14() {
-    DrawCard(14, 275, 732, "11.14  Геодезическая  линия", 395, 747, "на  поверхности", Sketch14);
-}
-void Card11_15() {
-    DrawCard(15, 535, 732, "11.15  Развёртка  технической", 710, 748, "формы", Sketch15);
-}
-void Card11_16() {
-    DrawCard(16, 15, 912, "11.16  Развёртка  технической", 195, 927, "формы", Sketch16);
-}
-void Card11_17() {
-    DrawCard(17, 274, 912, "11.17  Развёртка технической", 450, 928, "формы", Sketch17);
-}
+void Card11_14() { DrawCard(14, 275, 732, "11.14  Геодезическая  линия", 395, 747, "на  поверхности", Sketch14); }
+void Card11_15() { DrawCard(15, 535, 732, "11.15  Развёртка  технической", 710, 748, "формы", Sketch15); }
+void Card11_16() { DrawCard(16, 15, 912, "11.16  Развёртка  технической", 195, 927, "формы", Sketch16); }
+void Card11_17() { DrawCard(17, 274, 912, "11.17  Развёртка технической", 450, 928, "формы", Sketch17); }
 // The list's numbers in the grid's title font and the card's text colour.
 void Card11_18() {
     if (!DrawCard(18, 534, 912, "11.18  Вопроосы и упражнения", 0, 0, nullptr, QuestionsFormSketch)) return;

@@ -18,7 +18,7 @@
 
 #include "platform/win.h"
 
-extern short ExerciseMode11_18;   // 0 off, 1 answering, 2 score panel shown
+extern short ExerciseMode11_18;  // 0 off, 1 answering, 2 score panel shown
 
 // The card positions (1-5) picked on question 3, 0 for none.
 extern short StagePickFirst, StagePickSecond;

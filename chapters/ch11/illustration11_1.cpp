@@ -353,13 +353,9 @@ void Step5() {
     Text11_1Page7();
 }
 
-void Step6() {
-    Text11_1Page8();
-}
+void Step6() { Text11_1Page8(); }
 
-void Step7() {
-    Text11_1Page9();
-}
+void Step7() { Text11_1Page9(); }
 
 void Step8() {
     Text11_1Page8();

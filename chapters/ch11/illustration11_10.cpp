@@ -18,7 +18,7 @@ const Pt T = {160, 140}, V = {160, 420};
 constexpr double R = 130;
 double R30, R60, Y30, Y60, L1, Al1, Ap2, L2i, L2o, Al2, Ap3, L3i, L3o, Al3, Ym;
 Pt A1, A2, A3;
-Pt CapL, B2iL, B2oL, B3iL, B3oL;   // the left ends of the arcs; the right ends are their mirrors in x 550
+Pt CapL, B2iL, B2oL, B3iL, B3oL;  // the left ends of the arcs; the right ends are their mirrors in x 550
 
 Pt MirroredRight(const Pt& p) { return {1100 - p.x, p.y}; }
 Pt Low(const Pt& p) { return {p.x, 2 * Ym - p.y}; }
@@ -54,10 +54,9 @@ void Chords() {
 }
 void Polygon12() {
     const double lo30 = 2 * V.y - Y30, lo60 = 2 * V.y - Y60;
-    Path({Dev(V.x, V.y - R), Dev(V.x - R60, Y60), Dev(V.x - R30, Y30), Dev(V.x - R, V.y),
-          Dev(V.x - R30, lo30), Dev(V.x - R60, lo60), Dev(V.x, V.y + R), Dev(V.x + R60, lo60),
-          Dev(V.x + R30, lo30), Dev(V.x + R, V.y), Dev(V.x + R30, Y30), Dev(V.x + R60, Y60),
-          Dev(V.x, V.y - R)});
+    Path({Dev(V.x, V.y - R), Dev(V.x - R60, Y60), Dev(V.x - R30, Y30), Dev(V.x - R, V.y), Dev(V.x - R30, lo30),
+          Dev(V.x - R60, lo60), Dev(V.x, V.y + R), Dev(V.x + R60, lo60), Dev(V.x + R30, lo30), Dev(V.x + R, V.y),
+          Dev(V.x + R30, Y30), Dev(V.x + R60, Y60), Dev(V.x, V.y - R)});
 }
 
 void Data() {
@@ -78,10 +77,13 @@ void Cap() {
     Line(Dev(A1), Dev(MirroredRight(CapL)));
     Path({Dev(V.x, V.y - R), Dev(V.x - R60, Y60), Dev(V.x + R60, Y60), Dev(V.x, V.y - R)});
     Select(ThinPen(0));
-    Path({Dev(V.x + 0.4 * R60, Y60), Dev(V.x + 0.4 * R60 + 20, Y60 - 30),
-          Dev(V.x + 0.6 * R60 + 38, Y60 - 30)});
-    Group(0, 3, 20, {{V.x - R60 + 24, V.y - R - 14, "L"}, {V.x + 0.4 * R60 + 28, Y60 - 55, "R"},
-                     {A1.x - 18, A1.y - 25, "L"}, {A1.x - 20, A1.y + 15, "2"}, {A1.x + 2, A1.y + 15, "R"}});
+    Path({Dev(V.x + 0.4 * R60, Y60), Dev(V.x + 0.4 * R60 + 20, Y60 - 30), Dev(V.x + 0.6 * R60 + 38, Y60 - 30)});
+    Group(0, 3, 20,
+          {{V.x - R60 + 24, V.y - R - 14, "L"},
+           {V.x + 0.4 * R60 + 28, Y60 - 55, "R"},
+           {A1.x - 18, A1.y - 25, "L"},
+           {A1.x - 20, A1.y + 15, "2"},
+           {A1.x + 2, A1.y + 15, "R"}});
     Group(1, 0, 20, {{A1.x - 10, A1.y + 15, "p"}});
     Group(0, 0, 14, {{V.x + 0.4 * R60 + 39, Y60 - 45, "1"}, {A1.x + 12, A1.y + 25, "1"}});
 }
@@ -120,12 +122,20 @@ void Belt2() {
     SmallDot(V.x, Ap2);
     SmallDot(V.x + R30, Y30);
     const Pt e = MirroredRight(B2iL);
-    Group(0, 3, 20, {{V.x - R30 + 7, Y60 + 5, "L"}, {V.x + 0.4 * R60, V.y - R60 - 25, "R"},
-                     {V.x + 23, Ap2 - 2, "L"}, {e.x + 17, e.y - 15, "L"}, {A2.x + 28, A2.y + 55, "2"},
-                     {A2.x + 50, A2.y + 55, "R"}, {e.x + 62, e.y + 15, "r = L"}});
+    Group(0, 3, 20,
+          {{V.x - R30 + 7, Y60 + 5, "L"},
+           {V.x + 0.4 * R60, V.y - R60 - 25, "R"},
+           {V.x + 23, Ap2 - 2, "L"},
+           {e.x + 17, e.y - 15, "L"},
+           {A2.x + 28, A2.y + 55, "2"},
+           {A2.x + 50, A2.y + 55, "R"},
+           {e.x + 62, e.y + 15, "r = L"}});
     Group(1, 0, 20, {{A2.x + 38, A2.y + 55, "p"}});
-    Group(0, 0, 14, {{V.x + 0.4 * R60 + 10, V.y - R60 - 15, "2"}, {V.x + 33, Ap2 + 8, "1"},
-                     {A2.x + 60, A2.y + 65, "2"}, {e.x + 101, e.y + 25, "1"}});
+    Group(0, 0, 14,
+          {{V.x + 0.4 * R60 + 10, V.y - R60 - 15, "2"},
+           {V.x + 33, Ap2 + 8, "1"},
+           {A2.x + 60, A2.y + 65, "2"},
+           {e.x + 101, e.y + 25, "1"}});
 }
 
 void Belt3() {
@@ -143,8 +153,12 @@ void Belt3() {
     Select(ThinPen(0));
     SmallDot(V.x + R30, Y30);
     const Pt e = MirroredRight(B3iL);
-    Group(0, 3, 20, {{V.x - R - 8, V.y - 45, "L"}, {V.x + 0.4 * R, V.y - 22, "R"}, {e.x + 3, e.y + 12, "L"},
-                     {578, 255, "2"}, {600, 255, "R"}});
+    Group(0, 3, 20,
+          {{V.x - R - 8, V.y - 45, "L"},
+           {V.x + 0.4 * R, V.y - 22, "R"},
+           {e.x + 3, e.y + 12, "L"},
+           {578, 255, "2"},
+           {600, 255, "R"}});
     Group(1, 0, 20, {{588, 255, "p"}});
 }
 
@@ -244,7 +258,10 @@ const TextLine Page1Lines[] = {
     {420, 115, "примере сферы."},
 };
 // clang-format on
-const PageDescription Page1 = {.height = SpherePageBody, .colour = BlackText, .lines = Page1Lines, .setsTextFontHeight = true};
+const PageDescription Page1 = {.height = SpherePageBody,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .setsTextFontHeight = true};
 MORLIN_PAGE("11.10", Page1);
 
 // clang-format off
@@ -257,7 +274,10 @@ const TextLine Page2Lines[] = {
     {20, 115, "примере сферы."},
 };
 // clang-format on
-const PageDescription Page2 = {.height = SpherePageBody, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
+const PageDescription Page2 = {.height = SpherePageBody,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .setsTextFontHeight = true};
 MORLIN_PAGE("11.10", Page2);
 
 }  // namespace

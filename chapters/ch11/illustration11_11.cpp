@@ -14,7 +14,9 @@ namespace {
 Pt A, B, C, D, F, E, Cf, Ff, Af, M11, M12, M13, M14;
 double Half, Side, Y0;
 
-void FrontLabelsOfCF() { Labels(FloatScaled{20}, 3, {{Cf.x, Cf.y, 8, 2, "C ''"}, {Ff.x, Ff.y, -25, 2, "F '' = E ''"}}); }
+void FrontLabelsOfCF() {
+    Labels(FloatScaled{20}, 3, {{Cf.x, Cf.y, 8, 2, "C ''"}, {Ff.x, Ff.y, -25, 2, "F '' = E ''"}});
+}
 
 void Square() {
     Half = 130 * ScaleY;
@@ -48,10 +50,8 @@ void Step1() {
     DrawLine(0, Y0, Sx(380), Y0);
     Dots(ThinPen(4), ColorBrush(14), {A, B, C, D}, 2);
     SelectTextColour(BlackText);
-    Labels(FloatScaled{20}, 3, {{A.x, A.y, -17, -10, "A"},
-            {B.x, B.y, -6, -21, "B"},
-            {C.x, C.y, 8, -10, "C"},
-            {D.x, D.y, -10, 3, "D"}});
+    Labels(FloatScaled{20}, 3,
+           {{A.x, A.y, -17, -10, "A"}, {B.x, B.y, -6, -21, "B"}, {C.x, C.y, 8, -10, "C"}, {D.x, D.y, -10, 3, "D"}});
 }
 
 void Step2() {
@@ -173,10 +173,7 @@ const TextLine Page2Lines[] = {
     {430, 399, "C '' E '', так как развёртка сохраняет"},
     {430, 422, "углы."},
 };
-const PageDescription Page2 = {.height = Body11,
-                               .colour = BlackText,
-                               .lines = Page2Lines,
-                               .setsTextFontHeight = true};
+const PageDescription Page2 = {.height = Body11, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
 MORLIN_PAGE("11.11", Page2);
 
 }  // namespace

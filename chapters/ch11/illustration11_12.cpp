@@ -33,7 +33,8 @@ void Pentagon(Brush brush) {
 }
 
 void DevelopmentLabels() {
-    Labels(FloatScaled{20}, 3, {{V[B].x, V[B].y, -24, -10, "B'"},
+    Labels(FloatScaled{20}, 3,
+           {{V[B].x, V[B].y, -24, -10, "B'"},
             {V[E].x, V[E].y, 5, -10, "E '"},
             {F.x, F.y, -5, 4, "F '"},
             {St.x, St.y, -5, -25, "S '"},
@@ -88,7 +89,8 @@ void Step0() {
     Select(ThickPen(4));
     Pentagon(LavenderGreyBrush);
     SelectTextColour(BlackText);
-    Labels(FloatScaled{20}, 3, {{V[A].x, V[A].y, -3, -22, "A"},
+    Labels(FloatScaled{20}, 3,
+           {{V[A].x, V[A].y, -3, -22, "A"},
             {V[B].x, V[B].y, -17, -10, "B"},
             {V[C].x, V[C].y, -17, 0, "C"},
             {V[D].x, V[D].y, 3, 0, "D"},
@@ -102,7 +104,8 @@ void Step1() {
     Select(DashDotDotPen(0));
     Path({V[B], F, {V[E].x, V[E].y}, {V[B].x, V[B].y}});
     Dots(ThinPen(4), ColorBrush(14), {V[A], V[B], V[C], V[D], V[E], F}, 2);
-    Labels(FloatScaled{20}, 3, {{V[B].x, V[B].y, -24, -10, "B'"}, {V[E].x, V[E].y, 7, -10, "E '"}, {F.x, F.y, -5, 4, "F '"}});
+    Labels(FloatScaled{20}, 3,
+           {{V[B].x, V[B].y, -24, -10, "B'"}, {V[E].x, V[E].y, 7, -10, "E '"}, {F.x, F.y, -5, 4, "F '"}});
     Text11_12Page2();
 }
 
@@ -232,13 +235,9 @@ void Step12() {
     Dots(ThinPen(4), ColorBrush(14), {Bf, Ef, Sf}, 2);
 }
 
-void Step13() {
-    FinishedPyramid(ThickPen(4), true);
-}
+void Step13() { FinishedPyramid(ThickPen(4), true); }
 
-void Step14() {
-    FinishedPyramid(ThinPen(4), false);
-}
+void Step14() { FinishedPyramid(ThinPen(4), false); }
 
 const StepRoutine Steps[] = {
     Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10, Step11, Step12, Step13, Step14,
@@ -280,7 +279,7 @@ const PageDescription Page2 = {.height = Body11,
                                .rule = {430, 78, ThinPen(4)}};
 MORLIN_PAGE("11.12", Page2);
 
-}   // namespace
+}  // namespace
 
 void Text11_12Page1() { PrintPage(Page1); }
 

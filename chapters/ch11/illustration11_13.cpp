@@ -45,7 +45,8 @@ void Development() {
     P[4] = {P[2].x - Edge, P[2].y};
     P[5] = {P[3].x - Edge, P[3].y};
     P[6] = {P[3].x - Radius, P[3].y};
-    P[7] = {(1 - Radius / Edge) * P[2].x + Radius / Edge * P[3].x, (1 - Radius / Edge) * P[2].y + Radius / Edge * P[3].y};
+    P[7] = {(1 - Radius / Edge) * P[2].x + Radius / Edge * P[3].x,
+            (1 - Radius / Edge) * P[2].y + Radius / Edge * P[3].y};
     P[8] = {P[1].x - 13 * c, P[1].y - 13 * s};
     P[9] = {P[1].x + 13 * s, P[1].y - 13 * c};
     P[10] = {P[9].x - 13 * c, P[9].y - 13 * s};
@@ -105,9 +106,7 @@ void Step4() {
     Labels(20, 3, {Tag(P[5], -5, 4, "S")});
 }
 
-void Step5() {
-    Labels(20, 3, {Tag(P[3], -5, 4, "B"), Tag(P[2], -5, -22, "A")});
-}
+void Step5() { Labels(20, 3, {Tag(P[3], -5, 4, "B"), Tag(P[2], -5, -22, "A")}); }
 
 void Step6() {
     Edge *= 1.5;
@@ -186,9 +185,11 @@ void Step11() {
 void Step12() {
     Select(ThickPen(4));
     Line(Dev(FrontViewOf(21)), Dev(FrontViewOf(22)));
-    Dots(ThinPen(4), ColorBrush(14), {Dev(FrontViewOf(21)), Dev(FrontViewOf(22)), Dev(FrontViewOf(20))}, FloatScaled{3});
-    Labels(20, 3,
-           {Tag(FrontViewOf(21), -5, 4, "A''"), Tag(FrontViewOf(20), -5, 4, "B''"), Tag(FrontViewOf(22), -15, 4, "C''")});
+    Dots(ThinPen(4), ColorBrush(14), {Dev(FrontViewOf(21)), Dev(FrontViewOf(22)), Dev(FrontViewOf(20))},
+         FloatScaled{3});
+    Labels(
+        20, 3,
+        {Tag(FrontViewOf(21), -5, 4, "A''"), Tag(FrontViewOf(20), -5, 4, "B''"), Tag(FrontViewOf(22), -15, 4, "C''")});
 }
 
 void Step13() {
@@ -259,7 +260,7 @@ const PageDescription Page2 = {.height = Body11,
                                .rule = {430, 78, ThinPen(4)}};
 MORLIN_PAGE("11.13", Page2);
 
-}   // namespace
+}  // namespace
 
 void Text11_13Page1() { PrintPage(Page1); }
 
@@ -278,6 +279,6 @@ const PageDescription Page3 = {.height = Body11,
                                .colourAfter = BlackText};
 MORLIN_PAGE("11.13", Page3);
 
-}   // namespace
+}  // namespace
 
 void Text11_13Page3() { PrintPage(Page3); }

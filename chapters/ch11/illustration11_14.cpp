@@ -93,10 +93,8 @@ void RedrawRotation() {
     }
     SelectTextColour(BlackText);
     Labels(FloatScaled{18}, 3, {{Bf.x, Bf.y, -29, -8, "B''"}, {At.x, At.y, -2, -20, "A'"}, {Bt.x, Bt.y, 4, -20, "B'"}});
-    if (I < 8)
-        Labels(FloatScaled{18}, 3, {{Af.x, Af.y, 2, -20, "A''"}});
-    else
-        Labels(FloatScaled{18}, 3, {{Af.x, Af.y, 8, -10, "A''= A"}});
+    if (I < 8) Labels(FloatScaled{18}, 3, {{Af.x, Af.y, 2, -20, "A''"}});
+    else Labels(FloatScaled{18}, 3, {{Af.x, Af.y, 8, -10, "A''= A"}});
 }
 
 }  // namespace
@@ -141,7 +139,8 @@ void Step1() {
 void NamedEnds() {
     RedDotsOfAB();
     SelectTextColour(BlackText);
-    Labels(FloatScaled{18}, 3, {{Af.x, Af.y, 2, -20, "A''"},
+    Labels(FloatScaled{18}, 3,
+           {{Af.x, Af.y, 2, -20, "A''"},
             {Bf.x, Bf.y, -29, -8, "B''"},
             {At.x, At.y, -2, -20, "A'"},
             {Bt.x, Bt.y, 4, -20, "B'"}});
@@ -227,9 +226,7 @@ void Step11() {
     }
 }
 
-void Step12() {
-    DrawGeodesic(8);
-}
+void Step12() { DrawGeodesic(8); }
 
 void Step13() {
     Divide(16);
@@ -284,7 +281,7 @@ const PageDescription Page2 = {.height = Body11,
                                .rule = {440, 385, ThinPen(4)}};
 MORLIN_PAGE("11.14", Page2);
 
-}   // namespace
+}  // namespace
 
 void Text11_14Page1() { PrintPage(Page1); }
 

@@ -35,7 +35,7 @@ Pt AxisA, AxisB, N;
 // The points of the development (D is P[0]) and the circle points of the
 // top view that the fan of cycle A reached.
 Pt P[35], Qv[7];
-Pt BackCorner;   // the back right corner of the development
+Pt BackCorner;  // the back right corner of the development
 int I, L, K, J;
 // How far the development is built, for the redraws after a white erase:
 // the last point of each fan (0 before it begins) and the three faces.
@@ -516,6 +516,6 @@ const TextLine Page1Lines[] = {
 const PageDescription Page1 = {.height = FixedHeight(21), .colour = BlackText, .lines = Page1Lines};
 MORLIN_PAGE("11.15", Page1);
 
-}   // namespace
+}  // namespace
 
 void Text11_15Page1() { PrintPage(Page1); }

@@ -181,8 +181,7 @@ void Step0() {
     }
     Tb = Back;
     const Crossings tangents = EllipseTangentsFromPoint(Xc, Yc, R, R, B1.x, B1.y);
-    if (tangents.count > 0)
-        Tb = tangents.a.x > tangents.b.x ? tangents.a : tangents.b;
+    if (tangents.count > 0) Tb = tangents.a.x > tangents.b.x ? tangents.a : tangents.b;
     DrawFormViews();
     Text11_16Page1();
     Text11_16Page2();
@@ -277,8 +276,7 @@ void Step8() {
 }
 
 void Step9() {
-    for (int i = 1; i <= 4; ++i)
-        Q[i] = {Xc + R * std::cos(Pi - i * Pi / 8), Yc + R * std::sin(Pi - i * Pi / 8)};
+    for (int i = 1; i <= 4; ++i) Q[i] = {Xc + R * std::cos(Pi - i * Pi / 8), Yc + R * std::sin(Pi - i * Pi / 8)};
     S = R * Pi / 8;
     DivisionDots();
     LineH(0);
@@ -297,9 +295,7 @@ void Step10() {
     StrokesAlong(A1, Q[I], 1);
 }
 
-void Step11() {
-    Hypotenuse(Len, Off);
-}
+void Step11() { Hypotenuse(Len, Off); }
 
 void Step12() {
     P[I] = CircleCrossing(A, Lhyp, P[I - 1], S, I <= 2, P[I - 1]);
@@ -357,9 +353,7 @@ void Step16() {
     StrokesAlong({Xv, Yt}, {Xv + Len, Yt}, 1);
 }
 
-void Step17() {
-    Hypotenuse(Len, 0);
-}
+void Step17() { Hypotenuse(Len, 0); }
 
 void Step18() {
     D = CircleCrossing(A, Xd - Xa, P[4], Lhyp, false, P[4]);
@@ -413,9 +407,7 @@ void Step22() {
     StrokesAlong(D1, Q[I], 1);
 }
 
-void Step23() {
-    Hypotenuse(Len, 0);
-}
+void Step23() { Hypotenuse(Len, 0); }
 
 void Step24() {
     P[4 + I] = CircleCrossing(D, Lhyp, P[3 + I], S, true, P[3 + I]);
@@ -530,8 +522,7 @@ const TextLine Page1Lines[] = {
     {430, 50, "конических участков. Требуется"},
     {430, 70, "построить развёртку этой поверхности."},
 };
-const PageDescription Page1 = {
-    .height = Body11, .colour = BlackText, .lines = Page1Lines, .setsTextFontHeight = true};
+const PageDescription Page1 = {.height = Body11, .colour = BlackText, .lines = Page1Lines, .setsTextFontHeight = true};
 MORLIN_PAGE("11.16", Page1);
 
 const TextLine Page2Lines[] = {

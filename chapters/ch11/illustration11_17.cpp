@@ -512,13 +512,11 @@ void Step19() {
     const int m = Mg;
     Dm[m] = Dm[m - 1];
     const Crossings developed = IntersectCircles(Apex.x, Apex.y, Lm[m], Dm[m - 1].x, Dm[m - 1].y, Cdiv);
-    if (developed.count > 0)
-        Dm[m] = developed.a.x > developed.b.x ? developed.a : developed.b;
+    if (developed.count > 0) Dm[m] = developed.a.x > developed.b.x ? developed.a : developed.b;
     Um[m] = Difference(Dm[m], Scale(Difference(Dm[m], Apex), Lm[m] > 0 ? Lu[m] / Lm[m] : 0));
     Select(ThinPen(2));
     EllipseOutline({Dm[m - 1].x, Dm[m - 1].y}, Cdiv);
-    DrawCircleArcBetweenSlopes(Apex.x, Apex.y, Lm[m] + ScaleY, Kr[m], SlopeOrUpright(Apex, Dm[m]),
-                               m == 1 ? 3 : 2);
+    DrawCircleArcBetweenSlopes(Apex.x, Apex.y, Lm[m] + ScaleY, Kr[m], SlopeOrUpright(Apex, Dm[m]), m == 1 ? 3 : 2);
     Select(ThinPen(9));
     Line(Apex, Dm[m]);
     Select(ThickPen(9));
@@ -572,8 +570,7 @@ void Step21() {
         const double l = std::hypot(Distance(Kp, p), Apex.y - OY);
         d[i] = d[i - 1];
         const Crossings developed = IntersectCircles(Apex.x, Apex.y, l, d[i - 1].x, d[i - 1].y, c15);
-        if (developed.count > 0)
-            d[i] = developed.a.x > developed.b.x ? developed.a : developed.b;
+        if (developed.count > 0) d[i] = developed.a.x > developed.b.x ? developed.a : developed.b;
     }
     for (int j = 0; j <= 6; ++j) FragmentThreeHalf[j] = PixelPoint(Um[j]);
     for (int i = 0; i <= 12; ++i) FragmentThreeHalf[DIndex(i)] = PixelPoint(d[i]);

@@ -198,8 +198,7 @@ void Quiz11_18Question4() {
     QuizFont(25);
     static const double NameY[3] = {372, 437, 502};
     for (int f = 0; f < 3; ++f)
-        for (int o = 0; o < 3; ++o)
-            TextAt(Trunc(NamingFrameLeft[f] + 35 * Sx()), DevY(NameY[o]), MethodNames[o]);
+        for (int o = 0; o < 3; ++o) TextAt(Trunc(NamingFrameLeft[f] + 35 * Sx()), DevY(NameY[o]), MethodNames[o]);
     ReleaseFont();
 }
 

@@ -117,28 +117,28 @@ void Draw11_18RollingDrawing() {
     Line(FinePen, Dev(hC1), Dev(rC1));
     Line(FinePen, Dev(hB1), Dev(rB1));
     Dots(FinePen, ColorBrush(14),
-         {Dev(fA0), Dev(fB0), Dev(fC0), Dev(fA1), Dev(fB1), Dev(fC1), Dev(hA0), Dev(hB0), Dev(hC0), Dev(hA1),
-          Dev(hB1), Dev(hC1), Dev(rA1), Dev(rC1), Dev(rB1), Dev(rA0), Dev(rC0), Dev(rB0)},
+         {Dev(fA0), Dev(fB0), Dev(fC0), Dev(fA1), Dev(fB1), Dev(fC1), Dev(hA0), Dev(hB0), Dev(hC0), Dev(hA1), Dev(hB1),
+          Dev(hC1), Dev(rA1), Dev(rC1), Dev(rB1), Dev(rA0), Dev(rC0), Dev(rB0)},
          2);
 
     BlackTags({{fA0, -24, -20, "A''"},
-           {fB0, -8, 2, "B''"},
-           {fC0, -24, -6, "C''"},
-           {fA1, 4, -22, "A''"},
-           {fB1, 6, -12, "B''"},
-           {fC1, -6, 2, "C''"},
-           {hA0, -4, 2, "A'"},
-           {hB0, 6, -4, "B'"},
-           {hC0, -16, 2, "C'"},
-           {hA1, -18, -22, "A'"},
-           {hB1, 4, -22, "B'"},
-           {hC1, -20, -22, "C'"},
-           {rA1, 6, -8, "A"},
-           {rC1, 6, -20, "C"},
-           {rB1, 2, 4, "B"},
-           {rA0, -18, -2, "A"},
-           {rC0, -18, 2, "C"},
-           {rB0, 4, 2, "B"}});
+               {fB0, -8, 2, "B''"},
+               {fC0, -24, -6, "C''"},
+               {fA1, 4, -22, "A''"},
+               {fB1, 6, -12, "B''"},
+               {fC1, -6, 2, "C''"},
+               {hA0, -4, 2, "A'"},
+               {hB0, 6, -4, "B'"},
+               {hC0, -16, 2, "C'"},
+               {hA1, -18, -22, "A'"},
+               {hB1, 4, -22, "B'"},
+               {hC1, -20, -22, "C'"},
+               {rA1, 6, -8, "A"},
+               {rC1, 6, -20, "C"},
+               {rB1, 2, 4, "B"},
+               {rA0, -18, -2, "A"},
+               {rC0, -18, 2, "C"},
+               {rB0, 4, 2, "B"}});
     Indices(13, {{fA0, -6, -10, "1"},
                  {fC0, -6, 4, "1"},
                  {fB0, 10, 12, "1"},
@@ -224,26 +224,11 @@ void Draw11_18NormalSectionDrawing() {
           Dev(n3), Dev(n4), Dev(dD), Dev(dE), Dev(dF), Dev(dD2), Dev(dA), Dev(dB), Dev(dC), Dev(dA2)},
          2);
 
-    BlackTags({{fA, -28, -6, "A''"},
-           {fB, -26, -16, "B''"},
-           {fC, -12, 2, "C''"},
-           {fD, -20, -20, "D''"},
-           {fE, 6, -12, "E''"},
-           {fF, 6, -8, "F''"},
-           {hA, -22, -10, "A'"},
-           {hB, 4, -20, "B'"},
-           {hC, -18, 0, "C'"},
-           {hD, -4, -22, "D'"},
-           {hE, 4, -22, "E'"},
-           {hF, 4, 0, "F'"},
-           {dA, -6, 2, "A"},
-           {dB, -6, 2, "B"},
-           {dC, -6, 2, "C"},
-           {dA2, -6, 2, "A"},
-           {dD, -6, -22, "D"},
-           {dE, 6, -12, "E"},
-           {dF, -6, -22, "F"},
-           {dD2, -6, -22, "D"}});
+    BlackTags({{fA, -28, -6, "A''"}, {fB, -26, -16, "B''"}, {fC, -12, 2, "C''"},  {fD, -20, -20, "D''"},
+               {fE, 6, -12, "E''"},  {fF, 6, -8, "F''"},    {hA, -22, -10, "A'"}, {hB, 4, -20, "B'"},
+               {hC, -18, 0, "C'"},   {hD, -4, -22, "D'"},   {hE, 4, -22, "E'"},   {hF, 4, 0, "F'"},
+               {dA, -6, 2, "A"},     {dB, -6, 2, "B"},      {dC, -6, 2, "C"},     {dA2, -6, 2, "A"},
+               {dD, -6, -22, "D"},   {dE, 6, -12, "E"},     {dF, -6, -22, "F"},   {dD2, -6, -22, "D"}});
     Indices(16, {{s1, -18, -10, "1''"},
                  {s2, 9, -3, "2''"},
                  {s3, 6, -8, "3''"},
@@ -322,8 +307,8 @@ void PyramidFaces() {
     Path(BodyPen, {Dev(A), Dev(B), Dev(C), Dev(A0)});
     Path(BodyPen, {Dev(C), Dev(A1), Dev(B)});
     Dots(FinePen, ColorBrush(14), {Dev(S), Dev(A), Dev(B), Dev(C), Dev(A0), Dev(A1)}, 2);
-    BlackTags({{S, -14, -10, "S"}, {A, -6, 2, "A"}, {B, 4, 0, "B"}, {C, -16, -4, "C"}, {A0, 2, -20, "A"},
-           {A1, 4, -8, "A"}});
+    BlackTags(
+        {{S, -14, -10, "S"}, {A, -6, 2, "A"}, {B, 4, 0, "B"}, {C, -16, -4, "C"}, {A0, 2, -20, "A"}, {A1, 4, -8, "A"}});
 }
 
 // Frame 2: an inclined circular cylinder developed by rolling; the
@@ -411,8 +396,7 @@ void SphereByCones(double L, double Ym) {
         if (i <= 3) {
             const Pt innerEnd = {c.x + inner * std::sin(half), c.y + inner * std::cos(half)};
             Select(BodyPen);
-            CircleArcFromTo(Sx(c.x), Sy(c.y), Sy(inner), Sx(below.x), Sy(below.y), Sx(innerEnd.x),
-                            Sy(innerEnd.y));
+            CircleArcFromTo(Sx(c.x), Sy(c.y), Sy(inner), Sx(below.x), Sy(below.y), Sx(innerEnd.x), Sy(innerEnd.y));
             Line(BodyPen, Dev(outerEnd), Dev(innerEnd));
         } else {
             Line(BodyPen, Dev(outerEnd), Dev(c));

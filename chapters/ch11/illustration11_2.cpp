@@ -12,10 +12,10 @@
 namespace {
 
 double Y0;
-Pt Sf, St, Top[4], Front[4];   // the two views: S'', S', A'..D', A''..D''
-Pt Sd;                         // the displaced apex S̄''
-double Ell[4], Lambda[4];      // top-view and true lengths of SA..SD
-Pt Dev[6];                     // S, A, B, C, D, closing A of the development
+Pt Sf, St, Top[4], Front[4];  // the two views: S'', S', A'..D', A''..D''
+Pt Sd;                        // the displaced apex S̄''
+double Ell[4], Lambda[4];     // top-view and true lengths of SA..SD
+Pt Dev[6];                    // S, A, B, C, D, closing A of the development
 
 // The displaced top view of edge j (its end Ē_j') and its displaced front
 // view on the axis.
@@ -42,9 +42,10 @@ void TwoViews() {
     for (int j = 2; j <= 4; ++j) PathTo({Top[j % 4].x, Top[j % 4].y});
     Select(DashedPen(12));
     Line(Sf, Front[3]);
-    Dots(ThinPen(4), NoBrush, {Sf, Front[0], Front[1], Front[2], Front[3], St, MovedBy(Top[0], 1, 1), Top[1], Top[2], Top[3]},
-         2);
-    Labels(FloatScaled{19}, 3, {{Sf.x, Sf.y, 2, -20, "S''"},
+    Dots(ThinPen(4), NoBrush,
+         {Sf, Front[0], Front[1], Front[2], Front[3], St, MovedBy(Top[0], 1, 1), Top[1], Top[2], Top[3]}, 2);
+    Labels(FloatScaled{19}, 3,
+           {{Sf.x, Sf.y, 2, -20, "S''"},
             {St.x, St.y, -5, -22, "S'"},
             {Front[0].x, Front[0].y, -5, 2, "A''"},
             {Front[1].x, Front[1].y, -5, 2, "B''"},
@@ -90,7 +91,8 @@ void TrueLengths() {
         const double dx = j == 1 ? -50 : 20, dy = j == 1 ? -30 : -40, shelf = j == 1 ? -80 : 50;
         Path({m[j], MovedBy(m[j], dx, dy), {m[j].x + Sx(shelf), m[j].y + Sy(dy)}});
     }
-    Labels(FloatScaled{19}, 3, {{Sd.x, Sd.y, -2, -20, "S''"},
+    Labels(FloatScaled{19}, 3,
+           {{Sd.x, Sd.y, -2, -20, "S''"},
             {Sx(265), Sy(357), 0, 0, "S'"},
             {Moved(0).x, Moved(0).y, 8, -10, "A'"},
             {Moved(1).x, Moved(1).y, 7, -10, "B'"},
@@ -118,7 +120,7 @@ void TriangulatedFace(int k) {
     const Pt& s = Dev[0];
     const Pt& p = Dev[k];
     Pt& x = Dev[k + 1];
-    const int edge = k % 4;   // B, C, D, then A again
+    const int edge = k % 4;  // B, C, D, then A again
     const double base = Distance(Top[k - 1], Top[edge]);
     x = p;
     const Crossings apexAndBase = IntersectCircles(s.x, s.y, Lambda[edge], p.x, p.y, base);
@@ -162,9 +164,7 @@ void Step0() {
     Text11_2Page1();
 }
 
-void Step3_4_5_6() {
-    TriangulatedFace(StepIndex - 2);
-}
+void Step3_4_5_6() { TriangulatedFace(StepIndex - 2); }
 
 const StepRoutine Steps[] = {
     Step0, TrueLengths, FirstEdge, Step3_4_5_6, Step3_4_5_6, Step3_4_5_6, Step3_4_5_6, Finished,

@@ -14,8 +14,8 @@
 namespace {
 
 Pt O, T;
-Pt Base2[3], Top2[3], Base1[3], Top1[3];   // A''B''C'', A1''B1''C1'', A'B'C', A1'B1'C1'
-Pt Cut[3], Rot[3], Dv[4];                  // 1''-3'', the true-shape 1̄-3̄, D1-D4
+Pt Base2[3], Top2[3], Base1[3], Top1[3];  // A''B''C'', A1''B1''C1'', A'B'C', A1'B1'C1'
+Pt Cut[3], Rot[3], Dv[4];                 // 1''-3'', the true-shape 1̄-3̄, D1-D4
 double K, M, Up[3], Down[3], YD;
 
 // A vertex letter in italic with the index "1" in upright Times after it.
@@ -61,8 +61,10 @@ void Prism() {
     Select(DashedPen(12));
     Line(Top2[0], Top2[1]);
     Line(Base1[1], Base1[2]);
-    Dots(ThinPen(4), ColorBrush(14), {Base2[0], Base2[1], Base2[2], Top2[0], Top2[1], Top2[2], Base1[0], Base1[1], Base1[2], Top1[0],
-          Top1[1], Top1[2]}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14),
+         {Base2[0], Base2[1], Base2[2], Top2[0], Top2[1], Top2[2], Base1[0], Base1[1], Base1[2], Top1[0], Top1[1],
+          Top1[2]},
+         FloatScaled{3});
     SelectTextColour(BlackText);
     Labels(20, 3,
            {{Base2[0].x, Base2[0].y, -23, -12, "A''"},
@@ -201,8 +203,9 @@ void Ends() {
     Path({UpperEnd(0), UpperEnd(1), UpperEnd(2), UpperEnd(3)});
     Select(ThickPen(4));
     Path({LowerEnd(0), LowerEnd(1), LowerEnd(2), LowerEnd(3)});
-    Dots(ThinPen(4), ColorBrush(14), {UpperEnd(0), UpperEnd(1), UpperEnd(2), UpperEnd(3), LowerEnd(0), LowerEnd(1), LowerEnd(2),
-          LowerEnd(3)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14),
+         {UpperEnd(0), UpperEnd(1), UpperEnd(2), UpperEnd(3), LowerEnd(0), LowerEnd(1), LowerEnd(2), LowerEnd(3)},
+         FloatScaled{3});
 }
 
 void FinishedPrismDevelopment() {
@@ -217,7 +220,9 @@ void FinishedPrismDevelopment() {
     DrawPolygon(outline, 8);
     Select(DashDotDotPen(0));
     for (int i = 1; i <= 2; ++i) Line(LowerEnd(i), UpperEnd(i));
-    Dots(ThinPen(4), ColorBrush(14), {corners[0], corners[1], corners[2], corners[3], corners[4], corners[5], corners[6], corners[7]}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14),
+         {corners[0], corners[1], corners[2], corners[3], corners[4], corners[5], corners[6], corners[7]},
+         FloatScaled{3});
     for (int i = 0; i < 4; ++i) EndLabels(i);
 }
 
@@ -232,9 +237,7 @@ void Step0() {
     Text11_3Page1();
 }
 
-void Step5_6_7_8() {
-    CutEdge(StepIndex - 5);
-}
+void Step5_6_7_8() { CutEdge(StepIndex - 5); }
 
 void Step10() {
     FinishedPrismDevelopment();
@@ -280,11 +283,10 @@ const TextLine Page1Items[] = {
 const PageBlock Page1Body[] = {{FixedHeight(21.5), BlueText, Page1Numbers},
                                {FixedHeight(21.5), BlackText, Page1Items}};
 // clang-format on
-const PageDescription Page1 = {
-    .height = LargeBody11, .colour = BlueText, .lines = Page1Heading, .runs = Page1Body};
+const PageDescription Page1 = {.height = LargeBody11, .colour = BlueText, .lines = Page1Heading, .runs = Page1Body};
 MORLIN_PAGE("11.3", Page1);
 
-}   // namespace
+}  // namespace
 
 void Text11_3Page1() {
     if (!PrintPage(Page1)) return;

@@ -17,7 +17,7 @@ Pt F0[3], F1[3], T0[3], T1[3];
 // The rolled points of the three faces: Roll1[j] and Roll0[j] for the upper
 // base's and the lower base's vertex j (B, A, C in turn).
 Pt Roll1[3], Roll0[3];
-double EdgeSlope, PathSlope, Side[3];   // s, p, and b, a, c
+double EdgeSlope, PathSlope, Side[3];  // s, p, and b, a, c
 
 enum { A, B, C };
 
@@ -64,20 +64,21 @@ void Prism() {
     Line(T0[C], T1[C]);
     Line(T0[A], T0[C]);
     Line(T1[A], T1[C]);
-    Dots(ThinPen(4), ColorBrush(14), {F0[A], F0[B], F0[C], F1[A], F1[B], F1[C], T0[A], T0[B], T0[C], T1[A], T1[B], T1[C]}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14),
+         {F0[A], F0[B], F0[C], F1[A], F1[B], F1[C], T0[A], T0[B], T0[C], T1[A], T1[B], T1[C]}, FloatScaled{3});
     SelectTextColour(BlackText);
     RolledVertexLabels({{F0[A], -5, -23, "A''", false, 0, 0},
-                  {F0[B], -26, -10, "B''", false, 0, 0},
-                  {F0[C], 0, -22, "C''", false, 0, 0},
-                  {T0[A], -11, -22, "A'", false, 0, 0},
-                  {T0[B], -10, -22, "B'", false, 0, 0},
-                  {T0[C], -11, -22, "C'", false, 0, 0},
-                  {F1[A], -5, -24, "A''", true, 7, -14},
-                  {F1[B], 8, -10, "B''", true, 19, 0},
-                  {F1[C], 3, -22, "C''", true, 14, -12},
-                  {T1[A], -8, -26, "A'", true, 4, -14},
-                  {T1[B], -8, -26, "B'", true, 3, -14},
-                  {T1[C], -8, -26, "C'", true, 3, -14}});
+                        {F0[B], -26, -10, "B''", false, 0, 0},
+                        {F0[C], 0, -22, "C''", false, 0, 0},
+                        {T0[A], -11, -22, "A'", false, 0, 0},
+                        {T0[B], -10, -22, "B'", false, 0, 0},
+                        {T0[C], -11, -22, "C'", false, 0, 0},
+                        {F1[A], -5, -24, "A''", true, 7, -14},
+                        {F1[B], 8, -10, "B''", true, 19, 0},
+                        {F1[C], 3, -22, "C''", true, 14, -12},
+                        {T1[A], -8, -26, "A'", true, 4, -14},
+                        {T1[B], -8, -26, "B'", true, 3, -14},
+                        {T1[C], -8, -26, "C'", true, 3, -14}});
 }
 
 // The point with the larger x where the path of slope PathSlope through `on`
@@ -124,15 +125,9 @@ RightAngleCorners CornersOnEdge(const Pt& v, bool edgeLarger) {
 // The labels of the rolled points of face k.
 void RolledLabels(int k) {
     switch (k) {
-        case 1:
-            RolledVertexLabels({{Roll1[B], 8, -12, "B", true, 19, -2}, {Roll0[B], -9, 2, "B", false, 0, 0}});
-            break;
-        case 2:
-            RolledVertexLabels({{Roll1[A], 1, -24, "A", true, 12, -14}, {Roll0[A], -9, 1, "A", false, 0, 0}});
-            break;
-        default:
-            RolledVertexLabels({{Roll1[C], -7, -24, "C", true, 4, -14}, {Roll0[C], 9, -8, "C", false, 0, 0}});
-            break;
+    case 1: RolledVertexLabels({{Roll1[B], 8, -12, "B", true, 19, -2}, {Roll0[B], -9, 2, "B", false, 0, 0}}); break;
+    case 2: RolledVertexLabels({{Roll1[A], 1, -24, "A", true, 12, -14}, {Roll0[A], -9, 1, "A", false, 0, 0}}); break;
+    default: RolledVertexLabels({{Roll1[C], -7, -24, "C", true, 4, -14}, {Roll0[C], 9, -8, "C", false, 0, 0}}); break;
     }
 }
 
@@ -205,13 +200,9 @@ void Step2() {
     RolledFace(1);
 }
 
-void Step3() {
-    RolledFace(2);
-}
+void Step3() { RolledFace(2); }
 
-void Step4() {
-    RolledFace(3);
-}
+void Step4() { RolledFace(3); }
 
 void Step5() {
     FinishedRolledDevelopment();
@@ -252,6 +243,6 @@ const PageDescription Page1 = {.height = SteppedBody11,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("11.4", Page1);
 
-}   // namespace
+}  // namespace
 
 void Text11_4Page1() { PrintPage(Page1); }

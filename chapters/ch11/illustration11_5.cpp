@@ -28,7 +28,7 @@ double Xs;
 // generators (x, upper end, lower end).
 Pt Bp[MaxPoints], Sp[MaxPoints];
 double Rx[MaxPoints], Xd[MaxPoints], Ud[MaxPoints], Ld[MaxPoints];
-int J;   // the generator the current pass draws
+int J;  // the generator the current pass draws
 
 Pt RotatedPoint(int i) { return {Rx[i], Bp[i].y}; }
 Pt OnGround(int i) { return {Bp[i].x, Yb}; }
@@ -125,7 +125,9 @@ void Pass6() {
         Select(ThickPen(9));
         Line(DevelopmentPoint(J - 1), DevelopmentPoint(J));
         Line(RotatedPoint(J - 1), RotatedPoint(J));
-        Dots(ThinPen(9), ColorBrush(14), {Sp[J], DevelopmentPoint(J), DevelopmentPoint(J - 1), RotatedPoint(J - 1), RotatedPoint(J)}, FloatScaled{3});
+        Dots(ThinPen(9), ColorBrush(14),
+             {Sp[J], DevelopmentPoint(J), DevelopmentPoint(J - 1), RotatedPoint(J - 1), RotatedPoint(J)},
+             FloatScaled{3});
     } else {
         Dots(ThinPen(9), ColorBrush(14), {Sp[J], DevelopmentPoint(J)}, FloatScaled{3});
     }
@@ -239,17 +241,11 @@ void Step2() {
     Text11_5Page2();
 }
 
-void Step3() {
-    GeneratorAndLinks(J);
-}
+void Step3() { GeneratorAndLinks(J); }
 
-void Step4() {
-    Dots(ThinPen(9), ColorBrush(14), {Sp[J]}, FloatScaled{3});
-}
+void Step4() { Dots(ThinPen(9), ColorBrush(14), {Sp[J]}, FloatScaled{3}); }
 
-void Step5() {
-    RotationOfGenerator(J);
-}
+void Step5() { RotationOfGenerator(J); }
 
 void Step7() {
     Pass7();
@@ -260,17 +256,11 @@ void Step7() {
     }
 }
 
-void Step8() {
-    GeneratorAndLinks(0);
-}
+void Step8() { GeneratorAndLinks(0); }
 
-void Step9() {
-    Dots(ThinPen(9), ColorBrush(14), {Sp[0]}, FloatScaled{3});
-}
+void Step9() { Dots(ThinPen(9), ColorBrush(14), {Sp[0]}, FloatScaled{3}); }
 
-void Step10() {
-    RotationOfGenerator(0);
-}
+void Step10() { RotationOfGenerator(0); }
 
 void Step13() {
     FinishedCylinderDevelopment();
@@ -314,7 +304,7 @@ const PageDescription Page2 = {.height = SteppedBody11,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("11.5", Page2);
 
-}   // namespace
+}  // namespace
 
 void Text11_5Page1() { PrintPage(Page1); }
 

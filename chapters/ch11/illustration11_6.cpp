@@ -23,8 +23,10 @@ const TextLine Page1Lines[] = {
     {38, 510, "Натуральные длины образующих (боковых рёбер пирамиды)"},
     {20, 530, "находят способом прямоугольного треугольника с учётом высоты конуса."},
 };
-const PageDescription Page1 = {
-    .height = FixedHeight(21), .colour = BlackText, .lines = Page1Lines, .setsTextFontHeight = true};
+const PageDescription Page1 = {.height = FixedHeight(21),
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .setsTextFontHeight = true};
 MORLIN_PAGE("11.6", Page1);
 
 double OY, A, B, KA, KB, H2, Angle, Rho, Len;
@@ -158,8 +160,7 @@ void Step0() {
 
 void Step1() {
     H2 = (OY - Sf.y) * (OY - Sf.y);
-    for (int i = 0; i < 22; ++i)
-        P[i] = {Bc.x + A * std::cos(Pi + i * Pi / 10), Bc.y - B * std::sin(Pi + i * Pi / 10)};
+    for (int i = 0; i < 22; ++i) P[i] = {Bc.x + A * std::cos(Pi + i * Pi / 10), Bc.y - B * std::sin(Pi + i * Pi / 10)};
     for (const Pt& p : P) Dots(ThinPen(9), ColorBrush(9), {p});
 }
 

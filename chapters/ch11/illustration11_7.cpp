@@ -15,7 +15,7 @@
 namespace {
 
 double Xc, R, Yb, Yt, Xl, Xr, Yc, Y1, Y2, K, XL, L, XR, XM;
-double Tx[5], Ty[5], Tz[5], Gx[5];   // the dividing points 1 to 4 and their generators
+double Tx[5], Ty[5], Tz[5], Gx[5];  // the dividing points 1 to 4 and their generators
 int Counter;
 
 double MirroredX(double x) { return 2 * XM - x; }
@@ -82,7 +82,8 @@ void GeneratorTicks(int i) {
     DrawLine(Tx[i], Tz[i], MirroredX(Gx[i]), Tz[i]);
     Select(ThickPen(4));
     for (double x : {Tx[i], Gx[i], MirroredX(Gx[i])}) DrawLine(x, Yb, x, Tz[i]);
-    Dots(ThinPen(9), ColorBrush(9), {{Tx[i], Ty[i]}, {Tx[i], 2 * Yc - Ty[i]}, {Gx[i], Yb}, {MirroredX(Gx[i]), Yb}}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(9), {{Tx[i], Ty[i]}, {Tx[i], 2 * Yc - Ty[i]}, {Gx[i], Yb}, {MirroredX(Gx[i]), Yb}},
+         FloatScaled{3});
     Dots(ThinPen(9), ColorBrush(14), {{Tx[i], Tz[i]}, {Gx[i], Tz[i]}, {MirroredX(Gx[i]), Tz[i]}}, FloatScaled{3});
 }
 
@@ -104,7 +105,8 @@ void CutCurve() {
     Select(ThickPen(4));
     DrawPointPath(CutLeft);
     DrawPointPath(CutRight);
-    for (int i = 1; i <= 4; ++i) Dots(ThinPen(9), ColorBrush(14), {{Gx[i], Tz[i]}, {MirroredX(Gx[i]), Tz[i]}}, FloatScaled{3});
+    for (int i = 1; i <= 4; ++i)
+        Dots(ThinPen(9), ColorBrush(14), {{Gx[i], Tz[i]}, {MirroredX(Gx[i]), Tz[i]}}, FloatScaled{3});
     Dots(ThinPen(9), ColorBrush(14), {{XM, Y2}, {XL, Y1}, {XR, Y1}}, FloatScaled{3});
 }
 
@@ -161,7 +163,8 @@ void Step2() {
     DrawLine(Xr, Y1, XR, Y1);
     DrawLine(Xr, Yc, Xr, Yc - Sy(60));
     Dots(ThinPen(9), ColorBrush(14), {{Xr, Y1}, {XL, Y1}, {XR, Y1}, {Xr, Yc}}, FloatScaled{3});
-    Labels(FloatScaled{16}, 0, {{Xr, Y1, 6, -17, "1''"}, {Xr, Yc, 7, 2, "1'"}, {XL, Y1, 7, -17, "1"}, {XR, Y1, -11, -17, "1"}});
+    Labels(FloatScaled{16}, 0,
+           {{Xr, Y1, 6, -17, "1''"}, {Xr, Yc, 7, 2, "1'"}, {XL, Y1, 7, -17, "1"}, {XR, Y1, -11, -17, "1"}});
 }
 
 void Step3() {

@@ -13,9 +13,9 @@ namespace {
 
 
 double Yb, Bv, Av, Yc, X1, X3, Y12, Y13, K, Arc;
-Pt Ct[9], Et[9], Cf[9], Ef[9];   // C_i and E_i in the top and the front view
-Pt DC[9], DE[9];                 // their developed points
-double Len[9];                   // true lengths of the generators
+Pt Ct[9], Et[9], Cf[9], Ef[9];  // C_i and E_i in the top and the front view
+Pt DC[9], DE[9];                // their developed points
+double Len[9];                  // true lengths of the generators
 
 double Dist3(double dx, double dy, double dz) { return std::sqrt(dx * dx + dy * dy + dz * dz); }
 
@@ -351,7 +351,7 @@ const PageDescription Page2 = {.height = SteppedLargeBody11,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("11.8", Page2);
 
-}   // namespace
+}  // namespace
 
 void Text11_8Page1() { PrintPage(Page1); }
 

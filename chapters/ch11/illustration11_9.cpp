@@ -14,7 +14,7 @@ namespace {
 
 Pt F, Hc;
 double R, Tan30, X0, Step, W;
-double Rk[5], Pkx[5], Pky[5], Half[5];   // parallels: radius, right end below the equator, tangent half-length
+double Rk[5], Pkx[5], Pky[5], Half[5];  // parallels: radius, right end below the equator, tangent half-length
 
 double Station(int k) { return X0 + k * Step; }
 
@@ -165,7 +165,7 @@ void Step2() {
     struct Tick {
         int k;
         double dx1, dy1, dx2, dy2;
-        int base;   // 0 Pk.y, 1 the lower middle, 2 the upper middle
+        int base;  // 0 Pk.y, 1 the lower middle, 2 the upper middle
     };
     // clang-format off
     static const Tick ticks[] = {{0, -11, -25, 6, -25, 0}, {0, -11, 0, 6, 0, 1},  {1, -18, -5, 0, -2, 1},
@@ -213,9 +213,7 @@ void Step6() {
     Text11_9Page2();
 }
 
-void Step7_8_9_10() {
-    Stations(StepIndex - 6);
-}
+void Step7_8_9_10() { Stations(StepIndex - 6); }
 
 void Step11() {
     MeridianOutline();
@@ -223,9 +221,7 @@ void Step11() {
     DrawPointPath(GoreOutline);
 }
 
-void Step12() {
-    Gore(false);
-}
+void Step12() { Gore(false); }
 
 void Step13() {
     W = 2 * R * Tan30;
@@ -261,8 +257,7 @@ const TextLine Page1Lines[] = {
     {377, 110, "приближённо способом нормального сечения."},
 };
 // clang-format on
-const PageDescription Page1 = {
-    .height = Body11, .colour = BlackText, .lines = Page1Lines, .setsTextFontHeight = true};
+const PageDescription Page1 = {.height = Body11, .colour = BlackText, .lines = Page1Lines, .setsTextFontHeight = true};
 MORLIN_PAGE("11.9", Page1);
 
 const TextLine Page2Lines[] = {
@@ -276,13 +271,10 @@ const TextLine Page2Lines[] = {
     {377, 275, "их пересечения со средним меридианом"},
     {377, 295, "отсека."},
 };
-const PageDescription Page2 = {.height = Body11,
-                               .colour = BlackText,
-                               .lines = Page2Lines,
-                               .setsTextFontHeight = true};
+const PageDescription Page2 = {.height = Body11, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
 MORLIN_PAGE("11.9", Page2);
 
-}   // namespace
+}  // namespace
 
 void Text11_9Page1() { PrintPage(Page1); }
 

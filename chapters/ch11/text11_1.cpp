@@ -12,7 +12,7 @@ constexpr HeightRule RuleC = SteppedHeight(20.5, 21.5, 21.5, 21.5, 19.5);
 // One formula piece in its own face at its design place in a line starting
 // at design lineX, moved by device pixels (dx, dy).
 struct Formula {
-    int face;   // 0 Times italic, 1 Symbol
+    int face;  // 0 Times italic, 1 Symbol
     double lineX, x, y;
     const char* text;
     int dx, dy;
@@ -22,8 +22,7 @@ void PrintFormula(std::initializer_list<Formula> pieces) {
     for (int face : {0, 1}) {
         SelectFont(0, h, face, face == 0 ? 3 : 0);
         for (const Formula& f : pieces)
-            if (f.face == face)
-                TextAt(Trunc(PageX(f.lineX, f.x) + f.dx), Trunc(f.y * ScaleY) + f.dy, f.text);
+            if (f.face == face) TextAt(Trunc(PageX(f.lineX, f.x) + f.dx), Trunc(f.y * ScaleY) + f.dy, f.text);
         ReleaseFont();
     }
 }

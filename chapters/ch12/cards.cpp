@@ -370,8 +370,8 @@ void Card12_6() { DrawCard(6, 535, 192, "12.6  Сопряжения", 0, 0, null
 // circles of its sections.
 void Card12_7() {
     if (!CardTitleFrame(7, 14, 372, "12.7   Способ  плоских  сечений", 0, 0, nullptr)) return;
-    const std::vector<POINT> outline =
-        EllipsePoints(CardX(125), CardY(468), std::sqrt(5.0) * (55 * ScaleX * 0.5), 55 * ScaleY, 1, 100);
+    const std::vector<POINT> outline = EllipsePoints(CardX(125), CardY(468), std::sqrt(5.0) * (55 * ScaleX * 0.5),
+                                                     55 * ScaleY, 1, 100);
     Select(ColorBrush(14));
     HoverPen(7, ThickPen(9), ThickPen(15));
     FillPointPath(outline);
@@ -400,9 +400,7 @@ void Card12_8() {
 }
 
 void Card12_9() { DrawCard(9, 535, 372, "12.9  Прямая  и  плоскость", 0, 0, nullptr, Sketch9); }
-void Card12_10() {
-    DrawCard(10, 15, 552, "12.10  Вторичные  аксонометри-", 130, 567, "ческие  проекции", Sketch10);
-}
+void Card12_10() { DrawCard(10, 15, 552, "12.10  Вторичные  аксонометри-", 130, 567, "ческие  проекции", Sketch10); }
 
 // The end face of the cylinder is a filled ellipse through its own points;
 // its upper generator moves down by 1.5 * ScaleY on the largest screens.
@@ -410,7 +408,8 @@ void Card12_11() {
     if (!CardTitleFrame(11, 275, 552, "12.11  Цилиндр  и  конус", 0, 0, nullptr)) return;
     CardStrokes(11, Sketch11Body);
     HoverPen(11, ThickPen(9), ThickPen(15));
-    const std::vector<POINT> endFace = EllipsePoints(CardX(446.7), CardY(663.3), 24.7 * ScaleX, 14.7 * ScaleY, -1.732, 50);
+    const std::vector<POINT> endFace = EllipsePoints(CardX(446.7), CardY(663.3), 24.7 * ScaleX, 14.7 * ScaleY, -1.732,
+                                                     50);
     FillPointPath(endFace);
     DrawPointPath(endFace);
     const double dy = ScaleY > 1.65 ? 1.5 * ScaleY : 0;
@@ -447,10 +446,8 @@ void Card12_14() {
     if (!CardTitleFrame(14, 274, 732, "12.14  Опора", 0, 0, nullptr)) return;
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    DrawPie(CurveBox::Pixels(IX(341), IY(792), IX(463), IY(914)), PixelPt(IX(353), IY(816)),
-            PixelPt(IX(353), IY(890)));
-    DrawPie(CurveBox::Pixels(IX(341), IY(792), IX(463), IY(914)), PixelPt(IX(451), IY(890)),
-            PixelPt(IX(451), IY(816)));
+    DrawPie(CurveBox::Pixels(IX(341), IY(792), IX(463), IY(914)), PixelPt(IX(353), IY(816)), PixelPt(IX(353), IY(890)));
+    DrawPie(CurveBox::Pixels(IX(341), IY(792), IX(463), IY(914)), PixelPt(IX(451), IY(890)), PixelPt(IX(451), IY(816)));
     DrawRectangle(IX(353), IY(817), IX(451), IY(889));
     CardStrokes(14, Sketch14Plan);
     BeginClipPath();
@@ -474,8 +471,7 @@ void Card12_15() {
     const double xs = 621 * ScaleX - d;
     POINT side[] = {{Trunc(xs), IY(862)}, at(629, 862), at(628, 852), at(629, 843), {Trunc(xs), IY(843)}};
     DrawPolygon(side, 5);
-    PathFigure({703, 801, 703, 750, 675, 750, 675, 736, 668, 736, 668, 760, 695, 760, 695, 788, 687, 788,
-                687, 801});
+    PathFigure({703, 801, 703, 750, 675, 750, 675, 736, 668, 736, 668, 760, 695, 760, 695, 788, 687, 788, 687, 801});
     ClipToPath();
     HoverPen(15, ThinPen(9), ThinPen(15));
     HatchLines(6, 250);
@@ -487,9 +483,9 @@ void Card12_15() {
     DrawLine(CardX(629), CardY(843), CardX(621) - d, CardY(843));
     DrawLine(CardX(671), CardY(862), CardX(701) + d, CardY(862));
     DrawLine(CardX(629), CardY(862), CardX(621) - d, CardY(862));
-    DrawArc(CurveBox::Pixels(IX(661 - 34), Trunc(CardY(852) - 34 * ScaleY), IX(661 + 34),
-                             Trunc(CardY(852) + 34 * ScaleY)),
-            PixelPt(IX(629), IY(843)), PixelPt(IX(629), IY(862)));
+    DrawArc(
+        CurveBox::Pixels(IX(661 - 34), Trunc(CardY(852) - 34 * ScaleY), IX(661 + 34), Trunc(CardY(852) + 34 * ScaleY)),
+        PixelPt(IX(629), IY(843)), PixelPt(IX(629), IY(862)));
     CardStrokes(15, Sketch15Views);
 }
 

@@ -41,8 +41,8 @@ struct WrittenFormula {
 // The subscript `text` (in `sub`, at device y) right after the n-th (from
 // 0) occurrence of `after` in a written formula, half a design unit clear of
 // its ink; after the whole formula where it holds fewer occurrences.
-void SubscriptAfterNth(const WrittenFormula& formula, const char* after, int n, const PageFont& sub,
-                       const char* text, double y);
+void SubscriptAfterNth(const WrittenFormula& formula, const char* after, int n, const PageFont& sub, const char* text,
+                       double y);
 // The subscripts texts[0], texts[1] ... after the occurrences 0, 1 ... of
 // `after`, each as SubscriptAfterNth sets it.
 void SubscriptsAfterEach(const WrittenFormula& formula, const char* after, const PageFont& sub,

@@ -176,8 +176,11 @@ const PageBlock Page3Runs[] = {
     {AxonometryBody, BlackText, Page3Right, 0, 0, RightColumn},
     {AxonometryBody, DarkRedText, Page3Theorem, 0, 0, RightColumn},
 };
-const PageDescription Page3 = {
-    .height = AxonometryBody, .colour = BlackText, .lines = {}, .runs = Page3Runs, .colourAfter = BlackText};
+const PageDescription Page3 = {.height = AxonometryBody,
+                               .colour = BlackText,
+                               .lines = {},
+                               .runs = Page3Runs,
+                               .colourAfter = BlackText};
 MORLIN_PAGE("12.1", Page3);
 }  // namespace
 
@@ -328,8 +331,11 @@ const PageBlock Page6Runs[] = {
     {FixedHeight(23), BlackText, Page6Title, 0, 1, RightColumn},
     {AxonometryBody, BlackText, Page6Lines, 0, 0, RightColumn},
 };
-const PageDescription Page6 = {
-    .height = AxonometryBody, .colour = BlackText, .lines = StandardHead, .shift = RightColumn, .runs = Page6Runs};
+const PageDescription Page6 = {.height = AxonometryBody,
+                               .colour = BlackText,
+                               .lines = StandardHead,
+                               .shift = RightColumn,
+                               .runs = Page6Runs};
 MORLIN_PAGE("12.1", Page6);
 
 const TextLine Page7Title[] = {{430, 80, "Приведённая прямоугольная диметрия"}};
@@ -346,8 +352,11 @@ const PageBlock Page7Runs[] = {
     {FixedHeight(23), BlackText, Page7Title, 0, 1, RightColumn},
     {AxonometryBody, BlackText, Page7Lines, 0, 0, RightColumn},
 };
-const PageDescription Page7 = {
-    .height = AxonometryBody, .colour = BlackText, .lines = StandardHead, .shift = RightColumn, .runs = Page7Runs};
+const PageDescription Page7 = {.height = AxonometryBody,
+                               .colour = BlackText,
+                               .lines = StandardHead,
+                               .shift = RightColumn,
+                               .runs = Page7Runs};
 MORLIN_PAGE("12.1", Page7);
 
 const TextLine Page8Title[] = {{430, 80, "Приведённая косоугольная диметрия"}};
@@ -366,8 +375,11 @@ const PageBlock Page8Runs[] = {
     {FixedHeight(23), BlackText, Page8Title, 0, 1, RightColumn},
     {AxonometryBody, BlackText, Page8Lines, 0, 0, RightColumn},
 };
-const PageDescription Page8 = {
-    .height = AxonometryBody, .colour = BlackText, .lines = StandardHead, .shift = RightColumn, .runs = Page8Runs};
+const PageDescription Page8 = {.height = AxonometryBody,
+                               .colour = BlackText,
+                               .lines = StandardHead,
+                               .shift = RightColumn,
+                               .runs = Page8Runs};
 MORLIN_PAGE("12.1", Page8);
 
 const TextLine Page9Title[] = {{430, 80, "Косоугольная изометрия"}};
@@ -391,8 +403,11 @@ const PageBlock Page9Runs[] = {
     {FixedHeight(23), BlackText, Page9Title, 0, 1, RightColumn},
     {AxonometryBody, BlackText, Page9Lines, 0, 0, RightColumn},
 };
-const PageDescription Page9 = {
-    .height = AxonometryBody, .colour = BlackText, .lines = StandardHead, .shift = RightColumn, .runs = Page9Runs};
+const PageDescription Page9 = {.height = AxonometryBody,
+                               .colour = BlackText,
+                               .lines = StandardHead,
+                               .shift = RightColumn,
+                               .runs = Page9Runs};
 MORLIN_PAGE("12.1", Page9);
 
 struct Degree {
@@ -431,7 +446,7 @@ void Step0() {
     PlaceDesign(PlaneCorner1, 410, 510);
     PlaceDesign(PlaneCorner2, 710, 530);
     PlaceDesign(PlaneCorner3, 780, 280);
-    POINT plane[4];   // the plane П, in whole pixels
+    POINT plane[4];  // the plane П, in whole pixels
     for (int i = 0; i < 4; ++i) plane[i] = POINT{Trunc(tx[PlaneCorner0 + i]), Trunc(ty[PlaneCorner0 + i])};
     PlaceDesign(O, 170, 150);
     PlaceDesign(ZEnd, 70, 50);
@@ -526,8 +541,7 @@ void Step0() {
                           {tx[UnitX], ty[UnitX], 3, 3},          {tx[UnitYImage], ty[UnitYImage], -2, -22}, {tx[UnitZImage], ty[UnitZImage], -22, -13},
                           {tx[UnitXImage], ty[UnitXImage], -12, -20}};
     // clang-format on
-    for (const BarAt& b : bars)
-        DrawLine(b.x + Sx(b.dx), b.y + Sy(b.dy), b.x + Sx(b.dx + 10), b.y + Sy(b.dy));
+    for (const BarAt& b : bars) DrawLine(b.x + Sx(b.dx), b.y + Sy(b.dy), b.x + Sx(b.dx + 10), b.y + Sy(b.dy));
     Text12_1Page1();
 }
 
@@ -654,11 +668,11 @@ void StandardStep(int step) {
     switch (step) {
     case 5:
         cube = Cube(-E * std::cos(30 * r) * ScaleX, E * std::sin(30 * r) * ScaleY, -E * std::cos(30 * r) * ScaleX,
-             -E * std::sin(30 * r) * ScaleY, true);
+                    -E * std::sin(30 * r) * ScaleY, true);
         break;
     case 6:
         cube = Cube(-E * std::cos(7 * r) * ScaleX, E * std::sin(7 * r) * ScaleY, -0.5 * E * std::cos(42 * r) * ScaleX,
-             -0.5 * E * std::sin(42 * r) * ScaleY, false);
+                    -0.5 * E * std::sin(42 * r) * ScaleY, false);
         break;
     case 7: cube = Cube(-E * ScaleX, 0, -0.5 * E * s2 * ScaleX, -0.5 * E * s2 * ScaleY, false); break;
     default: cube = Cube(-E * ScaleX, 0, -0.9 * E * s2 * ScaleX, -0.9 * E * s2 * ScaleY, false); break;
@@ -745,9 +759,7 @@ void Step4() {
     Text12_1Page5();
 }
 
-void DefaultStep() {
-    StandardStep(StepIndex);
-}
+void DefaultStep() { StandardStep(StepIndex); }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, DefaultStep, DefaultStep, DefaultStep, DefaultStep};
 

@@ -96,15 +96,15 @@ void Step0() {
     Dots({Q(T), Q(0), Q(1), Q(2), Q(3), Q(4), Q(5), Q(6), Q(7)}, FloatScaled{3});
     SelectTextColour(BlackText);
     LabelsOfPoints({{0, -5, -22, "A"},
-            {1, -5, -22, "B"},
-            {2, -5, -22, "C"},
-            {3, -19, -3, "D"},
-            {4, -8, 3, "E"},
-            {5, 5, -20, "F"},
-            {6, -8, 3, "G"},
-            {7, -1, 3, "H"},
-            {7, -40, 30, "s"},
-            TLabel});
+                    {1, -5, -22, "B"},
+                    {2, -5, -22, "C"},
+                    {3, -19, -3, "D"},
+                    {4, -8, 3, "E"},
+                    {5, 5, -20, "F"},
+                    {6, -8, 3, "G"},
+                    {7, -1, 3, "H"},
+                    {7, -40, 30, "s"},
+                    TLabel});
     SelectFont(0, Trunc(22 * ScaleY), 1, 0);
     TextAt(Trunc(Q(9).x - 30 * ScaleX), Trunc(Q(9).y + 3 * ScaleY), "P");
     ReleaseFont();

@@ -11,7 +11,7 @@
 
 namespace {
 
-double K;        // device slope of the X axis: lines along X have slope K, along Y slope -K
+double K;  // device slope of the X axis: lines along X have slope K, along Y slope -K
 // The base ellipse's semi-axes, the slope from its centre O to the contact
 // point T1 of the cone's contour generator, and the cylinder's radius.
 double BaseA, BaseB, ContourSlope, Rcyl;
@@ -101,7 +101,9 @@ void AxesOfBodies(double d) {
     const double x0 = Kp.x - d * ScaleX, x1 = C.x + d * ScaleX;
     DrawLine(x0, C.y + K * (x0 - C.x), x1, C.y + K * (x1 - C.x));
 }
-void BaseEllipseArc(double k1, double k2, int which) { DrawEllipseArcBetweenSlopes(O.x, O.y, BaseA, BaseB, k1, k2, which); }
+void BaseEllipseArc(double k1, double k2, int which) {
+    DrawEllipseArcBetweenSlopes(O.x, O.y, BaseA, BaseB, k1, k2, which);
+}
 
 void Step0() {
     SetCaption("    12.11  Цилиндр  и  конус");
@@ -120,7 +122,9 @@ void Step0() {
     White({O, C, S});
     Red({Kp});
     SelectTextColour(BlackText);
-    Labels(18, 0, 3, {LabelNear(S, -17, -12, "S"), LabelNear(O, -13, 5, "O"), LabelNear(C, 3, -23, "C"), LabelNear(Kp, 4, -16, "K")});
+    Labels(18, 0, 3,
+           {LabelNear(S, -17, -12, "S"), LabelNear(O, -13, 5, "O"), LabelNear(C, 3, -23, "C"),
+            LabelNear(Kp, 4, -16, "K")});
     Text12_11Page1();
 }
 
@@ -261,7 +265,9 @@ void Step8() {
     Line(A, Numbered[6]);
     Red({Numbered[4], Numbered[5], A});
     White({Numbered[6]});
-    Labels(16, 0, 0, {LabelNear(Numbered[4], 5, -13, "4"), LabelNear(Numbered[5], 5, -4, "5"), LabelNear(Numbered[6], 2, 2, "6")});
+    Labels(
+        16, 0, 0,
+        {LabelNear(Numbered[4], 5, -13, "4"), LabelNear(Numbered[5], 5, -4, "5"), LabelNear(Numbered[6], 2, 2, "6")});
 }
 
 void Step9() {
@@ -276,7 +282,9 @@ void Step9() {
     White({Numbered[6], Numbered[7], S});
     Red({Numbered[4], Numbered[5]});
     Red({Numbered[8], Numbered[9]}, 3);
-    Labels(16, 0, 0, {LabelNear(Numbered[7], -3, 2, "7"), LabelNear(Numbered[8], -11, 1, "8"), LabelNear(Numbered[9], -13, -10, "9")});
+    Labels(16, 0, 0,
+           {LabelNear(Numbered[7], -3, 2, "7"), LabelNear(Numbered[8], -11, 1, "8"),
+            LabelNear(Numbered[9], -13, -10, "9")});
 }
 
 void Step10() {

@@ -64,9 +64,7 @@ double Q() { return SlotEndX; }
 double Qm() { return 2 * HousingLeft + HousingWidth - Q(); }
 double Ee() { return WallThickness * ScaleY; }
 
-void Rect(double x1, double y1, double x2, double y2) {
-    DrawRectangle(Trunc(x1), Trunc(y1), Trunc(x2), Trunc(y2));
-}
+void Rect(double x1, double y1, double x2, double y2) { DrawRectangle(Trunc(x1), Trunc(y1), Trunc(x2), Trunc(y2)); }
 // The point table's two sets of points, device pixels: Tn and Un.
 const Drawing T(DevicePixels, tx, ty), U(DevicePixels, tx, tz);
 // The entries, named by their model X and Y (Z is the pair's two levels):
@@ -131,8 +129,12 @@ int HatchNext(int i) {
 }
 void SectionPath() {
     const double sy = ScaleY;
-    Path({{Q(), YF()}, {HousingLeft + HousingWidth, YB()}, {HousingLeft + HousingWidth, YG() + 30 * sy}, {HousingCentreX(), YG() + 30 * sy},
-          {HousingCentreX(), YF()}, {Q(), YF()}});
+    Path({{Q(), YF()},
+          {HousingLeft + HousingWidth, YB()},
+          {HousingLeft + HousingWidth, YG() + 30 * sy},
+          {HousingCentreX(), YG() + 30 * sy},
+          {HousingCentreX(), YF()},
+          {Q(), YF()}});
 }
 void SectionOfHousing() {
     const double sx = ScaleX, sy = ScaleY;
@@ -141,7 +143,8 @@ void SectionOfHousing() {
     CloseClipFigure();
     ClipToPath();
     Select(ThinPen(0));
-    for (int i = 0; i <= HousingLeft + HousingWidth; i = HatchNext(i)) Line({20 * sx + i, FrontBase}, {170 * sx + i, FrontBase - 150 * sy});
+    for (int i = 0; i <= HousingLeft + HousingWidth; i = HatchNext(i))
+        Line({20 * sx + i, FrontBase}, {170 * sx + i, FrontBase - 150 * sy});
     // On a client wider than 4:3 the section's upper left corner lies left
     // of the first line: the family goes on leftwards, 8 units apart.
     const int step = HatchNext(0);
@@ -152,20 +155,29 @@ void SectionOfHousing() {
 void PlanOfHousing() {
     const double sx = ScaleX, sy = ScaleY, c = HousingCentreX(), e = Ee();
     Select(ThickPen(0));
-    Path({{HousingLeft, PlanTop}, {HousingLeft + HousingWidth, PlanTop}, {HousingLeft + HousingWidth, PlanTop + HousingDepth}, {HousingLeft, PlanTop + HousingDepth}, {HousingLeft, PlanTop}});
+    Path({{HousingLeft, PlanTop},
+          {HousingLeft + HousingWidth, PlanTop},
+          {HousingLeft + HousingWidth, PlanTop + HousingDepth},
+          {HousingLeft, PlanTop + HousingDepth},
+          {HousingLeft, PlanTop}});
     Line({HousingLeft, PlanTop + e}, {HousingLeft + HousingWidth, PlanTop + e});
     Line({HousingLeft, PlanTop + HousingDepth - e}, {HousingLeft + HousingWidth, PlanTop + HousingDepth - e});
     for (double x : {G1(), G2()}) {
         Line({x, PlanTop}, {x, PlanTop + e});
         Line({x, PlanTop + HousingDepth}, {x, PlanTop + HousingDepth - e});
     }
-    for (double x : {c - NotchRadius, c - NotchRadius - 20 * sx, c + NotchRadius, c + NotchRadius + 20 * sx}) Line({x, PlanTop + e}, {x, PlanTop + HousingDepth - e});
+    for (double x : {c - NotchRadius, c - NotchRadius - 20 * sx, c + NotchRadius, c + NotchRadius + 20 * sx})
+        Line({x, PlanTop + e}, {x, PlanTop + HousingDepth - e});
     Rect(Q(), PlanTop + HousingDepth / 2 - 20 * sy, Qm(), PlanTop + HousingDepth / 2 + 20 * sy);
 }
 void FrontOfHousing() {
     const double sx = ScaleX, sy = ScaleY, c = HousingCentreX();
     Select(ThickPen(0));
-    Path({{G1(), YB()}, {HousingLeft, YB()}, {HousingLeft, FrontBase}, {HousingLeft + HousingWidth, FrontBase}, {HousingLeft + HousingWidth, YB()}});
+    Path({{G1(), YB()},
+          {HousingLeft, YB()},
+          {HousingLeft, FrontBase},
+          {HousingLeft + HousingWidth, FrontBase},
+          {HousingLeft + HousingWidth, YB()}});
     DrawCircleArcBetweenSlopes(c, YS(), NotchRadius, 0, 0, SecondToFirst);
     Path({{c - NotchRadius, YS()}, {c - NotchRadius - 20 * sx, YS()}, {HousingLeft, YB()}});
     Path({{c + NotchRadius, YS()}, {c + NotchRadius + 20 * sx, YS()}, {HousingLeft + HousingWidth, YB()}});
@@ -178,16 +190,20 @@ void HiddenPlanLines() {
     Select(DashedPen(0));
     for (double x : {G1(), G2()}) Line({x, PlanTop + HousingDepth - e}, {x, PlanTop + e});
     Line({HousingLeft, PlanTop + e + 15 * sy}, {HousingLeft + HousingWidth, PlanTop + e + 15 * sy});
-    Line({HousingLeft, PlanTop + HousingDepth - e - 15 * sy}, {HousingLeft + HousingWidth, PlanTop + HousingDepth - e - 15 * sy});
+    Line({HousingLeft, PlanTop + HousingDepth - e - 15 * sy},
+         {HousingLeft + HousingWidth, PlanTop + HousingDepth - e - 15 * sy});
 }
 void FrontCentreLine() { Line({HousingCentreX(), YS() - 10 * ScaleY}, {HousingCentreX(), FrontBase + 10 * ScaleY}); }
-void PlanCentreLine() { Line({HousingCentreX(), PlanTop - 10 * ScaleY}, {HousingCentreX(), PlanTop + HousingDepth + 10 * ScaleY}); }
+void PlanCentreLine() {
+    Line({HousingCentreX(), PlanTop - 10 * ScaleY}, {HousingCentreX(), PlanTop + HousingDepth + 10 * ScaleY});
+}
 void HousingCentreLines() {
     const double sx = ScaleX, c = HousingCentreX();
     Select(AxisPen);
     FrontCentreLine();
     PlanCentreLine();
-    Line({HousingLeft - 10 * sx, PlanTop + HousingDepth / 2}, {HousingLeft + HousingWidth + 10 * sx, PlanTop + HousingDepth / 2});
+    Line({HousingLeft - 10 * sx, PlanTop + HousingDepth / 2},
+         {HousingLeft + HousingWidth + 10 * sx, PlanTop + HousingDepth / 2});
     Line({c - 20 * sx, YS()}, {c + 20 * sx, YS()});
 }
 void AxonometricAxes() {
@@ -198,8 +214,10 @@ void AxonometricAxes() {
 // The plan's lines of the slot's floor (step 8).
 void SlotPlanLines() {
     const double sx = ScaleX, sy = ScaleY, c = HousingCentreX();
-    Line({c - NotchRadius - 20 * sx, PlanTop + HousingDepth / 2 + 19 * sy}, {c + NotchRadius + 20 * sx, PlanTop + HousingDepth / 2 + 19 * sy});
-    Line({c - NotchRadius - 20 * sx, PlanTop + HousingDepth / 2 - 20 * sy}, {c + NotchRadius + 20 * sx, PlanTop + HousingDepth / 2 - 20 * sy});
+    Line({c - NotchRadius - 20 * sx, PlanTop + HousingDepth / 2 + 19 * sy},
+         {c + NotchRadius + 20 * sx, PlanTop + HousingDepth / 2 + 19 * sy});
+    Line({c - NotchRadius - 20 * sx, PlanTop + HousingDepth / 2 - 20 * sy},
+         {c + NotchRadius + 20 * sx, PlanTop + HousingDepth / 2 - 20 * sy});
 }
 
 // The faces drawn filled, in whole pixels: the notched end face (corners
@@ -227,7 +245,8 @@ void Step0() {
     GrooveFloorY = FrontBase - 72 * sy;
     CradleTopY = FrontBase - 175 * sy;
     SlotFloorY = YB() - 20 * sy;
-    FlankSlope = Slope(HousingLeft + HousingWidth, YB(), HousingCentreX() + NotchRadius + 20 * sx, YS());   // upright on a client 3 times as wide
+    FlankSlope = Slope(HousingLeft + HousingWidth, YB(), HousingCentreX() + NotchRadius + 20 * sx,
+                       YS());  // upright on a client 3 times as wide
     SlotEndX = HousingLeft + HousingWidth + Quotient(YF() - YB(), FlankSlope);
     Ox = 575 * sx;
     Oy = 260 * sy;
@@ -255,7 +274,11 @@ void Step1() {
     PointAlong(T, CornerXY, CornerX, YAxisSlope, HousingDepth, LargerX);
     Select(ThickPen(9));
     Path({{Ox, Oy}, {tx[CornerX], ty[CornerX]}, {tx[CornerXY], ty[CornerXY]}, {tx[CornerY], ty[CornerY]}, {Ox, Oy}});
-    Path({{HousingLeft, PlanTop}, {HousingLeft + HousingWidth, PlanTop}, {HousingLeft + HousingWidth, PlanTop + HousingDepth}, {HousingLeft, PlanTop + HousingDepth}, {HousingLeft, PlanTop}});
+    Path({{HousingLeft, PlanTop},
+          {HousingLeft + HousingWidth, PlanTop},
+          {HousingLeft + HousingWidth, PlanTop + HousingDepth},
+          {HousingLeft, PlanTop + HousingDepth},
+          {HousingLeft, PlanTop}});
     Line({HousingLeft, FrontBase}, {HousingLeft + HousingWidth, FrontBase});
 }
 
@@ -271,7 +294,11 @@ void Step2() {
 }
 
 void Step3() {
-    Path({{tx[Origin], tz[Origin]}, {tx[CornerX], tz[CornerX]}, {tx[CornerXY], tz[CornerXY]}, {tx[CornerY], tz[CornerY]}, {tx[Origin], tz[Origin]}});
+    Path({{tx[Origin], tz[Origin]},
+          {tx[CornerX], tz[CornerX]},
+          {tx[CornerXY], tz[CornerXY]},
+          {tx[CornerY], tz[CornerY]},
+          {tx[Origin], tz[Origin]}});
     Line({HousingLeft, YB()}, {HousingCentreX(), YB()});
 }
 
@@ -309,7 +336,10 @@ void Step6() {
     const double sx = ScaleX, sy = ScaleY, c = HousingCentreX(), e = Ee();
     Select(ThickPen(9));
     Path({{tx[X200Y20], ty[X200Y20]}, {tx[X160Y20], tz[X160Y20]}, {tx[X40Y20], tz[X40Y20]}, {tx[X0Y20], ty[X0Y20]}});
-    Path({{tx[X0Y120], ty[X0Y120]}, {tx[X40Y120], tz[X40Y120]}, {tx[X160Y120], tz[X160Y120]}, {tx[X200Y120], ty[X200Y120]}});
+    Path({{tx[X0Y120], ty[X0Y120]},
+          {tx[X40Y120], tz[X40Y120]},
+          {tx[X160Y120], tz[X160Y120]},
+          {tx[X200Y120], ty[X200Y120]}});
     U.Line(X160Y20, X160Y120);
     U.Line(X40Y20, X40Y120);
     Path({{HousingLeft, YB()}, {c - NotchRadius - 20 * sx, YS()}, {c - NotchRadius, YS()}});
@@ -340,7 +370,11 @@ void Step7() {
     U.Line(X160Y120, X160Y20);
     U.Line(X160Y120, X40Y120);
     TU(X200Y120, X160Y120);
-    Path({{tx[X200Y20], ty[X200Y20]}, {tx[X160Y20], tz[X160Y20]}, {tx[X40Y20], tz[X40Y20]}, {tx[X40Y120], tz[X40Y120]}, {tx[X0Y120], ty[X0Y120]},
+    Path({{tx[X200Y20], ty[X200Y20]},
+          {tx[X160Y20], tz[X160Y20]},
+          {tx[X40Y20], tz[X40Y20]},
+          {tx[X40Y120], tz[X40Y120]},
+          {tx[X0Y120], ty[X0Y120]},
           {tx[X200Y120], ty[X200Y120]}});
     U.Line(CornerX, CornerXY);
     U.Line(CornerXY, CornerY);
@@ -350,9 +384,12 @@ void Step7() {
 
 void Step8() {
     const double e = Ee();
-    U.Set(X160Y50, PointAlong({(tx[X160Y20] + tx[X160Y120]) / 2, (tz[X160Y20] + tz[X160Y120]) / 2}, YAxisSlope, e, SmallerX));
-    U.Set(X160Y90, PointAlong({(tx[X160Y20] + tx[X160Y120]) / 2, (tz[X160Y20] + tz[X160Y120]) / 2}, YAxisSlope, e, LargerX));
-    U.Set(X40Y50, PointAlong({(tx[X40Y20] + tx[X40Y120]) / 2, (tz[X40Y20] + tz[X40Y120]) / 2}, YAxisSlope, e, SmallerX));
+    U.Set(X160Y50,
+          PointAlong({(tx[X160Y20] + tx[X160Y120]) / 2, (tz[X160Y20] + tz[X160Y120]) / 2}, YAxisSlope, e, SmallerX));
+    U.Set(X160Y90,
+          PointAlong({(tx[X160Y20] + tx[X160Y120]) / 2, (tz[X160Y20] + tz[X160Y120]) / 2}, YAxisSlope, e, LargerX));
+    U.Set(X40Y50,
+          PointAlong({(tx[X40Y20] + tx[X40Y120]) / 2, (tz[X40Y20] + tz[X40Y120]) / 2}, YAxisSlope, e, SmallerX));
     U.Set(X40Y90, PointAlong({(tx[X40Y20] + tx[X40Y120]) / 2, (tz[X40Y20] + tz[X40Y120]) / 2}, YAxisSlope, e, LargerX));
     Select(ThickPen(9));
     U.Line(X160Y50, X40Y50);
@@ -364,7 +401,9 @@ void Step8() {
 void NineMarkers() {
     const double sy = ScaleY, c = HousingCentreX(), e = Ee();
     for (int n = NotchCentreY20; n <= NotchCentreY120; ++n) Dot(tx[n], tz[n], FloatScaled{3});
-    for (double y : {PlanTop + HousingDepth / 2 - 20 * sy, PlanTop + HousingDepth / 2 + 20 * sy, PlanTop + e, PlanTop + HousingDepth - e}) Dot(c, y, FloatScaled{3});
+    for (double y : {PlanTop + HousingDepth / 2 - 20 * sy, PlanTop + HousingDepth / 2 + 20 * sy, PlanTop + e,
+                     PlanTop + HousingDepth - e})
+        Dot(c, y, FloatScaled{3});
     Dot(c, YS(), FloatScaled{3});
 }
 
@@ -482,7 +521,9 @@ void Step15() {
     Select(ThickPen(9));
     SlotOnSlantedFace();
     const double x0 = HousingCentreX() - NotchRadius - 20 * sx;
-    Path({{x0, PlanTop + HousingDepth / 2 - 20 * sy}, {Qm(), PlanTop + HousingDepth / 2 - 20 * sy}, {Qm(), PlanTop + HousingDepth / 2 + 19 * sy},
+    Path({{x0, PlanTop + HousingDepth / 2 - 20 * sy},
+          {Qm(), PlanTop + HousingDepth / 2 - 20 * sy},
+          {Qm(), PlanTop + HousingDepth / 2 + 19 * sy},
           {x0, PlanTop + HousingDepth / 2 + 19 * sy}});
 }
 
@@ -506,7 +547,9 @@ void Step16() {
     Select(ThickPen(9));
     SlotBackEdges();
     const double x0 = HousingCentreX() + NotchRadius + 20 * sx;
-    Path({{x0, PlanTop + HousingDepth / 2 - 20 * sy}, {Q() - sx, PlanTop + HousingDepth / 2 - 20 * sy}, {Q() - sx, PlanTop + HousingDepth / 2 + 19 * sy},
+    Path({{x0, PlanTop + HousingDepth / 2 - 20 * sy},
+          {Q() - sx, PlanTop + HousingDepth / 2 - 20 * sy},
+          {Q() - sx, PlanTop + HousingDepth / 2 + 19 * sy},
           {x0, PlanTop + HousingDepth / 2 + 19 * sy}});
     Line({HousingCentreX(), YF()}, {Q(), YF()});
 }
@@ -521,7 +564,10 @@ void Step17() {
     ty[GrooveAtX130] = tz[GrooveAtX130] + GrooveDepth;
     ty[GrooveAtX70] = tz[GrooveAtX70] + GrooveDepth;
     Select(ThickPen(9));
-    Path({{tx[GrooveAtX130], tz[GrooveAtX130]}, {tx[GrooveAtX130], ty[GrooveAtX130]}, {tx[GrooveAtX70], ty[GrooveAtX70]}, {tx[GrooveAtX70], tz[GrooveAtX70]}});
+    Path({{tx[GrooveAtX130], tz[GrooveAtX130]},
+          {tx[GrooveAtX130], ty[GrooveAtX130]},
+          {tx[GrooveAtX70], ty[GrooveAtX70]},
+          {tx[GrooveAtX70], tz[GrooveAtX70]}});
     for (double x : {c - 30 * sx, c + 30 * sx}) {
         Line({x, PlanTop}, {x, PlanTop + e});
         Line({x, PlanTop + HousingDepth - e}, {x, PlanTop + HousingDepth});
@@ -543,7 +589,8 @@ void Step18() {
 }
 
 void Step19() {
-    const Pt meet = IntersectLines(tx[X200Y120], ty[X200Y120], XAxisSlope, tx[GrooveAtX70], ty[GrooveAtX70], YAxisSlope);
+    const Pt meet = IntersectLines(tx[X200Y120], ty[X200Y120], XAxisSlope, tx[GrooveAtX70], ty[GrooveAtX70],
+                                   YAxisSlope);
     tx[GrooveFloorCorner] = meet.x;
     ty[GrooveFloorCorner] = meet.y;
     Select(ThickPen(14));
@@ -556,7 +603,10 @@ void Step19() {
 
 // The tunnel's opening in the face X = 200.
 void TunnelOpening() {
-    Path({{tx[TunnelY35], ty[TunnelY35]}, {tx[TunnelY35], tz[TunnelY35]}, {tx[TunnelY105], tz[TunnelY105]}, {tx[TunnelY105], ty[TunnelY105]}});
+    Path({{tx[TunnelY35], ty[TunnelY35]},
+          {tx[TunnelY35], tz[TunnelY35]},
+          {tx[TunnelY105], tz[TunnelY105]},
+          {tx[TunnelY105], ty[TunnelY105]}});
 }
 
 void Step20() {
@@ -599,7 +649,12 @@ void Step23() {
     Select(ThickPen(0));
     T.Line(CornerXY, CornerY);
     for (int n : {CornerX, CornerY, CornerXY}) TU(n, n);
-    Path({{tx[CornerXY], tz[CornerXY]}, {tx[GrooveAtX130], tz[GrooveAtX130]}, {tx[GrooveAtX130], ty[GrooveAtX130]}, {tx[GrooveAtX70], ty[GrooveAtX70]}, {tx[GrooveAtX70], tz[GrooveAtX70]}, {tx[CornerY], tz[CornerY]},
+    Path({{tx[CornerXY], tz[CornerXY]},
+          {tx[GrooveAtX130], tz[GrooveAtX130]},
+          {tx[GrooveAtX130], ty[GrooveAtX130]},
+          {tx[GrooveAtX70], ty[GrooveAtX70]},
+          {tx[GrooveAtX70], tz[GrooveAtX70]},
+          {tx[CornerY], tz[CornerY]},
           {tx[X0Y120], ty[X0Y120]}});
     T.Line(GrooveAtX70, GrooveFloorCorner);
     U.Line(GrooveAtX130, GrooveInnerAtX130);
@@ -745,8 +800,7 @@ std::vector<POINT> CutFace(std::initializer_list<int> corners) {
 }
 void HatchFamily(double x0, double x1, int sign) {
     const double sx = ScaleX, sy = ScaleY;
-    for (int i = 0; i < 1000; i = HatchNext(i))
-        Line({x0 * sx + sign * i, 500 * sy}, {x1 * sx + sign * i, 100 * sy});
+    for (int i = 0; i < 1000; i = HatchNext(i)) Line({x0 * sx + sign * i, 500 * sy}, {x1 * sx + sign * i, 100 * sy});
 }
 
 void Step29() {
@@ -770,9 +824,7 @@ void Text12_12Page1() { PrintPage(Page); }
 
 namespace {
 
-void Step25() {
-    CutOutlineRun(5, 9);
-}
+void Step25() { CutOutlineRun(5, 9); }
 
 // clang-format off
 const StepRoutine Steps[] = {

@@ -13,7 +13,7 @@ namespace {
 const double Rf = 130, Hh = 0.55 * 130, Tt = 0.65 * 0.55 * 130;
 double E1, E2, E3, E4;
 Pt Plan;
-double Base;   // the front view's base line, device y
+double Base;  // the front view's base line, device y
 Pt O, Ot, Oh, Oc, Ob, Xend, Yend, Zend;
 Pt F1, F2, P7, P8, P9, P10, G1, G2, P13, P14, P15, P16, P17, P18, P19, S1, S2, T1, T2, T3, T4, U1, U2, U3, U4;
 
@@ -91,7 +91,8 @@ void SupportDrawing() {
     for (int side : {-1, 1}) {
         const double c = slots[side < 0 ? 0 : 1];
         DrawRectangle(Trunc(Plan.x + side * Sx(130)), Trunc(Plan.y - Sy(13)), Trunc(c), Trunc(Plan.y + Sy(13)));
-        DrawRectangle(Trunc(c), Trunc(Plan.y - Sy(13)), Trunc(Plan.x + side * (Sy(130) + Sx(5))), Trunc(Plan.y + Sy(13)));
+        DrawRectangle(Trunc(c), Trunc(Plan.y - Sy(13)), Trunc(Plan.x + side * (Sy(130) + Sx(5))),
+                      Trunc(Plan.y + Sy(13)));
     }
     Select(ThickPen(4));
     for (int side : {-1, 1}) {
@@ -107,8 +108,8 @@ void SupportDrawing() {
     Line(FrontPoint(-e3, 0), FrontPoint(-e3, Hh));
     Line(FrontPoint(-e2, Tt), FrontPoint(-e2, Hh));
     Line(FrontPoint(-e4, Tt), FrontPoint(-e4, Hh));
-    FrontPath({FrontPoint(-b58, Hh), FrontPoint(-b58, 1.5 * Hh), FrontPoint(b58, 1.5 * Hh), FrontPoint(b58, Hh), FrontPoint(e3, Hh),
-               FrontPoint(e3, 0)});
+    FrontPath({FrontPoint(-b58, Hh), FrontPoint(-b58, 1.5 * Hh), FrontPoint(b58, 1.5 * Hh), FrontPoint(b58, Hh),
+               FrontPoint(e3, Hh), FrontPoint(e3, 0)});
     Line(FrontPoint(slotIn, 0), FrontPoint(slotIn, Hh));
     FrontPath({FrontPoint(b32, 0), FrontPoint(b32, 1.18 * Hh), FrontPoint(b39, 1.18 * Hh), FrontPoint(b39, 1.5 * Hh)});
     Line(FrontPoint(0, 1.18 * Hh), FrontPoint(b32, 1.18 * Hh));

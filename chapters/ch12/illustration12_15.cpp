@@ -63,8 +63,9 @@ void HatchViews() {
     DrawCircleArcBetweenSlopes(Cx, Cy, R * sy, KR, -KR, SecondToSecond);
     CloseClipFigure();
     OutlineThrough({XR, Cy + Wb, X4, Cy + Wb, Cx - R4 * sy, Cy, X4, Cy - Wb, XR, Cy - Wb});
-    OutlineThrough({RadiusX(R), YF, RadiusX(R), FH(4), RadiusX(R2), FH(4), RadiusX(R2), FH(5.1), RadiusX(R3), FH(5.1), RadiusX(R3), FH(3.25),
-            RadiusX(R4), FH(3.25), RadiusX(R4), FH(1), RadiusX(R1), FH(1), RadiusX(R1), YF});
+    OutlineThrough({RadiusX(R),  YF,          RadiusX(R),  FH(4),       RadiusX(R2), FH(4),       RadiusX(R2),
+                    FH(5.1),     RadiusX(R3), FH(5.1),     RadiusX(R3), FH(3.25),    RadiusX(R4), FH(3.25),
+                    RadiusX(R4), FH(1),       RadiusX(R1), FH(1),       RadiusX(R1), YF});
     ClipToPath();
     Select(ThinPen(4));
     for (int i = 0; i < 250; ++i) DrawLine(0, 8 * i * ScaleY, 8 * i * ScaleX, 0);
@@ -94,8 +95,8 @@ void PlanOfGlass() {
 // The front view's outline, as segments between two heights or two x.
 struct FrontEdge {
     bool vertical;
-    double at;         // x of a vertical (as a radius from the axis), height of a horizontal
-    double from, to;   // heights of a vertical, radii of a horizontal
+    double at;        // x of a vertical (as a radius from the axis), height of a horizontal
+    double from, to;  // heights of a vertical, radii of a horizontal
 };
 double FrontXOfRadius(double r) { return r == -1000 ? XR : r == -1001 ? X4 : r == -1002 ? X2 : RadiusX(r); }
 
@@ -212,7 +213,8 @@ void ErasePolygons() {
 // BarOnCylinderUpper, in the pen and brush in force.
 void BarChord() {
     const double a = 1.22 * R2 * ScaleX, b = 0.71 * R2 * ScaleY, y = EY(3.25);
-    DrawChord(CurveBox::AboutDevice({Ox, y}, a, b), {tx[BarOnCylinderLower], ty[BarOnCylinderLower]}, {tx[BarOnCylinderUpper], ty[BarOnCylinderUpper]});
+    DrawChord(CurveBox::AboutDevice({Ox, y}, a, b), {tx[BarOnCylinderLower], ty[BarOnCylinderLower]},
+              {tx[BarOnCylinderUpper], ty[BarOnCylinderUpper]});
 }
 void PutQuadCorner(int q, double x, double y) { Faces[q] = {Trunc(x), Trunc(y)}; }
 
@@ -385,11 +387,13 @@ void GlassCylinder() {
 void Step11() {
     K16 = Slope(Ox, EY(3.25), tx[BarOnCylinderUpper], ty[BarOnCylinderUpper]);
     K17 = Slope(Ox, EY(3.25), tx[BarOnCylinderLower], ty[BarOnCylinderLower]);
-    const Crossings hits = IntersectLineEllipse(Ox, EY(5.1), 1.22 * R2 * ScaleX, 0.71 * R2 * ScaleY, tx[Edge1OnRUpper], HeightAbove(Edge1OnRUpper, 3), Kx);
+    const Crossings hits = IntersectLineEllipse(Ox, EY(5.1), 1.22 * R2 * ScaleX, 0.71 * R2 * ScaleY, tx[Edge1OnRUpper],
+                                                HeightAbove(Edge1OnRUpper, 3), Kx);
     tx[Edge1OnCylinderTop] = hits.a.x;
     ty[Edge1OnCylinderTop] = hits.a.y;
     tx[Edge1AtCylinderOutline] = Ox - 1.22 * R2 * ScaleX;
-    ty[Edge1AtCylinderOutline] = LineYAt(tx[Edge1OnRUpper], HeightAbove(Edge1OnRUpper, 3), Kx, tx[Edge1AtCylinderOutline]);
+    ty[Edge1AtCylinderOutline] = LineYAt(tx[Edge1OnRUpper], HeightAbove(Edge1OnRUpper, 3), Kx,
+                                         tx[Edge1AtCylinderOutline]);
     Select(ThickPen(14));
     Select(ColorBrush(14));
     RaisedSegment(BarOnCylinderLower, BarOnCylinderUpper, 0);
@@ -417,8 +421,10 @@ void CentreMarks() {
     Select(ThinPen(0));
     for (double m : {5.1, 0.0, 1.0}) {
         const double lift = m * H;
-        Line({tx[CentreMarkEnd], 2 * Oy - ty[CentreMarkEnd] - lift}, {2 * Ox - tx[CentreMarkEnd], ty[CentreMarkEnd] - lift});
-        Line({2 * Ox - tx[CentreMarkEnd], 2 * Oy - ty[CentreMarkEnd] - lift}, {tx[CentreMarkEnd], ty[CentreMarkEnd] - lift});
+        Line({tx[CentreMarkEnd], 2 * Oy - ty[CentreMarkEnd] - lift},
+             {2 * Ox - tx[CentreMarkEnd], ty[CentreMarkEnd] - lift});
+        Line({2 * Ox - tx[CentreMarkEnd], 2 * Oy - ty[CentreMarkEnd] - lift},
+             {tx[CentreMarkEnd], ty[CentreMarkEnd] - lift});
     }
     Line({Ox, Oy - 140 * sy}, {Ox, Oy - 165 * sy});
     for (double m : {0.0, 1.0}) Line({Ox, EY(m) - 10 * sy}, {Ox, EY(m) + 10 * sy});

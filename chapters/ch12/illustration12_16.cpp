@@ -70,14 +70,12 @@ double Y15() { return YB - (1 + std::sqrt(0.4375)) * R; }
 // The picture's frame and the slopes kept between steps.
 double& Ox = OriginX;
 double& Oy = OriginY;
-double XAxisSlope;   // the device slope of the X axis
+double XAxisSlope;  // the device slope of the X axis
 double K3, K4, K5, K6, K7, K8, K9, K10, K11, K20;
 double NearArmOnBossY, FarArmOnBossY, FarEndOnArmY, SlitHoleY;
 
 void DLine(double x1, double y1, double x2, double y2) { DrawLine(DevX(x1), DevY(y1), DevX(x2), DevY(y2)); }
-void DRect(double x1, double y1, double x2, double y2) {
-    DrawRectangle(DevX(x1), DevY(y1), DevX(x2), DevY(y2));
-}
+void DRect(double x1, double y1, double x2, double y2) { DrawRectangle(DevX(x1), DevY(y1), DevX(x2), DevY(y2)); }
 void DCircle(double x, double y, double r) { EllipseOutline({DevX(x), DevY(y)}, r * ScaleY); }
 void DPolyline(std::initializer_list<double> xy) {
     const double* p = xy.begin();
@@ -121,8 +119,7 @@ void ForkViews() {
              XC + S, y15 + 2 * K});
     DRect(XC + S, 318 + Rh, XB, YB);
     DRect(X15, Y18 - Rp, 374, 30);
-    DFigure({X15, Y18 + Rp, 374, Y18 + Rp, 374, Y18 + Rp + 10 * K, X15 + R, Y18 + Rp + 15 * K, X15,
-             Y18 + Rp + 12 * K});
+    DFigure({X15, Y18 + Rp, 374, Y18 + Rp, 374, Y18 + Rp + 10 * K, X15 + R, Y18 + Rp + 15 * K, X15, Y18 + Rp + 12 * K});
     ClipToPath();
     Select(ThinPen(4));
     for (int i = 0; i < 250; ++i) DrawLine(0, 8 * i * sy, 8 * i * sx, 0);
@@ -175,11 +172,13 @@ void Clear() {
     const double sx = ScaleX, sy = ScaleY;
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    DrawRectangle(Trunc(tx[NearLeft] - 50 * sx), Trunc(ty[NearLeft] + 50 * sy), Trunc(tx[FarRight] + 50 * sx), Trunc(tz[FarLeft] - 10 * sy));
+    DrawRectangle(Trunc(tx[NearLeft] - 50 * sx), Trunc(ty[NearLeft] + 50 * sy), Trunc(tx[FarRight] + 50 * sx),
+                  Trunc(tz[FarLeft] - 10 * sy));
 }
 void ForkBlock() {
     Select(ThickPen(4));
-    const double t0 = tx[NearLeft], t1 = tx[NearRight], t2 = tx[FarRight], t4 = tx[NearPlateEdge], t5 = tx[FarPlateEdge];
+    const double t0 = tx[NearLeft], t1 = tx[NearRight], t2 = tx[FarRight], t4 = tx[NearPlateEdge],
+                 t5 = tx[FarPlateEdge];
     Path({{t0, tz[NearLeft]}, {t4, tz[NearLeft]}, {t5, tz[FarLeft]}, {Ox, tz[FarLeft]}, {t0, tz[NearLeft]}});
     Line({t0, tz[NearLeft]}, {t0, NearArmOnBossY});
     Path({{t4, tz[NearLeft]}, {t4, tz[NearRight]}, {t1, tz[NearRight]}, {t1, NearArmOnBossY}});
@@ -269,7 +268,8 @@ void Step11() {
 }
 void Step12() {
     const double r = R * ScaleY;
-    NearArmOnBossY = ty[NearLeft] - ClampedRoot(r * r - (tx[NearRight] - tx[NearBossX]) * (tx[NearRight] - tx[NearBossX]));
+    NearArmOnBossY = ty[NearLeft] -
+                     ClampedRoot(r * r - (tx[NearRight] - tx[NearBossX]) * (tx[NearRight] - tx[NearBossX]));
     FarArmOnBossY = Oy - ClampedRoot(r * r - (tx[FarRight] - tx[FarBossX]) * (tx[FarRight] - tx[FarBossX]));
     Select(ThickPen(4));
     ArmMeetsBoss();
@@ -308,7 +308,8 @@ void Step15() {
 }
 void Step16() {
     const double r = R * ScaleY;
-    FarEndOnArmY = ty[FarBossEnd] - ClampedRoot(r * r - (tx[FarRight] - tx[FarBossEnd]) * (tx[FarRight] - tx[FarBossEnd]));
+    FarEndOnArmY = ty[FarBossEnd] -
+                   ClampedRoot(r * r - (tx[FarRight] - tx[FarBossEnd]) * (tx[FarRight] - tx[FarBossEnd]));
     K5 = SlopeTo(FarBossEnd, tx[FarRight], FarEndOnArmY);
     Select(ThickPen(14));
     CircleArc(FarBossEnd, R, K5, K3, 0);
@@ -353,9 +354,11 @@ void CommonPoints(int c1, int c2, int a, int b) {
 }
 void Step19() {
     const double r = R * ScaleY;
-    const Crossings found = IntersectLineCircle(tx[FarLugInner], ty[FarLugInner], r, tx[NearRight], NearArmOnBossY, XAxisSlope);
+    const Crossings found = IntersectLineCircle(tx[FarLugInner], ty[FarLugInner], r, tx[NearRight], NearArmOnBossY,
+                                                XAxisSlope);
     StoreAt(FarLugOnArmEdge, found.b.x, found.b.y);
-    const Crossings found2 = IntersectCircles(tx[FarLugInner], ty[FarLugInner], r, tx[NearLugInner], ty[NearLugInner], r);
+    const Crossings found2 = IntersectCircles(tx[FarLugInner], ty[FarLugInner], r, tx[NearLugInner], ty[NearLugInner],
+                                              r);
     StoreAt(LugCirclesMeet, found2.b.x, found2.b.y);
     StoreShifted(NearLugInnerTangent, TangentNearEndSecond, NearLugInner, NearBossEnd);
     StoreShifted(FarLugInnerTangent, TangentNearEndSecond, FarLugInner, NearBossEnd);
@@ -390,7 +393,8 @@ void Step20() {
     tz[SlitHoleCentre] = SlitHoleY;
     K20 = -std::tan(Radians(82.76666666666667));
     // The circle of radius S about the slit's hole centre as its ellipse; two arcs of it are seen.
-    const std::vector<POINT> rim = EllipsePoints(tx[SlitHoleCentre], SlitHoleY, 1.07 * S * ScaleX, 0.33 * S * ScaleY, K20, 100);
+    const std::vector<POINT> rim = EllipsePoints(tx[SlitHoleCentre], SlitHoleY, 1.07 * S * ScaleX, 0.33 * S * ScaleY,
+                                                 K20, 100);
     Clear();
     Select(ThickPen(4));
     d.Line(TangentNearEndSecond, NearLugInnerTangent);
@@ -412,12 +416,15 @@ void Step20() {
 constexpr double HoleRows[2] = {113.92, 30.08};
 void Step21() {
     const double u = (X18 - X0) / W;
-    StoreAt(HoleCentreNear, u * tx[FarPlateEdge] + (1 - u) * tx[NearPlateEdge], u * tz[FarRight] + (1 - u) * tz[NearRight]);
-    StoreAt(HoleCentreFar, u * tx[NearPlateEdge] + (1 - u) * tx[FarPlateEdge], u * tz[NearRight] + (1 - u) * tz[FarRight]);
+    StoreAt(HoleCentreNear, u * tx[FarPlateEdge] + (1 - u) * tx[NearPlateEdge],
+            u * tz[FarRight] + (1 - u) * tz[NearRight]);
+    StoreAt(HoleCentreFar, u * tx[NearPlateEdge] + (1 - u) * tx[FarPlateEdge],
+            u * tz[NearRight] + (1 - u) * tz[FarRight]);
     Select(ThickPen(4));
     for (int n : {HoleCentreNear, HoleCentreFar})
         for (double lift : HoleRows) {
-            DrawPointPath(EllipsePoints(tx[n], ty[n] - lift * ScaleY, 1.07 * Rp * ScaleX, 0.33 * Rp * ScaleY, K20, 100));
+            DrawPointPath(
+                EllipsePoints(tx[n], ty[n] - lift * ScaleY, 1.07 * Rp * ScaleX, 0.33 * Rp * ScaleY, K20, 100));
         }
 }
 void Step22() {
@@ -432,7 +439,8 @@ void Step22() {
     Line({tx[SlitHoleCentre], SlitHoleY + 10 * sy}, {tx[SlitHoleCentre], SlitHoleY - 20 * sy});
     for (double lift : HoleRows) {
         const double l = lift * sy;
-        Line({tx[HoleCentreNear] - 10 * sx, ty[HoleCentreNear] - l + 10 * sy}, {tx[HoleCentreFar] + 10 * sx, ty[HoleCentreFar] - l - 10 * sy});
+        Line({tx[HoleCentreNear] - 10 * sx, ty[HoleCentreNear] - l + 10 * sy},
+             {tx[HoleCentreFar] + 10 * sx, ty[HoleCentreFar] - l - 10 * sy});
         for (int n : {HoleCentreNear, HoleCentreFar}) Line({tx[n], ty[n] - l - 20 * sy}, {tx[n], ty[n] - l + 20 * sy});
     }
 }
@@ -462,7 +470,10 @@ void Step8() {
 
 void Step9() {
     Select(ThickPen(4));
-    Path({{tx[NearLeft], tz[NearLeft]}, {tx[NearPlateEdge], tz[NearLeft]}, {tx[FarPlateEdge], tz[FarLeft]}, {Ox, tz[FarLeft]}});
+    Path({{tx[NearLeft], tz[NearLeft]},
+          {tx[NearPlateEdge], tz[NearLeft]},
+          {tx[FarPlateEdge], tz[FarLeft]},
+          {Ox, tz[FarLeft]}});
 }
 
 // clang-format off

@@ -150,7 +150,8 @@ void Step5() {
     Select(ThinPen(14));
     DrawRectangle(Trunc(FX(67.5)), Trunc(FY(60)), Trunc(SlotRight()), Trunc(FY(52)));
     Select(ThickPen(4));
-    DrawRectangle(Trunc(FX(120) - 5 * Kv * ScaleX), Trunc(FY(0) + ScaleY), Trunc(FX(120) + 5 * Kv * ScaleX + ScaleX), Trunc(FY(12)));
+    DrawRectangle(Trunc(FX(120) - 5 * Kv * ScaleX), Trunc(FY(0) + ScaleY), Trunc(FX(120) + 5 * Kv * ScaleX + ScaleX),
+                  Trunc(FY(12)));
     FLine(37.5, 60, 97.5, 60);
     FLine(45.5, 52, 89.5, 52);
     Line({SlotRight(), FY(60)}, {SlotRight(), FY(52)});
@@ -183,8 +184,8 @@ void Step8() {
 
 void SideSection() {
     OutlineThrough({SX(0), FY(60), SlotX(1), FY(60), SlotX(1), FY(52), SX(0), FY(52)});
-    OutlineThrough({SlotX(-1), FY(60), SX(60), FY(60), SX(60), FY(40), SX(52), FY(40), SX(52), FY(52), SlotX(-1),
-            FY(52)});
+    OutlineThrough(
+        {SlotX(-1), FY(60), SX(60), FY(60), SX(60), FY(40), SX(52), FY(40), SX(52), FY(52), SlotX(-1), FY(52)});
     OutlineThrough({SX(60), FY(20), SX(60), FY(4), SX(0), FY(4), SX(0), FY(8), SX(52), FY(8), SX(52), FY(20)});
 }
 

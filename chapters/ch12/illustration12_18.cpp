@@ -20,7 +20,7 @@ void DLine(double x1, double y1, double x2, double y2) { DrawLine(DevX(x1), DevY
 // ------------------------------------------------------------ question 1
 struct Statement {
     const char* first;
-    const char* more;   // continuation, or null
+    const char* more;  // continuation, or null
     double moreX, moreDy;
 };
 const Statement Statements[8] = {
@@ -72,7 +72,8 @@ void Question1() {
     Select(ThinPen(1));
     Select(ColorBrush(14));
     for (int k = 1; k <= 8; ++k)
-        DrawRectangle(Trunc(60 * sx), Trunc(AnswerRowTop[k]), Trunc(60 * sx + TickWidth), Trunc(AnswerRowTop[k] + TickHeight));
+        DrawRectangle(Trunc(60 * sx), Trunc(AnswerRowTop[k]), Trunc(60 * sx + TickWidth),
+                      Trunc(AnswerRowTop[k] + TickHeight));
     DrawDoneButton(0);
     SelectTextColour(BlackText);
     SelectFont(0, Trunc(25 * sy), 0, 0);
@@ -108,7 +109,7 @@ void NamedEllipse(int f) {
     const double r = f == 0 ? 75 : 80;
     const double a = (f == 0 ? 1.22 : f == 1 ? 1.06 : 1.07) * r;
     const double b = (f == 0 ? 0.71 : f == 1 ? 0.35 : 0.33) * r;
-    double ends[4][2];   // major axis, then minor axis
+    double ends[4][2];  // major axis, then minor axis
     Select(ThickPen(0));
     if (f < 2) {
         DrawArc(CurveBox::AboutDesign({cx, cy}, a, b), Dev(cx, cy + b), Dev(cx, cy + b));

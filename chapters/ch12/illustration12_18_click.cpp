@@ -44,7 +44,7 @@ void ClickOptions(double x, double y) {
             OptionTick(f, r, ThickPen(4));
             for (int g = 0; g < 3; ++g)
                 for (int s = 0; s < 3; ++s) {
-                    if ((g == f) == (s == r)) continue;   // the box itself, or neither its frame nor its row
+                    if ((g == f) == (s == r)) continue;  // the box itself, or neither its frame nor its row
                     OptionTick(g, s, ThickPen(14));
                     AnswerFlags[8 + 3 * g + s] = 0;
                 }
@@ -114,8 +114,7 @@ void Quiz12_18Click(LPARAM position) {
     if (ExerciseMode12_18 != 1) return;
     if (q == 1) {
         for (int k = 1; k <= 8; ++k)
-            if (InsideStrict(x, y, 60 * ScaleX, AnswerRowTop[k], 60 * ScaleX + TickWidth,
-                             AnswerRowTop[k] + TickHeight))
+            if (InsideStrict(x, y, 60 * ScaleX, AnswerRowTop[k], 60 * ScaleX + TickWidth, AnswerRowTop[k] + TickHeight))
                 ToggleAnswer(k - 1, 65 * ScaleX, AnswerRowTop[k] + 9 * ScaleY);
     } else if (q == 2) {
         ClickOptions(x, y);
@@ -175,8 +174,7 @@ void Quiz12_18Score() {
         SelectTextColour(RedText);
         SelectFont(0, Trunc(28 * sy), 0, 0);
         for (int c = 1; c <= 4; ++c)
-            if (AnswerFlags[base + c] != c)
-                TextAt(DevX(PictureLeft[c] / sx + 20), DevY(PictureTop[c] / sy + 5), "?");
+            if (AnswerFlags[base + c] != c) TextAt(DevX(PictureLeft[c] / sx + 20), DevY(PictureTop[c] / sy + 5), "?");
     }
     ReleaseFont();
     int right = 0, wrong = 0;

@@ -21,7 +21,9 @@ struct Projection {
     double m;
     Pt ex, ey;
     double cx, cy;
-    Pt Project(double x, double y, double h) const { return o + (m * x * cx) * ex + (m * y * cy) * ey + Pt{0, m * (55 - h)}; }
+    Pt Project(double x, double y, double h) const {
+        return o + (m * x * cx) * ex + (m * y * cy) * ey + Pt{0, m * (55 - h)};
+    }
 };
 Projection Pr;
 
@@ -42,13 +44,9 @@ void FullEllipseAt(Pt c, double a, double b) {
     DrawArc(CurveBox::AboutDesign(c, a, b), Dev(c.x, c.y - b), Dev(c.x, c.y - b));
 }
 // The 12-gon of an ellipse of semi-axes a, b whose a-axis has slope k.
-void Gon(Pt c, double a, double b, double k) {
-    DrawPointPathScaled(EllipsePoints(c.x, c.y, a, b, k, 6));
-}
+void Gon(Pt c, double a, double b, double k) { DrawPointPathScaled(EllipsePoints(c.x, c.y, a, b, k, 6)); }
 // Its sides from the first corner after the a-axis end to the fifth.
-void HalfGon(Pt c, double a, double b, double k) {
-    DrawPointPathScaled(&EllipsePoints(c.x, c.y, a, b, k, 6)[1], 5);
-}
+void HalfGon(Pt c, double a, double b, double k) { DrawPointPathScaled(&EllipsePoints(c.x, c.y, a, b, k, 6)[1], 5); }
 
 // Named points of the part.
 Pt W1() { return Pr.Project(0, 0, 55); }
@@ -104,12 +102,12 @@ void VerticalFace() {
     CloseClipFigure();
 }
 void HorizontalFace() {
-    PolylineThrough({Pr.Project(0, 0, 35), CutQ, CutQ - (15 * Pr.m) * Pr.ey, Pr.Project(0, -15, 35), Pr.Project(0, 0, 35)});
+    PolylineThrough(
+        {Pr.Project(0, 0, 35), CutQ, CutQ - (15 * Pr.m) * Pr.ey, Pr.Project(0, -15, 35), Pr.Project(0, 0, 35)});
     CloseClipFigure();
 }
 void SlantHatch() {
-    for (int i = -250; i < 250; ++i)
-        DrawLine((3 * i + 500) * ScaleX, 0, ScreenWidth + 3 * i * ScaleX, ScreenHeight);
+    for (int i = -250; i < 250; ++i) DrawLine((3 * i + 500) * ScaleX, 0, ScreenWidth + 3 * i * ScaleX, ScreenHeight);
 }
 void LevelHatch() {
     for (int i = 0; i < 250; ++i) DrawLine(0, 2.5 * i * ScaleY, ScreenWidth, 2.5 * i * ScaleY);
@@ -243,20 +241,19 @@ double M4;
 void SectionStrips() {
     const double x0 = O4.x, y0 = O4.y, m = M4, h1 = x0 + 20 * m, e = h1 + 10 * m;
     PolylineThrough({{e + 18, y0 + 80 * m},
-          {e + 16, y0 + 80 * m + 5},
-          {e + 11, y0 + 80 * m + 10},
-          {e + 10, y0 + 80 * m + 12},
-          {e + 9, y0 + 95 * m},
-          {e, y0 + 95 * m},
-          {e, y0 + 80 * m},
-          {e + 18, y0 + 80 * m}});
+                     {e + 16, y0 + 80 * m + 5},
+                     {e + 11, y0 + 80 * m + 10},
+                     {e + 10, y0 + 80 * m + 12},
+                     {e + 9, y0 + 95 * m},
+                     {e, y0 + 95 * m},
+                     {e, y0 + 80 * m},
+                     {e + 18, y0 + 80 * m}});
     CloseClipFigure();
     DrawRectangle(DevX(x0), DevY(y0 + 80 * m), DevX(h1 - 10 * m), DevY(y0 + 95 * m));
 }
 void DiagonalHatch() {
     // From i = -150: on every shape of the client the lines reach the strip.
-    for (int i = -150; i < 150; ++i)
-        DrawLine(5 * i * ScaleY, 0, ScreenWidth + 5 * i * ScaleY, ScreenHeight);
+    for (int i = -150; i < 150; ++i) DrawLine(5 * i * ScaleY, 0, ScreenWidth + 5 * i * ScaleY, ScreenHeight);
 }
 
 void TwoViewDrawing(double left, double top) {
@@ -267,13 +264,18 @@ void TwoViewDrawing(double left, double top) {
     Select(ThickPen(0));
     PolylineThrough({{x0, y0}, {x0 + 100 * m, y0}, {x0 + 100 * m, y0 + 70 * m}, {x0, y0 + 70 * m}, {x0, y0}});
     Seg({x0, y0 + 55 * m}, {x0 + 100 * m, y0 + 55 * m});
-    PolylineThrough({{x0, y0 + 80 * m}, {x0 + 100 * m, y0 + 80 * m}, {x0 + 100 * m, y0 + 150 * m}, {x0, y0 + 150 * m},
-          {x0, y0 + 80 * m}});
+    PolylineThrough({{x0, y0 + 80 * m},
+                     {x0 + 100 * m, y0 + 80 * m},
+                     {x0 + 100 * m, y0 + 150 * m},
+                     {x0, y0 + 150 * m},
+                     {x0, y0 + 80 * m}});
     Seg({x0, y0 + 95 * m}, {x0 + 100 * m, y0 + 95 * m});
     FullEllipseAt({u, y0 + 122.5 * m}, 20 * m, 20 * m);
-    PolylineThrough({{x0 + 30 * m, y0 + 55 * m}, {x0 + 30 * m, y0 + 33 * m}, {x0 + 70 * m, y0 + 33 * m}, {x0 + 70 * m, y0 + 55 * m}});
-    for (double hx : {x0 + 20 * m, x0 + 80 * m})
-        EllipseOutline({DevX(hx), DevY(y0 + 20 * m)}, 10 * m * ScaleY);
+    PolylineThrough({{x0 + 30 * m, y0 + 55 * m},
+                     {x0 + 30 * m, y0 + 33 * m},
+                     {x0 + 70 * m, y0 + 33 * m},
+                     {x0 + 70 * m, y0 + 55 * m}});
+    for (double hx : {x0 + 20 * m, x0 + 80 * m}) EllipseOutline({DevX(hx), DevY(y0 + 20 * m)}, 10 * m * ScaleY);
     Seg({h1 - 10 * m, y0 + 80 * m}, {h1 - 10 * m, y0 + 95 * m});
     Seg({h1 + 10 * m, y0 + 80 * m}, {h1 + 10 * m, y0 + 95 * m});
     Select(AxisPen);
@@ -286,8 +288,11 @@ void TwoViewDrawing(double left, double top) {
         Seg({hx - 10 * m - 5, hy}, {hx + 10 * m + 10, hy});
     }
     Select(ThinPen(0));
-    PolylineThrough({{e + 18, y0 + 80 * m}, {e + 16, y0 + 80 * m + 5}, {e + 11, y0 + 80 * m + 10}, {e + 10, y0 + 80 * m + 12},
-          {e + 9, y0 + 95 * m}});
+    PolylineThrough({{e + 18, y0 + 80 * m},
+                     {e + 16, y0 + 80 * m + 5},
+                     {e + 11, y0 + 80 * m + 10},
+                     {e + 10, y0 + 80 * m + 12},
+                     {e + 9, y0 + 95 * m}});
 }
 
 }  // namespace

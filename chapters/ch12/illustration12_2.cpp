@@ -25,7 +25,7 @@ Pt Xend, Yend, Zend;
 // The coordinate polylines: for vertex i, [i][0] on the X axis, [i][1] the
 // secondary horizontal projection, [i][2] the vertex.
 Pt Poly[4][3];
-int VertexNo;   // the vertex the next polyline press builds
+int VertexNo;  // the vertex the next polyline press builds
 
 const Pt& TopCorner(int i) { return Poly[i][2]; }
 const Pt& FootCorner(int i) { return Poly[i][1]; }
@@ -67,7 +67,9 @@ void SetAxonometry(Axo a) {
 void AxisLettersXYZ() {
     SelectTextColour(BlackText);
     Labels(18, 0, 0,
-           {{Sx(Xend.x), Sy(Xend.y), 0, 3, "X"}, {Sx(Yend.x), Sy(Yend.y), -15, 3, "Y"}, {Sx(Zend.x), Sy(Zend.y), -20, 3, "Z"}});
+           {{Sx(Xend.x), Sy(Xend.y), 0, 3, "X"},
+            {Sx(Yend.x), Sy(Yend.y), -15, 3, "Y"},
+            {Sx(Zend.x), Sy(Zend.y), -20, 3, "Z"}});
 }
 void AxisLines() {
     Line(Dev(O), Dev(Xend));
@@ -77,10 +79,8 @@ void AxisLines() {
 
 void AxesStep() {
     const Axo a = Current();
-    if (a == Iso)
-        SetCaption("    12.2  Координатная  ломаная");
-    else
-        ClearScreen();
+    if (a == Iso) SetCaption("    12.2  Координатная  ломаная");
+    else ClearScreen();
     SetAxonometry(a);
     Select(ThickPen(0));
     AxisLines();
@@ -127,9 +127,7 @@ void PolylineStep() {
     if (i == 1 && a == Oblique) top = {6, -2};
     const Pt foot = FootOffset[a][i];
     SelectTextColour(BlackText);
-    Labels(18, 0, 3,
-           {{Sx(p3.x), Sy(p3.y), top.x, top.y, Names[i]},
-            {Sx(p2.x), Sy(p2.y), foot.x, foot.y, Primes[i]}});
+    Labels(18, 0, 3, {{Sx(p3.x), Sy(p3.y), top.x, top.y, Names[i]}, {Sx(p2.x), Sy(p2.y), foot.x, foot.y, Primes[i]}});
     if (i < 3) {
         VertexNo++;
         HoldStep();

@@ -13,13 +13,13 @@
 namespace {
 
 
-Pt O;         // the origin, device pixels
-double A;    // the drawn axes' length, design units
-double D;    // the cube's edge, design units
-Pt Ex, Ey;    // device images of one design unit along X and Y
+Pt O;       // the origin, device pixels
+double A;   // the drawn axes' length, design units
+double D;   // the cube's edge, design units
+Pt Ex, Ey;  // device images of one design unit along X and Y
 Pt Xend, Yend, Zend;
 Pt Corner[7];
-Pt E[48];     // eight points of each ellipse: 20-27 face y = D, 30-37 face x = D, 40-47 face z = D
+Pt E[48];  // eight points of each ellipse: 20-27 face y = D, 30-37 face x = D, 40-47 face z = D
 // The three visible faces, four corners each (whole pixels): y = D from 0,
 // x = D from 4, z = D from 8.
 POINT FaceCorners[12];
@@ -31,7 +31,7 @@ enum Axo { Iso, Dim, Oblique };
 void SetAxonometry(Axo a) {
     const double d30 = Pi / 6, d7 = Radians(7.166666666666667), d42 = Radians(42.416666666666664);
     const double r2 = 1 / std::sqrt(2);
-    Pt yAxis;   // the direction the Y axis is drawn along, device per design unit
+    Pt yAxis;  // the direction the Y axis is drawn along, device per design unit
     switch (a) {
     case Iso:
         Ex = {-std::cos(d30) * ScaleX, std::sin(d30) * ScaleY};
@@ -195,7 +195,8 @@ void ObliqueEllipses() {
     const Pt c10 = Midpoint(Corner[4], Corner[2]);
     EllipseOutline({c10.x, c10.y}, (0.5 * D + 1) * ScaleX, (0.5 * D + 1) * ScaleY);
     const Pt c11 = {(Corner[3].x + Corner[5].x) / 2, (Corner[3].y + Corner[4].y) / 2};
-    std::vector<POINT> rim = EllipsePoints(c11.x, c11.y, SemiDiameterAlong(0.535, k1), SemiDiameterAlong(0.165, -1 / k1), k1, 200);
+    std::vector<POINT> rim = EllipsePoints(c11.x, c11.y, SemiDiameterAlong(0.535, k1),
+                                           SemiDiameterAlong(0.165, -1 / k1), k1, 200);
     TakePoints(rim, 40, 100, 4);
     Midpoints(40, {{3, 6}, {3, 4}, {4, 5}, {5, 6}});
     DrawPointPath(rim);
@@ -311,12 +312,8 @@ const RunLine Page2Lines[] = {
     {465, 289, BlackText, {{RunFont::Body, "и малые полуоси"}}},
     {490, 312, BlackText, {{RunFont::Italic, "b   ="}, {RunFont::Body, "0.95 R"}}},
 };
-const PageDescription Page2 = {.height = Body12,
-                               .colour = BlackText,
-                               .lines = {},
-                               .runs = Page2Title,
-                               .flow = Page2Lines,
-                               .flowFonts = PageRuns};
+const PageDescription Page2 =
+    {.height = Body12, .colour = BlackText, .lines = {}, .runs = Page2Title, .flow = Page2Lines, .flowFonts = PageRuns};
 MORLIN_PAGE("12.3", Page2);
 const TextLine Page2RestLines[] = {
     {480, 337, "При  этом  размеры  эллипсов  вдоль"},
@@ -352,12 +349,8 @@ const RunLine Page3Lines[] = {
     {475, 383, BlackText, {{RunFont::Body, "исходной  окружности с учётом  коэф-"}}},
     {475, 406, BlackText, {{RunFont::Body, "фициентов  искажения."}}},
 };
-const PageDescription Page3 = {.height = Body12,
-                               .colour = BlackText,
-                               .lines = {},
-                               .runs = Page3Title,
-                               .flow = Page3Lines,
-                               .flowFonts = PageRuns};
+const PageDescription Page3 =
+    {.height = Body12, .colour = BlackText, .lines = {}, .runs = Page3Title, .flow = Page3Lines, .flowFonts = PageRuns};
 MORLIN_PAGE("12.3", Page3);
 
 // The subscripts after the letters of the first run of a line of runs, the

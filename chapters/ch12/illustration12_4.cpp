@@ -146,9 +146,9 @@ void Step2() {
     d.Line(FaceBLowerRight, FaceAUpperRight);
     SelectTextColour(BlackText);
     EdgeLabels({{tx[Edge1Middle], ty[Edge1Middle], -12, -17, "1"},
-            {tx[Edge2Middle], ty[Edge2Middle], 10, 2, "2"},
-            {tx[SideViewLeft] + 50, tz[SquaresEnd] - 50, 0, 0, "1'''"},
-            {tx[SideViewLeft] + 50, tz[SquaresStart] + 30, 0, 0, "2'''"}});
+                {tx[Edge2Middle], ty[Edge2Middle], 10, 2, "2"},
+                {tx[SideViewLeft] + 50, tz[SquaresEnd] - 50, 0, 0, "1'''"},
+                {tx[SideViewLeft] + 50, tz[SquaresStart] + 30, 0, 0, "2'''"}});
     Text12_4Page3();
 }
 
@@ -157,7 +157,8 @@ void Step3() {
     SetMidpoint(Edge3Middle, FaceBLowerLeft, FaceBUpperRight);
     Select(WidePen(4));
     d.Line(FaceBLowerLeft, FaceBUpperRight);
-    EdgeLabels({{tx[Edge3Middle], ty[Edge3Middle], -12, -17, "3"}, {tx[SquaresStart] + 100, tz[SquaresEnd] - 100, 0, 0, "3''"}});
+    EdgeLabels({{tx[Edge3Middle], ty[Edge3Middle], -12, -17, "3"},
+                {tx[SquaresStart] + 100, tz[SquaresEnd] - 100, 0, 0, "3''"}});
 }
 
 // Edges 4, 5 and 6 close the frame.
@@ -168,7 +169,9 @@ void Step4() {
     d.Line(FaceBUpperLeft, FaceBUpperRight);
     d.Line(FaceBLowerLeft, FaceBLowerRight);
     d.Line(FaceALowerLeft, FaceAUpperRight);
-    EdgeLabels({{tx[Edge4Middle], ty[Edge4Middle], -12, 3, "4"}, {tx[Edge5Middle], ty[Edge5Middle], 10, -20, "5"}, {tx[Edge6Middle], ty[Edge6Middle], 3, -2, "6"}});
+    EdgeLabels({{tx[Edge4Middle], ty[Edge4Middle], -12, 3, "4"},
+                {tx[Edge5Middle], ty[Edge5Middle], 10, -20, "5"},
+                {tx[Edge6Middle], ty[Edge6Middle], 3, -2, "6"}});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4};

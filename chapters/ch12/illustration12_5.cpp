@@ -13,14 +13,14 @@ namespace {
 
 Pt Origin, Xend, Yend, Zend;
 double kX, kY;
-Pt Oview;          // centre of the view from above
-double R, r;      // circumradius and the hole's radius
-Pt V[6];           // the view's vertices, V0 at the right, V1 and V2 at the top
-double Xc, M;     // the view's vertical centre line and half the size across flats
+Pt Oview;      // centre of the view from above
+double R, r;   // circumradius and the hole's radius
+Pt V[6];       // the view's vertices, V0 at the right, V1 and V2 at the top
+double Xc, M;  // the view's vertical centre line and half the size across flats
 Pt One, Two, OneV, TwoV;
-Pt O, O1;          // the isometric hexagon's centre and that of the hole's lower rim
-Pt H[6];           // the isometric hexagon 20 ... 25, the images of V0 ... V5
-double Thick;     // the plate's thickness, device pixels
+Pt O, O1;      // the isometric hexagon's centre and that of the hole's lower rim
+Pt H[6];       // the isometric hexagon 20 ... 25, the images of V0 ... V5
+double Thick;  // the plate's thickness, device pixels
 
 double HoleA() { return 1.22 * r; }
 double HoleB() { return 0.71 * r; }
@@ -156,7 +156,9 @@ void Step4() {
 void Verticals() {
     for (int i = 2; i <= 5; ++i) Line(H[i], BelowByThickness(H[i]));
 }
-void LowerPath() { Path({BelowByThickness(H[2]), BelowByThickness(H[3]), BelowByThickness(H[4]), BelowByThickness(H[5])}); }
+void LowerPath() {
+    Path({BelowByThickness(H[2]), BelowByThickness(H[3]), BelowByThickness(H[4]), BelowByThickness(H[5])});
+}
 
 void Step12() {
     Select(ThinPen(14));
@@ -188,7 +190,7 @@ void PutCorners(POINT* into, std::initializer_list<Pt> pts) {
 // at the left, the top face around the hole, the three side faces.
 void Step13() {
     POINT topFace[6];
-    POINT sideFaces[12];   // the three visible side faces, four corners each
+    POINT sideFaces[12];  // the three visible side faces, four corners each
     PutCorners(topFace, {H[1], H[2], H[3], H[4], H[5], H[0]});
     const double d = 32 * ScaleY;
     auto low = [d](const Pt& p) { return Pt{p.x, p.y + d}; };

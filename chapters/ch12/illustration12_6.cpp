@@ -34,7 +34,9 @@ Pt Touch(const Pt& c, double a, double b, double k, bool upper) {
 
 void Fillet(const Pt& c) { EllipseOutline({c.x, c.y}, A, B); }
 void Hole(const Pt& c) { EllipseOutline({c.x, c.y}, Ah, Bh); }
-void Arc(const Pt& c, double from, double to, int which) { DrawEllipseArcBetweenSlopes(c.x, c.y, A, B, from, to, which); }
+void Arc(const Pt& c, double from, double to, int which) {
+    DrawEllipseArcBetweenSlopes(c.x, c.y, A, B, from, to, which);
+}
 void EraseFillet(const Pt& c) {
     Select(ThickPen(14));
     Fillet(c);
@@ -154,7 +156,9 @@ void XAxis() {
     Line(O, Xend);
 }
 // The corner's number again, where the erased lower ellipse crossed it.
-void CornerLabel(const Pt& q, double dx, double dy, const char* text) { LabelsIn(BlackText, 16, 0, 0, {{q.x, q.y, dx, dy, text}}); }
+void CornerLabel(const Pt& q, double dx, double dy, const char* text) {
+    LabelsIn(BlackText, 16, 0, 0, {{q.x, q.y, dx, dy, text}});
+}
 
 void LeftSilhouette() { DrawLine(Q1d.x - A, Q1d.y, Q1.x - A, Q1.y); }
 void RightSilhouette() { DrawLine(Q3d.x + A, Q3d.y, Q3.x + A, Q3.y); }
@@ -206,7 +210,8 @@ void Step1() {
     Select(EmeraldPen);
     Path({Pc[0], Pc[1], {Pc[2].x, Pc[2].y}, {Pc[0].x, Pc[0].y}});
     Dots(ThinPen(9), ColorBrush(9), {Pc[0], Pc[1], Pc[2]}, FloatScaled{3});
-    LabelsIn(BlackText, 16, 0, 0, {{Pc[1].x, Pc[1].y, 5, -19, "1'"}, {Pc[0].x, Pc[0].y, 5, 3, "3'"}, {Pc[2].x, Pc[2].y, 5, 3, "2'"}});
+    LabelsIn(BlackText, 16, 0, 0,
+             {{Pc[1].x, Pc[1].y, 5, -19, "1'"}, {Pc[0].x, Pc[0].y, 5, 3, "3'"}, {Pc[2].x, Pc[2].y, 5, 3, "2'"}});
 }
 
 void Step2() {

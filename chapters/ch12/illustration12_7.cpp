@@ -11,10 +11,10 @@
 
 namespace {
 
-Pt Axes0, O2, O1, O, One, Two, One1, Two1;   // O2 = O'', O1 = O'; One1, Two1 = 1', 2'
+Pt Axes0, O2, O1, O, One, Two, One1, Two1;  // O2 = O'', O1 = O'; One1, Two1 = 1', 2'
 double R, XM, Hstep;
-int Sections;   // the sections drawn so far
-double Ys;      // the plan ordinate of the next section plane
+int Sections;  // the sections drawn so far
+double Ys;     // the plan ordinate of the next section plane
 
 void SetSectionModel() {
     Axes0 = {260 * ScaleX, 200 * ScaleY};

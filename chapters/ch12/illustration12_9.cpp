@@ -29,7 +29,8 @@ double kA1B1, kAB, kY, kKL, kML, k21;
 void PlaneKLM() {
     Select(ThickPen(4));
     Select(PaleGreenBrush);
-    POINT pts[3] = {{Trunc(Sx(K.x)), Trunc(Sy(K.y))}, {Trunc(Sx(L.x)), Trunc(Sy(L.y))}, {Trunc(Sx(M.x)), Trunc(Sy(M.y))}};
+    POINT pts[3] = {
+        {Trunc(Sx(K.x)), Trunc(Sy(K.y))}, {Trunc(Sx(L.x)), Trunc(Sy(L.y))}, {Trunc(Sx(M.x)), Trunc(Sy(M.y))}};
     DrawPolygon(pts, 3);
 }
 void AxesFromOrigin(const Pt& zEnd) {
@@ -45,9 +46,7 @@ void GivenDots() {
 }
 void LabelsOfKLM() {
     Labels(21, 0, 3,
-           {{Sx(K.x), Sy(K.y), -8, 5, "K"},
-            {Sx(L.x), Sy(L.y), 8, -16, "L"},
-            {Sx(M.x), Sy(M.y), -23, -20, "M"}});
+           {{Sx(K.x), Sy(K.y), -8, 5, "K"}, {Sx(L.x), Sy(L.y), 8, -16, "L"}, {Sx(M.x), Sy(M.y), -23, -20, "M"}});
     Labels(26, 1, 0, {{Sx(O.x), Sy(O.y), 120, 40, "S"}});
 }
 
@@ -151,9 +150,7 @@ void Step7() {
     Select(ColorBrush(9));
     Dots({Dev(N)}, FloatScaled{3});
     Labels(21, 0, 3,
-           {{Sx(N.x), Sy(N.y), -23, -2, "N"},
-            {Sx(A.x), Sy(A.y), -4, -23, "A"},
-            {Sx(B.x), Sy(B.y), -4, -23, "B"}});
+           {{Sx(N.x), Sy(N.y), -23, -2, "N"}, {Sx(A.x), Sy(A.y), -4, -23, "A"}, {Sx(B.x), Sy(B.y), -4, -23, "B"}});
     LabelsOfKLM();
     Text12_9Page1();
 }

@@ -23,8 +23,8 @@ long Occurrence(const char* text, const char* what, int n) {
 
 }  // namespace
 
-void SubscriptAfterNth(const WrittenFormula& written, const char* after, int n, const PageFont& sub,
-                       const char* text, double y) {
+void SubscriptAfterNth(const WrittenFormula& written, const char* after, int n, const PageFont& sub, const char* text,
+                       double y) {
     const PageFont& font = written.font;
     const double x = written.x;
     const char* formula = written.text;

@@ -143,9 +143,7 @@ void Card13_3() { DrawCard(3, 534, 12, "13.3  Родство  проекций",
 void Card13_4() { DrawCard(4, 15, 192, "13.4  Главные  направления", 0, 0, nullptr, Sketch4); }
 void Card13_5() { DrawCard(5, 275, 192, "13.5  Плоский  срез  цилиндра", 0, 0, nullptr, Sketch5); }
 void Card13_6() { DrawCard(6, 534, 192, "13.6  Плоский  срез  конуса", 0, 0, nullptr, Sketch6); }
-void Card13_7() {
-    DrawCard(7, 15, 372, "13.7  Родственный окружности", 200, 388, "эллипс", Sketch7);
-}
+void Card13_7() { DrawCard(7, 15, 372, "13.7  Родственный окружности", 200, 388, "эллипс", Sketch7); }
 void Card13_8() { DrawCard(8, 275, 372, "13.8  Ось родства", 0, 0, nullptr, Sketch8); }
 
 // The numbered table of the exercise: its numbers come before its lines.

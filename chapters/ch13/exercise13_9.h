@@ -9,7 +9,7 @@
 
 #include "chapters/ch13/ch13.h"
 
-extern short ExerciseMode13_9;   // 0 off, 1 answering, 2 score panel shown
+extern short ExerciseMode13_9;  // 0 off, 1 answering, 2 score panel shown
 // The boxes of an ordering question chosen by the clicks: the first one
 // highlighted and the one exchanged with it (1-based, 0 for none).  The
 // question's step clears both; the click handler sets them.

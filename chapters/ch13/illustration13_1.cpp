@@ -106,7 +106,8 @@ void Step0() {
     Figure1[9].x = Trunc(Figure1[8].x + 30 * ScaleX);
     Figure1[9].y = Trunc(Figure1[8].y + (Figure1[9].x - Figure1[8].x) * DirectionSlope);
     Figure1[10] = {Trunc(0.2 * Figure1[8].x + 0.8 * Figure1[9].x), Trunc(0.2 * Figure1[8].y + 0.8 * Figure1[9].y)};
-    const Crossings hits = IntersectLineCircle(Figure1[10].x, Figure1[10].y, 6 * ScaleY, Figure1[10].x, Figure1[10].y, -1 / DirectionSlope);
+    const Crossings hits = IntersectLineCircle(Figure1[10].x, Figure1[10].y, 6 * ScaleY, Figure1[10].x, Figure1[10].y,
+                                               -1 / DirectionSlope);
     Figure1[11] = {Trunc(hits.a.x), Trunc(hits.a.y)};
     Figure1[12] = {Trunc(hits.b.x), Trunc(hits.b.y)};
 
@@ -207,7 +208,13 @@ void Step9() {
     DrawLine(tx[Planes::AImage], ty[Planes::AImage], tx[Planes::L], ty[Planes::L]);
     Line(ThickPen(2), tx[Planes::A], tz[Planes::A], tx[Planes::AImage], ty[Planes::AImage]);
     DrawLine(tx[Planes::B], tz[Planes::B], tx[Planes::BImage], ty[Planes::BImage]);
-    Dots(ThinPen(9), NoBrush, {{tx[Planes::A], tz[Planes::A]}, {tx[Planes::AImage], ty[Planes::AImage]}, {tx[Planes::B], tz[Planes::B]}, {tx[Planes::BImage], ty[Planes::BImage]}, {tx[Planes::L] + 2 * ScaleX, ty[Planes::L]}}, FloatScaled{3});
+    Dots(ThinPen(9), NoBrush,
+         {{tx[Planes::A], tz[Planes::A]},
+          {tx[Planes::AImage], ty[Planes::AImage]},
+          {tx[Planes::B], tz[Planes::B]},
+          {tx[Planes::BImage], ty[Planes::BImage]},
+          {tx[Planes::L] + 2 * ScaleX, ty[Planes::L]}},
+         FloatScaled{3});
     SelectTextColour(RedText);
     Labels(17, 0, 3,
            {{double(Figure1[0].x), double(Figure1[0].y), 20, -21, "m"}, {tx[Planes::L], ty[Planes::L], -2, 4, "L"}});
@@ -296,7 +303,8 @@ void Step5() {
     using namespace Planes;
     Line(ThickPen(4), tx[B], tz[B], tx[A], tz[A]);
     DrawLine(tx[AImage], ty[AImage], tx[BImage], ty[BImage]);
-    Dots(ThinPen(9), NoBrush, {{tx[A], tz[A]}, {tx[AImage], ty[AImage]}, {tx[B], tz[B]}, {tx[BImage], ty[BImage]}}, FloatScaled{3});
+    Dots(ThinPen(9), NoBrush, {{tx[A], tz[A]}, {tx[AImage], ty[AImage]}, {tx[B], tz[B]}, {tx[BImage], ty[BImage]}},
+         FloatScaled{3});
     Text13_1Page2();
 }
 
@@ -304,23 +312,23 @@ void Step6() {
     using namespace Planes;
     Line(ThickPen(4), tx[A], tz[A], tx[L], ty[L]);
     DrawLine(tx[AImage], ty[AImage], tx[L], ty[L]);
-    Dots(ThinPen(9), NoBrush, {{tx[A], tz[A]}, {tx[AImage], ty[AImage]}, {tx[B], tz[B]}, {tx[BImage], ty[BImage]}, {tx[L] + 2 * ScaleX, ty[L]}}, FloatScaled{3});
+    Dots(ThinPen(9), NoBrush,
+         {{tx[A], tz[A]},
+          {tx[AImage], ty[AImage]},
+          {tx[B], tz[B]},
+          {tx[BImage], ty[BImage]},
+          {tx[L] + 2 * ScaleX, ty[L]}},
+         FloatScaled{3});
     SelectTextColour(RedText);
     Labels(21, 0, 3, {{tx[L], ty[L], -25, 10, "L = L'"}});
     Text13_1Page3();
 }
 
-void Step7() {
-    Text13_1Page4();
-}
+void Step7() { Text13_1Page4(); }
 
-void Step8() {
-    Text13_1Page5();
-}
+void Step8() { Text13_1Page5(); }
 
-void Step10() {
-    Text13_1Page6();
-}
+void Step10() { Text13_1Page6(); }
 
 void Step12() {
     using namespace Construction;

@@ -28,7 +28,7 @@ enum : int {
     OImage = 20, NOnAxis = 40, ChordX3, ChordX4, ChordX5, ChordX1, ChordX12, ChordX11,
 };
 // clang-format on
-}
+}  // namespace AffineCircle
 
 // The parallelogram: the slope of the direction of affinity (A to A'), of
 // the sides through 4 and 5, and of the images of the sides found in steps
@@ -96,7 +96,9 @@ void Step0() {
     Select(BoxFrontBrush);
     DrawPolygon(abcd, 4);
     Select(ColorBrush(14));
-    Dots(ThinPen(4), NoBrush, {{tx[A] + ScaleX, ty[A] + ScaleY}, {tx[B], ty[B]}, {tx[C], ty[C]}, {tx[D], ty[D]}, {tx[AImage], ty[AImage]}}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush,
+         {{tx[A] + ScaleX, ty[A] + ScaleY}, {tx[B], ty[B]}, {tx[C], ty[C]}, {tx[D], ty[D]}, {tx[AImage], ty[AImage]}},
+         FloatScaled{3});
     d.Line(ThickPen(5), AxisStart, AxisEnd);
     SelectTextColour(BlackText);
     Labels(22, 0, 3, {{tx[AxisEnd], ty[AxisEnd], -40, -8, "m"}});
@@ -143,8 +145,9 @@ void Step11() {
     Select(ColorBrush(14));
     Dots(ThinPen(4), NoBrush, {{tx[OImage], ty[OImage]}, {CircleX, CircleY}}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(21, 0, 3,
-           {{tx[OImage], ty[OImage], 5, 1, "O '"}, {CircleX, CircleY, 6, -20, "O"}, {165 * ScaleX, OriginY, 0, 0, "m"}});
+    Labels(
+        21, 0, 3,
+        {{tx[OImage], ty[OImage], 5, 1, "O '"}, {CircleX, CircleY, 6, -20, "O"}, {165 * ScaleX, OriginY, 0, 0, "m"}});
     Text13_2Page4();
 }
 
@@ -163,14 +166,17 @@ void Step13() {
     static const char* const names[12] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"};
     SelectFont(0, Trunc(18 * ScaleY), 0, 0);
     for (int k = 0; k < 12; ++k)
-        TextAt(Trunc(tx[Circle1 + k] + offsets[k][0] * ScaleX), Trunc(ty[Circle1 + k] + offsets[k][1] * ScaleY), names[k]);
+        TextAt(Trunc(tx[Circle1 + k] + offsets[k][0] * ScaleX), Trunc(ty[Circle1 + k] + offsets[k][1] * ScaleY),
+               names[k]);
     ReleaseFont();
 }
 
 void Step19() {
     using namespace AffineCircle;
     // The image y of point k by the chord point X on m of its chord.
-    auto image = [](int k, int chord) { tz[Circle1 + k - 1] = OriginY + ImageChordSlope * (PointX(k) - tx[ChordX3 + chord]); };
+    auto image = [](int k, int chord) {
+        tz[Circle1 + k - 1] = OriginY + ImageChordSlope * (PointX(k) - tx[ChordX3 + chord]);
+    };
     image(3, 0);
     image(4, 1);
     image(6, 1);
@@ -327,7 +333,14 @@ void Step14() {
     PointToImage(7);
     Line(ThinPen(9), PointX(1), Py(1), PointX(7), Py(7));
     Line(ThinPen(9), PointX(1), Iy(1), PointX(7), Iy(7));
-    Dots(ThinPen(4), NoBrush, {{PointX(1), Py(1)}, {PointX(7), Py(7)}, {PointX(1), Iy(1)}, {PointX(7), Iy(7)}, {tx[OImage], ty[OImage]}, {CircleX, CircleY}}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush,
+         {{PointX(1), Py(1)},
+          {PointX(7), Py(7)},
+          {PointX(1), Iy(1)},
+          {PointX(7), Iy(7)},
+          {tx[OImage], ty[OImage]},
+          {CircleX, CircleY}},
+         FloatScaled{3});
     Labels(18, 0, 0, {{PointX(1), Iy(1), 8, -9, "1 '"}, {PointX(7), Iy(7), -21, -9, "7 '"}});
 }
 

@@ -77,8 +77,15 @@ void Step5() {
     DrawPolygon(plan, 4);
     Path({{tx[A], Fy(A)}, {tx[B], Fy(B)}, {tx[C], Fy(C)}});
     Select(ColorBrush(14));
-    Dots(ThinPen(4), NoBrush, {{tx[A], Hy(A)}, {tx[B], Hy(B)}, {tx[D], Hy(D)}, {tx[C], Hy(C)}, {tx[A], Fy(A)}, {tx[B], Fy(B)},
-                  {tx[C], Fy(C)}}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush,
+         {{tx[A], Hy(A)},
+          {tx[B], Hy(B)},
+          {tx[D], Hy(D)},
+          {tx[C], Hy(C)},
+          {tx[A], Fy(A)},
+          {tx[B], Fy(B)},
+          {tx[C], Fy(C)}},
+         FloatScaled{3});
     Labels(21, 0, 3,
            {{tx[A], Hy(A), -22, -8, "A'"},
             {tx[B], Hy(B), -3, 4, "B'"},
@@ -114,8 +121,7 @@ void Step2() {
     Line(ThickPen(6), 440 * ScaleX, tz[Point1], tx[Point1], tz[Point1]);
     DrawLine(tx[Point1], OriginY, 440 * ScaleX, ty[HPlanEnd]);
     Dots(ThinPen(9), NoBrush, {{tx[Point1], OriginY}, {tx[Point1], tz[Point1]}}, FloatScaled{3});
-    Labels(21, 0, 3,
-           {{400 * ScaleX, ty[HPlanEnd], 0, -23, "h'"}, {410 * ScaleX, tz[Point1], 0, -23, "h''"}});
+    Labels(21, 0, 3, {{400 * ScaleX, ty[HPlanEnd], 0, -23, "h'"}, {410 * ScaleX, tz[Point1], 0, -23, "h''"}});
     Labels(18, 0, 0, {{tx[Point1], tz[Point1], -7, -20, "1 ''"}, {tx[Point1], OriginY, -19, 3, "1 '"}});
 }
 

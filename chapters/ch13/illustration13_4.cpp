@@ -20,10 +20,7 @@ const TextLine Page1Lines[] = {
     {510, 150, "ходят  в  направления,  также"},
     {510, 170, "перпендикулярные  друг  другу."},
 };
-const PageDescription Page1 = {.height = Body13B,
-                               .colour = BlackText,
-                               .lines = Page1Lines,
-                               .setsTextFontHeight = true};
+const PageDescription Page1 = {.height = Body13B, .colour = BlackText, .lines = Page1Lines, .setsTextFontHeight = true};
 MORLIN_PAGE("13.4", Page1);
 
 // The points in device pixels: the axis m from its left end, A and A', P
@@ -41,12 +38,8 @@ enum : int {
 };
 // clang-format on
 
-void DotsAA() {
-    d.Dots(ThinPen(4), ColorBrush(4), {A, A1}, FloatScaled{3});
-}
-void DotsOneTwo() {
-    d.Dots(ThinPen(9), ColorBrush(14), {One, Two}, FloatScaled{3});
-}
+void DotsAA() { d.Dots(ThinPen(4), ColorBrush(4), {A, A1}, FloatScaled{3}); }
+void DotsOneTwo() { d.Dots(ThinPen(9), ColorBrush(14), {One, Two}, FloatScaled{3}); }
 void SetMidpoint(int into, int i, int j) {
     tx[into] = (tx[i] + tx[j]) / 2;
     ty[into] = (ty[i] + ty[j]) / 2;
@@ -83,7 +76,8 @@ void Step4() {
     const double leaderSlope = d.Slope(Leader, LeaderBend);
     tx[ArrowBase] = tx[Leader] + 6 * ScaleX;
     ty[ArrowBase] = ty[Leader] + 6 * ScaleX * leaderSlope;
-    const Crossings hits = IntersectLineCircle(tx[ArrowBase], ty[ArrowBase], 4 * ScaleY, tx[ArrowBase], ty[ArrowBase], -1 / leaderSlope);
+    const Crossings hits = IntersectLineCircle(tx[ArrowBase], ty[ArrowBase], 4 * ScaleY, tx[ArrowBase], ty[ArrowBase],
+                                               -1 / leaderSlope);
     d.Set(ArrowBarb1, hits.a);
     d.Set(ArrowBarb2, hits.b);
     ty[ArrowBarb2] -= ScaleY;

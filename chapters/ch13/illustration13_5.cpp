@@ -87,9 +87,15 @@ void Step0() {
     Line(Dev(AxisX, CylinderTopY - 10), Dev(AxisX, BaseCentreY + Radius + 10));
     Line(Dev(AxisX - Radius - 10, BaseCentreY), Dev(AxisX + Radius + 10, BaseCentreY));
     SelectTextColour(BlackText);
-    Labels(20, 0, 3, {{Sx(tx[FTraceEnd]), Sy(tz[FTraceEnd]), -20, -25, "f"}, {Sx(tx[HTraceEnd]), Sy(ty[HTraceEnd]), 6, -25, "h"}});
-    Labels(15, 0, 0, {{Sx(tx[FTraceEnd]), Sy(tz[FTraceEnd]), -13, -15, "0"}, {Sx(tx[HTraceEnd]), Sy(ty[HTraceEnd]), 18, -15, "0"}});
-    Labels(22, 1, 0, {{Sx(tx[FTraceEnd]), Sy(tz[FTraceEnd]), -3, -26, "(S)"}, {Sx(tx[HTraceEnd]), Sy(ty[HTraceEnd]), 28, -26, "(S)"}});
+    Labels(
+        20, 0, 3,
+        {{Sx(tx[FTraceEnd]), Sy(tz[FTraceEnd]), -20, -25, "f"}, {Sx(tx[HTraceEnd]), Sy(ty[HTraceEnd]), 6, -25, "h"}});
+    Labels(
+        15, 0, 0,
+        {{Sx(tx[FTraceEnd]), Sy(tz[FTraceEnd]), -13, -15, "0"}, {Sx(tx[HTraceEnd]), Sy(ty[HTraceEnd]), 18, -15, "0"}});
+    Labels(22, 1, 0,
+           {{Sx(tx[FTraceEnd]), Sy(tz[FTraceEnd]), -3, -26, "(S)"},
+            {Sx(tx[HTraceEnd]), Sy(ty[HTraceEnd]), 28, -26, "(S)"}});
     Text13_5Page1();
     Text13_5Page2();
 }
@@ -108,8 +114,11 @@ void Step2() {
     Line(Dev(tx[Point1], BaseCentreY), Dev(tx[Point1], OriginY + 22));
     Line(Dev(tx[Point1], OriginY), Dev(tx[Point1], OriginY + 7));
     Select(ColorBrush(14));
-    Dots(ThinPen(4), NoBrush, {Dev(AxisX, BaseCentreY), Dev(tx[Point1], BaseCentreY), Dev(tx[Point1], OriginY), Dev(AxisX, SectionCentreY), Dev(tx[Point3], BaseCentreY),
-          Dev(tx[Point2], BaseCentreY), Dev(tx[Point3], tz[Point3]), Dev(tx[Point2], tz[Point2])}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush,
+         {Dev(AxisX, BaseCentreY), Dev(tx[Point1], BaseCentreY), Dev(tx[Point1], OriginY), Dev(AxisX, SectionCentreY),
+          Dev(tx[Point3], BaseCentreY), Dev(tx[Point2], BaseCentreY), Dev(tx[Point3], tz[Point3]),
+          Dev(tx[Point2], tz[Point2])},
+         FloatScaled{3});
     Labels(20, 0, 3,
            {{Sx(AxisX), Sy(BaseCentreY), 50, 4, "f '"},
             {Sx(AxisX), Sy(SectionCentreY), 50, -47, "f ''"},
@@ -137,8 +146,12 @@ void Step10() {
     Select(ThinPen(0));
     Path({Dev(tx[Point4], tz[Point4]), Dev(tx[Point4] - 40, tz[Point4] - 10), Dev(tx[Point4] - 55, tz[Point4] - 10)});
     Path({Dev(tx[Point5], tz[Point5]), Dev(tx[Point5] - 20, tz[Point5] - 40), Dev(tx[Point5] - 5, tz[Point5] - 40)});
-    Dots(ThinPen(9), NoBrush, {Dev(tx[Point4], ty[Point4]), Dev(tx[Point4], tz[Point4]), Dev(tx[Point5], ty[Point5]), Dev(tx[Point5], tz[Point5])}, FloatScaled{3});
-    Labels(16, 0, 0, {{Sx(tx[Point4]), Sy(tz[Point4]), -50, -26, "4''"}, {Sx(tx[Point5]), Sy(tz[Point5]), -18, -56, "5''"}});
+    Dots(ThinPen(9), NoBrush,
+         {Dev(tx[Point4], ty[Point4]), Dev(tx[Point4], tz[Point4]), Dev(tx[Point5], ty[Point5]),
+          Dev(tx[Point5], tz[Point5])},
+         FloatScaled{3});
+    Labels(16, 0, 0,
+           {{Sx(tx[Point4]), Sy(tz[Point4]), -50, -26, "4''"}, {Sx(tx[Point5]), Sy(tz[Point5]), -18, -56, "5''"}});
 }
 
 void Step11() {
@@ -150,9 +163,13 @@ void Step11() {
     Select(ThickPen(5));
     Line(Dev(tx[Point5], tz[Point5]), Dev(tx[Point5Opposite], tz[Point5Opposite]));
     Line(Dev(tx[Point4], tz[Point4]), Dev(tx[Point4Opposite], tz[Point4Opposite]));
-    Dots(ThinPen(9), NoBrush, {Dev(tx[Point4], ty[Point4]), Dev(tx[Point4], tz[Point4]), Dev(tx[Point5], ty[Point5]), Dev(tx[Point5], tz[Point5]), Dev(tx[Point5Opposite], tz[Point5Opposite]),
-          Dev(tx[Point4Opposite], tz[Point4Opposite])}, FloatScaled{3});
-    Dots(ThinPen(4), NoBrush, {Dev(tx[Point3], tz[Point3]), Dev(tx[Point2], tz[Point2]), Dev(AxisX, SectionCentreY)}, FloatScaled{3});
+    Dots(ThinPen(9), NoBrush,
+         {Dev(tx[Point4], ty[Point4]), Dev(tx[Point4], tz[Point4]), Dev(tx[Point5], ty[Point5]),
+          Dev(tx[Point5], tz[Point5]), Dev(tx[Point5Opposite], tz[Point5Opposite]),
+          Dev(tx[Point4Opposite], tz[Point4Opposite])},
+         FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {Dev(tx[Point3], tz[Point3]), Dev(tx[Point2], tz[Point2]), Dev(AxisX, SectionCentreY)},
+         FloatScaled{3});
 }
 
 }  // namespace
@@ -218,7 +235,8 @@ void Step6() {
 }
 
 void Step7() {
-    const Crossings hits = IntersectLineEllipse(tx[O], tz[K], CircleRadius, CircleRadius, OriginX, OriginY, AffinityAxisSlope);
+    const Crossings hits = IntersectLineEllipse(tx[O], tz[K], CircleRadius, CircleRadius, OriginX, OriginY,
+                                                AffinityAxisSlope);
     tx[N] = hits.a.x;
     ty[N] = hits.a.y;
     tx[M] = hits.b.x;
@@ -255,7 +273,9 @@ void Step9() {
     Select(ThickPen(9));
     Path({Dev(tx[M], ty[M]), Dev(AxisX, BaseCentreY), Dev(tx[N], ty[N])});
     Dots(ThinPen(4), NoBrush, {Dev(AxisX, BaseCentreY)}, FloatScaled{3});
-    Dots(ThinPen(9), NoBrush, {Dev(tx[Point4], ty[Point4]), Dev(tx[Point5], ty[Point5]), Dev(tx[N], ty[N]), Dev(tx[M], ty[M])}, FloatScaled{3});
+    Dots(ThinPen(9), NoBrush,
+         {Dev(tx[Point4], ty[Point4]), Dev(tx[Point5], ty[Point5]), Dev(tx[N], ty[N]), Dev(tx[M], ty[M])},
+         FloatScaled{3});
     Labels(16, 0, 0, {{Sx(tx[Point4]), Sy(ty[Point4]), 9, -2, "4'"}, {Sx(tx[Point5]), Sy(ty[Point5]), -11, 6, "5'"}});
 }
 

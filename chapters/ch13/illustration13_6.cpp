@@ -131,8 +131,12 @@ void LabelGroup(double h, int style, std::initializer_list<Name> names) {
 // The labels of the given figure, at step 0 (21) and at the end (20).
 void GivenNames(double h) {
     LabelGroup(h, 3,
-          {{front.At(S), -27, -14, "S''"}, {plan.At(S), 10, -10, "S '"}, {front.At(AEnd), -30, 0, "a''"}, {front.At(BEnd), -30, 0, "b''"},
-           {plan.At(AEnd), -30, -15, "a'"}, {plan.At(BEnd), -30, -15, "b'"}});
+               {{front.At(S), -27, -14, "S''"},
+                {plan.At(S), 10, -10, "S '"},
+                {front.At(AEnd), -30, 0, "a''"},
+                {front.At(BEnd), -30, 0, "b''"},
+                {plan.At(AEnd), -30, -15, "a'"},
+                {plan.At(BEnd), -30, -15, "b'"}});
 }
 // The y of the upper half of the horizontal base ellipse at x.
 double UpperBaseY(double x) {
@@ -257,8 +261,10 @@ void Step62() {
 void DrawConeBase() {
     Line(ThinPen(0), Dev(0, OriginY), Dev(500, OriginY));
     Select(ThickPen(4));
-    DrawArc(CurveBox::AboutDesign({FrontBaseX, FrontBaseY}, FrontBaseA, FrontBaseB), Dev(tx[BaseLeft], tz[BaseLeft]), Dev(tx[BaseRight], tz[BaseRight]));
-    DrawArc(CurveBox::AboutDesign({PlanBaseX, PlanBaseY}, PlanBaseA, PlanBaseB), Dev(tx[BaseRight], ty[BaseRight]), Dev(tx[BaseLeft], ty[BaseLeft]));
+    DrawArc(CurveBox::AboutDesign({FrontBaseX, FrontBaseY}, FrontBaseA, FrontBaseB), Dev(tx[BaseLeft], tz[BaseLeft]),
+            Dev(tx[BaseRight], tz[BaseRight]));
+    DrawArc(CurveBox::AboutDesign({PlanBaseX, PlanBaseY}, PlanBaseA, PlanBaseB), Dev(tx[BaseRight], ty[BaseRight]),
+            Dev(tx[BaseLeft], ty[BaseLeft]));
     Line(front.At(S), front.At(BaseLeft));
     Line(front.At(S), front.At(BaseRight));
     Line(plan.At(S), plan.At(BaseLeft));
@@ -277,7 +283,8 @@ void DrawConeBase() {
 
 void FindSectionPoint(int k) {
     GeneratorFrontSlope = (tz[S] - tz[GeneratorFoot]) / (tx[S] - tx[GeneratorFoot]);
-    const Crossings hits = IntersectLineEllipse(FrontBaseX, FrontBaseY, FrontBaseA, FrontBaseB, tx[S], tz[S], GeneratorFrontSlope);
+    const Crossings hits = IntersectLineEllipse(FrontBaseX, FrontBaseY, FrontBaseA, FrontBaseB, tx[S], tz[S],
+                                                GeneratorFrontSlope);
     tx[GeneratorFoot] = hits.b.x;
     tz[GeneratorFoot] = hits.b.y;
     ty[GeneratorFoot] = UpperBaseY(tx[GeneratorFoot]);
@@ -318,10 +325,19 @@ void DrawAffinity() {
 void DrawConstructionLabels() {
     LeaderOfS();
     LabelGroup(20, 3,
-          {{front.At(S), -27, -14, "S''"}, {front.At(AEnd), -30, 0, "a''"}, {front.At(BEnd), -30, 0, "b''"}, {plan.At(AEnd), -30, -15, "a'"},
-           {plan.At(BEnd), -30, -15, "b'"}, {plan.At(Point2), 45, -28, "m"}, {Kp(), 10, -10, "K"}, {plan.At(S), 48, 15, "S '"}});
+               {{front.At(S), -27, -14, "S''"},
+                {front.At(AEnd), -30, 0, "a''"},
+                {front.At(BEnd), -30, 0, "b''"},
+                {plan.At(AEnd), -30, -15, "a'"},
+                {plan.At(BEnd), -30, -15, "b'"},
+                {plan.At(Point2), 45, -28, "m"},
+                {Kp(), 10, -10, "K"},
+                {plan.At(S), 48, 15, "S '"}});
     LabelGroup(16, 0,
-          {{plan.At(Point1), -12, -16, "1"}, {plan.At(Point2), -12, -16, "2"}, {front.At(Point3), -20, -8, "3''"}, {plan.At(Point3), -18, -5, "3'"}});
+               {{plan.At(Point1), -12, -16, "1"},
+                {plan.At(Point2), -12, -16, "2"},
+                {front.At(Point3), -20, -8, "3''"},
+                {plan.At(Point3), -18, -5, "3'"}});
 }
 
 }  // namespace
@@ -383,7 +399,8 @@ void Step5() {
     ty[K] = ty[AxisMiddle] + (tx[S] - tx[AxisMiddle]) * kSlope;
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    DrawRectangle(Trunc(Sx(tx[S]) + 9 * ScaleX), Trunc(Sy(ty[S]) - 11 * ScaleY), Trunc(Sx(tx[S]) + 30 * ScaleX), Trunc(Sy(ty[S]) + 10 * ScaleY));
+    DrawRectangle(Trunc(Sx(tx[S]) + 9 * ScaleX), Trunc(Sy(ty[S]) - 11 * ScaleY), Trunc(Sx(tx[S]) + 30 * ScaleX),
+                  Trunc(Sy(ty[S]) + 10 * ScaleY));
     Line(ThickPen(10), front.At(S), Kp());
     Line(ThickPen(6), plan.At(AxisMiddle), Kp());
     LeaderOfS();
@@ -418,9 +435,7 @@ void Step8() {
     Dots(ThinPen(4), NoBrush, {plan.At(SectionAtBaseRight), front.At(SectionAtBaseRight)});
 }
 
-void Step59() {
-    CycleStart(0.55, 0.45, Section11, false);
-}
+void Step59() { CycleStart(0.55, 0.45, Section11, false); }
 
 void Step60() {
     Line(ThickPen(10), front.At(Section11), plan.At(Section11));
@@ -450,10 +465,8 @@ void AffinityCycleStep() {
                                           {0.27, 0.73}, {0.32, 0.68}, {0.37, 0.63}, {0.42, 0.58},
                                           {0.47, 0.53}, {0.52, 0.48}};
     // clang-format on
-    if (offset == 0)
-        CycleStart(weights[c][0], weights[c][1], Section1 + c, true);
-    else
-        CycleStep(offset, Section1 + c);
+    if (offset == 0) CycleStart(weights[c][0], weights[c][1], Section1 + c, true);
+    else CycleStep(offset, Section1 + c);
 }
 
 // clang-format off

@@ -19,10 +19,7 @@ const TextLine Page1Lines[] = {
     {470, 110, "в эти полуоси; по ним находим и длины"},
     {470, 130, "полуосей эллипса."},
 };
-const PageDescription Page1 = {.height = Body13D,
-                               .colour = BlackText,
-                               .lines = Page1Lines,
-                               .setsTextFontHeight = true};
+const PageDescription Page1 = {.height = Body13D, .colour = BlackText, .lines = Page1Lines, .setsTextFontHeight = true};
 MORLIN_PAGE("13.7", Page1);
 
 const Drawing d(DesignUnits);
@@ -62,11 +59,7 @@ void Step0() {
     d.Line(ThickPen(10), A, A1);
     d.Dots(ThinPen(4), ColorBrush(4), {A, A1}, FloatScaled{3});
     SelectTextColour(BlackText);
-    d.Labels(20, 0, 3,
-             {{A, -20, -14, "A"},
-              {A1, 2, 0, "A'"},
-              {A, -50, -70, "a"},
-              {AxisEnd, -150, -1, "m"}});
+    d.Labels(20, 0, 3, {{A, -20, -14, "A"}, {A1, 2, 0, "A'"}, {A, -50, -70, "a"}, {AxisEnd, -150, -1, "m"}});
     Text13_7Page1();
 }
 
@@ -79,7 +72,8 @@ void Step2() {
     d.Set(SignLeg1, hits.a);
     const Crossings hits2 = IntersectLineCircle(tx[K], ty[K], r, tx[K], ty[K], -1 / DirectionSlope);
     d.Set(SignLeg2, hits2.b);
-    const Crossings hits3 = IntersectLineCircle(tx[SignLeg2], ty[SignLeg2], r, tx[SignLeg2], ty[SignLeg2], DirectionSlope);
+    const Crossings hits3 = IntersectLineCircle(tx[SignLeg2], ty[SignLeg2], r, tx[SignLeg2], ty[SignLeg2],
+                                                DirectionSlope);
     d.Set(SignCorner, hits3.a);
     tx[SignDot] = (tx[SignLeg1] + tx[SignLeg2]) / 2;
     ty[SignDot] = (ty[SignLeg1] + ty[SignLeg2]) / 2;
@@ -120,7 +114,8 @@ void Step3() {
 }
 
 void Step4() {
-    const Crossings onAxis = IntersectLineEllipse(tx[O], ty[O], CentreCircleRadius, CentreCircleRadius, tx[AxisStart], ty[AxisStart], AxisSlope);
+    const Crossings onAxis = IntersectLineEllipse(tx[O], ty[O], CentreCircleRadius, CentreCircleRadius, tx[AxisStart],
+                                                  ty[AxisStart], AxisSlope);
     // The first crossing has the smaller y here: N, the upper point.
     tx[N] = onAxis.a.x;
     ty[N] = onAxis.a.y;

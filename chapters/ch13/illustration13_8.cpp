@@ -75,9 +75,7 @@ void FilledTriangle(int first) {
     DrawPolygon(&Triangles[first], 3);
     Select(ColorBrush(14));
 }
-void AxisOfAffinity() {
-    Line(ThickPen(5), Dev(0, OriginY), Dev(440, OriginY));
-}
+void AxisOfAffinity() { Line(ThickPen(5), Dev(0, OriginY), Dev(440, OriginY)); }
 void AxisLetterM() { ItalicLetters({{{20, OriginY}, 0, 3, "m"}}); }
 
 void Step0() {
@@ -103,7 +101,8 @@ void Step0() {
     Line(ThickPen(10), Dev(CornerA()), Dev(A1()));
     Dots(ThinPen(4), NoBrush, {Dev(CornerA()), Dev(CornerC()), Dev(CornerB()), Dev(A1())}, FloatScaled{3});
     SelectTextColour(BlackText);
-    ItalicLetters({{CornerA(), -12, -24, "A"}, {CornerC(), 4, -24, "C"}, {CornerB(), -12, -22, "B"}, {A1(), -12, 5, "A'"}});
+    ItalicLetters(
+        {{CornerA(), -12, -24, "A"}, {CornerC(), 4, -24, "C"}, {CornerB(), -12, -22, "B"}, {A1(), -12, 5, "A'"}});
     AxisLetterM();
     Text13_8Page1();
 }
@@ -136,10 +135,16 @@ void Step11() {
     Line(ThickPen(10), Dev(CornerA()), Dev(A1()));
     Path(ThinPen(9), {Dev(CornerC()), Dev(One()), Dev(CornerC1())});
     Line(ThinPen(2), Dev(CornerB()), Dev(CornerB1()));
-    Dots(ThinPen(4), NoBrush, {Dev(CornerA()), Dev(CornerC()), Dev(CornerB()), Dev(A1()), Dev(CornerC1()), Dev(CornerB1()), Dev(One()), Dev(A2()), Dev(CornerC2()), Dev(B2()),
-          Dev(A2i())}, FloatScaled{3});
-    ItalicLetters({{CornerA(), -12, -24, "A"}, {CornerC(), 4, -24, "C"}, {CornerB(), -12, -22, "B"}, {A1(), -12, 5, "A'"},
-             {CornerC1(), 7, 4, "C'"}, {CornerB1(), 5, 2, "B'"}});
+    Dots(ThinPen(4), NoBrush,
+         {Dev(CornerA()), Dev(CornerC()), Dev(CornerB()), Dev(A1()), Dev(CornerC1()), Dev(CornerB1()), Dev(One()),
+          Dev(A2()), Dev(CornerC2()), Dev(B2()), Dev(A2i())},
+         FloatScaled{3});
+    ItalicLetters({{CornerA(), -12, -24, "A"},
+                   {CornerC(), 4, -24, "C"},
+                   {CornerB(), -12, -22, "B"},
+                   {A1(), -12, 5, "A'"},
+                   {CornerC1(), 7, 4, "C'"},
+                   {CornerB1(), 5, 2, "B'"}});
     AxisLetterM();
     DigitLabels({{One(), 0, -22, "1"}});
     ItalicLetters({{A2(), -12, -24, "A"}, {CornerC2(), 4, -24, "C"}, {B2(), -12, -22, "B"}, {A2i(), 6, -22, "A'"}});
@@ -154,7 +159,8 @@ void ThirdTriangle() {
     FilledTriangle(0);
 }
 void ThirdNames() {
-    ItalicLetters({{CornerA(), -16, -24, "A"}, {CornerC(), 4, -23, "C"}, {CornerB(), -12, -22, "B"}, {A1(), -12, 5, "A'"}});
+    ItalicLetters(
+        {{CornerA(), -16, -24, "A"}, {CornerC(), 4, -23, "C"}, {CornerB(), -12, -22, "B"}, {A1(), -12, 5, "A'"}});
     AxisLetterM();
 }
 
@@ -191,7 +197,8 @@ void Step22() {
     ThirdTriangle();
     FilledTriangle(3);
     Line(ThickPen(10), Dev(CornerA()), Dev(A1()));
-    Dots(ThinPen(4), NoBrush, {Dev(CornerA()), Dev(CornerC()), Dev(CornerB()), Dev(A1()), Dev(CornerC1()), Dev(CornerB1())}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush,
+         {Dev(CornerA()), Dev(CornerC()), Dev(CornerB()), Dev(A1()), Dev(CornerC1()), Dev(CornerB1())}, FloatScaled{3});
     ItalicLetters({{CornerA(), -16, -24, "A"}, {CornerC(), 4, -23, "C"}, {CornerB(), -12, -22, "B"}});
     AxisLetterM();
     // In stages 4 and 5, B' is the entry GeneralBImage and C' GeneralCImage.
@@ -294,9 +301,7 @@ void Step9() {
     Dots(ThinPen(4), NoBrush, {Dev(B2()), Dev(C2i()), Dev(B2i()), Dev(A2i()), Dev(OneOf2())}, FloatScaled{3});
 }
 
-void Step10() {
-    Text13_8Page4(0);
-}
+void Step10() { Text13_8Page4(0); }
 
 void Step12() {
     tx[SecondCImage] = tx[SecondC];
@@ -348,7 +353,8 @@ void Step18() {
     Line(ThickPen(10), Dev(CornerB()), Dev(CornerC1()));
     Path(ThinPen(9), {Dev(CornerA()), Dev(OneOf2()), Dev(CornerC1())});
     Select(ColorBrush(14));
-    Dots(ThinPen(4), NoBrush, {Dev(A1()), Dev(CornerA()), Dev(CornerB()), Dev(OneOf2()), Dev(CornerC1())}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {Dev(A1()), Dev(CornerA()), Dev(CornerB()), Dev(OneOf2()), Dev(CornerC1())},
+         FloatScaled{3});
     DigitLabels({{OneOf2(), -11, -21, "1"}});
     ItalicLetters({{CornerC1(), -12, 5, "B'"}});
 }

@@ -20,7 +20,7 @@ constexpr int StepCount = 10;
 // The statements of question 1 at x 100 on their rows; 1-4 are true.
 struct Statement {
     const char* text;
-    const char* second;   // a second line 23 units lower, or null
+    const char* second;  // a second line 23 units lower, or null
     double secondX;
 };
 const Statement Statements[9] = {

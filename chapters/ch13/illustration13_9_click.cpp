@@ -30,7 +30,7 @@ struct StagePiece {
 struct Stage {
     const StagePiece* pieces;
     int count;
-    bool rule;   // the vertical bar of stage 1 of question 2
+    bool rule;  // the vertical bar of stage 1 of question 2
 };
 template <int N>
 constexpr Stage MakeStage(const StagePiece (&pieces)[N], bool rule = false) {
@@ -196,7 +196,8 @@ void DrawStageBox(int question, const Stage& stage, int mode, int b) {
     if (mode == 0) Select(ColorBrush(14));
     else if (mode == 1) Select(HighlightBrush);
     const double top = g.top0 * Sy() + g.pitch * b * Sy();
-    DrawRoundRectangle(DevX(g.left), Trunc(top), DevX(g.right), Trunc(top + g.height * Sy()), Trunc(20 * Sx()), Trunc(20 * Sy()));
+    DrawRoundRectangle(DevX(g.left), Trunc(top), DevX(g.right), Trunc(top + g.height * Sy()), Trunc(20 * Sx()),
+                       Trunc(20 * Sy()));
     SelectTextColour(BlackText);
     const double base = g.base0 * Sy() + g.pitch * b * Sy();
     const double shift = ScaleY > 1.65 ? 1.0 : 0.0;
@@ -327,10 +328,8 @@ void Quiz13_9Click(LPARAM lParam) {
         return;
     }
     if (ExerciseMode13_9 != 1) return;
-    if (question == 1)
-        ClickStatementRows(x, y, AnswerRowTop.data(), 8, 0);
-    else
-        ClickBoxes(question, x, y);
+    if (question == 1) ClickStatementRows(x, y, AnswerRowTop.data(), 8, 0);
+    else ClickBoxes(question, x, y);
 }
 
 // The score panel of the question on the screen: a red "?" at every wrong

@@ -105,10 +105,7 @@ const TextLine Page4Lines[] = {
     {550, 278, "отношению  их  образов."},
 };
 // clang-format on
-const PageDescription Page4 = {.height = Body13A,
-                               .colour = BlackText,
-                               .lines = Page4Lines,
-                               .setsTextFontHeight = true};
+const PageDescription Page4 = {.height = Body13A, .colour = BlackText, .lines = Page4Lines, .setsTextFontHeight = true};
 MORLIN_PAGE("13.1", Page4);
 
 // Page 5 in two parts: its first line reads on in "(ось родства)", which
@@ -156,10 +153,7 @@ const TextLine Page6Lines[] = {
     {25, 56, "плоскости  можно  построить  родственную"},
     {25, 79, "ей  точку."},
 };
-const PageDescription Page6 = {.height = Body13A,
-                               .colour = BlackText,
-                               .lines = Page6Lines,
-                               .setsTextFontHeight = true};
+const PageDescription Page6 = {.height = Body13A, .colour = BlackText, .lines = Page6Lines, .setsTextFontHeight = true};
 MORLIN_PAGE("13.1", Page6);
 
 // The left block reads on into the right block.

@@ -16,10 +16,7 @@ const TextLine Page1Lines[] = {
     {43, 110, "есть многоугольник с тем же числом вершин."},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Body13B,
-                               .colour = BlackText,
-                               .lines = Page1Lines,
-                               .setsTextFontHeight = true};
+const PageDescription Page1 = {.height = Body13B, .colour = BlackText, .lines = Page1Lines, .setsTextFontHeight = true};
 MORLIN_PAGE("13.2", Page1);
 
 const TextLine Page2Lines1[] = {
@@ -66,10 +63,7 @@ const TextLine Page3Lines[] = {
     {481, 160, "Мы использовали сохранение парал-"},
     {456, 180, "лельности при родстве."},
 };
-const PageDescription Page3 = {.height = Body13B,
-                               .colour = BlackText,
-                               .lines = Page3Lines,
-                               .setsTextFontHeight = true};
+const PageDescription Page3 = {.height = Body13B, .colour = BlackText, .lines = Page3Lines, .setsTextFontHeight = true};
 MORLIN_PAGE("13.2", Page3);
 
 // clang-format off
@@ -82,10 +76,7 @@ const TextLine Page4Lines[] = {
     {525, 110, "ности, является эллипс."},
 };
 // clang-format on
-const PageDescription Page4 = {.height = Body13B,
-                               .colour = BlackText,
-                               .lines = Page4Lines,
-                               .setsTextFontHeight = true};
+const PageDescription Page4 = {.height = Body13B, .colour = BlackText, .lines = Page4Lines, .setsTextFontHeight = true};
 MORLIN_PAGE("13.2", Page4);
 
 const TextLine Page5Lines[] = {

@@ -122,10 +122,7 @@ const TextLine Page4Lines[] = {
     {510, 480, "в  общем  случае  не  сохраняются"},
     {510, 500, "(сравните  углы  проекций)."},
 };
-const PageDescription Page4 = {.height = Body13B,
-                               .colour = BlackText,
-                               .lines = Page4Lines,
-                               .setsTextFontHeight = true};
+const PageDescription Page4 = {.height = Body13B, .colour = BlackText, .lines = Page4Lines, .setsTextFontHeight = true};
 MORLIN_PAGE("13.3", Page4);
 
 }  // namespace

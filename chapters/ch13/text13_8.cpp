@@ -142,10 +142,7 @@ const TextLine Page5Lines[] = {
     {460, 280, "оси родства, он сохраняет свою длину"},
     {460, 300, "при родственном отображении."},
 };
-const PageDescription Page5 = {.height = Body13C,
-                               .colour = BlackText,
-                               .lines = Page5Lines,
-                               .setsTextFontHeight = true};
+const PageDescription Page5 = {.height = Body13C, .colour = BlackText, .lines = Page5Lines, .setsTextFontHeight = true};
 MORLIN_PAGE("13.8", Page5);
 
 }  // namespace

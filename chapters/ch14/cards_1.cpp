@@ -235,13 +235,9 @@ void Card14_10() {
 }
 
 void Card14_11() { DrawCard(11, 275, 552, "14.11  Центр  касательной  сферы", 0, 0, nullptr, Sketch11); }
-void Card14_12() {
-    DrawCard(12, 534, 552, "14.12  Сфера,  касательная", 645, 569, "к  трём  прямым", Sketch12);
-}
+void Card14_12() { DrawCard(12, 534, 552, "14.12  Сфера,  касательная", 645, 569, "к  трём  прямым", Sketch12); }
 void Card14_13() { DrawCard(13, 15, 732, "14.13  Вторая  проекция  сферы", 0, 0, nullptr, Sketch13); }
-void Card14_14() {
-    DrawCard(14, 275, 732, "14.14   Вписанная  в  пирамиду", 455, 750, "сфера", Sketch14);
-}
+void Card14_14() { DrawCard(14, 275, 732, "14.14   Вписанная  в  пирамиду", 455, 750, "сфера", Sketch14); }
 void Card14_15() { DrawCard(15, 534, 732, "14.15   Шар  на  линии  ската", 0, 0, nullptr, Sketch15); }
 
 void Card14_16() {
@@ -251,6 +247,4 @@ void Card14_16() {
     DrawCardStrokes(16, Sketch16Rest, sizeof Sketch16Rest / sizeof Sketch16Rest[0]);
 }
 
-void Card14_17() {
-    DrawCard(17, 275, 912, "14.17  Достроить проекцию оси", 430, 929, "цилиндра", Sketch17);
-}
+void Card14_17() { DrawCard(17, 275, 912, "14.17  Достроить проекцию оси", 430, 929, "цилиндра", Sketch17); }

@@ -49,30 +49,30 @@ void Illustration14_17();
 // ------------------------------------------- what the problems find
 // Each is set by its problem's steps and read by the tests once the
 // problem is drawn.
-extern const double& SphereRadius14_1;      // 14.1: the sphere on the diameter AB
-extern const double& SectionRadius14_1;     // 14.1: the circle the projecting plane of a cuts
-extern const double& AFrontY14_2;           // 14.2: the y of A''
-extern const double& OX14_2;                // 14.2: the x of O
-extern const double& SphereRadius14_2;      // 14.2: the sphere about O''
-extern const double& SphereRadius14_3;      // 14.3: the sphere about C through the circle
-extern const double& KY14_4;                // 14.4: the y of K''
-extern const double& Radius1_14_4;          // 14.4: the sphere about O1
-extern const double& Radius2_14_4;          // 14.4: the sphere about O2
-extern const double& MFrontOnAxis14_5;      // 14.5: where m'' meets the axis
-extern const double& MPlanOnAxis14_5;       // 14.5: where m' meets the axis
-extern const double& Side14_6;              // 14.6: the cube's side
-extern const Pt& X1Through14_8;             // 14.8: the point X1 passes through
-extern const Pt& X1End14_8;                 // 14.8: the far end of X1
-extern const double& DistanceM14_8;         // 14.8: M's distance from the plane
-extern const Pt& BasePoint14_8;             // 14.8: the base point on the circle about 20
-extern const Pt& X2Start14_8;               // 14.8: the start of X2
-extern const Pt& X2End14_8;                 // 14.8: the end of X2
-extern const Pt& LevelPoint14_8;            // 14.8: the point of the horizontal through M
-extern const double& CircleRadius14_13;     // 14.13: r, the circle the frontally projecting plane through a cuts
-extern const double& DistanceR14_14;        // 14.14: R, the distance from O to the face SBC
-extern const double& TrueMN14_17;           // 14.17: |MN| on the plan
-extern const double& FrontMN14_17;          // 14.17: the slope of i'' = M''N''
-extern const double& CylinderRadius14_17;   // 14.17: r, the cylinder's outline about L''3
+extern const double& SphereRadius14_1;     // 14.1: the sphere on the diameter AB
+extern const double& SectionRadius14_1;    // 14.1: the circle the projecting plane of a cuts
+extern const double& AFrontY14_2;          // 14.2: the y of A''
+extern const double& OX14_2;               // 14.2: the x of O
+extern const double& SphereRadius14_2;     // 14.2: the sphere about O''
+extern const double& SphereRadius14_3;     // 14.3: the sphere about C through the circle
+extern const double& KY14_4;               // 14.4: the y of K''
+extern const double& Radius1_14_4;         // 14.4: the sphere about O1
+extern const double& Radius2_14_4;         // 14.4: the sphere about O2
+extern const double& MFrontOnAxis14_5;     // 14.5: where m'' meets the axis
+extern const double& MPlanOnAxis14_5;      // 14.5: where m' meets the axis
+extern const double& Side14_6;             // 14.6: the cube's side
+extern const Pt& X1Through14_8;            // 14.8: the point X1 passes through
+extern const Pt& X1End14_8;                // 14.8: the far end of X1
+extern const double& DistanceM14_8;        // 14.8: M's distance from the plane
+extern const Pt& BasePoint14_8;            // 14.8: the base point on the circle about 20
+extern const Pt& X2Start14_8;              // 14.8: the start of X2
+extern const Pt& X2End14_8;                // 14.8: the end of X2
+extern const Pt& LevelPoint14_8;           // 14.8: the point of the horizontal through M
+extern const double& CircleRadius14_13;    // 14.13: r, the circle the frontally projecting plane through a cuts
+extern const double& DistanceR14_14;       // 14.14: R, the distance from O to the face SBC
+extern const double& TrueMN14_17;          // 14.17: |MN| on the plan
+extern const double& FrontMN14_17;         // 14.17: the slope of i'' = M''N''
+extern const double& CylinderRadius14_17;  // 14.17: r, the cylinder's outline about L''3
 
 // ------------------------------------------------------------ text pages
 void Text14_1Page1();

@@ -54,11 +54,11 @@ void Illustration14_37();
 // ------------------------------------------- what the problems find
 // Each is set by its problem's steps and read by the tests once the
 // problem is drawn.
-extern const double& SphereRadius14_18;     // 14.18: R, the sphere inscribed in the cone
-extern const double& Side14_22;             // 14.22: R, the side of the triangle
-extern const double& FrontF14_31;           // 14.31: the slope of f''
-extern const double& FrontF14_32;           // 14.32: the slope of f''
-extern const double& PlanA14_37;            // 14.37: the slope of a'
+extern const double& SphereRadius14_18;  // 14.18: R, the sphere inscribed in the cone
+extern const double& Side14_22;          // 14.22: R, the side of the triangle
+extern const double& FrontF14_31;        // 14.31: the slope of f''
+extern const double& FrontF14_32;        // 14.32: the slope of f''
+extern const double& PlanA14_37;         // 14.37: the slope of a'
 
 // ------------------------------------------------------------ text pages
 void Text14_18Page1();

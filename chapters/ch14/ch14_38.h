@@ -54,9 +54,9 @@ void Illustration14_58();
 // ------------------------------------------- what the problems find
 // Each is set by its problem's steps and read by the tests once the
 // problem is drawn.
-extern const double& AxisX14_44;            // 14.44: the y of the axis X (design units)
-extern const double& DistanceD14_47;         // 14.47: d, the radius of the sphere about B
-extern const double& TrueLength14_49;        // 14.49: R = |A'B'|, from the right triangle
+extern const double& AxisX14_44;       // 14.44: the y of the axis X (design units)
+extern const double& DistanceD14_47;   // 14.47: d, the radius of the sphere about B
+extern const double& TrueLength14_49;  // 14.49: R = |A'B'|, from the right triangle
 
 // ------------------------------------------------------------ text pages
 void Text14_38Page1();

@@ -50,20 +50,20 @@ void Illustration14_96();
 // ------------------------------------------- what the problems find
 // Each is set by its problem's steps and read by the tests once the
 // problem is drawn.
-extern const double& MinorAxisM14_85;       // 14.85: the minor semi-axis of m'
-extern const double& MinorAxisN14_85;       // 14.85: the minor semi-axis of n'
-extern const double& Unit14_86;             // 14.86: design units per unit of the construction
-extern const double& BaseRadius14_86;       // 14.86: R, the base radius
-extern const double& BaseRadius14_88;       // 14.88: the cone's base
-extern const double& BaseRadius14_89;       // 14.89: the cone's base
-extern const double& SphereRadius14_91;     // 14.91: the hemisphere
-extern const double& SphereRadius14_92;     // 14.92: the sphere sought
-extern const double& DistantRadius14_93;    // 14.93: R + d, the concentric sphere
-extern const double& SphereRadius14_94;     // 14.94: the sphere Φ
-extern const double& SlopeA14_95;           // 14.95: the slope of a'' in the frontal view
-extern const double& SphereRadius14_95;     // 14.95: the sphere Ф
-extern const double& SphereRadius14_96;     // 14.96: the sphere Ф
-extern const double& Distance14_96;         // 14.96: the distance d of A from the sphere
+extern const double& MinorAxisM14_85;     // 14.85: the minor semi-axis of m'
+extern const double& MinorAxisN14_85;     // 14.85: the minor semi-axis of n'
+extern const double& Unit14_86;           // 14.86: design units per unit of the construction
+extern const double& BaseRadius14_86;     // 14.86: R, the base radius
+extern const double& BaseRadius14_88;     // 14.88: the cone's base
+extern const double& BaseRadius14_89;     // 14.89: the cone's base
+extern const double& SphereRadius14_91;   // 14.91: the hemisphere
+extern const double& SphereRadius14_92;   // 14.92: the sphere sought
+extern const double& DistantRadius14_93;  // 14.93: R + d, the concentric sphere
+extern const double& SphereRadius14_94;   // 14.94: the sphere Φ
+extern const double& SlopeA14_95;         // 14.95: the slope of a'' in the frontal view
+extern const double& SphereRadius14_95;   // 14.95: the sphere Ф
+extern const double& SphereRadius14_96;   // 14.96: the sphere Ф
+extern const double& Distance14_96;       // 14.96: the distance d of A from the sphere
 
 // ------------------------------------------------------------ text pages
 void Text14_79Page1();

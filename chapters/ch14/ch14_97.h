@@ -56,18 +56,18 @@ void UnfinishedProblemClick(LPARAM lParam);
 // ------------------------------------------- what the problems find
 // Each is set by its problem's steps and read by the tests once the
 // problem is drawn.
-extern const double& SphereRadius14_97;       // 14.97: the sphere Ф
-extern const double& DrawnRadius14_98;        // 14.98: the sphere drawn, one unit over its distance from AC
-extern const double& SphereRadius14_99;       // 14.99: the sphere Ф
-extern const double& SphereRadius14_100;      // 14.100: the sphere Ф
-extern const double& MajorAxisSlope14_102;    // 14.102: the sought ellipse's major axis in the frontal view
-extern const double& AuxiliaryBase14_102;     // 14.102: the radius of the auxiliary cone's base
-extern const double& SphereRadius14_103;      // 14.103: the sphere Ф
-extern const double& GivenLength14_106;       // 14.106: the segment's length d
-extern const double& SlopeOfN14_108;          // 14.108: n' in the plan
-extern const double& ConeBase14_110;          // 14.110: the radius of the cone's base
-extern const double& SphereRadius14_110;      // 14.110: the sphere
-extern const double& CircleA14_110;           // 14.110: the radius of the circle a of the sphere's centre
+extern const double& SphereRadius14_97;     // 14.97: the sphere Ф
+extern const double& DrawnRadius14_98;      // 14.98: the sphere drawn, one unit over its distance from AC
+extern const double& SphereRadius14_99;     // 14.99: the sphere Ф
+extern const double& SphereRadius14_100;    // 14.100: the sphere Ф
+extern const double& MajorAxisSlope14_102;  // 14.102: the sought ellipse's major axis in the frontal view
+extern const double& AuxiliaryBase14_102;   // 14.102: the radius of the auxiliary cone's base
+extern const double& SphereRadius14_103;    // 14.103: the sphere Ф
+extern const double& GivenLength14_106;     // 14.106: the segment's length d
+extern const double& SlopeOfN14_108;        // 14.108: n' in the plan
+extern const double& ConeBase14_110;        // 14.110: the radius of the cone's base
+extern const double& SphereRadius14_110;    // 14.110: the sphere
+extern const double& CircleA14_110;         // 14.110: the radius of the circle a of the sphere's centre
 
 // ------------------------------------------------------------ text pages
 void Text14_97Page1();

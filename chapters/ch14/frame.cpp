@@ -67,7 +67,7 @@ void SphereCentreLines(int c, double r, Pen pen) {
 }
 
 void GivenLinesAB(const Drawing& front, const Drawing& plan) {
-    enum : int { LineAStart, LineAEnd, LineBStart, LineBEnd };   // the entries the problems keep a and b in
+    enum : int { LineAStart, LineAEnd, LineBStart, LineBEnd };  // the entries the problems keep a and b in
     Select(ThickPen(4));
     front.Line(LineAStart, LineAEnd);
     plan.Line(LineAStart, LineAEnd);

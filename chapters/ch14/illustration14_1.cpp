@@ -32,7 +32,10 @@ constexpr HeightRule Body = TwoLevelHeight(22, 21);
 // Names in italic at the body's height on the first page, at 22 on the
 // others; a subscript or a comma half a unit clear of the ink before it.
 constexpr RunFonts Page1Runs = {.space = RunSpace::OneBlank, .touchGap = 0.5};
-constexpr RunFonts Page24Runs = {.index = 16, .indexDrop = 9, .italic = 22, .space = RunSpace::OneBlank,
+constexpr RunFonts Page24Runs = {.index = 16,
+                                 .indexDrop = 9,
+                                 .italic = 22,
+                                 .space = RunSpace::OneBlank,
                                  .touchGap = 0.5};
 
 const TextLine Page1Heading[] = {{20, 20, "Задача:"}};
@@ -125,9 +128,7 @@ enum : int { LineAStart, LineAEnd, A, B, O, ONew = 6, LineAStartNew, LineAEndNew
 // clang-format on
 
 // Where the line through the device point p of slope k meets X1.
-Pt FootOnX1(Pt p) {
-    return IntersectLines(p.x, p.y, -1 / PlanA, AxisStart.x, AxisStart.y, PlanA);
-}
+Pt FootOnX1(Pt p) { return IntersectLines(p.x, p.y, -1 / PlanA, AxisStart.x, AxisStart.y, PlanA); }
 // Point into of the new view: on the link line through the foot, beyond X1
 // (the side of smaller x), at the height of frontal y z above the axis X.
 void NewView(int into, Pt foot, double z) {
@@ -139,7 +140,8 @@ void LineA() {
     h.Line(LineAStart, LineAEnd);
 }
 void LabelsOfLineA() {
-    Labels(FloatScaled{21}, 3, {{tx[LineAStart], ty[LineAStart], 6, 10, "a'"}, {tx[LineAStart], tz[LineAStart], -2, -28, "a''"}});
+    Labels(FloatScaled{21}, 3,
+           {{tx[LineAStart], ty[LineAStart], 6, 10, "a'"}, {tx[LineAStart], tz[LineAStart], -2, -28, "a''"}});
 }
 // The polylines of the two triangles, in the pen in force.
 void TrianglesAtC1C2() {
@@ -159,14 +161,16 @@ void TriangleMarks() {
     f.Dots({B}, FloatScaled{3});
 }
 void LabelsOfC1C2() {
-    Labels(FloatScaled{20}, 3, {{tx[C1], tz[C1], -14, -26, "C ''"},
-                 {tx[C2], tz[C2], -12, -27, "C ''"},
-                 {tx[C1], ty[C1], -29, -3, "C '"},
-                 {tx[C2], ty[C2], -27, -3, "C '"}});
-    Labels(FloatScaled{14}, 0, {{tx[C1], tz[C1], -2, -17, "1"},
-                 {tx[C2], tz[C2], 0, -18, "2"},
-                 {tx[C1], ty[C1], -17, 6, "1"},
-                 {tx[C2], ty[C2], -15, 6, "2"}});
+    Labels(FloatScaled{20}, 3,
+           {{tx[C1], tz[C1], -14, -26, "C ''"},
+            {tx[C2], tz[C2], -12, -27, "C ''"},
+            {tx[C1], ty[C1], -29, -3, "C '"},
+            {tx[C2], ty[C2], -27, -3, "C '"}});
+    Labels(FloatScaled{14}, 0,
+           {{tx[C1], tz[C1], -2, -17, "1"},
+            {tx[C2], tz[C2], 0, -18, "2"},
+            {tx[C1], ty[C1], -17, 6, "1"},
+            {tx[C2], ty[C2], -15, 6, "2"}});
 }
 
 void Step0() {
@@ -185,10 +189,11 @@ void Step0() {
     h.Dots({B}, FloatScaled{3});
     f.Dots({B}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(FloatScaled{20}, 3, {{tx[A], ty[A], 4, -2, "A'"},
-                 {tx[A], tz[A], -7, 2, "A''"},
-                 {tx[B], ty[B], -19, -20, "B'"},
-                 {tx[B], tz[B], -2, 4, "B''"}});
+    Labels(FloatScaled{20}, 3,
+           {{tx[A], ty[A], 4, -2, "A'"},
+            {tx[A], tz[A], -7, 2, "A''"},
+            {tx[B], ty[B], -19, -20, "B'"},
+            {tx[B], tz[B], -2, 4, "B''"}});
     LabelsOfLineA();
     Text14_1Page1();
 }
@@ -356,7 +361,8 @@ void Step10() {
 }
 
 void Step11() {
-    const Crossings onCircle = IntersectLineCircle(tx[ONew], ty[ONew], SectionRadius, tx[LineAStartNew], ty[LineAStartNew], NewA);
+    const Crossings onCircle = IntersectLineCircle(tx[ONew], ty[ONew], SectionRadius, tx[LineAStartNew],
+                                                   ty[LineAStartNew], NewA);
     h.Set(C1New, onCircle.b);
     h.Set(C2New, onCircle.a);
     Select(ThinPen(4));
@@ -405,10 +411,11 @@ void Step14() {
     f.Line(A, B);
     h.Line(A, B);
     TriangleMarks();
-    Labels(FloatScaled{20}, 3, {{tx[A], ty[A], 4, -2, "A'"},
-                 {tx[A], tz[A], -7, 2, "A''"},
-                 {tx[B], ty[B], 5, -10, "B'"},
-                 {tx[B], tz[B], -2, 4, "B''"}});
+    Labels(FloatScaled{20}, 3,
+           {{tx[A], ty[A], 4, -2, "A'"},
+            {tx[A], tz[A], -7, 2, "A''"},
+            {tx[B], ty[B], 5, -10, "B'"},
+            {tx[B], tz[B], -2, 4, "B''"}});
     LabelsOfC1C2();
     LabelsOfLineA();
 }

@@ -13,9 +13,9 @@
 
 namespace {
 
-double BaseRadius;     // R, the cone's base (95 design units)
-double NormalLength;   // the normal's frontal view, as long as h
-double Generator;        // the cone's left generator S''BaseLeft
+double BaseRadius;        // R, the cone's base (95 design units)
+double NormalLength;      // the normal's frontal view, as long as h
+double Generator;         // the cone's left generator S''BaseLeft
 double FrontSlopeNormal;  // S''N''
 double PlanSlopeNormal;   // S'N'
 
@@ -25,7 +25,10 @@ constexpr int StepCount = 6;
 constexpr HeightRule Body1 = SteppedHeight(21, 22, 22, 22, 20.5);
 // Greek letters a unit above the line, subscripts nine below it; a
 // subscript and a comma half a unit clear of the letter before them.
-constexpr RunFonts Page2Runs = {.signRaise = 1, .index = 15, .indexDrop = 9, .space = RunSpace::OneBlank,
+constexpr RunFonts Page2Runs = {.signRaise = 1,
+                                .index = 15,
+                                .indexDrop = 9,
+                                .space = RunSpace::OneBlank,
                                 .touchGap = 0.5};
 constexpr RunFonts Page3Runs = {.index = 15, .space = RunSpace::OneBlank, .touchGap = 0.5};
 
@@ -136,7 +139,8 @@ void Step1() {
     Select(ThinPen(0));
     Select(ColorBrush(0));
     const double r = Sy(25);
-    DrawArc(CurveBox::AboutDevice({tx[BaseLeft], tz[BaseLeft]}, r, r), {tx[ArcOnBase], tz[ArcOnBase]}, {tx[ArcOnGenerator], tz[ArcOnGenerator]});
+    DrawArc(CurveBox::AboutDevice({tx[BaseLeft], tz[BaseLeft]}, r, r), {tx[ArcOnBase], tz[ArcOnBase]},
+            {tx[ArcOnGenerator], tz[ArcOnGenerator]});
     const double c = std::cos(Radians(45)), s = std::sin(Radians(45));
     h.Set(RArrowTip, tx[S] - BaseRadius * c, ty[S] + BaseRadius * s);
     h.Set(RLeaderBend, tx[S] - (BaseRadius + Sy(25)) * c, ty[S] + (BaseRadius + Sy(25)) * s);
@@ -188,11 +192,13 @@ void Step4() {
     PlanSlopeNormal = h.Slope(S, N);
     f.Set(FStart, PointAlong(f.At(S), -1 / FrontSlopeNormal, Sy(50), SmallerX));
     f.Set(FEnd, PointAlong(f.At(S), -1 / FrontSlopeNormal, NormalLength - Sy(15), LargerX));
-    RightAngleSign(CornersOnRoots(f.At(S), -1 / FrontSlopeNormal, FrontSlopeNormal, 13, {SmallerX, LargerX, LargerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(f.At(S), -1 / FrontSlopeNormal, FrontSlopeNormal, 13, {SmallerX, LargerX, LargerX}),
+                   Sy(2));
     f.Line(ThickPen(9), FStart, FEnd);
     Line({tx[FStart] - Sx(30), ty[S]}, {tx[FEnd] + Sx(30), ty[S]});
     MarksS();
-    Labels(FloatScaled{19}, 3, {{tx[FEnd], tz[FEnd], -10, -55, "f ''"}, {tx[FEnd] + Sx(20), ty[S] - Sy(22), 0, 0, "f '"}});
+    Labels(FloatScaled{19}, 3,
+           {{tx[FEnd], tz[FEnd], -10, -55, "f ''"}, {tx[FEnd] + Sx(20), ty[S] - Sy(22), 0, 0, "f '"}});
     Text14_10Page4();
 }
 
@@ -200,7 +206,8 @@ void Step4() {
 void Step5() {
     h.Set(HStart, PointAlong(h.At(S), -1 / PlanSlopeNormal, Sy(80), SmallerX));
     h.Set(HEnd, PointAlong(h.At(S), -1 / PlanSlopeNormal, BaseRadius + Sy(20), LargerX));
-    RightAngleSign(CornersOnRoots(h.At(S), -1 / PlanSlopeNormal, PlanSlopeNormal, 13, {SmallerX, LargerX, LargerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(h.At(S), -1 / PlanSlopeNormal, PlanSlopeNormal, 13, {SmallerX, LargerX, LargerX}),
+                   Sy(2));
     h.Line(ThickPen(9), HStart, HEnd);
     Line({tx[HStart], tz[S]}, {tx[HEnd] + Sx(50), tz[S]});
     MarksS();

@@ -18,8 +18,8 @@
 
 namespace {
 
-const Drawing h(DesignUnits);            // horizontal view, and single-view points
-const Drawing v(DesignUnits, tx, tz);    // frontal view
+const Drawing h(DesignUnits);          // horizontal view, and single-view points
+const Drawing v(DesignUnits, tx, tz);  // frontal view
 
 // Points of both views: the centre, the ends 1 and 2 of f, A, the point 1
 // of k and the point of contact K.
@@ -28,12 +28,12 @@ enum { O, F1, F2, A, K1, K };
 enum { L1 = 10, L2, H1, H2, N, Foot, U1, U2, D, A4, M1, M2, O4, T1, T2, C, K4, P14, E };
 
 double R;
-double Rd;     // R + d
-double Rh;     // the horizontal circle through A
-double Rm;     // the circle m
-double S;       // f''
-double P;       // k'', perpendicular to f''
-double S4;      // k'
+double Rd;  // R + d
+double Rh;  // the horizontal circle through A
+double Rm;  // the circle m
+double S;   // f''
+double P;   // k'', perpendicular to f''
+double S4;  // k'
 
 
 // The sphere in both views with its centre lines, and the frontal f.
@@ -63,8 +63,7 @@ void LabelsOfSphereAndF() {
             {v.X(F2), v.Y(F2), -50, 0, "f ''"},
             {Sx(tx[F2] - 15), Sy(ty[O] - 23), 0, 0, "f '"}});
     Labels(20, 0, 0,
-           {{Sx(tx[O] - R + 20), Sy(tz[O] - R - 5), 0, 0, "Ф''"},
-            {Sx(tx[O] - R + 5), Sy(ty[O] + R - 22), 0, 0, "Ф'"}});
+           {{Sx(tx[O] - R + 20), Sy(tz[O] - R - 5), 0, 0, "Ф''"}, {Sx(tx[O] - R + 5), Sy(ty[O] + R - 22), 0, 0, "Ф'"}});
 }
 
 void Step0() {
@@ -285,8 +284,13 @@ const SetLine Page1Lines[] = {
     {470, 470, 90, BlackText, {{RunFont::Body, 0, "фронтали"}, {RunFont::Italic, 5, "f .", 0, GivenBlue}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
-                               .colourAfter = BlackText, .rule = StatementRule(460, 117), .setLines = Page1Lines};
+const PageDescription Page1 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlackText,
+                               .rule = StatementRule(460, 117),
+                               .setLines = Page1Lines};
 MORLIN_PAGE("14.100", Page1);
 
 // clang-format off
@@ -327,7 +331,10 @@ const SetLine Page2Lines[] = {
                                 BarOverLetters(6, 2)}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
+const PageDescription Page2 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .setsTextFontHeight = true,
                                .setLines = Page2Lines};
 MORLIN_PAGE("14.100", Page2);
 

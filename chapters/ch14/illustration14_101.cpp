@@ -16,8 +16,8 @@
 
 namespace {
 
-const Drawing h(DesignUnits);            // horizontal view, and single-view points
-const Drawing v(DesignUnits, tx, tz);    // frontal view
+const Drawing h(DesignUnits);          // horizontal view, and single-view points
+const Drawing v(DesignUnits, tx, tz);  // frontal view
 
 // Points of both views (H has its frontal projection on h'').
 enum { A, B, C, S, A1, F, K1, K2, H, P3, L, M4, K5, K6, E, B1, C1 };
@@ -25,14 +25,14 @@ enum { A, B, C, S, A1, F, K1, K2, H, P3, L, M4, K5, K6, E, B1, C1 };
 enum { P1 = 20, P2, P3bar, T1, T2, H1e, F1e };
 
 double Rho;
-double KBF;     // f0''
-double K12;     // h'
-double KB3;     // B'3̄', B'L'
-double KCS;     // C'S'
-double KBL;     // B''L''
-double KSA2;    // S''A''
-double KSA1;    // S'A'
-double K56;     // 5'6'
+double KBF;   // f0''
+double K12;   // h'
+double KB3;   // B'3̄', B'L'
+double KCS;   // C'S'
+double KBL;   // B''L''
+double KSA2;  // S''A''
+double KSA1;  // S'A'
+double K56;   // 5'6'
 
 constexpr Brush LavenderBrush = ButtonBrush;
 
@@ -207,7 +207,11 @@ void Restage(bool withE) {
         v.Dots({E}, FloatScaled{3});
     }
     v.Labels(19, 0, 3,
-             {{S, -23, -11, "S''"}, {A, -22, -15, "A''"}, {B, -24, 3, "B''"}, {C, 6, 3, "C''"}, {A1, -22, -25, "A''"},
+             {{S, -23, -11, "S''"},
+              {A, -22, -15, "A''"},
+              {B, -24, 3, "B''"},
+              {C, 6, 3, "C''"},
+              {A1, -22, -25, "A''"},
               {L, 8, -10, "L''"}});
     h.Labels(19, 0, 3,
              {{S, 10, -10, "S'"}, {B, -21, -14, "B'"}, {A, -19, -15, "A'"}, {C, 6, -17, "C'"}, {L, 8, -10, "L'"}});
@@ -433,8 +437,12 @@ const SetLine Page1Lines[] = {
     {499, 499, 110, BlackText, {{RunFont::Body, 0, "Сколько возможно решений ?"}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
-                               .rule = StatementRule(455, 137), .setLines = Page1Lines};
+const PageDescription Page1 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .setsTextFontHeight = true,
+                               .rule = StatementRule(455, 137),
+                               .setLines = Page1Lines};
 MORLIN_PAGE("14.101", Page1);
 
 // clang-format off
@@ -469,7 +477,10 @@ const SetLine Page2Lines[] = {
                                 {RunFont::Italic, 2, "EBL."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
+const PageDescription Page2 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .setsTextFontHeight = true,
                                .setLines = Page2Lines};
 MORLIN_PAGE("14.101", Page2);
 

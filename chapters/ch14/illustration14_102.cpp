@@ -18,8 +18,8 @@
 
 namespace {
 
-const Drawing h(DesignUnits);            // horizontal view, and single-view points
-const Drawing v(DesignUnits, tx, tz);    // frontal view
+const Drawing h(DesignUnits);          // horizontal view, and single-view points
+const Drawing v(DesignUnits, tx, tz);  // frontal view
 
 // Points of both views.
 enum { T, J, O, S, K, Z, H };
@@ -29,9 +29,9 @@ enum { D1 = 10, D2, P, Lead, L1, L2, L3, U1, U2, U3, M0, M1, M2, M3, Tk1, Tk2, G
 enum { Kend = 40, B0, B1, B2, B3, E80, E30, Hend };
 
 double R;
-double A;      // the major axis of every section
-double RK;     // the auxiliary cone's base
-double KZW;     // the sought ellipse's major axis
+double A;    // the major axis of every section
+double RK;   // the auxiliary cone's base
+double KZW;  // the sought ellipse's major axis
 constexpr double Base = 255, AxisX = 277.8, CentreY = 394.2;
 
 
@@ -274,8 +274,13 @@ const SetLine Page1Lines[] = {
                                {RunFont::Body, 5, "1 : 2.", 0, GivenBlue}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
-                               .colourAfter = BlackText, .rule = StatementRule(460, 77), .setLines = Page1Lines};
+const PageDescription Page1 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlackText,
+                               .rule = StatementRule(460, 77),
+                               .setLines = Page1Lines};
 MORLIN_PAGE("14.102", Page1);
 
 // clang-format off
@@ -300,7 +305,10 @@ const SetLine Page2Lines[] = {
     {486, 486, 365, BlackText, {{RunFont::Body, 0, "отношением  осей  1 : 2,  угол"}, {RunFont::Symbol, 5, "a", -2}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
+const PageDescription Page2 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .setsTextFontHeight = true,
                                .setLines = Page2Lines};
 MORLIN_PAGE("14.102", Page2);
 
@@ -322,7 +330,10 @@ const SetLine Page3Lines[] = {
                                 {RunFont::Body, 6, "-  искомая  плоскость."}}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
+const PageDescription Page3 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .setsTextFontHeight = true,
                                .setLines = Page3Lines};
 MORLIN_PAGE("14.102", Page3);
 

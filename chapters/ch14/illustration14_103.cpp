@@ -18,8 +18,8 @@
 
 namespace {
 
-const Drawing h(DesignUnits);            // horizontal view, and single-view points
-const Drawing v(DesignUnits, tx, tz);    // frontal view
+const Drawing h(DesignUnits);          // horizontal view, and single-view points
+const Drawing v(DesignUnits, tx, tz);  // frontal view
 
 // Points of both views.
 enum { O, A, E, Y, N };
@@ -27,16 +27,16 @@ enum { O, A, E, Y, N };
 enum { Z = 10, O0, A0, Pa, Pb, Ma, Mb, Mz, G1, G2, G3, G4, T, F1, F2, H1, H2 };
 
 double R;
-double Lambda1;    // |O'A'|
-double Lambda2;    // |O''A''|
-double HalfA;      // the great circle's half-axis along x in the plan
-double LowerY;      // A'' on the lower level
-double UpperY;      // A' on the upper half of (O', λ1)
+double Lambda1;  // |O'A'|
+double Lambda2;  // |O''A''|
+double HalfA;    // the great circle's half-axis along x in the plan
+double LowerY;   // A'' on the lower level
+double UpperY;   // A' on the upper half of (O', λ1)
 double Sa;
 double Sb;
-double S2;          // n''
-double S1;          // n'
-double OppositeX;   // the x of the point opposite A across O
+double S2;         // n''
+double S1;         // n'
+double OppositeX;  // the x of the point opposite A across O
 
 
 void Step0() {
@@ -80,7 +80,8 @@ void Step2() {
     const Pt o = h.At(O0);
     Select(ThinPen(0));
     DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(25), Sy(25)), {h.X(Pa), h.Y(Pa)}, {Sx(tx[O0] + 25), Sy(455)});
-    for (double r : {30.0, 37.0}) DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(r), Sy(r)), {Sx(tx[O0] + r), Sy(455)}, {h.X(Pb), h.Y(Pb)});
+    for (double r : {30.0, 37.0})
+        DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(r), Sy(r)), {Sx(tx[O0] + r), Sy(455)}, {h.X(Pb), h.Y(Pb)});
     Select(ThickPen(4));
     h.Line(O0, Pa);
     h.Line(O0, Pb);
@@ -268,8 +269,12 @@ const SetLine Page1Lines[] = {
     {507, 507, 90, BlackText, {{RunFont::Body, 0, "Сколько возможно решений ?"}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
-                               .rule = StatementRule(465, 117), .setLines = Page1Lines};
+const PageDescription Page1 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .setsTextFontHeight = true,
+                               .rule = StatementRule(465, 117),
+                               .setLines = Page1Lines};
 MORLIN_PAGE("14.103", Page1);
 
 // clang-format off
@@ -319,7 +324,10 @@ const SetLine Page2Lines[] = {
                                 {RunFont::Symbol, 2, ")", -2}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
+const PageDescription Page2 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .setsTextFontHeight = true,
                                .setLines = Page2Lines};
 MORLIN_PAGE("14.103", Page2);
 

@@ -15,8 +15,8 @@
 
 namespace {
 
-const Drawing h(DesignUnits);            // horizontal view, and single-view points
-const Drawing v(DesignUnits, tx, tz);    // frontal view
+const Drawing h(DesignUnits);          // horizontal view, and single-view points
+const Drawing v(DesignUnits, tx, tz);  // frontal view
 
 // Points of both views: A, M, C, D, the point 1 and O; the ends of n'' and
 // n' (N, Nh) have x of their own.
@@ -24,11 +24,11 @@ enum { A, M, C, D, N, K1, O };
 // Points of one view.
 enum { Q = 10, U, F1, F2, H1, H2, E1, E2, Kf, P14, M4, T1, T2, T3, O4, L1, Z, Nh };
 
-double Height;    // the height of O above the axis
-double K2;         // C''D'', n''
-double K1s;        // C'D', n'
-double K4;         // Σ on П4
-double K5;         // Λ on П4
+double Height;  // the height of O above the axis
+double K2;      // C''D'', n''
+double K1s;     // C'D', n'
+double K4;      // Σ on П4
+double K5;      // Λ on П4
 constexpr double AxisY = 180;
 
 
@@ -271,8 +271,12 @@ const SetLine Page1Lines[] = {
     {457, 457, 90, BlackText, {{RunFont::Body, 0, "Найти  центр  сферы."}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
-                               .rule = StatementRule(447, 117), .setLines = Page1Lines};
+const PageDescription Page1 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .setsTextFontHeight = true,
+                               .rule = StatementRule(447, 117),
+                               .setLines = Page1Lines};
 MORLIN_PAGE("14.104", Page1);
 
 // clang-format off
@@ -317,7 +321,10 @@ const SetLine Page2Lines[] = {
                                 {RunFont::Italic, 4, "n"}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
+const PageDescription Page2 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .setsTextFontHeight = true,
                                .setLines = Page2Lines};
 MORLIN_PAGE("14.104", Page2);
 
@@ -388,7 +395,10 @@ const SetLine Page3Lines[] = {
                                 {RunFont::Italic, 5, "=>  O' ,  O''"}}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
+const PageDescription Page3 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .setsTextFontHeight = true,
                                .setLines = Page3Lines};
 MORLIN_PAGE("14.104", Page3);
 

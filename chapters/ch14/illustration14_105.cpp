@@ -36,11 +36,11 @@ constexpr Pt Op{385, 56.8}, Kp{385, 97.6}, Of{120, 56.8}, Oh{120, 437};
 
 // The values every step draws from, computed once at step 0.
 struct Figure {
-    Pt jl, jr;        // the profile's junction points
-    double chord;     // half the top plane's chord
-    double k;         // the parabola's coefficient
-    double m;         // slope of the frontal left contour generator
-    double x2;        // 2' on the joining circle
+    Pt jl, jr;     // the profile's junction points
+    double chord;  // half the top plane's chord
+    double k;      // the parabola's coefficient
+    double m;      // slope of the frontal left contour generator
+    double x2;     // 2' on the joining circle
 };
 Figure F;
 
@@ -59,7 +59,9 @@ C2Half C2Front[2], C2PlanAbove[2], C2PlanBelow[2];
 std::array<POINT, 47> C3PlanAbove, C3PlanBelow;
 
 template <class Curve>
-void StoreCurvePoint(Curve& curve, int i, double x, double y) { curve[i] = {Trunc(Sx(x)), Trunc(Sy(y))}; }
+void StoreCurvePoint(Curve& curve, int i, double x, double y) {
+    curve[i] = {Trunc(Sx(x)), Trunc(Sy(y))};
+}
 
 void BuildP() {
     StoreCurvePoint(PLeft, 0, 385, 157.6);
@@ -243,7 +245,8 @@ void Step4() {
     Path(ThinPen(14), {Dev(385 + c, 43.122), Dev(385 + c, 437 + c), Dev(120, 437 + c)});
     Path(LinkPen, {Dev(F.jl), Dev(F.jl.x, 437 - JoinR()), Dev(120, 437 - JoinR())});
     Select(ThickPen(4));
-    DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(JoinR()), Sy(JoinR())), Dev({120, 437 - JoinR()}), Dev({120, 437 + JoinR()}));
+    DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(JoinR()), Sy(JoinR())), Dev({120, 437 - JoinR()}),
+            Dev({120, 437 + JoinR()}));
 }
 
 void Step5() {
@@ -269,7 +272,8 @@ void Step7() {
     Line(LinkPen, Dev(F.jl), Dev(F.x2, 43.122));
     Line(LinkPen, Dev(F.x2, 437 - c), Dev(F.x2, 43.122));
     Select(ThickPen(4));
-    DrawArc(CurveBox::AboutDevice(Dev(Of), Sx((56.8 - 16) + 1), Sy((56.8 - 16) + 1)), Dev({120, 15}), Dev({F.x2, 43.122}));
+    DrawArc(CurveBox::AboutDevice(Dev(Of), Sx((56.8 - 16) + 1), Sy((56.8 - 16) + 1)), Dev({120, 15}),
+            Dev({F.x2, 43.122}));
     Dots(ThinPen(9), NoBrush, {Dev(F.x2, 43.122), Dev(F.jr), Dev(F.x2 + 1, 437 + c), Dev(120, 16)}, FloatScaled{2});
     Labels(16, 0, 0,
            {{Sx(F.jr.x), Sy(F.jr.y), 7, -10, "2'''"},
@@ -335,9 +339,11 @@ void Stage2Links(Pen pen) {
 void Step10() {
     Stage2Links(LinkPen);
     Select(ColorBrush(9));
-    Dots(ThinPen(9), NoBrush, {Dev(385, 50.6), Dev(385, 144.6), Dev(XL(50.6), 50.6), Dev(XL(144.6), 144.6), Dev(240 - XL(50.6), 50.6),
-               Dev(240 - XL(144.6), 144.6), Dev(XL(50.6), 437), Dev(XL(144.6), 437), Dev(240 - XL(50.6), 437),
-               Dev(240 - XL(144.6), 437)}, FloatScaled{2});
+    Dots(ThinPen(9), NoBrush,
+         {Dev(385, 50.6), Dev(385, 144.6), Dev(XL(50.6), 50.6), Dev(XL(144.6), 144.6), Dev(240 - XL(50.6), 50.6),
+          Dev(240 - XL(144.6), 144.6), Dev(XL(50.6), 437), Dev(XL(144.6), 437), Dev(240 - XL(50.6), 437),
+          Dev(240 - XL(144.6), 437)},
+         FloatScaled{2});
 }
 
 void Step11() {
@@ -349,14 +355,17 @@ void Step11() {
 
 void Step12() {
     Path(LinkPen, {Dev(338, 97.6), Dev(338, 390), Dev(X97L(), 390)});
-    Dots(ThinPen(9), NoBrush, {Dev(338, 97.6), Dev(432, 97.6), Dev(X97L(), 390), Dev(X97R(), 390), Dev(X97L(), 484), Dev(X97R(), 484)}, FloatScaled{2});
+    Dots(ThinPen(9), NoBrush,
+         {Dev(338, 97.6), Dev(432, 97.6), Dev(X97L(), 390), Dev(X97R(), 390), Dev(X97L(), 484), Dev(X97R(), 484)},
+         FloatScaled{2});
 }
 
 void Step13() {
     Line(LinkPen, Dev(X97L(), 390), Dev(X97L(), 97.6));
     Line(LinkPen, Dev(X97R(), 390), Dev(X97R(), 97.6));
     Line(ThickPen(6), Dev(120 + Radius(97.6), 97.6), Dev(120 - Radius(97.6), 97.6));
-    Dots(ThinPen(9), NoBrush, {Dev(X97L(), 390), Dev(X97R(), 390), Dev(X97L(), 97.6), Dev(X97R(), 97.6)}, FloatScaled{2});
+    Dots(ThinPen(9), NoBrush, {Dev(X97L(), 390), Dev(X97R(), 390), Dev(X97L(), 97.6), Dev(X97R(), 97.6)},
+         FloatScaled{2});
 }
 
 void Step14() {
@@ -369,10 +378,12 @@ void Step14() {
     Line(ThickPen(14), Dev(120 + r, 97.6), Dev(120 - r, 97.6));
     Select(ThickPen(14));
     DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(r), Sy(r)), Dev({Oh.x, Oh.y - r}), Dev({Oh.x, Oh.y - r}));
-    Dots(ThinPen(9), NoBrush, {Dev(X97L(), 390), Dev(X97R(), 390), Dev(X97L(), 97.6), Dev(X97R(), 97.6), Dev(338, 97.6), Dev(432, 97.6),
-               Dev(X97L(), 484), Dev(X97R(), 484), Dev(385, 50.6), Dev(385, 144.6), Dev(XL(50.6), 50.6),
-               Dev(XL(144.6), 144.6), Dev(240 - XL(50.6), 50.6), Dev(240 - XL(144.6), 144.6), Dev(XL(50.6), 437),
-               Dev(XL(144.6), 437), Dev(240 - XL(50.6), 437), Dev(240 - XL(144.6), 437)}, FloatScaled{2});
+    Dots(ThinPen(9), NoBrush,
+         {Dev(X97L(), 390), Dev(X97R(), 390), Dev(X97L(), 97.6), Dev(X97R(), 97.6), Dev(338, 97.6), Dev(432, 97.6),
+          Dev(X97L(), 484), Dev(X97R(), 484), Dev(385, 50.6), Dev(385, 144.6), Dev(XL(50.6), 50.6),
+          Dev(XL(144.6), 144.6), Dev(240 - XL(50.6), 50.6), Dev(240 - XL(144.6), 144.6), Dev(XL(50.6), 437),
+          Dev(XL(144.6), 437), Dev(240 - XL(50.6), 437), Dev(240 - XL(144.6), 437)},
+         FloatScaled{2});
 }
 
 // One of the heights 97.6 -+ s/2: its parallels and the four profile points.
@@ -390,7 +401,9 @@ void ParallelCircles(Pen thick, double y) {
 }
 
 void ProfileMarks(double y) {
-    Dots(ThinPen(9), NoBrush, {Dev(385 - HalfS, y), Dev(385 + HalfS, y), Dev(385 - CircleHalf(), y), Dev(385 + CircleHalf(), y)}, FloatScaled{2});
+    Dots(ThinPen(9), NoBrush,
+         {Dev(385 - HalfS, y), Dev(385 + HalfS, y), Dev(385 - CircleHalf(), y), Dev(385 + CircleHalf(), y)},
+         FloatScaled{2});
 }
 
 void SquareChain(Pen pen, double y) {
@@ -408,14 +421,18 @@ void Step15() {
 
 void Step16() {
     SquareChain(LinkPen, 74.1);
-    Dots(ThinPen(9), NoBrush, {Dev(385 - HalfS, 74.1), Dev(RightX(74.1), 437 - HalfS), Dev(RightX(74.1), 437 + HalfS),
-               Dev(RightX(74.1), 74.1)}, FloatScaled{2});
+    Dots(ThinPen(9), NoBrush,
+         {Dev(385 - HalfS, 74.1), Dev(RightX(74.1), 437 - HalfS), Dev(RightX(74.1), 437 + HalfS),
+          Dev(RightX(74.1), 74.1)},
+         FloatScaled{2});
 }
 
 void Step17() {
     CircleChain(LinkPen, 74.1);
-    Dots(ThinPen(9), NoBrush, {Dev(385 - CircleHalf(), 74.1), Dev(LeftX(74.1), 437 - CircleHalf()),
-               Dev(LeftX(74.1), 437 + CircleHalf()), Dev(LeftX(74.1), 74.1)}, FloatScaled{2});
+    Dots(ThinPen(9), NoBrush,
+         {Dev(385 - CircleHalf(), 74.1), Dev(LeftX(74.1), 437 - CircleHalf()), Dev(LeftX(74.1), 437 + CircleHalf()),
+          Dev(LeftX(74.1), 74.1)},
+         FloatScaled{2});
 }
 
 void Step18() {
@@ -423,32 +440,40 @@ void Step18() {
     CircleChain(ThinPen(14), 74.1);
     ParallelCircles(ThickPen(14), 74.1);
     ParallelCircles(ThickPen(6), 121.1);
-    Dots(ThinPen(9), NoBrush, {Dev(RightX(74.1), 437 - HalfS), Dev(RightX(74.1), 437 + HalfS), Dev(RightX(74.1), 74.1),
-               Dev(LeftX(74.1), 437 - CircleHalf()), Dev(LeftX(74.1), 437 + CircleHalf()), Dev(LeftX(74.1), 74.1)}, FloatScaled{2});
+    Dots(ThinPen(9), NoBrush,
+         {Dev(RightX(74.1), 437 - HalfS), Dev(RightX(74.1), 437 + HalfS), Dev(RightX(74.1), 74.1),
+          Dev(LeftX(74.1), 437 - CircleHalf()), Dev(LeftX(74.1), 437 + CircleHalf()), Dev(LeftX(74.1), 74.1)},
+         FloatScaled{2});
     ProfileMarks(74.1);
     ProfileMarks(121.1);
 }
 
 void Step19() {
     SquareChain(LinkPen, 121.1);
-    Dots(ThinPen(9), NoBrush, {Dev(385 - HalfS, 121.1), Dev(RightX(121.1), 437 - HalfS), Dev(RightX(121.1), 437 + HalfS),
-               Dev(RightX(121.1), 121.1)}, FloatScaled{2});
+    Dots(ThinPen(9), NoBrush,
+         {Dev(385 - HalfS, 121.1), Dev(RightX(121.1), 437 - HalfS), Dev(RightX(121.1), 437 + HalfS),
+          Dev(RightX(121.1), 121.1)},
+         FloatScaled{2});
 }
 
 void Step20() {
     CircleChain(LinkPen, 121.1);
-    Dots(ThinPen(9), NoBrush, {Dev(385 - CircleHalf(), 121.1), Dev(LeftX(121.1), 437 - CircleHalf()),
-               Dev(LeftX(121.1), 437 + CircleHalf()), Dev(LeftX(121.1), 121.1)}, FloatScaled{2});
+    Dots(ThinPen(9), NoBrush,
+         {Dev(385 - CircleHalf(), 121.1), Dev(LeftX(121.1), 437 - CircleHalf()), Dev(LeftX(121.1), 437 + CircleHalf()),
+          Dev(LeftX(121.1), 121.1)},
+         FloatScaled{2});
 }
 
 void Step21() {
     SquareChain(ThinPen(14), 121.1);
     CircleChain(ThinPen(14), 121.1);
     ParallelCircles(ThickPen(14), 121.1);
-    Dots(ThinPen(9), NoBrush, {Dev(385 - HalfS, 121.1), Dev(RightX(121.1), 437 - HalfS), Dev(385 + HalfS, 121.1),
-               Dev(385 + CircleHalf(), 121.1), Dev(RightX(121.1), 437 + HalfS), Dev(RightX(121.1), 121.1),
-               Dev(385 - CircleHalf(), 121.1), Dev(LeftX(121.1), 437 - CircleHalf()),
-               Dev(LeftX(121.1), 437 + CircleHalf()), Dev(LeftX(121.1), 121.1), Dev(LeftX(74.1), 437 - CircleHalf())}, FloatScaled{2});
+    Dots(ThinPen(9), NoBrush,
+         {Dev(385 - HalfS, 121.1), Dev(RightX(121.1), 437 - HalfS), Dev(385 + HalfS, 121.1),
+          Dev(385 + CircleHalf(), 121.1), Dev(RightX(121.1), 437 + HalfS), Dev(RightX(121.1), 121.1),
+          Dev(385 - CircleHalf(), 121.1), Dev(LeftX(121.1), 437 - CircleHalf()), Dev(LeftX(121.1), 437 + CircleHalf()),
+          Dev(LeftX(121.1), 121.1), Dev(LeftX(74.1), 437 - CircleHalf())},
+         FloatScaled{2});
 }
 
 void DrawC1() {
@@ -467,17 +492,21 @@ void DrawC2() {
 // The whole outline chain of the frontal view and the whole base circle of
 // the plan, in the pen in force: what the erases below draw again in white.
 void OutlineChain() { Path({Dev(FJR()), Dev(240, 292), Dev(0, 292), Dev(FJL())}); }
-void BaseCircleArc() { DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(120), Sy(120)), Dev({Oh.x, Oh.y - 120}), Dev({Oh.x, Oh.y - 120})); }
+void BaseCircleArc() {
+    DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(120), Sy(120)), Dev({Oh.x, Oh.y - 120}), Dev({Oh.x, Oh.y - 120}));
+}
 
 void Step22() {
     BuildC1();
     EraseWithin(XL(144.6) - 5, 50.6, XL(50.6) + 5, 144.6, OutlineChain);
     DrawC1();
     Select(ColorBrush(9));
-    Dots(ThinPen(9), NoBrush, {Dev(XL(50.6), 50.6), Dev(LeftX(74.1), 74.1), Dev(X97L(), 97.6), Dev(LeftX(121.1), 121.1),
-               Dev(XL(144.6), 144.6), Dev(LeftX(121.1), 437 - CircleHalf()), Dev(LeftX(121.1), 437 + CircleHalf()),
-               Dev(LeftX(74.1), 437 - CircleHalf()), Dev(LeftX(74.1), 437 + CircleHalf()), Dev(XL(144.6), 437),
-               Dev(XL(50.6), 437), Dev(X97L(), 390), Dev(X97L(), 484)}, FloatScaled{2});
+    Dots(ThinPen(9), NoBrush,
+         {Dev(XL(50.6), 50.6), Dev(LeftX(74.1), 74.1), Dev(X97L(), 97.6), Dev(LeftX(121.1), 121.1),
+          Dev(XL(144.6), 144.6), Dev(LeftX(121.1), 437 - CircleHalf()), Dev(LeftX(121.1), 437 + CircleHalf()),
+          Dev(LeftX(74.1), 437 - CircleHalf()), Dev(LeftX(74.1), 437 + CircleHalf()), Dev(XL(144.6), 437),
+          Dev(XL(50.6), 437), Dev(X97L(), 390), Dev(X97L(), 484)},
+         FloatScaled{2});
 }
 
 void Step23() {
@@ -485,10 +514,12 @@ void Step23() {
     EraseWithin(240 - XL(50.6) - 5, 50.6, 240 - XL(144.6) + 5, 144.6, OutlineChain);
     DrawC2();
     Select(ColorBrush(9));
-    Dots(ThinPen(9), NoBrush, {Dev(240 - XL(50.6), 50.6), Dev(RightX(74.1), 74.1), Dev(X97R(), 97.6), Dev(RightX(121.1), 121.1),
-               Dev(240 - XL(144.6), 144.6), Dev(240 - XL(50.6), 437), Dev(240 - XL(144.6), 437),
-               Dev(RightX(74.1), 437 - HalfS), Dev(RightX(74.1), 437 + HalfS), Dev(X97R(), 484), Dev(X97R(), 390),
-               Dev(RightX(121.1), 437 - HalfS), Dev(RightX(121.1), 437 + HalfS)}, FloatScaled{2});
+    Dots(ThinPen(9), NoBrush,
+         {Dev(240 - XL(50.6), 50.6), Dev(RightX(74.1), 74.1), Dev(X97R(), 97.6), Dev(RightX(121.1), 121.1),
+          Dev(240 - XL(144.6), 144.6), Dev(240 - XL(50.6), 437), Dev(240 - XL(144.6), 437),
+          Dev(RightX(74.1), 437 - HalfS), Dev(RightX(74.1), 437 + HalfS), Dev(X97R(), 484), Dev(X97R(), 390),
+          Dev(RightX(121.1), 437 - HalfS), Dev(RightX(121.1), 437 + HalfS)},
+         FloatScaled{2});
 }
 
 void Step24() {
@@ -505,8 +536,10 @@ void Step25() {
     Line(LinkPen, Dev(v, 157.6), Dev(v, 437));
     Line(LinkPen, Dev(foot, 292), Dev(foot, 437 - d));
     Line(LinkPen, Dev(240 - foot, 437 - d), Dev(240 - foot, 292));
-    Dots(ThinPen(9), NoBrush, {Dev(foot, 292), Dev(v, 157.6), Dev(foot, 437 - d), Dev(foot, 437 + d), Dev(v, 437),
-               Dev(240 - foot, 437 - d), Dev(240 - foot, 437 + d), Dev(240 - foot, 292)}, FloatScaled{2});
+    Dots(ThinPen(9), NoBrush,
+         {Dev(foot, 292), Dev(v, 157.6), Dev(foot, 437 - d), Dev(foot, 437 + d), Dev(v, 437), Dev(240 - foot, 437 - d),
+          Dev(240 - foot, 437 + d), Dev(240 - foot, 292)},
+         FloatScaled{2});
 }
 
 // One band level of the lower part: its links, its parallel and marks.
@@ -517,8 +550,11 @@ void BandAt(double y, double endX, double circle) {
     Line(LinkPen, Dev(x, y), Dev(x, 437 - d));
     Line(LinkPen, Dev(240 - x, 437 - d), Dev(240 - x, y));
     Select(ThickPen(6));
-    DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(circle), Sy(circle)), Dev({Oh.x, Oh.y - circle}), Dev({Oh.x, Oh.y - circle}));
-    Dots(ThinPen(9), NoBrush, {Dev(x, y), Dev(x, 437 - d), Dev(x, 437 + d), Dev(240 - x, 437 - d), Dev(240 - x, 437 + d), Dev(240 - x, y)}, FloatScaled{2});
+    DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(circle), Sy(circle)), Dev({Oh.x, Oh.y - circle}),
+            Dev({Oh.x, Oh.y - circle}));
+    Dots(ThinPen(9), NoBrush,
+         {Dev(x, y), Dev(x, 437 - d), Dev(x, 437 + d), Dev(240 - x, 437 - d), Dev(240 - x, 437 + d), Dev(240 - x, y)},
+         FloatScaled{2});
 }
 
 double BandEnd(double y) { return 385 - std::sqrt((y - 157.6) / F.k); }
@@ -529,8 +565,10 @@ void Step28() { BandAt(258.4, BandEnd(258.4), Radius(258.4)); }
 
 void Step29() {
     for (double y : {191.2, 224.8, 258.4}) Line(ThickPen(4), Dev(240 - CutX(y), y), Dev(240 - XL(y), y));
-    Dots(ThinPen(9), NoBrush, {Dev(240 - CutX(191.2), 191.2), Dev(240 - CutX(224.8), 224.8), Dev(240 - CutX(258.4), 258.4),
-               Dev(240 - CutX(292), 292)}, FloatScaled{2});
+    Dots(ThinPen(9), NoBrush,
+         {Dev(240 - CutX(191.2), 191.2), Dev(240 - CutX(224.8), 224.8), Dev(240 - CutX(258.4), 258.4),
+          Dev(240 - CutX(292), 292)},
+         FloatScaled{2});
 }
 
 void Step30() {
@@ -542,8 +580,10 @@ void Step30() {
 void Step31() {
     Line(ThickPen(4), Dev(240 - CutX(292), 292), Dev(240 - CutX(258.4), 258.4));
     Line(ThickPen(4), Dev(240 - CutX(224.8), 224.8), Dev(240 - CutX(191.2), 191.2));
-    Dots(ThinPen(9), NoBrush, {Dev(240 - CutX(191.2), 191.2), Dev(240 - CutX(224.8), 224.8), Dev(240 - CutX(258.4), 258.4),
-               Dev(240 - CutX(292), 292)}, FloatScaled{2});
+    Dots(ThinPen(9), NoBrush,
+         {Dev(240 - CutX(191.2), 191.2), Dev(240 - CutX(224.8), 224.8), Dev(240 - CutX(258.4), 258.4),
+          Dev(240 - CutX(292), 292)},
+         FloatScaled{2});
 }
 
 // The right part of the lower cut-outs in the plan.
@@ -552,10 +592,13 @@ void LowerPlanRight() {
     Line(ThickPen(4), Dev(at(292, -1)), Dev(at(258.4, -1)));
     Line(ThickPen(4), Dev(at(292, 1)), Dev(at(258.4, 1)));
     Select(ThickPen(4));
-    DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(Radius(258.4)), Sy(Radius(258.4))), Dev(at(258.4, 1)), Dev(at(258.4, -1)));
-    DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(Radius(224.8) + 1), Sy(Radius(224.8) + 1)), Dev(at(224.8, 1)), Dev(at(224.8, -1)));
+    DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(Radius(258.4)), Sy(Radius(258.4))), Dev(at(258.4, 1)),
+            Dev(at(258.4, -1)));
+    DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(Radius(224.8) + 1), Sy(Radius(224.8) + 1)), Dev(at(224.8, 1)),
+            Dev(at(224.8, -1)));
     Select(ThickPen(4));
-    DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(Radius(191.2) + 1), Sy(Radius(191.2) + 1)), Dev(at(191.2, 1)), Dev(at(191.2, -1)));
+    DrawArc(CurveBox::AboutDevice(Dev(Oh), Sx(Radius(191.2) + 1), Sy(Radius(191.2) + 1)), Dev(at(191.2, 1)),
+            Dev(at(191.2, -1)));
     Line(ThickPen(4), Dev(at(191.2, 1)), Dev(at(224.8, 1)));
     Line(ThickPen(4), Dev(at(191.2, -1)), Dev(at(224.8, -1)));
 }
@@ -566,8 +609,10 @@ void Step32() {
     LowerPlanRight();
     // The marks at the ends of the erased arc too, as step 33 marks those
     // of the left one.
-    Dots(ThinPen(9), NoBrush, {Dev(at(292, -1)), Dev(at(292, 1)), Dev(at(191.2, -1)), Dev(at(191.2, 1)), Dev(at(224.8, -1)), Dev(at(224.8, 1)), Dev(at(258.4, -1)),
-               Dev(at(258.4, 1))}, FloatScaled{2});
+    Dots(ThinPen(9), NoBrush,
+         {Dev(at(292, -1)), Dev(at(292, 1)), Dev(at(191.2, -1)), Dev(at(191.2, 1)), Dev(at(224.8, -1)),
+          Dev(at(224.8, 1)), Dev(at(258.4, -1)), Dev(at(258.4, 1))},
+         FloatScaled{2});
 }
 
 void Step33() {
@@ -577,10 +622,12 @@ void Step33() {
     Select(ThickPen(4));
     DrawPointPath(C3PlanAbove);
     DrawPointPath(C3PlanBelow);
-    Dots(ThinPen(9), NoBrush, {Dev(foot, 437 - d), Dev(foot, 437 + d), Dev(XL(157.6), 437), Dev(CutX(191.2), 437 - CutDepth(191.2)),
-               Dev(CutX(191.2), 437 + CutDepth(191.2)), Dev(CutX(224.8), 437 - CutDepth(224.8)),
-               Dev(CutX(224.8), 437 + CutDepth(224.8)), Dev(CutX(258.4), 437 - CutDepth(258.4)),
-               Dev(CutX(258.4), 437 + CutDepth(258.4))}, FloatScaled{2});
+    Dots(ThinPen(9), NoBrush,
+         {Dev(foot, 437 - d), Dev(foot, 437 + d), Dev(XL(157.6), 437), Dev(CutX(191.2), 437 - CutDepth(191.2)),
+          Dev(CutX(191.2), 437 + CutDepth(191.2)), Dev(CutX(224.8), 437 - CutDepth(224.8)),
+          Dev(CutX(224.8), 437 + CutDepth(224.8)), Dev(CutX(258.4), 437 - CutDepth(258.4)),
+          Dev(CutX(258.4), 437 + CutDepth(258.4))},
+         FloatScaled{2});
 }
 
 // The final picture on a cleared screen.
@@ -649,8 +696,12 @@ const TextLine Page1Lines[] = {
     {507, 50, "проекцию  поверхности  вращения"},
     {507, 70, "с  вырезами."},
 };
-const PageDescription Page1 = {.height = Ch14Body, .colour = BlackText, .lines = Page1Lines,
-                               .setsTextFontHeight = true, .colourAfter = BlackText, .heading = Page1Head,
+const PageDescription Page1 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlackText,
+                               .heading = Page1Head,
                                .headingColour = GivenBlue};
 MORLIN_PAGE("14.105", Page1);
 
@@ -664,8 +715,11 @@ const TextLine Page2Lines[] = {
     {515, 200, "сопряжённый  со  сферой."},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = Page2Lines,
-                               .setsTextFontHeight = true, .colourAfter = BlackText};
+const PageDescription Page2 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlackText};
 MORLIN_PAGE("14.105", Page2);
 
 const TextLine Page3Head[] = {{515, 225, "1)"}};
@@ -674,8 +728,12 @@ const TextLine Page3Lines[] = {
     {530, 245, "сферической  части  поверхности"},
     {530, 265, "(дуги  окружностей);"},
 };
-const PageDescription Page3 = {.height = Ch14Body, .colour = BlackText, .lines = Page3Lines,
-                               .setsTextFontHeight = true, .colourAfter = BlackText, .heading = Page3Head,
+const PageDescription Page3 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = Page3Lines,
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlackText,
+                               .heading = Page3Head,
                                .headingColour = GivenBlue};
 MORLIN_PAGE("14.105", Page3);
 
@@ -686,8 +744,12 @@ const TextLine Page4Lines[] = {
     {530, 330, "ской  части  поверхности  с  по-"},
     {530, 350, "мощью  промежуточных  точек;"},
 };
-const PageDescription Page4 = {.height = Ch14Body, .colour = BlackText, .lines = Page4Lines,
-                               .setsTextFontHeight = true, .colourAfter = BlackText, .heading = Page4Head,
+const PageDescription Page4 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = Page4Lines,
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlackText,
+                               .heading = Page4Head,
                                .headingColour = GivenBlue};
 MORLIN_PAGE("14.105", Page4);
 
@@ -697,8 +759,12 @@ const TextLine Page5Lines[] = {
     {530, 395, "резов  в  нижней  части  конуса"},
     {530, 415, "(парабола  и  дуги  окружностей)."},
 };
-const PageDescription Page5 = {.height = Ch14Body, .colour = BlackText, .lines = Page5Lines,
-                               .setsTextFontHeight = true, .colourAfter = BlackText, .heading = Page5Head,
+const PageDescription Page5 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = Page5Lines,
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlackText,
+                               .heading = Page5Head,
                                .headingColour = GivenBlue};
 MORLIN_PAGE("14.105", Page5);
 

@@ -15,8 +15,8 @@
 
 namespace {
 
-const Drawing h(DesignUnits);            // horizontal view, and single-view points
-const Drawing v(DesignUnits, tx, tz);    // frontal view
+const Drawing h(DesignUnits);          // horizontal view, and single-view points
+const Drawing v(DesignUnits, tx, tz);  // frontal view
 
 // Points of both views: 1, 2, 3 of the auxiliary plane, 6, 7 on b, 9, 10 on a.
 enum { K1, K2, K3, P6, P7, P9, P10 };
@@ -106,11 +106,11 @@ void Step2() {
     Select(ThinPen(6));
     const Pt g = h.Stored(Gh), f = h.Stored(Gf);
     FreeCurve7({DevicePoint(tx[F1h], ty[F1h]), DevicePoint(g.x - 25, g.y + 35), DevicePoint(g.x - 20, g.y + 10),
-                   DevicePoint(g.x, g.y), DevicePoint(g.x + 35, g.y + 10), DevicePoint(tx[F2h] - 30, ty[F2h] - 20),
-                   DevicePoint(tx[F2h], ty[F2h])});
+                DevicePoint(g.x, g.y), DevicePoint(g.x + 35, g.y + 10), DevicePoint(tx[F2h] - 30, ty[F2h] - 20),
+                DevicePoint(tx[F2h], ty[F2h])});
     FreeCurve7({DevicePoint(tx[F1f], ty[F1f]), DevicePoint(f.x - 15, f.y + 25), DevicePoint(f.x - 10, f.y + 10),
-                   DevicePoint(f.x, f.y), DevicePoint(f.x + 25, f.y - 5), DevicePoint(tx[F2f] - 5, ty[F2f] + 10),
-                   DevicePoint(tx[F2f], ty[F2f])});
+                DevicePoint(f.x, f.y), DevicePoint(f.x + 25, f.y - 5), DevicePoint(tx[F2f] - 5, ty[F2f] + 10),
+                DevicePoint(tx[F2f], ty[F2f])});
 }
 
 void Step3() {
@@ -242,8 +242,13 @@ const SetLine Page1Lines[] = {
     {510, 510, 50, BlackText, {{RunFont::Body, 0, "заданной  длины"}, {RunFont::Italic, 5, "d.", 0, GivenBlue}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
-                               .colourAfter = BlackText, .rule = StatementRule(500, 77), .setLines = Page1Lines};
+const PageDescription Page1 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlackText,
+                               .rule = StatementRule(500, 77),
+                               .setLines = Page1Lines};
 MORLIN_PAGE("14.106", Page1);
 
 // clang-format off
@@ -268,7 +273,10 @@ const SetLine Page2Lines[] = {
     {527, 527, 300, BlackText, {{RunFont::Body, 0, "Решений  -  два."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
+const PageDescription Page2 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .setsTextFontHeight = true,
                                .setLines = Page2Lines};
 MORLIN_PAGE("14.106", Page2);
 

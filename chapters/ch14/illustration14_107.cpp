@@ -15,8 +15,8 @@
 
 namespace {
 
-const Drawing h(DesignUnits);            // horizontal view, and single-view points
-const Drawing v(DesignUnits, tx, tz);    // frontal view
+const Drawing h(DesignUnits);          // horizontal view, and single-view points
+const Drawing v(DesignUnits, tx, tz);  // frontal view
 
 // Points of both views: A, the ends of the axis, 1 to 4, O, the solutions.
 enum { A, I1, I2, K1, K2, O, K3, K4, A1, A2 };
@@ -24,11 +24,11 @@ enum { A, I1, I2, K1, K2, O, K3, K4, A1, A2 };
 enum { F = 10, H, V, E, S1, G1, G2, T };
 
 double R;
-double Rf;        // the circle in which the frontal plane cuts the sphere
-double Kn2;        // n''
-double Kn1;        // n'
-double K12;        // 1''2''
-double KAO;        // A'O'
+double Rf;   // the circle in which the frontal plane cuts the sphere
+double Kn2;  // n''
+double Kn1;  // n'
+double K12;  // 1''2''
+double KAO;  // A'O'
 constexpr double AxisY = 310;
 
 
@@ -259,8 +259,13 @@ const SetLine Page1Lines[] = {
     {470, 470, 65, BlackText, {{RunFont::Body, 0, "плоскостью  проекций."}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .runs = SourceBlock,
-                               .setsTextFontHeight = true, .box = TopRightSourceBox, .rule = StatementRule(460, 92),
+const PageDescription Page1 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .runs = SourceBlock,
+                               .setsTextFontHeight = true,
+                               .box = TopRightSourceBox,
+                               .rule = StatementRule(460, 92),
                                .setLines = Page1Lines};
 MORLIN_PAGE("14.107", Page1);
 
@@ -293,7 +298,10 @@ const SetLine Page2Lines[] = {
     {491, 491, 320, BlackText, {{RunFont::Body, 0, "Решений  -  два."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
+const PageDescription Page2 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .setsTextFontHeight = true,
                                .setLines = Page2Lines};
 MORLIN_PAGE("14.107", Page2);
 

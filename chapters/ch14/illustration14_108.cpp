@@ -15,8 +15,8 @@
 
 namespace {
 
-const Drawing h(DesignUnits);            // horizontal view, and single-view points
-const Drawing v(DesignUnits, tx, tz);    // frontal view
+const Drawing h(DesignUnits);          // horizontal view, and single-view points
+const Drawing v(DesignUnits, tx, tz);  // frontal view
 
 // Points of both views: S, the end M of m, the points 1, 3, 4 and the
 // frontal projections of 5 and 6.
@@ -28,11 +28,11 @@ enum {
 };
 // clang-format on
 
-double R1;    // |S'1'|
-double C;     // |1'Q|
-double R;     // the cone's base
-double Kn;     // n'
-double Km;     // m''
+double R1;  // |S'1'|
+double C;   // |1'Q|
+double R;   // the cone's base
+double Kn;  // n'
+double Km;  // m''
 constexpr double AxisY = 365;
 
 
@@ -279,8 +279,13 @@ const SetLine Page1Lines[] = {
     {470, 470, 125, BlackText, {{RunFont::Body, 0, "плоскость  без  искажения."}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .runs = SourceBlock,
-                               .setsTextFontHeight = true, .box = TopRightSourceBox, .rule = StatementRule(460, 152),
+const PageDescription Page1 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .runs = SourceBlock,
+                               .setsTextFontHeight = true,
+                               .box = TopRightSourceBox,
+                               .rule = StatementRule(460, 152),
                                .setLines = Page1Lines};
 MORLIN_PAGE("14.108", Page1);
 
@@ -304,7 +309,10 @@ const SetLine Page2Lines[] = {
     {470, 470, 340, BlackText, {{RunFont::Body, 0, "разующие.  Решений - два."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
+const PageDescription Page2 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .setsTextFontHeight = true,
                                .setLines = Page2Lines};
 MORLIN_PAGE("14.108", Page2);
 

@@ -14,8 +14,8 @@
 
 namespace {
 
-const Drawing h(DesignUnits);            // horizontal view, and single-view points
-const Drawing v(DesignUnits, tx, tz);    // frontal view
+const Drawing h(DesignUnits);          // horizontal view, and single-view points
+const Drawing v(DesignUnits, tx, tz);  // frontal view
 
 // Points of both views.
 enum { S1, S2, I, O };
@@ -23,11 +23,11 @@ enum { S1, S2, I, O };
 enum { C = 10, E1, E2, S4, N1, N2, K, O4, J, T, T2, W, W2, G1, G2, G1e, G2e, Q1, Q2, Q1e, Q2e };
 
 double L;
-double Height;    // of O above П1
-double Rho;       // the sphere
-double K1;         // S1'S2'
-double K3;         // i2 on П4
-double K4;         // the common generator on П4
+double Height;  // of O above П1
+double Rho;     // the sphere
+double K1;      // S1'S2'
+double K3;      // i2 on П4
+double K4;      // the common generator on П4
 constexpr double AxisY = 170;
 
 
@@ -137,8 +137,9 @@ void Step4() {
     h.Dots(ThinPen(9), NoBrush, {W}, FloatScaled{2});
     Select(ThinPen(4));
     const POINT m = DevicePoint(0.2 * tx[S4] + 0.8 * tx[J], 0.2 * ty[S4] + 0.8 * ty[J]);
-    FreeCurve7({DevicePoint(tx[N1], ty[N1]), DevicePoint(tx[N1] + 12, ty[N1] + 30), DevicePoint(tx[N1] - 10, ty[N1] + 60), m,
-                  DeviceOffset(m, 20, 25), DevicePoint(tx[W2] - 20, ty[W2] + 5), DevicePoint(tx[W2], ty[W2])});
+    FreeCurve7({DevicePoint(tx[N1], ty[N1]), DevicePoint(tx[N1] + 12, ty[N1] + 30),
+                DevicePoint(tx[N1] - 10, ty[N1] + 60), m, DeviceOffset(m, 20, 25), DevicePoint(tx[W2] - 20, ty[W2] + 5),
+                DevicePoint(tx[W2], ty[W2])});
     h.Dots({S4}, FloatScaled{3});
 }
 
@@ -166,12 +167,14 @@ void Step6() {
     Line(v.At(S2), h.At(Q2e));
     Select(ThinPen(4));
     const double mx = 1.2 * tx[I] - 0.2 * tx[S2];
-    const POINT mh = DevicePoint(mx, 1.2 * ty[I] - 0.2 * ty[S2] - 3), mf = DevicePoint(mx, 1.2 * tz[I] - 0.2 * tz[S2] + 3);
-    FreeCurve7({DevicePoint(tx[G1e], ty[G1e]), DevicePoint(tx[G1e] + 8, ty[G1e] + 30), DevicePoint(tx[G1e] - 10, ty[G1e] + 50),
-                  mh, DeviceOffset(mh, 20, 30), DevicePoint(tx[G2e] - 20, ty[G2e] - 8), DevicePoint(tx[G2e], ty[G2e])});
+    const POINT mh = DevicePoint(mx, 1.2 * ty[I] - 0.2 * ty[S2] - 3),
+                mf = DevicePoint(mx, 1.2 * tz[I] - 0.2 * tz[S2] + 3);
+    FreeCurve7({DevicePoint(tx[G1e], ty[G1e]), DevicePoint(tx[G1e] + 8, ty[G1e] + 30),
+                DevicePoint(tx[G1e] - 10, ty[G1e] + 50), mh, DeviceOffset(mh, 20, 30),
+                DevicePoint(tx[G2e] - 20, ty[G2e] - 8), DevicePoint(tx[G2e], ty[G2e])});
     const POINT q2End = DevicePoint(tx[Q2e], ty[Q2e]);
-    FreeCurve7({q2End, DevicePoint(tx[Q2e] + 8, ty[Q2e] + 30), DevicePoint(tx[Q2e] - 10, ty[Q2e] + 50),
-                   mf, DeviceOffset(mf, 20, 30), DevicePoint(tx[Q1e] - 20, ty[Q1e] - 8), DevicePoint(tx[Q1e], ty[Q1e])});
+    FreeCurve7({q2End, DevicePoint(tx[Q2e] + 8, ty[Q2e] + 30), DevicePoint(tx[Q2e] - 10, ty[Q2e] + 50), mf,
+                DeviceOffset(mf, 20, 30), DevicePoint(tx[Q1e] - 20, ty[Q1e] - 8), DevicePoint(tx[Q1e], ty[Q1e])});
     h.Dots({S2}, FloatScaled{3});
     v.Dots({S2}, FloatScaled{3});
     h.Dots(ThinPen(9), NoBrush, {G1, Q1, Q2}, FloatScaled{2});
@@ -205,8 +208,13 @@ const SetLine Page1Lines[] = {
     {475, 475, 165, BlackText, {{RunFont::Body, 0, "плоскости  проекций."}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .runs = SourceBlock,
-                               .setsTextFontHeight = true, .box = TopRightSourceBox, .rule = StatementRule(470, 192),
+const PageDescription Page1 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .runs = SourceBlock,
+                               .setsTextFontHeight = true,
+                               .box = TopRightSourceBox,
+                               .rule = StatementRule(470, 192),
                                .setLines = Page1Lines};
 MORLIN_PAGE("14.109", Page1);
 
@@ -228,7 +236,10 @@ const SetLine Page2Lines[] = {
     {490, 490, 360, BlackText, {{RunFont::Body, 0, "Количество  решений  -  одно."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
+const PageDescription Page2 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .setsTextFontHeight = true,
                                .setLines = Page2Lines};
 MORLIN_PAGE("14.109", Page2);
 

@@ -129,8 +129,8 @@ const PageDescription Page5 = {.height = PageBody,
 MORLIN_PAGE("14.11", Page5);
 
 // ---------------------------------------------------------------- drawing
-const Drawing h(DevicePixels);           // horizontal and auxiliary views
-const Drawing f(DevicePixels, tx, tz);   // frontal view
+const Drawing h(DevicePixels);          // horizontal and auxiliary views
+const Drawing f(DevicePixels, tx, tz);  // frontal view
 
 // a (LineAStart-Two in front, LineAPlanStart-Two in plan) with its points 1
 // and 2 (h passes through 1, h'' at its height), the ends of h', M; in the
@@ -191,7 +191,8 @@ void Step0() {
     Line(f.At(One), h.At(One));
     Dots(ThinPen(4), ColorBrush(14), {f.At(One), h.At(One), f.At(M), h.At(M)}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(FloatScaled{20}, 3, {LabelNear(f.At(One), 20, -50, "a''"),
+    Labels(FloatScaled{20}, 3,
+           {LabelNear(f.At(One), 20, -50, "a''"),
             LabelNear(h.At(Two), -31, -7, "a'"),
             {tx[Two] - Sx(30), tz[One] - Sy(20), 0, 0, "h''"},
             LabelNear(h.At(HEnd), 0, -25, "h'"),
@@ -234,7 +235,9 @@ void Step2() {
     Line(f.At(Two), h.At(Two));
     Line(h.At(Two), h.At(TwoNew));
     Dots(ThinPen(4), ColorBrush(14), {h.At(M), h.At(MNew), f.At(Two), h.At(Two), h.At(TwoNew)}, FloatScaled{3});
-    Labels(FloatScaled{16}, 0, {LabelNear(f.At(Two), -3, -21, "2''"), LabelNear(h.At(Two), 6, -15, "2'"), LabelNear(h.At(TwoNew), -3, -23, "2''")});
+    Labels(FloatScaled{16}, 0,
+           {LabelNear(f.At(Two), -3, -21, "2''"), LabelNear(h.At(Two), 6, -15, "2'"),
+            LabelNear(h.At(TwoNew), -3, -23, "2''")});
     Labels(FloatScaled{20}, 3, {LabelNear(h.At(MNew), -3, 8, "M ''")});
     LabelBar(h.At(TwoNew), -3, 9, -23);
     LabelBar(h.At(MNew), -2, 23, 8);

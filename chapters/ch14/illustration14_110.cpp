@@ -17,8 +17,8 @@
 
 namespace {
 
-const Drawing h(DesignUnits);            // horizontal view
-const Drawing v(DesignUnits, tx, tz);    // frontal view
+const Drawing h(DesignUnits);          // horizontal view
+const Drawing v(DesignUnits, tx, tz);  // frontal view
 
 // The slots of the construction: S, the base ends (the base height in
 // tz[BaseL]), O; the offset surface Θ: the point r off the contour
@@ -38,10 +38,10 @@ enum {
 // clang-format on
 
 double R;
-double Rs;       // the sphere
-double RhoA;     // the circle a
-double RhoS;     // the sphere Σ
-double Rk;       // |S'O1'|
+double Rs;            // the sphere
+double RhoA;          // the circle a
+double RhoS;          // the sphere Σ
+double Rk;            // |S'O1'|
 double ContourSlope;  // the right contour generator
 double PlanSlopeK;    // k'
 double FrontSlopeK;   // k''
@@ -49,7 +49,7 @@ double FrontSlopeK;   // k''
 
 void Step0() {
     SetCaption("    14.110  Соприкосновение  сферы  с  конусом");
-    const double unit = 5.4;    // design units to the unit of the construction
+    const double unit = 5.4;  // design units to the unit of the construction
     OriginX = 210;
     OriginY = 260;
     R = 20 * unit;
@@ -121,8 +121,8 @@ void Step1() {
     Select(ThinPen(6));
     const Pt low = h.Stored(ThetaRightLow), s = v.Stored(S);
     FreeCurve7({DevicePoint(low.x, low.y), DevicePoint(low.x - 10, low.y - 5), DevicePoint(low.x - 25, low.y - 3),
-                   DevicePoint(s.x, s.y + 8), DevicePoint(s.x - 10, s.y), DevicePoint(s.x - 25, low.y - 10),
-                   DevicePoint(tx[ThetaLeftLow], low.y)});
+                DevicePoint(s.x, s.y + 8), DevicePoint(s.x - 10, s.y), DevicePoint(s.x - 25, low.y - 10),
+                DevicePoint(tx[ThetaLeftLow], low.y)});
     Select(ThinPen(0));
     Select(ColorBrush(0));
     h.Line(OffsetArrowFrom, OffsetArrowTo);
@@ -175,8 +175,8 @@ void Step3() {
 }
 
 void Step4() {
-    const Crossings onCircle =
-        IntersectLineCircle(tx[C], tz[C], RhoS, tx[ThetaRightLow], ty[ThetaRightLow], ContourSlope);
+    const Crossings onCircle = IntersectLineCircle(tx[C], tz[C], RhoS, tx[ThetaRightLow], ty[ThetaRightLow],
+                                                   ContourSlope);
     tx[BRight] = onCircle.b.x;
     tz[BRight] = onCircle.b.y;
     Line(ThickPen(5), v.At(BRight), Dev(2 * tx[S] - tx[BRight], tz[BRight]));
@@ -310,8 +310,13 @@ const SetLine Page1Lines[] = {
     {470, 470, 125, BlackText, {{RunFont::Body, 0, "ния  с  конусом.  Найти  точку  касания."}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .runs = SourceBlock,
-                               .setsTextFontHeight = true, .box = TopRightSourceBox, .rule = StatementRule(460, 152),
+const PageDescription Page1 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .runs = SourceBlock,
+                               .setsTextFontHeight = true,
+                               .box = TopRightSourceBox,
+                               .rule = StatementRule(460, 152),
                                .setLines = Page1Lines};
 MORLIN_PAGE("14.110", Page1);
 
@@ -358,7 +363,10 @@ const SetLine Page2Lines[] = {
     {470, 470, 535, BlackText, {{RunFont::Body, 0, "нуса  и  обратным  поворотом."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
+const PageDescription Page2 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .setsTextFontHeight = true,
                                .setLines = Page2Lines};
 MORLIN_PAGE("14.110", Page2);
 

@@ -10,8 +10,8 @@
 
 namespace {
 
-const Drawing h(DesignUnits);            // horizontal view
-const Drawing v(DesignUnits, tx, tz);    // frontal view
+const Drawing h(DesignUnits);          // horizontal view
+const Drawing v(DesignUnits, tx, tz);  // frontal view
 
 // The ends of a and b; where a'' and b'' cross (its ty the point of a'
 // under it) and of CrossingOnB only the ty, the point of b' under it; C';
@@ -31,7 +31,7 @@ void Step0() {
     SetCaption("    14.111  Построить  равноудалённую  от  прямых  плоскость");
     OriginX = 50;
     OriginY = 270;
-    const double s = 3.2;    // design units to the unit of the construction
+    const double s = 3.2;  // design units to the unit of the construction
     h.Set(AStart, OriginX, OriginY + 50 * s);
     tz[AStart] = OriginY - 10 * s;
     h.Set(AEnd, tx[AStart] + 100 * s, ty[AStart] - 35 * s);
@@ -134,9 +134,15 @@ const SetLine Page1Lines[] = {
                                {RunFont::Italic, 5, "b.", 0, GivenBlue}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .runs = SourceBlock,
-                               .setsTextFontHeight = true, .colourAfter = BlackText, .box = TopRightSourceBox,
-                               .rule = StatementRule(480, 72), .setLines = Page1Lines};
+const PageDescription Page1 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .runs = SourceBlock,
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlackText,
+                               .box = TopRightSourceBox,
+                               .rule = StatementRule(480, 72),
+                               .setLines = Page1Lines};
 MORLIN_PAGE("14.111", Page1);
 
 // clang-format off
@@ -156,7 +162,10 @@ const SetLine Page2Lines[] = {
     {490, 490, 240, BlackText, {{RunFont::Body, 0, "её  пересекаюшимися  прямыми."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
+const PageDescription Page2 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .setsTextFontHeight = true,
                                .setLines = Page2Lines};
 MORLIN_PAGE("14.111", Page2);
 

@@ -16,8 +16,8 @@
 
 namespace {
 
-const Drawing h(DesignUnits);            // horizontal view
-const Drawing v(DesignUnits, tx, tz);    // frontal view
+const Drawing h(DesignUnits);          // horizontal view
+const Drawing v(DesignUnits, tx, tz);  // frontal view
 
 // The slots of the construction.
 // clang-format off
@@ -28,8 +28,8 @@ enum {
 // clang-format on
 
 double R;
-double Arm;       // |O1'O2'|
-double Chord;     // the chord of φ on a circle of radius R
+double Arm;         // |O1'O2'|
+double Chord;       // the chord of φ on a circle of radius R
 double AxisSlope;   // the cylinder's axis O1'O2' in the plan
 double TurnedRise;  // the turned axis O1''O2'' in the frontal view
 
@@ -48,7 +48,7 @@ void TurnAboutC(int i, int into, int u, int x, bool largerX) {
 
 void Step0() {
     SetCaption("    14.112  Построить  ромб  на  цилиндре");
-    const double unit = 2;    // design units to the unit of the construction
+    const double unit = 2;  // design units to the unit of the construction
     OriginX = 80;
     OriginY = 220;
     R = 30 * unit;
@@ -103,10 +103,18 @@ void Step0() {
     h.Dots({A, C, B}, FloatScaled{2});
     SelectTextColour(BlackText);
     v.Labels(19, 0, 3,
-             {{O1, -23, -24, "O''"}, {O2, -5, -25, "O''"}, {P, -23, -10, "P''"}, {A, -15, -19, "A''"},
-              {C, -5, 2, "C''"}, {B, -5, -19, "B''"}});
+             {{O1, -23, -24, "O''"},
+              {O2, -5, -25, "O''"},
+              {P, -23, -10, "P''"},
+              {A, -15, -19, "A''"},
+              {C, -5, 2, "C''"},
+              {B, -5, -19, "B''"}});
     h.Labels(19, 0, 3,
-             {{O1, -22, -24, "O'"}, {O2, -22, 2, "O'"}, {P, -23, -8, "P'"}, {A, 7, -8, "A'"}, {C, -23, -8, "C'"},
+             {{O1, -22, -24, "O'"},
+              {O2, -22, 2, "O'"},
+              {P, -23, -8, "P'"},
+              {A, 7, -8, "A'"},
+              {C, -23, -8, "C'"},
               {B, -2, 2, "B'"}});
     v.Labels(14, 0, 0, {{O1, -11, -15, "1"}, {O2, 7, -16, "2"}});
     h.Labels(14, 0, 0, {{O1, -10, -15, "1"}, {O2, -10, 11, "2"}});
@@ -141,8 +149,7 @@ void Step1() {
            {{Sx(tx[O2r] - 15), Sy(tz[O2] - 25), 0, 0, "O''"},
             {Sx(tx[O2r] + 8), Sy(ty[O1] - 24), 0, 0, "O'"},
             {Sx(tx[O1] - 21), Sy(tz[O2] - 20), 0, 0, "i''"}});
-    Labels(14, 0, 0,
-           {{Sx(tx[O2r] - 3), Sy(tz[O2] - 16), 0, 0, "2"}, {Sx(tx[O2r] + 20), Sy(ty[O1] - 15), 0, 0, "2"}});
+    Labels(14, 0, 0, {{Sx(tx[O2r] - 3), Sy(tz[O2] - 16), 0, 0, "2"}, {Sx(tx[O2r] + 20), Sy(ty[O1] - 15), 0, 0, "2"}});
     Labels(20, 1, 0, {{Sx(tx[O2] + 65), Sy(ty[O2] - 80), 0, 0, "j"}});
     Text14_112Page2();
 }
@@ -154,8 +161,12 @@ void Step2() {
     TurnAboutC(A, Ar, U, Vv, SmallerX);
     TurnAboutC(B, Br, W, X, LargerX);
     Select(ThinPen(9));
-    DrawArc(CurveBox::AboutDevice(Dev(h.Stored(C)), Sx(std::hypot(tx[A] - tx[C], ty[A] - ty[C])), Sy(std::hypot(tx[A] - tx[C], ty[A] - ty[C]))), Dev(h.Stored(A)), Dev(h.Stored(Ar)));
-    DrawArc(CurveBox::AboutDevice(Dev(h.Stored(C)), Sx(std::hypot(tx[B] - tx[C], ty[B] - ty[C])), Sy(std::hypot(tx[B] - tx[C], ty[B] - ty[C]))), Dev(h.Stored(B)), Dev(h.Stored(Br)));
+    DrawArc(CurveBox::AboutDevice(Dev(h.Stored(C)), Sx(std::hypot(tx[A] - tx[C], ty[A] - ty[C])),
+                                  Sy(std::hypot(tx[A] - tx[C], ty[A] - ty[C]))),
+            Dev(h.Stored(A)), Dev(h.Stored(Ar)));
+    DrawArc(CurveBox::AboutDevice(Dev(h.Stored(C)), Sx(std::hypot(tx[B] - tx[C], ty[B] - ty[C])),
+                                  Sy(std::hypot(tx[B] - tx[C], ty[B] - ty[C]))),
+            Dev(h.Stored(B)), Dev(h.Stored(Br)));
     Select(ThickPen(6));
     h.Path({C, Ar, Br, C});
     v.Path({C, Ar, Br, C});
@@ -184,7 +195,8 @@ void Step3() {
     tz[V32] = onCircle2.a.y;
     v.Line(CentreLine, O1, V30);
     Select(ThinPen(0));
-    DrawArc(CurveBox::AboutDevice(Dev(v.Stored(V30)), Sx(25), Sy(25)), Dev({tx[V30] - 25, tz[V30]}), Dev(v.Stored(V32)));
+    DrawArc(CurveBox::AboutDevice(Dev(v.Stored(V30)), Sx(25), Sy(25)), Dev({tx[V30] - 25, tz[V30]}),
+            Dev(v.Stored(V32)));
     Select(ThickPen(6));
     Line(v.At(V30), Dev(tx[V30] - 50, tz[V30]));
     v.Line(V30, V31);
@@ -240,8 +252,13 @@ const SetLine Page1Lines[] = {
     {480, 480, 185, BlackText, {{RunFont::Body, 0, "на  поверхности  цилиндра."}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .runs = SourceBlock,
-                               .setsTextFontHeight = true, .box = TopRightSourceBox, .rule = StatementRule(470, 212),
+const PageDescription Page1 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .runs = SourceBlock,
+                               .setsTextFontHeight = true,
+                               .box = TopRightSourceBox,
+                               .rule = StatementRule(470, 212),
                                .setLines = Page1Lines};
 MORLIN_PAGE("14.112", Page1);
 
@@ -274,7 +291,10 @@ const SetLine Page2Lines[] = {
     {480, 480, 390, BlackText, {{RunFont::Body, 0, "на  тот  же  угол."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
+const PageDescription Page2 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .setsTextFontHeight = true,
                                .setLines = Page2Lines};
 MORLIN_PAGE("14.112", Page2);
 
@@ -318,7 +338,10 @@ const SetLine Page3Lines[] = {
                                 {RunFont::Index, 0, "1", 10}}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
+const PageDescription Page3 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .setsTextFontHeight = true,
                                .setLines = Page3Lines};
 MORLIN_PAGE("14.112", Page3);
 

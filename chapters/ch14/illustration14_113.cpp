@@ -21,8 +21,7 @@ double ClickMarkSide;
 
 // The three end points, hollow, and the marker M, filled, all in red.
 void EndPointsAndMarker() {
-    Dots(ThinPen(9), ColorBrush(14), {Dev(End1.x, End1.y), Dev(End2.x, End2.y), Dev(End3.x, End3.y)},
-         FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(14), {Dev(End1.x, End1.y), Dev(End2.x, End2.y), Dev(End3.x, End3.y)}, FloatScaled{3});
     Dots(ThinPen(9), ColorBrush(9), {Dev(Marker.x, Marker.y)}, FloatScaled{3});
 }
 
@@ -82,9 +81,7 @@ void Step114_0() {
     DotRow(0, FirstRow, 20, 10 * Sy());
 }
 
-void Step114_1() {
-    DotRow(28, SecondRow, -730, 30 * Sy());
-}
+void Step114_1() { DotRow(28, SecondRow, -730, 30 * Sy()); }
 
 // clang-format off
 const StepRoutine Steps114[] = {Step114_0, Step114_1, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,

@@ -14,12 +14,12 @@
 
 namespace {
 
-double R;               // R, the sphere and the cylinders about the three lines
-double DistanceB;       // b from the horizontal plane, read off the first new view
-double DistanceA;       // a from the horizontal plane
-double PlanSlopeH;      // h1' and h2'
-double FrontSlopeF;     // f''
-double SecondSlopeA;    // a in the second new view
+double R;             // R, the sphere and the cylinders about the three lines
+double DistanceB;     // b from the horizontal plane, read off the first new view
+double DistanceA;     // a from the horizontal plane
+double PlanSlopeH;    // h1' and h2'
+double FrontSlopeF;   // f''
+double SecondSlopeA;  // a in the second new view
 double Unit;
 
 constexpr int StepCount = 15;
@@ -66,7 +66,11 @@ const RunLine Page3Lines[] = {
     {435, 240, BlackText, {{RunFont::Body, "пересекутся по прямым образующим"}, {RunFont::Italic, " a, b."}}},
 };
 // clang-format on
-constexpr RunFonts Page3Runs = {.index = 14, .indexDrop = 10, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
+constexpr RunFonts Page3Runs = {.index = 14,
+                                .indexDrop = 10,
+                                .italic = 21,
+                                .space = RunSpace::OneBlank,
+                                .touchGap = 0.5};
 const PageDescription Page3 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = {},
@@ -104,8 +108,8 @@ const PageDescription Page5 = {PageBody, GivenBlue, Page5Lines};
 MORLIN_PAGE("14.12", Page5);
 
 // ---------------------------------------------------------------- drawing
-const Drawing h(DesignUnits);           // horizontal and auxiliary views
-const Drawing f(DesignUnits, tx, tz);   // frontal view
+const Drawing h(DesignUnits);          // horizontal and auxiliary views
+const Drawing f(DesignUnits, tx, tz);  // frontal view
 
 // The given f, h1 and h2 by their ends; in the first new view h̄2 and h̄1 with
 // the ends of X1 and h1's foot on it, b̄ and ā where the circles meet, and
@@ -164,13 +168,16 @@ void Step0() {
     h.Line(H2Start, H2End);
     Select(ThinPen(2));
     for (const int i : {FStart, H1Start, H2Start}) Line(f.At(i), h.At(i));
-    Dots(ThinPen(4), ColorBrush(14), {f.At(FStart), h.At(FStart), f.At(H1Start), h.At(H1Start), f.At(H2Start), h.At(H2Start)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14),
+         {f.At(FStart), h.At(FStart), f.At(H1Start), h.At(H1Start), f.At(H2Start), h.At(H2Start)}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(FloatScaled{20}, 3, {LabelNear(Dev(f.Stored(H1Start)), 8, 3, "h''"), LabelNear(Dev(f.Stored(H2Start)), 15, -24, "h''"),
+    Labels(FloatScaled{20}, 3,
+           {LabelNear(Dev(f.Stored(H1Start)), 8, 3, "h''"), LabelNear(Dev(f.Stored(H2Start)), 15, -24, "h''"),
             LabelNear(Dev(h.Stored(H1Start)), 8, 8, "h'"), LabelNear(Dev(h.Stored(H2Start)), 15, 10, "h'"),
             LabelNear(Dev(f.Stored(FStart)), 13, -50, "f ''"), LabelNear(Dev(h.Stored(FStart)), 15, 4, "f '")});
-    Labels(FloatScaled{14}, 0, {LabelNear(Dev(f.Stored(H1Start)), 18, 13, "1"), LabelNear(Dev(h.Stored(H1Start)), 18, 18, "1"),
-           LabelNear(Dev(f.Stored(H2Start)), 25, -14, "2"), LabelNear(Dev(h.Stored(H2Start)), 25, 20, "2")});
+    Labels(FloatScaled{14}, 0,
+           {LabelNear(Dev(f.Stored(H1Start)), 18, 13, "1"), LabelNear(Dev(h.Stored(H1Start)), 18, 18, "1"),
+            LabelNear(Dev(f.Stored(H2Start)), 25, -14, "2"), LabelNear(Dev(h.Stored(H2Start)), 25, 20, "2")});
     Text14_12Page1();
 }
 
@@ -198,11 +205,13 @@ void Step2() {
     h.Line(H1End, H1New);
     h.Line(ThinPen(0), X1Start, X1End);
     Dots(ThinPen(4), ColorBrush(4), {h.At(H2New), h.At(H1New)}, FloatScaled{3});
-    Labels(FloatScaled{20}, 3, {LabelNear(Dev(h.Stored(H2New)), 8, 3, "h''"), LabelNear(Dev(h.Stored(H1New)), 12, -20, "h''")});
+    Labels(FloatScaled{20}, 3,
+           {LabelNear(Dev(h.Stored(H2New)), 8, 3, "h''"), LabelNear(Dev(h.Stored(H1New)), 12, -20, "h''")});
     LabelBar(Dev(h.Stored(H2New)), 8, 28, 3);
     LabelBar(Dev(h.Stored(H1New)), 12, 32, -20);
-    Labels(FloatScaled{14}, 0, {LabelNear(Dev(h.Stored(H2New)), 18, 13, "2"), LabelNear(Dev(h.Stored(H1New)), 22, -10, "1"),
-           LabelNear(Dev(h.Stored(X1End)), -12, 4, "1")});
+    Labels(FloatScaled{14}, 0,
+           {LabelNear(Dev(h.Stored(H2New)), 18, 13, "2"), LabelNear(Dev(h.Stored(H1New)), 22, -10, "1"),
+            LabelNear(Dev(h.Stored(X1End)), -12, 4, "1")});
     Labels(FloatScaled{19}, 0, {LabelNear(Dev(h.Stored(X1End)), -25, -5, "X")});
     Text14_12Page3();
 }
@@ -225,7 +234,8 @@ void Step3() {
     EllipseOutline({h.X(H2New), h.Y(H2New)}, R * ScaleY);
     EllipseOutline({h.X(H1New), h.Y(H1New)}, R * ScaleY);
     Dots(ThinPen(6), ColorBrush(14), {h.At(BNew), h.At(ANew)}, FloatScaled{3});
-    Labels(FloatScaled{20}, 3, {LabelNear(Dev(h.Stored(RLeaderBend)), 4, -18, "R"), LabelNear(Dev(h.Stored(BNew)), -21, 7, "b''"),
+    Labels(FloatScaled{20}, 3,
+           {LabelNear(Dev(h.Stored(RLeaderBend)), 4, -18, "R"), LabelNear(Dev(h.Stored(BNew)), -21, 7, "b''"),
             LabelNear(Dev(h.Stored(ANew)), 4, 3, "a''")});
 }
 
@@ -253,7 +263,9 @@ void Step4() {
     h.Line(AStart, AEnd);
     Dots(ThinPen(6), ColorBrush(14), {h.At(BNew), h.At(ANew)}, FloatScaled{3});
     EndMarks({h.Stored(BStart), h.Stored(BEnd), h.Stored(AStart), h.Stored(AEnd)});
-    Labels(FloatScaled{20}, 3, {LabelNear(Dev({tx[AStart] + 15, ty[BStart] + 20}), 0, 0, "b'"), LabelNear(Dev(h.Stored(AStart)), 25, -13, "a'")});
+    Labels(FloatScaled{20}, 3,
+           {LabelNear(Dev({tx[AStart] + 15, ty[BStart] + 20}), 0, 0, "b'"),
+            LabelNear(Dev(h.Stored(AStart)), 25, -13, "a'")});
 }
 
 void Step5() {
@@ -301,7 +313,8 @@ void Step9() {
 
 // The ends of b'' and a'' carried to X2.
 void Step10() {
-    const Pt ends[] = {{tx[BStart], tz[BStart]}, {tx[BEnd], tz[BStart]}, {tx[AStart], tz[AStart]}, {tx[AEnd], tz[AStart]}};
+    const Pt ends[] = {
+        {tx[BStart], tz[BStart]}, {tx[BEnd], tz[BStart]}, {tx[AStart], tz[AStart]}, {tx[AEnd], tz[AStart]}};
     Select(ThinPen(2));
     for (int k = 0; k < 4; ++k) {
         h.Set(BStartOnX2 + k, Meet(ends[k], FrontSlopeF, h.Stored(FOnX2), -1 / FrontSlopeF));
@@ -322,7 +335,8 @@ void Step11() {
     h.Line(BStartNew, BEndNew);
     h.Line(AStartNew, AEndNew);
     EndMarks({h.Stored(BStartNew), h.Stored(BEndNew), h.Stored(AStartNew), h.Stored(AEndNew)});
-    Labels(FloatScaled{20}, 3, {LabelNear(Dev(h.Stored(BStartNew)), 10, 20, "b'"), LabelNear(Dev(h.Stored(AStartNew)), 15, -15, "a'")});
+    Labels(FloatScaled{20}, 3,
+           {LabelNear(Dev(h.Stored(BStartNew)), 10, 20, "b'"), LabelNear(Dev(h.Stored(AStartNew)), 15, -15, "a'")});
     DoubleLabelBar(h.Stored(BStartNew), 10, 23, 19, 19 - 3);
     DoubleLabelBar(h.Stored(AStartNew), 15, 28, -15, -15 - 3);
     Text14_12Page5();
@@ -342,10 +356,12 @@ void Step12() {
     EndMarks({h.Stored(AStartNew), h.Stored(BStartNew)});
     RedMarks({h.Stored(O1New), h.Stored(O2New)});
     SelectTextColour(BlackText);
-    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(O1New)), 7, -17, "O'"), LabelNear(Dev(h.Stored(O2New)), 9, -17, "O'")});
+    Labels(FloatScaled{19}, 3,
+           {LabelNear(Dev(h.Stored(O1New)), 7, -17, "O'"), LabelNear(Dev(h.Stored(O2New)), 9, -17, "O'")});
     DoubleLabelBar(h.Stored(O1New), 9, 25, -17, -17 - 3);
     DoubleLabelBar(h.Stored(O2New), 11, 28, -17, -17 - 3);
-    Labels(FloatScaled{14}, 0, {LabelNear(Dev(h.Stored(O1New)), 20, -8, "1"), LabelNear(Dev(h.Stored(O2New)), 22, -8, "2")});
+    Labels(FloatScaled{14}, 0,
+           {LabelNear(Dev(h.Stored(O1New)), 20, -8, "1"), LabelNear(Dev(h.Stored(O2New)), 22, -8, "2")});
 }
 
 void Step13() {
@@ -359,7 +375,8 @@ void Step13() {
     Line(h.At(O2New), f.At(O2));
     RedMarks({h.Stored(O1New), h.Stored(O2New), f.Stored(O1), f.Stored(O2)});
     EndMarks({f.Stored(AStart)});
-    Labels(FloatScaled{19}, 3, {LabelNear(Dev(f.Stored(O1)), 7, 3, "O''"), LabelNear(Dev(f.Stored(O2)), -16, -25, "O''")});
+    Labels(FloatScaled{19}, 3,
+           {LabelNear(Dev(f.Stored(O1)), 7, 3, "O''"), LabelNear(Dev(f.Stored(O2)), -16, -25, "O''")});
     Labels(FloatScaled{14}, 0, {LabelNear(Dev(f.Stored(O1)), 20, 12, "1"), LabelNear(Dev(f.Stored(O2)), -3, -16, "2")});
 }
 
@@ -371,7 +388,8 @@ void Step14() {
     h.Line(ThickPen(6), O1, AStart);
     RedMarks({h.Stored(O1), f.Stored(O1), h.Stored(O2), f.Stored(O2)});
     EndMarks({h.Stored(AStart)});
-    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(O1)), 7, -20, "O'"), LabelNear(Dev(h.Stored(O2)), 6, -18, "O'")});
+    Labels(FloatScaled{19}, 3,
+           {LabelNear(Dev(h.Stored(O1)), 7, -20, "O'"), LabelNear(Dev(h.Stored(O2)), 6, -18, "O'")});
     Labels(FloatScaled{14}, 0, {LabelNear(Dev(h.Stored(O1)), 20, -11, "1"), LabelNear(Dev(h.Stored(O2)), 19, -9, "2")});
 }
 

@@ -14,12 +14,12 @@
 
 namespace {
 
-double SphereRadius;    // the sphere's frontal outline
-double R;               // r, the circle the frontally projecting plane through a cuts
-double DepthOfO;        // |Ō'| from X1: O's distance from the frontal plane
-double FrontA;          // a'' at 45 degrees
-double SlopeANew;       // ā'
-double PlanSlopeA;      // a'
+double SphereRadius;  // the sphere's frontal outline
+double R;             // r, the circle the frontally projecting plane through a cuts
+double DepthOfO;      // |Ō'| from X1: O's distance from the frontal plane
+double FrontA;        // a'' at 45 degrees
+double SlopeANew;     // ā'
+double PlanSlopeA;    // a'
 
 // The points of the table.  The centre O and the ends of a; where the link
 // line of O'' meets X1, the ends of X1, the new views of a's ends (the
@@ -87,7 +87,10 @@ const RunLine Page3Lines[] = {
                            {RunFont::Bar}}},
 };
 // clang-format on
-constexpr RunFonts Page3Runs = {.index = 16, .indexDrop = 9, .italic = 21, .space = RunSpace::OneBlank,
+constexpr RunFonts Page3Runs = {.index = 16,
+                                .indexDrop = 9,
+                                .italic = 21,
+                                .space = RunSpace::OneBlank,
                                 .touchGap = 0.5};
 const PageDescription Page3 = {.height = PageBody,
                                .colour = BlackText,
@@ -113,8 +116,8 @@ const char Page4Centre[] = "C ' =  O'";
 const char Page4Tangency[] = "=>  1'  =>";
 
 // ---------------------------------------------------------------- drawing
-const Drawing h(DesignUnits);           // horizontal and new views
-const Drawing f(DesignUnits, tx, tz);   // frontal view
+const Drawing h(DesignUnits);          // horizontal and new views
+const Drawing f(DesignUnits, tx, tz);  // frontal view
 
 void CentreLinesAbout(Pt c) {
     Select(DashDotPen(0));
@@ -132,14 +135,15 @@ void FrontalA() {
     Line(Dev(Lowest()), Dev(Rightmost()));
 }
 void LabelsOfLineAAndO() {
-    Labels(FloatScaled{20}, 3, {LabelNear(Dev(f.Stored(LineAEnd)), -40, 7, "a''"), LabelNear(Dev(h.Stored(LineAEnd)), -40, 17, "a'"),
+    Labels(FloatScaled{20}, 3,
+           {LabelNear(Dev(f.Stored(LineAEnd)), -40, 7, "a''"), LabelNear(Dev(h.Stored(LineAEnd)), -40, 17, "a'"),
             LabelNear(Dev(f.Stored(O)), 6, -20, "O''")});
 }
 
 void Step0() {
     SetCaption("    14.13   Построить  вторую  проекцию  сферы");
     OriginY = 370;
-    const double s = 1.05;    // design units per unit of the construction
+    const double s = 1.05;  // design units per unit of the construction
     SphereRadius = 70 * s;
     tx[O] = 245;
     tz[O] = OriginY - SphereRadius - 50 * s;
@@ -198,7 +202,8 @@ void Step3() {
     Line(h.At(LineAStart), Dev(tx[LineAStart], ty[LineAEnd]));
     h.Line(LineAStartOnX1, LineAStartNew);
     h.Line(ThickPen(4), LineAEndNew, LineAStartNew);
-    Dots(ThinPen(4), ColorBrush(14), {h.At(LineAEndNew), h.At(LineAStart), f.At(LineAStart), h.At(LineAStartNew)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {h.At(LineAEndNew), h.At(LineAStart), f.At(LineAStart), h.At(LineAStartNew)},
+         FloatScaled{3});
     LabelBar(h.At(LineAEndNew), -70, -57, 10);
     Labels(FloatScaled{20}, 3, {LabelNear(Dev(h.Stored(LineAEndNew)), -70, 10, "a'")});
 }
@@ -236,7 +241,8 @@ void Step5() {
     ty[ParallelEnd] = LineYAt(tx[ParallelAtR], ty[ParallelAtR], SlopeANew, tx[ParallelEnd]);
     h.Set(NewDimensionFrom, PointAlong(h.Stored(LineAEndNew), SlopeANew, 30, SmallerX));
     h.Set(NewDimensionTo, PointAlong(h.Stored(ParallelAtR), SlopeANew, 30, SmallerX));
-    h.Set(NewDimensionMiddle, (tx[NewDimensionFrom] + tx[NewDimensionTo]) / 2, (ty[NewDimensionFrom] + ty[NewDimensionTo]) / 2);
+    h.Set(NewDimensionMiddle, (tx[NewDimensionFrom] + tx[NewDimensionTo]) / 2,
+          (ty[NewDimensionFrom] + ty[NewDimensionTo]) / 2);
     h.Set(CNew, Meet(h.Stored(ParallelEnd), SlopeANew, f.Stored(O), -1 / FrontA));
     Select(ThinPen(0));
     Select(ColorBrush(0));
@@ -301,7 +307,8 @@ void Step10() {
     PlanSlopeA = h.Slope(LineAStart, LineAEnd);
     tx[LineAExtended] = tx[LineAStart] - 80;
     ty[LineAExtended] = LineYAt(tx[LineAStart], ty[LineAStart], PlanSlopeA, tx[LineAExtended]);
-    const Crossings onCircle = IntersectLineCircle(tx[O], ty[O], SphereRadius, tx[LineAStart], ty[LineAStart], PlanSlopeA);
+    const Crossings onCircle = IntersectLineCircle(tx[O], ty[O], SphereRadius, tx[LineAStart], ty[LineAStart],
+                                                   PlanSlopeA);
     h.Set(HiddenStart, onCircle.a);
     h.Set(HiddenEnd, onCircle.b);
     h.Line(ThickPen(14), LineAStart, LineAEnd);
@@ -319,7 +326,8 @@ void Step11() {
     Select(EmeraldPen);
     Path({h.At(OneNew), f.At(One), h.At(One)});
     Dots(ThinPen(9), ColorBrush(9), {h.At(OneNew), f.At(One), h.At(One)}, FloatScaled{3});
-    Labels(FloatScaled{16}, 0, {LabelNear(Dev(f.Stored(One)), -20, -7, "1''"), LabelNear(Dev(h.Stored(One)), 0, 3, "1'")});
+    Labels(FloatScaled{16}, 0,
+           {LabelNear(Dev(f.Stored(One)), -20, -7, "1''"), LabelNear(Dev(h.Stored(One)), 0, 3, "1'")});
 }
 
 void Step12() {
@@ -346,7 +354,8 @@ void Step13() {
     Dots(ThinPen(9), ColorBrush(9), {f.At(One), h.At(One)}, FloatScaled{3});
     LabelsOfLineAAndO();
     Labels(FloatScaled{20}, 3, {LabelNear(Dev(h.Stored(O)), 6, 3, "O'")});
-    Labels(FloatScaled{16}, 0, {LabelNear(Dev(f.Stored(One)), -20, -7, "1''"), LabelNear(Dev(h.Stored(One)), 0, 3, "1'")});
+    Labels(FloatScaled{16}, 0,
+           {LabelNear(Dev(f.Stored(One)), -20, -7, "1''"), LabelNear(Dev(h.Stored(One)), 0, 3, "1'")});
     Text14_13Page1();
     Text14_13Page2();
 }

@@ -13,13 +13,13 @@
 
 namespace {
 
-double TurnRadius;      // B̄''C', about which the new view is turned
-double R;               // R, the distance from O to the profile face SBC
-double PlanSlopeAC;     // A'C' (X1 is perpendicular to it)
-double GammaPlan;       // Γ', the bisector of the right angle at B'
-double NewAxisSlope;    // X1 turned, and the new view's A''C''
-double NewSlopeSA;      // S̄''Ā''
-double NewSlopeLambda;  // Λ̄''
+double TurnRadius;        // B̄''C', about which the new view is turned
+double R;                 // R, the distance from O to the profile face SBC
+double PlanSlopeAC;       // A'C' (X1 is perpendicular to it)
+double GammaPlan;         // Γ', the bisector of the right angle at B'
+double NewAxisSlope;      // X1 turned, and the new view's A''C''
+double NewSlopeSA;        // S̄''Ā''
+double NewSlopeLambda;    // Λ̄''
 double FrontSlopeOneTwo;  // 1''2''
 
 constexpr int StepCount = 11;
@@ -126,8 +126,8 @@ const PageDescription Page5 = {.height = Ch14Body,
 MORLIN_PAGE("14.14", Page5);
 
 // ---------------------------------------------------------------- drawing
-const Drawing h(DesignUnits);           // horizontal and new views
-const Drawing f(DesignUnits, tx, tz);   // frontal view
+const Drawing h(DesignUnits);          // horizontal and new views
+const Drawing f(DesignUnits, tx, tz);  // frontal view
 
 // A, B (B'' = C'' in front, B' = S' in the plan), C' (whose entry holds
 // S'' in the frontal view: S lies above B, C behind it); a point fixing the
@@ -158,7 +158,7 @@ void Turned(int escapement, int height, Pt design, double dx, double dy, const c
 void Step0() {
     SetCaption("    14.14    Вписанная  в  пирамиду  сфера");
     OriginY = 290;
-    const double s = 2.3;    // design units per unit of the construction
+    const double s = 2.3;  // design units per unit of the construction
     tx[A] = 60;
     tz[A] = OriginY;
     ty[A] = OriginY + 35;
@@ -173,7 +173,8 @@ void Step0() {
     h.Path({A, B, C, A});
     Dots(ThinPen(4), NoBrush, {f.At(A), h.At(A), f.At(B), h.At(B), f.At(S), h.At(C)}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(FloatScaled{20}, 3, {LabelNear(Dev(f.Stored(A)), -19, -20, "A''"), LabelNear(Dev(h.Stored(A)), -22, -10, "A'"),
+    Labels(FloatScaled{20}, 3,
+           {LabelNear(Dev(f.Stored(A)), -19, -20, "A''"), LabelNear(Dev(h.Stored(A)), -22, -10, "A'"),
             LabelNear(Dev(f.Stored(B)), 8, -20, "B'' = C''"), LabelNear(Dev(h.Stored(B)), 8, -12, "B' = S'"),
             LabelNear(Dev(f.Stored(S)), -6, -23, "S''"), LabelNear(Dev(h.Stored(C)), 8, -10, "C'")});
     Text14_14Page1();
@@ -248,7 +249,8 @@ void Step5() {
     Dots(ThinPen(4), NoBrush, {h.At(BNew), h.At(C), h.At(ACNew), h.At(SNew)}, FloatScaled{3});
     Turned(-100, 20, h.Stored(NewAxisEnd), -17, -5, "X");
     Turned(-100, 14, h.Stored(NewAxisEnd), -5, 7, "1");
-    Labels(FloatScaled{20}, 3, {LabelNear(Dev(h.Stored(SNew)), -12, -22, "S''"), LabelNear(Dev(h.Stored(BNew)), -8, 10, "B''"),
+    Labels(FloatScaled{20}, 3,
+           {LabelNear(Dev(h.Stored(SNew)), -12, -22, "S''"), LabelNear(Dev(h.Stored(BNew)), -8, 10, "B''"),
             LabelNear(Dev(h.Stored(ACNew)), 6, -22, "A'' = C'' =")});
     Labels(FloatScaled{16}, 0, {LabelNear(Dev(h.Stored(ACNew)), 86, -21, "1''")});
 }

@@ -14,7 +14,7 @@
 
 namespace {
 
-double R;                // R, the ball's radius
+double R;  // R, the ball's radius
 // Distances carried from view to view: of 7', B' and 8' from X1 (laid off
 // from X2 in the second auxiliary view), of O̅'' from X1 (O's height) and of
 // O̿' from X2 (laid off from X1 to O').
@@ -132,12 +132,14 @@ const PageDescription Page3 = {.height = Body,
 MORLIN_PAGE("14.15", Page3);
 
 // ---------------------------------------------------------------- drawing
-const Drawing h(DesignUnits);           // horizontal and auxiliary views
-const Drawing f(DesignUnits, tx, tz);   // frontal view
+const Drawing h(DesignUnits);          // horizontal and auxiliary views
+const Drawing f(DesignUnits, tx, tz);  // frontal view
 
 Pt FootX1(Pt p) { return ::Meet(p, -1 / SlopeM, h.Stored(X1Start), SlopeM); }
 Pt Plus(Pt p, double dx, double dy) { return {p.x + dx, p.y + dy}; }
-void TickStroke(Pt c, double dx1, double dy1, double dx2, double dy2) { Line(Dev(Plus(c, dx1, dy1)), Dev(Plus(c, dx2, dy2))); }
+void TickStroke(Pt c, double dx1, double dy1, double dx2, double dy2) {
+    Line(Dev(Plus(c, dx1, dy1)), Dev(Plus(c, dx2, dy2)));
+}
 void PlaneLetter(Pt design, double dx, double dy, const char* letter, double primeDx, double primeDy) {
     SelectFont(0, Trunc(22 * ScaleY), 1, 0);
     Label(Sx(design.x), Sy(design.y), dx, dy, letter);
@@ -258,15 +260,17 @@ void GivenDots() {
     Dots(ThinPen(4), NoBrush, {f.At(A), f.At(B), f.At(C), h.At(A), h.At(B), h.At(C)}, FloatScaled{3});
 }
 void LabelsOfTriangleABC() {
-    Labels(FloatScaled{19}, 3, {LabelNear(Dev(f.Stored(A)), -12, 3, "A''"), LabelNear(Dev(f.Stored(B)), 6, -18, "B''"),
-                                LabelNear(Dev(f.Stored(C)), 6, -10, "C''"), LabelNear(Dev(h.Stored(A)), -20, -12, "A'"),
-                                LabelNear(Dev(h.Stored(B)), 6, -18, "B'"), LabelNear(Dev(h.Stored(C)), 7, -10, "C'"),
-                                LabelNear(Dev({692.5, 60}), 0, 0, "a''"), LabelNear(Dev({582.5, 358}), 0, 0, "a'"),
-                                LabelNear(Dev({702.5, 183}), 0, 0, "b''"), LabelNear(Dev({702.5, 277.5}), 0, 0, "b'")});
+    Labels(FloatScaled{19}, 3,
+           {LabelNear(Dev(f.Stored(A)), -12, 3, "A''"), LabelNear(Dev(f.Stored(B)), 6, -18, "B''"),
+            LabelNear(Dev(f.Stored(C)), 6, -10, "C''"), LabelNear(Dev(h.Stored(A)), -20, -12, "A'"),
+            LabelNear(Dev(h.Stored(B)), 6, -18, "B'"), LabelNear(Dev(h.Stored(C)), 7, -10, "C'"),
+            LabelNear(Dev({692.5, 60}), 0, 0, "a''"), LabelNear(Dev({582.5, 358}), 0, 0, "a'"),
+            LabelNear(Dev({702.5, 183}), 0, 0, "b''"), LabelNear(Dev({702.5, 277.5}), 0, 0, "b'")});
 }
 void LabelsNM() {
-    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(One)), 3, -38, "n'"), LabelNear(Dev(f.Stored(One)), 26, -45, "n''"),
-                                LabelNear(Dev(f.Stored(Seven)), 165, -85, "m''"), LabelNear(Dev(h.Stored(Four)), -50, -30, "m'")});
+    Labels(FloatScaled{19}, 3,
+           {LabelNear(Dev(h.Stored(One)), 3, -38, "n'"), LabelNear(Dev(f.Stored(One)), 26, -45, "n''"),
+            LabelNear(Dev(f.Stored(Seven)), 165, -85, "m''"), LabelNear(Dev(h.Stored(Four)), -50, -30, "m'")});
 }
 void ViewOne() {
     h.Path({AView1, BView1, CView1, AView1});
@@ -282,9 +286,10 @@ void ViewOneBars() {
     LabelBar(Dev(h.Stored(FourView1)), -40, -20, -46);
 }
 void ViewOneLabels() {
-    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(AView1)), -25, -10, "A''"), LabelNear(Dev(h.Stored(BView1)), 8, 3, "B''"),
-                                LabelNear(Dev(h.Stored(CView1)), 8, -8, "C''"), LabelNear(Dev({582.5, 384}), 0, 0, "b''"),
-                                LabelNear(Dev(h.Stored(FourView1)), -50, 3, "a''"), LabelNear(Dev(h.Stored(FourView1)), -40, -46, "m''")});
+    Labels(FloatScaled{19}, 3,
+           {LabelNear(Dev(h.Stored(AView1)), -25, -10, "A''"), LabelNear(Dev(h.Stored(BView1)), 8, 3, "B''"),
+            LabelNear(Dev(h.Stored(CView1)), 8, -8, "C''"), LabelNear(Dev({582.5, 384}), 0, 0, "b''"),
+            LabelNear(Dev(h.Stored(FourView1)), -50, 3, "a''"), LabelNear(Dev(h.Stored(FourView1)), -40, -46, "m''")});
 }
 void NameX1() {
     Labels(FloatScaled{19}, 0, {LabelNear(Dev(h.Stored(X1End)), -10, -20, "X")});
@@ -311,7 +316,7 @@ void SigmaGammaNames() {
 
 void Step0() {
     SetCaption("    14.15   Шар  на  линии  ската");
-    const double u = 2.5;    // design units per unit of the construction
+    const double u = 2.5;  // design units per unit of the construction
     OriginY = 180;
     R = 20 * u;
     tx[A] = 480;
@@ -373,7 +378,8 @@ void Step3() {
 // The frontal plane through a cuts AC in 2 and BC in 3.
 void Step4() {
     Dots(ThinPen(4), NoBrush, {h.At(Two), h.At(Three)}, FloatScaled{3});
-    Labels(FloatScaled{16}, 0, {LabelNear(Dev(h.Stored(Two)), -10, 3, "2'"), LabelNear(Dev(h.Stored(Three)), -10, 3, "3'")});
+    Labels(FloatScaled{16}, 0,
+           {LabelNear(Dev(h.Stored(Two)), -10, 3, "2'"), LabelNear(Dev(h.Stored(Three)), -10, 3, "3'")});
     Text14_15Page3();
 }
 
@@ -382,7 +388,8 @@ void Step5() {
     Line(h.At(Two), f.At(Two));
     Line(h.At(Three), f.At(Three));
     Dots(ThinPen(4), NoBrush, {h.At(Two), h.At(Three), f.At(Two), f.At(Three)}, FloatScaled{3});
-    Labels(FloatScaled{16}, 0, {LabelNear(Dev(f.Stored(Two)), -16, 3, "2''"), LabelNear(Dev(f.Stored(Three)), 12, -8, "3''")});
+    Labels(FloatScaled{16}, 0,
+           {LabelNear(Dev(f.Stored(Two)), -16, 3, "2''"), LabelNear(Dev(f.Stored(Three)), 12, -8, "3''")});
 }
 
 // 4 = a ∩ Σ.
@@ -397,7 +404,8 @@ void Step6() {
 void Step7() {
     Select(ColorBrush(14));
     Dots(ThinPen(4), NoBrush, {h.At(Five), h.At(Six)}, FloatScaled{3});
-    Labels(FloatScaled{16}, 0, {LabelNear(Dev(h.Stored(Five)), 4, -18, "5'"), LabelNear(Dev(h.Stored(Six)), 5, -18, "6 '")});
+    Labels(FloatScaled{16}, 0,
+           {LabelNear(Dev(h.Stored(Five)), 4, -18, "5'"), LabelNear(Dev(h.Stored(Six)), 5, -18, "6 '")});
 }
 
 void Step8() {
@@ -405,7 +413,8 @@ void Step8() {
     Line(h.At(Five), f.At(Five));
     Line(h.At(Six), f.At(Six));
     Dots(ThinPen(4), NoBrush, {h.At(Five), h.At(Six), f.At(Five), f.At(Six)}, FloatScaled{3});
-    Labels(FloatScaled{16}, 0, {LabelNear(Dev(f.Stored(Five)), -2, -18, "5''"), LabelNear(Dev(f.Stored(Six)), 0, -18, "6''")});
+    Labels(FloatScaled{16}, 0,
+           {LabelNear(Dev(f.Stored(Five)), -2, -18, "5''"), LabelNear(Dev(f.Stored(Six)), 0, -18, "6''")});
 }
 
 // 7 = b ∩ Σ, on the parallel to 2''3'' through 5''.
@@ -428,7 +437,8 @@ void Step11() {
     Line(f.At(Seven), h.At(Seven));
     h.Line(ThickPen(9), Four, Seven);
     Dots(ThinPen(9), NoBrush, {f.At(Four), f.At(Seven), h.At(Four), h.At(Seven)}, FloatScaled{3});
-    Labels(FloatScaled{16}, 0, {LabelNear(Dev(h.Stored(Seven)), -15, 3, "7'"), LabelNear(Dev(h.Stored(Four)), 2, 3, "4'")});
+    Labels(FloatScaled{16}, 0,
+           {LabelNear(Dev(h.Stored(Seven)), -15, 3, "7'"), LabelNear(Dev(h.Stored(Four)), 2, 3, "4'")});
     Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(Four)), -50, -30, "m'")});
 }
 
@@ -445,13 +455,15 @@ void Step12() {
     Dots(ThinPen(9), NoBrush, {f.At(Four), f.At(Seven), h.At(Four), h.At(Seven)}, FloatScaled{3});
     OutlineOfGamma();
     Select(ColorBrush(14));
-    Dots(ThinPen(4), NoBrush, {f.At(A), f.At(B), f.At(C), h.At(A), h.At(B), h.At(C), h.At(One), f.At(One)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {f.At(A), f.At(B), f.At(C), h.At(A), h.At(B), h.At(C), h.At(One), f.At(One)},
+         FloatScaled{3});
     LabelsOfTriangleABC();
     LabelsNM();
     Labels(FloatScaled{19}, 0, {LabelNear(Dev({420, 160}), 0, 0, "X")});
-    Labels(FloatScaled{16}, 0, {LabelNear(Dev(f.Stored(One)), -10, -18, "1''"), LabelNear(Dev(h.Stored(One)), -20, -6, "1'"),
-                                LabelNear(Dev(h.Stored(Seven)), -15, 3, "7'"), LabelNear(Dev(h.Stored(Four)), 2, 3, "4'"),
-                                LabelNear(Dev(f.Stored(Seven)), -16, 3, "7''"), LabelNear(Dev(f.Stored(Four)), -5, -20, "4''")});
+    Labels(FloatScaled{16}, 0,
+           {LabelNear(Dev(f.Stored(One)), -10, -18, "1''"), LabelNear(Dev(h.Stored(One)), -20, -6, "1'"),
+            LabelNear(Dev(h.Stored(Seven)), -15, 3, "7'"), LabelNear(Dev(h.Stored(Four)), 2, 3, "4'"),
+            LabelNear(Dev(f.Stored(Seven)), -16, 3, "7''"), LabelNear(Dev(f.Stored(Four)), -5, -20, "4''")});
     Text14_15Page1();
     Text14_15Page2();
     Text14_15Page3();
@@ -479,8 +491,9 @@ void Step15() {
     LabelBar(Dev(h.Stored(AView1)), -25, -5, -10);
     LabelBar(Dev(h.Stored(BView1)), 8, 28, 3);
     LabelBar(Dev(h.Stored(CView1)), 8, 28, -8);
-    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(AView1)), -25, -10, "A''"), LabelNear(Dev(h.Stored(BView1)), 8, 3, "B''"),
-                                LabelNear(Dev(h.Stored(CView1)), 8, -8, "C''")});
+    Labels(FloatScaled{19}, 3,
+           {LabelNear(Dev(h.Stored(AView1)), -25, -10, "A''"), LabelNear(Dev(h.Stored(BView1)), 8, 3, "B''"),
+            LabelNear(Dev(h.Stored(CView1)), 8, -8, "C''")});
 }
 
 void Step16() {
@@ -500,9 +513,11 @@ void Step16() {
     LabelBar(Dev(h.Stored(FourView1)), -40, -20, -46);
     LabelBar(Dev(h.Stored(SevenView1)), -10, 3, 6);
     LabelBar(Dev(h.Stored(FourView1)), 8, 21, -10);
-    Labels(FloatScaled{19}, 3, {LabelNear(Dev({582.5, 384}), 0, 0, "b''"), LabelNear(Dev(h.Stored(FourView1)), -50, 3, "a''"),
-                                LabelNear(Dev(h.Stored(FourView1)), -40, -46, "m''")});
-    Labels(FloatScaled{16}, 0, {LabelNear(Dev(h.Stored(SevenView1)), -10, 6, "7''"), LabelNear(Dev(h.Stored(FourView1)), 8, -10, "4''")});
+    Labels(FloatScaled{19}, 3,
+           {LabelNear(Dev({582.5, 384}), 0, 0, "b''"), LabelNear(Dev(h.Stored(FourView1)), -50, 3, "a''"),
+            LabelNear(Dev(h.Stored(FourView1)), -40, -46, "m''")});
+    Labels(FloatScaled{16}, 0,
+           {LabelNear(Dev(h.Stored(SevenView1)), -10, 6, "7''"), LabelNear(Dev(h.Stored(FourView1)), 8, -10, "4''")});
 }
 
 void Step17() {
@@ -540,8 +555,12 @@ void Step18() {
     h.Line(SevenView1, FourView1);
     AxisStubsX();
     OutlineOfGamma();
-    Dots(ThinPen(4), NoBrush, {f.At(A), f.At(B), f.At(C), h.At(A), h.At(B), h.At(C), h.At(One), f.At(One), h.At(AView1), h.At(BView1), h.At(CView1), h.At(OneView1)}, FloatScaled{3});
-    Dots(ThinPen(9), NoBrush, {f.At(Four), f.At(Seven), h.At(Four), h.At(Seven), h.At(SevenView1), h.At(FourView1)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush,
+         {f.At(A), f.At(B), f.At(C), h.At(A), h.At(B), h.At(C), h.At(One), f.At(One), h.At(AView1), h.At(BView1),
+          h.At(CView1), h.At(OneView1)},
+         FloatScaled{3});
+    Dots(ThinPen(9), NoBrush, {f.At(Four), f.At(Seven), h.At(Four), h.At(Seven), h.At(SevenView1), h.At(FourView1)},
+         FloatScaled{3});
 }
 
 // X2 perpendicular to m̅''; m becomes the point m̿'.
@@ -560,7 +579,8 @@ void Step19() {
     DoubleLabelBar(h.Stored(MView2), 11, 27, -11, -15);
     Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(MView2)), 11, -11, "m'")});
     Select(ThickPen(0));
-    const Pt p = PointBetween(h.Stored(Four), h.Stored(FourOnX1), 0.5), q = PointBetween(h.Stored(X2OnM), h.Stored(MView2), 0.5);
+    const Pt p = PointBetween(h.Stored(Four), h.Stored(FourOnX1), 0.5),
+             q = PointBetween(h.Stored(X2OnM), h.Stored(MView2), 0.5);
     TickStroke(p, -7, -2, 7, 2);
     TickStroke(q, 2, -7, -2, 7);
     NameOfAxisX2();
@@ -577,7 +597,8 @@ void Step20() {
     DoubleLabelBar(h.Stored(BView2), -22, -7, 6, 3);
     Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(BView2)), -22, 6, "B'")});
     Select(ThickPen(0));
-    const Pt p = PointBetween(h.Stored(B), h.Stored(BOnX1), 0.65), q = PointBetween(h.Stored(BOnX2), h.Stored(BView2), 0.65);
+    const Pt p = PointBetween(h.Stored(B), h.Stored(BOnX1), 0.65),
+             q = PointBetween(h.Stored(BOnX2), h.Stored(BView2), 0.65);
     TickStroke(p, -7, 0, 7, 0);
     TickStroke(p, -7, 5, 7, 5);
     TickStroke(q, 2, -7, -2, 7);
@@ -593,9 +614,11 @@ void Step21() {
     h.Line(EightOnX2, EightView2);
     Dots(ThinPen(4), NoBrush, {h.At(Eight), h.At(EightView1), h.At(EightView2)}, FloatScaled{3});
     DoubleLabelBar(h.Stored(EightView2), -19, -8, 6, 2.5);
-    Labels(FloatScaled{16}, 0, {LabelNear(Dev(h.Stored(Eight)), 2, 2, "8'"), LabelNear(Dev(h.Stored(EightView2)), -18, 6, "8'")});
+    Labels(FloatScaled{16}, 0,
+           {LabelNear(Dev(h.Stored(Eight)), 2, 2, "8'"), LabelNear(Dev(h.Stored(EightView2)), -18, 6, "8'")});
     Select(ThickPen(0));
-    const Pt p = PointBetween(h.Stored(Eight), h.Stored(EightOnX1), 0.65), q = PointBetween(h.Stored(EightOnX2), h.Stored(EightView2), 0.65);
+    const Pt p = PointBetween(h.Stored(Eight), h.Stored(EightOnX1), 0.65),
+             q = PointBetween(h.Stored(EightOnX2), h.Stored(EightView2), 0.65);
     TickStroke(p, -7, 0, 7, 0);
     TickStroke(p, -8, 4, 6, 4);
     TickStroke(p, -9, 8, 5, 8);
@@ -637,15 +660,20 @@ void Step23() {
     LabelBar(Dev(h.Stored(OneView1)), 8, 26, 20);
     OutlineOfGamma();
     Select(ColorBrush(14));
-    Dots(ThinPen(4), NoBrush, {f.At(A), f.At(B), f.At(C), h.At(A), h.At(B), h.At(C), h.At(One), f.At(One), h.At(AView1), h.At(BView1), h.At(CView1), h.At(BView2), h.At(OneView1)}, FloatScaled{3});
-    Dots(ThinPen(9), NoBrush, {f.At(Four), f.At(Seven), h.At(Four), h.At(Seven), h.At(SevenView1), h.At(FourView1)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush,
+         {f.At(A), f.At(B), f.At(C), h.At(A), h.At(B), h.At(C), h.At(One), f.At(One), h.At(AView1), h.At(BView1),
+          h.At(CView1), h.At(BView2), h.At(OneView1)},
+         FloatScaled{3});
+    Dots(ThinPen(9), NoBrush, {f.At(Four), f.At(Seven), h.At(Four), h.At(Seven), h.At(SevenView1), h.At(FourView1)},
+         FloatScaled{3});
     Select(ColorBrush(9));
     Dots({h.At(MView2)}, FloatScaled{3});
     LabelsOfTriangleABC();
     LabelsNM();
     ViewOneLabels();
-    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(MView2)), 11, -11, "m'"), LabelNear(Dev(h.Stored(BView2)), -22, 6, "B'"),
-                                LabelNear(Dev(h.Stored(OneView1)), 8, 20, "n''")});
+    Labels(FloatScaled{19}, 3,
+           {LabelNear(Dev(h.Stored(MView2)), 11, -11, "m'"), LabelNear(Dev(h.Stored(BView2)), -22, 6, "B'"),
+            LabelNear(Dev(h.Stored(OneView1)), 8, 20, "n''")});
     NameX1();
     NameOfAxisX2();
     PlaneLetter(h.Stored(MView2), -70, 20, "S", -59, 20);
@@ -673,7 +701,8 @@ void Step25() {
     Dots(ThinPen(5), NoBrush, {h.At(OBView2)}, FloatScaled{3});
     Dots(ThinPen(4), NoBrush, {h.At(BView2)}, FloatScaled{3});
     Select(ThinPen(0));
-    DrawCircleArcBetweenSlopes(h.X(BView2), h.Y(BView2), 12 * ScaleY, -1 / SlopeSigmaTrace, SlopeSigmaTrace, FirstToFirst);
+    DrawCircleArcBetweenSlopes(h.X(BView2), h.Y(BView2), 12 * ScaleY, -1 / SlopeSigmaTrace, SlopeSigmaTrace,
+                               FirstToFirst);
     DoubleLabelBar(h.Stored(OBView2), -22, -7, 3, 0);
     const Pt m = PointBetween(h.Stored(BView2), h.Stored(OBView2), 0.5);
     Path(ThinPen(0), {Dev(m), Dev(Plus(m, -40, 30)), Dev(Plus(m, -60, 30))});
@@ -687,7 +716,8 @@ void Step26() {
     Dots(ThinPen(5), NoBrush, {h.At(OBView2), h.At(OView2)}, FloatScaled{3});
     DoubleLabelBar(h.Stored(OView2), 16, 29, -9, -12);
     DoubleLabelBar(h.Stored(OBView2), 15, 27, -20, -23);
-    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(OView2)), 14, -9, "O'"), LabelNear(Dev(h.Stored(OBView2)), 15, -20, "k'")});
+    Labels(FloatScaled{19}, 3,
+           {LabelNear(Dev(h.Stored(OView2)), 14, -9, "O'"), LabelNear(Dev(h.Stored(OBView2)), 15, -20, "k'")});
 }
 
 void Step27() {
@@ -707,7 +737,8 @@ void Step28() {
     Dots(ThinPen(5), NoBrush, {h.At(OView2), h.At(OBView1), h.At(OView1)}, FloatScaled{3});
     LabelBar(Dev(h.Stored(OView1)), -28, -8, -2);
     LabelBar(Dev(h.Stored(OView1)), -19, -3, 25);
-    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(OView1)), -28, -2, "O''"), LabelNear(Dev(h.Stored(OView1)), -19, 25, "k''")});
+    Labels(FloatScaled{19}, 3,
+           {LabelNear(Dev(h.Stored(OView1)), -28, -2, "O''"), LabelNear(Dev(h.Stored(OView1)), -19, 25, "k''")});
 }
 
 // O' at O̿''s distance from X2, beyond X1.

@@ -12,11 +12,11 @@
 
 namespace {
 
-double Radius;         // the cylinder's radius
-double BaseHalf;       // half the cone's base at the height 160
-double Generator;      // the cone's generator B''C'' at θ
-double FrontSlopeA;    // a''
-double PlanSlopeA;     // a'
+double Radius;       // the cylinder's radius
+double BaseHalf;     // half the cone's base at the height 160
+double Generator;    // the cone's generator B''C'' at θ
+double FrontSlopeA;  // a''
+double PlanSlopeA;   // a'
 
 constexpr int StepCount = 8;
 
@@ -76,7 +76,8 @@ const RunLine Page3Lines[] = {
     {440, 400, BlackText, {{RunFont::Body, "например, в точке A."}}},
 };
 // clang-format on
-constexpr RunFonts Page3Runs = {.sign = 21, .index = 14, .indexDrop = 10, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
+constexpr RunFonts Page3Runs =
+    {.sign = 21, .index = 14, .indexDrop = 10, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page3 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -121,7 +122,7 @@ void ThetaLetter(Pt at) {
 void Step0() {
     SetCaption("    14.16  Сечение  цилиндра");
     OriginY = 200;
-    const double u = 2;    // design units per unit of the construction
+    const double u = 2;  // design units per unit of the construction
     Radius = 30 * u;
     tx[OutlineTop] = 275;
     tz[OutlineTop] = OriginY - 180;
@@ -148,8 +149,9 @@ void Step0() {
     Line(Dev(335, 10), Dev(335, 410));
     Line(Dev(265, 340), Dev(405, 340));
     SelectTextColour(BlackText);
-    Labels(FloatScaled{19}, 3, {LabelNear(Dev(f.Stored(A)), 80, -53, "a''"), LabelNear(Dev(h.Stored(A)), 80, 73, "a'"),
-             LabelNear(Dev(f.Stored(A)), -5, -25, "A''"), LabelNear(Dev(h.Stored(A)), -7, 8, "A'")});
+    Labels(FloatScaled{19}, 3,
+           {LabelNear(Dev(f.Stored(A)), 80, -53, "a''"), LabelNear(Dev(h.Stored(A)), 80, 73, "a'"),
+            LabelNear(Dev(f.Stored(A)), -5, -25, "A''"), LabelNear(Dev(h.Stored(A)), -7, 8, "A'")});
     Text14_16Page1();
 }
 

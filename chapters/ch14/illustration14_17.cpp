@@ -68,7 +68,8 @@ const RunLine Page2Lines[] = {
                            {RunFont::Body, " и"}, {RunFont::Italic, " B."}}},
 };
 // clang-format on
-constexpr RunFonts Page2Runs = {.sign = 21, .index = 14, .indexDrop = 10, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
+constexpr RunFonts Page2Runs =
+    {.sign = 21, .index = 14, .indexDrop = 10, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -114,8 +115,7 @@ const RunLine Page4Lines[] = {
 // clang-format on
 // Subscripts ten units below the line, half a unit clear of their letter;
 // the signs after a subscript a blank after it.
-constexpr RunFonts Page4Runs = {.sign = 21, .index = 14, .italic = 21, .space = RunSpace::OneBlank,
-                                .touchGap = 0.5};
+constexpr RunFonts Page4Runs = {.sign = 21, .index = 14, .italic = 21, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page4 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = {},
@@ -179,8 +179,8 @@ const PageDescription Page6 = {.height = Ch14Body,
 MORLIN_PAGE("14.17", Page6);
 
 // ---------------------------------------------------------------- drawing
-const Drawing h(DesignUnits);           // horizontal view, Π4 and Π5
-const Drawing f(DesignUnits, tx, tz);   // frontal view
+const Drawing h(DesignUnits);          // horizontal view, Π4 and Π5
+const Drawing f(DesignUnits, tx, tz);  // frontal view
 
 // A and B, the ends of i'', M and N; N̄ (its x; its z is N''s), the x of the
 // end of X; on Π4: the point of X2 on N's link and the ends of X2, the feet
@@ -220,7 +220,7 @@ Pt NBarPrime() { return {tx[NTurned], ty[M]}; }
 void Step0() {
     SetCaption("    14.17  Построить вторую проекцию оси цилиндра");
     OriginY = 770;
-    const double u = 2.8;    // design units per unit of the construction
+    const double u = 2.8;  // design units per unit of the construction
     tx[A] = 170;
     tz[A] = OriginY - 168 * u;
     ty[A] = OriginY - 104 * u;
@@ -236,9 +236,10 @@ void Step0() {
     LinkLines({f.Stored(B), h.Stored(B)});
     GivenPoints({f.Stored(A), h.Stored(A), f.Stored(B), h.Stored(B)});
     SelectTextColour(BlackText);
-    Labels(FloatScaled{19}, 3, {LabelNear(Dev(f.Stored(IStart)), -10, -22, "i''"), LabelNear(Dev(f.Stored(B)), -9, -26, "B''"),
-             LabelNear(Dev(f.Stored(A)), -2, -24, "A''"), LabelNear(Dev(h.Stored(B)), 8, -10, "B'"),
-             LabelNear(Dev(h.Stored(A)), 8, -10, "A'")});
+    Labels(FloatScaled{19}, 3,
+           {LabelNear(Dev(f.Stored(IStart)), -10, -22, "i''"), LabelNear(Dev(f.Stored(B)), -9, -26, "B''"),
+            LabelNear(Dev(f.Stored(A)), -2, -24, "A''"), LabelNear(Dev(h.Stored(B)), 8, -10, "B'"),
+            LabelNear(Dev(h.Stored(A)), 8, -10, "A'")});
     Text14_17Page1();
 }
 
@@ -248,7 +249,8 @@ void Step1() {
     f.Set(N, PointBetween(f.Stored(IStart), f.Stored(IEnd), 0.24));
     ty[M] = tz[N] + 50;
     Found({f.Stored(M), h.Stored(M)});
-    Labels(FloatScaled{19}, 3, {LabelNear(Dev(f.Stored(M)), 11, -10, "M ''"), LabelNear(Dev(h.Stored(M)), 8, -22, "M '")});
+    Labels(FloatScaled{19}, 3,
+           {LabelNear(Dev(f.Stored(M)), 11, -10, "M ''"), LabelNear(Dev(h.Stored(M)), 8, -22, "M '")});
     Text14_17Page2();
 }
 
@@ -277,8 +279,9 @@ void Step3() {
     DrawCircleArcBetweenSlopes(Sx(tx[NTurned]), Sy(tz[NTurned]), 20 * ScaleY, 1, 0, SecondToSecond);
     EllipseOutline({Sx(tx[NTurned] - 23), Sy(tz[NTurned] - 13)}, 2.3 * ScaleY);
     Found({NBar(), f.Stored(M), f.Stored(N), h.Stored(M), NBarPrime()});
-    Labels(FloatScaled{19}, 3, {LabelNear(Dev(NBar()), -2, -22, "N ''"), LabelNear(Dev(NBarPrime()), -2, -22, "N '"),
-             LabelNear(Dev(f.Stored(M)), 9, 50, "j''")});
+    Labels(FloatScaled{19}, 3,
+           {LabelNear(Dev(NBar()), -2, -22, "N ''"), LabelNear(Dev(NBarPrime()), -2, -22, "N '"),
+            LabelNear(Dev(f.Stored(M)), 9, 50, "j''")});
     Labels(FloatScaled{19}, 0, {LabelNear(Dev({tx[XEnd], tz[N]}), -12, 3, "X")});
     Labels(FloatScaled{15}, 0, {LabelNear(Dev(NBar()), -40, -17, "45")});
 }
@@ -320,16 +323,20 @@ void Step6() {
     LinkLines({{tx[M], tz[N]}, h.Stored(M)});
     h.Line(ThickPen(9), NNew2, MNew2);
     Found({h.Stored(NNew2), h.Stored(MNew2), h.Stored(M), h.Stored(N), f.Stored(M), f.Stored(N)});
-    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(NNew2)), -12, 5, "N '"), LabelNear(Dev(h.Stored(MNew2)), 14, -7, "M '")});
-    Labels(FloatScaled{14}, 0, {LabelNear(Dev(h.Stored(NNew2)), 0, 15, "2"), LabelNear(Dev(h.Stored(MNew2)), 29, 3, "2")});
+    Labels(FloatScaled{19}, 3,
+           {LabelNear(Dev(h.Stored(NNew2)), -12, 5, "N '"), LabelNear(Dev(h.Stored(MNew2)), 14, -7, "M '")});
+    Labels(FloatScaled{14}, 0,
+           {LabelNear(Dev(h.Stored(NNew2)), 0, 15, "2"), LabelNear(Dev(h.Stored(MNew2)), 29, 3, "2")});
 }
 
 void Step7() {
     LinkLines({f.Stored(A), h.Stored(AOnX2), h.Stored(ANew2)});
     LinkLines({f.Stored(B), h.Stored(BOnX2), h.Stored(BNew2)});
     GivenPoints({h.Stored(ANew2), h.Stored(BNew2), f.Stored(A), f.Stored(B)});
-    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(ANew2)), -25, -10, "A'"), LabelNear(Dev(h.Stored(BNew2)), -25, -10, "B'")});
-    Labels(FloatScaled{14}, 0, {LabelNear(Dev(h.Stored(ANew2)), -13, 0, "2"), LabelNear(Dev(h.Stored(BNew2)), -14, 0, "2")});
+    Labels(FloatScaled{19}, 3,
+           {LabelNear(Dev(h.Stored(ANew2)), -25, -10, "A'"), LabelNear(Dev(h.Stored(BNew2)), -25, -10, "B'")});
+    Labels(FloatScaled{14}, 0,
+           {LabelNear(Dev(h.Stored(ANew2)), -13, 0, "2"), LabelNear(Dev(h.Stored(BNew2)), -14, 0, "2")});
 }
 
 // X3 perpendicular to M'2N'2.
@@ -357,8 +364,10 @@ void Step9() {
     LinkLines({h.Stored(ANew2), h.Stored(AOnX3), h.Stored(ANew3)});
     LinkLines({h.Stored(BNew2), h.Stored(BOnX3), h.Stored(BNew3)});
     GivenPoints({h.Stored(ANew2), h.Stored(BNew2), h.Stored(ANew3), h.Stored(BNew3)});
-    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(ANew3)), -3, 3, "A''"), LabelNear(Dev(h.Stored(BNew3)), -18, -28, "B''")});
-    Labels(FloatScaled{14}, 0, {LabelNear(Dev(h.Stored(ANew3)), 9, 13, "3"), LabelNear(Dev(h.Stored(BNew3)), -7, -18, "3")});
+    Labels(FloatScaled{19}, 3,
+           {LabelNear(Dev(h.Stored(ANew3)), -3, 3, "A''"), LabelNear(Dev(h.Stored(BNew3)), -18, -28, "B''")});
+    Labels(FloatScaled{14}, 0,
+           {LabelNear(Dev(h.Stored(ANew3)), 9, 13, "3"), LabelNear(Dev(h.Stored(BNew3)), -7, -18, "3")});
     Text14_17Page5();
 }
 
@@ -378,7 +387,8 @@ void Step10() {
     Select(ThickPen(2));
     Line(Dev(Plus(h.Stored(TickGamma), -5, -3)), Dev(Plus(h.Stored(TickGamma), 5, 3)));
     Line(Dev(Plus(h.Stored(TickAxis), -5, 3)), Dev(Plus(h.Stored(TickAxis), 5, -3)));
-    Path(ThinPen(0), {h.At(GammaLeader), Dev(Plus(h.Stored(GammaLeader), 25, -20)), Dev(Plus(h.Stored(GammaLeader), 60, -20))});
+    Path(ThinPen(0),
+         {h.At(GammaLeader), Dev(Plus(h.Stored(GammaLeader), 25, -20)), Dev(Plus(h.Stored(GammaLeader), 60, -20))});
     SelectFont(0, Trunc(22 * ScaleY), 1, 0);
     Label(h.X(GammaLeader), h.Y(GammaLeader), 28, -42, "G '");
     ReleaseFont();
@@ -428,8 +438,10 @@ void Step13() {
     LinkLines({h.Stored(LNew3), h.Stored(LNew2), h.Stored(MNew2)});
     h.Line(DashDotPen(12), LNew2, INew2End);
     Found({h.Stored(LNew2), h.Stored(MNew2), h.Stored(LNew3)});
-    Labels(FloatScaled{19}, 3, {LabelNear(Dev(h.Stored(LNew2)), -4, -30, "L'"), LabelNear(Dev(h.Stored(INew2End)), 13, -40, "i '")});
-    Labels(FloatScaled{14}, 0, {LabelNear(Dev(h.Stored(LNew2)), 6, -20, "2"), LabelNear(Dev(h.Stored(INew2End)), 20, -30, "2")});
+    Labels(FloatScaled{19}, 3,
+           {LabelNear(Dev(h.Stored(LNew2)), -4, -30, "L'"), LabelNear(Dev(h.Stored(INew2End)), 13, -40, "i '")});
+    Labels(FloatScaled{14}, 0,
+           {LabelNear(Dev(h.Stored(LNew2)), 6, -20, "2"), LabelNear(Dev(h.Stored(INew2End)), 20, -30, "2")});
 }
 
 void Step14() {

@@ -12,13 +12,13 @@
 
 namespace {
 
-double R;              // R, the inscribed sphere
-double LeaderLength;   // R plus 35, the radius's leader
-double PlanSlopeC;     // c'
-double PlanSlopeA;     // a'
-double PlanSlopeB;     // b' = K'O'
-double FrontC;         // c'' (SecondView)
-double FrontA;         // a'' (SecondView)
+double R;             // R, the inscribed sphere
+double LeaderLength;  // R plus 35, the radius's leader
+double PlanSlopeC;    // c'
+double PlanSlopeA;    // a'
+double PlanSlopeB;    // b' = K'O'
+double FrontC;        // c'' (SecondView)
+double FrontA;        // a'' (SecondView)
 
 // tx, ty: the horizontal view; tx, tz: the frontal view.
 const Drawing h(DesignUnits);
@@ -34,7 +34,7 @@ enum : int { K, BEnd, CEnd, AEnd, One = 5, Two, TickKOne, TickKTwo, O = 10, Four
 // clang-format on
 
 constexpr Pen DarkBlueLinePen = ThickPen(4);  // the lines of the cone
-constexpr Pen OutlinePen = ThickPen(6);  // the sphere's outlines
+constexpr Pen OutlinePen = ThickPen(6);       // the sphere's outlines
 
 // clang-format off
 const RunLine Page1Runs[] = {
@@ -107,14 +107,13 @@ void RadiusAndOutline(const Drawing& v, int near, int far, double a) {
 // to either side, taken across.
 void CentreLineThrough(const Drawing& v) {
     const double y = v.Y(O);
-    Line(CentreLine, {Sx(v.Stored(O).x) - Sx(R) - Sx(5), y},
-         {Sx(v.Stored(O).x) + Sx(R) + Sx(5), y});
+    Line(CentreLine, {Sx(v.Stored(O).x) - Sx(R) - Sx(5), y}, {Sx(v.Stored(O).x) + Sx(R) + Sx(5), y});
 }
 
 void Step0() {
     SetCaption("    14.18   Построить  конус  по  образующим");
     OriginY = 230;
-    const double u = 2.5;    // design units per unit of the construction
+    const double u = 2.5;  // design units per unit of the construction
     tx[K] = 40;
     tz[K] = OriginY;
     ty[K] = OriginY + 120 * u;
@@ -123,9 +122,9 @@ void Step0() {
     ty[CEnd] = ty[K] - 25 * u;
     tx[AEnd] = tx[BEnd] - 20 * u;
     ty[AEnd] = ty[K] - 105 * u;
-    Line(DarkBlueLinePen, f.At(K), Dev(tx[BEnd], tz[K]));   // b''
-    h.Line(K, CEnd);                                // c'
-    h.Line(K, AEnd);                                // a'
+    Line(DarkBlueLinePen, f.At(K), Dev(tx[BEnd], tz[K]));  // b''
+    h.Line(K, CEnd);                                       // c'
+    h.Line(K, AEnd);                                       // a'
     Line(ThinLink, f.At(K), h.At(K));
     f.Dots(PointPen, ColorBrush(14), {K}, FloatScaled{3});
     h.Dots({K}, FloatScaled{3});
@@ -151,9 +150,11 @@ void Step1() {
 }
 
 void Step2() {
-    h.Meet(O, One, -1 / PlanSlopeC, Two, -1 / PlanSlopeA);   // O'
-    RightAngleSign(CornersIntoTable(h, One, {PlanSlopeC, SmallerX}, {-1 / PlanSlopeC, SmallerX}, SignAtOne, 11), 2 * ScaleY);
-    RightAngleSign(CornersIntoTable(h, Two, {PlanSlopeA, SmallerX}, {-1 / PlanSlopeA, LargerX}, SignAtTwo, 11), 2 * ScaleY);
+    h.Meet(O, One, -1 / PlanSlopeC, Two, -1 / PlanSlopeA);  // O'
+    RightAngleSign(CornersIntoTable(h, One, {PlanSlopeC, SmallerX}, {-1 / PlanSlopeC, SmallerX}, SignAtOne, 11),
+                   2 * ScaleY);
+    RightAngleSign(CornersIntoTable(h, Two, {PlanSlopeA, SmallerX}, {-1 / PlanSlopeA, LargerX}, SignAtTwo, 11),
+                   2 * ScaleY);
     h.Line(ThinPen(9), One, O);
     h.Line(Two, O);
     h.Dots(ThinPen(9), ColorBrush(14), {O}, FloatScaled{3});
@@ -163,14 +164,14 @@ void Step2() {
 void Step3() {
     PlanSlopeB = h.Slope(K, O);
     ty[BEnd] = ty[K] + (tx[BEnd] - tx[K]) * PlanSlopeB;
-    h.Line(DarkBlueLinePen, K, BEnd);   // b'
+    h.Line(DarkBlueLinePen, K, BEnd);  // b'
     h.Dots(PointPen, ColorBrush(14), {K}, FloatScaled{3});
     h.Dots(ThinPen(9), ColorBrush(14), {O}, FloatScaled{3});
     h.Labels(22, 0, 3, {{BEnd, -20, 12, "b'"}});
 }
 
 void Step4() {
-    R = std::hypot(tx[O] - tx[One], ty[O] - ty[One]);   // R
+    R = std::hypot(tx[O] - tx[One], ty[O] - ty[One]);  // R
     LeaderLength = R + 35;
     RadiusAndOutline(h, RPlanArrowTip, RPlanLeaderEnd, 18);
     h.Dots(PointPen, ColorBrush(14), {One, Two}, FloatScaled{3});
@@ -180,11 +181,11 @@ void Step4() {
 }
 
 void Step5() {
-    tz[O] = tz[K] - R;   // O''
+    tz[O] = tz[K] - R;  // O''
     Line(ThinLink, h.At(O), f.At(O));
     h.Dots(ThinPen(9), ColorBrush(14), {O}, FloatScaled{3});
     f.Dots({O}, FloatScaled{3});
-    const Pt p3 = Dev(tx[O], tz[K]);   // 3'', where b'' touches the outline
+    const Pt p3 = Dev(tx[O], tz[K]);  // 3'', where b'' touches the outline
     Dots(PointPen, ColorBrush(14), {p3}, FloatScaled{3});
     LabelsIn(RedText, 19, 0, 3, {{f.X(O), f.Y(O), -22, 5, "O''"}});
     SelectTextColour(BlackText);
@@ -198,11 +199,12 @@ void Step6() {
 }
 
 void Step7() {
-    f.Set(Four, EllipseTangentsFromPoint(tx[O], tz[O], R, R, tx[K], tz[K]).b);   // 4'': the tangent point with the smaller x
+    f.Set(Four,
+          EllipseTangentsFromPoint(tx[O], tz[O], R, R, tx[K], tz[K]).b);  // 4'': the tangent point with the smaller x
     tx[DEnd] = 2 * tx[Four] - tx[K];
     tz[DEnd] = 2 * tz[Four] - tz[K];
     ty[DEnd] = 2 * ty[O] - ty[K];
-    f.Line(DarkBlueLinePen, K, DEnd);   // d''
+    f.Line(DarkBlueLinePen, K, DEnd);  // d''
     f.Dots(PointPen, ColorBrush(14), {K, Four}, FloatScaled{3});
     f.Labels(22, 0, 3, {{DEnd, -20, 10, "d''"}});
     f.Labels(16, 0, 0, {{Four, -10, -21, "4''"}});
@@ -211,7 +213,7 @@ void Step7() {
 }
 
 void Step8() {
-    const Pt p4 = Dev(tx[Four], ty[O]);   // 4'
+    const Pt p4 = Dev(tx[Four], ty[O]);  // 4'
     Line(ThinLink, f.At(Four), p4);
     CentreLineThrough(h);
     Dots(PointPen, ColorBrush(14), {p4, f.At(Four)}, FloatScaled{3});
@@ -220,7 +222,7 @@ void Step8() {
 }
 
 void Step9() {
-    h.Line(DarkBlueLinePen, K, DEnd);   // d'
+    h.Line(DarkBlueLinePen, K, DEnd);  // d'
     h.Dots(PointPen, ColorBrush(14), {K}, FloatScaled{3});
     Dots({Dev(tx[Four], ty[O])}, FloatScaled{3});
     h.Labels(22, 0, 3, {{DEnd, -20, -15, "d'"}});

@@ -115,7 +115,8 @@ void HorizontalLabels() {
     Labels(21, 0, 3, {{Sx(tx[N] + 80), f.Y(N), 8, -10, "h''"}, {f.X(FEnd), h.Y(HEnd), 5, 4, "h'"}});
 }
 void FrontNamesOf1And2() {
-    Labels(16, 0, 0, {{f.X(One), f.Y(One), 8, -10, "1''"}, {Dev(tx[Two], tz[N]).x, Dev(tx[Two], tz[N]).y, -20, -10, "2''"}});
+    Labels(16, 0, 0,
+           {{f.X(One), f.Y(One), 8, -10, "1''"}, {Dev(tx[Two], tz[N]).x, Dev(tx[Two], tz[N]).y, -20, -10, "2''"}});
 }
 void PlanNamesOf1And2() { h.Labels(16, 0, 0, {{One, -20, -18, "1'"}, {Two, -18, -10, "2'"}}); }
 void FrontNameOf3() { f.Labels(16, 0, 0, {{Three, 9, -10, "3''"}}); }
@@ -169,11 +170,12 @@ void Step2() {
     const Crossings onCircle = IntersectLineCircle(tx[N], tz[N], 80, tx[N], tz[N], -1 / FrontSlopeAC);
     f.Set(One, onCircle.a);
     f.Set(FEnd, onCircle.b);
-    Line(TealPlanePen, Dev(tx[N] - 80, ty[N]), Dev(tx[N] + 80, ty[N]));   // f'
-    f.Line(One, FEnd);                                                     // f''
+    Line(TealPlanePen, Dev(tx[N] - 80, ty[N]), Dev(tx[N] + 80, ty[N]));  // f'
+    f.Line(One, FEnd);                                                   // f''
     f.Dots(ThinPen(9), ColorBrush(9), {N}, FloatScaled{3});
     h.Dots({N}, FloatScaled{3});
-    RightAngleSign(CornersIntoTable(f, N, {FrontSlopeAC, LargerX}, {-1 / FrontSlopeAC, SmallerX}, SignAtNFront, 13), 2 * ScaleY);
+    RightAngleSign(CornersIntoTable(f, N, {FrontSlopeAC, LargerX}, {-1 / FrontSlopeAC, SmallerX}, SignAtNFront, 13),
+                   2 * ScaleY);
     SelectTextColour(BlackText);
     LabelsOfPlaneF();
 }
@@ -182,16 +184,17 @@ void Step3() {
     const Crossings onCircle = IntersectLineCircle(tx[N], ty[N], 80, tx[N], ty[N], -1 / PlanSlopeAC);
     h.Set(Two, onCircle.a);
     h.Set(HEnd, onCircle.b);
-    Line(TealPlanePen, Dev(tx[N] - 80, tz[N]), Dev(tx[N] + 80, tz[N]));   // h''
-    h.Line(Two, HEnd);                                                     // h'
+    Line(TealPlanePen, Dev(tx[N] - 80, tz[N]), Dev(tx[N] + 80, tz[N]));  // h''
+    h.Line(Two, HEnd);                                                   // h'
     f.Dots(ThinPen(9), ColorBrush(9), {N}, FloatScaled{3});
     h.Dots({N}, FloatScaled{3});
-    RightAngleSign(CornersIntoTable(h, N, {PlanSlopeAC, SmallerX}, {-1 / PlanSlopeAC, LargerX}, SignAtNPlan, 13), 2 * ScaleY);
+    RightAngleSign(CornersIntoTable(h, N, {PlanSlopeAC, SmallerX}, {-1 / PlanSlopeAC, LargerX}, SignAtNPlan, 13),
+                   2 * ScaleY);
     HorizontalLabels();
 }
 
 void Step4() {
-    tx[Two] = tx[N] - 80;   // 2'', the left end of h''
+    tx[Two] = tx[N] - 80;  // 2'', the left end of h''
     Dots(ThinPen(9), ColorBrush(14), {f.At(One), Dev(tx[Two], tz[N])}, FloatScaled{3});
     FrontNamesOf1And2();
 }
@@ -223,7 +226,7 @@ void Step7() {
 void Step8() {
     FrontSlopeNB = f.Slope(N, B);
     FrontSlopeOneTwo = (tz[One] - tz[N]) / (tx[One] - tx[Two]);
-    f.Meet(Three, B, FrontSlopeNB, One, FrontSlopeOneTwo);   // 3''
+    f.Meet(Three, B, FrontSlopeNB, One, FrontSlopeOneTwo);  // 3''
     f.Dots(ThinPen(9), ColorBrush(9), {Three}, FloatScaled{3});
     FrontNameOf3();
 }
@@ -246,7 +249,7 @@ void Step10() {
 
 void Step11() {
     PlanSlopeMedian = h.Slope(N, MedianEnd);
-    ty[B] = (tx[B] - tx[N]) * PlanSlopeMedian + ty[N];   // B'
+    ty[B] = (tx[B] - tx[N]) * PlanSlopeMedian + ty[N];  // B'
     Line(DarkGreenLinkPen, f.At(B), h.At(B));
     f.Dots(PointPen, ColorBrush(14), {B}, FloatScaled{3});
     h.Dots({B}, FloatScaled{3});

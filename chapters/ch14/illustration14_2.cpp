@@ -65,8 +65,8 @@ const PageDescription Page2 = {.height = Body2,
 MORLIN_PAGE("14.2", Page2);
 
 // ---------------------------------------------------------------- drawing
-const Drawing f(DevicePixels, tx, tz);   // the outline and the axis
-const Drawing p(DevicePixels);           // points of the frontal view
+const Drawing f(DevicePixels, tx, tz);  // the outline and the axis
+const Drawing p(DevicePixels);          // points of the frontal view
 
 // The outline's corners (the bases' ends in the frontal view), the foot N of
 // the perpendicular from A'' to the left generator, the end and the centre
@@ -128,9 +128,8 @@ void Step0() {
     Dots(ThinPen(9), ColorBrush(9), {OPrime()}, FloatScaled{3});
     Dots(ThinPen(4), ColorBrush(14), {APrime(), ASecond()}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(FloatScaled{21}, 3, {{OX, PlanCentreY, 10, 0, "O'"},
-                 {AX, PlanCentreY, 10, 2, "A'"},
-                 {AX, AFrontY, 10, -12, "A''"}});
+    Labels(FloatScaled{21}, 3,
+           {{OX, PlanCentreY, 10, 0, "O'"}, {AX, PlanCentreY, 10, 2, "A'"}, {AX, AFrontY, 10, -12, "A''"}});
     Text14_2Page1();
 }
 

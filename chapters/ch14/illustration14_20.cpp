@@ -28,10 +28,10 @@ enum : int { SigmaStart, SigmaEnd, A, B, ConeBaseCentre, ConeBaseRim1, ConeBaseR
              CHeight = ConeBaseCentre };
 // clang-format on
 
-double ConeBaseRadius;     // |ConeBaseRim1 ConeBaseCentre|
-double GeneratorLength;    // |B ConeBaseRim1|, the true length of AB and of BC
-double HeightOfA;          // the height of A'' laid off from П4 (LayOffHeight)
-double HeightOfC;          // the height of C''
+double ConeBaseRadius;   // |ConeBaseRim1 ConeBaseCentre|
+double GeneratorLength;  // |B ConeBaseRim1|, the true length of AB and of BC
+double HeightOfA;        // the height of A'' laid off from П4 (LayOffHeight)
+double HeightOfC;        // the height of C''
 double PlanSlopeSigma;
 double Turned45;           // the line at 45° to Σ'
 double PlanSlopeBarredBA;  // B̄''Ā'' on П4
@@ -150,14 +150,14 @@ void Step0() {
     SetCaption("    14.20  Построить  равнобедренный  треугольник");
     OriginX = -470;
     OriginY = 377;
-    const double u = 1.51;    // design units per unit of the construction
+    const double u = 1.51;  // design units per unit of the construction
     h.Set(SigmaStart, OriginX + 350 * u, OriginY + 10 * u);
     h.Set(SigmaEnd, OriginX + 530 * u, OriginY - 95 * u);
     h.Set(A, OriginX + 380 * u, OriginY - 90 * u);
     h.Set(B, (tx[SigmaStart] + tx[SigmaEnd]) * 0.5, (ty[SigmaStart] + ty[SigmaEnd]) * 0.5);
     tz[B] = OriginY - 170 * u;
-    h.Line(FigurePen, SigmaStart, SigmaEnd);   // Σ'
-    h.Line(A, B);                              // A'B'
+    h.Line(FigurePen, SigmaStart, SigmaEnd);  // Σ'
+    h.Line(A, B);                             // A'B'
     Line(ThickLinkPen, h.At(B), f.At(B));
     Select(PointPen);
     Select(ColorBrush(14));
@@ -184,8 +184,9 @@ void Step1() {
     Select(TickPen);
     Tick(h.At(TickToRim2), -3, 10, 3, -10);
     Tick(h.At(TickToRim1), -7, -7, 7, 7);
-    h.Set(AngleArcStart,
-          IntersectLineCircle(tx[ConeBaseRim2], ty[ConeBaseRim2], 20, tx[ConeBaseRim2], ty[ConeBaseRim2], PlanSlopeSigma).b);
+    h.Set(AngleArcStart, IntersectLineCircle(tx[ConeBaseRim2], ty[ConeBaseRim2], 20, tx[ConeBaseRim2], ty[ConeBaseRim2],
+                                             PlanSlopeSigma)
+                             .b);
     h.Set(AngleArcEnd,
           IntersectLineCircle(tx[ConeBaseRim2], ty[ConeBaseRim2], 20, tx[ConeBaseRim2], ty[ConeBaseRim2], Turned45).b);
     Select(ThinPen(0));
@@ -199,10 +200,9 @@ void Step1() {
 
 void Step2() {
     ConeBaseRadius = std::hypot(tx[ConeBaseRim1] - tx[ConeBaseCentre], ty[ConeBaseRim1] - ty[ConeBaseCentre]);
-    h.Set(BBarred,
-          IntersectLineCircle(tx[B], ty[B], ConeBaseRadius + 25, tx[B], ty[B], -1 / PlanSlopeSigma).b);   // B̄''
-    const Crossings onCircle =
-        IntersectLineCircle(tx[BBarred], ty[BBarred], 160, tx[BBarred], ty[BBarred], PlanSlopeSigma);
+    h.Set(BBarred, IntersectLineCircle(tx[B], ty[B], ConeBaseRadius + 25, tx[B], ty[B], -1 / PlanSlopeSigma).b);  // B̄''
+    const Crossings onCircle = IntersectLineCircle(tx[BBarred], ty[BBarred], 160, tx[BBarred], ty[BBarred],
+                                                   PlanSlopeSigma);
     h.Set(NewAxisStart, onCircle.a);
     h.Set(NewAxisEnd, onCircle.b);
     h.Line(ThinPen(0), NewAxisStart, NewAxisEnd);
@@ -224,7 +224,7 @@ void Step3() {
 
 void Step4() {
     h.Set(ABarred,
-          IntersectLineCircle(tx[BBarred], ty[BBarred], ConeBaseRadius, tx[A], ty[A], -1 / PlanSlopeSigma).b);   // Ā''
+          IntersectLineCircle(tx[BBarred], ty[BBarred], ConeBaseRadius, tx[A], ty[A], -1 / PlanSlopeSigma).b);  // Ā''
     h.Line(ThickLinkPen, A, ABarred);
     h.Line(FigurePen, BBarred, ABarred);
     Select(PointPen);
@@ -235,8 +235,9 @@ void Step4() {
 void Step5() {
     PlanSlopeBarredBA = h.Slope(BBarred, ABarred);
     GeneratorLength = std::hypot(tx[ConeBaseRim1] - tx[B], ty[ConeBaseRim1] - ty[B]);
-    h.Set(CBarred,
-          IntersectLineCircle(tx[BBarred], ty[BBarred], GeneratorLength, tx[BBarred], ty[BBarred], -1 / PlanSlopeBarredBA).b);   // C̄''
+    h.Set(CBarred, IntersectLineCircle(tx[BBarred], ty[BBarred], GeneratorLength, tx[BBarred], ty[BBarred],
+                                       -1 / PlanSlopeBarredBA)
+                       .b);  // C̄''
     h.Set(TickOnBarredBC, (tx[BBarred] + tx[CBarred]) * 0.5, (ty[BBarred] + ty[CBarred]) * 0.5);
     h.Line(FigurePen, BBarred, CBarred);
     Select(PointPen);
@@ -255,7 +256,7 @@ void Step6() {
 }
 
 void Step7() {
-    h.Meet(C, SigmaStart, PlanSlopeSigma, CBarred, -1 / PlanSlopeSigma);   // C'
+    h.Meet(C, SigmaStart, PlanSlopeSigma, CBarred, -1 / PlanSlopeSigma);  // C'
     h.Line(ThickLinkPen, CBarred, C);
     Select(PointPen);
     Dots({h.At(C), h.At(CBarred)}, FloatScaled{3});

@@ -151,7 +151,7 @@ void Step0() {
     SetCaption("    14.21  Подвижные  точки");
     OriginX = 155;
     OriginY = 440;
-    const double q = 1.75;    // design units per unit of the construction
+    const double q = 1.75;  // design units per unit of the construction
     tx[A] = OriginX;
     ty[A] = OriginY;
     tz[A] = OriginY - 40 * q;
@@ -164,8 +164,8 @@ void Step0() {
     tz[S2FrontEnd] = tz[B] + 20 * q;
     Line(ThickLinkPen, h.At(A), f.At(A));
     Line(h.At(B), f.At(B));
-    h.Line(GivenPen, A, S1PlanEnd);   // s1'
-    f.Line(B, S2FrontEnd);             // s2''
+    h.Line(GivenPen, A, S1PlanEnd);  // s1'
+    f.Line(B, S2FrontEnd);           // s2''
     h.Dots(PointPen, ColorBrush(14), {A, B}, FloatScaled{3});
     f.Dots({A, B}, FloatScaled{3});
     SelectTextColour(BlackText);
@@ -202,7 +202,8 @@ void Step3() {
     h.Line(TealFrontalPen, M, FPlanEnd);
     f.Line(M, FFrontEnd);
     RedMidpoints();
-    RightAngleSign(CornersIntoTable(f, M, {-1 / FrontSlopeAB, LargerX}, {FrontSlopeAB, SmallerX}, SignAtMFront, 13), 2 * ScaleY);
+    RightAngleSign(CornersIntoTable(f, M, {-1 / FrontSlopeAB, LargerX}, {FrontSlopeAB, SmallerX}, SignAtMFront, 13),
+                   2 * ScaleY);
     SelectTextColour(BlackText);
     h.Labels(20, 0, 3, {{FPlanEnd, -4, -25, "f '"}});
     f.Labels(20, 0, 3, {{FFrontEnd, 8, -6, "f ''"}});
@@ -216,7 +217,8 @@ void Step4() {
     f.Line(OliveLevelPen, M, HFrontEnd);
     h.Line(M, HPlanEnd);
     RedMidpoints();
-    RightAngleSign(CornersIntoTable(h, M, {-1 / PlanSlopeAB, LargerX}, {PlanSlopeAB, SmallerX}, SignAtMPlan, 13), 2 * ScaleY);
+    RightAngleSign(CornersIntoTable(h, M, {-1 / PlanSlopeAB, LargerX}, {PlanSlopeAB, SmallerX}, SignAtMPlan, 13),
+                   2 * ScaleY);
     SelectTextColour(BlackText);
     f.Labels(20, 0, 3, {{HFrontEnd, -4, -22, "h''"}});
     h.Labels(20, 0, 3, {{HPlanEnd, 8, -6, "h'"}});
@@ -226,7 +228,7 @@ Pt TwoPlan() { return Dev(tx[Two], ty[M]); }
 
 void Step5() {
     PlanSlopeS1 = h.Slope(A, S1PlanEnd);
-    h.Meet(One, A, PlanSlopeS1, M, -1 / PlanSlopeAB);   // 1'
+    h.Meet(One, A, PlanSlopeS1, M, -1 / PlanSlopeAB);  // 1'
     tx[Two] = tx[A] + (ty[M] - ty[A]) / PlanSlopeS1;
     h.Line(OliveLevelPen, M, One);
     Line(TealFrontalPen, h.At(M), TwoPlan());
@@ -260,14 +262,14 @@ void Step8() { Line(ThickPen(9), Dev(tx[Two], tz[Two]), Dev(tx[One], tz[M])); }
 void Step9() {
     FrontSlopeOneTwo = (tz[Two] - tz[M]) / (tx[Two] - tx[One]);
     FrontSlopeS2 = (tz[S2FrontEnd] - tz[B]) / (tx[S2FrontEnd] - tx[B]);
-    f.Meet(C, Two, FrontSlopeOneTwo, B, FrontSlopeS2);   // C''
+    f.Meet(C, Two, FrontSlopeOneTwo, B, FrontSlopeS2);  // C''
     f.Dots(PointPen, ColorBrush(14), {C}, FloatScaled{3});
     SelectTextColour(BlackText);
     f.Labels(20, 0, 3, {{C, 0, -23, "C''"}});
 }
 
 void Step10() {
-    ty[C] = ty[A] + (tx[C] - tx[A]) * PlanSlopeS1;   // C'
+    ty[C] = ty[A] + (tx[C] - tx[A]) * PlanSlopeS1;  // C'
     Line(ThickLinkPen, f.At(C), h.At(C));
     Select(PointPen);
     f.Dots({C}, FloatScaled{3});

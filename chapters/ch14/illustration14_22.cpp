@@ -11,11 +11,11 @@
 
 namespace {
 
-double R;              // R, the side of the triangle, true on B''C''
-double DepthOfM;       // the depth of M (and of B, C) below A, |A''K|
-double LeaderSlope;    // the leader of R at 80 degrees
-double FrontSlopeN;    // n''
-double FrontSlopeAB;   // A''B''
+double R;             // R, the side of the triangle, true on B''C''
+double DepthOfM;      // the depth of M (and of B, C) below A, |A''K|
+double LeaderSlope;   // the leader of R at 80 degrees
+double FrontSlopeN;   // n''
+double FrontSlopeAB;  // A''B''
 
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
@@ -124,7 +124,7 @@ void Step0() {
     SetCaption("    14.22  Равносторонний  треугольник");
     OriginX = 130;
     OriginY = 380;
-    const double q = 1.4;    // design units per unit of the construction
+    const double q = 1.4;  // design units per unit of the construction
     tx[A] = OriginX;
     ty[A] = OriginY;
     tz[A] = OriginY - 100 * q;
@@ -147,11 +147,12 @@ void Step0() {
 
 void Step1() {
     FrontSlopeN = f.Slope(A, NEnd);
-    f.Meet(M, B, -1 / FrontSlopeN, A, FrontSlopeN);   // M''
-    f.Set(C, 2 * tx[M] - tx[B], 2 * tz[M] - tz[B]);   // C''
+    f.Meet(M, B, -1 / FrontSlopeN, A, FrontSlopeN);  // M''
+    f.Set(C, 2 * tx[M] - tx[B], 2 * tz[M] - tz[B]);  // C''
     f.Line(SidePen, B, M);
     f.Dots(PointPen, ColorBrush(14), {B, M}, FloatScaled{3});
-    RightAngleSign(CornersIntoTable(f, M, {-1 / FrontSlopeN, LargerX}, {FrontSlopeN, SmallerX}, SignAtM, 13), 2 * ScaleY);
+    RightAngleSign(CornersIntoTable(f, M, {-1 / FrontSlopeN, LargerX}, {FrontSlopeN, SmallerX}, SignAtM, 13),
+                   2 * ScaleY);
     f.Labels(20, 0, 3, {{M, 10, -19, "M ''"}});
     Text14_22Page2();
     Text14_22Page3();
@@ -172,7 +173,7 @@ void Step3() {
 }
 
 void Step4() {
-    R = std::hypot(tx[C] - tx[B], tz[C] - tz[B]);   // R
+    R = std::hypot(tx[C] - tx[B], tz[C] - tz[B]);  // R
     const double a = Radians(80);
     f.Set(RArrowTip, tx[B] + R * std::cos(a), tz[B] + R * std::sin(a));
     LeaderSlope = std::tan(a);
@@ -183,7 +184,8 @@ void Step4() {
     Select(ColorBrush(0));
     DrawArrowHead(f.X(RArrowTip), f.Y(RArrowTip), LeaderSlope, 12 * Sy(), 0, 2);
     const Pt foot = f.At(RLeaderFoot);
-    Path(ThinPen(0), {foot, Dev(tx[RLeaderFoot] + 70, tz[RLeaderFoot] - 110), Dev(tx[RLeaderFoot] - 70, tz[RLeaderFoot] - 110)});
+    Path(ThinPen(0),
+         {foot, Dev(tx[RLeaderFoot] + 70, tz[RLeaderFoot] - 110), Dev(tx[RLeaderFoot] - 70, tz[RLeaderFoot] - 110)});
     f.Dots(PointPen, ColorBrush(14), {C}, FloatScaled{3});
     f.Labels(20, 0, 3, {{RLeaderFoot, -65, -133, "R = |B''C''| = |BC|"}});
     Text14_22Page4();
@@ -191,8 +193,9 @@ void Step4() {
 
 void Step5() {
     FrontSlopeAB = f.Slope(A, B);
-    f.Set(K, IntersectLineCircle(tx[B], tz[B], R, tx[A], tz[A], -1 / FrontSlopeAB).b);   // K
-    RightAngleSign(CornersIntoTable(f, A, {-1 / FrontSlopeAB, LargerX}, {FrontSlopeAB, LargerX}, SignAtA, 13), 2 * ScaleY);
+    f.Set(K, IntersectLineCircle(tx[B], tz[B], R, tx[A], tz[A], -1 / FrontSlopeAB).b);  // K
+    RightAngleSign(CornersIntoTable(f, A, {-1 / FrontSlopeAB, LargerX}, {FrontSlopeAB, LargerX}, SignAtA, 13),
+                   2 * ScaleY);
     f.Line(ThickArcPen, B, K);
     f.Line(RedDepthPen, A, K);
     f.Dots(PointPen, ColorBrush(14), {B, A}, FloatScaled{3});
@@ -212,7 +215,9 @@ void Step7() {
     Line(f.At(B), Dev(tx[B], ty[M]));
     Line(SidePen, Dev(tx[C], ty[M]), Dev(tx[B], ty[M]));
     Dots(PointPen, ColorBrush(14), {Dev(tx[C], ty[M]), Dev(tx[B], ty[M]), f.At(B), f.At(C)}, FloatScaled{3});
-    Labels(20, 0, 3, {{Dev(tx[B], ty[M]).x, Dev(tx[B], ty[M]).y, -4, 4, "B'"}, {Dev(tx[C], ty[M]).x, Dev(tx[C], ty[M]).y, -7, 4, "C'"}});
+    Labels(20, 0, 3,
+           {{Dev(tx[B], ty[M]).x, Dev(tx[B], ty[M]).y, -4, 4, "B'"},
+            {Dev(tx[C], ty[M]).x, Dev(tx[C], ty[M]).y, -7, 4, "C'"}});
 }
 
 void Step8() {
@@ -241,8 +246,11 @@ void Step10() {
     f.Line(A, M);
     Line(RedDepthPen, h.At(A), DepthEnd());
     Line(ThickLinkPen, f.At(M), Dev(tx[M], ty[M]));
-    Dots(PointPen, ColorBrush(14), {Dev(tx[C], ty[M]), Dev(tx[B], ty[M]), h.At(A), f.At(C), f.At(B), f.At(A), Dev(tx[M], ty[M]), f.At(M)}, FloatScaled{3});
-    RightAngleSign(CornersIntoTable(f, M, {-1 / FrontSlopeN, SmallerX}, {FrontSlopeN, SmallerX}, SignAtM, 13), 2 * ScaleY);
+    Dots(PointPen, ColorBrush(14),
+         {Dev(tx[C], ty[M]), Dev(tx[B], ty[M]), h.At(A), f.At(C), f.At(B), f.At(A), Dev(tx[M], ty[M]), f.At(M)},
+         FloatScaled{3});
+    RightAngleSign(CornersIntoTable(f, M, {-1 / FrontSlopeN, SmallerX}, {FrontSlopeN, SmallerX}, SignAtM, 13),
+                   2 * ScaleY);
     TicksOnFront();
     DepthLabel(h.At(A), 8, 60);
     NLabel();

@@ -13,8 +13,8 @@
 
 namespace {
 
-double R;             // R, the side of the triangle
-double Rise30;       // the line at 30 degrees
+double R;              // R, the side of the triangle
+double Rise30;         // the line at 30 degrees
 double ArcArrowSlope;  // the arrowhead on the path back, in the plan
 
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view
@@ -27,7 +27,7 @@ const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
 enum : int { A, B, C, Turned = 5, PathArrow, ArcArrowBack, ArcArrowTip, MidAB = 10, MidAC };
 
 constexpr Brush FaceBrush = PaleLavenderBrush;
-constexpr Pen PathPen = ThinPen(9);  // the paths of the rotation
+constexpr Pen PathPen = ThinPen(9);     // the paths of the rotation
 constexpr Pen TurnedPen = ThickPen(6);  // the rotated triangle
 
 // clang-format off
@@ -106,10 +106,10 @@ const PageDescription Page5 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.23", Page5);
 
-Pt TurnedB() { return Dev(tx[Turned], tz[B]); }   // B̄''
-Pt TurnedC() { return Dev(tx[Turned], tz[C]); }   // C̄''
-Pt TurnedH() { return Dev(tx[Turned], ty[A]); }   // B̄' = C̄'
-Pt FoundH() { return Dev(tx[B], ty[B]); }    // B' = C'
+Pt TurnedB() { return Dev(tx[Turned], tz[B]); }  // B̄''
+Pt TurnedC() { return Dev(tx[Turned], tz[C]); }  // C̄''
+Pt TurnedH() { return Dev(tx[Turned], ty[A]); }  // B̄' = C̄'
+Pt FoundH() { return Dev(tx[B], ty[B]); }        // B' = C'
 
 // A label of a rotated position with its bars (offsets from the label's
 // own place) along its top edge.
@@ -123,7 +123,7 @@ void Step0() {
     POINT triangle[3];
     SetCaption("    14.23  Достроить  проекцию  равностороннего  треугольника");
     OriginY = 230;
-    const double q = 3.5;    // design units per unit of the construction
+    const double q = 3.5;  // design units per unit of the construction
     tx[A] = 35 * q;
     tz[A] = OriginY - 20 * q;
     ty[A] = OriginY + 85 * q;
@@ -189,7 +189,7 @@ void Step4() {
 }
 
 void Step5() {
-    R = tx[Turned] - tx[A];   // R
+    R = tx[Turned] - tx[A];  // R
     const double run = tx[B] - tx[A];
     ty[B] = ty[A] - ClampedRoot(R * R - run * run);
     const double a = Radians(30);

@@ -120,7 +120,7 @@ void Step0() {
     SetCaption("    14.24  Построить  равносторонний  треугольник");
     OriginX = 120;
     OriginY = 75;
-    const double q = 2.4;    // design units per unit of the construction
+    const double q = 2.4;  // design units per unit of the construction
     tx[A] = OriginX;
     tz[A] = OriginY + 30 * q;
     ty[A] = tz[A] + 155 * q;
@@ -165,7 +165,7 @@ void Step1() {
 }
 
 void Step2() {
-    f.Set(E, IntersectLineCircle(tx[B], tz[B], DepthDifference, tx[B], tz[B], -1 / FrontSlopeAB).b);   // E
+    f.Set(E, IntersectLineCircle(tx[B], tz[B], DepthDifference, tx[B], tz[B], -1 / FrontSlopeAB).b);  // E
     f.Set(TickE, (tx[B] + tx[E]) / 2, (tz[B] + tz[E]) / 2);
     f.Line(DimensionPen, B, E);
     f.Dots(PointPen, ColorBrush(14), {B}, FloatScaled{3});
@@ -173,25 +173,28 @@ void Step2() {
     Tick(f.At(TickE), -7, 0, 7, 0);
     const double x = tx[B] + 35;
     Line(Dev(x - 7, ty[D] - 2), Dev(x + 7, ty[D] + 2));
-    RightAngleSign(CornersIntoTable(f, B, {FrontSlopeAB, SmallerX}, {-1 / FrontSlopeAB, LargerX}, SignAtB, 13), 2 * ScaleY);
+    RightAngleSign(CornersIntoTable(f, B, {FrontSlopeAB, SmallerX}, {-1 / FrontSlopeAB, LargerX}, SignAtB, 13),
+                   2 * ScaleY);
 }
 
 void Step3() {
-    HalfAB = 0.5 * std::sqrt(DepthDifference * DepthDifference + std::pow(tx[A] - tx[B], 2) + std::pow(tz[A] - tz[B], 2));
+    HalfAB = 0.5 *
+             std::sqrt(DepthDifference * DepthDifference + std::pow(tx[A] - tx[B], 2) + std::pow(tz[A] - tz[B], 2));
     f.Line(ThickPen(9), A, E);
     f.Dots(PointPen, ColorBrush(14), {A}, FloatScaled{3});
     f.Labels(20, 0, 3, {{A, 120, -15, "| AB|"}});
 }
 
 void Step4() {
-    f.Set(O, (tx[A] + tx[E]) / 2, (tz[A] + tz[E]) / 2);   // O
-    f.Set(K, IntersectCircles(tx[O], tz[O], HalfAB, tx[E], tz[E], HalfAB).a);   // K
+    f.Set(O, (tx[A] + tx[E]) / 2, (tz[A] + tz[E]) / 2);                        // O
+    f.Set(K, IntersectCircles(tx[O], tz[O], HalfAB, tx[E], tz[E], HalfAB).a);  // K
     const Crossings common = IntersectCircles(tx[K], tz[K], 40, tx[E], tz[E], HalfAB);
     f.Set(ArcStart, common.a);
     f.Set(ArcEnd, common.b);
     Select(ThinPen(9));
     DrawArc(CurveBox::AboutDesign({tx[O], tz[O]}, HalfAB, HalfAB), Dev(tx[A], tz[A]), Dev(tx[E], tz[E]));
-    DrawArc(CurveBox::AboutDesign({tx[E], tz[E]}, HalfAB, HalfAB), Dev(tx[ArcStart], tz[ArcStart]), Dev(tx[ArcEnd], tz[ArcEnd]));
+    DrawArc(CurveBox::AboutDesign({tx[E], tz[E]}, HalfAB, HalfAB), Dev(tx[ArcStart], tz[ArcStart]),
+            Dev(tx[ArcEnd], tz[ArcEnd]));
     f.Dots(ThinPen(9), ColorBrush(14), {O}, FloatScaled{2});
     f.Line(ThickPen(9), E, K);
     Labels(20, 0, 3, {{Sx(tx[A] + 160), Sy(tz[K] - 70), 0, 0, "0.5 | AB|"}});
@@ -199,17 +202,18 @@ void Step4() {
 }
 
 void Step5() {
-    TrueCD = std::hypot(tx[A] - tx[K], tz[A] - tz[K]);   // |CD|
+    TrueCD = std::hypot(tx[A] - tx[K], tz[A] - tz[K]);  // |CD|
     f.Line(AltitudePen, A, K);
     f.Dots(PointPen, ColorBrush(14), {A}, FloatScaled{3});
 }
 
 void Step6() {
-    h.Set(C, IntersectLineCircle(tx[D], ty[D], TrueCD, tx[D], ty[D], -1 / PlanSlopeAB).a);   // C'
+    h.Set(C, IntersectLineCircle(tx[D], ty[D], TrueCD, tx[D], ty[D], -1 / PlanSlopeAB).a);  // C'
     h.Line(AltitudePen, D, C);
     DoubleTick(h, D, C, TicksPlanCD);
     DoubleTick(f, A, K, TicksTrueCD);
-    RightAngleSign(CornersIntoTable(h, D, {PlanSlopeAB, SmallerX}, {-1 / PlanSlopeAB, SmallerX}, SignAtD, 13), 2 * ScaleY);
+    RightAngleSign(CornersIntoTable(h, D, {PlanSlopeAB, SmallerX}, {-1 / PlanSlopeAB, SmallerX}, SignAtD, 13),
+                   2 * ScaleY);
     h.Dots(PointPen, ColorBrush(14), {D, C}, FloatScaled{3});
     h.Labels(20, 0, 3, {{C, -23, -12, "C'"}});
     LabelCD();
@@ -248,7 +252,8 @@ void Step10() {
     Tick(h.At(TicksPlanCD), -4, 7, 4, -7);
     Tick(h.At(TicksPlanCD + 1), -4, 7, 4, -7);
     MarkAtD();
-    Dots(PointPen, ColorBrush(14), {Dev(tx[C], tz[D]), f.At(A), f.At(B), f.At(D), h.At(C), h.At(A), h.At(B), h.At(D)}, FloatScaled{3});
+    Dots(PointPen, ColorBrush(14), {Dev(tx[C], tz[D]), f.At(A), f.At(B), f.At(D), h.At(C), h.At(A), h.At(B), h.At(D)},
+         FloatScaled{3});
     LabelCD();
     // The label of A'' stands inside the frontal triangle: the fill would
     // leave the vertex unnamed.

@@ -11,14 +11,14 @@
 
 namespace {
 
-double TrueAB;         // |AB|, the hypotenuse of the right triangle on A'B'
-double FrontB;         // b''
-double PlanB;          // b'
-double PlanSlope23;    // the line 2'3' (2' lies at the x of 2'')
-double PlanSlopeAL;    // A'L'
-double FrontSlopeAL;   // A''L''
+double TrueAB;           // |AB|, the hypotenuse of the right triangle on A'B'
+double FrontB;           // b''
+double PlanB;            // b'
+double PlanSlope23;      // the line 2'3' (2' lies at the x of 2'')
+double PlanSlopeAL;      // A'L'
+double FrontSlopeAL;     // A''L''
 double PlanSlopeTrueAL;  // the hypotenuse of the right triangle on A'L'
-double BX;             // the x of B
+double BX;               // the x of B
 
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
@@ -28,7 +28,7 @@ constexpr double Unit = 1.55;
 constexpr double KTop = 217 + 58 * Unit;
 
 constexpr Pen OlivePen = ThickPen(3);     // ThickPen 3: 2'3'
-constexpr Pen WhiteThick = ThickPen(14);   // ThickPen 14
+constexpr Pen WhiteThick = ThickPen(14);  // ThickPen 14
 
 // The far end of h' and f'' (through K), the end of b (through B), the x at
 // which h'' and f' end; A; 2 and 3 (2' at the x of 2'' and the y of A', 3''
@@ -136,9 +136,9 @@ const PageDescription Page5 = {.height = Ch14Body,
 MORLIN_PAGE("14.25", Page5);
 
 // Projections of table points that have no entry of their own.
-Pt TwoPlan() { return Dev(tx[Two], ty[A]); }   // 2'
-Pt ThreeFront() { return Dev(tx[Three], tz[A]); } // 3''
-Pt ThreePlan() { return h.At(Three); }           // 3'
+Pt TwoPlan() { return Dev(tx[Two], ty[A]); }       // 2'
+Pt ThreeFront() { return Dev(tx[Three], tz[A]); }  // 3''
+Pt ThreePlan() { return h.At(Three); }             // 3'
 
 // The given lines h'', f', f'', h', b'' (from B) and b' (from B at step 0,
 // from A after it).
@@ -156,10 +156,8 @@ void LabelsOfPlaneAndB(bool again) {
     SelectTextColour(BlackText);
     Labels(20, 0, 3, {{Sx(BX - 23), Sy(OriginY + 3), 0, 0, "B''"}});
     Labels(20, 0, 3, {{Sx(BX - (again ? 18 : 16)), Sy(KTop + 3), 0, 0, "B'"}});
-    if (again)
-        Labels(20, 0, 3, {{Sx(tx[SigmaEnd] - 128), Sy(ty[SigmaEnd] - 102), 0, 0, "h'"}});
-    else
-        Labels(20, 0, 3, {{Sx(tx[SigmaEnd] - 133), Sy(ty[SigmaEnd] - 100), 0, 0, "h'"}});
+    if (again) Labels(20, 0, 3, {{Sx(tx[SigmaEnd] - 128), Sy(ty[SigmaEnd] - 102), 0, 0, "h'"}});
+    else Labels(20, 0, 3, {{Sx(tx[SigmaEnd] - 133), Sy(ty[SigmaEnd] - 100), 0, 0, "h'"}});
     Labels(20, 0, 3, {{Sx(tx[SigmaEnd] - 133), Sy(tz[SigmaEnd] + 70), 0, 0, "f ''"}});
     Labels(20, 0, 3, {{Sx(tx[BEnd] + 8), Sy(ty[BEnd] - 10), 0, 0, "b'"}});
     Labels(20, 0, 3, {{Sx(tx[BEnd] + 8), Sy(tz[BEnd] - 10), 0, 0, "b''"}});
@@ -239,7 +237,7 @@ void Step4() {
 }
 
 void Step5() {
-    f.Meet(Two, K, FrontB, A, -1 / FrontB);   // 2''
+    f.Meet(Two, K, FrontB, A, -1 / FrontB);  // 2''
     tx[Three] = tx[A] - BX + OriginX;
     f.Set(F1End, 2.2 * tx[Two] - 1.2 * tx[A], 2.2 * tz[Two] - 1.2 * tz[A]);
     tx[H1FrontEnd] = tx[Three] - 70;
@@ -287,7 +285,7 @@ void Step8() {
 
 void Step9() {
     PlanSlope23 = (ty[Three] - ty[A]) / (tx[Three] - tx[Two]);
-    h.Meet(L, K, PlanB, Three, PlanSlope23);   // L', on h'
+    h.Meet(L, K, PlanB, Three, PlanSlope23);  // L', on h'
     // L'' is taken on f'' at the x of L'.
     tz[L] = tz[SigmaEnd] + (tx[L] - tx[SigmaEnd]) * FrontB;
     Line(OlivePen, TwoPlan(), ThreePlan());
@@ -365,7 +363,8 @@ void Step13() {
     Line(Dev(tx[LegTickAB] - 7, ty[LegTickAB] - 2), Dev(tx[LegTickAB] + 7, ty[LegTickAB] + 2));
     Line(Dev(tx[A] - 7, tz[LegTickAB] - 3), Dev(tx[A] + 7, tz[LegTickAB] + 3));
     h.Path({SignBOnLeg, SignBCorner, SignBOnAB});
-    Path({h.At(ABLabelAnchor), Dev(tx[ABLabelAnchor] + 40, ty[ABLabelAnchor] - 50), Dev(tx[ABLabelAnchor] + 85, ty[ABLabelAnchor] - 50)});
+    Path({h.At(ABLabelAnchor), Dev(tx[ABLabelAnchor] + 40, ty[ABLabelAnchor] - 50),
+          Dev(tx[ABLabelAnchor] + 85, ty[ABLabelAnchor] - 50)});
     Dots(ThinPen(9), ColorBrush(9), {h.At(B)}, FloatScaled{3});
     Labels(20, 0, 3, {{Sx(tx[ABLabelAnchor] + 45), Sy(ty[ABLabelAnchor] - 72), 0, 0, "| AB |"}});
 }
@@ -400,11 +399,12 @@ void Step16() {
     PlanPointAlong(ABOnHypotenuse, A, TrueAB, PlanSlopeTrueAL, true);
     h.Line(ThickPen(9), A, ABOnHypotenuse);
     Select(ThinPen(9));
-    DrawArc(CurveBox::AboutDesign({tx[A], ty[A]}, TrueAB, TrueAB), Dev(tx[ABLegEnd], ty[ABLegEnd]), Dev(tx[ABOnHypotenuse], ty[ABOnHypotenuse]));
+    DrawArc(CurveBox::AboutDesign({tx[A], ty[A]}, TrueAB, TrueAB), Dev(tx[ABLegEnd], ty[ABLegEnd]),
+            Dev(tx[ABOnHypotenuse], ty[ABOnHypotenuse]));
 }
 
 void Step17() {
-    h.Meet(D, A, PlanSlopeAL, ABOnHypotenuse, -1 / PlanSlopeAL);   // D'
+    h.Meet(D, A, PlanSlopeAL, ABOnHypotenuse, -1 / PlanSlopeAL);  // D'
     tz[D] = tz[A] + (tx[D] - tx[A]) * FrontSlopeAL;
     h.Line(LegPen, ABOnHypotenuse, D);
     Dots(ThinPen(9), ColorBrush(9), {h.At(D)}, FloatScaled{3});
@@ -422,8 +422,8 @@ void Step18() {
 }
 
 void Step19() {
-    f.Meet(CFront, D, FrontB, B, FrontSlopeAL);   // C''
-    h.Meet(CPlan, D, PlanB, B, PlanSlopeAL);   // C'
+    f.Meet(CFront, D, FrontB, B, FrontSlopeAL);  // C''
+    h.Meet(CPlan, D, PlanB, B, PlanSlopeAL);     // C'
     f.Path(ThickPen(9), {D, CFront, B});
     h.Path({D, CPlan, B});
     Dots(ThinPen(9), ColorBrush(14), {f.At(CFront), h.At(CPlan), h.At(D), f.At(D)}, FloatScaled{3});

@@ -13,14 +13,14 @@
 
 namespace {
 
-double SpanAToX1;      // A' from the axis X1: A's height above the new plane
-double R;              // R, the circle's radius
-double SpanTwoToX2;    // 2 on the first new plane from 2': its distance from X2 on the second
-double PlanSlopeAC;    // A'C' (and h', X1)
-double NewSlopeAC;     // AC on the first new plane
-double SecondSlopeM;   // m on the second new plane
-double PlanSlopeM;     // m' = 2'3'
-double FrontSlopeM;    // m'' = 3''2''
+double SpanAToX1;     // A' from the axis X1: A's height above the new plane
+double R;             // R, the circle's radius
+double SpanTwoToX2;   // 2 on the first new plane from 2': its distance from X2 on the second
+double PlanSlopeAC;   // A'C' (and h', X1)
+double NewSlopeAC;    // AC on the first new plane
+double SecondSlopeM;  // m on the second new plane
+double PlanSlopeM;    // m' = 2'3'
+double FrontSlopeM;   // m'' = 3''2''
 
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view and the new views
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
@@ -156,8 +156,8 @@ void BarredTextAtDesign(double height, int style, Pt at, const char* text, doubl
     Line(ThinPen(0), Dev(at.x + bar0, at.y), Dev(at.x + bar1, at.y));
 }
 
-Pt AxisAt(int i) { return Dev(tx[i], tz[AxisX]); }   // the foot on the axis X
-Pt ThreeFront() { return Dev(tx[Three], tz[A]); }     // 3'', at the height of A
+Pt AxisAt(int i) { return Dev(tx[i], tz[AxisX]); }  // the foot on the axis X
+Pt ThreeFront() { return Dev(tx[Three], tz[A]); }   // 3'', at the height of A
 
 void GivenLinesACH() {
     Select(GivenPen);
@@ -264,7 +264,7 @@ void Step2() {
 }
 
 void Step3() {
-    h.Meet(OneNew, One, -1 / PlanSlopeAC, X1Start, PlanSlopeAC);   // 1 on the new plane
+    h.Meet(OneNew, One, -1 / PlanSlopeAC, X1Start, PlanSlopeAC);  // 1 on the new plane
     tx[HNewEnd] = tx[OneNew] + 60 * Unit;
     ty[HNewEnd] = ty[OneNew] + (tx[HNewEnd] - tx[OneNew]) * PlanSlopeAC;
     h.Meet(AOnX1, A, -1 / PlanSlopeAC, X1Start, PlanSlopeAC);
@@ -282,7 +282,9 @@ void Step3() {
     Path({AxisAt(C), h.At(C), h.At(COnX1)});
     h.Line(One, OneNew);
     NewPlaneLines();
-    Dots(ThinPen(4), ColorBrush(14), {f.At(A), f.At(C), h.At(A), h.At(C), f.At(One), h.At(One), h.At(OneNew), h.At(ANew), h.At(CNew)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14),
+         {f.At(A), f.At(C), h.At(A), h.At(C), f.At(One), h.At(One), h.At(OneNew), h.At(ANew), h.At(CNew)},
+         FloatScaled{3});
     Dots(ThinPen(9), ColorBrush(9), {h.At(O), h.At(ONew)}, FloatScaled{3});
     NewPlaneLabels();
     BarredTextAtDesign(15, 0, {tx[OneNew] + 9, ty[OneNew] - 15}, "1''", 0, 10);
@@ -310,9 +312,10 @@ void Step4() {
 
 void Step5() {
     NewSlopeAC = h.Slope(ANew, CNew);
-    h.Meet(TwoNew, ONew, -1 / NewSlopeAC, AOnX1, PlanSlopeAC);   // 2 on the new plane
+    h.Meet(TwoNew, ONew, -1 / NewSlopeAC, AOnX1, PlanSlopeAC);  // 2 on the new plane
     h.Set(GammaEnd, 2.5 * tx[ONew] - 1.5 * tx[TwoNew], 2.5 * ty[ONew] - 1.5 * ty[TwoNew]);
-    RightAngleSign(CornersIntoTable(h, ONew, {-1 / NewSlopeAC, SmallerX}, {NewSlopeAC, LargerX}, SignCorners, 13), 2 * ScaleY);
+    RightAngleSign(CornersIntoTable(h, ONew, {-1 / NewSlopeAC, SmallerX}, {NewSlopeAC, LargerX}, SignCorners, 13),
+                   2 * ScaleY);
     BarredTextAtDesign(16, 0, {tx[TwoNew] + 10, ty[TwoNew] - 15}, "2''", 0, 15);
     h.Line(GammaPen, TwoNew, GammaEnd);
     Dots(ThinPen(9), ColorBrush(9), {h.At(ONew)}, FloatScaled{3});
@@ -322,9 +325,10 @@ void Step5() {
 }
 
 void Step6() {
-    h.Meet(ThreeNew, ANew, PlanSlopeAC, ONew, -1 / NewSlopeAC);   // 3 on the new plane
+    h.Meet(ThreeNew, ANew, PlanSlopeAC, ONew, -1 / NewSlopeAC);  // 3 on the new plane
     h.Set(HOneLeader, (tx[ANew] + tx[ThreeNew]) / 2, (ty[ANew] + ty[ThreeNew]) / 2);
-    Path(ThinPen(0), {h.At(HOneLeader), Dev(tx[HOneLeader] - 40, ty[HOneLeader] + 50), Dev(tx[HOneLeader] - 67, ty[HOneLeader] + 50)});
+    Path(ThinPen(0), {h.At(HOneLeader), Dev(tx[HOneLeader] - 40, ty[HOneLeader] + 50),
+                      Dev(tx[HOneLeader] - 67, ty[HOneLeader] + 50)});
     BarredTextAtDesign(20, 3, {tx[HOneLeader] - 60, ty[HOneLeader] + 25}, "h''", 0, 18);
     TextAtDesign(15, 0, {tx[HOneLeader] - 50, ty[HOneLeader] + 35}, "1");
     BarredTextAtDesign(16, 0, {tx[ThreeNew] - 3, ty[ThreeNew] + 12}, "3''", 0, 13);
@@ -334,7 +338,7 @@ void Step6() {
 }
 
 void Step7() {
-    h.Meet(Two, TwoNew, -1 / PlanSlopeAC, One, PlanSlopeAC);   // 2'
+    h.Meet(Two, TwoNew, -1 / PlanSlopeAC, One, PlanSlopeAC);  // 2'
     Path(ThickLinkPen, {h.At(TwoNew), h.At(Two), Dev(tx[Two], tz[AxisX])});
     Dots(ThinPen(9), ColorBrush(14), {h.At(TwoNew), h.At(Two), Dev(tx[Two], tz[AxisX])}, FloatScaled{3});
     TextAtDesign(16, 0, {tx[Two] + 3, ty[Two] + 5}, "2'");
@@ -342,7 +346,7 @@ void Step7() {
 }
 
 void Step8() {
-    h.Meet(Three, ThreeNew, -1 / PlanSlopeAC, A, PlanSlopeAC);   // 3'
+    h.Meet(Three, ThreeNew, -1 / PlanSlopeAC, A, PlanSlopeAC);  // 3'
     Path(ThinPen(0), {h.At(Three), Dev(tx[Three] + 50, ty[Three] - 40), Dev(tx[Three] + 68, ty[Three] - 40)});
     h.Line(ThickLinkPen, ThreeNew, Three);
     Dots(ThinPen(9), ColorBrush(14), {h.At(ThreeNew), h.At(Three)}, FloatScaled{3});
@@ -369,7 +373,7 @@ void Step11() {
     PointAlong(h, X2Start, COnX2, -1 / NewSlopeAC, 100, SmallerX);
     PointAlong(h, X2End, COnX2, -1 / NewSlopeAC, 100, LargerX);
     SpanAToX1 = std::hypot(tx[AOnX1] - tx[A], ty[AOnX1] - ty[A]);
-    PointAlong(h, OSecond, COnX2, NewSlopeAC, SpanAToX1, LargerX);   // O on the second new plane
+    PointAlong(h, OSecond, COnX2, NewSlopeAC, SpanAToX1, LargerX);  // O on the second new plane
     h.Line(ThinPen(0), X2Start, X2End);
     BarredTextAtDesign(19, 3, {tx[OSecond] - 5, ty[OSecond] + 8}, "O'", 2, 18);
     h.Line(ThickLinkPen, COnX2, OSecond);
@@ -380,7 +384,7 @@ void Step11() {
 }
 
 void Step12() {
-    R = std::hypot(tx[CNew] - tx[ANew], ty[CNew] - ty[ANew]) / 2;   // R
+    R = std::hypot(tx[CNew] - tx[ANew], ty[CNew] - ty[ANew]) / 2;  // R
     const double a = Radians(70);
     h.Set(RArrowTip, tx[OSecond] + R * std::cos(a), ty[OSecond] - R * std::sin(a));
     h.Set(RLeaderBend, tx[OSecond] + (R + 30) * std::cos(a), ty[OSecond] - (R + 30) * std::sin(a));
@@ -398,7 +402,7 @@ void Step12() {
 void Step13() {
     SpanTwoToX2 = std::hypot(tx[TwoNew] - tx[Two], ty[TwoNew] - ty[Two]);
     h.Meet(TwoOnX2, TwoNew, NewSlopeAC, X2End, -1 / NewSlopeAC);
-    PointAlong(h, TwoSecond, TwoOnX2, NewSlopeAC, SpanTwoToX2, LargerX);   // 2 on the second new plane
+    PointAlong(h, TwoSecond, TwoOnX2, NewSlopeAC, SpanTwoToX2, LargerX);  // 2 on the second new plane
     h.Line(SecondLink, TwoNew, TwoOnX2);
     h.Line(ThickLinkPen, TwoOnX2, TwoSecond);
     Dots(ThinPen(9), ColorBrush(14), {h.At(TwoSecond), h.At(TwoNew)}, FloatScaled{3});
@@ -409,7 +413,7 @@ void Step14() {
     PointAlong(h, LevelStart, OSecond, -1 / NewSlopeAC, 80, SmallerX);
     PointAlong(h, LevelEnd, OSecond, -1 / NewSlopeAC, 80, LargerX);
     h.Meet(ThreeOnX2, ThreeNew, NewSlopeAC, X2End, -1 / NewSlopeAC);
-    h.Meet(ThreeSecond, ThreeNew, NewSlopeAC, LevelEnd, -1 / NewSlopeAC);   // 3 on the second new plane
+    h.Meet(ThreeSecond, ThreeNew, NewSlopeAC, LevelEnd, -1 / NewSlopeAC);  // 3 on the second new plane
     h.Line(LevelLine, LevelStart, LevelEnd);
     h.Line(SecondLink, ThreeNew, ThreeOnX2);
     h.Line(ThickLinkPen, ThreeOnX2, ThreeSecond);
@@ -429,7 +433,8 @@ void Step15() {
 }
 
 void Step16() {
-    h.Set(BSecond, IntersectLineCircle(tx[OSecond], ty[OSecond], R, tx[TwoSecond], ty[TwoSecond], SecondSlopeM).b);   // B on the second new plane: the vertex below A
+    h.Set(BSecond, IntersectLineCircle(tx[OSecond], ty[OSecond], R, tx[TwoSecond], ty[TwoSecond], SecondSlopeM)
+                       .b);  // B on the second new plane: the vertex below A
     Dots(ThinPen(9), ColorBrush(9), {h.At(BSecond)}, FloatScaled{3});
     BarredTextAtDesign(20, 3, {tx[BSecond] - 25, ty[BSecond]}, "B'", 0, 17);
 }
@@ -443,14 +448,14 @@ void Step17() {
 void Step18() {
     PlanSlopeM = (ty[Two] - ty[Three]) / (tx[Two] - tx[Three]);
     FrontSlopeM = (tz[AxisX] - tz[A]) / (tx[Two] - tx[Three]);
-    h.Meet(B, BOnX2, -1 / PlanSlopeAC, Three, PlanSlopeM);   // B'
+    h.Meet(B, BOnX2, -1 / PlanSlopeAC, Three, PlanSlopeM);  // B'
     h.Line(ThickLinkPen, BOnX2, B);
     Dots(ThinPen(9), ColorBrush(9), {h.At(B), h.At(BOnX2)}, FloatScaled{3});
     TextAtDesign(20, 3, {tx[B] + 8, ty[B] - 10}, "B'");
 }
 
 void Step19() {
-    tz[B] = tz[A] + (tx[B] - tx[Three]) * FrontSlopeM;   // B''
+    tz[B] = tz[A] + (tx[B] - tx[Three]) * FrontSlopeM;  // B''
     Line(ThickLinkPen, h.At(B), f.At(B));
     Dots(ThinPen(9), ColorBrush(9), {h.At(B), f.At(B)}, FloatScaled{3});
     TextAtDesign(20, 3, {tx[B] + 8, tz[B] - 19}, "B''");

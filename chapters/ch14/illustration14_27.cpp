@@ -11,11 +11,11 @@
 
 namespace {
 
-double DeltaZ;         // Δz
-double TrueAO;         // |AO|
-double FrontSlopeF;    // f'', to which a'' is parallel
-double PlanSlopeH;     // h', to which a' is perpendicular
-double PlanSlopeA;     // a'
+double DeltaZ;       // Δz
+double TrueAO;       // |AO|
+double FrontSlopeF;  // f'', to which a'' is parallel
+double PlanSlopeH;   // h', to which a' is perpendicular
+double PlanSlopeA;   // a'
 
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
@@ -113,14 +113,14 @@ const PageDescription Page5 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.27", Page5);
 
-Pt OnePlan() { return Dev(tx[A], ty[O]); }      // 1'
-Pt Above() { return Dev(tx[O], tz[A]); }     // O's link at the level of A
+Pt OnePlan() { return Dev(tx[A], ty[O]); }  // 1'
+Pt Above() { return Dev(tx[O], tz[A]); }    // O's link at the level of A
 
 void Step0() {
     SetCaption("    14.27  Построить  квадрат");
     OriginX = 80;
     OriginY = 190;
-    const double s = 0.97;    // design units per unit of the construction
+    const double s = 0.97;  // design units per unit of the construction
     tx[HFMeet] = OriginX;
     tz[HFMeet] = OriginY;
     ty[HFMeet] = OriginY + 110 * s;
@@ -153,16 +153,18 @@ void Step0() {
     Dots(ThinPen(4), ColorBrush(14), {h.At(HFMeet), f.At(HFMeet), f.At(A), h.At(A)}, FloatScaled{3});
     // The right-angle sign between a' and h'.
     h.Meet(SignCorner, HFMeet, PlanSlopeH, LineAStart, -1 / PlanSlopeH);
-    RightAngleSign(CornersIntoTable(h, SignCorner, {PlanSlopeH, SmallerX}, {-1 / PlanSlopeH, LargerX}, SignCorners, 13), 2 * ScaleY);
+    RightAngleSign(CornersIntoTable(h, SignCorner, {PlanSlopeH, SmallerX}, {-1 / PlanSlopeH, LargerX}, SignCorners, 13),
+                   2 * ScaleY);
     SelectTextColour(BlackText);
     f.Labels(20, 0, 3, {{FEnd, -20, -15, "f ''"}, {LineAFrontEnd, -70, 28, "a''"}, {A, 9, 4, "A''"}});
-    Labels(20, 0, 3, {{Sx(tx[FPlanEnd]), h.Y(HFMeet), -10, -25, "f '"}, {Sx(tx[HFrontEnd]), f.Y(HFMeet), -5, -22, "h''"}});
+    Labels(20, 0, 3,
+           {{Sx(tx[FPlanEnd]), h.Y(HFMeet), -10, -25, "f '"}, {Sx(tx[HFrontEnd]), f.Y(HFMeet), -5, -22, "h''"}});
     h.Labels(20, 0, 3, {{HEnd, 7, -18, "h'"}, {LineAPlanEnd, -100, 60, "a'"}, {A, -23, -14, "A'"}});
     Text14_27Page1();
 }
 
 void Step1() {
-    ty[O] = ty[HFMeet] + (tx[A] - tx[HFMeet]) * PlanSlopeH;   // 1', on h' below A''
+    ty[O] = ty[HFMeet] + (tx[A] - tx[HFMeet]) * PlanSlopeH;  // 1', on h' below A''
     Select(ThickPen(6));
     Line(OnePlan(), Dev(tx[FPlanEnd], ty[O]));
     f.Line(LineAStart, LineAFrontEnd);
@@ -172,13 +174,13 @@ void Step1() {
 }
 
 void Step2() {
-    tx[O] = tx[LineAStart] - (ty[O] - ty[LineAStart]) * PlanSlopeH;   // O'
+    tx[O] = tx[LineAStart] - (ty[O] - ty[LineAStart]) * PlanSlopeH;  // O'
     Dots(ThinPen(9), ColorBrush(9), {h.At(O)}, FloatScaled{3});
     h.Labels(19, 0, 3, {{O, 3, -24, "O'"}});
 }
 
 void Step3() {
-    tz[O] = tz[LineAStart] + (tx[O] - tx[LineAStart]) * FrontSlopeF;   // O''
+    tz[O] = tz[LineAStart] + (tx[O] - tx[LineAStart]) * FrontSlopeF;  // O''
     Line(ThickLinkPen, h.At(O), f.At(O));
     Dots(ThinPen(9), ColorBrush(9), {f.At(O), h.At(O)}, FloatScaled{3});
     f.Labels(19, 0, 3, {{O, 5, 2, "O''"}});
@@ -186,8 +188,8 @@ void Step3() {
 }
 
 void Step4() {
-    DeltaZ = tz[A] - tz[O];   // Δz
-    h.Set(T, IntersectLineCircle(tx[A], ty[A], DeltaZ, tx[A], ty[A], PlanSlopeH).b);   // T
+    DeltaZ = tz[A] - tz[O];                                                           // Δz
+    h.Set(T, IntersectLineCircle(tx[A], ty[A], DeltaZ, tx[A], ty[A], PlanSlopeH).b);  // T
     Line(ThickPen(14), Above(), f.At(O));
     Line(ThickPen(3), Above(), f.At(O));
     Dots(ThinPen(9), ColorBrush(9), {f.At(O)}, FloatScaled{3});
@@ -204,7 +206,7 @@ void Step5() {
 }
 
 void Step6() {
-    TrueAO = std::hypot(ty[T] - ty[O], tx[T] - tx[O]);   // |AO|
+    TrueAO = std::hypot(ty[T] - ty[O], tx[T] - tx[O]);  // |AO|
     const Crossings onCircle = IntersectLineCircle(tx[O], ty[O], TrueAO, tx[O], ty[O], PlanSlopeH);
     h.Set(B, onCircle.b);
     h.Set(D, onCircle.a);
@@ -256,7 +258,8 @@ void Step9() {
 void Step10() {
     f.Path(SquarePen, {A, B, C, D, A});
     h.Path({A, B, C, D, A});
-    Dots(ThinPen(4), ColorBrush(14), {h.At(A), f.At(A), h.At(C), f.At(C), h.At(B), f.At(B), h.At(D), f.At(D)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {h.At(A), f.At(A), h.At(C), f.At(C), h.At(B), f.At(B), h.At(D), f.At(D)},
+         FloatScaled{3});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7, Step8, Step9, Step10};

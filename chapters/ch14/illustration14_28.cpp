@@ -12,11 +12,11 @@
 
 namespace {
 
-double R;               // R, the side over √2
-double DeltaZ;          // Δz
-double LeaderSlopeR;    // the leader of R
-double PlanSlopeAC;     // A'C'
-double FrontSlopeAC;    // A''C''
+double R;             // R, the side over √2
+double DeltaZ;        // Δz
+double LeaderSlopeR;  // the leader of R
+double PlanSlopeAC;   // A'C'
+double FrontSlopeAC;  // A''C''
 
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
@@ -107,7 +107,7 @@ void Step0() {
     SetCaption("    14.28  Построить  квадрат");
     OriginX = 220;
     OriginY = 215;
-    const double s = 1.4;    // design units per unit of the construction
+    const double s = 1.4;  // design units per unit of the construction
     tx[A] = OriginX;
     tz[A] = OriginY;
     ty[A] = tz[A] + 100 * s;
@@ -117,7 +117,7 @@ void Step0() {
     ty[SideStart] = 520;
     tx[DiagonalEnd] = tx[SideStart] + 120 * s;
     ty[DiagonalEnd] = ty[SideStart] - 120 * s;
-    R = 120 * s / std::sqrt(2.0);   // R
+    R = 120 * s / std::sqrt(2.0);  // R
     h.Line(GivenPen, A, C);
     Line(ThickPen(6), h.At(SideStart), SideEnd());
     Line(ThickLinkPen, f.At(A), h.At(A));
@@ -138,14 +138,15 @@ void Step1() {
     Select(ColorBrush(0));
     Line(Dev(tx[LegTicks] - 2, ty[SideStart] - 6), Dev(tx[LegTicks] + 2, ty[SideStart] + 6));
     Line(Dev(tx[DiagonalEnd] - 6, ty[LegTicks] - 2), Dev(tx[DiagonalEnd] + 6, ty[LegTicks] + 2));
-    Path({Dev(tx[DiagonalEnd] - 13, ty[SideStart]), Dev(tx[DiagonalEnd] - 13, ty[SideStart] - 13), Dev(tx[DiagonalEnd], ty[SideStart] - 13)});
+    Path({Dev(tx[DiagonalEnd] - 13, ty[SideStart]), Dev(tx[DiagonalEnd] - 13, ty[SideStart] - 13),
+          Dev(tx[DiagonalEnd], ty[SideStart] - 13)});
     Dots({Dev(tx[DiagonalEnd] - 6.5, ty[SideStart] - 6.5)}, FloatScaled{2});
     h.Labels(20, 0, 3, {{SideStart, -75, -95, "2R = | BD | = | AC |"}});
     Text14_28Page2();
 }
 
 void Step2() {
-    h.Set(O, (tx[A] + tx[C]) / 2, (ty[A] + ty[C]) / 2);   // O'
+    h.Set(O, (tx[A] + tx[C]) / 2, (ty[A] + ty[C]) / 2);  // O'
     h.Set(TicksAO, (tx[A] + tx[O]) / 2, (ty[A] + ty[O]) / 2);
     h.Set(TicksOC, (tx[O] + tx[C]) / 2, (ty[O] + ty[C]) / 2);
     Select(ThinPen(0));
@@ -162,8 +163,8 @@ void Step2() {
 void Step3() {
     PlanSlopeAC = h.Slope(A, C);
     const Crossings onCircle = IntersectLineCircle(tx[O], ty[O], R, tx[O], ty[O], -1 / PlanSlopeAC);
-    h.Set(B, onCircle.a);   // B'
-    h.Set(D, onCircle.b);   // D'
+    h.Set(B, onCircle.a);  // B'
+    h.Set(D, onCircle.b);  // D'
     const double a = Radians(120);
     h.Set(RArrowTip, tx[O] + R * std::cos(a), ty[O] - R * std::sin(a));
     h.Set(RLeaderBend, tx[O] + (R + 30) * std::cos(a), ty[O] - (R + 30) * std::sin(a));
@@ -176,7 +177,8 @@ void Step3() {
     Path(ThinPen(0), {h.At(RArrowTip), h.At(RLeaderBend), Dev(tx[RLeaderBend] - 20, ty[RLeaderBend])});
     Select(ColorBrush(0));
     DrawArrowHead(h.X(RArrowTip), h.Y(RArrowTip), LeaderSlopeR, 8 * Sy(), 0, 2);
-    RightAngleSign(CornersIntoTable(h, O, {-1 / PlanSlopeAC, SmallerX}, {PlanSlopeAC, SmallerX}, SignAtO, 13), 2 * ScaleY);
+    RightAngleSign(CornersIntoTable(h, O, {-1 / PlanSlopeAC, SmallerX}, {PlanSlopeAC, SmallerX}, SignAtO, 13),
+                   2 * ScaleY);
     h.Labels(20, 0, 3, {{B, -22, -12, "B'"}, {D, -2, 5, "D'"}, {RLeaderBend, -14, -21, "R"}});
 }
 
@@ -186,10 +188,11 @@ void Step4() {
 }
 
 void Step5() {
-    h.Set(T, IntersectLineCircle(tx[O], ty[O], R, tx[A], ty[A], -1 / PlanSlopeAC).b);   // T
+    h.Set(T, IntersectLineCircle(tx[O], ty[O], R, tx[A], ty[A], -1 / PlanSlopeAC).b);  // T
     h.Set(DeltaZLeader, (tx[A] + tx[T]) / 2, (ty[A] + ty[T]) / 2);
-    DeltaZ = std::hypot(tx[T] - tx[A], ty[T] - ty[A]);   // Δz
-    Path(ThinPen(0), {h.At(DeltaZLeader), Dev(tx[DeltaZLeader] + 40, ty[DeltaZLeader] - 40), Dev(tx[DeltaZLeader] + 65, ty[DeltaZLeader] - 40)});
+    DeltaZ = std::hypot(tx[T] - tx[A], ty[T] - ty[A]);  // Δz
+    Path(ThinPen(0), {h.At(DeltaZLeader), Dev(tx[DeltaZLeader] + 40, ty[DeltaZLeader] - 40),
+                      Dev(tx[DeltaZLeader] + 65, ty[DeltaZLeader] - 40)});
     h.Line(ThickPen(3), A, T);
     h.Line(DashedPen(12), O, T);
     Dots(ThinPen(4), ColorBrush(14), {h.At(A)}, FloatScaled{3});
@@ -200,7 +203,7 @@ void Step5() {
 }
 
 void Step6() {
-    tz[O] = tz[A] - DeltaZ;   // O''
+    tz[O] = tz[A] - DeltaZ;  // O''
     const Pt level = Dev(tx[O], tz[A]);
     Line(ThickLinkPen, h.At(O), level);
     Line(ThickPen(3), level, f.At(O));
@@ -221,7 +224,7 @@ void Step6() {
 
 void Step7() {
     FrontSlopeAC = f.Slope(A, O);
-    tz[C] = tz[A] + (tx[C] - tx[A]) * FrontSlopeAC;   // C''
+    tz[C] = tz[A] + (tx[C] - tx[A]) * FrontSlopeAC;  // C''
     Line(ThickLinkPen, h.At(C), f.At(C));
     f.Line(GivenPen, A, C);
     Select(ThinPen(9));

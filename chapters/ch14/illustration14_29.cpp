@@ -10,11 +10,11 @@
 
 namespace {
 
-double HeightA;       // the height of A, signed
-double HeightC;       // the height of C, signed
-double PlanGamma;     // the slope of Gamma', to which X14 is parallel
-double NewAC;         // the slope of A4C4, to which B4D4 is perpendicular
-double PlanAC;        // the slope of A'C'
+double HeightA;    // the height of A, signed
+double HeightC;    // the height of C, signed
+double PlanGamma;  // the slope of Gamma', to which X14 is parallel
+double NewAC;      // the slope of A4C4, to which B4D4 is perpendicular
+double PlanAC;     // the slope of A'C'
 
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view and П4
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
@@ -94,7 +94,7 @@ void Step0() {
     SetCaption("    14.29  Построить  ромб");
     OriginX = 110;
     OriginY = 165;
-    const double s = 1.12;    // design units per unit of the construction
+    const double s = 1.12;  // design units per unit of the construction
     tx[A] = OriginX;
     tz[A] = OriginY - 30 * s;
     ty[A] = OriginY + 30 * s;
@@ -125,7 +125,8 @@ void Step0() {
 void Step1() {
     PlanGamma = h.Slope(GammaStart, GammaEnd);
     h.Set(CLinkOnX14, IntersectLineCircle(tx[C], ty[C], 50, tx[C], ty[C], -1 / PlanGamma).b);
-    const Crossings onCircle = IntersectLineCircle(tx[CLinkOnX14], ty[CLinkOnX14], 120, tx[CLinkOnX14], ty[CLinkOnX14], PlanGamma);
+    const Crossings onCircle = IntersectLineCircle(tx[CLinkOnX14], ty[CLinkOnX14], 120, tx[CLinkOnX14], ty[CLinkOnX14],
+                                                   PlanGamma);
     h.Set(X14End, onCircle.b);
     h.Set(X14Start, 1.3 * onCircle.a.x - 0.3 * tx[X14End], 1.3 * onCircle.a.y - 0.3 * ty[X14End]);
     h.Line(ThinPen(0), X14Start, X14End);
@@ -141,8 +142,12 @@ void Step2() {
     HeightC = tz[C] - OriginY;
     h.Meet(ALinkOnX14, A, -1 / PlanGamma, X14End, PlanGamma);
     // The signed heights: the solver squares the radius.
-    h.Set(A4, IntersectLineCircle(tx[ALinkOnX14], ty[ALinkOnX14], HeightA, tx[ALinkOnX14], ty[ALinkOnX14], -1 / PlanGamma).b);
-    h.Set(C4, IntersectLineCircle(tx[CLinkOnX14], ty[CLinkOnX14], HeightC, tx[CLinkOnX14], ty[CLinkOnX14], -1 / PlanGamma).b);
+    h.Set(
+        A4,
+        IntersectLineCircle(tx[ALinkOnX14], ty[ALinkOnX14], HeightA, tx[ALinkOnX14], ty[ALinkOnX14], -1 / PlanGamma).b);
+    h.Set(
+        C4,
+        IntersectLineCircle(tx[CLinkOnX14], ty[CLinkOnX14], HeightC, tx[CLinkOnX14], ty[CLinkOnX14], -1 / PlanGamma).b);
     Select(ThickPen(14));
     Line(f.At(C), Dev(tx[C], OriginY));
     Line(f.At(A), Dev(tx[A], OriginY));
@@ -174,7 +179,7 @@ void Step3() {
 
 void Step4() {
     NewAC = h.Slope(A4, C4);
-    h.Meet(B4, O4, -1 / NewAC, X14End, PlanGamma);   // on X14
+    h.Meet(B4, O4, -1 / NewAC, X14End, PlanGamma);  // on X14
     h.Line(GivenPen, O4, B4);
     RightAngleSign(CornersIntoTable(h, O4, {-1 / NewAC, LargerX}, {NewAC, LargerX}, SignCorners, 13), 2 * ScaleY);
     Dots(ThinPen(9), ColorBrush(9), {h.At(O4)}, FloatScaled{3});
@@ -216,7 +221,7 @@ void Step8() {
 }
 
 void Step9() {
-    tz[B] = OriginY;                 // B'' on the axis
+    tz[B] = OriginY;  // B'' on the axis
     tz[O] = (tz[A] + tz[C]) / 2;
     Select(ThickLinkPen);
     Line(h.At(B), f.At(B));
@@ -238,7 +243,8 @@ void Step10() {
 void Step11() {
     f.Path(ThickPen(6), {A, B, C, D, A});
     h.Path({A, B, C, D, A});
-    Dots(ThinPen(4), ColorBrush(14), {f.At(A), f.At(B), f.At(C), f.At(D), h.At(A), h.At(B), h.At(C), h.At(D)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {f.At(A), f.At(B), f.At(C), f.At(D), h.At(A), h.At(B), h.At(C), h.At(D)},
+         FloatScaled{3});
 }
 
 // clang-format off

@@ -77,8 +77,8 @@ const PageDescription Page2 = {.height = Ch14BodyWide,
 MORLIN_PAGE("14.3", Page2);
 
 // ---------------------------------------------------------------- drawing
-const Drawing f(DevicePixels, tx, tz);   // the frontal view
-const Drawing h(DevicePixels);           // the horizontal view
+const Drawing f(DevicePixels, tx, tz);  // the frontal view
+const Drawing h(DevicePixels);          // the horizontal view
 
 // The apex S and the ends of the base's frontal view, the contact points of
 // the plan's contour generators with the base (their plan y: the upper one
@@ -94,7 +94,7 @@ enum : int { S, BaseUpper, Contact, BaseLower, AxisStart, AxisEnd, C, UpperNear,
 // centre; the circle lies at the height of the base's upper end.
 enum : int { PlanAxis = S, CircleLevel = BaseUpper };
 
-Pt ApexPlan() { return {tx[S], ty[S]}; }     // S'
+Pt ApexPlan() { return {tx[S], ty[S]}; }  // S'
 Pt T1() { return {tx[Contact], tz[Contact]}; }
 Pt T2() { return {tx[Contact], ty[Contact]}; }
 Pt OPrime() { return {tx[C], ty[PlanAxis]}; }
@@ -131,14 +131,17 @@ void VisibleArcs() {
     DrawCircleArcBetweenSlopes(tx[C], ty[PlanAxis], CircleRadius, To4, To3, FirstToSecond);
 }
 void PointMarks() {
-    Dots(ThinPen(9), ColorBrush(14), {MovedBy(Plan1(), 0, -1), MovedBy(Plan3(), 0, 1), MovedBy(Plan2(), 0, -1), MovedBy(Plan4(), 0, 1)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(14),
+         {MovedBy(Plan1(), 0, -1), MovedBy(Plan3(), 0, 1), MovedBy(Plan2(), 0, -1), MovedBy(Plan4(), 0, 1)},
+         FloatScaled{3});
 }
 void FrontalPointMarks() { Dots({f.At(One), MovedBy(f.At(Two), 1, 1)}, FloatScaled{3}); }
 void LabelsOf1234(double dy2) {
-    Labels(FloatScaled{16}, 0, {{Plan3().x, Plan3().y, 6, -1, "3'"},
-                 {Plan4().x, Plan4().y, -16, -1, "4'"},
-                 {Plan1().x, Plan1().y, 6, -15, "1'"},
-                 {Plan2().x, Plan2().y, -15, dy2, "2'"}});
+    Labels(FloatScaled{16}, 0,
+           {{Plan3().x, Plan3().y, 6, -1, "3'"},
+            {Plan4().x, Plan4().y, -16, -1, "4'"},
+            {Plan1().x, Plan1().y, 6, -15, "1'"},
+            {Plan2().x, Plan2().y, -15, dy2, "2'"}});
 }
 void FrontalPointLabels() {
     Labels(FloatScaled{16}, 0, {{tx[One], tz[One], 8, 1, "1''"}, {tx[Two], tz[Two], -19, 1, "2''"}});
@@ -155,7 +158,8 @@ void Step0() {
     ty[PlanAxis] = OriginY + BaseSemiB + Sy(30);
     f.Set(BaseUpper, Sx(57), OriginY - Sy(220));
     BaseCentreX = tx[BaseUpper] + BaseSemiA;
-    const Crossings contact2 = EllipseTangentsFromPoint(BaseCentreX, ty[PlanAxis], BaseSemiA, BaseSemiB, tx[S], ty[PlanAxis]);
+    const Crossings contact2 = EllipseTangentsFromPoint(BaseCentreX, ty[PlanAxis], BaseSemiA, BaseSemiB, tx[S],
+                                                        ty[PlanAxis]);
     tx[Contact] = contact2.a.x;
     tz[Contact] = contact2.a.y;
     ty[Contact] = contact2.b.y;
@@ -297,4 +301,3 @@ void Text14_3Page1() { PrintPage(Page1); }
 void Text14_3Page2() { PrintPage(Page2); }
 
 void Illustration14_3() { RunStep(Steps); }
-

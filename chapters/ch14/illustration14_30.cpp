@@ -12,12 +12,12 @@
 
 namespace {
 
-double DepthA;          // the depth of A
-double DepthC;          // the depth of C
-double DepthB;          // the depth of B, B4 from the new axis
-double FrontSlopeAC;    // A''C'' (the new axis is parallel to it)
-double NewSlopeAC;      // A4C4
-double Unit;            // design units per unit of the construction
+double DepthA;        // the depth of A
+double DepthC;        // the depth of C
+double DepthB;        // the depth of B, B4 from the new axis
+double FrontSlopeAC;  // A''C'' (the new axis is parallel to it)
+double NewSlopeAC;    // A4C4
+double Unit;          // design units per unit of the construction
 
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view and the new one
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
@@ -143,7 +143,7 @@ void Step3() {
 }
 
 void Step4() {
-    f.Set(D, 2 * tx[O] - tx[B], 2 * tz[O] - tz[B]);   // D''
+    f.Set(D, 2 * tx[O] - tx[B], 2 * tz[O] - tz[B]);  // D''
     f.Set(TicksBO, 0.45 * tx[B] + 0.55 * tx[O], 0.45 * tz[B] + 0.55 * tz[O]);
     f.Set(TicksOD, 0.55 * tx[D] + 0.45 * tx[O], 0.55 * tz[D] + 0.45 * tz[O]);
     f.Line(ThickPen(6), O, D);
@@ -173,7 +173,7 @@ void Step6() {
 
 void Step7() {
     FrontSlopeAC = f.Slope(A, C);
-    h.Set(BOnX4, IntersectLineCircle(tx[B], tz[B], 20, tx[B], tz[B], -1 / FrontSlopeAC).a);   // P, on the new axis
+    h.Set(BOnX4, IntersectLineCircle(tx[B], tz[B], 20, tx[B], tz[B], -1 / FrontSlopeAC).a);  // P, on the new axis
     const Crossings onCircle = IntersectLineCircle(tx[BOnX4], ty[BOnX4], 150, tx[BOnX4], ty[BOnX4], FrontSlopeAC);
     h.Set(X4Start, onCircle.a);
     h.Set(X4End, onCircle.b);
@@ -183,13 +183,13 @@ void Step7() {
 }
 
 void Step8() {
-    h.Set(AFoot, IntersectLines(tx[X4End], ty[X4End], FrontSlopeAC, tx[A], tz[A], -1 / FrontSlopeAC));   // FA
-    h.Set(CFoot, IntersectLines(tx[X4End], ty[X4End], FrontSlopeAC, tx[C], tz[C], -1 / FrontSlopeAC));   // FC
+    h.Set(AFoot, IntersectLines(tx[X4End], ty[X4End], FrontSlopeAC, tx[A], tz[A], -1 / FrontSlopeAC));  // FA
+    h.Set(CFoot, IntersectLines(tx[X4End], ty[X4End], FrontSlopeAC, tx[C], tz[C], -1 / FrontSlopeAC));  // FC
     DepthA = ty[A] - OriginY;
     DepthC = ty[C] - OriginY;
-    h.Set(ANew, IntersectLineCircle(tx[AFoot], ty[AFoot], DepthA, tx[AFoot], ty[AFoot], -1 / FrontSlopeAC).a);   // A4
-    h.Set(CNew, IntersectLineCircle(tx[CFoot], ty[CFoot], DepthC, tx[CFoot], ty[CFoot], -1 / FrontSlopeAC).a);   // C4
-    h.Set(ONew, (tx[ANew] + tx[CNew]) / 2, (ty[ANew] + ty[CNew]) / 2);   // O4
+    h.Set(ANew, IntersectLineCircle(tx[AFoot], ty[AFoot], DepthA, tx[AFoot], ty[AFoot], -1 / FrontSlopeAC).a);  // A4
+    h.Set(CNew, IntersectLineCircle(tx[CFoot], ty[CFoot], DepthC, tx[CFoot], ty[CFoot], -1 / FrontSlopeAC).a);  // C4
+    h.Set(ONew, (tx[ANew] + tx[CNew]) / 2, (ty[ANew] + ty[CNew]) / 2);                                          // O4
     Select(ThickPen(14));
     Line(Dev(tx[A], OriginY), h.At(A));
     Line(Dev(tx[C], OriginY), h.At(C));
@@ -211,10 +211,11 @@ void Step8() {
 
 void Step9() {
     NewSlopeAC = h.Slope(ANew, CNew);
-    h.Set(BNew, IntersectLines(tx[ONew], ty[ONew], -1 / NewSlopeAC, tx[B], tz[B], -1 / FrontSlopeAC));   // B4
+    h.Set(BNew, IntersectLines(tx[ONew], ty[ONew], -1 / NewSlopeAC, tx[B], tz[B], -1 / FrontSlopeAC));  // B4
     Line(ThickLinkPen, f.At(B), h.At(BNew));
     h.Line(ThickPen(6), BNew, ONew);
-    RightAngleSign(CornersIntoTable(h, ONew, {-1 / NewSlopeAC, LargerX}, {NewSlopeAC, LargerX}, SignAtO, 13), 2 * ScaleY);
+    RightAngleSign(CornersIntoTable(h, ONew, {-1 / NewSlopeAC, LargerX}, {NewSlopeAC, LargerX}, SignAtO, 13),
+                   2 * ScaleY);
     BarredNewLabel(BNew, -25, -3, -25, -10, "B'");
     Dots(ThinPen(4), ColorBrush(14), {f.At(B), h.At(BNew)}, FloatScaled{3});
     Dots(ThinPen(9), ColorBrush(9), {h.At(ONew)}, FloatScaled{3});
@@ -222,7 +223,7 @@ void Step9() {
 
 void Step10() {
     DepthB = std::hypot(ty[BNew] - ty[BOnX4], tx[BNew] - tx[BOnX4]);
-    ty[B] = OriginY + DepthB;   // B'
+    ty[B] = OriginY + DepthB;  // B'
     Line(ThickPen(14), h.At(BOnX4), h.At(BNew));
     Line(DistancePen, h.At(BOnX4), h.At(BNew));
     Line(ThickLinkPen, f.At(B), Dev(tx[B], OriginY));
@@ -232,7 +233,7 @@ void Step10() {
 }
 
 void Step11() {
-    ty[D] = 2 * ty[O] - ty[B];   // D'
+    ty[D] = 2 * ty[O] - ty[B];  // D'
     Line(ThickLinkPen, f.At(D), h.At(D));
     h.Line(ThickPen(6), B, D);
     Dots(ThinPen(4), ColorBrush(14), {h.At(B), h.At(D), f.At(B)}, FloatScaled{3});

@@ -10,8 +10,8 @@
 
 namespace {
 
-double FrontF;    // f''
-double PlanAB;    // A'B'
+double FrontF;  // f''
+double PlanAB;  // A'B'
 
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
@@ -105,7 +105,7 @@ void Step0() {
     SetCaption("    14.31  Найти  равноудалённую  фронталь");
     OriginX = 50;
     OriginY = 280;
-    const double s = 2;    // design units per unit of the construction
+    const double s = 2;  // design units per unit of the construction
     tx[A] = OriginX + 40 * s;
     tz[A] = OriginY - 100 * s;
     ty[A] = OriginY + 50 * s;
@@ -149,7 +149,7 @@ void Step2() {
 
 void Step3() {
     FrontF = f.Slope(FStart, FEnd);
-    f.Meet(K, C, -1 / FrontF, FStart, FrontF);   // K''
+    f.Meet(K, C, -1 / FrontF, FStart, FrontF);  // K''
     f.Line(ThickPen(5), C, K);
     Select(ThinPen(9));
     f.Dots({C, K}, FloatScaled{3});
@@ -160,7 +160,7 @@ void Step3() {
 
 void Step4() {
     PlanAB = h.Slope(A, B);
-    ty[K] = ty[C] - (tx[K] - tx[C]) / PlanAB;   // K'
+    ty[K] = ty[C] - (tx[K] - tx[C]) / PlanAB;  // K'
     Line(ThickLinkPen, f.At(K), h.At(K));
     h.Line(ThickPen(5), C, K);
     RightAngleSign(CornersIntoTable(h, C, {PlanAB, SmallerX}, {-1 / PlanAB, LargerX}, PlanSign, 13), 2 * ScaleY);

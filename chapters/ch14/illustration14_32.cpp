@@ -12,14 +12,14 @@
 
 namespace {
 
-double DepthAEnd;       // the depth of a's end below X (1' lies on X)
-double DepthTwo;        // the depth of 2
-double DepthBEnd;       // the depth of b's end
-double DistanceF;       // f̄' from X1: the depth of f
-double FrontSlopeF;     // f''
-double NewSlopeA;       // a on П4
-double NewSlopeB;       // b on П4
-double NewSlopeK1;      // the bisector k1 on П4
+double DepthAEnd;    // the depth of a's end below X (1' lies on X)
+double DepthTwo;     // the depth of 2
+double DepthBEnd;    // the depth of b's end
+double DistanceF;    // f̄' from X1: the depth of f
+double FrontSlopeF;  // f''
+double NewSlopeA;    // a on П4
+double NewSlopeB;    // b on П4
+double NewSlopeK1;   // the bisector k1 on П4
 
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view and П4
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
@@ -112,7 +112,7 @@ void Step0() {
     SetCaption("    14.32  Достроить  недостающую  проекцию  фронтали");
     OriginX = 160;
     OriginY = 340;
-    const double s = 2.4;    // design units per unit of the construction
+    const double s = 2.4;  // design units per unit of the construction
     tx[One] = OriginX;
     tz[One] = OriginY - 30 * s;
     ty[One] = OriginY + 40 * s;
@@ -158,7 +158,7 @@ void Step1() {
 
 void Step2() {
     tx[FOnX1] = tx[FEnd] - 15;
-    ty[FOnX1] = tz[FStart] + (tx[FOnX1] - tx[FStart]) * FrontSlopeF;   // Q
+    ty[FOnX1] = tz[FStart] + (tx[FOnX1] - tx[FStart]) * FrontSlopeF;  // Q
     h.Set(X1Start, IntersectLineCircle(tx[FOnX1], ty[FOnX1], 90, tx[FOnX1], ty[FOnX1], -1 / FrontSlopeF).a);
     h.Set(X1End, IntersectLineCircle(tx[FOnX1], ty[FOnX1], 220, tx[FOnX1], ty[FOnX1], -1 / FrontSlopeF).b);
     h.Line(ThinPen(0), X1Start, X1End);
@@ -205,7 +205,7 @@ void Step4() {
 void Step5() {
     NewSlopeA = h.Slope(FOnX1, OneNew);
     NewSlopeB = h.Slope(TwoNew, BEndNew);
-    h.Meet(K, FOnX1, NewSlopeA, TwoNew, NewSlopeB);   // K4
+    h.Meet(K, FOnX1, NewSlopeA, TwoNew, NewSlopeB);  // K4
     h.Line(GivenPen, OneNew, K);
     Select(ThinPen(9));
     h.Dots({K}, FloatScaled{3});
@@ -213,13 +213,13 @@ void Step5() {
 }
 
 void Step6() {
-    h.Set(ArcOnA, IntersectLineCircle(tx[K], ty[K], 30, tx[K], ty[K], NewSlopeA).a);   // U
-    h.Set(ArcOnB, IntersectLineCircle(tx[K], ty[K], 30, tx[K], ty[K], NewSlopeB).a);   // V
-    h.Meet(OnBisector, ArcOnA, -1 / NewSlopeA, ArcOnB, -1 / NewSlopeB);   // W, on the bisector
-    h.Set(K1End, 7 * tx[OnBisector] - 6 * tx[K], 7 * ty[OnBisector] - 6 * ty[K]);   // E
+    h.Set(ArcOnA, IntersectLineCircle(tx[K], ty[K], 30, tx[K], ty[K], NewSlopeA).a);  // U
+    h.Set(ArcOnB, IntersectLineCircle(tx[K], ty[K], 30, tx[K], ty[K], NewSlopeB).a);  // V
+    h.Meet(OnBisector, ArcOnA, -1 / NewSlopeA, ArcOnB, -1 / NewSlopeB);               // W, on the bisector
+    h.Set(K1End, 7 * tx[OnBisector] - 6 * tx[K], 7 * ty[OnBisector] - 6 * ty[K]);     // E
     h.Set(K1Start, 2 * tx[K] - tx[OnBisector], 2 * ty[K] - ty[OnBisector]);
     NewSlopeK1 = (ty[K1End] - ty[K1Start]) / (tx[K1End] - tx[K1Start]);
-    h.Set(K2End, IntersectLineCircle(tx[K], ty[K], 100, tx[K], ty[K], -1 / NewSlopeK1).a);   // G
+    h.Set(K2End, IntersectLineCircle(tx[K], ty[K], 100, tx[K], ty[K], -1 / NewSlopeK1).a);  // G
     h.Set(K2Start, IntersectLineCircle(tx[K], ty[K], 40, tx[K], ty[K], -1 / NewSlopeK1).b);
     Select(ThinPen(0));
     DrawArc(CurveBox::AboutDesign({tx[K], ty[K]}, 30, 30), Dev(tx[ArcOnB], ty[ArcOnB]), Dev(tx[ArcOnA], ty[ArcOnA]));
@@ -234,7 +234,7 @@ void Step6() {
 }
 
 void Step7() {
-    h.Meet(FNew, FOnX1, FrontSlopeF, K1End, NewSlopeK1);   // f on П4
+    h.Meet(FNew, FOnX1, FrontSlopeF, K1End, NewSlopeK1);  // f on П4
     Line(ThinLink, f.At(FEnd), h.At(FOnX1));
     h.Line(ThickLinkPen, FOnX1, FNew);
     Dots(ThinPen(4), ColorBrush(4), {h.At(FNew)}, FloatScaled{3});
@@ -244,7 +244,7 @@ void Step7() {
 
 void Step8() {
     DistanceF = std::hypot(tx[FNew] - tx[FOnX1], ty[FNew] - ty[FOnX1]);
-    ty[FEnd] = ty[AxisX] + DistanceF;   // 1₁'
+    ty[FEnd] = ty[AxisX] + DistanceF;  // 1₁'
     const Pt p = Dev(tx[One], ty[FEnd]);
     Line(ThickLinkPen, h.At(One), p);
     Dots(ThinPen(4), ColorBrush(14), {p, h.At(One)}, FloatScaled{3});

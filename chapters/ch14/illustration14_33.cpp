@@ -101,7 +101,7 @@ void Step0() {
     SetCaption("    14.33  Построить  прямую,  удовлетворяющую  условиям");
     OriginX = 30;
     OriginY = 150;
-    const double s = 1.85;    // design units per unit of the construction
+    const double s = 1.85;  // design units per unit of the construction
     tx[LineAStart] = OriginX;
     tz[LineAStart] = OriginY;
     ty[LineAStart] = OriginY + 120 * s;
@@ -145,10 +145,10 @@ void Step1() {
 void Step2() {
     FrontSlopeA = f.Slope(LineAStart, LineAEnd);
     PlanSlopeA = h.Slope(LineAStart, LineAEnd);
-    f.Set(DFrontEnd, IntersectLineCircle(tx[A], tz[A], 120, tx[A], tz[A], FrontSlopeA).b);   // D''
+    f.Set(DFrontEnd, IntersectLineCircle(tx[A], tz[A], 120, tx[A], tz[A], FrontSlopeA).b);  // D''
     const Crossings onCircle = IntersectLineCircle(tx[A], ty[A], 130, tx[A], ty[A], PlanSlopeA);
     tx[DPlanEnd] = onCircle.b.x;
-    ty[DPlanEnd] = onCircle.b.y;   // D'
+    ty[DPlanEnd] = onCircle.b.y;  // D'
     f.Line(ThickPen(5), A, DFrontEnd);
     h.Line(A, DPlanEnd);
     Select(ThinPen(9));
@@ -161,7 +161,7 @@ void Step2() {
 void Step3() {
     FrontSlopeN = f.Slope(LineNStart, LineNEnd);
     FrontSlopeD = f.Slope(DFrontEnd, A);
-    f.Meet(One, LineNEnd, FrontSlopeN, A, FrontSlopeD);   // 1''
+    f.Meet(One, LineNEnd, FrontSlopeN, A, FrontSlopeD);  // 1''
     f.Line(GivenPen, LineNStart, One);
     Dots(ThinPen(9), ColorBrush(14), {f.At(One)}, FloatScaled{3});
     f.Labels(20, 0, 0, {{One, -7, -23, "1''"}});
@@ -170,7 +170,7 @@ void Step3() {
 
 void Step4() {
     PlanSlopeD = h.Slope(DPlanEnd, A);
-    ty[One] = ty[A] + (tx[One] - tx[A]) * PlanSlopeD;   // 1'
+    ty[One] = ty[A] + (tx[One] - tx[A]) * PlanSlopeD;  // 1'
     Line(ThickLinkPen, f.At(One), h.At(One));
     Select(ThinPen(9));
     Dots({f.At(One), h.At(One)}, FloatScaled{3});
@@ -179,7 +179,7 @@ void Step4() {
 
 void Step5() {
     FrontSlopeM = f.Slope(LineMStart, LineMEnd);
-    f.Meet(Two, LineNEnd, FrontSlopeN, LineMStart, FrontSlopeM);   // 2''
+    f.Meet(Two, LineNEnd, FrontSlopeN, LineMStart, FrontSlopeM);  // 2''
     Select(GivenPen);
     f.Line(LineMEnd, Two);
     f.Line(LineNEnd, Two);
@@ -190,7 +190,7 @@ void Step5() {
 
 void Step6() {
     PlanSlopeM = h.Slope(LineMStart, LineMEnd);
-    ty[Two] = ty[LineMStart] + (tx[Two] - tx[LineMStart]) * PlanSlopeM;   // 2'
+    ty[Two] = ty[LineMStart] + (tx[Two] - tx[LineMStart]) * PlanSlopeM;  // 2'
     h.Line(GivenPen, LineMEnd, Two);
     Line(ThickLinkPen, f.At(Two), h.At(Two));
     Select(ThinPen(9));
@@ -201,7 +201,7 @@ void Step6() {
 void Step7() {
     PlanSlopeOneTwo = h.Slope(Two, One);
     PlanSlopeN = h.Slope(LineNEnd, LineNStart);
-    h.Meet(N, LineNEnd, PlanSlopeN, One, PlanSlopeOneTwo);   // N'
+    h.Meet(N, LineNEnd, PlanSlopeN, One, PlanSlopeOneTwo);  // N'
     h.Line(ThickPen(9), One, Two);
     Select(ThinPen(9));
     Dots({h.At(Two), h.At(One)}, FloatScaled{3});
@@ -211,7 +211,7 @@ void Step7() {
 }
 
 void Step8() {
-    tz[N] = tz[LineNEnd] + (tx[N] - tx[LineNEnd]) * FrontSlopeN;   // N''
+    tz[N] = tz[LineNEnd] + (tx[N] - tx[LineNEnd]) * FrontSlopeN;  // N''
     Line(ThickLinkPen, h.At(N), f.At(N));
     Select(ThinPen(6));
     Dots({h.At(N), f.At(N)}, FloatScaled{3});

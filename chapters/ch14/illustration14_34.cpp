@@ -12,16 +12,16 @@
 
 namespace {
 
-double D;                // d
-double PlanSlopeH;       // h' (X1 is perpendicular to it)
-double NewSlopeK;        // k̄''
-double NewSlopeF;        // f̄''
-double NewSlopeN;        // n̄'' = B̄''C̄''
-double FrontSlopeF;      // f''
-double PlanSlopeK;       // k'
-double FrontSlopeK;      // k''
-double PlanSlopeN;       // n'
-double FrontSlopeN;      // n''
+double D;            // d
+double PlanSlopeH;   // h' (X1 is perpendicular to it)
+double NewSlopeK;    // k̄''
+double NewSlopeF;    // f̄''
+double NewSlopeN;    // n̄'' = B̄''C̄''
+double FrontSlopeF;  // f''
+double PlanSlopeK;   // k'
+double FrontSlopeK;  // k''
+double PlanSlopeN;   // n'
+double FrontSlopeN;  // n''
 
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view and П4
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
@@ -158,7 +158,7 @@ void Step0() {
     SetCaption("    14.34  Прямая,  пересекающая  три  данные  прямые");
     OriginX = 55;
     OriginY = 170;
-    const double s = 1.45;    // design units per unit of the construction
+    const double s = 1.45;  // design units per unit of the construction
     // clang-format off
     const double model[6][3] = {{0, 120, 100}, {60, 70, 30}, {50, 115, 15},
                                 {100, 160, 15}, {110, 35, -5}, {175, 35, 20}};
@@ -174,12 +174,13 @@ void Step0() {
         h.Line(k, k + 1);
     }
     SelectTextColour(BlackText);
-    Labels(20, 0, 3, {{Sx(tx[KStart] + 60), Sy(tz[KStart] + 45), 0, 0, "k''"},
-                      {Sx(tx[KEnd] - 35), Sy(ty[KEnd] + 2), 0, 0, "k'"},
-                      {Sx(tx[HEnd] - 30), Sy(tz[HEnd] + 3), 0, 0, "h''"},
-                      {Sx(tx[HEnd] - 30), Sy(ty[HEnd] - 50), 0, 0, "h'"},
-                      {Sx(tx[FEnd] - 60), Sy(tz[FEnd]), 0, 0, "f ''"},
-                      {Sx(tx[FEnd] - 40), Sy(ty[FEnd] - 25), 0, 0, "f '"}});
+    Labels(20, 0, 3,
+           {{Sx(tx[KStart] + 60), Sy(tz[KStart] + 45), 0, 0, "k''"},
+            {Sx(tx[KEnd] - 35), Sy(ty[KEnd] + 2), 0, 0, "k'"},
+            {Sx(tx[HEnd] - 30), Sy(tz[HEnd] + 3), 0, 0, "h''"},
+            {Sx(tx[HEnd] - 30), Sy(ty[HEnd] - 50), 0, 0, "h'"},
+            {Sx(tx[FEnd] - 60), Sy(tz[FEnd]), 0, 0, "f ''"},
+            {Sx(tx[FEnd] - 40), Sy(ty[FEnd] - 25), 0, 0, "f '"}});
     Text14_34Page1();
 }
 
@@ -192,8 +193,10 @@ void Step1() {
 void Step2() {
     PlanSlopeH = h.Slope(HStart, HEnd);
     h.Set(X1Through, IntersectLineCircle(tx[HEnd], ty[HEnd], 40, tx[HEnd], ty[HEnd], PlanSlopeH).b);
-    h.Set(X1Start, IntersectLineCircle(tx[X1Through], ty[X1Through], 120, tx[X1Through], ty[X1Through], -1 / PlanSlopeH).a);
-    h.Set(X1End, IntersectLineCircle(tx[X1Through], ty[X1Through], 240, tx[X1Through], ty[X1Through], -1 / PlanSlopeH).b);
+    h.Set(X1Start,
+          IntersectLineCircle(tx[X1Through], ty[X1Through], 120, tx[X1Through], ty[X1Through], -1 / PlanSlopeH).a);
+    h.Set(X1End,
+          IntersectLineCircle(tx[X1Through], ty[X1Through], 240, tx[X1Through], ty[X1Through], -1 / PlanSlopeH).b);
     h.Line(ThinPen(0), X1Start, X1End);
     TurnedLabel(20, 0, 0, 600, h.At(X1Start), -22, -15, "X");
     TurnedLabel(15, 0, 0, 600, h.At(X1Start), -7, -22, "1");
@@ -201,7 +204,7 @@ void Step2() {
 }
 
 void Step3() {
-    Raise(BNew, X1Through, HEnd);   // B̄'' = h̄''
+    Raise(BNew, X1Through, HEnd);  // B̄'' = h̄''
     Line(ThinLink, Dev(tx[HEnd], tz[AxisX]), h.At(HEnd));
     PathTo(h.At(X1Through));
     Select(ThickLinkPen);
@@ -264,8 +267,9 @@ void Step6() {
 }
 
 void Step7() {
-    D = std::hypot(tx[KFoot] - tx[BNew], ty[KFoot] - ty[BNew]);   // d
-    h.Set(M0, IntersectLineCircle(tx[KFoot], ty[KFoot], 2 * D, tx[KFoot], ty[KFoot], -1 / NewSlopeK).b);   // M0, 3d from B̄''
+    D = std::hypot(tx[KFoot] - tx[BNew], ty[KFoot] - ty[BNew]);  // d
+    h.Set(M0,
+          IntersectLineCircle(tx[KFoot], ty[KFoot], 2 * D, tx[KFoot], ty[KFoot], -1 / NewSlopeK).b);  // M0, 3d from B̄''
     h.Line(ThinPen(9), KFoot, M0);
     Select(ColorBrush(14));
     h.Dots({M0}, FloatScaled{3});
@@ -276,7 +280,7 @@ void Step7() {
 }
 
 void Step8() {
-    h.Meet(CNew, M0, NewSlopeK, FEndNew, NewSlopeF);   // C̄''
+    h.Meet(CNew, M0, NewSlopeK, FEndNew, NewSlopeF);  // C̄''
     h.Set(M0End, 1.1 * tx[CNew] - 0.1 * tx[M0], 1.1 * ty[CNew] - 0.1 * ty[M0]);
     h.Set(M0Start, 1.6 * tx[M0] - 0.6 * tx[CNew], 1.6 * ty[M0] - 0.6 * ty[CNew]);
     h.Line(ThickPen(9), M0End, M0Start);
@@ -295,7 +299,7 @@ void Step9() {
 
 void Step10() {
     NewSlopeN = h.Slope(BNew, CNew);
-    h.Meet(ANew, CNew, NewSlopeN, KNewEnd, NewSlopeK);   // Ā''
+    h.Meet(ANew, CNew, NewSlopeN, KNewEnd, NewSlopeK);  // Ā''
     h.Line(ThickPen(6), BNew, CNew);
     Dots(ThinPen(9), ColorBrush(14), {h.At(CNew)}, FloatScaled{3});
     Dots(ThinPen(4), ColorBrush(4), {h.At(BNew)}, FloatScaled{3});
@@ -312,9 +316,9 @@ void Step11() {
 }
 
 void Step12() {
-    h.Meet(C, CNew, PlanSlopeH, FStart, 0);   // C'
+    h.Meet(C, CNew, PlanSlopeH, FStart, 0);  // C'
     FrontSlopeF = f.Slope(FStart, FEnd);
-    tz[C] = tz[FEnd] + FrontSlopeF * (tx[C] - tx[FEnd]);   // C''
+    tz[C] = tz[FEnd] + FrontSlopeF * (tx[C] - tx[FEnd]);  // C''
     Select(GivenPen);
     h.Line(FEnd, C);
     f.Line(FEnd, C);
@@ -327,8 +331,8 @@ void Step12() {
 void Step13() {
     PlanSlopeK = h.Slope(KStart, KEnd);
     FrontSlopeK = f.Slope(KStart, KEnd);
-    h.Meet(A, ANew, PlanSlopeH, KStart, PlanSlopeK);   // A'
-    tz[A] = tz[KStart] + FrontSlopeK * (tx[A] - tx[KStart]);   // A''
+    h.Meet(A, ANew, PlanSlopeH, KStart, PlanSlopeK);          // A'
+    tz[A] = tz[KStart] + FrontSlopeK * (tx[A] - tx[KStart]);  // A''
     Select(GivenPen);
     h.Line(KEnd, A);
     f.Line(KEnd, A);
@@ -350,10 +354,10 @@ void Step14() {
 void Step15() {
     PlanSlopeN = h.Slope(C, A);
     FrontSlopeN = f.Slope(C, A);
-    h.Meet(B, HStart, PlanSlopeH, C, PlanSlopeN);   // B'
+    h.Meet(B, HStart, PlanSlopeH, C, PlanSlopeN);  // B'
     const Pt meet = IntersectLines(tx[HStart], tz[HStart], 0, tx[C], tz[C], FrontSlopeN);
     tx[BFront] = meet.x;
-    tz[B] = meet.y;   // B''
+    tz[B] = meet.y;  // B''
     const Pt b1 = h.At(B), b2 = Dev(tx[BFront], tz[B]);
     Select(ThickPen(6));
     Line(b1, h.At(A));

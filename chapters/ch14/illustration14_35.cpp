@@ -12,11 +12,11 @@
 
 namespace {
 
-double MarkRadius;    // the arc 20 units about B
-double PlanBA;        // B'A'
-double Bisector;      // the bisector of the plan's angle at B
-double FrontBA;       // B''A'' (over the x of 1)
-double FrontBC;       // B''C'' (over the x of 2)
+double MarkRadius;  // the arc 20 units about B
+double PlanBA;      // B'A'
+double Bisector;    // the bisector of the plan's angle at B
+double FrontBA;     // B''A'' (over the x of 1)
+double FrontBC;     // B''C'' (over the x of 2)
 
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
@@ -94,13 +94,13 @@ const PageDescription Page4 = {.height = Ch14Body,
                                .flowFonts = Ch14Runs};
 MORLIN_PAGE("14.35", Page4);
 
-Pt DFront() { return Dev(tx[A], tz[D]); }         // D''
+Pt DFront() { return Dev(tx[A], tz[D]); }  // D''
 
 void Step0() {
     SetCaption("    14.35  Достроить  вторую  проекцию  угла");
     OriginX = 100;
     OriginY = 200;
-    const double s = 2.55;    // design units per unit of the construction
+    const double s = 2.55;  // design units per unit of the construction
     tx[B] = OriginX;
     tz[B] = OriginY;
     ty[B] = OriginY + 130 * s;
@@ -117,7 +117,8 @@ void Step0() {
     h.Set(ArcOnBA, IntersectLineCircle(tx[B], ty[B], MarkRadius, tx[B], ty[B], PlanBA).b);
     h.Set(ArcOnBC, tx[B] + MarkRadius, ty[B]);
     Select(ThinPen(0));
-    DrawArc(CurveBox::AboutDesign({tx[B], ty[B]}, MarkRadius, MarkRadius), Dev(tx[ArcOnBC], ty[ArcOnBC]), Dev(tx[ArcOnBA], ty[ArcOnBA]));
+    DrawArc(CurveBox::AboutDesign({tx[B], ty[B]}, MarkRadius, MarkRadius), Dev(tx[ArcOnBC], ty[ArcOnBC]),
+            Dev(tx[ArcOnBA], ty[ArcOnBA]));
     Line(Dev(tx[ArcOnBA] + 4, ty[ArcOnBA] + 10), Dev(tx[ArcOnBA] + 18, ty[ArcOnBA] + 10));
     Line(Dev(tx[ArcOnBC] - 9, ty[ArcOnBC] - 10), Dev(tx[ArcOnBC] + 5, ty[ArcOnBC] - 10));
     Select(GivenPen);
@@ -130,12 +131,13 @@ void Step0() {
     Line(Dev(tx[A], ty[B]), DFront());
     Dots(ThinPen(4), ColorBrush(14), {f.At(B), h.At(B), Dev(tx[A], ty[C]), h.At(A), h.At(D), DFront()}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(20, 0, 3, {{Sx(tx[B] - 25), Sy(tz[B] - 12), 0, 0, "B''"},
-                      {Sx(tx[A] + 9), Sy(tz[D] - 12), 0, 0, "D''"},
-                      {Sx(tx[B] - 22), Sy(ty[B] - 12), 0, 0, "B'"},
-                      {Sx(tx[A] + 9), Sy(ty[D] - 12), 0, 0, "D'"},
-                      {Sx(tx[A] + 9), Sy(ty[A] - 12), 0, 0, "A'"},
-                      {Sx(tx[A] + 9), Sy(ty[C] - 12), 0, 0, "C'"}});
+    Labels(20, 0, 3,
+           {{Sx(tx[B] - 25), Sy(tz[B] - 12), 0, 0, "B''"},
+            {Sx(tx[A] + 9), Sy(tz[D] - 12), 0, 0, "D''"},
+            {Sx(tx[B] - 22), Sy(ty[B] - 12), 0, 0, "B'"},
+            {Sx(tx[A] + 9), Sy(ty[D] - 12), 0, 0, "D'"},
+            {Sx(tx[A] + 9), Sy(ty[A] - 12), 0, 0, "A'"},
+            {Sx(tx[A] + 9), Sy(ty[C] - 12), 0, 0, "C'"}});
     Text14_35Page1();
 }
 
@@ -150,17 +152,18 @@ void Step1() {
 }
 
 void Step2() {
-    h.Meet(One, E, -1 / Bisector, B, PlanBA);   // 1'
+    h.Meet(One, E, -1 / Bisector, B, PlanBA);  // 1'
     tz[Two] = tz[E];
     tz[One] = tz[Two];
     tx[Two] = tx[E] - (ty[B] - ty[E]) * Bisector;
-    ty[Two] = ty[B];   // 2'
+    ty[Two] = ty[B];  // 2'
     h.Line(LevelPen, One, Two);
     RightAngleSign(CornersIntoTable(h, E, {-1 / Bisector, SmallerX}, {Bisector, SmallerX}, SignAtE, 13), 2 * ScaleY);
     Dots(ThinPen(9), ColorBrush(9), {h.At(E)}, FloatScaled{3});
     Dots(ThinPen(9), ColorBrush(14), {h.At(One), h.At(Two)}, FloatScaled{3});
     Labels(20, 0, 3, {{Sx(tx[E] + 2), Sy(ty[E] + 35), 0, 0, "h'"}});
-    Labels(17, 0, 0, {{Sx(tx[One] - 16), Sy(ty[One] - 12), 0, 0, "1'"}, {Sx(tx[Two] - 3), Sy(ty[Two] + 4), 0, 0, "2'"}});
+    Labels(17, 0, 0,
+           {{Sx(tx[One] - 16), Sy(ty[One] - 12), 0, 0, "1'"}, {Sx(tx[Two] - 3), Sy(ty[Two] + 4), 0, 0, "2'"}});
     Text14_35Page3();
 }
 
@@ -182,8 +185,8 @@ void Step4() {
 void Step5() {
     FrontBA = (tz[E] - tz[B]) / (tx[One] - tx[B]);
     FrontBC = (tz[E] - tz[B]) / (tx[Two] - tx[B]);
-    tz[A] = tz[B] + FrontBA * (tx[A] - tx[B]);   // A''
-    tz[C] = tz[B] + FrontBC * (tx[A] - tx[B]);   // C''
+    tz[A] = tz[B] + FrontBA * (tx[A] - tx[B]);  // A''
+    tz[C] = tz[B] + FrontBC * (tx[A] - tx[B]);  // C''
     const Pt a2 = Dev(tx[A], tz[A]), c2 = Dev(tx[A], tz[C]);
     Line(LinkPen, DFront(), a2);
     Select(GivenPen);

@@ -13,14 +13,14 @@
 
 namespace {
 
-double DepthL;          // L̄' from X1: the depth of L' below the axis X
-double DepthA;          // Ā' from X1: the depth of A'
-double FrontSlopeA;     // the bisector a''
-double PlanSlopeA;      // a'
-double FrontSlopeBC;    // B''C''
-double FrontSlopeAL;    // A''L''
-double NewSlopeA;       // a on П4
-double PlanSlopeBC;     // B'L', on which C' lies
+double DepthL;        // L̄' from X1: the depth of L' below the axis X
+double DepthA;        // Ā' from X1: the depth of A'
+double FrontSlopeA;   // the bisector a''
+double PlanSlopeA;    // a'
+double FrontSlopeBC;  // B''C''
+double FrontSlopeAL;  // A''L''
+double NewSlopeA;     // a on П4
+double PlanSlopeBC;   // B'L', on which C' lies
 
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view and П4
 const Drawing f(DesignUnits, tx, tz);  // tx, tz: the frontal view
@@ -153,7 +153,7 @@ void Step0() {
     SetCaption("    14.36  Достроить  вторую  проекцию  угла");
     OriginX = 100;
     OriginY = 318;
-    const double s = 1.4;    // design units per unit of the construction
+    const double s = 1.4;  // design units per unit of the construction
     tx[B] = OriginX;
     ty[B] = OriginY + 20 * s;
     tz[B] = OriginY - 90 * s;
@@ -172,12 +172,13 @@ void Step0() {
     Line(ThinLink, f.At(B), h.At(B));
     Dots(ThinPen(4), ColorBrush(14), {f.At(B), f.At(A), f.At(C), h.At(B)}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(19, 0, 3, {{Sx(tx[B] - 25), Sy(tz[B] - 12), 0, 0, "B''"},
-                      {Sx(tx[A] + 7), Sy(tz[A]), 0, 0, "A''"},
-                      {Sx(tx[C] - 12), Sy(tz[C] - 22), 0, 0, "C''"},
-                      {Sx(tx[BisectorEnd] + 9), Sy(tz[BisectorEnd] - 12), 0, 0, "a''"},
-                      {Sx(tx[BisectorEnd] + 9), Sy(ty[BisectorEnd] - 12), 0, 0, "a'"},
-                      {Sx(tx[B] - 18), Sy(ty[B] + 4), 0, 0, "B'"}});
+    Labels(19, 0, 3,
+           {{Sx(tx[B] - 25), Sy(tz[B] - 12), 0, 0, "B''"},
+            {Sx(tx[A] + 7), Sy(tz[A]), 0, 0, "A''"},
+            {Sx(tx[C] - 12), Sy(tz[C] - 22), 0, 0, "C''"},
+            {Sx(tx[BisectorEnd] + 9), Sy(tz[BisectorEnd] - 12), 0, 0, "a''"},
+            {Sx(tx[BisectorEnd] + 9), Sy(ty[BisectorEnd] - 12), 0, 0, "a'"},
+            {Sx(tx[B] - 18), Sy(ty[B] + 4), 0, 0, "B'"}});
     Text14_36Page1();
 }
 
@@ -186,9 +187,10 @@ void Step1() { Text14_36Page2(); }
 void Step2() {
     FrontSlopeA = f.Slope(B, BisectorEnd);
     PlanSlopeA = h.Slope(B, BisectorEnd);
-    f.Meet(N0, A, -1 / FrontSlopeA, B, FrontSlopeA);   // N0
+    f.Meet(N0, A, -1 / FrontSlopeA, B, FrontSlopeA);  // N0
     f.Set(NLeader, 0.6 * tx[A] + 0.4 * tx[N0], 0.6 * tz[A] + 0.4 * tz[N0]);
-    RightAngleSign(CornersIntoTable(f, N0, {FrontSlopeA, SmallerX}, {-1 / FrontSlopeA, SmallerX}, SignAtN, 11), 2 * ScaleY);
+    RightAngleSign(CornersIntoTable(f, N0, {FrontSlopeA, SmallerX}, {-1 / FrontSlopeA, SmallerX}, SignAtN, 11),
+                   2 * ScaleY);
     Path(ThinPen(0), {f.At(NLeader), Dev(tx[NLeader] + 30, tz[NLeader] + 18), Dev(tx[NLeader] + 50, tz[NLeader] + 18)});
     f.Line(ThickPen(9), A, N0);
     Dots(ThinPen(4), ColorBrush(14), {f.At(A)}, FloatScaled{3});
@@ -199,7 +201,7 @@ void Step2() {
 }
 
 void Step3() {
-    f.Set(M0, 2 * tx[N0] - tx[A], 2 * tz[N0] - tz[A]);   // M0
+    f.Set(M0, 2 * tx[N0] - tx[A], 2 * tz[N0] - tz[A]);  // M0
     f.Line(ThickPen(9), N0, M0);
     Dots(ThinPen(9), ColorBrush(14), {f.At(N0), f.At(M0)}, FloatScaled{3});
     WithZero(tx[M0] + 11, tz[M0] - 12, "M", tx[M0] + 26, tz[M0] - 2);
@@ -208,7 +210,7 @@ void Step3() {
 
 void Step4() {
     FrontSlopeBC = f.Slope(B, C);
-    f.Meet(L, B, FrontSlopeBC, M0, FrontSlopeA);   // L''
+    f.Meet(L, B, FrontSlopeBC, M0, FrontSlopeA);  // L''
     f.Line(ThickPen(9), M0, L);
     Dots(ThinPen(9), ColorBrush(14), {f.At(L), f.At(M0)}, FloatScaled{3});
     WithZero(tx[L] + 46, tz[L] + 5, "m", tx[L] + 59, tz[L] + 15);
@@ -218,21 +220,21 @@ void Step4() {
 
 void Step5() {
     FrontSlopeAL = f.Slope(A, L);
-    f.Meet(D, A, FrontSlopeAL, B, FrontSlopeA);   // D''
+    f.Meet(D, A, FrontSlopeAL, B, FrontSlopeA);  // D''
     f.Line(ThickPen(6), L, A);
     Dots(ThinPen(4), ColorBrush(14), {f.At(L), f.At(D), f.At(A)}, FloatScaled{3});
     f.Labels(19, 0, 3, {{D, 7, -16, "D''"}});
 }
 
 void Step6() {
-    ty[D] = ty[B] + PlanSlopeA * (tx[D] - tx[B]);   // D'
+    ty[D] = ty[B] + PlanSlopeA * (tx[D] - tx[B]);  // D'
     Line(ThinLink, f.At(D), h.At(D));
     Dots(ThinPen(4), ColorBrush(14), {f.At(D), h.At(D)}, FloatScaled{3});
     h.Labels(19, 0, 3, {{D, 7, -18, "D'"}});
 }
 
 void Step7() {
-    h.Set(BNew, IntersectLineCircle(tx[B], tz[B], 80, tx[B], tz[B], -1 / FrontSlopeA).b);   // B̄'
+    h.Set(BNew, IntersectLineCircle(tx[B], tz[B], 80, tx[B], tz[B], -1 / FrontSlopeA).b);  // B̄'
     h.Set(X1Start, IntersectLineCircle(tx[BNew], ty[BNew], 50, tx[BNew], ty[BNew], FrontSlopeA).a);
     h.Set(X1End, IntersectLineCircle(tx[BNew], ty[BNew], 260, tx[BNew], ty[BNew], FrontSlopeA).b);
     Select(ThinPen(0));
@@ -247,7 +249,8 @@ void Step7() {
 
 void Step8() {
     h.Set(DOnX1, IntersectLines(tx[D], tz[D], -1 / FrontSlopeA, tx[X1Start], ty[X1Start], FrontSlopeA));
-    h.Set(DNew, IntersectLineCircle(tx[DOnX1], ty[DOnX1], ty[D] - ty[B], tx[DOnX1], ty[DOnX1], -1 / FrontSlopeA).b);   // D̄'
+    h.Set(DNew,
+          IntersectLineCircle(tx[DOnX1], ty[DOnX1], ty[D] - ty[B], tx[DOnX1], ty[DOnX1], -1 / FrontSlopeA).b);  // D̄'
     Select(ThinLink);
     Line(f.At(B), h.At(BNew));
     Line(f.At(D), h.At(DOnX1));
@@ -270,13 +273,14 @@ void Step10() {
     h.Set(PerpendicularStart, onCircle.a);
     h.Set(PerpendicularEnd, onCircle.b);
     h.Line(ThickPen(6), PerpendicularStart, PerpendicularEnd);
-    RightAngleSign(CornersIntoTable(h, DNew, {-1 / NewSlopeA, SmallerX}, {NewSlopeA, SmallerX}, SignAtD, 13), 2 * ScaleY);
+    RightAngleSign(CornersIntoTable(h, DNew, {-1 / NewSlopeA, SmallerX}, {NewSlopeA, SmallerX}, SignAtD, 13),
+                   2 * ScaleY);
     Dots(ThinPen(4), ColorBrush(14), {h.At(DNew)}, FloatScaled{3});
 }
 
 void Step11() {
-    h.Set(LNew, IntersectLines(tx[L], tz[L], -1 / FrontSlopeA, tx[DNew], ty[DNew], -1 / NewSlopeA));                        // L̄'
-    h.Set(ANew, 2 * tx[DNew] - tx[LNew], 2 * ty[DNew] - ty[LNew]);      // Ā'
+    h.Set(LNew, IntersectLines(tx[L], tz[L], -1 / FrontSlopeA, tx[DNew], ty[DNew], -1 / NewSlopeA));  // L̄'
+    h.Set(ANew, 2 * tx[DNew] - tx[LNew], 2 * ty[DNew] - ty[LNew]);                                    // Ā'
     Select(ThinLink);
     Line(f.At(L), h.At(LNew));
     Line(f.At(M0), h.At(ANew));
@@ -298,8 +302,8 @@ void Step13() {
     h.Set(AOnX1, IntersectLines(tx[A], tz[A], -1 / FrontSlopeA, tx[BNew], ty[BNew], FrontSlopeA));
     DepthL = std::hypot(tx[LNew] - tx[LOnX1], ty[LNew] - ty[LOnX1]);
     DepthA = std::hypot(tx[ANew] - tx[AOnX1], ty[ANew] - ty[AOnX1]);
-    ty[L] = ty[B] + DepthL;   // L'
-    ty[A] = ty[B] + DepthA;   // A'
+    ty[L] = ty[B] + DepthL;  // L'
+    ty[A] = ty[B] + DepthA;  // A'
     Select(ThinLink);
     Line(f.At(L), Dev(tx[L], ty[B]));
     Line(f.At(A), Dev(tx[A], ty[B]));
@@ -311,13 +315,14 @@ void Step13() {
     Select(GivenPen);
     h.Line(B, L);
     h.Line(B, A);
-    Dots(ThinPen(4), ColorBrush(14), {f.At(L), h.At(LNew), h.At(ANew), f.At(A), h.At(L), h.At(A), h.At(B)}, FloatScaled{3});
+    Dots(ThinPen(4), ColorBrush(14), {f.At(L), h.At(LNew), h.At(ANew), f.At(A), h.At(L), h.At(A), h.At(B)},
+         FloatScaled{3});
     h.Labels(19, 0, 3, {{A, 10, -10, "A'"}, {L, -24, -8, "L'"}});
 }
 
 void Step14() {
     PlanSlopeBC = h.Slope(B, L);
-    ty[C] = ty[B] + PlanSlopeBC * (tx[C] - tx[B]);   // C'
+    ty[C] = ty[B] + PlanSlopeBC * (tx[C] - tx[B]);  // C'
     Select(ThinLink);
     Line(f.At(C), Dev(tx[C], tz[C] + 10));
     Line(h.At(C), Dev(tx[C], ty[C] - 10));

@@ -10,10 +10,10 @@
 
 namespace {
 
-double MarkRadius;     // the arc 25 units about V
-double PlanSlopeQ;     // q' = V'A' (q'' is its mirror in the axis)
-double FrontSlopeA;    // a''
-double PlanSlopeA;     // a'
+double MarkRadius;       // the arc 25 units about V
+double PlanSlopeQ;       // q' = V'A' (q'' is its mirror in the axis)
+double FrontSlopeA;      // a''
+double PlanSlopeA;       // a'
 double PlanSlopeOneTwo;  // 1'2'
 
 const Drawing h(DesignUnits);          // tx, ty: the horizontal view
@@ -76,7 +76,7 @@ void Step0() {
     SetCaption("    14.37  Равнонаклонённая  прямая,  пересекающая  данную");
     OriginX = 100;
     OriginY = 200;
-    const double s = 1.7;    // design units per unit of the construction
+    const double s = 1.7;  // design units per unit of the construction
     tx[LineAStart] = OriginX;
     tz[LineAStart] = OriginY - 30 * s;
     ty[LineAStart] = OriginY + 100 * s;
@@ -101,10 +101,13 @@ void Step0() {
 }
 
 void Step1() {
-    h.Set(V, tx[A] + 50, (tz[A] + ty[A]) / 2);   // V: q meets the axis
+    h.Set(V, tx[A] + 50, (tz[A] + ty[A]) / 2);  // V: q meets the axis
     Line(ThinPen(0), Dev(tx[LineAStart] - 55, ty[V]), Dev(tx[V] + 30, ty[V]));
-    Labels(22, 1, 0, {{Sx(tx[LineAStart] - 50), Sy(ty[V] + 3), 0, 0, "P"}, {Sx(tx[LineAStart] - 50), Sy(ty[V] - 25), 0, 0, "P"}});
-    Labels(15, 0, 0, {{Sx(tx[LineAStart] - 35), Sy(ty[V] + 13), 0, 0, "1"}, {Sx(tx[LineAStart] - 35), Sy(ty[V] - 15), 0, 0, "2"}});
+    Labels(22, 1, 0,
+           {{Sx(tx[LineAStart] - 50), Sy(ty[V] + 3), 0, 0, "P"}, {Sx(tx[LineAStart] - 50), Sy(ty[V] - 25), 0, 0, "P"}});
+    Labels(
+        15, 0, 0,
+        {{Sx(tx[LineAStart] - 35), Sy(ty[V] + 13), 0, 0, "1"}, {Sx(tx[LineAStart] - 35), Sy(ty[V] - 15), 0, 0, "2"}});
     Text14_37Page2();
 }
 
@@ -117,7 +120,8 @@ void Step2() {
     Line(ThickPen(6), h.At(V), h.At(A));
     Dots(ThinPen(4), NoBrush, {h.At(A), h.At(V)}, FloatScaled{3});
     Select(ThinPen(0));
-    DrawArc(CurveBox::AboutDesign({tx[V], ty[V]}, MarkRadius, MarkRadius), Dev(tx[ArcOnAxis], ty[ArcOnAxis]), Dev(tx[ArcOnQ], ty[ArcOnQ]));
+    DrawArc(CurveBox::AboutDesign({tx[V], ty[V]}, MarkRadius, MarkRadius), Dev(tx[ArcOnAxis], ty[ArcOnAxis]),
+            Dev(tx[ArcOnQ], ty[ArcOnQ]));
     Labels(22, 1, 0, {{Sx(tx[V] - 36), Sy(ty[V] + 7), 0, 0, "a"}});
     Labels(20, 0, 3, {{Sx(tx[V] - 22), Sy(ty[V] + 80), 0, 0, "q'"}});
 }
@@ -126,7 +130,8 @@ void Step3() {
     Line(ThickPen(6), f.At(A), h.At(V));
     Dots(ThinPen(4), NoBrush, {f.At(A), h.At(V)}, FloatScaled{3});
     Select(ThinPen(0));
-    DrawArc(CurveBox::AboutDesign({tx[V], ty[V]}, MarkRadius, MarkRadius), Dev(tx[ArcOnQ], tz[ArcOnQ]), Dev(tx[ArcOnAxis], ty[ArcOnAxis]));
+    DrawArc(CurveBox::AboutDesign({tx[V], ty[V]}, MarkRadius, MarkRadius), Dev(tx[ArcOnQ], tz[ArcOnQ]),
+            Dev(tx[ArcOnAxis], ty[ArcOnAxis]));
     Labels(22, 1, 0, {{Sx(tx[V] - 36), Sy(ty[V] - 33), 0, 0, "a"}});
     Labels(20, 0, 3, {{Sx(tx[V] - 17), Sy(ty[V] - 90), 0, 0, "q''"}});
 }
@@ -143,12 +148,12 @@ void Step5() {
     FrontSlopeA = f.Slope(LineAStart, LineAFrontEnd);
     const Pt meet = IntersectLines(tx[LineAStart], tz[LineAStart], FrontSlopeA, 0, tz[A], 0);
     tx[One] = meet.x;
-    tz[One] = meet.y;   // 1''
-    ty[One] = ty[A];        // 1'
+    tz[One] = meet.y;  // 1''
+    ty[One] = ty[A];   // 1'
     const Pt meet2 = IntersectLines(tx[LineAStart], tz[LineAStart], FrontSlopeA, tx[A], tz[A], -PlanSlopeQ);
     tx[Two] = meet2.x;
-    tz[Two] = meet2.y;                           // 2''
-    ty[Two] = ty[A] + PlanSlopeQ * (tx[Two] - tx[A]);     // 2'
+    tz[Two] = meet2.y;                                 // 2''
+    ty[Two] = ty[A] + PlanSlopeQ * (tx[Two] - tx[A]);  // 2'
     Select(ThickPen(6));
     f.Line(A, One);
     f.Line(A, Two);
@@ -170,8 +175,8 @@ void Step6() {
 void Step7() {
     PlanSlopeA = h.Slope(LineAStart, LineAPlanEnd);
     PlanSlopeOneTwo = h.Slope(One, Two);
-    h.Meet(B, LineAStart, PlanSlopeA, One, PlanSlopeOneTwo);                // B'
-    tz[B] = tz[LineAStart] + FrontSlopeA * (tx[B] - tx[LineAStart]);       // B''
+    h.Meet(B, LineAStart, PlanSlopeA, One, PlanSlopeOneTwo);          // B'
+    tz[B] = tz[LineAStart] + FrontSlopeA * (tx[B] - tx[LineAStart]);  // B''
     h.Line(ThickPen(9), One, Two);
     Dots(ThinPen(4), NoBrush, {h.At(One), h.At(Two), h.At(B)}, FloatScaled{3});
     h.Labels(20, 0, 3, {{B, 6, -24, "B'"}});

@@ -64,8 +64,11 @@ const RunLine Page2[] = {
 // clang-format on
 
 // The statement ends in its separator, drawn to the window's edge.
-const PageDescription Page1Text = {
-    .height = Ch14Body, .colour = BlackText, .lines = {}, .rule = StatementRule(458, 97), .flow = Page1};
+const PageDescription Page1Text = {.height = Ch14Body,
+                                   .colour = BlackText,
+                                   .lines = {},
+                                   .rule = StatementRule(458, 97),
+                                   .flow = Page1};
 MORLIN_PAGE("14.38", Page1Text);
 
 const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
@@ -75,7 +78,7 @@ void Step0() {
     SetCaption("    14.38  Найти  фронтальную  проекцию  прямой");
     OriginX = 150;
     OriginY = 210;
-    const double s = 1.7;    // design units per unit of the construction
+    const double s = 1.7;  // design units per unit of the construction
     tx[A] = OriginX;
     tz[A] = OriginY;
     ty[A] = OriginY + 160 * s;
@@ -86,15 +89,18 @@ void Step0() {
     PlanB = (ty[BStart] - ty[BEnd]) / (tx[BStart] - tx[BEnd]);
     tx[B] = tx[BStart] + (ty[A] - ty[BStart]) / PlanB;
     ty[B] = ty[A];
-    h.Line(ThickPen(4), BStart, BEnd);                                       // b'
-    Line(ThickPen(10), f.At(A), h.At(A));                             // the link line of A
-    h.Line(ThinPen(9), A, B);                                       // A'B'
+    h.Line(ThickPen(4), BStart, BEnd);     // b'
+    Line(ThickPen(10), f.At(A), h.At(A));  // the link line of A
+    h.Line(ThinPen(9), A, B);              // A'B'
     Select(ThinPen(4));
     Select(ColorBrush(14));
     Dots({f.At(A), h.At(A), h.At(B)}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(20, 0, 3, {{f.X(A), f.Y(A), -25, -12, "A''"}, {h.X(A), h.Y(A), -22, -12, "A'"},
-                      {h.X(B), h.Y(B), 9, -5, "B'"}, {h.X(BEnd), h.Y(BEnd), -48, 5, "b'"}});
+    Labels(20, 0, 3,
+           {{f.X(A), f.Y(A), -25, -12, "A''"},
+            {h.X(A), h.Y(A), -22, -12, "A'"},
+            {h.X(B), h.Y(B), 9, -5, "B'"},
+            {h.X(BEnd), h.Y(BEnd), -48, 5, "b'"}});
     Text14_38Page1();
 }
 
@@ -112,10 +118,11 @@ void Step1() {
     tz[RLeaderBend] = tz[A] + (Radius + 35) * std::sin(a105);
     LeaderSlope = (tz[RArrowTip] - tz[A]) / (tx[RArrowTip] - tx[A]);
     Select(ThickPen(9));
-    DrawArc(CurveBox::AboutDevice(Dev(f.Stored(A)), Sx(Radius), Sy(Radius)), Dev(f.Stored(ArcStart)), Dev(f.Stored(ArcEnd)));
+    DrawArc(CurveBox::AboutDevice(Dev(f.Stored(A)), Sx(Radius), Sy(Radius)), Dev(f.Stored(ArcStart)),
+            Dev(f.Stored(ArcEnd)));
     Select(ThinPen(0));
     Select(ColorBrush(0));
-    Path({f.At(A), f.At(RLeaderBend), Dev(tx[RLeaderBend] - 65, tz[RLeaderBend])});     // the radius and its shelf
+    Path({f.At(A), f.At(RLeaderBend), Dev(tx[RLeaderBend] - 65, tz[RLeaderBend])});  // the radius and its shelf
     DrawArrowHead(f.X(RArrowTip), f.Y(RArrowTip), LeaderSlope, 10 * Sy(), 1, 2);
     Select(ThinPen(4));
     Select(ColorBrush(14));
@@ -146,8 +153,8 @@ void Step3() {
     f.Line(ThinPen(9), A, B1);
     f.Line(A, B2);
     Select(ThickPen(4));
-    Line(f.At(BStart), Dev(tx[B2End], tz[BEnd]));                       // b''1
-    f.Line(B2Start, B2End);                                          // b''2
+    Line(f.At(BStart), Dev(tx[B2End], tz[BEnd]));  // b''1
+    f.Line(B2Start, B2End);                        // b''2
     Select(ThinPen(4));
     Dots({f.At(B1), f.At(B2), f.At(A)}, FloatScaled{3});
     RightAngleSign(CornersOnRoots(f.At(B1), FrontAB, -1 / FrontAB, 13, {SmallerX, SmallerX, SmallerX}), Sy(2));

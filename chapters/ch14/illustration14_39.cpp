@@ -79,8 +79,11 @@ const RunLine Page4[] = {
 // clang-format on
 
 // The statement ends in its separator, drawn to the window's edge.
-const PageDescription Page1Text = {
-    .height = Ch14Body, .colour = BlackText, .lines = {}, .rule = StatementRule(458, 77), .flow = Page1};
+const PageDescription Page1Text = {.height = Ch14Body,
+                                   .colour = BlackText,
+                                   .lines = {},
+                                   .rule = StatementRule(458, 77),
+                                   .flow = Page1};
 MORLIN_PAGE("14.39", Page1Text);
 
 const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
@@ -106,7 +109,7 @@ void Step0() {
     SetCaption("    14.39  Равноудалённая  от  трёх  точек  фронталь");
     OriginX = 45;
     OriginY = 405;
-    const double s = 2.2;    // design units per unit of the construction
+    const double s = 2.2;  // design units per unit of the construction
     tx[A] = OriginX;
     ty[A] = OriginY + 20 * s;
     tz[A] = OriginY - 75 * s;
@@ -128,9 +131,13 @@ void Step0() {
     Select(ColorBrush(14));
     Dots(ThinPen(4), NoBrush, {f.At(A), h.At(A), h.At(C), f.At(B), h.At(B)}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(20, 0, 3, {{f.X(FStart), f.Y(FStart), 20, -22, "f ''"}, {f.X(A), f.Y(A), -24, -12, "A''"},
-                      {h.X(A), h.Y(A), -24, -12, "A'"}, {f.X(B), f.Y(B), -24, -12, "B''"},
-                      {h.X(B), h.Y(B), -24, -12, "B'"}, {h.X(C), h.Y(C), -24, -12, "C'"}});
+    Labels(20, 0, 3,
+           {{f.X(FStart), f.Y(FStart), 20, -22, "f ''"},
+            {f.X(A), f.Y(A), -24, -12, "A''"},
+            {h.X(A), h.Y(A), -24, -12, "A'"},
+            {f.X(B), f.Y(B), -24, -12, "B''"},
+            {h.X(B), h.Y(B), -24, -12, "B'"},
+            {h.X(C), h.Y(C), -24, -12, "C'"}});
     Text14_39Page1();
 }
 
@@ -241,7 +248,8 @@ void Step7() {
     Select(ThinPen(10));
     Path({h.At(CSecond), Dev(tx[C], tz[CSecond]), h.At(C)});
     Line(h.At(CFirst), Dev(tx[C], tz[CFirst]));
-    Dots(ThinPen(4), NoBrush, {h.At(CFirst), h.At(CSecond), Dev(tx[C], tz[CFirst]), Dev(tx[C], tz[CSecond])}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {h.At(CFirst), h.At(CSecond), Dev(tx[C], tz[CFirst]), Dev(tx[C], tz[CSecond])},
+         FloatScaled{3});
     const Pt c1 = Dev(tx[C], tz[CFirst]), c2 = Dev(tx[C], tz[CSecond]);
     Labels(20, 0, 3, {{c1.x, c1.y, -27, -12, "C''"}, {c2.x, c2.y, -26, -12, "C''"}});
     Labels(14, 0, 0, {{c2.x, c2.y, -15, 1, "1"}});

@@ -91,7 +91,8 @@ Pt KSecond() { return {AxisX, KY}; }
 
 void GammaLabel() {
     SelectTextColour(BlackText);
-    Labels(FloatScaled{22}, 3, {{tx[LineAEnd], tz[LineAEnd], -10, 0, "a''"}, {tx[LineAEnd], ty[LineAEnd], -5, 3, "a'"}});
+    Labels(FloatScaled{22}, 3,
+           {{tx[LineAEnd], tz[LineAEnd], -10, 0, "a''"}, {tx[LineAEnd], ty[LineAEnd], -5, 3, "a'"}});
     SelectFont(0, Trunc(23 * ScaleY), 1, 0);
     TextAt(Trunc(Sx(365)), Trunc(GammaY - Sy(25)), "G");
     ReleaseFont();
@@ -117,14 +118,16 @@ void SpheresAboutO1O2() {
     f.Circle(O2, Radius2);
 }
 void LabelsOfO1O2(int subH) {
-    Labels(FloatScaled{18}, 0, {{tx[O1], ty[O1], -7, 5, "O'"},
-                 {tx[O2], ty[O2], -8, 4, "O'"},
-                 {tx[O1], tz[O1], -5, -24, "O''"},
-                 {tx[O2], tz[O2], -8, -24, "O''"}});
-    Labels(FloatScaled{subH}, 0, {{tx[O1], ty[O1], 5, 13, "1"},
-                 {tx[O2], ty[O2], 4, 12, "2"},
-                 {tx[O1], tz[O1], 7, -16, "1"},
-                 {tx[O2], tz[O2], 4, -16, "2"}});
+    Labels(FloatScaled{18}, 0,
+           {{tx[O1], ty[O1], -7, 5, "O'"},
+            {tx[O2], ty[O2], -8, 4, "O'"},
+            {tx[O1], tz[O1], -5, -24, "O''"},
+            {tx[O2], tz[O2], -8, -24, "O''"}});
+    Labels(FloatScaled{subH}, 0,
+           {{tx[O1], ty[O1], 5, 13, "1"},
+            {tx[O2], ty[O2], 4, 12, "2"},
+            {tx[O1], tz[O1], 7, -16, "1"},
+            {tx[O2], tz[O2], 4, -16, "2"}});
 }
 
 void Step0() {

@@ -111,8 +111,11 @@ const RunLine Page6[] = {
 };
 
 // The statement ends in its separator, drawn to the window's edge.
-const PageDescription Page1Text = {
-    .height = Ch14Body, .colour = BlackText, .lines = {}, .rule = StatementRule(420, 77), .flow = Page1};
+const PageDescription Page1Text = {.height = Ch14Body,
+                                   .colour = BlackText,
+                                   .lines = {},
+                                   .rule = StatementRule(420, 77),
+                                   .flow = Page1};
 MORLIN_PAGE("14.40", Page1Text);
 
 const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
@@ -156,8 +159,12 @@ void GivenMarkers(Pen pen) {
 
 void LabelsOfLinesABC(COLORREF colour) {
     LabelsIn(colour, 20, 0, 3,
-             {{f.X(LineA1), f.Y(LineA1), -20, 3, "a''"}, {f.X(LineB1), f.Y(LineB1), 7, -12, "b''"}, {f.X(LineC0), f.Y(LineC0), -15, -43, "c''"},
-              {h.X(LineA1), h.Y(LineA1), 8, -15, "a'"}, {h.X(LineB1), h.Y(LineB1), -10, -20, "b'"}, {h.X(LineC0), h.Y(LineC0), -20, 8, "c'"}});
+             {{f.X(LineA1), f.Y(LineA1), -20, 3, "a''"},
+              {f.X(LineB1), f.Y(LineB1), 7, -12, "b''"},
+              {f.X(LineC0), f.Y(LineC0), -15, -43, "c''"},
+              {h.X(LineA1), h.Y(LineA1), 8, -15, "a'"},
+              {h.X(LineB1), h.Y(LineB1), -10, -20, "b'"},
+              {h.X(LineC0), h.Y(LineC0), -20, 8, "c'"}});
 }
 
 void KLines() {
@@ -178,15 +185,24 @@ void RedK() {
 
 void KLetters() {
     Labels(20, 0, 3,
-           {{f.X(K), f.Y(K), -5, -25, "K''"}, {h.X(K), h.Y(K), -26, -15, "K'"}, {f.X(B1End), f.Y(B1End), 10, -8, "b''"},
-            {f.X(A1FrontEnd), f.Y(A1FrontEnd), -25, -8, "a''"}, {f.X(C1End), f.Y(C1End), 5, -18, "c''"}, {h.X(C1End), h.Y(C1End), -10, -25, "c'"},
-            {h.X(B1End), h.Y(B1End), 3, 0, "b'"}, {h.X(A1PlanEnd), h.Y(A1PlanEnd), 6, -15, "a'"}});
+           {{f.X(K), f.Y(K), -5, -25, "K''"},
+            {h.X(K), h.Y(K), -26, -15, "K'"},
+            {f.X(B1End), f.Y(B1End), 10, -8, "b''"},
+            {f.X(A1FrontEnd), f.Y(A1FrontEnd), -25, -8, "a''"},
+            {f.X(C1End), f.Y(C1End), 5, -18, "c''"},
+            {h.X(C1End), h.Y(C1End), -10, -25, "c'"},
+            {h.X(B1End), h.Y(B1End), 3, 0, "b'"},
+            {h.X(A1PlanEnd), h.Y(A1PlanEnd), 6, -15, "a'"}});
 }
 
 void KIndices() {
     Labels(15, 0, 0,
-           {{f.X(B1End), f.Y(B1End), 19, 2, "1"}, {f.X(A1FrontEnd), f.Y(A1FrontEnd), -15, 2, "1"}, {f.X(C1End), f.Y(C1End), 14, -8, "1"},
-            {h.X(C1End), h.Y(C1End), -1, -16, "1"}, {h.X(B1End), h.Y(B1End), 13, 10, "1"}, {h.X(A1PlanEnd), h.Y(A1PlanEnd), 16, -5, "1"}});
+           {{f.X(B1End), f.Y(B1End), 19, 2, "1"},
+            {f.X(A1FrontEnd), f.Y(A1FrontEnd), -15, 2, "1"},
+            {f.X(C1End), f.Y(C1End), 14, -8, "1"},
+            {h.X(C1End), h.Y(C1End), -1, -16, "1"},
+            {h.X(B1End), h.Y(B1End), 13, 10, "1"},
+            {h.X(A1PlanEnd), h.Y(A1PlanEnd), 16, -5, "1"}});
 }
 
 // The names of K and of the lines a1, b1 and c1 through it, with their
@@ -309,7 +325,9 @@ void Step3() {
     Line(h.At(OnB1), f.At(OnB1));
     Line(Dev(tx[OnA1], ty[OnB1]), Dev(tx[OnA1], tz[OnA1Front]));
     RedK();
-    Dots(ThinPen(9), ColorBrush(14), {h.At(OnC1), h.At(OnB1), Dev(tx[OnA1], ty[OnB1]), f.At(OnC1), Dev(tx[OnA1], tz[OnA1Front]), f.At(OnB1)}, FloatScaled{3});
+    Dots(ThinPen(9), ColorBrush(14),
+         {h.At(OnC1), h.At(OnB1), Dev(tx[OnA1], ty[OnB1]), f.At(OnC1), Dev(tx[OnA1], tz[OnA1Front]), f.At(OnB1)},
+         FloatScaled{3});
     SelectTextColour(BlackText);
     KLetters();
     DeltaY();
@@ -322,7 +340,8 @@ void Step3() {
 }
 
 void Step4() {
-    f.Set(TurnedA1, IntersectLineCircle(tx[OnA1], tz[OnA1Front], ty[OnB1] - ty[K], tx[OnA1], tz[OnA1Front], -1 / FrontB).a);
+    f.Set(TurnedA1,
+          IntersectLineCircle(tx[OnA1], tz[OnA1Front], ty[OnB1] - ty[K], tx[OnA1], tz[OnA1Front], -1 / FrontB).a);
     f.Set(TurnedC1, IntersectLineCircle(tx[OnC1], tz[OnC1], ty[K] - ty[OnC1], tx[OnC1], tz[OnC1], -1 / FrontC).b);
     f.Set(TurnedB1, IntersectLineCircle(tx[OnB1], tz[OnB1], ty[OnB1] - ty[K], tx[OnB1], tz[OnB1], -1 / FrontA).a);
     Select(ThickPen(3));
@@ -345,7 +364,8 @@ void Step5() {
     PointAlong(f, SegmentC, K, GeneratorB, SegmentK, LargerX);
     PointAlong(f, SegmentB, K, GeneratorC, SegmentK, SmallerX);
     Select(ThinPen(9));
-    DrawArc(CurveBox::AboutDevice(Dev(f.Stored(K)), Sx(SegmentK), Sy(SegmentK)), Dev(f.Stored(SegmentB)), Dev(f.Stored(SegmentC)));
+    DrawArc(CurveBox::AboutDevice(Dev(f.Stored(K)), Sx(SegmentK), Sy(SegmentK)), Dev(f.Stored(SegmentB)),
+            Dev(f.Stored(SegmentC)));
     Select(ThickPen(9));
     f.Line(TurnedA1, SegmentA);
     f.Line(TurnedC1, SegmentC);
@@ -365,8 +385,8 @@ void Step6() {
     f.Line(SegmentC, C);
     f.Line(SegmentB, B);
     Dots(ThinPen(9), ColorBrush(14), {f.At(A), f.At(C), f.At(B)}, FloatScaled{3});
-    Labels(20, 0, 3, {{f.X(A), f.Y(A), 10, -9, "A''"}, {f.X(B), f.Y(A), -32, -3, "B''"},
-                      {f.X(C), f.Y(A), 15, -5, "C''"}});
+    Labels(20, 0, 3,
+           {{f.X(A), f.Y(A), 10, -9, "A''"}, {f.X(B), f.Y(A), -32, -3, "B''"}, {f.X(C), f.Y(A), 15, -5, "C''"}});
 }
 
 void Step7() {
@@ -377,8 +397,8 @@ void Step7() {
     RedK();
     Dots(ThinPen(9), ColorBrush(14), {f.At(A), f.At(C), f.At(B)}, FloatScaled{3});
     LabelsOfLinesABC(PaleGreyText);
-    LabelsIn(BlackText, 20, 0, 3, {{f.X(A), f.Y(A), 7, -22, "A''"}, {f.X(B), f.Y(A), -22, -12, "B''"},
-                           {f.X(C), f.Y(A), 11, -12, "C''"}});
+    LabelsIn(BlackText, 20, 0, 3,
+             {{f.X(A), f.Y(A), 7, -22, "A''"}, {f.X(B), f.Y(A), -22, -12, "B''"}, {f.X(C), f.Y(A), 11, -12, "C''"}});
     KNames();
     Labels(20, 0, 0, {{Sx(OriginX), Sy(AxisXLevel), -45, -22, "X"}});
     Text14_40Page1();

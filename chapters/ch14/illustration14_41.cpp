@@ -128,8 +128,11 @@ const RunLine Page6[] = {
 };
 
 // The statement ends in its separator, drawn to the window's edge.
-const PageDescription Page1Text = {
-    .height = Ch14Body, .colour = BlackText, .lines = {}, .rule = StatementRule(458, 77), .flow = Page1};
+const PageDescription Page1Text = {.height = Ch14Body,
+                                   .colour = BlackText,
+                                   .lines = {},
+                                   .rule = StatementRule(458, 77),
+                                   .flow = Page1};
 MORLIN_PAGE("14.41", Page1Text);
 
 const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
@@ -148,17 +151,20 @@ const PageDescription Page6Text = {.height = Ch14Body, .colour = BlackText, .lin
 MORLIN_PAGE("14.41", Page6Text);
 
 void LabelsOfLinesABAndA() {
-    Labels(20, 0, 3, {{F.X(LineAStart), F.Y(LineAStart), 5, -38, "a''"}, {F.X(LineBStart), F.Y(LineBStart), 5, -28, "b''"},
-                      {H.X(LineAStart), H.Y(LineAStart), 5, 16, "a'"}, {H.X(LineBStart), H.Y(LineBStart), 5, 3, "b'"},
-                      {F.X(A), F.Y(A), 8, -12, "A''"}, {H.X(A), H.Y(A), 8, -12, "A'"}});
+    Labels(20, 0, 3,
+           {{F.X(LineAStart), F.Y(LineAStart), 5, -38, "a''"},
+            {F.X(LineBStart), F.Y(LineBStart), 5, -28, "b''"},
+            {H.X(LineAStart), H.Y(LineAStart), 5, 16, "a'"},
+            {H.X(LineBStart), H.Y(LineBStart), 5, 3, "b'"},
+            {F.X(A), F.Y(A), 8, -12, "A''"},
+            {H.X(A), H.Y(A), 8, -12, "A'"}});
 }
 
 void SolutionFrontalLabels() {
-    Labels(20, 0, 3, {{F.X(KFrontEnd), F.Y(KFrontEnd), 5, 10, "k''"}, {F.X(LFrontEnd), F.Y(LFrontEnd), -15, -50, "l''"}});
+    Labels(20, 0, 3,
+           {{F.X(KFrontEnd), F.Y(KFrontEnd), 5, 10, "k''"}, {F.X(LFrontEnd), F.Y(LFrontEnd), -15, -50, "l''"}});
 }
-void SolutionHorizontalLabels() {
-    H.Labels(20, 0, 3, {{KPlanEnd, 2, 8, "k'"}, {LPlanEnd, 12, -35, "l'"}});
-}
+void SolutionHorizontalLabels() { H.Labels(20, 0, 3, {{KPlanEnd, 2, 8, "k'"}, {LPlanEnd, 12, -35, "l'"}}); }
 
 void Step0() {
     SetCaption("    14.41  Равнонаклонённая к данным прямым прямая");
@@ -341,11 +347,14 @@ void Step12() {
     Lerp(H, PhiBaseCentre, PhiDown, PhiUp, 0.5);
     PhiBaseRadius = Distance(H, PhiBaseCentre, PhiUp);
     Select(ThinPen(3));
-    DrawArc(CurveBox::AboutDesign({tx[PhiBaseCentre], ty[PhiBaseCentre]}, PhiBaseRadius, PhiBaseRadius), H.At(PhiUp), H.At(PhiDown));
+    DrawArc(CurveBox::AboutDesign({tx[PhiBaseCentre], ty[PhiBaseCentre]}, PhiBaseRadius, PhiBaseRadius), H.At(PhiUp),
+            H.At(PhiDown));
 }
 
 void Step13() {
-    H.Set(D, IntersectLineCircle(tx[PhiBaseCentre], ty[PhiBaseCentre], PhiBaseRadius, tx[BasesMeet], ty[BasesMeet], -1 / SlopePhiBase).b);
+    H.Set(D, IntersectLineCircle(tx[PhiBaseCentre], ty[PhiBaseCentre], PhiBaseRadius, tx[BasesMeet], ty[BasesMeet],
+                                 -1 / SlopePhiBase)
+                 .b);
     PointAlong(H, SignOnBase, BasesMeet, SlopePhiBase, 11, SmallerX);
     PointAlong(H, SignOnD, BasesMeet, -1 / SlopePhiBase, 11, LargerX);
     PointAlong(H, SignCorner, SignOnD, SlopePhiBase, 11, SmallerX);
@@ -380,7 +389,8 @@ void Step14() {
 void Step15() {
     H.Meet(KL4Mid, KL5, -1 / SlopeI4, HOnX1, SlopeI4);
     DepthOfD = Distance(H, D, BasesMeet);
-    const Crossings onCircle = IntersectLineCircle(tx[KL4Mid], ty[KL4Mid], DepthOfD, tx[KL4Mid], ty[KL4Mid], -1 / SlopeI4);
+    const Crossings onCircle = IntersectLineCircle(tx[KL4Mid], ty[KL4Mid], DepthOfD, tx[KL4Mid], ty[KL4Mid],
+                                                   -1 / SlopeI4);
     H.Set(K4, onCircle.a);
     H.Set(L4, onCircle.b);
     Lerp(H, MarkK4Half, K4, L4, 0.4);

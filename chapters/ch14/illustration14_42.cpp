@@ -10,10 +10,10 @@
 
 namespace {
 
-double ShareOfA;    // the share of a'' that A'' lies from its end LineFrontEnd
-double ShareOfB;    // the share B'' lies from that end
-double X1Slope;     // the axis X1, in the plan
-double Pi4Slope;    // a's projection on Pi4, in the plan
+double ShareOfA;  // the share of a'' that A'' lies from its end LineFrontEnd
+double ShareOfB;  // the share B'' lies from that end
+double X1Slope;   // the axis X1, in the plan
+double Pi4Slope;  // a's projection on Pi4, in the plan
 
 constexpr int StepCount = 7;
 
@@ -50,8 +50,11 @@ const RunLine Page2[] = {
 // clang-format on
 
 // The statement ends in its separator, drawn to the window's edge.
-const PageDescription Page1Text = {
-    .height = Ch14Body, .colour = BlackText, .lines = {}, .rule = StatementRule(450, 77), .flow = Page1};
+const PageDescription Page1Text = {.height = Ch14Body,
+                                   .colour = BlackText,
+                                   .lines = {},
+                                   .rule = StatementRule(450, 77),
+                                   .flow = Page1};
 MORLIN_PAGE("14.42", Page1Text);
 
 const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
@@ -61,7 +64,7 @@ void Step0() {
     SetCaption("    14.42  Построить  горизонтальную  проекцию  прямой");
     OriginX = 100;
     OriginY = 180;
-    const double s = 2;    // design units per unit of the construction
+    const double s = 2;  // design units per unit of the construction
     F.Set(LineFrontStart, OriginX, OriginY);
     F.Set(LineFrontEnd, tx[LineFrontStart] + 100 * s, tz[LineFrontStart] - 70 * s);
     H.Set(X1Start, tx[LineFrontEnd] + 60, tz[LineFrontStart] + 15);
@@ -76,8 +79,9 @@ void Step0() {
     H.Line(LinePi4Start, LinePi4End);
     LabelBar(H.At(LinePi4Start), 48, 66, 50);
     SelectTextColour(BlackText);
-    Labels(21, 0, 3, {{F.X(LineFrontEnd), F.Y(LineFrontEnd), -48, 5, "a''"},
-                      {H.X(LinePi4Start), H.Y(LinePi4Start), 48, 50, "a''"}});
+    Labels(
+        21, 0, 3,
+        {{F.X(LineFrontEnd), F.Y(LineFrontEnd), -48, 5, "a''"}, {H.X(LinePi4Start), H.Y(LinePi4Start), 48, 50, "a''"}});
     Labels(20, 0, 0, {{Sx(25), Sy(tz[LineFrontStart]), 0, -21, "X"}, {H.X(X1End), H.Y(X1End), 7, -20, "X"}});
     H.Labels(15, 0, 0, {{X1End, 22, -10, "1"}});
     Text14_42Page1();

@@ -83,8 +83,11 @@ const RunLine Page4[] = {
 // clang-format on
 
 // The statement ends in its separator, drawn to the window's edge.
-const PageDescription Page1Text = {
-    .height = Ch14Body, .colour = BlackText, .lines = {}, .rule = StatementRule(450, 55), .flow = Page1};
+const PageDescription Page1Text = {.height = Ch14Body,
+                                   .colour = BlackText,
+                                   .lines = {},
+                                   .rule = StatementRule(450, 55),
+                                   .flow = Page1};
 MORLIN_PAGE("14.43", Page1Text);
 
 const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
@@ -125,8 +128,11 @@ void Step0() {
     Line(F.At(AStart), H.At(AStart));
     Dots(ThinPen(4), ColorBrush(4), {F.At(FStart), H.At(FStart), F.At(AStart), H.At(AStart)}, FloatScaled{2});
     SelectTextColour(BlackText);
-    Labels(20, 0, 3, {{F.X(AStart), F.Y(AStart), 10, -12, "a''"}, {H.X(AStart), H.Y(AStart), 10, -12, "a'"},
-                      {F.X(FStart), F.Y(FStart), 43, 4, "f ''"}, {H.X(FStart), H.Y(FStart), 22, -25, "f '"}});
+    Labels(20, 0, 3,
+           {{F.X(AStart), F.Y(AStart), 10, -12, "a''"},
+            {H.X(AStart), H.Y(AStart), 10, -12, "a'"},
+            {F.X(FStart), F.Y(FStart), 43, 4, "f ''"},
+            {H.X(FStart), H.Y(FStart), 22, -25, "f '"}});
     Text14_43Page1();
 }
 
@@ -165,8 +171,10 @@ void Step2() {
     const Pt p21 = H.At(RadiusElbow);
     Path({Dev(trace), p21, {p21.x + Sx(50), p21.y}});
     DrawArrowHead(H.X(RadiusTip), H.Y(RadiusTip), RadiusSlope, 12 * Sy(), 0, 2);
-    Labels(20, 0, 0, {{Sx(tx[FStart] + r), F.Y(FStart), 45, 12, "Ф''"},
-                      {Sx(tx[FStart] + r), Sy(ty[FStart] + r), 40, 3, "Ф'"}, {p21.x, p21.y, 30, -22, "20"}});
+    Labels(20, 0, 0,
+           {{Sx(tx[FStart] + r), F.Y(FStart), 45, 12, "Ф''"},
+            {Sx(tx[FStart] + r), Sy(ty[FStart] + r), 40, 3, "Ф'"},
+            {p21.x, p21.y, 30, -22, "20"}});
     Labels(20, 0, 3, {{p21.x, p21.y, 5, -22, "R ="}});
 }
 
@@ -240,10 +248,16 @@ void Step9() {
     GivenLinesAB(F, H);
     Dots(ThinPen(9), ColorBrush(9), {H.At(A1), H.At(A), F.At(A1), F.At(A)}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(20, 0, 3, {{F.X(AStart), F.Y(AStart), 10, -12, "a''"}, {H.X(AStart), H.Y(AStart), 10, -12, "a'"},
-                      {F.X(FStart), F.Y(FStart), 28, -14, "f ''"}, {H.X(FStart), H.Y(FStart), 22, -25, "f '"}});
-    Labels(19, 0, 3, {{F.X(A1), F.Y(A1), -9, -26, "A''"}, {F.X(A), F.Y(A), -5, -22, "A''"},
-                      {H.X(A1), H.Y(A1), -6, 4, "A'"}, {H.X(A), H.Y(A), -15, -18, "A'"}});
+    Labels(20, 0, 3,
+           {{F.X(AStart), F.Y(AStart), 10, -12, "a''"},
+            {H.X(AStart), H.Y(AStart), 10, -12, "a'"},
+            {F.X(FStart), F.Y(FStart), 28, -14, "f ''"},
+            {H.X(FStart), H.Y(FStart), 22, -25, "f '"}});
+    Labels(19, 0, 3,
+           {{F.X(A1), F.Y(A1), -9, -26, "A''"},
+            {F.X(A), F.Y(A), -5, -22, "A''"},
+            {H.X(A1), H.Y(A1), -6, 4, "A'"},
+            {H.X(A), H.Y(A), -15, -18, "A'"}});
     Labels(14, 0, 0, {{F.X(A1), F.Y(A1), 2, -17, "1"}, {H.X(A1), H.Y(A1), 5, 13, "1"}});
     Text14_43Page1();
     Text14_43Page2();

@@ -104,8 +104,11 @@ const RunLine Page6[] = {
 };
 
 // The statement ends in its separator, drawn to the window's edge.
-const PageDescription Page1Text = {
-    .height = Ch14Body, .colour = BlackText, .lines = {}, .rule = StatementRule(440, 97), .flow = Page1};
+const PageDescription Page1Text = {.height = Ch14Body,
+                                   .colour = BlackText,
+                                   .lines = {},
+                                   .rule = StatementRule(440, 97),
+                                   .flow = Page1};
 MORLIN_PAGE("14.44", Page1Text);
 
 const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
@@ -136,7 +139,7 @@ void Step0() {
     SetCaption("    14.44  Наклонённая  к  плоскости  горизонталь");
     OriginX = 60;
     OriginY = 250;
-    const double s = 3.7;    // design units per unit of the construction
+    const double s = 3.7;  // design units per unit of the construction
     tx[One] = OriginX;
     tz[One] = OriginY;
     ty[One] = OriginY + 20 * s;
@@ -151,8 +154,11 @@ void Step0() {
     Select(ColorBrush(14));
     Dots(ThinPen(4), NoBrush, {F.At(One), H.At(One), F.At(A), H.At(A)}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(20, 0, 3, {{F.X(A), F.Y(A), -5, -22, "A''"}, {H.X(A), H.Y(A), -10, 5, "A'"},
-                      {F.X(GFrontEnd), F.Y(GFrontEnd), -22, -12, "g''"}, {H.X(GPlanEnd), H.Y(GPlanEnd), 3, -5, "g'"}});
+    Labels(20, 0, 3,
+           {{F.X(A), F.Y(A), -5, -22, "A''"},
+            {H.X(A), H.Y(A), -10, 5, "A'"},
+            {F.X(GFrontEnd), F.Y(GFrontEnd), -22, -12, "g''"},
+            {H.X(GPlanEnd), H.Y(GPlanEnd), 3, -5, "g'"}});
     Text14_44Page1();
 }
 
@@ -196,7 +202,9 @@ void Step3() {
     Line(H.At(One), Dev(tx[One], AxisXLevel));
     H.Line(OneLinkOnX1, OneOnPi4);
     H.Line(ThickPen(4), OneOnPi4, TwoOnPi4);
-    Dots(ThinPen(4), NoBrush, {H.At(A), H.At(One), H.At(OneOnPi4), H.At(TwoOnPi4), H.At(Two), F.At(Two), H.At(AOnPi4), F.At(One)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush,
+         {H.At(A), H.At(One), H.At(OneOnPi4), H.At(TwoOnPi4), H.At(Two), F.At(Two), H.At(AOnPi4), F.At(One)},
+         FloatScaled{3});
     LabelBar(H.At(AOnPi4), -6, 12, 8);
     LabelBar(H.At(OneOnPi4), -10, 3, 8);
     LabelBar(H.At(TwoOnPi4), -5, 8, 8);
@@ -205,9 +213,13 @@ void Step3() {
     LabelBar(p, 35, 55, 78);
     LabelBar(p, 75, 93, 78);
     H.Labels(20, 0, 3, {{AOnPi4, -6, 8, "A''"}});
-    Labels(16, 0, 0, {{F.X(Two), F.Y(Two), 7, -8, "2''"}, {F.X(One), F.Y(One), 7, -8, "1''"},
-                      {H.X(One), H.Y(One), -18, -8, "1'"}, {H.X(Two), H.Y(Two), -18, -8, "2'"},
-                      {H.X(OneOnPi4), H.Y(OneOnPi4), -10, 8, "1''"}, {H.X(TwoOnPi4), H.Y(TwoOnPi4), -5, 8, "2''"}});
+    Labels(16, 0, 0,
+           {{F.X(Two), F.Y(Two), 7, -8, "2''"},
+            {F.X(One), F.Y(One), 7, -8, "1''"},
+            {H.X(One), H.Y(One), -18, -8, "1'"},
+            {H.X(Two), H.Y(Two), -18, -8, "2'"},
+            {H.X(OneOnPi4), H.Y(OneOnPi4), -10, 8, "1''"},
+            {H.X(TwoOnPi4), H.Y(TwoOnPi4), -5, 8, "2''"}});
     Labels(20, 0, 3, {{p.x, p.y, 46, 78, "'' = g''"}});
     Labels(20, 1, 0, {{p.x, p.y, 35, 78, "S"}});
     Text14_44Page4();
@@ -218,7 +230,8 @@ void Step4() {
     H.Set(BaseCentre, Meet({tx[AOnPi4], ty[AOnPi4]}, -1 / SigmaOnPi4, {tx[OneOnPi4], ty[OneOnPi4]}, SigmaOnPi4));
     ConeHeight = Distance(H, BaseCentre, AOnPi4);
     BaseRadius = ConeHeight / std::sqrt(3.0) * 1.27;
-    const Crossings onCircle = IntersectLineCircle(tx[BaseCentre], ty[BaseCentre], BaseRadius, tx[BaseCentre], ty[BaseCentre], SigmaOnPi4);
+    const Crossings onCircle = IntersectLineCircle(tx[BaseCentre], ty[BaseCentre], BaseRadius, tx[BaseCentre],
+                                                   ty[BaseCentre], SigmaOnPi4);
     H.Set(BaseStart, onCircle.a);
     H.Set(BaseEnd, onCircle.b);
     MarkLength = 30;
@@ -229,7 +242,8 @@ void Step4() {
     H.Line(DashDotPen(9), AOnPi4, BaseCentre);
     Dots(ThinPen(4), NoBrush, {H.At(AOnPi4)}, FloatScaled{3});
     Select(ThinPen(0));
-    DrawArc(CurveBox::AboutDevice(Dev({tx[BaseStart], ty[BaseStart]}), Sx(MarkLength), Sy(MarkLength)), Dev(H.Stored(ArcOnGenerator)), Dev(H.Stored(ArcOnSigma)));
+    DrawArc(CurveBox::AboutDevice(Dev({tx[BaseStart], ty[BaseStart]}), Sx(MarkLength), Sy(MarkLength)),
+            Dev(H.Stored(ArcOnGenerator)), Dev(H.Stored(ArcOnSigma)));
     Select(ColorBrush(14));
     Dot(Dev(tx[BaseStart] + 50, ty[BaseStart] + 17), 3);
     H.Labels(18, 0, 0, {{BaseStart, 28, 12, "60"}});
@@ -270,15 +284,18 @@ void Step7() {
 }
 
 void Step8() {
-    const Crossings onCircle = IntersectLineCircle(tx[AOnPi5], ty[AOnPi5], BaseRadius, tx[AOnPi5], ty[AOnPi5], -1 / SigmaOnPi4);
+    const Crossings onCircle = IntersectLineCircle(tx[AOnPi5], ty[AOnPi5], BaseRadius, tx[AOnPi5], ty[AOnPi5],
+                                                   -1 / SigmaOnPi4);
     H.Set(CircleStart, onCircle.a);
     H.Set(CircleEnd, onCircle.b);
     PointAlong(H, CentreLineEnd, AOnPi5, SigmaOnPi4, BaseRadius, LargerX);
-    const Crossings onCircle2 = IntersectLineCircle(tx[AOnPi5], ty[AOnPi5], BaseRadius, tx[ThreeFourOnPi4], ty[ThreeFourOnPi4], -1 / SigmaOnPi4);
+    const Crossings onCircle2 = IntersectLineCircle(tx[AOnPi5], ty[AOnPi5], BaseRadius, tx[ThreeFourOnPi4],
+                                                    ty[ThreeFourOnPi4], -1 / SigmaOnPi4);
     H.Set(FourOnPi5, onCircle2.a);
     H.Set(ThreeOnPi5, onCircle2.b);
     Select(ThickPen(9));
-    DrawArc(CurveBox::AboutDevice(Dev({tx[AOnPi5], ty[AOnPi5]}), Sx(BaseRadius), Sy(BaseRadius)), Dev(H.Stored(CircleStart)), Dev(H.Stored(CircleEnd)));
+    DrawArc(CurveBox::AboutDevice(Dev({tx[AOnPi5], ty[AOnPi5]}), Sx(BaseRadius), Sy(BaseRadius)),
+            Dev(H.Stored(CircleStart)), Dev(H.Stored(CircleEnd)));
     Select(DashDotPen(9));
     H.Line(BaseCentre, CircleEnd);
     H.Line(AOnPi5, CentreLineEnd);
@@ -292,14 +309,17 @@ void Step8() {
 }
 
 void Step9() {
-    H.Set(ThreeFourLinkOnX2, Meet({tx[FourOnPi5], ty[FourOnPi5]}, -1 / SigmaOnPi4, {tx[CentreLinkOnX2], ty[CentreLinkOnX2]}, SigmaOnPi4));
-    H.Set(ThreeFourLinkOnX1, Meet({tx[ThreeFourOnPi4], ty[ThreeFourOnPi4]}, -1 / PlanG, {tx[ALinkOnX1], ty[ALinkOnX1]}, PlanG));
+    H.Set(ThreeFourLinkOnX2,
+          Meet({tx[FourOnPi5], ty[FourOnPi5]}, -1 / SigmaOnPi4, {tx[CentreLinkOnX2], ty[CentreLinkOnX2]}, SigmaOnPi4));
+    H.Set(ThreeFourLinkOnX1,
+          Meet({tx[ThreeFourOnPi4], ty[ThreeFourOnPi4]}, -1 / PlanG, {tx[ALinkOnX1], ty[ALinkOnX1]}, PlanG));
     FourDepth = Distance(H, FourOnPi5, ThreeFourLinkOnX2);
     ThreeDepth = Distance(H, ThreeOnPi5, ThreeFourLinkOnX2);
     PointAlong(H, Three, ThreeFourLinkOnX1, -1 / PlanG, ThreeDepth, SmallerX);
     PointAlong(H, Four, ThreeFourLinkOnX1, -1 / PlanG, FourDepth, LargerX);
     H.Path(EmeraldPen, {ThreeOnPi5, ThreeFourOnPi4, Three});
-    Dots(ThinPen(4), NoBrush, {H.At(FourOnPi5), H.At(ThreeOnPi5), H.At(ThreeFourOnPi4), H.At(Three), H.At(Four)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {H.At(FourOnPi5), H.At(ThreeOnPi5), H.At(ThreeFourOnPi4), H.At(Three), H.At(Four)},
+         FloatScaled{3});
     H.Labels(16, 0, 0, {{Four, -2, 6, "4'"}, {Three, -15, -12, "3'"}});
 }
 
@@ -329,12 +349,19 @@ void Step11() {
     Line(Dev(tx[A] + 150, tz[A]), Dev(tx[One], tz[A]));
     Dots(ThinPen(4), NoBrush, {H.At(A), H.At(Three), H.At(Four), F.At(One), H.At(One), F.At(A)}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(20, 0, 3, {{F.X(A), F.Y(A), -5, -23, "A''"}, {H.X(A), H.Y(A), 7, -5, "A'"},
-                      {F.X(GFrontEnd), F.Y(GFrontEnd), -22, -12, "g''"}, {H.X(GPlanEnd), H.Y(GPlanEnd), 3, -5, "g'"},
-                      {H.X(H1End), H.Y(H1End), -25, 2, "h'"}, {H.X(H2End), H.Y(H2End), -80, 15, "h'"},
-                      {F.X(A), F.Y(A), 40, -25, "h''  =  h''"}});
-    Labels(14, 0, 0, {{H.X(H1End), H.Y(H1End), -15, 12, "1"}, {H.X(H2End), H.Y(H2End), -70, 25, "2"},
-                      {F.X(A), F.Y(A), 50, -15, "1"}, {F.X(A), F.Y(A), 99, -15, "2"}});
+    Labels(20, 0, 3,
+           {{F.X(A), F.Y(A), -5, -23, "A''"},
+            {H.X(A), H.Y(A), 7, -5, "A'"},
+            {F.X(GFrontEnd), F.Y(GFrontEnd), -22, -12, "g''"},
+            {H.X(GPlanEnd), H.Y(GPlanEnd), 3, -5, "g'"},
+            {H.X(H1End), H.Y(H1End), -25, 2, "h'"},
+            {H.X(H2End), H.Y(H2End), -80, 15, "h'"},
+            {F.X(A), F.Y(A), 40, -25, "h''  =  h''"}});
+    Labels(14, 0, 0,
+           {{H.X(H1End), H.Y(H1End), -15, 12, "1"},
+            {H.X(H2End), H.Y(H2End), -70, 25, "2"},
+            {F.X(A), F.Y(A), 50, -15, "1"},
+            {F.X(A), F.Y(A), 99, -15, "2"}});
     Text14_44Page1();
     Text14_44Page2();
     Text14_44Page6();

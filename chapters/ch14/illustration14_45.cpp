@@ -32,18 +32,18 @@ enum : int { A, B, C, GammaFrontStart, GammaFrontEnd, LineBStart, LineBEnd, HOnA
 
 // A slope is that of its line in the plan (Plan, Pi4 included) or the
 // frontal view (Front).
-double RadiusOnPi4;     // |N4 TouchOnGamma4|, the distance of n from the planes and b
-double HeightOfN;       // the height of n below the axis X
+double RadiusOnPi4;  // |N4 TouchOnGamma4|, the distance of n from the planes and b
+double HeightOfN;    // the height of n below the axis X
 double FrontSlopeAB;
 double PlanSlopeAB;
-double PlanSlopeH;      // h', and m' parallel to it
+double PlanSlopeH;  // h', and m' parallel to it
 double PlanSlopeGamma4;
 double PlanSlopeSigma4;
 double PlanSlopeB4;
 double PlanSlopeBisectorAtA4;
 double PlanSlopeBisectorAtSigmaBCorner;
-double Unit;            // design units per unit of the construction
-double AxisXLevel;     // the y of the axis X (design units), set by the step that draws it
+double Unit;        // design units per unit of the construction
+double AxisXLevel;  // the y of the axis X (design units), set by the step that draws it
 
 constexpr int StepCount = 14;
 
@@ -90,8 +90,11 @@ const RunLine Page4[] = {
 };
 
 // The statement ends in its separator, drawn to the window's edge.
-const PageDescription Page1Text = {
-    .height = Ch14Body, .colour = BlackText, .lines = {}, .rule = StatementRule(440, 97), .flow = Page1};
+const PageDescription Page1Text = {.height = Ch14Body,
+                                   .colour = BlackText,
+                                   .lines = {},
+                                   .rule = StatementRule(440, 97),
+                                   .flow = Page1};
 MORLIN_PAGE("14.45", Page1Text);
 
 const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};

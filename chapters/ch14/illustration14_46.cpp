@@ -27,10 +27,10 @@ enum : int { M, K, LineAEnd, LineHStart, LineHEnd, FPoint, LineFEnd, LineHPlanEn
 // clang-format on
 
 // A slope is that of its line in the plan (Plan) or the frontal view (Front).
-double TrueLengthD;       // |K''-DepthLegEnd| in the frontal view, the true length d of KL
+double TrueLengthD;  // |K''-DepthLegEnd| in the frontal view, the true length d of KL
 double FrontSlopeA;
-double FrontSlopeF;       // from f's end to F
-double PlanSlopeH;        // h' (to the x of its end, LineHPlanEnd)
+double FrontSlopeF;  // from f's end to F
+double PlanSlopeH;   // h' (to the x of its end, LineHPlanEnd)
 double PlanSlopeAB;
 double FrontSlopeAB;
 double PlanSlopeBC;
@@ -104,8 +104,11 @@ const RunLine Page6[] = {
 // clang-format on
 
 // The statement ends in its separator, drawn to the window's edge.
-const PageDescription Page1Text = {
-    .height = Ch14Body, .colour = BlackText, .lines = {}, .rule = StatementRule(440, 97), .flow = Page1};
+const PageDescription Page1Text = {.height = Ch14Body,
+                                   .colour = BlackText,
+                                   .lines = {},
+                                   .rule = StatementRule(440, 97),
+                                   .flow = Page1};
 MORLIN_PAGE("14.46", Page1Text);
 
 const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
@@ -135,7 +138,7 @@ void Step0() {
     SetCaption("    14.46  Равнонаклонённая  плоскость");
     OriginX = 50;
     OriginY = 290;
-    const double s = 2.3;    // design units per unit of the construction
+    const double s = 2.3;  // design units per unit of the construction
     tx[M] = OriginX + 25;
     tz[M] = OriginY - 30 * s;
     ty[M] = OriginY + 90 * s;
@@ -197,8 +200,11 @@ void Step2() {
     LinkStubs(L, 25, 30);
     LinkStubs(K, 30, 30);
     Dots(ThinPen(4), NoBrush, {F.At(L), H.At(L), F.At(K), H.At(K)}, FloatScaled{3});
-    Labels(20, 0, 3, {{F.X(K), F.Y(K), -30, -15, "K ''"}, {F.X(L), F.Y(L), 2, -25, "L''"},
-                      {H.X(K), H.Y(K), -28, -13, "K '"}, {H.X(L), H.Y(L), -15, 5, "L'"}});
+    Labels(20, 0, 3,
+           {{F.X(K), F.Y(K), -30, -15, "K ''"},
+            {F.X(L), F.Y(L), 2, -25, "L''"},
+            {H.X(K), H.Y(K), -28, -13, "K '"},
+            {H.X(L), H.Y(L), -15, 5, "L'"}});
     Text14_46Page3();
 }
 
@@ -230,13 +236,14 @@ void Step5() {
     PlanSlopeH = (ty[LineHEnd] - ty[LineHStart]) / (tx[LineHPlanEnd] - tx[LineHStart]);
     F.Set(A, IntersectLineCircle(tx[FPoint], tz[FPoint], TrueLengthD, tx[FPoint], tz[FPoint], FrontSlopeF).b);
     ty[A] = ty[FPoint];
-    H.Set(DOnH,
-          IntersectLineCircle(tx[LineHStart], ty[LineHStart], TrueLengthD, tx[LineHStart], ty[LineHStart], PlanSlopeH).b);
+    H.Set(
+        DOnH,
+        IntersectLineCircle(tx[LineHStart], ty[LineHStart], TrueLengthD, tx[LineHStart], ty[LineHStart], PlanSlopeH).b);
     Select(ThickPen(14));
     F.Line(FPoint, LineFEnd);
     H.Line(FPoint, LineFEnd);
     Select(ThickPen(4));
-    F.Line(LineHStart, LineHEnd);   // h'' again, where the white f'' crossed it
+    F.Line(LineHStart, LineHEnd);  // h'' again, where the white f'' crossed it
     F.Line(LineFEnd, A);
     H.Line(LineFEnd, A);
     Select(ThickPen(9));
@@ -245,9 +252,12 @@ void Step5() {
     LinkStubs(A, 15, 30);
     LinkStubs(FPoint, 30, 30);
     Dots(ThinPen(4), NoBrush, {F.At(FPoint), F.At(A), H.At(FPoint), H.At(A)}, FloatScaled{3});
-    Labels(20, 0, 3, {{F.X(FPoint), F.Y(FPoint), -23, -15, "F''"}, {F.X(A), F.Y(A), -8, -25, "A''"},
-                      {H.X(FPoint), H.Y(FPoint), -22, -13, "F'"}, {H.X(A), H.Y(A), 6, 3, "A'"},
-                      {F.X(FPoint), F.Y(FPoint), 20, -45, "d"}});
+    Labels(20, 0, 3,
+           {{F.X(FPoint), F.Y(FPoint), -23, -15, "F''"},
+            {F.X(A), F.Y(A), -8, -25, "A''"},
+            {H.X(FPoint), H.Y(FPoint), -22, -13, "F'"},
+            {H.X(A), H.Y(A), 6, 3, "A'"},
+            {F.X(FPoint), F.Y(FPoint), 20, -45, "d"}});
 }
 
 void Step6() {
@@ -259,8 +269,8 @@ void Step6() {
     H.Line(FPoint, B);
     F.Line(FPoint, B);
     Dots(ThinPen(4), NoBrush, {F.At(FPoint), F.At(B), H.At(FPoint), H.At(B)}, FloatScaled{3});
-    Labels(20, 0, 3, {{H.X(FPoint), H.Y(FPoint), 20, 83, "d"}, {F.X(B), F.Y(B), 8, 0, "B''"},
-                      {H.X(B), H.Y(B), -3, 5, "B'"}});
+    Labels(20, 0, 3,
+           {{H.X(FPoint), H.Y(FPoint), 20, 83, "d"}, {F.X(B), F.Y(B), 8, 0, "B''"}, {H.X(B), H.Y(B), -3, 5, "B'"}});
 }
 
 void Step7() {

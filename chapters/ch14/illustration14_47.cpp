@@ -13,16 +13,16 @@
 
 namespace {
 
-double D;              // d, the radius of the sphere about B
+double D;                 // d, the radius of the sphere about B
 double AToMStartAlongX2;  // from A's projector to m's first end along X2
-double MRadius;        // the radius of m, from B's projector to m's end
-double AToX1;          // A4 from X1: A5 from X2
-double BToX1;          // B4 from X1: B5 from X2
-double Touch2In4ToX1;  // the tangent point 2 on Pi4 from X1: its height
-double Touch1In4ToX1;  // the same for the tangent point 1
-double PlanSlopeH;     // h'
-double SlopeSigma4;    // Sigma on Pi4, seen edge-on, and k4 parallel to it
-double Unit;           // design units per unit of the construction
+double MRadius;           // the radius of m, from B's projector to m's end
+double AToX1;             // A4 from X1: A5 from X2
+double BToX1;             // B4 from X1: B5 from X2
+double Touch2In4ToX1;     // the tangent point 2 on Pi4 from X1: its height
+double Touch1In4ToX1;     // the same for the tangent point 1
+double PlanSlopeH;        // h'
+double SlopeSigma4;       // Sigma on Pi4, seen edge-on, and k4 parallel to it
+double Unit;              // design units per unit of the construction
 
 // The table: the point where h and f meet on the axis X and their ends
 // drawn, A and B.  Pi4: the foot of the axis X1 on h' (a copy of h's end)
@@ -91,8 +91,11 @@ const RunLine Page4[] = {
 // clang-format on
 
 // The statement ends in its separator, drawn to the window's edge.
-const PageDescription Page1Text = {
-    .height = Ch14Body, .colour = BlackText, .lines = {}, .rule = StatementRule(440, 77), .flow = Page1};
+const PageDescription Page1Text = {.height = Ch14Body,
+                                   .colour = BlackText,
+                                   .lines = {},
+                                   .rule = StatementRule(440, 77),
+                                   .flow = Page1};
 MORLIN_PAGE("14.47", Page1Text);
 
 const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
@@ -133,12 +136,18 @@ void Step0() {
     H.Path({LineHEnd, SigmaCorner, LineFEnd});
     Select(EmeraldPen);
     for (int i : {SigmaCorner, A, B}) Line(F.At(i), H.At(i));
-    Dots(ThinPen(4), NoBrush, {F.At(SigmaCorner), H.At(SigmaCorner), F.At(A), H.At(A), F.At(B), H.At(B)}, FloatScaled{3});
+    Dots(ThinPen(4), NoBrush, {F.At(SigmaCorner), H.At(SigmaCorner), F.At(A), H.At(A), F.At(B), H.At(B)},
+         FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(20, 0, 3, {{F.X(A), F.Y(A), -25, -12, "A''"}, {H.X(A), H.Y(A), -20, -12, "A'"},
-                      {F.X(B), F.Y(B), 9, -12, "B''"}, {H.X(B), H.Y(B), 9, -18, "B'"},
-                      {F.X(LineFEnd), F.Y(LineFEnd), 9, -12, "f ''"}, {H.X(LineFEnd), H.Y(SigmaCorner), 12, -15, "f '"},
-                      {H.X(LineFEnd), F.Y(SigmaCorner), 9, -22, "h''"}, {H.X(SigmaCorner), H.Y(SigmaCorner), 70, 17, "h'"}});
+    Labels(20, 0, 3,
+           {{F.X(A), F.Y(A), -25, -12, "A''"},
+            {H.X(A), H.Y(A), -20, -12, "A'"},
+            {F.X(B), F.Y(B), 9, -12, "B''"},
+            {H.X(B), H.Y(B), 9, -18, "B'"},
+            {F.X(LineFEnd), F.Y(LineFEnd), 9, -12, "f ''"},
+            {H.X(LineFEnd), H.Y(SigmaCorner), 12, -15, "f '"},
+            {H.X(LineFEnd), F.Y(SigmaCorner), 9, -22, "h''"},
+            {H.X(SigmaCorner), H.Y(SigmaCorner), 70, 17, "h'"}});
     Text14_47Page1();
 }
 
@@ -205,7 +214,8 @@ void Step5() {
 void Step6() {
     D = 32 * Unit;
     Select(ThickPen(5));
-    DrawArc(CurveBox::AboutDevice(Dev(H.Stored(B4)), Sx(D), Sy(D)), Dev({tx[B4], ty[B4] + D}), Dev({tx[B4], ty[B4] + D}));
+    DrawArc(CurveBox::AboutDevice(Dev(H.Stored(B4)), Sx(D), Sy(D)), Dev({tx[B4], ty[B4] + D}),
+            Dev({tx[B4], ty[B4] + D}));
     Select(ThinPen(0));
     Select(ColorBrush(0));
     const Pt tip = Dev(tx[B4] + D, ty[B4]);
@@ -264,7 +274,8 @@ void Step10() {
     for (int i : {M5Start, B5, M5End}) Line(OnX2(i), Dev(tx[i], ty[M5Start]));
     Dots(ThinPen(4), ColorBrush(14), {H.At(A5), H.At(B5)}, FloatScaled{3});
     Select(ThickPen(3));
-    DrawArc(CurveBox::AboutDevice(Dev(H.Stored(B5)), Sx(MRadius), Sy(MRadius)), Dev({tx[B5], ty[B5] + MRadius}), Dev({tx[B5], ty[B5] + MRadius}));
+    DrawArc(CurveBox::AboutDevice(Dev(H.Stored(B5)), Sx(MRadius), Sy(MRadius)), Dev({tx[B5], ty[B5] + MRadius}),
+            Dev({tx[B5], ty[B5] + MRadius}));
     H.Line(M4Start, M4End);
     LabelBar(H.At(A5), -7, 10, 10);
     LabelBar(H.At(B5), -7, 10, 10);
@@ -297,7 +308,8 @@ void Step12() {
     Line(H.At(Touch2In5), OnX2(Touch2In5));
     Line(H.At(Touch1In5), OnX2(Touch1In5));
     Dots(ThinPen(9), NoBrush, {H.At(Touch2In5), H.At(Touch1In5)}, FloatScaled{3});
-    Dots(ThinPen(9), ColorBrush(9), {OnX2(Touch2In5), OnX2(Touch1In5), H.At(Touch2OnX2), H.At(Touch1OnX2)}, FloatScaled{2});
+    Dots(ThinPen(9), ColorBrush(9), {OnX2(Touch2In5), OnX2(Touch1In5), H.At(Touch2OnX2), H.At(Touch1OnX2)},
+         FloatScaled{2});
 }
 
 void Step13() {
@@ -349,10 +361,16 @@ void Step16() {
     H.Line(A, K1End);
     Dots(ThinPen(9), NoBrush, {F.At(Touch2), F.At(Touch1), H.At(Touch2), H.At(Touch1)}, FloatScaled{3});
     Dots(ThinPen(4), NoBrush, {F.At(A), H.At(A)}, FloatScaled{3});
-    Labels(20, 0, 3, {{H.X(A), H.Y(A), 50, 3, "k'"}, {H.X(A), H.Y(A), 40, -35, "k'"},
-                      {F.X(A), F.Y(A), 40, -17, "k''"}, {F.X(A), F.Y(A), 20, -78, "k''"}});
-    Labels(15, 0, 0, {{H.X(A), H.Y(A), 59, 13, "1"}, {H.X(A), H.Y(A), 49, -25, "2"},
-                      {F.X(A), F.Y(A), 49, -7, "1"}, {F.X(A), F.Y(A), 29, -68, "2"}});
+    Labels(20, 0, 3,
+           {{H.X(A), H.Y(A), 50, 3, "k'"},
+            {H.X(A), H.Y(A), 40, -35, "k'"},
+            {F.X(A), F.Y(A), 40, -17, "k''"},
+            {F.X(A), F.Y(A), 20, -78, "k''"}});
+    Labels(15, 0, 0,
+           {{H.X(A), H.Y(A), 59, 13, "1"},
+            {H.X(A), H.Y(A), 49, -25, "2"},
+            {F.X(A), F.Y(A), 49, -7, "1"},
+            {F.X(A), F.Y(A), 29, -68, "2"}});
 }
 
 // clang-format off

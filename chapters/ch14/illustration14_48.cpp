@@ -12,12 +12,12 @@
 namespace {
 
 // Slopes in design units, (y difference)/(x difference) of the lines drawn.
-double FrontF;        // f''
-double PlanH;         // h'
-double FrontA;        // a'', to which f1'' is perpendicular
-double PlanA;         // a', to which h1' is perpendicular
-double FrontOneTwo;   // 1''2'', the plane through a that projects horizontally
-double PlanThreeFour; // 3'4', the line of Gamma in the plane through f
+double FrontF;         // f''
+double PlanH;          // h'
+double FrontA;         // a'', to which f1'' is perpendicular
+double PlanA;          // a', to which h1' is perpendicular
+double FrontOneTwo;    // 1''2'', the plane through a that projects horizontally
+double PlanThreeFour;  // 3'4', the line of Gamma in the plane through f
 
 constexpr int StepCount = 14;
 
@@ -58,8 +58,11 @@ const RunLine Page2[] = {
 // clang-format on
 
 // The statement ends in its separator, drawn to the window's edge.
-const PageDescription Page1Text = {
-    .height = Ch14Body, .colour = BlackText, .lines = {}, .rule = StatementRule(440, 75), .flow = Page1};
+const PageDescription Page1Text = {.height = Ch14Body,
+                                   .colour = BlackText,
+                                   .lines = {},
+                                   .rule = StatementRule(440, 75),
+                                   .flow = Page1};
 MORLIN_PAGE("14.48", Page1Text);
 
 const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
@@ -90,16 +93,20 @@ void GivenDotsA(bool whiteBrush) {
 }
 
 void LabelsOfLinesAFH() {
-    Labels(20, 0, 3, {{F.X(LineAStart), F.Y(LineAStart), 50, 0, "a''"}, {H.X(LineAStart), H.Y(LineAStart), 50, -55, "a'"},
-                      {F.X(FEnd), F.Y(FEnd), -15, 15, "f ''"}, {H.X(FEnd), H.Y(HMeetsF), -15, -25, "f '"},
-                      {H.X(HEnd), F.Y(HMeetsF), 9, -12, "h''"}, {H.X(HEnd), H.Y(HEnd), -13, -40, "h'"}});
+    Labels(20, 0, 3,
+           {{F.X(LineAStart), F.Y(LineAStart), 50, 0, "a''"},
+            {H.X(LineAStart), H.Y(LineAStart), 50, -55, "a'"},
+            {F.X(FEnd), F.Y(FEnd), -15, 15, "f ''"},
+            {H.X(FEnd), H.Y(HMeetsF), -15, -25, "f '"},
+            {H.X(HEnd), F.Y(HMeetsF), 9, -12, "h''"},
+            {H.X(HEnd), H.Y(HEnd), -13, -40, "h'"}});
 }
 
 void Step0() {
     SetCaption("    14.48  Перпендикулярная  заданной  прямой  прямая  плоскости");
     OriginX = 120;
     OriginY = 200;
-    const double s = 2.15;    // design units per unit of the construction
+    const double s = 2.15;  // design units per unit of the construction
     F.Set(HMeetsF, OriginX, OriginY);
     ty[HMeetsF] = OriginY + 50 * s;
     F.Set(HEnd, tx[HMeetsF] + 95 * s, tz[HMeetsF]);
@@ -182,10 +189,16 @@ void Step6() {
     Line(Dev(tx[F1Start] - 30, ty[K]), Dev(tx[F1End] + 30, ty[K]));
     Select(ColorBrush(14));
     Dots(ThinPen(9), NoBrush, {F.At(K), H.At(K)}, FloatScaled{3});
-    Labels(20, 0, 3, {{F.X(F1End), F.Y(F1End), -8, -27, "f ''"}, {Sx(tx[F1End]), H.Y(K), 38, -12, "f '"},
-                      {Sx(tx[H1End]), F.Y(K), 19, -12, "h''"}, {H.X(H1End), H.Y(H1End), -13, 4, "h'"}});
-    Labels(15, 0, 0, {{F.X(F1End), F.Y(F1End), 0, -17, "1"}, {Sx(tx[F1End]), H.Y(K), 46, -2, "1"},
-                      {Sx(tx[H1End]), F.Y(K), 28, -2, "1"}, {H.X(H1End), H.Y(H1End), -3, 14, "1"}});
+    Labels(20, 0, 3,
+           {{F.X(F1End), F.Y(F1End), -8, -27, "f ''"},
+            {Sx(tx[F1End]), H.Y(K), 38, -12, "f '"},
+            {Sx(tx[H1End]), F.Y(K), 19, -12, "h''"},
+            {H.X(H1End), H.Y(H1End), -13, 4, "h'"}});
+    Labels(15, 0, 0,
+           {{F.X(F1End), F.Y(F1End), 0, -17, "1"},
+            {Sx(tx[F1End]), H.Y(K), 46, -2, "1"},
+            {Sx(tx[H1End]), F.Y(K), 28, -2, "1"},
+            {H.X(H1End), H.Y(H1End), -3, 14, "1"}});
 }
 
 void Step7() {
@@ -246,8 +259,11 @@ void Step13() {
     H.Line(BEnd, Five);
     Dots(ThinPen(9), NoBrush, {H.At(Five), F.At(Five), F.At(K), H.At(K)}, FloatScaled{3});
     LabelsOfLinesAFH();
-    Labels(20, 0, 3, {{F.X(K), F.Y(K), -2, -23, "K''"}, {H.X(K), H.Y(K), -6, 7, "K'"},
-                      {F.X(BEnd), F.Y(BEnd), 8, -12, "b''"}, {H.X(BEnd), H.Y(BEnd), 8, -12, "b'"}});
+    Labels(20, 0, 3,
+           {{F.X(K), F.Y(K), -2, -23, "K''"},
+            {H.X(K), H.Y(K), -6, 7, "K'"},
+            {F.X(BEnd), F.Y(BEnd), 8, -12, "b''"},
+            {H.X(BEnd), H.Y(BEnd), 8, -12, "b'"}});
     Text14_48Page1();
     Text14_48Page2();
 }

@@ -12,12 +12,12 @@
 
 namespace {
 
-double Alpha;          // α, the angle of k to Π1, in degrees
-double NotchRadius;    // the radius of the arc that marks B on the right triangle
-double R;              // R = |A'B'|, from the right triangle
+double Alpha;            // α, the angle of k to Π1, in degrees
+double NotchRadius;      // the radius of the arc that marks B on the right triangle
+double R;                // R = |A'B'|, from the right triangle
 double FrontSlopeSigma;  // Σ'', and A''B'' parallel to it
-double TriangleSlope;  // the hypotenuse at α
-double Unit;           // design units per unit of the construction
+double TriangleSlope;    // the hypotenuse at α
+double Unit;             // design units per unit of the construction
 
 constexpr int StepCount = 8;
 
@@ -62,8 +62,11 @@ const RunLine Page2[] = {
 // clang-format on
 
 // The statement ends in its separator, drawn to the window's edge.
-const PageDescription Page1Text = {
-    .height = Ch14Body, .colour = BlackText, .lines = {}, .rule = StatementRule(440, 97), .flow = Page1};
+const PageDescription Page1Text = {.height = Ch14Body,
+                                   .colour = BlackText,
+                                   .lines = {},
+                                   .rule = StatementRule(440, 97),
+                                   .flow = Page1};
 MORLIN_PAGE("14.49", Page1Text);
 
 const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
@@ -122,8 +125,8 @@ void Step3() {
     Line(ThickPen(6), F.At(B), Dev(PointA0()));
     Select(ThinPen(0));
     Line(F.At(A), Dev(PointA0()));
-    DrawArc(CurveBox::AboutDevice(Dev(F.Stored(B)), Sx(NotchRadius), Sy(NotchRadius)), Dev({tx[B], tz[B] + NotchRadius}),
-            Dev(F.Stored(NotchEnd)));
+    DrawArc(CurveBox::AboutDevice(Dev(F.Stored(B)), Sx(NotchRadius), Sy(NotchRadius)),
+            Dev({tx[B], tz[B] + NotchRadius}), Dev(F.Stored(NotchEnd)));
     const Pt p = F.At(AngleLeader);
     Path({p, {p.x + Sx(20), p.y - Sy(50)}, {p.x + Sx(80), p.y - Sy(50)}});
     Dot(p.x + Sx(45), p.y - Sy(69), 3);

@@ -27,11 +27,11 @@ double FrontSlopeGammaFrontal;
 double PlanSlopeGammaHorizontal;
 double FrontSlopeM;
 double FrontSlopeAD;
-double MFrontOnAxis;     // where m'' meets the axis
-double MPlanOnAxis;      // where m' meets the axis
-double A1X;              // the x where a1'' meets the axis
-double B1X;              // the x where b1'' meets the axis
-double B1PlanY;          // the y of b1' there
+double MFrontOnAxis;  // where m'' meets the axis
+double MPlanOnAxis;   // where m' meets the axis
+double A1X;           // the x where a1'' meets the axis
+double B1X;           // the x where b1'' meets the axis
+double B1PlanY;       // the y of b1' there
 
 // The table: the point where h and f of Σ meet and their ends drawn, the
 // point where a and b of Ω meet and their ends, the side AB; the feet of
@@ -117,18 +117,19 @@ void LinesP() {
 }
 void LabelsOfPlaneAndPointA(const char* b1, const char* b2) {
     SelectTextColour(BlackText);
-    Labels(FloatScaled{20}, 3, {{tx[A], ty[A], 10, -8, "A'"},
-                 {tx[A], tz[A], 10, -15, "A''"},
-                 {tx[B], ty[B], 2, -25, b1},
-                 {tx[B], tz[B], -2, 4, b2},
-                 {tx[LineFEnd], ty[LineFEnd], -12, -25, "f '"},
-                 {tx[LineFEnd], tz[LineFEnd], 13, -13, "f ''"},
-                 {tx[LineHEnd], ty[LineHEnd], 0, 3, "h'"},
-                 {tx[LineHEnd], tz[LineHEnd], 0, 3, "h''"},
-                 {tx[LineAEnd], ty[LineAEnd], -15, 3, "a'"},
-                 {tx[LineAEnd], tz[LineAEnd], -30, -3, "a''"},
-                 {tx[LineBEnd], ty[LineBEnd], 15, 0, "b'"},
-                 {tx[LineBEnd], tz[LineBEnd], 12, -5, "b''"}});
+    Labels(FloatScaled{20}, 3,
+           {{tx[A], ty[A], 10, -8, "A'"},
+            {tx[A], tz[A], 10, -15, "A''"},
+            {tx[B], ty[B], 2, -25, b1},
+            {tx[B], tz[B], -2, 4, b2},
+            {tx[LineFEnd], ty[LineFEnd], -12, -25, "f '"},
+            {tx[LineFEnd], tz[LineFEnd], 13, -13, "f ''"},
+            {tx[LineHEnd], ty[LineHEnd], 0, 3, "h'"},
+            {tx[LineHEnd], tz[LineHEnd], 0, 3, "h''"},
+            {tx[LineAEnd], ty[LineAEnd], -15, 3, "a'"},
+            {tx[LineAEnd], tz[LineAEnd], -30, -3, "a''"},
+            {tx[LineBEnd], ty[LineBEnd], 15, 0, "b'"},
+            {tx[LineBEnd], tz[LineBEnd], 12, -5, "b''"}});
 }
 // The given data: the axis, h, f, a, b and the side AB; it leaves ThickPen 4
 // selected.
@@ -307,14 +308,16 @@ void Step13() {
     Line(h.At(A), {A1X, ty[A]});
     Line(h.At(A), {B1X, B1PlanY});
     SelectTextColour(MagentaText);
-    Labels(FloatScaled{21}, 3, {{A1X, OriginY, 28, -30, "a''"},
-                 {A1X, ty[A], 5, 1, "a'"},
-                 {B1X, OriginY, 5, -25, "b''"},
-                 {B1X, B1PlanY, 5, -10, "b'"}});
-    Labels(FloatScaled{14}, 0, {{A1X, OriginY, 38, -20, "1"},
-                 {A1X, ty[A], 15, 11, "1"},
-                 {B1X, OriginY, 15, -15, "1"},
-                 {B1X, B1PlanY, 15, 0, "1"}});
+    Labels(FloatScaled{21}, 3,
+           {{A1X, OriginY, 28, -30, "a''"},
+            {A1X, ty[A], 5, 1, "a'"},
+            {B1X, OriginY, 5, -25, "b''"},
+            {B1X, B1PlanY, 5, -10, "b'"}});
+    Labels(FloatScaled{14}, 0,
+           {{A1X, OriginY, 38, -20, "1"},
+            {A1X, ty[A], 15, 11, "1"},
+            {B1X, OriginY, 15, -15, "1"},
+            {B1X, B1PlanY, 15, 0, "1"}});
 }
 
 // Points 3 and 4: the frontally projecting plane through m cuts a1 and b1.
@@ -400,10 +403,11 @@ void Step21() {
     DrawPolygon(&faces[4], 4);
     GivenLinesAndSideAB();
     LabelsOfPlaneAndPointA("B'", "B''");
-    Labels(FloatScaled{20}, 3, {{tx[C], ty[C], -5, -20, "C '"},
-                 {tx[C], tz[C], -25, 0, "C ''"},
-                 {tx[D], ty[D], -25, -18, "D '"},
-                 {tx[D], tz[D], 0, -23, "D ''"}});
+    Labels(FloatScaled{20}, 3,
+           {{tx[C], ty[C], -5, -20, "C '"},
+            {tx[C], tz[C], -25, 0, "C ''"},
+            {tx[D], ty[D], -25, -18, "D '"},
+            {tx[D], tz[D], 0, -23, "D ''"}});
 }
 
 // clang-format off

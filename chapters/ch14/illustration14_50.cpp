@@ -11,9 +11,9 @@
 
 namespace {
 
-double Offset;         // how far the parallel planes Σ1 and Γ1 stand off
-double ReachPlan;      // how far Σ1' is drawn
-double ReachFront;     // how far Γ1'' is drawn
+double Offset;            // how far the parallel planes Σ1 and Γ1 stand off
+double ReachPlan;         // how far Σ1' is drawn
+double ReachFront;        // how far Γ1'' is drawn
 double FrontSlopeGamma;   // Γ''
 double PlanSlopeSigma;    // Σ'
 double FrontSlopeA;       // a''
@@ -78,8 +78,11 @@ const RunLine Page3[] = {
 };
 
 // The statement ends in its separator, drawn to the window's edge.
-const PageDescription Page1Text = {
-    .height = Ch14Body, .colour = BlackText, .lines = {}, .rule = StatementRule(440, 77), .flow = Page1};
+const PageDescription Page1Text = {.height = Ch14Body,
+                                   .colour = BlackText,
+                                   .lines = {},
+                                   .rule = StatementRule(440, 77),
+                                   .flow = Page1};
 MORLIN_PAGE("14.50", Page1Text);
 
 const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
@@ -102,7 +105,7 @@ void Step0() {
     SetCaption("    14.50  Равноудалённая точка прямой");
     OriginX = 70;
     OriginY = 350;
-    const double u = 2.4;    // design units per unit of the construction
+    const double u = 2.4;  // design units per unit of the construction
     H.Set(SigmaStart, OriginX - 10 * u, OriginY + 30 * u);
     H.Set(SigmaEnd, tx[SigmaStart] + 80 * u, ty[SigmaStart] + 40 * u);
     F.Set(GammaStart, OriginX + 15 * u, OriginY - 40 * u);

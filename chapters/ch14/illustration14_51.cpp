@@ -53,8 +53,11 @@ const RunLine Page2[] = {
 };
 
 // The statement ends in its separator, drawn to the window's edge.
-const PageDescription Page1Text = {
-    .height = Ch14Body, .colour = BlackText, .lines = {}, .rule = StatementRule(420, 77), .flow = Page1};
+const PageDescription Page1Text = {.height = Ch14Body,
+                                   .colour = BlackText,
+                                   .lines = {},
+                                   .rule = StatementRule(420, 77),
+                                   .flow = Page1};
 MORLIN_PAGE("14.51", Page1Text);
 
 const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
@@ -82,7 +85,7 @@ void Step0() {
     SetCaption("    14.51  Пересечение  плоскостей");
     OriginX = 50;
     OriginY = 290;
-    const double u = 2.25;    // design units per unit of the construction
+    const double u = 2.25;  // design units per unit of the construction
     const double xs[] = {OriginX, OriginX + 50 * u, OriginX + 65 * u, OriginX + 100 * u, OriginX + 150 * u};
     // clang-format off
     const double ys[] = {OriginY + 100 * u, OriginY + 30 * u, OriginY + 45 * u, OriginY + 110 * u,
@@ -111,9 +114,13 @@ void Step0() {
     Dots(ThinPen(4), NoBrush, {H.At(LineAStart), F.At(LineAStart), H.At(LineBEnd), F.At(LineBEnd), H.At(A), F.At(A)},
          FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(20, 0, 3, {{F.X(LineAEnd), F.Y(LineAEnd), -32, 0, "a''"}, {H.X(LineAStart), H.Y(LineAStart), 20, -25, "a'"},
-                      {F.X(LineBStart), F.Y(LineBStart), 7, -20, "b''"}, {H.X(LineBEnd), H.Y(LineBEnd), -12, 20, "b'"},
-                      {F.X(A), F.Y(A), -3, -25, "A''"}, {H.X(A), H.Y(A), -13, 5, "A'"}});
+    Labels(20, 0, 3,
+           {{F.X(LineAEnd), F.Y(LineAEnd), -32, 0, "a''"},
+            {H.X(LineAStart), H.Y(LineAStart), 20, -25, "a'"},
+            {F.X(LineBStart), F.Y(LineBStart), 7, -20, "b''"},
+            {H.X(LineBEnd), H.Y(LineBEnd), -12, 20, "b'"},
+            {F.X(A), F.Y(A), -3, -25, "A''"},
+            {H.X(A), H.Y(A), -13, 5, "A'"}});
     Text14_51Page1();
 }
 

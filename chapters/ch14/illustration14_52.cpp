@@ -12,17 +12,17 @@
 
 namespace {
 
-double MarkLength;       // the radius of the angle's arc, laid off on both lines
+double MarkLength;  // the radius of the angle's arc, laid off on both lines
 // Slopes in design units, (y difference)/(x difference) of the lines drawn.
-double BisectorSlope;    // the bisector of the 30-degree angle, where its leader starts
-double PlanC;            // c'
-double FrontC;           // c''
-double PlanB;            // b'
-double FrontB;           // b''
-double FrontF;           // f'', also the link lines to the new view (X1 is perpendicular)
-double NewGamma;         // the new view of Gamma
-double NewSigma;         // the new view of Sigma, turned 30 degrees from Gamma's
-double PlanA;            // a'
+double BisectorSlope;  // the bisector of the 30-degree angle, where its leader starts
+double PlanC;          // c'
+double FrontC;         // c''
+double PlanB;          // b'
+double FrontB;         // b''
+double FrontF;         // f'', also the link lines to the new view (X1 is perpendicular)
+double NewGamma;       // the new view of Gamma
+double NewSigma;       // the new view of Sigma, turned 30 degrees from Gamma's
+double PlanA;          // a'
 
 constexpr int StepCount = 12;
 
@@ -87,8 +87,11 @@ const RunLine Page3[] = {
 // clang-format on
 
 // The statement ends in its separator, drawn to the window's edge.
-const PageDescription Page1Text = {
-    .height = Ch14Body, .colour = BlackText, .lines = {}, .rule = StatementRule(460, 97), .flow = Page1};
+const PageDescription Page1Text = {.height = Ch14Body,
+                                   .colour = BlackText,
+                                   .lines = {},
+                                   .rule = StatementRule(460, 97),
+                                   .flow = Page1};
 MORLIN_PAGE("14.52", Page1Text);
 
 const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
@@ -97,13 +100,13 @@ MORLIN_PAGE("14.52", Page2Text);
 const PageDescription Page3Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page3};
 MORLIN_PAGE("14.52", Page3Text);
 
-constexpr double AxisY = 404.5;   // the axis X through A'
+constexpr double AxisY = 404.5;  // the axis X through A'
 
 void Step0() {
     SetCaption("    14.52  Доопределить  плоскость");
     OriginX = 30;
     OriginY = 310;
-    const double u = 2.25;    // design units per unit of the construction
+    const double u = 2.25;  // design units per unit of the construction
     H.Set(LineAStart, OriginX, OriginY + 100 * u);
     H.Set(LineAEnd, tx[LineAStart] + 50 * u, ty[LineAStart] - 70 * u);
     tx[A] = OriginX + 70 * u;
@@ -131,10 +134,14 @@ void Step0() {
     Line(H.At(One), F.At(One));
     Dots(ThinPen(4), NoBrush, {H.At(A), F.At(A), H.At(One), F.At(One)}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(20, 0, 3, {{H.X(LineAStart), H.Y(LineAStart), 15, -60, "a'"}, {F.X(One), F.Y(One), -70, 35, "b''"},
-                      {H.X(One), H.Y(One), -50, 53, "b'"}, {F.X(One), F.Y(One), 65, 21, "с''"},
-                      {H.X(One), H.Y(One), 55, 58, "с'"}, {F.X(A), F.Y(A), -6, -25, "A''"},
-                      {H.X(A), H.Y(A), -6, 5, "A'"}});
+    Labels(20, 0, 3,
+           {{H.X(LineAStart), H.Y(LineAStart), 15, -60, "a'"},
+            {F.X(One), F.Y(One), -70, 35, "b''"},
+            {H.X(One), H.Y(One), -50, 53, "b'"},
+            {F.X(One), F.Y(One), 65, 21, "с''"},
+            {H.X(One), H.Y(One), 55, 58, "с'"},
+            {F.X(A), F.Y(A), -6, -25, "A''"},
+            {H.X(A), H.Y(A), -6, 5, "A'"}});
     Labels(16, 0, 0, {{H.X(One), H.Y(One), -6, 7, "1'"}, {F.X(One), F.Y(One), -6, -21, "1''"}});
     Text14_52Page1();
 }
@@ -225,7 +232,8 @@ void Step6() {
     Dots(ThinPen(4), NoBrush, {H.At(FNew), H.At(ANew)}, FloatScaled{3});
     Select(ThinPen(0));
     LabelBar(H.At(SigmaNewEnd), -26, -9, -20);
-    DrawArc(CurveBox::AboutDesign({tx[AngleVertex], ty[AngleVertex]}, MarkLength, MarkLength), H.At(ArcOnGamma), H.At(ArcOnSigma));
+    DrawArc(CurveBox::AboutDesign({tx[AngleVertex], ty[AngleVertex]}, MarkLength, MarkLength), H.At(ArcOnGamma),
+            H.At(ArcOnSigma));
     const Pt p = H.At(LeaderFoot);
     Path({p, {p.x - Sx(30), p.y - Sy(40)}, {p.x - Sx(60), p.y - Sy(40)}});
     Dot(p.x - Sx(33), p.y - Sy(55), 3);
@@ -242,7 +250,8 @@ void Step7() {
     Path(EmeraldPen, {F.At(A), F.At(Two), two});
     LabelBar(H.At(ANew), 5, 16, -19);
     Dots(ThinPen(4), NoBrush, {F.At(A), F.At(Two), two}, FloatScaled{3});
-    Labels(16, 0, 0, {{F.X(Two), F.Y(Two), -8, -21, "2''"}, {two.x, two.y, 3, 3, "2'"}, {H.X(ANew), H.Y(ANew), 5, -19, "2'"}});
+    Labels(16, 0, 0,
+           {{F.X(Two), F.Y(Two), -8, -21, "2''"}, {two.x, two.y, 3, 3, "2'"}, {H.X(ANew), H.Y(ANew), 5, -19, "2'"}});
 }
 
 void Step8() {
@@ -251,7 +260,8 @@ void Step8() {
     PointAlong(H, NewDepthStart, FNew, FrontF, 40, LargerX);
     PointAlong(H, NewDepthEnd, NewDepthStart, -1 / FrontF, 80, SmallerX);
     PointAlong(H, NewDimensionStart, NewDepthStart, -1 / FrontF, 15, SmallerX);
-    H.Set(NewDimensionEnd, Meet({tx[NewDimensionStart], ty[NewDimensionStart]}, FrontF, {tx[FNew], ty[FNew]}, -1 / FrontF));
+    H.Set(NewDimensionEnd,
+          Meet({tx[NewDimensionStart], ty[NewDimensionStart]}, FrontF, {tx[FNew], ty[FNew]}, -1 / FrontF));
     Select(ThinPen(9));
     Select(ColorBrush(9));
     const Pt three = H.At(Three);

@@ -53,8 +53,11 @@ const RunLine Page2[] = {
 // clang-format on
 
 // The statement ends in its separator, drawn to the window's edge.
-const PageDescription Page1Text = {
-    .height = Ch14Body, .colour = BlackText, .lines = {}, .rule = StatementRule(450, 77), .flow = Page1};
+const PageDescription Page1Text = {.height = Ch14Body,
+                                   .colour = BlackText,
+                                   .lines = {},
+                                   .rule = StatementRule(450, 77),
+                                   .flow = Page1};
 MORLIN_PAGE("14.53", Page1Text);
 
 const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
@@ -67,8 +70,11 @@ void GivenLineA() {
 }
 
 void LabelsOfABa() {
-    Labels(20, 0, 3, {{F.X(A), F.Y(A), -3, -24, "A''"}, {F.X(B), F.Y(B), -3, -26, "B''"},
-                      {F.X(LineAEnd), F.Y(LineAEnd), -40, -90, "a''"}, {H.X(LineAEnd), H.Y(LineAEnd), -40, 60, "a'"}});
+    Labels(20, 0, 3,
+           {{F.X(A), F.Y(A), -3, -24, "A''"},
+            {F.X(B), F.Y(B), -3, -26, "B''"},
+            {F.X(LineAEnd), F.Y(LineAEnd), -40, -90, "a''"},
+            {H.X(LineAEnd), H.Y(LineAEnd), -40, 60, "a'"}});
 }
 void LabelsFound() { H.Labels(20, 0, 3, {{A, 10, -12, "A'"}, {B, 10, -12, "B'"}}); }
 
@@ -79,7 +85,7 @@ void Step0() {
     SetCaption("    14.53  Найти  недостающие  проекции  точек");
     OriginX = 100;
     OriginY = 240;
-    const double u = 2.75;    // design units per unit of the construction
+    const double u = 2.75;  // design units per unit of the construction
     F.Set(A, OriginX, OriginY - 50 * u);
     F.Set(B, OriginX + 55 * u, OriginY - 5 * u);
     tx[LineAStart] = OriginX + 60 * u;

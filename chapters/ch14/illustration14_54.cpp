@@ -61,8 +61,11 @@ const RunLine Page3[] = {
 // clang-format on
 
 // The statement ends in its separator, drawn to the window's edge.
-const PageDescription Page1Text = {
-    .height = Ch14Body, .colour = BlackText, .lines = {}, .rule = StatementRule(420, 57), .flow = Page1};
+const PageDescription Page1Text = {.height = Ch14Body,
+                                   .colour = BlackText,
+                                   .lines = {},
+                                   .rule = StatementRule(420, 57),
+                                   .flow = Page1};
 MORLIN_PAGE("14.54", Page1Text);
 
 const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
@@ -72,18 +75,23 @@ const PageDescription Page3Text = {.height = Ch14Body, .colour = BlackText, .lin
 MORLIN_PAGE("14.54", Page3Text);
 
 void LabelsOfABCab(double cDx, double cDy) {
-    Labels(20, 0, 3, {{F.X(A), F.Y(A), -26, -12, "A''"}, {F.X(B), F.Y(B), -5, -26, "B''"},
-                      {H.X(A), H.Y(A), -24, -12, "A'"}, {H.X(B), H.Y(B), -5, 4, "B'"},
-                      {H.X(C), H.Y(C), cDx, cDy, "C'"}, {F.X(LineAEnd), F.Y(LineAEnd), -40, 0, "a''"},
-                      {H.X(LineAEnd), H.Y(LineAEnd), -70, -21, "a'"},
-                      {F.X(LineBEnd), F.Y(LineBEnd), -60, 15, "b''"}, {H.X(LineBEnd), H.Y(LineBEnd), -40, -21, "b'"}});
+    Labels(20, 0, 3,
+           {{F.X(A), F.Y(A), -26, -12, "A''"},
+            {F.X(B), F.Y(B), -5, -26, "B''"},
+            {H.X(A), H.Y(A), -24, -12, "A'"},
+            {H.X(B), H.Y(B), -5, 4, "B'"},
+            {H.X(C), H.Y(C), cDx, cDy, "C'"},
+            {F.X(LineAEnd), F.Y(LineAEnd), -40, 0, "a''"},
+            {H.X(LineAEnd), H.Y(LineAEnd), -70, -21, "a'"},
+            {F.X(LineBEnd), F.Y(LineBEnd), -60, 15, "b''"},
+            {H.X(LineBEnd), H.Y(LineBEnd), -40, -21, "b'"}});
 }
 
 void Step0() {
     SetCaption("    14.54  Доопределить  плоскость");
     OriginX = 60;
     OriginY = 315;
-    const double u = 3.35;    // design units per unit of the construction
+    const double u = 3.35;  // design units per unit of the construction
     tx[LineAStart] = OriginX;
     ty[LineAStart] = OriginY + 10 * u;
     tz[LineAStart] = OriginY - 50 * u;
@@ -134,7 +142,8 @@ void Step2() {
     H.Meet(NPlanFoot, LineAStart, PlanSlopeH, C, -1 / PlanSlopeH);
     H.Set(NPlanEnd, 1.1 * tx[NPlanFoot] - 0.1 * tx[C], 1.1 * ty[NPlanFoot] - 0.1 * ty[C]);
     H.Line(ThickPen(5), C, NPlanEnd);
-    RightAngleSign(CornersOnRoots(H.At(NPlanFoot), PlanSlopeH, -1 / PlanSlopeH, 13, {SmallerX, LargerX, LargerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(H.At(NPlanFoot), PlanSlopeH, -1 / PlanSlopeH, 13, {SmallerX, LargerX, LargerX}),
+                   Sy(2));
     Dots(ThinPen(4), ColorBrush(14), {H.At(C)}, FloatScaled{3});
     H.Labels(20, 0, 3, {{NPlanFoot, 40, -40, "n'"}});
 }

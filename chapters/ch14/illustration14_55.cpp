@@ -25,7 +25,7 @@ enum : int { A, LineAFrontEnd, B, C, LineBEnd, FPlanEnd, K = 10, F1FrontEnd, FFr
 // A slope is that of its line in the plan (Plan) or the frontal view (Front).
 double PlanSlopeB;
 double FrontSlopeB;
-double FrontSlopeF1;    // f1'', and f'' and f2'' parallel to it
+double FrontSlopeF1;  // f1'', and f'' and f2'' parallel to it
 double FrontSlopeA;
 double PlanSlopeH;
 
@@ -72,8 +72,11 @@ const RunLine Page3[] = {
 // clang-format on
 
 // The statement ends in its separator, drawn to the window's edge.
-const PageDescription Page1Text = {
-    .height = Ch14Body, .colour = BlackText, .lines = {}, .rule = StatementRule(440, 57), .flow = Page1};
+const PageDescription Page1Text = {.height = Ch14Body,
+                                   .colour = BlackText,
+                                   .lines = {},
+                                   .rule = StatementRule(440, 57),
+                                   .flow = Page1};
 MORLIN_PAGE("14.55", Page1Text);
 
 const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
@@ -87,7 +90,7 @@ void Step0() {
     SetCaption("    14.55  Найти  недостающие  проекции");
     OriginX = 30;
     OriginY = 250;
-    const double u = 2.8;    // design units per unit of the construction
+    const double u = 2.8;  // design units per unit of the construction
     tx[A] = OriginX;
     ty[A] = OriginY + 10 * u;
     tz[A] = OriginY - 55 * u;
@@ -111,11 +114,16 @@ void Step0() {
     Line(F.At(B), Dev(tx[B], tz[B] + 30));
     Dots(ThinPen(4), NoBrush, {F.At(A), H.At(A), F.At(B), F.At(C), H.At(C)}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(20, 0, 3, {{F.X(A), F.Y(A), -4, -24, "A''"}, {H.X(A), H.Y(A), -16, 4, "A'"},
-                      {F.X(B), F.Y(B), -4, -24, "B''"}, {F.X(LineAFrontEnd), F.Y(LineAFrontEnd), -97, -81, "a''"},
-                      {F.X(C), F.Y(C), 90, -77, "b''"}, {H.X(C), H.Y(C), 90, 97, "b'"},
-                      {H.X(FPlanEnd), H.Y(FPlanEnd), -15, 3, "f '"}, {F.X(C), F.Y(C), -8, -24, "С''"},
-                      {H.X(C), H.Y(C), -20, 2, "С'"}});
+    Labels(20, 0, 3,
+           {{F.X(A), F.Y(A), -4, -24, "A''"},
+            {H.X(A), H.Y(A), -16, 4, "A'"},
+            {F.X(B), F.Y(B), -4, -24, "B''"},
+            {F.X(LineAFrontEnd), F.Y(LineAFrontEnd), -97, -81, "a''"},
+            {F.X(C), F.Y(C), 90, -77, "b''"},
+            {H.X(C), H.Y(C), 90, 97, "b'"},
+            {H.X(FPlanEnd), H.Y(FPlanEnd), -15, 3, "f '"},
+            {F.X(C), F.Y(C), -8, -24, "С''"},
+            {H.X(C), H.Y(C), -20, 2, "С'"}});
     Text14_55Page1();
 }
 

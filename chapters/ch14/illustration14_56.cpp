@@ -57,8 +57,11 @@ const RunLine Page3[] = {
 };
 
 // The statement ends in its separator, drawn to the window's edge.
-const PageDescription Page1Text = {
-    .height = Ch14Body, .colour = BlackText, .lines = {}, .rule = StatementRule(440, 57), .flow = Page1};
+const PageDescription Page1Text = {.height = Ch14Body,
+                                   .colour = BlackText,
+                                   .lines = {},
+                                   .rule = StatementRule(440, 57),
+                                   .flow = Page1};
 MORLIN_PAGE("14.56", Page1Text);
 
 const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
@@ -71,7 +74,7 @@ void Step0() {
     SetCaption("    14.56  Доопределить  плоскость");
     OriginX = 40;
     OriginY = 230;
-    const double u = 2.8;    // design units per unit of the construction
+    const double u = 2.8;  // design units per unit of the construction
     tx[HFCrossing] = OriginX;
     ty[HFCrossing] = OriginY + 35 * u;
     tz[HFCrossing] = OriginY - 20 * u;
@@ -103,11 +106,16 @@ void Step0() {
     Line(F.At(HFCrossing), H.At(HFCrossing));
     Line(F.At(A), H.At(A));
     Dots(ThinPen(4), NoBrush, {F.At(HFCrossing), H.At(HFCrossing), F.At(A), H.At(A)}, FloatScaled{3});
-    Labels(20, 0, 3, {{F.X(FEnd), F.Y(FEnd), -20, -17, "f ''"}, {H.X(FEnd), H.Y(FEnd), -20, 3, "f '"},
-                      {F.X(HEnd), F.Y(HEnd), -20, -22, "h''"}, {H.X(HEnd), H.Y(HEnd), -10, 3, "h'"},
-                      {F.X(H1End), F.Y(H1End), 5, 3, "h''"}, {H.X(H1End), H.Y(H1End), 18, -20, "h'"},
-                      {F.X(A), F.Y(A), 8, -8, "A''"}, {H.X(A), H.Y(A), 10, -12, "A'"},
-                      {F.X(LineAEnd), F.Y(LineAEnd), -3, 8, "a''"}});
+    Labels(20, 0, 3,
+           {{F.X(FEnd), F.Y(FEnd), -20, -17, "f ''"},
+            {H.X(FEnd), H.Y(FEnd), -20, 3, "f '"},
+            {F.X(HEnd), F.Y(HEnd), -20, -22, "h''"},
+            {H.X(HEnd), H.Y(HEnd), -10, 3, "h'"},
+            {F.X(H1End), F.Y(H1End), 5, 3, "h''"},
+            {H.X(H1End), H.Y(H1End), 18, -20, "h'"},
+            {F.X(A), F.Y(A), 8, -8, "A''"},
+            {H.X(A), H.Y(A), 10, -12, "A'"},
+            {F.X(LineAEnd), F.Y(LineAEnd), -3, 8, "a''"}});
     Labels(15, 0, 0, {{F.X(H1End), F.Y(H1End), 15, 13, "1"}, {H.X(H1End), H.Y(H1End), 28, -10, "1"}});
     Text14_56Page1();
 }

@@ -38,7 +38,7 @@ double FrontSlopeA;
 double PlanSlopeA5;
 double PlanSlopeAxis14;
 double PlanSlopeAxis45;
-double PlanSlopeN;      // n', and m' parallel to it
+double PlanSlopeN;  // n', and m' parallel to it
 
 constexpr int StepCount = 18;
 
@@ -71,8 +71,11 @@ const RunLine Page2[] = {
 // clang-format on
 
 // The statement ends in its separator, drawn to the window's edge.
-const PageDescription Page1Text = {
-    .height = Ch14Body, .colour = BlackText, .lines = {}, .rule = StatementRule(470, 57), .flow = Page1};
+const PageDescription Page1Text = {.height = Ch14Body,
+                                   .colour = BlackText,
+                                   .lines = {},
+                                   .rule = StatementRule(470, 57),
+                                   .flow = Page1};
 MORLIN_PAGE("14.57", Page1Text);
 
 const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
@@ -82,7 +85,7 @@ void Step0() {
     SetCaption("    14.57  Найти  горизонтальную  проекцию  прямой");
     OriginX = 150;
     OriginY = 160;
-    const double u = 2.8;    // design units per unit of the construction
+    const double u = 2.8;  // design units per unit of the construction
     F.Set(LineAFrontStart, OriginX, OriginY - 15 * u);
     F.Set(LineAFrontEnd, tx[LineAFrontStart] + 40 * u, tz[LineAFrontStart] - 30 * u);
     H.Set(Axis14Start, tx[LineAFrontEnd] + 15 * u, OriginY + 20 * u);
@@ -100,13 +103,24 @@ void Step0() {
     F.Line(LineAFrontStart, LineAFrontEnd);
     H.Line(LineA5Start, LineA5End);
     SelectTextColour(BlackText);
-    Labels(20, 0, 3, {{F.X(LineAFrontEnd), F.Y(LineAFrontEnd), 10, -12, "a''"},
-                      {H.X(LineA5End), H.Y(LineA5End), 10, -12, "a''"}});
+    Labels(
+        20, 0, 3,
+        {{F.X(LineAFrontEnd), F.Y(LineAFrontEnd), 10, -12, "a''"}, {H.X(LineA5End), H.Y(LineA5End), 10, -12, "a''"}});
     const Pt t = H.At(Axis14End), k = H.At(Axis45End), o = Dev(tx[Axis14End], OriginY);
-    Labels(22, 1, 0, {{o.x, o.y, 7, -25, "P"}, {o.x, o.y, 7, 2, "P"}, {t.x, t.y, -5, -35, "P"},
-                      {t.x, t.y, 27, -20, "P"}, {k.x, k.y, -23, -30, "P"}, {k.x, k.y, 12, -20, "P"}});
-    Labels(15, 1, 0, {{o.x, o.y, 23, -15, "2"}, {o.x, o.y, 23, 12, "1"}, {t.x, t.y, 11, -25, "1"},
-                      {t.x, t.y, 43, -10, "4"}, {k.x, k.y, -7, -20, "4"}, {k.x, k.y, 28, -10, "5"}});
+    Labels(22, 1, 0,
+           {{o.x, o.y, 7, -25, "P"},
+            {o.x, o.y, 7, 2, "P"},
+            {t.x, t.y, -5, -35, "P"},
+            {t.x, t.y, 27, -20, "P"},
+            {k.x, k.y, -23, -30, "P"},
+            {k.x, k.y, 12, -20, "P"}});
+    Labels(15, 1, 0,
+           {{o.x, o.y, 23, -15, "2"},
+            {o.x, o.y, 23, 12, "1"},
+            {t.x, t.y, 11, -25, "1"},
+            {t.x, t.y, 43, -10, "4"},
+            {k.x, k.y, -7, -20, "4"},
+            {k.x, k.y, 28, -10, "5"}});
     Text14_57Page1();
 }
 

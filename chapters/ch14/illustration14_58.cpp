@@ -69,8 +69,11 @@ const RunLine Page2[] = {
 // clang-format on
 
 // The statement ends in its separator, drawn to the window's edge.
-const PageDescription Page1Text = {
-    .height = Ch14Body, .colour = BlackText, .lines = {}, .rule = StatementRule(450, 97), .flow = Page1};
+const PageDescription Page1Text = {.height = Ch14Body,
+                                   .colour = BlackText,
+                                   .lines = {},
+                                   .rule = StatementRule(450, 97),
+                                   .flow = Page1};
 MORLIN_PAGE("14.58", Page1Text);
 
 const PageDescription Page2Text = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2};
@@ -82,7 +85,7 @@ void Step0() {
     SetCaption("    14.58  Эквидастантная  горизонталь,  параллельная  плоскости");
     OriginX = 180;
     OriginY = 180;
-    const double u = 3.4;    // design units per unit of the construction
+    const double u = 3.4;  // design units per unit of the construction
     tx[A] = OriginX;
     ty[A] = OriginY + 30 * u;
     tz[A] = OriginY;
@@ -106,10 +109,14 @@ void Step0() {
     F.Line(ThickPen(6), LevelStart, LevelEnd);
     Dots(ThinPen(4), ColorBrush(14), {H.At(A), F.At(A), H.At(B), F.At(B)}, FloatScaled{3});
     SelectTextColour(BlackText);
-    Labels(20, 0, 3, {{F.X(A), F.Y(A), -18, -22, "A''"}, {F.X(C), F.Y(C), 5, 2, "C''"},
-                      {F.X(B), F.Y(B), 9, -11, "B''"}, {F.X(LevelEnd), F.Y(LevelEnd), 5, -22, "a''"},
-                      {H.X(A), H.Y(A), -15, -22, "A'"}, {H.X(C), H.Y(C), 5, -17, "C'"},
-                      {H.X(B), H.Y(B), 9, -10, "B'"}});
+    Labels(20, 0, 3,
+           {{F.X(A), F.Y(A), -18, -22, "A''"},
+            {F.X(C), F.Y(C), 5, 2, "C''"},
+            {F.X(B), F.Y(B), 9, -11, "B''"},
+            {F.X(LevelEnd), F.Y(LevelEnd), 5, -22, "a''"},
+            {H.X(A), H.Y(A), -15, -22, "A'"},
+            {H.X(C), H.Y(C), 5, -17, "C'"},
+            {H.X(B), H.Y(B), 9, -10, "B'"}});
     Text14_58Page1();
 }
 
@@ -167,8 +174,8 @@ void Step4() {
     Lerp(H, MidABPi4, APi4, BPi4, 0.5);
     Lerp(H, MidBPi4, BPi4, MidABPi4, 0.5);
     Lerp(H, MidAPi4, MidABPi4, APi4, 0.5);
-    const Crossings onCircle =
-        IntersectLineCircle(tx[MidABPi4], ty[MidABPi4], 60, tx[MidABPi4], ty[MidABPi4], -1 / Pi4SlopeAB);
+    const Crossings onCircle = IntersectLineCircle(tx[MidABPi4], ty[MidABPi4], 60, tx[MidABPi4], ty[MidABPi4],
+                                                   -1 / Pi4SlopeAB);
     H.Set(BisectorStart, onCircle.a);
     H.Set(BisectorEnd, onCircle.b);
     Select(ThinPen(0));

@@ -37,10 +37,10 @@ const Drawing front(DesignUnits, tx, tz);
 const Drawing plan(DesignUnits, tx, ty);
 
 double FrontAC;  // A''C'', the edge
-double PlanAC; // A'C'
-double PlanAB; // A'B'
+double PlanAC;   // A'C'
+double PlanAB;   // A'B'
 double FrontAB;  // A''B''
-double TrueAL; // R = |AL|, from the right triangle
+double TrueAL;   // R = |AL|, from the right triangle
 
 constexpr Pen TrianglePen = ThickPen(10);
 
@@ -48,7 +48,7 @@ void Step0() {
     SetCaption("    14.59  Достроить  горизонтальную  проекцию  двугранного  угла");
     OriginX = 85;
     OriginY = 197;
-    const double u = 3.3;    // design units per unit of the construction
+    const double u = 3.3;  // design units per unit of the construction
     tx[A] = OriginX, tz[A] = OriginY, ty[A] = OriginY + 100 * u;
     tx[C] = tx[A] + 90 * u, tz[C] = tz[A] - 40 * u, ty[C] = ty[A] - 70 * u;
     tx[B] = tx[A] + 30 * u, tz[B] = tz[C], ty[B] = ty[C];

@@ -20,21 +20,21 @@ namespace {
 // from 1 on h, and the x of the point 3.
 Pt FrontalEnd, HorizontalEnd;
 double LinkOneEnd, ThreeX;
-double Side;            // the square's side, |B̄''Ā''| in the first new view
-double PlanSlopeK;      // k'
-double PlanSlopeB;      // b'
-double FrontSlopeB;     // b''
-double PlanSlopeM;      // m'
-double View1SlopeB;     // b in the first new view (X2 is parallel to it)
-double View1SlopeA;     // a in the first new view
-double PlanSlopeA;      // a'
-double PlanSlopeBC;     // b' again, on which B' and C' lie
-double FrontSlopeA;     // a''
-double FrontSlopeBC;    // b'' again, on which B'' and C'' lie
-double PlanSlopeAB;     // A'B'
-double FrontSlopeAB;    // A''B''
-double View2SlopeB;     // b in the second new view
-double View2SlopeA;     // a in the second new view
+double Side;          // the square's side, |B̄''Ā''| in the first new view
+double PlanSlopeK;    // k'
+double PlanSlopeB;    // b'
+double FrontSlopeB;   // b''
+double PlanSlopeM;    // m'
+double View1SlopeB;   // b in the first new view (X2 is parallel to it)
+double View1SlopeA;   // a in the first new view
+double PlanSlopeA;    // a'
+double PlanSlopeBC;   // b' again, on which B' and C' lie
+double FrontSlopeA;   // a''
+double FrontSlopeBC;  // b'' again, on which B'' and C'' lie
+double PlanSlopeAB;   // A'B'
+double FrontSlopeAB;  // A''B''
+double View2SlopeB;   // b in the second new view
+double View2SlopeA;   // a in the second new view
 
 constexpr int StepCount = 29;
 
@@ -76,7 +76,9 @@ const RunLine Page2Lines[] = {
 };
 // clang-format on
 constexpr RunFonts Page2Runs = {.sign = 22, .space = RunSpace::OneBlank, .touchGap = 2};
-const PageDescription Page2 = {.height = PageBody, .colour = BlackText, .lines = {},
+const PageDescription Page2 = {.height = PageBody,
+                               .colour = BlackText,
+                               .lines = {},
                                .flow = Page2Lines,
                                .flowFonts = Page2Runs};
 MORLIN_PAGE("14.6", Page2);
@@ -174,8 +176,8 @@ const PageDescription Page7 = {.height = PageBody, .colour = BlackText, .lines =
 MORLIN_PAGE("14.6", Page7);
 
 // ---------------------------------------------------------------- drawing
-const Drawing h(DesignUnits);           // horizontal view, and the auxiliary views
-const Drawing f(DesignUnits, tx, tz);   // frontal view
+const Drawing h(DesignUnits);          // horizontal view, and the auxiliary views
+const Drawing f(DesignUnits, tx, tz);  // frontal view
 
 // The given m, b and a by their ends, and M; points 1, 2 and 4 (2 and 4
 // become the ends of k when it is drawn on, step 14); the point through
@@ -196,9 +198,7 @@ enum : int { BStartNew2 = View2 + BStart, BEndNew2, AStartNew2, AEndNew2 };
 
 // Entry into := where the line through the design point p of slope kp meets
 // the line through q of slope kq.
-void MeetAt(int into, Pt p, double kp, Pt q, double kq) {
-    h.Set(into, IntersectLines(p.x, p.y, kp, q.x, q.y, kq));
-}
+void MeetAt(int into, Pt p, double kp, Pt q, double kq) { h.Set(into, IntersectLines(p.x, p.y, kp, q.x, q.y, kq)); }
 // The point at distance r from entry c along slope k, the larger x.
 void FarPointAlong(int into, int c, double r, double k) {
     h.Set(into, IntersectLineCircle(tx[c], ty[c], r, tx[c], ty[c], k).b);
@@ -256,14 +256,18 @@ void LeaderAB() {
 }
 void LabelAB() { h.Labels(19, 0, 3, {{ABNew2, -70, -85, "A'  = B'"}}); }
 void LabelsAuxLines() {
-    h.Labels(20, 0, 3, {{BStartNew1, -10, 5, "b''"}, {AEndNew1, -25, 2, "a''"}, {BStartNew2, -10, 10, "b'"}, {AEndNew2, -15, 10, "a'"}});
+    h.Labels(20, 0, 3,
+             {{BStartNew1, -10, 5, "b''"},
+              {AEndNew1, -25, 2, "a''"},
+              {BStartNew2, -10, 10, "b'"},
+              {AEndNew2, -15, 10, "a'"}});
 }
 
 void Step0() {
     SetCaption("    14.6  Квадрат  на  скрещивающихся  прямых");
     OriginX = 18;
     OriginY = 228;
-    const double s = 1.1;    // design units per unit of the construction
+    const double s = 1.1;  // design units per unit of the construction
     h.Set(MStart, OriginX, OriginY + 100 * s);
     tz[MStart] = OriginY - 70 * s;
     h.Set(MEnd, OriginX + 85 * s, OriginY + 120 * s);
@@ -409,7 +413,7 @@ void Step13() {
 // k through 2 and 4, drawn on beyond 2.
 void Step14() {
     PlanSlopeK = h.Slope(Four, Two);
-    const double x2 = tx[Two], y2 = ty[Two], z2 = tz[Two];    // 2 before k is drawn on beyond it
+    const double x2 = tx[Two], y2 = ty[Two], z2 = tz[Two];  // 2 before k is drawn on beyond it
     tx[KEnd] = 1.5 * tx[Two] - 0.5 * tx[Four];
     ty[KEnd] = 1.5 * ty[Two] - 0.5 * ty[Four];
     tz[KEnd] = 1.5 * tz[Two] - 0.5 * tz[Four];

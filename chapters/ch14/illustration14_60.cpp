@@ -46,9 +46,9 @@ enum : int {
 const Drawing front(DesignUnits, tx, tz);
 const Drawing view(DesignUnits, tx, ty);
 
-double HorizontalH;      // h', to which X1 is perpendicular
-double SigmaSlope4; // Σ₄ and b₄ parallel to it
-double AxisA5;      // a₅, to which b₅ is perpendicular
+double HorizontalH;   // h', to which X1 is perpendicular
+double SigmaSlope4;   // Σ₄ and b₄ parallel to it
+double AxisA5;        // a₅, to which b₅ is perpendicular
 double FocusToSigma;  // |A₄Σ₄|, the radius of Φ's circle through A
 
 constexpr Pen ThickRedCirclePen = ThickPen(9);
@@ -57,7 +57,7 @@ void Step0() {
     SetCaption("    14.60  Найти  точки,  подчинённые  набору  условий");
     OriginX = 80;
     OriginY = 125;
-    const double u = 2.62;    // design units per unit of the construction
+    const double u = 2.62;  // design units per unit of the construction
     tx[O] = OriginX, ty[O] = OriginY + 40 * u, tz[O] = OriginY;
     tx[F1] = tx[O] + 60 * u, ty[F1] = ty[O], tz[F1] = OriginY - 40 * u;
     tx[H2] = tx[O] + 65 * u, ty[H2] = ty[O] + 32 * u, tz[H2] = OriginY;
@@ -74,8 +74,7 @@ void Step0() {
     front.Dots({O});
     view.Dots({O});
     SelectTextColour(BlackText);
-    front.Labels(20, 0, 3,
-                 {{F1, -90, 5, "f '' = a''"}, {H2, 10, -22, "h''"}, {A, 7, -4, "A''"}});
+    front.Labels(20, 0, 3, {{F1, -90, 5, "f '' = a''"}, {H2, 10, -22, "h''"}, {A, 7, -4, "A''"}});
     view.Labels(20, 0, 3, {{F1, 25, -25, "f '"}, {HLabel, -95, 50, "h' = a'"}, {A, -18, -23, "A'"}});
     Text14_60Page1();
 }

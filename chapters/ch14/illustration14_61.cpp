@@ -44,7 +44,7 @@ void Step0() {
     SetCaption("    14.61  Равноудалённая  от  прямых  фронталь  в  плоскости");
     OriginX = 40;
     OriginY = 310;
-    const double u = 2.0;    // design units per unit of the construction
+    const double u = 2.0;  // design units per unit of the construction
     const double rise = 5.0 / 14;
     tx[SigmaStart] = OriginX, tz[SigmaStart] = OriginY;
     tx[SigmaEnd] = tx[SigmaStart] + 100 * u, tz[SigmaEnd] = tz[SigmaStart] - 60 * u;

@@ -45,7 +45,7 @@ void Step0() {
     SetCaption("    14.62  Параллельная  плоскости  равноудалённая  от  точек  прямая");
     OriginX = 30;
     OriginY = 250;
-    const double u = 3.15;    // design units per unit of the construction
+    const double u = 3.15;  // design units per unit of the construction
     tx[S0] = OriginX, tz[S0] = OriginY - 50 * u;
     tx[S1] = tx[S0] + 15 * u, tz[S1] = OriginY;
     tx[A] = OriginX + 30 * u, ty[A] = OriginY + 60 * u, tz[A] = OriginY - 20 * u;
@@ -183,7 +183,7 @@ void Step9() {
     Select(DotPen);
     for (int p : {C5, A5, B5}) Dot(Dev(tx[p], X2Y));
     view.Dots({C5, A5, B5});
-    const Pt c = Dev(tx[C5], X2Y), a = Dev(tx[A5], X2Y), b = Dev(tx[B5], X2Y);   // on X2
+    const Pt c = Dev(tx[C5], X2Y), a = Dev(tx[A5], X2Y), b = Dev(tx[B5], X2Y);  // on X2
     LabelBar(c, 10, 28, 5);
     LabelBar(a, 10, 27, 5);
     LabelBar(b, -22, -5, 5);

@@ -28,7 +28,7 @@ enum : int {
 const Drawing front(DesignUnits, tx, tz);
 const Drawing plan(DesignUnits, tx, ty);
 
-double FrontalF;   // f''
+double FrontalF;     // f''
 double HorizontalH;  // h'
 
 
@@ -36,7 +36,7 @@ void Step0() {
     SetCaption("    14.63  Построить  плоскость");
     OriginX = 40;
     OriginY = 200;
-    const double u = 3.3;    // design units per unit of the construction
+    const double u = 3.3;  // design units per unit of the construction
     tx[F0] = OriginX, ty[F0] = OriginY + 40 * u, tz[F0] = OriginY;
     tx[F1] = tx[F0] + 80 * u, ty[F1] = ty[F0], tz[F1] = tz[F0] - 30 * u;
     tx[H2] = tx[F0], ty[H2] = ty[F0] + 50 * u, tz[H2] = tz[F0];

@@ -37,7 +37,7 @@ enum : int {
 const Drawing front(DesignUnits, tx, tz);
 const Drawing view(DesignUnits, tx, ty);
 
-double FrontalF; // f'', to which X1 is perpendicular
+double FrontalF;   // f'', to which X1 is perpendicular
 double Directrix;  // Σ̄', from the new A to the new f
 
 constexpr Pen CurvePen = ThickPen(5);
@@ -46,7 +46,7 @@ void Step0() {
     SetCaption("    14.64  Равноудалённая  от  рлоскости  и  прямой  точка  прямой");
     OriginX = 50;
     OriginY = 340;
-    const double u = 3.0;    // design units per unit of the construction
+    const double u = 3.0;  // design units per unit of the construction
     tx[F0] = OriginX, ty[F0] = OriginY + 20 * u, tz[F0] = OriginY - 30 * u;
     tx[F1] = tx[F0] + 90 * u, ty[F1] = ty[F0], tz[F1] = tz[F0] - 30 * u;
     tx[G2] = tx[F0], ty[G2] = ty[F0] + 30 * u, tz[G2] = tz[F0];
@@ -129,7 +129,8 @@ void Step4() {
     tx[NewF] = tx[NewA] + SegmentLength(tx[Axis1], ty[Axis1], footA.x, footA.y);
     tx[New12] = tx[NewA] + SegmentLength(tx[Foot12], ty[Foot12], footA.x, footA.y);
     tx[New4] = tx[NewA] + SegmentLength(tx[Foot4], ty[Foot4], footA.x, footA.y);
-    Dots(ThinPen(9), ColorBrush(9), {Dev(tx[NewA], ty[Shifted]), Dev(tx[NewF], ty[Shifted]), Dev(tx[New12], ty[Shifted])}, 2);
+    Dots(ThinPen(9), ColorBrush(9),
+         {Dev(tx[NewA], ty[Shifted]), Dev(tx[NewF], ty[Shifted]), Dev(tx[New12], ty[Shifted])}, 2);
     Dots(DotPen, ColorBrush(14), {Dev(tx[New4], ty[Shifted])});
 }
 
@@ -152,7 +153,8 @@ void Step5() {
     Line(view.At(G2), Dev(tx[F0], OriginY));
     Line(view.At(P12), Dev(tx[P12], OriginY));
     Line(Dev(tx[New12], ty[Shifted]), view.At(New12));
-    Dots(ThinPen(9), ColorBrush(9), {Dev(tx[NewA], ty[Shifted]), Dev(tx[NewF], ty[Shifted]), Dev(tx[New12], ty[Shifted])}, 2);
+    Dots(ThinPen(9), ColorBrush(9),
+         {Dev(tx[NewA], ty[Shifted]), Dev(tx[NewF], ty[Shifted]), Dev(tx[New12], ty[Shifted])}, 2);
     Select(GivenPen);
     view.Line(SigmaLo, SigmaHi);
     view.Line(AEnd, New4);
@@ -165,7 +167,10 @@ void Step5() {
     LabelBar(view.At(New4), -15, 0, 41);
     LabelBar(view.At(Focus), -7, 9, 8);
     view.Labels(20, 0, 3,
-                {{NewA, -7, 6, "A'"}, {NewF, -22, 4, "f '"}, {SigmaHi, 21, -10, "'"}, {New4, -15, 40, "a'"},
+                {{NewA, -7, 6, "A'"},
+                 {NewF, -22, 4, "f '"},
+                 {SigmaHi, 21, -10, "'"},
+                 {New4, -15, 40, "a'"},
                  {Focus, -7, 8, "f '"}});
     view.Labels(22, 1, 0, {{SigmaHi, 10, -10, "S"}});
     view.Labels(15, 0, 0, {{Focus, 2, 18, "1"}});

@@ -36,8 +36,8 @@ enum : int {
 const Drawing front(DesignUnits, tx, tz);
 const Drawing view(DesignUnits, tx, ty);
 
-double FrontA;  // a'' = a1''
-double LineA1;  // ā1', to which X2 is perpendicular
+double FrontA;    // a'' = a1''
+double LineA1;    // ā1', to which X2 is perpendicular
 double ChordAB5;  // Ā''B̄'', bisected by n
 // The y of the axis X, and the x of its right end.
 double AxisY, AxisEnd;
@@ -49,7 +49,7 @@ void Step0() {
     SetCaption("    14.65  Доопределить  прямую");
     OriginX = 60;
     OriginY = 348;
-    const double u = 3.3;    // design units per unit of the construction
+    const double u = 3.3;  // design units per unit of the construction
     tx[PA] = OriginX, ty[PA] = OriginY, tz[PA] = OriginY - 50 * u;
     tx[PB] = OriginX + 35 * u, ty[PB] = OriginY + 8 * u, tz[PB] = OriginY - 35 * u;
     tx[S2] = OriginX + 10 * u, ty[S2] = OriginY + 15 * u;

@@ -32,10 +32,10 @@ enum : int {
 const Drawing front(DesignUnits, tx, tz);
 const Drawing view(DesignUnits, tx, ty);
 
-double HorizontalH;   // h', to which X1 is perpendicular
+double HorizontalH;     // h', to which X1 is perpendicular
 double CylinderRadius;  // R = |a' f'|
 
-constexpr double Unit = 3.0;    // design units per unit of the construction
+constexpr double Unit = 3.0;  // design units per unit of the construction
 // The y of the axis X.
 double AxisY;
 
@@ -145,7 +145,8 @@ void Step5() {
 
 // The tangent ā'' from Ā'' to Γ̄''.
 void Step6() {
-    view.Set(Touch, EllipseTangentsFromPoint(tx[HPoint], ty[HPoint], CylinderRadius, CylinderRadius, tx[NewA], ty[NewA]).a);
+    view.Set(Touch,
+             EllipseTangentsFromPoint(tx[HPoint], ty[HPoint], CylinderRadius, CylinderRadius, tx[NewA], ty[NewA]).a);
     Lerp(view, AEnd, NewA, Touch, 2.2);
     view.Line(SoughtPen, NewA, AEnd);
     view.Dots(ThinPen(9), ColorBrush(9), {Touch}, 2);

@@ -30,7 +30,7 @@ enum : int {
 const Drawing front(DesignUnits, tx, tz);
 const Drawing view(DesignUnits, tx, ty);
 
-double FrontalF;    // f'', to which X1 is perpendicular
+double FrontalF;      // f'', to which X1 is perpendicular
 double SphereRadius;  // R = |AB| by the right triangle
 
 
@@ -38,7 +38,7 @@ void Step0() {
     SetCaption("    14.67  Доопределить  горизонталь,  задающую  плоскость");
     OriginX = 80;
     OriginY = 435;
-    const double u = 3.0;    // design units per unit of the construction
+    const double u = 3.0;  // design units per unit of the construction
     tx[PA] = OriginX, ty[PA] = OriginY, tz[PA] = OriginY - 45 * u;
     tx[PB] = tx[PA] + 30 * u, ty[PB] = OriginY + 20 * u, tz[PB] = OriginY - 30 * u;
     tx[Common] = tx[PB] + 15 * u, ty[Common] = OriginY, tz[Common] = OriginY - 25 * u;

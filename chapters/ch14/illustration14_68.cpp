@@ -36,11 +36,11 @@ enum : int {
 const Drawing front(DesignUnits, tx, tz);
 const Drawing view(DesignUnits, tx, ty);
 
-double FrontAB;     // A''B''
-double FrontA3A5;   // 3''5'' of Σ
-double PlanA3A5;    // 3'5' of Σ
+double FrontAB;       // A''B''
+double FrontA3A5;     // 3''5'' of Σ
+double PlanA3A5;      // 3'5' of Σ
 double SphereRadius;  // the sphere Φ on the hypotenuse
-double CutRadius;   // the circle where Γ cuts Φ
+double CutRadius;     // the circle where Γ cuts Φ
 
 constexpr Pen PurpleLinePen = ThickPen(5);
 
@@ -48,7 +48,7 @@ void Step0() {
     SetCaption("    14.68  Достроить  прямоугольный  треугольник");
     OriginX = 50;
     OriginY = 130;
-    const double u = 2.85;    // design units per unit of the construction
+    const double u = 2.85;  // design units per unit of the construction
     tx[B0] = OriginX, ty[B0] = OriginY + 60 * u, tz[B0] = OriginY + 10 * u;
     tx[B1] = tx[B0] + 50 * u, ty[B1] = ty[B0] - 8 * u, tz[B1] = tz[B0] - 40 * u;
     Lerp(view, B2, B0, B1, 1.5);
@@ -238,7 +238,8 @@ void Step9() {
 
 // C and C1 where the new image of a meets the circle.
 void Step10() {
-    const Crossings onCircle = IntersectLineCircle(tx[Axis1], ty[Axis1], CutRadius, tx[New4], ty[New4], view.Slope(New4, New11));
+    const Crossings onCircle = IntersectLineCircle(tx[Axis1], ty[Axis1], CutRadius, tx[New4], ty[New4],
+                                                   view.Slope(New4, New11));
     view.Set(NewC1, onCircle.a);
     view.Set(NewC, onCircle.b);
     Lerp(view, NewAEnd, New4, NewC, 1.1);

@@ -29,14 +29,14 @@ const Drawing front(DesignUnits, tx, tz);
 const Drawing plan(DesignUnits, tx, ty);
 
 double HorizontalH;  // h'
-double TrueAB;     // |AB|, laid off from B' on h'
+double TrueAB;       // |AB|, laid off from B' on h'
 
 
 void Step0() {
     SetCaption("    14.69  Построить  прямоугольный  треугольник");
     OriginX = 195;
     OriginY = 210;
-    const double u = 3.6;    // design units per unit of the construction
+    const double u = 3.6;  // design units per unit of the construction
     tx[B0] = OriginX, ty[B0] = OriginY + 60 * u, tz[B0] = OriginY;
     tx[Common] = tx[B0] + 30 * u, ty[Common] = ty[B0] - 20 * u, tz[Common] = OriginY;
     tx[H2] = tx[B0], ty[H2] = ty[B0] - 10 * u, tz[H2] = OriginY;

@@ -12,11 +12,11 @@
 
 namespace {
 
-double FrontSlopeF;     // f''
-double FrontSlopeA;     // a''
-double PlanSlopeA;      // a'
-double PlanSlopeOneTwo; // 1'2'
-double PlanH1;          // h1' and h2', parallel in the plan
+double FrontSlopeF;      // f''
+double FrontSlopeA;      // a''
+double PlanSlopeA;       // a'
+double PlanSlopeOneTwo;  // 1'2'
+double PlanH1;           // h1' and h2', parallel in the plan
 
 constexpr int StepCount = 14;
 
@@ -61,11 +61,17 @@ const RunLine Page2Lines[] = {
                             {RunFont::Body, ").", LineColour, -2}}},
 };
 // clang-format on
-constexpr RunFonts Page2Runs = {.sign = 24, .index = 15, .indexDrop = 9, .italic = 22, .space = RunSpace::OneBlank, .touchGap = 1};
-const PageDescription Page2 = {.height = Ch14BodyWide, .colour = BlackText, .lines = {},
+constexpr RunFonts Page2Runs =
+    {.sign = 24, .index = 15, .indexDrop = 9, .italic = 22, .space = RunSpace::OneBlank, .touchGap = 1};
+const PageDescription Page2 = {.height = Ch14BodyWide,
+                               .colour = BlackText,
+                               .lines = {},
                                .flow = Page2Lines,
                                .flowFonts = Page2Runs};
-const PageDescription Page2Red = {.height = Ch14BodyWide, .colour = RedText, .lines = {}, .flow = Page2Lines,
+const PageDescription Page2Red = {.height = Ch14BodyWide,
+                                  .colour = RedText,
+                                  .lines = {},
+                                  .flow = Page2Lines,
                                   .flowFonts = Page2Runs};
 MORLIN_PAGE("14.7", Page2);
 MORLIN_PAGE("14.7", Page2Red);
@@ -82,7 +88,11 @@ const RunLine Page3Lines[] = {
     {450, 261, BlackText, {{RunFont::Body, "его середину N."}}},
 };
 // clang-format on
-constexpr RunFonts Page3Runs = {.index = 14, .indexDrop = 8, .italic = 22, .space = RunSpace::OneBlank, .touchGap = 0.5};
+constexpr RunFonts Page3Runs = {.index = 14,
+                                .indexDrop = 8,
+                                .italic = 22,
+                                .space = RunSpace::OneBlank,
+                                .touchGap = 0.5};
 const PageDescription Page3 = {.height = Ch14BodyWide,
                                .colour = BlackText,
                                .lines = {},
@@ -108,7 +118,8 @@ const RunLine Page4Lines[] = {
                            {RunFont::Body, " к ней:"}}},
 };
 // clang-format on
-constexpr RunFonts Page4Runs = {.sign = 24, .index = 14, .indexDrop = 9, .italic = 22, .space = RunSpace::OneBlank, .touchGap = 0.5};
+constexpr RunFonts Page4Runs =
+    {.sign = 24, .index = 14, .indexDrop = 9, .italic = 22, .space = RunSpace::OneBlank, .touchGap = 0.5};
 const PageDescription Page4 = {.height = Ch14BodyWide,
                                .colour = BlackText,
                                .lines = {},
@@ -134,7 +145,8 @@ const RunLine Page5Lines[] = {
                            {RunFont::Italic, " m .", LineColour, -1}}},
 };
 // clang-format on
-constexpr RunFonts Page5Runs = {.sign = 24, .index = 14, .indexDrop = 8, .italic = 22, .space = RunSpace::OneBlank, .touchGap = 1};
+constexpr RunFonts Page5Runs =
+    {.sign = 24, .index = 14, .indexDrop = 8, .italic = 22, .space = RunSpace::OneBlank, .touchGap = 1};
 const PageDescription Page5 = {.height = Ch14BodyWide,
                                .colour = BlackText,
                                .lines = {},
@@ -163,16 +175,18 @@ void GivenThreeLines() {
     }
 }
 void LabelsH(double dxH2) {
-    Labels(FloatScaled{21}, 3, {{tx[H1Start], tz[H1Start], 3, 0, "h''"},
-                 {tx[H2Start], tz[H2Start], 7, -30, "h''"},
-                 {tx[H1Start], ty[H1Start], 0, 2, "h'"},
-                 {tx[H2Start], ty[H2Start], dxH2, -36, "h'"}});
+    Labels(FloatScaled{21}, 3,
+           {{tx[H1Start], tz[H1Start], 3, 0, "h''"},
+            {tx[H2Start], tz[H2Start], 7, -30, "h''"},
+            {tx[H1Start], ty[H1Start], 0, 2, "h'"},
+            {tx[H2Start], ty[H2Start], dxH2, -36, "h'"}});
 }
 void SubscriptsH(double dxH2) {
-    Labels(FloatScaled{14}, 0, {{tx[H1Start], tz[H1Start], 13, 10, "1"},
-                 {tx[H2Start], tz[H2Start], 17, -20, "2"},
-                 {tx[H1Start], ty[H1Start], 10, 12, "1"},
-                 {tx[H2Start], ty[H2Start], dxH2, -26, "2"}});
+    Labels(FloatScaled{14}, 0,
+           {{tx[H1Start], tz[H1Start], 13, 10, "1"},
+            {tx[H2Start], tz[H2Start], 17, -20, "2"},
+            {tx[H1Start], ty[H1Start], 10, 12, "1"},
+            {tx[H2Start], ty[H2Start], dxH2, -26, "2"}});
 }
 
 void Step0() {
@@ -190,7 +204,8 @@ void Step0() {
     GivenThreeLines();
     SelectTextColour(BlackText);
     LabelsH(4);
-    Labels(FloatScaled{21}, 3, {{tx[LineAStart], tz[LineAStart], 14, -12, "a''"}, {tx[LineAStart], ty[LineAStart], 14, -10, "a'"}});
+    Labels(FloatScaled{21}, 3,
+           {{tx[LineAStart], tz[LineAStart], 14, -12, "a''"}, {tx[LineAStart], ty[LineAStart], 14, -10, "a'"}});
     SubscriptsH(14);
     Text14_7Page1();
 }
@@ -324,10 +339,11 @@ void Step13() {
     h.Dots(ThinPen(4), ColorBrush(14), {M}, FloatScaled{3});
     f.Dots({M}, FloatScaled{3});
     LabelsH(2);
-    Labels(FloatScaled{21}, 3, {{tx[LineAStart], tz[LineAStart], 14, -10, "m''"},
-                 {tx[LineAStart], ty[LineAStart], 14, -10, "m'"},
-                 {tx[M], ty[M], 12, -10, "M '"},
-                 {tx[M], tz[M], 7, -17, "M ''"}});
+    Labels(FloatScaled{21}, 3,
+           {{tx[LineAStart], tz[LineAStart], 14, -10, "m''"},
+            {tx[LineAStart], ty[LineAStart], 14, -10, "m'"},
+            {tx[M], ty[M], 12, -10, "M '"},
+            {tx[M], tz[M], 7, -17, "M ''"}});
     SubscriptsH(12);
     Text14_7Page1();
     Text14_7Page2(2);

@@ -24,16 +24,16 @@ enum : int {
 const Drawing front(DesignUnits, tx, tz);
 const Drawing plan(DesignUnits, tx, ty);
 
-double FrontED;     // E''D''
+double FrontED;       // E''D''
 double SphereRadius;  // the sphere Φ on AB, one unit over |OA|
-double CutRadius;   // the circle where the frontal plane of ED cuts Φ
+double CutRadius;     // the circle where the frontal plane of ED cuts Φ
 
 
 void Step0() {
     SetCaption("    14.70  Достроить  прямоугольный  треугольник");
     OriginX = 80;
     OriginY = 335;
-    const double u = 3.5;    // design units per unit of the construction
+    const double u = 3.5;  // design units per unit of the construction
     tx[E] = OriginX, ty[E] = OriginY + 10 * u, tz[E] = OriginY;
     tx[D] = tx[E] + 73 * u, tz[D] = tz[E] - 80 * u;
     FrontED = front.Slope(E, D);

@@ -27,9 +27,9 @@ const Drawing front(DesignUnits, tx, tz);
 const Drawing plan(DesignUnits, tx, ty);
 
 double FrontAB;  // A''B'', and k'' parallel to it
-double PlanK;  // k' through 10' and 11'
-double PlanM;  // m', and n' parallel to it
-double FrontN; // n'' through 20'' and 21''
+double PlanK;    // k' through 10' and 11'
+double PlanM;    // m', and n' parallel to it
+double FrontN;   // n'' through 20'' and 21''
 
 constexpr Pen CutPen = ThickPen(5);
 
@@ -37,7 +37,7 @@ void Step0() {
     SetCaption("    14.71  Прямоугольный  треугольник  по  заданным  условиям");
     OriginX = 200;
     OriginY = 293;
-    const double u = 3.75;    // design units per unit of the construction
+    const double u = 3.75;  // design units per unit of the construction
     tx[B] = OriginX, ty[B] = OriginY + 65 * u, tz[B] = OriginY;
     tx[A] = tx[B] - 20 * u, tz[A] = tz[B] - 50 * u;
     tx[P] = tx[B] + 25 * u, ty[P] = ty[B] - 50 * u;

@@ -26,9 +26,9 @@ enum : int {
 const Drawing front(DesignUnits, tx, tz);
 const Drawing plan(DesignUnits, tx, ty);
 
-double PlanB;  // b', and k' parallel to it
+double PlanB;    // b', and k' parallel to it
 double FrontAN;  // A''N'', f'' of Σ
-double PlanAN; // A'N', h' of Σ
+double PlanAN;   // A'N', h' of Σ
 double PlanAC1;  // A'C1'
 // The sample of the given length |AC|: its left end and its length.
 constexpr double SampleX = 570, SampleY = 500, SampleLength = 120;
@@ -38,7 +38,7 @@ void Step0() {
     SetCaption("    14.72  Построить  прямоугольный   треугольник");
     OriginX = 147;
     OriginY = 250;
-    const double u = 2.1;    // design units per unit of the construction
+    const double u = 2.1;  // design units per unit of the construction
     tx[A] = OriginX, ty[A] = OriginY + 20 * u, tz[A] = OriginY - 20 * u;
     tx[N] = tx[A] + 140 * u, ty[N] = ty[A] + 35 * u, tz[N] = tz[A] - 40 * u;
     tx[B2] = OriginX + 50 * u, ty[B2] = OriginY + 15 * u, tz[B2] = OriginY - 15 * u;
@@ -115,8 +115,7 @@ void Step3() {
     plan.Dots({A});
     front.Labels(20, 0, 3, {{FEnd, -5, -24, "f ''"}});
     plan.Labels(20, 0, 3, {{HEnd, -5, 3, "h'"}});
-    Labels(20, 3,
-           {{Sx(tx[FEnd]), Sy(ty[A]), -70, -12, "f '"}, {Sx(tx[HEnd]), Sy(tz[A]), -70, -12, "h''"}});
+    Labels(20, 3, {{Sx(tx[FEnd]), Sy(ty[A]), -70, -12, "f '"}, {Sx(tx[HEnd]), Sy(tz[A]), -70, -12, "h''"}});
 }
 
 // 1 on f, in the level plane Λ of k.

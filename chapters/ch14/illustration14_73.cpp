@@ -39,8 +39,8 @@ void Step0() {
     SetCaption("    14.73  Сечение  -  ромб");
     OriginX = 200;
     OriginY = 240;
-    const double u = 4.1;    // design units per unit of the construction
-    const double edge = 35 * u;    // the trihedral angle's edges from BackLeft
+    const double u = 4.1;        // design units per unit of the construction
+    const double edge = 35 * u;  // the trihedral angle's edges from BackLeft
     tx[BackLeft] = OriginX, tx[BackRight] = OriginX + edge, tx[FrontTop] = tx[BackLeft];
     ty[BackLeft] = ty[BackRight] = OriginY + 25 * u, ty[FrontTop] = ty[BackLeft] + edge;
     tz[BackLeft] = tz[BackRight] = OriginY, tz[FrontTop] = OriginY - 1.5 * edge;
@@ -164,8 +164,8 @@ void Step7() {
     Line(front.At(Six), front.At(Ten));
     Line(front.At(Six), m);
     Path(RedSectionPen, {front.At(Ten), four, front.At(Three), front.At(Two), m, front.At(Ten)});
-    Dots(ThinPen(9), NoBrush, {front.At(Five), front.At(Three), front.At(Six), front.At(Two), front.At(Ten), m,
-                     plan.At(Six), four});
+    Dots(ThinPen(9), NoBrush,
+         {front.At(Five), front.At(Three), front.At(Six), front.At(Two), front.At(Ten), m, plan.At(Six), four});
 }
 
 const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, Step7};

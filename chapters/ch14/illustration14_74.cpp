@@ -27,7 +27,7 @@ const Drawing front(DesignUnits, tx, tz);
 const Drawing plan(DesignUnits, tx, ty);
 
 double FrontAB;  // A''B'', to which f'' is perpendicular
-double PlanAB; // A'B', to which h' is perpendicular
+double PlanAB;   // A'B', to which h' is perpendicular
 
 constexpr Pen DashedHeightPen = DashedPen(9);
 
@@ -35,7 +35,7 @@ void Step0() {
     SetCaption("    14.74  Сечение призмы  -  равнобедренный  треугольник");
     OriginX = 100;
     OriginY = 280;
-    const double k = 2.8;    // design units per unit of the construction
+    const double k = 2.8;  // design units per unit of the construction
     tx[EC] = OriginX, ty[EC] = OriginY + 70 * k, tz[EC] = OriginY;
     tx[EB] = OriginX + 60 * k, ty[EB] = ty[EC] - 45 * k, tz[EB] = OriginY;
     tx[EA] = OriginX + 30 * k, ty[EA] = ty[EC] + 10 * k, tz[EA] = OriginY - 90 * k;
@@ -101,8 +101,7 @@ void Step2() {
     plan.Dots({N});
     front.Labels(19, 0, 3, {{FHi, -15, 3, "f ''"}});
     plan.Labels(19, 0, 3, {{HLo, -5, 6, "h'"}});
-    Labels(19, 3,
-           {{Sx(tx[FHi]), Sy(ty[N]), -15, -22, "f '"}, {Sx(tx[HLo]), Sy(tz[N]), -20, 3, "h''"}});
+    Labels(19, 3, {{Sx(tx[FHi]), Sy(ty[N]), -15, -22, "f '"}, {Sx(tx[HLo]), Sy(tz[N]), -20, 3, "h''"}});
 }
 
 // 1' where the line of Γ parallel to f through the edge of C meets h'.

@@ -27,14 +27,14 @@ const Drawing front(DesignUnits, tx, tz);
 const Drawing plan(DesignUnits, tx, ty);
 
 double FrontAB;  // A''B'', to which f'' is perpendicular
-double PlanAB; // A'B', to which h' is perpendicular
+double PlanAB;   // A'B', to which h' is perpendicular
 
 
 void Step0() {
     SetCaption("    14.75  Сечение призмы  -  прямоугольный  треугольник");
     OriginX = 150;
     OriginY = 335;
-    const double k = 3.1;    // design units per unit of the construction
+    const double k = 3.1;  // design units per unit of the construction
     tx[EA] = OriginX, ty[EA] = OriginY + 42 * k, tz[EA] = OriginY;
     tx[EB] = OriginX + 60 * k, ty[EB] = ty[EA] + 20 * k, tz[EB] = OriginY;
     tx[EC] = OriginX + 40 * k, ty[EC] = ty[EA] - 30 * k, tz[EC] = OriginY - 100 * k;
@@ -80,8 +80,7 @@ void Step2() {
     plan.Dots({B});
     front.Labels(20, 0, 3, {{FHi, 10, -12, "f ''"}});
     plan.Labels(20, 0, 3, {{HHi, 10, -10, "h'"}});
-    Labels(20, 3,
-           {{Sx(tx[FHi]), Sy(ty[B]), 40, -12, "f '"}, {Sx(tx[HHi]), Sy(tz[B]), 60, -23, "h''"}});
+    Labels(20, 3, {{Sx(tx[FHi]), Sy(ty[B]), 40, -12, "f '"}, {Sx(tx[HHi]), Sy(tz[B]), 60, -23, "h''"}});
 }
 
 // 1' where the line of Γ parallel to f through the edge of C meets h'.

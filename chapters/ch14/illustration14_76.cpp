@@ -34,15 +34,15 @@ enum : int {
 const Drawing front(DesignUnits, tx, tz);
 const Drawing plan(DesignUnits, tx, ty);
 
-double FrontEdge1; // the edge apex-1 in the frontal view
-double PlanEdge1;  // the edge apex-1 in the plan
+double FrontEdge1;   // the edge apex-1 in the frontal view
+double PlanEdge1;    // the edge apex-1 in the plan
 double FrontEdgeC1;  // the edge apex-C1 in the frontal view
-double PlanEdgeC1; // the edge apex-C1 in the plan
-double GammaPlan;  // Γ', the trace of the vertical plane
-double PlanEdgeC0; // the edge apex-C0 in the plan
+double PlanEdgeC1;   // the edge apex-C1 in the plan
+double GammaPlan;    // Γ', the trace of the vertical plane
+double PlanEdgeC0;   // the edge apex-C0 in the plan
 double FrontEdgeC0;  // the edge apex-C0 in the frontal view
-double PlanN;      // n' through the apex
-double FrontN;     // n'' through the apex
+double PlanN;        // n' through the apex
+double FrontN;       // n'' through the apex
 
 constexpr Pen RedSidePen = ThickPen(9);
 
@@ -50,7 +50,7 @@ void Step0() {
     SetCaption("    14.76  Сечение  пирамиды  -  параллелограмм");
     OriginX = 130;
     OriginY = 320;
-    const double k = 3;    // design units per unit of the construction
+    const double k = 3;  // design units per unit of the construction
     tx[C0] = OriginX, ty[C0] = OriginY + 50 * k;
     tx[C1] = OriginX + 105 * k, ty[C1] = ty[C0] + 5 * k;
     tx[C2] = OriginX + 22 * k, ty[C2] = ty[C0] + 18 * k;

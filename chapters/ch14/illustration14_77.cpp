@@ -31,7 +31,7 @@ void Step0() {
     SetCaption("    14.77  Достроить  куб");
     OriginX = 180;
     OriginY = 215;
-    const double k = 2.6;    // design units per unit of the construction
+    const double k = 2.6;  // design units per unit of the construction
     tx[B] = OriginX, ty[B] = OriginY + 72 * k, tz[B] = OriginY;
     tx[C] = OriginX + 50 * k, ty[C] = ty[B] - 20 * k, tz[C] = OriginY;
     PlanBC = view.Slope(B, C);

@@ -31,10 +31,10 @@ const Drawing front(DesignUnits, tx, tz);
 const Drawing view(DesignUnits, tx, ty);
 
 double PlanAB;  // A'B', to which x1 is parallel
-double NewAB; // Ā''B̄'' on Π4
-double PlanN; // n'
+double NewAB;   // Ā''B̄'' on Π4
+double PlanN;   // n'
 double FrontN;  // B''N''
-double PlanH; // h' of Σ through A and 1
+double PlanH;   // h' of Σ through A and 1
 double FrontF;  // f'' of Σ through 2 and C
 double TrueAB;  // |AB|, true on Π4
 // The y of the axis x.
@@ -47,7 +47,7 @@ void Step0() {
     SetCaption("    14.78  Достроить  куб");
     OriginX = 140;
     OriginY = 150;
-    const double k = 2.25;    // design units per unit of the construction
+    const double k = 2.25;  // design units per unit of the construction
     tx[B] = OriginX, ty[B] = OriginY + 80 * k, tz[B] = OriginY;
     tx[A] = tx[B] + 40 * k, ty[A] = ty[B] - 30 * k, tz[A] = OriginY + 30 * k;
     tx[NEnd] = tx[A] + 30 * k, ty[NEnd] = ty[A] + 12 * k;
@@ -270,9 +270,11 @@ void Step17() {
     view.Set(MPlan, PointAlong(view.Stored(B), -1 / PlanH, 148, LargerX));
     view.Meet(Foot70, A, PlanH, MPlan, -1 / PlanH);
     Lerp(view, MPlanLo, MPlan, Foot70, 1.1);
-    RightAngleSign(CornersAlongSlopes(view.At(Foot70), -1 / PlanH, PlanH, -1, -1, 9), Sy(1), ThinPen(0), ColorBrush(14));
+    RightAngleSign(CornersAlongSlopes(view.At(Foot70), -1 / PlanH, PlanH, -1, -1, 9), Sy(1), ThinPen(0),
+                   ColorBrush(14));
     front.Meet(Foot80, Two, FrontF, MFront, -1 / FrontF);
-    RightAngleSign(CornersAlongSlopes(front.At(Foot80), -1 / FrontF, FrontF, 1, 1, 9), Sy(1), ThinPen(0), ColorBrush(14));
+    RightAngleSign(CornersAlongSlopes(front.At(Foot80), -1 / FrontF, FrontF, 1, 1, 9), Sy(1), ThinPen(0),
+                   ColorBrush(14));
     Select(LinePen);
     front.Line(B, MFront);
     view.Line(MPlanLo, MPlan);

@@ -14,22 +14,22 @@
 
 namespace {
 
-double Height;          // |OS|, the height laid off
-double TrueOM;          // |OM| from the right triangle
-double PlanAD;          // AD and BC in the plan, twice O'M'
-double FrontAD;         // AD and BC in the frontal view, twice O''M''
-double FrontA;          // a''
-double PlanA;           // a'
-double FrontLine12;     // 1''2'', the line of both planes
-double FrontOM;         // O''M''
-double PlanOM;          // O'M'
-double TurnedOM;        // |OM| turned onto a
-double FrontN;          // n''
-double PlanN;           // n'
+double Height;            // |OS|, the height laid off
+double TrueOM;            // |OM| from the right triangle
+double PlanAD;            // AD and BC in the plan, twice O'M'
+double FrontAD;           // AD and BC in the frontal view, twice O''M''
+double FrontA;            // a''
+double PlanA;             // a'
+double FrontLine12;       // 1''2'', the line of both planes
+double FrontOM;           // O''M''
+double PlanOM;            // O'M'
+double TurnedOM;          // |OM| turned onto a
+double FrontN;            // n''
+double PlanN;             // n'
 double HeightHypotenuse;  // the hypotenuse the height is laid off on
 
-const Drawing plan(DesignUnits);            // P' = (tx, ty)
-const Drawing front(DesignUnits, tx, tz);   // P'' = (tx, tz)
+const Drawing plan(DesignUnits);           // P' = (tx, ty)
+const Drawing front(DesignUnits, tx, tz);  // P'' = (tx, tz)
 
 // O and the given line a through L (to LineAEnd); the plane through O
 // perpendicular to a by its horizontal h and frontal f (to HEnd, FEnd, with
@@ -90,10 +90,7 @@ const RunLine Page2Runs[] = {
                            {RunFont::Italic, " ABCD ,  OS"}, {RunFont::Symbol, " М"}, {RunFont::Italic, " n"}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .flow = Page2Runs};
+const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2Runs};
 MORLIN_PAGE("14.79", Page2);
 
 // ------------------------------------------------------------- figures
@@ -139,8 +136,7 @@ void LabelsOfBase() {
                  {B, 4, -23, "B'"},
                  {C, -20, -12, "C'"},
                  {D, -8, 3, "D'"}});
-    front.Labels(20, 0, 3,
-                 {{LineAEnd, -23, -11, "a''"}, {B, -15, 6, "B''"}, {C, -23, -12, "C''"}, {D, -12, 3, "D''"}});
+    front.Labels(20, 0, 3, {{LineAEnd, -23, -11, "a''"}, {B, -15, 6, "B''"}, {C, -23, -12, "C''"}, {D, -12, 3, "D''"}});
 }
 
 void PrintPages1And2() {
@@ -153,7 +149,7 @@ void Step0() {
     SetCaption("    14.79  Построить  пирамиду");
     OriginX = 200;
     OriginY = 155;
-    const double k = 3.15;    // design units per unit of the construction
+    const double k = 3.15;  // design units per unit of the construction
     tx[O] = OriginX;
     ty[O] = OriginY + 80 * k;
     tz[O] = OriginY;
@@ -271,7 +267,8 @@ void Step6() {
     front.Dots(MarkPen, ColorBrush(14), {L});
     plan.Dots(MarkPen, ColorBrush(14), {M});
     front.Dots(MarkPen, ColorBrush(14), {M});
-    front.Labels(20, 0, 3, {{O, -28, -12, "O''"}, {LineAEnd, -23, -11, "a''"}, {M, 9, -20, "M''"}, {L, 10, -10, "L''"}});
+    front.Labels(20, 0, 3,
+                 {{O, -28, -12, "O''"}, {LineAEnd, -23, -11, "a''"}, {M, 9, -20, "M''"}, {L, 10, -10, "L''"}});
     plan.Labels(20, 0, 3, {{O, -23, -12, "O'"}, {LineAEnd, -18, -11, "a'"}, {M, 10, -16, "M'"}, {L, 10, -8, "L'"}});
     HeightBarLegend();
     PrintPages1And2();
@@ -341,7 +338,8 @@ void Step11() {
     plan.Line(ThickPen(6), LMLegEnd, OMOnA);
     plan.Line(ThickPen(9), M, OMOnA);
     Select(ThinPen(9));
-    DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(M)), Sx(TrueOM), Sy(TrueOM)), Dev(plan.Stored(OMLegEnd)), Dev(plan.Stored(OMOnA)));
+    DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(M)), Sx(TrueOM), Sy(TrueOM)), Dev(plan.Stored(OMLegEnd)),
+            Dev(plan.Stored(OMOnA)));
     plan.Dots(ThinPen(9), ColorBrush(14), {OMOnA, OMLegEnd}, 2);
     plan.Dots(MarkPen, ColorBrush(14), {M});
 }

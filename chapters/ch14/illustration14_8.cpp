@@ -23,15 +23,15 @@ POINT TriangleCorners[9];
 // the points BasePoint and BaseOther on the circle about MFoot (device pixels);
 // LevelPoint on the horizontal through M.
 Pt X1Through, X1End, X2Start, X2End, BasePoint, BaseOther, LevelPoint;
-double DistanceM;       // M's distance from the plane, from M̄''1 to MFoot
-double PlanSlopeAB;     // A'B', the horizontal of ABC (X1 is perpendicular to it)
-double View1SlopeABC;   // ABC as an edge line in the first new view
-double SlopeToFirst;    // from M̄'2 to the first solution
-double SlopeToSecond;   // ... to the second
-double PlanSlopeSecond; // the second solution's h'
-double PlanSlopeFirst;  // the first solution's h'
-double PlanToBase;      // from M̄''1 to BasePoint
-double PlanSlopeCB;     // C'B', on which M' lies
+double DistanceM;        // M's distance from the plane, from M̄''1 to MFoot
+double PlanSlopeAB;      // A'B', the horizontal of ABC (X1 is perpendicular to it)
+double View1SlopeABC;    // ABC as an edge line in the first new view
+double SlopeToFirst;     // from M̄'2 to the first solution
+double SlopeToSecond;    // ... to the second
+double PlanSlopeSecond;  // the second solution's h'
+double PlanSlopeFirst;   // the first solution's h'
+double PlanToBase;       // from M̄''1 to BasePoint
+double PlanSlopeCB;      // C'B', on which M' lies
 
 constexpr int StepCount = 14;
 
@@ -176,25 +176,30 @@ void LabelAlpha() {
     SelectTextColour(BlackText);
 }
 void LabelsOfABCM() {
-    Labels(FloatScaled{19}, 3, {{tx[A], tz[A], -5, -20, "A ''"},
-                 {tx[A], ty[A], -16, -12, "A '"},
-                 {tx[B], tz[B], 0, -20, "B ''"},
-                 {tx[B], ty[B], -5, 4, "B '"},
-                 {tx[C], tz[C], -31, -3, "C ''"},
-                 {tx[C], ty[C], -12, 2, "C '"},
-                 {tx[M], tz[M], -5, -22, "M ''"},
-                 {tx[M], ty[M], -8, 3, "M '"}});
+    Labels(FloatScaled{19}, 3,
+           {{tx[A], tz[A], -5, -20, "A ''"},
+            {tx[A], ty[A], -16, -12, "A '"},
+            {tx[B], tz[B], 0, -20, "B ''"},
+            {tx[B], ty[B], -5, 4, "B '"},
+            {tx[C], tz[C], -31, -3, "C ''"},
+            {tx[C], ty[C], -12, 2, "C '"},
+            {tx[M], tz[M], -5, -22, "M ''"},
+            {tx[M], ty[M], -8, 3, "M '"}});
 }
 void LabelsOfViewX1() {
     h.Labels(19, 0, 3, {{BNew1, 6, -2, "A ''"}, {CNew1, 4, -1, "C ''"}, {MNew1, -5, 3, "M ''"}});
-    Labels(FloatScaled{15}, 0, {{tx[CNew1], ty[CNew1], 15, 7, "1"}, {tx[BNew1], ty[BNew1], 17, 6, "1"}, {tx[MNew1], ty[MNew1], 9, 11, "1"}});
+    Labels(
+        FloatScaled{15}, 0,
+        {{tx[CNew1], ty[CNew1], 15, 7, "1"}, {tx[BNew1], ty[BNew1], 17, 6, "1"}, {tx[MNew1], ty[MNew1], 9, 11, "1"}});
 }
 void LabelsOfViewX2() {
-    h.Labels(19, 0, 3, {{ANew2, 9, -11, "A'"}, {BNew2, -23, -19, "B '"}, {CNew2, -26, -10, "C '"}, {MNew2, -13, 4, "M '"}});
-    Labels(FloatScaled{15}, 0, {{tx[ANew2], ty[ANew2], 20, -2, "2"},
-                 {tx[BNew2], ty[BNew2], -12, -12, "2"},
-                 {tx[CNew2], ty[CNew2], -14, -2, "2"},
-                 {tx[MNew2], ty[MNew2], 1, 12, "2"}});
+    h.Labels(19, 0, 3,
+             {{ANew2, 9, -11, "A'"}, {BNew2, -23, -19, "B '"}, {CNew2, -26, -10, "C '"}, {MNew2, -13, 4, "M '"}});
+    Labels(FloatScaled{15}, 0,
+           {{tx[ANew2], ty[ANew2], 20, -2, "2"},
+            {tx[BNew2], ty[BNew2], -12, -12, "2"},
+            {tx[CNew2], ty[CNew2], -14, -2, "2"},
+            {tx[MNew2], ty[MNew2], 1, 12, "2"}});
 }
 void NameOfX2AtItsStart() {
     Labels(FloatScaled{21}, 0, {{X2Start.x, X2Start.y, -26, -9, "X"}});
@@ -230,7 +235,8 @@ void Step1() { Text14_8Page2(); }
 void Step2() {
     PlanSlopeAB = h.Slope(A, B);
     X1Through = {tx[B] + Sx(50), ty[B] + Sx(50) * PlanSlopeAB};
-    const Crossings onCircle = IntersectLineCircle(X1Through.x, X1Through.y, Sy(110), X1Through.x, X1Through.y, -1 / PlanSlopeAB);
+    const Crossings onCircle = IntersectLineCircle(X1Through.x, X1Through.y, Sy(110), X1Through.x, X1Through.y,
+                                                   -1 / PlanSlopeAB);
     E1 = onCircle.a;
     X1End = {onCircle.b.x, onCircle.b.y};
     Line(ThinPen(0), E1, X1End);
@@ -244,7 +250,8 @@ void Step2() {
 void Step3() {
     for (int i = B; i <= M; ++i) {
         h.Set(FeetOnX1 + i, Meet(h.At(i), PlanSlopeAB, X1Through, -1 / PlanSlopeAB));
-        h.Set(View1 + i, IntersectLineCircle(tx[FeetOnX1 + i], ty[FeetOnX1 + i], OriginY - tz[i], tx[i], ty[i], PlanSlopeAB).b);
+        h.Set(View1 + i,
+              IntersectLineCircle(tx[FeetOnX1 + i], ty[FeetOnX1 + i], OriginY - tz[i], tx[i], ty[i], PlanSlopeAB).b);
         Select(DottedPen(9));
         h.Line(i, FeetOnX1 + i);
         Line(h.At(i), Pt{tx[i], OriginY});
@@ -255,9 +262,11 @@ void Step3() {
     h.Set(ANew1, h.Stored(BNew1));
     h.Set(AOnX1, h.Stored(BOnX1));
     View1SlopeABC = h.Slope(CNew1, BNew1);
-    const Crossings onCircle = IntersectLineCircle(tx[BNew1], ty[BNew1], Sy(75), tx[BNew1], ty[BNew1], -1 / View1SlopeABC);
+    const Crossings onCircle = IntersectLineCircle(tx[BNew1], ty[BNew1], Sy(75), tx[BNew1], ty[BNew1],
+                                                   -1 / View1SlopeABC);
     const Pt x2Through = {onCircle.b.x, onCircle.b.y};
-    const Crossings onCircle2 = IntersectLineCircle(x2Through.x, x2Through.y, Sy(100), x2Through.x, x2Through.y, View1SlopeABC);
+    const Crossings onCircle2 = IntersectLineCircle(x2Through.x, x2Through.y, Sy(100), x2Through.x, x2Through.y,
+                                                    View1SlopeABC);
     X2Start = {onCircle2.a.x, onCircle2.a.y};
     X2End = {onCircle2.b.x, onCircle2.b.y};
     EdgeLine();
@@ -272,7 +281,8 @@ void Step3() {
 void Step4() {
     h.Set(MFoot, Meet(h.At(MNew1), -1 / View1SlopeABC, h.At(ANew1), View1SlopeABC));
     DistanceM = Distance(h.At(MNew1), h.At(MFoot));
-    const Crossings onCircle = IntersectLineCircle(tx[MFoot], ty[MFoot], DistanceM, tx[MFoot], ty[MFoot], View1SlopeABC);
+    const Crossings onCircle = IntersectLineCircle(tx[MFoot], ty[MFoot], DistanceM, tx[MFoot], ty[MFoot],
+                                                   View1SlopeABC);
     BasePoint = {onCircle.a.x, onCircle.a.y};
     BaseOther = {onCircle.b.x, onCircle.b.y};
     PlanToBase = Slope(h.At(MNew1), BasePoint);
@@ -297,7 +307,9 @@ void Step6() {
     for (int i = A; i <= M; ++i) {
         h.Set(FeetOnX2 + i, Meet(h.At(View1 + i), -1 / View1SlopeABC, X2End, View1SlopeABC));
         const double height = Distance(h.At(i), h.At(FeetOnX1 + i));
-        h.Set(View2 + i, IntersectLineCircle(tx[FeetOnX2 + i], ty[FeetOnX2 + i], height, tx[FeetOnX2 + i], ty[FeetOnX2 + i], -1 / View1SlopeABC).b);
+        h.Set(View2 + i, IntersectLineCircle(tx[FeetOnX2 + i], ty[FeetOnX2 + i], height, tx[FeetOnX2 + i],
+                                             ty[FeetOnX2 + i], -1 / View1SlopeABC)
+                             .b);
         Select(DottedPen(9));
         h.Line(View1 + i, FeetOnX1 + i);
         h.Line(View1 + i, FeetOnX2 + i);
@@ -335,22 +347,25 @@ void Step7() {
     LabelAlpha();
     SelectTextColour(BlackText);
     LabelsOfABCM();
-    h.Labels(19, 0, 3, {{ANew2, 9, -11, "A'"}, {BNew2, -23, -19, "B '"}, {CNew2, -26, -10, "C '"}, {MNew2, -13, 4, "M '"}});
+    h.Labels(19, 0, 3,
+             {{ANew2, 9, -11, "A'"}, {BNew2, -23, -19, "B '"}, {CNew2, -26, -10, "C '"}, {MNew2, -13, 4, "M '"}});
     h.Labels(19, 0, 3, {{BNew1, 6, -2, "A ''"}, {CNew1, 4, -1, "C ''"}, {MNew1, -5, 3, "M ''"}});
-    Labels(FloatScaled{15}, 0, {{tx[ANew2], ty[ANew2], 20, -2, "2"},
-                 {tx[BNew2], ty[BNew2], -12, -12, "2"},
-                 {tx[CNew2], ty[CNew2], -14, -2, "2"},
-                 {tx[MNew2], ty[MNew2], 1, 12, "2"},
-                 {tx[CNew1], ty[CNew1], 15, 7, "1"},
-                 {tx[BNew1], ty[BNew1], 17, 6, "1"},
-                 {tx[MNew1], ty[MNew1], 9, 11, "1"}});
+    Labels(FloatScaled{15}, 0,
+           {{tx[ANew2], ty[ANew2], 20, -2, "2"},
+            {tx[BNew2], ty[BNew2], -12, -12, "2"},
+            {tx[CNew2], ty[CNew2], -14, -2, "2"},
+            {tx[MNew2], ty[MNew2], 1, 12, "2"},
+            {tx[CNew1], ty[CNew1], 15, 7, "1"},
+            {tx[BNew1], ty[BNew1], 17, 6, "1"},
+            {tx[MNew1], ty[MNew1], 9, 11, "1"}});
     Labels(FloatScaled{21}, 0, {{X2Start.x, X2Start.y, -26, -9, "X"}, {E1.x, E1.y, -15, 1, "X"}});
     Labels(FloatScaled{16}, 0, {{X2Start.x, X2Start.y, -12, -1, "2"}, {E1.x, E1.y, 0, 9, "1"}});
 }
 
 // The cone's base circle about M in the true-shape view.
 void Step8() {
-    const Crossings onCircle = IntersectLineCircle(tx[MNew2], ty[MNew2], DistanceM, tx[MNew2], ty[MNew2], View1SlopeABC);
+    const Crossings onCircle = IntersectLineCircle(tx[MNew2], ty[MNew2], DistanceM, tx[MNew2], ty[MNew2],
+                                                   View1SlopeABC);
     h.Set(BaseEnd, onCircle.a);
     h.Set(BaseOtherEnd, onCircle.b);
     Select(ThinPen(2));
@@ -385,13 +400,16 @@ void Step10() {
 
 // The two solutions where the level line meets the base circle.
 void Step11() {
-    const Crossings onCircle = IntersectLineCircle(tx[MNew2], ty[MNew2], DistanceM, LevelPoint.x, LevelPoint.y, -1 / View1SlopeABC);
+    const Crossings onCircle = IntersectLineCircle(tx[MNew2], ty[MNew2], DistanceM, LevelPoint.x, LevelPoint.y,
+                                                   -1 / View1SlopeABC);
     h.Set(FirstNew, onCircle.a);
     h.Set(SecondNew, onCircle.b);
     SlopeToFirst = h.Slope(MNew2, FirstNew);
     SlopeToSecond = h.Slope(MNew2, SecondNew);
-    h.Set(FirstNewEnd, IntersectLineCircle(tx[MNew2], ty[MNew2], DistanceM + Sy(30), tx[MNew2], ty[MNew2], SlopeToFirst).b);
-    h.Set(SecondNewEnd, IntersectLineCircle(tx[MNew2], ty[MNew2], DistanceM + Sy(30), tx[MNew2], ty[MNew2], SlopeToSecond).b);
+    h.Set(FirstNewEnd,
+          IntersectLineCircle(tx[MNew2], ty[MNew2], DistanceM + Sy(30), tx[MNew2], ty[MNew2], SlopeToFirst).b);
+    h.Set(SecondNewEnd,
+          IntersectLineCircle(tx[MNew2], ty[MNew2], DistanceM + Sy(30), tx[MNew2], ty[MNew2], SlopeToSecond).b);
     Select(ThickPen(9));
     h.Line(MNew2, FirstNewEnd);
     h.Line(MNew2, SecondNewEnd);
@@ -399,8 +417,10 @@ void Step11() {
     Dots(ThinPen(9), ColorBrush(14), {LevelPoint, h.At(FirstNew), h.At(SecondNew)}, FloatScaled{2});
     Dots(ThinPen(4), ColorBrush(4), {h.At(MNew2)}, FloatScaled{3});
     LabelBar(h.At(FirstNew), 20, 34, -25);
-    Labels(FloatScaled{19}, 3, {{tx[FirstNew], ty[FirstNew], 19, -25, "h''"}, {tx[SecondNew], ty[SecondNew], 15, -10, "h''"}});
-    Labels(FloatScaled{15}, 0, {{tx[FirstNew], ty[FirstNew], 29, -15, "2"}, {tx[SecondNew], ty[SecondNew], 25, 0, "2"}});
+    Labels(FloatScaled{19}, 3,
+           {{tx[FirstNew], ty[FirstNew], 19, -25, "h''"}, {tx[SecondNew], ty[SecondNew], 15, -10, "h''"}});
+    Labels(FloatScaled{15}, 0,
+           {{tx[FirstNew], ty[FirstNew], 29, -15, "2"}, {tx[SecondNew], ty[SecondNew], 25, 0, "2"}});
     Text14_8Page6();
 }
 
@@ -411,9 +431,11 @@ void Step13() {
     h.Set(LevelOnX2, Meet(LevelPoint, -1 / View1SlopeABC, X2Start, View1SlopeABC));
     h.Set(LevelOnX1, Meet(LevelPoint, PlanSlopeAB, E1, -1 / PlanSlopeAB));
     const double to41 = Distance(h.At(LevelOnX2), h.At(SecondNew));
-    h.Set(SecondInPlan, IntersectLineCircle(tx[LevelOnX1], ty[LevelOnX1], to41, tx[LevelOnX1], ty[LevelOnX1], PlanSlopeAB).a);
+    h.Set(SecondInPlan,
+          IntersectLineCircle(tx[LevelOnX1], ty[LevelOnX1], to41, tx[LevelOnX1], ty[LevelOnX1], PlanSlopeAB).a);
     const double to40 = Distance(h.At(LevelOnX2), h.At(FirstNew));
-    h.Set(FirstInPlan, IntersectLineCircle(tx[LevelOnX1], ty[LevelOnX1], to40, tx[LevelOnX1], ty[LevelOnX1], PlanSlopeAB).a);
+    h.Set(FirstInPlan,
+          IntersectLineCircle(tx[LevelOnX1], ty[LevelOnX1], to40, tx[LevelOnX1], ty[LevelOnX1], PlanSlopeAB).a);
     PlanSlopeSecond = h.Slope(M, SecondInPlan);
     PlanSlopeFirst = h.Slope(M, FirstInPlan);
     h.Set(FirstPlanEnd, IntersectLineCircle(tx[M], ty[M], Sy(80), tx[M], ty[M], PlanSlopeSecond).a);
@@ -430,15 +452,18 @@ void Step13() {
     h.Line(M, FirstPlanEnd);
     h.Line(M, SecondPlanEnd);
     Line(f.At(M), {tx[SecondPlanEnd], tz[M]});
-    Dots(ThinPen(9), ColorBrush(14), {LevelPoint, h.At(FirstNew), h.At(SecondNew), h.At(SecondInPlan), h.At(FirstInPlan)}, FloatScaled{2});
+    Dots(ThinPen(9), ColorBrush(14),
+         {LevelPoint, h.At(FirstNew), h.At(SecondNew), h.At(SecondInPlan), h.At(FirstInPlan)}, FloatScaled{2});
     Dots(ThinPen(4), ColorBrush(4), {h.At(M), f.At(M)}, FloatScaled{3});
     Select(ThinPen(0));
-    Line({tx[SecondPlanEnd] - Sx(5), ty[SecondPlanEnd] - Sy(17)}, {tx[SecondPlanEnd] + Sx(8), ty[SecondPlanEnd] - Sy(17)});
+    Line({tx[SecondPlanEnd] - Sx(5), ty[SecondPlanEnd] - Sy(17)},
+         {tx[SecondPlanEnd] + Sx(8), ty[SecondPlanEnd] - Sy(17)});
     Line({tx[SecondPlanEnd] - Sx(15), tz[M] - Sy(20)}, {tx[SecondPlanEnd], tz[M] - Sy(20)});
-    Labels(FloatScaled{19}, 3, {{tx[SecondPlanEnd], ty[SecondPlanEnd], -5, -17, "h'"},
-                 {tx[FirstPlanEnd], ty[FirstPlanEnd], 9, -4, "h'"},
-                 {tx[FirstPlanEnd], tz[M], -45, -20, "h''"},
-                 {tx[SecondPlanEnd], tz[M], -15, -20, "h''"}});
+    Labels(FloatScaled{19}, 3,
+           {{tx[SecondPlanEnd], ty[SecondPlanEnd], -5, -17, "h'"},
+            {tx[FirstPlanEnd], ty[FirstPlanEnd], 9, -4, "h'"},
+            {tx[FirstPlanEnd], tz[M], -45, -20, "h''"},
+            {tx[SecondPlanEnd], tz[M], -15, -20, "h''"}});
 }
 
 // clang-format off

@@ -13,10 +13,10 @@
 
 namespace {
 
-double Circumradius;  // the base triangle's circumradius, its side over √3
-double FrontA;      // a''
-double PlanA;       // a'
-double PlanB;       // b' through 1, parallel to the base edge left-front
+double Circumradius;    // the base triangle's circumradius, its side over √3
+double FrontA;          // a''
+double PlanA;           // a'
+double PlanB;           // b' through 1, parallel to the base edge left-front
 double PlanEdgeRight;   // the edge from the apex to the right vertex in the plan
 double FrontEdgeRight;  // ... in the frontal view
 double FrontLine34;     // 3''4''
@@ -32,7 +32,7 @@ enum : int { BaseLeft, BaseRight, Apex, BaseFront, One, LineAPoint, LineAFrontEn
              Three = 11, Four, Five = 15 };
 // clang-format on
 
-constexpr Pen AuxMarkPen = ThinPen(9);    // points 3 and 4
+constexpr Pen AuxMarkPen = ThinPen(9);  // points 3 and 4
 constexpr Brush SectionBrush = PaleLavenderBrush;
 
 // --------------------------------------------------------------- pages
@@ -73,10 +73,7 @@ const RunLine Page2Runs[] = {
     {480, 320, BlackText, {{RunFont::Body, "Задача  имеет  три  решения."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .flow = Page2Runs};
+const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2Runs};
 MORLIN_PAGE("14.80", Page2);
 
 // ------------------------------------------------------------- figures
@@ -87,7 +84,7 @@ void Step0() {
     SetCaption("    14.80  Пересечь пирамиду по равнобедренному треугольнику");
     OriginX = 150;
     OriginY = 265;
-    const double k = 3.1;    // design units per unit of the construction
+    const double k = 3.1;  // design units per unit of the construction
     plan.Set(BaseLeft, OriginX, OriginY + 30 * k);
     tz[BaseLeft] = OriginY;
     plan.Set(BaseRight, tx[BaseLeft] + 70 * k, ty[BaseLeft]);
@@ -135,7 +132,9 @@ void Step1() {
     plan.Line(One, BPlanEnd);
     front.Dots(MarkPen, NoBrush, {One});
     plan.Dots(MarkPen, NoBrush, {One});
-    Labels(20, 3, {{Sx(tx[LineAPoint] - 23), Sy(tz[One] - 12), 0, 0, "b''"}, {plan.X(BPlanEnd), plan.Y(BPlanEnd), 5, -18, "b'"}});
+    Labels(
+        20, 3,
+        {{Sx(tx[LineAPoint] - 23), Sy(tz[One] - 12), 0, 0, "b''"}, {plan.X(BPlanEnd), plan.Y(BPlanEnd), 5, -18, "b'"}});
     Text14_80Page2();
 }
 

@@ -14,17 +14,17 @@
 
 namespace {
 
-double TrueAB;        // R = |AB|, the sphere Φ about B
-double FootOne;       // the feet carried to the copy of X1: 1
-double FootTwo;       // ... 2
-double FootThree;     // ... 3
-double FootFour;      // ... 4
-double SectionRadius; // the circle in which the plane cuts the sphere
+double TrueAB;          // R = |AB|, the sphere Φ about B
+double FootOne;         // the feet carried to the copy of X1: 1
+double FootTwo;         // ... 2
+double FootThree;       // ... 3
+double FootFour;        // ... 4
+double SectionRadius;   // the circle in which the plane cuts the sphere
 double SolutionOffset;  // the first solution carried back to X1
-double FrontEdge;     // the edge S''1''
-double PlanAB;        // A'B', the right triangle's leg
-double PlanEdge;      // S'1', to which X1 is parallel
-double NewEdge;       // the edge's new view
+double FrontEdge;       // the edge S''1''
+double PlanAB;          // A'B', the right triangle's leg
+double PlanEdge;        // S'1', to which X1 is parallel
+double NewEdge;         // the edge's new view
 
 const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
@@ -73,10 +73,7 @@ const RunLine Page2Runs[] = {
     {500, 140, BlackText, {{RunFont::Body, "Решений - два."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .flow = Page2Runs};
+const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2Runs};
 MORLIN_PAGE("14.81", Page2);
 
 // ------------------------------------------------------------- figures
@@ -87,7 +84,7 @@ void Step0() {
     SetCaption("    14.81  Построить  сечение  пирамиды");
     OriginX = 140;
     OriginY = 200;
-    const double k = 2.88;    // design units per unit of the construction
+    const double k = 2.88;  // design units per unit of the construction
     tx[BaseLeft] = OriginX;
     ty[BaseLeft] = OriginY + 25 * k;
     tz[BaseLeft] = OriginY;

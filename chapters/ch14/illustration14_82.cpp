@@ -15,17 +15,17 @@
 namespace {
 
 double Circumradius;  // the circle about A2B2C2
-double OffsetA;     // the base on H2: A from the axis
-double OffsetB;     // ... B
-double OffsetC;     // ... C
-double DepthO;      // O' as far from x1 as O2 from x2
-double HeightO;     // O'' at O1's height above x1
-double Height;      // the pyramid's height laid off on n
-double PlanH;       // h'
-double TrueBase;    // Σ1, the base's line C1A1 on V1
-double SideC2B2;    // the side C2B2, one bisector's base
-double SideA2B2;    // the side A2B2, the other bisector's base
-double FrontF;      // f''
+double OffsetA;       // the base on H2: A from the axis
+double OffsetB;       // ... B
+double OffsetC;       // ... C
+double DepthO;        // O' as far from x1 as O2 from x2
+double HeightO;       // O'' at O1's height above x1
+double Height;        // the pyramid's height laid off on n
+double PlanH;         // h'
+double TrueBase;      // Σ1, the base's line C1A1 on V1
+double SideC2B2;      // the side C2B2, one bisector's base
+double SideA2B2;      // the side A2B2, the other bisector's base
+double FrontF;        // f''
 
 const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
@@ -78,10 +78,7 @@ const RunLine Page2Runs[] = {
     {470, 180, BlackText, {{RunFont::Body, "ружности."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .flow = Page2Runs};
+const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2Runs};
 MORLIN_PAGE("14.82", Page2);
 
 // ------------------------------------------------------------- figures
@@ -96,7 +93,7 @@ void Step0() {
     SetCaption("    14.82  Построить  пирамиду");
     OriginX = 60;
     OriginY = AxisY;
-    const double k = 3.3;    // design units per unit of the construction
+    const double k = 3.3;  // design units per unit of the construction
     tx[HFMeet] = OriginX;
     ty[HFMeet] = OriginY + 20 * k;
     tz[HFMeet] = OriginY;
@@ -124,7 +121,10 @@ void Step0() {
     front.Dots(MarkPen, ColorBrush(14), {A, B, C});
     SelectTextColour(BlackText);
     front.Labels(20, 0, 3,
-                 {{FEnd, 10, -12, "f ''"}, {FHEnd, 10, -12, "h''"}, {A, -29, -11, "A''"}, {B, 10, -12, "B''"},
+                 {{FEnd, 10, -12, "f ''"},
+                  {FHEnd, 10, -12, "h''"},
+                  {A, -29, -11, "A''"},
+                  {B, 10, -12, "B''"},
                   {C, -24, 3, "C''"}});
     plan.Labels(20, 0, 3, {{FHEnd, 10, -12, "f '"}, {HFMeet, 90, 60, "h'"}});
     Text14_82Page1();
@@ -224,7 +224,8 @@ void Step7() {
     plan.Set(ArcStart, IntersectCircles(tx[ONew2], ty[ONew2], Circumradius, tx[ANew2], ty[ANew2], 10).a);
     plan.Set(ArcEnd, IntersectCircles(tx[ONew2], ty[ONew2], Circumradius, tx[CNew2], ty[CNew2], 7).a);
     Select(ThickPen(9));
-    DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(ONew2)), Sx(Circumradius), Sy(Circumradius)), Dev(plan.Stored(ArcStart)), Dev(plan.Stored(ArcEnd)));
+    DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(ONew2)), Sx(Circumradius), Sy(Circumradius)),
+            Dev(plan.Stored(ArcStart)), Dev(plan.Stored(ArcEnd)));
     plan.Dots(MarkPen, ColorBrush(14), {ANew2, BNew2, CNew2});
 }
 
@@ -266,10 +267,14 @@ void Step11() {
     FrontF = (tz[FEnd] - AxisY) / (tx[FEnd] - tx[HFMeet]);
     plan.Set(NEnd, PointAlong(plan.Stored(O), -1 / PlanH, 120, SmallerX));
     tz[NEnd] = tz[O] - (tx[NEnd] - tx[O]) / FrontF;
-    RightAngleSign(CornersOnRoots(Dev(Meet(plan.Stored(O), -1 / PlanH, plan.Stored(HFMeet), PlanH)), -1 / PlanH, PlanH, 11, {SmallerX, LargerX, LargerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(Dev(Meet(plan.Stored(O), -1 / PlanH, plan.Stored(HFMeet), PlanH)), -1 / PlanH, PlanH,
+                                  11, {SmallerX, LargerX, LargerX}),
+                   Sy(2));
     // The sign at the normal's foot on f'', smaller than the others: side 6,
     // its dot of radius 1.
-    RightAngleSign(CornersAlongSlopes(Dev(Meet(front.Stored(O), -1 / FrontF, front.Stored(HFMeet), FrontF)), -1 / FrontF, FrontF, -1, 1, 6), Sy(1));
+    RightAngleSign(CornersAlongSlopes(Dev(Meet(front.Stored(O), -1 / FrontF, front.Stored(HFMeet), FrontF)),
+                                      -1 / FrontF, FrontF, -1, 1, 6),
+                   Sy(1));
     plan.Line(BisectorPen, O, NEnd);
     front.Line(O, NEnd);
     plan.Dots(ThinPen(9), ColorBrush(9), {O});

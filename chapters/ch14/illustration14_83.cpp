@@ -41,8 +41,8 @@ enum : int { A, B, C, ABNew1 = 5, X1Start, X1End, CFoot, CNew1 = 10, X2Start, BN
              TurnedSAB, TurnedSAC, SNew2, FootOne, SNew1, SFoot, S = 30, NotchBStart = 40, NotchBEnd, NotchCStart,
              NotchCEnd, FootOnA2C2 = 50 };
 // clang-format on
-constexpr double X2Y = 520;        // the axis x2
-constexpr double A2X = 585;        // A2, B2 and A1 = B1 carried to x2
+constexpr double X2Y = 520;  // the axis x2
+constexpr double A2X = 585;  // A2, B2 and A1 = B1 carried to x2
 
 // --------------------------------------------------------------- pages
 // clang-format off
@@ -69,10 +69,7 @@ const RunLine Page2Runs[] = {
     {465, 130, BlackText, {{RunFont::Body, "ны,  вернёмся  к  исходным плоскостям"}}},
     {465, 150, BlackText, {{RunFont::Body, "проекций."}}},
 };
-const PageDescription Page2 = {.height = Ch14Body,
-                               .colour = BlackText,
-                               .lines = {},
-                               .flow = Page2Runs};
+const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2Runs};
 MORLIN_PAGE("14.83", Page2);
 
 // ------------------------------------------------------------- figures
@@ -81,7 +78,7 @@ void Step0() {
     SetCaption("    14.83  Найти  вершину  пирамиды");
     OriginX = 70;
     OriginY = AxisY;
-    const double k = 4.0;    // design units per unit of the construction
+    const double k = 4.0;  // design units per unit of the construction
     tx[A] = OriginX;
     ty[A] = OriginY + 65 * k;
     tz[A] = OriginY;
@@ -168,7 +165,7 @@ void Step2() {
 
 // The development: the faces SAB and SAC turned into the base's plane.
 void Step3() {
-    const double unit = 3.4;    // design units per unit of the edges' lengths
+    const double unit = 3.4;  // design units per unit of the edges' lengths
     const double edgeSA = 40 * unit, edgeSB = 60 * unit, edgeSC = 45 * unit;
     plan.Set(TurnedSAB, IntersectCircles(tx[ANew2], ty[ANew2], edgeSA, tx[BNew2], ty[BNew2], edgeSB).b);
     plan.Set(TurnedSAC, IntersectCircles(tx[ANew2], ty[ANew2], edgeSA, tx[CNew2], ty[CNew2], edgeSC).b);
@@ -181,14 +178,19 @@ void Step3() {
     plan.Path(FacePen, {ANew2, TurnedSAB, BNew2});
     plan.Path({ANew2, TurnedSAC, CNew2});
     Select(ThinPen(9));
-    DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(ANew2)), Sx(edgeSA), Sy(edgeSA)), Dev(plan.Stored(TurnedSAC)), Dev(plan.Stored(TurnedSAB)));
+    DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(ANew2)), Sx(edgeSA), Sy(edgeSA)), Dev(plan.Stored(TurnedSAC)),
+            Dev(plan.Stored(TurnedSAB)));
     Select(ThickPen(9));
-    DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(BNew2)), Sx(edgeSB), Sy(edgeSB)), Dev(plan.Stored(NotchBEnd)), Dev(plan.Stored(NotchBStart)));
-    DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(CNew2)), Sx(edgeSC), Sy(edgeSC)), Dev(plan.Stored(NotchCEnd)), Dev(plan.Stored(NotchCStart)));
+    DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(BNew2)), Sx(edgeSB), Sy(edgeSB)), Dev(plan.Stored(NotchBEnd)),
+            Dev(plan.Stored(NotchBStart)));
+    DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(CNew2)), Sx(edgeSC), Sy(edgeSC)), Dev(plan.Stored(NotchCEnd)),
+            Dev(plan.Stored(NotchCStart)));
     plan.Dots(MarkPen, ColorBrush(14), {BNew2, CNew2, ANew2, TurnedSAB, TurnedSAC});
     plan.Labels(20, 0, 3, {{TurnedSAB, -4, -33, "S"}, {TurnedSAC, -24, -24, "S"}});
     plan.Labels(15, 0, 0, {{TurnedSAB, 6, -23, "0"}, {TurnedSAC, -14, -14, "0"}});
-    plan.Labels(16, 0, 0, {{TurnedSAB, 40, -45, "40"}, {TurnedSAC, -70, -7, "40"}, {TurnedSAB, 56, 53, "60"}, {TurnedSAC, -2, 45, "45"}});
+    plan.Labels(
+        16, 0, 0,
+        {{TurnedSAB, 40, -45, "40"}, {TurnedSAC, -70, -7, "40"}, {TurnedSAB, 56, 53, "60"}, {TurnedSAC, -2, 45, "45"}});
 }
 
 // S2: the turned apexes move on perpendiculars to A2B2 and to A2C2.
@@ -201,7 +203,8 @@ void Step4() {
     plan.Line(TurnedSAB, SNew2);
     plan.Line(TurnedSAC, SNew2);
     plan.Dot(SNew2);
-    RightAngleSign(CornersOnRoots(plan.At(FootOnA2C2), -1 / SideA2C2, SideA2C2, 11, {LargerX, LargerX, LargerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(plan.At(FootOnA2C2), -1 / SideA2C2, SideA2C2, 11, {LargerX, LargerX, LargerX}),
+                   Sy(2));
     Select(SignPen);
     Select(ColorBrush(0));
     RightAngleSign(CornersOnAxes({Sx(A2X), Sy(ty[TurnedSAB])}, 1, 1, 11, 5.5, 5.5), Sy(2), NoPen, NoBrush);
@@ -235,7 +238,8 @@ void Step5() {
 // S1: its distance from A1B1 is the true distance of S from AB.
 void Step6() {
     TrueDistanceS = A2X - tx[TurnedSAB];
-    plan.Set(SNew1, IntersectLineCircle(tx[ABNew1], ty[ABNew1], TrueDistanceS, tx[FootOne], ty[FootOne], -1 / BaseV1).b);
+    plan.Set(SNew1,
+             IntersectLineCircle(tx[ABNew1], ty[ABNew1], TrueDistanceS, tx[FootOne], ty[FootOne], -1 / BaseV1).b);
     RightAngleSign(CornersOnRoots(plan.At(FootOne), -1 / BaseV1, BaseV1, 11, {LargerX, LargerX, LargerX}), Sy(2));
     const Pt mid = Dev((tx[ABNew1] + tx[SNew1]) / 2, (ty[ABNew1] + ty[SNew1]) / 2);
     const Pt f = Dev(A2X, ty[TurnedSAB]);

@@ -13,8 +13,8 @@
 
 namespace {
 
-double Radius;   // the base radius
-double HalfAxis; // the ellipse's half-axis in the plan
+double Radius;     // the base radius
+double HalfAxis;   // the ellipse's half-axis in the plan
 double FrontAxis;  // the cylinder's axis, parallel to its outline generators
 
 const Drawing plan(DesignUnits);
@@ -74,7 +74,7 @@ void Step0() {
     SetCaption("    14.84  Построить  цилиндр  вращения");
     OriginX = 80;
     OriginY = 220;
-    const double k = 5.0;    // design units per unit of the construction
+    const double k = 5.0;  // design units per unit of the construction
     Radius = 15 * k;
     tx[A] = OriginX;
     ty[A] = OriginY + 45 * k;
@@ -128,17 +128,38 @@ void Step3() {
     front.Set(Gen2Start, 1.2 * tx[C] - 0.2 * tx[T2], 1.2 * tz[C] - 0.2 * tz[T2]);
     front.Set(Gen2End, 2 * tx[T2] - tx[Gen2Start], 2 * tz[T2] - tz[Gen2Start]);
     const double a = tx[A], c = tx[C], d = ty[D], m = ty[A], b = ty[B];
-    const Pt e1 = front.Stored(Gen1Start), e2 = front.Stored(Gen1End), e3 = front.Stored(Gen2Start), e4 = front.Stored(Gen2End);
+    const Pt e1 = front.Stored(Gen1Start), e2 = front.Stored(Gen1End), e3 = front.Stored(Gen2Start),
+             e4 = front.Stored(Gen2End);
     // The four break curves, seven corners each.
     std::array<POINT, 28> curves;
-    StoreDevicePoints(&curves[0], {{a - 40, d}, {a - 10, d + 20}, {a - 20, d + 30}, {a - 35, m}, {a - 45, m + 20}, {a - 20, m + 30},
-                          {a - 40, b}});
-    StoreDevicePoints(&curves[7], {{c + 40, d}, {c + 15, d + 20}, {c + 10, d + 30}, {c + 35, m}, {c + 45, m + 20}, {c + 20, m + 30},
-                          {c + 40, b}});
-    StoreDevicePoints(&curves[14], {e1, {e1.x + 10, e1.y + 20}, {e1.x + 25, e1.y + 30}, {e1.x + 45, e1.y + 48},
-                           {e4.x - 25, e4.y - 15}, {e4.x - 5, e4.y - 10}, e4});
-    StoreDevicePoints(&curves[21], {e2, {e2.x + 10, e2.y + 20}, {e2.x + 25, e2.y + 30}, {e2.x + 45, e2.y + 48},
-                           {e3.x - 25, e3.y - 15}, {e3.x - 5, e3.y - 10}, e3});
+    StoreDevicePoints(&curves[0], {{a - 40, d},
+                                   {a - 10, d + 20},
+                                   {a - 20, d + 30},
+                                   {a - 35, m},
+                                   {a - 45, m + 20},
+                                   {a - 20, m + 30},
+                                   {a - 40, b}});
+    StoreDevicePoints(&curves[7], {{c + 40, d},
+                                   {c + 15, d + 20},
+                                   {c + 10, d + 30},
+                                   {c + 35, m},
+                                   {c + 45, m + 20},
+                                   {c + 20, m + 30},
+                                   {c + 40, b}});
+    StoreDevicePoints(&curves[14], {e1,
+                                    {e1.x + 10, e1.y + 20},
+                                    {e1.x + 25, e1.y + 30},
+                                    {e1.x + 45, e1.y + 48},
+                                    {e4.x - 25, e4.y - 15},
+                                    {e4.x - 5, e4.y - 10},
+                                    e4});
+    StoreDevicePoints(&curves[21], {e2,
+                                    {e2.x + 10, e2.y + 20},
+                                    {e2.x + 25, e2.y + 30},
+                                    {e2.x + 45, e2.y + 48},
+                                    {e3.x - 25, e3.y - 15},
+                                    {e3.x - 5, e3.y - 10},
+                                    e3});
     Line(EdgePen, Dev(a - 40, d), Dev(c + 40, d));
     Line(Dev(a - 40, b), Dev(c + 40, b));
     front.Line(Gen1Start, Gen1End);
@@ -156,10 +177,12 @@ void Step4() {
     HalfAxis = tx[B] - tx[A];
     const Pt o = Dev(tx[B], ty[A]);
     Select(EdgePen);
-    DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(HalfAxis), Sy(Radius)), {plan.X(D), plan.Y(D)}, {plan.X(B), plan.Y(B)});
+    DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(HalfAxis), Sy(Radius)), {plan.X(D), plan.Y(D)},
+            {plan.X(B), plan.Y(B)});
     front.Line(A, C);
     Select(DashedPen(12));
-    DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(HalfAxis), Sy(Radius)), {plan.X(B), plan.Y(B)}, {plan.X(D), plan.Y(D)});
+    DrawArc(CurveBox::AboutDevice({o.x, o.y}, Sx(HalfAxis), Sy(Radius)), {plan.X(B), plan.Y(B)},
+            {plan.X(D), plan.Y(D)});
     FrontAxis = front.Slope(Gen1Start, Gen1End);
     front.Set(K1, PointAlong(front.Stored(O), FrontAxis, 155, SmallerX));
     front.Set(K2, PointAlong(front.Stored(O), FrontAxis, 155, LargerX));

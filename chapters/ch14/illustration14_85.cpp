@@ -18,16 +18,16 @@
 
 namespace {
 
-double Radius;    // the cone's base radius
-double CircleK;   // the circle k of the cone
-double MinorM;    // the minor semi-axis C'D' of m'
+double Radius;      // the cone's base radius
+double CircleK;     // the circle k of the cone
+double MinorM;      // the minor semi-axis C'D' of m'
 double BaseOffset;  // O'' from the base's left end
-double CircleN;   // the cone's section through n's centre
-double MinorN;    // the minor semi-axis of n'
-double MajorN;    // the major semi-axis of n'
-double FrontM;    // m'' = A''B''
-double FrontN;    // n''
-double Generator; // the cone's left generator
+double CircleN;     // the cone's section through n's centre
+double MinorN;      // the minor semi-axis of n'
+double MajorN;      // the major semi-axis of n'
+double FrontM;      // m'' = A''B''
+double FrontN;      // n''
+double Generator;   // the cone's left generator
 
 const Drawing front(DesignUnits, tx, tz);
 
@@ -110,15 +110,17 @@ void HalfEllipseArc(double x, double y, double a, double b, Pt p, Pt q) {
 
 // The labels of the cone: "Σ''" by its frontal view, "Σ'" by its plan.
 void ConeNames() {
-    Labels(20, 3, {{Sx(tx[S] - 25), Sy(tz[S] + 20), 0, 0, "''"}, {Sx(tx[BaseRight] + 8), Sy(ty[PlanAxis] + 30), 0, 0, "'"}});
-    Labels(20, 1, 0, {{Sx(tx[S] - 35), Sy(tz[S] + 20), 0, 0, "S"}, {Sx(tx[BaseRight] - 2), Sy(ty[PlanAxis] + 30), 0, 0, "S"}});
+    Labels(20, 3,
+           {{Sx(tx[S] - 25), Sy(tz[S] + 20), 0, 0, "''"}, {Sx(tx[BaseRight] + 8), Sy(ty[PlanAxis] + 30), 0, 0, "'"}});
+    Labels(20, 1, 0,
+           {{Sx(tx[S] - 35), Sy(tz[S] + 20), 0, 0, "S"}, {Sx(tx[BaseRight] - 2), Sy(ty[PlanAxis] + 30), 0, 0, "S"}});
 }
 
 void Step0() {
     SetCaption("    14.85  Построить  секущий  цилиндр");
     OriginX = 150;
     OriginY = 300;
-    const double k = 5.5;    // design units per unit of the construction
+    const double k = 5.5;  // design units per unit of the construction
     Radius = 20 * k;
     ty[PlanAxis] = OriginY + Radius + 5 * k;
     front.Set(A, OriginX, OriginY);
@@ -150,7 +152,9 @@ void Step1() {
     Dots(MarkPen, NoBrush, {Dev(tx[B], ty[PlanAxis])});
     front.Dots(MarkPen, NoBrush, {B});
     front.Labels(20, 0, 3, {{A, -19, -20, "A''"}, {B, 6, -22, "B''"}});
-    Labels(20, 3, {{Dev(tx[A], ty[PlanAxis]).x, Dev(tx[A], ty[PlanAxis]).y, -20, 3, "A'"}, {Dev(tx[B], ty[PlanAxis]).x, Dev(tx[B], ty[PlanAxis]).y, 5, 3, "B'"}});
+    Labels(20, 3,
+           {{Dev(tx[A], ty[PlanAxis]).x, Dev(tx[A], ty[PlanAxis]).y, -20, 3, "A'"},
+            {Dev(tx[B], ty[PlanAxis]).x, Dev(tx[B], ty[PlanAxis]).y, 5, 3, "B'"}});
     Text14_85Page2();
 }
 
@@ -202,7 +206,8 @@ void Step6() {
     BaseOffset = tx[O] - tx[A];
     Select(EdgePen);
     EllipseOutline(Dev(tx[O], ty[PlanAxis]), Sx(BaseOffset), Sy(MinorM));
-    Dots(MarkPen, NoBrush, {Dev(tx[O], ty[DPlan]), Dev(tx[O], ty[CPlan]), Dev(tx[A], ty[PlanAxis]), Dev(tx[B], ty[PlanAxis])});
+    Dots(MarkPen, NoBrush,
+         {Dev(tx[O], ty[DPlan]), Dev(tx[O], ty[CPlan]), Dev(tx[A], ty[PlanAxis]), Dev(tx[B], ty[PlanAxis])});
     Labels(20, 3, {{Sx(tx[O] - 60), Sy(ty[DPlan] + 24), 0, 0, "m'"}});
 }
 
@@ -273,14 +278,17 @@ void Step13() {
     ty[NMinorLower] = ty[PlanAxis] + MinorN;
     Line(ThickPen(14), Dev(tx[NCentre], ty[NMinorUpper]), Dev(tx[NCentre], ty[PlanAxis]));
     Line(AxisPen, Dev(tx[NCentre], ty[NMinorUpper]), Dev(tx[NCentre], ty[NMinorLower]));
-    Dots(MarkPen, NoBrush, {Dev(tx[NCentre], ty[NMinorUpper]), Dev(tx[NCentre], ty[NMinorLower] - 1), Dev(tx[NCentre], ty[PlanAxis])});
+    Dots(MarkPen, NoBrush,
+         {Dev(tx[NCentre], ty[NMinorUpper]), Dev(tx[NCentre], ty[NMinorLower] - 1), Dev(tx[NCentre], ty[PlanAxis])});
 }
 
 void Step14() {
     MajorN = tx[NLeft] - tx[NCentre];
     Select(EdgePen);
     EllipseOutline(Dev(tx[NCentre], ty[PlanAxis]), Sx(std::fabs(MajorN)), Sy(MinorN));
-    Dots(MarkPen, NoBrush, {Dev(tx[NCentre], ty[NMinorUpper]), Dev(tx[NCentre], ty[NMinorLower] - 1), Dev(tx[NRight], ty[PlanAxis]), Dev(tx[NLeft], ty[PlanAxis])});
+    Dots(MarkPen, NoBrush,
+         {Dev(tx[NCentre], ty[NMinorUpper]), Dev(tx[NCentre], ty[NMinorLower] - 1), Dev(tx[NRight], ty[PlanAxis]),
+          Dev(tx[NLeft], ty[PlanAxis])});
     Labels(20, 3, {{Sx(tx[O] + 7), Sy(ty[PlanAxis] + 27), 0, 0, "n'"}});
 }
 
@@ -289,24 +297,47 @@ void Step15() {
     Select(EdgePen);
     Line(Dev(tx[GenAEnd], ty[NMinorUpper]), Dev(tx[GenAStart], ty[NMinorUpper]));
     Line(Dev(tx[GenAEnd], ty[NMinorLower]), Dev(tx[GenAStart], ty[NMinorLower]));
-    Dots(MarkPen, NoBrush, {Dev(tx[NCentre], ty[NMinorUpper]), Dev(tx[NCentre], ty[NMinorLower] - 1), Dev(tx[O], ty[DPlan]), Dev(tx[O], ty[CPlan])});
+    Dots(MarkPen, NoBrush,
+         {Dev(tx[NCentre], ty[NMinorUpper]), Dev(tx[NCentre], ty[NMinorLower] - 1), Dev(tx[O], ty[DPlan]),
+          Dev(tx[O], ty[CPlan])});
     Labels(20, 0, {{Sx(tx[GenAStart] + 15), Sy(ty[NMinorUpper] - 23), 0, 0, "Ф'"}});
 }
 
 // The finished drawing: both surfaces, their hidden parts dashed.
 void Step16() {
     const double y22 = ty[NMinorUpper], y23 = ty[NMinorLower], y0 = ty[PlanAxis];
-    const Pt aStart = front.Stored(GenAStart), aEnd = front.Stored(GenAEnd), bEnd = front.Stored(GenBEnd), bStart = front.Stored(GenBStart);
+    const Pt aStart = front.Stored(GenAStart), aEnd = front.Stored(GenAEnd), bEnd = front.Stored(GenBEnd),
+             bStart = front.Stored(GenBStart);
     // The four break curves, seven corners each.
     std::array<POINT, 28> curves;
-    StoreDevicePoints(&curves[0], {{aStart.x, y22}, {aStart.x - 10, y22 + 20}, {aStart.x - 20, y22 + 40}, {aStart.x - 5, y22 + 70},
-                          {aStart.x + 10, y23 - 30}, {aStart.x + 5, y23 - 10}, {aStart.x, y23}});
-    StoreDevicePoints(&curves[7], {{aEnd.x, y22}, {aEnd.x + 15, y22 + 20}, {aEnd.x + 10, y22 + 40}, {aEnd.x - 5, y22 + 70},
-                          {aEnd.x - 10, y23 - 30}, {aEnd.x - 5, y23 - 15}, {aEnd.x, y23}});
-    StoreDevicePoints(&curves[14], {bEnd, {bEnd.x + 10, bEnd.y + 20}, {bEnd.x + 25, bEnd.y + 40}, {bEnd.x + 20, bEnd.y + 70},
-                           {aStart.x + 10, aStart.y - 40}, {aStart.x + 5, aStart.y - 20}, aStart});
-    StoreDevicePoints(&curves[21], {bStart, {bStart.x - 10, bStart.y + 20}, {bStart.x - 25, bStart.y + 40}, {bStart.x - 20, bStart.y + 70},
-                           {aEnd.x - 10, aEnd.y - 35}, {aEnd.x - 5, aEnd.y - 15}, aEnd});
+    StoreDevicePoints(&curves[0], {{aStart.x, y22},
+                                   {aStart.x - 10, y22 + 20},
+                                   {aStart.x - 20, y22 + 40},
+                                   {aStart.x - 5, y22 + 70},
+                                   {aStart.x + 10, y23 - 30},
+                                   {aStart.x + 5, y23 - 10},
+                                   {aStart.x, y23}});
+    StoreDevicePoints(&curves[7], {{aEnd.x, y22},
+                                   {aEnd.x + 15, y22 + 20},
+                                   {aEnd.x + 10, y22 + 40},
+                                   {aEnd.x - 5, y22 + 70},
+                                   {aEnd.x - 10, y23 - 30},
+                                   {aEnd.x - 5, y23 - 15},
+                                   {aEnd.x, y23}});
+    StoreDevicePoints(&curves[14], {bEnd,
+                                    {bEnd.x + 10, bEnd.y + 20},
+                                    {bEnd.x + 25, bEnd.y + 40},
+                                    {bEnd.x + 20, bEnd.y + 70},
+                                    {aStart.x + 10, aStart.y - 40},
+                                    {aStart.x + 5, aStart.y - 20},
+                                    aStart});
+    StoreDevicePoints(&curves[21], {bStart,
+                                    {bStart.x - 10, bStart.y + 20},
+                                    {bStart.x - 25, bStart.y + 40},
+                                    {bStart.x - 20, bStart.y + 70},
+                                    {aEnd.x - 10, aEnd.y - 35},
+                                    {aEnd.x - 5, aEnd.y - 15},
+                                    aEnd});
     tz[CylinderAxisLeft] = tz[O] + (tx[GenAStart] - tx[O]) * FrontN;
     tz[CylinderAxisRight] = tz[O] + (tx[GenAEnd] - tx[O]) * FrontN;
     ClearScreen();
@@ -352,7 +383,8 @@ void Step16() {
             {front.X(NLeft), front.Y(NLeft), 7, 23, "n''"},
             {Sx(ox - 60), Sy(ty[DPlan] + 24), 0, 0, "m'"},
             {front.X(B), front.Y(B), -25, 25, "m''"}});
-    Labels(20, 0, {{Sx(aStart.x + 15), Sy(y22 - 23), 0, 0, "Ф'"}, {front.X(GenBEnd), front.Y(GenBEnd), 25, -25, "Ф''"}});
+    Labels(20, 0,
+           {{Sx(aStart.x + 15), Sy(y22 - 23), 0, 0, "Ф'"}, {front.X(GenBEnd), front.Y(GenBEnd), 25, -25, "Ф''"}});
     ConeNames();
     Text14_85Page1();
     Text14_85Page2();

@@ -16,14 +16,14 @@
 
 namespace {
 
-double Radius;       // R, the base radius
+double Radius;         // R, the base radius
 double SectionHeight;  // the section at height 15
 double SectionRadius;  // the cone's circle at that height
-double MajorHalf;    // C'D' in the plan
-double MinorHalf;    // A'B' in the plan
-double Generator;    // the cone's left generator
-double FrontSigma;   // C''D'', Σ''
-double Unit;         // design units per unit of the construction
+double MajorHalf;      // C'D' in the plan
+double MinorHalf;      // A'B' in the plan
+double Generator;      // the cone's left generator
+double FrontSigma;     // C''D'', Σ''
+double Unit;           // design units per unit of the construction
 
 const Drawing front(DesignUnits, tx, tz);
 
@@ -177,7 +177,9 @@ void Step3() {
     Label(Sx(ox - 138), Sy(ty[APlan] - 55), 0, 0, "R");
     ReleaseFont();
     Labels(19, 3,
-           {{a.x, a.y, 7, -21, "A'"}, {b.x, b.y, 6, 3, "B'"}, {Dev(ox, ty[PlanAxis]).x, Dev(ox, ty[PlanAxis]).y, 6, 2, "O'"}});
+           {{a.x, a.y, 7, -21, "A'"},
+            {b.x, b.y, 6, 3, "B'"},
+            {Dev(ox, ty[PlanAxis]).x, Dev(ox, ty[PlanAxis]).y, 6, 2, "O'"}});
 }
 
 void Step4() {
@@ -210,8 +212,7 @@ void Step6() {
     Line(AuxPen, front.At(C), Dev(tx[LFoot], tz[BaseLeft]));
     Dots(MarkPen, NoBrush, {Dev(tx[Two], tz[O]), front.At(C)});
     front.Labels(19, 0, 3, {{C, 3, -19, "C''"}});
-    Labels(20, 3,
-           {{front.X(S), front.Y(S), -50, 45, "k''"}, {front.X(C), front.Y(C), -20, 45, "l''"}});
+    Labels(20, 3, {{front.X(S), front.Y(S), -50, 45, "k''"}, {front.X(C), front.Y(C), -20, 45, "l''"}});
 }
 
 // The major axis C''D'' through O''.
@@ -241,7 +242,8 @@ void Step9() {
     MinorHalf = ty[PlanAxis] - ty[BPlan];
     Select(ThickPen(9));
     EllipseOutline(Dev(tx[O], ty[PlanAxis]), Sx(MajorHalf), Sy(MinorHalf));
-    Dots(MarkPen, ColorBrush(14), {Dev(tx[C], ty[PlanAxis]), Dev(tx[D], ty[PlanAxis]), Dev(tx[O], ty[BPlan]), Dev(tx[O], ty[APlan])});
+    Dots(MarkPen, ColorBrush(14),
+         {Dev(tx[C], ty[PlanAxis]), Dev(tx[D], ty[PlanAxis]), Dev(tx[O], ty[BPlan]), Dev(tx[O], ty[APlan])});
 }
 
 // The finished drawing: the cone, the trace Σ'' and the section in plan.
@@ -259,8 +261,8 @@ void Step10() {
     Line(Dev(tx[BaseLeft] - 10, ty[PlanAxis]), Dev(tx[BaseRight] + 10, ty[PlanAxis]));
     Line(Dev(ox, ty[BPlan]), Dev(ox, ty[APlan]));
     Dots(MarkPen, ColorBrush(14),
-         {Dev(tx[C], ty[PlanAxis]), Dev(tx[D], ty[PlanAxis]), Dev(ox, ty[BPlan]), Dev(ox, ty[APlan]), Dev(ox, ty[PlanAxis]), front.At(C), front.At(D),
-          front.At(O)});
+         {Dev(tx[C], ty[PlanAxis]), Dev(tx[D], ty[PlanAxis]), Dev(ox, ty[BPlan]), Dev(ox, ty[APlan]),
+          Dev(ox, ty[PlanAxis]), front.At(C), front.At(D), front.At(O)});
     Dots(MarkPen, ColorBrush(4), {Dev(tx[S], ty[PlanAxis])}, 1);
     Labels(19, 3,
            {{front.X(S), front.Y(S), -7, -21, "S''"},

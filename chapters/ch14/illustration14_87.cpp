@@ -14,21 +14,21 @@
 
 namespace {
 
-double BaseRadius;   // the base of Ф
-double Offset30;     // the foot of the 30 degree frontal b̄ from A, plus one
+double BaseRadius;     // the base of Ф
+double Offset30;       // the foot of the 30 degree frontal b̄ from A, plus one
 double InnerDistance;  // the generators of Ф1, 50 (drawn 10) inside those of Ф
-double InnerRadius;  // the base of Ф1
-double Reach30;      // the frontal b̄ drawn to 220
-double CircleJ;      // 5̄ turned about j
-double Frontal30;    // b̄ at 30 degrees
-double Generator;    // Ф's generator in the frontal view
-double FrontA;       // a''
-double PlanA;        // a'
-double PlanTrace;    // the trace of the plane (S1, a)
-double Generator3;   // the generator S1-3
-double FrontK;       // k''
-double PlanK;        // k'
-double FrontB;       // b̄ through A and BBarEnd
+double InnerRadius;    // the base of Ф1
+double Reach30;        // the frontal b̄ drawn to 220
+double CircleJ;        // 5̄ turned about j
+double Frontal30;      // b̄ at 30 degrees
+double Generator;      // Ф's generator in the frontal view
+double FrontA;         // a''
+double PlanA;          // a'
+double PlanTrace;      // the trace of the plane (S1, a)
+double Generator3;     // the generator S1-3
+double FrontK;         // k''
+double PlanK;          // k'
+double FrontB;         // b̄ through A and BBarEnd
 
 const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
@@ -149,7 +149,7 @@ void Step0() {
     SetCaption("    14.87  Конус  и  прямая");
     OriginX = 190;
     OriginY = 220;
-    const double u = 3.7;    // design units per unit of the construction
+    const double u = 3.7;  // design units per unit of the construction
     tx[S] = OriginX;
     ty[S] = OriginY + 45 * u;
     tz[S] = OriginY - 50 * u;
@@ -196,7 +196,8 @@ void Step2() {
 void Step3() {
     tx[ContourLeft] = tx[S] - BaseRadius;
     Select(AuxPen);
-    DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(S)), Sx(BaseRadius), Sy(BaseRadius)), Dev(plan.Stored(E)), Dev({tx[ContourRight], ty[S]}));
+    DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(S)), Sx(BaseRadius), Sy(BaseRadius)), Dev(plan.Stored(E)),
+            Dev({tx[ContourRight], ty[S]}));
     Line(front.At(S), Dev(tx[ContourLeft], tz[E]));
     plan.Dots(MarkPen, ColorBrush(14), {E});
     Labels(20, 0, {{Sx(tx[ContourLeft] + 28), Sy(tz[E] - 60), 0, 0, "Ф''"}, {plan.X(S), plan.Y(S), -110, 142, "Ф'"}});
@@ -356,7 +357,8 @@ void Step14() {
     front.Dots(MarkPen, ColorBrush(14), {A});
     Select(SignPen);
     Select(ColorBrush(0));
-    DrawArc(CurveBox::AboutDevice(Dev(aFront), Sx(Offset30), Sy(Offset30)), Dev({aFront.x + Offset30, aFront.y}), Dev(front.Stored(ArcEnd30)));
+    DrawArc(CurveBox::AboutDevice(Dev(aFront), Sx(Offset30), Sy(Offset30)), Dev({aFront.x + Offset30, aFront.y}),
+            Dev(front.Stored(ArcEnd30)));
     SignArrowHead(front.Stored(ArcEnd30), -1 / Frontal30, 7, 1);
     SignArrowHead({aFront.x + 95, aFront.y}, 200, 7, 0);
     DegreeSign(aFront.x + 119, aFront.y - 24, 2.5);
@@ -414,7 +416,8 @@ void Step18() {
     CircleJ = tx[FiveBar] - tx[A];
     plan.Set(Five, IntersectLineCircle(tx[A], ty[A], CircleJ, tx[Four], ty[Four], -1 / PlanK).b);
     Select(ThinPen(9));
-    DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(A)), Sx(CircleJ), Sy(CircleJ)), Dev(plan.Stored(Five)), Dev(plan.Stored(FiveBar)));
+    DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(A)), Sx(CircleJ), Sy(CircleJ)), Dev(plan.Stored(Five)),
+            Dev(plan.Stored(FiveBar)));
     plan.Dots(MarkPen, ColorBrush(14), {Five, FiveBar});
     plan.Labels(16, 0, 0, {{Five, 6, -15, "5'"}});
 }

@@ -11,8 +11,8 @@
 
 namespace {
 
-double Radius;   // the cone's base
-double PlanNA;   // N'A' through S'
+double Radius;       // the cone's base
+double PlanNA;       // N'A' through S'
 double FrontSlopeF;  // f'' = S''2''
 
 const Drawing plan(DesignUnits);
@@ -60,8 +60,11 @@ const RunLine Page2Runs[] = {
                            {RunFont::Italic, " f ''."}}},
 };
 // clang-format on
-const PageDescription Page2 = {
-    .height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2Runs, .flowFonts = {22, 1}};
+const PageDescription Page2 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page2Runs,
+                               .flowFonts = {22, 1}};
 MORLIN_PAGE("14.88", Page2);
 
 // ------------------------------------------------------------- figures
@@ -70,7 +73,7 @@ void Step0() {
     SetCaption("    14.88  Нормаль  к  конусу");
     OriginX = 50;
     OriginY = 220;
-    const double u = 6.7;    // design units per unit of the construction
+    const double u = 6.7;  // design units per unit of the construction
     Radius = 18 * u;
     tx[BaseLeft] = OriginX;
     ty[PlanAxis] = OriginY + Radius + 4 * u;
@@ -166,7 +169,8 @@ void Step6() {
     FrontSlopeF = (tz[S] - tz[BaseLeft]) / (tx[S] - tx[Two]);
     tz[A] = tz[N] - (tx[A] - tx[N]) / FrontSlopeF;
     front.Meet(FootOnF, S, FrontSlopeF, N, -1 / FrontSlopeF);
-    RightAngleSign(CornersOnRoots(front.At(FootOnF), -1 / FrontSlopeF, FrontSlopeF, 13, {LargerX, SmallerX, SmallerX}), Sy(2));
+    RightAngleSign(CornersOnRoots(front.At(FootOnF), -1 / FrontSlopeF, FrontSlopeF, 13, {LargerX, SmallerX, SmallerX}),
+                   Sy(2));
     Line(LinkPen, plan.At(A), front.At(A));
     front.Line(EdgePen, N, A);
     front.Dots(MarkPen, ColorBrush(14), {N, A});

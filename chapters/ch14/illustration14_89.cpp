@@ -14,15 +14,15 @@
 
 namespace {
 
-double Radius;    // the cone's base
-double CircleM;   // the section m through B and D
-double HeightC;   // C'' at C̄'s height above X1
-double PlanSA;    // S'A', to which X1 is parallel
-double NewA;      // a through 1 parallel to K̄S̄
-double NewOutline;  // the outline through the opposite base point and S̄
+double Radius;       // the cone's base
+double CircleM;      // the section m through B and D
+double HeightC;      // C'' at C̄'s height above X1
+double PlanSA;       // S'A', to which X1 is parallel
+double NewA;         // a through 1 parallel to K̄S̄
+double NewOutline;   // the outline through the opposite base point and S̄
 double NewOutlineA;  // the outline ĀS̄
-double Generator; // the cone's generator in the frontal view
-double Unit;      // design units per unit of the construction
+double Generator;    // the cone's generator in the frontal view
+double Unit;         // design units per unit of the construction
 
 const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
@@ -88,8 +88,11 @@ const RunLine Page2Runs[] = {
                            {RunFont::Bar}, {RunFont::Italic, ","}, {RunFont::Italic, " D''"}, {RunFont::Bar}}},
 };
 // clang-format on
-const PageDescription Page2 = {
-    .height = Ch14Body, .colour = BlackText, .lines = {}, .flow = Page2Runs, .flowFonts = {22, 1}};
+const PageDescription Page2 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page2Runs,
+                               .flowFonts = {22, 1}};
 MORLIN_PAGE("14.89", Page2);
 
 // ------------------------------------------------------------- figures
@@ -98,7 +101,8 @@ Pt SPlan() { return Dev(tx[S], ty[PlanAxis]); }
 void ConeFrontAndBase() {
     front.Path(EdgePen, {BaseLeft, BaseRight, S, BaseLeft});
     const Pt k = KPlan();
-    DrawArc(CurveBox::Pixels(Trunc(Sx(tx[BaseLeft])), Trunc(Sy(ty[PlanAxis] - Radius)), Trunc(Sx(tx[BaseRight])), Trunc(Sy(ty[K]))),
+    DrawArc(CurveBox::Pixels(Trunc(Sx(tx[BaseLeft])), Trunc(Sy(ty[PlanAxis] - Radius)), Trunc(Sx(tx[BaseRight])),
+                             Trunc(Sy(ty[K]))),
             k, k);
 }
 void ConeNames() {
@@ -324,8 +328,8 @@ void Step18() {
     Line(Dev(tx[BaseLeft] - 10, ty[PlanAxis]), Dev(tx[BaseRight] + 10, ty[PlanAxis]));
     RhombusFront();
     plan.Path({A, B, C, D, A});
-    Dots(MarkPen, ColorBrush(14), {plan.At(A), plan.At(D), plan.At(B), plan.At(C), front.At(A), Dev(tx[S], tz[MOnSA]), DFront(),
-          front.At(C)});
+    Dots(MarkPen, ColorBrush(14),
+         {plan.At(A), plan.At(D), plan.At(B), plan.At(C), front.At(A), Dev(tx[S], tz[MOnSA]), DFront(), front.At(C)});
     SelectTextColour(BlackText);
     Labels(20, 3,
            {{front.X(S), front.Y(S), -15, -15, "S''"},

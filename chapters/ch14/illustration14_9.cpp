@@ -36,10 +36,10 @@ enum : int { LineAEnd, A, C = 3, LineAEndOnXbar, AOnXbar, COnXbar = 7, LineAEndN
              FFrontEnd = ACLabelAt };
 // clang-format on
 
-double CNewFromXbar;     // |C̄'| from X̄, laid off from X for C'
-double FrontAC;          // |A''C''|, turned onto the direction of a''
-double EdgeLength;       // |AC| = |AB|, the cube's edge
-double DepthOfThree;     // the depth of 3 below the axis, the leg Δy
+double CNewFromXbar;  // |C̄'| from X̄, laid off from X for C'
+double FrontAC;       // |A''C''|, turned onto the direction of a''
+double EdgeLength;    // |AC| = |AB|, the cube's edge
+double DepthOfThree;  // the depth of 3 below the axis, the leg Δy
 // Slopes: of A''C'' and A'C', of a'' and a', of ā', from Ā on X̄ to the
 // turned C̄', of f'' and h', and of the perpendicular's true length.
 double FrontSlopeAC;
@@ -173,8 +173,8 @@ const PageDescription Page6 = {.height = PageBody,
 MORLIN_PAGE("14.9", Page6);
 
 // ---------------------------------------------------------------- drawing
-const Drawing h(DevicePixels);           // horizontal view, new horizontal view
-const Drawing f(DevicePixels, tx, tz);   // frontal view, points on X̄
+const Drawing h(DevicePixels);          // horizontal view, new horizontal view
+const Drawing f(DevicePixels, tx, tz);  // frontal view, points on X̄
 
 // The first end of the axis X̄ as drawn.
 Pt XbarStart;
@@ -228,8 +228,10 @@ void Step0() {
     h.Line(A, LineAEnd);
     f.Line(ThickPen(4), A, C);
     SelectTextColour(BlackText);
-    Labels(FloatScaled{21}, 3, {LabelNear(f.At(A), -30, -12, "A''"), LabelNear(f.At(C), 8, -3, "C ''"), LabelNear(h.At(A), -12, 7, "A'"),
-         LabelNear(Midpoint(h.At(LineAEnd), h.At(A)), -10, -20, "а'"), LabelNear(Midpoint(f.At(LineAEnd), f.At(A)), 15, 0, "а''")});
+    Labels(FloatScaled{21}, 3,
+           {LabelNear(f.At(A), -30, -12, "A''"), LabelNear(f.At(C), 8, -3, "C ''"), LabelNear(h.At(A), -12, 7, "A'"),
+            LabelNear(Midpoint(h.At(LineAEnd), h.At(A)), -10, -20, "а'"),
+            LabelNear(Midpoint(f.At(LineAEnd), f.At(A)), 15, 0, "а''")});
     Text14_9Page1();
 }
 
@@ -322,8 +324,9 @@ void Step7() {
     Line(f.At(A), f.At(CTurned));
     Line(f.At(AOnXbar), h.At(CTurnedNew));
     Dots(ThinPen(9), ColorBrush(9), {f.At(CTurned), h.At(CTurnedNew)}, FloatScaled{3});
-    Labels(FloatScaled{21}, 3, {LabelNear(h.At(ACLabelAt), -18, 5, "| AC |"), LabelNear(f.At(CTurned), -35, -7, "C ''"),
-                 LabelNear(h.At(CTurnedNew), -8, 9, "C '")});
+    Labels(FloatScaled{21}, 3,
+           {LabelNear(h.At(ACLabelAt), -18, 5, "| AC |"), LabelNear(f.At(CTurned), -35, -7, "C ''"),
+            LabelNear(h.At(CTurnedNew), -8, 9, "C '")});
     LabelBar(f.At(CTurned), -35, -10, -6);
     LabelBar(f.At(CTurned), -35, -10, -9);
     LabelBar(h.At(CTurnedNew), -7, 12, 10);
@@ -342,7 +345,9 @@ void Step8() {
     Line(MovedBy(a, 0, -5), MovedBy(a, 0, 5));
     Line(MovedBy(b, 0, -5), MovedBy(b, 0, 5));
     Dots(ThinPen(9), ColorBrush(9), {MovedBy(h.At(BNew), 0, 1)}, FloatScaled{3});
-    Labels(FloatScaled{21}, 3, {LabelNear(f.At(AOnXbar), 0, -70, "| AB |"), LabelNear(a, 60, 5, "| AB |"), LabelNear(h.At(BNew), 4, -22, "B'")});
+    Labels(FloatScaled{21}, 3,
+           {LabelNear(f.At(AOnXbar), 0, -70, "| AB |"), LabelNear(a, 60, 5, "| AB |"),
+            LabelNear(h.At(BNew), 4, -22, "B'")});
     LabelBar(h.At(BNew), 5, 18, -22);
 }
 
@@ -387,9 +392,10 @@ void Step13() {
     Bases();
     ProjectionAxis(OriginX, ThickPen(0));
     Labels(FloatScaled{22}, 0, {{Sx(8), OriginY + Sy(4), 0, 0, "X"}});
-    Labels(FloatScaled{21}, 3, {LabelNear(f.At(A), -30, -12, "A''"), LabelNear(h.At(A), -12, 7, "A'"), LabelNear(h.At(C), 5, -5, "C '"),
-         LabelNear(f.At(B), -3, -24, "B''"), LabelNear(h.At(B), -21, -16, "B'"), LabelNear(h.At(D), 8, -5, "D '"),
-         LabelNear(f.At(D), -5, -22, "D ''")});
+    Labels(FloatScaled{21}, 3,
+           {LabelNear(f.At(A), -30, -12, "A''"), LabelNear(h.At(A), -12, 7, "A'"), LabelNear(h.At(C), 5, -5, "C '"),
+            LabelNear(f.At(B), -3, -24, "B''"), LabelNear(h.At(B), -21, -16, "B'"), LabelNear(h.At(D), 8, -5, "D '"),
+            LabelNear(f.At(D), -5, -22, "D ''")});
     Labels(FloatScaled{20}, 3, {LabelNear(f.At(C), -18, 2, "C ''")});
     Text14_9Page5();
 }
@@ -533,10 +539,11 @@ void Step26() {
     h.Line(A, A1);
     f.Line(A, A1);
     Line(ThinPen(0), {0, OriginY - Sy(73)}, {OriginX, OriginY - Sy(73)});
-    Labels(FloatScaled{21}, 3, {LabelNear(f.At(A), -27, -8, "A''"), LabelNear(h.At(A), -16, -19, "A'"), LabelNear(f.At(A1), 3, -24, "A''"),
-         LabelNear(h.At(A1), -12, 8, "A'"), LabelNear(h.At(C), -30, -8, "C '"), LabelNear(f.At(C), 10, -12, "C ''"),
-         LabelNear(f.At(B), -21, -16, "B''"), LabelNear(h.At(B), -20, -15, "B'"), LabelNear(h.At(D), 8, -5, "D '"),
-         LabelNear(f.At(D), -20, -22, "D ''")});
+    Labels(FloatScaled{21}, 3,
+           {LabelNear(f.At(A), -27, -8, "A''"), LabelNear(h.At(A), -16, -19, "A'"), LabelNear(f.At(A1), 3, -24, "A''"),
+            LabelNear(h.At(A1), -12, 8, "A'"), LabelNear(h.At(C), -30, -8, "C '"), LabelNear(f.At(C), 10, -12, "C ''"),
+            LabelNear(f.At(B), -21, -16, "B''"), LabelNear(h.At(B), -20, -15, "B'"), LabelNear(h.At(D), 8, -5, "D '"),
+            LabelNear(f.At(D), -20, -22, "D ''")});
     Labels(FloatScaled{14}, 0, {LabelNear(f.At(A1), 16, -14, "1"), LabelNear(h.At(A1), 1, 17, "1")});
     Text14_9Page6();
 }
@@ -547,8 +554,10 @@ void Step27() {
     h.Line(C, C1);
     h.Line(D, D1);
     h.Line(B, B1);
-    Labels(FloatScaled{21}, 3, {LabelNear(h.At(C1), 7, -10, "C '"), LabelNear(h.At(B1), 10, -9, "B'"), LabelNear(h.At(D1), 8, -5, "D '")});
-    Labels(FloatScaled{14}, 0, {LabelNear(h.At(C1), 21, 1, "1"), LabelNear(h.At(B1), 23, 0, "1"), LabelNear(h.At(D1), 22, 4, "1")});
+    Labels(FloatScaled{21}, 3,
+           {LabelNear(h.At(C1), 7, -10, "C '"), LabelNear(h.At(B1), 10, -9, "B'"), LabelNear(h.At(D1), 8, -5, "D '")});
+    Labels(FloatScaled{14}, 0,
+           {LabelNear(h.At(C1), 21, 1, "1"), LabelNear(h.At(B1), 23, 0, "1"), LabelNear(h.At(D1), 22, 4, "1")});
 }
 
 void Step28() { h.Path(ThickPen(4), {A1, C1, D1, B1, A1}); }
@@ -559,9 +568,11 @@ void Step29() {
     f.Line(C, C1);
     f.Line(D, D1);
     f.Line(B, B1);
-    Labels(FloatScaled{21}, 3, {LabelNear(f.At(C1), 7, -10, "C ''"), LabelNear(f.At(B1), -27, -17, "B''"),
-                 LabelNear(f.At(D1), 3, -20, "D ''")});
-    Labels(FloatScaled{14}, 0, {LabelNear(f.At(C1), 20, 0, "1"), LabelNear(f.At(B1), -13, -7, "1"), LabelNear(f.At(D1), 18, -10, "1")});
+    Labels(FloatScaled{21}, 3,
+           {LabelNear(f.At(C1), 7, -10, "C ''"), LabelNear(f.At(B1), -27, -17, "B''"),
+            LabelNear(f.At(D1), 3, -20, "D ''")});
+    Labels(FloatScaled{14}, 0,
+           {LabelNear(f.At(C1), 20, 0, "1"), LabelNear(f.At(B1), -13, -7, "1"), LabelNear(f.At(D1), 18, -10, "1")});
 }
 
 void Step30() { f.Path(ThickPen(4), {A1, C1, D1, B1, A1}); }
@@ -603,15 +614,18 @@ void Step33() {
     Select(DashedPen(12));
     HiddenFrontal();
     HiddenHorizontal();
-    Labels(FloatScaled{21}, 3, {LabelNear(f.At(A), -27, -8, "A''"), LabelNear(h.At(A), -16, -19, "A'"), LabelNear(f.At(A1), 3, -24, "A''"),
+    Labels(
+        FloatScaled{21}, 3,
+        {LabelNear(f.At(A), -27, -8, "A''"), LabelNear(h.At(A), -16, -19, "A'"), LabelNear(f.At(A1), 3, -24, "A''"),
          LabelNear(h.At(A1), -12, 8, "A'"), LabelNear(f.At(B), -21, -16, "B''"), LabelNear(h.At(B), -20, -15, "B'"),
          LabelNear(f.At(B1), -27, -17, "B''"), LabelNear(h.At(B1), 10, -9, "B'"), LabelNear(f.At(C), 10, -12, "C ''"),
          LabelNear(h.At(C), -30, -9, "C '"), LabelNear(f.At(C1), 7, -10, "C ''"), LabelNear(h.At(C1), 7, -10, "C '"),
          LabelNear(f.At(D), -20, -22, "D ''"), LabelNear(h.At(D), 8, -5, "D '"), LabelNear(f.At(D1), 3, -20, "D ''"),
          LabelNear(h.At(D1), 8, -5, "D '")});
-    Labels(FloatScaled{14}, 0, {LabelNear(f.At(A1), 16, -14, "1"), LabelNear(h.At(A1), 2, 18, "1"), LabelNear(f.At(B1), -14, -7, "1"),
-                 LabelNear(h.At(B1), 23, 1, "1"), LabelNear(f.At(C1), 20, 0, "1"), LabelNear(h.At(C1), 21, 0, "1"),
-                 LabelNear(f.At(D1), 17, -10, "1"), LabelNear(h.At(D1), 22, 5, "1")});
+    Labels(FloatScaled{14}, 0,
+           {LabelNear(f.At(A1), 16, -14, "1"), LabelNear(h.At(A1), 2, 18, "1"), LabelNear(f.At(B1), -14, -7, "1"),
+            LabelNear(h.At(B1), 23, 1, "1"), LabelNear(f.At(C1), 20, 0, "1"), LabelNear(h.At(C1), 21, 0, "1"),
+            LabelNear(f.At(D1), 17, -10, "1"), LabelNear(h.At(D1), 22, 5, "1")});
 }
 
 const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,

@@ -15,19 +15,19 @@
 
 namespace {
 
-double R;           // R, the spheres sought
-double RadiusA;     // the sphere about A, its height above Σ
-double RadiusB;     // the sphere about B
-double DrawnR;      // three quarters of R
-double HeightO;     // O above X2: A' from X1
-double HalfChord;   // half the common circle's chord in the first new view
-double DistanceThree;  // 3̄ from the circle's centre
-double DistanceFour;   // 4̄ from the circle's centre; in step 14, 3̄ from X1
+double R;                 // R, the spheres sought
+double RadiusA;           // the sphere about A, its height above Σ
+double RadiusB;           // the sphere about B
+double DrawnR;            // three quarters of R
+double HeightO;           // O above X2: A' from X1
+double HalfChord;         // half the common circle's chord in the first new view
+double DistanceThree;     // 3̄ from the circle's centre
+double DistanceFour;      // 4̄ from the circle's centre; in step 14, 3̄ from X1
 double DistanceFourFoot;  // 4̄ from X1
-double PlanAB;      // A'B'
-double GammaNew;    // Γ̄1 and Γ̄2
-double CirclePlane; // the common circle's plane
-double Unit;        // design units per unit of the construction
+double PlanAB;            // A'B'
+double GammaNew;          // Γ̄1 and Γ̄2
+double CirclePlane;       // the common circle's plane
+double Unit;              // design units per unit of the construction
 
 const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
@@ -45,11 +45,11 @@ enum : int { A, B, One, HEnd, Two, HFEnd, RightAngle, X1Start = 10, X1End, AFoot
              DimStart = 70, DimEnd };
 // clang-format on
 
-constexpr Pen DarkGreenHeightPen = ThickPen(2);     // radii and heights carried between views
+constexpr Pen DarkGreenHeightPen = ThickPen(2);  // radii and heights carried between views
 
-constexpr double SigmaY = 130;     // Σ'' and the axis X
+constexpr double SigmaY = 130;  // Σ'' and the axis X
 constexpr double X2Y = 530;
-constexpr double OX = 650;         // the common circle's centre on X2
+constexpr double OX = 650;  // the common circle's centre on X2
 
 // --------------------------------------------------------------- pages
 // clang-format off
@@ -329,7 +329,8 @@ void Step12() {
     Select(ThickPen(5));
     Line(OnX2(tx[C1True]), plan.At(C1True));
     Line(OnX2(tx[C3True]), plan.At(C3True));
-    Dots(MarkPen, ColorBrush(14), {plan.At(C1True), plan.At(C2True), plan.At(C3True), plan.At(C4True), OnX2(tx[C1True]), OnX2(tx[C3True])});
+    Dots(MarkPen, ColorBrush(14),
+         {plan.At(C1True), plan.At(C2True), plan.At(C3True), plan.At(C4True), OnX2(tx[C1True]), OnX2(tx[C3True])});
     const double c1y = ty[C1True];
     LabelBar(Dev(tx[C1True] + 7, c1y + 50), 0, 17, 0);
     LabelBar(Dev(tx[C3True] + 7, c1y + 50), 0, 17, 0);
@@ -366,7 +367,8 @@ void Step13() {
     Select(ThickPen(10));
     plan.Line(ThreeFoot, C1);
     plan.Line(FourFoot, C3);
-    Dots(MarkPen, ColorBrush(14), {plan.At(ThreeNew), plan.At(C2), plan.At(C1), plan.At(FourNew), plan.At(C3), plan.At(C4)});
+    Dots(MarkPen, ColorBrush(14),
+         {plan.At(ThreeNew), plan.At(C2), plan.At(C1), plan.At(FourNew), plan.At(C3), plan.At(C4)});
     plan.Labels(20, 0, 3, {{C2, -25, -8, "C'"}, {C1, 8, -12, "C'"}, {C3, -23, -2, "C'"}, {C4, 8, -15, "C'"}});
     plan.Labels(14, 0, 0, {{C1, 19, -2, "1"}, {C2, -14, 2, "2"}, {C3, -12, 8, "3"}, {C4, 19, -5, "4"}});
 }
@@ -389,7 +391,9 @@ void Step14() {
     plan.Line(FourNew, FourFoot);
     Line(OnSigma(tx[C3]), front.At(C3));
     Line(OnSigma(tx[C4]), front.At(C4));
-    Dots(MarkPen, ColorBrush(14), {plan.At(ThreeNew), plan.At(C2), plan.At(C1), front.At(C2), front.At(C1), plan.At(FourNew), plan.At(C3), plan.At(C4), front.At(C3), front.At(C4)});
+    Dots(MarkPen, ColorBrush(14),
+         {plan.At(ThreeNew), plan.At(C2), plan.At(C1), front.At(C2), front.At(C1), plan.At(FourNew), plan.At(C3),
+          plan.At(C4), front.At(C3), front.At(C4)});
     front.Labels(20, 0, 3, {{C1, 8, -6, "C''"}, {C2, 7, -6, "C''"}, {C3, 8, -12, "C''"}, {C4, 8, -12, "C''"}});
     front.Labels(14, 0, 0, {{C1, 19, 4, "1"}, {C2, 18, 4, "2"}, {C3, 19, -2, "3"}, {C4, 19, -2, "4"}});
 }

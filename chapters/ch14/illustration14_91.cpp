@@ -14,10 +14,10 @@
 
 namespace {
 
-double Radius; // the hemisphere
+double Radius;   // the hemisphere
 double OffsetA;  // A from the axis
-double PlanI;  // i' perpendicular to O'Ā'
-double FrontI; // i'' perpendicular to f''
+double PlanI;    // i' perpendicular to O'Ā'
+double FrontI;   // i'' perpendicular to f''
 
 const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
@@ -27,8 +27,8 @@ const Drawing front(DesignUnits, tx, tz);
 // and the point where i'' crosses f''.
 enum : int { O, A, ATurned, MLeft, MRight, IPlanStart, IPlanEnd, One, IFrontStart, IFrontEnd, FLeader = 25, IOnF = 30 };
 
-constexpr Pen ParallelPen = ThickPen(6);   // m
-constexpr Pen AxisOfTurnPen = ThickPen(9); // i
+constexpr Pen ParallelPen = ThickPen(6);    // m
+constexpr Pen AxisOfTurnPen = ThickPen(9);  // i
 
 // --------------------------------------------------------------- pages
 // clang-format off
@@ -69,7 +69,7 @@ void Step0() {
     SetCaption("    14.91  Ось  вращения");
     OriginX = 100;
     OriginY = 190;
-    const double k = 1.5;    // design units per unit of the construction
+    const double k = 1.5;  // design units per unit of the construction
     Radius = 100 * k;
     const double r = Radius;
     tx[O] = OriginX + 100 * k;
@@ -81,7 +81,8 @@ void Step0() {
     tz[ATurned] = tz[O];
     Select(EdgePen);
     plan.Circle(O, r);
-    DrawArc(CurveBox::AboutDevice(Dev(front.Stored(O)), Sx(r), Sy(r)), Dev({tx[O] + r, tz[O]}), Dev({tx[O] - r, tz[O]}));
+    DrawArc(CurveBox::AboutDevice(Dev(front.Stored(O)), Sx(r), Sy(r)), Dev({tx[O] + r, tz[O]}),
+            Dev({tx[O] - r, tz[O]}));
     Select(AxisPen);
     Line(Dev(tx[O], tz[O] - r - 5), Dev(tx[O], ty[O] + r + 5));
     Line(Dev(tx[O] - r - 5, tz[O]), Dev(tx[O] + r + 5, tz[O]));
@@ -133,7 +134,8 @@ void Step4() {
 void Step5() {
     front.Path(EdgePen, {A, ATurned, O, A});
     plan.Path({A, ATurned, O, A});
-    Dots(MarkPen, ColorBrush(14), {front.At(A), plan.At(A), front.At(ATurned), plan.At(ATurned), front.At(O), plan.At(O)});
+    Dots(MarkPen, ColorBrush(14),
+         {front.At(A), plan.At(A), front.At(ATurned), plan.At(ATurned), front.At(O), plan.At(O)});
 }
 
 // i' perpendicular to the horizontal O'Ā'.

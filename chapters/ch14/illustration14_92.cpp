@@ -11,8 +11,8 @@
 
 namespace {
 
-double R;     // R, the height of O above Σ
-double PlanA; // a'
+double R;       // R, the height of O above Σ
+double PlanA;   // a'
 double FrontA;  // a''
 double FrontB;  // b'' at the angle α to l''
 
@@ -124,7 +124,8 @@ void Step2() {
 void Step3() {
     plan.Set(PlanAlpha, PointAlong(plan.Stored(One), PlanA, 55, LargerX));
     Select(SignPen);
-    DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(One)), Sx(55), Sy(55)), Dev(plan.Stored(PlanAlpha)), Dev({180, Face}));
+    DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(One)), Sx(55), Sy(55)), Dev(plan.Stored(PlanAlpha)),
+            Dev({180, Face}));
     Labels(20, 1, 0, {{Sx(Left + 55 + 4), Sy(Face + 3), 0, 0, "a"}});
 }
 
@@ -137,7 +138,8 @@ void Step4() {
     front.Meet(O, One, FrontB, AStart, FrontA);
     front.Set(FrontAlpha, PointAlong(front.Stored(One), FrontB, 55, LargerX));
     Select(SignPen);
-    DrawArc(CurveBox::AboutDevice(Dev(front.Stored(One)), Sx(55), Sy(55)), Dev({180, Bottom}), Dev(front.Stored(FrontAlpha)));
+    DrawArc(CurveBox::AboutDevice(Dev(front.Stored(One)), Sx(55), Sy(55)), Dev({180, Bottom}),
+            Dev(front.Stored(FrontAlpha)));
     front.Line(LinePen, 0, 10);
     Dots(MarkPen, NoBrush, {front.At(One), front.At(O)});
     Labels(20, 1, 0, {{Sx(Left + 59), Sy(tz[FrontAlpha] - 3), 0, 0, "a"}});

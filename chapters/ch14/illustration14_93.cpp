@@ -14,11 +14,11 @@
 
 namespace {
 
-double R;       // R, the sphere
+double R;         // R, the sphere
 double DistantR;  // R + d, the concentric sphere
-double FrontN;  // n'' and m''
-double PlanN;   // n' and m'
-double NewM;    // m̄
+double FrontN;    // n'' and m''
+double PlanN;     // n' and m'
+double NewM;      // m̄
 
 // O and the drawn ends of n; Ō, point 1 of m, 1̄ and the foot of 1's link
 // on X1, the far end of m̄, Ā; A and A1; the end of Φ̄'s centre line and the
@@ -33,8 +33,8 @@ enum : int { O, NStart, NEnd, ONew, One, OneNew, OneOnX1, MNewEnd, ANew, A, A1,
 const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
 
-constexpr Pen SpherePen = ThickPen(6);     // Φ, m
-constexpr Pen RedFrontalPen = ThickPen(9);    // f
+constexpr Pen SpherePen = ThickPen(6);      // Φ, m
+constexpr Pen RedFrontalPen = ThickPen(9);  // f
 
 // --------------------------------------------------------------- pages
 // clang-format off
@@ -220,7 +220,8 @@ void Step3() {
     Line(Dev(tx[NEnd], tz[O]), Dev(tx[O] + DistantR + 15, tz[O]));
     plan.Line(ONew, PhiNewAxisEnd);
     Select(SpherePen);
-    DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(ONew)), Sx(DistantR), Sy(DistantR)), Dev(plan.Stored(PhiNewStart)), Dev(plan.Stored(PhiNewEnd)));
+    DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(ONew)), Sx(DistantR), Sy(DistantR)), Dev(plan.Stored(PhiNewStart)),
+            Dev(plan.Stored(PhiNewEnd)));
     LabelBar(plan.At(ONew), DistantR - 10, DistantR + 8, 50);
     LabelBar(plan.At(ONew), -2, 16, 11);
     Labels(20, 0, {{Sx(tx[NEnd] + 5), Sy(tz[O] - 20), 0, 0, "X"}, {plan.X(X1End), plan.Y(X1End), -5, -23, "X"}});

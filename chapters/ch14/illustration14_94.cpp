@@ -12,14 +12,14 @@
 
 namespace {
 
-double R;      // R, the sphere Φ
-double Reach;  // 1.3 R
+double R;               // R, the sphere Φ
+double Reach;           // 1.3 R
 double ConeBaseRadius;  // the radius of the cone's base about O (G's distance from O along x)
-double CircleM;  // the section m by the vertical plane through AB
-double HeightB;  // B'' at B̄'s height above X1
-double PlanAB; // A'B'
-double NewK;   // k̄, to which m̄'s tangent is parallel
-double FrontK; // k''
+double CircleM;         // the section m by the vertical plane through AB
+double HeightB;         // B'' at B̄'s height above X1
+double PlanAB;          // A'B'
+double NewK;            // k̄, to which m̄'s tangent is parallel
+double FrontK;          // k''
 
 // The table in design units: tx, ty the plan and the new view, tx, tz the
 // frontal view.
@@ -89,9 +89,7 @@ void SphereOutlines() {
     plan.Circle(O, R);
 }
 void SphereNames() {
-    Labels(20, 0,
-           {{Sx(tx[O] - R), Sy(tz[O] - R + 18), 0, 0, "Ф''"},
-            {Sx(tx[O] - R), Sy(ty[O] - R + 18), 0, 0, "Ф'"}});
+    Labels(20, 0, {{Sx(tx[O] - R), Sy(tz[O] - R + 18), 0, 0, "Ф''"}, {Sx(tx[O] - R), Sy(ty[O] - R + 18), 0, 0, "Ф'"}});
 }
 
 void Step0() {
@@ -213,7 +211,8 @@ void Step6() {
     plan.Line(Q, MNewStart);
     plan.Line(O, ONew);
     Select(EdgePen);
-    DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(ONew)), Sx(CircleM), Sy(CircleM)), Dev(plan.Stored(MNewStart)), Dev(plan.Stored(MNewEnd)));
+    DrawArc(CurveBox::AboutDevice(Dev(plan.Stored(ONew)), Sx(CircleM), Sy(CircleM)), Dev(plan.Stored(MNewStart)),
+            Dev(plan.Stored(MNewEnd)));
     LabelBar(plan.At(MNewEnd), 22, 42, 20);
     plan.Labels(20, 0, 3, {{MNewEnd, 22, 20, "m''"}});
 }

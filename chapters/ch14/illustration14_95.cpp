@@ -19,13 +19,13 @@ namespace {
 // contour point of m; B.
 enum : int { O, LineAFrontStart, LineAEnd, LineAPlanStart, FFrontEnd, HPlanEnd, TwoOnH, OneOnF, A, K, B };
 
-double R;         // R, the sphere Ф
-double HalfAxis;  // m'' as an ellipse, its half-axis
-double FrontA;    // a''
-double PlanA;     // a'
+double R;           // R, the sphere Ф
+double HalfAxis;    // m'' as an ellipse, its half-axis
+double FrontA;      // a''
+double PlanA;       // a'
 double PlanLine12;  // 1'2'
-double PlanOA;    // O'A', the vertical plane of m
-double FrontOA;   // O''A''
+double PlanOA;      // O'A', the vertical plane of m
+double FrontOA;     // O''A''
 
 const Drawing plan(DesignUnits);
 const Drawing front(DesignUnits, tx, tz);
@@ -72,9 +72,7 @@ void GivenSphereAndLineA() {
 void LabelsOfSphereAndA() {
     front.Labels(20, 0, 3, {{O, -24, -20, "O''"}, {LineAEnd, 7, -5, "a''"}});
     plan.Labels(20, 0, 3, {{O, -21, -20, "O'"}, {LineAEnd, -21, 25, "a'"}});
-    Labels(20, 0,
-           {{Sx(tx[O] - R), Sy(tz[O] - R + 18), 0, 0, "Ф''"},
-            {Sx(tx[O] - R), Sy(ty[O] - R + 18), 0, 0, "Ф'"}});
+    Labels(20, 0, {{Sx(tx[O] - R), Sy(tz[O] - R + 18), 0, 0, "Ф''"}, {Sx(tx[O] - R), Sy(ty[O] - R + 18), 0, 0, "Ф'"}});
 }
 
 void Step0() {

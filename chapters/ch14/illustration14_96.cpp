@@ -14,8 +14,8 @@
 
 namespace {
 
-double R;      // R, the sphere Ф
-double D;      // d
+double R;        // R, the sphere Ф
+double D;        // d
 double CircleN;  // the circle n of the frontal plane through A
 
 const Drawing plan(DesignUnits);

@@ -13,8 +13,8 @@
 
 namespace {
 
-const Drawing h(DesignUnits);            // horizontal view, and single-view points
-const Drawing v(DesignUnits, tx, tz);    // frontal view
+const Drawing h(DesignUnits);          // horizontal view, and single-view points
+const Drawing v(DesignUnits, tx, tz);  // frontal view
 
 // Points of both views.
 enum { A, B, C, O, D, K1, L };
@@ -27,10 +27,10 @@ enum {
 // clang-format on
 
 double R;
-double M1;    // A'C'
-double M2;    // b''
-double M3;    // b'
-double M4;    // b on П4
+double M1;  // A'C'
+double M2;  // b''
+double M3;  // b'
+double M4;  // b on П4
 constexpr double AxisY = 140;
 
 
@@ -329,8 +329,12 @@ const SetLine Page1Lines[] = {
                                {RunFont::Body, 5, "по  его  биссектрисе.", 0, BlackText}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
-                               .rule = StatementRule(460, 77), .setLines = Page1Lines};
+const PageDescription Page1 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .setsTextFontHeight = true,
+                               .rule = StatementRule(460, 77),
+                               .setLines = Page1Lines};
 MORLIN_PAGE("14.97", Page1);
 
 // clang-format off
@@ -358,8 +362,12 @@ const SetLine Page2Lines[] = {
     {620, 620, 240, BlackText, {{RunFont::Body, 0, "(два варианта)"}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
-                               .flowFonts = {.faces = {{14, 1, 0}}}, .setLines = Page2Lines};
+const PageDescription Page2 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .setsTextFontHeight = true,
+                               .flowFonts = {.faces = {{14, 1, 0}}},
+                               .setLines = Page2Lines};
 MORLIN_PAGE("14.97", Page2);
 
 }  // namespace
@@ -368,9 +376,7 @@ const double& SphereRadius14_97 = R;
 
 void Illustration14_97() { RunStep(Steps); }
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 // The statement: the sphere and the angle given, in blue.
 void Text14_97Page1() { PrintPage(Page1); }

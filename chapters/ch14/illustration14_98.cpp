@@ -14,8 +14,8 @@
 
 namespace {
 
-const Drawing h(DesignUnits);            // horizontal view, and single-view points
-const Drawing v(DesignUnits, tx, tz);    // frontal view
+const Drawing h(DesignUnits);          // horizontal view, and single-view points
+const Drawing v(DesignUnits, tx, tz);  // frontal view
 
 // Points of both views (the end of h has its frontal projection at A''y).
 enum { A, B, C, O, D, K1, Bend, P2, P3, Hend };
@@ -25,11 +25,11 @@ enum { T = 10, Hback, N1a, N1b, N2a, N2b, Ma, Mb, M1, M2, P4 };
 double TrueAB;
 double R;
 double DepthAB;
-double KAB;     // A''B''
-double KAC;     // A''C''
-double KH;      // A'2', the horizontal h'
-double KB1;     // A'1', b'
-double KB2;     // A''1'', b''
+double KAB;  // A''B''
+double KAC;  // A''C''
+double KH;   // A'2', the horizontal h'
+double KB1;  // A'1', b'
+double KB2;  // A''1'', b''
 
 
 void Step0() {
@@ -280,8 +280,12 @@ const SetLine Page1Lines[] = {
     {468, 468, 50, BlackText, {{RunFont::Body, 0, "горизонтальная  проекция  её  центра."}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
-                               .rule = StatementRule(460, 77), .setLines = Page1Lines};
+const PageDescription Page1 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .setsTextFontHeight = true,
+                               .rule = StatementRule(460, 77),
+                               .setLines = Page1Lines};
 MORLIN_PAGE("14.98", Page1);
 
 // clang-format off
@@ -307,7 +311,10 @@ const SetLine Page2Lines[] = {
                                 {RunFont::Symbol, 2, ")", -2}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
+const PageDescription Page2 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .setsTextFontHeight = true,
                                .setLines = Page2Lines};
 MORLIN_PAGE("14.98", Page2);
 
@@ -330,7 +337,10 @@ const SetLine Page3Lines[] = {
     {675, 675, 288, BlackText, {{RunFont::Body, 0, "=>  Ф'' ,  Ф''"}}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
+const PageDescription Page3 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .setsTextFontHeight = true,
                                .setLines = Page3Lines};
 MORLIN_PAGE("14.98", Page3);
 

@@ -17,8 +17,8 @@
 
 namespace {
 
-const Drawing h(DesignUnits);            // horizontal view, and single-view points
-const Drawing v(DesignUnits, tx, tz);    // frontal view
+const Drawing h(DesignUnits);          // horizontal view, and single-view points
+const Drawing v(DesignUnits, tx, tz);  // frontal view
 
 // Points of both views.
 enum { O, U, V, P, C, Q, K1, K2, N, Apt };
@@ -30,15 +30,15 @@ enum {
 // clang-format on
 
 double R;
-double Xm;    // the link line of B
-double Am;    // m's half-axis along x
-double K1a;   // a''
-double K2a;   // a'
-double K3;    // f''
-double K4;    // the plane's edge on П4
-double K5;    // 1'2'
-double K6;    // n''
-double K7;    // n'
+double Xm;   // the link line of B
+double Am;   // m's half-axis along x
+double K1a;  // a''
+double K2a;  // a'
+double K3;   // f''
+double K4;   // the plane's edge on П4
+double K5;   // 1'2'
+double K6;   // n''
+double K7;   // n'
 constexpr double AxisY = 389.4;
 
 
@@ -317,8 +317,12 @@ const SetLine Page1Lines[] = {
     {485, 485, 90, BlackText, {{RunFont::Body, 0, "расположен  над  точкой  касания."}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
-                               .rule = StatementRule(478, 115), .setLines = Page1Lines};
+const PageDescription Page1 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .setsTextFontHeight = true,
+                               .rule = StatementRule(478, 115),
+                               .setLines = Page1Lines};
 MORLIN_PAGE("14.99", Page1);
 
 // clang-format off
@@ -364,7 +368,10 @@ const SetLine Page2Lines[] = {
                                 {RunFont::Italic, 4, "a  =>  A"}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = {}, .setsTextFontHeight = true,
+const PageDescription Page2 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = {},
+                               .setsTextFontHeight = true,
                                .setLines = Page2Lines};
 MORLIN_PAGE("14.99", Page2);
 

@@ -21,7 +21,11 @@ const TextLine Page1Lines[] = {
     {608, 70, "и"},
 };
 // clang-format on
-const TextLine Page1Names[] = {{695, 10, "a"}, {561, 30, "C''"}, {645, 30, "a ||"}, {555, 70, "A ,  B"}, {629, 70, "C ."}};
+const TextLine Page1Names[] = {{695, 10, "a"},
+                               {561, 30, "C''"},
+                               {645, 30, "a ||"},
+                               {555, 70, "A ,  B"},
+                               {629, 70, "C ."}};
 const TextLine Page1Signs[] = {{676, 29, "S"}};
 const PageBlock Page1Runs[] = {
     {Ch14Body, GivenBlue, Page1Names, 0, 3},
@@ -94,8 +98,12 @@ MORLIN_PAGE("14.62", Page2);
 
 // ---------------------------------------------------------- items 3 and 4
 const TextLine Page3Lines[] = {{470, 255, "3)"}, {565, 255, "( Х"}, {648, 255, ")  =>"}, {470, 280, "4)"}};
-const TextLine Page3Names[] = {{528, 253, "||"}, {625, 255, "f ''"}, {705, 253, "'"}, {570, 280, "=>  a''  =>  a'  =>  a'',  a'"}};
-const TextLine Page3Signs[] = {{498, 253, "P"}, {545, 253, "S"}, {605, 253, "^"}, {693, 253, "G"}, {498, 278, "P"}, {528, 278, "= G"}};
+const TextLine Page3Names[] = {{528, 253, "||"},
+                               {625, 255, "f ''"},
+                               {705, 253, "'"},
+                               {570, 280, "=>  a''  =>  a'  =>  a'',  a'"}};
+const TextLine Page3Signs[] = {{498, 253, "P"}, {545, 253, "S"}, {605, 253, "^"},
+                               {693, 253, "G"}, {498, 278, "P"}, {528, 278, "= G"}};
 const TextLine Page3Indices[] = {{516, 263, "4"}, {592, 265, "1"}, {515, 288, "5"}};
 const PageBlock Page3Runs[] = {
     {Ch14Body, BlackText, Page3Names, 0, 3},

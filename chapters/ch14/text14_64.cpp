@@ -56,7 +56,10 @@ const NameInLine Page2Flow[] = {
     {4, "ректрисой", 'S', "S", 18},
     {4, nullptr, 'J', "' ."},
 };
-const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
+const PageDescription Page2 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .setsTextFontHeight = true};
 MORLIN_PAGE("14.64", Page2);
 
 // ---------------------------------------------------------------- the method
@@ -65,7 +68,10 @@ const TextLine Page3Lines[] = {
     {460, 210, "тей  проекций  с  плоскопараллельным"},
     {460, 230, "перемещением  новой  проекции."},
 };
-const PageDescription Page3 = {.height = Ch14Body, .colour = BlackText, .lines = Page3Lines, .setsTextFontHeight = true};
+const PageDescription Page3 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = Page3Lines,
+                               .setsTextFontHeight = true};
 MORLIN_PAGE("14.64", Page3);
 
 }  // namespace

@@ -63,7 +63,10 @@ const NameInLine Page2Flow[] = {
     {5, "середина", 'I', "AB,  R = | AB | /"},
     {5, nullptr, 'P', "2."},
 };
-const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
+const PageDescription Page2 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .setsTextFontHeight = true};
 MORLIN_PAGE("14.70", Page2);
 
 }  // namespace

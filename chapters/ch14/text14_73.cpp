@@ -46,7 +46,10 @@ const NameInLine Page2Flow[] = {
     {6, "где  горизонталь", 'I', "h"},
     {6, nullptr, 'P', "параллельна"},
 };
-const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
+const PageDescription Page2 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .setsTextFontHeight = true};
 MORLIN_PAGE("14.73", Page2);
 
 }  // namespace

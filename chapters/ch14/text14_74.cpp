@@ -44,7 +44,10 @@ const NameInLine Page2Flow[] = {
     {4, nullptr, 'P', "и  пересекает  ребро  призмы"},
     {5, "в  точке", 'I', "C."},
 };
-const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
+const PageDescription Page2 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .setsTextFontHeight = true};
 MORLIN_PAGE("14.74", Page2);
 
 }  // namespace

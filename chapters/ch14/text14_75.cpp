@@ -47,7 +47,10 @@ const NameInLine Page2Flow[] = {
     {3, nullptr, 'P', "перпен-"},
     {4, "дикулярно  к  стороне", 'I', "AB."},
 };
-const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
+const PageDescription Page2 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .setsTextFontHeight = true};
 MORLIN_PAGE("14.75", Page2);
 
 }  // namespace

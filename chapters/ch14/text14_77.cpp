@@ -51,7 +51,10 @@ const NameInLine Page2Flow[] = {
     {4, nullptr, 'J', "."},
     {4, nullptr, 'P', "По  трём  взаимно"},
 };
-const PageDescription Page2 = {.height = Ch14Body, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
+const PageDescription Page2 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .setsTextFontHeight = true};
 MORLIN_PAGE("14.77", Page2);
 
 }  // namespace

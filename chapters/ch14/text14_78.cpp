@@ -110,7 +110,10 @@ const TextLine Page4Lines[] = {
     {470, 430, "лельность  и  учитывая  видимость"},
     {470, 450, "рёбер."},
 };
-const PageDescription Page4 = {.height = Ch14Body, .colour = BlackText, .lines = Page4Lines, .setsTextFontHeight = true};
+const PageDescription Page4 = {.height = Ch14Body,
+                               .colour = BlackText,
+                               .lines = Page4Lines,
+                               .setsTextFontHeight = true};
 MORLIN_PAGE("14.78", Page4);
 
 }  // namespace

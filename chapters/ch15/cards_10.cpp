@@ -33,9 +33,7 @@ const CardStroke Sketch10[] = {
 
 }  // namespace
 
-void Card15_10() {
-    DrawCard(10, 15, 552, "15.10  Точка (замена предметной", 175, 567, "плоскости)", Sketch10);
-}
+void Card15_10() { DrawCard(10, 15, 552, "15.10  Точка (замена предметной", 175, 567, "плоскости)", Sketch10); }
 
 namespace {
 
@@ -60,9 +58,7 @@ const CardStroke Sketch11[] = {
 
 }  // namespace
 
-void Card15_11() {
-    DrawCard(11, 275, 552, "15.11  Точка (вынесение на картин-", 405, 567, "ную плоскость)", Sketch11);
-}
+void Card15_11() { DrawCard(11, 275, 552, "15.11  Точка (вынесение на картин-", 405, 567, "ную плоскость)", Sketch11); }
 
 namespace {
 

@@ -53,10 +53,6 @@ const CardStroke Sketch28[] = {
 
 }  // namespace
 
-void Card15_27() {
-    DrawCard(27, 534, 1452, "15.27  Реконструкция перспективы", 0, 0, nullptr, Sketch27);
-}
+void Card15_27() { DrawCard(27, 534, 1452, "15.27  Реконструкция перспективы", 0, 0, nullptr, Sketch27); }
 
-void Card15_28() {
-    DrawCard(28, 15, 1632, "15.28  Реконструкция перспективы", 0, 0, nullptr, Sketch28);
-}
+void Card15_28() { DrawCard(28, 15, 1632, "15.28  Реконструкция перспективы", 0, 0, nullptr, Sketch28); }

@@ -49,6 +49,4 @@ const CardStroke Sketch33[] = {
 
 void Card15_32() { DrawCard(32, 275, 1812, "15.32  Прямые углы", 0, 0, nullptr, Sketch32); }
 
-void Card15_33() {
-    DrawCard(33, 0, 0, 534, 1812, "15.33  Разные задачи", 0, 0, nullptr, RedVioletFilled, Sketch33);
-}
+void Card15_33() { DrawCard(33, 0, 0, 534, 1812, "15.33  Разные задачи", 0, 0, nullptr, RedVioletFilled, Sketch33); }

@@ -36,13 +36,17 @@ void BuildApparatus(const Apparatus& a) {
     set(PlaneDepthEnd, tx[PlaneOrigin] + a.depth.x, ty[PlaneOrigin] + a.depth.y);
     set(PlaneFarCorner, tx[PlaneDepthEnd] + a.side.x, ty[PlaneDepthEnd] + a.side.y);
     set(PlaneSideEnd, tx[PlaneFarCorner] - a.depth.x, ty[PlaneFarCorner] - a.depth.y);
-    set(BaseStart, (1 - a.f) * tx[PlaneOrigin] + a.f * tx[PlaneDepthEnd], (1 - a.f) * ty[PlaneOrigin] + a.f * ty[PlaneDepthEnd]);
-    set(BaseEnd, (1 - a.f) * tx[PlaneSideEnd] + a.f * tx[PlaneFarCorner], (1 - a.f) * ty[PlaneSideEnd] + a.f * ty[PlaneFarCorner]);
+    set(BaseStart, (1 - a.f) * tx[PlaneOrigin] + a.f * tx[PlaneDepthEnd],
+        (1 - a.f) * ty[PlaneOrigin] + a.f * ty[PlaneDepthEnd]);
+    set(BaseEnd, (1 - a.f) * tx[PlaneSideEnd] + a.f * tx[PlaneFarCorner],
+        (1 - a.f) * ty[PlaneSideEnd] + a.f * ty[PlaneFarCorner]);
     set(PictureTopEnd, tx[BaseEnd], ty[BaseEnd] - a.height);
     set(PictureTopStart, tx[PictureTopEnd] - a.side.x, ty[PictureTopEnd] - a.side.y);
     set(S1, tx[PlaneOrigin] + a.stand.x, ty[PlaneOrigin] + a.stand.y);
     set(S, tx[S1], ty[S1] - a.eye);
-    const Pt crossing = IntersectLines(tx[BaseStart], ty[BaseStart], (ty[BaseEnd] - ty[BaseStart]) / (tx[BaseEnd] - tx[BaseStart]), tx[S1], ty[S1], a.depth.y / a.depth.x);
+    const Pt crossing = IntersectLines(tx[BaseStart], ty[BaseStart],
+                                       (ty[BaseEnd] - ty[BaseStart]) / (tx[BaseEnd] - tx[BaseStart]), tx[S1], ty[S1],
+                                       a.depth.y / a.depth.x);
     set(P1, crossing.x, crossing.y);
     set(P, tx[P1], ty[P1] - a.eye);
     set(HorizonStart, tx[BaseStart], ty[BaseStart] - a.eye);

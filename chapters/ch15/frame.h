@@ -58,7 +58,10 @@ constexpr RunFonts Fonts15(double letters = 21, double signs = 25) {
 // The shift of a page's runs by band (ScaleBand12 1 to 4), each value in
 // pixels (InPixels) or times ScaleX (TimesScaleX).
 constexpr RunShift Shift15(BandPx b1, BandPx b2, BandPx b3, BandPx b4) {
-    return {b1.v, b2.v, b3.v, b4.v,
+    return {b1.v,
+            b2.v,
+            b3.v,
+            b4.v,
             static_cast<unsigned char>(b1.perScaleX | b2.perScaleX << 1 | b3.perScaleX << 2 | b4.perScaleX << 3),
             false};
 }
@@ -88,7 +91,7 @@ bool PrintShiftedPage(const PageDescription& page);
 // corrections of the rules and marks drawn after some pages).
 struct BandValues {
     double b1 = 0, b2 = 0, b3 = 0, b4 = 0;
-    bool b2InPixels = false;   // b2 too is device pixels
+    bool b2InPixels = false;  // b2 too is device pixels
     double Pixels() const;
 };
 
@@ -102,7 +105,7 @@ std::vector<POINT> DeviceCorners(int first, int n);
 
 // ------------------------------------------- pens, brushes, text colours
 // Pens by the role they play in the constructions that use them.
-constexpr Pen LinkPen = EmeraldPen;      // link lines between the plan and the picture
+constexpr Pen LinkPen = EmeraldPen;       // link lines between the plan and the picture
 constexpr Pen HiddenPen = DashedPen(12);  // dashed: hidden lines
 
 // The planes of visual rays.
@@ -132,7 +135,7 @@ enum : int {
     HorizonStart, HorizonEnd                                    // the horizon h
 };
 // clang-format on
-}
+}  // namespace ApparatusPoints
 struct Apparatus {
     Pt origin, depth, side;
     double f, height;

@@ -41,49 +41,51 @@ void BuildSketch(double ox, double oy, double u) {
     OriginX = ox;
     OriginY = oy;
     Unit = u;
-    BuildApparatus({{OriginX, OriginY}, {110 * u, -50 * u}, {50 * u, 30 * u}, 0.4, 100 * u, {40 * u, 10 * u},
-                    80 * u});
-    d.Set(A, tx[PlaneDepthEnd] - 3, ty[PlaneDepthEnd] + 40);                                      // A
-    d.Set(AImage, 0.6 * tx[A] + 0.4 * tx[S], 0.6 * ty[A] + 0.4 * ty[S]);   // A'
-    PointAtX(d, AImageBar, BaseStart, d.Slope(BaseStart, BaseEnd), tx[AImage]);                                        // A' with a bar, on k
-    PointAtX(d, A1, S1, d.Slope(S1, AImageBar), tx[A]);                                       // A1
-    PointAtX(d, AImage1, S, d.Slope(S, A1), tx[AImage]);                                       // A'1
+    BuildApparatus({{OriginX, OriginY}, {110 * u, -50 * u}, {50 * u, 30 * u}, 0.4, 100 * u, {40 * u, 10 * u}, 80 * u});
+    d.Set(A, tx[PlaneDepthEnd] - 3, ty[PlaneDepthEnd] + 40);                     // A
+    d.Set(AImage, 0.6 * tx[A] + 0.4 * tx[S], 0.6 * ty[A] + 0.4 * ty[S]);         // A'
+    PointAtX(d, AImageBar, BaseStart, d.Slope(BaseStart, BaseEnd), tx[AImage]);  // A' with a bar, on k
+    PointAtX(d, A1, S1, d.Slope(S1, AImageBar), tx[A]);                          // A1
+    PointAtX(d, AImage1, S, d.Slope(S, A1), tx[AImage]);                         // A'1
 }
 
 // The plan and the perspective view beside the sketch of scene 2: points
 // 19-44.
 void BuildViews() {
     using namespace ApparatusAndViews;
-    const double w = std::hypot(tx[PlaneDepthEnd] - tx[PlaneFarCorner], ty[PlaneDepthEnd] - ty[PlaneFarCorner]) + 25;   // w
-    const double e = std::hypot(tx[PlaneOrigin] - tx[BaseStart], ty[PlaneOrigin] - ty[BaseStart]);        // e
+    const double w = std::hypot(tx[PlaneDepthEnd] - tx[PlaneFarCorner], ty[PlaneDepthEnd] - ty[PlaneFarCorner]) +
+                     25;                                                                            // w
+    const double e = std::hypot(tx[PlaneOrigin] - tx[BaseStart], ty[PlaneOrigin] - ty[BaseStart]);  // e
     d.Set(PlanBaseLeft, 445, 400);
     d.Set(PlanBaseRight, tx[PlanBaseLeft] + w, 400);
     d.Set(ViewBaseLeft, tx[PlanBaseRight] + 20, 400);
     d.Set(ViewBaseRight, tx[ViewBaseLeft] + w, 400);
     d.Set(ViewTopRight, tx[ViewBaseRight], ty[ViewBaseRight] - 100 * Unit);
-    d.Set(ViewTopLeft, tx[ViewBaseLeft], ty[ViewTopRight]);                                    // 21-24: the perspective view
+    d.Set(ViewTopLeft, tx[ViewBaseLeft], ty[ViewTopRight]);  // 21-24: the perspective view
     d.Set(PlanNearLeft, tx[PlanBaseLeft], 400 + e);
     d.Set(PlanNearRight, tx[PlanBaseRight], ty[PlanNearLeft]);
     d.Set(PlanFarRight, tx[PlanBaseRight], ty[ViewTopRight]);
     d.Set(PlanFarLeft, tx[PlanBaseLeft], ty[ViewTopRight]);                                    // 25-28: the plan
-    d.Set(PlanS1, 0.53 * tx[PlanNearLeft] + 0.47 * tx[PlanNearRight], ty[PlanNearLeft] - 30);        // S1 in the plan
-    d.Set(PlanAImageBar, 0.58 * tx[PlanS1] + 0.42 * tx[PlanNearRight], 400);                // A' with a bar
-    d.Set(PlanP1, tx[PlanS1], 400);                                       // P1
+    d.Set(PlanS1, 0.53 * tx[PlanNearLeft] + 0.47 * tx[PlanNearRight], ty[PlanNearLeft] - 30);  // S1 in the plan
+    d.Set(PlanAImageBar, 0.58 * tx[PlanS1] + 0.42 * tx[PlanNearRight], 400);                   // A' with a bar
+    d.Set(PlanP1, tx[PlanS1], 400);                                                            // P1
     const double raySlope = (ty[PlanAImageBar] - ty[PlanS1]) / (tx[PlanAImageBar] - tx[PlanS1]);
-    const double a1Y = 400 - 0.78 * (ty[PlanS1] - 400);                       // the y of A1
-    d.Set(PlanA1, tx[PlanS1] + (a1Y - ty[PlanS1]) / raySlope, a1Y);       // A1
-    d.Set(ViewP1, tx[PlanS1] - tx[PlanBaseLeft] + tx[ViewBaseLeft], 400);                     // P1 in the perspective
-    d.Set(ViewHorizonLeft, tx[ViewBaseLeft], ty[ViewTopRight] + (ty[HorizonStart] - ty[PictureTopStart]));                 // the horizon's left end
-    d.Set(ViewAImageBar, tx[PlanAImageBar] - tx[PlanBaseLeft] + tx[ViewBaseLeft], 400);                     // A' with a bar
-    d.Set(ViewAImage1, tx[ViewAImageBar], 400 + (ty[AImage1] - ty[AImageBar]));                   // A'1
-    d.Set(ViewAImage, tx[ViewAImageBar], 400 + (ty[AImage] - ty[AImageBar]));                   // A'
+    const double a1Y = 400 - 0.78 * (ty[PlanS1] - 400);                    // the y of A1
+    d.Set(PlanA1, tx[PlanS1] + (a1Y - ty[PlanS1]) / raySlope, a1Y);        // A1
+    d.Set(ViewP1, tx[PlanS1] - tx[PlanBaseLeft] + tx[ViewBaseLeft], 400);  // P1 in the perspective
+    d.Set(ViewHorizonLeft, tx[ViewBaseLeft],
+          ty[ViewTopRight] + (ty[HorizonStart] - ty[PictureTopStart]));                  // the horizon's left end
+    d.Set(ViewAImageBar, tx[PlanAImageBar] - tx[PlanBaseLeft] + tx[ViewBaseLeft], 400);  // A' with a bar
+    d.Set(ViewAImage1, tx[ViewAImageBar], 400 + (ty[AImage1] - ty[AImageBar]));          // A'1
+    d.Set(ViewAImage, tx[ViewAImageBar], 400 + (ty[AImage] - ty[AImageBar]));            // A'
     // D at the principal distance of the plan less 12 units.
     d.Set(ViewD, tx[ViewP1] + (ty[PlanS1] - ty[PlanP1]) - 12, ty[ViewHorizonLeft]);
     d.Set(ViewTick, (tx[ViewP1] + tx[ViewD]) / 2, ty[ViewHorizonLeft]);
     d.Set(PlanTick, tx[PlanS1], (ty[PlanP1] + ty[PlanS1]) / 2);
     d.Set(TickOnS1P1, 0.45 * tx[S1] + 0.55 * tx[P1], 0.45 * ty[S1] + 0.55 * ty[P1]);
     d.Set(TickOnSP, (tx[S] + tx[P]) / 2, (ty[S] + ty[P]) / 2);
-    d.Set(D, 0.93 * tx[HorizonStart] + 0.07 * tx[HorizonEnd], 0.93 * ty[HorizonStart] + 0.07 * ty[HorizonEnd]);   // D in the sketch
+    d.Set(D, 0.93 * tx[HorizonStart] + 0.07 * tx[HorizonEnd],
+          0.93 * ty[HorizonStart] + 0.07 * ty[HorizonEnd]);  // D in the sketch
     d.Set(TickOnPD, (tx[D] + tx[P]) / 2, (ty[D] + ty[P]) / 2);
 }
 
@@ -210,8 +212,10 @@ void Step8() {
 void Step9() {
     using namespace ApparatusAndViews;
     // The pages of steps 6 and 8, below and right of the sketch.
-    WhiteRectPx(ShiftedBy(DevicePt(PlaneFarCorner), 5, 7).x, ShiftedBy(DevicePt(PlaneFarCorner), 5, 7).y, ScreenWidth, ScreenHeight);
-    WhiteRectPx(ShiftedBy(DevicePt(PlaneFarCorner), -100, 50).x, ShiftedBy(DevicePt(PlaneFarCorner), -100, 50).y, ScreenWidth, ScreenHeight);
+    WhiteRectPx(ShiftedBy(DevicePt(PlaneFarCorner), 5, 7).x, ShiftedBy(DevicePt(PlaneFarCorner), 5, 7).y, ScreenWidth,
+                ScreenHeight);
+    WhiteRectPx(ShiftedBy(DevicePt(PlaneFarCorner), -100, 50).x, ShiftedBy(DevicePt(PlaneFarCorner), -100, 50).y,
+                ScreenWidth, ScreenHeight);
     Text15_1Page7();
 }
 
@@ -229,34 +233,50 @@ void Step10() {
     Line(ThinPen(4), DevicePt(PlaneOrigin), DevicePt(PlaneDepthEnd));
     Line(DevicePt(PlanS1), DevicePt(PlanA1));
     Line(DevicePt(PlanS1), DevicePt(PlanP1));
-    const Pt p = XOfYOf(DevicePt(ViewP1), DevicePt(ViewHorizonLeft));   // P of the perspective view
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(S), DevicePt(PlanS1), DevicePt(PlanAImageBar), DevicePt(PlanP1), DevicePt(PlanA1), DevicePt(ViewP1), p, DevicePt(ViewAImageBar), DevicePt(ViewAImage1), DevicePt(ViewAImage)});
+    const Pt p = XOfYOf(DevicePt(ViewP1), DevicePt(ViewHorizonLeft));  // P of the perspective view
+    Dots(ThinPen(4), ColorBrush(4),
+         {DevicePt(S), DevicePt(PlanS1), DevicePt(PlanAImageBar), DevicePt(PlanP1), DevicePt(PlanA1), DevicePt(ViewP1),
+          p, DevicePt(ViewAImageBar), DevicePt(ViewAImage1), DevicePt(ViewAImage)});
     Line(ThickPen(4), DevicePt(BaseStart), DevicePt(BaseEnd));
-    Line(XOfYOf(DevicePt(ViewBaseLeft), DevicePt(ViewHorizonLeft)), XOfYOf(DevicePt(ViewBaseRight), DevicePt(ViewHorizonLeft)));
+    Line(XOfYOf(DevicePt(ViewBaseLeft), DevicePt(ViewHorizonLeft)),
+         XOfYOf(DevicePt(ViewBaseRight), DevicePt(ViewHorizonLeft)));
     SelectTextColour(BlackText);
-    Labels(25, 1, 0, {LabelNear(DevicePt(PictureTopStart), -30, 0, "P"), LabelNear(DevicePt(PlaneFarCorner), -25, 12, "P"), LabelNear(XOfYOf(DevicePt(PlanBaseLeft), DevicePt(PlanFarLeft)), 8, 2, "P"),
-                      LabelNear(XOfYOf(DevicePt(ViewBaseLeft), DevicePt(PlanFarLeft)), 8, 2, "P")});
-    Labels(14, 0, 0, {LabelNear(DevicePt(PictureTopStart), -12, 2, "0"), LabelNear(DevicePt(PlaneFarCorner), -8, 26, "1"), LabelNear(XOfYOf(DevicePt(ViewBaseLeft), DevicePt(PlanFarLeft)), 25, 4, "0"),
-                      LabelNear(XOfYOf(DevicePt(PlanBaseLeft), DevicePt(PlanFarLeft)), 25, 16, "1")});
-    Labels(21, 0, 3, {LabelNear(DevicePt(S), -20, -10, "S"), LabelNear(DevicePt(BaseEnd), 5, 3, "k"), LabelNear(DevicePt(PlanBaseLeft), 10, -20, "k"), LabelNear(DevicePt(ViewBaseLeft), 10, -20, "k"),
-                      LabelNear(XOfYOf(DevicePt(ViewBaseLeft), DevicePt(ViewHorizonLeft)), 10, 3, "h")});
+    Labels(25, 1, 0,
+           {LabelNear(DevicePt(PictureTopStart), -30, 0, "P"), LabelNear(DevicePt(PlaneFarCorner), -25, 12, "P"),
+            LabelNear(XOfYOf(DevicePt(PlanBaseLeft), DevicePt(PlanFarLeft)), 8, 2, "P"),
+            LabelNear(XOfYOf(DevicePt(ViewBaseLeft), DevicePt(PlanFarLeft)), 8, 2, "P")});
+    Labels(14, 0, 0,
+           {LabelNear(DevicePt(PictureTopStart), -12, 2, "0"), LabelNear(DevicePt(PlaneFarCorner), -8, 26, "1"),
+            LabelNear(XOfYOf(DevicePt(ViewBaseLeft), DevicePt(PlanFarLeft)), 25, 4, "0"),
+            LabelNear(XOfYOf(DevicePt(PlanBaseLeft), DevicePt(PlanFarLeft)), 25, 16, "1")});
+    Labels(21, 0, 3,
+           {LabelNear(DevicePt(S), -20, -10, "S"), LabelNear(DevicePt(BaseEnd), 5, 3, "k"),
+            LabelNear(DevicePt(PlanBaseLeft), 10, -20, "k"), LabelNear(DevicePt(ViewBaseLeft), 10, -20, "k"),
+            LabelNear(XOfYOf(DevicePt(ViewBaseLeft), DevicePt(ViewHorizonLeft)), 10, 3, "h")});
     Line(ThinPen(10), DevicePt(ViewAImageBar), DevicePt(ViewAImage));
     Line(DevicePt(ViewP1), p);
     Line(DevicePt(S1), DevicePt(S));
     Select(ThinPen(4));
     PathTo(DevicePt(P));
     Dots(ThinPen(4), NoBrush, {DevicePt(S1), DevicePt(P)});
-    Labels(21, 0, 3, {LabelNear(DevicePt(S1), -22, -10, "S"), LabelNear(DevicePt(PlanS1), -22, -10, "S"), LabelNear(DevicePt(P), 0, -25, "P"), LabelNear(DevicePt(PlanP1), -7, -28, "P"),
-                      LabelNear(DevicePt(ViewP1), -18, -28, "P"), LabelNear(p, -5, -25, "P")});
-    Labels(14, 0, 0, {LabelNear(DevicePt(S1), -13, 0, "1"), LabelNear(DevicePt(PlanS1), -12, 0, "1"), LabelNear(DevicePt(PlanP1), 2, -18, "1"), LabelNear(DevicePt(ViewP1), -9, -18, "1")});
+    Labels(21, 0, 3,
+           {LabelNear(DevicePt(S1), -22, -10, "S"), LabelNear(DevicePt(PlanS1), -22, -10, "S"),
+            LabelNear(DevicePt(P), 0, -25, "P"), LabelNear(DevicePt(PlanP1), -7, -28, "P"),
+            LabelNear(DevicePt(ViewP1), -18, -28, "P"), LabelNear(p, -5, -25, "P")});
+    Labels(14, 0, 0,
+           {LabelNear(DevicePt(S1), -13, 0, "1"), LabelNear(DevicePt(PlanS1), -12, 0, "1"),
+            LabelNear(DevicePt(PlanP1), 2, -18, "1"), LabelNear(DevicePt(ViewP1), -9, -18, "1")});
     Line(ThickPen(4), DevicePt(HorizonStart), DevicePt(HorizonEnd));
     Labels(21, 0, 3, {LabelNear(DevicePt(HorizonEnd), 8, -6, "h")});
     PrincipalFoot(12);
     MarkPointA();
     RaysOfA();
     SecondaryOfA();
-    Labels(21, 0, 3, {LabelNear(DevicePt(PlanAImageBar), 12, -25, "A'"), LabelNear(DevicePt(PlanA1), -10, -27, "A"), LabelNear(XOfYOf(DevicePt(ViewAImageBar), DevicePt(ViewP1)), 8, -24, "A'"),
-                      LabelNear(DevicePt(ViewAImage1), 10, -10, "A'"), LabelNear(XOfYOf(DevicePt(ViewAImage1), DevicePt(ViewAImage)), 10, -10, "A'")});
+    Labels(21, 0, 3,
+           {LabelNear(DevicePt(PlanAImageBar), 12, -25, "A'"), LabelNear(DevicePt(PlanA1), -10, -27, "A"),
+            LabelNear(XOfYOf(DevicePt(ViewAImageBar), DevicePt(ViewP1)), 8, -24, "A'"),
+            LabelNear(DevicePt(ViewAImage1), 10, -10, "A'"),
+            LabelNear(XOfYOf(DevicePt(ViewAImage1), DevicePt(ViewAImage)), 10, -10, "A'")});
     Labels(14, 0, 0, {LabelNear(DevicePt(PlanA1), 1, -17, "1"), LabelNear(DevicePt(ViewAImage1), 22, 0, "1")});
     Line(ThinPen(10), DevicePt(AImage), DevicePt(AImage1));
     Line(DevicePt(AImage1), DevicePt(AImageBar));
@@ -265,9 +285,12 @@ void Step10() {
     LabelBar(XOfYOf(DevicePt(ViewAImageBar), DevicePt(ViewP1)), 8, 19, -23);
     LabelBar(DevicePt(PlanAImageBar), 14, 25, -25);
     BarredA();
-    Labels(20, 0, 3, {LabelNear(DevicePt(PlanBaseLeft), 20, 110, "план"), LabelNear(DevicePt(ViewBaseLeft), 20, 0, "перспектива")});
-    Labels(16, 0, 0, {LabelNear(XOfYOf(DevicePt(PlanBaseLeft), DevicePt(PlanFarLeft)), 5, -20, "предметная плоскость"),
-                      LabelNear(XOfYOf(DevicePt(ViewBaseLeft), DevicePt(PlanFarLeft)), 5, -20, "картинная  плоскость")});
+    Labels(
+        20, 0, 3,
+        {LabelNear(DevicePt(PlanBaseLeft), 20, 110, "план"), LabelNear(DevicePt(ViewBaseLeft), 20, 0, "перспектива")});
+    Labels(16, 0, 0,
+           {LabelNear(XOfYOf(DevicePt(PlanBaseLeft), DevicePt(PlanFarLeft)), 5, -20, "предметная плоскость"),
+            LabelNear(XOfYOf(DevicePt(ViewBaseLeft), DevicePt(PlanFarLeft)), 5, -20, "картинная  плоскость")});
     Text15_1Page8();
 }
 
@@ -291,15 +314,23 @@ void Step12() {
     WhiteRectPx(DevX(390), 0, ScreenWidth, ScreenHeight);
     WhiteRectPx(DevX(0), DevY(370), DevX(499), ScreenHeight);
     WhiteRect(250, 0, 499, 122);
-    Line(ThickPen(0), XOfYOf(ShiftedBy(DevicePt(PlanP1), -50, 0), DevicePt(PlanP1)), XOfYOf(ShiftedBy(DevicePt(ViewAImageBar), 20, 0), DevicePt(PlanP1)));
-    Line(XOfYOf(ShiftedBy(DevicePt(PlanP1), -50, 0), DevicePt(ViewTick)), XOfYOf(ShiftedBy(DevicePt(ViewAImageBar), 20, 0), DevicePt(ViewTick)));
+    Line(ThickPen(0), XOfYOf(ShiftedBy(DevicePt(PlanP1), -50, 0), DevicePt(PlanP1)),
+         XOfYOf(ShiftedBy(DevicePt(ViewAImageBar), 20, 0), DevicePt(PlanP1)));
+    Line(XOfYOf(ShiftedBy(DevicePt(PlanP1), -50, 0), DevicePt(ViewTick)),
+         XOfYOf(ShiftedBy(DevicePt(ViewAImageBar), 20, 0), DevicePt(ViewTick)));
     const Pt a1 = ShiftedBy(DevicePt(ViewAImage1), -155, 0);
     const Pt a = XOfYOf(a1, DevicePt(ViewAImage));
     Line(EmeraldPen, a1, a);
-    Dots(ThinPen(4), ColorBrush(4), {XOfYOf(ShiftedBy(DevicePt(ViewD), -135, 0), DevicePt(ViewD)), XOfYOf(ShiftedBy(DevicePt(ViewP1), -150, 0), DevicePt(ViewD)), a1, a});
-    Labels(21, 0, 3, {LabelNear(XOfYOf(DevicePt(ViewP1), DevicePt(ViewD)), -153, 3, "P"), LabelNear(DevicePt(ViewD), -138, 3, "D"), LabelNear(XOfYOf(DevicePt(ViewAImageBar), DevicePt(ViewD)), 0, 3, "h"),
-                      LabelNear(XOfYOf(DevicePt(ViewAImageBar), DevicePt(PlanP1)), 0, -20, "k"), LabelNear(DevicePt(ViewAImage1), -145, -10, "A'"),
-                      LabelNear(XOfYOf(DevicePt(ViewAImage1), DevicePt(ViewAImage)), -145, -10, "A'")});
+    Dots(ThinPen(4), ColorBrush(4),
+         {XOfYOf(ShiftedBy(DevicePt(ViewD), -135, 0), DevicePt(ViewD)),
+          XOfYOf(ShiftedBy(DevicePt(ViewP1), -150, 0), DevicePt(ViewD)), a1, a});
+    Labels(
+        21, 0, 3,
+        {LabelNear(XOfYOf(DevicePt(ViewP1), DevicePt(ViewD)), -153, 3, "P"), LabelNear(DevicePt(ViewD), -138, 3, "D"),
+         LabelNear(XOfYOf(DevicePt(ViewAImageBar), DevicePt(ViewD)), 0, 3, "h"),
+         LabelNear(XOfYOf(DevicePt(ViewAImageBar), DevicePt(PlanP1)), 0, -20, "k"),
+         LabelNear(DevicePt(ViewAImage1), -145, -10, "A'"),
+         LabelNear(XOfYOf(DevicePt(ViewAImage1), DevicePt(ViewAImage)), -145, -10, "A'")});
     Labels(13, 0, 0, {LabelNear(DevicePt(ViewAImage1), -134, 0, "1")});
     Text15_1Page10();
 }

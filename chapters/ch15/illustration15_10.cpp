@@ -17,14 +17,14 @@ constexpr Brush PlaneBrush = TanBrush;
 constexpr Brush SigmaBrush = PaleGreenBrush;
 
 // The label fonts: height, face, style.
-#define F1 19, 0, 3   // letters of points and lines
-#define F2 13, 0, 0   // subscripts "1", "2"
-#define F3 15, 0, 0   // numbers of construction points
-#define F4 14, 0, 0   // subscripts of Π
-#define F5 24, 1, 0   // "P": Π
-#define F6 21, 1, 0   // "S": Σ
-#define F7 18, 1, 0   // "D": Δ
-#define F8 18, 0, 3   // "M", "N" of the new plane
+#define F1 19, 0, 3  // letters of points and lines
+#define F2 13, 0, 0  // subscripts "1", "2"
+#define F3 15, 0, 0  // numbers of construction points
+#define F4 14, 0, 0  // subscripts of Π
+#define F5 24, 1, 0  // "P": Π
+#define F6 21, 1, 0  // "S": Σ
+#define F7 18, 1, 0  // "D": Δ
+#define F8 18, 0, 3  // "M", "N" of the new plane
 
 // Drawing 1, the sketch: the apparatus laid out as BuildApparatus lays it,
 // the planes Σ1 and Σ2 through S and the lines a, b through A, and the
@@ -70,20 +70,21 @@ enum : int {
 void ComputeSketch() {
     using namespace SpatialSketch;
     const double m = 2.3;
-    const double L3 = 110 * m * 1.1, L4 = 50 * m, L5 = 30 * m * 1.5, L6 = 100 * m, L7 = 30 * m,
-                 L8 = 12 * m, L9 = 80 * m;
+    const double L3 = 110 * m * 1.1, L4 = 50 * m, L5 = 30 * m * 1.5, L6 = 100 * m, L7 = 30 * m, L8 = 12 * m,
+                 L9 = 80 * m;
     d.Set(PlaneOrigin, 10, 440);
     d.Set(PlaneDepthEnd, tx[PlaneOrigin] + L3, ty[PlaneOrigin] - L4);
     d.Set(PlaneFarCorner, tx[PlaneDepthEnd] + L4, ty[PlaneDepthEnd] + L5);
     d.Set(PlaneSideEnd, tx[PlaneFarCorner] - L3, ty[PlaneFarCorner] + L4);
     d.Set(BaseStart, 0.6 * tx[PlaneOrigin] + 0.4 * tx[PlaneDepthEnd], 0.6 * ty[PlaneOrigin] + 0.4 * ty[PlaneDepthEnd]);
-    d.Set(BaseEnd, 0.6 * tx[PlaneSideEnd] + 0.4 * tx[PlaneFarCorner], 0.6 * ty[PlaneSideEnd] + 0.4 * ty[PlaneFarCorner]);
+    d.Set(BaseEnd, 0.6 * tx[PlaneSideEnd] + 0.4 * tx[PlaneFarCorner],
+          0.6 * ty[PlaneSideEnd] + 0.4 * ty[PlaneFarCorner]);
     d.Set(PictureTopEnd, tx[BaseEnd], ty[BaseEnd] - L6);
     d.Set(PictureTopStart, tx[PictureTopEnd] - L4, ty[PictureTopEnd] - L5);
     d.Set(S1, tx[PlaneOrigin] + L7, ty[PlaneOrigin] + L8);
     d.Set(S, tx[S1], ty[S1] - L9);
-    const double dk = d.Slope(PlaneOrigin, PlaneDepthEnd);   // perpendicular to the picture plane
-    const double s = d.Slope(BaseEnd, BaseStart);    // along k
+    const double dk = d.Slope(PlaneOrigin, PlaneDepthEnd);  // perpendicular to the picture plane
+    const double s = d.Slope(BaseEnd, BaseStart);           // along k
     d.Meet(P1, BaseStart, s, S1, dk);
     d.Set(P, tx[P1], ty[P1] - L9);
     d.Set(HorizonStart, tx[BaseStart], ty[BaseStart] - L9);
@@ -123,32 +124,29 @@ void Step0() {
     Line(DevicePt(S1), DevicePt(A));
     Line(DevicePt(A), DevicePt(AOnS1Line));
     Line(DevicePt(Point2), DevicePt(P));
-    Path(ThinPen(4), {DevicePt(PlaneOrigin), DevicePt(PlaneDepthEnd), DevicePt(PlaneFarCorner), DevicePt(PlaneSideEnd), DevicePt(PlaneOrigin)});
+    Path(ThinPen(4), {DevicePt(PlaneOrigin), DevicePt(PlaneDepthEnd), DevicePt(PlaneFarCorner), DevicePt(PlaneSideEnd),
+                      DevicePt(PlaneOrigin)});
     Path(ThinPen(4), {DevicePt(BaseStart), DevicePt(PictureTopStart), DevicePt(PictureTopEnd), DevicePt(BaseEnd)});
     Line(DevicePt(S1), DevicePt(P1));
     Line(DevicePt(Sigma1Corner), DevicePt(A));
     Line(DevicePt(S), DevicePt(AOnS1Line));
     Line(DevicePt(A), DevicePt(Sigma2Corner));
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(S), DevicePt(S1), DevicePt(P1), DevicePt(P)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(L), DevicePt(Point1), DevicePt(A), DevicePt(Point2), DevicePt(AImage)}, 2);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(L), DevicePt(Point1), DevicePt(A), DevicePt(Point2), DevicePt(AImage)},
+         2);
     SelectTextColour(BlackText);
     Labels(F5, {LabelNear(DevicePt(PictureTopStart), -30, 0, "P"), LabelNear(DevicePt(PlaneFarCorner), -75, 32, "P")});
     Labels(F4, {LabelNear(DevicePt(PictureTopStart), -12, 2, "0"), LabelNear(DevicePt(PlaneFarCorner), -58, 45, "1")});
-    Labels(F1, {LabelNear(DevicePt(AOnS1Line), 25, -32, "a"),
-                  LabelNear(DevicePt(AOnS1Line), 3, -62, "b"),
-                  LabelNear(DevicePt(P), 3, -22, "P"),
-                  LabelNear(DevicePt(S), -16, -10, "S"),
-                  LabelNear(DevicePt(BaseEnd), 3, 2, "k"),
-                  LabelNear(DevicePt(HorizonEnd), 6, -8, "h"),
-                  LabelNear(DevicePt(S1), -17, -7, "S"),
-                  LabelNear(DevicePt(P1), 6, -17, "P"),
-                  LabelNear(DevicePt(A), 8, -12, "A"),
-                  LabelNear(DevicePt(L), 0, -22, "L"),
-                  LabelNear(DevicePt(AImage), 24, 50, "a'"),
-                  LabelNear(DevicePt(AImage), -16, 35, "b'"),
-                  LabelNear(DevicePt(AImage), 9, -16, "A'")});
+    Labels(F1, {LabelNear(DevicePt(AOnS1Line), 25, -32, "a"), LabelNear(DevicePt(AOnS1Line), 3, -62, "b"),
+                LabelNear(DevicePt(P), 3, -22, "P"), LabelNear(DevicePt(S), -16, -10, "S"),
+                LabelNear(DevicePt(BaseEnd), 3, 2, "k"), LabelNear(DevicePt(HorizonEnd), 6, -8, "h"),
+                LabelNear(DevicePt(S1), -17, -7, "S"), LabelNear(DevicePt(P1), 6, -17, "P"),
+                LabelNear(DevicePt(A), 8, -12, "A"), LabelNear(DevicePt(L), 0, -22, "L"),
+                LabelNear(DevicePt(AImage), 24, 50, "a'"), LabelNear(DevicePt(AImage), -16, 35, "b'"),
+                LabelNear(DevicePt(AImage), 9, -16, "A'")});
     Labels(F6, {LabelNear(DevicePt(Sigma2Corner), -17, 15, "S"), LabelNear(DevicePt(Sigma1Corner), -25, 16, "S")});
-    Labels(F2, {LabelNear(DevicePt(S1), -8, 3, "1"), LabelNear(DevicePt(P1), 14, -7, "1"), LabelNear(DevicePt(Sigma2Corner), -6, 25, "2"), LabelNear(DevicePt(Sigma1Corner), -14, 26, "1")});
+    Labels(F2, {LabelNear(DevicePt(S1), -8, 3, "1"), LabelNear(DevicePt(P1), 14, -7, "1"),
+                LabelNear(DevicePt(Sigma2Corner), -6, 25, "2"), LabelNear(DevicePt(Sigma1Corner), -14, 26, "1")});
     Labels(F3, {LabelNear(DevicePt(Point2), -17, -9, "2"), LabelNear(DevicePt(Point1), -4, 4, "1")});
     Text15_10Page1();
 }
@@ -194,15 +192,13 @@ void Step1() {
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(S1), DevicePt(PlanP1), DevicePt(PictureP1), DevicePt(P)});
     Dots(ThinPen(9), ColorBrush(9), {DevicePt(A)});
     const Pt h = DeviceXY(PictureBaseLeft, P);
-    Labels(F1, {LabelNear(DevicePt(PlanBaseLeft), 8, 2, "k"),
-                  LabelNear(DevicePt(PictureBaseLeft), 12, 2, "k"),
-                  LabelNear(DevicePt(S1), 10, -8, "S"),
-                  LabelNear(DevicePt(PlanP1), -4, -25, "P"),
-                  LabelNear(DevicePt(A), -6, -25, "A = A"),
-                  LabelNear(DevicePt(PictureP1), -4, 4, "P"),
-                  LabelNear(DevicePt(P), -4, -23, "P")});
+    Labels(F1, {LabelNear(DevicePt(PlanBaseLeft), 8, 2, "k"), LabelNear(DevicePt(PictureBaseLeft), 12, 2, "k"),
+                LabelNear(DevicePt(S1), 10, -8, "S"), LabelNear(DevicePt(PlanP1), -4, -25, "P"),
+                LabelNear(DevicePt(A), -6, -25, "A = A"), LabelNear(DevicePt(PictureP1), -4, 4, "P"),
+                LabelNear(DevicePt(P), -4, -23, "P")});
     Labels(F1, {LabelNear(h, 6, -20, "h")});
-    Labels(F2, {LabelNear(DevicePt(S1), 20, 2, "1"), LabelNear(DevicePt(PlanP1), 6, -15, "1"), LabelNear(DevicePt(A), 35, -15, "1"), LabelNear(DevicePt(PictureP1), 6, 14, "1")});
+    Labels(F2, {LabelNear(DevicePt(S1), 20, 2, "1"), LabelNear(DevicePt(PlanP1), 6, -15, "1"),
+                LabelNear(DevicePt(A), 35, -15, "1"), LabelNear(DevicePt(PictureP1), 6, 14, "1")});
     Text15_10Page1();
 }
 
@@ -229,7 +225,8 @@ void Step4() {
     Line(DevicePt(Picture2), DevicePt(P));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(Picture1), DevicePt(Picture2)});
     Dots(ThinPen(9), ColorBrush(9), {DevicePt(AImage)});
-    Labels(F1, {LabelNear(DevicePt(Picture1), -17, -50, "a'"), LabelNear(DevicePt(Picture2), -7, -50, "b'"), LabelNear(DevicePt(AImage), 10, -12, "A'")});
+    Labels(F1, {LabelNear(DevicePt(Picture1), -17, -50, "a'"), LabelNear(DevicePt(Picture2), -7, -50, "b'"),
+                LabelNear(DevicePt(AImage), 10, -12, "A'")});
 }
 
 void Step5() {
@@ -259,7 +256,8 @@ void Step7() {
     Select(ThinPen(0));
     Line(kbar, DevicePt(RaisedBaseEnd));
     Line(DevicePt(RaisedBaseEnd, -40, 6), DevicePt(RaisedBaseEnd, -30, 6));
-    Line({DevicePt(PictureBaseLeft).x + Sx(5), DevicePt(PlanBaseLeft).y}, {DevicePt(PictureBaseLeft).x + Sx(5), DevicePt(RaisedBaseEnd).y});
+    Line({DevicePt(PictureBaseLeft).x + Sx(5), DevicePt(PlanBaseLeft).y},
+         {DevicePt(PictureBaseLeft).x + Sx(5), DevicePt(RaisedBaseEnd).y});
     Line({kbar.x + Sx(11), kbar.y - Sy(20)}, {kbar.x + Sx(21), kbar.y - Sy(20)});
     Select(ThinPen(4));
     Line(DevicePt(PictureP1), {DevicePt(PictureP1).x, DevicePt(RaisedBaseEnd).y - Sy(25)});
@@ -268,8 +266,7 @@ void Step7() {
     Dot(DeviceXY(P, RaisedBaseEnd));
     Labels(F3, {LabelNear(DevicePt(Picture3), -4, 3, "3"), LabelNear(DevicePt(Picture4), -4, 3, "4")});
     const Pt n = DeviceXY(PictureBaseLeft, PlanBaseLeft);
-    Labels(F1, {LabelNear(DevicePt(RaisedBaseEnd), -40, 6, "P"),
-                LabelNear(n, -8, -50, "n"),
+    Labels(F1, {LabelNear(DevicePt(RaisedBaseEnd), -40, 6, "P"), LabelNear(n, -8, -50, "n"),
                 LabelNear(kbar, 12, -20, "k")});
     Labels(F2, {LabelNear(DevicePt(RaisedBaseEnd), -30, 16, "1")});
 }
@@ -280,7 +277,8 @@ void Step8() {
     Line(DevicePt(Picture3), DeviceXY(Picture3, P));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(Picture3), DevicePt(Picture4)});
     Dots(ThinPen(9), ColorBrush(9), {DevicePt(BImage)});
-    Labels(F1, {LabelNear(DevicePt(BImage), 8, 20, "c'"), LabelNear(DevicePt(BImage), -40, 20, "d'"), LabelNear(DevicePt(BImage), -20, -10, "B'")});
+    Labels(F1, {LabelNear(DevicePt(BImage), 8, 20, "c'"), LabelNear(DevicePt(BImage), -40, 20, "d'"),
+                LabelNear(DevicePt(BImage), -20, -10, "B'")});
 }
 
 void Step9() {
@@ -371,20 +369,13 @@ void Step10() {
     Select(ColorBrush(4));
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(S1), DevicePt(PlanP1), DevicePt(PictureP1)});
     Dots(ThinPen(9), ColorBrush(9), {DevicePt(A1), DevicePt(B1), DevicePt(C1)});
-    Labels(F1, {LabelNear(DevicePt(PlanBaseLeft), 8, 3, "k"),
-                  LabelNear(DevicePt(PictureBaseLeft), 8, 3, "k"),
-                  LabelNear(DevicePt(A1), -3, -25, "A"),
-                  LabelNear(DevicePt(B1), -3, -25, "B"),
-                  LabelNear(DevicePt(C1), -3, -25, "C"),
-                  LabelNear(DevicePt(S1), 7, 3, "S"),
-                  LabelNear(DevicePt(PlanP1), -19, 2, "P"),
-                  LabelNear(DevicePt(PictureP1), -13, 4, "P")});
-    Labels(F2, {LabelNear(DevicePt(A1), 8, -15, "1"),
-                  LabelNear(DevicePt(B1), 8, -15, "1"),
-                  LabelNear(DevicePt(C1), 8, -15, "1"),
-                  LabelNear(DevicePt(S1), 17, 13, "1"),
-                  LabelNear(DevicePt(PlanP1), -10, 12, "1"),
-                  LabelNear(DevicePt(PictureP1), -4, 14, "1")});
+    Labels(F1, {LabelNear(DevicePt(PlanBaseLeft), 8, 3, "k"), LabelNear(DevicePt(PictureBaseLeft), 8, 3, "k"),
+                LabelNear(DevicePt(A1), -3, -25, "A"), LabelNear(DevicePt(B1), -3, -25, "B"),
+                LabelNear(DevicePt(C1), -3, -25, "C"), LabelNear(DevicePt(S1), 7, 3, "S"),
+                LabelNear(DevicePt(PlanP1), -19, 2, "P"), LabelNear(DevicePt(PictureP1), -13, 4, "P")});
+    Labels(F2, {LabelNear(DevicePt(A1), 8, -15, "1"), LabelNear(DevicePt(B1), 8, -15, "1"),
+                LabelNear(DevicePt(C1), 8, -15, "1"), LabelNear(DevicePt(S1), 17, 13, "1"),
+                LabelNear(DevicePt(PlanP1), -10, 12, "1"), LabelNear(DevicePt(PictureP1), -4, 14, "1")});
     Text15_10Page4();
 }
 

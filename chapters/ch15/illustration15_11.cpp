@@ -74,7 +74,8 @@ void Step0() {
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(AImage1), DevicePt(BImage1)});
     // The labels are black whatever colour the chapter grid left selected.
     SelectTextColour(BlackText);
-    Labels(Italic, {LabelNear(DevicePt(BaseLeft), 8, 3, "k"), LabelNear(DevicePt(HorizonLeft), 8, 3, "h"), LabelNear(DevicePt(AImage1), 8, -12, "A'"), LabelNear(DevicePt(BImage1), 8, -12, "B'")});
+    Labels(Italic, {LabelNear(DevicePt(BaseLeft), 8, 3, "k"), LabelNear(DevicePt(HorizonLeft), 8, 3, "h"),
+                    LabelNear(DevicePt(AImage1), 8, -12, "A'"), LabelNear(DevicePt(BImage1), 8, -12, "B'")});
     Labels(Sub, {LabelNear(DevicePt(AImage1), 18, -2, "1"), LabelNear(DevicePt(BImage1), 18, -2, "1")});
     Text15_11Page1();
 }
@@ -184,31 +185,20 @@ void Step5() {
     Line(ThinPen(4), DevicePt(PlanP1), DevicePt(S1));
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(PlanP1), DevicePt(S1), DevicePt(PictureP1)});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(A1), DevicePt(B1), DevicePt(A2), DevicePt(B2)});
-    Labels(Italic, {LabelNear(DevicePt(A1), -5, 4, "A"),
-                      LabelNear(DevicePt(B1), -5, 4, "B"),
-                      LabelNear(DevicePt(PlanBaseRight), -10, -20, "k"),
-                      LabelNear(DevicePt(PictureBaseRight), -10, -20, "k"),
-                      LabelNear(DevicePt(PictureHorizonRight), -10, 4, "h"),
-                      LabelNear(DevicePt(S1), -5, 4, "S"),
-                      LabelNear(DevicePt(PlanP1), -9, -26, "P"),
-                      LabelNear(DevicePt(PictureP1), -8, 3, "P"),
-                      LabelNear(DevicePt(A2), -23, -15, "A"),
-                      LabelNear(DevicePt(B2), -23, -15, "B"),
-                      LabelNear(DevicePt(A1LineEnd), -58, 60, "a"),
-                      LabelNear(DevicePt(B1LineEnd), -54, 55, "b"),
-                      LabelNear(DevicePt(A2LineEnd), -35, 5, "a"),
-                      LabelNear(DevicePt(B2LineEnd), -35, 10, "b")});
-    Labels(Sub, {LabelNear(DevicePt(A1), 5, 14, "1"),
-                   LabelNear(DevicePt(B1), 5, 14, "1"),
-                   LabelNear(DevicePt(S1), 4, 14, "1"),
-                   LabelNear(DevicePt(PlanP1), -1, -16, "1"),
-                   LabelNear(DevicePt(PictureP1), 0, 13, "1"),
-                   LabelNear(DevicePt(A2), -12, -5, "2"),
-                   LabelNear(DevicePt(B2), -12, -5, "2"),
-                   LabelNear(DevicePt(A1LineEnd), -48, 70, "1"),
-                   LabelNear(DevicePt(B1LineEnd), -46, 65, "1"),
-                   LabelNear(DevicePt(A2LineEnd), -25, 15, "2"),
-                   LabelNear(DevicePt(B2LineEnd), -27, 20, "2")});
+    Labels(Italic,
+           {LabelNear(DevicePt(A1), -5, 4, "A"), LabelNear(DevicePt(B1), -5, 4, "B"),
+            LabelNear(DevicePt(PlanBaseRight), -10, -20, "k"), LabelNear(DevicePt(PictureBaseRight), -10, -20, "k"),
+            LabelNear(DevicePt(PictureHorizonRight), -10, 4, "h"), LabelNear(DevicePt(S1), -5, 4, "S"),
+            LabelNear(DevicePt(PlanP1), -9, -26, "P"), LabelNear(DevicePt(PictureP1), -8, 3, "P"),
+            LabelNear(DevicePt(A2), -23, -15, "A"), LabelNear(DevicePt(B2), -23, -15, "B"),
+            LabelNear(DevicePt(A1LineEnd), -58, 60, "a"), LabelNear(DevicePt(B1LineEnd), -54, 55, "b"),
+            LabelNear(DevicePt(A2LineEnd), -35, 5, "a"), LabelNear(DevicePt(B2LineEnd), -35, 10, "b")});
+    Labels(Sub, {LabelNear(DevicePt(A1), 5, 14, "1"), LabelNear(DevicePt(B1), 5, 14, "1"),
+                 LabelNear(DevicePt(S1), 4, 14, "1"), LabelNear(DevicePt(PlanP1), -1, -16, "1"),
+                 LabelNear(DevicePt(PictureP1), 0, 13, "1"), LabelNear(DevicePt(A2), -12, -5, "2"),
+                 LabelNear(DevicePt(B2), -12, -5, "2"), LabelNear(DevicePt(A1LineEnd), -48, 70, "1"),
+                 LabelNear(DevicePt(B1LineEnd), -46, 65, "1"), LabelNear(DevicePt(A2LineEnd), -25, 15, "2"),
+                 LabelNear(DevicePt(B2LineEnd), -27, 20, "2")});
     Text15_11Page3();
 }
 
@@ -229,7 +219,8 @@ void Step7() {
     Line(DevicePt(AImage1), DevicePt(AImage));
     Line(DevicePt(A2), DeviceXY(A2, AxisLeft));
     Line(DevicePt(B2), DeviceXY(B2, AxisLeft));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(BImage1), DevicePt(AImage1), DevicePt(BImage), DevicePt(AImage), DevicePt(A2), DevicePt(B2)});
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(BImage1), DevicePt(AImage1), DevicePt(BImage), DevicePt(AImage), DevicePt(A2), DevicePt(B2)});
     Labels(18, 0, 3, {LabelNear(DevicePt(BImage), -18, -8, "B'"), LabelNear(DevicePt(AImage), -18, -10, "A'")});
 }
 
@@ -247,14 +238,16 @@ void Step8() {
     Labels(Greek, {{DevicePt(AxisLeft).x, y25, 10, -22, "S"}});
     Labels(Italic, {LabelNear(DevicePt(AxisRight), -50, -85, "PP")});
     Labels(16, 0, 0, {LabelNear(two, 5, 3, "2"), LabelNear(one, 5, 3, "1")});
-    Labels(Sub, {LabelNear(two, 13, 10, "2"), LabelNear(one, 13, 10, "2"), LabelNear(DevicePt(AxisRight), -32, -75, "1")});
+    Labels(Sub,
+           {LabelNear(two, 13, 10, "2"), LabelNear(one, 13, 10, "2"), LabelNear(DevicePt(AxisRight), -32, -75, "1")});
 }
 
 void Step9() {
     using namespace TwoViewProblem;
     Line(LinkPen, DevicePt(Mark2Front), DevicePt(Mark2Plan));
     Line(DevicePt(Mark1Front), DevicePt(Mark1Plan));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Mark2Front), DevicePt(Mark1Front), DevicePt(Mark2Plan), DevicePt(Mark1Plan)});
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(Mark2Front), DevicePt(Mark1Front), DevicePt(Mark2Plan), DevicePt(Mark1Plan)});
     Labels(16, 0, 0, {LabelNear(DevicePt(Mark2Plan), 5, 0, "2"), LabelNear(DevicePt(Mark1Plan), 7, -5, "1")});
     Labels(Sub, {LabelNear(DevicePt(Mark2Plan), 14, 7, "1"), LabelNear(DevicePt(Mark1Plan), 15, 5, "1")});
 }
@@ -263,7 +256,8 @@ void Step10() {
     using namespace TwoViewProblem;
     Line(ThinPen(4), DevicePt(S1), DevicePt(Mark2Plan));
     Line(DevicePt(S1), DevicePt(Mark1Plan));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Mark2Plan), DevicePt(Mark1Plan), DevicePt(Mark2OnBase), DevicePt(Mark1OnBase)});
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(Mark2Plan), DevicePt(Mark1Plan), DevicePt(Mark2OnBase), DevicePt(Mark1OnBase)});
     Labels(14, 0, 0, {LabelNear(DevicePt(Mark2OnBase), 4, 3, "2"), LabelNear(DevicePt(Mark1OnBase), -8, 3, "1")});
 }
 
@@ -277,7 +271,8 @@ void Step12() {
     using namespace TwoViewProblem;
     Line(DevicePt(PictureMark2), DevicePt(Mark2Image));
     Line(DevicePt(PictureMark1), DevicePt(Mark1Image));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(PictureMark2), DevicePt(PictureMark1), DevicePt(Mark2Image), DevicePt(Mark1Image)});
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(PictureMark2), DevicePt(PictureMark1), DevicePt(Mark2Image), DevicePt(Mark1Image)});
     Labels(14, 0, 0, {LabelNear(DevicePt(Mark2Image), 4, 2, "2'"), LabelNear(DevicePt(Mark1Image), -8, -17, "1'")});
 }
 
@@ -285,8 +280,10 @@ void Step13() {
     using namespace TwoViewProblem;
     Line(ThickPen(4), DevicePt(BImage), DevicePt(LImage));
     Line(DevicePt(AImage), DevicePt(LImage));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(BImage), DevicePt(AImage), DevicePt(Mark2Image), DevicePt(Mark1Image), DevicePt(LImage)});
-    Labels(Italic, {LabelNear(DevicePt(AImage), 23, -60, "a'"), LabelNear(DevicePt(LImage), -16, 37, "b'"), LabelNear(DevicePt(LImage), 9, -12, "L'")});
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(BImage), DevicePt(AImage), DevicePt(Mark2Image), DevicePt(Mark1Image), DevicePt(LImage)});
+    Labels(Italic, {LabelNear(DevicePt(AImage), 23, -60, "a'"), LabelNear(DevicePt(LImage), -16, 37, "b'"),
+                    LabelNear(DevicePt(LImage), 9, -12, "L'")});
 }
 
 void Step14() {
@@ -295,8 +292,10 @@ void Step14() {
     Line(ThickPen(4), DevicePt(BImage1), DevicePt(LImage1));
     Line(DevicePt(AImage1), DevicePt(LImage1));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(BImage1), DevicePt(AImage1), DevicePt(LImage1)});
-    Labels(Italic, {LabelNear(DevicePt(AImage1), 52, -90, "a'"), LabelNear(DevicePt(PictureP1), -9, -60, "b'"), LabelNear(DevicePt(LImage1), 5, 3, "L'")});
-    Labels(Sub, {LabelNear(DevicePt(LImage1), 15, 13, "1"), LabelNear(DevicePt(AImage1), 62, -80, "1"), LabelNear(DevicePt(PictureP1), -1, -50, "1")});
+    Labels(Italic, {LabelNear(DevicePt(AImage1), 52, -90, "a'"), LabelNear(DevicePt(PictureP1), -9, -60, "b'"),
+                    LabelNear(DevicePt(LImage1), 5, 3, "L'")});
+    Labels(Sub, {LabelNear(DevicePt(LImage1), 15, 13, "1"), LabelNear(DevicePt(AImage1), 62, -80, "1"),
+                 LabelNear(DevicePt(PictureP1), -1, -50, "1")});
 }
 
 void Step15() {

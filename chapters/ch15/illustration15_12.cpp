@@ -53,7 +53,7 @@ void ComputeFigurePlan(double s, double m) {
     d.Set(F, tx[E] - 18 * s, ty[E] + 15 * s);
     d.Set(G, tx[A], ty[E]);
     const double gf = d.Slope(G, F);
-    const double kk = -1 / gf;   // k is perpendicular to GF
+    const double kk = -1 / gf;  // k is perpendicular to GF
     PointAlong(d, Point2, F, gf, 48 * s, LargerX);
     PointAlong(d, KLower, Point2, kk, 40 * s, SmallerX);
     PointAlong(d, KUpper, Point2, kk, 140 * s, LargerX);
@@ -128,16 +128,21 @@ void ComputePerspective() {
 // The three right-angle marks of the plan (at P1, at 2 and at 1).
 void RightAngleMarks(double dotR) {
     RightAngleSign({DevicePt(P1MarkSide), DevicePt(P1MarkCorner), DevicePt(P1MarkK), DevicePt(P1MarkDot)}, Sy(dotR));
-    RightAngleSign({DevicePt(Point2MarkSide), DevicePt(Point2MarkCorner), DevicePt(Point2MarkK), DevicePt(Point2MarkDot)}, Sy(dotR));
-    RightAngleSign({DevicePt(Point1MarkSide), DevicePt(Point1MarkCorner), DevicePt(Point1MarkK), DevicePt(Point1MarkDot)}, Sy(dotR));
+    RightAngleSign(
+        {DevicePt(Point2MarkSide), DevicePt(Point2MarkCorner), DevicePt(Point2MarkK), DevicePt(Point2MarkDot)},
+        Sy(dotR));
+    RightAngleSign(
+        {DevicePt(Point1MarkSide), DevicePt(Point1MarkCorner), DevicePt(Point1MarkK), DevicePt(Point1MarkDot)},
+        Sy(dotR));
 }
 
 // The names of the figure's points A to G, italic of height h.
 void FigureNames(double h) {
-    Labels(h, 0, 3, {LabelNear(DevicePt(A), 8, 3, "A"), LabelNear(DevicePt(B), -17, 3, "B"),
-                     LabelNear(DevicePt(C), -17, -21, "C"), LabelNear(DevicePt(D), 2, -21, "D"),
-                     LabelNear(DevicePt(E), -16, -20, "E"), LabelNear(DevicePt(F), -8, 4, "F"),
-                     LabelNear(DevicePt(G), 7, -19, "G")});
+    Labels(
+        h, 0, 3,
+        {LabelNear(DevicePt(A), 8, 3, "A"), LabelNear(DevicePt(B), -17, 3, "B"), LabelNear(DevicePt(C), -17, -21, "C"),
+         LabelNear(DevicePt(D), 2, -21, "D"), LabelNear(DevicePt(E), -16, -20, "E"), LabelNear(DevicePt(F), -8, 4, "F"),
+         LabelNear(DevicePt(G), 7, -19, "G")});
 }
 
 void FilledFigure() {
@@ -158,13 +163,14 @@ void Step0() {
     Line(ThinPen(4), DevicePt(P1), DevicePt(S1));
     Line(DevicePt(F), DevicePt(Point2));
     Line(DevicePt(B), DevicePt(Point1));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A), DevicePt(B), DevicePt(C), DevicePt(D), DevicePt(E), DevicePt(F), DevicePt(G), DevicePt(Point2), DevicePt(Point1)});
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(A), DevicePt(B), DevicePt(C), DevicePt(D), DevicePt(E), DevicePt(F), DevicePt(G), DevicePt(Point2),
+          DevicePt(Point1)});
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(P1), DevicePt(S1)});
     SelectTextColour(BlackText);
     FigureNames(19);
-    Labels(I19, {LabelNear(DevicePt(S1), -10, 5, "S"),
-                   LabelNear(DevicePt(P1), -22, -18, "P"),
-                   LabelNear(DevicePt(KLower), 2, 3, "k")});
+    Labels(I19, {LabelNear(DevicePt(S1), -10, 5, "S"), LabelNear(DevicePt(P1), -22, -18, "P"),
+                 LabelNear(DevicePt(KLower), 2, 3, "k")});
     Labels(R13, {LabelNear(DevicePt(S1), 0, 15, "1"), LabelNear(DevicePt(P1), -12, -8, "1")});
     Labels(R16, {LabelNear(DevicePt(Point2), 8, -3, "2"), LabelNear(DevicePt(Point1), 8, -3, "1")});
     Text15_12Page1();
@@ -207,18 +213,17 @@ void Step5() {
 void Step6() {
     Select(ThickPen(0));
     Line(DevicePt(PictureBaseStart, -10, 0), DevicePt(PictureBaseEnd));
-    Dots(ThinPen(4), NoBrush, {DevicePt(Base6), DevicePt(BaseN), DevicePt(Base2), DevicePt(Base8), DevicePt(Base7), DevicePt(Base5), DevicePt(BaseL), DevicePt(Base1), DevicePt(Base3), DevicePt(Base4)});
+    Dots(ThinPen(4), NoBrush,
+         {DevicePt(Base6), DevicePt(BaseN), DevicePt(Base2), DevicePt(Base8), DevicePt(Base7), DevicePt(Base5),
+          DevicePt(BaseL), DevicePt(Base1), DevicePt(Base3), DevicePt(Base4)});
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(BaseP1), DevicePt(BelowP1)});
-    Labels(I19, {LabelNear(DevicePt(BaseN), -7, 4, "N"), LabelNear(DevicePt(BaseL), -5, 4, "L"), LabelNear(DevicePt(BaseP1), 5, 4, "P"), LabelNear(DevicePt(PictureBaseStart), -2, -18, "k")});
+    Labels(I19, {LabelNear(DevicePt(BaseN), -7, 4, "N"), LabelNear(DevicePt(BaseL), -5, 4, "L"),
+                 LabelNear(DevicePt(BaseP1), 5, 4, "P"), LabelNear(DevicePt(PictureBaseStart), -2, -18, "k")});
     Labels(R13, {LabelNear(DevicePt(BaseP1), 14, 14, "1")});
-    Labels(R16, {LabelNear(DevicePt(Base6), -3, 4, "6"),
-                   LabelNear(DevicePt(Base2), -2, 4, "2"),
-                   LabelNear(DevicePt(Base8), -2, 4, "8"),
-                   LabelNear(DevicePt(Base7), -2, 4, "7"),
-                   LabelNear(DevicePt(Base5), -2, 4, "5"),
-                   LabelNear(DevicePt(Base4), -2, 4, "4"),
-                   LabelNear(DevicePt(Base3), -2, 4, "3"),
-                   LabelNear(DevicePt(Base1), -2, 4, "1")});
+    Labels(R16, {LabelNear(DevicePt(Base6), -3, 4, "6"), LabelNear(DevicePt(Base2), -2, 4, "2"),
+                 LabelNear(DevicePt(Base8), -2, 4, "8"), LabelNear(DevicePt(Base7), -2, 4, "7"),
+                 LabelNear(DevicePt(Base5), -2, 4, "5"), LabelNear(DevicePt(Base4), -2, 4, "4"),
+                 LabelNear(DevicePt(Base3), -2, 4, "3"), LabelNear(DevicePt(Base1), -2, 4, "1")});
 }
 
 void Step7() {
@@ -242,25 +247,23 @@ void Step7() {
                             {C, Point3},  {F, Point5}, {E, Point6}, {E, G},  {E, S1},  {G, S1}};
     // clang-format on
     for (const auto& l : lines) Line(DevicePt(l[0]), DevicePt(l[1]));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A), DevicePt(B), DevicePt(C), DevicePt(D), DevicePt(E), DevicePt(F), DevicePt(G), DevicePt(Point2), DevicePt(Point1), DevicePt(L), DevicePt(N), DevicePt(Point4), DevicePt(Point3), DevicePt(Point5), DevicePt(Point6), DevicePt(Point7), DevicePt(Point8), DevicePt(VanishL), DevicePt(VanishN)});
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(A), DevicePt(B), DevicePt(C), DevicePt(D), DevicePt(E), DevicePt(F), DevicePt(G), DevicePt(Point2),
+          DevicePt(Point1), DevicePt(L), DevicePt(N), DevicePt(Point4), DevicePt(Point3), DevicePt(Point5),
+          DevicePt(Point6), DevicePt(Point7), DevicePt(Point8), DevicePt(VanishL), DevicePt(VanishN)});
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(P1), DevicePt(S1)});
     Dot(PrincipalPoint());
     FigureNames(17);
-    Labels(I17, {LabelNear(DevicePt(S1), 10, -5, "S"),
-                   LabelNear(DevicePt(P1), -22, -18, "P"),
-                   LabelNear(DevicePt(L), -12, -19, "L"),
-                   LabelNear(DevicePt(N), 1, 2, "N")});
+    Labels(I17, {LabelNear(DevicePt(S1), 10, -5, "S"), LabelNear(DevicePt(P1), -22, -18, "P"),
+                 LabelNear(DevicePt(L), -12, -19, "L"), LabelNear(DevicePt(N), 1, 2, "N")});
     Labels(R13, {LabelNear(DevicePt(S1), 19, 5, "1"), LabelNear(DevicePt(P1), -13, -8, "1")});
-    Labels(R13, {LabelNear(DevicePt(Point2), 8, -3, "2"),
-                   LabelNear(DevicePt(Point1), 7, -3, "1"),
-                   LabelNear(DevicePt(Point4), 7, -3, "4"),
-                   LabelNear(DevicePt(Point3), 7, -3, "3"),
-                   LabelNear(DevicePt(Point5), 7, -3, "5"),
-                   LabelNear(DevicePt(Point6), 7, -3, "6"),
-                   LabelNear(DevicePt(Point7), 1, 3, "7"),
-                   LabelNear(DevicePt(Point8), 1, 4, "8")});
+    Labels(R13, {LabelNear(DevicePt(Point2), 8, -3, "2"), LabelNear(DevicePt(Point1), 7, -3, "1"),
+                 LabelNear(DevicePt(Point4), 7, -3, "4"), LabelNear(DevicePt(Point3), 7, -3, "3"),
+                 LabelNear(DevicePt(Point5), 7, -3, "5"), LabelNear(DevicePt(Point6), 7, -3, "6"),
+                 LabelNear(DevicePt(Point7), 1, 3, "7"), LabelNear(DevicePt(Point8), 1, 4, "8")});
     const Pt p = PrincipalPoint();
-    Labels(I19, {LabelNear(DevicePt(HorizonLeft), -2, -18, "h"), LabelNear(DevicePt(VanishL), -5, -25, "L'"), LabelNear(DevicePt(VanishN), -5, -25, "N'")});
+    Labels(I19, {LabelNear(DevicePt(HorizonLeft), -2, -18, "h"), LabelNear(DevicePt(VanishL), -5, -25, "L'"),
+                 LabelNear(DevicePt(VanishN), -5, -25, "N'")});
     Labels(I19, {LabelNear(p, -2, -22, "P")});
     Labels(R13, {LabelNear(DevicePt(VanishL), 5, -15, "1"), LabelNear(DevicePt(VanishN), 5, -15, "1")});
     Text15_12Page2();
@@ -272,7 +275,8 @@ void MarkP() { Dot(PrincipalPoint()); }
 void Step8() {
     Line(ThinPen(4), DevicePt(Base3), DevicePt(VanishN));
     Line(DevicePt(Base4), DevicePt(VanishL));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Base3), DevicePt(Base4), DevicePt(VanishL), DevicePt(VanishN), DevicePt(Cp)});
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(Base3), DevicePt(Base4), DevicePt(VanishL), DevicePt(VanishN), DevicePt(Cp)});
     Labels(I19, {LabelNear(DevicePt(Cp), 10, -12, "C '")});
 }
 
@@ -350,7 +354,8 @@ void Step20() {
     Line(ThinPen(4), DevicePt(VanishN), DevicePt(Dp));
     Line(DevicePt(VanishN), DevicePt(Ep));
     Line(DevicePt(VanishL), DevicePt(Dp));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Cp), DevicePt(Bp), DevicePt(Dp), DevicePt(Ep), DevicePt(Gp), DevicePt(Fp), DevicePt(Ap)});
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(Cp), DevicePt(Bp), DevicePt(Dp), DevicePt(Ep), DevicePt(Gp), DevicePt(Fp), DevicePt(Ap)});
     Text15_12Page3();
 }
 

@@ -62,7 +62,7 @@ enum : int {
 }  // namespace SquarePoints
 
 // ------------------------------------------------- stage 1: the sketch
-constexpr double EllA = 69 * 1.22, EllB = 69 * 0.71;   // the circle seen in isometry
+constexpr double EllA = 69 * 1.22, EllB = 69 * 0.71;  // the circle seen in isometry
 // The perspective of the circle in the sketch, where the picture plane cuts
 // the cone of visual rays: 37 points in whole design units.
 std::array<POINT, 37> SectionCurve;
@@ -74,14 +74,18 @@ void ComputeSketch() {
     d.Set(PlaneDepthEnd, tx[PlaneOrigin] + 322 * c30, ty[PlaneOrigin] - 322 * c60);
     d.Set(PlaneFarCorner, tx[PlaneDepthEnd] + 161 * c30, ty[PlaneDepthEnd] + 161 * c60);
     d.Set(PlaneSideEnd, tx[PlaneOrigin] + 161 * c30, ty[PlaneOrigin] + 161 * c60);
-    d.Set(BaseStart, 0.55 * tx[PlaneOrigin] + 0.45 * tx[PlaneDepthEnd], 0.55 * ty[PlaneOrigin] + 0.45 * ty[PlaneDepthEnd]);
-    d.Set(BaseEnd, 0.55 * tx[PlaneSideEnd] + 0.45 * tx[PlaneFarCorner], 0.55 * ty[PlaneSideEnd] + 0.45 * ty[PlaneFarCorner]);
+    d.Set(BaseStart, 0.55 * tx[PlaneOrigin] + 0.45 * tx[PlaneDepthEnd],
+          0.55 * ty[PlaneOrigin] + 0.45 * ty[PlaneDepthEnd]);
+    d.Set(BaseEnd, 0.55 * tx[PlaneSideEnd] + 0.45 * tx[PlaneFarCorner],
+          0.55 * ty[PlaneSideEnd] + 0.45 * ty[PlaneFarCorner]);
     d.Set(PictureTopEnd, tx[BaseEnd], ty[BaseEnd] - 230);
     d.Set(PictureTopStart, tx[BaseStart], ty[BaseStart] - 230);
     d.Set(HorizonStart, tx[BaseStart], ty[BaseStart] - 195.5);
     d.Set(HorizonEnd, tx[BaseEnd], ty[BaseEnd] - 195.5);
-    d.Set(StripStart, 0.87 * tx[PlaneOrigin] + 0.13 * tx[PlaneDepthEnd], 0.87 * ty[PlaneOrigin] + 0.13 * ty[PlaneDepthEnd]);
-    d.Set(StripEnd, 0.87 * tx[PlaneSideEnd] + 0.13 * tx[PlaneFarCorner], 0.87 * ty[PlaneSideEnd] + 0.13 * ty[PlaneFarCorner]);
+    d.Set(StripStart, 0.87 * tx[PlaneOrigin] + 0.13 * tx[PlaneDepthEnd],
+          0.87 * ty[PlaneOrigin] + 0.13 * ty[PlaneDepthEnd]);
+    d.Set(StripEnd, 0.87 * tx[PlaneSideEnd] + 0.13 * tx[PlaneFarCorner],
+          0.87 * ty[PlaneSideEnd] + 0.13 * ty[PlaneFarCorner]);
     Lerp(d, 12, 10, 11, 0.5);
     d.Set(S, tx[S1], ty[S1] - 195.5);
     Lerp(d, 14, 4, 5, 0.5);
@@ -90,7 +94,7 @@ void ComputeSketch() {
     const Crossings hits = EllipseTangentsFromPoint(tx[Centre], ty[Centre], EllA, EllB, tx[S], ty[S]);
     d.Set(T, hits.a);
     d.Set(P, (tx[HorizonStart] + tx[HorizonEnd]) / 2, (ty[HorizonStart] + ty[HorizonEnd]) / 2);
-    const double k = std::tan(Radians(30));   // the base line
+    const double k = std::tan(Radians(30));  // the base line
     const Crossings hits2 = IntersectLineEllipse(tx[Centre], ty[Centre], EllA, EllB, tx[BaseStart], ty[BaseStart], k);
     d.Set(CircleOnBase1, hits2.a);
     d.Set(CircleOnBase2, hits2.b);
@@ -123,7 +127,8 @@ void CircleArc(int from, int to, int which) {
 void ShadePath(Brush brush, Pt lo, Pt hi) {
     ClipToPath();
     Select(brush);
-    DrawRectangle(std::max(0, Trunc(lo.x) - 1), std::max(0, Trunc(lo.y) - 1), std::min(ScreenWidth, Trunc(hi.x) + 2), std::min(ScreenHeight, Trunc(hi.y) + 2));
+    DrawRectangle(std::max(0, Trunc(lo.x) - 1), std::max(0, Trunc(lo.y) - 1), std::min(ScreenWidth, Trunc(hi.x) + 2),
+                  std::min(ScreenHeight, Trunc(hi.y) + 2));
     RemoveClip();
 }
 
@@ -166,7 +171,8 @@ void Step0() {
     Select(ThinPen(4));
     Select(ColorBrush(4));
     CircleArc(CircleOnBase1, CircleOnBase2, 1);
-    Path(ThinPen(4), {DevicePt(PlaneOrigin), DevicePt(PlaneDepthEnd), DevicePt(PlaneFarCorner), DevicePt(PlaneSideEnd), DevicePt(PlaneOrigin)});
+    Path(ThinPen(4), {DevicePt(PlaneOrigin), DevicePt(PlaneDepthEnd), DevicePt(PlaneFarCorner), DevicePt(PlaneSideEnd),
+                      DevicePt(PlaneOrigin)});
     Path(ThinPen(4), {DevicePt(BaseStart), DevicePt(PictureTopStart), DevicePt(PictureTopEnd), DevicePt(BaseEnd)});
     Line(DevicePt(S1), DevicePt(S));
     Line(DevicePt(S), DevicePt(T));
@@ -177,11 +183,15 @@ void Step0() {
     Line(r11, s11);
     Dots({DevicePt(S1), DevicePt(S), DevicePt(P)});
     Select(ColorBrush(14));
-    Dots({DevicePt(CircleOnBase1), DevicePt(CircleOnBase2), DevicePt(CircleRight), DevicePt(RightRayOnBase), DevicePt(RightImage)});
+    Dots({DevicePt(CircleOnBase1), DevicePt(CircleOnBase2), DevicePt(CircleRight), DevicePt(RightRayOnBase),
+          DevicePt(RightImage)});
     SelectTextColour(BlackText);
-    Labels(Sym25, {LabelNear(DevicePt(PictureTopStart), -30, 0, "P"), LabelNear(DevicePt(PlaneFarCorner), -25, 12, "P"), LabelNear(DevicePt(StripStart), 7, -40, "S")});
+    Labels(Sym25, {LabelNear(DevicePt(PictureTopStart), -30, 0, "P"), LabelNear(DevicePt(PlaneFarCorner), -25, 12, "P"),
+                   LabelNear(DevicePt(StripStart), 7, -40, "S")});
     Labels(T14, {LabelNear(DevicePt(PictureTopStart), -12, 2, "0"), LabelNear(DevicePt(PlaneFarCorner), -8, 26, "1")});
-    Labels(T21i, {LabelNear(DevicePt(P), -5, 4, "P"), LabelNear(DevicePt(HorizonEnd), -18, -5, "h"), LabelNear(DevicePt(BaseEnd), 5, 3, "k"), LabelNear(DevicePt(S), -18, -14, "S"), LabelNear(DevicePt(S1), -5, 4, "S")});
+    Labels(T21i, {LabelNear(DevicePt(P), -5, 4, "P"), LabelNear(DevicePt(HorizonEnd), -18, -5, "h"),
+                  LabelNear(DevicePt(BaseEnd), 5, 3, "k"), LabelNear(DevicePt(S), -18, -14, "S"),
+                  LabelNear(DevicePt(S1), -5, 4, "S")});
     Labels(T13, {LabelNear(DevicePt(S1), 5, 14, "1")});
     Labels(T15, {LabelNear(DevicePt(CircleOnBase1), -10, 2, "1"), LabelNear(DevicePt(CircleOnBase2), -10, 2, "2")});
     Text15_13Page1();
@@ -242,7 +252,7 @@ void ComputeSquare() {
     d.Set(Touch4OnBase, tx[PictureP1] + (tx[O] - tx[PlanP1]), ty[BaseLevel]);
     d.Meet(Five1Plan, B, -1, BaseLevel, 0);
     d.Set(Five1, tx[PictureP1] - (tx[PlanP1] - tx[Five1Plan]), ty[BaseLevel]);
-    const double diagonal = d.Slope(Five1, D);   // 5₁-D
+    const double diagonal = d.Slope(Five1, D);  // 5₁-D
     d.Meet(EImage, P, d.Slope(P, Touch1OnBase), Five1, diagonal);
     d.Meet(BImage, P, d.Slope(P, Touch3OnBase), Five1, diagonal);
     d.Set(AImage, RayAtHeight(d.Stored(Touch1OnBase), ty[BImage]));
@@ -261,7 +271,7 @@ void ComputeSquare() {
     d.Set(HalfDiagonal1, hits.b);
     const Crossings hits2 = IntersectLineCircle(tx[HalfCentre], ty[HalfCentre], r, tx[HalfCentre], ty[HalfCentre], -1);
     d.Set(HalfDiagonal2, hits2.a);
-    const double ac = d.Slope(AImage, CImage);   // A'C'
+    const double ac = d.Slope(AImage, CImage);  // A'C'
     d.Set(Half1OnDiagonal, RayMeet(FootOnNearSide(HalfDiagonal1), d.Stored(Five1), diagonal));
     d.Set(Half1OnAC, RayMeet(FootOnNearSide(HalfDiagonal1), d.Stored(AImage), ac));
     d.Set(Half2OnDiagonal, RayMeet(FootOnNearSide(HalfDiagonal2), d.Stored(Five1), diagonal));
@@ -269,11 +279,13 @@ void ComputeSquare() {
     d.Set(ArbitraryMark, tx[HalfSquareLeft], 0.6 * ty[HalfSquareLeft] + 0.4 * ty[HalfCentre]);
     const double arbitrary = d.Slope(HalfCentre, ArbitraryMark);
     d.Meet(ArbitraryFoot, HalfCentre, arbitrary, HalfSquareLeft, 0);
-    const Crossings hits3 = IntersectLineCircle(tx[HalfCentre], ty[HalfCentre], r, tx[HalfCentre], ty[HalfCentre], arbitrary);
+    const Crossings hits3 = IntersectLineCircle(tx[HalfCentre], ty[HalfCentre], r, tx[HalfCentre], ty[HalfCentre],
+                                                arbitrary);
     d.Set(ArbitraryOnCircle, hits3.a);
     d.Set(ArbitraryFar, RayAtHeight(FootOnNearSide(ArbitraryFoot), ty[AImage]));
     d.Set(ArbitraryPoint1, RayMeet(FootOnNearSide(ArbitraryOnCircle), d.Stored(OImage), d.Slope(OImage, ArbitraryFar)));
-    d.Set(ArbitraryPoint2, RayMeet(FootOnNearSide(ArbitraryOnCircle), d.Stored(OImage), Slope(d.Stored(OImage), FootOnNearSide(ArbitraryFoot))));
+    d.Set(ArbitraryPoint2, RayMeet(FootOnNearSide(ArbitraryOnCircle), d.Stored(OImage),
+                                   Slope(d.Stored(OImage), FootOnNearSide(ArbitraryFoot))));
     d.Set(MirrorFoot, 2 * tx[HalfCentre] - tx[ArbitraryOnCircle], ty[HalfCentre]);
     d.Set(MirrorPoint2, RayAtHeight(d.Stored(MirrorFoot), ty[ArbitraryPoint2]));
     d.Set(MirrorPoint1, RayAtHeight(d.Stored(MirrorFoot), ty[ArbitraryPoint1]));
@@ -323,8 +335,12 @@ void Step2() {
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(PlanP1), DevicePt(PictureP1), DevicePt(P), DevicePt(D)});
     Dots(ThinPen(9), ColorBrush(9), {DevicePt(Touch4Image)});
     const double h = Sx(770);
-    Labels(T19i, {{h, DevicePt(P).y, 0, 4, "h"}, {h, DevicePt(PlanP1).y, 0, 4, "k"}, {DevicePt(B).x, DevicePt(PlanP1).y, 20, 4, "k"}});
-    Labels(T19i, {LabelNear(DevicePt(D), -3, -22, "D"), LabelNear(DevicePt(P), -3, -22, "P"), LabelNear(DevicePt(P), 62, -22, "| SP |"), LabelNear(DevicePt(PictureP1), -3, 4, "P"), LabelNear(DevicePt(PlanP1), -3, 4, "P")});
+    Labels(T19i, {{h, DevicePt(P).y, 0, 4, "h"},
+                  {h, DevicePt(PlanP1).y, 0, 4, "k"},
+                  {DevicePt(B).x, DevicePt(PlanP1).y, 20, 4, "k"}});
+    Labels(T19i, {LabelNear(DevicePt(D), -3, -22, "D"), LabelNear(DevicePt(P), -3, -22, "P"),
+                  LabelNear(DevicePt(P), 62, -22, "| SP |"), LabelNear(DevicePt(PictureP1), -3, 4, "P"),
+                  LabelNear(DevicePt(PlanP1), -3, 4, "P")});
     Labels(T13, {LabelNear(DevicePt(PictureP1), 7, 14, "1"), LabelNear(DevicePt(PlanP1), 7, 14, "1")});
     Text15_13Page3();
 }
@@ -333,8 +349,10 @@ void Step3() {
     using namespace SquarePoints;
     Path(ThinPen(4), {DevicePt(A), DevicePt(B), DevicePt(C), DevicePt(E), DevicePt(A)});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(Touch1), DevicePt(Touch2), DevicePt(Touch3), DevicePt(Touch4)});
-    Labels(T16, {LabelNear(DevicePt(Touch1), -12, -8, "1"), LabelNear(DevicePt(Touch2), 2, -17, "2"), LabelNear(DevicePt(Touch3), 7, -8, "3"), LabelNear(DevicePt(Touch4), 4, 4, "4")});
-    Labels(T19i, {LabelNear(DevicePt(A), -14, -13, "A"), LabelNear(DevicePt(B), 8, -13, "B"), LabelNear(DevicePt(C), 8, -13, "C"), LabelNear(DevicePt(E), -14, -13, "E")});
+    Labels(T16, {LabelNear(DevicePt(Touch1), -12, -8, "1"), LabelNear(DevicePt(Touch2), 2, -17, "2"),
+                 LabelNear(DevicePt(Touch3), 7, -8, "3"), LabelNear(DevicePt(Touch4), 4, 4, "4")});
+    Labels(T19i, {LabelNear(DevicePt(A), -14, -13, "A"), LabelNear(DevicePt(B), 8, -13, "B"),
+                  LabelNear(DevicePt(C), 8, -13, "C"), LabelNear(DevicePt(E), -14, -13, "E")});
 }
 
 void Step4() {
@@ -349,7 +367,8 @@ void Step4() {
     DrawCircle(c.x + Sx(41), c.y - Sy(14), Sy(2.5));
     Select(ThinPen(4));
     for (int i : {C, E, Touch4}) Dot(BaseOf(i));
-    Dots({DevicePt(Touch4), DevicePt(Five1Plan), DevicePt(Touch1OnBase), DevicePt(Touch3OnBase), DevicePt(Touch4OnBase), DevicePt(Five1)});
+    Dots({DevicePt(Touch4), DevicePt(Five1Plan), DevicePt(Touch1OnBase), DevicePt(Touch3OnBase), DevicePt(Touch4OnBase),
+          DevicePt(Five1)});
     const double y = DevicePt(BaseLevel).y;
     Labels(T16, {{DevicePt(Touch1).x, y, -10, 4, "1"},
                  {DevicePt(Touch3).x, y, -10, 4, "3"},
@@ -399,13 +418,16 @@ void Step7() {
     Line(DevicePt(B), DevicePt(Five1Plan));
     Trapezoid();
     Path(ThickPen(2), {DevicePt(A), DevicePt(B), DevicePt(C), DevicePt(E), DevicePt(A)});
-    Dots(ThinPen(4), NoBrush, {DevicePt(Five1Plan), DevicePt(Five1), DevicePt(Touch1), DevicePt(Touch2), DevicePt(Touch3), DevicePt(Touch4)});
+    Dots(
+        ThinPen(4), NoBrush,
+        {DevicePt(Five1Plan), DevicePt(Five1), DevicePt(Touch1), DevicePt(Touch2), DevicePt(Touch3), DevicePt(Touch4)});
     Labels(T16i, {LabelNear(DevicePt(AImage), -13, -17, "A'"), LabelNear(DevicePt(CImage), 7, -13, "C'")});
 }
 
 void EllipseLabels() {
     using namespace SquarePoints;
-    Labels(T14, {LabelNear(DevicePt(Touch1Image), -13, -7, "1'"), LabelNear(DevicePt(Touch2Image), 3, -15, "2'"), LabelNear(DevicePt(Touch3Image), 8, -7, "3'"), LabelNear(DevicePt(Touch4Image), 8, 3, "4'")});
+    Labels(T14, {LabelNear(DevicePt(Touch1Image), -13, -7, "1'"), LabelNear(DevicePt(Touch2Image), 3, -15, "2'"),
+                 LabelNear(DevicePt(Touch3Image), 8, -7, "3'"), LabelNear(DevicePt(Touch4Image), 8, 3, "4'")});
 }
 
 void Step8() {
@@ -464,7 +486,8 @@ void Step13() {
 
 void Step14() {
     using namespace SquarePoints;
-    WhiteRectPx(DevicePt(HorizonLeft).x, DevicePt(BaseLevel).y - Sy(3), DevicePt(HorizonRight).x, DevicePt(P).y + Sy(2));
+    WhiteRectPx(DevicePt(HorizonLeft).x, DevicePt(BaseLevel).y - Sy(3), DevicePt(HorizonRight).x,
+                DevicePt(P).y + Sy(2));
     Select(ThickPen(9));
     Line(DevicePt(Five1), Dev(DiagonalEnd1));
     Line(DevicePt(D), Dev(DiagonalEnd2));
@@ -482,10 +505,13 @@ void Step14() {
     Line(DevicePt(Touch1Image), DevicePt(Touch3Image));
     FrontHalfCircle();
     Dots({DevicePt(Five1), DevicePt(Touch1OnBase), DevicePt(Touch3OnBase), DevicePt(Touch4OnBase)});
-    Dots({DevicePt(Touch2Image), DevicePt(Touch4Image), DevicePt(Touch1Image), DevicePt(Touch3Image), DevicePt(Half1OnDiagonal), DevicePt(Half1OnAC), DevicePt(Half2OnDiagonal), DevicePt(Half2OnAC)}, 2.5);
+    Dots({DevicePt(Touch2Image), DevicePt(Touch4Image), DevicePt(Touch1Image), DevicePt(Touch3Image),
+          DevicePt(Half1OnDiagonal), DevicePt(Half1OnAC), DevicePt(Half2OnDiagonal), DevicePt(Half2OnAC)},
+         2.5);
     Dot(DeviceXY(HalfCentre, HalfSquareLeft), 2);
     EllipseLabels();
-    Labels(T16i, {LabelNear(DevicePt(AImage), -13, -17, "A'"), LabelNear(DevicePt(BImage), 9, -8, "B'"), LabelNear(DevicePt(CImage), 7, -13, "C'"), LabelNear(DevicePt(EImage), -13, -17, "E'")});
+    Labels(T16i, {LabelNear(DevicePt(AImage), -13, -17, "A'"), LabelNear(DevicePt(BImage), 9, -8, "B'"),
+                  LabelNear(DevicePt(CImage), 7, -13, "C'"), LabelNear(DevicePt(EImage), -13, -17, "E'")});
     // The horizon's name stood inside the erased band.
     Labels(T19i, {{Sx(770), DevicePt(P).y, 0, 4, "h"}});
 }
@@ -572,7 +598,8 @@ std::array<EllipseQuarter, 4> EllipseQuarters() {
     const double r = CircleRadius;
     const Pt o = d.Stored(OImage);
     std::array<EllipseQuarter, 4> quarters;
-    const int ends[4][2] = {{Touch1Image, Touch4Image}, {Touch3Image, Touch4Image}, {Touch1Image, Touch2Image}, {Touch3Image, Touch2Image}};
+    const int ends[4][2] = {
+        {Touch1Image, Touch4Image}, {Touch3Image, Touch4Image}, {Touch1Image, Touch2Image}, {Touch3Image, Touch2Image}};
     for (int j = 0; j < 4; ++j) {
         quarters[j][0] = {Trunc(tx[ends[j][0]]), Trunc(ty[ends[j][0]])};
         quarters[j][9] = {Trunc(tx[ends[j][1]]), Trunc(ty[ends[j][1]])};
@@ -600,7 +627,11 @@ void Step25() {
     const std::array<EllipseQuarter, 4> quarters = EllipseQuarters();
     Select(ThickPen(4));
     for (const EllipseQuarter& quarter : quarters) DrawPointPathScaled(quarter);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Touch1Image), DevicePt(ArbitraryPoint1), DevicePt(Half2OnAC), DevicePt(Touch2Image), DevicePt(Half1OnDiagonal), DevicePt(MirrorPoint1), DevicePt(Touch3Image), DevicePt(MirrorPoint2), DevicePt(Half1OnAC), DevicePt(Touch4Image), DevicePt(ArbitraryPoint2), DevicePt(Half2OnDiagonal)}, 2.5);
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(Touch1Image), DevicePt(ArbitraryPoint1), DevicePt(Half2OnAC), DevicePt(Touch2Image),
+          DevicePt(Half1OnDiagonal), DevicePt(MirrorPoint1), DevicePt(Touch3Image), DevicePt(MirrorPoint2),
+          DevicePt(Half1OnAC), DevicePt(Touch4Image), DevicePt(ArbitraryPoint2), DevicePt(Half2OnDiagonal)},
+         2.5);
 }
 
 // clang-format off

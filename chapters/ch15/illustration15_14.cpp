@@ -135,7 +135,8 @@ void Rays() {
 }
 
 void Rows(int last) {
-    for (int j = 1; j <= 6 && j <= last; ++j) Line(DeviceXY(Columns, Columns + j - 1), DeviceXY(Columns + 5, Columns + j - 1));
+    for (int j = 1; j <= 6 && j <= last; ++j)
+        Line(DeviceXY(Columns, Columns + j - 1), DeviceXY(Columns + 5, Columns + j - 1));
     if (last >= 7) Line({DevicePt(Columns).x, DevRow7()}, {DevicePt(Columns + 5).x, DevRow7()});
 }
 
@@ -177,7 +178,9 @@ void GridNumbers() {
 void LettersHKDP() {
     const double y = DevicePt(BaseLevel).y;
     Labels(I19, {{Sx(770), DevicePt(HorizonLeft).y, 0, 4, "h"}, {Sx(770), y, 0, 4, "k"}, {Sx(315), y, 20, 4, "k"}});
-    Labels(I19, {LabelNear(DevicePt(D), -3, -22, "D"), LabelNear(DevicePt(P), -3, -22, "P"), LabelNear(DevicePt(P), 62, -22, "| SP |"), LabelNear(DevicePt(P1p), -5, 4, "P"), LabelNear(DevicePt(P1), -5, 4, "P")});
+    Labels(I19, {LabelNear(DevicePt(D), -3, -22, "D"), LabelNear(DevicePt(P), -3, -22, "P"),
+                 LabelNear(DevicePt(P), 62, -22, "| SP |"), LabelNear(DevicePt(P1p), -5, 4, "P"),
+                 LabelNear(DevicePt(P1), -5, 4, "P")});
     Labels(R13, {LabelNear(DevicePt(P1p), 3, 14, "1"), LabelNear(DevicePt(P1), 3, 14, "1")});
 }
 
@@ -222,7 +225,7 @@ void Step2() {
 
 void Step3() {
     Select(ThickPen(2));
-    Line(PlanBase(0), DeviceXY(Columns + 5, Columns + 4));   // A0 to H5
+    Line(PlanBase(0), DeviceXY(Columns + 5, Columns + 4));  // A0 to H5
     Select(ThinPen(4));
     Dot(PlanBase(0));
 }
@@ -311,7 +314,8 @@ void Step16() {
     GridTriangles();
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    for (const Pt& p : {Node(2, 4), Node(4, 3), Node(1, 2), d.Stored(C4Image), d.Stored(G3Image), d.Stored(B2Image)}) Dot(Dev(p));
+    for (const Pt& p : {Node(2, 4), Node(4, 3), Node(1, 2), d.Stored(C4Image), d.Stored(G3Image), d.Stored(B2Image)})
+        Dot(Dev(p));
     for (int j = 1; j <= 6; ++j) TransversalNumber(j);
     LabelFont(I18);
     for (int i = 0; i < ColumnCount; ++i) {
@@ -329,7 +333,8 @@ void Step17() {
     GridTriangles();
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    for (const Pt& p : {Node(2, 4), Node(4, 3), Node(1, 2), d.Stored(C4Image), d.Stored(G3Image), d.Stored(B2Image)}) Dot(Dev(p));
+    for (const Pt& p : {Node(2, 4), Node(4, 3), Node(1, 2), d.Stored(C4Image), d.Stored(G3Image), d.Stored(B2Image)})
+        Dot(Dev(p));
     Select(ThinPen(4));
     Rays();
     Rows(6);
@@ -389,9 +394,7 @@ void Step20() {
     Select(ColorBrush(9));
     for (const Pt& p : {d.Stored(R), d.Stored(T), r0, t0, d.Stored(R0Image), d.Stored(T0Image)}) Dot(Dev(p));
     const Pt r0d = Dev(r0), t0d = Dev(t0), r0p = Dev(d.Stored(R0Image)), t0p = Dev(d.Stored(T0Image));
-    Labels(I15, {LabelNear(r0d, -14, -15, "R"),
-                 LabelNear(t0d, -14, -15, "T"),
-                 LabelNear(r0p, -14, -15, "R"),
+    Labels(I15, {LabelNear(r0d, -14, -15, "R"), LabelNear(t0d, -14, -15, "T"), LabelNear(r0p, -14, -15, "R"),
                  LabelNear(t0p, -14, -15, "T")});
 }
 
@@ -438,10 +441,10 @@ void Step24() {
 // The curve's characteristic points: each an offset from a node of the
 // plan, carried along the grid line or diagonal it lies on.
 struct CurvePoint {
-    int column, row;   // the node
+    int column, row;  // the node
     double dx, dy;
-    char on;           // 'r' its row line, 'c' its column line, 'd' a diagonal
-    int line = 0;      // the diagonal: 1, 2 (to D from A0', A2'), 4 (to D2 from A4'), 6 (to D from H6')
+    char on;       // 'r' its row line, 'c' its column line, 'd' a diagonal
+    int line = 0;  // the diagonal: 1, 2 (to D from A0', A2'), 4 (to D2 from A4'), 6 (to D from H6')
 };
 // clang-format off
 const CurvePoint CurvePoints[23] = {

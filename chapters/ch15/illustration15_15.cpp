@@ -78,10 +78,10 @@ void ComputeConstruction() {
     Lerp(d, A, L, E, 0.5);
     d.Set(B, tx[A], ty[HorizonRight] - 30);
     d.Set(C, FromL(B, tx[E]));
-    const double foot = d.Slope(L, E);   // the foot line E-L
+    const double foot = d.Slope(L, E);  // the foot line E-L
     d.Meet(O1OnFoot, L, foot, O1, 0);
     d.Set(OOnPlane, tx[O1OnFoot], ty[O]);
-    const double rho = ty[ORadiusBelow] - ty[O];   // the given circle's radius as drawn
+    const double rho = ty[ORadiusBelow] - ty[O];  // the given circle's radius as drawn
     d.Set(DiameterTop, tx[O1OnFoot], ty[OOnPlane] - rho);
     d.Set(DiameterBottom, tx[O1OnFoot], ty[OOnPlane] + rho);
     d.Set(L1, tx[L], ty[BaseLeft]);
@@ -107,7 +107,8 @@ void ComputeConstruction() {
     d.Set(HalfCircleUpper, hits.b);
     const Crossings hits2 = IntersectLineCircle(tx[CentreOnCE], ty[CentreOnCE], r, tx[CentreOnCE], ty[CentreOnCE], 1);
     d.Set(HalfCircleLower, hits2.b);
-    const double diagonal1Slope = d.Slope(SquareBottom4, SquareTop5), diagonal2Slope = d.Slope(SquareBottom5, SquareTop4);
+    const double diagonal1Slope = d.Slope(SquareBottom4, SquareTop5),
+                 diagonal2Slope = d.Slope(SquareBottom5, SquareTop4);
     const Pt upper = {tx[E], ty[HalfCircleUpper]}, lower = {tx[E], ty[HalfCircleLower]};
     const double ku = Slope(d.Stored(L), upper), kl = Slope(d.Stored(L), lower);
     d.Meet(OnDiagonal1, L, ku, SquareBottom4, diagonal1Slope);
@@ -135,7 +136,8 @@ void ComputeFurtherRadius(int base, double h) {
     const double k1 = d.Slope(OOnPlane, base + OnSide4), k2 = d.Slope(OOnPlane, base + OnSide5);
     PointAtX(d, base + Across5, OOnPlane, k1, tx[SquareBottom5]);
     PointAtX(d, base + Across4, OOnPlane, k2, tx[SquareBottom4]);
-    const Crossings hits = IntersectLineCircle(tx[CentreOnCE], ty[CentreOnCE], r, tx[CentreOnCE], ty[CentreOnCE], (ty[base] - ty[CentreOnCE]) / (tx[HalfSquareSide] - tx[CentreOnCE]));
+    const Crossings hits = IntersectLineCircle(tx[CentreOnCE], ty[CentreOnCE], r, tx[CentreOnCE], ty[CentreOnCE],
+                                               (ty[base] - ty[CentreOnCE]) / (tx[HalfSquareSide] - tx[CentreOnCE]));
     d.Set(base + ArcPoint, hits.b);
     const double kc = Slope(d.Stored(L), {tx[TopOnCE], ty[base + ArcPoint]});
     d.Meet(base + Ellipse1, OOnPlane, k1, L, kc);
@@ -186,20 +188,17 @@ void Step0() {
     for (const auto& l : lines) Line(DevicePt(l[0]), DevicePt(l[1]));
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(P1), DevicePt(P), DevicePt(L)});
     Dot(DeviceXY(L, BaseLeft));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Foot), DevicePt(CentreHeight), DevicePt(TopHeight), DevicePt(O1), DevicePt(ORadiusBelow), DevicePt(O)});
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(Foot), DevicePt(CentreHeight), DevicePt(TopHeight), DevicePt(O1), DevicePt(ORadiusBelow),
+          DevicePt(O)});
     SelectTextColour(BlackText);
     const Pt h = DeviceXY(BaseLeft, HorizonRight), l1 = DeviceXY(L, BaseLeft);
-    Labels(I18, {LabelNear(DevicePt(O), -18, -12, "O"),
-                   LabelNear(DevicePt(CentreHeight), -40, -47, "r"),
-                   LabelNear(DevicePt(BaseLeft), 10, 3, "k"),
-                   LabelNear(DevicePt(P), 5, 3, "P"),
-                   LabelNear(DevicePt(P1), -5, 4, "P"),
-                   LabelNear(DevicePt(O1), 2, 3, "O"),
-                   LabelNear(DevicePt(L), -5, -20, "L"),
-                   LabelNear(DevicePt(A), -15, -5, "A"),
-                   LabelNear(DevicePt(B), 5, 2, "B"),
-                   LabelNear(DevicePt(C), -14, 6, "C"),
-                   LabelNear(DevicePt(E), -7, 4, "E")});
+    Labels(I18, {LabelNear(DevicePt(O), -18, -12, "O"), LabelNear(DevicePt(CentreHeight), -40, -47, "r"),
+                 LabelNear(DevicePt(BaseLeft), 10, 3, "k"), LabelNear(DevicePt(P), 5, 3, "P"),
+                 LabelNear(DevicePt(P1), -5, 4, "P"), LabelNear(DevicePt(O1), 2, 3, "O"),
+                 LabelNear(DevicePt(L), -5, -20, "L"), LabelNear(DevicePt(A), -15, -5, "A"),
+                 LabelNear(DevicePt(B), 5, 2, "B"), LabelNear(DevicePt(C), -14, 6, "C"),
+                 LabelNear(DevicePt(E), -7, 4, "E")});
     Labels(I18, {LabelNear(h, 10, 3, "h"), LabelNear(l1, -12, 3, "L")});
     Labels(R13, {LabelNear(DevicePt(P1), 5, 14, "1"), LabelNear(DevicePt(O1), 12, 13, "1")});
     Labels(R13, {LabelNear(l1, -2, 13, "1")});
@@ -211,7 +210,9 @@ void Step1() {
     Path(ThinPen(4), {DevicePt(O1), DevicePt(O1OnFoot), DevicePt(DiameterBottom)});
     Line(DevicePt(O), DevicePt(OOnPlane));
     Line(DevicePt(ORadiusBelow), DevicePt(DiameterBottom));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(O1), DevicePt(O), DevicePt(DiameterBottom), DevicePt(DiameterTop), DevicePt(OOnPlane), DevicePt(O1OnFoot)});
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(O1), DevicePt(O), DevicePt(DiameterBottom), DevicePt(DiameterTop), DevicePt(OOnPlane),
+          DevicePt(O1OnFoot)});
     Labels(I18, {LabelNear(DevicePt(OOnPlane), -15, -17, "O"), LabelNear(DevicePt(O1OnFoot), -12, 3, "O")});
     Labels(R13, {LabelNear(DevicePt(O1OnFoot), -2, 13, "1")});
     Text15_15Page2();
@@ -325,9 +326,14 @@ void Step10() {
 void Step11() {
     Dots(ThinPen(14), ColorBrush(14), {DevicePt(DiameterTop), DevicePt(DiameterBottom)});
     Line(ThickPen(5), DevicePt(DiameterTop), DevicePt(DiameterBottom));
-    Path(ThickPen(2), {DevicePt(SquareBottom4), DevicePt(SquareBottom5), DevicePt(SquareTop5), DevicePt(SquareTop4), DevicePt(SquareBottom4)});
+    Path(ThickPen(2), {DevicePt(SquareBottom4), DevicePt(SquareBottom5), DevicePt(SquareTop5), DevicePt(SquareTop4),
+                       DevicePt(SquareBottom4)});
     Line(ThinPen(4), DevicePt(Mark4), DevicePt(SquareBottom4));
-    const int lines[][2] = {{Mark5, SquareBottom5}, {L, SquareBottom4}, {L, SquareTop4}, {SquareTop5, TopOnCE}, {SquareBottom5, BottomOnCE}};
+    const int lines[][2] = {{Mark5, SquareBottom5},
+                            {L, SquareBottom4},
+                            {L, SquareTop4},
+                            {SquareTop5, TopOnCE},
+                            {SquareBottom5, BottomOnCE}};
     for (const auto& l : lines) Line(DevicePt(l[0]), DevicePt(l[1]));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(OOnPlane), DevicePt(Mark4), DevicePt(Mark5)});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(DiameterTop), DevicePt(DiameterBottom)}, 2);
@@ -345,7 +351,10 @@ void Step12() {
 void HalfSquare() {
     Select(ThinPen(2));
     const double x = HalfSquareX();
-    Path({DeviceXY(TopOnCE, TopOnCE), {x, DevicePt(TopOnCE).y}, {x, DevicePt(BottomOnCE).y}, DeviceXY(BottomOnCE, BottomOnCE)});
+    Path({DeviceXY(TopOnCE, TopOnCE),
+          {x, DevicePt(TopOnCE).y},
+          {x, DevicePt(BottomOnCE).y},
+          DeviceXY(BottomOnCE, BottomOnCE)});
 }
 
 void Step13() {
@@ -433,7 +442,8 @@ void FirstRadiusLines(bool erase) {
     if (erase) Select(ThinPen(14));
     Path({DevicePt(CentreOnCE), DeviceXY(HalfSquareSide, FirstRadius), DeviceXY(TopOnCE, FirstRadius), DevicePt(L)});
     if (erase) {
-        Path({DevicePt(FirstRadius + ArcPoint), DeviceXY(TopOnCE, FirstRadius + ArcPoint), DevicePt(FirstRadius + Ellipse1)});
+        Path({DevicePt(FirstRadius + ArcPoint), DeviceXY(TopOnCE, FirstRadius + ArcPoint),
+              DevicePt(FirstRadius + Ellipse1)});
         Line(DevicePt(FirstRadius + Ellipse1), DevicePt(FirstRadius + Ellipse3));
         Line(DevicePt(FirstRadius + Ellipse2), DevicePt(FirstRadius + Ellipse4));
         Line(DevicePt(FirstRadius + Across5), DevicePt(FirstRadius + OnSide4));
@@ -454,11 +464,22 @@ void Step21() {
     Line(DevicePt(FirstRadius + Across4), DevicePt(FirstRadius + OnSide5));
 }
 
-void FirstRadiusPoints() { Dots(ThinPen(9), ColorBrush(9), {DevicePt(FirstRadius + Ellipse2), DevicePt(FirstRadius + Ellipse1), DevicePt(FirstRadius + Ellipse3), DevicePt(FirstRadius + Ellipse4)}, 1.6); }
-void SecondRadiusPoints() { Dots(ThinPen(9), ColorBrush(9), {DevicePt(SecondRadius + Ellipse2), DevicePt(SecondRadius + Ellipse1), DevicePt(SecondRadius + Ellipse3), DevicePt(SecondRadius + Ellipse4)}, 1.6); }
+void FirstRadiusPoints() {
+    Dots(ThinPen(9), ColorBrush(9),
+         {DevicePt(FirstRadius + Ellipse2), DevicePt(FirstRadius + Ellipse1), DevicePt(FirstRadius + Ellipse3),
+          DevicePt(FirstRadius + Ellipse4)},
+         1.6);
+}
+void SecondRadiusPoints() {
+    Dots(ThinPen(9), ColorBrush(9),
+         {DevicePt(SecondRadius + Ellipse2), DevicePt(SecondRadius + Ellipse1), DevicePt(SecondRadius + Ellipse3),
+          DevicePt(SecondRadius + Ellipse4)},
+         1.6);
+}
 
 void Step22() {
-    Path({DevicePt(FirstRadius + ArcPoint), DeviceXY(TopOnCE, FirstRadius + ArcPoint), DevicePt(FirstRadius + Ellipse1)});
+    Path({DevicePt(FirstRadius + ArcPoint), DeviceXY(TopOnCE, FirstRadius + ArcPoint),
+          DevicePt(FirstRadius + Ellipse1)});
     Line(ThinPen(2), DevicePt(FirstRadius + Ellipse1), DevicePt(FirstRadius + Ellipse3));
     Line(DevicePt(FirstRadius + Ellipse2), DevicePt(FirstRadius + Ellipse4));
     FirstRadiusPoints();
@@ -498,7 +519,8 @@ void Step26() {
 
 void Step27() {
     Select(ThinPen(4));
-    Path({DevicePt(SecondRadius + ArcPoint), DeviceXY(TopOnCE, SecondRadius + ArcPoint), DevicePt(SecondRadius + Ellipse1)});
+    Path({DevicePt(SecondRadius + ArcPoint), DeviceXY(TopOnCE, SecondRadius + ArcPoint),
+          DevicePt(SecondRadius + Ellipse1)});
     Line(ThinPen(2), DevicePt(SecondRadius + Ellipse1), DevicePt(SecondRadius + Ellipse3));
     Line(DevicePt(SecondRadius + Ellipse2), DevicePt(SecondRadius + Ellipse4));
     SecondRadiusPoints();
@@ -509,9 +531,13 @@ void Step28() {
     Select(ColorBrush(14));
     Path({DevicePt(CentreOnCE), {HalfSquareX(), DevicePt(SecondRadius).y}, {HalfSquareX(), DevicePt(TopOnCE).y}});
     Path({{HalfSquareX(), DevicePt(SecondRadius).y}, DeviceXY(TopOnCE, SecondRadius), DevicePt(L)});
-    const int lines[][2] = {{SecondRadius + Across5, SecondRadius + OnSide4}, {SecondRadius + Across4, SecondRadius + OnSide5}, {SquareTop4, SecondRadius + OnSide4}, {SquareTop5, SecondRadius + OnSide5}};
+    const int lines[][2] = {{SecondRadius + Across5, SecondRadius + OnSide4},
+                            {SecondRadius + Across4, SecondRadius + OnSide5},
+                            {SquareTop4, SecondRadius + OnSide4},
+                            {SquareTop5, SecondRadius + OnSide5}};
     for (const auto& l : lines) Line(DevicePt(l[0]), DevicePt(l[1]));
-    Path({DevicePt(SecondRadius + ArcPoint), DeviceXY(TopOnCE, SecondRadius + ArcPoint), DevicePt(SecondRadius + Ellipse1)});
+    Path({DevicePt(SecondRadius + ArcPoint), DeviceXY(TopOnCE, SecondRadius + ArcPoint),
+          DevicePt(SecondRadius + Ellipse1)});
     Line(DevicePt(SecondRadius + Ellipse1), DevicePt(SecondRadius + Ellipse3));
     Line(DevicePt(SecondRadius + Ellipse2), DevicePt(SecondRadius + Ellipse4));
     HalfCircleOnCE();
@@ -520,12 +546,21 @@ void Step28() {
 }
 
 void Step29() {
-    Path(ThickPen(4), {DevicePt(DiameterAt5), DevicePt(FirstRadius + Ellipse2), DevicePt(OnDiagonal1), DevicePt(SecondRadius + Ellipse2), DevicePt(DiameterTop), DevicePt(SecondRadius + Ellipse1), DevicePt(OnDiagonal2), DevicePt(FirstRadius + Ellipse1), DevicePt(DiameterAt4), DevicePt(FirstRadius + Ellipse3), DevicePt(OnDiagonal3), DevicePt(SecondRadius + Ellipse3), DevicePt(DiameterBottom), DevicePt(SecondRadius + Ellipse4), DevicePt(OnDiagonal4), DevicePt(FirstRadius + Ellipse4), DevicePt(DiameterAt5)});
+    Path(ThickPen(4), {DevicePt(DiameterAt5), DevicePt(FirstRadius + Ellipse2), DevicePt(OnDiagonal1),
+                       DevicePt(SecondRadius + Ellipse2), DevicePt(DiameterTop), DevicePt(SecondRadius + Ellipse1),
+                       DevicePt(OnDiagonal2), DevicePt(FirstRadius + Ellipse1), DevicePt(DiameterAt4),
+                       DevicePt(FirstRadius + Ellipse3), DevicePt(OnDiagonal3), DevicePt(SecondRadius + Ellipse3),
+                       DevicePt(DiameterBottom), DevicePt(SecondRadius + Ellipse4), DevicePt(OnDiagonal4),
+                       DevicePt(FirstRadius + Ellipse4), DevicePt(DiameterAt5)});
     Select(ThinPen(9));
     DiagonalEllipsePoints();
-    Dots({DevicePt(FirstRadius + Ellipse2), DevicePt(FirstRadius + Ellipse1), DevicePt(FirstRadius + Ellipse3), DevicePt(FirstRadius + Ellipse4), DevicePt(SecondRadius + Ellipse2), DevicePt(SecondRadius + Ellipse1), DevicePt(SecondRadius + Ellipse3), DevicePt(SecondRadius + Ellipse4)}, 1.6);
+    Dots({DevicePt(FirstRadius + Ellipse2), DevicePt(FirstRadius + Ellipse1), DevicePt(FirstRadius + Ellipse3),
+          DevicePt(FirstRadius + Ellipse4), DevicePt(SecondRadius + Ellipse2), DevicePt(SecondRadius + Ellipse1),
+          DevicePt(SecondRadius + Ellipse3), DevicePt(SecondRadius + Ellipse4)},
+         1.6);
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(OOnPlane)}, 2.5);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(DiameterTop), DevicePt(DiameterBottom), DevicePt(DiameterAt4), DevicePt(DiameterAt5)}, 2);
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(DiameterTop), DevicePt(DiameterBottom), DevicePt(DiameterAt4), DevicePt(DiameterAt5)}, 2);
 }
 
 // clang-format off

@@ -40,11 +40,12 @@ const char* const Digits[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10",
 
 // The facade's feet F2-F7 (the window and door edges on the ground line),
 // in the order of the scale.
-const int FeetOf[6] = {Window1SillLeft, Window1SillRight, DoorLeftFoot, DoorRightFoot, Window2SillLeft, Window2SillRight};
+const int FeetOf[6] = {Window1SillLeft, Window1SillRight, DoorLeftFoot,
+                       DoorRightFoot,   Window2SillLeft,  Window2SillRight};
 
-Pt Scale(int k) { return DeviceXY(S2 + k - 2, S2); }        // Sk, k = 2..7
-Pt FootF(int k) { return DeviceXY(FeetOf[k - 2], A); }       // Fk, k = 2..7
-Pt NearEdge(int k) { return DeviceXY(Ep, V9 + k - 9); }     // Vk, k = 9..12
+Pt Scale(int k) { return DeviceXY(S2 + k - 2, S2); }     // Sk, k = 2..7
+Pt FootF(int k) { return DeviceXY(FeetOf[k - 2], A); }   // Fk, k = 2..7
+Pt NearEdge(int k) { return DeviceXY(Ep, V9 + k - 9); }  // Vk, k = 9..12
 Pt FacadeHeight(int k) {                                 // Hk, k = 9..12
     static const int From[] = {PlinthRight, Window1SillLeft, Window1TopRight, DoorRightTop};
     return DeviceXY(PlinthRight, From[k - 9]);
@@ -85,7 +86,8 @@ void ComputeWallAndScale() {
     const double k70 = std::tan(Radians(70));
     const Crossings hits = IntersectLineCircle(tx[Cp], ty[Cp], ty[A] - ty[B], tx[Cp], ty[Cp], k70);
     d.Set(I8, hits.b);
-    const double heights[4] = {ty[A] - ty[PlinthRight], ty[A] - ty[Window1SillLeft], ty[A] - ty[Window1TopRight], ty[A] - ty[DoorRightTop]};
+    const double heights[4] = {ty[A] - ty[PlinthRight], ty[A] - ty[Window1SillLeft], ty[A] - ty[Window1TopRight],
+                               ty[A] - ty[DoorRightTop]};
     for (int k = 0; k < 4; ++k) {
         const Crossings hits2 = IntersectLineCircle(tx[I8], ty[I8], heights[k], tx[I8], ty[I8], k70);
         d.Set(I8 + 1 + k, hits2.a);
@@ -137,14 +139,10 @@ void HorizonAndL() {
 
 void Labels0() {
     const Pt h = DeviceXY(HorizonRight, HorizonLeft), e = DeviceXY(PlinthRight, A);
-    Labels(I18, {LabelNear(DevicePt(A), -13, 2, "A"),
-                   LabelNear(DevicePt(B), -5, -19, "B"),
-                   LabelNear(DevicePt(C), -4, -19, "C"),
-                   LabelNear(DevicePt(Ap), -6, 4, "A"),
-                   LabelNear(DevicePt(Bp), -5, -19, "B"),
-                   LabelNear(DevicePt(Cp), -4, -19, "C"),
-                   LabelNear(DevicePt(Ep), -2, 3, "E"),
-                   LabelNear(DevicePt(L), -3, -20, "L")});
+    Labels(I18, {LabelNear(DevicePt(A), -13, 2, "A"), LabelNear(DevicePt(B), -5, -19, "B"),
+                 LabelNear(DevicePt(C), -4, -19, "C"), LabelNear(DevicePt(Ap), -6, 4, "A"),
+                 LabelNear(DevicePt(Bp), -5, -19, "B"), LabelNear(DevicePt(Cp), -4, -19, "C"),
+                 LabelNear(DevicePt(Ep), -2, 3, "E"), LabelNear(DevicePt(L), -3, -20, "L")});
     Labels(I18, {LabelNear(e, 0, 2, "E"), LabelNear(h, -10, -18, "h")});
 }
 
@@ -153,9 +151,10 @@ void Results() {
     const int w[4] = {W2, W2 + 1, W2 + 4, W2 + 5};
     Path({DeviceXY(w[0], SillsAt), DeviceXY(w[1], SillsAt + 1), DeviceXY(w[1], TopsAt + 1), DeviceXY(w[0], TopsAt),
           DeviceXY(w[0], SillsAt)});
-    Path({DeviceXY(w[2], SillsAt + 2), DeviceXY(w[3], SillsAt + 3), DeviceXY(w[3], TopsAt + 3), DeviceXY(w[2], TopsAt + 2),
-          DeviceXY(w[2], SillsAt + 2)});
-    Path({DeviceXY(W2 + 3, DoorFoot + 1), DeviceXY(W2 + 3, DoorTop + 1), DeviceXY(W2 + 2, DoorTop), DeviceXY(W2 + 2, DoorFoot)});
+    Path({DeviceXY(w[2], SillsAt + 2), DeviceXY(w[3], SillsAt + 3), DeviceXY(w[3], TopsAt + 3),
+          DeviceXY(w[2], TopsAt + 2), DeviceXY(w[2], SillsAt + 2)});
+    Path({DeviceXY(W2 + 3, DoorFoot + 1), DeviceXY(W2 + 3, DoorTop + 1), DeviceXY(W2 + 2, DoorTop),
+          DeviceXY(W2 + 2, DoorFoot)});
 }
 
 void Step0() {
@@ -220,9 +219,14 @@ void Step4() {
     ScaleMarks(2);
 }
 
-void WallBaseMarks() { Dots(ThinPen(4), ColorBrush(14), {DevicePt(W2), DevicePt(W2 + 1), DevicePt(W2 + 2), DevicePt(W2 + 3), DevicePt(W2 + 4), DevicePt(W2 + 5)}, 2); }
+void WallBaseMarks() {
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(W2), DevicePt(W2 + 1), DevicePt(W2 + 2), DevicePt(W2 + 3), DevicePt(W2 + 4), DevicePt(W2 + 5)}, 2);
+}
 
-void Step5() { Dots({DevicePt(W2), DevicePt(W2 + 1), DevicePt(W2 + 2), DevicePt(W2 + 3), DevicePt(W2 + 4), DevicePt(W2 + 5)}, 2); }
+void Step5() {
+    Dots({DevicePt(W2), DevicePt(W2 + 1), DevicePt(W2 + 2), DevicePt(W2 + 3), DevicePt(W2 + 4), DevicePt(W2 + 5)}, 2);
+}
 
 void Step6() {
     Select(ThinPen(14));
@@ -257,13 +261,17 @@ void Step8() {
     Text15_16Page3();
 }
 
-void InclinedMarks() { Dots(ThinPen(4), ColorBrush(14), {DevicePt(I8), DevicePt(I8 + 1), DevicePt(I8 + 2), DevicePt(I8 + 3), DevicePt(I8 + 4)}, 2); }
+void InclinedMarks() {
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(I8), DevicePt(I8 + 1), DevicePt(I8 + 2), DevicePt(I8 + 3), DevicePt(I8 + 4)}, 2);
+}
 
 void Step9() {
     Line(ThinPen(4), DevicePt(Cp), DevicePt(I8));
     InclinedMarks();
-    Labels(R15, {LabelNear(DevicePt(I8), 7, -7, "8"), LabelNear(DevicePt(I8 + 1), 7, -7, "9"), LabelNear(DevicePt(I8 + 2), 7, -7, "10"), LabelNear(DevicePt(I8 + 3), 7, -7, "11"),
-                   LabelNear(DevicePt(I8 + 4), 7, -7, "12")});
+    Labels(R15, {LabelNear(DevicePt(I8), 7, -7, "8"), LabelNear(DevicePt(I8 + 1), 7, -7, "9"),
+                 LabelNear(DevicePt(I8 + 2), 7, -7, "10"), LabelNear(DevicePt(I8 + 3), 7, -7, "11"),
+                 LabelNear(DevicePt(I8 + 4), 7, -7, "12")});
 }
 
 void Step10() {

@@ -138,12 +138,15 @@ void ComputeInclinedPlane() {
     d.Meet(C0, UImage, d.Slope(UImage, CImage), DeltaTop, 0);
     d.Set(SideMiddle, (tx[E0] + tx[C0]) / 2, (ty[Base] + ty[C0]) / 2);
     SquareSideSlope = (ty[C0] - ty[Base]) / (tx[C0] - tx[E0]);
-    const Crossings hits3 = IntersectLineCircle(tx[SideMiddle], ty[SideMiddle], r, tx[SideMiddle], ty[SideMiddle], SquareSideSlope);
+    const Crossings hits3 = IntersectLineCircle(tx[SideMiddle], ty[SideMiddle], r, tx[SideMiddle], ty[SideMiddle],
+                                                SquareSideSlope);
     d.Set(SideCircle1, hits3.a);
     d.Set(SideCircle2, hits3.b);
-    for (int k = 0; k < 3; ++k) d.Meet(EdgeMiddle + k, E1Image, d.Slope(E1Image, CImage), SideMiddle + k, d.Slope(UImage, SideMiddle + k));
     for (int k = 0; k < 3; ++k)
-        d.Set(OppositeMiddle + k, Meet(d.Stored(A1Image), d.Slope(A1Image, BImage), d.Stored(EdgeMiddle + k), Slope(n1, d.Stored(EdgeMiddle + k))));
+        d.Meet(EdgeMiddle + k, E1Image, d.Slope(E1Image, CImage), SideMiddle + k, d.Slope(UImage, SideMiddle + k));
+    for (int k = 0; k < 3; ++k)
+        d.Set(OppositeMiddle + k, Meet(d.Stored(A1Image), d.Slope(A1Image, BImage), d.Stored(EdgeMiddle + k),
+                                       Slope(n1, d.Stored(EdgeMiddle + k))));
     d.Set(BaseCircleLeft, tx[CircleCentreOnBase] - r, ty[Base]);
     d.Set(BaseCircleRight, tx[CircleCentreOnBase] + r, ty[Base]);
     d.Meet(AECircleLeft, A1Image, d.Slope(A1Image, E1Image), BaseCircleLeft, d.Slope(VImage, BaseCircleLeft));
@@ -157,13 +160,16 @@ void ComputeInclinedPlane() {
     d.Meet(TouchLeft, LImage, d.Slope(LImage, AECircleLeft), EdgeMiddle, d.Slope(OppositeMiddle, EdgeMiddle));
     d.Meet(Touch1, LImage, d.Slope(LImage, CentreOnAE), EdgeCircle1, d.Slope(OppositeCircle1, EdgeCircle1));
     d.Meet(Touch2, LImage, d.Slope(LImage, CentreOnAE), EdgeCircle2, d.Slope(OppositeCircle2, EdgeCircle2));
-    const Crossings hits4 = IntersectLineCircle(tx[CircleCentreOnBase], ty[CircleCentreOnBase], r, tx[CircleCentreOnBase], ty[CircleCentreOnBase], 1);
+    const Crossings hits4 = IntersectLineCircle(tx[CircleCentreOnBase], ty[CircleCentreOnBase], r,
+                                                tx[CircleCentreOnBase], ty[CircleCentreOnBase], 1);
     d.Set(Diagonal1, hits4.b);
-    const Crossings hits5 = IntersectLineCircle(tx[CircleCentreOnBase], ty[CircleCentreOnBase], r, tx[CircleCentreOnBase], ty[CircleCentreOnBase], -1);
+    const Crossings hits5 = IntersectLineCircle(tx[CircleCentreOnBase], ty[CircleCentreOnBase], r,
+                                                tx[CircleCentreOnBase], ty[CircleCentreOnBase], -1);
     d.Set(Diagonal2, hits5.a);
     for (int k = 0; k < 2; ++k) {
         const Pt foot = {tx[Diagonal1 + k], ty[Base]};
-        d.Set(DiagonalFoot1 + k, Meet(d.Stored(A1Image), d.Slope(A1Image, E1Image), foot, Slope(d.Stored(VImage), foot)));
+        d.Set(DiagonalFoot1 + k,
+              Meet(d.Stored(A1Image), d.Slope(A1Image, E1Image), foot, Slope(d.Stored(VImage), foot)));
     }
     d.Meet(OnDiagonal1, RectangleCentre, d.Slope(SquareLeft1, SquareRight2), LImage, d.Slope(LImage, DiagonalFoot1));
     d.Meet(OnDiagonal2, RectangleCentre, d.Slope(SquareLeft2, SquareRight1), LImage, d.Slope(LImage, DiagonalFoot1));
@@ -192,11 +198,15 @@ void ProfileLinks() {
 
 void LabelsOfThreeViews() {
     const Pt b3 = ProfileB(), a3 = ProfileA();
-    Labels(I18, {LabelNear(DevicePt(A1), 6, -22, "A"), LabelNear(DevicePt(B1), 6, 3, "B"), LabelNear(DevicePt(C1), -19, 3, "C"), LabelNear(DevicePt(E1), -19, -22, "E"),
-                   LabelNear(DevicePt(A2), 6, -22, "A"), LabelNear(DevicePt(B2), 6, 3, "B"), LabelNear(DevicePt(C2), -19, 3, "C"), LabelNear(DevicePt(E2), -19, -22, "E")});
+    Labels(I18, {LabelNear(DevicePt(A1), 6, -22, "A"), LabelNear(DevicePt(B1), 6, 3, "B"),
+                 LabelNear(DevicePt(C1), -19, 3, "C"), LabelNear(DevicePt(E1), -19, -22, "E"),
+                 LabelNear(DevicePt(A2), 6, -22, "A"), LabelNear(DevicePt(B2), 6, 3, "B"),
+                 LabelNear(DevicePt(C2), -19, 3, "C"), LabelNear(DevicePt(E2), -19, -22, "E")});
     Labels(I18, {LabelNear(b3, 10, -13, "B  = C"), LabelNear(a3, -5, -25, "A  = E")});
-    Labels(R13, {LabelNear(DevicePt(A1), 16, -14, "1"), LabelNear(DevicePt(B1), 16, 11, "1"), LabelNear(DevicePt(C1), -9, 11, "1"), LabelNear(DevicePt(E1), -9, -14, "1"),
-                   LabelNear(DevicePt(A2), 16, -14, "2"), LabelNear(DevicePt(B2), 16, 11, "2"), LabelNear(DevicePt(C2), -9, 11, "2"), LabelNear(DevicePt(E2), -9, -14, "2")});
+    Labels(R13, {LabelNear(DevicePt(A1), 16, -14, "1"), LabelNear(DevicePt(B1), 16, 11, "1"),
+                 LabelNear(DevicePt(C1), -9, 11, "1"), LabelNear(DevicePt(E1), -9, -14, "1"),
+                 LabelNear(DevicePt(A2), 16, -14, "2"), LabelNear(DevicePt(B2), 16, 11, "2"),
+                 LabelNear(DevicePt(C2), -9, 11, "2"), LabelNear(DevicePt(E2), -9, -14, "2")});
     Labels(R13, {LabelNear(b3, 20, -4, "3"), LabelNear(b3, 51, -4, "3"), LabelNear(a3, 4, -17, "3"),
                  LabelNear(a3, 35, -17, "3")});
 }
@@ -245,7 +255,8 @@ void Step2() {
     RightAngleSign({DevicePt(SignOnTrace), DevicePt(SignCorner), DevicePt(SignOnAxis), DevicePt(SignDot)}, Sy(1.8));
     Line(ThinPen(4), DevicePt(S1), DevicePt(P1));
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(S1), DevicePt(P1)});
-    Labels(I18, {LabelNear(DevicePt(TraceKEnd), -17, -8, "k"), LabelNear(DevicePt(S1), 10, -5, "S"), LabelNear(DevicePt(P1), -22, -15, "P")});
+    Labels(I18, {LabelNear(DevicePt(TraceKEnd), -17, -8, "k"), LabelNear(DevicePt(S1), 10, -5, "S"),
+                 LabelNear(DevicePt(P1), -22, -15, "P")});
     Labels(R13, {LabelNear(DevicePt(S1), 20, 3, "1"), LabelNear(DevicePt(P1), -12, -7, "1")});
     Text15_17Page2();
 }
@@ -258,7 +269,8 @@ void Step3() {
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(Trace4), DevicePt(Trace1), DevicePt(Trace3), DevicePt(Trace2)});
     Labels(I18, {LabelNear(DevicePt(L1), 9, -5, "L"), LabelNear(DevicePt(N1), 2, 3, "N")});
     Labels(R13, {LabelNear(DevicePt(L1), 19, 3, "1"), LabelNear(DevicePt(N1), 12, 11, "1")});
-    Labels(R15, {LabelNear(DevicePt(Trace1), 9, -5, "1"), LabelNear(DevicePt(Trace4), -18, -5, "4"), LabelNear(DevicePt(Trace3), 0, 2, "3"), LabelNear(DevicePt(Trace2), 5, -2, "2")});
+    Labels(R15, {LabelNear(DevicePt(Trace1), 9, -5, "1"), LabelNear(DevicePt(Trace4), -18, -5, "4"),
+                 LabelNear(DevicePt(Trace3), 0, 2, "3"), LabelNear(DevicePt(Trace2), 5, -2, "2")});
 }
 
 void Step4() {
@@ -269,11 +281,14 @@ void Step4() {
     for (const Pt& h : {DeviceXY(Lh, P), DeviceXY(Nh, P)}) Line(h, {h.x, h.y + Sy(20)});
     Select(ThinPen(4));
     Select(ColorBrush(4));
-    for (const Pt& p : {DeviceXY(P, Base), DeviceXY(Lh, Base), DeviceXY(Nh, Base), DevicePt(P), DeviceXY(Lh, P), DeviceXY(Nh, P)}) Dot(p);
+    for (const Pt& p :
+         {DeviceXY(P, Base), DeviceXY(Lh, Base), DeviceXY(Nh, Base), DevicePt(P), DeviceXY(Lh, P), DeviceXY(Nh, P)})
+        Dot(p);
     Select(ColorBrush(14));
     for (const Pt& p : {DeviceXY(One, Base), DeviceXY(Two, Base), DevicePt(Three), DevicePt(Four)}) Dot(p);
     LettersHK();
-    const Pt l1 = DeviceXY(Lh, Base), n1 = DeviceXY(Nh, Base), lh = DeviceXY(Lh, P), nh = DeviceXY(Nh, P), p1 = DeviceXY(P, Base);
+    const Pt l1 = DeviceXY(Lh, Base), n1 = DeviceXY(Nh, Base), lh = DeviceXY(Lh, P), nh = DeviceXY(Nh, P),
+             p1 = DeviceXY(P, Base);
     Labels(I18, {LabelNear(l1, -3, 4, "L"), LabelNear(n1, -3, 4, "N"), LabelNear(lh, 3, -22, "L'"),
                  LabelNear(nh, -22, -25, "N '"), LabelNear(p1, -5, 4, "P")});
     Labels(I18, {LabelNear(DevicePt(P), -3, -21, "P")});
@@ -344,7 +359,9 @@ void Step11() {
     Labels(I15, {LabelNear(DevicePt(CImage), 7, -10, "C'"), LabelNear(DevicePt(BImage), -5, -17, "B'")});
 }
 
-void Perspective() { Path(ThickPen(4), {DevicePt(CImage), DevicePt(BImage), DevicePt(A1Image), DevicePt(E1Image), DevicePt(CImage)}); }
+void Perspective() {
+    Path(ThickPen(4), {DevicePt(CImage), DevicePt(BImage), DevicePt(A1Image), DevicePt(E1Image), DevicePt(CImage)});
+}
 
 void Step12() {
     Perspective();
@@ -410,13 +427,17 @@ void Step16() {
     Dot(Five());
     Labels(I18, {LabelNear(DevicePt(LImage), 7, -10, "L'")});
     LabelsOfThreeViews();
-    Labels(I18, {LabelNear(DevicePt(TraceKEnd), -17, -8, "k"), LabelNear(DevicePt(S1), 10, -5, "S"), LabelNear(DevicePt(P1), -22, -15, "P"), LabelNear(DevicePt(L1), 9, -5, "L"), LabelNear(DevicePt(N1), 2, 3, "N")});
+    Labels(I18, {LabelNear(DevicePt(TraceKEnd), -17, -8, "k"), LabelNear(DevicePt(S1), 10, -5, "S"),
+                 LabelNear(DevicePt(P1), -22, -15, "P"), LabelNear(DevicePt(L1), 9, -5, "L"),
+                 LabelNear(DevicePt(N1), 2, 3, "N")});
     LettersHK();
     Labels(I18, {LabelNear(nh, -12, -20, "N '")});
     Labels(I18, {LabelNear(DevicePt(P), -3, -21, "P")});
-    Labels(R13, {LabelNear(DevicePt(S1), 20, 3, "1"), LabelNear(DevicePt(P1), -12, -7, "1"), LabelNear(DevicePt(L1), 19, 3, "1"), LabelNear(DevicePt(N1), 12, 11, "1")});
+    Labels(R13, {LabelNear(DevicePt(S1), 20, 3, "1"), LabelNear(DevicePt(P1), -12, -7, "1"),
+                 LabelNear(DevicePt(L1), 19, 3, "1"), LabelNear(DevicePt(N1), 12, 11, "1")});
     DeltaZLabels();
-    Labels(I15, {LabelNear(DevicePt(CImage), 7, -10, "C'"), LabelNear(DevicePt(BImage), -5, -17, "B'"), LabelNear(DevicePt(E1Image), -15, -2, "E'"), LabelNear(DevicePt(A1Image), -15, -2, "A'")});
+    Labels(I15, {LabelNear(DevicePt(CImage), 7, -10, "C'"), LabelNear(DevicePt(BImage), -5, -17, "B'"),
+                 LabelNear(DevicePt(E1Image), -15, -2, "E'"), LabelNear(DevicePt(A1Image), -15, -2, "A'")});
     Labels(R15, {{Five().x, Five().y, -2, 3, "5"}});
     Text15_17Page4();
 }
@@ -482,7 +503,8 @@ void Step22() {
     Select(ThinPen(4));
     Select(ColorBrush(14));
     const Pt o = DevicePt(SideMiddle);
-    DrawEllipseArcBetweenSlopes(o.x, o.y, Sy(CircleRadius), Sy(CircleRadius), SquareSideSlope, SquareSideSlope, SecondToFirst);
+    DrawEllipseArcBetweenSlopes(o.x, o.y, Sy(CircleRadius), Sy(CircleRadius), SquareSideSlope, SquareSideSlope,
+                                SecondToFirst);
     Dots({DevicePt(SideMiddle), DevicePt(SideCircle1), DevicePt(SideCircle2)}, 2);
 }
 
@@ -563,7 +585,8 @@ void Step33() {
 void Step34() {
     Line(ThinPen(14), DevicePt(BImage), DevicePt(E1Image));
     Line(DevicePt(CImage), DevicePt(A1Image));
-    Path(ThickPen(2), {DevicePt(SquareLeft1), DevicePt(SquareLeft2), DevicePt(SquareRight2), DevicePt(SquareRight1), DevicePt(SquareLeft1)});
+    Path(ThickPen(2), {DevicePt(SquareLeft1), DevicePt(SquareLeft2), DevicePt(SquareRight2), DevicePt(SquareRight1),
+                       DevicePt(SquareLeft1)});
     Dots(ThinPen(4), NoBrush, {DevicePt(RectangleCentre), DevicePt(TouchRight)}, 2);
     for (int i : {TouchLeft, Touch1, Touch2}) Dot(DevicePt(i, 0.5, 0), 2);
 }
@@ -576,7 +599,9 @@ void Step35() {
     Select(ThinPen(4));
     Line(DevicePt(CircleCentreOnBase), Low(BaseCircleLeft));
     Line(DevicePt(CircleCentreOnBase), Low(BaseCircleRight));
-    Dots({DevicePt(CircleCentreOnBase), DevicePt(BaseCircleLeft), DevicePt(BaseCircleRight), DevicePt(Diagonal1), DevicePt(Diagonal2)}, 2);
+    Dots({DevicePt(CircleCentreOnBase), DevicePt(BaseCircleLeft), DevicePt(BaseCircleRight), DevicePt(Diagonal1),
+          DevicePt(Diagonal2)},
+         2);
 }
 
 void Step36() {

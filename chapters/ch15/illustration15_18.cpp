@@ -43,7 +43,7 @@ enum : int {
     LineStart, LineEnd, Line1Start, Line1End, A1Image, AImage, Line1AtPlaneEdge, LineAtPlaneEdge,
 };
 // clang-format on
-}
+}  // namespace VerticalPlane
 
 void ComputeVertical() {
     using namespace VerticalPlane;
@@ -81,8 +81,9 @@ void Step0() {
     Line(ThinPen(4), DevicePt(L), DevicePt(PlaneFarFoot));
     Line(DevicePt(L), DevicePt(PlaneFarTop));
     SelectTextColour(BlackText);
-    Labels(I19, {LabelNear(DevicePt(HorizonStart), 10, 3, "h"), LabelNear(DevicePt(LineStart), -5, 15, "a'"), LabelNear(DevicePt(Line1Start), 5, 10, "a'"), LabelNear(DevicePt(L), -5, -20, "L"),
-                   LabelNear(DevicePt(PlaneNearTop), -9, 14, "'"), LabelNear(DevicePt(PlaneFarFoot), 32, -6, "'")});
+    Labels(I19, {LabelNear(DevicePt(HorizonStart), 10, 3, "h"), LabelNear(DevicePt(LineStart), -5, 15, "a'"),
+                 LabelNear(DevicePt(Line1Start), 5, 10, "a'"), LabelNear(DevicePt(L), -5, -20, "L"),
+                 LabelNear(DevicePt(PlaneNearTop), -9, 14, "'"), LabelNear(DevicePt(PlaneFarFoot), 32, -6, "'")});
     Labels(Sym19, {LabelNear(DevicePt(PlaneNearTop), -20, 15, "W"), LabelNear(DevicePt(PlaneFarFoot), 20, -5, "W")});
     Labels(R13, {LabelNear(DevicePt(Line1Start), 14, 20, "1"), LabelNear(DevicePt(PlaneFarFoot), 33, 5, "1")});
     Text15_18Page1();
@@ -104,7 +105,8 @@ void Step2() {
 
 void Step3() {
     using namespace VerticalPlane;
-    WithHiddenPiece(Line1Start, Line1End, {{Line1Start, A1Image}, {Line1End, Line1AtPlaneEdge}}, A1Image, Line1AtPlaneEdge);
+    WithHiddenPiece(Line1Start, Line1End, {{Line1Start, A1Image}, {Line1End, Line1AtPlaneEdge}}, A1Image,
+                    Line1AtPlaneEdge);
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(A1Image)});
 }
 
@@ -127,7 +129,7 @@ enum : int {
     LineStart, LineEnd, Line1End, Line1Start, One1Image, Two1Image, OneImage, TwoImage, NImage, N1Image,
 };
 // clang-format on
-}
+}  // namespace InclinedPlane
 
 void ComputeInclined() {
     using namespace InclinedPlane;
@@ -173,11 +175,14 @@ void Step5() {
     Line(ThickPen(4), DevicePt(LineStart), DevicePt(LineEnd));
     Line(DevicePt(Line1Start), DevicePt(Line1End));
     const Pt k = DeviceXY(HorizonStart, BaseEnd);
-    Labels(I19, {LabelNear(DevicePt(HorizonStart), 10, 3, "h"), LabelNear(DevicePt(AImage), -18, -10, "A'"), LabelNear(DevicePt(BImage), 7, -10, "B'"), LabelNear(DevicePt(CImage), 9, -10, "C '"),
-                   LabelNear(DevicePt(A1Image), -20, -10, "A'"), LabelNear(DevicePt(B1Image), 7, -10, "B'"), LabelNear(DevicePt(C1Image), 11, -8, "C '"), LabelNear(DevicePt(LineEnd), -35, -38, "a'"),
-                   LabelNear(DevicePt(Line1End), -20, 4, "a'")});
+    Labels(I19, {LabelNear(DevicePt(HorizonStart), 10, 3, "h"), LabelNear(DevicePt(AImage), -18, -10, "A'"),
+                 LabelNear(DevicePt(BImage), 7, -10, "B'"), LabelNear(DevicePt(CImage), 9, -10, "C '"),
+                 LabelNear(DevicePt(A1Image), -20, -10, "A'"), LabelNear(DevicePt(B1Image), 7, -10, "B'"),
+                 LabelNear(DevicePt(C1Image), 11, -8, "C '"), LabelNear(DevicePt(LineEnd), -35, -38, "a'"),
+                 LabelNear(DevicePt(Line1End), -20, 4, "a'")});
     Labels(I19, {LabelNear(k, 10, -20, "k")});
-    Labels(R13, {LabelNear(DevicePt(A1Image), -10, 0, "1"), LabelNear(DevicePt(B1Image), 17, 0, "1"), LabelNear(DevicePt(C1Image), 21, 2, "1"), LabelNear(DevicePt(Line1End), -10, 14, "1")});
+    Labels(R13, {LabelNear(DevicePt(A1Image), -10, 0, "1"), LabelNear(DevicePt(B1Image), 17, 0, "1"),
+                 LabelNear(DevicePt(C1Image), 21, 2, "1"), LabelNear(DevicePt(Line1End), -10, 14, "1")});
     Text15_18Page2();
 }
 
@@ -191,9 +196,11 @@ void Step6() {
     Line(DevicePt(Line1Start), DevicePt(Line1End));
     Select(ThinPen(0));
     Line(DevicePt(HorizonStart), DeviceXY(BaseEnd, HorizonStart));
-    Labels(I19, {LabelNear(DevicePt(AImage), -18, -10, "A'"), LabelNear(DevicePt(CImage), 9, -10, "C '"), LabelNear(DevicePt(A1Image), -20, -10, "A'"), LabelNear(DevicePt(B1Image), 7, -10, "B'"),
-                   LabelNear(DevicePt(LineEnd), -35, -38, "a'"), LabelNear(DevicePt(Line1End), -20, 4, "a'")});
-    Labels(R13, {LabelNear(DevicePt(A1Image), -10, 0, "1"), LabelNear(DevicePt(B1Image), 17, 0, "1"), LabelNear(DevicePt(Line1End), -10, 14, "1")});
+    Labels(I19, {LabelNear(DevicePt(AImage), -18, -10, "A'"), LabelNear(DevicePt(CImage), 9, -10, "C '"),
+                 LabelNear(DevicePt(A1Image), -20, -10, "A'"), LabelNear(DevicePt(B1Image), 7, -10, "B'"),
+                 LabelNear(DevicePt(LineEnd), -35, -38, "a'"), LabelNear(DevicePt(Line1End), -20, 4, "a'")});
+    Labels(R13, {LabelNear(DevicePt(A1Image), -10, 0, "1"), LabelNear(DevicePt(B1Image), 17, 0, "1"),
+                 LabelNear(DevicePt(Line1End), -10, 14, "1")});
 }
 
 void Step7() {
@@ -260,7 +267,10 @@ void ComputeTwoPlanes() {
     CopyTableToDevice(0, 99);
 }
 
-void VanishingDots() { using namespace TwoPlanes; Dots(ThinPen(4), ColorBrush(4), {DevicePt(L), DevicePt(F), DevicePt(U), DevicePt(V)}, 2); }
+void VanishingDots() {
+    using namespace TwoPlanes;
+    Dots(ThinPen(4), ColorBrush(4), {DevicePt(L), DevicePt(F), DevicePt(U), DevicePt(V)}, 2);
+}
 
 void Step11() {
     using namespace TwoPlanes;
@@ -275,9 +285,13 @@ void Step11() {
     Select(ThickPen(4));
     const int sides[][2] = {{E, A}, {E, C}, {A, B}, {C, B}, {H, G}, {H, K}, {G, T}, {K, T}};
     for (const auto& l : sides) Line(DevicePt(l[0]), DevicePt(l[1]));
-    Labels(I18, {LabelNear(DevicePt(HorizonStart), 10, 3, "h"), LabelNear(DevicePt(H), -18, -7, "H"), LabelNear(DevicePt(G), 8, 1, "G"), LabelNear(DevicePt(K), 7, -2, "K"), LabelNear(DevicePt(T), -2, -20, "T"),
-                   LabelNear(DevicePt(A), -15, -5, "A"), LabelNear(DevicePt(B), -5, -20, "B"), LabelNear(DevicePt(C), 8, -7, "C"), LabelNear(DevicePt(E), 8, -6, "E"), LabelNear(DevicePt(L), -6, 4, "L"),
-                   LabelNear(DevicePt(F), -2, 4, "F"), LabelNear(DevicePt(U), -18, -4, "U"), LabelNear(DevicePt(V), 7, -4, "V")});
+    Labels(
+        I18,
+        {LabelNear(DevicePt(HorizonStart), 10, 3, "h"), LabelNear(DevicePt(H), -18, -7, "H"),
+         LabelNear(DevicePt(G), 8, 1, "G"), LabelNear(DevicePt(K), 7, -2, "K"), LabelNear(DevicePt(T), -2, -20, "T"),
+         LabelNear(DevicePt(A), -15, -5, "A"), LabelNear(DevicePt(B), -5, -20, "B"), LabelNear(DevicePt(C), 8, -7, "C"),
+         LabelNear(DevicePt(E), 8, -6, "E"), LabelNear(DevicePt(L), -6, 4, "L"), LabelNear(DevicePt(F), -2, 4, "F"),
+         LabelNear(DevicePt(U), -18, -4, "U"), LabelNear(DevicePt(V), 7, -4, "V")});
     Text15_18Page3();
 }
 
@@ -300,7 +314,10 @@ void Step14() {
     Labels(I18, {LabelNear(DevicePt(Q), -5, -22, "Q")});
 }
 
-void Step15() { using namespace TwoPlanes; Line(DevicePt(N), DevicePt(Q)); }
+void Step15() {
+    using namespace TwoPlanes;
+    Line(DevicePt(N), DevicePt(Q));
+}
 
 void Step16() {
     using namespace TwoPlanes;

@@ -58,7 +58,7 @@ void ComputePyramid() {
     d.Set(T2, tx[E1] - 5, ty[A2] - 150);
     d.Set(T1, tx[T2], ty[A2] + 20);
     const double p = Slope(d.Stored(C1), {0.6 * tx[A1] + 0.4 * tx[E1], 0.6 * ty[A1] + 0.4 * ty[E1]});
-    const double kk = -1 / p;   // the trace k
+    const double kk = -1 / p;  // the trace k
     PointAlong(d, P1, C1, p, 30, LargerX);
     PointAlong(d, KStart, P1, kk, 200, SmallerX);
     PointAlong(d, KEnd, P1, kk, 155, LargerX);
@@ -81,7 +81,10 @@ void ComputePyramid() {
     const struct {
         int into, from;
         double side;
-    } carried[] = {{Fx, F1, -1}, {Lx, L1, 1}, {One, PlanPoint1, 1}, {Two, PlanPoint2, 1}, {Three, PlanPoint3, 1}, {Four, PlanPoint4, -1}, {Five, PlanPoint5, -1}};
+    } carried[] = {{Fx, F1, -1},           {Lx, L1, 1},
+                   {One, PlanPoint1, 1},   {Two, PlanPoint2, 1},
+                   {Three, PlanPoint3, 1}, {Four, PlanPoint4, -1},
+                   {Five, PlanPoint5, -1}};
     for (const auto& c : carried) tx[c.into] = tx[Principal] + c.side * Enlarged * Distance(d, P1, c.from);
     const Pt f = StoredOnHorizon(Fx), l = StoredOnHorizon(Lx);
     d.Set(Tp1, PointAtX(StoredOnBase(One), Slope(StoredOnBase(One), StoredOnHorizon(Principal)), tx[Two]));
@@ -126,11 +129,15 @@ void Step0() {
     Line({x + Sx(45), y4 + Sy(75)}, {x + Sx(20), y4 + Sy(75)});
     SelectTextColour(BlackText);
     const Pt c2 = PointC2(), e2 = E2();
-    Labels(I18, {LabelNear(DevicePt(A1), -16, -8, "A"), LabelNear(DevicePt(B1), -18, -8, "B"), LabelNear(DevicePt(C1), -24, -17, "C"), LabelNear(DevicePt(E1), -9, 6, "E"), LabelNear(DevicePt(T1), -22, -10, "T"),
-                   LabelNear(DevicePt(A2), -18, -23, "A"), LabelNear(DevicePt(B2), -18, -23, "B"), LabelNear(DevicePt(T2), -22, -10, "T")});
+    Labels(I18, {LabelNear(DevicePt(A1), -16, -8, "A"), LabelNear(DevicePt(B1), -18, -8, "B"),
+                 LabelNear(DevicePt(C1), -24, -17, "C"), LabelNear(DevicePt(E1), -9, 6, "E"),
+                 LabelNear(DevicePt(T1), -22, -10, "T"), LabelNear(DevicePt(A2), -18, -23, "A"),
+                 LabelNear(DevicePt(B2), -18, -23, "B"), LabelNear(DevicePt(T2), -22, -10, "T")});
     Labels(I18, {LabelNear(c2, 5, -23, "C"), LabelNear(e2, 4, -23, "E")});
-    Labels(R13, {LabelNear(DevicePt(A1), -6, 1, "1"), LabelNear(DevicePt(B1), -8, 1, "1"), LabelNear(DevicePt(C1), -14, -9, "1"), LabelNear(DevicePt(E1), 1, 15, "1"), LabelNear(DevicePt(T1), -14, -1, "1"),
-                   LabelNear(DevicePt(A2), -8, -14, "2"), LabelNear(DevicePt(B2), -8, -14, "2"), LabelNear(DevicePt(T2), -14, -1, "2")});
+    Labels(R13, {LabelNear(DevicePt(A1), -6, 1, "1"), LabelNear(DevicePt(B1), -8, 1, "1"),
+                 LabelNear(DevicePt(C1), -14, -9, "1"), LabelNear(DevicePt(E1), 1, 15, "1"),
+                 LabelNear(DevicePt(T1), -14, -1, "1"), LabelNear(DevicePt(A2), -8, -14, "2"),
+                 LabelNear(DevicePt(B2), -8, -14, "2"), LabelNear(DevicePt(T2), -14, -1, "2")});
     Labels(R13, {LabelNear(c2, 15, -14, "2"), LabelNear(e2, 14, -14, "2")});
     Labels(Sym18, {{x, y4, 26, 56, "D"}});
     Text15_19Page1();
@@ -140,7 +147,8 @@ void Step1() {
     Line(ThickPen(0), DevicePt(KStart), DevicePt(KEnd));
     Line(ThinPen(4), DevicePt(S1), DevicePt(C1));
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(S1), DevicePt(P1)}, 2);
-    Labels(I18, {LabelNear(DevicePt(KStart), -12, -17, "k"), LabelNear(DevicePt(S1), -2, 4, "S"), LabelNear(DevicePt(P1), -14, -24, "P")});
+    Labels(I18, {LabelNear(DevicePt(KStart), -12, -17, "k"), LabelNear(DevicePt(S1), -2, 4, "S"),
+                 LabelNear(DevicePt(P1), -14, -24, "P")});
     Labels(R13, {LabelNear(DevicePt(S1), 7, 14, "1"), LabelNear(DevicePt(P1), -5, -15, "1")});
 }
 
@@ -155,10 +163,14 @@ void Step2() {
 void Step3() {
     const int lines[][2] = {{T1, S1}, {T1, PlanPoint1}, {B1, PlanPoint5}, {C1, PlanPoint4}, {E1, S1}};
     for (const auto& l : lines) Line(DevicePt(l[0]), DevicePt(l[1]));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(PlanPoint1), DevicePt(PlanPoint2), DevicePt(PlanPoint5), DevicePt(PlanPoint4), DevicePt(PlanPoint3)});
+    Dots(
+        ThinPen(4), ColorBrush(14),
+        {DevicePt(PlanPoint1), DevicePt(PlanPoint2), DevicePt(PlanPoint5), DevicePt(PlanPoint4), DevicePt(PlanPoint3)});
     Path(ThinPen(0), {DevicePt(MarkOnK), DevicePt(MarkCorner), DevicePt(MarkOnRay)});
     Dots(ThinPen(0), ColorBrush(0), {DevicePt(MarkDot)}, 1.5);
-    Labels(R15, {LabelNear(DevicePt(PlanPoint1), 6, -3, "1"), LabelNear(DevicePt(PlanPoint2), -2, 8, "2"), LabelNear(DevicePt(PlanPoint3), -1, 6, "3"), LabelNear(DevicePt(PlanPoint4), 6, -2, "4"), LabelNear(DevicePt(PlanPoint5), 6, -2, "5")});
+    Labels(R15, {LabelNear(DevicePt(PlanPoint1), 6, -3, "1"), LabelNear(DevicePt(PlanPoint2), -2, 8, "2"),
+                 LabelNear(DevicePt(PlanPoint3), -1, 6, "3"), LabelNear(DevicePt(PlanPoint4), 6, -2, "4"),
+                 LabelNear(DevicePt(PlanPoint5), 6, -2, "5")});
 }
 
 // The ticks between k' and h at the x of slot i.
@@ -178,8 +190,10 @@ void Step4() {
     Select(ColorBrush(4));
     Dot(DeviceXY(Principal, BaseLeft), 2);
     Dot(DeviceXY(Principal, HorizonRight), 2);
-    const Pt k = DevicePt(BaseLeft), h = DeviceXY(BaseLeft, HorizonRight), p1 = DeviceXY(Principal, BaseLeft), p = DeviceXY(Principal, HorizonRight);
-    Labels(I18, {LabelNear(k, 6, 3, "k"), LabelNear(h, 6, 3, "h"), LabelNear(p1, -2, 4, "P"), LabelNear(p, -2, -20, "P")});
+    const Pt k = DevicePt(BaseLeft), h = DeviceXY(BaseLeft, HorizonRight), p1 = DeviceXY(Principal, BaseLeft),
+             p = DeviceXY(Principal, HorizonRight);
+    Labels(I18,
+           {LabelNear(k, 6, 3, "k"), LabelNear(h, 6, 3, "h"), LabelNear(p1, -2, 4, "P"), LabelNear(p, -2, -20, "P")});
     Labels(R13, {LabelNear(p1, 8, 13, "1")});
 }
 
@@ -203,7 +217,9 @@ void Step6() {
     LinkTicksAt(Lx);
     Select(ThinPen(4));
     Select(ColorBrush(14));
-    for (const Pt& p : {DeviceXY(Fx, BaseLeft), DeviceXY(Lx, BaseLeft), DeviceXY(Fx, HorizonRight), DeviceXY(Lx, HorizonRight)}) Dot(p);
+    for (const Pt& p :
+         {DeviceXY(Fx, BaseLeft), DeviceXY(Lx, BaseLeft), DeviceXY(Fx, HorizonRight), DeviceXY(Lx, HorizonRight)})
+        Dot(p);
     const Pt f = DeviceXY(Fx, HorizonRight), l = DeviceXY(Lx, HorizonRight);
     Labels(I18, {LabelNear(f, -2, -20, "F"), LabelNear(l, -2, -20, "L")});
 }

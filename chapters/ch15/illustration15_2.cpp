@@ -106,8 +106,7 @@ void BuildOblique(double ox, double oy, double s, double u, double v) {
     const double width = 110 * s * 1.1;
     const double depth = 50 * s;
     const double side = 30 * s * 1.5;
-    BuildApparatus({{OriginX, OriginY}, {width, -depth}, {depth, side}, 0.3, 100 * s, {u * s, v * s},
-                    50 * s});
+    BuildApparatus({{OriginX, OriginY}, {width, -depth}, {depth, side}, 0.3, 100 * s, {u * s, v * s}, 50 * s});
 }
 
 // Scene 1 and the picture view beside it (LineInSpace).
@@ -115,19 +114,21 @@ void BuildScene1() {
     using namespace LineInSpace;
     BuildOblique(10, 320, 2.5, 28, 15);
     const double s = Scale;
-    d.Set(A, tx[PlaneDepthEnd] + 12 * s, ty[PlaneDepthEnd] - 65 * s);   // A
-    d.Set(B, tx[PlaneDepthEnd] - 15 * s, ty[PlaneDepthEnd] + 20 * s);   // B
-    d.Set(A1, tx[A], ty[A] + 100 * s);         // A1
-    d.Set(B1, tx[B], ty[B] + 43 * s);          // B1
+    d.Set(A, tx[PlaneDepthEnd] + 12 * s, ty[PlaneDepthEnd] - 65 * s);  // A
+    d.Set(B, tx[PlaneDepthEnd] - 15 * s, ty[PlaneDepthEnd] + 20 * s);  // B
+    d.Set(A1, tx[A], ty[A] + 100 * s);                                 // A1
+    d.Set(B1, tx[B], ty[B] + 43 * s);                                  // B1
     const double kSlope = (ty[BaseEnd] - ty[BaseStart]) / (tx[BaseEnd] - tx[BaseStart]);
-    const Pt meet = IntersectLines(tx[BaseStart], ty[BaseStart], kSlope, tx[S1], ty[S1], (ty[A1] - ty[S1]) / (tx[A1] - tx[S1]));
+    const Pt meet = IntersectLines(tx[BaseStart], ty[BaseStart], kSlope, tx[S1], ty[S1],
+                                   (ty[A1] - ty[S1]) / (tx[A1] - tx[S1]));
     d.Set(A1OnBase, meet.x, meet.y);
-    const Pt meet2 = IntersectLines(tx[BaseStart], ty[BaseStart], kSlope, tx[S1], ty[S1], (ty[B1] - ty[S1]) / (tx[B1] - tx[S1]));
+    const Pt meet2 = IntersectLines(tx[BaseStart], ty[BaseStart], kSlope, tx[S1], ty[S1],
+                                    (ty[B1] - ty[S1]) / (tx[B1] - tx[S1]));
     d.Set(B1OnBase, meet2.x, meet2.y);
-    PointAtX(d, AImage1, S, d.Slope(S, A1), tx[A1OnBase]);   // A'1
-    PointAtX(d, BImage1, S, d.Slope(S, B1), tx[B1OnBase]);   // B'1
-    PointAtX(d, AImage, S, d.Slope(S, A), tx[A1OnBase]);   // A'
-    PointAtX(d, BImage, S, d.Slope(S, B), tx[B1OnBase]);   // B'
+    PointAtX(d, AImage1, S, d.Slope(S, A1), tx[A1OnBase]);  // A'1
+    PointAtX(d, BImage1, S, d.Slope(S, B1), tx[B1OnBase]);  // B'1
+    PointAtX(d, AImage, S, d.Slope(S, A), tx[A1OnBase]);    // A'
+    PointAtX(d, BImage, S, d.Slope(S, B), tx[B1OnBase]);    // B'
     PointAtX(d, HorizonAboveA, HorizonStart, d.Slope(HorizonStart, HorizonEnd), tx[A1OnBase]);
     PointAtX(d, HorizonAboveB, HorizonStart, d.Slope(HorizonStart, HorizonEnd), tx[B1OnBase]);
     // The picture view: the horizon at y 380, the base line the eye height
@@ -138,16 +139,17 @@ void BuildScene1() {
     d.Set(ViewBaseLeft, tx[ViewHorizonLeft], base);
     d.Set(ViewBaseRight, tx[ViewHorizonRight], base);
     d.Set(ViewAImage, tx[ViewHorizonLeft] + 150, 380 + (ty[AImage] - ty[HorizonAboveA]) - 2);
-    d.Set(ViewBImage, tx[ViewAImage] + std::hypot(tx[BImage] - tx[AImage], ty[BImage] - ty[AImage]) - 10, 380 + (ty[BImage] - ty[HorizonAboveB]) + 2);
+    d.Set(ViewBImage, tx[ViewAImage] + std::hypot(tx[BImage] - tx[AImage], ty[BImage] - ty[AImage]) - 10,
+          380 + (ty[BImage] - ty[HorizonAboveB]) + 2);
     d.Set(ViewAImage1, tx[ViewAImage], 380 + (ty[AImage1] - ty[HorizonAboveA]) + 5);
     d.Set(ViewBImage1, tx[ViewBImage], 380 + (ty[BImage1] - ty[HorizonAboveA]) - 7);
     const double rayLSlope = (ty[ViewBImage1] - ty[ViewAImage1]) / (tx[ViewBImage1] - tx[ViewAImage1]);
-    d.Set(ViewLImage1, tx[ViewAImage1] + (380 - ty[ViewAImage1]) / rayLSlope, 380);   // L'1
-    PointAtX(d, ViewLImage, ViewAImage, d.Slope(ViewAImage, ViewBImage), tx[ViewLImage1]);                     // L'
-    d.Set(ViewNImage1, tx[ViewAImage1] + (base - ty[ViewAImage1]) / rayLSlope, base);  // N'1
-    PointAtX(d, ViewNImage, ViewAImage, d.Slope(ViewAImage, ViewBImage), tx[ViewNImage1]);                     // N'
-    d.Set(ViewP, tx[ViewAImage] - 20, 380);                         // P
-    d.Set(ViewD, tx[ViewP] - std::hypot(tx[P1] - tx[S1], ty[P1] - ty[S1]), 380);   // D
+    d.Set(ViewLImage1, tx[ViewAImage1] + (380 - ty[ViewAImage1]) / rayLSlope, 380);         // L'1
+    PointAtX(d, ViewLImage, ViewAImage, d.Slope(ViewAImage, ViewBImage), tx[ViewLImage1]);  // L'
+    d.Set(ViewNImage1, tx[ViewAImage1] + (base - ty[ViewAImage1]) / rayLSlope, base);       // N'1
+    PointAtX(d, ViewNImage, ViewAImage, d.Slope(ViewAImage, ViewBImage), tx[ViewNImage1]);  // N'
+    d.Set(ViewP, tx[ViewAImage] - 20, 380);                                                 // P
+    d.Set(ViewD, tx[ViewP] - std::hypot(tx[P1] - tx[S1], ty[P1] - ty[S1]), 380);            // D
     d.Set(TickOnSP, 0.45 * tx[S] + 0.55 * tx[P], 0.45 * ty[S] + 0.55 * ty[P]);
     d.Set(D, 0.92 * tx[HorizonStart] + 0.08 * tx[P], 0.92 * ty[HorizonStart] + 0.08 * ty[P]);
     d.Set(TickOnPD, (tx[D] + tx[P]) / 2, (ty[D] + ty[P]) / 2);
@@ -163,30 +165,31 @@ void BuildScene2() {
     d.Set(BaseRight, tx[BaseLeft] + 340, ty[BaseLeft]);
     d.Set(HorizonLeft, tx[BaseLeft], ty[BaseLeft] - 150);
     d.Set(HorizonRight, tx[BaseRight], ty[HorizonLeft]);
-    d.Set(AImage, tx[HorizonLeft] + 80, ty[HorizonLeft] - 60);    // A'
-    d.Set(BImage, tx[AImage] + 100, ty[HorizonLeft] + 20);   // B'
-    d.Set(AImage1, tx[AImage], ty[BaseLeft] - 15);         // A'1
-    d.Set(BImage1, tx[BImage], ty[BaseLeft] - 75);         // B'1
-    const Pt meet = IntersectLines(tx[AImage], ty[AImage], (ty[BImage] - ty[AImage]) / (tx[BImage] - tx[AImage]), tx[AImage1], ty[AImage1], (ty[BImage1] - ty[AImage1]) / (tx[BImage1] - tx[AImage1]));
-    d.Set(MImage, meet.x, meet.y);    // M' = M'1
-    MeetLevel(NImage1, AImage1, d.Slope(AImage1, BImage1), ty[BaseLeft]);   // N'1
+    d.Set(AImage, tx[HorizonLeft] + 80, ty[HorizonLeft] - 60);  // A'
+    d.Set(BImage, tx[AImage] + 100, ty[HorizonLeft] + 20);      // B'
+    d.Set(AImage1, tx[AImage], ty[BaseLeft] - 15);              // A'1
+    d.Set(BImage1, tx[BImage], ty[BaseLeft] - 75);              // B'1
+    const Pt meet = IntersectLines(tx[AImage], ty[AImage], (ty[BImage] - ty[AImage]) / (tx[BImage] - tx[AImage]),
+                                   tx[AImage1], ty[AImage1], (ty[BImage1] - ty[AImage1]) / (tx[BImage1] - tx[AImage1]));
+    d.Set(MImage, meet.x, meet.y);                                            // M' = M'1
+    MeetLevel(NImage1, AImage1, d.Slope(AImage1, BImage1), ty[BaseLeft]);     // N'1
     MeetLevel(LImage1, AImage1, d.Slope(AImage1, BImage1), ty[HorizonLeft]);  // L'1
     PointAtX(d, NImage, AImage, d.Slope(AImage, BImage), tx[NImage1]);        // N'
-    PointAtX(d, LImage, AImage, d.Slope(AImage, BImage), tx[LImage1]);       // L'
+    PointAtX(d, LImage, AImage, d.Slope(AImage, BImage), tx[LImage1]);        // L'
 }
 
 // Scene 2 at step 5: a horizontal line, and the line n perpendicular to
 // the picture.
 void ChangeScene2() {
     using namespace HorizontalLine;
-    d.Set(AImage, tx[AImage] - 50, ty[HorizonLeft] - 110);    // A'
-    d.Set(BImage, tx[BImage] - 50, ty[HorizonLeft] - 30);     // B'
-    MeetLevel(LImage, AImage, d.Slope(AImage, BImage), ty[HorizonLeft]);    // L' = L'1
-    d.Set(BImage1, tx[BImage], ty[LImage] + 36);          // B'1
-    PointAtX(d, AImage1, BImage1, d.Slope(BImage1, LImage), tx[AImage]);          // A'1
-    d.Set(NImage1, tx[BaseRight] - 15, ty[BaseLeft]);          // N'1
-    d.Set(P, tx[LImage] + 65, ty[HorizonLeft]);         // P
-    d.Set(NImage, tx[NImage1], ty[HorizonLeft] - 80);         // N'
+    d.Set(AImage, tx[AImage] - 50, ty[HorizonLeft] - 110);                // A'
+    d.Set(BImage, tx[BImage] - 50, ty[HorizonLeft] - 30);                 // B'
+    MeetLevel(LImage, AImage, d.Slope(AImage, BImage), ty[HorizonLeft]);  // L' = L'1
+    d.Set(BImage1, tx[BImage], ty[LImage] + 36);                          // B'1
+    PointAtX(d, AImage1, BImage1, d.Slope(BImage1, LImage), tx[AImage]);  // A'1
+    d.Set(NImage1, tx[BaseRight] - 15, ty[BaseLeft]);                     // N'1
+    d.Set(P, tx[LImage] + 65, ty[HorizonLeft]);                           // P
+    d.Set(NImage, tx[NImage1], ty[HorizonLeft] - 80);                     // N'
 }
 
 // Scene 3: lines in particular positions.
@@ -197,15 +200,15 @@ void BuildScene3() {
     d.Set(HorizonLeft, tx[BaseLeft], ty[BaseLeft] - 180);
     d.Set(HorizonRight, tx[BaseRight], ty[BaseRight] - 180);
     const double h = ty[HorizonLeft];
-    d.Set(AImage, tx[HorizonLeft] + 40, ty[HorizonLeft] - 60);   // A'
-    d.Set(BImage, tx[AImage] + 90, h + 30);       // B'
-    d.Set(AImage1, tx[AImage], h + 70);            // A'1
-    d.Set(BImage1, tx[BImage], h + 70);            // B'1
-    d.Set(CImage, tx[BImage] + 40, h - 30);       // C'
-    d.Set(DImage, tx[CImage] + 100, ty[CImage]);       // D'
-    d.Set(CImage1, tx[CImage], h + 45);           // C'1
-    d.Set(DImage1, tx[DImage], ty[CImage1]);           // D'1
-    d.Set(EImage, tx[DImage1] + 40, h - 80);     // E'
+    d.Set(AImage, tx[HorizonLeft] + 40, ty[HorizonLeft] - 60);  // A'
+    d.Set(BImage, tx[AImage] + 90, h + 30);                     // B'
+    d.Set(AImage1, tx[AImage], h + 70);                         // A'1
+    d.Set(BImage1, tx[BImage], h + 70);                         // B'1
+    d.Set(CImage, tx[BImage] + 40, h - 30);                     // C'
+    d.Set(DImage, tx[CImage] + 100, ty[CImage]);                // D'
+    d.Set(CImage1, tx[CImage], h + 45);                         // C'1
+    d.Set(DImage1, tx[DImage], ty[CImage1]);                    // D'1
+    d.Set(EImage, tx[DImage1] + 40, h - 80);                    // E'
     d.Set(KeptAImage, tx[AImage], ty[AImage]);
     d.Set(KeptBImage, tx[BImage], ty[BImage]);
     ty[KeptAImage1] = ty[AImage1];
@@ -220,16 +223,18 @@ void BuildScene4() {
     d.Set(B1OnBase, 0.45 * tx[BaseStart] + 0.55 * tx[BaseEnd], 0.45 * ty[BaseStart] + 0.55 * ty[BaseEnd]);
     const double k = (ty[A1OnBase] - ty[S1]) / (tx[A1OnBase] - tx[S1]);
     const Crossings hits = IntersectLineCircle(tx[A1OnBase], ty[A1OnBase], 54 * s, tx[S1], ty[S1], k);
-    d.Set(A1, hits.b.x, hits.b.y);   // A1
-    d.Set(B1, IntersectLines(tx[A1], ty[A1], (ty[BaseEnd] - ty[BaseStart]) / (tx[BaseEnd] - tx[BaseStart]), tx[S1], ty[S1],
-                             (ty[B1OnBase] - ty[S1]) / (tx[B1OnBase] - tx[S1])));   // B1
-    d.Set(A, tx[A1], ty[A1] - 80 * s);  // A
-    d.Set(B, tx[B1], ty[B1] - 50 * s);  // B
-    PointAtX(d, AImage, S, d.Slope(S, A), tx[A1OnBase]);      // A'
-    PointAtX(d, BImage, S, d.Slope(S, B), tx[B1OnBase]);      // B'
-    d.Set(TImage, 0.7 * tx[AImage] + 0.3 * tx[BImage], 0.7 * ty[AImage] + 0.3 * ty[BImage]);   // T'
-    d.Set(T, 0.7 * tx[A] + 0.3 * tx[B], 0.7 * ty[A] + 0.3 * ty[B]);   // T
-    d.Set(TImageOnScene3, 0.7 * tx[KeptAImage] + 0.3 * tx[KeptBImage], 0.7 * ty[KeptAImage] + 0.3 * ty[KeptBImage]);   // T' on scene 3
+    d.Set(A1, hits.b.x, hits.b.y);  // A1
+    d.Set(B1,
+          IntersectLines(tx[A1], ty[A1], (ty[BaseEnd] - ty[BaseStart]) / (tx[BaseEnd] - tx[BaseStart]), tx[S1], ty[S1],
+                         (ty[B1OnBase] - ty[S1]) / (tx[B1OnBase] - tx[S1])));                 // B1
+    d.Set(A, tx[A1], ty[A1] - 80 * s);                                                        // A
+    d.Set(B, tx[B1], ty[B1] - 50 * s);                                                        // B
+    PointAtX(d, AImage, S, d.Slope(S, A), tx[A1OnBase]);                                      // A'
+    PointAtX(d, BImage, S, d.Slope(S, B), tx[B1OnBase]);                                      // B'
+    d.Set(TImage, 0.7 * tx[AImage] + 0.3 * tx[BImage], 0.7 * ty[AImage] + 0.3 * ty[BImage]);  // T'
+    d.Set(T, 0.7 * tx[A] + 0.3 * tx[B], 0.7 * ty[A] + 0.3 * ty[B]);                           // T
+    d.Set(TImageOnScene3, 0.7 * tx[KeptAImage] + 0.3 * tx[KeptBImage],
+          0.7 * ty[KeptAImage] + 0.3 * ty[KeptBImage]);  // T' on scene 3
 }
 
 void Step0() {
@@ -256,7 +261,8 @@ void Step0() {
     Line(DevicePt(A1OnBase), DevicePt(AImage));
     Line(DevicePt(B1OnBase), DevicePt(BImage));
     Path({DevicePt(S), DevicePt(S1), DevicePt(P1), DevicePt(P), DevicePt(S)});
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(S), DevicePt(S1), DevicePt(A), DevicePt(B), DevicePt(A1), DevicePt(B1), DevicePt(P1), DevicePt(P)});
+    Dots(ThinPen(4), ColorBrush(4),
+         {DevicePt(S), DevicePt(S1), DevicePt(A), DevicePt(B), DevicePt(A1), DevicePt(B1), DevicePt(P1), DevicePt(P)});
     Select(ThickPen(4));
     Line(DevicePt(HorizonStart), DevicePt(HorizonEnd));
     Line(DevicePt(A), DevicePt(B));
@@ -269,12 +275,18 @@ void Step0() {
     Path({DevicePt(AImage1), ShiftedBy(DevicePt(AImage1), -15, 45), ShiftedBy(DevicePt(AImage1), -35, 45)});
     SelectTextColour(BlackText);
     PictureAndObjectPlaneNames(-25, 12, -8, 26);
-    Labels(19, 0, 3, {LabelNear(DevicePt(A1), 9, -10, "A"), LabelNear(DevicePt(B1), -22, 0, "B"), LabelNear(DevicePt(P), -13, 5, "P"), LabelNear(DevicePt(P1), -12, -30, "P"),
-                      LabelNear(DevicePt(AImage), 9, -10, "A'"), LabelNear(DevicePt(BImage), 13, -38, "B'"), LabelNear(DevicePt(BImage1), 6, -15, "B'"), LabelNear(DevicePt(AImage1), -32, 22, "A'"),
-                      LabelNear(DevicePt(S), -15, -10, "S"), LabelNear(DevicePt(BaseEnd), 5, 3, "k"), LabelNear(DevicePt(HorizonStart), -15, -10, "h"), LabelNear(DevicePt(S1), -3, 3, "S"),
-                      LabelNear(DevicePt(A), -19, -13, "A"), LabelNear(DevicePt(B), 8, -8, "B")});
-    Labels(13, 0, 0, {LabelNear(DevicePt(S1), 7, 13, "1"), LabelNear(DevicePt(A1), 20, 0, "1"), LabelNear(DevicePt(B1), -10, 9, "1"), LabelNear(DevicePt(P1), -5, -20, "1"),
-                      LabelNear(DevicePt(BImage1), 16, -5, "1"), LabelNear(DevicePt(AImage1), -22, 32, "1")});
+    Labels(19, 0, 3,
+           {LabelNear(DevicePt(A1), 9, -10, "A"), LabelNear(DevicePt(B1), -22, 0, "B"),
+            LabelNear(DevicePt(P), -13, 5, "P"), LabelNear(DevicePt(P1), -12, -30, "P"),
+            LabelNear(DevicePt(AImage), 9, -10, "A'"), LabelNear(DevicePt(BImage), 13, -38, "B'"),
+            LabelNear(DevicePt(BImage1), 6, -15, "B'"), LabelNear(DevicePt(AImage1), -32, 22, "A'"),
+            LabelNear(DevicePt(S), -15, -10, "S"), LabelNear(DevicePt(BaseEnd), 5, 3, "k"),
+            LabelNear(DevicePt(HorizonStart), -15, -10, "h"), LabelNear(DevicePt(S1), -3, 3, "S"),
+            LabelNear(DevicePt(A), -19, -13, "A"), LabelNear(DevicePt(B), 8, -8, "B")});
+    Labels(13, 0, 0,
+           {LabelNear(DevicePt(S1), 7, 13, "1"), LabelNear(DevicePt(A1), 20, 0, "1"),
+            LabelNear(DevicePt(B1), -10, 9, "1"), LabelNear(DevicePt(P1), -5, -20, "1"),
+            LabelNear(DevicePt(BImage1), 16, -5, "1"), LabelNear(DevicePt(AImage1), -22, 32, "1")});
     Text15_2Page1();
 }
 
@@ -286,16 +298,20 @@ void Step1() {
     Select(ThickPen(4));
     Line(DevicePt(ViewAImage), DevicePt(ViewBImage));
     Line(DevicePt(ViewAImage1), DevicePt(ViewBImage1));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(ViewAImage), DevicePt(ViewBImage), DevicePt(ViewAImage1), DevicePt(ViewBImage1)});
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(ViewAImage), DevicePt(ViewBImage), DevicePt(ViewAImage1), DevicePt(ViewBImage1)});
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(ViewP), DevicePt(ViewD), DevicePt(D)});
     Select(ThickPen(0));
     Tick(DevicePt(TickOnSP), -3, -5, 3, 5);
     Tick(DevicePt(TickOnPD), -3, 5, 3, -5);
     Tick(DevicePt(ViewTickOnPD), -3, 4, 3, -4);
     SelectTextColour(BlackText);
-    Labels(19, 0, 3, {LabelNear(DevicePt(ViewP), -5, -22, "P"), LabelNear(DevicePt(ViewD), -5, -22, "D"), LabelNear(DevicePt(ViewAImage), -3, -25, "A'"), LabelNear(DevicePt(ViewBImage), -12, 5, "B'"),
-                      LabelNear(DevicePt(ViewAImage1), -10, 5, "A'"), LabelNear(DevicePt(ViewBImage1), -10, 5, "B'"), LabelNear(DevicePt(D), 3, -20, "D"), LabelNear(DevicePt(ViewBaseLeft), 10, 3, "k"),
-                      LabelNear(DevicePt(ViewHorizonLeft), 10, -20, "h")});
+    Labels(19, 0, 3,
+           {LabelNear(DevicePt(ViewP), -5, -22, "P"), LabelNear(DevicePt(ViewD), -5, -22, "D"),
+            LabelNear(DevicePt(ViewAImage), -3, -25, "A'"), LabelNear(DevicePt(ViewBImage), -12, 5, "B'"),
+            LabelNear(DevicePt(ViewAImage1), -10, 5, "A'"), LabelNear(DevicePt(ViewBImage1), -10, 5, "B'"),
+            LabelNear(DevicePt(D), 3, -20, "D"), LabelNear(DevicePt(ViewBaseLeft), 10, 3, "k"),
+            LabelNear(DevicePt(ViewHorizonLeft), 10, -20, "h")});
     Labels(13, 0, 0, {LabelNear(DevicePt(ViewAImage1), 0, 15, "1"), LabelNear(DevicePt(ViewBImage1), 0, 15, "1")});
 }
 
@@ -333,7 +349,8 @@ void PictureLines(double labelDx) {
     Line(DevicePt(AImage), DevicePt(BImage));
     Line(DevicePt(AImage1), DevicePt(BImage1));
     SelectTextColour(BlackText);
-    Labels(19, 0, 3, {LabelNear(DevicePt(BaseLeft), labelDx, 3, "k"), LabelNear(DevicePt(HorizonLeft), labelDx, 3, "h")});
+    Labels(19, 0, 3,
+           {LabelNear(DevicePt(BaseLeft), labelDx, 3, "k"), LabelNear(DevicePt(HorizonLeft), labelDx, 3, "h")});
 }
 
 void Step4() {
@@ -352,11 +369,20 @@ void Step4() {
     Line(DevicePt(AImage), DevicePt(NImage));
     Line(DevicePt(AImage1), DevicePt(NImage1));
     Line(DevicePt(BImage1), DevicePt(LImage1));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(AImage), DevicePt(BImage), DevicePt(AImage1), DevicePt(BImage1), DevicePt(MImage), DevicePt(NImage1), DevicePt(LImage1), DevicePt(NImage), DevicePt(LImage)}, 2);
-    Labels(19, 0, 3, {LabelNear(DevicePt(AImage), 0, -22, "A'"), LabelNear(DevicePt(BImage), -20, -3, "B'"), LabelNear(DevicePt(AImage1), 7, -8, "A'"), LabelNear(DevicePt(BImage1), -4, 4, "B'"),
-                      LabelNear(DevicePt(NImage), -5, -21, "N'"), LabelNear(DevicePt(NImage1), -6, 3, "N'"), LabelNear(DevicePt(LImage), 8, -8, "L'"), LabelNear(DevicePt(LImage1), -6, -25, "L'"),
-                      LabelNear(DevicePt(MImage), 14, -8, "M' = M'")});
-    Labels(13, 0, 0, {LabelNear(DevicePt(AImage1), 17, 2, "1"), LabelNear(DevicePt(BImage1), 6, 14, "1"), LabelNear(DevicePt(NImage1), 4, 13, "1"), LabelNear(DevicePt(LImage1), 4, -15, "1"), LabelNear(DevicePt(MImage), 65, 2, "1")});
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(AImage), DevicePt(BImage), DevicePt(AImage1), DevicePt(BImage1), DevicePt(MImage), DevicePt(NImage1),
+          DevicePt(LImage1), DevicePt(NImage), DevicePt(LImage)},
+         2);
+    Labels(19, 0, 3,
+           {LabelNear(DevicePt(AImage), 0, -22, "A'"), LabelNear(DevicePt(BImage), -20, -3, "B'"),
+            LabelNear(DevicePt(AImage1), 7, -8, "A'"), LabelNear(DevicePt(BImage1), -4, 4, "B'"),
+            LabelNear(DevicePt(NImage), -5, -21, "N'"), LabelNear(DevicePt(NImage1), -6, 3, "N'"),
+            LabelNear(DevicePt(LImage), 8, -8, "L'"), LabelNear(DevicePt(LImage1), -6, -25, "L'"),
+            LabelNear(DevicePt(MImage), 14, -8, "M' = M'")});
+    Labels(13, 0, 0,
+           {LabelNear(DevicePt(AImage1), 17, 2, "1"), LabelNear(DevicePt(BImage1), 6, 14, "1"),
+            LabelNear(DevicePt(NImage1), 4, 13, "1"), LabelNear(DevicePt(LImage1), 4, -15, "1"),
+            LabelNear(DevicePt(MImage), 65, 2, "1")});
     Text15_2Page4();
 }
 
@@ -372,10 +398,15 @@ void Step5() {
     Select(ThinPen(4));
     Line(DevicePt(BImage), DevicePt(LImage));
     Line(DevicePt(BImage1), DevicePt(LImage));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(AImage), DevicePt(BImage), DevicePt(AImage1), DevicePt(BImage1), DevicePt(LImage)}, 2);
-    Labels(19, 0, 3, {LabelNear(DevicePt(AImage), 0, -22, "A'"), LabelNear(DevicePt(BImage), -20, -3, "B'"), LabelNear(DevicePt(AImage1), 7, -8, "A'"), LabelNear(DevicePt(BImage1), -4, 4, "B'"),
-                      LabelNear(DevicePt(LImage), -2, 3, "L' = L'")});
-    Labels(13, 0, 0, {LabelNear(DevicePt(AImage1), 17, 2, "1"), LabelNear(DevicePt(BImage1), 6, 14, "1"), LabelNear(DevicePt(LImage), 40, 13, "1")});
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(AImage), DevicePt(BImage), DevicePt(AImage1), DevicePt(BImage1), DevicePt(LImage)}, 2);
+    Labels(19, 0, 3,
+           {LabelNear(DevicePt(AImage), 0, -22, "A'"), LabelNear(DevicePt(BImage), -20, -3, "B'"),
+            LabelNear(DevicePt(AImage1), 7, -8, "A'"), LabelNear(DevicePt(BImage1), -4, 4, "B'"),
+            LabelNear(DevicePt(LImage), -2, 3, "L' = L'")});
+    Labels(13, 0, 0,
+           {LabelNear(DevicePt(AImage1), 17, 2, "1"), LabelNear(DevicePt(BImage1), 6, 14, "1"),
+            LabelNear(DevicePt(LImage), 40, 13, "1")});
     Text15_2Page5();
 }
 
@@ -387,8 +418,10 @@ void Step6() {
     Line(DevicePt(NImage), DevicePt(P));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(NImage1), DevicePt(NImage)}, 2);
     Dots({DevicePt(P)});
-    Labels(19, 0, 3, {LabelNear(DevicePt(P), 40, -62, "n'"), LabelNear(DevicePt(P), 35, 85, "n'"), LabelNear(DevicePt(P), -4, -22, "P"), LabelNear(DevicePt(NImage), -7, -21, "N'"),
-                      LabelNear(DevicePt(NImage1), -6, 3, "N'")});
+    Labels(19, 0, 3,
+           {LabelNear(DevicePt(P), 40, -62, "n'"), LabelNear(DevicePt(P), 35, 85, "n'"),
+            LabelNear(DevicePt(P), -4, -22, "P"), LabelNear(DevicePt(NImage), -7, -21, "N'"),
+            LabelNear(DevicePt(NImage1), -6, 3, "N'")});
     Labels(13, 0, 0, {LabelNear(DevicePt(P), 45, 95, "1"), LabelNear(DevicePt(NImage1), 4, 13, "1")});
     Text15_2Page6();
 }
@@ -398,8 +431,8 @@ void Step7() {
     BuildScene3();
     CopyTableToDevice(0, 12);
     ClearScreen();
-    const Pt f = XOfYOf(DevicePt(EImage), ShiftedBy(DevicePt(BaseLeft), 0, -100));    // F'
-    const Pt e1 = XOfYOf(DevicePt(EImage), ShiftedBy(DevicePt(BaseLeft), 0, -40));    // E'1 = F'1
+    const Pt f = XOfYOf(DevicePt(EImage), ShiftedBy(DevicePt(BaseLeft), 0, -100));  // F'
+    const Pt e1 = XOfYOf(DevicePt(EImage), ShiftedBy(DevicePt(BaseLeft), 0, -40));  // E'1 = F'1
     PictureLines(5);
     Select(ThickPen(4));
     Line(DevicePt(CImage), DevicePt(DImage));
@@ -411,16 +444,28 @@ void Step7() {
     Line(DevicePt(CImage), DevicePt(CImage1));
     Line(DevicePt(DImage), DevicePt(DImage1));
     Line(e1, f);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(AImage), DevicePt(BImage), DevicePt(AImage1), DevicePt(BImage1), DevicePt(CImage), DevicePt(DImage), DevicePt(CImage1), DevicePt(DImage1), DevicePt(EImage), f}, 2);
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(AImage), DevicePt(BImage), DevicePt(AImage1), DevicePt(BImage1), DevicePt(CImage), DevicePt(DImage),
+          DevicePt(CImage1), DevicePt(DImage1), DevicePt(EImage), f},
+         2);
     Dots(ThinPen(4), ColorBrush(4), {e1});
-    Labels(19, 0, 3, {LabelNear(DevicePt(AImage), 0, -22, "A'"), LabelNear(DevicePt(BImage), -20, -3, "B'"), LabelNear(DevicePt(AImage1), -5, 4, "A'"), LabelNear(DevicePt(BImage1), -8, 4, "B'"),
-                      LabelNear(DevicePt(CImage), -2, -22, "C'"), LabelNear(DevicePt(DImage), -9, -22, "D'"), LabelNear(DevicePt(CImage1), -2, 4, "C'"), LabelNear(DevicePt(DImage1), -10, 4, "D'"),
-                      LabelNear(DevicePt(EImage), 10, -10, "E'"), LabelNear(f, 10, -10, "F'"), LabelNear(e1, -22, 5, "E'  = F'")});
-    Labels(13, 0, 0, {LabelNear(DevicePt(AImage1), 5, 14, "1"), LabelNear(DevicePt(BImage1), 2, 14, "1"), LabelNear(DevicePt(CImage1), 8, 14, "1"), LabelNear(DevicePt(DImage1), 2, 14, "1"),
-                      LabelNear(e1, -12, 15, "1"), LabelNear(e1, 25, 15, "1")});
+    Labels(
+        19, 0, 3,
+        {LabelNear(DevicePt(AImage), 0, -22, "A'"), LabelNear(DevicePt(BImage), -20, -3, "B'"),
+         LabelNear(DevicePt(AImage1), -5, 4, "A'"), LabelNear(DevicePt(BImage1), -8, 4, "B'"),
+         LabelNear(DevicePt(CImage), -2, -22, "C'"), LabelNear(DevicePt(DImage), -9, -22, "D'"),
+         LabelNear(DevicePt(CImage1), -2, 4, "C'"), LabelNear(DevicePt(DImage1), -10, 4, "D'"),
+         LabelNear(DevicePt(EImage), 10, -10, "E'"), LabelNear(f, 10, -10, "F'"), LabelNear(e1, -22, 5, "E'  = F'")});
+    Labels(13, 0, 0,
+           {LabelNear(DevicePt(AImage1), 5, 14, "1"), LabelNear(DevicePt(BImage1), 2, 14, "1"),
+            LabelNear(DevicePt(CImage1), 8, 14, "1"), LabelNear(DevicePt(DImage1), 2, 14, "1"),
+            LabelNear(e1, -12, 15, "1"), LabelNear(e1, 25, 15, "1")});
     // The legend: AB ∥ П0, CD ∥ П0, CD ∥ П1, EF ⊥ П1.
-    const Pt a = XOfYOf(DevicePt(AImage), DevicePt(HorizonLeft)), c = XOfYOf(DevicePt(CImage), DevicePt(HorizonLeft)), e = XOfYOf(DevicePt(DImage1), DevicePt(HorizonLeft));
-    Labels(19, 0, 3, {LabelNear(a, 10, -140, "AB"), LabelNear(c, 10, -140, "CD"), LabelNear(c, 10, -120, "CD"), LabelNear(e, 15, -140, "EF")});
+    const Pt a = XOfYOf(DevicePt(AImage), DevicePt(HorizonLeft)), c = XOfYOf(DevicePt(CImage), DevicePt(HorizonLeft)),
+             e = XOfYOf(DevicePt(DImage1), DevicePt(HorizonLeft));
+    Labels(19, 0, 3,
+           {LabelNear(a, 10, -140, "AB"), LabelNear(c, 10, -140, "CD"), LabelNear(c, 10, -120, "CD"),
+            LabelNear(e, 15, -140, "EF")});
     // Each sign's subscript after the ink of its П: one unit below the
     // sign's top for П0, eleven for П1.
     struct Relation {
@@ -446,7 +491,7 @@ void Step8() {
     using namespace RatioSegment;
     BuildScene4();
     CopyTableToDevice(0, 27);
-    const Pt t1 = XOfYOf(DevicePt(TImageOnScene3), DevicePt(KeptAImage1));   // T'1 on scene 3
+    const Pt t1 = XOfYOf(DevicePt(TImageOnScene3), DevicePt(KeptAImage1));  // T'1 on scene 3
     Select(ThinPen(14));
     Select(RayPlaneBrush);
     PolygonOf({DevicePt(S), DevicePt(A), DevicePt(B)});
@@ -475,14 +520,21 @@ void Step8() {
     Line(DevicePt(S1), DevicePt(A1));
     Line(DevicePt(S1), DevicePt(B1));
     Dots(ThinPen(4), ColorBrush(14),
-         {DevicePt(S), DevicePt(S1), DevicePt(A1), DevicePt(B1), DevicePt(A), DevicePt(B), DevicePt(AImage), DevicePt(BImage), DevicePt(TImage), DevicePt(T), DevicePt(TImageOnScene3), t1}, 2);
+         {DevicePt(S), DevicePt(S1), DevicePt(A1), DevicePt(B1), DevicePt(A), DevicePt(B), DevicePt(AImage),
+          DevicePt(BImage), DevicePt(TImage), DevicePt(T), DevicePt(TImageOnScene3), t1},
+         2);
     SelectTextColour(BlackText);
     PictureAndObjectPlaneNames(-25, 12, -8, 26);
-    Labels(19, 0, 3, {LabelNear(DevicePt(BaseEnd), 5, 3, "k"), LabelNear(DevicePt(S), -15, -10, "S"), LabelNear(DevicePt(S1), 5, 2, "S"), LabelNear(DevicePt(A), 10, -10, "A"),
-                      LabelNear(DevicePt(B), 8, -10, "B"), LabelNear(DevicePt(AImage), -10, -20, "A'"), LabelNear(DevicePt(BImage), 6, 2, "B'"), LabelNear(DevicePt(T), 8, -10, "T"),
-                      LabelNear(DevicePt(TImage), 10, -5, "T '"), LabelNear(DevicePt(TImageOnScene3), -2, -23, "T '"), LabelNear(t1, -2, 3, "T '"), LabelNear(DevicePt(A1), 8, -15, "A"),
-                      LabelNear(DevicePt(B1), 6, -25, "B")});
-    Labels(13, 0, 0, {LabelNear(t1, 7, 13, "1"), LabelNear(DevicePt(S1), 15, 12, "1"), LabelNear(DevicePt(A1), 18, -5, "1"), LabelNear(DevicePt(B1), 16, -15, "1")});
+    Labels(19, 0, 3,
+           {LabelNear(DevicePt(BaseEnd), 5, 3, "k"), LabelNear(DevicePt(S), -15, -10, "S"),
+            LabelNear(DevicePt(S1), 5, 2, "S"), LabelNear(DevicePt(A), 10, -10, "A"),
+            LabelNear(DevicePt(B), 8, -10, "B"), LabelNear(DevicePt(AImage), -10, -20, "A'"),
+            LabelNear(DevicePt(BImage), 6, 2, "B'"), LabelNear(DevicePt(T), 8, -10, "T"),
+            LabelNear(DevicePt(TImage), 10, -5, "T '"), LabelNear(DevicePt(TImageOnScene3), -2, -23, "T '"),
+            LabelNear(t1, -2, 3, "T '"), LabelNear(DevicePt(A1), 8, -15, "A"), LabelNear(DevicePt(B1), 6, -25, "B")});
+    Labels(13, 0, 0,
+           {LabelNear(t1, 7, 13, "1"), LabelNear(DevicePt(S1), 15, 12, "1"), LabelNear(DevicePt(A1), 18, -5, "1"),
+            LabelNear(DevicePt(B1), 16, -15, "1")});
     // The ratio, its last group the secondary projections (A'1T'1 : T'1B'1):
     // each subscript after its letter's ink.
     const char* const ratio = "A T : T B = A' T ' : T ' B' = A' T ' : T ' B'";

@@ -315,7 +315,10 @@ void DrawViews() {
     Path(ThinPen(4), {DevicePt(N2), DevicePt(H2), DevicePt(K2)});
     Line(ThickPen(4), DevicePt(K2), DevicePt(C2));
     Line(DevicePt(K2), DevicePt(M2));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A2), DevicePt(C2), DevicePt(E2), DevicePt(H2), DevicePt(N2), DevicePt(M2), DevicePt(K2), DevicePt(V2)}, 2);
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(A2), DevicePt(C2), DevicePt(E2), DevicePt(H2), DevicePt(N2), DevicePt(M2), DevicePt(K2),
+          DevicePt(V2)},
+         2);
     Path(ThickPen(4), {DevicePt(T1), DevicePt(M1), DevicePt(Q1), DevicePt(U1), DevicePt(T1)});
     Line(ThickPen(4), DevicePt(T1), DevicePt(Q1));
     Line(DevicePt(U1), DevicePt(M1));
@@ -325,7 +328,10 @@ void DrawViews() {
     Line(DevicePt(C1), DevicePt(K1));
     Line(DevicePt(N1), DevicePt(E1));
     Path(ThinPen(4), {DevicePt(K1), DevicePt(H1), DevicePt(N1)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(V1), DevicePt(C1), DevicePt(A1), DevicePt(B1), DevicePt(E1), DevicePt(K1), DevicePt(H1), DevicePt(N1), DevicePt(M1)}, 2);
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(V1), DevicePt(C1), DevicePt(A1), DevicePt(B1), DevicePt(E1), DevicePt(K1), DevicePt(H1),
+          DevicePt(N1), DevicePt(M1)},
+         2);
 }
 void DrawKH() {
     Line(ThickPen(0), DevicePt(KLeft), DevicePt(KRight));
@@ -366,7 +372,8 @@ void DrawPictureFrame() {
 }
 // The visible outline of the building.
 void DrawOutline() {
-    Path(ThickPen(4), {DevicePt(Ap), DevicePt(Cp), DevicePt(C), DevicePt(K), DevicePt(M), DevicePt(N), DevicePt(E), DevicePt(A), DevicePt(Ap), DevicePt(Bp), DevicePt(B), DevicePt(E)});
+    Path(ThickPen(4), {DevicePt(Ap), DevicePt(Cp), DevicePt(C), DevicePt(K), DevicePt(M), DevicePt(N), DevicePt(E),
+                       DevicePt(A), DevicePt(Ap), DevicePt(Bp), DevicePt(B), DevicePt(E)});
     Path(ThickPen(4), {DevicePt(C), DevicePt(A), DevicePt(B)});
     Line(ThickPen(4), DevicePt(Te), DevicePt(Tt));
     Line(DevicePt(M), DevicePt(Mt));
@@ -408,7 +415,8 @@ void Step2() {
     Line(DevicePt(P1p), DevicePt(P1p, 0, -10));
     for (int i : {P, L, F}) Line(DevicePt(i), DevicePt(i, 0, 10));
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(P1p), DevicePt(P)}, 2);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(L), DevicePt(F), DevicePt(Base1), DevicePt(Base1 + 1), DevicePt(Base1 + 2)}, 2);
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(L), DevicePt(F), DevicePt(Base1), DevicePt(Base1 + 1), DevicePt(Base1 + 2)}, 2);
     Select(ThinPen(0));
     const Pt l1 = DevicePt(L1);
     DrawEllipseArcBetweenSlopes(l1.x, l1.y, Sx(20), Sy(20), 0, -1, FirstToFirst);
@@ -429,7 +437,10 @@ void Step3() {
     Line(DevicePt(Base1), DevicePt(L));
     Line(DevicePt(P1p), DevicePt(F));
     Line(DevicePt(Base1 + 2), DevicePt(P));
-    Dots(ThinPen(0), ColorBrush(14), {DevicePt(L), DevicePt(F), DevicePt(Base1 + 2), DevicePt(Ap), DevicePt(Cp), DevicePt(Bp), DevicePt(Base1 + 1), DevicePt(Base1)}, 2);
+    Dots(ThinPen(0), ColorBrush(14),
+         {DevicePt(L), DevicePt(F), DevicePt(Base1 + 2), DevicePt(Ap), DevicePt(Cp), DevicePt(Bp), DevicePt(Base1 + 1),
+          DevicePt(Base1)},
+         2);
 }
 
 void Step4() {
@@ -446,14 +457,18 @@ void Step5() {
 void Step6() {
     Line(ThinPen(4), DevicePt(E1), DevicePt(Pt4));
     Line(DevicePt(H1), DevicePt(Pt5));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(H1), DevicePt(E1), DevicePt(N1), DevicePt(Pt4), DevicePt(Pt5), DevicePt(Base1 + 3), DevicePt(Base1 + 4)}, 2);
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(H1), DevicePt(E1), DevicePt(N1), DevicePt(Pt4), DevicePt(Pt5), DevicePt(Base1 + 3),
+          DevicePt(Base1 + 4)},
+         2);
     DrawNumbered(14, 0, Numbers45);
 }
 
 void Step7() {
     Line(ThinPen(4), DevicePt(Base1 + 3), DevicePt(F));
     Line(DevicePt(Base1 + 4), DevicePt(F));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(F), DevicePt(Base1 + 3), DevicePt(Base1 + 4), DevicePt(Ep), DevicePt(Hp)}, 2);
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(F), DevicePt(Base1 + 3), DevicePt(Base1 + 4), DevicePt(Ep), DevicePt(Hp)}, 2);
 }
 
 // --------------------------------------------------------------- stage 2
@@ -473,8 +488,13 @@ void Step8() {
     Line(DevicePt(S1), DevicePt(F1));
     Line(DevicePt(U1), DevicePt(Pt8));
     DrawRidgeFeet();
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A2), DevicePt(C2), DevicePt(E2), DevicePt(H2), DevicePt(N2), DevicePt(M2), DevicePt(K2), DevicePt(V2), DevicePt(V1), DevicePt(C1), DevicePt(A1), DevicePt(B1), DevicePt(E1), DevicePt(K1), DevicePt(H1), DevicePt(N1), DevicePt(M1), DevicePt(Pt6), DevicePt(Pt7), DevicePt(U1),
-                       DevicePt(Pt8), DevicePt(L1), DevicePt(F1), DevicePt(L), DevicePt(F), DevicePt(Ep), DevicePt(Hp), DevicePt(Base1 + 5), DevicePt(Base1 + 6), DevicePt(Base1 + 7)}, 2);
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(A2),  DevicePt(C2), DevicePt(E2),  DevicePt(H2),        DevicePt(N2),        DevicePt(M2),
+          DevicePt(K2),  DevicePt(V2), DevicePt(V1),  DevicePt(C1),        DevicePt(A1),        DevicePt(B1),
+          DevicePt(E1),  DevicePt(K1), DevicePt(H1),  DevicePt(N1),        DevicePt(M1),        DevicePt(Pt6),
+          DevicePt(Pt7), DevicePt(U1), DevicePt(Pt8), DevicePt(L1),        DevicePt(F1),        DevicePt(L),
+          DevicePt(F),   DevicePt(Ep), DevicePt(Hp),  DevicePt(Base1 + 5), DevicePt(Base1 + 6), DevicePt(Base1 + 7)},
+         2);
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(P1), DevicePt(S1), DevicePt(P1p), DevicePt(P)}, 2);
     DrawNamed(ViewLabels8);
     DrawNamed(SetUpLabels8);
@@ -517,7 +537,9 @@ void Step13() {
     Line(DevicePt(Mp), DevicePt(L));
     Line(DevicePt(Base1 + 7), DevicePt(P));
     Line(DevicePt(Base1 + 5), DevicePt(F));
-    Dots({DevicePt(Qp), DevicePt(Up), DevicePt(Tp), DevicePt(Mp), DevicePt(Base1 + 7), DevicePt(Base1 + 6), DevicePt(Base1 + 5)}, 2);
+    Dots({DevicePt(Qp), DevicePt(Up), DevicePt(Tp), DevicePt(Mp), DevicePt(Base1 + 7), DevicePt(Base1 + 6),
+          DevicePt(Base1 + 5)},
+         2);
     WhiteRectPx(DevicePt(Base1 + 5, -3, -3), DevicePt(Base1 + 7, 5, 30));
     Line(ThickPen(0), DevicePt(KLeft), DevicePt(KRight));
     Path(ThickPen(4), {DevicePt(Mp), DevicePt(Tp), DevicePt(Up), DevicePt(Qp), DevicePt(Mp)});
@@ -679,8 +701,10 @@ void Step33() {
     Line(DevicePt(M1), DevicePt(Pt6));
     Line(DevicePt(T1), DevicePt(Pt7));
     Line(DevicePt(U1), DevicePt(Pt8));
-    RightAngleSign({DevicePt(Mark7), DevicePt(Mark7 + 1), DevicePt(Mark7 + 2), DevicePt(Mark7 + 3)}, Sy(1.5), ThinPen(14), ColorBrush(14));
-    RightAngleSign({DevicePt(Mark8), DevicePt(Mark8 + 1), DevicePt(Mark8 + 2), DevicePt(Mark8 + 3)}, Sy(1.5), ThinPen(14), ColorBrush(14));
+    RightAngleSign({DevicePt(Mark7), DevicePt(Mark7 + 1), DevicePt(Mark7 + 2), DevicePt(Mark7 + 3)}, Sy(1.5),
+                   ThinPen(14), ColorBrush(14));
+    RightAngleSign({DevicePt(Mark8), DevicePt(Mark8 + 1), DevicePt(Mark8 + 2), DevicePt(Mark8 + 3)}, Sy(1.5),
+                   ThinPen(14), ColorBrush(14));
     Dots({DevicePt(Pt6), DevicePt(Pt7), DevicePt(Pt8)}, 2);
     WhiteRectPx(DevicePt(Pt6, 4, -3), DevicePt(Pt6, 13, 11));
     WhiteRectPx(DevicePt(Pt7, 6, -6), DevicePt(Pt7, 16, 8));
@@ -745,7 +769,8 @@ void Step39() {
         CopyTableToDevice(i, i);
     }
     DrawOutline();
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A), DevicePt(C), DevicePt(B), DevicePt(E), DevicePt(N), DevicePt(M), DevicePt(K), DevicePt(V)}, 1.5);
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(A), DevicePt(C), DevicePt(B), DevicePt(E), DevicePt(N), DevicePt(M), DevicePt(K), DevicePt(V)}, 1.5);
     DrawNumbered(16, 3, OutlineLetters);
 }
 

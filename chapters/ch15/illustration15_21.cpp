@@ -135,29 +135,38 @@ Pt FirstFlightAt(int i, int j) { return {DevicePt(i).x, static_cast<double>(Trun
 
 void DrawScheme() {
     Select(ThickPen(4));
-    Path({SecondFlightAt(Scheme0, Scheme0), SecondFlightAt(Scheme1, Scheme0), SecondFlightAt(Scheme1, Scheme1), SecondFlightAt(Scheme2, Scheme1), SecondFlightAt(Scheme2, Scheme2), SecondFlightAt(Scheme3, Scheme2), SecondFlightAt(Scheme3, Scheme3), SecondFlightAt(Scheme4, Scheme3),
-          SecondFlightAt(Scheme4, Scheme4), SecondFlightAt(Scheme5, Scheme4), SecondFlightAt(Scheme5, Scheme5), SecondFlightAt(Scheme6, Scheme5)});
-    Path({FirstFlightAt(Scheme1, Scheme0), FirstFlightAt(Scheme1, Scheme1), FirstFlightAt(Scheme2, Scheme1), FirstFlightAt(Scheme2, Scheme2), FirstFlightAt(Scheme3, Scheme2), FirstFlightAt(Scheme3, Scheme3), FirstFlightAt(Scheme4, Scheme3),
-          FirstFlightAt(Scheme4, Scheme4), FirstFlightAt(Scheme5, Scheme4), FirstFlightAt(Scheme5, Scheme5), FirstFlightAt(Scheme6, Scheme5)});
+    Path({SecondFlightAt(Scheme0, Scheme0), SecondFlightAt(Scheme1, Scheme0), SecondFlightAt(Scheme1, Scheme1),
+          SecondFlightAt(Scheme2, Scheme1), SecondFlightAt(Scheme2, Scheme2), SecondFlightAt(Scheme3, Scheme2),
+          SecondFlightAt(Scheme3, Scheme3), SecondFlightAt(Scheme4, Scheme3), SecondFlightAt(Scheme4, Scheme4),
+          SecondFlightAt(Scheme5, Scheme4), SecondFlightAt(Scheme5, Scheme5), SecondFlightAt(Scheme6, Scheme5)});
+    Path({FirstFlightAt(Scheme1, Scheme0), FirstFlightAt(Scheme1, Scheme1), FirstFlightAt(Scheme2, Scheme1),
+          FirstFlightAt(Scheme2, Scheme2), FirstFlightAt(Scheme3, Scheme2), FirstFlightAt(Scheme3, Scheme3),
+          FirstFlightAt(Scheme4, Scheme3), FirstFlightAt(Scheme4, Scheme4), FirstFlightAt(Scheme5, Scheme4),
+          FirstFlightAt(Scheme5, Scheme5), FirstFlightAt(Scheme6, Scheme5)});
     Select(ThinPen(4));
-    Path({FirstFlightAt(Scheme1, Scheme0), FirstFlightAt(Scheme5, Scheme4), FirstFlightAt(Scheme5, Scheme0), FirstFlightAt(Scheme1, Scheme0)});
+    Path({FirstFlightAt(Scheme1, Scheme0), FirstFlightAt(Scheme5, Scheme4), FirstFlightAt(Scheme5, Scheme0),
+          FirstFlightAt(Scheme1, Scheme0)});
     Path({FirstFlightAt(Scheme1, Scheme1), FirstFlightAt(Scheme1, Scheme5), FirstFlightAt(Scheme5, Scheme5)});
     Line(FirstFlightAt(Scheme5, Scheme3), FirstFlightAt(Scheme4, Scheme3));
     Line(FirstFlightAt(Scheme5, Scheme2), FirstFlightAt(Scheme3, Scheme2));
     Line(FirstFlightAt(Scheme5, Scheme1), FirstFlightAt(Scheme2, Scheme1));
-    Path({FirstFlightAt(Scheme5, Scheme1), SecondFlightAt(Scheme5, Scheme5), SecondFlightAt(Scheme1, Scheme5), SecondFlightAt(Scheme1, Scheme1), SecondFlightAt(Scheme5, Scheme5)});
+    Path({FirstFlightAt(Scheme5, Scheme1), SecondFlightAt(Scheme5, Scheme5), SecondFlightAt(Scheme1, Scheme5),
+          SecondFlightAt(Scheme1, Scheme1), SecondFlightAt(Scheme5, Scheme5)});
     Line(SecondFlightAt(Scheme1, Scheme2), SecondFlightAt(Scheme2, Scheme2));
     Line(SecondFlightAt(Scheme1, Scheme3), SecondFlightAt(Scheme3, Scheme3));
     Line(SecondFlightAt(Scheme1, Scheme4), SecondFlightAt(Scheme4, Scheme4));
     SelectTextColour(BlackText);
     auto at = [](Pt p, double dx, double dy, const char* text) { return OffsetLabel{p.x, p.y, dx, dy, text}; };
     Labels(16, 0, 3,
-           {at(SecondFlightAt(Scheme1, Scheme0), -13, 2, "A"), at(FirstFlightAt(Scheme5, Scheme0), 5, -8, "E"), at(FirstFlightAt(Scheme5, Scheme5), -4, 3, "C"),
-            at(FirstFlightAt(Scheme1, Scheme5), -5, 3, "B"), at(SecondFlightAt(Scheme5, Scheme5), -3, -17, "H"), at(SecondFlightAt(Scheme5, Scheme5), 30, -17, "K")});
+           {at(SecondFlightAt(Scheme1, Scheme0), -13, 2, "A"), at(FirstFlightAt(Scheme5, Scheme0), 5, -8, "E"),
+            at(FirstFlightAt(Scheme5, Scheme5), -4, 3, "C"), at(FirstFlightAt(Scheme1, Scheme5), -5, 3, "B"),
+            at(SecondFlightAt(Scheme5, Scheme5), -3, -17, "H"), at(SecondFlightAt(Scheme5, Scheme5), 30, -17, "K")});
     Labels(14, 0, 0,
-           {at(FirstFlightAt(Scheme5, Scheme4), 5, -5, "1"), at(FirstFlightAt(Scheme5, Scheme3), 5, -5, "2"), at(FirstFlightAt(Scheme5, Scheme2), 5, -5, "3"),
-            at(FirstFlightAt(Scheme5, Scheme1), 5, -5, "4"), at(SecondFlightAt(Scheme1, Scheme1), -10, -5, "8"), at(SecondFlightAt(Scheme1, Scheme2), -10, -5, "9"),
-            at(SecondFlightAt(Scheme1, Scheme3), -16, -5, "10"), at(SecondFlightAt(Scheme1, Scheme4), -16, -5, "11"), at(SecondFlightAt(Scheme1, Scheme5), -16, -5, "12")});
+           {at(FirstFlightAt(Scheme5, Scheme4), 5, -5, "1"), at(FirstFlightAt(Scheme5, Scheme3), 5, -5, "2"),
+            at(FirstFlightAt(Scheme5, Scheme2), 5, -5, "3"), at(FirstFlightAt(Scheme5, Scheme1), 5, -5, "4"),
+            at(SecondFlightAt(Scheme1, Scheme1), -10, -5, "8"), at(SecondFlightAt(Scheme1, Scheme2), -10, -5, "9"),
+            at(SecondFlightAt(Scheme1, Scheme3), -16, -5, "10"), at(SecondFlightAt(Scheme1, Scheme4), -16, -5, "11"),
+            at(SecondFlightAt(Scheme1, Scheme5), -16, -5, "12")});
 }
 
 // ------------------------------------------------------------- helpers
@@ -166,9 +175,20 @@ void StaircaseHorizon() {
     Select(ThickPen(0));
     Line(DevicePt(H0), {DevicePt(H1).x, DevicePt(H0).y});
 }
-void OuterProfile() { Path(ThickPen(4), {DevicePt(C), DevicePt(Rise(1)), DevicePt(OuterTread1), DevicePt(N5), DevicePt(OuterTread2), DevicePt(N6), DevicePt(OuterTread3), DevicePt(N7), DevicePt(OuterTread4), DevicePt(A)}); }
-void InnerProfile() { Path(ThickPen(4), {DevicePt(InnerC), DevicePt(InnerRise1), DevicePt(InnerTread1), DevicePt(Inner5), DevicePt(InnerTread2), DevicePt(Inner6), DevicePt(InnerTread3), DevicePt(Inner7), DevicePt(InnerTread4), DevicePt(G)}); }
-void SecondProfile() { Path(ThickPen(4), {DevicePt(N8), DevicePt(SecondTread1), DevicePt(SecondNosing1), DevicePt(SecondTread2), DevicePt(SecondNosing2), DevicePt(SecondTread3), DevicePt(SecondNosing3), DevicePt(SecondTread4), DevicePt(H)}); }
+void OuterProfile() {
+    Path(ThickPen(4), {DevicePt(C), DevicePt(Rise(1)), DevicePt(OuterTread1), DevicePt(N5), DevicePt(OuterTread2),
+                       DevicePt(N6), DevicePt(OuterTread3), DevicePt(N7), DevicePt(OuterTread4), DevicePt(A)});
+}
+void InnerProfile() {
+    Path(ThickPen(4),
+         {DevicePt(InnerC), DevicePt(InnerRise1), DevicePt(InnerTread1), DevicePt(Inner5), DevicePt(InnerTread2),
+          DevicePt(Inner6), DevicePt(InnerTread3), DevicePt(Inner7), DevicePt(InnerTread4), DevicePt(G)});
+}
+void SecondProfile() {
+    Path(ThickPen(4), {DevicePt(N8), DevicePt(SecondTread1), DevicePt(SecondNosing1), DevicePt(SecondTread2),
+                       DevicePt(SecondNosing2), DevicePt(SecondTread3), DevicePt(SecondNosing3), DevicePt(SecondTread4),
+                       DevicePt(H)});
+}
 void CrossEdges() {
     Select(ThickPen(4));
     // clang-format off
@@ -179,11 +199,13 @@ void CrossEdges() {
 }
 void ToF() {
     Select(ThinPen(4));
-    for (int i : {OuterTread4, N7, OuterTread3, N6, OuterTread2, N5, OuterTread1, Rise1}) Line(DevicePt(i), DevicePt(F));
+    for (int i : {OuterTread4, N7, OuterTread3, N6, OuterTread2, N5, OuterTread1, Rise1})
+        Line(DevicePt(i), DevicePt(F));
 }
 void SecondFlightLines() {
     Select(ThinPen(4));
-    const int pairs[][2] = {{L, SecondTread1}, {Inner7, SecondNosing1}, {L, SecondTread2}, {Inner6, SecondNosing2}, {L, SecondTread3}, {Inner5, SecondNosing3}, {L, SecondTread4}, {L, H}};
+    const int pairs[][2] = {{L, SecondTread1}, {Inner7, SecondNosing1}, {L, SecondTread2}, {Inner6, SecondNosing2},
+                            {L, SecondTread3}, {Inner5, SecondNosing3}, {L, SecondTread4}, {L, H}};
     for (const auto& p : pairs) Line(DevicePt(p[0]), DevicePt(p[1]));
 }
 
@@ -203,14 +225,19 @@ void Step1() {
     Select(ColorBrush(14));
     Dots({DevicePt(L)}, 3);
     Dots({DevicePt(C), DevicePt(E), DevicePt(A), DevicePt(B)}, 2);
-    Labels(16, 0, 3, {LabelNear(DevicePt(H0), 10, 2, "h"), LabelNear(DevicePt(A), 4, -18, "A"), LabelNear(DevicePt(E), 5, -8, "E"), LabelNear(DevicePt(C), -4, 3, "C"), LabelNear(DevicePt(B), -7, 4, "B"), LabelNear(DevicePt(L), -12, -19, "L")});
+    Labels(16, 0, 3,
+           {LabelNear(DevicePt(H0), 10, 2, "h"), LabelNear(DevicePt(A), 4, -18, "A"),
+            LabelNear(DevicePt(E), 5, -8, "E"), LabelNear(DevicePt(C), -4, 3, "C"), LabelNear(DevicePt(B), -7, 4, "B"),
+            LabelNear(DevicePt(L), -12, -19, "L")});
     Text15_21Page2();
 }
 
 void Step2() {
     Select(ThinPen(4));
     Dots({DevicePt(A), DevicePt(Rise(1)), DevicePt(Rise(2)), DevicePt(Rise(3)), DevicePt(Rise(4))}, 2);
-    Labels(14, 0, 0, {LabelNear(DevicePt(Rise(1)), 5, -5, "1"), LabelNear(DevicePt(Rise(2)), 5, -5, "2"), LabelNear(DevicePt(Rise(3)), 5, -5, "3"), LabelNear(DevicePt(Rise(4)), 5, -5, "4")});
+    Labels(14, 0, 0,
+           {LabelNear(DevicePt(Rise(1)), 5, -5, "1"), LabelNear(DevicePt(Rise(2)), 5, -5, "2"),
+            LabelNear(DevicePt(Rise(3)), 5, -5, "3"), LabelNear(DevicePt(Rise(4)), 5, -5, "4")});
 }
 
 void Step3() {
@@ -225,12 +252,17 @@ void Step4() {
     Select(ThinPen(4));
     for (int i = 1; i <= 4; ++i) Line(DevicePt(Rise(i)), DevicePt(L));
     Dots({DevicePt(L)}, 3);
-    Dots({DevicePt(Rise(1)), DevicePt(Rise(2)), DevicePt(Rise(3)), DevicePt(Rise(4)), DevicePt(N5), DevicePt(N6), DevicePt(N7)}, 2);
-    Labels(14, 0, 0, {LabelNear(DevicePt(N5), 4, -9, "5"), LabelNear(DevicePt(N6), 4, -9, "6"), LabelNear(DevicePt(N7), 3, -10, "7")});
+    Dots({DevicePt(Rise(1)), DevicePt(Rise(2)), DevicePt(Rise(3)), DevicePt(Rise(4)), DevicePt(N5), DevicePt(N6),
+          DevicePt(N7)},
+         2);
+    Labels(14, 0, 0,
+           {LabelNear(DevicePt(N5), 4, -9, "5"), LabelNear(DevicePt(N6), 4, -9, "6"),
+            LabelNear(DevicePt(N7), 3, -10, "7")});
 }
 
 void Step5() {
-    Path(ThickPen(4), {DevicePt(Rise(1)), DevicePt(OuterTread1), DevicePt(N5), DevicePt(OuterTread2), DevicePt(N6), DevicePt(OuterTread3), DevicePt(N7), DevicePt(OuterTread4)});
+    Path(ThickPen(4), {DevicePt(Rise(1)), DevicePt(OuterTread1), DevicePt(N5), DevicePt(OuterTread2), DevicePt(N6),
+                       DevicePt(OuterTread3), DevicePt(N7), DevicePt(OuterTread4)});
     Select(ThinPen(4));
     Dots({DevicePt(Rise(1)), DevicePt(N5), DevicePt(N6), DevicePt(N7)}, 2);
 }
@@ -246,7 +278,10 @@ void Step6() {
     Line(DevicePt(Lp), DevicePt(Rise(1)));
     Dots({DevicePt(L), DevicePt(Lp)}, 3);
     Dots({DevicePt(A), DevicePt(C), DevicePt(B)}, 2);
-    Labels(16, 0, 3, {LabelNear(DevicePt(A), -13, -2, "A"), LabelNear(DevicePt(B), -7, 4, "B"), LabelNear(DevicePt(C), -4, 3, "C"), LabelNear(DevicePt(H0), 10, 2, "h"), LabelNear(DevicePt(L), -12, -19, "L")});
+    Labels(
+        16, 0, 3,
+        {LabelNear(DevicePt(A), -13, -2, "A"), LabelNear(DevicePt(B), -7, 4, "B"), LabelNear(DevicePt(C), -4, 3, "C"),
+         LabelNear(DevicePt(H0), 10, 2, "h"), LabelNear(DevicePt(L), -12, -19, "L")});
 }
 
 void Step7() {
@@ -318,14 +353,17 @@ void Step14() {
     WhiteRectPx({p8.x - Sx(15), h.y - Sy(3)}, {p8.x + Sx(20), h.y + Sy(3)});
     Line(ThinPen(4), DevicePt(N8), DevicePt(Upper(12)));
     Dots({DevicePt(N8), DevicePt(Upper(9)), DevicePt(Upper(10)), DevicePt(Upper(11)), DevicePt(Upper(12))}, 2);
-    Labels(13, 0, 0, {LabelNear(DevicePt(Upper(9)), -7, -12, "9"), LabelNear(DevicePt(Upper(10)), 3, -14, "10"), LabelNear(DevicePt(Upper(11)), 3, -14, "11"), LabelNear(DevicePt(Upper(12)), 3, -14, "12")});
+    Labels(13, 0, 0,
+           {LabelNear(DevicePt(Upper(9)), -7, -12, "9"), LabelNear(DevicePt(Upper(10)), 3, -14, "10"),
+            LabelNear(DevicePt(Upper(11)), 3, -14, "11"), LabelNear(DevicePt(Upper(12)), 3, -14, "12")});
 }
 
 void Step15() {
     SecondProfile();
     SecondFlightLines();
     Dots({DevicePt(L)}, 3);
-    Dots({DevicePt(N8), DevicePt(H), DevicePt(Upper(9)), DevicePt(Upper(10)), DevicePt(Upper(11)), DevicePt(Upper(12))}, 2);
+    Dots({DevicePt(N8), DevicePt(H), DevicePt(Upper(9)), DevicePt(Upper(10)), DevicePt(Upper(11)), DevicePt(Upper(12))},
+         2);
 }
 
 void Step16() {
@@ -357,9 +395,12 @@ void Step18() {
     // whole.
     WhiteRectPx({p8.x - Sx(10), p8.y - Sy(12)}, {p8.x + Sx(16), p12.y - Sy(20)});
     Select(ThinPen(14));
-    const int pairs[][2] = {{L, SecondTread1}, {Inner7, SecondNosing1}, {L, SecondTread2}, {Inner6, SecondNosing2}, {L, SecondTread3}, {Inner5, SecondNosing3}, {L, SecondTread4}, {L, H}, {H, InnerRise1}, {N8, Upper(12)}};
+    const int pairs[][2] = {{L, SecondTread1}, {Inner7, SecondNosing1}, {L, SecondTread2}, {Inner6, SecondNosing2},
+                            {L, SecondTread3}, {Inner5, SecondNosing3}, {L, SecondTread4}, {L, H},
+                            {H, InnerRise1},   {N8, Upper(12)}};
     for (const auto& p : pairs) Line(DevicePt(p[0]), DevicePt(p[1]));
-    for (int i : {OuterTread4, N7, OuterTread3, N6, OuterTread2, N5, OuterTread1, Rise1}) Line(DevicePt(i), DevicePt(F));
+    for (int i : {OuterTread4, N7, OuterTread3, N6, OuterTread2, N5, OuterTread1, Rise1})
+        Line(DevicePt(i), DevicePt(F));
     for (int i : {InnerTread1, InnerTread2, InnerTread3, InnerTread4}) Line(DevicePt(L), DevicePt(i));
     SecondProfile();
     CrossEdges();
@@ -389,7 +430,10 @@ void Step21() {
 
 void Step22() {
     Select(ThickPen(4));
-    Path({DevicePt(LandingInner), {DevicePt(SecondWidthCorner).x, DevicePt(SecondWidthCorner).y - 0.5 * Sy()}, DevicePt(SecondWidthTop), DevicePt(K)});
+    Path({DevicePt(LandingInner),
+          {DevicePt(SecondWidthCorner).x, DevicePt(SecondWidthCorner).y - 0.5 * Sy()},
+          DevicePt(SecondWidthTop),
+          DevicePt(K)});
 }
 
 void Step23() {

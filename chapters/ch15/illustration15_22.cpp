@@ -24,12 +24,12 @@ const Drawing d(DesignUnits);
 // base's points on the diagonals; the height scale (its top and vanishing
 // point) with its foot and top at the front and at the back; the marks of
 // the centre and of the top's centre.
-constexpr int HLeft = 0, KRight = 1, Front = 2, B1 = 3, A1 = 4, P = 5, D = 6, Dprime = 7, BackLeft = 8,
-              BackRight = 9, Centre = 10, BackTouch = 11, LeftTouch = 12, RightTouch = 13, Lower = 14,
-              TurnedDiagonal1 = 15, TurnedDiagonal2 = 16, OnDiagonal1 = 18, OnDiagonal2 = 19, OnDiagonal3 = 20,
-              OnDiagonal4 = 21, ScaleTop = 22, ScaleV = 23, ScaleFrontFoot = 24, ScaleFrontTop = 25,
-              ScaleBackFoot = 26, ScaleBackTop = 27, CentreMarkB1 = 30, CentreMarkB2 = 31, CentreMarkA1 = 32,
-              CentreMarkA2 = 33, TopCentre = 34, TopMarkB1 = 35, TopMarkB2 = 36, TopMarkA1 = 37, TopMarkA2 = 38;
+constexpr int HLeft = 0, KRight = 1, Front = 2, B1 = 3, A1 = 4, P = 5, D = 6, Dprime = 7, BackLeft = 8, BackRight = 9,
+              Centre = 10, BackTouch = 11, LeftTouch = 12, RightTouch = 13, Lower = 14, TurnedDiagonal1 = 15,
+              TurnedDiagonal2 = 16, OnDiagonal1 = 18, OnDiagonal2 = 19, OnDiagonal3 = 20, OnDiagonal4 = 21,
+              ScaleTop = 22, ScaleV = 23, ScaleFrontFoot = 24, ScaleFrontTop = 25, ScaleBackFoot = 26,
+              ScaleBackTop = 27, CentreMarkB1 = 30, CentreMarkB2 = 31, CentreMarkA1 = 32, CentreMarkA2 = 33,
+              TopCentre = 34, TopMarkB1 = 35, TopMarkB2 = 36, TopMarkA1 = 37, TopMarkA2 = 38;
 constexpr double Radius = 50;
 
 // The quarters of the base's and the top's ellipses, ten vertices each in
@@ -129,11 +129,10 @@ void ComputeStandingCylinder() {
 
 // ------------------------------------------------ figure 2: the cylinder
 // whose front base lies in the picture plane
-constexpr int FrontCentre = 50, FrontTangent1 = 51, FrontTangent2 = 52, LengthOnK = 53, BackFoot = 54,
-              BackCentre = 55, BackTangent1 = 56, BackTangent2 = 57, AxisBack = 58, AxisFront = 59,
-              FrontFoot = 48;
+constexpr int FrontCentre = 50, FrontTangent1 = 51, FrontTangent2 = 52, LengthOnK = 53, BackFoot = 54, BackCentre = 55,
+              BackTangent1 = 56, BackTangent2 = 57, AxisBack = 58, AxisFront = 59, FrontFoot = 48;
 constexpr double FrontRadius = 75;
-double BackRadius = 0;   // of the back base, set with the figure
+double BackRadius = 0;  // of the back base, set with the figure
 
 // The generators on the visible side, between the contour generators: the
 // entry of the front circle's point (the back circle's is the next one) and
@@ -142,7 +141,7 @@ struct GeneratorAt {
     int front;
     double degrees;
 };
-constexpr int GeneratorPoints = 60;   // the generators' pairs of circle points from here on
+constexpr int GeneratorPoints = 60;  // the generators' pairs of circle points from here on
 constexpr GeneratorAt Generators[] = {
     {GeneratorPoints, -89},      {GeneratorPoints + 2, -101}, {GeneratorPoints + 4, -113}, {GeneratorPoints + 6, -125},
     {GeneratorPoints + 10, 158}, {GeneratorPoints + 12, 170}, {GeneratorPoints + 14, 182}, {GeneratorPoints + 16, 194}};
@@ -189,12 +188,13 @@ struct Conoid {
 constexpr int CoarseVertical = 16, CoarseVanishing = 29, FineVertical = 30, FineVanishing = 60;
 constexpr Conoid Coarse = {10, CoarseVertical, CoarseVanishing}, Fine = {20, FineVertical, FineVanishing};
 
-int VerticalEnd(const Conoid& c, int i) { return c.vertical + c.n - i; }   // the generator's upper end
+int VerticalEnd(const Conoid& c, int i) { return c.vertical + c.n - i; }  // the generator's upper end
 double FootX(int i) { return tx[Arc0 + i]; }
 // The x where the line through the vertical's foot, parallel to the
 // secondary projection of generator i, meets h.
 double HorizonX(int i) {
-    const Pt meet = IntersectLines(tx[VerticalFoot], ty[VerticalFoot], (ty[VerticalFoot] - ty[KRight]) / (tx[VerticalFoot] - FootX(i)), 0, ty[HLeft], 0);
+    const Pt meet = IntersectLines(tx[VerticalFoot], ty[VerticalFoot],
+                                   (ty[VerticalFoot] - ty[KRight]) / (tx[VerticalFoot] - FootX(i)), 0, ty[HLeft], 0);
     return meet.x;
 }
 
@@ -234,7 +234,9 @@ void LabelsKBA() {
     Labels(12, 0, 0, {LabelNear(DevicePt(B1), -8, 9, "1"), LabelNear(DevicePt(A1), 12, 9, "1")});
 }
 void LabelsHPD() {
-    Labels(16, 0, 3, {LabelNear(DevicePt(HLeft), 10, -18, "h"), LabelNear(DevicePt(P), -4, -20, "P"), LabelNear(DevicePt(D), -6, -20, "D"), LabelNear(DevicePt(Dprime), -4, -20, "D '")});
+    Labels(16, 0, 3,
+           {LabelNear(DevicePt(HLeft), 10, -18, "h"), LabelNear(DevicePt(P), -4, -20, "P"),
+            LabelNear(DevicePt(D), -6, -20, "D"), LabelNear(DevicePt(Dprime), -4, -20, "D '")});
 }
 // Rings of radius r about entries moved by a design offset.
 void RingsAt(Pen pen, std::initializer_list<int> points, double dx, double dy, double r = 2) {
@@ -258,7 +260,9 @@ void ContourGenerators() {
 }
 // The axis: the vertical through the base's centre from 20 below it to 15
 // above the top face's front side.
-void CylinderAxis() { Line(DashDotPen(0), DevicePt(Centre, 0, 20), XOfYOf(DevicePt(Centre), DevicePt(ScaleFrontTop, 0, -15))); }
+void CylinderAxis() {
+    Line(DashDotPen(0), DevicePt(Centre, 0, 20), XOfYOf(DevicePt(Centre), DevicePt(ScaleFrontTop, 0, -15)));
+}
 const Pt Half520L = {130, 520}, Half520R = {230, 520};
 Pt TopB() { return DeviceXY(B1, ScaleFrontTop); }
 Pt TopA() { return DeviceXY(A1, ScaleFrontTop); }
@@ -331,7 +335,8 @@ void Step6() {
 
 void Step7() {
     Quarters(ThickPen(4), BaseFL);
-    RingsAt(ThinPen(4), {OnDiagonal2, OnDiagonal4, OnDiagonal1, OnDiagonal3, Front, BackTouch, LeftTouch, RightTouch}, 0, 0, 2.5);
+    RingsAt(ThinPen(4), {OnDiagonal2, OnDiagonal4, OnDiagonal1, OnDiagonal3, Front, BackTouch, LeftTouch, RightTouch},
+            0, 0, 2.5);
 }
 
 void Step8() {
@@ -518,7 +523,9 @@ void Directrices() {
     CylinderCircleArc(HalfCentre, HalfRadius, 1);
     Line(DevicePt(VerticalFoot), DevicePt(VerticalTop));
 }
-void ConoidLetters() { Labels(18, 3, {LabelNear(DeviceXY(HLeft, KRight), 10, -18, "k"), LabelNear(DevicePt(HLeft), 10, 3, "h")}); }
+void ConoidLetters() {
+    Labels(18, 3, {LabelNear(DeviceXY(HLeft, KRight), 10, -18, "k"), LabelNear(DevicePt(HLeft), 10, 3, "h")});
+}
 Pt Footing(int i) { return DeviceXY(Arc0 + i, KRight); }
 Pt OnHorizon(int i) { return DeviceXY(Coarse.vanishing + i, HLeft); }
 

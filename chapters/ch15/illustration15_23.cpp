@@ -16,14 +16,14 @@ namespace {
 const Drawing d(DesignUnits);
 
 // The entries of the point table.  The cylinder's (step 0):
-constexpr int HLeft = 0, KRight = 1, O = 2, Corner3 = 3, Corner4 = 4, P = 5, D = 6, Dbar = 7, Back8 = 8,
-              Back9 = 9, Oprime = 10, BackTangent = 11, LeftTangent = 12, RightTangent = 13, ScaleTop = 22,
-              V = 23, Front24 = 24, Front25 = 25, Back26 = 26, Back27 = 27, B1 = 30, A1 = 31, Trace = 32,
-              A1End = 33, AEnd = 34, Acyl = 35, Bcyl = 36, BehindA = 37, BehindA1 = 38;
+constexpr int HLeft = 0, KRight = 1, O = 2, Corner3 = 3, Corner4 = 4, P = 5, D = 6, Dbar = 7, Back8 = 8, Back9 = 9,
+              Oprime = 10, BackTangent = 11, LeftTangent = 12, RightTangent = 13, ScaleTop = 22, V = 23, Front24 = 24,
+              Front25 = 25, Back26 = 26, Back27 = 27, B1 = 30, A1 = 31, Trace = 32, A1End = 33, AEnd = 34, Acyl = 35,
+              Bcyl = 36, BehindA = 37, BehindA1 = 38;
 // The cone's (step 4, over the cylinder's from 8 on):
-constexpr int Centre = 8, T = 9, TangentR = 10, TangentL = 11, T1 = 12, C = 13, ConeA1End = 14,
-              ConeAEnd = 15, Acone = 16, A1cone = 17, Bcone = 18, Cut1 = 19, Cut2 = 20, K = 21, L = 22,
-              A1R = 25, A1L = 26, AR = 27, AL = 28, K1 = 29, L1 = 30;
+constexpr int Centre = 8, T = 9, TangentR = 10, TangentL = 11, T1 = 12, C = 13, ConeA1End = 14, ConeAEnd = 15,
+              Acone = 16, A1cone = 17, Bcone = 18, Cut1 = 19, Cut2 = 20, K = 21, L = 22, A1R = 25, A1L = 26, AR = 27,
+              AL = 28, K1 = 29, L1 = 30;
 constexpr double R = 60, SemiX = 110, SemiY = 55;
 
 // The meeting point of line (p, sp) and line (r, sr).
@@ -194,12 +194,10 @@ void Step0() {
     Line(ThinPen(0), DevicePt(Dbar, -4, -20), DevicePt(Dbar, 7, -20));
     SelectTextColour(BlackText);
     const Pt kLeft = {DevicePt(HLeft).x, DevicePt(KRight).y};
-    Labels(16, 0, 3,
-           {LabelNear(DevicePt(HLeft), 10, -18, "h"),
-            LabelNear(kLeft, 10, 2, "k"),
-            LabelNear(DevicePt(P), -4, -20, "P"),
-            LabelNear(DevicePt(D), -6, -20, "D"),
-            LabelNear(DevicePt(Dbar), -4, -20, "D")});
+    Labels(
+        16, 0, 3,
+        {LabelNear(DevicePt(HLeft), 10, -18, "h"), LabelNear(kLeft, 10, 2, "k"), LabelNear(DevicePt(P), -4, -20, "P"),
+         LabelNear(DevicePt(D), -6, -20, "D"), LabelNear(DevicePt(Dbar), -4, -20, "D")});
     Labels(18, 0, 3, {LabelNear(DevicePt(AEnd), -20, -9, "a"), LabelNear(DevicePt(A1End), -20, -6, "a")});
     Labels(13, 0, 0, {LabelNear(DevicePt(A1End), -11, 3, "1")});
     Text15_23Page1();

@@ -39,7 +39,7 @@ enum : int {
     CentreFrontQuarter, PlanBackQuarter, CentreBackQuarter, CarrierQuarter, OverFrontQuarter, OverBackQuarter,
 };
 // clang-format on
-constexpr double CentreRadius = 55;   // the section through the centre, in perspective
+constexpr double CentreRadius = 55;  // the section through the centre, in perspective
 
 // The sections at f R in front of (+) or behind (-) the centre: the point
 // on k, the plan point, the centre on the axis, the point carrying the true
@@ -59,7 +59,7 @@ constexpr Section Sections[] = {
     {-0.25, OnKBackQuarter, PlanBackQuarter, CentreBackQuarter, CarrierQuarter, OverBackQuarter},
 };
 // clang-format on
-double R = 0;         // the sphere's true radius
+double R = 0;                          // the sphere's true radius
 double Rho[OverBackQuarter + 1] = {};  // the perspective radius of the section about each centre
 
 // The true radius of the sections at f R.
@@ -111,7 +111,7 @@ Pt TrueFoot(double f) { return Dev(tx[TrueCentre] + f * R, ty[TrueCentre] + True
 void SectionCircles(std::initializer_list<int> centres) {
     for (int c : centres) EllipseOutline(DevicePt(c), Sx(Rho[c]), Sy(Rho[c]));
 }
-Pt MarkPlaceOf(int i) { return DevicePt(i, 1, 0); }   // a mark one unit right of its point
+Pt MarkPlaceOf(int i) { return DevicePt(i, 1, 0); }  // a mark one unit right of its point
 
 void SphereHK() {
     Select(ThickPen(0));
@@ -119,8 +119,9 @@ void SphereHK() {
     Line(DeviceXY(KLeft, KRight), DevicePt(KRight));
 }
 void SphereLabels() {
-    Labels(16, 3, {LabelNear(DevicePt(P), -4, -20, "P"), LabelNear(DevicePt(D), -4, -20, "D"), LabelNear(DeviceXY(KRight, KLeft), -15, 3, "h"),
-                 LabelNear(DevicePt(KRight), -15, -18, "k")});
+    Labels(16, 3,
+           {LabelNear(DevicePt(P), -4, -20, "P"), LabelNear(DevicePt(D), -4, -20, "D"),
+            LabelNear(DeviceXY(KRight, KLeft), -15, 3, "h"), LabelNear(DevicePt(KRight), -15, -18, "k")});
 }
 // The true radius turned about TrueCentre onto the horizontal: the
 // diameter on k, K to TrueCentre, TrueCentre to the end given and the lower
@@ -199,7 +200,8 @@ void Step3() {
 void Step4() {
     Line(ThinPen(4), DevicePt(RearOnK), DevicePt(D));
     Line(DevicePt(FrontOnK), DevicePt(D));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(RearOnK), DevicePt(FrontOnK), MarkPlaceOf(RearPlan), MarkPlaceOf(FrontPlan)}, 2);
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(RearOnK), DevicePt(FrontOnK), MarkPlaceOf(RearPlan), MarkPlaceOf(FrontPlan)}, 2);
 }
 
 void Step5() {
@@ -246,7 +248,8 @@ void Step8() {
     RadiusTick();
     Line(ThinPen(4), DevicePt(OnKBackHalf), DevicePt(D));
     Line(DevicePt(OnKFrontHalf), DevicePt(D));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(OnKBackHalf), DevicePt(OnKFrontHalf), MarkPlaceOf(PlanBackHalf), MarkPlaceOf(PlanFrontHalf)}, 2);
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(OnKBackHalf), DevicePt(OnKFrontHalf), MarkPlaceOf(PlanBackHalf), MarkPlaceOf(PlanFrontHalf)}, 2);
 }
 
 void Step9() {
@@ -281,7 +284,10 @@ void Step13() {
     TrueSizeGroup();
     RedrawSphere({CentreBackHalf, CentreFrontHalf}, 1.8, 1.5);
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(CentreBackHalf), DevicePt(CentreFrontHalf)}, 1.8);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(CentreOnK), DevicePt(OnKBackHalf), DevicePt(OnKFrontHalf), DevicePt(RearOnK), DevicePt(FrontOnK), TrueTop(0.5)}, 2);
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(CentreOnK), DevicePt(OnKBackHalf), DevicePt(OnKFrontHalf), DevicePt(RearOnK), DevicePt(FrontOnK),
+          TrueTop(0.5)},
+         2);
     SphereLabels();
     TrueRLabel();
 }
@@ -291,13 +297,19 @@ void Step14() {
     Dots(ThinPen(4), ColorBrush(14), {TrueTop(0.75)}, 2);
     Line(ThinPen(4), DevicePt(OnKFrontThreeQuarters), DevicePt(D));
     Line(DevicePt(OnKBackThreeQuarters), DevicePt(D));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(OnKFrontThreeQuarters), DevicePt(OnKBackThreeQuarters), DevicePt(PlanFrontThreeQuarters), DevicePt(PlanBackThreeQuarters)}, 2);
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(OnKFrontThreeQuarters), DevicePt(OnKBackThreeQuarters), DevicePt(PlanFrontThreeQuarters),
+          DevicePt(PlanBackThreeQuarters)},
+         2);
 }
 
 void Step15() {
     Line(ThinPen(4), DevicePt(PlanFrontThreeQuarters), DevicePt(CentreFrontThreeQuarters));
     Line(DevicePt(PlanBackThreeQuarters), DevicePt(CentreBackThreeQuarters));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(PlanFrontThreeQuarters), DevicePt(PlanBackThreeQuarters), DevicePt(CentreFrontThreeQuarters), DevicePt(CentreBackThreeQuarters)}, 2);
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(PlanFrontThreeQuarters), DevicePt(PlanBackThreeQuarters), DevicePt(CentreFrontThreeQuarters),
+          DevicePt(CentreBackThreeQuarters)},
+         2);
 }
 
 void Step16() {
@@ -313,7 +325,8 @@ void Step17() {
     // Circles in device pixels, radius rho times ScaleY, until step 18
     // redraws them as the design circles the others are.
     Select(ThickPen(2));
-    for (int c : {CentreFrontThreeQuarters, CentreBackThreeQuarters}) EllipseOutline({DevicePt(c).x, DevicePt(c).y}, Sy(Rho[c]));
+    for (int c : {CentreFrontThreeQuarters, CentreBackThreeQuarters})
+        EllipseOutline({DevicePt(c).x, DevicePt(c).y}, Sy(Rho[c]));
 }
 
 void Step18() {
@@ -321,9 +334,14 @@ void Step18() {
     SphereHK();
     TrueSizeGroup();
     RedrawSphere({CentreBackHalf, CentreFrontHalf, CentreFrontThreeQuarters, CentreBackThreeQuarters}, 1.8, 1.8);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(CentreBackHalf), DevicePt(CentreFrontHalf), DevicePt(CentreFrontThreeQuarters), DevicePt(CentreBackThreeQuarters)}, 1.8);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(CentreOnK), DevicePt(OnKBackHalf), DevicePt(OnKFrontHalf), DevicePt(OnKFrontThreeQuarters), DevicePt(OnKBackThreeQuarters), DevicePt(RearOnK), DevicePt(FrontOnK), TrueTop(0.5),
-              TrueTop(0.75)}, 2);
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(CentreBackHalf), DevicePt(CentreFrontHalf), DevicePt(CentreFrontThreeQuarters),
+          DevicePt(CentreBackThreeQuarters)},
+         1.8);
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(CentreOnK), DevicePt(OnKBackHalf), DevicePt(OnKFrontHalf), DevicePt(OnKFrontThreeQuarters),
+          DevicePt(OnKBackThreeQuarters), DevicePt(RearOnK), DevicePt(FrontOnK), TrueTop(0.5), TrueTop(0.75)},
+         2);
     SphereLabels();
     TrueRLabel();
 }
@@ -356,21 +374,30 @@ void Step22() {
     WhiteRectPx(Sx(350), Sy(260), ScreenWidth, ScreenHeight);
     SphereHK();
     Line(ThickPen(4), DevicePt(K), DevicePt(TrueCentre));
-    RedrawSphere({CentreBackHalf, CentreFrontHalf, CentreFrontThreeQuarters, CentreBackThreeQuarters, CentreFrontQuarter, CentreBackQuarter}, 2, 1.5);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(CentreBackHalf), DevicePt(CentreFrontHalf), DevicePt(CentreFrontThreeQuarters), DevicePt(CentreBackThreeQuarters), DevicePt(CentreFrontQuarter), DevicePt(CentreBackQuarter)}, 1.5);
+    RedrawSphere({CentreBackHalf, CentreFrontHalf, CentreFrontThreeQuarters, CentreBackThreeQuarters,
+                  CentreFrontQuarter, CentreBackQuarter},
+                 2, 1.5);
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(CentreBackHalf), DevicePt(CentreFrontHalf), DevicePt(CentreFrontThreeQuarters),
+          DevicePt(CentreBackThreeQuarters), DevicePt(CentreFrontQuarter), DevicePt(CentreBackQuarter)},
+         1.5);
     SphereLabels();
     Labels(16, 3, {LabelNear(DevicePt(TrueCentre), 8, 30, "R")});
 }
 
 void Step23() {
     const double axis = d.Slope(P, O);
-    const Crossings hits = IntersectLineCircle(tx[CentreFrontThreeQuarters], ty[CentreFrontThreeQuarters], Rho[CentreFrontThreeQuarters], tx[CentreFrontThreeQuarters], ty[CentreFrontThreeQuarters], axis);
+    const Crossings hits = IntersectLineCircle(tx[CentreFrontThreeQuarters], ty[CentreFrontThreeQuarters],
+                                               Rho[CentreFrontThreeQuarters], tx[CentreFrontThreeQuarters],
+                                               ty[CentreFrontThreeQuarters], axis);
     const Pt e1 = hits.b;
-    const Crossings hits2 = IntersectLineCircle(tx[CentreBackQuarter], ty[CentreBackQuarter], Rho[CentreBackQuarter], tx[CentreBackQuarter], ty[CentreBackQuarter], axis);
+    const Crossings hits2 = IntersectLineCircle(tx[CentreBackQuarter], ty[CentreBackQuarter], Rho[CentreBackQuarter],
+                                                tx[CentreBackQuarter], ty[CentreBackQuarter], axis);
     const Pt e2 = hits2.a;
     const Pt c = {(e1.x + e2.x) / 2, (e1.y + e2.y) / 2};
     const double a = std::hypot(e1.x - c.x, e1.y - c.y);
-    const Crossings found = IntersectLineCircle(tx[CentreFrontQuarter], ty[CentreFrontQuarter], Rho[CentreFrontQuarter], c.x, c.y, -1 / axis);
+    const Crossings found = IntersectLineCircle(tx[CentreFrontQuarter], ty[CentreFrontQuarter], Rho[CentreFrontQuarter],
+                                                c.x, c.y, -1 / axis);
     const double b = std::hypot(found.a.x - c.x, found.a.y - c.y);
     SphereOutline = EllipsePoints(c.x, c.y, a, b, axis, 700);
     Select(ThickPen(4));
@@ -380,9 +407,10 @@ void Step23() {
 // ------------------------------------------------------ the paraboloid
 // The two views (entries 0-17 and the lengths below) at the scale s, and
 // the picture (entries 50-63).
-constexpr int GroundLeft = 0, GroundRight = 1, Vertex = 2, PlanCentre = 3, S1 = 4, S2 = 5, PlanTangent1 = 6, PlanTangent2 = 7,
-              TracePoint4 = 8, TracePoint3 = 9, ContourTouch = 10, ContourOnTrace = 11, SectionLeft = 12, SectionRight = 13, SectionTangent1 = 14,
-              SectionTangent2 = 15, SectionTraceNear = 16, SectionTraceFar = 17;
+constexpr int GroundLeft = 0, GroundRight = 1, Vertex = 2, PlanCentre = 3, S1 = 4, S2 = 5, PlanTangent1 = 6,
+              PlanTangent2 = 7, TracePoint4 = 8, TracePoint3 = 9, ContourTouch = 10, ContourOnTrace = 11,
+              SectionLeft = 12, SectionRight = 13, SectionTangent1 = 14, SectionTangent2 = 15, SectionTraceNear = 16,
+              SectionTraceFar = 17;
 // A horizontal section's points on the picture plane's trace in the front
 // view: the ray to its centre, to its ends and their middle.
 constexpr int SectionCentreOnTrace = 18, SectionLeftOnTrace = 19, SectionRightOnTrace = 20, SectionMiddleOnTrace = 21;
@@ -390,13 +418,13 @@ constexpr int KStart = 50, HRight = 51, Pp = 52, Dp = 53, Dbar = 54, Corner1 = 5
               FarRight = 58, Side3 = 59, Side4 = 60, BaseCentre = 61, SquareCentre = 62, Apex = 63;
 
 struct Views {
-    double L, H;       // the base's radius and the segment's height
-    double trace;      // the x of the picture plane's trace
+    double L, H;   // the base's radius and the segment's height
+    double trace;  // the x of the picture plane's trace
 };
 Views V = {};
 struct Picture {
-    double a, b;       // the base ellipse's semi-axes
-    double c;          // the contour parabola's height
+    double a, b;  // the base ellipse's semi-axes
+    double c;     // the contour parabola's height
 };
 Picture Pic = {};
 
@@ -459,7 +487,7 @@ void ComputeParaboloid(double s) {
 // picture plane and the centre, the centre on the axis and the semi-axes of
 // its ellipse in the picture, twice enlarged.
 struct SectionData {
-    double rho, onAxisY, centreY, a, b;   // onAxisY: the section's level on the axis
+    double rho, onAxisY, centreY, a, b;  // onAxisY: the section's level on the axis
 };
 SectionData Cut = {};
 
@@ -532,7 +560,9 @@ void Step24() {
     Line(PictureTraceAt(ty[PlanCentre] + 100), PictureTraceAt(ty[PlanCentre] - 90));
     Line(PictureTraceAt(ty[GroundLeft]), PictureTraceAt(ty[Vertex] - 20));
     SelectTextColour(BlackText);
-    Labels(17, 3, {LabelNear(DevicePt(S1), -4, 5, "S"), LabelNear(DevicePt(S2), 8, -7, "S"), LabelNear(PictureTraceAt(ty[PlanCentre]), 8, 85, "k")});
+    Labels(17, 3,
+           {LabelNear(DevicePt(S1), -4, 5, "S"), LabelNear(DevicePt(S2), 8, -7, "S"),
+            LabelNear(PictureTraceAt(ty[PlanCentre]), 8, 85, "k")});
     Labels(18, 1, 0, {LabelNear(PictureTraceAt(ty[Vertex]), 8, -5, "P")});
     Labels(13, 0, {LabelNear(DevicePt(S1), 5, 12, "1"), LabelNear(DevicePt(S2), 17, 0, "2")});
     Labels(12, 0, {LabelNear(PictureTraceAt(ty[Vertex]), 21, -5, "0")});
@@ -563,17 +593,21 @@ void Step26() {
     Tick(DevicePt(Dp), 48, -5, 52, 5);
     Tick(PicturePrincipalRayTick(), 58, -5, 62, 5);
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(Pp), DevicePt(Dp), DevicePt(Dbar)}, 3);
-    Labels(17, 3, {LabelNear(Dev(775, ty[HRight]), 0, -15, "h"), LabelNear(Dev(775, ty[KStart]), 0, 4, "k"), LabelNear(DevicePt(Pp), 4, -18, "P"),
-              LabelNear(DevicePt(Dp), -6, -19, "D"), LabelNear(DevicePt(Dbar), 3, -19, "D")});
+    Labels(17, 3,
+           {LabelNear(Dev(775, ty[HRight]), 0, -15, "h"), LabelNear(Dev(775, ty[KStart]), 0, 4, "k"),
+            LabelNear(DevicePt(Pp), 4, -18, "P"), LabelNear(DevicePt(Dp), -6, -19, "D"),
+            LabelNear(DevicePt(Dbar), 3, -19, "D")});
 }
 
 void Step27() {
     Select(ThinPen(4));
     const double y3 = ty[PlanCentre], x3 = tx[PlanCentre], l = V.L;
     Path({PictureTraceAt(y3 + l), Dev(x3 - l, y3 + l), Dev(x3 - l, y3 - l), PictureTraceAt(y3 - l)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Corner1), DevicePt(Corner2), PictureTraceAt(y3 + l), PictureTraceAt(y3 - l)}, 2.5);
-    Labels(15, 0, {LabelNear(PictureTraceAt(y3 + l), -10, 3, "1"), LabelNear(PictureTraceAt(y3 - l), -10, -17, "2"), LabelNear(DeviceXY(Corner1, KStart), -3, 4, "1"),
-              LabelNear(DeviceXY(Corner2, KStart), -3, 4, "2")});
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(Corner1), DevicePt(Corner2), PictureTraceAt(y3 + l), PictureTraceAt(y3 - l)}, 2.5);
+    Labels(15, 0,
+           {LabelNear(PictureTraceAt(y3 + l), -10, 3, "1"), LabelNear(PictureTraceAt(y3 - l), -10, -17, "2"),
+            LabelNear(DeviceXY(Corner1, KStart), -3, 4, "1"), LabelNear(DeviceXY(Corner2, KStart), -3, 4, "2")});
 }
 
 void Step28() {
@@ -611,8 +645,10 @@ void Step32() {
 void Step33() {
     Select(ThinPen(9));
     EllipseAbout(tx[Pp] + 0.5, ty[BaseCentre], Pic.a, Pic.b, 0);
-    Dots(ThinPen(9), ColorBrush(9), {DeviceXY(Side4, BaseCentre), Dev(tx[Side3] + 0.5, ty[BaseCentre]), DeviceXY(Pp, FarLeft),
-             DeviceXY(Pp, KStart), DeviceXY(Pp, BaseCentre)}, 1.6);
+    Dots(ThinPen(9), ColorBrush(9),
+         {DeviceXY(Side4, BaseCentre), Dev(tx[Side3] + 0.5, ty[BaseCentre]), DeviceXY(Pp, FarLeft),
+          DeviceXY(Pp, KStart), DeviceXY(Pp, BaseCentre)},
+         1.6);
 }
 
 void Step34() {
@@ -670,9 +706,13 @@ void Step38() {
     BaseEllipseHalf(2);
     ContourParabola(ThinPen(4));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(Corner1), DevicePt(Corner2), DevicePt(Side3), DevicePt(Side4)}, 2);
-    Labels(17, 3, {LabelNear(DevicePt(Pp), 5, -18, "P"), LabelNear(DevicePt(Dp), -2, -19, "D"), LabelNear(DeviceXY(Pp, Apex), -3, -20, "A"),
-              LabelNear(Dev(780, ty[KStart]), 0, 4, "k"), LabelNear(Dev(780, ty[HRight]), 0, -18, "h"), LabelNear(Dev(700, ty[Apex]), 0, 20, "M")});
-    Labels(15, 0, {LabelNear(DevicePt(Corner1), -3, 4, "1"), LabelNear(DevicePt(Corner2), -3, 4, "2"), LabelNear(DevicePt(Side3), -4, 4, "3"), LabelNear(DevicePt(Side4), -4, 4, "4")});
+    Labels(17, 3,
+           {LabelNear(DevicePt(Pp), 5, -18, "P"), LabelNear(DevicePt(Dp), -2, -19, "D"),
+            LabelNear(DeviceXY(Pp, Apex), -3, -20, "A"), LabelNear(Dev(780, ty[KStart]), 0, 4, "k"),
+            LabelNear(Dev(780, ty[HRight]), 0, -18, "h"), LabelNear(Dev(700, ty[Apex]), 0, 20, "M")});
+    Labels(15, 0,
+           {LabelNear(DevicePt(Corner1), -3, 4, "1"), LabelNear(DevicePt(Corner2), -3, 4, "2"),
+            LabelNear(DevicePt(Side3), -4, 4, "3"), LabelNear(DevicePt(Side4), -4, 4, "4")});
     Labels(17, 0, {LabelNear(Dev(715, ty[Apex]), 0, 20, "( 2 : 1 )")});
 }
 
@@ -686,7 +726,7 @@ void Step39() {
 // The section of the step: its height in the front view and its two
 // corrections.
 struct SectionStep {
-    double ground, vertex;   // sectionY = ground * y0 + vertex * y2
+    double ground, vertex;  // sectionY = ground * y0 + vertex * y2
     double e1, e2;
 };
 constexpr SectionStep Step40Cut = {0.4, 0.6, 2, 1}, Step45Cut = {0.6, 0.4, 2, 2}, Step46Cut = {0.2, 0.8, 1, 1},

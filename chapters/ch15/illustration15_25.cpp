@@ -52,12 +52,12 @@ void SmoothArcAbout(Pt centre, double r, Pt from, Pt to) {
 //   left, 47 right, 48 back bottom.  50 the raised elevation's ground line
 //   (y, device only).
 // ======================================================================
-constexpr int Front = 0, LeftC = 1, RightC = 2, BackC = 3, K1a = 4, K1b = 5, P1 = 6, S1 = 7, Ground = 8,
-              Top = 9, L1 = 10, Kx1 = 11, T3 = 12, H2 = 13;
-constexpr int NK = 14, NH = 15, NP = 16, NKv = 17, NL = 18, N1 = 19, N2 = 20, N3 = 21, NLf = 22, NBf = 23,
-              NRf = 24, NFt = 25, NLt = 26, NRt = 27, NBt = 28;
-constexpr int LK = 30, LH = 31, LP = 32, LKv = 33, LL = 34, L1k = 35, L2k = 36, L3k = 37, LLg = 38, LBg = 39,
-              LRg = 40, LFt = 41, LLt = 42, LRt = 43, LBt = 44, LFb = 45, LLb = 46, LRb = 47, LBb = 48;
+constexpr int Front = 0, LeftC = 1, RightC = 2, BackC = 3, K1a = 4, K1b = 5, P1 = 6, S1 = 7, Ground = 8, Top = 9,
+              L1 = 10, Kx1 = 11, T3 = 12, H2 = 13;
+constexpr int NK = 14, NH = 15, NP = 16, NKv = 17, NL = 18, N1 = 19, N2 = 20, N3 = 21, NLf = 22, NBf = 23, NRf = 24,
+              NFt = 25, NLt = 26, NRt = 27, NBt = 28;
+constexpr int LK = 30, LH = 31, LP = 32, LKv = 33, LL = 34, L1k = 35, L2k = 36, L3k = 37, LLg = 38, LBg = 39, LRg = 40,
+              LFt = 41, LLt = 42, LRt = 43, LBt = 44, LFb = 45, LLb = 46, LRb = 47, LBb = 48;
 constexpr int RaisedGround = 50;
 
 void ComputeBlock() {
@@ -119,7 +119,8 @@ void ComputeBlock() {
 // The elevation's rectangle between the bottom (y of entry 8) and the top
 // (y of 9), its front edge and its hidden back edge.
 void Elevation() {
-    Path(ThickPen(4), {DeviceXY(LeftC, Ground), DeviceXY(RightC, Ground), DeviceXY(RightC, Top), DeviceXY(LeftC, Top), DeviceXY(LeftC, Ground)});
+    Path(ThickPen(4), {DeviceXY(LeftC, Ground), DeviceXY(RightC, Ground), DeviceXY(RightC, Top), DeviceXY(LeftC, Top),
+                       DeviceXY(LeftC, Ground)});
     Line(DeviceXY(Front, Ground), DeviceXY(Front, Top));
     Line(DashedPen(12), DeviceXY(BackC, Ground), DeviceXY(BackC, Top));
 }
@@ -142,10 +143,14 @@ void Step1() {
     Path({DevicePt(P1), DevicePt(P1, 20, 40), DevicePt(P1, 40, 40)});
     Line(ThinPen(4), DevicePt(P1), DevicePt(S1));
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(P1), DevicePt(S1), DeviceXY(P1, H2)}, MarkR);
-    Labels(16, 3, {LabelNear(DevicePt(Ground), 3, 3, "k"), LabelNear(DevicePt(K1a), 3, 3, "k"), LabelNear(DevicePt(S1), 12, -10, "S"), LabelNear(DeviceXY(Ground, H2), 3, -20, "h"),
-               LabelNear(DevicePt(P1), 25, 20, "P"), LabelNear(DeviceXY(P1, H2), -5, -23, "P")});
-    Labels(12, 0, {LabelNear(DevicePt(Ground), 11, 11, "2"), LabelNear(DevicePt(K1a), 11, 11, "1"), LabelNear(DevicePt(S1), 20, -2, "1"), LabelNear(DeviceXY(Ground, H2), 11, -12, "2"),
-             LabelNear(DevicePt(P1), 33, 28, "1"), LabelNear(DeviceXY(P1, H2), 3, -15, "2")});
+    Labels(16, 3,
+           {LabelNear(DevicePt(Ground), 3, 3, "k"), LabelNear(DevicePt(K1a), 3, 3, "k"),
+            LabelNear(DevicePt(S1), 12, -10, "S"), LabelNear(DeviceXY(Ground, H2), 3, -20, "h"),
+            LabelNear(DevicePt(P1), 25, 20, "P"), LabelNear(DeviceXY(P1, H2), -5, -23, "P")});
+    Labels(12, 0,
+           {LabelNear(DevicePt(Ground), 11, 11, "2"), LabelNear(DevicePt(K1a), 11, 11, "1"),
+            LabelNear(DevicePt(S1), 20, -2, "1"), LabelNear(DeviceXY(Ground, H2), 11, -12, "2"),
+            LabelNear(DevicePt(P1), 33, 28, "1"), LabelNear(DeviceXY(P1, H2), 3, -15, "2")});
 }
 
 void Step2() {
@@ -159,22 +164,35 @@ void Step2() {
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(L1), DevicePt(Kx1), DeviceXY(L1, H2), DeviceXY(Kx1, H2)}, MarkR);
     Line(DevicePt(LeftC), DeviceXY(LeftC, Front));
     Line(DevicePt(RightC), DevicePt(T3));
-    Labels(16, 3, {LabelNear(DevicePt(L1), 1, 2, "L"), LabelNear(DevicePt(Kx1), 5, -20, "K"), LabelNear(DeviceXY(L1, H2), -5, -23, "L"), LabelNear(DeviceXY(Kx1, H2), -5, -23, "K")});
-    Labels(12, 0, {LabelNear(DevicePt(L1), 9, 9, "1"), LabelNear(DevicePt(Kx1), 15, -13, "1"), LabelNear(DeviceXY(L1, H2), 4, -16, "2"), LabelNear(DeviceXY(Kx1, H2), 5, -16, "2")});
+    Labels(16, 3,
+           {LabelNear(DevicePt(L1), 1, 2, "L"), LabelNear(DevicePt(Kx1), 5, -20, "K"),
+            LabelNear(DeviceXY(L1, H2), -5, -23, "L"), LabelNear(DeviceXY(Kx1, H2), -5, -23, "K")});
+    Labels(12, 0,
+           {LabelNear(DevicePt(L1), 9, 9, "1"), LabelNear(DevicePt(Kx1), 15, -13, "1"),
+            LabelNear(DeviceXY(L1, H2), 4, -16, "2"), LabelNear(DeviceXY(Kx1, H2), 5, -16, "2")});
 }
 
 // The points 1, 2, 3 of the elevation's ground line at the y of entry g,
 // with their numbers and index digits.
 void ElevationPoints(int g) {
     Dots(ThinPen(4), ColorBrush(14), {DeviceXY(Front, g), DeviceXY(LeftC, g), DeviceXY(T3, g)}, MarkR);
-    Labels(14, 0, {LabelNear(DeviceXY(Front, g), -5, 4, "2"), LabelNear(DeviceXY(LeftC, g), -5, 4, "1"), LabelNear(DeviceXY(T3, g), -5, 4, "3")});
-    Labels(12, 0, {LabelNear(DeviceXY(Front, g), 2, 9, "2"), LabelNear(DeviceXY(LeftC, g), 2, 9, "2"), LabelNear(DeviceXY(T3, g), 2, 9, "2")});
+    Labels(14, 0,
+           {LabelNear(DeviceXY(Front, g), -5, 4, "2"), LabelNear(DeviceXY(LeftC, g), -5, 4, "1"),
+            LabelNear(DeviceXY(T3, g), -5, 4, "3")});
+    Labels(12, 0,
+           {LabelNear(DeviceXY(Front, g), 2, 9, "2"), LabelNear(DeviceXY(LeftC, g), 2, 9, "2"),
+            LabelNear(DeviceXY(T3, g), 2, 9, "2")});
 }
 
 void Step3() {
-    Dots(ThinPen(4), ColorBrush(14), {DeviceXY(LeftC, Front), DevicePt(T3), DevicePt(Front), DevicePt(LeftC), DevicePt(RightC)}, MarkR);
-    Labels(14, 0, {LabelNear(DeviceXY(LeftC, Front), -5, 4, "1"), LabelNear(DevicePt(T3), -6, 4, "3"), LabelNear(DevicePt(Front), -4, 4, "2")});
-    Labels(12, 0, {LabelNear(DeviceXY(LeftC, Front), 1, 10, "1"), LabelNear(DevicePt(T3), 0, 10, "1"), LabelNear(DevicePt(Front), 2, 10, "1")});
+    Dots(ThinPen(4), ColorBrush(14),
+         {DeviceXY(LeftC, Front), DevicePt(T3), DevicePt(Front), DevicePt(LeftC), DevicePt(RightC)}, MarkR);
+    Labels(14, 0,
+           {LabelNear(DeviceXY(LeftC, Front), -5, 4, "1"), LabelNear(DevicePt(T3), -6, 4, "3"),
+            LabelNear(DevicePt(Front), -4, 4, "2")});
+    Labels(12, 0,
+           {LabelNear(DeviceXY(LeftC, Front), 1, 10, "1"), LabelNear(DevicePt(T3), 0, 10, "1"),
+            LabelNear(DevicePt(Front), 2, 10, "1")});
     ElevationPoints(Ground);
 }
 
@@ -191,9 +209,13 @@ void PerspectiveFrame(const Frame25& f) {
     Line(DeviceXY(f.k, f.h), DevicePt(f.h));
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(f.p), DevicePt(f.p + 1), DevicePt(f.p + 2)}, MarkR);
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(f.n), DevicePt(f.n + 1), DevicePt(f.n + 2)}, MarkR);
-    Labels(16, 3, {LabelNear(DevicePt(f.p), f.pdx, f.pdy, "P"), LabelNear(DevicePt(f.p + 1), f.kdx, f.kdy, "K"),
-               LabelNear(DevicePt(f.p + 2), f.ldx, f.ldy, "L"), LabelNear(DevicePt(f.h), -8, -18, "h"), LabelNear(DeviceXY(f.h, f.k), -8, 3, "k")});
-    Labels(14, 0, {LabelNear(DevicePt(f.n), -3, 4, "1"), LabelNear(DevicePt(f.n + 1), -3, 4, "2"), LabelNear(DevicePt(f.n + 2), -3, 4, "3")});
+    Labels(16, 3,
+           {LabelNear(DevicePt(f.p), f.pdx, f.pdy, "P"), LabelNear(DevicePt(f.p + 1), f.kdx, f.kdy, "K"),
+            LabelNear(DevicePt(f.p + 2), f.ldx, f.ldy, "L"), LabelNear(DevicePt(f.h), -8, -18, "h"),
+            LabelNear(DeviceXY(f.h, f.k), -8, 3, "k")});
+    Labels(14, 0,
+           {LabelNear(DevicePt(f.n), -3, 4, "1"), LabelNear(DevicePt(f.n + 1), -3, 4, "2"),
+            LabelNear(DevicePt(f.n + 2), -3, 4, "3")});
 }
 
 void Step4() {
@@ -247,7 +269,8 @@ void Step12() {
     Line(ThinPen(4), DevicePt(NBt), DevicePt(NKv));
     Line(DevicePt(NKv), DevicePt(NBf));
     Line(DevicePt(NL), DevicePt(NBf));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(N1), DevicePt(N2), DevicePt(N3), DevicePt(NLf), DevicePt(NBf), DevicePt(NRf)}, MarkR);
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(N1), DevicePt(N2), DevicePt(N3), DevicePt(NLf), DevicePt(NBf), DevicePt(NRf)}, MarkR);
 }
 
 // The red Δ of the raising height, or its erasing in white.
@@ -277,10 +300,12 @@ void Step13() {
     SelectTextColour(BlackText);
     ElevationPoints(RaisedGround);
     const Pt g = DeviceXY(Ground, RaisedGround), h = DeviceXY(Ground, H2);
-    Labels(16, 3, {LabelNear(g, 3, 3, "k"), LabelNear(h, 3, -20, "h"), LabelNear(DeviceXY(P1, H2), -5, -23, "P"), LabelNear(DeviceXY(L1, H2), -5, -23, "L"),
-               LabelNear(DeviceXY(Kx1, H2), -5, -23, "K")});
-    Labels(12, 0, {LabelNear(g, 11, 12, "2"), LabelNear(h, 11, -12, "2"), LabelNear(DeviceXY(P1, H2), 3, -15, "2"), LabelNear(DeviceXY(L1, H2), 4, -16, "2"),
-             LabelNear(DeviceXY(Kx1, H2), 5, -16, "2")});
+    Labels(16, 3,
+           {LabelNear(g, 3, 3, "k"), LabelNear(h, 3, -20, "h"), LabelNear(DeviceXY(P1, H2), -5, -23, "P"),
+            LabelNear(DeviceXY(L1, H2), -5, -23, "L"), LabelNear(DeviceXY(Kx1, H2), -5, -23, "K")});
+    Labels(12, 0,
+           {LabelNear(g, 11, 12, "2"), LabelNear(h, 11, -12, "2"), LabelNear(DeviceXY(P1, H2), 3, -15, "2"),
+            LabelNear(DeviceXY(L1, H2), 4, -16, "2"), LabelNear(DeviceXY(Kx1, H2), 5, -16, "2")});
     CaptionAt(335, 420, "низкий  горизонт");
 }
 
@@ -445,9 +470,10 @@ void PrincipalRayA() {
 void AngleLabelsA() {
     DegreeRingMark(DevicePt(Sa, 9, -74));
     SymbolAt(LabelNear(DevicePt(Sa), -7, -79, "30"));
-    Labels(16, 3, {LabelNear(DevicePt(Sa), -5, 4, "S"), LabelNear(DeviceXY(AK, KEnd), -5, -19, "K"), LabelNear(DeviceXY(AL, KEnd), -3, -19, "L"),
-               LabelNear(DeviceXY(Sa, KEnd), -14, 2, "P"), LabelNear({0, 0}, 405, 374, "k"), LabelNear({0, 0}, 405, 269, "k"),
-               LabelNear({0, 0}, 405, 227, "h")});
+    Labels(16, 3,
+           {LabelNear(DevicePt(Sa), -5, 4, "S"), LabelNear(DeviceXY(AK, KEnd), -5, -19, "K"),
+            LabelNear(DeviceXY(AL, KEnd), -3, -19, "L"), LabelNear(DeviceXY(Sa, KEnd), -14, 2, "P"),
+            LabelNear({0, 0}, 405, 374, "k"), LabelNear({0, 0}, 405, 269, "k"), LabelNear({0, 0}, 405, 227, "h")});
     Labels(12, 0, {LabelNear(DevicePt(Sa), 3, 11, "1")});
 }
 
@@ -483,7 +509,9 @@ void Step22() {
 
 // The outline of (а): front top, right top, right bottom, front bottom,
 // left bottom, left top, front top.
-void OutlineA() { Path(ThickPen(4), {ATop(), DevicePt(ARt), DevicePt(ARb), AFoot(), DevicePt(ALb), DevicePt(ALt), ATop()}); }
+void OutlineA() {
+    Path(ThickPen(4), {ATop(), DevicePt(ARt), DevicePt(ARb), AFoot(), DevicePt(ALb), DevicePt(ALt), ATop()});
+}
 
 void Step23() {
     OutlineA();
@@ -511,7 +539,9 @@ void Step24() {
     LabelBar(DevicePt(Sb), 35, 45, -20);
     DegreeRingMark(DevicePt(Sb, 10, -37));
     SymbolAt(LabelNear(DevicePt(Sb), -6, -42, "45"));
-    Labels(16, 3, {LabelNear(DevicePt(Sb), 35, -20, "S"), LabelNear(DeviceXY(BK, KEnd), -5, -19, "K"), LabelNear(DeviceXY(BL, KEnd), 3, -19, "L")});
+    Labels(16, 3,
+           {LabelNear(DevicePt(Sb), 35, -20, "S"), LabelNear(DeviceXY(BK, KEnd), -5, -19, "K"),
+            LabelNear(DeviceXY(BL, KEnd), 3, -19, "L")});
     Labels(12, 0, {LabelNear(DevicePt(Sb), 43, -12, "1")});
     Text15_25Page3();
 }
@@ -549,8 +579,8 @@ void Step27() {
 
 // Stage 2: the copy of the plan 500 to the left, S1 of (б) 80 right of the
 // copy's centre line.
-constexpr int CS = 20, CFront = 21, CLeft = 22, CBack = 23, CRight = 24, CK = 25, CL = 26, CTl = 27, CTr = 28,
-              CFt = 29, CLt = 30, CRt = 31, CLb = 32, CRb = 33, CArcL = 40, CArcR = 41;
+constexpr int CS = 20, CFront = 21, CLeft = 22, CBack = 23, CRight = 24, CK = 25, CL = 26, CTl = 27, CTr = 28, CFt = 29,
+              CLt = 30, CRt = 31, CLb = 32, CRb = 33, CArcL = 40, CArcR = 41;
 
 void ComputePlacement() {
     ComputeAngleA();
@@ -606,18 +636,26 @@ void Step28() {
     Line(ATop(), DevicePt(AL));
     Line(AFoot(), AKh());
     Line(AFoot(), DevicePt(AL));
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(Sa), DeviceXY(Sa, KEnd), DeviceXY(AK, KEnd), DeviceXY(AL, KEnd), AKh(), DevicePt(AL), APh()}, MarkR);
+    Dots(ThinPen(4), ColorBrush(4),
+         {DevicePt(Sa), DeviceXY(Sa, KEnd), DeviceXY(AK, KEnd), DeviceXY(AL, KEnd), AKh(), DevicePt(AL), APh()}, MarkR);
     Select(ThinPen(4));
     Line(DevicePt(CS), DevicePt(CK));
     Line(DevicePt(CS), DevicePt(CL));
     Line(DevicePt(CS), DeviceXY(CS, KEnd));
-    Dots(ThinPen(4), ColorBrush(4), {DeviceXY(CS, KEnd), DevicePt(CK), DevicePt(CL), DevicePt(CS), DeviceXY(CK, CTr), DeviceXY(CL, CTr), DeviceXY(CS, CTr)}, MarkR);
-    Dots(ThinPen(4), ColorBrush(14), {DeviceXY(ATr, KEnd), DeviceXY(ATl, KEnd), DevicePt(AFront), DeviceXY(ATr, AK), DeviceXY(ATl, AK), AFoot(), DeviceXY(CTl, KEnd),
-          DeviceXY(CTr, KEnd), DevicePt(CFront), DeviceXY(CTl, AK), DeviceXY(CTr, AK), CFoot()}, MarkR);
+    Dots(ThinPen(4), ColorBrush(4),
+         {DeviceXY(CS, KEnd), DevicePt(CK), DevicePt(CL), DevicePt(CS), DeviceXY(CK, CTr), DeviceXY(CL, CTr),
+          DeviceXY(CS, CTr)},
+         MarkR);
+    Dots(ThinPen(4), ColorBrush(14),
+         {DeviceXY(ATr, KEnd), DeviceXY(ATl, KEnd), DevicePt(AFront), DeviceXY(ATr, AK), DeviceXY(ATl, AK), AFoot(),
+          DeviceXY(CTl, KEnd), DeviceXY(CTr, KEnd), DevicePt(CFront), DeviceXY(CTl, AK), DeviceXY(CTr, AK), CFoot()},
+         MarkR);
     AngleLabelsA();
     VanishingLetters(AKh(), DevicePt(AL), APh(), -3);
     VanishingLetters(DeviceXY(CK, CTr), DeviceXY(CL, CTr), DeviceXY(CS, CTr), -3);
-    Labels(16, 3, {LabelNear(DevicePt(CS), -5, 4, "S"), LabelNear(DevicePt(CK), -5, -19, "K"), LabelNear(DevicePt(CL), -3, -19, "L"), LabelNear(DeviceXY(CS, KEnd), -14, 2, "P")});
+    Labels(16, 3,
+           {LabelNear(DevicePt(CS), -5, 4, "S"), LabelNear(DevicePt(CK), -5, -19, "K"),
+            LabelNear(DevicePt(CL), -3, -19, "L"), LabelNear(DeviceXY(CS, KEnd), -14, 2, "P")});
     Labels(12, 0, {LabelNear(DevicePt(CS), 3, 11, "1")});
     CaptionAt(80, 200, "(б)");
     CaptionAt(520, 205, "(а)");
@@ -749,8 +787,8 @@ constexpr int OuterLeft = 38, OuterRight = 39, VK = 50, VL = 51, InnerLeft = 52,
               Eave9 = 40;
 constexpr int EaveOuterLeft = 55, EaveOuterRight = 56, EaveInnerLeft = 57, EaveInnerRight = 58, EaveInnerV = 59,
               RidgeFootLeft = 60, RidgeFootRight = 61;
-constexpr int LeftScaleTop = 62, LeftScaleVanish = 63, LeftRidgeHeight = 64, RightScaleTop = 65,
-              RightScaleVanish = 66, RightRidgeHeight = 67, RidgeApex = 68;
+constexpr int LeftScaleTop = 62, LeftScaleVanish = 63, LeftRidgeHeight = 64, RightScaleTop = 65, RightScaleVanish = 66,
+              RightRidgeHeight = 67, RidgeApex = 68;
 
 void ComputeBuilding() {
     const double t = std::tan(Radians(105));
@@ -813,14 +851,19 @@ void ComputeBuilding() {
     // the horizon.
     d.Set(LeftScaleTop, tx[VBase] + 20, ty[VBase] - 140);
     d.Set(LeftScaleVanish, tx[LeftScaleTop] + 60, ty[VH]);
-    const Pt crossing = IntersectLines(tx[LeftScaleVanish], ty[LeftScaleVanish], Slope(d.Stored(LeftScaleVanish), {tx[LeftScaleTop], ty[VBase]}), 0, ty[OuterLeft], 0);
+    const Pt crossing = IntersectLines(tx[LeftScaleVanish], ty[LeftScaleVanish],
+                                       Slope(d.Stored(LeftScaleVanish), {tx[LeftScaleTop], ty[VBase]}), 0,
+                                       ty[OuterLeft], 0);
     PointAtX(d, LeftRidgeHeight, LeftScaleVanish, d.Slope(LeftScaleVanish, LeftScaleTop), crossing.x);
     d.Set(RightScaleTop, tx[VH] + 10, ty[VBase] - 140);
     d.Set(RightScaleVanish, tx[RightScaleTop] - 60, ty[VH]);
-    const Pt crossing2 = IntersectLines(tx[RightScaleVanish], ty[RightScaleVanish], Slope(d.Stored(RightScaleVanish), {tx[RightScaleTop], ty[VBase]}), 0, ty[OuterRight], 0);
+    const Pt crossing2 = IntersectLines(tx[RightScaleVanish], ty[RightScaleVanish],
+                                        Slope(d.Stored(RightScaleVanish), {tx[RightScaleTop], ty[VBase]}), 0,
+                                        ty[OuterRight], 0);
     PointAtX(d, RightRidgeHeight, RightScaleVanish, d.Slope(RightScaleVanish, RightScaleTop), crossing2.x);
     const Pt left = {tx[RidgeFootLeft], ty[LeftRidgeHeight]}, right = {tx[RidgeFootRight], ty[RightRidgeHeight]};
-    const Pt meet = IntersectLines(tx[VL], ty[VL], Slope(d.Stored(VL), left), tx[VK], ty[VK], Slope(d.Stored(VK), right));
+    const Pt meet = IntersectLines(tx[VL], ty[VL], Slope(d.Stored(VL), left), tx[VK], ty[VK],
+                                   Slope(d.Stored(VK), right));
     d.Set(RidgeApex, meet.x, meet.y);
     CopyTableToDevice(0, 99);
 }
@@ -849,13 +892,22 @@ void Step40() {
     Line(DevicePt(T1a), DevicePt(T1b));
     Line(DevicePt(Ka), DevicePt(Kb));
     BuildingPlan();
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Pt2), DevicePt(Pt1), DevicePt(Pt4), DevicePt(Pt3), DevicePt(Pt6), DevicePt(Pt5), DevicePt(Pt7), DevicePt(Pt8)}, MarkR);
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(VS), DeviceXY(VS, Ka), DeviceXY(VS, T1a), DeviceXY(VS, T2a), DeviceXY(VS, T3a)}, MarkR);
-    Labels(16, 3, {LabelNear(DevicePt(Ka), 2, 4, "k"), LabelNear(DevicePt(T1a), 2, 4, "k'"), LabelNear(DevicePt(T2a), -2, 4, "k''"), LabelNear(DevicePt(T3a), -2, 4, "k'''"),
-               LabelNear(DevicePt(VS), -3, 4, "S")});
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(Pt2), DevicePt(Pt1), DevicePt(Pt4), DevicePt(Pt3), DevicePt(Pt6), DevicePt(Pt5), DevicePt(Pt7),
+          DevicePt(Pt8)},
+         MarkR);
+    Dots(ThinPen(4), ColorBrush(4),
+         {DevicePt(VS), DeviceXY(VS, Ka), DeviceXY(VS, T1a), DeviceXY(VS, T2a), DeviceXY(VS, T3a)}, MarkR);
+    Labels(16, 3,
+           {LabelNear(DevicePt(Ka), 2, 4, "k"), LabelNear(DevicePt(T1a), 2, 4, "k'"),
+            LabelNear(DevicePt(T2a), -2, 4, "k''"), LabelNear(DevicePt(T3a), -2, 4, "k'''"),
+            LabelNear(DevicePt(VS), -3, 4, "S")});
     Labels(12, 0, {LabelNear(DevicePt(VS), 6, 12, "1")});
-    Labels(14, 0, {LabelNear(DevicePt(Pt1), -7, 3, "1"), LabelNear(DevicePt(Pt2), 2, 3, "2"), LabelNear(DevicePt(Pt3), -7, 3, "3"), LabelNear(DevicePt(Pt4), 2, 3, "4"), LabelNear(DevicePt(Pt5), -7, 3, "5"),
-             LabelNear(DevicePt(Pt6), 2, 3, "6"), LabelNear(DevicePt(Pt7), -7, 3, "7"), LabelNear(DevicePt(Pt8), 2, 3, "8")});
+    Labels(14, 0,
+           {LabelNear(DevicePt(Pt1), -7, 3, "1"), LabelNear(DevicePt(Pt2), 2, 3, "2"),
+            LabelNear(DevicePt(Pt3), -7, 3, "3"), LabelNear(DevicePt(Pt4), 2, 3, "4"),
+            LabelNear(DevicePt(Pt5), -7, 3, "5"), LabelNear(DevicePt(Pt6), 2, 3, "6"),
+            LabelNear(DevicePt(Pt7), -7, 3, "7"), LabelNear(DevicePt(Pt8), 2, 3, "8")});
     Text15_25Page7();
 }
 
@@ -866,13 +918,18 @@ void Step41() {
     LineAcross(DevicePt(VBase).y);
     LineAcross(DevicePt(VH).y);
     BuildingPlan();
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Pt7), DevicePt(Pt8), DevicePt(E8), DevicePt(B7), DevicePt(B8), DevicePt(B9)}, MarkR);
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(Pt7), DevicePt(Pt8), DevicePt(E8), DevicePt(B7), DevicePt(B8), DevicePt(B9)}, MarkR);
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(VS), DeviceXY(VS, Ka), DevicePt(VP)}, MarkR);
-    Labels(16, 3, {LabelNear(DevicePt(Ka), 2, 4, "k"), LabelNear(DevicePt(VS), -3, 4, "S"), LabelNear(DeviceXY(VS, Ka), -3, -19, "P"), LabelNear(DevicePt(VP), -3, -19, "P"),
-               LabelNear({Sx(10), DevicePt(VBase).y}, 0, 3, "k"), LabelNear({Sx(10), DevicePt(VH).y}, 0, -18, "h")});
+    Labels(16, 3,
+           {LabelNear(DevicePt(Ka), 2, 4, "k"), LabelNear(DevicePt(VS), -3, 4, "S"),
+            LabelNear(DeviceXY(VS, Ka), -3, -19, "P"), LabelNear(DevicePt(VP), -3, -19, "P"),
+            LabelNear({Sx(10), DevicePt(VBase).y}, 0, 3, "k"), LabelNear({Sx(10), DevicePt(VH).y}, 0, -18, "h")});
     Labels(12, 0, {LabelNear(DevicePt(VS), 6, 12, "1")});
-    Labels(14, 0, {LabelNear(DevicePt(Pt7), -7, 3, "7"), LabelNear(DevicePt(Pt8), 2, 3, "8"), LabelNear(DevicePt(B7), -12, -13, "7"), LabelNear(DevicePt(B8), 6, -13, "8"), LabelNear(DevicePt(B9), 0, 3, "9"),
-             LabelNear(DevicePt(E8), -5, -15, "9")});
+    Labels(14, 0,
+           {LabelNear(DevicePt(Pt7), -7, 3, "7"), LabelNear(DevicePt(Pt8), 2, 3, "8"),
+            LabelNear(DevicePt(B7), -12, -13, "7"), LabelNear(DevicePt(B8), 6, -13, "8"),
+            LabelNear(DevicePt(B9), 0, 3, "9"), LabelNear(DevicePt(E8), -5, -15, "9")});
     Text15_25Page8();
 }
 
@@ -974,7 +1031,10 @@ void Step55() {
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(InnerV)}, MarkR);
 }
 
-void Step56() { Path(ThickPen(4), {DevicePt(EaveOuterLeft), DevicePt(EaveInnerLeft), DevicePt(EaveInnerV), DevicePt(EaveInnerRight), DevicePt(EaveOuterRight), DevicePt(Eave9), DevicePt(EaveOuterLeft)}); }
+void Step56() {
+    Path(ThickPen(4), {DevicePt(EaveOuterLeft), DevicePt(EaveInnerLeft), DevicePt(EaveInnerV), DevicePt(EaveInnerRight),
+                       DevicePt(EaveOuterRight), DevicePt(Eave9), DevicePt(EaveOuterLeft)});
+}
 
 void Step57() {
     Line(ThickPen(2), DevicePt(OuterLeft), DevicePt(RidgeFootLeft));
@@ -1058,10 +1118,10 @@ void Step69() {
 // arch; 30 the base line (y, kept from step 40), 31 the horizon (y), 32 the
 // wall's bottom (y).
 // ======================================================================
-constexpr int FP = 0, LeftArchCentre = 1, LeftFrontJamb1 = 2, LeftFrontJamb2 = 3, LeftBackJamb1 = 4,
-              LeftBackJamb2 = 5, LeftBackJambTop = 6, WallTopLeft = 8, WallRight = 9, RightArchCentre = 10,
-              RightFrontJamb1 = 11, RightFrontJamb2 = 12, RightBackJamb = 13, RightBackArchCentre = 14,
-              BackArchCrossing = 15, FH = 31, WallBottom = 32;
+constexpr int FP = 0, LeftArchCentre = 1, LeftFrontJamb1 = 2, LeftFrontJamb2 = 3, LeftBackJamb1 = 4, LeftBackJamb2 = 5,
+              LeftBackJambTop = 6, WallTopLeft = 8, WallRight = 9, RightArchCentre = 10, RightFrontJamb1 = 11,
+              RightFrontJamb2 = 12, RightBackJamb = 13, RightBackArchCentre = 14, BackArchCrossing = 15, FH = 31,
+              WallBottom = 32;
 constexpr double ArchR = 55;
 double BackR() { return tx[LeftArchCentre] - tx[LeftBackJambTop]; }
 
@@ -1082,7 +1142,8 @@ void ComputeWall() {
     d.Set(RightFrontJamb2, tx[RightArchCentre] + ArchR, ty[VBase]);
     d.Set(RightBackJamb, 0.75 * tx[RightFrontJamb2] + 0.25 * tx[FP], 0.75 * ty[VBase] + 0.25 * ty[FP]);
     d.Set(RightBackArchCentre, 0.75 * tx[RightArchCentre] + 0.25 * tx[FP], 0.75 * ty[LeftArchCentre] + 0.25 * ty[FP]);
-    const Crossings hits = IntersectCircles(tx[RightArchCentre], ty[RightArchCentre], ArchR, tx[RightBackArchCentre], ty[RightBackArchCentre], BackR());
+    const Crossings hits = IntersectCircles(tx[RightArchCentre], ty[RightArchCentre], ArchR, tx[RightBackArchCentre],
+                                            ty[RightBackArchCentre], BackR());
     d.Set(BackArchCrossing, hits.a);
     CopyTableToDevice(0, 99);
 }
@@ -1095,14 +1156,16 @@ void FrontOpenings() {
     Select(ThickPen(4));
     Arch(DevicePt(LeftArchCentre), ArchR);
     Arch(DevicePt(RightArchCentre), ArchR);
-    for (int j : {LeftFrontJamb1, LeftFrontJamb2, RightFrontJamb1, RightFrontJamb2}) Line(DeviceXY(j, LeftArchCentre), DevicePt(j));
+    for (int j : {LeftFrontJamb1, LeftFrontJamb2, RightFrontJamb1, RightFrontJamb2})
+        Line(DeviceXY(j, LeftArchCentre), DevicePt(j));
     Line(DevicePt(LeftFrontJamb1), DevicePt(LeftFrontJamb2));
     Line(DevicePt(RightFrontJamb1), DevicePt(RightFrontJamb2));
 }
 
 // The floors of the openings, from the front feet to the back plane.
 void Floors() {
-    Path(ThickPen(4), {DevicePt(LeftFrontJamb1), DevicePt(LeftBackJamb1), DevicePt(LeftBackJamb2), DevicePt(LeftFrontJamb2)});
+    Path(ThickPen(4),
+         {DevicePt(LeftFrontJamb1), DevicePt(LeftBackJamb1), DevicePt(LeftBackJamb2), DevicePt(LeftFrontJamb2)});
     Path({DevicePt(RightFrontJamb2), DevicePt(RightBackJamb), DeviceXY(RightFrontJamb1, RightBackJamb)});
 }
 
@@ -1114,15 +1177,20 @@ void Step70() {
     LineAcross(DevicePt(FH).y);
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(FP)}, MarkR);
     Dots({DevicePt(LeftArchCentre), DevicePt(RightArchCentre)}, 1.4);
-    Path(ThickPen(4), {DeviceXY(WallTopLeft, WallBottom), DevicePt(WallTopLeft), DeviceXY(WallRight, WallTopLeft), DeviceXY(WallRight, WallBottom), DeviceXY(WallTopLeft, WallBottom)});
+    Path(ThickPen(4), {DeviceXY(WallTopLeft, WallBottom), DevicePt(WallTopLeft), DeviceXY(WallRight, WallTopLeft),
+                       DeviceXY(WallRight, WallBottom), DeviceXY(WallTopLeft, WallBottom)});
     FrontOpenings();
-    Labels(16, 3, {LabelNear({Sx(20), DevicePt(VBase).y}, 0, 3, "k"), LabelNear({Sx(20), DevicePt(FH).y}, 0, -18, "h"), LabelNear(DevicePt(FP), -4, 5, "P")});
+    Labels(16, 3,
+           {LabelNear({Sx(20), DevicePt(VBase).y}, 0, 3, "k"), LabelNear({Sx(20), DevicePt(FH).y}, 0, -18, "h"),
+            LabelNear(DevicePt(FP), -4, 5, "P")});
     Text15_25Page10();
 }
 
 void Step71() {
     Select(ThinPen(4));
-    for (Pt from : {DevicePt(LeftFrontJamb1), DevicePt(LeftFrontJamb2), DevicePt(RightArchCentre), DevicePt(LeftArchCentre), DeviceXY(LeftFrontJamb1, LeftArchCentre), DevicePt(RightFrontJamb2)}) Line(from, DevicePt(FP));
+    for (Pt from : {DevicePt(LeftFrontJamb1), DevicePt(LeftFrontJamb2), DevicePt(RightArchCentre),
+                    DevicePt(LeftArchCentre), DeviceXY(LeftFrontJamb1, LeftArchCentre), DevicePt(RightFrontJamb2)})
+        Line(from, DevicePt(FP));
 }
 
 void Step72() { Line(ThinPen(4), DeviceXY(LeftFrontJamb1, LeftBackJamb1), DeviceXY(RightFrontJamb2, LeftBackJamb1)); }
@@ -1158,7 +1226,9 @@ void Step78() {
     // The lines to P that run on from the back feet are erased whole, from
     // the front feet they were drawn from: their back parts alone would not
     // cover the same pixels and would leave crumbs.
-    for (Pt from : {DeviceXY(LeftFrontJamb1, LeftArchCentre), DevicePt(LeftFrontJamb1), DevicePt(LeftFrontJamb2), DevicePt(RightFrontJamb2), DevicePt(LeftArchCentre), DevicePt(RightArchCentre)}) Line(from, DevicePt(FP));
+    for (Pt from : {DeviceXY(LeftFrontJamb1, LeftArchCentre), DevicePt(LeftFrontJamb1), DevicePt(LeftFrontJamb2),
+                    DevicePt(RightFrontJamb2), DevicePt(LeftArchCentre), DevicePt(RightArchCentre)})
+        Line(from, DevicePt(FP));
     Dots({DevicePt(LeftArchCentre), DevicePt(RightArchCentre), BackLeftCentre(), DevicePt(RightBackArchCentre)}, 1.4);
     // The edges the erasing crossed are drawn again, the part of the right
     // back arch that the wall leaves in sight, and the mark of P.
@@ -1168,7 +1238,8 @@ void Step78() {
     Line(DeviceXY(RightBackJamb, LeftBackJambTop), DevicePt(RightBackJamb));
     Line(DevicePt(LeftBackJamb2), DeviceXY(LeftBackJamb2, LeftBackJambTop));
     Arch(BackLeftCentre(), BackR());
-    SmoothArcAbout(DevicePt(RightBackArchCentre), BackR(), DevicePt(RightBackArchCentre, BackR(), 0), DevicePt(BackArchCrossing));
+    SmoothArcAbout(DevicePt(RightBackArchCentre), BackR(), DevicePt(RightBackArchCentre, BackR(), 0),
+                   DevicePt(BackArchCrossing));
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(FP)}, MarkR);
 }
 

@@ -50,10 +50,8 @@ void ComputeAxonometry() {
     for (int i = 1; i <= 8; ++i) {
         FromPAtLevel(Depth(i), O, ty[Diag(i)]);
         d.Set(TopEntry(i), tx[Depth(i)], ty[P] + (tx[Depth(i)] - tx[P]) * d.Slope(P, HeightEntry(8)));
-        if (i < 8)
-            FromPAtLevel(RightEntry(i), Width(8), ty[Diag(i)]);
-        else
-            d.Set(RightEntry(8), tx[Diag(8)], ty[Diag(8)]);
+        if (i < 8) FromPAtLevel(RightEntry(i), Width(8), ty[Diag(i)]);
+        else d.Set(RightEntry(8), tx[Diag(8)], ty[Diag(8)]);
     }
     d.Set(YNear, tx[O] * 1.1 - tx[P] * 0.1, ty[O] * 1.1 - ty[P] * 0.1);
     FromPAtLevel(HorizonFar, O, 350);
@@ -99,7 +97,11 @@ void ComputeAxonometry() {
 }
 
 // ------------------------------------------------------------ labels
-void LettersXYZ() { Labels(18, 0, 0, {LabelNear(DevicePt(ZTop), -15, -2, "Z"), LabelNear(DevicePt(YNear), -10, -20, "Y"), LabelNear(DevicePt(XEnd), -7, 3, "X")}); }
+void LettersXYZ() {
+    Labels(18, 0, 0,
+           {LabelNear(DevicePt(ZTop), -15, -2, "Z"), LabelNear(DevicePt(YNear), -10, -20, "Y"),
+            LabelNear(DevicePt(XEnd), -7, 3, "X")});
+}
 const char* const Numerals[] = {"1", "2", "3", "4", "5", "6", "7", "8"};
 void ScaleNumerals() {
     LabelFont(15, 0, 0);
@@ -111,7 +113,9 @@ void ScaleNumerals() {
     ReleaseFont();
 }
 void LettersPDhk() {
-    Labels(16, 0, 3, {LabelNear(DevicePt(P), 4, -20, "P"), LabelNear(DevicePt(D), -4, -20, "D"), LabelNear(DevicePt(HLeft), 10, 3, "h"), LabelNear(DevicePt(KLeft), 10, -18, "k")});
+    Labels(16, 0, 3,
+           {LabelNear(DevicePt(P), 4, -20, "P"), LabelNear(DevicePt(D), -4, -20, "D"),
+            LabelNear(DevicePt(HLeft), 10, 3, "h"), LabelNear(DevicePt(KLeft), 10, -18, "k")});
 }
 
 // ------------------------------------------------------------- marks

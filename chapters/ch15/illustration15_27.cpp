@@ -17,7 +17,7 @@ namespace {
 
 const Drawing d(DesignUnits);
 
-constexpr double R = 2.5;   // the radius of a point mark
+constexpr double R = 2.5;  // the radius of a point mark
 
 #define I18 18, 0, 3
 #define I17 17, 0, 3
@@ -96,10 +96,8 @@ void ComputeQuadrilateral(const Given& g) {
     PointAlong(d, PlanThree, B1, carrySlope, tx[Three] - tx[Two], LargerX);
     PointAlong(d, PlanOne, PlanThree, carrySlope, tx[OneMoved] - tx[Three], LargerX);
     const double slopeFromThree = d.Slope(PlanThree, C1);
-    if (g.square)
-        d.Set(PlanOnePrime, tx[C1], LineYAt(tx[PlanOne], ty[PlanOne], slopeFromThree, tx[C1]));
-    else
-        d.Meet(PlanOnePrime, B1, d.Slope(B1, C1), PlanOne, slopeFromThree);
+    if (g.square) d.Set(PlanOnePrime, tx[C1], LineYAt(tx[PlanOne], ty[PlanOne], slopeFromThree, tx[C1]));
+    else d.Meet(PlanOnePrime, B1, d.Slope(B1, C1), PlanOne, slopeFromThree);
     // E'1', the plan of the frontal line, drawn from 40 beyond the foot of
     // the perpendicular from A' to 20 beyond 1'.
     const double m = d.Slope(E1, PlanOnePrime);
@@ -125,10 +123,8 @@ void ComputeQuadrilateral(const Given& g) {
     d.Meet(SevenPrime, SixPrime, toA, FourPrime, toC);
     PointAlong(d, PlanBaseStart, SevenPrime, m, 180, SmallerX);
     PointAlong(d, PlanBaseEnd, SevenPrime, m, 180, LargerX);
-    if (g.square)
-        d.Set(EightPrime, tx[E1], LineYAt(tx[SevenPrime], ty[SevenPrime], m, tx[E1]));
-    else
-        d.Meet(EightPrime, E1, d.Slope(E1, A1), SevenPrime, m);
+    if (g.square) d.Set(EightPrime, tx[E1], LineYAt(tx[SevenPrime], ty[SevenPrime], m, tx[E1]));
+    else d.Meet(EightPrime, E1, d.Slope(E1, A1), SevenPrime, m);
     d.Meet(NinePrime, S1, d.Slope(S1, EightPrime), FourPrime, m);
     double carried = Distance(d, EightPrime, SevenPrime);
     d.Set(Eight, tx[C] - carried, LineYAt(tx[A], ty[A], d.Slope(A, E), tx[C] - carried));
@@ -164,16 +160,11 @@ void GivenQuadrilateral() {
     PolygonOf({DevicePt(A1), DevicePt(B1), DevicePt(C1), DevicePt(E1)});
     SelectTextColour(BlackText);
     Labels(I18, {LabelNear(DevicePt(HorizonStart), -2, 3, "h")});
-    Labels(I16, {LabelNear(DevicePt(A), -15, -6, "A"),
-                   LabelNear(DevicePt(B), -2, -20, "B"),
-                   LabelNear(DevicePt(C), -3, -20, "C"),
-                   LabelNear(DevicePt(E), -2, -21, "E"),
-                   LabelNear(DevicePt(VanishL), -6, 4, "L"),
-                   LabelNear(DevicePt(VanishF), -2, 4, "F"),
-                   LabelNear(DevicePt(A1), square ? 5.0 : 3.0, 3, "A'"),
-                   LabelNear(DevicePt(B1), -18, 3, "B'"),
-                   LabelNear(DevicePt(C1), square ? -20.0 : -17.0, -18, "C '"),
-                   LabelNear(DevicePt(E1), 8, -18, "E '")});
+    Labels(I16, {LabelNear(DevicePt(A), -15, -6, "A"), LabelNear(DevicePt(B), -2, -20, "B"),
+                 LabelNear(DevicePt(C), -3, -20, "C"), LabelNear(DevicePt(E), -2, -21, "E"),
+                 LabelNear(DevicePt(VanishL), -6, 4, "L"), LabelNear(DevicePt(VanishF), -2, 4, "F"),
+                 LabelNear(DevicePt(A1), square ? 5.0 : 3.0, 3, "A'"), LabelNear(DevicePt(B1), -18, 3, "B'"),
+                 LabelNear(DevicePt(C1), square ? -20.0 : -17.0, -18, "C '"), LabelNear(DevicePt(E1), 8, -18, "E '")});
 }
 
 void Step0() {
@@ -251,10 +242,8 @@ void Step8() {
     Line(ThickPen(9), DevicePt(C1), DevicePt(PlanOnePrime));
     Line(ThinPen(4), DevicePt(PlanOne), DevicePt(PlanOnePrime));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(PlanOne), DevicePt(PlanOnePrime), DevicePt(C1)}, R);
-    if (SquareTask())
-        Labels(N15, {LabelNear(DevicePt(PlanOnePrime), 8, -9, "1'")});
-    else
-        Labels(N15, {LabelNear(DevicePt(PlanOnePrime), -8, -18, "1'")});
+    if (SquareTask()) Labels(N15, {LabelNear(DevicePt(PlanOnePrime), 8, -9, "1'")});
+    else Labels(N15, {LabelNear(DevicePt(PlanOnePrime), -8, -18, "1'")});
 }
 
 void Step9() {
@@ -303,7 +292,9 @@ void Step14() {
     Line(ThinPen(4), DevicePt(CopyFour), DevicePt(CopyFourPrime));
     Line(DevicePt(CopyFive), DevicePt(CopyFivePrime));
     Line(DevicePt(CopyE), DevicePt(CopyFivePrime));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(CopyFour), DevicePt(CopyFourPrime), DevicePt(CopyFive), DevicePt(CopyFivePrime), DevicePt(CopyE)}, R);
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(CopyFour), DevicePt(CopyFourPrime), DevicePt(CopyFive), DevicePt(CopyFivePrime), DevicePt(CopyE)},
+         R);
     Labels(N15, {LabelNear(DevicePt(CopyFourPrime), -3, 4, "4'"), LabelNear(DevicePt(CopyFivePrime), -3, -18, "5'")});
 }
 
@@ -314,8 +305,7 @@ void Step15() {
     Dots(ThinPen(4), ColorBrush(14), {MarkFourPrime(), DevicePt(FivePrime)}, R);
     if (SquareTask())
         Labels(N15, {LabelNear(DevicePt(FourPrime), -2, 4, "4'"), LabelNear(DevicePt(FivePrime), -15, -5, "5'")});
-    else
-        Labels(N15, {LabelNear(DevicePt(FourPrime), 1, -17, "4'"), LabelNear(DevicePt(FivePrime), -3, -20, "5'")});
+    else Labels(N15, {LabelNear(DevicePt(FourPrime), 1, -17, "4'"), LabelNear(DevicePt(FivePrime), -3, -20, "5'")});
 }
 
 void Step16() {
@@ -426,10 +416,8 @@ void Step27() {
         Line(ThinPen(4), DevicePt(P1), PointP());
     }
     Dots(ThinPen(4), ColorBrush(14), {PointP(), DevicePt(P1)}, R);
-    if (SquareTask())
-        Labels(I18, {LabelNear(PointP(), -2, -22, "P")});
-    else
-        Labels(I18, {LabelNear(PointP(), 2, -20, "P")});
+    if (SquareTask()) Labels(I18, {LabelNear(PointP(), -2, -22, "P")});
+    else Labels(I18, {LabelNear(PointP(), 2, -20, "P")});
 }
 
 // ------------------------------------------------------------ the cone
@@ -452,7 +440,8 @@ enum ConePlan { PlanE = 50, PlanA, PlanB, PlanC, PlanS, PlanE1, PlanC1, PlanO, P
 struct EllipsePoint {
     int slot, point;
 };
-const EllipsePoint Touching[] = {{TouchC, 346}, {TouchD, 724}, {TouchB, 76}, {TouchA, 575}, {GeneratorEnd1, 425}, {GeneratorEnd2, 761}};
+const EllipsePoint Touching[] = {{TouchC, 346}, {TouchD, 724},        {TouchB, 76},
+                                 {TouchA, 575}, {GeneratorEnd1, 425}, {GeneratorEnd2, 761}};
 // The ellipse of the cone's base: 1001 points in whole design units.
 std::vector<POINT> ConeBase;
 
@@ -512,9 +501,9 @@ void ComputeConeScene() {
 
 Pt PointU() { return DeviceXY(P, ConeE); }
 Pt ConeApex() { return DeviceXY(BaseCentre, ApexLevel); }
-Pt PlanP() { return DeviceXY(PlanS, PlanE); }    // the foot of S1 on the picture base
-Pt BaseP() { return DeviceXY(P, CBeyond); }           // P on the picture base in perspective
-Pt Point1() { return DeviceXY(OneAndHeight, CBeyond); }         // point 1 on the picture base
+Pt PlanP() { return DeviceXY(PlanS, PlanE); }            // the foot of S1 on the picture base
+Pt BaseP() { return DeviceXY(P, CBeyond); }              // P on the picture base in perspective
+Pt Point1() { return DeviceXY(OneAndHeight, CBeyond); }  // point 1 on the picture base
 
 void Step56() {
     ComputeConeScene();
@@ -526,7 +515,9 @@ void Step56() {
     DrawPointPathScaled(ConeBase);
     Line(DevicePt(RadiusBarStart), DevicePt(RadiusBarEnd));
     Line(DevicePt(HeightBarStart), DevicePt(HeightBarEnd));
-    Labels(I18, {LabelNear(DevicePt(HorizonStart), -4, 4, "h"), LabelNear(DevicePt(P), -2, -22, "P"), LabelNear(DevicePt(RadiusBarStart), 80, -20, "2R"), LabelNear(DevicePt(HeightBarStart), 100, -20, "H")});
+    Labels(I18,
+           {LabelNear(DevicePt(HorizonStart), -4, 4, "h"), LabelNear(DevicePt(P), -2, -22, "P"),
+            LabelNear(DevicePt(RadiusBarStart), 80, -20, "2R"), LabelNear(DevicePt(HeightBarStart), 100, -20, "H")});
     Text15_27Page11();
 }
 
@@ -538,15 +529,18 @@ void Step57() {
     Line(DevicePt(ConeE), DevicePt(ConeC, 60, 0));
     Line(DevicePt(ConeA), DevicePt(ConeB, 60, 0));
     Dots({DevicePt(ConeE), DevicePt(ConeC), DevicePt(ConeA), DevicePt(ConeB)}, R);
-    Labels(I18, {LabelNear(DevicePt(ConeB), 50, -20, "a"), LabelNear(DevicePt(ConeC), 50, -20, "b"), LabelNear(DevicePt(P), 14, 30, "c"), LabelNear(DevicePt(P), 35, 18, "d")});
-    Labels(I17, {LabelNear(DevicePt(ConeA), 5, -17, "A"), LabelNear(DevicePt(ConeB), -6, -22, "B"), LabelNear(DevicePt(ConeC), -8, 3, "C"), LabelNear(DevicePt(ConeE), 6, 3, "E")});
+    Labels(I18, {LabelNear(DevicePt(ConeB), 50, -20, "a"), LabelNear(DevicePt(ConeC), 50, -20, "b"),
+                 LabelNear(DevicePt(P), 14, 30, "c"), LabelNear(DevicePt(P), 35, 18, "d")});
+    Labels(I17, {LabelNear(DevicePt(ConeA), 5, -17, "A"), LabelNear(DevicePt(ConeB), -6, -22, "B"),
+                 LabelNear(DevicePt(ConeC), -8, 3, "C"), LabelNear(DevicePt(ConeE), 6, 3, "E")});
     Text15_27Page12();
 }
 
 void Step58() {
     Line(ThinPen(4), DevicePt(ConeE), DevicePt(D));
     Line(DevicePt(ConeA), DevicePt(ConeC));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(ConeC), DevicePt(ConeA), DevicePt(BaseCentre), DevicePt(ConeE), DevicePt(ConeB)}, R);
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(ConeC), DevicePt(ConeA), DevicePt(BaseCentre), DevicePt(ConeE), DevicePt(ConeB)}, R);
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(D)}, R);
     Labels(I18, {LabelNear(DevicePt(D), -2, -20, "D")});
     Labels(I17, {LabelNear(DevicePt(BaseCentre), -3, 5, "0")});
@@ -556,7 +550,8 @@ void Step59() {
     Select(ColorBrush(14));
     Path(ThinPen(4), {DevicePt(PlanE), DevicePt(PlanA), DevicePt(PlanB), DevicePt(PlanC), DevicePt(PlanE)});
     Dots({DevicePt(PlanE), DevicePt(PlanA), DevicePt(PlanB), DevicePt(PlanC)}, R);
-    Labels(I17, {LabelNear(DevicePt(PlanA), -18, -10, "A'"), LabelNear(DevicePt(PlanB), 7, -10, "B'"), LabelNear(DevicePt(PlanC), 2, 3, "C'"), LabelNear(DevicePt(PlanE), 3, 3, "E'")});
+    Labels(I17, {LabelNear(DevicePt(PlanA), -18, -10, "A'"), LabelNear(DevicePt(PlanB), 7, -10, "B'"),
+                 LabelNear(DevicePt(PlanC), 2, 3, "C'"), LabelNear(DevicePt(PlanE), 3, 3, "E'")});
     BlankRightPart();
     Text15_27Page13();
 }
@@ -583,7 +578,8 @@ void Step60() {
     Tick(DevicePt(P), 72, 5, 68, -5);
     Dots(ThinPen(4), ColorBrush(4), {PlanP(), DevicePt(PlanS)}, R);
     LabelBar(PlanP(), -5, 5, -21);
-    Labels(I18, {LabelNear(PlanP(), -5, -21, "P"), LabelNear(DevicePt(PlanS), -25, -12, "S"), LabelNear(PlanP(), -30, -20, "k")});
+    Labels(I18, {LabelNear(PlanP(), -5, -21, "P"), LabelNear(DevicePt(PlanS), -25, -12, "S"),
+                 LabelNear(PlanP(), -30, -20, "k")});
     Labels(N13, {LabelNear(DevicePt(PlanS), -15, -4, "1")});
 }
 
@@ -600,7 +596,8 @@ void Step62() {
     Line(DevicePt(PlanC), DevicePt(PlanC1));
     Line(DevicePt(PlanE1), DevicePt(PlanC1));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(PlanE), DevicePt(PlanC), DevicePt(PlanE1), DevicePt(PlanC1)}, R);
-    Labels(I17, {LabelNear(DevicePt(PlanE1), 3, 3, "E"), LabelNear(DevicePt(PlanC1), 2, 3, "C"), LabelNear(DevicePt(PlanE1), 80, -20, "2R")});
+    Labels(I17, {LabelNear(DevicePt(PlanE1), 3, 3, "E"), LabelNear(DevicePt(PlanC1), 2, 3, "C"),
+                 LabelNear(DevicePt(PlanE1), 80, -20, "2R")});
     Labels(N13, {LabelNear(DevicePt(PlanE1), 13, 11, "1"), LabelNear(DevicePt(PlanC1), 12, 11, "1")});
 }
 

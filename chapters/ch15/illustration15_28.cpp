@@ -16,7 +16,7 @@ namespace {
 
 const Drawing d(DesignUnits);
 
-constexpr double R = 2.5;   // the radius of a point mark
+constexpr double R = 2.5;  // the radius of a point mark
 
 #define I18 18, 0, 3
 #define I16 16, 0, 3
@@ -154,11 +154,13 @@ void BaseOutline() { Path(ThickPen(4), {DevicePt(E), DevicePt(C), DevicePt(B), D
 
 void PerspectiveLabels() {
     Labels(I18, {{0, DevicePt(O).y, 10, 3, "h"}});
-    Labels(I16, {LabelNear(DevicePt(A), 2, -20, "A"), LabelNear(DevicePt(B), -2, -20, "B"), LabelNear(DevicePt(C), -3, -20, "C"), LabelNear(DevicePt(E), 2, -21, "E"),
+    Labels(I16, {LabelNear(DevicePt(A), 2, -20, "A"), LabelNear(DevicePt(B), -2, -20, "B"),
+                 LabelNear(DevicePt(C), -3, -20, "C"), LabelNear(DevicePt(E), 2, -21, "E"),
                  LabelNear(OnH(VanishL), -6, 4, "L"), LabelNear(OnH(VanishF), -2, 4, "F")});
 }
 void PlanLetters() {
-    Labels(I16, {LabelNear(DevicePt(A1), 5, 3, "A'"), LabelNear(DevicePt(B1), -18, 3, "B'"), LabelNear(DevicePt(C1), -20, -18, "C '"), LabelNear(DevicePt(E1), 8, -18, "E '")});
+    Labels(I16, {LabelNear(DevicePt(A1), 5, 3, "A'"), LabelNear(DevicePt(B1), -18, 3, "B'"),
+                 LabelNear(DevicePt(C1), -20, -18, "C '"), LabelNear(DevicePt(E1), 8, -18, "E '")});
 }
 void PlanPolygon() {
     Select(ThickPen(4));
@@ -277,7 +279,10 @@ void Step13() {
     Line(ThinPen(4), DevicePt(CopyFour), DevicePt(CopyFourPrime));
     Line(DevicePt(CopyFive), DevicePt(CopyFivePrime));
     Line(DevicePt(W), DevicePt(CopyFivePrime));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(CopyFour), DevicePt(CopyFourPrime), DevicePt(CopyFive), DevicePt(CopyFivePrime), DevicePt(W), DevicePt(C1)}, R);
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(CopyFour), DevicePt(CopyFourPrime), DevicePt(CopyFive), DevicePt(CopyFivePrime), DevicePt(W),
+          DevicePt(C1)},
+         R);
     Labels(N15, {LabelNear(DevicePt(CopyFourPrime), -3, 4, "4'"), LabelNear(DevicePt(CopyFivePrime), -3, -18, "5'")});
 }
 
@@ -386,7 +391,8 @@ void Step27() {
 
 void Step28() {
     Select(ThinPen(9));
-    DrawArc(CurveBox::AboutDevice(PointP(), Sx(Lengths.principalDistance), Sy(Lengths.principalDistance)), PointTen(), PointD());
+    DrawArc(CurveBox::AboutDevice(PointP(), Sx(Lengths.principalDistance), Sy(Lengths.principalDistance)), PointTen(),
+            PointD());
     Line(ThinPen(2), DevicePt(P1), PointTen());
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(P1), PointTen()}, R);
     Labels(N15, {LabelNear(DeviceXY(P1, Dist), -8, 4, "10")});
@@ -394,7 +400,8 @@ void Step28() {
 
 void Step29() {
     Line(ThinPen(9), OnH(VanishF), PointTen());
-    DrawArc(CurveBox::AboutDevice(OnH(VanishF), Sx(Lengths.measureRadius), Sy(Lengths.measureRadius)), OnH(N), PointTen());
+    DrawArc(CurveBox::AboutDevice(OnH(VanishF), Sx(Lengths.measureRadius), Sy(Lengths.measureRadius)), OnH(N),
+            PointTen());
     Dots(ThinPen(4), ColorBrush(14), {OnH(VanishF), PointTen(), OnH(N)}, R);
     Labels(I18, {LabelNear(OnH(N), -5, -20, "N")});
 }
@@ -410,10 +417,13 @@ void Step30() {
     PlanPolygon();
     Labels(I18, {{0, DevicePt(O).y, 10, 3, "h"}});
     BaseLabel();
-    Labels(I16, {LabelNear(DevicePt(A), 2, -20, "A"), LabelNear(DevicePt(B), -2, -20, "B"), LabelNear(DevicePt(C), -3, -20, "C"), LabelNear(DevicePt(E), 2, -21, "E"),
-                 LabelNear(OnH(VanishL), -6, 4, "L"), LabelNear(OnH(VanishF), -2, 4, "F"), LabelNear(DevicePt(A1), 5, 3, "A'"), LabelNear(DevicePt(B1), -18, 3, "B'"),
-                 LabelNear(DevicePt(C1), -20, -18, "C '"), LabelNear(DevicePt(E1), 8, -18, "E '"), LabelNear(OnH(N), -5, -20, "N"),
-                 LabelNear(PointD(), -2, -22, "D"), LabelNear(PointP(), -2, -22, "P")});
+    Labels(I16,
+           {LabelNear(DevicePt(A), 2, -20, "A"), LabelNear(DevicePt(B), -2, -20, "B"),
+            LabelNear(DevicePt(C), -3, -20, "C"), LabelNear(DevicePt(E), 2, -21, "E"),
+            LabelNear(OnH(VanishL), -6, 4, "L"), LabelNear(OnH(VanishF), -2, 4, "F"),
+            LabelNear(DevicePt(A1), 5, 3, "A'"), LabelNear(DevicePt(B1), -18, 3, "B'"),
+            LabelNear(DevicePt(C1), -20, -18, "C '"), LabelNear(DevicePt(E1), 8, -18, "E '"),
+            LabelNear(OnH(N), -5, -20, "N"), LabelNear(PointD(), -2, -22, "D"), LabelNear(PointP(), -2, -22, "P")});
 }
 
 // ------------------------------------------------------------ the facade
@@ -423,19 +433,24 @@ void Facade() {
     Select(ThickPen(4));
     Select(ColorBrush(14));
     PolygonOf({DevicePt(FacadeE), DevicePt(FacadeC), DevicePt(FacadeTop), DevicePt(FacadeH)});
-    PolygonOf({DevicePt(OpeningBottomLeft), DevicePt(OpeningBottomRight), DevicePt(OpeningTopRight), DevicePt(OpeningTopLeft)});
+    PolygonOf({DevicePt(OpeningBottomLeft), DevicePt(OpeningBottomRight), DevicePt(OpeningTopRight),
+               DevicePt(OpeningTopLeft)});
     PolygonOf({DevicePt(TriangleLeft), DevicePt(TriangleRight), DevicePt(TriangleApex)});
     Select(ThinPen(4));
-    for (int i : {OpeningBottomLeft, OpeningTopLeft, TriangleLeft, TriangleApex}) Line(DevicePt(i), DeviceXY(FacadeE, i));
+    for (int i : {OpeningBottomLeft, OpeningTopLeft, TriangleLeft, TriangleApex})
+        Line(DevicePt(i), DeviceXY(FacadeE, i));
     for (int i : {OpeningBottomLeft, TriangleApex, OpeningBottomRight}) Line(DevicePt(i), DeviceXY(i, FacadeE));
-    Dots({DevicePt(FacadeE), DevicePt(FacadeC), DeviceXY(FacadeE, OpeningBottomLeft), DeviceXY(FacadeE, OpeningTopLeft), DeviceXY(FacadeE, TriangleLeft),
-          DeviceXY(FacadeE, TriangleApex), DevicePt(FacadeH), DeviceXY(TriangleLeft, FacadeE), DeviceXY(TriangleRight, FacadeE), DeviceXY(TriangleApex, FacadeE)},
+    Dots({DevicePt(FacadeE), DevicePt(FacadeC), DeviceXY(FacadeE, OpeningBottomLeft), DeviceXY(FacadeE, OpeningTopLeft),
+          DeviceXY(FacadeE, TriangleLeft), DeviceXY(FacadeE, TriangleApex), DevicePt(FacadeH),
+          DeviceXY(TriangleLeft, FacadeE), DeviceXY(TriangleRight, FacadeE), DeviceXY(TriangleApex, FacadeE)},
          R);
-    Labels(I16, {LabelNear(DevicePt(FacadeE), -2, 4, "E ''"), LabelNear(DevicePt(FacadeC), -15, 4, "C ''"), LabelNear(DevicePt(FacadeH), -2, -22, "H ''")});
+    Labels(I16, {LabelNear(DevicePt(FacadeE), -2, 4, "E ''"), LabelNear(DevicePt(FacadeC), -15, 4, "C ''"),
+                 LabelNear(DevicePt(FacadeH), -2, -22, "H ''")});
 }
 
 void Step31() {
-    WhiteRectPx(Trunc(DevicePt(A1).x - Sx(5)), Trunc(DevicePt(A1).y - Sy(5)), Trunc(DevicePt(C1).x + Sx(5)), Trunc(DevicePt(C1).y + Sy(5)));
+    WhiteRectPx(Trunc(DevicePt(A1).x - Sx(5)), Trunc(DevicePt(A1).y - Sy(5)), Trunc(DevicePt(C1).x + Sx(5)),
+                Trunc(DevicePt(C1).y + Sy(5)));
     Facade();
 }
 
@@ -525,13 +540,13 @@ void HorizonAndBaseLines() {
     Line(LeftEdgeAt(DevicePt(O)), {LineEnd().x, DevicePt(O).y});
     Line(LeftEdgeAt(DevicePt(Eight)), {LineEnd().x, DevicePt(Eight).y});
 }
-void HLabels() {
-    Labels(I18, {{0, DevicePt(O).y, 10, 3, "h"}, {0, DevicePt(Eight).y, 10, -18, "k"}});
-}
+void HLabels() { Labels(I18, {{0, DevicePt(O).y, 10, 3, "h"}, {0, DevicePt(Eight).y, 10, -18, "k"}}); }
 void ElementLabels(bool nearB, double nDy) {
     HLabels();
-    Labels(I16, {LabelNear(DevicePt(C), -8, 4, "C"), LabelNear(DevicePt(E), -12, 2, "E"), LabelNear(OnH(VanishL), -5, -22, "L"), LabelNear(OnH(N), -5, nDy, "N"),
-                 nearB ? LabelNear(DevicePt(BPlus), -80, -16, "к  точке  F") : LabelNear(DevicePt(CPlus), -80, 23, "к  точке  F")});
+    Labels(I16, {LabelNear(DevicePt(C), -8, 4, "C"), LabelNear(DevicePt(E), -12, 2, "E"),
+                 LabelNear(OnH(VanishL), -5, -22, "L"), LabelNear(OnH(N), -5, nDy, "N"),
+                 nearB ? LabelNear(DevicePt(BPlus), -80, -16, "к  точке  F")
+                       : LabelNear(DevicePt(CPlus), -80, 23, "к  точке  F")});
 }
 void ToL() {
     Select(ThinPen(4));
@@ -569,9 +584,12 @@ void Step32() {
     Line(DevicePt(B), OnH(VanishL));
     Dots({OnH(VanishL), OnH(N)}, R);
     ElementLabels(true, -20);
-    Labels(N15, {LabelNear(DeviceXY(OpeningBottomLeft, FacadeE), -2, 4, "1"), LabelNear(DeviceXY(TriangleApex, FacadeE), -2, 4, "2"),
-                 LabelNear(DeviceXY(OpeningBottomRight, FacadeE), -2, 4, "3"), LabelNear(DeviceXY(FacadeE, OpeningBottomLeft), 6, -17, "4"),
-                 LabelNear(DeviceXY(FacadeE, OpeningTopLeft), 6, -17, "5"), LabelNear(DeviceXY(FacadeE, TriangleLeft), 6, -17, "6"),
+    Labels(N15, {LabelNear(DeviceXY(OpeningBottomLeft, FacadeE), -2, 4, "1"),
+                 LabelNear(DeviceXY(TriangleApex, FacadeE), -2, 4, "2"),
+                 LabelNear(DeviceXY(OpeningBottomRight, FacadeE), -2, 4, "3"),
+                 LabelNear(DeviceXY(FacadeE, OpeningBottomLeft), 6, -17, "4"),
+                 LabelNear(DeviceXY(FacadeE, OpeningTopLeft), 6, -17, "5"),
+                 LabelNear(DeviceXY(FacadeE, TriangleLeft), 6, -17, "6"),
                  LabelNear(DeviceXY(FacadeE, TriangleApex), 6, -17, "7")});
     Text15_28Page3();
 }
@@ -606,7 +624,10 @@ void Step36() {
 }
 
 // Steps 37 and 38 draw in the black pen that the bar over "H ''" left.
-void Step37() { Dots({ScaleMark(OpeningBottomLeft), ScaleMark(OpeningTopLeft), ScaleMark(TriangleLeft), ScaleMark(TriangleApex)}, R); }
+void Step37() {
+    Dots({ScaleMark(OpeningBottomLeft), ScaleMark(OpeningTopLeft), ScaleMark(TriangleLeft), ScaleMark(TriangleApex)},
+         R);
+}
 
 void Step38() {
     Line(ThinPen(0), ScaleTop(), OnH(N));
@@ -616,8 +637,8 @@ void Step38() {
 void Step39() {
     Select(ThinPen(4));
     for (int i : {OpeningBottomLeft, OpeningTopLeft, TriangleLeft, TriangleApex}) Line(ScaleMark(i), OnH(N));
-    Dots({ScaleMark(OpeningBottomLeft), DevicePt(C4), ScaleMark(OpeningTopLeft), DevicePt(C5), ScaleMark(TriangleLeft), DevicePt(C6), ScaleMark(TriangleApex), DevicePt(C7),
-          OnH(N)},
+    Dots({ScaleMark(OpeningBottomLeft), DevicePt(C4), ScaleMark(OpeningTopLeft), DevicePt(C5), ScaleMark(TriangleLeft),
+          DevicePt(C6), ScaleMark(TriangleApex), DevicePt(C7), OnH(N)},
          R);
 }
 
@@ -637,7 +658,9 @@ void Step40() {
     Line(DevicePt(B), DevicePt(BPlus));
     Line(DevicePt(A), OnH(VanishL));
     Line(DevicePt(B), OnH(VanishL));
-    Dots({OnH(VanishL), OnH(N), DevicePt(E1e), DevicePt(E2e), DevicePt(E3e), DevicePt(C4), DevicePt(C5), DevicePt(C6), DevicePt(C7)}, R);
+    Dots({OnH(VanishL), OnH(N), DevicePt(E1e), DevicePt(E2e), DevicePt(E3e), DevicePt(C4), DevicePt(C5), DevicePt(C6),
+          DevicePt(C7)},
+         R);
     ElementLabels(true, -22);
 }
 
@@ -728,7 +751,8 @@ void Step51() {
     WallOutline();
     Select(ColorBrush(14));
     PolygonOf({DevicePt(FacadeE), DevicePt(FacadeC), DevicePt(FacadeTop), DevicePt(FacadeH)});
-    PolygonOf({DevicePt(OpeningBottomLeft), DevicePt(OpeningBottomRight), DevicePt(OpeningTopRight), DevicePt(OpeningTopLeft)});
+    PolygonOf({DevicePt(OpeningBottomLeft), DevicePt(OpeningBottomRight), DevicePt(OpeningTopRight),
+               DevicePt(OpeningTopLeft)});
     PolygonOf({DevicePt(TriangleLeft), DevicePt(TriangleRight), DevicePt(TriangleApex)});
     Select(ThickPen(0));
     Line(LeftEdgeAt(DevicePt(O)), OnH(A));

@@ -140,7 +140,8 @@ Pt FrontA() { return DeviceXY(Ref6Plan, AHeight); }
 
 // A rectangle between two device corners, whichever way round they come.
 void RectBetween(Pt a, Pt b) {
-    DrawRectangle(Trunc(a.x < b.x ? a.x : b.x), Trunc(a.y < b.y ? a.y : b.y), Trunc(a.x < b.x ? b.x : a.x), Trunc(a.y < b.y ? b.y : a.y));
+    DrawRectangle(Trunc(a.x < b.x ? a.x : b.x), Trunc(a.y < b.y ? a.y : b.y), Trunc(a.x < b.x ? b.x : a.x),
+                  Trunc(a.y < b.y ? b.y : a.y));
 }
 
 // Trace k, axis X, base line, horizon and the sign at P1 (ThinPen 0, black
@@ -166,7 +167,10 @@ void GivenViews() {
 }
 
 void GivenCorners() {
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(BPlan), DeviceXY(BPlan, EPlan), DevicePt(EPlan), DeviceXY(EPlan, BPlan), DevicePt(GFront), DeviceXY(GFront, CFront), DevicePt(CFront), DeviceXY(CFront, GFront)}, Dot25);
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(BPlan), DeviceXY(BPlan, EPlan), DevicePt(EPlan), DeviceXY(EPlan, BPlan), DevicePt(GFront),
+          DeviceXY(GFront, CFront), DevicePt(CFront), DeviceXY(CFront, GFront)},
+         Dot25);
 }
 
 void FBarBar() { Line(ThinPen(0), DevicePt(FBar, 9, -5), DevicePt(FBar, 21, -5)); }
@@ -174,14 +178,25 @@ void FBarBar() { Line(ThinPen(0), DevicePt(FBar, 9, -5), DevicePt(FBar, 21, -5))
 // The labels of the data, at step 0 and again at step 16.
 void DataLabels(bool again) {
     Labels(18, 0, {LabelNear(DeviceXY(CFront, GFront), 60, -20, "X")});
-    Labels(I18, 3, {LabelNear(DeviceXY(GFront, CFront), -24, -8, "B''"), LabelNear(DevicePt(BPlan), -21, -10, "B'"), LabelNear(DevicePt(CFront), 6, -8, "C''"),
-                  LabelNear(DeviceXY(EPlan, BPlan), 6, again ? -10 : 3, "C'"), LabelNear(DeviceXY(CFront, GFront), 6, -20, "E''"), LabelNear(DevicePt(EPlan), 7, -15, "E'"),
-                  LabelNear(DevicePt(GFront), -24, -20, "G''"), LabelNear(DeviceXY(BPlan, EPlan), -22, -10, "G'"), LabelNear(DevicePt(TraceStart), -10, -20, "k"), LabelNear(DevicePt(S1), -4, 5, "S"),
-                  LabelNear(DevicePt(P1), -5, 7, "P"), LabelNear(DevicePt(BaseStart), 5, 3, "k"), LabelNear(DeviceXY(BaseStart, HorizonStart), 5, 3, "h"),
-                  LabelNear(Ph(), again ? -7 : -5, again ? 5 : 6, "P"), LabelNear(PointP1(), -5, 6, "P")});
-    if (again) Labels(I18, 3, {LabelNear(Lh(), -5, -20, "L"), LabelNear(Fh(), 7, -20, "F"), LabelNear(DevicePt(FBar), 8, -5, "F")});
-    Labels(13, 0, {LabelNear(DevicePt(S1), 6, 15, "1"), LabelNear(DevicePt(P1), 4, 17, "1"), LabelNear(PointP1(), 5, 16, "1")});
-    if (again) Labels(I17, 3, {LabelNear(DevicePt(B), -15, -10, "B"), LabelNear(DevicePt(C), 7, -6, "C"), LabelNear(DevicePt(E), 2, 2, "E"), LabelNear(DevicePt(G), -11, 4, "G")});
+    Labels(I18, 3,
+           {LabelNear(DeviceXY(GFront, CFront), -24, -8, "B''"), LabelNear(DevicePt(BPlan), -21, -10, "B'"),
+            LabelNear(DevicePt(CFront), 6, -8, "C''"), LabelNear(DeviceXY(EPlan, BPlan), 6, again ? -10 : 3, "C'"),
+            LabelNear(DeviceXY(CFront, GFront), 6, -20, "E''"), LabelNear(DevicePt(EPlan), 7, -15, "E'"),
+            LabelNear(DevicePt(GFront), -24, -20, "G''"), LabelNear(DeviceXY(BPlan, EPlan), -22, -10, "G'"),
+            LabelNear(DevicePt(TraceStart), -10, -20, "k"), LabelNear(DevicePt(S1), -4, 5, "S"),
+            LabelNear(DevicePt(P1), -5, 7, "P"), LabelNear(DevicePt(BaseStart), 5, 3, "k"),
+            LabelNear(DeviceXY(BaseStart, HorizonStart), 5, 3, "h"),
+            LabelNear(Ph(), again ? -7 : -5, again ? 5 : 6, "P"), LabelNear(PointP1(), -5, 6, "P")});
+    if (again)
+        Labels(I18, 3,
+               {LabelNear(Lh(), -5, -20, "L"), LabelNear(Fh(), 7, -20, "F"), LabelNear(DevicePt(FBar), 8, -5, "F")});
+    Labels(
+        13, 0,
+        {LabelNear(DevicePt(S1), 6, 15, "1"), LabelNear(DevicePt(P1), 4, 17, "1"), LabelNear(PointP1(), 5, 16, "1")});
+    if (again)
+        Labels(I17, 3,
+               {LabelNear(DevicePt(B), -15, -10, "B"), LabelNear(DevicePt(C), 7, -6, "C"),
+                LabelNear(DevicePt(E), 2, 2, "E"), LabelNear(DevicePt(G), -11, 4, "G")});
 }
 
 // The green connectors of L1 and F1 between base line and horizon.
@@ -211,30 +226,45 @@ void Step1() {
     Connectors();
     Line(ThinPen(4), DevicePt(S1), DevicePt(L1));
     Line(DevicePt(S1), DevicePt(F1));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(S1), DevicePt(L1), DevicePt(F1), DeviceXY(LColumn, BaseStart), DeviceXY(FColumn, BaseStart), Lh(), Fh()}, Dot25);
-    Labels(I18, 3, {LabelNear(DevicePt(L1), -4, 7, "L"), LabelNear(DevicePt(F1), -23, -15, "F"), LabelNear(DeviceXY(LColumn, BaseStart), -5, 6, "L"), LabelNear(DeviceXY(FColumn, BaseStart), -5, 6, "F"),
-                  LabelNear(Lh(), -5, -20, "L"), LabelNear(Fh(), 7, -20, "F")});
-    Labels(13, 0, {LabelNear(DevicePt(L1), 7, 16, "1"), LabelNear(DevicePt(F1), -13, -5, "1"), LabelNear(DeviceXY(LColumn, BaseStart), 6, 15, "1"), LabelNear(DeviceXY(FColumn, BaseStart), 5, 16, "1")});
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(S1), DevicePt(L1), DevicePt(F1), DeviceXY(LColumn, BaseStart), DeviceXY(FColumn, BaseStart), Lh(),
+          Fh()},
+         Dot25);
+    Labels(I18, 3,
+           {LabelNear(DevicePt(L1), -4, 7, "L"), LabelNear(DevicePt(F1), -23, -15, "F"),
+            LabelNear(DeviceXY(LColumn, BaseStart), -5, 6, "L"), LabelNear(DeviceXY(FColumn, BaseStart), -5, 6, "F"),
+            LabelNear(Lh(), -5, -20, "L"), LabelNear(Fh(), 7, -20, "F")});
+    Labels(13, 0,
+           {LabelNear(DevicePt(L1), 7, 16, "1"), LabelNear(DevicePt(F1), -13, -5, "1"),
+            LabelNear(DeviceXY(LColumn, BaseStart), 6, 15, "1"), LabelNear(DeviceXY(FColumn, BaseStart), 5, 16, "1")});
     Text15_29Page2();
 }
 
 void Step2() {
     Line(ThinPen(4), DevicePt(EPlan), DevicePt(Ref1Plan));
     Line(DevicePt(EPlan), DevicePt(S1));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(EPlan), DevicePt(Ref1Plan), DevicePt(Ref2Plan), DeviceXY(Ref1Column, BaseStart), DeviceXY(Ref2Column, BaseStart)}, Dot25);
-    Labels(16, 0, {LabelNear(DevicePt(Ref1Plan), -2, 5, "1"), LabelNear(DeviceXY(Ref1Column, BaseStart), -2, 5, "1"), LabelNear(DevicePt(Ref2Plan), -2, 5, "2"), LabelNear(DeviceXY(Ref2Column, BaseStart), -2, 5, "2")});
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(EPlan), DevicePt(Ref1Plan), DevicePt(Ref2Plan), DeviceXY(Ref1Column, BaseStart),
+          DeviceXY(Ref2Column, BaseStart)},
+         Dot25);
+    Labels(16, 0,
+           {LabelNear(DevicePt(Ref1Plan), -2, 5, "1"), LabelNear(DeviceXY(Ref1Column, BaseStart), -2, 5, "1"),
+            LabelNear(DevicePt(Ref2Plan), -2, 5, "2"), LabelNear(DeviceXY(Ref2Column, BaseStart), -2, 5, "2")});
 }
 
 void Step3() {
     Line(ThinPen(4), DeviceXY(EPlan, BPlan), DeviceXY(Ref3Plan, BPlan));
-    Dots(ThinPen(4), ColorBrush(14), {DeviceXY(EPlan, BPlan), DevicePt(Ref3Plan), DeviceXY(Ref3Raised, BaseStart)}, Dot25);
-    Labels(16, 0, {LabelNear(DeviceXY(Ref3Plan, BPlan), -2, 5, "3"), LabelNear(DeviceXY(Ref3Raised, BaseStart), -2, 5, "3")});
+    Dots(ThinPen(4), ColorBrush(14), {DeviceXY(EPlan, BPlan), DevicePt(Ref3Plan), DeviceXY(Ref3Raised, BaseStart)},
+         Dot25);
+    Labels(16, 0,
+           {LabelNear(DeviceXY(Ref3Plan, BPlan), -2, 5, "3"), LabelNear(DeviceXY(Ref3Raised, BaseStart), -2, 5, "3")});
 }
 
 void Step4() {
     RightAngleSign({DevicePt(Sign4OnTrace), DevicePt(Sign4Corner), DevicePt(Sign4OnRay), DevicePt(Sign4Dot)}, Sy(2));
     Line(ThinPen(4), DeviceXY(BPlan, EPlan), DevicePt(Ref4Plan));
-    Dots(ThinPen(4), ColorBrush(14), {DeviceXY(BPlan, EPlan), DevicePt(Ref4Plan), DeviceXY(Ref4Column, BaseStart)}, Dot25);
+    Dots(ThinPen(4), ColorBrush(14), {DeviceXY(BPlan, EPlan), DevicePt(Ref4Plan), DeviceXY(Ref4Column, BaseStart)},
+         Dot25);
     Labels(16, 0, {LabelNear(DevicePt(Ref4Plan), -2, 5, "4"), LabelNear(DeviceXY(Ref4Column, BaseStart), -2, 5, "4")});
 }
 
@@ -245,15 +275,20 @@ void Step5() {
     Select(ColorBrush(14));
     Dots({DeviceXY(LColumn, BaseStart), DeviceXY(FColumn, BaseStart)}, Dot25);
     Connectors();
-    for (int i : {LColumn, FColumn}) RectBetween(ShiftedBy(DeviceXY(i, BaseStart), -5, 6), ShiftedBy(DeviceXY(i, BaseStart), 12, 27));
+    for (int i : {LColumn, FColumn})
+        RectBetween(ShiftedBy(DeviceXY(i, BaseStart), -5, 6), ShiftedBy(DeviceXY(i, BaseStart), 12, 27));
     LineToRightEdge(ThinPen(0), DevicePt(BaseStart));
-    Dots(ThinPen(4), ColorBrush(14), {Lh(), Fh(), PointP1(), DeviceXY(Ref1Column, BaseStart), DeviceXY(Ref2Column, BaseStart), DeviceXY(Ref3Raised, BaseStart), DeviceXY(Ref4Column, BaseStart)}, Dot25);
+    Dots(ThinPen(4), ColorBrush(14),
+         {Lh(), Fh(), PointP1(), DeviceXY(Ref1Column, BaseStart), DeviceXY(Ref2Column, BaseStart),
+          DeviceXY(Ref3Raised, BaseStart), DeviceXY(Ref4Column, BaseStart)},
+         Dot25);
 }
 
 void Step6() {
     Line(ThinPen(4), DeviceXY(Ref1Column, BaseStart), Fh());
     Line(DeviceXY(Ref2Column, BaseStart), DevicePt(E));
-    Dots(ThinPen(4), ColorBrush(14), {DeviceXY(Ref1Column, BaseStart), DeviceXY(Ref2Column, BaseStart), Fh(), DevicePt(E)}, Dot25);
+    Dots(ThinPen(4), ColorBrush(14),
+         {DeviceXY(Ref1Column, BaseStart), DeviceXY(Ref2Column, BaseStart), Fh(), DevicePt(E)}, Dot25);
 }
 
 void Step7() {
@@ -287,7 +322,8 @@ void Step12() {
     Line(ThinPen(5), DevicePt(CPlanImage), DevicePt(C));
     Line(DevicePt(BPlanImage), DevicePt(B));
     Line(ThinPen(4), DevicePt(Ref3Raised), Lh());
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Ref3Raised), Lh(), DevicePt(CPlanImage), DevicePt(BPlanImage), DevicePt(C), DevicePt(B)}, Dot25);
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(Ref3Raised), Lh(), DevicePt(CPlanImage), DevicePt(BPlanImage), DevicePt(C), DevicePt(B)}, Dot25);
 }
 
 void Step13() {

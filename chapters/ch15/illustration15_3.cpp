@@ -71,7 +71,7 @@ enum : int {
     BImageLineStart, BImageLineEnd, AImageLineStart, AImageLineEnd, AImage1LineStart, AImage1LineEnd, BImage1LineStart, BImage1LineEnd, ABMeet   // b', a', a'1, b'1, where a' and b' cross
 };
 // clang-format on
-enum : int { EImage = AImage1LineStart };   // E' until a'1 takes the entry
+enum : int { EImage = AImage1LineStart };  // E' until a'1 takes the entry
 }  // namespace CrossingLines
 
 void BuildSketch() {
@@ -82,20 +82,22 @@ void BuildSketch() {
     d.Set(PictureTopLeft, OriginX, OriginY);
     d.Set(PictureBottomLeft, tx[PictureTopLeft], ty[PictureTopLeft] + 150 * u);
     d.Set(PictureBottomRight, tx[PictureTopLeft] + 70 * u, ty[PictureBottomLeft] - 40 * u);
-    d.Set(PictureTopRight, tx[PictureBottomRight], ty[PictureBottomRight] - 150 * u);                          // 0-3: the picture
+    d.Set(PictureTopRight, tx[PictureBottomRight], ty[PictureBottomRight] - 150 * u);  // 0-3: the picture
     d.Set(HorizonLeft, tx[PictureTopLeft], 0.53 * ty[PictureTopLeft] + 0.47 * ty[PictureBottomLeft]);
-    d.Set(HorizonRight, tx[PictureBottomRight], 0.53 * ty[PictureTopRight] + 0.47 * ty[PictureBottomRight]);              // the horizon
-    d.Set(P, (tx[HorizonLeft] + tx[HorizonRight]) / 2, (ty[HorizonLeft] + ty[HorizonRight]) / 2);        // P
-    const double groundLineSlope = (ty[PictureBottomRight] - ty[PictureBottomLeft]) / (tx[PictureBottomRight] - tx[PictureBottomLeft]);
+    d.Set(HorizonRight, tx[PictureBottomRight],
+          0.53 * ty[PictureTopRight] + 0.47 * ty[PictureBottomRight]);                             // the horizon
+    d.Set(P, (tx[HorizonLeft] + tx[HorizonRight]) / 2, (ty[HorizonLeft] + ty[HorizonRight]) / 2);  // P
+    const double groundLineSlope = (ty[PictureBottomRight] - ty[PictureBottomLeft]) /
+                                   (tx[PictureBottomRight] - tx[PictureBottomLeft]);
     PointAlong(d, S, P, -groundLineSlope, 80 * u, LargerX);  // S
     d.Set(AStart, tx[PictureTopLeft] - 30 * u, ty[PictureTopLeft] - 25 * u);
     d.Set(AEnd, tx[PictureTopLeft] - 5 * u, ty[PictureTopLeft] + 20 * u);
-    const double abSlope = (ty[AEnd] - ty[AStart]) / (tx[AEnd] - tx[AStart]);              // of a and b
+    const double abSlope = (ty[AEnd] - ty[AStart]) / (tx[AEnd] - tx[AStart]);  // of a and b
     d.Set(BStart, tx[AStart] + 15 * u, ty[AStart] - 25 * u);
     PointAlong(d, BEnd, BStart, abSlope, 45 * u, LargerX);
-    PointAlong(d, AImage, AEnd, abSlope, 55 * u, LargerX);  // A'
+    PointAlong(d, AImage, AEnd, abSlope, 55 * u, LargerX);   // A'
     PointAlong(d, BImage, BEnd, abSlope, 100 * u, LargerX);  // B'
-    PointAlong(d, LImage, S, abSlope, 120 * u, SmallerX);  // L'
+    PointAlong(d, LImage, S, abSlope, 120 * u, SmallerX);    // L'
 }
 
 void Step0() {
@@ -116,8 +118,10 @@ void Step0() {
     SelectTextColour(BlackText);
     Labels(25, 1, 0, {LabelNear(DevicePt(PictureBottomLeft), 10, -50, "P")});
     Labels(14, 0, 0, {LabelNear(DevicePt(PictureBottomLeft), 27, -50, "0")});
-    Labels(19, 0, 3, {LabelNear(DevicePt(P), -4, 4, "P"), LabelNear(DevicePt(HorizonLeft), -13, -7, "h"), LabelNear(DevicePt(S), 8, -8, "S"), LabelNear(DevicePt(AStart), 22, 15, "a"),
-                      LabelNear(DevicePt(BStart), 22, 15, "b")});
+    Labels(19, 0, 3,
+           {LabelNear(DevicePt(P), -4, 4, "P"), LabelNear(DevicePt(HorizonLeft), -13, -7, "h"),
+            LabelNear(DevicePt(S), 8, -8, "S"), LabelNear(DevicePt(AStart), 22, 15, "a"),
+            LabelNear(DevicePt(BStart), 22, 15, "b")});
     Text15_3Page1();
 }
 
@@ -168,13 +172,14 @@ void Step4() {
     d.Set(BImageLineEnd, 280, 210);
     const double aSlope = (ty[AImageLineEnd] - ty[AImageLineStart]) / (tx[AImageLineEnd] - tx[AImageLineStart]);
     const double bSlope = (ty[BImageLineEnd] - ty[BImageLineStart]) / (tx[BImageLineEnd] - tx[BImageLineStart]);
-    const Pt meet = IntersectLines(tx[AImageLineStart], ty[AImageLineStart], aSlope, tx[BImageLineStart], ty[BImageLineStart], bSlope);
-    d.Set(LImage, meet.x, meet.y);          // L'
-    MeetLevel(AImage, AImageLineEnd, aSlope, ty[HorizonLeft] + 12);           // A'
-    d.Set(AImage1, tx[AImage], ty[BaseLeft]);                   // A'1
-    MeetLevel(BImage, BImageLineEnd, bSlope, ty[HorizonLeft] + 30);          // B'
-    d.Set(BImage1, tx[BImage], ty[BaseLeft]);                  // B'1
-    d.Set(LImage1, tx[LImage], ty[HorizonLeft]);                   // L'1
+    const Pt meet = IntersectLines(tx[AImageLineStart], ty[AImageLineStart], aSlope, tx[BImageLineStart],
+                                   ty[BImageLineStart], bSlope);
+    d.Set(LImage, meet.x, meet.y);                                   // L'
+    MeetLevel(AImage, AImageLineEnd, aSlope, ty[HorizonLeft] + 12);  // A'
+    d.Set(AImage1, tx[AImage], ty[BaseLeft]);                        // A'1
+    MeetLevel(BImage, BImageLineEnd, bSlope, ty[HorizonLeft] + 30);  // B'
+    d.Set(BImage1, tx[BImage], ty[BaseLeft]);                        // B'1
+    d.Set(LImage1, tx[LImage], ty[HorizonLeft]);                     // L'1
     PointAtX(d, AImage1LineStart, LImage1, d.Slope(LImage1, AImage1), tx[AImageLineStart]);
     PointAtX(d, AImage1LineEnd, LImage1, d.Slope(LImage1, AImage1), tx[AImageLineEnd]);
     PointAtX(d, BImage1LineStart, LImage1, d.Slope(LImage1, BImage1), tx[BImageLineStart]);
@@ -200,12 +205,18 @@ void Step4() {
     Line(DevicePt(LImage), DevicePt(BImage));
     Line(l1, DevicePt(AImage1));
     Line(l1, DevicePt(BImage1));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(LImage), l1, DevicePt(AImage), DevicePt(AImage1), DevicePt(BImage), DevicePt(BImage1)});
-    Labels(20, 0, 3, {LabelNear(DevicePt(AImageLineStart), 40, -60, "a'"), LabelNear(DevicePt(BImageLineStart), 45, -50, "b'"), LabelNear(DevicePt(AImage1LineStart), 50, -68, "a'"), LabelNear(DevicePt(BImage1LineStart), 45, -40, "b'"),
-                      LabelNear(DevicePt(AImage), 7, -5, "A'"), LabelNear(DevicePt(BImage), 8, -7, "B'"), LabelNear(DevicePt(AImage1), -3, 4, "A'"), LabelNear(DevicePt(BImage1), -3, 4, "B'"),
-                      LabelNear(DevicePt(LImage), -20, -12, "L'"), LabelNear(l1, -3, 5, "L'")});
-    Labels(13, 0, 0, {LabelNear(DevicePt(AImage1LineStart), 60, -58, "1"), LabelNear(DevicePt(BImage1LineStart), 55, -30, "1"), LabelNear(DevicePt(AImage1), 9, 13, "1"), LabelNear(DevicePt(BImage1), 9, 13, "1"),
-                      LabelNear(l1, 7, 15, "1")});
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(LImage), l1, DevicePt(AImage), DevicePt(AImage1), DevicePt(BImage), DevicePt(BImage1)});
+    Labels(20, 0, 3,
+           {LabelNear(DevicePt(AImageLineStart), 40, -60, "a'"), LabelNear(DevicePt(BImageLineStart), 45, -50, "b'"),
+            LabelNear(DevicePt(AImage1LineStart), 50, -68, "a'"), LabelNear(DevicePt(BImage1LineStart), 45, -40, "b'"),
+            LabelNear(DevicePt(AImage), 7, -5, "A'"), LabelNear(DevicePt(BImage), 8, -7, "B'"),
+            LabelNear(DevicePt(AImage1), -3, 4, "A'"), LabelNear(DevicePt(BImage1), -3, 4, "B'"),
+            LabelNear(DevicePt(LImage), -20, -12, "L'"), LabelNear(l1, -3, 5, "L'")});
+    Labels(13, 0, 0,
+           {LabelNear(DevicePt(AImage1LineStart), 60, -58, "1"), LabelNear(DevicePt(BImage1LineStart), 55, -30, "1"),
+            LabelNear(DevicePt(AImage1), 9, 13, "1"), LabelNear(DevicePt(BImage1), 9, 13, "1"),
+            LabelNear(l1, 7, 15, "1")});
     Text15_3Page3();
 }
 
@@ -214,7 +225,8 @@ void Step5() {
     const double h = ty[HorizonLeft];
     d.Set(AImageLineStart, tx[BaseLeft] + 40, h - 160);
     d.Set(AImageLineEnd, tx[AImageLineStart] + 100, h - 45);
-    MeetLevel(P, AImageLineStart, (ty[AImageLineEnd] - ty[AImageLineStart]) / (tx[AImageLineEnd] - tx[AImageLineStart]), h);   // P
+    MeetLevel(P, AImageLineStart, (ty[AImageLineEnd] - ty[AImageLineStart]) / (tx[AImageLineEnd] - tx[AImageLineStart]),
+              h);  // P
     d.Set(BImageLineStart, tx[P] + 50, ty[AImageLineEnd] + 10);
     PointAtX(d, BImageLineEnd, P, d.Slope(P, BImageLineStart), tx[BImageLineStart] + 100);
     d.Set(AImage1LineStart, tx[AImageLineEnd], h + 35);
@@ -241,30 +253,40 @@ void Step5() {
     Line(DevicePt(P), DevicePt(AImage1LineStart));
     Line(DevicePt(P), DevicePt(BImage1LineStart));
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(P)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(AImageLineStart), DevicePt(AImageLineEnd), DevicePt(AImage1LineStart), DevicePt(AImage1LineEnd), DevicePt(BImageLineStart), DevicePt(BImageLineEnd), DevicePt(BImage1LineStart), DevicePt(BImage1LineEnd)}, 2);
-    Labels(20, 0, 3, {LabelNear(XOfYOf(DevicePt(P), DevicePt(HorizonLeft)), 0, -25, "P"), LabelNear(DevicePt(AImageLineStart), 40, 20, "a'"), LabelNear(DevicePt(BImageLineStart), 35, -50, "b'"),
-                      LabelNear(XOfYOf(DevicePt(AImageLineStart), DevicePt(AImage1LineStart)), 40, 52, "a'"), LabelNear(XOfYOf(DevicePt(BImageLineStart), DevicePt(BImage1LineStart)), 35, 22, "b'")});
-    Labels(13, 0, 0, {LabelNear(XOfYOf(DevicePt(AImageLineStart), DevicePt(AImage1LineStart)), 50, 62, "1"), LabelNear(XOfYOf(DevicePt(BImageLineStart), DevicePt(BImage1LineStart)), 45, 32, "1")});
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(AImageLineStart), DevicePt(AImageLineEnd), DevicePt(AImage1LineStart), DevicePt(AImage1LineEnd),
+          DevicePt(BImageLineStart), DevicePt(BImageLineEnd), DevicePt(BImage1LineStart), DevicePt(BImage1LineEnd)},
+         2);
+    Labels(20, 0, 3,
+           {LabelNear(XOfYOf(DevicePt(P), DevicePt(HorizonLeft)), 0, -25, "P"),
+            LabelNear(DevicePt(AImageLineStart), 40, 20, "a'"), LabelNear(DevicePt(BImageLineStart), 35, -50, "b'"),
+            LabelNear(XOfYOf(DevicePt(AImageLineStart), DevicePt(AImage1LineStart)), 40, 52, "a'"),
+            LabelNear(XOfYOf(DevicePt(BImageLineStart), DevicePt(BImage1LineStart)), 35, 22, "b'")});
+    Labels(13, 0, 0,
+           {LabelNear(XOfYOf(DevicePt(AImageLineStart), DevicePt(AImage1LineStart)), 50, 62, "1"),
+            LabelNear(XOfYOf(DevicePt(BImageLineStart), DevicePt(BImage1LineStart)), 45, 32, "1")});
     Text15_3Page3();
 }
 
 void Step6() {
     using namespace LinesParallelToPicture;
     const double h = ty[HorizonLeft];
-    d.Set(AImage, tx[BaseLeft] + 40, h - 160);         // A'
-    d.Set(BImage, tx[AImage] + 90, h + 30);          // B' = B'1
-    d.Set(CImage, tx[AImage] + 50, ty[AImage] + 15);      // C'
-    MeetLevel(DImage, CImage, (ty[BImage] - ty[AImage]) / (tx[BImage] - tx[AImage]), ty[BImage] + 60);   // D'
-    ty[CDImage1Level] = ty[DImage] + 20;                  // the y of C'1 D'1
-    d.Set(EImage, tx[DImage] + 70, h - 160);         // E'
-    d.Set(FImage, tx[EImage], h + 30);              // F'
-    d.Set(GImage, tx[EImage] + 70, h - 130);        // G'
-    d.Set(HImage, tx[GImage], h + 50);             // H'
-    ty[EFImage1Level] = 420;                        // E'1 = F'1
-    ty[GHImage1Level] = ty[HImage] + 50;                // G'1 = H'1
+    d.Set(AImage, tx[BaseLeft] + 40, h - 160);                                                          // A'
+    d.Set(BImage, tx[AImage] + 90, h + 30);                                                             // B' = B'1
+    d.Set(CImage, tx[AImage] + 50, ty[AImage] + 15);                                                    // C'
+    MeetLevel(DImage, CImage, (ty[BImage] - ty[AImage]) / (tx[BImage] - tx[AImage]), ty[BImage] + 60);  // D'
+    ty[CDImage1Level] = ty[DImage] + 20;      // the y of C'1 D'1
+    d.Set(EImage, tx[DImage] + 70, h - 160);  // E'
+    d.Set(FImage, tx[EImage], h + 30);        // F'
+    d.Set(GImage, tx[EImage] + 70, h - 130);  // G'
+    d.Set(HImage, tx[GImage], h + 50);        // H'
+    ty[EFImage1Level] = 420;                  // E'1 = F'1
+    ty[GHImage1Level] = ty[HImage] + 50;      // G'1 = H'1
     CopyTableToDevice(0, 19);
-    const Pt a1 = XOfYOf(DevicePt(AImage), DevicePt(BImage)), c1 = XOfYOf(DevicePt(CImage), DevicePt(CDImage1Level)), d1 = XOfYOf(DevicePt(DImage), DevicePt(CDImage1Level));
-    const Pt e1 = XOfYOf(DevicePt(FImage), DevicePt(EFImage1Level)), g1 = XOfYOf(DevicePt(HImage), DevicePt(GHImage1Level));
+    const Pt a1 = XOfYOf(DevicePt(AImage), DevicePt(BImage)), c1 = XOfYOf(DevicePt(CImage), DevicePt(CDImage1Level)),
+             d1 = XOfYOf(DevicePt(DImage), DevicePt(CDImage1Level));
+    const Pt e1 = XOfYOf(DevicePt(FImage), DevicePt(EFImage1Level)),
+             g1 = XOfYOf(DevicePt(HImage), DevicePt(GHImage1Level));
     ClearScreen();
     SelectTextColour(BlackText);
     BaseAndHorizon(19);
@@ -284,41 +306,54 @@ void Step6() {
     Line(DevicePt(FImage), e1);
     Line(DevicePt(HImage), g1);
     Dots(ThinPen(4), ColorBrush(4), {e1, g1});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(AImage), DevicePt(BImage), DevicePt(CImage), DevicePt(DImage), a1, c1, d1, DevicePt(EImage), DevicePt(FImage), DevicePt(GImage), DevicePt(HImage)}, 2);
-    Labels(19, 0, 3, {LabelNear(DevicePt(AImage), -3, -23, "A'"), LabelNear(DevicePt(BImage), -30, 3, "B' = B'"), LabelNear(a1, -4, 3, "A'"), LabelNear(DevicePt(CImage), -3, -23, "C '"),
-                      LabelNear(DevicePt(DImage), 3, -25, "D'"), LabelNear(c1, -5, 3, "C '"), LabelNear(d1, -5, 3, "D'"), LabelNear(DevicePt(EImage), -3, -23, "E'"),
-                      LabelNear(DevicePt(FImage), -24, -10, "F '"), LabelNear(DevicePt(GImage), -3, -23, "G'"), LabelNear(DevicePt(HImage), -24, -10, "H'"),
-                      LabelNear(e1, -24, 4, "E' = F '"), LabelNear(XOfYOf(DevicePt(GImage), DevicePt(GHImage1Level)), -24, 4, "G' = H'")});
-    Labels(13, 0, 0, {LabelNear(DevicePt(BImage), 14, 13, "1"), LabelNear(a1, 7, 13, "1"), LabelNear(c1, 5, 13, "1"), LabelNear(d1, 6, 13, "1"),
-                      LabelNear(e1, -14, 14, "1"), LabelNear(e1, 20, 14, "1"), LabelNear(XOfYOf(DevicePt(GImage), DevicePt(GHImage1Level)), -13, 14, "1"),
-                      LabelNear(XOfYOf(DevicePt(GImage), DevicePt(GHImage1Level)), 22, 14, "1")});
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(AImage), DevicePt(BImage), DevicePt(CImage), DevicePt(DImage), a1, c1, d1, DevicePt(EImage),
+          DevicePt(FImage), DevicePt(GImage), DevicePt(HImage)},
+         2);
+    Labels(19, 0, 3,
+           {LabelNear(DevicePt(AImage), -3, -23, "A'"), LabelNear(DevicePt(BImage), -30, 3, "B' = B'"),
+            LabelNear(a1, -4, 3, "A'"), LabelNear(DevicePt(CImage), -3, -23, "C '"),
+            LabelNear(DevicePt(DImage), 3, -25, "D'"), LabelNear(c1, -5, 3, "C '"), LabelNear(d1, -5, 3, "D'"),
+            LabelNear(DevicePt(EImage), -3, -23, "E'"), LabelNear(DevicePt(FImage), -24, -10, "F '"),
+            LabelNear(DevicePt(GImage), -3, -23, "G'"), LabelNear(DevicePt(HImage), -24, -10, "H'"),
+            LabelNear(e1, -24, 4, "E' = F '"),
+            LabelNear(XOfYOf(DevicePt(GImage), DevicePt(GHImage1Level)), -24, 4, "G' = H'")});
+    Labels(13, 0, 0,
+           {LabelNear(DevicePt(BImage), 14, 13, "1"), LabelNear(a1, 7, 13, "1"), LabelNear(c1, 5, 13, "1"),
+            LabelNear(d1, 6, 13, "1"), LabelNear(e1, -14, 14, "1"), LabelNear(e1, 20, 14, "1"),
+            LabelNear(XOfYOf(DevicePt(GImage), DevicePt(GHImage1Level)), -13, 14, "1"),
+            LabelNear(XOfYOf(DevicePt(GImage), DevicePt(GHImage1Level)), 22, 14, "1")});
     Text15_3Page4();
 }
 
 void Step7() {
     using namespace CrossingLines;
     const double h = ty[HorizonLeft];
-    d.Set(NImage1, tx[BaseLeft] + 50, ty[BaseLeft]);                            // N'1
-    d.Set(LImage1, tx[NImage1] + 110, h);                               // L'1
-    ty[NLevel] = h - 70;                                       // n'
-    d.Set(EImage1, 0.45 * tx[NImage1] + 0.55 * tx[LImage1], 0.45 * ty[NImage1] + 0.55 * ty[LImage1] + 1);   // E'1
+    d.Set(NImage1, tx[BaseLeft] + 50, ty[BaseLeft]);                                                       // N'1
+    d.Set(LImage1, tx[NImage1] + 110, h);                                                                  // L'1
+    ty[NLevel] = h - 70;                                                                                   // n'
+    d.Set(EImage1, 0.45 * tx[NImage1] + 0.55 * tx[LImage1], 0.45 * ty[NImage1] + 0.55 * ty[LImage1] + 1);  // E'1
     d.Set(MImageStart, tx[NImage1] + 10, ty[NLevel] - 40);
-    d.Set(EImage, tx[EImage1], ty[NLevel]);                                // E', for the line m'
+    d.Set(EImage, tx[EImage1], ty[NLevel]);  // E', for the line m'
     PointAtX(d, MImageEnd, MImageStart, d.Slope(MImageStart, EImage), tx[LImage1] + 15);
     d.Set(MImage1Start, tx[MImageStart], ty[EImage1] - 20);
     PointAtX(d, MImage1End, MImage1Start, d.Slope(MImage1Start, EImage1), tx[MImageEnd]);
     d.Set(BImageLineStart, tx[LImage1] + 70, h - 30);
-    d.Set(BImageLineEnd, tx[BImageLineStart] + 110, ty[BImageLineStart] - 30);                   // b'
+    d.Set(BImageLineEnd, tx[BImageLineStart] + 110, ty[BImageLineStart] - 30);  // b'
     d.Set(AImageLineStart, tx[BImageLineStart] - 5, ty[BImageLineStart] - 80);
-    d.Set(AImageLineEnd, tx[BImageLineEnd] + 10, ty[BImageLineStart] + 15);                    // a'
+    d.Set(AImageLineEnd, tx[BImageLineEnd] + 10, ty[BImageLineStart] + 15);  // a'
     d.Set(AImage1LineStart, tx[AImageLineStart], ty[BaseLeft] - 60);
-    d.Set(AImage1LineEnd, tx[AImageLineEnd], ty[BaseLeft] - 120);                         // a'1
+    d.Set(AImage1LineEnd, tx[AImageLineEnd], ty[BaseLeft] - 120);  // a'1
     d.Set(BImage1LineStart, tx[BImageLineStart], ty[BaseLeft] - 100);
-    d.Set(BImage1LineEnd, tx[BImageLineEnd], ty[BaseLeft] - 40);                          // b'1
-    d.Set(ABMeet, IntersectLines(tx[BImageLineStart], ty[BImageLineStart], (ty[BImageLineEnd] - ty[BImageLineStart]) / (tx[BImageLineEnd] - tx[BImageLineStart]), tx[AImageLineStart], ty[AImageLineStart],
-                             (ty[AImageLineEnd] - ty[AImageLineStart]) / (tx[AImageLineEnd] - tx[AImageLineStart])));
+    d.Set(BImage1LineEnd, tx[BImageLineEnd], ty[BaseLeft] - 40);  // b'1
+    d.Set(ABMeet,
+          IntersectLines(tx[BImageLineStart], ty[BImageLineStart],
+                         (ty[BImageLineEnd] - ty[BImageLineStart]) / (tx[BImageLineEnd] - tx[BImageLineStart]),
+                         tx[AImageLineStart], ty[AImageLineStart],
+                         (ty[AImageLineEnd] - ty[AImageLineStart]) / (tx[AImageLineEnd] - tx[AImageLineStart])));
     CopyTableToDevice(0, 20);
-    const Pt n = XOfYOf(DevicePt(NImage1), DevicePt(NLevel)), l = XOfYOf(DevicePt(LImage1), DevicePt(NLevel)), e = XOfYOf(DevicePt(EImage1), DevicePt(NLevel));
+    const Pt n = XOfYOf(DevicePt(NImage1), DevicePt(NLevel)), l = XOfYOf(DevicePt(LImage1), DevicePt(NLevel)),
+             e = XOfYOf(DevicePt(EImage1), DevicePt(NLevel));
     ClearScreen();
     SelectTextColour(BlackText);
     BaseAndHorizon(19);
@@ -338,13 +373,23 @@ void Step7() {
     Line(DevicePt(ABMeet), XOfYOf(DevicePt(ABMeet), ShiftedBy(DevicePt(BaseLeft), 0, -20)));
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(EImage1), e});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(NImage1), DevicePt(LImage1), n, l}, 2);
-    Labels(19, 0, 3, {LabelNear(n, 15, 3, "n'"), LabelNear(DevicePt(MImageStart), 5, -18, "m'"), LabelNear(n, -20, -10, "N'"), LabelNear(l, -3, -22, "L'"),
-                      LabelNear(e, -2, -23, "E'"), LabelNear(XOfYOf(DevicePt(NImage1), DevicePt(BaseLeft)), -5, 3, "N'"), LabelNear(XOfYOf(DevicePt(LImage1), DevicePt(HorizonLeft)), 2, 3, "L'"),
-                      LabelNear(XOfYOf(DevicePt(NImage1), DevicePt(BaseLeft)), 34, -50, "n'"), LabelNear(XOfYOf(DevicePt(MImageStart), DevicePt(EImage1)), 5, -9, "m'"), LabelNear(DevicePt(EImage1), -2, 8, "E'"),
-                      LabelNear(DevicePt(AImageLineStart), 5, -17, "a'"), LabelNear(DevicePt(AImage1LineStart), 5, -4, "a'"), LabelNear(DevicePt(BImageLineStart), 5, -22, "b'"), LabelNear(DevicePt(BImage1LineStart), 5, -22, "b'")});
-    Labels(13, 0, 0, {LabelNear(XOfYOf(DevicePt(NImage1), DevicePt(BaseLeft)), 5, 13, "1"), LabelNear(XOfYOf(DevicePt(LImage1), DevicePt(HorizonLeft)), 12, 13, "1"),
-                      LabelNear(XOfYOf(DevicePt(NImage1), DevicePt(BaseLeft)), 44, -40, "1"), LabelNear(XOfYOf(DevicePt(MImageStart), DevicePt(EImage1)), 17, 1, "1"), LabelNear(DevicePt(EImage1), 8, 18, "1"),
-                      LabelNear(DevicePt(AImage1LineStart), 15, 6, "1"), LabelNear(DevicePt(BImage1LineStart), 14, -12, "1")});
+    Labels(19, 0, 3,
+           {LabelNear(n, 15, 3, "n'"), LabelNear(DevicePt(MImageStart), 5, -18, "m'"), LabelNear(n, -20, -10, "N'"),
+            LabelNear(l, -3, -22, "L'"), LabelNear(e, -2, -23, "E'"),
+            LabelNear(XOfYOf(DevicePt(NImage1), DevicePt(BaseLeft)), -5, 3, "N'"),
+            LabelNear(XOfYOf(DevicePt(LImage1), DevicePt(HorizonLeft)), 2, 3, "L'"),
+            LabelNear(XOfYOf(DevicePt(NImage1), DevicePt(BaseLeft)), 34, -50, "n'"),
+            LabelNear(XOfYOf(DevicePt(MImageStart), DevicePt(EImage1)), 5, -9, "m'"),
+            LabelNear(DevicePt(EImage1), -2, 8, "E'"), LabelNear(DevicePt(AImageLineStart), 5, -17, "a'"),
+            LabelNear(DevicePt(AImage1LineStart), 5, -4, "a'"), LabelNear(DevicePt(BImageLineStart), 5, -22, "b'"),
+            LabelNear(DevicePt(BImage1LineStart), 5, -22, "b'")});
+    Labels(13, 0, 0,
+           {LabelNear(XOfYOf(DevicePt(NImage1), DevicePt(BaseLeft)), 5, 13, "1"),
+            LabelNear(XOfYOf(DevicePt(LImage1), DevicePt(HorizonLeft)), 12, 13, "1"),
+            LabelNear(XOfYOf(DevicePt(NImage1), DevicePt(BaseLeft)), 44, -40, "1"),
+            LabelNear(XOfYOf(DevicePt(MImageStart), DevicePt(EImage1)), 17, 1, "1"),
+            LabelNear(DevicePt(EImage1), 8, 18, "1"), LabelNear(DevicePt(AImage1LineStart), 15, 6, "1"),
+            LabelNear(DevicePt(BImage1LineStart), 14, -12, "1")});
     Text15_3Page5();
 }
 

@@ -87,9 +87,11 @@ void Step0() {
     Dots(ThinPen(4), ColorBrush(4), {Ph(), Dh()}, Dot25);
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(A1), DevicePt(B1), DevicePt(A), DevicePt(B)}, Dot25);
     SelectTextColour(BlackText);
-    Labels(I18, 3, {LabelNear(Pt{0, Ph().y}, 5, 3, "h"), LabelNear(Pt{0, DevicePt(Base).y}, 5, -20, "k"), LabelNear(DevicePt(P1), -15, -20, "P"),
-                  LabelNear(Dh(), -15, -20, "D"), LabelNear(DevicePt(A1), -2, 5, "A"), LabelNear(DevicePt(B1), 2, 5, "B"), LabelNear(DevicePt(A), -7, -22, "A"),
-                  LabelNear(DevicePt(B), 3, -22, "B")});
+    Labels(I18, 3,
+           {LabelNear(Pt{0, Ph().y}, 5, 3, "h"), LabelNear(Pt{0, DevicePt(Base).y}, 5, -20, "k"),
+            LabelNear(DevicePt(P1), -15, -20, "P"), LabelNear(Dh(), -15, -20, "D"), LabelNear(DevicePt(A1), -2, 5, "A"),
+            LabelNear(DevicePt(B1), 2, 5, "B"), LabelNear(DevicePt(A), -7, -22, "A"),
+            LabelNear(DevicePt(B), 3, -22, "B")});
     Labels(15, 0, {LabelNear(DevicePt(A1), 8, 15, "1"), LabelNear(DevicePt(B1), 12, 15, "1")});
     Text15_30Page1();
 }
@@ -135,8 +137,9 @@ void Step5() {
     Line(Mh(), DeviceXY(B0, Base));
     Dots(ThinPen(4), ColorBrush(14), {Mh(), DeviceXY(A0, Base), DeviceXY(B0, Base), DevicePt(A1), DevicePt(B1)}, Dot25);
     Labels(I18, 3, {LabelNear(DeviceXY(A0, Base), -3, 5, "A"), LabelNear(DeviceXY(B0, Base), -3, 5, "B")});
-    Labels(14, 0, {LabelNear(DeviceXY(A0, Base), 8, 15, "1"), LabelNear(DeviceXY(B0, Base), 8, 15, "1"), LabelNear(DeviceXY(A0, Base), 8, 3, "0"),
-                 LabelNear(DeviceXY(B0, Base), 8, 3, "0")});
+    Labels(14, 0,
+           {LabelNear(DeviceXY(A0, Base), 8, 15, "1"), LabelNear(DeviceXY(B0, Base), 8, 15, "1"),
+            LabelNear(DeviceXY(A0, Base), 8, 3, "0"), LabelNear(DeviceXY(B0, Base), 8, 3, "0")});
 }
 
 void Step6() {
@@ -147,7 +150,8 @@ void Step6() {
     Select(ThinPen(4));
     Line(Mh(), DevicePt(A0));
     Line(Mh(), DevicePt(B0));
-    Dots(ThinPen(4), ColorBrush(14), {Mh(), DeviceXY(A0, Base), DeviceXY(B0, Base), DevicePt(A0), DevicePt(B0), DevicePt(A), DevicePt(B)}, Dot25);
+    Dots(ThinPen(4), ColorBrush(14),
+         {Mh(), DeviceXY(A0, Base), DeviceXY(B0, Base), DevicePt(A0), DevicePt(B0), DevicePt(A), DevicePt(B)}, Dot25);
     Labels(I18, 3, {LabelNear(DevicePt(A0), -6, -22, "A"), LabelNear(DevicePt(B0), -6, -21, "B")});
     Labels(14, 0, {LabelNear(DevicePt(A0), 5, -24, "0"), LabelNear(DevicePt(B0), 6, -23, "0")});
     Text15_30Page3();
@@ -243,7 +247,8 @@ void ComputeAngle() {
     PointAlong(d, SignP2OnNormal, P2, kN, 12, SmallerX);
     PointAlong(d, SignP2Corner, SignP2OnNormal, kEF, 12, SmallerX);
     PointAlong(d, SignP2OnM, P2, kEF, 12, SmallerX);
-    d.Set(SwingArrow2, tx[P2] + PrincipalDistance * std::cos(Radians(155)), ty[P2] + PrincipalDistance * std::sin(Radians(155)));
+    d.Set(SwingArrow2, tx[P2] + PrincipalDistance * std::cos(Radians(155)),
+          ty[P2] + PrincipalDistance * std::sin(Radians(155)));
     PointAlong(d, SBar, P2, kEF, PrincipalDistance, SmallerX);
     PointAlong(d, SBar2, M2, kN, Distance(d, M2, SBar) - 17, SmallerX);
     SArcRadius = 40;
@@ -253,15 +258,21 @@ void ComputeAngle() {
     d.Set(ObjectPlane0, 550, 500);
     d.Set(ObjectPlane1, tx[ObjectPlane0] + 200 * g, ty[ObjectPlane0] - 100 * g);
     d.Set(ObjectPlane2, tx[ObjectPlane1] + 110 * g, ty[ObjectPlane1] + 45 * g);
-    d.Set(ObjectPlane3, tx[ObjectPlane2] - tx[ObjectPlane1] + tx[ObjectPlane0], ty[ObjectPlane2] - ty[ObjectPlane1] + ty[ObjectPlane0]);
+    d.Set(ObjectPlane3, tx[ObjectPlane2] - tx[ObjectPlane1] + tx[ObjectPlane0],
+          ty[ObjectPlane2] - ty[ObjectPlane1] + ty[ObjectPlane0]);
     Lerp(d, PicturePlane0, ObjectPlane0, ObjectPlane1, 0.6);
     Lerp(d, PicturePlane1, ObjectPlane3, ObjectPlane2, 0.6);
     d.Set(PicturePlane2, tx[PicturePlane1], ty[PicturePlane1] - 180 * s);
     d.Set(PicturePlane3, tx[PicturePlane0], ty[PicturePlane0] - 180 * s);
     d.Set(SketchHorizonStart, tx[PicturePlane0], ty[PicturePlane0] - 80 * s);
     d.Set(SketchHorizonEnd, tx[PicturePlane1], ty[PicturePlane1] - 80 * s);
-    d.Set(SketchSFoot, (tx[ObjectPlane0] + 0.1 * (tx[ObjectPlane1] - tx[ObjectPlane0]) + tx[ObjectPlane3] + 0.1 * (tx[ObjectPlane2] - tx[ObjectPlane3])) / 2,
-          (ty[ObjectPlane0] + 0.1 * (ty[ObjectPlane1] - ty[ObjectPlane0]) + ty[ObjectPlane3] + 0.1 * (ty[ObjectPlane2] - ty[ObjectPlane3])) / 2);
+    d.Set(SketchSFoot,
+          (tx[ObjectPlane0] + 0.1 * (tx[ObjectPlane1] - tx[ObjectPlane0]) + tx[ObjectPlane3] +
+           0.1 * (tx[ObjectPlane2] - tx[ObjectPlane3])) /
+              2,
+          (ty[ObjectPlane0] + 0.1 * (ty[ObjectPlane1] - ty[ObjectPlane0]) + ty[ObjectPlane3] +
+           0.1 * (ty[ObjectPlane2] - ty[ObjectPlane3])) /
+              2);
     d.Set(SketchS, tx[SketchSFoot], ty[SketchSFoot] - 80 * s);
     Lerp(d, SketchP, SketchHorizonStart, SketchHorizonEnd, 0.5);
     Lerp(d, SketchPFoot, PicturePlane0, PicturePlane1, 0.5);
@@ -284,18 +295,26 @@ void Step12() {
     ClearScreen();
     Select(ThinPen(0));
     Line({0, DevicePt(P2).y}, {Sx(500), DevicePt(P2).y});
-    DrawArc(CurveBox::AboutDevice(DevicePt(A12), Sx(AngleArcRadius), Sy(AngleArcRadius)), DevicePt(AngleArcPlanC), DevicePt(AngleArcPlanB));
-    DrawArc(CurveBox::AboutDevice(DevicePt(A2), Sx(AngleArcRadius), Sy(AngleArcRadius)), DevicePt(AngleArcC), DevicePt(AngleArcB));
+    DrawArc(CurveBox::AboutDevice(DevicePt(A12), Sx(AngleArcRadius), Sy(AngleArcRadius)), DevicePt(AngleArcPlanC),
+            DevicePt(AngleArcPlanB));
+    DrawArc(CurveBox::AboutDevice(DevicePt(A2), Sx(AngleArcRadius), Sy(AngleArcRadius)), DevicePt(AngleArcC),
+            DevicePt(AngleArcB));
     Path(ThickPen(4), {DevicePt(B12), DevicePt(A12), DevicePt(C12)});
     Path(ThickPen(4), {DevicePt(B2), DevicePt(A2), DevicePt(C2)});
     Select(ThinPen(2));
     for (int k = 0; k < 3; ++k) Line(DevicePt(A12 + k), DevicePt(A2 + k));
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(P2), DevicePt(D2)}, Dot25);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A12), DevicePt(B12), DevicePt(C12), DevicePt(A2), DevicePt(B2), DevicePt(C2)}, Dot25);
-    Labels(I18, 3, {LabelNear(Pt{0, DevicePt(P2).y}, 7, 4, "h"), LabelNear(DevicePt(P2), 4, -20, "P"), LabelNear(DevicePt(D2), 4, -20, "D"), LabelNear(DevicePt(A12), 8, -6, "A"),
-                  LabelNear(DevicePt(B12), -4, 5, "B"), LabelNear(DevicePt(C12), 6, -14, "C"), LabelNear(DevicePt(A2), 8, -6, "A"), LabelNear(DevicePt(B2), -14, 4, "B"),
-                  LabelNear(DevicePt(C2), 3, -18, "C")});
-    Labels(14, 0, {LabelNear(DevicePt(A12), 18, 3, "1"), LabelNear(DevicePt(B12), 6, 14, "1"), LabelNear(DevicePt(C12), 16, -5, "1")});
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(A12), DevicePt(B12), DevicePt(C12), DevicePt(A2), DevicePt(B2), DevicePt(C2)}, Dot25);
+    Labels(I18, 3,
+           {LabelNear(Pt{0, DevicePt(P2).y}, 7, 4, "h"), LabelNear(DevicePt(P2), 4, -20, "P"),
+            LabelNear(DevicePt(D2), 4, -20, "D"), LabelNear(DevicePt(A12), 8, -6, "A"),
+            LabelNear(DevicePt(B12), -4, 5, "B"), LabelNear(DevicePt(C12), 6, -14, "C"),
+            LabelNear(DevicePt(A2), 8, -6, "A"), LabelNear(DevicePt(B2), -14, 4, "B"),
+            LabelNear(DevicePt(C2), 3, -18, "C")});
+    Labels(14, 0,
+           {LabelNear(DevicePt(A12), 18, 3, "1"), LabelNear(DevicePt(B12), 6, 14, "1"),
+            LabelNear(DevicePt(C12), 16, -5, "1")});
     Text15_30Page4();
 }
 
@@ -314,12 +333,19 @@ void Step13() {
     Line(ThickPen(9), DevicePt(SketchS), DevicePt(SketchM));
     Line(ThickPen(6), DevicePt(SketchMStart), DevicePt(SketchMEnd));
     Select(ColorBrush(14));
-    Path(ThinPen(4), {DevicePt(SketchSFoot), DevicePt(SketchS), DevicePt(SketchP), DevicePt(SketchPFoot), DevicePt(SketchSFoot)});
+    Path(ThinPen(4),
+         {DevicePt(SketchSFoot), DevicePt(SketchS), DevicePt(SketchP), DevicePt(SketchPFoot), DevicePt(SketchSFoot)});
     Line(DevicePt(SketchMStart), DevicePt(SketchMEnd));
     Line(DevicePt(SketchP), DevicePt(SketchM));
-    Dots({DevicePt(SketchSFoot), DevicePt(SketchS), DevicePt(SketchP), DevicePt(SketchE), DevicePt(SketchF), DevicePt(SketchA)}, Dot25);
-    Labels(16, 3, {LabelNear(DevicePt(SketchHorizonEnd), 6, -4, "h"), LabelNear(DevicePt(SketchP), 4, -17, "P"), LabelNear(DevicePt(SketchA), 6, -2, "A"), LabelNear(DevicePt(SketchB), -5, -17, "B"), LabelNear(DevicePt(SketchC), -3, -17, "C"),
-                 LabelNear(DevicePt(SketchS), -15, -8, "S"), LabelNear(DevicePt(SketchE), -3, -19, "E"), LabelNear(DevicePt(SketchF), -3, -19, "F"), LabelNear(DevicePt(SketchM), -4, -18, "M")});
+    Dots({DevicePt(SketchSFoot), DevicePt(SketchS), DevicePt(SketchP), DevicePt(SketchE), DevicePt(SketchF),
+          DevicePt(SketchA)},
+         Dot25);
+    Labels(16, 3,
+           {LabelNear(DevicePt(SketchHorizonEnd), 6, -4, "h"), LabelNear(DevicePt(SketchP), 4, -17, "P"),
+            LabelNear(DevicePt(SketchA), 6, -2, "A"), LabelNear(DevicePt(SketchB), -5, -17, "B"),
+            LabelNear(DevicePt(SketchC), -3, -17, "C"), LabelNear(DevicePt(SketchS), -15, -8, "S"),
+            LabelNear(DevicePt(SketchE), -3, -19, "E"), LabelNear(DevicePt(SketchF), -3, -19, "F"),
+            LabelNear(DevicePt(SketchM), -4, -18, "M")});
     Labels(16, 0, 1, {LabelNear(DevicePt(ObjectPlane2), -9, 10, "P")});
     Labels(14, 0, 1, {LabelNear(DevicePt(ObjectPlane2), 1, 19, "1")});
     Text15_30Page5();
@@ -393,7 +419,8 @@ void Step20() {
 
 void Step21() {
     Select(ThinPen(0));
-    DrawArc(CurveBox::AboutDevice(DevicePt(SBar2), Sx(SArcRadius), Sy(SArcRadius)), DevicePt(SArcStart2), DevicePt(SArcEnd2));
+    DrawArc(CurveBox::AboutDevice(DevicePt(SBar2), Sx(SArcRadius), Sy(SArcRadius)), DevicePt(SArcStart2),
+            DevicePt(SArcEnd2));
     Path(ThickPen(4), {DevicePt(E2), DevicePt(SBar2), DevicePt(F2)});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(SBar2), DevicePt(E2), DevicePt(F2)}, Dot25);
     Labels(18, 1, 3, {LabelNear(DevicePt(SBar2), 15, 32, "j")});
@@ -450,8 +477,9 @@ void Step22() {
     Dots(ThinPen(4), ColorBrush(4), {P3d(), D3()}, Dot25);
     Line(ThickPen(4), DevicePt(A3), DevicePt(B3));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(A3), DevicePt(B3)}, Dot25);
-    Labels(I18, 3, {LabelNear(Pt{0, P3d().y}, 10, 3, "h"), LabelNear(DevicePt(P3), -15, -20, "P"), LabelNear(DevicePt(A3), -18, -8, "A"), LabelNear(DevicePt(B3), -2, 4, "B"),
-                  LabelNear(D3(), 6, -20, "D")});
+    Labels(I18, 3,
+           {LabelNear(Pt{0, P3d().y}, 10, 3, "h"), LabelNear(DevicePt(P3), -15, -20, "P"),
+            LabelNear(DevicePt(A3), -18, -8, "A"), LabelNear(DevicePt(B3), -2, 4, "B"), LabelNear(D3(), 6, -20, "D")});
     Text15_30Page7();
 }
 

@@ -91,7 +91,8 @@ void ComputeSymmetric() {
     const Crossings hits = IntersectLineCircle(two.x, two.y, r, two.x, two.y, k45);
     d.Set(Circle5, hits.a.x + 1.0, hits.a.y + 0.5);
     d.Set(Circle5Mirror, 2 * tx[P] - tx[Circle5], ty[Circle5]);
-    const double kRay5 = (ty[P] - ty[A]) / (tx[P] - tx[Circle5]), kRay5Mirror = (ty[P] - ty[A]) / (tx[P] - tx[Circle5Mirror]);
+    const double kRay5 = (ty[P] - ty[A]) / (tx[P] - tx[Circle5]),
+                 kRay5Mirror = (ty[P] - ty[A]) / (tx[P] - tx[Circle5Mirror]);
     MeetPlus(Diagonal1By5, p, kRay5, mid, -kAD, 0.5, 0.5);
     MeetPlus(Diagonal2By5, p, kRay5, mid, kAD, 0.5, 0.5);
     MeetPlus(Diagonal1By5Mirror, p, kRay5Mirror, mid, -kAD, 0.5, 0.5);
@@ -172,7 +173,8 @@ void ComputeShifted() {
     const double kKH = d.Slope(K, H), kMG = d.Slope(M, G);
     const Pt arcCentre = d.Stored(CentreRayOnGH);
     // The worked direction through the corner (x_H, y50): the diagonals.
-    const Crossings hits = IntersectLineCircle(arcCentre.x, arcCentre.y, r, arcCentre.x, arcCentre.y, (ty[CentreRayOnGH] - ty[TopLevel]) / (tx[CentreRayOnGH] - tx[H]));
+    const Crossings hits = IntersectLineCircle(arcCentre.x, arcCentre.y, r, arcCentre.x, arcCentre.y,
+                                               (ty[CentreRayOnGH] - ty[TopLevel]) / (tx[CentreRayOnGH] - tx[H]));
     d.Set(Arc1, hits.b);
     const double ray1 = (ty[P] - ty[H]) / (tx[P] - tx[Arc1]);
     MeetPlus(ArcFoot1, p, ray1, Level(ty[K]), 0);
@@ -182,7 +184,8 @@ void ComputeShifted() {
     MeetPlus(Before1Mirror, c, kKH, Level(ty[Before1]), 0);
     // A direction through the top side at 0.55 r from the axis.
     d.Set(Top2, tx[CentreRayOnGH] + 0.55 * r, ty[TopLevel]);
-    const Crossings hits2 = IntersectLineCircle(arcCentre.x, arcCentre.y, r, arcCentre.x, arcCentre.y, d.Slope(CentreRayOnGH, Top2));
+    const Crossings hits2 = IntersectLineCircle(arcCentre.x, arcCentre.y, r, arcCentre.x, arcCentre.y,
+                                                d.Slope(CentreRayOnGH, Top2));
     d.Set(Arc2, hits2.b);
     MeetPlus(Foot2, p, (ty[P] - ty[H]) / (tx[P] - tx[Top2]), Level(ty[K]), 0);
     const Pt top2Foot = {tx[Top2], ty[H]};
@@ -198,7 +201,8 @@ void ComputeShifted() {
     MeetPlus(Before2Mirror, c, ka, Level(ty[Before2]), 0);
     // A direction through the top side produced, at 1.55 r.
     d.Set(Top3, tx[CentreRayOnGH] + 1.55 * r, ty[TopLevel]);
-    const Crossings hits3 = IntersectLineCircle(arcCentre.x, arcCentre.y, r, arcCentre.x, arcCentre.y, d.Slope(CentreRayOnGH, Top3));
+    const Crossings hits3 = IntersectLineCircle(arcCentre.x, arcCentre.y, r, arcCentre.x, arcCentre.y,
+                                                d.Slope(CentreRayOnGH, Top3));
     d.Set(Arc3, hits3.b);
     MeetPlus(Foot3, p, (ty[P] - ty[H]) / (tx[P] - tx[Top3]), Level(ty[K]), 0);
     const Pt top3Foot = {tx[Top3], ty[H]};
@@ -296,11 +300,13 @@ void Step0() {
     Line(Ed(), Pd());
     Select(ThickPen(6));
     Select(SecondCreamBrush);
-    PolygonOf({Ad(), Ed(), DevicePt(C), DevicePt(B)});   // the trapezium A, E, C, B
+    PolygonOf({Ad(), Ed(), DevicePt(C), DevicePt(B)});  // the trapezium A, E, C, B
     Line(DashDotPen(0), Pd(), HalfCentre());
     SelectTextColour(BlackText);
-    Labels(I18, 3, {LabelNear(Pt{0, Pd().y}, 10, -20, "h"), LabelNear(DevicePt(P), -3, -22, "P"), LabelNear(DevicePt(A), -14, 3, "A"),
-                  LabelNear(DevicePt(B), -10, -20, "B"), LabelNear(DevicePt(C), 0, -22, "C"), LabelNear(Ed(), 5, 3, "E")});
+    Labels(I18, 3,
+           {LabelNear(Pt{0, Pd().y}, 10, -20, "h"), LabelNear(DevicePt(P), -3, -22, "P"),
+            LabelNear(DevicePt(A), -14, 3, "A"), LabelNear(DevicePt(B), -10, -20, "B"),
+            LabelNear(DevicePt(C), 0, -22, "C"), LabelNear(Ed(), 5, 3, "E")});
     Text15_31Page1();
 }
 
@@ -313,7 +319,8 @@ void Step1() {
 void Step2() {
     Select(ThinPen(14));
     Select(ColorBrush(14));
-    DrawRectangle(Trunc(DevicePt(O).x + Sx(-2)), Trunc(DevicePt(O).y + Sy(3)), Trunc(DevicePt(O).x + Sx(2)), Trunc(DevicePt(O).y + Sy(20)));
+    DrawRectangle(Trunc(DevicePt(O).x + Sx(-2)), Trunc(DevicePt(O).y + Sy(3)), Trunc(DevicePt(O).x + Sx(2)),
+                  Trunc(DevicePt(O).y + Sy(20)));
     Select(ThinPen(4));
     Line(Ed(), DevicePt(B));
     Dots({DevicePt(O)}, Dot25);
@@ -337,9 +344,7 @@ void Step5() {
     Line(DashDotPen(0), ShiftedBy(HalfCentre(), 0, 20), ShiftedBy(DeviceXY(P, Corner), 0, 10));
     UseBlue();
     const Pt a = Ad(), e = Ed(), n = Nd(), t = Td();
-    DrawArc(
-        CurveBox::Pixels(Trunc(a.x + Sx(0.5)), Trunc(a.y - Sy(Radius)), Trunc(e.x + Sx(0.5)), Trunc(n.y)), a,
-        e);
+    DrawArc(CurveBox::Pixels(Trunc(a.x + Sx(0.5)), Trunc(a.y - Sy(Radius)), Trunc(e.x + Sx(0.5)), Trunc(n.y)), a, e);
     Path({Half(a), Half(t), Half(n), Half(e)});
     Dots({DevicePt(O), One(), Two()}, Dot25);
     Labels(I18, 3, {LabelNear(t, -6, 4, "T"), LabelNear(n, -6, 4, "N")});
@@ -370,7 +375,8 @@ void Step8() {
 
 void Step9() {
     UseBlue();
-    Dots({DevicePt(Diagonal1By5), DevicePt(Diagonal2By5), DevicePt(Diagonal1By5Mirror), DevicePt(Diagonal2By5Mirror)}, Dot25);
+    Dots({DevicePt(Diagonal1By5), DevicePt(Diagonal2By5), DevicePt(Diagonal1By5Mirror), DevicePt(Diagonal2By5Mirror)},
+         Dot25);
 }
 
 void Step10() {
@@ -451,7 +457,11 @@ void Step21() {
     EllipseOutline({Pd().x, DevicePt(EllipseCentreLevel).y}, EllipseSemiX * Sx(), EllipseSemiY * Sy());
     UseBlue();
     Dots({DeviceXY(P, C), DeviceXY(P, A)}, Dot25);
-    Dots({DevicePt(Point4), DevicePt(Point3), DevicePt(Diagonal1By5), DevicePt(Diagonal2By5), DevicePt(Diagonal1By5Mirror), DevicePt(Diagonal2By5Mirror), DevicePt(Behind7), DevicePt(Before7), DevicePt(Behind7Mirror), DevicePt(Before7Mirror), DevicePt(Behind6), DevicePt(Before6), DevicePt(Behind6Mirror), DevicePt(Before6Mirror)}, Dot25);
+    Dots({DevicePt(Point4), DevicePt(Point3), DevicePt(Diagonal1By5), DevicePt(Diagonal2By5),
+          DevicePt(Diagonal1By5Mirror), DevicePt(Diagonal2By5Mirror), DevicePt(Behind7), DevicePt(Before7),
+          DevicePt(Behind7Mirror), DevicePt(Before7Mirror), DevicePt(Behind6), DevicePt(Before6),
+          DevicePt(Behind6Mirror), DevicePt(Before6Mirror)},
+         Dot25);
 }
 
 // The shifted square.
@@ -535,11 +545,16 @@ void Step32() {
     UseBlue();
     Line(DevicePt(Behind1), DevicePt(Behind1Mirror));
     Line(DevicePt(Before1), DevicePt(Before1Mirror));
-    Dots({DevicePt(Behind1), DevicePt(Behind1Mirror), DevicePt(Before1), DevicePt(Before1Mirror), DevicePt(Centre)}, Dot25);
+    Dots({DevicePt(Behind1), DevicePt(Behind1Mirror), DevicePt(Before1), DevicePt(Before1Mirror), DevicePt(Centre)},
+         Dot25);
 }
 
 void Step33() {
-    EraseSparingEnds({{DevicePt(CentreRayOnGH), OnTop(H)}, {DevicePt(Arc1), OnGH(Arc1)}, {Pd(), DevicePt(ArcFoot1)}, {DevicePt(Behind1), DevicePt(Behind1Mirror)}, {DevicePt(Before1), DevicePt(Before1Mirror)}});
+    EraseSparingEnds({{DevicePt(CentreRayOnGH), OnTop(H)},
+                      {DevicePt(Arc1), OnGH(Arc1)},
+                      {Pd(), DevicePt(ArcFoot1)},
+                      {DevicePt(Behind1), DevicePt(Behind1Mirror)},
+                      {DevicePt(Before1), DevicePt(Before1Mirror)}});
     EraseDot(DevicePt(Arc1));
     UseBlue();
     HalfCircleOnGH();
@@ -584,19 +599,29 @@ void Step40() {
     UseBlue();
     Line(DevicePt(Behind2), DevicePt(Behind2Mirror));
     Line(DevicePt(Before2), DevicePt(Before2Mirror));
-    Dots({DevicePt(Behind2), DevicePt(Behind2Mirror), DevicePt(Before2), DevicePt(Before2Mirror), DevicePt(Centre)}, Dot25);
+    Dots({DevicePt(Behind2), DevicePt(Behind2Mirror), DevicePt(Before2), DevicePt(Before2Mirror), DevicePt(Centre)},
+         Dot25);
 }
 
 void Step41() {
-    EraseSparingEnds({{DevicePt(CentreRayOnGH), OnTop(Top2)}, {DevicePt(Top2), OnGH(Top2)}, {OnGH(Top2), DevicePt(Cross2Front)}, {DevicePt(Foot2), DevicePt(Cross2Back)}, {Pd(), DevicePt(Foot2)},
-           {DevicePt(Arc2), OnGH(Arc2)}, {Pd(), DevicePt(ArcFoot2)}, {DevicePt(Behind2), DevicePt(Behind2Mirror)}, {DevicePt(Before2), DevicePt(Before2Mirror)}});
+    EraseSparingEnds({{DevicePt(CentreRayOnGH), OnTop(Top2)},
+                      {DevicePt(Top2), OnGH(Top2)},
+                      {OnGH(Top2), DevicePt(Cross2Front)},
+                      {DevicePt(Foot2), DevicePt(Cross2Back)},
+                      {Pd(), DevicePt(Foot2)},
+                      {DevicePt(Arc2), OnGH(Arc2)},
+                      {Pd(), DevicePt(ArcFoot2)},
+                      {DevicePt(Behind2), DevicePt(Behind2Mirror)},
+                      {DevicePt(Before2), DevicePt(Before2Mirror)}});
     EraseDot(DevicePt(Arc2));
     UseBlue();
     HalfCircleOnGH();
     Line(DevicePt(K), DevicePt(H));
     Line(DevicePt(M), DevicePt(G));
     Line(DevicePt(CentreOnKG), DevicePt(CentreOnMH));
-    Dots({DevicePt(CentreOnKG), DevicePt(CentreOnMH), DevicePt(Centre), DevicePt(Behind1), DevicePt(Behind1Mirror), DevicePt(Before1), DevicePt(Before1Mirror)}, Dot25);
+    Dots({DevicePt(CentreOnKG), DevicePt(CentreOnMH), DevicePt(Centre), DevicePt(Behind1), DevicePt(Behind1Mirror),
+          DevicePt(Before1), DevicePt(Before1Mirror)},
+         Dot25);
 }
 
 void Step42() {
@@ -635,18 +660,29 @@ void Step47() {
     UseBlue();
     Line(DevicePt(Behind3), DevicePt(Behind3Mirror));
     Line(DevicePt(Before3), DevicePt(Before3Mirror));
-    Dots({DevicePt(Behind3), DevicePt(Behind3Mirror), DevicePt(Before3), DevicePt(Before3Mirror), DevicePt(Centre)}, Dot25);
+    Dots({DevicePt(Behind3), DevicePt(Behind3Mirror), DevicePt(Before3), DevicePt(Before3Mirror), DevicePt(Centre)},
+         Dot25);
 }
 
 void Step48() {
-    EraseSparingEnds({{DevicePt(CentreRayOnGH), DevicePt(Top3)}, {DevicePt(Top3), OnGH(Top3)}, {DevicePt(Cross3Front), OnGH(Top3)}, {DevicePt(Cross3Back), DevicePt(Foot3)}, {Pd(), DevicePt(Foot3)},
-           {DevicePt(Arc3), OnGH(Arc3)}, {Pd(), DevicePt(ArcFoot3)}, {DevicePt(Behind3), DevicePt(Behind3Mirror)}, {DevicePt(Before3), DevicePt(Before3Mirror)}, {DevicePt(Top3), OnTop(H)},
-           {OnGH(Top3), Hd()}, {DevicePt(Foot3), Md()}});
+    EraseSparingEnds({{DevicePt(CentreRayOnGH), DevicePt(Top3)},
+                      {DevicePt(Top3), OnGH(Top3)},
+                      {DevicePt(Cross3Front), OnGH(Top3)},
+                      {DevicePt(Cross3Back), DevicePt(Foot3)},
+                      {Pd(), DevicePt(Foot3)},
+                      {DevicePt(Arc3), OnGH(Arc3)},
+                      {Pd(), DevicePt(ArcFoot3)},
+                      {DevicePt(Behind3), DevicePt(Behind3Mirror)},
+                      {DevicePt(Before3), DevicePt(Before3Mirror)},
+                      {DevicePt(Top3), OnTop(H)},
+                      {OnGH(Top3), Hd()},
+                      {DevicePt(Foot3), Md()}});
     EraseDot(DevicePt(Arc3));
     UseBlue();
     HalfCircleOnGH();
     Line(DevicePt(M), DevicePt(G));
-    Dots({DevicePt(Behind1), DevicePt(Behind1Mirror), DevicePt(Before1), DevicePt(Before1Mirror), DevicePt(Centre)}, Dot25);
+    Dots({DevicePt(Behind1), DevicePt(Behind1Mirror), DevicePt(Before1), DevicePt(Before1Mirror), DevicePt(Centre)},
+         Dot25);
     // The orthogonal P-Foot3 ran across the letter H: it is printed again.
     Labels(I18, 3, {LabelNear(DevicePt(H), 10, -17, "H")});
 }
@@ -656,7 +692,11 @@ void Step49() {
     for (const EllipseQuarter& quarter : EllipseQuarters()) DrawPointPathScaled(quarter);
     UseBlue();
     Line(Hd(), DevicePt(DKPiece));
-    Dots({DevicePt(Behind1), DevicePt(Behind1Mirror), DevicePt(Before1), DevicePt(Before1Mirror), DevicePt(Behind2), DevicePt(Behind2Mirror), DevicePt(Before2), DevicePt(Before2Mirror), DevicePt(Behind3), DevicePt(Behind3Mirror), DevicePt(Before3), DevicePt(Before3Mirror), DevicePt(CentreOnKG), DevicePt(CentreOnMH), DevicePt(CentreRayOnKM), DevicePt(CentreRayOnGH), DevicePt(Centre)}, Dot25);
+    Dots({DevicePt(Behind1), DevicePt(Behind1Mirror), DevicePt(Before1), DevicePt(Before1Mirror), DevicePt(Behind2),
+          DevicePt(Behind2Mirror), DevicePt(Before2), DevicePt(Before2Mirror), DevicePt(Behind3),
+          DevicePt(Behind3Mirror), DevicePt(Before3), DevicePt(Before3Mirror), DevicePt(CentreOnKG),
+          DevicePt(CentreOnMH), DevicePt(CentreRayOnKM), DevicePt(CentreRayOnGH), DevicePt(Centre)},
+         Dot25);
 }
 
 const StepRoutine Steps[] = {

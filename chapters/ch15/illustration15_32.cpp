@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr double R = 2.5;         // the radius of every point mark
+constexpr double R = 2.5;                         // the radius of every point mark
 constexpr Brush PlaneBrush22 = SecondCreamBrush;  // light yellow planes
 
 const Drawing d(DesignUnits);
@@ -37,7 +37,18 @@ enum : int { LineStart = 3, LineEnd, A, NTop, NBottom, PlaneTop, PlaneAtA, Plane
 // Case 3: the line a from LineStart to P and its point A, the corners of
 // the plane through A, three lines of it perpendicular to a.
 namespace Case3 {
-enum : int { LineStart = 3, A, PlaneTopLeft, PlaneBottomRight, Perp1Start, Perp1End, Perp2Start, Perp2End, Perp3Start, Perp3End };
+enum : int {
+    LineStart = 3,
+    A,
+    PlaneTopLeft,
+    PlaneBottomRight,
+    Perp1Start,
+    Perp1End,
+    Perp2Start,
+    Perp2End,
+    Perp3Start,
+    Perp3End
+};
 }
 // Cases 4 and 5 (over case 3's table): the distance points, A, the end of
 // case 3's first perpendicular (LabelLevel, whose height places the labels
@@ -66,7 +77,7 @@ enum : int {
     NLineMark, NLineEnd, Base1Level, T, Plane0, Plane1, Plane2, Base2Level = 30, ADrop, T2,
 };
 // clang-format on
-}
+}  // namespace Case8
 
 // The device point of a design position of the window, truncated as the
 // device copy's entries are.
@@ -191,13 +202,18 @@ void Step3() {
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(P)}, R);
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(A)}, R);
     HorizonLabel();
-    Labels(18, 3, {LabelNear(DevicePt(P), -15, -22, "P"), LabelNear(DevicePt(A), 4, 5, "A"), LabelNear(DevicePt(LineEnd), -30, -24, "a")});
+    Labels(18, 3,
+           {LabelNear(DevicePt(P), -15, -22, "P"), LabelNear(DevicePt(A), 4, 5, "A"),
+            LabelNear(DevicePt(LineEnd), -30, -24, "a")});
     LabelWithIndex(DevicePt(LineEnd), {-16, -25}, "|| P", 20, {7, -14}, "1");
     Text15_32Page2();
 }
 
 // The vanishing line n of the planes perpendicular to a.
-void LineN() { using namespace Case2; Line(ThickPen(4), DeviceXY(P, NTop), DeviceXY(P, NBottom)); }
+void LineN() {
+    using namespace Case2;
+    Line(ThickPen(4), DeviceXY(P, NTop), DeviceXY(P, NBottom));
+}
 
 void Step4() {
     using namespace Case2;
@@ -255,7 +271,9 @@ void Step6() {
     Dots(ThinPen(4), ColorBrush(14), {ShiftedBy(DevicePt(A), 1, 0)}, R);
     HorizonLabel();
     const double xp = tx[P], yh = ty[P];
-    Labels(18, 3, {LabelNear(DevicePt(P), -3, -22, "P"), LabelNear(DevicePt(A), 4, 3, "A"), LabelNear({0, 0}, xp - 60, yh + 50, "a")});
+    Labels(18, 3,
+           {LabelNear(DevicePt(P), -3, -22, "P"), LabelNear(DevicePt(A), 4, 3, "A"),
+            LabelNear({0, 0}, xp - 60, yh + 50, "a")});
     LabelWithIndex({0, 0}, {xp - 45, yh + 49}, "^ P", 20, {xp - 16, yh + 47}, "0");
     Text15_32Page3();
 }
@@ -264,7 +282,8 @@ void Step7() {
     using namespace Case3;
     Select(ThinPen(14));
     Select(PlaneBrush22);
-    DrawRectangle(DevicePt(PlaneTopLeft).x, DevicePt(PlaneTopLeft).y, DevicePt(PlaneBottomRight).x, DevicePt(PlaneBottomRight).y);
+    DrawRectangle(DevicePt(PlaneTopLeft).x, DevicePt(PlaneTopLeft).y, DevicePt(PlaneBottomRight).x,
+                  DevicePt(PlaneBottomRight).y);
     Line(ThickPen(4), DevicePt(LineStart), DevicePt(P));
     Select(ThinPen(4));
     const Pt a = DevicePt(A);
@@ -299,8 +318,10 @@ void Step8() {
     Path(ThickPen(4), {DevicePt(D), DevicePt(A), DevicePt(DBar)});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(A)}, R);
     HorizonLabel();
-    Labels(18, 3, {LabelNear(DevicePt(P), -3, -22, "P"), LabelNear(DevicePt(D), -9, -22, "D"), LabelNear(DevicePt(DBar), 5, -22, "D"), LabelNear(DevicePt(A), 8, -5, "A"),
-                 LabelNear({0, 0}, tx[A] + 42, ty[A] - 60, "b"), LabelNear({0, 0}, 210, ty[LabelLevel] - 45, "a")});
+    Labels(18, 3,
+           {LabelNear(DevicePt(P), -3, -22, "P"), LabelNear(DevicePt(D), -9, -22, "D"),
+            LabelNear(DevicePt(DBar), 5, -22, "D"), LabelNear(DevicePt(A), 8, -5, "A"),
+            LabelNear({0, 0}, tx[A] + 42, ty[A] - 60, "b"), LabelNear({0, 0}, 210, ty[LabelLevel] - 45, "a")});
     Text15_32Page4();
 }
 
@@ -311,9 +332,12 @@ void Step9() {
     Path({DevicePt(D), m, DevicePt(DBar)});
     Select(ThinPen(4));
     Dot(m, R);
-    Labels(18, 3, {LabelNear(m, 8, -5, "M"), LabelNear({0, 0}, 312, ty[LabelLevel] - 50, "m"), LabelNear({0, 0}, 528, 386.5, "k")});
-    Labels(18, 3, {LabelNear({0, 0}, 630, 446.5, "a"), LabelNear({0, 0}, 658, 446.5, "b"), LabelNear({0, 0}, 628, 466.5, "m"),
-                 LabelNear({0, 0}, 660, 466.5, "k"), LabelNear({0, 0}, 620, 486.5, "a,  b,  m,  k  ||")});
+    Labels(18, 3,
+           {LabelNear(m, 8, -5, "M"), LabelNear({0, 0}, 312, ty[LabelLevel] - 50, "m"),
+            LabelNear({0, 0}, 528, 386.5, "k")});
+    Labels(18, 3,
+           {LabelNear({0, 0}, 630, 446.5, "a"), LabelNear({0, 0}, 658, 446.5, "b"), LabelNear({0, 0}, 628, 466.5, "m"),
+            LabelNear({0, 0}, 660, 466.5, "k"), LabelNear({0, 0}, 620, 486.5, "a,  b,  m,  k  ||")});
     Labels(Sign18, {LabelNear({0, 0}, 644, 446.5, "^"), LabelNear({0, 0}, 645, 466.5, "^")});
     LabelWithIndex({0, 0}, {718, 486.5}, "P", 18, {731, 496.5}, "1");
 }
@@ -325,7 +349,9 @@ void Step9() {
 void Case5Labels() {
     using namespace Case4;
     HorizonLabel();
-    Labels(18, 3, {LabelNear(DevicePt(P), -3, -22, "P"), LabelNear(DevicePt(D), -12, -22, "D"), LabelNear(DevicePt(DBar), 5, -22, "D")});
+    Labels(18, 3,
+           {LabelNear(DevicePt(P), -3, -22, "P"), LabelNear(DevicePt(D), -12, -22, "D"),
+            LabelNear(DevicePt(DBar), 5, -22, "D")});
 }
 
 void Step10() {
@@ -346,13 +372,18 @@ void Step10() {
     LineAcross(ThickPen(0), DevicePt(P).y);
     LabelBar(DevicePt(DBar), 5, 18, -22);
     Case5Labels();
-    Labels(18, 3, {LabelNear(DevicePt(A), -10, 5, "A"), LabelNear(DevicePt(D), 21, 30, "a"), LabelNear({0, 0}, 332, 530, "a"), LabelNear(DevicePt(DBar), 8, -80, "n")});
+    Labels(18, 3,
+           {LabelNear(DevicePt(A), -10, 5, "A"), LabelNear(DevicePt(D), 21, 30, "a"), LabelNear({0, 0}, 332, 530, "a"),
+            LabelNear(DevicePt(DBar), 8, -80, "n")});
     Labels(Sign, {LabelNear({0, 0}, 300, 530, "S ^")});
     Text15_32Page5();
 }
 
 // A point of n (the vertical through D̄) at design height y.
-Pt OnN(double y) { using namespace Case4; return {DevicePt(DBar).x, DesignPt(0, y).y}; }
+Pt OnN(double y) {
+    using namespace Case4;
+    return {DevicePt(DBar).x, DesignPt(0, y).y};
+}
 
 void Step11() {
     using namespace Case4;
@@ -374,7 +405,9 @@ void Step12() {
     Select(ThickPen(4));
     Path({DevicePt(D), DevicePt(B), c});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(B), c}, R);
-    Labels(18, 3, {LabelNear(DevicePt(D), 60, -32, "b"), LabelNear(DevicePt(B), 5, -20, "B"), LabelNear(DeviceXY(A, P), 53, -80, "c")});
+    Labels(18, 3,
+           {LabelNear(DevicePt(D), 60, -32, "b"), LabelNear(DevicePt(B), 5, -20, "B"),
+            LabelNear(DeviceXY(A, P), 53, -80, "c")});
     Text15_32Page7();
 }
 
@@ -391,11 +424,26 @@ void Step13() {
 // -------------------------- case 6: the distance points of a vertical plane
 // The device copy of case 4 seen in case 6: the horizon 50 lower, U and Ū
 // above and below L at 155 units, D and D̄ on the horizon.
-Pt Dd() { using namespace Case6; return DeviceXY(DU, P); }
-Pt DBar() { using namespace Case6; return DeviceXY(DBarUBar, P); }
-Pt Ldev() { using namespace Case6; return DeviceXY(L, P); }
-Pt PointU() { using namespace Case6; return DeviceXY(L, DU); }
-Pt UBar() { using namespace Case6; return DeviceXY(L, DBarUBar); }
+Pt Dd() {
+    using namespace Case6;
+    return DeviceXY(DU, P);
+}
+Pt DBar() {
+    using namespace Case6;
+    return DeviceXY(DBarUBar, P);
+}
+Pt Ldev() {
+    using namespace Case6;
+    return DeviceXY(L, P);
+}
+Pt PointU() {
+    using namespace Case6;
+    return DeviceXY(L, DU);
+}
+Pt UBar() {
+    using namespace Case6;
+    return DeviceXY(L, DBarUBar);
+}
 
 void Case6Frame() {
     using namespace Case6;
@@ -407,11 +455,15 @@ void Case6Frame() {
 void Case6Labels(double pdx) {
     using namespace Case6;
     HorizonLabel();
-    Labels(18, 3, {LabelNear(DevicePt(P), pdx, -22, "P"), LabelNear(UBar(), -20, -20, "U"), LabelNear(PointU(), -20, -8, "U"),
-                 LabelNear(Dd(), -9, -22, "D"), LabelNear(DBar(), 5, -22, "D"), LabelNear(Ldev(), 5, -22, "L")});
+    Labels(18, 3,
+           {LabelNear(DevicePt(P), pdx, -22, "P"), LabelNear(UBar(), -20, -20, "U"), LabelNear(PointU(), -20, -8, "U"),
+            LabelNear(Dd(), -9, -22, "D"), LabelNear(DBar(), 5, -22, "D"), LabelNear(Ldev(), 5, -22, "L")});
 }
 
-void LineL() { using namespace Case6; Line(ThickPen(4), ShiftedBy(PointU(), 0, -20), ShiftedBy(UBar(), 0, 20)); }
+void LineL() {
+    using namespace Case6;
+    Line(ThickPen(4), ShiftedBy(PointU(), 0, -20), ShiftedBy(UBar(), 0, 20));
+}
 
 void Step14() {
     using namespace Case6;
@@ -434,7 +486,9 @@ void Step14() {
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(P), Dd(), DBar(), PointU(), UBar(), Ldev()}, R);
     Dots(ThinPen(4), ColorBrush(14), {a}, R);
     Case6Labels(8);
-    Labels(18, 3, {LabelNear(Ldev(), 8, -90, "l"), LabelNear(DevicePt(A), 8, -5, "A"), LabelNear(DevicePt(A), -75, 30, "a"), LabelNear(DevicePt(A), -80, -155, "b")});
+    Labels(18, 3,
+           {LabelNear(Ldev(), 8, -90, "l"), LabelNear(DevicePt(A), 8, -5, "A"), LabelNear(DevicePt(A), -75, 30, "a"),
+            LabelNear(DevicePt(A), -80, -155, "b")});
     LabelWithIndex({a.x, PointU().y}, {-20, -5}, "S ^ P", 20, {22, 5}, "1");
     Text15_32Page9();
 }
@@ -469,8 +523,9 @@ void Step16() {
     Dots(ThinPen(4), ColorBrush(4), {UBar()}, R);
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(A), DevicePt(N)}, R);
     LabelBar(UBar(), -21, -6, -20);
-    Labels(18, 3, {LabelNear(UBar(), -23, -20, "U"), LabelNear({DesignPt(tx[P] - 280, 0).x, yu}, 0, -20, "n"),
-                 LabelNear({DesignPt(730, 0).x, yu}, 0, -24, "U - N"), LabelNear(DevicePt(N), -20, -15, "N")});
+    Labels(18, 3,
+           {LabelNear(UBar(), -23, -20, "U"), LabelNear({DesignPt(tx[P] - 280, 0).x, yu}, 0, -20, "n"),
+            LabelNear({DesignPt(730, 0).x, yu}, 0, -24, "U - N"), LabelNear(DevicePt(N), -20, -15, "N")});
     Labels(Sign, {LabelNear({DesignPt(699, 0).x, yu}, 0, -25, "W ^")});
     Text15_32Page11();
 }
@@ -480,7 +535,8 @@ void Step17() {
     Select(ThinPen(4));
     Select(ColorBrush(14));
     const double yu = UBar().y, xp = tx[P];
-    const double xs[] = {DesignPt(xp - 200, 0).x, DesignPt(xp - 70, 0).x, DesignPt(xp + 20, 0).x, ShiftedBy(Ldev(), -50, 0).x};
+    const double xs[] = {DesignPt(xp - 200, 0).x, DesignPt(xp - 70, 0).x, DesignPt(xp + 20, 0).x,
+                         ShiftedBy(Ldev(), -50, 0).x};
     for (double x : xs) Line(DevicePt(N), {x, yu});
     const Pt a = {DesignPt(xp - 120, 0).x, yu};
     Line(a, ShiftedBy(UBar(), -20, -90));
@@ -526,9 +582,10 @@ void Step18() {
     Path(ThickPen(4), {DevicePt(One), DevicePt(M), DevicePt(Two)});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(One), DevicePt(Two), DevicePt(M)}, R);
     HorizonLabel();
-    Labels(18, 3, {LabelNear(DevicePt(P), -8, -22, "P"), LabelNear(Dd(), -9, -22, "D"), LabelNear(DBar(), 2, -22, "D"),
-                 LabelNear({0, 0}, 655, ty[P] - 90, "| SP |"), LabelNear({0, 0}, 655, ty[P] + 80, "| SP |"),
-                 LabelNear({0, 0}, 425, ty[P] + 72, "M")});
+    Labels(18, 3,
+           {LabelNear(DevicePt(P), -8, -22, "P"), LabelNear(Dd(), -9, -22, "D"), LabelNear(DBar(), 2, -22, "D"),
+            LabelNear({0, 0}, 655, ty[P] - 90, "| SP |"), LabelNear({0, 0}, 655, ty[P] + 80, "| SP |"),
+            LabelNear({0, 0}, 425, ty[P] + 72, "M")});
     Labels(16, 0, 0, {LabelNear(DevicePt(One), -9, 4, "1"), LabelNear(DevicePt(Two), 0, -22, "2")});
     Text15_32Page13();
 }
@@ -574,9 +631,18 @@ void ComputeCase8() {
 
 // Lines of this case end at design x 600.
 void ShortLine(double y) { Line(ThinPen(0), DesignPt(0, y), DesignPt(600, y)); }
-Pt D8() { using namespace Case8; return DeviceXY(DU, P); }
-Pt U8() { using namespace Case8; return DeviceXY(P, DU); }
-Pt OnN8(int i) { using namespace Case8; return DeviceXY(F, i); }
+Pt D8() {
+    using namespace Case8;
+    return DeviceXY(DU, P);
+}
+Pt U8() {
+    using namespace Case8;
+    return DeviceXY(P, DU);
+}
+Pt OnN8(int i) {
+    using namespace Case8;
+    return DeviceXY(F, i);
+}
 
 void Step20() {
     using namespace Case8;
@@ -586,8 +652,9 @@ void Step20() {
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(P), D8()}, R);
     Line(ThickPen(4), DevicePt(A), DevicePt(B));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(A), DevicePt(B)}, R);
-    Labels(18, 3, {LabelNear({0, 0}, 10, ty[P] + 4, "h"), LabelNear(DevicePt(P), 8, -22, "P"), LabelNear(D8(), -4, -22, "D"),
-                 LabelNear(DevicePt(A), -5, -25, "A"), LabelNear(DevicePt(B), -2, -22, "B")});
+    Labels(18, 3,
+           {LabelNear({0, 0}, 10, ty[P] + 4, "h"), LabelNear(DevicePt(P), 8, -22, "P"), LabelNear(D8(), -4, -22, "D"),
+            LabelNear(DevicePt(A), -5, -25, "A"), LabelNear(DevicePt(B), -2, -22, "B")});
     Text15_32Page14();
 }
 
@@ -632,7 +699,10 @@ void Step26() {
     Labels(18, 3, {LabelNear(DevicePt(C), 2, -1, "C")});
 }
 
-void LineN8() { using namespace Case8; Line(ThickPen(4), ShiftedBy(DevicePt(F), 0, 180), ShiftedBy(DevicePt(F), 0, -180)); }
+void LineN8() {
+    using namespace Case8;
+    Line(ThickPen(4), ShiftedBy(DevicePt(F), 0, 180), ShiftedBy(DevicePt(F), 0, -180));
+}
 
 void Step27() {
     using namespace Case8;

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr double R = 2.5;   // the radius of every point mark
+constexpr double R = 2.5;  // the radius of every point mark
 
 const Drawing d(DesignUnits);
 
@@ -82,7 +82,7 @@ enum : int {
 // on k), 16 the left end of k, 17 P on the horizon; 18-21 the plan points
 // 1-4 on the plan trace k; 22-25 the picture points 1-4; 26, 27 the tops of
 // the true heights; 28 A'1, 29 B'1, 30 A', 31 B'; 32 N1, 33 F1, 34 N, 35 F.
-constexpr double M1 = 1.9;   // the picture's magnification
+constexpr double M1 = 1.9;  // the picture's magnification
 
 void ComputeProblem1() {
     using namespace Problem1;
@@ -136,7 +136,8 @@ void Step0() {
     ComputeProblem1();
     Select(ThinPen(14));
     Select(RayPlaneBrush);
-    DrawRectangle(DevicePt(FieldTopLeft).x, DevicePt(FieldTopLeft).y, DevicePt(FieldBottomRight).x, DevicePt(FieldBottomRight).y);
+    DrawRectangle(DevicePt(FieldTopLeft).x, DevicePt(FieldTopLeft).y, DevicePt(FieldBottomRight).x,
+                  DevicePt(FieldBottomRight).y);
     Line(ThinPen(0), DevicePt(XEnd), DevicePt(YEnd));
     Line(DeviceXY(O, FieldTopLeft), ShiftedBy(DeviceXY(O, FieldBottomRight), 0, 30));
     Line(DevicePt(O), DevicePt(ZEnd));
@@ -151,16 +152,26 @@ void Step0() {
     Line(ThinPen(2), DevicePt(A2), DevicePt(A1));
     Line(DevicePt(B2), DevicePt(B1));
     Line(DevicePt(S2), DevicePt(S1));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A2), DevicePt(A1), DevicePt(B2), DevicePt(B1), DevicePt(P2), DevicePt(P1)}, R);
-    const Pt axisLeft = DevicePt(XEnd), axisRight = DevicePt(YEnd), fieldLeftBottom = DeviceXY(XEnd, FieldBottomRight), oBottom = DeviceXY(O, FieldBottomRight);
-    Labels(18, 0, {LabelNear(axisLeft, 5, -20, "X"), LabelNear(DeviceXY(O, ZEnd), -15, 3, "Z"), LabelNear(axisRight, -15, -20, "Y"),
-                 LabelNear(fieldLeftBottom, 10, -25, "П"), LabelNear(oBottom, -15, 12, "Y")});
-    Labels(18, 3, {LabelNear(DevicePt(A2), -5, -30, "A"), LabelNear(DevicePt(A1), -5, 6, "A"), LabelNear(DevicePt(B2), -5, -25, "B"), LabelNear(DevicePt(B1), -5, 6, "B"),
-                 LabelNear(DevicePt(S2), -24, -12, "S"), LabelNear(DevicePt(S1), -24, -12, "S"), LabelNear(DevicePt(P2), -19, -25, "P"), LabelNear(DevicePt(P1), -19, -25, "P"),
-                 LabelNear(oBottom, 8, -25, "k")});
-    Labels(14, 0, {LabelNear(fieldLeftBottom, 22, -16, "1"), LabelNear(DevicePt(A1), 5, 16, "1"), LabelNear(DevicePt(B1), 5, 16, "1"), LabelNear(DevicePt(A2), 5, -20, "2"),
-                 LabelNear(DevicePt(B2), 5, -15, "2"), LabelNear(DevicePt(S2), -14, -2, "2"), LabelNear(DevicePt(S1), -14, -2, "1"), LabelNear(DevicePt(P2), -10, -15, "2"),
-                 LabelNear(DevicePt(P1), -10, -15, "1")});
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(A2), DevicePt(A1), DevicePt(B2), DevicePt(B1), DevicePt(P2), DevicePt(P1)}, R);
+    const Pt axisLeft = DevicePt(XEnd), axisRight = DevicePt(YEnd), fieldLeftBottom = DeviceXY(XEnd, FieldBottomRight),
+             oBottom = DeviceXY(O, FieldBottomRight);
+    Labels(18, 0,
+           {LabelNear(axisLeft, 5, -20, "X"), LabelNear(DeviceXY(O, ZEnd), -15, 3, "Z"),
+            LabelNear(axisRight, -15, -20, "Y"), LabelNear(fieldLeftBottom, 10, -25, "П"),
+            LabelNear(oBottom, -15, 12, "Y")});
+    Labels(18, 3,
+           {LabelNear(DevicePt(A2), -5, -30, "A"), LabelNear(DevicePt(A1), -5, 6, "A"),
+            LabelNear(DevicePt(B2), -5, -25, "B"), LabelNear(DevicePt(B1), -5, 6, "B"),
+            LabelNear(DevicePt(S2), -24, -12, "S"), LabelNear(DevicePt(S1), -24, -12, "S"),
+            LabelNear(DevicePt(P2), -19, -25, "P"), LabelNear(DevicePt(P1), -19, -25, "P"),
+            LabelNear(oBottom, 8, -25, "k")});
+    Labels(14, 0,
+           {LabelNear(fieldLeftBottom, 22, -16, "1"), LabelNear(DevicePt(A1), 5, 16, "1"),
+            LabelNear(DevicePt(B1), 5, 16, "1"), LabelNear(DevicePt(A2), 5, -20, "2"),
+            LabelNear(DevicePt(B2), 5, -15, "2"), LabelNear(DevicePt(S2), -14, -2, "2"),
+            LabelNear(DevicePt(S1), -14, -2, "1"), LabelNear(DevicePt(P2), -10, -15, "2"),
+            LabelNear(DevicePt(P1), -10, -15, "1")});
     Text15_33Page1();
 }
 
@@ -175,7 +186,9 @@ void Step1() {
     Dots({DevicePt(PImage1)}, R);
     const Pt mark = DeviceXY(YEnd, P);
     Labels(18, 3, {LabelNear(DevicePt(BaseLeft), 5, 4, "k")});
-    Labels(17, 3, {LabelNear(DevicePt(SImage1), -21, -15, "S"), LabelNear(DevicePt(PImage1), -20, 4, "P"), LabelNear(mark, 100, -100, "M")});
+    Labels(17, 3,
+           {LabelNear(DevicePt(SImage1), -21, -15, "S"), LabelNear(DevicePt(PImage1), -20, 4, "P"),
+            LabelNear(mark, 100, -100, "M")});
     Labels(14, 0, {LabelNear(DevicePt(SImage1), -12, -5, "1"), LabelNear(DevicePt(PImage1), -11, 14, "1")});
     Labels(17, 0, {LabelNear(mark, 120, -100, "2 : 1")});
 }
@@ -192,14 +205,20 @@ void Step3() {
     Line(DevicePt(B1), DevicePt(S1));
     Line(ThinPen(2), DevicePt(A1), DevicePt(Plan1));
     Line(DevicePt(B1), DevicePt(Plan4));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A1), DevicePt(B1), DevicePt(Plan1), DevicePt(Plan4), DevicePt(Plan2), DevicePt(Plan3)}, R);
-    Labels(16, 0, {LabelNear(DevicePt(Plan1), 5, -15, "1"), LabelNear(DevicePt(Plan2), 5, 3, "2"), LabelNear(DevicePt(Plan3), 5, -15, "3"), LabelNear(DevicePt(Plan4), 5, 3, "4")});
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(A1), DevicePt(B1), DevicePt(Plan1), DevicePt(Plan4), DevicePt(Plan2), DevicePt(Plan3)}, R);
+    Labels(16, 0,
+           {LabelNear(DevicePt(Plan1), 5, -15, "1"), LabelNear(DevicePt(Plan2), 5, 3, "2"),
+            LabelNear(DevicePt(Plan3), 5, -15, "3"), LabelNear(DevicePt(Plan4), 5, 3, "4")});
 }
 
 void Step4() {
     using namespace Problem1;
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Picture1), DevicePt(Picture2), DevicePt(Picture3), DevicePt(Picture4)}, R);
-    Labels(16, 0, {LabelNear(DevicePt(Picture1), -4, 3, "1"), LabelNear(DevicePt(Picture2), -2, 3, "2"), LabelNear(DevicePt(Picture3), -2, 3, "3"), LabelNear(DevicePt(Picture4), -2, 3, "4")});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Picture1), DevicePt(Picture2), DevicePt(Picture3), DevicePt(Picture4)},
+         R);
+    Labels(16, 0,
+           {LabelNear(DevicePt(Picture1), -4, 3, "1"), LabelNear(DevicePt(Picture2), -2, 3, "2"),
+            LabelNear(DevicePt(Picture3), -2, 3, "3"), LabelNear(DevicePt(Picture4), -2, 3, "4")});
 }
 
 void Step5() {
@@ -215,7 +234,10 @@ void Step6() {
     Line(DevicePt(Picture4), DevicePt(P));
     Line(ThinPen(9), DevicePt(Picture2), DevicePt(AImage1));
     Line(DevicePt(Picture3), DevicePt(BImage1));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(AImage1), DevicePt(BImage1), DevicePt(P), DevicePt(Picture1), DevicePt(Picture2), DevicePt(Picture3), DevicePt(Picture4)}, R);
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(AImage1), DevicePt(BImage1), DevicePt(P), DevicePt(Picture1), DevicePt(Picture2), DevicePt(Picture3),
+          DevicePt(Picture4)},
+         R);
 }
 
 void Step7() {
@@ -233,10 +255,11 @@ void Step8() {
     Line(DevicePt(A2), DeviceXY(A2, O));
     Line(DevicePt(B2), DeviceXY(B2, O));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(Picture1), DevicePt(Picture4), DevicePt(A2), DevicePt(B2)}, R);
-    Labels(Symbol17, {LabelNear(DevicePt(Picture1), -20, -40, "D"), LabelNear(DevicePt(Picture4), 8, -50, "D"), LabelNear(DeviceXY(A2, O), 8, -30, "D"),
-                      LabelNear(DeviceXY(B2, O), -20, -50, "D")});
-    Labels(14, 0, {LabelNear(DevicePt(Picture1), -10, -31, "1"), LabelNear(DevicePt(Picture4), 18, -41, "2"), LabelNear(DeviceXY(A2, O), 18, -21, "1"),
-                 LabelNear(DeviceXY(B2, O), -10, -41, "2")});
+    Labels(Symbol17, {LabelNear(DevicePt(Picture1), -20, -40, "D"), LabelNear(DevicePt(Picture4), 8, -50, "D"),
+                      LabelNear(DeviceXY(A2, O), 8, -30, "D"), LabelNear(DeviceXY(B2, O), -20, -50, "D")});
+    Labels(14, 0,
+           {LabelNear(DevicePt(Picture1), -10, -31, "1"), LabelNear(DevicePt(Picture4), 18, -41, "2"),
+            LabelNear(DeviceXY(A2, O), 18, -21, "1"), LabelNear(DeviceXY(B2, O), -10, -41, "2")});
 }
 
 void Step9() {
@@ -260,7 +283,8 @@ void Step11() {
     using namespace Problem1;
     Line(DevicePt(AImage1), DevicePt(TraceN1));
     Line(DevicePt(BImage1), DevicePt(VanishingF1));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(AImage1), DevicePt(BImage1), DevicePt(TraceN1), DevicePt(VanishingF1)}, R);
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(AImage1), DevicePt(BImage1), DevicePt(TraceN1), DevicePt(VanishingF1)},
+         R);
     Labels(17, 3, {LabelNear(DevicePt(TraceN1), -7, 4, "N"), LabelNear(DevicePt(VanishingF1), -7, 4, "F")});
     Labels(14, 0, {LabelNear(DevicePt(TraceN1), 4, 13, "1"), LabelNear(DevicePt(VanishingF1), 3, 13, "1")});
 }
@@ -271,7 +295,10 @@ void Step12() {
     Line(DevicePt(BImage), DevicePt(VanishingF));
     Line(ThinPen(4), DevicePt(TraceN), DevicePt(TraceN1));
     Line(DevicePt(VanishingF), DevicePt(VanishingF1));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(AImage), DevicePt(BImage), DevicePt(TraceN1), DevicePt(VanishingF1), DevicePt(TraceN), DevicePt(VanishingF)}, R);
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(AImage), DevicePt(BImage), DevicePt(TraceN1), DevicePt(VanishingF1), DevicePt(TraceN),
+          DevicePt(VanishingF)},
+         R);
     Labels(17, 3, {LabelNear(DevicePt(TraceN), -7, -21, "N"), LabelNear(DevicePt(VanishingF), -14, 12, "F")});
 }
 
@@ -280,7 +307,7 @@ void Step12() {
 // (F1 below it); 10 M, 11 S̄, 12 S̿, 13 the point 1; 14 the arrow's tip on
 // the arc D S̄; 15-17 and 18-20 the corner marks at M and at P; 21, 22 the
 // ends of the 60-degree arc; 23 C, 24 C1.
-double Distance2;   // the principal distance PD (PS̄)
+double Distance2;  // the principal distance PD (PS̄)
 
 void ComputeProblem2() {
     using namespace Problem2;
@@ -302,7 +329,7 @@ void ComputeProblem2() {
     d.Meet(M, E, kEF, P, -1 / kEF);
     const Crossings hits = IntersectLineCircle(tx[P], ty[P], Distance2, tx[P], ty[P], kEF);
     d.Set(SBar, hits.a);
-    const double r = Distance(d, M, SBar) - 27;   // the radius of the rabatment, kept 27 short
+    const double r = Distance(d, M, SBar) - 27;  // the radius of the rabatment, kept 27 short
     const Crossings hits2 = IntersectLineCircle(tx[M], ty[M], r, tx[M], ty[M], -1 / kEF);
     d.Set(SDoubleBar, hits2.a);
     const double kSE = d.Slope(SDoubleBar, E);
@@ -346,9 +373,15 @@ void Step13() {
     Line(ThickPen(4), DevicePt(A), DevicePt(B));
     Line(DevicePt(A1), DevicePt(B1));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(A), DevicePt(B), DevicePt(A1), DevicePt(B1)}, R);
-    Labels(18, 3, {LabelNear({0, DevicePt(P).y}, 10, 3, "h"), LabelNear(DevicePt(P), -2, -21, "P"), LabelNear(DevicePt(D), -10, -21, "D"), LabelNear(DevicePt(A), 10, -8, "A"),
-                 LabelNear(DevicePt(B), -4, 4, "B"), LabelNear(DevicePt(T), 10, -8, "T"), LabelNear(DevicePt(A1), 10, -8, "A"), LabelNear(DevicePt(B1), -4, 4, "B"), LabelNear(DevicePt(T1), 10, -10, "T")});
-    Labels(14, 0, {LabelNear(DevicePt(A1), 20, 2, "1"), LabelNear(DevicePt(B1), 6, 14, "1"), LabelNear(DevicePt(T1), 19, 0, "1")});
+    Labels(
+        18, 3,
+        {LabelNear({0, DevicePt(P).y}, 10, 3, "h"), LabelNear(DevicePt(P), -2, -21, "P"),
+         LabelNear(DevicePt(D), -10, -21, "D"), LabelNear(DevicePt(A), 10, -8, "A"), LabelNear(DevicePt(B), -4, 4, "B"),
+         LabelNear(DevicePt(T), 10, -8, "T"), LabelNear(DevicePt(A1), 10, -8, "A"), LabelNear(DevicePt(B1), -4, 4, "B"),
+         LabelNear(DevicePt(T1), 10, -10, "T")});
+    Labels(14, 0,
+           {LabelNear(DevicePt(A1), 20, 2, "1"), LabelNear(DevicePt(B1), 6, 14, "1"),
+            LabelNear(DevicePt(T1), 19, 0, "1")});
     Text15_33Page2();
 }
 
@@ -526,10 +559,17 @@ void Step27() {
     Line(DevicePt(A), DevicePt(C));
     Line(DevicePt(A1), DevicePt(B1));
     Line(DevicePt(A1), DevicePt(C1));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A), DevicePt(B), DevicePt(C), DevicePt(A1), DevicePt(B1), DevicePt(C1)}, R);
-    Labels(18, 3, {LabelNear(DeviceXY(BaseLeft, P), 10, 3, "h"), LabelNear(DevicePt(BaseLeft), 10, -20, "k"), LabelNear(DevicePt(P), 0, -21, "P"), LabelNear(DevicePt(A), 10, -8, "A"),
-                 LabelNear(DevicePt(B), -4, 4, "B"), LabelNear(DevicePt(C), 10, -8, "C"), LabelNear(DevicePt(A1), 2, -25, "A"), LabelNear(DevicePt(B1), -4, 4, "B"), LabelNear(DevicePt(C1), 10, -10, "C")});
-    Labels(14, 0, {LabelNear(DevicePt(A1), 12, -15, "1"), LabelNear(DevicePt(B1), 6, 14, "1"), LabelNear(DevicePt(C1), 19, 0, "1")});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A), DevicePt(B), DevicePt(C), DevicePt(A1), DevicePt(B1), DevicePt(C1)},
+         R);
+    Labels(
+        18, 3,
+        {LabelNear(DeviceXY(BaseLeft, P), 10, 3, "h"), LabelNear(DevicePt(BaseLeft), 10, -20, "k"),
+         LabelNear(DevicePt(P), 0, -21, "P"), LabelNear(DevicePt(A), 10, -8, "A"), LabelNear(DevicePt(B), -4, 4, "B"),
+         LabelNear(DevicePt(C), 10, -8, "C"), LabelNear(DevicePt(A1), 2, -25, "A"), LabelNear(DevicePt(B1), -4, 4, "B"),
+         LabelNear(DevicePt(C1), 10, -10, "C")});
+    Labels(14, 0,
+           {LabelNear(DevicePt(A1), 12, -15, "1"), LabelNear(DevicePt(B1), 6, 14, "1"),
+            LabelNear(DevicePt(C1), 19, 0, "1")});
     Text15_33Page4();
 }
 
@@ -605,7 +645,8 @@ void Step36() {
     using namespace Problem3;
     Select(ThinPen(9));
     const Pt p = DevicePt(P);
-    DrawArc(CurveBox::AboutDevice(p, Sx(Distance3), Sy(Distance3)), {Trunc(p.x - Sx(Distance3)) + 0.0, p.y}, DevicePt(SBar));
+    DrawArc(CurveBox::AboutDevice(p, Sx(Distance3), Sy(Distance3)), {Trunc(p.x - Sx(Distance3)) + 0.0, p.y},
+            DevicePt(SBar));
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(D)}, R);
     Labels(18, 3, {LabelNear(DevicePt(D), -5, -21, "D")});
 }
@@ -665,9 +706,12 @@ void Step37() {
     Line(DevicePt(C), DevicePt(Point2));
     Line(DevicePt(G), DevicePt(Point2));
     Line(DevicePt(G), DevicePt(Point1));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A), DevicePt(B), DevicePt(C), DevicePt(G), DevicePt(Point1), DevicePt(Point2)}, R);
-    Labels(18, 3, {LabelNear({0, DevicePt(HorizonMark).y}, 10, 3, "h"), LabelNear(DevicePt(A), -3, -22, "A"),
-                 LabelNear(DevicePt(B), -8, -20, "B"), LabelNear(DevicePt(C), 0, -21, "C"), LabelNear(DevicePt(G), -19, 7, "G")});
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(A), DevicePt(B), DevicePt(C), DevicePt(G), DevicePt(Point1), DevicePt(Point2)}, R);
+    Labels(18, 3,
+           {LabelNear({0, DevicePt(HorizonMark).y}, 10, 3, "h"), LabelNear(DevicePt(A), -3, -22, "A"),
+            LabelNear(DevicePt(B), -8, -20, "B"), LabelNear(DevicePt(C), 0, -21, "C"),
+            LabelNear(DevicePt(G), -19, 7, "G")});
     Labels(16, 0, {LabelNear(DevicePt(Point1), -3, 4, "1"), LabelNear(DevicePt(Point2), -2, 4, "2")});
     Text15_33Page6();
 }
@@ -675,7 +719,8 @@ void Step37() {
 void Step38() {
     using namespace Problem4;
     Select(ThinPen(9));
-    DrawArc(CurveBox::AboutDevice(DevicePt(O), Sx(HalfCircleRadius4), Sy(HalfCircleRadius4)), DevicePt(Point2), DevicePt(Point1));
+    DrawArc(CurveBox::AboutDevice(DevicePt(O), Sx(HalfCircleRadius4), Sy(HalfCircleRadius4)), DevicePt(Point2),
+            DevicePt(Point1));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(Point1), DevicePt(Point2), DeviceXY(O, HorizonMark)}, R);
     Labels(18, 3, {LabelNear(DeviceXY(O, HorizonMark), -6, 5, "O"), LabelNear(DevicePt(Point1), 70, -200, "R")});
     Text15_33Page7();
@@ -707,7 +752,8 @@ void Step41() {
     Select(ThinPen(0));
     Select(ColorBrush(14));
     DrawArc(CurveBox::AboutDevice(DevicePt(SBar), Sx(Arc50), Sy(Arc50)), DevicePt(FirstArcOn1), DevicePt(FirstArcOn3));
-    DrawArc(CurveBox::AboutDevice(DevicePt(SBar), Sx(Arc40), Sy(Arc40)), DevicePt(SecondArcOn3), DevicePt(SecondArcAcross));
+    DrawArc(CurveBox::AboutDevice(DevicePt(SBar), Sx(Arc40), Sy(Arc40)), DevicePt(SecondArcOn3),
+            DevicePt(SecondArcAcross));
     const Pt ring = ShiftedBy(DevicePt(FirstArcOn1), 16, 27);
     DrawCircle(ring.x, ring.y, Sy(3));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(Point1), DevicePt(Point2), DevicePt(SBar), DevicePt(Point3)}, R);

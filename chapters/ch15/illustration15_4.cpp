@@ -164,10 +164,15 @@ void BuildScene(int n) {
     const double depth = c.depthX * c.s;
     const double width = 50 * c.s;
     const double side = c.sideY * c.s;
-    BuildApparatus({{OriginX, OriginY}, {depth, -width}, {width, side}, c.f, 100 * c.s,
-                    {c.standX * c.s, c.standY * c.s}, c.eye * c.s});
-    DepthSlope = d.Slope(PlaneOrigin, PlaneDepthEnd);   // k1, the depth direction
-    KSlope = d.Slope(BaseStart, BaseEnd);   // k2, the direction of k
+    BuildApparatus({{OriginX, OriginY},
+                    {depth, -width},
+                    {width, side},
+                    c.f,
+                    100 * c.s,
+                    {c.standX * c.s, c.standY * c.s},
+                    c.eye * c.s});
+    DepthSlope = d.Slope(PlaneOrigin, PlaneDepthEnd);  // k1, the depth direction
+    KSlope = d.Slope(BaseStart, BaseEnd);              // k2, the direction of k
 }
 
 // The plan and the picture beside the sketch, the level of h (PanelFrame),
@@ -223,7 +228,8 @@ void FillPencil(int count) {
 
 void PlanAndPictureOutlines() {
     using namespace ApparatusPoints;
-    Path(ThinPen(4), {DevicePt(PlaneOrigin), DevicePt(PlaneDepthEnd), DevicePt(PlaneFarCorner), DevicePt(PlaneSideEnd), DevicePt(PlaneOrigin)});
+    Path(ThinPen(4), {DevicePt(PlaneOrigin), DevicePt(PlaneDepthEnd), DevicePt(PlaneFarCorner), DevicePt(PlaneSideEnd),
+                      DevicePt(PlaneOrigin)});
     Path({DevicePt(BaseStart), DevicePt(PictureTopStart), DevicePt(PictureTopEnd), DevicePt(BaseEnd)});
 }
 
@@ -250,8 +256,10 @@ void PanelFrames(Pen pen) {
     DrawPolygon(DeviceCorners(FrontBottomLeft, 4));
     Select(ThickPen(4));
     Line(DevicePt(FrontBottomLeft), DevicePt(FrontBottomRight));
-    Line(XOfYOf(DevicePt(PlanBottomLeft), DevicePt(FrontBottomLeft)), XOfYOf(DevicePt(PlanBottomRight), DevicePt(FrontBottomLeft)));
-    Line(XOfYOf(DevicePt(FrontBottomLeft), DevicePt(FrontHorizon)), XOfYOf(DevicePt(FrontBottomRight), DevicePt(FrontHorizon)));
+    Line(XOfYOf(DevicePt(PlanBottomLeft), DevicePt(FrontBottomLeft)),
+         XOfYOf(DevicePt(PlanBottomRight), DevicePt(FrontBottomLeft)));
+    Line(XOfYOf(DevicePt(FrontBottomLeft), DevicePt(FrontHorizon)),
+         XOfYOf(DevicePt(FrontBottomRight), DevicePt(FrontHorizon)));
 }
 
 // ------------------------------------------------------------ scene 1
@@ -260,22 +268,22 @@ void Step0() {
     SetCaption("    15.4  Проецирующие  плоскости");
     BuildScene(1);
     const double s = Scale;
-    d.Set(M, tx[PlaneOrigin] + 15 * s, ty[PlaneOrigin] - 2 * s);                 // M
-    AxisSlope = d.Slope(S, M);                                 // the line SM
-    d.Set(N, tx[S] + 20 * s, ty[S] + 20 * s * AxisSlope);       // N
+    d.Set(M, tx[PlaneOrigin] + 15 * s, ty[PlaneOrigin] - 2 * s);  // M
+    AxisSlope = d.Slope(S, M);                                    // the line SM
+    d.Set(N, tx[S] + 20 * s, ty[S] + 20 * s * AxisSlope);         // N
     d.Set(OmegaTraceEnd, tx[PlaneDepthEnd] + 10 * s, ty[PlaneDepthEnd] + 15 * s);
     FirstRaySlope = d.Slope(M, OmegaTraceEnd);
-    d.Meet(OmegaCorner, OmegaTraceEnd, AxisSlope, N, FirstRaySlope);                     // Ω: M N 12 13
+    d.Meet(OmegaCorner, OmegaTraceEnd, AxisSlope, N, FirstRaySlope);  // Ω: M N 12 13
     d.Set(SigmaTraceEnd, tx[OmegaTraceEnd] + 20 * s, ty[OmegaTraceEnd] + 20 * s);
     SecondRaySlope = d.Slope(M, SigmaTraceEnd);
-    d.Meet(SigmaCorner, SigmaTraceEnd, AxisSlope, N, SecondRaySlope);                     // Σ: 14 15 N M
+    d.Meet(SigmaCorner, SigmaTraceEnd, AxisSlope, N, SecondRaySlope);  // Σ: 14 15 N M
     d.Set(SigmaN, tx[N], ty[N]);
     d.Set(SigmaM, tx[M], ty[M]);
     TraceSlope = d.Slope(BaseStart, BaseEnd);
-    d.Meet(B, BaseEnd, TraceSlope, OmegaTraceEnd, FirstRaySlope);                      // B
-    d.Meet(A, BaseEnd, TraceSlope, SigmaTraceEnd, SecondRaySlope);                      // A
-    Lerp(d, C, A, SigmaTraceEnd, 0.75);                                // C
-    d.Meet(CImage, S, d.Slope(S, C), A, d.Slope(A, N));     // C'
+    d.Meet(B, BaseEnd, TraceSlope, OmegaTraceEnd, FirstRaySlope);   // B
+    d.Meet(A, BaseEnd, TraceSlope, SigmaTraceEnd, SecondRaySlope);  // A
+    Lerp(d, C, A, SigmaTraceEnd, 0.75);                             // C
+    d.Meet(CImage, S, d.Slope(S, C), A, d.Slope(A, N));             // C'
     CopyTableToDevice(0, 24);
     FillApparatus();
     PlanAndPictureOutlines();
@@ -326,9 +334,11 @@ void Step3() {
     Line(DevicePt(M), DevicePt(OmegaTraceEnd));
     Line(DevicePt(M), DevicePt(SigmaTraceEnd));
     Dots(ThinPen(4), NoBrush, {DevicePt(B), DevicePt(A), DevicePt(M)});
-    Labels(20, 0, 3, {LabelNear(DevicePt(SigmaTraceEnd), -25, -22, "a"), LabelNear(DevicePt(OmegaTraceEnd), -35, -18, "b")});
+    Labels(20, 0, 3,
+           {LabelNear(DevicePt(SigmaTraceEnd), -25, -22, "a"), LabelNear(DevicePt(OmegaTraceEnd), -35, -18, "b")});
     Labels(19, 0, 3, {LabelNear(DevicePt(A), -7, 5, "A"), LabelNear(DevicePt(B), -7, 3, "B")});
-    Labels(13, 0, 0, {LabelNear(DevicePt(SigmaTraceEnd), -15, -12, "1"), LabelNear(DevicePt(OmegaTraceEnd), -25, -8, "1")});
+    Labels(13, 0, 0,
+           {LabelNear(DevicePt(SigmaTraceEnd), -15, -12, "1"), LabelNear(DevicePt(OmegaTraceEnd), -25, -8, "1")});
 }
 
 void Step4() {
@@ -368,23 +378,25 @@ void Step7() {
     Lerp(d, FarLineStart, PlaneOrigin, PlaneDepthEnd, 0.92);
     const int near[] = {Inner1, Outer1, Inner2, Outer2};
     for (int k = 0; k < 4; ++k) {
-        d.Meet(FarEnd1 + k, FarLineStart, KSlope, S1, d.Slope(S1, near[k]));   // the object traces, to the far side
+        d.Meet(FarEnd1 + k, FarLineStart, KSlope, S1, d.Slope(S1, near[k]));  // the object traces, to the far side
         d.Set(TraceTop1 + k, tx[near[k]], ty[near[k]] - 85 * s);
         d.Set(FarTop1 + k, tx[FarEnd1 + k], ty[FarEnd1 + k] - 85 * s);
     }
     BuildPanel({540, 10, 20, 10, 0.4, 0, 18});
-    d.Set(PlanS1, (tx[PlanBottomLeft] + tx[PlanBottomRight]) / 2, 540 - 18);    // S1 of the plan
-    d.Set(PlanP1, tx[PlanS1], ty[FrontBottomLeft]);                      // P1 of the plan
-    d.Set(FrontP1, (tx[FrontBottomLeft] + tx[FrontBottomRight]) / 2, ty[FrontBottomLeft]);       // P1 of the picture
-    d.Set(FrontP, tx[FrontP1], ty[FrontHorizon]);                      // P of the picture
+    d.Set(PlanS1, (tx[PlanBottomLeft] + tx[PlanBottomRight]) / 2, 540 - 18);                // S1 of the plan
+    d.Set(PlanP1, tx[PlanS1], ty[FrontBottomLeft]);                                         // P1 of the plan
+    d.Set(FrontP1, (tx[FrontBottomLeft] + tx[FrontBottomRight]) / 2, ty[FrontBottomLeft]);  // P1 of the picture
+    d.Set(FrontP, tx[FrontP1], ty[FrontHorizon]);                                           // P of the picture
     const double offsets[] = {-1.75 * l, -l, l, 1.75 * l};
     for (int k = 0; k < 4; ++k) {
         d.Set(PlanTrace1 + k, tx[PlanP1] + offsets[k], ty[FrontBottomLeft]);
         d.Set(FrontTrace1 + k, tx[FrontP] + offsets[k], ty[FrontBottomLeft]);
-        d.Set(PlanTraceEnd1 + k, tx[PlanS1] + (ty[PlanTopRight] + 10 - ty[PlanS1]) / d.Slope(PlanS1, PlanTrace1 + k), ty[PlanTopRight] + 10);
+        d.Set(PlanTraceEnd1 + k, tx[PlanS1] + (ty[PlanTopRight] + 10 - ty[PlanS1]) / d.Slope(PlanS1, PlanTrace1 + k),
+              ty[PlanTopRight] + 10);
     }
     CopyTableToDevice(0, 55);
-    StorePlanes({{S1, FarEnd1, FarTop1, S}, {S1, FarEnd2, FarTop2, S}, {S1, FarEnd3, FarTop3, S}, {S1, FarEnd4, FarTop4, S}});
+    StorePlanes(
+        {{S1, FarEnd1, FarTop1, S}, {S1, FarEnd2, FarTop2, S}, {S1, FarEnd3, FarTop3, S}, {S1, FarEnd4, FarTop4, S}});
     ClearScreen();
     FillApparatus();
     Line(ThickPen(9), DevicePt(S), DevicePt(S1));
@@ -395,8 +407,10 @@ void Step7() {
     Dots({DevicePt(S), DevicePt(S1), DevicePt(P1), DevicePt(P)});
     SelectTextColour(BlackText);
     PictureAndObjectPlaneNames(-25, 12, -8, 26);
-    Labels(21, 0, 3, {LabelNear(DevicePt(P), 8, -18, "P"), LabelNear(DevicePt(S), -18, -10, "S"), LabelNear(DevicePt(BaseEnd), 5, 3, "k"), LabelNear(DevicePt(HorizonEnd), 5, -5, "h"),
-                      LabelNear(DevicePt(S1), -21, -20, "S"), LabelNear(DevicePt(P1), -10, 6, "P")});
+    Labels(21, 0, 3,
+           {LabelNear(DevicePt(P), 8, -18, "P"), LabelNear(DevicePt(S), -18, -10, "S"),
+            LabelNear(DevicePt(BaseEnd), 5, 3, "k"), LabelNear(DevicePt(HorizonEnd), 5, -5, "h"),
+            LabelNear(DevicePt(S1), -21, -20, "S"), LabelNear(DevicePt(P1), -10, 6, "P")});
     Labels(13, 0, 0, {LabelNear(DevicePt(S1), -11, -10, "1"), LabelNear(DevicePt(P1), 0, 16, "1")});
     Text15_4Page4();
 }
@@ -421,11 +435,19 @@ void Step8() {
     Dots({DevicePt(S), DevicePt(S1), DevicePt(P1), DevicePt(P)});
     Select(ColorBrush(14));
     Dots({DevicePt(Inner1), DevicePt(Outer1), DevicePt(Inner2), DevicePt(Outer2)}, 2);
-    Labels(21, 0, 3, {LabelNear(DevicePt(HorizonEnd), 5, -5, "h"), LabelNear(DevicePt(P), 8, -18, "P"), LabelNear(DevicePt(P1), -47, 36, "P"), LabelNear(DevicePt(S1), -21, -20, "S")});
-    Labels(13, 0, 0, {LabelNear(DevicePt(S1), -11, -10, "1"), LabelNear(DevicePt(P1), -37, 46, "1"), LabelNear(DevicePt(Outer1), -12, -7, "1"), LabelNear(DevicePt(Inner1), -4, 4, "2"),
-                      LabelNear(DevicePt(Inner2), 2, -15, "3"), LabelNear(DevicePt(Outer2), -4, 4, "4")});
-    Labels(22, 1, 0, {LabelNear(DevicePt(FarTop1), -40, -8, "S"), LabelNear(DevicePt(FarTop2), 28, 25, "S"), LabelNear(DevicePt(FarTop3), -25, -20, "S"), LabelNear(DevicePt(FarTop4), -45, 20, "S")});
-    Labels(13, 0, 0, {LabelNear(DevicePt(FarTop1), -29, 2, "1"), LabelNear(DevicePt(FarTop2), 39, 35, "2"), LabelNear(DevicePt(FarTop3), -14, -10, "3"), LabelNear(DevicePt(FarTop4), -34, 30, "4")});
+    Labels(21, 0, 3,
+           {LabelNear(DevicePt(HorizonEnd), 5, -5, "h"), LabelNear(DevicePt(P), 8, -18, "P"),
+            LabelNear(DevicePt(P1), -47, 36, "P"), LabelNear(DevicePt(S1), -21, -20, "S")});
+    Labels(13, 0, 0,
+           {LabelNear(DevicePt(S1), -11, -10, "1"), LabelNear(DevicePt(P1), -37, 46, "1"),
+            LabelNear(DevicePt(Outer1), -12, -7, "1"), LabelNear(DevicePt(Inner1), -4, 4, "2"),
+            LabelNear(DevicePt(Inner2), 2, -15, "3"), LabelNear(DevicePt(Outer2), -4, 4, "4")});
+    Labels(22, 1, 0,
+           {LabelNear(DevicePt(FarTop1), -40, -8, "S"), LabelNear(DevicePt(FarTop2), 28, 25, "S"),
+            LabelNear(DevicePt(FarTop3), -25, -20, "S"), LabelNear(DevicePt(FarTop4), -45, 20, "S")});
+    Labels(13, 0, 0,
+           {LabelNear(DevicePt(FarTop1), -29, 2, "1"), LabelNear(DevicePt(FarTop2), 39, 35, "2"),
+            LabelNear(DevicePt(FarTop3), -14, -10, "3"), LabelNear(DevicePt(FarTop4), -34, 30, "4")});
 }
 
 void Step9() {
@@ -440,14 +462,24 @@ void Step9() {
         Line(DevicePt(FrontTrace1 + k), XOfYOf(DevicePt(FrontTrace1 + k), DevicePt(FrontP)));
         Line(DevicePt(PlanS1), DevicePt(PlanTraceEnd1 + k));
     }
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(PlanTrace1), DevicePt(PlanTrace2), DevicePt(PlanTrace3), DevicePt(PlanTrace4), DevicePt(FrontTrace1), DevicePt(FrontTrace2), DevicePt(FrontTrace3), DevicePt(FrontTrace4)}, 2);
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(PlanTrace1), DevicePt(PlanTrace2), DevicePt(PlanTrace3), DevicePt(PlanTrace4), DevicePt(FrontTrace1),
+          DevicePt(FrontTrace2), DevicePt(FrontTrace3), DevicePt(FrontTrace4)},
+         2);
     Labels(25, 1, 0, {LabelNear(DevicePt(PlanTopLeft), 80, 2, "P"), LabelNear(DevicePt(FrontTopLeft), 15, 2, "P")});
     Labels(14, 0, 0, {LabelNear(DevicePt(PlanTopLeft), 98, 16, "1"), LabelNear(DevicePt(FrontTopLeft), 32, 4, "0")});
-    Labels(21, 0, 3, {LabelNear(DevicePt(PlanP1), -5, -27, "P"), LabelNear(DevicePt(PlanS1), 9, -10, "S"), LabelNear(DevicePt(FrontP1), -5, 5, "P"), LabelNear(DevicePt(FrontP), -5, -25, "P"),
-                      LabelNear(XOfYOf(DevicePt(PlanBottomLeft), DevicePt(FrontBottomLeft)), 10, -20, "k"), LabelNear(DevicePt(FrontBottomLeft), 10, -20, "k"), LabelNear(DevicePt(FrontTopRight), -20, 12, "h")});
-    Labels(13, 0, 0, {LabelNear(DevicePt(PlanP1), 4, -17, "1"), LabelNear(DevicePt(PlanS1), 19, 0, "1"), LabelNear(DevicePt(FrontP1), 4, 15, "1"), LabelNear(DevicePt(PlanTrace1), -6, 2, "1"),
-                      LabelNear(DevicePt(PlanTrace2), -8, -14, "2"), LabelNear(DevicePt(PlanTrace3), 5, -14, "3"), LabelNear(DevicePt(PlanTrace4), 4, 2, "4"), LabelNear(DevicePt(FrontTrace1), -3, 2, "1"),
-                      LabelNear(DevicePt(FrontTrace2), -3, 2, "2"), LabelNear(DevicePt(FrontTrace3), -3, 2, "3"), LabelNear(DevicePt(FrontTrace4), -3, 2, "4")});
+    Labels(21, 0, 3,
+           {LabelNear(DevicePt(PlanP1), -5, -27, "P"), LabelNear(DevicePt(PlanS1), 9, -10, "S"),
+            LabelNear(DevicePt(FrontP1), -5, 5, "P"), LabelNear(DevicePt(FrontP), -5, -25, "P"),
+            LabelNear(XOfYOf(DevicePt(PlanBottomLeft), DevicePt(FrontBottomLeft)), 10, -20, "k"),
+            LabelNear(DevicePt(FrontBottomLeft), 10, -20, "k"), LabelNear(DevicePt(FrontTopRight), -20, 12, "h")});
+    Labels(13, 0, 0,
+           {LabelNear(DevicePt(PlanP1), 4, -17, "1"), LabelNear(DevicePt(PlanS1), 19, 0, "1"),
+            LabelNear(DevicePt(FrontP1), 4, 15, "1"), LabelNear(DevicePt(PlanTrace1), -6, 2, "1"),
+            LabelNear(DevicePt(PlanTrace2), -8, -14, "2"), LabelNear(DevicePt(PlanTrace3), 5, -14, "3"),
+            LabelNear(DevicePt(PlanTrace4), 4, 2, "4"), LabelNear(DevicePt(FrontTrace1), -3, 2, "1"),
+            LabelNear(DevicePt(FrontTrace2), -3, 2, "2"), LabelNear(DevicePt(FrontTrace3), -3, 2, "3"),
+            LabelNear(DevicePt(FrontTrace4), -3, 2, "4")});
 }
 
 // ------------------------------------------------------------ scene 3
@@ -475,8 +507,11 @@ void Scene3Labels() {
     SelectTextColour(BlackText);
     PictureAndObjectPlaneNames(-25, 12, -8, 26);
     Labels(22, 1, 0, {LabelNear(DevicePt(M), -28, -47, "a")});
-    Labels(20, 0, 3, {LabelNear(DevicePt(P), 8, -18, "P"), LabelNear(DevicePt(S), -18, -10, "S"), LabelNear(DevicePt(BaseEnd), 5, 3, "k"), LabelNear(DevicePt(HorizonEnd), 5, -5, "h"),
-                      LabelNear(DevicePt(S1), -21, -20, "S"), LabelNear(DevicePt(P1), -10, 6, "P"), LabelNear(DevicePt(M), 2, -30, "M")});
+    Labels(20, 0, 3,
+           {LabelNear(DevicePt(P), 8, -18, "P"), LabelNear(DevicePt(S), -18, -10, "S"),
+            LabelNear(DevicePt(BaseEnd), 5, 3, "k"), LabelNear(DevicePt(HorizonEnd), 5, -5, "h"),
+            LabelNear(DevicePt(S1), -21, -20, "S"), LabelNear(DevicePt(P1), -10, 6, "P"),
+            LabelNear(DevicePt(M), 2, -30, "M")});
     Labels(13, 0, 0, {LabelNear(DevicePt(S1), -11, -10, "1"), LabelNear(DevicePt(P1), -2, 16, "1")});
 }
 
@@ -484,10 +519,10 @@ void Step10() {
     using namespace AxisParallelToPicture;
     BuildScene(3);
     Lerp(d, MOnBase, BaseStart, BaseEnd, 0.9);
-    d.Meet(M, MOnBase, DepthSlope, S1, KSlope);   // M
+    d.Meet(M, MOnBase, DepthSlope, S1, KSlope);  // M
     Lerp(d, Sigma1OnBase, BaseStart, BaseEnd, 0.8);
     Lerp(d, Sigma2OnBase, BaseStart, BaseEnd, 0.65);
-    AxisSlope = d.Slope(S, M);             // the axis SM
+    AxisSlope = d.Slope(S, M);  // the axis SM
     d.Meet(Sigma1OnHorizon, Sigma1OnBase, AxisSlope, HorizonStart, KSlope);
     d.Meet(Sigma2OnHorizon, Sigma2OnBase, AxisSlope, HorizonStart, KSlope);
     FirstRaySlope = d.Slope(M, Sigma1OnBase);
@@ -498,19 +533,22 @@ void Step10() {
     d.Meet(Sigma1Top, S, FirstRaySlope, Sigma1Far, AxisSlope);
     d.Meet(Sigma2Top, S, SecondRaySlope, Sigma2Far, AxisSlope);
     BuildPanel({540, 10, 20, 10, 0.4, 0, 17});
-    d.Set(PlanM, tx[PlanBottomRight] - 20, ty[PlanS1]);                          // M1
+    d.Set(PlanM, tx[PlanBottomRight] - 20, ty[PlanS1]);  // M1
     d.Set(PlanSigma1OnBase, 0.2 * tx[PlanBottomLeft] + 0.8 * tx[PlanBottomRight], ty[FrontBottomLeft]);
     d.Set(PlanSigma2OnBase, 0.35 * tx[PlanBottomLeft] + 0.65 * tx[PlanBottomRight], ty[FrontBottomLeft]);
     d.Set(FrontSigma1OnBase, tx[PlanSigma1OnBase] - tx[PlanBottomLeft] + tx[FrontBottomLeft], ty[FrontBottomLeft]);
     d.Set(FrontSigma2OnBase, tx[PlanSigma2OnBase] - tx[PlanBottomLeft] + tx[FrontBottomLeft], ty[FrontBottomLeft]);
     for (int k = 0; k < 2; ++k)
-        d.Set(PlanSigma1End + k, tx[PlanM] + (ty[PlanTopRight] + 15 - ty[PlanM]) / d.Slope(PlanM, PlanSigma1OnBase + k), ty[PlanTopRight] + 15);
+        d.Set(PlanSigma1End + k, tx[PlanM] + (ty[PlanTopRight] + 15 - ty[PlanM]) / d.Slope(PlanM, PlanSigma1OnBase + k),
+              ty[PlanTopRight] + 15);
     d.Set(AxisDirectionOnHorizon, tx[PlanM] - tx[PlanP1] + tx[FrontP], ty[FrontHorizon]);
     d.Set(FrontTick, (tx[FrontP] + tx[AxisDirectionOnHorizon]) / 2, ty[FrontHorizon]);
     d.Set(PlanTick, (tx[PlanP1] + tx[PlanM]) / 2, ty[PlanS1]);
     TraceSlope = d.Slope(FrontP1, AxisDirectionOnHorizon);
-    d.Set(Sigma1TraceTop, tx[FrontSigma1OnBase] - (ty[FrontHorizon] - ty[FrontBottomLeft]) / TraceSlope, ty[FrontHorizon]);
-    d.Set(Sigma2TraceTop, tx[FrontSigma2OnBase] - (ty[FrontHorizon] - ty[FrontBottomLeft]) / TraceSlope, ty[FrontHorizon]);
+    d.Set(Sigma1TraceTop, tx[FrontSigma1OnBase] - (ty[FrontHorizon] - ty[FrontBottomLeft]) / TraceSlope,
+          ty[FrontHorizon]);
+    d.Set(Sigma2TraceTop, tx[FrontSigma2OnBase] - (ty[FrontHorizon] - ty[FrontBottomLeft]) / TraceSlope,
+          ty[FrontHorizon]);
     CopyTableToDevice(0, 55);
     StorePlanes({{S, M, Sigma1Far, Sigma1Top}, {S, M, Sigma2Far, Sigma2Top}});
     ClearScreen();
@@ -558,20 +596,36 @@ void Step12() {
     Line(DevicePt(PlanS1), DevicePt(PlanM));
     Line(DevicePt(FrontP1), DevicePt(AxisDirectionOnHorizon));
     Dots({DevicePt(PlanP1), DevicePt(FrontP1), DevicePt(FrontP), DevicePt(PlanS1), DevicePt(PlanM)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(PlanSigma1OnBase), DevicePt(PlanSigma2OnBase), DevicePt(FrontSigma1OnBase), DevicePt(FrontSigma2OnBase)});
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(PlanSigma1OnBase), DevicePt(PlanSigma2OnBase), DevicePt(FrontSigma1OnBase),
+          DevicePt(FrontSigma2OnBase)});
     Select(ThickPen(0));
-    for (int i : {FrontTick, PlanTick}) Line({DevicePt(i).x - Sx(2), DevicePt(i).y - Sx(7)}, {DevicePt(i).x + Sx(2), DevicePt(i).y + Sx(7)});
-    DrawCircleArcBetweenSlopes(DevicePt(AxisDirectionOnHorizon).x, DevicePt(AxisDirectionOnHorizon).y, Sy(17), 0.01, TraceSlope, SecondToSecond);
-    DrawCircleArcBetweenSlopes(DevicePt(FrontSigma2OnBase).x, DevicePt(FrontSigma2OnBase).y, Sy(17), -TraceSlope, 0.01, SecondToSecond);
-    const Pt plan = XOfYOf(DevicePt(PlanBottomLeft), DevicePt(PlanTopLeft)), picture = XOfYOf(DevicePt(FrontBottomLeft), DevicePt(PlanTopLeft));
+    for (int i : {FrontTick, PlanTick})
+        Line({DevicePt(i).x - Sx(2), DevicePt(i).y - Sx(7)}, {DevicePt(i).x + Sx(2), DevicePt(i).y + Sx(7)});
+    DrawCircleArcBetweenSlopes(DevicePt(AxisDirectionOnHorizon).x, DevicePt(AxisDirectionOnHorizon).y, Sy(17), 0.01,
+                               TraceSlope, SecondToSecond);
+    DrawCircleArcBetweenSlopes(DevicePt(FrontSigma2OnBase).x, DevicePt(FrontSigma2OnBase).y, Sy(17), -TraceSlope, 0.01,
+                               SecondToSecond);
+    const Pt plan = XOfYOf(DevicePt(PlanBottomLeft), DevicePt(PlanTopLeft)),
+             picture = XOfYOf(DevicePt(FrontBottomLeft), DevicePt(PlanTopLeft));
     Labels(22, 1, 0, {LabelNear(plan, 5, 2, "P"), LabelNear(picture, 5, -13, "P")});
     Labels(13, 0, 0, {LabelNear(plan, 20, 13, "1"), LabelNear(picture, 20, -12, "0")});
-    Labels(20, 1, 0, {LabelNear(DevicePt(AxisDirectionOnHorizon), -27, 2, "a"), LabelNear(DevicePt(FrontSigma2OnBase), -30, -25, "a")});
-    Labels(19, 0, 3, {LabelNear(DevicePt(FrontP1), -3, 5, "P"), LabelNear(XOfYOf(DevicePt(FrontP1), DevicePt(FrontHorizon)), -3, -21, "P"), LabelNear(XOfYOf(DevicePt(PlanBottomLeft), DevicePt(FrontBottomLeft)), 10, -19, "k"),
-                      LabelNear(DevicePt(FrontBottomLeft), 10, -19, "k"), LabelNear(XOfYOf(DevicePt(FrontBottomLeft), DevicePt(FrontHorizon)), 5, 4, "h"), LabelNear(DevicePt(PlanS1), -22, -14, "S"),
-                      LabelNear(DevicePt(PlanP1), -20, 3, "P"), LabelNear(DevicePt(PlanM), 4, -20, "M")});
-    Labels(13, 0, 0, {LabelNear(DevicePt(FrontP1), 7, 15, "1"), LabelNear(DevicePt(PlanS1), -12, -4, "1"), LabelNear(DevicePt(PlanP1), -10, 13, "1"), LabelNear(DevicePt(PlanSigma1OnBase), 4, -14, "1"),
-                      LabelNear(DevicePt(PlanSigma2OnBase), 4, -14, "2"), LabelNear(DevicePt(FrontSigma1OnBase), -3, 4, "1"), LabelNear(DevicePt(FrontSigma2OnBase), -3, 4, "2")});
+    Labels(20, 1, 0,
+           {LabelNear(DevicePt(AxisDirectionOnHorizon), -27, 2, "a"),
+            LabelNear(DevicePt(FrontSigma2OnBase), -30, -25, "a")});
+    Labels(19, 0, 3,
+           {LabelNear(DevicePt(FrontP1), -3, 5, "P"),
+            LabelNear(XOfYOf(DevicePt(FrontP1), DevicePt(FrontHorizon)), -3, -21, "P"),
+            LabelNear(XOfYOf(DevicePt(PlanBottomLeft), DevicePt(FrontBottomLeft)), 10, -19, "k"),
+            LabelNear(DevicePt(FrontBottomLeft), 10, -19, "k"),
+            LabelNear(XOfYOf(DevicePt(FrontBottomLeft), DevicePt(FrontHorizon)), 5, 4, "h"),
+            LabelNear(DevicePt(PlanS1), -22, -14, "S"), LabelNear(DevicePt(PlanP1), -20, 3, "P"),
+            LabelNear(DevicePt(PlanM), 4, -20, "M")});
+    Labels(13, 0, 0,
+           {LabelNear(DevicePt(FrontP1), 7, 15, "1"), LabelNear(DevicePt(PlanS1), -12, -4, "1"),
+            LabelNear(DevicePt(PlanP1), -10, 13, "1"), LabelNear(DevicePt(PlanSigma1OnBase), 4, -14, "1"),
+            LabelNear(DevicePt(PlanSigma2OnBase), 4, -14, "2"), LabelNear(DevicePt(FrontSigma1OnBase), -3, 4, "1"),
+            LabelNear(DevicePt(FrontSigma2OnBase), -3, 4, "2")});
 }
 
 // ------------------------------------------------------------ scene 4
@@ -590,8 +644,10 @@ void Scene4Labels() {
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(S), DevicePt(S1), DevicePt(P1), DevicePt(P)});
     SelectTextColour(BlackText);
     PictureAndObjectPlaneNames(-50, 22, -33, 36);
-    Labels(19, 0, 3, {LabelNear(DevicePt(P), 3, -22, "P"), LabelNear(DevicePt(S), -16, -10, "S"), LabelNear(DevicePt(BaseEnd), 5, 3, "k"), LabelNear(DevicePt(HorizonEnd), 5, -5, "h"),
-                      LabelNear(DevicePt(S1), -17, -7, "S"), LabelNear(DevicePt(P1), -7, 3, "P")});
+    Labels(19, 0, 3,
+           {LabelNear(DevicePt(P), 3, -22, "P"), LabelNear(DevicePt(S), -16, -10, "S"),
+            LabelNear(DevicePt(BaseEnd), 5, 3, "k"), LabelNear(DevicePt(HorizonEnd), 5, -5, "h"),
+            LabelNear(DevicePt(S1), -17, -7, "S"), LabelNear(DevicePt(P1), -7, 3, "P")});
     Labels(13, 0, 0, {LabelNear(DevicePt(S1), -8, 3, "1"), LabelNear(DevicePt(P1), 1, 13, "1")});
 }
 
@@ -611,16 +667,18 @@ void Step13() {
         d.Meet(FarEnd1 + k, Inner1 + k, DepthSlope, FarLineStart, KSlope);
     }
     FirstRaySlope = d.Slope(Outer2, P);
-    d.Meet(AxisBeyondP, P, DepthSlope, FarEnd4, FirstRaySlope);   // the axis SP beyond P
+    d.Meet(AxisBeyondP, P, DepthSlope, FarEnd4, FirstRaySlope);  // the axis SP beyond P
     BuildPanel({540, 10, 25, 8, 0.4, 10, 25});
     const double l2 = 1.2 * l;
     const Crossings hits3 = IntersectLineCircle(tx[PlanP1], ty[PlanP1], l2, tx[PlanBottomLeft], ty[FrontBottomLeft], 0);
     d.Set(PlanInner1, hits3.a.x, hits3.a.y);
     d.Set(PlanInner2, hits3.b.x, hits3.b.y);
-    const Crossings hits4 = IntersectLineCircle(tx[PlanP1], ty[PlanP1], 1.9 * l2, tx[PlanBottomLeft], ty[FrontBottomLeft], 0);
+    const Crossings hits4 = IntersectLineCircle(tx[PlanP1], ty[PlanP1], 1.9 * l2, tx[PlanBottomLeft],
+                                                ty[FrontBottomLeft], 0);
     d.Set(PlanOuter1, hits4.a.x, hits4.a.y);
     d.Set(PlanOuter2, hits4.b.x, hits4.b.y);
-    for (int k = 0; k < 4; ++k) d.Set(FrontInner1 + k, tx[PlanInner1 + k] + tx[FrontP1] - tx[PlanP1], ty[PlanInner1 + k]);
+    for (int k = 0; k < 4; ++k)
+        d.Set(FrontInner1 + k, tx[PlanInner1 + k] + tx[FrontP1] - tx[PlanP1], ty[PlanInner1 + k]);
     CopyTableToDevice(0, 51);
     StorePlanes({{S, OnS1Line3, FarEnd3, AxisBeyondP}, {S, OnS1Line4, FarEnd4, AxisBeyondP}});
     ClearScreen();
@@ -647,7 +705,9 @@ void Step14() {
     }
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(Inner1), DevicePt(Inner2), DevicePt(Outer1), DevicePt(Outer2)}, 2);
     Scene4Labels();
-    Labels(14, 0, 0, {LabelNear(DevicePt(Outer1), -2, 4, "1"), LabelNear(DevicePt(Inner1), -2, 4, "2"), LabelNear(DevicePt(Inner2), -2, 4, "3"), LabelNear(DevicePt(Outer2), -2, 4, "4")});
+    Labels(14, 0, 0,
+           {LabelNear(DevicePt(Outer1), -2, 4, "1"), LabelNear(DevicePt(Inner1), -2, 4, "2"),
+            LabelNear(DevicePt(Inner2), -2, 4, "3"), LabelNear(DevicePt(Outer2), -2, 4, "4")});
     Text15_4Page6();
 }
 
@@ -658,23 +718,38 @@ void Step15() {
     Line(DevicePt(PlanS1), DevicePt(PlanP1));
     Line(DevicePt(FrontP1), DevicePt(FrontP));
     Select(ThickPen(4));
-    Line(XOfYOf(DevicePt(PlanBottomLeft), DevicePt(FrontBottomLeft)), XOfYOf(DevicePt(PlanBottomRight), DevicePt(FrontBottomLeft)));
+    Line(XOfYOf(DevicePt(PlanBottomLeft), DevicePt(FrontBottomLeft)),
+         XOfYOf(DevicePt(PlanBottomRight), DevicePt(FrontBottomLeft)));
     Select(ThickPen(5));
     for (int k = 0; k < 4; ++k) {
-        Line(XOfYOf(DevicePt(PlanInner1 + k), DevicePt(PlanS1)), {DevicePt(PlanInner1 + k).x, DevicePt(FrontHorizon).y + Sy(10)});
+        Line(XOfYOf(DevicePt(PlanInner1 + k), DevicePt(PlanS1)),
+             {DevicePt(PlanInner1 + k).x, DevicePt(FrontHorizon).y + Sy(10)});
         Line(DevicePt(FrontInner1 + k), DevicePt(FrontP));
     }
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(PlanInner1), DevicePt(PlanInner2), DevicePt(PlanOuter1), DevicePt(PlanOuter2), DevicePt(FrontInner1), DevicePt(FrontInner2), DevicePt(FrontOuter1), DevicePt(FrontOuter2)}, 2);
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(PlanInner1), DevicePt(PlanInner2), DevicePt(PlanOuter1), DevicePt(PlanOuter2), DevicePt(FrontInner1),
+          DevicePt(FrontInner2), DevicePt(FrontOuter1), DevicePt(FrontOuter2)},
+         2);
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(PlanP1), DevicePt(FrontP1), DevicePt(FrontP), DevicePt(PlanS1)});
-    const Pt plan = XOfYOf(DevicePt(PlanBottomLeft), DevicePt(PlanTopLeft)), picture = XOfYOf(DevicePt(FrontBottomLeft), DevicePt(PlanTopLeft));
-    Labels(25, 1, 0, {LabelNear(DevicePt(PictureTopStart), -30, 0, "P"), LabelNear(DevicePt(PlaneFarCorner), -50, 22, "P")});
+    const Pt plan = XOfYOf(DevicePt(PlanBottomLeft), DevicePt(PlanTopLeft)),
+             picture = XOfYOf(DevicePt(FrontBottomLeft), DevicePt(PlanTopLeft));
+    Labels(25, 1, 0,
+           {LabelNear(DevicePt(PictureTopStart), -30, 0, "P"), LabelNear(DevicePt(PlaneFarCorner), -50, 22, "P")});
     Labels(22, 1, 0, {LabelNear(plan, 5, 2, "P"), LabelNear(picture, 5, -13, "P")});
-    Labels(19, 0, 3, {LabelNear(DevicePt(PlanP1), -3, -25, "P"), LabelNear(DevicePt(PlanS1), -20, -10, "S"), LabelNear(DevicePt(FrontP1), -3, 4, "P"), LabelNear(DevicePt(FrontP), -3, -23, "P"),
-                      LabelNear(XOfYOf(DevicePt(PlanBottomLeft), DevicePt(FrontBottomLeft)), -12, -10, "k"), LabelNear(DevicePt(FrontBottomRight), -14, -19, "k"), LabelNear(XOfYOf(DevicePt(FrontBottomLeft), DevicePt(FrontHorizon)), 10, 4, "h")});
-    Labels(13, 0, 0, {LabelNear(DevicePt(S1), -8, 3, "1"), LabelNear(DevicePt(PlanInner1), 5, 3, "2"), LabelNear(DevicePt(PlanOuter1), 5, 3, "1"), LabelNear(DevicePt(PlanInner2), 5, 3, "3"), LabelNear(DevicePt(PlanOuter2), 5, 3, "4"),
-                      LabelNear(DevicePt(FrontInner1), -2, 3, "2"), LabelNear(DevicePt(FrontOuter1), -2, 3, "1"), LabelNear(DevicePt(FrontInner2), -2, 3, "3"), LabelNear(DevicePt(FrontOuter2), -2, 3, "4"),
-                      LabelNear(DevicePt(PlanP1), 6, -15, "1"), LabelNear(DevicePt(PlanS1), -10, 0, "1"), LabelNear(DevicePt(FrontP1), 6, 14, "1"), LabelNear(plan, 21, 13, "1"),
-                      LabelNear(picture, 21, -12, "0")});
+    Labels(19, 0, 3,
+           {LabelNear(DevicePt(PlanP1), -3, -25, "P"), LabelNear(DevicePt(PlanS1), -20, -10, "S"),
+            LabelNear(DevicePt(FrontP1), -3, 4, "P"), LabelNear(DevicePt(FrontP), -3, -23, "P"),
+            LabelNear(XOfYOf(DevicePt(PlanBottomLeft), DevicePt(FrontBottomLeft)), -12, -10, "k"),
+            LabelNear(DevicePt(FrontBottomRight), -14, -19, "k"),
+            LabelNear(XOfYOf(DevicePt(FrontBottomLeft), DevicePt(FrontHorizon)), 10, 4, "h")});
+    Labels(13, 0, 0,
+           {LabelNear(DevicePt(S1), -8, 3, "1"), LabelNear(DevicePt(PlanInner1), 5, 3, "2"),
+            LabelNear(DevicePt(PlanOuter1), 5, 3, "1"), LabelNear(DevicePt(PlanInner2), 5, 3, "3"),
+            LabelNear(DevicePt(PlanOuter2), 5, 3, "4"), LabelNear(DevicePt(FrontInner1), -2, 3, "2"),
+            LabelNear(DevicePt(FrontOuter1), -2, 3, "1"), LabelNear(DevicePt(FrontInner2), -2, 3, "3"),
+            LabelNear(DevicePt(FrontOuter2), -2, 3, "4"), LabelNear(DevicePt(PlanP1), 6, -15, "1"),
+            LabelNear(DevicePt(PlanS1), -10, 0, "1"), LabelNear(DevicePt(FrontP1), 6, 14, "1"),
+            LabelNear(plan, 21, 13, "1"), LabelNear(picture, 21, -12, "0")});
 }
 
 // ------------------------------------------------------------ scene 5
@@ -699,15 +774,20 @@ void Scene5Marks(double dy1, double idy1) {
     SelectTextColour(BlackText);
     PictureAndObjectPlaneNames(-55, dy1, -38, idy1);
     Labels(19, 1, 0, {LabelNear(DevicePt(N1), -25, -16, "a")});
-    Labels(19, 0, 3, {LabelNear(DevicePt(P), 3, -22, "P"), LabelNear(DevicePt(S), -16, -10, "S"), LabelNear(DevicePt(BaseEnd), 5, 3, "k"), LabelNear(DevicePt(HorizonEnd), 5, -5, "h"),
-                      LabelNear(DevicePt(S1), -17, -7, "S"), LabelNear(DevicePt(P1), 45, -71, "P"), LabelNear(DevicePt(N), 0, -22, "N"), LabelNear(DevicePt(N1), -48, 37, "N")});
-    Labels(13, 0, 0, {LabelNear(DevicePt(S1), -8, 3, "1"), LabelNear(DevicePt(P1), 54, -61, "1"), LabelNear(DevicePt(N1), -37, 47, "1")});
+    Labels(19, 0, 3,
+           {LabelNear(DevicePt(P), 3, -22, "P"), LabelNear(DevicePt(S), -16, -10, "S"),
+            LabelNear(DevicePt(BaseEnd), 5, 3, "k"), LabelNear(DevicePt(HorizonEnd), 5, -5, "h"),
+            LabelNear(DevicePt(S1), -17, -7, "S"), LabelNear(DevicePt(P1), 45, -71, "P"),
+            LabelNear(DevicePt(N), 0, -22, "N"), LabelNear(DevicePt(N1), -48, 37, "N")});
+    Labels(13, 0, 0,
+           {LabelNear(DevicePt(S1), -8, 3, "1"), LabelNear(DevicePt(P1), 54, -61, "1"),
+            LabelNear(DevicePt(N1), -37, 47, "1")});
 }
 
 void Step16() {
     using namespace AxisParallelToPlane;
     BuildScene(5);
-    Lerp(d, N, HorizonStart, HorizonEnd, 0.5);   // N
+    Lerp(d, N, HorizonStart, HorizonEnd, 0.5);  // N
     Lerp(d, Sigma1OnBase, BaseStart, BaseEnd, 0.23);
     Lerp(d, Sigma2OnBase, BaseStart, BaseEnd, 0.65);
     AxisSlope = d.Slope(S, N);  // the axis SN
@@ -720,7 +800,7 @@ void Step16() {
     SecondRaySlope = d.Slope(N, Sigma1OnBase);
     d.Meet(Sigma2Top, Sigma2Far, FirstRaySlope, N, AxisSlope);
     d.Meet(Sigma1Top, Sigma1Far, SecondRaySlope, N, AxisSlope);
-    Lerp(d, N1, BaseStart, BaseEnd, 0.5);     // N1
+    Lerp(d, N1, BaseStart, BaseEnd, 0.5);  // N1
     Lerp(d, Hatch1Start, N, Sigma2OnBase, 0.23);
     Lerp(d, Hatch1End, Sigma2Top, Sigma2Far, 0.23);
     Lerp(d, Hatch2Start, N, Sigma2OnBase, 0.4);
@@ -734,8 +814,10 @@ void Step16() {
     d.Set(PlanN1, 0.45 * tx[PlanBottomLeft] + 0.55 * tx[PlanBottomRight], ty[FrontBottomLeft]);
     TraceSlope = d.Slope(PlanS1, PlanN1);
     for (int k = 0; k < 2; ++k) {
-        d.Set(PlanSigma2End + k, tx[PlanSigma2OnBase + k] + (ty[PlanTopRight] + 15 - ty[FrontBottomLeft]) / TraceSlope, ty[PlanTopRight] + 15);
-        d.Set(PlanSigma2AtS1 + k, tx[PlanSigma2OnBase + k] + (ty[PlanS1] - ty[FrontBottomLeft]) / TraceSlope, ty[PlanS1]);
+        d.Set(PlanSigma2End + k, tx[PlanSigma2OnBase + k] + (ty[PlanTopRight] + 15 - ty[FrontBottomLeft]) / TraceSlope,
+              ty[PlanTopRight] + 15);
+        d.Set(PlanSigma2AtS1 + k, tx[PlanSigma2OnBase + k] + (ty[PlanS1] - ty[FrontBottomLeft]) / TraceSlope,
+              ty[PlanS1]);
     }
     CopyTableToDevice(0, 59);
     StorePlanes({{S, Sigma2OnS1Line, Sigma2Far, Sigma2Top}, {S, Sigma1OnS1Line, Sigma1Far, Sigma1Top}});
@@ -786,19 +868,32 @@ void Step18() {
     Line(DevicePt(PlanP1), DevicePt(PlanS1));
     Line(DevicePt(FrontP1), DevicePt(FrontP));
     Dots({DevicePt(PlanP1), DevicePt(FrontP1), DevicePt(FrontP), DevicePt(PlanS1)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(PlanSigma2OnBase), DevicePt(PlanSigma1OnBase), DevicePt(FrontSigma2OnBase), DevicePt(FrontSigma1OnBase), DevicePt(FrontN), DevicePt(PlanN1)}, 2);
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(PlanSigma2OnBase), DevicePt(PlanSigma1OnBase), DevicePt(FrontSigma2OnBase),
+          DevicePt(FrontSigma1OnBase), DevicePt(FrontN), DevicePt(PlanN1)},
+         2);
     Select(ThinPen(0));
     DrawCircleArcBetweenSlopes(DevicePt(PlanN1).x, DevicePt(PlanN1).y, Sy(12), 0, TraceSlope, SecondToSecond);
-    DrawCircleArcBetweenSlopes(DevicePt(PlanSigma2OnBase).x, DevicePt(PlanSigma2OnBase).y, Sy(12), 0, TraceSlope, FirstToFirst);
-    const Pt plan = XOfYOf(DevicePt(PlanBottomLeft), DevicePt(PlanTopLeft)), picture = XOfYOf(DevicePt(FrontBottomLeft), DevicePt(PlanTopLeft));
+    DrawCircleArcBetweenSlopes(DevicePt(PlanSigma2OnBase).x, DevicePt(PlanSigma2OnBase).y, Sy(12), 0, TraceSlope,
+                               FirstToFirst);
+    const Pt plan = XOfYOf(DevicePt(PlanBottomLeft), DevicePt(PlanTopLeft)),
+             picture = XOfYOf(DevicePt(FrontBottomLeft), DevicePt(PlanTopLeft));
     Labels(22, 1, 0, {LabelNear(plan, 5, 2, "P"), LabelNear(picture, 5, -13, "P")});
     Labels(19, 1, 0, {LabelNear(DevicePt(PlanN1), -20, 0, "a"), LabelNear(DevicePt(PlanSigma2OnBase), 13, -21, "a")});
-    Labels(19, 0, 3, {LabelNear(DevicePt(PlanP1), -3, -25, "P"), LabelNear(DevicePt(PlanS1), -20, -10, "S"), LabelNear(DevicePt(PlanN1), -3, -25, "N"), LabelNear(DevicePt(FrontP1), -3, 4, "P"),
-                      LabelNear(DevicePt(FrontP), -3, -23, "P"), LabelNear(DevicePt(FrontN), -3, -23, "N"), LabelNear(XOfYOf(DevicePt(PlanBottomLeft), DevicePt(FrontBottomLeft)), 10, -19, "k"),
-                      LabelNear(DevicePt(FrontBottomLeft), 10, -19, "k"), LabelNear(XOfYOf(DevicePt(FrontBottomLeft), DevicePt(FrontHorizon)), 10, 4, "h")});
-    Labels(13, 0, 0, {LabelNear(DevicePt(PlanP1), 6, -15, "1"), LabelNear(DevicePt(PlanS1), -10, 0, "1"), LabelNear(DevicePt(PlanN1), 7, -15, "1"), LabelNear(DevicePt(FrontP1), 6, 14, "1"),
-                      LabelNear(plan, 21, 13, "1"), LabelNear(picture, 21, -12, "0")});
-    Labels(14, 0, 0, {LabelNear(DevicePt(PlanSigma1OnBase), -11, 3, "1"), LabelNear(DevicePt(PlanSigma2OnBase), 6, 3, "2"), LabelNear(DevicePt(FrontSigma1OnBase), -2, 3, "1"), LabelNear(DevicePt(FrontSigma2OnBase), -2, 3, "2")});
+    Labels(19, 0, 3,
+           {LabelNear(DevicePt(PlanP1), -3, -25, "P"), LabelNear(DevicePt(PlanS1), -20, -10, "S"),
+            LabelNear(DevicePt(PlanN1), -3, -25, "N"), LabelNear(DevicePt(FrontP1), -3, 4, "P"),
+            LabelNear(DevicePt(FrontP), -3, -23, "P"), LabelNear(DevicePt(FrontN), -3, -23, "N"),
+            LabelNear(XOfYOf(DevicePt(PlanBottomLeft), DevicePt(FrontBottomLeft)), 10, -19, "k"),
+            LabelNear(DevicePt(FrontBottomLeft), 10, -19, "k"),
+            LabelNear(XOfYOf(DevicePt(FrontBottomLeft), DevicePt(FrontHorizon)), 10, 4, "h")});
+    Labels(13, 0, 0,
+           {LabelNear(DevicePt(PlanP1), 6, -15, "1"), LabelNear(DevicePt(PlanS1), -10, 0, "1"),
+            LabelNear(DevicePt(PlanN1), 7, -15, "1"), LabelNear(DevicePt(FrontP1), 6, 14, "1"),
+            LabelNear(plan, 21, 13, "1"), LabelNear(picture, 21, -12, "0")});
+    Labels(14, 0, 0,
+           {LabelNear(DevicePt(PlanSigma1OnBase), -11, 3, "1"), LabelNear(DevicePt(PlanSigma2OnBase), 6, 3, "2"),
+            LabelNear(DevicePt(FrontSigma1OnBase), -2, 3, "1"), LabelNear(DevicePt(FrontSigma2OnBase), -2, 3, "2")});
 }
 
 // ------------------------------------------------------------ scene 6
@@ -807,8 +902,11 @@ void Scene6Labels() {
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(S), DevicePt(S1), DevicePt(P1), DevicePt(P)});
     SelectTextColour(BlackText);
     PictureAndObjectPlaneNames(-70, 28, -53, 44);
-    Labels(19, 0, 3, {LabelNear(DevicePt(P), 3, -22, "P"), LabelNear(DevicePt(S), -2, -22, "S"), LabelNear(DevicePt(BaseEnd), 5, 3, "k"), LabelNear(DevicePt(HorizonEnd), -12, -32, "h"),
-                      LabelNear(DevicePt(MEnd), -30, -20, "m"), LabelNear(DevicePt(S1), 5, 0, "S"), LabelNear(DevicePt(P1), -7, 5, "P")});
+    Labels(19, 0, 3,
+           {LabelNear(DevicePt(P), 3, -22, "P"), LabelNear(DevicePt(S), -2, -22, "S"),
+            LabelNear(DevicePt(BaseEnd), 5, 3, "k"), LabelNear(DevicePt(HorizonEnd), -12, -32, "h"),
+            LabelNear(DevicePt(MEnd), -30, -20, "m"), LabelNear(DevicePt(S1), 5, 0, "S"),
+            LabelNear(DevicePt(P1), -7, 5, "P")});
     Labels(13, 0, 0, {LabelNear(DevicePt(S1), 15, 10, "1"), LabelNear(DevicePt(P1), 2, 15, "1")});
 }
 
@@ -816,16 +914,16 @@ void Step19() {
     using namespace AxisParallelToBase;
     BuildScene(6);
     d.Meet(MStart, HorizonStart, DepthSlope, S, KSlope);
-    d.Meet(MEnd, HorizonEnd, DepthSlope, S, KSlope);   // m
+    d.Meet(MEnd, HorizonEnd, DepthSlope, S, KSlope);  // m
     d.Set(BImageStart, tx[BaseStart], 0.7 * ty[HorizonStart] + 0.3 * ty[BaseStart]);
-    d.Set(BImageEnd, tx[BaseEnd], 0.7 * ty[HorizonEnd] + 0.3 * ty[BaseEnd]);   // b'
+    d.Set(BImageEnd, tx[BaseEnd], 0.7 * ty[HorizonEnd] + 0.3 * ty[BaseEnd]);  // b'
     d.Set(AImageStart, tx[BImageStart], ty[BImageStart] + 74);
-    d.Set(AImageEnd, tx[BImageEnd], ty[BImageEnd] + 74);                 // a'
+    d.Set(AImageEnd, tx[BImageEnd], ty[BImageEnd] + 74);  // a'
     const double kb = d.Slope(MStart, BImageStart), ka = d.Slope(MStart, AImageStart);
     d.Meet(BStart, MStart, kb, PlaneOrigin, DepthSlope);
-    d.Meet(BEnd, MEnd, kb, PlaneSideEnd, DepthSlope);                // b
+    d.Meet(BEnd, MEnd, kb, PlaneSideEnd, DepthSlope);  // b
     d.Meet(AStart, MStart, ka, PlaneOrigin, DepthSlope);
-    d.Meet(AEnd, MEnd, ka, PlaneSideEnd, DepthSlope);                // a
+    d.Meet(AEnd, MEnd, ka, PlaneSideEnd, DepthSlope);  // a
     BuildPanel({540, 7, 15, 8, 0.3, 10, 25});
     // The panel's traces: a and b across the plan, a' and b' across the
     // picture.
@@ -873,7 +971,9 @@ void Step20() {
     Path({DevicePt(S), DevicePt(P), {DevicePt(P).x, DevicePt(P).y + Sy(25)}});
     Path({DevicePt(S1), DevicePt(P1), {DevicePt(P1).x, DevicePt(P1).y - Sy(25)}});
     Scene6Labels();
-    Labels(19, 0, 3, {LabelNear(DevicePt(AEnd), -70, -58, "a"), LabelNear(DevicePt(AEnd), -119, -148, "a'"), LabelNear(DevicePt(BEnd), -60, -75, "b"), LabelNear(DevicePt(BImageEnd), -50, -65, "b'")});
+    Labels(19, 0, 3,
+           {LabelNear(DevicePt(AEnd), -70, -58, "a"), LabelNear(DevicePt(AEnd), -119, -148, "a'"),
+            LabelNear(DevicePt(BEnd), -60, -75, "b"), LabelNear(DevicePt(BImageEnd), -50, -65, "b'")});
     Text15_4Page8();
     Text15_4Page9();
 }
@@ -889,14 +989,23 @@ void Step21() {
     Line(DevicePt(FrontP1), {DevicePt(FrontP1).x, DevicePt(FrontP1).y - Sy(25)});
     Line(DevicePt(FrontP), {DevicePt(FrontP).x, DevicePt(FrontP).y + Sy(25)});
     Dots({DevicePt(PlanP1), DevicePt(FrontP1), DevicePt(FrontP), DevicePt(PlanS1)});
-    const Pt plan = XOfYOf(DevicePt(PlanBottomLeft), DevicePt(PlanTopLeft)), picture = XOfYOf(DevicePt(FrontBottomLeft), DevicePt(PlanTopLeft));
+    const Pt plan = XOfYOf(DevicePt(PlanBottomLeft), DevicePt(PlanTopLeft)),
+             picture = XOfYOf(DevicePt(FrontBottomLeft), DevicePt(PlanTopLeft));
     Labels(22, 1, 0, {LabelNear(plan, 10, 0, "P"), LabelNear(picture, 10, 25, "P")});
     Labels(13, 0, 0, {LabelNear(plan, 26, 10, "1"), LabelNear(picture, 26, 24, "0")});
-    Labels(19, 0, 3, {LabelNear(DevicePt(PlanP1), -3, -25, "P"), LabelNear(DevicePt(PlanS1), -20, -10, "S"), LabelNear(DevicePt(FrontP1), -3, 4, "P"), LabelNear(DevicePt(FrontP), -3, -23, "P"),
-                      LabelNear(XOfYOf(DevicePt(PlanBottomLeft), DevicePt(FrontBottomLeft)), 12, -19, "k"), LabelNear(DevicePt(FrontBottomRight), -17, -19, "k"), LabelNear(XOfYOf(DevicePt(FrontBottomRight), DevicePt(FrontHorizon)), -17, -19, "h"),
-                      LabelNear(XOfYOf(DevicePt(PlanP1), DevicePt(PlanALeft)), 3, -20, "a"), LabelNear(XOfYOf(DevicePt(PlanP1), DevicePt(PlanBLeft)), 3, -20, "b"),
-                      LabelNear(XOfYOf(DevicePt(FrontP1), DevicePt(FrontALeft)), 3, -20, "a'"), LabelNear(XOfYOf(DevicePt(FrontP1), DevicePt(FrontBLeft)), 3, -20, "b'")});
-    Labels(13, 0, 0, {LabelNear(DevicePt(PlanP1), 6, -15, "1"), LabelNear(DevicePt(PlanS1), -11, 0, "1"), LabelNear(DevicePt(FrontP1), 6, 14, "1")});
+    Labels(19, 0, 3,
+           {LabelNear(DevicePt(PlanP1), -3, -25, "P"), LabelNear(DevicePt(PlanS1), -20, -10, "S"),
+            LabelNear(DevicePt(FrontP1), -3, 4, "P"), LabelNear(DevicePt(FrontP), -3, -23, "P"),
+            LabelNear(XOfYOf(DevicePt(PlanBottomLeft), DevicePt(FrontBottomLeft)), 12, -19, "k"),
+            LabelNear(DevicePt(FrontBottomRight), -17, -19, "k"),
+            LabelNear(XOfYOf(DevicePt(FrontBottomRight), DevicePt(FrontHorizon)), -17, -19, "h"),
+            LabelNear(XOfYOf(DevicePt(PlanP1), DevicePt(PlanALeft)), 3, -20, "a"),
+            LabelNear(XOfYOf(DevicePt(PlanP1), DevicePt(PlanBLeft)), 3, -20, "b"),
+            LabelNear(XOfYOf(DevicePt(FrontP1), DevicePt(FrontALeft)), 3, -20, "a'"),
+            LabelNear(XOfYOf(DevicePt(FrontP1), DevicePt(FrontBLeft)), 3, -20, "b'")});
+    Labels(13, 0, 0,
+           {LabelNear(DevicePt(PlanP1), 6, -15, "1"), LabelNear(DevicePt(PlanS1), -11, 0, "1"),
+            LabelNear(DevicePt(FrontP1), 6, 14, "1")});
 }
 
 // clang-format off

@@ -181,7 +181,9 @@ void Step0() {
     ty[NImage] = meet.y;
     CopyTableToDevice(0, 29);
     Lines1(0);
-    Dots(ThinPen(4), ColorBrush(4), {DevicePt(AImage1), DevicePt(AImage), DevicePt(BImage1), DevicePt(BImage), DevicePt(CImage), DevicePt(EImage1), DevicePt(EImage)});
+    Dots(ThinPen(4), ColorBrush(4),
+         {DevicePt(AImage1), DevicePt(AImage), DevicePt(BImage1), DevicePt(BImage), DevicePt(CImage), DevicePt(EImage1),
+          DevicePt(EImage)});
     SelectTextColour(BlackText);
     PointNamesOfStep(0);
     Text15_5Page1();
@@ -245,7 +247,9 @@ void Step8() {
     using namespace GivenPoints;
     ClearScreen();
     for (int step = 0; step <= 7; ++step) Lines1(step);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(AImage1), DevicePt(AImage), DevicePt(LImage), DevicePt(BImage1), DevicePt(BImage), DevicePt(CImage), DevicePt(EImage1), DevicePt(EImage), DevicePt(NImage)});
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(AImage1), DevicePt(AImage), DevicePt(LImage), DevicePt(BImage1), DevicePt(BImage), DevicePt(CImage),
+          DevicePt(EImage1), DevicePt(EImage), DevicePt(NImage)});
     SelectTextColour(BlackText);
     PointNamesOfStep(8);
     AlphaLabel();
@@ -271,8 +275,14 @@ void Step9() {
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(AImage), DevicePt(AImage1)});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(LImage1), DevicePt(LImage)});
     SelectTextColour(BlackText);
-    Labels(20, 0, 3, {{0, 0, 20, 280, "h"}, {0, 0, 298, 220, "a"}, {0, 0, 282, 405, "a"}, {0, 0, 68, 335, "A"},
-                      {0, 0, 57, 414, "A"}, {0, 0, 400, 113, "L"}, {0, 0, 394, 304, "L"}});
+    Labels(20, 0, 3,
+           {{0, 0, 20, 280, "h"},
+            {0, 0, 298, 220, "a"},
+            {0, 0, 282, 405, "a"},
+            {0, 0, 68, 335, "A"},
+            {0, 0, 57, 414, "A"},
+            {0, 0, 400, 113, "L"},
+            {0, 0, 394, 304, "L"}});
     Labels(13, 0, 0, {{0, 0, 292, 415, "1"}, {0, 0, 68, 424, "1"}, {0, 0, 405, 314, "1"}});
     Text15_5Page6();
 }

@@ -55,25 +55,25 @@ void Step0() {
     OriginX = 10;
     OriginY = 200;
     d.Set(HorizonLeft, OriginX, OriginY);
-    d.Set(HorizonRight, tx[HorizonLeft] + 440, ty[HorizonLeft]);                  // h
+    d.Set(HorizonRight, tx[HorizonLeft] + 440, ty[HorizonLeft]);  // h
     d.Set(BaseLeft, tx[HorizonLeft], ty[HorizonLeft] + 300);
-    d.Set(BaseRight, tx[HorizonRight], ty[BaseLeft]);                        // k
-    d.Set(B, tx[BaseLeft] + 90, ty[BaseLeft] - 60);              // B
-    d.Set(A, tx[B], ty[B] - 80);                   // A
-    d.Set(C, tx[B] + 140, ty[B] - 50);             // C
-    d.Set(D, tx[HorizonRight] - 120, ty[C] - 10);             // D
-    d.Set(Point1, tx[BaseLeft] + 60, ty[BaseLeft]);                   // 1
+    d.Set(BaseRight, tx[HorizonRight], ty[BaseLeft]);  // k
+    d.Set(B, tx[BaseLeft] + 90, ty[BaseLeft] - 60);    // B
+    d.Set(A, tx[B], ty[B] - 80);                       // A
+    d.Set(C, tx[B] + 140, ty[B] - 50);                 // C
+    d.Set(D, tx[HorizonRight] - 120, ty[C] - 10);      // D
+    d.Set(Point1, tx[BaseLeft] + 60, ty[BaseLeft]);    // 1
     const double slopeThroughB = d.Slope(Point1, B);
-    d.Meet(L, HorizonLeft, 0, Point1, slopeThroughB);                  // L
+    d.Meet(L, HorizonLeft, 0, Point1, slopeThroughB);  // L
     const double slopeThroughA = d.Slope(L, A);
-    d.Set(Point2, tx[Point1], ty[A] + slopeThroughA * (tx[Point1] - tx[A]));    // 2
+    d.Set(Point2, tx[Point1], ty[A] + slopeThroughA * (tx[Point1] - tx[A]));  // 2
     MeetLevel(BLineAtC, Point1, slopeThroughB, ty[C]);
     d.Set(ALineAtC, tx[BLineAtC], ty[A] + slopeThroughA * (tx[BLineAtC] - tx[A]));
-    d.Set(E, tx[C], ty[ALineAtC]);                      // E
-    d.Set(Point3, tx[HorizonRight] - 60, ty[BaseLeft]);                  // 3
-    d.Set(Point4, tx[Point3], ty[Point3] - 250);               // 4
+    d.Set(E, tx[C], ty[ALineAtC]);                       // E
+    d.Set(Point3, tx[HorizonRight] - 60, ty[BaseLeft]);  // 3
+    d.Set(Point4, tx[Point3], ty[Point3] - 250);         // 4
     const double slopeThroughD = d.Slope(Point3, D);
-    d.Meet(N, HorizonLeft, 0, Point3, slopeThroughD);                // N
+    d.Meet(N, HorizonLeft, 0, Point3, slopeThroughD);  // N
     const double slopeThrough4 = d.Slope(N, Point4);
     d.Set(F, tx[D], ty[N] + slopeThrough4 * (tx[D] - tx[N]));  // F
     CopyTableToDevice(0, 29);
@@ -83,8 +83,9 @@ void Step0() {
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(C), DevicePt(D)});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(B), DevicePt(A)});
     SelectTextColour(BlackText);
-    Labels(20, 3, {LabelNear({0, 0}, 20, 180, "h"), LabelNear({0, 0}, 20, 480, "k"), LabelNear({0, 0}, 92, 335, "A"), LabelNear({0, 0}, 101, 444, "B"), LabelNear({0, 0}, 238, 394, "C"),
-                 LabelNear({0, 0}, 310, 373, "D")});
+    Labels(20, 3,
+           {LabelNear({0, 0}, 20, 180, "h"), LabelNear({0, 0}, 20, 480, "k"), LabelNear({0, 0}, 92, 335, "A"),
+            LabelNear({0, 0}, 101, 444, "B"), LabelNear({0, 0}, 238, 394, "C"), LabelNear({0, 0}, 310, 373, "D")});
     Text15_6Page1();
 }
 
@@ -157,28 +158,28 @@ void Step10() {
     OriginX = 10;
     OriginY = 200;
     d.Set(HorizonLeft, OriginX, OriginY);
-    d.Set(HorizonRight, tx[HorizonLeft] + 400, ty[HorizonLeft]);                  // h
+    d.Set(HorizonRight, tx[HorizonLeft] + 400, ty[HorizonLeft]);  // h
     d.Set(BaseLeft, tx[HorizonLeft], ty[HorizonLeft] + 290);
-    d.Set(BaseRight, tx[HorizonLeft] + 500, ty[BaseLeft]);                  // k
-    d.Set(A, tx[BaseLeft] + 80, ty[BaseLeft]);                   // A
-    d.Set(P, tx[A] + 140, ty[HorizonLeft]);                  // P
+    d.Set(BaseRight, tx[HorizonLeft] + 500, ty[BaseLeft]);  // k
+    d.Set(A, tx[BaseLeft] + 80, ty[BaseLeft]);              // A
+    d.Set(P, tx[A] + 140, ty[HorizonLeft]);                 // P
     d.Set(BLineStart, tx[P] + 50, ty[BaseLeft] - 100);
-    d.Set(BLineEnd, tx[BLineStart] + 200, ty[BLineStart]);                  // b
-    d.Set(D, tx[HorizonLeft] + 40, ty[HorizonLeft]);                   // D
-    d.Set(Point1, tx[A] + 180, ty[A]);                  // 1
-    d.Set(E, tx[BLineStart] + 30, ty[BLineStart]);                  // E
+    d.Set(BLineEnd, tx[BLineStart] + 200, ty[BLineStart]);  // b
+    d.Set(D, tx[HorizonLeft] + 40, ty[HorizonLeft]);        // D
+    d.Set(Point1, tx[A] + 180, ty[A]);                      // 1
+    d.Set(E, tx[BLineStart] + 30, ty[BLineStart]);          // E
     LineASlope = d.Slope(A, P);
     LineDSlope = d.Slope(D, Point1);
-    d.Meet(B, D, LineDSlope, A, LineASlope);            // B
-    d.Set(L, tx[BaseRight] - 250, ty[HorizonLeft]);                 // L
+    d.Meet(B, D, LineDSlope, A, LineASlope);         // B
+    d.Set(L, tx[BaseRight] - 250, ty[HorizonLeft]);  // L
     const double slopeFromE = d.Slope(E, L);
-    MeetLevel(Point2, L, slopeFromE, ty[BaseLeft]);                // 2
-    d.Set(Point3, tx[Point2] + 120, ty[BaseLeft]);                // 3
+    MeetLevel(Point2, L, slopeFromE, ty[BaseLeft]);  // 2
+    d.Set(Point3, tx[Point2] + 120, ty[BaseLeft]);   // 3
     const double slopeFrom3 = d.Slope(L, Point3);
-    MeetLevel(F, Point3, slopeFrom3, ty[BLineStart]);                // F
-    d.Set(Point4, tx[A] + (tx[Point1] - tx[A]) / 3, ty[BaseLeft]); // 4
-    d.Meet(C, A, LineASlope, Point4, LineDSlope);           // C
-    d.Set(P1, tx[P], ty[BaseLeft]);                       // P1
+    MeetLevel(F, Point3, slopeFrom3, ty[BLineStart]);               // F
+    d.Set(Point4, tx[A] + (tx[Point1] - tx[A]) / 3, ty[BaseLeft]);  // 4
+    d.Meet(C, A, LineASlope, Point4, LineDSlope);                   // C
+    d.Set(P1, tx[P], ty[BaseLeft]);                                 // P1
     d.Set(BelowP, tx[P], ty[P] + 35);
     d.Set(AboveP1, tx[P1], ty[P1] - 35);
     CopyTableToDevice(0, 29);
@@ -193,8 +194,10 @@ void Step10() {
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(P), DevicePt(D), DevicePt(P1)});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(A), DevicePt(E)});
     SelectTextColour(BlackText);
-    Labels(20, 3, {LabelNear({0, 0}, 227, 177, "P"), LabelNear({0, 0}, 47, 177, "D"), LabelNear({0, 0}, 226, 494, "P"), LabelNear({0, 0}, 182, 255, "a"), LabelNear({0, 0}, 488, 380, "b"),
-                 LabelNear({0, 0}, 78, 467, "A"), LabelNear({0, 0}, 298, 393, "E")});
+    Labels(20, 3,
+           {LabelNear({0, 0}, 227, 177, "P"), LabelNear({0, 0}, 47, 177, "D"), LabelNear({0, 0}, 226, 494, "P"),
+            LabelNear({0, 0}, 182, 255, "a"), LabelNear({0, 0}, 488, 380, "b"), LabelNear({0, 0}, 78, 467, "A"),
+            LabelNear({0, 0}, 298, 393, "E")});
     Labels(13, 0, {LabelNear({0, 0}, 236, 504, "1")});
     Text15_6Page3();
 }

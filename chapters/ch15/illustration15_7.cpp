@@ -56,13 +56,12 @@ void Step1() {
     const double height = 100 * s;
     const double standX = 40 * s;
     const double standY = 12 * s;
-    EyeHeight = 80 * s;   // the eye's height over the object plane
-    BuildApparatus({{OriginX, OriginY}, {width, -depth}, {depth, side}, 0.4, height, {standX, standY},
-                    EyeHeight});
+    EyeHeight = 80 * s;  // the eye's height over the object plane
+    BuildApparatus({{OriginX, OriginY}, {width, -depth}, {depth, side}, 0.4, height, {standX, standY}, EyeHeight});
     const double kSlope = d.Slope(BaseStart, BaseEnd);
-    Lerp(d, L, HorizonStart, HorizonEnd, 0.62);   // L
+    Lerp(d, L, HorizonStart, HorizonEnd, 0.62);  // L
     Lerp(d, BaseMark, BaseStart, BaseEnd, 0.65);
-    Lerp(d, A, BaseStart, BaseEnd, 0.23);     // A
+    Lerp(d, A, BaseStart, BaseEnd, 0.23);  // A
     const double aSlope = d.Slope(S, L);   // the direction of a
     const double slopeTo15 = d.Slope(L, BaseMark);
     const double slopeToA = d.Slope(L, A);
@@ -72,7 +71,7 @@ void Step1() {
     d.Meet(FarOfA, A, aSlope, FarLineStart, kSlope);
     d.Meet(SigmaOverMark, FarOfBaseMark, slopeTo15, L, aSlope);
     d.Meet(SigmaTop, FarOfA, slopeToA, L, aSlope);
-    Lerp(d, L1, BaseStart, BaseEnd, 0.62);     // L1
+    Lerp(d, L1, BaseStart, BaseEnd, 0.62);  // L1
     CopyTableToDevice(0, 24);
     Select(ThinPen(14));
     Select(RayPlaneBrush);
@@ -83,7 +82,8 @@ void Step1() {
     Select(ThinPen(4));
     Line(DevicePt(S), DevicePt(SigmaNear));
     Line(DevicePt(FarOfA), DevicePt(SigmaTop));
-    Path({DevicePt(PlaneOrigin), DevicePt(PlaneDepthEnd), DevicePt(PlaneFarCorner), DevicePt(PlaneSideEnd), DevicePt(PlaneOrigin)});
+    Path({DevicePt(PlaneOrigin), DevicePt(PlaneDepthEnd), DevicePt(PlaneFarCorner), DevicePt(PlaneSideEnd),
+          DevicePt(PlaneOrigin)});
     Path({DevicePt(BaseStart), DevicePt(PictureTopStart), DevicePt(PictureTopEnd), DevicePt(BaseEnd)});
     Line(DevicePt(SigmaNear), DevicePt(A));
     Line(DevicePt(S1), DevicePt(L1));
@@ -115,10 +115,16 @@ void Step1() {
     TextAt(Trunc(along.x), Trunc(along.y), "a = a");
     ReleaseFont();
     Labels(13, 0, {LabelNear(DevicePt(FarOfA), -41, -10, "1")});
-    Labels(19, 3, {LabelNear(DevicePt(A), -22, -100, "a'  = a'"), LabelNear(DevicePt(P), 3, -22, "P"), LabelNear(DevicePt(S), -16, -10, "S"), LabelNear(DevicePt(BaseEnd), 5, 3, "k"),
-                 LabelNear(DevicePt(HorizonEnd), 5, -15, "h"), LabelNear(DevicePt(S1), -17, -7, "S"), LabelNear(DevicePt(P1), 6, -17, "P"), LabelNear(DevicePt(A), -8, 3, "A"), LabelNear(DevicePt(L), 0, -22, "L"),
-                 LabelNear(DevicePt(L1), 6, -17, "L"), LabelNear(DevicePt(FarOfA), -19, -120, "S, a")});
-    Labels(13, 0, {LabelNear(DevicePt(A), -12, -90, "1"), LabelNear(DevicePt(S1), -8, 3, "1"), LabelNear(DevicePt(P1), 14, -7, "1"), LabelNear(DevicePt(L1), 15, -8, "1")});
+    Labels(
+        19, 3,
+        {LabelNear(DevicePt(A), -22, -100, "a'  = a'"), LabelNear(DevicePt(P), 3, -22, "P"),
+         LabelNear(DevicePt(S), -16, -10, "S"), LabelNear(DevicePt(BaseEnd), 5, 3, "k"),
+         LabelNear(DevicePt(HorizonEnd), 5, -15, "h"), LabelNear(DevicePt(S1), -17, -7, "S"),
+         LabelNear(DevicePt(P1), 6, -17, "P"), LabelNear(DevicePt(A), -8, 3, "A"), LabelNear(DevicePt(L), 0, -22, "L"),
+         LabelNear(DevicePt(L1), 6, -17, "L"), LabelNear(DevicePt(FarOfA), -19, -120, "S, a")});
+    Labels(13, 0,
+           {LabelNear(DevicePt(A), -12, -90, "1"), LabelNear(DevicePt(S1), -8, 3, "1"),
+            LabelNear(DevicePt(P1), 14, -7, "1"), LabelNear(DevicePt(L1), 15, -8, "1")});
     Labels(22, 1, 0, {LabelNear(DevicePt(FarOfA), -40, -120, "S")});
     Labels(21, 0, 0, {LabelNear(DevicePt(FarOfA), -26, -121, "("), LabelNear(DevicePt(FarOfA), 7, -121, ")")});
     Labels(19, 1, 0, {LabelNear(DevicePt(L1), -25, -16, "a")});
@@ -129,7 +135,7 @@ void Step2() {
     using namespace MeasuringLine;
     d.Set(PlanBaseLeft, tx[PlaneFarCorner] + 50, 435);
     d.Set(PlanBaseRight, tx[PlanBaseLeft] + 310, 435);
-    d.Set(PlanP1, tx[PlanBaseLeft] + 118, 435);            // P1
+    d.Set(PlanP1, tx[PlanBaseLeft] + 118, 435);  // P1
     d.Set(S1p, tx[PlanP1], ty[PlanP1] + 100);
     d.Set(Ap, tx[PlanBaseLeft] + 90, 435);
     d.Set(ALineEnd, tx[PlanBaseLeft] + 235, 435 - 145);
@@ -143,8 +149,8 @@ void Step2() {
     PointAlong(d, Bp, Ap, PlanLineSlope, 150, LargerX);
     PointAlong(d, Five, Ap, PlanLineSlope, 190, LargerX);
     d.Set(N1p, tx[L1p] - TurnRadius, 435);
-    Lerp(d, SketchN1, BaseStart, P1, 0.4);                  // N1 in the sketch
-    d.Set(SketchN, tx[SketchN1], ty[SketchN1] - EyeHeight);      // N in the sketch
+    Lerp(d, SketchN1, BaseStart, P1, 0.4);                   // N1 in the sketch
+    d.Set(SketchN, tx[SketchN1], ty[SketchN1] - EyeHeight);  // N in the sketch
     d.Set(BeyondN, 2 * tx[SketchN] - tx[S], 2 * ty[SketchN] - ty[S]);
     d.Set(HorizonLeft, tx[PlanBaseLeft], ty[PlanBaseLeft] - EyeHeight);
     d.Set(HorizonRight, tx[PlanBaseRight], ty[HorizonLeft]);
@@ -165,13 +171,20 @@ void Step2() {
     Line(ThinPen(4), DevicePt(PlanP1), DevicePt(S1p));
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(PlanP1), DevicePt(S1p)});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(Ap), DevicePt(L1p), ShiftedBy(DevicePt(Bp), 1, 0)});
-    Labels(19, 3, {LabelNear(DevicePt(PlanBaseLeft), 10, 3, "k"), LabelNear(DevicePt(ALineEnd), 6, -5, "a"), LabelNear(DevicePt(PlanP1), 6, 3, "P"), LabelNear(DevicePt(S1p), 8, -7, "S"), LabelNear(DevicePt(L1p), 2, 3, "L"),
-                 LabelNear(DevicePt(Ap), -1, 3, "A"), LabelNear(DevicePt(Bp), -18, -12, "B")});
-    Labels(13, 0, {LabelNear(DevicePt(PlanP1), 15, 13, "1"), LabelNear(DevicePt(S1p), 18, 3, "1"), LabelNear(DevicePt(L1p), 12, 13, "1")});
+    Labels(19, 3,
+           {LabelNear(DevicePt(PlanBaseLeft), 10, 3, "k"), LabelNear(DevicePt(ALineEnd), 6, -5, "a"),
+            LabelNear(DevicePt(PlanP1), 6, 3, "P"), LabelNear(DevicePt(S1p), 8, -7, "S"),
+            LabelNear(DevicePt(L1p), 2, 3, "L"), LabelNear(DevicePt(Ap), -1, 3, "A"),
+            LabelNear(DevicePt(Bp), -18, -12, "B")});
+    Labels(13, 0,
+           {LabelNear(DevicePt(PlanP1), 15, 13, "1"), LabelNear(DevicePt(S1p), 18, 3, "1"),
+            LabelNear(DevicePt(L1p), 12, 13, "1")});
     Labels(19, 1, 0, {LabelNear(DevicePt(Ap), 19, -22, "a")});
 }
 
-void Numbered(int i, double dx, double dy, const char* number) { Labels(15, 0, 0, {LabelNear(DevicePt(i), dx, dy, number)}); }
+void Numbered(int i, double dx, double dy, const char* number) {
+    Labels(15, 0, 0, {LabelNear(DevicePt(i), dx, dy, number)});
+}
 
 void Step3() {
     using namespace MeasuringLine;
@@ -238,7 +251,8 @@ void Step9() {
 // The turn of S1 about L1 onto k, in the pen selected.
 void TurnOfS1() {
     using namespace MeasuringLine;
-    DrawEllipseArcBetweenSlopes(DevicePt(L1p).x, DevicePt(L1p).y, TurnRadius * Sx(), TurnRadius * Sy(), 0, PlanLineSlope, SecondToSecond);
+    DrawEllipseArcBetweenSlopes(DevicePt(L1p).x, DevicePt(L1p).y, TurnRadius * Sx(), TurnRadius * Sy(), 0,
+                                PlanLineSlope, SecondToSecond);
 }
 
 void Step10() {
@@ -259,7 +273,7 @@ void Step11() {
     Line(DevicePt(SketchN1), ShiftedBy(DevicePt(SketchN1), 0, -35));
     Line(DevicePt(SketchN), ShiftedBy(DevicePt(SketchN), 0, 35));
     Line(ThinPen(9), DevicePt(S), DevicePt(BeyondN));
-    Dots({DevicePt(N1p)}, 2);   // still the red brush of the plan's N1
+    Dots({DevicePt(N1p)}, 2);  // still the red brush of the plan's N1
     Dots(ThinPen(9), ColorBrush(14), {DevicePt(SketchN1), DevicePt(SketchN)}, 2);
     Labels(18, 3, {LabelNear(DevicePt(SketchN), -4, -23, "N"), LabelNear(DevicePt(SketchN1), -27, -13, "N")});
     Labels(13, 0, {LabelNear(DevicePt(SketchN1), -16, -4, "1")});
@@ -279,9 +293,15 @@ void Step12() {
     Line(ThinPen(4), DevicePt(PlanP1), DevicePt(S1p));
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(PlanP1), DevicePt(S1p), DevicePt(Pp)});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(Ap), DevicePt(L1p), DevicePt(Lp)});
-    Labels(19, 3, {LabelNear(DevicePt(PlanBaseLeft), 10, 3, "k"), LabelNear(DevicePt(HorizonLeft), 10, 3, "h"), LabelNear(XOfYOf(DevicePt(L1p), DevicePt(Lp)), -40, 20, "a'"), LabelNear(DevicePt(Pp), 8, 3, "P"),
-                 LabelNear(DevicePt(PlanP1), 8, 3, "P"), LabelNear(DevicePt(S1p), 8, -7, "S"), LabelNear(DevicePt(Lp), 8, 3, "L"), LabelNear(DevicePt(L1p), 0, 3, "L"), LabelNear(DevicePt(Ap), -1, 3, "A")});
-    Labels(13, 0, {LabelNear(DevicePt(PlanP1), 17, 13, "1"), LabelNear(DevicePt(S1p), 18, 3, "1"), LabelNear(DevicePt(L1p), 10, 13, "1")});
+    Labels(
+        19, 3,
+        {LabelNear(DevicePt(PlanBaseLeft), 10, 3, "k"), LabelNear(DevicePt(HorizonLeft), 10, 3, "h"),
+         LabelNear(XOfYOf(DevicePt(L1p), DevicePt(Lp)), -40, 20, "a'"), LabelNear(DevicePt(Pp), 8, 3, "P"),
+         LabelNear(DevicePt(PlanP1), 8, 3, "P"), LabelNear(DevicePt(S1p), 8, -7, "S"),
+         LabelNear(DevicePt(Lp), 8, 3, "L"), LabelNear(DevicePt(L1p), 0, 3, "L"), LabelNear(DevicePt(Ap), -1, 3, "A")});
+    Labels(13, 0,
+           {LabelNear(DevicePt(PlanP1), 17, 13, "1"), LabelNear(DevicePt(S1p), 18, 3, "1"),
+            LabelNear(DevicePt(L1p), 10, 13, "1")});
     Text15_7Page3();
 }
 
@@ -307,7 +327,9 @@ void Step14() {
     // Colour 5, next to black, as the numbers of the perspective have it.
     constexpr COLORREF NumberBlack = 5;
     SelectTextColour(NumberBlack);
-    Labels(14, 0, 0, {LabelNear(DevicePt(One), 3, -16, "1"), LabelNear(DevicePt(Three), 3, -16, "2"), LabelNear(DevicePt(Four), 3, -16, "3")});
+    Labels(14, 0, 0,
+           {LabelNear(DevicePt(One), 3, -16, "1"), LabelNear(DevicePt(Three), 3, -16, "2"),
+            LabelNear(DevicePt(Four), 3, -16, "3")});
 }
 
 void Step15() {
@@ -328,9 +350,12 @@ void Step16() {
     Select(ThickPen(4));
     Line(DevicePt(OneOnA), DevicePt(ThreeOnA));
     Line(DevicePt(FourOnA), DevicePt(Lp));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Ap), DevicePt(OneOnA), DevicePt(ThreeOnA), DevicePt(FourOnA), DevicePt(Lp)});
-    LabelsIn(RedText, 18, 0, 3, {LabelNear(DevicePt(Ap), 15, -50, "n"), LabelNear(DevicePt(ThreeFourMiddle), 20, -15, "m")});
-    LabelsIn(BlackText, 14, 0, 0, {LabelNear(DevicePt(OneOnA), -13, -8, "4"), LabelNear(DevicePt(FourOnA), -2, -18, "5")});
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(Ap), DevicePt(OneOnA), DevicePt(ThreeOnA), DevicePt(FourOnA), DevicePt(Lp)});
+    LabelsIn(RedText, 18, 0, 3,
+             {LabelNear(DevicePt(Ap), 15, -50, "n"), LabelNear(DevicePt(ThreeFourMiddle), 20, -15, "m")});
+    LabelsIn(BlackText, 14, 0, 0,
+             {LabelNear(DevicePt(OneOnA), -13, -8, "4"), LabelNear(DevicePt(FourOnA), -2, -18, "5")});
     Labels(18, 3, {LabelNear(DevicePt(ThreeOnA), -16, -8, "B")});
 }
 

@@ -31,16 +31,16 @@ void Step0() {
     OriginX = 15;
     OriginY = 350;
     d.Set(BaseLeft, OriginX, OriginY);
-    d.Set(BaseRight, tx[BaseLeft] + 390, ty[BaseLeft]);                 // k
+    d.Set(BaseRight, tx[BaseLeft] + 390, ty[BaseLeft]);  // k
     d.Set(HorizonLeft, tx[BaseLeft], ty[BaseLeft] - 240);
-    d.Set(HorizonRight, tx[BaseRight], ty[HorizonLeft]);                       // h
+    d.Set(HorizonRight, tx[BaseRight], ty[HorizonLeft]);  // h
     d.Set(P, tx[HorizonRight] - 110, ty[HorizonRight]);
     d.Set(P1, tx[P], ty[BaseLeft]);
     d.Set(S1, tx[P], ty[BaseLeft] + 190);
     d.Set(A1, tx[BaseLeft] + 80, ty[BaseLeft] - 30);
     d.Set(A, tx[A1], ty[A1] - 25);
-    d.Set(Lh, tx[BaseRight] - 40, ty[HorizonLeft]);                 // L'1
-    d.Set(Lv, tx[Lh], ty[Lh] - 100);               // L'
+    d.Set(Lh, tx[BaseRight] - 40, ty[HorizonLeft]);  // L'1
+    d.Set(Lv, tx[Lh], ty[Lh] - 100);                 // L'
     d.Set(B, 0.55 * tx[A] + 0.45 * tx[Lv], 0.55 * ty[A] + 0.45 * ty[Lv]);
     d.Set(L1, tx[Lh], ty[BaseLeft]);
     TurnSlope = d.Slope(S1, L1);
@@ -75,9 +75,15 @@ void Step0() {
     Dots(ThinPen(4), ColorBrush(4), {DevicePt(P), DevicePt(P1), DevicePt(S1)});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(A1), DevicePt(A), DevicePt(Lv), DevicePt(B)});
     SelectTextColour(BlackText);
-    Labels(19, 3, {LabelNear(DevicePt(BaseLeft), 8, 3, "k"), LabelNear(DevicePt(HorizonLeft), 8, 3, "h"), LabelNear(DevicePt(A), -20, -12, "A'"), LabelNear(DevicePt(A1), 7, -6, "A'"), LabelNear(DevicePt(B), -2, -25, "B'"),
-                 LabelNear(DevicePt(Lv), 10, -8, "L'"), LabelNear(DevicePt(Lv), -40, 12, "a'"), LabelNear(DevicePt(P), 0, -22, "P"), LabelNear(DevicePt(P1), 8, 3, "P"), LabelNear(DevicePt(S1), 10, -10, "S")});
-    Labels(13, 0, {LabelNear(DevicePt(A1), 17, 4, "1"), LabelNear(DevicePt(P1), 18, 13, "1"), LabelNear(DevicePt(S1), 20, 0, "1")});
+    Labels(19, 3,
+           {LabelNear(DevicePt(BaseLeft), 8, 3, "k"), LabelNear(DevicePt(HorizonLeft), 8, 3, "h"),
+            LabelNear(DevicePt(A), -20, -12, "A'"), LabelNear(DevicePt(A1), 7, -6, "A'"),
+            LabelNear(DevicePt(B), -2, -25, "B'"), LabelNear(DevicePt(Lv), 10, -8, "L'"),
+            LabelNear(DevicePt(Lv), -40, 12, "a'"), LabelNear(DevicePt(P), 0, -22, "P"),
+            LabelNear(DevicePt(P1), 8, 3, "P"), LabelNear(DevicePt(S1), 10, -10, "S")});
+    Labels(13, 0,
+           {LabelNear(DevicePt(A1), 17, 4, "1"), LabelNear(DevicePt(P1), 18, 13, "1"),
+            LabelNear(DevicePt(S1), 20, 0, "1")});
     Text15_8Page1();
 }
 

@@ -57,10 +57,14 @@ void Step0() {
     Line(DevicePt(A1s), DevicePt(B1s));
     Line(DevicePt(E1s), DevicePt(D1s));
     Line(DevicePt(K1s), DevicePt(N1s));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(A1s), DevicePt(B1s), DevicePt(E1s), DevicePt(D1s), DevicePt(K1s), DevicePt(N1s)});
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(A1s), DevicePt(B1s), DevicePt(E1s), DevicePt(D1s), DevicePt(K1s), DevicePt(N1s)});
     SelectTextColour(BlackText);
-    Labels(19, 3, {LabelNear(DevicePt(HorizonLeft), 10, -22, "h"), LabelNear(DevicePt(A1s), -2, -23, "A'"), LabelNear(DevicePt(B1s), -2, -23, "B'"), LabelNear(DevicePt(E1s), -2, -23, "E'"),
-             LabelNear(DevicePt(D1s), -12, 4, "D'"), LabelNear(DevicePt(K1s), -22, -8, "K'"), LabelNear(DevicePt(N1s), 4, -23, "N'")});
+    Labels(19, 3,
+           {LabelNear(DevicePt(HorizonLeft), 10, -22, "h"), LabelNear(DevicePt(A1s), -2, -23, "A'"),
+            LabelNear(DevicePt(B1s), -2, -23, "B'"), LabelNear(DevicePt(E1s), -2, -23, "E'"),
+            LabelNear(DevicePt(D1s), -12, 4, "D'"), LabelNear(DevicePt(K1s), -22, -8, "K'"),
+            LabelNear(DevicePt(N1s), 4, -23, "N'")});
     Text15_9Page1();
 }
 
@@ -151,8 +155,10 @@ void Step10() {
     Line(DevicePt(B1), DevicePt(B2));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(A1), DevicePt(B1), DevicePt(A2), DevicePt(B2)});
     SelectTextColour(BlackText);
-    Labels(19, 3, {LabelNear(DevicePt(HorizonLeft), 3, 8, "h"), LabelNear(DevicePt(A1), -25, -15, "A'"), LabelNear(DevicePt(B1), 7, -8, "B'"), LabelNear(DevicePt(A2), -20, -14, "A'"),
-             LabelNear(DevicePt(B2), 7, -8, "B'")});
+    Labels(19, 3,
+           {LabelNear(DevicePt(HorizonLeft), 3, 8, "h"), LabelNear(DevicePt(A1), -25, -15, "A'"),
+            LabelNear(DevicePt(B1), 7, -8, "B'"), LabelNear(DevicePt(A2), -20, -14, "A'"),
+            LabelNear(DevicePt(B2), 7, -8, "B'")});
     Labels(13, 0, {LabelNear(DevicePt(A1), -15, -5, "1"), LabelNear(DevicePt(B1), 17, 2, "1")});
     Text15_9Page2();
 }
@@ -221,7 +227,9 @@ void Step15() {
     Line(EmeraldPen, DevicePt(A3), DevicePt(A13));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(B3), DevicePt(A3), DevicePt(A13)});
     SelectTextColour(BlackText);
-    Labels(19, 3, {LabelNear(DevicePt(HorizonLeft), -3, 8, "h"), LabelNear(DevicePt(A3), -3, -25, "A'"), LabelNear(DevicePt(A13), -13, 6, "A'"), LabelNear(DevicePt(B3), -10, 4, "B' = B'")});
+    Labels(19, 3,
+           {LabelNear(DevicePt(HorizonLeft), -3, 8, "h"), LabelNear(DevicePt(A3), -3, -25, "A'"),
+            LabelNear(DevicePt(A13), -13, 6, "A'"), LabelNear(DevicePt(B3), -10, 4, "B' = B'")});
     Labels(13, 0, {LabelNear(DevicePt(A13), -3, 16, "1"), LabelNear(DevicePt(B3), 33, 16, "1")});
     Text15_9Page3();
 }
@@ -272,7 +280,9 @@ void Step21() {
     Select(ThinPen(4));
     Line(DevicePt(L3), DevicePt(Four3));
     Line(DevicePt(L3), DevicePt(One3));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(B3), DevicePt(A3), DevicePt(A13), DevicePt(L3), DevicePt(One3), DevicePt(Two3), DevicePt(Four3), DevicePt(Three3), DevicePt(Five3), DevicePt(Six3)});
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(B3), DevicePt(A3), DevicePt(A13), DevicePt(L3), DevicePt(One3), DevicePt(Two3), DevicePt(Four3),
+          DevicePt(Three3), DevicePt(Five3), DevicePt(Six3)});
 }
 
 void Step22() {

@@ -20,8 +20,12 @@ const RunLine Page1Runs[] = {
     {20, 130, BlackText, {{RunFont::Body, "провести новую предметную плоскость через эту точку."}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page1Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(0, 0, 0, 0)};
+const PageDescription Page1 = {.height = Banded12Height(19, 19, 20, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page1Runs,
+                               .flowFonts = LaterFonts15,
+                               .flowShift = LaterShift15(0, 0, 0, 0)};
 MORLIN_PAGE("15.10", Page1);
 
 // clang-format off
@@ -37,8 +41,12 @@ const RunLine Page2Runs[] = {
     {470, 130, BlackText, {{RunFont::Body, "ны,  после чего получим перспективу"}, {RunFont::Face1, " B'."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page2Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(10, 10, 0, 0)};
+const PageDescription Page2 = {.height = Banded12Height(19, 19, 20, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page2Runs,
+                               .flowFonts = LaterFonts15,
+                               .flowShift = LaterShift15(10, 10, 0, 0)};
 MORLIN_PAGE("15.10", Page2);
 
 const RunLine Page3Runs[] = {
@@ -49,8 +57,12 @@ const RunLine Page3Runs[] = {
     {19, 90, BlackText, {{RunFont::Body, "ной прямой надо знать, где она пересекает основание картины (начало"}}},
     {20, 110, BlackText, {{RunFont::Body, "прямой) и точку пересечения с линией горизонта (точка схода)."}}},
 };
-const PageDescription Page3 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page3Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(0, 0, 0, 0)};
+const PageDescription Page3 = {.height = Banded12Height(19, 19, 20, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page3Runs,
+                               .flowFonts = LaterFonts15,
+                               .flowShift = LaterShift15(0, 0, 0, 0)};
 MORLIN_PAGE("15.10", Page3);
 
 // clang-format off
@@ -64,8 +76,12 @@ const RunLine Page4Runs[] = {
     {20, 90, BlackText, {{RunFont::Body, "личину"}, {RunFont::SymbolOn, " D."}}},
 };
 // clang-format on
-const PageDescription Page4 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page4Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(0, 10, 0, 0)};
+const PageDescription Page4 = {.height = Banded12Height(19, 19, 20, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page4Runs,
+                               .flowFonts = LaterFonts15,
+                               .flowShift = LaterShift15(0, 10, 0, 0)};
 MORLIN_PAGE("15.10", Page4);
 
 // "| SS1 | ctg 60°." with its subscript and ring.
@@ -85,8 +101,12 @@ const RunLine Page5Runs[] = {
     {420, 110, BlackText, {{RunFont::Body, "плоскостью, вращая её вокруг"}, {RunFont::Face1, " p ."}}},
 };
 // clang-format on
-const PageDescription Page5 = {.height = Banded12Height(19, 20, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page5Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(10, -2, 0, 0)};
+const PageDescription Page5 = {.height = Banded12Height(19, 20, 20, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page5Runs,
+                               .flowFonts = LaterFonts15,
+                               .flowShift = LaterShift15(10, -2, 0, 0)};
 MORLIN_PAGE("15.10", Page5);
 
 // clang-format off
@@ -104,8 +124,12 @@ const RunLine Page6Runs[] = {
                            {RunFont::Degree, nullptr, LineColour, 1}, {RunFont::Face1, "."}}},
 };
 // clang-format on
-const PageDescription Page6 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page6Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(0, 10, 0, 0)};
+const PageDescription Page6 = {.height = Banded12Height(19, 19, 20, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page6Runs,
+                               .flowFonts = LaterFonts15,
+                               .flowShift = LaterShift15(0, 10, 0, 0)};
 MORLIN_PAGE("15.10", Page6);
 
 // clang-format off
@@ -116,16 +140,24 @@ const RunLine Page7Runs[] = {
                            {RunFont::Bar}, {RunFont::Body, " и смещённую предметную плоскость."}}},
 };
 // clang-format on
-const PageDescription Page7 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page7Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(0, 10, 0, 0, true)};
+const PageDescription Page7 = {.height = Banded12Height(19, 19, 20, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page7Runs,
+                               .flowFonts = LaterFonts15,
+                               .flowShift = LaterShift15(0, 10, 0, 0, true)};
 MORLIN_PAGE("15.10", Page7);
 
 const RunLine Page8Runs[] = {
     {441, 300, MaroonText, {{RunFont::Body, "Данный способ  построения  называется  заме-"}}},
     {420, 320, MaroonText, {{RunFont::Body, "ной  предметной  плоскости."}}},
 };
-const PageDescription Page8 = {.height = Banded12Height(19, 19, 20, 19), .colour = MaroonText, .lines = {},
-                              .flow = Page8Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(0, 0, 0, 0)};
+const PageDescription Page8 = {.height = Banded12Height(19, 19, 20, 19),
+                               .colour = MaroonText,
+                               .lines = {},
+                               .flow = Page8Runs,
+                               .flowFonts = LaterFonts15,
+                               .flowShift = LaterShift15(0, 0, 0, 0)};
 MORLIN_PAGE("15.10", Page8);
 
 }  // namespace

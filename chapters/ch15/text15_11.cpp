@@ -19,8 +19,12 @@ const RunLine Page1Runs[] = {
     {50, 50, BlackText, {{RunFont::Body, "Построим перспективы этих точек."}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page1Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(0, 0, 0, -5)};
+const PageDescription Page1 = {.height = Banded12Height(19, 19, 20, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page1Runs,
+                               .flowFonts = LaterFonts15,
+                               .flowShift = LaterShift15(0, 0, 0, -5)};
 MORLIN_PAGE("15.11", Page1);
 
 // clang-format off
@@ -42,8 +46,12 @@ const RunLine Page2Runs[] = {
     {490, 270, BlackText, {{RunFont::Body, "линиями связи."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Banded12Height(19, 20, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page2Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(10, -5, 0, 0)};
+const PageDescription Page2 = {.height = Banded12Height(19, 20, 20, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page2Runs,
+                               .flowFonts = LaterFonts15,
+                               .flowShift = LaterShift15(10, -5, 0, 0)};
 MORLIN_PAGE("15.11", Page2);
 
 // clang-format off
@@ -57,8 +65,12 @@ const RunLine Page3Runs[] = {
     {360, 70, BlackText, {{RunFont::Body, "пективу восходящих прямых"}, {RunFont::Face1, " a || b."}}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Banded12Height(19, 20, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page3Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(10, -5, 0, 0)};
+const PageDescription Page3 = {.height = Banded12Height(19, 20, 20, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page3Runs,
+                               .flowFonts = LaterFonts15,
+                               .flowShift = LaterShift15(10, -5, 0, 0)};
 MORLIN_PAGE("15.11", Page3);
 
 // clang-format off
@@ -85,8 +97,12 @@ const RunLine Page4Runs[] = {
                            {RunFont::Index, "1", LineColour, 10}}},
 };
 // clang-format on
-const PageDescription Page4 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page4Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(0, 5, 0, 0)};
+const PageDescription Page4 = {.height = Banded12Height(19, 19, 20, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page4Runs,
+                               .flowFonts = LaterFonts15,
+                               .flowShift = LaterShift15(0, 5, 0, 0)};
 MORLIN_PAGE("15.11", Page4);
 
 }  // namespace

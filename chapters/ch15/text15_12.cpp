@@ -33,8 +33,12 @@ const RunLine Page1Runs[] = {
     {456, 280, BlackText, {{RunFont::Body, "ванию  картины"}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page1Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(10, 10, 0, 5)};
+const PageDescription Page1 = {.height = Banded12Height(19, 19, 20, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page1Runs,
+                               .flowFonts = LaterFonts15,
+                               .flowShift = LaterShift15(10, 10, 0, 5)};
 MORLIN_PAGE("15.12", Page1);
 
 // clang-format off
@@ -48,16 +52,24 @@ const RunLine Page2Runs[] = {
     {341, 90, BlackText, {{RunFont::Body, "пойдут перпендикулярно к основанию картины"}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page2Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(30, 5, 0, 20)};
+const PageDescription Page2 = {.height = Banded12Height(19, 19, 20, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page2Runs,
+                               .flowFonts = LaterFonts15,
+                               .flowShift = LaterShift15(30, 5, 0, 20)};
 MORLIN_PAGE("15.12", Page2);
 
 const RunLine Page3Runs[] = {
     {328, 120, BlackText, {{RunFont::Body, "Так как рассматриваемая фигура лежит в предметной плос-"}}},
     {310, 140, BlackText, {{RunFont::Body, "кости, её перспектива совпадает со вторичной проекцией."}}},
 };
-const PageDescription Page3 = {.height = Banded12Height(19, 20, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page3Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(30, 5, 0, 20)};
+const PageDescription Page3 = {.height = Banded12Height(19, 20, 20, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page3Runs,
+                               .flowFonts = LaterFonts15,
+                               .flowShift = LaterShift15(30, 5, 0, 20)};
 MORLIN_PAGE("15.12", Page3);
 
 const RunLine Page4Runs[] = {
@@ -70,8 +82,12 @@ const RunLine Page4Runs[] = {
     {342, 130, BlackText, {{RunFont::Body, "ры будет согласовано вертикальными линиями связи  с  пре-"}}},
     {342, 150, BlackText, {{RunFont::Body, "дыдущим, что позволяет оптимизировать построения."}}},
 };
-const PageDescription Page4 = {.height = Banded12Height(19, 20, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page4Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(20, -15, 0, 5)};
+const PageDescription Page4 = {.height = Banded12Height(19, 20, 20, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page4Runs,
+                               .flowFonts = LaterFonts15,
+                               .flowShift = LaterShift15(20, -15, 0, 5)};
 MORLIN_PAGE("15.12", Page4);
 
 }  // namespace

@@ -23,8 +23,12 @@ const RunLine Page1Runs[] = {
     {430, 280, BlackText, {{RunFont::Body, "чённый  эллипс."}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page1Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(15, 15, 0, 5)};
+const PageDescription Page1 = {.height = Banded12Height(19, 19, 20, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page1Runs,
+                               .flowFonts = LaterFonts15,
+                               .flowShift = LaterShift15(15, 15, 0, 5)};
 MORLIN_PAGE("15.13", Page1);
 
 // clang-format off
@@ -37,8 +41,12 @@ const RunLine Page2Runs[] = {
     {460, 400, BlackText, {{RunFont::Body, "основание картины внутри отрезка  1 - 2."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page2Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(10, 10, 0, 5)};
+const PageDescription Page2 = {.height = Banded12Height(19, 19, 20, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page2Runs,
+                               .flowFonts = LaterFonts15,
+                               .flowShift = LaterShift15(10, 10, 0, 5)};
 MORLIN_PAGE("15.13", Page2);
 
 const RunLine Page3Runs[] = {
@@ -48,8 +56,12 @@ const RunLine Page3Runs[] = {
     {15, 70, BlackText, {{RunFont::Body, "нованию картины и проведём  диагональ  квадрата,"}}},
     {15, 90, BlackText, {{RunFont::Body, "получив на основании картины реперные точки."}}},
 };
-const PageDescription Page3 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page3Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(0, 5, 0, 5)};
+const PageDescription Page3 = {.height = Banded12Height(19, 19, 20, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page3Runs,
+                               .flowFonts = LaterFonts15,
+                               .flowShift = LaterShift15(0, 5, 0, 5)};
 MORLIN_PAGE("15.13", Page3);
 
 // clang-format off
@@ -65,8 +77,12 @@ const RunLine Page4Runs[] = {
     {410, 130, BlackText, {{RunFont::Body, "санного эллипса  1',  2',  3',  4'."}}},
 };
 // clang-format on
-const PageDescription Page4 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page4Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(20, 10, 0, 5)};
+const PageDescription Page4 = {.height = Banded12Height(19, 19, 20, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page4Runs,
+                               .flowFonts = LaterFonts15,
+                               .flowShift = LaterShift15(20, 10, 0, 5)};
 MORLIN_PAGE("15.13", Page4);
 
 const RunLine Page5Runs[] = {
@@ -77,8 +93,12 @@ const RunLine Page5Runs[] = {
     {410, 90, BlackText, {{RunFont::Body, "метим пересечение с полуокружностью.  Это опре-"}}},
     {410, 110, BlackText, {{RunFont::Body, "делит ещё четыре точки эллипса."}}},
 };
-const PageDescription Page5 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page5Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(20, 15, 0, 5)};
+const PageDescription Page5 = {.height = Banded12Height(19, 19, 20, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page5Runs,
+                               .flowFonts = LaterFonts15,
+                               .flowShift = LaterShift15(20, 15, 0, 5)};
 MORLIN_PAGE("15.13", Page5);
 
 const RunLine Page6Runs[] = {
@@ -91,8 +111,12 @@ const RunLine Page6Runs[] = {
     {410, 130, BlackText, {{RunFont::Body, "бое  требуемое число точек эллипса  -  перспектив-"}}},
     {410, 150, BlackText, {{RunFont::Body, "ной проекции горизонтальной окружности."}}},
 };
-const PageDescription Page6 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page6Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(20, 15, 0, 5)};
+const PageDescription Page6 = {.height = Banded12Height(19, 19, 20, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page6Runs,
+                               .flowFonts = LaterFonts15,
+                               .flowShift = LaterShift15(20, 15, 0, 5)};
 MORLIN_PAGE("15.13", Page6);
 
 // The white rectangle over the top right text band, x from the page's

@@ -28,8 +28,12 @@ const RunLine Page1Runs[] = {
     {15, 170, BlackText, {{RunFont::Body, "дятся в точке дальности (их две)."}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page1Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(5, 5, 0, 10)};
+const PageDescription Page1 = {.height = Banded12Height(19, 19, 20, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page1Runs,
+                               .flowFonts = LaterFonts15,
+                               .flowShift = LaterShift15(5, 5, 0, 10)};
 MORLIN_PAGE("15.14", Page1);
 
 const RunLine Page2Runs[] = {
@@ -38,8 +42,12 @@ const RunLine Page2Runs[] = {
     {426, 50, BlackText, {{RunFont::Body, "Если требуется  увеличить  точность  сетки,  это"}}},
     {410, 70, BlackText, {{RunFont::Body, "также просто сделать,  используя диагонали ячеек."}}},
 };
-const PageDescription Page2 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page2Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(15, 15, 0, 10)};
+const PageDescription Page2 = {.height = Banded12Height(19, 19, 20, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page2Runs,
+                               .flowFonts = LaterFonts15,
+                               .flowShift = LaterShift15(15, 15, 0, 10)};
 MORLIN_PAGE("15.14", Page2);
 
 const RunLine Page3Runs[] = {
@@ -53,8 +61,12 @@ const RunLine Page3Runs[] = {
     {410, 160, BlackText, {{RunFont::Body, "ны.  При построении на картинной плоскости  в  ка-"}}},
     {410, 180, BlackText, {{RunFont::Body, "честве точки схода используем точку дальности."}}},
 };
-const PageDescription Page3 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page3Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(15, 15, 0, 10)};
+const PageDescription Page3 = {.height = Banded12Height(19, 19, 20, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page3Runs,
+                               .flowFonts = LaterFonts15,
+                               .flowShift = LaterShift15(15, 15, 0, 10)};
 MORLIN_PAGE("15.14", Page3);
 
 const RunLine Page4Runs[] = {
@@ -62,8 +74,12 @@ const RunLine Page4Runs[] = {
     {409, 30, BlackText, {{RunFont::Body, "воспроизведём  их  в  перспективе.  Если  точность"}}},
     {409, 50, BlackText, {{RunFont::Body, "недостаточна, количество точек можно увеличить."}}},
 };
-const PageDescription Page4 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page4Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(10, 15, 0, 10)};
+const PageDescription Page4 = {.height = Banded12Height(19, 19, 20, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page4Runs,
+                               .flowFonts = LaterFonts15,
+                               .flowShift = LaterShift15(10, 15, 0, 10)};
 MORLIN_PAGE("15.14", Page4);
 
 }  // namespace

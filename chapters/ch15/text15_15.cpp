@@ -19,8 +19,12 @@ const RunLine Page1Runs[] = {
                          {RunFont::Body, " известно."}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page1Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(0, 0, 0, 5)};
+const PageDescription Page1 = {.height = Banded12Height(19, 19, 20, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page1Runs,
+                               .flowFonts = LaterFonts15,
+                               .flowShift = LaterShift15(0, 0, 0, 5)};
 MORLIN_PAGE("15.15", Page1);
 
 // clang-format off
@@ -31,8 +35,12 @@ const RunLine Page2Runs[] = {
     {409, 50, BlackText, {{RunFont::Body, "раллельностью  к  картинной  плоскости."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page2Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(10, 5, 0, 5)};
+const PageDescription Page2 = {.height = Banded12Height(19, 19, 20, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page2Runs,
+                               .flowFonts = LaterFonts15,
+                               .flowShift = LaterShift15(10, 5, 0, 5)};
 MORLIN_PAGE("15.15", Page2);
 
 // clang-format off
@@ -48,8 +56,12 @@ const RunLine Page3Runs[] = {
                           {RunFont::Face2, "L"}, {RunFont::Index, "1", LineColour, 10}, {RunFont::Face2, "  ."}}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page3Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(10, 5, 0, 5)};
+const PageDescription Page3 = {.height = Banded12Height(19, 19, 20, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page3Runs,
+                               .flowFonts = LaterFonts15,
+                               .flowShift = LaterShift15(10, 5, 0, 5)};
 MORLIN_PAGE("15.15", Page3);
 
 // clang-format off
@@ -65,8 +77,12 @@ const RunLine Page4Runs[] = {
     {408, 110, BlackText, {{RunFont::Body, "описанный  вокруг  неё  квадрат."}}},
 };
 // clang-format on
-const PageDescription Page4 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page4Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(10, 5, 0, 5)};
+const PageDescription Page4 = {.height = Banded12Height(19, 19, 20, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page4Runs,
+                               .flowFonts = LaterFonts15,
+                               .flowShift = LaterShift15(10, 5, 0, 5)};
 MORLIN_PAGE("15.15", Page4);
 
 // clang-format off
@@ -79,8 +95,12 @@ const RunLine Page5Runs[] = {
     {406, 90, BlackText, {{RunFont::Body, "эллипса - перспективы окружности."}}},
 };
 // clang-format on
-const PageDescription Page5 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page5Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(10, 5, 0, 5)};
+const PageDescription Page5 = {.height = Banded12Height(19, 19, 20, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page5Runs,
+                               .flowFonts = LaterFonts15,
+                               .flowShift = LaterShift15(10, 5, 0, 5)};
 MORLIN_PAGE("15.15", Page5);
 
 // clang-format off
@@ -93,8 +113,12 @@ const RunLine Page6Runs[] = {
     {408, 70, BlackText, {{RunFont::Body, "принадлежат линии схода. "}}},
 };
 // clang-format on
-const PageDescription Page6 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page6Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(10, 5, 0, 5)};
+const PageDescription Page6 = {.height = Banded12Height(19, 19, 20, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page6Runs,
+                               .flowFonts = LaterFonts15,
+                               .flowShift = LaterShift15(10, 5, 0, 5)};
 MORLIN_PAGE("15.15", Page6);
 
 // clang-format off
@@ -109,8 +133,12 @@ const RunLine Page7Runs[] = {
     {710, 130, BlackText, {{RunFont::Face1, "DL = SL ."}}},
 };
 // clang-format on
-const PageDescription Page7 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page7Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(10, 10, 0, 5)};
+const PageDescription Page7 = {.height = Banded12Height(19, 19, 20, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page7Runs,
+                               .flowFonts = LaterFonts15,
+                               .flowShift = LaterShift15(10, 10, 0, 5)};
 MORLIN_PAGE("15.15", Page7);
 
 // Pages 3 to 7 first whiten the right text area down to design y bottom,

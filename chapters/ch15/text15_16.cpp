@@ -10,8 +10,12 @@ const RunLine Page1Runs[] = {
     {37, 50, BlackText, {{RunFont::Body, "Дана перспектива стены и её ортогональная проекция"}}},
     {15, 70, BlackText, {{RunFont::Body, " - фасад. Требуется построить перспективу двери и окон."}}},
 };
-const PageDescription Page1 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page1Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(0, 5, 0, 5)};
+const PageDescription Page1 = {.height = Banded12Height(19, 19, 20, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page1Runs,
+                               .flowFonts = LaterFonts15,
+                               .flowShift = LaterShift15(0, 5, 0, 5)};
 MORLIN_PAGE("15.16", Page1);
 
 // clang-format off
@@ -25,8 +29,12 @@ const RunLine Page2Runs[] = {
                           {RunFont::Body, " и, соответственно, разбиение"}, {RunFont::Face1, " AE."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page2Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(0, 5, 0, 5)};
+const PageDescription Page2 = {.height = Banded12Height(19, 19, 20, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page2Runs,
+                               .flowFonts = LaterFonts15,
+                               .flowShift = LaterShift15(0, 5, 0, 5)};
 MORLIN_PAGE("15.16", Page2);
 
 // clang-format off
@@ -39,8 +47,12 @@ const RunLine Page3Runs[] = {
                           {RunFont::Body, " определит разбиение"}, {RunFont::Face1, " CE."}}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page3Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(5, 5, 0, 5)};
+const PageDescription Page3 = {.height = Banded12Height(19, 19, 20, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page3Runs,
+                               .flowFonts = LaterFonts15,
+                               .flowShift = LaterShift15(5, 5, 0, 5)};
 MORLIN_PAGE("15.16", Page3);
 
 }  // namespace

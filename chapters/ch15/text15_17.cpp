@@ -20,8 +20,12 @@ const RunLine Page1Runs[] = {
     {16, 50, BlackText, {{RunFont::Body, "носительно прямоугольника и точка зрения известны."}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page1Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(0, 5, 0, -5)};
+const PageDescription Page1 = {.height = Banded12Height(19, 19, 20, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page1Runs,
+                               .flowFonts = LaterFonts15,
+                               .flowShift = LaterShift15(0, 5, 0, -5)};
 MORLIN_PAGE("15.17", Page1);
 
 // clang-format off
@@ -38,8 +42,12 @@ const RunLine Page2Runs[] = {
     {15, 160, BlackText, {{RunFont::Body, "плоскость."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page2Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(0, 5, 0, -5)};
+const PageDescription Page2 = {.height = Banded12Height(19, 19, 20, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page2Runs,
+                               .flowFonts = LaterFonts15,
+                               .flowShift = LaterShift15(0, 5, 0, -5)};
 MORLIN_PAGE("15.17", Page2);
 
 // clang-format off
@@ -50,8 +58,12 @@ const RunLine Page3Runs[] = {
     {445, 50, BlackText, {{RunFont::Body, "наклонной плоскости"}, {RunFont::Face1, " ABCD."}}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page3Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(0, 5, 0, -5)};
+const PageDescription Page3 = {.height = Banded12Height(19, 19, 20, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page3Runs,
+                               .flowFonts = LaterFonts15,
+                               .flowShift = LaterShift15(0, 5, 0, -5)};
 MORLIN_PAGE("15.17", Page3);
 
 // clang-format off
@@ -65,8 +77,12 @@ const RunLine Page4Runs[] = {
     {16, 110, BlackText, {{RunFont::Body, "ности квадрата, (см. 15.13, 15,15)."}}},
 };
 // clang-format on
-const PageDescription Page4 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page4Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(0, 5, 0, -5)};
+const PageDescription Page4 = {.height = Banded12Height(19, 19, 20, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page4Runs,
+                               .flowFonts = LaterFonts15,
+                               .flowShift = LaterShift15(0, 5, 0, -5)};
 MORLIN_PAGE("15.17", Page4);
 
 }  // namespace

@@ -9,8 +9,12 @@ const RunLine Page1Runs[] = {
     {35, 10, BlackText, {{RunFont::Body, "Есди плоскость вертикальна, то перспектива пересечения"}}},
     {16, 30, BlackText, {{RunFont::Body, "прямой с плоскостью определяется по вторичной проекции."}}},
 };
-const PageDescription Page1 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page1Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(0, 5, 0, 5)};
+const PageDescription Page1 = {.height = Banded12Height(19, 19, 20, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page1Runs,
+                               .flowFonts = LaterFonts15,
+                               .flowShift = LaterShift15(0, 5, 0, 5)};
 MORLIN_PAGE("15.18", Page1);
 
 const RunLine Page2Runs[] = {
@@ -20,8 +24,12 @@ const RunLine Page2Runs[] = {
     {15, 70, BlackText, {{RunFont::Body, "мой точки встречи прямой с наклонной плоскостью и вторич-"}}},
     {15, 90, BlackText, {{RunFont::Body, "ную проекцию точки встречи."}}},
 };
-const PageDescription Page2 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page2Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(0, 5, 0, 5)};
+const PageDescription Page2 = {.height = Banded12Height(19, 19, 20, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page2Runs,
+                               .flowFonts = LaterFonts15,
+                               .flowShift = LaterShift15(0, 5, 0, 5)};
 MORLIN_PAGE("15.18", Page2);
 
 // clang-format off
@@ -42,8 +50,12 @@ const RunLine Page3Runs[] = {
     {15, 170, BlackText, {{RunFont::Body, "горизонта."}}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page3Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(0, 5, 0, 5)};
+const PageDescription Page3 = {.height = Banded12Height(19, 19, 20, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page3Runs,
+                               .flowFonts = LaterFonts15,
+                               .flowShift = LaterShift15(0, 5, 0, 5)};
 MORLIN_PAGE("15.18", Page3);
 
 }  // namespace

@@ -16,8 +16,12 @@ const RunLine Page1Runs[] = {
     {315, 150, BlackText, {{RunFont::Body, " Видимость рёбер определяем по близости к линии горизонта."}}},
     {315, 170, BlackText, {{RunFont::Body, "Для наглядности в перспективе использован масштаб  1.5 : 1."}}},
 };
-const PageDescription Page1 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page1Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(20, 15, 0, -10)};
+const PageDescription Page1 = {.height = Banded12Height(19, 19, 20, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page1Runs,
+                               .flowFonts = LaterFonts15,
+                               .flowShift = LaterShift15(20, 15, 0, -10)};
 MORLIN_PAGE("15.19", Page1);
 
 }  // namespace

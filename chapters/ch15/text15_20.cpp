@@ -31,8 +31,12 @@ const RunLine Page2Runs[] = {
     {360, 130, BlackText, {{RunFont::Body, "дальности  "}, {RunFont::Italic, "( SP = PL = PF )."}}},
 };
 // clang-format on
-const PageDescription Page2 = {
-    .height = PageBody15_20, .colour = BlackText, .lines = Page2Lines, .shift = Shift, .flow = Page2Runs, .flowShifted = true};
+const PageDescription Page2 = {.height = PageBody15_20,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .shift = Shift,
+                               .flow = Page2Runs,
+                               .flowShifted = true};
 MORLIN_PAGE("15.20", Page2);
 
 const TextLine Page3Lines[] = {

@@ -14,7 +14,9 @@ const TextLine Page1Lines[] = {
     {372, 10, "Построим перспективу  двухмаршевой лестницы,  схема"},
     {355, 30, "которой показана на рисунке."},
 };
-const PageDescription Page1 = {.height = PageBody15_20, .colour = BlackText, .lines = Page1Lines,
+const PageDescription Page1 = {.height = PageBody15_20,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
                                .shift = Shift12(10, -15, 0, 5)};
 MORLIN_PAGE("15.21", Page1);
 
@@ -36,8 +38,12 @@ const RunLine Page2Runs[] = {
     {355, 170, BlackText, {{RunFont::Body, "точки 1, 5, 6, 7 построим ломаную  "}, {RunFont::Italic, "AC."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = PageBody15_20, .colour = BlackText, .lines = {},
-                               .shift = Shift12(0, -5, 0, 5), .flow = Page2Runs, .flowShifted = true};
+const PageDescription Page2 = {.height = PageBody15_20,
+                               .colour = BlackText,
+                               .lines = {},
+                               .shift = Shift12(0, -5, 0, 5),
+                               .flow = Page2Runs,
+                               .flowShifted = true};
 MORLIN_PAGE("15.21", Page2);
 
 // clang-format off
@@ -49,8 +55,12 @@ const RunLine Page3Runs[] = {
     {350, 50, BlackText, {{RunFont::Body, "второго марша лестницы)."}}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = PageBody15_20, .colour = BlackText, .lines = {},
-                               .shift = Shift12(0, -15, 0, 5), .flow = Page3Runs, .flowShifted = true};
+const PageDescription Page3 = {.height = PageBody15_20,
+                               .colour = BlackText,
+                               .lines = {},
+                               .shift = Shift12(0, -15, 0, 5),
+                               .flow = Page3Runs,
+                               .flowShifted = true};
 MORLIN_PAGE("15.21", Page3);
 
 // clang-format off
@@ -60,8 +70,12 @@ const RunLine Page4Runs[] = {
     {350, 90, BlackText, {{RunFont::Body, "вторую ломаную, ограничивающую первый марш лестницы."}}},
 };
 // clang-format on
-const PageDescription Page4 = {.height = PageBody15_20, .colour = BlackText, .lines = {},
-                               .shift = Shift12(0, -10, 0, 5), .flow = Page4Runs, .flowShifted = true};
+const PageDescription Page4 = {.height = PageBody15_20,
+                               .colour = BlackText,
+                               .lines = {},
+                               .shift = Shift12(0, -10, 0, 5),
+                               .flow = Page4Runs,
+                               .flowShifted = true};
 MORLIN_PAGE("15.21", Page4);
 
 // clang-format off
@@ -78,8 +92,12 @@ const RunLine Page5Runs[] = {
     {350, 210, BlackText, {{RunFont::Body, "построим ломаную 8 -  "}, {RunFont::Italic, "H."}}},
 };
 // clang-format on
-const PageDescription Page5 = {.height = PageBody15_20, .colour = BlackText, .lines = {},
-                               .shift = Shift12(0, -10, 0, 5), .flow = Page5Runs, .flowShifted = true};
+const PageDescription Page5 = {.height = PageBody15_20,
+                               .colour = BlackText,
+                               .lines = {},
+                               .shift = Shift12(0, -10, 0, 5),
+                               .flow = Page5Runs,
+                               .flowShifted = true};
 MORLIN_PAGE("15.21", Page5);
 
 // clang-format off
@@ -93,8 +111,12 @@ const RunLine Page6Runs[] = {
     {350, 110, BlackText, {{RunFont::Body, "марша лестницы."}}},
 };
 // clang-format on
-const PageDescription Page6 = {.height = PageBody15_20, .colour = BlackText, .lines = {},
-                               .shift = Shift12(0, -10, 0, 5), .flow = Page6Runs, .flowShifted = true};
+const PageDescription Page6 = {.height = PageBody15_20,
+                               .colour = BlackText,
+                               .lines = {},
+                               .shift = Shift12(0, -10, 0, 5),
+                               .flow = Page6Runs,
+                               .flowShifted = true};
 MORLIN_PAGE("15.21", Page6);
 
 }  // namespace

@@ -15,8 +15,13 @@ constexpr RunFonts Signs = {.sign = 20, .signRaise = 1, .index = 13, .indexDrop 
 
 
 constexpr PageDescription Flow(const ShiftRule& shift, PageItems<RunLine> runs) {
-    return {.height = PageBody15, .colour = BlackText, .lines = {}, .shift = shift, .flow = runs,
-            .flowFonts = Signs, .flowShifted = true};
+    return {.height = PageBody15,
+            .colour = BlackText,
+            .lines = {},
+            .shift = shift,
+            .flow = runs,
+            .flowFonts = Signs,
+            .flowShifted = true};
 }
 
 // clang-format off

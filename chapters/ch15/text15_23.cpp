@@ -24,8 +24,13 @@ const RunLine Page1Runs[] = {
     {16, 110, BlackText, {{RunFont::Italic, "A, B"}, {RunFont::Body, "  (здесь, как и в 15.5, штрихи опущены)."}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = PageBody15, .colour = BlackText, .lines = {}, .shift = Shift,
-                               .flow = Page1Runs, .flowFonts = Subscripts, .flowShifted = true};
+const PageDescription Page1 = {.height = PageBody15,
+                               .colour = BlackText,
+                               .lines = {},
+                               .shift = Shift,
+                               .flow = Page1Runs,
+                               .flowFonts = Subscripts,
+                               .flowShifted = true};
 MORLIN_PAGE("15.23", Page1);
 
 // clang-format off
@@ -41,8 +46,13 @@ const RunLine Page2Runs[] = {
     {411, 130, BlackText, {{RunFont::Body, "ванием конуса, что и решает задачу."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = PageBody15, .colour = BlackText, .lines = {}, .shift = Shift,
-                               .flow = Page2Runs, .flowFonts = Subscripts, .flowShifted = true};
+const PageDescription Page2 = {.height = PageBody15,
+                               .colour = BlackText,
+                               .lines = {},
+                               .shift = Shift,
+                               .flow = Page2Runs,
+                               .flowFonts = Subscripts,
+                               .flowShifted = true};
 MORLIN_PAGE("15.23", Page2);
 
 }  // namespace

@@ -14,8 +14,13 @@ constexpr HeightRule Body4 = SteppedHeight(19, 19, 19, 20, 19);
 constexpr RunFonts Signs = {.sign = 20, .signRaise = 1};
 
 constexpr PageDescription Flow(const HeightRule& height, const ShiftRule& shift, PageItems<RunLine> runs) {
-    return {.height = height, .colour = BlackText, .lines = {}, .shift = shift, .flow = runs,
-            .flowFonts = Signs, .flowShifted = true};
+    return {.height = height,
+            .colour = BlackText,
+            .lines = {},
+            .shift = shift,
+            .flow = runs,
+            .flowFonts = Signs,
+            .flowShifted = true};
 }
 
 // Pages 1 to 3 move their lines by 5 times ScaleX above ScaleY 1.65.

@@ -42,8 +42,12 @@ const RunLine Page1Runs[] = {
     {15, 170, BlackText, {{RunFont::Body, "картины  "}, {RunFont::Italic, "k."}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = PageBody15, .colour = BlackText, .lines = Page1Lines,
-                               .shift = Shift12(5, 5, 0, 5), .flow = Page1Runs, .flowShifted = true};
+const PageDescription Page1 = {.height = PageBody15,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .shift = Shift12(5, 5, 0, 5),
+                               .flow = Page1Runs,
+                               .flowShifted = true};
 MORLIN_PAGE("15.25", Page1);
 
 // Page 2, the angle of view and perspective (а); the degree ring follows
@@ -61,8 +65,12 @@ const RunLine Page2Runs[] = {
     {32, 155, BlackText, {{RunFont::Body, "ление об объекте."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = PageBody15, .colour = BlackText, .lines = {},
-                               .shift = Shift12(30, 5, 0, 5), .flow = Page2Runs, .flowShifted = true};
+const PageDescription Page2 = {.height = PageBody15,
+                               .colour = BlackText,
+                               .lines = {},
+                               .shift = Shift12(30, 5, 0, 5),
+                               .flow = Page2Runs,
+                               .flowShifted = true};
 MORLIN_PAGE("15.25", Page2);
 
 const TextLine Page3Lines[] = {
@@ -72,7 +80,9 @@ const TextLine Page3Lines[] = {
     {33, 240, "лепипеда.  Такую перспективу называют"},
     {33, 260, "острой."},
 };
-const PageDescription Page3 = {.height = PageBody15, .colour = BlackText, .lines = Page3Lines,
+const PageDescription Page3 = {.height = PageBody15,
+                               .colour = BlackText,
+                               .lines = Page3Lines,
                                .shift = Shift12(25, 0, 0, 5)};
 MORLIN_PAGE("15.25", Page3);
 
@@ -81,7 +91,9 @@ const TextLine Page4Lines[] = {
     {18, 305, "спектива становится менее выразительной и всё"},
     {18, 325, "больше напоминает аксонометрию."},
 };
-const PageDescription Page4 = {.height = PageBody15, .colour = BlackText, .lines = Page4Lines,
+const PageDescription Page4 = {.height = PageBody15,
+                               .colour = BlackText,
+                               .lines = Page4Lines,
                                .shift = Shift12(25, 0, 0, 5)};
 MORLIN_PAGE("15.25", Page4);
 
@@ -90,7 +102,9 @@ const TextLine Page5Lines[] = {
     {17, 30, "биссектрисе угла зрения (а),  иначе перспектива может"},
     {17, 50, "оказаться сильно искажённой (б)."},
 };
-const PageDescription Page5 = {.height = PageBody15, .colour = BlackText, .lines = Page5Lines,
+const PageDescription Page5 = {.height = PageBody15,
+                               .colour = BlackText,
+                               .lines = Page5Lines,
                                .shift = Shift12(5, 0, 0, 5)};
 MORLIN_PAGE("15.25", Page5);
 
@@ -101,7 +115,9 @@ const TextLine Page6Lines[] = {
     {16, 70, "горизонтом. Его определяют по эмпири-"},
     {16, 90, "ческим формулам."},
 };
-const PageDescription Page6 = {.height = PageBody15, .colour = BlackText, .lines = Page6Lines,
+const PageDescription Page6 = {.height = PageBody15,
+                               .colour = BlackText,
+                               .lines = Page6Lines,
                                .shift = Shift12(5, 0, 0, 5)};
 MORLIN_PAGE("15.25", Page6);
 
@@ -117,7 +133,9 @@ const TextLine Page7Lines[] = {
     {329, 170, "плоскостью проекций, ширина перспективы -"},
     {330, 190, "отрезок 7 - 8."},
 };
-const PageDescription Page7 = {.height = PageBody15, .colour = BlackText, .lines = Page7Lines,
+const PageDescription Page7 = {.height = PageBody15,
+                               .colour = BlackText,
+                               .lines = Page7Lines,
                                .shift = Shift12(5, 0, 0, 5)};
 MORLIN_PAGE("15.25", Page7);
 
@@ -125,7 +143,9 @@ const TextLine Page8Lines[] = {
     {365, 10, "Построим перспективу,  полагая,  что объект расположен"},
     {350, 30, "между плоскостью проекций и точкой зрения."},
 };
-const PageDescription Page8 = {.height = PageBody15, .colour = BlackText, .lines = Page8Lines,
+const PageDescription Page8 = {.height = PageBody15,
+                               .colour = BlackText,
+                               .lines = Page8Lines,
                                .shift = Shift12(20, 0, 0, 5)};
 MORLIN_PAGE("15.25", Page8);
 
@@ -136,7 +156,9 @@ const TextLine Page9Lines[] = {
     {343, 120, "полученные при построении, следует увеличить в нужное"},
     {343, 140, "число раз."},
 };
-const PageDescription Page9 = {.height = PageBody15, .colour = BlackText, .lines = Page9Lines,
+const PageDescription Page9 = {.height = PageBody15,
+                               .colour = BlackText,
+                               .lines = Page9Lines,
                                .shift = Shift12(20, 0, 0, 5)};
 MORLIN_PAGE("15.25", Page9);
 
@@ -146,7 +168,9 @@ const TextLine Page10Lines[] = {
     {15, 50, "точка картины.  В некоторых случаях можно построить смешанную, фронтально-угловую"},
     {15, 70, "перспективу."},
 };
-const PageDescription Page10 = {.height = PageBody15, .colour = BlackText, .lines = Page10Lines,
+const PageDescription Page10 = {.height = PageBody15,
+                                .colour = BlackText,
+                                .lines = Page10Lines,
                                 .shift = Shift12(20, 0, 0, 5)};
 MORLIN_PAGE("15.25", Page10);
 

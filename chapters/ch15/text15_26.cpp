@@ -25,8 +25,12 @@ const RunLine Page1Runs[] = {
                          {RunFont::Body, ", построим перспективу сет-"}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = PageBody15, .colour = BlackText, .lines = Page1Lines,
-                               .shift = Shift12(20, 10, 0, 5), .flow = Page1Runs, .flowShifted = true};
+const PageDescription Page1 = {.height = PageBody15,
+                               .colour = BlackText,
+                               .lines = Page1Lines,
+                               .shift = Shift12(20, 10, 0, 5),
+                               .flow = Page1Runs,
+                               .flowShifted = true};
 MORLIN_PAGE("15.26", Page1);
 
 const TextLine Page2Lines[] = {
@@ -34,7 +38,9 @@ const TextLine Page2Lines[] = {
     {316, 30, "зонта можно взять такую же точку на линии схода верти-"},
     {316, 50, "кальной плоскости."},
 };
-const PageDescription Page2 = {.height = PageBody15, .colour = BlackText, .lines = Page2Lines,
+const PageDescription Page2 = {.height = PageBody15,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
                                .shift = Shift12(20, 20, 0, 5)};
 MORLIN_PAGE("15.26", Page2);
 
@@ -44,7 +50,9 @@ const TextLine Page3Lines[] = {
     {329, 110, "Горизонтальная сетка – перспективная шкала ширин"},
     {315, 130, "и глубин,  вертикальная – шкала высот и глубин."},
 };
-const PageDescription Page3 = {.height = PageBody15, .colour = BlackText, .lines = Page3Lines,
+const PageDescription Page3 = {.height = PageBody15,
+                               .colour = BlackText,
+                               .lines = Page3Lines,
                                .shift = Shift12(20, 20, 0, -20)};
 MORLIN_PAGE("15.26", Page3);
 
@@ -66,15 +74,21 @@ const RunLine Page4Runs[] = {
                            {RunFont::Body, "  сокращаются"}}},
 };
 // clang-format on
-const PageDescription Page4 = {.height = PageBody15, .colour = BlackText, .lines = Page4Lines,
-                               .shift = Shift12(10, 0, 0, 5), .flow = Page4Runs, .flowShifted = true};
+const PageDescription Page4 = {.height = PageBody15,
+                               .colour = BlackText,
+                               .lines = Page4Lines,
+                               .shift = Shift12(10, 0, 0, 5),
+                               .flow = Page4Runs,
+                               .flowShifted = true};
 MORLIN_PAGE("15.26", Page4);
 
 const TextLine Page5Lines[] = {
     {325, 10, "Совместное применение горизонтальной и вертикальной сеток"},
     {310, 30, "позволяет строить перспективу объёмных предметов."},
 };
-const PageDescription Page5 = {.height = PageBody15, .colour = BlackText, .lines = Page5Lines,
+const PageDescription Page5 = {.height = PageBody15,
+                               .colour = BlackText,
+                               .lines = Page5Lines,
                                .shift = Shift12(20, 20, 0, 5)};
 MORLIN_PAGE("15.26", Page5);
 

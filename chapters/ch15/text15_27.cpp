@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr Pen RulePen = ThinPen(4);   // ThinPen 4
+constexpr Pen RulePen = ThinPen(4);  // ThinPen 4
 
 // The vertical rule right of the left column, from y 0 to bottom (design),
 // at design x moved by the page's shift and a correction (device pixels);
@@ -41,8 +41,12 @@ const RunLine Page1Runs[] = {
     {15, 90, BlackText, {{RunFont::Body, "предметной плоскости и вторичная проекция.  Точку"}}},
     {15, 110, BlackText, {{RunFont::Body, "зрения могут задавать данные на чертеже."}}},
 };
-const PageDescription Page1 = {.height = Banded12Height(19, 19, 19, 18), .colour = BlackText, .lines = {},
-                              .flow = Page1Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(5, 0, -8, -8)};
+const PageDescription Page1 = {.height = Banded12Height(19, 19, 19, 18),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page1Runs,
+                               .flowFonts = LaterFonts15,
+                               .flowShift = LaterShift15(5, 0, -8, -8)};
 MORLIN_PAGE("15.27", Page1);
 
 // The claim, printed in the right column at step 0 and in the left column
@@ -63,8 +67,12 @@ const RunLine Page2Runs[] = {
     {445, 70, BlackText, {{RunFont::Body, Claim[4]}}},
     {445, 90, BlackText, {{RunFont::Body, Claim[5]}}},
 };
-const PageDescription Page2 = {.height = Banded12Height(19, 19, 19, 18), .colour = BlackText, .lines = {},
-                              .flow = Page2Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(5, 0, -5, -5)};
+const PageDescription Page2 = {.height = Banded12Height(19, 19, 19, 18),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page2Runs,
+                               .flowFonts = LaterFonts15,
+                               .flowShift = LaterShift15(5, 0, -5, -5)};
 MORLIN_PAGE("15.27", Page2);
 
 const RunLine Page3Runs[] = {
@@ -74,8 +82,12 @@ const RunLine Page3Runs[] = {
     {20, 70, BlackText, {{RunFont::Body, Claim[4]}}},
     {20, 90, BlackText, {{RunFont::Body, Claim[5]}}},
 };
-const PageDescription Page3 = {.height = Banded12Height(19, 19, 19, 18), .colour = BlackText, .lines = {},
-                              .flow = Page3Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(-5, 0, -12, -12)};
+const PageDescription Page3 = {.height = Banded12Height(19, 19, 19, 18),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page3Runs,
+                               .flowFonts = LaterFonts15,
+                               .flowShift = LaterShift15(-5, 0, -12, -12)};
 MORLIN_PAGE("15.27", Page3);
 
 // ------------------------------------------------ the steps of the proof
@@ -112,8 +124,12 @@ const RunLine Page4Runs[] = {
     {363, 130, BlackText, {{RunFont::Body, SideBC[0]}, {RunFont::Face1, SideBC[1]}, {RunFont::Body, SideBC[2]}}},
 };
 // clang-format on
-const PageDescription Page4 = {.height = Banded12Height(Right, 19, 19, 19), .colour = BlackText, .lines = {},
-                              .flow = Page4Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(18, 20, 15, 10)};
+const PageDescription Page4 = {.height = Banded12Height(Right, 19, 19, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page4Runs,
+                               .flowFonts = LaterFonts15,
+                               .flowShift = LaterShift15(18, 20, 15, 10)};
 MORLIN_PAGE("15.27", Page4);
 
 // clang-format off
@@ -129,8 +145,12 @@ const RunLine Page5Runs[] = {
     {363, 110, BlackText, {{RunFont::Body, Ratio[11]}, {RunFont::Face1, Ratio[12]}, {RunFont::Body, Ratio[13]}}},
 };
 // clang-format on
-const PageDescription Page5 = {.height = Banded12Height(Right, 19, 19, 19), .colour = BlackText, .lines = {},
-                              .flow = Page5Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(18, 20, 15, 10)};
+const PageDescription Page5 = {.height = Banded12Height(Right, 19, 19, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page5Runs,
+                               .flowFonts = LaterFonts15,
+                               .flowShift = LaterShift15(18, 20, 15, 10)};
 MORLIN_PAGE("15.27", Page5);
 
 // clang-format off
@@ -145,8 +165,12 @@ const RunLine Page6Runs[] = {
     {363, 110, BlackText, {{RunFont::Body, OnE1[3]}, {RunFont::Face1, OnE1[4]}}},
 };
 // clang-format on
-const PageDescription Page6 = {.height = Banded12Height(Right, 19, 19, 19), .colour = BlackText, .lines = {},
-                              .flow = Page6Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(18, 20, 15, 10)};
+const PageDescription Page6 = {.height = Banded12Height(Right, 19, 19, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page6Runs,
+                               .flowFonts = LaterFonts15,
+                               .flowShift = LaterShift15(18, 20, 15, 10)};
 MORLIN_PAGE("15.27", Page6);
 
 // clang-format off
@@ -165,8 +189,12 @@ const RunLine Page7Runs[] = {
                            {RunFont::Index, ToS1[5], LineColour, 9}, {RunFont::Body, ToS1[6]}}},
 };
 // clang-format on
-const PageDescription Page7 = {.height = Banded12Height(Right, 19, 19, 19), .colour = BlackText, .lines = {},
-                              .flow = Page7Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(18, 20, 15, 12)};
+const PageDescription Page7 = {.height = Banded12Height(Right, 19, 19, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page7Runs,
+                               .flowFonts = LaterFonts15,
+                               .flowShift = LaterShift15(18, 20, 15, 12)};
 MORLIN_PAGE("15.27", Page7);
 
 // The angle sign, in the Symbol face, goes on its line after the words
@@ -187,8 +215,12 @@ const RunLine Page8Runs[] = {
     {363, 130, BlackText, {{RunFont::Body, "которую проходит основание картины"}, {RunFont::Face1, " k."}}},
 };
 // clang-format on
-const PageDescription Page8 = {.height = Banded12Height(Right, 19, 19, 19), .colour = BlackText, .lines = {},
-                              .flow = Page8Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(18, 20, 15, 10)};
+const PageDescription Page8 = {.height = Banded12Height(Right, 19, 19, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page8Runs,
+                               .flowFonts = LaterFonts15,
+                               .flowShift = LaterShift15(18, 20, 15, 10)};
 MORLIN_PAGE("15.27", Page8);
 
 // clang-format off
@@ -205,8 +237,12 @@ const RunLine Page9Runs[] = {
     {363, 110, BlackText, {{RunFont::Body, "проходит основание картины в перспективе."}}},
 };
 // clang-format on
-const PageDescription Page9 = {.height = Banded12Height(Right, 19, 19, 19), .colour = BlackText, .lines = {},
-                              .flow = Page9Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(18, 20, 15, 8)};
+const PageDescription Page9 = {.height = Banded12Height(Right, 19, 19, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page9Runs,
+                               .flowFonts = LaterFonts15,
+                               .flowShift = LaterShift15(18, 20, 15, 8)};
 MORLIN_PAGE("15.27", Page9);
 
 const RunLine Page10Runs[] = {
@@ -218,8 +254,12 @@ const RunLine Page10Runs[] = {
     {363, 110, BlackText, {{RunFont::Body, "рёхугольника можно принять произвольный"}}},
     {363, 130, BlackText, {{RunFont::Body, "прямоугольник или квадрат."}}},
 };
-const PageDescription Page10 = {.height = Banded12Height(Right, 19, 19, 19), .colour = BlackText, .lines = {},
-                              .flow = Page10Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(18, 20, 15, 10)};
+const PageDescription Page10 = {.height = Banded12Height(Right, 19, 19, 19),
+                                .colour = BlackText,
+                                .lines = {},
+                                .flow = Page10Runs,
+                                .flowFonts = LaterFonts15,
+                                .flowShift = LaterShift15(18, 20, 15, 10)};
 MORLIN_PAGE("15.27", Page10);
 
 // ------------------------------------------------------ the second task
@@ -229,8 +269,12 @@ const RunLine TaskPage15Runs[] = {
     {425, 50, BlackText, {{RunFont::Body, "картины, главную точку, точки дальности),"}}},
     {425, 70, BlackText, {{RunFont::Body, "если его оригинал - заданный квадрат."}}},
 };
-const PageDescription TaskPage15 = {.height = Banded12Height(Right, 19, 19, 19), .colour = BlackText, .lines = {},
-                              .flow = TaskPage15Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(18, 20, 15, 10)};
+const PageDescription TaskPage15 = {.height = Banded12Height(Right, 19, 19, 19),
+                                    .colour = BlackText,
+                                    .lines = {},
+                                    .flow = TaskPage15Runs,
+                                    .flowFonts = LaterFonts15,
+                                    .flowShift = LaterShift15(18, 20, 15, 10)};
 MORLIN_PAGE("15.27", TaskPage15);
 
 // --------------------------------------------------------------- the cone
@@ -245,8 +289,12 @@ const RunLine Page11Runs[] = {
     {15, 90, BlackText, {{RunFont::Body, "конуса с этим основанием и высотой"}, {RunFont::Face1, " H."}}},
 };
 // clang-format on
-const PageDescription Page11 = {.height = Banded12Height(19, 19, 19, 19), .colour = BlackText, .lines = {},
-                              .flow = Page11Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(5, 0, -2, -5)};
+const PageDescription Page11 = {.height = Banded12Height(19, 19, 19, 19),
+                                .colour = BlackText,
+                                .lines = {},
+                                .flow = Page11Runs,
+                                .flowFonts = LaterFonts15,
+                                .flowShift = LaterShift15(5, 0, -2, -5)};
 MORLIN_PAGE("15.27", Page11);
 
 // clang-format off
@@ -262,8 +310,12 @@ const RunLine Page12Runs[] = {
     {375, 130, BlackText, {{RunFont::Body, "и перспективу центра окружности."}}},
 };
 // clang-format on
-const PageDescription Page12 = {.height = Banded12Height(19, 19, 19, 19), .colour = BlackText, .lines = {},
-                              .flow = Page12Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(5, 0, 0, 0)};
+const PageDescription Page12 = {.height = Banded12Height(19, 19, 19, 19),
+                                .colour = BlackText,
+                                .lines = {},
+                                .flow = Page12Runs,
+                                .flowFonts = LaterFonts15,
+                                .flowShift = LaterShift15(5, 0, 0, 0)};
 MORLIN_PAGE("15.27", Page12);
 
 // clang-format off
@@ -286,8 +338,12 @@ const RunLine Page13Runs[] = {
     {375, 130, BlackText, {{RunFont::Body, "данного диаметра; её перспектива - эллипс."}}},
 };
 // clang-format on
-const PageDescription Page13 = {.height = Banded12Height(19, 19, 19, 19), .colour = BlackText, .lines = {},
-                              .flow = Page13Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(5, 0, 0, -5)};
+const PageDescription Page13 = {.height = Banded12Height(19, 19, 19, 19),
+                                .colour = BlackText,
+                                .lines = {},
+                                .flow = Page13Runs,
+                                .flowFonts = LaterFonts15,
+                                .flowShift = LaterShift15(5, 0, 0, -5)};
 MORLIN_PAGE("15.27", Page13);
 
 // clang-format off
@@ -302,8 +358,12 @@ const RunLine Page14Runs[] = {
     {375, 110, BlackText, {{RunFont::Body, "на картинную плоскость (15.11)."}}},
 };
 // clang-format on
-const PageDescription Page14 = {.height = Banded12Height(19, 19, 19, 19), .colour = BlackText, .lines = {},
-                              .flow = Page14Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(5, 0, 0, -5)};
+const PageDescription Page14 = {.height = Banded12Height(19, 19, 19, 19),
+                                .colour = BlackText,
+                                .lines = {},
+                                .flow = Page14Runs,
+                                .flowFonts = LaterFonts15,
+                                .flowShift = LaterShift15(5, 0, 0, -5)};
 MORLIN_PAGE("15.27", Page14);
 
 }  // namespace

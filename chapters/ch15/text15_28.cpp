@@ -16,8 +16,12 @@ const RunLine Page1Runs[] = {
     {15, 490, BlackText, {{RunFont::Body, "достроить перспективу: построить основание картины,"}}},
     {15, 510, BlackText, {{RunFont::Body, "найти главную точку и точки  дальности."}}},
 };
-const PageDescription Page1 = {.height = Banded12Height(19, 19, 19, 18), .colour = BlackText, .lines = {},
-                              .flow = Page1Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(5, 0, -8, -8)};
+const PageDescription Page1 = {.height = Banded12Height(19, 19, 19, 18),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page1Runs,
+                               .flowFonts = LaterFonts15,
+                               .flowShift = LaterShift15(5, 0, -8, -8)};
 MORLIN_PAGE("15.28", Page1);
 
 // clang-format off
@@ -27,8 +31,12 @@ const RunLine Page2Runs[] = {
                           {RunFont::Body, " ( см. 15.7 )."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Banded12Height(19, 19, 19, 18), .colour = BlackText, .lines = {},
-                              .flow = Page2Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(5, 0, -8, -8)};
+const PageDescription Page2 = {.height = Banded12Height(19, 19, 19, 18),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page2Runs,
+                               .flowFonts = LaterFonts15,
+                               .flowShift = LaterShift15(5, 0, -8, -8)};
 MORLIN_PAGE("15.28", Page2);
 
 // clang-format off
@@ -39,8 +47,12 @@ const RunLine Page3Runs[] = {
     {15, 50, BlackText, {{RunFont::Body, "( см. 15.7,  15.11 )."}}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Banded12Height(19, 19, 19, 18), .colour = BlackText, .lines = {},
-                              .flow = Page3Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(5, 0, -8, -8)};
+const PageDescription Page3 = {.height = Banded12Height(19, 19, 19, 18),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page3Runs,
+                               .flowFonts = LaterFonts15,
+                               .flowShift = LaterShift15(5, 0, -8, -8)};
 MORLIN_PAGE("15.28", Page3);
 
 }  // namespace

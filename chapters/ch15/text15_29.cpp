@@ -23,8 +23,12 @@ const RunLine Page1Runs[] = {
     {15, 70, BlackText, {{RunFont::Body, "ортогональные  проекции  которого  заданы."}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Banded12Height(19, 19, 19, 18), .colour = BlackText, .lines = {},
-                              .flow = Page1Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(5, 0, -8, -8)};
+const PageDescription Page1 = {.height = Banded12Height(19, 19, 19, 18),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page1Runs,
+                               .flowFonts = LaterFonts15,
+                               .flowShift = LaterShift15(5, 0, -8, -8)};
 MORLIN_PAGE("15.29", Page1);
 
 const RunLine Page2Runs[] = {
@@ -32,8 +36,12 @@ const RunLine Page2Runs[] = {
     {400, 30, BlackText, {{RunFont::Body, "по  его  ортогональным  проекциям  (см. 15.17),"}}},
     {400, 50, BlackText, {{RunFont::Body, "используя главные направления и опорные точки."}}},
 };
-const PageDescription Page2 = {.height = Banded12Height(19, 19, 19, 18), .colour = BlackText, .lines = {},
-                              .flow = Page2Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(5, 0, -8, -5)};
+const PageDescription Page2 = {.height = Banded12Height(19, 19, 19, 18),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page2Runs,
+                               .flowFonts = LaterFonts15,
+                               .flowShift = LaterShift15(5, 0, -8, -5)};
 MORLIN_PAGE("15.29", Page2);
 
 // The lines keep two blanks between words, and before the letters set
@@ -61,8 +69,12 @@ const RunLine Page3Runs[] = {
     {400, 110, BlackText, {{RunFont::Body, "опорную точку  7.  Дальнейшее ясно из потроения."}}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Banded12Height(19, 19, 19, 18), .colour = BlackText, .lines = {},
-                              .flow = Page3Runs, .flowFonts = Page3Fonts(), .flowShift = LaterShift15(5, 0, -8, 0)};
+const PageDescription Page3 = {.height = Banded12Height(19, 19, 19, 18),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page3Runs,
+                               .flowFonts = Page3Fonts(),
+                               .flowShift = LaterShift15(5, 0, -8, 0)};
 MORLIN_PAGE("15.29", Page3);
 
 }  // namespace

@@ -25,8 +25,12 @@ const RunLine Page1Runs[] = {
     {435, 30, BlackText, {{RunFont::Body, "пектива и вторичная проекция которого заданы."}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Banded12Height(19, 19, 19, 18), .colour = BlackText, .lines = {},
-                              .flow = Page1Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(5, 0, -8, -8)};
+const PageDescription Page1 = {.height = Banded12Height(19, 19, 19, 18),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page1Runs,
+                               .flowFonts = LaterFonts15,
+                               .flowShift = LaterShift15(5, 0, -8, -8)};
 MORLIN_PAGE("15.30", Page1);
 
 const RunLine Page2Runs[] = {
@@ -37,8 +41,12 @@ const RunLine Page2Runs[] = {
     {500, 150, BlackText, {{RunFont::Body, "эту плоскость с картиной, используя"}}},
     {500, 170, BlackText, {{RunFont::Body, "точку измерения (см. п.15.7,  п.15.8)."}}},
 };
-const PageDescription Page2 = {.height = Banded12Height(19, 19, 19, 18), .colour = BlackText, .lines = {},
-                              .flow = Page2Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(5, 0, -8, -8)};
+const PageDescription Page2 = {.height = Banded12Height(19, 19, 19, 18),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page2Runs,
+                               .flowFonts = LaterFonts15,
+                               .flowShift = LaterShift15(5, 0, -8, -8)};
 MORLIN_PAGE("15.30", Page2);
 
 // clang-format off
@@ -52,16 +60,24 @@ const RunLine Page3Runs[] = {
     {500, 290, BlackText, {{RunFont::Body, "сходятся в точке измерения."}}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Banded12Height(19, 19, 19, 18), .colour = BlackText, .lines = {},
-                              .flow = Page3Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(5, 0, -8, -8)};
+const PageDescription Page3 = {.height = Banded12Height(19, 19, 19, 18),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page3Runs,
+                               .flowFonts = LaterFonts15,
+                               .flowShift = LaterShift15(5, 0, -8, -8)};
 MORLIN_PAGE("15.30", Page3);
 
 // Page 4 is printed at steps 12 and 14 from this one table.
 const RunLine Page4Runs[] = {
     {15, 10, BlackText, {{RunFont::Body, "Определить истинную величину линейного угла"}, {RunFont::Face1, " ABC."}}},
 };
-const PageDescription Page4 = {.height = Banded12Height(19, 19, 19, 18), .colour = BlackText, .lines = {},
-                              .flow = Page4Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(5, 0, -8, -8)};
+const PageDescription Page4 = {.height = Banded12Height(19, 19, 19, 18),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page4Runs,
+                               .flowFonts = LaterFonts15,
+                               .flowShift = LaterShift15(5, 0, -8, -8)};
 MORLIN_PAGE("15.30", Page4);
 
 // clang-format off
@@ -83,8 +99,12 @@ const RunLine Page5Runs[] = {
                           {RunFont::Body, ".  Найдя этот радиус, решим задачу."}}},
 };
 // clang-format on
-const PageDescription Page5 = {.height = Banded12Height(19, 19, 19, 18), .colour = BlackText, .lines = {},
-                              .flow = Page5Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(5, 0, -8, -8)};
+const PageDescription Page5 = {.height = Banded12Height(19, 19, 19, 18),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page5Runs,
+                               .flowFonts = LaterFonts15,
+                               .flowShift = LaterShift15(5, 0, -8, -8)};
 MORLIN_PAGE("15.30", Page5);
 
 // The S of the triangle PMS carries a bar.
@@ -102,16 +122,24 @@ const RunLine Page6Runs[] = {
     {420, 110, BlackText, {{RunFont::Body, "4) отметить совмещённую вершину угла."}}},
 };
 // clang-format on
-const PageDescription Page6 = {.height = Banded12Height(19, 19, 19, 18), .colour = BlackText, .lines = {},
-                              .flow = Page6Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(5, 0, -8, -8)};
+const PageDescription Page6 = {.height = Banded12Height(19, 19, 19, 18),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page6Runs,
+                               .flowFonts = LaterFonts15,
+                               .flowShift = LaterShift15(5, 0, -8, -8)};
 MORLIN_PAGE("15.30", Page6);
 
 const RunLine Page7Runs[] = {
     {30, 10, BlackText, {{RunFont::Body, "Построить перспективу квадрата, лежащего на предметной"}}},
     {15, 30, BlackText, {{RunFont::Body, "плоскости, если задана перспектива одной его стороны."}}},
 };
-const PageDescription Page7 = {.height = Banded12Height(19, 19, 19, 18), .colour = BlackText, .lines = {},
-                              .flow = Page7Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(5, 0, -8, -8)};
+const PageDescription Page7 = {.height = Banded12Height(19, 19, 19, 18),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page7Runs,
+                               .flowFonts = LaterFonts15,
+                               .flowShift = LaterShift15(5, 0, -8, -8)};
 MORLIN_PAGE("15.30", Page7);
 
 // clang-format off
@@ -133,8 +161,12 @@ const RunLine Page8Runs[] = {
     {400, 202, BlackText, {{RunFont::Body, "определяет вершины"}, {RunFont::Face1, " C,  G."}}},
 };
 // clang-format on
-const PageDescription Page8 = {.height = Banded12Height(19, 19, 19, 18), .colour = BlackText, .lines = {},
-                              .flow = Page8Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(5, 0, -8, -8)};
+const PageDescription Page8 = {.height = Banded12Height(19, 19, 19, 18),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page8Runs,
+                               .flowFonts = LaterFonts15,
+                               .flowShift = LaterShift15(5, 0, -8, -8)};
 MORLIN_PAGE("15.30", Page8);
 
 }  // namespace

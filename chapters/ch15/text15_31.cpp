@@ -25,8 +25,12 @@ const RunLine Page1Runs[] = {
                          {RunFont::Face1, " ABCE."}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Banded12Height(19, 19, 19, 18), .colour = BlackText, .lines = {},
-                              .flow = Page1Runs, .flowFonts = Page1Fonts(), .flowShift = LaterShift15(5, 0, -8, -2)};
+const PageDescription Page1 = {.height = Banded12Height(19, 19, 19, 18),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page1Runs,
+                               .flowFonts = Page1Fonts(),
+                               .flowShift = LaterShift15(5, 0, -8, -2)};
 MORLIN_PAGE("15.31", Page1);
 
 // clang-format off
@@ -47,8 +51,12 @@ const RunLine Page2Runs[] = {
     {15, 150, BlackText, {{RunFont::Body, "с полуокружностью даст на них точки эллипса.  Так строится любое число точек."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Banded12Height(19, 19, 19, 18), .colour = BlackText, .lines = {},
-                              .flow = Page2Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(5, 0, -8, -2)};
+const PageDescription Page2 = {.height = Banded12Height(19, 19, 19, 18),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page2Runs,
+                               .flowFonts = LaterFonts15,
+                               .flowShift = LaterShift15(5, 0, -8, -2)};
 MORLIN_PAGE("15.31", Page2);
 
 // clang-format off
@@ -65,8 +73,12 @@ const RunLine Page3Runs[] = {
     {15, 110, BlackText, {{RunFont::Body, "стороне"}, {RunFont::Face1, " GH."}}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Banded12Height(19, 19, 19, 18), .colour = BlackText, .lines = {},
-                              .flow = Page3Runs, .flowFonts = LaterFonts15, .flowShift = LaterShift15(5, 0, -8, -8)};
+const PageDescription Page3 = {.height = Banded12Height(19, 19, 19, 18),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page3Runs,
+                               .flowFonts = LaterFonts15,
+                               .flowShift = LaterShift15(5, 0, -8, -8)};
 MORLIN_PAGE("15.31", Page3);
 
 }  // namespace

@@ -17,7 +17,12 @@ constexpr RunFonts Fonts = {.sign = 20, .signRaise = 1, .index = 13, .index2 = 1
 
 template <int N>
 constexpr PageDescription RunsPage(const RunLine (&runs)[N]) {
-    return {.height = PageBody15_32, .colour = BlackText, .lines = {}, .shift = Shift, .flow = runs, .flowFonts = Fonts,
+    return {.height = PageBody15_32,
+            .colour = BlackText,
+            .lines = {},
+            .shift = Shift,
+            .flow = runs,
+            .flowFonts = Fonts,
             .flowShifted = true};
 }
 

@@ -18,8 +18,12 @@ const RunLine Page1Runs[] = {
     {298, 130, BlackText, {{RunFont::Body, "определяется инцидентными им проецирующими прямыми."}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page1Runs, .flowFonts = Fonts15(19, 21), .flowShift = Shift15(InPixels(20), TimesScaleX(15), InPixels(0), TimesScaleX(5))};
+const PageDescription Page1 = {.height = Stepped12Height(19, 19, 20, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page1Runs,
+                               .flowFonts = Fonts15(19, 21),
+                               .flowShift = Shift15(InPixels(20), TimesScaleX(15), InPixels(0), TimesScaleX(5))};
 MORLIN_PAGE("15.4", Page1);
 
 // clang-format off
@@ -36,8 +40,12 @@ const RunLine Page2Runs[] = {
     {505, 320, BlackText, {{RunFont::Body, "ляют картинные следы плоскостей."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page2Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift};
+const PageDescription Page2 = {.height = Stepped12Height(19, 19, 20, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page2Runs,
+                               .flowFonts = Fonts15(19, 20),
+                               .flowShift = Shift};
 MORLIN_PAGE("15.4", Page2);
 
 const RunLine Page3Runs[] = {
@@ -50,8 +58,12 @@ const RunLine Page3Runs[] = {
     {494, 470, BlackText, {{RunFont::Body, "метного следа проецирующей плос-"}}},
     {494, 490, BlackText, {{RunFont::Body, "кости является её картинный след."}}},
 };
-const PageDescription Page3 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page3Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift};
+const PageDescription Page3 = {.height = Stepped12Height(19, 19, 20, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page3Runs,
+                               .flowFonts = Fonts15(19, 20),
+                               .flowShift = Shift};
 MORLIN_PAGE("15.4", Page3);
 
 // clang-format off
@@ -67,8 +79,12 @@ const RunLine Page4Runs[] = {
     {405, 110, BlackText, {{RunFont::Body, "картины."}}},
 };
 // clang-format on
-const PageDescription Page4 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page4Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift};
+const PageDescription Page4 = {.height = Stepped12Height(19, 19, 20, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page4Runs,
+                               .flowFonts = Fonts15(19, 20),
+                               .flowShift = Shift};
 MORLIN_PAGE("15.4", Page4);
 
 // clang-format off
@@ -88,8 +104,12 @@ const RunLine Page5Runs[] = {
                            {RunFont::Degree, nullptr, LineColour, 1}, {RunFont::Body, "."}}},
 };
 // clang-format on
-const PageDescription Page5 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page5Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift};
+const PageDescription Page5 = {.height = Stepped12Height(19, 19, 20, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page5Runs,
+                               .flowFonts = Fonts15(19, 20),
+                               .flowShift = Shift};
 MORLIN_PAGE("15.4", Page5);
 
 // clang-format off
@@ -104,8 +124,12 @@ const RunLine Page6Runs[] = {
     {385, 110, BlackText, {{RunFont::Body, "кулярны основанию картины."}}},
 };
 // clang-format on
-const PageDescription Page6 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page6Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift};
+const PageDescription Page6 = {.height = Stepped12Height(19, 19, 20, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page6Runs,
+                               .flowFonts = Fonts15(19, 20),
+                               .flowShift = Shift};
 MORLIN_PAGE("15.4", Page6);
 
 // clang-format off
@@ -120,8 +144,12 @@ const RunLine Page7Runs[] = {
                            {RunFont::SymbolOn, " a.", LineColour, -1}}},
 };
 // clang-format on
-const PageDescription Page7 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page7Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift};
+const PageDescription Page7 = {.height = Stepped12Height(19, 19, 20, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page7Runs,
+                               .flowFonts = Fonts15(19, 20),
+                               .flowShift = Shift};
 MORLIN_PAGE("15.4", Page7);
 
 // The closing remark, at the bottom left, left of the panel that follows.
@@ -135,8 +163,12 @@ const RunLine Page7RemarkRuns[] = {
                           {RunFont::Body, ")."}}},
 };
 // clang-format on
-const PageDescription Page7Remark = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page7RemarkRuns, .flowFonts = Fonts15(19, 20), .flowShift = Shift};
+const PageDescription Page7Remark = {.height = Stepped12Height(19, 19, 20, 19),
+                                     .colour = BlackText,
+                                     .lines = {},
+                                     .flow = Page7RemarkRuns,
+                                     .flowFonts = Fonts15(19, 20),
+                                     .flowShift = Shift};
 MORLIN_PAGE("15.4", Page7Remark);
 
 // clang-format off
@@ -148,8 +180,12 @@ const RunLine Page8Runs[] = {
     {350, 70, BlackText, {{RunFont::Body, "лельны основанию картины"}, {RunFont::Face1, " k."}}},
 };
 // clang-format on
-const PageDescription Page8 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page8Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift};
+const PageDescription Page8 = {.height = Stepped12Height(19, 19, 20, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page8Runs,
+                               .flowFonts = Fonts15(19, 20),
+                               .flowShift = Shift};
 MORLIN_PAGE("15.4", Page8);
 
 // A remark at the bottom left, left of the panel that follows.
@@ -160,8 +196,12 @@ const RunLine Page9Runs[] = {
     {20, 470, BlackText, {{RunFont::Body, "лежит ниже линии горизонта, то все прямые"}}},
     {20, 490, BlackText, {{RunFont::Body, "в ней нисходящие, если выше – восходящие."}}},
 };
-const PageDescription Page9 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page9Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift};
+const PageDescription Page9 = {.height = Stepped12Height(19, 19, 20, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page9Runs,
+                               .flowFonts = Fonts15(19, 20),
+                               .flowShift = Shift};
 MORLIN_PAGE("15.4", Page9);
 
 }  // namespace

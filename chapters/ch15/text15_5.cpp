@@ -43,8 +43,12 @@ const RunLine Page1Runs[] = {
     {495, 210, BlackText, {{RunFont::Body, "метный след прямой"}, {RunFont::Face1, " e."}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page1Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift};
+const PageDescription Page1 = {.height = Stepped12Height(19, 19, 20, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page1Runs,
+                               .flowFonts = Fonts15(19, 20),
+                               .flowShift = Shift};
 MORLIN_PAGE("15.5", Page1);
 
 // clang-format off
@@ -60,8 +64,12 @@ const RunLine Page2Runs[] = {
     {511, 335, BlackText, {{RunFont::Body, "нии горизонта;"}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page2Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift};
+const PageDescription Page2 = {.height = Stepped12Height(19, 19, 20, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page2Runs,
+                               .flowFonts = Fonts15(19, 20),
+                               .flowShift = Shift};
 MORLIN_PAGE("15.5", Page2);
 
 // clang-format off
@@ -73,8 +81,12 @@ const RunLine Page3Runs[] = {
     {511, 395, BlackText, {{RunFont::Body, "точку схода;"}}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page3Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift};
+const PageDescription Page3 = {.height = Stepped12Height(19, 19, 20, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page3Runs,
+                               .flowFonts = Fonts15(19, 20),
+                               .flowShift = Shift};
 MORLIN_PAGE("15.5", Page3);
 
 // clang-format off
@@ -89,8 +101,12 @@ const RunLine Page4Runs[] = {
     {511, 475, BlackText, {{RunFont::Body, "под углом"}, {RunFont::SymbolOn, " a;", LineColour, -1}}},
 };
 // clang-format on
-const PageDescription Page4 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page4Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift};
+const PageDescription Page4 = {.height = Stepped12Height(19, 19, 20, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page4Runs,
+                               .flowFonts = Fonts15(19, 20),
+                               .flowShift = Shift};
 MORLIN_PAGE("15.5", Page4);
 
 // The remark that primes are left out, printed after both problems: the
@@ -102,8 +118,12 @@ const RunLine Page5Runs[] = {
     {450, 510, RemarkRed, {{RunFont::Body, RemarkLine1}}},
     {620, 530, RemarkRed, {{RunFont::Body, RemarkLine2}}},
 };
-const PageDescription Page5 = {.height = Stepped12Height(19, 19, 20, 19), .colour = RemarkRed, .lines = {},
-                              .flow = Page5Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift};
+const PageDescription Page5 = {.height = Stepped12Height(19, 19, 20, 19),
+                               .colour = RemarkRed,
+                               .lines = {},
+                               .flow = Page5Runs,
+                               .flowFonts = Fonts15(19, 20),
+                               .flowShift = Shift};
 MORLIN_PAGE("15.5", Page5);
 
 // clang-format off
@@ -116,8 +136,12 @@ const RunLine Page6Runs[] = {
                           {RunFont::Index, "1", LineColour, 10}, {RunFont::Face1, "  )."}}},
 };
 // clang-format on
-const PageDescription Page6 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page6Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift};
+const PageDescription Page6 = {.height = Stepped12Height(19, 19, 20, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page6Runs,
+                               .flowFonts = Fonts15(19, 20),
+                               .flowShift = Shift};
 MORLIN_PAGE("15.5", Page6);
 
 // clang-format off
@@ -131,8 +155,12 @@ const RunLine Page7Runs[] = {
                            {RunFont::Index, "1", LineColour, 10}, {RunFont::Face1, "  ."}}},
 };
 // clang-format on
-const PageDescription Page7 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page7Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift};
+const PageDescription Page7 = {.height = Stepped12Height(19, 19, 20, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page7Runs,
+                               .flowFonts = Fonts15(19, 20),
+                               .flowShift = Shift};
 MORLIN_PAGE("15.5", Page7);
 
 // The remark again, in Times of 20, at the page's own places.
@@ -140,8 +168,12 @@ const RunLine Page7RemarkRuns[] = {
     {450, 500, RemarkRed, {{RunFont::Index2, RemarkLine1}}},
     {620, 520, RemarkRed, {{RunFont::Index2, RemarkLine2}}},
 };
-const PageDescription Page7Remark = {.height = Stepped12Height(19, 19, 20, 19), .colour = RemarkRed, .lines = {},
-                              .flow = Page7RemarkRuns, .flowFonts = Fonts15(19, 20), .flowShift = Shift15(InPixels(0), InPixels(0), InPixels(0), InPixels(0))};
+const PageDescription Page7Remark = {.height = Stepped12Height(19, 19, 20, 19),
+                                     .colour = RemarkRed,
+                                     .lines = {},
+                                     .flow = Page7RemarkRuns,
+                                     .flowFonts = Fonts15(19, 20),
+                                     .flowShift = Shift15(InPixels(0), InPixels(0), InPixels(0), InPixels(0))};
 MORLIN_PAGE("15.5", Page7Remark);
 
 }  // namespace

@@ -17,8 +17,12 @@ const RunLine Page1Runs[] = {
                          {RunFont::Body, " заданной длины."}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page1Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift15(InPixels(0), TimesScaleX(5), InPixels(0), TimesScaleX(-20))};
+const PageDescription Page1 = {.height = Stepped12Height(19, 19, 20, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page1Runs,
+                               .flowFonts = Fonts15(19, 20),
+                               .flowShift = Shift15(InPixels(0), TimesScaleX(5), InPixels(0), TimesScaleX(-20))};
 MORLIN_PAGE("15.6", Page1);
 
 // clang-format off
@@ -47,8 +51,12 @@ const RunLine Page2Runs[] = {
     {462, 360, BlackText, {{RunFont::Body, "ное расстояние; она и определит"}, {RunFont::Face1, " DF."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page2Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift15(InPixels(0), TimesScaleX(5), InPixels(0), InPixels(0))};
+const PageDescription Page2 = {.height = Stepped12Height(19, 19, 20, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page2Runs,
+                               .flowFonts = Fonts15(19, 20),
+                               .flowShift = Shift15(InPixels(0), TimesScaleX(5), InPixels(0), InPixels(0))};
 MORLIN_PAGE("15.6", Page2);
 
 // clang-format off
@@ -63,8 +71,12 @@ const RunLine Page3Runs[] = {
     {40, 90, BlackText, {{RunFont::Body, "ное  расстояни  известно."}}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page3Runs, .flowFonts = Fonts15(20, 20), .flowShift = Shift15(InPixels(0), TimesScaleX(-5), InPixels(0), TimesScaleX(-20))};
+const PageDescription Page3 = {.height = Stepped12Height(19, 19, 20, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page3Runs,
+                               .flowFonts = Fonts15(20, 20),
+                               .flowShift = Shift15(InPixels(0), TimesScaleX(-5), InPixels(0), TimesScaleX(-20))};
 MORLIN_PAGE("15.6", Page3);
 
 // clang-format off
@@ -89,8 +101,12 @@ const RunLine Page4Runs[] = {
     {445, 215, BlackText, {{RunFont::Body, "лит искомый отрезок на прямой"}, {RunFont::Face1, " b."}}},
 };
 // clang-format on
-const PageDescription Page4 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page4Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift15(InPixels(0), TimesScaleX(5), InPixels(0), InPixels(0))};
+const PageDescription Page4 = {.height = Stepped12Height(19, 19, 20, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page4Runs,
+                               .flowFonts = Fonts15(19, 20),
+                               .flowShift = Shift15(InPixels(0), TimesScaleX(5), InPixels(0), InPixels(0))};
 MORLIN_PAGE("15.6", Page4);
 
 }  // namespace

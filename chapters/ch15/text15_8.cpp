@@ -24,8 +24,12 @@ const RunLine Page1Runs[] = {
     {455, 130, BlackText, {{RunFont::Body, "Главное расстояние известно."}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page1Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift15(InPixels(5), TimesScaleX(-5), InPixels(0), TimesScaleX(-10))};
+const PageDescription Page1 = {.height = Stepped12Height(19, 19, 20, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page1Runs,
+                               .flowFonts = Fonts15(19, 20),
+                               .flowShift = Shift15(InPixels(5), TimesScaleX(-5), InPixels(0), TimesScaleX(-10))};
 MORLIN_PAGE("15.8", Page1);
 
 // clang-format off
@@ -40,8 +44,12 @@ const RunLine Page2Runs[] = {
                            {RunFont::Face1, "  => B'"}, {RunFont::Index, "1", LineColour, 9}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page2Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift};
+const PageDescription Page2 = {.height = Stepped12Height(19, 19, 20, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page2Runs,
+                               .flowFonts = Fonts15(19, 20),
+                               .flowShift = Shift};
 MORLIN_PAGE("15.8", Page2);
 
 // clang-format off
@@ -55,8 +63,12 @@ const RunLine Page3Runs[] = {
                            {RunFont::Index, "1", LineColour, 9}, {RunFont::Face1, "  => N"}}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page3Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift};
+const PageDescription Page3 = {.height = Stepped12Height(19, 19, 20, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page3Runs,
+                               .flowFonts = Fonts15(19, 20),
+                               .flowShift = Shift};
 MORLIN_PAGE("15.8", Page3);
 
 // clang-format off
@@ -69,8 +81,12 @@ const RunLine Page4Runs[] = {
                            {RunFont::Body, " 2 => 1-2"}}},
 };
 // clang-format on
-const PageDescription Page4 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page4Runs, .flowFonts = Fonts15(19, 15), .flowShift = Shift};
+const PageDescription Page4 = {.height = Stepped12Height(19, 19, 20, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page4Runs,
+                               .flowFonts = Fonts15(19, 15),
+                               .flowShift = Shift};
 MORLIN_PAGE("15.8", Page4);
 
 // clang-format off
@@ -84,8 +100,12 @@ const RunLine Page5Runs[] = {
     {440, 423, BlackText, {{RunFont::Body, "над предметной плоскостью)."}}},
 };
 // clang-format on
-const PageDescription Page5 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page5Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift};
+const PageDescription Page5 = {.height = Stepped12Height(19, 19, 20, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page5Runs,
+                               .flowFonts = Fonts15(19, 20),
+                               .flowShift = Shift};
 MORLIN_PAGE("15.8", Page5);
 
 // clang-format off
@@ -97,8 +117,12 @@ const RunLine Page6Runs[] = {
                            {RunFont::Body, "3-4,"}, {RunFont::Face1, " k"}, {RunFont::Body, ")"}}},
 };
 // clang-format on
-const PageDescription Page6 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page6Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift};
+const PageDescription Page6 = {.height = Stepped12Height(19, 19, 20, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page6Runs,
+                               .flowFonts = Fonts15(19, 20),
+                               .flowShift = Shift};
 MORLIN_PAGE("15.8", Page6);
 
 // clang-format off
@@ -110,8 +134,12 @@ const RunLine Page7Runs[] = {
                            {RunFont::Body, " 5-"}, {RunFont::Face1, "N"}}},
 };
 // clang-format on
-const PageDescription Page7 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page7Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift};
+const PageDescription Page7 = {.height = Stepped12Height(19, 19, 20, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page7Runs,
+                               .flowFonts = Fonts15(19, 20),
+                               .flowShift = Shift};
 MORLIN_PAGE("15.8", Page7);
 
 // The closing remark, in dark red, at the top left of the drawing.
@@ -120,8 +148,12 @@ const RunLine Page8Runs[] = {
     {20, 30, CrimsonText, {{RunFont::Body, "наклонной прямой и её вторичной"}}},
     {20, 50, CrimsonText, {{RunFont::Body, "проекции общая."}}},
 };
-const PageDescription Page8 = {.height = Stepped12Height(19, 19, 20, 19), .colour = CrimsonText, .lines = {},
-                              .flow = Page8Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift};
+const PageDescription Page8 = {.height = Stepped12Height(19, 19, 20, 19),
+                               .colour = CrimsonText,
+                               .lines = {},
+                               .flow = Page8Runs,
+                               .flowFonts = Fonts15(19, 20),
+                               .flowShift = Shift};
 MORLIN_PAGE("15.8", Page8);
 
 }  // namespace

@@ -26,8 +26,12 @@ const RunLine Page1Runs[] = {
     {390, 110, BlackText, {{RunFont::Body, "в заданном отношении."}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page1Runs, .flowFonts = Fonts15(19, 20), .flowShift = NoShift};
+const PageDescription Page1 = {.height = Stepped12Height(19, 19, 20, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page1Runs,
+                               .flowFonts = Fonts15(19, 20),
+                               .flowShift = NoShift};
 MORLIN_PAGE("15.9", Page1);
 
 // clang-format off
@@ -41,8 +45,12 @@ const RunLine Page2Runs[] = {
     {450, 110, BlackText, {{RunFont::Body, "пользуемся линией связи."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page2Runs, .flowFonts = Fonts15(19, 20), .flowShift = NoShift};
+const PageDescription Page2 = {.height = Stepped12Height(19, 19, 20, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page2Runs,
+                               .flowFonts = Fonts15(19, 20),
+                               .flowShift = NoShift};
 MORLIN_PAGE("15.9", Page2);
 
 // clang-format off
@@ -68,8 +76,12 @@ const RunLine Page3Runs[] = {
     {466, 310, BlackText, {{RunFont::Body, "Процедуру повторяем нужное число раз."}}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Stepped12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                              .flow = Page3Runs, .flowFonts = Fonts15(19, 20), .flowShift = Shift15(InPixels(0), TimesScaleX(10), InPixels(0), InPixels(0))};
+const PageDescription Page3 = {.height = Stepped12Height(19, 19, 20, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page3Runs,
+                               .flowFonts = Fonts15(19, 20),
+                               .flowShift = Shift15(InPixels(0), TimesScaleX(10), InPixels(0), InPixels(0))};
 MORLIN_PAGE("15.9", Page3);
 
 }  // namespace

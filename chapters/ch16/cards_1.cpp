@@ -89,8 +89,8 @@ const CardStroke Axis3[] = {{'t', 'L', 2, {540, 104.4, 760, 104.4}}};
 
 // The patch sketch moved by dx, then the card's own axis.
 void PatchCard(int item, double dx, double titleX, const char* title, const CardStroke (&axis)[1]) {
-    CardSpec spec{item, titleX - dx, 12, title, 0, 0, nullptr, SketchPatch,
-                  sizeof SketchPatch / sizeof SketchPatch[0], dx, 0};
+    CardSpec spec{
+        item, titleX - dx, 12, title, 0, 0, nullptr, SketchPatch, sizeof SketchPatch / sizeof SketchPatch[0], dx, 0};
     if (DrawCard(spec)) DrawCardStrokes(item, axis, 1);
 }
 }  // namespace

@@ -150,4 +150,6 @@ void Card16_13() {
     DrawCardStrokes(13, Sketch13Over, static_cast<int>(std::size(Sketch13Over)), 0, 0, ShadowCard);
 }
 
-void Card16_11() { DrawCard(11, 0, 0, 275, 552, "16.11  Тень конуса на пирамиде", 0, 0, nullptr, ShadowCard, Sketch11); }
+void Card16_11() {
+    DrawCard(11, 0, 0, 275, 552, "16.11  Тень конуса на пирамиде", 0, 0, nullptr, ShadowCard, Sketch11);
+}

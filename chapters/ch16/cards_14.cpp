@@ -39,8 +39,8 @@ const CardStroke Sketch14[] = {
 }  // namespace
 
 void Card16_14() {
-    CardSpec card{14, 272, 732, "16.14 Тени в строительной практике", 0, 0, nullptr, Sketch14,
-                  sizeof Sketch14 / sizeof Sketch14[0]};
+    CardSpec card{14, 272,     732,      "16.14 Тени в строительной практике", 0,
+                  0,  nullptr, Sketch14, sizeof Sketch14 / sizeof Sketch14[0]};
     card.pens = ShadowCard;
     DrawCard(card);
 }

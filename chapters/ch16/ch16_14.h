@@ -30,11 +30,11 @@ void Text16_14Page9();
 // are in illustration16_14.cpp.
 namespace practice {
 void Step11(), Step12(), Step13(), Step14(), Step15(), Step16(), Step17(), Step18();
-void Step19(), Step20(), Step21(), Step22(), Step23(), Step24(), Step25(), Step26(), Step27(),
-    Step28(), Step29(), Step30(), Step31(), Step32(), Step33(), Step34();
-void Step35(), Step36(), Step37(), Step38(), Step39(), Step40(), Step41(), Step42(), Step43(),
-    Step44(), Step45(), Step46(), Step47(), Step48(), Step49(), Step50(), Step51(), Step52(),
-    Step53(), Step54(), Step55(), Step56(), Step57(), Step58(), Step59();
+void Step19(), Step20(), Step21(), Step22(), Step23(), Step24(), Step25(), Step26(), Step27(), Step28(), Step29(),
+    Step30(), Step31(), Step32(), Step33(), Step34();
+void Step35(), Step36(), Step37(), Step38(), Step39(), Step40(), Step41(), Step42(), Step43(), Step44(), Step45(),
+    Step46(), Step47(), Step48(), Step49(), Step50(), Step51(), Step52(), Step53(), Step54(), Step55(), Step56(),
+    Step57(), Step58(), Step59();
 
 // The shadow of the cylindrical niche's top edge in the front view, as step
 // 16 finds it: 81 points of the edge's shadow on the cylinder from A*'s

@@ -43,4 +43,3 @@ void Text16_20Page5();
 void Text16_20Page6();
 void Text16_20Page7();
 void Text16_20Page8();
-

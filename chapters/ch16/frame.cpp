@@ -75,10 +75,12 @@ void DrawPatchGiven(bool marks) {
 
 void PatchGivenLabels(Pt cp, Pt cpp, double sy) {
     SelectTextColour(BlackText);
-    Labels(17, 3, {LabelNear(DevicePt(Ef), -4, -22, "E''"), LabelNear(DevicePt(Df), -13, 6, "D''"), LabelNear(DevicePt(Dh), -14, 4, "D'"),
-                      LabelNear(DevicePt(Eh), -4, 5, "E'"), LabelNear(DevicePt(Ah), -6, 4, "A'"), LabelNear(DevicePt(Bh), -2, 4, "B'"),
-                      LabelNear(DevicePt(Ch), cp.x, cp.y, "C'"), LabelNear(DevicePt(Af), 12, -12, "A''"),
-                      LabelNear(DevicePt(Bf), -4, -20, "B''"), LabelNear(DevicePt(Cf), cpp.x, cpp.y, "C''")});
+    Labels(17, 3,
+           {LabelNear(DevicePt(Ef), -4, -22, "E''"), LabelNear(DevicePt(Df), -13, 6, "D''"),
+            LabelNear(DevicePt(Dh), -14, 4, "D'"), LabelNear(DevicePt(Eh), -4, 5, "E'"),
+            LabelNear(DevicePt(Ah), -6, 4, "A'"), LabelNear(DevicePt(Bh), -2, 4, "B'"),
+            LabelNear(DevicePt(Ch), cp.x, cp.y, "C'"), LabelNear(DevicePt(Af), 12, -12, "A''"),
+            LabelNear(DevicePt(Bf), -4, -20, "B''"), LabelNear(DevicePt(Cf), cpp.x, cpp.y, "C''")});
     Labels(18, 3, {LabelNear(DevicePt(SignUpper), 2, -19, "s''"), LabelNear(DevicePt(SignLower), 2, sy, "s'")});
     Labels(16, 0, {LabelNear(DevicePt(AxisStart), 2, 3, "X")});
 }

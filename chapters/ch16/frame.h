@@ -112,21 +112,21 @@ void TraceClosed(std::initializer_list<Pt> corners);
 
 // Pens and brushes of the palette by the role they play in the shadow
 // constructions.
-constexpr Pen AxisPen = ThinPen(0);  // axis X, outlines of cast shadows
-constexpr Pen LinkPen = ThinPen(2);  // link lines between projections
-constexpr Pen BuildPen = ThinPen(4);  // construction lines, mark outlines
-constexpr Pen SectionPen = ThinPen(6);  // shadow contours in section planes
-constexpr Pen RayPen = ThinPen(9);  // light rays and reverse rays
-constexpr Pen ErasePen = ThinPen(14);  // erasing in white
-constexpr Pen OutlinePen = ThickPen(4);  // given outlines
+constexpr Pen AxisPen = ThinPen(0);            // axis X, outlines of cast shadows
+constexpr Pen LinkPen = ThinPen(2);            // link lines between projections
+constexpr Pen BuildPen = ThinPen(4);           // construction lines, mark outlines
+constexpr Pen SectionPen = ThinPen(6);         // shadow contours in section planes
+constexpr Pen RayPen = ThinPen(9);             // light rays and reverse rays
+constexpr Pen ErasePen = ThinPen(14);          // erasing in white
+constexpr Pen OutlinePen = ThickPen(4);        // given outlines
 constexpr Pen SectionCirclePen = ThickPen(6);  // section planes and circles
-constexpr Pen SignPen = ThickPen(9);  // the light-direction sign
-constexpr Pen OwnEdgePen = MidGreyPen;       // 1 px grey: the edge of an own shadow
-constexpr Pen CentrePen = DashDotPen(0);        // dash-dot black: centre lines
-constexpr Pen HiddenPen = DashedPen(12);        // dashed: hidden lines
-constexpr Pen ShadowLinePen = WidePen(0);       // 2 px black: the outlines of cast shadows
-constexpr Pen OwnPen = ThinPen(8);  // outlines of own shadows
-constexpr Brush FilledBrush = ColorBrush(4);  // a point whose projections coincide
+constexpr Pen SignPen = ThickPen(9);           // the light-direction sign
+constexpr Pen OwnEdgePen = MidGreyPen;         // 1 px grey: the edge of an own shadow
+constexpr Pen CentrePen = DashDotPen(0);       // dash-dot black: centre lines
+constexpr Pen HiddenPen = DashedPen(12);       // dashed: hidden lines
+constexpr Pen ShadowLinePen = WidePen(0);      // 2 px black: the outlines of cast shadows
+constexpr Pen OwnPen = ThinPen(8);             // outlines of own shadows
+constexpr Brush FilledBrush = ColorBrush(4);   // a point whose projections coincide
 
 // The text pages: running text 19 pixels high up to ScaleY 1.2, then
 // trunc(19 * TextScaleY), and trunc(18 * TextScaleY) above 1.65; names in

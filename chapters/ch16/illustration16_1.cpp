@@ -35,7 +35,7 @@ void BuildScene1() {
     d.Set(T2, hits.b.x, hits.b.y);
     d.Set(Q1, tx[C] + 1.8 * (tx[T1] - tx[C]), ty[C] + 1.8 * (ty[T1] - ty[C]));
     d.Set(Q2, tx[C] + 1.8 * (tx[T2] - tx[C]), ty[C] + 1.8 * (ty[T2] - ty[C]));
-    CastSemiAxisX = std::fabs(tx[Q1] - tx[Q2]) / 2 + 1;   // the cast shadow's semi-axes
+    CastSemiAxisX = std::fabs(tx[Q1] - tx[Q2]) / 2 + 1;  // the cast shadow's semi-axes
     CastSemiAxisY = CastSemiAxisX / 2;
     d.Set(E, tx[O], ty[Q1] + 7);
     d.Set(Plane0, tx[Q2] - 50, ty[Q1] - CastSemiAxisY - 10);
@@ -49,7 +49,7 @@ void BuildScene1() {
 
     d.Set(S, tx[O] + 480, ty[C] - 50);
     d.Set(O2, tx[O] + 480, ty[O] - 20);
-    const double t1 = std::acos((r - SourceR) / (ty[O2] - ty[S]));   // r, not R: kept as drawn
+    const double t1 = std::acos((r - SourceR) / (ty[O2] - ty[S]));  // r, not R: kept as drawn
     const double t2 = std::asin((r + SourceR) / (ty[O2] - ty[S]));
     d.Set(K1, tx[O2] - R * std::sin(t1) + 0.1, ty[O2] - R * std::cos(t1));
     d.Set(K2, tx[O2] + R * std::sin(t1) - 0.9, ty[K1]);
@@ -72,8 +72,8 @@ void BuildScene1() {
     d.Set(U2gp, u2 - 0.5, gp);
     d.Set(UmbraC, tx[S] + 0.6, g);
     d.Set(PenumbraC, tx[S] + 0.8, g);
-    UmbraSemiAxis = std::fabs(u1 - u2) / 2;       // the umbra's semi-axis
-    PenumbraSemiAxis = std::fabs(v1 - v2) / 2 - 3;   // the penumbra's
+    UmbraSemiAxis = std::fabs(u1 - u2) / 2;         // the umbra's semi-axis
+    PenumbraSemiAxis = std::fabs(v1 - v2) / 2 - 3;  // the penumbra's
 }
 
 void Step0() {
@@ -99,8 +99,10 @@ void Step0() {
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(C)});
     Dots(ThinPen(9), ColorBrush(9), {DevicePt(A1), DevicePt(A0)});
     SelectTextColour(BlackText);
-    Labels(18, 3, {LabelNear(DevicePt(C), -18, -10, "C"), LabelNear(DevicePt(A0), -17, -19, "A"), LabelNear(DevicePt(A1), -3, 3, "A'"),
-                      LabelNear(DevicePt(LetterA), 0, 0, "a"), LabelNear(DevicePt(Q2), 10, 40, "a'")});
+    Labels(18, 3,
+           {LabelNear(DevicePt(C), -18, -10, "C"), LabelNear(DevicePt(A0), -17, -19, "A"),
+            LabelNear(DevicePt(A1), -3, 3, "A'"), LabelNear(DevicePt(LetterA), 0, 0, "a"),
+            LabelNear(DevicePt(Q2), 10, 40, "a'")});
     Labels(20, 1, 0, {LabelNear(DevicePt(Plane0), 20, 10, "P")});
     Text16_1Page1();
 }
@@ -149,8 +151,8 @@ void BuildScene2() {
     Lerp(d, X2, P1, P2, 0.3);
     d.Set(F1, tx[X2], ty[X2] - 120 * s);
     d.Set(F2, tx[X1], ty[X1] - 120 * s);
-    Lerp(d, Ap, P3, P0, 0.05);          // H1 ...
-    Lerp(d, Bp, P1, P2, 0.55);          // ... and H2, the line the plans lie on
+    Lerp(d, Ap, P3, P0, 0.05);  // H1 ...
+    Lerp(d, Bp, P1, P2, 0.55);  // ... and H2, the line the plans lie on
     const Pt h1 = d.Stored(Ap), h2 = d.Stored(Bp);
     d.Set(Ap, 0.85 * h1.x + 0.15 * h2.x, 0.85 * h1.y + 0.15 * h2.y);
     d.Set(Bp, 0.52 * h1.x + 0.48 * h2.x, 0.52 * h1.y + 0.48 * h2.y);
@@ -197,11 +199,14 @@ void Step2() {
     Line(DevicePt(Bp), DevicePt(B));
     Line(DevicePt(App), DevicePt(A));
     Line(DevicePt(Bpp), DevicePt(B));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Ap), DevicePt(Bp), DevicePt(A), DevicePt(B), DevicePt(App), DevicePt(Bpp)});
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(Ap), DevicePt(Bp), DevicePt(A), DevicePt(B), DevicePt(App), DevicePt(Bpp)});
     Labels(22, 1, 0, {LabelNear(DevicePt(F1), -30, 3, "P"), LabelNear(DevicePt(P2), -20, -35, "P")});
     Labels(14, 0, {LabelNear(DevicePt(F1), -14, 15, "2"), LabelNear(DevicePt(P2), -4, -23, "1")});
-    Labels(18, 3, {LabelNear(DevicePt(A), -10, -21, "A"), LabelNear(DevicePt(B), -5, -21, "B"), LabelNear(DevicePt(Ap), -20, -10, "A'"),
-                      LabelNear(DevicePt(Bp), -5, 3, "B'"), LabelNear(DevicePt(App), -2, 3, "A''"), LabelNear(DevicePt(Bpp), -7, -20, "B''")});
+    Labels(18, 3,
+           {LabelNear(DevicePt(A), -10, -21, "A"), LabelNear(DevicePt(B), -5, -21, "B"),
+            LabelNear(DevicePt(Ap), -20, -10, "A'"), LabelNear(DevicePt(Bp), -5, 3, "B'"),
+            LabelNear(DevicePt(App), -2, 3, "A''"), LabelNear(DevicePt(Bpp), -7, -20, "B''")});
     Text16_1Page3();
 }
 
@@ -212,7 +217,9 @@ void Step3() {
     Line(DevicePt(F2), DevicePt(G5));
     Line(DevicePt(G2), DevicePt(G5));
     Line(DevicePt(G1), DevicePt(G5));
-    Labels(18, 3, {LabelNear(DevicePt(G1), -10, -10, "s"), LabelNear(DevicePt(F2), -7, -15, "s''"), LabelNear(DevicePt(G2), -15, -10, "s'")});
+    Labels(18, 3,
+           {LabelNear(DevicePt(G1), -10, -10, "s"), LabelNear(DevicePt(F2), -7, -15, "s''"),
+            LabelNear(DevicePt(G2), -15, -10, "s'")});
     WhiteRectPx(0, 0, ScreenWidth, Trunc(Sy(155)));
     Select(ThinPen(4));
     Text16_1Page4();
@@ -306,9 +313,10 @@ void Step10() {
     Line(DevicePt(B1f), ShiftedBy(DevicePt(B1f), 0, 20));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(A1h), DevicePt(A1f), DevicePt(B1h), DevicePt(B1f)});
     Labels(18, 0, {LabelNear(DevicePt(X0), -15, -10, "X")});
-    Labels(18, 3, {LabelNear(DevicePt(X0), -14, 22, "s'"), LabelNear(DevicePt(X0), -14, -41, "s''"), LabelNear(DevicePt(A1h), -3, 3, "A'"),
-                      LabelNear(DevicePt(A1f), -4, -22, "A''"), LabelNear(DevicePt(B1h), -3, 4, "B'"),
-                      LabelNear(DevicePt(B1f), -4, -22, "B''")});
+    Labels(18, 3,
+           {LabelNear(DevicePt(X0), -14, 22, "s'"), LabelNear(DevicePt(X0), -14, -41, "s''"),
+            LabelNear(DevicePt(A1h), -3, 3, "A'"), LabelNear(DevicePt(A1f), -4, -22, "A''"),
+            LabelNear(DevicePt(B1h), -3, 4, "B'"), LabelNear(DevicePt(B1f), -4, -22, "B''")});
     Text16_1Page5();
 }
 
@@ -336,8 +344,7 @@ void Step13() {
     Line(DevicePt(Bi1), DevicePt(Bs1));
     Line(ThinPen(2), DevicePt(Bi1), DevicePt(Bi2));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(Bi1), DevicePt(Bi2)});
-    ShadowNames(18, 14,
-                {{DevicePt(Bi1), -3, -24, "(B*)", "1", 12, -14}, {DevicePt(Bi2), -4, 5, "(B*)", "2", 11, 15}});
+    ShadowNames(18, 14, {{DevicePt(Bi1), -3, -24, "(B*)", "1", 12, -14}, {DevicePt(Bi2), -4, 5, "(B*)", "2", 11, 15}});
 }
 
 void Step14() {
@@ -422,8 +429,10 @@ void Step17() {
     Line(ThinPen(2), DevicePt(Bf), DevicePt(ABh));
     CoincidentDot(DevicePt(ABh));
     Dots({DevicePt(Af), DevicePt(Bf)});
-    Labels(18, 3, {LabelNear(DevicePt(Af), 8, -15, "A''"), LabelNear(DevicePt(Bf), 8, -22, "B''"), LabelNear(DevicePt(ABh), -25, 5, "A' = B'"),
-                      LabelNear(DevicePt(High4), -20, -8, "s''"), LabelNear(DevicePt(Low4), -17, -8, "s'")});
+    Labels(18, 3,
+           {LabelNear(DevicePt(Af), 8, -15, "A''"), LabelNear(DevicePt(Bf), 8, -22, "B''"),
+            LabelNear(DevicePt(ABh), -25, 5, "A' = B'"), LabelNear(DevicePt(High4), -20, -8, "s''"),
+            LabelNear(DevicePt(Low4), -17, -8, "s'")});
     Text16_1Page7();
 }
 
@@ -438,11 +447,14 @@ void Step18() {
     Dots(
         {ShiftedBy(DevicePt(As1v), 1, 1), ShiftedBy(DevicePt(As2v), 1, 0), DevicePt(Ai2), DevicePt(Ai1), DevicePt(Af)});
     const Pt onAxisA = DevicePt(As1v), onAxisAi = DevicePt(Ai2);
-    Labels(18, 3, {LabelNear(DevicePt(As2v), -3, -25, "A*"), LabelNear(onAxisA, -5, 5, "A*"), LabelNear(DevicePt(Ai1), -3, -25, "(A*)"),
-                      LabelNear(onAxisAi, -5, 5, "(A*)"), LabelNear(DevicePt(ABh), 25, 5, "= B*"),
-                      LabelNear(DevicePt(Bf), 29, -22, "= B*")});
-    Labels(14, 0, {LabelNear(DevicePt(As2v), 8, -15, "2"), LabelNear(onAxisA, 5, 15, "1"), LabelNear(DevicePt(Ai1), 11, -15, "1"),
-                       LabelNear(onAxisAi, 10, 15, "2"), LabelNear(DevicePt(ABh), 50, 15, "1"), LabelNear(DevicePt(Bf), 54, -12, "2")});
+    Labels(18, 3,
+           {LabelNear(DevicePt(As2v), -3, -25, "A*"), LabelNear(onAxisA, -5, 5, "A*"),
+            LabelNear(DevicePt(Ai1), -3, -25, "(A*)"), LabelNear(onAxisAi, -5, 5, "(A*)"),
+            LabelNear(DevicePt(ABh), 25, 5, "= B*"), LabelNear(DevicePt(Bf), 29, -22, "= B*")});
+    Labels(14, 0,
+           {LabelNear(DevicePt(As2v), 8, -15, "2"), LabelNear(onAxisA, 5, 15, "1"),
+            LabelNear(DevicePt(Ai1), 11, -15, "1"), LabelNear(onAxisAi, 10, 15, "2"),
+            LabelNear(DevicePt(ABh), 50, 15, "1"), LabelNear(DevicePt(Bf), 54, -12, "2")});
 }
 
 void Step19() {
@@ -457,7 +469,9 @@ void Step20() {
     Line(ThinPen(2), DevicePt(CDf), DevicePt(Dh));
     CoincidentDot(DevicePt(CDf));
     Dots({DevicePt(Ch), DevicePt(Dh)});
-    Labels(18, 3, {LabelNear(DevicePt(Ch), -24, -10, "C'"), LabelNear(DevicePt(Dh), 7, -22, "D'"), LabelNear(DevicePt(CDf), -25, -22, "C'' = D''")});
+    Labels(18, 3,
+           {LabelNear(DevicePt(Ch), -24, -10, "C'"), LabelNear(DevicePt(Dh), 7, -22, "D'"),
+            LabelNear(DevicePt(CDf), -25, -22, "C'' = D''")});
     Text16_1Page8();
 }
 
@@ -469,10 +483,12 @@ void Step21() {
     CoincidentDot(DevicePt(CDf));
     Dots({DevicePt(Cs2), DevicePt(Cs1), DevicePt(Ch)});
     const Pt cf = XOfYOf(DevicePt(Ch), DevicePt(CDf)), ca = XOfYOf(DevicePt(Ch), DevicePt(Y0)), c2 = DevicePt(Cs2);
-    Labels(18, 3, {LabelNear(cf, 37, -22, "= D*"), LabelNear(ca, 27, -22, "= D*"), LabelNear(DevicePt(Cs1), 4, 3, "C*"),
-                      LabelNear(c2, 3, -22, "C*")});
-    Labels(14, 0, {LabelNear(cf, 63, -12, "2"), LabelNear(ca, 54, -12, "1"), LabelNear(DevicePt(Cs1), 15, 13, "1"),
-                       LabelNear(c2, 13, -12, "2")});
+    Labels(18, 3,
+           {LabelNear(cf, 37, -22, "= D*"), LabelNear(ca, 27, -22, "= D*"), LabelNear(DevicePt(Cs1), 4, 3, "C*"),
+            LabelNear(c2, 3, -22, "C*")});
+    Labels(14, 0,
+           {LabelNear(cf, 63, -12, "2"), LabelNear(ca, 54, -12, "1"), LabelNear(DevicePt(Cs1), 15, 13, "1"),
+            LabelNear(c2, 13, -12, "2")});
 }
 
 void Step22() {
@@ -502,8 +518,9 @@ void Step24() {
     Line(DevicePt(Ff), ShiftedBy(DevicePt(Ff), 0, 20));
     Line(DevicePt(Fh), ShiftedBy(DevicePt(Fh), 0, -15));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(Ef), DevicePt(Ff), DevicePt(Eh), DevicePt(Fh)});
-    Labels(18, 3, {LabelNear(DevicePt(Ef), -4, -22, "E''"), LabelNear(DevicePt(Ff), -5, -22, "F''"), LabelNear(DevicePt(Eh), -2, 5, "E'"),
-                      LabelNear(DevicePt(Fh), -2, 5, "F'")});
+    Labels(18, 3,
+           {LabelNear(DevicePt(Ef), -4, -22, "E''"), LabelNear(DevicePt(Ff), -5, -22, "F''"),
+            LabelNear(DevicePt(Eh), -2, 5, "E'"), LabelNear(DevicePt(Fh), -2, 5, "F'")});
     Text16_1Page9();
 }
 

@@ -141,9 +141,7 @@ Pt F6() { return FrontOfBreak(P38, P11); }
 Pt F7() { return FrontOfBreak(P36, P10); }
 
 void CircleAboutApexPlan(double r) { EllipseOutline(DevicePt(P3), Sx(r), Sy(r)); }
-void BasePie() {
-    DrawPie(CurveBox::AboutDesign({tx[P3], ty[P3]}, Radius, Radius), DevicePt(P27), DevicePt(P26));
-}
+void BasePie() { DrawPie(CurveBox::AboutDesign({tx[P3], ty[P3]}, Radius, Radius), DevicePt(P27), DevicePt(P26)); }
 void ConePlanCentres() {
     Line(CentrePen, Dev(tx[P3], ty[P3] + Radius + 5), Dev(tx[P3], ty[P3] - Radius - 5));
     Line(Dev(tx[P4] - 5, ty[P3]), Dev(tx[P5] + 5, ty[P3]));
@@ -167,14 +165,17 @@ void FrontEdges() {
 }
 void ConeFront() { Path({DeviceXY(P4, P0), ApexFront(), DeviceXY(P5, P0), DeviceXY(P4, P0)}); }
 void MainLabels() {
-    LabelsIn(BlackText, 18, 0, 3, {{ApexFront().x, ApexFront().y, -27, -7, "C''"},
-                LabelNear(DevicePt(P3), -20, 3, "C'"),
-                {DevicePt(P2).x, DevicePt(P1).y, 2, -17, "s''"},
-                LabelNear(DevicePt(P2), 2, -2, "s'")});
+    LabelsIn(BlackText, 18, 0, 3,
+             {{ApexFront().x, ApexFront().y, -27, -7, "C''"},
+              LabelNear(DevicePt(P3), -20, 3, "C'"),
+              {DevicePt(P2).x, DevicePt(P1).y, 2, -17, "s''"},
+              LabelNear(DevicePt(P2), 2, -2, "s'")});
 }
 void StarLabels() {
-    LabelsIn(BlackText, 18, 0, 3, {{DevicePt(P25).x, DevicePt(P0).y, -7, -24, "C*"}, LabelNear(DevicePt(P25), 7, -7, "C*")});
-    LabelsIn(BlackText, 13, 0, 0, {{DevicePt(P25).x, DevicePt(P0).y, 4, -15, "2"}, LabelNear(DevicePt(P25), 17, 3, "1")});
+    LabelsIn(BlackText, 18, 0, 3,
+             {{DevicePt(P25).x, DevicePt(P0).y, -7, -24, "C*"}, LabelNear(DevicePt(P25), 7, -7, "C*")});
+    LabelsIn(BlackText, 13, 0, 0,
+             {{DevicePt(P25).x, DevicePt(P0).y, 4, -15, "2"}, LabelNear(DevicePt(P25), 17, 3, "1")});
 }
 // The numbers of the points in the plan and in the front view found so
 // far, written again where a painted shadow or an erased line went over
@@ -184,12 +185,13 @@ void PlanNumbers(int upTo) {
     if (upTo >= 3) LabelsIn(BlackText, 16, 0, 0, {LabelNear(DevicePt(P34), 10, -10, "3'")});
     if (upTo >= 4) LabelsIn(BlackText, 16, 0, 0, {LabelNear(DevicePt(P37), 15, 28, "4'")});
     if (upTo >= 7)
-        LabelsIn(BlackText, 16, 0, 0, {LabelNear(DevicePt(P39), 6, -10, "5'"),
-                      LabelNear(DevicePt(P38), 3, -20, "6'"),
-                      LabelNear(DevicePt(P36), -35, -17, "7'")});
+        LabelsIn(BlackText, 16, 0, 0,
+                 {LabelNear(DevicePt(P39), 6, -10, "5'"), LabelNear(DevicePt(P38), 3, -20, "6'"),
+                  LabelNear(DevicePt(P36), -35, -17, "7'")});
 }
 void FrontBaseNumbers() {
-    LabelsIn(BlackText, 16, 0, 0, {{DevicePt(P27).x, DevicePt(P0).y, -17, 3, "1''"}, {DevicePt(P26).x, DevicePt(P0).y, -17, 3, "2''"}});
+    LabelsIn(BlackText, 16, 0, 0,
+             {{DevicePt(P27).x, DevicePt(P0).y, -17, 3, "1''"}, {DevicePt(P26).x, DevicePt(P0).y, -17, 3, "2''"}});
 }
 void LeaderLines() {
     Path(AxisPen, {DevicePt(P37), DevicePt(P37, 10, 45), DevicePt(P37, 30, 45)});
@@ -265,7 +267,8 @@ void Step6() {
     Line(RayPen, DevicePt(P3), DevicePt(P25));
     ConePlanCentres();
     Line(OutlinePen, ApexFront(), DeviceXY(P5, P0));
-    Dots(BuildPen, ColorBrush(14), {DevicePt(P3), DevicePt(P26), DevicePt(P27), ApexFront(), DevicePt(P25), DeviceXY(P27, P0)}, 2.5);
+    Dots(BuildPen, ColorBrush(14),
+         {DevicePt(P3), DevicePt(P26), DevicePt(P27), ApexFront(), DevicePt(P25), DeviceXY(P27, P0)}, 2.5);
 }
 void Step7() {
     Dots({DevicePt(P34), DevicePt(P35)}, 2.5);
@@ -283,7 +286,8 @@ void Step9() {
     Line(DottedPen(12), DevicePt(P35), DevicePt(P36));
     Line(DevicePt(P34), DevicePt(P37));
     Path(AxisPen, {DevicePt(P37), DevicePt(P37, 10, 45), DevicePt(P37, 30, 45)});
-    Dots(BuildPen, NoBrush, {DevicePt(P34), DevicePt(P35), DevicePt(P29), DevicePt(P30), DevicePt(P36), DevicePt(P37)}, 2.5);
+    Dots(BuildPen, NoBrush, {DevicePt(P34), DevicePt(P35), DevicePt(P29), DevicePt(P30), DevicePt(P36), DevicePt(P37)},
+         2.5);
     PlanNumbers(4);
 }
 void Step10() {
@@ -297,7 +301,9 @@ void Step11() {
     Line(AxisPen, DevicePt(P36), DevicePt(P36, -40, 0));
     Line(BuildPen, DevicePt(P36), DevicePt(P38));
     Line(DevicePt(P37), DevicePt(P39));
-    Dots(BuildPen, NoBrush, {DevicePt(P32), DevicePt(P33), DevicePt(P38), DevicePt(P39), DevicePt(P40), DevicePt(P41), DevicePt(P36)}, 2.5);
+    Dots(BuildPen, NoBrush,
+         {DevicePt(P32), DevicePt(P33), DevicePt(P38), DevicePt(P39), DevicePt(P40), DevicePt(P41), DevicePt(P36)},
+         2.5);
     PlanNumbers(7);
 }
 void FacePolygon() { PolygonOf({DevicePt(P15), DevicePt(P16), DevicePt(P21), DevicePt(P22)}); }
@@ -308,7 +314,8 @@ void Step12() {
     Dots(BuildPen, ColorBrush(14), {DevicePt(P40), DevicePt(P41)}, 2.5);
 }
 void PlanShadow() {
-    PolygonOf({DevicePt(P26), DevicePt(P27), DevicePt(P42), DevicePt(P37), DevicePt(P39), DevicePt(P41), DevicePt(P40), DevicePt(P38), DevicePt(P36), DevicePt(P43)});
+    PolygonOf({DevicePt(P26), DevicePt(P27), DevicePt(P42), DevicePt(P37), DevicePt(P39), DevicePt(P41), DevicePt(P40),
+               DevicePt(P38), DevicePt(P36), DevicePt(P43)});
 }
 void Step13() {
     Select(AxisPen);
@@ -332,8 +339,11 @@ void Step13() {
     Line(DevicePt(P29), DevicePt(P36));
     Line(DevicePt(P30), DevicePt(P37));
     LeaderLines();
-    Dots(BuildPen, ColorBrush(14), {DevicePt(P32), DevicePt(P33), DevicePt(P38), DevicePt(P39), DevicePt(P40), DevicePt(P41), DevicePt(P34), DevicePt(P35), DevicePt(P29), DevicePt(P30), DevicePt(P36),
-                             DevicePt(P37), DevicePt(P29), DevicePt(P30), DevicePt(P3), DevicePt(P26), DevicePt(P27)}, 2.5);
+    Dots(BuildPen, ColorBrush(14),
+         {DevicePt(P32), DevicePt(P33), DevicePt(P38), DevicePt(P39), DevicePt(P40), DevicePt(P41), DevicePt(P34),
+          DevicePt(P35), DevicePt(P29), DevicePt(P30), DevicePt(P36), DevicePt(P37), DevicePt(P29), DevicePt(P30),
+          DevicePt(P3), DevicePt(P26), DevicePt(P27)},
+         2.5);
     PlanNumbers(7);
 }
 void BeyondTriangle() { PolygonOf({DevicePt(P44), DevicePt(P25), DevicePt(P45)}); }
@@ -388,11 +398,12 @@ void Step21() {
     Line(DevicePt(P10), DevicePt(P13));
     Line(LinkPen, F6(), {F6().x, F6().y + Sy(20)});
     Dots(BuildPen, ColorBrush(14), {F7(), F6(), F5(), F4(), F3()}, 2.5);
-    LabelsIn(BlackText, 16, 0, 0, {{F3().x, F3().y, 4, -18, "3''"},
-                  {F5().x, F5().y, -2, -18, "5''"},
-                  {F6().x, F6().y, -10, -18, "6''"},
-                  {F7().x, F7().y, -17, -17, "7''"},
-                  {F4().x, F4().y, -15, -17, "4''"}});
+    LabelsIn(BlackText, 16, 0, 0,
+             {{F3().x, F3().y, 4, -18, "3''"},
+              {F5().x, F5().y, -2, -18, "5''"},
+              {F6().x, F6().y, -10, -18, "6''"},
+              {F7().x, F7().y, -17, -17, "7''"},
+              {F4().x, F4().y, -15, -17, "4''"}});
 }
 // Steps 22-26: the shadow of a vertex of the prism by its two rays.
 void VertexShadow(int shadow, Pt front, int plan) {
@@ -431,7 +442,8 @@ void Step27() {
     Dots({DevicePt(P51), DevicePt(P54)}, 2.5);
 }
 void PrismShadow() {
-    PolygonOf({DevicePt(P62), DevicePt(P50), DevicePt(P51), DevicePt(P60), DevicePt(P25), DevicePt(P61), DevicePt(P54), DevicePt(P53), DevicePt(P52), DevicePt(P20), DevicePt(P22)});
+    PolygonOf({DevicePt(P62), DevicePt(P50), DevicePt(P51), DevicePt(P60), DevicePt(P25), DevicePt(P61), DevicePt(P54),
+               DevicePt(P53), DevicePt(P52), DevicePt(P20), DevicePt(P22)});
 }
 void Step28() {
     Select(AxisPen);

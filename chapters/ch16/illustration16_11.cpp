@@ -33,32 +33,32 @@ enum : int {
     C2 = 11,
     OutlineC = 12,  // the edges P''C'' and P''B'' meet the cone's right outline
     OutlineB = 13,
-    KStar = 14,     // (K*)1, the apex's shadow on the horizontal plane
-    Touch1 = 15,    // where the shadow's contour touches the base circle
+    KStar = 14,   // (K*)1, the apex's shadow on the horizontal plane
+    Touch1 = 15,  // where the shadow's contour touches the base circle
     Touch2 = 16,
-    DStar2 = 17,    // D* on the frontal plane (y of entry 24)
+    DStar2 = 17,  // D* on the frontal plane (y of entry 24)
     F1 = 20,
     A1 = 21,
     C1 = 22,
     D1 = 23,
-    DImag = 24,     // (D*)1
+    DImag = 24,  // (D*)1
     CStar = 25,
     BStar = 26,
-    BreakCD = 27,   // breaks of the shadows of CD and PD on the axis
+    BreakCD = 27,  // breaks of the shadows of CD and PD on the axis
     BreakPD = 28,
-    One1 = 30,      // 1' and 2' on the edge PA
+    One1 = 30,  // 1' and 2' on the edge PA
     Two1 = 31,
-    OnPC1 = 32,     // the cone's shadow contour across the shadows of PC, PB
+    OnPC1 = 32,  // the cone's shadow contour across the shadows of PC, PB
     OnPC2 = 33,
     OnPB1 = 34,
     OnPB2 = 35,
-    EdgePB1 = 40,   // carried back onto PB and PC
+    EdgePB1 = 40,  // carried back onto PB and PC
     EdgePB2 = 41,
     EdgePC1 = 42,
     EdgePC2 = 43,
     OnCD = 44,
     EdgeCD = 45,
-    KOnFace = 46,   // the apex's shadow on the face PCD
+    KOnFace = 46,  // the apex's shadow on the face PCD
     FrontPB1 = 47,
     FrontPC1 = 48,
     FrontPC2 = 49,
@@ -198,23 +198,16 @@ void FrontalPyramid() {
 // The labels of the drawing, as step 0 writes them; the clean redraw moves
 // two of them (P' and F'').
 void DrawingLabels(double pdx, double f2dx) {
-    LabelsIn(BlackText, 18, 0, 3, {{DevicePt(Sign2).x, DevicePt(Sign1).y, 2, -17, "s''"}, LabelNear(DevicePt(Sign2), 2, -2, "s'")});
-    LabelsIn(BlackText, 17, 0, 3, {LabelNear(DevicePt(K1), -20, 4, "K'"),
-             LabelNear(K2(), -27, -8, "K''"),
-             LabelNear(DevicePt(P1), pdx, -8, "P'"),
-             LabelNear(P2(), -12, 4, "P''"),
-             LabelNear(DevicePt(A1), 5, -4, "A'"),
-             LabelNear(DevicePt(B1), -6, 4, "B'"),
-             LabelNear(DevicePt(C1), 7, -1, "C'"),
-             LabelNear(DevicePt(D1), -5, -18, "D'"),
-             LabelNear(DevicePt(E1), 2, -17, "E'"),
-             LabelNear(DevicePt(F1), -20, 2, "F'"),
-             LabelNear(A2(), -27, -16, "A''"),
-             LabelNear(DevicePt(B2), -21, -11, "B''"),
-             LabelNear(DevicePt(C2), -10, -18, "C''"),
-             LabelNear(D2(), -8, -19, "D''"),
-             LabelNear(E2(), 4, -7, "E''"),
-             LabelNear(F2(), f2dx, 4, "F''")});
+    LabelsIn(BlackText, 18, 0, 3,
+             {{DevicePt(Sign2).x, DevicePt(Sign1).y, 2, -17, "s''"}, LabelNear(DevicePt(Sign2), 2, -2, "s'")});
+    LabelsIn(
+        BlackText, 17, 0, 3,
+        {LabelNear(DevicePt(K1), -20, 4, "K'"), LabelNear(K2(), -27, -8, "K''"), LabelNear(DevicePt(P1), pdx, -8, "P'"),
+         LabelNear(P2(), -12, 4, "P''"), LabelNear(DevicePt(A1), 5, -4, "A'"), LabelNear(DevicePt(B1), -6, 4, "B'"),
+         LabelNear(DevicePt(C1), 7, -1, "C'"), LabelNear(DevicePt(D1), -5, -18, "D'"),
+         LabelNear(DevicePt(E1), 2, -17, "E'"), LabelNear(DevicePt(F1), -20, 2, "F'"), LabelNear(A2(), -27, -16, "A''"),
+         LabelNear(DevicePt(B2), -21, -11, "B''"), LabelNear(DevicePt(C2), -10, -18, "C''"),
+         LabelNear(D2(), -8, -19, "D''"), LabelNear(E2(), 4, -7, "E''"), LabelNear(F2(), f2dx, 4, "F''")});
 }
 
 // The cone and the pyramid in both views, in the pen in force, the hidden
@@ -248,8 +241,10 @@ void Step0() {
     Select(OutlinePen);
     ConeAndPyramid();
     ConeCentreLines();
-    Dots(BuildPen, ColorBrush(14), {DevicePt(F1), DevicePt(A1), DevicePt(C1), DevicePt(D1), DevicePt(E1), DevicePt(B1), DevicePt(P1), DevicePt(K1), K2(), P2(), F2(), A2(),
-                             DevicePt(B2), DevicePt(C2), D2(), E2()}, 2.5);
+    Dots(BuildPen, ColorBrush(14),
+         {DevicePt(F1), DevicePt(A1), DevicePt(C1), DevicePt(D1), DevicePt(E1), DevicePt(B1), DevicePt(P1),
+          DevicePt(K1), K2(), P2(), F2(), A2(), DevicePt(B2), DevicePt(C2), D2(), E2()},
+         2.5);
     SelectTextColour(BlackText);
     DrawingLabels(-21, -12);
     Text16_11Page1();
@@ -303,7 +298,7 @@ void Step5() {
     Path({K2(), Ax(BaseRight), Ax(Apex)});
     Line(AxisPen, Pt{F2().x + 2, F2().y}, Dev(490, 230));
     CentreLinesThroughK1();
-    Line(OutlinePen, DevicePt(P1), DevicePt(D1));   // crossed by the wiped ray, and under the ray K'K*
+    Line(OutlinePen, DevicePt(P1), DevicePt(D1));  // crossed by the wiped ray, and under the ray K'K*
     Line(RayPen, DevicePt(K1), DevicePt(KStar));
     Dots(BuildPen, ColorBrush(14), {DevicePt(KStar), K2(), DevicePt(K1)}, 2.5);
     // What the wiped ray and link crossed: the pyramid's frontal view and
@@ -316,8 +311,10 @@ void Step5() {
     Line(DevicePt(P1), DevicePt(A1));
     Line(BuildPen, DevicePt(KStar), DevicePt(Touch2));
     Line(DevicePt(KStar), DevicePt(Touch1));
-    Dots(BuildPen, ColorBrush(14), {DevicePt(P1), DevicePt(E1), DevicePt(B1), DevicePt(C1), DevicePt(D1), DevicePt(F1), DevicePt(A1), F2(), A2(), DevicePt(B2), DevicePt(C2), D2(), E2(),
-                             P2(), DevicePt(KStar)}, 2.5);
+    Dots(BuildPen, ColorBrush(14),
+         {DevicePt(P1), DevicePt(E1), DevicePt(B1), DevicePt(C1), DevicePt(D1), DevicePt(F1), DevicePt(A1), F2(), A2(),
+          DevicePt(B2), DevicePt(C2), D2(), E2(), P2(), DevicePt(KStar)},
+         2.5);
     LabelsIn(BlackText, 17, 0, 3, {LabelNear(DevicePt(B2), -21, -11, "B''")});
 }
 
@@ -394,10 +391,12 @@ void Step13() {
     Line(DevicePt(KStar), DevicePt(Touch2));
     Dots(BuildPen, ColorBrush(14), {DevicePt(BStar), DevicePt(CStar), DevicePt(P1)}, 2.5);
     DrawingLabels(-20, -8);
-    LabelsIn(BlackText, 17, 0, 3, {LabelNear(DevicePt(BStar), 8, -7, "B*"), LabelNear(DevicePt(CStar), 8, -7, "C*"), LabelNear(D2Star(), -3, -21, "D*"),
-             LabelNear(DevicePt(KStar), 4, -4, "(K*)")});
-    LabelsIn(BlackText, 12, 0, 0, {LabelNear(DevicePt(BStar), 18, 3, "1"), LabelNear(DevicePt(CStar), 18, 3, "1"), LabelNear(D2Star(), 10, -12, "2"),
-             LabelNear(DevicePt(KStar), 20, 5, "1")});
+    LabelsIn(BlackText, 17, 0, 3,
+             {LabelNear(DevicePt(BStar), 8, -7, "B*"), LabelNear(DevicePt(CStar), 8, -7, "C*"),
+              LabelNear(D2Star(), -3, -21, "D*"), LabelNear(DevicePt(KStar), 4, -4, "(K*)")});
+    LabelsIn(BlackText, 12, 0, 0,
+             {LabelNear(DevicePt(BStar), 18, 3, "1"), LabelNear(DevicePt(CStar), 18, 3, "1"),
+              LabelNear(D2Star(), 10, -12, "2"), LabelNear(DevicePt(KStar), 20, 5, "1")});
     Text16_11Page1();
 }
 
@@ -476,7 +475,8 @@ void Step23() {
     Line(DevicePt(FrontPC2), DevicePt(FrontPC2, 0, 25));
     Line(DevicePt(FrontPB2), DevicePt(FrontPB2, 0, 25));
     Dots(ThinPen(9), ColorBrush(9), {Ax(One1), Ax(Two1)}, 2.5);
-    Dots(BuildPen, ColorBrush(14), {DevicePt(FrontPB1, 1, 0), DevicePt(FrontPC1), DevicePt(FrontPC2), DevicePt(FrontPB2, 1, 0)}, 2.5);
+    Dots(BuildPen, ColorBrush(14),
+         {DevicePt(FrontPB1, 1, 0), DevicePt(FrontPC1), DevicePt(FrontPC2), DevicePt(FrontPB2, 1, 0)}, 2.5);
     LabelsIn(BlackText, 16, 0, 0, {LabelNear(Ax(One1), -15, 3, "1''"), LabelNear(Ax(Two1), -15, 3, "2''")});
 }
 
@@ -487,18 +487,20 @@ void Step24() {
     Line(DevicePt(FrontPC2), DevicePt(OutlineHid));
     Path(DottedPen(12), {DevicePt(OutlineHid), DevicePt(FrontPB2), Ax(Two1)});
     Dots(ThinPen(9), ColorBrush(9), {Ax(One1), Ax(Two1)}, 2.5);
-    Dots(BuildPen, ColorBrush(14), {DevicePt(FrontPB1, 1, 0), DevicePt(FrontPC1), DevicePt(FrontPC2), DevicePt(FrontPB2, 1, 0)}, 2.5);
+    Dots(BuildPen, ColorBrush(14),
+         {DevicePt(FrontPB1, 1, 0), DevicePt(FrontPC1), DevicePt(FrontPC2), DevicePt(FrontPB2, 1, 0)}, 2.5);
 }
 
 // The three cast shadows: the cone's on the pyramid (frontal view), the
 // pyramid's on both planes, the cone's in the plan.
 void CastShadows() {
-    PolygonOf(AxisPen, CastBrush,
-              {Ax(One1), DevicePt(FrontPB1), DevicePt(FrontPC1), DevicePt(FrontPC2), DevicePt(OutlineHid), Ax(BaseRight)});
-    PolygonOf({DevicePt(P1), Ax(BreakPD), F2(), DevicePt(FrontBreak), D2Star(), Ax(BreakCD), DevicePt(CStar), DevicePt(BStar), DevicePt(A1), DevicePt(F1),
-               DevicePt(E1)});
-    PolygonOf({DevicePt(Touch2), DevicePt(Touch1), DevicePt(OnPBT1), DevicePt(EdgePB1), DevicePt(EdgePC1), DevicePt(KOnFace), DevicePt(EdgePC2), DevicePt(EdgePB2),
-               DevicePt(OnPBT2)});
+    PolygonOf(
+        AxisPen, CastBrush,
+        {Ax(One1), DevicePt(FrontPB1), DevicePt(FrontPC1), DevicePt(FrontPC2), DevicePt(OutlineHid), Ax(BaseRight)});
+    PolygonOf({DevicePt(P1), Ax(BreakPD), F2(), DevicePt(FrontBreak), D2Star(), Ax(BreakCD), DevicePt(CStar),
+               DevicePt(BStar), DevicePt(A1), DevicePt(F1), DevicePt(E1)});
+    PolygonOf({DevicePt(Touch2), DevicePt(Touch1), DevicePt(OnPBT1), DevicePt(EdgePB1), DevicePt(EdgePC1),
+               DevicePt(KOnFace), DevicePt(EdgePC2), DevicePt(EdgePB2), DevicePt(OnPBT2)});
 }
 
 // The red marks of the construction on the pyramid, steps 25 and 26, in
@@ -542,15 +544,21 @@ void Step25() {
     Line(DevicePt(OnPC2), DevicePt(EdgePC2));
     FoundPoints();
     CentreLinesThroughK1();
-    Dots(BuildPen, ColorBrush(14), {DevicePt(FrontPB1, 1, 0), DevicePt(FrontPC1), DevicePt(FrontPC2), DevicePt(BStar), DevicePt(CStar), DevicePt(EdgePB1),
-                             DevicePt(EdgePB2), DevicePt(EdgePC1), DevicePt(EdgePC2), DevicePt(KOnFace, 1, 0), D2Star()}, 2.5);
-    LabelsIn(BlackText, 17, 0, 3, {LabelNear(DevicePt(E1), 2, -17, "E'"), LabelNear(F2(), -8, 4, "F''"), LabelNear(DevicePt(KStar), 4, -4, "(K*)")});
+    Dots(
+        BuildPen, ColorBrush(14),
+        {DevicePt(FrontPB1, 1, 0), DevicePt(FrontPC1), DevicePt(FrontPC2), DevicePt(BStar), DevicePt(CStar),
+         DevicePt(EdgePB1), DevicePt(EdgePB2), DevicePt(EdgePC1), DevicePt(EdgePC2), DevicePt(KOnFace, 1, 0), D2Star()},
+        2.5);
+    LabelsIn(BlackText, 17, 0, 3,
+             {LabelNear(DevicePt(E1), 2, -17, "E'"), LabelNear(F2(), -8, 4, "F''"),
+              LabelNear(DevicePt(KStar), 4, -4, "(K*)")});
     LabelsIn(BlackText, 12, 0, 0, {LabelNear(DevicePt(KStar), 20, 5, "1")});
 }
 
 // The pyramid's own shadow: both hexagons in the grey brush.
 void OwnHexagons() {
-    PolygonOf(OutlinePen, OwnBrush, {DevicePt(E1), DevicePt(F1), DevicePt(A1), DevicePt(B1), DevicePt(C1), DevicePt(D1)});
+    PolygonOf(OutlinePen, OwnBrush,
+              {DevicePt(E1), DevicePt(F1), DevicePt(A1), DevicePt(B1), DevicePt(C1), DevicePt(D1)});
     PolygonOf({E2(), F2(), A2(), DevicePt(B2), DevicePt(C2), D2()});
 }
 

@@ -85,10 +85,10 @@ void Cone0() {
     Path(OutlinePen, {BaseAt(Low), DevicePt(Top), BaseAt(Right), BaseAt(Low)});
     Line(CentrePen, Dev(tx[Top], Base + 10), DevicePt(Top));
     SelectTextColour(BlackText);
-    LabelsIn(BlackText, 18, 0, 3, {LabelNear(DeviceXY(Sign2, Sign1), 2, -17, "s''"),
-             LabelNear(DevicePt(Sign2), 2, -2, "s'"),
-             LabelNear(DevicePt(Top), 8, -8, "K ''"),
-             LabelNear(Dev(tx[Top] - Radius + 15, Base - 1.7 * Radius), 0, 0, "l ''")});
+    LabelsIn(BlackText, 18, 0, 3,
+             {LabelNear(DeviceXY(Sign2, Sign1), 2, -17, "s''"), LabelNear(DevicePt(Sign2), 2, -2, "s'"),
+              LabelNear(DevicePt(Top), 8, -8, "K ''"),
+              LabelNear(Dev(tx[Top] - Radius + 15, Base - 1.7 * Radius), 0, 0, "l ''")});
     Text16_12Page1();
 }
 
@@ -195,7 +195,8 @@ void Cylinder11() {
     Dots(BuildPen, ColorBrush(14), {Point2(), Point3(), ConePoint5()}, 2.5);
     LabelsIn(BlackText, 16, 0, 0, {LabelNear(Point3(), 2, 3, "3"), LabelNear(ConePoint5(), -8, 3, "5")});
     LabelsIn(BlackText, 15, 0, 0, {LabelNear(Point2(), 18, 3, "45"), LabelNear(Point2(), -30, 3, "45")});
-    Dots(AxisPen, NoBrush, {Pt{Point2().x + Sx(34), Point2().y + Sy(8)}, Pt{Point2().x + Sx(-14), Point2().y + Sy(8)}}, 2.5);
+    Dots(AxisPen, NoBrush, {Pt{Point2().x + Sx(34), Point2().y + Sy(8)}, Pt{Point2().x + Sx(-14), Point2().y + Sy(8)}},
+         2.5);
 }
 
 // Step 12: the feet 4 and 6.
@@ -243,7 +244,8 @@ void ComputeSphere() {
     const Crossings hits2 = IntersectLineCircle(tx[Top], ty[Top], r, tx[Top], ty[Top], 1);
     d.Set(Two, hits2.a);
     d.Set(Three, hits2.b);
-    const Crossings hits3 = IntersectLineCircle(tx[Right], ty[Right], 2 * r / 1.73, tx[Two], ty[Two], d.Slope(Two, Three));
+    const Crossings hits3 = IntersectLineCircle(tx[Right], ty[Right], 2 * r / 1.73, tx[Two], ty[Two],
+                                                d.Slope(Two, Three));
     d.Set(Five, hits3.a);
     d.Set(Four, hits3.b);
     CopyTableToDevice(0, 99);
@@ -255,7 +257,9 @@ void SphereAxes() {
     Line(Dev(tx[Top] - r - 10, ty[Top]), Dev(tx[Top] + r + 10, ty[Top]));
 }
 
-void SpherePoints() { Dots(BuildPen, ColorBrush(14), {SpherePoint1(), S5(), S6(), SpherePoint2(), S7(), S8(), S3(), S4()}, 2.5); }
+void SpherePoints() {
+    Dots(BuildPen, ColorBrush(14), {SpherePoint1(), S5(), S6(), SpherePoint2(), S7(), S8(), S3(), S4()}, 2.5);
+}
 
 // The lower right half of the sphere's outline, from 2 to 1.
 void LowerRightArc() {
@@ -290,7 +294,10 @@ void Sphere17() {
     Dots(BuildPen, ColorBrush(14), {S3(), S4(), SpherePoint1()}, 2.5);
     LabelsIn(BlackText, 16, 0, 0, {LabelNear(S3(), -1, -22, "3"), LabelNear(S4(), -15, -9, "4")});
     LabelsIn(BlackText, 15, 0, 0, {LabelNear(SpherePoint1(), -41, 13, "30"), LabelNear(SpherePoint1(), -30, 31, "30")});
-    Dots(AxisPen, NoBrush, {Pt{SpherePoint1().x + Sx(-25), SpherePoint1().y + Sy(16)}, Pt{SpherePoint1().x + Sx(-14), SpherePoint1().y + Sy(34)}}, 2.5);
+    Dots(AxisPen, NoBrush,
+         {Pt{SpherePoint1().x + Sx(-25), SpherePoint1().y + Sy(16)},
+          Pt{SpherePoint1().x + Sx(-14), SpherePoint1().y + Sy(34)}},
+         2.5);
 }
 
 // Step 18: the horizontals and verticals through 1 and 2, to 5-8 on the
@@ -301,8 +308,9 @@ void Sphere18() {
     Line(SpherePoint2(), S7());
     Line(SpherePoint2(), S8());
     Dots(BuildPen, ColorBrush(14), {SpherePoint1(), S5(), S6(), SpherePoint2(), S7(), S8()}, 2.5);
-    LabelsIn(BlackText, 16, 0, 0, {LabelNear(S5(), 0, 5, "5"), LabelNear(S6(), -12, -15, "6"), LabelNear(S7(), -11, -16, "7"),
-             LabelNear(S8(), -12, -17, "8")});
+    LabelsIn(BlackText, 16, 0, 0,
+             {LabelNear(S5(), 0, 5, "5"), LabelNear(S6(), -12, -15, "6"), LabelNear(S7(), -11, -16, "7"),
+              LabelNear(S8(), -12, -17, "8")});
 }
 
 // The terminator's ellipse in design units (truncated), 401 points from the

@@ -33,21 +33,21 @@ constexpr Brush OwnBrush = MidGreyBrush;
 
 // Entries of the point table.
 enum : int {
-    Start = 0,   // the axis X is y = 210
+    Start = 0,  // the axis X is y = 210
     Sign1 = 1,
     Sign2 = 2,
-    O2 = 3,      // the sphere's centre, frontal view and plan
+    O2 = 3,  // the sphere's centre, frontal view and plan
     O1 = 4,
-    F5 = 5,      // the frontal outline met by the diameter of slope -1
+    F5 = 5,  // the frontal outline met by the diameter of slope -1
     F6 = 6,
-    H7 = 7,      // the plan outline met by the diameter of slope +1
+    H7 = 7,  // the plan outline met by the diameter of slope +1
     H8 = 8,
     D2 = 10,
     E2 = 11,
     A2 = 12,
     B2 = 13,
     C2 = 14,
-    F2x = 15,    // the frontal view of F (on the axis)
+    F2x = 15,  // the frontal view of F (on the axis)
     D1 = 20,
     E1 = 21,
     F1 = 22,
@@ -63,13 +63,13 @@ enum : int {
     N2 = 33,
     LImag = 34,  // (L*)1, N*1
     NStar = 35,
-    Minor1 = 36, // the ends of the shadow ellipse's minor axis
+    Minor1 = 36,  // the ends of the shadow ellipse's minor axis
     Minor2 = 37,
-    One1 = 38,   // 1', 2', 3', 4'
+    One1 = 38,  // 1', 2', 3', 4'
     Two1 = 39,
     Three1 = 40,
     Four1 = 41,
-    LStar2 = 42, // L* on the face, frontal view and plan
+    LStar2 = 42,  // L* on the face, frontal view and plan
     LStar1 = 43,
 };
 
@@ -172,7 +172,10 @@ void SignLines() {
     Line(AxisAt(Sign1), DevicePt(Sign2));
 }
 
-void SignLabels() { LabelsIn(BlackText, 18, 0, 3, {LabelNear(DeviceXY(Sign2, Sign1), 2, -17, "s''"), LabelNear(DevicePt(Sign2), 2, -2, "s'")}); }
+void SignLabels() {
+    LabelsIn(BlackText, 18, 0, 3,
+             {LabelNear(DeviceXY(Sign2, Sign1), 2, -17, "s''"), LabelNear(DevicePt(Sign2), 2, -2, "s'")});
+}
 
 void CentreLinesOfSpheres() {
     const double r = SphereRadius;
@@ -193,7 +196,8 @@ void PrismOutline() {
 // The terminator of one view, from the device centre: the 201 points of
 // the ellipse of semi-axes r ScaleX and r ScaleY / sqrt 3.
 std::vector<POINT> Terminator(int centre, double k) {
-    return EllipsePoints(DevicePt(centre).x, DevicePt(centre).y, Sx(SphereRadius), Sy(SphereRadius) / std::sqrt(3.0), k, 100);
+    return EllipsePoints(DevicePt(centre).x, DevicePt(centre).y, Sx(SphereRadius), Sy(SphereRadius) / std::sqrt(3.0), k,
+                         100);
 }
 
 // The terminator's halves: in the frontal view points 0-100 seen, 100-200
@@ -240,11 +244,15 @@ void PrismOwnShadows() {
     PolygonOf({DevicePt(B2), DevicePt(A2), DevicePt(C2)});
 }
 
-void PrismCastShadow() { PolygonOf(AxisPen, CastBrush, {DevicePt(B1), DevicePt(C1), DevicePt(F1), DevicePt(EStar), DevicePt(AStar)}); }
+void PrismCastShadow() {
+    PolygonOf(AxisPen, CastBrush, {DevicePt(B1), DevicePt(C1), DevicePt(F1), DevicePt(EStar), DevicePt(AStar)});
+}
 
 // The sphere's shadow on the plane: its ellipse about O*, semi-axes r and
 // r sqrt 3, as 201 points in design units.
-std::vector<POINT> ShadowEllipse() { return EllipsePoints(tx[OStar], ty[OStar], SphereRadius, ShadowMinorAxis, 1, 100); }
+std::vector<POINT> ShadowEllipse() {
+    return EllipsePoints(tx[OStar], ty[OStar], SphereRadius, ShadowMinorAxis, 1, 100);
+}
 
 // The stretch of the shadow's ellipse in front of the prism (points 14-67)
 // painted and outlined.
@@ -259,10 +267,13 @@ void SphereCastShadow() {
 // The names of the prism's vertices, as step 0 writes them; C'' stands
 // elsewhere in the redrawn scene.
 void PrismLabels(double c2dx, double c2dy) {
-    LabelsIn(BlackText, 17, 0, 3, {LabelNear(DevicePt(A1), -22, -2, "A'"), LabelNear(DevicePt(B1), 5, -2, "B'"), LabelNear(DevicePt(C1), -5, -20, "C'"),
-             LabelNear(DevicePt(D1), -21, -7, "D'"), LabelNear(DevicePt(E1), -18, -7, "E'"), LabelNear(DevicePt(F1), -10, -18, "F'"),
-             LabelNear(DevicePt(A2), -4, -20, "A''"), LabelNear(DevicePt(B2), -14, -18, "B''"), LabelNear(DevicePt(C2), c2dx, c2dy, "C''"),
-             LabelNear(DevicePt(D2), -16, -18, "D''"), LabelNear(DevicePt(E2), -4, -20, "E''")});
+    LabelsIn(BlackText, 17, 0, 3,
+             {LabelNear(DevicePt(A1), -22, -2, "A'"), LabelNear(DevicePt(B1), 5, -2, "B'"),
+              LabelNear(DevicePt(C1), -5, -20, "C'"), LabelNear(DevicePt(D1), -21, -7, "D'"),
+              LabelNear(DevicePt(E1), -18, -7, "E'"), LabelNear(DevicePt(F1), -10, -18, "F'"),
+              LabelNear(DevicePt(A2), -4, -20, "A''"), LabelNear(DevicePt(B2), -14, -18, "B''"),
+              LabelNear(DevicePt(C2), c2dx, c2dy, "C''"), LabelNear(DevicePt(D2), -16, -18, "D''"),
+              LabelNear(DevicePt(E2), -4, -20, "E''")});
 }
 
 Pt PointOneFront() { return AxisAt(One1); }
@@ -278,13 +289,18 @@ void SceneAfterStep18() {
     PrismCastShadow();
     SphereCastShadow();
     PrismOutline();
-    Dots(ThinPen(9), ColorBrush(9), {DevicePt(One1), DevicePt(Two1), PointOneFront(), PointTwoFront(), DevicePt(LStar2), DevicePt(LStar1), DevicePt(L1), DevicePt(L2)}, 2.5);
+    Dots(ThinPen(9), ColorBrush(9),
+         {DevicePt(One1), DevicePt(Two1), PointOneFront(), PointTwoFront(), DevicePt(LStar2), DevicePt(LStar1),
+          DevicePt(L1), DevicePt(L2)},
+         2.5);
     SignLabels();
     PrismLabels(6, -17);
-    LabelsIn(BlackText, 17, 0, 3, {LabelNear(DevicePt(LStar2), -25, -4, "L*"), LabelNear(DevicePt(LStar1), -25, -8, "L*"), LabelNear(DevicePt(L1), -10, 4, "L'"),
-             LabelNear(DevicePt(L2), 6, -20, "L''")});
-    LabelsIn(BlackText, 16, 0, 0, {LabelNear(DevicePt(One1), -14, 2, "1'"), LabelNear(DevicePt(Two1), 2, 4, "2'"), LabelNear(PointOneFront(), -16, 2, "1''"),
-             LabelNear(PointTwoFront(), -16, 2, "2''")});
+    LabelsIn(BlackText, 17, 0, 3,
+             {LabelNear(DevicePt(LStar2), -25, -4, "L*"), LabelNear(DevicePt(LStar1), -25, -8, "L*"),
+              LabelNear(DevicePt(L1), -10, 4, "L'"), LabelNear(DevicePt(L2), 6, -20, "L''")});
+    LabelsIn(BlackText, 16, 0, 0,
+             {LabelNear(DevicePt(One1), -14, 2, "1'"), LabelNear(DevicePt(Two1), 2, 4, "2'"),
+              LabelNear(PointOneFront(), -16, 2, "1''"), LabelNear(PointTwoFront(), -16, 2, "2''")});
     LabelsIn(BlackText, 13, 0, 0, {LabelNear(DevicePt(LStar2), -15, 5, "2"), LabelNear(DevicePt(LStar1), -15, 1, "1")});
 }
 
@@ -303,7 +319,10 @@ void Step0() {
     Path({DevicePt(F1), DevicePt(C1), DevicePt(B1), DevicePt(D1), DevicePt(F1)});
     Line(DevicePt(A1), DevicePt(E1));
     CentreLinesOfSpheres();
-    Dots(BuildPen, ColorBrush(14), {DevicePt(B2), DevicePt(A2), DevicePt(C2), DevicePt(D2), DevicePt(E2), DevicePt(D1), DevicePt(E1), DevicePt(F1), DevicePt(C1), DevicePt(A1), DevicePt(B1)}, 2.5);
+    Dots(BuildPen, ColorBrush(14),
+         {DevicePt(B2), DevicePt(A2), DevicePt(C2), DevicePt(D2), DevicePt(E2), DevicePt(D1), DevicePt(E1),
+          DevicePt(F1), DevicePt(C1), DevicePt(A1), DevicePt(B1)},
+         2.5);
     SelectTextColour(BlackText);
     SignLabels();
     PrismLabels(-4, 4);
@@ -313,7 +332,8 @@ void Step0() {
 // Step 1: the prism's own shadows.
 void Step1() {
     PrismOwnShadows();
-    Dots(BuildPen, ColorBrush(14), {DevicePt(B2), DevicePt(A2), DevicePt(C2), DevicePt(E1), DevicePt(F1), DevicePt(C1), DevicePt(A1)}, 2.5);
+    Dots(BuildPen, ColorBrush(14),
+         {DevicePt(B2), DevicePt(A2), DevicePt(C2), DevicePt(E1), DevicePt(F1), DevicePt(C1), DevicePt(A1)}, 2.5);
 }
 
 // Step 2: the sphere's terminator in both views.
@@ -355,7 +375,8 @@ void Step7() {
     Line(RayPen, DevicePt(E1), DevicePt(EStar));
     Line(DevicePt(A1), DevicePt(AStar));
     Path(OutlinePen, {DevicePt(F1), DevicePt(C1), DevicePt(B1)});
-    Dots(BuildPen, ColorBrush(14), {DevicePt(AStar), DevicePt(EStar), DevicePt(F1), DevicePt(B1), DevicePt(E1), DevicePt(A1)}, 2.5);
+    Dots(BuildPen, ColorBrush(14),
+         {DevicePt(AStar), DevicePt(EStar), DevicePt(F1), DevicePt(B1), DevicePt(E1), DevicePt(A1)}, 2.5);
     LabelsIn(BlackText, 17, 0, 3, {LabelNear(DevicePt(EStar), -2, 5, "E*")});
     LabelsIn(BlackText, 13, 0, 0, {LabelNear(DevicePt(EStar), 8, 15, "1")});
 }
@@ -392,7 +413,8 @@ void Step10() {
     Line(DevicePt(N1), DevicePt(OStar));
     Select(ColorBrush(14));
     Dots(BuildPen, NoBrush, {DevicePt(LImag, 0, 1), DevicePt(NStar, 0, 1), DevicePt(OStar, 0, 1)}, 2.5);
-    LabelsIn(BlackText, 17, 0, 3, {LabelNear(DevicePt(NStar), -6, 8, "N*"), LabelNear(DevicePt(LImag), 6, -18, "(L*)")});
+    LabelsIn(BlackText, 17, 0, 3,
+             {LabelNear(DevicePt(NStar), -6, 8, "N*"), LabelNear(DevicePt(LImag), 6, -18, "(L*)")});
     LabelsIn(BlackText, 13, 0, 0, {LabelNear(DevicePt(NStar), 4, 18, "1"), LabelNear(DevicePt(LImag), 18, -9, "1")});
 }
 
@@ -402,7 +424,10 @@ void Step11() {
     Line(DevicePt(H8), DevicePt(Minor2));
     Line(BuildPen, DevicePt(Minor1), DevicePt(Minor2));
     DrawPointPathScaled(ellipse);
-    Dots(BuildPen, ColorBrush(14), {DevicePt(Minor1, 0, 1), DevicePt(Minor2, 0, 1), DevicePt(OStar, 0, 1), DevicePt(LImag, 0, 1), DevicePt(NStar, 0, 1)}, 2.5);
+    Dots(BuildPen, ColorBrush(14),
+         {DevicePt(Minor1, 0, 1), DevicePt(Minor2, 0, 1), DevicePt(OStar, 0, 1), DevicePt(LImag, 0, 1),
+          DevicePt(NStar, 0, 1)},
+         2.5);
 }
 
 void Step12() {
@@ -427,12 +452,14 @@ void Step14() {
     Line(DevicePt(Two1), DevicePt(Two1, 0, -40));
     Line(PointTwoFront(), Pt{PointTwoFront().x, PointTwoFront().y + Sy(40)});
     Dots(ThinPen(9), ColorBrush(9), {DevicePt(One1), DevicePt(Two1), PointOneFront(), PointTwoFront()}, 2.5);
-    LabelsIn(BlackText, 16, 0, 0, {LabelNear(PointOneFront(), -16, 2, "1''"), LabelNear(PointTwoFront(), 4, -18, "2''")});
+    LabelsIn(BlackText, 16, 0, 0,
+             {LabelNear(PointOneFront(), -16, 2, "1''"), LabelNear(PointTwoFront(), 4, -18, "2''")});
 }
 
 void Step15() {
     Dots(ThinPen(9), ColorBrush(9), {DevicePt(Three1), DevicePt(Four1)}, 2.5);
-    LabelsIn(BlackText, 16, 0, 0, {LabelNear(DevicePt(Three1), -12, -18, "3'"), LabelNear(DevicePt(Four1), -2, 3, "4'")});
+    LabelsIn(BlackText, 16, 0, 0,
+             {LabelNear(DevicePt(Three1), -12, -18, "3'"), LabelNear(DevicePt(Four1), -2, 3, "4'")});
 }
 
 void Step16() {
@@ -596,8 +623,10 @@ void Step29() {
     Select(ColorBrush(9));
     Dots({DevicePt(LStar2), DevicePt(LStar1), PointTwoFront(), PointOneFront(), DevicePt(Two1), DevicePt(One1)}, 2.5);
     for (const POINT& p : MShadowPoints) Dot(PixelPt(p), 2.5);
-    LabelsIn(BlackText, 17, 0, 3, {LabelNear(DevicePt(LStar2), -23, 2, "L*"), LabelNear(DevicePt(LStar1), -27, -5, "L*")});
-    LabelsIn(BlackText, 13, 0, 0, {LabelNear(DevicePt(LStar2), -13, 11, "2"), LabelNear(DevicePt(LStar1), -18, 3, "1")});
+    LabelsIn(BlackText, 17, 0, 3,
+             {LabelNear(DevicePt(LStar2), -23, 2, "L*"), LabelNear(DevicePt(LStar1), -27, -5, "L*")});
+    LabelsIn(BlackText, 13, 0, 0,
+             {LabelNear(DevicePt(LStar2), -13, 11, "2"), LabelNear(DevicePt(LStar1), -18, 3, "1")});
 }
 
 const StepRoutine Steps[] = {

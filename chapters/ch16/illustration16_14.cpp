@@ -66,7 +66,9 @@ enum : int {
 // The section of the wall with the niche's recess, T0 ... T8, in the plan.
 void TraceWallSection() {
     using namespace WallPoints;
-    TraceClosed({DevicePt(WallBackLeft), DevicePt(WallFrontLeft), DevicePt(LeftJamb), DevicePt(RecessBackLeft), DevicePt(RecessBackRight), DevicePt(RightJamb), DevicePt(WallFrontRight), DevicePt(WallBackRight), DevicePt(WallClose)});
+    TraceClosed({DevicePt(WallBackLeft), DevicePt(WallFrontLeft), DevicePt(LeftJamb), DevicePt(RecessBackLeft),
+                 DevicePt(RecessBackRight), DevicePt(RightJamb), DevicePt(WallFrontRight), DevicePt(WallBackRight),
+                 DevicePt(WallClose)});
 }
 
 // The wall of scenes 1-3 in plan: from the left end (T0 back, T1 front) to
@@ -111,7 +113,8 @@ void RectangularNichePoints() {
 
 void RectangleOpening() {
     using namespace RectangularNiche;
-    ClosedPath(OutlinePen, {DevicePt(OpeningBottomLeft), DevicePt(OpeningBottomRight), DevicePt(CFront), DevicePt(AFront)});
+    ClosedPath(OutlinePen,
+               {DevicePt(OpeningBottomLeft), DevicePt(OpeningBottomRight), DevicePt(CFront), DevicePt(AFront)});
 }
 
 void Step0() {
@@ -119,12 +122,16 @@ void Step0() {
     SetCaption("    16.14   Тени  в  строительной  практике");
     RectangularNichePoints();
     Hatch(TraceWallSection);
-    Path(OutlinePen, {DevicePt(WallFrontLeft), DevicePt(LeftJamb), DevicePt(RecessBackLeft), DevicePt(RecessBackRight), DevicePt(RightJamb), DevicePt(WallFrontRight)});
+    Path(OutlinePen, {DevicePt(WallFrontLeft), DevicePt(LeftJamb), DevicePt(RecessBackLeft), DevicePt(RecessBackRight),
+                      DevicePt(RightJamb), DevicePt(WallFrontRight)});
     RectangleOpening();
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(LeftJamb), DevicePt(RightJamb), DevicePt(OpeningBottomLeft), DevicePt(AFront), DevicePt(CFront)});
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(LeftJamb), DevicePt(RightJamb), DevicePt(OpeningBottomLeft), DevicePt(AFront), DevicePt(CFront)});
     SelectTextColour(BlackText);
-    Labels(18, 3, {LabelNear(DevicePt(LeftJamb), -25, 4, "A' = B'"), LabelNear(DevicePt(RightJamb), -5, 4, "C '"), LabelNear(DevicePt(AFront), -25, -8, "A''"), LabelNear(DevicePt(OpeningBottomLeft), -25, -8, "B''"),
-             LabelNear(DevicePt(CFront), 8, -8, "C ''")});
+    Labels(18, 3,
+           {LabelNear(DevicePt(LeftJamb), -25, 4, "A' = B'"), LabelNear(DevicePt(RightJamb), -5, 4, "C '"),
+            LabelNear(DevicePt(AFront), -25, -8, "A''"), LabelNear(DevicePt(OpeningBottomLeft), -25, -8, "B''"),
+            LabelNear(DevicePt(CFront), 8, -8, "C ''")});
     Text16_14Page1();
 }
 
@@ -132,22 +139,27 @@ void Step1() {
     using namespace RectangularNiche;
     Line(RayPen, DevicePt(LeftJamb), DeviceXY(AShadow, RecessBackLeft));
     Line(DevicePt(AFront), DevicePt(AShadow));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(LeftJamb), DevicePt(AFront), DeviceXY(AShadow, RecessBackLeft), DevicePt(AShadow)});
-    Labels(18, 3, {LabelNear(DeviceXY(AShadow, RecessBackLeft), -2, 3, "A*"), LabelNear(DevicePt(AShadow), 8, 3, "A*")});
-    Labels(13, 0, {LabelNear(DeviceXY(AShadow, RecessBackLeft), 9, 13, "1"), LabelNear(DevicePt(AShadow), 19, 13, "2")});
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(LeftJamb), DevicePt(AFront), DeviceXY(AShadow, RecessBackLeft), DevicePt(AShadow)});
+    Labels(18, 3,
+           {LabelNear(DeviceXY(AShadow, RecessBackLeft), -2, 3, "A*"), LabelNear(DevicePt(AShadow), 8, 3, "A*")});
+    Labels(13, 0,
+           {LabelNear(DeviceXY(AShadow, RecessBackLeft), 9, 13, "1"), LabelNear(DevicePt(AShadow), 19, 13, "2")});
 }
 
 void Step2() {
     using namespace RectangularNiche;
     Select(ThinPen(7));
     Select(CastBrush);
-    PolygonOf({DevicePt(OpeningBottomLeft), DevicePt(AFront), DevicePt(CFront), DeviceXY(CFront, AShadow), DevicePt(AShadow), DeviceXY(AShadow, OpeningBottomLeft)});
+    PolygonOf({DevicePt(OpeningBottomLeft), DevicePt(AFront), DevicePt(CFront), DeviceXY(CFront, AShadow),
+               DevicePt(AShadow), DeviceXY(AShadow, OpeningBottomLeft)});
     RectangleOpening();
     Select(RayPen);
     DrawCircleNeedle(tx[APlanArrow], ty[APlanArrow], 15, -1, 0);
     DrawCircleNeedle(tx[AShadowArrow], ty[AShadowArrow], 15, 1, 0);
     Line(DevicePt(AFront), DevicePt(AShadow));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(AShadow), DevicePt(OpeningBottomLeft), DevicePt(AFront), DevicePt(CFront)});
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(AShadow), DevicePt(OpeningBottomLeft), DevicePt(AFront), DevicePt(CFront)});
 }
 
 // ------------------------------------------ scene 2, gabled niche
@@ -173,11 +185,13 @@ void GabledNichePoints() {
 
 void GabledOpening() {
     using namespace GabledNiche;
-    ClosedPath(OutlinePen, {DevicePt(OpeningBottomLeft), DevicePt(OpeningBottomRight), DevicePt(DFront), DevicePt(CFront), DevicePt(BFront)});
+    ClosedPath(OutlinePen, {DevicePt(OpeningBottomLeft), DevicePt(OpeningBottomRight), DevicePt(DFront),
+                            DevicePt(CFront), DevicePt(BFront)});
 }
 void GabledMarks() {
     using namespace GabledNiche;
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(OpeningBottomLeft), DeviceXY(OpeningBottomLeft, BFront), DevicePt(CFront), DevicePt(DFront)});
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(OpeningBottomLeft), DeviceXY(OpeningBottomLeft, BFront), DevicePt(CFront), DevicePt(DFront)});
 }
 
 void Step3() {
@@ -185,11 +199,17 @@ void Step3() {
     GabledNichePoints();
     ClearScreen();
     Hatch(TraceWallSection);
-    Path(OutlinePen, {DevicePt(WallFrontLeft), DevicePt(LeftJamb), DevicePt(RecessBackLeft), DevicePt(RecessBackRight), DevicePt(RightJamb), DevicePt(WallFrontRight)});
+    Path(OutlinePen, {DevicePt(WallFrontLeft), DevicePt(LeftJamb), DevicePt(RecessBackLeft), DevicePt(RecessBackRight),
+                      DevicePt(RightJamb), DevicePt(WallFrontRight)});
     GabledOpening();
-    Dots(ThinPen(4), ColorBrush(14), {DeviceXY(OpeningBottomLeft, LeftJamb), DeviceXY(DFront, LeftJamb), DeviceXY(CFront, LeftJamb), DevicePt(OpeningBottomLeft), DeviceXY(OpeningBottomLeft, BFront), DevicePt(CFront), DevicePt(DFront)});
-    Labels(18, 3, {LabelNear(DevicePt(LeftJamb), -25, 4, "A' = B'"), LabelNear(DeviceXY(RightJamb, LeftJamb), -5, 4, "D '"), LabelNear(DeviceXY(CFront, LeftJamb), -5, 4, "C '"),
-             LabelNear(DevicePt(BFront), -25, -8, "B''"), LabelNear(DevicePt(OpeningBottomLeft), -25, -8, "A''"), LabelNear(DevicePt(CFront), 8, -16, "C ''"), LabelNear(DevicePt(DFront), 8, -8, "D ''")});
+    Dots(ThinPen(4), ColorBrush(14),
+         {DeviceXY(OpeningBottomLeft, LeftJamb), DeviceXY(DFront, LeftJamb), DeviceXY(CFront, LeftJamb),
+          DevicePt(OpeningBottomLeft), DeviceXY(OpeningBottomLeft, BFront), DevicePt(CFront), DevicePt(DFront)});
+    Labels(18, 3,
+           {LabelNear(DevicePt(LeftJamb), -25, 4, "A' = B'"), LabelNear(DeviceXY(RightJamb, LeftJamb), -5, 4, "D '"),
+            LabelNear(DeviceXY(CFront, LeftJamb), -5, 4, "C '"), LabelNear(DevicePt(BFront), -25, -8, "B''"),
+            LabelNear(DevicePt(OpeningBottomLeft), -25, -8, "A''"), LabelNear(DevicePt(CFront), 8, -16, "C ''"),
+            LabelNear(DevicePt(DFront), 8, -8, "D ''")});
     Text16_14Page2();
 }
 
@@ -199,22 +219,34 @@ void Step4() {
     Line(DeviceXY(CFront, LeftJamb), DeviceXY(CShadow, RecessBackLeft));
     Line(DevicePt(BFront), DevicePt(AShadow));
     Line(DevicePt(CFront), DevicePt(CShadow));
-    Dots(ThinPen(4), ColorBrush(14), {DeviceXY(OpeningBottomLeft, LeftJamb), DeviceXY(DFront, LeftJamb), DeviceXY(CFront, LeftJamb), DevicePt(OpeningBottomLeft), DeviceXY(OpeningBottomLeft, BFront), DevicePt(CFront), DevicePt(DFront), DeviceXY(AShadow, RecessBackLeft), DeviceXY(CShadow, RecessBackLeft), DevicePt(AShadow), DevicePt(CShadow)});
-    Labels(18, 3, {LabelNear(DeviceXY(AShadow, RecessBackLeft), -2, 4, "A*"), LabelNear(DevicePt(AShadow), 8, 3, "A*"), LabelNear(DeviceXY(CShadow, RecessBackLeft), 2, 3, "C*"), LabelNear(DevicePt(CShadow), -8, 8, "C*")});
-    Labels(13, 0, {LabelNear(DeviceXY(AShadow, RecessBackLeft), 9, 13, "1"), LabelNear(DevicePt(AShadow), 19, 13, "2"), LabelNear(DeviceXY(CShadow, RecessBackLeft), 13, 13, "1"), LabelNear(DevicePt(CShadow), 3, 18, "2")});
+    Dots(ThinPen(4), ColorBrush(14),
+         {DeviceXY(OpeningBottomLeft, LeftJamb), DeviceXY(DFront, LeftJamb), DeviceXY(CFront, LeftJamb),
+          DevicePt(OpeningBottomLeft), DeviceXY(OpeningBottomLeft, BFront), DevicePt(CFront), DevicePt(DFront),
+          DeviceXY(AShadow, RecessBackLeft), DeviceXY(CShadow, RecessBackLeft), DevicePt(AShadow), DevicePt(CShadow)});
+    Labels(18, 3,
+           {LabelNear(DeviceXY(AShadow, RecessBackLeft), -2, 4, "A*"), LabelNear(DevicePt(AShadow), 8, 3, "A*"),
+            LabelNear(DeviceXY(CShadow, RecessBackLeft), 2, 3, "C*"), LabelNear(DevicePt(CShadow), -8, 8, "C*")});
+    Labels(13, 0,
+           {LabelNear(DeviceXY(AShadow, RecessBackLeft), 9, 13, "1"), LabelNear(DevicePt(AShadow), 19, 13, "2"),
+            LabelNear(DeviceXY(CShadow, RecessBackLeft), 13, 13, "1"), LabelNear(DevicePt(CShadow), 3, 18, "2")});
 }
 
 void Step5() {
     using namespace GabledNiche;
-    Path(BuildPen, {DeviceXY(AShadow, OpeningBottomLeft), DevicePt(AShadow), DevicePt(CShadow), DevicePt(EdgeShadowOnJamb)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(OpeningBottomLeft), DeviceXY(OpeningBottomLeft, BFront), DevicePt(CFront), DevicePt(DFront), DevicePt(AShadow), DevicePt(CShadow)});
+    Path(BuildPen,
+         {DeviceXY(AShadow, OpeningBottomLeft), DevicePt(AShadow), DevicePt(CShadow), DevicePt(EdgeShadowOnJamb)});
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(OpeningBottomLeft), DeviceXY(OpeningBottomLeft, BFront), DevicePt(CFront), DevicePt(DFront),
+          DevicePt(AShadow), DevicePt(CShadow)});
 }
 
 void Step6() {
     using namespace GabledNiche;
     Select(ThinPen(7));
     Select(CastBrush);
-    PolygonOf({DevicePt(OpeningBottomLeft), DevicePt(BFront), DevicePt(CFront), DevicePt(DFront), DeviceXY(DFront, EdgeShadowOnJamb), DevicePt(CShadow), DevicePt(AShadow), DeviceXY(AShadow, OpeningBottomLeft)});
+    PolygonOf({DevicePt(OpeningBottomLeft), DevicePt(BFront), DevicePt(CFront), DevicePt(DFront),
+               DeviceXY(DFront, EdgeShadowOnJamb), DevicePt(CShadow), DevicePt(AShadow),
+               DeviceXY(AShadow, OpeningBottomLeft)});
     GabledOpening();
     Line(RayPen, DevicePt(BFront), DevicePt(AShadow));
     Line(DevicePt(CFront), DevicePt(CShadow));
@@ -233,7 +265,7 @@ double ShadowRadius;
 void SemicircularNichePoints() {
     using namespace SemicircularNiche;
     const double s = 2.2;
-    RadiusR = 45.1 * s;        // the arch's radius R
+    RadiusR = 45.1 * s;             // the arch's radius R
     ShadowRadius = 45.1 * s - 0.9;  // the radius of its shadow
     WallPlan(s, 405, 25, 90);
     d.Set(OpeningTopRight, tx[OpeningBottomRight], ty[OpeningBottomRight] - 120 * s);
@@ -252,12 +284,15 @@ void SemicircularNichePoints() {
 
 void ArchedOpening() {
     using namespace SemicircularNiche;
-    Path(OutlinePen, {DevicePt(AFront), DevicePt(OpeningBottomLeft), DevicePt(OpeningBottomRight), DevicePt(OpeningTopRight)});
-    DrawEllipseArcBetweenSlopes(DevicePt(BFront).x, DevicePt(BFront).y, Sx(RadiusR), Sy(RadiusR), 0, 0, FirstToSecond);   // its upper half
+    Path(OutlinePen,
+         {DevicePt(AFront), DevicePt(OpeningBottomLeft), DevicePt(OpeningBottomRight), DevicePt(OpeningTopRight)});
+    DrawEllipseArcBetweenSlopes(DevicePt(BFront).x, DevicePt(BFront).y, Sx(RadiusR), Sy(RadiusR), 0, 0,
+                                FirstToSecond);  // its upper half
 }
 void ArchShadow() {
     using namespace SemicircularNiche;
-    DrawArc(CurveBox::AboutDevice(DevicePt(BShadow), Sx(ShadowRadius), Sy(ShadowRadius)), DevicePt(ArchShadowEnd), DevicePt(AShadow));
+    DrawArc(CurveBox::AboutDevice(DevicePt(BShadow), Sx(ShadowRadius), Sy(ShadowRadius)), DevicePt(ArchShadowEnd),
+            DevicePt(AShadow));
 }
 
 void Step7() {
@@ -265,10 +300,14 @@ void Step7() {
     SemicircularNichePoints();
     ClearScreen();
     Hatch(TraceWallSection);
-    Path(OutlinePen, {DevicePt(WallFrontLeft), DevicePt(LeftJamb), DevicePt(RecessBackLeft), DevicePt(RecessBackRight), DevicePt(RightJamb), DevicePt(WallFrontRight)});
+    Path(OutlinePen, {DevicePt(WallFrontLeft), DevicePt(LeftJamb), DevicePt(RecessBackLeft), DevicePt(RecessBackRight),
+                      DevicePt(RightJamb), DevicePt(WallFrontRight)});
     ArchedOpening();
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(LeftJamb), DevicePt(AFront), DevicePt(BFront), DeviceXY(BFront, LeftJamb)});
-    Labels(18, 3, {LabelNear(DevicePt(LeftJamb), -5, 4, "A'"), LabelNear(DeviceXY(BFront, LeftJamb), -5, 4, "B'"), LabelNear(DevicePt(AFront), -25, -8, "A''"), LabelNear(DevicePt(BFront), -17, 4, "B''")});
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(LeftJamb), DevicePt(AFront), DevicePt(BFront), DeviceXY(BFront, LeftJamb)});
+    Labels(18, 3,
+           {LabelNear(DevicePt(LeftJamb), -5, 4, "A'"), LabelNear(DeviceXY(BFront, LeftJamb), -5, 4, "B'"),
+            LabelNear(DevicePt(AFront), -25, -8, "A''"), LabelNear(DevicePt(BFront), -17, 4, "B''")});
     Text16_14Page3();
 }
 
@@ -278,9 +317,17 @@ void Step8() {
     Line(DeviceXY(BFront, LeftJamb), DeviceXY(BShadow, RecessBackLeft));
     Line(DevicePt(AFront), DevicePt(AShadow));
     Line(DevicePt(BFront), DevicePt(BShadow));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(LeftJamb), DevicePt(AFront), DevicePt(BFront), DeviceXY(BFront, LeftJamb), DevicePt(AShadow), DevicePt(BShadow), DeviceXY(AShadow, RecessBackLeft), DeviceXY(BShadow, RecessBackLeft)});
-    Labels(18, 3, {LabelNear(DevicePt(AShadow), 8, -8, "A*"), LabelNear(DevicePt(BShadow), 5, 3, "(B*)"), LabelNear(DeviceXY(AShadow, RecessBackLeft), -2, 4, "A*"), LabelNear(DeviceXY(BShadow, RecessBackLeft), -2, 4, "(B*)")});
-    Labels(13, 0, {LabelNear(DevicePt(AShadow), 19, 2, "2"), LabelNear(DevicePt(BShadow), 20, 13, "2"), LabelNear(DeviceXY(AShadow, RecessBackLeft), 8, 14, "1"), LabelNear(DeviceXY(BShadow, RecessBackLeft), 13, 14, "1")});
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(LeftJamb), DevicePt(AFront), DevicePt(BFront), DeviceXY(BFront, LeftJamb), DevicePt(AShadow),
+          DevicePt(BShadow), DeviceXY(AShadow, RecessBackLeft), DeviceXY(BShadow, RecessBackLeft)});
+    Labels(18, 3,
+           {LabelNear(DevicePt(AShadow), 8, -8, "A*"), LabelNear(DevicePt(BShadow), 5, 3, "(B*)"),
+            LabelNear(DeviceXY(AShadow, RecessBackLeft), -2, 4, "A*"),
+            LabelNear(DeviceXY(BShadow, RecessBackLeft), -2, 4, "(B*)")});
+    Labels(13, 0,
+           {LabelNear(DevicePt(AShadow), 19, 2, "2"), LabelNear(DevicePt(BShadow), 20, 13, "2"),
+            LabelNear(DeviceXY(AShadow, RecessBackLeft), 8, 14, "1"),
+            LabelNear(DeviceXY(BShadow, RecessBackLeft), 13, 14, "1")});
 }
 
 void Step9() {
@@ -294,11 +341,14 @@ void Step10() {
     using namespace SemicircularNiche;
     Select(ThinPen(8));
     Select(CastBrush);
-    PolygonOf({DevicePt(OpeningBottomLeft), DeviceXY(OpeningBottomLeft, AFront), DeviceXY(AShadow, AFront), DeviceXY(AShadow, OpeningBottomLeft)});
-    DrawChord(CurveBox::AboutDevice(DevicePt(BFront), Sx(RadiusR), Sy(RadiusR)), DevicePt(ArchShadowEnd), DevicePt(AShadow));
+    PolygonOf({DevicePt(OpeningBottomLeft), DeviceXY(OpeningBottomLeft, AFront), DeviceXY(AShadow, AFront),
+               DeviceXY(AShadow, OpeningBottomLeft)});
+    DrawChord(CurveBox::AboutDevice(DevicePt(BFront), Sx(RadiusR), Sy(RadiusR)), DevicePt(ArchShadowEnd),
+              DevicePt(AShadow));
     Select(ErasePen);
     Select(ColorBrush(14));
-    DrawPie(CurveBox::AboutDevice(DevicePt(BShadow), Sx(ShadowRadius), Sy(ShadowRadius)), DevicePt(ArchShadowEnd), DevicePt(AShadow));
+    DrawPie(CurveBox::AboutDevice(DevicePt(BShadow), Sx(ShadowRadius), Sy(ShadowRadius)), DevicePt(ArchShadowEnd),
+            DevicePt(AShadow));
     const Pt corner = ShiftedBy(DevicePt(AShadow), 10, 10);
     DrawRectangle(Trunc(DevicePt(AShadow).x), Trunc(DevicePt(AShadow).y), Trunc(corner.x), Trunc(corner.y));
     Line(ThinPen(7), DeviceXY(AShadow, OpeningBottomLeft), DevicePt(AShadow));

@@ -60,7 +60,8 @@ void CylinderNichePoints() {
     d.Set(PlanArrow, 0.4 * tx[LeftJamb] + 0.6 * tx[AShadowPlan], 0.4 * ty[LeftJamb] + 0.6 * ty[AShadowPlan]);
     d.Set(FrontArrow, 0.4 * tx[AFront] + 0.6 * tx[AShadowFront], 0.4 * ty[AFront] + 0.6 * ty[AShadowFront]);
     CopyTableToDevice(0, 19);
-    WallSection = {PixelPoint(DevicePt(WallBackLeft)), PixelPoint(DeviceXY(WallBackLeft, WallFrontLeft)), PixelPoint(DeviceXY(WallFrontRight, WallFrontLeft)),
+    WallSection = {PixelPoint(DevicePt(WallBackLeft)), PixelPoint(DeviceXY(WallBackLeft, WallFrontLeft)),
+                   PixelPoint(DeviceXY(WallFrontRight, WallFrontLeft)),
                    PixelPoint(DeviceXY(WallFrontRight, WallBackLeft))};
 }
 
@@ -94,15 +95,18 @@ void Niche() {
     Select(ColorBrush(14));
     DrawEllipse(CurveBox::AboutDevice(CentreC(), Sx(RadiusR), Sy(RadiusR)));
     Line(OutlinePen, DevicePt(WallFrontLeft), DevicePt(LeftJamb));
-    DrawEllipseArcBetweenSlopes(CentreC().x, CentreC().y, Sx(RadiusR), Sy(RadiusR), 0, 0, FirstToSecond);   // its upper half
+    DrawEllipseArcBetweenSlopes(CentreC().x, CentreC().y, Sx(RadiusR), Sy(RadiusR), 0, 0,
+                                FirstToSecond);  // its upper half
     Line(DevicePt(RightJamb), DevicePt(WallFrontRight));
-    ClosedPath(OutlinePen, {DevicePt(OpeningBottomLeft), DevicePt(OpeningBottomRight), DevicePt(BFront), DevicePt(AFront)});
+    ClosedPath(OutlinePen,
+               {DevicePt(OpeningBottomLeft), DevicePt(OpeningBottomRight), DevicePt(BFront), DevicePt(AFront)});
 }
 
 // The axis and the centre mark of C.
 void AxisAndCentre() {
     using namespace CylindricalNiche;
-    Line(CentrePen, ShiftedBy(DeviceXY(AShadowPlan, OpeningBottomLeft), 0, 5), ShiftedBy(DeviceXY(AShadowPlan, BFront), 0, -5));
+    Line(CentrePen, ShiftedBy(DeviceXY(AShadowPlan, OpeningBottomLeft), 0, 5),
+         ShiftedBy(DeviceXY(AShadowPlan, BFront), 0, -5));
     const Pt c = CentreC();
     Line(AxisPen, {c.x - Sx(10), c.y}, {c.x + Sx(10), c.y});
     Line({c.x, c.y - Sy(10)}, {c.x, c.y + Sy(10)});
@@ -110,14 +114,17 @@ void AxisAndCentre() {
 
 void NicheLabels() {
     using namespace CylindricalNiche;
-    Labels(18, 3, {LabelNear(DevicePt(LeftJamb), -2, 4, "A'"), LabelNear(DevicePt(RightJamb), -5, 4, "B'"), LabelNear(DevicePt(AFront), -25, -8, "A''"), LabelNear(DevicePt(BFront), 8, -8, "B''")});
+    Labels(18, 3,
+           {LabelNear(DevicePt(LeftJamb), -2, 4, "A'"), LabelNear(DevicePt(RightJamb), -5, 4, "B'"),
+            LabelNear(DevicePt(AFront), -25, -8, "A''"), LabelNear(DevicePt(BFront), 8, -8, "B''")});
 }
 
 // The rays of the current top-edge point and their four ends.
 void CurrentRays() {
     using namespace CylindricalNiche;
     const Pt plan = {Sx(EdgeX), DevicePt(LeftJamb).y}, front = {Sx(EdgeX), DevicePt(AFront).y};
-    const Pt shadow = Dev(LastRay.shadow.x, LastRay.shadow.y), frontShadow = Dev(LastRay.shadow.x, LastRay.shadowFrontY);
+    const Pt shadow = Dev(LastRay.shadow.x, LastRay.shadow.y),
+             frontShadow = Dev(LastRay.shadow.x, LastRay.shadowFrontY);
     Line(plan, shadow);
     Line(front, frontShadow);
     Dots({plan, shadow, front, frontShadow}, 2.5);
@@ -144,7 +151,9 @@ void Step12() {
     Select(BuildPen);
     Dots({DevicePt(LeftJamb), DevicePt(AFront), DevicePt(AShadowPlan), DevicePt(AShadowFront)});
     Labels(18, 3, {LabelNear(DevicePt(AShadowFront), 8, 5, "A*"), LabelNear(DevicePt(AShadowPlan), 0, 4, "A*")});
-    Labels(13, 0, {LabelNear(DevicePt(AShadowFront), 19, 15, "2"), LabelNear({DevicePt(AShadowFront).x, DevicePt(AShadowPlan).y}, 10, 14, "1")});
+    Labels(13, 0,
+           {LabelNear(DevicePt(AShadowFront), 19, 15, "2"),
+            LabelNear({DevicePt(AShadowFront).x, DevicePt(AShadowPlan).y}, 10, 14, "1")});
     RepeatedPasses = 0;
     EdgeStep = 0.4 * RadiusR;
     EdgeX = tx[LeftJamb] + EdgeStep;
@@ -202,7 +211,8 @@ void Step17() {
     Select(ThinPen(8));
     Select(CastBrush);
     FillPointPathScaled(NicheShadowCurve);
-    PolygonOf({DevicePt(OpeningBottomLeft), DeviceXY(AShadowFront, OpeningBottomLeft), DeviceXY(AShadowFront, AFront), DevicePt(AFront)});
+    PolygonOf({DevicePt(OpeningBottomLeft), DeviceXY(AShadowFront, OpeningBottomLeft), DeviceXY(AShadowFront, AFront),
+               DevicePt(AFront)});
     Select(ThinPen(7));
     DrawPointPathScaled(NicheShadowCurve.data(), 81);
     Line(DeviceXY(AShadowPlan, OpeningBottomLeft), DevicePt(AShadowFront));
@@ -214,10 +224,13 @@ void Step17() {
     AxisAndCentre();
     Select(BuildPen);
     Select(ColorBrush(14));
-    Dots({DevicePt(LeftJamb), DeviceXY(RightJamb, LeftJamb), DevicePt(AFront), DevicePt(BFront), DevicePt(AShadowFront), DevicePt(AShadowPlan)});
+    Dots({DevicePt(LeftJamb), DeviceXY(RightJamb, LeftJamb), DevicePt(AFront), DevicePt(BFront), DevicePt(AShadowFront),
+          DevicePt(AShadowPlan)});
     NicheLabels();
     Labels(18, 3, {LabelNear(DevicePt(AShadowFront), 8, 5, "A*"), LabelNear(DevicePt(AShadowPlan), 0, 4, "A*")});
-    Labels(13, 0, {LabelNear(DevicePt(AShadowFront), 19, 15, "2"), LabelNear({DevicePt(AShadowFront).x, DevicePt(AShadowPlan).y}, 11, 14, "1")});
+    Labels(13, 0,
+           {LabelNear(DevicePt(AShadowFront), 19, 15, "2"),
+            LabelNear({DevicePt(AShadowFront).x, DevicePt(AShadowPlan).y}, 11, 14, "1")});
     Text16_14Page4();
 }
 

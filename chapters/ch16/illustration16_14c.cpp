@@ -58,8 +58,8 @@ void ColumnPoints() {
     d.Set(P1Front, tx[P1Plan], ty[LowerEdge] + (tx[P1Plan] - tx[P2Plan]));
     const double dx = tx[P1Front] - tx[ColumnCentre];
     d.Set(ShadowArcCentre, tx[ColumnCentre], ty[P1Front] + ClampedRoot(RadiusR * RadiusR - dx * dx) - 2);
-    const Crossings hits =
-        IntersectLineCircle(tx[ShadowArcCentre], ty[ShadowArcCentre], RadiusR, tx[BPlan], ty[LowerEdge], 1);
+    const Crossings hits = IntersectLineCircle(tx[ShadowArcCentre], ty[ShadowArcCentre], RadiusR, tx[BPlan],
+                                               ty[LowerEdge], 1);
     d.Set(AStar, hits.a.x, hits.a.y);
     d.Set(OverhangShadow, tx[ContourLeft], ty[LowerEdge] + (tx[ContourLeft] - tx[BPlan]));
     const Pt meet = IntersectLines(tx[CPlan], ty[CPlan], -1, 0, ty[WallFace], 0);

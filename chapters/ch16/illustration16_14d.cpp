@@ -289,9 +289,7 @@ void AllConstructions(Reached reached) {
 }
 
 // The abacus's own shadow right of 4 on its front face.
-void AbacusOwnShadow() {
-    DrawPolygon(AbacusShadedFace);
-}
+void AbacusOwnShadow() { DrawPolygon(AbacusShadedFace); }
 
 }  // namespace
 

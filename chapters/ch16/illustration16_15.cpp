@@ -84,7 +84,8 @@ struct Box {
 };
 Box BallBox() {
     const Pt c = DevicePt(BallCentre);
-    return {Trunc(c.x - Sx(BallRadius)), Trunc(c.y - Sy(BallRadius)), Trunc(c.x + Sx(BallRadius)), Trunc(c.y + Sy(BallRadius))};
+    return {Trunc(c.x - Sx(BallRadius)), Trunc(c.y - Sy(BallRadius)), Trunc(c.x + Sx(BallRadius)),
+            Trunc(c.y + Sy(BallRadius))};
 }
 
 // A half-plan circle: the lower half of the circle of radius rho (design
@@ -160,7 +161,8 @@ BallSample SampleBall(int c) {
     const double starX = hits.a.x;
     const double starPlanY = hits.a.y - 2;
     const double starY = starX - mx + my;
-    return {Dev(mx, my), Dev(mx, planY), Dev(starX, starPlanY), Dev(starX, starY), r, {left, my}, {right, my}, {starX, starY}};
+    return {Dev(mx, my), Dev(mx, planY), Dev(starX, starPlanY), Dev(starX, starY),
+            r,           {left, my},     {right, my},           {starX, starY}};
 }
 
 // The 28 points of the ball's shadow polyline: the start on the cylinder's

@@ -149,13 +149,15 @@ void WidthLines() {
 void StairsOutline() {
     Select(OutlinePen);
     Path({DevicePt(CheekOut), DevicePt(Afoot), StairA(), DeviceXY(CheekOut, CheekOutTop), DevicePt(CheekOut)});
-    Path({DevicePt(Afoot), DevicePt(Riser1), DeviceXY(Riser1, Riser1Top), DevicePt(Riser2), DeviceXY(Riser2, Riser2Top), DevicePt(Riser3), DeviceXY(Riser3, Landing),
-          DevicePt(LandingBack), DeviceXY(LandingBack, CheekBackTop), StairD(), StairA()});
+    Path({DevicePt(Afoot), DevicePt(Riser1), DeviceXY(Riser1, Riser1Top), DevicePt(Riser2), DeviceXY(Riser2, Riser2Top),
+          DevicePt(Riser3), DeviceXY(Riser3, Landing), DevicePt(LandingBack), DeviceXY(LandingBack, CheekBackTop),
+          StairD(), StairA()});
     Line(StairD(), DevicePt(CheekOutD));
-    Path({DeviceXY(LandingBack, CheekBackTop), DevicePt(CheekOutBack), DevicePt(CheekOutD), DeviceXY(CheekOut, CheekOutTop)});
+    Path({DeviceXY(LandingBack, CheekBackTop), DevicePt(CheekOutBack), DevicePt(CheekOutD),
+          DeviceXY(CheekOut, CheekOutTop)});
     WidthLines();
-    Path({DevicePt(RightBack), DeviceXY(Right3, RightTop3), DevicePt(Right3), DeviceXY(Right2, RightTop2), DevicePt(Right2), DeviceXY(Right1, RightTop1),
-          DevicePt(Right1)});
+    Path({DevicePt(RightBack), DeviceXY(Right3, RightTop3), DevicePt(Right3), DeviceXY(Right2, RightTop2),
+          DevicePt(Right2), DeviceXY(Right1, RightTop1), DevicePt(Right1)});
     Path({DevicePt(RightBack), DeviceXY(RightBack, RightGround), DevicePt(Right1)});
 }
 
@@ -175,7 +177,9 @@ void LightCube() {
     Line(DevicePt(CubeRight), DevicePt(CubeTop));
 }
 void CubeLabels() {
-    Labels(18, 3, {LabelNear(DevicePt(CubeLeft), 10, -52, "s"), LabelNear(DevicePt(CubeLeft), 14, -1, "s'"), LabelNear(DeviceXY(Cube, CubeTop), 16, 8, "s''")});
+    Labels(18, 3,
+           {LabelNear(DevicePt(CubeLeft), 10, -52, "s"), LabelNear(DevicePt(CubeLeft), 14, -1, "s'"),
+            LabelNear(DeviceXY(Cube, CubeTop), 16, 8, "s''")});
 }
 
 // ------------------------------------------------- the shadow polygons
@@ -194,17 +198,23 @@ void StoreCorners(std::array<POINT, N>& into, std::initializer_list<Pt> corners)
         if (n < N) into[n++] = PixelPoint(p);
 }
 void OwnShadowCorners() {
-    StoreCorners(CheekOwnShadow, {DevicePt(Afoot), DevicePt(Riser1), DeviceXY(Riser1, Riser1Top), DevicePt(Riser2), DeviceXY(Riser2, Riser2Top), DevicePt(Riser3),
-                       DeviceXY(Riser3, Landing), DevicePt(LandingBack), DeviceXY(LandingBack, CheekBackTop), StairD(), StairA(), DevicePt(Afoot)});
-    StoreCorners(SideOwnShadow, {DevicePt(Right1), DeviceXY(Right1, RightTop1), DevicePt(Right2), DeviceXY(Right2, RightTop2), DevicePt(Right3),
-                      DeviceXY(Right3, RightTop3), DevicePt(RightBack), DeviceXY(RightBack, RightGround), DevicePt(Right1)});
+    StoreCorners(CheekOwnShadow,
+                 {DevicePt(Afoot), DevicePt(Riser1), DeviceXY(Riser1, Riser1Top), DevicePt(Riser2),
+                  DeviceXY(Riser2, Riser2Top), DevicePt(Riser3), DeviceXY(Riser3, Landing), DevicePt(LandingBack),
+                  DeviceXY(LandingBack, CheekBackTop), StairD(), StairA(), DevicePt(Afoot)});
+    StoreCorners(SideOwnShadow, {DevicePt(Right1), DeviceXY(Right1, RightTop1), DevicePt(Right2),
+                                 DeviceXY(Right2, RightTop2), DevicePt(Right3), DeviceXY(Right3, RightTop3),
+                                 DevicePt(RightBack), DeviceXY(RightBack, RightGround), DevicePt(Right1)});
 }
 void CastShadowCorners() {
-    StoreCorners(CheekCastShadow, {DevicePt(Afoot), DevicePt(P1), DeviceXY(P1, P2), DevicePt(Astar), DevicePt(P3), DevicePt(P4), DevicePt(Tread3), DevicePt(P5), DevicePt(Dstar), DevicePt(P6),
-                        DeviceXY(LandingBack, CheekBackTop), DevicePt(LandingBack), DeviceXY(Riser3, Landing), DevicePt(Riser3),
-                        DeviceXY(Riser2, Riser2Top), DevicePt(Riser2), DeviceXY(Riser1, Riser1Top), DevicePt(Riser1)});
-    StoreCorners(FlightCastShadow, {DevicePt(Right1), DevicePt(P7), DevicePt(P8), DevicePt(P9), DevicePt(P10), DevicePt(P11), DevicePt(P12), DevicePt(RightBack),
-                         DeviceXY(RightBack, RightGround)});
+    StoreCorners(CheekCastShadow,
+                 {DevicePt(Afoot), DevicePt(P1), DeviceXY(P1, P2), DevicePt(Astar), DevicePt(P3), DevicePt(P4),
+                  DevicePt(Tread3), DevicePt(P5), DevicePt(Dstar), DevicePt(P6), DeviceXY(LandingBack, CheekBackTop),
+                  DevicePt(LandingBack), DeviceXY(Riser3, Landing), DevicePt(Riser3), DeviceXY(Riser2, Riser2Top),
+                  DevicePt(Riser2), DeviceXY(Riser1, Riser1Top), DevicePt(Riser1)});
+    StoreCorners(FlightCastShadow,
+                 {DevicePt(Right1), DevicePt(P7), DevicePt(P8), DevicePt(P9), DevicePt(P10), DevicePt(P11),
+                  DevicePt(P12), DevicePt(RightBack), DeviceXY(RightBack, RightGround)});
 }
 void OwnShadowFaces(Pen pen) {
     Select(pen);
@@ -235,8 +245,9 @@ void Step0() {
     StairsOutline();
     LightCube();
     Dots(BuildPen, ColorBrush(14), {DevicePt(Afoot), StairA()});
-    Labels(18, 3, {LabelNear(StairD(), -60, 25, "a"), LabelNear(DeviceXY(LandingBack, CheekBackTop), -80, 3, "b"), LabelNear(DevicePt(Afoot), -6, 5, "A'"),
-           LabelNear(StairA(), -5, -22, "A")});
+    Labels(18, 3,
+           {LabelNear(StairD(), -60, 25, "a"), LabelNear(DeviceXY(LandingBack, CheekBackTop), -80, 3, "b"),
+            LabelNear(DevicePt(Afoot), -6, 5, "A'"), LabelNear(StairA(), -5, -22, "A")});
     CubeLabels();
     Text16_16Page1();
 }
@@ -342,7 +353,8 @@ void Step17() {
     Select(BuildPen);
     Line(DevicePt(P11), DevicePt(P12));
     Line(DeviceXY(RightBack, RightGround), DevicePt(P12));
-    Dots(BuildPen, ColorBrush(14), {DevicePt(RightBack), DevicePt(P11), DevicePt(P12), DeviceXY(RightBack, RightGround)});
+    Dots(BuildPen, ColorBrush(14),
+         {DevicePt(RightBack), DevicePt(P11), DevicePt(P12), DeviceXY(RightBack, RightGround)});
     Labels(16, 0, {LabelNear(DevicePt(P12), -6, 5, "12")});
     ParallelSign(DevicePt(RightBack), 40, 50);
 }
@@ -368,9 +380,28 @@ void Step18() {
     Select(BuildPen);
     Line(DevicePt(B), DevicePt(P3));
     Line(DevicePt(B), DeviceXY(Riser1, Riser1Top));
-    Dots(BuildPen, ColorBrush(14), {DevicePt(B), DevicePt(Afoot), StairA(), DevicePt(Astar), StairC(), DevicePt(P4), StairD(), DevicePt(Dstar), DeviceXY(LandingBack, CheekBackTop),
-           DeviceXY(Right1, RightTop1), DevicePt(P7), DevicePt(Right2), DevicePt(P8), DeviceXY(Right2, RightTop2), DevicePt(P9), DevicePt(Right3), DevicePt(P10),
-           DeviceXY(Right3, RightTop3), DevicePt(P11), DevicePt(RightBack), DevicePt(Right1)});
+    Dots(BuildPen, ColorBrush(14),
+         {DevicePt(B),
+          DevicePt(Afoot),
+          StairA(),
+          DevicePt(Astar),
+          StairC(),
+          DevicePt(P4),
+          StairD(),
+          DevicePt(Dstar),
+          DeviceXY(LandingBack, CheekBackTop),
+          DeviceXY(Right1, RightTop1),
+          DevicePt(P7),
+          DevicePt(Right2),
+          DevicePt(P8),
+          DeviceXY(Right2, RightTop2),
+          DevicePt(P9),
+          DevicePt(Right3),
+          DevicePt(P10),
+          DeviceXY(Right3, RightTop3),
+          DevicePt(P11),
+          DevicePt(RightBack),
+          DevicePt(Right1)});
 }
 // The cast shadows' fills run along the outlines of the own shadows (the
 // cheek's inner face, the flight's right side), which are drawn again.
@@ -396,9 +427,35 @@ void Step19() {
                    {DevicePt(P8), DevicePt(P9)},
                    {DevicePt(P10), DevicePt(P11)}});
     Line(BuildPen, DevicePt(B), DevicePt(P3));
-    Dots(BuildPen, ColorBrush(14), {DevicePt(Afoot), StairA(), DevicePt(P1), DeviceXY(P1, P2), DevicePt(B), DevicePt(Astar), DevicePt(P3), StairC(), DevicePt(P4), DevicePt(Tread3), DevicePt(P5), StairD(), DevicePt(Dstar),
-           DevicePt(P6), DeviceXY(LandingBack, CheekBackTop), DeviceXY(Right1, RightTop1), DevicePt(P7), DevicePt(Right2), DevicePt(P8), DeviceXY(Right2, RightTop2),
-           DevicePt(P9), DevicePt(Right3), DevicePt(P10), DeviceXY(Right3, RightTop3), DevicePt(P11), DevicePt(RightBack), DevicePt(Right1), DevicePt(P12)});
+    Dots(BuildPen, ColorBrush(14),
+         {DevicePt(Afoot),
+          StairA(),
+          DevicePt(P1),
+          DeviceXY(P1, P2),
+          DevicePt(B),
+          DevicePt(Astar),
+          DevicePt(P3),
+          StairC(),
+          DevicePt(P4),
+          DevicePt(Tread3),
+          DevicePt(P5),
+          StairD(),
+          DevicePt(Dstar),
+          DevicePt(P6),
+          DeviceXY(LandingBack, CheekBackTop),
+          DeviceXY(Right1, RightTop1),
+          DevicePt(P7),
+          DevicePt(Right2),
+          DevicePt(P8),
+          DeviceXY(Right2, RightTop2),
+          DevicePt(P9),
+          DevicePt(Right3),
+          DevicePt(P10),
+          DeviceXY(Right3, RightTop3),
+          DevicePt(P11),
+          DevicePt(RightBack),
+          DevicePt(Right1),
+          DevicePt(P12)});
     Labels(16, 0, {LabelNear(DevicePt(P4), -8, 4, "4"), LabelNear(DevicePt(P5), -8, 4, "5")});
 }
 void Step20() {
@@ -409,8 +466,8 @@ void Step20() {
     Line(DeviceXY(RightBack, RightGround), DevicePt(WallEnd));
     Line(StairA(), DeviceXY(CheekOut, CheekOutTop));
     Line(StairD(), DevicePt(CheekOutD));
-    Path({DeviceXY(LandingBack, CheekBackTop), DevicePt(CheekOutBack), DevicePt(CheekOutD), DeviceXY(CheekOut, CheekOutTop), DevicePt(CheekOut),
-          DevicePt(Afoot)});
+    Path({DeviceXY(LandingBack, CheekBackTop), DevicePt(CheekOutBack), DevicePt(CheekOutD),
+          DeviceXY(CheekOut, CheekOutTop), DevicePt(CheekOut), DevicePt(Afoot)});
     LightCube();
     CubeLabels();
 }

@@ -180,8 +180,8 @@ void Contour(std::array<POINT, N>& into, std::initializer_list<int> entries) {
 // wing up to k = 4, at the tower's left edge above) to the tower's right
 // edge, and on along its right wall.
 void TowerStorey(int k) {
-    const Pt start =
-        k <= 4 ? DevicePt(PlinthWingBack, 0, -k * StoreyHeight) : DevicePt(TowerLeftFoot, 0, -(k - 4) * StoreyHeight);
+    const Pt start = k <= 4 ? DevicePt(PlinthWingBack, 0, -k * StoreyHeight)
+                            : DevicePt(TowerLeftFoot, 0, -(k - 4) * StoreyHeight);
     Path({start, DevicePt(PlinthTowerCorner, 0, -k * StoreyHeight), DevicePt(TerraceTopLeft, 0, -k * StoreyHeight)});
 }
 

@@ -103,8 +103,12 @@ void Step0() {
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(A1Pt, 0, 1), Pt{DevicePt(A1Pt).x, DevicePt(A1Foot).y + Sy(1)}}, 3);
     const Pt l = DevicePt(L1Sun), a = DevicePt(A1Pt);
     const double hy = DevicePt(Horizon).y, ay = DevicePt(A1Foot).y;
-    Labels(18, 3, {{DevicePt(Horizon).x, hy, 5, 3, "h"}, LabelNear(l, 6, -7, "L"), {l.x, hy, 6, -23, "L"},
-           LabelNear(a, 8, -7, "A"), {a.x, ay, 3, 2, "A"}});
+    Labels(18, 3,
+           {{DevicePt(Horizon).x, hy, 5, 3, "h"},
+            LabelNear(l, 6, -7, "L"),
+            {l.x, hy, 6, -23, "L"},
+            LabelNear(a, 8, -7, "A"),
+            {a.x, ay, 3, 2, "A"}});
     Labels(13, 0, {{l.x, hy, 16, -14, "1"}, {a.x, ay, 13, 11, "1"}});
     Text16_18Page1();
     Text16_18Page2(0);
@@ -130,8 +134,12 @@ void Step2() {
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(A2Pt), DeviceXY(A2Pt, A2Foot)}, 3);
     const Pt l = DevicePt(L2Sun), a = DevicePt(A2Pt);
     const double hy = DevicePt(Horizon).y, ay = DevicePt(A2Foot).y;
-    Labels(18, 3, {{0, 0, 275, 383, "h"}, LabelNear(l, 8, -7, "L"), {l.x, hy, 6, -23, "L"},
-           LabelNear(a, -18, -7, "A"), {a.x, ay, -20, -7, "A"}});
+    Labels(18, 3,
+           {{0, 0, 275, 383, "h"},
+            LabelNear(l, 8, -7, "L"),
+            {l.x, hy, 6, -23, "L"},
+            LabelNear(a, -18, -7, "A"),
+            {a.x, ay, -20, -7, "A"}});
     Labels(13, 0, {{l.x, hy, 16, -14, "1"}, {a.x, ay, -10, 2, "1"}});
     WhiteRectPx(0, Trunc(90 * Sy()), ScreenWidth, Trunc(200 * Sy()));
     Text16_18Page3();
@@ -174,7 +182,8 @@ void Step5() {
     Dots(ThinPen(4), ShadowBrush, {sh}, 3);
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(A3Pt), DeviceXY(A3Pt, A3Foot)}, 3);
     Select(ThinPen(0));
-    DrawArc(CurveBox::AboutDesign({tx[A3Shadow], ty[A3Shadow]}, AngleArcRadius, AngleArcRadius), DevicePt(ArcStart), Pt{sh.x - Sx(30), sh.y});
+    DrawArc(CurveBox::AboutDesign({tx[A3Shadow], ty[A3Shadow]}, AngleArcRadius, AngleArcRadius), DevicePt(ArcStart),
+            Pt{sh.x - Sx(30), sh.y});
     HorizonName3();
     Labels(18, 3, {LabelNear(s, 20, 0, "l"), {s.x, sh.y, 10, -25, "l"}, LabelNear(sh, -6, 4, "A*")});
     Labels(13, 0, {{s.x, sh.y, 16, -16, "1"}});
@@ -226,18 +235,29 @@ void Step8() {
     Dots(ThinPen(9), ColorBrush(9), {DevicePt(Lamp), DevicePt(LampFoot)});
     Select(LampPen);
     const double cx = tx[LampCentre], cy = ty[LampCentre];
-    DrawArc(CurveBox::AboutDesign({cx, cy}, LampRadius, LampRadius), Dev(cx + LampRadius, cy), Dev(cx - LampRadius, cy));
+    DrawArc(CurveBox::AboutDesign({cx, cy}, LampRadius, LampRadius), Dev(cx + LampRadius, cy),
+            Dev(cx - LampRadius, cy));
     Line(Dev(cx + LampRadius, cy), Dev(cx + LampRadius, ty[StandFoot]));
     Line(Dev(320, cy), Dev(330, cy));
     Line(ThinPen(2), DevicePt(Lamp), DevicePt(Lamp, 0, 20));
     Line(DevicePt(LampFoot), DevicePt(LampFoot, 0, -20));
     for (int p : {APt, CPt, BPt}) Line(DevicePt(p), DevicePt(p + 1));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(APt, 0, 1), DevicePt(AFoot, 0, 1), DevicePt(CPt, 0, 1), DevicePt(CFoot, 0, 1), DevicePt(BPt, 0, 1), DevicePt(BFoot, 0, 1)}, 3);
-    const Pt l = DevicePt(Lamp), l1 = DevicePt(LampFoot), a = DevicePt(APt), a1 = DevicePt(AFoot), b = DevicePt(BPt), b1 = DevicePt(BFoot), c = DevicePt(CPt),
-             c1 = DevicePt(CFoot), h = DevicePt(Horizon);
-    Labels(18, 3, {LabelNear(h, 5, 3, "h"),        LabelNear(l, 8, -5, "L"),      {l.x, l1.y, 8, -5, "L"},
-           LabelNear(a, -18, -12, "A"),    {a.x, a1.y, -6, 4, "A"},     LabelNear(b, -6, -20, "B"),
-           {b.x, b1.y, -6, 4, "B"},      LabelNear(c, 8, -7, "C"),      {c.x, c1.y, 9, -9, "C"}});
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(APt, 0, 1), DevicePt(AFoot, 0, 1), DevicePt(CPt, 0, 1), DevicePt(CFoot, 0, 1), DevicePt(BPt, 0, 1),
+          DevicePt(BFoot, 0, 1)},
+         3);
+    const Pt l = DevicePt(Lamp), l1 = DevicePt(LampFoot), a = DevicePt(APt), a1 = DevicePt(AFoot), b = DevicePt(BPt),
+             b1 = DevicePt(BFoot), c = DevicePt(CPt), c1 = DevicePt(CFoot), h = DevicePt(Horizon);
+    Labels(18, 3,
+           {LabelNear(h, 5, 3, "h"),
+            LabelNear(l, 8, -5, "L"),
+            {l.x, l1.y, 8, -5, "L"},
+            LabelNear(a, -18, -12, "A"),
+            {a.x, a1.y, -6, 4, "A"},
+            LabelNear(b, -6, -20, "B"),
+            {b.x, b1.y, -6, 4, "B"},
+            LabelNear(c, 8, -7, "C"),
+            {c.x, c1.y, 9, -9, "C"}});
     Labels(13, 0, {{l.x, l1.y, 18, 4, "1"}, {a.x, a1.y, 4, 13, "1"}, {b.x, b1.y, 4, 13, "1"}, {c.x, c1.y, 19, 0, "1"}});
     Text16_18Page6();
 }
@@ -268,8 +288,13 @@ void Step12() {
     Dots(ThinPen(9), ColorBrush(9), {DevicePt(ImagFoot), DevicePt(ImagLamp)});
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(A5Pt), DevicePt(A5Foot)}, 3);
     const Pt l = DevicePt(ImagLamp), l1 = DevicePt(ImagFoot), a = DevicePt(A5Pt), a1 = DevicePt(A5Foot);
-    Labels(18, 3, {{0, 0, 775, 274, "h"}, {0, 0, 775, 484, "k"}, LabelNear(l, 10, -8, "(L )"), LabelNear(l1, 10, -8, "(L  )"),
-           LabelNear(a, -18, -8, "A"), LabelNear(a1, -20, -8, "A")});
+    Labels(18, 3,
+           {{0, 0, 775, 274, "h"},
+            {0, 0, 775, 484, "k"},
+            LabelNear(l, 10, -8, "(L )"),
+            LabelNear(l1, 10, -8, "(L  )"),
+            LabelNear(a, -18, -8, "A"),
+            LabelNear(a1, -20, -8, "A")});
     Labels(13, 0, {LabelNear(l1, 25, 1, "1"), LabelNear(a1, -10, 1, "1")});
     Text16_18Page7();
 }

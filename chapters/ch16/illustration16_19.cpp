@@ -100,7 +100,9 @@ void Sources() { Dots(ThinPen(9), ColorBrush(9), {DevicePt(L), L1()}); }
 // Labels: the segments' points in italic 18, the figure's corners in
 // italic 17, indices upright 13 or 12, numbered points upright 15.
 // At the x of entry i and the y of entry j.
-OffsetLabel AtXY(int i, int j, double dx, double dy, const char* text) { return {DevicePt(i).x, DevicePt(j).y, dx, dy, text}; }
+OffsetLabel AtXY(int i, int j, double dx, double dy, const char* text) {
+    return {DevicePt(i).x, DevicePt(j).y, dx, dy, text};
+}
 
 void SourceStubs() {
     Line(ThinPen(2), L1(), Pt{L1().x, L1().y + Sy(20)});
@@ -112,7 +114,10 @@ void GroundShadows() {
     Line(DevicePt(C), DevicePt(AShadow));
     Line(DevicePt(NShadow), DevicePt(AShadow));
 }
-void SegmentMarks() { Dots(ThinPen(4), ColorBrush(14), {DevicePt(A), DevicePt(B), DevicePt(C), DevicePt(N), DevicePt(F), DevicePt(AShadow), DevicePt(NShadow)}); }
+void SegmentMarks() {
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(A), DevicePt(B), DevicePt(C), DevicePt(N), DevicePt(F), DevicePt(AShadow), DevicePt(NShadow)});
+}
 
 // The labels of the first scene: the segments' ends, the source and the
 // horizon; `redrawn` names the later form of the labels of B, C and L.
@@ -122,11 +127,12 @@ void SegmentMarks() { Dots(ThinPen(4), ColorBrush(14), {DevicePt(A), DevicePt(B)
 void SceneLabels(bool redrawn) {
     const double hy = DevicePt(H).y;
     const Pt a = DevicePt(A), b = DevicePt(B), c = DevicePt(C), l = DevicePt(L);
-    Labels(18, 3, {LabelNear(DevicePt(A), -4, -22, "A"),
-           LabelNear(DevicePt(N), -4, -23, "N"),
-           redrawn ? LabelNear(l, 6, -6, "L") : LabelNear(l, 7, -12, "L"),
-           {l.x, hy, redrawn ? 6.0 : 7.0, 4, "L"},
-           {DevicePt(H).x, hy, 10, 4, "h"}});
+    Labels(18, 3,
+           {LabelNear(DevicePt(A), -4, -22, "A"),
+            LabelNear(DevicePt(N), -4, -23, "N"),
+            redrawn ? LabelNear(l, 6, -6, "L") : LabelNear(l, 7, -12, "L"),
+            {l.x, hy, redrawn ? 6.0 : 7.0, 4, "L"},
+            {DevicePt(H).x, hy, 10, 4, "h"}});
     Labels(13, 0, {{l.x, hy, 16, 13, "1"}});
     const PageFont name = {Trunc(18 * Sy()), 0, 3}, index = {Trunc(13 * Sy()), 0, 0};
     if (redrawn) {
@@ -134,7 +140,8 @@ void SceneLabels(bool redrawn) {
                   {{name, 0, "B = B"}, {index, 1, "1", 9}, {name, 6, "= A"}, {index, 1, "1", 9}, {name, 6, "= B*"}});
         PrintRuns(c.x - Sx(15), c.y + Sy(4), {{name, 0, "C = C"}, {index, 1, "1", 9}, {name, 6, "= C*"}});
     } else {
-        PrintRuns(a.x - Sx(35), b.y + Sy(4), {{name, 0, "B = B"}, {index, 1, "1", 9}, {name, 6, "= A"}, {index, 1, "1", 9}});
+        PrintRuns(a.x - Sx(35), b.y + Sy(4),
+                  {{name, 0, "B = B"}, {index, 1, "1", 9}, {name, 6, "= A"}, {index, 1, "1", 9}});
         PrintRuns(c.x - Sx(15), c.y + Sy(4), {{name, 0, "C = C"}, {index, 1, "1", 9}});
     }
 }
@@ -195,7 +202,9 @@ void Step6() {
 // figure's construction.
 void Scene7Labels() {
     SceneLabels(true);
-    Labels(18, 3, {LabelNear(DevicePt(NShadow), -14, 5, "N*"), LabelNear(DevicePt(F), -4, -22, "F"), LabelNear(DevicePt(AShadow), 3, 1, "A*")});
+    Labels(18, 3,
+           {LabelNear(DevicePt(NShadow), -14, 5, "N*"), LabelNear(DevicePt(F), -4, -22, "F"),
+            LabelNear(DevicePt(AShadow), 3, 1, "A*")});
 }
 void Step7() {
     ClearScreen();
@@ -219,17 +228,21 @@ constexpr int Corners[8] = {G1, T1, K1, H1, G, T, K, HPt};
 std::array<Pt, 8> FigureCorners;
 Pt FigureCorner(int k) { return FigureCorners[k]; }
 void CornerMarks() {
-    Dots(ThinPen(4), ColorBrush(14), {FigureCorner(0), FigureCorner(1), FigureCorner(2), FigureCorner(3), FigureCorner(4), FigureCorner(5), FigureCorner(6), FigureCorner(7)});
+    Dots(ThinPen(4), ColorBrush(14),
+         {FigureCorner(0), FigureCorner(1), FigureCorner(2), FigureCorner(3), FigureCorner(4), FigureCorner(5),
+          FigureCorner(6), FigureCorner(7)});
 }
 void CornerLabels() {
     Labels(18, 3, {LabelNear(DevicePt(E), 8, -8, "E"), {DevicePt(E1).x, DevicePt(H).y, 8, -23, "E"}});
     Labels(13, 0, {{DevicePt(E1).x, DevicePt(H).y, 18, -13, "1"}});
-    Labels(17, 3, {LabelNear(DevicePt(G), -16, -15, "G"), LabelNear(DevicePt(G1), -20, -2, "G"), LabelNear(DevicePt(HPt), -8, -19, "H"),
-                 LabelNear(DevicePt(H1), -6, 5, "H"), LabelNear(DevicePt(K), -11, -20, "K"), LabelNear(DevicePt(K1), -22, -2, "K"),
-                 LabelNear(DevicePt(T), 7, -7, "T"), LabelNear(DevicePt(T1), -9, -28, "T")});
+    Labels(17, 3,
+           {LabelNear(DevicePt(G), -16, -15, "G"), LabelNear(DevicePt(G1), -20, -2, "G"),
+            LabelNear(DevicePt(HPt), -8, -19, "H"), LabelNear(DevicePt(H1), -6, 5, "H"),
+            LabelNear(DevicePt(K), -11, -20, "K"), LabelNear(DevicePt(K1), -22, -2, "K"),
+            LabelNear(DevicePt(T), 7, -7, "T"), LabelNear(DevicePt(T1), -9, -28, "T")});
     Labels(12, 0,
-           {LabelNear(DevicePt(G1), -9, 7, "1"), LabelNear(DevicePt(H1), 6, 14, "1"), LabelNear(DevicePt(K1), -12, 3, "1"),
-            LabelNear(DevicePt(T1), -1, -19, "1")});
+           {LabelNear(DevicePt(G1), -9, 7, "1"), LabelNear(DevicePt(H1), 6, 14, "1"),
+            LabelNear(DevicePt(K1), -12, 3, "1"), LabelNear(DevicePt(T1), -1, -19, "1")});
 }
 // The figure and its secondary projection, and what stands over them.
 void Figures() {
@@ -339,7 +352,9 @@ void Step13() {
 void FigureShadow() {
     PolygonOf(ThinPen(0), ShadowBrush, {DevicePt(GShadow), DevicePt(TShadow), DevicePt(KShadow), DevicePt(HShadow)});
     GroundShadows();
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(GShadow), DevicePt(TShadow), DevicePt(KShadow), DevicePt(HShadow), DevicePt(A), DevicePt(B), DevicePt(C), DevicePt(N), DevicePt(AShadow), DevicePt(NShadow)});
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(GShadow), DevicePt(TShadow), DevicePt(KShadow), DevicePt(HShadow), DevicePt(A), DevicePt(B),
+          DevicePt(C), DevicePt(N), DevicePt(AShadow), DevicePt(NShadow)});
 }
 void Step14() {
     Select(ThinPen(14));
@@ -367,7 +382,9 @@ void Step16() {
     Line(DevicePt(P2Foot), DevicePt(P2Foot, 0, -15));
     Line(DevicePt(P2), DevicePt(P2, 0, 15));
     Line(ThinPen(4), DevicePt(P1), DevicePt(P2));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(P1), DevicePt(P2), DevicePt(A), DevicePt(AShadow), DevicePt(P1Foot), DevicePt(P2Foot), DevicePt(AOnFigure)});
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(P1), DevicePt(P2), DevicePt(A), DevicePt(AShadow), DevicePt(P1Foot), DevicePt(P2Foot),
+          DevicePt(AOnFigure)});
     Labels(18, 3, {LabelNear(DevicePt(AOnFigure), 9, -8, "A*")});
     Labels(15, 0, {LabelNear(DevicePt(P1), -8, -14, "1"), LabelNear(DevicePt(P2), -4, -18, "2")});
 }

@@ -83,9 +83,13 @@ void Step2() {
     Select(ThinPen(2));
     Line(DevicePt(Bi1), DevicePt(Bi2));
     Line(DevicePt(Bs2), DevicePt(Bs1));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Bi2), DevicePt(Bi1), DevicePt(Bh), DevicePt(Bf), DevicePt(Bs1), DevicePt(Bs2)});
-    ShadowNames(17, 12, {{DevicePt(Bs1), -4, 4, "B*", "1", 6, 14}, {DevicePt(Bs2), -4, -22, "B*", "2", 6, -13},
-                         {DevicePt(Bi2), -4, 4, "(B*)", "2", 9, 14}, {DevicePt(Bi1), -4, -22, "(B*)", "1", 10, -13}});
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(Bi2), DevicePt(Bi1), DevicePt(Bh), DevicePt(Bf), DevicePt(Bs1), DevicePt(Bs2)});
+    ShadowNames(17, 12,
+                {{DevicePt(Bs1), -4, 4, "B*", "1", 6, 14},
+                 {DevicePt(Bs2), -4, -22, "B*", "2", 6, -13},
+                 {DevicePt(Bi2), -4, 4, "(B*)", "2", 9, 14},
+                 {DevicePt(Bi1), -4, -22, "(B*)", "1", 10, -13}});
 }
 
 void Step3() {
@@ -116,7 +120,8 @@ void Step6() {
     Line(ThinPen(2), DevicePt(Cs1), DevicePt(Cs2));
     Select(ColorBrush(14));
     Line(ThinPen(4), DevicePt(K1), DevicePt(Bi1));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(K1), DevicePt(K2), DevicePt(As1), DevicePt(Cs1), DevicePt(Bs2), DevicePt(Bi1)});
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(K1), DevicePt(K2), DevicePt(As1), DevicePt(Cs1), DevicePt(Bs2), DevicePt(Bi1)});
 }
 
 // Everything below the top band is drawn afresh: the patch's shadow, the

@@ -376,13 +376,19 @@ void Step31() {
     PathThrough(VioletSegmentPen, {B, A, C});
     PathThrough(ShadowLinePen, {B, N1, N2, N3, N4, N5, N6, AShadow, CShadow});
     Sources();
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(F), DevicePt(E), DevicePt(N1), DevicePt(N2), DevicePt(N3), DevicePt(N4), DevicePt(N5), DevicePt(N6), DevicePt(AShadow), DevicePt(CShadow), DevicePt(B), DevicePt(A), DevicePt(C)});
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(F), DevicePt(E), DevicePt(N1), DevicePt(N2), DevicePt(N3), DevicePt(N4), DevicePt(N5), DevicePt(N6),
+          DevicePt(AShadow), DevicePt(CShadow), DevicePt(B), DevicePt(A), DevicePt(C)});
     SourceNames();
     StairNames();
-    Labels(18, 3, {LabelNear(DevicePt(CShadow), -2, -23, "C*"), LabelNear(DevicePt(AShadow), -2, -23, "A*"), LabelNear(DevicePt(C), 6, -15, "C"),
-           LabelNear(DevicePt(A), -8, -22, "A"), LabelNear(DevicePt(B), -18, -8, "B")});
-    Labels(15, 0, {LabelNear(DevicePt(N1), 5, -10, "1"), LabelNear(DevicePt(N2), -2, -19, "2"), LabelNear(DevicePt(N3), -9, -20, "3"),
-             LabelNear(DevicePt(N4), -4, -19, "4"), LabelNear(DevicePt(N5), -9, -17, "5"), LabelNear(DevicePt(N6), 5, 3, "6")});
+    Labels(18, 3,
+           {LabelNear(DevicePt(CShadow), -2, -23, "C*"), LabelNear(DevicePt(AShadow), -2, -23, "A*"),
+            LabelNear(DevicePt(C), 6, -15, "C"), LabelNear(DevicePt(A), -8, -22, "A"),
+            LabelNear(DevicePt(B), -18, -8, "B")});
+    Labels(15, 0,
+           {LabelNear(DevicePt(N1), 5, -10, "1"), LabelNear(DevicePt(N2), -2, -19, "2"),
+            LabelNear(DevicePt(N3), -9, -20, "3"), LabelNear(DevicePt(N4), -4, -19, "4"),
+            LabelNear(DevicePt(N5), -9, -17, "5"), LabelNear(DevicePt(N6), 5, 3, "6")});
     Text16_20Page3();
 }
 
@@ -504,8 +510,9 @@ void Step49() {
     Sources();
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(A1s), DevicePt(As), DevicePt(Bs), DevicePt(F)});
     SourceNames();
-    Labels(18, 3, {LabelNear(DevicePt(F), -3, -20, "F"), LabelNear(DevicePt(A1s), -10, 3, "A"), LabelNear(DevicePt(As), -15, -8, "A"),
-           LabelNear(DevicePt(Bs), 8, -8, "B = B  = B*")});
+    Labels(18, 3,
+           {LabelNear(DevicePt(F), -3, -20, "F"), LabelNear(DevicePt(A1s), -10, 3, "A"),
+            LabelNear(DevicePt(As), -15, -8, "A"), LabelNear(DevicePt(Bs), 8, -8, "B = B  = B*")});
     Labels(13, 0, {LabelNear(DevicePt(A1s), 0, 12, "1"), LabelNear(DevicePt(Bs), 46, 1, "1")});
     Text16_20Page5();
 }
@@ -568,7 +575,9 @@ void Step58() {
 void DivisionMarks() { Dots(ThinPen(5), ColorBrush(5), {DevicePt(M10), DevicePt(M11), DevicePt(M12)}); }
 void Step59() {
     DivisionMarks();
-    Labels(15, 0, {LabelNear(DevicePt(M10), -15, -2, "10"), LabelNear(DevicePt(M11), -15, -2, "11"), LabelNear(DevicePt(M12), 8, -5, "12")});
+    Labels(15, 0,
+           {LabelNear(DevicePt(M10), -15, -2, "10"), LabelNear(DevicePt(M11), -15, -2, "11"),
+            LabelNear(DevicePt(M12), 8, -5, "12")});
     Text16_20Page8();
 }
 void Step60() {
@@ -577,10 +586,13 @@ void Step60() {
     PathThrough(NoPen, {U, M14});
     PathThrough(NoPen, {M12, F});
     PathThrough(NoPen, {M7, M8});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(F), DevicePt(U), DevicePt(M13), DevicePt(M14), DevicePt(M15), DevicePt(M5), DevicePt(M7)});
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(F), DevicePt(U), DevicePt(M13), DevicePt(M14), DevicePt(M15), DevicePt(M5), DevicePt(M7)});
     Dots(ThinPen(4), ColorBrush(14), {RightDown(M8)});
     DivisionMarks();
-    Labels(15, 0, {LabelNear(DevicePt(M13), -15, -2, "13"), LabelNear(DevicePt(M14), -15, -2, "14"), LabelNear(DevicePt(M15), -10, 5, "15")});
+    Labels(15, 0,
+           {LabelNear(DevicePt(M13), -15, -2, "13"), LabelNear(DevicePt(M14), -15, -2, "14"),
+            LabelNear(DevicePt(M15), -10, 5, "15")});
 }
 void Step61() {
     Select(ColorBrush(14));

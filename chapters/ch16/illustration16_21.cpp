@@ -66,9 +66,14 @@ void Step0() {
     LabelFont(18, 0, 3);
     Label(0, DevicePt(H).y, 20, -17, "h");
     ReleaseFont();
-    Labels(18, 3, {LabelNear(DevicePt(L), 8, -7, "L"), LabelNear(DevicePt(L1), -5, -22, "L"), LabelNear(DevicePt(A), -15, 3, "A"), LabelNear(DevicePt(B), -15, 3, "B"), LabelNear(DevicePt(C), 8, -8, "C"),
-                LabelNear(DevicePt(A1), -20, -24, "A"), LabelNear(DevicePt(B1), -20, -25, "B"), LabelNear(DevicePt(C1), -5, 5, "C")});
-    Labels(13, 0, {LabelNear(DevicePt(L1), 5, -13, "1"), LabelNear(DevicePt(A1), -10, -15, "1"), LabelNear(DevicePt(B1), -10, -16, "1"), LabelNear(DevicePt(C1), 5, 14, "1")});
+    Labels(18, 3,
+           {LabelNear(DevicePt(L), 8, -7, "L"), LabelNear(DevicePt(L1), -5, -22, "L"),
+            LabelNear(DevicePt(A), -15, 3, "A"), LabelNear(DevicePt(B), -15, 3, "B"),
+            LabelNear(DevicePt(C), 8, -8, "C"), LabelNear(DevicePt(A1), -20, -24, "A"),
+            LabelNear(DevicePt(B1), -20, -25, "B"), LabelNear(DevicePt(C1), -5, 5, "C")});
+    Labels(13, 0,
+           {LabelNear(DevicePt(L1), 5, -13, "1"), LabelNear(DevicePt(A1), -10, -15, "1"),
+            LabelNear(DevicePt(B1), -10, -16, "1"), LabelNear(DevicePt(C1), 5, 14, "1")});
     Text16_21Page1();
 }
 

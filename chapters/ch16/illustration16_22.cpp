@@ -58,7 +58,7 @@ enum : int {
     BackShadow, ShadowBehindEdge,
 };
 // clang-format on
-}
+}  // namespace Sun
 
 // The slope of the last ray found (the sun's through the solid's corners,
 // the sign's arrow, a ray of the cylinder's shadow); the semi-axes of the
@@ -173,7 +173,7 @@ enum : int {
     RightTop, NearShadow, RightShadow, BackShadow, ShadowCorner,
 };
 // clang-format on
-}
+}  // namespace SideLit
 
 // Entry into := where the ray through entry i (slope RaySlope) meets the
 // horizontal through entry base.
@@ -282,7 +282,7 @@ enum : int {
     TopTangent2,
 };
 // clang-format on
-}
+}  // namespace Cylinder
 
 // The half-height of the ellipse (semi-axes a, b) at abscissa x, its
 // radicand clamped at 0 so that a point just off the ellipse never turns
@@ -363,9 +363,7 @@ Pt TopCentreAt() {
 }
 double RadiusX() { return Sx(BaseA); }
 
-void EllipseAbout(Pt centre, double ry) {
-    EllipseOutline({centre.x, centre.y}, RadiusX(), ry);
-}
+void EllipseAbout(Pt centre, double ry) { EllipseOutline({centre.x, centre.y}, RadiusX(), ry); }
 void BaseEllipse() { EllipseAbout(BaseCentre(), Sy(BaseB)); }
 void TopEllipse() { EllipseAbout(TopCentreAt(), Sy(TopMinorAxis)); }
 
@@ -374,10 +372,8 @@ void TopEllipse() { EllipseAbout(TopCentreAt(), Sy(TopMinorAxis)); }
 void FrontHalf(Pt c, double ry, bool upper) {
     using namespace Cylinder;
     const Pt right = {DevicePt(RightContour).x, c.y}, left = {DevicePt(LeftContour).x, c.y};
-    if (upper)
-        DrawArc(CurveBox::AboutDevice(c, std::fabs(RadiusX()), std::fabs(ry)), right, left);
-    else
-        DrawArc(CurveBox::AboutDevice(c, std::fabs(RadiusX()), std::fabs(ry)), left, right);
+    if (upper) DrawArc(CurveBox::AboutDevice(c, std::fabs(RadiusX()), std::fabs(ry)), right, left);
+    else DrawArc(CurveBox::AboutDevice(c, std::fabs(RadiusX()), std::fabs(ry)), left, right);
 }
 
 void ContourGenerators() {
@@ -581,7 +577,8 @@ void Step25() {
               DevicePt(BaseBackAtT1));
     DrawChord(CurveBox::AboutDevice(TopCentreAt(), std::fabs(RadiusX()), std::fabs(Sy(TopMinorAxis))),
               DevicePt(TopBackAtT1), DevicePt(TopFrontAtT1));
-    DrawRectangle(Trunc(DevicePt(T1).x + 0.25 * Sx()), Trunc(DevicePt(O).y), Trunc(DevicePt(RightContour).x), Trunc(DevicePt(TopCentre).y));
+    DrawRectangle(Trunc(DevicePt(T1).x + 0.25 * Sx()), Trunc(DevicePt(O).y), Trunc(DevicePt(RightContour).x),
+                  Trunc(DevicePt(TopCentre).y));
     CylinderContour();
     SceneLines(ThinPen(9), {{L, Top3}, {L, Top1}, {L, Top2}, {L1, T1}, {L1, T2}, {L1, Base3}});
     HorizonBetween(0, ScreenWidth);

@@ -117,11 +117,16 @@ void Step0() {
     Dots(ThinPen(4), ColorBrush(14), {Right1(P3_1)}, 2);
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(F1)}, 2.5);
     SelectTextColour(BlackText);
-    Labels(16, 0, {LabelNear(DevicePt(P1), -8, 4, "1"), LabelNear(DevicePt(P2), 12, -6, "2"), LabelNear(DevicePt(P3_1), 12, -6, "3"), LabelNear(DevicePt(P4_1), -15, -25, "4")});
+    Labels(16, 0,
+           {LabelNear(DevicePt(P1), -8, 4, "1"), LabelNear(DevicePt(P2), 12, -6, "2"),
+            LabelNear(DevicePt(P3_1), 12, -6, "3"), LabelNear(DevicePt(P4_1), -15, -25, "4")});
     Labels(18, 3, {LabelNear(DevicePt(F1), -2, 5, "F")});
     AtHorizon(18, 3, 20, 40, "к  E");
     HorizonName();
-    Labels(13, 0, {LabelNear(DevicePt(P1), -1, 13, "1"), LabelNear(DevicePt(P2), 20, 3, "1"), LabelNear(DevicePt(P3_1), 20, 3, "1"), LabelNear(DevicePt(P4_1), -8, -16, "1"), LabelNear(DevicePt(F1), 8, 15, "1")});
+    Labels(13, 0,
+           {LabelNear(DevicePt(P1), -1, 13, "1"), LabelNear(DevicePt(P2), 20, 3, "1"),
+            LabelNear(DevicePt(P3_1), 20, 3, "1"), LabelNear(DevicePt(P4_1), -8, -16, "1"),
+            LabelNear(DevicePt(F1), 8, 15, "1")});
     AtHorizon(13, 0, 50, 49, "1");
     Text16_23Page1();
 }
@@ -158,7 +163,9 @@ void Step3() {
 
 void Step4() {
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(P5)}, 2.5);
-    Labels(16, 0, {LabelNear(DevicePt(P5), -3, 4, "5"), LabelNear(DevicePt(P1), -30, 4, "1 ="), LabelNear(DevicePt(P2), 30, -6, "=  2")});
+    Labels(16, 0,
+           {LabelNear(DevicePt(P5), -3, 4, "5"), LabelNear(DevicePt(P1), -30, 4, "1 ="),
+            LabelNear(DevicePt(P2), 30, -6, "=  2")});
 }
 
 void Step5() {
@@ -252,13 +259,21 @@ void Step14() {
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(P3)}, 2);
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(F), DevicePt(F1)}, 2.5);
     Dots(ThinPen(9), ColorBrush(9), {DevicePt(L), DevicePt(L1)}, 2.5);
-    Labels(16, 0, {LabelNear(DevicePt(P1), -8, 4, "1"), LabelNear(DevicePt(P2), 10, -6, "2"), LabelNear(DevicePt(P3_1), -4, 5, "3"), LabelNear(DevicePt(P3), -8, -17, "3"), LabelNear(DevicePt(P6), -5, 3, "6")});
+    Labels(16, 0,
+           {LabelNear(DevicePt(P1), -8, 4, "1"), LabelNear(DevicePt(P2), 10, -6, "2"),
+            LabelNear(DevicePt(P3_1), -4, 5, "3"), LabelNear(DevicePt(P3), -8, -17, "3"),
+            LabelNear(DevicePt(P6), -5, 3, "6")});
     Labels(18, 3, {LabelNear(DevicePt(F), 8, 2, "F"), LabelNear(DevicePt(F1), -2, 5, "F")});
     AtHorizon(18, 3, 20, 130, "к  E");
     HorizonName();
-    Labels(18, 3, {LabelNear(DevicePt(A), -2, -20, "A"), LabelNear(DevicePt(B), -15, -21, "B"), LabelNear(DevicePt(B1), -4, 4, "B"), LabelNear(DevicePt(C), -2, -20, "C"), LabelNear(DevicePt(G), -16, 3, "G"),
-             LabelNear(DevicePt(N), -17, -20, "N"), LabelNear(DevicePt(N1), -22, -19, "N"), LabelNear(DevicePt(L1), -12, -27, "L")});
-    Labels(13, 0, {LabelNear(DevicePt(P3_1), 3, 14, "1"), LabelNear(DevicePt(F1), 8, 15, "1"), LabelNear(DevicePt(N1), -11, -9, "1"), LabelNear(DevicePt(L1), -1, -17, "1")});
+    Labels(18, 3,
+           {LabelNear(DevicePt(A), -2, -20, "A"), LabelNear(DevicePt(B), -15, -21, "B"),
+            LabelNear(DevicePt(B1), -4, 4, "B"), LabelNear(DevicePt(C), -2, -20, "C"),
+            LabelNear(DevicePt(G), -16, 3, "G"), LabelNear(DevicePt(N), -17, -20, "N"),
+            LabelNear(DevicePt(N1), -22, -19, "N"), LabelNear(DevicePt(L1), -12, -27, "L")});
+    Labels(13, 0,
+           {LabelNear(DevicePt(P3_1), 3, 14, "1"), LabelNear(DevicePt(F1), 8, 15, "1"),
+            LabelNear(DevicePt(N1), -11, -9, "1"), LabelNear(DevicePt(L1), -1, -17, "1")});
     AtHorizon(13, 0, 47, 139, "1");
     Labels(13, 0, {LabelNear(DevicePt(B1), 6, 14, "1")});
     Text16_23Page2();
@@ -341,13 +356,20 @@ void Step24() {
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(P3)}, 2);
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(F), DevicePt(F1)}, 2.5);
     Dots(ThinPen(9), ColorBrush(9), {DevicePt(L1)}, 2.5);
-    Labels(16, 0, {LabelNear(DevicePt(P1), -8, 4, "1"), LabelNear(DevicePt(P2), 10, -6, "2"), LabelNear(DevicePt(P3_1), -18, -12, "3"), LabelNear(DevicePt(P3), -8, -17, "3")});
+    Labels(16, 0,
+           {LabelNear(DevicePt(P1), -8, 4, "1"), LabelNear(DevicePt(P2), 10, -6, "2"),
+            LabelNear(DevicePt(P3_1), -18, -12, "3"), LabelNear(DevicePt(P3), -8, -17, "3")});
     Labels(18, 3, {LabelNear(DevicePt(F), 8, 2, "F"), LabelNear(DevicePt(F1), -2, 5, "F")});
     AtHorizon(18, 3, 20, 130, "к  E");
     HorizonName();
-    Labels(18, 3, {LabelNear(DevicePt(A), -2, -20, "A"), LabelNear(DevicePt(B), -15, -21, "B"), LabelNear(DevicePt(C), -2, -20, "C"), LabelNear(DevicePt(N), -17, -20, "N"), LabelNear(DevicePt(L1), -12, -27, "L"),
-             LabelNear(DevicePt(Cs), 6, -3, "C*"), LabelNear(DevicePt(As), 7, -8, "A*")});
-    Labels(13, 0, {LabelNear(DevicePt(P3_1), -12, -3, "1"), LabelNear(DevicePt(F1), 8, 15, "1"), LabelNear(DevicePt(L1), -1, -17, "1")});
+    Labels(18, 3,
+           {LabelNear(DevicePt(A), -2, -20, "A"), LabelNear(DevicePt(B), -15, -21, "B"),
+            LabelNear(DevicePt(C), -2, -20, "C"), LabelNear(DevicePt(N), -17, -20, "N"),
+            LabelNear(DevicePt(L1), -12, -27, "L"), LabelNear(DevicePt(Cs), 6, -3, "C*"),
+            LabelNear(DevicePt(As), 7, -8, "A*")});
+    Labels(13, 0,
+           {LabelNear(DevicePt(P3_1), -12, -3, "1"), LabelNear(DevicePt(F1), 8, 15, "1"),
+            LabelNear(DevicePt(L1), -1, -17, "1")});
     AtHorizon(13, 0, 47, 139, "1");
     Text16_23Page3();
 }

@@ -85,7 +85,7 @@ void Ray(int arrow, int to, double x) {
     ArrowSlope = d.Slope(L, to);
     PointAtX(d, arrow, L, d.Slope(L, to), x);
     Select(ThinPen(9));
-    DrawCircleNeedle(tx[arrow], ty[arrow], 15, ArrowSlope, 0);   // the arrowhead, pointing away from L
+    DrawCircleNeedle(tx[arrow], ty[arrow], 15, ArrowSlope, 0);  // the arrowhead, pointing away from L
     Line(DevicePt(L), DevicePt(to));
 }
 
@@ -98,7 +98,8 @@ void Step0() {
     Line(ThinPen(0), {DevicePt(WallNearLow).x, DevicePt(Left).y}, {Sx(430), DevicePt(Left).y});
     Select(ThickPen(4));
     Select(ColorBrush(14));
-    Path({DevicePt(WallNearLow), DevicePt(WallFarLow), DevicePt(WallFarHigh), DevicePt(WallNearHigh), DevicePt(WallNearLow)});
+    Path({DevicePt(WallNearLow), DevicePt(WallFarLow), DevicePt(WallFarHigh), DevicePt(WallNearHigh),
+          DevicePt(WallNearLow)});
     Line(DevicePt(WallNearLow), DevicePt(EndLow));
     Line(DevicePt(WallNearHigh), DevicePt(EndHigh));
     Line(DevicePt(C), DevicePt(B));
@@ -108,10 +109,12 @@ void Step0() {
     Path(HiddenPen, {DevicePt(K), DevicePt(N), DevicePt(AboveN), DevicePt(C)});
     Line(DevicePt(N), DevicePt(H));
     Line(DevicePt(AboveN), DevicePt(AboveH));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(K), DevicePt(N), DevicePt(C), DevicePt(B), DevicePt(A), DevicePt(H)}, 2.5);
-    Labels(17, 0, 3, {Level(10, Left, 3, "h"), LabelNear(DevicePt(A), -14, 3, "A"), LabelNear(DevicePt(B), -4, -20, "B"),
-             LabelNear(DevicePt(C), 2, -20, "C"), LabelNear(DevicePt(K), 7, -8, "K"), LabelNear(DevicePt(H), -8, 4, "H"),
-             LabelNear(DevicePt(N), -17, -17, "N")});
+    Dots(ThinPen(4), ColorBrush(14), {DevicePt(K), DevicePt(N), DevicePt(C), DevicePt(B), DevicePt(A), DevicePt(H)},
+         2.5);
+    Labels(17, 0, 3,
+           {Level(10, Left, 3, "h"), LabelNear(DevicePt(A), -14, 3, "A"), LabelNear(DevicePt(B), -4, -20, "B"),
+            LabelNear(DevicePt(C), 2, -20, "C"), LabelNear(DevicePt(K), 7, -8, "K"), LabelNear(DevicePt(H), -8, 4, "H"),
+            LabelNear(DevicePt(N), -17, -17, "N")});
     Text16_24Page1();
 }
 
@@ -202,7 +205,10 @@ void Step9() {
     Select(ColorBrush(14));
     Line(ThinPen(4), DevicePt(K), DevicePt(K1));
     Line(DevicePt(A), DevicePt(A1));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(HStar), DevicePt(BStar), DevicePt(AStar), DevicePt(H), DevicePt(A), DevicePt(B), DevicePt(C), DevicePt(K), DevicePt(N)}, 2.5);
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(HStar), DevicePt(BStar), DevicePt(AStar), DevicePt(H), DevicePt(A), DevicePt(B), DevicePt(C),
+          DevicePt(K), DevicePt(N)},
+         2.5);
     Labels(17, 0, 3, {LabelNear(DevicePt(K), 7, -8, "K")});
 }
 

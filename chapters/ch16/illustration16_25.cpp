@@ -80,9 +80,10 @@ void ComputeAbacus() {
 // The frame both the first drawing and the redrawn one label: h, F off the
 // screen to the left (level with the far corner of the column's top), E.
 void FrameLetters(std::initializer_list<OffsetLabel> more) {
-    Labels(18, 0, 3, {LabelNear(DevicePt(Horizon), 2, 4, "h"),
-             {DevicePt(Horizon).x, DevicePt(TopFar).y, 2, 10, "к  F"},
-             {DeviceXY(E, Horizon).x, DeviceXY(E, Horizon).y, -2, 4, "E"}});
+    Labels(18, 0, 3,
+           {LabelNear(DevicePt(Horizon), 2, 4, "h"),
+            {DevicePt(Horizon).x, DevicePt(TopFar).y, 2, 10, "к  F"},
+            {DeviceXY(E, Horizon).x, DeviceXY(E, Horizon).y, -2, 4, "E"}});
     if (more.size()) Labels(18, 0, 3, more);
 }
 void ColumnEdges() {
@@ -91,7 +92,10 @@ void ColumnEdges() {
     Line(DevicePt(TopNear), DevicePt(FootNear));
     Line(DevicePt(TopRight), DevicePt(FootRight));
 }
-void CastMarks() { Dots(ThinPen(4), ColorBrush(14), {DevicePt(Point3), DevicePt(AStar), DevicePt(Point1), DevicePt(Point2), DevicePt(Point4)}); }
+void CastMarks() {
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(Point3), DevicePt(AStar), DevicePt(Point1), DevicePt(Point2), DevicePt(Point4)});
+}
 
 // ------------------------------------------------------------------- steps
 void Step0() {
@@ -103,7 +107,8 @@ void Step0() {
     Select(ColorBrush(14));
     Path({DevicePt(A), DevicePt(B), DevicePt(RightLow)});
     Line(DevicePt(B), DevicePt(NearHigh));
-    Path({DevicePt(A), DevicePt(LeftHigh), DevicePt(NearHigh), DevicePt(RightHigh), DevicePt(RightLow), DevicePt(FarLow), DevicePt(A)});
+    Path({DevicePt(A), DevicePt(LeftHigh), DevicePt(NearHigh), DevicePt(RightHigh), DevicePt(RightLow),
+          DevicePt(FarLow), DevicePt(A)});
     Path({DevicePt(TopLeft), DevicePt(TopNear), DevicePt(TopRight), DevicePt(TopFar), DevicePt(TopLeft)});
     Select(ThinPen(4));
     Line(DevicePt(A), DevicePt(RightLow));
@@ -130,7 +135,8 @@ void Step2() {
     Select(ThickPen(4));
     Path({DevicePt(A), DevicePt(B), DevicePt(RightLow)});
     Line(DevicePt(B), DevicePt(NearHigh));
-    Path({DevicePt(BackLeftEnd), DevicePt(A), DevicePt(LeftHigh), DevicePt(NearHigh), DevicePt(RightHigh), DevicePt(RightLow), DevicePt(BackRightEnd)});
+    Path({DevicePt(BackLeftEnd), DevicePt(A), DevicePt(LeftHigh), DevicePt(NearHigh), DevicePt(RightHigh),
+          DevicePt(RightLow), DevicePt(BackRightEnd)});
     Path({DevicePt(TopLeft), DevicePt(TopNear), DevicePt(TopRight)});
     ColumnEdges();
     Select(ThinPen(4));
@@ -224,7 +230,8 @@ void Step9() {
     Line(ThinPen(9), DeviceXY(L, Horizon), DevicePt(Point1));
     Select(ColorBrush(14));
     Line(ThinPen(4), DevicePt(TopLeft), DevicePt(Point3));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Point3), DevicePt(AStar), DevicePt(Point1), DevicePt(Point2), DevicePt(Point4), DevicePt(A)});
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(Point3), DevicePt(AStar), DevicePt(Point1), DevicePt(Point2), DevicePt(Point4), DevicePt(A)});
     Labels(16, 0, 0, {LabelNear(DevicePt(Point2), 7, -7, "2")});
 }
 

@@ -103,7 +103,9 @@ void CrossLevel(int into, int i, int j, double y) {
     d.Set(into, meet.x, meet.y);
 }
 // The y at x of the line through (px, py) and (qx, qy).
-double YOnLineThrough(double px, double py, double qx, double qy, double x) { return py + (x - px) * (qy - py) / (qx - px); }
+double YOnLineThrough(double px, double py, double qx, double qy, double x) {
+    return py + (x - px) * (qy - py) / (qx - px);
+}
 
 // ------------------------------------------------------------ the geometry
 // The radius of the arc over F1 F2 about ArcCentre; the radii of the swings
@@ -570,11 +572,12 @@ void Step15() {
     Dot(DevicePt(TraceC3F1), 2.5);
     HorizonLabels();
     Labels(18, 0, 3, {LabelNear(DeviceXY(S, Right), -5, 3, "P")});
-    Labels(17, 0, 3, {LabelNear(DevicePt(F1), 4, 4, "F1"),
-              {Sx(10), DevicePt(Base).y, 0, -67, "к  F2"},
-              LabelNear(DevicePt(N1), -10, -18, "N1"),
-              LabelNear(DevicePt(N2), -19, -17, "N2"),
-              LabelNear(DevicePt(D), -5, -21, "D")});
+    Labels(17, 0, 3,
+           {LabelNear(DevicePt(F1), 4, 4, "F1"),
+            {Sx(10), DevicePt(Base).y, 0, -67, "к  F2"},
+            LabelNear(DevicePt(N1), -10, -18, "N1"),
+            LabelNear(DevicePt(N2), -19, -17, "N2"),
+            LabelNear(DevicePt(D), -5, -21, "D")});
     Text16_26Page1();
 }
 

@@ -172,10 +172,11 @@ void Lamp() {
 // index dy2 lower than its place.
 void LampLabels(double dy1, double dy2) {
     SelectTextColour(BlackText);
-    Labels(18, 0, 3, {{Sx(tx[FrameBR] + 35), DevicePt(F).y, 0, 4, "h"},
-             LabelNear(DevicePt(F), -3, -20, "F"),
-             LabelNear(DevicePt(L), 10, -8, "(L)"),
-             LabelNear(DevicePt(L1), 10, dy1, "(L  )")});
+    Labels(18, 0, 3,
+           {{Sx(tx[FrameBR] + 35), DevicePt(F).y, 0, 4, "h"},
+            LabelNear(DevicePt(F), -3, -20, "F"),
+            LabelNear(DevicePt(L), 10, -8, "(L)"),
+            LabelNear(DevicePt(L1), 10, dy1, "(L  )")});
     Labels(14, 0, 0, {LabelNear(DevicePt(L1), 25, dy2, "1")});
 }
 
@@ -305,10 +306,12 @@ void Step11() {
     Line(DevicePt(PM1), DevicePt(Back));
     Line(DevicePt(PN1), DevicePt(F));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(PA1), DevicePt(PB1), DevicePt(PN1), DevicePt(PM1)}, 2.5);
-    Labels(17, 0, 3, {LabelNear(DevicePt(PA1), -18, -22, "A"), LabelNear(DevicePt(PB1), -18, -22, "B"), LabelNear(DevicePt(PN1), 9, -5, "N"),
-               LabelNear(DevicePt(PM1), 6, -2, "M")});
-    Labels(13, 0, 0, {LabelNear(DevicePt(PA1), -8, -15, "1"), LabelNear(DevicePt(PB1), -8, -15, "1"), LabelNear(DevicePt(PN1), 20, 2, "1"),
-               LabelNear(DevicePt(PM1), 18, 4, "1")});
+    Labels(17, 0, 3,
+           {LabelNear(DevicePt(PA1), -18, -22, "A"), LabelNear(DevicePt(PB1), -18, -22, "B"),
+            LabelNear(DevicePt(PN1), 9, -5, "N"), LabelNear(DevicePt(PM1), 6, -2, "M")});
+    Labels(13, 0, 0,
+           {LabelNear(DevicePt(PA1), -8, -15, "1"), LabelNear(DevicePt(PB1), -8, -15, "1"),
+            LabelNear(DevicePt(PN1), 20, 2, "1"), LabelNear(DevicePt(PM1), 18, 4, "1")});
     Text16_27Page2();
 }
 
@@ -355,7 +358,8 @@ void Step17() {
     Select(ThinPen(4));
     Stub(PA1, -20);
     Stub(PB1, -20);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(PA1), DevicePt(PB1), DevicePt(PA), DevicePt(PB), DevicePt(PN), DevicePt(PM)}, 2.5);
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(PA1), DevicePt(PB1), DevicePt(PA), DevicePt(PB), DevicePt(PN), DevicePt(PM)}, 2.5);
 }
 
 void Step18() {
@@ -454,7 +458,9 @@ void Step26() {
 
 void Step27() {
     TopConstruction(true);
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(T54), DevicePt(T55), DevicePt(T56), DevicePt(T57), DevicePt(T51), DevicePt(T52), DevicePt(T53)}, 2.5);
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(T54), DevicePt(T55), DevicePt(T56), DevicePt(T57), DevicePt(T51), DevicePt(T52), DevicePt(T53)},
+         2.5);
 }
 
 void TablePolygon(Brush brush, double lift) {
@@ -558,7 +564,8 @@ void Step38() {
     Select(ThinPen(14));
     ShadowOutline();
     WhiteMarks({S67, S65, S64});
-    PolygonOf(ThinPen(7), CharcoalBrush, {DevicePt(S64), DevicePt(S65), DevicePt(S70), DevicePt(T54), DevicePt(S71, 0, 1), DevicePt(S67)});
+    PolygonOf(ThinPen(7), CharcoalBrush,
+              {DevicePt(S64), DevicePt(S65), DevicePt(S70), DevicePt(T54), DevicePt(S71, 0, 1), DevicePt(S67)});
     Leg();
     TablePolygon(DustyRoseBrush, 1);
 }

@@ -29,10 +29,10 @@ void BuildReverseRays() {
     d.Meet(K2, Cs1, d.Slope(Cs1, Bi1), AxisStart, 0);
     ShadowOnHorizontal(Ds1, Ds2, Dh, Df);
     ShadowOnHorizontal(Ei1, Ei2, Eh, Ef);
-    d.Meet(S1, Ds1, d.Slope(Ds1, Ei1), As1, d.Slope(As1, Cs1));   // 1*
+    d.Meet(S1, Ds1, d.Slope(Ds1, Ei1), As1, d.Slope(As1, Cs1));  // 1*
     d.Set(S1f, tx[S1], ty[AxisStart]);
     d.Meet(P1h, S1, -1, Ah, d.Slope(Ah, Ch));
-    d.Meet(S2, Ei1, d.Slope(Ei1, S1), Cs1, d.Slope(K2, Cs1));     // 2*
+    d.Meet(S2, Ei1, d.Slope(Ei1, S1), Cs1, d.Slope(K2, Cs1));  // 2*
     d.Meet(P2h, S2, -1, Bh, d.Slope(Bh, Ch));
     d.Meet(Di1, Dh, -1, P1h, d.Slope(P1h, P2h));
     d.Set(Di2, tx[Di1], ty[Df] + tx[Di1] - tx[Df]);
@@ -78,13 +78,18 @@ void Step0() {
     Line(DevicePt(S1), DevicePt(Ei1));
     Path({DevicePt(Ei2), ShiftedBy(DevicePt(Ei2), 10, -45), ShiftedBy(DevicePt(Ei2), 40, -45)});
     Path({DevicePt(Ei1), ShiftedBy(DevicePt(Ei1), 20, 45), ShiftedBy(DevicePt(Ei1), 50, 45)});
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Dh), DevicePt(Eh), DevicePt(Df), DevicePt(Ef), DevicePt(Ei2), DevicePt(Ei1), DevicePt(Ds2),
-               DevicePt(Ds1), DevicePt(S1)});
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(Dh), DevicePt(Eh), DevicePt(Df), DevicePt(Ef), DevicePt(Ei2), DevicePt(Ei1), DevicePt(Ds2),
+          DevicePt(Ds1), DevicePt(S1)});
     PatchGivenLabels({3, -12}, {-14, 4}, 2);
-    ShadowNames(17, 12, {{DevicePt(Bs2), -12, -27, "B*", "2", -2, -18}, {DevicePt(Cs1), -11, 1, "C*", "1", -1, 9},
-                         {DevicePt(As1), -23, -8, "A*", "1", -12, 1}, {DevicePt(Ei2), 15, -68, "(E*)", "2", 29, -60},
-                         {DevicePt(Ei1), 25, 22, "(E*)", "1", 39, 31}, {DevicePt(Ds2), -3, -23, "D*", "2", 8, -13},
-                         {DevicePt(Ds1), -1, 3, "D*", "1", 10, 13}});
+    ShadowNames(17, 12,
+                {{DevicePt(Bs2), -12, -27, "B*", "2", -2, -18},
+                 {DevicePt(Cs1), -11, 1, "C*", "1", -1, 9},
+                 {DevicePt(As1), -23, -8, "A*", "1", -12, 1},
+                 {DevicePt(Ei2), 15, -68, "(E*)", "2", 29, -60},
+                 {DevicePt(Ei1), 25, 22, "(E*)", "1", 39, 31},
+                 {DevicePt(Ds2), -3, -23, "D*", "2", 8, -13},
+                 {DevicePt(Ds1), -1, 3, "D*", "1", 10, 13}});
     Labels(15, 0, {LabelNear(DevicePt(S1), -2, 3, "1*")});
     Text16_3Page1();
 }
@@ -168,7 +173,8 @@ void Step10() {
     ViewArrow(DevicePt(Lh).x, 50);
     Select(ThinPen(9));
     Dots({DevicePt(Lf), DevicePt(Nh), DevicePt(Lh)});
-    Labels(16, 3, {LabelNear(XOfYOf(DevicePt(Lh), DevicePt(Nh)), -23, 1, "N '"), LabelNear(DevicePt(Lh), -3, 5, "L '")});
+    Labels(16, 3,
+           {LabelNear(XOfYOf(DevicePt(Lh), DevicePt(Nh)), -23, 1, "N '"), LabelNear(DevicePt(Lh), -3, 5, "L '")});
 }
 
 void Step11() {
@@ -185,7 +191,8 @@ void Step12() {
     Select(ThinPen(5));
     Dots({DevicePt(Ph), DevicePt(Pf), DevicePt(Tf)});
     const Pt p = DevicePt(Ph);
-    Labels(16, 3, {LabelNear(XOfYOf(p, DevicePt(Pf)), 8, -8, "P ''"), LabelNear(XOfYOf(p, DevicePt(Tf)), 8, -8, "T ''")});
+    Labels(16, 3,
+           {LabelNear(XOfYOf(p, DevicePt(Pf)), 8, -8, "P ''"), LabelNear(XOfYOf(p, DevicePt(Tf)), 8, -8, "T ''")});
 }
 
 // The plan of the patch shows its unlit side: painted grey, with the links

@@ -64,13 +64,19 @@ void Step0() {
     Line(HiddenPen, DevicePt(A), DevicePt(Under));
     Path(ThickPen(9), {DevicePt(SignStart), DevicePt(SignS), DevicePt(SignS1)});
     Select(ColorBrush(14));
-    Dots(ThinPen(4), NoBrush, {DevicePt(A), DevicePt(B), DevicePt(C), DevicePt(C1), DevicePt(E), DevicePt(D), DevicePt(E1)}, 2.5);
+    Dots(ThinPen(4), NoBrush,
+         {DevicePt(A), DevicePt(B), DevicePt(C), DevicePt(C1), DevicePt(E), DevicePt(D), DevicePt(E1)}, 2.5);
     SelectTextColour(BlackText);
-    ShadowNames(18, 13, {{DevicePt(A), -40, 5, "A = A", "1", -1, 15}, {DevicePt(B), -6, 5, "B = B", "1", 34, 15},
-                         {DevicePt(C), -3, -22, "C", "", 0, 0}, {DevicePt(C1), -2, 5, "C", "1", 8, 15},
-                         {DevicePt(D), -25, 5, "D = D", "1", 18, 15}, {DevicePt(E), -3, -22, "E", "", 0, 0},
-                         {DevicePt(E1), -7, 5, "E", "1", 4, 15}, {DevicePt(SignS1), 10, -4, "s'", "", 0, 0},
-                         {DevicePt(SignStart), 12, -10, "s", "", 0, 0}});
+    ShadowNames(18, 13,
+                {{DevicePt(A), -40, 5, "A = A", "1", -1, 15},
+                 {DevicePt(B), -6, 5, "B = B", "1", 34, 15},
+                 {DevicePt(C), -3, -22, "C", "", 0, 0},
+                 {DevicePt(C1), -2, 5, "C", "1", 8, 15},
+                 {DevicePt(D), -25, 5, "D = D", "1", 18, 15},
+                 {DevicePt(E), -3, -22, "E", "", 0, 0},
+                 {DevicePt(E1), -7, 5, "E", "1", 4, 15},
+                 {DevicePt(SignS1), 10, -4, "s'", "", 0, 0},
+                 {DevicePt(SignStart), 12, -10, "s", "", 0, 0}});
     Text16_4Page1();
 }
 
@@ -101,8 +107,10 @@ void Step2() {
     Line(ThickPen(4), DevicePt(A), DevicePt(B));
     Select(ColorBrush(8));
     Dots(ThinPen(4), NoBrush, {DevicePt(A), DevicePt(B)}, 2.5);
-    ShadowNames(18, 13, {{DevicePt(A), -73, 5, "A = A = A*", "1", -34, 15}, {DevicePt(C1), -2, 5, "C", "1", 8, 15},
-                         {DevicePt(B), 40, 5, "= B*", "", 0, 0}});
+    ShadowNames(18, 13,
+                {{DevicePt(A), -73, 5, "A = A = A*", "1", -34, 15},
+                 {DevicePt(C1), -2, 5, "C", "1", 8, 15},
+                 {DevicePt(B), 40, 5, "= B*", "", 0, 0}});
 }
 
 void Step3() {
@@ -161,8 +169,8 @@ const StepRoutine Steps[] = {Step0, Step1, Step2, Step3, Step4, Step5, Step6, St
 std::string ShadowCoordinatesText(double ex, double ey, double e1x, double e1y) {
     // The title names the two points by their entries in the point table.
     const int shadow = Es, secondary = E1;
-    return FormatString("tx[%d]=%f   ty[%d]=%f  tx[%d]=%f   ty[%d]=%f", shadow, ex, shadow, ey, secondary, e1x, secondary,
-                        e1y);
+    return FormatString("tx[%d]=%f   ty[%d]=%f  tx[%d]=%f   ty[%d]=%f", shadow, ex, shadow, ey, secondary, e1x,
+                        secondary, e1y);
 }
 
 void Illustration16_4() { RunStep(Steps); }

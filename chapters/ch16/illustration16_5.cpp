@@ -141,9 +141,10 @@ void Step0() {
     Line(DevicePt(SignTip), DevicePt(SignLower));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(Cf), DevicePt(Ch)}, 2.5);
     SelectTextColour(BlackText);
-    Labels(18, 3, {LabelNear(Dev(20, 305), 0, 0, "s''"), LabelNear(Dev(20, 383), 0, 0, "s'"),
-                      LabelNear(DevicePt(Cf), -4, -21, "C ''"), LabelNear(DevicePt(Ch), -6, 3, "C '"),
-                      LabelNear(Dev(52, 165), 0, 0, "a''"), LabelNear(Dev(64, 428), 0, 0, "a'")});
+    Labels(18, 3,
+           {LabelNear(Dev(20, 305), 0, 0, "s''"), LabelNear(Dev(20, 383), 0, 0, "s'"),
+            LabelNear(DevicePt(Cf), -4, -21, "C ''"), LabelNear(DevicePt(Ch), -6, 3, "C '"),
+            LabelNear(Dev(52, 165), 0, 0, "a''"), LabelNear(Dev(64, 428), 0, 0, "a'")});
     Text16_5Page1();
 }
 
@@ -176,8 +177,9 @@ void CircleB() {
 void Step3() {
     CircleB();
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(Of), DevicePt(Oh)}, 2.5);
-    Labels(18, 3, {LabelNear(DevicePt(Of), -4, -21, "O ''"), LabelNear(DevicePt(Oh), -6, 3, "O '"),
-                      LabelNear(Dev(282, 195), 0, 0, "b''"), LabelNear(Dev(294, 528), 0, 0, "b'")});
+    Labels(18, 3,
+           {LabelNear(DevicePt(Of), -4, -21, "O ''"), LabelNear(DevicePt(Oh), -6, 3, "O '"),
+            LabelNear(Dev(282, 195), 0, 0, "b''"), LabelNear(Dev(294, 528), 0, 0, "b'")});
     Text16_5Page2();
 }
 
@@ -248,10 +250,13 @@ void CircleM() {
 // counterclockwise over the top to 1*, in ThickPen 4.
 void ShadowArc() {
     Select(ThickPen(4));
-    DrawArc(CurveBox::AboutDevice({DevicePt(Ss2).x, DevicePt(Ss2).y}, Sx(r), Sy(r)), {DevicePt(Star2).x, DevicePt(Star2).y}, {DevicePt(Star1).x, DevicePt(Star1).y});
+    DrawArc(CurveBox::AboutDevice({DevicePt(Ss2).x, DevicePt(Ss2).y}, Sx(r), Sy(r)),
+            {DevicePt(Star2).x, DevicePt(Star2).y}, {DevicePt(Star1).x, DevicePt(Star1).y});
 }
 
-void BreakNames() { Labels(15, 0, {LabelNear(DevicePt(Star1), -18, -17, "1*"), LabelNear(DevicePt(Star2), 7, -17, "2*")}); }
+void BreakNames() {
+    Labels(15, 0, {LabelNear(DevicePt(Star1), -18, -17, "1*"), LabelNear(DevicePt(Star2), 7, -17, "2*")});
+}
 
 void Step9() {
     BuildFigure3();
@@ -259,8 +264,9 @@ void Step9() {
     CircleM();
     Line(DevicePt(MLeft), DevicePt(MRight));
     Dots(ThinPen(4), ColorBrush(14), {DevicePt(Sf), DevicePt(Sh)}, 2.5);
-    Labels(18, 3, {LabelNear(DevicePt(Sf), -4, -21, "S ''"), LabelNear(DevicePt(Sh), -6, 3, "S '"),
-                      LabelNear(Dev(542, 195), 0, 0, "m''"), LabelNear(Dev(554, 448), 0, 0, "m'")});
+    Labels(18, 3,
+           {LabelNear(DevicePt(Sf), -4, -21, "S ''"), LabelNear(DevicePt(Sh), -6, 3, "S '"),
+            LabelNear(Dev(542, 195), 0, 0, "m''"), LabelNear(Dev(554, 448), 0, 0, "m'")});
     Text16_5Page3();
 }
 
@@ -331,8 +337,10 @@ void Step15() {
     ShadowArc();
     Line(DevicePt(MLeft), DevicePt(MRight));
     Chord12();
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Sh), DevicePt(P2f), DevicePt(P1f), DevicePt(Star1), DevicePt(Star2), DevicePt(Sf),
-                DevicePt(Ss1), DevicePt(Ss2)}, 2.5);
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(Sh), DevicePt(P2f), DevicePt(P1f), DevicePt(Star1), DevicePt(Star2), DevicePt(Sf), DevicePt(Ss1),
+          DevicePt(Ss2)},
+         2.5);
     BreakNames();
     if (Pass < 10) {
         GoToStep(StepIndex - 1);
@@ -371,8 +379,10 @@ void Step17() {
     CentreRaysS();
     Line(ThickPen(8), DevicePt(Star1), DevicePt(Star2));
     Line(ThinPen(0), DevicePt(AxisLeft), DevicePt(AxisRight));
-    Dots(ThinPen(4), ColorBrush(14), {DevicePt(Sf), DevicePt(Sh), DevicePt(Ss2), DevicePt(Ss1), DevicePt(Star1), DevicePt(Star2),
-                DevicePt(P1f), DevicePt(P2f), DevicePt(Cs1), DevicePt(Os2)}, 2.5);
+    Dots(ThinPen(4), ColorBrush(14),
+         {DevicePt(Sf), DevicePt(Sh), DevicePt(Ss2), DevicePt(Ss1), DevicePt(Star1), DevicePt(Star2), DevicePt(P1f),
+          DevicePt(P2f), DevicePt(Cs1), DevicePt(Os2)},
+         2.5);
     CentreNamesS();
     BreakNames();
 }

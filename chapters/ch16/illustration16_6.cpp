@@ -66,19 +66,23 @@ void Pyramid0() {
     Path({DevicePt(A2), DevicePt(S2), DevicePt(C2), DevicePt(A2)});
     Line(DevicePt(S2), DevicePt(B2));
     Line(HiddenPen, DevicePt(S2), DevicePt(D2));
-    Dots(BuildPen, ColorBrush(14), {DevicePt(A1), DevicePt(B1), DevicePt(D1), DevicePt(C1), DevicePt(S1), DevicePt(A2), DevicePt(B2), DevicePt(D2), DevicePt(C2), DevicePt(S2)}, 2.5);
-    LabelsIn(BlackText, 18, 0, 3, {{0, 0, 32, 293, "s''"},
-                {0, 0, 32, 368, "s'"},
-                LabelNear(DevicePt(A1), -20, -7, "A'"),
-                LabelNear(DevicePt(B1), -22, -8, "B'"),
-                LabelNear(DevicePt(C1), 4, -2, "C'"),
-                LabelNear(DevicePt(D1), 6, -14, "D'"),
-                LabelNear(DevicePt(S1), -1, 5, "S'"),
-                {DevicePt(A2).x, 0, -8, 343, "A''"},
-                {DevicePt(B2).x, 0, -8, 343, "B''"},
-                {DevicePt(D2).x, 0, -8, 343, "D''"},
-                {DevicePt(C1).x, 0, -14, 343, "C''"},
-                LabelNear(DevicePt(S2), -25, -10, "S''")});
+    Dots(BuildPen, ColorBrush(14),
+         {DevicePt(A1), DevicePt(B1), DevicePt(D1), DevicePt(C1), DevicePt(S1), DevicePt(A2), DevicePt(B2),
+          DevicePt(D2), DevicePt(C2), DevicePt(S2)},
+         2.5);
+    LabelsIn(BlackText, 18, 0, 3,
+             {{0, 0, 32, 293, "s''"},
+              {0, 0, 32, 368, "s'"},
+              LabelNear(DevicePt(A1), -20, -7, "A'"),
+              LabelNear(DevicePt(B1), -22, -8, "B'"),
+              LabelNear(DevicePt(C1), 4, -2, "C'"),
+              LabelNear(DevicePt(D1), 6, -14, "D'"),
+              LabelNear(DevicePt(S1), -1, 5, "S'"),
+              {DevicePt(A2).x, 0, -8, 343, "A''"},
+              {DevicePt(B2).x, 0, -8, 343, "B''"},
+              {DevicePt(D2).x, 0, -8, 343, "D''"},
+              {DevicePt(C1).x, 0, -14, 343, "C''"},
+              LabelNear(DevicePt(S2), -25, -10, "S''")});
     Text16_6Page1();
 }
 
@@ -88,7 +92,8 @@ void Pyramid1() {
     Line(DevicePt(S1), DevicePt(SImag1));
     Line(LinkPen, DevicePt(SImag1), DevicePt(SImag2));
     Dots(BuildPen, ColorBrush(14), {DevicePt(SImag1), DevicePt(SImag2), DevicePt(S1), DevicePt(S2)}, 2.5);
-    LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(SImag1), -12, -26, "(S*)"), LabelNear(DevicePt(SImag2), -12, 4, "(S*)")});
+    LabelsIn(BlackText, 18, 0, 3,
+             {LabelNear(DevicePt(SImag1), -12, -26, "(S*)"), LabelNear(DevicePt(SImag2), -12, 4, "(S*)")});
     LabelsIn(BlackText, 13, 0, 0, {LabelNear(DevicePt(SImag1), 2, -16, "1"), LabelNear(DevicePt(SImag2), 2, 14, "2")});
 }
 
@@ -103,7 +108,8 @@ void Pyramid2() {
 void Pyramid3() {
     Line(LinkPen, DevicePt(SReal1), DevicePt(SReal2));
     Dots(BuildPen, ColorBrush(14), {DevicePt(SReal1), DevicePt(SReal2)}, 2.5);
-    LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(SReal2), -1, -24, "S*"), LabelNear(DevicePt(SReal1), -1, 4, "S*")});
+    LabelsIn(BlackText, 18, 0, 3,
+             {LabelNear(DevicePt(SReal2), -1, -24, "S*"), LabelNear(DevicePt(SReal1), -1, 4, "S*")});
     LabelsIn(BlackText, 13, 0, 0, {LabelNear(DevicePt(SReal2), 8, -14, "2"), LabelNear(DevicePt(SReal1), 8, 14, "1")});
 }
 
@@ -117,7 +123,9 @@ void Pyramid4() {
 
 // Step 5: the cast shadow, broken on the axis; the pyramid hides 1-K.
 void Pyramid5() {
-    PolygonOf(ErasePen, CastBrush, {DevicePt(A1), DevicePt(Break1), DevicePt(C2), DevicePt(K), DevicePt(SReal2), DevicePt(Break2), DevicePt(C1), DevicePt(D1)});
+    PolygonOf(ErasePen, CastBrush,
+              {DevicePt(A1), DevicePt(Break1), DevicePt(C2), DevicePt(K), DevicePt(SReal2), DevicePt(Break2),
+               DevicePt(C1), DevicePt(D1)});
     Line(DevicePt(Break1), DevicePt(SReal2));
     Line(RayPen, DevicePt(A1), DevicePt(SImag1));
     Line(DevicePt(C1), DevicePt(Break2));
@@ -128,11 +136,14 @@ void Pyramid5() {
     Path(OutlinePen, {DevicePt(S2), DevicePt(C2), DevicePt(A2)});
     Path({DevicePt(A1), DevicePt(D1), DevicePt(C1)});
     Line(HiddenPen, DevicePt(Break1), DevicePt(K));
-    Dots(BuildPen, ColorBrush(14), {DevicePt(A1), DevicePt(Break1), DevicePt(C2), DevicePt(SReal2), DevicePt(Break2), DevicePt(C1), DevicePt(D1), DevicePt(SImag1),
-                             DevicePt(SImag2), DevicePt(S2), DevicePt(D2), DevicePt(B2), DevicePt(A2), DevicePt(SReal1)}, 2.5);
-    LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(D1), 6, -14, "D'"),
-                LabelNear(DevicePt(SReal1), -1, 4, "S*"),
-                {DevicePt(C1).x, 0, -14, 343, "C''"}});
+    Dots(BuildPen, ColorBrush(14),
+         {DevicePt(A1), DevicePt(Break1), DevicePt(C2), DevicePt(SReal2), DevicePt(Break2), DevicePt(C1), DevicePt(D1),
+          DevicePt(SImag1), DevicePt(SImag2), DevicePt(S2), DevicePt(D2), DevicePt(B2), DevicePt(A2), DevicePt(SReal1)},
+         2.5);
+    LabelsIn(BlackText, 18, 0, 3,
+             {LabelNear(DevicePt(D1), 6, -14, "D'"),
+              LabelNear(DevicePt(SReal1), -1, 4, "S*"),
+              {DevicePt(C1).x, 0, -14, 343, "C''"}});
     LabelsIn(BlackText, 13, 0, 0, {LabelNear(DevicePt(SReal1), 8, 14, "1")});
 }
 
@@ -192,15 +203,17 @@ void Prism7() {
     Path({DevicePt(PC1), DevicePt(PC), DevicePt(PA), DevicePt(PB), DevicePt(PC)});
     Path({DevicePt(PA1), DevicePt(PB1), DevicePt(PC1)});
     Line(HiddenPen, DevicePt(PC1), DevicePt(PA1));
-    Dots(BuildPen, ColorBrush(14), {DevicePt(PA1), DevicePt(PB1), DevicePt(PC1), DevicePt(PA), DevicePt(PB), DevicePt(PC)}, 2.5);
-    LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(PA1), -21, -9, "A'"),
-                LabelNear(DevicePt(PB1), -4, 3, "B'"),
-                LabelNear(DevicePt(PC1), -2, 4, "C'"),
-                LabelNear(DevicePt(PA), -15, -10, "A"),
-                LabelNear(DevicePt(PB), -8, -21, "B"),
-                LabelNear(DevicePt(PC), -8, -21, "C"),
-                {0, 0, 661, 203, "s'"},
-                {0, 0, 661, 169, "s"}});
+    Dots(BuildPen, ColorBrush(14),
+         {DevicePt(PA1), DevicePt(PB1), DevicePt(PC1), DevicePt(PA), DevicePt(PB), DevicePt(PC)}, 2.5);
+    LabelsIn(BlackText, 18, 0, 3,
+             {LabelNear(DevicePt(PA1), -21, -9, "A'"),
+              LabelNear(DevicePt(PB1), -4, 3, "B'"),
+              LabelNear(DevicePt(PC1), -2, 4, "C'"),
+              LabelNear(DevicePt(PA), -15, -10, "A"),
+              LabelNear(DevicePt(PB), -8, -21, "B"),
+              LabelNear(DevicePt(PC), -8, -21, "C"),
+              {0, 0, 661, 203, "s'"},
+              {0, 0, 661, 169, "s"}});
     Text16_6Page2();
 }
 
@@ -225,7 +238,8 @@ void Prism9() {
 void Prism10() {
     Line(LinkPen, DevicePt(CStar1), DevicePt(CStar2));
     Dots(BuildPen, ColorBrush(14), {DevicePt(CStar1), DevicePt(CStar2)}, 2.5);
-    LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(CStar1), -12, 4, "C*"), LabelNear(DevicePt(CStar2), -9, -27, "C*")});
+    LabelsIn(BlackText, 18, 0, 3,
+             {LabelNear(DevicePt(CStar1), -12, 4, "C*"), LabelNear(DevicePt(CStar2), -9, -27, "C*")});
     LabelsIn(BlackText, 13, 0, 0, {LabelNear(DevicePt(CStar1), -2, 14, "1"), LabelNear(DevicePt(CStar2), 1, -17, "2")});
 }
 
@@ -239,11 +253,15 @@ void Prism11() {
 
 // Step 12: the cast shadow, partly on the vertical plane.
 void Prism12() {
-    PolygonOf(AxisPen, CastBrush, {DevicePt(PC1), DevicePt(CStar1), DevicePt(CStar2), DevicePt(Break), DevicePt(BStar), DevicePt(PB1)});
+    PolygonOf(AxisPen, CastBrush,
+              {DevicePt(PC1), DevicePt(CStar1), DevicePt(CStar2), DevicePt(Break), DevicePt(BStar), DevicePt(PB1)});
     Line(DevicePt(O), DevicePt(F1));
     Line(RayPen, DevicePt(PB), DevicePt(BStar));
     Line(DevicePt(CStar1), DevicePt(CImag));
-    Dots(BuildPen, ColorBrush(14), {DevicePt(Break), DevicePt(CStar2), DevicePt(BStar), DevicePt(PB1), DevicePt(PC1), DevicePt(CStar1), DevicePt(CImag)}, 2.5);
+    Dots(BuildPen, ColorBrush(14),
+         {DevicePt(Break), DevicePt(CStar2), DevicePt(BStar), DevicePt(PB1), DevicePt(PC1), DevicePt(CStar1),
+          DevicePt(CImag)},
+         2.5);
     LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(PC1), -2, 4, "C'"), LabelNear(DevicePt(CStar1), -12, 4, "C*")});
     LabelsIn(BlackText, 13, 0, 0, {LabelNear(DevicePt(CStar1), -2, 14, "1")});
 }
@@ -256,7 +274,10 @@ void Prism13() {
     Line(DevicePt(O), DevicePt(F1));
     Line(RayPen, DevicePt(PB), DevicePt(BStar));
     Line(HiddenPen, DevicePt(PC1), DevicePt(PA1));
-    Dots(BuildPen, ColorBrush(14), {DevicePt(PC1), DevicePt(PC), DevicePt(PB), DevicePt(PB1), DevicePt(BStar), DevicePt(CStar1), DevicePt(PA1), DevicePt(Break)}, 2.5);
+    Dots(BuildPen, ColorBrush(14),
+         {DevicePt(PC1), DevicePt(PC), DevicePt(PB), DevicePt(PB1), DevicePt(BStar), DevicePt(CStar1), DevicePt(PA1),
+          DevicePt(Break)},
+         2.5);
 }
 
 // clang-format off

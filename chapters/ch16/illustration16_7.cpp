@@ -36,7 +36,7 @@ enum : int { P20 = 20, P21, P22, P23, P24, P25, P26, P27, P28, P29 };
 
 // The base radius, kept from step 0 for the second cone and set again at
 // step 21.
-double Radius;   // the cone's base radius (design units)
+double Radius;  // the cone's base radius (design units)
 // Scene 3's passes: the number of the current pass, the angle of the
 // top circle's point in half-degrees and the step between passes; the
 // current point's plan and its shadow on the frontal plane (design units).
@@ -62,7 +62,8 @@ void RaySign() {
     Line(AxisBelow(P1), DevicePt(P2));
 }
 void SignLabels() {
-    LabelsIn(BlackText, 18, 0, 3, {{DevicePt(P2).x, DevicePt(P1).y, 2, -17, "s''"}, LabelNear(DevicePt(P2), 2, -2, "s'")});
+    LabelsIn(BlackText, 18, 0, 3,
+             {{DevicePt(P2).x, DevicePt(P1).y, 2, -17, "s''"}, LabelNear(DevicePt(P2), 2, -2, "s'")});
 }
 
 // The base circle's arc from `from` to `to`, or its chord when `chord`.
@@ -127,8 +128,10 @@ void Scene1Step1() {
     Line(DevicePt(P4), DevicePt(P9));
     Line(LinkPen, DevicePt(P9), AxisBelow(P9));
     Dots(BuildPen, ColorBrush(14), {AxisBelow(P9), DevicePt(P9)}, 2.5);
-    LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(P9), -10, -24, "(K*)"), {DevicePt(P9).x, DevicePt(P0).y, -6, 4, "(K*)"}});
-    LabelsIn(BlackText, 13, 0, 0, {LabelNear(DevicePt(P9), 7, -14, "1"), {DevicePt(P9).x, DevicePt(P0).y, 11, 14, "2"}});
+    LabelsIn(BlackText, 18, 0, 3,
+             {LabelNear(DevicePt(P9), -10, -24, "(K*)"), {DevicePt(P9).x, DevicePt(P0).y, -6, 4, "(K*)"}});
+    LabelsIn(BlackText, 13, 0, 0,
+             {LabelNear(DevicePt(P9), 7, -14, "1"), {DevicePt(P9).x, DevicePt(P0).y, 11, 14, "2"}});
 }
 void TangentNumbers() {
     LabelsIn(BlackText, 16, 0, 0, {LabelNear(DevicePt(P10), -14, -14, "1'"), LabelNear(DevicePt(P11), -8, 5, "2'")});
@@ -142,14 +145,17 @@ void Scene1Step2() {
 void Scene1Step3() {
     Path(LinkPen, {DevicePt(P9), DevicePt(P12), AxisBelow(P12)});
     Dots(BuildPen, ColorBrush(14), {DevicePt(P9), DevicePt(P12), AxisBelow(P12)}, 2.5);
-    LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(P12), -6, -24, "K*"), {DevicePt(P12).x, DevicePt(P0).y, -6, 4, "K*"}});
-    LabelsIn(BlackText, 13, 0, 0, {LabelNear(DevicePt(P12), 7, -14, "2"), {DevicePt(P12).x, DevicePt(P0).y, 7, 14, "1"}});
+    LabelsIn(BlackText, 18, 0, 3,
+             {LabelNear(DevicePt(P12), -6, -24, "K*"), {DevicePt(P12).x, DevicePt(P0).y, -6, 4, "K*"}});
+    LabelsIn(BlackText, 13, 0, 0,
+             {LabelNear(DevicePt(P12), 7, -14, "2"), {DevicePt(P12).x, DevicePt(P0).y, 7, 14, "1"}});
 }
 void Scene1Step4() {
     Line(BuildPen, DevicePt(P13), DevicePt(P12));
     Line(DevicePt(P14), DevicePt(P12));
     Dots(BuildPen, ColorBrush(14), {DevicePt(P13), DevicePt(P14), DevicePt(P12)}, 2.5);
-    LabelsIn(BlackText, 16, 0, 0, {{DevicePt(P13).x, DevicePt(P0).y, -4, -19, "4"}, {DevicePt(P14).x, DevicePt(P0).y, -2, 4, "3"}});
+    LabelsIn(BlackText, 16, 0, 0,
+             {{DevicePt(P13).x, DevicePt(P0).y, -4, -19, "4"}, {DevicePt(P14).x, DevicePt(P0).y, -2, 4, "3"}});
 }
 void Scene1Step5() {
     PolygonOf(AxisPen, CastBrush, {DevicePt(P10), DevicePt(P14), DevicePt(P12), DevicePt(P13), DevicePt(P11)});
@@ -163,8 +169,10 @@ void Scene1Step5() {
     BaseArc(false, P6, P5);
     Line(DevicePt(P10), DevicePt(P15));
     Line(BuildPen, DevicePt(P11), DevicePt(P9));
-    Dots(BuildPen, ColorBrush(14), {DevicePt(P10), DevicePt(P11, 0, 0.5), DevicePt(P13), DevicePt(P14), DevicePt(P12), AxisBelow(P9), DevicePt(P9), AxisBelow(P12),
-                             DevicePt(P4)}, 2.5);
+    Dots(BuildPen, ColorBrush(14),
+         {DevicePt(P10), DevicePt(P11, 0, 0.5), DevicePt(P13), DevicePt(P14), DevicePt(P12), AxisBelow(P9),
+          DevicePt(P9), AxisBelow(P12), DevicePt(P4)},
+         2.5);
     TangentNumbers();
 }
 void Scene1Step6() {
@@ -191,7 +199,8 @@ void Scene1Step8() {
     Line(BuildPen, AxisBelow(P10), K2());
     Line(HiddenPen, AxisBelow(P11), K2());
     Dots(BuildPen, ColorBrush(14), {DevicePt(P10), DevicePt(P11, 0, 0.5), K2(), AxisBelow(P11), AxisBelow(P10)}, 2.5);
-    LabelsIn(BlackText, 16, 0, 0, {{DevicePt(P10).x, DevicePt(P0).y, -16, 3, "1''"}, {DevicePt(P11).x, DevicePt(P0).y, -16, 3, "2''"}});
+    LabelsIn(BlackText, 16, 0, 0,
+             {{DevicePt(P10).x, DevicePt(P0).y, -16, 3, "1''"}, {DevicePt(P11).x, DevicePt(P0).y, -16, 3, "2''"}});
 }
 void Scene1Step9() {
     PolygonOf(OwnEdgePen, OwnBrush, {AxisBelow(P10), K2(), AxisBelow(P8)});
@@ -240,7 +249,8 @@ void Scene2Step10() {
     PlanCentreLines2();
     Dots(BuildPen, ColorBrush(14), {ConeApexFront(), DevicePt(P3)}, 2.5);
     SignLabels();
-    LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(P3), -16, 3, "S'"), {DevicePt(P3).x, ConeApexFront().y, -24, -8, "S''"}});
+    LabelsIn(BlackText, 18, 0, 3,
+             {LabelNear(DevicePt(P3), -16, 3, "S'"), {DevicePt(P3).x, ConeApexFront().y, -24, -8, "S''"}});
     Text16_7Page2();
 }
 void Scene2Step11() {
@@ -248,7 +258,8 @@ void Scene2Step11() {
     Line(ConeApexFront(), AxisBelow(P6));
     Line(LinkPen, AxisBelow(P6), DevicePt(P6));
     Dots(BuildPen, ColorBrush(14), {DevicePt(P6), AxisBelow(P6), DevicePt(P3)}, 2.5);
-    LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(P6), -10, -24, "(S*)"), {DevicePt(P6).x, DevicePt(P0).y, -6, 4, "(S*)"}});
+    LabelsIn(BlackText, 18, 0, 3,
+             {LabelNear(DevicePt(P6), -10, -24, "(S*)"), {DevicePt(P6).x, DevicePt(P0).y, -6, 4, "(S*)"}});
     LabelsIn(BlackText, 13, 0, 0, {LabelNear(DevicePt(P6), 4, -14, "1"), {DevicePt(P6).x, DevicePt(P0).y, 8, 14, "2"}});
 }
 void Scene2Step12() {
@@ -267,7 +278,8 @@ void Scene2Step13() {
 // step 13's marks left.
 void Scene2Step14() {
     Dots({DevicePt(P10), DevicePt(P11)}, 2.5);
-    LabelsIn(BlackText, 16, 0, 0, {{DevicePt(P10).x, DevicePt(P0).y, 0, 3, "4"}, {DevicePt(P11).x, DevicePt(P0).y, -7, -18, "3"}});
+    LabelsIn(BlackText, 16, 0, 0,
+             {{DevicePt(P10).x, DevicePt(P0).y, 0, 3, "4"}, {DevicePt(P11).x, DevicePt(P0).y, -7, -18, "3"}});
 }
 void Scene2Step15() {
     Line(DevicePt(P10), DevicePt(P9));
@@ -283,7 +295,10 @@ void Scene2Step16() {
     PlanCentreLines2();
     Line(RayPen, DevicePt(P3), DevicePt(P6));
     Line(BuildPen, DevicePt(P6), DevicePt(P11));
-    Dots(BuildPen, ColorBrush(14), {DevicePt(P10), DevicePt(P11), DevicePt(P9), DevicePt(P6), AxisBelow(P6), DevicePt(P7), DevicePt(P8), DevicePt(P3)}, 2.5);
+    Dots(BuildPen, ColorBrush(14),
+         {DevicePt(P10), DevicePt(P11), DevicePt(P9), DevicePt(P6), AxisBelow(P6), DevicePt(P7), DevicePt(P8),
+          DevicePt(P3)},
+         2.5);
     LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(P3), -16, 3, "S'")});
 }
 void Scene2Step17() {
@@ -307,7 +322,8 @@ void Scene2Step19() {
     Line(HiddenPen, AxisBelow(P8), ConeApexFront());
     Line(BuildPen, AxisBelow(P7), ConeApexFront());
     Dots(BuildPen, ColorBrush(14), {DevicePt(P7), DevicePt(P8), AxisBelow(P7), AxisBelow(P8), ConeApexFront()}, 2.5);
-    LabelsIn(BlackText, 16, 0, 0, {{DevicePt(P7).x, DevicePt(P0).y, -16, 3, "2''"}, {DevicePt(P8).x, DevicePt(P0).y, -16, 3, "1''"}});
+    LabelsIn(BlackText, 16, 0, 0,
+             {{DevicePt(P7).x, DevicePt(P0).y, -16, 3, "2''"}, {DevicePt(P8).x, DevicePt(P0).y, -16, 3, "1''"}});
 }
 void Scene2Step20() {
     PolygonOf(OwnEdgePen, OwnBrush, {AxisBelow(P7), ConeApexFront(), AxisBelow(P5)});
@@ -351,19 +367,23 @@ void CylinderCentreLines() {
     Line(Dev(tx[P20], ty[P20] + Radius + 5), Dev(tx[P20], ty[P20] - Radius - 5));
 }
 void GeneratorMarks() {
-    Dots(BuildPen, ColorBrush(14), {AxisBelow(P24), AxisBelow(P25), TopLevelAt(P24), TopLevelAt(P25), DevicePt(P24), DevicePt(P25)}, 2.5);
+    Dots(BuildPen, ColorBrush(14),
+         {AxisBelow(P24), AxisBelow(P25), TopLevelAt(P24), TopLevelAt(P25), DevicePt(P24), DevicePt(P25)}, 2.5);
 }
 void CylinderLabels() {
-    LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(P20), -20, 4, "С'"), {DevicePt(P20).x, DevicePt(P21).y, -24, -20, "С''"}});
+    LabelsIn(BlackText, 18, 0, 3,
+             {LabelNear(DevicePt(P20), -20, 4, "С'"), {DevicePt(P20).x, DevicePt(P21).y, -24, -20, "С''"}});
 }
 void TangentLabels() {
-    LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(P24), -54, -12, "E' = A'"), LabelNear(DevicePt(P25), 6, -2, "B' = D'")});
+    LabelsIn(BlackText, 18, 0, 3,
+             {LabelNear(DevicePt(P24), -54, -12, "E' = A'"), LabelNear(DevicePt(P25), 6, -2, "B' = D'")});
 }
 void GeneratorLabels() {
-    LabelsIn(BlackText, 18, 0, 3, {{DevicePt(P24).x, DevicePt(P0).y, -22, 3, "A''"},
-                {DevicePt(P25).x, DevicePt(P0).y, 5, 3, "B''"},
-                {DevicePt(P24).x, DevicePt(P21).y, -8, -21, "E''"},
-                {DevicePt(P25).x, DevicePt(P21).y, -5, -21, "D''"}});
+    LabelsIn(BlackText, 18, 0, 3,
+             {{DevicePt(P24).x, DevicePt(P0).y, -22, 3, "A''"},
+              {DevicePt(P25).x, DevicePt(P0).y, 5, 3, "B''"},
+              {DevicePt(P24).x, DevicePt(P21).y, -8, -21, "E''"},
+              {DevicePt(P25).x, DevicePt(P21).y, -5, -21, "D''"}});
 }
 void DStarLabels() {
     LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(P28), 4, -21, "D*")});
@@ -386,13 +406,17 @@ void TopCircleShadow() {
     Line(RayPen, TopCentreFront(), AxisBelow(P23));
     Line(DevicePt(P20), DevicePt(P23));
     Line(LinkPen, AxisBelow(P23), DevicePt(P23));
-    Path(AxisPen, {AxisBelow(P23), {DevicePt(P23).x + Sx(15), DevicePt(P0).y + Sy(40)}, {DevicePt(P23).x + Sx(50), DevicePt(P0).y + Sy(40)}});
+    Path(AxisPen, {AxisBelow(P23),
+                   {DevicePt(P23).x + Sx(15), DevicePt(P0).y + Sy(40)},
+                   {DevicePt(P23).x + Sx(50), DevicePt(P0).y + Sy(40)}});
     Select(BuildPen);
     EllipseOutline(DevicePt(P23), Sx(Radius), Sy(Radius));
 }
 void TopCentreLabels() {
-    LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(P23), -10, -24, "(C*)"), {DevicePt(P23).x, DevicePt(P0).y, 20, 16, "(C*)"}});
-    LabelsIn(BlackText, 13, 0, 0, {LabelNear(DevicePt(P23), 4, -14, "1"), {DevicePt(P23).x, DevicePt(P0).y, 33, 26, "2"}});
+    LabelsIn(BlackText, 18, 0, 3,
+             {LabelNear(DevicePt(P23), -10, -24, "(C*)"), {DevicePt(P23).x, DevicePt(P0).y, 20, 16, "(C*)"}});
+    LabelsIn(BlackText, 13, 0, 0,
+             {LabelNear(DevicePt(P23), 4, -14, "1"), {DevicePt(P23).x, DevicePt(P0).y, 33, 26, "2"}});
 }
 void Scene3Step22() {
     TopCircleShadow();
@@ -477,8 +501,10 @@ void Scene3Step27() {
     for (double a = 40; a >= PassAngle; a += AngleStep) Dots({Dev(FrontShadow(TopPoint(a)))}, 2);
     CylinderViews();
     Line(BuildPen, AxisBelow(P25), TopLevelAt(P25));
-    Dots(BuildPen, ColorBrush(14), {AxisBelow(P24), AxisBelow(P25), TopLevelAt(P24), TopLevelAt(P25), DevicePt(P24), DevicePt(P25), TopCentreFront(), AxisBelow(P28),
-                             DStar()}, 2.5);
+    Dots(BuildPen, ColorBrush(14),
+         {AxisBelow(P24), AxisBelow(P25), TopLevelAt(P24), TopLevelAt(P25), DevicePt(P24), DevicePt(P25),
+          TopCentreFront(), AxisBelow(P28), DStar()},
+         2.5);
     TopCentreLabels();
     DStarLabels();
     GeneratorLabels();
@@ -532,8 +558,10 @@ void Scene3Step29() {
     Select(ColorBrush(14));
     Line(BuildPen, AxisBelow(P25), TopLevelAt(P25));
     const Pt breakFoot = {Sx(tx[P28] + 1), DevicePt(P0).y}, breakTop = Dev(tx[P28] + 1, ty[P28]);
-    Dots(BuildPen, ColorBrush(14), {DevicePt(P20), TopCentreFront(), DevicePt(P24), DevicePt(P25), AxisBelow(P24), AxisBelow(P25), TopLevelAt(P24), TopLevelAt(P25),
-                             breakFoot, breakTop}, 2.5);
+    Dots(BuildPen, ColorBrush(14),
+         {DevicePt(P20), TopCentreFront(), DevicePt(P24), DevicePt(P25), AxisBelow(P24), AxisBelow(P25),
+          TopLevelAt(P24), TopLevelAt(P25), breakFoot, breakTop},
+         2.5);
     CylinderLabels();
     DStarLabels();
     GeneratorLabels();

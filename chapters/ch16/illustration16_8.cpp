@@ -140,7 +140,9 @@ void ConePlanCentreLines() {
 // The cone's cast shadow: on the horizontal plane between the tangents, on
 // the frontal plane up to Sv.
 void CastShadow() {
-    PolygonOf(AxisPen, CastBrush, {DevicePt(T2), AxisPointAt(DevicePt(Break2).x), DevicePt(Sv), AxisPointAt(DevicePt(Break1).x), DevicePt(T1)});
+    PolygonOf(
+        AxisPen, CastBrush,
+        {DevicePt(T2), AxisPointAt(DevicePt(Break2).x), DevicePt(Sv), AxisPointAt(DevicePt(Break1).x), DevicePt(T1)});
 }
 // The own shadow: the sector of the base facing away from the light and
 // the strip of the front view behind the generator through T1.
@@ -152,10 +154,11 @@ void OwnShadow() {
 }
 
 void SignAndLabels() {
-    LabelsIn(BlackText, 18, 0, 3, {{DevicePt(SignDown).x, DevicePt(SignUp).y, 2, -17, "s''"},
-                LabelNear(DevicePt(SignDown), 2, -2, "s'"),
-                LabelNear(DevicePt(S1), -16, 3, "S'"),
-                LabelNear(DevicePt(S2), -24, -8, "S''")});
+    LabelsIn(BlackText, 18, 0, 3,
+             {{DevicePt(SignDown).x, DevicePt(SignUp).y, 2, -17, "s''"},
+              LabelNear(DevicePt(SignDown), 2, -2, "s'"),
+              LabelNear(DevicePt(S1), -16, 3, "S'"),
+              LabelNear(DevicePt(S2), -24, -8, "S''")});
 }
 
 // Items 1-6 of scene 1's picture: the sign, the cone's shadows and
@@ -194,9 +197,9 @@ void Scene1Rays() {
 
 void Scene1Labels() {
     SignAndLabels();
-    LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(A2), -4, 4, "A''"),
-                LabelNear(DevicePt(B2), -4, -22, "B''"),
-                LabelNear(DevicePt(AB1), -54, -10, "A' = B'")});
+    LabelsIn(BlackText, 18, 0, 3,
+             {LabelNear(DevicePt(A2), -4, 4, "A''"), LabelNear(DevicePt(B2), -4, -22, "B''"),
+              LabelNear(DevicePt(AB1), -54, -10, "A' = B'")});
 }
 
 void Step0() {
@@ -213,9 +216,7 @@ void Step0() {
 // Steps 1-3: the plan of the shadow on the cone, K on the own-shadow
 // boundary, and K'' in the front view.
 void Step1() { Line(ShadowLinePen, DevicePt(AB1), DevicePt(K1)); }
-void Step2() {
-    Dots(RayPen, ColorBrush(9), {DevicePt(Cut), DevicePt(K1, 0, -2)}, 1.8);
-}
+void Step2() { Dots(RayPen, ColorBrush(9), {DevicePt(Cut), DevicePt(K1, 0, -2)}, 1.8); }
 void Step3() {
     Line(LinkPen, DevicePt(K1), DevicePt(K2));
     Line(DevicePt(Cut), AtDesignY(Cut, 460));
@@ -283,7 +284,10 @@ void Step13() {
     Line(DevicePt(AB1), DevicePt(K1));
     DrawPointPathScaled(FrontShadowCurve.data(), 147);
     Scene1Rays();
-    Dots(BuildPen, ColorBrush(14), {DevicePt(A2), DevicePt(B2), DevicePt(S2), DevicePt(S1), DevicePt(Cut), DevicePt(K1), AxisPointAt(DevicePt(Cut).x), DevicePt(K2, 0, -2)}, 2.5);
+    Dots(BuildPen, ColorBrush(14),
+         {DevicePt(A2), DevicePt(B2), DevicePt(S2), DevicePt(S1), DevicePt(Cut), DevicePt(K1),
+          AxisPointAt(DevicePt(Cut).x), DevicePt(K2, 0, -2)},
+         2.5);
     Dots(BuildPen, FilledBrush, {DevicePt(AB1)}, 2.5);
     Scene1Labels();
     Text16_8Page1();
@@ -339,7 +343,8 @@ void Step17() { Dots(RayPen, ColorBrush(9), {DevicePt(Front1), DevicePt(Front2)}
 void Step18() {
     Line(LinkPen, DevicePt(Front1), AtDesignY(Front1, 440));
     Line(DevicePt(Front2), AtDesignY(Front2, 440));
-    Dots(RayPen, ColorBrush(9), {DevicePt(Front1), DevicePt(Front2), AtDesignY(Front1, 440), AtDesignY(Front2, 440)}, 2.5);
+    Dots(RayPen, ColorBrush(9), {DevicePt(Front1), DevicePt(Front2), AtDesignY(Front1, 440), AtDesignY(Front2, 440)},
+         2.5);
 }
 void Step19() {
     Line(BuildPen, Dev(X36, ty[Centre]), Dev(X37, ty[Centre]));
@@ -516,9 +521,10 @@ void Scene3Outlines() {
 // The names of the ray s, the source S with its plan, and A and B of the
 // third scene, in black.
 void Scene3Names() {
-    LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(Ls), 2, -17, "s"), LabelNear(DevicePt(Ls1), 2, 2, "s'"),
-                           LabelNear(DevicePt(S), -16, -10, "S"), LabelNear(DevicePt(C), 3, -22, "S'"),
-                           LabelNear(DevicePt(A), -33, 5, "A = A'"), LabelNear(DevicePt(B), -4, -22, "B")});
+    LabelsIn(BlackText, 18, 0, 3,
+             {LabelNear(DevicePt(Ls), 2, -17, "s"), LabelNear(DevicePt(Ls1), 2, 2, "s'"),
+              LabelNear(DevicePt(S), -16, -10, "S"), LabelNear(DevicePt(C), 3, -22, "S'"),
+              LabelNear(DevicePt(A), -33, 5, "A = A'"), LabelNear(DevicePt(B), -4, -22, "B")});
 }
 
 void Step26() {
@@ -569,7 +575,9 @@ void Step32() {
     Line(DevicePt(B), DevicePt(BStar3));
     Select(ColorBrush(14));
     Line(BuildPen, DevicePt(F1), DevicePt(S));
-    Dots({DevicePt(A), DevicePt(BStar3), DevicePt(Bfoot), DevicePt(B), DevicePt(BStar3), DevicePt(S), DevicePt(C), DevicePt(SStar)}, 2.5);
+    Dots({DevicePt(A), DevicePt(BStar3), DevicePt(Bfoot), DevicePt(B), DevicePt(BStar3), DevicePt(S), DevicePt(C),
+          DevicePt(SStar)},
+         2.5);
     LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(C), 3, -22, "S'"), LabelNear(DevicePt(B), -4, -22, "B")});
 }
 void Step33() {
@@ -636,12 +644,14 @@ void Step38() {
     Line(DevicePt(B), DevicePt(BStar3));
     Line(DevicePt(Bfoot), DevicePt(BStar3));
     Line(DevicePt(KStar), DevicePt(K));
-    Dots(BuildPen, ColorBrush(14), {DevicePt(A), DevicePt(BStar3), DevicePt(Bfoot), DevicePt(B), DevicePt(BStar3), DevicePt(S), DevicePt(C), DevicePt(SStar), DevicePt(Foot), DevicePt(K)}, 2.5);
+    Dots(BuildPen, ColorBrush(14),
+         {DevicePt(A), DevicePt(BStar3), DevicePt(Bfoot), DevicePt(B), DevicePt(BStar3), DevicePt(S), DevicePt(C),
+          DevicePt(SStar), DevicePt(Foot), DevicePt(K)},
+         2.5);
     Scene3Names();
-    LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(KStar), -6, 5, "K*"),
-                LabelNear(DevicePt(K), 3, -21, "K"),
-                LabelNear(DevicePt(BStar3), 8, -10, "B*"),
-                LabelNear(DevicePt(SStar), 8, -10, "S*")});
+    LabelsIn(BlackText, 18, 0, 3,
+             {LabelNear(DevicePt(KStar), -6, 5, "K*"), LabelNear(DevicePt(K), 3, -21, "K"),
+              LabelNear(DevicePt(BStar3), 8, -10, "B*"), LabelNear(DevicePt(SStar), 8, -10, "S*")});
 }
 
 // clang-format off

@@ -148,7 +148,10 @@ void ComputeHouse() {
 }
 
 void GableWall() { PolygonOf({DevicePt(P1), DevicePt(P48), DevicePt(A), DevicePt(B), DevicePt(P53), DevicePt(P2)}); }
-void Ground() { PolygonOf({DevicePt(P1), DevicePt(P2), DevicePt(P73), DevicePt(CStar), DevicePt(BStar), DevicePt(AStar), DevicePt(DStar)}); }
+void Ground() {
+    PolygonOf({DevicePt(P1), DevicePt(P2), DevicePt(P73), DevicePt(CStar), DevicePt(BStar), DevicePt(AStar),
+               DevicePt(DStar)});
+}
 void FrontWall() { PolygonOf({DevicePt(D), DevicePt(P76), DevicePt(P47), DevicePt(P48)}); }
 void ChimneyFace() { PolygonOf({DevicePt(P31), DevicePt(E), DevicePt(F), DevicePt(P32)}); }
 void Roof() { PolygonOf({DevicePt(P31), DevicePt(P32), DevicePt(P84), DevicePt(FStar), DevicePt(EStar)}); }
@@ -175,7 +178,8 @@ void HouseOutline(Pen pen) {
 }
 void HouseLightSign() {
     Path(SignPen, {DevicePt(P51), DevicePt(P52), DeviceXY(P51, P52)});
-    LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(P51), 2, -17, "s"), {DevicePt(P51).x, DevicePt(P52).y, 2, 3, "s'"}});
+    LabelsIn(BlackText, 18, 0, 3,
+             {LabelNear(DevicePt(P51), 2, -17, "s"), {DevicePt(P51).x, DevicePt(P52).y, 2, 3, "s'"}});
 }
 
 void Step0() {
@@ -215,15 +219,18 @@ void ShadowStep(int point, int foot, int star, std::initializer_list<OffsetLabel
 }
 void Step5() {
     ShadowStep(A, Ap, AStar,
-               {LabelNear(DevicePt(A), -6, -24, "A"), LabelNear(DevicePt(Ap), -4, 4, "A'"), LabelNear(DevicePt(AStar), -2, 3, "A*")});
+               {LabelNear(DevicePt(A), -6, -24, "A"), LabelNear(DevicePt(Ap), -4, 4, "A'"),
+                LabelNear(DevicePt(AStar), -2, 3, "A*")});
 }
 void Step6() {
     ShadowStep(B, Bp, BStar,
-               {LabelNear(DevicePt(B), -18, -6, "B"), LabelNear(DevicePt(Bp), -4, 4, "B'"), LabelNear(DevicePt(BStar), -2, 3, "B*")});
+               {LabelNear(DevicePt(B), -18, -6, "B"), LabelNear(DevicePt(Bp), -4, 4, "B'"),
+                LabelNear(DevicePt(BStar), -2, 3, "B*")});
 }
 void Step7() {
     ShadowStep(C, Cp, CStar,
-               {LabelNear(DevicePt(C), -16, 0, "C"), LabelNear(DevicePt(Cp), -4, 4, "C'"), LabelNear(DevicePt(CStar), 4, 3, "C*")});
+               {LabelNear(DevicePt(C), -16, 0, "C"), LabelNear(DevicePt(Cp), -4, 4, "C'"),
+                LabelNear(DevicePt(CStar), 4, 3, "C*")});
 }
 void Step8() {
     Path(BuildPen, {DevicePt(AStar), DevicePt(BStar), DevicePt(CStar)});
@@ -232,18 +239,19 @@ void Step8() {
 void Step9() {
     Line(DevicePt(CStar), DevicePt(P73));
     Dots({DevicePt(CStar)}, 2.5);
-    LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(P10), -20, -35, "a"),
-                LabelNear(DevicePt(P11), -42, -50, "b"),
-                {DevicePt(A).x, DevicePt(P1).y, -20, -50, "d"},
-                LabelNear(DevicePt(CStar), -90, -83, "b*")});
+    LabelsIn(BlackText, 18, 0, 3,
+             {LabelNear(DevicePt(P10), -20, -35, "a"),
+              LabelNear(DevicePt(P11), -42, -50, "b"),
+              {DevicePt(A).x, DevicePt(P1).y, -20, -50, "d"},
+              LabelNear(DevicePt(CStar), -90, -83, "b*")});
 }
 void Step10() {
     Line(RayPen, DevicePt(P1), DevicePt(DStar));
     Line(BuildPen, DevicePt(AStar), DevicePt(DStar));
     Dots({DevicePt(AStar), DevicePt(DStar), DevicePt(P1)}, 2.5);
-    LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(DStar), -14, 4, "D*"),
-                LabelNear(DevicePt(AStar), -18, -29, "a*"),
-                LabelNear(DevicePt(P1), 40, -17, "d*")});
+    LabelsIn(BlackText, 18, 0, 3,
+             {LabelNear(DevicePt(DStar), -14, 4, "D*"), LabelNear(DevicePt(AStar), -18, -29, "a*"),
+              LabelNear(DevicePt(P1), 40, -17, "d*")});
 }
 void Step11() {
     Select(AxisPen);
@@ -257,11 +265,12 @@ void Step11() {
     Path(BuildPen, {DevicePt(A), DevicePt(Ap), DevicePt(Cp), DevicePt(C)});
     Path({DevicePt(B), DevicePt(Bp), DevicePt(P8)});
     Line(DevicePt(Cp), DevicePt(P66));
-    Dots({DevicePt(AStar), DevicePt(DStar), DevicePt(P1), DevicePt(BStar), DevicePt(CStar), DevicePt(B), DevicePt(P8), DevicePt(Bp), DevicePt(Cp), DevicePt(C), DevicePt(Ap)}, 2.5);
-    LabelsIn(BlackText, 18, 0, 3, {LabelNear(DevicePt(Bp), -4, 4, "B'"),
-                LabelNear(DevicePt(Cp), -4, 4, "C'"),
-                LabelNear(DevicePt(AStar), -18, -29, "a*"),
-                LabelNear(DevicePt(P1), 40, -17, "d*")});
+    Dots({DevicePt(AStar), DevicePt(DStar), DevicePt(P1), DevicePt(BStar), DevicePt(CStar), DevicePt(B), DevicePt(P8),
+          DevicePt(Bp), DevicePt(Cp), DevicePt(C), DevicePt(Ap)},
+         2.5);
+    LabelsIn(BlackText, 18, 0, 3,
+             {LabelNear(DevicePt(Bp), -4, 4, "B'"), LabelNear(DevicePt(Cp), -4, 4, "C'"),
+              LabelNear(DevicePt(AStar), -18, -29, "a*"), LabelNear(DevicePt(P1), 40, -17, "d*")});
 }
 void Step12() {
     Line(RayPen, DevicePt(DStar), DevicePt(D));
@@ -297,7 +306,9 @@ void Step15() {
     Select(ColorBrush(14));
     Path(BuildPen, {DevicePt(B), DevicePt(Bp), DevicePt(P8)});
     Line(DevicePt(A), DevicePt(Ap));
-    Dots({DevicePt(D), DevicePt(A), DevicePt(Ap), DevicePt(Bp), DevicePt(P8), DevicePt(B), DevicePt(AStar), DevicePt(BStar), DevicePt(DStar), DevicePt(P1), DevicePt(P2), DevicePt(P19), DevicePt(C)}, 2.5);
+    Dots({DevicePt(D), DevicePt(A), DevicePt(Ap), DevicePt(Bp), DevicePt(P8), DevicePt(B), DevicePt(AStar),
+          DevicePt(BStar), DevicePt(DStar), DevicePt(P1), DevicePt(P2), DevicePt(P19), DevicePt(C)},
+         2.5);
     WhiteRectPx(Sx(320), 0, ScreenWidth, Sy(130));
     Text16_9Page2();
 }

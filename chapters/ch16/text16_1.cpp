@@ -17,8 +17,13 @@ const RunLine Page1Runs[] = {
     {15, 130, BlackText, {{RunFont::Body, "тень. Контур падающей тени есть проекция кон-"}}},
     {15, 150, BlackText, {{RunFont::Body, "тура собственной тени."}}},
 };
-const PageDescription Page1 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .shift = Shift12(0, 0, 0, -5),
-                               .flow = Page1Runs, .flowFonts = ShadowRunFonts, .flowShifted = true};
+const PageDescription Page1 = {.height = ShadowPageBody,
+                               .colour = BlackText,
+                               .lines = {},
+                               .shift = Shift12(0, 0, 0, -5),
+                               .flow = Page1Runs,
+                               .flowFonts = ShadowRunFonts,
+                               .flowShifted = true};
 MORLIN_PAGE("16.1", Page1);
 
 // -------------------------------------------------------------- page 2
@@ -28,7 +33,10 @@ const RunLine Page2Runs[] = {
     {490, 50, BlackText, {{RunFont::Body, "тень — область, куда свет источника"}}},
     {490, 70, BlackText, {{RunFont::Body, "попадает лишь частично."}}},
 };
-const PageDescription Page2 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page2Runs,
+const PageDescription Page2 = {.height = ShadowPageBody,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page2Runs,
                                .flowFonts = ShadowRunFonts};
 MORLIN_PAGE("16.1", Page2);
 
@@ -42,9 +50,13 @@ const RunLine DirectionRuns[] = {
     {435, 70, BlackText, {{RunFont::Body, "ций; проекции луча составляют  45"}, {RunFont::Degree}}},
     {435, 90, BlackText, {{RunFont::Body, "с осью  "}, {RunFont::Italic, "X."}}},
 };
-const PageDescription Direction = {.height = ShadowPageBody, .colour = BlackText, .lines = {},
-                                   .shift = Shift12(0, 0, -5, -3), .flow = DirectionRuns,
-                                   .flowFonts = ShadowRunFonts, .flowShifted = true};
+const PageDescription Direction = {.height = ShadowPageBody,
+                                   .colour = BlackText,
+                                   .lines = {},
+                                   .shift = Shift12(0, 0, -5, -3),
+                                   .flow = DirectionRuns,
+                                   .flowFonts = ShadowRunFonts,
+                                   .flowShifted = true};
 
 const RunLine Page3Runs[] = {
     {29, 10, BlackText, {{RunFont::Body, "В ортогональных проекциях и в аксоно-"}}},
@@ -54,8 +66,13 @@ const RunLine Page3Runs[] = {
     {15, 90, BlackText, {{RunFont::Body, "источником может быть и точка на конеч-"}}},
     {15, 110, BlackText, {{RunFont::Body, "ном расстоянии."}}},
 };
-const PageDescription Page3 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .shift = Shift12(0, 0, -5, -3),
-                               .flow = Page3Runs, .flowFonts = ShadowRunFonts, .flowShifted = true};
+const PageDescription Page3 = {.height = ShadowPageBody,
+                               .colour = BlackText,
+                               .lines = {},
+                               .shift = Shift12(0, 0, -5, -3),
+                               .flow = Page3Runs,
+                               .flowFonts = ShadowRunFonts,
+                               .flowShifted = true};
 MORLIN_PAGE("16.1", Page3);
 MORLIN_PAGE("16.1", Direction);
 
@@ -77,8 +94,13 @@ const RunLine Page4Runs[] = {
     {395, 130, BlackText, {{RunFont::Body, "ломается на оси  "}, {RunFont::Italic, "X"}, {RunFont::Body, "  в точке  1."}}},
 };
 // clang-format on
-const PageDescription Page4 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .shift = Shift12(0, 0, -2, -5),
-                               .flow = Page4Runs, .flowFonts = ShadowRunFonts, .flowShifted = true};
+const PageDescription Page4 = {.height = ShadowPageBody,
+                               .colour = BlackText,
+                               .lines = {},
+                               .shift = Shift12(0, 0, -2, -5),
+                               .flow = Page4Runs,
+                               .flowFonts = ShadowRunFonts,
+                               .flowShifted = true};
 MORLIN_PAGE("16.1", Page4);
 
 // ---------------------------------------------------------- pages 5 and 6
@@ -96,16 +118,26 @@ const RunLine BreakRuns[] = {
                    {RunFont::Body, "."}}},
 };
 // clang-format on
-const PageDescription Break = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .shift = Shift12(0, 0, 3, 0),
-                               .flow = BreakRuns, .flowFonts = ShadowRunFonts, .flowShifted = true};
+const PageDescription Break = {.height = ShadowPageBody,
+                               .colour = BlackText,
+                               .lines = {},
+                               .shift = Shift12(0, 0, 3, 0),
+                               .flow = BreakRuns,
+                               .flowFonts = ShadowRunFonts,
+                               .flowShifted = true};
 MORLIN_PAGE("16.1", Break);
 
 const RunLine Page5Runs[] = {
     {400, 155, BlackText, {{RunFont::Body, "Аналогично решаеся задача и в орто-"}}},
     {385, 175, BlackText, {{RunFont::Body, "гональных проекциях."}}},
 };
-const PageDescription Page5 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .shift = Shift12(0, 0, 3, 0),
-                               .flow = Page5Runs, .flowFonts = ShadowRunFonts, .flowShifted = true};
+const PageDescription Page5 = {.height = ShadowPageBody,
+                               .colour = BlackText,
+                               .lines = {},
+                               .shift = Shift12(0, 0, 3, 0),
+                               .flow = Page5Runs,
+                               .flowFonts = ShadowRunFonts,
+                               .flowShifted = true};
 MORLIN_PAGE("16.1", Page5);
 
 const RunLine Page6Runs[] = {
@@ -116,8 +148,13 @@ const RunLine Page6Runs[] = {
     {428, 90, BlackText, {{RunFont::Body, "могательной параллельной проекции."}}},
 };
 const ShiftRule Page6Shift = Shift12(0, 0, 0, -3);
-const PageDescription Page6 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .shift = Page6Shift,
-                               .flow = Page6Runs, .flowFonts = ShadowRunFonts, .flowShifted = true};
+const PageDescription Page6 = {.height = ShadowPageBody,
+                               .colour = BlackText,
+                               .lines = {},
+                               .shift = Page6Shift,
+                               .flow = Page6Runs,
+                               .flowFonts = ShadowRunFonts,
+                               .flowShifted = true};
 MORLIN_PAGE("16.1", Page6);
 
 // -------------------------------------------------------------- page 7
@@ -135,7 +172,10 @@ const RunLine Page7Runs[] = {
                  {RunFont::Italic, " A*"}, {RunFont::Index, "2"}, {RunFont::Body, "."}}},
 };
 // clang-format on
-const PageDescription Page7 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page7Runs,
+const PageDescription Page7 = {.height = ShadowPageBody,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page7Runs,
                                .flowFonts = ShadowRunFonts};
 MORLIN_PAGE("16.1", Page7);
 
@@ -153,7 +193,10 @@ const RunLine Page8Runs[] = {
     {440, 110, BlackText, {{RunFont::Body, "резку, и есть тень отрезка."}}},
 };
 // clang-format on
-const PageDescription Page8 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page8Runs,
+const PageDescription Page8 = {.height = ShadowPageBody,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page8Runs,
                                .flowFonts = ShadowRunFonts};
 MORLIN_PAGE("16.1", Page8);
 
@@ -165,7 +208,10 @@ const RunLine Page9Runs[] = {
                    {RunFont::Body, "  она параллельна  "}, {RunFont::Italic, "E'F'"}, {RunFont::Body, "."}}},
 };
 // clang-format on
-const PageDescription Page9 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page9Runs,
+const PageDescription Page9 = {.height = ShadowPageBody,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page9Runs,
                                .flowFonts = ShadowRunFonts};
 MORLIN_PAGE("16.1", Page9);
 

@@ -18,8 +18,11 @@ const RunLine Page1Runs[] = {
     {15, 70, BlackText, {{RunFont::Body, "3) перпендикуляры  3 - 4  и  5 - 6  дают границу видимой и невидимой частей тени."}}},
 };
 // clang-format on
-const PageDescription Page1 = {
-    .height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page1Runs, .flowFonts = ShadowRuns12BodyNames};
+const PageDescription Page1 = {.height = ShadowPageBody,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page1Runs,
+                               .flowFonts = ShadowRuns12BodyNames};
 MORLIN_PAGE("16.12", Page1);
 
 const TextLine Page2Lines[] = {

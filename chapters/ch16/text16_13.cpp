@@ -24,8 +24,11 @@ const RunLine Page1Runs[] = {
     {465, 210, BlackText, {{RunFont::Body, "границе собственной тени шара."}}},
 };
 // clang-format on
-const PageDescription Page1 = {
-    .height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page1Runs, .flowFonts = ShadowRuns12BodyNames};
+const PageDescription Page1 = {.height = ShadowPageBody,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page1Runs,
+                               .flowFonts = ShadowRuns12BodyNames};
 MORLIN_PAGE("16.13", Page1);
 
 // clang-format off

@@ -8,9 +8,9 @@
 namespace {
 
 
-#define PRACTICE_PAGE(name, runs)                                                                           \
-    const PageDescription name = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = runs, \
-                                  .flowFonts = ShadowRuns12BodyNames};                                      \
+#define PRACTICE_PAGE(name, runs)                                                                                      \
+    const PageDescription name = {                                                                                     \
+        .height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = runs, .flowFonts = ShadowRuns12BodyNames}; \
     MORLIN_PAGE("16.14", name)
 
 // clang-format off

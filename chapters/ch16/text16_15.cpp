@@ -13,16 +13,14 @@ const TextLine Page1Lines[] = {
     {396, 50, "строятся, как в 16.12. Затем найдём тени,"},
     {396, 70, "падающие от шара на цилиндр и от цилиндра на конус."},
 };
-const PageDescription Page1 = {
-    .height = ShadowPageBody, .colour = BlackText, .lines = Page1Lines, .shift = SolidShift};
+const PageDescription Page1 = {.height = ShadowPageBody, .colour = BlackText, .lines = Page1Lines, .shift = SolidShift};
 MORLIN_PAGE("16.15", Page1);
 
 const TextLine Page2Lines[] = {
     {430, 10, "Точки, взятые на границе собственной тени шара,"},
     {415, 30, "дают его падающую тень на поверхности цилиндра."},
 };
-const PageDescription Page2 = {
-    .height = ShadowPageBody, .colour = BlackText, .lines = Page2Lines, .shift = SolidShift};
+const PageDescription Page2 = {.height = ShadowPageBody, .colour = BlackText, .lines = Page2Lines, .shift = SolidShift};
 MORLIN_PAGE("16.15", Page2);
 
 const TextLine Page3Lines[] = {
@@ -31,8 +29,7 @@ const TextLine Page3Lines[] = {
     {455, 50, "построения служит горизонтально-про-"},
     {455, 70, "ецирующая  лучевая  плоскость."},
 };
-const PageDescription Page3 = {
-    .height = ShadowPageBody, .colour = BlackText, .lines = Page3Lines, .shift = SolidShift};
+const PageDescription Page3 = {.height = ShadowPageBody, .colour = BlackText, .lines = Page3Lines, .shift = SolidShift};
 MORLIN_PAGE("16.15", Page3);
 
 }  // namespace

@@ -25,8 +25,11 @@ const RunLine Page1Runs[] = {
                   {RunFont::Italic, "b."}}},
 };
 // clang-format on
-const PageDescription Page1 = {
-    .height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page1Runs, .flowFonts = LightRayRuns};
+const PageDescription Page1 = {.height = ShadowPageBody,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page1Runs,
+                               .flowFonts = LightRayRuns};
 MORLIN_PAGE("16.16", Page1);
 
 }  // namespace

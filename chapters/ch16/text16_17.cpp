@@ -24,8 +24,11 @@ const RunLine Page1Runs[] = {
     {725, 170, K, {{RunFont::Italic, "s''."}}},
 };
 // clang-format on
-const PageDescription Page1 = {
-    .height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page1Runs, .flowFonts = LightRayRuns};
+const PageDescription Page1 = {.height = ShadowPageBody,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page1Runs,
+                               .flowFonts = LightRayRuns};
 MORLIN_PAGE("16.17", Page1);
 
 }  // namespace

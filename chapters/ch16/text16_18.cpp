@@ -26,8 +26,12 @@ const RunLine Page1Runs[] = {
     {15, 70, BlackText, {{RunFont::Body, "на горизонте; луч через любую собственную точку пространства — восходящий."}}},
 };
 // clang-format on
-const PageDescription Page1 = {
-    .height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page1Runs, .flowFonts = Runs, .flowShift = Shift};
+const PageDescription Page1 = {.height = ShadowPageBody,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page1Runs,
+                               .flowFonts = Runs,
+                               .flowShift = Shift};
 MORLIN_PAGE("16.18", Page1);
 
 // clang-format off
@@ -40,8 +44,12 @@ const RunLine Page2Runs[] = {
                           {RunFont::Body, "  в точке  "}, {RunFont::Italic, "A*."}}},
 };
 // clang-format on
-const PageDescription Page2 = {
-    .height = ShadowWidePageBody, .colour = BlackText, .lines = {}, .flow = Page2Runs, .flowFonts = Runs, .flowShift = Shift};
+const PageDescription Page2 = {.height = ShadowWidePageBody,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page2Runs,
+                               .flowFonts = Runs,
+                               .flowShift = Shift};
 MORLIN_PAGE("16.18", Page2);
 
 // clang-format off
@@ -51,8 +59,12 @@ const RunLine Page3Runs[] = {
                           {RunFont::Italic, "L ."}}},
 };
 // clang-format on
-const PageDescription Page3 = {
-    .height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page3Runs, .flowFonts = Runs, .flowShift = Shift};
+const PageDescription Page3 = {.height = ShadowPageBody,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page3Runs,
+                               .flowFonts = Runs,
+                               .flowShift = Shift};
 MORLIN_PAGE("16.18", Page3);
 
 // clang-format off
@@ -78,8 +90,12 @@ const RunLine Page5Runs[] = {
                           {RunFont::SymbolOn, "a."}}},
 };
 // clang-format on
-const PageDescription Page5 = {
-    .height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page5Runs, .flowFonts = Runs, .flowShift = Shift};
+const PageDescription Page5 = {.height = ShadowPageBody,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page5Runs,
+                               .flowFonts = Runs,
+                               .flowShift = Shift};
 MORLIN_PAGE("16.18", Page5);
 
 // The point C is the Cyrillic letter on this page.
@@ -103,8 +119,12 @@ const RunLine Page6Runs[] = {
     {15, 130, BlackText, {{RunFont::Body, "параллелен картинной плоскости."}}},
 };
 // clang-format on
-const PageDescription Page6 = {
-    .height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page6Runs, .flowFonts = Runs, .flowShift = Shift};
+const PageDescription Page6 = {.height = ShadowPageBody,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page6Runs,
+                               .flowFonts = Runs,
+                               .flowShift = Shift};
 MORLIN_PAGE("16.18", Page6);
 
 // Beside the lamp behind the viewer, right of the first lamp's scene.
@@ -118,7 +138,11 @@ const RunLine Page7Runs[] = {
                            {RunFont::Italic, "A ."}}},
 };
 // clang-format on
-const PageDescription Page7 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page7Runs, .flowFonts = Runs};
+const PageDescription Page7 = {.height = ShadowPageBody,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page7Runs,
+                               .flowFonts = Runs};
 MORLIN_PAGE("16.18", Page7);
 
 }  // namespace

@@ -27,7 +27,11 @@ const RunLine Page1Runs[] = {
     {15, 90, BlackText, {{RunFont::Italic, "F - A*"}, {RunFont::Body, "  даёт точку  "}, {RunFont::Italic, "N*."}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page1Runs, .flowFonts = Runs};
+const PageDescription Page1 = {.height = ShadowPageBody,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page1Runs,
+                               .flowFonts = Runs};
 MORLIN_PAGE("16.19", Page1);
 
 // clang-format off
@@ -40,7 +44,11 @@ const RunLine Page2Runs[] = {
                          {RunFont::Italic, ")."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page2Runs, .flowFonts = Runs};
+const PageDescription Page2 = {.height = ShadowPageBody,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page2Runs,
+                               .flowFonts = Runs};
 MORLIN_PAGE("16.19", Page2);
 
 // "AС" ends in the Cyrillic letter.
@@ -62,8 +70,12 @@ const RunLine Page3Runs[] = {
                           {RunFont::Body, "  идёт в его точку схода, так как  "}, {RunFont::Italic, "GHKT || AN."}}},
 };
 // clang-format on
-const PageDescription Page3 = {
-    .height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page3Runs, .flowFonts = Runs, .flowShift = FigureShift};
+const PageDescription Page3 = {.height = ShadowPageBody,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page3Runs,
+                               .flowFonts = Runs,
+                               .flowShift = FigureShift};
 MORLIN_PAGE("16.19", Page3);
 
 }  // namespace

@@ -14,8 +14,13 @@ const RunLine Page1Runs[] = {
     {15, 30, K, {{RunFont::Body, "Построить тени отсека и отрезка на плоскостях проекций и тень отрезка на отсеке."}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = ShadowPageBody, .colour = K, .lines = {}, .shift = Shift12(5, 0, 0, 0),
-                               .rule = {0, 55, ThinPen(4)}, .flow = Page1Runs, .flowFonts = ShadowRunFonts,
+const PageDescription Page1 = {.height = ShadowPageBody,
+                               .colour = K,
+                               .lines = {},
+                               .shift = Shift12(5, 0, 0, 0),
+                               .rule = {0, 55, ThinPen(4)},
+                               .flow = Page1Runs,
+                               .flowFonts = ShadowRunFonts,
                                .flowShifted = true};
 MORLIN_PAGE("16.2", Page1);
 
@@ -30,7 +35,10 @@ const RunLine Page2Runs[] = {
     {475, 170, K, {{RunFont::Body, "отсек, и тень падает на него."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = ShadowPageBody, .colour = K, .lines = {}, .flow = Page2Runs,
+const PageDescription Page2 = {.height = ShadowPageBody,
+                               .colour = K,
+                               .lines = {},
+                               .flow = Page2Runs,
                                .flowFonts = ShadowRunFonts};
 MORLIN_PAGE("16.2", Page2);
 
@@ -44,7 +52,10 @@ const RunLine Page3Runs[] = {
                    {RunFont::Italic, "E*"}, {RunFont::Index, "2"}, {RunFont::Body, ")."}}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = ShadowPageBody, .colour = K, .lines = {}, .flow = Page3Runs,
+const PageDescription Page3 = {.height = ShadowPageBody,
+                               .colour = K,
+                               .lines = {},
+                               .flow = Page3Runs,
                                .flowFonts = ShadowRunFonts};
 MORLIN_PAGE("16.2", Page3);
 
@@ -69,7 +80,10 @@ const RunLine Page4Runs[] = {
     {475, 500, K, {{RunFont::Body, "костях проекций не нужна."}}},
 };
 // clang-format on
-const PageDescription Page4 = {.height = ShadowPageBody, .colour = K, .lines = {}, .flow = Page4Runs,
+const PageDescription Page4 = {.height = ShadowPageBody,
+                               .colour = K,
+                               .lines = {},
+                               .flow = Page4Runs,
                                .flowFonts = ShadowRunFonts};
 MORLIN_PAGE("16.2", Page4);
 

@@ -22,8 +22,11 @@ const RunLine Page1Runs[] = {
     {15, 30, BlackText, {{RunFont::Body, "точки схода боковых рёбер. Высота и ширина ступеней заданы."}}},
 };
 // clang-format on
-const PageDescription Page1 = {
-    .height = ShadowWidePageBody, .colour = BlackText, .lines = {}, .flow = Page1Runs, .flowFonts = Runs};
+const PageDescription Page1 = {.height = ShadowWidePageBody,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page1Runs,
+                               .flowFonts = Runs};
 MORLIN_PAGE("16.20", Page1);
 
 // clang-format off
@@ -47,7 +50,11 @@ const RunLine Page2Runs[] = {
                           {RunFont::Body, "  (см. 16.19)."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page2Runs, .flowFonts = Runs};
+const PageDescription Page2 = {.height = ShadowPageBody,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page2Runs,
+                               .flowFonts = Runs};
 MORLIN_PAGE("16.20", Page2);
 
 // clang-format off
@@ -56,8 +63,11 @@ const RunLine Page3Runs[] = {
                          {RunFont::Body, "  на лестнице."}}},
 };
 // clang-format on
-const PageDescription Page3 = {
-    .height = ShadowWidePageBody, .colour = BlackText, .lines = {}, .flow = Page3Runs, .flowFonts = Runs};
+const PageDescription Page3 = {.height = ShadowWidePageBody,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page3Runs,
+                               .flowFonts = Runs};
 MORLIN_PAGE("16.20", Page3);
 
 // clang-format off
@@ -79,8 +89,12 @@ const RunLine Page4Runs[] = {
                           {RunFont::Body, "  — точка 18 на нижнем ребре первой ступени."}}},
 };
 // clang-format on
-const PageDescription Page4 = {
-    .height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page4Runs, .flowFonts = Runs, .flowShift = BarShift};
+const PageDescription Page4 = {.height = ShadowPageBody,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page4Runs,
+                               .flowFonts = Runs,
+                               .flowShift = BarShift};
 MORLIN_PAGE("16.20", Page4);
 
 // clang-format off
@@ -88,8 +102,11 @@ const RunLine Page5Runs[] = {
     {30, 10, BlackText, {{RunFont::Body, "Рассмотрим случай, когда отрезок не параллелен вертикальным граням ступеней."}}},
 };
 // clang-format on
-const PageDescription Page5 = {
-    .height = ShadowWidePageBody, .colour = BlackText, .lines = {}, .flow = Page5Runs, .flowFonts = Runs};
+const PageDescription Page5 = {.height = ShadowWidePageBody,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page5Runs,
+                               .flowFonts = Runs};
 MORLIN_PAGE("16.20", Page5);
 
 // clang-format off
@@ -103,7 +120,11 @@ const RunLine Page6Runs[] = {
     {15, 90, BlackText, {{RunFont::Body, "на верхней площадке  "}, {RunFont::Italic, "A*."}}},
 };
 // clang-format on
-const PageDescription Page6 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page6Runs, .flowFonts = Runs};
+const PageDescription Page6 = {.height = ShadowPageBody,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page6Runs,
+                               .flowFonts = Runs};
 MORLIN_PAGE("16.20", Page6);
 
 // clang-format off
@@ -124,7 +145,11 @@ const RunLine Page7Runs[] = {
     {15, 130, BlackText, {{RunFont::Body, "ступени; она даёт точки 7, 8 и 9."}}},
 };
 // clang-format on
-const PageDescription Page7 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page7Runs, .flowFonts = Runs};
+const PageDescription Page7 = {.height = ShadowPageBody,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page7Runs,
+                               .flowFonts = Runs};
 MORLIN_PAGE("16.20", Page7);
 
 // clang-format off
@@ -135,7 +160,11 @@ const RunLine Page8Runs[] = {
     {15, 30, BlackText, {{RunFont::Body, "по одной части на ступень, и соединим полученные точки попарно."}}},
 };
 // clang-format on
-const PageDescription Page8 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page8Runs, .flowFonts = Runs};
+const PageDescription Page8 = {.height = ShadowPageBody,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page8Runs,
+                               .flowFonts = Runs};
 MORLIN_PAGE("16.20", Page8);
 
 // The band above the drawing painted white first, down to design y

@@ -14,8 +14,11 @@ const RunLine Page1Runs[] = {
                          {RunFont::Body, ".  Солнце расположено за зрителем."}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = Banded12Height(19, 19, 20, 18), .colour = BlackText, .lines = {},
-                               .flow = Page1Runs, .flowShifted = true};
+const PageDescription Page1 = {.height = Banded12Height(19, 19, 20, 18),
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page1Runs,
+                               .flowShifted = true};
 MORLIN_PAGE("16.21", Page1);
 
 // clang-format off
@@ -29,8 +32,12 @@ const RunLine Page2Runs[] = {
     {165, 90, BlackText, {{RunFont::Body, "она лежит на луче, треугольник обращён к зрителю освещённой стороной."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = Banded12Height(19, 19, 19, 18), .colour = BlackText, .lines = {},
-                               .shift = Shift12(-5, 0, -15, -15), .flow = Page2Runs, .flowShifted = true};
+const PageDescription Page2 = {.height = Banded12Height(19, 19, 19, 18),
+                               .colour = BlackText,
+                               .lines = {},
+                               .shift = Shift12(-5, 0, -15, -15),
+                               .flow = Page2Runs,
+                               .flowShifted = true};
 MORLIN_PAGE("16.21", Page2);
 
 }  // namespace

@@ -20,8 +20,12 @@ const RunLine Page1Runs[] = {
     {10, 30, BlackText, {{RunFont::Body, "Построим собственную и падающую"}}},
     {10, 50, BlackText, {{RunFont::Body, "тень прямого параллелепипеда."}}},
 };
-const PageDescription Page1 = {.height = Banded12Height(19, 19, 20, 18), .colour = BlackText, .lines = {},
-                               .shift = Shift12(10, 0, 10, 10), .flow = Page1Runs, .flowShifted = true};
+const PageDescription Page1 = {.height = Banded12Height(19, 19, 20, 18),
+                               .colour = BlackText,
+                               .lines = {},
+                               .shift = Shift12(10, 0, 10, 10),
+                               .flow = Page1Runs,
+                               .flowShifted = true};
 MORLIN_PAGE("16.22", Page1);
 
 const RunLine Page2Runs[] = {
@@ -30,8 +34,12 @@ const RunLine Page2Runs[] = {
     {429, 50, BlackText, {{RunFont::Body, "зрителя.  Лучи параллельны картине (т. е."}}},
     {430, 70, BlackText, {{RunFont::Body, "параллельны  линии  горизонта)."}}},
 };
-const PageDescription Page2 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                               .shift = Shift12(0, 0, -10, -10), .flow = Page2Runs, .flowShifted = true};
+const PageDescription Page2 = {.height = Banded12Height(19, 19, 20, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .shift = Shift12(0, 0, -10, -10),
+                               .flow = Page2Runs,
+                               .flowShifted = true};
 MORLIN_PAGE("16.22", Page2);
 
 // clang-format off
@@ -41,8 +49,12 @@ const RunLine Page3Runs[] = {
                          {RunFont::Body, ".  Основание цилиндра лежит в предметной плокости."}}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                               .shift = Shift12(10, 0, 0, 0), .flow = Page3Runs, .flowShifted = true};
+const PageDescription Page3 = {.height = Banded12Height(19, 19, 20, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .shift = Shift12(10, 0, 0, 0),
+                               .flow = Page3Runs,
+                               .flowShifted = true};
 MORLIN_PAGE("16.22", Page3);
 
 // clang-format off
@@ -55,8 +67,12 @@ const RunLine Page4Runs[] = {
     {15, 70, BlackText, {{RunFont::Body, "Контур падающей тени замыкает дуга  1* - 3* - 2*,  построенная по точкам."}}},
 };
 // clang-format on
-const PageDescription Page4 = {.height = Banded12Height(19, 19, 19, 18), .colour = BlackText, .lines = {},
-                               .shift = Shift12(10, 0, 0, 0), .flow = Page4Runs, .flowFonts = Indices12,
+const PageDescription Page4 = {.height = Banded12Height(19, 19, 19, 18),
+                               .colour = BlackText,
+                               .lines = {},
+                               .shift = Shift12(10, 0, 0, 0),
+                               .flow = Page4Runs,
+                               .flowFonts = Indices12,
                                .flowShifted = true};
 MORLIN_PAGE("16.22", Page4);
 

@@ -27,8 +27,13 @@ const RunLine Page1Runs[] = {
     {10, 70, BlackText, {{RunFont::Body, "(квадрат, см. 15.27), затем основание параллелепипеда и сам параллелепипед."}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .shift = Shift,
-                               .flow = Page1Runs, .flowFonts = Indices12, .flowShifted = true};
+const PageDescription Page1 = {.height = ShadowPageBody,
+                               .colour = BlackText,
+                               .lines = {},
+                               .shift = Shift,
+                               .flow = Page1Runs,
+                               .flowFonts = Indices12,
+                               .flowShifted = true};
 MORLIN_PAGE("16.23", Page1);
 
 // clang-format off
@@ -40,8 +45,13 @@ const RunLine Page2Runs[] = {
                          {RunFont::Index, "1"}, {RunFont::Body, "  доступны."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .shift = Shift,
-                               .flow = Page2Runs, .flowFonts = Indices12, .flowShifted = true};
+const PageDescription Page2 = {.height = ShadowPageBody,
+                               .colour = BlackText,
+                               .lines = {},
+                               .shift = Shift,
+                               .flow = Page2Runs,
+                               .flowFonts = Indices12,
+                               .flowShifted = true};
 MORLIN_PAGE("16.23", Page2);
 
 // clang-format off
@@ -65,8 +75,13 @@ const RunLine Page3Runs[] = {
     {30, 130, BlackText, {{RunFont::Body, "Остальное ясно из построения."}}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .shift = Shift,
-                               .flow = Page3Runs, .flowFonts = Indices12, .flowShifted = true};
+const PageDescription Page3 = {.height = ShadowPageBody,
+                               .colour = BlackText,
+                               .lines = {},
+                               .shift = Shift,
+                               .flow = Page3Runs,
+                               .flowFonts = Indices12,
+                               .flowShifted = true};
 MORLIN_PAGE("16.23", Page3);
 
 }  // namespace

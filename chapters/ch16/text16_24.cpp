@@ -29,8 +29,13 @@ const RunLine Page1Runs[] = {
                   {RunFont::Body, " доступными."}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .shift = Shift,
-                               .flow = Page1Runs, .flowFonts = Fonts, .flowShifted = true};
+const PageDescription Page1 = {.height = ShadowPageBody,
+                               .colour = BlackText,
+                               .lines = {},
+                               .shift = Shift,
+                               .flow = Page1Runs,
+                               .flowFonts = Fonts,
+                               .flowShifted = true};
 MORLIN_PAGE("16.24", Page1);
 
 // clang-format off
@@ -49,8 +54,13 @@ const RunLine Page2Runs[] = {
     {430, 260, K, {{RunFont::Italic, "L - H"}, {RunFont::Body, ", лежит точка тени "}, {RunFont::Italic, "H*."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .shift = Shift,
-                               .flow = Page2Runs, .flowFonts = Fonts, .flowShifted = true};
+const PageDescription Page2 = {.height = ShadowPageBody,
+                               .colour = BlackText,
+                               .lines = {},
+                               .shift = Shift,
+                               .flow = Page2Runs,
+                               .flowFonts = Fonts,
+                               .flowShifted = true};
 MORLIN_PAGE("16.24", Page2);
 
 }  // namespace

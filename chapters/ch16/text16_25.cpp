@@ -23,8 +23,13 @@ const RunLine Page1Runs[] = {
     {310, 30, K, {{RunFont::Body, "абака параллельны или перпендикулярны её граням. Построим"}}},
     {310, 50, K, {{RunFont::Body, "тень абака на колонне; источник света – перед зрителем."}}},
 };
-const PageDescription Page1 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .shift = Shift,
-                               .flow = Page1Runs, .flowFonts = Fonts, .flowShifted = true};
+const PageDescription Page1 = {.height = ShadowPageBody,
+                               .colour = BlackText,
+                               .lines = {},
+                               .shift = Shift,
+                               .flow = Page1Runs,
+                               .flowFonts = Fonts,
+                               .flowShifted = true};
 MORLIN_PAGE("16.25", Page1);
 
 // clang-format off
@@ -40,8 +45,13 @@ const RunLine Page2Runs[] = {
     {310, 110, K, {{RunFont::Body, "луча, получим тень "}, {RunFont::Italic, "A*."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .shift = Shift,
-                               .flow = Page2Runs, .flowFonts = Fonts, .flowShifted = true};
+const PageDescription Page2 = {.height = ShadowPageBody,
+                               .colour = BlackText,
+                               .lines = {},
+                               .shift = Shift,
+                               .flow = Page2Runs,
+                               .flowFonts = Fonts,
+                               .flowShifted = true};
 MORLIN_PAGE("16.25", Page2);
 
 // clang-format off
@@ -52,8 +62,13 @@ const RunLine Page3Runs[] = {
     {455, 170, K, {{RunFont::Body, "так находим точку 2."}}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .shift = Shift,
-                               .flow = Page3Runs, .flowFonts = Fonts, .flowShifted = true};
+const PageDescription Page3 = {.height = ShadowPageBody,
+                               .colour = BlackText,
+                               .lines = {},
+                               .shift = Shift,
+                               .flow = Page3Runs,
+                               .flowFonts = Fonts,
+                               .flowShifted = true};
 MORLIN_PAGE("16.25", Page3);
 
 const RunLine Page4Runs[] = {
@@ -61,8 +76,13 @@ const RunLine Page4Runs[] = {
     {455, 210, K, {{RunFont::Body, "грани колонны, отметим точку 3 и соединим"}}},
     {455, 230, K, {{RunFont::Body, "её с точкой "}, {RunFont::Italic, "A*."}}},
 };
-const PageDescription Page4 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .shift = Shift,
-                               .flow = Page4Runs, .flowFonts = Fonts, .flowShifted = true};
+const PageDescription Page4 = {.height = ShadowPageBody,
+                               .colour = BlackText,
+                               .lines = {},
+                               .shift = Shift,
+                               .flow = Page4Runs,
+                               .flowFonts = Fonts,
+                               .flowShifted = true};
 MORLIN_PAGE("16.25", Page4);
 
 }  // namespace

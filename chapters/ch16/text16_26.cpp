@@ -41,10 +41,20 @@ const RunLine Page2Runs[] = {
     {501, 220, K, {{RunFont::Body, "длины и верхний край проёма арки."}}},
 };
 
-const PageDescription Page1 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .shift = Shift12Page,
-                               .flow = Page1Runs, .flowFonts = Fonts, .flowShifted = true};
-const PageDescription Page2 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .shift = Shift12Page,
-                               .flow = Page2Runs, .flowFonts = Fonts, .flowShifted = true};
+const PageDescription Page1 = {.height = ShadowPageBody,
+                               .colour = BlackText,
+                               .lines = {},
+                               .shift = Shift12Page,
+                               .flow = Page1Runs,
+                               .flowFonts = Fonts,
+                               .flowShifted = true};
+const PageDescription Page2 = {.height = ShadowPageBody,
+                               .colour = BlackText,
+                               .lines = {},
+                               .shift = Shift12Page,
+                               .flow = Page2Runs,
+                               .flowFonts = Fonts,
+                               .flowShifted = true};
 
 // Page 3, across the top: 19 pixels up to ScaleY 1.2, then 19, 20 and 19
 // times TextScaleY; the lines 10 pixels to the right up to 1.2.
@@ -54,8 +64,12 @@ const RunLine Page3Runs[] = {
     {15, 30, K, {{RunFont::Body, "Закругление внутри арки получено с помощью точки схода "}, {RunFont::Italic, "F1."}}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = Banded12Height(19, 19, 20, 19), .colour = BlackText, .lines = {},
-                               .shift = Shift12(10, 0, 0, 0), .flow = Page3Runs, .flowFonts = Fonts,
+const PageDescription Page3 = {.height = Banded12Height(19, 19, 20, 19),
+                               .colour = BlackText,
+                               .lines = {},
+                               .shift = Shift12(10, 0, 0, 0),
+                               .flow = Page3Runs,
+                               .flowFonts = Fonts,
                                .flowShifted = true};
 
 // Page 4, across the top: 19 pixels up to ScaleY 1.2, then 19, 19 and 18
@@ -73,8 +87,12 @@ const RunLine Page4Runs[] = {
     {15, 90, K, {{RunFont::Body, "контур падающей тени от закругления арки построен по точкам."}}},
 };
 // clang-format on
-const PageDescription Page4 = {.height = ShadowPageBody, .colour = BlackText, .lines = {},
-                               .shift = Shift12(0, 0, -3, -3), .flow = Page4Runs, .flowFonts = Fonts,
+const PageDescription Page4 = {.height = ShadowPageBody,
+                               .colour = BlackText,
+                               .lines = {},
+                               .shift = Shift12(0, 0, -3, -3),
+                               .flow = Page4Runs,
+                               .flowFonts = Fonts,
                                .flowShifted = true};
 
 MORLIN_PAGE("16.26", Page1);

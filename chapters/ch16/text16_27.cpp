@@ -57,15 +57,34 @@ const RunLine Page4Runs[] = {
 };
 // clang-format on
 
-const PageDescription Page1 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .shift = Shift,
-                               .flow = Page1Runs, .flowFonts = Fonts, .flowShifted = true};
-const PageDescription Page2 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .shift = Shift,
-                               .flow = Page2Runs, .flowFonts = Fonts, .flowShifted = true};
-const PageDescription Page3 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .shift = Shift,
-                               .flow = Page3Runs, .flowFonts = Fonts, .flowShifted = true};
+const PageDescription Page1 = {.height = ShadowPageBody,
+                               .colour = BlackText,
+                               .lines = {},
+                               .shift = Shift,
+                               .flow = Page1Runs,
+                               .flowFonts = Fonts,
+                               .flowShifted = true};
+const PageDescription Page2 = {.height = ShadowPageBody,
+                               .colour = BlackText,
+                               .lines = {},
+                               .shift = Shift,
+                               .flow = Page2Runs,
+                               .flowFonts = Fonts,
+                               .flowShifted = true};
+const PageDescription Page3 = {.height = ShadowPageBody,
+                               .colour = BlackText,
+                               .lines = {},
+                               .shift = Shift,
+                               .flow = Page3Runs,
+                               .flowFonts = Fonts,
+                               .flowShifted = true};
 // Page 4 lies 5 pixels to the right up to ScaleY 1.2 and again above 1.5.
-const PageDescription Page4 = {.height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page4Runs,
-                               .flowFonts = Fonts, .flowShift = {5, 0, 5, 5, 0, true}};
+const PageDescription Page4 = {.height = ShadowPageBody,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page4Runs,
+                               .flowFonts = Fonts,
+                               .flowShift = {5, 0, 5, 5, 0, true}};
 MORLIN_PAGE("16.27", Page1);
 MORLIN_PAGE("16.27", Page2);
 MORLIN_PAGE("16.27", Page3);

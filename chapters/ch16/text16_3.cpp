@@ -14,8 +14,13 @@ const RunLine Page1Runs[] = {
     {15, 30, K, {{RunFont::Body, "Построить тень отрезка на отсеке."}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = ShadowPageBody, .colour = K, .lines = {}, .shift = Shift12(10, 0, 0, 0),
-                               .rule = {0, 55, ThinPen(4)}, .flow = Page1Runs, .flowFonts = ShadowRunFonts,
+const PageDescription Page1 = {.height = ShadowPageBody,
+                               .colour = K,
+                               .lines = {},
+                               .shift = Shift12(10, 0, 0, 0),
+                               .rule = {0, 55, ThinPen(4)},
+                               .flow = Page1Runs,
+                               .flowFonts = ShadowRunFonts,
                                .flowShifted = true};
 MORLIN_PAGE("16.3", Page1);
 
@@ -35,7 +40,10 @@ const RunLine Page2Runs[] = {
     {475, 250, K, {{RunFont::Body, "способом  обратных  лучей."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = ShadowPageBody, .colour = K, .lines = {}, .flow = Page2Runs,
+const PageDescription Page2 = {.height = ShadowPageBody,
+                               .colour = K,
+                               .lines = {},
+                               .flow = Page2Runs,
                                .flowFonts = ShadowRunFonts};
 MORLIN_PAGE("16.3", Page2);
 
@@ -56,8 +64,13 @@ const RunLine Page3Runs[] = {
     {475, 500, K, {{RunFont::Body, "сверху видна теневая сторона."}}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = ShadowPageBody, .colour = K, .lines = {}, .shift = Shift12(0, 0, -5, 0),
-                               .flow = Page3Runs, .flowFonts = ShadowRunFonts, .flowShifted = true};
+const PageDescription Page3 = {.height = ShadowPageBody,
+                               .colour = K,
+                               .lines = {},
+                               .shift = Shift12(0, 0, -5, 0),
+                               .flow = Page3Runs,
+                               .flowFonts = ShadowRunFonts,
+                               .flowShifted = true};
 MORLIN_PAGE("16.3", Page3);
 
 }  // namespace

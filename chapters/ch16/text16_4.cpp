@@ -16,8 +16,13 @@ const RunLine Page1Runs[] = {
     {115, 70, K, {{RunFont::Body, "проекциями.  Построить  тени."}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = ShadowPageBody, .colour = K, .lines = {}, .shift = Page1Shift,
-                               .flow = Page1Runs, .flowFonts = ShadowRunFonts, .flowShifted = true};
+const PageDescription Page1 = {.height = ShadowPageBody,
+                               .colour = K,
+                               .lines = {},
+                               .shift = Page1Shift,
+                               .flow = Page1Runs,
+                               .flowFonts = ShadowRunFonts,
+                               .flowShifted = true};
 MORLIN_PAGE("16.4", Page1);
 
 // clang-format off
@@ -37,7 +42,10 @@ const RunLine Page2Runs[] = {
     {428, 150, K, {{RunFont::Body, "мнимая: она лежит в тени отсека."}}},
 };
 // clang-format on
-const PageDescription Page2 = {.height = ShadowPageBody, .colour = K, .lines = {}, .flow = Page2Runs,
+const PageDescription Page2 = {.height = ShadowPageBody,
+                               .colour = K,
+                               .lines = {},
+                               .flow = Page2Runs,
                                .flowFonts = ShadowRunFonts};
 MORLIN_PAGE("16.4", Page2);
 
@@ -55,7 +63,10 @@ const RunLine Page3Runs[] = {
     {440, 150, K, {{RunFont::Body, "3) прямая  1-2  отмечает точку  "}, {RunFont::Italic, "E*"}, {RunFont::Body, "."}}},
 };
 // clang-format on
-const PageDescription Page3 = {.height = ShadowPageBody, .colour = K, .lines = {}, .flow = Page3Runs,
+const PageDescription Page3 = {.height = ShadowPageBody,
+                               .colour = K,
+                               .lines = {},
+                               .flow = Page3Runs,
                                .flowFonts = ShadowRunFonts};
 MORLIN_PAGE("16.4", Page3);
 

@@ -18,7 +18,10 @@ const RunLine Page1Runs[] = {
     {50, 500, K, {{RunFont::Body, "Рис.1"}}},
 };
 // clang-format on
-const PageDescription Page1 = {.height = ShadowPageBody, .colour = K, .lines = {}, .flow = Page1Runs,
+const PageDescription Page1 = {.height = ShadowPageBody,
+                               .colour = K,
+                               .lines = {},
+                               .flow = Page1Runs,
                                .flowFonts = ShadowRunFonts};
 MORLIN_PAGE("16.5", Page1);
 
@@ -28,7 +31,10 @@ const RunLine Page2Runs[] = {
     {325, 50, K, {{RunFont::Body, "зонтальную плоскость и становится эллипсом."}}},
     {230, 500, K, {{RunFont::Body, "Рис.2"}}},
 };
-const PageDescription Page2 = {.height = ShadowPageBody, .colour = K, .lines = {}, .flow = Page2Runs,
+const PageDescription Page2 = {.height = ShadowPageBody,
+                               .colour = K,
+                               .lines = {},
+                               .flow = Page2Runs,
                                .flowFonts = ShadowRunFonts};
 MORLIN_PAGE("16.5", Page2);
 
@@ -38,7 +44,10 @@ const RunLine Page3Runs[] = {
     {325, 117, K, {{RunFont::Body, "горизонтальную — как на рис.2."}}},
     {630, 500, K, {{RunFont::Body, "Рис.3"}}},
 };
-const PageDescription Page3 = {.height = ShadowPageBody, .colour = K, .lines = {}, .flow = Page3Runs,
+const PageDescription Page3 = {.height = ShadowPageBody,
+                               .colour = K,
+                               .lines = {},
+                               .flow = Page3Runs,
                                .flowFonts = ShadowRunFonts};
 MORLIN_PAGE("16.5", Page3);
 

@@ -21,8 +21,11 @@ const RunLine Page1Runs[] = {
                          {RunFont::Body, "."}}},
 };
 // clang-format on
-const PageDescription Page1 = {
-    .height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page1Runs, .flowFonts = ShadowRuns13};
+const PageDescription Page1 = {.height = ShadowPageBody,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page1Runs,
+                               .flowFonts = ShadowRuns13};
 MORLIN_PAGE("16.6", Page1);
 
 // clang-format off

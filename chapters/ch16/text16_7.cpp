@@ -19,8 +19,11 @@ const RunLine Page1Runs[] = {
     {25, 90, BlackText, {{RunFont::Body, "конуса нерезок, но его строят, чтобы найти тени, падающие на другие поверхности."}}},
 };
 // clang-format on
-const PageDescription Page1 = {
-    .height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page1Runs, .flowFonts = ShadowRuns12};
+const PageDescription Page1 = {.height = ShadowPageBody,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page1Runs,
+                               .flowFonts = ShadowRuns12};
 MORLIN_PAGE("16.7", Page1);
 
 // clang-format off
@@ -33,8 +36,11 @@ const RunLine Page2Runs[] = {
                          {RunFont::Body, "  и  2 -  "}, {RunFont::Italic, "S."}}},
 };
 // clang-format on
-const PageDescription Page2 = {
-    .height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page2Runs, .flowFonts = ShadowRuns12};
+const PageDescription Page2 = {.height = ShadowPageBody,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page2Runs,
+                               .flowFonts = ShadowRuns12};
 MORLIN_PAGE("16.7", Page2);
 
 // clang-format off
@@ -48,8 +54,11 @@ const RunLine Page3Runs[] = {
     {25, 90, BlackText, {{RunFont::Body, "Контур собственной тени цилиндра - образующая  "}, {RunFont::Italic, "BD."}}},
 };
 // clang-format on
-const PageDescription Page3 = {
-    .height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page3Runs, .flowFonts = ShadowRuns12};
+const PageDescription Page3 = {.height = ShadowPageBody,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page3Runs,
+                               .flowFonts = ShadowRuns12};
 MORLIN_PAGE("16.7", Page3);
 
 }  // namespace

@@ -25,8 +25,11 @@ const RunLine Page1Runs[] = {
                            {RunFont::Body, "  на стене."}}},
 };
 // clang-format on
-const PageDescription Page1 = {
-    .height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page1Runs, .flowFonts = ShadowRuns13};
+const PageDescription Page1 = {.height = ShadowPageBody,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page1Runs,
+                               .flowFonts = ShadowRuns13};
 MORLIN_PAGE("16.9", Page1);
 
 // The plane's name Ω and its parentheses in the Symbol face, a unit above
@@ -47,8 +50,11 @@ const RunLine Page2Runs[] = {
     {330, 110, BlackText, {{RunFont::Body, "Подумайте, почему?"}}},
 };
 // clang-format on
-const PageDescription Page2 = {
-    .height = ShadowPageBody, .colour = BlackText, .lines = {}, .flow = Page2Runs, .flowFonts = Page2Fonts};
+const PageDescription Page2 = {.height = ShadowPageBody,
+                               .colour = BlackText,
+                               .lines = {},
+                               .flow = Page2Runs,
+                               .flowFonts = Page2Fonts};
 MORLIN_PAGE("16.9", Page2);
 
 }  // namespace

@@ -17,7 +17,7 @@ struct DialogState;
 // One entry of a loaded menu, parallel to its template's entries.
 struct MenuEntryState {
     MenuEntryKind kind;
-    std::string text;   // UTF-8, '&' marks the mnemonic
+    std::string text;  // UTF-8, '&' marks the mnemonic
     UINT id;
     bool grayed;
 };
@@ -25,7 +25,7 @@ struct MenuEntryState {
 struct Menu {
     HMENU handle = nullptr;
     std::vector<MenuEntryState> entries;
-    HWND owner = nullptr;   // the window that shows it, once attached
+    HWND owner = nullptr;  // the window that shows it, once attached
 };
 
 enum WindowKind { WindowTopLevel, WindowDialog, WindowControl };
@@ -35,7 +35,7 @@ struct Window {
     WindowKind kind = WindowTopLevel;
     WNDPROC proc = nullptr;
     DWORD style = 0;
-    std::string title;   // UTF-8
+    std::string title;  // UTF-8
     Menu* menu = nullptr;
 
     // Client area (top-level windows): the framebuffer and its one DC.
@@ -44,7 +44,7 @@ struct Window {
     Framebuffer* fb = nullptr;
     HDC dc = nullptr;
     bool visible = false;
-    bool destroying = false;   // WM_DESTROY is being handled
+    bool destroying = false;  // WM_DESTROY is being handled
 
     // The vertical scroll bar.
     bool scrollVisible = false;
@@ -56,16 +56,16 @@ struct Window {
     DialogState* dialog = nullptr;
     int controlIndex = -1;
 
-    void* native = nullptr;   // the backend's own data
+    void* native = nullptr;  // the backend's own data
 };
 
 struct DialogControlState {
     const DialogControl* tmpl = nullptr;
     HWND handle = nullptr;
-    std::string text;   // UTF-8
+    std::string text;  // UTF-8
     int check = BST_UNCHECKED;
     bool enabled = true;
-    int group = 0;      // radio group number: controls between two group starts
+    int group = 0;  // radio group number: controls between two group starts
 };
 
 struct DialogState {
@@ -77,7 +77,7 @@ struct DialogState {
     std::vector<DialogControlState> controls;
     bool ended = false;
     INT_PTR result = 0;
-    void* native = nullptr;   // the backend's own data
+    void* native = nullptr;  // the backend's own data
 };
 
 // What only the backend can do.  The window model calls these; every call
@@ -131,10 +131,10 @@ public:
 };
 
 void SetBackend(Backend* backend);
-Backend* CurrentBackend();   // a minimal stand-in until a backend is set
+Backend* CurrentBackend();  // a minimal stand-in until a backend is set
 
-Window* LookupWindow(HWND hwnd);   // nullptr for stale or non-window handles
-Window* TopWindow();             // shown last and not destroyed
+Window* LookupWindow(HWND hwnd);  // nullptr for stale or non-window handles
+Window* TopWindow();              // shown last and not destroyed
 const std::vector<Window*>& AllWindows();
 
 // Input from the window system (or a script).  A pointer move directly
@@ -148,7 +148,7 @@ void ClearQueue();
 struct PointerState {
     bool known = false;
     int x = 0, y = 0;
-    WPARAM buttons = 0;   // MK_ flags
+    WPARAM buttons = 0;  // MK_ flags
 };
 PointerState& Pointer();
 
@@ -161,7 +161,7 @@ void DialogUserClick(DialogState* dialog, int index);
 void DialogUserSetText(DialogState* dialog, int index, const std::string& text);
 void DialogPressEnter(DialogState* dialog);
 void DialogPressEscape(DialogState* dialog);
-int DialogDefaultButton(DialogState* dialog);   // its id (IDOK when none is marked)
+int DialogDefaultButton(DialogState* dialog);  // its id (IDOK when none is marked)
 
 // Civil time from milliseconds since 1601-01-01.
 void MillisecondsToSystemTime(int64_t ms, SYSTEMTIME* out);

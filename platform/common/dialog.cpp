@@ -9,7 +9,7 @@
 
 namespace plat {
 
-int CopyOutText(const std::string& text, LPSTR buffer, int maxCount);   // window.cpp
+int CopyOutText(const std::string& text, LPSTR buffer, int maxCount);  // window.cpp
 
 namespace {
 
@@ -67,9 +67,7 @@ void DialogUserClick(DialogState* d, int index) {
     DialogControlState& c = d->controls[index];
     if (!c.enabled) return;
     switch (c.tmpl->kind) {
-    case CtlCheckBox:
-        SetCheck(d, index, c.check == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED);
-        break;
+    case CtlCheckBox: SetCheck(d, index, c.check == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED); break;
     case CtlRadioButton:
         for (size_t i = 0; i < d->controls.size(); ++i) {
             DialogControlState& o = d->controls[i];
@@ -78,10 +76,8 @@ void DialogUserClick(DialogState* d, int index) {
         }
         SetCheck(d, index, BST_CHECKED);
         break;
-    case CtlPushButton:
-        break;
-    default:
-        return;   // statics, group boxes, pictures and edits are not clicked
+    case CtlPushButton: break;
+    default: return;  // statics, group boxes, pictures and edits are not clicked
     }
     Command(d, c.tmpl->id, BN_CLICKED, c.handle);
 }
@@ -220,7 +216,8 @@ BOOL CheckRadioButton(HWND dialog, int firstId, int lastId, int checkId) {
     if (!d) return FALSE;
     for (size_t i = 0; i < d->controls.size(); ++i) {
         int id = d->controls[i].tmpl->id;
-        if (id >= firstId && id <= lastId) SetCheck(d, static_cast<int>(i), id == checkId ? BST_CHECKED : BST_UNCHECKED);
+        if (id >= firstId && id <= lastId)
+            SetCheck(d, static_cast<int>(i), id == checkId ? BST_CHECKED : BST_UNCHECKED);
     }
     return TRUE;
 }
@@ -235,8 +232,7 @@ LRESULT SendMessageA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     int index = w->controlIndex;
     DialogControlState& c = d->controls[index];
     switch (msg) {
-    case BM_GETCHECK:
-        return c.check;
+    case BM_GETCHECK: return c.check;
     case BM_SETCHECK:
         if (c.tmpl->kind == CtlCheckBox || c.tmpl->kind == CtlRadioButton)
             SetCheck(d, index, wParam ? BST_CHECKED : BST_UNCHECKED);
@@ -245,11 +241,8 @@ LRESULT SendMessageA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         SetControlText(d, index, lParam ? reinterpret_cast<const char*>(lParam) : "");
         w->title = c.text;
         return TRUE;
-    case WM_GETTEXT:
-        return CopyOutText(c.text, reinterpret_cast<LPSTR>(lParam), static_cast<int>(wParam));
-    case WM_GETTEXTLENGTH:
-        return static_cast<LRESULT>(c.text.size());
-    default:
-        return 0;
+    case WM_GETTEXT: return CopyOutText(c.text, reinterpret_cast<LPSTR>(lParam), static_cast<int>(wParam));
+    case WM_GETTEXTLENGTH: return static_cast<LRESULT>(c.text.size());
+    default: return 0;
     }
 }

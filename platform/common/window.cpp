@@ -169,10 +169,8 @@ HWND CreateWindowA(LPCSTR className, LPCSTR title, DWORD style, int, int, int, i
     w->style = style;
     w->title = title ? title : "";
     if (!menu) {
-        if (c.menuIsNumber)
-            menu = LoadMenuA(instance, MAKEINTRESOURCEA(c.menuNumber));
-        else if (!c.menuName.empty())
-            menu = LoadMenuA(instance, c.menuName.c_str());
+        if (c.menuIsNumber) menu = LoadMenuA(instance, MAKEINTRESOURCEA(c.menuNumber));
+        else if (!c.menuName.empty()) menu = LoadMenuA(instance, c.menuName.c_str());
     }
     w->menu = LookupMenu(menu);
     if (w->menu) w->menu->owner = nullptr;
@@ -295,7 +293,8 @@ BOOL PostMessageA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 BOOL SetWindowTextA(HWND hwnd, LPCSTR text) {
     Window* w = LookupWindow(hwnd);
     if (!w) return FALSE;
-    if (w->kind == WindowControl) return SendMessageA(hwnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text)) ? TRUE : FALSE;
+    if (w->kind == WindowControl)
+        return SendMessageA(hwnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text)) ? TRUE : FALSE;
     w->title = text ? text : "";
     Active()->TitleChanged(w);
     return TRUE;
@@ -321,7 +320,8 @@ int GetWindowTextA(HWND hwnd, LPSTR buffer, int maxCount) {
         return 0;
     }
     if (w->kind == WindowControl)
-        return static_cast<int>(SendMessageA(hwnd, WM_GETTEXT, static_cast<WPARAM>(maxCount), reinterpret_cast<LPARAM>(buffer)));
+        return static_cast<int>(
+            SendMessageA(hwnd, WM_GETTEXT, static_cast<WPARAM>(maxCount), reinterpret_cast<LPARAM>(buffer)));
     return CopyOutText(w->title, buffer, maxCount);
 }
 

@@ -27,9 +27,9 @@ struct GdiObject {
 };
 
 struct Pen : GdiObject {
-    int style = 0;      // PS_*
-    int width = 1;      // pixels, at least 1
-    uint32_t colour = 0;   // 0x00RRGGBB
+    int style = 0;        // PS_*
+    int width = 1;        // pixels, at least 1
+    uint32_t colour = 0;  // 0x00RRGGBB
 };
 
 struct Brush : GdiObject {
@@ -37,10 +37,10 @@ struct Brush : GdiObject {
     uint32_t colour = 0xFFFFFF;
 };
 
-struct FontFace;   // text.cpp
+struct FontFace;  // text.cpp
 struct Font : GdiObject {
     LOGFONTA log{};
-    FontFace* face = nullptr;   // resolved lazily, owned by the font cache
+    FontFace* face = nullptr;  // resolved lazily, owned by the font cache
 };
 
 struct Bitmap : GdiObject {
@@ -77,32 +77,34 @@ struct ZeroedAllocator {
         ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
     }
     template <class U>
-    bool operator==(const ZeroedAllocator<U>&) const noexcept { return true; }
+    bool operator==(const ZeroedAllocator<U>&) const noexcept {
+        return true;
+    }
 };
 using MaskBytes = std::vector<uint8_t, ZeroedAllocator<uint8_t>>;
 
 struct DC {
     HANDLE handle = nullptr;
-    Framebuffer* fb = nullptr;   // the surface drawn on
-    HWND owner = nullptr;        // window of a window DC, null for memory DCs
+    Framebuffer* fb = nullptr;  // the surface drawn on
+    HWND owner = nullptr;       // window of a window DC, null for memory DCs
     bool memory = false;
-    Bitmap* defaultBitmap = nullptr;   // a memory DC's 1x1 starting bitmap
+    Bitmap* defaultBitmap = nullptr;  // a memory DC's 1x1 starting bitmap
 
     Pen* pen = nullptr;
     Brush* brush = nullptr;
     Font* font = nullptr;
     Bitmap* bitmap = nullptr;
 
-    uint32_t textColour = 0x000000;   // 0x00RRGGBB
+    uint32_t textColour = 0x000000;  // 0x00RRGGBB
     uint32_t bkColour = 0xFFFFFF;
     COLORREF textColorRef = 0;
     COLORREF bkColorRef = 0xFFFFFF;
     int bkMode = OPAQUE;
     int fillMode = ALTERNATE;
 
-    int64_t curX = 0, curY = 0;   // current position
-    int64_t dashPos = 0;          // pattern phase, in pixels along the pen's run
-    bool chainStarted = false;    // a LineTo since the last MoveToEx
+    int64_t curX = 0, curY = 0;  // current position
+    int64_t dashPos = 0;         // pattern phase, in pixels along the pen's run
+    bool chainStarted = false;   // a LineTo since the last MoveToEx
 
     // Clip mask: one byte per pixel of fb (non-zero = drawable), or empty.
     // The buffer outlives the clip (SelectClipRgn with no region keeps it)
@@ -118,9 +120,9 @@ struct DC {
 
     // Path bracket.
     bool inPath = false;
-    bool pathReady = false;           // EndPath done, path not yet consumed
+    bool pathReady = false;  // EndPath done, path not yet consumed
     std::vector<Figure> figures;
-    bool lineFigureOpen = false;      // the last figure takes LineTo points
+    bool lineFigureOpen = false;  // the last figure takes LineTo points
 };
 
 DC* LookupDC(HDC hdc);
@@ -129,19 +131,15 @@ DC* LookupDC(HDC hdc);
 void SyncClip(DC* dc);
 
 // Colours.
-inline uint32_t ToPixel(COLORREF c) {
-    return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
-}
-inline COLORREF ToColorRef(uint32_t p) {
-    return ((p >> 16) & 0xFF) | (p & 0xFF00) | ((p & 0xFF) << 16);
-}
+inline uint32_t ToPixel(COLORREF c) { return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF); }
+inline COLORREF ToColorRef(uint32_t p) { return ((p >> 16) & 0xFF) | (p & 0xFF00) | ((p & 0xFF) << 16); }
 
 // ------------------------------------------------------------- rasteriser
 // All pixel writes go through these: they respect the surface bounds and
 // the DC's clip mask.
 void PutPixel(DC* dc, int64_t x, int64_t y, uint32_t colour);
-void PutSpan(DC* dc, int64_t y, int64_t x0, int64_t x1, uint32_t colour);   // x0..x1 inclusive
-void PutBox(DC* dc, int64_t y0, int64_t y1, int64_t x0, int64_t x1, uint32_t colour);   // inclusive
+void PutSpan(DC* dc, int64_t y, int64_t x0, int64_t x1, uint32_t colour);              // x0..x1 inclusive
+void PutBox(DC* dc, int64_t y0, int64_t y1, int64_t x0, int64_t x1, uint32_t colour);  // inclusive
 
 // Region of pixel centres inside a set of closed figures (alternate or winding
 // rule), as a mask of the DC's surface size.

@@ -28,8 +28,8 @@ struct Text {
     // Identity of the print: the same string in the same font at the same
     // place prints the same ink again.
     std::string key;
-    int left = 0, top = 0, width = 0, height = 0;   // the ink box
-    std::vector<uint8_t> state;                     // width * height
+    int left = 0, top = 0, width = 0, height = 0;  // the ink box
+    std::vector<uint8_t> state;                    // width * height
     int intact = 0;
     int wiped = 0;
 };
@@ -77,8 +77,8 @@ void Remove(Screen& s, Text* t) {
 std::string KeyOf(const DC* dc, int x, int y, const std::string& text) {
     const LOGFONTA& lf = dc->font->log;
     return std::string(lf.lfFaceName) + '|' + std::to_string(lf.lfHeight) + '|' + std::to_string(lf.lfWidth) + '|' +
-           std::to_string(lf.lfWeight) + '|' + std::to_string(lf.lfItalic) + '|' +
-           std::to_string(lf.lfEscapement) + '|' + std::to_string(x) + '|' + std::to_string(y) + '|' + text;
+           std::to_string(lf.lfWeight) + '|' + std::to_string(lf.lfItalic) + '|' + std::to_string(lf.lfEscapement) +
+           '|' + std::to_string(x) + '|' + std::to_string(y) + '|' + text;
 }
 
 }  // namespace

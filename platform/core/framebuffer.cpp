@@ -97,7 +97,8 @@ void ClearDamage(Framebuffer* fb, int64_t a, int64_t b, int64_t c, int64_t d) {
 
 bool TakeDamage(Framebuffer* fb, int* x0, int* y0, int* x1, int* y1) {
     const int64_t a = std::max<int64_t>(0, fb->damageX0), b = std::max<int64_t>(0, fb->damageY0);
-    const int64_t c = std::min<int64_t>(fb->width - 1, fb->damageX1), d = std::min<int64_t>(fb->height - 1, fb->damageY1);
+    const int64_t c = std::min<int64_t>(fb->width - 1, fb->damageX1),
+                  d = std::min<int64_t>(fb->height - 1, fb->damageY1);
     ClearDamage(fb, a, b, c, d);
     if (a > c || b > d) return false;
     *x0 = static_cast<int>(a);
@@ -110,7 +111,8 @@ bool TakeDamage(Framebuffer* fb, int* x0, int* y0, int* x1, int* y1) {
 bool TakeDamagedTiles(Framebuffer* fb, std::vector<PixelBox>* boxes) {
     boxes->clear();
     const int64_t a = std::max<int64_t>(0, fb->damageX0), b = std::max<int64_t>(0, fb->damageY0);
-    const int64_t c = std::min<int64_t>(fb->width - 1, fb->damageX1), d = std::min<int64_t>(fb->height - 1, fb->damageY1);
+    const int64_t c = std::min<int64_t>(fb->width - 1, fb->damageX1),
+                  d = std::min<int64_t>(fb->height - 1, fb->damageY1);
     if (a > c || b > d) {
         ClearDamage(fb, a, b, c, d);
         return false;

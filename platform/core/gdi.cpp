@@ -42,10 +42,8 @@ GdiObject* LookupObject(HGDIOBJ h) {
     case KindPen:
     case KindBrush:
     case KindFont:
-    case KindBitmap:
-        return static_cast<GdiObject*>(LookupHandle(h, KindOf(h)));
-    default:
-        return nullptr;
+    case KindBitmap: return static_cast<GdiObject*>(LookupHandle(h, KindOf(h)));
+    default: return nullptr;
     }
 }
 
@@ -362,7 +360,7 @@ BOOL SetPixelRow(HDC hdc, int x, int y, const COLORREF* colours, int count) {
     }
     SettleRow(fb, y, x0, x1);
     uint32_t* row = fb->pixels + static_cast<size_t>(y) * fb->stride;
-    const COLORREF* from = colours + (x0 - x);   // the colour of pixel x0
+    const COLORREF* from = colours + (x0 - x);  // the colour of pixel x0
     if (!dc->hasClip) {
         for (int64_t k = x0; k <= x1; ++k) row[k] = ToPixel(from[k - x0]);
     } else {
@@ -395,8 +393,16 @@ BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC src, int srcX, in
     // far off).
     int64_t dx0 = x, dy0 = y, sx0 = srcX, sy0 = srcY, w = width, h = height;
     auto clipAxis = [](int64_t& a, int64_t& b, int64_t& len, int64_t limA, int64_t limB) {
-        if (a < 0) { b -= a; len += a; a = 0; }
-        if (b < 0) { a -= b; len += b; b = 0; }
+        if (a < 0) {
+            b -= a;
+            len += a;
+            a = 0;
+        }
+        if (b < 0) {
+            a -= b;
+            len += b;
+            b = 0;
+        }
         if (a + len > limA) len = limA - a;
         if (b + len > limB) len = limB - b;
     };

@@ -26,7 +26,7 @@ typedef __int128 i128;
 
 // ------------------------------------------------------------ pixel writes
 struct Box {
-    int64_t x0, y0, x1, y1;   // inclusive
+    int64_t x0, y0, x1, y1;  // inclusive
 };
 
 Box SurfaceBox(const DC* dc, int64_t margin) {
@@ -101,7 +101,7 @@ void PutSpan(DC* dc, int64_t y, int64_t x0, int64_t x1, uint32_t colour) {
     for (; x <= x1; ++x)
         if (m[x]) row[x] = colour;
     if (!Recording(dc)) return;
-    for (int64_t x = x0; x <= x1;) {   // the runs the clip let through
+    for (int64_t x = x0; x <= x1;) {  // the runs the clip let through
         if (!m[x]) {
             ++x;
             continue;
@@ -153,7 +153,7 @@ int64_t ForLine(int64_t ax, int64_t ay, int64_t bx, int64_t by, const Box& box, 
     if (i0 > i1) return du + 1;
     const i128 twoDu = i128(2) * du;
     auto off = [&](int64_t i) -> int64_t { return static_cast<int64_t>((i128(2) * i * dv + du) / twoDu); };
-    int64_t lo, hi;   // the minor offset must lie in lo..hi
+    int64_t lo, hi;  // the minor offset must lie in lo..hi
     if (sv > 0) {
         lo = vMin - v0;
         hi = vMax - v0;
@@ -162,20 +162,22 @@ int64_t ForLine(int64_t ax, int64_t ay, int64_t bx, int64_t by, const Box& box, 
         hi = v0 - vMin;
     }
     if (hi < 0 || off(i1) < lo) return du + 1;
-    if (off(i0) < lo) {   // first i with off(i) >= lo
+    if (off(i0) < lo) {  // first i with off(i) >= lo
         int64_t a = i0, b = i1;
         while (a < b) {
             int64_t m = a + (b - a) / 2;
-            if (off(m) >= lo) b = m; else a = m + 1;
+            if (off(m) >= lo) b = m;
+            else a = m + 1;
         }
         i0 = a;
     }
     if (off(i0) > hi) return du + 1;
-    if (off(i1) > hi) {   // last i with off(i) <= hi
+    if (off(i1) > hi) {  // last i with off(i) <= hi
         int64_t a = i0, b = i1;
         while (a < b) {
             int64_t m = a + (b - a + 1) / 2;
-            if (off(m) <= hi) a = m; else b = m - 1;
+            if (off(m) <= hi) a = m;
+            else b = m - 1;
         }
         i1 = a;
     }
@@ -185,7 +187,8 @@ int64_t ForLine(int64_t ax, int64_t ay, int64_t bx, int64_t by, const Box& box, 
     const int64_t tdu = 2 * du, tdv = 2 * dv;
     for (int64_t i = i0; i <= i1; ++i) {
         int64_t u = u0 + i, v = v0 + sv * q;
-        if (xMajor) f(i, u, v); else f(i, v, u);
+        if (xMajor) f(i, u, v);
+        else f(i, v, u);
         r += tdv;
         if (r >= tdu) {
             r -= tdu;
@@ -202,7 +205,7 @@ int64_t ForLine(int64_t ax, int64_t ay, int64_t bx, int64_t by, const Box& box, 
 struct Footprint {
     int top = 0;
     std::vector<std::pair<int, int>> rows;
-    bool centred = true;   // every row holds the centre column
+    bool centred = true;  // every row holds the centre column
 };
 
 const Footprint& FootprintFor(int w) {
@@ -253,7 +256,7 @@ struct Stroke {
     bool none = true;
     int width = 1;
     uint32_t colour = 0;
-    Pattern pattern;   // count 0: solid
+    Pattern pattern;  // count 0: solid
     const Footprint* fp = nullptr;
 
     explicit Stroke(DC* d) : dc(d) {
@@ -282,8 +285,7 @@ struct Stroke {
             return;
         }
         for (size_t k = 0; k < fp->rows.size(); ++k)
-            PutSpan(dc, y + fp->top + static_cast<int64_t>(k), x + fp->rows[k].first, x + fp->rows[k].second,
-                    colour);
+            PutSpan(dc, y + fp->top + static_cast<int64_t>(k), x + fp->rows[k].first, x + fp->rows[k].second, colour);
     }
 };
 
@@ -412,16 +414,15 @@ void StrokePolyline(const Stroke& s, const std::vector<std::pair<int64_t, int64_
         return;
     }
     for (size_t k = 0; k + 1 < pts.size(); ++k)
-        StrokeSegment(s, pts[k].first, pts[k].second, pts[k + 1].first, pts[k + 1].second, continuing || k > 0,
-                      phase);
+        StrokeSegment(s, pts[k].first, pts[k].second, pts[k + 1].first, pts[k + 1].second, continuing || k > 0, phase);
 }
 
 // ------------------------------------------------------------------ shapes
 
 // A convex shape by its rows: the pixel centres inside it on row y.
 struct Shape {
-    int64_t t = 0, b = -1;   // rows t..b
-    double cx = 0, cy = 0;   // centre, for ordering the outline around it
+    int64_t t = 0, b = -1;  // rows t..b
+    double cx = 0, cy = 0;  // centre, for ordering the outline around it
     virtual Span Row(int64_t y) const = 0;
     virtual ~Shape() = default;
 };
@@ -521,7 +522,7 @@ void FillShape(DC* dc, const Shape& sh, uint32_t colour) {
 struct Sweep {
     bool full = true;
     i128 sx = 1, sy = 0, ex = 1, ey = 0;
-    bool narrow = false;   // less than half a turn
+    bool narrow = false;  // less than half a turn
     static i128 Cross(i128 ax, i128 ay, i128 bx, i128 by) { return ax * by - ay * bx; }
     bool Contains(i128 px, i128 py) const {
         if (full) return true;
@@ -532,7 +533,7 @@ struct Sweep {
 
 struct ArcGeometry {
     int64_t l, t, r, b;
-    i128 c2x, c2y;   // doubled centre (screen coordinates)
+    i128 c2x, c2y;  // doubled centre (screen coordinates)
     Sweep sweep;
     ArcGeometry(int64_t l_, int64_t t_, int64_t r_, int64_t b_, int64_t xs, int64_t ys, int64_t xe, int64_t ye)
         : l(l_), t(t_), r(r_), b(b_) {
@@ -553,9 +554,7 @@ struct ArcGeometry {
     }
     bool Contains(int64_t x, int64_t y) const { return sweep.Contains(i128(2) * x - c2x, c2y - i128(2) * y); }
     // Polar angle (screen, counter-clockwise) of a point relative to the centre.
-    double Angle(double x, double y) const {
-        return std::atan2(double(c2y) - 2 * y, 2 * x - double(c2x));
-    }
+    double Angle(double x, double y) const { return std::atan2(double(c2y) - 2 * y, 2 * x - double(c2x)); }
     double StartAngle() const { return std::atan2(double(sweep.sy), double(sweep.sx)); }
     double EndAngle() const { return std::atan2(double(sweep.ey), double(sweep.ex)); }
     // Where the radial of the given angle meets the ellipse through the
@@ -583,7 +582,7 @@ Span PassingRun(int64_t x0, int64_t x1, P&& passes) {
     const bool first = passes(x0), last = passes(x1);
     if (first && last) return Span{x0, x1};
     if (!first && !last) return Span{};
-    int64_t lo = x0, hi = x1;   // passes(lo) == first, passes(hi) == last
+    int64_t lo = x0, hi = x1;  // passes(lo) == first, passes(hi) == last
     while (hi - lo > 1) {
         const int64_t m = lo + (hi - lo) / 2;
         if (passes(m) == first) lo = m;
@@ -631,7 +630,7 @@ Box ArcBounds(const ArcGeometry& g) {
     const double cx = double(g.c2x) / 2, cy = double(g.c2y) / 2;
     const double a = double(g.r - g.l) / 2, bb = double(g.b - g.t) / 2;
     double x0 = cx, x1 = cx, y0 = cy, y1 = cy;
-    auto take = [&](double vx, double vy) {   // a direction, y up
+    auto take = [&](double vx, double vy) {  // a direction, y up
         if (vx == 0 && vy == 0) return;
         const double k = 1 / std::sqrt((vx / a) * (vx / a) + (vy / bb) * (vy / bb));
         const double x = cx + k * vx, y = cy - k * vy;
@@ -646,11 +645,10 @@ Box ArcBounds(const ArcGeometry& g) {
     for (const auto& d : axes)
         if (g.sweep.Contains(d[0], d[1])) take(d[0], d[1]);
     const Sweep& w = g.sweep;
-    for (int64_t x2 = g.c2x - (g.c2x & 1); x2 <= g.c2x + (g.c2x & 1); x2 += 2) {   // doubled centre columns
+    for (int64_t x2 = g.c2x - (g.c2x & 1); x2 <= g.c2x + (g.c2x & 1); x2 += 2) {  // doubled centre columns
         const i128 px = x2 - g.c2x;
-        const SweepRuns in = RunsInSweep(w, g.t, g.b - 1, [&](int64_t y) {
-            return std::pair<i128, i128>(px, g.c2y - i128(2) * y);
-        });
+        const SweepRuns in = RunsInSweep(w, g.t, g.b - 1,
+                                         [&](int64_t y) { return std::pair<i128, i128>(px, g.c2y - i128(2) * y); });
         if (in.first.Empty()) continue;
         x0 = std::min(x0, double(x2) / 2);
         x1 = std::max(x1, double(x2) / 2);
@@ -735,8 +733,8 @@ int64_t RoundToInt(double v) { return static_cast<int64_t>(std::llround(v)); }
 // Calls span(y, x0, x1) for the pixel centres inside the figures (closed
 // implicitly), rows y0..y1 and columns x0..x1 only.
 template <class F>
-void ScanFigures(const std::vector<Figure>& figures, bool winding, int64_t y0, int64_t y1, int64_t xmin,
-                 int64_t xmax, F&& span) {
+void ScanFigures(const std::vector<Figure>& figures, bool winding, int64_t y0, int64_t y1, int64_t xmin, int64_t xmax,
+                 F&& span) {
     struct Edge {
         double x0, y0, x1, y1;
         int dir;
@@ -775,9 +773,8 @@ void ScanFigures(const std::vector<Figure>& figures, bool winding, int64_t y0, i
             xs.push_back({x, e->dir});
         }
         if (xs.size() < 2) continue;
-        std::sort(xs.begin(), xs.end(), [](const std::pair<double, int>& a, const std::pair<double, int>& b) {
-            return a.first < b.first;
-        });
+        std::sort(xs.begin(), xs.end(),
+                  [](const std::pair<double, int>& a, const std::pair<double, int>& b) { return a.first < b.first; });
         int count = 0;
         for (size_t k = 0; k + 1 < xs.size(); ++k) {
             count += winding ? xs[k].second : 1;
@@ -886,9 +883,8 @@ BOOL DoArc(HDC hdc, ArcKind kind, int left, int top, int right, int bottom, int 
                     continue;
                 }
                 const i128 py = g.c2y - i128(2) * y;
-                const SweepRuns in = RunsInSweep(w, x0, x1, [&](int64_t x) {
-                    return std::pair<i128, i128>(i128(2) * x - g.c2x, py);
-                });
+                const SweepRuns in = RunsInSweep(
+                    w, x0, x1, [&](int64_t x) { return std::pair<i128, i128>(i128(2) * x - g.c2x, py); });
                 if (!in.first.Empty()) PutSpan(dc, y, in.first.l, in.first.r, colour);
                 if (!in.second.Empty()) PutSpan(dc, y, in.second.l, in.second.r, colour);
             }
@@ -1247,7 +1243,7 @@ BOOL SelectClipPath(HDC hdc, int mode) {
 int SelectClipRgn(HDC hdc, HRGN region) {
     DC* dc = LookupDC(hdc);
     if (!dc) return 0;
-    if (region) return 0;   // no region objects exist but the null one
-    dc->hasClip = false;    // the buffer stays for the next clip
-    return 2;   // a simple region: the whole surface
+    if (region) return 0;  // no region objects exist but the null one
+    dc->hasClip = false;   // the buffer stays for the next clip
+    return 2;              // a simple region: the whole surface
 }

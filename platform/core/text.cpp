@@ -41,12 +41,12 @@ namespace plat {
 // of each font is rendered once, alone, through the same scaled font that
 // drawing uses.
 struct GlyphRun {
-    int y, x0, x1;   // row; columns x0..x1 - 1
+    int y, x0, x1;  // row; columns x0..x1 - 1
 };
 
 struct GlyphInk {
     bool any = false;
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;   // x1, y1 exclusive
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // x1, y1 exclusive
     std::vector<GlyphRun> runs;
 };
 
@@ -58,11 +58,11 @@ struct PlacedGlyph {
 };
 
 struct TextMeasure {
-    PangoLayout* layout = nullptr;   // owned; the string laid out upright
+    PangoLayout* layout = nullptr;  // owned; the string laid out upright
     int width = 0;
-    int shift = 0;                   // baseline correction, see DrawText
-    PangoRectangle logical{};        // the cell, shifted, pixels
-    RECT ink{0, 0, 0, 0};            // right and bottom exclusive; all 0 for no ink
+    int shift = 0;             // baseline correction, see DrawText
+    PangoRectangle logical{};  // the cell, shifted, pixels
+    RECT ink{0, 0, 0, 0};      // right and bottom exclusive; all 0 for no ink
     // The inked glyphs in drawing order.  `byGlyphs` says whether they are
     // the whole picture of the string: not where the layout draws more than
     // its glyphs (a box for a missing character, underline, strikeout).
@@ -75,8 +75,8 @@ struct FontFace {
     PangoLayout* layout = nullptr;
     bool symbol = false;
     bool underline = false, strikeout = false;
-    int baseline = 0;   // of the face's own letters, pixels below the cell top
-    int cell = 0;       // cell height: ascent plus descent
+    int baseline = 0;  // of the face's own letters, pixels below the cell top
+    int cell = 0;      // cell height: ascent plus descent
     // Measures of the strings met so far, by shown text.
     std::unordered_map<std::string, TextMeasure> measures;
 };
@@ -240,7 +240,7 @@ PangoContext* Context() {
         if (PANGO_IS_FC_FONT_MAP(map)) {
             if (FcConfig* config = OwnFontConfig()) {
                 pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(map), config);
-                FcConfigDestroy(config);   // the font map keeps its own reference
+                FcConfigDestroy(config);  // the font map keeps its own reference
             }
         }
         ctx = pango_font_map_create_context(map);
@@ -362,8 +362,8 @@ int CellHeight(PangoLayout* layout) {
 // descent in the font file of the face's first font: the sizes are tried
 // on that model, and the size found is laid out once to confirm it.
 struct CellModel {
-    double ratio = 0;         // the cell at 100 pixels, over 100
-    FT_Face face = nullptr;   // the first font's file; null: no model
+    double ratio = 0;        // the cell at 100 pixels, over 100
+    FT_Face face = nullptr;  // the first font's file; null: no model
 };
 
 FT_Library Freetype() {
@@ -533,8 +533,8 @@ std::string TakeText(const char* text, int length) {
 
 struct FontGlyphs {
     std::unordered_map<PangoGlyph, GlyphInk> glyphs;
-    bool direct = false;   // rasterised by FreeType directly (see DirectRaster)
-    PangoRectangle cell{};   // the logical box every glyph of the font has, height 0 until known
+    bool direct = false;    // rasterised by FreeType directly (see DirectRaster)
+    PangoRectangle cell{};  // the logical box every glyph of the font has, height 0 until known
 };
 
 // Keyed by the font, which holds a reference so that its address is never
@@ -588,8 +588,7 @@ bool RenderGlyphDirect(PangoFont* font, PangoGlyph glyph, GlyphInk* g) {
     FT_Face face = scaled ? cairo_ft_scaled_font_lock_face(scaled) : nullptr;
     if (!face) return false;
     bool done = !FT_Load_Glyph(face, glyph, FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME) &&
-                face->glyph->format == FT_GLYPH_FORMAT_OUTLINE &&
-                !FT_Render_Glyph(face->glyph, FT_RENDER_MODE_MONO) &&
+                face->glyph->format == FT_GLYPH_FORMAT_OUTLINE && !FT_Render_Glyph(face->glyph, FT_RENDER_MODE_MONO) &&
                 face->glyph->bitmap.pixel_mode == FT_PIXEL_MODE_MONO;
     if (done) {
         const FT_Bitmap& bm = face->glyph->bitmap;
@@ -734,7 +733,7 @@ void ForgetMeasures(FontFace* face) {
 struct ShapedRun {
     PangoFont* font;
     const PangoGlyphString* glyphs;
-    int x;   // Pango units from the line's start
+    int x;  // Pango units from the line's start
 };
 
 // Places the glyphs of the runs of a line whose baseline lies `baseline`
@@ -828,7 +827,7 @@ bool MeasureByShaping(FontFace* face, const std::string& shown, TextMeasure* out
     int x = 0, top = 0, bottom = 0;
     for (GList* l = items; l; l = l->next) {
         PangoItem* item = static_cast<PangoItem*>(l->data);
-        if (item->analysis.level % 2) plain = false;   // right to left: the layout reorders
+        if (item->analysis.level % 2) plain = false;  // right to left: the layout reorders
         PangoGlyphString* glyphs = pango_glyph_string_new();
         pango_shape_with_flags(shown.c_str() + item->offset, item->length, shown.c_str(),
                                static_cast<int>(shown.size()), &item->analysis, glyphs, PANGO_SHAPE_ROUND_POSITIONS);
@@ -1101,8 +1100,7 @@ int CellModelMismatches(const LOGFONTA& lf, double fromPx, double toPx, double s
     FontFace* f = Resolve(lf);
     bool symbol = false;
     const char* family = FamilyFor(lf.lfFaceName, &symbol);
-    const std::string style =
-        std::string(family) + "|" + (lf.lfWeight >= 600 ? "b" : "") + (lf.lfItalic ? "i" : "");
+    const std::string style = std::string(family) + "|" + (lf.lfWeight >= 600 ? "b" : "") + (lf.lfItalic ? "i" : "");
     const CellModel& model = ModelFor(f, style);
     if (!model.face) return -1;
     // A face of its own, so that the one in use keeps its size.
@@ -1114,7 +1112,8 @@ int CellModelMismatches(const LOGFONTA& lf, double fromPx, double toPx, double s
         pango_layout_set_font_description(layout, desc);
         const int laid = CellHeight(layout), modelled = ModelCell(model.face, px);
         if (laid != modelled && mismatches++ == 0 && first)
-            *first = std::to_string(px) + " px: laid out " + std::to_string(laid) + ", model " + std::to_string(modelled);
+            *first = std::to_string(px) + " px: laid out " + std::to_string(laid) + ", model " +
+                     std::to_string(modelled);
     }
     pango_font_description_free(desc);
     g_object_unref(layout);
@@ -1149,8 +1148,8 @@ int DirectGlyphMismatches(const LOGFONTA& lf, const char* text, int* direct, std
                 return runs;
             };
             if (key(mine) != key(theirs) || mine.any != theirs.any ||
-                (mine.any && (mine.x0 != theirs.x0 || mine.y0 != theirs.y0 || mine.x1 != theirs.x1 ||
-                              mine.y1 != theirs.y1))) {
+                (mine.any &&
+                 (mine.x0 != theirs.x0 || mine.y0 != theirs.y0 || mine.x1 != theirs.x1 || mine.y1 != theirs.y1))) {
                 if (mismatches++ == 0 && first) {
                     // The glyph, then the pixel runs (row: columns) of each side.
                     std::string text = "glyph " + std::to_string(glyph);
@@ -1229,9 +1228,7 @@ const TextMeasure* MeasureText(HDC hdc, const char* text, int length, int* cell)
 #if defined(MORLIN_CHECKED)
 // Fontconfig keeps its configuration and caches until the process ends and
 // never frees them; the leak checker of sanitised builds is told so,
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
-}
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
 // and prints no table of the suppressions it used when the program ends,
 // so that what the programs write on stderr stays their own messages.
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }

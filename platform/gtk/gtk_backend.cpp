@@ -29,7 +29,7 @@ using plat::Window;
 
 // A menu entry and the letter that opens or chooses it from the keyboard.
 struct AccessKey {
-    gunichar letter;   // lower case
+    gunichar letter;  // lower case
     GtkWidget* item;
 };
 
@@ -43,10 +43,10 @@ struct Native {
     GtkWidget* area = nullptr;
     GtkWidget* scrollbar = nullptr;
     std::map<UINT, GtkWidget*> items;
-    std::map<GtkWidget*, std::vector<AccessKey>> accessKeys;   // per menu shell
+    std::map<GtkWidget*, std::vector<AccessKey>> accessKeys;  // per menu shell
     unsigned long shownSerial = ~0ul;
-    bool pressed[2] = {false, false};   // left, right pressed inside the picture
-    double wheel = 0;                   // smooth-scroll accumulator
+    bool pressed[2] = {false, false};  // left, right pressed inside the picture
+    double wheel = 0;                  // smooth-scroll accumulator
     // The scroll bar's mouse state: the part held down, whether the pointer
     // is still over it, the repeat timer, and for a thumb drag the offset of
     // the pointer in the thumb and the position last reported.
@@ -55,17 +55,17 @@ struct Native {
     guint repeat = 0;
     double grabOffset = 0;
     int trackPos = 0;
-    double pointerX = 0, pointerY = 0;   // last pointer position on the bar
+    double pointerX = 0, pointerY = 0;  // last pointer position on the bar
     // Where SetCursorPos put the pointer: while it rests on that logical
     // pixel, it stands for exactly the client point the program asked for
     // (one logical pixel may cover several picture pixels).
     bool warped = false;
-    int warpX = 0, warpY = 0;            // logical pixel in the drawing area
+    int warpX = 0, warpY = 0;  // logical pixel in the drawing area
     int warpClientX = 0, warpClientY = 0;
-    guint warpCheck = 0;                 // the timer that checks the warp took
+    guint warpCheck = 0;  // the timer that checks the warp took
 #if defined(GDK_WINDOWING_X11) && defined(MORLIN_X11)
-    GC gc = nullptr;                     // for copies into the X window
-    ::Window gcWindow = 0;               // the X window the GC was made for
+    GC gc = nullptr;        // for copies into the X window
+    ::Window gcWindow = 0;  // the X window the GC was made for
 #endif
 };
 
@@ -158,9 +158,9 @@ cairo_surface_t* NewShmSurface(int width, int height) {
         FreeShmImage(shm);
         return nullptr;
     }
-    cairo_surface_t* surface = cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(shm->info.shmaddr), CAIRO_FORMAT_RGB24, width, height,
-        shm->image->bytes_per_line);
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(shm->info.shmaddr),
+                                                                   CAIRO_FORMAT_RGB24, width, height,
+                                                                   shm->image->bytes_per_line);
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS ||
         cairo_surface_set_user_data(surface, &kShmImageKey, shm, FreeShmImage) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(surface);
@@ -176,9 +176,9 @@ Native* NativeOf(Window* w) { return w ? static_cast<Native*>(w->native) : nullp
 // Where the framebuffer appears inside the drawing area, in device pixels:
 // the largest 4k x 3k rectangle that fits, centred.
 struct Placement {
-    double scaleFactor;   // device pixels per logical pixel
-    double x, y;          // top-left of the picture
-    double zoom;          // picture pixels per framebuffer pixel
+    double scaleFactor;  // device pixels per logical pixel
+    double x, y;         // top-left of the picture
+    double zoom;         // picture pixels per framebuffer pixel
 };
 
 Placement Place(GtkWidget* area, const plat::Framebuffer* fb) {
@@ -369,7 +369,8 @@ gboolean OnDraw(GtkWidget* area, cairo_t* cr, gpointer data) {
         // The margins: the area outside the picture's rectangle.
         const double s = p.scaleFactor;
         const double aw = gtk_widget_get_allocated_width(area), ah = gtk_widget_get_allocated_height(area);
-        const double l = p.x / s, t = p.y / s, r = (p.x + w->fb->width * p.zoom) / s, b = (p.y + w->fb->height * p.zoom) / s;
+        const double l = p.x / s, t = p.y / s, r = (p.x + w->fb->width * p.zoom) / s,
+                     b = (p.y + w->fb->height * p.zoom) / s;
         cairo_rectangle(cr, 0, 0, aw, t);
         cairo_rectangle(cr, 0, b, aw, ah - b);
         cairo_rectangle(cr, 0, t, l, b - t);
@@ -415,7 +416,7 @@ gboolean OnButton(GtkWidget*, GdkEventButton* e, gpointer data) {
     Native* n = static_cast<Native*>(data);
     Window* w = WindowOfNative(n);
     if (!w) return FALSE;
-    if (e->type != GDK_BUTTON_PRESS && e->type != GDK_BUTTON_RELEASE) return TRUE;   // no double clicks
+    if (e->type != GDK_BUTTON_PRESS && e->type != GDK_BUTTON_RELEASE) return TRUE;  // no double clicks
     int b = e->button == 1 ? 0 : e->button == 3 ? 1 : -1;
     if (b < 0) return FALSE;
     int x, y;
@@ -499,7 +500,7 @@ gboolean CheckWarp(gpointer data) {
     double ex = 0, ey = 0;
     gdk_window_get_device_position_double(gw, pointer, &ex, &ey, nullptr);
     if (static_cast<int>(std::floor(ex)) == n->warpX && static_cast<int>(std::floor(ey)) == n->warpY)
-        return G_SOURCE_REMOVE;   // the warp took
+        return G_SOURCE_REMOVE;  // the warp took
     int x, y;
     ToClient(n, w, ex, ey, &x, &y, false);
     plat::PostInputMessage(n->hwnd, WM_MOUSEMOVE, Buttons(n), MAKELPARAM(x, y));
@@ -512,10 +513,8 @@ gboolean OnWheel(GtkWidget*, GdkEventScroll* e, gpointer data) {
     Window* w = WindowOfNative(n);
     if (!w || !w->scrollVisible) return TRUE;
     int steps = 0;
-    if (e->direction == GDK_SCROLL_UP)
-        steps = -1;
-    else if (e->direction == GDK_SCROLL_DOWN)
-        steps = 1;
+    if (e->direction == GDK_SCROLL_UP) steps = -1;
+    else if (e->direction == GDK_SCROLL_DOWN) steps = 1;
     else if (e->direction == GDK_SCROLL_SMOOTH) {
         n->wheel += e->delta_y;
         while (n->wheel >= 1) {
@@ -535,16 +534,16 @@ gboolean OnWheel(GtkWidget*, GdkEventScroll* e, gpointer data) {
 // programs expect of one: an arrow is one line (repeated while held), the
 // trough is a page, only a drag moves the thumb, and the thumb never moves
 // by itself: the program sets the position it accepts.
-constexpr int kScrollbarWidth = 16;        // logical pixels; also each arrow's height
-constexpr int kRepeatDelayMs = 400;        // before a held arrow repeats
+constexpr int kScrollbarWidth = 16;  // logical pixels; also each arrow's height
+constexpr int kRepeatDelayMs = 400;  // before a held arrow repeats
 constexpr int kRepeatIntervalMs = 50;
 
 struct ScrollGeometry {
-    double height;           // of the whole bar
-    double trackTop;         // below the up arrow
-    double trackBottom;      // above the down arrow
+    double height;       // of the whole bar
+    double trackTop;     // below the up arrow
+    double trackBottom;  // above the down arrow
     double thumbTop, thumbLength;
-    bool thumb;              // room for a thumb
+    bool thumb;  // room for a thumb
 };
 
 ScrollGeometry Geometry(Native* n, Window* w) {
@@ -788,11 +787,13 @@ std::vector<gunichar> KeyLetters(GdkEventKey* e) {
         g_free(keys);
         g_free(keyvals);
     }
-    for (size_t i = 0, end = typed.size(); i < end; ++i) typed.push_back(OtherLayoutLetter(g_unichar_tolower(typed[i])));
+    for (size_t i = 0, end = typed.size(); i < end; ++i)
+        typed.push_back(OtherLayoutLetter(g_unichar_tolower(typed[i])));
     std::vector<gunichar> letters;
     for (gunichar u : typed) {
         u = g_unichar_tolower(u);
-        if (u && g_unichar_isalnum(u) && std::find(letters.begin(), letters.end(), u) == letters.end()) letters.push_back(u);
+        if (u && g_unichar_isalnum(u) && std::find(letters.begin(), letters.end(), u) == letters.end())
+            letters.push_back(u);
     }
     return letters;
 }
@@ -841,15 +842,14 @@ gboolean OnMenuKey(GtkWidget* menu, GdkEventKey* e, gpointer data) {
     if (!WindowOfNative(n) || (e->state & GDK_CONTROL_MASK)) return FALSE;
     std::vector<GtkWidget*> items = AccessItems(n, menu, e);
     if (items.size() > 1) {
-        gtk_menu_shell_select_item(GTK_MENU_SHELL(menu), NextOf(items, gtk_menu_shell_get_selected_item(GTK_MENU_SHELL(menu))));
+        gtk_menu_shell_select_item(GTK_MENU_SHELL(menu),
+                                   NextOf(items, gtk_menu_shell_get_selected_item(GTK_MENU_SHELL(menu))));
         return TRUE;
     }
     if (items.size() == 1) {
         GtkWidget* item = items.front();
-        if (gtk_menu_item_get_submenu(GTK_MENU_ITEM(item)))
-            gtk_menu_shell_select_item(GTK_MENU_SHELL(menu), item);
-        else
-            gtk_menu_shell_activate_item(GTK_MENU_SHELL(menu), item, TRUE);
+        if (gtk_menu_item_get_submenu(GTK_MENU_ITEM(item))) gtk_menu_shell_select_item(GTK_MENU_SHELL(menu), item);
+        else gtk_menu_shell_activate_item(GTK_MENU_SHELL(menu), item, TRUE);
         return TRUE;
     }
     if ((e->state & GDK_MOD1_MASK) && n->menubar) {
@@ -887,30 +887,20 @@ gboolean OnKey(GtkWidget*, GdkEventKey* e, gpointer data) {
         return TRUE;
     };
     switch (k) {
-    case GDK_KEY_Escape:
-        return chr(27);
+    case GDK_KEY_Escape: return chr(27);
     case GDK_KEY_Return:
     case GDK_KEY_KP_Enter:
-    case GDK_KEY_ISO_Enter:
-        return chr(13);
+    case GDK_KEY_ISO_Enter: return chr(13);
     case GDK_KEY_Tab:
     case GDK_KEY_KP_Tab:
-    case GDK_KEY_ISO_Left_Tab:
-        return chr(9);
-    case GDK_KEY_BackSpace:
-        return chr(8);
-    case GDK_KEY_F10:
-        return FALSE;
-    case GDK_KEY_Left:
-        return key(VK_LEFT);
-    case GDK_KEY_Right:
-        return key(VK_RIGHT);
-    case GDK_KEY_Up:
-        return key(VK_UP);
-    case GDK_KEY_Down:
-        return key(VK_DOWN);
-    default:
-        break;
+    case GDK_KEY_ISO_Left_Tab: return chr(9);
+    case GDK_KEY_BackSpace: return chr(8);
+    case GDK_KEY_F10: return FALSE;
+    case GDK_KEY_Left: return key(VK_LEFT);
+    case GDK_KEY_Right: return key(VK_RIGHT);
+    case GDK_KEY_Up: return key(VK_UP);
+    case GDK_KEY_Down: return key(VK_DOWN);
+    default: break;
     }
     if (k >= GDK_KEY_F1 && k <= GDK_KEY_F12) return key(VK_F1 + (k - GDK_KEY_F1));
     gunichar u = gdk_keyval_to_unicode(k);
@@ -924,7 +914,7 @@ gboolean OnKey(GtkWidget*, GdkEventKey* e, gpointer data) {
 gboolean OnDelete(GtkWidget*, GdkEvent*, gpointer data) {
     Native* n = static_cast<Native*>(data);
     if (WindowOfNative(n)) plat::PostInputMessage(n->hwnd, WM_CLOSE, 0, 0);
-    return TRUE;   // the window procedure decides
+    return TRUE;  // the window procedure decides
 }
 
 struct MenuCommand {
@@ -958,8 +948,9 @@ size_t BuildMenu(Native* n, const std::vector<plat::MenuEntryState>& entries, si
         } else {
             n->items[e.id] = item;
             MenuCommand* c = new MenuCommand{n->hwnd, e.id};
-            g_signal_connect_data(item, "activate", G_CALLBACK(OnMenuItem), c,
-                                  [](gpointer d, GClosure*) { delete static_cast<MenuCommand*>(d); }, GConnectFlags(0));
+            g_signal_connect_data(
+                item, "activate", G_CALLBACK(OnMenuItem), c,
+                [](gpointer d, GClosure*) { delete static_cast<MenuCommand*>(d); }, GConnectFlags(0));
         }
     }
     return i;
@@ -1011,8 +1002,8 @@ bool AskFrame(bool maximized, Frame* out) {
     ::Window root = gdk_x11_get_default_root_xwindow();
     XSetWindowAttributes attributes{};
     attributes.event_mask = PropertyChangeMask;
-    ::Window probe = XCreateWindow(x, root, 0, 0, 640, 480, 0, CopyFromParent, InputOutput, CopyFromParent,
-                                   CWEventMask, &attributes);
+    ::Window probe = XCreateWindow(x, root, 0, 0, 640, 480, 0, CopyFromParent, InputOutput, CopyFromParent, CWEventMask,
+                                   &attributes);
     Atom extents = XInternAtom(x, "_NET_FRAME_EXTENTS", False);
     if (maximized) {
         Atom states[2] = {XInternAtom(x, "_NET_WM_STATE_MAXIMIZED_VERT", False),
@@ -1028,7 +1019,7 @@ bool AskFrame(bool maximized, Frame* out) {
     XSendEvent(x, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &request);
     XFlush(x);
     bool found = false;
-    for (int i = 0; i < 200 && !found; ++i) {   // up to a second
+    for (int i = 0; i < 200 && !found; ++i) {  // up to a second
         Atom type = None;
         int format = 0;
         unsigned long count = 0, after = 0;
@@ -1326,7 +1317,8 @@ public:
             const int ly1 = static_cast<int>(std::ceil((p.y + (b.y1 + after) * p.zoom) / s));
             rectangles_.push_back({lx0, ly0, std::max(1, lx1 - lx0), std::max(1, ly1 - ly0)});
         }
-        cairo_region_t* region = cairo_region_create_rectangles(rectangles_.data(), static_cast<int>(rectangles_.size()));
+        cairo_region_t* region = cairo_region_create_rectangles(rectangles_.data(),
+                                                                static_cast<int>(rectangles_.size()));
         // A scaled picture is drawn in GTK's cycle, where the server scales
         // it from the framebuffer's pixmap (see ScaledSource).
         if (DrawsDirectly(n) && w->fb->cairoSurface && (p.zoom == 1.0 || !ShmOnDisplay(w))) {
@@ -1428,10 +1420,13 @@ public:
         PresentAll();
         gint64 until = g_get_monotonic_time() + static_cast<gint64>(ms) * 1000;
         bool done = false;
-        guint source = g_timeout_add_full(G_PRIORITY_DEFAULT, ms, [](gpointer d) -> gboolean {
-            *static_cast<bool*>(d) = true;
-            return G_SOURCE_REMOVE;
-        }, &done, nullptr);
+        guint source = g_timeout_add_full(
+            G_PRIORITY_DEFAULT, ms,
+            [](gpointer d) -> gboolean {
+                *static_cast<bool*>(d) = true;
+                return G_SOURCE_REMOVE;
+            },
+            &done, nullptr);
         while (!done) g_main_context_iteration(nullptr, TRUE);
         (void)source;
         // A timer may fire a little early on some systems; make up the rest.
@@ -1483,7 +1478,7 @@ private:
     // Present's, kept for their storage.
     std::vector<plat::PixelBox> damaged_;
     std::vector<cairo_rectangle_int_t> rectangles_;
-    std::vector<Native*> retired_;   // kept: late signals may still name them
+    std::vector<Native*> retired_;  // kept: late signals may still name them
 };
 
 }  // namespace

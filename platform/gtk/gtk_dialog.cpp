@@ -62,7 +62,8 @@ void OnClicked(GtkButton*, gpointer data) {
     const plat::DialogControlState& c = n->dialog->controls[r->index];
     // A radio button reports the click that checks it; the one it unchecks
     // says nothing.
-    if (c.tmpl->kind == CtlRadioButton && !gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(n->widgets[r->index]))) return;
+    if (c.tmpl->kind == CtlRadioButton && !gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(n->widgets[r->index])))
+        return;
     plat::DialogUserClick(n->dialog, r->index);
     // The state is the truth: show it again (a disabled control ignores the click).
     for (size_t i = 0; i < n->dialog->controls.size(); ++i) SyncDialogControl(n->dialog, static_cast<int>(i));
@@ -79,16 +80,11 @@ gboolean OnKey(GtkWidget*, GdkEventKey* e, gpointer data) {
     DialogNative* n = static_cast<DialogNative*>(data);
     if (!n->dialog || n->dialog->ended) return TRUE;
     switch (e->keyval) {
-    case GDK_KEY_Escape:
-        plat::DialogPressEscape(n->dialog);
-        return TRUE;
+    case GDK_KEY_Escape: plat::DialogPressEscape(n->dialog); return TRUE;
     case GDK_KEY_Return:
     case GDK_KEY_KP_Enter:
-    case GDK_KEY_ISO_Enter:
-        plat::DialogPressEnter(n->dialog);
-        return TRUE;
-    default:
-        return FALSE;
+    case GDK_KEY_ISO_Enter: plat::DialogPressEnter(n->dialog); return TRUE;
+    default: return FALSE;
     }
 }
 
@@ -113,8 +109,9 @@ GtkWidget* Picture(const plat::DialogControlState& c) {
             o[1] = (p >> 8) & 0xFF;
             o[2] = p & 0xFF;
         }
-    GdkPixbuf* pixbuf = gdk_pixbuf_new_from_data(data, GDK_COLORSPACE_RGB, FALSE, 8, b->width, b->height, stride,
-                                                 [](guchar* pixels, gpointer) { g_free(pixels); }, nullptr);
+    GdkPixbuf* pixbuf = gdk_pixbuf_new_from_data(
+        data, GDK_COLORSPACE_RGB, FALSE, 8, b->width, b->height, stride,
+        [](guchar* pixels, gpointer) { g_free(pixels); }, nullptr);
     GtkWidget* image = gtk_image_new_from_pixbuf(pixbuf);
     g_object_unref(pixbuf);
     return image;
@@ -161,9 +158,7 @@ void SyncDialogControl(plat::DialogState* d, int index) {
     ++n->updating;
     gtk_widget_set_sensitive(w, c.enabled);
     switch (c.tmpl->kind) {
-    case CtlCheckBox:
-        gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(w), c.check == BST_CHECKED);
-        break;
+    case CtlCheckBox: gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(w), c.check == BST_CHECKED); break;
     case CtlRadioButton: {
         // GTK shows at most one checked button per group.
         int shown = -1;
@@ -181,17 +176,10 @@ void SyncDialogControl(plat::DialogState* d, int index) {
         if (c.text != gtk_entry_get_text(GTK_ENTRY(w))) gtk_entry_set_text(GTK_ENTRY(w), c.text.c_str());
         break;
     case CtlStatic:
-    case CtlStaticCentered:
-        gtk_label_set_text(GTK_LABEL(w), c.text.c_str());
-        break;
-    case CtlPushButton:
-        gtk_button_set_label(GTK_BUTTON(w), Mnemonic(c.text.c_str()).c_str());
-        break;
-    case CtlGroupBox:
-        gtk_frame_set_label(GTK_FRAME(w), c.text.c_str());
-        break;
-    default:
-        break;
+    case CtlStaticCentered: gtk_label_set_text(GTK_LABEL(w), c.text.c_str()); break;
+    case CtlPushButton: gtk_button_set_label(GTK_BUTTON(w), Mnemonic(c.text.c_str()).c_str()); break;
+    case CtlGroupBox: gtk_frame_set_label(GTK_FRAME(w), c.text.c_str()); break;
+    default: break;
     }
     --n->updating;
 }
@@ -235,7 +223,7 @@ void RunDialog(plat::DialogState* d) {
 
     double charPx = ux * 4;
     n->widgets.assign(d->controls.size(), nullptr);
-    std::map<int, GtkWidget*> groupHead;   // first radio button of each group
+    std::map<int, GtkWidget*> groupHead;  // first radio button of each group
     for (size_t i = 0; i < d->controls.size(); ++i) {
         plat::DialogControlState& c = d->controls[i];
         const DialogControl& t = *c.tmpl;
@@ -250,7 +238,8 @@ void RunDialog(plat::DialogState* d) {
             break;
         case CtlRadioButton: {
             GtkWidget*& head = groupHead[c.group];
-            widget = head ? gtk_radio_button_new_with_mnemonic_from_widget(GTK_RADIO_BUTTON(head), Mnemonic(c.text.c_str()).c_str())
+            widget = head ? gtk_radio_button_new_with_mnemonic_from_widget(GTK_RADIO_BUTTON(head),
+                                                                           Mnemonic(c.text.c_str()).c_str())
                           : gtk_radio_button_new_with_mnemonic(nullptr, Mnemonic(c.text.c_str()).c_str());
             if (!head) {
                 head = widget;
@@ -258,18 +247,18 @@ void RunDialog(plat::DialogState* d) {
                 g_object_ref_sink(none);
                 n->noneRadio[c.group] = none;
             }
-            if (GtkWidget* label = gtk_bin_get_child(GTK_BIN(widget)); label && t.height >= 16) WrapLabel(label, w - 20, charPx);
+            if (GtkWidget* label = gtk_bin_get_child(GTK_BIN(widget)); label && t.height >= 16)
+                WrapLabel(label, w - 20, charPx);
             clickable = true;
             break;
         }
         case CtlCheckBox:
             widget = gtk_check_button_new_with_mnemonic(Mnemonic(c.text.c_str()).c_str());
-            if (GtkWidget* label = gtk_bin_get_child(GTK_BIN(widget)); label && t.height >= 16) WrapLabel(label, w - 20, charPx);
+            if (GtkWidget* label = gtk_bin_get_child(GTK_BIN(widget)); label && t.height >= 16)
+                WrapLabel(label, w - 20, charPx);
             clickable = true;
             break;
-        case CtlGroupBox:
-            widget = gtk_frame_new(c.text.c_str());
-            break;
+        case CtlGroupBox: widget = gtk_frame_new(c.text.c_str()); break;
         case CtlStatic:
         case CtlStaticCentered:
             widget = gtk_label_new(c.text.c_str());
@@ -286,13 +275,12 @@ void RunDialog(plat::DialogState* d) {
             gtk_entry_set_alignment(GTK_ENTRY(widget), 0.5f);
             gtk_entry_set_text(GTK_ENTRY(widget), c.text.c_str());
             ControlRef* ref = new ControlRef{n, static_cast<int>(i)};
-            g_signal_connect_data(widget, "changed", G_CALLBACK(OnEditChanged), ref,
-                                  [](gpointer p, GClosure*) { delete static_cast<ControlRef*>(p); }, GConnectFlags(0));
+            g_signal_connect_data(
+                widget, "changed", G_CALLBACK(OnEditChanged), ref,
+                [](gpointer p, GClosure*) { delete static_cast<ControlRef*>(p); }, GConnectFlags(0));
             break;
         }
-        case CtlPicture:
-            widget = Picture(c);
-            break;
+        case CtlPicture: widget = Picture(c); break;
         }
         if (!widget) continue;
         n->widgets[i] = widget;
@@ -300,8 +288,9 @@ void RunDialog(plat::DialogState* d) {
         gtk_fixed_put(GTK_FIXED(fixed), widget, px(t.x * ux), px(t.y * uy));
         if (clickable) {
             ControlRef* ref = new ControlRef{n, static_cast<int>(i)};
-            g_signal_connect_data(widget, "clicked", G_CALLBACK(OnClicked), ref,
-                                  [](gpointer p, GClosure*) { delete static_cast<ControlRef*>(p); }, GConnectFlags(0));
+            g_signal_connect_data(
+                widget, "clicked", G_CALLBACK(OnClicked), ref,
+                [](gpointer p, GClosure*) { delete static_cast<ControlRef*>(p); }, GConnectFlags(0));
         }
     }
     for (size_t i = 0; i < d->controls.size(); ++i) SyncDialogControl(d, static_cast<int>(i));

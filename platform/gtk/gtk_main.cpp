@@ -4,7 +4,7 @@
 #include "platform/gtk/gtk_backend.h"
 
 namespace gtkb {
-plat::Backend* NewBackend();   // gtk_backend.cpp
+plat::Backend* NewBackend();  // gtk_backend.cpp
 }
 
 int main(int argc, char** argv) {

@@ -241,8 +241,8 @@ int RunDriver(int argc, char** argv) {
                                           "), got '" + Echo(v ? *v : "") + "'");
         } else if (a == "--time") {
             if (!v || !ParseStart(*v))
-                return Usage(program, "--time takes a date and time YYYY-MM-DDTHH:MM:SS, got '" +
-                                          Echo(v ? *v : "") + "'");
+                return Usage(program,
+                             "--time takes a date and time YYYY-MM-DDTHH:MM:SS, got '" + Echo(v ? *v : "") + "'");
             config.startTime = *v;
         } else if (a == "-f") {
             if (!v) return Usage(program, "-f takes a script file");

@@ -24,7 +24,7 @@ using plat::Window;
 struct State {
     Config config;
     int64_t startMs = 0;
-    int64_t nowMs = 0;   // since startMs
+    int64_t nowMs = 0;  // since startMs
     std::deque<std::vector<std::string>> script;
     CommandHook commandHook;
     ReportHook reportHook;
@@ -239,8 +239,7 @@ Outcome Mouse(Ctx& c, const std::vector<std::string>& w, bool raw) {
         seq.push_back(PxCommand("down", p[0], p[1]));
         int dx = p[2] - p[0], dy = p[3] - p[1];
         int steps = std::max(1, static_cast<int>(std::ceil(std::hypot(dx, dy) / 8.0)));
-        for (int i = 1; i <= steps; ++i)
-            seq.push_back(PxCommand("move", p[0] + dx * i / steps, p[1] + dy * i / steps));
+        for (int i = 1; i <= steps; ++i) seq.push_back(PxCommand("move", p[0] + dx * i / steps, p[1] + dy * i / steps));
         seq.push_back(PxCommand("up", p[2], p[3]));
         PushFrontCommands(seq);
         return Outcome::Ran;
@@ -369,8 +368,10 @@ Outcome Generic(Ctx& c, std::vector<std::string> w) {
         const std::string& ch = w[1];
         unsigned char byte;
         if (!CharByte(ch, &byte))
-            return Fail(c, "char takes one character that code page 1251 has (or a code of two or three digits, "
-                           "0-255), got '" + Echo(ch) + "'");
+            return Fail(c,
+                        "char takes one character that code page 1251 has (or a code of two or three digits, "
+                        "0-255), got '" +
+                            Echo(ch) + "'");
         return Repeat(c, w, 2, WM_CHAR, byte);
     }
     if (name == "menu") {
@@ -386,29 +387,21 @@ Outcome Generic(Ctx& c, std::vector<std::string> w) {
                     grayed = e.grayed;
                 }
         if (!found) return Fail(c, "menu " + Echo(w[1]) + ": the window's menu has no such item");
-        if (grayed)
-            Tell("note: menu " + std::to_string(id) + " is greyed; nothing happens");
-        else
-            PostInput(WM_COMMAND, MAKEWPARAM(id, 0), 0);
+        if (grayed) Tell("note: menu " + std::to_string(id) + " is greyed; nothing happens");
+        else PostInput(WM_COMMAND, MAKEWPARAM(id, 0), 0);
         return Outcome::Ran;
     }
     if (name == "scroll") {
         long n = 0;
         WPARAM wp;
         bool thumb = w.size() == 3 && w[1] == "thumb" && ParseId(w[2], &n);
-        if (w.size() == 2 && w[1] == "up")
-            wp = MAKEWPARAM(SB_LINEUP, 0);
-        else if (w.size() == 2 && w[1] == "down")
-            wp = MAKEWPARAM(SB_LINEDOWN, 0);
-        else if (thumb)
-            wp = MAKEWPARAM(SB_THUMBTRACK, n);
-        else
-            return Fail(c, "scroll takes up, down or thumb N (N 0-65535)");
+        if (w.size() == 2 && w[1] == "up") wp = MAKEWPARAM(SB_LINEUP, 0);
+        else if (w.size() == 2 && w[1] == "down") wp = MAKEWPARAM(SB_LINEDOWN, 0);
+        else if (thumb) wp = MAKEWPARAM(SB_THUMBTRACK, n);
+        else return Fail(c, "scroll takes up, down or thumb N (N 0-65535)");
         if (!c.run) return Outcome::Ran;
-        if (!ScrollBarVisible())
-            Tell("note: the scroll bar is hidden; '" + Echo(Join(w, 0)) + "' does nothing");
-        else
-            PostInput(WM_VSCROLL, wp, 0);
+        if (!ScrollBarVisible()) Tell("note: the scroll bar is hidden; '" + Echo(Join(w, 0)) + "' does nothing");
+        else PostInput(WM_VSCROLL, wp, 0);
         return Outcome::Ran;
     }
     if (name == "dialog") return DialogCommand(c, w);
@@ -448,8 +441,8 @@ Outcome Generic(Ctx& c, std::vector<std::string> w) {
         if (!c.run) return Outcome::Ran;
         if (S().droppedTexts > 0) std::printf("texts: %ld earlier texts not kept\n", S().droppedTexts);
         for (const TextRecord& t : TakeTexts())
-            std::printf("text: %d %d %u %s %d %d: %s\n", t.x, t.y, static_cast<unsigned>(t.colour), t.face.c_str(), t.height,
-                        t.style, t.text.c_str());
+            std::printf("text: %d %d %u %s %d %d: %s\n", t.x, t.y, static_cast<unsigned>(t.colour), t.face.c_str(),
+                        t.height, t.style, t.text.c_str());
         std::fflush(stdout);
         return Outcome::Ran;
     }
@@ -485,10 +478,8 @@ bool HeadlessBackend::WaitForInput() {
         }
         Ctx c{true, ""};
         Outcome o = Generic(c, words);
-        if (o == Outcome::Unknown)
-            ScriptError("unknown command '" + Echo(Join(words, 0)) + "'");
-        else if (o == Outcome::Malformed)
-            ScriptError(c.error + " (in '" + Echo(Join(words, 0)) + "')");
+        if (o == Outcome::Unknown) ScriptError("unknown command '" + Echo(Join(words, 0)) + "'");
+        else if (o == Outcome::Malformed) ScriptError(c.error + " (in '" + Echo(Join(words, 0)) + "')");
         if (!plat::QueueEmpty()) return true;
     }
     return false;
@@ -522,7 +513,8 @@ void ApplyAnswer(DialogState* d, const std::vector<std::string>& a) {
             return;
         }
         if (!d->controls[index].enabled) {
-            Tell("note: control " + a[1] + " of dialog " + std::to_string(number) + " is disabled; the press does nothing");
+            Tell("note: control " + a[1] + " of dialog " + std::to_string(number) +
+                 " is disabled; the press does nothing");
             return;
         }
         plat::DialogUserClick(d, index);
@@ -537,10 +529,10 @@ void ApplyAnswer(DialogState* d, const std::vector<std::string>& a) {
             if (want == BST_UNCHECKED)
                 ScriptError("dialog " + std::to_string(number) + ": radio button " + a[1] +
                             " is unchecked by checking another of its group");
-            else
-                plat::DialogUserClick(d, index);
+            else plat::DialogUserClick(d, index);
         } else {
-            ScriptError("dialog " + std::to_string(number) + ": control " + a[1] + " is not a check box or radio button");
+            ScriptError("dialog " + std::to_string(number) + ": control " + a[1] +
+                        " is not a check box or radio button");
         }
     } else if (a[0] == "text") {
         int index = control(a[1]);
@@ -692,8 +684,8 @@ std::string ScreenRecord() {
         }
     }
     for (const TextRecord& t : TakeTexts()) {
-        for (long v : {long{t.x}, long{t.y}, static_cast<long>(t.colour), long{t.height}, long{t.style}, long{t.inkLeft},
-                       long{t.inkTop}, long{t.inkRight}, long{t.inkBottom}})
+        for (long v : {long{t.x}, long{t.y}, static_cast<long>(t.colour), long{t.height}, long{t.style},
+                       long{t.inkLeft}, long{t.inkTop}, long{t.inkRight}, long{t.inkBottom}})
             texts.Add(static_cast<uint64_t>(v));
         texts.Add(t.face);
         texts.Add(t.text);
@@ -765,10 +757,9 @@ std::string CheckCommand(const std::vector<std::string>& words, bool* known) {
 }
 
 std::vector<std::string> CommandNames() {
-    std::vector<std::string> names = {"press", "char",  "enter",  "esc",    "tab",  "backspace", "f2",
-                                      "move",  "down",  "up",     "click",  "rdown", "rup",      "drag",
-                                      "menu",  "scroll", "dialog", "clock", "wait", "shot", "record", "texts",     "inks",
-                                      "report"};
+    std::vector<std::string> names = {"press",  "char",  "enter", "esc",   "tab",    "backspace", "f2",   "move",
+                                      "down",   "up",    "click", "rdown", "rup",    "drag",      "menu", "scroll",
+                                      "dialog", "clock", "wait",  "shot",  "record", "texts",     "inks", "report"};
     names.insert(names.end(), S().programCommands.begin(), S().programCommands.end());
     return names;
 }

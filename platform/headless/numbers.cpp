@@ -29,7 +29,7 @@ bool ReadNumber(const std::string& text, bool fraction, bool* negative, long lon
     long long m = 0;
     int significant = 0, intDigits = 0, fracDigits = 0;
     auto take = [&](char c) {
-        if (m == 0 && c == '0') return true;   // a leading zero adds nothing
+        if (m == 0 && c == '0') return true;  // a leading zero adds nothing
         if (++significant > MaxSignificantDigits) return false;
         m = m * 10 + (c - '0');
         return true;
@@ -59,7 +59,7 @@ bool ParseWhole(const std::string& text, long long min, long long max, long long
     long long m;
     int decimals;
     if (!ReadNumber(text, false, &negative, &m, &decimals)) return false;
-    if (negative && min >= 0) return false;   // "-0" where no sign belongs
+    if (negative && min >= 0) return false;  // "-0" where no sign belongs
     long long v = negative ? -m : m;
     if (v < min || v > max) return false;
     *value = v;

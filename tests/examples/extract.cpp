@@ -178,7 +178,8 @@ int Headers(const std::string& out, const std::string& root, const std::vector<s
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "readme" && argc == 4) return Readme(argv[2], argv[3]);
-    if (mode == "headers" && argc >= 4) return Headers(argv[2], argv[3], std::vector<std::string>(argv + 4, argv + argc));
+    if (mode == "headers" && argc >= 4)
+        return Headers(argv[2], argv[3], std::vector<std::string>(argv + 4, argv + argc));
     std::fprintf(stderr, "usage: example_extract readme README.md OUT.cpp | headers OUT.cpp ROOT HEADER...\n");
     return 2;
 }
