@@ -475,9 +475,43 @@ std::vector<PageFont> RegisteredPageFonts() {
     return wanted;
 }
 
+namespace {
+
+// The fonts the drawings label and write in, which no page table names:
+// heights of 10 to 32 units of the 600-unit design height, scaled as the
+// drawings scale them (by ScaleY, in double or in float) and as the texts
+// do (ScaledFontHeight); upright, italic and bold in the text face, upright
+// and italic in the sign face.  A size first met in a step would otherwise
+// wait there for the font's matching: a millisecond as a rule, ten and more
+// for some sizes.  With the page fonts they stay well inside the
+// platform's cache of font sets.
+std::vector<PageFont> DrawingFonts() {
+    static const struct {
+        int face, style;
+    } kinds[] = {{0, 0}, {0, 3}, {0, 1}, {1, 0}, {1, 3}};
+    std::vector<PageFont> fonts;
+    for (int units = 10; units <= 32; ++units)
+        for (const auto& k : kinds) {
+            fonts.push_back({Trunc(units * Sy()), k.face, k.style});
+            fonts.push_back({Trunc(units * ScaleY), k.face, k.style});   // a float product, as some write it
+            fonts.push_back({ScaledFontHeight(units), k.face, k.style});
+        }
+    return fonts;
+}
+
+}  // namespace
+
 void PrepareTextFonts() {
+    std::vector<PageFont> wanted = RegisteredPageFonts();
+    const std::vector<PageFont> drawing = DrawingFonts();
+    wanted.insert(wanted.end(), drawing.begin(), drawing.end());
+    auto key = [](const PageFont& f) { return std::make_tuple(f.height, f.face, f.style); };
+    std::sort(wanted.begin(), wanted.end(), [&](const PageFont& a, const PageFont& b) { return key(a) < key(b); });
+    wanted.erase(std::unique(wanted.begin(), wanted.end(),
+                             [&](const PageFont& a, const PageFont& b) { return key(a) == key(b); }),
+                 wanted.end());
     std::vector<LOGFONTA> fonts;
-    for (const PageFont& f : RegisteredPageFonts()) {
+    for (const PageFont& f : wanted) {
         if (f.height < 1 || f.height > 400) continue;
         LOGFONTA described;
         DescribeFont(&described, 0, f.height, f.face, f.style);

@@ -74,12 +74,13 @@ int TwoLevelFontHeightFrom(int base, double f, double g);
 int ScaledFontHeight(double f);
 
 // Makes ready the fonts that the registered pages print in at the present
-// scale (their bodies, blocks, titles and runs), so that the first page of
-// an illustration does not wait for them; other fonts (the drawings'
-// labels) are made at their first use.  Start-up calls it while the intro
-// is shown; it changes nothing a page sees.  The platform decides whether
-// the time is worth it (PrepareFonts): the window makes them ready, the
-// headless drivers and the tests leave each font to its first use.
+// scale (their bodies, blocks, titles and runs) and the usual sizes of the
+// drawings' labels and texts, so that the first page or step that uses one
+// does not wait for it; other fonts are made at their first use.  Start-up
+// calls it while the intro is shown; it changes nothing a page sees.  The
+// platform decides whether the time is worth it (PrepareFonts): the window
+// makes them ready, the headless drivers and the tests leave each font to
+// its first use.
 void PrepareTextFonts();
 
 // --------------------------------------------------------------- band shift
@@ -661,7 +662,7 @@ void RegisterPage(const RegisteredPage& page);
 const RegisteredPage* RegisteredPages(int* count);
 // Every font the registered pages print in at the present scale (their
 // bodies and headings, blocks, titles and runs), each once: what
-// PrepareTextFonts makes ready.
+// PrepareTextFonts makes ready, with the drawings' usual sizes.
 std::vector<PageFont> RegisteredPageFonts();
 
 struct PageRegistrar {

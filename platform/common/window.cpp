@@ -6,10 +6,22 @@
 #include <map>
 #include <string>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/common/backend.h"
 
 namespace plat {
 namespace {
+
+#ifdef __GLIBC__
+// Small blocks go back to the allocator's thread cache and bins when freed,
+// never to its fast bins: the first free of a large block (a text's shaping
+// buffers) would otherwise sort every fast-bin block left by a long run of
+// small ones, ten and more milliseconds in the middle of a step.
+const int NoFastBins = mallopt(M_MXFAST, 0);
+#endif
 
 // A backend of last resort: a fixed 800x600 client, a clock that only Sleep
 // moves and no input at all.  Tests that drive the window model directly
