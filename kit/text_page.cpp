@@ -486,14 +486,12 @@ namespace {
 // for some sizes.  With the page fonts they stay well inside the
 // platform's cache of font sets.
 std::vector<PageFont> DrawingFonts() {
-    static const struct {
-        int face, style;
-    } kinds[] = {{0, 0}, {0, 3}, {0, 1}, {1, 0}, {1, 3}};
+    static const struct { int face, style; } kinds[] = {{0, 0}, {0, 3}, {0, 1}, {1, 0}, {1, 3}};
     std::vector<PageFont> fonts;
     for (int units = 10; units <= 32; ++units)
         for (const auto& k : kinds) {
             fonts.push_back({Trunc(units * Sy()), k.face, k.style});
-            fonts.push_back({Trunc(units * ScaleY), k.face, k.style});   // a float product, as some write it
+            fonts.push_back({Trunc(units * ScaleY), k.face, k.style});  // a float product, as some write it
             fonts.push_back({ScaledFontHeight(units), k.face, k.style});
         }
     return fonts;
