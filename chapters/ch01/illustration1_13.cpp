@@ -465,7 +465,7 @@ void Step4() {
     const double x[3] = {70, 180, 250}, h[3] = {90, 140, 0}, f[3] = {-100, -170, -50};
     SetABC(x, h, f);
     const double abSlope = (ty[B] - ty[A]) / (tx[B] - tx[A]);
-    ty[C] = ty[A] + (tx[C] - tx[A]) * abSlope;
+    PointAtX(d, C, A, abSlope, tx[C]);
     const TriangleLabels labels = {{{-6, 6, "A'"}, {-7, 7, "B '"}, {-5, 6, "C '"}},
                                    {{-5, 5, "A''"}, {-5, -23, "B ''"}, {-5, 5, "C ''"}}};
     DrawTriangleABC(true, labels);
@@ -682,7 +682,7 @@ void Step13() {
     const double frontSlope = (tz[B] - tz[C]) / (tx[B] - tx[C]);
     PointNX = tx[B] + (tz[A] - tz[B]) / frontSlope;
     const double planSlope = (ty[A] - ty[B]) / (PointNX - tx[B]);
-    ty[C] = ty[B] + (tx[C] - tx[B]) * planSlope;
+    PointAtX(d, C, B, planSlope, tx[C]);
     ClearColumn();
     Select(ThinPen(0));
     DrawLine(OriginX - 170 * Sx(), OriginY, OriginX + 180 * Sx(), OriginY);

@@ -360,8 +360,8 @@ void Step13() {
     AFront = Slope(tx[AStart], tz[AStart], tx[AEnd], tz[AEnd]);
     APlan = Slope(tx[AStart], ty[AStart], tx[AEnd], ty[AEnd]);
     tx[BEnd] = 330 * ScaleX;
-    tz[BEnd] = tz[BStart] + (tx[BEnd] - tx[BStart]) * AFront;
-    ty[BEnd] = ty[BStart] + (tx[BEnd] - tx[BStart]) * APlan;
+    PointAtX(front, BEnd, BStart, AFront, tx[BEnd]);
+    PointAtX(plan, BEnd, BStart, APlan, tx[BEnd]);
     MFront = Slope(tx[MStart], tz[MStart], tx[MEnd], tz[MEnd]);
     MPlan = Slope(tx[MStart], ty[MStart], tx[MEnd], ty[MEnd]);
     FrontOutline[0] = {Trunc(tx[AStart] - 40 * ScaleX), Trunc(tz[AStart] - 10 * ScaleY)};

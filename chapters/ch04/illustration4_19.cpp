@@ -228,7 +228,7 @@ void Step5() {
 }
 
 void Step6() {
-    ty[A] = ty[T] + (tx[A] - tx[T]) * SlopeH;
+    PointAtX(plan, A, T, SlopeH, tx[A]);
     Line(LinkPen, tx[A], tz[A], tx[A], ty[A]);
     Dots(ThinPen(4), ColorBrush(4), {{tx[A] + ScaleX, ty[A] + ScaleY}});
     front.Dots(ThinPen(4), ColorBrush(4), {A});

@@ -152,10 +152,10 @@ void Step1() {
     const double slopeLMf = Slope(tx[L], tz[L], tx[M], tz[M]);
     tx[P1] = tx[L] + (ty[K] - ty[L]) / slopeLMh;
     ty[P1] = ty[K];
-    tz[P1] = tz[L] + (tx[P1] - tx[L]) * slopeLMf;
+    PointAtX(front, P1, L, slopeLMf, tx[P1]);
     SlopeF = Slope(tx[K], tz[K], tx[P1], tz[P1]);
     tx[FarF] = tx[P1] + 150 * ScaleX;
-    tz[FarF] = tz[K] + (tx[FarF] - tx[K]) * SlopeF;
+    PointAtX(front, FarF, K, SlopeF, tx[FarF]);
     plan.Line(ThickPen(3), K, P1);
     plan.Dots(ThinPen(4), ColorBrush(14), {P1, K});
     plan.Labels(16, 0, 0, {{P1, 8, -13, "1'"}});
@@ -177,10 +177,10 @@ void Step3() {
     const double slopeKLh = Slope(tx[K], ty[K], tx[L], ty[L]);
     tx[P2] = tx[L] + (tz[M] - tz[L]) / slopeKLf;
     tz[P2] = tz[M];
-    ty[P2] = ty[L] + (tx[P2] - tx[L]) * slopeKLh;
+    PointAtX(plan, P2, L, slopeKLh, tx[P2]);
     SlopeH = Slope(tx[P2], ty[P2], tx[M], ty[M]);
     tx[FarH] = tx[M] + 100 * ScaleX;
-    ty[FarH] = ty[P2] + (tx[FarH] - tx[P2]) * SlopeH;
+    PointAtX(plan, FarH, P2, SlopeH, tx[FarH]);
     front.Line(ThickPen(6), M, P2);
     front.Dots(ThinPen(4), ColorBrush(14), {P2, M});
     front.Labels(16, 0, 0, {{P2, -15, -15, "2''"}});
@@ -220,7 +220,7 @@ void Step5() {
 }
 
 void Step6() {
-    ty[P3] = ty[A] + (tx[P3] - tx[A]) * SlopeACh;
+    PointAtX(plan, P3, A, SlopeACh, tx[P3]);
     Line(LinkPen, tx[P3], tz[P3], tx[P3], ty[P3]);
     plan.Dots(ThinPen(4), ColorBrush(14), {P3});
     front.Dots(ThinPen(4), ColorBrush(14), {P3});

@@ -350,7 +350,7 @@ void Step7() {
 
 void Step8() {
     SlopeACh = Slope(tx[A], ty[A], tx[C], ty[C]);
-    ty[K] = ty[A] + (tx[K] - tx[A]) * SlopeACh;
+    PointAtX(plan, K, A, SlopeACh, tx[K]);
     Line(LinkPen, tx[K], tz[K], tx[K], ty[K]);
     Marker(K, true);
     Marker(K, false);
@@ -438,11 +438,11 @@ void Step14() {
     tz[P1] = tz[B];
     tx[P1] = tx[A] + (tz[B] - tz[A]) / SlopeACf;
     SlopeACh = Slope(tx[A], ty[A], tx[C], ty[C]);
-    ty[P1] = ty[A] + (tx[P1] - tx[A]) * SlopeACh;
+    PointAtX(plan, P1, A, SlopeACh, tx[P1]);
     SlopeH = Slope(tx[B], ty[B], tx[P1], ty[P1]);
     tx[H] = tx[P1] + 80 * ScaleX;
     tz[H] = tz[B];
-    ty[H] = ty[B] + (tx[H] - tx[B]) * SlopeH;
+    PointAtX(plan, H, B, SlopeH, tx[H]);
     Line(LinkPen, tx[P1], tz[P1], tx[P1], ty[P1]);
     front.Line(ThinPen(4), B, H);
     plan.Line(B, H);
@@ -456,11 +456,11 @@ void Step14() {
 void Step15() {
     ty[P2] = ty[B];
     tx[P2] = tx[A] + (ty[B] - ty[A]) / SlopeACh;
-    tz[P2] = tz[A] + (tx[P2] - tx[A]) * SlopeACf;
+    PointAtX(front, P2, A, SlopeACf, tx[P2]);
     SlopeF = Slope(tx[B], tz[B], tx[P2], tz[P2]);
     tx[F] = tx[P2] + 90 * ScaleX;
     ty[F] = ty[B];
-    tz[F] = tz[B] + (tx[F] - tx[B]) * SlopeF;
+    PointAtX(front, F, B, SlopeF, tx[F]);
     Line(LinkPen, tx[P2], tz[P2], tx[P2], ty[P2]);
     plan.Line(ThinPen(4), B, F);
     front.Line(B, F);
@@ -524,7 +524,7 @@ void Step19() {
     const Pt meetP4 = IntersectLines(tx[A], ty[A], SlopeAh, tx[M1], ty[M1], SlopeMh);
     tx[P4] = meetP4.x;
     ty[P4] = meetP4.y;
-    tz[P4] = tz[A] + (tx[P4] - tx[A]) * SlopeAf;
+    PointAtX(front, P4, A, SlopeAf, tx[P4]);
     Markers({P3, P4}, false);
     ViewLabel(P3, false, 5, -18, "3'");
     ViewLabel(P4, false, -16, -19, "4'");
@@ -544,7 +544,7 @@ void Step21() {
     const Pt meetM = IntersectLines(tx[M1], tz[M1], SlopeMf, tx[P3], tz[P3], slope34);
     tx[M] = meetM.x;
     tz[M] = meetM.y;
-    ty[M] = ty[M1] + (tx[M] - tx[M1]) * SlopeMh;
+    PointAtX(plan, M, M1, SlopeMh, tx[M]);
     front.Line(ThickPen(13), P4, P3);
     Marker(M, true);
     front.Labels(20, 0, 3, {{M, -28, -21, "M ''"}});

@@ -298,7 +298,7 @@ void Step6() {
     SlopeABh = Slope(tx[A], ty[A], tx[B], ty[B]);
     tz[P1] = tz[C];
     tx[P1] = tx[A] + (tz[P1] - tz[A]) / SlopeABf;
-    ty[P1] = ty[A] + (tx[P1] - tx[A]) * SlopeABh;
+    PointAtX(plan, P1, A, SlopeABh, tx[P1]);
     Connect(P1);
     plan.Line(ThickPen(6), C, P1);
     DrawLine(tx[C], tz[C], tx[A] - 10 * ScaleX, tz[C]);
@@ -334,7 +334,7 @@ void Step9() {
     SlopeACh = Slope(tx[A], ty[A], tx[C], ty[C]);
     ty[P2] = ty[B];
     tx[P2] = tx[A] + (ty[P2] - ty[A]) / SlopeACh;
-    tz[P2] = tz[A] + (tx[P2] - tx[A]) * SlopeACf;
+    PointAtX(front, P2, A, SlopeACf, tx[P2]);
     Connect(P2, 1);
     Line(ThickPen(6), tx[B], ty[B], tx[A] - 20 * ScaleX, ty[P2]);
     front.Line(B, P2);

@@ -172,8 +172,8 @@ void Step0() {
     SlopeParallelsF = Slope(tx[Pa], tz[Pa], tx[Qa], tz[Qa]);
     SlopeParallelsH = Slope(tx[Pa], ty[Pa], tx[Qa], ty[Qa]);
     tx[Qb] = 279 * ScaleX;
-    tz[Qb] = tz[Pb] + (tx[Qb] - tx[Pb]) * SlopeParallelsF;
-    ty[Qb] = ty[Pb] + (tx[Qb] - tx[Pb]) * SlopeParallelsH;
+    PointAtX(front, Qb, Pb, SlopeParallelsF, tx[Qb]);
+    PointAtX(plan, Qb, Pb, SlopeParallelsH, tx[Qb]);
     CornersOfEntries(TriangleH, {A, B, C}, false);
     CornersOfEntries(TriangleF, {A, B, C}, true);
     CornersOfEntries(StripH, {Pa, Qa, Qb, Pb}, false);

@@ -176,9 +176,9 @@ void Step0() {
     const Pt meetS = IntersectLines(tx[A1], tz[A1], SlopeAf, tx[B1], tz[B1], SlopeBf);
     tx[S] = meetS.x;
     tz[S] = meetS.y;
-    ty[S] = ty[A1] + (tx[S] - tx[A1]) * SlopeAh;
+    PointAtX(plan, S, A1, SlopeAh, tx[S]);
     SlopeBh = Slope(tx[B1], ty[B1], tx[S], ty[S]);
-    ty[B2] = ty[B1] + (tx[B2] - tx[B1]) * SlopeBh;
+    PointAtX(plan, B2, B1, SlopeBh, tx[B2]);
     ProjectionAxis(400 * ScaleX);
     GivenLinesAB(-20, 4, -22, -22);
     Text4_27Page1();
@@ -187,7 +187,7 @@ void Step0() {
 void Step1() {
     ty[F] = ty[B2];
     tx[F] = tx[A1] + (ty[B2] - ty[A1]) / SlopeAh;
-    tz[F] = tz[A1] + (tx[F] - tx[A1]) * SlopeAf;
+    PointAtX(front, F, A1, SlopeAf, tx[F]);
     tx[Gf] = Mid(tx[F], tx[B2]);
     tz[Gf] = Mid(tz[F], tz[B2]);
     Connect(F);
@@ -206,7 +206,7 @@ void Step1() {
 void Step2() {
     tz[H] = tz[A1];
     tx[H] = tx[B1] + (tz[A1] - tz[B1]) / SlopeBf;
-    ty[H] = ty[B1] + (tx[H] - tx[B1]) * SlopeBh;
+    PointAtX(plan, H, B1, SlopeBh, tx[H]);
     tx[Gh] = 0.7 * tx[A1] + 0.3 * tx[H];
     ty[Gh] = 0.7 * ty[A1] + 0.3 * ty[H];
     Connect(H);
@@ -261,7 +261,7 @@ void Step5() {
         const Pt meetP = IntersectLines(tx[through], tz[through], k, tx[onto], tz[onto], -1 / SlopeF);
         tx[p] = meetP.x;
         tz[p] = meetP.y;
-        ty[p] = ty[ref] + (tx[p] - tx[ref]) * kh;
+        PointAtX(plan, p, ref, kh, tx[p]);
     };
     cut(R, A1, SlopeAf, A1, SlopeAh, A);
     cut(P3, B1, SlopeBf, B1, SlopeBh, A);

@@ -251,7 +251,7 @@ void Step1() {
     const double slopeABf = front.Slope(B, A);
     const double slopeABh = plan.Slope(B, A);
     tx[K] = tx[A] + (tz[C] - tz[A]) / slopeABf;
-    ty[K] = ty[A] + (tx[K] - tx[A]) * slopeABh;
+    PointAtX(plan, K, A, slopeABh, tx[K]);
     SlopeH = plan.Slope(K, C);
     tz[K] = ty[C] + (tx[A] - tx[C]) * SlopeH;
     Select(ThickPen(6));

@@ -96,8 +96,8 @@ void Step1() {
     PointAlong(plan, X1Through, Point1, -1 / SlopeAh, 140 * ScaleY, LargerX);
     tx[X1Start] = tx[X1Through] - 50 * ScaleX;
     tx[X1End] = tx[X1Through] + 170 * ScaleX;
-    ty[X1Start] = ty[X1Through] + (tx[X1Start] - tx[X1Through]) * SlopeAh;
-    ty[X1End] = ty[X1Through] + (tx[X1End] - tx[X1Through]) * SlopeAh;
+    PointAtX(plan, X1Start, X1Through, SlopeAh, tx[X1Start]);
+    PointAtX(plan, X1End, X1Through, SlopeAh, tx[X1End]);
     plan.Line(ThickPen(0), X1Start, X1End);
     plan.Labels(21, 0, 0, {{X1Start, -20, -5, "X"}});
     plan.Labels(15, 0, 0, {{X1Start, -6, 4, "1"}});
@@ -237,8 +237,8 @@ void Step9() {
 void Step10() {
     const double slopeAf = front.Slope(Point2, Point1);
     const double slopeBf = front.Slope(Point4, Point3);
-    tz[A] = tz[Point1] + (tx[A] - tx[Point1]) * slopeAf;
-    tz[B] = tz[Point3] + (tx[B] - tx[Point3]) * slopeBf;
+    PointAtX(front, A, Point1, slopeAf, tx[A]);
+    PointAtX(front, B, Point3, slopeBf, tx[B]);
     Select(ThinPen(10));
     DrawLine(tx[A], ty[A], tx[A], tz[A]);
     DrawLine(tx[B], ty[B], tx[B], tz[B]);

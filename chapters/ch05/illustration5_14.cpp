@@ -101,7 +101,7 @@ void Step1() {
     const double slopeABh = plan.Slope(C, B);
     const double slopeABf = front.Slope(C, B);
     tx[One] = tx[C] + (tz[A] - tz[C]) / slopeABf;
-    ty[One] = ty[C] + (tx[One] - tx[C]) * slopeABh;
+    PointAtX(plan, One, C, slopeABh, tx[One]);
     Line(EmeraldPen, tx[One], tz[A], tx[One], ty[One]);
     Select(ThickPen(6));
     DrawLine(tx[A], tz[A], tx[One], tz[A]);
@@ -117,7 +117,7 @@ void Step1() {
 void Step2() {
     SlopeH = plan.Slope(A, One);
     tx[X1OnH] = tx[A] + 60 * ScaleX;
-    ty[X1OnH] = ty[A] + (tx[X1OnH] - tx[A]) * SlopeH;
+    PointAtX(plan, X1OnH, A, SlopeH, tx[X1OnH]);
     PointAlong(plan, X1End, X1OnH, -1 / SlopeH, 130 * ScaleY, LargerX);
     PointAlong(plan, X1Start, X1OnH, -1 / SlopeH, 100 * ScaleY, SmallerX);
     plan.Line(ThickPen(0), X1Start, X1End);
@@ -134,7 +134,7 @@ void Step3() {
     SlopeEdge = plan.Slope(A1, B1);
     plan.Meet(EdgeStart, X1OnH, -1 / SlopeH, B1, SlopeEdge);
     tx[EdgeEnd] = tx[A1] + 30 * ScaleX;
-    ty[EdgeEnd] = ty[A1] + (tx[EdgeEnd] - tx[A1]) * SlopeEdge;
+    PointAtX(plan, EdgeEnd, A1, SlopeEdge, tx[EdgeEnd]);
     Select(EmeraldPen);
     const int links[3][2] = {{B, BOnX1}, {A, X1OnH}, {L, LOnX1}};
     for (const auto& l : links) {

@@ -234,7 +234,7 @@ void Step1() {
     const double slopeABh = plan.Slope(A, B);
     tz[One] = tz[C];
     tx[One] = tx[A] + (tz[C] - tz[A]) / slopeABf;
-    ty[One] = ty[A] + (tx[One] - tx[A]) * slopeABh;
+    PointAtX(plan, One, A, slopeABh, tx[One]);
     Select(ThickPen(6));
     DrawLine(tx[C], tz[C], tx[One] - Sx(50), tz[C]);
     plan.Line(C, One);
@@ -267,10 +267,10 @@ void Step3() {
     const double slopeBAf = front.Slope(C, B);
     ty[Two] = ty[A];
     tx[Two] = tx[B] + (ty[A] - ty[B]) / slopeBAh;
-    tz[Two] = tz[B] + (tx[Two] - tx[B]) * slopeBAf;
+    PointAtX(front, Two, B, slopeBAf, tx[Two]);
     SlopeF = front.Slope(A, Two);
     tx[FEnd] = tx[Two] + Sx(60);
-    tz[FEnd] = tz[A] + (tx[FEnd] - tx[A]) * SlopeF;
+    PointAtX(front, FEnd, A, SlopeF, tx[FEnd]);
     Select(ThickPen(3));
     front.Line(A, FEnd);
     DrawLine(tx[A], ty[A], tx[Two] + Sx(40), ty[A]);

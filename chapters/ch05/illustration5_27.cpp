@@ -278,7 +278,7 @@ void Step0() {
     ty[D] = OriginY + 30 * ScaleY;
     const double slopeAC = plan.Slope(C, D);
     ty[B] = ty[C] - (tx[B] - tx[C]) / slopeAC;
-    ty[A] = ty[B] + (tx[A] - tx[B]) * slopeAC;
+    PointAtX(plan, A, B, slopeAC, tx[A]);
     const int order[4] = {C, D, A, B};
     for (int i = 0; i < 4; ++i) BaseCorners[i] = {Trunc(tx[order[i]]), Trunc(ty[order[i]])};
     Illustration5_27Parallelepiped();

@@ -77,7 +77,7 @@ void Step1() {
     const double slopeAh = plan.Slope(AEnd, A);
     tz[Two] = tz[One];
     tx[Two] = tx[A] + (tz[Two] - tz[A]) / slopeAf;
-    ty[Two] = ty[A] + (tx[Two] - tx[A]) * slopeAh;
+    PointAtX(plan, Two, A, slopeAh, tx[Two]);
     tx[HEnd] = tx[Two] - 70 * ScaleX;
     Line(ThickPen(6), tx[One], tz[One], tx[HEnd], tz[Two]);
     PointRing(ThinPen(9), tx[One], tz[One]);
@@ -88,7 +88,7 @@ void Step1() {
 
 void Step2() {
     SlopeH = plan.Slope(Two, One);
-    ty[HEnd] = ty[One] + (tx[HEnd] - tx[One]) * SlopeH;
+    PointAtX(plan, HEnd, One, SlopeH, tx[HEnd]);
     Line(EmeraldPen, tx[Two], tz[Two], tx[Two], ty[Two]);
     plan.Line(ThickPen(6), One, HEnd);
     PointRing(ThinPen(9), tx[Two], tz[Two]);

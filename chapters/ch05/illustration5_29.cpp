@@ -94,7 +94,7 @@ void Step1() {
     const double slopeBCh = plan.Slope(B, C);
     tz[One] = tz[A];
     tx[One] = tx[C] + (tz[A] - tz[C]) / slopeBCf;
-    ty[One] = ty[C] + (tx[One] - tx[C]) * slopeBCh;
+    PointAtX(plan, One, C, slopeBCh, tx[One]);
     const double slopeH = plan.Slope(One, A);
     const double hEndY = ty[A] + (tx[C] - tx[A]) * slopeH;
     Select(ThickPen(4));

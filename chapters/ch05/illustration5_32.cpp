@@ -180,7 +180,7 @@ void Step1() {
     SlopeMh = plan.Slope(MStart, MEnd);
     ty[One] = ty[A];
     tx[One] = tx[MStart] + (ty[A] - ty[MStart]) / SlopeMh;
-    tz[One] = tz[MStart] + (tx[One] - tx[MStart]) * SlopeMf;
+    PointAtX(front, One, MStart, SlopeMf, tx[One]);
     Select(ThickPen(5));
     front.Line(A, One);
     plan.Line(A, One);

@@ -296,9 +296,9 @@ void Step1() {
 void Step2() {
     using namespace LevelLineTurn;
     const double slopeBCh = plan.Slope(B, C);
-    ty[Fixed1] = ty[B] + (tx[Fixed1] - tx[B]) * slopeBCh;
+    PointAtX(plan, Fixed1, B, slopeBCh, tx[Fixed1]);
     SlopeH = plan.Slope(A, Fixed1);
-    ty[HEnd] = ty[A] + (tx[HEnd] - tx[A]) * SlopeH;
+    PointAtX(plan, HEnd, A, SlopeH, tx[HEnd]);
     Line(LinkPen, tx[Fixed1], tz[A], tx[Fixed1], ty[Fixed1]);
     plan.Line(AxisLinePen, A, HEnd);
     OpenPoint(tx[Fixed1], ty[Fixed1]);

@@ -340,7 +340,7 @@ void Step1() {
         const double slopeEdgeF = (tz[S] - OriginY) / (tx[S] - tx[corner]);
         const double slopeEdgeH = plan.Slope(corner, S);
         front.Set(section, Meet({PivotX, OriginY}, TraceSlope, {tx[S], tz[S]}, slopeEdgeF));
-        ty[section] = ty[S] + (tx[section] - tx[S]) * slopeEdgeH;
+        PointAtX(plan, section, S, slopeEdgeH, tx[section]);
     }
     Line(ThickPen(14), TraceEndX, TraceEndY, PivotX, OriginY);
     Line(ThickPen(4), SecX(1), SecF(1), PivotX, OriginY);

@@ -357,7 +357,7 @@ void Step12() {
 void Step13() {
     using namespace ByHorizontal;
     tx[HCoincidedEnd] = tx[OneCoincided] + 130 * ScaleX;
-    ty[HCoincidedEnd] = ty[OneCoincided] + (tx[HCoincidedEnd] - tx[OneCoincided]) * SlopeH0;
+    PointAtX(plan, HCoincidedEnd, OneCoincided, SlopeH0, tx[HCoincidedEnd]);
     plan.Meet(ACoincided, A, -1 / SlopeH0, OneCoincided, SlopeH0);
     plan.Line(ThickPen(13), OneCoincided, HCoincidedEnd);
     OpenPoint(tx[OneCoincided], ty[OneCoincided], ThinPen(9));

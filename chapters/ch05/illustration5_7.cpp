@@ -54,7 +54,7 @@ void BarLabel(Pt p, double dx, double dy, const char* text, double bar) {
 // The x of the end of a turned level line through point p.
 void LevelEnd(int end, int p, double dx) {
     tx[end] = tx[TracesMeet] + dx * ScaleX;
-    ty[end] = ty[p] + (tx[end] - tx[p]) * SlopeH0;
+    PointAtX(plan, end, p, SlopeH0, tx[end]);
 }
 // The perpendiculars to h0' and the turned level lines of the final picture.
 const int Perpendiculars[][2] = {{A, ATurned}, {B, BTurned}, {C, CTurned}};

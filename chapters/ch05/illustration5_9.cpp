@@ -404,7 +404,7 @@ void Step9() {
     tx[X1Start] = tx[NStart] - 20 * ScaleY;
     ty[X1Start] = ty[NStart] + 60 * ScaleY;
     tx[X1End] = tx[NEnd] + 30 * ScaleX;
-    ty[X1End] = ty[X1Start] + (tx[X1End] - tx[X1Start]) * SlopeX1;
+    PointAtX(plan, X1End, X1Start, SlopeX1, tx[X1End]);
     plan.Line(ThinPen(0), X1Start, X1End);
     LabelBar({tx[X1Start], ty[X1Start]}, -5, 8, -26);
     plan.Labels(20, 0, 0, {{X1Start, -5, -26, "X"}});
@@ -440,7 +440,7 @@ void Step11() {
     using namespace AboutGeneralLine;
     SlopeN1 = plan.Slope(NStartView1, NEndView1);
     tx[X2OnN] = tx[NEndView1] + 60 * ScaleX;
-    ty[X2OnN] = ty[NStartView1] + (tx[X2OnN] - tx[NStartView1]) * SlopeN1;
+    PointAtX(plan, X2OnN, NStartView1, SlopeN1, tx[X2OnN]);
     plan.Set(X2Start, PointAlong(plan.Stored(X2OnN), -1 / SlopeN1, 90 * ScaleY, SmallerX));
     plan.Set(X2End, PointAlong(plan.Stored(X2OnN), -1 / SlopeN1, 90 * ScaleY, LargerX));
     plan.Line(ThinPen(0), X2Start, X2End);

@@ -305,7 +305,7 @@ void Step0() {
     // clang-format on
     for (int i = 0; i < 6; ++i) StoreViewPoint(F1 + i, pts[i][0], pts[i][2], pts[i][1]);
     HPlanSlope = (ty[H1End] - ty[H1Start]) / (tx[H1End] - tx[H1Start]);
-    ty[H2End] = ty[H2Start] + (tx[H2End] - tx[H2Start]) * HPlanSlope;
+    PointAtX(plan, H2End, H2Start, HPlanSlope, tx[H2End]);
     FFrontSlope = (tz[F2] - tz[F1]) / (tx[F2] - tx[F1]);
     X1ThroughX = tx[H2End];
     X1ThroughY = ty[H2End];

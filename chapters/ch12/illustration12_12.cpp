@@ -541,9 +541,9 @@ void Step16() {
     U.Set(FloorEdgeHidden, Meet(U.Stored(SlotFloorY50), XAxisSlope, U.Stored(X160Y90), NearFlankSlope));
     U.Set(FloorEdgeReappears, Meet(U.Stored(SlotFloorY50), XAxisSlope, T.Stored(NotchY90At140), YAxisSlope));
     tx[FloorEdgeEnd] = tx[X40Y50] + 13 * sx;
-    tz[FloorEdgeEnd] = tz[SlotFloorY50] + (tx[FloorEdgeEnd] - tx[SlotFloorY50]) * XAxisSlope;
+    PointAtX(U, FloorEdgeEnd, SlotFloorY50, XAxisSlope, tx[FloorEdgeEnd]);
     tx[FarFlankEdgeEnd] = tx[X40Y50] + 19 * sx;
-    tz[FarFlankEdgeEnd] = tz[X40Y50] + (tx[FarFlankEdgeEnd] - tx[X40Y50]) * FarFlankSlope;
+    PointAtX(U, FarFlankEdgeEnd, X40Y50, FarFlankSlope, tx[FarFlankEdgeEnd]);
     Select(ThickPen(9));
     SlotBackEdges();
     const double x0 = HousingCentreX() + NotchRadius + 20 * sx;

@@ -296,7 +296,7 @@ void FindSectionPoint(int k) {
     const Pt meet2 = IntersectLines(tx[S], ty[S], generatorPlanSlope, tx[S], ty[K], imageRaySlope);
     tx[k] = meet2.x;
     ty[k] = meet2.y;
-    tz[k] = tz[S] + (tx[k] - tx[S]) * GeneratorFrontSlope;
+    PointAtX(front, k, S, GeneratorFrontSlope, tx[k]);
 }
 
 // The rays of the affinity from the front views of AStart and BStart to the
@@ -362,8 +362,8 @@ void Step1() {
     AffinityAxisSlope = (ty[Point2] - ty[Point1]) / (tx[Point2] - tx[Point1]);
     tx[AxisStart] = 0;
     tx[AxisEnd] = tx[BEnd] - 10 * Scale;
-    ty[AxisStart] = ty[Point2] + (tx[AxisStart] - tx[Point2]) * AffinityAxisSlope;
-    ty[AxisEnd] = ty[Point2] + (tx[AxisEnd] - tx[Point2]) * AffinityAxisSlope;
+    PointAtX(plan, AxisStart, Point2, AffinityAxisSlope, tx[AxisStart]);
+    PointAtX(plan, AxisEnd, Point2, AffinityAxisSlope, tx[AxisEnd]);
     AffinityRays();
     LabelGroup(16, 0, {{plan.At(Point1), -12, -16, "1"}, {plan.At(Point2), -12, -16, "2"}});
 }
@@ -381,7 +381,7 @@ void Step3() {
     const Pt meet = IntersectLines(tx[S], tz[S], apexToMidSlope, tx[Point1], ty[Point1], LineAFrontSlope);
     tx[Point3] = meet.x;
     tz[Point3] = meet.y;
-    ty[Point3] = ty[Point1] + (tx[Point3] - tx[Point1]) * LineAPlanSlope;
+    PointAtX(plan, Point3, Point1, LineAPlanSlope, tx[Point3]);
     Line(ThickPen(6), front.At(S), plan.At(AxisMiddle));
     Dots(ThinPen(9), NoBrush, {front.At(Point3)});
     LabelGroup(16, 0, {{front.At(Point3), -20, -8, "3''"}});
@@ -426,7 +426,7 @@ void Step7() {
     const Pt meet = IntersectLines(tx[S], ty[S], generatorPlanSlope, tx[S], ty[K], imageRaySlope);
     tx[SectionAtBaseRight] = meet.x;
     ty[SectionAtBaseRight] = meet.y;
-    tz[SectionAtBaseRight] = tz[S] + (tx[SectionAtBaseRight] - tx[S]) * GeneratorFrontSlope;
+    PointAtX(front, SectionAtBaseRight, S, GeneratorFrontSlope, tx[SectionAtBaseRight]);
     Dots(ThinPen(4), NoBrush, {plan.At(SectionAtBaseRight)});
 }
 

@@ -117,7 +117,7 @@ void Step3() {
     const Pt meet2 = IntersectLines(tx[B2s], ty[B2s], Kb2, 0, AxisY, 0);
     tx[K1] = meet2.x;
     tz[K1] = meet2.y;
-    ty[K1] = ty[B1s] + (tx[K1] - tx[B1s]) * Kb1;
+    PointAtX(h, K1, B1s, Kb1, tx[K1]);
     Select(ThickPen(4));
     Line(h.At(B2s), v.At(K1));
     Line(h.At(B1s), h.At(K1));
@@ -134,7 +134,7 @@ void Step3() {
 void Step4() {
     tx[K2] = 0.9 * tx[B2e] + 0.1 * tx[B2s];
     tz[K2] = 0.9 * ty[B2e] + 0.1 * ty[B2s];
-    ty[K2] = ty[B1s] + (tx[K2] - tx[B1s]) * Kb1;
+    PointAtX(h, K2, B1s, Kb1, tx[K2]);
     Line(LinkPen, v.At(K2), h.At(K2));
     Select(ThinPen(4));
     v.Dots({K2}, FloatScaled{3});
@@ -147,7 +147,7 @@ void Step5() {
     const Pt meet2 = IntersectLines(tx[K2], tz[K2], Ka2, 0, AxisY, 0);
     tx[K3] = meet2.x;
     tz[K3] = meet2.y;
-    ty[K3] = ty[K2] + (tx[K3] - tx[K2]) * Ka1;
+    PointAtX(h, K3, K2, Ka1, tx[K3]);
     h.Set(Kend, tx[K3] + 10, ty[K2] + (tx[K3] + 10 - tx[K2]) * Ka1);
     Select(ThickPen(6));
     v.Line(K2, K3);

@@ -111,7 +111,7 @@ void Step4() {
     const Pt meet = IntersectLines(tx[I1], tz[I1], Kn2, tx[K1], tz[K1], K12);
     tx[O] = meet.x;
     tz[O] = meet.y;
-    ty[O] = ty[I1] + (tx[O] - tx[I1]) * Kn1;
+    PointAtX(h, O, I1, Kn1, tx[O]);
     v.Line(ThickPen(4), K1, K2);
     v.Dots(ThinPen(9), NoBrush, {K1, K2, O}, FloatScaled{3});
     v.Labels(19, 0, 3, {{O, 9, -16, "O''"}});

@@ -163,7 +163,7 @@ void Step7() {
 void Step8() {
     tx[K4] = tx[F2] - Km * (AxisY - ty[F2]);
     tz[K4] = AxisY;
-    ty[K4] = ty[S] + (tx[K4] - tx[S]) * Kn;
+    PointAtX(h, K4, S, Kn, tx[K4]);
     h.Line(ThickPen(14), F2, F1);
     Select(ThickPen(6));
     Line(h.At(F2), v.At(K4));

@@ -270,7 +270,7 @@ void Step12() {
     const Pt meet = IntersectLines(tx[S], tz[S], FrontSlopeK, 0, tz[Two], 0);
     tx[K] = meet.x;
     tz[K] = meet.y;
-    ty[K] = ty[S] + (tx[K] - tx[S]) * PlanSlopeK;
+    PointAtX(h, K, S, PlanSlopeK, tx[K]);
     v.Line(ThickPen(9), Two, K);
     v.Dots(ThinPen(9), ColorBrush(14), {Two, K}, FloatScaled{3});
     v.Labels(19, 0, 3, {{K, -25, -10, "K''"}});

@@ -69,7 +69,7 @@ void Step1() {
 void Step2() {
     SlopeA1 = h.Slope(AStart, AEnd);
     SlopeB1 = h.Slope(BStart, BEnd);
-    ty[Crossing] = ty[AStart] + (tx[Crossing] - tx[AStart]) * SlopeA1;
+    PointAtX(h, Crossing, AStart, SlopeA1, tx[Crossing]);
     ty[CrossingOnB] = ty[BStart] + (tx[Crossing] - tx[BStart]) * SlopeB1;
     Line(LinkPen, v.At(Crossing), Dev(tx[Crossing], OriginY));
     Line(ThickPen(9), Dev(tx[Crossing], OriginY), Dev(tx[Crossing], ty[CrossingOnB] + 40));

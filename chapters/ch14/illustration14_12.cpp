@@ -157,7 +157,7 @@ void Step0() {
     ty[H2Start] = OriginY + 90 * k;
     tz[H2Start] = OriginY;
     tx[H2End] = tx[H2Start] + 80 * k;
-    ty[H2End] = ty[H2Start] + (tx[H2End] - tx[H2Start]) * PlanSlopeH;
+    PointAtX(h, H2End, H2Start, PlanSlopeH, tx[H2End]);
     Select(ColorBrush(14));
     Select(ThickPen(4));
     f.Line(FStart, FEnd);
@@ -194,7 +194,7 @@ void Step1() {
 // X1 perpendicular to h1' and h2': both become points.
 void Step2() {
     tx[H2New] = tx[H2End] + 80 * Unit;
-    ty[H2New] = ty[H2End] + (tx[H2New] - tx[H2End]) * PlanSlopeH;
+    PointAtX(h, H2New, H2End, PlanSlopeH, tx[H2New]);
     const Crossings onCircle = IntersectLineCircle(tx[H2New], ty[H2New], 140, tx[H2New], ty[H2New], -1 / PlanSlopeH);
     h.Set(X1Start, onCircle.a);
     h.Set(X1End, onCircle.b);

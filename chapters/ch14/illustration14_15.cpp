@@ -158,7 +158,7 @@ void Construct() {
     h.Set(Two, ::Meet(h.Stored(A), PlanSlopeAC, {0, 355}, 0));
     h.Set(Three, ::Meet(h.Stored(B), PlanSlopeBC, {0, 355}, 0));
     tz[Two] = 155;
-    tz[Three] = tz[B] + (tx[Three] - tx[B]) * FrontSlopeBC;
+    PointAtX(f, Three, B, FrontSlopeBC, tx[Three]);
     FrontSlope23 = f.Slope(Two, Three);
     tx[Four] = ::Meet(f.Stored(Two), FrontSlope23, {0, 80}, 0).x;
     tz[Four] = 80;
@@ -166,7 +166,7 @@ void Construct() {
     h.Set(Five, ::Meet(h.Stored(A), PlanSlopeAC, {0, 297.5}, 0));
     h.Set(Six, ::Meet(h.Stored(B), PlanSlopeBC, {0, 297.5}, 0));
     tz[Five] = 155;
-    tz[Six] = tz[B] + (tx[Six] - tx[B]) * FrontSlopeBC;
+    PointAtX(f, Six, B, FrontSlopeBC, tx[Six]);
     tx[Seven] = ::Meet(f.Stored(Five), FrontSlope23, {0, 180}, 0).x;
     tz[Seven] = 180;
     ty[Seven] = 297.5;

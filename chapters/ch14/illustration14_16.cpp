@@ -205,7 +205,7 @@ void Step5() {
     FrontSlopeA = f.Slope(A, LineAEnd);
     PlanSlopeA = h.Slope(A, LineAEnd);
     f.Set(One, Meet(f.Stored(A), FrontSlopeA, f.Stored(BaseLeft), 0));
-    ty[One] = ty[A] + (tx[One] - tx[A]) * PlanSlopeA;
+    PointAtX(h, One, A, PlanSlopeA, tx[One]);
     Select(ThickPen(4));
     f.Line(A, One);
     h.Line(A, One);

@@ -163,7 +163,7 @@ void Step2() {
 
 void Step3() {
     PlanSlopeB = h.Slope(K, O);
-    ty[BEnd] = ty[K] + (tx[BEnd] - tx[K]) * PlanSlopeB;
+    PointAtX(h, BEnd, K, PlanSlopeB, tx[BEnd]);
     h.Line(DarkBlueLinePen, K, BEnd);  // b'
     h.Dots(PointPen, ColorBrush(14), {K}, FloatScaled{3});
     h.Dots(ThinPen(9), ColorBrush(14), {O}, FloatScaled{3});
@@ -233,7 +233,7 @@ void Step9() {
 void SecondView(int end, int touch, double& slope, const char* line, const PointLabel& point) {
     const Pt t = Dev(tx[touch], tz[O]);
     slope = (tz[O] - tz[K]) / (tx[touch] - tx[K]);
-    tz[end] = tz[K] + (tx[end] - tx[K]) * slope;
+    PointAtX(f, end, K, slope, tx[end]);
     f.Line(DarkBlueLinePen, K, end);
     if (end == CEnd) CentreLineThrough(f);
     Line(ThinLink, h.At(touch), t);

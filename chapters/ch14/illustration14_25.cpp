@@ -287,7 +287,7 @@ void Step9() {
     PlanSlope23 = (ty[Three] - ty[A]) / (tx[Three] - tx[Two]);
     h.Meet(L, K, PlanB, Three, PlanSlope23);  // L', on h'
     // L'' is taken on f'' at the x of L'.
-    tz[L] = tz[SigmaEnd] + (tx[L] - tx[SigmaEnd]) * FrontB;
+    PointAtX(f, L, SigmaEnd, FrontB, tx[L]);
     Line(OlivePen, TwoPlan(), ThreePlan());
     Dots(ThinPen(9), ColorBrush(9), {h.At(L)}, FloatScaled{3});
     Dots(ThinPen(9), ColorBrush(14), {TwoPlan(), ThreePlan()}, FloatScaled{3});
@@ -405,7 +405,7 @@ void Step16() {
 
 void Step17() {
     h.Meet(D, A, PlanSlopeAL, ABOnHypotenuse, -1 / PlanSlopeAL);  // D'
-    tz[D] = tz[A] + (tx[D] - tx[A]) * FrontSlopeAL;
+    PointAtX(f, D, A, FrontSlopeAL, tx[D]);
     h.Line(LegPen, ABOnHypotenuse, D);
     Dots(ThinPen(9), ColorBrush(9), {h.At(D)}, FloatScaled{3});
     WhiteRect(BX - 25, OriginY + 3, BX - 3, OriginY + 23);

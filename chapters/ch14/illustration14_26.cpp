@@ -229,7 +229,7 @@ void Step0() {
     ty[One] = tz[One] + 20 * Unit;
     tx[HEnd] = tx[C] + 40 * Unit;
     tz[HEnd] = tz[One];
-    ty[HEnd] = ty[One] + (tx[HEnd] - tx[One]) * PlanSlopeAC;
+    PointAtX(h, HEnd, One, PlanSlopeAC, tx[HEnd]);
     GivenLinesACH();
     Line(LinkPen, h.At(One), f.At(One));
     Dots(ThinPen(4), ColorBrush(14), {f.At(A), f.At(C), h.At(A), h.At(C), f.At(One), h.At(One)}, FloatScaled{3});
@@ -255,7 +255,7 @@ void Step1() {
 void Step2() {
     h.Set(X1Start, tx[A] - 50, ty[C] + 28);
     tx[X1End] = tx[C] + 20;
-    ty[X1End] = ty[X1Start] + (tx[X1End] - tx[X1Start]) * PlanSlopeAC;
+    PointAtX(h, X1End, X1Start, PlanSlopeAC, tx[X1End]);
     AxesX12();
     Line(GivenPen, f.At(One), Dev(tx[HEnd], tz[AxisX]));
     Dots(ThinPen(4), ColorBrush(14), {f.At(One)}, FloatScaled{3});
@@ -266,7 +266,7 @@ void Step2() {
 void Step3() {
     h.Meet(OneNew, One, -1 / PlanSlopeAC, X1Start, PlanSlopeAC);  // 1 on the new plane
     tx[HNewEnd] = tx[OneNew] + 60 * Unit;
-    ty[HNewEnd] = ty[OneNew] + (tx[HNewEnd] - tx[OneNew]) * PlanSlopeAC;
+    PointAtX(h, HNewEnd, OneNew, PlanSlopeAC, tx[HNewEnd]);
     h.Meet(AOnX1, A, -1 / PlanSlopeAC, X1Start, PlanSlopeAC);
     h.Meet(COnX1, C, -1 / PlanSlopeAC, X1Start, PlanSlopeAC);
     PointAlong(h, ANew, AOnX1, -1 / PlanSlopeAC, tz[AxisX] - tz[A], SmallerX);

@@ -136,13 +136,13 @@ void Step0() {
     FrontSlopeF = (tz[HFMeet] - tz[FEnd]) / (tx[HFMeet] - tx[FEnd]);
     PlanSlopeH = (ty[HFMeet] - ty[HEnd]) / (tx[HFMeet] - tx[HEnd]);
     tx[LineAFrontEnd] = tx[FEnd] + 20 * s;
-    tz[LineAFrontEnd] = tz[LineAStart] + (tx[LineAFrontEnd] - tx[LineAStart]) * FrontSlopeF;
+    PointAtX(f, LineAFrontEnd, LineAStart, FrontSlopeF, tx[LineAFrontEnd]);
     tx[LineAPlanEnd] = tx[HFrontEnd] + 20 * s;
     ty[LineAPlanEnd] = ty[LineAStart] - (tx[LineAPlanEnd] - tx[LineAStart]) / PlanSlopeH;
     PlanSlopeA = (ty[LineAStart] - ty[LineAPlanEnd]) / (tx[LineAStart] - tx[LineAPlanEnd]);
     tx[A] = tx[LineAStart] + (tz[HFMeet] - tz[LineAStart]) / FrontSlopeF;
     tz[A] = tz[HFMeet];
-    ty[A] = ty[LineAStart] + (tx[A] - tx[LineAStart]) * PlanSlopeA;
+    PointAtX(h, A, LineAStart, PlanSlopeA, tx[A]);
     Select(GivenPen);
     Path({f.At(FEnd), f.At(HFMeet), Dev(tx[HFrontEnd], tz[HFMeet])});
     Path({h.At(HEnd), h.At(HFMeet), Dev(tx[FPlanEnd], ty[HFMeet])});

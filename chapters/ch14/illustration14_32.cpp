@@ -129,7 +129,7 @@ void Step0() {
     tz[FStart] = OriginY;
     FrontSlopeF = f.Slope(One, FStart);
     tx[FEnd] = tx[One] - 10 * s;
-    tz[FEnd] = tz[FStart] + (tx[FEnd] - tx[FStart]) * FrontSlopeF;
+    PointAtX(f, FEnd, FStart, FrontSlopeF, tx[FEnd]);
     Select(GivenPen);
     f.Line(One, AEnd);
     h.Line(One, AEnd);

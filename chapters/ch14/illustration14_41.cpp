@@ -204,7 +204,7 @@ void Step2() {
     FrontSlopeB = F.Slope(LineBStart, LineBEnd);
     PlanSlopeB = H.Slope(LineBStart, LineBEnd);
     F.Set(IEnd, IntersectLineCircle(tx[A], tz[A], 60 * Unit, tx[A], tz[A], FrontSlopeA).a);
-    ty[IEnd] = ty[A] + (tx[IEnd] - tx[A]) * PlanSlopeA;
+    PointAtX(H, IEnd, A, PlanSlopeA, tx[IEnd]);
     Select(ThickPen(6));
     F.Line(A, IEnd);
     H.Line(A, IEnd);
@@ -215,7 +215,7 @@ void Step2() {
 
 void Step3() {
     F.Set(JEnd, IntersectLineCircle(tx[A], tz[A], 60 * Unit, tx[A], tz[A], FrontSlopeB).a);
-    ty[JEnd] = ty[A] + (tx[JEnd] - tx[A]) * PlanSlopeB;
+    PointAtX(H, JEnd, A, PlanSlopeB, tx[JEnd]);
     Select(ThickPen(5));
     F.Line(A, JEnd);
     H.Line(A, JEnd);
@@ -232,7 +232,7 @@ void Step4() {
 }
 
 void Step5() {
-    ty[HOnI] = ty[A] + (tx[HOnI] - tx[A]) * PlanSlopeA;
+    PointAtX(H, HOnI, A, PlanSlopeA, tx[HOnI]);
     Select(ThinPen(10));
     Line(Dev(tx[HOnI], tz[JEnd]), H.At(HOnI));
     Line(F.At(JEnd), H.At(JEnd));

@@ -223,10 +223,10 @@ void Step7() {
     FrontA = F.Slope(Three, AStart);
     tx[A1] = tx[AStart] + (ty[Five] - ty[AStart]) / PlanA;
     ty[A1] = ty[Five];
-    tz[A1] = tz[AStart] + (tx[A1] - tx[AStart]) * FrontA;
+    PointAtX(F, A1, AStart, FrontA, tx[A1]);
     tx[A] = tx[AStart] + (ty[Four] - ty[AStart]) / PlanA;
     ty[A] = ty[Four];
-    tz[A] = tz[AStart] + (tx[A] - tx[AStart]) * FrontA;
+    PointAtX(F, A, AStart, FrontA, tx[A]);
     H.Line(DashedPen(5), Five, A1);
     H.Line(ThickPen(5), Four, A);
     Dots(ThinPen(9), NoBrush, {H.At(Five), H.At(Four)}, FloatScaled{3});

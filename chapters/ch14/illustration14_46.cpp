@@ -301,13 +301,13 @@ void Step9() {
     const Crossings onCircle = IntersectLineCircle(tx[M], ty[M], 65, tx[M], ty[M], PlanSlopeAB);
     H.Set(LineMStart, onCircle.a);
     H.Set(LineMEnd, onCircle.b);
-    tz[LineMStart] = tz[M] + (tx[LineMStart] - tx[M]) * FrontSlopeAB;
-    tz[LineMEnd] = tz[M] + (tx[LineMEnd] - tx[M]) * FrontSlopeAB;
+    PointAtX(F, LineMStart, M, FrontSlopeAB, tx[LineMStart]);
+    PointAtX(F, LineMEnd, M, FrontSlopeAB, tx[LineMEnd]);
     const Crossings onCircle2 = IntersectLineCircle(tx[M], ty[M], 65, tx[M], ty[M], PlanSlopeBC);
     H.Set(LineNStart, onCircle2.a);
     H.Set(LineNEnd, onCircle2.b);
-    tz[LineNStart] = tz[M] + (tx[LineNStart] - tx[M]) * FrontSlopeBC;
-    tz[LineNEnd] = tz[M] + (tx[LineNEnd] - tx[M]) * FrontSlopeBC;
+    PointAtX(F, LineNStart, M, FrontSlopeBC, tx[LineNStart]);
+    PointAtX(F, LineNEnd, M, FrontSlopeBC, tx[LineNEnd]);
     Select(ThickPen(6));
     H.Line(LineMStart, LineMEnd);
     H.Line(LineNStart, LineNEnd);

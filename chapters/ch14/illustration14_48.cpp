@@ -133,7 +133,7 @@ void Step1() {
     tz[One] = tz[HMeetsF];
     ty[Two] = ty[HMeetsF];
     tx[Two] = tx[LineAStart] + (ty[Two] - ty[LineAStart]) / PlanA;
-    tz[Two] = tz[HMeetsF] + (tx[Two] - tx[HMeetsF]) * FrontF;
+    PointAtX(F, Two, HMeetsF, FrontF, tx[Two]);
     Dots(ThinPen(9), NoBrush, {H.At(One), H.At(Two)}, FloatScaled{3});
     Labels(16, 0, 0, {{H.X(One), H.Y(One), -18, -5, "1'"}, {H.X(Two), H.Y(Two), 3, 4, "2'"}});
     Text14_48Page2();
@@ -149,7 +149,7 @@ void Step2() {
 void Step3() {
     FrontOneTwo = F.Slope(Two, One);
     F.Meet(K, One, FrontOneTwo, LineAStart, FrontA);
-    ty[K] = ty[LineAStart] + (tx[K] - tx[LineAStart]) * PlanA;
+    PointAtX(H, K, LineAStart, PlanA, tx[K]);
     F.Line(ThickPen(3), One, Two);
     Dots(ThinPen(9), NoBrush, {F.At(One), F.At(Two), F.At(K)}, FloatScaled{3});
     Labels(20, 0, 3, {{F.X(K), F.Y(K), 7, -18, "K''"}});
@@ -222,7 +222,7 @@ void Step9() {
     PlanThreeFour = H.Slope(Three, Four);
     ty[Five] = ty[HMeetsF];
     tx[Five] = tx[Three] + (ty[HMeetsF] - ty[Three]) / PlanThreeFour;
-    tz[Five] = tz[HMeetsF] + (tx[Five] - tx[HMeetsF]) * FrontF;
+    PointAtX(F, Five, HMeetsF, FrontF, tx[Five]);
     H.Line(ThickPen(2), Three, Five);
     Path(ThinPen(0), {H.At(Five), Dev(tx[Five] - 20, ty[HMeetsF] + 30), Dev(tx[Five] - 40, ty[HMeetsF] + 30)});
     Dots(ThinPen(9), NoBrush, {H.At(Three), H.At(Four), H.At(Five)}, FloatScaled{3});

@@ -95,7 +95,7 @@ void Step0() {
 void Step1() {
     FrontSlopeSigma = F.Slope(SigmaStart, SigmaEnd);
     tx[B] = tx[SigmaEnd] - 5 * Unit;
-    tz[B] = tz[A] + (tx[B] - tx[A]) * FrontSlopeSigma;
+    PointAtX(F, B, A, FrontSlopeSigma, tx[B]);
     F.Line(ThickPen(4), A, B);
     Line(EmeraldPen, F.At(B), Dev(tx[B], tz[B] + 200));
     Dots(ThinPen(4), NoBrush, {F.At(A), F.At(B)}, FloatScaled{3});

@@ -175,11 +175,11 @@ void Step2() {
 
 void Step3() {
     tx[LambdaEnd] = tx[GammaStart] - 20;
-    tz[LambdaEnd] = tz[LineAStart] + (tx[LambdaEnd] - tx[LineAStart]) * FrontSlopeA;
+    PointAtX(F, LambdaEnd, LineAStart, FrontSlopeA, tx[LambdaEnd]);
     F.Meet(One, LineAStart, FrontSlopeA, GammaStart, FrontSlopeGamma);
-    ty[One] = ty[SigmaStart] + (tx[One] - tx[SigmaStart]) * PlanSlopeSigma;
+    PointAtX(H, One, SigmaStart, PlanSlopeSigma, tx[One]);
     F.Meet(Two, LineAStart, FrontSlopeA, Gamma1Start, FrontSlopeGamma);
-    ty[Two] = ty[Sigma1Start] + (tx[Two] - tx[Sigma1Start]) * PlanSlopeSigma;
+    PointAtX(H, Two, Sigma1Start, PlanSlopeSigma, tx[Two]);
     F.Line(ThickPen(4), LineAStart, LambdaEnd);
     Select(ColorBrush(14));
     Dots(ThinPen(4), NoBrush, {F.At(One), F.At(Two)}, FloatScaled{3});
@@ -208,7 +208,7 @@ void Step5() {
 }
 
 void Step6() {
-    tz[K] = tz[LineAStart] + (tx[K] - tx[LineAStart]) * FrontSlopeA;
+    PointAtX(F, K, LineAStart, FrontSlopeA, tx[K]);
     Line(ThickPen(10), H.At(K), F.At(K));
     Dots(ThinPen(9), ColorBrush(9), {H.At(K), F.At(K)}, FloatScaled{3});
     F.Labels(20, 0, 3, {{K, 7, 2, "K''"}});

@@ -76,9 +76,9 @@ void LevelTrace(double y, double from, double to, double nameX, const char* inde
 void OnLevel(int onA, int onB, double y) {
     tz[onA] = tz[onB] = y;
     tx[onA] = tx[LineAStart] + (y - tz[LineAStart]) / FrontSlopeA;
-    ty[onA] = ty[LineAStart] + (tx[onA] - tx[LineAStart]) * PlanSlopeA;
+    PointAtX(H, onA, LineAStart, PlanSlopeA, tx[onA]);
     tx[onB] = tx[LineBStart] + (y - tz[LineBStart]) / FrontSlopeB;
-    ty[onB] = ty[LineBStart] + (tx[onB] - tx[LineBStart]) * PlanSlopeB;
+    PointAtX(H, onB, LineBStart, PlanSlopeB, tx[onB]);
 }
 
 void Step0() {

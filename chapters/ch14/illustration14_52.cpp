@@ -161,9 +161,9 @@ void Step2() {
     FrontB = F.Slope(CBStart, CBEnd);
     ty[FOnC] = ty[FOnB] = AxisY;
     tx[FOnC] = tx[CBStart] + (AxisY - ty[CBStart]) / PlanC;
-    tz[FOnC] = tz[BCStart] + (tx[FOnC] - tx[BCStart]) * FrontC;
+    PointAtX(F, FOnC, BCStart, FrontC, tx[FOnC]);
     tx[FOnB] = tx[BCStart] + (AxisY - ty[BCStart]) / PlanB;
-    tz[FOnB] = tz[CBStart] + (tx[FOnB] - tx[CBStart]) * FrontB;
+    PointAtX(F, FOnB, CBStart, FrontB, tx[FOnB]);
     Select(EmeraldPen);
     Line(H.At(FOnC), F.At(FOnC));
     Line(H.At(FOnB), F.At(FOnB));
@@ -245,7 +245,7 @@ void Step6() {
 void Step7() {
     PlanA = H.Slope(LineAStart, LineAEnd);
     tx[Two] = tx[LineAStart] + (AxisY - ty[LineAStart]) / PlanA;
-    tz[Two] = tz[A] + (tx[Two] - tx[A]) * FrontF;
+    PointAtX(F, Two, A, FrontF, tx[Two]);
     const Pt two = Dev(tx[Two], AxisY);
     Path(EmeraldPen, {F.At(A), F.At(Two), two});
     LabelBar(H.At(ANew), 5, 16, -19);

@@ -138,7 +138,7 @@ void Step3() {
 }
 
 void Step4() {
-    ty[One] = ty[LineAStart] + (tx[One] - tx[LineAStart]) * PlanSlopeA;
+    PointAtX(H, One, LineAStart, PlanSlopeA, tx[One]);
     ty[C] = ty[One];
     Line(EmeraldPen, F.At(One), H.At(One));
     Line(ThickPen(6), H.At(One), Dev(tx[C] - 70, ty[One]));
@@ -154,7 +154,7 @@ void Step5() {
 }
 
 void Step6() {
-    ty[Two] = ty[LineAStart] + (tx[Two] - tx[LineAStart]) * PlanSlopeA;
+    PointAtX(H, Two, LineAStart, PlanSlopeA, tx[Two]);
     PlanSlopeH = (ty[Two] - ty[C]) / (tx[Two] - tx[C]);
     H.Set(HEnd, tx[C] - 30, ty[C] - 30 * PlanSlopeH);
     Line(EmeraldPen, TwoFront(), H.At(Two));

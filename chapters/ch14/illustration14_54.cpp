@@ -159,7 +159,7 @@ void Step4() {
     PlanSlopeAB = H.Slope(A, B);
     FrontSlopeAB = F.Slope(A, B);
     H.Meet(One, C, -1 / PlanSlopeH, B, PlanSlopeAB);
-    tz[One] = tz[B] + (tx[One] - tx[B]) * FrontSlopeAB;
+    PointAtX(F, One, B, FrontSlopeAB, tx[One]);
     Dots(ThinPen(9), ColorBrush(9), {H.At(One)}, FloatScaled{3});
     H.Labels(16, 0, 0, {{One, 9, -6, "1'"}});
     Text14_54Page3();

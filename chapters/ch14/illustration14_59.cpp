@@ -122,7 +122,7 @@ void Step5() {
     FrontAB = front.Slope(A, B);
     const double slope6 = front.Slope(P1, P2);
     front.Meet(L, P1, slope6, A, FrontAB);
-    ty[L] = ty[A] + (tx[L] - tx[A]) * PlanAB;
+    PointAtX(plan, L, A, PlanAB, tx[L]);
     Path(SignPen, {front.At(L), Dev(tx[L] + 60, tz[L] - 30), Dev(tx[L] + 83, tz[L] - 30)});
     Select(ThinPen(9));
     Select(ColorBrush(14));
@@ -220,7 +220,7 @@ void Step11() {
 
 void Step12() {
     const double slope7 = plan.Slope(A, N);
-    ty[D] = ty[A] + (tx[D] - tx[A]) * slope7;
+    PointAtX(plan, D, A, slope7, tx[D]);
     Select(LinkPen);
     Line(front.At(D), plan.At(D));
     plan.Path(GivenPen, {A, D, C});

@@ -598,9 +598,9 @@ void Step26() {
 void Step27() {
     FrontSlopeA = f.Slope(AEnd, AStart);
     FrontSlopeBC = f.Slope(BEnd, BStart);
-    tz[A] = tz[AStart] + (tx[A] - tx[AStart]) * FrontSlopeA;
-    tz[B] = tz[BStart] + (tx[B] - tx[BStart]) * FrontSlopeBC;
-    tz[C] = tz[BStart] + (tx[C] - tx[BStart]) * FrontSlopeBC;
+    PointAtX(f, A, AStart, FrontSlopeA, tx[A]);
+    PointAtX(f, B, BStart, FrontSlopeBC, tx[B]);
+    PointAtX(f, C, BStart, FrontSlopeBC, tx[C]);
     Select(EmeraldPen);
     for (const int i : {A, B, C}) Line(h.At(i), f.At(i));
     f.Path(ThickPen(9), {A, B, C});
@@ -616,7 +616,7 @@ void Step28() {
     PlanSlopeAB = h.Slope(B, A);
     FrontSlopeAB = f.Slope(B, A);
     MeetAt(D, h.Stored(A), PlanSlopeBC, h.Stored(C), PlanSlopeAB);
-    tz[D] = tz[C] + (tx[D] - tx[C]) * FrontSlopeAB;
+    PointAtX(f, D, C, FrontSlopeAB, tx[D]);
     h.Path(ThickPen(9), {A, D, C});
     f.Path({A, D, C});
     Select(ThinPen(9));

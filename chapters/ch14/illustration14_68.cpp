@@ -89,7 +89,7 @@ void Step1() {
     Lerp(front, K10, B0, B1, 0.45);
     Lerp(view, K10, B0, B1, 0.45);
     front.Meet(K11, K10, FrontAB, A3, FrontA3A5);
-    ty[K11] = ty[A3] + (tx[K11] - tx[A3]) * PlanA3A5;
+    PointAtX(view, K11, A3, PlanA3A5, tx[K11]);
     front.Line(PurpleLinePen, K10, K11);
     front.Dots(DotPen, NoBrush, {K10, K11});
     front.Labels(16, 0, 0, {{K10, -5, -20, "2''"}, {K11, 7, -13, "3''"}});
@@ -257,7 +257,7 @@ void Step10() {
 // C back on a' and a''.
 void Step11() {
     view.Meet(PC, NewC, -1 / PlanA3A5, A3, PlanA3A5);
-    tz[PC] = tz[A5] + (tx[PC] - tx[A5]) * FrontA3A5;
+    PointAtX(front, PC, A5, FrontA3A5, tx[PC]);
     Lerp(front, AEnd, A5, PC, 1.2);
     Path(LinkPen, {view.At(NewC), view.At(PC), front.At(PC)});
     front.Line(GivenPen, A5, AEnd);

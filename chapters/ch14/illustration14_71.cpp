@@ -84,7 +84,7 @@ void Step1() {
 void Step2() {
     const double slope3 = plan.Slope(K, H5);
     ty[K10] = ty[K];
-    ty[K11] = ty[K] + (tx[K11] - tx[K]) * slope3;
+    PointAtX(plan, K11, K, slope3, tx[K11]);
     PlanK = plan.Slope(K10, K11);
     Lerp(plan, K14, K11, K10, 2.2);
     Lerp(plan, K15, K10, K11, 2.2);
@@ -99,7 +99,7 @@ void Step2() {
 
 // A' from A'B' ∥ k'.
 void Step3() {
-    ty[A] = ty[B] + (tx[A] - tx[B]) * PlanK;
+    PointAtX(plan, A, B, PlanK, tx[A]);
     plan.Line(GivenPen, A, B);
     Line(LinkPen, front.At(A), plan.At(A));
     plan.Dots(DotPen, NoBrush, {B, A});
@@ -123,7 +123,7 @@ void Step4() {
 void Step5() {
     const double slope6 = front.Slope(K, F4);
     tz[N20] = tz[K];
-    tz[N21] = tz[K] + (tx[N21] - tx[K]) * slope6;
+    PointAtX(front, N21, K, slope6, tx[N21]);
     FrontN = front.Slope(N20, N21);
     Lerp(front, N24, N21, N20, 1.4);
     Lerp(front, N25, N20, N21, 1.2);
@@ -139,7 +139,7 @@ void Step5() {
 // m'' ∥ n''.
 void Step6() {
     tx[MEnd] = tx[P] - 13;
-    tz[MEnd] = tz[B] + (tx[MEnd] - tx[B]) * FrontN;
+    PointAtX(front, MEnd, B, FrontN, tx[MEnd]);
     front.Line(GivenPen, B, MEnd);
     front.Dots(DotPen, NoBrush, {B});
     front.Labels(20, 0, 3, {{MEnd, -105, 140, "m'' || n''"}});
@@ -186,7 +186,7 @@ void Step8() {
 // C' where 1'2' meets m'.
 void Step9() {
     plan.Meet(C, One, plan.Slope(One, Two), B, PlanM);
-    tz[C] = tz[B] + (tx[C] - tx[B]) * FrontN;
+    PointAtX(front, C, B, FrontN, tx[C]);
     plan.Line(CutPen, Two, C);
     plan.Dots(DotPen, NoBrush, {C, One, Two});
     plan.Labels(20, 0, 3, {{C, 9, -6, "C'"}});

@@ -86,7 +86,7 @@ void Step2() {
     PlanB = plan.Slope(B2, B3);
     tx[KEnd] = tx[A] - 80;
     tz[KEnd] = tz[B1];
-    ty[KEnd] = ty[B1] + (tx[KEnd] - tx[B1]) * PlanB;
+    PointAtX(plan, KEnd, B1, PlanB, tx[KEnd]);
     Select(GivenPen);
     front.Line(B1, KEnd);
     plan.Line(B1, KEnd);
@@ -221,7 +221,7 @@ void Step11() {
 // B, where the parallel to b through C meets a.
 void Step12() {
     front.Meet(B, C, 0, A, FrontAN);
-    ty[B] = ty[A] + (tx[B] - tx[A]) * PlanAN;
+    PointAtX(plan, B, A, PlanAN, tx[B]);
     Select(SoughtPen);
     front.Line(C, B);
     plan.Line(C, B);

@@ -69,7 +69,7 @@ void Step1() {
     const double x0 = tx[BackLeft], x1 = tx[BackRight], yb = ty[BackLeft], yf = ty[FrontTop];
     const double slope2 = (yb - yf) / (x1 - x0);
     tx[H] = x1 + 30;
-    ty[H] = ty[F] + (tx[H] - tx[F]) * slope2;
+    PointAtX(plan, H, F, slope2, tx[H]);
     Select(DiagonalPen);
     Line(Dev(x0, yf), Dev(x1, yb));
     Line(Dev(x0, yb), Dev(x1, yf));

@@ -181,7 +181,7 @@ void Step9() {
     const double slope6 = front.Slope(B, Leg16);
     front.Set(OnTrue17, PointAlong(front.Stored(B), slope6, TrueAB, LargerX));
     front.Meet(C, OnTrue17, -1 / FrontN, B, FrontN);
-    ty[C] = ty[B] + (tx[C] - tx[B]) * PlanN;
+    PointAtX(view, C, B, PlanN, tx[C]);
     front.Line(TruePen, Leg16, OnTrue17);
     front.Line(LegPen, OnTrue17, C);
     RightAngleSign(CornersAlongSlopes(front.At(C), -1 / FrontN, FrontN, -1, -1, 7), Sy(1), ThinPen(0), ColorBrush(14));
@@ -211,7 +211,7 @@ void Step10() {
 void Step11() {
     tx[One] = Meet(front.Stored(B), FrontN, front.Stored(A), 0).x;
     tz[One] = tz[A];
-    ty[One] = ty[B] + (tx[One] - tx[B]) * PlanN;
+    PointAtX(view, One, B, PlanN, tx[One]);
     front.Line(LinePen, A, One);
     front.Line(DotPen, B, One);
     front.Dots(DotPen, NoBrush, {One, B, A});

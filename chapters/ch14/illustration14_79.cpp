@@ -230,7 +230,7 @@ void Step2() {
 void Step3() {
     FrontLine12 = (tz[Two] - tz[One]) / (tx[Two] - tx[One]);
     front.Meet(M, Two, FrontLine12, L, FrontA);
-    ty[M] = ty[L] + (tx[M] - tx[L]) * PlanA;
+    PointAtX(plan, M, L, PlanA, tx[M]);
     front.Line(ThickPen(9), Two, One);
     front.Dots(MarkPen, ColorBrush(14), {One, M, Two});
     front.Labels(20, 0, 3, {{M, 10, -13, "M''"}});
@@ -360,8 +360,8 @@ void Step13() {
 }
 
 void Step14() {
-    tz[A] = tz[M] + (tx[A] - tx[M]) * FrontA;
-    tz[B] = tz[M] + (tx[B] - tx[M]) * FrontA;
+    PointAtX(front, A, M, FrontA, tx[A]);
+    PointAtX(front, B, M, FrontA, tx[B]);
     Line(LinkPen, plan.At(A), front.At(A));
     Line(LinkPen, plan.At(B), front.At(B));
     plan.Dots(MarkPen, ColorBrush(14), {B, A});
@@ -422,8 +422,8 @@ void Step18() {
 }
 
 void Step19() {
-    tz[F1Two] = tz[A] + (tx[F1Two] - tx[A]) * FrontOM;
-    tz[F1One] = tz[B] + (tx[F1One] - tx[B]) * FrontOM;
+    PointAtX(front, F1Two, A, FrontOM, tx[F1Two]);
+    PointAtX(front, F1One, B, FrontOM, tx[F1One]);
     tx[F1End] = 1.2 * tx[F1One] - 0.2 * tx[F1Two];
     tz[F1End] = 1.2 * tz[F1One] - 0.2 * tz[F1Two];
     Line(LinkPen, plan.At(F1Two), front.At(F1Two));
@@ -449,8 +449,8 @@ void Step20() {
 }
 
 void Step21() {
-    ty[H1Four] = ty[A] + (tx[H1Four] - tx[A]) * PlanA;
-    ty[H1Three] = ty[D] + (tx[H1Three] - tx[D]) * PlanA;
+    PointAtX(plan, H1Four, A, PlanA, tx[H1Four]);
+    PointAtX(plan, H1Three, D, PlanA, tx[H1Three]);
     tx[H1End] = 1.4 * tx[H1Four] - 0.4 * tx[H1Three];
     ty[H1End] = 1.4 * ty[H1Four] - 0.4 * ty[H1Three];
     Line(LinkPen, plan.At(H1Four), front.At(H1Four));

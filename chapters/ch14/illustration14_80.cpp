@@ -103,9 +103,9 @@ void Step0() {
     FrontA = (tz[LineAPoint] - tz[One]) / (tx[LineAPoint] - tx[One]);
     PlanA = (ty[LineAPoint] - ty[One]) / (tx[LineAPoint] - tx[One]);
     tx[LineAFrontEnd] = tx[Apex] - 5 * k;
-    tz[LineAFrontEnd] = tz[One] + (tx[LineAFrontEnd] - tx[One]) * FrontA;
+    PointAtX(front, LineAFrontEnd, One, FrontA, tx[LineAFrontEnd]);
     tx[LineAPlanEnd] = tx[Apex] + 5 * k;
-    ty[LineAPlanEnd] = ty[One] + (tx[LineAPlanEnd] - tx[One]) * PlanA;
+    PointAtX(plan, LineAPlanEnd, One, PlanA, tx[LineAPlanEnd]);
     front.Path(EdgePen, {BaseLeft, BaseRight, Apex, BaseLeft});
     Line(front.At(Apex), FrontFoot());
     plan.Path({BaseLeft, BaseRight, BaseFront, BaseLeft});
@@ -127,7 +127,7 @@ void Step0() {
 void Step1() {
     PlanB = (ty[BaseLeft] - ty[BaseFront]) / (tx[BaseLeft] - tx[BaseFront]);
     tx[BPlanEnd] = tx[BaseFront] + 30;
-    ty[BPlanEnd] = ty[One] + (tx[BPlanEnd] - tx[One]) * PlanB;
+    PointAtX(plan, BPlanEnd, One, PlanB, tx[BPlanEnd]);
     Line(EdgePen, Dev(tx[LineAPoint], tz[One]), Dev(tx[BPlanEnd], tz[One]));
     plan.Line(One, BPlanEnd);
     front.Dots(MarkPen, NoBrush, {One});
@@ -155,7 +155,7 @@ void Step3() {
     plan.Meet(Three, BaseRight, PlanEdgeRight, One, PlanB);
     plan.Meet(Four, BaseRight, PlanEdgeRight, One, PlanA);
     tz[Three] = tz[One];
-    tz[Four] = tz[One] + (tx[Four] - tx[One]) * FrontA;
+    PointAtX(front, Four, One, FrontA, tx[Four]);
     plan.Line(EdgePen, Apex, Four);
     plan.Line(LineAPoint, Four);
     plan.Dots(AuxMarkPen, NoBrush, {Three, Four});
@@ -183,7 +183,7 @@ void Step5() {
 }
 
 void Step6() {
-    ty[Five] = ty[BaseRight] + (tx[Five] - tx[BaseRight]) * PlanEdgeRight;
+    PointAtX(plan, Five, BaseRight, PlanEdgeRight, tx[Five]);
     Line(LinkPen, plan.At(Five), front.At(Five));
     front.Dots(MarkPen, NoBrush, {Five});
     plan.Dots(MarkPen, NoBrush, {Five});

@@ -297,7 +297,7 @@ void Step15() {
 
 void Step16() {
     FrontEdge = (tz[BaseRight] - tz[S]) / (tx[BaseRight] - tx[S]);
-    tz[C] = tz[S] + (tx[C] - tx[S]) * FrontEdge;
+    PointAtX(front, C, S, FrontEdge, tx[C]);
     Line(LinkPen, plan.At(C), front.At(C));
     plan.Dots(MarkPen, NoBrush, {C});
     front.Dots(MarkPen, NoBrush, {C});

@@ -111,7 +111,7 @@ void Step0() {
     tz[C] = AxisY;
     PlanH = (ty[FEnd] - ty[HFMeet]) / (tx[FEnd] - tx[HFMeet]);
     tx[HEnd] = tx[B] + 10 * k;
-    ty[HEnd] = ty[HFMeet] + (tx[HEnd] - tx[HFMeet]) * PlanH;
+    PointAtX(plan, HEnd, HFMeet, PlanH, tx[HEnd]);
     front.Path(EdgePen, {FEnd, HFMeet, FHEnd});
     plan.Path({HEnd, HFMeet, FHEnd});
     front.Path({A, B, C, A});
@@ -134,7 +134,7 @@ void Step0() {
 void Step1() {
     ty[A] = 211;
     ty[B] = 211 + (tx[B] - tx[A]) * PlanH;
-    ty[C] = ty[HFMeet] + (tx[C] - tx[HFMeet]) * PlanH;
+    PointAtX(plan, C, HFMeet, PlanH, tx[C]);
     Line(LinkPen, front.At(A), plan.At(A));
     Line(front.At(C), plan.At(B));
     plan.Path(EdgePen, {A, B, C, A});

@@ -103,7 +103,7 @@ void Step0() {
 void Step1() {
     PlanAB = (ty[B] - ty[A]) / (tx[B] - tx[A]);
     tx[ABNew1] = tx[B] + 30;
-    ty[ABNew1] = ty[A] + (tx[ABNew1] - tx[A]) * PlanAB;
+    PointAtX(plan, ABNew1, A, PlanAB, tx[ABNew1]);
     plan.Set(X1Start, PointAlong(plan.Stored(ABNew1), -1 / PlanAB, 120, SmallerX));
     plan.Set(X1End, PointAlong(plan.Stored(ABNew1), -1 / PlanAB, 140, LargerX));
     plan.Meet(CFoot, ABNew1, -1 / PlanAB, C, PlanAB);

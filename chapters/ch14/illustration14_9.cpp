@@ -353,7 +353,7 @@ void Step8() {
 
 void Step9() {
     f.Set(B, Meet(f.At(A), FrontSlopeA, h.At(BNew), -1 / FrontSlopeA));
-    ty[B] = ty[A] + (tx[B] - tx[A]) * PlanSlopeA;
+    PointAtX(h, B, A, PlanSlopeA, tx[B]);
     Line(ThinPen(10), h.At(BNew), f.At(B));
     f.Line(ThickPen(9), A, B);
     Dots(ThinPen(9), ColorBrush(9), {MovedBy(f.At(B), 0, 1)}, FloatScaled{3});
@@ -412,7 +412,7 @@ void Step14() {
 }
 
 void Step15() {
-    tz[One] = tz[A] + (tx[One] - tx[A]) * FrontSlopeAC;
+    PointAtX(f, One, A, FrontSlopeAC, tx[One]);
     FrontSlopeF = f.Slope(B, One);
     f.Set(FFrontEnd, tx[One] + Sx(30), tz[One] + Sx(30) * FrontSlopeF);
     f.Set(FLeaderAt, 0.6 * tx[B] + 0.4 * tx[FFrontEnd], 0.6 * tz[B] + 0.4 * tz[FFrontEnd]);
@@ -436,7 +436,7 @@ void Step16() {
 }
 
 void Step17() {
-    ty[Two] = ty[C] + (tx[Two] - tx[C]) * PlanSlopeA;
+    PointAtX(h, Two, C, PlanSlopeA, tx[Two]);
     PlanSlopeH = h.Slope(A, Two);
     h.Set(HPlanEnd, tx[Two] + Sx(40), ty[Two] + Sx(40) * PlanSlopeH);
     Select(ThinPen(10));

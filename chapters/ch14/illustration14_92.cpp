@@ -83,7 +83,7 @@ void Step0() {
     PlanA = (ty[One] - ty[AStart]) / (tx[One] - tx[AStart]);
     tx[AEnd] = Right + 20 * m;
     tz[AEnd] = Bottom - 5 * m;
-    ty[AEnd] = ty[AStart] + (tx[AEnd] - tx[AStart]) * PlanA;
+    PointAtX(plan, AEnd, AStart, PlanA, tx[AEnd]);
     Select(EdgePen);
     DrawRectangle(Trunc(Sx(Left)), Trunc(Sy(Bottom)), Trunc(Sx(Right)), Trunc(Sy(Top)));
     DrawRectangle(Trunc(Sx(Left)), Trunc(Sy(Back)), Trunc(Sx(Right)), Trunc(Sy(Face)));
@@ -148,7 +148,7 @@ void Step4() {
 
 // O' on a' below O''.
 void Step5() {
-    ty[O] = ty[AStart] + (tx[O] - tx[AStart]) * PlanA;
+    PointAtX(plan, O, AStart, PlanA, tx[O]);
     Line(LinkPen, front.At(O), plan.At(O));
     Dots(MarkPen, NoBrush, {front.At(O), plan.At(O)});
     plan.Labels(20, 0, 3, {{O, -9, 5, "O'"}});

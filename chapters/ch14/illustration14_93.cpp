@@ -235,7 +235,7 @@ void Step4() {
     const Pt one = PointAlong(front.Stored(O), FrontN, R, LargerX);
     tx[One] = one.x;
     tz[One] = one.y;
-    ty[One] = ty[O] + (tx[One] - tx[O]) * PlanN;
+    PointAtX(plan, One, O, PlanN, tx[One]);
     plan.Meet(OneOnX1, One, -1 / PlanN, ONew, PlanN);
     plan.Set(OneNew, PointAlong(plan.Stored(OneOnX1), -1 / PlanN, tz[O] - tz[One], LargerX));
     plan.Set(MNewEnd, tx[ONew] + 3 * (tx[OneNew] - tx[ONew]), ty[ONew] + 3 * (ty[OneNew] - ty[ONew]));
@@ -279,8 +279,8 @@ void Step7() {
 }
 
 void Step8() {
-    tz[A] = tz[O] + (tx[A] - tx[O]) * FrontN;
-    tz[A1] = tz[O] + (tx[A1] - tx[O]) * FrontN;
+    PointAtX(front, A, O, FrontN, tx[A]);
+    PointAtX(front, A1, O, FrontN, tx[A1]);
     Select(LinkPen);
     Line(plan.At(A), front.At(A));
     Line(plan.At(A1), front.At(A1));

@@ -257,7 +257,7 @@ void Step9() {
 // A'' on the line through B'' parallel to k''.
 void Step10() {
     FrontK = (tz[K] - tz[O]) / (tx[K] - tx[O]);
-    tz[A] = tz[B] + (tx[A] - tx[B]) * FrontK;
+    PointAtX(front, A, B, FrontK, tx[A]);
     Line(LinkPen, plan.At(A), front.At(A));
     front.Line(EdgePen, A, B);
     Dots(MarkPen, ColorBrush(14), {plan.At(A), front.At(A), front.At(B)});
@@ -267,7 +267,7 @@ void Step10() {
 // The point of contact T in both views.
 void Step11() {
     plan.Meet(T, A, PlanAB, TNew, -1 / PlanAB);
-    tz[T] = tz[A] + (tx[T] - tx[A]) * FrontK;
+    PointAtX(front, T, A, FrontK, tx[T]);
     Path(LinkPen, {plan.At(TNew), plan.At(T), front.At(T)});
     Dots(ThinPen(9), ColorBrush(14), {plan.At(TNew), plan.At(T), front.At(T)});
     plan.Labels(19, 0, 3, {{T, -20, -11, "T'"}});

@@ -239,7 +239,7 @@ void Step11() {
 }
 
 void Step12() {
-    tz[N] = tz[P] + (tx[N] - tx[P]) * K1a;
+    PointAtX(v, N, P, K1a, tx[N]);
     Line(LinkPen, v.At(N), h.At(N));
     Select(ThinPen(9));
     h.Dots({N}, FloatScaled{3});
@@ -285,7 +285,7 @@ void Step15() {
 }
 
 void Step16() {
-    tz[Apt] = tz[O] + (tx[Apt] - tx[O]) * K6;
+    PointAtX(v, Apt, O, K6, tx[Apt]);
     Line(LinkPen, h.At(Apt), v.At(Apt));
     Select(ThinPen(9));
     h.Dots({Apt}, FloatScaled{3});
