@@ -69,9 +69,17 @@ InkSpan MeasureInk(const PageFont& font, double x, const char* text) {
     return {x + ink.left, x + ink.right};
 }
 
+// Every text of a page is written marked as page text, so that the
+// drivers' log tells a page's lines from the labels of the drawing.
+void PageTextAt(int x, int y, const char* text) {
+    MarkPageText(TRUE);
+    TextAt(x, y, text);
+    MarkPageText(FALSE);
+}
+
 void WritePiece(const PageFont& font, double x, double y, const char* text) {
     SelectFont(0, font.height, font.face, font.style);
-    TextAt(Trunc(x), Trunc(y), text);
+    PageTextAt(Trunc(x), Trunc(y), text);
     ReleaseFont();
 }
 
@@ -150,14 +158,14 @@ int ScaleBand() {
 // ------------------------------------------------------------------- lines
 void PrintLines(const TextLine* lines, int count, int height, int face, int style, double shift) {
     SelectFont(0, height, face, style);
-    for (int i = 0; i < count; ++i) TextAt(Trunc(lines[i].x * Sx() + shift), Trunc(lines[i].y * Sy()), lines[i].text);
+    for (int i = 0; i < count; ++i) PageTextAt(Trunc(lines[i].x * Sx() + shift), Trunc(lines[i].y * Sy()), lines[i].text);
     ReleaseFont();
 }
 
 void PrintTitle(double x, double y, const char* text, double h, COLORREF colour) {
     SetTextColor(ScreenDC, colour);
     SelectFont(0, ScaledFontHeight(h), 0, 1);
-    TextAt(Trunc(x * Sx()), Trunc(y * Sy()), text);
+    PageTextAt(Trunc(x * Sx()), Trunc(y * Sy()), text);
     ReleaseFont();
 }
 
@@ -173,7 +181,7 @@ void PrintPieces(const TextPiece* pieces, int count, int height, int face, int s
     SelectFont(0, height, face, style);
     for (int i = 0; i < count; ++i) {
         const TextPiece& p = pieces[i];
-        TextAt(Trunc(PageX(p.lineX, p.x) + shift), Trunc(p.y * Sy()), p.text);
+        PageTextAt(Trunc(PageX(p.lineX, p.x) + shift), Trunc(p.y * Sy()), p.text);
     }
     ReleaseFont();
 }

@@ -53,6 +53,9 @@ struct TextRecord {
     // exclusive); empty (inkLeft == inkRight) for a text that inks nothing
     // or is written turned.
     int inkLeft = 0, inkTop = 0, inkRight = 0, inkBottom = 0;
+    // Written as part of a text page (MarkPageText); not in the record's
+    // hash.
+    bool page = false;
 };
 
 // Script: commands are lines of blank-separated words (see the README for the
@@ -106,6 +109,8 @@ std::string ScreenRecord();
 // Texts drawn since the last call (or the last `texts`): the most recent
 // 10000 of them, so that a run that never asks does not grow.
 std::vector<TextRecord> TakeTexts();
+// The same texts, left in place for the next TakeTexts.
+std::vector<TextRecord> DrawnTexts();
 std::string WindowTitle();  // UTF-8
 int ScrollPos();
 bool ScrollBarVisible();

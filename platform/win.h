@@ -332,6 +332,12 @@ BOOL GetMaximizedClientRect(DWORD style, BOOL hasMenu, LPRECT rect);
 // Changes nothing that is drawn or measured.
 void PrepareFonts(const LOGFONTA* fonts, int count);
 
+// Says whether the texts written from now on belong to a text page (TRUE)
+// or to the drawing (FALSE, the default): the drivers' log of texts tells
+// them apart, so that a page's lines can be checked apart from the labels
+// drawn beside them.  Changes nothing that is drawn or measured.
+void MarkPageText(BOOL page);
+
 // Menus: built from the menu resources of resources/ (see platform/resource.h).
 HMENU LoadMenuA(HINSTANCE instance, LPCSTR name);
 HMENU GetMenu(HWND hwnd);

@@ -26,7 +26,7 @@
 // and again before each one, and its median is the unit in which every
 // summary line is printed a second time ("floors").
 //
-//   morlin-bench [--size WxH] [--shots DIR | --record FILE] [--chapters LIST]
+//   morlin-bench [--size WxH] [--shots DIR | --record FILE [--texts FILE]] [--chapters LIST]
 //
 // --chapters LIST runs only the chapters listed ("4,7-9").
 // --shots DIR saves the screen after every press as DIR/C.I-P.png, and the
@@ -43,6 +43,12 @@
 // also opens the items whose cards the grid never brings into view, straight
 // on from the illustration before them.  tools/record.sh keeps these lines
 // as the picture record.
+// --texts FILE writes, beside the record, what each recorded picture shows
+// in words: its name and window title (a line "NAME title TITLE"), then a
+// line for every text its command drew, "NAME page|drawing X Y COLOUR FACE
+// HEIGHT STYLE INKLEFT INKTOP INKRIGHT INKBOTTOM: TEXT", tab-separated up
+// to the text, which ends the line.  The spelling check and the tests of
+// the pages' lines read it.
 //
 // Each key press is posted by a script command; the time from that command
 // to the next one (the queue has drained by then) is the time of the step.
@@ -110,6 +116,7 @@ struct Bench {
     std::map<std::string, std::string> recorded;  // the record's lines by name
     std::string shots;                            // directory for pictures, "" for none
     std::FILE* record = nullptr;                  // the picture record's lines, or none
+    std::FILE* texts = nullptr;                   // the recorded pictures' texts, or none
     bool walkFault = false;                       // a screen of one name drawn two ways
     plat::Framebuffer* floorFrame = nullptr;      // of the run's size
     std::vector<double> floors;                   // samples of the floor, ms
@@ -149,6 +156,16 @@ void AccountFrames(const Clock::time_point& end, Sample* step) {
     b.stepFrames.clear();
 }
 
+// The title and texts of a recorded picture (--texts).  The texts never
+// hold a line break or a tab (a page writes one line per text).
+void WriteTexts(std::FILE* out, const std::string& name, const std::vector<headless::TextRecord>& drawn) {
+    std::fprintf(out, "%s\ttitle\t%s\n", name.c_str(), headless::WindowTitle().c_str());
+    for (const headless::TextRecord& t : drawn)
+        std::fprintf(out, "%s\t%s\t%d\t%d\t%u\t%s\t%d\t%d\t%d\t%d\t%d\t%d: %s\n", name.c_str(),
+                     t.page ? "page" : "drawing", t.x, t.y, static_cast<unsigned>(t.colour), t.face.c_str(), t.height,
+                     t.style, t.inkLeft, t.inkTop, t.inkRight, t.inkBottom, t.text.c_str());
+}
+
 void Account(double ms, const Clock::time_point& end) {
     Bench& b = B();
     if (b.posted.empty()) return;
@@ -170,6 +187,8 @@ void Account(double ms, const Clock::time_point& end) {
     }
     std::string name = b.posted;
     if (b.kind == GridKind) name += "-scroll-" + std::to_string(ScrollPos);
+    std::vector<headless::TextRecord> drawn;
+    if (b.texts) drawn = headless::DrawnTexts();
     const std::string line = headless::ScreenRecord();
     if (b.kind == StepKind) {
         b.prevPixels = b.lastPixels;
@@ -185,6 +204,7 @@ void Account(double ms, const Clock::time_point& end) {
         if (seen == b.recorded.end()) {
             b.recorded[name] = line;
             std::fprintf(b.record, "%s %s\n", name.c_str(), line.c_str());
+            if (b.texts) WriteTexts(b.texts, name, drawn);
         } else if (seen->second != line) {
             std::fprintf(stderr, "morlin-bench: %s was drawn as %s and as %s\n", name.c_str(), seen->second.c_str(),
                          line.c_str());
@@ -364,7 +384,7 @@ void Summary(const char* title, std::vector<Sample> samples, int slowest, double
 }
 
 int Usage() {
-    std::fprintf(stderr, "usage: morlin-bench [--size WxH] [--shots DIR | --record FILE] [--chapters LIST]\n");
+    std::fprintf(stderr, "usage: morlin-bench [--size WxH] [--shots DIR | --record FILE [--texts FILE]] [--chapters LIST]\n");
     return 2;
 }
 
@@ -393,6 +413,12 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "morlin-bench: cannot write %s\n", argv[k]);
                 return 2;
             }
+        } else if (!std::strcmp(argv[k], "--texts") && k + 1 < argc) {
+            B().texts = std::fopen(argv[++k], "w");
+            if (!B().texts) {
+                std::fprintf(stderr, "morlin-bench: cannot write %s\n", argv[k]);
+                return 2;
+            }
         } else if (!std::strcmp(argv[k], "--chapters") && k + 1 < argc) {
             std::fill(wanted.begin(), wanted.end(), false);
             for (const char* p = argv[++k]; *p;) {
@@ -412,6 +438,7 @@ int main(int argc, char** argv) {
             return Usage();
         }
     }
+    if (B().texts && !B().record) return Usage();
 
     std::vector<std::string> script;
     int illustrations = 0;
@@ -448,6 +475,7 @@ int main(int argc, char** argv) {
     WinMain(nullptr, nullptr, commandLine, SW_SHOWNORMAL);
     double wallMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     if (b.record) std::fclose(b.record);
+    if (b.texts) std::fclose(b.texts);
     for (int k = 0; k < 50; ++k) SampleFloor();
     plat::FreeFramebuffer(b.floorFrame);
     const double floorMs = std::max(1e-6, Median(b.floors));

@@ -147,6 +147,8 @@ void FigureMask(const std::vector<Figure>& figures, int width, int height, bool 
 
 // Reports a text drawn on a window DC to the observer.
 void ReportText(DC* dc, const headless::TextRecord& record);
+// Whether the texts written now belong to a text page (MarkPageText).
+bool PageTextMarked();
 
 // The erasure recorder (erasures.cpp), off unless a test switches it on:
 // the pixel writes on a window DC (in bounds, through the clip) and the

@@ -179,6 +179,12 @@ HWND DcOwner(HDC hdc) {
 
 void SetTextObserver(TextObserver observer) { Observer() = std::move(observer); }
 
+namespace {
+bool g_pageText = false;
+}  // namespace
+
+bool PageTextMarked() { return g_pageText; }
+
 void ReportText(DC* dc, const headless::TextRecord& record) {
     if (dc->owner && Observer()) Observer()(dc->handle, record);
 }
@@ -186,6 +192,8 @@ void ReportText(DC* dc, const headless::TextRecord& record) {
 }  // namespace plat
 
 using namespace plat;
+
+void MarkPageText(BOOL page) { g_pageText = page != FALSE; }
 
 // ------------------------------------------------------------- memory DCs
 HDC CreateCompatibleDC(HDC) {

@@ -993,6 +993,7 @@ bool DrawText(DC* dc, int x, int y, const char* text, int length) {
         rec.height = lf.lfHeight;
         rec.style = bold ? (italic ? 2 : 1) : (italic ? 3 : 0);
         rec.text = asked;
+        rec.page = PageTextMarked();
         if (!shown.empty() && lf.lfEscapement == 0) {
             const RECT& ink = Measure(face, shown).ink;
             if (ink.right > ink.left) {

@@ -696,6 +696,8 @@ std::string ScreenRecord() {
     return line;
 }
 
+std::vector<TextRecord> DrawnTexts() { return {S().texts.begin(), S().texts.end()}; }
+
 std::vector<TextRecord> TakeTexts() {
     State& s = S();
     std::vector<TextRecord> out(std::make_move_iterator(s.texts.begin()), std::make_move_iterator(s.texts.end()));
