@@ -158,7 +158,8 @@ int ScaleBand() {
 // ------------------------------------------------------------------- lines
 void PrintLines(const TextLine* lines, int count, int height, int face, int style, double shift) {
     SelectFont(0, height, face, style);
-    for (int i = 0; i < count; ++i) PageTextAt(Trunc(lines[i].x * Sx() + shift), Trunc(lines[i].y * Sy()), lines[i].text);
+    for (int i = 0; i < count; ++i)
+        PageTextAt(Trunc(lines[i].x * Sx() + shift), Trunc(lines[i].y * Sy()), lines[i].text);
     ReleaseFont();
 }
 

@@ -384,7 +384,8 @@ void Summary(const char* title, std::vector<Sample> samples, int slowest, double
 }
 
 int Usage() {
-    std::fprintf(stderr, "usage: morlin-bench [--size WxH] [--shots DIR | --record FILE [--texts FILE]] [--chapters LIST]\n");
+    std::fprintf(stderr,
+                 "usage: morlin-bench [--size WxH] [--shots DIR | --record FILE [--texts FILE]] [--chapters LIST]\n");
     return 2;
 }
 
