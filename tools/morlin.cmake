@@ -10,6 +10,10 @@ if(TARGET platform_headless AND TARGET morlin_app AND TARGET morlin_resources)
     ${CMAKE_CURRENT_LIST_DIR}/game_routes_tiles.cpp ${CMAKE_CURRENT_LIST_DIR}/game_routes_ch10.cpp)
   target_link_libraries(morlin-bench PRIVATE morlin_driver morlin_app morlin_resources kit platform_headless)
 
+  # The check of the pages' lines over the texts of the walk (page_lines.cpp).
+  add_executable(page-lines ${CMAKE_CURRENT_LIST_DIR}/page_lines.cpp)
+  target_link_libraries(page-lines PRIVATE kit platform_headless)
+
   # The program, its driver, the kit and the headless platform as one shared
   # library, which every test program of Morlin links: some seventy test
   # programs then share one copy of the chapters instead of each carrying its
