@@ -13,7 +13,10 @@
 //   - a hole: the room between their inks is wider than two blanks beyond
 //     the blanks their strings carry between them (a letter set at a fixed
 //     x that the words before it no longer reach);
-// and every word of a page must lie inside the client.  Prints each fault
+// and every word of a page must lie inside the client.  A text that
+// begins at the left margin of a column (where three page texts or more
+// begin), or indented from it, starts that column's line, not a piece of
+// the line left of it.  Prints each fault
 // with its picture's name and the words, and how many lines and pictures
 // it measured; exits with 1 when it found a fault.
 #include <algorithm>
@@ -42,6 +45,7 @@ struct Word {
     std::string text;
     double left, right;
     int blanksBefore, blanksAfter;  // in its own string
+    bool first = false;             // the first word of its string
 };
 
 // The measures of one font: a word's ink and a prefix's advance.
@@ -100,7 +104,7 @@ void CutIntoWords(const Text& t, std::vector<Word>* words) {
     if (t.right <= t.left || t.face == "Symbol") {
         // A Symbol text is one sign or formula; a text without ink has no
         // words.
-        if (t.right > t.left) words->push_back({&t, t.text, double(t.left), double(t.right), 0, 0});
+        if (t.right > t.left) words->push_back({&t, t.text, double(t.left), double(t.right), 0, 0, true});
         return;
     }
     const Measurer m(t);
@@ -120,7 +124,8 @@ void CutIntoWords(const Text& t, std::vector<Word>* words) {
         const RECT ink = m.Ink(word);
         if (ink.right > ink.left) {
             if (!words->empty() && words->back().run == &t) words->back().blanksAfter = blanks;
-            words->push_back({&t, word, at + ink.left, at + ink.right, blanks, 0});
+            const bool first = words->empty() || words->back().run != &t;
+            words->push_back({&t, word, at + ink.left, at + ink.right, blanks, 0, first});
         }
         blanks = 0;
         i = end;
@@ -148,7 +153,7 @@ void Fault(Check* c, const std::string& picture, const std::string& what) {
     std::printf("%s: %s\n", picture.c_str(), what.c_str());
 }
 
-void CheckPicture(Check* c, const std::string& name, const std::vector<Text>& texts) {
+void CheckPicture(Check* c, const std::string& name, const std::vector<Text>& texts, const std::vector<int>& lefts) {
     // The page lines: bands of page texts with a Cyrillic word.
     std::vector<Band> bands;
     double column = 1e9;
@@ -160,6 +165,19 @@ void CheckPicture(Check* c, const std::string& name, const std::vector<Text>& te
     }
     if (bands.empty()) return;
     ++c->pictures;
+    // The left margins of the item's text columns: where three page texts
+    // or more of its pictures begin.  A run that begins at one of them, or
+    // indented from it, right of the word before, starts a column of its
+    // own (two pages side by side), not a piece of the line left of it.
+    const auto startsColumn = [&](const Text& t, double before, double blank) {
+        for (int margin : lefts) {
+            if (margin <= before || margin < t.left - 6 * blank || margin > t.left + 2) continue;
+            const long n = std::count_if(lefts.begin(), lefts.end(),
+                                         [&](int left) { return std::abs(left - margin) <= 2; });
+            if (n >= 3) return true;
+        }
+        return false;
+    };
     for (const Text& t : texts) {
         if (t.right <= t.left || t.right <= column) continue;
         for (Band& b : bands)
@@ -175,14 +193,15 @@ void CheckPicture(Check* c, const std::string& name, const std::vector<Text>& te
         std::stable_sort(words.begin(), words.end(), [](const Word& a, const Word& w) { return a.left < w.left; });
         for (const Word& w : words)
             if (w.run->page && (w.left < 0 || w.right > c->width))
-                Fault(c, name, "outside the client: '" + w.text + "' inks " + std::to_string(int(w.left)) + " to " +
-                                   std::to_string(int(w.right)));
+                Fault(c, name,
+                      "outside the client: '" + w.text + "' inks " + std::to_string(int(w.left)) + " to " +
+                          std::to_string(int(w.right)));
         // The line's own spacing: the median room between the words of
-        // one string, in blanks of the line's font (one where it has none).
+        // one string (a blank where it has none).
         std::vector<double> own;
         for (size_t k = 1; k < words.size(); ++k)
             if (words[k].run == words[k - 1].run && words[k].run->page && words[k].blanksBefore > 0)
-                own.push_back((words[k].left - words[k - 1].right) / words[k].blanksBefore);
+                own.push_back(words[k].left - words[k - 1].right);
         std::sort(own.begin(), own.end());
         for (size_t k = 1; k < words.size(); ++k) {
             const Word &a = words[k - 1], &w = words[k];
@@ -202,16 +221,18 @@ void CheckPicture(Check* c, const std::string& name, const std::vector<Text>& te
             // A drawing's label beside a line is no run of it: only its
             // overlaps count.
             if (!ra.page || !rw.page) continue;
-            // The blanks between them: the first's blanks after its word
-            // and the second's before its own, each as wide as the line
-            // spaces its words.
+            // The room they may keep: the blanks between them (the first's
+            // after its word and the second's before its own), or the
+            // line's own spacing where that is wider, and two blanks more.
             const int carried = a.blanksAfter + w.blanksBefore;
             const double blank = std::max(Measurer(ra).Blank(), Measurer(rw).Blank());
-            const double spacing = own.empty() ? blank : std::max(blank, own[own.size() / 2]);
-            if (gap > std::max(carried, 1) * spacing + 2 * blank + 1)
+            if (w.first && startsColumn(rw, a.right, blank)) continue;
+            const double spacing = std::max(carried * blank, own.empty() ? blank : own[own.size() / 2]);
+            if (gap > spacing + 2 * blank + 1)
                 Fault(c, name,
                       "hole: '" + a.text + "' and '" + w.text + "' " + std::to_string(int(gap)) + " px apart (" +
-                          std::to_string(carried) + " blanks of " + std::to_string(int(spacing + 0.5)) + " px)");
+                          std::to_string(carried) + " blanks of " + std::to_string(int(blank + 0.5)) +
+                          " px, the line spaced " + std::to_string(int(spacing + 0.5)) + " px)");
         }
     }
 }
@@ -229,19 +250,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "page-lines: cannot read %s\n", argv[1]);
         return 2;
     }
-    std::string line, current;
-    std::vector<Text> texts;
+    // The pictures in the order of the walk, each item's together.
+    std::vector<std::pair<std::string, std::vector<Text>>> pictures;
+    std::string line;
     while (std::getline(in, line)) {
         const size_t colon = line.find(": ");
         std::vector<std::string> f;
         std::stringstream head(line.substr(0, colon));
         for (std::string field; std::getline(head, field, '\t');) f.push_back(field);
         if (f.size() < 2) continue;
-        if (f[0] != current) {
-            if (!current.empty()) CheckPicture(&c, current, texts);
-            current = f[0];
-            texts.clear();
-        }
+        if (pictures.empty() || pictures.back().first != f[0]) pictures.push_back({f[0], {}});
         if (f[1] == "title" || f.size() < 12 || colon == std::string::npos) continue;
         Text t;
         t.page = f[1] == "page";
@@ -255,9 +273,16 @@ int main(int argc, char** argv) {
         t.right = std::atoi(f[10].c_str());
         t.bottom = std::atoi(f[11].c_str());
         t.text = line.substr(colon + 2);
-        texts.push_back(t);
+        pictures.back().second.push_back(t);
     }
-    if (!current.empty()) CheckPicture(&c, current, texts);
+    // An item's pictures are "ITEM-PRESSES"; a screen of the browser is a
+    // picture of its own.
+    const auto itemOf = [](const std::string& name) { return name.substr(0, name.rfind('-')); };
+    std::map<std::string, std::vector<int>> lefts;
+    for (const auto& [name, texts] : pictures)
+        for (const Text& t : texts)
+            if (t.page && t.right > t.left) lefts[itemOf(name)].push_back(t.left);
+    for (const auto& [name, texts] : pictures) CheckPicture(&c, name, texts, lefts[itemOf(name)]);
     std::printf("page-lines: %ld lines of %ld pictures at %dx%d, %ld faults\n", c.lines, c.pictures, c.width, c.height,
                 c.faults);
     return c.faults ? 1 : 0;
