@@ -145,7 +145,7 @@ struct SketchPen {
 }  // namespace
 
 void UseCardPen(char pen, bool hovered, const CardPens& pens) {
-    const SketchPen d{pens, hovered, 0, 0};
+    const SketchPen d{pens, hovered, 0, 0, {}};
     d.Use(pen);
 }
 
@@ -170,7 +170,7 @@ const CardStroke QuestionsFormSketch[7] = {
 // clang-format on
 
 void DrawCardStrokes(int item, const CardStroke* strokes, int count, double ox, double oy, const CardPens& pens) {
-    const SketchPen d{pens, HoverItem == item, ox, oy};
+    const SketchPen d{pens, HoverItem == item, ox, oy, {}};
     d.Use('b');
     for (int i = 0; i < count; ++i) {
         d.Use(strokes[i].pen);

@@ -237,7 +237,7 @@ short EnterManualMark(int ch) {
         Rectangle(ScreenDC, DevX(148), DevY(65), DevX(165), DevY(87));
         SetTextColor(ScreenDC, 255);
         SelectTestFont(0, DevY(20), 0, 0);
-        const char mark[2] = {ch, 0};
+        const char mark[2] = {static_cast<char>(ch), 0};
         TextAt(DevX(150), DevY(65), mark);
         ManualMarks[PageIndex] = static_cast<short>(ch - '0');
         ReleaseTestFont();

@@ -40,7 +40,10 @@ Result Drive(const std::vector<std::string>& args) {
     std::string errFile = ::testing::TempDir() + "driver_stderr_" + std::to_string(getpid()) + "_" +
                           std::to_string(++serial) + ".txt";
     std::string cmd = Quote(DEMO_HEADLESS);
-    for (const std::string& a : args) cmd += " " + Quote(a);
+    for (const std::string& a : args) {
+        cmd += ' ';
+        cmd += Quote(a);
+    }
     cmd += " 2>" + Quote(errFile);
     Result r;
     FILE* p = popen(cmd.c_str(), "r");
@@ -207,9 +210,11 @@ TEST(HeadlessDriver, InksGiveTheBoxOfATextsPixels) {
     Result r = Drive({"--size", "800x600", "inks", "shot " + png});
     ASSERT_EQ(r.status, 0) << r.err;
     int left = -1, top = -1, right = -1, bottom = -1;
-    for (const std::string& s : r.out)
-        if (s.rfind("ink: 40 30 50 ", 0) == 0 && s.find(": Демо платформы") != std::string::npos)
+    for (const std::string& s : r.out) {
+        if (s.rfind("ink: 40 30 50 ", 0) == 0 && s.find(": Демо платформы") != std::string::npos) {
             ASSERT_EQ(std::sscanf(s.c_str(), "ink: 40 30 50 %d %d %d %d", &left, &top, &right, &bottom), 4) << s;
+        }
+    }
     ASSERT_LT(left, right);
     ASSERT_LT(top, bottom);
 

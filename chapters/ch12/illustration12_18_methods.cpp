@@ -17,7 +17,9 @@ Pt operator-(Pt a, Pt b) { return {a.x - b.x, a.y - b.y}; }
 Pt operator*(double k, Pt a) { return {k * a.x, k * a.y}; }
 
 void Seg(Pt a, Pt b) { DrawLine(DevX(a.x), DevY(a.y), DevX(b.x), DevY(b.y)); }
-void DesignCircleAt(Pt c, double r) { EllipseOutline({DevX(c.x), DevY(c.y)}, r * ScaleY); }
+void DesignCircleAt(Pt c, double r) {
+    EllipseOutline({static_cast<double>(DevX(c.x)), static_cast<double>(DevY(c.y))}, r * ScaleY);
+}
 void SmallDotAt(Pt c) { DrawCircle(DevX(c.x), DevY(c.y), 2 * ScaleY); }
 
 // ------------------------------------------------------ picture 1

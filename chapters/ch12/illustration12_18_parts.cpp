@@ -275,7 +275,8 @@ void TwoViewDrawing(double left, double top) {
                      {x0 + 30 * m, y0 + 33 * m},
                      {x0 + 70 * m, y0 + 33 * m},
                      {x0 + 70 * m, y0 + 55 * m}});
-    for (double hx : {x0 + 20 * m, x0 + 80 * m}) EllipseOutline({DevX(hx), DevY(y0 + 20 * m)}, 10 * m * ScaleY);
+    for (double hx : {x0 + 20 * m, x0 + 80 * m})
+        EllipseOutline({static_cast<double>(DevX(hx)), static_cast<double>(DevY(y0 + 20 * m))}, 10 * m * ScaleY);
     Seg({h1 - 10 * m, y0 + 80 * m}, {h1 - 10 * m, y0 + 95 * m});
     Seg({h1 + 10 * m, y0 + 80 * m}, {h1 + 10 * m, y0 + 95 * m});
     Select(AxisPen);

@@ -58,38 +58,39 @@ std::array<POINT, 49> C1Front, C1PlanAbove, C1PlanBelow;
 C2Half C2Front[2], C2PlanAbove[2], C2PlanBelow[2];
 std::array<POINT, 47> C3PlanAbove, C3PlanBelow;
 
-template <class Curve>
-void StoreCurvePoint(Curve& curve, int i, double x, double y) {
-    curve[i] = {Trunc(Sx(x)), Trunc(Sy(y))};
-}
+// One entry of a curve: the device point of design (x, y).  (A template
+// over the curves' array types had identical bodies that the compiler
+// folded into one, then warned that a 200-point store reached into the
+// 47-point arrays; each store is of one point.)
+void StoreCurvePoint(POINT& entry, double x, double y) { entry = {Trunc(Sx(x)), Trunc(Sy(y))}; }
 
 void BuildP() {
-    StoreCurvePoint(PLeft, 0, 385, 157.6);
-    StoreCurvePoint(PRight, 0, 385, 157.6);
+    StoreCurvePoint(PLeft[0], 385, 157.6);
+    StoreCurvePoint(PRight[0], 385, 157.6);
     double d = 0;
     for (int j = 1; j < 200; ++j) {
         d += 0.005 * H;
-        StoreCurvePoint(PLeft, j, 385 - std::sqrt(d / F.k), 157.6 + d);
-        StoreCurvePoint(PRight, j, 385 + std::sqrt(d / F.k), 157.6 + d);
+        StoreCurvePoint(PLeft[j], 385 - std::sqrt(d / F.k), 157.6 + d);
+        StoreCurvePoint(PRight[j], 385 + std::sqrt(d / F.k), 157.6 + d);
     }
 }
 
 void BuildC1() {
-    StoreCurvePoint(C1Front, 0, XL(50.6), 50.6);
-    StoreCurvePoint(C1PlanAbove, 0, XL(50.6), 437);
-    StoreCurvePoint(C1PlanBelow, 0, XL(50.6), 437);
+    StoreCurvePoint(C1Front[0], XL(50.6), 50.6);
+    StoreCurvePoint(C1PlanAbove[0], XL(50.6), 437);
+    StoreCurvePoint(C1PlanBelow[0], XL(50.6), 437);
     double y = 50.6;
     for (int j = 1; j <= 47; ++j) {
         y += (144.6 - 50.6) / 48;
         const double depth = ClampedRoot(S * S - (y - 97.6) * (y - 97.6));
         const double x = 120 - ClampedRoot(Radius(y) * Radius(y) - depth * depth);
-        StoreCurvePoint(C1Front, j, x, y);
-        StoreCurvePoint(C1PlanAbove, j, x, 437 - depth);
-        StoreCurvePoint(C1PlanBelow, j, x, 437 + depth);
+        StoreCurvePoint(C1Front[j], x, y);
+        StoreCurvePoint(C1PlanAbove[j], x, 437 - depth);
+        StoreCurvePoint(C1PlanBelow[j], x, 437 + depth);
     }
-    StoreCurvePoint(C1Front, 48, XL(144.6), 144.6);
-    StoreCurvePoint(C1PlanAbove, 48, XL(144.6), 437);
-    StoreCurvePoint(C1PlanBelow, 48, XL(144.6), 437);
+    StoreCurvePoint(C1Front[48], XL(144.6), 144.6);
+    StoreCurvePoint(C1PlanAbove[48], XL(144.6), 437);
+    StoreCurvePoint(C1PlanBelow[48], XL(144.6), 437);
 }
 
 void BuildC2() {
@@ -100,22 +101,22 @@ void BuildC2() {
         C2Half& l = C2PlanBelow[half];
         const double y0 = half == 0 ? 50.6 : 97.6;
         const double x0 = half == 0 ? 240 - XL(50.6) : x97, d0 = half == 0 ? 0 : S;
-        StoreCurvePoint(f, 0, x0, y0);
-        StoreCurvePoint(u, 0, x0, 437 - d0);
-        StoreCurvePoint(l, 0, x0, 437 + d0);
+        StoreCurvePoint(f[0], x0, y0);
+        StoreCurvePoint(u[0], x0, 437 - d0);
+        StoreCurvePoint(l[0], x0, 437 + d0);
         double y = y0;
         for (int j = 1; j <= 39; ++j) {
             y += S / 40;
             const double depth = half == 0 ? y - 50.6 : S - (y - 97.6);
             const double x = 120 + ClampedRoot(Radius(y) * Radius(y) - depth * depth);
-            StoreCurvePoint(f, j, x, y);
-            StoreCurvePoint(u, j, x, 437 - depth);
-            StoreCurvePoint(l, j, x, 437 + depth);
+            StoreCurvePoint(f[j], x, y);
+            StoreCurvePoint(u[j], x, 437 - depth);
+            StoreCurvePoint(l[j], x, 437 + depth);
         }
         const double x1 = half == 0 ? x97 : 240 - XL(144.6), y1 = half == 0 ? 97.6 : 144.6, d1 = half == 0 ? S : 0;
-        StoreCurvePoint(f, 40, x1, y1);
-        StoreCurvePoint(u, 40, x1, 437 - d1);
-        StoreCurvePoint(l, 40, x1, 437 + d1);
+        StoreCurvePoint(f[40], x1, y1);
+        StoreCurvePoint(u[40], x1, 437 - d1);
+        StoreCurvePoint(l[40], x1, 437 + d1);
     }
 }
 
@@ -124,17 +125,17 @@ double CutX(double y) { return XL(157.6) + (y - 157.6) / -F.m; }
 double CutDepth(double y) { return ClampedRoot(Radius(y) * Radius(y) - (120 - CutX(y)) * (120 - CutX(y))); }
 
 void BuildC3() {
-    StoreCurvePoint(C3PlanAbove, 0, XL(157.6), 437);
-    StoreCurvePoint(C3PlanBelow, 0, XL(157.6), 437);
+    StoreCurvePoint(C3PlanAbove[0], XL(157.6), 437);
+    StoreCurvePoint(C3PlanBelow[0], XL(157.6), 437);
     double y = 157.6;
     for (int j = 1; j <= 44; ++j) {
         y += (224.8 - 157.6) / 45;
-        StoreCurvePoint(C3PlanAbove, j, CutX(y), 437 - CutDepth(y));
-        StoreCurvePoint(C3PlanBelow, j, CutX(y), 437 + CutDepth(y));
+        StoreCurvePoint(C3PlanAbove[j], CutX(y), 437 - CutDepth(y));
+        StoreCurvePoint(C3PlanBelow[j], CutX(y), 437 + CutDepth(y));
     }
     for (const auto& [j, level] : {std::pair{45, 258.4}, std::pair{46, 292.0}}) {
-        StoreCurvePoint(C3PlanAbove, j, CutX(level), 437 - CutDepth(level));
-        StoreCurvePoint(C3PlanBelow, j, CutX(level), 437 + CutDepth(level));
+        StoreCurvePoint(C3PlanAbove[j], CutX(level), 437 - CutDepth(level));
+        StoreCurvePoint(C3PlanBelow[j], CutX(level), 437 + CutDepth(level));
     }
 }
 

@@ -48,8 +48,10 @@ enum : int {
     FirstRadius = 70, SecondRadius = 80,
 };
 // clang-format on
-// A further radius's entries, counted from its first.
-enum : int { Level, OnSide4, OnSide5, Across5, Across4, ArcPoint, Ellipse1, Ellipse2, Ellipse3, Ellipse4 };
+// A further radius's entries, counted from its first (plain offsets, added
+// to a radius's first entry).
+constexpr int Level = 0, OnSide4 = 1, OnSide5 = 2, Across5 = 3, Across4 = 4, ArcPoint = 5, Ellipse1 = 6, Ellipse2 = 7,
+              Ellipse3 = 8, Ellipse4 = 9;
 
 constexpr double Radius = 68;
 constexpr double PrincipalDistance = 255;
