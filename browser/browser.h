@@ -1,9 +1,9 @@
 // Morlin's illustration browser: the state of its screens and the services
 // that the chapters' cards, step functions and handlers call.
 //
-// The words shared with the kit (StepIndex, TextHidden, CurrentChapter,
-// CurrentItem, HoverItem, the scale factors, the palette) are declared in
-// kit/globals.h; the ones here belong to the browser alone.
+// The words shared with the kit (StepIndex, TextHidden, HoverItem, the
+// scale factors, the palette) are declared in kit/globals.h; the ones here
+// belong to the browser alone.
 #pragma once
 
 #include "browser/chapter_table.h"
@@ -12,6 +12,8 @@
 
 // ------------------------------------------------------------ screen state
 extern short ScreenLevel;       // 0 contents, 1 a chapter (grid or illustration)
+extern short CurrentChapter;    // 1..16
+extern short CurrentItem;       // item of the open (or last opened) illustration
 extern short ChapterView;       // 0 fresh grid, 1 grid after a mouse move, 2 illustration
 extern short ContentsDrawn;     // 1 once a mouse move has drawn the contents
 extern short IllustrationOpen;  // 1 once RunIllustration has cleared the screen

@@ -2,6 +2,9 @@
 #include "browser/browser.h"
 
 short ScreenLevel = 0;
+// The browser starts with chapter and item at 1.
+short CurrentChapter = 1;
+short CurrentItem = 1;
 short ChapterView = 0;
 short ContentsDrawn = 0;
 short IllustrationOpen = 0;

@@ -286,7 +286,7 @@ void SetScrews() {
 void DrawJointPicturesPanel() {
     Select(ThinPen(1));
     Select(ColorBrush(14));
-    Rectangle(ScreenDC, DevX(30), Trunc(AnswerTop), DevX(380), Trunc(ScreenHeight - 30 * ScaleY));
+    Rectangle(ScreenDC, DevX(30), Trunc(Answers.top), DevX(380), Trunc(ScreenHeight - 30 * ScaleY));
     SetPictureOrigin(0, 0);
     ThreadedJoint();
     SplitPin();

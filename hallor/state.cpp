@@ -233,13 +233,13 @@ void ShuffleTasks() {
     ResetPages();
     SetHitBoxes();
     for (int k = 1; k <= 4; ++k) {
-        PictureLeft[k] = PlaceLefts[k] * ScaleX;
-        PictureTop[k] = PlaceTops[k] * ScaleY;
+        Answers.pictureLeft[k] = PlaceLefts[k] * ScaleX;
+        Answers.pictureTop[k] = PlaceTops[k] * ScaleY;
     }
     for (int k = 1; k <= 5; ++k) CaptionRowTop[k] = CaptionTops[k] * ScaleY;
     SeedTestRandom();
     for (const SliceSpec& s : Slices) DealSlice(s);
-    AnswerTop = 115 * ScaleY;
+    Answers.top = 115 * ScaleY;
     SetGauge();
     TestStartSeconds = ReadTestClock();
     TestStartTicks = GetTickCount();

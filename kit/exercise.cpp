@@ -8,6 +8,8 @@
 #include "kit/text_page.h"
 #include "kit/widgets.h"
 
+ExerciseLayout Answers{};
+
 namespace {
 
 double SX() { return (double)ScaleX; }
@@ -101,7 +103,8 @@ void DrawStatementBand(const double* rowTop, int count) {
     Select(ColorBrush(14));
     for (int k = 1; k <= count; ++k) {
         const double top = rowTop[k];
-        Rectangle(ScreenDC, DevX(60), Trunc(top), Trunc(60 * SX() + TickWidth), Trunc(top + TickHeight));
+        Rectangle(ScreenDC, DevX(60), Trunc(top), Trunc(60 * SX() + Answers.tickWidth),
+                  Trunc(top + Answers.tickHeight));
     }
     DrawDoneButton(0);
 }
@@ -110,7 +113,7 @@ void ClickStatementRows(double x, double y, const double* rowTop, int count, int
     const double left = 60 * SX();
     for (int k = 1; k <= count; ++k) {
         const double top = rowTop[k];
-        if (InsideStrict(x, y, left, top, left + TickWidth, top + TickHeight)) {
+        if (InsideStrict(x, y, left, top, left + Answers.tickWidth, top + Answers.tickHeight)) {
             ToggleAnswer(firstEntry + k - 1, 65 * SX(), top + 9 * SY());
         }
     }
@@ -119,8 +122,8 @@ void ClickStatementRows(double x, double y, const double* rowTop, int count, int
 void ClickStrikeRows(double x, double y, const StatementStrike (&strikes)[7][2], int firstEntry, void (*reprint)(int)) {
     const double left = 60 * SX();
     for (int k = 1; k <= 6; ++k) {
-        const double top = AnswerRowTop[k];
-        if (!InsideStrict(x, y, left, top, left + TickWidth, top + TickHeight)) continue;
+        const double top = Answers.rowTop[k];
+        if (!InsideStrict(x, y, left, top, left + Answers.tickWidth, top + Answers.tickHeight)) continue;
         const int entry = firstEntry + k - 1;
         const int tickX = DevX(65), tickY = Trunc(top + 9 * SY());
         if (AnswerFlags[entry] == 0) {
@@ -139,22 +142,26 @@ void ClickStrikeRows(double x, double y, const StatementStrike (&strikes)[7][2],
 
 void ClickAnswerSlots4(double x, double y, int firstEntry) {
     for (int k = 1; k <= 4; ++k) {
-        const double tickLeft = Slot4Left[k] + Slot4Width + 15 * SX();
-        const double tickTop = Slot4Top[k] + 5 * SY();
-        if (InsideStrict(x, y, Slot4Left[k], Slot4Top[k], Slot4Left[k] + Slot4Width, Slot4Top[k] + Slot4Height) ||
-            InsideStrict(x, y, tickLeft, tickTop, tickLeft + TickWidth, tickTop + TickHeight)) {
-            ToggleAnswer(firstEntry + k - 1, Slot4Left[k] + Slot4Width + 20 * SX(), Slot4Top[k] + 14 * SY());
+        const double tickLeft = Answers.slot4Left[k] + Answers.slot4Width + 15 * SX();
+        const double tickTop = Answers.slot4Top[k] + 5 * SY();
+        if (InsideStrict(x, y, Answers.slot4Left[k], Answers.slot4Top[k], Answers.slot4Left[k] + Answers.slot4Width,
+                         Answers.slot4Top[k] + Answers.slot4Height) ||
+            InsideStrict(x, y, tickLeft, tickTop, tickLeft + Answers.tickWidth, tickTop + Answers.tickHeight)) {
+            ToggleAnswer(firstEntry + k - 1, Answers.slot4Left[k] + Answers.slot4Width + 20 * SX(),
+                         Answers.slot4Top[k] + 14 * SY());
         }
     }
 }
 
 void ClickAnswerSlots6(double x, double y, int firstEntry) {
     for (int k = 1; k <= 6; ++k) {
-        const double tickLeft = Slot6Left[k] + 15 * SX();
-        const double tickTop = Slot6Top[k] + Slot6Height + 10 * SY();
-        if (InsideStrict(x, y, Slot6Left[k], Slot6Top[k], Slot6Left[k] + Slot6Width, Slot6Top[k] + Slot6Height) ||
-            InsideStrict(x, y, tickLeft, tickTop, tickLeft + TickWidth, tickTop + TickHeight)) {
-            ToggleAnswer(firstEntry + k - 1, Slot6Left[k] + 20 * SX(), Slot6Top[k] + Slot6Height + 20 * SY());
+        const double tickLeft = Answers.slot6Left[k] + 15 * SX();
+        const double tickTop = Answers.slot6Top[k] + Answers.slot6Height + 10 * SY();
+        if (InsideStrict(x, y, Answers.slot6Left[k], Answers.slot6Top[k], Answers.slot6Left[k] + Answers.slot6Width,
+                         Answers.slot6Top[k] + Answers.slot6Height) ||
+            InsideStrict(x, y, tickLeft, tickTop, tickLeft + Answers.tickWidth, tickTop + Answers.tickHeight)) {
+            ToggleAnswer(firstEntry + k - 1, Answers.slot6Left[k] + 20 * SX(),
+                         Answers.slot6Top[k] + Answers.slot6Height + 20 * SY());
         }
     }
 }
@@ -162,11 +169,13 @@ void ClickAnswerSlots6(double x, double y, int firstEntry) {
 POINT WrongMarkAtRow(double rowTop) { return {DevX(35), Trunc(rowTop - 2 * SY())}; }
 
 POINT WrongMarkAtSlot4(int k) {
-    return {Trunc(Slot4Left[k] + Slot4Width + 21 * SX()), Trunc(Slot4Top[k] + TickHeight + 3 * SY())};
+    return {Trunc(Answers.slot4Left[k] + Answers.slot4Width + 21 * SX()),
+            Trunc(Answers.slot4Top[k] + Answers.tickHeight + 3 * SY())};
 }
 
 POINT WrongMarkAtSlot6(int k) {
-    return {Trunc(Slot6Left[k] + TickWidth + 25 * SX()), Trunc(Slot6Top[k] + Slot6Height + 8 * SY())};
+    return {Trunc(Answers.slot6Left[k] + Answers.tickWidth + 25 * SX()),
+            Trunc(Answers.slot6Top[k] + Answers.slot6Height + 8 * SY())};
 }
 
 bool InAnswerKey(std::span<const int> key, int entry) {

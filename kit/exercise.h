@@ -1,7 +1,6 @@
 // Exercise mechanics: what the exercises' click handlers, score panels and
-// summaries share.  Layout values (AnswerRowTop..., Slot4..., Slot6...,
-// TickWidth, TickHeight) are device pixels; "design" positions are scaled
-// by ScaleX and ScaleY.  Every hit test is strict: a point on a border is
+// summaries share.  The layout values (Answers below) are device pixels;
+// "design" positions are scaled by ScaleX and ScaleY.  Every hit test is strict: a point on a border is
 // outside.
 #pragma once
 
@@ -10,6 +9,27 @@
 
 #include "platform/win.h"
 #include "kit/palette.h"
+
+// ---------------------------------------------------------- exercise layout
+// Where an exercise page puts its answer boxes and pictures, in device
+// pixels, written by PrepareAnswerSlots (kit/random_layout.h); arrays from 1.
+struct ExerciseLayout {
+    double top;                                              // the top of the answer column
+    double tickWidth, tickHeight;                            // a tick box
+    CheckedArray<double, 5> pictureLeft, pictureTop;         // [1..4] the pictures' boxes
+    CheckedArray<double, 9> rowTop;                          // [1..8] eight answer rows
+    CheckedArray<double, 8> rowTop7;                         // [1..7] seven answer rows
+    CheckedArray<double, 7> rowTop6;                         // [1..6] six answer rows
+    double slot4Width, slot4Height;                          // a slot of the four-slot board
+    CheckedArray<double, 5> slot4Left, slot4Top, slot4MidY;  // [1..4]
+    double slot6Width, slot6Height;                          // a slot of the six-slot board
+    CheckedArray<double, 7> slot6Left, slot6Top, slot6MidY;  // [1..6]
+    // The three frames of the naming board, set by the exercise that draws
+    // it.
+    CheckedArray<double, 3> namingFrameLeft;  // [0..2]
+    double namingFrameWidth, namingFrameHeight, namingFrameBottom;
+};
+extern ExerciseLayout Answers;
 
 // ------------------------------------------------------------ statement rows
 // A statement row of a question page is a table of pieces, each at a

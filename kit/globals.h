@@ -3,10 +3,11 @@
 // Which words live here: the state that the kit and the code of more than
 // one chapter (or both programs) really share: the scale factors and screen
 // size, the palette, the font state, the random generator's state, the
-// exercise layout and answer words, the point table and the point buffers,
-// the corrections of a text page, and the few words of the browser's state
-// that kit routines and the illustrations of every chapter read (StepIndex,
-// TextHidden, CurrentChapter, CurrentItem, HoverItem).  Results are not kept
+// exercises' answer words, the point table and the point buffers, the
+// corrections of a text page, and the few words of the browser's state that
+// kit routines and the illustrations of every chapter read (StepIndex,
+// TextHidden, HoverItem).  The exercise layout is the exercise module's
+// (kit/exercise.h).  Results are not kept
 // here: the solvers and drawing routines return what they find, and each
 // illustration names its own values.  They are defined once, in kit/globals.cpp, so
 // that Hallor, which links the kit without the browser, has them too; each
@@ -19,18 +20,19 @@
 // "from 1" have one unused entry 0.
 #pragma once
 
+#include <numbers>
+
 #include "kit/checked.h"
 #include "platform/win.h"
 
 // ------------------------------------------------------------ scale, screen
-extern float ScaleX;      // client width / 800
-extern float ScaleY;      // client height / 600
-extern float TextScaleY;  // the copy of ScaleY by which text pages scale font heights
-extern int ScreenWidth;   // client width in pixels
-extern int ScreenHeight;  // client height in pixels
-extern RECT ClientRect;   // the client rectangle read at start-up
-extern double Pi;         // 4 * atan(1), set by InitPi
-void InitPi();
+extern float ScaleX;                            // client width / 800
+extern float ScaleY;                            // client height / 600
+extern float TextScaleY;                        // the copy of ScaleY by which text pages scale font heights
+extern int ScreenWidth;                         // client width in pixels
+extern int ScreenHeight;                        // client height in pixels
+extern RECT ClientRect;                         // the client rectangle read at start-up
+inline constexpr double Pi = std::numbers::pi;  // the double that 4 * atan(1) gives
 
 // ------------------------------------------------------------------ palette
 // One handle array, slots 0..242.  Slot numbers are fixed (see
@@ -40,9 +42,6 @@ extern CheckedArray<HANDLE, GdiSlotCount> GdiSlots;
 
 // The slot of a role: in Morlin the device context is slot 242, the main
 // window 239 and the splash window 238; Hallor calls UseTestProgramSlots.
-extern int ScreenDCSlot;
-extern int MainWindowSlot;
-extern int SplashWindowSlot;
 // The first slot of the sixteen base-colour brushes, thin and thick pens:
 // 71, 181, 201 in Morlin; 62, 162, 182 in Hallor.
 extern int ColorBrushBase;
@@ -78,38 +77,20 @@ extern unsigned int RandomState;  // the generator's state; 1 at program start
 extern double ClockKey;           // the key SeedRandomFromClock drew last
 extern SYSTEMTIME ClockTime;      // the last clock reading
 
-// ---------------------------------------------------------- exercise layout
-// Doubles in device pixels, written by PrepareAnswerSlots; arrays from 1.
-extern double AnswerTop;
-extern double TickWidth, TickHeight;
-extern CheckedArray<double, 5> PictureLeft, PictureTop;  // [1..4]
-extern CheckedArray<double, 9> AnswerRowTop;             // [1..8]
-extern CheckedArray<double, 8> AnswerRowTop7;            // [1..7]
-extern CheckedArray<double, 7> AnswerRowTop6;            // [1..6]
-extern double Slot4Width, Slot4Height;
-extern CheckedArray<double, 5> Slot4Left, Slot4Top, Slot4MidY;  // [1..4]
-extern double Slot6Width, Slot6Height;
-extern CheckedArray<double, 7> Slot6Left, Slot6Top, Slot6MidY;  // [1..6]
-// The three frames of the naming board, set by the exercise that draws it.
-extern CheckedArray<double, 3> NamingFrameLeft;  // [0..2]
-extern double NamingFrameWidth, NamingFrameHeight, NamingFrameBottom;
+// ---------------------------------------------------------- exercise words
 // Tick and choice words of the exercises, [0..299].
 extern CheckedArray<short, 300> AnswerFlags;
 
 // ------------------------------------------------------- illustration state
 // Kept by the browser, read by kit routines and by the illustrations.
-extern short StepIndex;       // the step the open illustration draws next
-extern short TextHidden;      // 1 while the text pages are hidden
-extern short CurrentChapter;  // 1..16
-extern short CurrentItem;     // item of the open (or last opened) illustration
-extern short HoverItem;       // card under the pointer, 0 for none
+extern short StepIndex;   // the step the open illustration draws next
+extern short TextHidden;  // 1 while the text pages are hidden
+extern short HoverItem;   // card under the pointer, 0 for none
 
 // --------------------------------------------------------- working storage
 extern CheckedArray<double, 200> tx, ty, tz;  // the point table
 
 extern double OriginX, OriginY;
-
-extern short MoveCount;  // the moves of the game of 3.18
 
 // Text pages.
 extern short TextFontHeight;  // the body-text height a text page sets

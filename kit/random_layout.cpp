@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "kit/globals.h"
+#include "kit/exercise.h"
 
 int RandomDraw() {
     RandomState = RandomState * 214013u + 2531011u;
@@ -60,14 +61,14 @@ void PrepareAnswerSlots() {
     const double sy = ScaleY;
 
     // 1. Answer area, tick square, picture cells.
-    AnswerTop = 115 * sy;
-    TickWidth = 25 * sx;
-    TickHeight = 25 * sy;
+    Answers.top = 115 * sy;
+    Answers.tickWidth = 25 * sx;
+    Answers.tickHeight = 25 * sy;
     static const double pictureLeft[4] = {25, 365, 25, 365};
     static const double pictureTop[4] = {105, 105, 330, 330};
     for (int k = 1; k <= 4; ++k) {
-        PictureLeft[k] = pictureLeft[k - 1] * sx;
-        PictureTop[k] = pictureTop[k - 1] * sy;
+        Answers.pictureLeft[k] = pictureLeft[k - 1] * sx;
+        Answers.pictureTop[k] = pictureTop[k - 1] * sy;
     }
 
     // 2.
@@ -75,53 +76,53 @@ void PrepareAnswerSlots() {
 
     // 3. Eight statement rows: 7 and 8 change places at random, 1-6 shuffled.
     static const double rows8[8] = {0, 50, 225, 275, 325, 375, 100, 160};
-    for (int k = 1; k <= 8; ++k) AnswerRowTop[k] = AnswerTop + rows8[k - 1] * sy;
+    for (int k = 1; k <= 8; ++k) Answers.rowTop[k] = Answers.top + rows8[k - 1] * sy;
     tx[1] = RandomKey();
-    if (tx[1] < 0.5) SwapDoubles(AnswerRowTop, 7, 8);
+    if (tx[1] < 0.5) SwapDoubles(Answers.rowTop, 7, 8);
     DrawKeys(1, 6);
-    SortByKeys(1, 6, false, [](int i, int j) { SwapDoubles(AnswerRowTop, i, j); });
+    SortByKeys(1, 6, false, [](int i, int j) { SwapDoubles(Answers.rowTop, i, j); });
 
     // 4. Seven rows: row 1 stays first.
-    for (int k = 1; k <= 7; ++k) AnswerRowTop7[k] = AnswerTop + 60.0 * (k - 1) * sy;
+    for (int k = 1; k <= 7; ++k) Answers.rowTop7[k] = Answers.top + 60.0 * (k - 1) * sy;
     DrawKeys(2, 7);
-    SortByKeys(2, 7, false, [](int i, int j) { SwapDoubles(AnswerRowTop7, i, j); });
+    SortByKeys(2, 7, false, [](int i, int j) { SwapDoubles(Answers.rowTop7, i, j); });
 
     // 5. Six rows: tx[1] keeps the largest key of step 3.
-    for (int k = 1; k <= 6; ++k) AnswerRowTop6[k] = AnswerTop + 60.0 * (k - 1) * sy;
+    for (int k = 1; k <= 6; ++k) Answers.rowTop6[k] = Answers.top + 60.0 * (k - 1) * sy;
     DrawKeys(2, 6);
-    SortByKeys(1, 6, false, [](int i, int j) { SwapDoubles(AnswerRowTop6, i, j); });
+    SortByKeys(1, 6, false, [](int i, int j) { SwapDoubles(Answers.rowTop6, i, j); });
 
     // 6. Four boxes.
-    Slot4Width = 240 * sx;
-    Slot4Height = 195 * sy;
+    Answers.slot4Width = 240 * sx;
+    Answers.slot4Height = 195 * sy;
     static const double left4[4] = {30, 350, 30, 350};
     static const double top4[4] = {115, 115, 340, 340};
     for (int k = 1; k <= 4; ++k) {
-        Slot4Left[k] = left4[k - 1] * sx;
-        Slot4Top[k] = top4[k - 1] * sy;
+        Answers.slot4Left[k] = left4[k - 1] * sx;
+        Answers.slot4Top[k] = top4[k - 1] * sy;
     }
     DrawKeys(1, 4);
     SortByKeys(1, 4, false, [](int i, int j) {
-        SwapDoubles(Slot4Left, i, j);
-        SwapDoubles(Slot4Top, i, j);
+        SwapDoubles(Answers.slot4Left, i, j);
+        SwapDoubles(Answers.slot4Top, i, j);
     });
-    for (int k = 1; k <= 4; ++k) Slot4MidY[k] = Slot4Top[k] + 0.5 * Slot4Height;
+    for (int k = 1; k <= 4; ++k) Answers.slot4MidY[k] = Answers.slot4Top[k] + 0.5 * Answers.slot4Height;
 
     // 7. Six boxes.
-    Slot6Width = 0.85 * Slot4Width;
-    Slot6Height = 0.8 * Slot4Height;
+    Answers.slot6Width = 0.85 * Answers.slot4Width;
+    Answers.slot6Height = 0.8 * Answers.slot4Height;
     static const double left6[6] = {30, 275, 520, 30, 275, 520};
     static const double top6[6] = {115, 115, 115, 330, 330, 330};
     for (int k = 1; k <= 6; ++k) {
-        Slot6Left[k] = left6[k - 1] * sx;
-        Slot6Top[k] = top6[k - 1] * sy;
+        Answers.slot6Left[k] = left6[k - 1] * sx;
+        Answers.slot6Top[k] = top6[k - 1] * sy;
     }
     DrawKeys(1, 6);
     SortByKeys(1, 6, true, [](int i, int j) {
-        SwapDoubles(Slot6Left, i, j);
-        SwapDoubles(Slot6Top, i, j);
+        SwapDoubles(Answers.slot6Left, i, j);
+        SwapDoubles(Answers.slot6Top, i, j);
     });
-    for (int k = 1; k <= 6; ++k) Slot6MidY[k] = Slot6Top[k] + 0.5 * Slot6Height;
+    for (int k = 1; k <= 6; ++k) Answers.slot6MidY[k] = Answers.slot6Top[k] + 0.5 * Answers.slot6Height;
 
     // 8.
     for (int i = 0; i < 300; ++i) AnswerFlags[i] = 0;

@@ -3,6 +3,7 @@
 #include "kit/device.h"
 #include "kit/globals.h"
 #include "kit/surface.h"
+#include "kit/exercise.h"
 
 namespace {
 
@@ -29,11 +30,11 @@ void DrawAnswerBand(int ruleColour) {
     const double sy = ScaleY;
     Select(PlaneQuadPen);
     Select(AnswerBandBrush);
-    Rectangle(ScreenDC, 0, Trunc(AnswerTop - 20 * sy), ScreenWidth, ScreenHeight);
+    Rectangle(ScreenDC, 0, Trunc(Answers.top - 20 * sy), ScreenWidth, ScreenHeight);
     Select(EmptyPen);  // empty: the band's outline pen stays
-    DrawLine(0, AnswerTop - 16 * sy, ScreenWidth, AnswerTop - 16 * sy);
+    DrawLine(0, Answers.top - 16 * sy, ScreenWidth, Answers.top - 16 * sy);
     Select(ThinPen(ruleColour));
-    DrawLine(0, AnswerTop - 23 * sy, ScreenWidth, AnswerTop - 23 * sy);
+    DrawLine(0, Answers.top - 23 * sy, ScreenWidth, Answers.top - 23 * sy);
 }
 
 void DrawDoneButton(int position) {
@@ -104,10 +105,11 @@ void DrawAnswerSlots4() {
     Select(ColorBrush(14));
     Select(ThinPen(1));
     for (int k = 1; k <= 4; ++k) {
-        PixelRect(Slot4Left[k], Slot4Top[k], Slot4Left[k] + Slot4Width, Slot4Top[k] + Slot4Height);
-        double left = Slot4Left[k] + Slot4Width + 15 * sx;
-        double top = Slot4Top[k] + 5 * sy;
-        PixelRect(left, top, left + TickWidth, top + TickHeight);
+        PixelRect(Answers.slot4Left[k], Answers.slot4Top[k], Answers.slot4Left[k] + Answers.slot4Width,
+                  Answers.slot4Top[k] + Answers.slot4Height);
+        double left = Answers.slot4Left[k] + Answers.slot4Width + 15 * sx;
+        double top = Answers.slot4Top[k] + 5 * sy;
+        PixelRect(left, top, left + Answers.tickWidth, top + Answers.tickHeight);
     }
     DrawDoneButton(0);
 }
@@ -119,17 +121,18 @@ void DrawAnswerSlots6() {
     Select(ColorBrush(14));
     Select(ThinPen(1));
     for (int k = 1; k <= 6; ++k) {
-        PixelRect(Slot6Left[k], Slot6Top[k], Slot6Left[k] + Slot6Width, Slot6Top[k] + Slot6Height);
-        double left = Slot6Left[k] + 15 * sx;
-        double top = Slot6Top[k] + Slot6Height + 10 * sy;
-        PixelRect(left, top, left + TickWidth, top + TickHeight);
+        PixelRect(Answers.slot6Left[k], Answers.slot6Top[k], Answers.slot6Left[k] + Answers.slot6Width,
+                  Answers.slot6Top[k] + Answers.slot6Height);
+        double left = Answers.slot6Left[k] + 15 * sx;
+        double top = Answers.slot6Top[k] + Answers.slot6Height + 10 * sy;
+        PixelRect(left, top, left + Answers.tickWidth, top + Answers.tickHeight);
     }
     DrawDoneButton(0);
 }
 
 void StrikeAnswerRow(int k, int dy, int x1, int x2) {
     Select(ThickPen(9));
-    DrawLine(x1, AnswerRowTop[k] + dy, x2, AnswerRowTop[k] + dy);
+    DrawLine(x1, Answers.rowTop[k] + dy, x2, Answers.rowTop[k] + dy);
 }
 
 void DrawNamingBoard() {
@@ -141,10 +144,12 @@ void DrawNamingBoard() {
     Select(ColorBrush(14));
     static const double tickRows[3] = {30, 95, 160};
     for (int i = 0; i < 3; ++i) {
-        PixelRect(NamingFrameLeft[i], AnswerTop, NamingFrameLeft[i] + NamingFrameWidth, NamingFrameBottom);
+        PixelRect(Answers.namingFrameLeft[i], Answers.top, Answers.namingFrameLeft[i] + Answers.namingFrameWidth,
+                  Answers.namingFrameBottom);
         for (double d : tickRows) {
-            double top = NamingFrameBottom + d * sy;
-            PixelRect(NamingFrameLeft[i], top, NamingFrameLeft[i] + TickWidth, top + TickHeight);
+            double top = Answers.namingFrameBottom + d * sy;
+            PixelRect(Answers.namingFrameLeft[i], top, Answers.namingFrameLeft[i] + Answers.tickWidth,
+                      top + Answers.tickHeight);
         }
     }
     DrawDoneButton(1);

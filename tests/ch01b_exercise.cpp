@@ -26,14 +26,14 @@ using namespace exercise_test;
 // tick square of statement k, box k, or picture place k of question 10.
 void ClickBox(int question, int k) {
     if (question == 1) {
-        ClickRow(AnswerRowTop[k]);
+        ClickRow(Answers.rowTop[k]);
     } else if (question <= 3) {
         ClickSlot4(k);
     } else if (question <= 9) {
         ClickSlot6(k);
     } else {
         const double sx = ScaleX, sy = ScaleY;
-        bt::Click((PictureLeft[k] + 160 * sx) / sx, (PictureTop[k] + 75 * sy) / sy);
+        bt::Click((Answers.pictureLeft[k] + 160 * sx) / sx, (Answers.pictureTop[k] + 75 * sy) / sy);
     }
 }
 

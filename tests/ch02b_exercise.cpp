@@ -20,9 +20,9 @@ using namespace exercise_test;
 // tick square of statement k (questions 1, 2) or drawing k's box.
 void ClickBox(int question, int k) {
     if (question == 1) {
-        ClickRow(AnswerRowTop[k]);
+        ClickRow(Answers.rowTop[k]);
     } else if (question == 2) {
-        ClickRow(AnswerRowTop7[k]);
+        ClickRow(Answers.rowTop7[k]);
     } else if (question == 3) {
         ClickSlot4(k);
     } else {

@@ -26,7 +26,7 @@ using namespace exercise_test;
 // tick square of statement k (question 1) or drawing k's box.
 void ClickBox(int question, int k) {
     if (question == 1) {
-        ClickRow(AnswerRowTop6[k]);
+        ClickRow(Answers.rowTop6[k]);
     } else if (question <= 3) {
         ClickSlot6(k);
     } else {
@@ -251,7 +251,7 @@ TEST_P(QuestionPieces, StandsClearOfThePi) {
                                         const double place = 209 * (double)ScaleX +
                                                              (ScaleY > 1.65 ? 5 * (double)ScaleX : 0.0);
                                         EXPECT_GE(digit->x, Trunc(place));
-                                        EXPECT_EQ(digit->y, Trunc(AnswerRowTop6[6] + 11 * (double)ScaleY));
+                                        EXPECT_EQ(digit->y, Trunc(Answers.rowTop6[6] + 11 * (double)ScaleY));
                                         bt::Key(27);
                                     }},
                                    options);

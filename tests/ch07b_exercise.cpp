@@ -21,12 +21,12 @@ const double NameBoxDy[4] = {0, 30, 95, 160};
 
 void ClickNameBox(int f, int r) {
     const double sx = ScaleX, sy = ScaleY;
-    bt::Click((NamingFrameLeft[f - 1] + TickWidth / 2) / sx,
-              (NamingFrameBottom + NameBoxDy[r] * sy + TickHeight / 2) / sy);
+    bt::Click((Answers.namingFrameLeft[f - 1] + Answers.tickWidth / 2) / sx,
+              (Answers.namingFrameBottom + NameBoxDy[r] * sy + Answers.tickHeight / 2) / sy);
 }
 
 void ClickBox(int question, int k) {
-    if (question == 1) ClickRow(AnswerRowTop[k]);
+    if (question == 1) ClickRow(Answers.rowTop[k]);
     else if (question == 2) ClickNameBox(k / 10, k % 10);
     else ClickSlot4(k);
 }
@@ -146,7 +146,7 @@ TEST(Exercise7_18, BordersAndGapsTickNothing) {
     EXPECT_TRUE(bt::RunMorlin({
         [] { bt::Driver({"open 7.18"}); },
         [] {
-            const double top = AnswerRowTop[1] / ScaleY;
+            const double top = Answers.rowTop[1] / ScaleY;
             bt::Click(60, top + 10);  // the left border
             bt::Click(70, top);       // the top border
         },
@@ -158,7 +158,7 @@ TEST(Exercise7_18, BordersAndGapsTickNothing) {
         [] {
             ASSERT_EQ(StepIndex, 3);
             // Between box 1 and its tick square, 15 units wide.
-            bt::Click((Slot4Left[1] + Slot4Width) / ScaleX + 7, Slot4Top[1] / ScaleY + 15);
+            bt::Click((Answers.slot4Left[1] + Answers.slot4Width) / ScaleX + 7, Answers.slot4Top[1] / ScaleY + 15);
         },
         [] {
             for (int e = 15; e <= 18; ++e) EXPECT_EQ(AnswerFlags[e], 0) << e;

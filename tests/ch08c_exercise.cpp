@@ -15,14 +15,14 @@ namespace {
 using namespace exercise_test;
 
 // The middle of the tick square of row k at design x `tickX`.
-void ClickRowAt(double tickX, int k) { bt::Click(tickX + 12.5, (AnswerRowTop[k] + TickHeight / 2) / ScaleY); }
+void ClickRowAt(double tickX, int k) { bt::Click(tickX + 12.5, (Answers.rowTop[k] + Answers.tickHeight / 2) / ScaleY); }
 
 // Option k of the question on the screen: the tick square of statement k
 // (question 1) or of name k (questions 3 and 6), the box of drawing k
 // (questions 2, 4 and 5).
 void ClickBox(int question, int k) {
     switch (question) {
-    case 1: ClickRow(AnswerRowTop[k]); break;
+    case 1: ClickRow(Answers.rowTop[k]); break;
     case 3: ClickRowAt(460, k); break;
     case 6: ClickRowAt(500, k); break;
     default: ClickSlot4(k); break;
@@ -103,27 +103,28 @@ TEST(Exercise8_18, StrikeTakenBackAndPanelFrozen) {
 // A click on the edge of a box, of a tick square or of "готово" is outside
 // it (at 800x600 design units are pixels).
 TEST(Exercise8_18, EdgesAreOutside) {
-    const bool ran = bt::RunMorlin({[] {
-                                        bt::Driver({"open 8.18", "press 1"});
-                                    },
-                                    [] {
-                                        ASSERT_EQ(StepIndex, 2);
-                                        bt::Click(Slot4Left[1], Slot4MidY[1]);
-                                        bt::Click(Slot4Left[1] + Slot4Width / 2, Slot4Top[1] + Slot4Height);
-                                        bt::Click(Slot4Left[1] + Slot4Width + 15, Slot4Top[1] + 15);
-                                        bt::Click(Slot4Left[1] + Slot4Width + 27, Slot4Top[1] + 5);
-                                        bt::Click(708, 535);
-                                        bt::Click(745, 550);
-                                    },
-                                    [] {
-                                        for (int e = 6; e < 10; ++e) EXPECT_EQ(AnswerFlags[e], 0) << e;
-                                        EXPECT_EQ(ExerciseMode8_18, 1);
-                                        bt::Click(Slot4Left[1] + 1, Slot4MidY[1]);
-                                    },
-                                    [] {
-                                        EXPECT_EQ(AnswerFlags[6], 1);
-                                        bt::Key(27);
-                                    }});
+    const bool ran = bt::RunMorlin(
+        {[] {
+             bt::Driver({"open 8.18", "press 1"});
+         },
+         [] {
+             ASSERT_EQ(StepIndex, 2);
+             bt::Click(Answers.slot4Left[1], Answers.slot4MidY[1]);
+             bt::Click(Answers.slot4Left[1] + Answers.slot4Width / 2, Answers.slot4Top[1] + Answers.slot4Height);
+             bt::Click(Answers.slot4Left[1] + Answers.slot4Width + 15, Answers.slot4Top[1] + 15);
+             bt::Click(Answers.slot4Left[1] + Answers.slot4Width + 27, Answers.slot4Top[1] + 5);
+             bt::Click(708, 535);
+             bt::Click(745, 550);
+         },
+         [] {
+             for (int e = 6; e < 10; ++e) EXPECT_EQ(AnswerFlags[e], 0) << e;
+             EXPECT_EQ(ExerciseMode8_18, 1);
+             bt::Click(Answers.slot4Left[1] + 1, Answers.slot4MidY[1]);
+         },
+         [] {
+             EXPECT_EQ(AnswerFlags[6], 1);
+             bt::Key(27);
+         }});
     EXPECT_TRUE(ran);
 }
 

@@ -42,8 +42,8 @@ void SortStages() {
 // k = 3f + o is name o under drawing f; question 5: picture k.
 void ClickBox(int question, int k) {
     switch (question) {
-    case 1: ClickRow(AnswerRowTop[k]); break;
-    case 2: bt::Click(470 + 12.5, (AnswerRowTop[k] + TickHeight / 2) / ScaleY); break;
+    case 1: ClickRow(Answers.rowTop[k]); break;
+    case 2: bt::Click(470 + 12.5, (Answers.rowTop[k] + Answers.tickHeight / 2) / ScaleY); break;
     case 3:
         SortStages();
         if (k == 1) {
@@ -55,8 +55,8 @@ void ClickBox(int question, int k) {
     case 4: {
         static const double Dy[3] = {30, 95, 160};
         const int f = (k - 1) / 3, o = (k - 1) % 3;
-        bt::Click((NamingFrameLeft[f] + TickWidth / 2) / ScaleX,
-                  (NamingFrameBottom + Dy[o] * ScaleY + TickHeight / 2) / ScaleY);
+        bt::Click((Answers.namingFrameLeft[f] + Answers.tickWidth / 2) / ScaleX,
+                  (Answers.namingFrameBottom + Dy[o] * ScaleY + Answers.tickHeight / 2) / ScaleY);
         break;
     }
     case 5: ClickSlot4(k); break;
@@ -178,8 +178,8 @@ TEST(Exercise11_18, BordersAndPanelsIgnoreClicks) {
                                     [] {
                                         bt::Click(708, 535);
                                         bt::Click(745, 550);
-                                        bt::Click(60, AnswerRowTop[1] + 10);
-                                        bt::Click(70, AnswerRowTop[1]);
+                                        bt::Click(60, Answers.rowTop[1] + 10);
+                                        bt::Click(70, Answers.rowTop[1]);
                                     },
                                     [] {
                                         EXPECT_EQ(ExerciseMode11_18, 1);
@@ -216,7 +216,7 @@ TEST(Exercise11_18, EveryOpeningDealsAfresh) {
             for (int e = 1; e <= 30; ++e) EXPECT_EQ(AnswerFlags[e], 0) << "entry " << e;
             std::set<int> rows;
             for (int k = 1; k <= 8; ++k)
-                rows.insert(static_cast<int>(std::lround((AnswerRowTop[k] - AnswerTop) / ScaleY)));
+                rows.insert(static_cast<int>(std::lround((Answers.rowTop[k] - Answers.top) / ScaleY)));
             EXPECT_EQ(rows, (std::set<int>{0, 50, 100, 150, 200, 250, 300, 350}));
             bt::Key(' ');
             bt::Key(' ');

@@ -15,15 +15,16 @@ namespace {
 using namespace exercise_test;
 
 // The tick square of statement k (1-8, 1-4 true) where the shuffle put it.
-void ClickStatement(int k) { ClickRow(AnswerRowTop[k]); }
+void ClickStatement(int k) { ClickRow(Answers.rowTop[k]); }
 // The option box of frame f (0-2), row r (0-2) of question 2.
 void ClickOption(int f, int r) {
     static const double Top[3] = {30, 95, 160};
-    bt::Click(NamingFrameLeft[f] / ScaleX + 12.5, NamingFrameBottom / ScaleY + Top[r] + 12.5);
+    bt::Click(Answers.namingFrameLeft[f] / ScaleX + 12.5, Answers.namingFrameBottom / ScaleY + Top[r] + 12.5);
 }
 // The middle of picture cell c of question q (3 or 4).
 void ClickCell(int q, int c) {
-    bt::Click(PictureLeft[c] / ScaleX + (q == 3 ? 150 : 160), PictureTop[c] / ScaleY + (q == 3 ? 97 : 75));
+    bt::Click(Answers.pictureLeft[c] / ScaleX + (q == 3 ? 150 : 160),
+              Answers.pictureTop[c] / ScaleY + (q == 3 ? 97 : 75));
 }
 int Base(int q) { return q == 3 ? 16 : 20; }
 int CellOf(int q, int picture) {

@@ -16,26 +16,29 @@
 namespace exercise_test {
 
 // The middle of the tick square of the statement row whose top is `rowTop`.
-inline void ClickRow(double rowTop) { bt::Click(60 + 12.5, (rowTop + TickHeight / 2) / ScaleY); }
+inline void ClickRow(double rowTop) { bt::Click(60 + 12.5, (rowTop + Answers.tickHeight / 2) / ScaleY); }
 
 // The middle of answer box k of DrawAnswerSlots4 (DrawAnswerSlots6).
 inline void ClickSlot4(int k) {
-    bt::Click((Slot4Left[k] + Slot4Width / 2) / ScaleX, (Slot4Top[k] + Slot4Height / 2) / ScaleY);
+    bt::Click((Answers.slot4Left[k] + Answers.slot4Width / 2) / ScaleX,
+              (Answers.slot4Top[k] + Answers.slot4Height / 2) / ScaleY);
 }
 inline void ClickSlot6(int k) {
-    bt::Click((Slot6Left[k] + Slot6Width / 2) / ScaleX, (Slot6Top[k] + Slot6Height / 2) / ScaleY);
+    bt::Click((Answers.slot6Left[k] + Answers.slot6Width / 2) / ScaleX,
+              (Answers.slot6Top[k] + Answers.slot6Height / 2) / ScaleY);
 }
 
 // The middle of the tick square beside box k of DrawAnswerSlots4, under
 // box k of DrawAnswerSlots6.
 inline void ClickSlot4Tick(int k) {
     const double sx = ScaleX, sy = ScaleY;
-    bt::Click((Slot4Left[k] + Slot4Width + 15 * sx + TickWidth / 2) / sx, (Slot4Top[k] + 5 * sy + TickHeight / 2) / sy);
+    bt::Click((Answers.slot4Left[k] + Answers.slot4Width + 15 * sx + Answers.tickWidth / 2) / sx,
+              (Answers.slot4Top[k] + 5 * sy + Answers.tickHeight / 2) / sy);
 }
 inline void ClickSlot6Tick(int k) {
     const double sx = ScaleX, sy = ScaleY;
-    bt::Click((Slot6Left[k] + 15 * sx + TickWidth / 2) / sx,
-              (Slot6Top[k] + Slot6Height + 10 * sy + TickHeight / 2) / sy);
+    bt::Click((Answers.slot6Left[k] + 15 * sx + Answers.tickWidth / 2) / sx,
+              (Answers.slot6Top[k] + Answers.slot6Height + 10 * sy + Answers.tickHeight / 2) / sy);
 }
 
 inline void ClickDone() { bt::Click(745, 535); }

@@ -163,7 +163,7 @@ TEST_F(KitSurface, FreeDrawingToolsTwiceDeletesEachObjectOnce) {
     std::set<HGDIOBJ> made;
     GdiSlots[236] = CreatePen(PS_SOLID, 1, 255);  // a temporary pen left in place
     for (int s = 0; s < GdiSlotCount; ++s)
-        if (GdiSlots[s] && s != ScreenDCSlot && s != 235) made.insert(GdiSlots[s]);
+        if (GdiSlots[s] && s != *ScreenDC.slot && s != 235) made.insert(GdiSlots[s]);
     ASSERT_EQ(made.size(), 16u * 3 + 84 + 1);  // base colours, further slots, the temporary pen
     DeleteCounts = &counts;
     FreeDrawingTools();
@@ -172,7 +172,7 @@ TEST_F(KitSurface, FreeDrawingToolsTwiceDeletesEachObjectOnce) {
     EXPECT_EQ(counts.size(), made.size());
     for (HGDIOBJ h : made) EXPECT_EQ(counts[h], 1);
     for (int s = 0; s < GdiSlotCount; ++s)
-        if (s != ScreenDCSlot && s != 235) {
+        if (s != *ScreenDC.slot && s != 235) {
             EXPECT_EQ(GdiSlots[s], nullptr) << s;
         }
     MakeDrawingTools();  // for the fixture's own release
@@ -442,11 +442,11 @@ TEST_F(KitPictures, AnswerWidgets) {
     PrepareAnswerSlots();
     DrawAnswerSlots4();
     EXPECT_EQ(Pixel(5, 300), 8247255u);  // the band
-    EXPECT_EQ(Pixel(5, 99), 13819130u);  // its rule at AnswerTop - 16
-    EXPECT_EQ(Pixel(5, 92), 160u);       // the dark red line at AnswerTop - 23
+    EXPECT_EQ(Pixel(5, 99), 13819130u);  // its rule at Answers.top - 16
+    EXPECT_EQ(Pixel(5, 92), 160u);       // the dark red line at Answers.top - 23
     for (int k = 1; k <= 4; ++k) {
-        EXPECT_EQ(Pixel(Trunc(Slot4Left[k] + 100), Trunc(Slot4Top[k] + 100)), 16777215u);
-        EXPECT_EQ(Pixel(Trunc(Slot4Left[k] + 240 + 15 + 12), Trunc(Slot4Top[k] + 5 + 12)), 16777215u);
+        EXPECT_EQ(Pixel(Trunc(Answers.slot4Left[k] + 100), Trunc(Answers.slot4Top[k] + 100)), 16777215u);
+        EXPECT_EQ(Pixel(Trunc(Answers.slot4Left[k] + 240 + 15 + 12), Trunc(Answers.slot4Top[k] + 5 + 12)), 16777215u);
     }
     EXPECT_EQ(Pixel(745, 535), 16514035u);  // the done button
     EXPECT_EQ(Pixel(745, 550), 0u);         //   and its dark lower edge
@@ -456,13 +456,14 @@ TEST_F(KitPictures, AnswerWidgets) {
 
     ClearScreen();
     DrawAnswerSlots6();
-    for (int k = 1; k <= 6; ++k) EXPECT_EQ(Pixel(Trunc(Slot6Left[k] + 100), Trunc(Slot6Top[k] + 80)), 16777215u);
+    for (int k = 1; k <= 6; ++k)
+        EXPECT_EQ(Pixel(Trunc(Answers.slot6Left[k] + 100), Trunc(Answers.slot6Top[k] + 80)), 16777215u);
     SavePicture("answer_slots6");
 
     ClearScreen();
-    for (int i = 0; i < 3; ++i) NamingFrameLeft[i] = 30 + 190 * i;
-    NamingFrameWidth = 170;
-    NamingFrameBottom = 300;
+    for (int i = 0; i < 3; ++i) Answers.namingFrameLeft[i] = 30 + 190 * i;
+    Answers.namingFrameWidth = 170;
+    Answers.namingFrameBottom = 300;
     DrawNamingBoard();
     EXPECT_EQ(Pixel(700, 20), 8247255u);    // the strip down the right-hand side
     EXPECT_EQ(Pixel(100, 200), 16777215u);  // a frame
@@ -518,13 +519,15 @@ TEST_F(KitSurface, ExerciseMechanics) {
     ClearScreen();
     DrawAnswerSlots4();
     const int white = Count(0, 0, 800, 600, 16777215u);
-    const double midX = Slot4Left[2] + Slot4Width / 2, midY = Slot4Top[2] + Slot4Height / 2;
-    ClickAnswerSlots4(Slot4Left[2], midY, 10);  // on the border: outside
+    const double midX = Answers.slot4Left[2] + Answers.slot4Width / 2,
+                 midY = Answers.slot4Top[2] + Answers.slot4Height / 2;
+    ClickAnswerSlots4(Answers.slot4Left[2], midY, 10);  // on the border: outside
     EXPECT_EQ(AnswerFlags[11], 0);
     ClickAnswerSlots4(midX, midY, 10);
     EXPECT_EQ(AnswerFlags[11], 1);
     EXPECT_LT(Count(0, 0, 800, 600, 16777215u), white);  // the tick
-    ClickAnswerSlots4(Slot4Left[2] + Slot4Width + 15 + TickWidth / 2, Slot4Top[2] + 5 + TickHeight / 2, 10);
+    ClickAnswerSlots4(Answers.slot4Left[2] + Answers.slot4Width + 15 + Answers.tickWidth / 2,
+                      Answers.slot4Top[2] + 5 + Answers.tickHeight / 2, 10);
     EXPECT_EQ(AnswerFlags[11], 0);
     EXPECT_EQ(Count(0, 0, 800, 600, 16777215u), white);  // erased without crumbs
 

@@ -126,10 +126,8 @@ TEST(KitFormat, ASizeOfZeroOnlyMeasures) {
 }
 
 TEST(KitGlobals, PiIsFourTimesTheArcTangentOfOne) {
-    const double before = Pi;
-    InitPi();
-    EXPECT_EQ(Pi, before);
-    EXPECT_EQ(Pi, 4.0 * std::atan(1.0));
+    volatile double one = 1.0;  // computed at run time, as the programs did
+    EXPECT_EQ(Pi, 4.0 * std::atan(one));
 }
 
 // FormatString gives the whole result FormatText gives, however long, with

@@ -83,26 +83,26 @@ TEST(KitLayout, PrepareAnswerSlotsGuarantees) {
     for (int round = 0; round < 300; ++round) {
         for (int i = 0; i < 300; ++i) AnswerFlags[i] = 1;
         PrepareAnswerSlots();
-        EXPECT_DOUBLE_EQ(AnswerTop, 115 * sy);
-        EXPECT_DOUBLE_EQ(TickWidth, 25 * sx);
-        EXPECT_DOUBLE_EQ(TickHeight, 25 * sy);
-        EXPECT_DOUBLE_EQ(PictureLeft[2], 365 * sx);
-        EXPECT_DOUBLE_EQ(PictureTop[3], 330 * sy);
+        EXPECT_DOUBLE_EQ(Answers.top, 115 * sy);
+        EXPECT_DOUBLE_EQ(Answers.tickWidth, 25 * sx);
+        EXPECT_DOUBLE_EQ(Answers.tickHeight, 25 * sy);
+        EXPECT_DOUBLE_EQ(Answers.pictureLeft[2], 365 * sx);
+        EXPECT_DOUBLE_EQ(Answers.pictureTop[3], 330 * sy);
 
         // Rows 1-6 take the six positions in some order; 7 and 8 the other two.
-        ExpectPermutation(AnswerRowTop, 1, 6, Scaled({0, 50, 225, 275, 325, 375}, AnswerTop, sy));
-        ExpectPermutation(AnswerRowTop, 7, 8, Scaled({100, 160}, AnswerTop, sy));
-        if (AnswerRowTop[7] == AnswerTop + 160 * sy) ++row7Swapped;
-        EXPECT_EQ(AnswerRowTop7[1], AnswerTop);
-        ExpectPermutation(AnswerRowTop7, 2, 7, Scaled({60, 120, 180, 240, 300, 360}, AnswerTop, sy));
-        ExpectPermutation(AnswerRowTop6, 1, 6, Scaled({0, 60, 120, 180, 240, 300}, AnswerTop, sy));
+        ExpectPermutation(Answers.rowTop, 1, 6, Scaled({0, 50, 225, 275, 325, 375}, Answers.top, sy));
+        ExpectPermutation(Answers.rowTop, 7, 8, Scaled({100, 160}, Answers.top, sy));
+        if (Answers.rowTop[7] == Answers.top + 160 * sy) ++row7Swapped;
+        EXPECT_EQ(Answers.rowTop7[1], Answers.top);
+        ExpectPermutation(Answers.rowTop7, 2, 7, Scaled({60, 120, 180, 240, 300, 360}, Answers.top, sy));
+        ExpectPermutation(Answers.rowTop6, 1, 6, Scaled({0, 60, 120, 180, 240, 300}, Answers.top, sy));
 
         // Boxes keep their left and top together.
         std::vector<std::pair<double, double>> boxes4,
             want4 = {{30 * sx, 115 * sy}, {350 * sx, 115 * sy}, {30 * sx, 340 * sy}, {350 * sx, 340 * sy}};
         for (int k = 1; k <= 4; ++k) {
-            boxes4.push_back({Slot4Left[k], Slot4Top[k]});
-            EXPECT_DOUBLE_EQ(Slot4MidY[k], Slot4Top[k] + 0.5 * Slot4Height);
+            boxes4.push_back({Answers.slot4Left[k], Answers.slot4Top[k]});
+            EXPECT_DOUBLE_EQ(Answers.slot4MidY[k], Answers.slot4Top[k] + 0.5 * Answers.slot4Height);
         }
         std::sort(boxes4.begin(), boxes4.end());
         std::sort(want4.begin(), want4.end());
@@ -110,15 +110,15 @@ TEST(KitLayout, PrepareAnswerSlotsGuarantees) {
         std::vector<std::pair<double, double>> boxes6, want6;
         const double left6[] = {30, 275, 520, 30, 275, 520}, top6[] = {115, 115, 115, 330, 330, 330};
         for (int k = 1; k <= 6; ++k) {
-            boxes6.push_back({Slot6Left[k], Slot6Top[k]});
+            boxes6.push_back({Answers.slot6Left[k], Answers.slot6Top[k]});
             want6.push_back({left6[k - 1] * sx, top6[k - 1] * sy});
-            EXPECT_DOUBLE_EQ(Slot6MidY[k], Slot6Top[k] + 0.5 * Slot6Height);
+            EXPECT_DOUBLE_EQ(Answers.slot6MidY[k], Answers.slot6Top[k] + 0.5 * Answers.slot6Height);
         }
         std::sort(boxes6.begin(), boxes6.end());
         std::sort(want6.begin(), want6.end());
         EXPECT_EQ(boxes6, want6);
-        EXPECT_DOUBLE_EQ(Slot6Width, 0.85 * 240 * sx);
-        EXPECT_DOUBLE_EQ(Slot6Height, 0.8 * 195 * sy);
+        EXPECT_DOUBLE_EQ(Answers.slot6Width, 0.85 * 240 * sx);
+        EXPECT_DOUBLE_EQ(Answers.slot6Height, 0.8 * 195 * sy);
 
         // Every answer word cleared but the picture order, a derangement.
         for (int i = 0; i < 300; ++i)

@@ -436,7 +436,6 @@ TEST(KitConics, EllipsePointPairAndDiameters) {
 TEST(KitConics, EllipsePointsTruncateEachPoint) {
     // cos(3 Pi / 2) is a hair below zero, so the fourth point's x truncates
     // to 99, not 100.
-    InitPi();
     const std::vector<POINT> points = EllipsePoints(100, 100, 50, 20, 0, 2);
     const POINT expected[] = {{150, 100}, {100, 120}, {50, 100}, {99, 80}, {150, 100}};
     ASSERT_EQ(points.size(), 5u);
@@ -628,7 +627,6 @@ TEST(KitSolvers, ReturningFormsGiveWhatThePointersGet) {
 // caller's array, the ellipse closing on its first point; the parabolas
 // give their stated counts.
 TEST(KitSolvers, CurvePointsReturnedAndIntoOwnArrays) {
-    InitPi();
     for (double k : {0.0, 0.5, -3.0}) {
         const std::vector<POINT> points = EllipsePoints(300.5, 200.25, 100, 40, k, 18);
         ASSERT_EQ(points.size(), 37u);

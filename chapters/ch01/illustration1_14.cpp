@@ -108,14 +108,14 @@ void Draw1_14Question1() {
     SetCaption("   1.14   Вопросы  и  упражнения");
     PrepareAnswerSlots();
     ExerciseMode1_14 = 1;
-    DrawStatementBand(AnswerRowTop.data(), 8);
+    DrawStatementBand(Answers.rowTop.data(), 8);
     DrawHeader(1);
     SelectTextColour(BlackText);
     SelectFont(0, Trunc(25 * (double)ScaleY), 0, 0);
     for (int k = 1; k <= 8; ++k) {
-        TextAt(DevX(100), Trunc(AnswerRowTop[k]), Statements1[k][0]);
+        TextAt(DevX(100), Trunc(Answers.rowTop[k]), Statements1[k][0]);
         if (Statements1[k][1]) {
-            TextAt(DevX(SecondLineX[k]), Trunc(AnswerRowTop[k] + 25 * (double)ScaleY), Statements1[k][1]);
+            TextAt(DevX(SecondLineX[k]), Trunc(Answers.rowTop[k] + 25 * (double)ScaleY), Statements1[k][1]);
         }
     }
     ReleaseFont();
@@ -143,10 +143,11 @@ void Draw1_14Question10() {
     SelectFont(0, Trunc(23 * (double)ScaleY), 0, 0);
     for (int k = 1; k <= 4; ++k) {
         const PlaceCaption& c = Captions[k];
-        TextAt(Trunc(PictureLeft[k] + c.dx1 * (double)ScaleX), Trunc(PictureTop[k] + c.dy1 * (double)ScaleY), c.first);
+        TextAt(Trunc(Answers.pictureLeft[k] + c.dx1 * (double)ScaleX),
+               Trunc(Answers.pictureTop[k] + c.dy1 * (double)ScaleY), c.first);
         if (c.second) {
-            TextAt(Trunc(PictureLeft[k] + c.dx2 * (double)ScaleX), Trunc(PictureTop[k] + c.dy2 * (double)ScaleY),
-                   c.second);
+            TextAt(Trunc(Answers.pictureLeft[k] + c.dx2 * (double)ScaleX),
+                   Trunc(Answers.pictureTop[k] + c.dy2 * (double)ScaleY), c.second);
         }
     }
     ReleaseFont();

@@ -191,8 +191,8 @@ void DrawThreeViews() {
 
 void DrawAxesChoice(short highlight, short position) {
     if (position < 1 || position > 4) return;
-    CellX = PictureLeft[position];
-    CellY = PictureTop[position];
+    CellX = Answers.pictureLeft[position];
+    CellY = Answers.pictureTop[position];
     Select(ThinPen(1));
     if (highlight == 0) {
         Select(ColorBrush(14));

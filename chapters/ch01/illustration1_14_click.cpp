@@ -16,7 +16,7 @@ namespace {
 void ClickBoxes(double x, double y) {
     const int q = StepIndex;
     if (q == 1) {
-        ClickStatementRows(x, y, AnswerRowTop.data(), 8, 0);
+        ClickStatementRows(x, y, Answers.rowTop.data(), 8, 0);
     } else if (q == 2 || q == 3) {
         ClickAnswerSlots4(x, y, Quiz1_14Questions[q].firstEntry);
     } else if (q >= 4 && q <= 9) {
@@ -37,8 +37,8 @@ void SwapPictures(short a, short b) {
 // them back and forth, a click on a third place starts a new selection.
 void ClickPictures(double x, double y) {
     for (short p = 1; p <= 4; ++p) {
-        if (!InsideStrict(x, y, PictureLeft[p], PictureTop[p], PictureLeft[p] + 320 * Sx(),
-                          PictureTop[p] + 150 * Sy())) {
+        if (!InsideStrict(x, y, Answers.pictureLeft[p], Answers.pictureTop[p], Answers.pictureLeft[p] + 320 * Sx(),
+                          Answers.pictureTop[p] + 150 * Sy())) {
             continue;
         }
         short& k = Quiz1_14Selected;

@@ -503,11 +503,11 @@ void DrawQuiz1_14Drawings(int question) {
     const int boxes = question <= 3 ? 4 : 6;
     for (int k = 1; k <= boxes; ++k) {
         if (question <= 3) {
-            OriginL = Slot4Left[k];
-            OriginM = Slot4Top[k] + Slot4Height / 2;
+            OriginL = Answers.slot4Left[k];
+            OriginM = Answers.slot4Top[k] + Answers.slot4Height / 2;
         } else {
-            OriginL = Slot6Left[k];
-            OriginM = Slot6MidY[k];
+            OriginL = Answers.slot6Left[k];
+            OriginM = Answers.slot6MidY[k];
         }
         for (const Element* e = Drawings[question][k - 1]; e->op != End; ++e) DrawElement(*e);
     }

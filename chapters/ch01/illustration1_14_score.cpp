@@ -13,7 +13,7 @@ namespace {
 
 // Where the "?" of answer k of question q stands, in device pixels.
 POINT QuestionMarkPosition(int question, int k) {
-    if (question == 1) return WrongMarkAtRow(AnswerRowTop[k]);
+    if (question == 1) return WrongMarkAtRow(Answers.rowTop[k]);
     if (question <= 3) return WrongMarkAtSlot4(k);
     return WrongMarkAtSlot6(k);
 }
@@ -48,7 +48,7 @@ void Quiz1_14Score() {
         SelectFont(0, Trunc(28 * Sy()), 0, 0);
         for (int p = 1; p <= 4; ++p) {
             if (AnswerFlags[51 + p] != p) {
-                TextAt(Trunc(PictureLeft[p] + 20 * Sx()), Trunc(PictureTop[p] + 5 * Sy()), "?");
+                TextAt(Trunc(Answers.pictureLeft[p] + 20 * Sx()), Trunc(Answers.pictureTop[p] + 5 * Sy()), "?");
             }
         }
         ReleaseFont();

@@ -115,18 +115,18 @@ void DrawFirstQuestion() {
     PrepareAnswerSlots();
     ExerciseMode2_18 = 1;
     ClearScreen();
-    DrawStatementBand(AnswerRowTop.data(), 8);
+    DrawStatementBand(Answers.rowTop.data(), 8);
     SelectTextColour(BlackText);
     DrawHeading("1. Какие  из  утверждений  являются  правильными ?");
-    for (int k = 1; k <= 8; ++k) DrawStatementRow(Question1[k], AnswerRowTop[k]);
+    for (int k = 1; k <= 8; ++k) DrawStatementRow(Question1[k], Answers.rowTop[k]);
 
     // Row 4: the degree ring of "90".
-    const double row4 = AnswerRowTop[4];
+    const double row4 = Answers.rowTop[4];
     Select(ThinPen(0));
     Select(AnswerBandBrush);
     DrawCircle(301 * Sx(), row4 + 6 * Sy(), 4 * Sy());
     // Row 5: the stroke across the parallel sign and the sign of skew lines.
-    const double row5 = AnswerRowTop[5];
+    const double row5 = Answers.rowTop[5];
     Select(ColorBrush(0));
     DrawLine(177 * Sx(), row5 + 19 * Sy(), 203 * Sx(), row5 + 8 * Sy());
     DrawLine(303 * Sx(), row5 + 16 * Sy(), 323 * Sx(), row5 + 16 * Sy());
@@ -135,10 +135,10 @@ void DrawFirstQuestion() {
 
 void DrawSecondQuestion() {
     ClearScreen();
-    DrawStatementBand(AnswerRowTop7.data(), 7);
+    DrawStatementBand(Answers.rowTop7.data(), 7);
     SelectTextColour(BlackText);
     DrawHeading("2. Какие  из  утверждений  являются  правильными ?");
-    for (int k = 1; k <= 7; ++k) DrawStatementRow(Question2[k], AnswerRowTop7[k]);
+    for (int k = 1; k <= 7; ++k) DrawStatementRow(Question2[k], Answers.rowTop7[k]);
 }
 
 void DrawSummary() {

@@ -85,12 +85,12 @@ void Heading(const char* first, Pt secondAt, const char* second, Pt letterAt, do
 }
 
 void UseBox4(int k) {
-    BoxX = Slot4Left[k];
-    BoxY = Slot4Top[k] + Slot4Height / 2;
+    BoxX = Answers.slot4Left[k];
+    BoxY = Answers.slot4Top[k] + Answers.slot4Height / 2;
 }
 void UseBox6(int k) {
-    BoxX = Slot6Left[k];
-    BoxY = Slot6MidY[k];
+    BoxX = Answers.slot6Left[k];
+    BoxY = Answers.slot6MidY[k];
 }
 
 // ------------------------------------------------------------ question 3

@@ -13,8 +13,8 @@ namespace {
 
 // Where the "?" of answer k of question q stands, in device pixels.
 POINT QuestionMarkPosition(int question, int k) {
-    if (question == 1) return WrongMarkAtRow(AnswerRowTop[k]);
-    if (question == 2) return WrongMarkAtRow(AnswerRowTop7[k]);
+    if (question == 1) return WrongMarkAtRow(Answers.rowTop[k]);
+    if (question == 2) return WrongMarkAtRow(Answers.rowTop7[k]);
     if (question == 3) return WrongMarkAtSlot4(k);
     return WrongMarkAtSlot6(k);
 }

@@ -54,6 +54,8 @@ extern short TileBoardSize3_18;
 extern short TilePosition3_18[48];
 extern short EmptyColumn3_18, EmptyRow3_18;
 extern int GameStartSeconds3_18, GameEndSeconds3_18;
+// The moves of the game so far.
+extern short MoveCount;
 void Illustration3_18();
 void Game3_18Click(LPARAM lParam);
 void DrawTileBoard3_18(int n);

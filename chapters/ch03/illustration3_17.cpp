@@ -60,12 +60,12 @@ void DrawQuestion1() {
     PrepareAnswerSlots();
     ExerciseMode3_17 = 1;
     ClearScreen();
-    DrawStatementBand(AnswerRowTop6.data(), 6);
+    DrawStatementBand(Answers.rowTop6.data(), 6);
     SelectTextColour(BlackText);
     SelectFont(0, Trunc(25 * Sy()), 0, 0);
     TextAt(DevX(40), DevY(10), "1. Какие  из  утверждений  являются  правильными ?");
     ReleaseFont();
-    for (int k = 1; k <= 6; ++k) DrawStatementRow(Question1[k], AnswerRowTop6[k]);
+    for (int k = 1; k <= 6; ++k) DrawStatementRow(Question1[k], Answers.rowTop6[k]);
 }
 
 void DrawSummary() {

@@ -24,12 +24,12 @@ namespace quiz3_17 {
 inline double BoxX = 0, BoxY = 0;
 
 inline void UseBox6(int k) {
-    BoxX = Slot6Left[k];
-    BoxY = Slot6MidY[k];
+    BoxX = Answers.slot6Left[k];
+    BoxY = Answers.slot6MidY[k];
 }
 inline void UseBox4(int k) {
-    BoxX = Slot4Left[k];
-    BoxY = Slot4MidY[k];
+    BoxX = Answers.slot4Left[k];
+    BoxY = Answers.slot4MidY[k];
 }
 
 inline Pt BoxPt(double x, double y) { return {BoxX + x * Sx(), BoxY + y * Sy()}; }

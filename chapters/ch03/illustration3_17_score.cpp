@@ -12,7 +12,7 @@ namespace {
 
 // Where the "?" of answer k of question q stands, in device pixels.
 POINT QuestionMarkPosition(int question, int k) {
-    if (question == 1) return WrongMarkAtRow(AnswerRowTop6[k]);
+    if (question == 1) return WrongMarkAtRow(Answers.rowTop6[k]);
     if (question == 2 || question == 3) return WrongMarkAtSlot6(k);
     return WrongMarkAtSlot4(k);
 }

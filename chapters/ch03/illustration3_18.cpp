@@ -16,6 +16,7 @@ short TileBoardSize3_18 = 0;
 short TilePosition3_18[48] = {};
 short EmptyColumn3_18 = 0, EmptyRow3_18 = 0;
 int GameStartSeconds3_18 = 0, GameEndSeconds3_18 = 0;
+short MoveCount = 0;
 
 namespace {
 

@@ -110,7 +110,7 @@ void DrawQuestion1Of4_30() {
     SetCaption("   4.30  Вопросы и упражнения");
     PrepareAnswerSlots();
     ExerciseMode4_30 = 1;
-    for (int k = 1; k <= 7; ++k) AnswerRowTop[k] = AnswerTop + 60 * (k - 1) * ScaleY;
+    for (int k = 1; k <= 7; ++k) Answers.rowTop[k] = Answers.top + 60 * (k - 1) * ScaleY;
     // The statements over the seven rows in a random order: each gets a key,
     // and the rows follow their keys sorted falling.
     for (int k = 1; k <= 7; ++k) tx[k] = RandomKey();
@@ -120,19 +120,19 @@ void DrawQuestion1Of4_30() {
                 const double key = tx[i];
                 tx[i] = tx[j];
                 tx[j] = key;
-                const double row = AnswerRowTop[i];
-                AnswerRowTop[i] = AnswerRowTop[j];
-                AnswerRowTop[j] = row;
+                const double row = Answers.rowTop[i];
+                Answers.rowTop[i] = Answers.rowTop[j];
+                Answers.rowTop[j] = row;
             }
         }
     }
     ClearScreen();
-    DrawStatementBand(AnswerRowTop.data(), 7);
+    DrawStatementBand(Answers.rowTop.data(), 7);
     SelectTextColour(BlackText);
     SelectFont(0, Trunc(25 * ScaleY), 0, 0);
     TextAt(DevX(40), DevY(10), "1. Среди  приведённых  высказываний  отметьте  правильные");
     ReleaseFont();
-    for (int k = 1; k <= 7; ++k) DrawStatementRow(Question1[k], AnswerRowTop[k]);
+    for (int k = 1; k <= 7; ++k) DrawStatementRow(Question1[k], Answers.rowTop[k]);
 }
 
 void DrawQuestion(int q) {

@@ -25,7 +25,7 @@ void Quiz4_30Click(LPARAM lParam) {
         return;
     }
     if (ExerciseMode4_30 != 1) return;
-    if (StepIndex == 1) ClickStatementRows(x, y, AnswerRowTop.data(), 7, Quiz4_30First[1]);
+    if (StepIndex == 1) ClickStatementRows(x, y, Answers.rowTop.data(), 7, Quiz4_30First[1]);
     else if (StepIndex >= 2 && StepIndex <= 8) ClickAnswerSlots4(x, y, Quiz4_30First[StepIndex]);
 }
 
@@ -43,7 +43,7 @@ void Quiz4_30Score() {
         for (int k = 1; k <= Quiz4_30Count[question]; ++k) {
             const int entry = Quiz4_30First[question] + k - 1;
             if (AnswerFlags[entry] != 0 && !Quiz4_30IsRight(entry)) {
-                const POINT at = question == 1 ? WrongMarkAtRow(AnswerRowTop[k]) : WrongMarkAtSlot4(k);
+                const POINT at = question == 1 ? WrongMarkAtRow(Answers.rowTop[k]) : WrongMarkAtSlot4(k);
                 TextAt(at.x, at.y, "?");
             }
         }

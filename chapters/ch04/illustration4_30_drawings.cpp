@@ -22,8 +22,8 @@ constexpr Pen ObjectPen = ThickPen(0);  // ThickPen 0
 double L = 0, M = 0;  // the box's left edge and middle, device pixels
 
 void UseSlot(int k) {
-    L = Slot4Left[k];
-    M = Slot4MidY[k];
+    L = Answers.slot4Left[k];
+    M = Answers.slot4MidY[k];
 }
 double SlotX(double x) { return L + x * ScaleX; }
 double SlotUp(double h) { return M - h * ScaleY; }
@@ -37,7 +37,7 @@ void PlacePoint(int i, double x, double h, double d) {
 }
 
 void SlotAxis(double from = 10, double to = -10) {
-    const double end = to < 0 ? L + Slot4Width + to * ScaleX : SlotX(to);
+    const double end = to < 0 ? L + Answers.slot4Width + to * ScaleX : SlotX(to);
     Line(ThinPen(0), SlotX(from), M, end, M);
 }
 void ShortAxis() { SlotAxis(15, 225); }

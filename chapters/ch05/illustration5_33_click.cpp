@@ -26,13 +26,13 @@ void Quiz5_33Click(LPARAM lParam) {
     }
     if (ExerciseMode5_33 != 1) return;
     if (StepIndex == 1) {
-        ClickStatementRows(x, y, AnswerRowTop.data(), 8, 1);
+        ClickStatementRows(x, y, Answers.rowTop.data(), 8, 1);
     } else if (StepIndex == 2) {
         // The tick squares of question 2 stand at design x 415.
         const double left = 415 * ScaleX;
         for (int k = 1; k <= 4; ++k) {
-            const double top = AnswerRowTop[k];
-            if (InsideStrict(x, y, left, top, left + TickWidth, top + TickHeight))
+            const double top = Answers.rowTop[k];
+            if (InsideStrict(x, y, left, top, left + Answers.tickWidth, top + Answers.tickHeight))
                 ToggleAnswer(8 + k, 420 * ScaleX, top + 9 * ScaleY);
         }
     } else if (StepIndex >= 3 && StepIndex <= 6) {
@@ -58,8 +58,8 @@ void Quiz5_33Score() {
             const int slot = first + k - 1;
             if (AnswerFlags[slot] == 0 || Quiz5_33IsRight(slot)) continue;
             POINT at;
-            if (question == 1) at = WrongMarkAtRow(AnswerRowTop[k]);
-            else if (question == 2) at = {DevX(398), Trunc(AnswerRowTop[k] - 2 * ScaleY)};
+            if (question == 1) at = WrongMarkAtRow(Answers.rowTop[k]);
+            else if (question == 2) at = {DevX(398), Trunc(Answers.rowTop[k] - 2 * ScaleY)};
             else at = WrongMarkAtSlot4(k);
             TextAt(at.x, at.y, "?");
         }

@@ -1,7 +1,7 @@
 // Exercise 5.33: what its step function, its picture questions and its
 // click handler share: the answer key and the drawing frame of a picture
-// box, in which a point (u, v) lies at x = Slot4Left[b] + u * ScaleX,
-// y = Slot4MidY[b] + v * ScaleY (u from the box's left edge, v from its
+// box, in which a point (u, v) lies at x = Answers.slot4Left[b] + u * ScaleX,
+// y = Answers.slot4MidY[b] + v * ScaleY (u from the box's left edge, v from its
 // middle, downwards).
 #pragma once
 

@@ -240,7 +240,7 @@ void Step0() {
     ExerciseMode6_18 = 1;
     PrepareAnswerSlots();
     MatchRowHeight = 60 * ScaleY;
-    for (int k = 1; k <= 9; ++k) MatchRowTop[k] = AnswerTop + 65 * (k - 1) * ScaleY;
+    for (int k = 1; k <= 9; ++k) MatchRowTop[k] = Answers.top + 65 * (k - 1) * ScaleY;
     DrawTask(1);
 }
 

@@ -71,7 +71,7 @@ void Quiz6_18Click(LPARAM position) {
             MatchSelectedAnswer = static_cast<short>(Quiz6_18RightRow(task, 1, s));
             return;
         }
-        if (x > 780 * ScaleX || y < AnswerTop || y > bottomN) {
+        if (x > 780 * ScaleX || y < Answers.top || y > bottomN) {
             ClearSelection(task);
             return;
         }

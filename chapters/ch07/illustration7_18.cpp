@@ -57,7 +57,7 @@ void Quiz7_18Question1() {
     SetCaption("    7.18  Вопросы  и  упражнения");
     PrepareAnswerSlots();
     ExerciseMode7_18 = 1;
-    for (int k = 1; k <= 6; ++k) AnswerRowTop[k] = AnswerTop + (10 + 60 * (k - 1)) * Sy();
+    for (int k = 1; k <= 6; ++k) Answers.rowTop[k] = Answers.top + (10 + 60 * (k - 1)) * Sy();
     // The statements over the six rows in a random order: each gets a key,
     // and the rows follow their keys sorted falling.
     double key[7];
@@ -66,14 +66,14 @@ void Quiz7_18Question1() {
         for (int j = i + 1; j <= 6; ++j) {
             if (key[i] < key[j]) {
                 std::swap(key[i], key[j]);
-                const double row = AnswerRowTop[i];
-                AnswerRowTop[i] = AnswerRowTop[j];
-                AnswerRowTop[j] = row;
+                const double row = Answers.rowTop[i];
+                Answers.rowTop[i] = Answers.rowTop[j];
+                Answers.rowTop[j] = row;
             }
         }
     }
     ClearScreen();
-    DrawStatementBand(AnswerRowTop.data(), 6);
+    DrawStatementBand(Answers.rowTop.data(), 6);
     SelectTextColour(BlackText);
     TitleFont();
     TextAt(DevX(40), DevY(10), "1. Зачеркните  неправильные  высказывания");
@@ -87,7 +87,7 @@ struct Cone {
     double vx, vy, b1x, b2x, by;
 };
 Cone ConeOf(int f) {
-    const double vx = NamingFrameLeft[f] + 115 * Sx(), vy = AnswerTop + 20 * Sy();
+    const double vx = Answers.namingFrameLeft[f] + 115 * Sx(), vy = Answers.top + 20 * Sy();
     return {vx, vy, vx - 90 * Sx(), vx + 90 * Sx(), vy + 190 * Sy()};
 }
 
@@ -111,11 +111,11 @@ void ShadeCones() {
 }
 
 void Quiz7_18Question2() {
-    NamingFrameWidth = 230 * Sx();
-    NamingFrameLeft[0] = 20 * Sx();
-    NamingFrameLeft[1] = 280 * Sx();
-    NamingFrameLeft[2] = 540 * Sx();
-    NamingFrameBottom = 345 * Sy();
+    Answers.namingFrameWidth = 230 * Sx();
+    Answers.namingFrameLeft[0] = 20 * Sx();
+    Answers.namingFrameLeft[1] = 280 * Sx();
+    Answers.namingFrameLeft[2] = 540 * Sx();
+    Answers.namingFrameBottom = 345 * Sy();
     ClearScreen();
     DrawNamingBoard();
     ShadeCones();
@@ -155,7 +155,7 @@ void Quiz7_18Question2() {
     TitleFont();
     TextAt(DevX(40), DevY(10), "2.  Назовите  конические  сечения");
     for (int f = 0; f < 3; ++f) {
-        const int x = Trunc(NamingFrameLeft[f] + 35 * Sx());
+        const int x = Trunc(Answers.namingFrameLeft[f] + 35 * Sx());
         TextAt(x, DevY(372), "парабола");
         TextAt(x, DevY(437), "эллипс");
         TextAt(x, DevY(502), "гипербола");
@@ -193,7 +193,7 @@ void Quiz7_18Summary() {
 void Quiz7_18Statement(int k) {
     if (k < 1 || k > 6) return;
     const Statement& s = Statements[k];
-    const double r = AnswerRowTop[k];
+    const double r = Answers.rowTop[k];
     Select(AnswerBandPen);
     Select(AnswerBandBrush);
     DrawRectangle(DevX(95), Trunc(r + s.bandTop * Sy()), DevX(740), Trunc(r + s.bandBottom * Sy()));

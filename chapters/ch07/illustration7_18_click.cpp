@@ -24,14 +24,14 @@ const StatementStrike Strikes[7][2] = {
     {{14, 97, 735}, {0, 0, 0}},
 };
 
-constexpr double NameBoxDy[3] = {30, 95, 160};    // below NamingFrameBottom
+constexpr double NameBoxDy[3] = {30, 95, 160};    // below Answers.namingFrameBottom
 constexpr double NameTickY[3] = {384, 449, 514};  // design y of the ticks
 constexpr double WrongNameDy[3] = {28, 93, 158};
 
 int NameEntry(int f, int r) { return 6 + 3 * f + r; }  // f, r from 0
 
 void NameTick(int f, int r, Pen pen) {
-    DrawCheckMark(Trunc(NamingFrameLeft[f] + 5 * Sx()), DevY(NameTickY[r]), 1.0, pen);
+    DrawCheckMark(Trunc(Answers.namingFrameLeft[f] + 5 * Sx()), DevY(NameTickY[r]), 1.0, pen);
 }
 
 // Each frame holds at most one name and each name stands in at most one
@@ -39,9 +39,9 @@ void NameTick(int f, int r, Pen pen) {
 void Quiz7_18ClickNames(double x, double y) {
     for (int f = 0; f < 3; ++f) {
         for (int r = 0; r < 3; ++r) {
-            const double left = NamingFrameLeft[f];
-            const double top = NamingFrameBottom + NameBoxDy[r] * Sy();
-            if (!InsideStrict(x, y, left, top, left + TickWidth, top + TickHeight)) continue;
+            const double left = Answers.namingFrameLeft[f];
+            const double top = Answers.namingFrameBottom + NameBoxDy[r] * Sy();
+            if (!InsideStrict(x, y, left, top, left + Answers.tickWidth, top + Answers.tickHeight)) continue;
             NameTick(f, r, ThickPen(4));
             for (int other = 0; other < 3; ++other) {
                 if (other == r) continue;
@@ -118,7 +118,7 @@ void Quiz7_18Score() {
     if (question == 1) {
         for (int k = 1; k <= 6; ++k) {
             if (AnswerFlags[k - 1] == 0 || Quiz7_18IsRight(k - 1)) continue;
-            const POINT at = WrongMarkAtRow(AnswerRowTop[k]);
+            const POINT at = WrongMarkAtRow(Answers.rowTop[k]);
             TextAt(at.x, at.y, "?");
         }
     } else if (question == 2) {
@@ -126,7 +126,8 @@ void Quiz7_18Score() {
             for (int r = 0; r < 3; ++r) {
                 const int entry = NameEntry(f, r);
                 if (AnswerFlags[entry] == 0 || Quiz7_18IsRight(entry)) continue;
-                TextAt(Trunc(NamingFrameLeft[f] + 180 * Sx()), Trunc(NamingFrameBottom + WrongNameDy[r] * Sy()), "?");
+                TextAt(Trunc(Answers.namingFrameLeft[f] + 180 * Sx()),
+                       Trunc(Answers.namingFrameBottom + WrongNameDy[r] * Sy()), "?");
             }
     } else {
         const int first = question == 3 ? 15 : 19;

@@ -85,7 +85,7 @@ void DrawTitle(int question) {
     ReleaseFont();
 }
 
-// The rows AnswerRowTop[1..n] in a random order: a key per row, the rows
+// The rows Answers.rowTop[1..n] in a random order: a key per row, the rows
 // following their keys sorted falling.
 void Quiz8_18ShuffleRows(int n) {
     for (int k = 1; k <= n; ++k) tx[k] = RandomKey();
@@ -93,7 +93,7 @@ void Quiz8_18ShuffleRows(int n) {
         for (int j = i + 1; j <= n; ++j) {
             if (tx[i] < tx[j]) {
                 std::swap(tx[i], tx[j]);
-                std::swap(AnswerRowTop[i], AnswerRowTop[j]);
+                std::swap(Answers.rowTop[i], Answers.rowTop[j]);
             }
         }
     }
@@ -106,31 +106,32 @@ void DrawRowsBand(double tickX, int n) {
     Select(ThinPen(1));
     Select(ColorBrush(14));
     for (int k = 1; k <= n; ++k) {
-        const double top = AnswerRowTop[k];
-        DrawRectangle(DevX(tickX), Trunc(top), Trunc(tickX * Sx() + TickWidth), Trunc(top + TickHeight));
+        const double top = Answers.rowTop[k];
+        DrawRectangle(DevX(tickX), Trunc(top), Trunc(tickX * Sx() + Answers.tickWidth),
+                      Trunc(top + Answers.tickHeight));
     }
     DrawDoneButton(0);
 }
 
-// The white frame of a question's picture, from (30, AnswerTop) to x 450
+// The white frame of a question's picture, from (30, Answers.top) to x 450
 // and `bottomGap` above the bottom of the screen.
 void DrawPictureFrame(double bottomGap) {
     Select(ThinPen(1));
     Select(ColorBrush(14));
-    DrawRectangle(DevX(30), Trunc(AnswerTop), DevX(450), Trunc(ScreenHeight - bottomGap * Sy()));
+    DrawRectangle(DevX(30), Trunc(Answers.top), DevX(450), Trunc(ScreenHeight - bottomGap * Sy()));
 }
 
 void DrawNames(const char* const* names, int n, double x, double height) {
     SelectTextColour(BlackText);
     SelectFont(0, Trunc(height * Sy()), 0, 0);
-    for (int k = 1; k <= n; ++k) TextAt(DevX(x), Trunc(AnswerRowTop[k]), names[k]);
+    for (int k = 1; k <= n; ++k) TextAt(DevX(x), Trunc(Answers.rowTop[k]), names[k]);
     ReleaseFont();
 }
 
 void Quiz8_18Question1() {
     SetCaption("    8.18  Вопросы  и  упражнения");
     PrepareAnswerSlots();
-    for (int k = 1; k <= 6; ++k) AnswerRowTop[k] = AnswerTop + (10 + 60 * (k - 1)) * Sy();
+    for (int k = 1; k <= 6; ++k) Answers.rowTop[k] = Answers.top + (10 + 60 * (k - 1)) * Sy();
     Quiz8_18ShuffleRows(6);
     DrawRowsBand(60, 6);
     DrawTitle(1);
@@ -155,7 +156,7 @@ void Quiz8_18Question3() {
 }
 
 void Quiz8_18Question6() {
-    for (int k = 1; k <= 7; ++k) AnswerRowTop[k] = AnswerTop + (10 + 50 * (k - 1)) * Sy();
+    for (int k = 1; k <= 7; ++k) Answers.rowTop[k] = Answers.top + (10 + 50 * (k - 1)) * Sy();
     Quiz8_18ShuffleRows(7);
     ClearScreen();
     DrawRowsBand(500, 7);
@@ -180,7 +181,7 @@ void Quiz8_18Summary() {
 void Quiz8_18Statement(int k) {
     if (k < 1 || k > 6) return;
     const Statement& s = Statements[k];
-    const double top = AnswerRowTop[k];
+    const double top = Answers.rowTop[k];
     Select(AnswerBandPen);
     Select(AnswerBandBrush);
     SelectFont(0, Trunc(25 * Sy()), 0, 0);

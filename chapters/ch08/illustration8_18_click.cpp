@@ -26,15 +26,15 @@ const StatementStrike Strikes[7][2] = {
 };
 
 bool InRowTick(double x, double y, double tickX, int k) {
-    const double left = tickX * Sx(), top = AnswerRowTop[k];
-    return InsideStrict(x, y, left, top, left + TickWidth, top + TickHeight);
+    const double left = tickX * Sx(), top = Answers.rowTop[k];
+    return InsideStrict(x, y, left, top, left + Answers.tickWidth, top + Answers.tickHeight);
 }
 
 // Names of question 3 (tick squares at x 460) and question 6 (at x 500).
 void Quiz8_18ClickNames(double x, double y, int question, double tickX) {
     for (int k = 1; k <= Quiz8_18Count[question]; ++k) {
         if (!InRowTick(x, y, tickX, k)) continue;
-        ToggleAnswer(Quiz8_18First[question] + k - 1, (tickX + 5) * Sx(), AnswerRowTop[k] + 9 * Sy());
+        ToggleAnswer(Quiz8_18First[question] + k - 1, (tickX + 5) * Sx(), Answers.rowTop[k] + 9 * Sy());
         return;
     }
 }
@@ -42,9 +42,9 @@ void Quiz8_18ClickNames(double x, double y, int question, double tickX) {
 // Where the red "?" of a wrong answer k of the question stands.
 POINT WrongMark(int question, int k) {
     switch (question) {
-    case 1: return WrongMarkAtRow(AnswerRowTop[k]);
-    case 3: return {DevX(475), Trunc(AnswerRowTop[k] - 2 * Sy())};
-    case 6: return {DevX(490), Trunc(AnswerRowTop[k] - 2 * Sy())};
+    case 1: return WrongMarkAtRow(Answers.rowTop[k]);
+    case 3: return {DevX(475), Trunc(Answers.rowTop[k] - 2 * Sy())};
+    case 6: return {DevX(490), Trunc(Answers.rowTop[k] - 2 * Sy())};
     default: return WrongMarkAtSlot4(k);
     }
 }

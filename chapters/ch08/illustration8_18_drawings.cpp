@@ -365,8 +365,8 @@ void Q5Cone() {
 
 void DrawQuiz8_18Drawing(int question, int k) {
     if (k < 1 || k > 4) return;
-    L = Slot4Left[k];
-    M = Slot4MidY[k];
+    L = Answers.slot4Left[k];
+    M = Answers.slot4MidY[k];
     static void (*const Drawings[6][4])() = {
         {},
         {},
@@ -386,7 +386,7 @@ void DrawQuiz8_18Cube() {
     const double sx = Sx(), sy = Sy();
     const double d = 130 / 1.41;
     Pt c[8];
-    c[0] = {65 * sx, AnswerTop + 380 * sy};
+    c[0] = {65 * sx, Answers.top + 380 * sy};
     c[1] = {c[0].x + 260 * sx, c[0].y};
     c[2] = {c[1].x, c[1].y - 260 * sy};
     c[3] = {c[0].x, c[0].y - 260 * sy};
@@ -416,7 +416,7 @@ void DrawQuiz8_18Cube() {
 // view.
 void DrawQuiz8_18Part() {
     const double sx = Sx(), sy = Sy();
-    const double yc = AnswerTop + 200 * sy;
+    const double yc = Answers.top + 200 * sy;
     auto at = [&](double x, double dy) { return Pt{x * sx, yc + dy * sy}; };
     Select(Outline);
     Select(ColorBrush(14));

@@ -40,13 +40,13 @@ void AnswerBand() {
 }
 
 void TickSquare(double x, double top) {
-    DrawRectangle(Trunc(x), Trunc(top), Trunc(x + TickWidth), Trunc(top + TickHeight));
+    DrawRectangle(Trunc(x), Trunc(top), Trunc(x + Answers.tickWidth), Trunc(top + Answers.tickHeight));
 }
 
 void PictureFrame(double x1, double x2) {
     Select(ThinPen(1));
     Select(ColorBrush(14));
-    DrawRectangle(Trunc(Sx(x1)), Trunc(AnswerTop), Trunc(Sx(x2)), Trunc(ScreenHeight - 30 * ScaleY));
+    DrawRectangle(Trunc(Sx(x1)), Trunc(Answers.top), Trunc(Sx(x2)), Trunc(ScreenHeight - 30 * ScaleY));
 }
 
 // ------------------------------------------------------------ question 1
@@ -272,14 +272,14 @@ void Quiz9_15ShuffleRows() {
     // The rows' sort keys, from 1 as the rows are.
     double keys[6] = {};
     for (int k = 1; k <= 5; ++k) {
-        AnswerRowTop[k] = (150 + 70 * (k - 1)) * ScaleY;
+        Answers.rowTop[k] = (150 + 70 * (k - 1)) * ScaleY;
         keys[k] = RandomKey();
     }
     for (int i = 1; i <= 4; ++i)
         for (int j = i + 1; j <= 5; ++j)
             if (keys[i] < keys[j]) {
                 std::swap(keys[i], keys[j]);
-                std::swap(AnswerRowTop[i], AnswerRowTop[j]);
+                std::swap(Answers.rowTop[i], Answers.rowTop[j]);
             }
 }
 
@@ -287,7 +287,7 @@ void Question4Figure() {
     using namespace PlaneFigure;
     const double r = 90 * ScaleX;
     const double ox = Sx(200), oy = Sy(430);
-    const double sx = Sx(290), sfy = AnswerTop + Sy(15), shy = Sy(520);
+    const double sx = Sx(290), sfy = Answers.top + Sy(15), shy = Sy(520);
     const double deg = Pi / 180;
     const double t1x = ox + r * std::cos(145 * deg), t1y = oy + r * std::sin(145 * deg);
     const double t2x = ox + r * std::cos(-65 * deg), t2y = oy + r * std::sin(-65 * deg);
@@ -402,7 +402,7 @@ void Question4() {
     ClearScreen();
     AnswerBand();
     Quiz9_15ShuffleRows();
-    for (int k = 1; k <= 5; ++k) TickSquare(Sx(400), AnswerRowTop[k]);
+    for (int k = 1; k <= 5; ++k) TickSquare(Sx(400), Answers.rowTop[k]);
     PictureFrame(30, 380);
     DrawDoneButton(0);
     Question4Figure();
@@ -413,7 +413,7 @@ void Question4() {
         for (int k = 1; k <= 5; ++k)
             for (int i = 0; i < Statements[k - 1].count; ++i) {
                 const StatementText& s = Statements[k - 1].pieces[i];
-                if (s.letter == (letter == 1)) TextAt(Trunc(Sx(s.x)), Trunc(AnswerRowTop[k] + Sy(s.dy)), s.text);
+                if (s.letter == (letter == 1)) TextAt(Trunc(Sx(s.x)), Trunc(Answers.rowTop[k] + Sy(s.dy)), s.text);
             }
         ReleaseFont();
     }

@@ -20,7 +20,7 @@ short& AnswerSlot(int s) { return AnswerFlags[s - 1]; }
 void ClickQuestion1(double x, double y) {
     for (int k = 1; k <= 5; ++k) {
         const double top = Sy(140 + 60 * (k - 1));
-        if (!InsideStrict(x, y, Sx(415), top, Sx(415) + TickWidth, top + TickHeight)) continue;
+        if (!InsideStrict(x, y, Sx(415), top, Sx(415) + Answers.tickWidth, top + Answers.tickHeight)) continue;
         for (int j = 1; j <= 5; ++j)
             DrawCheckMark(Trunc(Sx(420)), Trunc(Sy(140 + 60 * (j - 1) + 9)), 1.0, j == k ? ThickPen(4) : ThickPen(14));
         for (int j = 1; j <= 5; ++j) AnswerSlot(j) = 0;
@@ -33,12 +33,12 @@ void ClickQuestion1(double x, double y) {
 // drawing out, or takes the strike back.
 void ClickQuestion2(double x, double y) {
     for (int k = 1; k <= 6; ++k) {
-        const double l = Slot6Left[k], t = Slot6Top[k];
-        const double tickX = l + Sx(15), tickY = t + Slot6Height + Sy(10);
-        if (!InsideStrict(x, y, l, t, l + Slot6Width, t + Slot6Height) &&
-            !InsideStrict(x, y, tickX, tickY, tickX + TickWidth, tickY + TickHeight))
+        const double l = Answers.slot6Left[k], t = Answers.slot6Top[k];
+        const double tickX = l + Sx(15), tickY = t + Answers.slot6Height + Sy(10);
+        if (!InsideStrict(x, y, l, t, l + Answers.slot6Width, t + Answers.slot6Height) &&
+            !InsideStrict(x, y, tickX, tickY, tickX + Answers.tickWidth, tickY + Answers.tickHeight))
             continue;
-        const int px = Trunc(l + Sx(20)), py = Trunc(t + Slot6Height + Sy(20));
+        const int px = Trunc(l + Sx(20)), py = Trunc(t + Answers.slot6Height + Sy(20));
         if (AnswerSlot(5 + k) == 0) {
             DrawCheckMark(px, py, 1.0, ThickPen(9));
             Quiz9_15MarkOption(ThickPen(9), k);
@@ -96,8 +96,8 @@ void ClickQuestion3(double x, double y) {
 // Question 4: the tick of a statement toggled.
 void ClickQuestion4(double x, double y) {
     for (int k = 1; k <= 5; ++k) {
-        const double t = AnswerRowTop[k];
-        if (InsideStrict(x, y, Sx(400), t, Sx(400) + TickWidth, t + TickHeight)) {
+        const double t = Answers.rowTop[k];
+        if (InsideStrict(x, y, Sx(400), t, Sx(400) + Answers.tickWidth, t + Answers.tickHeight)) {
             ToggleAnswer(14 + k - 1, Sx(405), t + Sy(9));
             return;
         }
@@ -199,10 +199,10 @@ void CylinderOption(int k, double l, double m) {
 
 void Quiz9_15DrawOption(int k) {
     if (k < 1 || k > 6) return;
-    const double l = Slot6Left[k], t = Slot6Top[k], m = Slot6MidY[k];
+    const double l = Answers.slot6Left[k], t = Answers.slot6Top[k], m = Answers.slot6MidY[k];
     Select(ThinPen(1));
     Select(ColorBrush(14));
-    DrawRectangle(Trunc(l), Trunc(t), Trunc(l + Slot6Width), Trunc(t + Slot6Height));
+    DrawRectangle(Trunc(l), Trunc(t), Trunc(l + Answers.slot6Width), Trunc(t + Answers.slot6Height));
     const double c = l + Sx(100);
     if (k <= 2) SphereOption(k, c, m);
     else if (k <= 4) ConeOption(k, c, m);
@@ -211,10 +211,10 @@ void Quiz9_15DrawOption(int k) {
 
 void Quiz9_15MarkOption(Pen pen, int k) {
     if (k < 1 || k > 6) return;
-    const double l = Slot6Left[k], t = Slot6Top[k];
+    const double l = Answers.slot6Left[k], t = Answers.slot6Top[k];
     Select(pen);
-    DrawLine(l, t, l + Slot6Width, t + Slot6Height);
-    DrawLine(l, t + Slot6Height, l + Slot6Width, t);
+    DrawLine(l, t, l + Answers.slot6Width, t + Answers.slot6Height);
+    DrawLine(l, t + Answers.slot6Height, l + Answers.slot6Width, t);
 }
 
 void Quiz9_15Score() {
@@ -229,15 +229,16 @@ void Quiz9_15Score() {
     case 2:
         for (int k : {1, 3, 6})
             if (AnswerSlot(5 + k) != 0)
-                QuestionMark(Slot6Left[k] + TickWidth + Sx(25), Slot6Top[k] + Slot6Height + Sy(8));
+                QuestionMark(Answers.slot6Left[k] + Answers.tickWidth + Sx(25),
+                             Answers.slot6Top[k] + Answers.slot6Height + Sy(8));
         break;
     case 3:
         for (int p = 1; p <= 3; ++p)
             if (AnswerSlot(11 + p) != p) QuestionMark(Sx(700), Sy(180 + 105 * (p - 1)));
         break;
     case 4:
-        if (AnswerSlot(16) != 0) QuestionMark(Sx(410), AnswerRowTop[2]);
-        if (AnswerSlot(18) != 0) QuestionMark(Sx(410), AnswerRowTop[4]);
+        if (AnswerSlot(16) != 0) QuestionMark(Sx(410), Answers.rowTop[2]);
+        if (AnswerSlot(18) != 0) QuestionMark(Sx(410), Answers.rowTop[4]);
         break;
     default: break;
     }

@@ -55,7 +55,7 @@ void SortRowsByKeys(int n) {
         for (int j = i + 1; j <= n; ++j)
             if (tx[i] < tx[j]) {
                 std::swap(tx[i], tx[j]);
-                std::swap(AnswerRowTop[i], AnswerRowTop[j]);
+                std::swap(Answers.rowTop[i], Answers.rowTop[j]);
             }
 }
 

@@ -38,7 +38,7 @@ void SectionPointDots(const POINT* points, int count);
 void WipeEndLinks();
 
 // The answer rows 1 to n in the order of their keys tx[1..n], the largest
-// first: keys and AnswerRowTop swapped pairwise.
+// first: keys and Answers.rowTop swapped pairwise.
 void SortRowsByKeys(int n);
 
 // A sample of a sampled line, in whole device pixels: from device pixels

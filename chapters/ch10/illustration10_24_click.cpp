@@ -25,7 +25,8 @@ const StatementStrike Strikes[7][2] = {
 };
 
 bool InTickSquare(double x, double y, double left, int k) {
-    return InsideStrict(x, y, left, AnswerRowTop[k], left + TickWidth, AnswerRowTop[k] + TickHeight);
+    return InsideStrict(x, y, left, Answers.rowTop[k], left + Answers.tickWidth,
+                        Answers.rowTop[k] + Answers.tickHeight);
 }
 
 // Question 2: one option of five; a click moves the choice.
@@ -33,7 +34,7 @@ void ClickQuestion2(double x, double y) {
     for (int k = 1; k <= 5; ++k) {
         if (!InTickSquare(x, y, Sx(415), k)) continue;
         for (int j = 1; j <= 5; ++j)
-            DrawCheckMark(DevX(420), Trunc(AnswerRowTop[j] + 9 * ScaleY), 1.0, j == k ? ThickPen(4) : ThickPen(14));
+            DrawCheckMark(DevX(420), Trunc(Answers.rowTop[j] + 9 * ScaleY), 1.0, j == k ? ThickPen(4) : ThickPen(14));
         for (int s = 7; s <= 11; ++s) AnswerFlags[s] = 0;
         AnswerFlags[6 + k] = 1;
     }
@@ -42,7 +43,7 @@ void ClickQuestion2(double x, double y) {
 // Questions 5 and 6: each row's tick toggled.
 void ClickToggleRows(double x, double y, int n, double left, int first) {
     for (int k = 1; k <= n; ++k)
-        if (InTickSquare(x, y, Sx(left), k)) ToggleAnswer(first + k - 1, Sx(left + 5), AnswerRowTop[k] + 9 * ScaleY);
+        if (InTickSquare(x, y, Sx(left), k)) ToggleAnswer(first + k - 1, Sx(left + 5), Answers.rowTop[k] + 9 * ScaleY);
 }
 
 void QuestionMarkAt(POINT at) { TextAt(at.x, at.y, "?"); }
@@ -94,7 +95,7 @@ void Quiz10_24Score() {
     for (int k = 1; k <= Quiz10_24Count[q]; ++k) {
         const int slot = Quiz10_24First[q] + k - 1;
         if (AnswerFlags[slot] == 0 || Quiz10_24IsRight(slot)) continue;
-        if (RowMarkX[q] > 0) QuestionMarkAt({DevX(RowMarkX[q]), Trunc(AnswerRowTop[k] - 2 * ScaleY)});
+        if (RowMarkX[q] > 0) QuestionMarkAt({DevX(RowMarkX[q]), Trunc(Answers.rowTop[k] - 2 * ScaleY)});
         else if (q == 7) QuestionMarkAt(WrongMarkAtSlot6(k));
         else QuestionMarkAt(WrongMarkAtSlot4(k));
     }

@@ -729,8 +729,8 @@ void RevolutionSphere8() {
 
 void Quiz10_24Drawing7(int k) {
     if (k < 1 || k > 6) return;
-    L = Slot6Left[k];
-    M = Slot6MidY[k];
+    L = Answers.slot6Left[k];
+    M = Answers.slot6MidY[k];
     switch (k) {
     case 1: TwoCones7(); break;
     case 2: ConeEllipsoid7(); break;
@@ -743,8 +743,8 @@ void Quiz10_24Drawing7(int k) {
 
 void Quiz10_24Drawing8(int k) {
     if (k < 1 || k > 4) return;
-    L = Slot4Left[k];
-    M = Slot4MidY[k];
+    L = Answers.slot4Left[k];
+    M = Answers.slot4MidY[k];
     switch (k) {
     case 1: ConeTorus8(); break;
     case 2: Cylinders8(); break;

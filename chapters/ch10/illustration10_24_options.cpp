@@ -1,7 +1,7 @@
 // Exercise 10.24, questions 2 and 5: one drawing in two views in a frame at
 // the left, and a list of options at the right, each with its tick square
 // at design x 415; the options are dealt to the rows in a random order
-// every time the page is drawn (AnswerRowTop[k] is the row of option k).
+// every time the page is drawn (Answers.rowTop[k] is the row of option k).
 //
 // Question 2: a cylinder and a hemisphere on one vertical axis; which curve
 // do they meet in?  Question 5: a cone and a sphere with their line of
@@ -32,7 +32,7 @@ const char* const Options5[7] = {nullptr,
 // top of the answer area, 60 apart, shuffled by six fresh keys (question 2
 // uses five of them); the band, the tick squares and the drawing's frame.
 void OptionPage(int n, double first) {
-    for (int k = 1; k <= n; ++k) AnswerRowTop[k] = AnswerTop + (first + 60 * (k - 1)) * ScaleY;
+    for (int k = 1; k <= n; ++k) Answers.rowTop[k] = Answers.top + (first + 60 * (k - 1)) * ScaleY;
     for (int k = 1; k <= 6; ++k) tx[k] = RandomKey();
     SortRowsByKeys(n);
     ClearScreen();
@@ -40,14 +40,15 @@ void OptionPage(int n, double first) {
     Select(ThinPen(1));
     Select(ColorBrush(14));
     for (int k = 1; k <= n; ++k)
-        RectangleBetween(Sx(415), AnswerRowTop[k], Sx(415) + TickWidth, AnswerRowTop[k] + TickHeight);
-    RectangleBetween(Sx(30), AnswerTop, Sx(380), ScreenHeight - 30 * ScaleY);
+        RectangleBetween(Sx(415), Answers.rowTop[k], Sx(415) + Answers.tickWidth,
+                         Answers.rowTop[k] + Answers.tickHeight);
+    RectangleBetween(Sx(30), Answers.top, Sx(380), ScreenHeight - 30 * ScaleY);
 }
 
 void PrintOptions(const char* const* options, int n, double height, double dy) {
     SelectTextColour(BlackText);
     SelectFont(0, Trunc(height * ScaleY), 0, 0);
-    for (int k = 1; k <= n; ++k) TextAt(DevX(450), Trunc(AnswerRowTop[k] + dy * ScaleY), options[k]);
+    for (int k = 1; k <= n; ++k) TextAt(DevX(450), Trunc(Answers.rowTop[k] + dy * ScaleY), options[k]);
     ReleaseFont();
 }
 

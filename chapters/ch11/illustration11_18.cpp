@@ -78,7 +78,7 @@ void ShuffleAnswerRows(int n) {
         for (int j = i + 1; j <= n; ++j) {
             if (key[i] < key[j]) {
                 std::swap(key[i], key[j]);
-                std::swap(AnswerRowTop[i], AnswerRowTop[j]);
+                std::swap(Answers.rowTop[i], Answers.rowTop[j]);
             }
         }
     }
@@ -108,11 +108,11 @@ void DealStages() {
 }
 
 // A white frame for a question's drawing, from design x left to right and
-// from AnswerTop to 30 units above the bottom edge.
+// from Answers.top to 30 units above the bottom edge.
 void DrawingFrame(double left, double right) {
     Select(ColorBrush(14));
     Select(ThinPen(1));
-    DrawRectangle(DevX(left), Trunc(AnswerTop), DevX(right), Trunc(ScreenHeight - 30 * Sy()));
+    DrawRectangle(DevX(left), Trunc(Answers.top), DevX(right), Trunc(ScreenHeight - 30 * Sy()));
 }
 
 // The tick squares of rows 1..n at design x.
@@ -120,8 +120,8 @@ void TickSquares(double x, int n) {
     Select(ColorBrush(14));
     Select(ThinPen(1));
     for (int k = 1; k <= n; ++k) {
-        const double top = AnswerRowTop[k];
-        DrawRectangle(DevX(x), Trunc(top), Trunc(x * Sx() + TickWidth), Trunc(top + TickHeight));
+        const double top = Answers.rowTop[k];
+        DrawRectangle(DevX(x), Trunc(top), Trunc(x * Sx() + Answers.tickWidth), Trunc(top + Answers.tickHeight));
     }
 }
 
@@ -136,7 +136,7 @@ void Title(double x1, const char* line1, double x2, double y2, const char* line2
 void Quiz11_18Question1() {
     SetCaption("    11.18  Вопросы  и  упражнения");
     PrepareAnswerSlots();
-    for (int k = 1; k <= 8; ++k) AnswerRowTop[k] = AnswerTop + 50 * (k - 1) * Sy();
+    for (int k = 1; k <= 8; ++k) Answers.rowTop[k] = Answers.top + 50 * (k - 1) * Sy();
     ShuffleAnswerRows(8);
     ClearScreen();
     DrawAnswerBand(1);
@@ -147,14 +147,14 @@ void Quiz11_18Question1() {
     QuizFont(25);
     for (int k = 1; k <= 8; ++k) {
         const Statement& s = Statements[k];
-        TextAt(DevX(100), Trunc(AnswerRowTop[k]), s.first);
-        if (s.second) TextAt(DevX(s.secondX), Trunc(AnswerRowTop[k] + 20 * Sy()), s.second);
+        TextAt(DevX(100), Trunc(Answers.rowTop[k]), s.first);
+        if (s.second) TextAt(DevX(s.secondX), Trunc(Answers.rowTop[k] + 20 * Sy()), s.second);
     }
     ReleaseFont();
 }
 
 void Quiz11_18Question2() {
-    for (int k = 1; k <= 4; ++k) AnswerRowTop[k] = (140 + 60 * (k - 1)) * Sy();
+    for (int k = 1; k <= 4; ++k) Answers.rowTop[k] = (140 + 60 * (k - 1)) * Sy();
     ShuffleAnswerRows(4);
     ClearScreen();
     DrawAnswerBand(1);
@@ -165,7 +165,7 @@ void Quiz11_18Question2() {
     Title(40, "2. Каким образом получена развёртка", 220, 35, " боковой поверхности призмы ?");
     SelectTextColour(BlackText);
     QuizFont(21);
-    for (int k = 1; k <= 4; ++k) TextAt(DevX(505), Trunc(AnswerRowTop[k]), Options[k]);
+    for (int k = 1; k <= 4; ++k) TextAt(DevX(505), Trunc(Answers.rowTop[k]), Options[k]);
     ReleaseFont();
 }
 
@@ -185,11 +185,11 @@ void Quiz11_18Question3() {
 }
 
 void Quiz11_18Question4() {
-    NamingFrameWidth = 230 * Sx();
-    NamingFrameLeft[0] = 25 * Sx();
-    NamingFrameLeft[1] = 285 * Sx();
-    NamingFrameLeft[2] = 545 * Sx();
-    NamingFrameBottom = 345 * Sy();
+    Answers.namingFrameWidth = 230 * Sx();
+    Answers.namingFrameLeft[0] = 25 * Sx();
+    Answers.namingFrameLeft[1] = 285 * Sx();
+    Answers.namingFrameLeft[2] = 545 * Sx();
+    Answers.namingFrameBottom = 345 * Sy();
     ClearScreen();
     DrawNamingBoard();
     Draw11_18MethodDrawings();
@@ -198,7 +198,8 @@ void Quiz11_18Question4() {
     QuizFont(25);
     static const double NameY[3] = {372, 437, 502};
     for (int f = 0; f < 3; ++f)
-        for (int o = 0; o < 3; ++o) TextAt(Trunc(NamingFrameLeft[f] + 35 * Sx()), DevY(NameY[o]), MethodNames[o]);
+        for (int o = 0; o < 3; ++o)
+            TextAt(Trunc(Answers.namingFrameLeft[f] + 35 * Sx()), DevY(NameY[o]), MethodNames[o]);
     ReleaseFont();
 }
 

@@ -46,8 +46,8 @@ void PressDone(int question) {
 
 void ClickRows(double x, double y, double left, int n, int firstEntry) {
     for (int k = 1; k <= n; ++k) {
-        const double top = AnswerRowTop[k];
-        if (InsideStrict(x, y, left * Sx(), top, left * Sx() + TickWidth, top + TickHeight))
+        const double top = Answers.rowTop[k];
+        if (InsideStrict(x, y, left * Sx(), top, left * Sx() + Answers.tickWidth, top + Answers.tickHeight))
             ToggleAnswer(firstEntry + k - 1, (left + 5) * Sx(), top + 9 * Sy());
     }
 }
@@ -101,8 +101,8 @@ void ClickStages(double x, double y) {
 void ClickNameBox(double x, double y) {
     for (int f = 0; f < 3; ++f) {
         for (int o = 0; o < 3; ++o) {
-            const double left = NamingFrameLeft[f], top = NamingFrameBottom + NameBoxDy[o] * Sy();
-            if (!InsideStrict(x, y, left, top, left + TickWidth, top + TickHeight)) continue;
+            const double left = Answers.namingFrameLeft[f], top = Answers.namingFrameBottom + NameBoxDy[o] * Sy();
+            if (!InsideStrict(x, y, left, top, left + Answers.tickWidth, top + Answers.tickHeight)) continue;
             const int tickX = Trunc(left + 5 * Sx());
             for (int other = 0; other < 3; ++other) {
                 if (other == o) continue;
@@ -111,7 +111,7 @@ void ClickNameBox(double x, double y) {
             }
             for (int g = 0; g < 3; ++g) {
                 if (g == f) continue;
-                DrawCheckMark(Trunc(NamingFrameLeft[g] + 5 * Sx()), DevY(NameTickY[o]), 1.0, ThickPen(14));
+                DrawCheckMark(Trunc(Answers.namingFrameLeft[g] + 5 * Sx()), DevY(NameTickY[o]), 1.0, ThickPen(14));
                 AnswerFlags[18 + 3 * g + o] = 0;
             }
             DrawCheckMark(tickX, DevY(NameTickY[o]), 1.0, ThickPen(4));
@@ -192,11 +192,11 @@ void Quiz11_18Score() {
     switch (q) {
     case 1:
         for (int k = 5; k <= 8; ++k)
-            if (AnswerFlags[k] != 0) WrongMark(35 * Sx(), AnswerRowTop[k] - 2 * Sy());
+            if (AnswerFlags[k] != 0) WrongMark(35 * Sx(), Answers.rowTop[k] - 2 * Sy());
         break;
     case 2:
         for (int k = 2; k <= 4; ++k)
-            if (AnswerFlags[8 + k] != 0) WrongMark(453 * Sx(), AnswerRowTop[k] - 2 * Sy());
+            if (AnswerFlags[8 + k] != 0) WrongMark(453 * Sx(), Answers.rowTop[k] - 2 * Sy());
         break;
     case 3:
         for (int p = 1; p <= 5; ++p)
@@ -207,7 +207,8 @@ void Quiz11_18Score() {
             for (int o = 0; o < 3; ++o) {
                 const int entry = 18 + 3 * f + o;
                 if (AnswerFlags[entry] != 0 && !IsRight(entry))
-                    WrongMark(NamingFrameLeft[f] - 15 * Sx(), NamingFrameBottom + (NameBoxDy[o] - 2) * Sy());
+                    WrongMark(Answers.namingFrameLeft[f] - 15 * Sx(),
+                              Answers.namingFrameBottom + (NameBoxDy[o] - 2) * Sy());
             }
         break;
     case 5:

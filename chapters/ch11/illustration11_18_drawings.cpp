@@ -1,7 +1,7 @@
 // Exercise 11.18: the drawings of questions 2 to 5.  Every point is kept in
 // design units (800 x 600) and scaled when it reaches the device: x by
 // ScaleX, y by ScaleY, radii of dots and arcs by ScaleY.  The layout values
-// (AnswerTop, the four answer boxes, the naming frames) are device pixels
+// (Answers.top, the four answer boxes, the naming frames) are device pixels
 // and are turned back into design units first.  Nothing here is clicked.
 #include <cmath>
 #include <initializer_list>
@@ -251,7 +251,7 @@ namespace {
 // development.
 void TruncatedCylinder() {
     const double k = 1.77, r = 20 * k;
-    const Pt b0 = {NamingFrameLeft[0] / Sx() + 15, AnswerTop / Sy() + 120};
+    const Pt b0 = {Answers.namingFrameLeft[0] / Sx() + 15, Answers.top / Sy() + 120};
     const Pt b1 = Add(b0, 2 * r, 0);
     const Pt top0 = Add(b0, 0, -55 * k), top1 = Add(b1, 0, -30 * k);
     const double cutSlope = (top1.y - top0.y) / (top1.x - top0.x);
@@ -296,7 +296,7 @@ void TruncatedCylinder() {
 // Frame 1: a pyramid SABC developed into its faces and its base.
 void PyramidFaces() {
     const double k = 1.45;
-    const Pt S = {NamingFrameLeft[1] / Sx() + 25, AnswerTop / Sy() + 50};
+    const Pt S = {Answers.namingFrameLeft[1] / Sx() + 25, Answers.top / Sy() + 50};
     const Pt A = Add(S, 50 * k, 100 * k), B = Add(S, 110 * k, 80 * k), C = Add(S, 80 * k, 30 * k);
     const double sa = Distance(S, A);
     const Pt A0 = {S.x + std::sqrt(sa * sa - 100), S.y - 10};
@@ -317,7 +317,7 @@ void InclinedCylinder() {
     const double k = 0.9, r = 24 * k;
     const double shiftX = 85 * k, shiftY = -60 * k;
     const double g = -60.0 / 85.0;
-    const Pt P = {NamingFrameLeft[2] / Sx() + 65, AnswerTop / Sy() + 150};
+    const Pt P = {Answers.namingFrameLeft[2] / Sx() + 65, Answers.top / Sy() + 150};
     const Pt P2 = Add(P, 2 * r, 0);
     const Pt U = Add(P, shiftX, shiftY), U2 = Add(U, 2 * r, 0);
     const Pt lc = {P.x + r, P.y + 25 + r}, uc = Add(lc, shiftX, 0);
@@ -503,7 +503,7 @@ void Draw11_18MethodDrawings() {
 
 void Draw11_18SpherePictures() {
     for (int k = 1; k <= 4; ++k) {
-        const double L = Slot4Left[k] / Sx(), Ym = Slot4MidY[k] / Sy();
+        const double L = Answers.slot4Left[k] / Sx(), Ym = Answers.slot4MidY[k] / Sy();
         switch (k) {
         case 1: SphereByCones(L, Ym); break;
         case 2: SphereByGores(L, Ym); break;

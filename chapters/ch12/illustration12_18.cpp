@@ -59,21 +59,21 @@ void Question1() {
     SetCaption("    12.18  Вопросы и упражнения");
     ExerciseMode12_18 = 1;
     PrepareAnswerSlots();
-    for (int k = 1; k <= 8; ++k) AnswerRowTop[k] = AnswerTop + 50 * (k - 1) * sy;
+    for (int k = 1; k <= 8; ++k) Answers.rowTop[k] = Answers.top + 50 * (k - 1) * sy;
     for (int k = 1; k <= 8; ++k) tx[k] = RandomKey();
     for (int i = 1; i <= 7; ++i)
         for (int j = i + 1; j <= 8; ++j)
             if (tx[i] < tx[j]) {
                 std::swap(tx[i], tx[j]);
-                std::swap(AnswerRowTop[i], AnswerRowTop[j]);
+                std::swap(Answers.rowTop[i], Answers.rowTop[j]);
             }
     ClearScreen();
     DrawAnswerBand(7);
     Select(ThinPen(1));
     Select(ColorBrush(14));
     for (int k = 1; k <= 8; ++k)
-        DrawRectangle(Trunc(60 * sx), Trunc(AnswerRowTop[k]), Trunc(60 * sx + TickWidth),
-                      Trunc(AnswerRowTop[k] + TickHeight));
+        DrawRectangle(Trunc(60 * sx), Trunc(Answers.rowTop[k]), Trunc(60 * sx + Answers.tickWidth),
+                      Trunc(Answers.rowTop[k] + Answers.tickHeight));
     DrawDoneButton(0);
     SelectTextColour(BlackText);
     SelectFont(0, Trunc(25 * sy), 0, 0);
@@ -82,13 +82,13 @@ void Question1() {
     SelectFont(0, Trunc(24 * sy), 0, 0);
     for (int k = 1; k <= 8; ++k) {
         const Statement& st = Statements[k - 1];
-        const double row = AnswerRowTop[k];
+        const double row = Answers.rowTop[k];
         TextAt(DevX(100), Trunc(row), st.first);
         if (k == 1) TextAt(DevX(422), Trunc(row), "масштабные отрезки");
         if (st.more) TextAt(DevX(st.moreX), Trunc(row + st.moreDy * sy), st.more);
     }
     ReleaseFont();
-    Formula(AnswerRowTop[1]);
+    Formula(Answers.rowTop[1]);
 }
 
 // ------------------------------------------------------------ question 2
@@ -105,7 +105,7 @@ void AxisWithKnots(double x1, double y1, double x2, double y2) {
 }
 
 void NamedEllipse(int f) {
-    const double cx = NamingFrameLeft[f] / ScaleX + 115, cy = AnswerTop / ScaleY + 120;
+    const double cx = Answers.namingFrameLeft[f] / ScaleX + 115, cy = Answers.top / ScaleY + 120;
     const double r = f == 0 ? 75 : 80;
     const double a = (f == 0 ? 1.22 : f == 1 ? 1.06 : 1.07) * r;
     const double b = (f == 0 ? 0.71 : f == 1 ? 0.35 : 0.33) * r;
@@ -177,12 +177,12 @@ void NamedEllipse(int f) {
 
 void Question2() {
     const double sx = ScaleX, sy = ScaleY;
-    NamingFrameWidth = 230 * sx;
-    NamingFrameHeight = 230 * sy;
-    NamingFrameLeft[0] = 25 * sx;
-    NamingFrameLeft[1] = 285 * sx;
-    NamingFrameLeft[2] = 545 * sx;
-    NamingFrameBottom = 345 * sy;
+    Answers.namingFrameWidth = 230 * sx;
+    Answers.namingFrameHeight = 230 * sy;
+    Answers.namingFrameLeft[0] = 25 * sx;
+    Answers.namingFrameLeft[1] = 285 * sx;
+    Answers.namingFrameLeft[2] = 545 * sx;
+    Answers.namingFrameBottom = 345 * sy;
     ClearScreen();
     DrawNamingBoard();
     for (int f = 0; f < 3; ++f) NamedEllipse(f);
@@ -197,7 +197,7 @@ void Question2() {
     };
     // clang-format on
     for (int f = 0; f < 3; ++f) {
-        const double l = NamingFrameLeft[f] / sx;
+        const double l = Answers.namingFrameLeft[f] / sx;
         for (const TextLine& o : Options) TextAt(DevX(l + o.x), DevY(o.y), o.text);
     }
     ReleaseFont();
@@ -222,8 +222,8 @@ void Deal(int base) {
     }
 }
 
-double CellX(int c) { return PictureLeft[c] / ScaleX; }
-double CellY(int c) { return PictureTop[c] / ScaleY; }
+double CellX(int c) { return Answers.pictureLeft[c] / ScaleX; }
+double CellY(int c) { return Answers.pictureTop[c] / ScaleY; }
 
 void Question3() {
     Deal(16);

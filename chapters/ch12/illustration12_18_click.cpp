@@ -14,7 +14,7 @@
 
 namespace {
 
-// The option rows under the naming frames, below NamingFrameBottom.
+// The option rows under the naming frames, below Answers.namingFrameBottom.
 constexpr double OptionTop[3] = {30, 95, 160};
 constexpr double OptionTickY[3] = {384, 449, 514};
 constexpr double WrongMarkDy[3] = {28, 93, 158};
@@ -32,14 +32,15 @@ void PressButton(int q) {
 }
 
 void OptionTick(int f, int r, Pen pen) {
-    DrawCheckMark(Trunc(NamingFrameLeft[f] + 5 * ScaleX), Trunc(OptionTickY[r] * ScaleY), 1.0, pen);
+    DrawCheckMark(Trunc(Answers.namingFrameLeft[f] + 5 * ScaleX), Trunc(OptionTickY[r] * ScaleY), 1.0, pen);
 }
 
 void ClickOptions(double x, double y) {
     for (int f = 0; f < 3; ++f)
         for (int r = 0; r < 3; ++r) {
-            const double top = NamingFrameBottom + OptionTop[r] * ScaleY;
-            if (!InsideStrict(x, y, NamingFrameLeft[f], top, NamingFrameLeft[f] + TickWidth, top + TickHeight))
+            const double top = Answers.namingFrameBottom + OptionTop[r] * ScaleY;
+            if (!InsideStrict(x, y, Answers.namingFrameLeft[f], top, Answers.namingFrameLeft[f] + Answers.tickWidth,
+                              top + Answers.tickHeight))
                 continue;
             OptionTick(f, r, ThickPen(4));
             for (int g = 0; g < 3; ++g)
@@ -62,7 +63,9 @@ void ClickPictures(int q, double x, double y) {
     const double w = (q == 3 ? 300 : 320) * ScaleX, h = (q == 3 ? 195 : 150) * ScaleY;
     const int base = q == 3 ? 16 : 20;
     for (int c = 1; c <= 4; ++c) {
-        if (!InsideStrict(x, y, PictureLeft[c], PictureTop[c], PictureLeft[c] + w, PictureTop[c] + h)) continue;
+        if (!InsideStrict(x, y, Answers.pictureLeft[c], Answers.pictureTop[c], Answers.pictureLeft[c] + w,
+                          Answers.pictureTop[c] + h))
+            continue;
         const int s = SelectedCell, p = PartnerCell;
         auto swapBoth = [&] {
             std::swap(AnswerFlags[base + SelectedCell], AnswerFlags[base + PartnerCell]);
@@ -114,8 +117,9 @@ void Quiz12_18Click(LPARAM position) {
     if (ExerciseMode12_18 != 1) return;
     if (q == 1) {
         for (int k = 1; k <= 8; ++k)
-            if (InsideStrict(x, y, 60 * ScaleX, AnswerRowTop[k], 60 * ScaleX + TickWidth, AnswerRowTop[k] + TickHeight))
-                ToggleAnswer(k - 1, 65 * ScaleX, AnswerRowTop[k] + 9 * ScaleY);
+            if (InsideStrict(x, y, 60 * ScaleX, Answers.rowTop[k], 60 * ScaleX + Answers.tickWidth,
+                             Answers.rowTop[k] + Answers.tickHeight))
+                ToggleAnswer(k - 1, 65 * ScaleX, Answers.rowTop[k] + 9 * ScaleY);
     } else if (q == 2) {
         ClickOptions(x, y);
     } else {
@@ -157,12 +161,13 @@ void Quiz12_18Score() {
     SelectFont(0, Trunc(28 * sy), 0, 1);
     if (q == 1) {
         for (int k = 5; k <= 8; ++k)
-            if (AnswerFlags[k - 1] != 0) TextAt(DevX(35), Trunc((AnswerRowTop[k] / sy - 2) * sy), "?");
+            if (AnswerFlags[k - 1] != 0) TextAt(DevX(35), Trunc((Answers.rowTop[k] / sy - 2) * sy), "?");
     } else if (q == 2) {
         for (int f = 0; f < 3; ++f)
             for (int r = 0; r < 3; ++r)
                 if (r != f && AnswerFlags[8 + 3 * f + r] != 0)
-                    TextAt(DevX(NamingFrameLeft[f] / sx - 15), DevY(NamingFrameBottom / sy + WrongMarkDy[r]), "?");
+                    TextAt(DevX(Answers.namingFrameLeft[f] / sx - 15),
+                           DevY(Answers.namingFrameBottom / sy + WrongMarkDy[r]), "?");
     } else {
         const int base = q == 3 ? 16 : 20;
         ReleaseFont();
@@ -174,7 +179,8 @@ void Quiz12_18Score() {
         SelectTextColour(RedText);
         SelectFont(0, Trunc(28 * sy), 0, 0);
         for (int c = 1; c <= 4; ++c)
-            if (AnswerFlags[base + c] != c) TextAt(DevX(PictureLeft[c] / sx + 20), DevY(PictureTop[c] / sy + 5), "?");
+            if (AnswerFlags[base + c] != c)
+                TextAt(DevX(Answers.pictureLeft[c] / sx + 20), DevY(Answers.pictureTop[c] / sy + 5), "?");
     }
     ReleaseFont();
     int right = 0, wrong = 0;

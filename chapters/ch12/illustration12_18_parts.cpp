@@ -302,7 +302,7 @@ void Quiz12_18PartView(short mode, short cell) {
     Select(ThinPen(1));
     if (mode == 0) Select(ColorBrush(14));
     else if (mode == 1) Select(HighlightBrush);
-    const double left = PictureLeft[cell], top = PictureTop[cell];
+    const double left = Answers.pictureLeft[cell], top = Answers.pictureTop[cell];
     DrawRectangle(Trunc(left), Trunc(top), Trunc(left + 300 * ScaleX), Trunc(top + 195 * ScaleY));
     SelectTextColour(BlackText);
     const double l = left / ScaleX, t = top / ScaleY;

@@ -53,26 +53,26 @@ void Quiz13_9Question1() {
     // The eight rows in a random order: a key per row, the rows following
     // their keys sorted falling.
     for (int k = 1; k <= 8; ++k) {
-        AnswerRowTop[k] = AnswerTop + 50 * (k - 1) * Sy();
+        Answers.rowTop[k] = Answers.top + 50 * (k - 1) * Sy();
         tx[k] = RandomKey();
     }
     for (int i = 1; i < 8; ++i) {
         for (int j = i + 1; j <= 8; ++j) {
             if (tx[i] < tx[j]) {
                 std::swap(tx[i], tx[j]);
-                std::swap(AnswerRowTop[i], AnswerRowTop[j]);
+                std::swap(Answers.rowTop[i], Answers.rowTop[j]);
             }
         }
     }
     ClearScreen();
-    DrawStatementBand(AnswerRowTop.data(), 8);
+    DrawStatementBand(Answers.rowTop.data(), 8);
     SelectTextColour(BlackText);
     SelectFont(0, Trunc(25 * Sy()), 0, 0);
     TextAt(DevX(40), DevY(10), "1. Укажите свойства отображения родства");
     for (int k = 1; k <= 8; ++k) {
         const Statement& s = Statements[k];
-        TextAt(DevX(100), Trunc(AnswerRowTop[k]), s.text);
-        if (s.second) TextAt(DevX(s.secondX), Trunc(AnswerRowTop[k] + 23 * Sy()), s.second);
+        TextAt(DevX(100), Trunc(Answers.rowTop[k]), s.text);
+        if (s.second) TextAt(DevX(s.secondX), Trunc(Answers.rowTop[k] + 23 * Sy()), s.second);
     }
     ReleaseFont();
 }
@@ -84,7 +84,7 @@ void DrawOrderingQuestion(int question) {
     Select(ThinPen(1));
     Select(ColorBrush(14));
     const double right = question == 3 ? 420 : 440;
-    DrawRectangle(DevX(10), Trunc(AnswerTop), DevX(right), Trunc(ScreenHeight - 30 * Sy()));
+    DrawRectangle(DevX(10), Trunc(Answers.top), DevX(right), Trunc(ScreenHeight - 30 * Sy()));
     DrawQuiz13_9Picture(question);
     Select(ColorBrush(14));
     ChosenBox = 0;

@@ -328,7 +328,7 @@ void Quiz13_9Click(LPARAM lParam) {
         return;
     }
     if (ExerciseMode13_9 != 1) return;
-    if (question == 1) ClickStatementRows(x, y, AnswerRowTop.data(), 8, 0);
+    if (question == 1) ClickStatementRows(x, y, Answers.rowTop.data(), 8, 0);
     else ClickBoxes(question, x, y);
 }
 
@@ -346,7 +346,7 @@ void Quiz13_9Score() {
     if (question == 1) {
         for (int k = 5; k <= 8; ++k)
             if (AnswerFlags[k - 1] != 0) {
-                const POINT at = WrongMarkAtRow(AnswerRowTop[k]);
+                const POINT at = WrongMarkAtRow(Answers.rowTop[k]);
                 TextAt(at.x, at.y, "?");
             }
     } else {
