@@ -107,6 +107,10 @@ void OpenChapterGrid() {
 }
 
 void RedrawChapterGrid() {
+    // The background goes under everything first: a card's bevel reaches
+    // beyond its frame, and where a partial last row leaves a slot empty no
+    // card's face is drawn over what stood there before the rows moved.
+    ClearGridScreen();
     DrawEmptyFrames();
     // The rows moved under the pointer: the card now under it is the one
     // highlighted (and the one a click opens); over a gap or outside the

@@ -32,3 +32,12 @@ if(TARGET morlin_app AND TARGET morlin_driver)
   target_link_libraries(registry_counts_tests PRIVATE morlin_testable GTest::gtest_main)
   gtest_discover_tests(registry_counts_tests PROPERTIES LABELS browser TIMEOUT 300)
 endif()
+
+# A chapter's last row partly filled: a program of its own that registers a
+# card in chapter 1 whose row it alone fills, and scrolls to it.
+if(TARGET morlin_app AND TARGET morlin_driver)
+  add_executable(grid_partial_row_tests ${CMAKE_CURRENT_LIST_DIR}/browser_harness.cpp
+                 ${CMAKE_CURRENT_LIST_DIR}/grid_partial_row.cpp)
+  target_link_libraries(grid_partial_row_tests PRIVATE morlin_testable GTest::gtest_main)
+  gtest_discover_tests(grid_partial_row_tests PROPERTIES LABELS browser TIMEOUT 300)
+endif()

@@ -71,3 +71,25 @@ if(TARGET platform_gtk AND TARGET morlin)
     message(STATUS "The GUI hover test needs Xvfb, openbox, xdotool, xwininfo, xdpyinfo and imagemagick: skipped")
   endif()
 endif()
+
+# Morlin's start in a real window (its own Xvfb with openbox): every frame
+# of its first four seconds, captured as fast as it goes, is the desktop
+# (no window yet) or the intro at its place on grey margins.
+if(TARGET platform_gtk AND TARGET morlin)
+  find_program(XVFB_START Xvfb)
+  find_program(OPENBOX_START openbox)
+  find_program(XDOTOOL_START xdotool)
+  find_program(IMPORT_START import)
+  find_program(DISPLAY_START display)
+  find_program(XDPYINFO_START xdpyinfo)
+  if(XVFB_START AND OPENBOX_START AND XDOTOOL_START AND IMPORT_START AND DISPLAY_START AND XDPYINFO_START)
+    foreach(screen 1920x1080 1600x1200)
+      add_test(NAME gui_start.morlin_${screen}
+               COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/gui_start.sh $<TARGET_FILE:morlin> ${screen}
+                       ${CMAKE_BINARY_DIR}/gui-start)
+      set_tests_properties(gui_start.morlin_${screen} PROPERTIES LABELS gui TIMEOUT 600)
+    endforeach()
+  else()
+    message(STATUS "The GUI start test needs Xvfb, openbox, xdotool, xdpyinfo and imagemagick: skipped")
+  endif()
+endif()

@@ -45,6 +45,12 @@ struct Native {
     std::map<UINT, GtkWidget*> items;
     std::map<GtkWidget*, std::vector<AccessKey>> accessKeys;  // per menu shell
     unsigned long shownSerial = ~0ul;
+    // The drawing area's size at the last draw of the whole of it (-1: none
+    // yet).  Changes are copied onto the window directly only while it is
+    // still the area's size: before that the window holds nothing of the
+    // picture, or the picture at another place.
+    int wholeWidth = -1, wholeHeight = -1;
+    bool firstDrawAwaited = false;     // the first present waited for the first whole draw
     bool pressed[2] = {false, false};  // left, right pressed inside the picture
     double wheel = 0;                  // smooth-scroll accumulator
     // The scroll bar's mouse state: the part held down, whether the pointer
@@ -369,6 +375,12 @@ gboolean OnDraw(GtkWidget* area, cairo_t* cr, gpointer data) {
         // The margins: the area outside the picture's rectangle.
         const double s = p.scaleFactor;
         const double aw = gtk_widget_get_allocated_width(area), ah = gtk_widget_get_allocated_height(area);
+        double cx0, cy0, cx1, cy1;
+        cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
+        if (cx0 <= 0 && cy0 <= 0 && cx1 >= aw && cy1 >= ah) {
+            n->wholeWidth = static_cast<int>(aw);
+            n->wholeHeight = static_cast<int>(ah);
+        }
         const double l = p.x / s, t = p.y / s, r = (p.x + w->fb->width * p.zoom) / s,
                      b = (p.y + w->fb->height * p.zoom) / s;
         cairo_rectangle(cr, 0, 0, aw, t);
@@ -537,6 +549,7 @@ gboolean OnWheel(GtkWidget*, GdkEventScroll* e, gpointer data) {
 constexpr int kScrollbarWidth = 16;  // logical pixels; also each arrow's height
 constexpr int kRepeatDelayMs = 400;  // before a held arrow repeats
 constexpr int kRepeatIntervalMs = 50;
+constexpr int kFirstDrawLimitMs = 2000;  // the longest wait for a window's first draw
 
 struct ScrollGeometry {
     double height;       // of the whole bar
@@ -1173,11 +1186,15 @@ public:
         GdkRectangle area;
         int s;
         WorkArea(&area, &s);
+        // A window without a caption (the splash) has nothing to restore
+        // to: it is the whole work area, as maximised, from its first
+        // appearance, so that its first picture is drawn at its place.
         const Frame& f = popup ? Frame{} : CaptionFrame(false);
         int menu = w->menu ? MenuBarHeight() : 0;
-        int cw, ch;
-        Fit43(std::max(4, area.width - f.left - f.right - kScrollbarWidth),
-              std::max(3, area.height - f.top - f.bottom - menu), &cw, &ch);
+        int cw = std::max(4, area.width - kScrollbarWidth), ch = std::max(3, area.height - menu);
+        if (!popup)
+            Fit43(std::max(4, area.width - f.left - f.right - kScrollbarWidth),
+                  std::max(3, area.height - f.top - f.bottom - menu), &cw, &ch);
         gtk_window_set_default_size(GTK_WINDOW(n->window), cw + kScrollbarWidth, ch + menu);
         gtk_window_move(GTK_WINDOW(n->window), area.x, area.y);
 
@@ -1294,12 +1311,18 @@ public:
     // GTK's drawing cycle would have the server make a buffer of their box,
     // clear it, copy the image into it and that into the window, and would
     // lay out and draw the window's widgets over the box each time.
-    // Elsewhere GTK is asked to draw them again.
+    // Elsewhere GTK is asked to draw them again, and so it is asked to draw
+    // the whole area until it has drawn all of it at the area's present
+    // size: the window shows no changed box of the picture before the
+    // picture's margins, nor at a place the picture had at another size.
     void Present(Window* w) override {
         Native* n = NativeOf(w);
-        if (!n || !w->fb || w->fb->serial == n->shownSerial) return;
+        if (!n || !w->fb) return;
+        if (!n->firstDrawAwaited && w->visible) AwaitFirstDraw(n);
+        if (w->fb->serial == n->shownSerial) return;
         if (!plat::TakeDamagedTiles(w->fb, &damaged_)) return;
-        if (!gtk_widget_get_realized(n->area)) {
+        if (!gtk_widget_get_realized(n->area) || n->wholeWidth != gtk_widget_get_allocated_width(n->area) ||
+            n->wholeHeight != gtk_widget_get_allocated_height(n->area)) {
             gtk_widget_queue_draw(n->area);
             return;
         }
@@ -1334,6 +1357,28 @@ public:
             gtk_widget_queue_draw_region(n->area, region);
         }
         cairo_region_destroy(region);
+    }
+
+    // A window's first present shows what the program drew before it at
+    // once, whole, in GTK's drawing cycle: the program waits until the
+    // window is on the screen and drawn (or a moment at most, for a window
+    // manager that does not show it), rather than going on with a window
+    // that shows nothing of its picture until the program next looks at
+    // its events.  Until then the window is clear (GTK gives it no
+    // background of its own), and the desktop shows through it.
+    static void AwaitFirstDraw(Native* n) {
+        n->firstDrawAwaited = true;
+        gtk_widget_queue_draw(n->area);
+        bool late = false;
+        const guint limit = g_timeout_add(
+            kFirstDrawLimitMs,
+            [](gpointer d) -> gboolean {
+                *static_cast<bool*>(d) = true;
+                return G_SOURCE_REMOVE;
+            },
+            &late);
+        while (!late && n->wholeWidth < 0) g_main_context_iteration(nullptr, TRUE);
+        if (!late) g_source_remove(limit);
     }
 
     static bool ShmOnDisplay(Window* w) {
