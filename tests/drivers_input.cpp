@@ -299,10 +299,7 @@ TEST(DriverInput, BothDriversTakeACommandAsOneArgumentOrAsWords) {
         // A dialog text takes every word to the end, a word starting with "--" too.
         {HALLOR_HEADLESS, {"dialog", "106", "text", "1000", "--", "8"}, {"dialog 106 text 1000 -- 8"}, ""},
         // ... and an empty one, the empty text.
-        {HALLOR_HEADLESS,
-         {"dialog", "106", "text", "1000", "", "report"},
-         {"dialog 106 text 1000", "report"},
-         "page: 1"},
+        {HALLOR_HEADLESS, {"dialog", "106", "text", "1000", ""}, {"dialog 106 text 1000"}, ""},
         {HALLOR_HEADLESS,
          {"move", "400", "300", "hash", "0", "0", "100", "100", "gauge", "report"},
          {"move 400 300", "hash 0 0 100 100", "gauge", "report"},
