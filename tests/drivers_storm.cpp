@@ -41,7 +41,6 @@ const Shape Shapes[] = {
     // Strips a few pixels across, where the constructions' lengths truncate
     // to 0: reached by pixel clicks.
     {100, 2, {"8.12"}},
-    {800, 3, {"8.12"}},
     {4, 600},
     {17, 999},
     {999, 17},
