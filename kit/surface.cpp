@@ -197,6 +197,12 @@ void MakeDrawingTools() {
     }
 }
 
+Pen ThinPenOfColour(COLORREF colour, Pen otherwise) {
+    for (int k = 0; k < 16; ++k)
+        if (BaseColours[k].colour == colour) return ThinPen(k);
+    return otherwise;
+}
+
 namespace {
 // The palette's slots by number, as MakeDrawingTools fills them.
 void DeleteAt(int slot) {

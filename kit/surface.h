@@ -30,6 +30,9 @@ void TextAt(int x, int y, const char* text);
 
 // Creates every palette object into its slot.
 void MakeDrawingTools();
+// The thin pen of the base colour that is `colour`, or `otherwise` when no
+// base colour is.
+Pen ThinPenOfColour(COLORREF colour, Pen otherwise);
 // Deletes the palette objects and the temporary pens (slots 181-230, 71-120,
 // 121-170, 11-60, then 236, 234, 233, 232, 231) and nulls each slot, so a
 // second call deletes nothing.

@@ -531,6 +531,11 @@ namespace {
 
 bool EndsWithBlank(const char* s) { return s && *s && s[std::strlen(s) - 1] == ' '; }
 
+// The pen of a bar over a name in the colour given: a statement's blue name
+// takes the rule's pen, as its degree ring does; a name in another base
+// colour the thin pen of that colour; black (and any other colour) ThinPen 0.
+Pen BarPen(COLORREF colour, Pen rulePen) { return colour == BlueText ? rulePen : ThinPenOfColour(colour, ThinPen(0)); }
+
 }  // namespace
 
 bool PrintPageRuns(const RunLine* lines, int count, const PageFont& body, const RunFonts& fonts, double shift,
@@ -556,7 +561,7 @@ bool PrintPageRuns(const RunLine* lines, int count, const PageFont& body, const 
                 continue;
             case RunFont::Bar:
             case RunFont::Bar2:
-                Select(ThinPen(0));
+                Select(BarPen(colour, fonts.rulePen));
                 DrawLine(r.font == RunFont::Bar2 ? earlier.left : before.left, runY * Sy(), before.right, runY * Sy());
                 continue;
             case RunFont::Degree: {
@@ -647,6 +652,7 @@ void PrintSetLines(const PageDescription& page, const PageFont& body) {
             const bool mark = r.place != SetPlace::AfterInk && r.place != SetPlace::CellAfter &&
                               r.place != SetPlace::OwnX;
             if (mark && written.empty()) continue;
+            const COLORREF barColour = r.colour == LineColour ? line.colour : r.colour;
             switch (r.place) {
             case SetPlace::DegreeRing: {
                 const WrittenRun& before = written.back();
@@ -667,7 +673,7 @@ void PrintSetLines(const PageDescription& page, const PageFont& body) {
             case SetPlace::BarOverRuns: {
                 const std::size_t back = std::clamp<std::size_t>(r.from, 1, written.size());
                 const WrittenRun& first = written[written.size() - back];
-                Select(ThinPen(0));
+                Select(BarPen(barColour, page.flowFonts.rulePen));
                 DrawLine(first.ink.left, y, inkRight + Sx(), y);
                 continue;
             }
@@ -677,7 +683,7 @@ void PrintSetLines(const PageDescription& page, const PageFont& body) {
                 const InkSpan own = TextInk(before.font, 0, letters.c_str());
                 const double right = TextInkN(before.font, before.x, before.text, r.to).right;
                 const double left = right - (own.right - own.left);
-                Select(ThinPen(0));
+                Select(BarPen(barColour, page.flowFonts.rulePen));
                 DrawLine(left + Sx(), y, right, y);
                 continue;
             }
@@ -685,7 +691,7 @@ void PrintSetLines(const PageDescription& page, const PageFont& body) {
                 const WrittenRun& before = written.back();
                 const double left = TextInkN(before.font, before.x, before.text, r.from).right + r.gap * Sx();
                 const double right = TextInkN(before.font, before.x, before.text, r.to).right;
-                Select(ThinPen(0));
+                Select(BarPen(barColour, page.flowFonts.rulePen));
                 DrawLine(left, y, right, y);
                 continue;
             }
@@ -740,7 +746,7 @@ void NamesInLines(const PageDescription& page, const NameInLine* names, int coun
         }
         inkRight = TextInk(font, x, name.text).right;
         if (name.bar > 0) {
-            Select(ThinPen(0));
+            Select(BarPen(name.black ? 0 : colour, page.flowFonts.rulePen));
             DrawLine(x, (line.y + 1) * Sy(), x + name.bar * Sx(), (line.y + 1) * Sy());
         }
     }

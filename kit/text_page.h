@@ -397,8 +397,10 @@ enum class RunFont : char {
     SymbolOn,  // the Symbol face at the sign height, on the line's own y
     Index,     // upright at the index height, lowered by indexDrop
     Index2,    // upright at the second index height, lowered by indexDrop
-    Bar,       // no text: a bar in ThinPen 0 (slot 181) over the ink of the run before, at y
-    Bar2,      // no text: a bar over the ink of the two runs before
+    Bar,       // no text: a bar over the ink of the run before, at y, in the run's
+               // colour: the rule's pen when it is blue (a statement), else the
+               // thin pen of its base colour (ThinPen 0 for black)
+    Bar2,      // no text: the same over the ink of the two runs before
     Degree,    // no text: a degree ring after the run before, in the rule's pen
                // when the run is blue (a statement), else in ThinPen 0
     Rule,      // no text: the separator from design x to the window's right edge
@@ -526,7 +528,8 @@ constexpr RunFonts DefaultRunFonts = {};
 //                 its centre dy units below the line, of the radius
 //                 flowFonts.ring (times ScaleY); the runs after it follow
 //                 its right edge;
-//   BarOverRuns   a bar in ThinPen 0 (left selected) from the ink left of the
+//   BarOverRuns   a bar in the pen of its colour as RunFont::Bar's (left
+//                 selected; ThinPen 0 for black) from the ink left of the
 //                 n-th run back to one unit after the ink of the run before,
 //                 dy units below the line (the name of an image on an
 //                 auxiliary plane with its primes);
@@ -697,7 +700,7 @@ int BandedFontHeight12(int base, double b2, double b3, double b4);
 // (primes after a Greek letter), 'P' the body, 'S' the Symbol face of 22
 // (two units higher), 'i' an index digit of 14 (nine units lower).  A name of an
 // image on an auxiliary plane carries its bar, from the name's x one unit
-// below the line's top.
+// below the line's top, in the pen of the name's colour as RunFont::Bar's.
 struct NameInLine {
     int line;          // index into the page's lines
     const char* head;  // the line's text up to the name, or nullptr

@@ -156,6 +156,11 @@ TEST(DriverInput, MalformedCommandLinesAndCommandsAreRefusedWithExitTwo) {
         {{"--time", "2026-9-01T09:00:00"}, "--time takes"},
         {{"--time", "2026-02-29T09:00:00"}, "--time takes"},
         {{"--time", "+026-09-01T09:00:00"}, "--time takes"},
+        // The clock's years are 1601 to 9999, and the message says so.
+        {{"--time", "1600-12-31T23:59:59"}, "a real date of the years 1601 to 9999, got '1600-12-31T23:59:59'"},
+        // An empty argument is no word: refused, not dropped.
+        {{"press", ""}, "malformed command '': an empty argument after 'press'"},
+        {{"", "press"}, "malformed command '': an empty argument after 'report'"},
         {{"--frobnicate"}, "unknown option --frobnicate"},
         // Scripts that cannot be read, or hold a NUL.
         {{"-f", dir}, "it is a directory"},
@@ -293,6 +298,8 @@ TEST(DriverInput, BothDriversTakeACommandAsOneArgumentOrAsWords) {
          "styles: default 0 stepwise 0 review 1 manual 0 difficulty 0 timer 0"},
         // A dialog text takes every word to the end, a word starting with "--" too.
         {HALLOR_HEADLESS, {"dialog", "106", "text", "1000", "--", "8"}, {"dialog 106 text 1000 -- 8"}, ""},
+        // ... and an empty one, the empty text.
+        {HALLOR_HEADLESS, {"dialog", "106", "text", "1000", ""}, {"dialog 106 text 1000"}, ""},
         {HALLOR_HEADLESS,
          {"move", "400", "300", "hash", "0", "0", "100", "100", "gauge", "report"},
          {"move 400 300", "hash 0 0 100 100", "gauge", "report"},
@@ -305,6 +312,19 @@ TEST(DriverInput, BothDriversTakeACommandAsOneArgumentOrAsWords) {
         EXPECT_EQ(quoted.status, 0) << quoted.err;
         EXPECT_TRUE(words.Has(c.line)) << words.out;
         EXPECT_EQ(words.out, quoted.out);
+    }
+    // A record's name is echoed as every argument is: a C1 control and a
+    // stray byte as \xNN.
+    for (const std::string& program : Drivers) {
+        Result named = Drive(program, {"record a\xC2\x85\xFF"
+                                       "b"});
+        EXPECT_EQ(named.status, 0) << named.err;
+        EXPECT_EQ(named.out.rfind("a\\xC2\\x85\\xFF"
+                                  "b ",
+                                  0),
+                  0u)
+            << named.out;
+        EXPECT_TRUE(PrintableMessage(named.out)) << named.out;
     }
     // A picture by two words, the form that Hallor's driver once refused.
     std::string png = drivers::TempPath("shot") + ".png";

@@ -35,6 +35,8 @@ const ShapeCase Cases[] = {
     // Eight pixels high, 8.3's truncated rim comes no further out than the
     // vertex of its two-sheet hyperboloid's meridians.
     {"Hyperboloid8_3Low", "800x8", {"open 8.3"}, 10},
+    // Two pixels high, the end of 8.12's first turn falls on O's x.
+    {"Helix8_12Strip", "100x2", {"px move 0 0", "px click 25 1", "scroll down", "scroll down", "px click 81 1"}, 6},
 };
 
 class ShapesNotFourThree : public ::testing::TestWithParam<ShapeCase> {};

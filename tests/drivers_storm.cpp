@@ -38,6 +38,9 @@ const Shape Shapes[] = {
     {1, 3000},
     {4000, 1},
     {3, 2},
+    // Strips a few pixels across, where the constructions' lengths truncate
+    // to 0: reached by pixel clicks.
+    {100, 2, {"8.12"}},
     {4, 600},
     {17, 999},
     {999, 17},
@@ -146,8 +149,7 @@ public:
         int n = CommandCount(shape_);
         const int focus = static_cast<int>(shape_.items.size());
         for (int i = 0, next = 0; i < n; ++i) {
-            if (!hallor_ && Opens(shape_) && next < focus && i == (next + 1) * n / (focus + 1))
-                add(std::string("open ") + shape_.items[next++]);
+            if (!hallor_ && next < focus && i == (next + 1) * n / (focus + 1)) Focus(shape_.items[next++]);
             One(picture);
         }
         add("report");
@@ -155,6 +157,20 @@ public:
     }
 
 private:
+    // A focus item opened: by `open`, or at a shape too small for it by the
+    // pixel clicks that reach it, then pressed through its steps.
+    void Focus(const std::string& name) {
+        if (Opens(shape_)) {
+            add("open " + name);
+            return;
+        }
+        const size_t dot = name.find('.');
+        const Item it{std::stoi(name.substr(0, dot)), std::stoi(name.substr(dot + 1))};
+        const std::vector<std::string> clicks = ClicksTo(it, shape_.width, shape_.height);
+        EXPECT_FALSE(clicks.empty()) << name << " has no pixel to click at " << shape_.width << "x" << shape_.height;
+        for (const std::string& click : clicks) add(click);
+        add("press 40");
+    }
     int Pick(int n) { return static_cast<int>(rng_() % static_cast<unsigned>(n)); }
     void add(const std::string& s) { lines_.push_back(s); }
     // A design position, now and then well outside the drawing.

@@ -399,7 +399,10 @@ void Step12() { ThreePointCircle(190, 285, 11, true, 1); }
 
 void Step13() {
     const double t = Radians(250), st = std::sin(t), ct = std::cos(t);
-    const double rc = std::pow(Ea * Ea * st * st + Eb * Eb * ct * ct, 1.5) / (Ea * Eb);
+    // A client a pixel wide truncates both edges of the box to 0: the
+    // ellipse is a point, and so is its circle of curvature.
+    const double ab = Ea * Eb;
+    const double rc = ab != 0 ? std::pow(Ea * Ea * st * st + Eb * Eb * ct * ct, 1.5) / ab : 0;
     const Pt k = PointAlong(M, Kn, rc, LargerX);
     ClearScreen();
     Select(ThickPen(4));

@@ -98,7 +98,10 @@ void Step1() {
     Delta = (-ThetaX - ThetaX) / 10;
     StoreTurned(Theta1, 0);
     const Pt end = HelixPoint(75);
-    TurnSlope = (end.y - O.y) / (end.x - O.x);
+    // On a client a few pixels high the end may fall on O's x: the slope is
+    // then taken as steep as a finite slope can stand for upright.
+    const double run = end.x - O.x;
+    TurnSlope = run != 0 ? (end.y - O.y) / run : (end.y < O.y ? -1e9 : 1e9);
     Select(ThinPen(9));
     DrawEllipseArcBetweenSlopes(O.x, O.y, a, b, SlopeX, TurnSlope, SecondToSecond);
     for (int p : {46, 61}) {

@@ -69,6 +69,10 @@ constexpr int CoarseLevels = 10;
 constexpr int FineLevels = 100;
 
 bool PlaneHasPoints10_3 = false;
+// Whether the base circles meet, so that the lowest points 1 and 2 exist:
+// on a client whose ScaleX and ScaleY differ enough they need not, and then
+// nothing of them is drawn and the line ends at its lowest level.
+bool BasePointsFound = false;
 int PlanesShown = 0;
 int PassEnd = 2;  // twice the point after the last pass's ones
 
@@ -89,14 +93,17 @@ void ApexFrontAndPlanLabels() {
     ReleaseFont();
 }
 void PlanLevelLabels() {
+    if (!BasePointsFound) return;
     Label(tx[BasePoint1], ty[BasePoint1], -12, 2, "1'");
     Label(tx[BasePoint2], ty[BasePoint2], 3, 2, "2'");
 }
 void FrontLevelLabels() {
+    if (!BasePointsFound) return;
     Label(tx[BasePoint1], OriginY, -18, 2, "1''");
     Label(tx[BasePoint2], OriginY, 5, 2, "2''");
 }
 void LevelPointDots() {
+    if (!BasePointsFound) return;
     Dot(tx[BasePoint1], ty[BasePoint1], 3);
     Dot(tx[BasePoint2], ty[BasePoint2], 3);
     Dot(tx[BasePoint1], OriginY, 3);
@@ -106,6 +113,8 @@ void LevelPointDots() {
 void BasePoints() {
     const Crossings circles = IntersectCircles(tx[BaseCentre], ty[BaseCentre], BaseRadius, tx[CylinderAxis],
                                                ty[CylinderAxis], CylinderRadius);
+    BasePointsFound = circles.count == 1 || circles.count == 2;
+    if (!BasePointsFound) return;
     tx[BasePoint1] = circles.a.x;
     ty[BasePoint1] = circles.a.y;
     tx[BasePoint2] = circles.b.x;
@@ -142,9 +151,13 @@ void Pass(int levels, double spacing, bool fine) {
         BranchB[index / 2] = DeviceSample(LevelCut.b.x, Level);
         index += 2;
     }
-    if (fine) {
+    if (fine && BasePointsFound) {
         BranchA[index / 2] = DeviceSample(tx[BasePoint1], OriginY);
         BranchB[index / 2] = DeviceSample(tx[BasePoint2], OriginY);
+    } else if (fine) {
+        // No base points: each branch ends at its last point.
+        BranchA[index / 2] = BranchA[index / 2 - 1];
+        BranchB[index / 2] = BranchB[index / 2 - 1];
     }
     PassEnd = index;
 }
@@ -308,8 +321,10 @@ void Step1() {
     BasePoints();
     Select(ThinPen(9));
     Select(ColorBrush(9));
-    Dot(tx[BasePoint1], ty[BasePoint1], 3);
-    Dot(tx[BasePoint2], ty[BasePoint2], 3);
+    if (BasePointsFound) {
+        Dot(tx[BasePoint1], ty[BasePoint1], 3);
+        Dot(tx[BasePoint2], ty[BasePoint2], 3);
+    }
     LabelFont(16, 0, 0);
     PlanLevelLabels();
     ReleaseFont();
@@ -318,8 +333,10 @@ void Step1() {
 void Step2() {
     BasePoints();
     Select(EmeraldPen);
-    DrawLine(tx[BasePoint1], ty[BasePoint1], tx[BasePoint1], OriginY);
-    DrawLine(tx[BasePoint2], ty[BasePoint2], tx[BasePoint2], OriginY);
+    if (BasePointsFound) {
+        DrawLine(tx[BasePoint1], ty[BasePoint1], tx[BasePoint1], OriginY);
+        DrawLine(tx[BasePoint2], ty[BasePoint2], tx[BasePoint2], OriginY);
+    }
     Select(ThinPen(9));
     LevelPointDots();
     LabelFont(16, 0, 0);
@@ -332,8 +349,10 @@ void Step3() {
     PlaneSpacing = 20 * ScaleY;
     PlanesShown = 0;
     Select(ThinPen(14));
-    DrawLine(tx[BasePoint1], ty[BasePoint1], tx[BasePoint1], OriginY);
-    DrawLine(tx[BasePoint2], ty[BasePoint2], tx[BasePoint2], OriginY);
+    if (BasePointsFound) {
+        DrawLine(tx[BasePoint1], ty[BasePoint1], tx[BasePoint1], OriginY);
+        DrawLine(tx[BasePoint2], ty[BasePoint2], tx[BasePoint2], OriginY);
+    }
     Select(ThinPen(9));
     LevelPointDots();
 }
@@ -435,10 +454,12 @@ void Step11() {
         Dot(BranchB[i / 2].x, BranchB[i / 2].y, 2);
     }
     Dot(tx[HighestPoint], tz[TouchCentre], 2);
-    Dot(tx[BasePoint1], OriginY, 2);
-    Dot(tx[BasePoint2], OriginY, 2);
-    Dot(tx[BasePoint1], ty[BasePoint1], 2);
-    Dot(tx[BasePoint2], ty[BasePoint2], 2);
+    if (BasePointsFound) {
+        Dot(tx[BasePoint1], OriginY, 2);
+        Dot(tx[BasePoint2], OriginY, 2);
+        Dot(tx[BasePoint1], ty[BasePoint1], 2);
+        Dot(tx[BasePoint2], ty[BasePoint2], 2);
+    }
     LabelFont(16, 0, 0);
     FrontLevelLabels();
     PlanLevelLabels();
@@ -460,8 +481,10 @@ void Step12() {
         Dot(BranchA[i / 2].x, BranchA[i / 2].y, 2);
         Dot(BranchB[i / 2].x, BranchB[i / 2].y, 2);
     }
-    Dot(tx[BasePoint1], OriginY, 2);
-    Dot(tx[BasePoint2], OriginY, 2);
+    if (BasePointsFound) {
+        Dot(tx[BasePoint1], OriginY, 2);
+        Dot(tx[BasePoint2], OriginY, 2);
+    }
 }
 
 void Step13() {

@@ -37,7 +37,6 @@ double RightRimDX = 0, RightRimDY = 0, ConeAxisSlope = 0;
 // The spheres: the one shown last and the dome's parallel on it; the
 // slopes from O to where the largest sphere meets the base line.
 double SphereRadius = 0, ParallelRadius = 0;
-double LargestBaseSlopeLeft = 0, LargestBaseSlopeRight = 0;
 
 // The groups of the point table of the five shown spheres.
 constexpr int SphereGroup[5] = {10, 30, 40, 60, 70};
@@ -120,10 +119,11 @@ void PlanSphereMarks(int k, double r) {
     }
 }
 
+void ArcAboveBase(double r);
+
 void RangeOutlines() {
     Select(ThinPen(13));
-    DrawCircleArcBetweenSlopes(DomeAxisX, SpheresCentreY, LargestRadius, LargestBaseSlopeRight, LargestBaseSlopeLeft,
-                               FirstToSecond);
+    ArcAboveBase(LargestRadius);
     EllipseOutline({DomeAxisX, SpheresCentreY}, SmallestRadius);
 }
 
@@ -137,12 +137,18 @@ void RedrawSpheres(bool range) {
     FrontPointLabels();
 }
 
-// The slopes from O to the crossings of the circle (O, r) with the base
-// line: left into *kl, right into *kr.
-void BaseSlopes(double r, double* kl, double* kr) {
+// The sphere of radius r about O above the base line: the arc between its
+// crossings with the line, or the whole circle where it does not reach the
+// line (on a client whose ScaleX and ScaleY differ enough).
+void ArcAboveBase(double r) {
     const Crossings lineCircle = IntersectLineCircle(DomeAxisX, SpheresCentreY, r, DomeAxisX, MeridianCentreY, 0);
-    *kl = (lineCircle.a.y - SpheresCentreY) / (lineCircle.a.x - DomeAxisX);
-    *kr = (lineCircle.b.y - SpheresCentreY) / (lineCircle.b.x - DomeAxisX);
+    if (lineCircle.count == 0) {
+        EllipseOutline({DomeAxisX, SpheresCentreY}, r);
+        return;
+    }
+    const double kl = (lineCircle.a.y - SpheresCentreY) / (lineCircle.a.x - DomeAxisX);
+    const double kr = (lineCircle.b.y - SpheresCentreY) / (lineCircle.b.x - DomeAxisX);
+    DrawCircleArcBetweenSlopes(DomeAxisX, SpheresCentreY, r, kr, kl, FirstToSecond);
 }
 
 // The cone's circles of the sphere of radius R into group b.
@@ -174,10 +180,7 @@ void FrontalPhase(int k) {
     ConeCircles(b, SphereRadius);
     Select(ThickPen(6));
     if (k == 0) {
-        double baseSlopeLeft = 0, baseSlopeRight = 0;
-        BaseSlopes(SphereRadius, &baseSlopeLeft, &baseSlopeRight);
-        DrawCircleArcBetweenSlopes(DomeAxisX, SpheresCentreY, SphereRadius, baseSlopeRight, baseSlopeLeft,
-                                   FirstToSecond);
+        ArcAboveBase(SphereRadius);
     } else {
         EllipseOutline({DomeAxisX, SpheresCentreY}, SphereRadius);
     }
@@ -513,14 +516,12 @@ void Step9() {
     SmallestRadius = std::hypot(tx[SmallestTouch] - DomeAxisX, tz[SmallestTouch] - SpheresCentreY);
     SphereRadius = LargestRadius;
     SphereSpacing = (LargestRadius - SmallestRadius) * 0.12;
-    BaseSlopes(LargestRadius, &LargestBaseSlopeLeft, &LargestBaseSlopeRight);
     Select(ThickPen(13));
     DrawLine(DomeAxisX, SpheresCentreY, tx[OutlineC], tz[OutlineC]);
     DrawLine(DomeAxisX, SpheresCentreY, tx[SmallestTouch], tz[SmallestTouch]);
     Select(ThinPen(13));
     Select(ColorBrush(13));
-    DrawCircleArcBetweenSlopes(DomeAxisX, SpheresCentreY, LargestRadius, LargestBaseSlopeRight, LargestBaseSlopeLeft,
-                               FirstToSecond);
+    ArcAboveBase(LargestRadius);
     EllipseOutline({DomeAxisX, SpheresCentreY}, SmallestRadius);
     Dot(DomeAxisX, SpheresCentreY, 3);
     RedDot({tx[OutlineC], tz[OutlineC]}, 2);

@@ -72,6 +72,10 @@ double& Ox = OriginX;
 double& Oy = OriginY;
 double XAxisSlope;  // the device slope of the X axis
 double K3, K4, K5, K6, K7, K8, K9, K10, K11, K20;
+// Whether the bore of each lug meets the boss's bore (two equal circles:
+// they need not on a client whose ScaleX and ScaleY differ, and then the
+// lug's bore is drawn whole).
+bool NearBoreMeets = true, FarBoreMeets = true;
 double NearArmOnBossY, FarArmOnBossY, FarEndOnArmY, SlitHoleY;
 
 void DLine(double x1, double y1, double x2, double y2) { DrawLine(DevX(x1), DevY(y1), DevX(x2), DevY(y2)); }
@@ -197,8 +201,10 @@ void TangentPointsOfSlope(int c, int a, int b, double dx, double dy) {
 }
 void Bore() {
     EllipseOutline({tx[NearBossEnd], ty[NearBossEnd]}, Rh * ScaleY);
-    CircleArc(NearLugInner, Rh, K8, K9, 2);
-    CircleArc(FarLugInner, Rh, K10, K11, 3);
+    if (NearBoreMeets) CircleArc(NearLugInner, Rh, K8, K9, 2);
+    else EllipseOutline({tx[NearLugInner], ty[NearLugInner]}, Rh * ScaleY);
+    if (FarBoreMeets) CircleArc(FarLugInner, Rh, K10, K11, 3);
+    else EllipseOutline({tx[FarLugInner], ty[FarLugInner]}, Rh * ScaleY);
 }
 
 void Step0() {
@@ -347,10 +353,14 @@ void Step18() {
     EllipseOutline({tx[FarLugInner], ty[FarLugInner]}, R * ScaleY);
 }
 void StoreShifted(int n, int from, int a, int b) { StoreAt(n, tx[from] + tx[a] - tx[b], ty[from] + ty[a] - ty[b]); }
-void CommonPoints(int c1, int c2, int a, int b) {
+// The points where the bores about c1 and c2 meet, into a and b; false
+// (and a, b as they were) when they do not.
+bool CommonPoints(int c1, int c2, int a, int b) {
     const Crossings found = IntersectCircles(tx[c1], ty[c1], Rh * ScaleY, tx[c2], ty[c2], Rh * ScaleY);
+    if (found.count != 1 && found.count != 2) return false;
     StoreAt(a, found.a.x, found.a.y);
     StoreAt(b, found.b.x, found.b.y);
+    return true;
 }
 void Step19() {
     const double r = R * ScaleY;
@@ -364,14 +374,18 @@ void Step19() {
     StoreShifted(FarLugInnerTangent, TangentNearEndSecond, FarLugInner, NearBossEnd);
     StoreAt(ArmEdgeAtNearLug, tx[NearRight] + tx[NearLugInner] - tx[C6], NearArmOnBossY + ty[NearLugInner] - ty[C6]);
     StoreAt(ArmEdgeAtFarLug, tx[NearRight] + tx[FarLugInner] - tx[C6], NearArmOnBossY + ty[FarLugInner] - ty[C6]);
-    CommonPoints(NearBossEnd, NearLugInner, NearBoreMeetFirst, NearBoreMeetSecond);
-    CommonPoints(NearBossEnd, FarLugInner, FarBoreMeetFirst, FarBoreMeetSecond);
+    NearBoreMeets = CommonPoints(NearBossEnd, NearLugInner, NearBoreMeetFirst, NearBoreMeetSecond);
+    FarBoreMeets = CommonPoints(NearBossEnd, FarLugInner, FarBoreMeetFirst, FarBoreMeetSecond);
     K6 = SlopeTo(FarLugInner, tx[FarLugOnArmEdge], ty[FarLugOnArmEdge]);
     K7 = SlopeTo(FarLugInner, tx[LugCirclesMeet], ty[LugCirclesMeet]);
-    K8 = SlopeTo(NearLugInner, tx[NearBoreMeetFirst], ty[NearBoreMeetFirst]);
-    K9 = SlopeTo(NearLugInner, tx[NearBoreMeetSecond], ty[NearBoreMeetSecond]);
-    K10 = SlopeTo(FarLugInner, tx[FarBoreMeetFirst], ty[FarBoreMeetFirst]);
-    K11 = SlopeTo(FarLugInner, tx[FarBoreMeetSecond], ty[FarBoreMeetSecond]);
+    if (NearBoreMeets) {
+        K8 = SlopeTo(NearLugInner, tx[NearBoreMeetFirst], ty[NearBoreMeetFirst]);
+        K9 = SlopeTo(NearLugInner, tx[NearBoreMeetSecond], ty[NearBoreMeetSecond]);
+    }
+    if (FarBoreMeets) {
+        K10 = SlopeTo(FarLugInner, tx[FarBoreMeetFirst], ty[FarBoreMeetFirst]);
+        K11 = SlopeTo(FarLugInner, tx[FarBoreMeetSecond], ty[FarBoreMeetSecond]);
+    }
     Select(ThickPen(14));
     d.Line(TangentNearEndSecond, TangentFarEndSecond);
     d.Line(TangentNearEndSecond, TangentFarEndSecond);

@@ -95,6 +95,11 @@ std::vector<std::string> Regroup(int argc, char** argv) {
                    (a.compare(0, 2, "--") == 0 && !GathersText(line))) {
             flush();
             out.push_back(a);
+        } else if (a.empty() && !GathersText(line)) {
+            // An empty argument is no word: it stays a command of its own,
+            // which the check refuses (a dialog text may be empty).
+            flush();
+            out.push_back(a);
         } else if (Continues(names, line, a)) {
             line.push_back(a);
         } else {
@@ -242,7 +247,9 @@ int RunDriver(int argc, char** argv) {
         } else if (a == "--time") {
             if (!v || !ParseStart(*v))
                 return Usage(program,
-                             "--time takes a date and time YYYY-MM-DDTHH:MM:SS, got '" + Echo(v ? *v : "") + "'");
+                             "--time takes a date and time YYYY-MM-DDTHH:MM:SS, a real date of the years "
+                             "1601 to 9999, got '" +
+                                 Echo(v ? *v : "") + "'");
             config.startTime = *v;
         } else if (a == "-f") {
             if (!v) return Usage(program, "-f takes a script file");
@@ -257,7 +264,14 @@ int RunDriver(int argc, char** argv) {
             argLines.push_back(a);
         }
     }
-    for (const std::string& line : argLines) {
+    for (size_t i = 0; i < argLines.size(); ++i) {
+        const std::string& line = argLines[i];
+        if (line.empty()) {
+            Tell("malformed command '': an empty argument" +
+                 (i > 0 ? " after '" + Echo(argLines[i - 1]) + "'" : std::string()) +
+                 "; a command is one or more words");
+            return 2;
+        }
         if (size_t at = StrayControl(line); at != std::string::npos)
             return Usage(program, ControlName(static_cast<unsigned char>(line[at])) + " inside the command '" +
                                       Echo(line) + "'; words are separated by blanks");

@@ -432,7 +432,7 @@ Outcome Generic(Ctx& c, std::vector<std::string> w) {
     if (name == "record") {
         if (w.size() != 2) return Fail(c, "record takes NAME");
         if (!c.run) return Outcome::Ran;
-        std::printf("%s %s\n", w[1].c_str(), ScreenRecord().c_str());
+        std::printf("%s %s\n", Printable(w[1]).c_str(), ScreenRecord().c_str());
         std::fflush(stdout);
         return Outcome::Ran;
     }
