@@ -68,19 +68,22 @@ const TextLine Page1Lines[] = {
     {410, 337, "ня,  а  вторая  замена  -  в  положение"},
     {410, 360, "проецирующей  прямой."},
     {430, 383, "На  чертеже  новая  фронтальная  плос-"},
-    {410, 406, "кость  ||  AB"},
-    {534, 406, "( X"},
-    {572, 406, "||  A'B'),  линии  связи"},
-    {410, 429, "перпендикулярны  к  новой  оси"},
-    {665, 429, "X"},
-    {690, 429, ","},
     {410, 452, "а  координата  z  точек  сохраняется."},
     {430, 475, "Затем  новая  горизонтальная  плос-"},
     {410, 498, "кость  взята  перпендикулярной  AB,"},
     {410, 521, "при  этом  сохраняется  координата  y."},
 };
-const TextLine Page1Sub1[] = {{560, 413, "1"}};
-const TextLine Page1Sub2[] = {{680, 436, "1"}};
+// The new axis with its subscript and the words after it follow the words
+// before them.
+constexpr SetFont Sub = SetFont(FixedHeight(17), 0, 0);
+// clang-format off
+const SetLine Page1SetLines[] = {
+    {410, 410, 406, BlackText, {{RunFont::Body, 0, "кость  ||  AB"}, {RunFont::Body, 10, "( X"}, {Sub, 1, "1", 7},
+                                {RunFont::Body, 10, "||  A'B'),  линии  связи"}}},
+    {410, 410, 429, BlackText, {{RunFont::Body, 0, "перпендикулярны  к  новой  оси"}, {RunFont::Body, 10, "X"},
+                                {Sub, 1, "1", 7}, {RunFont::Body, 1, ","}}},
+};
+// clang-format on
 
 const TextLine Page2Lines[] = {
     {490, 283, "Одна  замена  переводит  плоскость"},
@@ -98,12 +101,12 @@ const TextLine Page2Lines[] = {
 };
 const TextLine Page2Sub[] = {{490, 500, "1"}};
 
-// The subscripts of page 1 follow at their own shifts (see Text5_1Page1).
 const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page1Lines,
                                .title = {475, 240, "Замена плоскостей проекций", 24, 16711680},
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page1SetLines};
 const PageBlock Page2Subs[] = {{FixedHeight(17), BlackText, Page2Sub}};
 const PageDescription Page2 = {.height = PageBody,
                                .colour = BlackText,
@@ -115,13 +118,7 @@ MORLIN_PAGE("5.1", Page2);
 
 }  // namespace
 
-void Text5_1Page1() {
-    if (!PrintPage(Page1)) return;
-    TextShiftX = Trunc(BandShift(0, 2, -2, -1, 1));
-    PrintLines(Page1Sub1, ScaledFontHeight(17), 0, 0, TextShiftX);
-    TextShiftX = Trunc(BandShift(0, 1, -10, -5, -3));
-    PrintLines(Page1Sub2, ScaledFontHeight(17), 0, 0, TextShiftX);
-}
+void Text5_1Page1() { PrintPage(Page1); }
 
 void Text5_1Page2() {
     if (!PrintPage(Page2)) return;

@@ -96,7 +96,6 @@ const TextLine Page1Lines[] = {
 const TextLine Page2Lines[] = {
     {420, 313, "Замена  плоскостей  проекций  с  после-"},
     {400, 335, "дующим  совмещением  новой  фронтальной"},
-    {400, 357, "плоскости  со  старой  (поворотом  оси"},
     {420, 379, "сочетает  преимущества  способа  замены"},
     {400, 401, "плоскостей  проекций  и  плоскопараллель-"},
     {400, 423, "ного  перемещения:  строится  только  одна"},
@@ -106,35 +105,14 @@ const TextLine Page2Lines[] = {
     {400, 511, "перевести  плоскость  ABC  в  проецирую-"},
     {400, 533, "щее  положение."},
 };
-const TextLine Page2X[] = {{749, 357, "X"}};
-const TextLine Page2Sub[] = {{764, 369, "1"}};
-const TextLine Page2Close[] = {{774, 357, ")"}};
 
 const TextLine Page3Lines[] = {
-    {415, 313, "Для  получения  натуральной  величины"},
-    {400, 335, "основания  ABC  выполнена  замена  плос-"},
-    {400, 357, "костей:  ось"},
-    {540, 357, "проведена  по"},
-    {742, 357, ","},
-    {400, 379, "а  затем  новая  горизонтальная  плос-"},
-    {400, 401, "кость  вместе  с  осью  перемещена"},
-    {400, 423, "в  сторону,  и  ось"},
-    {597, 423, "легла  на  свободном"},
-    {400, 445, "месте  чертежа.  Координаты  Y  отсчи-"},
-    {400, 467, "тываются,  как  обычно,  от"},
-    {655, 467, "."},
-    {417, 489, "И  здесь  строится  только  одна  новая"},
+    {415, 313, "Для  получения  натуральной  величины"},  {400, 335, "основания  ABC  выполнена  замена  плос-"},
+    {400, 379, "а  затем  новая  горизонтальная  плос-"}, {400, 401, "кость  вместе  с  осью  перемещена"},
+    {400, 445, "месте  чертежа.  Координаты  Y  отсчи-"}, {417, 489, "И  здесь  строится  только  одна  новая"},
     {400, 511, "проекция,  в  удобном  месте  чертежа."},
 };
 // The letters that carry the subscripts, moved with them.
-const TextLine Page3X2[] = {{511, 357, "X"}};
-const TextLine Page3ABC[] = {{663, 357, "A''"}, {688, 357, "B''"}, {710, 357, "C''"}};
-const TextLine Page3Row6X[] = {{567, 423, "X"}};
-const TextLine Page3Row8X[] = {{625, 467, "X"}};
-const TextLine Page3SubX2[] = {{525, 366, "2"}};
-const TextLine Page3SubABC[] = {{685, 367, "1"}, {710, 367, "1"}, {732, 367, "1"}};
-const TextLine Page3SubRow6[] = {{582, 432, "2"}};
-const TextLine Page3SubRow8[] = {{641, 476, "1"}};
 
 const TextLine Page4Crimson[] = {
     {417, 410, "Сочетание  замены  плоскостей  проекций"},
@@ -160,34 +138,43 @@ const PageDescription Page1 = {.height = TwoLevelHeight(21.5, 20.5),
                                .headingColour = BlueText};
 MORLIN_PAGE("5.10", Page1);
 
-// Letters of the body font and their subscripts, both moved by one
-// correction of the band, then the rest of the lines where they stand.
+// The names of the axes and points, their subscripts and the words after
+// them follow the words before them.
 constexpr HeightRule SubHeight = FixedHeight(15);
-const PageBlock Page2Rows[] = {
-    {.height = PageBody, .colour = BlackText, .lines = Page2X, .shift = WholeShift(3, 2, -7, -1, 0)},
-    {.height = SubHeight, .colour = BlackText, .lines = Page2Sub, .shift = WholeShift(3, 2, -7, -1, 0)},
-    {.height = PageBody, .colour = BlackText, .lines = Page2Close}};
+constexpr SetFont Sub = SetFont(SubHeight, 0, 0);
+// clang-format off
+const SetLine Page2SetLines[] = {
+    {400, 400, 357, BlackText, {{RunFont::Body, 0, "плоскости  со  старой  (поворотом  оси"},
+                                {RunFont::Body, 10, "X"}, {Sub, 1, "1", 12}, {RunFont::Body, 1, ")"}}},
+};
+const SetLine Page3SetLines[] = {
+    {400, 400, 357, BlackText, {{RunFont::Body, 0, "костей:  ось"},
+                                {RunFont::Body, 10, "X"}, {Sub, 1, "2", 9},
+                                {RunFont::Body, 8, "проведена  по"},
+                                {RunFont::Body, 10, "A''"}, {Sub, 1, "1", 10},
+                                {RunFont::Body, 1, "B''"}, {Sub, 1, "1", 10},
+                                {RunFont::Body, 1, "C''"}, {Sub, 1, "1", 10},
+                                {RunFont::Body, 1, ","}}},
+    {400, 400, 423, BlackText, {{RunFont::Body, 0, "в  сторону,  и  ось"},
+                                {RunFont::Body, 10, "X"}, {Sub, 1, "2", 9},
+                                {RunFont::Body, 8, "легла  на  свободном"}}},
+    {400, 400, 467, BlackText, {{RunFont::Body, 0, "тываются,  как  обычно,  от"},
+                                {RunFont::Body, 10, "X"}, {Sub, 1, "1", 9},
+                                {RunFont::Body, 1, "."}}},
+};
+// clang-format on
 const PageDescription Page2 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page2Lines,
-                               .runs = Page2Rows,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page2SetLines};
 MORLIN_PAGE("5.10", Page2);
 
-const PageBlock Page3Rows[] = {
-    {.height = PageBody, .colour = BlackText, .lines = Page3X2, .shift = WholeShift(3, -2, -2, 0, 0)},
-    {.height = SubHeight, .colour = BlackText, .lines = Page3SubX2, .shift = WholeShift(3, -2, -2, 0, 0)},
-    {.height = PageBody, .colour = BlackText, .lines = Page3ABC, .shift = WholeShift(6, -3, -7, 0, 0)},
-    {.height = SubHeight, .colour = BlackText, .lines = Page3SubABC, .shift = WholeShift(6, -3, -7, 0, 0)},
-    {.height = PageBody, .colour = BlackText, .lines = Page3Row6X, .shift = WholeShift(3, -2, -4, 0, 0)},
-    {.height = SubHeight, .colour = BlackText, .lines = Page3SubRow6, .shift = WholeShift(3, -2, -4, 0, 0)},
-    {.height = PageBody, .colour = BlackText, .lines = Page3Row8X, .shift = WholeShift(3, -2, -6, 0, 0)},
-    {.height = SubHeight, .colour = BlackText, .lines = Page3SubRow8, .shift = WholeShift(3, -2, -6, 0, 0)}};
 const PageDescription Page3 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page3Lines,
-                               .runs = Page3Rows,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page3SetLines};
 MORLIN_PAGE("5.10", Page3);
 
 // The conclusion in crimson, under the black lines of the height.

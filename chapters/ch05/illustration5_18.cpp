@@ -48,40 +48,47 @@ void GivenLength() {
 const TextLine Page1Heading[] = {{460, 30, "Задача:"}};
 const TextLine Page1Lines[] = {
     {528, 30, "даны  горизонтальная  проек-"},
-    {460, 50, "ция"},
-    {573, 50, "и  длина"},
     {485, 70, "Вращением  вокруг  проецирую-"},
     {460, 90, "щей  прямой  достроить  фрон-"},
     {460, 110, "тальную  проекцию  отрезка."},
 };
-const TextPiece Page1Names[] = {{460, 532, 50, "A'B'"}, {573, 685, 50, "| АВ | ."}};
+// The names in italic and the words between them follow the words before
+// them.
+constexpr SetFont Name = SetFont(FixedHeight(21), 0, 3);
+// clang-format off
+const SetLine Page1SetLines[] = {
+    {460, 460, 50, BlackText, {{RunFont::Body, 0, "ция"}, {Name, 10, "A'B'"}, {RunFont::Body, 10, "и  длина"},
+                               {Name, 10, "| АВ | ."}}},
+};
+// clang-format on
 
 const TextLine Page2Lines[] = {
-    {478, 145, "Вращением  вокруг  горизонталь-"},
-    {460, 165, "но  проецирующей  прямой,  проходя-"},
-    {460, 185, "щей  через"},
-    {577, 185, ",  отрезок  переведён"},
-    {460, 205, "во  фронтальное  положение  уров-"},
-    {460, 225, "ня  (стал  фронталью)."},
-    {483, 245, "Фронтальная  проекция  фронтали"},
-    {460, 265, "равна  длине  отрезка,  что  и"},
-    {460, 285, "определяет  положение  фронтальной"},
-    {460, 305, "проекции  точки"},
-    {483, 325, "Обратным  поворотом  находим"},
-    {460, 345, "фронтальную  проекцию"},
+    {478, 145, "Вращением  вокруг  горизонталь-"},    {460, 165, "но  проецирующей  прямой,  проходя-"},
+    {460, 205, "во  фронтальное  положение  уров-"},  {460, 225, "ня  (стал  фронталью)."},
+    {483, 245, "Фронтальная  проекция  фронтали"},    {460, 265, "равна  длине  отрезка,  что  и"},
+    {460, 285, "определяет  положение  фронтальной"}, {483, 325, "Обратным  поворотом  находим"},
 };
-const TextPiece Page2Names[] = {{460, 565, 185, "A"}, {460, 603, 305, "B''."}, {460, 690, 345, "B''."}};
+// The first B'' (the turned point) carries a bar.
+// clang-format off
+const SetLine Page2SetLines[] = {
+    {460, 460, 185, BlackText, {{RunFont::Body, 0, "щей  через"}, {Name, 10, "A"},
+                                {RunFont::Body, 1, ",  отрезок  переведён"}}},
+    {460, 460, 305, BlackText, {{RunFont::Body, 0, "проекции  точки"}, {Name, 10, "B''."}, BarOverLetters(0, 3)}},
+    {460, 460, 345, BlackText, {{RunFont::Body, 0, "фронтальную  проекцию"}, {Name, 10, "B''."}}},
+};
+// clang-format on
 
 // The task: the heading in blue, the lines in black, a rule under them.
 // clang-format off
-const PageBlock Page1Rows[] = {
-    {PageBody, BlackText, Page1Lines},
-    {.height = FixedHeight(21), .colour = BlackText, .style = 3, .pieces = Page1Names}};
+const PageBlock Page1Rows[] = {{PageBody, BlackText, Page1Lines}};
 // clang-format on
-const PageDescription Page1 = {.height = PageBody, .colour = BlueText, .lines = Page1Heading, .runs = Page1Rows};
+const PageDescription Page1 = {.height = PageBody,
+                               .colour = BlueText,
+                               .lines = Page1Heading,
+                               .runs = Page1Rows,
+                               .setLines = Page1SetLines};
 MORLIN_PAGE("5.18", Page1);
-const PageBlock Page2Rows[] = {{.height = FixedHeight(21), .colour = BlackText, .style = 3, .pieces = Page2Names}};
-const PageDescription Page2 = {.height = PageBody, .colour = BlackText, .lines = Page2Lines, .runs = Page2Rows};
+const PageDescription Page2 = {.height = PageBody, .colour = BlackText, .lines = Page2Lines, .setLines = Page2SetLines};
 MORLIN_PAGE("5.18", Page2);
 
 }  // namespace
@@ -92,13 +99,7 @@ void Text5_18Page1() {
     DrawLine(Sx(460), Sy(135), ScreenWidth, Sy(135));
 }
 
-void Text5_18Page2() {
-    if (!PrintPage(Page2)) return;
-    // The bar over the first B'' (the turned point).
-    const double x = PageX(460, 603);
-    Select(ThinPen(0));
-    DrawLine(x, Sy(305), x + 18 * ScaleX, Sy(305));
-}
+void Text5_18Page2() { PrintPage(Page2); }
 
 namespace {
 

@@ -63,45 +63,49 @@ const TextLine Page1Heading[] = {{535, 30, "Задача:"}};
 const TextLine Page1Lines[] = {
     {600, 30, "поместить  вращением"},
     {535, 53, "вокруг  проецирующей  прямой"},
-    {535, 76, "отрезок"},
-    {645, 76, "в  проецирующую"},
-    {535, 99, "плоскость"},
 };
-const TextPiece Page1Name[] = {{535, 610, 76, "AB"}};
-const TextPiece Page1Sigma[] = {{535, 625, 95, "S ."}};
+// The names in italic, the plane's name in the Symbol face and the words
+// after them follow the words before them.
+constexpr SetFont Name = SetFont(FixedHeight(21), 0, 3);
+constexpr SetFont Sigma = SetFont(FixedHeight(24), 1, 0);
+// clang-format off
+const SetLine Page1SetLines[] = {
+    {535, 535, 76, BlackText, {{RunFont::Body, 0, "отрезок"}, {Name, 10, "AB"},
+                               {RunFont::Body, 10, "в  проецирующую"}}},
+    {535, 535, 99, BlackText, {{RunFont::Body, 0, "плоскость"}, {Sigma, 10, "S .", -4}}},
+};
+// clang-format on
 
 const TextLine Page2Lines[] = {
-    {550, 135, "Отрезок"},
-    {658, 135, "лежит  в  плоско-"},
-    {535, 155, "сти,  если  прямая"},
-    {733, 155, "ле-"},
     {535, 175, "жит  в  этой  плоскости."},
-    {550, 195, "Прямая"},
-    {655, 195, "пересе-"},
-    {535, 215, "кает"},
-    {610, 215, "в  точке"},
-    {703, 215, "Ось"},
     {535, 235, "вращения  должна  проходить"},
     {535, 255, "через  эту  точку."},
 };
-const TextPiece Page2Names[] = {{550, 628, 135, "AB"},
-                                {535, 702, 155, "AB"},
-                                {550, 622, 195, "AB"},
-                                {535, 678, 215, "P."}};
-const TextPiece Page2Sigma[] = {{535, 588, 211, "S"}};
+// clang-format off
+const SetLine Page2SetLines[] = {
+    {550, 550, 135, BlackText, {{RunFont::Body, 0, "Отрезок"}, {Name, 10, "AB"},
+                                {RunFont::Body, 10, "лежит  в  плоско-"}}},
+    {535, 535, 155, BlackText, {{RunFont::Body, 0, "сти,  если  прямая"}, {Name, 10, "AB"},
+                                {RunFont::Body, 10, "ле-"}}},
+    {550, 550, 195, BlackText, {{RunFont::Body, 0, "Прямая"}, {Name, 10, "AB"},
+                                {RunFont::Body, 10, "пересе-"}}},
+    {535, 535, 215, BlackText, {{RunFont::Body, 0, "кает"}, {Sigma, 10, "S", -4},
+                                {RunFont::Body, 10, "в  точке"}, {Name, 10, "P."},
+                                {RunFont::Body, 10, "Ось"}}},
+};
+// clang-format on
 
 // The task: the heading in blue, the lines in black, a rule under them.
 // clang-format off
-const PageBlock Page1Rows[] = {
-    {PageBody, BlackText, Page1Lines},
-    {.height = FixedHeight(21), .colour = BlackText, .style = 3, .pieces = Page1Name},
-    {.height = FixedHeight(24), .colour = BlackText, .face = 1, .pieces = Page1Sigma}};
+const PageBlock Page1Rows[] = {{PageBody, BlackText, Page1Lines}};
 // clang-format on
-const PageDescription Page1 = {.height = PageBody, .colour = BlueText, .lines = Page1Heading, .runs = Page1Rows};
+const PageDescription Page1 = {.height = PageBody,
+                               .colour = BlueText,
+                               .lines = Page1Heading,
+                               .runs = Page1Rows,
+                               .setLines = Page1SetLines};
 MORLIN_PAGE("5.19", Page1);
-const PageBlock Page2Rows[] = {{.height = FixedHeight(21), .colour = BlackText, .style = 3, .pieces = Page2Names},
-                               {.height = FixedHeight(24), .colour = BlackText, .face = 1, .pieces = Page2Sigma}};
-const PageDescription Page2 = {.height = PageBody, .colour = BlackText, .lines = Page2Lines, .runs = Page2Rows};
+const PageDescription Page2 = {.height = PageBody, .colour = BlackText, .lines = Page2Lines, .setLines = Page2SetLines};
 MORLIN_PAGE("5.19", Page2);
 
 }  // namespace

@@ -106,48 +106,52 @@ const TextLine Page1Heading[] = {{545, 30, "Задача:"}};
 const TextLine Page1Lines[] = {
     {612, 30, "вращением  вокруг"},
     {545, 53, "горизонтали  найти  угол"},
-    {545, 76, "прямой"},
-    {634, 76, "с  плоскостью"},
 };
-const TextPiece Page1Names[] = {{545, 616, 76, "a"}, {634, 753, 76, "ABC."}};
+// The names in italic and the words after them follow the words before
+// them.
+constexpr SetFont Name = SetFont(FixedHeight(21), 0, 3);
+// clang-format off
+const SetLine Page1SetLines[] = {
+    {545, 545, 76, BlackText, {{RunFont::Body, 0, "прямой"}, {Name, 10, "a"}, {RunFont::Body, 10, "с  плоскостью"},
+                               {Name, 10, "ABC."}}},
+};
+// clang-format on
 
 const TextLine Page2Lines[] = {
     {560, 110, "Из  любой  точки  пря-"},
-    {545, 130, "мой"},
-    {605, 130, "на  плоскость"},
-    {592, 150, "опущен  перпендикуляр"},
     {545, 170, "по  фронтали  и  горизонтали"},
-    {545, 190, "плоскости"},
-    {680, 190, "."},
     {545, 210, "Угол  между  перпендикуляром"},
-    {545, 230, "и"},
-    {605, 230, "дополняет  угол"},
-    {545, 250, "наклона  данной  прямой"},
-    {545, 270, "к  плоскости"},
-    {710, 270, ":"},
 };
 // clang-format off
-const TextPiece Page2Names[] = {{545, 587, 130, "a"}, {545, 545, 150, "ABC"}, {545, 640, 190, "ABC"},
-                                {545, 586, 230, "a"}, {545, 671, 270, "ABC"}};
+// clang-format off
+const SetLine Page2SetLines[] = {
+    {545, 545, 130, BlackText, {{RunFont::Body, 0, "мой"}, {Name, 10, "a"}, {RunFont::Body, 10, "на  плоскость"}}},
+    {545, 545, 150, BlackText, {{Name, 0, "ABC"}, {RunFont::Body, 10, "опущен  перпендикуляр"}}},
+    {545, 545, 190, BlackText, {{RunFont::Body, 0, "плоскости"}, {Name, 10, "ABC"}, {RunFont::Body, 1, "."}}},
+    {545, 545, 230, BlackText, {{RunFont::Body, 0, "и"}, {Name, 10, "a"}, {RunFont::Body, 10, "дополняет  угол"}}},
+    {545, 545, 250, BlackText, {{RunFont::Body, 0, "наклона  данной  прямой"}, {Name, 10, "a"}}},
+    {545, 545, 270, BlackText, {{RunFont::Body, 0, "к  плоскости"}, {Name, 10, "ABC"}, {RunFont::Body, 1, ":"}}},
+};
+// clang-format on
 // clang-format on
 
 const TextLine Page3Lines[] = {
-    {560, 325, "Для  определения  угла"},
-    {545, 345, "между  прямой  и  перпенди-"},
-    {545, 365, "куляром  к  плоскости"},
-    {545, 385, "треугольник"},
-    {717, 385, "где"},
-    {545, 405, "-  горизонталь,  вращают"},
-    {545, 425, "до  положения  уровня"},
-    {545, 445, "вокруг"},
-    {563, 467, "Дальнейшее  ясно  из"},
-    {545, 487, "построения."},
+    {560, 325, "Для  определения  угла"},   {545, 345, "между  прямой  и  перпенди-"},
+    {545, 405, "-  горизонталь,  вращают"}, {545, 425, "до  положения  уровня"},
+    {563, 467, "Дальнейшее  ясно  из"},     {545, 487, "построения."},
 };
+// The triangle's sign stands in the room the line leaves between its word
+// and its name (Text5_20Page3).
+constexpr double TriangleSignGap = 5, TriangleSignSize = 12;
 // clang-format off
-const TextPiece Page3Names[] = {
-    {545, 752, 365, "ABC,"}, {545, 671, 385, "LMN"}, {545, 767, 385, "LN"}, {545, 645, 445, "LN."}};
+const SetLine Page3SetLines[] = {
+    {545, 545, 365, BlackText, {{RunFont::Body, 0, "куляром  к  плоскости"}, {Name, 10, "ABC,"}}},
+    {545, 545, 385, BlackText, {{RunFont::Body, 0, "треугольник"},
+                                {Name, TriangleSignGap + TriangleSignSize + 4, "LMN"},
+                                {RunFont::Body, 10, "где"}, {Name, 10, "LN"}}},
+    {545, 545, 445, BlackText, {{RunFont::Body, 0, "вокруг"}, {Name, 10, "LN."}}},
+};
 // clang-format on
-const TextPiece Page2LastA[] = {{545, 784, 250, "a"}};
 const TextPiece Page2Formula[] = {{545, 563, 295, "( a, ABC ) = 90"}};
 const TextPiece Page2Rest[] = {{545, 702, 295, "-"}, {545, 731, 295, "( a, m )."}};
 const TextPiece Page2Angle[] = {{545, 545, 293, "Р"}};
@@ -155,30 +159,31 @@ const TextPiece Page2Angle2[] = {{545, 714, 293, "Р"}};
 
 // The task: the heading in blue, the lines in black, a rule under them.
 // clang-format off
-const PageBlock Page1Rows[] = {
-    {PageBody, BlackText, Page1Lines},
-    {.height = FixedHeight(21), .colour = BlackText, .style = 3, .pieces = Page1Names}};
+const PageBlock Page1Rows[] = {{PageBody, BlackText, Page1Lines}};
 // clang-format on
-const PageDescription Page1 = {.height = PageBody, .colour = BlueText, .lines = Page1Heading, .runs = Page1Rows};
+const PageDescription Page1 = {.height = PageBody,
+                               .colour = BlueText,
+                               .lines = Page1Heading,
+                               .runs = Page1Rows,
+                               .setLines = Page1SetLines};
 MORLIN_PAGE("5.20", Page1);
 
-// The names in italic; the last a and the formula's second half take the
-// band's corrections.
+// The formula's second half takes the band's corrections.
 constexpr HeightRule NameHeight = FixedHeight(21);
-constexpr ShiftRule LastAShift = {0, -3, -8, 0, 0};
 constexpr ShiftRule RestShift = {0, -3, -5, -12, -1};
 const PageBlock Page2Rows[] = {
-    {.height = NameHeight, .colour = BlackText, .style = 3, .pieces = Page2Names},
-    {.height = NameHeight, .colour = BlackText, .style = 3, .shift = LastAShift, .pieces = Page2LastA},
     {.height = NameHeight, .colour = BlackText, .style = 3, .pieces = Page2Formula},
     {.height = NameHeight, .colour = BlackText, .style = 3, .shift = RestShift, .pieces = Page2Rest},
     {.height = FixedHeight(24), .colour = BlackText, .face = 1, .pieces = Page2Angle},
     {.height = FixedHeight(24), .colour = BlackText, .face = 1, .shift = RestShift, .pieces = Page2Angle2}};
-const PageDescription Page2 = {.height = PageBody, .colour = BlackText, .lines = Page2Lines, .runs = Page2Rows};
+const PageDescription Page2 = {.height = PageBody,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .runs = Page2Rows,
+                               .setLines = Page2SetLines};
 MORLIN_PAGE("5.20", Page2);
 
-const PageBlock Page3Rows[] = {{.height = NameHeight, .colour = BlackText, .style = 3, .pieces = Page3Names}};
-const PageDescription Page3 = {.height = PageBody, .colour = BlackText, .lines = Page3Lines, .runs = Page3Rows};
+const PageDescription Page3 = {.height = PageBody, .colour = BlackText, .lines = Page3Lines, .setLines = Page3SetLines};
 MORLIN_PAGE("5.20", Page3);
 
 }  // namespace
@@ -204,8 +209,9 @@ void Text5_20Page2() {
 
 void Text5_20Page3() {
     if (!PrintPage(Page3)) return;
+    const double word = TextInk(PageBodyFont(Page3), PageX(545, 545), "треугольник").right;
     Select(ThinPen(0));
-    DrawTriangleSign(Trunc(PageX(545, 653)), Trunc(Sy(400)), Trunc(12 * ScaleY));
+    DrawTriangleSign(Trunc(word + Sx(TriangleSignGap)), Trunc(Sy(400)), Trunc(TriangleSignSize * ScaleY));
 }
 
 namespace {

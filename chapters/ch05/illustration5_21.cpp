@@ -96,48 +96,49 @@ void Projections(Pen pen) {
 
 // ------------------------------------------------------------- text pages
 const TextLine Page1Heading[] = {{520, 30, "Задача:"}};
+const TextLine Page1Lines[] = {{520, 53, "следами,  построить  прямо-"}};
+// The plane's name in the Symbol face, the names in italic and the words
+// after them follow the words before them; the triangle's sign stands in the
+// room the line leaves before its name (Text5_21Page1).
+constexpr SetFont Name = SetFont(FixedHeight(21), 0, 3);
+constexpr SetFont Sigma = SetFont(FixedHeight(24), 1, 0);
+constexpr double TriangleSignGap = 5, TriangleSignSize = 12;
 // clang-format off
-const TextLine Page1Lines[] = {
-    {587, 30, "в  плоскости"},
-    {712, 30, " заданной"},
-    {520, 53, "следами,  построить  прямо-"},
-    {520, 76, "угольный  треугольник"},
-    {520, 99, "где"},
+const SetLine Page1SetLines[] = {
+    {587, 587, 30, BlackText, {{RunFont::Body, 0, "в  плоскости"}, {Sigma, 10, "S", -4},
+                               CellAfter(RunFont::Body, 1, " заданной")}},
+    {520, 520, 76, BlackText, {{RunFont::Body, 0, "угольный  треугольник"},
+                               {Name, TriangleSignGap + TriangleSignSize + 4, "ABC"}, {RunFont::Body, 1, ","}}},
+    {520, 520, 99, BlackText, {{RunFont::Body, 0, "где"}, {Name, 10, "АВ = ВС."}}},
 };
 // clang-format on
-const TextLine Page1Tail[] = {{771, 76, ","}};
-const TextPiece Page1Sigma[] = {{587, 695, 26, "S"}};
 
 const TextLine Page2Lines[] = {
-    {546, 135, "Используем  совмещение"},
-    {520, 155, "вокруг  фронтального  следа"},
-    {520, 175, "плоскости"},
-    {545, 195, "Построив  совмещённые  гори-"},
-    {520, 215, "зонтальный  след  и  положение"},
-    {520, 235, "отрезка"},
-    {625, 235, ",  строим  в  сов-"},
-    {520, 255, "мещённом  виде  треугольник."},
-    {545, 275, "Затем  обратным  вращением"},
-    {564, 295, "вводим  в"},
-    {683, 295, ",  используя"},
-    {520, 315, "фронталь  плоскости,  проходя-"},
-    {519, 335, "щую  через"},
-    {520, 355, "вершину  треугольника"},
-    {730, 355, "."},
+    {546, 135, "Используем  совмещение"},         {520, 155, "вокруг  фронтального  следа"},
+    {545, 195, "Построив  совмещённые  гори-"},   {520, 215, "зонтальный  след  и  положение"},
+    {520, 255, "мещённом  виде  треугольник."},   {545, 275, "Затем  обратным  вращением"},
+    {520, 315, "фронталь  плоскости,  проходя-"}, {519, 335, "щую  через"},
 };
-const TextPiece Page2Names[] = {{520, 597, 235, "AB"}, {520, 520, 295, "АВС"}, {520, 713, 355, "С"}};
-const TextPiece Page2Sigma[] = {{520, 612, 171, "S."}, {520, 665, 291, "S"}};
+// clang-format off
+const SetLine Page2SetLines[] = {
+    {520, 520, 175, BlackText, {{RunFont::Body, 0, "плоскости"}, {Sigma, 10, "S.", -4}}},
+    {520, 520, 235, BlackText, {{RunFont::Body, 0, "отрезка"}, {Name, 10, "AB"},
+                                {RunFont::Body, 1, ",  строим  в  сов-"}}},
+    {520, 520, 295, BlackText, {{Name, 0, "АВС"}, {RunFont::Body, 10, "вводим  в"}, {Sigma, 10, "S", -4},
+                                {RunFont::Body, 1, ",  используя"}}},
+    {520, 520, 355, BlackText, {{RunFont::Body, 0, "вершину  треугольника"}, {Name, 10, "С"},
+                                {RunFont::Body, 1, "."}}},
+};
+// clang-format on
 
-// The task: the heading in blue and the lines in black, a rule under them;
-// its tail and names follow at the band's correction (Text5_21Page1).
+// The task: the heading in blue and the lines in black, a rule under them.
 const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page1Lines,
                                .heading = Page1Heading,
-                               .headingColour = BlueText};
-const PageBlock Page2Runs[] = {{.height = FixedHeight(21), .colour = BlackText, .style = 3, .pieces = Page2Names},
-                               {.height = FixedHeight(24), .colour = BlackText, .face = 1, .pieces = Page2Sigma}};
-const PageDescription Page2 = {.height = PageBody, .colour = BlackText, .lines = Page2Lines, .runs = Page2Runs};
+                               .headingColour = BlueText,
+                               .setLines = Page1SetLines};
+const PageDescription Page2 = {.height = PageBody, .colour = BlackText, .lines = Page2Lines, .setLines = Page2SetLines};
 MORLIN_PAGE("5.21", Page1);
 MORLIN_PAGE("5.21", Page2);
 
@@ -147,14 +148,9 @@ void Text5_21Page1() {
     if (!PrintPage(Page1)) return;
     Select(ThinPen(4));
     DrawLine(Sx(520), Sy(125), ScreenWidth, Sy(125));
-    static const double D[5] = {0, -1, -6, 0, 0};
-    const double d = D[ScaleBand()] * ScaleX;
-    PrintLines(Page1Tail, PageBody.Pixels(), 0, 0, d);
-    const TextPiece names[] = {{520, 731, 76, "ABC"}, {520, 608, 99, "АВ = ВС."}};
-    PrintPieces(names, ScaledFontHeight(21), 0, 3, d);
-    PrintPieces(Page1Sigma, ScaledFontHeight(24), 1, 0, 0);
+    const double word = TextInk(PageBodyFont(Page1), PageX(520, 520), "угольный  треугольник").right;
     Select(ThinPen(0));
-    DrawTriangleSign(Trunc(PageX(520, 710) + d), Trunc(Sy(91)), Trunc(12 * ScaleY));
+    DrawTriangleSign(Trunc(word + Sx(TriangleSignGap)), Trunc(Sy(91)), Trunc(TriangleSignSize * ScaleY));
 }
 
 void Text5_21Page2() { PrintPage(Page2); }

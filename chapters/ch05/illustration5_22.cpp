@@ -99,31 +99,15 @@ const TextLine Page1Lines[] = {{573, 30, "найти угол между пло�
 const TextPiece Page1Signs[] = {{508, 557, 49, "S"}, {508, 603, 49, "W ."}};
 
 const TextLine Page2Lines[] = {
-    {530, 85, "Выберем  произвольную  точку"},
-    {507, 105, "и  опустим  из  неё  перпендику-"},
-    {507, 125, "ляры  на  обе  плоскости."},
-    {530, 145, "Если  угол  между  перпенди-"},
-    {507, 165, "кулярами  равен"},
-    {676, 165, ",  то"},
-    {507, 185, "угол  между  плоскостями"},
-    {530, 230, "Чтобы  найти  угол  между"},
-    {507, 250, "перпендикулярами  в  истинную"},
-    {507, 270, "величину,  берём"},
-    {743, 270, ","},
-    {507, 290, "где"},
-    {610, 290, "-  фронталь,  и"},
-    {507, 310, "вращением  переводим  его  в  по-"},
-    {507, 330, "ложение  уровня  вокруг"},
-    {529, 350, "Остальное  ясно  из  чертежа."},
+    {507, 105, "и  опустим  из  неё  перпендику-"},  {507, 125, "ляры  на  обе  плоскости."},
+    {530, 145, "Если  угол  между  перпенди-"},      {507, 185, "угол  между  плоскостями"},
+    {530, 230, "Чтобы  найти  угол  между"},         {507, 250, "перпендикулярами  в  истинную"},
+    {507, 310, "вращением  переводим  его  в  по-"}, {529, 350, "Остальное  ясно  из  чертежа."},
 };
 // clang-format off
-const TextPiece Page2Names[] = {{507, 600, 207, "min"}, {507, 700, 270, "LMN"}, {507, 569, 290, "MN"},
-                                {507, 716, 330, "MN."}};
+const TextPiece Page2Names[] = {{507, 600, 207, "min"}};
 // clang-format on
-const TextPiece Page2Signs[] = {{507, 662, 165, "b"},
-                                {507, 565, 206, "a  ="},
-                                {507, 640, 207, "b"},
-                                {507, 700, 207, "- b"}};
+const TextPiece Page2Signs[] = {{507, 565, 206, "a  ="}, {507, 640, 207, "b"}, {507, 700, 207, "- b"}};
 const TextPiece Page2Formula[] = {{507, 630, 207, "("}, {507, 652, 207, ", 180"}};
 
 // The task: the heading in blue, the lines in black, a rule under them.
@@ -133,7 +117,24 @@ const PageBlock Page1Rows[] = {
     {.height = FixedHeight(24), .colour = BlackText, .face = 1, .pieces = Page1Signs}};
 // clang-format on
 const PageDescription Page1 = {.height = PageBody, .colour = BlueText, .lines = Page1Heading, .runs = Page1Rows};
-const PageDescription Page2 = {.height = PageBody, .colour = BlackText, .lines = Page2Lines};
+// The names in italic, the angle in the Symbol face and the words after
+// them follow the words before them; the L of the first line a blank after
+// its word, which ends near the right margin.
+constexpr SetFont Name = SetFont(FixedHeight(21), 0, 3);
+constexpr SetFont Sign = SetFont(FixedHeight(21), 1, 0);
+// clang-format off
+const SetLine Page2SetLines[] = {
+    {530, 530, 85, BlackText, {{RunFont::Body, 0, "Выберем  произвольную  точку"}, {Name, 5, "L,"}}},
+    {507, 507, 165, BlackText, {{RunFont::Body, 0, "кулярами  равен"}, {Sign, 10, "b"},
+                                {RunFont::Body, 1, ",  то"}}},
+    {507, 507, 270, BlackText, {{RunFont::Body, 0, "величину,  берём"}, {Name, 10, "LMN"},
+                                {RunFont::Body, 1, ","}}},
+    {507, 507, 290, BlackText, {{RunFont::Body, 0, "где"}, {Name, 10, "MN"},
+                                {RunFont::Body, 10, "-  фронталь,  и"}}},
+    {507, 507, 330, BlackText, {{RunFont::Body, 0, "ложение  уровня  вокруг"}, {Name, 10, "MN."}}},
+};
+// clang-format on
+const PageDescription Page2 = {.height = PageBody, .colour = BlackText, .lines = Page2Lines, .setLines = Page2SetLines};
 MORLIN_PAGE("5.22", Page1);
 MORLIN_PAGE("5.22", Page2);
 
@@ -147,9 +148,6 @@ void Text5_22Page1() {
 
 void Text5_22Page2() {
     if (!PrintPage(Page2)) return;
-    static const double Shift[5] = {0, -1, -5, 0, 0};
-    const TextPiece point[] = {{530, 781, 85, "L,"}};
-    PrintPieces(point, ScaledFontHeight(21), 0, 3, Shift[ScaleBand()] * ScaleX);
     PrintPieces(Page2Names, ScaledFontHeight(21), 0, 3, 0);
     PrintPieces(Page2Signs, ScaledFontHeight(21), 1, 0, 0);
     PrintPieces(Page2Formula, PageBody.Pixels(), 0, 0, 0);

@@ -25,12 +25,10 @@ const TextLine Page1Lines[] = {
     {490, 20, "Из  точки  A  провести  до  прямой  h"},
     {475, 40, "прямую,  наклонённую  к  горизон-"},
     {473, 60, "тальной  плоскости  под  заданным"},
-    {473, 80, "углом"},
 };
 const TextLine Page2Lines[] = {
     {473, 110, "1)  Отрезок  фронтали  [A,1]"},
     {493, 130, "наклоняем  к  горизонтальной"},
-    {493, 150, "плоскости  под"},
     {473, 170, "2)  вращаем  его  вокруг  проецирую-"},
     {493, 190, "щей  прямой,  пока  точка  1  не"},
     {493, 210, "окажется  на  прямой  h."},
@@ -40,27 +38,25 @@ const TextLine Page3Lines[] = {
     {500, 260, "Задача  имеет  два  решения."},
 };
 
-// The pages and the angle's alpha in the Symbol face, all moved by one
-// correction of the band.
+// The pages moved by one correction of the band; the angle's alpha in the
+// Symbol face follows the words before it.
 constexpr ShiftRule PageShift = WholeShift(-15, -5, 0, 0, 0);
-const TextPiece Page1Alpha[] = {{490, 567, 78, "a ."}};
-const TextPiece Page2Alpha[] = {{473, 635, 148, "a ,"}};
-const PageBlock Page1Rows[] = {
-    {.height = FixedHeight(22), .colour = BlackText, .face = 1, .shift = PageShift, .pieces = Page1Alpha}};
-const PageBlock Page2Rows[] = {
-    {.height = FixedHeight(22), .colour = BlackText, .face = 1, .shift = PageShift, .pieces = Page2Alpha}};
+constexpr SetFont Alpha = SetFont(FixedHeight(22), 1, 0);
+const SetLine Page1SetLines[] = {{473, 473, 80, BlackText, {{RunFont::Body, 0, "углом"}, {Alpha, 10, "a .", -2}}}};
+const SetLine Page2SetLines[] = {
+    {493, 493, 150, BlackText, {{RunFont::Body, 0, "плоскости  под"}, {Alpha, 10, "a ,", -2}}}};
 const PageDescription Page1 = {.height = Body5_28,
                                .colour = BlackText,
                                .lines = Page1Lines,
                                .shift = PageShift,
-                               .runs = Page1Rows,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page1SetLines};
 const PageDescription Page2 = {.height = Body5_28,
                                .colour = BlackText,
                                .lines = Page2Lines,
                                .shift = PageShift,
-                               .runs = Page2Rows,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page2SetLines};
 const PageDescription Page3 = {.height = Body5_28,
                                .colour = BlackText,
                                .lines = Page3Lines,

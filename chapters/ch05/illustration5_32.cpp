@@ -55,49 +55,47 @@ void FrontLine(int i, int j) { front.Line(i, j); }
 double NarrowPageShift() { return ScaleY <= 1.15 ? -15.0 : 0.0; }
 
 const TextLine Page1Heading[] = {{385, 20, "Задача:"}};
-const TextLine Page1Lines[] = {
-    {450, 20, "Соединить  точку  A  с  прямой  m"},
-    {450, 40, "отрезком  под  углом  к  m:"},
-};
-const char* const Page1Formula = "a  =  65  .";
+const TextLine Page1Lines[] = {{450, 20, "Соединить  точку  A  с  прямой  m"}};
 
-const TextPiece Page2Lines[] = {
-    {385, 630, 80, "переводим  в"},
-    {385, 385, 100, "положение  уровня  и  строим  отрезки."},
-};
-const TextPiece Page2First[] = {{400, 400, 80, "Плоскость"}};
-const TextPiece Page2Name[] = {{400, 574, 78, "(A, m)"}};
-const TextPiece Page2Sigma[] = {{400, 560, 78, "S"}};
+const TextPiece Page2Lines[] = {{385, 385, 100, "положение  уровня  и  строим  отрезки."}};
 
 // Both pages stand 15 pixels left up to ScaleY 1.15 (NarrowPageShift).
 constexpr ShiftRule NarrowShift = {-15};
-// The task: the heading in blue, the lines in black, the angle in the
-// Symbol face at its own correction of the band; its degree ring follows
-// (Text5_32Page1).
-const TextPiece Page1Angle[] = {{450, 697, 40, Page1Formula}};
-const PageBlock Page1Rows[] = {
-    {.height = Body5_28, .colour = BlackText, .lines = Page1Lines, .shift = NarrowShift},
-    {.height = Body5_28, .colour = BlackText, .face = 1, .shift = WholeShift(-5, -2, -2, -7, 0), .pieces = Page1Angle}};
+// The task: the heading in blue, the lines in black; the angle in the
+// Symbol face follows the words of its line, its degree ring the 65 in it.
+// clang-format off
+const SetLine Page1SetLines[] = {
+    {450, 450, 40, BlackText, {{RunFont::Body, 0, "отрезком  под  углом  к  m:"},
+                               {SetFont(Body5_28, 1, 0), 10, "a  =  65  ."},
+                               DegreeRing(4, 6, 8)}},
+};
+// clang-format on
+const PageBlock Page1Rows[] = {{.height = Body5_28, .colour = BlackText, .lines = Page1Lines, .shift = NarrowShift}};
 const PageDescription Page1 = {.height = Body5_28,
                                .colour = BlueText,
                                .lines = Page1Heading,
                                .shift = NarrowShift,
                                .runs = Page1Rows,
-                               .setsTextFontHeight = true};
-// The first word 5 pixels further left, the rest as page 1.
+                               .setsTextFontHeight = true,
+                               .setLines = Page1SetLines};
+// The first line 5 pixels further left: the plane's name and the words after
+// it follow its first word.
 // clang-format off
-const PageBlock Page2Rows[] = {{.height = Body5_28, .colour = BlackText, .shift = NarrowShift, .pieces = Page2Name},
-                               {.height = Body5_28, .colour = BlackText, .shift = NarrowShift, .pieces = Page2Lines},
-                               {.height = FixedHeight(23), .colour = BlackText, .face = 1, .shift = NarrowShift,
-                                .pieces = Page2Sigma}};
+const SetLine Page2SetLines[] = {
+    {400, 400, 80, BlackText, {{RunFont::Body, 0, "Плоскость"},
+                               {SetFont(FixedHeight(23), 1, 0), 10, "S", -2},
+                               {RunFont::Body, 1, "(A, m)", -2},
+                               {RunFont::Body, 10, "переводим  в"}}},
+};
+const PageBlock Page2Rows[] = {{.height = Body5_28, .colour = BlackText, .shift = NarrowShift, .pieces = Page2Lines}};
 // clang-format on
 const PageDescription Page2 = {.height = Body5_28,
                                .colour = BlackText,
                                .lines = {},
                                .shift = {-20},
-                               .pieces = Page2First,
                                .runs = Page2Rows,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page2SetLines};
 MORLIN_PAGE("5.32", Page1);
 MORLIN_PAGE("5.32", Page2);
 
@@ -130,19 +128,7 @@ void DrawFinalPicture() {
 
 }  // namespace
 
-void Text5_32Page1() {
-    const double shift = NarrowPageShift();
-    if (!PrintPage(Page1)) return;
-    const PageFont sign = {TextFontHeight, 1, 0};
-    const double x = Trunc(PageX(450, 697) + shift + Trunc(BandShift(10, -2, -2, -7, 0)));
-    // The degree ring after 65, at its own place or just clear of the 65.
-    double ring = PageX(450, 753) + shift + Trunc(BandShift(12, -2, -2, -5, 0));
-    const double after = RingAfterNumber(sign, x, "a  =  65", 3 * ScaleY, 1);
-    if (ring < after) ring = after;
-    Select(ThinPen(0));
-    Select(ColorBrush(14));
-    Dot(Trunc(ring), DevY(46), FloatScaled{3});
-}
+void Text5_32Page1() { PrintPage(Page1); }
 
 // Takes its x correction itself, so that it stands right even when the first
 // page was hidden and printed nothing.

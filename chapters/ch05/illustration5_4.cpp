@@ -134,15 +134,20 @@ const TextLine Opening[] = {
     {445, 61, "перевести  в  положение  плоскости"},
     {445, 84, "уровня  одним  преобразованием."},
 };
-const TextLine Page1Lines[] = {
-    {465, 107, "Здесь  треугольник  ABC  повёрнут"},
-    {445, 130, "вокруг горизонтали h"},
-    {445, 153, "плоскость ABC"},
+const TextLine Page1Lines[] = {{465, 107, "Здесь  треугольник  ABC  повёрнут"}};
+// The sign, the words, the subscript and the full stop follow the words
+// before them.
+// clang-format off
+const SetLine Page1SetLines[] = {
+    {445, 445, 130, BlackText, {{RunFont::Body, 0, "вокруг горизонтали h"},
+                                {SetFont(FixedHeight(22), 1, 0), 5, "М", -2},
+                                {RunFont::Body, 5, "ABC так, чтобы"}}},
+    {445, 445, 153, BlackText, {{RunFont::Body, 0, "плоскость ABC"},
+                                {RunFont::Body, 5, "стала параллельна П"},
+                                {SetFont(FixedHeight(16), 0, 0), 1, "1", 8},
+                                {RunFont::Body, 1, "."}}},
 };
-const TextLine Page1Shifted[] = {{655, 130, "ABC так, чтобы"}, {586, 153, "стала параллельна П"}};
-const TextLine Page1Sign[] = {{634, 128, "М"}};
-const TextLine Page1Sub[] = {{762, 161, "1"}};
-const TextLine Page1Stop[] = {{772, 153, "."}};
+// clang-format on
 
 const TextLine Page2Lines[] = {
     {460, 176, "Точки  оси  вращения  h  неподвижны,"},
@@ -162,14 +167,18 @@ const TextLine Page3Lines[] = {
     {445, 383, "ника.  Новое  положение  точки  C'"},
     {445, 406, "после  поворота  определяем,  ис-"},
     {445, 429, "ходим из того, что  | O' C ' | = | OC | = R ,"},
-    {445, 452, "когда  ABC"},
-    {622, 452, ".  Новое  положение"},
     {465, 475, "точки  B'  получаем,  учитывая,  что"},
     {445, 498, "она  перемещается  перпендикулярно  h',"},
     {445, 521, "а  точка  1'  неподвижна."},
 };
-const TextLine Page3Pi[] = {{568, 452, "||  П"}};
-const TextLine Page3Sub[] = {{608, 460, "1"}};
+// clang-format off
+const SetLine Page3SetLines[] = {
+    {445, 445, 452, BlackText, {{RunFont::Body, 0, "когда  ABC"},
+                                {RunFont::Body, 10, "||  П"},
+                                {SetFont(FixedHeight(16), 0, 0), 1, "1", 8},
+                                {RunFont::Body, 1, ".  Новое  положение"}}},
+};
+// clang-format on
 
 const TextLine Page4Lines[] = {
     {465, 110, "Здесь  плоская  фигура  ABCD  по-"},
@@ -203,9 +212,14 @@ const PageDescription Page1 = {.height = Body54,
                                .lines = Page1Lines,
                                .setsTextFontHeight = true,
                                .heading = Opening,
-                               .headingColour = BlackText};
+                               .headingColour = BlackText,
+                               .setLines = Page1SetLines};
 const PageDescription Page2 = {.height = Body54, .colour = BlackText, .lines = Page2Lines, .setsTextFontHeight = true};
-const PageDescription Page3 = {.height = Body54, .colour = BlackText, .lines = Page3Lines, .setsTextFontHeight = true};
+const PageDescription Page3 = {.height = Body54,
+                               .colour = BlackText,
+                               .lines = Page3Lines,
+                               .setsTextFontHeight = true,
+                               .setLines = Page3SetLines};
 const PageDescription Page4 = {.height = Body54,
                                .colour = BlackText,
                                .lines = Page4Lines,
@@ -228,24 +242,14 @@ void Shifted(const TextLine* lines, int count, int height, int face, double shif
 
 }  // namespace
 
-void Text5_4Page1() {
-    if (!PrintPage(Page1)) return;
-    Shifted(Page1Shifted, 2, TextFontHeight, 0, BandShift(0, -7, -10, -3, -5));
-    Shifted(Page1Sign, 1, ScaledFontHeight(22), 1, BandShift(0, -7, -10, -3, -5));
-    Shifted(Page1Sub, 1, ScaledFontHeight(16), 0, BandShift(4, -15, -22, -5, -9));
-    Shifted(Page1Stop, 1, TextFontHeight, 0, BandShift(4, -15, -22, -5, -9));
-}
+void Text5_4Page1() { PrintPage(Page1); }
 
 void Text5_4Page2() {
     if (!PrintPage(Page2)) return;
     Shifted(Page2Sub, 1, ScaledFontHeight(16), 0, BandShift(2, -4, -6, 0, 0));
 }
 
-void Text5_4Page3() {
-    if (!PrintPage(Page3)) return;
-    Shifted(Page3Pi, 1, TextFontHeight, 0, BandShift(2, -5, -5, 1, 1));
-    Shifted(Page3Sub, 1, ScaledFontHeight(16), 0, BandShift(2, -5, -5, 1, 1));
-}
+void Text5_4Page3() { PrintPage(Page3); }
 
 void Text5_4Page4() {
     if (!PrintPage(Page4)) return;
