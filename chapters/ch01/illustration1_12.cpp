@@ -683,23 +683,24 @@ const TextLine Page7[] = {
 
 // The formula pieces of page 2: the plane's letter and brackets in the
 // Symbol face, the point and line names in italic.  Pieces of the line at
-// y 280 take the band offset instead of the page's shift.
+// y 280 take the band offset instead of the page's shift.  Each stands at
+// its own place or, where the ink before it reaches further, a design unit
+// clear of it: a name after the "(" of the symbol piece before it, a
+// closing bracket after the name inside it.
 struct FormulaPiece {
     double x, y;
     bool banded;
     const char* text;
-    int after = -1;  // a name: the symbol piece whose "(" it follows
+    int after = -1;  // the piece (of the other table) whose ink it follows
 };
-// clang-format off
-const FormulaPiece Page2Symbols[] = {
-    {615, 280, true, "S ("}, {693, 280, true, ") ,  S ("}, {776, 280, true, "),"},
-    {405, 300, false, "S ("}, {478, 300, false, ") ,  S ("}, {557, 300, false, ")"},
-};
-// clang-format on
 // clang-format off
 const FormulaPiece Page2Names[] = {
     {638, 280, true, "A, B, C", 0}, {738, 280, true, "m, C", 1}, {428, 300, false, "m | | n", 3},
     {521, 300, false, "m, k", 4},
+};
+const FormulaPiece Page2Symbols[] = {
+    {615, 280, true, "S ("}, {693, 280, true, ") ,  S (", 0}, {776, 280, true, "),", 1},
+    {405, 300, false, "S ("}, {478, 300, false, ") ,  S (", 2}, {557, 300, false, ")", 3},
 };
 // clang-format on
 
@@ -707,23 +708,31 @@ double PieceX(const FormulaPiece& p, double shift) {
     return p.x * (double)ScaleX + (p.banded ? BandShift(0, -8, -15, -15, -3) : shift);
 }
 
-// The device x right of which a name must start: a design unit clear of the
-// ink of the symbol piece before it, whose signs in the Symbol face in use
-// can be wider than those the fixed places were set for.
-double ClearOfSymbols(const FormulaPiece& name, double shift) {
-    if (name.after < 0) return -1e9;
-    const FormulaPiece& sign = Page2Symbols[name.after];
-    return TextInk({ScaledFontHeight(21), 1, 0}, Trunc(PieceX(sign, shift)), sign.text).right + (double)ScaleX;
-}
-
-template <int N>
-void PrintPieces(const FormulaPiece (&pieces)[N], int face, int style, double shift) {
-    for (const FormulaPiece& p : pieces) {
-        const PageFont font = {ScaledFontHeight(21), face, style};
-        double x = PieceX(p, shift);
-        if (p.after >= 0) x = FitPieceInto(font, p.text, x, ClearOfSymbols(p, shift), 1e9);
-        PrintPiece(font, x, p.y * (double)ScaleY, p.text);
+// Writes the symbol pieces, then the names, each where the ink before it
+// leaves it room (the signs in the Symbol face in use and the italic names
+// can be wider than those the fixed places were set for).
+void PrintFormulas(double shift) {
+    const PageFont symbol = {ScaledFontHeight(21), 1, 0}, italic = {ScaledFontHeight(21), 0, 3};
+    constexpr int Symbols = sizeof Page2Symbols / sizeof Page2Symbols[0];
+    constexpr int Names = sizeof Page2Names / sizeof Page2Names[0];
+    double symbolX[Symbols], nameX[Names];
+    auto Place = [](const PageFont& font, const FormulaPiece& p, double x, double clear) {
+        return FitPieceInto(font, p.text, x, clear, 1e9);
+    };
+    for (int i = 0; i < Symbols; ++i) {
+        const FormulaPiece& sign = Page2Symbols[i];
+        symbolX[i] = PieceX(sign, shift);
+        if (sign.after < 0) continue;
+        const FormulaPiece& name = Page2Names[sign.after];
+        const double opening = symbolX[name.after];
+        const double clear = TextInk(symbol, Trunc(opening), Page2Symbols[name.after].text).right + (double)ScaleX;
+        nameX[sign.after] = Place(italic, name, PieceX(name, shift), clear);
+        symbolX[i] = Place(symbol, sign, symbolX[i],
+                           TextInk(italic, Trunc(nameX[sign.after]), name.text).right + (double)ScaleX);
     }
+    for (int i = 0; i < Symbols; ++i)
+        PrintPiece(symbol, symbolX[i], Page2Symbols[i].y * (double)ScaleY, Page2Symbols[i].text);
+    for (int k = 0; k < Names; ++k) PrintPiece(italic, nameX[k], Page2Names[k].y * (double)ScaleY, Page2Names[k].text);
 }
 
 template <int N>
@@ -739,8 +748,7 @@ void Text1_12Page2() {
     if (TextHidden == 1) return;
     const double shift = TallScreenTextShift(10);
     PrintLines(Page2, ScaledFontHeight(20), 0, 0, shift);
-    PrintPieces(Page2Symbols, 1, 0, shift);
-    PrintPieces(Page2Names, 0, 3, shift);
+    PrintFormulas(shift);
 }
 void Text1_12Page3() { PrintBody(Page3); }
 void Text1_12Page4() { PrintBody(Page4); }

@@ -176,7 +176,7 @@ const TextPiece Page3_3[] = {
     {420, 735, 40, "в  гори-"},
     {420, 420, 60, "зонтальную  плоскость  уровня."},
     {448, 448, 80, "Линия пересечения плоскостей параллельна"},
-    {420, 420, 100, "горизонтальному  следу  пл.    ."},
+    {420, 420, 100, "горизонтальному  следу  пл."},
     {440, 440, 120, "Это определит  проекцию  искомой  точки"},
     {420, 446, 140, "получаем  линией  связи."},
 };
@@ -207,13 +207,11 @@ const TextPiece Page3_3M2[] = {{420, 714, 40, "m"}};
 const TextPiece Page3_3A1[] = {{440, 777, 119, "A'."}};
 const TextPiece Page3_3A2[] = {{420, 420, 139, "A''"}};
 const TextPiece Page3_3S1[] = {{420, 533, 37, "S"}};
-const TextPiece Page3_3S2[] = {{420, 640, 97, "S"}};
 const PageBlock Page3_3Rest[] = {
     {.height = SmallPageBody3, .colour = BlueText, .style = 3, .pieces = Page3_3M2},
     {.height = SmallPageBody3, .colour = BlueText, .style = 3, .shift = {0, -2, 2, -10, -8}, .pieces = Page3_3A1},
     {.height = SmallPageBody3, .colour = BlueText, .style = 3, .pieces = Page3_3A2},
     {.height = FixedHeight(24), .colour = BlueText, .face = 1, .shift = {0, 2, 2, -2, 2}, .pieces = Page3_3S1},
-    {.height = FixedHeight(24), .colour = BlueText, .face = 1, .shift = {3, 2, 3, -7, -5}, .pieces = Page3_3S2},
     {.height = SmallPageBody3, .colour = BlackText, .pieces = Page3_3},
 };
 const PageDescription Page3_3Body = {.height = SmallPageBody3,
@@ -230,7 +228,19 @@ MORLIN_PAGE("3.3", Page3_3Body);
 
 void Text3_2Page1() { PrintPage(Page3_2Body); }
 
-void Text3_3Page1() { PrintPage(Page3_3Body); }
+// The plane's Σ follows the "пл." of its line a blank after its ink, and the
+// full stop follows the Σ.
+void Text3_3Page1() {
+    if (!PrintPage(Page3_3Body)) return;
+    const PageFont body = PageBodyFont(Page3_3Body);
+    const PageFont upright = {body.height, 0, 0};
+    const PageFont sigma = {ScaledFontHeight(24), 1, 0};
+    const char* line = "горизонтальному  следу  пл.";
+    SelectTextColour(BlueText);
+    const double x = PieceAfterText(upright, Trunc(PageX(420, 420)), line, "пл.", sigma, "S", Trunc(97 * ScaleY), 4);
+    SelectTextColour(BlackText);
+    PieceAfterText(sigma, x, "S", "S", upright, ".", Trunc(100 * ScaleY), 1);
+}
 
 namespace ill3_2 {
 namespace {

@@ -143,8 +143,10 @@ const TextLine Page3Lines[] = {
     {462, 202, "екций,  то  он  проецируется  тупым."},
     {462, 228, "Если  одна  из  сторон  угла  парал-"},
     {462, 251, "лельна  плоскости  ( т.е."},
-    {723, 251, ") , то :"},
 };
+// The bracket after "α = 0": at its own place, or a unit clear of the
+// Symbol glyphs where they ink further.
+const char* const Page3Close = ") , то :";
 // Page 3: its title, the numbers of the two statements in the title's font,
 // the statements, and "a = 0" in the Symbol face; the relations after them
 // are placed by measure.
@@ -214,6 +216,13 @@ void Text4_2Page3() {
     if (!PrintPage(Page3)) return;
     // The statements' height is the one the relations and later labels read.
     TextFontHeight = static_cast<short>(ScaledFontHeight(21));
+    {
+        const PageFont statement = {TextFontHeight, 0, 0};
+        const PageFont alpha = {ScaledFontHeight(23), 1, 0};
+        const double alphaX = Trunc(Sx(Page3AlphaZero[0].x) + TallShift(6).Pixels());
+        const double clear = TextInk(alpha, alphaX, Page3AlphaZero[0].text).right + Sx();
+        PrintPiece(statement, FitPieceInto(statement, Page3Close, Trunc(Sx(723)), clear, 1e9), Sy(251), Page3Close);
+    }
     const int greek = ScaledFontHeight(24);
     // The degree rings follow the measured ink of their numbers, and each
     // later piece of a relation stands at its own place or, where the

@@ -16,9 +16,19 @@ const TextLine Page1Lines3[] = {
 const TextLine Page1Lines4[] = {{158, 56, ".  Каждой точке одной плоскости отвечает одна"}};
 const TextLine Page1Lines5[] = {
     {15, 79, "точка другой, и наоборот. Такое взаимно однозначное соответствие точек"},
-    {15, 102, "двух плоскостей называют родством. Прямая"},
 };
-const TextLine Page1Lines6[] = {{432, 102, "соответствует  самой  себе"}};
+// The line of the axis, m = Σ ∩ Π: each run a word space after the ink of
+// the one before, the planes' signs in the Symbol face two units up.
+const SetLine Page1Axis[] = {
+    {15,
+     15,
+     102,
+     BlackText,
+     {{RunFont::Body, 0, "двух плоскостей называют родством. Прямая"},
+      {RunFont::Italic, 5, "m ="},
+      {SetFont(FixedHeight(24), 1, 0), 5, "S З P", -2},
+      {RunFont::Body, 5, "соответствует  самой  себе"}}},
+};
 const TextLine Page1Lines7[] = {
     {15, 125, "и  называется  осью  родства,  а  направление  проецирования"},
     {15, 148, "(вектор"},
@@ -30,28 +40,24 @@ const TextLine Page1Signs1[] = {
 };
 const TextLine Page1Signs2[] = {{473, 31, "S"}};
 const TextLine Page1Signs3[] = {{142, 54, "P"}};
-const TextLine Page1Signs4[] = {{375, 100, "S З P"}};
-const TextLine Page1Italic1[] = {{345, 102, "m ="}};
 const TextLine Page1Italic2[] = {{90, 148, "s"}};
 const PageBlock Page1Runs[] = {
     {Body13A, BlackText, Page1Lines2, 0, 0, {23, 2, -3, 12, -3}},
     {Body13A, BlackText, Page1Lines3},
     {Body13A, BlackText, Page1Lines4, 0, 0, {0, 0, 0, -3, 0}},
     {Body13A, BlackText, Page1Lines5},
-    {Body13A, BlackText, Page1Lines6, 0, 0, {18, -8, -10, 3, -10}},
     {Body13A, BlackText, Page1Lines7},
     {FixedHeight(24), BlackText, Page1Signs1, 1, 0, {15, -7, -10, 5, -12}},
     {FixedHeight(24), BlackText, Page1Signs2, 1, 0, {-5, -30, -33, -17, -30}},
     {FixedHeight(24), BlackText, Page1Signs3, 1, 0, {-6, -10, -8, -10, -10}},
-    {FixedHeight(24), BlackText, Page1Signs4, 1, 0, {15, -6, -9, 2, -11}},
-    {Body13A, BlackText, Page1Italic1, 0, 3, {15, -6, -9, 2, -11}},
     {Body13A, BlackText, Page1Italic2, 0, 3},
 };
 const PageDescription Page1 = {.height = Body13A,
                                .colour = BlackText,
                                .lines = Page1Lines1,
                                .runs = Page1Runs,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page1Axis};
 MORLIN_PAGE("13.1", Page1);
 
 const TextLine Page2Lines[] = {

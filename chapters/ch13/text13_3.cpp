@@ -27,7 +27,6 @@ const TextLine Page1Lines3[] = {
     {510, 193, "между собой, но ось их родства"},
     {510, 213, "в  общем  случае  не  совпадает"},
     {510, 233, "с  осью  проекций."},
-    {530, 256, "На  чертеже  проекции  плоскости"},
     {510, 276, "заданной  следами,  родственны;"},
     {510, 296, "направление  родства  перпен-"},
     {510, 316, "дикулярно  оси  X."},
@@ -35,20 +34,29 @@ const TextLine Page1Lines3[] = {
 const TextLine Page1Indices1[] = {{705, 100, "1"}};
 const TextLine Page1Indices2[] = {{742, 100, "2"}};
 const TextLine Page1Indices3[] = {{779, 100, "3"}};
-const TextLine Page1Signs[] = {{780, 254, "S,"}};
+// The plane's Σ after the last word of its line: the line is set with
+// single blanks and without the paragraph's indent, so that it and its Σ
+// stay inside the client.
+const SetLine Page1Plane[] = {
+    {510,
+     510,
+     256,
+     BlackText,
+     {{RunFont::Body, 0, "На чертеже проекции плоскости"}, {SetFont(FixedHeight(24), 1, 0), 5, "S,", -2}}},
+};
 const PageBlock Page1Runs[] = {
     {Body13B, BlackText, Page1Lines2, 0, 0, WholeShift(0, -13, -10, -3, -4)},
     {Body13B, BlackText, Page1Lines3},
     {FixedHeight(17), BlackText, Page1Indices1, 0, 0, WholeShift(0, -12, -13, -6, -6)},
     {FixedHeight(17), BlackText, Page1Indices2, 0, 0, WholeShift(0, -13, -12, -2, -3)},
     {FixedHeight(17), BlackText, Page1Indices3, 0, 0, WholeShift(0, -15, -12, -3, -6)},
-    {FixedHeight(24), BlackText, Page1Signs, 1, 0, WholeShift(0, -15, -13, -8, -8)},
 };
 const PageDescription Page1 = {.height = Body13B,
                                .colour = BlackText,
                                .lines = Page1Lines1,
                                .runs = Page1Runs,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page1Plane};
 MORLIN_PAGE("13.3", Page1);
 
 const TextLine Page2Lines[] = {

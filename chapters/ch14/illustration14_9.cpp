@@ -622,10 +622,12 @@ void Step33() {
          LabelNear(h.At(C), -30, -9, "C '"), LabelNear(f.At(C1), 7, -10, "C ''"), LabelNear(h.At(C1), 7, -10, "C '"),
          LabelNear(f.At(D), -20, -22, "D ''"), LabelNear(h.At(D), 8, -5, "D '"), LabelNear(f.At(D1), 3, -20, "D ''"),
          LabelNear(h.At(D1), 8, -5, "D '")});
+    // The indices stand where steps 26-29 wrote them, so that one written
+    // again over its first print adds no second, offset copy.
     Labels(FloatScaled{14}, 0,
-           {LabelNear(f.At(A1), 16, -14, "1"), LabelNear(h.At(A1), 2, 18, "1"), LabelNear(f.At(B1), -14, -7, "1"),
-            LabelNear(h.At(B1), 23, 1, "1"), LabelNear(f.At(C1), 20, 0, "1"), LabelNear(h.At(C1), 21, 0, "1"),
-            LabelNear(f.At(D1), 17, -10, "1"), LabelNear(h.At(D1), 22, 5, "1")});
+           {LabelNear(f.At(A1), 16, -14, "1"), LabelNear(h.At(A1), 1, 17, "1"), LabelNear(f.At(B1), -13, -7, "1"),
+            LabelNear(h.At(B1), 23, 0, "1"), LabelNear(f.At(C1), 20, 0, "1"), LabelNear(h.At(C1), 21, 1, "1"),
+            LabelNear(f.At(D1), 18, -10, "1"), LabelNear(h.At(D1), 22, 4, "1")});
 }
 
 const StepRoutine Steps[] = {Step0,  Step1,  Step2,  Step3,  Step4,  Step5,  Step6,  Step7,  Step8,

@@ -34,22 +34,35 @@ MORLIN_PAGE("14.59", Page1);
 const TextLine Page2Lines[] = {
     {480, 80, "Если двугранный угол с ребром"},
     {460, 100, "рассечь  плоскостью,  перпендикуляр-"},
-    {460, 120, "ной      , то при равенстве углов"},
-    {460, 140, "и        , эта плоскость отсечёт на рёб-"},
-    {460, 160, "рах       и       равные отрезки."},
     {480, 190, "1)"},
     {565, 190, "(произвольно) ,"},
     {480, 235, "2)"},
     {596, 255, "(способ прямоугольно-"},
     {503, 275, "го  треугольника)"},
 };
-const NameInLine Page2InLines[] = {
-    {0, "Если двугранный угол с ребром", 'I', "AC"},
-    {2, "ной", 'I', "AC"},
-    {2, "ной      , то при равенстве углов", 'I', "BAC"},
-    {3, "и", 'I', "CAD"},
-    {4, "рах", 'I', "AB"},
-    {4, "рах       и", 'I', "AD"},
+const NameInLine Page2InLines[] = {{0, "Если двугранный угол с ребром", 'I', "AC"}};
+// The lines that set names between their words: each run after the ink of
+// the one before, so that a name never covers the comma after it.
+const RunLine Page2Runs1[] = {
+    {460,
+     120,
+     BlackText,
+     {{RunFont::Body, "ной"},
+      {RunFont::Italic, " AC"},
+      {RunFont::Body, ", то при равенстве углов"},
+      {RunFont::Italic, " BAC"}}},
+    {460,
+     140,
+     BlackText,
+     {{RunFont::Body, "и"}, {RunFont::Italic, " CAD"}, {RunFont::Body, ", эта плоскость отсечёт на рёб-"}}},
+    {460,
+     160,
+     BlackText,
+     {{RunFont::Body, "рах"},
+      {RunFont::Italic, " AB"},
+      {RunFont::Body, " и"},
+      {RunFont::Italic, " AD"},
+      {RunFont::Body, " равные отрезки."}}},
 };
 // clang-format off
 const TextLine Page2Names[] = {
@@ -68,7 +81,8 @@ const PageDescription Page2 = {.height = Ch14Body,
                                .colour = BlackText,
                                .lines = Page2Lines,
                                .runs = Page2Runs,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .flow = Page2Runs1};
 MORLIN_PAGE("14.59", Page2);
 
 // ---------------------------------------------------------- items 3 and 4
