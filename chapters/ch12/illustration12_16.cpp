@@ -80,7 +80,9 @@ double NearArmOnBossY, FarArmOnBossY, FarEndOnArmY, SlitHoleY;
 
 void DLine(double x1, double y1, double x2, double y2) { DrawLine(DevX(x1), DevY(y1), DevX(x2), DevY(y2)); }
 void DRect(double x1, double y1, double x2, double y2) { DrawRectangle(DevX(x1), DevY(y1), DevX(x2), DevY(y2)); }
-void DCircle(double x, double y, double r) { EllipseOutline({DevX(x), DevY(y)}, r * ScaleY); }
+void DCircle(double x, double y, double r) {
+    EllipseOutline({static_cast<double>(DevX(x)), static_cast<double>(DevY(y))}, r * ScaleY);
+}
 void DPolyline(std::initializer_list<double> xy) {
     const double* p = xy.begin();
     PathFrom(PixelPt(DevX(p[0]), DevY(p[1])));
