@@ -9,7 +9,8 @@
 // lines) is one of its runs, a drawing's label too.  Each run is cut into
 // its words, each word's ink measured in the run's font, and neighbouring
 // words of a line are checked:
-//   - an overlap: their inks meet (a label on a word, a name on its comma);
+//   - an overlap: they ink a pixel in common (a label on a word, a name on
+//     its comma);
 //   - a hole: the room between their inks is wider than two blanks beyond
 //     the blanks their strings carry between them (a letter set at a fixed
 //     x that the words before it no longer reach);
@@ -46,6 +47,8 @@ struct Word {
     double left, right;
     int blanksBefore, blanksAfter;  // in its own string
     bool first = false;             // the first word of its string
+    double penX = 0;                // where the word alone is written
+    int top = 0, bottom = 0;        // its ink's rows
 };
 
 // The measures of one font: a word's ink and a prefix's advance.
@@ -101,12 +104,7 @@ bool HasCyrillicWord(const std::string& s) {
 
 // The words of a run, each with its ink measured where the run put it.
 void CutIntoWords(const Text& t, std::vector<Word>* words) {
-    if (t.right <= t.left || t.face == "Symbol") {
-        // A Symbol text is one sign or formula; a text without ink has no
-        // words.
-        if (t.right > t.left) words->push_back({&t, t.text, double(t.left), double(t.right), 0, 0, true});
-        return;
-    }
+    if (t.right <= t.left) return;  // a text without ink has no words
     const Measurer m(t);
     const std::string& s = t.text;
     size_t i = 0;
@@ -125,12 +123,65 @@ void CutIntoWords(const Text& t, std::vector<Word>* words) {
         if (ink.right > ink.left) {
             if (!words->empty() && words->back().run == &t) words->back().blanksAfter = blanks;
             const bool first = words->empty() || words->back().run != &t;
-            words->push_back({&t, word, at + ink.left, at + ink.right, blanks, 0, first});
+            words->push_back({&t, word, at + ink.left, at + ink.right, blanks, 0, first, at,
+                              static_cast<int>(t.y + ink.top), static_cast<int>(t.y + ink.bottom)});
         }
         blanks = 0;
         i = end;
     }
     if (!words->empty() && words->back().run == &t) words->back().blanksAfter = blanks;
+}
+
+// Whether two words ink a pixel in common: each is written alone, black on
+// white, into a bitmap of the box where their inks' boxes meet.
+bool InksMeet(const Word& a, const Word& b) {
+    const int left = static_cast<int>(std::max(a.left, b.left)), right = static_cast<int>(std::min(a.right, b.right));
+    const int top = std::max(a.top, b.top), bottom = std::min(a.bottom, b.bottom);
+    if (right <= left || bottom <= top) return false;
+    const int w = right - left, h = bottom - top;
+    HDC screen = CreateCompatibleDC(nullptr);
+    HDC dc[2] = {CreateCompatibleDC(screen), CreateCompatibleDC(screen)};
+    HBITMAP bitmap[2] = {CreateCompatibleBitmap(screen, w, h), CreateCompatibleBitmap(screen, w, h)};
+    const Word* word[2] = {&a, &b};
+    HGDIOBJ oldBitmap[2], oldFont[2];
+    HFONT font[2];
+    for (int k = 0; k < 2; ++k) {
+        oldBitmap[k] = SelectObject(dc[k], bitmap[k]);
+        HPEN white = CreatePen(PS_SOLID, 1, 0xFFFFFF);
+        HBRUSH paper = CreateSolidBrush(0xFFFFFF);
+        HGDIOBJ oldPen = SelectObject(dc[k], white), oldBrush = SelectObject(dc[k], paper);
+        Rectangle(dc[k], 0, 0, w + 1, h + 1);
+        SelectObject(dc[k], oldPen);
+        SelectObject(dc[k], oldBrush);
+        DeleteObject(white);
+        DeleteObject(paper);
+        const Text& t = *word[k]->run;
+        LOGFONTA spec;
+        std::memset(&spec, 0, sizeof spec);
+        spec.lfHeight = t.height;
+        spec.lfWeight = t.style == 1 || t.style == 2 ? FW_BOLD : FW_NORMAL;
+        spec.lfItalic = t.style == 2 || t.style == 3;
+        std::snprintf(spec.lfFaceName, sizeof spec.lfFaceName, "%s", t.face.c_str());
+        font[k] = CreateFontIndirectA(&spec);
+        oldFont[k] = SelectObject(dc[k], font[k]);
+        SetBkMode(dc[k], TRANSPARENT);
+        SetTextColor(dc[k], 0);
+        const std::string& text = word[k]->text;
+        TextOutA(dc[k], static_cast<int>(word[k]->penX) - left, t.y - top, text.c_str(), static_cast<int>(text.size()));
+    }
+    bool meet = false;
+    for (int y = 0; y < h && !meet; ++y)
+        for (int x = 0; x < w && !meet; ++x)
+            meet = GetPixel(dc[0], x, y) != 0xFFFFFF && GetPixel(dc[1], x, y) != 0xFFFFFF;
+    for (int k = 0; k < 2; ++k) {
+        SelectObject(dc[k], oldFont[k]);
+        DeleteObject(font[k]);
+        SelectObject(dc[k], oldBitmap[k]);
+        DeleteObject(bitmap[k]);
+        DeleteDC(dc[k]);
+    }
+    DeleteDC(screen);
+    return meet;
 }
 
 struct Band {
@@ -207,14 +258,15 @@ void CheckPicture(Check* c, const std::string& name, const std::vector<Text>& te
             const Word &a = words[k - 1], &w = words[k];
             const double gap = w.left - a.right;
             const Text &ra = *a.run, &rw = *w.run;
-            // Inks that meet by one column (an italic letter's overhang
-            // over the comma after it) still read apart.
-            const bool inkMeets = gap < 0 && std::min(ra.bottom, rw.bottom) > std::max(ra.top, rw.top);
+            // Inks whose boxes meet may still keep apart (an index under
+            // the primes of its letter, an italic letter's overhang over
+            // the comma after it): only a pixel both ink is an overlap.
+            const bool inkMeets = gap < 0 && InksMeet(a, w);
             if (a.run == w.run) continue;
             // A text written again over itself (a page redrawn in place,
             // or in another colour) is no second run.
             if (a.text == w.text && a.left == w.left && a.right == w.right) continue;
-            if (inkMeets && gap < -1) {
+            if (inkMeets) {
                 Fault(c, name, "overlap: '" + a.text + "' and '" + w.text + "' (" + std::to_string(int(gap)) + " px)");
                 continue;
             }
