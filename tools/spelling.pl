@@ -195,7 +195,7 @@ sub is_known {
 # Each picture's words, every fragment joined to the first candidate that
 # makes a known word, else to the first candidate (reported unless both
 # parts are known words: a compound's hyphen at the line's end).
-my %where;    # unknown word => {name => 1}
+my %where;    # unknown word => {name => its place in the order met}
 my @met;      # unknown words in the order met
 my $words = 0;
 for my $name (@order) {
@@ -226,12 +226,13 @@ for my $name (@order) {
         $words++;
         next if is_known($word);
         push @met, $word unless $where{$word};
-        $where{$word}{$name} = 1;
+        $where{$word}{$name} //= scalar keys %{$where{$word}};
     }
 }
 
 for my $word (@met) {
-    print "spelling: $word: ", join(' ', sort keys %{$where{$word}}), "\n";
+    my $names = $where{$word};
+    print "spelling: $word: ", join(' ', sort { $names->{$a} <=> $names->{$b} } keys %$names), "\n";
 }
 if (@met) {
     printf "spelling: %d unknown words in %d words checked\n", scalar @met, $words;
