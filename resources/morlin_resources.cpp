@@ -61,12 +61,12 @@ const DialogControl NoticeControls[] = {
     {CtlStatic, "Получатель:      (фамилия, имя и отчество разработчика)", NoId, 13, 126, 230, 8, false, false},
 };
 
-// How to operate the program (the texts keep their original spelling).
+// How to operate the program (the texts keep their original wording).
 // clang-format off
 const DialogControl HowToControls[] = {
     {CtlPushButton, "OK", IDOK, 240, 49, 50, 14, true, true},
-    {CtlStatic, "Используйте левую кнопку мыши, а также ENTE и ESZ.", NoId, 4, 9, 204, 13, false, false},
-    {CtlStatic, "Разрешимость   800 х 600,  1024  х 7 68,    1152 х 864,   1280 х 960,  1280 х 1024", NoId, 4, 28,
+    {CtlStatic, "Используйте левую кнопку мыши, а также ENTER и ESC.", NoId, 4, 9, 204, 13, false, false},
+    {CtlStatic, "Разрешимость   800 х 600,  1024  х 768,    1152 х 864,   1280 х 960,  1280 х 1024", NoId, 4, 28,
      276, 13, false, false},
 };
 // clang-format on

@@ -122,10 +122,10 @@ TEST(Dialogs, TemplatesHoldTheirCaptionsAndOneDefaultOk) {
         int width, height;
         const char* text;  // one of its texts
     };
-    for (const Case& c :
-         {Case{107, "О программе", "System", 243, 111, "Версия 6.6"},
-          Case{122, "К сведению", "Times New Roman", 253, 162, "Программа распространяется бесплатно."},
-          Case{123, "Каким образом", "MS Sans Serif", 296, 73, "Используйте левую кнопку мыши, а также ENTE и ESZ."}}) {
+    for (const Case& c : {Case{107, "О программе", "System", 243, 111, "Версия 6.6"},
+                          Case{122, "К сведению", "Times New Roman", 253, 162, "Программа распространяется бесплатно."},
+                          Case{123, "Каким образом", "MS Sans Serif", 296, 73,
+                               "Используйте левую кнопку мыши, а также ENTER и ESC."}}) {
         const DialogTemplate* d = FindDialogTemplate(MAKEINTRESOURCEA(c.number));
         ASSERT_NE(d, nullptr) << c.number;
         EXPECT_STREQ(d->caption, c.caption);

@@ -25,7 +25,9 @@ build=${1:-$root/build}
 # GoogleTest; Xvfb, xdpyinfo (x11-utils), xdotool and imagemagick for the
 # GUI tests, and openbox, xprop, xwininfo (x11-utils) and setxkbmap
 # (x11-xkb-utils) for those under a window manager; clang-format for the
-# format check (tools/format.sh --check) that the CI runs first.
+# format check (tools/format.sh --check) that the CI runs first; hunspell
+# and its Russian dictionary (hunspell-ru) for the spelling check
+# (tools/spelling.sh) that the CI runs on the plain build.
 packages=(
   cmake g++ make pkg-config clang-format
   libgtk-3-dev libpango1.0-dev libcairo2-dev libx11-dev libxext-dev
@@ -33,6 +35,7 @@ packages=(
   libgtest-dev
   xvfb xdotool imagemagick
   openbox x11-utils x11-xkb-utils
+  hunspell hunspell-ru
 )
 
 missing=()

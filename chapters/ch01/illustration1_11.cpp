@@ -587,7 +587,7 @@ const PageItem Page2[] = {
 
 const PageItem Page3[] = {
     ShiftedItem(410, -20, 32, {0, 21, 1, BlackText}, "теорема Польке:"),
-    PlainItem(35, 300, {0, 20, 0, BlackText}, "Eсли декартовы координаты точки A"),
+    PlainItem(35, 300, {0, 20, 0, BlackText}, "Если декартовы координаты точки A"),
     ShiftedItem(425, -20, 8, {0, 20, 0, BlackText}, "Немаловажное значение имеет"),
     ShiftedItem(410, -20, 108, {0, 20, 0, BlackText}, "Величины"),
     ShiftedItem(410, -20, 154, {0, 20, 0, BlackText}, "называются  коэффициентами  искажения  вдоль"),

@@ -135,7 +135,7 @@ namespace {
 void Step0() {
     const double sx = Sx();
     const double sy = Sy();
-    SetCaption("   4.17  Перпенндикуляр  к паре  прямых");
+    SetCaption("   4.17  Перпендикуляр  к паре  прямых");
     OriginY = 290 * sy;
     OriginX = 430 * sx;
     A = {234 * sx, 136 * sy, 518 * sy};

@@ -49,7 +49,7 @@ void Text5_28Page1() { PrintPage(Page1); }
 namespace {
 
 void Step0() {
-    SetCaption("   5.28  Найти  угол  междк  прямыми");
+    SetCaption("   5.28  Найти  угол  между  прямыми");
     OriginY = 260 * ScaleY;
     StoreAxisPoint(AEnd, 60, 30, 40);
     StoreAxisPoint(A, 270, 180, 230);

@@ -68,7 +68,7 @@ void Text6_13Page2() { PrintPage(Page2); }
 namespace {
 
 void Step0() {
-    SetCaption("   6.13  Равноудалённая  точка  прямой  относитекльно  двух  точек");
+    SetCaption("   6.13  Равноудалённая  точка  прямой  относительно  двух  точек");
     const double base = 250 * ScaleY;
     M0f = {60 * ScaleX, base - 25 * ScaleY};
     M1f = {310 * ScaleX, base - 170 * ScaleY};

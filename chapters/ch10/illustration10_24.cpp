@@ -104,7 +104,7 @@ void StatementPage(int n, double first) {
 }
 
 void Quiz10_24Question1() {
-    SetCaption("  10.24   Вопросы  и  упражнентя");
+    SetCaption("  10.24   Вопросы  и  упражнения");
     PrepareAnswerSlots();
     StatementPage(6, 10);
     for (int k = 1; k <= 6; ++k) Quiz10_24Statement(k);

@@ -258,7 +258,7 @@ void Card11_16() { DrawCard(16, 15, 912, "11.16  Развёртка  техни�
 void Card11_17() { DrawCard(17, 274, 912, "11.17  Развёртка технической", 450, 928, "формы", Sketch17); }
 // The list's numbers in the grid's title font and the card's text colour.
 void Card11_18() {
-    if (!DrawCard(18, 534, 912, "11.18  Вопроосы и упражнения", 0, 0, nullptr, QuestionsFormSketch)) return;
+    if (!DrawCard(18, 534, 912, "11.18  Вопросы и упражнения", 0, 0, nullptr, QuestionsFormSketch)) return;
     static const char* const Digits[] = {"1", "2", "3", "4", "5"};
     for (int k = 0; k < 5; ++k) TextAt(Trunc(CardX(577)), Trunc(CardY(963 + 20 * k)), Digits[k]);
 }

@@ -102,7 +102,7 @@ void RedrawRotation() {
 namespace {
 
 void Step0() {
-    SetCaption("    11.14  Геодезическая  диния  на  поверхности");
+    SetCaption("    11.14  Геодезическая  линия  на  поверхности");
     OY = Sy(350);
     R = 82 * ScaleY;
     X8 = Sx(-190);

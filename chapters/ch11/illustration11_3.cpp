@@ -231,7 +231,7 @@ void FinishedPrismDevelopment() {
 namespace {
 
 void Step0() {
-    SetCaption("    11.3  Способ  пормального  сечения");
+    SetCaption("    11.3  Способ  нормального  сечения");
     GivenPrism();
     Prism();
     Text11_3Page1();

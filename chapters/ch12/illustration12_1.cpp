@@ -155,7 +155,7 @@ void Text12_1Page2() { PrintPage(Page2); }
 
 namespace {
 const TextLine Page3Title[] = {{410, 32, "теорема Польке:"}};
-const TextLine Page3Left[] = {{35, 300, "Eсли декартовы координаты точки A"}};
+const TextLine Page3Left[] = {{35, 300, "Если декартовы координаты точки A"}};
 const TextLine Page3Right[] = {
     {425, 8, "Немаловажное значение имеет"},
     {410, 108, "Величины"},

@@ -31,7 +31,7 @@ const TextLine Page1Lines[] = {
 };
 const TextLine Page2Lines[] = {
     {470, 75, "1) Вид сверху показывает, что рёбра кон-"},
-    {490, 95, "струкции  размещены  на  бокоых  гра-"},
+    {490, 95, "струкции  размещены  на  боковых  гра-"},
     {490, 115, "нях  куба."},
     {470, 135, "2) По  виду слева  заключаем,  что  рёбра"},
     {489, 155, "1, 2 - диагонали правой и левой граней."},
@@ -99,7 +99,7 @@ void EdgeLabels(std::initializer_list<EdgeLabel> labels) {
 }
 
 void Step0() {
-    SetCaption("    12.4  Построекние  в  аксонометрии");
+    SetCaption("    12.4  Построение  в  аксонометрии");
     SetPointTable();
     Select(WidePen(4));
     // Front view with its diagonal, view from above, view from the left.

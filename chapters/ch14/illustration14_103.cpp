@@ -40,7 +40,7 @@ double OppositeX;  // the x of the point opposite A across O
 
 
 void Step0() {
-    SetCaption("    14.103  Касательнная  к  сфере  наклонная  плоскость ");
+    SetCaption("    14.103  Касательная  к  сфере  наклонная  плоскость ");
     R = 50 * 2.6;
     h.Set(O, 240, 280 + R + 10);
     tz[O] = 280 - R - 10;

@@ -159,7 +159,7 @@ const SetLine Page2Lines[] = {
     {490, 490, 180, BlackText, {{RunFont::Body, 0, "рующей)  и  через  середину  отрез-"}}},
     {490, 490, 200, BlackText, {{RunFont::Body, 0, "ка  между  прямыми  проведём  плос-"}}},
     {490, 490, 220, BlackText, {{RunFont::Body, 0, "кость  параллелизма,  задав"}}},
-    {490, 490, 240, BlackText, {{RunFont::Body, 0, "её  пересекаюшимися  прямыми."}}},
+    {490, 490, 240, BlackText, {{RunFont::Body, 0, "её  пересекающимися  прямыми."}}},
 };
 // clang-format on
 const PageDescription Page2 = {.height = Ch14Body,

@@ -93,7 +93,7 @@ const PageDescription Page4 = {.height = Ch14Body,
 MORLIN_PAGE("14.23", Page4);
 
 const RunLine Page5Runs[] = {
-    {460, 235, BlackText, {{RunFont::Body, "3) возвращая треуголник в исходное по-"}}},
+    {460, 235, BlackText, {{RunFont::Body, "3) возвращая треугольник в исходное по-"}}},
     {480, 255, BlackText, {{RunFont::Body, "ложение,  находим  его  горизонталь-"}}},
     {480, 275, BlackText, {{RunFont::Body, "ную проекцию."}}},
     {460, 305, GivenBlue, {{RunFont::Body, "Решений  -  два  варианта"}}},

@@ -30,7 +30,7 @@ enum : int { LineAStart, LineAFrontEnd, LineAPlanEnd, A, V = 5, One, Two, B, BEn
 const RunLine Page1Runs[] = {
     {450, 10, GivenBlue, {{RunFont::Body, "Задача:"}, {RunFont::Body, " Через точку", BlackText},
                           {RunFont::Italic, " A"}, {RunFont::Body, " провести прямую", BlackText}}},
-    {460, 30, GivenBlue, {{RunFont::Italic, "b"}, {RunFont::Body, ",  пересекающуя  прямую", BlackText},
+    {460, 30, GivenBlue, {{RunFont::Italic, "b"}, {RunFont::Body, ",  пересекающую  прямую", BlackText},
                           {RunFont::Italic, " a"}, {RunFont::Body, " и  равно-", BlackText}}},
     {460, 50, BlackText, {{RunFont::Body, "наклонённую  к  плоскостям  проекций."}}},
 };

@@ -82,7 +82,7 @@ MORLIN_PAGE("14.58", Page2Text);
 void Step0() {
     // The triangle's frontal view (0-2) and plan (3-5).
     POINT faces[6];
-    SetCaption("    14.58  Эквидастантная  горизонталь,  параллельная  плоскости");
+    SetCaption("    14.58  Эквидистантная  горизонталь,  параллельная  плоскости");
     OriginX = 180;
     OriginY = 180;
     const double u = 3.4;  // design units per unit of the construction

@@ -43,7 +43,7 @@ double Directrix;  // Σ̄', from the new A to the new f
 constexpr Pen CurvePen = ThickPen(5);
 
 void Step0() {
-    SetCaption("    14.64  Равноудалённая  от  рлоскости  и  прямой  точка  прямой");
+    SetCaption("    14.64  Равноудалённая  от  плоскости  и  прямой  точка  прямой");
     OriginX = 50;
     OriginY = 340;
     const double u = 3.0;  // design units per unit of the construction

@@ -91,7 +91,7 @@ MORLIN_PAGE("14.85", Page2);
 const RunLine Page3Runs[] = {
     {490, 310, BlackText, {{RunFont::Body, "Построение  можно выполнить,  ис-"}}},
     {470, 330, BlackText, {{RunFont::Body, "пользуя  теорему Монжа  о трёх  квад-"}}},
-    {470, 350, BlackText, {{RunFont::Body, "риках  (конус и цидиндр описаны вок-"}}},
+    {470, 350, BlackText, {{RunFont::Body, "риках  (конус и цилиндр описаны вок-"}}},
     {470, 370, BlackText, {{RunFont::Body, "руг сферы радиуса"}, {RunFont::Italic, " R"},
                            {RunFont::Body, ",  центр которой"}}},
     {470, 390, BlackText, {{RunFont::Body, "расположен на оси  конуса  и  отстоит"}}},

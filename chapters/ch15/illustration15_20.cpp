@@ -384,7 +384,7 @@ void DrawOutline() {
 
 // --------------------------------------------------------------- stage 1
 void Step0() {
-    SetCaption("    15.20    Перспектиа  схематизированного  здания");
+    SetCaption("    15.20    Перспектива  схематизированного  здания");
     ComputeBuilding();
     SelectTextColour(BlackText);
     DrawViews();

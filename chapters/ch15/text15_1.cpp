@@ -125,7 +125,7 @@ MORLIN_PAGE("15.1", Page6);
 const RunLine Page7Runs[] = {
     {415, 460, BlueText, {{RunFont::Body, "Геометрическая перспектива делится на линейную"}}},
     {410, 480, BlueText, {{RunFont::Body, "(изображение строится на плоскости), панорамную"}}},
-    {410, 500, BlueText, {{RunFont::Body, "(на цилинре  или  конусе)  и купольную  (на  сфере,"}}},
+    {410, 500, BlueText, {{RunFont::Body, "(на цилиндре  или  конусе)  и купольную  (на  сфере,"}}},
     {410, 520, BlueText, {{RunFont::Body, "эллипсоиде и других поверхностях)."}}},
 };
 const PageDescription Page7 = {.height = Stepped12Height(20, 20, 20, 19),

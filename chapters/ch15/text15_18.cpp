@@ -4,9 +4,8 @@
 
 namespace {
 
-// "Есди" is the course's own spelling on both pages.
 const RunLine Page1Runs[] = {
-    {35, 10, BlackText, {{RunFont::Body, "Есди плоскость вертикальна, то перспектива пересечения"}}},
+    {35, 10, BlackText, {{RunFont::Body, "Если плоскость вертикальна, то перспектива пересечения"}}},
     {16, 30, BlackText, {{RunFont::Body, "прямой с плоскостью определяется по вторичной проекции."}}},
 };
 const PageDescription Page1 = {.height = Banded12Height(19, 19, 20, 19),
@@ -18,7 +17,7 @@ const PageDescription Page1 = {.height = Banded12Height(19, 19, 20, 19),
 MORLIN_PAGE("15.18", Page1);
 
 const RunLine Page2Runs[] = {
-    {35, 10, BlackText, {{RunFont::Body, "Есди плоскость наклонена, помещаем прямую в вертикаль-"}}},
+    {35, 10, BlackText, {{RunFont::Body, "Если плоскость наклонена, помещаем прямую в вертикаль-"}}},
     {15, 30, BlackText, {{RunFont::Body, "ную вспомогательную плоскость и находим линию  её пересе-"}}},
     {16, 50, BlackText, {{RunFont::Body, "чения с данной плоскостью, что определит перспективу иско-"}}},
     {15, 70, BlackText, {{RunFont::Body, "мой точки встречи прямой с наклонной плоскостью и вторич-"}}},

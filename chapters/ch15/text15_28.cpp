@@ -10,7 +10,7 @@ namespace {
 // pixels right up to 1.2, then 0, -8 and -8 times ScaleX.
 const RunLine Page1Runs[] = {
     {27, 410, BlackText, {{RunFont::Body, "Построим перспективу основания строительного элемента."}}},
-    {15, 430, BlackText, {{RunFont::Body, "Линия горизонта задана. Точки схода на ней выбираем поизвоьно."}}},
+    {15, 430, BlackText, {{RunFont::Body, "Линия горизонта задана. Точки схода на ней выбираем произвольно."}}},
     {29, 450, BlackText, {{RunFont::Body, "Полученный четырёхугольник можно принять за"}}},
     {15, 470, BlackText, {{RunFont::Body, "прямоугольник в натуре (см. 15.27).  Остаётся"}}},
     {15, 490, BlackText, {{RunFont::Body, "достроить перспективу: построить основание картины,"}}},
@@ -41,8 +41,8 @@ MORLIN_PAGE("15.28", Page2);
 
 // clang-format off
 const RunLine Page3Runs[] = {
-    {30, 10, BlackText, {{RunFont::Body, "Потроим перпективу строителного элемента по заданному фасаду,"}}},
-    {15, 30, BlackText, {{RunFont::Body, "ипользуя точку измерения"}, {RunFont::Face1, " N"},
+    {30, 10, BlackText, {{RunFont::Body, "Построим перспективу строительного элемента по заданному фасаду,"}}},
+    {15, 30, BlackText, {{RunFont::Body, "используя точку измерения"}, {RunFont::Face1, " N"},
                          {RunFont::Body, " и вынесение на картинную плоскость"}}},
     {15, 50, BlackText, {{RunFont::Body, "( см. 15.7,  15.11 )."}}},
 };

@@ -66,7 +66,7 @@ const RunLine Page3Runs[] = {
     {400, 90, BlackText, {{RunFont::Body, "проекцию"}, {RunFont::Face1, "  A"}, {RunFont::Index, "1", LineColour, 9},
                           {RunFont::Body, ".  По  точке  схода"}, {RunFont::Face1, "  L"},
                           {RunFont::Body, "  найдём"}}},
-    {400, 110, BlackText, {{RunFont::Body, "опорную точку  7.  Дальнейшее ясно из потроения."}}},
+    {400, 110, BlackText, {{RunFont::Body, "опорную точку  7.  Дальнейшее ясно из построения."}}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = Banded12Height(19, 19, 19, 18),

@@ -68,7 +68,7 @@ const PageDescription Page4 = {.height = Stepped12Height(19, 19, 20, 19),
 MORLIN_PAGE("15.3", Page4);
 
 const RunLine Page5Runs[] = {
-    {415, 20, BlackText, {{RunFont::Body, "Если прямые паресекаются, то точка пересечения"}}},
+    {415, 20, BlackText, {{RunFont::Body, "Если прямые пересекаются, то точка пересечения"}}},
     {385, 40, BlackText, {{RunFont::Body, "их перспектив должна быть в проекционной  связи"}}},
     {385, 60, BlackText, {{RunFont::Body, "с точкой пересечения их вторичных проекций."}}},
     {415, 80, BlackText, {{RunFont::Body, "В противном случае прямые скрещиваются."}}},

@@ -81,7 +81,7 @@ const RunLine Page5Runs[] = {
                   {RunFont::Italic, "( AB, AC )."}}},
     {435, 75, BlackText, {{RunFont::Body, "Проведём перпендикуляр  "}, {RunFont::Italic, "PM"},
                   {RunFont::Body, "  к ней и по-"}}},
-    {435, 95, BlackText, {{RunFont::Body, "строим полуосружность на  "}, {RunFont::Italic, "EF"}, {RunFont::Body, "  как на"}}},
+    {435, 95, BlackText, {{RunFont::Body, "строим полуокружность на  "}, {RunFont::Italic, "EF"}, {RunFont::Body, "  как на"}}},
     {435, 115, BlackText, {{RunFont::Body, "диаметре. Продолжив  "}, {RunFont::Italic, "PM"},
                    {RunFont::Body, ",  получим вершину"}}},
     {435, 135, BlackText, {{RunFont::Body, "прямого угла, который можно принять"}}},

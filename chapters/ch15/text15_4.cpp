@@ -8,7 +8,7 @@ constexpr RunShift Shift = Shift15(InPixels(10), TimesScaleX(5), InPixels(0), Ti
 // clang-format off
 const RunLine Page1Runs[] = {
     {335, 10, BlackText, {{RunFont::Body, "Прямые, проходящая через центр проецирования, называются"}}},
-    {298, 30, BlackText, {{RunFont::Body, "проецирующими. Они бывают горизонталными (параллель-"}}},
+    {298, 30, BlackText, {{RunFont::Body, "проецирующими. Они бывают горизонтальными (параллель-"}}},
     {298, 50, BlackText, {{RunFont::Body, "ными предметной плоскости), параллельными картинной"}}},
     {299, 70, BlackText, {{RunFont::Body, "плоскости (в том числе вертикальными) и общего положе-"}}},
     {298, 90, BlackText, {{RunFont::Body, "ния – не параллельными ни"}, {RunFont::SymbolOn, " P", LineColour, -1},

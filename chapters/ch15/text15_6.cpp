@@ -28,7 +28,7 @@ MORLIN_PAGE("15.6", Page1);
 // clang-format off
 const RunLine Page2Runs[] = {
     {455, 10, BlueText, {{RunFont::Body, "Решение:"}}},
-    {528, 10, BlackText, {{RunFont::Body, "Проведём  горизонтаьную  прямую"}}},
+    {528, 10, BlackText, {{RunFont::Body, "Проведём  горизонтальную  прямую"}}},
     {462, 30, BlackText, {{RunFont::Body, "произвольного направления через точку"}, {RunFont::Face1, " B"}}},
     {462, 50, BlackText, {{RunFont::Body, "и отметим точки её пересечения с линией"}}},
     {462, 70, BlackText, {{RunFont::Body, "горизонта и основанием картины. Через"}, {RunFont::Face1, " A"}}},
@@ -41,7 +41,7 @@ const RunLine Page2Runs[] = {
     {462, 215, BlackText, {{RunFont::Body, "используем прямые, параллельные линии"}}},
     {462, 235, BlackText, {{RunFont::Body, "горизонта."}}},
     {486, 260, BlackText, {{RunFont::Body, "Отложим от основания картины верти-"}}},
-    {462, 280, BlackText, {{RunFont::Body, "кально отрезок  3-4  задагнной длины и про-"}}},
+    {462, 280, BlackText, {{RunFont::Body, "кально отрезок  3-4  заданной длины и про-"}}},
     {462, 300, BlackText, {{RunFont::Body, "ведём прямую"}, {RunFont::Face1, " 3-D"},
                            {RunFont::Body, " до линии горизонта; через"}}},
     {462, 320, BlackText, {{RunFont::Body, "точку схода проведём прямую"}, {RunFont::Face1, " N-4,"},
@@ -67,8 +67,8 @@ const RunLine Page3Runs[] = {
                          {RunFont::Body, " перпендикулярна,"}}},
     {40, 50, BlackText, {{RunFont::Body, "а прямая"}, {RunFont::Face1, " b"},
                          {RunFont::Body, " параллельна картинной плоскости;"}}},
-    {40, 70, BlackText, {{RunFont::Body, "обе прямаые лежат в предметной плоскости. Глав-"}}},
-    {40, 90, BlackText, {{RunFont::Body, "ное  расстояни  известно."}}},
+    {40, 70, BlackText, {{RunFont::Body, "обе прямые лежат в предметной плоскости. Глав-"}}},
+    {40, 90, BlackText, {{RunFont::Body, "ное  расстояние  известно."}}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = Stepped12Height(19, 19, 20, 19),

@@ -210,7 +210,7 @@ void SourceNames() {
 
 // ------------------------------------------------ the staircase, built
 void Step0() {
-    SetCaption("    16.20   Тенm  отрезка  на  лестнице  в  перспективе");
+    SetCaption("    16.20   Тень  отрезка  на  лестнице  в  перспективе");
     SelectTextColour(BlackText);
     ComputeFirstCase();
     LineAcross(ThinPen(0), HorizonY());

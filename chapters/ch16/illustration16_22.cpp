@@ -110,7 +110,7 @@ void Labels1(double l1dx, double l1sub) {
 
 void Step0() {
     using namespace Sun;
-    SetCaption("    16.22   Тени  протых  тел");
+    SetCaption("    16.22   Тени  простых  тел");
     ComputeParallelepiped();
     SelectTextColour(BlackText);
     HorizonBetween(0, Sx(370));

@@ -128,7 +128,7 @@ const PageDescription Break = {.height = ShadowPageBody,
 MORLIN_PAGE("16.1", Break);
 
 const RunLine Page5Runs[] = {
-    {400, 155, BlackText, {{RunFont::Body, "Аналогично решаеся задача и в орто-"}}},
+    {400, 155, BlackText, {{RunFont::Body, "Аналогично решается задача и в орто-"}}},
     {385, 175, BlackText, {{RunFont::Body, "гональных проекциях."}}},
 };
 const PageDescription Page5 = {.height = ShadowPageBody,

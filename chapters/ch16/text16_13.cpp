@@ -8,20 +8,20 @@ namespace {
 // The indices and the names follow the measured words before them.
 // clang-format off
 const RunLine Page1Runs[] = {
-    {480, 10, BlackText, {{RunFont::Body, "Построим тень от шара,  падающю на приз-"}}},
-    {465, 30, BlackText, {{RunFont::Body, "му и на плоскость  П"}, {RunFont::Index, "1"}, {RunFont::Body, "."}}},
-    {479, 50, BlackText, {{RunFont::Body, "Сначала строим собственную тень призмы,"}}},
-    {465, 70, BlackText, {{RunFont::Body, "собственную тень шара (см. 16.12) и па-"}}},
-    {465, 90, BlackText, {{RunFont::Body, "дающую тень призмы."}}},
-    {480, 110, BlackText, {{RunFont::Body, "Тень шара на  П"}, {RunFont::Index, "1"},
+    {476, 10, BlackText, {{RunFont::Body, "Построим тень от шара,  падающую на приз-"}}},
+    {461, 30, BlackText, {{RunFont::Body, "му и на плоскость  П"}, {RunFont::Index, "1"}, {RunFont::Body, "."}}},
+    {475, 50, BlackText, {{RunFont::Body, "Сначала строим собственную тень призмы,"}}},
+    {461, 70, BlackText, {{RunFont::Body, "собственную тень шара (см. 16.12) и па-"}}},
+    {461, 90, BlackText, {{RunFont::Body, "дающую тень призмы."}}},
+    {476, 110, BlackText, {{RunFont::Body, "Тень шара на  П"}, {RunFont::Index, "1"},
                            {RunFont::Body, "  есть сечение плоскостью"}}},
-    {465, 130, BlackText, {{RunFont::Body, "проекций лучевого цилиндра, обёрты-"}}},
-    {465, 150, BlackText, {{RunFont::Body, "вающего шар. На  П"}, {RunFont::Index, "1"},
+    {461, 130, BlackText, {{RunFont::Body, "проекций лучевого цилиндра, обёрты-"}}},
+    {461, 150, BlackText, {{RunFont::Body, "вающего шар. На  П"}, {RunFont::Index, "1"},
                            {RunFont::Body, "  это эллипс, малая"}}},
-    {465, 170, BlackText, {{RunFont::Body, "полуось которого равна радиусу шара,"}}},
-    {465, 190, BlackText, {{RunFont::Body, "а большая найдена по точкам  "}, {RunFont::Italic, "N,   L"},
+    {461, 170, BlackText, {{RunFont::Body, "полуось которого равна радиусу шара,"}}},
+    {461, 190, BlackText, {{RunFont::Body, "а большая найдена по точкам  "}, {RunFont::Italic, "N,   L"},
                            {RunFont::Body, "  на"}}},
-    {465, 210, BlackText, {{RunFont::Body, "границе собственной тени шара."}}},
+    {461, 210, BlackText, {{RunFont::Body, "границе собственной тени шара."}}},
 };
 // clang-format on
 const PageDescription Page1 = {.height = ShadowPageBody,

@@ -15,12 +15,12 @@ namespace {
 
 // clang-format off
 const RunLine Page1Runs[] = {
-    {455, 10, BlackText, {{RunFont::Body, "Построим тень в прямоуголной нише при стан-"}}},
-    {440, 30, BlackText, {{RunFont::Body, "дартном направлении световых лучей."}}},
-    {455, 50, BlackText, {{RunFont::Body, "Найдём тень точки  "}, {RunFont::Italic, "A"},
+    {451, 10, BlackText, {{RunFont::Body, "Построим тень в прямоугольной нише при стан-"}}},
+    {436, 30, BlackText, {{RunFont::Body, "дартном направлении световых лучей."}}},
+    {451, 50, BlackText, {{RunFont::Body, "Найдём тень точки  "}, {RunFont::Italic, "A"},
                   {RunFont::Body, "  на плоскости стены"}}},
-    {441, 70, BlackText, {{RunFont::Body, "ниши и проведём через неё прямые,  парал-"}}},
-    {440, 90, BlackText, {{RunFont::Body, "лельные  "}, {RunFont::Italic, "AB"}, {RunFont::Body, "  и  "},
+    {437, 70, BlackText, {{RunFont::Body, "ниши и проведём через неё прямые,  парал-"}}},
+    {436, 90, BlackText, {{RunFont::Body, "лельные  "}, {RunFont::Italic, "AB"}, {RunFont::Body, "  и  "},
                   {RunFont::Italic, "AC"}, {RunFont::Body, "  (см. 16.1)."}}},
 };
 // clang-format on

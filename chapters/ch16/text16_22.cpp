@@ -46,7 +46,7 @@ MORLIN_PAGE("16.22", Page2);
 const RunLine Page3Runs[] = {
     {30, 10, BlackText, {{RunFont::Body, "Построим собственную и падающую тени прямого кругового цилиндра,"}}},
     {10, 30, BlackText, {{RunFont::Body, "расположенного симметрично главной точке  "}, {RunFont::Italic, "P"},
-                         {RunFont::Body, ".  Основание цилиндра лежит в предметной плокости."}}},
+                         {RunFont::Body, ".  Основание цилиндра лежит в предметной плоскости."}}},
 };
 // clang-format on
 const PageDescription Page3 = {.height = Banded12Height(19, 19, 20, 19),

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# The spelling check against a small texts file (tests/spelling/texts.txt,
+# lines as morlin-bench --texts writes them): spelled right it passes; each
+# misspelling planted in it fails the check, which names the word and the
+# picture it shows in.  The plants: 7.2's caption, the second half of a
+# word hyphenated at a line's end, and a Latin C that stands for the
+# Cyrillic one.
+#
+#   bash tests/spelling_check.sh
+set -uo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+fixture=$root/tests/spelling/texts.txt
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+failures=0
+
+# check NAME SED_EXPRESSION STATUS EXPECTED: the fixture changed by the sed
+# expression ("" for none) must make spelling.sh exit with STATUS and print
+# a line matching EXPECTED.
+check() {
+  local name=$1 edit=$2 want=$3 expected=$4 status
+  if [ -n "$edit" ]; then
+    sed "$edit" "$fixture" > "$scratch/texts.txt"
+    if cmp -s "$fixture" "$scratch/texts.txt"; then
+      echo "FAIL $name: the edit '$edit' changed nothing in the fixture"
+      failures=$((failures + 1))
+      return
+    fi
+  else
+    cp "$fixture" "$scratch/texts.txt"
+  fi
+  bash "$root/tools/spelling.sh" --texts "$scratch/texts.txt" > "$scratch/out.txt" 2>&1
+  status=$?
+  if [ "$status" -ne "$want" ] || ! grep -Eq -- "$expected" "$scratch/out.txt"; then
+    echo "FAIL $name: exit $status (want $want), output:"
+    sed 's/^/  /' "$scratch/out.txt"
+    failures=$((failures + 1))
+  else
+    echo "ok   $name"
+  fi
+}
+
+check "spelled right" "" 0 '^spelling: no unknown word'
+check "7.2's caption" 's/Конические/Коническме/' 1 '^spelling: Коническме: 7\.2-0$'
+check "a line's end joined" 's/: лению  диагонали/: нию  диагонали/' 1 '^spelling: направнию: 12\.10-1$'
+check "a Latin letter in a word" 's/: Следы/: Cледы/' 1 '^spelling: Cледы: 1\.12-7$'
+
+[ "$failures" -eq 0 ]
