@@ -706,7 +706,8 @@ void PrintSetLines(const PageDescription& page, const PageFont& body) {
             else if (r.place == SetPlace::OwnX)
                 x = FitPieceInto(font, text, PageX(line.lineX, r.at), inkRight + r.gap * Sx(), 1e9);
             else x = inkRight + r.gap * Sx() - ink.left;
-            const COLORREF colour = r.colour == LineColour ? line.colour : r.colour;
+            COLORREF colour = r.colour == LineColour ? line.colour : r.colour;
+            if (colour == PageColour) colour = page.colour;
             SetTextColor(ScreenDC, colour);
             PrintPiece(font, x, y, text);
             inkRight = x + ink.right;

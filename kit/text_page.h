@@ -418,8 +418,8 @@ enum class RunFont : char {
 
 // A run in its line's colour.
 constexpr COLORREF LineColour = 0xFFFFFFFE;
-// A line in its page's body colour (one table for a page shown in two
-// colours).
+// A line (or a set line's run) in its page's body colour (one table for a
+// page shown in two colours).
 constexpr COLORREF PageColour = 0xFFFFFFFD;
 
 struct PageRun {

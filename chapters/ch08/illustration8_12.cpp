@@ -199,19 +199,23 @@ void Illustration8_12() { RunStep(Steps); }
 namespace {
 
 const TextLine Page1Black[] = {
-    {50, 15, "Винтовая  поверхность  образуется  кри-"},
-    {30, 35, "вой  линией,  которая  вращается  вокруг"},
-    {30, 55, "неподвижной  оси  и  одновременно  пере-"},
-    {30, 75, "мещается  вдоль  неё."},
-    {490, 15, "Для  винтовой  поверхности  с"},
-    {460, 35, "шагом"},
-    {540, 35, "и образующей"},
-    {460, 55, "стояние  до  оси)  её  уравнения:"},
+    {50, 15, "Винтовая  поверхность  образуется  кри-"},  {30, 35, "вой  линией,  которая  вращается  вокруг"},
+    {30, 55, "неподвижной  оси  и  одновременно  пере-"}, {30, 75, "мещается  вдоль  неё."},
+    {490, 15, "Для  винтовой  поверхности  с"},           {460, 55, "стояние  до  оси)  её  уравнения:"},
 };
-const TextLine Page1Bracket[] = {{718, 35, "("}, {740, 35, "- рас-"}};
-const TextLine Page1Pitch[] = {{523, 35, "h"}};
-const TextLine Page1Generator[] = {{666, 35, "F ( r )"}};
-const TextLine Page1Radius[] = {{726, 35, "r"}};
+// The line of the pitch and the generator: each blue name a word space
+// after the words before it, the words after it a word space after its ink.
+// clang-format off
+const SetLine Page1Named[] = {
+    {460, 460, 35, BlackText, {{RunFont::Body, 0, "шагом"},
+                               {RunFont::Italic, 5, "h", 0, BlueText},
+                               {RunFont::Body, 5, "и образующей"},
+                               {RunFont::Italic, 5, "F ( r )", 0, BlueText},
+                               {RunFont::Body, 5, "("},
+                               {RunFont::Italic, 1, "r", 0, BlueText},
+                               {RunFont::Body, 5, "- рас-"}}},
+};
+// clang-format on
 // clang-format off
 const TextLine Page1Equations[] = {
     {510, 82, "x  =  r cos"}, {628, 82, ",  y  =  r sin"}, {510, 124, "z  =  F ( r ) +"}, {646, 112, "h"}};
@@ -222,10 +226,6 @@ const TextLine Page1TwoPi[] = {{640, 136, "2 p"}};
 constexpr HeightRule Page1Formula = FixedHeight(25);
 // clang-format off
 const PageBlock Page1Runs[] = {
-    {.height = LargeBody8, .colour = BlackText, .lines = Page1Bracket, .shift = TallShift(5)},
-    {.height = LargeBody8, .colour = BlueText, .lines = Page1Pitch, .style = 3},
-    {.height = LargeBody8, .colour = BlueText, .lines = Page1Generator, .style = 3, .shift = TallShift(3)},
-    {.height = LargeBody8, .colour = BlueText, .lines = Page1Radius, .style = 3, .shift = TallShift(5)},
     {.height = Page1Formula, .colour = BlueText, .lines = Page1Equations, .style = 3},
     {.height = Page1Formula, .colour = BlueText, .lines = Page1Phis, .face = 1, .style = 3,
      .shift = {0, -4, 0, -4, 0}},
@@ -233,7 +233,12 @@ const PageBlock Page1Runs[] = {
     {.height = Page1Formula, .colour = BlueText, .lines = Page1TwoPi, .face = 1},
 };
 // clang-format on
-const PageDescription Page1 = {.height = LargeBody8, .colour = BlackText, .lines = Page1Black, .runs = Page1Runs};
+const PageDescription Page1 = {.height = LargeBody8,
+                               .colour = BlackText,
+                               .lines = Page1Black,
+                               .runs = Page1Runs,
+                               .colourAfter = BlueText,
+                               .setLines = Page1Named};
 MORLIN_PAGE("8.12", Page1);
 
 const TextLine Page2Lines[] = {
@@ -245,7 +250,6 @@ const TextLine Page2Lines[] = {
     {463, 270, "же  винтовыми  параллелями;  каждая"},
     {463, 290, "из  них  получается  из  уравнения"},
     {463, 310, "поверхности  (при  постоянном  зна-"},
-    {463, 330, "чении  радиуса"},
     {463, 350, "поверхности  плоскостями,  проходя-"},
     {463, 370, "щими  через  ось,  называют  винтовы-"},
     {463, 390, "ми  меридианами."},
@@ -256,15 +260,20 @@ const TextLine Page2Lines[] = {
     {463, 490, "перпендикулярной  оси,  называют"},
     {463, 510, "нормальным  сечением."},
 };
-// The words after the radius r and the r itself, moved together.
-constexpr ShiftRule AfterRadius = {0, -8, -8, -5, 0};
-const TextLine Page2Rest[] = {{613, 330, ").  Сечения  винтовой"}};
-const TextLine Page2Radius[] = {{598, 330, "r"}};
-const PageBlock Page2Runs[] = {
-    {.height = LargeBody8, .colour = BlackText, .lines = Page2Rest, .shift = AfterRadius},
-    {.height = FixedHeight(22), .colour = BlueText, .lines = Page2Radius, .style = 3, .shift = AfterRadius},
+// The line of the radius: the blue r a word space after the words before
+// it, the bracket close after its ink.
+// clang-format off
+const SetLine Page2Named[] = {
+    {463, 463, 330, BlackText, {{RunFont::Body, 0, "чении  радиуса"},
+                                {SetFont(FixedHeight(22), 0, 3), 5, "r", 0, BlueText},
+                                {RunFont::Body, 1, ").  Сечения  винтовой"}}},
 };
-const PageDescription Page2 = {.height = LargeBody8, .colour = BlackText, .lines = Page2Lines, .runs = Page2Runs};
+// clang-format on
+const PageDescription Page2 = {.height = LargeBody8,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .colourAfter = BlueText,
+                               .setLines = Page2Named};
 MORLIN_PAGE("8.12", Page2);
 
 }  // namespace

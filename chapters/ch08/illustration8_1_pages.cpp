@@ -22,10 +22,6 @@ const TextLine Page1Left[] = {
     {47, 300, "Неявная  форма  уравнения:"},
     {45, 350, "Так,  трёхосный  эллипсоид  задаётся"},
     {30, 370, "уравнением"},
-    {30, 420, "При"},
-    {226, 420, "получаем  сферу  ра-"},
-    {30, 440, "диуса"},
-    {105, 440, "с  центром  в  начале  координат."},
     {45, 460, "Плоскость  -  поверхность  первого"},
     {30, 480, "порядка,  её  уравнение:"},
 };
@@ -64,10 +60,21 @@ const TextLine Page1Formulas[] = {
     {150, 275, "z  =  F (x,  y)."},
     {150, 325, "F (x,  y,  z)  =  0."},
     {100, 395, "x   /a   + y   /b   + z   /c"},
-    {80, 420, "a  =  b  =  c  =  R"},
-    {85, 440, "R"},
     {100, 505, "A x  +  B y  +  C z"},
 };
+// The lines of the sphere: the blue italic names a word space after the
+// words before them, the words after them a word space after their ink.
+constexpr SetFont FormulaItalic = {LargeBody8, 0, 3};
+// clang-format off
+const SetLine Page1Sphere[] = {
+    {30, 30, 420, BlackText, {{RunFont::Body, 0, "При"},
+                              {FormulaItalic, 5, "a  =  b  =  c  =  R", 0, BlueText},
+                              {RunFont::Body, 5, "получаем  сферу  ра-"}}},
+    {30, 30, 440, BlackText, {{RunFont::Body, 0, "диуса"},
+                              {FormulaItalic, 5, "R", 0, BlueText},
+                              {RunFont::Body, 5, "с  центром  в  начале  координат."}}},
+};
+// clang-format on
 
 const TextLine Page2Lines[] = {
     {35, 20, "Задание  определителя  поверхности  на"},
@@ -117,16 +124,12 @@ const TextLine Page3Lines[] = {
 };
 // clang-format on
 
-// Page 1: the equations in blue beside the black text, their subscripts
-// and the minus signs at their own shifts.
-const TextLine Page1Minus1[] = {{293, 395, "-  1  =  0."}};
-const TextLine Page1Minus2[] = {{245, 505, "-  1  =  0."}};
+// Page 1: the equations in blue beside the black text and their
+// subscripts; the tails "- 1 = 0." follow the ink of the equations.
 const TextLine Page1Subscripts[] = {{150, 135, "1"}, {150, 160, "2"}, {149, 185, "3"}};
 constexpr HeightRule IndexHeight = FixedHeight(15);
 const PageBlock Page1Runs[] = {
     {.height = PageBody, .colour = BlackText, .lines = Page1Right},
-    {.height = PageBody, .colour = BlueText, .lines = Page1Minus1, .shift = {8, 0, 0, 0, 7}},
-    {.height = PageBody, .colour = BlueText, .lines = Page1Minus2, .shift = {8, 0, 0, 0, 10}},
     {.height = LargeBody8, .colour = BlueText, .lines = Page1Formulas, .style = 3},
     {.height = IndexHeight, .colour = BlueText, .lines = Page1Subscripts, .shift = {4, 0, 0, 0, 3}},
 };
@@ -134,7 +137,9 @@ const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page1Left,
                                .runs = Page1Runs,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlueText,
+                               .setLines = Page1Sphere};
 MORLIN_PAGE("8.1", Page1);
 
 const PageDescription Page2 = {.height = PageBody,
@@ -149,24 +154,24 @@ const PageDescription Page3 = {.height = PageBody,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("8.1", Page3);
 
-// Page 4: the names of the contour line and of the outline in blue.
-const TextLine Page4Names[] = {{450, 350, "k"}, {625, 350, "k'"}};
-const TextLine Page4Plane[] = {{730, 368, "П."}};
-const TextLine Page4Lines[] = {
-    {465, 350, "- контурная линия,"},
-    {645, 350, "- очертание по-"},
-    {450, 370, "верхности на плоскости проекций"},
+// Page 4: the names of the contour line and of the outline in blue, each
+// word after the ink of the name or word before it.
+// clang-format off
+const SetLine Page4Lines[] = {
+    {450, 450, 350, BlackText, {{RunFont::Italic, 0, "k", 0, BlueText},
+                                {RunFont::Body, 5, "- контурная линия,"},
+                                {RunFont::Italic, 5, "k'", 0, BlueText},
+                                {RunFont::Body, 5, "- очертание по-"}}},
+    {450, 450, 370, BlackText, {{RunFont::Body, 0, "верхности на плоскости проекций"},
+                                {SetFont(FixedHeight(24), 0, 0), 5, "П.", -2, BlueText}}},
 };
-const PageBlock Page4Runs[] = {
-    {.height = FixedHeight(24), .colour = BlueText, .lines = Page4Plane},
-    {.height = PageBody, .colour = BlackText, .lines = Page4Lines},
-};
+// clang-format on
 const PageDescription Page4 = {.height = PageBody,
                                .colour = BlueText,
-                               .lines = Page4Names,
-                               .style = 3,
-                               .runs = Page4Runs,
-                               .setsTextFontHeight = true};
+                               .lines = {},
+                               .setsTextFontHeight = true,
+                               .colourAfter = BlackText,
+                               .setLines = Page4Lines};
 MORLIN_PAGE("8.1", Page4);
 
 // The legends of the sphere: the two curve names in blue italic, then the
@@ -225,8 +230,15 @@ void Text8_1Page1() {
     const char* ellipsoid = Page1Formulas[6].text;
     const PageFont formula = {LargeBody8.Pixels(), 0, 3};
     const int index = IndexHeight.Pixels();
+    double square = 0;
     for (std::size_t head : {1, 6, 12, 17, 23, 28})
-        PieceAfterHead(formula, 100 * ScaleX, ellipsoid, head, {index, 0, 0}, "2", 395 * ScaleY, 1);
+        square = PieceAfterHead(formula, 100 * ScaleX, ellipsoid, head, {index, 0, 0}, "2", 395 * ScaleY, 1);
+    // "- 1 = 0." one to two blanks after the last square and after the
+    // plane's equation.
+    const PageFont body = PageBodyFont(Page1);
+    const char* tail = "-  1  =  0.";
+    PieceWithinBlanks(TextInk({index, 0, 0}, square, "2").right, body, body, tail, 0, 395 * ScaleY);
+    PieceWithinBlanks(TextInk(formula, 100 * ScaleX, Page1Formulas[7].text).right, body, body, tail, 0, 505 * ScaleY);
     Select(ThinPen(4));
     DrawLine(90 * ScaleX, 127 * ScaleY, 90 * ScaleX, 195 * ScaleY);
 }

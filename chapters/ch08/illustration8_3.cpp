@@ -262,29 +262,28 @@ namespace {
 const TextLine Page1Title[] = {{415, 20, "Теорема:"}};
 const TextLine Page1Lines[] = {
     {500, 20, "поверхность,  образованная"},
-    {415, 43, "вращением  кривой  порядка"},
     {415, 66, "извольной  оси,  есть  поверхность  по-"},
-    {415, 89, "рядка"},
     {435, 112, "Если  ось  вращения  является  осью"},
     {415, 135, "симметрии  кривой,  то  порядок  поверх-"},
-    {415, 158, "ности  вращения  равен"},
 };
-const TextLine Page1Around[] = {{696, 43, "вокруг про-"}};
-const TextLine Page1Order[] = {{674, 42, "n"}};
-const TextLine Page1Doubled[] = {{474, 88, "2 n ."}};
-const TextLine Page1Same[] = {{659, 157, "n ."}};
-constexpr HeightRule Page1Italic = FixedHeight(23);
+// The lines that name the order: the blue italic n a word space after the
+// words before it, the words after it a word space after its ink.
+constexpr SetFont Page1Italic = {FixedHeight(23), 0, 3};
 // clang-format off
-const PageBlock Page1Runs[] = {
-    {.height = Body8Tall21, .colour = BlackText, .lines = Page1Lines},
-    {.height = Body8Tall21, .colour = BlackText, .lines = Page1Around, .shift = {-10, -16, -20, -18, -10}},
-    {.height = Page1Italic, .colour = BlueText, .lines = Page1Order, .style = 3,
-     .shift = {-10, -16, -20, -15, -10}},
-    {.height = Page1Italic, .colour = BlueText, .lines = Page1Doubled, .style = 3, .shift = {-3, -6, -17, 0, 0}},
-    {.height = Page1Italic, .colour = BlueText, .lines = Page1Same, .style = 3, .shift = {-7, -8, -18, -15, -10}},
+const SetLine Page1Orders[] = {
+    {415, 415, 43, BlackText, {{RunFont::Body, 0, "вращением  кривой  порядка"},
+                               {Page1Italic, 5, "n", -1, BlueText},
+                               {RunFont::Body, 5, "вокруг про-"}}},
+    {415, 415, 89, BlackText, {{RunFont::Body, 0, "рядка"}, {Page1Italic, 5, "2 n .", -1, BlueText}}},
+    {415, 415, 158, BlackText, {{RunFont::Body, 0, "ности  вращения  равен"}, {Page1Italic, 5, "n .", -1, BlueText}}},
 };
+const PageBlock Page1Runs[] = {{.height = Body8Tall21, .colour = BlackText, .lines = Page1Lines}};
 // clang-format on
-const PageDescription Page1 = {.height = Body8Tall21, .colour = BlueText, .lines = Page1Title, .runs = Page1Runs};
+const PageDescription Page1 = {.height = Body8Tall21,
+                               .colour = BlueText,
+                               .lines = Page1Title,
+                               .runs = Page1Runs,
+                               .setLines = Page1Orders};
 MORLIN_PAGE("8.3", Page1);
 
 // In the blue that page 1 leaves selected.

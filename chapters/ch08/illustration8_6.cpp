@@ -446,8 +446,6 @@ const TextLine Page3Lines[] = {
     {500, 260, "этим  поверхностям."},
     {522, 280, "Если  направляющая  -  алге-"},
     {500, 300, "браическая  кривая  некоторого"},
-    {500, 320, "порядка"},
-    {500, 340, "ности  также  равен"},
     {522, 360, "Поэтому  направляющими  ко-"},
     {500, 380, "нусов  и  цилиндров  второго"},
     {500, 400, "порядка  служат  дуги  эллип-"},
@@ -477,21 +475,22 @@ const PageDescription Page2 = {.height = FixedHeight(22),
                                .runs = Page2Runs};
 MORLIN_PAGE("8.6", Page2);
 
-// The words after the order n and the two n's, moved by band.
-constexpr ShiftRule AfterOrder = {0, -5, -5, 0, 0};
-const TextLine Page3Order[] = {{595, 320, ",  то и порядок  поверх-"}};
-const TextLine Page3N1[] = {{578, 320, "n"}};
-const TextLine Page3N2[] = {{675, 340, "n."}};
-const PageBlock Page3Runs[] = {
-    {.height = LargeBody8, .colour = BlackText, .lines = Page3Order, .shift = AfterOrder},
-    {.height = FixedHeight(22), .colour = BlackText, .lines = Page3N1, .style = 3, .shift = AfterOrder},
-    {.height = FixedHeight(22), .colour = BlackText, .lines = Page3N2, .style = 3, .shift = {0, -7, -7, 0, 0}},
+// The lines that name the order: the italic n a word space after the words
+// before it, the words after it close after its ink.
+constexpr SetFont OrderItalic = {FixedHeight(22), 0, 3};
+// clang-format off
+const SetLine Page3Orders[] = {
+    {500, 500, 320, BlackText, {{RunFont::Body, 0, "порядка"},
+                                {OrderItalic, 5, "n"},
+                                {RunFont::Body, 1, ",  то и порядок  поверх-"}}},
+    {500, 500, 340, BlackText, {{RunFont::Body, 0, "ности  также  равен"}, {OrderItalic, 5, "n."}}},
 };
+// clang-format on
 const PageDescription Page3 = {.height = LargeBody8,
                                .colour = BlackText,
                                .lines = Page3Lines,
-                               .runs = Page3Runs,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page3Orders};
 MORLIN_PAGE("8.6", Page3);
 
 }  // namespace

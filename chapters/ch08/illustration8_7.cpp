@@ -236,20 +236,23 @@ const TextLine Page1Lines[] = {
     {452, 245, "чается  в  пределе,  когда  три  на-"},
     {452, 265, "правляющие  сближаются."},
     {480, 285, "Если  ребро  возврата  -  кривая  по-"},
-    {452, 305, "рядка"},
-    {529, 305, ",  то  и  торс  имеет  тот  же"},
-    {452, 325, "порядок"},
+};
+// The lines that name the order: the italic n a word space after the words
+// before it, the words after it close after its ink.
+constexpr SetFont OrderItalic = {FixedHeight(22), 0, 3};
+const SetLine Page1Orders[] = {
+    {452, 452, 305, BlackText, {{RunFont::Body, 0, "рядка"},
+                                {OrderItalic, 5, "n"},
+                                {RunFont::Body, 1, ",  то  и  торс  имеет  тот  же"}}},
+    {452, 452, 325, BlackText, {{RunFont::Body, 0, "порядок"}, {OrderItalic, 5, "n."}}},
 };
 // clang-format on
-const TextLine Page1Orders[] = {{512, 305, "n"}, {532, 325, "n."}};
-const PageBlock Page1Runs[] = {
-    {.height = LargeBody8Tall21, .colour = BlackText, .lines = Page1Lines},
-    {.height = FixedHeight(22), .colour = BlackText, .lines = Page1Orders, .style = 3},
-};
+const PageBlock Page1Runs[] = {{.height = LargeBody8Tall21, .colour = BlackText, .lines = Page1Lines}};
 const PageDescription Page1 = {.height = LargeBody8Tall21,
                                .colour = NavyText,
                                .lines = Page1Heading,
-                               .runs = Page1Runs};
+                               .runs = Page1Runs,
+                               .setLines = Page1Orders};
 MORLIN_PAGE("8.7", Page1);
 
 // clang-format off

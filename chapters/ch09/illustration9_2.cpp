@@ -34,18 +34,13 @@ const TextLine PageLines[] = {
     {448, 20, "Чтобы  найти  точки  пересечения"},
     {418, 40, "прямой  с  конусом,  через  вершину"},
     {418, 60, "конуса  и  прямую  проводят  вспомо-"},
-    {418, 80, "гательную  плоскость"},
     {418, 100, "кость  общего  положения  пересекает"},
     {418, 120, "конус  по  прямым  –  образующим."},
     {448, 140, "Образующие  находят  с  помощью"},
-    {418, 160, "горизонтального  следа  плоскости"},
     {418, 180, "торый  строят  по  двум  любым  прямым"},
-    {418, 200, "плоскости"},
     {418, 220, "ную  плоскость  проекций."},
-    {448, 240, "Там,  где  след  плоскости"},
     {418, 260, "кает  основание  конуса,  проходят"},
     {418, 280, "искомые  образующие  сечения."},
-    {418, 300, "Данная  прямая"},
     {418, 320, "где  она  пересекает  эти  образующие."},
     {448, 340, "Видимость  прямой  определяют  по"},
     {418, 360, "конкурирующим  точкам  относительно"},
@@ -53,45 +48,42 @@ const TextLine PageLines[] = {
     {418, 400, "видимости  конуса."},
 };
 
-// The pieces set into the lines, each group moved right by its own design
-// units when ScaleY lies above 1.5 and up to 1.65.
-constexpr ShiftRule RightShift(double k) { return {0, 0, 0, k, 0}; }
-// The rest of the lines broken by a symbol (body font, black).
-const TextPiece Continued10[] = {{418, 691, 80, ". Эта плос-"}, {418, 742, 160, ", ко-"}};
-const TextPiece Continued4[] = {{418, 525, 200, ",  пересекающим  горизонталь-"}};
-const TextPiece Continued6[] = {{448, 714, 240, "пересе-"}};
-const TextPiece Continued0[] = {{418, 586, 300, "пересекает  конус  там,"}};
-// The symbols (blue): parentheses in the body font, the italic letters and
-// the Sigmas of the Symbol face.
-const TextPiece Parentheses[] = {{418, 629, 77, "("}, {418, 684, 77, ")"}};
-const TextPiece Italics5[] = {{418, 640, 78, "S , m"}};
-const TextPiece Italics2[] = {{418, 558, 298, "m"}};
-const TextPiece Sigma5[] = {{418, 614, 77, "S"}};
-const TextPiece Sigma7[] = {{418, 725, 158, "S"}};
-const TextPiece Sigma2[] = {{418, 508, 198, "S"}};
-const TextPiece SigmaLast5[] = {{448, 690, 238, "S"}};
-
 constexpr HeightRule Body = BandedHeight(22, 22, 22, 20.5);
 constexpr HeightRule Symbols = FixedHeight(24);
-const PageBlock PageRuns[] = {
-    {.height = Body, .colour = BlackText, .shift = RightShift(10), .pieces = Continued10},
-    {.height = Body, .colour = BlackText, .shift = RightShift(4), .pieces = Continued4},
-    {.height = Body, .colour = BlackText, .shift = RightShift(6), .pieces = Continued6},
-    {.height = Body, .colour = BlackText, .shift = RightShift(0), .pieces = Continued0},
-    {.height = Body, .colour = BlueText, .shift = RightShift(5), .pieces = Parentheses},
-    {.height = Symbols, .colour = BlueText, .style = 3, .shift = RightShift(5), .pieces = Italics5},
-    {.height = Symbols, .colour = BlueText, .style = 3, .shift = RightShift(2), .pieces = Italics2},
-    {.height = Symbols, .colour = BlueText, .face = 1, .shift = RightShift(5), .pieces = Sigma5},
-    {.height = Symbols, .colour = BlueText, .face = 1, .shift = RightShift(7), .pieces = Sigma7},
-    {.height = Symbols, .colour = BlueText, .face = 1, .shift = RightShift(2), .pieces = Sigma2},
-    {.height = Symbols, .colour = BlueText, .face = 1, .shift = RightShift(5), .pieces = SigmaLast5},
+// The blue names set into the lines (the Sigmas of the Symbol face, the
+// italic letters): each a word space after the words before it, the words
+// after it close after its ink (a word space after a name that ends a
+// clause).
+constexpr SetFont Sigma = {Symbols, 1, 0};
+constexpr SetFont Letters = {Symbols, 0, 3};
+// clang-format off
+const SetLine PageNamed[] = {
+    {418, 418, 80, BlackText, {{RunFont::Body, 0, "гательную  плоскость"},
+                               {Sigma, 5, "S", -3, BlueText},
+                               {RunFont::Body, 1, "(", -3, BlueText},
+                               {Letters, 1, "S , m", -2, BlueText},
+                               {RunFont::Body, 1, ")", -3, BlueText},
+                               {RunFont::Body, 1, ". Эта плос-"}}},
+    {418, 418, 160, BlackText, {{RunFont::Body, 0, "горизонтального  следа  плоскости"},
+                                {Sigma, 5, "S", -2, BlueText},
+                                {RunFont::Body, 1, ", ко-"}}},
+    {418, 418, 200, BlackText, {{RunFont::Body, 0, "плоскости"},
+                                {Sigma, 5, "S", -2, BlueText},
+                                {RunFont::Body, 1, ",  пересекающим  горизонталь-"}}},
+    {448, 448, 240, BlackText, {{RunFont::Body, 0, "Там,  где  след  плоскости"},
+                                {Sigma, 5, "S", -2, BlueText},
+                                {RunFont::Body, 5, "пересе-"}}},
+    {418, 418, 300, BlackText, {{RunFont::Body, 0, "Данная  прямая"},
+                                {Letters, 5, "m", -2, BlueText},
+                                {RunFont::Body, 5, "пересекает  конус  там,"}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Body,
                                .colour = BlackText,
                                .lines = PageLines,
-                               .runs = PageRuns,
                                .setsTextFontHeight = true,
-                               .colourAfter = BlackText};
+                               .colourAfter = BlackText,
+                               .setLines = PageNamed};
 MORLIN_PAGE("9.2", Page1);
 
 // --------------------------------------------------------------- figures

@@ -256,14 +256,17 @@ void Text9_9Page1() {
     PrintPage(Page1);
 }
 
-// The rule, the blue "Решение:" and R at the float product of the scale,
-// then the body.
+// The rule, the blue "Решение:" and R one to two blanks after the ink of
+// its line, then the body.
 void Text9_9Page2() {
     if (TextHidden) return;
     Line(ThinPen(4), 433 * ScaleX, 75 * ScaleY, 800 * ScaleX, 75 * ScaleY);
     SelectTextColour(BlueText);
-    PrintPiece({PageBody.Pixels(), 0, 0}, 433 * ScaleX, 83 * ScaleY, "Решение:");
-    PrintPiece({ScaledFontHeight(23), 0, 3}, Trunc(755 * ScaleX + Shift(-10)), 101 * ScaleY, "R.");
+    const PageFont body = PageBodyFont(Page2);
+    PrintPiece(body, 433 * ScaleX, 83 * ScaleY, "Решение:");
+    const double lineRight = TextInk(body, Trunc(433 * ScaleX), Page2Lines[1].text).right;
+    PieceWithinBlanks(lineRight, body, {ScaledFontHeight(23), 0, 3}, "R.", Trunc(755 * ScaleX + Shift(-10)),
+                      101 * ScaleY);
     PrintPage(Page2);
     Select(ThinPen(4));
 }

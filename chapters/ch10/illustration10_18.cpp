@@ -247,8 +247,6 @@ const TextLine Page2Lines[] = {
 const TextLine Page3Lines[] = {
     {365, 440, "Фронтальная проекция линии пересечения - коника,"},
     {345, 460, "так  как  плоскость  симметрии  параллельна  пло-"},
-    {345, 480, "скости  П"},
-    {435, 480, ".  Проекция  –  два  отрезка"},
     {345, 500, "[1'', 4'']  и  [2'', 3''],  проекции  двух  эллипсов,"},
     {345, 520, "проходящих  через  точки  A  и  B."},
 };
@@ -262,10 +260,16 @@ const TextLine Page4Lines[] = {
 };
 const PageDescription Page2 = {.height = PageBody, .colour = BlackText, .lines = Page2Lines};
 MORLIN_PAGE("10.18", Page2);
-// The index of the plane П₂ in line 3.
-const TextLine Page3Index[] = {{424, 490, "2"}};
-const PageBlock Page3Runs[] = {{FixedHeight(15), BlackText, Page3Index}};
-const PageDescription Page3 = {.height = PageBody, .colour = BlackText, .lines = Page3Lines, .runs = Page3Runs};
+// The line of the plane П₂: its index close after the П, the words after
+// the index close after its ink.
+// clang-format off
+const SetLine Page3Plane[] = {
+    {345, 345, 480, BlackText, {{RunFont::Body, 0, "скости  П"},
+                                {SetFont(FixedHeight(15), 0, 0), 1, "2", 10},
+                                {RunFont::Body, 1, ".  Проекция  –  два  отрезка"}}},
+};
+// clang-format on
+const PageDescription Page3 = {.height = PageBody, .colour = BlackText, .lines = Page3Lines, .setLines = Page3Plane};
 MORLIN_PAGE("10.18", Page3);
 const PageDescription Page4 = {.height = PageBody, .colour = BlackText, .lines = Page4Lines};
 MORLIN_PAGE("10.18", Page4);

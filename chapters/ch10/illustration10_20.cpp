@@ -161,8 +161,6 @@ const TextLine Page2Lines[] = {
     {395, 135, "У цилиндра и сферы общая плоскость симметрии,"},
     {376, 155, "параллельная  фронтальной  плоскости  проекций,"},
     {376, 175, "поэтому  линия  пересечения  фронтально  прое-"},
-    {378, 195, "цируется на П"},
-    {510, 195, "в  одну  конику  –  пару  отрезков"},
     {376, 215, "[1'', 4''] ,  [2'', 3''] ,  проходящих через проекцию  A''"},
     {376, 235, "точек  касания."},
 };
@@ -184,10 +182,19 @@ const TextLine Page4Lines[] = {
     {376, 465, "диаметра,  идущих  в  разных  направлениях."},
 };
 
-// The index of П₂ in line 4.
-const TextLine Page2Index[] = {{490, 204, "2"}};
-const PageBlock Page2Runs[] = {{FixedHeight(15), BlackText, Page2Index, 0, 0, {2, 4, 3, 3, 4}}};
-const PageDescription Page2 = {.height = SteppedBody10, .colour = BlackText, .lines = Page2Lines, .runs = Page2Runs};
+// The line of the plane П₂: its index close after the П, the words after
+// it a word space after the index's ink.
+// clang-format off
+const SetLine Page2Plane[] = {
+    {378, 378, 195, BlackText, {{RunFont::Body, 0, "цируется на П"},
+                                {SetFont(FixedHeight(15), 0, 0), 1, "2", 9},
+                                {RunFont::Body, 5, "в  одну  конику  –  пару  отрезков"}}},
+};
+// clang-format on
+const PageDescription Page2 = {.height = SteppedBody10,
+                               .colour = BlackText,
+                               .lines = Page2Lines,
+                               .setLines = Page2Plane};
 MORLIN_PAGE("10.20", Page2);
 
 // The planes Σ₁, Σ₂ after the last line.

@@ -265,14 +265,12 @@ void Text12_1Page4() {
 
 namespace {
 const TextLine Page5Red[] = {
-    {410, 10, "Чтобы вести измерения вдоль аксонометрических"},
-    {385, 30, "осей в обычных единицах длины, пользуются"},
-    {385, 50, "приведёнными коэффициентами искажения:"},
-    {385, 94, "Число"},
-    {461, 94, ", коэффициент приведения, выбирают"},
-    {385, 114, "так, чтобы все или большинство приведённых"},
-    {385, 134, "коэффициентов были равны единице."},
+    {410, 10, "Чтобы вести измерения вдоль аксонометрических"}, {385, 30, "осей в обычных единицах длины, пользуются"},
+    {385, 50, "приведёнными коэффициентами искажения:"},        {385, 94, "Число"},
+    {385, 114, "так, чтобы все или большинство приведённых"},   {385, 134, "коэффициентов были равны единице."},
 };
+// The words after the number K, close after its ink, in the page's red.
+const char* const AfterK = ", коэффициент приведения, выбирают";
 const TextLine Page5Names[] = {
     {360, 159, "Прямоугольная изометрия:"},
     {360, 181, "Прямоугольная диметрия:"},
@@ -295,7 +293,10 @@ void Text12_1Page5() {
     const PageFont it = {ScaledFontHeight(20), 0, 3};
     const char* f = "U = u  K ,  V = v  K ,  W = w  K .";
     PrintPiece(it, Sx(445), Sy(72), f);
-    PieceAfterText(body, Sx(385) + t, "Число", "Число", it, "K", Sy(94), 3);
+    const double k = PieceAfterText(body, Sx(385) + t, "Число", "Число", it, "K", Sy(94), 3);
+    SelectTextColour(DarkRedText);
+    PrintPiece(body, TextInk(it, k, "K").right + Sx() - TextInk(body, 0, AfterK).left, Sy(94), AfterK);
+    SelectTextColour(BlackText);
     PrintPiece(it, Sx(573), Sy(159), "U = V = W = 1,  K = 1.22.");
     PrintPiece(it, Sx(566), Sy(181), "U = W = 1, V = 0.5,  K = 1.06.");
     PrintPiece(it, Sx(566), Sy(203), "U = W = 1, V = 0.5,  K = 1.");

@@ -31,70 +31,65 @@ void FindSectionPoint(int k);
 void DrawAffinity();
 void DrawConstructionLabels();
 
+// Each page's line that names a point or lines: the italic names a word
+// space after the words before them, the words after them a word space (or,
+// for a comma, close) after their ink.
 const TextLine Page1Lines[] = {
     {535, 10, "Найдём сечение конуса плоскостью,"},
     {528, 30, "используя родство проекций."},
     {535, 50, "Ось родства строим по прямым"},
-    {528, 70, "плоскости"},
 };
-const TextLine Page1Italic[] = {
-    {633, 70, "a',  a'',   b',  b'' ."},
-};
-const PageBlock Page1Runs[] = {
-    {Body13C, BlackText, Page1Italic, 0, 3},
+const SetLine Page1Named[] = {
+    {528, 528, 70, BlackText, {{RunFont::Body, 0, "плоскости"}, {RunFont::Italic, 5, "a',  a'',   b',  b'' ."}}},
 };
 const PageDescription Page1 = {.height = Body13C,
                                .colour = BlackText,
                                .lines = Page1Lines,
-                               .runs = Page1Runs,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page1Named};
 MORLIN_PAGE("13.6", Page1);
 
-// clang-format off
 const TextLine Page2Lines[] = {
-    {540, 100, "Определим точку"},
-    {690, 100, ", родственную"},
-    {535, 120, "фронтальной проекции"},
-    {731, 120, "вер-"},
     {535, 140, "шины конуса, относительно"},
     {535, 160, "построенной оси родства."},
 };
+// clang-format off
+const SetLine Page2Named[] = {
+    {540, 540, 100, BlackText, {{RunFont::Body, 0, "Определим точку"},
+                                {RunFont::Italic, 5, "K"},
+                                {RunFont::Body, 1, ", родственную"}}},
+    {535, 535, 120, BlackText, {{RunFont::Body, 0, "фронтальной проекции"},
+                                {RunFont::Italic, 5, "S''"},
+                                {RunFont::Body, 5, "вер-"}}},
+};
 // clang-format on
-const TextLine Page2Italic[] = {
-    {674, 100, "K"},
-    {710, 120, "S''"},
-};
-const PageBlock Page2Runs[] = {
-    {Body13C, BlackText, Page2Italic, 0, 3},
-};
 const PageDescription Page2 = {.height = Body13C,
                                .colour = BlackText,
                                .lines = Page2Lines,
-                               .runs = Page2Runs,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page2Named};
 MORLIN_PAGE("13.6", Page2);
 
 const TextLine Page3Lines[] = {
     {540, 190, "Каждой образующей  конуса  отве-"},
     {535, 210, "чает родственная ей прямая,"},
-    {535, 230, "через"},
-    {635, 230, "Точка пересе-"},
     {535, 250, "чения этой прямой с горизон-"},
     {535, 270, "тальной проекцией образующей"},
     {535, 290, "принадлежит сечению."},
     {540, 310, "Остальное ясно из построения."},
 };
-const TextLine Page3Italic[] = {
-    {612, 230, "K."},
+// clang-format off
+const SetLine Page3Named[] = {
+    {535, 535, 230, BlackText, {{RunFont::Body, 0, "через"},
+                                {RunFont::Italic, 5, "K."},
+                                {RunFont::Body, 5, "Точка пересе-"}}},
 };
-const PageBlock Page3Runs[] = {
-    {Body13C, BlackText, Page3Italic, 0, 3},
-};
+// clang-format on
 const PageDescription Page3 = {.height = Body13C,
                                .colour = BlackText,
                                .lines = Page3Lines,
-                               .runs = Page3Runs,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page3Named};
 MORLIN_PAGE("13.6", Page3);
 
 // The point table, design units (tx, ty the plan, tx, tz the front view):

@@ -84,18 +84,8 @@ const TextLine Page5Lines[] = {
     {525, 160, "ный  данной  окружности:"},
     {525, 183, "1)  делим  окружность  на  12"},
     {547, 203, "равных  частей;"},
-    {525, 226, "2)  проводим прямую"},
-    {730, 226, "через"},
-    {547, 246, "точки  2,  8  и  центр"},
-    {758, 246, ";  ей"},
     {547, 266, "родственна  прямая"},
-    {547, 286, "(назовём её"},
-    {715, 286, ")  через"},
-    {547, 306, "точку"},
-    {653, 306, ";  строим  2',  8';"},
     {525, 329, "3)  строим прямые, параллель-"},
-    {547, 349, "ные"},
-    {611, 349, ",  через все точки"},
     {547, 369, "окружности;  по  параллель-"},
     {547, 389, "ности  находим  родственные"},
     {547, 409, "им прямые, а по направлению"},
@@ -104,23 +94,33 @@ const TextLine Page5Lines[] = {
     {547, 469, "ности.  Эллипс  проводим"},
     {547, 489, "через  найденные  точки."},
 };
+// The lines that name a point or a line: the italic name a word space
+// after the words before it, the words after it close after its ink.
+constexpr SetFont Page5Italic = {FixedHeight(22), 0, 3};
 // clang-format off
-const TextLine Page5Italic[] = {
-    {708, 226, "n"},
-    {737, 246, "O"},
-    {690, 286, "n'"},
-    {628, 306, "O'"},
-    {590, 349, "n"},
+const SetLine Page5Named[] = {
+    {525, 525, 226, BlackText, {{RunFont::Body, 0, "2)  проводим прямую"},
+                                {Page5Italic, 5, "n"},
+                                {RunFont::Body, 5, "через"}}},
+    {547, 547, 246, BlackText, {{RunFont::Body, 0, "точки  2,  8  и  центр"},
+                                {Page5Italic, 5, "O"},
+                                {RunFont::Body, 1, ";  ей"}}},
+    {547, 547, 286, BlackText, {{RunFont::Body, 0, "(назовём её"},
+                                {Page5Italic, 5, "n'"},
+                                {RunFont::Body, 1, ")  через"}}},
+    {547, 547, 306, BlackText, {{RunFont::Body, 0, "точку"},
+                                {Page5Italic, 5, "O'"},
+                                {RunFont::Body, 1, ";  строим  2',  8';"}}},
+    {547, 547, 349, BlackText, {{RunFont::Body, 0, "ные"},
+                                {Page5Italic, 5, "n"},
+                                {RunFont::Body, 1, ",  через все точки"}}},
 };
 // clang-format on
-const PageBlock Page5Runs[] = {
-    {FixedHeight(22), BlackText, Page5Italic, 0, 3},
-};
 const PageDescription Page5 = {.height = Body13B,
                                .colour = BlackText,
                                .lines = Page5Lines,
-                               .runs = Page5Runs,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page5Named};
 MORLIN_PAGE("13.2", Page5);
 
 }  // namespace

@@ -10,28 +10,25 @@ namespace {
 // Pages 3 and 4 printed again: grey (128, 128, 128).
 constexpr COLORREF FadedText = 8421504;
 
-const TextLine Page1Lines1[] = {{460, 10, "Построим треугольник"}};
-const TextLine Page1Lines2[] = {{680, 10, ",  родственный"}};
-const TextLine Page1Lines3[] = {{440, 30, "правильному треугольнику"}};
-const TextLine Page1Lines4[] = {{700, 30, "при"}};
-const TextLine Page1Lines5[] = {{440, 50, "оси родства"}};
-const TextLine Page1Italic1[] = {{628, 10, "A' B' C'"}};
-const TextLine Page1Italic2[] = {{663, 30, "ABC"}};
-const TextLine Page1Italic3[] = {{550, 50, "m ."}};
-const PageBlock Page1Runs[] = {
-    {Body13D, BlackText, Page1Lines2, 0, 0, WholeShift(0, 0, 5, 2, 3)},
-    {Body13D, BlackText, Page1Lines3},
-    {Body13D, BlackText, Page1Lines4, 0, 0, WholeShift(0, 0, 8, 3, 7)},
-    {Body13D, BlackText, Page1Lines5},
-    {Body13D, BlackText, Page1Italic1, 0, 3, WholeShift(0, 0, 3, 2, 3)},
-    {Body13D, BlackText, Page1Italic2, 0, 3, WholeShift(0, 0, 8, 3, 9)},
-    {Body13D, BlackText, Page1Italic3, 0, 3},
+// The lines that name points or a line: each italic name a word space after
+// the words before it, the words after it a word space (or, for a comma,
+// close) after its ink.
+// clang-format off
+const SetLine Page1Lines[] = {
+    {460, 460, 10, BlackText, {{RunFont::Body, 0, "Построим треугольник"},
+                               {RunFont::Italic, 5, "A' B' C'"},
+                               {RunFont::Body, 1, ",  родственный"}}},
+    {440, 440, 30, BlackText, {{RunFont::Body, 0, "правильному треугольнику"},
+                               {RunFont::Italic, 5, "ABC"},
+                               {RunFont::Body, 5, "при"}}},
+    {440, 440, 50, BlackText, {{RunFont::Body, 0, "оси родства"}, {RunFont::Italic, 5, "m ."}}},
 };
+// clang-format on
 const PageDescription Page1 = {.height = Body13D,
                                .colour = BlackText,
-                               .lines = Page1Lines1,
-                               .runs = Page1Runs,
-                               .setsTextFontHeight = true};
+                               .lines = {},
+                               .setsTextFontHeight = true,
+                               .setLines = Page1Lines};
 MORLIN_PAGE("13.8", Page1);
 
 const TextLine Page2Numbers[] = {
@@ -64,76 +61,58 @@ const PageDescription Page2 = {.height = Body13D,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("13.8", Page2);
 
-const TextLine Page3Lines1[] = {
-    {460, 125, "Сместим точку"},
-    {597, 125, "не изменяя направления"},
-    {440, 145, "родства. По-прежнему"},
+// clang-format off
+const SetLine Page3Lines[] = {
+    {460, 460, 125, PageColour, {{RunFont::Body, 0, "Сместим точку"},
+                                 {RunFont::Italic, 5, "A',"},
+                                 {RunFont::Body, 5, "не изменяя направления"}}},
+    {440, 440, 145, PageColour, {{RunFont::Body, 0, "родства. По-прежнему"},
+                                 {RunFont::Italic, 5, "| A' С' | = | A C |,"},
+                                 {RunFont::Body, 5, "но"}}},
+    {440, 440, 165, PageColour, {{RunFont::Body, 0, "углы в"},
+                                 {RunFont::Italic, 5, "A' B' C'"},
+                                 {RunFont::Body, 5, "изменились."}}},
 };
-const TextLine Page3Lines2[] = {{730, 145, "но"}};
-const TextLine Page3Lines3[] = {
-    {440, 165, "углы в"},
-    {611, 165, "изменились."},
-};
-const TextLine Page3Italic1[] = {{572, 125, "A',"}};
-const TextLine Page3Italic2[] = {{609, 145, "| A' С' | = | A C |,"}};
-const TextLine Page3Italic3[] = {{553, 165, "A' B' C'"}};
-const PageBlock Page3Runs[] = {
-    {Body13D, BlackText, Page3Lines2, 0, 0, WholeShift(0, 0, 5, 2, 6)},
-    {Body13D, BlackText, Page3Lines3},
-    {Body13D, BlackText, Page3Italic1, 0, 3},
-    {Body13D, BlackText, Page3Italic2, 0, 3, WholeShift(0, 0, 5, 2, 6)},
-    {Body13D, BlackText, Page3Italic3, 0, 3, WholeShift(0, 0, 3, 2, 3)},
-};
+// clang-format on
 const PageDescription Page3 = {.height = Body13D,
                                .colour = BlackText,
-                               .lines = Page3Lines1,
-                               .runs = Page3Runs,
-                               .setsTextFontHeight = true};
+                               .lines = {},
+                               .setsTextFontHeight = true,
+                               .setLines = Page3Lines};
 MORLIN_PAGE("13.8", Page3);
 // Page 3 again in grey.
-const PageBlock Page3GreyRuns[] = {
-    {Body13D, FadedText, Page3Lines2, 0, 0, WholeShift(0, 0, 5, 2, 6)},
-    {Body13D, FadedText, Page3Lines3},
-    {Body13D, FadedText, Page3Italic1, 0, 3},
-    {Body13D, FadedText, Page3Italic2, 0, 3, WholeShift(0, 0, 5, 2, 6)},
-    {Body13D, FadedText, Page3Italic3, 0, 3, WholeShift(0, 0, 3, 2, 3)},
-};
 const PageDescription Page3Grey = {.height = Body13D,
                                    .colour = FadedText,
-                                   .lines = Page3Lines1,
-                                   .runs = Page3GreyRuns,
+                                   .lines = {},
                                    .setsTextFontHeight = true,
-                                   .colourAfter = BlackText};
+                                   .colourAfter = BlackText,
+                                   .setLines = Page3Lines};
 MORLIN_PAGE("13.8", Page3Grey);
 
 const TextLine Page4Lines[] = {
     {480, 195, "Если направление родства перпендикулярно"},
-    {460, 215, "к оси"},
-    {564, 215, ",  то"},
-    {722, 215, "будет"},
     {460, 235, "равнобедренным треугольником."},
 };
-const TextLine Page4Italic[] = {
-    {549, 215, "m"},
-    {665, 215, "A' B' С'"},
+// clang-format off
+const SetLine Page4Named[] = {
+    {460, 460, 215, PageColour, {{RunFont::Body, 0, "к оси"},
+                                 {RunFont::Italic, 5, "m"},
+                                 {RunFont::Body, 1, ",  то"},
+                                 {RunFont::Italic, 5, "A' B' С'"},
+                                 {RunFont::Body, 5, "будет"}}},
 };
-const PageBlock Page4Runs[] = {
-    {Body13E, BlackText, Page4Italic, 0, 3},
-};
-const PageBlock Page4GreyRuns[] = {
-    {Body13E, FadedText, Page4Italic, 0, 3},
-};
+// clang-format on
 const PageDescription Page4 = {.height = Body13E,
                                .colour = BlackText,
                                .lines = Page4Lines,
-                               .runs = Page4Runs,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page4Named};
 const PageDescription Page4Grey = {.height = Body13E,
                                    .colour = FadedText,
                                    .lines = Page4Lines,
-                                   .runs = Page4GreyRuns,
                                    .setsTextFontHeight = true,
-                                   .colourAfter = BlackText};
+                                   .colourAfter = BlackText,
+                                   .setLines = Page4Named};
 MORLIN_PAGE("13.8", Page4);
 MORLIN_PAGE("13.8", Page4Grey);
 
