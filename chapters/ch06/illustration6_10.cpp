@@ -106,20 +106,11 @@ const TextPiece Page1Italic[] = {{15, 109, 28, "a"}, {15, 149, 28, "h ."}};
 
 const TextLine Page2Lines[] = {
     {98, 62, "Искомые  прямые  проходят  под  прямым  углом"},
-    {15, 82, "к  общему  перпендикуляру  прямых"},
-    {15, 102, "его  середину  и  под  равными  углами  к"},
 };
-const TextPiece Page2Body[] = {{15, 394, 82, "и"}, {15, 433, 82, "через"}, {15, 419, 102, "и"}};
-const TextPiece Page2Italic[] = {{15, 375, 80, "a"}, {15, 413, 80, "h"}, {15, 400, 100, "a"}, {15, 438, 100, "h ."}};
 
 const TextLine Page3Lines[] = {
     {37, 126, "Заменой  фронтальной  плоскости  проекций  приводим"},
-    {38, 147, "в  проецирующее  положение,  после  чего  строим  об-"},
-    {15, 167, "щий  перпендикуляр  прямых"},
 };
-const TextPiece Page3Fixed[] = {{15, 17, 145, "h"}};
-const TextPiece Page3Body[] = {{15, 304, 167, "и"}};
-const TextPiece Page3Italic[] = {{15, 285, 165, "a"}, {15, 323, 165, "h ."}};
 
 const TextLine Page4Lines[] = {
     {37, 190, "Отмечаем  середину  перпендикуляра.  Выбираем"},
@@ -135,10 +126,29 @@ const TextLine Page5Lines[] = {
 };
 
 // Each page: its heading in blue, its lines in black, the words and names
-// set into them in the body and in italic at the band's correction.
+// set into them in the body and in italic at the band's correction (page
+// 1); on the pages of the solution the names and the words after them
+// follow the words before them, a word space (two blanks) after each.
 constexpr HeightRule ItalicHeight = FixedHeight(23);
 constexpr ShiftRule Page1Shift = {0, 0, -4};
-constexpr ShiftRule SolutionShift = {0, 0, -10};
+constexpr SetFont Italic = SetFont(ItalicHeight, 0, 3);
+// clang-format off
+const SetLine Page2SetLines[] = {
+    {15, 15, 82, BlackText, {{RunFont::Body, 0, "к  общему  перпендикуляру  прямых"},
+                             {Italic, 10, "a", -2}, {RunFont::Body, 10, "и"},
+                             {Italic, 10, "h", -2}, {RunFont::Body, 10, "через"}}},
+    {15, 15, 102, BlackText, {{RunFont::Body, 0, "его  середину  и  под  равными  углами  к"},
+                              {Italic, 10, "a", -2}, {RunFont::Body, 10, "и"},
+                              {Italic, 10, "h .", -2}}},
+};
+const SetLine Page3SetLines[] = {
+    {15, 17, 147, BlackText, {{Italic, 0, "h", -2},
+                              {RunFont::Body, 10, "в  проецирующее  положение,  после  чего  строим  об-"}}},
+    {15, 15, 167, BlackText, {{RunFont::Body, 0, "щий  перпендикуляр  прямых"},
+                              {Italic, 10, "a", -2}, {RunFont::Body, 10, "и"},
+                              {Italic, 10, "h .", -2}}},
+};
+// clang-format on
 const TextLine Page1Heading[] = {{15, 10, "Задача:"}};
 const PageBlock Page1Rows[] = {
     {.height = PageBody, .colour = BlackText, .shift = Page1Shift, .pieces = Page1Body},
@@ -151,28 +161,21 @@ const PageDescription Page1 = {.height = PageBody,
                                .heading = Page1Heading,
                                .headingColour = BlueText};
 const TextLine Page2Heading[] = {{15, 62, "Решение:"}};
-const PageBlock Page2Rows[] = {
-    {.height = PageBody, .colour = BlackText, .shift = SolutionShift, .pieces = Page2Body},
-    {.height = ItalicHeight, .colour = BlackText, .style = 3, .shift = SolutionShift, .pieces = Page2Italic}};
 const PageDescription Page2 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page2Lines,
-                               .runs = Page2Rows,
                                .setsTextFontHeight = true,
                                .heading = Page2Heading,
-                               .headingColour = BlueText};
+                               .headingColour = BlueText,
+                               .setLines = Page2SetLines};
 const TextLine Page3Heading[] = {{15, 126, "1)"}};
-const PageBlock Page3Rows[] = {
-    {.height = ItalicHeight, .colour = BlackText, .style = 3, .pieces = Page3Fixed},
-    {.height = PageBody, .colour = BlackText, .shift = SolutionShift, .pieces = Page3Body},
-    {.height = ItalicHeight, .colour = BlackText, .style = 3, .shift = SolutionShift, .pieces = Page3Italic}};
 const PageDescription Page3 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page3Lines,
-                               .runs = Page3Rows,
                                .setsTextFontHeight = true,
                                .heading = Page3Heading,
-                               .headingColour = BlueText};
+                               .headingColour = BlueText,
+                               .setLines = Page3SetLines};
 const TextLine Page4Heading[] = {{15, 190, "2)"}};
 const PageDescription Page4 = {.height = PageBody,
                                .colour = BlackText,

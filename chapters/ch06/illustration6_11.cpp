@@ -27,32 +27,12 @@ void PageBar(double lineX, double x1, double x2, double y) {
     DrawLine(PageX(lineX, x1), y * ScaleY, PageX(lineX, x2), y * ScaleY);
 }
 
-// clang-format off
-const TextLine Page1Lines[] = {
-    {532, 220, "В  плоскости"}, {663, 220, "провести  фрон-"}, {468, 240, "таль, равноудалённую от прямых"}, {764, 240, "и"}};
-// clang-format on
-const TextPiece Page1Sigma[] = {{468, 644, 216, "S"}};
-const TextPiece Page1Italic[] = {{468, 743, 238, "m"}, {468, 781, 238, "n"}};
 
 const TextLine Page2Lines[] = {
     {533, 272, "На  новой  горизонтальной"},
     {451, 292, "плоскости,  перпендикулярной  к"},
     {451, 312, "искомая  фронталь  проецируется  в  точку,"},
-    {451, 335, "лежащую  на"},
-    {615, 335, ".  Эта  точка  равно-"},
-    {451, 358, "удалена  от"},
-    {631, 358, "и"},
-    {676, 358, ",  т. е.  ле-"},
-    {451, 381, "жит  на  биссектрисе  угла"},
-    {709, 381, "и"},
 };
-const TextPiece Page2Sigma[] = {{451, 585, 331, "(S)"}};
-// clang-format off
-const TextPiece Page2Italic[] = {
-    {451, 563, 334, "h'"}, {451, 602, 357, "m'"}, {451, 651, 357, "n'"}, {451, 680, 380, "m'"}, {451, 729, 380, "n' ."}};
-// clang-format on
-const TextPiece Page2Sub[] = {{451, 577, 343, "0"}};
-const double Page2Bars[][3] = {{563, 610, 334}, {602, 624, 358}, {651, 670, 358}, {680, 702, 381}, {729, 748, 381}};
 
 const TextLine Page3Lines[] = {
     {471, 408, "Выбираем новую горизонтальную плос-"},
@@ -75,21 +55,46 @@ const TextPiece Page4Sigma[] = {{471, 725, 500, "(S) ."}};
 const double Page4Bars[][3] = {{743, 764, 480}, {776, 793, 480}, {702, 752, 503}};
 
 // Each page: its heading in blue, its lines in black, the signs, names and
-// indices set into them; the bars over the names follow.
+// indices set into them; the bars over the names follow.  On the first two
+// pages the names and the words after them follow the words before them (a
+// word space after a word, an index, a comma or a full stop touching the
+// run before), the bars over the names with them.
 constexpr HeightRule ItalicHeight = FixedHeight(23), SubHeight = FixedHeight(15), GreekHeight = FixedHeight(24);
+constexpr SetFont Italic = SetFont(ItalicHeight, 0, 3), Sub = SetFont(SubHeight, 0, 0),
+                  Greek = SetFont(GreekHeight, 1, 0);
 const TextLine Page1Heading[] = {{468, 220, "Задача:"}};
 // clang-format off
-const PageBlock Page1Rows[] = {
-    {.height = GreekHeight, .colour = BlackText, .face = 1, .pieces = Page1Sigma},
-    {.height = ItalicHeight, .colour = BlackText, .style = 3, .pieces = Page1Italic}};
+const SetLine Page1SetLines[] = {
+    {468, 532, 220, BlackText, {{RunFont::Body, 0, "В  плоскости"},
+                                {Greek, 10, "S", -4},
+                                {RunFont::Body, 10, "провести  фрон-"}}},
+    {468, 468, 240, BlackText, {{RunFont::Body, 0, "таль, равноудалённую от прямых"},
+                                {Italic, 5, "m", -2}, {RunFont::Body, 5, "и"},
+                                {Italic, 5, "n", -2}}},
+};
+const SetLine Page2SetLines[] = {
+    {451, 451, 335, BlackText, {{RunFont::Body, 0, "лежащую  на"},
+                                {Italic, 10, "h'", -1}, {Sub, 1, "0", 8}, {Greek, 1, "(S)", -4},
+                                BarOverRuns(3, -1),
+                                {RunFont::Body, 1, ".  Эта  точка  равно-"}}},
+    {451, 451, 358, BlackText, {{RunFont::Body, 0, "удалена  от"},
+                                {Italic, 10, "m'", -1}, BarOverRuns(1, 0),
+                                {RunFont::Body, 10, "и"},
+                                {Italic, 10, "n'", -1}, BarOverRuns(1, 0),
+                                {RunFont::Body, 1, ",  т. е.  ле-"}}},
+    {451, 451, 381, BlackText, {{RunFont::Body, 0, "жит  на  биссектрисе  угла"},
+                                {Italic, 10, "m'", -1}, BarOverRuns(1, 0),
+                                {RunFont::Body, 10, "и"},
+                                {Italic, 10, "n' .", -1}, BarOverLetters(0, 2)}},
+};
 // clang-format on
 const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
-                               .lines = Page1Lines,
-                               .runs = Page1Rows,
+                               .lines = {},
                                .setsTextFontHeight = true,
                                .heading = Page1Heading,
-                               .headingColour = BlueText};
+                               .headingColour = BlueText,
+                               .setLines = Page1SetLines};
 // The "Σ ," after the second line is measured (Text6_11Page2).
 const TextLine Page2Heading[] = {{451, 272, "Решение:"}};
 const PageDescription Page2 = {.height = PageBody,
@@ -97,7 +102,8 @@ const PageDescription Page2 = {.height = PageBody,
                                .lines = Page2Lines,
                                .setsTextFontHeight = true,
                                .heading = Page2Heading,
-                               .headingColour = BlueText};
+                               .headingColour = BlueText,
+                               .setLines = Page2SetLines};
 const TextLine Page3Heading[] = {{451, 408, "1)"}};
 // clang-format off
 const PageBlock Page3Rows[] = {
@@ -191,10 +197,6 @@ void Text6_11Page2() {
     // "Σ ," follows the second line, four units clear of its ink.
     PieceAfterHead(PageBodyFont(Page2), Trunc(451 * ScaleX), Page2Lines[1].text, std::strlen(Page2Lines[1].text),
                    {GreekHeight.Pixels(), 1, 0}, "S ,", Trunc(288 * ScaleY), 4);
-    PrintPieces(Page2Sigma, GreekHeight.Pixels(), 1, 0, 0);
-    PrintPieces(Page2Italic, ItalicHeight.Pixels(), 0, 3, 0);
-    PrintPieces(Page2Sub, SubHeight.Pixels(), 0, 0, 0);
-    for (const auto& b : Page2Bars) PageBar(451, b[0], b[1], b[2]);
 }
 void Text6_11Page3() {
     if (!PrintPage(Page3)) return;

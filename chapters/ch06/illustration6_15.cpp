@@ -47,12 +47,17 @@ const TextLine Page2Lines[] = {
 const TextLine Page3Lines[] = {
     {500, 350, "Решений  два,  если  точка  A  удалена"},
     {490, 370, "от  прямой  m  более,  чем  на  d."},
-    {500, 390, "Решений  нет,  если"},
-    {671, 390, "(A , m) < d."},
-    {500, 410, "Решение  одно,  если"},
-    {682, 410, "(A , m) = d."},
 };
-const TextLine Page3Rho[] = {{658, 388, "r"}, {670, 408, "r"}};
+// The ρ of the distance follows the words before it, its bracket touching it.
+constexpr SetFont Rho = SetFont(FixedHeight(22), 1, 0);
+// clang-format off
+const SetLine Page3SetLines[] = {
+    {500, 500, 390, BlackText, {{RunFont::Body, 0, "Решений  нет,  если"},
+                                {Rho, 10, "r", -2}, {RunFont::Body, 1, "(A , m) < d."}}},
+    {500, 500, 410, BlackText, {{RunFont::Body, 0, "Решение  одно,  если"},
+                                {Rho, 10, "r", -2}, {RunFont::Body, 1, "(A , m) = d."}}},
+};
+// clang-format on
 
 // Every line of the pages moved by one correction of the band; the task's
 // heading in blue, its lines in black, the rule under them (Text6_15Page1).
@@ -70,14 +75,12 @@ const PageDescription Page2 = {.height = Body6_14,
                                .lines = Page2Lines,
                                .shift = PageShift,
                                .setsTextFontHeight = true};
-const PageBlock Page3Rows[] = {
-    {.height = FixedHeight(22), .colour = BlackText, .lines = Page3Rho, .face = 1, .shift = PageShift}};
 const PageDescription Page3 = {.height = Body6_14,
                                .colour = BlackText,
                                .lines = Page3Lines,
                                .shift = PageShift,
-                               .runs = Page3Rows,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page3SetLines};
 MORLIN_PAGE("6.15", Page1);
 MORLIN_PAGE("6.15", Page2);
 MORLIN_PAGE("6.15", Page3);

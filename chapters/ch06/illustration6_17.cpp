@@ -22,8 +22,6 @@ PageFont SubFont() { return {ScaledFontHeight(15), 0, 0}; }
 
 const TextLine Page1Lines[] = {
     {515, 250, "Найти множество точек, удалённых"},
-    {450, 270, "от точки  A  на расстояние  R"},
-    {691, 270, "и от точки  B"},
     {450, 290, "-  на  расстояние  R  ."},
 };
 const TextLine Page2Lines[] = {
@@ -36,36 +34,48 @@ const TextLine Page2Lines[] = {
     {275, 445, "сов)  применяем  плоскопараллельное  перемещение."},
 };
 const TextLine Page3Lines[] = {
-    {295, 470, "Если"},
-    {353, 470, "(A, B) > R"},
-    {441, 470, "+ R"},
-    {485, 470, "или"},
-    {532, 470, "(A, B) < | R"},
-    {628, 470, "- R"},
-    {668, 470, "| ,  решений нет,"},
     {275, 490, "то  есть  сферы  не  пересекаются."},
 };
-const TextPiece Page3Rho[] = {{295, 343, 470, "r"}, {295, 522, 470, "r"}};
 
 // The pages; the subscripts of the radii follow their R, measured
-// (SubAfterLine).
+// (SubAfterLine), or as runs of a set line: there each run follows the ink
+// of the run before, a word space after a word, the ρ of a distance
+// touched by its bracket, a subscript touching its R; the signs of a
+// formula a blank after the subscript before them.
+constexpr SetFont Sub = SetFont(FixedHeight(15), 0, 0);
+constexpr SetFont RhoFont = SetFont(FixedHeight(21), 1, 0);
+// clang-format off
+const SetLine Page1SetLines[] = {
+    {450, 450, 270, BlackText, {{RunFont::Body, 0, "от точки  A  на расстояние  R"}, {Sub, 1, "1", 9},
+                                {RunFont::Body, 10, "и от точки  B"}}},
+};
+const SetLine Page3SetLines[] = {
+    {295, 295, 470, BlackText, {{RunFont::Body, 0, "Если"},
+                                {RhoFont, 10, "r"}, {RunFont::Body, 1, "(A, B) > R"}, {Sub, 1, "1", 9},
+                                {RunFont::Body, 5, "+ R"}, {Sub, 1, "2", 9},
+                                {RunFont::Body, 10, "или"},
+                                {RhoFont, 10, "r"}, {RunFont::Body, 1, "(A, B) < | R"}, {Sub, 1, "1", 9},
+                                {RunFont::Body, 5, "- R"}, {Sub, 1, "2", 9},
+                                {RunFont::Body, 5, "| ,  решений нет,"}}},
+};
+// clang-format on
 const TextLine Page1Heading[] = {{450, 250, "Задача:"}};
 const PageDescription Page1 = {.height = Body6_14,
                                .colour = BlackText,
                                .lines = Page1Lines,
                                .setsTextFontHeight = true,
                                .heading = Page1Heading,
-                               .headingColour = BlueText};
+                               .headingColour = BlueText,
+                               .setLines = Page1SetLines};
 const PageDescription Page2 = {.height = Body6_14,
                                .colour = BlackText,
                                .lines = Page2Lines,
                                .setsTextFontHeight = true};
-const PageBlock Page3Rows[] = {{.height = FixedHeight(21), .colour = BlackText, .face = 1, .pieces = Page3Rho}};
 const PageDescription Page3 = {.height = Body6_14,
                                .colour = BlackText,
                                .lines = Page3Lines,
-                               .runs = Page3Rows,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page3SetLines};
 MORLIN_PAGE("6.17", Page1);
 MORLIN_PAGE("6.17", Page2);
 MORLIN_PAGE("6.17", Page3);
@@ -116,8 +126,7 @@ void CommonChord(Pt a, double r1, Pt b, double r2) {
 
 void Text6_17Page1() {
     if (!PrintPage(Page1)) return;
-    SubAfterLine(Page1Lines[1], "1", 279);
-    SubAfterLine(Page1Lines[3], "2", 299);
+    SubAfterLine(Page1Lines[1], "2", 299);
     Select(ThinPen(4));
     DrawLine(450 * ScaleX, 315 * ScaleY, ScreenWidth, 315 * ScaleY);
 }
@@ -132,10 +141,7 @@ void Text6_17Page2() {
         PieceAfterHead(BodyFont(), Trunc(438 * ScaleX), line, heads[i], SubFont(), i == 0 ? "1" : "2",
                        Trunc(349 * ScaleY), 1);
 }
-void Text6_17Page3() {
-    if (!PrintPage(Page3)) return;
-    for (int i : {1, 2, 4, 5}) SubAfterLine(Page3Lines[i], i == 1 || i == 4 ? "1" : "2", 479);
-}
+void Text6_17Page3() { PrintPage(Page3); }
 
 namespace {
 

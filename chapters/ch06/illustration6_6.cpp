@@ -16,11 +16,8 @@ Pt Base, Sf, Sh, T1, T2, Cc, P1, P2, P1f, P2f, M;  // Sf S'', Sh S'
 const TextLine Page1Heading[] = {{485, 20, "Задача:"}};
 const TextLine Page1Lines[] = {
     {550, 20, "Построить образующие конуса,"},
-    {485, 43, "наклонённые  под углом"},
     {485, 66, "тальной  плоскости  проекций."},
 };
-const TextPiece Page1After[] = {{485, 715, 43, "к горизон-"}};
-const TextPiece Page1Alpha[] = {{485, 695, 40, "a"}};
 const TextLine Page2Lines[] = {
     {505, 103, "Строим  прямой  круговой  конус  с"},
     {485, 123, "вершиной  в  вершине  данного  ко-"},
@@ -41,22 +38,24 @@ const TextLine Page3Lines[] = {
 };
 // clang-format on
 
-// The body's height; the red α of each page comes first, in the Symbol
-// face, then the heading and the lines.
+// The body's height; the red α of page 2 comes first, in the Symbol face,
+// then the lines.  On page 1 the heading and the lines come first, the α
+// and the words after it following the words before them.
 constexpr HeightRule Body6_6 = TwoLevelHeightScaledFrom(20, 21, 19.5);
 constexpr HeightRule AlphaHeight = FixedHeight(23);
-constexpr ShiftRule Page1Shift = WholeShift(-10, -12, -9, -12, -12);
 constexpr ShiftRule Page2Shift = WholeShift(-10, -12, -9, -12, -10);
-const PageBlock Page1Rows[] = {{Body6_6, 0xff0000, Page1Heading},
-                               {Body6_6, BlackText, Page1Lines},
-                               {.height = Body6_6, .colour = BlackText, .shift = Page1Shift, .pieces = Page1After}};
-const PageDescription Page1 = {.height = AlphaHeight,
-                               .colour = RedText,
-                               .lines = {},
-                               .face = 1,
-                               .shift = Page1Shift,
-                               .pieces = Page1Alpha,
-                               .runs = Page1Rows};
+constexpr SetFont Body = SetFont(Body6_6, 0, 0);
+constexpr SetFont AlphaFont = SetFont(AlphaHeight, 1, 0);
+// clang-format off
+const SetLine Page1SetLines[] = {
+    {485, 485, 43, BlackText, {{Body, 0, "наклонённые  под углом"},
+                               {AlphaFont, 10, "a", -3, RedText},
+                               {Body, 10, "к горизон-"}}},
+};
+// clang-format on
+const PageBlock Page1Rows[] = {{Body6_6, 0xff0000, Page1Heading}, {Body6_6, BlackText, Page1Lines}};
+const PageDescription Page1 =
+    {.height = AlphaHeight, .colour = RedText, .lines = {}, .face = 1, .runs = Page1Rows, .setLines = Page1SetLines};
 const PageBlock Page2Rows[] = {
     {Body6_6, BlackText, Page2Lines},
     {.height = Body6_6, .colour = BlackText, .shift = Page2Shift, .pieces = Page2After},

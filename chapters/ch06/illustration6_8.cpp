@@ -59,13 +59,13 @@ const TextLine Page4Lines[] = {
     {452, 306, "Через  середину  L  проводим  горизон-"},
     {430, 329, "таль"},
     {430, 352, "и  перпендикуляр"},
-    {596, 352, "к  этой  плоскости :"},
 };
-const TextPiece Page4InPlane[] = {{430, 673, 329, "в  плоскости"}};
+const TextPiece Page4InPlane = {430, 673, 329, "в  плоскости"};
 const TextPiece Page4Horizontal = {430, 522, 328, "h   ( h'  || h'  , h'"};
 const TextPiece Page4Formula = {430, 556, 374, "n'    h'  , n''     f '' ."};
-const TextPiece Page4N[] = {{430, 576, 351, "n"}};
-const TextPiece Page4Sigma[] = {{430, 780, 326, "S"}};
+const TextPiece Page4N = {430, 576, 351, "n"};
+const TextPiece Page4Perpendicular = {430, 596, 352, "к  этой  плоскости :"};
+const TextPiece Page4Sigma = {430, 780, 326, "S"};
 
 const TextLine Page5Heading[] = {{430, 400, "3)"}};
 const TextLine Page5Lines[] = {
@@ -95,8 +95,9 @@ struct ClosingSign {
     const char* text = nullptr;
     int h = 0;
 };
-void ItalicWithSubs(const TextPiece& piece, int h, double shift, std::initializer_list<Subscript> subs, double subY,
-                    ClosingSign closingSign = {}) {
+// Returns the device x right of the ink of what it wrote last.
+double ItalicWithSubs(const TextPiece& piece, int h, double shift, std::initializer_list<Subscript> subs, double subY,
+                      ClosingSign closingSign = {}) {
     const char* closing = closingSign.text;
     const int closingH = closingSign.h;
     PrintPieces(&piece, 1, h, 0, 3, shift);
@@ -104,7 +105,15 @@ void ItalicWithSubs(const TextPiece& piece, int h, double shift, std::initialize
     const PageFont sub = {SubscriptHeight(), 0, 0};
     double end = 0;
     for (const Subscript& s : subs) end = SubscriptAfterHead({piece, italic, shift}, s.head, s.text, sub, subY);
-    if (closing) PrintPiece({closingH, 0, 0}, end, Trunc(piece.y * ScaleY), closing);
+    if (!closing) return end - ScaleX;
+    PrintPiece({closingH, 0, 0}, end, Trunc(piece.y * ScaleY), closing);
+    return TextInk({closingH, 0, 0}, Trunc(end), closing).right;
+}
+
+// The shift that sets a piece's ink `gap` design units after the ink that
+// ends at device inkRight.
+double ShiftAfterInk(const TextPiece& piece, const PageFont& font, double inkRight, double gap) {
+    return inkRight + gap * ScaleX - TextInk(font, 0, piece.text).left - PageX(piece.lineX, piece.x);
 }
 
 // The pages as far as their first measured piece: the headings in blue,
@@ -147,13 +156,8 @@ constexpr PageDescription Item(HeightRule height, const TextLine (&number)[1], P
 const PageDescription Page3 = Item(Body6, Page3Heading, Page3Lines, BlackText);
 const PageDescription Page3Grey = Item(Body6, Page3Heading, Page3Lines, GreyText);
 constexpr HeightRule Page4Body = FixedHeight(21.5);
-constexpr ShiftRule Page4InPlaneShift = WholeShift(-3, -10, -12, -5, -1);
-const PageBlock Page4Rows[] = {
-    {.height = Page4Body, .colour = BlackText, .shift = Page4InPlaneShift, .pieces = Page4InPlane}};
-const PageBlock Page4GreyRows[] = {
-    {.height = Page4Body, .colour = GreyText, .shift = Page4InPlaneShift, .pieces = Page4InPlane}};
-const PageDescription Page4 = Item(Page4Body, Page4Heading, Page4Lines, BlackText, Page4Rows);
-const PageDescription Page4Grey = Item(Page4Body, Page4Heading, Page4Lines, GreyText, Page4GreyRows);
+const PageDescription Page4 = Item(Page4Body, Page4Heading, Page4Lines, BlackText);
+const PageDescription Page4Grey = Item(Page4Body, Page4Heading, Page4Lines, GreyText);
 const PageDescription Page5 = Item(Body6, Page5Heading, Page5Lines, BlackText);
 MORLIN_PAGE("6.8", Page1);
 MORLIN_PAGE("6.8", Page2);
@@ -223,13 +227,27 @@ void Text6_8Page3(int variant) {
 void Text6_8Page4(int variant) {
     if (!PrintPage(variant == 0 ? Page4 : Page4Grey)) return;
     const int h = TextFontHeight;
-    // h3 (h'3 || h'1, h'2) and n' ⊥ h'3, n'' ⊥ f''.
-    ItalicWithSubs(Page4Horizontal, h, 0, {{1, "3"}, {8, "3"}, {15, "1"}, {21, "2"}}, 338, {")", h});
+    const PageFont body = {h, 0, 0}, italic = {h, 0, 3}, sigma = {ScaledFontHeight(24), 1, 0};
+    // The names, signs and words set into the lines "таль" and "и
+    // перпендикуляр" follow the ink of the words before them, two blanks'
+    // word space (10 units) after each: h3 (h'3 || h'1, h'2) in the plane Σ,
+    // and n to this plane.
+    const double line = PageX(430, 430);
+    double ink = TextInk(body, Trunc(line), Page4Lines[1].text).right;
+    ink = ItalicWithSubs(Page4Horizontal, h, ShiftAfterInk(Page4Horizontal, italic, ink, 10),
+                         {{1, "3"}, {8, "3"}, {15, "1"}, {21, "2"}}, 338, {")", h});
+    const double inPlane = ShiftAfterInk(Page4InPlane, body, ink, 10);
+    PrintPieces(&Page4InPlane, 1, h, 0, 0, inPlane);
+    ink = TextInk(body, Trunc(PageX(430, Page4InPlane.x) + inPlane), Page4InPlane.text).right;
+    PrintPieces(&Page4Sigma, 1, sigma.height, 1, 0, ShiftAfterInk(Page4Sigma, sigma, ink, 10));
+    ink = TextInk(body, Trunc(line), Page4Lines[2].text).right;
+    const double n = ShiftAfterInk(Page4N, italic, ink, 10);
+    PrintPieces(&Page4N, 1, h, 0, 3, n);
+    ink = TextInk(italic, Trunc(PageX(430, Page4N.x) + n), Page4N.text).right;
+    PrintPieces(&Page4Perpendicular, 1, h, 0, 0, ShiftAfterInk(Page4Perpendicular, body, ink, 10));
+    // n' ⊥ h'3, n'' ⊥ f'' on a line of its own.
     ItalicWithSubs(Page4Formula, h, 0, {{8, "3"}}, 383);
-    PrintPieces(Page4N, h, 0, 3, Shift(0, -4, -4, -4, 4));
-    PrintPieces(Page4Sigma, ScaledFontHeight(24), 1, 0, Shift(-7, -15, -18, -12, -1));
     Select(ThinPen(0));
-    const PageFont italic = {h, 0, 3};
     const float y = static_cast<float>(390 * ScaleY), size = static_cast<float>(14 * ScaleY);
     DrawPerpSign(static_cast<float>(InkEndOfHead({Page4Formula, italic, 0}, 2) + ScaleX), y, size);
     DrawPerpSign(static_cast<float>(InkEndOfHead({Page4Formula, italic, 0}, 15) + ScaleX), y, size);

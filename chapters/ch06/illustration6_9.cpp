@@ -26,13 +26,6 @@ const double GivenF[Count] = {70, 70, 150, 30};
 const double GivenH[Count] = {210, 250, 280, 0};
 
 // ------------------------------------------------------------ text pages
-// An α in red at design (x, y) of a line starting at lineX, moved by d.
-void Alpha(double lineX, double x, double y, double d) {
-    const TextPiece alpha[] = {{lineX, x, y, "a"}};
-    SelectTextColour(RedText);
-    PrintPieces(alpha, Trunc(23 * ScaleY), 1, 0, d);
-}
-
 const TextLine Page1Lines[] = {
     {490, 60, "Через точку M провести горизонталь,"},
     {435, 83, "наклонённую к плоскости ABC на угол"},
@@ -229,7 +222,11 @@ void Text6_9Page1() {
     Select(ThinPen(4));
     DrawLine(430 * ScaleX, 110 * ScaleY, ScreenWidth, 110 * ScaleY);
     PrintPage(Page1);
-    Alpha(435, 760, 80, (ScaleY > 1.35 && ScaleY <= 1.5) ? -10 * ScaleX : 0.0);
+    // The α follows the ink of its line's last word, a blank after it.
+    SelectTextColour(RedText);
+    const char* line = Page1Lines[1].text;
+    PieceAfterHead(PageBodyFont(Page1), Trunc(435 * ScaleX), line, std::strlen(line), {Trunc(23 * ScaleY), 1, 0}, "a",
+                   Trunc(80 * ScaleY), 5);
 }
 void Text6_9Page2(int flag) { PrintPage(flag == 0 ? Page2 : Page2Grey); }
 void Text6_9Page3(int flag) {

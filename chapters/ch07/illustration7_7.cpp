@@ -43,7 +43,6 @@ const TextLine PageLines[] = {
     {369, 392, "ний. Уравнение гелисы"},
     {405, 471, "Гелису строят по равноотстоящим обра-"},
     {370, 494, "зующим и параллелям прямого кругового"},
-    {370, 517, "цилиндра радиуса"},
 };
 const TextLine Formulas[] = {
     {500, 418, "x = R cos     ,  y = R sin     ,"},
@@ -51,14 +50,20 @@ const TextLine Formulas[] = {
 };
 const TextPiece GreekFixed[] = {{500, 583, 417, "j"}, {500, 583, 443, "p"}};
 const TextPiece GreekShifted[] = {{500, 702, 417, "j"}, {500, 612, 443, "j"}};
-const TextLine RadiusEnd[] = {{540, 516, "R ."}};
 
 // The text in black, then the formulas in blue, the Greek letters in the
-// Symbol face; black again after.
+// Symbol face; the radius R after the words of the last line, a blank
+// after their ink; black again after.
 constexpr HeightRule FormulaHeight = FixedHeight(24);
+const SetLine RadiusLine[] = {
+    {370,
+     370,
+     517,
+     BlackText,
+     {{RunFont::Body, 0, "цилиндра радиуса"}, {SetFont(FormulaHeight, 0, 3), 5, "R .", -1, BlueText}}},
+};
 const PageBlock PageFormulas[] = {
     {FormulaHeight, BlueText, Formulas, 0, 3},
-    {FormulaHeight, BlueText, RadiusEnd, 0, 3, {-2, -13, -14, -7, 0}},
     {FormulaHeight, BlueText, {}, 1, 3, {}, GreekFixed},
     {FormulaHeight, BlueText, {}, 1, 3, TallShift(4), GreekShifted},
 };
@@ -68,7 +73,8 @@ const PageDescription Page1 = {.height = FixedHeight(22),
                                .title = {550, 270, "Гелиса", 26, BlueText},
                                .runs = PageFormulas,
                                .setsTextFontHeight = true,
-                               .colourAfter = BlackText};
+                               .colourAfter = BlackText,
+                               .setLines = RadiusLine};
 MORLIN_PAGE("7.7", Page1);
 
 }  // namespace
