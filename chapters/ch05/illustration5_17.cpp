@@ -62,39 +62,43 @@ const TextLine Page1Lines[] = {
 const TextLine Page2Lines[] = {
     {445, 190, "Плоскости  параллельны,  поэтому  рас-"},
     {432, 210, "стояние  между  ними  равно  расстоянию"},
-    {432, 233, "между их следами"},
     {445, 250, "Если  бы  плоскости  не  были  парал-"},
     {432, 270, "лельны,  расстояние  было  бы  равно  0."},
-    {604, 231, "''"},
-    {648, 231, "''"},
-    {655, 233, "."},
 };
-const TextLine Page2Signs[] = {{588, 229, "S"}, {613, 229, ",  W"}};
+// The traces' names follow the words of their line: the planes' signs in
+// the Symbol face, each with its primes under one bar.
+constexpr SetFont TraceSign = SetFont(FixedHeight(24), 1, 0);
+// clang-format off
+const SetLine Page2SetLines[] = {
+    {432, 432, 233, BlackText, {{RunFont::Body, 0, "между их следами"},
+                                {TraceSign, 8, "S", -4},
+                                {RunFont::Body, 1, "''", -2},
+                                BarOverRuns(2, -1),
+                                {TraceSign, 1, ",  W", -4},
+                                BarOverLetters(3, 1, -1),
+                                {RunFont::Body, 0, "''", -2},
+                                BarOverRuns(1, -1),
+                                {RunFont::Body, 1, "."}}},
+};
+// clang-format on
 
 const PageDescription Page1 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page1Lines,
                                .setsTextFontHeight = true};
 MORLIN_PAGE("5.17", Page1);
-// The planes' signs in the Symbol face; their bars are drawn after them.
-const PageBlock Page2Rows[] = {{.height = FixedHeight(24), .colour = BlackText, .lines = Page2Signs, .face = 1}};
 const PageDescription Page2 = {.height = PageBody,
                                .colour = BlackText,
                                .lines = Page2Lines,
-                               .runs = Page2Rows,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page2SetLines};
 MORLIN_PAGE("5.17", Page2);
 
 }  // namespace
 
 void Text5_17Page1() { PrintPage(Page1); }
 
-void Text5_17Page2() {
-    if (!PrintPage(Page2)) return;
-    Select(ThinPen(0));
-    DrawLine(588 * ScaleX, 232 * ScaleY, 611 * ScaleX, 232 * ScaleY);
-    DrawLine(628 * ScaleX, 232 * ScaleY, 654 * ScaleX, 232 * ScaleY);
-}
+void Text5_17Page2() { PrintPage(Page2); }
 
 namespace {
 

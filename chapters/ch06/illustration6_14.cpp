@@ -55,8 +55,10 @@ void LabelsOfMNAP() {
             {Ph.x, Ph.y, -14, 4, "P'"}});
 }
 void P2Label() { Named(P2, {0, 4, "P'"}, {9, 14, "2"}); }
+// m'2 is named at its lower end: its upper end stands in the third page's
+// lines, which are still on the screen when the line is drawn.
 void LabelsOfView2MN() {
-    Named(H2[M0], {-2, 10, "m'"}, {12, 20, "2"});
+    Named(H2[M1], {16, -24, "m'"}, {30, -14, "2"});
     Named(H2[N0], {-10, 4, "n'"}, {1, 14, "2"});
     P2Label();
 }
@@ -257,6 +259,9 @@ void Step7() {
     HollowMarks(4, {P2});
     SelectTextColour(BlackText);
     LabelsOfView2MN();
+    // m'2 and the links run through the third page: its lines stand over
+    // them.
+    Text6_14Page3();
 }
 
 void Step8_11() {

@@ -661,6 +661,8 @@ void Step31() {
     EraseBox(P3p(), -2, 2, 15, 20);
     Dots(ThinPen(4), ColorBrush(14), {{H8.x, TopY + Half8}, {H8.x, TopY - Half8}, p9, p8}, FloatScaled{3});
     UprightLabels({{P3p(), 2, 2, "3'''"}, {p8, -22, 2, "8'''"}, {p9, 5, 2, "9'''"}});
+    // The link of 8 runs through the page: its lines stand over it.
+    Text7_2Page4();
 }
 
 void Step32() {

@@ -353,6 +353,8 @@ void Step4() {
 void Step5() {
     Select(ThickPen(13));
     AuxiliaryOutlines();
+    // The right outline runs through item 2: its lines stand over it.
+    Text10_15Page2();
 }
 
 void Step6() {

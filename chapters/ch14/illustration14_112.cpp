@@ -175,6 +175,10 @@ void Step2() {
     v.Dots({Ar, Br}, FloatScaled{2});
     h.Dots({C}, FloatScaled{2});
     v.Dots({C}, FloatScaled{2});
+    // The turned triangle runs through both pages: their lines stand over
+    // it.
+    Text14_112Page1();
+    Text14_112Page2();
 }
 
 void Step3() {

@@ -191,6 +191,8 @@ void Step3() {
     plan.Labels(
         16, 0, 0,
         {{TurnedSAB, 40, -45, "40"}, {TurnedSAC, -70, -7, "40"}, {TurnedSAB, 56, 53, "60"}, {TurnedSAC, -2, 45, "45"}});
+    // The arc over A2 runs through the second page: its lines stand over it.
+    Text14_83Page2();
 }
 
 // S2: the turned apexes move on perpendiculars to A2B2 and to A2C2.
