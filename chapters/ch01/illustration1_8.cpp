@@ -149,11 +149,17 @@ void Illustration1_8() { RunStep(Steps); }
 
 namespace {
 
+// A letter set into a line: its place in the original layout and its
+// offset by band (the first and third of a page follow the line's end and
+// use only their y).
 struct Inline {
     double x, y;
     const char* text;
     double px0, v115, v135, v15, v165;  // the offset by band
 };
+// The room between a line's end and the letter after it (design units):
+// one blank of these single-spaced pages.
+constexpr double WordSpace = 5;
 
 const TextLine Page1Lines[] = {
     {403, 347, "Прямая,  лежащая в горизонтальной  плоскости"},
@@ -229,10 +235,11 @@ void PrintLevelLinePage(const PageDescription& page, double labelH, const Inline
     if (!PrintPage(page)) return;
     const std::span<const TextLine> lines(page.lines.items, page.lines.count);
     // Each letter goes into the line it stands in (the one whose top is
-    // nearest to its own): the first and third after the line's end, up to
-    // the margin, the second and fourth into the line's first run of three
-    // or more blanks.  It stays at its place where that keeps three units
-    // clear of the words, otherwise it moves the least way into that room.
+    // nearest to its own): the first and third a word space after the ink
+    // of the line's end, the second and fourth into the line's first run of
+    // three or more blanks, where it stays at its place as long as that
+    // keeps three units clear of the words, otherwise it moves the least way
+    // into that room.
     const PageFont body = {TextFontHeight, 0, 0}, letter = {ScaledFontHeight(labelH), 0, 3};
     const double unit = 3 * Sx();
     for (int k = 0; k < 4; ++k) {
@@ -242,9 +249,13 @@ void PrintLevelLinePage(const PageDescription& page, double labelH, const Inline
             if (std::fabs(candidate.y - l.y) < std::fabs(line->y - l.y)) line = &candidate;
         const double lineX = Trunc(line->x * Sx());
         const double lineEnd = TextInk(body, lineX, line->text).right;
+        if (k % 2 == 0) {
+            PrintPiece(letter, lineEnd + WordSpace * Sx() - TextInk(letter, 0, l.text).left, l.y * Sy(), l.text);
+            continue;
+        }
         double lo = lineEnd + unit, hi = 795 * Sx();
         const char* blanks = std::strstr(line->text, "   ");
-        if (k % 2 == 1 && blanks) {
+        if (blanks) {
             const char* rest = blanks;
             while (*rest == ' ') ++rest;
             const InkSpan after = TextInk(body, 0, rest);

@@ -310,35 +310,41 @@ constexpr TitleLine PageTitle(double y) { return {485, y, "Параллельн�
 
 // A sentence across the top strip with two phrases in colour.
 // Pages 3 and 4: the sentence on parallel lines of level across the top,
-// the noun and the projections in colour; black is left selected.
+// the noun and the projections in colour, each a blank after the ink of the
+// words before it; black is left selected.
 constexpr COLORREF LevelColour = 13127880;
 
-const TextLine Page3Black[] = {{315, 15, "Две"},
-                               {455, 15, "параллельны между собой"},
-                               {315, 35, "в пространстве тогда и только тогда, когда"},
-                               {315, 55, "параллельны"},
+const TextLine Page3Black[] = {{315, 35, "в пространстве тогда и только тогда, когда"},
                                {315, 75, "этих горизонталей."}};
-const TextLine Page3Coloured[] = {{352, 15, "горизонтали"}, {423, 55, "горизонтальные проекции"}};
-const PageBlock Page3Runs[] = {{.height = FixedHeight(20), .colour = LevelColour, .lines = Page3Coloured}};
+// clang-format off
+const SetLine Page3SetLines[] = {
+    {315, 315, 15, BlackText, {{RunFont::Body, 0, "Две"}, {RunFont::Body, 5, "горизонтали", 0, LevelColour},
+                               {RunFont::Body, 5, "параллельны между собой"}}},
+    {315, 315, 55, BlackText, {{RunFont::Body, 0, "параллельны"},
+                               {RunFont::Body, 5, "горизонтальные проекции", 0, LevelColour}}},
+};
+// clang-format on
 const PageDescription Page3 = {.height = FixedHeight(20),
                                .colour = BlackText,
                                .lines = Page3Black,
-                               .runs = Page3Runs,
-                               .colourAfter = BlackText};
+                               .colourAfter = BlackText,
+                               .setLines = Page3SetLines};
 MORLIN_PAGE("1.9", Page3);
 
-const TextLine Page4Black[] = {{315, 15, "Две"},
-                               {438, 15, "параллельны между собой"},
-                               {315, 35, "в пространстве тогда и только тогда, когда"},
-                               {315, 55, "параллельны"},
-                               {315, 75, "этих фронталей."}};
-const TextLine Page4Coloured[] = {{352, 15, "фронтали"}, {423, 55, "фронтальные проекции"}};
-const PageBlock Page4Runs[] = {{.height = FixedHeight(20), .colour = LevelColour, .lines = Page4Coloured}};
+const TextLine Page4Black[] = {{315, 35, "в пространстве тогда и только тогда, когда"}, {315, 75, "этих фронталей."}};
+// clang-format off
+const SetLine Page4SetLines[] = {
+    {315, 315, 15, BlackText, {{RunFont::Body, 0, "Две"}, {RunFont::Body, 5, "фронтали", 0, LevelColour},
+                               {RunFont::Body, 5, "параллельны между собой"}}},
+    {315, 315, 55, BlackText, {{RunFont::Body, 0, "параллельны"},
+                               {RunFont::Body, 5, "фронтальные проекции", 0, LevelColour}}},
+};
+// clang-format on
 const PageDescription Page4 = {.height = FixedHeight(20),
                                .colour = BlackText,
                                .lines = Page4Black,
-                               .runs = Page4Runs,
-                               .colourAfter = BlackText};
+                               .colourAfter = BlackText,
+                               .setLines = Page4SetLines};
 MORLIN_PAGE("1.9", Page4);
 
 const TextLine Page1Lines[] = {

@@ -166,20 +166,27 @@ void LabelsOfA() {
     Labels(19, 0, 3, {{tx[A], ty[A], -11, 5, "A'"}, {tx[A], tz[A], -8, -24, "A''"}});
 }
 
-// The lines of the page in pieces, each with the x where its line starts:
-// the letters m, A', A'' and the plane's Σ go into the gaps between them.
+// The lines of the page in black; the letters m, A', A'' and the plane's Σ
+// in blue follow the ink of the words before them.
 const TextPiece Page3_3[] = {
-    {440, 440, 20, "Чтобы найти точку встречи прямой"},
-    {440, 743, 20, "на рис."},
-    {420, 420, 40, "с  плоскостью"},
-    {420, 549, 40, ",  поместим  прямую"},
-    {420, 735, 40, "в  гори-"},
     {420, 420, 60, "зонтальную  плоскость  уровня."},
     {448, 448, 80, "Линия пересечения плоскостей параллельна"},
     {420, 420, 100, "горизонтальному  следу  пл."},
-    {440, 440, 120, "Это определит  проекцию  искомой  точки"},
-    {420, 446, 140, "получаем  линией  связи."},
 };
+constexpr SetFont Words3_3 = SetFont(SmallPageBody3, 0, 0);
+constexpr SetFont Letter3_3 = SetFont(SmallPageBody3, 0, 3);
+// clang-format off
+const SetLine Page3_3Lines[] = {
+    {440, 440, 20, BlackText, {{Words3_3, 0, "Чтобы найти точку встречи прямой"}, {Letter3_3, 5, "m", 0, BlueText},
+                               {Words3_3, 5, "на рис."}}},
+    {420, 420, 40, BlackText, {{Words3_3, 0, "с  плоскостью"}, {SetFont(FixedHeight(24), 1, 0), 10, "S", -3, BlueText},
+                               {Words3_3, 1, ",  поместим  прямую"}, {Letter3_3, 10, "m", 0, BlueText},
+                               {Words3_3, 10, "в  гори-"}}},
+    {440, 440, 120, BlackText, {{Words3_3, 0, "Это определит  проекцию  искомой  точки"},
+                                {Letter3_3, 10, "A'.", -1, BlueText}}},
+    {420, 420, 140, BlackText, {{Letter3_3, 0, "A''", -1, BlueText}, {Words3_3, 10, "получаем  линией  связи."}}},
+};
+// clang-format on
 
 // The formula of the first lines: its letters, subscripts and signs, each
 // in its own font.
@@ -200,28 +207,15 @@ const PageDescription Page3_2Body = {.height = PageBody3,
                                      .setsTextFontHeight = true};
 MORLIN_PAGE("3.2", Page3_2Body);
 
-// 3.3: the letters m, A', A'' in blue in the gaps of the lines and the
-// plane's Σ, each nudged by the band of ScaleY, then the lines in black.
-const TextPiece Page3_3M1[] = {{440, 722, 20, "m"}};
-const TextPiece Page3_3M2[] = {{420, 714, 40, "m"}};
-const TextPiece Page3_3A1[] = {{440, 777, 119, "A'."}};
-const TextPiece Page3_3A2[] = {{420, 420, 139, "A''"}};
-const TextPiece Page3_3S1[] = {{420, 533, 37, "S"}};
-const PageBlock Page3_3Rest[] = {
-    {.height = SmallPageBody3, .colour = BlueText, .style = 3, .pieces = Page3_3M2},
-    {.height = SmallPageBody3, .colour = BlueText, .style = 3, .shift = {0, -2, 2, -10, -8}, .pieces = Page3_3A1},
-    {.height = SmallPageBody3, .colour = BlueText, .style = 3, .pieces = Page3_3A2},
-    {.height = FixedHeight(24), .colour = BlueText, .face = 1, .shift = {0, 2, 2, -2, 2}, .pieces = Page3_3S1},
-    {.height = SmallPageBody3, .colour = BlackText, .pieces = Page3_3},
-};
+// 3.3: the lines in black, their letters in blue.
+const PageBlock Page3_3Rest[] = {{.height = SmallPageBody3, .colour = BlackText, .pieces = Page3_3}};
 const PageDescription Page3_3Body = {.height = SmallPageBody3,
                                      .colour = BlueText,
                                      .lines = {},
                                      .style = 3,
-                                     .shift = {2, 1, 2, -3, -3},
-                                     .pieces = Page3_3M1,
                                      .runs = Page3_3Rest,
-                                     .setsTextFontHeight = true};
+                                     .setsTextFontHeight = true,
+                                     .setLines = Page3_3Lines};
 MORLIN_PAGE("3.3", Page3_3Body);
 
 }  // namespace

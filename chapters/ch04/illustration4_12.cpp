@@ -55,12 +55,18 @@ const TextLine Page2Lines[] = {
     {472, 301, "выберем  любую  точку  на  прямой  m,"},
     {471, 324, "из этой точки опустим перпендикуляр n"},
     {472, 347, "на  пл. ABC."},
-    {475, 375, "Плоскость"},
-    {656, 375, "перпендикуляр-"},
     {450, 398, "на  плоскости  ABC."},
 };
-const TextLine Page2Mn[] = {{587, 373, "( m,  n )"}};
-const TextLine Page2Sigma[] = {{570, 372, "S"}};
+// The plane's Σ, its lines and the word after them follow the ink of the
+// line's first word.
+// clang-format off
+const SetLine Page2SetLines[] = {
+    {475, 475, 375, BlackText, {{SetFont(TwoLevelHeight(21, 20), 0, 0), 0, "Плоскость"},
+                                {SetFont(FixedHeight(25), 1, 0), 10, "S", -3},
+                                {SetFont(FixedHeight(22), 0, 3), 1, "( m,  n )", -2},
+                                {SetFont(TwoLevelHeight(21, 20), 0, 0), 10, "перпендикуляр-"}}},
+};
+// clang-format on
 
 const PageDescription Page1 = {.height = TwoLevelHeight(21, 20),
                                .colour = BlackText,
@@ -70,16 +76,13 @@ MORLIN_PAGE("4.12", Page1);
 
 // The example's heading and the numbers of its steps in blue, the text in
 // black.
-const PageBlock Page2Text[] = {
-    {TwoLevelHeight(21, 20), BlackText, Page2Lines},
-    {FixedHeight(22), BlackText, Page2Mn, 0, 3},
-    {FixedHeight(25), BlackText, Page2Sigma, 1, 0},
-};
+const PageBlock Page2Text[] = {{TwoLevelHeight(21, 20), BlackText, Page2Lines}};
 const PageDescription Page2 = {.height = TwoLevelHeight(21, 20),
                                .colour = BlueText,
                                .lines = Page2Blue,
                                .runs = Page2Text,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page2SetLines};
 MORLIN_PAGE("4.12", Page2);
 
 }  // namespace

@@ -16,11 +16,7 @@ struct ViewPoint {
 ViewPoint P1, P2, Q1, Q2, K, A, One, Two, S;
 double SlopeAf, SlopeBf, SlopeAh, SlopeBh, FEndX, FEndY;
 
-// clang-format off
-const TextLine Page1Lines[] = {
-    {543, 30, "Проверить  прямые"}, {731, 30, "и"}, {770, 30, "на"}, {475, 53, "взаимную  перпендикулярность ."},
-};
-// clang-format on
+const TextLine Page1Lines[] = {{475, 53, "взаимную  перпендикулярность ."}};
 const TextLine Page2Lines[] = {
     {557, 87, "Через  любую  точку"},
     {475, 110, "одной  из  прямых  проводим  плос-"},
@@ -32,7 +28,6 @@ const TextLine Page2Lines[] = {
 };
 const TextLine Page3Lines[] = {
     {495, 260, "На  чертеже  несовпадение  линии"},
-    {475, 283, "связи  с  проекциями"},
     {475, 306, "показывает,  что  прямые  не  пер-"},
     {475, 329, "пендикулярны."},
 };
@@ -40,14 +35,22 @@ const TextLine Page3Lines[] = {
 // The statement and the solution open with their headings in blue, the
 // text follows in black; the solution stands below a rule.
 const TextLine Page1Heading[] = {{473, 30, "Задача:"}};
-const TextLine Page1A[] = {{711, 29, "a"}};
-const TextLine Page1B[] = {{751, 29, "b"}};
-const PageBlock Page1Text[] = {
-    {FixedHeight(21.5), BlackText, Page1Lines},
-    {FixedHeight(22), BlackText, Page1A, 0, 3, TallShift(3)},
-    {FixedHeight(22), BlackText, Page1B, 0, 3},
+// The names in italic and the words between them follow the ink of the
+// words before them.
+constexpr SetFont Words = SetFont(FixedHeight(21.5), 0, 0);
+constexpr SetFont Name = SetFont(FixedHeight(22), 0, 3);
+// clang-format off
+const SetLine Page1SetLines[] = {
+    {543, 543, 30, BlackText, {{Words, 0, "Проверить  прямые"}, {Name, 10, "a", -1}, {Words, 10, "и"},
+                               {Name, 10, "b", -1}, {Words, 10, "на"}}},
 };
-const PageDescription Page1 = {.height = FixedHeight(23), .colour = BlueText, .lines = Page1Heading, .runs = Page1Text};
+// clang-format on
+const PageBlock Page1Text[] = {{FixedHeight(21.5), BlackText, Page1Lines}};
+const PageDescription Page1 = {.height = FixedHeight(23),
+                               .colour = BlueText,
+                               .lines = Page1Heading,
+                               .runs = Page1Text,
+                               .setLines = Page1SetLines};
 MORLIN_PAGE("4.16", Page1);
 
 const TextLine Page2Heading[] = {{473, 87, "Решение:"}};
@@ -55,12 +58,13 @@ const PageBlock Page2Text[] = {{FixedHeight(21.5), BlackText, Page2Lines}};
 const PageDescription Page2 = {.height = FixedHeight(23), .colour = BlueText, .lines = Page2Heading, .runs = Page2Text};
 MORLIN_PAGE("4.16", Page2);
 
-const TextLine Page3Names[] = {{705, 282, "( S ',  S '' )"}};
-const PageBlock Page3Text[] = {{FixedHeight(22), BlackText, Page3Names, 0, 3, {0, -7, -15, -10, 0}}};
+const SetLine Page3SetLines[] = {
+    {475, 475, 283, BlackText, {{RunFont::Body, 0, "связи  с  проекциями"}, {Name, 10, "( S ',  S '' )", -1}}},
+};
 const PageDescription Page3 = {.height = FixedHeight(21.5),
                                .colour = BlackText,
                                .lines = Page3Lines,
-                               .runs = Page3Text};
+                               .setLines = Page3SetLines};
 MORLIN_PAGE("4.16", Page3);
 
 }  // namespace

@@ -39,80 +39,69 @@ void LabelsOfAAndLinesMH() {
 // The statement opens with its heading in blue and the solution's three
 // steps with their numbers in blue; the text follows in black, its letters
 // in italic, the Greek signs in the Symbol face.
-constexpr HeightRule Letter = FixedHeight(22);
+// The names, signs and indices follow the ink of the words before them.
+constexpr SetFont Words = SetFont(PageBody, 0, 0);
+constexpr SetFont Letter = SetFont(FixedHeight(22), 0, 3);
+constexpr SetFont Sign = SetFont(FixedHeight(25), 1, 0);
+constexpr SetFont Index = SetFont(FixedHeight(16), 0, 0);
 
 const TextLine Page1Heading[] = {{455, 30, "Задача:"}};
 // clang-format off
-const TextLine Page1Lines[] = {{523, 30, "Через  данную точку"}, {725, 30, "про-"},
-                               {455, 53, "вести  перпендикуляр  к"}, {717, 53, "и"}};
-// clang-format on
-const TextLine Page1Letters[] = {{707, 29, "A"}, {695, 53, "m"}};
-const TextLine Page1H[] = {{735, 52, "h ."}};
-const PageBlock Page1Text[] = {
-    {PageBody, BlackText, Page1Lines},
-    {Letter, BlackText, Page1Letters, 0, 3, {0, -3, -4, 0, 0}},
-    {Letter, BlackText, Page1H, 0, 3},
+const SetLine Page1Lines[] = {
+    {523, 523, 30, BlackText, {{Words, 0, "Через  данную точку"}, {Letter, 10, "A", -1}, {Words, 10, "про-"}}},
+    {455, 455, 53, BlackText, {{Words, 0, "вести  перпендикуляр  к"}, {Letter, 10, "m"}, {Words, 10, "и"},
+                               {Letter, 10, "h .", -1}}},
 };
-const PageDescription Page1 = {.height = FixedHeight(23), .colour = BlueText, .lines = Page1Heading, .runs = Page1Text};
+// clang-format on
+const PageDescription Page1 = {.height = FixedHeight(23),
+                               .colour = BlueText,
+                               .lines = Page1Heading,
+                               .setLines = Page1Lines};
 MORLIN_PAGE("4.17", Page1);
 
 const TextLine Page2Number[] = {{465, 90, "1)"}};
 // clang-format off
-const TextLine Page2Lines[] = {{489, 90, "Так  как  искомая"}, {710, 90, "пер-"}, {493, 113, "пендикулярна  к"},
-                               {688, 113, ",  то"}};
-// clang-format on
-const TextLine Page2A[] = {{693, 90, "a"}};
-const TextLine Page2Letters[] = {{672, 112, "h"}, {730, 112, "a'"}, {769, 112, "h'"}};
-const TextLine Page2Perp[] = {{749, 109, "^"}};
-const PageBlock Page2Text[] = {
-    {PageBody, BlackText, Page2Lines},
-    {Letter, BlackText, Page2A, 0, 3, {0, -1, -4, 0, 0}},
-    {Letter, BlackText, Page2Letters, 0, 3},
-    {FixedHeight(25), BlackText, Page2Perp, 1, 0},
+const SetLine Page2Lines[] = {
+    {489, 489, 90, BlackText, {{Words, 0, "Так  как  искомая"}, {Letter, 10, "a"}, {Words, 10, "пер-"}}},
+    {493, 493, 113, BlackText, {{Words, 0, "пендикулярна  к"}, {Letter, 10, "h", -1}, {Words, 1, ",  то"},
+                                {Letter, 10, "a'", -1}, {Sign, 5, "^", -4}, {Letter, 5, "h'", -1}}},
 };
+// clang-format on
 const PageDescription Page2 = {.height = FixedHeight(21.5),
                                .colour = BlueText,
                                .lines = Page2Number,
-                               .runs = Page2Text};
+                               .setLines = Page2Lines};
 MORLIN_PAGE("4.17", Page2);
 
 const TextLine Page3Number[] = {{465, 140, "2)"}};
 // clang-format off
-const TextLine Page3Lines[] = {{489, 140, "Строим  плоскость"}, {742, 140, "через"}, {489, 163, "заданную  точку"},
-                               {690, 163, "перпенди-"}, {489, 186, "кулярно  прямой"}};
-// clang-format on
-const TextLine Page3Letters[] = {{676, 139, "h"}, {698, 140, ", f"}, {671, 162, "A"}, {648, 186, "m"}};
-const TextLine Page3Indices[] = {{686, 148, "1"}, {715, 148, "1"}};
-const TextLine Page3Signs[] = {{648, 136, "S ("}, {727, 136, ")"}};
-constexpr ShiftRule Page3Shift = {0, -3, -4, 0, 0};
-const PageBlock Page3Text[] = {
-    {PageBody, BlackText, Page3Lines},
-    {Letter, BlackText, Page3Letters, 0, 3, Page3Shift},
-    {FixedHeight(16), BlackText, Page3Indices, 0, 0, Page3Shift},
-    {FixedHeight(25), BlackText, Page3Signs, 1, 0, Page3Shift},
+const SetLine Page3Lines[] = {
+    {489, 489, 140, BlackText, {{Words, 0, "Строим  плоскость"}, {Sign, 10, "S (", -4}, {Letter, 1, "h", -1},
+                                {Index, 1, "1", 8}, {Letter, 1, ", f"}, {Index, 1, "1", 8}, {Sign, 1, ")", -4},
+                                {Words, 10, "через"}}},
+    {489, 489, 163, BlackText, {{Words, 0, "заданную  точку"}, {Letter, 10, "A", -1}, {Words, 10, "перпенди-"}}},
+    {489, 489, 186, BlackText, {{Words, 0, "кулярно  прямой"}, {Letter, 10, "m"}}},
 };
+// clang-format on
 const PageDescription Page3 = {.height = FixedHeight(21.5),
                                .colour = BlueText,
                                .lines = Page3Number,
-                               .runs = Page3Text};
+                               .setLines = Page3Lines};
 MORLIN_PAGE("4.17", Page3);
 
 const TextLine Page4Number[] = {{465, 213, "3)"}};
+constexpr SetFont Words4 = SetFont(TwoLevelHeight(22, 21), 0, 0);
 // clang-format off
-const TextLine Page4Lines[] = {{489, 213, "Искомая  прямая  принадлежит"}, {508, 236, ",  что  и  позволяет  найти"},
-                               {489, 259, "её  проекцию"}};
-// clang-format on
-const TextLine Page4Name[] = {{652, 259, "a''."}};
-const TextLine Page4Sigma[] = {{489, 233, "S"}};
-const PageBlock Page4Text[] = {
-    {TwoLevelHeight(22, 21), BlackText, Page4Lines},
-    {Letter, BlackText, Page4Name, 0, 3, {0, -5, -6, 0, 0}},
-    {FixedHeight(25), BlackText, Page4Sigma, 1, 0},
+const SetLine Page4Lines[] = {
+    {489, 489, 213, BlackText, {{Words4, 0, "Искомая  прямая  принадлежит"}}},
+    {489, 489, 236, BlackText, {{Sign, 0, "S", -3}, {Words4, 1, ",  что  и  позволяет  найти"}}},
+    {489, 489, 259, BlackText, {{Words4, 0, "её  проекцию"}, {Letter, 10, "a''."}}},
 };
+// clang-format on
 const PageDescription Page4 = {.height = FixedHeight(21.5),
                                .colour = BlueText,
                                .lines = Page4Number,
-                               .runs = Page4Text};
+                               .setLines = Page4Lines};
 MORLIN_PAGE("4.17", Page4);
 
 }  // namespace

@@ -22,7 +22,6 @@ double SlopeAB, SlopeHypotenuse;
 
 const TextLine Page1Lines[] = {
     {478, 40, "Построить горизонтальную проек-"},
-    {420, 63, "цию отрезка AB, составляющего угол"},
     {420, 86, "с фронтальной плоскостью проекций, и"},
     {420, 109, "определить длину отрезка."},
 };
@@ -30,56 +29,62 @@ const TextLine Page1Lines[] = {
 const TextLine Page2Lines[] = {
     {500, 135, "Для определения длины"},
     {420, 158, "отрезка AB строим прямоугольный тре-"},
-    {420, 181, "угольник по катету A''B'' и углу"},
     {420, 204, "между этим катетом и гипотенузой."},
     {440, 227, "В этом треугольнике гипотенуза равна"},
     {420, 250, "| AB |, а второй катет равен разности"},
-    {420, 273, "удалений концов отрезка"},
     {420, 296, "разности находим B'."},
     {438, 320, "Задача имеет два решения: B' можно"},
     {420, 343, "отложить ''выше'' или ''ниже'' A'."},
 };
 
 // Each page opens with its heading in blue; the text follows in black at
-// the body height, which later labels read.
-const TextLine Page1Angle[] = {{722, 63, "40"}};
+// the body height, which later labels read.  The angles, their degree
+// rings and the y after the triangle's sign (Text4_18Page2) follow the ink
+// of the words before them.
+constexpr double TriangleSignGap = 4, TriangleSignSize = 10;
 const TextLine Page1Heading[] = {{410, 40, "Задача:"}};
-const PageBlock Page1Text[] = {
-    {PageBody, BlackText, Page1Lines},
-    {PageBody, BlackText, Page1Angle},
+// clang-format off
+const SetLine Page1SetLines[] = {
+    {420, 420, 63, BlackText, {{RunFont::Body, 0, "цию отрезка AB, составляющего угол"}, {RunFont::Body, 5, "40"},
+                               DegreeRing(3, 5)}},
 };
+// clang-format on
+const PageBlock Page1Text[] = {{PageBody, BlackText, Page1Lines}};
 const PageDescription Page1 = {.height = PageBody,
                                .colour = HeadingBlue,
                                .lines = Page1Heading,
                                .runs = Page1Text,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page1SetLines};
 MORLIN_PAGE("4.18", Page1);
 
-const TextLine Page2Angle[] = {{674, 181, "40"}};
 const TextLine Page2Heading[] = {{415, 135, "Решение:"}};
-const PageBlock Page2Text[] = {
-    {PageBody, BlackText, Page2Lines},
-    {PageBody, BlackText, Page2Angle},
+// clang-format off
+const SetLine Page2SetLines[] = {
+    {420, 420, 181, BlackText, {{RunFont::Body, 0, "угольник по катету A''B'' и углу"}, {RunFont::Body, 5, "40"},
+                                DegreeRing(3, 5)}},
+    {420, 420, 273, BlackText, {{RunFont::Body, 0, "удалений концов отрезка"},
+                                {RunFont::Body, TriangleSignGap + TriangleSignSize + 1, "y. По этой"}}},
 };
+// clang-format on
+const PageBlock Page2Text[] = {{PageBody, BlackText, Page2Lines}};
 const PageDescription Page2 = {.height = PageBody,
                                .colour = HeadingBlue,
                                .lines = Page2Heading,
                                .runs = Page2Text,
-                               .setsTextFontHeight = true};
+                               .setsTextFontHeight = true,
+                               .setLines = Page2SetLines};
 MORLIN_PAGE("4.18", Page2);
 
 }  // namespace
 
-void Text4_18Page1() {
-    if (PrintPage(Page1)) PageDegree(746, 68);
-}
+void Text4_18Page1() { PrintPage(Page1); }
 
 void Text4_18Page2() {
     if (!PrintPage(Page2)) return;
-    PageDegree(698, 186);
+    const double words = TextInk(PageBodyFont(Page2), PageX(420, 420), "удалений концов отрезка").right;
     Select(ThinPen(0));
-    DrawTriangleSign(Trunc(624 * ScaleX), DevY(289), Trunc(10 * ScaleY));
-    PrintPiece({TextFontHeight, 0, 0}, Sx(636), Sy(273), "y. По этой");
+    DrawTriangleSign(Trunc(words + Sx(TriangleSignGap)), DevY(289), Trunc(TriangleSignSize * ScaleY));
 }
 
 namespace {

@@ -66,85 +66,64 @@ void LeaderFrom(double x, double y, double dx1, double dy1, double dx2, double d
     PathTo({x + dx2 * ScaleX, y + dy2 * ScaleY});
 }
 
-const TextLine Page1Lines[] = {
-    {505, 20, "Определить направление луча,"},
-    {430, 43, "который, выйдя из точки"},
-    {644, 43, ", после отражения"},
-    {430, 66, "от плоскости общего положения"},
-    {706, 66, "("},
-    {747, 66, ")"},
-    {430, 89, "пройдёт через точку"},
+// Each page opens with its heading in blue; the text follows in black at
+// the body height, which later labels read.  The names in italic and the
+// signs in the Symbol face follow the ink of the words before them, a word
+// space after it, a comma or a bracket touching it.
+constexpr SetFont Words = SetFont(PageBody, 0, 0);
+constexpr SetFont Name1 = SetFont(FixedHeight(23), 0, 3);
+constexpr SetFont Sign1 = SetFont(FixedHeight(25), 1, 0);
+constexpr SetFont Name2 = SetFont(FixedHeight(21), 0, 3);
+constexpr SetFont Sign2 = SetFont(FixedHeight(24), 1, 0);
+
+const TextLine Page1Lines[] = {{505, 20, "Определить направление луча,"}};
+// clang-format off
+const SetLine Page1SetLines[] = {
+    {430, 430, 43, BlackText, {{Words, 0, "который, выйдя из точки"}, {Name1, 5, "А", -1},
+                               {Words, 1, ", после отражения"}}},
+    {430, 430, 66, BlackText, {{Words, 0, "от плоскости общего положения"}, {Sign1, 5, "S", -2}, {Words, 1, "("},
+                               {Name1, 1, "a, b", -2}, {Words, 1, ")"}}},
+    {430, 430, 89, BlackText, {{Words, 0, "пройдёт через точку"}, {Name1, 5, "B.", -1}}},
 };
-const TextLine Page1Italic[] = {
-    {629, 42, "А"},
-    {714, 64, "a, b"},
-    {593, 88, "B."},
-};
+// clang-format on
 
 const TextLine Page2Lines[] = {
     {517, 125, "Падающий и отражённый лучи"},
-    {430, 145, "лежат в одной плоскости. Опустив из"},
-    {744, 145, "и"},
-    {446, 165, "перпендикуляры"},
-    {619, 165, "на плоскость"},
-    {740, 165, ","},
-    {430, 185, "получим эту плоскость"},
-    {632, 185, "("},
-    {670, 185, ") ."},
-    {450, 205, "Основания"},
-    {586, 205, "перпендикуляров"},
-    {430, 225, "ограничивают отрезок прямой"},
-    {735, 225, ","},
-    {430, 245, "на котором лежит точка излома"},
     {430, 265, "отражённого луча."},
     {450, 285, "Точку отражения (излома) находим"},
     {430, 305, "с помощью ''мнимой'' точки, симметричной"},
-    {430, 325, "точке"},
-    {492, 325, "относительно отражающей"},
     {430, 345, "плоскости."},
 };
 // clang-format off
-const TextLine Page2Italic[] = {
-    {728, 145, "A"},
-    {430, 165, "B"},
-    {582, 165, "k ,  l"},
-    {640, 185, "k , l"},
-    {540, 205, "K ,  L"},
-    {679, 245, "N"},
-    {476, 325, "A"},
+const SetLine Page2SetLines[] = {
+    {430, 430, 145, BlackText, {{Words, 0, "лежат в одной плоскости. Опустив из"}, {Name2, 5, "A"}, {Words, 5, "и"}}},
+    {430, 430, 165, BlackText, {{Name2, 0, "B"}, {Words, 5, "перпендикуляры"}, {Name2, 5, "k ,  l"},
+                                {Words, 5, "на плоскость"}, {Sign2, 5, "S", -3}, {Words, 1, ","}}},
+    {430, 430, 185, BlackText, {{Words, 0, "получим эту плоскость"}, {Sign2, 5, "G", -3}, {Words, 1, "("},
+                                {Name2, 1, "k , l"}, {Words, 1, ") ."}}},
+    {450, 450, 205, BlackText, {{Words, 0, "Основания"}, {Name2, 5, "K ,  L"}, {Words, 5, "перпендикуляров"}}},
+    {430, 430, 225, BlackText, {{Words, 0, "ограничивают отрезок прямой"}, {Sign2, 5, "G З S", -3}, {Words, 1, ","}}},
+    {430, 430, 245, BlackText, {{Words, 0, "на котором лежит точка излома"}, {Name2, 5, "N"}}},
+    {430, 430, 325, BlackText, {{Words, 0, "точке"}, {Name2, 5, "A"}, {Words, 5, "относительно отражающей"}}},
 };
 // clang-format on
-const TextLine Page2Signs[] = {
-    {725, 162, "S"},
-    {615, 182, "G"},
-    {675, 222, "G З S"},
-};
 
-const TextLine Page1Sigma[] = {{687, 64, "S"}};
-// Each page opens with its heading in blue; the text follows in black at
-// the body height, which later labels read.
 const TextLine Page1Heading[] = {{430, 18, "Задача:"}};
-const PageBlock Page1Text[] = {
-    {PageBody, BlackText, Page1Lines},
-    {FixedHeight(23), BlackText, Page1Italic, 0, 3},
-    {FixedHeight(25), BlackText, Page1Sigma, 1, 0},
-};
+const PageBlock Page1Text[] = {{PageBody, BlackText, Page1Lines}};
 const PageDescription Page1 = {.height = FixedHeight(23),
                                .colour = HeadingBlue,
                                .lines = Page1Heading,
-                               .runs = Page1Text};
+                               .runs = Page1Text,
+                               .setLines = Page1SetLines};
 MORLIN_PAGE("4.27", Page1);
 
 const TextLine Page2Heading[] = {{430, 123, "Решение:"}};
-const PageBlock Page2Text[] = {
-    {PageBody, BlackText, Page2Lines},
-    {FixedHeight(21), BlackText, Page2Italic, 0, 3},
-    {FixedHeight(24), BlackText, Page2Signs, 1, 0},
-};
+const PageBlock Page2Text[] = {{PageBody, BlackText, Page2Lines}};
 const PageDescription Page2 = {.height = FixedHeight(23),
                                .colour = HeadingBlue,
                                .lines = Page2Heading,
-                               .runs = Page2Text};
+                               .runs = Page2Text,
+                               .setLines = Page2SetLines};
 MORLIN_PAGE("4.27", Page2);
 
 }  // namespace

@@ -24,33 +24,44 @@ void HalvesTicks() {
     Tick({M2x, M2y}, -9, -3, 9, 3);
 }
 
-const TextLine Page1Lines[] = {
-    {515, 302, "Построить  равнобедренный  тре-"},
-    {445, 325, "угольник"},
-    {570, 325, ", основание которого имеет"},
-    {445, 348, "длину"},
-    {552, 348, "и  лежит на фронтали"},
+// Each page opens with its heading in blue; the text follows in black, the
+// names and the triangle's sign after the ink of the words before them.
+constexpr SetFont Symbols = SetFont(FixedHeight(22), 0, 0);
+constexpr SetFont Name = SetFont(FixedHeight(21), 0, 3);
+const TextLine Page1Lines[] = {{515, 302, "Построить  равнобедренный  тре-"}};
+// clang-format off
+const SetLine Page1SetLines[] = {
+    {445, 445, 325, BlackText, {{RunFont::Body, 0, "угольник"}, {Symbols, 5, "ABC", -1},
+                                {RunFont::Body, 1, ", основание которого имеет"}}},
+    {445, 445, 348, BlackText, {{RunFont::Body, 0, "длину"}, {Symbols, 5, "| BC |", -2},
+                                {RunFont::Body, 5, "и  лежит на фронтали"}, {Name, 5, "f ."}}},
 };
-const TextLine Page1Symbols[] = {{528, 324, "ABC"}, {500, 346, "| BC |"}};
+// clang-format on
 
+// The triangle's sign stands in the room the first line leaves between its
+// word and its name (Text4_3Page2).
+constexpr double TriangleSignGap = 5, TriangleSignSize = 10;
 const TextLine Page2Lines[] = {
-    {530, 380, "Высота"},
-    {618, 380, "ABC  перпендику-"},
     {445, 403, "лярна  основанию BC  и  проецируется"},
     {445, 426, "на  фронтальную плоскость без искаже-"},
     {445, 449, "ния  прямого  угла.  А  так  как  BC  || f,"},
     {445, 472, "то  | B ''C '' | = | BC | ."},
 };
-
-// Each page opens with its heading in blue; the text follows in black.
-const TextLine Page1Heading[] = {{445, 302, "Задача:"}};
-const TextLine Page1F[] = {{737, 348, "f ."}};
-const PageBlock Page1Text[] = {
-    {FixedHeight(21), BlackText, Page1Lines},
-    {FixedHeight(22), BlackText, Page1Symbols},
-    {FixedHeight(21), BlackText, Page1F, 0, 3, {0, -12, -12, -12, 2}},
+const SetLine Page2SetLines[] = {
+    {530,
+     530,
+     380,
+     BlackText,
+     {{RunFont::Body, 0, "Высота"}, {RunFont::Body, TriangleSignGap + TriangleSignSize + 4, "ABC  перпендику-"}}},
 };
-const PageDescription Page1 = {.height = FixedHeight(21), .colour = BlueText, .lines = Page1Heading, .runs = Page1Text};
+
+const TextLine Page1Heading[] = {{445, 302, "Задача:"}};
+const PageBlock Page1Text[] = {{FixedHeight(21), BlackText, Page1Lines}};
+const PageDescription Page1 = {.height = FixedHeight(21),
+                               .colour = BlueText,
+                               .lines = Page1Heading,
+                               .runs = Page1Text,
+                               .setLines = Page1SetLines};
 MORLIN_PAGE("4.3", Page1);
 
 const TextLine Page2Heading[] = {{445, 380, "Решение:"}};
@@ -58,7 +69,8 @@ const PageDescription Page2 = {.height = FixedHeight(21),
                                .colour = BlackText,
                                .lines = Page2Lines,
                                .heading = Page2Heading,
-                               .headingColour = BlueText};
+                               .headingColour = BlueText,
+                               .setLines = Page2SetLines};
 MORLIN_PAGE("4.3", Page2);
 
 }  // namespace
@@ -67,8 +79,9 @@ void Text4_3Page1() { PrintPage(Page1); }
 
 void Text4_3Page2() {
     if (!PrintPage(Page2)) return;
+    const double word = TextInk(PageBodyFont(Page2), PageX(530, 530), "Высота").right;
     Select(ThinPen(0));
-    DrawTriangleSign(DevX(601), DevY(396), Trunc(10 * static_cast<double>(ScaleY)));
+    DrawTriangleSign(Trunc(word + Sx(TriangleSignGap)), DevY(396), Trunc(TriangleSignSize * ScaleY));
 }
 
 namespace {

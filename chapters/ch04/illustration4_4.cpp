@@ -24,37 +24,42 @@ void RightAngleAtB() { RightAngleSign(CornersAlongSlopes({B.x, B.h}, -1 / SlopeH
 const TextLine Page1Lines[] = {
     {513, 292, "Построить квадрат  ABCD,  сто-"},
     {445, 315, "рона  BC  которого  лежит  на  заданной"},
-    {445, 338, "горизонтали"},
 };
 const TextLine Page2Lines[] = {
-    {538, 365, "A' B'"},
-    {626, 365, ",  так  как   прямой"},
-    {445, 388, "угол  между  AB  и  горизонталью  h"},
-    {445, 411, "проецируется  без  искажения."},
-    {470, 434, "Найдя  точку  B,  определяем  сто-"},
-    {445, 457, "рону  квадрата  | AB |  способом  прямо-"},
-    {445, 480, "угольного  треугольника.  Остальные"},
-    {445, 503, "вершины  строим,  пользуясь  тем,  что"},
+    {445, 388, "угол  между  AB  и  горизонталью  h"},  {445, 411, "проецируется  без  искажения."},
+    {470, 434, "Найдя  точку  B,  определяем  сто-"},   {445, 457, "рону  квадрата  | AB |  способом  прямо-"},
+    {445, 480, "угольного  треугольника.  Остальные"},  {445, 503, "вершины  строим,  пользуясь  тем,  что"},
     {445, 526, "параллельность  сторон  сохраняется."},
 };
 
-// Each page opens with its heading in blue; the text follows in black.
+// Each page opens with its heading in blue; the text follows in black, the
+// names in italic and the perpendicular's sign after the ink of the words
+// before them.
+constexpr SetFont Name = SetFont(FixedHeight(22), 0, 3);
+constexpr double PerpSignGap = 3, PerpSignSize = 14;
 const TextLine Page1Heading[] = {{445, 292, "Задача:"}};
-const TextLine Page1H[] = {{555, 338, "h ."}};
-const PageBlock Page1Text[] = {
-    {FixedHeight(21), BlackText, Page1Lines},
-    {FixedHeight(22), BlackText, Page1H, 0, 3},
-};
-const PageDescription Page1 = {.height = FixedHeight(21), .colour = BlueText, .lines = Page1Heading, .runs = Page1Text};
+const SetLine Page1SetLines[] = {{445, 445, 338, BlackText, {{RunFont::Body, 0, "горизонтали"}, {Name, 10, "h ."}}}};
+const PageBlock Page1Text[] = {{FixedHeight(21), BlackText, Page1Lines}};
+const PageDescription Page1 = {.height = FixedHeight(21),
+                               .colour = BlueText,
+                               .lines = Page1Heading,
+                               .runs = Page1Text,
+                               .setLines = Page1SetLines};
 MORLIN_PAGE("4.4", Page1);
 
 const TextLine Page2Heading[] = {{445, 365, "Решение:"}};
-const TextLine Page2H[] = {{605, 365, "h'"}};
-const PageBlock Page2Text[] = {
-    {FixedHeight(21), BlackText, Page2Lines},
-    {FixedHeight(22), BlackText, Page2H, 0, 3},
+// clang-format off
+const SetLine Page2SetLines[] = {
+    {538, 538, 365, BlackText, {{RunFont::Body, 0, "A' B'"}, {Name, PerpSignGap + PerpSignSize + PerpSignGap, "h'"},
+                                {RunFont::Body, 1, ",  так  как   прямой"}}},
 };
-const PageDescription Page2 = {.height = FixedHeight(21), .colour = BlueText, .lines = Page2Heading, .runs = Page2Text};
+// clang-format on
+const PageBlock Page2Text[] = {{FixedHeight(21), BlackText, Page2Lines}};
+const PageDescription Page2 = {.height = FixedHeight(21),
+                               .colour = BlueText,
+                               .lines = Page2Heading,
+                               .runs = Page2Text,
+                               .setLines = Page2SetLines};
 MORLIN_PAGE("4.4", Page2);
 
 }  // namespace
@@ -63,8 +68,9 @@ void Text4_4Page1() { PrintPage(Page1); }
 
 void Text4_4Page2() {
     if (!PrintPage(Page2)) return;
+    const double names = TextInk(PageBodyFont(Page2), PageX(538, 538), "A' B'").right;
     Select(ThinPen(0));
-    DrawPerpSign(583 * ScaleX, 381 * ScaleY, 14 * ScaleY);
+    DrawPerpSign(names + Sx(PerpSignGap), 381 * ScaleY, PerpSignSize * ScaleY);
 }
 
 namespace {

@@ -37,11 +37,7 @@ void LeaderWithText(double qx, double qy, const char* text) {
     LabelsIn(BlackText, 22, 0, 3, {{qx, qy, 35, -75, text}});
 }
 
-const TextLine Page1Lines[] = {
-    {500, 200, "Вдоль прямой"},
-    {641, 200, "отложить отрезок"},
-    {430, 223, "длиной  | AB | ."},
-};
+const TextLine Page1Lines[] = {{430, 223, "длиной  | AB | ."}};
 // clang-format off
 const TextLine Page2Lines[] = {
     {510, 255, "Чтобы построить отрезок  задан-"},
@@ -55,14 +51,22 @@ const TextLine Page2Lines[] = {
 // clang-format on
 
 // Each page opens with its heading in blue; the text follows in black, and
-// its height is the one later labels read.
+// its height is the one later labels read; the line's name follows the ink
+// of the words before it.
 const TextLine Page1Heading[] = {{425, 199, "Задача:"}};
-const TextLine Page1Name[] = {{624, 199, "а"}};
-const PageBlock Page1Text[] = {
-    {TwoLevelHeight(22, 21), BlackText, Page1Lines},
-    {FixedHeight(22), BlackText, Page1Name, 0, 3, {0, -1, -1, 1, -2}},
+constexpr SetFont Words = SetFont(TwoLevelHeight(22, 21), 0, 0);
+// clang-format off
+const SetLine Page1SetLines[] = {
+    {500, 500, 200, BlackText, {{Words, 0, "Вдоль прямой"}, {SetFont(FixedHeight(22), 0, 3), 5, "а", -1},
+                                {Words, 5, "отложить отрезок"}}},
 };
-const PageDescription Page1 = {.height = FixedHeight(23), .colour = BlueText, .lines = Page1Heading, .runs = Page1Text};
+// clang-format on
+const PageBlock Page1Text[] = {{TwoLevelHeight(22, 21), BlackText, Page1Lines}};
+const PageDescription Page1 = {.height = FixedHeight(23),
+                               .colour = BlueText,
+                               .lines = Page1Heading,
+                               .runs = Page1Text,
+                               .setLines = Page1SetLines};
 MORLIN_PAGE("4.5", Page1);
 
 const TextLine Page2Heading[] = {{423, 254, "Решение:"}};

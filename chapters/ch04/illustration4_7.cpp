@@ -275,10 +275,7 @@ const TextLine Page2Lines[] = {
     {457, 491, "угольника  по  трём  сторонам,  полу-"},
     {457, 514, "чим  искомый  угол  при  вершине  A."},
 };
-const TextLine Page3Lines[] = {
-    {450, 150, "Угол  между  следами  проецирующей"},
-    {450, 173, "плоскости  всегда"},
-};
+const TextLine Page3Lines[] = {{450, 150, "Угол  между  следами  проецирующей"}};
 
 // The statement and the solution open with their headings in blue, the
 // text in black; when the last example is shown both are printed again in
@@ -315,18 +312,21 @@ const PageDescription Page2Faded = {.height = FixedHeight(23),
                                     .colourAfter = BlackText};
 MORLIN_PAGE("4.7", Page2Faded);
 
-// The angles of the last line have their own correction by band; their
-// degree rings are drawn after them (Text4_7Page3).
-const TextLine Page3Angles[] = {{610, 173, "90"}, {640, 173, "или 0 ."}};
-constexpr ShiftRule Page3AnglesShift = {0, -8, -8, -12, -2};
-const PageBlock Page3Text[] = {
-    {.height = TwoLevelHeight(21, 20), .colour = PaleText, .lines = Page3Angles, .shift = Page3AnglesShift}};
+// The angles of the last line follow its words; their degree rings follow
+// the ink of each angle's last 0 (Text4_7Page3).
+constexpr double AngleGap = 10, AfterRingGap = 12;
+// clang-format off
+const SetLine Page3SetLines[] = {
+    {450, 450, 173, PaleText, {{RunFont::Body, 0, "плоскости  всегда"}, {RunFont::Body, AngleGap, "90"},
+                               {RunFont::Body, AfterRingGap, "или 0 ."}}},
+};
+// clang-format on
 const PageDescription Page3 = {.height = TwoLevelHeight(21, 20),
                                .colour = PaleText,
                                .lines = Page3Lines,
-                               .runs = Page3Text,
                                .setsTextFontHeight = true,
-                               .colourAfter = BlackText};
+                               .colourAfter = BlackText,
+                               .setLines = Page3SetLines};
 MORLIN_PAGE("4.7", Page3);
 
 }  // namespace
@@ -340,10 +340,17 @@ void Text4_7Page2(int faded) {
 
 void Text4_7Page3() {
     if (!PrintPage(Page3)) return;
-    const double shift = Page3AnglesShift.Pixels();
+    // The runs' places as the set line finds them.
+    const PageFont body = PageBodyFont(Page3);
+    const char* const angle = "90";
+    const char* const rest = "или 0 .";
+    const double words = TextInk(body, PageX(450, 450), "плоскости  всегда").right;
+    const double angleX = words + Sx(AngleGap) - TextInk(body, 0, angle).left;
+    const double restX = TextInk(body, angleX, angle).right + Sx(AfterRingGap) - TextInk(body, 0, rest).left;
+    const double r = Sy(3);
     Select(ThinPen(13));
-    DrawCircle(Sx(632) + shift, Sy(178), Sy(3));
-    DrawCircle(Sx(687) + shift, Sy(178), Sy(3));
+    DrawCircle(RingAfterNumber(body, angleX, angle, r, 0), Sy(178), r);
+    DrawCircle(RingAfterNumber(body, restX, "или 0", r, 0), Sy(178), r);
 }
 
 namespace {

@@ -72,19 +72,13 @@ void DeltaZ(double gx, double gy, double zx, double zy, double h) {
 void Alpha(double x, double y, double dx, double dy, double h) { Labels(h, 1, 3, {{x, y, dx, dy, "a"}}); }
 
 const TextLine Page1Lines[] = {
-    {513, 230, "Найти  наклон  плоскости"},
     {447, 253, "ризонтальной  плоскости  проекций."},
 };
 const TextLine Page2Lines[] = {
-    {527, 280, "Наклон  плоскости  определяется"},
-    {447, 303, "с  помощью  её  линии  наибольшего"},
-    {447, 326, "наклона.  Находя  натуральную  вели-"},
-    {447, 349, "чину  отрезка  этой  линии  способом"},
-    {447, 372, "прямоугольного  треугольника,  мы"},
-    {447, 395, "одновременно  находим  и  угол  наклона."},
-    {480, 418, "Для  этого  используем  горизон-"},
-    {447, 441, "тальную  проекцию  отрезка  и  раз-"},
-    {447, 464, "ность  координат"},
+    {527, 280, "Наклон  плоскости  определяется"},      {447, 303, "с  помощью  её  линии  наибольшего"},
+    {447, 326, "наклона.  Находя  натуральную  вели-"}, {447, 349, "чину  отрезка  этой  линии  способом"},
+    {447, 372, "прямоугольного  треугольника,  мы"},    {447, 395, "одновременно  находим  и  угол  наклона."},
+    {480, 418, "Для  этого  используем  горизон-"},     {447, 441, "тальную  проекцию  отрезка  и  раз-"},
 };
 const TextLine Page3Lines[] = {
     {480, 100, "Видимость  используемого  отрезка"},
@@ -105,27 +99,36 @@ const TextLine Page5Lines[] = {
 // text in black; the notes of the later examples stand in green.  The body
 // height is the one later labels read.
 const TextLine Page1Heading[] = {{443, 229, "Задача:"}};
-// The end of the first line and the plane's Σ have their own corrections
-// by band, in whole pixels.
-const TextLine Page1Rest[] = {{755, 230, "к го-"}};
-const TextLine Page1Sigma[] = {{738, 227, "S"}};
-constexpr ShiftRule Page1RestShift = {.v115 = -7, .v135 = -12, .v15 = -3, .v165 = -3, .whole = true};
-constexpr ShiftRule Page1SigmaShift = {.px0 = -5, .v115 = -9, .v135 = -14, .v15 = -7, .v165 = -7, .whole = true};
-const PageBlock Page1Text[] = {
-    {PageBody, BlackText, Page1Lines},
-    {.height = PageBody, .colour = BlackText, .lines = Page1Rest, .shift = Page1RestShift},
-    {.height = FixedHeight(25), .colour = BlackText, .lines = Page1Sigma, .face = 1, .shift = Page1SigmaShift},
+// The plane's Σ and the words after it follow the ink of the first line's
+// words; the last line's z follows the triangle's sign after its words
+// (Text4_9Page2).
+constexpr SetFont Words = SetFont(PageBody, 0, 0);
+constexpr double TriangleSignGap = 5, TriangleSignSize = 12;
+// clang-format off
+const SetLine Page1SetLines[] = {
+    {513, 513, 230, BlackText, {{Words, 0, "Найти  наклон  плоскости"}, {SetFont(FixedHeight(25), 1, 0), 10, "S", -3},
+                                {Words, 10, "к го-"}}},
 };
-const PageDescription Page1 = {.height = FixedHeight(23), .colour = BlueText, .lines = Page1Heading, .runs = Page1Text};
+const SetLine Page2SetLines[] = {
+    {447, 447, 464, BlackText, {{Words, 0, "ность  координат"},
+                                {Words, TriangleSignGap + TriangleSignSize + 2, "z ."}}},
+};
+// clang-format on
+const PageBlock Page1Text[] = {{PageBody, BlackText, Page1Lines}};
+const PageDescription Page1 = {.height = FixedHeight(23),
+                               .colour = BlueText,
+                               .lines = Page1Heading,
+                               .runs = Page1Text,
+                               .setLines = Page1SetLines};
 MORLIN_PAGE("4.9", Page1);
 
 const TextLine Page2Heading[] = {{443, 279, "Решение:"}};
-const TextLine Page2Z[] = {{621, 463, "z ."}};
-const PageBlock Page2Text[] = {
-    {PageBody, BlackText, Page2Lines},
-    {PageBody, BlackText, Page2Z},
-};
-const PageDescription Page2 = {.height = FixedHeight(23), .colour = BlueText, .lines = Page2Heading, .runs = Page2Text};
+const PageBlock Page2Text[] = {{PageBody, BlackText, Page2Lines}};
+const PageDescription Page2 = {.height = FixedHeight(23),
+                               .colour = BlueText,
+                               .lines = Page2Heading,
+                               .runs = Page2Text,
+                               .setLines = Page2SetLines};
 MORLIN_PAGE("4.9", Page2);
 
 constexpr COLORREF NoteColour = 670920;
@@ -157,8 +160,9 @@ void Text4_9Page1() {
 void Text4_9Page2() {
     if (!PrintPage(Page2)) return;
     TextFontHeight = static_cast<short>(TwoLevelFontHeight(21.5, 20.5));
+    const double words = TextInk({PageBody.Pixels(), 0, 0}, PageX(447, 447), "ность  координат").right;
     Select(ThinPen(0));
-    DrawTriangleSign(DevX(602), DevY(479), Trunc(Sy(12)));
+    DrawTriangleSign(Trunc(words + Sx(TriangleSignGap)), DevY(479), Trunc(Sy(TriangleSignSize)));
 }
 
 void Text4_9Page3() { PrintPage(Page3); }
